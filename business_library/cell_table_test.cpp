@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "int16.h"
+#include "table.h"
+
+namespace {
+
+int error_of(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const qv::QvError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST(Table, OneBasedWithinBounds) {
+  qv::Table t(3, 44);
+  t(1, 1) = qv::Cell(int32_t{5});
+  t(3, 44) = qv::Cell("x");
+  EXPECT_EQ(t(1, 1), qv::Cell(int32_t{5}));
+  EXPECT_EQ(t.at(3, 44).text(), "x");
+  EXPECT_TRUE(t(2, 2).is_empty());
+  EXPECT_EQ(t.rows(), 3);
+  EXPECT_EQ(t.cols(), 44);
+}
+
+TEST(Table, OnePastEachBoundRaisesSubscript) {
+  qv::Table t(3, 44);
+  const std::pair<int, int> outside[] = {{0, 1}, {4, 1}, {1, 0}, {1, 45}, {-1, -1}};
+  for (auto [r, c] : outside) {
+    EXPECT_EQ(error_of([&] { (void)t(r, c); }), qv::kSubscript) << r << "," << c;
+    EXPECT_EQ(error_of([&] { t(r, c) = qv::Cell(1.0); }), qv::kSubscript) << r << "," << c;
+  }
+  qv::TextTable labels(96);
+  EXPECT_EQ(error_of([&] { (void)labels(0); }), qv::kSubscript);
+  EXPECT_EQ(error_of([&] { labels(97) = "x"; }), qv::kSubscript);
+  labels(96) = "last";
+  EXPECT_EQ(labels(96), "last");
+}
+
+TEST(Table, DimensionEmptiesAndFillSets) {
+  qv::Table t(2, 2);
+  t.fill(qv::Cell(" "));
+  EXPECT_EQ(t(2, 2).text(), " ");
+  t.dimension(4, 3);
+  EXPECT_TRUE(t(4, 3).is_empty());
+}
+
+TEST(Counters, SixteenBitOverflowRaises6) {
+  EXPECT_EQ(qv::add16(32766, 1), 32767);
+  EXPECT_EQ(error_of([] { qv::add16(32767, 1); }), qv::kOverflow);
+  EXPECT_EQ(error_of([] { qv::sub16(-32768, 1); }), qv::kOverflow);
+  EXPECT_EQ(qv::sub16(-32767, 1), -32768);
+  EXPECT_EQ(error_of([] { qv::add32(INT32_MAX, 1); }), qv::kOverflow);
+}
+
+TEST(Cell, KindsAndValues) {
+  EXPECT_TRUE(qv::Cell().is_empty());
+  EXPECT_TRUE(qv::Cell::null().is_null());
+  EXPECT_EQ(qv::Cell(true).number(), -1);
+  EXPECT_TRUE(qv::Cell(1.5f).is_number());
+  EXPECT_FALSE(qv::Cell("1").is_number());
+  EXPECT_NE(qv::Cell(int16_t{1}), qv::Cell(int32_t{1}));  // kinds differ
+}
+
+}  // namespace

@@ -1,0 +1,455 @@
+#include "database.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <unordered_map>
+
+#include "number_format.h"
+#include "qv_error.h"
+
+namespace qv {
+namespace {
+
+constexpr int kApplicationId = 0x51565832;  // "QVX2"
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+[[noreturn]] void raise_db(sqlite3* db, const std::string& what) {
+  std::string msg = what;
+  if (db) msg += ": " + std::string(sqlite3_errmsg(db));
+  raise_engine(msg);
+}
+
+bool file_exists(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+// How a declared column type is read and written.
+enum class FieldType { Any, Int16, Int32, Single, Double, Bool, Text };
+
+FieldType field_type(const char* decl) {
+  if (!decl) return FieldType::Any;
+  std::string d = lower(decl);
+  auto has = [&](const char* s) { return d.find(s) != std::string::npos; };
+  if (has("char") || has("text") || has("memo") || has("clob")) return FieldType::Text;
+  if (has("short") || has("smallint") || has("int16")) return FieldType::Int16;
+  if (has("bit") || has("bool") || has("yesno") || has("logical")) return FieldType::Bool;
+  if (has("single") || has("real4") || has("float4")) return FieldType::Single;
+  if (has("double") || has("real") || has("float") || has("currency") || has("numeric")) return FieldType::Double;
+  if (has("long") || has("int") || has("counter") || has("byte")) return FieldType::Int32;
+  return FieldType::Any;
+}
+
+Cell read_column(sqlite3_stmt* st, int i, FieldType type) {
+  switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return Cell::null();
+    case SQLITE_INTEGER: {
+      sqlite3_int64 v = sqlite3_column_int64(st, i);
+      if (type == FieldType::Int16 && v >= INT16_MIN && v <= INT16_MAX) return Cell(static_cast<int16_t>(v));
+      if (type == FieldType::Bool) return Cell(v != 0);
+      if (type == FieldType::Single) return Cell(static_cast<float>(v));
+      if (type == FieldType::Double) return Cell(static_cast<double>(v));
+      if (v >= INT32_MIN && v <= INT32_MAX) return Cell(static_cast<int32_t>(v));
+      return Cell(static_cast<double>(v));
+    }
+    case SQLITE_FLOAT: {
+      double v = sqlite3_column_double(st, i);
+      if (type == FieldType::Single) return Cell(static_cast<float>(v));
+      return Cell(v);
+    }
+    default: {
+      const unsigned char* t = sqlite3_column_text(st, i);
+      return Cell(std::string(t ? reinterpret_cast<const char*>(t) : ""));
+    }
+  }
+}
+
+void bind_cell(sqlite3* db, sqlite3_stmt* st, int i, const Cell& c) {
+  int rc;
+  switch (c.kind()) {
+    case Cell::Kind::Empty:
+    case Cell::Kind::Null: rc = sqlite3_bind_null(st, i); break;
+    case Cell::Kind::Int16:
+    case Cell::Kind::Int32:
+    case Cell::Kind::Bool: rc = sqlite3_bind_int64(st, i, static_cast<sqlite3_int64>(c.number())); break;
+    case Cell::Kind::Single:
+    case Cell::Kind::Double: rc = sqlite3_bind_double(st, i, c.number()); break;
+    case Cell::Kind::Text:
+      rc = sqlite3_bind_text(st, i, c.text().c_str(), static_cast<int>(c.text().size()), SQLITE_TRANSIENT);
+      break;
+    default: rc = SQLITE_MISUSE;
+  }
+  if (rc != SQLITE_OK) raise_db(db, "bind");
+}
+
+// Converts a value to the type of the field it is written to.
+Cell convert_for_field(const Cell& v, FieldType type) {
+  if (v.is_empty() || v.is_null()) return Cell::null();
+  switch (type) {
+    case FieldType::Int16: return Cell(cell_to_int16(v));
+    case FieldType::Int32: return Cell(cell_to_int32(v));
+    case FieldType::Bool: return Cell(cell_to_double(v) != 0);
+    case FieldType::Single: return Cell(cell_to_single(v));
+    case FieldType::Double: return Cell(cell_to_double(v));
+    case FieldType::Text: return Cell(cell_text(v));
+    default: return v;
+  }
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const std::string& sql, const std::vector<Cell>& params) : db_(db) {
+    if (!db_) raise_engine("database is closed");
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st_, nullptr) != SQLITE_OK)
+      raise_db(db_, "statement");
+    if (sqlite3_bind_parameter_count(st_) != static_cast<int>(params.size())) {
+      sqlite3_finalize(st_);
+      raise_engine("statement: wrong number of parameters");
+    }
+    for (size_t i = 0; i < params.size(); ++i) bind_cell(db_, st_, static_cast<int>(i + 1), params[i]);
+  }
+  ~Statement() { sqlite3_finalize(st_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  // Returns true while a row is available.
+  bool step() {
+    int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    raise_db(db_, "execute");
+  }
+  sqlite3_stmt* get() { return st_; }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* st_ = nullptr;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- Database
+
+Database::Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+
+Database::Database(Database&& other) noexcept : db_(other.db_), path_(std::move(other.path_)) {
+  other.db_ = nullptr;
+}
+
+Database& Database::operator=(Database&& other) noexcept {
+  if (this != &other) {
+    close();
+    db_ = other.db_;
+    path_ = std::move(other.path_);
+    other.db_ = nullptr;
+  }
+  return *this;
+}
+
+Database::~Database() { close(); }
+
+void Database::close() {
+  if (db_) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+}
+
+sqlite3* Database::handle() {
+  if (!db_) raise_engine("database is closed");
+  return db_;
+}
+
+Database Database::open(const std::string& path) {
+  if (!file_exists(path)) raise_engine("Could not find file '" + path + "'.");
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+    raise_engine("Unrecognized database format '" + path + "'.");
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    raise_engine("Could not open '" + path + "': " + msg);
+  }
+  Database d(db, path);
+  sqlite3_busy_timeout(db, 5000);
+  // Probe the file now, so a file that is not a database fails at once.
+  sqlite3_stmt* probe = nullptr;
+  rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(probe);
+  sqlite3_finalize(probe);
+  if (rc != SQLITE_ROW) raise_engine("Unrecognized database format '" + path + "'.");
+  return d;
+}
+
+Database Database::create(const std::string& path) {
+  if (file_exists(path)) raise_engine("Database already exists: '" + path + "'.");
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    raise_engine("Could not create '" + path + "': " + msg);
+  }
+  Database d(db, path);
+  sqlite3_busy_timeout(db, 5000);
+  // Writing the header makes the file a database at once.
+  d.execute("PRAGMA application_id = " + std::to_string(kApplicationId));
+  return d;
+}
+
+int Database::execute(const std::string& sql, const std::vector<Cell>& params) {
+  Statement st(handle(), sql, params);
+  while (st.step()) {
+  }
+  return sqlite3_changes(db_);
+}
+
+std::vector<std::string> Database::table_names() {
+  std::vector<std::string> names;
+  Statement st(handle(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {});
+  while (st.step()) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+  names.emplace_back("sqlite_master");
+  return names;
+}
+
+void Database::begin() { execute("BEGIN IMMEDIATE"); }
+void Database::commit() { execute("COMMIT"); }
+void Database::rollback() { execute("ROLLBACK"); }
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database& db) : db_(db) { db_.begin(); }
+
+Transaction::~Transaction() {
+  if (open_) {
+    try {
+      db_.rollback();
+    } catch (...) {
+    }
+  }
+}
+
+void Transaction::commit() {
+  db_.commit();
+  open_ = false;
+}
+
+// ---------------------------------------------------------------- RecordSet
+
+struct RecordSet::Impl {
+  sqlite3* db = nullptr;
+  bool updatable = false;
+  std::string table;
+  std::vector<std::string> names;       // field names, rowid excluded
+  std::vector<FieldType> types;         // per field
+  std::unordered_map<std::string, int> index;  // lower-cased name -> field
+  std::vector<long long> rowids;        // per row (dynasets)
+  std::vector<std::vector<Cell>> rows;
+  int pos = 0;                          // current row; rows.size() is past the end
+  bool before_first = false;
+  bool after_delete = false;
+  enum class Mode { None, Edit, Add } mode = Mode::None;
+  std::vector<Cell> buffer;
+  std::vector<bool> dirty;
+
+  int field_index(const std::string& name) const {
+    auto it = index.find(lower(name));
+    if (it == index.end()) raise_engine("Item not found in this collection: '" + name + "'.");
+    return it->second;
+  }
+  bool on_row() const { return !before_first && pos >= 0 && pos < static_cast<int>(rows.size()); }
+  void require_row() const {
+    if (!on_row() || after_delete) raise_engine("No current record.");
+  }
+  void require_updatable() const {
+    if (!updatable) raise_engine("Cannot update. Database or object is read-only.");
+  }
+};
+
+RecordSet::RecordSet(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+RecordSet::RecordSet(RecordSet&&) noexcept = default;
+RecordSet& RecordSet::operator=(RecordSet&&) noexcept = default;
+RecordSet::~RecordSet() = default;
+
+RecordSet Database::snapshot(const std::string& sql, const std::vector<Cell>& params) {
+  auto impl = std::make_unique<RecordSet::Impl>();
+  impl->db = handle();
+  Statement st(db_, sql, params);
+  const int n = sqlite3_column_count(st.get());
+  for (int i = 0; i < n; ++i) {
+    impl->names.emplace_back(sqlite3_column_name(st.get(), i));
+    impl->types.push_back(field_type(sqlite3_column_decltype(st.get(), i)));
+    impl->index.emplace(lower(impl->names.back()), i);
+  }
+  while (st.step()) {
+    std::vector<Cell> row;
+    row.reserve(n);
+    for (int i = 0; i < n; ++i) row.push_back(read_column(st.get(), i, impl->types[i]));
+    impl->rows.push_back(std::move(row));
+  }
+  return RecordSet(std::move(impl));
+}
+
+RecordSet Database::dynaset(const std::string& table, const std::string& tail, const std::vector<Cell>& params) {
+  // The table name is the program's own, never a caller's value; refuse anything else.
+  for (char ch : table)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') raise_engine("invalid table name '" + table + "'");
+  auto impl = std::make_unique<RecordSet::Impl>();
+  impl->db = handle();
+  impl->updatable = true;
+  impl->table = table;
+  Statement st(db_, "SELECT rowid AS qv_rowid_, * FROM \"" + table + "\" " + tail, params);
+  const int n = sqlite3_column_count(st.get());
+  for (int i = 1; i < n; ++i) {
+    impl->names.emplace_back(sqlite3_column_name(st.get(), i));
+    impl->types.push_back(field_type(sqlite3_column_decltype(st.get(), i)));
+    impl->index.emplace(lower(impl->names.back()), i - 1);
+  }
+  while (st.step()) {
+    impl->rowids.push_back(sqlite3_column_int64(st.get(), 0));
+    std::vector<Cell> row;
+    row.reserve(n - 1);
+    for (int i = 1; i < n; ++i) row.push_back(read_column(st.get(), i, impl->types[i - 1]));
+    impl->rows.push_back(std::move(row));
+  }
+  return RecordSet(std::move(impl));
+}
+
+int RecordSet::record_count() const { return static_cast<int>(impl_->rows.size()); }
+bool RecordSet::eof() const { return impl_->rows.empty() || impl_->pos >= static_cast<int>(impl_->rows.size()); }
+bool RecordSet::bof() const { return impl_->rows.empty() || impl_->before_first; }
+
+void RecordSet::move_first() {
+  impl_->pos = 0;
+  impl_->before_first = false;
+  impl_->after_delete = false;
+}
+
+void RecordSet::move_next() {
+  if (impl_->after_delete) {
+    impl_->after_delete = false;  // the deleted row's successor is already current
+  } else {
+    if (eof()) raise_engine("No current record.");
+    ++impl_->pos;
+  }
+  impl_->before_first = false;
+}
+
+void RecordSet::move_last() {
+  impl_->pos = std::max(0, record_count() - 1);
+  impl_->before_first = false;
+  impl_->after_delete = false;
+}
+
+Cell RecordSet::field(const std::string& name) const {
+  int i = impl_->field_index(name);
+  if (impl_->mode != Impl::Mode::None) return impl_->buffer[i];
+  impl_->require_row();
+  return impl_->rows[impl_->pos][i];
+}
+
+bool RecordSet::has_field(const std::string& name) const { return impl_->index.count(lower(name)) != 0; }
+const std::vector<std::string>& RecordSet::field_names() const { return impl_->names; }
+
+void RecordSet::edit() {
+  impl_->require_updatable();
+  impl_->require_row();
+  impl_->mode = Impl::Mode::Edit;
+  impl_->buffer = impl_->rows[impl_->pos];
+  impl_->dirty.assign(impl_->names.size(), false);
+}
+
+void RecordSet::add_new() {
+  impl_->require_updatable();
+  impl_->mode = Impl::Mode::Add;
+  impl_->buffer.assign(impl_->names.size(), Cell::null());
+  impl_->dirty.assign(impl_->names.size(), false);
+}
+
+void RecordSet::set_field(const std::string& name, const Cell& value) {
+  if (impl_->mode == Impl::Mode::None) raise_engine("Update or CancelUpdate without AddNew or Edit.");
+  int i = impl_->field_index(name);
+  impl_->buffer[i] = convert_for_field(value, impl_->types[i]);
+  impl_->dirty[i] = true;
+}
+
+void RecordSet::cancel_update() { impl_->mode = Impl::Mode::None; }
+
+void RecordSet::update() {
+  Impl& m = *impl_;
+  if (m.mode == Impl::Mode::None) raise_engine("Update or CancelUpdate without AddNew or Edit.");
+  std::vector<Cell> params;
+  std::string sql;
+  if (m.mode == Impl::Mode::Edit) {
+    std::string sets;
+    for (size_t i = 0; i < m.names.size(); ++i) {
+      if (!m.dirty[i]) continue;
+      if (!sets.empty()) sets += ", ";
+      sets += "\"" + m.names[i] + "\" = ?";
+      params.push_back(m.buffer[i]);
+    }
+    if (!sets.empty()) {
+      sql = "UPDATE \"" + m.table + "\" SET " + sets + " WHERE rowid = ?";
+      params.push_back(Cell(static_cast<double>(m.rowids[m.pos])));
+      Statement st(m.db, sql, params);
+      st.step();
+    }
+    m.rows[m.pos] = m.buffer;
+  } else {
+    std::string cols, marks;
+    for (size_t i = 0; i < m.names.size(); ++i) {
+      if (!m.dirty[i]) continue;
+      if (!cols.empty()) {
+        cols += ", ";
+        marks += ", ";
+      }
+      cols += "\"" + m.names[i] + "\"";
+      marks += "?";
+      params.push_back(m.buffer[i]);
+    }
+    sql = cols.empty() ? "INSERT INTO \"" + m.table + "\" DEFAULT VALUES"
+                       : "INSERT INTO \"" + m.table + "\" (" + cols + ") VALUES (" + marks + ")";
+    {
+      Statement st(m.db, sql, params);
+      st.step();
+    }
+    const long long id = sqlite3_last_insert_rowid(m.db);
+    // Read the row back so that defaults and auto-numbers show.
+    Statement back(m.db, "SELECT * FROM \"" + m.table + "\" WHERE rowid = ?", {Cell(static_cast<double>(id))});
+    std::vector<Cell> row = m.buffer;
+    if (back.step())
+      for (size_t i = 0; i < m.names.size(); ++i) row[i] = read_column(back.get(), static_cast<int>(i), m.types[i]);
+    m.rows.push_back(std::move(row));
+    m.rowids.push_back(id);
+  }
+  m.mode = Impl::Mode::None;
+}
+
+void RecordSet::delete_current() {
+  Impl& m = *impl_;
+  m.require_updatable();
+  m.require_row();
+  Statement st(m.db, "DELETE FROM \"" + m.table + "\" WHERE rowid = ?", {Cell(static_cast<double>(m.rowids[m.pos]))});
+  st.step();
+  m.rows.erase(m.rows.begin() + m.pos);
+  m.rowids.erase(m.rowids.begin() + m.pos);
+  m.after_delete = true;
+}
+
+long long RecordSet::rowid() const {
+  impl_->require_updatable();
+  impl_->require_row();
+  return impl_->rowids[impl_->pos];
+}
+
+}  // namespace qv

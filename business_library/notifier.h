@@ -1,0 +1,38 @@
+#pragma once
+// Message boxes the library shows go through a notifier that the host sets:
+// the program installs one that shows real boxes, tests install one that
+// records and answers them.
+
+#include <string>
+
+namespace qv {
+
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgButtons { Ok, OkHelp, RetryCancel, YesNo, YesNoCancel, OkCancel };
+enum class MsgAnswer { Ok, Cancel, Retry, Yes, No };
+
+struct MessageRequest {
+  std::string title;
+  std::string text;
+  MsgIcon icon = MsgIcon::None;
+  MsgButtons buttons = MsgButtons::Ok;
+  std::string help_file;  // for a Help button
+  int help_topic = 0;
+};
+
+class Notifier {
+ public:
+  virtual ~Notifier() = default;
+  // Shows a modal box and returns the button chosen.
+  virtual MsgAnswer show(const MessageRequest& request) = 0;
+};
+
+// Sets the notifier the library's boxes go to (nullptr: boxes are answered
+// as dismissed, Cancel, No or OK, without being shown). Returns the previous one.
+Notifier* set_notifier(Notifier* notifier);
+Notifier* notifier();
+
+// Shows a box through the current notifier.
+MsgAnswer notify(const MessageRequest& request);
+
+}  // namespace qv

@@ -1,0 +1,69 @@
+#pragma once
+// Number conversions and number pictures used wherever an amount is read,
+// stored or shown. The decimal point is always "." and the digit-group
+// separator always ",", whatever the machine's locale.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cell.h"
+
+namespace qv {
+
+// Pictures the screens, stores and reports use.
+inline constexpr std::string_view kPicWhole = "########0";
+inline constexpr std::string_view kPicAmount = "###,###,##0";
+inline constexpr std::string_view kPicRate = "#,##0.00";
+inline constexpr std::string_view kPicRate2 = "##0.0#";
+inline constexpr std::string_view kPicFactor = "##0.0###";
+
+// Rounds to the nearest whole number, an exact half to the even neighbour.
+double round_half_even(double v);
+
+// Reads a whole numeric text: optional blanks around it, an optional sign or
+// enclosing brackets (negative), digits with optional "," grouping in the
+// integer part, an optional fraction and an optional exponent.
+// Returns nothing when the text is not such a number.
+std::optional<double> parse_numeric_text(std::string_view text);
+
+// True when the text is a number in the sense of parse_numeric_text.
+bool is_numeric_text(std::string_view text);
+
+// Reads the number at the start of the text as far as it forms one, blanks
+// skipped; text that does not begin with a number reads 0. "12,000" reads 12,
+// "(500)" reads 0.
+double leading_number(std::string_view text);
+
+// The same reading of a cell: a number reads as itself, an empty cell as 0,
+// text through leading_number; the null value raises 94.
+double cell_leading_number(const Cell& c);
+
+// Conversions of a cell to a number type. Empty gives 0; null raises 94;
+// text that is not numeric raises 13; a result outside the type's range
+// raises 6. Whole-number targets round half to even.
+int32_t cell_to_int32(const Cell& c);
+int16_t cell_to_int16(const Cell& c);
+double cell_to_double(const Cell& c);
+float cell_to_single(const Cell& c);
+
+// Formats a number with a picture such as "###,###,##0" or "##0.0#": at least
+// the picture's integer digits, grouping only where the picture has ",",
+// between the picture's minimum and maximum decimals, rounded half away from
+// zero.
+std::string format_number(double v, std::string_view picture);
+
+// Formats a cell: numbers and numeric text by value, other text unchanged,
+// empty and null as "".
+std::string format_cell(const Cell& c, std::string_view picture);
+
+// The plain decimal text of a number (up to 15 significant digits, no
+// trailing zeros, no grouping), as a number turns into text.
+std::string number_text(double v);
+
+// A cell's text: its text, or the plain text of its number; "" for empty and
+// null.
+std::string cell_text(const Cell& c);
+
+}  // namespace qv

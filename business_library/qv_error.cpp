@@ -1,0 +1,29 @@
+#include "qv_error.h"
+
+namespace qv {
+
+QvError::QvError(int number, const std::string& text) : std::runtime_error(text), number_(number) {}
+
+std::string error_text(int number) {
+  switch (number) {
+    case kInvalidCall: return "Invalid procedure call or argument";
+    case kOverflow: return "Overflow";
+    case kSubscript: return "Subscript out of range";
+    case kDivisionByZero: return "Division by zero";
+    case kTypeMismatch: return "Type mismatch";
+    case kDiskNotReady: return "Disk not ready";
+    case kInvalidUseOfNull: return "Invalid use of Null";
+    case kNotBuilt: return "Not built yet";
+    case kEngine: return "Database engine error";
+    default: return "Application-defined or object-defined error";
+  }
+}
+
+void raise(int number) { throw QvError(number, error_text(number)); }
+void raise(int number, const std::string& text) { throw QvError(number, text); }
+void raise_engine(const std::string& engine_message) { throw QvError(kEngine, engine_message); }
+void raise_not_built(const std::string& member) {
+  throw QvError(kNotBuilt, member + ": not built yet");
+}
+
+}  // namespace qv
