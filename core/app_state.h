@@ -1,0 +1,16 @@
+#pragma once
+// The program's state: the current company and every in-memory table. The
+// main window owns one and hands it to the screens and the engine; a test
+// builds a fresh one.
+
+#include "company_state.h"
+#include "engine_state.h"
+
+namespace qv {
+
+struct AppState {
+  CompanyState company;
+  EngineState engine;
+};
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+#pragma once
+// The current-company state of the program: paths, the open company, the
+// period page, the change flags and the lock state. One instance lives in the
+// AppState that the main window owns.
+
+#include <cstdint>
+#include <string>
+
+#include "vb_bool.h"
+
+namespace qv {
+
+struct CompanyState {
+  // Paths
+  std::string CurrDB;           // working database
+  std::string DBNamesFileName;  // names database
+  std::string HelpFileName;
+  std::string AdjFileName;      // adjustment lock file
+  std::string IniFileName;      // configuration file
+  std::string AppPath;          // program folder
+
+  // The open company or subsidiary
+  std::string CurrComName;
+  std::string CurrSubName;     // "" for none
+  std::string CurrCountry = "AUS";
+  int16_t NumYrs = 0;          // 1 to 24 when a company is open
+  int16_t CurrYearEndMonth = 0;
+  int16_t LastPeriodYear = 0;
+  int16_t LastPeriodMonths = 0;
+
+  // Period page and screen
+  int16_t FirstDispPeriod = 1;
+  int16_t NumDispPeriods = 0;
+  int16_t New_TextBox_Gap = 50;
+  int16_t CurrScreenType = 0;
+  VbBool FormUnloaded = kFalse;
+
+  // Flags: DataChanged and FileChanged hold 1 or 0, ErrorFlag is a Boolean.
+  int16_t DataChanged = 0;
+  int16_t FileChanged = 0;
+  VbBool ErrorFlag = kFalse;
+
+  // Adjustment lock
+  int16_t AdjLocked = 0;
+  std::string AdjPassWord;  // the password filled to 8 characters, then blanks (16 in all)
+};
+
+}  // namespace qv
