@@ -1,16 +1,16 @@
 #include <QApplication>
 
 #include "main_window.h"
-#include "qt_notifier.h"
+#include "qt_prompter.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quarvex");
-  qv::QtNotifier notifier;
-  qv::set_notifier(&notifier);
+  qv::QtPrompter prompter;
+  qv::set_prompter(&prompter);
   qv::MainWindow window;
   window.showMaximized();
   const int rc = app.exec();
-  qv::set_notifier(nullptr);
+  qv::set_prompter(nullptr);
   return rc;
 }

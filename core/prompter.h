@@ -1,0 +1,48 @@
+#pragma once
+// Everything the program asks the analyst in a dialog goes through one
+// Prompter: message boxes, input boxes, file dialogs and the beep. The
+// program installs one that shows Qt dialogs; tests install a scripted one
+// that records each request and gives the answers the test queued.
+
+#include <optional>
+#include <string>
+
+#include "notifier.h"
+
+namespace qv {
+
+struct InputRequest {
+  std::string prompt;
+  std::string title;
+  std::string default_text;
+};
+
+struct FileRequest {
+  enum class Kind { Open, Save } kind = Kind::Open;
+  std::string title;
+  std::string folder;  // where the dialog starts
+  std::string filter;  // e.g. "Databases (*.mdb)"
+  std::string file_name;
+};
+
+class Prompter : public Notifier {
+ public:
+  // A message box (from Notifier): returns the button chosen.
+  MsgAnswer show(const MessageRequest& request) override = 0;
+  // An input box: the text typed, or nothing when cancelled.
+  virtual std::optional<std::string> input(const InputRequest& request) = 0;
+  // A file dialog: the chosen path, or nothing when cancelled.
+  virtual std::optional<std::string> file(const FileRequest& request) = 0;
+  virtual void beep() = 0;
+};
+
+// Installs the prompter (also as the library's notifier); nullptr restores the
+// default, which dismisses every dialog. Returns the previous one.
+Prompter* set_prompter(Prompter* p);
+Prompter& prompter();
+
+// Shorthand for a message box through the current prompter.
+MsgAnswer message_box(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
+                      const std::string& help_file = "", int help_topic = 0);
+
+}  // namespace qv

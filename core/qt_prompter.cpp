@@ -1,0 +1,68 @@
+#include "qt_prompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace qv {
+
+MsgAnswer QtPrompter::show(const MessageRequest& request) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(QString::fromStdString(request.title));
+  box.setText(QString::fromStdString(request.text));
+  switch (request.icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    default: break;
+  }
+  switch (request.buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkHelp: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Help); break;
+    case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+  }
+  for (;;) {
+    switch (box.exec()) {
+      case QMessageBox::Help:
+        // The help viewer comes with the main window's help commands; keep the box up.
+        continue;
+      case QMessageBox::Cancel: return MsgAnswer::Cancel;
+      case QMessageBox::Retry: return MsgAnswer::Retry;
+      case QMessageBox::Yes: return MsgAnswer::Yes;
+      case QMessageBox::No: return MsgAnswer::No;
+      default: return MsgAnswer::Ok;
+    }
+  }
+}
+
+std::optional<std::string> QtPrompter::input(const InputRequest& request) {
+  bool ok = false;
+  QString text = QInputDialog::getText(parent_, QString::fromStdString(request.title),
+                                       QString::fromStdString(request.prompt), QLineEdit::Normal,
+                                       QString::fromStdString(request.default_text), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+std::optional<std::string> QtPrompter::file(const FileRequest& request) {
+  QString start = QString::fromStdString(request.folder);
+  if (!request.file_name.empty()) start += (start.isEmpty() ? "" : "/") + QString::fromStdString(request.file_name);
+  QString path = request.kind == FileRequest::Kind::Open
+                     ? QFileDialog::getOpenFileName(parent_, QString::fromStdString(request.title), start,
+                                                    QString::fromStdString(request.filter))
+                     : QFileDialog::getSaveFileName(parent_, QString::fromStdString(request.title), start,
+                                                    QString::fromStdString(request.filter));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+void QtPrompter::beep() { QApplication::beep(); }
+
+}  // namespace qv
