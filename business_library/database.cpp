@@ -1,10 +1,14 @@
 #include "database.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -192,18 +196,32 @@ Database Database::open(const std::string& path) {
 }
 
 Database Database::create(const std::string& path) {
-  if (file_exists(path)) raise_engine("Database already exists: '" + path + "'.");
+  // Make the file exclusively, so that an existing file is never touched,
+  // even one that appears between a test and the creation.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == EEXIST) raise_engine("Database already exists: '" + path + "'.");
+    raise_engine("Could not create '" + path + "': " + std::strerror(errno));
+  }
+  ::close(fd);
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK) {
     std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close(db);
+    ::unlink(path.c_str());
     raise_engine("Could not create '" + path + "': " + msg);
   }
   Database d(db, path);
   sqlite3_busy_timeout(db, 5000);
-  // Writing the header makes the file a database at once.
-  d.execute("PRAGMA application_id = " + std::to_string(kApplicationId));
+  try {
+    // Writing the header makes the file a database at once.
+    d.execute("PRAGMA application_id = " + std::to_string(kApplicationId));
+  } catch (...) {
+    d.close();
+    ::unlink(path.c_str());
+    throw;
+  }
   return d;
 }
 
