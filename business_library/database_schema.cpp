@@ -1,10 +1,43 @@
 // Creation of a working database with all its tables.
 
+#include "database_schema.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "database.h"
 #include "quarvel_dbase.h"
-#include "qv_error.h"
 
 namespace qv {
+namespace {
 
-void QuarvelDBase::Create_Database(const std::string&) { raise_not_built("Create_Database"); }
+// Deletes the file at `path` only while it is still the file `made` describes,
+// never one that has taken its place.
+void remove_made_file(const std::string& path, const struct stat& made) {
+  struct stat now {};
+  if (::stat(path.c_str(), &now) == 0 && now.st_dev == made.st_dev && now.st_ino == made.st_ino) ::unlink(path.c_str());
+}
+
+}  // namespace
+
+void create_working_database(const std::string& path, const std::vector<working_db::TableDef>& tables) {
+  Database db = Database::create(path);  // exclusive: raises when the file exists or cannot be made
+  struct stat made {};
+  const bool known = ::stat(path.c_str(), &made) == 0;
+  try {
+    Transaction tx(db);
+    for (const working_db::TableDef& table : tables) db.execute(working_db::create_statement(table));
+    tx.commit();
+    db.close();
+  } catch (...) {
+    db.close();
+    if (known) remove_made_file(path, made);
+    throw;
+  }
+}
+
+void QuarvelDBase::Create_Database(const std::string& DBaseName) {
+  create_working_database(DBaseName, working_db::tables());
+}
 
 }  // namespace qv
