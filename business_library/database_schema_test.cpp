@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -12,6 +11,7 @@
 #include "quarvel_dbase.h"
 #include "qv_error.h"
 #include "test_dir.h"
+#include "test_errors.h"
 #include "working_db_schema.h"
 
 namespace {
@@ -20,14 +20,7 @@ using qv::Cell;
 using qv::Database;
 namespace wdb = qv::working_db;
 
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const qv::QvError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using qv::testing::error_of;
 
 std::string file_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
