@@ -29,12 +29,10 @@ std::string upper(std::string s) {
   return s;
 }
 
+// The name and folder in capitals; the look-up ignores case either way.
 std::vector<Cell> name_table_key(const std::string& name, const std::string& folder) {
   return {Cell(upper(name)), Cell(upper(folder))};
 }
-
-// A stored text; the null value reads as the empty text.
-std::string text_or_empty(const Cell& c) { return c.is_null() ? std::string() : cell_text(c); }
 
 }  // namespace
 
@@ -46,8 +44,9 @@ void QuarvelGenFunc::Get_Default_DBase_Path(const std::string& CurrDB, std::stri
     DB_Name.clear();
     return;
   }
-  DB_Path = text_or_empty(rs.field("dbPath"));
-  DB_Name = text_or_empty(rs.field("dbName"));
+  // A null reads as the empty text, as for an empty table.
+  DB_Path = cell_text(rs.field("dbPath"));
+  DB_Name = cell_text(rs.field("dbName"));
 }
 
 void QuarvelDBase::Update_Last_DBase_Details(const std::string& CurrDB, const std::string& NewPath,
