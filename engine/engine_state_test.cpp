@@ -31,6 +31,8 @@ struct ShapeCase {
   bool change_eqty;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << '"' << c.country << '"'; }
+
 class DimensionArraysShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(DimensionArraysShapes, RowCountsAndTableShapes) {
