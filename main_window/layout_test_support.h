@@ -25,6 +25,19 @@ inline std::unique_ptr<AppState> dimensioned_state(const std::string& country, i
   return s;
 }
 
+// The expected shape of one country layout, with its item lists written as in
+// a layout description.
+struct LayoutCase {
+  const char* country;
+  int rows;
+  size_t captions;          // captions the layout writes itself
+  const char* uncaptioned;  // items other than separators that keep no caption
+  const char* single_rules;
+  const char* double_rules;
+};
+
+inline void PrintTo(const LayoutCase& c, std::ostream* os) { *os << '"' << c.country << '"'; }
+
 // Item numbers written as in a layout description: "5-14, 16, 19-31".
 inline std::vector<int> items(const std::string& list) {
   std::vector<int> out;

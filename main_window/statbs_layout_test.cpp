@@ -13,30 +13,20 @@ using testing::dimensioned_state;
 using testing::expect_error;
 using testing::expect_only_separators;
 using testing::item_set;
+using testing::LayoutCase;
 
-struct BSCase {
-  const char* country;
-  int rows;
-  size_t captions;
-  const char* spacers;
-  const char* single_rules;
-  const char* double_rules;
-};
-
-const BSCase kAus{"AUS", 161, 112, "35, 41, 47, 53, 59, 61, 69, 75, 98, 108, 132",
+const LayoutCase kAus{"AUS", 161, 112, "35, 41, 47, 53, 59, 61, 69, 75, 98, 108, 132",
                   "4, 6, 18, 21, 23, 26, 32, 34, 38, 40, 44, 46, 50, 52, 56, 58, 66, 68, 72, 74, 81, 105, 107, 111, "
                   "130, 135, 137, 151",
                   "28, 83, 85, 113, 139, 141, 154, 156, 158, 161"};
-const BSCase kUs{"US", 196, 155, "5, 37, 41, 45, 49, 53, 55, 64, 68, 174",
+const LayoutCase kUs{"US", 196, 155, "5, 37, 41, 45, 49, 53, 55, 64, 68, 174",
                  "20, 23, 30, 60, 76, 108, 113, 137, 144, 146, 158, 160, 164, 166, 180, 187, 189, 193",
                  "25, 32, 62, 78, 80, 110, 115, 139, 148, 168, 170, 191, 196"};
 
-void PrintTo(const BSCase& c, std::ostream* os) { *os << '"' << c.country << '"'; }
-
-class StatBSLayout : public ::testing::TestWithParam<BSCase> {};
+class StatBSLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(StatBSLayout, CaptionsAndSeparatorsOfTheLayout) {
-  const BSCase& c = GetParam();
+  const LayoutCase& c = GetParam();
   auto s = dimensioned_state(c.country, 1);  // one period: separators still in all 44 columns
   Initialise_StatBS_Details(*s);
   const EngineState& e = s->engine;
@@ -45,7 +35,7 @@ TEST_P(StatBSLayout, CaptionsAndSeparatorsOfTheLayout) {
   // Every item is exactly one of: captioned, spacer, separator.
   const std::set<int> captions = captioned_items(e.BS_Labels);
   EXPECT_EQ(captions.size(), c.captions);
-  std::set<int> uncaptioned = item_set(c.spacers);
+  std::set<int> uncaptioned = item_set(c.uncaptioned);
   for (int i : item_set(std::string(c.single_rules) + ", " + c.double_rules)) uncaptioned.insert(i);
   EXPECT_EQ(captions.size() + uncaptioned.size(), static_cast<size_t>(c.rows));
   for (int i : uncaptioned) EXPECT_FALSE(captions.count(i)) << "item " << i << " has a caption";
@@ -54,7 +44,7 @@ TEST_P(StatBSLayout, CaptionsAndSeparatorsOfTheLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Countries, StatBSLayout,
-                         ::testing::Values(kAus, kUs, BSCase{"UK", kUs.rows, kUs.captions, kUs.spacers,
+                         ::testing::Values(kAus, kUs, LayoutCase{"UK", kUs.rows, kUs.captions, kUs.uncaptioned,
                                                              kUs.single_rules, kUs.double_rules}));
 
 TEST(StatBSLayout, SampleCaptions) {

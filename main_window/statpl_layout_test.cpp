@@ -14,33 +14,23 @@ using testing::dimensioned_state;
 using testing::expect_error;
 using testing::expect_only_separators;
 using testing::item_set;
+using testing::LayoutCase;
 
 // Items that keep the default line labels of the US layout.
 const char* const kUsDefaultLabelItems = "5-14, 16, 19-31, 33, 41-48, 50, 52-60, 62";
 
-struct PLCase {
-  const char* country;
-  int rows;
-  size_t own_captions;        // captions the layout writes itself
-  const char* empty_for_good; // items no loader ever fills
-  const char* single_rules;
-  const char* double_rules;
-};
-
-const PLCase kAus{"AUS", 96, 41, "1, 2, 37, 75, 81, 85, 94, 95",
+const LayoutCase kAus{"AUS", 96, 41, "1, 2, 37, 75, 81, 85, 94, 95",
                   "12, 14, 16, 22, 24, 29, 32, 34, 40, 42, 44, 46, 57, 59, 61, 63, 66, 71, 73, 77, 80, 82, 89, 91",
                   "93"};
-const PLCase kUs{"US", 208, 29, "1-4, 96, 123, 161, 172, 176, 184, 189",
+const LayoutCase kUs{"US", 208, 29, "1-4, 96, 123, 161, 172, 176, 184, 189",
                  "15, 32, 38, 49, 61, 70, 73, 79, 91, 99, 107, 109, 115, 117, 135, 142, 145, 148, 153, 165, 178, 193, "
                  "200, 206",
                  "17, 34, 40, 51, 63, 75, 81, 93, 101, 119, 121, 137, 150, 155, 167, 180, 182, 195, 202, 208"};
 
-void PrintTo(const PLCase& c, std::ostream* os) { *os << '"' << c.country << '"'; }
-
-class StatPLLayout : public ::testing::TestWithParam<PLCase> {};
+class StatPLLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(StatPLLayout, CaptionsAndSeparatorsOfTheLayout) {
-  const PLCase& c = GetParam();
+  const LayoutCase& c = GetParam();
   auto s = dimensioned_state(c.country, 1);  // one period: separators still in all 44 columns
   Initialise_StatPL_Details(*s);
   const EngineState& e = s->engine;
@@ -53,9 +43,9 @@ TEST_P(StatPLLayout, CaptionsAndSeparatorsOfTheLayout) {
       EXPECT_TRUE(captions.erase(i)) << "default label missing at " << i;
     }
   }
-  EXPECT_EQ(captions.size(), c.own_captions);
+  EXPECT_EQ(captions.size(), c.captions);
 
-  for (int i : item_set(c.empty_for_good)) EXPECT_EQ(e.StatPL_Labels(i), "") << "item " << i;
+  for (int i : item_set(c.uncaptioned)) EXPECT_EQ(e.StatPL_Labels(i), "") << "item " << i;
   for (int i : item_set(std::string(c.single_rules) + ", " + c.double_rules)) {
     EXPECT_EQ(e.StatPL_Labels(i), "") << "separator item " << i << " has a caption";
   }
@@ -64,9 +54,9 @@ TEST_P(StatPLLayout, CaptionsAndSeparatorsOfTheLayout) {
 
 // Any code other than "AUS" gets the US layout.
 INSTANTIATE_TEST_SUITE_P(Countries, StatPLLayout,
-                         ::testing::Values(kAus, kUs, PLCase{"UK", kUs.rows, kUs.own_captions, kUs.empty_for_good,
+                         ::testing::Values(kAus, kUs, LayoutCase{"UK", kUs.rows, kUs.captions, kUs.uncaptioned,
                                                              kUs.single_rules, kUs.double_rules},
-                                           PLCase{"", kUs.rows, kUs.own_captions, kUs.empty_for_good,
+                                           LayoutCase{"", kUs.rows, kUs.captions, kUs.uncaptioned,
                                                   kUs.single_rules, kUs.double_rules}));
 
 struct Sample {
