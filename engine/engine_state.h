@@ -1,19 +1,49 @@
 #pragma once
 // The in-memory statement and engine tables of the open company, their row
 // counts and caption lists, and the capitalisation and asset records.
+//
+// The tables whose size depends on the layout start undimensioned (0 x 0,
+// every access raises 9) and get their shape from Dimension_Arrays; the tables
+// of fixed size and the records exist from start-up with one shape for both
+// layouts. Every per-period field, history and matrix is bounds-checked.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
+#include "bounded_array.h"
 #include "table.h"
 #include "vb_bool.h"
 
 namespace qv {
 
-inline constexpr int kPeriodCols = 44;
+inline constexpr int kPeriodCols = 44;          // period columns of every statement table
+inline constexpr int kHistoryEntries = 44;      // a history holds entries 0..44, 0 unused
+inline constexpr int kDepMatrixOrigins = 44;    // origin rows of the two schedule matrices
+inline constexpr int kAccumCFEntries = 48;      // carried-forward entries 1..48
+inline constexpr int kNumAssets = 5;            // asset records 1..5
+inline constexpr int kChangeEqtyRows = 40;      // statement of changes in equity (US layout)
+inline constexpr int kValuationRows = 146;
+inline constexpr int kValuationCols = 45;       // 44 periods and the end-value column
+inline constexpr int kWACCRows = 15;
+inline constexpr int kCapRows = 20;
+inline constexpr int kCapWORows = 20;
 
-// One entry of a depreciation history (entries 0 to 44; 0 unused).
+// Item counts of the tables whose size depends on the layout.
+struct LayoutRowCounts {
+  int16_t StatPL;
+  int16_t BS;
+  int16_t Adj;
+  int16_t Audit;
+  int16_t VBAPL;
+  int16_t VBABS;
+  int16_t ValRep;
+};
+inline constexpr LayoutRowCounts kAusRowCounts{96, 161, 47, 376, 46, 128, 117};
+inline constexpr LayoutRowCounts kUsRowCounts{208, 196, 50, 634, 117, 180, 115};
+
+// One entry of a depreciation history. A capitalised item uses the fields up
+// to `count`; an asset uses all of them, the VBA_ fields for its value-based
+// schedule. A fresh entry is the empty entry: every number 0, Method "NONE".
 struct History_Entry {
   int16_t Start_Yr = 0;
   int32_t Original_Val = 0;
@@ -35,25 +65,31 @@ struct History_Entry {
   float VBA_MnthRem = 0;
   float VBA_Percent = 0;
   int16_t VBA_count = 0;
+
+  bool operator==(const History_Entry&) const = default;
 };
 
-// Period arrays are indexed 1..44; element 0 is unused.
+// Per-period values, periods 1..44.
 template <typename T>
-using PeriodArray = std::array<T, kPeriodCols + 1>;
-using HistoryArray = std::array<History_Entry, kPeriodCols + 1>;  // entries 0..44
+using PeriodArray = BoundedArray<T, 1, kPeriodCols>;
+// A depreciation history: entry 1 the pooled diminishing-value state, entries
+// 2..TOS the straight-line stack; entry 0 is never used.
+using HistoryArray = BoundedArray<History_Entry, 0, kHistoryEntries>;
+// A schedule matrix: (origin row, period) amounts.
+using DepMatrix = BoundedMatrix<kDepMatrixOrigins, kPeriodCols>;
 
 // One capitalised-expense item.
 struct CapExp_Record {
   PeriodArray<int32_t> WO_CapExp{};
   PeriodArray<int16_t> WO_Month{};
   PeriodArray<double> VBA_Amort{};
-  std::string Method = "NONE";
-  std::string Allocation;
+  std::string Method = "NONE";    // "NONE", "SL" or "DIM"
+  std::string Allocation;         // "FCOS" or "FC"
   PeriodArray<int16_t> Years_To_Dep{};
   float Percent_Dep = 0;
   HistoryArray History{};
-  int16_t TOS = 0;
-  VbBool RollOver = kFalse;
+  int16_t TOS = 0;                // top of the history stack, 0 when empty
+  VbBool RollOver = kFalse;       // rolled-over mark, -1 or 0
 };
 
 // One asset whose depreciation is adjusted.
@@ -71,7 +107,13 @@ struct Asset_Record {
   int16_t AssetAdjOn = 0;
   HistoryArray History{};
   int16_t TOS = 0;
-  int16_t RollOver = 0;
+  int16_t RollOver = 0;           // rolled-over mark, -1 or 0
+};
+
+// One entry of the carried-forward table.
+struct AccumCF_Entry {
+  double Amount = 0;      // accumulated carried-forward amount
+  double Adjustment = 0;  // the amount when the entry's adjustment is on, else 0
 };
 
 struct EngineState {
@@ -91,7 +133,7 @@ struct EngineState {
   TextTable BS_Labels;
   Table AdjArr;
   TextTable Adj_Labels;
-  Table ChangeEqtyArr;  // US layout only
+  Table ChangeEqtyArr;  // US layout only; undimensioned until the US layout is first used
   TextTable ChangeEqty_Labels;
 
   // Engine tables and their captions.
@@ -107,25 +149,22 @@ struct EngineState {
   TextTable Valuation_Labels;
 
   // Tables of fixed size.
-  Table WACC_Arr{15, kPeriodCols};
-  Table Cap_Arr{20, kPeriodCols};
-  TextTable Cap_Labels{20};
-  Table Cap_WO_Arr{20, kPeriodCols};
-  TextTable Cap_WO_Labels{20};
-  std::array<std::array<double, kPeriodCols + 1>, kPeriodCols + 1> VBA_Dep_Matrix{};   // [origin][period], 1-based
-  std::array<std::array<double, kPeriodCols + 1>, kPeriodCols + 1> Stat_Dep_Matrix{};  // [origin][period], 1-based
+  Table WACC_Arr{kWACCRows, kPeriodCols};
+  TextTable WACC_Labels{kWACCRows};
+  Table Cap_Arr{kCapRows, kPeriodCols};
+  TextTable Cap_Labels{kCapRows};
+  Table Cap_WO_Arr{kCapWORows, kPeriodCols};
+  TextTable Cap_WO_Labels{kCapWORows};
+  DepMatrix VBA_Dep_Matrix{};
+  DepMatrix Stat_Dep_Matrix{};
 
-  struct AccumCF_Entry {
-    double Amount = 0;
-    double Adjustment = 0;
-  };
-  std::array<AccumCF_Entry, 49> AccumCF_Arr{};  // 1..48
-  std::array<int32_t, 49> AccumCF_Calc{};        // 1..48
+  BoundedArray<AccumCF_Entry, 1, kAccumCFEntries> AccumCF_Arr{};
+  BoundedArray<int32_t, 1, kAccumCFEntries> AccumCF_Calc{};
 
   CapExp_Record CapExp_RESDEV;
   CapExp_Record CapExp_CAPEXP;
   CapExp_Record CapExp_FUREXP;
-  std::array<Asset_Record, 6> Asset_Recs{};  // 1..5
+  BoundedArray<Asset_Record, 1, kNumAssets> Asset_Recs{};
 };
 
 }  // namespace qv

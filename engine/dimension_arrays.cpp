@@ -1,0 +1,49 @@
+#include "dimension_arrays.h"
+
+namespace qv {
+
+bool is_aus_shape(std::string_view country) {
+  constexpr std::string_view kAus = "AUS";
+  if (country.size() != kAus.size()) return false;
+  for (size_t i = 0; i < kAus.size(); ++i) {
+    char c = country[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != kAus[i]) return false;
+  }
+  return true;
+}
+
+namespace {
+
+void dimension(Table& table, TextTable& labels, int rows, int cols) {
+  table.dimension(rows, cols);
+  labels.dimension(rows);
+}
+
+}  // namespace
+
+void Dimension_Arrays(AppState& state) {
+  EngineState& e = state.engine;
+  const bool aus = is_aus_shape(state.company.CurrCountry);
+  const LayoutRowCounts& counts = aus ? kAusRowCounts : kUsRowCounts;
+
+  e.NumStatPLRows = counts.StatPL;
+  e.NumBSRows = counts.BS;
+  e.NumAdjRows = counts.Adj;
+  e.NumAuditRows = counts.Audit;
+  e.NumVBAPLRows = counts.VBAPL;
+  e.NumVBABSRows = counts.VBABS;
+  e.NumValRepRows = counts.ValRep;
+  if (!aus) dimension(e.ChangeEqtyArr, e.ChangeEqty_Labels, kChangeEqtyRows, kPeriodCols);
+
+  dimension(e.StatPLArr, e.StatPL_Labels, e.NumStatPLRows, kPeriodCols);
+  dimension(e.BSArr, e.BS_Labels, e.NumBSRows, kPeriodCols);
+  dimension(e.AdjArr, e.Adj_Labels, e.NumAdjRows, kPeriodCols);
+  dimension(e.AuditArr, e.Audit_Labels, e.NumAuditRows, kPeriodCols);
+  dimension(e.VBAPL_Arr, e.VBAPL_Labels, e.NumVBAPLRows, kPeriodCols);
+  dimension(e.VBABS_Arr, e.VBABS_Labels, e.NumVBABSRows, kPeriodCols);
+  dimension(e.ValueReportArr, e.ValRep_Labels, e.NumValRepRows, kPeriodCols);
+  dimension(e.ValuationArr, e.Valuation_Labels, kValuationRows, kValuationCols);
+}
+
+}  // namespace qv
