@@ -4,6 +4,11 @@ namespace qv {
 namespace {
 Notifier* g_notifier = nullptr;
 
+HelpHandler& help_handler() {
+  static HelpHandler handler;
+  return handler;
+}
+
 // With no notifier a box is answered as if dismissed.
 MsgAnswer dismissed(MsgButtons b) {
   switch (b) {
@@ -27,6 +32,16 @@ Notifier* notifier() { return g_notifier; }
 MsgAnswer notify(const MessageRequest& request) {
   if (g_notifier) return g_notifier->show(request);
   return dismissed(request.buttons);
+}
+
+HelpHandler set_help_handler(HelpHandler handler) {
+  HelpHandler old = std::move(help_handler());
+  help_handler() = std::move(handler);
+  return old;
+}
+
+void show_help(const std::string& help_file, int help_topic) {
+  if (help_handler()) help_handler()(help_file, help_topic);
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 // the program installs one that shows real boxes, tests install one that
 // records and answers them.
 
+#include <functional>
 #include <string>
 
 namespace qv {
@@ -34,5 +35,11 @@ Notifier* notifier();
 
 // Shows a box through the current notifier.
 MsgAnswer notify(const MessageRequest& request);
+
+// The Help button of a box opens its help file at its topic through the help
+// handler the program installs; with none, Help does nothing.
+using HelpHandler = std::function<void(const std::string& help_file, int help_topic)>;
+HelpHandler set_help_handler(HelpHandler handler);
+void show_help(const std::string& help_file, int help_topic);
 
 }  // namespace qv

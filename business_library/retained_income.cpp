@@ -1,11 +1,166 @@
-// Retained-income carry-forward and the interest consistency check.
+// Retained-income carry-forward into a new period, and the check that each
+// kind of interest in the P&L has a balance-sheet item it could arise on.
 
+#include <vector>
+
+#include "blank_row.h"
+#include "country_code.h"
+#include "int16.h"
+#include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
 
 namespace qv {
+namespace {
 
-void QuarvelGenFunc::Carry_Forward_Retained_Income(Table&, Table&, Table&, int16_t, const std::string&) { raise_not_built("Carry_Forward_Retained_Income"); }
-std::string QuarvelGenFunc::CheckInterestDebtEquate(Table&, Table&, Table&, int16_t, const std::string&) { raise_not_built("CheckInterestDebtEquate"); }
+// Carry-forward rows. Australian: the closing retained profit of the P&L.
+constexpr int kPL_AUS_ClosingRetained = 92;
+constexpr int kPL_AUS_CarryRows[] = {79, 81, 92};
+constexpr int kBS_AUS_CarryRows[] = {150, 152, 155};
+constexpr int kBS_AUS_BalanceDifference = 157;
+// US: retained earnings before adjustments, from the changes in equity; the
+// year's adjustments (row 24 only) are not carried.
+constexpr int kCE_US_RetainedBeforeAdj = 19;
+constexpr int kCE_US_OpeningRetained = 14;
+constexpr int kCE_US_NetIncome = 15;
+constexpr int kCE_US_RetainedAfterAdj = 24;
+constexpr int kBS_US_CarryRows[] = {156, 159, 165, 167};
+constexpr int kBS_US_BalanceDifference = 169;
+
+// A source amount as a whole number; a null cell counts as 0.
+int32_t carried_amount(const Cell& source) { return source.is_null() ? 0 : cell_to_int32(source); }
+
+// One cell that can cover an interest row: a row of the balance sheet or of
+// the adjustments.
+struct CoverCell {
+  const Table* table;
+  int row;
+};
+
+// Failure bits of the four interest tests.
+constexpr int kOverDraftBit = 8;
+constexpr int kShortTermBit = 4;
+constexpr int kLongTermBit = 2;
+constexpr int kReceivedBit = 1;
+
+// The period-by-period pass of one test: a period fails when its P&L cell
+// reads non-zero and every cover cell of the same period reads zero. Every
+// cell of a period is read.
+bool interest_covered(const Table& StatPLArr, int pl_row, const std::vector<CoverCell>& covers,
+                      int16_t NumPeriods) {
+  if (Is_Row_Blank(StatPLArr, NumPeriods, static_cast<int16_t>(pl_row))) return true;
+  for (int p = 1; p <= NumPeriods; ++p) {
+    const bool interest = !reads_zero(StatPLArr(pl_row, p));
+    bool covered = false;
+    for (const CoverCell& c : covers) covered = !reads_zero((*c.table)(c.row, p)) || covered;
+    if (interest && !covered) return false;
+  }
+  return true;
+}
+
+bool Check_Interest_Against_Row(const Table& StatPLArr, const Table& BSArr, int16_t NumPeriods, int pl_row,
+                                int bs_row) {
+  return interest_covered(StatPLArr, pl_row, {{&BSArr, bs_row}}, NumPeriods);
+}
+
+bool Check_OverDraft_Interest(const Table& StatPLArr, const Table& BSArr, int16_t NumPeriods,
+                              const std::string& country) {
+  if (is_aus_any_case(country)) return Check_Interest_Against_Row(StatPLArr, BSArr, NumPeriods, 26, 91);
+  return Check_Interest_Against_Row(StatPLArr, BSArr, NumPeriods, 139, 90);
+}
+
+// Bank loans, term loans, bill facilities, leases, hire purchase and other
+// debt of the current liabilities.
+bool Check_ShortTerm_Interest(const Table& StatPLArr, const Table& BSArr, int16_t NumPeriods,
+                              const std::string& country) {
+  const bool aus = is_aus_any_case(country);
+  const int first = aus ? 92 : 91;
+  std::vector<CoverCell> covers;
+  for (int row = first; row < first + 6; ++row) covers.push_back({&BSArr, row});
+  return interest_covered(StatPLArr, aus ? 27 : 140, covers, NumPeriods);
+}
+
+// The seven loans and debts of the non-current liabilities, and the total
+// present value of the operating leases.
+bool Check_LongTerm_Interest(const Table& StatPLArr, const Table& BSArr, const Table& AdjArr, int16_t NumPeriods,
+                             const std::string& country) {
+  const bool aus = is_aus_any_case(country);
+  const int first = aus ? 117 : 122;
+  std::vector<CoverCell> covers;
+  for (int row = first; row < first + 7; ++row) covers.push_back({&BSArr, row});
+  covers.push_back({&AdjArr, aus ? 42 : 46});
+  return interest_covered(StatPLArr, aus ? 28 : 141, covers, NumPeriods);
+}
+
+// Loans and short-term deposits of the current assets, other debt and debt
+// owed by related (US: associated) companies.
+bool Check_Interest_Received(const Table& StatPLArr, const Table& BSArr, int16_t NumPeriods,
+                             const std::string& country) {
+  if (is_aus_any_case(country))
+    return interest_covered(StatPLArr, 7, {{&BSArr, 9}, {&BSArr, 10}, {&BSArr, 77}, {&BSArr, 79}}, NumPeriods);
+  return interest_covered(StatPLArr, 147, {{&BSArr, 9}, {&BSArr, 10}, {&BSArr, 70}, {&BSArr, 73}}, NumPeriods);
+}
+
+int Get_Interest_Failure_Code(const Table& StatPLArr, const Table& BSArr, const Table& AdjArr, int16_t NumPeriods,
+                              const std::string& country) {
+  int code = 0;
+  if (!Check_OverDraft_Interest(StatPLArr, BSArr, NumPeriods, country)) code += kOverDraftBit;
+  if (!Check_ShortTerm_Interest(StatPLArr, BSArr, NumPeriods, country)) code += kShortTermBit;
+  if (!Check_LongTerm_Interest(StatPLArr, BSArr, AdjArr, NumPeriods, country)) code += kLongTermBit;
+  if (!Check_Interest_Received(StatPLArr, BSArr, NumPeriods, country)) code += kReceivedBit;
+  return code;
+}
+
+std::string Make_Interest_Message(int code) {
+  if (code < 1 || code > 15) return std::string();
+  static constexpr struct {
+    int bit;
+    const char* name;
+  } kNames[] = {{kOverDraftBit, "OverDraft Interest "},
+                {kShortTermBit, "ShortTerm Interest "},
+                {kLongTermBit, "LongTerm Interest "},
+                {kReceivedBit, "Interest Received "}};
+  std::string text = "You have entered ";
+  bool first = true;
+  for (const auto& n : kNames) {
+    if (!(code & n.bit)) continue;
+    if (!first) text += "and ";
+    text += n.name;
+    first = false;
+  }
+  text += "in Profit & Loss but you have not entered the corresponding ";
+  text += "Balance Sheet field(s).";
+  text += "\n\n";
+  return text;
+}
+
+}  // namespace
+
+void QuarvelGenFunc::Carry_Forward_Retained_Income(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr, int16_t n,
+                                                   const std::string& Country) {
+  const int prev = n - 1;
+  if (is_aus_exact(Country)) {
+    // Everything that can fail is worked out before the first write.
+    const int32_t amount = carried_amount(StatPLArr(kPL_AUS_ClosingRetained, prev));
+    const int32_t difference = sub32(0, amount);
+    for (int row : kPL_AUS_CarryRows) StatPLArr(row, n) = Cell(amount);
+    for (int row : kBS_AUS_CarryRows) BSArr(row, n) = Cell(amount);
+    BSArr(kBS_AUS_BalanceDifference, n) = Cell(difference);
+  } else {
+    const int32_t amount = carried_amount(ChangeEqtyArr(kCE_US_RetainedBeforeAdj, prev));
+    const int32_t difference = sub32(0, amount);
+    ChangeEqtyArr(kCE_US_OpeningRetained, n) = Cell(amount);
+    ChangeEqtyArr(kCE_US_NetIncome, n) = Cell(int16_t{0});
+    ChangeEqtyArr(kCE_US_RetainedBeforeAdj, n) = Cell(amount);
+    ChangeEqtyArr(kCE_US_RetainedAfterAdj, n) = Cell(amount);
+    for (int row : kBS_US_CarryRows) BSArr(row, n) = Cell(amount);
+    BSArr(kBS_US_BalanceDifference, n) = Cell(difference);
+  }
+}
+
+std::string QuarvelGenFunc::CheckInterestDebtEquate(Table& StatPLArr, Table& BSArr, Table& AdjArr,
+                                                    int16_t NumPeriods, const std::string& Country) {
+  return Make_Interest_Message(Get_Interest_Failure_Code(StatPLArr, BSArr, AdjArr, NumPeriods, Country));
+}
 
 }  // namespace qv

@@ -31,7 +31,8 @@ MsgAnswer QtPrompter::show(const MessageRequest& request) {
   for (;;) {
     switch (box.exec()) {
       case QMessageBox::Help:
-        // The help viewer comes with the main window's help commands; keep the box up.
+        // Open the help at the box's topic and keep the box up.
+        show_help(request.help_file, request.help_topic);
         continue;
       case QMessageBox::Cancel: return MsgAnswer::Cancel;
       case QMessageBox::Retry: return MsgAnswer::Retry;

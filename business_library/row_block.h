@@ -1,0 +1,46 @@
+#pragma once
+// Row lists of the table resets, kept as data: a block is an inclusive run
+// of item rows less the rows it leaves alone (headings, blank rows and
+// separator lines).
+
+#include <array>
+#include <cstdint>
+
+#include "cell.h"
+#include "table.h"
+
+namespace qv {
+
+struct RowBlock {
+  int16_t first = 0;
+  int16_t last = 0;                  // kToLastRow: up to the table's last row
+  std::array<int16_t, 80> except{};  // rows of the run left alone; unused entries are 0
+
+  static constexpr int16_t kToLastRow = -1;
+
+  constexpr bool leaves(int row) const {
+    for (int16_t r : except)
+      if (r == row) return true;
+    return false;
+  }
+};
+
+// Calls fn(row) for every row of the block, in ascending order. A block
+// running to the last row ends at the table's row count.
+template <typename Fn>
+void for_each_row(const RowBlock& block, const Table& table, Fn fn) {
+  const int last = block.last == RowBlock::kToLastRow ? table.rows() : block.last;
+  for (int row = block.first; row <= last; ++row)
+    if (!block.leaves(row)) fn(row);
+}
+
+// The value every reset writes: 0 as a 16-bit integer.
+inline Cell zero16() { return Cell(int16_t{0}); }
+
+// Sets the block's rows of one period column to 0. A row beyond the table
+// raises the subscript error; rows before it keep their new value.
+inline void zero_rows(Table& table, const RowBlock& block, int col) {
+  for_each_row(block, table, [&](int row) { table(row, col) = zero16(); });
+}
+
+}  // namespace qv
