@@ -5,9 +5,11 @@
 #include "marked_table.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "raised_error.h"
 
 namespace {
 
+using qv::testing::error_of;
 using qv::Cell;
 using qv::Table;
 using qv::testing::all_marked;
@@ -17,15 +19,6 @@ using qv::testing::kMark;
 using qv::testing::marked_table;
 
 const Cell kZero(int16_t{0});
-
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const qv::QvError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 class EngineInitialisers : public ::testing::Test {
  protected:
@@ -136,30 +129,33 @@ TEST_F(EngineInitialisers, UkKeepsTheUsOnlyBlocks) {
   EXPECT_EQ(changed_in(t, 2, 165, 177), 12);
 }
 
+// The three engine tables of one layout, every cell marked.
+struct EngineTables {
+  Table audit, pl, bs;
+  explicit EngineTables(bool aus)
+      : audit(marked_table(aus ? 376 : 634)), pl(marked_table(aus ? 46 : 117)), bs(marked_table(aus ? 128 : 180)) {}
+  void reset(qv::QuarvelGenFunc& gen, int16_t start, int16_t end, const char* country) {
+    gen.Initialise_AuditArr(audit, start, end, country);
+    gen.Initialise_VBAPL_Arr(pl, start, end, country);
+    gen.Initialise_VBABS_Arr(bs, start, end, country);
+  }
+};
+
 TEST_F(EngineInitialisers, LaterColumnsLeaveTheBaseYearAlone) {
-  Table audit = marked_table(376);
-  Table pl = marked_table(46);
-  Table bs = marked_table(128);
-  gen.Initialise_AuditArr(audit, 2, 44, "AUS");
-  gen.Initialise_VBAPL_Arr(pl, 2, 44, "AUS");
-  gen.Initialise_VBABS_Arr(bs, 2, 44, "AUS");
-  for (const Table* t : {&audit, &pl, &bs}) {
-    EXPECT_TRUE(changed_rows(*t, 1).empty());
-    EXPECT_FALSE(changed_rows(*t, 2).empty());
+  EngineTables t(true);
+  t.reset(gen, 2, 44, "AUS");
+  for (const Table* table : {&t.audit, &t.pl, &t.bs}) {
+    EXPECT_TRUE(changed_rows(*table, 1).empty());
+    EXPECT_FALSE(changed_rows(*table, 2).empty());
   }
 }
 
 TEST_F(EngineInitialisers, EmptyRangeAndColumnsOutsideTheTable) {
-  Table audit = marked_table(634);
-  Table pl = marked_table(117);
-  Table bs = marked_table(180);
-  gen.Initialise_AuditArr(audit, 44, 43, "US");
-  gen.Initialise_VBAPL_Arr(pl, 44, 43, "US");
-  gen.Initialise_VBABS_Arr(bs, 44, 43, "US");
-  EXPECT_TRUE(all_marked(audit) && all_marked(pl) && all_marked(bs));
-
-  EXPECT_EQ(error_of([&] { gen.Initialise_AuditArr(audit, 0, 1, "US"); }), qv::kSubscript);
-  EXPECT_EQ(error_of([&] { gen.Initialise_VBABS_Arr(bs, 44, 45, "US"); }), qv::kSubscript);
+  EngineTables t(false);
+  t.reset(gen, 44, 43, "US");
+  EXPECT_TRUE(all_marked(t.audit) && all_marked(t.pl) && all_marked(t.bs));
+  EXPECT_EQ(error_of([&] { gen.Initialise_AuditArr(t.audit, 0, 1, "US"); }), qv::kSubscript);
+  EXPECT_EQ(error_of([&] { gen.Initialise_VBABS_Arr(t.bs, 44, 45, "US"); }), qv::kSubscript);
   // A US code on an Australian-sized trail fails at its first row beyond the table.
   Table small = marked_table(376);
   EXPECT_EQ(error_of([&] { gen.Initialise_AuditArr(small, 1, 1, "US"); }), qv::kSubscript);

@@ -10,25 +10,18 @@
 #include "notifier.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "raised_error.h"
 #include "test_dir.h"
 
 namespace {
 
+using qv::testing::error_of;
 using qv::Cell;
 using qv::kFalse;
 using qv::kTrue;
 using qv::MessageRequest;
 using qv::MsgAnswer;
 using qv::Table;
-
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const qv::QvError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 // Records every box; presses Help on boxes that have it, then answers with
 // the next scripted answer (OK when the script is used up).

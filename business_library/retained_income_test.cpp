@@ -5,22 +5,15 @@
 #include "marked_table.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "raised_error.h"
 
 namespace {
 
+using qv::testing::error_of;
 using qv::Cell;
 using qv::Table;
 using qv::testing::changed_rows;
 using qv::testing::marked_table;
-
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const qv::QvError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 Cell i32(int32_t v) { return Cell(v); }
 

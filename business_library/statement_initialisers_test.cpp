@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "marked_table.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "raised_error.h"
 
 namespace {
 
+using qv::testing::error_of;
 using qv::Cell;
 using qv::Table;
 using qv::testing::changed_in;
@@ -16,15 +19,6 @@ using qv::testing::kMark;
 using qv::testing::marked_table;
 
 const Cell kZero(int16_t{0});
-
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const qv::QvError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 // Statement tables of one layout, every cell marked.
 struct Statements {
@@ -140,33 +134,44 @@ TEST_F(StatementInitialisers, EmptyColumnRangeChangesNothing) {
 
 TEST_F(StatementInitialisers, BalanceSheetBlocks) {
   struct Block {
-    int first, last;
-    int aus_count;
+    int first, last, set;
   };
-  // Blocks of the Australian layout with the rows each sets.
-  const Block aus[] = {{2, 27, 19}, {30, 84, 31}, {87, 112, 20}, {115, 140, 20}, {143, 160, 14}};
-  const Block us[] = {{2, 31, 24}, {34, 79, 33}, {83, 114, 28}, {117, 147, 26}, {150, 173, 18}, {176, 195, 14}};
-
-  Statements a(true);
-  a.enter_retained(1);
-  gen.Initialise_BSArr(a.bs, a.pl, a.ce, "AUS", 1, 44);
-  for (int col : {1, 44}) {
-    for (const Block& b : aus) EXPECT_EQ(changed_in(a.bs, col, b.first, b.last), b.aus_count) << b.first;
-    EXPECT_EQ(changed_rows(a.bs, col).size(), 104u);
-    for (int row : {1, 28, 29, 85, 86, 113, 114, 141, 142, 161}) EXPECT_EQ(a.bs(row, col), kMark) << row;
-  }
-  for (int row = 1; row <= 40; ++row) EXPECT_EQ(a.ce(row, 1), row == 24 ? Cell(int32_t{1}) : kMark);
-
-  Statements u(false);
-  u.enter_retained(1);
-  gen.Initialise_BSArr(u.bs, u.pl, u.ce, "US", 1, 44);
-  for (int col : {1, 44}) {
-    for (const Block& b : us) EXPECT_EQ(changed_in(u.bs, col, b.first, b.last), b.aus_count) << b.first;
-    EXPECT_EQ(changed_rows(u.bs, col).size(), 143u);
-    for (int row : {1, 32, 33, 80, 81, 82, 115, 116, 148, 149, 174, 175, 196}) EXPECT_EQ(u.bs(row, col), kMark);
-    // The equity rows filled from the changes in equity on loading are set too.
-    for (int row : {150, 151, 152, 153, 154, 155, 156, 157, 161, 162, 163})
-      EXPECT_TRUE(changed_rows(u.bs, col).count(row)) << row;
+  struct Layout {
+    const char* country;
+    std::vector<Block> blocks;
+    size_t set;
+    std::vector<int> untouched;
+    std::vector<int> must_set;
+  };
+  const Layout layouts[] = {
+      {"AUS",
+       {{2, 27, 19}, {30, 84, 31}, {87, 112, 20}, {115, 140, 20}, {143, 160, 14}},
+       104,
+       {1, 28, 29, 85, 86, 113, 114, 141, 142, 161},
+       {150, 152, 155}},
+      // The US equity block includes the rows filled from the changes in
+      // equity on loading; the post-retirement schedule comes last.
+      {"US",
+       {{2, 31, 24}, {34, 79, 33}, {83, 114, 28}, {117, 147, 26}, {150, 173, 18}, {176, 195, 14}},
+       143,
+       {1, 32, 33, 80, 81, 82, 115, 116, 148, 149, 174, 175, 196},
+       {150, 151, 152, 153, 154, 155, 156, 157, 161, 162, 163}},
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.country);
+    const bool aus = std::string(l.country) == "AUS";
+    Statements s(aus);
+    s.enter_retained(1);
+    gen.Initialise_BSArr(s.bs, s.pl, s.ce, l.country, 1, 44);
+    for (int col : {1, 44}) {
+      const std::set<int> set = changed_rows(s.bs, col);
+      for (const Block& b : l.blocks) EXPECT_EQ(changed_in(s.bs, col, b.first, b.last), b.set) << b.first;
+      EXPECT_EQ(set.size(), l.set);
+      for (int row : l.untouched) EXPECT_FALSE(set.count(row)) << row;
+      for (int row : l.must_set) EXPECT_TRUE(set.count(row)) << row;
+    }
+    // The changes in equity are reset for the code "US" only.
+    EXPECT_EQ(changed_rows(s.ce, 1).size(), aus ? 1u : 26u);
   }
 }
 
