@@ -10,7 +10,8 @@
 #include "notifier.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
-#include "raised_error.h"
+#include "recording_notifier.h"
+#include "test_errors.h"
 #include "test_dir.h"
 
 namespace {
@@ -23,38 +24,25 @@ using qv::MessageRequest;
 using qv::MsgAnswer;
 using qv::Table;
 
-// Records every box; presses Help on boxes that have it, then answers with
-// the next scripted answer (OK when the script is used up).
-class RecordingNotifier : public qv::Notifier {
+// Presses Help on every box that has it, then answers as recorded.
+class HelpPressingNotifier : public qv::testing::RecordingNotifier {
  public:
-  std::vector<MessageRequest> boxes;
-  std::vector<MsgAnswer> answers;
-
   MsgAnswer show(const MessageRequest& r) override {
-    boxes.push_back(r);
     if (r.buttons == qv::MsgButtons::OkHelp) qv::show_help(r.help_file, r.help_topic);
-    if (boxes.size() <= answers.size()) return answers[boxes.size() - 1];
-    return MsgAnswer::Ok;
+    return RecordingNotifier::show(r);
   }
 };
 
 class Validators : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = qv::set_notifier(&notifier_);
     qv::set_help_handler([this](const std::string& file, int topic) { help_.push_back({file, topic}); });
   }
-  void TearDown() override {
-    qv::set_notifier(previous_);
-    qv::set_help_handler(nullptr);
-  }
+  void TearDown() override { qv::set_help_handler(nullptr); }
 
   qv::QuarvelGenFunc gen;
-  RecordingNotifier notifier_;
+  HelpPressingNotifier notifier_;
   std::vector<std::pair<std::string, int>> help_;
-
- private:
-  qv::Notifier* previous_ = nullptr;
 };
 
 TEST_F(Validators, FiguresAcceptedAndRejected) {
@@ -77,9 +65,9 @@ TEST_F(Validators, FiguresAcceptedAndRejected) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.figure);
-    notifier_.boxes.clear();
+    notifier_.shown.clear();
     EXPECT_EQ((gen.*c.member)(c.figure, "help.chm"), c.valid ? kTrue : kFalse);
-    EXPECT_EQ(notifier_.boxes.size(), c.valid ? 0u : 1u);
+    EXPECT_EQ(notifier_.shown.size(), c.valid ? 0u : 1u);
   }
 }
 
@@ -97,11 +85,11 @@ TEST_F(Validators, BoxesCarryTheirTextTitleAndHelpTopic) {
        "Edit check", 108},
   };
   for (const Case& c : cases) {
-    notifier_.boxes.clear();
+    notifier_.shown.clear();
     help_.clear();
     c.call();
-    ASSERT_EQ(notifier_.boxes.size(), 1u);
-    const MessageRequest& box = notifier_.boxes.front();
+    ASSERT_EQ(notifier_.shown.size(), 1u);
+    const MessageRequest& box = notifier_.shown.front();
     EXPECT_EQ(box.text, c.text);
     EXPECT_EQ(box.title, c.title);
     EXPECT_EQ(box.icon, qv::MsgIcon::Critical);
@@ -140,17 +128,17 @@ TEST_F(FileExistTest, OrdinaryFilesOnly) {
   // A wildcard character is an ordinary character of a name.
   touch("*.mdb");
   EXPECT_EQ(gen.FileExist(dir_.file("*.mdb")), kTrue);
-  EXPECT_TRUE(notifier_.boxes.empty());
+  EXPECT_TRUE(notifier_.shown.empty());
 }
 
 TEST_F(FileExistTest, DiskNotReadyAsksUntilCancelled) {
   for (int error : {ENOMEDIUM, EIO}) {
-    notifier_.boxes.clear();
+    notifier_.shown.clear();
     notifier_.answers = {MsgAnswer::Retry, MsgAnswer::Retry, MsgAnswer::Cancel};
     qv::set_file_lookup([error](const std::string&) { return qv::FileLookup{error, false}; });
     EXPECT_EQ(gen.FileExist("/media/a.mdb"), kFalse);
-    ASSERT_EQ(notifier_.boxes.size(), 3u);
-    const MessageRequest& box = notifier_.boxes.front();
+    ASSERT_EQ(notifier_.shown.size(), 3u);
+    const MessageRequest& box = notifier_.shown.front();
     EXPECT_EQ(box.text, "Disk not ready");
     EXPECT_EQ(box.title, "");
     EXPECT_EQ(box.icon, qv::MsgIcon::Critical);
@@ -165,13 +153,13 @@ TEST_F(FileExistTest, MediumBecomingReadyGivesTheSearchResult) {
   });
   notifier_.answers = {MsgAnswer::Retry, MsgAnswer::Retry};
   EXPECT_EQ(gen.FileExist("/media/a.mdb"), kTrue);
-  EXPECT_EQ(notifier_.boxes.size(), 2u);
+  EXPECT_EQ(notifier_.shown.size(), 2u);
 }
 
 TEST_F(FileExistTest, OtherErrorsGiveFalseWithoutABox) {
   qv::set_file_lookup([](const std::string&) { return qv::FileLookup{EACCES, false}; });
   EXPECT_EQ(gen.FileExist("/secret/a.mdb"), kFalse);
-  EXPECT_TRUE(notifier_.boxes.empty());
+  EXPECT_TRUE(notifier_.shown.empty());
 }
 
 TEST(SmallMembers, KeyTests) {

@@ -1,6 +1,7 @@
 #pragma once
 // For tests: a notifier that records the boxes the library shows, answers
-// each with OK, and is installed for its lifetime.
+// them with the queued answers in turn and then with OK, and is installed
+// for its lifetime.
 
 #include <vector>
 
@@ -17,9 +18,10 @@ class RecordingNotifier : public Notifier {
 
   MsgAnswer show(const MessageRequest& request) override {
     shown.push_back(request);
-    return MsgAnswer::Ok;
+    return shown.size() <= answers.size() ? answers[shown.size() - 1] : MsgAnswer::Ok;
   }
   std::vector<MessageRequest> shown;
+  std::vector<MsgAnswer> answers;  // the answers to the first boxes, in order
 
  private:
   Notifier* previous_;

@@ -6,7 +6,7 @@
 #include "marked_table.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
-#include "raised_error.h"
+#include "test_errors.h"
 
 namespace {
 
