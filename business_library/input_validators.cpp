@@ -75,6 +75,8 @@ VbBool QuarvelGenFunc::IsValidYearEndMonth(const std::string& YrEndMnth, const s
 // give false, and so does every failed look-up. While the medium is not
 // ready the analyst may retry; no error leaves the member.
 VbBool QuarvelGenFunc::FileExist(const std::string& FName) {
+  // A name with a NUL byte would be looked up cut short: no such file.
+  if (FName.find('\0') != std::string::npos) return kFalse;
   for (;;) {
     const FileLookup found = look_up_file(FName);
     if (found.error == 0) return to_vb(found.regular && !is_hidden_name(FName));

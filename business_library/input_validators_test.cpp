@@ -123,6 +123,7 @@ TEST_F(FileExistTest, OrdinaryFilesOnly) {
       {dir_.file("demo.mdb"), true},      {dir_.file("folder.mdb"), false}, {dir_.file(".hidden.mdb"), false},
       {dir_.file("missing.mdb"), false},  {dir_.file("*.mdb"), false},      {dir_.file("dem?.mdb"), false},
       {"", false},                        {dir_.file("demo.mdb/x"), false},
+      {dir_.file("demo.mdb") + std::string(1, '\0') + "x", false},
   };
   for (const Case& c : cases) EXPECT_EQ(gen.FileExist(c.name), c.exists ? kTrue : kFalse) << c.name;
   // A wildcard character is an ordinary character of a name.
