@@ -1,17 +1,10 @@
 #include "dimension_arrays.h"
 
+#include "country_code.h"
+
 namespace qv {
 
-bool is_aus_shape(std::string_view country) {
-  constexpr std::string_view kAus = "AUS";
-  if (country.size() != kAus.size()) return false;
-  for (size_t i = 0; i < kAus.size(); ++i) {
-    char c = country[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != kAus[i]) return false;
-  }
-  return true;
-}
+bool is_aus_shape(std::string_view country) { return is_aus_any_case(country); }
 
 namespace {
 

@@ -49,6 +49,7 @@
 #include <span>
 #include <string_view>
 
+#include "country_code.h"
 #include "engine_state.h"
 #include "table.h"
 
@@ -146,6 +147,6 @@ void write_period_cells(const Layout& layout, Table& table, int period);
 
 // The layout builders choose the Australian layout for the code "AUS" exactly
 // (letter case counts) and the US layout for every other code.
-inline bool is_aus_layout(std::string_view country) { return country == "AUS"; }
+inline bool is_aus_layout(std::string_view country) { return is_aus_exact(country); }
 
 }  // namespace qv::layout
