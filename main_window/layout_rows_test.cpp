@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "adjustments_layout.h"
+#include "capital_layout.h"
+#include "equity_layout.h"
 #include "layout_test_support.h"
 #include "statbs_layout.h"
 #include "statpl_layout.h"
+#include "wacc_layout.h"
 
 namespace qv::layout {
 namespace {
@@ -100,7 +104,9 @@ TEST(LayoutWriter, WrongShapeWritesNothing) {
 // every captioned row names the loader that writes it.
 TEST(LayoutTables, RowsAreWellFormed) {
   const Layout* layouts[] = {&StatPL_Layout(true), &StatPL_Layout(false), &StatBS_Layout(true),
-                             &StatBS_Layout(false)};
+                             &StatBS_Layout(false), &Adj_Layout(true),    &Adj_Layout(false),
+                             &ChangeSHEqty_Layout(), &WACC_Layout(),       &Capital_Layout(),
+                             &CapWO_Layout()};
   for (const Layout* layout : layouts) {
     int last = 0;
     for (const Row& r : layout->rows) {

@@ -11,7 +11,6 @@ using testing::captioned_items;
 using testing::changed_items;
 using testing::dimensioned_state;
 using testing::expect_error;
-using testing::expect_only_separators;
 using testing::item_set;
 using testing::LayoutCase;
 
@@ -29,31 +28,13 @@ TEST_P(StatBSLayout, CaptionsAndSeparatorsOfTheLayout) {
   const LayoutCase& c = GetParam();
   auto s = dimensioned_state(c.country, 1);  // one period: separators still in all 44 columns
   Initialise_StatBS_Details(*s);
-  const EngineState& e = s->engine;
-  ASSERT_EQ(e.BS_Labels.size(), c.rows);
-
-  // Every item is exactly one of: captioned, spacer, separator.
-  const std::set<int> captions = captioned_items(e.BS_Labels);
-  EXPECT_EQ(captions.size(), c.captions);
-  std::set<int> uncaptioned = item_set(c.uncaptioned);
-  for (int i : item_set(std::string(c.single_rules) + ", " + c.double_rules)) uncaptioned.insert(i);
-  EXPECT_EQ(captions.size() + uncaptioned.size(), static_cast<size_t>(c.rows));
-  for (int i : uncaptioned) EXPECT_FALSE(captions.count(i)) << "item " << i << " has a caption";
-
-  expect_only_separators(e.BSArr, c.single_rules, c.double_rules);
+  testing::expect_captions_and_separators(s->engine.BS_Labels, s->engine.BSArr, c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Countries, StatBSLayout,
-                         ::testing::Values(kAus, kUs, LayoutCase{"UK", kUs.rows, kUs.captions, kUs.uncaptioned,
-                                                             kUs.single_rules, kUs.double_rules}));
+INSTANTIATE_TEST_SUITE_P(Countries, StatBSLayout, ::testing::Values(kAus, kUs, testing::with_country(kUs, "UK")));
 
 TEST(StatBSLayout, SampleCaptions) {
-  struct Sample {
-    bool aus;
-    int item;
-    const char* caption;
-  };
-  const Sample samples[] = {
+  const testing::CaptionSample samples[] = {
       {true, 1, "CURRENT ASSETS"},
       {true, 27, "*TOTAL CURRENT ASSETS"},
       {true, 64, "Other NCA's"},
@@ -70,14 +51,7 @@ TEST(StatBSLayout, SampleCaptions) {
       {false, 190, "*Net Prepay.(Obligat.)Bef\xE2\x80\x99Plan Assets"},
       {false, 195, "*Employee Compensation&Benefit"},
   };
-  auto aus = dimensioned_state("AUS");
-  auto us = dimensioned_state("US");
-  Initialise_StatBS_Details(*aus);
-  Initialise_StatBS_Details(*us);
-  for (const Sample& x : samples) {
-    const AppState& s = x.aus ? *aus : *us;
-    EXPECT_EQ(s.engine.BS_Labels(x.item), x.caption) << (x.aus ? "AUS" : "US") << " item " << x.item;
-  }
+  testing::expect_sample_captions(Initialise_StatBS_Details, &EngineState::BS_Labels, samples);
 }
 
 // Each section loader writes captions only inside its own section, and
@@ -119,8 +93,7 @@ TEST(StatBSLayout, SectionLoadersWriteOnlyTheirSections) {
 
 TEST(StatBSLayout, TablesOfTheOtherShapeRaise9AndStayEmpty) {
   for (const char* country : {"AUS", "US"}) {
-    auto s = dimensioned_state(std::string(country) == "AUS" ? "US" : "AUS");
-    s->company.CurrCountry = country;
+    auto s = testing::state_of_other_shape(country);
     expect_error(kSubscript, [&] { Initialise_StatBS_Details(*s); });
     expect_error(kSubscript, [&] { Load_SE_Labels(*s); });
     EXPECT_TRUE(captioned_items(s->engine.BS_Labels).empty()) << country;

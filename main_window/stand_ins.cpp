@@ -1,0 +1,32 @@
+#include "stand_ins.h"
+
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+StandInObserver& observer() {
+  static StandInObserver instance;
+  return instance;
+}
+
+void report(std::string_view procedure, const AppState& state) {
+  if (observer()) observer()(procedure, state);
+}
+
+}  // namespace
+
+StandInObserver set_stand_in_observer(StandInObserver next) { return std::exchange(observer(), std::move(next)); }
+
+void Load_VBAPL_Other_Labels(AppState& state) { report("Load_VBAPL_Other_Labels", state); }
+void Load_ValRes_Nopat_Labels(AppState& state) { report("Load_ValRes_Nopat_Labels", state); }
+void Load_ValRes_Capital_Labels(AppState& state) { report("Load_ValRes_Capital_Labels", state); }
+void Load_ValRes_CapChrg_Labels(AppState& state) { report("Load_ValRes_CapChrg_Labels", state); }
+void Load_ValRes_SVA_Labels(AppState& state) { report("Load_ValRes_SVA_Labels", state); }
+void Load_ValRes_EcRoce_Labels(AppState& state) { report("Load_ValRes_EcRoce_Labels", state); }
+void Load_ValRes_Spread_Labels(AppState& state) { report("Load_ValRes_Spread_Labels", state); }
+void Clear_Capital_Details(AppState& state) { report("Clear_Capital_Details", state); }
+void Initialise_Asset_Records(AppState& state) { report("Initialise_Asset_Records", state); }
+
+}  // namespace qv

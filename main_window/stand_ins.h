@@ -1,0 +1,41 @@
+#pragma once
+// Procedures that the layouts call but whose own parts of the program are not
+// in this build yet. Each keeps the signature it will have and, for now, writes
+// nothing: the caption loaders leave their items with the empty caption, the
+// two resets leave the records as they are. A stand-in is removed from here
+// when the procedure itself is built.
+//
+// Each stand-in reports its call to the observer installed with
+// set_stand_in_observer, so a test can check where in a layout it runs and
+// what the state holds at that moment.
+
+#include <functional>
+#include <string_view>
+
+#include "app_state.h"
+
+namespace qv {
+
+// Captions of the US value-based P&L detail: VBAPL_Labels items 32-116.
+void Load_VBAPL_Other_Labels(AppState& state);
+
+// Captions of the value-report blocks in ValRep_Labels (US items; from the
+// capital block's closing capital on the Australian items are two higher).
+void Load_ValRes_Nopat_Labels(AppState& state);    // NOPAT, items 1-33
+void Load_ValRes_Capital_Labels(AppState& state);  // capital, 35-66 (Australian 35-68)
+void Load_ValRes_CapChrg_Labels(AppState& state);  // capital charge, 71-81
+void Load_ValRes_SVA_Labels(AppState& state);      // SVA, 83-91
+void Load_ValRes_EcRoce_Labels(AppState& state);   // economic return on capital, 93-105
+void Load_ValRes_Spread_Labels(AppState& state);   // capital spread, 107-115
+
+// Empties the capitalisation grid and the three capitalised-expense records.
+void Clear_Capital_Details(AppState& state);
+// Empties the five asset records and their depreciation grid.
+void Initialise_Asset_Records(AppState& state);
+
+using StandInObserver = std::function<void(std::string_view procedure, const AppState& state)>;
+
+// Installs the observer (an empty one removes it); returns the previous one.
+StandInObserver set_stand_in_observer(StandInObserver observer);
+
+}  // namespace qv
