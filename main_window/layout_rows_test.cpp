@@ -8,6 +8,9 @@
 #include "layout_test_support.h"
 #include "statbs_layout.h"
 #include "statpl_layout.h"
+#include "value_report_layout.h"
+#include "vbabs_layout.h"
+#include "vbapl_layout.h"
 #include "wacc_layout.h"
 
 namespace qv::layout {
@@ -106,7 +109,9 @@ TEST(LayoutTables, RowsAreWellFormed) {
   const Layout* layouts[] = {&StatPL_Layout(true), &StatPL_Layout(false), &StatBS_Layout(true),
                              &StatBS_Layout(false), &Adj_Layout(true),    &Adj_Layout(false),
                              &ChangeSHEqty_Layout(), &WACC_Layout(),       &Capital_Layout(),
-                             &CapWO_Layout()};
+                             &CapWO_Layout(),       &VBAPL_Layout(true),  &VBAPL_Layout(false),
+                             &VBABS_Layout(true),   &VBABS_Layout(false), &ValRes_Layout(true),
+                             &ValRes_Layout(false), &Valuation_Layout()};
   for (const Layout* layout : layouts) {
     int last = 0;
     for (const Row& r : layout->rows) {

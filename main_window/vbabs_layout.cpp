@@ -1,0 +1,383 @@
+#include "vbabs_layout.h"
+
+#include <string_view>
+
+namespace qv {
+
+using namespace layout;
+
+namespace {
+
+constexpr std::string_view kCA = "Load_VBABS_CA_Labels";
+constexpr std::string_view kCL = "Load_VBABS_CL_Labels";
+constexpr std::string_view kNCA = "Load_VBABS_NCA_Labels";
+constexpr std::string_view kNCL = "Load_VBABS_NCL_Labels";
+constexpr std::string_view kSE = "Load_VBABS_SE_Labels";
+constexpr std::string_view kDebt = "Load_VBABS_Debt_Labels";
+constexpr std::string_view kOthFund = "Load_VBABS_OthFund_Labels";
+
+constexpr Row kAusRows[] = {
+    // Current assets
+    text(1, "*CURRENT ASSETS", kCA),
+    text(2, "Net Trade Debtors", kCA),
+    text(3, "Other Debtors", kCA),
+    none(4),
+    text(5, "*Stock as follows:", kCA),
+    text(6, "-Raw Material", kCA),
+    text(7, "-Work-in-Progress", kCA),
+    text(8, "-Fin.Goods(Net of Prov.Obsol.)", kCA),
+    text(9, "-Other Stock", kCA),
+    text(10, "Other", kCA),
+    text(11, "Unearned Income", kCA),
+    rule(12, kSingleRule),
+    text(13, "*TOTAL CURRENT ASSETS", kCA),
+    rule(14, kSingleRule),
+    // Current liabilities and working capital
+    text(15, "*CURRENT LIABILITIES", kCL),
+    text(16, "Trade Creditors", kCL),
+    text(17, "Other Creditors", kCL),
+    text(18, "Accruals", kCL),
+    text(19, "Provision Income Tax", kCL),
+    text(20, "Provision Deferred Tax", kCL),
+    text(21, "Prov. Employee Entitlement", kCL),
+    text(22, "Other Provisions (incl. Defd Inc.)", kCL),
+    text(23, "Other Current Liabilities", kCL),
+    rule(24, kSingleRule),
+    text(25, "*TOTAL CURRENT LIABILITIES", kCL),
+    rule(26, kSingleRule),
+    text(27, "*WORKING CAPITAL", kCL),
+    rule(28, kSingleRule),
+    // Non-current assets
+    text(29, "*NON-CURRENT ASSETS", kNCA),
+    text(30, "Other NCA", kNCA),
+    text(31, "Property Plant&Equip.", kNCA),
+    text(32, "Construction in progress", kNCA),
+    text(33, "Intangibles", kNCA),
+    text(34, "Net Investments", kNCA),
+    text(35, "F.I.T.B", kNCA),
+    rule(36, kSingleRule),
+    text(37, "*TOTAL NCA", kNCA),
+    rule(38, kSingleRule),
+    // Non-current liabilities and total net assets
+    text(39, "*NON-CURRENT LIABILITIES", kNCL),
+    text(40, "Creditors", kNCL),
+    text(41, "Provision for Taxation", kNCL),
+    text(42, "Provision Deferred Tax", kNCL),
+    text(43, "Provision for Employee Entitlements", kNCL),
+    text(44, "Other Provisions (incl. Defd. Inc.)", kNCL),
+    text(45, "Other Non Current Liab.", kNCL),
+    rule(46, kSingleRule),
+    text(47, "*TOTAL NCL", kNCL),
+    rule(48, kSingleRule),
+    text(49, "*TOTAL NET NCA", kNCL),
+    rule(50, kSingleRule),
+    text(51, "*TOTAL NET ASSETS", kNCL),
+    rule(52, kSingleRule),
+    // Capital employed: shareholders' equity
+    text(53, "*CAPITAL EMPLOYED as follows:", kSE),
+    none(54),
+    text(55, "*SHAREHOLDERS EQUITY", kSE),
+    text(56, "Issued Capital $", kSE),
+    text(57, "Convertible Notes", kSE),
+    text(58, "*Reserves as follows:", kSE),
+    text(59, "-Share Premium", kSE),
+    text(60, "-Capital Profits", kSE),
+    text(61, "-Asset Reval. Reserve", kSE),
+    text(62, "-F.C. Translation", kSE),
+    text(63, "-Other", kSE),
+    text(64, "Co. Loans - Equity(Ex CA&CL)", kSE),
+    text(65, "Investmnts - Equity(Ex NCA)", kSE),
+    text(66, "Owing - Rel'd Co's (NCA)", kSE),
+    text(67, "Co.Loans - Equity(Ex NCL)", kSE),
+    text(68, "Retained Profits", kSE),
+    rule(69, kSingleRule),
+    text(70, "*Attrib. Member Chief Entity", kSE),
+    rule(71, kSingleRule),
+    text(72, "Add Minority Interest", kSE),
+    text(73, "*TOTAL EQUITY CAPITAL", kSE),
+    rule(74, kSingleRule),
+    none(75),
+    // Debt
+    text(76, "*DEBT", kDebt),
+    text(77, "Other Debt(Ex NCA)", kDebt),
+    text(78, "Short Term Debt(Ex CA)", kDebt),
+    text(79, "-Assoc. Co. Loans", kDebt),
+    text(80, "-Cash & Shrt Term Dep.", kDebt),
+    text(81, "Owing by related companies(Ex NCA)", kDebt),
+    none(82),
+    text(83, "*Short Term Debt(Ex CL)", kDebt),
+    text(84, "-Bank Over Draft", kDebt),
+    text(85, "-Bank Loans", kDebt),
+    text(86, "-Term Loans", kDebt),
+    text(87, "-Bill Facilities", kDebt),
+    text(88, "-Leases", kDebt),
+    text(89, "-Hire/Purchase", kDebt),
+    text(90, "-Other Debt", kDebt),
+    none(91),
+    text(92, "*Long Term Debt(Ex NCL)", kDebt),
+    text(93, "-Assoc. Co Loans", kDebt),
+    text(94, "-Bank Loans", kDebt),
+    text(95, "-Term Loans", kDebt),
+    text(96, "-Bill Facilities", kDebt),
+    text(97, "-Leases", kDebt),
+    text(98, "-Hire/Purchase", kDebt),
+    text(99, "-Other Debt", kDebt),
+    text(100, "Oper.Leases(Pres.Value)", kDebt),
+    rule(101, kSingleRule),
+    text(102, "*TOTAL DEBT", kDebt),
+    rule(103, kSingleRule),
+    // Other funding and the balance check
+    text(104, "*OTHER FUNDING", kOthFund),
+    text(105, "*Other Funding (Ex. CL)", kOthFund),
+    text(106, "-Provision for dividend", kOthFund),
+    text(107, "-Prov. for Taxation", kOthFund),
+    text(108, "-Prov. for Deferred Tax", kOthFund),
+    text(109, "*Other Funding(Ex NCL)", kOthFund),
+    text(110, "-Provision for  Dividend", kOthFund),
+    text(111, "-Prov. Income Tax", kOthFund),
+    text(112, "-Prov. Deferred Tax", kOthFund),
+    text(113, "FITB(Ex NCA)", kOthFund),
+    text(114, "Construct-in-Progress & Recvbles", kOthFund),
+    rule(115, kSingleRule),
+    text(116, "*TOTAL OTHER FUNDING", kOthFund),
+    rule(117, kSingleRule),
+    text(118, "*TOTAL CAPITAL EMPLOYED", kOthFund),
+    rule(119, kSingleRule),
+    text(120, "Num.Issued Shares", kOthFund),
+    text(121, "Num.Conv. Notes", kOthFund),
+    none(122),
+    text(123, "B/Sheet Audit Check", kOthFund),
+    text(124, "*Total Net Assets", kOthFund),
+    text(125, "*Less Tot.Capital Employed", kOthFund),
+    rule(126, kSingleRule),
+    text(127, "*Diff. Should = 0", kOthFund),
+    rule(128, kDoubleRule),
+};
+
+constexpr Row kUsRows[] = {
+    // Current assets
+    text(1, "*CURRENT ASSETS", kCA),
+    text(2, "Net Account Receivable", kCA),
+    text(3, "Other Receivables", kCA),
+    text(4, "Securities for Trading", kCA),
+    text(5, "Prepaid Pension(Retirement Cost)", kCA),
+    none(6),
+    text(7, "*Stock as follows:", kCA),
+    text(8, "-Raw Material", kCA),
+    text(9, "-Work-in-Progress", kCA),
+    text(10, "-Fin.Goods(Net of Prov.Obsol.)", kCA),
+    text(11, "-Other Stock", kCA),
+    none(12),
+    text(13, "Other Current Assets", kCA),
+    text(14, "Deferred Income Taxes", kCA),
+    rule(15, kSingleRule),
+    text(16, "*TOTAL CURRENT ASSETS", kCA),
+    rule(17, kDoubleRule),
+    // Current liabilities and working capital
+    text(18, "*CURRENT LIABILITIES", kCL),
+    text(19, "Accounts Payable", kCL),
+    text(20, "Other Accounts Payable", kCL),
+    text(21, "Accruals", kCL),
+    text(22, "Employee Compensation & Benefits", kCL),
+    text(23, "Termination Benefits Accrued", kCL),
+    text(24, "Deferred Compensation Liability", kCL),
+    text(25, "Accrued Income Tax(Cur.Tax Prov)", kCL),
+    text(26, "Deferred Income Tax", kCL),
+    text(27, "Post Employment Benefits", kCL),
+    text(28, "Other Employee Obligations", kCL),
+    text(29, "Other Current Liabilities", kCL),
+    rule(30, kSingleRule),
+    text(31, "*TOTAL CURRENT LIABILITIES", kCL),
+    rule(32, kSingleRule),
+    text(33, "*WORKING CAPITAL", kCL),
+    rule(34, kDoubleRule),
+    // Other assets
+    text(35, "*OTHER ASSETS", kNCA),
+    text(36, "Intangibles", kNCA),
+    none(37),
+    text(38, "Property Plant & Equipment (Gross)", kNCA),
+    text(39, "Less Provision for Depreciation", kNCA),
+    text(40, "*Property Plant & Equipment (Net)", kNCA),
+    none(41),
+    text(42, "Construction-in-Progress", kNCA),
+    text(43, "Deferred Income Taxes", kNCA),
+    text(44, "Prepaid Pension (Retirement) Costs", kNCA),
+    text(45, "Net Investments", kNCA),
+    text(46, "Other Assets", kNCA),
+    rule(47, kSingleRule),
+    text(48, "*TOTAL OTHER ASSETS", kNCA),
+    rule(49, kDoubleRule),
+    // Other liabilities and total net assets
+    text(50, "*OTHER LIABILITIES", kNCL),
+    text(51, "Accounts Payable", kNCL),
+    text(52, "Employee Compensation & Benefits", kNCL),
+    text(53, "Termination Benefits Accrued", kNCL),
+    text(54, "Deferred Compensation Liability", kNCL),
+    text(55, "Post Employment Benefits", kNCL),
+    text(56, "Other Employee Obligations", kNCL),
+    text(57, "Accrued Income Tax (Tax Prov)", kNCL),
+    text(58, "Deferred Income Tax", kNCL),
+    text(59, "Other Liabilities", kNCL),
+    rule(60, kSingleRule),
+    text(61, "*TOTAL OTHER LIABILITIES", kNCL),
+    rule(62, kSingleRule),
+    text(63, "*Total NET OTHER ASSETS", kNCL),
+    rule(64, kSingleRule),
+    text(65, "*TOTAL NET ASSETS", kNCL),
+    rule(66, kDoubleRule),
+    // Capital employed: shareholders' equity
+    text(67, "*CAPITAL EMPLOYED", kSE),
+    none(68),
+    text(69, "*SHAREHOLDERS' EQUITY", kSE),
+    text(70, "Common Shares", kSE),
+    text(71, "Preferred Stock", kSE),
+    text(72, "Convertible Securities", kSE),
+    text(73, "Additional Paid-in-Capital", kSE),
+    text(74, "Other", kSE),
+    text(75, "Foreign Currency Translation", kSE),
+    none(76),
+    text(77, "*RETAINED EARNINGS:", kSE),
+    text(78, "Balance at Beginning of Year", kSE),
+    text(79, "Net Income", kSE),
+    text(80, "Less:  Dividends Declared", kSE),
+    text(81, "       Other Changes", kSE),
+    rule(82, kSingleRule),
+    text(83, "*Ret.Earnings End Yr After Net Inc.Adj.", kSE),
+    text(84, "Add Pooling of Interest Adjust.", kSE),
+    text(85, "Less Adjust.for Re-Organisation", kSE),
+    rule(86, kSingleRule),
+    text(87, "*Retained Earnings End Yr After Adj.", kSE),
+    rule(88, kDoubleRule),
+    text(89, "Total Net Investment Gain (Loss)", kSE),
+    text(90, "Loans - Equity (Ex Cur. Liabilities)", kSE),
+    text(91, "Assoc.Co.Loans - Equity (Ex O.Liab's)", kSE),
+    text(92, "Asset Reval. Reserve (Ex Additional Adj.)", kSE),
+    rule(93, kSingleRule),
+    none(94),
+    rule(95, kSingleRule),
+    text(96, "*Less the Following:", kSE),
+    text(97, "ESOP Obligations& Def.Charges", kSE),
+    text(98, "Treasury Shares", kSE),
+    text(99, "Minimum Pension Liab.Adjust.", kSE),
+    text(100, "Loans - Equity (Ex Cur. Assets)", kSE),
+    text(101, "Assoc.Co.Loans-Equity(ExO.Assets)", kSE),
+    text(102, "Invest.-Assoc.Co.Equity(Ex.O.Assets)", kSE),
+    rule(103, kSingleRule),
+    text(104, "*Total", kSE),
+    rule(105, kSingleRule),
+    text(106, "*TOTAL SHAREHOLDERS' EQUITY", kSE),
+    text(107, "Add Minority Interest", kSE),
+    rule(108, kSingleRule),
+    text(109, "*TOTAL EQUITY CAPITAL", kSE),
+    rule(110, kDoubleRule),
+    // Debt
+    text(111, "*DEBT", kDebt),
+    text(112, "*Ex Current Liabilities:", kDebt),
+    text(113, "Bank Overdraft", kDebt),
+    text(114, "Bank Loans", kDebt),
+    text(115, "Term Loans", kDebt),
+    text(116, "Bill Facilities", kDebt),
+    text(117, "Leases", kDebt),
+    text(118, "Hire/Purchase", kDebt),
+    text(119, "Other Debt", kDebt),
+    none(120),
+    text(121, "*Ex Other Liabilities:", kDebt),
+    text(122, "Assoc. Co. Loans - Debt", kDebt),
+    text(123, "Bank Loans", kDebt),
+    text(124, "Term Loans", kDebt),
+    text(125, "Bill Facilities", kDebt),
+    text(126, "Leases", kDebt),
+    text(127, "Hire/Purchase", kDebt),
+    text(128, "Other Debt", kDebt),
+    text(129, "PV of Operating Leases", kDebt),
+    rule(130, kSingleRule),
+    text(131, "*Sub Total", kDebt),
+    rule(132, kSingleRule),
+    text(133, "*Less the Following:", kDebt),
+    text(134, "*Ex Current Assets:", kDebt),
+    text(135, "Loans-Debt", kDebt),
+    text(136, "Short term deposit", kDebt),
+    text(137, "Cash", kDebt),
+    none(138),
+    text(139, "*Ex Other Assets:", kDebt),
+    text(140, "Other Loans-Debt", kDebt),
+    text(141, "Assoc. Co. Loans - Debt", kDebt),
+    none(142),
+    text(143, "*Ex Shareholder Equity:", kDebt),
+    text(144, "Treasury Stock", kDebt),
+    rule(145, kSingleRule),
+    text(146, "*Sub Total", kDebt),
+    rule(147, kSingleRule),
+    text(148, "*TOTAL DEBT", kDebt),
+    rule(149, kDoubleRule),
+    // Other funding, total capital and the balance check
+    text(150, "*OTHER FUNDING:", kOthFund),
+    text(151, "*Ex Current Liabilities:", kOthFund),
+    text(152, "Dividends Payable", kOthFund),
+    text(153, "Accrued Income Tax (Cur.Tax Prov)", kOthFund),
+    text(154, "Deferred Income Tax", kOthFund),
+    none(155),
+    text(156, "*Ex Other Liabilities:", kOthFund),
+    text(157, "Dividends Payable", kOthFund),
+    text(158, "Accrued Income Tax (Tax Prov)", kOthFund),
+    text(159, "Deferred Income Tax", kOthFund),
+    rule(160, kSingleRule),
+    text(161, "Total Liabilities", kOthFund),
+    rule(162, kSingleRule),
+    text(163, "*Less the Following:", kOthFund),
+    text(164, "*Ex Current Assets:", kOthFund),
+    text(165, "Deferred Income Taxes", kOthFund),
+    none(166),
+    text(167, "*Ex Other Assets:", kOthFund),
+    text(168, "Construction-in-Progress", kOthFund),
+    text(169, "Deferred Income Taxes", kOthFund),
+    rule(170, kSingleRule),
+    text(171, "Total Assets", kOthFund),
+    rule(172, kSingleRule),
+    text(173, "*TOTAL OTHER FUNDING", kOthFund),
+    rule(174, kSingleRule),
+    text(175, "*TOTAL CAPITAL", kOthFund),
+    rule(176, kDoubleRule),
+    text(177, "*BALANCE (should = 0)", kOthFund),
+    text(178, "*Differential =", kOthFund),
+    rule(179, kDoubleRule),
+    none(180),
+};
+
+constexpr Layout kAusLayout{kAusRowCounts.VBABS, kAusRows};
+constexpr Layout kUsLayout{kUsRowCounts.VBABS, kUsRows};
+
+void load_section(AppState& state, std::string_view loader) {
+  write_captions(VBABS_Layout(is_aus_layout(state.company.CurrCountry)), loader, state.engine.VBABS_Labels);
+}
+
+}  // namespace
+
+const Layout& VBABS_Layout(bool aus) { return aus ? kAusLayout : kUsLayout; }
+
+void Initialise_VBABS_Details(AppState& state) {
+  const Layout& layout = VBABS_Layout(is_aus_layout(state.company.CurrCountry));
+  check_shape(layout, state.engine.VBABS_Arr);
+  Load_VBABS_Labels(state);
+  write_cells(layout, state.engine.VBABS_Arr);
+}
+
+void Load_VBABS_Labels(AppState& state) {
+  Load_VBABS_CA_Labels(state);
+  Load_VBABS_CL_Labels(state);
+  Load_VBABS_NCA_Labels(state);
+  Load_VBABS_NCL_Labels(state);
+  Load_VBABS_SE_Labels(state);
+  Load_VBABS_Debt_Labels(state);
+  Load_VBABS_OthFund_Labels(state);
+}
+
+void Load_VBABS_CA_Labels(AppState& state) { load_section(state, kCA); }
+void Load_VBABS_CL_Labels(AppState& state) { load_section(state, kCL); }
+void Load_VBABS_NCA_Labels(AppState& state) { load_section(state, kNCA); }
+void Load_VBABS_NCL_Labels(AppState& state) { load_section(state, kNCL); }
+void Load_VBABS_SE_Labels(AppState& state) { load_section(state, kSE); }
+void Load_VBABS_Debt_Labels(AppState& state) { load_section(state, kDebt); }
+void Load_VBABS_OthFund_Labels(AppState& state) { load_section(state, kOthFund); }
+
+}  // namespace qv
