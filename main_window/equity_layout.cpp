@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "country_code.h"
+
 namespace qv {
 
 using namespace layout;
@@ -60,7 +62,7 @@ constexpr Layout kLayout{kChangeEqtyRows, kRows};
 const Layout& ChangeSHEqty_Layout() { return kLayout; }
 
 void Initialise_ChangeSHEqty_Details(AppState& state) {
-  if (state.company.CurrCountry != "US") return;
+  if (!is_us_exact(state.company.CurrCountry)) return;
   check_shape(kLayout, state.engine.ChangeEqtyArr);
   Load_ChangeSHEqty_Labels(state);
   write_cells(kLayout, state.engine.ChangeEqtyArr);
