@@ -1,11 +1,83 @@
-// Balance-sheet period records: load and store.
+// Balance-sheet period records: StatBSheet <-> BSArr through the six block
+// maps, and, for the code "US", the changes in equity on loading.
 
+#include <span>
+#include <vector>
+
+#include "balance_sheet_maps.h"
+#include "change_equity_record.h"
+#include "notifier.h"
+#include "period_records.h"
 #include "quarvel_gen_func.h"
-#include "qv_error.h"
 
 namespace qv {
+namespace {
 
-void QuarvelGenFunc::Load_StatBS_Details(const std::string&, int32_t, int32_t, Table&, Table&, const std::string&, int16_t) { raise_not_built("Load_StatBS_Details"); }
-void QuarvelGenFunc::Update_StatBS_Details(const std::string&, int32_t, int32_t, Table&, Table&, const std::string&, int16_t) { raise_not_built("Update_StatBS_Details"); }
+using balance_sheet::Section;
+using period_records::AmountBlock;
+using period_records::PeriodWriter;
+using period_records::RowMap;
+
+constexpr const char* kTable = "StatBSheet";
+
+// The fixed orders of the blocks: the post-retirement block is loaded before
+// the equity block and stored after it.
+constexpr Section kLoadOrder[] = {Section::CurrentAssets,         Section::NonCurrentAssets,
+                                  Section::CurrentLiabilities,    Section::NonCurrentLiabilities,
+                                  Section::PostRetirement,        Section::ShareholdersEquity};
+constexpr Section kStoreOrder[] = {Section::CurrentAssets,         Section::NonCurrentAssets,
+                                   Section::CurrentLiabilities,    Section::NonCurrentLiabilities,
+                                   Section::ShareholdersEquity,    Section::PostRetirement};
+
+bool is_us_any_case(const std::string& code) {
+  return code.size() == 2 && (code[0] == 'U' || code[0] == 'u') && (code[1] == 'S' || code[1] == 's');
+}
+
+// The block maps of a row in `order`; the post-retirement block only when
+// `post_retirement` holds.
+std::vector<RowMap> block_maps(std::span<const Section> order, const std::string& country, bool post_retirement) {
+  const balance_sheet::Layout layout = balance_sheet::map_layout(country);
+  std::vector<RowMap> maps;
+  for (Section s : order)
+    if (s != Section::PostRetirement || post_retirement) maps.push_back(balance_sheet::section_map(s, layout));
+  return maps;
+}
+
+// The value fields of period column p of BSArr, block by block in store order.
+void Save_StatBS_Record(const Table& BSArr, std::span<const RowMap> maps, int16_t p, std::vector<Cell>& values) {
+  for (RowMap map : maps) period_records::append_amounts(BSArr, map, p, values);
+}
+
+}  // namespace
+
+void QuarvelGenFunc::Load_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
+                                         Table& ChangeEqtyArr, const std::string& CurrCountry, int16_t NumCol) {
+  Database db = Database::open(CurrDB);
+  // The US-only parts load for the code "US" exactly, letter case included.
+  const bool us = CurrCountry == "US";
+  std::vector<AmountBlock> blocks;
+  for (RowMap map : block_maps(kLoadOrder, CurrCountry, us)) blocks.push_back({map, &BSArr});
+  const auto fill = period_records::load_amount_blocks(db, kTable, {ComCode, SubCode}, NumCol, blocks);
+  if (!fill.any_row) {
+    MessageRequest box;
+    box.title = "Quarvel";
+    box.text = "Error. Statutory B/Sheet Record not found.";
+    box.icon = MsgIcon::Critical;
+    box.buttons = MsgButtons::Ok;
+    notify(box);
+  }
+  // The changes in equity load even without balance-sheet rows, so that a
+  // later save does not write the reset values over stored ones.
+  if (us) Load_ChangeSHEqty_Details(db, ComCode, SubCode, BSArr, ChangeEqtyArr, NumCol);
+}
+
+void QuarvelGenFunc::Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
+                                           Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) {
+  Database db = Database::open(CurrDB);
+  const std::vector<RowMap> maps = block_maps(kStoreOrder, CurrCountry, is_us_any_case(CurrCountry));
+  PeriodWriter writer(db, kTable, {ComCode, SubCode}, period_records::field_names_of(maps));
+  writer.store(StatPLArr, NumYrs,
+               [&](int16_t p, std::vector<Cell>& values) { Save_StatBS_Record(BSArr, maps, p, values); });
+}
 
 }  // namespace qv

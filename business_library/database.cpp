@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <unordered_map>
 
@@ -16,7 +17,22 @@
 #include "qv_error.h"
 
 namespace qv {
+
+namespace detail {
+
+struct Connection {
+  explicit Connection(sqlite3* handle) : db(handle) {}
+  ~Connection() { sqlite3_close_v2(db); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  sqlite3* db;
+};
+
+}  // namespace detail
+
 namespace {
+
+using detail::Connection;
 
 constexpr int kApplicationId = 0x51565832;  // "QVX2"
 
@@ -110,14 +126,15 @@ Cell convert_for_field(const Cell& v, FieldType type) {
 
 class Statement {
  public:
-  Statement(sqlite3* db, const std::string& sql, const std::vector<Cell>& params) : db_(db) {
+  Statement(sqlite3* db, const std::string& sql) : db_(db) {
     if (!db_) raise_engine("database is closed");
     if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st_, nullptr) != SQLITE_OK)
       raise_db(db_, "statement");
-    if (sqlite3_bind_parameter_count(st_) != static_cast<int>(params.size())) {
-      sqlite3_finalize(st_);
+    if (!st_) raise_engine("statement: no statement in '" + sql + "'");
+  }
+  Statement(sqlite3* db, const std::string& sql, const std::vector<Cell>& params) : Statement(db, sql) {
+    if (sqlite3_bind_parameter_count(st_) != static_cast<int>(params.size()))
       raise_engine("statement: wrong number of parameters");
-    }
     for (size_t i = 0; i < params.size(); ++i) bind_cell(db_, st_, static_cast<int>(i + 1), params[i]);
   }
   ~Statement() { sqlite3_finalize(st_); }
@@ -132,47 +149,68 @@ class Statement {
     raise_db(db_, "execute");
   }
   sqlite3_stmt* get() { return st_; }
+  sqlite3* db() const { return db_; }
 
  private:
   sqlite3* db_;
   sqlite3_stmt* st_ = nullptr;
 };
 
+// The files whose connections SharedConnection objects of this thread keep
+// open, by their canonical path.
+struct SharedEntry {
+  std::string key;
+  std::weak_ptr<Connection> conn;
+};
+thread_local std::vector<SharedEntry> shared_entries;
+
+// The canonical path of an existing file; "" when it cannot be resolved.
+std::string file_key(const std::string& path) {
+  std::error_code ec;
+  auto canonical = std::filesystem::canonical(path, ec);
+  return ec ? std::string() : canonical.string();
+}
+
+std::shared_ptr<Connection> find_shared(const std::string& path) {
+  if (shared_entries.empty()) return nullptr;
+  const std::string key = file_key(path);
+  if (key.empty()) return nullptr;
+  for (auto it = shared_entries.rbegin(); it != shared_entries.rend(); ++it)
+    if (it->key == key)
+      if (auto conn = it->conn.lock()) return conn;
+  return nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- Database
 
-Database::Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+Database::Database(std::shared_ptr<Connection> conn, std::string path, bool shared)
+    : conn_(std::move(conn)), path_(std::move(path)), shared_(shared) {}
 
-Database::Database(Database&& other) noexcept : db_(other.db_), path_(std::move(other.path_)) {
-  other.db_ = nullptr;
-}
+Database::Database(Database&& other) noexcept
+    : conn_(std::move(other.conn_)), path_(std::move(other.path_)), shared_(other.shared_) {}
 
 Database& Database::operator=(Database&& other) noexcept {
   if (this != &other) {
-    close();
-    db_ = other.db_;
+    conn_ = std::move(other.conn_);
     path_ = std::move(other.path_);
-    other.db_ = nullptr;
+    shared_ = other.shared_;
   }
   return *this;
 }
 
-Database::~Database() { close(); }
+Database::~Database() = default;
 
-void Database::close() {
-  if (db_) {
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
-}
+void Database::close() { conn_.reset(); }
 
 sqlite3* Database::handle() {
-  if (!db_) raise_engine("database is closed");
-  return db_;
+  if (!conn_) raise_engine("database is closed");
+  return conn_->db;
 }
 
 Database Database::open(const std::string& path) {
+  if (auto shared = find_shared(path)) return Database(std::move(shared), path, true);
   if (!file_exists(path)) raise_engine("Could not find file '" + path + "'.");
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
@@ -184,7 +222,7 @@ Database Database::open(const std::string& path) {
     sqlite3_close(db);
     raise_engine("Could not open '" + path + "': " + msg);
   }
-  Database d(db, path);
+  Database d(std::make_shared<Connection>(db), path, false);
   sqlite3_busy_timeout(db, 5000);
   // Probe the file now, so a file that is not a database fails at once.
   sqlite3_stmt* probe = nullptr;
@@ -212,7 +250,7 @@ Database Database::create(const std::string& path) {
     ::unlink(path.c_str());
     raise_engine("Could not create '" + path + "': " + msg);
   }
-  Database d(db, path);
+  Database d(std::make_shared<Connection>(db), path, false);
   sqlite3_busy_timeout(db, 5000);
   try {
     // Writing the header makes the file a database at once.
@@ -229,7 +267,7 @@ int Database::execute(const std::string& sql, const std::vector<Cell>& params) {
   Statement st(handle(), sql, params);
   while (st.step()) {
   }
-  return sqlite3_changes(db_);
+  return sqlite3_changes(st.db());
 }
 
 std::vector<std::string> Database::table_names() {
@@ -243,28 +281,114 @@ std::vector<std::string> Database::table_names() {
 void Database::begin() { execute("BEGIN IMMEDIATE"); }
 void Database::commit() { execute("COMMIT"); }
 void Database::rollback() { execute("ROLLBACK"); }
+bool Database::in_transaction() { return sqlite3_get_autocommit(handle()) == 0; }
 
-// ---------------------------------------------------------------- Transaction
+// ---------------------------------------------------------------- SharedConnection
 
-Transaction::Transaction(Database& db) : db_(db) { db_.begin(); }
+SharedConnection::SharedConnection(const std::string& path) : db_(Database::open(path)) {
+  if (db_.is_shared()) return;  // another SharedConnection of this file lives
+  key_ = file_key(path);
+  if (key_.empty()) return;
+  shared_entries.push_back({key_, db_.conn_});
+  db_.shared_ = true;
+}
 
-Transaction::~Transaction() {
-  if (open_) {
-    try {
-      db_.rollback();
-    } catch (...) {
+SharedConnection::~SharedConnection() {
+  if (key_.empty()) return;
+  for (auto it = shared_entries.rbegin(); it != shared_entries.rend(); ++it) {
+    if (it->key == key_) {
+      shared_entries.erase(std::next(it).base());
+      break;
     }
   }
 }
 
+// ---------------------------------------------------------------- Transaction
+
+namespace {
+constexpr const char* kSavepoint = "qv_savepoint";
+}
+
+Transaction::Transaction(Database& db) : db_(db) {
+  nested_ = db_.in_transaction();
+  db_.execute(nested_ ? std::string("SAVEPOINT ") + kSavepoint : std::string("BEGIN IMMEDIATE"));
+}
+
+Transaction::~Transaction() {
+  if (!open_) return;
+  try {
+    if (nested_) {
+      db_.execute(std::string("ROLLBACK TO ") + kSavepoint);
+      db_.execute(std::string("RELEASE ") + kSavepoint);
+    } else {
+      db_.execute("ROLLBACK");
+    }
+  } catch (...) {
+  }
+}
+
 void Transaction::commit() {
-  db_.commit();
+  db_.execute(nested_ ? std::string("RELEASE ") + kSavepoint : std::string("COMMIT"));
   open_ = false;
+}
+
+// ---------------------------------------------------------------- PreparedStatement
+
+struct PreparedStatement::Impl {
+  Impl(std::shared_ptr<Connection> c, const std::string& sql) : conn(std::move(c)), st(conn->db, sql) {
+    const int n = sqlite3_column_count(st.get());
+    for (int i = 0; i < n; ++i) types.push_back(field_type(sqlite3_column_decltype(st.get(), i)));
+  }
+  void require_column(int i) const {
+    if (i < 0 || i >= static_cast<int>(types.size())) raise_engine("statement: no column " + std::to_string(i));
+  }
+  std::shared_ptr<Connection> conn;  // declared first: the statement is finalised before the connection goes
+  Statement st;
+  std::vector<FieldType> types;
+};
+
+PreparedStatement Database::prepare(const std::string& sql) {
+  handle();  // raises when closed
+  return PreparedStatement(std::make_unique<PreparedStatement::Impl>(conn_, sql));
+}
+
+PreparedStatement::PreparedStatement(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+PreparedStatement::PreparedStatement(PreparedStatement&&) noexcept = default;
+PreparedStatement& PreparedStatement::operator=(PreparedStatement&&) noexcept = default;
+PreparedStatement::~PreparedStatement() = default;
+
+int PreparedStatement::parameter_count() const { return sqlite3_bind_parameter_count(impl_->st.get()); }
+void PreparedStatement::bind(int i, const Cell& value) { bind_cell(impl_->conn->db, impl_->st.get(), i, value); }
+bool PreparedStatement::step() {
+  try {
+    return impl_->st.step();
+  } catch (...) {
+    sqlite3_reset(impl_->st.get());  // a failed run leaves nothing in progress
+    throw;
+  }
+}
+void PreparedStatement::reset() { sqlite3_reset(impl_->st.get()); }
+int PreparedStatement::column_count() const { return static_cast<int>(impl_->types.size()); }
+
+std::string PreparedStatement::column_name(int i) const {
+  impl_->require_column(i);
+  return sqlite3_column_name(impl_->st.get(), i);
+}
+
+Cell PreparedStatement::column(int i) const {
+  impl_->require_column(i);
+  return read_column(impl_->st.get(), i, impl_->types[i]);
+}
+
+bool PreparedStatement::column_is_null(int i) const {
+  impl_->require_column(i);
+  return sqlite3_column_type(impl_->st.get(), i) == SQLITE_NULL;
 }
 
 // ---------------------------------------------------------------- RecordSet
 
 struct RecordSet::Impl {
+  std::shared_ptr<Connection> conn;  // dynasets keep their connection
   sqlite3* db = nullptr;
   bool updatable = false;
   std::string table;
@@ -302,7 +426,7 @@ RecordSet::~RecordSet() = default;
 RecordSet Database::snapshot(const std::string& sql, const std::vector<Cell>& params) {
   auto impl = std::make_unique<RecordSet::Impl>();
   impl->db = handle();
-  Statement st(db_, sql, params);
+  Statement st(impl->db, sql, params);
   const int n = sqlite3_column_count(st.get());
   for (int i = 0; i < n; ++i) {
     impl->names.emplace_back(sqlite3_column_name(st.get(), i));
@@ -324,9 +448,10 @@ RecordSet Database::dynaset(const std::string& table, const std::string& tail, c
     if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') raise_engine("invalid table name '" + table + "'");
   auto impl = std::make_unique<RecordSet::Impl>();
   impl->db = handle();
+  impl->conn = conn_;
   impl->updatable = true;
   impl->table = table;
-  Statement st(db_, "SELECT rowid AS qv_rowid_, * FROM \"" + table + "\" " + tail, params);
+  Statement st(impl->db, "SELECT rowid AS qv_rowid_, * FROM \"" + table + "\" " + tail, params);
   const int n = sqlite3_column_count(st.get());
   for (int i = 1; i < n; ++i) {
     impl->names.emplace_back(sqlite3_column_name(st.get(), i));

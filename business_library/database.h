@@ -1,10 +1,24 @@
 #pragma once
 // The database engine layer over SQLite: open an existing file or create a new
-// one, execute statements, read-only and updatable row sets, table names and
-// transactions. A Database closes its file when it goes out of scope, so a
-// member that opens one by its path holds nothing open after it returns.
-// Every value that comes from a caller goes into a statement as a bound
-// parameter.
+// one, execute statements, read-only and updatable row sets, prepared
+// statements, table names and transactions. A Database closes its file when it
+// goes out of scope, so a member that opens one by its path holds nothing open
+// after it returns. Every value that comes from a caller goes into a statement
+// as a bound parameter.
+//
+// Several calls can share one connection and one transaction: while a
+// SharedConnection lives, Database::open of the same file on the same thread
+// uses its connection instead of opening the file again, and a Transaction
+// begun inside another one runs as a savepoint of it. A save of a whole
+// company therefore works as
+//
+//   SharedConnection shared(path);        // the file is opened once
+//   Transaction save(shared.database());  // one transaction for the save
+//   gen.Update_StatBS_Details(path, ...); // each store: a savepoint inside it
+//   gen.Update_ChangeSHEqty_Details(path, ...);
+//   save.commit();                        // or nothing is kept
+//
+// and the file is closed when `shared` goes out of scope.
 
 #include <memory>
 #include <string>
@@ -17,11 +31,16 @@ struct sqlite3;
 namespace qv {
 
 class RecordSet;
+class PreparedStatement;
+namespace detail {
+struct Connection;  // an open SQLite connection, closed when its last user goes
+}
 
 class Database {
  public:
   // Opens an existing database file; a missing file or one that is not a
-  // database raises the engine error at once.
+  // database raises the engine error at once. While a SharedConnection of the
+  // same file lives on this thread, the Database uses its connection.
   static Database open(const std::string& path);
   // Creates a new, empty database file; raises the engine error when the file
   // exists.
@@ -49,22 +68,57 @@ class Database {
   // The names of the database's tables, its own system tables included.
   std::vector<std::string> table_names();
 
+  // Prepares a statement once, to be run many times with new parameters.
+  PreparedStatement prepare(const std::string& sql);
+
   void begin();
   void commit();
   void rollback();
+  // True while a transaction is open on the connection.
+  bool in_transaction();
 
-  // Closes the file now; further use raises the engine error.
+  // Closes the file now (a shared connection stays open for its other
+  // users); further use of this object raises the engine error.
   void close();
+
+  // True when this object uses a SharedConnection's connection.
+  bool is_shared() const { return shared_; }
 
   sqlite3* handle();  // for this layer's own record sets
 
  private:
-  Database(sqlite3* db, std::string path);
-  sqlite3* db_ = nullptr;
+  friend class SharedConnection;
+  Database(std::shared_ptr<detail::Connection> conn, std::string path, bool shared);
+  std::shared_ptr<detail::Connection> conn_;
   std::string path_;
+  bool shared_ = false;
 };
 
-// Opens a transaction; rolls it back when it goes out of scope uncommitted.
+// Keeps one connection to a database file open for a run of calls on this
+// thread (the save of a whole company): Database::open of the same file (the
+// same path, however written) gives a Database on this connection, whose
+// close leaves it open. The file is closed when the SharedConnection and
+// every Database using it are gone. A SharedConnection made while another of
+// the same file lives uses that one's connection.
+class SharedConnection {
+ public:
+  explicit SharedConnection(const std::string& path);
+  SharedConnection(const SharedConnection&) = delete;
+  SharedConnection& operator=(const SharedConnection&) = delete;
+  ~SharedConnection();
+
+  Database& database() { return db_; }
+
+ private:
+  Database db_;
+  std::string key_;  // the registered file; empty when another object registered it
+};
+
+// A transaction that rolls back when it goes out of scope uncommitted. On a
+// connection outside any transaction it begins one (taking the write lock at
+// once); inside an open transaction it is a savepoint of it, so its commit
+// keeps its work within the outer transaction and its rollback undoes only
+// its own work.
 class Transaction {
  public:
   explicit Transaction(Database& db);
@@ -72,10 +126,45 @@ class Transaction {
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();
   void commit();
+  // True when this transaction is a savepoint inside another one.
+  bool nested() const { return nested_; }
 
  private:
   Database& db_;
+  bool nested_ = false;
   bool open_ = true;
+};
+
+// A statement prepared once and run many times: bind its parameters, step
+// through its rows, reset it and bind again. Values are read back by the
+// column's declared type, as in record sets.
+class PreparedStatement {
+ public:
+  PreparedStatement(PreparedStatement&&) noexcept;
+  PreparedStatement& operator=(PreparedStatement&&) noexcept;
+  ~PreparedStatement();
+
+  int parameter_count() const;
+  // Binds parameter i (from 1, in the order the "?" appear); an empty or
+  // null cell binds the null value.
+  void bind(int i, const Cell& value);
+  // Runs the statement on: true while a row is available, false when done.
+  bool step();
+  // Makes the statement ready to run again; the bindings stay.
+  void reset();
+
+  int column_count() const;
+  std::string column_name(int i) const;  // i from 0
+  // The value of column i (from 0) of the current row; an empty field reads
+  // as the null value.
+  Cell column(int i) const;
+  bool column_is_null(int i) const;
+
+ private:
+  friend class Database;
+  struct Impl;
+  explicit PreparedStatement(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
 };
 
 class RecordSet {

@@ -1,0 +1,220 @@
+#include "period_records.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "int16.h"
+#include "number_format.h"
+#include "qv_error.h"
+
+namespace qv::period_records {
+namespace {
+
+// The row header, in the order the statements name it.
+constexpr const char* kHeader[] = {"CCode", "SCode", "YearNum", "Month", "PeriodNum"};
+constexpr int kHeaderCount = 5;
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+// Table and field names are the program's own; anything but a plain name is
+// refused before it reaches a statement.
+const std::string& plain_name(const std::string& name) {
+  const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_';
+  });
+  if (!plain) raise_engine("invalid name '" + name + "'");
+  return name;
+}
+
+std::string quoted(const std::string& name) { return "\"" + plain_name(name) + "\""; }
+
+// The period heading as the text field holds it.
+Cell heading_text(const Cell& c) {
+  if (c.is_empty() || c.is_null()) return Cell::null();
+  return Cell(cell_text(c));
+}
+
+}  // namespace
+
+std::string period_query(std::string_view table) {
+  return "SELECT * FROM " + quoted(std::string(table)) + " WHERE CCode = ? And SCode = ? ORDER BY PeriodNum, rowid";
+}
+
+std::vector<std::string> field_names_of(std::span<const RowMap> maps) {
+  std::vector<std::string> names;
+  for (RowMap map : maps)
+    for (const RowField& f : map) names.emplace_back(f.field);
+  return names;
+}
+
+std::vector<std::string> field_names_of(std::initializer_list<RowMap> maps) {
+  return field_names_of(std::span<const RowMap>(maps.begin(), maps.size()));
+}
+
+void append_amounts(const Table& table, RowMap map, int16_t col, std::vector<Cell>& values) {
+  for (const RowField& f : map) values.emplace_back(cell_to_int32(table(f.row, col)));
+}
+
+// ---------------------------------------------------------------- PeriodReader
+
+PeriodReader::PeriodReader(Database& db, std::string_view table, Owner owner)
+    : query_(db.prepare(period_query(table))) {
+  query_.bind(1, Cell(owner.com_code));
+  query_.bind(2, Cell(owner.sub_code));
+  for (int i = 0; i < query_.column_count(); ++i) index_.emplace(lower(query_.column_name(i)), i);
+}
+
+int PeriodReader::column(std::string_view field) const {
+  auto it = index_.find(lower(field));
+  if (it == index_.end()) raise_engine("Item not found in this collection: '" + std::string(field) + "'.");
+  return it->second;
+}
+
+std::vector<int> PeriodReader::columns(RowMap map) const {
+  std::vector<int> cols;
+  cols.reserve(map.size());
+  for (const RowField& f : map) cols.push_back(column(f.field));
+  return cols;
+}
+
+ColumnFill PeriodReader::fill_columns(int16_t num_col, const std::function<void(int16_t col)>& fill) {
+  ColumnFill result;
+  query_.reset();
+  bool on_row = query_.step();
+  result.any_row = on_row;
+  int16_t p = 1;
+  while (on_row && p <= num_col) {
+    fill(p);
+    result.columns = p;
+    p = add16(p, 1);
+    on_row = p <= num_col && query_.step();  // rows beyond the last column are not read
+  }
+  query_.reset();
+  return result;
+}
+
+Cell PeriodReader::value(int column) const { return query_.column(column); }
+
+Cell PeriodReader::amount(int column) const {
+  return query_.column_is_null(column) ? Cell(int32_t{0}) : query_.column(column);
+}
+
+void PeriodReader::load_amounts(RowMap map, const std::vector<int>& columns, Table& table, int16_t col) const {
+  for (size_t i = 0; i < map.size(); ++i) table(map[i].row, col) = amount(columns.at(i));
+}
+
+ColumnFill load_amount_blocks(Database& db, std::string_view table, Owner owner, int16_t num_col,
+                              std::span<const AmountBlock> blocks) {
+  PeriodReader reader(db, table, owner);
+  std::vector<std::vector<int>> columns;
+  columns.reserve(blocks.size());
+  for (const AmountBlock& b : blocks) columns.push_back(reader.columns(b.map));
+  return reader.fill_columns(num_col, [&](int16_t col) {
+    for (size_t i = 0; i < blocks.size(); ++i) reader.load_amounts(blocks[i].map, columns[i], *blocks[i].table, col);
+  });
+}
+
+// ---------------------------------------------------------------- PeriodWriter
+
+namespace {
+
+std::string update_statement(const std::string& table, const std::vector<std::string>& fields) {
+  std::string sql = "UPDATE " + quoted(table) + " SET ";
+  bool first = true;
+  auto add = [&](const std::string& f) {
+    if (!first) sql += ", ";
+    first = false;
+    sql += quoted(f) + " = ?";
+  };
+  for (const char* h : kHeader) add(h);
+  for (const std::string& f : fields) add(f);
+  return sql + " WHERE rowid = ?";
+}
+
+std::string insert_statement(const std::string& table, const std::vector<std::string>& fields) {
+  std::string cols, marks;
+  auto add = [&](const std::string& f) {
+    if (!cols.empty()) {
+      cols += ", ";
+      marks += ", ";
+    }
+    cols += quoted(f);
+    marks += "?";
+  };
+  for (const char* h : kHeader) add(h);
+  for (const std::string& f : fields) add(f);
+  return "INSERT INTO " + quoted(table) + " (" + cols + ") VALUES (" + marks + ")";
+}
+
+}  // namespace
+
+PeriodWriter::PeriodWriter(Database& db, std::string_view table, Owner owner, std::vector<std::string> value_fields)
+    : db_(db),
+      owner_(owner),
+      value_count_(value_fields.size()),
+      rowids_(db.prepare("SELECT rowid FROM " + quoted(std::string(table)) +
+                         " WHERE CCode = ? And SCode = ? ORDER BY PeriodNum, rowid")),
+      update_(db.prepare(update_statement(std::string(table), value_fields))),
+      insert_(db.prepare(insert_statement(std::string(table), value_fields))),
+      delete_(db.prepare("DELETE FROM " + quoted(std::string(table)) + " WHERE rowid = ?")) {
+  rowids_.bind(1, Cell(owner.com_code));
+  rowids_.bind(2, Cell(owner.sub_code));
+}
+
+void PeriodWriter::store(const Table& StatPLArr, int16_t num_yrs,
+                         const std::function<void(int16_t k, std::vector<Cell>& values)>& values) {
+  Transaction tx(db_);
+
+  std::vector<double> stored;  // the owner's rows, by rowid, in period order
+  rowids_.reset();
+  while (rowids_.step()) stored.push_back(rowids_.column(0).number());
+  rowids_.reset();
+  const int16_t rows = to_int16_checked(static_cast<long long>(stored.size()));
+
+  Cell header[kHeaderCount];
+  std::vector<Cell> row_values;
+  row_values.reserve(value_count_);
+  // Converts period k: the row header first, then the value fields.
+  auto convert_period = [&](int16_t k) {
+    header[0] = Cell(owner_.com_code);
+    header[1] = Cell(owner_.sub_code);
+    header[2] = heading_text(StatPLArr(1, k));
+    header[3] = Cell(cell_to_int16(StatPLArr(2, k)));
+    header[4] = Cell(k);
+    row_values.clear();
+    values(k, row_values);
+    if (row_values.size() != value_count_) raise(kInvalidCall, "wrong number of values for a period row");
+  };
+  // Binds the converted period (and the rowid of an edited row) and runs `st`.
+  auto write = [&](PreparedStatement& st, const Cell* rowid) {
+    int i = 1;
+    for (const Cell& c : header) st.bind(i++, c);
+    for (const Cell& c : row_values) st.bind(i++, c);
+    if (rowid) st.bind(i, *rowid);
+    st.step();
+    st.reset();
+  };
+
+  const int edited = std::min<int>(std::max<int>(num_yrs, 0), rows);
+  for (int k = 1; k <= edited; ++k) {
+    convert_period(static_cast<int16_t>(k));
+    const Cell rowid(stored[k - 1]);
+    write(update_, &rowid);
+  }
+  for (int k = rows + 1; k <= num_yrs; ++k) {
+    convert_period(static_cast<int16_t>(k));
+    write(insert_, nullptr);
+  }
+  for (int i = edited; i < rows; ++i) {
+    delete_.bind(1, Cell(stored[i]));
+    delete_.step();
+    delete_.reset();
+  }
+  tx.commit();
+}
+
+}  // namespace qv::period_records

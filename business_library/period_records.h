@@ -1,0 +1,167 @@
+#pragma once
+// The period-record frame: how the rows of the five period tables
+// (StatBSheet, ChangeSHEqty, Adjustments, CostOfEqty, StatPL) move between
+// the working database and the period columns of a statement table.
+//
+// A period table holds one row per period of a company or a subsidiary, its
+// owner (CCode, and SCode, which is 0 for the company itself). Each row
+// begins with the row header CCode, SCode, YearNum, Month, PeriodNum and goes
+// on with the table's value fields. The k-th row of the owner in ascending
+// PeriodNum order (rows of equal PeriodNum in the order stored) belongs to
+// period column k of the statement table; a load goes by that order alone and
+// reads neither YearNum, Month nor PeriodNum.
+//
+// The pieces:
+//  * period query: period_query(table), the owner's rows by PeriodNum, with
+//    the two codes bound.
+//  * column fill (every load): PeriodReader::fill_columns reads the k-th row
+//    into period column k, for at most NumCol columns; columns beyond the rows
+//    or beyond NumCol keep what they held. load_amount_blocks does a whole
+//    load of amount fields along row maps.
+//  * row reconciliation (every store): PeriodWriter::store edits the owner's
+//    stored rows in order as periods 1, 2, ..., adds the missing ones and
+//    deletes the surplus ones, so exactly NumYrs rows remain, carrying
+//    PeriodNum 1 to NumYrs. The whole store is one transaction (a savepoint
+//    when the connection already has one open): on any error nothing of it
+//    is kept and the error reaches the caller.
+//  * row header: written on every stored row: CCode, SCode, YearNum :=
+//    StatPLArr(1, k) as text, Month := StatPLArr(2, k) as a 16-bit integer
+//    (half to even, numeric text by value, empty 0; null 94, other text 13,
+//    beyond 16 bits 6), PeriodNum := k.
+//  * row maps: a RowMap lists (item row, field) pairs of one block of a
+//    statement; the same map serves the load and the store.
+//
+// Amounts: a store converts each cell to a 32-bit integer (cell_to_int32:
+// half to even, numeric text by value, empty 0; null 94, other text 13,
+// beyond 32 bits 6); a load copies the stored value into the cell, an empty
+// field giving the 32-bit 0 so that the cell can be stored again.
+//
+// A load of a table whose fields are all amounts:
+//
+//   Database db = Database::open(CurrDB);
+//   const AmountBlock blocks[] = {{kCostOfEqtyMap, &WACC_Arr}};
+//   if (!load_amount_blocks(db, "CostOfEqty", {ComCode, SubCode}, NumCol, blocks).any_row) { ...no row... }
+//
+// and its store:
+//
+//   PeriodWriter writer(db, "CostOfEqty", {ComCode, SubCode}, field_names_of({kCostOfEqtyMap}));
+//   writer.store(StatPLArr, NumYrs, [&](int16_t k, std::vector<Cell>& values) {
+//     append_amounts(WACC_Arr, kCostOfEqtyMap, k, values);   // one value per field, in order
+//   });
+//
+// Fields that are not amounts (rates, texts) use PeriodReader::value and
+// their own conversion in the callbacks. Statements are prepared once per
+// reader or writer and bound per row; codes are always bound parameters.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "cell.h"
+#include "database.h"
+#include "table.h"
+
+namespace qv::period_records {
+
+// The company (sub_code 0) or subsidiary whose rows are read or written.
+struct Owner {
+  int32_t com_code = 0;
+  int32_t sub_code = 0;
+};
+
+// One value field of a period table and the item row of the statement table
+// that holds it in memory.
+struct RowField {
+  int16_t row;
+  const char* field;
+};
+using RowMap = std::span<const RowField>;
+
+// The query of an owner's rows of a period table, in column order: "SELECT *
+// FROM <table> WHERE CCode = ? And SCode = ? ORDER BY PeriodNum, rowid".
+// The table name must be a plain name (letters, digits, "_").
+std::string period_query(std::string_view table);
+
+// The field names of maps, in order.
+std::vector<std::string> field_names_of(std::initializer_list<RowMap> maps);
+std::vector<std::string> field_names_of(std::span<const RowMap> maps);
+
+// Appends the cells of period column `col` along `map`, converted to 32-bit
+// amounts, to `values` (in map order).
+void append_amounts(const Table& table, RowMap map, int16_t col, std::vector<Cell>& values);
+
+// What a column fill found.
+struct ColumnFill {
+  bool any_row = false;  // the owner has at least one stored row
+  int16_t columns = 0;   // period columns filled
+};
+
+// The period query of one owner run read-only (the load).
+class PeriodReader {
+ public:
+  PeriodReader(Database& db, std::string_view table, Owner owner);
+
+  // The position of a field in the rows (letter case ignored); raises the
+  // engine error when the table has no such field.
+  int column(std::string_view field) const;
+  std::vector<int> columns(RowMap map) const;
+
+  // Column fill: stands on the owner's rows in turn and calls fill(col) for
+  // period columns 1, 2, ... while rows remain and col <= num_col.
+  ColumnFill fill_columns(int16_t num_col, const std::function<void(int16_t col)>& fill);
+
+  // Fields of the row the fill stands on: as stored (an empty field is the
+  // null value), or as an amount (an empty field is the 32-bit 0).
+  Cell value(int column) const;
+  Cell amount(int column) const;
+
+  // Copies the amounts of the current row along `map` (its fields at
+  // `columns`, from columns(map)) into period column `col` of `table`.
+  void load_amounts(RowMap map, const std::vector<int>& columns, Table& table, int16_t col) const;
+
+ private:
+  PreparedStatement query_;
+  std::unordered_map<std::string, int> index_;  // lower-case field name -> column
+};
+
+// A block of amount fields and the statement table it is loaded into.
+struct AmountBlock {
+  RowMap map;
+  Table* table;
+};
+
+// A whole load of amount blocks: runs the column fill over the owner's rows
+// and, for each row, copies the blocks in the order given.
+ColumnFill load_amount_blocks(Database& db, std::string_view table, Owner owner, int16_t num_col,
+                              std::span<const AmountBlock> blocks);
+
+// The row reconciliation of one owner in a period table (the store). The
+// statements name the row header and `value_fields` only, so other fields
+// keep their contents on an edited row and stay empty on an added one.
+class PeriodWriter {
+ public:
+  PeriodWriter(Database& db, std::string_view table, Owner owner, std::vector<std::string> value_fields);
+
+  // Stores periods 1 to num_yrs (none when num_yrs <= 0) in one transaction.
+  // For period k, values(k, v) appends the values of the value fields, in
+  // order and already converted, to the empty vector v; the row header comes
+  // from StatPLArr.
+  void store(const Table& StatPLArr, int16_t num_yrs,
+             const std::function<void(int16_t k, std::vector<Cell>& values)>& values);
+
+ private:
+  Database& db_;
+  Owner owner_;
+  size_t value_count_;
+  PreparedStatement rowids_;
+  PreparedStatement update_;
+  PreparedStatement insert_;
+  PreparedStatement delete_;
+};
+
+}  // namespace qv::period_records
