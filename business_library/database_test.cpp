@@ -1,6 +1,7 @@
 #include "database.h"
 
 #include <dirent.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -160,6 +161,132 @@ TEST_F(DatabaseTest, TableNamesIncludeSystemTables) {
   auto names = db.table_names();
   EXPECT_NE(std::find(names.begin(), names.end(), "Company"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "sqlite_master"), names.end());
+}
+
+// Counts the rows of Company through a connection of its own, which sees only
+// what has been committed.
+int committed_rows(const std::string& path) {
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(raw, "SELECT count(*) FROM Company", -1, &st, nullptr);
+  int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+  sqlite3_finalize(st);
+  sqlite3_close(raw);
+  return n;
+}
+
+void add_company(const std::string& path, const char* name) {
+  Database::open(path).execute("INSERT INTO Company (ComName) VALUES (?)", {Cell(name)});
+}
+
+TEST_F(DatabaseTest, NestedTransactionsAreSavepointsOfTheOuterOne) {
+  Database db = Database::open(path_);
+  {
+    qv::Transaction outer(db);
+    EXPECT_FALSE(outer.nested());
+    db.execute("INSERT INTO Company (ComName) VALUES ('kept')");
+    {
+      qv::Transaction inner(db);
+      EXPECT_TRUE(inner.nested());
+      db.execute("INSERT INTO Company (ComName) VALUES ('undone')");
+    }  // rolled back to its savepoint only
+    {
+      qv::Transaction inner(db);
+      db.execute("INSERT INTO Company (ComName) VALUES ('inner kept')");
+      inner.commit();
+    }
+    EXPECT_TRUE(db.in_transaction());
+    EXPECT_EQ(committed_rows(path_), 0);  // nothing visible before the outer commit
+    outer.commit();
+  }
+  EXPECT_FALSE(db.in_transaction());
+  auto rs = db.snapshot("SELECT ComName FROM Company ORDER BY CCode");
+  ASSERT_EQ(rs.record_count(), 2);
+  EXPECT_EQ(rs.field("ComName"), Cell("kept"));
+  rs.move_next();
+  EXPECT_EQ(rs.field("ComName"), Cell("inner kept"));
+}
+
+TEST_F(DatabaseTest, SharedConnectionServesEveryOpenOfTheSameFileUntilItEnds) {
+  {
+    qv::SharedConnection shared(path_);
+    EXPECT_TRUE(shared.database().is_shared());
+    qv::Transaction save(shared.database());
+    add_company(path_, "one");  // opens, writes and closes its Database as a member does
+    {
+      // The same file by another spelling of its path uses the same connection.
+      Database again = Database::open(dir_.path().string() + "/./work.mdb");
+      EXPECT_TRUE(again.is_shared());
+      EXPECT_TRUE(again.in_transaction());
+      qv::Transaction store(again);
+      EXPECT_TRUE(store.nested());
+      again.execute("INSERT INTO Company (ComName) VALUES ('two')");
+      store.commit();
+      again.close();  // leaves the shared connection open
+    }
+    EXPECT_TRUE(held_open(path_));
+    EXPECT_EQ(committed_rows(path_), 0);
+    {
+      qv::SharedConnection nested(path_);  // uses the outer one's connection
+      EXPECT_TRUE(nested.database().in_transaction());
+    }
+    EXPECT_EQ(Database::open(path_).snapshot("SELECT * FROM Company").record_count(), 2);
+    save.commit();
+    EXPECT_EQ(committed_rows(path_), 2);
+  }
+  EXPECT_FALSE(held_open(path_));
+  // Afterwards every open is on its own connection again.
+  Database db = Database::open(path_);
+  EXPECT_FALSE(db.is_shared());
+  EXPECT_FALSE(db.in_transaction());
+}
+
+TEST_F(DatabaseTest, UncommittedSharedSaveKeepsNothingAndOtherFilesAreNotShared) {
+  const std::string other = dir_.file("other.mdb");
+  Database::create(other).execute("CREATE TABLE Company (CCode INTEGER PRIMARY KEY, ComName TEXT(50))");
+  {
+    qv::SharedConnection shared(path_);
+    qv::Transaction save(shared.database());
+    add_company(path_, "lost");
+    EXPECT_FALSE(Database::open(other).is_shared());
+    add_company(other, "kept");  // its own transaction, committed at once
+  }
+  EXPECT_EQ(committed_rows(path_), 0);
+  EXPECT_EQ(committed_rows(other), 1);
+  EXPECT_EQ(engine_error([&] { qv::SharedConnection missing(dir_.file("missing.mdb")); }), qv::kEngine);
+}
+
+TEST_F(DatabaseTest, PreparedStatementRunsManyTimesWithNewParameters) {
+  Database db = Database::open(path_);
+  qv::PreparedStatement insert = db.prepare("INSERT INTO Company (ComName, Amount, NumYrs) VALUES (?, ?, ?)");
+  EXPECT_EQ(insert.parameter_count(), 3);
+  for (int i = 1; i <= 3; ++i) {
+    insert.bind(1, Cell("C" + std::to_string(i)));
+    insert.bind(2, Cell(int32_t{i * 10}));
+    insert.bind(3, Cell());  // empty binds the null value
+    EXPECT_FALSE(insert.step());
+    insert.reset();
+  }
+  qv::PreparedStatement query = db.prepare("SELECT ComName, Amount, NumYrs FROM Company WHERE Amount > ? ORDER BY CCode");
+  query.bind(1, Cell(int32_t{10}));
+  ASSERT_EQ(query.column_count(), 3);
+  EXPECT_EQ(query.column_name(1), "Amount");
+  std::vector<Cell> amounts;
+  while (query.step()) {
+    amounts.push_back(query.column(1));
+    EXPECT_TRUE(query.column_is_null(2));
+    EXPECT_TRUE(query.column(2).is_null());
+  }
+  EXPECT_EQ(amounts, (std::vector<Cell>{Cell(int32_t{20}), Cell(int32_t{30})}));
+  EXPECT_EQ(engine_error([&] { query.column(3); }), qv::kEngine);
+  EXPECT_EQ(engine_error([&] { db.prepare("SELECT nonsense FROM Nowhere"); }), qv::kEngine);
+  // A failed run can be reset and run again.
+  qv::PreparedStatement bad = db.prepare("INSERT INTO Company (CCode, ComName) VALUES (?, 'x')");
+  bad.bind(1, Cell(int32_t{1}));
+  EXPECT_EQ(engine_error([&] { bad.step(); }), qv::kEngine);  // CCode 1 exists
+  bad.bind(1, Cell(int32_t{99}));
+  EXPECT_FALSE(bad.step());
 }
 
 }  // namespace
