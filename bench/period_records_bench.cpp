@@ -1,0 +1,124 @@
+// The balance sheet and changes in equity of a 24-period US company, every
+// mapped cell filled: stored into a fresh file, stored over its stored rows
+// (each store in its own transaction, or both within one company save on a
+// shared connection), and loaded.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "balance_sheet_maps.h"
+#include "database.h"
+#include "quarvel_dbase.h"
+#include "quarvel_gen_func.h"
+#include "table.h"
+
+namespace {
+
+constexpr int32_t kCompany = 12;
+constexpr int16_t kPeriods = 24;
+
+class Folder {
+ public:
+  Folder() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("qv_bench_" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+  }
+  ~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct Company {
+  qv::Table bs{196, 44}, equity{40, 44}, pl{2, 44};
+  Company() {
+    using namespace qv::balance_sheet;
+    for (Section s : sections(Layout::Us))
+      for (const auto& f : section_map(s, Layout::Us))
+        for (int c = 1; c <= kPeriods; ++c) bs(f.row, c) = qv::Cell(static_cast<int32_t>(f.row * 1000 + c));
+    for (const auto& f : qv::change_equity::item_map())
+      for (int c = 1; c <= kPeriods; ++c) equity(f.row, c) = qv::Cell(static_cast<int32_t>(f.row * 100 + c));
+    for (int c = 1; c <= 44; ++c) {
+      pl(1, c) = qv::Cell(std::to_string(1980 + c));
+      pl(2, c) = qv::Cell(int16_t{12});
+    }
+  }
+  void store(qv::QuarvelGenFunc& gen, const std::string& path) {
+    gen.Update_StatBS_Details(path, kCompany, 0, bs, pl, "US", kPeriods);
+    gen.Update_ChangeSHEqty_Details(path, kCompany, 0, pl, equity, kPeriods);
+  }
+};
+
+void BM_StoreIntoFreshFile(benchmark::State& state) {
+  Folder folder;
+  Company company;
+  qv::QuarvelGenFunc gen;
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string path = folder.file("fresh" + std::to_string(++n) + ".mdb");
+    qv::QuarvelDBase().Create_Database(path);
+    state.ResumeTiming();
+    company.store(gen, path);
+  }
+}
+BENCHMARK(BM_StoreIntoFreshFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StoreOverStoredRows(benchmark::State& state) {
+  Folder folder;
+  Company company;
+  qv::QuarvelGenFunc gen;
+  const std::string path = folder.file("work.mdb");
+  qv::QuarvelDBase().Create_Database(path);
+  company.store(gen, path);
+  for (auto _ : state) company.store(gen, path);
+}
+BENCHMARK(BM_StoreOverStoredRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both stores as savepoints of one save transaction on a shared connection.
+void BM_StoreWithinOneSave(benchmark::State& state) {
+  Folder folder;
+  Company company;
+  qv::QuarvelGenFunc gen;
+  const std::string path = folder.file("work.mdb");
+  qv::QuarvelDBase().Create_Database(path);
+  company.store(gen, path);
+  for (auto _ : state) {
+    qv::SharedConnection shared(path);
+    qv::Transaction save(shared.database());
+    company.store(gen, path);
+    save.commit();
+  }
+}
+BENCHMARK(BM_StoreWithinOneSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Load(benchmark::State& state) {
+  Folder folder;
+  Company company;
+  qv::QuarvelGenFunc gen;
+  const std::string path = folder.file("work.mdb");
+  qv::QuarvelDBase().Create_Database(path);
+  company.store(gen, path);
+  qv::Table bs(196, 44), equity(40, 44);
+  for (auto _ : state) gen.Load_StatBS_Details(path, kCompany, 0, bs, equity, "US", kPeriods);
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// For comparison: opening a working database, which every member call does
+// unless a shared connection is open (the engine reads the whole schema).
+void BM_OpenWorkingDatabase(benchmark::State& state) {
+  Folder folder;
+  const std::string path = folder.file("work.mdb");
+  qv::QuarvelDBase().Create_Database(path);
+  for (auto _ : state) qv::Database::open(path);
+}
+BENCHMARK(BM_OpenWorkingDatabase)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
