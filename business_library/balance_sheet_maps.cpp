@@ -1,6 +1,6 @@
 #include "balance_sheet_maps.h"
 
-#include <cctype>
+#include "country_code.h"
 
 namespace qv::balance_sheet {
 namespace {
@@ -96,13 +96,7 @@ constexpr Section kSectionsUs[] = {Section::CurrentAssets,         Section::NonC
 
 }  // namespace
 
-Layout map_layout(std::string_view country) {
-  constexpr std::string_view kAus = "AUS";
-  if (country.size() != kAus.size()) return Layout::Us;
-  for (size_t i = 0; i < kAus.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(country[i])) != kAus[i]) return Layout::Us;
-  return Layout::Aus;
-}
+Layout map_layout(std::string_view country) { return is_aus_any_case(country) ? Layout::Aus : Layout::Us; }
 
 RowMap section_map(Section section, Layout layout) {
   const bool aus = layout == Layout::Aus;

@@ -6,6 +6,7 @@
 
 #include "balance_sheet_maps.h"
 #include "change_equity_record.h"
+#include "country_code.h"
 #include "notifier.h"
 #include "period_records.h"
 #include "quarvel_gen_func.h"
@@ -29,10 +30,6 @@ constexpr Section kStoreOrder[] = {Section::CurrentAssets,         Section::NonC
                                    Section::CurrentLiabilities,    Section::NonCurrentLiabilities,
                                    Section::ShareholdersEquity,    Section::PostRetirement};
 
-bool is_us_any_case(const std::string& code) {
-  return code.size() == 2 && (code[0] == 'U' || code[0] == 'u') && (code[1] == 'S' || code[1] == 's');
-}
-
 // The block maps of a row in `order`; the post-retirement block only when
 // `post_retirement` holds.
 std::vector<RowMap> block_maps(std::span<const Section> order, const std::string& country, bool post_retirement) {
@@ -54,7 +51,7 @@ void QuarvelGenFunc::Load_StatBS_Details(const std::string& CurrDB, int32_t ComC
                                          Table& ChangeEqtyArr, const std::string& CurrCountry, int16_t NumCol) {
   Database db = Database::open(CurrDB);
   // The US-only parts load for the code "US" exactly, letter case included.
-  const bool us = CurrCountry == "US";
+  const bool us = is_us_exact(CurrCountry);
   std::vector<AmountBlock> blocks;
   for (RowMap map : block_maps(kLoadOrder, CurrCountry, us)) blocks.push_back({map, &BSArr});
   const auto fill = period_records::load_amount_blocks(db, kTable, {ComCode, SubCode}, NumCol, blocks);

@@ -18,7 +18,8 @@ using qv::balance_sheet::Layout;
 using qv::balance_sheet::Section;
 using qv::period_records::RowField;
 using qv::testing::error_of;
-using qv::testing::kMarker;
+using qv::testing::kMark;
+using qv::testing::marked_table;
 using qv::testing::StoredRow;
 
 constexpr const char* kBS = "StatBSheet";
@@ -60,7 +61,7 @@ class BalanceSheetRecordTest : public qv::testing::PeriodRecordTest {
   // A balance-sheet table of the layout's size, every cell marked, the
   // layout's mapped cells of columns 1..cols holding distinct amounts.
   Table filled_bs(Layout layout, int cols, bool post_retirement = true) const {
-    Table t = marked(layout == Layout::Aus ? kAusRows : kUsRows);
+    Table t = marked_table(layout == Layout::Aus ? kAusRows : kUsRows);
     for (const RowField& f : layout_fields(layout, post_retirement))
       for (int c = 1; c <= cols; ++c) t(f.row, c) = distinct(f.row, c);
     return t;
@@ -131,10 +132,10 @@ TEST_F(BalanceSheetRecordTest, LoadFillsOneColumnPerRowUpToNumCol) {
     SCOPED_TRACE(std::to_string(c.stored) + " rows, NumCol " + std::to_string(c.num_col));
     ++ccode;
     for (int p = 1; p <= c.stored; ++p) insert_row(kBS, ccode, 0, Cell(int32_t{p}), {{"Cash", Cell(int32_t{p * 10})}});
-    Table bs = marked(kAusRows), equity = marked(kEquityRows);
+    Table bs = marked_table(kAusRows), equity = marked_table(kEquityRows);
     load(ccode, 0, bs, equity, "AUS", c.num_col);
     for (int col = 1; col <= 6; ++col)
-      EXPECT_EQ(bs(12, col), col <= c.filled ? Cell(int32_t{col * 10}) : kMarker) << "column " << col;
+      EXPECT_EQ(bs(12, col), col <= c.filled ? Cell(int32_t{col * 10}) : kMark) << "column " << col;
     EXPECT_TRUE(boxes_.shown.empty());
   }
 }
@@ -163,11 +164,11 @@ TEST_F(BalanceSheetRecordTest, StoreAndLoadTouchOnlyTheRowsOfTheirCompanyOrSubsi
     EXPECT_EQ(others_after[i].fields, others_before[i].fields);
   }
 
-  Table loaded = marked(kUsRows), equity = marked(kEquityRows);
+  Table loaded = marked_table(kUsRows), equity = marked_table(kEquityRows);
   load(kUs, 0, loaded, equity, "UK", 44);
   EXPECT_EQ(loaded(31, 1), distinct(31, 1));
   EXPECT_EQ(loaded(31, 2), distinct(31, 2));
-  EXPECT_EQ(loaded(31, 3), kMarker);
+  EXPECT_EQ(loaded(31, 3), kMark);
 }
 
 TEST_F(BalanceSheetRecordTest, RowHeaderComesFromTheProfitAndLossTable) {
@@ -274,12 +275,12 @@ TEST_F(BalanceSheetRecordTest, EveryMappedCellMakesTheRoundTripAndUnmappedRowsAr
       for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(stored[k - 1][schema_name(f.field)], distinct(f.row, k)) << f.field << " period " << k;
 
-    Table loaded = marked(bs.rows()), equity = marked(kEquityRows);
+    Table loaded = marked_table(bs.rows()), equity = marked_table(kEquityRows);
     load(c.ccode, 0, loaded, equity, c.country, 44);
     for (int row = 1; row <= bs.rows(); ++row)
       for (int col = 1; col <= 4; ++col)
-        EXPECT_EQ(loaded(row, col), col <= 3 ? bs(row, col) : kMarker) << "row " << row << " column " << col;
-    EXPECT_TRUE(qv::testing::every_cell_is(equity, kMarker));
+        EXPECT_EQ(loaded(row, col), col <= 3 ? bs(row, col) : kMark) << "row " << row << " column " << col;
+    EXPECT_TRUE(qv::testing::all_marked(equity));
   }
 }
 
@@ -331,15 +332,15 @@ TEST_F(BalanceSheetRecordTest, CountryCodeDecidesMapsPostRetirementAndChangesInE
     insert_row(kBS, kUs, 0, Cell(int32_t{1}), all_values(kBS, Cell(int32_t{9})));
     insert_row("ChangeSHEqty", kUs, 0, Cell(int32_t{1}), all_values("ChangeSHEqty", Cell(int32_t{8})));
 
-    Table bs = marked(kUsRows), equity = marked(kEquityRows);
+    Table bs = marked_table(kUsRows), equity = marked_table(kEquityRows);
     load(kUs, 0, bs, equity, c.country, 1);
     for (const RowField& f : layout_fields(c.layout, false)) EXPECT_EQ(bs(f.row, 1), Cell(int32_t{9})) << f.field;
     for (const RowField& f : post_retirement)
-      EXPECT_EQ(bs(f.row, 1), c.loads_post_retirement ? Cell(int32_t{9}) : kMarker) << f.field;
-    EXPECT_EQ(bs(154, 1), c.loads_equity ? Cell(int32_t{8}) : kMarker);
-    EXPECT_EQ(equity(1, 1), c.loads_equity ? Cell(int32_t{8}) : kMarker);
+      EXPECT_EQ(bs(f.row, 1), c.loads_post_retirement ? Cell(int32_t{9}) : kMark) << f.field;
+    EXPECT_EQ(bs(154, 1), c.loads_equity ? Cell(int32_t{8}) : kMark);
+    EXPECT_EQ(equity(1, 1), c.loads_equity ? Cell(int32_t{8}) : kMark);
 
-    Table values = marked(kUsRows);
+    Table values = marked_table(kUsRows);
     for (const RowField& f : layout_fields(c.layout, false)) values(f.row, 1) = Cell(int32_t{6});
     for (const RowField& f : post_retirement) values(f.row, 1) = Cell(int32_t{4});
     store(kUs, 0, values, c.country, 1);
@@ -366,7 +367,7 @@ TEST_F(BalanceSheetRecordTest, NoBalanceSheetRowShowsTheBoxAndStillLoadsTheUsCha
       insert_row("ChangeSHEqty", kUs, kSub, Cell(int32_t{1}), all_values("ChangeSHEqty", Cell(int32_t{8})));
       insert_row("ChangeSHEqty", kUs, kSub, Cell(int32_t{2}), {{"For_Cur", Cell(int32_t{700})}});
     }
-    Table bs = marked(kUsRows), equity = marked(kEquityRows);
+    Table bs = marked_table(kUsRows), equity = marked_table(kEquityRows);
     EXPECT_EQ(error_of([&] { load(kUs, kSub, bs, equity, c.country, 44); }), 0);
     ASSERT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(boxes_.shown[0].text, "Error. Statutory B/Sheet Record not found.");
@@ -378,16 +379,16 @@ TEST_F(BalanceSheetRecordTest, NoBalanceSheetRowShowsTheBoxAndStillLoadsTheUsCha
     for (int row = 1; row <= kUsRows; ++row)
       for (int col = 1; col <= 3; ++col)
         if (!(c.loads_equity && mirrored.count(row) && col <= 2)) {
-          EXPECT_EQ(bs(row, col), kMarker) << row;
+          EXPECT_EQ(bs(row, col), kMark) << row;
         }
     if (c.loads_equity) {
       EXPECT_EQ(bs(150, 1), Cell(int32_t{8}));
       EXPECT_EQ(bs(154, 2), Cell(int32_t{700}));
       EXPECT_EQ(bs(155, 2), Cell(int32_t{0}));  // an empty field loads as 0
       EXPECT_EQ(equity(11, 2), Cell(int32_t{700}));
-      EXPECT_EQ(equity(15, 1), kMarker);
+      EXPECT_EQ(equity(15, 1), kMark);
     } else {
-      EXPECT_TRUE(qv::testing::every_cell_is(equity, kMarker));
+      EXPECT_TRUE(qv::testing::all_marked(equity));
     }
     qv::Database::open(path_).execute("DELETE FROM ChangeSHEqty");
   }
@@ -395,12 +396,12 @@ TEST_F(BalanceSheetRecordTest, NoBalanceSheetRowShowsTheBoxAndStillLoadsTheUsCha
 
 TEST_F(BalanceSheetRecordTest, AnEmptyAmountFieldLoadsAsZeroAndStoresBackAsZero) {
   insert_row(kBS, kAus, 0, Cell(int32_t{1}), {{"Cash", Cell(int32_t{5})}});  // TCA and the rest empty
-  Table bs = marked(kAusRows), equity = marked(kEquityRows);
+  Table bs = marked_table(kAusRows), equity = marked_table(kEquityRows);
   load(kAus, 0, bs, equity, "AUS", 1);
   EXPECT_EQ(bs(27, 1), Cell(int32_t{0}));
   EXPECT_EQ(bs(12, 1), Cell(int32_t{5}));
   for (int row = 1; row <= kAusRows; ++row)
-    if (bs(row, 1) == kMarker) bs(row, 1) = Cell();  // unmapped rows as the statement layout leaves them
+    if (bs(row, 1) == kMark) bs(row, 1) = Cell();  // unmapped rows as the statement layout leaves them
   store(kAus, 0, bs, "AUS", 1);
   EXPECT_EQ(rows(kBS, kAus, 0).at(0)["TCA"], Cell(int32_t{0}));
 }

@@ -11,7 +11,8 @@ using qv::Cell;
 using qv::Table;
 using qv::period_records::RowField;
 using qv::testing::error_of;
-using qv::testing::kMarker;
+using qv::testing::kMark;
+using qv::testing::marked_table;
 
 constexpr const char* kCE = "ChangeSHEqty";
 constexpr const char* kBS = "StatBSheet";
@@ -20,7 +21,7 @@ class ChangeEquityRecordTest : public qv::testing::PeriodRecordTest {
  protected:
   // The changes in equity with distinct amounts in every item of columns 1..cols.
   static Table filled_equity(int cols) {
-    Table t = marked(kEquityRows);
+    Table t = marked_table(kEquityRows);
     for (const RowField& f : qv::change_equity::item_map())
       for (int c = 1; c <= cols; ++c) t(f.row, c) = Cell(static_cast<int32_t>(f.row * 1000 + c));
     return t;
@@ -48,12 +49,12 @@ TEST_F(ChangeEquityRecordTest, RoundTripOfTheTwentyFiveFieldsAndTheMirroredBalan
   EXPECT_EQ(stored[1]["YearNum"], Cell("2002"));
 
   insert_row(kBS, kUs, 0, Cell(int32_t{1}));
-  Table bs = marked(kUsRows), loaded = marked(kEquityRows);
+  Table bs = marked_table(kUsRows), loaded = marked_table(kEquityRows);
   load(kUs, 0, bs, loaded, 44);
   for (int row = 1; row <= kEquityRows; ++row)
     for (int col = 1; col <= 3; ++col) {
-      const bool item = row != 15 && col <= 2 && !(equity(row, col) == kMarker);
-      EXPECT_EQ(loaded(row, col), item ? equity(row, col) : kMarker) << row << "," << col;
+      const bool item = row != 15 && col <= 2 && !(equity(row, col) == kMark);
+      EXPECT_EQ(loaded(row, col), item ? equity(row, col) : kMark) << row << "," << col;
     }
   for (const RowField& f : qv::change_equity::balance_sheet_mirror()) {
     const int item = [&] {
@@ -68,7 +69,7 @@ TEST_F(ChangeEquityRecordTest, RoundTripOfTheTwentyFiveFieldsAndTheMirroredBalan
 TEST_F(ChangeEquityRecordTest, ForeignCurrencyAndOtherReservesCrossOverInTheBalanceSheet) {
   insert_row(kBS, kUs, 0, Cell(int32_t{1}));
   insert_row(kCE, kUs, 0, Cell(int32_t{1}), {{"For_Cur", Cell(int32_t{700})}, {"Oth_Res", Cell(int32_t{300})}});
-  Table bs = marked(kUsRows), equity = marked(kEquityRows);
+  Table bs = marked_table(kUsRows), equity = marked_table(kEquityRows);
   load(kUs, 0, bs, equity, 1);
   EXPECT_EQ(equity(11, 1), Cell(int32_t{700}));
   EXPECT_EQ(bs(154, 1), Cell(int32_t{700}));
@@ -90,10 +91,10 @@ TEST_F(ChangeEquityRecordTest, RowsFillColumnsByTheirPositionInPeriodOrder) {
     ++sub;
     insert_row(kBS, kUs, sub, Cell(int32_t{1}));
     for (int p : c.stored) insert_row(kCE, kUs, sub, Cell(int32_t{p}), {{"CommonShares", Cell(int32_t{p})}});
-    Table bs = marked(kUsRows), equity = marked(kEquityRows);
+    Table bs = marked_table(kUsRows), equity = marked_table(kEquityRows);
     load(kUs, sub, bs, equity, c.num_col);
     for (int col = 1; col <= 6; ++col) {
-      const Cell want = col <= c.filled ? Cell(int32_t{c.stored[col - 1]}) : kMarker;
+      const Cell want = col <= c.filled ? Cell(int32_t{c.stored[col - 1]}) : kMark;
       EXPECT_EQ(equity(1, col), want) << col;
       EXPECT_EQ(bs(150, col), want) << col;
     }
@@ -157,17 +158,17 @@ TEST_F(ChangeEquityRecordTest, AFailedStoreKeepsEveryRow) {
 TEST_F(ChangeEquityRecordTest, CompanySaveIsOneTransactionOverTheSharedConnection) {
   insert_row(kBS, kUs, 0, Cell(int32_t{1}), {{"TCA", Cell(int32_t{1})}});
   insert_row(kCE, kUs, 0, Cell(int32_t{1}), {{"CommonShares", Cell(int32_t{1})}});
-  Table bs = marked(kUsRows);
+  Table bs = marked_table(kUsRows);
   for (int row : {31, 79}) bs(row, 1) = Cell(int32_t{99});
   for (int row = 1; row <= kUsRows; ++row)
-    if (bs(row, 1) == kMarker) bs(row, 1) = Cell();
+    if (bs(row, 1) == kMark) bs(row, 1) = Cell();
   Table pl = stat_pl();
   Table good = filled_equity(1), bad = filled_equity(2);
   bad(1, 2) = Cell("abc");  // fails in period 2, after period 1 is written
   for (int row = 1; row <= kEquityRows; ++row) {
-    if (good(row, 1) == kMarker) good(row, 1) = Cell();
+    if (good(row, 1) == kMark) good(row, 1) = Cell();
     for (int col : {1, 2})
-      if (bad(row, col) == kMarker) bad(row, col) = Cell();
+      if (bad(row, col) == kMark) bad(row, col) = Cell();
   }
 
   // A failed store undoes only itself; the save goes on and commits the rest.

@@ -20,4 +20,8 @@ inline bool is_aus_any_case(std::string_view code) {
   return true;
 }
 
+inline bool is_us_any_case(std::string_view code) {
+  return code.size() == 2 && (code[0] == 'U' || code[0] == 'u') && (code[1] == 'S' || code[1] == 's');
+}
+
 }  // namespace qv

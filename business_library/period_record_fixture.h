@@ -2,7 +2,7 @@
 // For tests of the period records: a new working database in a temporary
 // folder with an Australian company, a US company (code 12) and a subsidiary
 // of it, helpers to put period rows in and read them back, and statement
-// tables of the layouts' sizes.
+// tables of the layouts' sizes (marked_table.h marks every cell).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database.h"
+#include "marked_table.h"
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
 #include "recording_notifier.h"
@@ -19,16 +20,6 @@
 #include "working_db_schema.h"
 
 namespace qv::testing {
-
-inline const Cell kMarker("marker");
-
-// True when every cell of the table holds `value`.
-inline bool every_cell_is(const Table& t, const Cell& value) {
-  for (int r = 1; r <= t.rows(); ++r)
-    for (int c = 1; c <= t.cols(); ++c)
-      if (!(t(r, c) == value)) return false;
-  return true;
-}
 
 // A stored period row: its rowid and every field by name.
 struct StoredRow {
@@ -117,12 +108,6 @@ class PeriodRecordTest : public ::testing::Test {
       t(1, c) = Cell(std::to_string(2000 + c));
       t(2, c) = Cell(int16_t{12});
     }
-    return t;
-  }
-
-  static Table marked(int rows, int cols = kCols) {
-    Table t(rows, cols);
-    t.fill(kMarker);
     return t;
   }
 
