@@ -4,8 +4,6 @@
 // shared connection), and loaded.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "balance_sheet_maps.h"
@@ -13,28 +11,12 @@
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
 #include "table.h"
+#include "test_dir.h"
 
 namespace {
 
 constexpr int32_t kCompany = 12;
 constexpr int16_t kPeriods = 24;
-
-class Folder {
- public:
-  Folder() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("qv_bench_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct Company {
   qv::Table bs{196, 44}, equity{40, 44}, pl{2, 44};
@@ -56,8 +38,20 @@ struct Company {
   }
 };
 
+// A working database in a temporary folder holding the company's rows.
+struct StoredCompany {
+  StoredCompany() {
+    qv::QuarvelDBase().Create_Database(path);
+    company.store(gen, path);
+  }
+  qv::testing::TestDir folder;
+  std::string path = folder.file("work.mdb");
+  Company company;
+  qv::QuarvelGenFunc gen;
+};
+
 void BM_StoreIntoFreshFile(benchmark::State& state) {
-  Folder folder;
+  qv::testing::TestDir folder;
   Company company;
   qv::QuarvelGenFunc gen;
   int n = 0;
@@ -72,52 +66,35 @@ void BM_StoreIntoFreshFile(benchmark::State& state) {
 BENCHMARK(BM_StoreIntoFreshFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StoreOverStoredRows(benchmark::State& state) {
-  Folder folder;
-  Company company;
-  qv::QuarvelGenFunc gen;
-  const std::string path = folder.file("work.mdb");
-  qv::QuarvelDBase().Create_Database(path);
-  company.store(gen, path);
-  for (auto _ : state) company.store(gen, path);
+  StoredCompany c;
+  for (auto _ : state) c.company.store(c.gen, c.path);
 }
 BENCHMARK(BM_StoreOverStoredRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Both stores as savepoints of one save transaction on a shared connection.
 void BM_StoreWithinOneSave(benchmark::State& state) {
-  Folder folder;
-  Company company;
-  qv::QuarvelGenFunc gen;
-  const std::string path = folder.file("work.mdb");
-  qv::QuarvelDBase().Create_Database(path);
-  company.store(gen, path);
+  StoredCompany c;
   for (auto _ : state) {
-    qv::SharedConnection shared(path);
+    qv::SharedConnection shared(c.path);
     qv::Transaction save(shared.database());
-    company.store(gen, path);
+    c.company.store(c.gen, c.path);
     save.commit();
   }
 }
 BENCHMARK(BM_StoreWithinOneSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Load(benchmark::State& state) {
-  Folder folder;
-  Company company;
-  qv::QuarvelGenFunc gen;
-  const std::string path = folder.file("work.mdb");
-  qv::QuarvelDBase().Create_Database(path);
-  company.store(gen, path);
+  StoredCompany c;
   qv::Table bs(196, 44), equity(40, 44);
-  for (auto _ : state) gen.Load_StatBS_Details(path, kCompany, 0, bs, equity, "US", kPeriods);
+  for (auto _ : state) c.gen.Load_StatBS_Details(c.path, kCompany, 0, bs, equity, "US", kPeriods);
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // For comparison: opening a working database, which every member call does
 // unless a shared connection is open (the engine reads the whole schema).
 void BM_OpenWorkingDatabase(benchmark::State& state) {
-  Folder folder;
-  const std::string path = folder.file("work.mdb");
-  qv::QuarvelDBase().Create_Database(path);
-  for (auto _ : state) qv::Database::open(path);
+  StoredCompany c;
+  for (auto _ : state) qv::Database::open(c.path);
 }
 BENCHMARK(BM_OpenWorkingDatabase)->Unit(benchmark::kMillisecond)->UseRealTime();
 

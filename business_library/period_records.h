@@ -52,6 +52,9 @@
 // Fields that are not amounts (rates, texts) use PeriodReader::value and
 // their own conversion in the callbacks. Statements are prepared once per
 // reader or writer and bound per row; codes are always bound parameters.
+// Further writes that must stand or fall with a store (a period count, line
+// labels) go inside a Transaction opened on the same Database before the
+// store, which then runs as a savepoint of it.
 
 #include <cstdint>
 #include <functional>
