@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "table.h"
 #include "vb_bool.h"
 
 namespace qv {
@@ -32,6 +33,11 @@ struct CompanyState {
   int16_t FirstDispPeriod = 1;
   int16_t NumDispPeriods = 0;
   int16_t New_TextBox_Gap = 50;
+  // Forms grow by these fractions when ResizeForms is set (the main window is
+  // larger than the design size).
+  VbBool ResizeForms = kFalse;
+  float Percent_Increase_W = 0;
+  float Percent_Increase_H = 0;
   int16_t CurrScreenType = 0;
   VbBool FormUnloaded = kFalse;
 
@@ -39,6 +45,7 @@ struct CompanyState {
   int16_t DataChanged = 0;
   int16_t FileChanged = 0;
   VbBool ErrorFlag = kFalse;
+  TextTable ErrorMessages;  // the message table, entries 1..68
 
   // Adjustment lock
   int16_t AdjLocked = 0;

@@ -1,0 +1,109 @@
+#include "form_helpers.h"
+
+#include <cmath>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include "entry_checks.h"
+#include "number_format.h"
+#include "prompter.h"
+
+namespace qv {
+namespace {
+
+void set_locked(QLineEdit& box, bool locked, const QColor& background) {
+  box.setReadOnly(locked);
+  QPalette p = box.palette();
+  p.setColor(QPalette::Base, background);
+  box.setPalette(p);
+}
+
+}  // namespace
+
+void Set_Form_Size(const CompanyState& company, QWidget& form) {
+  if (is_true(company.ResizeForms)) {
+    const double w = form.width();
+    const double h = form.height();
+    form.resize(static_cast<int>(std::lround(w + w * company.Percent_Increase_W)),
+                static_cast<int>(std::lround(h + h * company.Percent_Increase_H)));
+  }
+  Centre_Form(form);
+}
+
+void Set_Resizer_Properties(QObject* /*options*/) {}
+
+void Centre_Form(QWidget& form) {
+  QScreen* screen = form.screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  const QRect frame = form.frameGeometry();
+  form.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+void Select_TextBox_Text(QLineEdit& box) { box.setSelection(0, static_cast<int>(box.text().size())); }
+
+void Format_Number_TextBox(QLineEdit& box) {
+  const std::string text = box.text().toStdString();
+  if (is_true(isBlankText(Cell(text)))) {
+    box.setText("0");
+    return;
+  }
+  if (auto v = parse_numeric_text(text)) {
+    box.setText(QString::fromStdString(format_number(*v, kPicAmount)));
+    return;
+  }
+  prompter().beep();
+  box.setFocus();
+}
+
+void Place_TextBox(QLineEdit& box, int16_t /*column*/, int16_t tab_index, int16_t top, int16_t left) {
+  box.move(left, top);
+  box.setProperty("TabIndex", static_cast<int>(tab_index));
+  box.setVisible(true);
+}
+
+void Lock_TextBox(QLineEdit& box) { set_locked(box, true, QColor(0, 255, 255)); }
+void Lock_TextBox_Red(QLineEdit& box) { set_locked(box, true, QColor(255, 0, 0)); }
+void Unlock_TextBox(QLineEdit& box) { set_locked(box, false, QColor(255, 255, 255)); }
+
+int16_t key_code_of(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: break;
+  }
+  const QString t = event.text();
+  if (t.size() == 1 && t.at(0).unicode() < 0x8000) return static_cast<int16_t>(t.at(0).unicode());
+  return 0;
+}
+
+NumericCellFilter* NumericCellFilter::install(QLineEdit& box) {
+  auto* f = new NumericCellFilter(&box);
+  box.installEventFilter(f);
+  return f;
+}
+
+bool NumericCellFilter::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (!box) return false;
+  if (event->type() == QEvent::FocusIn) {
+    // A mouse click places the cursor after the focus arrives: select afterwards.
+    QTimer::singleShot(0, box, [box] { Select_TextBox_Text(*box); });
+  } else if (event->type() == QEvent::FocusOut) {
+    Format_Number_TextBox(*box);
+  }
+  return false;
+}
+
+}  // namespace qv

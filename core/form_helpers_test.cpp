@@ -1,0 +1,143 @@
+#include "form_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "scripted_prompter.h"
+
+namespace qv {
+namespace {
+
+class FormHelpers : public ::testing::Test {
+ protected:
+  int argc_ = 1;
+  char name_[18] = "form_helpers_test";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  testing::ScriptedPrompter prompter_;
+};
+
+TEST_F(FormHelpers, FormatNumberTextBox) {
+  struct FormatCase {
+    const char* typed;
+    const char* shown;
+  };
+  const FormatCase cases[] = {{"1234", "1,234"}, {"1,234", "1,234"},        {"-42", "-42"},
+                              {"0.4", "0"},      {"   ", "0"},              {"", "0"},
+                              {"1234567.5", "1,234,568"}, {" 12 ", "12"}};
+  for (const FormatCase& c : cases) {
+    QLineEdit box;
+    box.setText(c.typed);
+    Format_Number_TextBox(box);
+    EXPECT_EQ(box.text().toStdString(), c.shown) << c.typed;
+  }
+  EXPECT_EQ(prompter_.beeps, 0);
+}
+
+TEST_F(FormHelpers, NonNumericTextBeepsStaysAndKeepsTheFocus) {
+  QWidget form;
+  auto* layout = new QVBoxLayout(&form);
+  auto* cell = new QLineEdit(&form);
+  auto* other = new QLineEdit(&form);
+  layout->addWidget(cell);
+  layout->addWidget(other);
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
+  other->setFocus();
+  QApplication::processEvents();
+  cell->setText("12a");
+  Format_Number_TextBox(*cell);
+  QApplication::processEvents();
+  EXPECT_EQ(cell->text().toStdString(), "12a");
+  EXPECT_EQ(prompter_.beeps, 1);
+  EXPECT_EQ(QApplication::focusWidget(), cell);
+}
+
+TEST_F(FormHelpers, NumericCellFilterFormatsOnLeaving) {
+  QWidget form;
+  auto* layout = new QVBoxLayout(&form);
+  auto* cell = new QLineEdit(&form);
+  auto* other = new QLineEdit(&form);
+  layout->addWidget(cell);
+  layout->addWidget(other);
+  NumericCellFilter::install(*cell);
+  form.show();
+  form.activateWindow();
+  cell->setFocus();
+  QApplication::processEvents();
+  cell->setText("5000");
+  other->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(cell->text().toStdString(), "5,000");
+  cell->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(cell->selectedText().toStdString(), "5,000");
+}
+
+TEST_F(FormHelpers, SetFormSizeOnlyCentresWhenNotResizing) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  for (VbBool resize : {kFalse, kTrue}) {
+    CompanyState company;
+    company.ResizeForms = resize;
+    company.Percent_Increase_W = 0.5f;
+    company.Percent_Increase_H = 0.25f;
+    QWidget form;
+    form.resize(200, 100);
+    Set_Form_Size(company, form);
+    const QSize expected = is_true(resize) ? QSize(300, 125) : QSize(200, 100);
+    EXPECT_EQ(form.size(), expected);
+    EXPECT_EQ(form.x(), screen.x() + (screen.width() - expected.width()) / 2);
+    EXPECT_EQ(form.y(), screen.y() + (screen.height() - expected.height()) / 2);
+  }
+}
+
+TEST_F(FormHelpers, LockingSetsReadOnlyAndColour) {
+  QLineEdit box;
+  Lock_TextBox(box);
+  EXPECT_TRUE(box.isReadOnly());
+  EXPECT_EQ(box.palette().color(QPalette::Base), QColor(0, 255, 255));
+  Lock_TextBox_Red(box);
+  EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 0, 0));
+  Unlock_TextBox(box);
+  EXPECT_FALSE(box.isReadOnly());
+  EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+TEST_F(FormHelpers, PlaceAndSelect) {
+  QWidget form;
+  auto* box = new QLineEdit(&form);
+  box->setVisible(false);
+  Place_TextBox(*box, 3, 17, 40, 250);
+  EXPECT_EQ(box->pos(), QPoint(250, 40));
+  EXPECT_EQ(box->property("TabIndex").toInt(), 17);
+  EXPECT_FALSE(box->isHidden());
+  box->setText("1,234");
+  Select_TextBox_Text(*box);
+  EXPECT_EQ(box->selectedText().toStdString(), "1,234");
+}
+
+TEST_F(FormHelpers, KeyCodesOfKeyEvents) {
+  struct KeyCase {
+    int key;
+    QString text;
+    int16_t code;
+  };
+  const KeyCase cases[] = {{Qt::Key_Left, "", 37}, {Qt::Key_Up, "", 38},  {Qt::Key_Right, "", 39},
+                           {Qt::Key_Down, "", 40}, {Qt::Key_Home, "", 36}, {Qt::Key_5, "5", '5'},
+                           {Qt::Key_Minus, "-", '-'}, {Qt::Key_F1, "", 0}};
+  for (const KeyCase& c : cases) {
+    QKeyEvent e(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
+    EXPECT_EQ(key_code_of(e), c.code) << c.key;
+  }
+}
+
+}  // namespace
+}  // namespace qv
