@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "adjustment_switches.h"
 #include "bounded_array.h"
 #include "table.h"
 #include "vb_bool.h"
@@ -116,6 +117,19 @@ struct AccumCF_Entry {
   double Adjustment = 0;  // the amount when the entry's adjustment is on, else 0
 };
 
+// The 13 stored analysis series of the open company (periods 1..44), the
+// consolidated-file flag that makes the analysis use them as they are, and the
+// group label in use for the economic-value series.
+struct GraphData_Series {
+  PeriodArray<float> VBAOpenCap{}, VBACloseCap{}, VBAAvgCap{};
+  PeriodArray<float> StatOpenCap{}, StatCloseCap{}, StatAvgCap{};
+  PeriodArray<float> VBAOpenCapChrg{}, VBACloseCapChrg{}, VBAAvgCapChrg{};
+  PeriodArray<float> StatOpenCapChrg{}, StatCloseCapChrg{}, StatAvgCapChrg{};
+  PeriodArray<float> CostOfCapital{};
+  VbBool ConSol = kFalse;
+  std::string EcnV_Label = "Ecn.V";
+};
+
 struct EngineState {
   // Row counts of the tables whose size depends on the layout.
   int16_t NumStatPLRows = 0;
@@ -165,6 +179,16 @@ struct EngineState {
   CapExp_Record CapExp_CAPEXP;
   CapExp_Record CapExp_FUREXP;
   BoundedArray<Asset_Record, 1, kNumAssets> Asset_Recs{};
+
+  AdjustmentSwitches Switches;
+  GraphData_Series GraphSeries;
+  TextTable GRP_Labels{5};  // the five group labels of the graphs
+
+  // Set while the capitalisation dialog, the asset write-off dialog, and the
+  // latter's compute command are running; they choose the schedule rule.
+  VbBool Capital_Loaded = kFalse;
+  VbBool WOCap_Loaded = kFalse;
+  VbBool WOCapComputing = kFalse;
 };
 
 }  // namespace qv
