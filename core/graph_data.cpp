@@ -1,0 +1,120 @@
+#include "graph_data.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "company_rows.h"
+#include "picture_rounding.h"
+#include "group_labels.h"
+#include "number_format.h"
+
+namespace qv {
+namespace {
+
+struct SeriesField {
+  std::string_view field;
+  PeriodArray<float> GraphData_Series::*series;
+  std::string_view picture;  // the rounding on the way in and out
+  bool stored_as_double;     // passed to the field as a double, else as a single
+};
+
+constexpr std::string_view kAmountPicture = "####0.##";
+constexpr std::string_view kRatePicture = "##0.0#";
+
+using G = GraphData_Series;
+constexpr std::array<SeriesField, 13> kSeries{{
+    {"VBAOpenCap", &G::VBAOpenCap, kAmountPicture, true},
+    {"VBACloseCap", &G::VBACloseCap, kAmountPicture, true},
+    {"VBAAvgCap", &G::VBAAvgCap, kAmountPicture, true},
+    {"StatOpenCap", &G::StatOpenCap, kAmountPicture, true},
+    {"StatCloseCap", &G::StatCloseCap, kAmountPicture, true},
+    {"StatAvgCap", &G::StatAvgCap, kAmountPicture, true},
+    {"VBAOpenCapChrg", &G::VBAOpenCapChrg, kAmountPicture, false},
+    {"VBACloseCapChrg", &G::VBACloseCapChrg, kAmountPicture, false},
+    {"VBAAvgCapChrg", &G::VBAAvgCapChrg, kAmountPicture, false},
+    {"StatOpenCapChrg", &G::StatOpenCapChrg, kAmountPicture, false},
+    {"StatCloseCapChrg", &G::StatCloseCapChrg, kAmountPicture, false},
+    {"StatAvgCapChrg", &G::StatAvgCapChrg, kAmountPicture, false},
+    {"CostOfCapital", &G::CostOfCapital, kRatePicture, false},
+}};
+
+constexpr const char* kTable = "GraphData";
+constexpr int16_t kGraphUpdateCode = 47;
+
+double stored_value(const Cell& c) { return c.is_null() ? 0.0 : cell_to_double(c); }
+
+void read_period(AppState& state, const RecordSet& row, int period) {
+  GraphData_Series& g = state.engine.GraphSeries;
+  for (const SeriesField& s : kSeries)
+    (g.*s.series)[period] =
+        static_cast<float>(round_by_picture(stored_value(row.field(std::string(s.field))), s.picture));
+  const Cell label = row.field("DataType");
+  if (!label.is_null()) g.EcnV_Label = cell_text(label);
+}
+
+std::function<void(Database&)> graph_store(AppState& state, int32_t ccode, int32_t scode, int16_t n) {
+  return [&state, ccode, scode, n](Database& db) {
+    RecordSet rows = update_company_rows(db, kTable, ccode, scode);
+    const int stored = rows.record_count();
+    const int rewritten = std::min<int>(std::max<int>(n, 0), stored);
+    if (stored > 0) rows.move_first();
+    for (int p = 1; p <= rewritten; ++p) {
+      rows.edit();
+      Save_GraphData_Record(state, rows, ccode, scode, static_cast<int16_t>(p));
+      rows.move_next();
+    }
+    for (int p = stored + 1; p <= n; ++p) {
+      rows.add_new();
+      Save_GraphData_Record(state, rows, ccode, scode, static_cast<int16_t>(p));
+    }
+    for (int k = rewritten; k < stored; ++k) {  // the rows beyond period n
+      rows.delete_current();
+      rows.move_next();
+    }
+    Save_GRP_Labels(state, db, ccode, scode);
+  };
+}
+
+}  // namespace
+
+void Load_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode) {
+  load_naming_table(kTable, [&] {
+    Database db = Database::open(state.company.CurrDB);
+    RecordSet rows = select_company_rows(db, kTable, CCode, SCode, "PeriodNum, rowid");
+    if (rows.record_count() == 0) return;
+    rows.move_first();
+    const Cell consol = rows.field("ConSol");
+    state.engine.GraphSeries.ConSol = consol.is_null() ? kFalse : cell_to_int16(consol);
+    for (int k = 1; !rows.eof() && k <= kPeriodCols; ++k) {
+      read_period(state, rows, k);
+      rows.move_next();
+    }
+  });
+  Load_GRP_Labels(state, CCode, SCode);
+}
+
+void Save_GraphData_Record(AppState& state, RecordSet& rows, int32_t CCode, int32_t SCode, int16_t PeriodNum) {
+  const GraphData_Series& g = state.engine.GraphSeries;
+  rows.set_field("ccode", Cell(CCode));
+  rows.set_field("scode", Cell(SCode));
+  rows.set_field("PeriodNum", Cell(PeriodNum));
+  rows.set_field("yearnum", state.engine.StatPLArr(1, PeriodNum));
+  rows.set_field("ConSol", Cell(g.ConSol));
+  for (const SeriesField& s : kSeries) {
+    const double v = round_by_picture((g.*s.series)[PeriodNum], s.picture);
+    rows.set_field(std::string(s.field), s.stored_as_double ? Cell(v) : Cell(static_cast<float>(v)));
+  }
+  rows.set_field("DataType", Cell(g.EcnV_Label));
+  rows.update();
+}
+
+void Save_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t n) {
+  store_in_transaction(state.company, kGraphUpdateCode, graph_store(state, CCode, SCode, n));
+}
+
+void Save_GraphData_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t n) {
+  store_in_transaction(state.company, db, kGraphUpdateCode, graph_store(state, CCode, SCode, n));
+}
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+// The stored analysis series of a company or subsidiary: one GraphData row per
+// period with the 13 series values, the consolidated-file flag ConSol and the
+// group label in use (DataType). Capital and charge values are stored as whole
+// numbers, the cost of capital with two decimals at most.
+
+#include <cstdint>
+
+#include "app_state.h"
+#include "database.h"
+
+namespace qv {
+
+// Reads the rows of the codes in PeriodNum order into periods 1, 2, ... (at
+// most 44, whatever their PeriodNum): ConSol from the first row, the series
+// from each, EcnV_Label from the last one read; with no rows the series keep
+// their values. Then loads the group labels. A field holding no value reads
+// 0 (the label: unchanged). A failure raises the database layer's error, its
+// text naming the table. ErrorFlag is left alone.
+void Load_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode);
+
+// Writes every field of the row the set is on (just added or in edit mode)
+// from period PeriodNum of the series, then updates it.
+void Save_GraphData_Record(AppState& state, RecordSet& rows, int32_t CCode, int32_t SCode, int16_t PeriodNum);
+
+// Rewrites the rows of the codes as periods 1 to n in one transaction: the
+// existing rows in their stored order, then added rows or the surplus deleted;
+// then saves the group labels and clears ErrorFlag. A failure is reported as
+// message code 47 (ErrorFlag set) and leaves the stored rows as they were.
+void Save_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t n);
+void Save_GraphData_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t n);
+
+}  // namespace qv
