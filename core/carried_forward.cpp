@@ -121,28 +121,15 @@ void Load_AccumCF_Table(AppState& state, int32_t CCode, int32_t SCode) {
   state.company.ErrorFlag = kFalse;
 }
 
-namespace {
-
-std::function<void(Database&)> accumcf_store(AppState& state, int32_t ccode, int32_t scode) {
-  return [&state, ccode, scode](Database& db) {
-    RecordSet row = update_company_rows(db, "AccumCF_Table", ccode, scode);
-    edit_or_add_company_row(row, ccode, scode);
+void Save_AccumCF_Table(AppState& state, int32_t CCode, int32_t SCode) {
+  constexpr int16_t kUpdateCode = 46;  // "update Accumulated Carried Forward"
+  store_in_transaction(state.company, kUpdateCode, [&](Database& db) {
+    RecordSet row = update_company_rows(db, "AccumCF_Table", CCode, SCode);
+    edit_or_add_company_row(row, CCode, SCode);
     for (int entry = 1; entry <= kAccumCFEntries; ++entry)
       row.set_field(std::string(kEntries[entry].field), Cell(state.engine.AccumCF_Arr[entry].Amount));
     row.update();
-  };
-}
-
-constexpr int16_t kAccumCFUpdateCode = 46;
-
-}  // namespace
-
-void Save_AccumCF_Table(AppState& state, int32_t CCode, int32_t SCode) {
-  store_in_transaction(state.company, kAccumCFUpdateCode, accumcf_store(state, CCode, SCode));
-}
-
-void Save_AccumCF_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode) {
-  store_in_transaction(state.company, db, kAccumCFUpdateCode, accumcf_store(state, CCode, SCode));
+  });
 }
 
 }  // namespace qv

@@ -48,6 +48,5 @@ void Load_AccumCF_Assets(AppState& state, const RecordSet& row);
 // clears ErrorFlag. A failure is reported as message code 46 and leaves the
 // stored row as it was.
 void Save_AccumCF_Table(AppState& state, int32_t CCode, int32_t SCode);
-void Save_AccumCF_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode);
 
 }  // namespace qv

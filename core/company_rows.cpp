@@ -29,45 +29,23 @@ void load_naming_table(const std::string& table, const std::function<void()>& lo
   }
 }
 
-namespace {
-
-// Runs the store in one transaction; false when it failed (rolled back by then).
-bool run_in_transaction(Database& db, const std::function<void(Database&)>& store) {
+bool store_in_transaction(CompanyState& company, int16_t failure_code, const std::function<void(Database&)>& store) {
+  bool stored = false;
   try {
+    Database db = Database::open(company.CurrDB);
     Transaction t(db);
     store(db);
     t.commit();
+    stored = true;
   } catch (const QvError&) {
-    return false;
+    stored = false;  // rolled back and closed by now
   }
-  return true;
-}
-
-bool report_store(CompanyState& company, int16_t failure_code, bool stored) {
   if (!stored) {
     Show_Error_Message(company, failure_code);
     return false;
   }
   company.ErrorFlag = kFalse;
   return true;
-}
-
-}  // namespace
-
-bool store_in_transaction(CompanyState& company, Database& db, int16_t failure_code,
-                          const std::function<void(Database&)>& store) {
-  return report_store(company, failure_code, run_in_transaction(db, store));
-}
-
-bool store_in_transaction(CompanyState& company, int16_t failure_code, const std::function<void(Database&)>& store) {
-  bool stored = false;
-  try {
-    Database db = Database::open(company.CurrDB);
-    stored = run_in_transaction(db, store);
-  } catch (const QvError&) {
-    stored = false;  // the database could not be opened
-  }
-  return report_store(company, failure_code, stored);
 }
 
 void edit_or_add_company_row(RecordSet& rows, int32_t ccode, int32_t scode) {
@@ -79,10 +57,6 @@ void edit_or_add_company_row(RecordSet& rows, int32_t ccode, int32_t scode) {
     rows.move_first();
     rows.edit();
   }
-}
-
-bool is_us_country(const std::string& country) {
-  return country.size() == 2 && (country[0] == 'U' || country[0] == 'u') && (country[1] == 'S' || country[1] == 's');
 }
 
 }  // namespace qv

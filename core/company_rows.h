@@ -27,20 +27,14 @@ RecordSet update_company_rows(Database& db, const std::string& table, int32_t cc
 // front of its text.
 void load_naming_table(const std::string& table, const std::function<void()>& load);
 
-// Runs `store` on the database in one transaction. Success commits it and
+// Runs `store` on the working database CurrDB in one transaction (a savepoint
+// when a company save holds the database in its own). Success commits it and
 // clears ErrorFlag; a failure rolls it back and then reports failure_code with
 // Show_Error_Message (which sets ErrorFlag). Returns true on success.
-bool store_in_transaction(CompanyState& company, Database& db, int16_t failure_code,
-                          const std::function<void(Database&)>& store);
-// The same on the working database CurrDB, opened for the call and closed
-// before any message is shown.
 bool store_in_transaction(CompanyState& company, int16_t failure_code, const std::function<void(Database&)>& store);
 
 // The row of a store: the first of the set, put in edit mode, or a new row
 // holding the codes when the set is empty.
 void edit_or_add_company_row(RecordSet& rows, int32_t ccode, int32_t scode);
-
-// True when the country code is "US" in any letter case.
-bool is_us_country(const std::string& country);
 
 }  // namespace qv

@@ -53,29 +53,6 @@ void read_period(AppState& state, const RecordSet& row, int period) {
   if (!label.is_null()) g.EcnV_Label = cell_text(label);
 }
 
-std::function<void(Database&)> graph_store(AppState& state, int32_t ccode, int32_t scode, int16_t n) {
-  return [&state, ccode, scode, n](Database& db) {
-    RecordSet rows = update_company_rows(db, kTable, ccode, scode);
-    const int stored = rows.record_count();
-    const int rewritten = std::min<int>(std::max<int>(n, 0), stored);
-    if (stored > 0) rows.move_first();
-    for (int p = 1; p <= rewritten; ++p) {
-      rows.edit();
-      Save_GraphData_Record(state, rows, ccode, scode, static_cast<int16_t>(p));
-      rows.move_next();
-    }
-    for (int p = stored + 1; p <= n; ++p) {
-      rows.add_new();
-      Save_GraphData_Record(state, rows, ccode, scode, static_cast<int16_t>(p));
-    }
-    for (int k = rewritten; k < stored; ++k) {  // the rows beyond period n
-      rows.delete_current();
-      rows.move_next();
-    }
-    Save_GRP_Labels(state, db, ccode, scode);
-  };
-}
-
 }  // namespace
 
 void Load_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode) {
@@ -110,11 +87,26 @@ void Save_GraphData_Record(AppState& state, RecordSet& rows, int32_t CCode, int3
 }
 
 void Save_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t n) {
-  store_in_transaction(state.company, kGraphUpdateCode, graph_store(state, CCode, SCode, n));
-}
-
-void Save_GraphData_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t n) {
-  store_in_transaction(state.company, db, kGraphUpdateCode, graph_store(state, CCode, SCode, n));
+  store_in_transaction(state.company, kGraphUpdateCode, [&](Database& db) {
+    RecordSet rows = update_company_rows(db, kTable, CCode, SCode);
+    const int stored = rows.record_count();
+    const int rewritten = std::min<int>(std::max<int>(n, 0), stored);
+    if (stored > 0) rows.move_first();
+    for (int p = 1; p <= rewritten; ++p) {
+      rows.edit();
+      Save_GraphData_Record(state, rows, CCode, SCode, static_cast<int16_t>(p));
+      rows.move_next();
+    }
+    for (int p = stored + 1; p <= n; ++p) {
+      rows.add_new();
+      Save_GraphData_Record(state, rows, CCode, SCode, static_cast<int16_t>(p));
+    }
+    for (int k = rewritten; k < stored; ++k) {  // the rows beyond period n
+      rows.delete_current();
+      rows.move_next();
+    }
+    Save_GRP_Labels(state, db, CCode, SCode);
+  });
 }
 
 }  // namespace qv

@@ -26,8 +26,9 @@ void Save_GraphData_Record(AppState& state, RecordSet& rows, int32_t CCode, int3
 // Rewrites the rows of the codes as periods 1 to n in one transaction: the
 // existing rows in their stored order, then added rows or the surplus deleted;
 // then saves the group labels and clears ErrorFlag. A failure is reported as
-// message code 47 (ErrorFlag set) and leaves the stored rows as they were.
+// message code 47 (ErrorFlag set) and leaves the stored rows as they were;
+// within a company save holding the database this is a savepoint of its
+// transaction.
 void Save_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t n);
-void Save_GraphData_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t n);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "company_rows.h"
+#include "country_code.h"
 #include "error_messages.h"
 #include "number_format.h"
 #include "prompter.h"
@@ -73,8 +74,10 @@ constexpr StatusTable kAdj{"AdjStatus", 21, 50, "Additional adjustment details n
 // A stored switch as a 16-bit value; a field never written reads 0.
 int16_t switch_value(const Cell& c) { return c.is_null() ? int16_t{0} : cell_to_int16(c); }
 
+// Reads the first row of the codes into the switches and clears ErrorFlag;
+// with no row says so, a failure reports the read code.
 void load_status(AppState& state, const StatusTable& t, int32_t ccode, int32_t scode) {
-  const bool us_fields = is_us_country(state.company.CurrCountry);
+  const bool us_fields = is_us_any_case(state.company.CurrCountry);
   bool found = false;
   try {
     Database db = Database::open(state.company.CurrDB);
@@ -95,9 +98,9 @@ void load_status(AppState& state, const StatusTable& t, int32_t ccode, int32_t s
   state.company.ErrorFlag = kFalse;
 }
 
-std::function<void(Database&)> status_store(AppState& state, const StatusTable& t, int32_t ccode, int32_t scode) {
-  return [&state, &t, ccode, scode](Database& db) {
-    const bool us_fields = is_us_country(state.company.CurrCountry);
+void save_status(AppState& state, const StatusTable& t, int32_t ccode, int32_t scode) {
+  store_in_transaction(state.company, t.update_code, [&](Database& db) {
+    const bool us_fields = is_us_any_case(state.company.CurrCountry);
     RecordSet rows = update_company_rows(db, t.table, ccode, scode);
     edit_or_add_company_row(rows, ccode, scode);
     for (const StatusField& f : t.fields) {
@@ -105,15 +108,7 @@ std::function<void(Database&)> status_store(AppState& state, const StatusTable& 
       rows.set_field(std::string(f.def->name), Cell(switch_ref(state.engine, *f.def)));
     }
     rows.update();
-  };
-}
-
-void save_status(AppState& state, const StatusTable& t, int32_t ccode, int32_t scode) {
-  store_in_transaction(state.company, t.update_code, status_store(state, t, ccode, scode));
-}
-
-void save_status(AppState& state, Database& db, const StatusTable& t, int32_t ccode, int32_t scode) {
-  store_in_transaction(state.company, db, t.update_code, status_store(state, t, ccode, scode));
+  });
 }
 
 }  // namespace
@@ -125,15 +120,5 @@ void Load_AdjStatus_Table(AppState& state, int32_t CCode, int32_t SCode) { load_
 void Save_StatPLStatus_Table(AppState& state, int32_t CCode, int32_t SCode) { save_status(state, kStatPL, CCode, SCode); }
 void Save_StatBSStatus_Table(AppState& state, int32_t CCode, int32_t SCode) { save_status(state, kStatBS, CCode, SCode); }
 void Save_AdjStatus_Table(AppState& state, int32_t CCode, int32_t SCode) { save_status(state, kAdj, CCode, SCode); }
-
-void Save_StatPLStatus_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode) {
-  save_status(state, db, kStatPL, CCode, SCode);
-}
-void Save_StatBSStatus_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode) {
-  save_status(state, db, kStatBS, CCode, SCode);
-}
-void Save_AdjStatus_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode) {
-  save_status(state, db, kAdj, CCode, SCode);
-}
 
 }  // namespace qv

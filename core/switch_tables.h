@@ -7,14 +7,14 @@
 // A loader reads the first row of the codes into the switches and clears
 // ErrorFlag; with no row it says so (critical box) and leaves the switches as
 // they were. A saver writes the switches into the first row, adding it when
-// there is none, in one transaction, and clears ErrorFlag. A failure is
+// there is none, in one transaction (a savepoint of the company save's when
+// that holds the database), and clears ErrorFlag. A failure is
 // reported by message code (read 19, 20, 21; update 48, 49, 50), which sets
 // ErrorFlag; a failed save leaves the stored row as it was.
 
 #include <cstdint>
 
 #include "app_state.h"
-#include "database.h"
 
 namespace qv {
 
@@ -25,11 +25,5 @@ void Load_AdjStatus_Table(AppState& state, int32_t CCode, int32_t SCode);
 void Save_StatPLStatus_Table(AppState& state, int32_t CCode, int32_t SCode);
 void Save_StatBSStatus_Table(AppState& state, int32_t CCode, int32_t SCode);
 void Save_AdjStatus_Table(AppState& state, int32_t CCode, int32_t SCode);
-
-// The savers on a database the caller holds open (the save driver's); the
-// write runs in a transaction of its own inside the caller's.
-void Save_StatPLStatus_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode);
-void Save_StatBSStatus_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode);
-void Save_AdjStatus_Table(AppState& state, Database& db, int32_t CCode, int32_t SCode);
 
 }  // namespace qv

@@ -226,14 +226,32 @@ TEST_F(SwitchTables, UnreadableDatabaseReportsTheReadCode) {
   }
 }
 
-TEST_F(SwitchTables, SaverOnTheCallersDatabase) {
+TEST_F(SwitchTables, StoresJoinTheCompanySaveOnASharedConnection) {
+  company().CurrCountry = "US";
   engine().Switches.ProfAsset = 1;
+  engine().Switches.TreasuryAlloc = -1;  // a byte field holds 0 to 255: this store fails
+  engine().Switches.Lifo = 1;
   {
-    Database db = Database::open(path());
-    Save_StatPLStatus_Table(state(), db, 5, 1);
+    SharedConnection shared(path());
+    Transaction save(shared.database());
+    Save_StatPLStatus_Table(state(), 5, 1);
+    EXPECT_EQ(company().ErrorFlag, kFalse);
+    Save_StatBSStatus_Table(state(), 5, 1);
+    EXPECT_EQ(company().ErrorFlag, kTrue);  // its savepoint alone is undone
+    Save_AdjStatus_Table(state(), 5, 1);
+    save.commit();
   }
-  EXPECT_EQ(company().ErrorFlag, kFalse);
   EXPECT_EQ(rows("StatPLStatus", 5, 1).field("ProfAsset").number(), -1);
+  EXPECT_EQ(rows("StatBSStatus", 5, 1).record_count(), 0);
+  EXPECT_EQ(rows("AdjStatus", 5, 1).field("Lifo").number(), -1);
+
+  {  // a save that is abandoned keeps none of its stores
+    SharedConnection shared(path());
+    Transaction save(shared.database());
+    Save_AdjStatus_Table(state(), 6, 1);
+    EXPECT_EQ(company().ErrorFlag, kFalse);
+  }
+  EXPECT_EQ(rows("AdjStatus", 6, 1).record_count(), 0);
 }
 
 }  // namespace
