@@ -24,6 +24,23 @@ class FormHelpers : public ::testing::Test {
   testing::ScriptedPrompter prompter_;
 };
 
+// A shown form with two cells, the first to test and another to move to.
+struct TwoCellForm {
+  TwoCellForm() {
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(cell);
+    layout->addWidget(other);
+  }
+  void show() {
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+  }
+  QWidget form;
+  QLineEdit* cell = new QLineEdit(&form);
+  QLineEdit* other = new QLineEdit(&form);
+};
+
 TEST_F(FormHelpers, FormatNumberTextBox) {
   struct FormatCase {
     const char* typed;
@@ -42,16 +59,10 @@ TEST_F(FormHelpers, FormatNumberTextBox) {
 }
 
 TEST_F(FormHelpers, NonNumericTextBeepsStaysAndKeepsTheFocus) {
-  QWidget form;
-  auto* layout = new QVBoxLayout(&form);
-  auto* cell = new QLineEdit(&form);
-  auto* other = new QLineEdit(&form);
-  layout->addWidget(cell);
-  layout->addWidget(other);
-  form.show();
-  form.activateWindow();
-  QApplication::processEvents();
-  other->setFocus();
+  TwoCellForm f;
+  QLineEdit* cell = f.cell;
+  f.show();
+  f.other->setFocus();
   QApplication::processEvents();
   cell->setText("12a");
   Format_Number_TextBox(*cell);
@@ -62,19 +73,14 @@ TEST_F(FormHelpers, NonNumericTextBeepsStaysAndKeepsTheFocus) {
 }
 
 TEST_F(FormHelpers, NumericCellFilterFormatsOnLeaving) {
-  QWidget form;
-  auto* layout = new QVBoxLayout(&form);
-  auto* cell = new QLineEdit(&form);
-  auto* other = new QLineEdit(&form);
-  layout->addWidget(cell);
-  layout->addWidget(other);
+  TwoCellForm f;
+  QLineEdit* cell = f.cell;
   NumericCellFilter::install(*cell);
-  form.show();
-  form.activateWindow();
+  f.show();
   cell->setFocus();
   QApplication::processEvents();
   cell->setText("5000");
-  other->setFocus();
+  f.other->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(cell->text().toStdString(), "5,000");
   cell->setFocus();
