@@ -30,7 +30,7 @@ VbBool isBlankText(const Cell& value);
 // and 100 inclusive. Please correct." under "Edit Check" and gives false.
 VbBool isValidPercent(const Cell& value);
 
-// Part 1 (the month) or part 2 (the year) of a period heading such as
+// Part number 1 (the month) or 2 (the year) of a period heading such as
 // "Jun - 2001": the text before the first dash, and the text after the
 // character that follows the dash, both without surrounding blanks. A heading
 // without a dash is all year when it is numeric (kept as it is), else both
