@@ -1,5 +1,8 @@
 #include "capital_layout.h"
 
+#include "asset_records.h"
+#include "capital_schedules.h"
+
 #include <string_view>
 
 #include "clear_label.h"

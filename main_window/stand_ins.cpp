@@ -26,7 +26,5 @@ void Load_ValRes_CapChrg_Labels(AppState& state) { report("Load_ValRes_CapChrg_L
 void Load_ValRes_SVA_Labels(AppState& state) { report("Load_ValRes_SVA_Labels", state); }
 void Load_ValRes_EcRoce_Labels(AppState& state) { report("Load_ValRes_EcRoce_Labels", state); }
 void Load_ValRes_Spread_Labels(AppState& state) { report("Load_ValRes_Spread_Labels", state); }
-void Clear_Capital_Details(AppState& state) { report("Clear_Capital_Details", state); }
-void Initialise_Asset_Records(AppState& state) { report("Initialise_Asset_Records", state); }
 
 }  // namespace qv

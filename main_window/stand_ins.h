@@ -28,11 +28,6 @@ void Load_ValRes_SVA_Labels(AppState& state);      // SVA, 83-91
 void Load_ValRes_EcRoce_Labels(AppState& state);   // economic return on capital, 93-105
 void Load_ValRes_Spread_Labels(AppState& state);   // capital spread, 107-115
 
-// Empties the capitalisation grid and the three capitalised-expense records.
-void Clear_Capital_Details(AppState& state);
-// Empties the five asset records and their depreciation grid.
-void Initialise_Asset_Records(AppState& state);
-
 using StandInObserver = std::function<void(std::string_view procedure, const AppState& state)>;
 
 // Installs the observer (an empty one removes it); returns the previous one.

@@ -96,21 +96,24 @@ TEST_P(FixedLayouts, CapitalisationCaptions) {
     EXPECT_EQ(e.Cap_WO_Labels(4 * n - 2), "Depreciation W/B of " + asset);
     EXPECT_EQ(e.Cap_WO_Labels(4 * n - 1), "*VBA Depreciation of " + asset);
   }
-  EXPECT_TRUE(testing::all_empty(e.Cap_Arr));
 }
 
 INSTANTIATE_TEST_SUITE_P(Countries, FixedLayouts, ::testing::Values("AUS", "US", "UK"));
 
-// The captions come first, then the capitalisation reset, then the assets.
+// After the captions the capitalisation and asset records are reset.
 TEST(CapitalLayout, ResetsTheRecordsAfterTheCaptions) {
   auto s = dimensioned_state("AUS");
-  std::vector<std::string> captions_at_call;
-  testing::StandInLog log([&](std::string_view, const AppState& state) {
-    captions_at_call.push_back(state.engine.Cap_Labels(1) + "|" + state.engine.Cap_WO_Labels(19));
-  });
+  EngineState& e = s->engine;
+  e.CapExp_RESDEV.Method = "SL";
+  e.Asset_Recs[2].ItemName = "Plant";
+  e.Asset_Recs[2].Method = "DIM";
   Initialise_Capital_Details(*s);
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"Clear_Capital_Details", "Initialise_Asset_Records"}));
-  for (const std::string& c : captions_at_call) EXPECT_EQ(c, "W/O Research & Dev.|*VBA Depreciation of Asset5");
+  EXPECT_EQ(e.Cap_Labels(1), "W/O Research & Dev.");
+  EXPECT_EQ(e.Cap_WO_Labels(19), "*VBA Depreciation of Asset5");
+  EXPECT_EQ(e.CapExp_RESDEV.Method, "NONE");
+  EXPECT_EQ(e.Asset_Recs[2].ItemName, "ASSET 2");
+  EXPECT_EQ(e.Asset_Recs[2].Method, "NONE");
+  EXPECT_EQ(e.Cap_WO_Arr(20, 1).text(), "========");
 }
 
 TEST(CapitalLayout, LoadersWriteOnlyTheirCaptions) {
