@@ -1,11 +1,117 @@
-// Additional adjustments and operating-lease period records.
+// Additional adjustments and operating-lease period records: Adjustments <->
+// AdjArr. Amounts move as whole numbers; rates, discount factors and the
+// interest charge load as the text of their number picture and are stored as
+// the number of that text.
 
+#include <vector>
+
+#include "adjustments_maps.h"
+#include "number_format.h"
+#include "period_records.h"
 #include "quarvel_gen_func.h"
-#include "qv_error.h"
 
 namespace qv {
+namespace {
 
-void QuarvelGenFunc::Load_Adj_Details(const std::string&, int32_t, int32_t, Table&, const std::string&, int16_t) { raise_not_built("Load_Adj_Details"); }
-void QuarvelGenFunc::Update_Adj_Details(const std::string&, int32_t, int32_t, Table&, Table&, const std::string&, int16_t) { raise_not_built("Update_Adj_Details"); }
+using adjustments::AdjField;
+using adjustments::AdjMap;
+using adjustments::Value;
+using period_records::PeriodReader;
+using period_records::PeriodWriter;
+
+constexpr const char* kTable = "Adjustments";
+
+std::vector<int> columns_of(const PeriodReader& reader, AdjMap map) {
+  std::vector<int> cols;
+  cols.reserve(map.size());
+  for (const AdjField& f : map) cols.push_back(reader.column(f.field));
+  return cols;
+}
+
+// The cell a stored field loads as: an amount as stored (an empty one as 0),
+// the others as the text of their picture (an empty one as "0.0"). The
+// charge is read at the double precision it is stored with.
+Cell load_cell(const PeriodReader& reader, const AdjField& f, int column) {
+  switch (f.value) {
+    case Value::Amount:
+      return reader.amount(column);
+    case Value::Charge:
+      return Cell(period_records::picture_text(Cell(reader.number(column)), adjustments::picture(f.value)));
+    default:
+      return Cell(period_records::picture_text(reader.amount(column), adjustments::picture(f.value)));
+  }
+}
+
+// The value a cell is stored as.
+Cell store_value(const Cell& c, Value value) {
+  switch (value) {
+    case Value::Amount:
+      return Cell(cell_to_int32(c));
+    case Value::Charge:
+      return Cell(period_records::picture_value(c, adjustments::picture(value)));
+    default:  // single-precision columns: rounded through float so a reload gives this value
+      return Cell(static_cast<float>(period_records::picture_value(c, adjustments::picture(value))));
+  }
+}
+
+void load_fields(const PeriodReader& reader, AdjMap map, const std::vector<int>& cols, Table& AdjArr, int16_t col) {
+  for (size_t i = 0; i < map.size(); ++i) AdjArr(map[i].row, col) = load_cell(reader, map[i], cols[i]);
+}
+
+// The two row steps of a load: the additional adjustments, then the leases.
+struct RowSteps {
+  AdjMap additional, leases;
+  std::vector<int> additional_cols, lease_cols;
+};
+
+void Load_Adj_Man_Details(const PeriodReader& reader, const RowSteps& steps, Table& AdjArr, int16_t col) {
+  load_fields(reader, steps.additional, steps.additional_cols, AdjArr, col);
+}
+
+void Load_Adj_OpLease_Details(const PeriodReader& reader, const RowSteps& steps, Table& AdjArr, int16_t col) {
+  load_fields(reader, steps.leases, steps.lease_cols, AdjArr, col);
+}
+
+// The value fields of period column p: the additional adjustments, then the
+// leases, in map order.
+void Save_Adj_Record(const Table& AdjArr, AdjMap additional, AdjMap leases, int16_t p, std::vector<Cell>& values) {
+  for (AdjMap map : {additional, leases})
+    for (const AdjField& f : map) values.push_back(store_value(AdjArr(f.row, p), f.value));
+}
+
+std::vector<std::string> field_names(AdjMap additional, AdjMap leases) {
+  std::vector<std::string> names;
+  for (AdjMap map : {additional, leases})
+    for (const AdjField& f : map) names.emplace_back(f.field);
+  return names;
+}
+
+}  // namespace
+
+void QuarvelGenFunc::Load_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
+                                      const std::string& CurrCountry, int16_t NumCol) {
+  Database db = Database::open(CurrDB);
+  const auto layout = adjustments::map_layout(CurrCountry);
+  PeriodReader reader(db, kTable, {ComCode, SubCode});
+  RowSteps steps{adjustments::additional_map(layout), adjustments::lease_map(layout), {}, {}};
+  steps.additional_cols = columns_of(reader, steps.additional);
+  steps.lease_cols = columns_of(reader, steps.leases);
+  const auto fill = reader.fill_columns(NumCol, [&](int16_t col) {
+    Load_Adj_Man_Details(reader, steps, AdjArr, col);
+    Load_Adj_OpLease_Details(reader, steps, AdjArr, col);
+  });
+  if (!fill.any_row) period_records::show_no_record("Error. Adjustments Record not found");
+}
+
+void QuarvelGenFunc::Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
+                                        Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) {
+  Database db = Database::open(CurrDB);
+  const auto layout = adjustments::map_layout(CurrCountry);
+  const AdjMap additional = adjustments::additional_map(layout), leases = adjustments::lease_map(layout);
+  PeriodWriter writer(db, kTable, {ComCode, SubCode}, field_names(additional, leases));
+  writer.store(StatPLArr, NumYrs, [&](int16_t p, std::vector<Cell>& values) {
+    Save_Adj_Record(AdjArr, additional, leases, p, values);
+  });
+}
 
 }  // namespace qv

@@ -1,7 +1,5 @@
 #include "balance_sheet_maps.h"
 
-#include "country_code.h"
-
 namespace qv::balance_sheet {
 namespace {
 
@@ -95,8 +93,6 @@ constexpr Section kSectionsUs[] = {Section::CurrentAssets,         Section::NonC
                                    Section::ShareholdersEquity,    Section::PostRetirement};
 
 }  // namespace
-
-Layout map_layout(std::string_view country) { return is_aus_any_case(country) ? Layout::Aus : Layout::Us; }
 
 RowMap section_map(Section section, Layout layout) {
   const bool aus = layout == Layout::Aus;

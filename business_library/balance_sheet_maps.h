@@ -7,7 +7,6 @@
 // files and data link address.
 
 #include <span>
-#include <string_view>
 
 #include "period_records.h"
 
@@ -15,7 +14,8 @@ namespace qv::balance_sheet {
 
 using period_records::RowMap;
 
-enum class Layout { Aus, Us };
+using period_records::Layout;
+using period_records::map_layout;
 
 // The six blocks of a balance-sheet row.
 enum class Section {
@@ -26,10 +26,6 @@ enum class Section {
   ShareholdersEquity,
   PostRetirement,  // defined-benefit and post-retirement schedule, US layout only
 };
-
-// The layout of the maps: Aus for the code "AUS" in any letter case, Us for
-// every other code.
-Layout map_layout(std::string_view country);
 
 // The map of one block in one layout; the post-retirement block is empty in
 // the Australian layout.

@@ -7,7 +7,6 @@
 #include "balance_sheet_maps.h"
 #include "change_equity_record.h"
 #include "country_code.h"
-#include "notifier.h"
 #include "period_records.h"
 #include "quarvel_gen_func.h"
 
@@ -55,14 +54,7 @@ void QuarvelGenFunc::Load_StatBS_Details(const std::string& CurrDB, int32_t ComC
   std::vector<AmountBlock> blocks;
   for (RowMap map : block_maps(kLoadOrder, CurrCountry, us)) blocks.push_back({map, &BSArr});
   const auto fill = period_records::load_amount_blocks(db, kTable, {ComCode, SubCode}, NumCol, blocks);
-  if (!fill.any_row) {
-    MessageRequest box;
-    box.title = "Quarvel";
-    box.text = "Error. Statutory B/Sheet Record not found.";
-    box.icon = MsgIcon::Critical;
-    box.buttons = MsgButtons::Ok;
-    notify(box);
-  }
+  if (!fill.any_row) period_records::show_no_record("Error. Statutory B/Sheet Record not found.");
   // The changes in equity load even without balance-sheet rows, so that a
   // later save does not write the reset values over stored ones.
   if (us) Load_ChangeSHEqty_Details(db, ComCode, SubCode, BSArr, ChangeEqtyArr, NumCol);

@@ -380,6 +380,11 @@ Cell PreparedStatement::column(int i) const {
   return read_column(impl_->st.get(), i, impl_->types[i]);
 }
 
+Cell PreparedStatement::stored_column(int i) const {
+  impl_->require_column(i);
+  return read_column(impl_->st.get(), i, FieldType::Any);
+}
+
 bool PreparedStatement::column_is_null(int i) const {
   impl_->require_column(i);
   return sqlite3_column_type(impl_->st.get(), i) == SQLITE_NULL;

@@ -158,6 +158,10 @@ class PreparedStatement {
   // The value of column i (from 0) of the current row; an empty field reads
   // as the null value.
   Cell column(int i) const;
+  // The value of column i as the file holds it, whatever the column's
+  // declared type: a whole number as a 32-bit integer (beyond 32 bits as a
+  // double), a fraction as a double, text as text.
+  Cell stored_column(int i) const;
   bool column_is_null(int i) const;
 
  private:

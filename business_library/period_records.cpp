@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "country_code.h"
 #include "int16.h"
+#include "notifier.h"
 #include "number_format.h"
 #include "qv_error.h"
 
@@ -40,6 +42,8 @@ Cell heading_text(const Cell& c) {
 
 }  // namespace
 
+Layout map_layout(std::string_view country) { return is_aus_any_case(country) ? Layout::Aus : Layout::Us; }
+
 std::string period_query(std::string_view table) {
   return "SELECT * FROM " + quoted(std::string(table)) + " WHERE CCode = ? And SCode = ? ORDER BY PeriodNum, rowid";
 }
@@ -57,6 +61,38 @@ std::vector<std::string> field_names_of(std::initializer_list<RowMap> maps) {
 
 void append_amounts(const Table& table, RowMap map, int16_t col, std::vector<Cell>& values) {
   for (const RowField& f : map) values.emplace_back(cell_to_int32(table(f.row, col)));
+}
+
+namespace {
+
+// A single-precision number is taken by the decimal text it shows, so that a
+// stored 2.675 is 2.675 rather than the 2.6749999 the float holds.
+double decimal_value(const Cell& c) {
+  if (c.kind() == Cell::Kind::Single) {
+    if (auto v = parse_numeric_text(cell_text(c))) return *v;
+  }
+  return cell_to_double(c);
+}
+
+}  // namespace
+
+std::string picture_text(const Cell& c, std::string_view picture) {
+  return format_number(decimal_value(c), picture);
+}
+
+double picture_value(const Cell& c, std::string_view picture) {
+  const auto v = parse_numeric_text(picture_text(c, picture));
+  if (!v) raise(kTypeMismatch);
+  return *v;
+}
+
+void show_no_record(const std::string& text) {
+  MessageRequest box;
+  box.title = "Quarvel";
+  box.text = text;
+  box.icon = MsgIcon::Critical;
+  box.buttons = MsgButtons::Ok;
+  notify(box);
 }
 
 // ---------------------------------------------------------------- PeriodReader
@@ -101,6 +137,10 @@ Cell PeriodReader::value(int column) const { return query_.column(column); }
 
 Cell PeriodReader::amount(int column) const {
   return query_.column_is_null(column) ? Cell(int32_t{0}) : query_.column(column);
+}
+
+double PeriodReader::number(int column) const {
+  return query_.column_is_null(column) ? 0.0 : query_.stored_column(column).number();
 }
 
 void PeriodReader::load_amounts(RowMap map, const std::vector<int>& columns, Table& table, int16_t col) const {
@@ -152,10 +192,12 @@ std::string insert_statement(const std::string& table, const std::vector<std::st
 
 }  // namespace
 
-PeriodWriter::PeriodWriter(Database& db, std::string_view table, Owner owner, std::vector<std::string> value_fields)
+PeriodWriter::PeriodWriter(Database& db, std::string_view table, Owner owner, std::vector<std::string> value_fields,
+                           MonthWidth month)
     : db_(db),
       owner_(owner),
       value_count_(value_fields.size()),
+      month_(month),
       rowids_(db.prepare("SELECT rowid FROM " + quoted(std::string(table)) +
                          " WHERE CCode = ? And SCode = ? ORDER BY PeriodNum, rowid")),
       update_(db.prepare(update_statement(std::string(table), value_fields))),
@@ -183,7 +225,8 @@ void PeriodWriter::store(const Table& StatPLArr, int16_t num_yrs,
     header[0] = Cell(owner_.com_code);
     header[1] = Cell(owner_.sub_code);
     header[2] = heading_text(StatPLArr(1, k));
-    header[3] = Cell(cell_to_int16(StatPLArr(2, k)));
+    const Cell& months = StatPLArr(2, k);
+    header[3] = month_ == MonthWidth::Int16 ? Cell(cell_to_int16(months)) : Cell(cell_to_int32(months));
     header[4] = Cell(k);
     row_values.clear();
     values(k, row_values);

@@ -27,9 +27,12 @@
 //  * row header: written on every stored row: CCode, SCode, YearNum :=
 //    StatPLArr(1, k) as text, Month := StatPLArr(2, k) as a 16-bit integer
 //    (half to even, numeric text by value, empty 0; null 94, other text 13,
-//    beyond 16 bits 6), PeriodNum := k.
+//    beyond 16 bits 6; CostOfEqty takes it as a 32-bit integer),
+//    PeriodNum := k.
 //  * row maps: a RowMap lists (item row, field) pairs of one block of a
-//    statement; the same map serves the load and the store.
+//    statement; the same map serves the load and the store. The country code
+//    picks a map's layout (map_layout): "AUS" in any letter case the
+//    Australian one, every other code the US one.
 //
 // Amounts: a store converts each cell to a 32-bit integer (cell_to_int32:
 // half to even, numeric text by value, empty 0; null 94, other text 13,
@@ -71,6 +74,11 @@
 
 namespace qv::period_records {
 
+// The layout of the row maps: Aus for the code "AUS" in any letter case, Us
+// for every other code.
+enum class Layout { Aus, Us };
+Layout map_layout(std::string_view country);
+
 // The company (sub_code 0) or subsidiary whose rows are read or written.
 struct Owner {
   int32_t com_code = 0;
@@ -98,6 +106,18 @@ std::vector<std::string> field_names_of(std::span<const RowMap> maps);
 // amounts, to `values` (in map order).
 void append_amounts(const Table& table, RowMap map, int16_t col, std::vector<Cell>& values);
 
+// A rate, factor or charge through a number picture such as "##0.0#": the
+// cell's value (numbers and numeric text by value, a single-precision number
+// by the decimal text it shows, empty 0; null 94, other text 13) formatted
+// with `picture` (half away from zero). picture_value reads that text back
+// as a number.
+std::string picture_text(const Cell& c, std::string_view picture);
+double picture_value(const Cell& c, std::string_view picture);
+
+// The box a load shows when the owner has no stored row: `text`, the
+// critical icon, an OK button and the title "Quarvel".
+void show_no_record(const std::string& text);
+
 // What a column fill found.
 struct ColumnFill {
   bool any_row = false;  // the owner has at least one stored row
@@ -122,6 +142,10 @@ class PeriodReader {
   // null value), or as an amount (an empty field is the 32-bit 0).
   Cell value(int column) const;
   Cell amount(int column) const;
+  // A number field at the precision the file holds, whatever the column's
+  // declared type (a Single column read by value() gives a float); an empty
+  // field reads 0.
+  double number(int column) const;
 
   // Copies the amounts of the current row along `map` (its fields at
   // `columns`, from columns(map)) into period column `col` of `table`.
@@ -143,12 +167,17 @@ struct AmountBlock {
 ColumnFill load_amount_blocks(Database& db, std::string_view table, Owner owner, int16_t num_col,
                               std::span<const AmountBlock> blocks);
 
+// How the row header's Month is stored: a 16-bit integer, or a 32-bit one
+// (CostOfEqty).
+enum class MonthWidth { Int16, Int32 };
+
 // The row reconciliation of one owner in a period table (the store). The
 // statements name the row header and `value_fields` only, so other fields
 // keep their contents on an edited row and stay empty on an added one.
 class PeriodWriter {
  public:
-  PeriodWriter(Database& db, std::string_view table, Owner owner, std::vector<std::string> value_fields);
+  PeriodWriter(Database& db, std::string_view table, Owner owner, std::vector<std::string> value_fields,
+               MonthWidth month = MonthWidth::Int16);
 
   // Stores periods 1 to num_yrs (none when num_yrs <= 0) in one transaction.
   // For period k, values(k, v) appends the values of the value fields, in
@@ -161,6 +190,7 @@ class PeriodWriter {
   Database& db_;
   Owner owner_;
   size_t value_count_;
+  MonthWidth month_;
   PreparedStatement rowids_;
   PreparedStatement update_;
   PreparedStatement insert_;

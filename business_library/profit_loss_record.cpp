@@ -1,10 +1,126 @@
-// Profit and loss period records, line labels and period count.
+// Profit and loss period records, the period count and the line labels. One
+// call stores the P&L periods in StatPL, writes the period count of the
+// company or subsidiary and the line labels in TabLabel, all in one
+// transaction: either everything is written or nothing is.
 
+#include <string>
+#include <vector>
+
+#include "country_code.h"
+#include "number_format.h"
+#include "period_records.h"
+#include "profit_loss_maps.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
 
 namespace qv {
+namespace {
 
-void QuarvelGenFunc::Update_StatPL_Details(const std::string&, int32_t, int32_t, Table&, TextTable&, int16_t, const std::string&, int16_t) { raise_not_built("Update_StatPL_Details"); }
+using period_records::Owner;
+using period_records::PeriodWriter;
+using period_records::RowMap;
+using profit_loss::LabelSet;
+using profit_loss::Layout;
+
+constexpr const char* kTable = "StatPL";
+
+// Operating profit after tax before extraordinary items: profit before tax
+// less tax, or 0 while Disp_Before is on.
+int32_t operating_profit_after_tax(const Table& StatPLArr, int16_t p, int16_t Disp_Before) {
+  if (Disp_Before != 0) return 0;
+  const long long v = static_cast<long long>(cell_to_int32(StatPLArr(profit_loss::kProfitBeforeTaxRow, p))) -
+                      cell_to_int32(StatPLArr(profit_loss::kTaxRow, p));
+  if (v < INT32_MIN || v > INT32_MAX) raise(kOverflow);
+  return static_cast<int32_t>(v);
+}
+
+// The value fields of period column p, in the order of stored_fields: the
+// item-row fields, Dif_Costs, and the Australian OpProfAT_B.
+void Save_StatPL_Record(const Table& StatPLArr, RowMap map, Layout layout, int16_t Disp_Before, int16_t p,
+                        std::vector<Cell>& values) {
+  period_records::append_amounts(StatPLArr, map, p, values);
+  values.emplace_back(int32_t{0});
+  if (layout == Layout::Aus) values.emplace_back(operating_profit_after_tax(StatPLArr, p, Disp_Before));
+}
+
+// Sets Periods of the company's (SCode 0) or the subsidiary's row with this
+// country code (letter case ignored). Without such a row the save fails.
+void Update_Periods(Database& db, Owner owner, int16_t NumYrs, const std::string& country) {
+  const int changed =
+      owner.sub_code != 0
+          ? db.execute("UPDATE Subsidiaries SET Periods = ? WHERE CCode = ? AND SCode = ? AND Country = ? COLLATE NOCASE",
+                       {Cell(int32_t{NumYrs}), Cell(owner.com_code), Cell(owner.sub_code), Cell(country)})
+          : db.execute("UPDATE Companies SET Periods = ? WHERE CCode = ? AND Country = ? COLLATE NOCASE",
+                       {Cell(int32_t{NumYrs}), Cell(owner.com_code), Cell(country)});
+  if (changed == 0) raise(kEngine, "Error occurred in updating period number.");
+}
+
+// A caption as a stored label: without leading and trailing spaces, cut to
+// its first 15 characters (not bytes).
+std::string label_text(const std::string& caption) {
+  const size_t first = caption.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const std::string trimmed = caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+  int chars = 0;
+  for (size_t i = 0; i < trimmed.size(); ++i) {
+    const bool starts_char = (static_cast<unsigned char>(trimmed[i]) & 0xC0) != 0x80;
+    if (starts_char && ++chars > profit_loss::kLabelLength) return trimmed.substr(0, i);
+  }
+  return trimmed;
+}
+
+// Writes one label set into the owner's TabLabel row of its type: the first
+// such row is edited, or a row is added. Label fields beyond the set are not
+// touched.
+void Save_Labels(Database& db, Owner owner, const LabelSet& set, const TextTable& StatPL_Labels) {
+  std::vector<Cell> labels;
+  for (int k = 0; k < set.count; ++k) labels.emplace_back(label_text(StatPL_Labels(set.first + k)));
+  std::string assignments, columns, marks;
+  for (int k = 1; k <= set.count; ++k) {
+    const std::string field = "Label" + std::to_string(k);
+    assignments += (k > 1 ? ", " : "") + field + " = ?";
+    columns += ", " + field;
+    marks += ", ?";
+  }
+  const std::vector<Cell> key = {Cell(owner.com_code), Cell(owner.sub_code), Cell(set.type)};
+  RecordSet found = db.snapshot(
+      "SELECT rowid AS row_id FROM TabLabel WHERE CCode = ? AND SCode = ? AND LType = ? COLLATE NOCASE "
+      "ORDER BY rowid LIMIT 1",
+      key);
+  std::vector<Cell> params = labels;
+  if (found.record_count() > 0) {
+    params.push_back(found.field("row_id"));
+    db.execute("UPDATE TabLabel SET " + assignments + " WHERE rowid = ?", params);
+  } else {
+    params.insert(params.begin(), key.begin(), key.end());
+    db.execute("INSERT INTO TabLabel (CCode, SCode, LType" + columns + ") VALUES (?, ?, ?" + marks + ")", params);
+  }
+}
+
+}  // namespace
+
+void QuarvelGenFunc::Update_StatPL_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
+                                           Table& StatPLArr, TextTable& StatPL_Labels, int16_t Disp_Before,
+                                           const std::string& CurrCountry, int16_t NumYrs) {
+  Database db = Database::open(CurrDB);
+  const Owner owner{ComCode, SubCode};
+  Transaction save(db);  // the store below runs as a savepoint of it
+
+  const Layout layout = profit_loss::map_layout(CurrCountry);
+  const RowMap map = profit_loss::stored_map(layout);
+  PeriodWriter writer(db, kTable, owner, profit_loss::stored_fields(layout));
+  writer.store(StatPLArr, NumYrs, [&](int16_t p, std::vector<Cell>& values) {
+    Save_StatPL_Record(StatPLArr, map, layout, Disp_Before, p, values);
+  });
+
+  Update_Periods(db, owner, NumYrs, CurrCountry);
+
+  Save_Labels(db, owner, profit_loss::extraordinary_labels(layout), StatPL_Labels);
+  // The US label sets are written for the code "US" exactly, letter case included.
+  if (is_us_exact(CurrCountry))
+    for (const LabelSet& set : profit_loss::us_labels()) Save_Labels(db, owner, set, StatPL_Labels);
+
+  save.commit();
+}
 
 }  // namespace qv
