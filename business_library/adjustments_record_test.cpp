@@ -158,13 +158,11 @@ TEST_F(AdjustmentsRecordTest, StoreConvertsEachKindOfCellAndAFailureKeepsTheRows
     Table adj = filled_adj(Layout::Aus, 3);
     adj(row_of(c.field, Layout::Aus), 3) = c.cell;
     EXPECT_EQ(error_of([&] { store(kAus, adj, "AUS", 3); }), c.error);
-    const auto after = all_rows(kAdj);
     if (c.error == 0) {
-      ASSERT_EQ(after.size(), 3u);
+      ASSERT_EQ(all_rows(kAdj).size(), 3u);
       EXPECT_EQ(rows(kAdj, kAus, 0)[2][c.field], c.stored);
     } else {
-      ASSERT_EQ(after.size(), before.size());
-      for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].fields, before[i].fields);
+      expect_same_rows(all_rows(kAdj), before);
     }
     qv::Database::open(path_).execute("DELETE FROM Adjustments");
   }

@@ -111,9 +111,7 @@ TEST_F(CostOfCapitalRecordTest, CellsThatGiveNoNumberFailTheStoreAndKeepTheRows)
     Table wacc = filled_wacc(2);
     wacc(c.row, 2) = c.cell;
     EXPECT_EQ(error_of([&] { store(kAus, 0, wacc, 2); }), c.error);
-    const auto after = all_rows(kCoE);
-    ASSERT_EQ(after.size(), 1u);
-    EXPECT_EQ(after[0].fields, before[0].fields);
+    expect_same_rows(all_rows(kCoE), before);
   }
 }
 

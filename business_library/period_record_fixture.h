@@ -101,6 +101,16 @@ class PeriodRecordTest : public ::testing::Test {
     return out;
   }
 
+  // Rows that must be exactly as they were: the same rowids and fields.
+  static void expect_same_rows(const std::vector<StoredRow>& after, const std::vector<StoredRow>& before,
+                               const std::string& what = "") {
+    ASSERT_EQ(after.size(), before.size()) << what;
+    for (size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(after[i].rowid, before[i].rowid) << what;
+      EXPECT_EQ(after[i].fields, before[i].fields) << what;
+    }
+  }
+
   // Rows 1 (headings "2001", "2002", ...) and 2 (12 months) of the P&L table.
   static Table stat_pl() {
     Table t(2, kCols);

@@ -52,9 +52,11 @@
 //     append_amounts(WACC_Arr, kCostOfEqtyMap, k, values);   // one value per field, in order
 //   });
 //
-// Fields that are not amounts (rates, texts) use PeriodReader::value and
-// their own conversion in the callbacks. Statements are prepared once per
-// reader or writer and bound per row; codes are always bound parameters.
+// Fields that are not amounts use PeriodReader::value (or number, at the
+// precision stored) and their own conversion in the callbacks; rates pass
+// through a number picture with picture_text / picture_value. Statements
+// are prepared once per reader or writer and bound per row; codes are always
+// bound parameters.
 // Further writes that must stand or fall with a store (a period count, line
 // labels) go inside a Transaction opened on the same Database before the
 // store, which then runs as a savepoint of it.

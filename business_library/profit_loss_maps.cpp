@@ -1,17 +1,10 @@
 #include "profit_loss_maps.h"
 
-#include <algorithm>
-#include <cctype>
 #include <set>
+#include <string_view>
 
 namespace qv::profit_loss {
 namespace {
-
-std::string lower(const char* s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
 
 // clang-format off
 
@@ -116,14 +109,15 @@ constexpr LabelSet kUsLabels[] = {{"SAL", 5, 10}, {"COS", 22, 10}, {"VAR", 44, 4
 // clang-format on
 
 // The maps derived from the sections: every field once, and every row once.
+// (The sections spell each field alike.)
 struct Derived {
   std::vector<RowField> fields, rows;
   explicit Derived(Layout layout) {
-    std::set<std::string> seen_fields;
+    std::set<std::string_view> seen_fields;
     std::set<int> seen_rows;
     for (Section s : sections(layout))
       for (const RowField& f : section_map(s, layout)) {
-        if (!seen_fields.insert(lower(f.field)).second) continue;
+        if (!seen_fields.insert(f.field).second) continue;
         fields.push_back(f);
         if (seen_rows.insert(f.row).second) rows.push_back(f);
       }

@@ -43,16 +43,23 @@ void Save_StatPL_Record(const Table& StatPLArr, RowMap map, Layout layout, int16
   if (layout == Layout::Aus) values.emplace_back(operating_profit_after_tax(StatPLArr, p, Disp_Before));
 }
 
-// Sets Periods of the company's (SCode 0) or the subsidiary's row with this
-// country code (letter case ignored). Without such a row the save fails.
-void Update_Periods(Database& db, Owner owner, int16_t NumYrs, const std::string& country) {
-  const int changed =
-      owner.sub_code != 0
-          ? db.execute("UPDATE Subsidiaries SET Periods = ? WHERE CCode = ? AND SCode = ? AND Country = ? COLLATE NOCASE",
-                       {Cell(int32_t{NumYrs}), Cell(owner.com_code), Cell(owner.sub_code), Cell(country)})
-          : db.execute("UPDATE Companies SET Periods = ? WHERE CCode = ? AND Country = ? COLLATE NOCASE",
-                       {Cell(int32_t{NumYrs}), Cell(owner.com_code), Cell(country)});
+// The period count is written to exactly one row: the company's or the
+// subsidiary's with this country code (letter case ignored). Without such a
+// row the save fails, so that no period added here is lost at the next open.
+void require_period_row(int changed) {
   if (changed == 0) raise(kEngine, "Error occurred in updating period number.");
+}
+
+void Update_Company_Periods(Database& db, int32_t CCode, int16_t NumYrs, const std::string& country) {
+  require_period_row(db.execute("UPDATE Companies SET Periods = ? WHERE CCode = ? AND Country = ? COLLATE NOCASE",
+                                {Cell(int32_t{NumYrs}), Cell(CCode), Cell(country)}));
+}
+
+void Update_Subsidiary_Periods(Database& db, int32_t CCode, int32_t SCode, int16_t NumYrs,
+                               const std::string& country) {
+  require_period_row(
+      db.execute("UPDATE Subsidiaries SET Periods = ? WHERE CCode = ? AND SCode = ? AND Country = ? COLLATE NOCASE",
+                 {Cell(int32_t{NumYrs}), Cell(CCode), Cell(SCode), Cell(country)}));
 }
 
 // A caption as a stored label: without leading and trailing spaces, cut to
@@ -113,7 +120,10 @@ void QuarvelGenFunc::Update_StatPL_Details(const std::string& CurrDB, int32_t Co
     Save_StatPL_Record(StatPLArr, map, layout, Disp_Before, p, values);
   });
 
-  Update_Periods(db, owner, NumYrs, CurrCountry);
+  if (SubCode != 0)
+    Update_Subsidiary_Periods(db, ComCode, SubCode, NumYrs, CurrCountry);
+  else
+    Update_Company_Periods(db, ComCode, NumYrs, CurrCountry);
 
   Save_Labels(db, owner, profit_loss::extraordinary_labels(layout), StatPL_Labels);
   // The US label sets are written for the code "US" exactly, letter case included.

@@ -90,18 +90,11 @@ class ProfitLossRecordTest : public qv::testing::PeriodRecordTest {
   Snapshot snapshot() const {
     return {all_rows(kPL), all_rows("TabLabel"), all_rows("Companies"), all_rows("Subsidiaries")};
   }
-  static void expect_same(const std::vector<StoredRow>& a, const std::vector<StoredRow>& b, const char* what) {
-    ASSERT_EQ(a.size(), b.size()) << what;
-    for (size_t i = 0; i < a.size(); ++i) {
-      EXPECT_EQ(a[i].rowid, b[i].rowid) << what;
-      EXPECT_EQ(a[i].fields, b[i].fields) << what;
-    }
-  }
   static void expect_same(const Snapshot& a, const Snapshot& b) {
-    expect_same(a.pl, b.pl, "StatPL");
-    expect_same(a.labels, b.labels, "TabLabel");
-    expect_same(a.companies, b.companies, "Companies");
-    expect_same(a.subsidiaries, b.subsidiaries, "Subsidiaries");
+    expect_same_rows(a.pl, b.pl, "StatPL");
+    expect_same_rows(a.labels, b.labels, "TabLabel");
+    expect_same_rows(a.companies, b.companies, "Companies");
+    expect_same_rows(a.subsidiaries, b.subsidiaries, "Subsidiaries");
   }
 };
 
