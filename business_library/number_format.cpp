@@ -273,6 +273,12 @@ std::string format_number(double v, std::string_view picture) {
   return out;
 }
 
+double round_by_picture(double v, std::string_view picture) {
+  const auto r = parse_numeric_text(format_number(v, picture));
+  if (!r) raise(kTypeMismatch);  // a value no picture can show (not a number)
+  return *r;
+}
+
 std::string format_cell(const Cell& c, std::string_view picture) {
   switch (c.kind()) {
     case Cell::Kind::Empty:

@@ -54,6 +54,10 @@ float cell_to_single(const Cell& c);
 // zero.
 std::string format_number(double v, std::string_view picture);
 
+// The value formatted with the picture and read back, so it keeps at most the
+// picture's decimals (halves away from zero).
+double round_by_picture(double v, std::string_view picture);
+
 // Formats a cell: numbers and numeric text by value, other text unchanged,
 // empty and null as "".
 std::string format_cell(const Cell& c, std::string_view picture);

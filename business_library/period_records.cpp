@@ -80,11 +80,7 @@ std::string picture_text(const Cell& c, std::string_view picture) {
   return format_number(decimal_value(c), picture);
 }
 
-double picture_value(const Cell& c, std::string_view picture) {
-  const auto v = parse_numeric_text(picture_text(c, picture));
-  if (!v) raise(kTypeMismatch);
-  return *v;
-}
+double picture_value(const Cell& c, std::string_view picture) { return round_by_picture(decimal_value(c), picture); }
 
 void show_no_record(const std::string& text) {
   MessageRequest box;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "company_rows.h"
-#include "picture_rounding.h"
+#include "number_format.h"
 #include "number_format.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "company_rows.h"
-#include "picture_rounding.h"
+#include "number_format.h"
 #include "group_labels.h"
 #include "number_format.h"
 

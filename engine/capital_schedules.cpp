@@ -3,7 +3,7 @@
 #include "asset_records.h"
 #include "int16.h"
 #include "number_format.h"
-#include "picture_rounding.h"
+#include "number_format.h"
 
 namespace qv {
 
