@@ -28,6 +28,10 @@ struct CompanyState {
   int16_t CurrYearEndMonth = 0;
   int16_t LastPeriodYear = 0;
   int16_t LastPeriodMonths = 0;
+  // Working start and end of the valuation: period headings, or the number 0
+  // when no company is open.
+  Cell CurrStartYear;
+  Cell CurrEndYear;
 
   // Period page and screen
   int16_t FirstDispPeriod = 1;

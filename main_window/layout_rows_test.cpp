@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "adjustments_layout.h"
+#include "audit_trail_layout.h"
 #include "capital_layout.h"
 #include "equity_layout.h"
 #include "layout_test_support.h"
@@ -111,7 +112,8 @@ TEST(LayoutTables, RowsAreWellFormed) {
                              &ChangeSHEqty_Layout(), &WACC_Layout(),       &Capital_Layout(),
                              &CapWO_Layout(),       &VBAPL_Layout(true),  &VBAPL_Layout(false),
                              &VBABS_Layout(true),   &VBABS_Layout(false), &ValRes_Layout(true),
-                             &ValRes_Layout(false), &Valuation_Layout()};
+                             &ValRes_Layout(false), &Valuation_Layout(),  &AT_Layout(true),
+                             &AT_Layout(false)};
   for (const Layout* layout : layouts) {
     int last = 0;
     for (const Row& r : layout->rows) {

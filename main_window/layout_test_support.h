@@ -83,18 +83,20 @@ inline std::set<int> changed_items(const TextTable& before, const TextTable& aft
 }
 
 // Every cell of periods first..last holds the single rule in the `single`
-// items, the double rule in the `dbl` items, and nothing anywhere else.
+// items, the double rule in the `dbl` items, and `elsewhere` (nothing unless
+// given) in every other item.
 inline void expect_only_separators_in(const Table& table, int first, int last, const std::string& single,
-                                      const std::string& dbl) {
+                                      const std::string& dbl, const Cell& elsewhere = Cell()) {
   const std::set<int> s = item_set(single);
   const std::set<int> d = item_set(dbl);
   int wrong = 0;
   for (int item = 1; item <= table.rows(); ++item) {
-    const Cell want = s.count(item) ? Cell("________") : d.count(item) ? Cell("========") : Cell();
+    const Cell want = s.count(item) ? Cell("________") : d.count(item) ? Cell("========") : elsewhere;
     for (int p = first; p <= last; ++p) {
       if (table(item, p) != want && ++wrong <= 5) {
         ADD_FAILURE() << "item " << item << " period " << p << ": expected "
-                      << (want.is_empty() ? "nothing" : want.text()) << ", got '" << table(item, p).text() << "'";
+                      << (want.is_empty() ? "nothing" : "'" + want.text() + "'") << ", got '"
+                      << table(item, p).text() << "'";
       }
     }
   }

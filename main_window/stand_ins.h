@@ -1,8 +1,9 @@
 #pragma once
 // Procedures that the layouts call but whose own parts of the program are not
 // in this build yet. Each keeps the signature it will have and, for now, writes
-// nothing: the caption loaders leave their items with the empty caption, the
-// two resets leave the records as they are. A stand-in is removed from here
+// nothing: the caption loaders leave their items with the caption they have,
+// the two resets leave the records as they are. Initialise_All_Arrays is the
+// one exception, said at its declaration. A stand-in is removed from here
 // when the procedure itself is built.
 //
 // Each stand-in reports its call to the observer installed with
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "app_state.h"
+#include "quarvel_gen_func.h"
 
 namespace qv {
 
@@ -27,6 +29,23 @@ void Load_ValRes_CapChrg_Labels(AppState& state);  // capital charge, 71-81
 void Load_ValRes_SVA_Labels(AppState& state);      // SVA, 83-91
 void Load_ValRes_EcRoce_Labels(AppState& state);   // economic return on capital, 93-105
 void Load_ValRes_Spread_Labels(AppState& state);   // capital spread, 107-115
+
+// Captions of the adjustment-trail sections that come with the later
+// adjustment screens (Australian items / US items):
+void Load_AT_FixExp_Labels(AppState& state);    // fixed expenses, 38-67 / 40-81
+void Load_AT_VarExp_Labels(AppState& state);    // variable expenses, US 30-38 only
+void Load_AT_PPE_Prov_Labels(AppState& state);  // provision for depreciation, 198-212 / 527-541
+void Load_AT_OthCAAdj_Labels(AppState& state);  // other current assets, 235-250 / 417-441
+// Sections of the code "US" itself; they do not test the country.
+void Load_AT_PenRet_Labels(AppState& state);    // pension and retirement costs, 83-111
+void Load_AT_PoolInt_Labels(AppState& state);   // pooling of interest, 316-355
+
+// STAND-IN for the value engine's full table reset, until the recalculation
+// driver provides it (delete this one then): runs the library's table
+// initialisers for periods 1 to 44 (the changes in equity first, for "US" in
+// any letter case, then P&L, balance sheet, additional adjustments, trail,
+// value-based P&L and balance sheet, cost of capital) and nothing else.
+void Initialise_All_Arrays(AppState& state, IQuarvelGenFunc& lib);
 
 using StandInObserver = std::function<void(std::string_view procedure, const AppState& state)>;
 

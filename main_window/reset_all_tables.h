@@ -1,0 +1,27 @@
+#pragma once
+// The reset of all tables: puts the program into the state without an open
+// company for the current country.
+
+#include "app_state.h"
+#include "main_window_view.h"
+
+namespace qv {
+
+// Clears the current-company state and the change flags, resets the company
+// panel, the period arrows and the progress bar, sets the new-company
+// allocation defaults, gives every table the shape of CurrCountry, writes
+// every statement layout, sets every figure to its starting value and loads
+// the default graph-series names. It asks nothing: unsaved changes are
+// discarded, so a command that runs it asks about them first.
+//
+// Left alone: CurrCountry, the paths, CurrScreenType, FormUnloaded,
+// NumDispPeriods, the adjustment lock and the adjustment switches other than
+// the allocation defaults.
+//
+// A country code for which the table shapes and the layouts would choose
+// different layouts (such as "aus") raises error 5 before anything changes.
+// Any other error ends the reset at the step that raised it; running the reset
+// again gives the state of one full reset.
+void Initialisation(AppState& state, MainWindowView& view);
+
+}  // namespace qv
