@@ -130,6 +130,16 @@ struct GraphData_Series {
   std::string EcnV_Label = "Ecn.V";
 };
 
+// The cost-reconciliation record of one period: the detailed expenses, the
+// automatic expenses and their difference (detailed less automatic).
+struct CostRec {
+  int32_t Detailed = 0;
+  int32_t Automatic = 0;
+  int32_t Difference = 0;
+
+  bool operator==(const CostRec&) const = default;
+};
+
 struct EngineState {
   // Row counts of the tables whose size depends on the layout.
   int16_t NumStatPLRows = 0;
@@ -174,6 +184,7 @@ struct EngineState {
 
   BoundedArray<AccumCF_Entry, 1, kAccumCFEntries> AccumCF_Arr{};
   BoundedArray<int32_t, 1, kAccumCFEntries> AccumCF_Calc{};
+  PeriodArray<CostRec> CostRec_Arr{};
 
   CapExp_Record CapExp_RESDEV;
   CapExp_Record CapExp_CAPEXP;

@@ -1,0 +1,221 @@
+#include "recalc_driver.h"
+
+#include <string>
+
+#include "asset_records.h"
+#include "busy_cursor.h"
+#include "capital_schedules.h"
+#include "carried_forward.h"
+#include "number_format.h"
+#include "period_cells.h"
+#include "pl_adjustments.h"
+#include "prompter.h"
+#include "recalc_stand_ins.h"
+
+namespace qv {
+namespace {
+
+// Rows 1 to 6 and 8 of period p: the statutory sales, the fall of unearned
+// income and of income received in advance, the transfer-pricing sales and
+// the value-based sales. Row 7 is not written.
+void Calc_Sales_Rows(AppState& state, int16_t p) {
+  PeriodCells c(state, p);
+  const AdjustmentSwitches& sw = c.sw();
+  const int32_t sales = c.P(c.row(3, 5));
+  const int32_t unearned_ca = c.when(sw.UnearnInc_CA, [&] { return c.fall(c.row(24, 28)); });
+  const int32_t unearned_nca = c.when(sw.UnearnInc_NCA, [&] { return c.fall(c.row(65, 75)); });
+  const int32_t advance_cl = c.when(sw.AdvInc_CL, [&] { return c.fall(c.row(109, 111)); });
+  const int32_t advance_ncl = c.when(sw.AdvInc_NCL, [&] { return c.fall(c.row(134, 141)); });
+  // The two transfer-pricing cells are added first and the sum rounded once.
+  const int32_t transfer =
+      c.when(sw.TransPrice, [&] { return whole_amount(c.V(c.row(12, 17)) + c.V(c.row(13, 18))); });
+  const int32_t value_based = sum32({sales, unearned_ca, unearned_nca, advance_cl, advance_ncl, transfer});
+  c.write(1, sales);
+  c.write(2, unearned_ca);
+  c.write(3, unearned_nca);
+  c.write(4, advance_cl);
+  c.write(5, advance_ncl);
+  c.write(6, transfer);
+  c.write(8, value_based);
+}
+
+}  // namespace
+
+void Calculate_Adjustments(AppState& state, int16_t n) {
+  HourglassGuard hourglass;
+  Clear_AccumCF_Calc(state);
+  Clear_AccumCF_Adjustments(state);
+  Set_AccumCF_OthInc_Adj(state);
+  Set_AccumCF_OthCost_Adj(state);
+  Set_AccumCF_ManAdj_Adj(state);
+  Set_AccumCF_Capital_Adj(state);
+
+  const bool us_steps = runs_us_steps(state.company);
+  for (int period = 1; period <= n; ++period) {
+    const auto p = static_cast<int16_t>(period);
+    Sum_Period_PL_Adjustments(state, p);
+    if (p == 1) {
+      Calc_Opening_Period_Adjustments(state);
+    } else {
+      Calc_Sales_Rows(state, p);
+      Calc_OthInc_Adjustments(state, p);
+      Calc_VBA_COGS_Adjustments(state, p);
+      Calc_OthExp_Adjustments(state, p);
+      Calc_Interest_Adjustments(state, p);
+      Calc_ExtItems_Tax_Adjustments(state, p);
+      if (us_steps) {
+        Calc_AT_VarExp_Other_US(state, p);
+        Calc_AT_PenRet_US(state, p);
+        Calc_DefComp_Adjustments_US(state, p);
+        Calc_AT_UnrealRealLoss_US(state, p);
+        Calc_AT_DiscontOper_US(state, p);
+      }
+    }
+    if (us_steps) Calc_AT_SHEquity_US(state, p);
+    Calc_PPE_Adjustments(state, p);
+    if (p > 1) Calc_FixExp_Adjustments(state, p);
+    Calc_BS_Adjustments(state, p);
+  }
+}
+
+void Calc_Opening_Period_Adjustments(AppState& state) {
+  PeriodCells c(state, 1);
+  const AdjustmentSwitches& sw = c.sw();
+  const bool us_steps = runs_us_steps(state.company);
+
+  // Statutory closing retained income of the base year.
+  const int32_t statutory = c.aus() ? c.P(92) : cell_to_int32(state.engine.ChangeEqtyArr(19, 1));
+
+  int32_t obsolete = 0;
+  Calc_ProvObs_Movement(state, obsolete, 1);
+  const int32_t cl_provisions = Calc_AT_Opening_CL_Provs(state, 1);
+  const int32_t ncl_provisions = Calc_AT_Opening_NCL_Provs(state, 1);
+  const int32_t nca_provisions = Calc_AT_Opening_Amort_Provs(state);
+  const int32_t pension = us_steps ? Calc_AT_Opening_Pension_Items(state, 1) : 0;
+  const int32_t gains_losses = us_steps ? Calc_Opening_Gains_Losses_US(state, 1) : 0;
+
+  const int32_t doubtful = c.when(sw.Prov_DDebts, [&] { return c.S(3); });
+  const int32_t advance_cl = c.when(sw.AdvInc_CL, [&] { return c.S(c.row(109, 111)); });
+  const int32_t advance_ncl = c.when(sw.AdvInc_NCL, [&] { return c.S(c.row(134, 141)); });
+
+  // Transfer pricing: the increases of other debtors and bank on the sales
+  // side, the increase of other creditors and the decrease of bank against
+  // the fixed expenses.
+  const int32_t transfer_sales = add32(c.AC(27), c.AC(28));
+  const int32_t transfer_expenses = neg32(add32(c.AC(29), c.AC(30)));
+
+  int32_t current_items = 0;
+  Calc_Opening_WriteBacks(state, current_items);
+
+  // Every term counts in both layouts, also those without a row of their own.
+  const int32_t value_based =
+      sum32({statutory,      current_items,  doubtful,         obsolete,          advance_cl, advance_ncl,
+             cl_provisions,  ncl_provisions, nca_provisions,   pension,           gains_losses,
+             transfer_sales, transfer_expenses, c.AC(2),       c.AC(3),           c.AC(4),    c.AC(5),
+             c.AC(6),        c.AC(7),        c.AC(8),          c.AC(9),           c.AC(12),   c.AC(15),
+             c.AC(16),       c.AC(20),       c.AC(26),         c.AC(43),          c.AC(44),   c.AC(47),
+             c.AC(48)});
+
+  struct OpeningRow {
+    int16_t aus, us;  // 0: no row in that layout
+    int32_t amount;
+  };
+  const OpeningRow rows[] = {
+      {114, 236, statutory},
+      {0, 249, c.AC(43)},
+      {0, 250, c.AC(47)},
+      {0, 251, c.AC(44)},
+      {0, 252, c.AC(48)},
+      {115, 266, c.AC(6)},
+      {116, 269, c.AC(4)},
+      {117, 259, c.AC(5)},
+      {118, 270, c.AC(2)},
+      {119, 0, c.AC(12)},
+      {120, 271, c.AC(9)},  // entry 9 in both layouts
+      {121, 272, c.AC(3)},
+      {122, 273, c.AC(26)},
+      {130, 281, doubtful},
+      {131, 282, obsolete},
+      {135, 286, advance_cl},
+      {137, 288, advance_ncl},
+      {159, 255, c.AC(15)},
+      {0, 256, c.AC(16)},
+      {160, 310, c.AC(20)},
+      {161, 0, c.AC(7)},
+      {162, 0, c.AC(8)},
+      {163, 311, transfer_sales},
+      {164, 312, transfer_expenses},
+      {166, 314, value_based},
+  };
+  for (const OpeningRow& r : rows) {
+    const int row = c.row(r.aus, r.us);
+    if (row != 0) c.write(row, r.amount);
+  }
+}
+
+void Initialise_All_Arrays(AppState& state, IQuarvelGenFunc& lib) {
+  EngineState& e = state.engine;
+  const std::string& country = state.company.CurrCountry;
+  if (is_us_any_case(country)) lib.Initialise_ChangeSHEqty_Arr(e.ChangeEqtyArr, 1, kPeriodCols);
+  lib.Initialise_StatPLArr(e.StatPLArr, 1, kPeriodCols, country);
+  lib.Initialise_BSArr(e.BSArr, e.StatPLArr, e.ChangeEqtyArr, country, 1, kPeriodCols);
+  lib.Initialise_AdjArr(e.AdjArr, country, 1, kPeriodCols);
+  lib.Initialise_AuditArr(e.AuditArr, 1, kPeriodCols, country);
+  lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, 1, kPeriodCols, country);
+  lib.Initialise_VBABS_Arr(e.VBABS_Arr, 1, kPeriodCols, country);
+  lib.Initialise_WACC_Arr(e.WACC_Arr, 1, kPeriodCols);
+
+  Clear_AccumCF_Calc(state);
+  Clear_Capital_Details(state);
+  Initialise_Asset_Records(state);
+  Clear_AccumCF_Arr(state);
+  Clear_GraphData_Series(state);
+  Clear_Valuation_Array(state, 1, 1, kValuationCols, kTrue);
+  e.CostRec_Arr.fill(CostRec{});
+}
+
+VbBool ExpensesNotReconciled(const AppState& state) {
+  for (int p = 1; p <= state.company.NumYrs; ++p) {
+    if (state.engine.CostRec_Arr[p].Difference != 0) return kTrue;
+  }
+  return kFalse;
+}
+
+void Recalculate_Analysis(AppState& state, VbBool LoadGraphDataRec) {
+  Initialise_Arrays(state);
+  Load_Details(state);
+  Calculate_Details(state, LoadGraphDataRec);
+}
+
+void Run_Recalculation_Chain(AppState& state, VbBool LoadGraphDataRec) {
+  HourglassGuard hourglass;
+  const int16_t n = state.company.NumYrs;
+  Calculate_Adjustments(state, n);
+  Calculate_VBA_PL(state, n);
+  Calculate_VBA_BS(state, n);
+  Recalculate_Analysis(state, LoadGraphDataRec);
+  Load_Valuation_Details(state, n);
+  Calc_Projected_Periods(state);
+  Calc_Valuation_Results(state);
+}
+
+void Run_Analysis_Chain(AppState& state) {
+  HourglassGuard hourglass;
+  Recalculate_Analysis(state, kTrue);
+  Load_Valuation_Details(state, state.company.NumYrs);
+  Calc_Projected_Periods(state);
+  Calc_Valuation_Results(state);
+}
+
+bool Run_At_Command_Boundary(const std::function<void()>& steps) {
+  try {
+    steps();
+    return true;
+  } catch (const QvError& e) {
+    message_box("Error [" + std::to_string(e.number()) + "]. The figures could not be recalculated.\n" + e.what(),
+                MsgButtons::Ok, MsgIcon::Information, "Quarvex");
+    return false;
+  }
+}
+
+}  // namespace qv

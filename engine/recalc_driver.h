@@ -1,0 +1,67 @@
+#pragma once
+// The recalculation chain: its first step, which rebuilds the adjustment
+// trail period by period, the reset of every table of the open company, the
+// expense test of the navigation guard, the analysis step, and the functions
+// the commands run the chain through.
+//
+// A command that has changed any input runs the whole chain with
+// Run_Recalculation_Chain inside Run_At_Command_Boundary; the cost-of-capital
+// screen, which changes nothing the first three steps read, runs only
+// Run_Analysis_Chain. The steps must run in their order: each reads what the
+// steps before it wrote.
+
+#include <cstdint>
+#include <functional>
+
+#include "app_state.h"
+#include "quarvel_gen_func.h"
+
+namespace qv {
+
+// The first step of the chain: rebuilds AuditArr columns 1 to n (0 to 44;
+// callers pass NumYrs, or each period in turn from 1) from the statutory
+// tables, the adjustment switches and the carried-forward totals. It first
+// resets the carried-forward working state; then for each period it brings
+// the working totals up to the period and runs the period's steps in a fixed
+// order. Period 1 runs the opening step instead of the P&L steps. Columns
+// above n are left as they were; n of 0 or less does only the resets, n above
+// 44 raises 9 when the period is reached. Shows the hourglass while it runs.
+void Calculate_Adjustments(AppState& state, int16_t n);
+
+// Period 1: the value-based closing retained income of the base year (AUS row
+// 166, US row 314) from the statutory one, the opening write-backs and the
+// carried-forward working totals.
+void Calc_Opening_Period_Adjustments(AppState& state);
+
+// Resets every table of the open company for CurrCountry through the
+// library's initialisers (columns 1 to 44), then the carried-forward, capital,
+// asset, graph and valuation tables and the cost-reconciliation records. The
+// tables must already be dimensioned for the country.
+void Initialise_All_Arrays(AppState& state, IQuarvelGenFunc& lib);
+
+// True (-1) when the detailed and automatic expenses of some period 1 to
+// NumYrs disagree.
+VbBool ExpensesNotReconciled(const AppState& state);
+
+// The fourth step of the chain: the analysis engine clears its tables, loads
+// the value-based and statutory figures and computes the per-period results.
+// LoadGraphDataRec is true except for an import that read the adjustments.
+void Recalculate_Analysis(AppState& state, VbBool LoadGraphDataRec);
+
+// The whole chain for NumYrs periods, in order: Calculate_Adjustments,
+// Calculate_VBA_PL, Calculate_VBA_BS, Recalculate_Analysis, then the three
+// valuation steps. Errors reach the caller.
+void Run_Recalculation_Chain(AppState& state, VbBool LoadGraphDataRec = kTrue);
+
+// The last four steps: the analysis and the three valuation steps.
+void Run_Analysis_Chain(AppState& state);
+
+// Runs a command's recalculation steps. An error they raise is reported once
+// ("Error [n]. The figures could not be recalculated." and the error's text,
+// title "Quarvex", information icon, OK) and the program goes on: the inputs
+// and the change flags stay as the command left them, while the engine
+// tables may stay partly rewritten until the next successful run. Returns
+// true when the steps ran to their end.
+bool Run_At_Command_Boundary(const std::function<void()>& steps);
+
+}  // namespace qv

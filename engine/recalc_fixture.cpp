@@ -1,0 +1,101 @@
+#include "recalc_fixture.h"
+
+#include "adjustment_commands.h"
+#include "dimension_arrays.h"
+#include "number_format.h"
+#include "quarvel_gen_func.h"
+#include "recalc_driver.h"
+
+namespace qv::testing {
+namespace {
+
+// A figure of 100 to 999 that differs from item to item and period to period.
+int32_t figure(int table, int row, int p) { return 100 + (row * 37 + p * 13 + table * 101) % 900; }
+
+// Gives every figure item (a cell the reset left holding a number) of the
+// first `periods` columns its figure; text when the table holds text.
+void fill_figures(Table& t, int table, int first_row, int16_t periods, bool as_text) {
+  for (int row = first_row; row <= t.rows(); ++row) {
+    for (int p = 1; p <= periods; ++p) {
+      Cell& cell = t(row, p);
+      if (!cell.is_number()) continue;
+      const int32_t v = figure(table, row, p);
+      cell = as_text ? Cell(number_text(v)) : Cell(v);
+    }
+  }
+}
+
+void fill_capitalised(CapExp_Record& r, int16_t periods, int32_t base, const char* allocation) {
+  r.Method = "SL";
+  r.Allocation = allocation;
+  r.Percent_Dep = 20;
+  for (int p = 1; p <= periods; ++p) {
+    r.WO_CapExp[p] = base + 10 * p;
+    r.WO_Month[p] = 12;
+    r.Years_To_Dep[p] = 5;
+  }
+}
+
+}  // namespace
+
+void switch_everything_off(AppState& state) {
+  for (const SwitchDef& d : kAdjustmentSwitches) switch_ref(state.engine, d) = 0;
+}
+
+std::unique_ptr<AppState> make_empty_company(const std::string& country, int16_t periods) {
+  auto state = std::make_unique<AppState>();
+  state->company.CurrCountry = country;
+  state->company.NumYrs = periods;
+  Dimension_Arrays(*state);
+  QuarvelGenFunc lib;
+  Initialise_All_Arrays(*state, lib);
+  EngineState& e = state->engine;
+  for (int p = 1; p <= periods; ++p) {
+    e.StatPLArr(1, p) = Cell("Dec - " + std::to_string(2000 + p));
+    e.StatPLArr(2, p) = Cell(int16_t{12});
+  }
+  switch_everything_off(*state);
+  return state;
+}
+
+std::unique_ptr<AppState> make_full_company(const std::string& country, int16_t periods) {
+  auto state = make_empty_company(country, periods);
+  EngineState& e = state->engine;
+  fill_figures(e.StatPLArr, 1, 3, periods, false);
+  fill_figures(e.BSArr, 2, 1, periods, false);
+  fill_figures(e.AdjArr, 3, 1, periods, true);
+  fill_figures(e.WACC_Arr, 4, 1, periods, false);
+  if (e.ChangeEqtyArr.rows() > 0) fill_figures(e.ChangeEqtyArr, 5, 1, periods, false);
+
+  fill_capitalised(e.CapExp_RESDEV, periods, 1000, "FCOS");
+  fill_capitalised(e.CapExp_CAPEXP, periods, 2000, "FC");
+  fill_capitalised(e.CapExp_FUREXP, periods, 3000, "FC");
+  for (int n = 1; n <= kNumAssets; ++n) {
+    Asset_Record& a = e.Asset_Recs[n];
+    a.Method = n % 2 == 1 ? "SL" : "DIM";
+    a.Allocation = n <= 2 ? "FCOS" : "FC";
+    a.Stat_Percent_Dep = 20;
+    a.VBA_Percent_Dep = 10;
+    for (int p = 1; p <= periods; ++p) {
+      a.Cap_WO[p] = 500 * n + 5 * p;
+      a.Stat_Years_To_Dep[p] = 5;
+      a.VBA_Years_To_Dep[p] = 8;
+    }
+  }
+  for (int k = 1; k <= kAccumCFEntries; ++k) e.AccumCF_Arr[k].Amount = 40.0 * k + 0.5;
+
+  Turn_StatPL_Adjustments_On(*state);
+  Turn_StatBS_Adjustments_On(*state);
+  Turn_Additional_Adjustments_On(*state);
+  AdjustmentSwitches& sw = e.Switches;
+  sw.ProvDep = sw.DepExp_COGS = sw.DepExp_OC = 1;
+  for (Asset_Record& a : e.Asset_Recs) a.AssetAdjOn = 1;
+  // The allocation switches of a new company.
+  sw.DiscontOperAlloc = sw.PenRetAlloc = sw.DefCompAlloc = sw.AccumEffAlloc = 0;
+  sw.PrepaidAlloc_Stat = sw.EmpCompAlloc_Stat = sw.TreasuryAlloc = 0;
+  sw.PrepaidAlloc_VBA = sw.EmpCompAlloc_VBA = 2;
+  sw.ProvIncTax_OthFund = 1;
+  return state;
+}
+
+}  // namespace qv::testing

@@ -1,0 +1,72 @@
+#include "recalc_stand_ins.h"
+
+#include <utility>
+
+namespace qv {
+namespace {
+
+EngineStandInObserver& observer() {
+  static EngineStandInObserver o;
+  return o;
+}
+
+int32_t report(AppState& state, std::string_view procedure, std::vector<int> args = {}) {
+  const EngineStandInObserver& o = observer();
+  return o ? o(StandInCall{procedure, std::move(args)}, state) : 0;
+}
+
+}  // namespace
+
+EngineStandInObserver set_engine_stand_in_observer(EngineStandInObserver o) {
+  return std::exchange(observer(), std::move(o));
+}
+
+void Clear_AccumCF_Calc(AppState& state) { report(state, "Clear_AccumCF_Calc"); }
+void Clear_AccumCF_Adjustments(AppState& state) { report(state, "Clear_AccumCF_Adjustments"); }
+void Set_AccumCF_OthInc_Adj(AppState& state) { report(state, "Set_AccumCF_OthInc_Adj"); }
+void Set_AccumCF_OthCost_Adj(AppState& state) { report(state, "Set_AccumCF_OthCost_Adj"); }
+void Set_AccumCF_ManAdj_Adj(AppState& state) { report(state, "Set_AccumCF_ManAdj_Adj"); }
+void Set_AccumCF_Capital_Adj(AppState& state) { report(state, "Set_AccumCF_Capital_Adj"); }
+void Sum_Period_PL_Adjustments(AppState& state, int16_t p) { report(state, "Sum_Period_PL_Adjustments", {p}); }
+
+int32_t Calc_AT_Opening_CL_Provs(AppState& state, int16_t p) { return report(state, "Calc_AT_Opening_CL_Provs", {p}); }
+int32_t Calc_AT_Opening_NCL_Provs(AppState& state, int16_t p) {
+  return report(state, "Calc_AT_Opening_NCL_Provs", {p});
+}
+int32_t Calc_AT_Opening_Amort_Provs(AppState& state) { return report(state, "Calc_AT_Opening_Amort_Provs"); }
+int32_t Calc_AT_Opening_Pension_Items(AppState& state, int16_t p) {
+  return report(state, "Calc_AT_Opening_Pension_Items", {p});
+}
+int32_t Calc_Opening_Gains_Losses_US(AppState& state, int16_t p) {
+  return report(state, "Calc_Opening_Gains_Losses_US", {p});
+}
+void Calc_Opening_WriteBacks(AppState& state, int32_t& total) { total = report(state, "Calc_Opening_WriteBacks"); }
+
+void Calc_VBA_COGS_Adjustments(AppState& state, int16_t p) { report(state, "Calc_VBA_COGS_Adjustments", {p}); }
+void Calc_AT_VarExp_Other_US(AppState& state, int16_t p) { report(state, "Calc_AT_VarExp_Other_US", {p}); }
+void Calc_AT_PenRet_US(AppState& state, int16_t p) { report(state, "Calc_AT_PenRet_US", {p}); }
+void Calc_AT_UnrealRealLoss_US(AppState& state, int16_t p) { report(state, "Calc_AT_UnrealRealLoss_US", {p}); }
+void Calc_AT_DiscontOper_US(AppState& state, int16_t p) { report(state, "Calc_AT_DiscontOper_US", {p}); }
+void Calc_AT_SHEquity_US(AppState& state, int16_t p) { report(state, "Calc_AT_SHEquity_US", {p}); }
+int32_t Calc_AT_FixExp_Other(AppState& state, int16_t p) { return report(state, "Calc_AT_FixExp_Other", {p}); }
+void Calc_PPE_Adjustments(AppState& state, int16_t p) { report(state, "Calc_PPE_Adjustments", {p}); }
+void Calc_BS_Adjustments(AppState& state, int16_t p) { report(state, "Calc_BS_Adjustments", {p}); }
+
+void Calculate_VBA_PL(AppState& state, int16_t n) { report(state, "Calculate_VBA_PL", {n}); }
+void Calculate_VBA_BS(AppState& state, int16_t n) { report(state, "Calculate_VBA_BS", {n}); }
+
+void Initialise_Arrays(AppState& state) { report(state, "Initialise_Arrays"); }
+void Load_Details(AppState& state) { report(state, "Load_Details"); }
+void Calculate_Details(AppState& state, VbBool LoadGraphDataRec) {
+  report(state, "Calculate_Details", {LoadGraphDataRec});
+}
+
+void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_col, int16_t last_col,
+                           VbBool reset) {
+  report(state, "Clear_Valuation_Array", {first_item, first_col, last_col, reset});
+}
+void Load_Valuation_Details(AppState& state, int16_t n) { report(state, "Load_Valuation_Details", {n}); }
+void Calc_Projected_Periods(AppState& state) { report(state, "Calc_Projected_Periods"); }
+void Calc_Valuation_Results(AppState& state) { report(state, "Calc_Valuation_Results"); }
+
+}  // namespace qv
