@@ -2,6 +2,7 @@
 
 #include "adjustment_commands.h"
 #include "dimension_arrays.h"
+#include "new_company_defaults.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
@@ -61,6 +62,7 @@ std::unique_ptr<AppState> make_empty_company(const std::string& country, int16_t
 std::unique_ptr<AppState> make_full_company(const std::string& country, int16_t periods) {
   auto state = make_empty_company(country, periods);
   EngineState& e = state->engine;
+  Set_New_Company_Defaults(*state);
   fill_figures(e.StatPLArr, 1, 3, periods, false);
   fill_figures(e.BSArr, 2, 1, periods, false);
   fill_figures(e.AdjArr, 3, 1, periods, true);
@@ -90,11 +92,6 @@ std::unique_ptr<AppState> make_full_company(const std::string& country, int16_t 
   AdjustmentSwitches& sw = e.Switches;
   sw.ProvDep = sw.DepExp_COGS = sw.DepExp_OC = 1;
   for (Asset_Record& a : e.Asset_Recs) a.AssetAdjOn = 1;
-  // The allocation switches of a new company.
-  sw.DiscontOperAlloc = sw.PenRetAlloc = sw.DefCompAlloc = sw.AccumEffAlloc = 0;
-  sw.PrepaidAlloc_Stat = sw.EmpCompAlloc_Stat = sw.TreasuryAlloc = 0;
-  sw.PrepaidAlloc_VBA = sw.EmpCompAlloc_VBA = 2;
-  sw.ProvIncTax_OthFund = 1;
   return state;
 }
 
