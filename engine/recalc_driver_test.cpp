@@ -215,6 +215,14 @@ TEST(OpeningPeriod, RowsAndTotal) {
   }
 }
 
+TEST(OpeningPeriod, StatutoryRetainedIncomeWithTheSwitchedBalances) {
+  auto s = opening_company("AUS");
+  s->engine.AccumCF_Calc.fill(0);
+  Calc_Opening_Period_Adjustments(*s);
+  for (const RowValue& r : {RowValue{114, 1000}, {130, 50}, {135, 30}, {137, 0}, {166, 1080}})
+    EXPECT_EQ(at(s->engine.AuditArr, r.row, 1), r.value) << r.row;
+}
+
 TEST(OpeningPeriod, ObsoleteStockProvisionCounts) {
   auto s = opening_company("AUS");
   s->engine.BSArr(20, 1) = Cell(int32_t{75});
