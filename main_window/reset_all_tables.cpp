@@ -10,6 +10,7 @@
 #include "group_labels.h"
 #include "new_company_defaults.h"
 #include "quarvel_gen_func.h"
+#include "recalc_driver.h"
 #include "qv_error.h"
 #include "stand_ins.h"
 #include "statbs_layout.h"

@@ -11,6 +11,8 @@
 #include "audit_trail_layout.h"
 #include "equity_layout.h"
 #include "layout_test_support.h"
+#include "recalc_driver.h"
+#include "recalc_stand_ins.h"
 #include "scripted_prompter.h"
 #include "stand_in_log.h"
 #include "statbs_layout.h"
@@ -212,9 +214,11 @@ TEST(ResetAllTables, StepOrder) {
     size_t view_calls = 0;
   } seen;
   std::vector<std::string> order;
-  testing::StandInLog log([&](std::string_view name, const AppState& st) {
-    order.emplace_back(name);
-    if (name != "Initialise_All_Arrays") return;
+  testing::StandInLog log([&](std::string_view name, const AppState&) { order.emplace_back(name); });
+  // The engine's full table reset ends by clearing the valuation table.
+  EngineStandInObserver previous = set_engine_stand_in_observer([&](const StandInCall& call, AppState& st) {
+    if (call.procedure != "Clear_Valuation_Array") return 0;
+    order.emplace_back("Initialise_All_Arrays");
     seen.ProvIncTax_OthFund = st.engine.Switches.ProvIncTax_OthFund;
     seen.statpl_caption = st.engine.StatPL_Labels(5);
     seen.trail_caption = st.engine.Audit_Labels(1);
@@ -222,8 +226,10 @@ TEST(ResetAllTables, StepOrder) {
     seen.cap_caption = st.engine.Cap_Labels(1);
     seen.grp_label = st.engine.GRP_Labels(1);
     seen.view_calls = view.calls.size();
+    return 0;
   });
   Initialisation(*s, view);
+  set_engine_stand_in_observer(previous);
 
   EXPECT_EQ(seen.ProvIncTax_OthFund, 1);
   EXPECT_EQ(seen.statpl_caption, "Sale1");
@@ -377,10 +383,12 @@ TEST(ResetAllTables, ErrorEndsTheResetAndARetryCompletesIt) {
   s->engine.GRP_Labels(1) = "Own";
   RecordingMainWindowView view;
   {
-    testing::StandInLog failing([](std::string_view name, const AppState&) {
-      if (name == "Initialise_All_Arrays") raise(kNotBuilt, "library object not available");
+    EngineStandInObserver previous = set_engine_stand_in_observer([](const StandInCall& call, AppState&) -> int32_t {
+      if (call.procedure == "Clear_Valuation_Array") raise(kNotBuilt, "library object not available");
+      return 0;
     });
     expect_error(kNotBuilt, [&] { Initialisation(*s, view); });
+    set_engine_stand_in_observer(previous);
   }
   EXPECT_EQ(s->engine.Audit_Labels(1), "Statutory Sale1");  // the layouts ran
   EXPECT_EQ(s->engine.GRP_Labels(1), "Own");                // the last step did not

@@ -36,20 +36,5 @@ void Load_AT_OthCAAdj_Labels(AppState& state) { report("Load_AT_OthCAAdj_Labels"
 void Load_AT_PenRet_Labels(AppState& state) { report("Load_AT_PenRet_Labels", state); }
 void Load_AT_PoolInt_Labels(AppState& state) { report("Load_AT_PoolInt_Labels", state); }
 
-void Initialise_All_Arrays(AppState& state, IQuarvelGenFunc& lib) {
-  report("Initialise_All_Arrays", state);
-  EngineState& e = state.engine;
-  const std::string& country = state.company.CurrCountry;
-  constexpr int16_t first = 1;
-  constexpr int16_t last = kPeriodCols;
-  if (is_us_any_case(country)) lib.Initialise_ChangeSHEqty_Arr(e.ChangeEqtyArr, first, last);
-  lib.Initialise_StatPLArr(e.StatPLArr, first, last, country);
-  lib.Initialise_BSArr(e.BSArr, e.StatPLArr, e.ChangeEqtyArr, country, first, last);
-  lib.Initialise_AdjArr(e.AdjArr, country, first, last);
-  lib.Initialise_AuditArr(e.AuditArr, first, last, country);
-  lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, first, last, country);
-  lib.Initialise_VBABS_Arr(e.VBABS_Arr, first, last, country);
-  lib.Initialise_WACC_Arr(e.WACC_Arr, first, last);
-}
 
 }  // namespace qv

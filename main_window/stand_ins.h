@@ -40,13 +40,6 @@ void Load_AT_OthCAAdj_Labels(AppState& state);  // other current assets, 235-250
 void Load_AT_PenRet_Labels(AppState& state);    // pension and retirement costs, 83-111
 void Load_AT_PoolInt_Labels(AppState& state);   // pooling of interest, 316-355
 
-// STAND-IN for the value engine's full table reset, until the recalculation
-// driver provides it (delete this one then): runs the library's table
-// initialisers for periods 1 to 44 (the changes in equity first, for "US" in
-// any letter case, then P&L, balance sheet, additional adjustments, trail,
-// value-based P&L and balance sheet, cost of capital) and nothing else.
-void Initialise_All_Arrays(AppState& state, IQuarvelGenFunc& lib);
-
 using StandInObserver = std::function<void(std::string_view procedure, const AppState& state)>;
 
 // Installs the observer (an empty one removes it); returns the previous one.
