@@ -85,27 +85,26 @@ TEST(CapitalSchedule, AmountWithoutMonthsStartsNextPeriod) {
   expect_periods(r.VBA_Amort, {0, 600, 600, 0}, "no months");
 }
 
+// 1 000 in period 1 at 20 %, used for the given months of its own period.
 TEST(CapitalSchedule, DiminishingValueItem) {
-  auto s = company_of(3);
-  CapExp_Record& r = s->engine.CapExp_FUREXP;
-  r.Method = "DIM";
-  r.Percent_Dep = 20;
-  r.WO_CapExp[1] = 1000;
-  r.WO_Month[1] = 12;
-  Calc_Capital_Amortisation(*s, r);
-  // Periods past NumYrs have no months and charge nothing.
-  expect_periods(r.VBA_Amort, {200, 160, 128, 0, 0}, "DIM");
-}
-
-TEST(CapitalSchedule, DiminishingValueFirstYearByItsMonths) {
-  auto s = company_of(2);
-  CapExp_Record& r = s->engine.CapExp_FUREXP;
-  r.Method = "DIM";
-  r.Percent_Dep = 20;
-  r.WO_CapExp[1] = 1000;
-  r.WO_Month[1] = 3;
-  Calc_Capital_Amortisation(*s, r);
-  expect_periods(r.VBA_Amort, {50, 190}, "DIM 3 months");  // 3/12 of 200, then 20 % of 950
+  const struct {
+    int16_t months, num_yrs;
+    std::vector<double> expected;
+  } cases[] = {
+      {12, 3, {200, 160, 128, 0, 0}},  // periods past NumYrs have no months and charge nothing
+      {3, 2, {50, 190, 0}},            // 3/12 of 200, then 20 % of 950
+      {0, 2, {0, 200, 0}},             // no months of use in its own period: charged from the next
+  };
+  for (const auto& c : cases) {
+    auto s = company_of(c.num_yrs);
+    CapExp_Record& r = s->engine.CapExp_FUREXP;
+    r.Method = "DIM";
+    r.Percent_Dep = 20;
+    r.WO_CapExp[1] = 1000;
+    r.WO_Month[1] = c.months;
+    Calc_Capital_Amortisation(*s, r);
+    expect_periods(r.VBA_Amort, c.expected, "DIM");
+  }
 }
 
 TEST(CapitalSchedule, PoolRateFromHistoryIsAFraction) {

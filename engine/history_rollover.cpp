@@ -13,7 +13,19 @@ void show_stack_full() { message_box("Stack is full.", MsgButtons::Ok, MsgIcon::
 
 bool stack_full(int16_t top) { return top >= kHistoryEntries; }
 
-int16_t next_top(int16_t top) { return top == 0 ? int16_t{2} : add16(top, 1); }
+// Copies the entry onto the top of the record's stack (entry 2 of an empty
+// history) and sets its TOS; a full stack is refused with the message.
+template <typename Record, typename CopyFields>
+bool push(const History_Entry& entry, Record& record, CopyFields copy_fields) {
+  if (stack_full(record.TOS)) {
+    show_stack_full();
+    return false;
+  }
+  const int16_t top = record.TOS == 0 ? int16_t{2} : add16(record.TOS, 1);
+  copy_fields(entry, record.History[top]);
+  record.TOS = top;
+  return true;
+}
 
 // The statutory or the value-based half of an asset entry, for the passes.
 struct EntrySide {
@@ -226,44 +238,30 @@ void Roll_Over_Asset_History(AppState& state, const Cell& heading) {
 bool History_Stack_Full(const CapExp_Record& record) { return stack_full(record.TOS); }
 
 void Push_Capital_History(const History_Entry& entry, CapExp_Record& record, bool& success) {
-  success = false;
-  if (stack_full(record.TOS)) {
-    show_stack_full();
-    return;
-  }
-  const int16_t top = next_top(record.TOS);
-  History_Entry& h = record.History[top];
-  h.Start_Yr = entry.Start_Yr;
-  h.Original_Val = entry.Original_Val;
-  h.Amount_Amort = entry.Amount_Amort;
-  h.Open_WrittenDown = entry.Open_WrittenDown;
-  h.Years_Left = entry.Years_Left;
-  h.Years_To_Dep = entry.Years_To_Dep;
-  h.Mnth = entry.Mnth;
-  h.MnthRem = entry.MnthRem;
-  h.Percent_Dep = entry.Percent_Dep;
-  h.Method = entry.Method;
-  h.count = entry.count;
-  record.TOS = top;
-  success = true;
+  success = push(entry, record, [](const History_Entry& from, History_Entry& h) {
+    h.Start_Yr = from.Start_Yr;
+    h.Original_Val = from.Original_Val;
+    h.Amount_Amort = from.Amount_Amort;
+    h.Open_WrittenDown = from.Open_WrittenDown;
+    h.Years_Left = from.Years_Left;
+    h.Years_To_Dep = from.Years_To_Dep;
+    h.Mnth = from.Mnth;
+    h.MnthRem = from.MnthRem;
+    h.Percent_Dep = from.Percent_Dep;
+    h.Method = from.Method;
+    h.count = from.count;
+  });
 }
 
 void Push_Asset_History(const History_Entry& entry, Asset_Record& asset, bool& success) {
-  success = false;
-  if (stack_full(asset.TOS)) {
-    show_stack_full();
-    return;
-  }
-  const int16_t top = next_top(asset.TOS);
-  History_Entry& h = asset.History[top];
-  const History_Entry kept = h;
-  h = entry;
-  h.Mnth = kept.Mnth;
-  h.MnthRem = kept.MnthRem;
-  h.VBA_Mnth = kept.VBA_Mnth;
-  h.VBA_MnthRem = kept.VBA_MnthRem;
-  asset.TOS = top;
-  success = true;
+  success = push(entry, asset, [](const History_Entry& from, History_Entry& h) {
+    const History_Entry kept = h;
+    h = from;
+    h.Mnth = kept.Mnth;
+    h.MnthRem = kept.MnthRem;
+    h.VBA_Mnth = kept.VBA_Mnth;
+    h.VBA_MnthRem = kept.VBA_MnthRem;
+  });
 }
 
 void Remove_History_Entry(HistoryArray& history, int16_t& top, int16_t k) {

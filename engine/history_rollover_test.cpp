@@ -23,6 +23,16 @@ CapExp_Record sl_item(int32_t amount, int16_t months, int16_t life) {
   return r;
 }
 
+// A diminishing-value item at 20 % with its outgoing amount in period 1.
+CapExp_Record dim_item(int32_t amount, int16_t months) {
+  CapExp_Record r;
+  r.Method = "DIM";
+  r.Percent_Dep = 20;
+  r.WO_CapExp[1] = amount;
+  r.WO_Month[1] = months;
+  return r;
+}
+
 void expect_stack_full_once(const testing::ScriptedPrompter& prompter) {
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].text, "Stack is full.");
@@ -115,11 +125,7 @@ TEST(CapitalRollOver, EntryWithoutLifeIsNeverChargedNorRemoved) {
 
 TEST(CapitalRollOver, DiminishingValuePoolMatchesTheSchedule) {
   AppState s;
-  CapExp_Record r;
-  r.Method = "DIM";
-  r.Percent_Dep = 20;
-  r.WO_CapExp[1] = 1000;
-  r.WO_Month[1] = 3;
+  CapExp_Record r = dim_item(1000, 3);
   Roll_Over_Capital_History(s, kHeading, r);
   ASSERT_EQ(r.TOS, 1);
   const History_Entry& pool = r.History[1];
@@ -146,11 +152,7 @@ TEST(CapitalRollOver, DiminishingValuePoolMatchesTheSchedule) {
 
 TEST(CapitalRollOver, FullYearOfAPoolAtAWholeYear) {
   AppState s;
-  CapExp_Record r;
-  r.Method = "DIM";
-  r.Percent_Dep = 20;
-  r.WO_CapExp[1] = 1000;
-  r.WO_Month[1] = 12;
+  CapExp_Record r = dim_item(1000, 12);
   Roll_Over_Capital_History(s, kHeading, r);
   EXPECT_NEAR(r.History[1].Amount_Amort, 200, 1e-4);
 }
