@@ -4,7 +4,6 @@
 
 #include "capital_schedules.h"
 #include "number_format.h"
-#include "picture_rounding.h"
 
 namespace qv {
 namespace {
