@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "text_compare.h"
+
 namespace qv {
 
-void Clear_History_Stack(HistoryArray& history) { history.fill(History_Entry{}); }
+void Clear_History_Stack(HistoryArray& history) {
+  for (int b = 1; b <= kHistoryEntries; ++b) history[b] = History_Entry{};
+}
 
 void Initialise_Asset_Records(AppState& state) {
   EngineState& e = state.engine;
@@ -25,14 +29,25 @@ void Initialise_Asset_Records(AppState& state) {
     a.AssetAdjOn = 1;
     Clear_History_Stack(a.History);
   }
+  Initialise_Cap_WO_Arr(state);
+}
+
+void Initialise_Cap_WO_Arr(AppState& state) {
+  Table& grid = state.engine.Cap_WO_Arr;
   for (int p = 1; p <= kPeriodCols; ++p) {
     for (int row = 1; row <= kCapWORows; ++row) {
-      Cell value(int16_t{0});
-      if (row == 20) value = Cell("========");
-      else if (row % 4 == 0) value = Cell(" ");
-      e.Cap_WO_Arr(row, p) = value;
+      if (row == 20) grid(row, p) = Cell("========");
+      else if (row % 4 == 0) grid(row, p) = Cell(" ");
+      else grid(row, p) = Cell(int16_t{0});
     }
   }
+}
+
+void Set_Asset_Adjustment_Status(AppState& state) {
+  EngineState& e = state.engine;
+  const int16_t status = e.Switches.DepExp_OC != 0 ? 0 : 1;
+  for (Asset_Record& a : e.Asset_Recs)
+    if (equals_ignoring_case(a.Method, "NONE") || a.RollOver == 0) a.AssetAdjOn = status;
 }
 
 }  // namespace qv

@@ -24,7 +24,9 @@ void Fill_SL_Dep_Schedule(AppState& state, DepMatrix& M, int32_t amount, int32_t
   }
 
   int p = start;
+  bool part_year = false;
   auto place_part_year = [&](bool placed) {
+    part_year = placed;
     if (placed) {
       M(origin, start) = round_by_picture(months / 12 * yearly, kPicWhole);
       p = start + 1;
@@ -35,10 +37,16 @@ void Fill_SL_Dep_Schedule(AppState& state, DepMatrix& M, int32_t amount, int32_t
   if (capital_rule) place_part_year(months != 0 && months <= 12);
   if (asset_rule) place_part_year(months != 0 && months < 12);  // decides when both apply
 
+  // Counting the full life, the life runs from the start period, so a part
+  // year placed there uses its months of it; otherwise the first year's
+  // months are taken off whether or not they were placed.
+  const double first_months = full_life ? (part_year ? months : 0) : months;
+  // The spread covers NumYrs periods from the start period, the part year
+  // being the first of them.
   int16_t used = 0;
-  for (int k = 2; k <= state.company.NumYrs && p <= kPeriodCols; ++k) {
+  for (int k = part_year ? 2 : 1; k <= state.company.NumYrs && p <= kPeriodCols; ++k) {
     const int16_t m = cell_to_int16(e.StatPLArr(2, p));
-    const double remaining = full_life ? life - used : life - (months + used);
+    const double remaining = life - (first_months + used);
     if (remaining >= m) M(origin, p) = yearly * m / 12;
     else if (remaining > 0) M(origin, p) = yearly * remaining / 12;
     else M(origin, p) = 0;

@@ -13,7 +13,8 @@ namespace qv {
 // How the first, part-year period of an amount is placed and how the life is
 // counted. The capitalisation rule places a part-year of 1 to 12 months at the
 // start column and counts the life from after it; the asset rule places only
-// a part-year of fewer than 12 months and counts the full life from the start.
+// a part-year of fewer than 12 months and counts the full life from the start
+// period, the part-year's months included (never more than the amount).
 // While the capitalisation or asset dialog is loaded its flags decide instead,
 // so a recompute elsewhere gives what the dialog's own compute gives.
 enum class ScheduleRule { Capitalisation, Asset };
@@ -22,8 +23,8 @@ enum class ScheduleRule { Capitalisation, Asset };
 // `origin` of the matrix, from period `start` on: an optional part-year of
 // `months` months (rounded to a whole amount), then each later period its
 // months' share of the yearly amount until the life is used up, zeros after.
-// Writes NumYrs - 1 periods after the part-year, never past period 44; does
-// nothing when years is below 1.
+// Writes NumYrs periods from the start period (the part-year the first of
+// them), never past period 44; does nothing when years is below 1.
 void Fill_SL_Dep_Schedule(AppState& state, DepMatrix& M, int32_t amount, int32_t years, double months, int16_t origin,
                           int16_t start, ScheduleRule rule);
 

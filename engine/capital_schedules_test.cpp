@@ -2,25 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "asset_records.h"
-#include "dimension_arrays.h"
+#include "schedule_test_support.h"
 #include "test_errors.h"
 
 namespace qv {
 namespace {
 
-// A company of num_yrs periods of 12 months, unless months_of gives others.
-std::unique_ptr<AppState> company_of(int16_t num_yrs, const std::vector<int16_t>& months_of = {}) {
-  auto s = std::make_unique<AppState>();
-  Dimension_Arrays(*s);
-  s->company.NumYrs = num_yrs;
-  for (int p = 1; p <= kPeriodCols; ++p)
-    s->engine.StatPLArr(2, p) = Cell(p <= static_cast<int>(months_of.size()) ? months_of[p - 1] : int16_t{12});
-  return s;
-}
+using testing::company_of;
 
 struct FillCase {
   const char* name;
@@ -59,14 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"CapitalDialogHalfYear", ScheduleRule::Capitalisation, T, F, F, 1200, 1, 6, 3, {}, {600, 600, 0}},
         FillCase{"CapitalRuleWithoutDialog", ScheduleRule::Capitalisation, F, F, F, 1000, 2, 12, 4, {},
                  {500, 500, 0, 0}},
-        FillCase{"AssetDialogComputing", ScheduleRule::Asset, F, T, T, 1000, 2, 12, 4, {}, {500, 500, 0}},
-        FillCase{"AssetDialogOutsideCompute", ScheduleRule::Asset, F, T, F, 1000, 2, 12, 4, {}, {500, 0, 0}},
+        FillCase{"AssetDialogComputing", ScheduleRule::Asset, F, T, T, 1000, 2, 12, 4, {}, {500, 500, 0, 0}},
+        FillCase{"AssetDialogOutsideCompute", ScheduleRule::Asset, F, T, F, 1000, 2, 12, 4, {}, {500, 0, 0, 0}},
         FillCase{"AssetRuleWithoutDialogCountsTheFullLife", ScheduleRule::Asset, F, F, F, 1000, 2, 12, 4, {},
-                 {500, 500, 0}},
+                 {500, 500, 0, 0}},
         FillCase{"DialogFlagsDecideOverTheRule", ScheduleRule::Asset, T, F, F, 1000, 2, 12, 4, {}, {500, 500, 0, 0}},
-        FillCase{"PartYearRoundedToWhole", ScheduleRule::Capitalisation, T, F, F, 1000, 3, 5, 2, {}, {139, 333.3333333333333}},
+        FillCase{"PartYearRoundedToWhole", ScheduleRule::Capitalisation, T, F, F, 1000, 3, 5, 2, {12, 12, 12},
+                 {139, 333.3333333333333}},
         FillCase{"ShortPeriodLeavesTheRestForLater", ScheduleRule::Capitalisation, T, F, F, 1200, 2, 12, 4,
-                 {12, 12, 6, 12, 12}, {600, 300, 300, 0}}));
+                 {12, 12, 6, 12, 12}, {600, 300, 300, 0}},
+        // Counting the full life from the start period, a part year uses its
+        // months of the life: never more than the amount.
+        FillCase{"AssetRulePartYearCountsTowardsTheLife", ScheduleRule::Asset, F, F, F, 1200, 1, 6, 3, {}, {600, 600, 0}},
+        FillCase{"AssetComputePartYearCountsTowardsTheLife", ScheduleRule::Asset, F, T, T, 1200, 2, 3, 4, {},
+                 {150, 600, 450, 0}}));
 
 TEST(FillStraightLineEdges, ZeroYearsLeavesTheRow) {
   auto s = company_of(4);

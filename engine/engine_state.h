@@ -19,7 +19,10 @@ namespace qv {
 
 inline constexpr int kPeriodCols = 44;          // period columns of every statement table
 inline constexpr int kHistoryEntries = 44;      // a history holds entries 0..44, 0 unused
-inline constexpr int kDepMatrixOrigins = 44;    // origin rows of the two schedule matrices
+// Origin rows of the two schedule matrices: row 1 the pooled diminishing
+// value, rows 2..TOS the history entries, rows TOS + 1..TOS + NumYrs the
+// period amounts; a full history (44) and 24 periods need 68.
+inline constexpr int kDepMatrixOrigins = 68;
 inline constexpr int kAccumCFEntries = 48;      // carried-forward entries 1..48
 inline constexpr int kNumAssets = 5;            // asset records 1..5
 inline constexpr int kChangeEqtyRows = 40;      // statement of changes in equity (US layout)
@@ -76,7 +79,8 @@ using PeriodArray = BoundedArray<T, 1, kPeriodCols>;
 // A depreciation history: entry 1 the pooled diminishing-value state, entries
 // 2..TOS the straight-line stack; entry 0 is never used.
 using HistoryArray = BoundedArray<History_Entry, 0, kHistoryEntries>;
-// A schedule matrix: (origin row, period) amounts.
+// A schedule matrix: (origin row, period) amounts; a period's schedule total
+// is the sum of its column over every origin row.
 using DepMatrix = BoundedMatrix<kDepMatrixOrigins, kPeriodCols>;
 
 // One capitalised-expense item.

@@ -6,10 +6,12 @@
 #include "busy_cursor.h"
 #include "capital_schedules.h"
 #include "carried_forward.h"
+#include "carried_forward_values.h"
 #include "number_format.h"
 #include "period_cells.h"
 #include "pl_adjustments.h"
 #include "prompter.h"
+#include "working_totals.h"
 #include "recalc_stand_ins.h"
 
 namespace qv {

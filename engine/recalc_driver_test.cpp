@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -32,8 +34,6 @@ struct RowValue {
   int32_t value;
 };
 
-const Calls kResets = {"Clear_AccumCF_Calc()",     "Clear_AccumCF_Adjustments()", "Set_AccumCF_OthInc_Adj()",
-                       "Set_AccumCF_OthCost_Adj()", "Set_AccumCF_ManAdj_Adj()",    "Set_AccumCF_Capital_Adj()"};
 
 // The built steps of period 2 are seen by the first trail row each writes.
 struct BuiltStep {
@@ -74,20 +74,20 @@ Calls period_trace(const std::string& country) {
 }
 
 TEST(CalculateAdjustments, StepOrderByCountry) {
-  const Calls period1_aus = {"Sum_Period_PL_Adjustments(1)", "Calc_AT_Opening_CL_Provs(1)",
+  const Calls period1_aus = {"Calc_AT_Opening_CL_Provs(1)",
                              "Calc_AT_Opening_NCL_Provs(1)", "Calc_AT_Opening_Amort_Provs()",
                              "Calc_Opening_WriteBacks()",    "Calc_PPE_Adjustments(1)",
                              "Calc_BS_Adjustments(1)"};
-  const Calls period1_us = {"Sum_Period_PL_Adjustments(1)",  "Calc_AT_Opening_CL_Provs(1)",
+  const Calls period1_us = {"Calc_AT_Opening_CL_Provs(1)",
                             "Calc_AT_Opening_NCL_Provs(1)",  "Calc_AT_Opening_Amort_Provs()",
                             "Calc_AT_Opening_Pension_Items(1)", "Calc_Opening_Gains_Losses_US(1)",
                             "Calc_Opening_WriteBacks()",     "Calc_AT_SHEquity_US(1)",
                             "Calc_PPE_Adjustments(1)",       "Calc_BS_Adjustments(1)"};
-  const Calls period2_aus = {"Sum_Period_PL_Adjustments(2)", "[sales rows]", "[other income]",
+  const Calls period2_aus = {"[sales rows]", "[other income]",
                              "Calc_VBA_COGS_Adjustments(2)", "[other expenses]", "[interest]",
                              "[extraordinary items]",        "Calc_PPE_Adjustments(2)", "Calc_AT_FixExp_Other(2)",
                              "[fixed expenses]",             "Calc_BS_Adjustments(2)"};
-  const Calls period2_us = {"Sum_Period_PL_Adjustments(2)", "[sales rows]", "[other income]",
+  const Calls period2_us = {"[sales rows]", "[other income]",
                             "Calc_VBA_COGS_Adjustments(2)", "[other expenses]", "[interest]",
                             "[extraordinary items]",        "Calc_AT_VarExp_Other_US(2)", "Calc_AT_PenRet_US(2)",
                             "[deferred compensation]",      "Calc_AT_UnrealRealLoss_US(2)",
@@ -102,10 +102,10 @@ TEST(CalculateAdjustments, StepOrderByCountry) {
     for (const Calls* c : parts) all.insert(all.end(), c->begin(), c->end());
     return all;
   };
-  EXPECT_EQ(period_trace("AUS"), joined({&kResets, &period1_aus, &period2_aus}));
-  EXPECT_EQ(period_trace("US"), joined({&kResets, &period1_us, &period2_us}));
-  EXPECT_EQ(period_trace("us"), joined({&kResets, &period1_us, &period2_us}));
-  EXPECT_EQ(period_trace("UK"), joined({&kResets, &period1_uk, &period2_uk}));
+  EXPECT_EQ(period_trace("AUS"), joined({&period1_aus, &period2_aus}));
+  EXPECT_EQ(period_trace("US"), joined({&period1_us, &period2_us}));
+  EXPECT_EQ(period_trace("us"), joined({&period1_us, &period2_us}));
+  EXPECT_EQ(period_trace("UK"), joined({&period1_uk, &period2_uk}));
 }
 
 TEST(CalculateAdjustments, SalesRows) {
@@ -304,7 +304,7 @@ TEST(InitialiseAllArrays, ResetsForTheCountry) {
   {
     StandInRecorder recorder;
     Initialise_All_Arrays(*s, lib);
-    EXPECT_EQ(recorder.calls, (Calls{"Clear_AccumCF_Calc()", "Clear_Valuation_Array(1, 1, 45, -1)"}));
+    EXPECT_EQ(recorder.calls, (Calls{"Clear_Valuation_Array(1, 1, 45, -1)"}));
   }
   EXPECT_EQ(e.ChangeEqtyArr(19, 2), Cell(int16_t{0}));
   EXPECT_EQ(e.StatPLArr(5, 2), Cell(int16_t{0}));
@@ -337,15 +337,17 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   StandInRecorder recorder;
   RecordingBusyCursor cursor;
   Run_Recalculation_Chain(*s);
-  Calls after_trail(recorder.calls.begin() + 13, recorder.calls.end());  // resets and period 1 first
+  // The trail's last step of period 1, then the rest of the chain.
+  const auto trail_end = std::find(recorder.calls.begin(), recorder.calls.end(), "Calc_BS_Adjustments(1)");
+  ASSERT_NE(trail_end, recorder.calls.end());
+  Calls after_trail(trail_end + 1, recorder.calls.end());
   EXPECT_EQ(after_trail, (Calls{"Calculate_VBA_PL(1)", "Calculate_VBA_BS(1)", "Initialise_Arrays()", "Load_Details()",
                                 "Calculate_Details(-1)", "Load_Valuation_Details(1)", "Calc_Projected_Periods()",
                                 "Calc_Valuation_Results()"}));
-  EXPECT_EQ(recorder.calls[12], "Calc_BS_Adjustments(1)");
 
   recorder.calls.clear();
   Run_Recalculation_Chain(*s, kFalse);
-  EXPECT_EQ(recorder.calls[17], "Calculate_Details(0)");
+  EXPECT_NE(std::find(recorder.calls.begin(), recorder.calls.end(), "Calculate_Details(0)"), recorder.calls.end());
 
   recorder.calls.clear();
   Run_Analysis_Chain(*s);

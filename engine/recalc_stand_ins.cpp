@@ -21,13 +21,6 @@ EngineStandInObserver set_engine_stand_in_observer(EngineStandInObserver o) {
   return std::exchange(observer(), std::move(o));
 }
 
-void Clear_AccumCF_Calc(AppState& state) { report(state, "Clear_AccumCF_Calc"); }
-void Clear_AccumCF_Adjustments(AppState& state) { report(state, "Clear_AccumCF_Adjustments"); }
-void Set_AccumCF_OthInc_Adj(AppState& state) { report(state, "Set_AccumCF_OthInc_Adj"); }
-void Set_AccumCF_OthCost_Adj(AppState& state) { report(state, "Set_AccumCF_OthCost_Adj"); }
-void Set_AccumCF_ManAdj_Adj(AppState& state) { report(state, "Set_AccumCF_ManAdj_Adj"); }
-void Set_AccumCF_Capital_Adj(AppState& state) { report(state, "Set_AccumCF_Capital_Adj"); }
-void Sum_Period_PL_Adjustments(AppState& state, int16_t p) { report(state, "Sum_Period_PL_Adjustments", {p}); }
 
 int32_t Calc_AT_Opening_CL_Provs(AppState& state, int16_t p) { return report(state, "Calc_AT_Opening_CL_Provs", {p}); }
 int32_t Calc_AT_Opening_NCL_Provs(AppState& state, int16_t p) {

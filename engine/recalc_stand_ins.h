@@ -19,15 +19,6 @@
 
 namespace qv {
 
-// Carried-forward working totals.
-void Clear_AccumCF_Calc(AppState& state);
-void Clear_AccumCF_Adjustments(AppState& state);
-void Set_AccumCF_OthInc_Adj(AppState& state);
-void Set_AccumCF_OthCost_Adj(AppState& state);
-void Set_AccumCF_ManAdj_Adj(AppState& state);
-void Set_AccumCF_Capital_Adj(AppState& state);
-void Sum_Period_PL_Adjustments(AppState& state, int16_t p);
-
 // Opening-period write-backs: each writes its period-1 trail rows and
 // returns their sum.
 int32_t Calc_AT_Opening_CL_Provs(AppState& state, int16_t p);
