@@ -1,5 +1,6 @@
 #include "number_format.h"
 
+#include <charconv>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -68,13 +69,16 @@ struct Digits {
 };
 
 Digits decimal_digits(double v) {
+  // Correctly rounded like printf's "%.14e", without its locale and
+  // arbitrary-precision machinery.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
   Digits d;
+  d.digits.reserve(15);
   const char* p = buf;
-  for (; *p && *p != 'e'; ++p)
+  for (; p != r.ptr && *p != 'e'; ++p)
     if (is_digit(*p)) d.digits.push_back(*p);
-  if (*p == 'e') d.exponent = std::atoi(p + 1);
+  if (p != r.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, d.exponent);
   return d;
 }
 

@@ -18,6 +18,9 @@ inline constexpr std::string_view kPicAmount = "###,###,##0";
 inline constexpr std::string_view kPicRate = "#,##0.00";
 inline constexpr std::string_view kPicRate2 = "##0.0#";
 inline constexpr std::string_view kPicFactor = "##0.0###";
+inline constexpr std::string_view kPicTwoDecimals = "###0.##";   // at most two decimals, no point for none
+inline constexpr std::string_view kPicGroupedRate = "#,##0.0#";  // grouped, one or two decimals
+inline constexpr std::string_view kPicFixedTwo = "####0.00";     // exactly two decimals, no grouping
 
 // Rounds to the nearest whole number, an exact half to the even neighbour.
 double round_half_even(double v);

@@ -9,13 +9,11 @@
 // spread of the period amounts keeps its own rounding.
 
 #include <cstdint>
-#include <string_view>
 
 #include "app_state.h"
+#include "number_format.h"
 
 namespace qv {
-
-inline constexpr std::string_view kPicTwoDecimals = "###0.##";
 
 // The value formatted with "###0.##" and read back.
 double two_decimals(double value);
