@@ -134,6 +134,57 @@ struct GraphData_Series {
   std::string EcnV_Label = "Ecn.V";
 };
 
+// The analysis of the open company: its result sheet (GraphDataRec, one
+// column of 45 items per period), the three key-results tables drawn from it
+// per capital base, their labels, and the work records the calculation fills
+// from the statements before it computes. The graph screens only read these.
+inline constexpr int kGraphDataItems = 45;
+inline constexpr int kKeyResultsRows = 13;
+
+// Inputs of the statutory NOPAT of one period.
+struct StatNopat_Inputs {
+  int32_t ProfitBTax = 0;
+  int32_t IncTax = 0;
+  int32_t IntReceived = 0;
+  int32_t IntPaid = 0;
+  int32_t NonOperExp = 0;
+};
+// Tax balances of the statutory capital, each read through single precision.
+struct Capital_Components {
+  int32_t FITB = 0;            // future income tax benefit
+  int32_t CurrProvDefTax = 0;  // provision for deferred tax, current
+  int32_t NonCurrProvDefTax = 0;
+};
+// Inputs of the value-based NOPAT of one period.
+struct VBANopat_Inputs {
+  int32_t EBIT = 0;
+  int32_t IncTax = 0;
+  int32_t NetInterest = 0;
+  int32_t OperProfitBTax = 0;
+};
+// Tax balances of the value-based NOPAT.
+struct Balance_Details {
+  int32_t CurrDefIncTax = 0;
+  int32_t NonCurrDefIncTax = 0;
+  int32_t FITB = 0;
+};
+
+struct AnalysisEngine {
+  Table GraphDataRec{kGraphDataItems, kPeriodCols};  // (item, period)
+  TextTable GraphData_Labels{kGraphDataItems};
+  Table OpenBal_Arr{kKeyResultsRows, kPeriodCols};
+  Table CloseBal_Arr{kKeyResultsRows, kPeriodCols};
+  Table AvrgBal_Arr{kKeyResultsRows, kPeriodCols};
+  TextTable OpenBal_Labels{kKeyResultsRows};
+  TextTable CloseBal_Labels{kKeyResultsRows};
+  TextTable AvrgBal_Labels{kKeyResultsRows};
+
+  PeriodArray<StatNopat_Inputs> StatNopat{};
+  PeriodArray<Capital_Components> CapComponents{};
+  PeriodArray<VBANopat_Inputs> VBANopat{};
+  PeriodArray<Balance_Details> Balances{};
+};
+
 // The cost-reconciliation record of one period: the detailed expenses, the
 // automatic expenses and their difference (detailed less automatic).
 struct CostRec {
@@ -197,6 +248,7 @@ struct EngineState {
 
   AdjustmentSwitches Switches;
   GraphData_Series GraphSeries;
+  AnalysisEngine Analysis;
   TextTable GRP_Labels{5};  // the five group labels of the graphs
 
   // Set while the capitalisation dialog, the asset write-off dialog, and the

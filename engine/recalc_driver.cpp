@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis.h"
 #include "asset_records.h"
 #include "busy_cursor.h"
 #include "capital_schedules.h"

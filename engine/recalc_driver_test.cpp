@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis.h"
 #include "dimension_arrays.h"
 #include "number_format.h"
 #include "period_cells.h"
@@ -322,38 +323,56 @@ TEST(InitialiseAllArrays, ResetsForTheCountry) {
   EXPECT_EQ(a->engine.ChangeEqtyArr(19, 2), Cell(int32_t{777}));
 }
 
-TEST(RecalculateAnalysis, RunsTheThreeOperationsWithTheFlag) {
-  AppState s;
-  StandInRecorder recorder;
-  RecordingBusyCursor cursor;
-  Recalculate_Analysis(s, kTrue);
-  Recalculate_Analysis(s, kFalse);
-  EXPECT_EQ(recorder.calls, (Calls{"Initialise_Arrays()", "Load_Details()", "Calculate_Details(-1)",
-                                   "Initialise_Arrays()", "Load_Details()", "Calculate_Details(0)"}));
+// The analysis rebuilds its table from scratch; the flag decides whether
+// the stored series are taken from it afterwards.
+TEST(RecalculateAnalysis, RebuildsTheTableAndStoresTheSeriesByTheFlag) {
+  for (const VbBool load : {kTrue, kFalse}) {
+    auto s = make_full_company("US", 2);
+    EngineState& e = s->engine;
+    e.Analysis.GraphDataRec(1, 30) = Cell("stale");
+    e.GraphSeries.CostOfCapital[2] = 1;
+    e.WACC_Arr(14, 2) = Cell(12.5);
+    Recalculate_Analysis(*s, load);
+    EXPECT_EQ(cell_to_double(e.Analysis.GraphDataRec(1, 30)), 0);
+    EXPECT_EQ(e.Analysis.GraphDataRec(2, 2), Cell(" "));
+    EXPECT_EQ(cell_to_double(e.Analysis.GraphDataRec(13, 2)), 12.5);
+    EXPECT_EQ(e.GraphSeries.CostOfCapital[2], load ? 12.5f : 1.0f);
+  }
 }
 
 TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   auto s = make_empty_company("AUS", 1);
-  StandInRecorder recorder;
+  // The analysis runs between the value-based balance sheet and the
+  // valuation: its spacers are set by then.
+  std::vector<std::string> analysed;
+  StandInRecorder recorder([&](const StandInCall& call, AppState& st) {
+    if (st.engine.Analysis.GraphDataRec(2, 1) == Cell(" ")) analysed.emplace_back(call.procedure);
+  });
   RecordingBusyCursor cursor;
   Run_Recalculation_Chain(*s);
   // The trail's last step of period 1, then the rest of the chain.
   const auto trail_end = std::find(recorder.calls.begin(), recorder.calls.end(), "Calc_BS_Adjustments(1)");
   ASSERT_NE(trail_end, recorder.calls.end());
   Calls after_trail(trail_end + 1, recorder.calls.end());
-  EXPECT_EQ(after_trail, (Calls{"Calculate_VBA_PL(1)", "Calculate_VBA_BS(1)", "Initialise_Arrays()", "Load_Details()",
-                                "Calculate_Details(-1)", "Load_Valuation_Details(1)", "Calc_Projected_Periods()",
-                                "Calc_Valuation_Results()"}));
+  EXPECT_EQ(after_trail, (Calls{"Calculate_VBA_PL(1)", "Calculate_VBA_BS(1)", "Load_Valuation_Details(1)",
+                                "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
+  EXPECT_EQ(analysed, (Calls{"Load_Valuation_Details", "Calc_Projected_Periods", "Calc_Valuation_Results"}));
 
-  recorder.calls.clear();
+  // The flag reaches the analysis: without it the cost-of-capital series
+  // keeps what it held.
+  s->engine.GraphSeries.CostOfCapital[1] = 1;
   Run_Recalculation_Chain(*s, kFalse);
-  EXPECT_NE(std::find(recorder.calls.begin(), recorder.calls.end(), "Calculate_Details(0)"), recorder.calls.end());
+  EXPECT_EQ(s->engine.GraphSeries.CostOfCapital[1], 1);
+  Run_Recalculation_Chain(*s);
+  EXPECT_EQ(s->engine.GraphSeries.CostOfCapital[1], 0);
 
   recorder.calls.clear();
+  analysed.clear();
+  Initialise_Arrays(*s);
   Run_Analysis_Chain(*s);
-  EXPECT_EQ(recorder.calls, (Calls{"Initialise_Arrays()", "Load_Details()", "Calculate_Details(-1)",
-                                   "Load_Valuation_Details(1)", "Calc_Projected_Periods()",
-                                   "Calc_Valuation_Results()"}));
+  EXPECT_EQ(recorder.calls,
+            (Calls{"Load_Valuation_Details(1)", "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
+  EXPECT_EQ(analysed.size(), 3u);
   EXPECT_EQ(cursor.depth, 0);
   EXPECT_GE(cursor.pushes, 3);
   EXPECT_EQ(cursor.pushes, cursor.pops);

@@ -48,12 +48,6 @@ void Calc_BS_Adjustments(AppState& state, int16_t p) { report(state, "Calc_BS_Ad
 void Calculate_VBA_PL(AppState& state, int16_t n) { report(state, "Calculate_VBA_PL", {n}); }
 void Calculate_VBA_BS(AppState& state, int16_t n) { report(state, "Calculate_VBA_BS", {n}); }
 
-void Initialise_Arrays(AppState& state) { report(state, "Initialise_Arrays"); }
-void Load_Details(AppState& state) { report(state, "Load_Details"); }
-void Calculate_Details(AppState& state, VbBool LoadGraphDataRec) {
-  report(state, "Calculate_Details", {LoadGraphDataRec});
-}
-
 void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_col, int16_t last_col,
                            VbBool reset) {
   report(state, "Clear_Valuation_Array", {first_item, first_col, last_col, reset});

@@ -43,11 +43,6 @@ void Calc_BS_Adjustments(AppState& state, int16_t p);
 void Calculate_VBA_PL(AppState& state, int16_t n);
 void Calculate_VBA_BS(AppState& state, int16_t n);
 
-// The analysis engine's three operations.
-void Initialise_Arrays(AppState& state);
-void Load_Details(AppState& state);
-void Calculate_Details(AppState& state, VbBool LoadGraphDataRec);
-
 // Valuation.
 void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_col, int16_t last_col,
                            VbBool reset);
