@@ -141,6 +141,12 @@ TEST(NumberFormat, Pictures) {
       {-1.005, "###0.##", "-1.01"},
       {-0.004, "###0.##", "0"},
       {0.005, "#,##0.00", "0.01"},
+      {30.0000011920929, qv::kPicGroupedRate, "30.0"},
+      {1234.567, qv::kPicGroupedRate, "1,234.57"},
+      {0, qv::kPicGroupedRate, "0.0"},
+      {50, qv::kPicTwoDecimals, "50"},
+      {-2.5, qv::kPicFixedTwo, "-2.50"},
+      {12345.678, qv::kPicFixedTwo, "12345.68"},
   };
   for (const auto& c : cases) EXPECT_EQ(qv::format_number(c.v, c.pic), c.want) << c.v << " " << c.pic;
 }
