@@ -32,8 +32,6 @@ inline constexpr int kVBACapChrg = 15;   // charges 15-17, statutory 19-21
 inline constexpr int kVBAEcnV = 23;      // economic values 23-25, statutory 27-29
 inline constexpr int kVBAEcRoce = 31;    // returns 31-33, statutory 35-37
 inline constexpr int kVBASpread = 39;    // spreads 39-41, statutory 43-45
-// Statutory twin of a value-based item.
-inline constexpr int kStatOffset = 4;
 }  // namespace graph_item
 
 // Every cell of the analysis table and of the three key-results tables, and

@@ -74,7 +74,7 @@ class AnalysisRun {
 };
 
 void AnalysisRun::Calc_VBA_Nopat() {
-  g_(kVBANopat, 1) = Cell(int16_t{0});
+  if (n_ >= 1) g_(kVBANopat, 1) = Cell(int16_t{0});
   for (int p = 2; p <= n_; ++p) {
     const Balance_Details& now = a_.Balances[p];
     const Balance_Details& before = a_.Balances[p - 1];
@@ -102,7 +102,7 @@ void AnalysisRun::Calc_VBA_Nopat() {
 
 void AnalysisRun::Calc_Stat_Nopat() {
   const bool us = is_us_exact(state_.company.CurrCountry);
-  g_(kStatNopat, 1) = Cell(int16_t{0});
+  if (n_ >= 1) g_(kStatNopat, 1) = Cell(int16_t{0});
   for (int p = 2; p <= n_; ++p) {
     const StatNopat_Inputs& in = a_.StatNopat[p];
     const Capital_Components& now = a_.CapComponents[p];
