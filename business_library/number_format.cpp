@@ -1,7 +1,11 @@
 #include "number_format.h"
 
 #include <charconv>
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cfenv>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +15,19 @@
 
 namespace qv {
 namespace {
+
+// Number text is always read and written with "." whatever the process
+// locale says (a Qt program takes the user's locale at start-up).
+double c_strtod(const std::string& text) {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return strtod_l(text.c_str(), nullptr, c_locale);
+}
+
+std::string c_format(double v, std::chars_format format, int precision) {
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, format, precision);
+  return std::string(buf, r.ptr);
+}
 
 bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
@@ -59,7 +76,7 @@ std::optional<double> parse_unsigned(std::string_view s) {
     if (!exp_digit) return std::nullopt;
   }
   if (i != s.size()) return std::nullopt;
-  return std::strtod(plain.c_str(), nullptr);
+  return c_strtod(plain);
 }
 
 // 15 significant digits of |v| and the decimal exponent of the first one.
@@ -205,7 +222,7 @@ double leading_number(std::string_view text) {
     }
     if (exp_digit) plain += exp;
   }
-  return std::strtod(plain.c_str(), nullptr);
+  return c_strtod(plain);
 }
 
 double cell_leading_number(const Cell& c) {
@@ -297,13 +314,10 @@ std::string format_cell(const Cell& c, std::string_view picture) {
 
 std::string number_text(double v) {
   if (v == 0) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  std::string s = buf;
+  std::string s = c_format(v, std::chars_format::general, 15);
   // Exponent form only for very large or very small magnitudes.
   if (s.find('e') != std::string::npos && std::fabs(v) >= 1e-5 && std::fabs(v) < 1e15) {
-    std::snprintf(buf, sizeof buf, "%.15f", v);
-    s = buf;
+    s = c_format(v, std::chars_format::fixed, 15);
     if (s.find('.') != std::string::npos) {
       while (s.back() == '0') s.pop_back();
       if (s.back() == '.') s.pop_back();
@@ -319,9 +333,7 @@ std::string cell_text(const Cell& c) {
     case Cell::Kind::Text: return c.text();
     case Cell::Kind::Bool: return c.number() != 0 ? "True" : "False";
     case Cell::Kind::Single: {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%.7g", c.number());
-      return number_text(std::strtod(buf, nullptr));
+      return number_text(c_strtod(c_format(c.number(), std::chars_format::general, 7)));
     }
     default: return number_text(c.number());
   }

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "qv_error.h"
+#include "test_dir.h"
 
 using qv::Cell;
 
@@ -161,6 +165,32 @@ TEST(NumberFormat, FormatCellAndText) {
   EXPECT_EQ(qv::cell_text(Cell(0.1f)), "0.1");
   EXPECT_EQ(qv::number_text(1e20), "1e+20");
   EXPECT_EQ(qv::number_text(0.1 + 0.2), "0.3");
+}
+
+// A process locale with a decimal comma (as a Qt program takes from the
+// user's settings) changes nothing.
+TEST(NumberFormat, IndependentOfTheProcessLocale) {
+  qv::testing::TestDir dir;
+  const char* found = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  if (!found) {
+    // Build the locale for this test when the machine has none installed.
+    const std::string cmd = "localedef -i de_DE -f UTF-8 '" + dir.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) == 0) {
+      setenv("LOCPATH", dir.path().c_str(), 1);
+      found = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    }
+  }
+  if (!found) GTEST_SKIP() << "no decimal-comma locale on this machine";
+  char probe[16];
+  std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+  ASSERT_STREQ(probe, "1,5");  // the locale really is in force
+  EXPECT_EQ(qv::cell_to_int32(Cell("1,234.5")), 1234);
+  EXPECT_DOUBLE_EQ(qv::leading_number("3.25"), 3.25);
+  EXPECT_EQ(qv::number_text(12.5), "12.5");
+  EXPECT_EQ(qv::cell_text(Cell(0.1f)), "0.1");
+  EXPECT_EQ(qv::format_number(7.456, qv::kPicRate), "7.46");
+  std::setlocale(LC_NUMERIC, "C");
+  unsetenv("LOCPATH");
 }
 
 }  // namespace
