@@ -49,6 +49,10 @@ struct CompanyState {
   int16_t DataChanged = 0;
   int16_t FileChanged = 0;
   VbBool ErrorFlag = kFalse;
+  // Set by the roll-over command once the periods are shifted; cleared by the
+  // next load of a statutory balance-sheet screen. While set, every
+  // recalculation rebuilds the retained earnings of period 24 (US layout).
+  VbBool RolledOver = kFalse;
   TextTable ErrorMessages;  // the message table, entries 1..68
 
   // Adjustment lock

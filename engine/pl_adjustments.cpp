@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "period_cells.h"
-#include "recalc_stand_ins.h"
+#include "trail_period_steps.h"
 
 namespace qv {
 namespace {

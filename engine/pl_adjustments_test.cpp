@@ -8,7 +8,6 @@
 
 #include "number_format.h"
 #include "recalc_fixture.h"
-#include "recalc_test_support.h"
 #include "test_errors.h"
 
 namespace qv {
@@ -256,14 +255,15 @@ TEST(PLSteps, FixedExpenses) {
 
   // A provision unchanged since the period before writes back nothing, a
   // fall writes back the fall and a deferred debit that rose adds the rise;
-  // the additional adjustments' total enters the value-based total.
-  testing::StandInRecorder recorder;
-  recorder.answers["Calc_AT_FixExp_Other"] = 1000;
+  // the additional adjustments' total (here a lease interest charge of
+  // -1000 taken out) enters the value-based total.
   for (const std::string country : {"AUS", "US"}) {
     const bool aus = country == "AUS";
     auto s = make_empty_company(country, 3);
     EngineState& e = s->engine;
     e.Switches.Prov_Oth_CL = e.Switches.Prov_DDebts = e.Switches.OthDefDebit_CA = 1;
+    e.Switches.Int_Chrge = 1;
+    e.AdjArr(aus ? 46 : 50, 2) = Cell("-1000");
     e.BSArr(104, 1) = e.BSArr(104, 2) = Cell(int32_t{700});  // unchanged
     e.BSArr(3, 1) = Cell(int32_t{90});
     e.BSArr(3, 2) = Cell(int32_t{60});

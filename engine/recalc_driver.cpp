@@ -9,11 +9,15 @@
 #include "carried_forward.h"
 #include "carried_forward_values.h"
 #include "number_format.h"
+#include "opening_writebacks.h"
 #include "period_cells.h"
 #include "pl_adjustments.h"
 #include "prompter.h"
-#include "working_totals.h"
 #include "recalc_stand_ins.h"
+#include "trail_period_steps.h"
+#include "us_balance_steps.h"
+#include "us_expense_steps.h"
+#include "working_totals.h"
 
 namespace qv {
 namespace {

@@ -36,26 +36,35 @@ struct RowValue {
 };
 
 
-// The built steps of period 2 are seen by the first trail row each writes.
+// The built steps are seen by the first trail row each writes in its period.
 struct BuiltStep {
   const char* name;
+  int period;
   int aus_row, us_row;  // 0: not in that layout
 };
 const BuiltStep kBuiltSteps[] = {
-    {"[sales rows]", 1, 1},          {"[other income]", 11, 165}, {"[other expenses]", 70, 115},
-    {"[interest]", 87, 180},         {"[extraordinary items]", 97, 205}, {"[deferred compensation]", 0, 101},
-    {"[fixed expenses]", 39, 45},
+    {"[CL provisions]", 1, 132, 283},          {"[NCL provisions]", 1, 133, 284},
+    {"[amortisation provisions]", 1, 123, 274}, {"[pension items]", 1, 0, 239},
+    {"[gains and losses]", 1, 0, 257},         {"[write-backs]", 1, 128, 279},
+    {"[equity]", 1, 0, 222},                   {"[sales rows]", 2, 1, 1},
+    {"[other income]", 2, 11, 165},            {"[cost of goods sold]", 2, 24, 11},
+    {"[other expenses]", 2, 70, 115},          {"[interest]", 2, 87, 180},
+    {"[extraordinary items]", 2, 97, 205},     {"[variable expenses other]", 2, 0, 31},
+    {"[pension costs]", 2, 0, 93},             {"[deferred compensation]", 2, 0, 101},
+    {"[losses]", 2, 0, 128},                   {"[discontinued operations]", 2, 0, 188},
+    {"[equity]", 2, 0, 222},                   {"[other fixed expenses]", 2, 51, 61},
+    {"[fixed expenses]", 2, 39, 45},
 };
 
 // Calculate_Adjustments(2) on an empty company of that code: the stand-in
-// calls, with the built steps of period 2 shown where they have written
-// their rows by the next stand-in call.
+// calls, with the built steps shown where they have written their rows by
+// the next stand-in call (steps seen at the same call in the order above).
 Calls period_trace(const std::string& country) {
   auto s = make_empty_company(country, 2);
   const bool aus = uses_aus_rows(s->company);
   for (const BuiltStep& b : kBuiltSteps) {
     const int row = aus ? b.aus_row : b.us_row;
-    if (row != 0) s->engine.AuditArr(row, 2) = Cell("unwritten");
+    if (row != 0) s->engine.AuditArr(row, b.period) = Cell("unwritten");
   }
   Calls trace;
   std::vector<bool> seen(std::size(kBuiltSteps), false);
@@ -63,10 +72,11 @@ Calls period_trace(const std::string& country) {
     const std::string made = recorder.calls.back();
     recorder.calls.pop_back();
     for (size_t i = 0; i < std::size(kBuiltSteps); ++i) {
-      const int row = aus ? kBuiltSteps[i].aus_row : kBuiltSteps[i].us_row;
-      if (row == 0 || seen[i] || st.engine.AuditArr(row, 2) == Cell("unwritten")) continue;
+      const BuiltStep& b = kBuiltSteps[i];
+      const int row = aus ? b.aus_row : b.us_row;
+      if (row == 0 || seen[i] || st.engine.AuditArr(row, b.period) == Cell("unwritten")) continue;
       seen[i] = true;
-      trace.push_back(kBuiltSteps[i].name);
+      trace.push_back(b.name);
     }
     trace.push_back(made);
   });
@@ -75,28 +85,25 @@ Calls period_trace(const std::string& country) {
 }
 
 TEST(CalculateAdjustments, StepOrderByCountry) {
-  const Calls period1_aus = {"Calc_AT_Opening_CL_Provs(1)",
-                             "Calc_AT_Opening_NCL_Provs(1)", "Calc_AT_Opening_Amort_Provs()",
-                             "Calc_Opening_WriteBacks()",    "Calc_PPE_Adjustments(1)",
-                             "Calc_BS_Adjustments(1)"};
-  const Calls period1_us = {"Calc_AT_Opening_CL_Provs(1)",
-                            "Calc_AT_Opening_NCL_Provs(1)",  "Calc_AT_Opening_Amort_Provs()",
-                            "Calc_AT_Opening_Pension_Items(1)", "Calc_Opening_Gains_Losses_US(1)",
-                            "Calc_Opening_WriteBacks()",     "Calc_AT_SHEquity_US(1)",
-                            "Calc_PPE_Adjustments(1)",       "Calc_BS_Adjustments(1)"};
-  const Calls period2_aus = {"[sales rows]", "[other income]",
-                             "Calc_VBA_COGS_Adjustments(2)", "[other expenses]", "[interest]",
-                             "[extraordinary items]",        "Calc_PPE_Adjustments(2)", "Calc_AT_FixExp_Other(2)",
-                             "[fixed expenses]",             "Calc_BS_Adjustments(2)"};
-  const Calls period2_us = {"[sales rows]", "[other income]",
-                            "Calc_VBA_COGS_Adjustments(2)", "[other expenses]", "[interest]",
-                            "[extraordinary items]",        "Calc_AT_VarExp_Other_US(2)", "Calc_AT_PenRet_US(2)",
-                            "[deferred compensation]",      "Calc_AT_UnrealRealLoss_US(2)",
-                            "Calc_AT_DiscontOper_US(2)",    "Calc_AT_SHEquity_US(2)", "Calc_PPE_Adjustments(2)",
-                            "Calc_AT_FixExp_Other(2)",      "[fixed expenses]", "Calc_BS_Adjustments(2)"};
+  const Calls period1_aus = {"[CL provisions]", "[NCL provisions]", "[amortisation provisions]", "[write-backs]",
+                             "Calc_PPE_Adjustments(1)", "Calc_BS_Adjustments(1)"};
+  const Calls period1_us = {"[CL provisions]",         "[NCL provisions]",     "[amortisation provisions]",
+                            "[pension items]",         "[gains and losses]",   "[write-backs]",
+                            "[equity]",                "Calc_PPE_Adjustments(1)", "Calc_BS_Adjustments(1)"};
+  const Calls period2_aus = {"[sales rows]",         "[other income]",          "[cost of goods sold]",
+                             "[other expenses]",     "[interest]",              "[extraordinary items]",
+                             "Calc_PPE_Adjustments(2)", "[other fixed expenses]", "[fixed expenses]",
+                             "Calc_BS_Adjustments(2)"};
+  const Calls period2_us = {"[sales rows]",          "[other income]",           "[cost of goods sold]",
+                            "[other expenses]",      "[interest]",               "[extraordinary items]",
+                            "[variable expenses other]", "[pension costs]",      "[deferred compensation]",
+                            "[losses]",              "[discontinued operations]", "[equity]",
+                            "Calc_PPE_Adjustments(2)", "[other fixed expenses]", "[fixed expenses]",
+                            "Calc_BS_Adjustments(2)"};
   // "UK" gets the US rows but none of the US-only steps.
-  Calls period1_uk = period1_aus;
-  Calls period2_uk = period2_aus;
+  const Calls period1_uk = {"[CL provisions]", "[NCL provisions]", "[amortisation provisions]", "[write-backs]",
+                            "Calc_PPE_Adjustments(1)", "Calc_BS_Adjustments(1)"};
+  const Calls period2_uk = period2_aus;
 
   auto joined = [](std::initializer_list<const Calls*> parts) {
     Calls all;
@@ -159,12 +166,10 @@ TEST(CalculateAdjustments, SwitchesOffLeaveTheStatutorySales) {
   }
 }
 
-// The opening step with the carried-forward working totals set to
-// 100 + k and the write-backs answering 1, 2, 4, 8, 16 and 32, so the total
-// shows which of them count.
+// The opening step with the carried-forward working totals set to 100 + k.
 struct OpeningCase {
   std::string country;
-  int32_t writebacks;  // the write-back sums that enter the total
+  bool us_only;  // the pension items and the gains and losses count
 };
 
 std::unique_ptr<AppState> opening_company(const std::string& country) {
@@ -184,20 +189,29 @@ std::unique_ptr<AppState> opening_company(const std::string& country) {
 }
 
 TEST(OpeningPeriod, RowsAndTotal) {
-  const OpeningCase cases[] = {{"AUS", 1 + 2 + 4 + 32}, {"US", 63}, {"us", 63}, {"UK", 1 + 2 + 4 + 32}};
+  const OpeningCase cases[] = {{"AUS", false}, {"US", true}, {"us", true}, {"UK", false}};
   for (const OpeningCase& c : cases) {
     auto s = opening_company(c.country);
-    StandInRecorder recorder;
-    recorder.answers = {{"Calc_AT_Opening_CL_Provs", 1},      {"Calc_AT_Opening_NCL_Provs", 2},
-                        {"Calc_AT_Opening_Amort_Provs", 4},   {"Calc_AT_Opening_Pension_Items", 8},
-                        {"Calc_Opening_Gains_Losses_US", 16}, {"Calc_Opening_WriteBacks", 32}};
+    // One provision of each write-back group, 7, 9 and 3.
+    EngineState& e = s->engine;
+    const bool aus = c.country == "AUS";
+    e.Switches.Prov_Oth_CL = e.Switches.Prov_Empl_NCL = e.Switches.Prov_Amort = 1;
+    e.BSArr(104, 1) = Cell(int32_t{7});
+    e.BSArr(aus ? 126 : 133, 1) = Cell(int32_t{9});
+    e.BSArr(aus ? 31 : 35, 1) = Cell(int32_t{3});
     Calc_Opening_Period_Adjustments(*s);
     auto AC = [](int k) { return 100 + k; };
+    // The write-backs: the provisions and the working totals they carry (the
+    // asset differences, switched off, are recomputed as 0).
+    int32_t writebacks = 7 + 9 + 3;
+    for (int k : {1, 10, 11, 13, 14, 18, 19, 31, 32}) writebacks += AC(k);
+    if (c.us_only)
+      for (int k : {33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 45, 46}) writebacks += AC(k);
     const int32_t tp1 = AC(27) + AC(28);
     const int32_t tp2 = -(AC(29) + AC(30));
     int32_t ac_terms = tp1 + tp2;
     for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 20, 26, 43, 44, 47, 48}) ac_terms += AC(k);
-    const int32_t total = 1000 + 50 + 30 + c.writebacks + ac_terms;
+    const int32_t total = 1000 + 50 + 30 + writebacks + ac_terms;
 
     std::vector<RowValue> expected;
     if (c.country == "AUS") {
@@ -243,6 +257,11 @@ TEST(CalculateAdjustments, ColumnsItDoesNotReachStayAsTheyWere) {
   Table& trail = s->engine.AuditArr;
   trail.fill(Cell("old"));
   const Table untouched = trail;
+  // The property step writes the balance of depreciation (row 530) that the
+  // fixed expenses of the next period read.
+  StandInRecorder recorder([](const StandInCall& call, AppState& st) {
+    if (call.procedure == "Calc_PPE_Adjustments") st.engine.AuditArr(530, call.args[0]) = Cell(int32_t{0});
+  });
 
   Calculate_Adjustments(*s, 0);
   EXPECT_TRUE(same_table(trail, untouched));

@@ -21,27 +21,6 @@ EngineStandInObserver set_engine_stand_in_observer(EngineStandInObserver o) {
   return std::exchange(observer(), std::move(o));
 }
 
-
-int32_t Calc_AT_Opening_CL_Provs(AppState& state, int16_t p) { return report(state, "Calc_AT_Opening_CL_Provs", {p}); }
-int32_t Calc_AT_Opening_NCL_Provs(AppState& state, int16_t p) {
-  return report(state, "Calc_AT_Opening_NCL_Provs", {p});
-}
-int32_t Calc_AT_Opening_Amort_Provs(AppState& state) { return report(state, "Calc_AT_Opening_Amort_Provs"); }
-int32_t Calc_AT_Opening_Pension_Items(AppState& state, int16_t p) {
-  return report(state, "Calc_AT_Opening_Pension_Items", {p});
-}
-int32_t Calc_Opening_Gains_Losses_US(AppState& state, int16_t p) {
-  return report(state, "Calc_Opening_Gains_Losses_US", {p});
-}
-void Calc_Opening_WriteBacks(AppState& state, int32_t& total) { total = report(state, "Calc_Opening_WriteBacks"); }
-
-void Calc_VBA_COGS_Adjustments(AppState& state, int16_t p) { report(state, "Calc_VBA_COGS_Adjustments", {p}); }
-void Calc_AT_VarExp_Other_US(AppState& state, int16_t p) { report(state, "Calc_AT_VarExp_Other_US", {p}); }
-void Calc_AT_PenRet_US(AppState& state, int16_t p) { report(state, "Calc_AT_PenRet_US", {p}); }
-void Calc_AT_UnrealRealLoss_US(AppState& state, int16_t p) { report(state, "Calc_AT_UnrealRealLoss_US", {p}); }
-void Calc_AT_DiscontOper_US(AppState& state, int16_t p) { report(state, "Calc_AT_DiscontOper_US", {p}); }
-void Calc_AT_SHEquity_US(AppState& state, int16_t p) { report(state, "Calc_AT_SHEquity_US", {p}); }
-int32_t Calc_AT_FixExp_Other(AppState& state, int16_t p) { return report(state, "Calc_AT_FixExp_Other", {p}); }
 void Calc_PPE_Adjustments(AppState& state, int16_t p) { report(state, "Calc_PPE_Adjustments", {p}); }
 void Calc_BS_Adjustments(AppState& state, int16_t p) { report(state, "Calc_BS_Adjustments", {p}); }
 

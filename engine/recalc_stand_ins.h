@@ -19,23 +19,7 @@
 
 namespace qv {
 
-// Opening-period write-backs: each writes its period-1 trail rows and
-// returns their sum.
-int32_t Calc_AT_Opening_CL_Provs(AppState& state, int16_t p);
-int32_t Calc_AT_Opening_NCL_Provs(AppState& state, int16_t p);
-int32_t Calc_AT_Opening_Amort_Provs(AppState& state);
-int32_t Calc_AT_Opening_Pension_Items(AppState& state, int16_t p);
-int32_t Calc_Opening_Gains_Losses_US(AppState& state, int16_t p);
-void Calc_Opening_WriteBacks(AppState& state, int32_t& total);
-
 // Period steps of the trail.
-void Calc_VBA_COGS_Adjustments(AppState& state, int16_t p);
-void Calc_AT_VarExp_Other_US(AppState& state, int16_t p);
-void Calc_AT_PenRet_US(AppState& state, int16_t p);
-void Calc_AT_UnrealRealLoss_US(AppState& state, int16_t p);
-void Calc_AT_DiscontOper_US(AppState& state, int16_t p);
-void Calc_AT_SHEquity_US(AppState& state, int16_t p);
-int32_t Calc_AT_FixExp_Other(AppState& state, int16_t p);
 void Calc_PPE_Adjustments(AppState& state, int16_t p);
 void Calc_BS_Adjustments(AppState& state, int16_t p);
 

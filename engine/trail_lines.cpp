@@ -1,0 +1,126 @@
+#include "trail_lines.h"
+
+#include "number_format.h"
+#include "period_cells.h"
+
+namespace qv {
+
+TrailStep::TrailStep(AppState& state, int16_t p, Table& target)
+    : engine_(state.engine),
+      target_(target),
+      p_(p),
+      aus_(uses_aus_rows(state.company)),
+      us_(runs_us_steps(state.company)) {}
+
+Cell TrailStep::cell_at(From from, int item, int period) const {
+  switch (from) {
+    case From::StatPL: return engine_.StatPLArr(item, period);
+    case From::BS: return engine_.BSArr(item, period);
+    case From::Equity: return engine_.ChangeEqtyArr(item, period);
+    case From::AdjNumber: return engine_.AdjArr(item, period);
+    case From::Trail: return engine_.AuditArr(item, period);
+    default: raise(kInvalidCall);  // not a table of the period
+  }
+}
+
+int32_t TrailStep::whole_at(From from, int item, int period) const {
+  return cell_to_int32(cell_at(from, item, period));
+}
+
+int32_t TrailStep::take(const TrailLine& line, int item, std::span<const int32_t> given) const {
+  if (line.from == From::AdjText) {
+    // The text values are taken as the line says and only then made whole.
+    auto text_value = [&](int period) { return cell_leading_number(engine_.AdjArr(item, period)); };
+    switch (line.take) {
+      case Take::Value: return whole_amount(text_value(p_));
+      case Take::Minus: return whole_amount(-text_value(p_));
+      case Take::Change: return whole_amount(text_value(p_) - text_value(p_ - 1));
+      case Take::Fall: return whole_amount(text_value(p_ - 1) - text_value(p_));
+      default: raise(kInvalidCall);
+    }
+  }
+
+  const int row = aus_ ? line.aus_row : line.us_row;
+  int32_t now = 0;
+  switch (line.from) {
+    case From::Working: now = engine_.AccumCF_Calc[item]; break;
+    case From::Given:
+      if (item < 0 || static_cast<size_t>(item) >= given.size()) raise(kSubscript);
+      now = given[static_cast<size_t>(item)];
+      break;
+    case From::Line: now = amount(item); break;
+    case From::Lines: now = total(item, row - 1); break;
+    default: now = whole_at(line.from, item, p_); break;
+  }
+  switch (line.take) {
+    case Take::Value: return now;
+    case Take::Minus: return neg32(now);
+    case Take::Change: return sub32(now, whole_at(line.from, item, p_ - 1));
+    case Take::Fall: return sub32(whole_at(line.from, item, p_ - 1), now);
+    case Take::Gain: return now > 0 ? now : 0;
+    case Take::Loss: return now < 0 ? neg32(now) : 0;
+    case Take::Copy: break;
+  }
+  raise(kInvalidCall);
+}
+
+void TrailStep::add(int row, Cell cell, bool combine) {
+  if (combine) {
+    Entry& last = entries_[n_ - 1];
+    last.cell = Cell(add32(cell_to_int32(last.cell), cell_to_int32(cell)));
+    return;
+  }
+  if (n_ == entries_.size()) raise(kSubscript);
+  entries_[n_++] = Entry{static_cast<int16_t>(row), std::move(cell)};
+}
+
+void TrailStep::run(std::span<const TrailLine> lines, std::span<const int32_t> given) {
+  int previous_row = 0;
+  bool previous_copy = false;
+  for (const TrailLine& line : lines) {
+    const int row = aus_ ? line.aus_row : line.us_row;
+    if (row == 0) continue;
+    const int item = aus_ ? line.aus_item : line.us_item;
+    const bool combine = row == previous_row && !previous_copy && line.take != Take::Copy;
+    previous_row = row;
+    previous_copy = line.take == Take::Copy;
+    if (line.take == Take::Copy) {
+      add(row, cell_at(line.from, item, p_), false);
+      continue;
+    }
+    const bool counts = (line.sw == nullptr || ((engine_.Switches.*line.sw != 0) != line.while_off)) &&
+                        (line.only == Only::Any || us_);
+    add(row, Cell(counts ? take(line, item, given) : 0), combine);
+  }
+}
+
+int32_t TrailStep::amount(int row) const {
+  for (size_t i = n_; i-- > 0;)
+    if (entries_[i].row == row) return cell_to_int32(entries_[i].cell);
+  raise(kSubscript);
+}
+
+int32_t TrailStep::total() const {
+  int32_t sum = 0;
+  for (size_t i = 0; i < n_; ++i) sum = add32(sum, cell_to_int32(entries_[i].cell));
+  return sum;
+}
+
+int32_t TrailStep::total(int first, int last) const {
+  int32_t sum = 0;
+  for (size_t i = 0; i < n_; ++i)
+    if (entries_[i].row >= first && entries_[i].row <= last) sum = add32(sum, cell_to_int32(entries_[i].cell));
+  return sum;
+}
+
+void TrailStep::write() const {
+  for (size_t i = 0; i < n_; ++i) target_(entries_[i].row, p_) = entries_[i].cell;
+}
+
+void write_trail_lines(AppState& state, int16_t p, std::span<const TrailLine> lines) {
+  TrailStep step(state, p, state.engine.AuditArr);
+  step.run(lines);
+  step.write();
+}
+
+}  // namespace qv

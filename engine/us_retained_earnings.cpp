@@ -1,0 +1,52 @@
+#include "us_retained_earnings.h"
+
+#include <array>
+
+#include "number_format.h"
+#include "int16.h"
+
+namespace qv {
+
+int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
+  EngineState& e = state.engine;
+  Table& equity = e.ChangeEqtyArr;
+  auto whole = [](const Cell& c) { return cell_to_int32(c); };
+
+  // The four opening rows (78-81): opening, net income, dividends, other
+  // changes; blank in period 1.
+  std::array<int32_t, 4> opening_rows{};
+  int32_t closing = 0;
+  bool rebuild = false;
+  if (p == 1) {
+    closing = whole(e.AuditArr(314, 1));
+  } else if (p == 24 && state.company.RolledOver != 0) {
+    // The period freed by a roll-over continues from period 23.
+    opening_rows = {whole(equity(19, 23)), whole(equity(15, 23)), whole(equity(16, 24)), whole(equity(17, 24))};
+    rebuild = true;
+  } else {
+    opening_rows = {whole(e.VBABS_Arr(83, p - 1)), whole(e.VBAPL_Arr(30, p)), whole(equity(16, p)),
+                    whole(equity(17, p))};
+  }
+  if (p != 1) closing = sub32(sub32(add32(opening_rows[0], opening_rows[1]), opening_rows[2]), opening_rows[3]);
+  const int32_t after_statutory =
+      rebuild ? sub32(add32(closing, whole(equity(21, 23))), whole(equity(22, 23))) : 0;
+  const int32_t pooling = whole(e.AuditArr(319, p));
+  const int32_t reorganisation = whole(e.AuditArr(324, p));
+  const int32_t after = sub32(add32(closing, pooling), reorganisation);
+
+  if (rebuild) {
+    for (int k = 0; k < 4; ++k) equity(14 + k, 24) = Cell(opening_rows[static_cast<size_t>(k)]);
+    equity(19, 24) = Cell(closing);
+    equity(24, 24) = Cell(after_statutory);
+    e.BSArr(156, 24) = Cell(after_statutory);
+  }
+  for (int k = 0; k < 4; ++k)
+    e.VBABS_Arr(78 + k, p) = p == 1 ? Cell(" ") : Cell(opening_rows[static_cast<size_t>(k)]);
+  e.VBABS_Arr(83, p) = Cell(closing);
+  e.VBABS_Arr(84, p) = Cell(pooling);
+  e.VBABS_Arr(85, p) = Cell(reorganisation);
+  e.VBABS_Arr(87, p) = Cell(after);
+  return after;
+}
+
+}  // namespace qv
