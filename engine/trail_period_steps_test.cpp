@@ -13,13 +13,12 @@ namespace qv {
 namespace {
 
 using testing::amount_at;
+using testing::whole;
 using testing::changed_rows;
 using testing::error_of;
 using testing::expect_amounts;
 using testing::make_empty_company;
 using testing::RowAmount;
-
-Cell whole(int32_t v) { return Cell(v); }
 
 // Statutory provision 5000, depreciation added back 200 (cost of sales) and
 // 100 (expense), asset 2 with a running difference of 10 before period 2 and

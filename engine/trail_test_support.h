@@ -18,6 +18,9 @@ struct RowAmount {
   int32_t amount;
 };
 
+// A whole-number cell.
+inline Cell whole(int32_t v) { return Cell(v); }
+
 inline int32_t amount_at(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
 
 inline void expect_amounts(const Table& t, int p, const std::vector<RowAmount>& expected, const std::string& what) {

@@ -13,14 +13,13 @@ namespace qv {
 namespace {
 
 using testing::amount_at;
+using testing::whole;
 using testing::changed_rows;
 using testing::expect_amounts;
 using testing::make_empty_company;
 using testing::make_full_company;
 using testing::row_range;
 using testing::RowAmount;
-
-Cell whole(int32_t v) { return Cell(v); }
 
 // Statutory balances of period p with every switch off: each value-based row
 // is the statutory balance plus the working totals of its block.

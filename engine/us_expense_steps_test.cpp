@@ -14,13 +14,12 @@ namespace qv {
 namespace {
 
 using testing::amount_at;
+using testing::whole;
 using testing::error_of;
 using testing::expect_amounts;
 using testing::make_empty_company;
 using testing::make_full_company;
 using testing::RowAmount;
-
-Cell whole(int32_t v) { return Cell(v); }
 
 void run_all(AppState& s, int16_t p) {
   Calc_AT_VarExp_Other_US(s, p);

@@ -9,10 +9,9 @@ namespace qv {
 namespace {
 
 using testing::amount_at;
+using testing::whole;
 using testing::expect_amounts;
 using testing::make_empty_company;
-
-Cell whole(int32_t v) { return Cell(v); }
 
 TEST(UsRetainedEarnings, PeriodsInTurn) {
   auto s = make_empty_company("US", 3);

@@ -12,12 +12,11 @@ namespace qv {
 namespace {
 
 using testing::amount_at;
+using testing::whole;
 using testing::expect_amounts;
 using testing::make_empty_company;
 using testing::make_full_company;
 using testing::RowAmount;
-
-Cell whole(int32_t v) { return Cell(v); }
 
 void run_blocks(AppState& s, int16_t p) {
   Calc_VBAPL_Sales_US(s, p);
