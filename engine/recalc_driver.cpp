@@ -4,6 +4,7 @@
 
 #include "analysis.h"
 #include "asset_records.h"
+#include "bs_adjustments.h"
 #include "busy_cursor.h"
 #include "capital_schedules.h"
 #include "carried_forward.h"
@@ -11,9 +12,12 @@
 #include "number_format.h"
 #include "period_cells.h"
 #include "pl_adjustments.h"
+#include "ppe_adjustments.h"
 #include "prompter.h"
 #include "working_totals.h"
 #include "recalc_stand_ins.h"
+#include "value_based_bs.h"
+#include "value_based_pl.h"
 
 namespace qv {
 namespace {

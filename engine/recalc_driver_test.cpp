@@ -42,9 +42,19 @@ struct BuiltStep {
   int aus_row, us_row;  // 0: not in that layout
 };
 const BuiltStep kBuiltSteps[] = {
-    {"[sales rows]", 1, 1},          {"[other income]", 11, 165}, {"[other expenses]", 70, 115},
-    {"[interest]", 87, 180},         {"[extraordinary items]", 97, 205}, {"[deferred compensation]", 0, 101},
+    {"[sales rows]", 1, 1},
+    {"[other income]", 11, 165},
+    {"[other expenses]", 70, 115},
+    {"[interest]", 87, 180},
+    {"[extraordinary items]", 97, 205},
+    {"[deferred compensation]", 0, 101},
+    {"[property, plant and equipment]", 170, 500},
     {"[fixed expenses]", 39, 45},
+    {"[current assets]", 215, 0},
+    {"[non-current assets]", 253, 445},
+    {"[current liabilities]", 298, 544},
+    {"[non-current liabilities]", 317, 596},
+    {"[reserves]", 338, 630},
 };
 
 // Calculate_Adjustments(2) on an empty company of that code: the stand-in
@@ -75,38 +85,45 @@ Calls period_trace(const std::string& country) {
 }
 
 TEST(CalculateAdjustments, StepOrderByCountry) {
-  const Calls period1_aus = {"Calc_AT_Opening_CL_Provs(1)",
-                             "Calc_AT_Opening_NCL_Provs(1)", "Calc_AT_Opening_Amort_Provs()",
-                             "Calc_Opening_WriteBacks()",    "Calc_PPE_Adjustments(1)",
-                             "Calc_BS_Adjustments(1)"};
-  const Calls period1_us = {"Calc_AT_Opening_CL_Provs(1)",
-                            "Calc_AT_Opening_NCL_Provs(1)",  "Calc_AT_Opening_Amort_Provs()",
-                            "Calc_AT_Opening_Pension_Items(1)", "Calc_Opening_Gains_Losses_US(1)",
-                            "Calc_Opening_WriteBacks()",     "Calc_AT_SHEquity_US(1)",
-                            "Calc_PPE_Adjustments(1)",       "Calc_BS_Adjustments(1)"};
-  const Calls period2_aus = {"[sales rows]", "[other income]",
-                             "Calc_VBA_COGS_Adjustments(2)", "[other expenses]", "[interest]",
-                             "[extraordinary items]",        "Calc_PPE_Adjustments(2)", "Calc_AT_FixExp_Other(2)",
-                             "[fixed expenses]",             "Calc_BS_Adjustments(2)"};
-  const Calls period2_us = {"[sales rows]", "[other income]",
-                            "Calc_VBA_COGS_Adjustments(2)", "[other expenses]", "[interest]",
-                            "[extraordinary items]",        "Calc_AT_VarExp_Other_US(2)", "Calc_AT_PenRet_US(2)",
-                            "[deferred compensation]",      "Calc_AT_UnrealRealLoss_US(2)",
-                            "Calc_AT_DiscontOper_US(2)",    "Calc_AT_SHEquity_US(2)", "Calc_PPE_Adjustments(2)",
-                            "Calc_AT_FixExp_Other(2)",      "[fixed expenses]", "Calc_BS_Adjustments(2)"};
-  // "UK" gets the US rows but none of the US-only steps.
-  Calls period1_uk = period1_aus;
-  Calls period2_uk = period2_aus;
+  const Calls opening = {"Calc_AT_Opening_CL_Provs(1)", "Calc_AT_Opening_NCL_Provs(1)",
+                         "Calc_AT_Opening_Amort_Provs()"};
+  const Calls opening_us = {"Calc_AT_Opening_Pension_Items(1)", "Calc_Opening_Gains_Losses_US(1)"};
+  const Calls pl2 = {"[sales rows]",     "[other income]", "Calc_VBA_COGS_Adjustments(2)",
+                     "[other expenses]", "[interest]",     "[extraordinary items]"};
+  const Calls pl2_us = {"Calc_AT_VarExp_Other_US(2)", "Calc_AT_PenRet_US(2)", "[deferred compensation]",
+                        "Calc_AT_UnrealRealLoss_US(2)", "Calc_AT_DiscontOper_US(2)"};
+  const Calls ppe2 = {"Calc_VBA_Dep_Provision(2)", "[property, plant and equipment]", "Calc_AT_FixExp_Other(2)",
+                      "[fixed expenses]"};
+  // The built balance-sheet steps of period 2 have all written their rows by
+  // the transfer-pricing step; their order among themselves is tested with
+  // the steps.
+  const Calls bs2_aus = {"[current assets]",          "[non-current assets]", "[current liabilities]",
+                         "[non-current liabilities]", "[reserves]",           "Calc_Transfer_Pricing_BS(2)"};
+  const Calls bs2_us = {"Calc_AT_CurrAssets_US(2)",  "Calc_AT_PoolInt_ReOrg_US(2)", "Calc_AT_NetInvGain_US(2)",
+                        "Calc_AT_OthInvest_US(2)",   "[non-current assets]",        "[current liabilities]",
+                        "[non-current liabilities]", "[reserves]",                  "Calc_Transfer_Pricing_BS(2)"};
+  const Calls bs1_us = {"Calc_AT_CurrAssets_US(1)", "Calc_AT_PoolInt_ReOrg_US(1)", "Calc_AT_NetInvGain_US(1)",
+                        "Calc_AT_OthInvest_US(1)", "Calc_Transfer_Pricing_BS(1)"};
 
-  auto joined = [](std::initializer_list<const Calls*> parts) {
+  auto joined = [](std::initializer_list<Calls> parts) {
     Calls all;
-    for (const Calls* c : parts) all.insert(all.end(), c->begin(), c->end());
+    for (const Calls& c : parts) all.insert(all.end(), c.begin(), c.end());
     return all;
   };
-  EXPECT_EQ(period_trace("AUS"), joined({&period1_aus, &period2_aus}));
-  EXPECT_EQ(period_trace("US"), joined({&period1_us, &period2_us}));
-  EXPECT_EQ(period_trace("us"), joined({&period1_us, &period2_us}));
-  EXPECT_EQ(period_trace("UK"), joined({&period1_uk, &period2_uk}));
+  const Calls aus = joined({opening, {"Calc_Opening_WriteBacks()", "Calc_VBA_Dep_Provision(1)",
+                                      "Calc_Transfer_Pricing_BS(1)"},
+                            pl2, ppe2, bs2_aus});
+  const Calls us = joined({opening, opening_us,
+                           {"Calc_Opening_WriteBacks()", "Calc_AT_SHEquity_US(1)", "Calc_VBA_Dep_Provision(1)"},
+                           bs1_us, pl2, pl2_us, {"Calc_AT_SHEquity_US(2)"}, ppe2, bs2_us});
+  // "UK" gets the US rows and the US balance-sheet steps but none of the
+  // steps that exist only for "US".
+  const Calls uk = joined(
+      {opening, {"Calc_Opening_WriteBacks()", "Calc_VBA_Dep_Provision(1)"}, bs1_us, pl2, ppe2, bs2_us});
+  EXPECT_EQ(period_trace("AUS"), aus);
+  EXPECT_EQ(period_trace("US"), us);
+  EXPECT_EQ(period_trace("us"), us);
+  EXPECT_EQ(period_trace("UK"), uk);
 }
 
 TEST(CalculateAdjustments, SalesRows) {
@@ -341,7 +358,7 @@ TEST(RecalculateAnalysis, RebuildsTheTableAndStoresTheSeriesByTheFlag) {
 }
 
 TEST(Chain, RunsItsStepsInOrderForNumYrs) {
-  auto s = make_empty_company("AUS", 1);
+  auto s = make_empty_company("US", 2);
   // The analysis runs between the value-based balance sheet and the
   // valuation: its spacers are set by then.
   std::vector<std::string> analysed;
@@ -350,11 +367,15 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   });
   RecordingBusyCursor cursor;
   Run_Recalculation_Chain(*s);
-  // The trail's last step of period 1, then the rest of the chain.
-  const auto trail_end = std::find(recorder.calls.begin(), recorder.calls.end(), "Calc_BS_Adjustments(1)");
+  // The trail's last step of the last period, then the value-based P&L and
+  // balance sheet over NumYrs periods, then the valuation.
+  const auto trail_end = std::find(recorder.calls.begin(), recorder.calls.end(), "Calc_Transfer_Pricing_BS(2)");
   ASSERT_NE(trail_end, recorder.calls.end());
   Calls after_trail(trail_end + 1, recorder.calls.end());
-  EXPECT_EQ(after_trail, (Calls{"Calculate_VBA_PL(1)", "Calculate_VBA_BS(1)", "Load_Valuation_Details(1)",
+  EXPECT_EQ(after_trail, (Calls{"Calc_VBAPL_Sales_US(2)", "Calc_VBAPL_OthInc_US(2)", "Calc_VBAPL_COS_US(2)",
+                                "Calc_VBAPL_VarExp_US(2)", "Calc_VBAPL_FixExp_US(2)", "Calc_VBAPL_OthExp_US(2)",
+                                "Calc_VBAPL_NonOpExp_US(2)", "Calc_VBA_RetEarnings_US(1)",
+                                "Calc_VBA_RetEarnings_US(2)", "Load_Valuation_Details(2)",
                                 "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
   EXPECT_EQ(analysed, (Calls{"Load_Valuation_Details", "Calc_Projected_Periods", "Calc_Valuation_Results"}));
 
@@ -371,7 +392,7 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   Initialise_Arrays(*s);
   Run_Analysis_Chain(*s);
   EXPECT_EQ(recorder.calls,
-            (Calls{"Load_Valuation_Details(1)", "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
+            (Calls{"Load_Valuation_Details(2)", "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
   EXPECT_EQ(analysed.size(), 3u);
   EXPECT_EQ(cursor.depth, 0);
   EXPECT_GE(cursor.pushes, 3);
@@ -389,6 +410,8 @@ TEST(CommandBoundary, ReportsTheErrorAndKeepsTheInputs) {
   };
   const Case cases[] = {
       {"bad P&L cell", [](AppState& s) { s.engine.StatPLArr(136, 3) = Cell("12a"); }, 13, "Type mismatch"},
+      // Cash, read first by the debt of the value-based balance sheet.
+      {"bad balance-sheet cell", [](AppState& s) { s.engine.BSArr(12, 3) = Cell("x"); }, 13, "Type mismatch"},
       {"sum past 32 bits",
        [](AppState& s) {
          s.engine.StatPLArr(136, 2) = Cell(int32_t{2147483647});

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "period_cells.h"
+
 namespace qv {
 namespace {
 
@@ -42,11 +44,25 @@ void Calc_AT_UnrealRealLoss_US(AppState& state, int16_t p) { report(state, "Calc
 void Calc_AT_DiscontOper_US(AppState& state, int16_t p) { report(state, "Calc_AT_DiscontOper_US", {p}); }
 void Calc_AT_SHEquity_US(AppState& state, int16_t p) { report(state, "Calc_AT_SHEquity_US", {p}); }
 int32_t Calc_AT_FixExp_Other(AppState& state, int16_t p) { return report(state, "Calc_AT_FixExp_Other", {p}); }
-void Calc_PPE_Adjustments(AppState& state, int16_t p) { report(state, "Calc_PPE_Adjustments", {p}); }
-void Calc_BS_Adjustments(AppState& state, int16_t p) { report(state, "Calc_BS_Adjustments", {p}); }
 
-void Calculate_VBA_PL(AppState& state, int16_t n) { report(state, "Calculate_VBA_PL", {n}); }
-void Calculate_VBA_BS(AppState& state, int16_t n) { report(state, "Calculate_VBA_BS", {n}); }
+void Calc_VBA_Dep_Provision(AppState& state, int32_t& vba_provision, int32_t& stat_provision, int16_t p) {
+  vba_provision = report(state, "Calc_VBA_Dep_Provision", {p});
+  stat_provision = PeriodCells(state, p).S(uses_aus_rows(state.company) ? 71 : 66);
+}
+void Calc_AT_CurrAssets_US(AppState& state, int16_t p) { report(state, "Calc_AT_CurrAssets_US", {p}); }
+void Calc_AT_PoolInt_ReOrg_US(AppState& state, int16_t p) { report(state, "Calc_AT_PoolInt_ReOrg_US", {p}); }
+void Calc_AT_NetInvGain_US(AppState& state, int16_t p) { report(state, "Calc_AT_NetInvGain_US", {p}); }
+int32_t Calc_AT_OthInvest_US(AppState& state, int16_t p) { return report(state, "Calc_AT_OthInvest_US", {p}); }
+void Calc_Transfer_Pricing_BS(AppState& state, int16_t p) { report(state, "Calc_Transfer_Pricing_BS", {p}); }
+
+void Calc_VBAPL_Sales_US(AppState& state, int16_t p) { report(state, "Calc_VBAPL_Sales_US", {p}); }
+void Calc_VBAPL_OthInc_US(AppState& state, int16_t p) { report(state, "Calc_VBAPL_OthInc_US", {p}); }
+int32_t Calc_VBAPL_COS_US(AppState& state, int16_t p) { return report(state, "Calc_VBAPL_COS_US", {p}); }
+int32_t Calc_VBAPL_VarExp_US(AppState& state, int16_t p) { return report(state, "Calc_VBAPL_VarExp_US", {p}); }
+int32_t Calc_VBAPL_FixExp_US(AppState& state, int16_t p) { return report(state, "Calc_VBAPL_FixExp_US", {p}); }
+int32_t Calc_VBAPL_OthExp_US(AppState& state, int16_t p) { return report(state, "Calc_VBAPL_OthExp_US", {p}); }
+void Calc_VBAPL_NonOpExp_US(AppState& state, int16_t p) { report(state, "Calc_VBAPL_NonOpExp_US", {p}); }
+int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) { return report(state, "Calc_VBA_RetEarnings_US", {p}); }
 
 void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_col, int16_t last_col,
                            VbBool reset) {

@@ -36,12 +36,28 @@ void Calc_AT_UnrealRealLoss_US(AppState& state, int16_t p);
 void Calc_AT_DiscontOper_US(AppState& state, int16_t p);
 void Calc_AT_SHEquity_US(AppState& state, int16_t p);
 int32_t Calc_AT_FixExp_Other(AppState& state, int16_t p);
-void Calc_PPE_Adjustments(AppState& state, int16_t p);
-void Calc_BS_Adjustments(AppState& state, int16_t p);
 
-// Value-based P&L and balance sheet.
-void Calculate_VBA_PL(AppState& state, int16_t n);
-void Calculate_VBA_BS(AppState& state, int16_t n);
+// Steps run by the property, plant and equipment and the balance-sheet steps.
+// The depreciation provision's statutory amount is the period's statutory
+// provision for depreciation (BSArr 71 / 66), as the step gives it; its
+// value-based amount is the observer's answer.
+void Calc_VBA_Dep_Provision(AppState& state, int32_t& vba_provision, int32_t& stat_provision, int16_t p);
+void Calc_AT_CurrAssets_US(AppState& state, int16_t p);
+void Calc_AT_PoolInt_ReOrg_US(AppState& state, int16_t p);
+void Calc_AT_NetInvGain_US(AppState& state, int16_t p);
+int32_t Calc_AT_OthInvest_US(AppState& state, int16_t p);
+void Calc_Transfer_Pricing_BS(AppState& state, int16_t p);
+
+// US detail schedules of the value-based P&L and the retained earnings of the
+// value-based balance sheet.
+void Calc_VBAPL_Sales_US(AppState& state, int16_t p);
+void Calc_VBAPL_OthInc_US(AppState& state, int16_t p);
+int32_t Calc_VBAPL_COS_US(AppState& state, int16_t p);
+int32_t Calc_VBAPL_VarExp_US(AppState& state, int16_t p);
+int32_t Calc_VBAPL_FixExp_US(AppState& state, int16_t p);
+int32_t Calc_VBAPL_OthExp_US(AppState& state, int16_t p);
+void Calc_VBAPL_NonOpExp_US(AppState& state, int16_t p);
+int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p);
 
 // Valuation.
 void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_col, int16_t last_col,
