@@ -14,6 +14,13 @@ int32_t sum_of(std::initializer_list<RowAmount> rows) {
   return total;
 }
 
+// Writes the rows and returns their sum (checked before anything is written).
+int32_t put_summed(StatementCells& c, std::initializer_list<RowAmount> rows) {
+  const int32_t total = sum_of(rows);
+  c.put(rows);
+  return total;
+}
+
 // An empty Australian period: no operating profit after tax, no liabilities,
 // no net assets and no issued capital.
 bool empty_period_aus(const StatementCells& c) {
@@ -117,36 +124,42 @@ void Calc_VBABS_SE(AppState& state, int16_t p) {
 
 void Calc_VBABS_ShortTermDebt(AppState& state, int32_t& Total, int16_t p) {
   StatementCells c = bs_column(state, p);
-  if (c.aus()) {
-    const std::initializer_list<RowAmount> rows = {{84, c.AT(363)}, {85, c.S(92)}, {86, c.S(93)}, {87, c.S(94)},
-                                                   {88, c.S(95)},   {89, c.S(96)}, {90, c.S(97)}};
-    Total = sum_of(rows);
-    c.put(rows);
-  } else {
-    const std::initializer_list<RowAmount> rows = {{113, c.AT(555)}, {114, c.S(91)}, {115, c.S(92)}, {116, c.S(93)},
-                                                   {117, c.S(94)},   {118, c.S(95)}, {119, c.S(96)}};
-    Total = sum_of(rows);
-    c.put(rows);
-  }
+  // The overdraft is the trail's net bank overdraft.
+  Total = c.aus() ? put_summed(c, {{84, c.AT(363)},
+                                   {85, c.S(92)},
+                                   {86, c.S(93)},
+                                   {87, c.S(94)},
+                                   {88, c.S(95)},
+                                   {89, c.S(96)},
+                                   {90, c.S(97)}})
+                  : put_summed(c, {{113, c.AT(555)},
+                                   {114, c.S(91)},
+                                   {115, c.S(92)},
+                                   {116, c.S(93)},
+                                   {117, c.S(94)},
+                                   {118, c.S(95)},
+                                   {119, c.S(96)}});
 }
 
 void Calc_VBABS_LongTermDebt(AppState& state, int32_t& Total, int16_t p) {
   StatementCells c = bs_column(state, p);
-  // The present value of the operating leases is the trail's (AUS row 334,
-  // US row 627).
-  if (c.aus()) {
-    const std::initializer_list<RowAmount> rows = {{93, c.S(117)}, {94, c.S(118)}, {95, c.S(119)},
-                                                   {96, c.S(120)}, {97, c.S(121)}, {98, c.S(122)},
-                                                   {99, c.S(123)}, {100, c.AT(334)}};
-    Total = sum_of(rows);
-    c.put(rows);
-  } else {
-    const std::initializer_list<RowAmount> rows = {{122, c.S(122)}, {123, c.S(123)}, {124, c.S(124)},
-                                                   {125, c.S(125)}, {126, c.S(126)}, {127, c.S(127)},
-                                                   {128, c.S(128)}, {129, c.AT(627)}};
-    Total = sum_of(rows);
-    c.put(rows);
-  }
+  // The present value of the operating leases is the trail's.
+  Total = c.aus() ? put_summed(c, {{93, c.S(117)},
+                                   {94, c.S(118)},
+                                   {95, c.S(119)},
+                                   {96, c.S(120)},
+                                   {97, c.S(121)},
+                                   {98, c.S(122)},
+                                   {99, c.S(123)},
+                                   {100, c.AT(334)}})
+                  : put_summed(c, {{122, c.S(122)},
+                                   {123, c.S(123)},
+                                   {124, c.S(124)},
+                                   {125, c.S(125)},
+                                   {126, c.S(126)},
+                                   {127, c.S(127)},
+                                   {128, c.S(128)},
+                                   {129, c.AT(627)}});
 }
 
 void Calc_VBABS_Debt(AppState& state, int16_t p) {

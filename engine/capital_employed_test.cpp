@@ -17,6 +17,7 @@ namespace qv {
 namespace {
 
 using testing::amount;
+using testing::InputLine;
 using testing::make_empty_company;
 using testing::make_full_company;
 using testing::rows_hold;
@@ -24,15 +25,7 @@ using testing::StandInRecorder;
 
 void set(Table& t, int row, int p, int32_t v) { t(row, p) = Cell(v); }
 
-// One input cell of period 1 and the capital line it lands on.
-struct Line {
-  char table;  // 'B' BSArr, 'T' AuditArr, 'E' ChangeEqtyArr, 'P' VBAPL_Arr
-  int cell;
-  int row;
-  int sign;
-};
-
-const Line kAusLines[] = {
+const InputLine kAusLines[] = {
     {'B', 143, 56, 1},  {'B', 144, 57, 1},  {'B', 145, 59, 1},  {'B', 146, 60, 1},  {'T', 348, 61, 1},
     {'T', 341, 62, 1},  {'B', 149, 63, 1},  {'B', 90, 64, 1},   {'B', 8, 64, -1},   {'B', 60, 65, -1},
     {'B', 80, 66, -1},  {'B', 116, 67, 1},  {'P', 45, 68, 1},   {'B', 153, 72, 1},  {'B', 77, 77, -1},
@@ -44,7 +37,7 @@ const Line kAusLines[] = {
     {'B', 78, 113, -1}, {'T', 353, 114, 1},
 };
 
-const Line kUsLines[] = {
+const InputLine kUsLines[] = {
     {'E', 1, 70, 1},    {'E', 2, 71, 1},    {'E', 3, 72, 1},    {'T', 233, 73, 1},  {'E', 10, 74, 1},
     {'T', 224, 75, 1},  {'T', 343, 89, 1},  {'B', 89, 90, 1},   {'B', 121, 91, 1},  {'T', 632, 92, 1},
     {'T', 350, 97, 1},  {'T', 355, 99, 1},  {'B', 8, 100, 1},   {'B', 74, 101, 1},  {'B', 54, 102, 1},
@@ -56,26 +49,13 @@ const Line kUsLines[] = {
     {'B', 136, 159, 1}, {'B', 29, 165, -1}, {'T', 460, 168, 1}, {'B', 71, 169, -1},
 };
 
-Table& source(EngineState& e, char table) {
-  switch (table) {
-    case 'B': return e.BSArr;
-    case 'T': return e.AuditArr;
-    case 'E': return e.ChangeEqtyArr;
-    default: return e.VBAPL_Arr;
-  }
-}
-
 // Each input alone, every switch off: the line it lands on.
 TEST(CapitalEmployed, Lines) {
   for (const std::string country : {"AUS", "US"}) {
     auto s = make_empty_company(country, 1);
-    EngineState& e = s->engine;
-    for (const Line& l : country == "AUS" ? std::span<const Line>(kAusLines) : std::span<const Line>(kUsLines)) {
-      source(e, l.table)(l.cell, 1) = Cell(int32_t{7});
-      Calculate_VBA_BS(*s, 1);
-      EXPECT_EQ(amount(e.VBABS_Arr, l.row, 1), 7 * l.sign) << country << " " << l.table << l.cell;
-      source(e, l.table)(l.cell, 1) = Cell(int32_t{0});
-    }
+    const std::span<const InputLine> lines = country == "AUS" ? std::span<const InputLine>(kAusLines)
+                                                              : std::span<const InputLine>(kUsLines);
+    testing::expect_lines(*s, s->engine.VBABS_Arr, lines, [&] { Calculate_VBA_BS(*s, 1); });
   }
 }
 
@@ -227,7 +207,8 @@ TEST(CapitalEmployed, AustralianEmptyPeriod) {
     set(e.BSArr, 149, 1, 80);  // other reserves
     set(e.VBAPL_Arr, 45, 1, 300);
     Calculate_VBA_BS(*s, 1);
-    EXPECT_TRUE(rows_hold(e.VBABS_Arr, 1, {{68, 300}, {63, c.empty ? 80 - 300 : 80}, {70, c.issued + (c.empty ? 80 : 380)}}))
+    const int32_t reserves = c.empty ? 80 - 300 : 80;
+    EXPECT_TRUE(rows_hold(e.VBABS_Arr, 1, {{68, 300}, {63, reserves}, {70, c.issued + reserves + 300}}))
         << c.profit << " " << c.tax << " " << c.liabilities << " " << c.net_assets << " " << c.issued;
   }
 }

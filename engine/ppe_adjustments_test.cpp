@@ -41,7 +41,10 @@ TEST(PPEAdjustments, NothingSwitchedOnLeavesTheStatutoryGross) {
     Calc_PPE_Adjustments(*s, kP);
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"Calc_VBA_Dep_Provision(2)"}));
     EXPECT_TRUE(rows_hold(e.AuditArr, kP,
-                          {{l.stat_row, 10000}, {l.vba_gross_row, 10000}, {l.stat_net_row, 6500}, {l.vba_net_row, 6800}}))
+                          {{l.stat_row, 10000},
+                           {l.vba_gross_row, 10000},
+                           {l.stat_net_row, 6500},
+                           {l.vba_net_row, 6800}}))
         << l.country;
     for (int row = l.stat_row + 1; row < l.vba_gross_row; ++row) {
       if (e.AuditArr(row, kP).is_number()) {

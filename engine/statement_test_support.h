@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 
+#include "app_state.h"
 #include "number_format.h"
 #include "table.h"
 
@@ -46,6 +48,39 @@ inline ::testing::AssertionResult rows_hold(const Table& t, int p, std::initiali
       return ::testing::AssertionFailure() << "row " << r.row << " holds " << got << ", expected " << r.value;
   }
   return ::testing::AssertionSuccess();
+}
+
+// One input cell of period 1 and the line of a value-based statement it
+// lands on, with its sign.
+struct InputLine {
+  char table;  // 'B' BSArr, 'T' AuditArr, 'E' ChangeEqtyArr, 'P' VBAPL_Arr
+  int cell;
+  int row;
+  int sign;
+};
+
+inline Table& input_table(EngineState& e, char table) {
+  switch (table) {
+    case 'B': return e.BSArr;
+    case 'T': return e.AuditArr;
+    case 'E': return e.ChangeEqtyArr;
+    default: return e.VBAPL_Arr;
+  }
+}
+
+// Each input alone (7, the others as they are) through `run`: `statement`
+// row of period 1 shows it.
+template <typename Run>
+void expect_lines(AppState& state, const Table& statement, std::span<const InputLine> lines, Run run) {
+  for (const InputLine& l : lines) {
+    Cell& cell = input_table(state.engine, l.table)(l.cell, 1);
+    const Cell before = cell;
+    cell = Cell(int32_t{7});
+    run();
+    EXPECT_EQ(amount(statement, l.row, 1), 7 * l.sign)
+        << state.company.CurrCountry << " " << l.table << l.cell << " -> " << l.row;
+    cell = before;
+  }
 }
 
 }  // namespace qv::testing

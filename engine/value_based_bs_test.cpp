@@ -17,21 +17,14 @@ namespace qv {
 namespace {
 
 using testing::amount;
+using testing::InputLine;
 using testing::make_empty_company;
 using testing::make_full_company;
 using testing::rows_hold;
 using Switch = int16_t AdjustmentSwitches::*;
 using S = AdjustmentSwitches;
 
-// One input cell of period 1 and the net-asset line it lands on.
-struct Line {
-  char table;  // 'B' BSArr, 'T' AuditArr
-  int cell;
-  int row;
-  int sign;
-};
-
-const Line kAusLines[] = {
+const InputLine kAusLines[] = {
     {'B', 5, 2, 1},     {'T', 369, 3, 1},   {'B', 14, 6, 1},    {'B', 15, 7, 1},    {'T', 218, 8, 1},
     {'B', 20, 8, -1},   {'B', 17, 9, 1},    {'T', 250, 10, 1},  {'T', 233, 11, 1},  {'B', 87, 16, 1},
     {'T', 375, 17, 1},  {'B', 89, 18, 1},   {'B', 101, 19, 1},  {'T', 301, 21, 1},  {'T', 307, 22, 1},
@@ -40,7 +33,7 @@ const Line kAusLines[] = {
     {'T', 320, 43, 1},  {'T', 326, 44, 1},  {'T', 332, 44, 1},  {'B', 133, 45, 1},
 };
 
-const Line kUsLines[] = {
+const InputLine kUsLines[] = {
     {'T', 360, 2, 1},   {'T', 364, 3, 1},   {'T', 372, 4, 1},   {'B', 16, 8, 1},    {'B', 17, 9, 1},
     {'T', 414, 10, 1},  {'T', 410, 10, -1}, {'B', 19, 11, 1},   {'T', 441, 13, 1},  {'B', 83, 19, 1},
     {'T', 559, 20, 1},  {'B', 88, 21, 1},   {'T', 546, 23, 1},  {'T', 550, 24, 1},  {'B', 100, 25, 1},
@@ -50,19 +43,13 @@ const Line kUsLines[] = {
     {'T', 610, 56, 1},  {'B', 135, 57, 1},  {'T', 625, 59, 1},
 };
 
-Table& source(EngineState& e, char table) { return table == 'B' ? e.BSArr : e.AuditArr; }
-
 // Each input alone, every switch off: the line it lands on.
 TEST(ValueBasedBS, NetAssetLines) {
   for (const std::string country : {"AUS", "US"}) {
     auto s = make_empty_company(country, 1);
-    EngineState& e = s->engine;
-    for (const Line& l : country == "AUS" ? std::span<const Line>(kAusLines) : std::span<const Line>(kUsLines)) {
-      source(e, l.table)(l.cell, 1) = Cell(int32_t{7});
-      Calculate_VBA_BS(*s, 1);
-      EXPECT_EQ(amount(e.VBABS_Arr, l.row, 1), 7 * l.sign) << country << " " << l.table << l.cell;
-      source(e, l.table)(l.cell, 1) = Cell(int32_t{0});
-    }
+    const std::span<const InputLine> lines = country == "AUS" ? std::span<const InputLine>(kAusLines)
+                                                              : std::span<const InputLine>(kUsLines);
+    testing::expect_lines(*s, s->engine.VBABS_Arr, lines, [&] { Calculate_VBA_BS(*s, 1); });
   }
 }
 

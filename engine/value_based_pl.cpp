@@ -8,6 +8,24 @@ namespace {
 
 StatementCells pl_column(AppState& state, int16_t p) { return StatementCells(state, state.engine.VBAPL_Arr, p); }
 
+// The steps from the income down to the profit after the non-operating
+// items, alike in both layouts.
+struct Cascade {
+  int32_t income, ebit, before_tax, after_tax, with_extraordinary, after_non_operating;
+};
+
+Cascade cascade(int32_t sales, int32_t other_income, int32_t expenses, int32_t interest, int32_t tax,
+                int32_t extraordinary, int32_t non_operating) {
+  Cascade r{};
+  r.income = add32(sales, other_income);
+  r.ebit = sub32(r.income, expenses);
+  r.before_tax = sub32(r.ebit, interest);
+  r.after_tax = sub32(r.before_tax, tax);
+  r.with_extraordinary = add32(r.after_tax, extraordinary);
+  r.after_non_operating = sub32(r.with_extraordinary, non_operating);
+  return r;
+}
+
 void Calc_VBAPL_Base_Period(AppState& state) {
   StatementCells c = pl_column(state, 1);
   // The trail's value-based closing retained income of the base year.
@@ -21,21 +39,16 @@ void Calc_VBAPL_Period_AUS(AppState& state, int16_t p) {
   StatementCells c = pl_column(state, p);
   const int32_t sales = c.AT(8);
   const int32_t other_income = c.AT(21);
-  const int32_t income = add32(sales, other_income);
-  const int32_t ebit = sub32(income, expenses);
   const int32_t interest = c.AT(94);
-  const int32_t before_tax = sub32(ebit, interest);
   const int32_t tax = c.AT(111);
-  const int32_t after_tax = sub32(before_tax, tax);
   const int32_t extraordinary = c.AT(100);
   const int32_t extraordinary_tax = c.AT(105);
   // The tax on the extraordinary items is added: a benefit is held negative.
   const int32_t extraordinary_net = add32(extraordinary, extraordinary_tax);
-  const int32_t operating_and_extraordinary = add32(after_tax, extraordinary_net);
   const int32_t non_operating = c.P(41);
-  const int32_t net_profit = sub32(operating_and_extraordinary, non_operating);
+  const Cascade r = cascade(sales, other_income, expenses, interest, tax, extraordinary_net, non_operating);
   const int32_t minority = c.P(76);
-  const int32_t after_minority = sub32(net_profit, minority);
+  const int32_t after_minority = sub32(r.after_non_operating, minority);
   // The previous period's bottom line opens the year.
   const int32_t opening = c.own_prev(45);
   const int32_t from_reserves = c.P(84);
@@ -45,18 +58,18 @@ void Calc_VBAPL_Period_AUS(AppState& state, int16_t p) {
   const int32_t closing = sub32(sub32(available, dividends), to_reserves);
   c.put({{1, sales},
          {2, other_income},
-         {4, income},
-         {16, ebit},
+         {4, r.income},
+         {16, r.ebit},
          {17, interest},
-         {19, before_tax},
+         {19, r.before_tax},
          {20, tax},
-         {22, after_tax},
+         {22, r.after_tax},
          {25, extraordinary},
          {26, extraordinary_tax},
          {28, extraordinary_net},
-         {31, operating_and_extraordinary},
+         {31, r.with_extraordinary},
          {32, non_operating},
-         {34, net_profit},
+         {34, r.after_non_operating},
          {35, minority},
          {37, after_minority},
          {38, opening},
@@ -76,34 +89,29 @@ void Calc_VBAPL_Period_US(AppState& state, int16_t p) {
   // Sales, other income and the non-operating total as the schedules left them.
   const int32_t sales = c.own(44);
   const int32_t other_income = c.own(51);
-  const int32_t income = add32(sales, other_income);
-  const int32_t ebit = sub32(income, expenses);
   const int32_t interest = c.AT(184);
-  const int32_t before_tax = sub32(ebit, interest);
   // The statutory income tax.
   const int32_t tax = c.P(152);
-  const int32_t after_tax = sub32(before_tax, tax);
   // Extraordinary and other extraordinary income (loss), each less its tax.
   const int32_t extraordinary = sub32(add32(sub32(c.AT(207), c.AT(211)), c.AT(215)), c.AT(219));
-  const int32_t operating_and_extraordinary = add32(after_tax, extraordinary);
   const int32_t non_operating = c.own(116);
-  const int32_t net_income = sub32(operating_and_extraordinary, non_operating);
+  const Cascade r = cascade(sales, other_income, expenses, interest, tax, extraordinary, non_operating);
   const int32_t preferred = c.P(204);
   const int32_t minority = c.P(205);
-  const int32_t to_common = sub32(sub32(net_income, preferred), minority);
+  const int32_t to_common = sub32(sub32(r.after_non_operating, preferred), minority);
   c.put({{1, sales},
          {2, other_income},
-         {4, income},
+         {4, r.income},
          {12, expenses},
-         {14, ebit},
+         {14, r.ebit},
          {15, interest},
-         {17, before_tax},
+         {17, r.before_tax},
          {18, tax},
-         {20, after_tax},
+         {20, r.after_tax},
          {21, extraordinary},
-         {23, operating_and_extraordinary},
+         {23, r.with_extraordinary},
          {24, non_operating},
-         {26, net_income},
+         {26, r.after_non_operating},
          {27, preferred},
          {28, minority},
          {30, to_common}});
