@@ -4,6 +4,7 @@
 
 #include "analysis.h"
 #include "asset_records.h"
+#include "bs_adjustments.h"
 #include "busy_cursor.h"
 #include "capital_schedules.h"
 #include "carried_forward.h"
@@ -12,11 +13,14 @@
 #include "opening_writebacks.h"
 #include "period_cells.h"
 #include "pl_adjustments.h"
+#include "ppe_adjustments.h"
 #include "prompter.h"
 #include "recalc_stand_ins.h"
 #include "trail_period_steps.h"
 #include "us_balance_steps.h"
 #include "us_expense_steps.h"
+#include "value_based_bs.h"
+#include "value_based_pl.h"
 #include "working_totals.h"
 
 namespace qv {

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis.h"
@@ -23,6 +22,7 @@ namespace {
 using testing::error_of;
 using testing::make_empty_company;
 using testing::make_full_company;
+using testing::OrderedStep;
 using testing::RecordingBusyCursor;
 using testing::same_table;
 using testing::StandInRecorder;
@@ -36,84 +36,174 @@ struct RowValue {
 };
 
 
-// The built steps are seen by the first trail row each writes in its period.
-struct BuiltStep {
-  const char* name;
-  int period;
-  int aus_row, us_row;  // 0: not in that layout
-};
-const BuiltStep kBuiltSteps[] = {
-    {"[CL provisions]", 1, 132, 283},          {"[NCL provisions]", 1, 133, 284},
-    {"[amortisation provisions]", 1, 123, 274}, {"[pension items]", 1, 0, 239},
-    {"[gains and losses]", 1, 0, 257},         {"[write-backs]", 1, 128, 279},
-    {"[equity]", 1, 0, 222},                   {"[sales rows]", 2, 1, 1},
-    {"[other income]", 2, 11, 165},            {"[cost of goods sold]", 2, 24, 11},
-    {"[other expenses]", 2, 70, 115},          {"[interest]", 2, 87, 180},
-    {"[extraordinary items]", 2, 97, 205},     {"[variable expenses other]", 2, 0, 31},
-    {"[pension costs]", 2, 0, 93},             {"[deferred compensation]", 2, 0, 101},
-    {"[losses]", 2, 0, 128},                   {"[discontinued operations]", 2, 0, 188},
-    {"[equity]", 2, 0, 222},                   {"[other fixed expenses]", 2, 51, 61},
-    {"[fixed expenses]", 2, 39, 45},
-};
+// The steps of Calculate_Adjustments(2), each known by the first trail row
+// it writes in its period and an input it reads before any later step has
+// run (with the switch that read needs); entries without a row are the reads
+// a step makes before it calls another one.
+using S = AdjustmentSwitches;
+constexpr auto kPL = &EngineState::StatPLArr;
+constexpr auto kBS = &EngineState::BSArr;
+constexpr auto kEquity = &EngineState::ChangeEqtyArr;
 
-// Calculate_Adjustments(2) on an empty company of that code: the stand-in
-// calls, with the built steps shown where they have written their rows by
-// the next stand-in call (steps seen at the same call in the order above).
-Calls period_trace(const std::string& country) {
-  auto s = make_empty_company(country, 2);
-  const bool aus = uses_aus_rows(s->company);
-  for (const BuiltStep& b : kBuiltSteps) {
-    const int row = aus ? b.aus_row : b.us_row;
-    if (row != 0) s->engine.AuditArr(row, b.period) = Cell("unwritten");
-  }
-  Calls trace;
-  std::vector<bool> seen(std::size(kBuiltSteps), false);
-  StandInRecorder recorder([&](const StandInCall&, AppState& st) {
-    const std::string made = recorder.calls.back();
-    recorder.calls.pop_back();
-    for (size_t i = 0; i < std::size(kBuiltSteps); ++i) {
-      const BuiltStep& b = kBuiltSteps[i];
-      const int row = aus ? b.aus_row : b.us_row;
-      if (row == 0 || seen[i] || st.engine.AuditArr(row, b.period) == Cell("unwritten")) continue;
-      seen[i] = true;
-      trace.push_back(b.name);
-    }
-    trace.push_back(made);
-  });
-  Calculate_Adjustments(*s, 2);
-  return trace;
+using Steps = std::vector<OrderedStep>;
+
+// The steps of a block run in period p.
+Steps in_period(int16_t p, Steps steps) {
+  for (OrderedStep& step : steps) step.period = p;
+  return steps;
 }
 
-TEST(CalculateAdjustments, StepOrderByCountry) {
-  const Calls period1_aus = {"[CL provisions]", "[NCL provisions]", "[amortisation provisions]", "[write-backs]",
-                             "Calc_PPE_Adjustments(1)", "Calc_BS_Adjustments(1)"};
-  const Calls period1_us = {"[CL provisions]",         "[NCL provisions]",     "[amortisation provisions]",
-                            "[pension items]",         "[gains and losses]",   "[write-backs]",
-                            "[equity]",                "Calc_PPE_Adjustments(1)", "Calc_BS_Adjustments(1)"};
-  const Calls period2_aus = {"[sales rows]",         "[other income]",          "[cost of goods sold]",
-                             "[other expenses]",     "[interest]",              "[extraordinary items]",
-                             "Calc_PPE_Adjustments(2)", "[other fixed expenses]", "[fixed expenses]",
-                             "Calc_BS_Adjustments(2)"};
-  const Calls period2_us = {"[sales rows]",          "[other income]",           "[cost of goods sold]",
-                            "[other expenses]",      "[interest]",               "[extraordinary items]",
-                            "[variable expenses other]", "[pension costs]",      "[deferred compensation]",
-                            "[losses]",              "[discontinued operations]", "[equity]",
-                            "Calc_PPE_Adjustments(2)", "[other fixed expenses]", "[fixed expenses]",
-                            "Calc_BS_Adjustments(2)"};
-  // "UK" gets the US rows but none of the US-only steps.
-  const Calls period1_uk = {"[CL provisions]", "[NCL provisions]", "[amortisation provisions]", "[write-backs]",
-                            "Calc_PPE_Adjustments(1)", "Calc_BS_Adjustments(1)"};
-  const Calls period2_uk = period2_aus;
+Steps joined(std::initializer_list<Steps> blocks) {
+  Steps all;
+  for (const Steps& b : blocks) all.insert(all.end(), b.begin(), b.end());
+  return all;
+}
 
-  auto joined = [](std::initializer_list<const Calls*> parts) {
-    Calls all;
-    for (const Calls* c : parts) all.insert(all.end(), c->begin(), c->end());
-    return all;
-  };
-  EXPECT_EQ(period_trace("AUS"), joined({&period1_aus, &period2_aus}));
-  EXPECT_EQ(period_trace("US"), joined({&period1_us, &period2_us}));
-  EXPECT_EQ(period_trace("us"), joined({&period1_us, &period2_us}));
-  EXPECT_EQ(period_trace("UK"), joined({&period1_uk, &period2_uk}));
+// The property rows read the statutory gross first, then have the
+// depreciation provision step write its rows.
+const Steps kAusProperty = {
+    {"[property reads]", 0, kBS, 70},
+    {"[depreciation provision]", 198, kBS, 71},
+    {"[property, plant and equipment]", 170},
+};
+const Steps kAusBalanceSheet = {
+    {"[current assets]", 215, kBS, 16},          {"[non-current assets]", 253, kBS, 33},
+    {"[current liabilities]", 298, kBS, 103},    {"[non-current liabilities]", 317, kBS, 126},
+    {"[reserves]", 338, kBS, 148},               {"[transfer pricing]", 359, kBS, 91},
+};
+const Steps kAusTrail = joined({
+    {
+        {"[opening reads]", 0, kPL, 92},
+        {"[CL provisions]", 132, kBS, 103, &S::Prov_Empl_CL},
+        {"[NCL provisions]", 133, kBS, 126, &S::Prov_Empl_NCL},
+        {"[amortisation provisions]", 123, kBS, 31, &S::Prov_Amort},
+        {"[opening reads after the provisions]", 0, kBS, 3, &S::Prov_DDebts},
+        {"[write-backs]", 128, kBS, 11, &S::DefExp},
+        {"[opening rows]", 114},
+    },
+    kAusProperty,
+    kAusBalanceSheet,
+    in_period(2,
+              {
+                  {"[sales rows]", 1, kPL, 3},
+                  {"[other income]", 11, kPL, 13},
+                  {"[cost of goods sold]", 24, kPL, 23},
+                  {"[other expenses]", 70, kPL, 58},
+                  {"[interest]", 87, kPL, 33},
+                  {"[extraordinary items]", 97, kPL, 69},
+              }),
+    in_period(2, kAusProperty),
+    in_period(2,
+              {
+                  {"[fixed expense reads]", 0, kPL, 62},
+                  {"[other fixed expenses]", 51, kBS, 11, &S::DefExp},
+                  {"[fixed expenses]", 39},
+              }),
+    in_period(2, kAusBalanceSheet),
+});
+
+// Steps that run for "US" only (any letter case) are marked "US only".
+const Steps kUsProperty = {
+    {"[property reads]", 0, kBS, 65},
+    {"[depreciation provision]", 527, kBS, 66},
+    {"[property, plant and equipment]", 500},
+};
+// The US non-current assets read their cells, have the other-investments
+// step write its rows, then write their own.
+const Steps kUsBalanceSheet = {
+    {"[current assets US]", 358, kBS, 4},         {"[other current assets US]", 417, kBS, 26},
+    {"[pooling of interest]", 317, kEquity, 21},  {"[net investment gains]", 327, kEquity, 27},
+    {"[non-current asset reads]", 0, kBS, 36},    {"[other investments]", 476, kBS, 59},
+    {"[non-current assets]", 445},                {"[current liabilities]", 544, kBS, 85},
+    {"[non-current liabilities]", 608, kBS, 133}, {"[reserves]", 630},  // reads a working total only
+    {"[transfer pricing]", 552, kBS, 90},
+};
+const Steps kUsTrail = joined({
+    {
+        {"[opening reads]", 0, kEquity, 19},
+        {"[CL provisions]", 283, kBS, 103, &S::Prov_Empl_CL},
+        {"[NCL provisions]", 284, kBS, 133, &S::Prov_Empl_NCL},
+        {"[amortisation provisions]", 274, kBS, 35, &S::Prov_Amort},
+        {"[pension items] US only", 239, kBS, 190, &S::PrepaidPension},
+        {"[gains and losses] US only", 257},  // reads working totals only
+        {"[opening reads after the provisions]", 0, kBS, 3, &S::Prov_DDebts},
+        {"[write-backs]", 279, kBS, 11, &S::DefExp},
+        {"[opening rows]", 236},
+        {"[equity] US only", 222, kEquity, 11},
+    },
+    kUsProperty,
+    kUsBalanceSheet,
+    in_period(2,
+              {
+                  {"[sales rows]", 1, kPL, 5},
+                  {"[other income]", 165, kPL, 136},
+                  {"[cost of goods sold]", 11, kPL, 22},
+                  {"[other expenses]", 115, kPL, 92},
+                  {"[interest]", 180, kPL, 149},
+                  {"[extraordinary items]", 205, kPL, 186},
+                  {"[variable expenses other] US only", 31, kPL, 43},
+                  {"[pension costs] US only", 93, kPL, 74},
+                  {"[deferred compensation] US only", 101, kPL, 77},
+                  {"[losses] US only", 128, kPL, 104},
+                  {"[discontinued operations] US only", 188, kPL, 166},
+                  {"[equity] US only", 222, kEquity, 11},
+              }),
+    in_period(2, kUsProperty),
+    in_period(2,
+              {
+                  {"[fixed expense reads]", 0, kPL, 54},
+                  {"[other fixed expenses]", 61, kBS, 11, &S::DefExp},
+                  {"[fixed expenses]", 45},
+              }),
+    in_period(2, kUsBalanceSheet),
+});
+
+bool us_only(const OrderedStep& step) { return std::string_view(step.name).ends_with(" US only"); }
+
+// The depreciation provision runs before the property rows, which come
+// before the fixed expenses: they read the change of the depreciation
+// balance it writes (US row 530). The balance-sheet steps end each period,
+// the transfer-pricing step last.
+TEST(CalculateAdjustments, StepOrderByCountry) {
+  auto run = [](AppState& s) { Calculate_Adjustments(s, 2); };
+  auto company = [](const std::string& country) { return [country] { return make_empty_company(country, 2); }; };
+  testing::expect_step_order(company("AUS"), &EngineState::AuditArr, kAusTrail, run, "AUS");
+  testing::expect_step_order(company("US"), &EngineState::AuditArr, kUsTrail, run, "US");
+  std::vector<std::string> us_names;
+  for (const OrderedStep& step : kUsTrail)
+    if (step.mark_row) us_names.emplace_back(step.name);
+  auto lower = make_empty_company("us", 2);
+  EXPECT_EQ(testing::steps_run(*lower, &EngineState::AuditArr, kUsTrail, run), us_names);
+
+  // "UK" gets the US rows and the steps for any code but "AUS", but none of
+  // the steps that exist only for "US".
+  Steps uk;
+  std::vector<std::string> uk_names;
+  for (const OrderedStep& step : kUsTrail) {
+    if (us_only(step)) continue;
+    uk.push_back(step);
+    if (step.mark_row) uk_names.emplace_back(step.name);
+  }
+  testing::expect_step_order(company("UK"), &EngineState::AuditArr, uk, run, "UK");
+  auto s = make_empty_company("UK", 2);
+  EXPECT_EQ(testing::steps_run(*s, &EngineState::AuditArr, kUsTrail, run), uk_names);
+}
+
+// The fixed expenses of a period read the change of the depreciation balance
+// (US row 530) that the provision step of the same period has written.
+TEST(CalculateAdjustments, FixedExpensesReadTheDepreciationBalanceOfTheirPeriod) {
+  for (const std::string country : {"US", "UK"}) {
+    auto s = make_empty_company(country, 2);
+    EngineState& e = s->engine;
+    e.Switches.DepExp_OC = e.Switches.ProvDep = 1;
+    e.BSArr(66, 1) = Cell(int32_t{100});  // the provision for depreciation
+    e.BSArr(66, 2) = Cell(int32_t{250});
+    e.AuditArr(530, 2) = Cell("x");  // read before the provision step wrote it, it would stop the run
+    Calculate_Adjustments(*s, 2);
+    EXPECT_EQ(at(e.AuditArr, 530, 1), -100) << country;
+    EXPECT_EQ(at(e.AuditArr, 530, 2), -250) << country;
+    EXPECT_EQ(at(e.AuditArr, 72, 2), -150) << country;
+  }
 }
 
 TEST(CalculateAdjustments, SalesRows) {
@@ -257,11 +347,8 @@ TEST(CalculateAdjustments, ColumnsItDoesNotReachStayAsTheyWere) {
   Table& trail = s->engine.AuditArr;
   trail.fill(Cell("old"));
   const Table untouched = trail;
-  // The property step writes the balance of depreciation (row 530) that the
-  // fixed expenses of the next period read.
-  StandInRecorder recorder([](const StandInCall& call, AppState& st) {
-    if (call.procedure == "Calc_PPE_Adjustments") st.engine.AuditArr(530, call.args[0]) = Cell(int32_t{0});
-  });
+  // The fixed expenses read the balance of depreciation (row 530) of their
+  // period and the one before, which the provision step has written by then.
 
   Calculate_Adjustments(*s, 0);
   EXPECT_TRUE(same_table(trail, untouched));
@@ -360,7 +447,20 @@ TEST(RecalculateAnalysis, RebuildsTheTableAndStoresTheSeriesByTheFlag) {
 }
 
 TEST(Chain, RunsItsStepsInOrderForNumYrs) {
-  auto s = make_empty_company("AUS", 1);
+  auto s = make_empty_company("US", 2);
+  EngineState& e = s->engine;
+  // Cells that one step writes and a later one reads hold text that is no
+  // number, so a step run before the one it depends on would stop the
+  // chain: the trail's closing retained earnings of period 1 (read by the
+  // value-based P&L and balance sheet), the value-based net income (read by
+  // the retained earnings of the balance sheet) and the total net assets
+  // (read by the analysis). Columns above NumYrs are neither read nor written.
+  e.AuditArr(314, 1) = Cell("x");
+  e.VBAPL_Arr(30, 2) = Cell("x");
+  e.VBABS_Arr(65, 2) = Cell("x");
+  for (Table* t : {&e.AuditArr, &e.VBAPL_Arr, &e.VBABS_Arr})
+    for (int row = 1; row <= t->rows(); ++row) (*t)(row, 3) = Cell("x");
+  const Table trail = e.AuditArr, pl = e.VBAPL_Arr, bs = e.VBABS_Arr;
   // The analysis runs between the value-based balance sheet and the
   // valuation: its spacers are set by then.
   std::vector<std::string> analysed;
@@ -368,14 +468,16 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
     if (st.engine.Analysis.GraphDataRec(2, 1) == Cell(" ")) analysed.emplace_back(call.procedure);
   });
   RecordingBusyCursor cursor;
-  Run_Recalculation_Chain(*s);
-  // The trail's last step of period 1, then the rest of the chain.
-  const auto trail_end = std::find(recorder.calls.begin(), recorder.calls.end(), "Calc_BS_Adjustments(1)");
-  ASSERT_NE(trail_end, recorder.calls.end());
-  Calls after_trail(trail_end + 1, recorder.calls.end());
-  EXPECT_EQ(after_trail, (Calls{"Calculate_VBA_PL(1)", "Calculate_VBA_BS(1)", "Load_Valuation_Details(1)",
-                                "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
+  EXPECT_EQ(error_of([&] { Run_Recalculation_Chain(*s); }), 0);
+  EXPECT_EQ(recorder.calls,
+            (Calls{"Load_Valuation_Details(2)", "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
   EXPECT_EQ(analysed, (Calls{"Load_Valuation_Details", "Calc_Projected_Periods", "Calc_Valuation_Results"}));
+  EXPECT_EQ(at(e.VBAPL_Arr, 30, 1), 0);
+  EXPECT_EQ(at(e.VBAPL_Arr, 30, 2), 0);
+  EXPECT_EQ(at(e.VBABS_Arr, 65, 2), 0);
+  for (int row = 1; row <= trail.rows(); ++row) ASSERT_EQ(e.AuditArr(row, 3), trail(row, 3)) << row;
+  for (int row = 1; row <= pl.rows(); ++row) ASSERT_EQ(e.VBAPL_Arr(row, 3), pl(row, 3)) << row;
+  for (int row = 1; row <= bs.rows(); ++row) ASSERT_EQ(e.VBABS_Arr(row, 3), bs(row, 3)) << row;
 
   // The flag reaches the analysis: without it the cost-of-capital series
   // keeps what it held.
@@ -390,11 +492,92 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   Initialise_Arrays(*s);
   Run_Analysis_Chain(*s);
   EXPECT_EQ(recorder.calls,
-            (Calls{"Load_Valuation_Details(1)", "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
+            (Calls{"Load_Valuation_Details(2)", "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
   EXPECT_EQ(analysed.size(), 3u);
   EXPECT_EQ(cursor.depth, 0);
   EXPECT_GE(cursor.pushes, 3);
   EXPECT_EQ(cursor.pushes, cursor.pops);
+}
+
+// Every figure filled and every switch on, 24 periods, through the whole
+// chain at the command boundary: no error, and the value-based balance sheet
+// holds together. Its check row is the total net assets less the total
+// capital, so a company whose halves agree checks to 0 in every period, and
+// a constant difference shows as that difference with a US differential of 0.
+TEST(Chain, FullCompaniesEndToEnd) {
+  struct Layout {
+    const char* country;
+    int net_assets, working_capital, net_non_current;
+    int equity, debt, other_funding, capital, check;
+    std::vector<int> deferred_tax;  // always 0
+    int debt_cell;                  // a statutory cell of the debt alone
+    int stock_cell;                 // a statutory cell of the net assets alone
+  };
+  const Layout layouts[] = {
+      {"AUS", 51, 27, 49, 73, 102, 116, 118, 127, {20, 35, 42}, 92, 14},
+      {"US", 65, 33, 63, 109, 148, 173, 175, 177, {14, 26, 43, 58}, 91, 16},
+  };
+  for (const Layout& l : layouts) {
+    const bool aus = std::string(l.country) == "AUS";
+    auto s = make_full_company(l.country);
+    const int n = s->company.NumYrs;
+    auto run = [&] {
+      testing::ScriptedPrompter prompter;
+      EXPECT_TRUE(Run_At_Command_Boundary([&] { Run_Recalculation_Chain(*s); })) << l.country;
+      EXPECT_TRUE(prompter.messages.empty()) << l.country;
+    };
+    run();
+    const Table& pl = s->engine.VBAPL_Arr;
+    const Table& bs = s->engine.VBABS_Arr;
+    for (int p = 1; p <= n; ++p) {
+      const std::string where = std::string(l.country) + " period " + std::to_string(p);
+      EXPECT_EQ(at(bs, l.net_assets, p), at(bs, l.working_capital, p) + at(bs, l.net_non_current, p)) << where;
+      EXPECT_EQ(at(bs, l.capital, p), at(bs, l.equity, p) + at(bs, l.debt, p) + at(bs, l.other_funding, p))
+          << where;
+      EXPECT_EQ(at(bs, l.check, p), at(bs, l.net_assets, p) - at(bs, l.capital, p)) << where;
+      for (int row : l.deferred_tax) EXPECT_EQ(at(bs, row, p), 0) << where << " row " << row;
+      if (aus) {
+        EXPECT_EQ(at(bs, 124, p), at(bs, 51, p)) << where;
+        EXPECT_EQ(at(bs, 125, p), at(bs, 118, p)) << where;
+        EXPECT_EQ(at(bs, 68, p), at(pl, 45, p)) << where;  // the retained profits of the value-based P&L
+        if (p > 1) {
+          EXPECT_EQ(at(pl, 38, p), at(pl, 45, p - 1)) << where;  // opens with the previous closing
+        }
+      } else {
+        // The retained earnings: the previous closing plus the value-based net income.
+        EXPECT_EQ(at(bs, 87, p), at(bs, 83, p) + at(bs, 84, p) - at(bs, 85, p)) << where;
+        if (p > 1) {
+          EXPECT_EQ(at(bs, 78, p), at(bs, 83, p - 1)) << where;
+          EXPECT_EQ(at(bs, 79, p), at(pl, 30, p)) << where;
+        }
+        EXPECT_EQ(at(bs, 178, p), p == 1 ? 0 : at(bs, 177, p) - at(bs, 177, p - 1)) << where;
+      }
+    }
+
+    // Balanced: each period's difference financed by debt.
+    for (int p = 1; p <= n; ++p) {
+      Cell& debt = s->engine.BSArr(l.debt_cell, p);
+      debt = Cell(int32_t{at(s->engine.BSArr, l.debt_cell, p) + at(bs, l.check, p)});
+    }
+    run();
+    for (int p = 1; p <= n; ++p) {
+      EXPECT_EQ(at(bs, l.check, p), 0) << l.country << " balanced, period " << p;
+      if (!aus) {
+        EXPECT_EQ(at(bs, 178, p), 0) << l.country << " balanced, period " << p;
+      }
+    }
+
+    // A constant difference of 40 in the net assets.
+    for (int p = 1; p <= n; ++p)
+      s->engine.BSArr(l.stock_cell, p) = Cell(int32_t{at(s->engine.BSArr, l.stock_cell, p) + 40});
+    run();
+    for (int p = 1; p <= n; ++p) {
+      EXPECT_EQ(at(bs, l.check, p), 40) << l.country << " 40 apart, period " << p;
+      if (!aus) {
+        EXPECT_EQ(at(bs, 178, p), 0) << l.country << " 40 apart, period " << p;
+      }
+    }
+  }
 }
 
 // An error anywhere in the chain is reported once at the command boundary;
@@ -408,6 +591,8 @@ TEST(CommandBoundary, ReportsTheErrorAndKeepsTheInputs) {
   };
   const Case cases[] = {
       {"bad P&L cell", [](AppState& s) { s.engine.StatPLArr(136, 3) = Cell("12a"); }, 13, "Type mismatch"},
+      // Cash, read first by the debt of the value-based balance sheet.
+      {"bad balance-sheet cell", [](AppState& s) { s.engine.BSArr(12, 3) = Cell("x"); }, 13, "Type mismatch"},
       {"sum past 32 bits",
        [](AppState& s) {
          s.engine.StatPLArr(136, 2) = Cell(int32_t{2147483647});

@@ -21,12 +21,6 @@ EngineStandInObserver set_engine_stand_in_observer(EngineStandInObserver o) {
   return std::exchange(observer(), std::move(o));
 }
 
-void Calc_PPE_Adjustments(AppState& state, int16_t p) { report(state, "Calc_PPE_Adjustments", {p}); }
-void Calc_BS_Adjustments(AppState& state, int16_t p) { report(state, "Calc_BS_Adjustments", {p}); }
-
-void Calculate_VBA_PL(AppState& state, int16_t n) { report(state, "Calculate_VBA_PL", {n}); }
-void Calculate_VBA_BS(AppState& state, int16_t n) { report(state, "Calculate_VBA_BS", {n}); }
-
 void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_col, int16_t last_col,
                            VbBool reset) {
   report(state, "Clear_Valuation_Array", {first_item, first_col, last_col, reset});

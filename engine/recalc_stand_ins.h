@@ -19,14 +19,6 @@
 
 namespace qv {
 
-// Period steps of the trail.
-void Calc_PPE_Adjustments(AppState& state, int16_t p);
-void Calc_BS_Adjustments(AppState& state, int16_t p);
-
-// Value-based P&L and balance sheet.
-void Calculate_VBA_PL(AppState& state, int16_t n);
-void Calculate_VBA_BS(AppState& state, int16_t n);
-
 // Valuation.
 void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_col, int16_t last_col,
                            VbBool reset);

@@ -1,0 +1,48 @@
+#pragma once
+// The cells of period column p that the balance-sheet, property and
+// value-based statement steps read besides the statutory ones, and the writes
+// of the column of the one table a step fills (the adjustment trail or a
+// value-based statement).
+//
+// Every cell is read as a 32-bit whole number the way PeriodCells reads a
+// statement cell: a fraction to the nearest, a half to the even one; empty
+// reads 0; text that is no number raises 13; out of range raises 6.
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "period_cells.h"
+
+namespace qv {
+
+struct RowAmount {
+  int row;
+  int32_t amount;
+};
+
+class StatementCells : public PeriodCells {
+ public:
+  // `target` is the table the step writes (AuditArr, VBAPL_Arr or VBABS_Arr).
+  StatementCells(AppState& state, Table& target, int16_t p);
+
+  int32_t AT(int r) const;        // AuditArr(r, p)
+  int32_t E(int r) const;         // ChangeEqtyArr(r, p), US layout
+  int32_t VP(int r) const;        // VBAPL_Arr(r, p)
+  int32_t own(int r) const;       // target(r, p), written earlier for this period
+  int32_t own_prev(int r) const;  // target(r, p - 1)
+
+  // target(row, p) := amount, in the order given.
+  void put(std::initializer_list<RowAmount> rows);
+
+ private:
+  const EngineState& engine_;
+  Table& target_;
+};
+
+// on() while the switch is on (not 0), else off(); only the chosen amount is read.
+template <typename F, typename G>
+int32_t either(int16_t sw, F on, G off) {
+  return sw != 0 ? on() : off();
+}
+
+}  // namespace qv
