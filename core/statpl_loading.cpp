@@ -115,8 +115,9 @@ void load_record_fields(AppState& state, const RecordSet& row, int16_t n) {
       e.StatPL_Labels(row67) = "Op.Prof.AT&Before ExtItems";
       pl(row67, n) = amount(row, profit_loss::kOpProfitAT);
     } else {
-      e.StatPL_Labels(row67) = " ";
-      pl(row67, n) = Cell(" ");
+      const std::string blank = " ";
+      e.StatPL_Labels(row67) = blank;
+      pl(row67, n) = Cell(blank);
     }
     pl(81, n) = sum_of(amount(row, "Net_Prof"), amount(row, "Ret_Prof_BYr"));
   } else {
@@ -205,6 +206,8 @@ void Load_StatPL_Record(AppState& state, const RecordSet& row, int16_t n) {
 void Load_StatPL_Details(AppState& state, int32_t CCode, int32_t SCode) {
   CompanyState& company = state.company;
   try {
+    // One connection for the rows and the label sets.
+    SharedConnection connection(company.CurrDB);
     bool found = false;
     {
       Database db = Database::open(company.CurrDB);
