@@ -7,26 +7,17 @@
 #include <string>
 
 #include "app_state.h"
+#include "bench_database.h"
 #include "capitalisation_tables.h"
 #include "database.h"
-#include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
 #include "statpl_loading.h"
-#include "test_dir.h"
 
 namespace {
 
 constexpr int16_t kPeriods = 24;
 
-class BenchDatabase {
- public:
-  BenchDatabase() { qv::QuarvelDBase().Create_Database(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  qv::testing::TestDir folder_;
-  std::string path_ = folder_.file("work.mdb");
-};
+using qv::bench::BenchDatabase;
 
 // A US company of 24 periods with every P&L amount and record field set.
 std::unique_ptr<qv::AppState> us_company(const std::string& db) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "company_rows.h"
@@ -68,6 +71,92 @@ int16_t stored_tos(const Cell& c, const std::string& item) {
 void require_tos(int16_t tos, const std::string& item) { stored_tos(Cell(tos), item); }
 
 bool is_straight_line(const std::string& method) { return same_text_any_case(method, "SL"); }
+
+// How a history entry is stored: each member with its History_Table and its
+// WO_History_Table column (nullptr where that table does not keep it) and,
+// for fractions, the rounding on loading.
+enum class Rounding { AsStored, TwoDecimals, Rate, OneDecimal };
+using HistoryMember = std::variant<int16_t History_Entry::*, int32_t History_Entry::*, double History_Entry::*,
+                                   float History_Entry::*, std::string History_Entry::*>;
+struct HistoryColumn {
+  HistoryMember member;
+  const char* item_column;
+  const char* asset_column;
+  Rounding rounding = Rounding::AsStored;
+};
+
+using H = History_Entry;
+const std::array<HistoryColumn, 18> kHistoryColumns{{
+    {&H::Start_Yr, "Start_Yr", "Stat_Start_Yr"},
+    {&H::Original_Val, "Original_Val", "Original_Val"},
+    {&H::Amount_Amort, "Amount_Amort", "Stat_Amount_Amort", Rounding::TwoDecimals},
+    {&H::Open_WrittenDown, "Open_WrittenDown", "Stat_Open_WrittenDown", Rounding::TwoDecimals},
+    {&H::Years_Left, "Years_Left", "Stat_Years_Left"},
+    {&H::Years_To_Dep, "Years_To_Dep", "Stat_Years_To_Dep"},
+    {&H::Mnth, "Mnth", nullptr},
+    {&H::MnthRem, "MnthRem", nullptr, Rounding::OneDecimal},
+    {&H::Percent_Dep, "Percent_Dep", "Stat_Percent", Rounding::Rate},
+    {&H::Method, "Method", "Method"},
+    {&H::count, "count", "Stat_count"},
+    {&H::VBA_Start_Yr, nullptr, "VBA_Start_Yr"},
+    {&H::VBA_Amount_Amort, nullptr, "VBA_Amount_Amort", Rounding::TwoDecimals},
+    {&H::VBA_Open_WrittenDown, nullptr, "VBA_Open_WrittenDown", Rounding::TwoDecimals},
+    {&H::VBA_Years_Left, nullptr, "VBA_Years_Left"},
+    {&H::VBA_Years_To_Dep, nullptr, "VBA_Years_To_Dep"},
+    {&H::VBA_Percent, nullptr, "VBA_Percent", Rounding::Rate},
+    {&H::VBA_count, nullptr, "VBA_count"},
+}};
+
+enum class HistoryTable { Item, Asset };
+
+const char* column_of(const HistoryColumn& c, HistoryTable table) {
+  return table == HistoryTable::Item ? c.item_column : c.asset_column;
+}
+
+double fraction(const Cell& c, Rounding rounding) {
+  switch (rounding) {
+    case Rounding::TwoDecimals: return two_decimals(c);
+    case Rounding::Rate: return two_decimal_rate(c);
+    case Rounding::OneDecimal: return one_decimal(c);
+    case Rounding::AsStored: break;
+  }
+  return as_stored(c);
+}
+
+// The entry from the row the set stands on.
+void read_entry(const RecordSet& row, HistoryTable table, History_Entry& h) {
+  for (const HistoryColumn& c : kHistoryColumns) {
+    const char* column = column_of(c, table);
+    if (!column) continue;
+    const Cell stored = row.field(column);
+    std::visit(
+        [&](auto member) {
+          using T = std::remove_reference_t<decltype(h.*member)>;
+          if constexpr (std::is_same_v<T, std::string>)
+            h.*member = text_or(stored, kNoMethod);
+          else if constexpr (std::is_same_v<T, int16_t>)
+            h.*member = whole16(stored);
+          else if constexpr (std::is_same_v<T, int32_t>)
+            h.*member = whole32(stored);
+          else
+            h.*member = static_cast<T>(fraction(stored, c.rounding));
+        },
+        c.member);
+  }
+}
+
+// The entry into the row being written: the codes, the name and every
+// column the table keeps; then stores the row.
+void write_entry(RecordSet& rows, HistoryTable table, int32_t CCode, int32_t SCode, const std::string& name,
+                 const History_Entry& h) {
+  rows.set_field("CCode", Cell(CCode));
+  rows.set_field("SCode", Cell(SCode));
+  rows.set_field("ItemName", Cell(upper_case(name)));
+  for (const HistoryColumn& c : kHistoryColumns)
+    if (const char* column = column_of(c, table))
+      std::visit([&](auto member) { rows.set_field(column, Cell(h.*member)); }, c.member);
+  rows.update();
+}
 
 // The row position within the first 44 and the rows still there.
 template <typename Each>
@@ -139,6 +228,7 @@ void store_assets(AppState& state, Database& db, int32_t CCode, int32_t SCode) {
 // ------------------------------------------------------------------ loading
 
 void Load_Capitalisation_Tables(AppState& state, int32_t CCode, int32_t SCode) {
+  SharedConnection connection(state.company.CurrDB);  // the asset loader's open uses it too
   {
     Database db = Database::open(state.company.CurrDB);
     for (int16_t item = 1; item <= 3; ++item)
@@ -182,20 +272,7 @@ void Load_History_Table(Database& db, int32_t CCode, int32_t SCode, CapExp_Recor
   load_naming_table("History_Table", [&] {
     RecordSet rows = db.snapshot("SELECT * FROM History_Table " + kItemRows + " ORDER BY rowid",
                                  item_key(CCode, SCode, code));
-    for_each_period_row(rows, [&](int16_t k) {
-      History_Entry& h = record.History[k];
-      h.Start_Yr = whole16(rows.field("Start_Yr"));
-      h.Original_Val = whole32(rows.field("Original_Val"));
-      h.Amount_Amort = two_decimals(rows.field("Amount_Amort"));
-      h.Open_WrittenDown = two_decimals(rows.field("Open_WrittenDown"));
-      h.Years_Left = whole16(rows.field("Years_Left"));
-      h.Mnth = whole16(rows.field("Mnth"));
-      h.MnthRem = one_decimal(rows.field("MnthRem"));
-      h.Method = text_or(rows.field("Method"), kNoMethod);
-      h.Years_To_Dep = whole16(rows.field("Years_To_Dep"));
-      h.Percent_Dep = two_decimal_rate(rows.field("Percent_Dep"));
-      h.count = whole16(rows.field("count"));
-    });
+    for_each_period_row(rows, [&](int16_t k) { read_entry(rows, HistoryTable::Item, record.History[k]); });
   });
 }
 
@@ -235,25 +312,7 @@ void Load_WO_History_Table(AppState& state, Database& db, int32_t CCode, int32_t
   load_naming_table("WO_History_Table", [&] {
     RecordSet rows = db.snapshot("SELECT * FROM WO_History_Table " + kItemRows + " ORDER BY rowid",
                                  item_key(CCode, SCode, name));
-    for_each_period_row(rows, [&](int16_t k) {
-      History_Entry& h = a.History[k];
-      h.Start_Yr = whole16(rows.field("Stat_Start_Yr"));
-      h.Original_Val = whole32(rows.field("Original_Val"));
-      h.Amount_Amort = two_decimals(rows.field("Stat_Amount_Amort"));
-      h.Open_WrittenDown = two_decimals(rows.field("Stat_Open_WrittenDown"));
-      h.Years_Left = whole16(rows.field("Stat_Years_Left"));
-      h.Method = text_or(rows.field("Method"), kNoMethod);
-      h.Years_To_Dep = whole16(rows.field("Stat_Years_To_Dep"));
-      h.Percent_Dep = two_decimal_rate(rows.field("Stat_Percent"));
-      h.count = whole16(rows.field("Stat_count"));
-      h.VBA_Start_Yr = whole16(rows.field("VBA_Start_Yr"));
-      h.VBA_Amount_Amort = two_decimals(rows.field("VBA_Amount_Amort"));
-      h.VBA_Open_WrittenDown = two_decimals(rows.field("VBA_Open_WrittenDown"));
-      h.VBA_Years_Left = whole16(rows.field("VBA_Years_Left"));
-      h.VBA_Years_To_Dep = whole16(rows.field("VBA_Years_To_Dep"));
-      h.VBA_Percent = two_decimal_rate(rows.field("VBA_Percent"));
-      h.VBA_count = whole16(rows.field("VBA_count"));
-    });
+    for_each_period_row(rows, [&](int16_t k) { read_entry(rows, HistoryTable::Asset, a.History[k]); });
   });
 }
 
@@ -330,22 +389,7 @@ void Save_History_Table(Database& db, int32_t CCode, int32_t SCode, const CapExp
 
 void Save_History_Record(RecordSet& rows, int32_t CCode, int32_t SCode, const HistoryArray& history,
                          const std::string& item, int16_t k) {
-  const History_Entry& h = history[k];
-  rows.set_field("CCode", Cell(CCode));
-  rows.set_field("SCode", Cell(SCode));
-  rows.set_field("ItemName", Cell(upper_case(item)));
-  rows.set_field("Start_Yr", Cell(h.Start_Yr));
-  rows.set_field("Original_Val", Cell(h.Original_Val));
-  rows.set_field("Amount_Amort", Cell(h.Amount_Amort));
-  rows.set_field("Open_WrittenDown", Cell(h.Open_WrittenDown));
-  rows.set_field("Years_Left", Cell(h.Years_Left));
-  rows.set_field("Mnth", Cell(h.Mnth));
-  rows.set_field("MnthRem", Cell(h.MnthRem));
-  rows.set_field("Method", Cell(h.Method));
-  rows.set_field("Years_To_Dep", Cell(h.Years_To_Dep));
-  rows.set_field("Percent_Dep", Cell(h.Percent_Dep));
-  rows.set_field("count", Cell(h.count));
-  rows.update();
+  write_entry(rows, HistoryTable::Item, CCode, SCode, item, history[k]);
 }
 
 void Save_WO_Capital_Table(AppState& state, int32_t CCode, int32_t SCode) {
@@ -395,27 +439,7 @@ void Save_WO_History_Table(Database& db, int32_t CCode, int32_t SCode,
 
 void Save_WO_History_Record(RecordSet& rows, int32_t CCode, int32_t SCode, const HistoryArray& history,
                             const std::string& name, int16_t k) {
-  const History_Entry& h = history[k];
-  rows.set_field("CCode", Cell(CCode));
-  rows.set_field("SCode", Cell(SCode));
-  rows.set_field("ItemName", Cell(upper_case(name)));
-  rows.set_field("Stat_Start_Yr", Cell(h.Start_Yr));
-  rows.set_field("Original_Val", Cell(h.Original_Val));
-  rows.set_field("Stat_Amount_Amort", Cell(h.Amount_Amort));
-  rows.set_field("Stat_Open_WrittenDown", Cell(h.Open_WrittenDown));
-  rows.set_field("Stat_Years_Left", Cell(h.Years_Left));
-  rows.set_field("Stat_Years_To_Dep", Cell(h.Years_To_Dep));
-  rows.set_field("Stat_Percent", Cell(h.Percent_Dep));
-  rows.set_field("Stat_count", Cell(h.count));
-  rows.set_field("Method", Cell(h.Method));
-  rows.set_field("VBA_Start_Yr", Cell(h.VBA_Start_Yr));
-  rows.set_field("VBA_Amount_Amort", Cell(h.VBA_Amount_Amort));
-  rows.set_field("VBA_Open_WrittenDown", Cell(h.VBA_Open_WrittenDown));
-  rows.set_field("VBA_Years_Left", Cell(h.VBA_Years_Left));
-  rows.set_field("VBA_Years_To_Dep", Cell(h.VBA_Years_To_Dep));
-  rows.set_field("VBA_Percent", Cell(h.VBA_Percent));
-  rows.set_field("VBA_count", Cell(h.VBA_count));
-  rows.update();
+  write_entry(rows, HistoryTable::Asset, CCode, SCode, name, history[k]);
 }
 
 }  // namespace qv

@@ -42,6 +42,24 @@ void put_names(AppState& state, UsSet set, const std::vector<std::string>& names
   for (int k = 0; k < s.count; ++k) state.engine.StatPL_Labels(s.first + k) = names[static_cast<size_t>(k)];
 }
 
+struct FixedCaption {
+  int16_t row;
+  const char* text;
+};
+using UpdateOperation = void (*)(AppState&, std::string, int16_t);
+
+// The cost, variable and fixed sets: the names, the set's fixed captions,
+// then each name through its update operation (the set's first name is list
+// position first_position).
+void load_indented_set(AppState& state, UsSet set, int32_t CCode, int32_t SCode, std::span<const FixedCaption> fixed,
+                       UpdateOperation update, int16_t first_position) {
+  put_names(state, set, us_names(state, set, CCode, SCode));
+  TextTable& labels = state.engine.StatPL_Labels;
+  for (const FixedCaption& f : fixed) labels(f.row) = f.text;
+  const LabelSet& s = us_set(set);
+  for (int k = 0; k < s.count; ++k) update(state, labels(s.first + k), static_cast<int16_t>(first_position + k));
+}
+
 void require_position(int16_t position, int16_t first, int16_t last, const char* operation) {
   if (position < first || position > last)
     raise(kInvalidCall, std::string(operation) + ": position " + std::to_string(position) + " is not " +
@@ -133,39 +151,25 @@ void Load_SAL_Labels(AppState& state, int32_t CCode, int32_t SCode) {
 }
 
 void Load_COS_Labels(AppState& state, int32_t CCode, int32_t SCode) {
-  put_names(state, kCosts, us_names(state, kCosts, CCode, SCode));
-  TextTable& labels = state.engine.StatPL_Labels;
-  labels(19) = "Cost of Sales";
-  labels(20) = "Fixed Cost of Sales";
-  labels(21) = "Depreciation COS";
-  labels(33) = "Total Cost of Sales";
-  for (int16_t position = 10; position <= 19; ++position)
-    Update_COS_Labels(state, labels(position + 12), position);
+  static constexpr FixedCaption kCaptions[] = {
+      {19, "Cost of Sales"}, {20, "Fixed Cost of Sales"}, {21, "Depreciation COS"}, {33, "Total Cost of Sales"}};
+  load_indented_set(state, kCosts, CCode, SCode, kCaptions, Update_COS_Labels, 10);
 }
 
 void Load_VAR_Labels(AppState& state, int32_t CCode, int32_t SCode) {
-  put_names(state, kVariable, us_names(state, kVariable, CCode, SCode));
-  TextTable& labels = state.engine.StatPL_Labels;
-  labels(41) = "Variable Expenses";
-  labels(42) = "Other Taxes & Duties";
-  labels(43) = "Stat.ESOP Comp.Expense";
-  labels(48) = "Other Variable Expenses";
-  labels(50) = "Total Variable Expenses";
-  for (int16_t position = 20; position <= 23; ++position)
-    Update_VarExp_Labels(state, labels(position + 24), position);
+  static constexpr FixedCaption kCaptions[] = {{41, "Variable Expenses"},
+                                            {42, "Other Taxes & Duties"},
+                                            {43, "Stat.ESOP Comp.Expense"},
+                                            {48, "Other Variable Expenses"},
+                                            {50, "Total Variable Expenses"}};
+  load_indented_set(state, kVariable, CCode, SCode, kCaptions, Update_VarExp_Labels, 20);
 }
 
 void Load_FIX_Labels(AppState& state, int32_t CCode, int32_t SCode) {
-  put_names(state, kFixed, us_names(state, kFixed, CCode, SCode));
-  TextTable& labels = state.engine.StatPL_Labels;
-  labels(52) = "Fixed Expenses";
-  labels(53) = "Other Taxes & Duties";
-  labels(54) = "Stat.ESOP Comp.Expense";
-  labels(59) = "Other Fixed Expenses";
-  labels(60) = "Dep.& Amort. Expense";
-  labels(62) = "Total Fixed Expenses";
-  for (int16_t position = 24; position <= 27; ++position)
-    Update_FixExp_Labels(state, labels(position + 31), position);
+  static constexpr FixedCaption kCaptions[] = {{52, "Fixed Expenses"},         {53, "Other Taxes & Duties"},
+                                            {54, "Stat.ESOP Comp.Expense"}, {59, "Other Fixed Expenses"},
+                                            {60, "Dep.& Amort. Expense"},   {62, "Total Fixed Expenses"}};
+  load_indented_set(state, kFixed, CCode, SCode, kCaptions, Update_FixExp_Labels, 24);
 }
 
 void Load_EXT_Labels(AppState& state, int32_t CCode, int32_t SCode) {
