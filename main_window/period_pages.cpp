@@ -45,7 +45,9 @@ void Set_Period_Headings(AppState& state, MainWindowView& view) {
   if (c.NumYrs < 1) return;
 
   int16_t year = number_value16(leading_number(year_of(state, 1)));
-  int16_t month = c.CurrYearEndMonth;
+  // A year-end month of 0 names December, for the counter as for the names:
+  // counted as 0 it would hold the year back for a whole period.
+  int16_t month = c.CurrYearEndMonth == 0 ? int16_t{12} : c.CurrYearEndMonth;
   int16_t total = 0;
   pl(1, 1) = Cell(Get_Period_Month_Name(c, 12) + " - " + std::to_string(year));
   for (int i = 2; i <= c.NumYrs; ++i) {
