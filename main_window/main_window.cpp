@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -225,7 +226,7 @@ void MainWindow::build_toolbar() {
   toolbar_ = addToolBar("Toolbar1");
   toolbar_->setObjectName("Toolbar1");
   toolbar_->setMovable(false);
-  toolbar_->setIconSize(QSize(28, 28));
+  toolbar_->setIconSize(QSize(26, 26));
   for (const ToolbarButton& b : kToolbarButtons) {
     if (*b.key == '\0') {
       toolbar_items_.push_back(toolbar_->addSeparator());
@@ -242,7 +243,7 @@ void MainWindow::build_toolbar() {
   company_ = new QLabel(toolbar_);
   company_->setObjectName("CurrCom");
   company_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  company_->setMinimumWidth(260);
+  company_->setMinimumWidth(220);
   company_->setAlignment(Qt::AlignCenter);
   QAction* panel = toolbar_->addWidget(company_);
   panel->setObjectName("QVCurrComp");
@@ -405,7 +406,11 @@ void MainWindow::set_menu_item_checked(MainMenu m, int index, bool checked) {
 
 void MainWindow::set_page_text(const std::string& text) { page_->setText(QString::fromStdString(text)); }
 
-void MainWindow::maximise() { setWindowState(windowState() | Qt::WindowMaximized); }
+void MainWindow::maximise() {
+  // Where no window manager sizes a maximised window, it takes the screen.
+  if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
 
 void MainWindow::show_main_menu() {
   if (!main_menu_) {
