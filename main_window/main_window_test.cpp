@@ -21,6 +21,7 @@
 #include "program_end.h"
 #include "qv_error.h"
 #include "scripted_prompter.h"
+#include "shipped_files.h"
 #include "stand_in_log.h"
 #include "test_dir.h"
 
@@ -38,11 +39,9 @@ class MainWindowTest : public ::testing::Test {
   }
   ~MainWindowTest() override { set_terminate_hook(previous_hook_); }
 
-  // A program folder holding copies of the shipped files.
-  void copy_shipped_files() {
-    for (const char* name : {"DBNames.mdb", "DEMODB2.mdb", "AdjFile.txt", "Quarvel.ini"})
-      std::filesystem::copy_file(std::filesystem::path(QV_PROGRAM_DIR) / name, dir_.path() / name);
-  }
+  // A program folder holding the shipped files as the build writes them
+  // (the build's own copies change once the program has run beside them).
+  void copy_shipped_files() { shipped::Write_Shipped_Files(dir_.path().string(), "Test123"); }
 
   int argc_ = 1;
   char name_[18] = "main_window_tests";

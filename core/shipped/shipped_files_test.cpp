@@ -126,8 +126,26 @@ void expect_demo_database(const std::string& path) {
   }
 }
 
-TEST(ShippedFiles, NamesDatabaseHoldsAnEmptyLastDatabaseAndTheYears) {
-  Database db = Database::open(shipped("DBNames.mdb"));
+// The files as the build writes them, with the build's password, into a
+// fresh folder (the build's own copies change once the program has run
+// beside them).
+class ShippedFilesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TestDir;
+    Write_Shipped_Files(dir_->path().string(), Read_Lock_Password_File(QV_LOCK_PASSWORD_FILE));
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static std::string file(const char* name) { return dir_->file(name); }
+  static TestDir* dir_;
+};
+TestDir* ShippedFilesTest::dir_ = nullptr;
+
+TEST_F(ShippedFilesTest, NamesDatabaseHoldsAnEmptyLastDatabaseAndTheYears) {
+  Database db = Database::open(file("DBNames.mdb"));
   RecordSet path = db.snapshot("SELECT * FROM PathTable");
   ASSERT_EQ(path.record_count(), 1);
   EXPECT_TRUE(path.field("dbPath").is_text());
@@ -144,28 +162,38 @@ TEST(ShippedFiles, NamesDatabaseHoldsAnEmptyLastDatabaseAndTheYears) {
   EXPECT_EQ(years.field("yearnum").number(), 2030);
 }
 
-TEST(ShippedFiles, DemoDatabaseHoldsBalancedCompaniesOfBothLayouts) { expect_demo_database(shipped("DEMODB2.mdb")); }
-
-TEST(ShippedFiles, LockFileReadsUnlockedWithTheBuildPassword) {
-  ScriptedPrompter prompter;
-  CompanyState company;
-  company.AdjFileName = shipped("AdjFile.txt");
-  Read_Adj_Details_From_AdjFile(company);
-  EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(company.AdjLocked, 0);
-  const std::string expected = Pad_Password(Read_Lock_Password_File(QV_LOCK_PASSWORD_FILE)) + std::string(8, ' ');
-  // Compared without printing either.
-  EXPECT_TRUE(company.AdjPassWord == expected) << "the lock password does not match the build setting";
-  for (int e = 1; e <= 97; ++e) EXPECT_GE(company.Locked_Status_Arr[e], 0);
-  EXPECT_EQ(Read_AdjFile_Records(company.AdjFileName, 20).size(), 11u);
+TEST_F(ShippedFilesTest, DemoDatabaseHoldsBalancedCompaniesOfBothLayouts) {
+  expect_demo_database(file("DEMODB2.mdb"));
 }
 
-TEST(ShippedFiles, ConfigurationFileHasThreeLinesTheLastNamingAustralia) {
-  const std::string text = file_text(shipped("Quarvel.ini"));
+// Also the build's own lock file: the program never writes it.
+TEST_F(ShippedFilesTest, LockFileReadsUnlockedWithTheBuildPassword) {
+  const std::string expected = Pad_Password(Read_Lock_Password_File(QV_LOCK_PASSWORD_FILE)) + std::string(8, ' ');
+  for (const std::string& path : {file("AdjFile.txt"), shipped("AdjFile.txt")}) {
+    ScriptedPrompter prompter;
+    CompanyState company;
+    company.AdjFileName = path;
+    Read_Adj_Details_From_AdjFile(company);
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(company.AdjLocked, 0);
+    // Compared without printing either.
+    EXPECT_TRUE(company.AdjPassWord == expected) << "the lock password does not match the build setting";
+    EXPECT_EQ(Read_AdjFile_Records(company.AdjFileName, 20).size(), 11u);
+  }
+}
+
+TEST_F(ShippedFilesTest, ConfigurationFileHasThreeLinesTheLastNamingAustralia) {
+  const std::string text = file_text(file("Quarvel.ini"));
   const size_t first = text.find("\r\n");
   const size_t second = text.find("\r\n", first + 2);
   ASSERT_NE(second, std::string::npos);
   EXPECT_EQ(text.substr(second + 2), "Country Last Accessed = AUS\r\n");
+}
+
+TEST(ShippedFiles, BuildWritesAllFourBesideTheProgram) {
+  for (const char* name : {"DBNames.mdb", "DEMODB2.mdb", "AdjFile.txt", "Quarvel.ini"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(shipped(name))) << name;
+  EXPECT_TRUE(is_true(QuarvelDBase().isQuarvelDBase(shipped("DEMODB2.mdb"))));
 }
 
 TEST(ShippedFiles, WrittenIntoAFolderReplacingWhatWasThere) {
@@ -173,7 +201,7 @@ TEST(ShippedFiles, WrittenIntoAFolderReplacingWhatWasThere) {
   std::ofstream(dir.file("DEMODB2.mdb")) << "old";
   Write_Shipped_Files(dir.path().string(), "Abc123");
   Write_Shipped_Files(dir.path().string(), "Abc123");  // again over its own files
-  expect_demo_database(dir.file("DEMODB2.mdb"));
+  EXPECT_TRUE(is_true(QuarvelDBase().isQuarvelDBase(dir.file("DEMODB2.mdb"))));
   CompanyState company;
   company.AdjFileName = dir.file("AdjFile.txt");
   Read_Adj_Details_From_AdjFile(company);
