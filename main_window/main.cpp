@@ -5,6 +5,7 @@
 
 #include "program.h"
 #include "program_end.h"
+#include "qt_busy_cursor.h"
 #include "qt_prompter.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Quarvex");
   qv::QtPrompter prompter;
   qv::set_prompter(&prompter);
+  qv::QtBusyCursor busy_cursor;
+  qv::set_busy_cursor(&busy_cursor);
   // Ending the program stops the event loop; the code that asked unwinds.
   qv::set_terminate_hook([](int status) { QCoreApplication::exit(status); });
 
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
     }
   }
   qv::set_terminate_hook({});
+  qv::set_busy_cursor(nullptr);
   qv::set_prompter(nullptr);
   return rc;
 }

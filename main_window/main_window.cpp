@@ -24,7 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "hourglass.h"
+#include "busy_cursor.h"
 #include "main_window_load.h"
 #include "program_end.h"
 #include "prompter.h"
@@ -334,7 +334,7 @@ void MainWindow::build_status_panel() {
 }
 
 void MainWindow::load() {
-  Hourglass hourglass;
+  HourglassGuard hourglass;
   // The company panel is part of the toolbar at the placeholder's position,
   // and the window's layouts rescale it with the screen: nothing to place.
   Load_Main_Window(state_, *this);

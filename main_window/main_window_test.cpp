@@ -19,6 +19,7 @@
 #include "app_state.h"
 #include "program.h"
 #include "program_end.h"
+#include "qt_busy_cursor.h"
 #include "qv_error.h"
 #include "scripted_prompter.h"
 #include "shipped_files.h"
@@ -36,8 +37,12 @@ class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() {
     previous_hook_ = set_terminate_hook([this](int status) { ended_ = status; });
+    previous_cursor_ = set_busy_cursor(&busy_cursor_);
   }
-  ~MainWindowTest() override { set_terminate_hook(previous_hook_); }
+  ~MainWindowTest() override {
+    set_busy_cursor(previous_cursor_);
+    set_terminate_hook(previous_hook_);
+  }
 
   // A program folder holding the shipped files as the build writes them
   // (the build's own copies change once the program has run beside them).
@@ -51,6 +56,8 @@ class MainWindowTest : public ::testing::Test {
   ScriptedPrompter prompter_;
   std::optional<int> ended_;
   TerminateHook previous_hook_;
+  QtBusyCursor busy_cursor_;
+  BusyCursor* previous_cursor_ = nullptr;
 };
 
 TEST_F(MainWindowTest, OpensWithAnEmptyDocumentArea) {

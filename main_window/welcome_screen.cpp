@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 #include "form_helpers.h"
-#include "hourglass.h"
+#include "busy_cursor.h"
 
 namespace qv {
 namespace {
@@ -32,7 +32,7 @@ WelcomeScreen::WelcomeScreen(const CompanyState& company, std::function<void()> 
 }
 
 void WelcomeScreen::load() {
-  Hourglass hourglass;
+  HourglassGuard hourglass;
   loaded_ = false;
   Set_Form_Size(company_, *this);
   loaded_ = true;

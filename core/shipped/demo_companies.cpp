@@ -10,6 +10,7 @@
 #include "new_company_defaults.h"
 #include "period_pages.h"
 #include "quarvel_gen_func.h"
+#include "recalc_driver.h"
 #include "qv_error.h"
 #include "reset_all_tables.h"
 #include "switch_tables.h"
@@ -80,6 +81,7 @@ void fill_aus(AppState& state) {
     const int32_t costs =
         get(pl, 23, p) + get(pl, 43, p) + get(pl, 45, p) + get(pl, 58, p) + get(pl, 33, p) + get(pl, 41, p);
     put(pl, 62, p, costs);
+    state.engine.CostRec_Arr[p] = {costs, costs, 0};  // the expenses agree
     // The P&L: operating profit = sales and other income less the expenses.
     const int32_t profit = get(pl, 15, p) - costs;
     put(pl, 64, p, profit);
@@ -158,6 +160,7 @@ void fill_us(AppState& state) {
     put(pl, 62, p, sum(pl, {53, 54, 55, 56, 57, 58, 59, 60}, p));
     // The detailed expenses: the nine groups.
     put(pl, 120, p, sum(pl, {33, 39, 50, 62, 74, 80, 92, 100, 118}, p));
+    state.engine.CostRec_Arr[p] = {get(pl, 120, p), get(pl, 120, p), 0};  // the expenses agree
     // The P&L totals.
     put(pl, 122, p, get(pl, 16, p) - get(pl, 120, p));
     put(pl, 151, p, get(pl, 136, p) + get(pl, 122, p) - get(pl, 149, p));
@@ -253,6 +256,9 @@ void Fill_Demo_Company(AppState& state, const DemoCompany& company) {
     fill_aus(state);
   else
     fill_us(state);
+  // As the entry screens' commit does: the value-based accounts, the
+  // analysis and the valuation follow the figures.
+  Run_Recalculation_Chain(state);
 }
 
 void Save_Demo_Company(AppState& state) {

@@ -23,7 +23,8 @@ inline constexpr int16_t kDemoPeriods = 6;
 
 // The state of the company as the program holds it once entered: every
 // table reset and laid out for the country, the switches of a new company
-// with every group on, the headings, the figures and their totals.
+// with every group on, the headings, the figures and their totals, agreeing
+// expenses, and the recalculation run over them.
 void Fill_Demo_Company(AppState& state, const DemoCompany& company);
 
 // Writes the filled company into the working database CurrDB through the
