@@ -3,6 +3,7 @@
 #include <array>
 
 #include "adjustment_commands.h"
+#include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "database.h"
 #include "graph_data.h"
@@ -278,6 +279,8 @@ void Save_Demo_Company(AppState& state) {
     lib.Update_Adj_Details(c.CurrDB, ccode, scode, e.AdjArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
     lib.Update_WACC_Details(c.CurrDB, ccode, scode, e.WACC_Arr, e.StatPLArr, c.NumYrs);
   }
+  Save_Capitalisation_Tables(state, ccode, scode);
+  check_stored(state, "capitalisation and asset records");
   Save_AccumCF_Table(state, ccode, scode);
   check_stored(state, "carried-forward totals");
   Save_GraphData_Table(state, ccode, scode, c.NumYrs);

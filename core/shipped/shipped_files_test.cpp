@@ -14,11 +14,12 @@
 #include "lock_file.h"
 #include "lock_password.h"
 #include "number_format.h"
-#include "profit_loss_maps.h"
 #include "program_end.h"
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
+#include "recalc_driver.h"
 #include "scripted_prompter.h"
+#include "statpl_loading.h"
 #include "test_dir.h"
 
 namespace qv::shipped {
@@ -32,23 +33,6 @@ std::string shipped(const char* name) { return (std::filesystem::path(QV_PROGRAM
 std::string file_text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The StatPL rows of a company put back into StatPLArr, period by period.
-void load_profit_and_loss(AppState& state, int32_t ccode) {
-  const profit_loss::RowMap map = profit_loss::read_back_map(period_records::map_layout(state.company.CurrCountry));
-  Database db = Database::open(state.company.CurrDB);
-  RecordSet rs = db.snapshot("SELECT * FROM StatPL WHERE CCode = ? AND SCode = 0 ORDER BY PeriodNum", {Cell(ccode)});
-  int p = 0;
-  for (rs.move_first(); !rs.eof(); rs.move_next()) {
-    ++p;
-    state.engine.StatPLArr(1, p) = rs.field("YearNum");
-    state.engine.StatPLArr(2, p) = rs.field("Month");
-    for (const auto& rf : map) state.engine.StatPLArr(rf.row, p) = rs.field(rf.field);
-    EXPECT_EQ(cell_to_int32(rs.field("Tot_Costs")), cell_to_int32(rs.field("Aut_Costs"))) << p;
-    EXPECT_EQ(cell_to_int32(rs.field("Dif_Costs")), 0) << p;
-  }
-  EXPECT_EQ(p, kDemoPeriods);
 }
 
 int32_t amount(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
@@ -69,7 +53,10 @@ Loaded load_company(const std::string& path, const DemoCompany& company) {
   l.ccode = lib.GetComCode(path, company.name, company.country);
   EngineState& e = l.state->engine;
   lib.Load_StatBS_Details(path, l.ccode, 0, e.BSArr, e.ChangeEqtyArr, company.country, kDemoPeriods);
-  load_profit_and_loss(*l.state, l.ccode);
+  Load_StatPL_Details(*l.state, l.ccode, 0);
+  EXPECT_FALSE(is_true(l.state->company.ErrorFlag));
+  for (int p = 1; p <= kDemoPeriods; ++p) EXPECT_EQ(e.CostRec_Arr[p].Difference, 0) << p;
+  EXPECT_FALSE(is_true(ExpensesNotReconciled(*l.state)));
   Database db = Database::open(path);
   RecordSet rs = db.snapshot("SELECT * FROM Companies WHERE CCode = ?", {Cell(l.ccode)});
   EXPECT_EQ(cell_to_int32(rs.field("Periods")), kDemoPeriods);
@@ -116,8 +103,8 @@ void expect_demo_database(const std::string& path) {
       EXPECT_EQ(amount(bs, 169, p), 0);
       EXPECT_GT(amount(bs, 12, p), 0);
       EXPECT_EQ(amount(pl, 120, p), amount(pl, 16, p) - amount(pl, 122, p));
-      // Net income is not stored with the statement: the closing balance holds it.
-      EXPECT_EQ(amount(ce, 19, p), amount(ce, 14, p) + amount(pl, 207, p) - amount(ce, 16, p) - amount(ce, 17, p));
+      EXPECT_EQ(amount(ce, 15, p), amount(pl, 207, p));
+      EXPECT_EQ(amount(ce, 19, p), amount(ce, 14, p) + amount(ce, 15, p) - amount(ce, 16, p) - amount(ce, 17, p));
       EXPECT_EQ(amount(bs, 156, p), amount(ce, 24, p));
       if (p > 1) {
         EXPECT_EQ(amount(ce, 14, p), amount(ce, 19, p - 1));
