@@ -7,25 +7,15 @@
 #include <string>
 
 #include "app_state.h"
+#include "bench_database.h"
 #include "carried_forward.h"
 #include "database.h"
 #include "graph_data.h"
-#include "quarvel_dbase.h"
 #include "switch_tables.h"
-#include "test_dir.h"
 
 namespace {
 
-// A working database in a temporary folder.
-class BenchDatabase {
- public:
-  BenchDatabase() { qv::QuarvelDBase().Create_Database(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  qv::testing::TestDir folder_;
-  std::string path_ = folder_.file("work.mdb");
-};
+using qv::bench::BenchDatabase;
 
 std::unique_ptr<qv::AppState> us_company(const std::string& db) {
   auto s = std::make_unique<qv::AppState>();

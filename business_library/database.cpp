@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -140,6 +141,17 @@ class Statement {
   ~Statement() { sqlite3_finalize(st_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
+
+  // Makes the statement ready to run again with new parameter values.
+  void rebind(const std::vector<Cell>& params) {
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+    if (sqlite3_bind_parameter_count(st_) != static_cast<int>(params.size()))
+      raise_engine("statement: wrong number of parameters");
+    for (size_t i = 0; i < params.size(); ++i) bind_cell(db_, st_, static_cast<int>(i + 1), params[i]);
+  }
+  // Ends a run, so that the statement holds nothing until its next run.
+  void reset() { sqlite3_reset(st_); }
 
   // Returns true while a row is available.
   bool step() {
@@ -421,6 +433,28 @@ struct RecordSet::Impl {
   void require_updatable() const {
     if (!updatable) raise_engine("Cannot update. Database or object is read-only.");
   }
+
+  // The statements of the changes, each prepared once per set and run again
+  // with new values: a store writes many rows with the same fields. Declared
+  // after conn, so they are finalized before the connection can close.
+  std::unordered_map<std::string, std::unique_ptr<Statement>> statements;
+
+  // Runs a change with the parameters; the statement is kept for the next
+  // run. Returns it positioned on its first row, if it has one, until the
+  // caller's next run.
+  Statement& run(const std::string& sql, const std::vector<Cell>& params, bool reset_after = true) {
+    std::unique_ptr<Statement>& st = statements[sql];
+    if (!st) st = std::make_unique<Statement>(db, sql);
+    st->rebind(params);
+    try {
+      st->step();
+    } catch (...) {
+      st->reset();
+      throw;
+    }
+    if (reset_after) st->reset();
+    return *st;
+  }
 };
 
 RecordSet::RecordSet(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -549,8 +583,7 @@ void RecordSet::update() {
     if (!sets.empty()) {
       sql = "UPDATE \"" + m.table + "\" SET " + sets + " WHERE rowid = ?";
       params.push_back(Cell(static_cast<double>(m.rowids[m.pos])));
-      Statement st(m.db, sql, params);
-      st.step();
+      m.run(sql, params);
     }
     m.rows[m.pos] = m.buffer;
   } else {
@@ -567,16 +600,14 @@ void RecordSet::update() {
     }
     sql = cols.empty() ? "INSERT INTO \"" + m.table + "\" DEFAULT VALUES"
                        : "INSERT INTO \"" + m.table + "\" (" + cols + ") VALUES (" + marks + ")";
-    {
-      Statement st(m.db, sql, params);
-      st.step();
-    }
+    m.run(sql, params);
     const long long id = sqlite3_last_insert_rowid(m.db);
     // Read the row back so that defaults and auto-numbers show.
-    Statement back(m.db, "SELECT * FROM \"" + m.table + "\" WHERE rowid = ?", {Cell(static_cast<double>(id))});
+    Statement& back = m.run("SELECT * FROM \"" + m.table + "\" WHERE rowid = ?", {Cell(static_cast<double>(id))}, false);
     std::vector<Cell> row = m.buffer;
-    if (back.step())
+    if (sqlite3_data_count(back.get()) > 0)
       for (size_t i = 0; i < m.names.size(); ++i) row[i] = read_column(back.get(), static_cast<int>(i), m.types[i]);
+    back.reset();
     m.rows.push_back(std::move(row));
     m.rowids.push_back(id);
   }
@@ -587,8 +618,7 @@ void RecordSet::delete_current() {
   Impl& m = *impl_;
   m.require_updatable();
   m.require_row();
-  Statement st(m.db, "DELETE FROM \"" + m.table + "\" WHERE rowid = ?", {Cell(static_cast<double>(m.rowids[m.pos]))});
-  st.step();
+  m.run("DELETE FROM \"" + m.table + "\" WHERE rowid = ?", {Cell(static_cast<double>(m.rowids[m.pos]))});
   m.rows.erase(m.rows.begin() + m.pos);
   m.rowids.erase(m.rowids.begin() + m.pos);
   m.after_delete = true;

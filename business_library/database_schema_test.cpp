@@ -166,14 +166,14 @@ const std::vector<std::pair<std::string, std::string>> kTables = {
     {"WO_Capital",
        "CCode Long, SCode Long, YearNum Text, PeriodNum Integer, AssetNum Integer, Cap_WO Long, "
        "Cap_DepWB Double, VBA_Dep Double, Method Text(5), Allocation Text(5), Stat_Years_To_Dep Integer, "
-       "Stat_Percent_Dep Single, VBA_Years_To_Dep Integer, VBA_Percent_Dep Single, ItemName Text(25), "
+       "Stat_Percent_Dep Single, VBA_Years_To_Dep Integer, VBA_Percent_Dep Single, ItemName Text, "
        "TOS Integer, RollOver Integer"},
     {"History_Table",
        "CCode Long, SCode Long, ItemName Text(25), Start_Yr Integer, Original_Val Long, Amount_Amort "
        "Double, Open_WrittenDown Double, Years_Left Integer, Mnth Integer, MnthRem Single, Years_To_Dep "
        "Integer, Percent_Dep Single, count Integer, Method Text(5)"},
     {"WO_History_Table",
-       "CCode Long, SCode Long, ItemName Text(25), Stat_Start_Yr Integer, Original_Val Long, "
+       "CCode Long, SCode Long, ItemName Text, Stat_Start_Yr Integer, Original_Val Long, "
        "Stat_Amount_Amort Double, Stat_Open_WrittenDown Double, Stat_Years_Left Integer, "
        "Stat_Years_To_Dep Integer, Stat_Mnth Integer, Stat_MnthRem Single, Stat_Percent Single, "
        "Stat_count Integer, Method Text(5), VBA_Start_Yr Integer, VBA_Amount_Amort Double, "

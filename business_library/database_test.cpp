@@ -131,6 +131,49 @@ TEST_F(DatabaseTest, FailedWriteInsideTransactionLeavesFileUnchanged) {
   EXPECT_EQ(rs.field("Amount"), Cell(int32_t{10}));
 }
 
+TEST_F(DatabaseTest, ARowSetRunsItsChangesAgainWithNewValues) {
+  Database db = Database::open(path_);
+  qv::Transaction tx(db);
+  auto rs = db.dynaset("Company", "ORDER BY CCode");
+  for (int32_t k = 1; k <= 5; ++k) {
+    rs.add_new();
+    rs.set_field("ComName", Cell("Row " + std::to_string(k)));
+    rs.set_field("Amount", Cell(k * 10));
+    rs.update();
+  }
+  // A change the file refuses leaves the set able to go on.
+  rs.add_new();
+  rs.set_field("ComName", Cell("Refused"));
+  rs.set_field("Amount", Cell(int32_t{1}));
+  rs.set_field("CCode", Cell(int32_t{1}));  // taken
+  EXPECT_EQ(engine_error([&] { rs.update(); }), qv::kEngine);
+  rs.cancel_update();
+  rs.add_new();  // the same change with a free number
+  rs.set_field("ComName", Cell("Row 6"));
+  rs.set_field("Amount", Cell(int32_t{60}));
+  rs.set_field("CCode", Cell(int32_t{6}));
+  rs.update();
+  rs.move_first();
+  for (int32_t k = 1; k <= 5; ++k) {
+    EXPECT_EQ(rs.field("CCode"), Cell(k));  // each added row read back by its own number
+    rs.edit();
+    if (k % 2) rs.set_field("Amount", Cell(k * 100));
+    else rs.set_field("ComName", Cell("Even " + std::to_string(k)));
+    rs.update();
+    rs.move_next();
+  }
+  tx.commit();
+  auto back = db.snapshot("SELECT ComName, Amount FROM Company ORDER BY CCode");
+  const std::vector<std::pair<std::string, int32_t>> want = {
+      {"Row 1", 100}, {"Even 2", 20}, {"Row 3", 300}, {"Even 4", 40}, {"Row 5", 500}, {"Row 6", 60}};
+  ASSERT_EQ(back.record_count(), 6);
+  for (const auto& [name, amount] : want) {
+    EXPECT_EQ(back.field("ComName").text(), name);
+    EXPECT_EQ(back.field("Amount"), Cell(amount));
+    back.move_next();
+  }
+}
+
 TEST_F(DatabaseTest, NothingHoldsTheFileAfterACall) {
   {
     Database db = Database::open(path_);

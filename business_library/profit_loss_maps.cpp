@@ -170,6 +170,18 @@ std::vector<std::string> stored_fields(Layout layout) {
   return names;
 }
 
+std::string stored_label(const std::string& caption) {
+  const size_t first = caption.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const std::string trimmed = caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+  int chars = 0;
+  for (size_t i = 0; i < trimmed.size(); ++i) {
+    const bool starts_char = (static_cast<unsigned char>(trimmed[i]) & 0xC0) != 0x80;
+    if (starts_char && ++chars > kLabelLength) return trimmed.substr(0, i);
+  }
+  return trimmed;
+}
+
 LabelSet extraordinary_labels(Layout layout) { return layout == Layout::Aus ? kExtAus : kExtUs; }
 
 std::span<const LabelSet> us_labels() { return kUsLabels; }

@@ -95,7 +95,8 @@ LabelSet extraordinary_labels(Layout layout);
 std::span<const LabelSet> us_labels();
 
 // A stored label: the caption without leading and trailing spaces, cut to
-// its first 15 characters.
+// its first 15 characters (not bytes).
 inline constexpr int kLabelLength = 15;
+std::string stored_label(const std::string& caption);
 
 }  // namespace qv::profit_loss

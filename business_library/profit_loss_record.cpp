@@ -62,26 +62,12 @@ void Update_Subsidiary_Periods(Database& db, int32_t CCode, int32_t SCode, int16
                  {Cell(int32_t{NumYrs}), Cell(CCode), Cell(SCode), Cell(country)}));
 }
 
-// A caption as a stored label: without leading and trailing spaces, cut to
-// its first 15 characters (not bytes).
-std::string label_text(const std::string& caption) {
-  const size_t first = caption.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const std::string trimmed = caption.substr(first, caption.find_last_not_of(' ') - first + 1);
-  int chars = 0;
-  for (size_t i = 0; i < trimmed.size(); ++i) {
-    const bool starts_char = (static_cast<unsigned char>(trimmed[i]) & 0xC0) != 0x80;
-    if (starts_char && ++chars > profit_loss::kLabelLength) return trimmed.substr(0, i);
-  }
-  return trimmed;
-}
-
 // Writes one label set into the owner's TabLabel row of its type: the first
 // such row is edited, or a row is added. Label fields beyond the set are not
 // touched.
 void Save_Labels(Database& db, Owner owner, const LabelSet& set, const TextTable& StatPL_Labels) {
   std::vector<Cell> labels;
-  for (int k = 0; k < set.count; ++k) labels.emplace_back(label_text(StatPL_Labels(set.first + k)));
+  for (int k = 0; k < set.count; ++k) labels.emplace_back(profit_loss::stored_label(StatPL_Labels(set.first + k)));
   std::string assignments, columns, marks;
   for (int k = 1; k <= set.count; ++k) {
     const std::string field = "Label" + std::to_string(k);

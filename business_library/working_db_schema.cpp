@@ -183,7 +183,9 @@ std::vector<TableDef> build_tables() {
           {Single, {"Stat_Percent_Dep"}},
           {Integer, {"VBA_Years_To_Dep"}},
           {Single, {"VBA_Percent_Dep"}},
-          {Text, 25, {"ItemName"}},
+          // the asset's name as the analyst typed it (in capitals): any name
+          // the asset dialog accepts must fit
+          {Text, {"ItemName"}},
           {Integer, {"TOS", "RollOver"}}});
   add("History_Table", {
           company_keys(),
@@ -199,7 +201,7 @@ std::vector<TableDef> build_tables() {
           {Text, 5, {"Method"}}});
   add("WO_History_Table", {
           company_keys(),
-          {Text, 25, {"ItemName"}},
+          {Text, {"ItemName"}},  // the asset's name, as in WO_Capital
           {Integer, {"Stat_Start_Yr"}},
           {Long, {"Original_Val"}},
           {Double, {"Stat_Amount_Amort", "Stat_Open_WrittenDown"}},

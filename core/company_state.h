@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bounded_array.h"
 #include "table.h"
 #include "vb_bool.h"
 
@@ -55,9 +56,27 @@ struct CompanyState {
   VbBool RolledOver = kFalse;
   TextTable ErrorMessages;  // the message table, entries 1..68
 
-  // Adjustment lock
+  // Progress bar of the main window: the caller sets ProgressTotal, then
+  // Reset_Progress_Bar; ProgressValue is what has been done since the reset.
+  float ProgressValue = 0;
+  int16_t ProgressTotal = 0;
+
+  // Graph screen: 1 one combined graph ("2-in-1"), 2 two graphs, 0 after the
+  // screen was closed; Analysis_Shown once the screen has been set up.
+  int16_t GraphOption = 0;
+  VbBool Analysis_Shown = kFalse;
+
+  // Adjustment lock: the lock file's record (AdjRec) as read at start-up.
+  // The lock dialogs change AdjLocked and AdjPassWord afterwards.
   int16_t AdjLocked = 0;
   std::string AdjPassWord;  // the password filled to 8 characters, then blanks (16 in all)
+  // One character per switch of a group, in the order of the switch
+  // catalogue; lengths 17, 19, 10, 9, 9, 6, 10, 12 and 5.
+  std::string OthInc_Status, OthCost_Status, CA_Status, NCA_Status, CL_Status, NCL_Status, SE_Status,
+      ManAdj_Status, Asset_Status;
+  // The locked switch states, entries 1-97 from the nine status fields in
+  // that order; kept as read for the whole run.
+  BoundedArray<int16_t, 1, 97> Locked_Status_Arr{};
 };
 
 }  // namespace qv

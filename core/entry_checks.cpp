@@ -2,18 +2,9 @@
 
 #include "number_format.h"
 #include "prompter.h"
+#include "text_case.h"
 
 namespace qv {
-namespace {
-
-// Removes blanks (spaces only) at both ends.
-std::string_view trim_blanks(std::string_view s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 VbBool isArrowKey(int16_t key_code) { return to_vb(key_code >= 37 && key_code <= 40); }
 

@@ -1,12 +1,77 @@
 #include "group_labels.h"
 
-namespace qv {
+#include "company_rows.h"
+#include "country_code.h"
+#include "error_messages.h"
+#include "line_labels.h"
+#include "open_screens.h"
+#include "profit_loss_maps.h"
+#include "qv_error.h"
+#include "text_case.h"
 
-void Load_GRP_Labels(AppState& state, int32_t /*CCode*/, int32_t /*SCode*/) {
-  static constexpr const char* kDefaults[] = {"CVA", "SWC", "SVC", "SVA", "Ecn.V"};
-  for (int i = 1; i <= 5; ++i) state.engine.GRP_Labels(i) = kDefaults[i - 1];
+namespace qv {
+namespace {
+
+constexpr const char* kGroupType = "GRP";
+constexpr int kGroupLabels = 5;
+constexpr int16_t kLabelsUpdateCode = 51;  // "update Labels"
+
+std::vector<std::string> default_group_labels() { return {"CVA", "SWC", "SVC", "SVA", "Ecn.V"}; }
+
+}  // namespace
+
+void Load_GRP_Labels(AppState& state, int32_t CCode, int32_t SCode) {
+  std::vector<std::string> names = default_group_labels();
+  if (CCode > 0) names = Read_Label_Set(state.company.CurrDB, CCode, SCode, kGroupType, std::move(names));
+  for (int i = 1; i <= kGroupLabels; ++i) state.engine.GRP_Labels(i) = names[static_cast<size_t>(i - 1)];
 }
 
-void Save_GRP_Labels(AppState& /*state*/, Database& /*db*/, int32_t /*CCode*/, int32_t /*SCode*/) {}
+void Save_GRP_Labels(AppState& state, Database& db, int32_t CCode, int32_t SCode) {
+  try {
+    Transaction t(db);
+    RecordSet row = db.dynaset("TabLabel", "WHERE CCode = ? AND SCode = ? AND LType = ? ORDER BY rowid",
+                               {Cell(CCode), Cell(SCode), Cell(kGroupType)});
+    const bool added = row.record_count() == 0;
+    edit_or_add_company_row(row, CCode, SCode);
+    if (added) row.set_field("LType", Cell(kGroupType));
+    for (int i = 1; i <= kGroupLabels; ++i)
+      row.set_field("Label" + std::to_string(i), Cell(profit_loss::stored_label(state.engine.GRP_Labels(i))));
+    row.update();
+    t.commit();
+  } catch (const QvError&) {
+    Show_Error_Message(state.company, kLabelsUpdateCode);
+  }
+}
+
+void Update_GraphData_Labels(AppState& state, std::string name, int16_t position,
+                             const std::string& old_name) {
+  const bool aus = is_aus_any_case(state.company.CurrCountry);
+  const int16_t first = aus ? 1 : 29;
+  if (position < first || position > first + kGroupLabels - 1)
+    raise(kInvalidCall, "Update_GraphData_Labels: position " + std::to_string(position) + " is not " +
+                            std::to_string(first) + " to " + std::to_string(first + kGroupLabels - 1) + ".");
+  EngineState& e = state.engine;
+  AnalysisEngine& a = e.Analysis;
+  TextTable& g = a.GraphData_Labels;
+  g(23) = "VBA Open. " + name;
+  g(24) = "VBA Clos. " + name;
+  g(25) = "VBA Avrg. " + name;
+  g(27) = "Stat. Open. " + name;
+  g(28) = "Stat. Clos. " + name;
+  g(29) = "Stat. Avrg. " + name;
+  a.OpenBal_Labels(8) = g(23);
+  a.OpenBal_Labels(9) = g(27);
+  a.CloseBal_Labels(8) = g(24);
+  a.CloseBal_Labels(9) = g(28);
+  a.AvrgBal_Labels(8) = g(25);
+  a.AvrgBal_Labels(9) = g(29);
+  std::string& in_use = e.GraphSeries.EcnV_Label;
+  if (same_text_any_case(in_use, trim_blanks(old_name))) in_use = name;
+  e.GRP_Labels(position - first + 1) = name;
+  if (state.company.CurrScreenType == 13) {
+    open_screens().Analysis_Display_Name_List(state);
+    open_screens().Analysis_Update_Details(state);
+  }
+}
 
 }  // namespace qv

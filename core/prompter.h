@@ -21,7 +21,9 @@ struct FileRequest {
   enum class Kind { Open, Save } kind = Kind::Open;
   std::string title;
   std::string folder;  // where the dialog starts
-  std::string filter;  // e.g. "Databases (*.mdb)"
+  // e.g. "Databases (*.mdb)", or pairs of description and patterns joined by
+  // "|" as in "MS Access Dbase (*.mdb)|*.mdb".
+  std::string filter;
   std::string file_name;
 };
 

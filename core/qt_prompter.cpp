@@ -6,6 +6,25 @@
 #include <QMessageBox>
 
 namespace qv {
+namespace {
+
+// A filter of "|"-separated description and pattern pairs in the form the
+// file dialog takes: "Description (patterns)" items joined by ";;". A
+// description that already shows its patterns in brackets is kept as it is.
+QString dialog_filter(const std::string& filter) {
+  const QString text = QString::fromStdString(filter);
+  if (!text.contains('|')) return text;
+  const QStringList parts = text.split('|');
+  QStringList items;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& description = parts[i];
+    const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+    items << (description.contains('(') ? description : description + " (" + patterns + ")");
+  }
+  return items.join(";;");
+}
+
+}  // namespace
 
 MsgAnswer QtPrompter::show(const MessageRequest& request) {
   QMessageBox box(parent_);
@@ -57,9 +76,9 @@ std::optional<std::string> QtPrompter::file(const FileRequest& request) {
   if (!request.file_name.empty()) start += (start.isEmpty() ? "" : "/") + QString::fromStdString(request.file_name);
   QString path = request.kind == FileRequest::Kind::Open
                      ? QFileDialog::getOpenFileName(parent_, QString::fromStdString(request.title), start,
-                                                    QString::fromStdString(request.filter))
+                                                    dialog_filter(request.filter))
                      : QFileDialog::getSaveFileName(parent_, QString::fromStdString(request.title), start,
-                                                    QString::fromStdString(request.filter));
+                                                    dialog_filter(request.filter));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }

@@ -221,8 +221,8 @@ TEST(TrailLayout, BuiltCaptionsFollowTheStatutoryCaptions) {
   auto s = built_trail("US");
   TextTable& labels = s->engine.Audit_Labels;
   const testing::CaptionSample defaults[] = {
-      {false, 1, "Statutory Sale1"}, {false, 8, "*VBA Sale1"},           {false, 11, "Stat Cost1"},
-      {false, 23, "*VBA Cost1"},     {false, 204, "*Ext.Inc.(Loss)"}, {false, 214, "A/B Oth.Ext.Inc.(Loss)"},
+      {false, 1, "Statutory Sale1"}, {false, 8, "*VBA Sale1"},           {false, 11, "Stat   Cost1"},  // P&L caption 22 carries its indent
+      {false, 23, "*VBA   Cost1"},     {false, 204, "*Ext.Inc.(Loss)"}, {false, 214, "A/B Oth.Ext.Inc.(Loss)"},
   };
   for (const auto& x : defaults) EXPECT_EQ(labels(x.item), x.caption) << "item " << x.item;
 

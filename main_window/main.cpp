@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QScreen>
 
 #include <clocale>
 
-#include "main_window.h"
+#include "program.h"
+#include "program_end.h"
+#include "qt_busy_cursor.h"
 #include "qt_prompter.h"
 
 int main(int argc, char** argv) {
@@ -12,9 +15,30 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Quarvex");
   qv::QtPrompter prompter;
   qv::set_prompter(&prompter);
-  qv::MainWindow window;
-  window.showMaximized();
-  const int rc = app.exec();
+  qv::QtBusyCursor busy_cursor;
+  qv::set_busy_cursor(&busy_cursor);
+  // Ending the program stops the event loop; the code that asked unwinds.
+  qv::set_terminate_hook([](int status) { QCoreApplication::exit(status); });
+
+  qv::StartUpEnvironment environment;
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  environment.screen_width_px = screen.width();
+  environment.screen_height_px = screen.height();
+  environment.program_folder = QCoreApplication::applicationDirPath().toStdString();
+
+  int rc = 0;
+  {
+    qv::Program program(environment);
+    try {
+      program.start();
+      rc = app.exec();
+      if (program.exit_status()) rc = *program.exit_status();
+    } catch (const qv::ProgramEnded& ended) {
+      rc = ended.status;
+    }
+  }
+  qv::set_terminate_hook({});
+  qv::set_busy_cursor(nullptr);
   qv::set_prompter(nullptr);
   return rc;
 }

@@ -1,13 +1,430 @@
 #include "main_window.h"
 
+#include <cstring>
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "busy_cursor.h"
+#include "main_window_load.h"
+#include "program_end.h"
+#include "prompter.h"
+#include "qv_error.h"
 
 namespace qv {
+namespace {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
+// One toolbar position: its key, its tool tip and the short text its
+// picture shows ("" for a separator).
+struct ToolbarButton {
+  const char* key;
+  const char* tip;
+  const char* picture;
+  QColor colour;
+};
+
+const ToolbarButton kToolbarButtons[] = {
+    {"tbPrint", "Print", "Prn", QColor(90, 90, 90)},
+    {"tbOpen", "Open", "Opn", QColor(200, 150, 30)},
+    {"tbSave", "Save", "Sav", QColor(40, 90, 170)},
+    {"", "", "", {}},
+    {"tbView", "View Reports", "Rep", QColor(60, 120, 60)},
+    {"", "", "", {}},
+    {"tbConsol", "Consolidate Files", "Con", QColor(120, 70, 140)},
+    {"tbTransf", "Transfer File to Ostrapel", "Trf", QColor(120, 70, 140)},
+    {"", "", "", {}},
+    {"tbMainMenu", "Main Menu", "MM", QColor(30, 30, 150)},
+    {"", "", "", {}},
+    {"tbLock", "Lock/Unlock Password", "Lck", QColor(160, 40, 40)},
+    {"", "", "", {}},
+    {"tbStatPL", "Statutory Profit && Loss", "PL", QColor(0, 110, 150)},
+    {"tbSHEqty", "S/H Equity", "SE", QColor(0, 110, 150)},
+    {"tbStatBS", "Statutory Balance Sheet", "BS", QColor(0, 110, 150)},
+    {"tbAdj", "Additional Adjustments", "Adj", QColor(0, 110, 150)},
+    {"tbAT", "Audit Trail", "AT", QColor(0, 130, 100)},
+    {"tbValuePL", "Value Profit && Loss", "VPL", QColor(0, 130, 100)},
+    {"tbValueBS", "Value Balance Sheet", "VBS", QColor(0, 130, 100)},
+    {"tbValueReport", "Value Report", "VR", QColor(0, 130, 100)},
+    {"tbGraph", "Graphical Comparison", "Gr", QColor(170, 100, 0)},
+    {"tbValuation", "Valuation", "Val", QColor(170, 100, 0)},
+    {"tbECN", "Economic Value Added ", "EVA", QColor(170, 100, 0)},
+    {"tbSpread", "Spread", "Spr", QColor(170, 100, 0)},
+};
+constexpr int kCompanyPanelPosition = 26;
+
+struct MenuItem {
+  const char* caption;
+  QKeySequence::StandardKey key = QKeySequence::UnknownKey;
+  const char* shortcut = nullptr;  // when there is no standard key for it
+};
+
+struct MenuDef {
+  MainMenu menu;
+  const char* caption;
+  std::vector<MenuItem> items;
+};
+
+const std::vector<MenuDef>& menu_defs() {
+  static const std::vector<MenuDef> defs = {
+      {MainMenu::File,
+       "&File",
+       {{"&New", QKeySequence::UnknownKey, "Ctrl+N"},
+        {"&Open", QKeySequence::UnknownKey, "Ctrl+O"},
+        {"&Save", QKeySequence::UnknownKey, "Ctrl+S"},
+        {"Save &As"},
+        {"&Delete"},
+        {"-"},
+        {"&Print", QKeySequence::UnknownKey, "Ctrl+P"},
+        {"-"},
+        {"S&hift Left"},
+        {"&Consolidation"},
+        {"&Transfer"},
+        {"Import - &Export"},
+        {"Comparison"},
+        {"-"},
+        {"Data &Base"},
+        {"DBase &Link"},
+        {"-"},
+        {"E&xit"}}},
+      {MainMenu::View, "&View", {{"&Reports", QKeySequence::UnknownKey, "Ctrl+R"}}},
+      {MainMenu::GoTo,
+       "&GoTo",
+       {{"Statutory &Profit &&Loss"},
+        {"Statutory &Balance Sheet"},
+        {"&Additional VBA Adjustments"},
+        {"&Operating Leases"},
+        {"A&udit Trail"},
+        {"VBA Profit && &Loss"},
+        {"VBA Balance &Sheet"},
+        {"Value &Report"},
+        {"&Cost of Capital (WACC)"},
+        {"W/Off of Asset &Depreciation"},
+        {"Statement of Changes in S/H &Eqty"},
+        {"-"},
+        {"&Main Menu"}}},
+      {MainMenu::Edit,
+       "&Edit",
+       {{"Turn All EcnV Adjustments ON"},
+        {"Turn All CVA Adjustments ON"},
+        {"Turn All Adjustments OFF"},
+        {"-"},
+        {"Adjustment &Table"},
+        {"-"},
+        {"&Lock Adjustments"},
+        {"&Unlock Adjustments"},
+        {"-"},
+        {"Update &Database Adjustments"},
+        {"-"},
+        {"Add Last Period"},
+        {"Delete Last Period"},
+        {"-"},
+        {"Change Field Names"}}},
+      {MainMenu::Country, "&Country", {{"&United States"}, {"&Australia"}, {"United &Kingdom"}}},
+      {MainMenu::Help,
+       "&Help",
+       {{"&Contents"},
+        {"&Search for Help On.."},
+        {"-"},
+        {"&Overview of Quarvel"},
+        {"System Requirements"},
+        {"-"},
+        {"&About Quarvel"}}},
+      {MainMenu::Tool, "&Tool", {{"&Calculator", QKeySequence::UnknownKey, "Ctrl+K"}}},
+  };
+  return defs;
+}
+
+constexpr int kExitItem = 17;
+
+// A small square picture with a short text, for a toolbar button.
+QIcon toolbar_picture(const char* text, const QColor& colour) {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(colour);
+  p.setPen(colour.darker(140));
+  p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
+  QFont font = p.font();
+  font.setBold(true);
+  font.setPixelSize(std::strlen(text) > 2 ? 10 : 13);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::fromLatin1(text));
+  return QIcon(pixmap);
+}
+
+// The text of an error as the command boundary reports it.
+std::string report_text(const QvError& e) {
+  return "Error [" + std::to_string(e.number()) + "]. The command could not be completed.\n" + e.what();
+}
+
+}  // namespace
+
+MainMenuScreen::MainMenuScreen(QWidget* parent) : QWidget(parent) {
+  setObjectName("frmMainMenu");
+  setWindowTitle("Main Menu");
+  static const char* kCaptions[kMainMenuButtons] = {
+      "Statutory Profit && Loss", "Statutory Balance Sheet", "Adjustments", "WACC", "Audit Trail",
+      "Value Based Profit && Loss", "Value Based Balance Sheet", "Graphical Comparison", "Valuation"};
+  auto* outer = new QVBoxLayout(this);
+  auto* title = new QLabel("Main Menu", this);
+  QFont font = title->font();
+  font.setPointSize(font.pointSize() + 6);
+  font.setBold(true);
+  title->setFont(font);
+  title->setAlignment(Qt::AlignCenter);
+  outer->addStretch(1);
+  outer->addWidget(title);
+  auto* grid = new QGridLayout();
+  for (int i = 0; i < kMainMenuButtons; ++i) {
+    auto* b = new QPushButton(QString::fromLatin1(kCaptions[i]), this);
+    b->setObjectName(QString("CmdBttn_%1").arg(i));
+    b->setMinimumSize(220, 36);
+    grid->addWidget(b, i % 5, i / 5);
+    buttons_.push_back(b);
+  }
+  auto* row = new QHBoxLayout();
+  row->addStretch(1);
+  row->addLayout(grid);
+  row->addStretch(1);
+  outer->addLayout(row);
+  outer->addStretch(2);
+}
+
+MainWindow::MainWindow(AppState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state), mdi_(new QMdiArea(this)) {
+  setObjectName("frmMain");
   setWindowTitle("Quarvex");
   setCentralWidget(mdi_);
   resize(960, 710);
+  build_toolbar();
+  build_menus();
+  build_status_panel();
+}
+
+void MainWindow::build_toolbar() {
+  toolbar_ = addToolBar("Toolbar1");
+  toolbar_->setObjectName("Toolbar1");
+  toolbar_->setMovable(false);
+  toolbar_->setIconSize(QSize(26, 26));
+  for (const ToolbarButton& b : kToolbarButtons) {
+    if (*b.key == '\0') {
+      toolbar_items_.push_back(toolbar_->addSeparator());
+      continue;
+    }
+    QAction* a = toolbar_->addAction(toolbar_picture(b.picture, b.colour), QString::fromLatin1(b.tip));
+    a->setObjectName(QString::fromLatin1(b.key));
+    a->setToolTip(QString::fromLatin1(b.tip));
+    const QString tip = a->toolTip();
+    connect(a, &QAction::triggered, this, [this, tip] { run_command([this, tip] { not_available(tip); }); });
+    toolbar_items_.push_back(a);
+  }
+  // The company panel, laid where the placeholder button "QVCurrComp" stands.
+  company_ = new QLabel(toolbar_);
+  company_->setObjectName("CurrCom");
+  company_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  company_->setMinimumWidth(220);
+  company_->setAlignment(Qt::AlignCenter);
+  QAction* panel = toolbar_->addWidget(company_);
+  panel->setObjectName("QVCurrComp");
+  toolbar_items_.push_back(panel);
+}
+
+void MainWindow::build_menus() {
+  for (const MenuDef& def : menu_defs()) {
+    QMenu* m = menuBar()->addMenu(QString::fromLatin1(def.caption));
+    menus_[def.menu] = m;
+    std::vector<QAction*>& items = menu_items_[def.menu];
+    for (const MenuItem& item : def.items) {
+      const QString caption = QString::fromLatin1(item.caption);
+      if (caption == "-") {
+        items.push_back(m->addSeparator());
+        continue;
+      }
+      QAction* a = m->addAction(caption);
+      if (item.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+      items.push_back(a);
+    }
+  }
+  for (QAction* a : menu_items_[MainMenu::Country]) a->setCheckable(true);
+  for (auto& [menu, items] : menu_items_) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      QAction* a = items[i];
+      if (a->isSeparator()) continue;
+      if (menu == MainMenu::File && static_cast<int>(i) == kExitItem) {
+        connect(a, &QAction::triggered, this, [this] { run_command([this] { close(); }); });
+        continue;
+      }
+      QString caption = a->text();
+      caption.remove(QRegularExpression("&(?!&)"));
+      connect(a, &QAction::triggered, this, [this, a, caption] {
+        // A checkable item keeps its tick until its command moves it.
+        if (a->isCheckable()) a->setChecked(!a->isChecked());
+        run_command([this, caption] { not_available(caption); });
+      });
+    }
+  }
+}
+
+void MainWindow::build_status_panel() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName("SSPanel1");
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(4, 2, 4, 2);
+  progress_ = new QProgressBar(panel);
+  progress_->setObjectName("ProgressBar1");
+  progress_->setRange(0, 100);
+  progress_->setFixedWidth(260);
+  progress_->setVisible(false);
+  row->addWidget(progress_);
+  row->addStretch(1);
+
+  static const struct {
+    const char* tip;
+    QStyle::StandardPixmap picture;
+  } kArrows[] = {{"View Previous Years", QStyle::SP_MediaSeekBackward},
+                 {"View Previous Year", QStyle::SP_ArrowLeft},
+                 {"View Next Year", QStyle::SP_ArrowRight},
+                 {"View Next Years", QStyle::SP_MediaSeekForward}};
+  page_ = new QLineEdit(panel);
+  page_->setObjectName("txtPage");
+  page_->setReadOnly(true);
+  page_->setAlignment(Qt::AlignCenter);
+  page_->setFixedWidth(130);
+  page_->setStyleSheet("QLineEdit { background: white; color: black; }");
+  for (int i = 0; i < 4; ++i) {
+    auto* b = new QToolButton(panel);
+    b->setObjectName(QString("bttnArrow_%1").arg(i));
+    b->setIcon(style()->standardIcon(kArrows[i].picture));
+    b->setToolTip(QString::fromLatin1(kArrows[i].tip));
+    b->setAutoRaise(false);
+    connect(b, &QToolButton::clicked, this, [this, i] {
+      run_command([this, i] { bttnArrow_Click(state_, *this, static_cast<int16_t>(i)); });
+    });
+    arrows_.push_back(b);
+  }
+  // Left to right: 0, 1, the page box, 2, 3.
+  row->addWidget(arrows_[0]);
+  row->addWidget(arrows_[1]);
+  row->addWidget(page_);
+  row->addWidget(arrows_[2]);
+  row->addWidget(arrows_[3]);
+  statusBar()->addPermanentWidget(panel, 1);
+  statusBar()->setSizeGripEnabled(true);
+}
+
+void MainWindow::load() {
+  HourglassGuard hourglass;
+  // The company panel is part of the toolbar at the placeholder's position,
+  // and the window's layouts rescale it with the screen: nothing to place.
+  Load_Main_Window(state_, *this);
+}
+
+void MainWindow::run_command(const std::function<void()>& command) {
+  try {
+    command();
+    return;
+  } catch (const ProgramEnded&) {
+    // The terminate hook has ended the event loop.
+    return;
+  } catch (const QvError& e) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    message_box(report_text(e), MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+  } catch (const std::exception& e) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    message_box(std::string("The command could not be completed.\n") + e.what(), MsgButtons::Ok,
+                MsgIcon::Critical, "Quarvex");
+  }
+}
+
+void MainWindow::not_available(const QString& caption) {
+  message_box("\"" + caption.toStdString() + "\" is not available in this version of Quarvex.", MsgButtons::Ok,
+              MsgIcon::Information, "Quarvex");
+}
+
+QAction* MainWindow::toolbar_item(int position) const {
+  if (position < 1 || position > static_cast<int>(toolbar_items_.size())) qv::raise(kSubscript);
+  return toolbar_items_[static_cast<size_t>(position - 1)];
+}
+
+QAction* MainWindow::menu_item(MainMenu m, int index) const {
+  const std::vector<QAction*>& items = menu_items_.at(m);
+  if (index < 0 || index >= static_cast<int>(items.size())) qv::raise(kSubscript);
+  return items[static_cast<size_t>(index)];
+}
+
+void MainWindow::set_company_caption(const std::string& caption) {
+  company_->setText(QString::fromStdString(caption));
+}
+
+void MainWindow::set_arrow_enabled(int index, bool enabled) {
+  if (index < 0 || index >= static_cast<int>(arrows_.size())) qv::raise(kSubscript);
+  arrows_[static_cast<size_t>(index)]->setEnabled(enabled);
+}
+
+void MainWindow::set_progress_bar_visible(bool visible) { progress_->setVisible(visible); }
+
+void MainWindow::set_progress_value(int value) {
+  progress_->setMinimum(0);
+  progress_->setValue(value);
+  // Long operations run without returning to the event loop: draw now.
+  progress_->repaint();
+}
+
+void MainWindow::set_toolbar_button_enabled(int position, bool enabled) {
+  toolbar_item(position)->setEnabled(enabled);
+  if (position == kCompanyPanelPosition) company_->setEnabled(enabled);
+}
+
+void MainWindow::set_menu_item_enabled(MainMenu m, int index, bool enabled) {
+  menu_item(m, index)->setEnabled(enabled);
+}
+
+void MainWindow::set_menu_item_checked(MainMenu m, int index, bool checked) {
+  menu_item(m, index)->setChecked(checked);
+}
+
+void MainWindow::set_page_text(const std::string& text) { page_->setText(QString::fromStdString(text)); }
+
+void MainWindow::maximise() {
+  // Where no window manager sizes a maximised window, it takes the screen.
+  if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::show_main_menu() {
+  if (!main_menu_) {
+    main_menu_ = new MainMenuScreen();
+    QMdiSubWindow* sub = mdi_->addSubWindow(main_menu_);
+    sub->setWindowFlags(Qt::FramelessWindowHint);
+    sub->showMaximized();
+  }
+  state_.company.CurrScreenType = 14;
+}
+
+void MainWindow::set_main_menu_button_enabled(int index, bool enabled) {
+  if (!main_menu_) return;
+  main_menu_->button(index)->setEnabled(enabled);
 }
 
 }  // namespace qv

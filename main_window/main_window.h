@@ -1,21 +1,103 @@
 #pragma once
-// The main window: a multiple-document area whose child screens show
-// maximised.
+// The main window frmMain: a multiple-document area whose child screens show
+// maximised, the menu bar of seven menus, the toolbar with the company panel
+// and a status panel with the progress bar, the four period arrows and the
+// page box. Menu items and toolbar positions are addressed by their index,
+// separators included.
 
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <vector>
 
+#include "app_state.h"
+#include "main_window_view.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
 class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolBar;
+class QToolButton;
 
 namespace qv {
 
-class MainWindow : public QMainWindow {
+// The main menu screen frmMainMenu: the first child screen, with the nine
+// command buttons CmdBttn 0 to 8.
+class MainMenuScreen : public QWidget {
   Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
-  QMdiArea* mdi_area() const { return mdi_; }
+  explicit MainMenuScreen(QWidget* parent = nullptr);
+  QPushButton* button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
 
  private:
+  std::vector<QPushButton*> buttons_;
+};
+
+class MainWindow : public QMainWindow, public MainWindowView {
+  Q_OBJECT
+ public:
+  explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+
+  // The window's load: the hourglass while it runs, then the load sequence
+  // (Load_Main_Window). A lock file that cannot be read ends the program
+  // (ProgramEnded reaches the caller, the window is not to be shown).
+  void load();
+
+  // Runs one command of the window. Every error it raises is caught here:
+  // the pointer is restored, the error is reported and the program goes on
+  // with its data and flags as the command left them.
+  void run_command(const std::function<void()>& command);
+
+  QMdiArea* mdi_area() const { return mdi_; }
+  QToolBar* toolbar() const { return toolbar_; }
+  // Toolbar position 1 to 26; separators are positions too, and position 26
+  // holds the company panel.
+  QAction* toolbar_item(int position) const;
+  QMenu* menu(MainMenu m) const { return menus_.at(m); }
+  QAction* menu_item(MainMenu m, int index) const;
+  int menu_item_count(MainMenu m) const { return static_cast<int>(menu_items_.at(m).size()); }
+  QToolButton* arrow(int index) const { return arrows_.at(static_cast<size_t>(index)); }
+  QLineEdit* page_box() const { return page_; }
+  QProgressBar* progress_bar() const { return progress_; }
+  QLabel* company_panel() const { return company_; }
+  MainMenuScreen* main_menu_screen() const { return main_menu_; }
+
+  // MainWindowView
+  void set_company_caption(const std::string& caption) override;
+  void set_arrow_enabled(int index, bool enabled) override;
+  void set_progress_bar_visible(bool visible) override;
+  void set_progress_value(int value) override;
+  void set_toolbar_button_enabled(int position, bool enabled) override;
+  void set_menu_item_enabled(MainMenu menu, int index, bool enabled) override;
+  void set_menu_item_checked(MainMenu menu, int index, bool checked) override;
+  void set_page_text(const std::string& text) override;
+  void maximise() override;
+  void show_main_menu() override;
+  void set_main_menu_button_enabled(int index, bool enabled) override;
+
+ private:
+  void build_toolbar();
+  void build_menus();
+  void build_status_panel();
+  // A command whose screen or dialog is not part of this build yet.
+  void not_available(const QString& caption);
+
+  AppState& state_;
   QMdiArea* mdi_;
+  QToolBar* toolbar_ = nullptr;
+  QLabel* company_ = nullptr;
+  std::vector<QAction*> toolbar_items_;
+  std::map<MainMenu, QMenu*> menus_;
+  std::map<MainMenu, std::vector<QAction*>> menu_items_;
+  std::vector<QToolButton*> arrows_;
+  QLineEdit* page_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QPointer<MainMenuScreen> main_menu_;
 };
 
 }  // namespace qv

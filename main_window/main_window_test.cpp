@@ -2,17 +2,299 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
-TEST(MainWindow, OpensWithAnEmptyDocumentArea) {
-  int argc = 1;
-  char name[] = "main_window_test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
-  qv::MainWindow w;
-  w.show();
+#include "app_state.h"
+#include "program.h"
+#include "program_end.h"
+#include "qt_busy_cursor.h"
+#include "qv_error.h"
+#include "scripted_prompter.h"
+#include "shipped_files.h"
+#include "stand_in_log.h"
+#include "test_dir.h"
+
+namespace qv {
+namespace {
+
+using testing::ScriptedPrompter;
+using testing::StandInLog;
+using testing::TestDir;
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    previous_hook_ = set_terminate_hook([this](int status) { ended_ = status; });
+    previous_cursor_ = set_busy_cursor(&busy_cursor_);
+  }
+  ~MainWindowTest() override {
+    set_busy_cursor(previous_cursor_);
+    set_terminate_hook(previous_hook_);
+  }
+
+  // A program folder holding the shipped files as the build writes them
+  // (the build's own copies change once the program has run beside them).
+  void copy_shipped_files() { shipped::Write_Shipped_Files(dir_.path().string(), "Test123"); }
+
+  int argc_ = 1;
+  char name_[18] = "main_window_tests";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  TestDir dir_;
+  ScriptedPrompter prompter_;
+  std::optional<int> ended_;
+  TerminateHook previous_hook_;
+  QtBusyCursor busy_cursor_;
+  BusyCursor* previous_cursor_ = nullptr;
+};
+
+TEST_F(MainWindowTest, OpensWithAnEmptyDocumentArea) {
+  AppState state;
+  MainWindow w(state);
   EXPECT_EQ(w.windowTitle(), "Quarvex");
   ASSERT_NE(w.mdi_area(), nullptr);
   EXPECT_TRUE(w.mdi_area()->subWindowList().isEmpty());
 }
+
+TEST_F(MainWindowTest, ToolbarKeysAndTipsInOrder) {
+  AppState state;
+  MainWindow w(state);
+  const char* expected[][2] = {{"tbPrint", "Print"},
+                               {"tbOpen", "Open"},
+                               {"tbSave", "Save"},
+                               {nullptr, nullptr},
+                               {"tbView", "View Reports"},
+                               {nullptr, nullptr},
+                               {"tbConsol", "Consolidate Files"},
+                               {"tbTransf", "Transfer File to Ostrapel"},
+                               {nullptr, nullptr},
+                               {"tbMainMenu", "Main Menu"},
+                               {nullptr, nullptr},
+                               {"tbLock", "Lock/Unlock Password"},
+                               {nullptr, nullptr},
+                               {"tbStatPL", "Statutory Profit && Loss"},
+                               {"tbSHEqty", "S/H Equity"},
+                               {"tbStatBS", "Statutory Balance Sheet"},
+                               {"tbAdj", "Additional Adjustments"},
+                               {"tbAT", "Audit Trail"},
+                               {"tbValuePL", "Value Profit && Loss"},
+                               {"tbValueBS", "Value Balance Sheet"},
+                               {"tbValueReport", "Value Report"},
+                               {"tbGraph", "Graphical Comparison"},
+                               {"tbValuation", "Valuation"},
+                               {"tbECN", "Economic Value Added "},
+                               {"tbSpread", "Spread"}};
+  for (int position = 1; position <= 25; ++position) {
+    QAction* a = w.toolbar_item(position);
+    const auto& e = expected[position - 1];
+    if (!e[0]) {
+      EXPECT_TRUE(a->isSeparator()) << position;
+      continue;
+    }
+    EXPECT_FALSE(a->isSeparator()) << position;
+    EXPECT_EQ(a->objectName().toStdString(), e[0]) << position;
+    EXPECT_EQ(a->toolTip().toStdString(), e[1]) << position;
+  }
+  QAction* panel = w.toolbar_item(26);
+  EXPECT_EQ(panel->objectName(), "QVCurrComp");
+  EXPECT_EQ(w.toolbar()->widgetForAction(panel), w.company_panel());
+  EXPECT_EQ(w.company_panel()->objectName(), "CurrCom");
+  EXPECT_EQ(w.toolbar()->actions().size(), 26);
+  EXPECT_THROW(w.toolbar_item(27), QvError);
+}
+
+TEST_F(MainWindowTest, MenusByIndexWithCaptionsAndShortcuts) {
+  AppState state;
+  MainWindow w(state);
+  struct Item {
+    const char* caption;
+    const char* shortcut;
+  };
+  const std::pair<MainMenu, std::vector<Item>> menus[] = {
+      {MainMenu::File,
+       {{"&New", "Ctrl+N"}, {"&Open", "Ctrl+O"}, {"&Save", "Ctrl+S"}, {"Save &As", ""}, {"&Delete", ""},
+        {"-", ""}, {"&Print", "Ctrl+P"}, {"-", ""}, {"S&hift Left", ""}, {"&Consolidation", ""},
+        {"&Transfer", ""}, {"Import - &Export", ""}, {"Comparison", ""}, {"-", ""}, {"Data &Base", ""},
+        {"DBase &Link", ""}, {"-", ""}, {"E&xit", ""}}},
+      {MainMenu::View, {{"&Reports", "Ctrl+R"}}},
+      {MainMenu::GoTo,
+       {{"Statutory &Profit &&Loss", ""}, {"Statutory &Balance Sheet", ""}, {"&Additional VBA Adjustments", ""},
+        {"&Operating Leases", ""}, {"A&udit Trail", ""}, {"VBA Profit && &Loss", ""}, {"VBA Balance &Sheet", ""},
+        {"Value &Report", ""}, {"&Cost of Capital (WACC)", ""}, {"W/Off of Asset &Depreciation", ""},
+        {"Statement of Changes in S/H &Eqty", ""}, {"-", ""}, {"&Main Menu", ""}}},
+      {MainMenu::Edit,
+       {{"Turn All EcnV Adjustments ON", ""}, {"Turn All CVA Adjustments ON", ""}, {"Turn All Adjustments OFF", ""},
+        {"-", ""}, {"Adjustment &Table", ""}, {"-", ""}, {"&Lock Adjustments", ""}, {"&Unlock Adjustments", ""},
+        {"-", ""}, {"Update &Database Adjustments", ""}, {"-", ""}, {"Add Last Period", ""},
+        {"Delete Last Period", ""}, {"-", ""}, {"Change Field Names", ""}}},
+      {MainMenu::Country, {{"&United States", ""}, {"&Australia", ""}, {"United &Kingdom", ""}}},
+      {MainMenu::Help,
+       {{"&Contents", ""}, {"&Search for Help On..", ""}, {"-", ""}, {"&Overview of Quarvel", ""},
+        {"System Requirements", ""}, {"-", ""}, {"&About Quarvel", ""}}},
+      {MainMenu::Tool, {{"&Calculator", "Ctrl+K"}}}};
+  const char* titles[] = {"&File", "&View", "&GoTo", "&Edit", "&Country", "&Help", "&Tool"};
+  int m = 0;
+  for (const auto& [menu, items] : menus) {
+    EXPECT_EQ(w.menu(menu)->title().toStdString(), titles[m++]);
+    ASSERT_EQ(w.menu_item_count(menu), static_cast<int>(items.size()));
+    for (size_t i = 0; i < items.size(); ++i) {
+      QAction* a = w.menu_item(menu, static_cast<int>(i));
+      if (std::string(items[i].caption) == "-") {
+        EXPECT_TRUE(a->isSeparator()) << i;
+        continue;
+      }
+      EXPECT_EQ(a->text().toStdString(), items[i].caption);
+      EXPECT_EQ(a->shortcut().toString().toStdString(), items[i].shortcut) << items[i].caption;
+    }
+  }
+}
+
+TEST_F(MainWindowTest, ViewCallsSetTheWidgets) {
+  AppState state;
+  MainWindow w(state);
+  MainWindowView& view = w;
+  view.set_toolbar_button_enabled(14, false);
+  EXPECT_FALSE(w.toolbar_item(14)->isEnabled());
+  view.set_toolbar_button_enabled(26, false);
+  EXPECT_FALSE(w.company_panel()->isEnabled());
+  view.set_menu_item_enabled(MainMenu::GoTo, 10, false);
+  EXPECT_FALSE(w.menu_item(MainMenu::GoTo, 10)->isEnabled());
+  view.set_menu_item_checked(MainMenu::Country, 1, true);
+  EXPECT_TRUE(w.menu_item(MainMenu::Country, 1)->isChecked());
+  view.set_page_text("2001 - 2006");
+  EXPECT_EQ(w.page_box()->text(), "2001 - 2006");
+  EXPECT_TRUE(w.page_box()->isReadOnly());
+  view.set_company_caption("Demo Company Pty Ltd");
+  EXPECT_EQ(w.company_panel()->text(), "Demo Company Pty Ltd");
+  view.set_arrow_enabled(3, false);
+  EXPECT_FALSE(w.arrow(3)->isEnabled());
+  EXPECT_EQ(w.arrow(0)->toolTip(), "View Previous Years");
+  EXPECT_EQ(w.arrow(3)->toolTip(), "View Next Years");
+  view.set_progress_bar_visible(true);
+  view.set_progress_value(42);
+  EXPECT_EQ(w.progress_bar()->value(), 42);
+  EXPECT_EQ(w.progress_bar()->maximum(), 100);
+}
+
+TEST_F(MainWindowTest, LoadLeavesTheWindowWithoutACompany) {
+  copy_shipped_files();
+  auto state = std::make_unique<AppState>();
+  Set_Program_Paths(state->company, dir_.path().string());
+  MainWindow w(*state);
+  w.load();
+  EXPECT_EQ(state->company.CurrCountry, "AUS");
+  EXPECT_TRUE(w.menu_item(MainMenu::Country, 1)->isChecked());
+  EXPECT_FALSE(w.menu_item(MainMenu::Country, 0)->isChecked());
+  EXPECT_FALSE(w.toolbar_item(14)->isEnabled());
+  EXPECT_TRUE(w.toolbar_item(2)->isEnabled());
+  EXPECT_FALSE(w.menu_item(MainMenu::GoTo, 10)->isEnabled());
+  EXPECT_TRUE(w.menu_item(MainMenu::File, 17)->isEnabled());
+  EXPECT_FALSE(w.progress_bar()->isVisibleTo(&w));
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.arrow(i)->isEnabled()) << i;
+  ASSERT_NE(w.main_menu_screen(), nullptr);
+  EXPECT_EQ(w.mdi_area()->subWindowList().size(), 1);
+  for (int i = 0; i < 9; ++i) EXPECT_FALSE(w.main_menu_screen()->button(i)->isEnabled()) << i;
+  EXPECT_EQ(w.main_menu_screen()->button(0)->text(), "Statutory Profit && Loss");
+  EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(prompter_.messages.empty());
+}
+
+TEST_F(MainWindowTest, SplashHandsOverOnlyOnceLoaded) {
+  CompanyState company;
+  int shown = 0;
+  auto* splash = new WelcomeScreen(company, [&] { ++shown; });
+  EXPECT_EQ(splash->timer()->interval(), 750);
+  EXPECT_TRUE(splash->timer()->isActive());
+  splash->show();
+  splash->tick();  // still loading
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(splash->isVisible());
+  splash->load();
+  EXPECT_TRUE(splash->loaded());
+  splash->tick();
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(splash->isVisible());
+  EXPECT_FALSE(splash->timer()->isActive());
+  splash->tick();
+  EXPECT_EQ(shown, 1);
+  delete splash;
+}
+
+TEST_F(MainWindowTest, ProgramStartsOverACopyOfTheShippedFolder) {
+  copy_shipped_files();
+  Program program(StartUpEnvironment{1024, 768, dir_.path().string()});
+  program.start();
+  ASSERT_NE(program.splash(), nullptr);
+  EXPECT_EQ(program.main_window(), nullptr);
+  program.splash()->tick();
+  ASSERT_NE(program.main_window(), nullptr);
+  EXPECT_TRUE(program.main_window()->isVisible());
+  EXPECT_TRUE(prompter_.messages.empty());
+  EXPECT_EQ(program.state().company.CurrDB, dir_.file("DEMODB2.mdb"));
+  EXPECT_EQ(program.state().company.CurrCountry, "AUS");
+  EXPECT_EQ(program.state().company.AdjLocked, 0);
+  EXPECT_FALSE(program.exit_status());
+  EXPECT_FALSE(ended_);
+}
+
+TEST_F(MainWindowTest, CorruptLockFileEndsTheProgramBeforeTheMainWindow) {
+  copy_shipped_files();
+  std::ofstream(dir_.file("AdjFile.txt"), std::ios::binary | std::ios::trunc) << "\"x\"\r\n0\r\n";
+  Program program(StartUpEnvironment{1024, 768, dir_.path().string()});
+  program.start();
+  program.splash()->tick();
+  EXPECT_EQ(program.main_window(), nullptr);
+  EXPECT_EQ(program.exit_status(), kExitStatusFailure);
+  EXPECT_EQ(ended_, kExitStatusFailure);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text.rfind("Error [25].", 0), 0u);
+}
+
+TEST_F(MainWindowTest, CommandBoundaryReportsAndKeepsTheState) {
+  AppState state;
+  MainWindow w(state);
+  state.company.DataChanged = 1;
+  state.company.FileChanged = 1;
+  w.run_command([&] {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    raise(kSubscript);
+  });
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(prompter_.messages[0].title, "Quarvex");
+  EXPECT_NE(prompter_.messages[0].text.find("Subscript out of range"), std::string::npos);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(state.company.DataChanged, 1);
+  EXPECT_EQ(state.company.FileChanged, 1);
+
+  // Ending the program is not an error to report.
+  w.run_command([] { End_Program(kExitStatusOk); });
+  EXPECT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(ended_, kExitStatusOk);
+}
+
+TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
+  auto state = std::make_unique<AppState>();
+  state->company.CurrScreenType = 1;
+  MainWindow w(*state);
+  StandInLog log;
+  w.arrow(2)->click();
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"StatPLFrm.Save_StatPL_Array", "Change_Period_Page",
+                                                  "Refresh_Current_Screen_Data"}));
+}
+
+}  // namespace
+}  // namespace qv

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app_state.h"
+#include "main_window_view.h"
 #include "quarvel_gen_func.h"
 
 namespace qv {
@@ -39,6 +40,42 @@ void Load_AT_OthCAAdj_Labels(AppState& state);  // other current assets, 235-250
 // Sections of the code "US" itself; they do not test the country.
 void Load_AT_PenRet_Labels(AppState& state);    // pension and retirement costs, 83-111
 void Load_AT_PoolInt_Labels(AppState& state);   // pooling of interest, 316-355
+
+// STAND-IN for the valuation's copy of the period headings: items 1
+// (heading) and 146 (months) of ValuationArr columns 1 to NumYrs from
+// StatPLArr rows 1 and 2.
+void Load_Valuation_Years(AppState& state);
+
+// STAND-IN for the country switch's reading of the configuration file: the
+// third line's code after its 24th character, trimmed ("US" in any case
+// gives "US", anything else "AUS"; a line shorter than 25 characters "AUS"),
+// the country's menu item ticked and HelpFileName set to the country's help
+// file. A file of fewer than three lines is reported as message code 26 and
+// changes nothing.
+void Display_Last_Accessed_Country(AppState& state, MainWindowView& view);
+
+// STAND-IN for the main menu screen's Disable_Cmds: disables its nine buttons.
+void Disable_Cmds(MainWindowView& view);
+
+// STAND-INs for the year paging (the page move of an arrow) and the
+// redisplay of the open screen; they do nothing yet.
+void Change_Period_Page(AppState& state, MainWindowView& view, int16_t index);
+void Refresh_Current_Screen_Data(AppState& state);
+
+// STAND-INs for the entry screens' stores of their shown columns, run before
+// the page moves; they store nothing yet.
+void StatPLFrm_Save_StatPL_Array(AppState& state);
+void frmStatPL_US_Save_StatPL_Array(AppState& state);
+void frmChangeSHEqty_Save_ChangeSHEqty_Details(AppState& state);
+void frmManAdj_Save_ManAdj_Details(AppState& state);
+void frmManAdj_US_Save_ManAdj_Details(AppState& state);
+void frmOpLeases_Save_OpLease_Details(AppState& state);
+
+// STAND-INs for the graph screen's lists and its unload; the unload leaves
+// GraphOption 0, so the screen opens again with two graphs.
+void Display_Name_List(AppState& state);
+void Display_Year_On_YearLists(AppState& state);
+void Unload_Analysis_Screen(AppState& state);
 
 using StandInObserver = std::function<void(std::string_view procedure, const AppState& state)>;
 

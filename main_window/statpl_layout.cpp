@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "line_label_defaults.h"
+#include "line_labels.h"
 #include "statpl_schedule_labels.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "layout_test_support.h"
-#include "line_label_defaults.h"
+#include "line_labels.h"
 
 namespace qv {
 namespace {
@@ -91,21 +91,21 @@ TEST(StatPLLayout, SampleCaptions) {
       {"US", 19, "Cost of Sales"},
       {"US", 20, "Fixed Cost of Sales"},
       {"US", 21, "Depreciation COS"},
-      {"US", 22, "Cost1"},
-      {"US", 31, "Cost10"},
+      {"US", 22, "  Cost1"},
+      {"US", 31, "  Cost10"},
       {"US", 33, "Total Cost of Sales"},
       {"US", 41, "Variable Expenses"},
       {"US", 42, "Other Taxes & Duties"},
       {"US", 43, "Stat.ESOP Comp.Expense"},
-      {"US", 44, "Var.Expense1"},
-      {"US", 47, "Var.Expense4"},
+      {"US", 44, "  Var.Expense1"},
+      {"US", 47, "  Var.Expense4"},
       {"US", 48, "Other Variable Expenses"},
       {"US", 50, "Total Variable Expenses"},
       {"US", 52, "Fixed Expenses"},
       {"US", 53, "Other Taxes & Duties"},
       {"US", 54, "Stat.ESOP Comp.Expense"},
-      {"US", 55, "Fix.Expense1"},
-      {"US", 58, "Fix.Expense4"},
+      {"US", 55, "  Fix.Expense1"},
+      {"US", 58, "  Fix.Expense4"},
       {"US", 59, "Other Fixed Expenses"},
       {"US", 60, "Dep.& Amort. Expense"},
       {"US", 62, "Total Fixed Expenses"},
@@ -126,8 +126,13 @@ TEST(StatPLLayout, DefaultSalesLabelFeedsTrailAndValueBasedCaptions) {
   EXPECT_EQ(s->engine.Audit_Labels(1), "Statutory Sale1");
   EXPECT_EQ(s->engine.Audit_Labels(8), "*VBA Sale1");
   for (int i = 5; i <= 14; ++i) EXPECT_EQ(s->engine.VBAPL_Labels(i + 28), "Sale" + std::to_string(i - 4));
-  EXPECT_EQ(captioned_items(s->engine.VBAPL_Labels), item_set("33-42"));
-  EXPECT_EQ(captioned_items(s->engine.Audit_Labels), item_set("1, 8"));
+  // The cost, variable and fixed names reach the value-based P&L without
+  // their indent, the first cost name the trail.
+  EXPECT_EQ(s->engine.VBAPL_Labels(54), "Cost1");
+  EXPECT_EQ(s->engine.VBAPL_Labels(89), "Fix.Expense4");
+  EXPECT_EQ(s->engine.Audit_Labels(11), "Statutory Cost1");
+  EXPECT_EQ(captioned_items(s->engine.VBAPL_Labels), item_set("33-42, 54-63, 72-75, 86-89"));
+  EXPECT_EQ(captioned_items(s->engine.Audit_Labels), item_set("1, 8, 11, 23"));
 }
 
 struct LoaderCase {
@@ -196,15 +201,12 @@ TEST(StatPLLayout, RebuildingAfterRedimensioningGivesTheSameLayout) {
   EXPECT_EQ(s->engine.StatPLArr(17, 3), Cell("========"));
 }
 
-TEST(LineLabelDefaults, StoredCompanyCodeIsNotBuiltAndWritesNothing) {
-  auto s = dimensioned_state("US");
-  for (auto loader : {Load_SAL_Labels, Load_COS_Labels, Load_VAR_Labels, Load_FIX_Labels}) {
-    expect_error(kNotBuilt, [&] { loader(*s, 7, 0); });
-  }
-  EXPECT_TRUE(captioned_items(s->engine.StatPL_Labels).empty());
-  // Negative codes count as "no company": defaults.
+TEST(LineLabelDefaults, CodesBelowOneGiveTheDefaultsWithoutADatabase) {
+  auto s = dimensioned_state("US");  // no working database set
   Load_SAL_Labels(*s, -1, 0);
+  Load_COS_Labels(*s, 0, 0);
   EXPECT_EQ(s->engine.StatPL_Labels(5), "Sale1");
+  EXPECT_EQ(s->engine.StatPL_Labels(22), "  Cost1");
 }
 
 }  // namespace

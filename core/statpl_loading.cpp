@@ -1,0 +1,238 @@
+#include "statpl_loading.h"
+
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "country_code.h"
+#include "error_messages.h"
+#include "line_labels.h"
+#include "number_format.h"
+#include "period_records.h"
+#include "profit_loss_maps.h"
+#include "prompter.h"
+
+namespace qv {
+namespace {
+
+using profit_loss::Layout;
+using profit_loss::RowField;
+using profit_loss::Section;
+
+constexpr int16_t kReadPLCode = 9;  // "read Statutory Profit & Loss"
+
+struct LoadField {
+  int16_t row;
+  std::string field;
+};
+using LoadMap = std::vector<LoadField>;
+
+// The fields each step of a row's load copies, as the row maps of the P&L
+// store give them: every item row is read once, from the field the store
+// writes first (so Aut_Costs and NetExtItems_A, which repeat a cell, are not
+// read). The record step takes the store's own record fields (AUS also
+// Tot_Sales); each section reader the rest of its section.
+class LoadMaps {
+ public:
+  explicit LoadMaps(Layout layout) {
+    std::set<std::pair<int, std::string_view>> read;
+    for (const RowField& f : profit_loss::read_back_map(layout)) read.emplace(f.row, f.field);
+    auto is_read = [&](const RowField& f) { return read.count({f.row, f.field}) != 0; };
+
+    std::set<int> head_rows;
+    for (const RowField& f : profit_loss::section_map(Section::Record, layout))
+      if (is_read(f)) add(head_, f, head_rows);
+    if (layout == Layout::Aus) add(head_, kTotalSalesAus, head_rows);
+
+    for (Section s : profit_loss::sections(layout)) {
+      if (s == Section::Record) continue;
+      for (const RowField& f : profit_loss::section_map(s, layout))
+        if (is_read(f) && head_rows.count(f.row) == 0) sections_[static_cast<size_t>(s)].push_back({f.row, f.field});
+    }
+  }
+
+  const LoadMap& head() const { return head_; }
+  const LoadMap& section(Section s) const { return sections_[static_cast<size_t>(s)]; }
+
+ private:
+  static constexpr RowField kTotalSalesAus{15, "Tot_Sales"};
+
+  static void add(LoadMap& map, const RowField& f, std::set<int>& rows) {
+    map.push_back({f.row, f.field});
+    rows.insert(f.row);
+  }
+
+  LoadMap head_;
+  std::array<LoadMap, static_cast<size_t>(Section::OthCost) + 1> sections_;
+};
+
+const LoadMaps& maps_for(const AppState& state) {
+  static const LoadMaps aus(Layout::Aus), us(Layout::Us);
+  return is_aus_any_case(state.company.CurrCountry) ? aus : us;
+}
+
+// A stored amount; a field holding no value reads 0.
+Cell amount(const RecordSet& row, const std::string& field) {
+  const Cell c = row.field(field);
+  return c.is_null() ? Cell(int32_t{0}) : c;
+}
+
+int32_t whole_amount(const RecordSet& row, const std::string& field) { return cell_to_int32(amount(row, field)); }
+
+Cell sum_of(const Cell& a, const Cell& b) {
+  const int64_t s = int64_t{cell_to_int32(a)} + cell_to_int32(b);
+  if (s >= INT32_MIN && s <= INT32_MAX) return Cell(static_cast<int32_t>(s));
+  return Cell(static_cast<double>(s));
+}
+
+void copy_fields(AppState& state, const RecordSet& row, int16_t n, const LoadMap& map) {
+  Table& pl = state.engine.StatPLArr;
+  for (const LoadField& f : map) pl(f.row, n) = amount(row, f.field);
+}
+
+void load_section(AppState& state, const RecordSet& row, int16_t n, Section s) {
+  copy_fields(state, row, n, maps_for(state).section(s));
+}
+
+// The record step: heading, months, the record's own amounts and the values
+// that come with them.
+void load_record_fields(AppState& state, const RecordSet& row, int16_t n) {
+  EngineState& e = state.engine;
+  Table& pl = e.StatPLArr;
+  const Cell heading = row.field("YearNum");
+  if (!heading.is_null()) pl(1, n) = heading;
+  pl(2, n) = Cell(cell_to_int16(amount(row, "Month")));
+  copy_fields(state, row, n, maps_for(state).head());
+
+  if (is_aus_any_case(state.company.CurrCountry)) {
+    const int32_t costs = cell_to_int32(pl(62, n));
+    e.CostRec_Arr[n] = {costs, costs, 0};
+    constexpr int16_t row67 = profit_loss::kOpProfitATRow;
+    if (e.Switches.Disp_Before == 0) {
+      e.StatPL_Labels(row67) = "Op.Prof.AT&Before ExtItems";
+      pl(row67, n) = amount(row, profit_loss::kOpProfitAT);
+    } else {
+      const std::string blank = " ";
+      e.StatPL_Labels(row67) = blank;
+      pl(row67, n) = Cell(blank);
+    }
+    pl(81, n) = sum_of(amount(row, "Net_Prof"), amount(row, "Ret_Prof_BYr"));
+  } else {
+    e.CostRec_Arr[n] = {whole_amount(row, "Tot_Costs"), whole_amount(row, "Aut_Costs"),
+                        whole_amount(row, profit_loss::kDifCosts)};
+    e.ChangeEqtyArr(15, n) = amount(row, "NetIncCommonSH");
+  }
+}
+
+// The amounts written off in the P&L that the capitalisation records take.
+struct WriteOff {
+  int16_t cap_row;
+  const char* field;
+  CapExp_Record EngineState::*record;
+};
+const std::array<WriteOff, 3> kWriteOffs{{
+    {1, "RD_WO", &EngineState::CapExp_RESDEV},
+    {8, "Oth_Proj_WO", &EngineState::CapExp_CAPEXP},
+    {15, "WOFurExp", &EngineState::CapExp_FUREXP},
+}};
+
+}  // namespace
+
+void Load_StatPL_Sales(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::Sales); }
+void Load_StatPL_SellGenAdmin(AppState& state, const RecordSet& row, int16_t n) {
+  load_section(state, row, n, Section::SellGenAdmin);
+}
+void Load_StatPL_VarExp(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::VarExp); }
+void Load_StatPL_FixExp(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::FixExp); }
+void Load_StatPL_PenRet(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::PenRet); }
+void Load_StatPL_DefComp(AppState& state, const RecordSet& row, int16_t n) {
+  load_section(state, row, n, Section::DefComp);
+}
+void Load_StatPL_UnrealRealLoss(AppState& state, const RecordSet& row, int16_t n) {
+  load_section(state, row, n, Section::UnrealRealLoss);
+}
+void Load_StatPL_DiscontOper(AppState& state, const RecordSet& row, int16_t n) {
+  load_section(state, row, n, Section::DiscontOper);
+}
+void Load_StatPL_NetAccumEff(AppState& state, const RecordSet& row, int16_t n) {
+  load_section(state, row, n, Section::NetAccumEff);
+}
+void Load_StatPL_OthInc(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::OthInc); }
+void Load_StatPL_COGS(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::COGS); }
+void Load_StatPL_Interest(AppState& state, const RecordSet& row, int16_t n) {
+  load_section(state, row, n, Section::Interest);
+}
+void Load_StatPL_NonOpCost(AppState& state, const RecordSet& row, int16_t n) {
+  load_section(state, row, n, Section::NonOpCost);
+}
+void Load_StatPL_ExtItems(AppState& state, const RecordSet& row, int16_t n) {
+  load_section(state, row, n, Section::ExtItems);
+}
+
+void Load_StatPL_OthCost(AppState& state, const RecordSet& row, int16_t n) {
+  load_section(state, row, n, Section::OthCost);
+  EngineState& e = state.engine;
+  for (const WriteOff& w : kWriteOffs) {
+    const Cell written_off = amount(row, w.field);
+    e.Cap_Arr(w.cap_row, n) = written_off;
+    (e.*w.record).WO_CapExp[n] = cell_to_int32(written_off);
+  }
+}
+
+void Load_StatPL_Record(AppState& state, const RecordSet& row, int16_t n) {
+  load_record_fields(state, row, n);
+  if (!is_aus_any_case(state.company.CurrCountry)) {
+    Load_StatPL_Sales(state, row, n);
+    Load_StatPL_SellGenAdmin(state, row, n);
+    Load_StatPL_VarExp(state, row, n);
+    Load_StatPL_FixExp(state, row, n);
+    Load_StatPL_PenRet(state, row, n);
+    Load_StatPL_DefComp(state, row, n);
+    Load_StatPL_UnrealRealLoss(state, row, n);
+    Load_StatPL_DiscontOper(state, row, n);
+    Load_StatPL_NetAccumEff(state, row, n);
+  }
+  Load_StatPL_OthInc(state, row, n);
+  Load_StatPL_COGS(state, row, n);
+  Load_StatPL_Interest(state, row, n);
+  Load_StatPL_NonOpCost(state, row, n);
+  Load_StatPL_OthCost(state, row, n);
+  Load_StatPL_ExtItems(state, row, n);
+}
+
+void Load_StatPL_Details(AppState& state, int32_t CCode, int32_t SCode) {
+  CompanyState& company = state.company;
+  try {
+    // One connection for the rows and the label sets.
+    SharedConnection connection(company.CurrDB);
+    bool found = false;
+    {
+      Database db = Database::open(company.CurrDB);
+      RecordSet rows = db.snapshot(period_records::period_query("StatPL"), {Cell(CCode), Cell(SCode)});
+      found = rows.record_count() > 0;
+      if (found) rows.move_first();
+      for (int16_t n = 1; !rows.eof() && n <= kPeriodCols; ++n) {
+        Load_StatPL_Record(state, rows, n);
+        rows.move_next();
+      }
+    }
+    if (!found) message_box("Error. Statutory P&L Record not found.", MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+
+    Load_EXT_Labels(state, CCode, SCode);
+    if (is_us_any_case(company.CurrCountry)) {
+      Load_SAL_Labels(state, CCode, SCode);
+      Load_COS_Labels(state, CCode, SCode);
+      Load_FIX_Labels(state, CCode, SCode);
+      Load_VAR_Labels(state, CCode, SCode);
+    }
+  } catch (const QvError&) {
+    Show_Error_Message(company, kReadPLCode);
+    return;
+  }
+  company.ErrorFlag = kFalse;
+}
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+#include "main_window_load.h"
+
+#include "lock_file.h"
+#include "main_commands.h"
+#include "reset_all_tables.h"
+#include "stand_ins.h"
+#include "layout_rows.h"
+
+namespace qv {
+
+void Load_Main_Window(AppState& state, MainWindowView& view) {
+  Display_Last_Accessed_Country(state, view);
+  Initialisation(state, view);
+  Read_Adj_Details_From_AdjFile(state.company);
+  Disable_Main_Commands(state, view);
+  view.maximise();
+  view.show_main_menu();
+  Disable_Cmds(view);
+}
+
+void bttnArrow_Click(AppState& state, MainWindowView& view, int16_t index) {
+  Save_Current_Page_Data(state);
+  Change_Period_Page(state, view, index);
+  Refresh_Current_Screen_Data(state);
+}
+
+void Save_Current_Page_Data(AppState& state) {
+  const bool aus = layout::is_aus_layout(state.company.CurrCountry);
+  switch (state.company.CurrScreenType) {
+    case 1:
+      if (aus)
+        StatPLFrm_Save_StatPL_Array(state);
+      else
+        frmStatPL_US_Save_StatPL_Array(state);
+      break;
+    case 3:
+      if (!aus) frmChangeSHEqty_Save_ChangeSHEqty_Details(state);
+      break;
+    case 4:
+      if (aus)
+        frmManAdj_Save_ManAdj_Details(state);
+      else
+        frmManAdj_US_Save_ManAdj_Details(state);
+      break;
+    case 5: frmOpLeases_Save_OpLease_Details(state); break;
+    default: break;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+#include "progress_bar.h"
+
+#include <cmath>
+
+namespace qv {
+
+void Reset_Progress_Bar(CompanyState& company, MainWindowView& view) {
+  company.ProgressValue = 0;
+  view.set_progress_value(0);
+  view.set_progress_bar_visible(true);
+}
+
+void Advance_Progress_Bar(CompanyState& company, MainWindowView& view, float step, VbBool scaled) {
+  const float total = company.ProgressTotal;
+  if (total <= 0) {
+    // No total to measure against: nothing sensible to show.
+    view.set_progress_bar_visible(false);
+    return;
+  }
+  if (is_true(scaled)) step = step * total / 100.0f;
+  company.ProgressValue += step;
+  if (company.ProgressValue >= total) {
+    view.set_progress_bar_visible(false);
+    return;
+  }
+  view.set_progress_value(static_cast<int>(std::trunc(company.ProgressValue / total * 100.0f)));
+}
+
+}  // namespace qv
