@@ -17,6 +17,9 @@
 #include "trail_period_steps.h"
 #include "us_balance_steps.h"
 #include "us_expense_steps.h"
+#include "valuation_actuals.h"
+#include "valuation_periods.h"
+#include "valuation_table.h"
 #include "working_totals.h"
 
 namespace qv {

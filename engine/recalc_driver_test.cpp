@@ -320,12 +320,13 @@ TEST(InitialiseAllArrays, ResetsForTheCountry) {
   auto s = make_full_company("US", 3);
   EngineState& e = s->engine;
   for (int p = 1; p <= kPeriodCols; ++p) e.CostRec_Arr[p] = CostRec{1, 2, 3};
+  e.ValuationArr(15, 45) = Cell(2.5);
+  e.ProjectionSettings.numprojyears = 3;
   QuarvelGenFunc lib;
-  {
-    StandInRecorder recorder;
-    Initialise_All_Arrays(*s, lib);
-    EXPECT_EQ(recorder.calls, (Calls{"Clear_Valuation_Array(1, 1, 45, -1)"}));
-  }
+  Initialise_All_Arrays(*s, lib);
+  // The whole valuation table is cleared and the projection settings reset.
+  EXPECT_EQ(e.ValuationArr(15, 45), Cell(int16_t{0}));
+  EXPECT_EQ(e.ProjectionSettings.numprojyears, 0);
   EXPECT_EQ(e.ChangeEqtyArr(19, 2), Cell(int16_t{0}));
   EXPECT_EQ(e.StatPLArr(5, 2), Cell(int16_t{0}));
   EXPECT_EQ(e.Asset_Recs[1].Cap_WO[2], 0);
@@ -362,10 +363,15 @@ TEST(RecalculateAnalysis, RebuildsTheTableAndStoresTheSeriesByTheFlag) {
 TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   auto s = make_empty_company("AUS", 1);
   // The analysis runs between the value-based balance sheet and the
-  // valuation: its spacers are set by then.
+  // valuation: its spacers are set by then. The valuation's actual columns
+  // and projected periods are in place when the projection runs.
   std::vector<std::string> analysed;
   StandInRecorder recorder([&](const StandInCall& call, AppState& st) {
     if (st.engine.Analysis.GraphDataRec(2, 1) == Cell(" ")) analysed.emplace_back(call.procedure);
+    if (call.procedure == "Calc_Constant_Projection") {
+      EXPECT_EQ(st.engine.ValuationArr(1, 1), Cell("Dec - 2001"));
+      EXPECT_EQ(st.engine.NumValPeriods, 1);
+    }
   });
   RecordingBusyCursor cursor;
   Run_Recalculation_Chain(*s);
@@ -373,9 +379,9 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   const auto trail_end = std::find(recorder.calls.begin(), recorder.calls.end(), "Calc_BS_Adjustments(1)");
   ASSERT_NE(trail_end, recorder.calls.end());
   Calls after_trail(trail_end + 1, recorder.calls.end());
-  EXPECT_EQ(after_trail, (Calls{"Calculate_VBA_PL(1)", "Calculate_VBA_BS(1)", "Load_Valuation_Details(1)",
-                                "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
-  EXPECT_EQ(analysed, (Calls{"Load_Valuation_Details", "Calc_Projected_Periods", "Calc_Valuation_Results"}));
+  EXPECT_EQ(after_trail, (Calls{"Calculate_VBA_PL(1)", "Calculate_VBA_BS(1)", "Calc_Constant_Projection()",
+                                "Calc_Valuation_Results()"}));
+  EXPECT_EQ(analysed, (Calls{"Calc_Constant_Projection", "Calc_Valuation_Results"}));
 
   // The flag reaches the analysis: without it the cost-of-capital series
   // keeps what it held.
@@ -389,9 +395,8 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   analysed.clear();
   Initialise_Arrays(*s);
   Run_Analysis_Chain(*s);
-  EXPECT_EQ(recorder.calls,
-            (Calls{"Load_Valuation_Details(1)", "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
-  EXPECT_EQ(analysed.size(), 3u);
+  EXPECT_EQ(recorder.calls, (Calls{"Calc_Constant_Projection()", "Calc_Valuation_Results()"}));
+  EXPECT_EQ(analysed.size(), 2u);
   EXPECT_EQ(cursor.depth, 0);
   EXPECT_GE(cursor.pushes, 3);
   EXPECT_EQ(cursor.pushes, cursor.pops);

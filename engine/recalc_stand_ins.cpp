@@ -27,12 +27,8 @@ void Calc_BS_Adjustments(AppState& state, int16_t p) { report(state, "Calc_BS_Ad
 void Calculate_VBA_PL(AppState& state, int16_t n) { report(state, "Calculate_VBA_PL", {n}); }
 void Calculate_VBA_BS(AppState& state, int16_t n) { report(state, "Calculate_VBA_BS", {n}); }
 
-void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_col, int16_t last_col,
-                           VbBool reset) {
-  report(state, "Clear_Valuation_Array", {first_item, first_col, last_col, reset});
-}
-void Load_Valuation_Details(AppState& state, int16_t n) { report(state, "Load_Valuation_Details", {n}); }
-void Calc_Projected_Periods(AppState& state) { report(state, "Calc_Projected_Periods"); }
+void Calc_Constant_Projection(AppState& state) { report(state, "Calc_Constant_Projection"); }
+void Calc_Specific_Projection(AppState& state) { report(state, "Calc_Specific_Projection"); }
 void Calc_Valuation_Results(AppState& state) { report(state, "Calc_Valuation_Results"); }
 
 }  // namespace qv
