@@ -7,22 +7,13 @@
 #include <string>
 
 #include "app_state.h"
+#include "bench_database.h"
 #include "dimension_arrays.h"
 #include "projection_settings.h"
-#include "quarvel_dbase.h"
-#include "test_dir.h"
 
 namespace {
 
-class BenchDatabase {
- public:
-  BenchDatabase() { qv::QuarvelDBase().Create_Database(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  qv::testing::TestDir folder_;
-  std::string path_ = folder_.file("work.mdb");
-};
+using qv::bench::BenchDatabase;
 
 std::unique_ptr<qv::AppState> projected_company(const std::string& db) {
   auto s = std::make_unique<qv::AppState>();
