@@ -195,6 +195,41 @@ struct CostRec {
   bool operator==(const CostRec&) const = default;
 };
 
+// The valuation choices of the open company (stored in Projection_Table and
+// Specific_Projection_Table) with the period-by-period projection.
+inline constexpr int kSpecificProjItems = 12;
+inline constexpr int kSpecificProjPeriods = 21;  // projected periods 1..20 are used
+inline constexpr int kMaxProjPeriods = 20;
+
+// A period-by-period projection table with the 16-bit 0 in every cell.
+inline Table zeroed_specific_projection() {
+  Table t(kSpecificProjItems, kSpecificProjPeriods);
+  t.fill(Cell(int16_t{0}));
+  return t;
+}
+
+struct Projection_Settings {
+  Cell StartYear = Cell(int16_t{0});  // valuation start: a period label, or the number 0
+  Cell EndYear = Cell(int16_t{0});    // valuation end: a period label, or the number 0
+  uint8_t ValuationMethod = 3;        // 1 capital charge, 2 spread, 3 free cash flow
+  uint8_t EndValueMethod = 1;         // 1 NOPAT, 2 EcRoce, 3 growth, 4 realised end value
+  uint8_t ProjectData = 1;            // grown: 1 NOPAT, 2 EcRoce
+  uint8_t ProjectionMethod = 1;       // 1 constant, 2 period by period
+  int16_t numprojyears = 0;           // projected periods, 0..20
+  double Nopat = 0;                   // constant projection rates, percent a year
+  double Capital = 0;
+  double VBANomSWC = 0;               // estimated end capital values
+  double StatNomSWC = 0;
+  double VBACurrRealEndVal = 0;       // current end values of the valuation screen
+  double StatCurrRealEndVal = 0;
+  uint8_t ReportType = 1;             // in memory only
+  // (item 1..12, projected period 1..21), every cell the 16-bit 0 when reset.
+  Table SpecificProjArr = zeroed_specific_projection();
+  VbBool OverwriteDefaultWACC = kFalse;
+  float NominatedWacc = 0;            // perpetuity WACC, percent
+  float GrowthRate = 0;               // growth in perpetuity, percent
+};
+
 struct EngineState {
   // Row counts of the tables whose size depends on the layout.
   int16_t NumStatPLRows = 0;
@@ -226,6 +261,9 @@ struct EngineState {
   TextTable ValRep_Labels;
   Table ValuationArr;
   TextTable Valuation_Labels;
+  Projection_Settings ProjectionSettings;
+  int16_t NumValPeriods = 0;  // actual plus projected periods
+  Table Valuation_Dates;      // (row, 1): label of valuation column row; (row, 2): the month after it
 
   // Tables of fixed size.
   Table WACC_Arr{kWACCRows, kPeriodCols};

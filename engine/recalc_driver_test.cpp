@@ -407,12 +407,13 @@ TEST(InitialiseAllArrays, ResetsForTheCountry) {
   auto s = make_full_company("US", 3);
   EngineState& e = s->engine;
   for (int p = 1; p <= kPeriodCols; ++p) e.CostRec_Arr[p] = CostRec{1, 2, 3};
+  e.ValuationArr(15, 45) = Cell(2.5);
+  e.ProjectionSettings.numprojyears = 3;
   QuarvelGenFunc lib;
-  {
-    StandInRecorder recorder;
-    Initialise_All_Arrays(*s, lib);
-    EXPECT_EQ(recorder.calls, (Calls{"Clear_Valuation_Array(1, 1, 45, -1)"}));
-  }
+  Initialise_All_Arrays(*s, lib);
+  // The whole valuation table is cleared and the projection settings reset.
+  EXPECT_EQ(e.ValuationArr(15, 45), Cell(int16_t{0}));
+  EXPECT_EQ(e.ProjectionSettings.numprojyears, 0);
   EXPECT_EQ(e.ChangeEqtyArr(19, 2), Cell(int16_t{0}));
   EXPECT_EQ(e.StatPLArr(5, 2), Cell(int16_t{0}));
   EXPECT_EQ(e.Asset_Recs[1].Cap_WO[2], 0);
@@ -462,16 +463,20 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
     for (int row = 1; row <= t->rows(); ++row) (*t)(row, 3) = Cell("x");
   const Table trail = e.AuditArr, pl = e.VBAPL_Arr, bs = e.VBABS_Arr;
   // The analysis runs between the value-based balance sheet and the
-  // valuation: its spacers are set by then.
+  // valuation: its spacers are set by then. The valuation's actual columns
+  // and projected periods are in place when the projection runs.
   std::vector<std::string> analysed;
   StandInRecorder recorder([&](const StandInCall& call, AppState& st) {
     if (st.engine.Analysis.GraphDataRec(2, 1) == Cell(" ")) analysed.emplace_back(call.procedure);
+    if (call.procedure == "Calc_Constant_Projection") {
+      EXPECT_EQ(st.engine.ValuationArr(1, 1), Cell("Dec - 2001"));
+      EXPECT_EQ(st.engine.NumValPeriods, st.company.NumYrs);
+    }
   });
   RecordingBusyCursor cursor;
   EXPECT_EQ(error_of([&] { Run_Recalculation_Chain(*s); }), 0);
-  EXPECT_EQ(recorder.calls,
-            (Calls{"Load_Valuation_Details(2)", "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
-  EXPECT_EQ(analysed, (Calls{"Load_Valuation_Details", "Calc_Projected_Periods", "Calc_Valuation_Results"}));
+  EXPECT_EQ(recorder.calls, (Calls{"Calc_Constant_Projection()", "Calc_Valuation_Results()"}));
+  EXPECT_EQ(analysed, (Calls{"Calc_Constant_Projection", "Calc_Valuation_Results"}));
   EXPECT_EQ(at(e.VBAPL_Arr, 30, 1), 0);
   EXPECT_EQ(at(e.VBAPL_Arr, 30, 2), 0);
   EXPECT_EQ(at(e.VBABS_Arr, 65, 2), 0);
@@ -491,9 +496,8 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   analysed.clear();
   Initialise_Arrays(*s);
   Run_Analysis_Chain(*s);
-  EXPECT_EQ(recorder.calls,
-            (Calls{"Load_Valuation_Details(2)", "Calc_Projected_Periods()", "Calc_Valuation_Results()"}));
-  EXPECT_EQ(analysed.size(), 3u);
+  EXPECT_EQ(recorder.calls, (Calls{"Calc_Constant_Projection()", "Calc_Valuation_Results()"}));
+  EXPECT_EQ(analysed.size(), 2u);
   EXPECT_EQ(cursor.depth, 0);
   EXPECT_GE(cursor.pushes, 3);
   EXPECT_EQ(cursor.pushes, cursor.pops);

@@ -21,12 +21,8 @@ EngineStandInObserver set_engine_stand_in_observer(EngineStandInObserver o) {
   return std::exchange(observer(), std::move(o));
 }
 
-void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_col, int16_t last_col,
-                           VbBool reset) {
-  report(state, "Clear_Valuation_Array", {first_item, first_col, last_col, reset});
-}
-void Load_Valuation_Details(AppState& state, int16_t n) { report(state, "Load_Valuation_Details", {n}); }
-void Calc_Projected_Periods(AppState& state) { report(state, "Calc_Projected_Periods"); }
+void Calc_Constant_Projection(AppState& state) { report(state, "Calc_Constant_Projection"); }
+void Calc_Specific_Projection(AppState& state) { report(state, "Calc_Specific_Projection"); }
 void Calc_Valuation_Results(AppState& state) { report(state, "Calc_Valuation_Results"); }
 
 }  // namespace qv

@@ -19,11 +19,9 @@
 
 namespace qv {
 
-// Valuation.
-void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_col, int16_t last_col,
-                           VbBool reset);
-void Load_Valuation_Details(AppState& state, int16_t n);
-void Calc_Projected_Periods(AppState& state);
+// Valuation: the two projections of the projected columns, and the results.
+void Calc_Constant_Projection(AppState& state);
+void Calc_Specific_Projection(AppState& state);
 void Calc_Valuation_Results(AppState& state);
 
 struct StandInCall {

@@ -6,6 +6,7 @@
 #include "int16.h"
 #include "number_format.h"
 #include "stand_ins.h"
+#include "valuation_periods.h"
 
 namespace qv {
 namespace {

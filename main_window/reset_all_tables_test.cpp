@@ -12,7 +12,6 @@
 #include "equity_layout.h"
 #include "layout_test_support.h"
 #include "recalc_driver.h"
-#include "recalc_stand_ins.h"
 #include "scripted_prompter.h"
 #include "stand_in_log.h"
 #include "statbs_layout.h"
@@ -210,32 +209,34 @@ TEST(ResetAllTables, StepOrder) {
   RecordingMainWindowView view;
   struct AtInitialisers {
     int16_t ProvIncTax_OthFund = 0;
-    std::string statpl_caption, trail_caption, wacc_caption, cap_caption, grp_label;
+    std::string statpl_caption, trail_caption, wacc_caption, grp_label;
     size_t view_calls = 0;
   } seen;
   std::vector<std::string> order;
-  testing::StandInLog log([&](std::string_view name, const AppState&) { order.emplace_back(name); });
-  // The engine's full table reset ends by clearing the valuation table.
-  EngineStandInObserver previous = set_engine_stand_in_observer([&](const StandInCall& call, AppState& st) {
-    if (call.procedure != "Clear_Valuation_Array") return 0;
-    order.emplace_back("Initialise_All_Arrays");
-    seen.ProvIncTax_OthFund = st.engine.Switches.ProvIncTax_OthFund;
-    seen.statpl_caption = st.engine.StatPL_Labels(5);
-    seen.trail_caption = st.engine.Audit_Labels(1);
-    seen.wacc_caption = st.engine.WACC_Labels(1);
-    seen.cap_caption = st.engine.Cap_Labels(1);
-    seen.grp_label = st.engine.GRP_Labels(1);
-    seen.view_calls = view.calls.size();
-    return 0;
+  // The engine's full table reset ends by clearing the valuation table (item
+  // 1 becomes the number 0): the first stand-in call that sees it cleared
+  // marks where the reset ran.
+  bool reset_seen = false;
+  testing::StandInLog log([&](std::string_view name, const AppState& st) {
+    const Table& v = st.engine.ValuationArr;
+    if (!reset_seen && v.rows() > 0 && v(1, 1) == Cell(int16_t{0})) {
+      reset_seen = true;
+      order.emplace_back("Initialise_All_Arrays");
+      seen.ProvIncTax_OthFund = st.engine.Switches.ProvIncTax_OthFund;
+      seen.statpl_caption = st.engine.StatPL_Labels(5);
+      seen.trail_caption = st.engine.Audit_Labels(1);
+      seen.wacc_caption = st.engine.WACC_Labels(1);
+      seen.grp_label = st.engine.GRP_Labels(1);
+      seen.view_calls = view.calls.size();
+    }
+    order.emplace_back(name);
   });
   Initialisation(*s, view);
-  set_engine_stand_in_observer(previous);
 
   EXPECT_EQ(seen.ProvIncTax_OthFund, 1);
   EXPECT_EQ(seen.statpl_caption, "Sale1");
   EXPECT_EQ(seen.trail_caption, "Statutory Sale1");
   EXPECT_NE(seen.wacc_caption, "");
-  EXPECT_EQ(seen.cap_caption, "");
   EXPECT_EQ(seen.grp_label, "");
   EXPECT_EQ(seen.view_calls, 6u);
   EXPECT_NE(s->engine.Cap_Labels(1), "");
@@ -383,12 +384,10 @@ TEST(ResetAllTables, ErrorEndsTheResetAndARetryCompletesIt) {
   s->engine.GRP_Labels(1) = "Own";
   RecordingMainWindowView view;
   {
-    EngineStandInObserver previous = set_engine_stand_in_observer([](const StandInCall& call, AppState&) -> int32_t {
-      if (call.procedure == "Clear_Valuation_Array") raise(kNotBuilt, "library object not available");
-      return 0;
+    testing::StandInLog log([](std::string_view name, const AppState&) {
+      if (name == "Load_ValRes_Nopat_Labels") raise(kNotBuilt, "caption loader not available");
     });
     expect_error(kNotBuilt, [&] { Initialisation(*s, view); });
-    set_engine_stand_in_observer(previous);
   }
   EXPECT_EQ(s->engine.Audit_Labels(1), "Statutory Sale1");  // the layouts ran
   EXPECT_EQ(s->engine.GRP_Labels(1), "Own");                // the last step did not

@@ -42,15 +42,6 @@ void Load_AT_PenRet_Labels(AppState& state) { report("Load_AT_PenRet_Labels", st
 void Load_AT_PoolInt_Labels(AppState& state) { report("Load_AT_PoolInt_Labels", state); }
 
 
-void Load_Valuation_Years(AppState& state) {
-  report("Load_Valuation_Years", state);
-  EngineState& e = state.engine;
-  for (int p = 1; p <= state.company.NumYrs; ++p) {
-    e.ValuationArr(1, p) = e.StatPLArr(1, p);
-    e.ValuationArr(146, p) = e.StatPLArr(2, p);
-  }
-}
-
 namespace {
 
 // The lines of a text file, CRLF or LF ended; nothing when it cannot be read.

@@ -41,11 +41,6 @@ void Load_AT_OthCAAdj_Labels(AppState& state);  // other current assets, 235-250
 void Load_AT_PenRet_Labels(AppState& state);    // pension and retirement costs, 83-111
 void Load_AT_PoolInt_Labels(AppState& state);   // pooling of interest, 316-355
 
-// STAND-IN for the valuation's copy of the period headings: items 1
-// (heading) and 146 (months) of ValuationArr columns 1 to NumYrs from
-// StatPLArr rows 1 and 2.
-void Load_Valuation_Years(AppState& state);
-
 // STAND-IN for the country switch's reading of the configuration file: the
 // third line's code after its 24th character, trimmed ("US" in any case
 // gives "US", anything else "AUS"; a line shorter than 25 characters "AUS"),

@@ -1,0 +1,155 @@
+#include "valuation_periods.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "entry_checks.h"
+#include "history_rollover.h"
+#include "int16.h"
+#include "number_format.h"
+#include "recalc_stand_ins.h"
+#include "text_compare.h"
+#include "valuation_table.h"
+
+namespace qv {
+namespace {
+
+constexpr std::array<std::string_view, 13> kMonths{"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// 1..12 for a month abbreviation in any letter case, 0 for anything else.
+int month_number(std::string_view part) {
+  for (int m = 1; m <= 12; ++m)
+    if (equals_ignoring_case(kMonths[static_cast<size_t>(m)], part)) return m;
+  return 0;
+}
+
+std::string period_label(int month, const std::string& year) {
+  if (month < 1 || month > 12) raise(kSubscript);
+  return std::string(kMonths[static_cast<size_t>(month)]) + " - " + year;
+}
+
+bool same_label(const Cell& a, const Cell& b) { return equals_ignoring_case(cell_text(a), cell_text(b)); }
+
+const Cell& label_of(const AppState& state, int col) { return state.engine.ValuationArr(valuation::kLabel, col); }
+
+}  // namespace
+
+void Calc_Projected_Periods(AppState& state) {
+  CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  Projection_Settings& ps = e.ProjectionSettings;
+  if (c.NumYrs < 1) return;
+  c.CurrStartYear = ps.StartYear;
+  c.CurrEndYear = ps.EndYear;
+  Set_NumProjYears(state, ps.numprojyears);  // one that does not fit counts as none
+  e.NumValPeriods = static_cast<int16_t>(c.NumYrs + ps.numprojyears);
+  Set_Projected_Periods(state, ps.numprojyears);
+  Load_Valuation_Dates(state, e.NumValPeriods);
+  Set_Valuation_Window(state, c.CurrStartYear, c.CurrEndYear);
+  Clear_Valuation_Array(state, 6, static_cast<int16_t>(c.NumYrs + 1), e.NumValPeriods, kFalse);
+  if (ps.ProjectionMethod == 1) {
+    Calc_Constant_Projection(state);
+  } else if (ps.ProjectionMethod == 2) {
+    Calc_Specific_Projection(state);
+  }
+}
+
+void Load_Valuation_Years(AppState& state) {
+  EngineState& e = state.engine;
+  for (int p = 1; p <= state.company.NumYrs; ++p) {
+    e.ValuationArr(valuation::kLabel, p) = e.StatPLArr(1, p);
+    e.ValuationArr(valuation::kMonths, p) = e.StatPLArr(2, p);
+  }
+}
+
+void Set_Projected_Periods(AppState& state, int16_t count) {
+  const int16_t last = state.company.NumYrs;
+  if (last < 1 || !Proj_Years_Fit(state, count)) return;
+  Table& v = state.engine.ValuationArr;
+  const Cell& last_label = v(valuation::kLabel, last);
+  int16_t year = Roll_Over_Start_Year(last_label);
+  const int16_t months = cell_to_int16(v(valuation::kMonths, last));
+  int month = month_number(Get_Heading_Part(last_label, 1));
+  if (month == 0) month = 1;
+  for (int p = last + 1; p <= last + count; ++p) {
+    v(valuation::kMonths, p) = Cell(months);
+    month += months;
+    if (month > 12) {
+      year = add16(year, 1);
+      month %= 12;
+      if (month == 0) month = 12;
+    }
+    v(valuation::kLabel, p) = Cell(period_label(month, std::to_string(year)));
+  }
+}
+
+void Load_Valuation_Dates(AppState& state, int16_t count) {
+  Table& dates = state.engine.Valuation_Dates;
+  dates.dimension(count, 2);
+  for (int i = 1; i <= count; ++i) {
+    const Cell& label = label_of(state, i);
+    dates(i, 1) = label;
+    if (i == count) continue;
+    const int month = month_number(Get_Heading_Part(label, 1));
+    const int next = month == 0 ? 2 : month % 12 + 1;  // an unknown month counts as January
+    std::string year = Get_Heading_Part(label, 2);
+    if (next == 1) year = number_text(leading_number(year) + 1);
+    dates(i, 2) = Cell(period_label(next, year));
+  }
+}
+
+void Set_Valuation_Window(AppState& state, Cell& start, Cell& end) {
+  const int16_t actual = state.company.NumYrs;
+  if (actual < 1) return;
+  EngineState& e = state.engine;
+  Projection_Settings& ps = e.ProjectionSettings;
+  auto first_to_last_actual = [&] {
+    start = label_of(state, 1);
+    end = label_of(state, actual);
+    ps.StartYear = start;
+    ps.EndYear = end;
+  };
+  if (!Is_Valuation_Label(state, start) || !Is_Valuation_Label(state, end)) first_to_last_actual();
+  int16_t s = Get_Period_Index(state, start);
+  int16_t last = Get_Period_Index(state, end);
+  if (last < s) {  // an end before the start counts as no valid window either
+    first_to_last_actual();
+    s = Get_Period_Index(state, start);
+    last = Get_Period_Index(state, end);
+  }
+  if (last <= s || last > e.NumValPeriods) return;
+
+  Table& v = e.ValuationArr;
+  for (int col = 1; col <= e.NumValPeriods; ++col) {
+    v(valuation::kBegDate, col) = Cell("");
+    v(valuation::kYearNo, col) = Cell(int16_t{0});
+    v(valuation::kEndDate, col) = Cell("");
+  }
+  v(valuation::kBegDate, s) = e.Valuation_Dates(Get_Date_Index(state, start, 1), 2);
+  v(valuation::kEndDate, last) = end;
+  for (int p = last; p >= s; --p) v(valuation::kYearNo, p) = Cell(static_cast<int16_t>(p - s));
+}
+
+int16_t Get_Period_Index(const AppState& state, const Cell& label) {
+  const Table& v = state.engine.ValuationArr;
+  for (int i = 1; i <= v.cols(); ++i)
+    if (same_label(v(valuation::kLabel, i), label)) return static_cast<int16_t>(i);
+  return 0;
+}
+
+bool Is_Valuation_Label(const AppState& state, const Cell& label) {
+  for (int i = 1; i <= state.engine.NumValPeriods; ++i)
+    if (same_label(label_of(state, i), label)) return true;
+  return false;
+}
+
+int16_t Get_Date_Index(const AppState& state, const Cell& label, int16_t col) {
+  const Table& dates = state.engine.Valuation_Dates;
+  for (int i = 1; i <= dates.rows() - 1; ++i)
+    if (same_label(dates(i, col), label)) return static_cast<int16_t>(i);
+  return 1;
+}
+
+}  // namespace qv
