@@ -4,6 +4,7 @@
 // AppState that the main window owns.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "bounded_array.h"
@@ -11,6 +12,16 @@
 #include "vb_bool.h"
 
 namespace qv {
+
+// The results the valuation screen shows and the company save stores in the
+// company's Projection_Table row; a result not worked out (an empty box) is
+// absent and stored as no value.
+struct ValuationResults {
+  std::optional<double> tgprice;     // target price
+  std::optional<double> vfg;         // value of future growth
+  std::optional<double> vfgpercent;  // value of future growth / market value added, percent
+  std::optional<double> MVA;         // market value added required
+};
 
 struct CompanyState {
   // Paths
@@ -60,6 +71,12 @@ struct CompanyState {
   // Reset_Progress_Bar; ProgressValue is what has been done since the reset.
   float ProgressValue = 0;
   int16_t ProgressTotal = 0;
+
+  // Valuation screen: its results, and the perpetuity WACC it shows (the
+  // analyst's nominated WACC when the default is overwritten, otherwise the
+  // WACC of the valuation's end period).
+  ValuationResults ValResults;
+  double PerpWACC = 0;
 
   // Graph screen: 1 one combined graph ("2-in-1"), 2 two graphs, 0 after the
   // screen was closed; Analysis_Shown once the screen has been set up.

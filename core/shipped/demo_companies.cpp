@@ -3,10 +3,9 @@
 #include <array>
 
 #include "adjustment_commands.h"
-#include "capitalisation_tables.h"
-#include "carried_forward.h"
+#include "company_records.h"
+#include "company_save.h"
 #include "database.h"
-#include "graph_data.h"
 #include "main_window_view.h"
 #include "new_company_defaults.h"
 #include "period_pages.h"
@@ -14,7 +13,6 @@
 #include "recalc_driver.h"
 #include "qv_error.h"
 #include "reset_all_tables.h"
-#include "switch_tables.h"
 
 namespace qv::shipped {
 namespace {
@@ -219,25 +217,6 @@ void fill_us(AppState& state) {
   }
 }
 
-// STAND-IN for the company save driver's record of a new company: a
-// Companies row with its name, country, periods and year-end month.
-int32_t Add_Company_Record(AppState& state) {
-  const CompanyState& c = state.company;
-  {
-    Database db = Database::open(c.CurrDB);
-    db.execute(
-        "INSERT INTO Companies (CName, Description, Periods, NumOfSub, YearEnd, Country) VALUES (?, ?, ?, ?, ?, ?)",
-        {Cell(c.CurrComName), Cell(std::string()), Cell(c.NumYrs), Cell(int16_t{0}), Cell(c.CurrYearEndMonth),
-         Cell(c.CurrCountry)});
-  }
-  return QuarvelGenFunc().GetComCode(c.CurrDB, c.CurrComName, c.CurrCountry);
-}
-
-// A store that reports a failure sets ErrorFlag.
-void check_stored(const AppState& state, const char* what) {
-  if (is_true(state.company.ErrorFlag)) raise(kInvalidCall, std::string("Storing the demo company failed: ") + what);
-}
-
 }  // namespace
 
 const DemoCompany& Demo_Company_AUS() {
@@ -264,33 +243,11 @@ void Fill_Demo_Company(AppState& state, const DemoCompany& company) {
 
 void Save_Demo_Company(AppState& state) {
   CompanyState& c = state.company;
-  EngineState& e = state.engine;
-  const int32_t ccode = Add_Company_Record(state);
-  if (ccode < 1) raise(kInvalidCall, "The demo company could not be recorded.");
-  constexpr int32_t scode = 0;
-  {
-    QuarvelGenFunc lib;
-    lib.Update_YearEnd_Details(c.CurrDB, ccode, scode, c.CurrYearEndMonth);
-    lib.Update_StatPL_Details(c.CurrDB, ccode, scode, e.StatPLArr, e.StatPL_Labels, e.Switches.Disp_Before,
-                              c.CurrCountry, c.NumYrs);
-    lib.Update_StatBS_Details(c.CurrDB, ccode, scode, e.BSArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
-    if (c.CurrCountry == "US")
-      lib.Update_ChangeSHEqty_Details(c.CurrDB, ccode, scode, e.StatPLArr, e.ChangeEqtyArr, c.NumYrs);
-    lib.Update_Adj_Details(c.CurrDB, ccode, scode, e.AdjArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
-    lib.Update_WACC_Details(c.CurrDB, ccode, scode, e.WACC_Arr, e.StatPLArr, c.NumYrs);
-  }
-  Save_Capitalisation_Tables(state, ccode, scode);
-  check_stored(state, "capitalisation and asset records");
-  Save_AccumCF_Table(state, ccode, scode);
-  check_stored(state, "carried-forward totals");
-  Save_GraphData_Table(state, ccode, scode, c.NumYrs);
-  check_stored(state, "graph data");
-  Save_StatPLStatus_Table(state, ccode, scode);
-  check_stored(state, "P&L switches");
-  Save_StatBSStatus_Table(state, ccode, scode);
-  check_stored(state, "balance-sheet switches");
-  Save_AdjStatus_Table(state, ccode, scode);
-  check_stored(state, "additional-adjustment switches");
+  if (!Add_Company_Record(c, c.CurrComName, c.NumYrs, c.CurrYearEndMonth, c.CurrCountry))
+    raise(kInvalidCall, "The demo company could not be recorded.");
+  RecordingMainWindowView view;  // no window: the progress bar is only recorded
+  QuarvelGenFunc lib;
+  if (!Save_All_Details(state, view, lib)) raise(kInvalidCall, "Storing the demo company failed.");
 }
 
 }  // namespace qv::shipped

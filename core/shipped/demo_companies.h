@@ -27,8 +27,8 @@ inline constexpr int16_t kDemoPeriods = 6;
 // expenses, and the recalculation run over them.
 void Fill_Demo_Company(AppState& state, const DemoCompany& company);
 
-// Writes the filled company into the working database CurrDB through the
-// stores a save uses. Raises error 5 when a store reports a failure.
+// Records the filled company in the working database CurrDB and saves it as
+// the program saves a company. Raises error 5 when that fails.
 void Save_Demo_Company(AppState& state);
 
 }  // namespace qv::shipped

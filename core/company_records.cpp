@@ -1,0 +1,133 @@
+#include "company_records.h"
+
+#include "error_messages.h"
+#include "int16.h"
+#include "number_format.h"
+#include "prompter.h"
+#include "qv_error.h"
+
+namespace qv {
+namespace {
+
+constexpr int16_t kCompanyUpdateCode = 30;     // "Companies"
+constexpr int16_t kSubsidiaryUpdateCode = 34;  // "Subsidiary"
+constexpr int16_t kDefaultYearEnd = 6;
+
+const std::string kCompanyOfCountry = "WHERE CCode = ? And Country = ? COLLATE NOCASE ORDER BY rowid";
+
+// A description that is one blank, as every new row gets.
+const Cell kBlankDescription{" "};
+
+void say_cannot_add_subsidiary() {
+  message_box("Cannot add new Subsidiary.", MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
+}
+
+// Adds 1 to the first row's NumOfSub of a set of Companies rows; a count
+// never written counts as 0. False when the set is empty.
+bool increment_first_row(RecordSet& rows) {
+  if (rows.record_count() == 0) return false;
+  rows.move_first();
+  const Cell current = rows.field("NumOfSub");
+  const int16_t count = current.is_null() ? int16_t{0} : cell_to_int16(current);
+  rows.edit();
+  rows.set_field("NumOfSub", Cell(add16(count, 1)));
+  rows.update();
+  return true;
+}
+
+}  // namespace
+
+bool Add_Company_Record(CompanyState& company, const std::string& CName, int16_t Periods, int16_t YearEnd,
+                        const std::string& Country) {
+  try {
+    Database db = Database::open(company.CurrDB);
+    RecordSet rows = db.dynaset("Companies", "WHERE 0");
+    rows.add_new();
+    rows.set_field("CName", Cell(CName));
+    rows.set_field("Description", kBlankDescription);
+    rows.set_field("NumOfSub", Cell(int16_t{0}));
+    rows.set_field("Periods", Cell(Periods));
+    rows.set_field("YearEnd", Cell(YearEnd));
+    rows.set_field("Country", Cell(Country));
+    rows.update();
+  } catch (const QvError&) {
+    Show_Error_Message(company, kCompanyUpdateCode);
+    return false;
+  }
+  return true;
+}
+
+bool Add_Subsidiary_Record(CompanyState& company, int32_t CCode, const std::string& SName,
+                           const std::string& Country) {
+  bool refused = false;
+  try {
+    Database db = Database::open(company.CurrDB);
+    Transaction add(db);
+    RecordSet parent = db.dynaset("Companies", kCompanyOfCountry, {Cell(CCode), Cell(Country)});
+    if (parent.record_count() == 0) {
+      refused = true;
+    } else {
+      RecordSet rows = db.dynaset("Subsidiaries", "WHERE 0");
+      rows.add_new();
+      rows.set_field("CCode", Cell(CCode));
+      rows.set_field("SName", Cell(SName));
+      rows.set_field("Description", kBlankDescription);
+      rows.set_field("Periods", Cell(company.NumYrs));
+      rows.set_field("Country", Cell(Country));
+      rows.set_field("YearEnd", Cell(company.CurrYearEndMonth));
+      rows.update();
+      increment_first_row(parent);
+      add.commit();
+    }
+  } catch (const QvError&) {
+    // Rolled back and closed by now: neither the row nor the count was kept.
+    Show_Error_Message(company, kSubsidiaryUpdateCode);
+    return false;
+  }
+  if (refused) {
+    say_cannot_add_subsidiary();
+    return false;
+  }
+  return true;
+}
+
+bool Increment_NumOfSub(CompanyState& company, int32_t CCode, const std::string& Country) {
+  bool counted = false;
+  {
+    Database db = Database::open(company.CurrDB);
+    RecordSet rows = db.dynaset("Companies", kCompanyOfCountry, {Cell(CCode), Cell(Country)});
+    counted = increment_first_row(rows);
+  }
+  if (!counted) say_cannot_add_subsidiary();
+  return counted;
+}
+
+int16_t Get_NumOfSub(CompanyState& company, int32_t CCode) {
+  Cell count;
+  bool found = false;
+  {
+    Database db = Database::open(company.CurrDB);
+    RecordSet rows = db.snapshot("SELECT NumOfSub FROM Companies " + kCompanyOfCountry,
+                                 {Cell(CCode), Cell(company.CurrCountry)});
+    found = rows.record_count() > 0;
+    if (found) count = rows.field("NumOfSub");
+  }
+  if (!found) {
+    message_box("Company not found.", MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+    return -1;
+  }
+  return count.is_null() ? int16_t{0} : cell_to_int16(count);
+}
+
+int16_t Read_YearEnd_Month(const CompanyState& company, Database& db, int32_t CCode, int32_t SCode) {
+  RecordSet rows =
+      SCode != 0
+          ? db.snapshot("SELECT YearEnd FROM Subsidiaries WHERE CCode = ? And SCode = ? And Country = ? "
+                        "COLLATE NOCASE ORDER BY rowid",
+                        {Cell(CCode), Cell(SCode), Cell(company.CurrCountry)})
+          : db.snapshot("SELECT YearEnd FROM Companies " + kCompanyOfCountry, {Cell(CCode), Cell(company.CurrCountry)});
+  if (rows.record_count() == 0) return kDefaultYearEnd;
+  return cell_to_int16(rows.field("YearEnd"));
+}
+
+}  // namespace qv

@@ -1,0 +1,165 @@
+#include "company_records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core_test_support.h"
+#include "number_format.h"
+
+namespace qv {
+namespace {
+
+class CompanyRecords : public testing::WorkingDbTest {
+ protected:
+  CompanyRecords() {
+    company().CurrCountry = "AUS";
+    company().NumYrs = 7;
+    company().CurrYearEndMonth = 3;
+  }
+
+  int count(const std::string& table) {
+    Database db = Database::open(path());
+    return db.snapshot("SELECT * FROM " + table).record_count();
+  }
+
+  // The first Companies row of that name.
+  RecordSet company_row(const std::string& name) {
+    Database db = Database::open(path());
+    return db.snapshot("SELECT * FROM Companies WHERE CName = ?", {Cell(name)});
+  }
+
+  int32_t add_company(const std::string& name, const std::string& country = "AUS") {
+    EXPECT_TRUE(Add_Company_Record(company(), name, 5, 9, country));
+    return cell_to_int32(company_row(name).field("CCode"));
+  }
+
+  int16_t num_of_sub(const std::string& name) { return cell_to_int16(company_row(name).field("NumOfSub")); }
+};
+
+TEST_F(CompanyRecords, NewCompanyRowHoldsItsFieldsABlankDescriptionAndNoSubsidiaries) {
+  const int32_t ccode = add_company("O'Neill & Sons");
+  EXPECT_GT(ccode, 0);
+  RecordSet row = company_row("O'Neill & Sons");
+  ASSERT_EQ(row.record_count(), 1);
+  EXPECT_EQ(row.field("Description"), Cell(" "));
+  EXPECT_EQ(row.field("NumOfSub"), Cell(int32_t{0}));
+  EXPECT_EQ(row.field("Periods"), Cell(int32_t{5}));
+  EXPECT_EQ(row.field("YearEnd"), Cell(int32_t{9}));
+  EXPECT_EQ(row.field("Country"), Cell("AUS"));
+  EXPECT_TRUE(prompter_.messages.empty());
+  EXPECT_EQ(add_company("Second"), ccode + 1);
+}
+
+TEST_F(CompanyRecords, CompanyRowThatCannotBeAddedReports30) {
+  refuse("Companies", "INSERT");
+  EXPECT_FALSE(Add_Company_Record(company(), "Acme", 5, 6, "AUS"));
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text.rfind("Error [30].", 0), 0u);
+  EXPECT_TRUE(is_true(company().ErrorFlag));
+  EXPECT_EQ(count("Companies"), 0);
+}
+
+TEST_F(CompanyRecords, SubsidiaryRowIsAddedAndCountedInItsCompany) {
+  const int32_t ccode = add_company("Parent");
+  ASSERT_TRUE(Add_Subsidiary_Record(company(), ccode, "Child", "aus"));
+  Database db = Database::open(path());
+  RecordSet sub = db.snapshot("SELECT * FROM Subsidiaries");
+  ASSERT_EQ(sub.record_count(), 1);
+  EXPECT_EQ(sub.field("CCode"), Cell(ccode));
+  EXPECT_GT(cell_to_int32(sub.field("SCode")), 0);
+  EXPECT_EQ(sub.field("SName"), Cell("Child"));
+  EXPECT_EQ(sub.field("Description"), Cell(" "));
+  EXPECT_EQ(sub.field("Periods"), Cell(int32_t{7}));
+  EXPECT_EQ(sub.field("YearEnd"), Cell(int32_t{3}));
+  EXPECT_EQ(sub.field("Country"), Cell("aus"));
+  EXPECT_EQ(num_of_sub("Parent"), 1);
+  EXPECT_TRUE(prompter_.messages.empty());
+}
+
+// The parent must be a company of the subsidiary's country; otherwise nothing
+// is written at all.
+TEST_F(CompanyRecords, SubsidiaryWithoutItsCompanyIsRefusedBeforeAnythingIsWritten) {
+  const int32_t ccode = add_company("Parent");
+  for (int32_t code : {int32_t{0}, ccode + 5}) {
+    SCOPED_TRACE(code);
+    prompter_.messages.clear();
+    EXPECT_FALSE(Add_Subsidiary_Record(company(), code, "Child", "AUS"));
+    ASSERT_EQ(prompter_.messages.size(), 1u);
+    EXPECT_EQ(prompter_.messages[0].text, "Cannot add new Subsidiary.");
+    EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(prompter_.messages[0].title, "Quarvex");
+  }
+  EXPECT_FALSE(Add_Subsidiary_Record(company(), ccode, "Child", "US"));
+  EXPECT_EQ(count("Subsidiaries"), 0);
+  EXPECT_EQ(num_of_sub("Parent"), 0);
+}
+
+// The row and the count are kept together or not at all.
+TEST_F(CompanyRecords, SubsidiaryThatCannotBeStoredReports34AndIsNotCounted) {
+  const int32_t ccode = add_company("Parent");
+  for (const char* refused : {"INSERT", "UPDATE"}) {
+    SCOPED_TRACE(refused);
+    refuse(refused == std::string("INSERT") ? "Subsidiaries" : "Companies", refused);
+    prompter_.messages.clear();
+    EXPECT_FALSE(Add_Subsidiary_Record(company(), ccode, "Child", "AUS"));
+    ASSERT_EQ(prompter_.messages.size(), 1u);
+    EXPECT_EQ(prompter_.messages[0].text.rfind("Error [34].", 0), 0u);
+    EXPECT_EQ(count("Subsidiaries"), 0);
+    EXPECT_EQ(num_of_sub("Parent"), 0);
+  }
+}
+
+TEST_F(CompanyRecords, IncrementCountsUpAndSaysSoWhenTheCompanyIsMissing) {
+  const int32_t ccode = add_company("Parent");
+  EXPECT_TRUE(Increment_NumOfSub(company(), ccode, "AUS"));
+  EXPECT_TRUE(Increment_NumOfSub(company(), ccode, "aus"));
+  EXPECT_EQ(num_of_sub("Parent"), 2);
+  EXPECT_FALSE(Increment_NumOfSub(company(), ccode, "US"));
+  ASSERT_EQ(prompter_.texts(), std::vector<std::string>{"Cannot add new Subsidiary."});
+  EXPECT_EQ(num_of_sub("Parent"), 2);
+}
+
+TEST_F(CompanyRecords, CountOfSubsidiariesIsReadForTheCurrentCountryOnly) {
+  const int32_t ccode = add_company("Parent");
+  ASSERT_TRUE(Add_Subsidiary_Record(company(), ccode, "Child", "AUS"));
+  EXPECT_EQ(Get_NumOfSub(company(), ccode), 1);
+  EXPECT_TRUE(prompter_.messages.empty());
+
+  company().CurrCountry = "US";
+  EXPECT_EQ(Get_NumOfSub(company(), ccode), -1);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "Company not found.");
+  EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(prompter_.messages[0].title, "Quarvex");
+}
+
+TEST_F(CompanyRecords, YearEndMonthOfTheCompanyOrSubsidiaryElseSix) {
+  const int32_t ccode = add_company("Parent");  // year-end 9
+  company().CurrYearEndMonth = 11;
+  ASSERT_TRUE(Add_Subsidiary_Record(company(), ccode, "Child", "AUS"));
+  Database db = Database::open(path());
+  const int32_t scode = cell_to_int32(db.snapshot("SELECT SCode FROM Subsidiaries").field("SCode"));
+
+  struct Case {
+    const char* country;
+    int32_t ccode;
+    int32_t scode;
+    int16_t month;
+  };
+  const Case cases[] = {
+      {"AUS", ccode, 0, 9},       {"AUS", ccode, scode, 11}, {"aus", ccode, scode, 11},
+      {"US", ccode, 0, 6},        {"US", ccode, scode, 6},   {"AUS", ccode + 1, 0, 6},
+      {"AUS", ccode, scode + 1, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.ccode) + "/" + std::to_string(c.scode));
+    company().CurrCountry = c.country;
+    EXPECT_EQ(Read_YearEnd_Month(company(), db, c.ccode, c.scode), c.month);
+  }
+  // The caller's database stays open.
+  EXPECT_EQ(db.snapshot("SELECT * FROM Companies").record_count(), 1);
+}
+
+}  // namespace
+}  // namespace qv
