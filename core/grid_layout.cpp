@@ -1,0 +1,38 @@
+#include "grid_layout.h"
+
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "number_format.h"
+
+namespace qv {
+namespace {
+
+constexpr int kRowsShown = 20;
+constexpr int kPeriodsShown = 6;
+// Room for the grid's own borders, in pixels.
+constexpr int kRowMargin = 2;
+constexpr int kColumnMargin = 3;
+
+int whole(double v) { return std::max(0, static_cast<int>(round_half_even(v))); }
+
+}  // namespace
+
+void Set_Grid_Layout(const CompanyState& company, QTableWidget& Grid, int16_t RowCount) {
+  Grid.setHorizontalScrollBarPolicy(company.NumYrs > kPeriodsShown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  Grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  const int row_height = whole(static_cast<double>(Grid.height() - Grid.rowHeight(0) - kRowMargin) / kRowsShown);
+  for (int r = 1; r <= RowCount && r < Grid.rowCount(); ++r) Grid.setRowHeight(r, row_height);
+
+  const int label_width = whole(Grid.width() / 3.0);
+  Grid.setColumnWidth(0, label_width);
+  const int scroll_bar = Grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &Grid);
+  const int period_width =
+      whole(static_cast<double>(Grid.width() - label_width - kColumnMargin - scroll_bar) / kPeriodsShown);
+  for (int c = 1; c <= company.NumYrs && c < Grid.columnCount(); ++c) Grid.setColumnWidth(c, period_width);
+}
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#pragma once
+// The proportions of a report grid (the audit trail, value-based P&L and
+// balance sheet and value report screens): row 0 and column 0 hold the
+// headings and labels, rows 1.. the items, columns 1..NumYrs the periods.
+
+#include <cstdint>
+
+#include "company_state.h"
+
+class QTableWidget;
+
+namespace qv {
+
+// Scroll bars: both when NumYrs is over 6, else the vertical one only. Rows 1
+// to RowCount share what row 0 leaves of the grid's height so that twenty
+// show at once; column 0 takes a third of the width and columns 1 to NumYrs
+// share the rest, less the vertical scroll bar, so that six show at once.
+void Set_Grid_Layout(const CompanyState& company, QTableWidget& Grid, int16_t RowCount);
+
+}  // namespace qv

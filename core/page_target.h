@@ -1,0 +1,67 @@
+#pragma once
+// The printer that reports are printed on. A PageTarget is one page at a
+// time, each page a print job of its own: the first output of a page starts
+// the job, end_job sends the page, abort_job discards it. Positions and sizes
+// are twips (1440 to the inch) of the printable area; line widths are device
+// dots. The program installs a Qt printer (QtPageTarget: the system printer
+// or PDF files), tests a recording one. A failure raises QvError with the
+// printer's error number (kPrinter...).
+
+#include <string>
+
+namespace qv {
+
+inline constexpr int kPrinterPropertyInPage = 396;        // property cannot be set within a page
+inline constexpr int kPrinterError = 482;                 // printer error
+inline constexpr int kPrinterPropertyNotSupported = 483;  // printer does not support the property
+inline constexpr int kPrinterDriverUnavailable = 484;     // printer driver not available
+
+class PageTarget {
+ public:
+  virtual ~PageTarget() = default;
+
+  // Starts a job and its page; the print position goes to the top left.
+  virtual void begin_job() = 0;
+  // Sends the page and ends the job.
+  virtual void end_job() = 0;
+  // Discards the page and ends the job.
+  virtual void abort_job() = 0;
+  virtual bool job_open() const = 0;
+
+  // The printable area.
+  virtual double scale_width() const = 0;
+  virtual double scale_height() const = 0;
+
+  // The font of what is printed next.
+  virtual std::string font_name() const = 0;
+  virtual void set_font_name(const std::string& name) = 0;
+  virtual void set_font_size(double points) = 0;
+  virtual void set_bold(bool on) = 0;
+  virtual void set_underline(bool on) = 0;
+
+  // Measures in the current font: the width of a text, the height of a line
+  // and the width of one print column (the font's average character).
+  virtual double text_width(const std::string& text) const = 0;
+  virtual double text_height() const = 0;
+  virtual double column_width() const = 0;
+
+  // Draws a text whose line's top is at y, and a black line of a width.
+  virtual void draw_text(double x, double y, const std::string& text) = 0;
+  virtual void draw_line(double x1, double y1, double x2, double y2, int width) = 0;
+
+  // The print position, where the next text goes.
+  double CurrentX = 0;
+  double CurrentY = 0;
+
+  // Prints a text at the print position, starting a job when none is open.
+  // The position then moves to the end of the text or, with end_line, to the
+  // start of the next line.
+  void print(const std::string& text, bool end_line = true);
+};
+
+// Installs the printer (nullptr restores the default, which has no driver:
+// starting a job raises kPrinterDriverUnavailable). Returns the previous one.
+PageTarget* set_printer(PageTarget* target);
+PageTarget& printer();
+
+}  // namespace qv

@@ -1,0 +1,78 @@
+#pragma once
+// The printer of the window system behind PageTarget: a QPrinter, either the
+// system's default printer or PDF files, one file per job named after a base
+// path and the job's number ("report" gives report1.pdf, report2.pdf, ...).
+//
+// What a job prints is kept until the job ends and then painted on the
+// printer at once, so a discarded job sends nothing. A printer that is not
+// available fails the start of a job with kPrinterDriverUnavailable; a
+// printer (or PDF file) that cannot be painted on fails with kPrinterError.
+
+#include <QFont>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "page_target.h"
+
+class QPrinter;
+
+namespace qv {
+
+class QtPageTarget final : public PageTarget {
+ public:
+  // The system's default printer.
+  QtPageTarget();
+  // PDF files from the base path.
+  static std::unique_ptr<QtPageTarget> pdf(const std::string& base_path);
+  ~QtPageTarget() override;
+
+  void begin_job() override;
+  void end_job() override;
+  void abort_job() override;
+  bool job_open() const override { return open_; }
+
+  double scale_width() const override;
+  double scale_height() const override;
+
+  std::string font_name() const override;
+  void set_font_name(const std::string& name) override;
+  void set_font_size(double points) override;
+  void set_bold(bool on) override;
+  void set_underline(bool on) override;
+
+  double text_width(const std::string& text) const override;
+  double text_height() const override;
+  double column_width() const override;
+
+  void draw_text(double x, double y, const std::string& text) override;
+  void draw_line(double x1, double y1, double x2, double y2, int width) override;
+
+  // The PDF files written so far, in job order.
+  const std::vector<std::string>& files() const { return files_; }
+  QPrinter& qprinter() { return *printer_; }
+
+ private:
+  struct Op {
+    bool line = false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips
+    int width = 0;
+    QFont font;
+    std::string text;
+  };
+
+  explicit QtPageTarget(std::string pdf_base);
+  bool available() const;
+  double dots_per_twip() const;
+
+  std::unique_ptr<QPrinter> printer_;
+  std::string pdf_base_;  // empty: the system printer
+  QFont font_;
+  std::vector<Op> page_;
+  bool open_ = false;
+  int jobs_ = 0;
+  std::string job_file_;
+  std::vector<std::string> files_;
+};
+
+}  // namespace qv

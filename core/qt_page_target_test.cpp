@@ -1,0 +1,150 @@
+#include "qt_page_target.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPrinter>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "main_window_view.h"
+#include "report_printing.h"
+#include "scripted_prompter.h"
+#include "test_dir.h"
+
+namespace qv {
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The pages of a PDF file: its page objects.
+int pdf_pages(const std::string& content) {
+  static const std::regex page("/Type\\s*/Page[^s]");
+  return static_cast<int>(std::distance(std::sregex_iterator(content.begin(), content.end(), page),
+                                        std::sregex_iterator()));
+}
+
+class PdfPrinting : public ::testing::Test {
+ protected:
+  PdfPrinting() {
+    state_->company.CurrComName = "Acme Ltd";
+    state_->company.NumYrs = 9;
+    state_->company.ProgressTotal = 100;
+    state_->engine.StatPLArr.dimension(2, kPeriodCols);
+    data_.dimension(5, kPeriodCols);
+    labels_.dimension(5);
+    for (int p = 1; p <= kPeriodCols; ++p) {
+      state_->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+      state_->engine.StatPLArr(2, p) = Cell(int16_t{12});
+      for (int r = 1; r <= 5; ++r) data_(r, p) = Cell(r * 1000.5);
+    }
+    for (int r = 1; r <= 5; ++r) labels_(r) = r == 5 ? "*Total" : "Item " + std::to_string(r);
+  }
+  ~PdfPrinting() override { set_printer(previous_); }
+
+  void use(PageTarget& target) { previous_ = set_printer(&target); }
+
+  void print_report() {
+    const int16_t pages = Get_Num_Pages(1, 9);
+    int16_t first = 0, last = 0;
+    for (int16_t page = 1; page <= pages; ++page) {
+      Get_Page_Periods(pages, page, first, last, 1, 9);
+      Print_Report_Table(*state_, view_, data_, labels_, 1, 5, "Value Based Balance Sheet", page, pages, first, last,
+                         true);
+    }
+  }
+
+  int argc_ = 1;
+  char name_[16] = "report_printing";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  testing::TestDir dir_;
+  testing::ScriptedPrompter prompter_;
+  RecordingMainWindowView view_;
+  std::unique_ptr<AppState> state_ = std::make_unique<AppState>();
+  Table data_;
+  TextTable labels_;
+  PageTarget* previous_ = nullptr;
+};
+
+TEST_F(PdfPrinting, EveryPageIsAFileOfOnePage) {
+  auto target = QtPageTarget::pdf(dir_.file("report"));
+  use(*target);
+  print_report();
+  EXPECT_TRUE(prompter_.messages.empty());
+  ASSERT_EQ(target->files(), (std::vector<std::string>{dir_.file("report1.pdf"), dir_.file("report2.pdf")}));
+  for (const std::string& file : target->files()) {
+    SCOPED_TRACE(file);
+    const std::string content = read_file(file);
+    EXPECT_EQ(content.rfind("%PDF", 0), 0u);
+    EXPECT_EQ(pdf_pages(content), 1);
+  }
+  EXPECT_FLOAT_EQ(state_->company.ProgressValue, 10);
+}
+
+TEST_F(PdfPrinting, MeasuresAreTwipsOfThePrintableArea) {
+  auto target = QtPageTarget::pdf(dir_.file("m"));
+  // A page of a few inches either way, whatever paper the printer has.
+  EXPECT_GT(target->scale_width(), 5 * 1440);
+  EXPECT_LT(target->scale_width(), 12 * 1440);
+  EXPECT_GT(target->scale_height(), 7 * 1440);
+  EXPECT_LT(target->scale_height(), 17 * 1440);
+  target->set_font_name("Arial");
+  target->set_font_size(8);
+  // An 8-point line is about 160 twips high, whatever font stands in.
+  EXPECT_GT(target->text_height(), 120);
+  EXPECT_LT(target->text_height(), 260);
+  EXPECT_GT(target->text_width("________"), 0);
+  EXPECT_DOUBLE_EQ(target->text_width(""), 0);
+  EXPECT_GT(target->column_width(), 0);
+  target->set_font_size(16);
+  EXPECT_GT(target->text_height(), 240);
+}
+
+TEST_F(PdfPrinting, DiscardedJobLeavesNoFile) {
+  auto target = QtPageTarget::pdf(dir_.file("gone"));
+  target->begin_job();
+  target->draw_text(0, 0, "Nothing to keep");
+  EXPECT_TRUE(target->job_open());
+  target->abort_job();
+  EXPECT_FALSE(target->job_open());
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("gone1.pdf")));
+  EXPECT_TRUE(target->files().empty());
+  // The next job has the next number.
+  target->begin_job();
+  target->end_job();
+  EXPECT_EQ(target->files(), std::vector<std::string>{dir_.file("gone2.pdf")});
+}
+
+// A file that cannot be written is a printer error at the set-up.
+TEST_F(PdfPrinting, UnwritableFileIsAPrinterErrorAtTheSetup) {
+  auto target = QtPageTarget::pdf(dir_.file("missing/folder/report"));
+  use(*target);
+  print_report();
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_EQ(prompter_.messages[0].text, "Printing Error.");
+  EXPECT_EQ(prompter_.messages[0].title, "PRINTER ERROR");
+  EXPECT_TRUE(target->files().empty());
+}
+
+TEST_F(PdfPrinting, SystemPrinterWithoutADriverIsSaidSo) {
+  QtPageTarget system;
+  if (system.qprinter().isValid() && system.qprinter().outputFormat() == QPrinter::NativeFormat)
+    GTEST_SKIP() << "this machine has a printer";
+  use(system);
+  print_report();
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_EQ(prompter_.messages[0].text, "Printer driver unavailable.");
+}
+
+}  // namespace
+}  // namespace qv
