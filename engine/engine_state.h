@@ -264,6 +264,17 @@ struct EngineState {
   Projection_Settings ProjectionSettings;
   int16_t NumValPeriods = 0;  // actual plus projected periods
   Table Valuation_Dates;      // (row, 1): label of valuation column row; (row, 2): the month after it
+  // Set by the cost-of-capital dialog when it closes: the WACC of the last
+  // period and the flag that makes every projected period of a
+  // period-by-period projection take it as its value-based WACC.
+  double LastWACC = 0;
+  VbBool WACCChanged = kFalse;
+  // One period's growth (Calc_Growth_Value): the screens set the months, the
+  // yearly rate in percent and the base, and read the result.
+  int16_t GrowMonths = 0;
+  double GrowRate = 0;
+  double GrowBase = 0;
+  double GrowResult = 0;
 
   // Tables of fixed size.
   Table WACC_Arr{kWACCRows, kPeriodCols};

@@ -25,8 +25,6 @@ using testing::make_full_company;
 using testing::OrderedStep;
 using testing::RecordingBusyCursor;
 using testing::same_table;
-using testing::StandInRecorder;
-using Calls = std::vector<std::string>;
 
 int32_t at(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
 
@@ -462,21 +460,14 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   for (Table* t : {&e.AuditArr, &e.VBAPL_Arr, &e.VBABS_Arr})
     for (int row = 1; row <= t->rows(); ++row) (*t)(row, 3) = Cell("x");
   const Table trail = e.AuditArr, pl = e.VBAPL_Arr, bs = e.VBABS_Arr;
-  // The analysis runs between the value-based balance sheet and the
-  // valuation: its spacers are set by then. The valuation's actual columns
-  // and projected periods are in place when the projection runs.
-  std::vector<std::string> analysed;
-  StandInRecorder recorder([&](const StandInCall& call, AppState& st) {
-    if (st.engine.Analysis.GraphDataRec(2, 1) == Cell(" ")) analysed.emplace_back(call.procedure);
-    if (call.procedure == "Calc_Constant_Projection") {
-      EXPECT_EQ(st.engine.ValuationArr(1, 1), Cell("Dec - 2001"));
-      EXPECT_EQ(st.engine.NumValPeriods, st.company.NumYrs);
-    }
-  });
   RecordingBusyCursor cursor;
   EXPECT_EQ(error_of([&] { Run_Recalculation_Chain(*s); }), 0);
-  EXPECT_EQ(recorder.calls, (Calls{"Calc_Constant_Projection()", "Calc_Valuation_Results()"}));
-  EXPECT_EQ(analysed, (Calls{"Calc_Constant_Projection", "Calc_Valuation_Results"}));
+  // The valuation ran last over the actual periods: its reset dates fell
+  // back to them and every valued column has its discount factor.
+  EXPECT_EQ(e.NumValPeriods, 2);
+  EXPECT_EQ(e.ProjectionSettings.StartYear, Cell("Dec - 2001"));
+  EXPECT_EQ(e.ProjectionSettings.EndYear, Cell("Dec - 2002"));
+  EXPECT_EQ(e.ValuationArr(134, 2), Cell(1.0));
   EXPECT_EQ(at(e.VBAPL_Arr, 30, 1), 0);
   EXPECT_EQ(at(e.VBAPL_Arr, 30, 2), 0);
   EXPECT_EQ(at(e.VBABS_Arr, 65, 2), 0);
@@ -492,12 +483,10 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   Run_Recalculation_Chain(*s);
   EXPECT_EQ(s->engine.GraphSeries.CostOfCapital[1], 0);
 
-  recorder.calls.clear();
-  analysed.clear();
   Initialise_Arrays(*s);
+  e.ValuationArr(134, 2) = Cell(int16_t{0});
   Run_Analysis_Chain(*s);
-  EXPECT_EQ(recorder.calls, (Calls{"Calc_Constant_Projection()", "Calc_Valuation_Results()"}));
-  EXPECT_EQ(analysed.size(), 2u);
+  EXPECT_EQ(e.ValuationArr(134, 2), Cell(1.0));
   EXPECT_EQ(cursor.depth, 0);
   EXPECT_GE(cursor.pushes, 3);
   EXPECT_EQ(cursor.pushes, cursor.pops);

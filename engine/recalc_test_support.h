@@ -1,6 +1,6 @@
 #pragma once
-// Test helpers of the recalculation: a recorder of the stand-in calls, a
-// recording mouse pointer and the order of built steps seen from outside.
+// Test helpers of the recalculation: a recording mouse pointer and the order
+// of the steps seen from outside.
 
 #include <gtest/gtest.h>
 
@@ -14,39 +14,9 @@
 
 #include "busy_cursor.h"
 #include "number_format.h"
-#include "recalc_stand_ins.h"
 #include "test_errors.h"
 
 namespace qv::testing {
-
-// Records every stand-in call as "Name(arg, ...)" while it lives; a stand-in
-// with a result returns answers[name] (0 when absent). `on_call` (optional)
-// runs at each call with the state, after the call is recorded.
-class StandInRecorder {
- public:
-  explicit StandInRecorder(std::function<void(const StandInCall&, AppState&)> on_call = {})
-      : on_call_(std::move(on_call)) {
-    previous_ = set_engine_stand_in_observer([this](const StandInCall& call, AppState& state) {
-      std::string text(call.procedure);
-      text += "(";
-      for (size_t i = 0; i < call.args.size(); ++i) text += (i ? ", " : "") + std::to_string(call.args[i]);
-      calls.push_back(text + ")");
-      if (on_call_) on_call_(call, state);
-      const auto it = answers.find(std::string(call.procedure));
-      return it == answers.end() ? 0 : it->second;
-    });
-  }
-  ~StandInRecorder() { set_engine_stand_in_observer(std::move(previous_)); }
-  StandInRecorder(const StandInRecorder&) = delete;
-  StandInRecorder& operator=(const StandInRecorder&) = delete;
-
-  std::vector<std::string> calls;
-  std::map<std::string, int32_t> answers;
-
- private:
-  std::function<void(const StandInCall&, AppState&)> on_call_;
-  EngineStandInObserver previous_;
-};
 
 // Counts the hourglass pushes and pops while it is installed.
 class RecordingBusyCursor : public BusyCursor {

@@ -8,8 +8,8 @@
 #include "history_rollover.h"
 #include "int16.h"
 #include "number_format.h"
-#include "recalc_stand_ins.h"
 #include "text_compare.h"
+#include "valuation_projection.h"
 #include "valuation_table.h"
 
 namespace qv {

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "dimension_arrays.h"
-#include "recalc_test_support.h"
+#include "number_format.h"
 #include "valuation_table.h"
 
 namespace qv {
 namespace {
 
-using testing::StandInRecorder;
 using Labels = std::vector<std::string>;
 
 // A company whose actual periods carry these labels, each of `months`
@@ -206,11 +205,15 @@ TEST(SetValuationWindow, EndEqualToStartKeepsThePreviousRows) {
 }
 
 TEST(CalcProjectedPeriods, BuildsTheProjectedColumnsAndRunsTheProjection) {
+  // The projection grows column 3's figures (all 7) at rates of 0: the
+  // constant one keeps its shares, the period-by-period one takes them from
+  // its own table (0), and no projection leaves the cleared zeros.
   struct Case {
     uint8_t method;
-    const char* projection;  // "" for none
+    Cell nopat, shares;
   };
-  for (const Case& c : {Case{1, "Calc_Constant_Projection()"}, Case{2, "Calc_Specific_Projection()"}, Case{3, ""}}) {
+  for (const Case& c : {Case{1, Cell(7.0), Cell(7.0)}, Case{2, Cell(7.0), Cell(int16_t{0})},
+                        Case{3, Cell(int16_t{0}), Cell(int16_t{0})}}) {
     auto s = company_with(years("Dec", 2001, 3));
     EngineState& e = s->engine;
     Projection_Settings& ps = e.ProjectionSettings;
@@ -218,8 +221,10 @@ TEST(CalcProjectedPeriods, BuildsTheProjectedColumnsAndRunsTheProjection) {
     ps.numprojyears = 2;
     ps.StartYear = Cell("Dec - 2002");
     ps.EndYear = Cell("Dec - 2005");
-    for (int item = 6; item <= 145; ++item) e.ValuationArr(item, 4) = e.ValuationArr(item, 3) = Cell("stale");
-    StandInRecorder recorder;
+    for (int item = 6; item <= 145; ++item) {
+      e.ValuationArr(item, 3) = Cell(7.0);
+      e.ValuationArr(item, 4) = Cell("stale");
+    }
     Calc_Projected_Periods(*s);
 
     EXPECT_EQ(s->company.CurrStartYear, Cell("Dec - 2002"));
@@ -230,18 +235,18 @@ TEST(CalcProjectedPeriods, BuildsTheProjectedColumnsAndRunsTheProjection) {
     EXPECT_EQ(window_rows(*s, 5).year_no, (std::vector<int>{0, 0, 1, 2, 3}));
     EXPECT_EQ(e.ValuationArr(4, 5), Cell("Dec - 2005"));
     // The projected columns are cleared from item 6 on; the actual ones not.
-    EXPECT_EQ(e.ValuationArr(15, 4), Cell(int16_t{0}));
+    EXPECT_EQ(e.ValuationArr(16, 4), Cell(int16_t{0}));
     EXPECT_EQ(e.ValuationArr(12, 4), Cell(""));
     EXPECT_EQ(e.ValuationArr(9, 4), Cell("stale"));  // a rule row
-    EXPECT_EQ(e.ValuationArr(15, 3), Cell("stale"));
-    EXPECT_EQ(recorder.calls, c.projection[0] ? std::vector<std::string>{c.projection} : std::vector<std::string>{});
+    EXPECT_EQ(e.ValuationArr(15, 3), Cell(7.0));
+    EXPECT_EQ(e.ValuationArr(15, 4), c.nopat) << int(c.method);
+    EXPECT_EQ(e.ValuationArr(13, 5), c.shares) << int(c.method);
   }
 }
 
 TEST(CalcProjectedPeriods, ACountThatDoesNotFitCountsAsNone) {
   auto s = company_with(years("Dec", 2001, 30));
   s->engine.ProjectionSettings.numprojyears = 20;
-  StandInRecorder recorder;
   Calc_Projected_Periods(*s);
   EXPECT_EQ(s->engine.ProjectionSettings.numprojyears, 0);
   EXPECT_EQ(s->engine.NumValPeriods, 30);
@@ -256,14 +261,12 @@ TEST(CalcProjectedPeriods, NoActualPeriodsLeaveTheTableAlone) {
   Dimension_Arrays(s);
   s.engine.ValuationArr.fill(Cell("kept"));
   s.engine.ProjectionSettings.numprojyears = 3;
-  StandInRecorder recorder;
   Calc_Projected_Periods(s);
   Cell start("0"), end("0");
   Set_Valuation_Window(s, start, end);
   EXPECT_EQ(s.engine.ValuationArr(1, 1), Cell("kept"));
   EXPECT_EQ(s.engine.ValuationArr(2, 1), Cell("kept"));
   EXPECT_EQ(s.engine.NumValPeriods, 0);
-  EXPECT_TRUE(recorder.calls.empty());
   // The full clear still works.
   Clear_Valuation_Array(s, 1, 1, kValuationCols, kTrue);
   EXPECT_EQ(s.engine.ValuationArr(1, 1), Cell(int16_t{0}));
