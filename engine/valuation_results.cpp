@@ -56,6 +56,12 @@ Deductions deductions(const Table& v, int b, int s) {
   return {at(v, b + kDebt, s), other, at(v, vba ? 140 : 145, s)};
 }
 
+// An amount of column p brought back to the start date; 0 without a factor.
+double discounted(const Table& v, double amount, int p) {
+  const double f = at(v, kDiscount, p);
+  return f == 0 ? 0 : amount / f;
+}
+
 // Growth in perpetuity at or above the perpetuity WACC has no finite value.
 bool growth_reaches_wacc(float g, float r) { return g >= r; }
 
@@ -167,8 +173,7 @@ void Calc_SWC_PV_Details(AppState& state, int16_t a, int16_t b, int16_t s, int16
         pv = V / (r * Fe);
       }
     } else {
-      const double F = at(v, kDiscount, p);
-      if (F != 0) pv = V / F;
+      pv = discounted(v, V, p);
     }
     v(b + kPresentValue, p) = Cell(pv);
   }
@@ -249,8 +254,7 @@ void Calc_FCF_Details(AppState& state, int16_t a, int16_t b, int16_t s, int16_t 
         pv = F / (r * Dp);
       }
     } else {
-      const double D = at(v, kDiscount, p);
-      if (D != 0) pv = F / D;
+      pv = discounted(v, F, p);
     }
     v(b + kFcfPresentValue, p) = Cell(pv);
   }
