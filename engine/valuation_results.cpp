@@ -56,6 +56,28 @@ Deductions deductions(const Table& v, int b, int s) {
   return {at(v, b + kDebt, s), other, at(v, vba ? 140 : 145, s)};
 }
 
+// Where a summary writes its deductions and results, as offsets from the
+// base; other balances and outside equity follow the debt.
+struct SummaryRows {
+  int debt, total, capitalisation, shares, price;
+};
+
+// From the market value down to the share price, in column s + 1: the
+// deductions at the valuation date (column s) and the shares of column s + 1.
+void write_market_capitalisation(Table& v, int b, int s, double market_value, const SummaryRows& rows) {
+  const int col = s + 1;
+  const Deductions d = deductions(v, b, s);
+  const double capitalisation = market_value - d.total();
+  const double shares = at(v, b + kShares, col);
+  v(b + rows.debt, col) = Cell(d.debt);
+  v(b + rows.debt + 1, col) = Cell(d.other);
+  v(b + rows.debt + 2, col) = Cell(d.outside);
+  v(b + rows.total, col) = Cell(d.total());
+  v(b + rows.capitalisation, col) = Cell(capitalisation);
+  v(b + rows.shares, col) = Cell(shares);
+  v(b + rows.price, col) = Cell(shares == 0 ? 0.0 : capitalisation / shares);
+}
+
 // An amount of column p brought back to the start date; 0 without a factor.
 double discounted(const Table& v, double amount, int p) {
   const double f = at(v, kDiscount, p);
@@ -186,19 +208,10 @@ void Calc_SWC_Valuation_Summary(AppState& state, int16_t a, int16_t s, int16_t b
   double mva = 0;
   for (int p = col; p <= a; ++p) mva += at(v, b + kPresentValue, p);
   const double market_value = capital + mva;
-  const Deductions d = deductions(v, b, s);
-  const double capitalisation = market_value - d.total();
-  const double shares = at(v, b + kShares, col);
   v(b + 11, col) = Cell(capital);
   v(b + 12, col) = Cell(mva);
   v(b + 14, col) = Cell(market_value);
-  v(b + 17, col) = Cell(d.debt);
-  v(b + 18, col) = Cell(d.other);
-  v(b + 19, col) = Cell(d.outside);
-  v(b + 20, col) = Cell(d.total());
-  v(b + 22, col) = Cell(capitalisation);
-  v(b + 23, col) = Cell(shares);
-  v(b + 25, col) = Cell(shares == 0 ? 0.0 : capitalisation / shares);
+  write_market_capitalisation(v, b, s, market_value, {17, 20, 22, 23, 25});
 }
 
 void Calc_FCF_Details(AppState& state, int16_t a, int16_t b, int16_t s, int16_t e) {
@@ -266,17 +279,8 @@ void Calc_FCF_Valuation_Summary(AppState& state, int16_t a, int16_t s, int16_t b
   const int col = s + 1;
   double market_value = 0;
   for (int p = col; p <= a; ++p) market_value += at(v, b + kFcfPresentValue, p);
-  const Deductions d = deductions(v, b, s);
-  const double capitalisation = market_value - d.total();
-  const double shares = at(v, b + kShares, col);
   v(b + 46, col) = Cell(market_value);
-  v(b + 48, col) = Cell(d.debt);
-  v(b + 49, col) = Cell(d.other);
-  v(b + 50, col) = Cell(d.outside);
-  v(b + 51, col) = Cell(d.total());
-  v(b + 52, col) = Cell(capitalisation);
-  v(b + 53, col) = Cell(shares);
-  v(b + 55, col) = Cell(shares == 0 ? 0.0 : capitalisation / shares);
+  write_market_capitalisation(v, b, s, market_value, {48, 51, 52, 53, 55});
 }
 
 void Calc_Valuation_Results(AppState& state) {
