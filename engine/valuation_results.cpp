@@ -308,6 +308,9 @@ void Calc_Valuation_Results(AppState& state) {
 
   if (!is_true(ps.OverwriteDefaultWACC))
     ps.NominatedWacc = cell_to_single(Cell(format_number(cell_to_double(v(kVBABase + kWACC, e)), "#0.00")));
+  // The perpetuity WACC the valuation shows and the company save stores,
+  // whether or not the valuation screen has been opened.
+  c.PerpWACC = ps.NominatedWacc;
 
   Calc_Valuation_Discount_Factors(state, a, s, e);
   for (int16_t b : {kVBABase, kStatBase}) {

@@ -56,7 +56,8 @@ void Calc_FCF_Valuation_Summary(AppState& state, int16_t a, int16_t s, int16_t b
 // labels of the valued columns, or an end before the start, fall back to the
 // first and the last actual period (StartYear and EndYear too); the default
 // perpetuity WACC (the end column's WACC to two decimals) unless overridden;
-// the discount factors; then every valuation row of both blocks. Nothing
+// and PerpWACC, the perpetuity WACC shown and saved; the discount factors;
+// then every valuation row of both blocks. Nothing
 // without actual periods.
 void Calc_Valuation_Results(AppState& state);
 

@@ -400,10 +400,12 @@ TEST(ValuationResults, DefaultPerpetuityWACCUnlessOverridden) {
   s->engine.ValuationArr(14, 3) = Cell(10.456f);
   Calc_Valuation_Results(*s);
   EXPECT_EQ(s->engine.ProjectionSettings.NominatedWacc, 10.46f);
+  EXPECT_DOUBLE_EQ(s->company.PerpWACC, 10.46f);
   s->engine.ProjectionSettings.OverwriteDefaultWACC = kTrue;
   s->engine.ProjectionSettings.NominatedWacc = 7;
   Calc_Valuation_Results(*s);
   EXPECT_EQ(s->engine.ProjectionSettings.NominatedWacc, 7.0f);
+  EXPECT_DOUBLE_EQ(s->company.PerpWACC, 7);
 }
 
 TEST(ValuationResults, OneActualPeriodOnlyTheEndColumnCarriesAValue) {
