@@ -12,13 +12,12 @@
 namespace qv {
 namespace {
 
-using testing::amount_at;
+using testing::amount;
 using testing::changed_rows;
 using testing::expect_amounts;
 using testing::make_empty_company;
 using testing::make_full_company;
 using testing::row_range;
-using testing::RowAmount;
 using S = AdjustmentSwitches;
 
 enum class Writer { CL, NCL, Amort, Pension };
@@ -98,7 +97,7 @@ TEST(OpeningProvisions, EachBalanceUnderItsSwitch) {
         const std::string what = std::string(c.country) + " item " + std::to_string(c.item) + " on " +
                                  std::to_string(on) + " balance " + std::to_string(balance);
         EXPECT_EQ(run_writer(*s, c.writer), expected) << what;
-        EXPECT_EQ(amount_at(e.AuditArr, c.row, 1), expected) << what;
+        EXPECT_EQ(amount(e.AuditArr, c.row, 1), expected) << what;
       }
     }
   }
@@ -151,7 +150,7 @@ TEST(OpeningProvisions, OtherNonAustralianCode) {
   trail.fill(Cell("old"));
   Calc_Opening_Period_Adjustments(*s);
   expect_amounts(trail, 1, {{237, 0}, {238, 0}, {246, 0}, {247, 0}, {248, 0}}, "UK");
-  EXPECT_EQ(amount_at(trail, 283, 1), amount_at(s->engine.BSArr, 103, 1));
+  EXPECT_EQ(amount(trail, 283, 1), amount(s->engine.BSArr, 103, 1));
   std::vector<int> untouched = row_range(239, 245);
   for (int r : {253, 254, 257, 258, 260, 261, 262, 263, 264, 265, 267, 268}) untouched.push_back(r);
   for (int r : untouched) EXPECT_EQ(trail(r, 1), Cell("old")) << r;
@@ -168,7 +167,7 @@ TEST(OpeningWriteBacks, EverySwitchOff) {
     std::vector<int> rows = aus ? row_range(123, 157, {130, 131, 135, 137, 142, 147, 148})
                                 : row_range(237, 307, {249, 250, 251, 252, 255, 256, 259, 266, 269, 270, 271, 272,
                                                        273, 281, 282, 286, 288, 293, 298});
-    for (int r : rows) EXPECT_EQ(amount_at(s->engine.AuditArr, r, 1), 0) << country << " row " << r;
+    for (int r : rows) EXPECT_EQ(amount(s->engine.AuditArr, r, 1), 0) << country << " row " << r;
     EXPECT_EQ(Calc_AT_Opening_CL_Provs(*s, 1), 0);
     EXPECT_EQ(Calc_AT_Opening_NCL_Provs(*s, 1), 0);
     EXPECT_EQ(Calc_AT_Opening_Amort_Provs(*s), 0);
@@ -218,7 +217,7 @@ TEST(OpeningWriteBacks, RowsAndTotal) {
                                                            299, 300, 301, 302, 303, 304, 305, 306, 307};
       int32_t sum = 5;
       for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(amount_at(e.AuditArr, rows[i], 1), amounts[i]) << country << " on " << on << " row " << rows[i];
+        EXPECT_EQ(amount(e.AuditArr, rows[i], 1), amounts[i]) << country << " on " << on << " row " << rows[i];
         sum += amounts[i];
       }
       EXPECT_EQ(total, sum) << country;

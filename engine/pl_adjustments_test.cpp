@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "statement_test_support.h"
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -19,14 +21,9 @@ using testing::make_full_company;
 
 int32_t at(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
 
-struct RowValue {
-  int row;
-  int32_t value;
-};
-
-void expect_rows(const AppState& s, int p, const std::vector<RowValue>& expected, const std::string& what) {
-  for (const RowValue& e : expected)
-    EXPECT_EQ(at(s.engine.AuditArr, e.row, p), e.value) << what << " row " << e.row;
+void expect_rows(const AppState& s, int p, const std::vector<RowAmount>& expected, const std::string& what) {
+  for (const RowAmount& e : expected)
+    EXPECT_EQ(at(s.engine.AuditArr, e.row, p), e.amount) << what << " row " << e.row;
 }
 
 void run_pl_steps(AppState& s, int16_t p) {
@@ -47,7 +44,7 @@ TEST(PLSteps, SwitchesOffLeaveTheStatutoryAmounts) {
     testing::switch_everything_off(*s);
     run_pl_steps(*s, 2);
     auto P = [&](int r) { return at(s->engine.StatPLArr, r, 2); };
-    std::vector<RowValue> expected;
+    std::vector<RowAmount> expected;
     if (country == "AUS") {
       expected = {{11, P(13)},  {12, -P(7)},          {21, P(13) - P(7)}, {70, P(58)},         {84, P(58)},
                   {87, P(33)},  {88, -P(7)},          {90, P(33) - P(7)}, {94, P(33) - P(7)},  {97, P(69)},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "statement_test_support.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +29,6 @@ using testing::RecordingBusyCursor;
 using testing::same_table;
 
 int32_t at(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
-
-struct RowValue {
-  int row;
-  int32_t value;
-};
 
 
 // The steps of Calculate_Adjustments(2), each known by the first trail row
@@ -301,7 +298,7 @@ TEST(OpeningPeriod, RowsAndTotal) {
     for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 20, 26, 43, 44, 47, 48}) ac_terms += AC(k);
     const int32_t total = 1000 + 50 + 30 + writebacks + ac_terms;
 
-    std::vector<RowValue> expected;
+    std::vector<RowAmount> expected;
     if (c.country == "AUS") {
       expected = {{114, 1000},   {115, AC(6)},  {116, AC(4)},  {117, AC(5)},  {118, AC(2)},  {119, AC(12)},
                   {120, AC(9)},  {121, AC(3)},  {122, AC(26)}, {130, 50},     {131, 0},      {135, 30},
@@ -313,8 +310,8 @@ TEST(OpeningPeriod, RowsAndTotal) {
                   {281, 50},     {282, 0},      {286, 30},     {288, 0},      {255, AC(15)}, {256, AC(16)},
                   {310, AC(20)}, {311, tp1},    {312, tp2},    {314, total}};
     }
-    for (const RowValue& r : expected)
-      EXPECT_EQ(at(s->engine.AuditArr, r.row, 1), r.value) << c.country << " row " << r.row;
+    for (const RowAmount& r : expected)
+      EXPECT_EQ(at(s->engine.AuditArr, r.row, 1), r.amount) << c.country << " row " << r.row;
   }
 }
 
@@ -322,8 +319,8 @@ TEST(OpeningPeriod, StatutoryRetainedIncomeWithTheSwitchedBalances) {
   auto s = opening_company("AUS");
   s->engine.AccumCF_Calc.fill(0);
   Calc_Opening_Period_Adjustments(*s);
-  for (const RowValue& r : {RowValue{114, 1000}, {130, 50}, {135, 30}, {137, 0}, {166, 1080}})
-    EXPECT_EQ(at(s->engine.AuditArr, r.row, 1), r.value) << r.row;
+  for (const RowAmount& r : {RowAmount{114, 1000}, {130, 50}, {135, 30}, {137, 0}, {166, 1080}})
+    EXPECT_EQ(at(s->engine.AuditArr, r.row, 1), r.amount) << r.row;
 }
 
 TEST(OpeningPeriod, ObsoleteStockProvisionCounts) {

@@ -11,6 +11,7 @@
 
 #include "app_state.h"
 #include "number_format.h"
+#include "statement_cells.h"
 #include "table.h"
 
 namespace qv::testing {
@@ -35,17 +36,14 @@ inline std::set<int> written_rows(const Table& t, int p) {
   return rows;
 }
 
-struct RowValue {
-  int row;
-  int32_t value;
-};
+using RowValue = RowAmount;
 
 // Each listed row of column p holds its value.
 inline ::testing::AssertionResult rows_hold(const Table& t, int p, std::initializer_list<RowValue> expected) {
   for (const RowValue& r : expected) {
     const int32_t got = amount(t, r.row, p);
-    if (got != r.value)
-      return ::testing::AssertionFailure() << "row " << r.row << " holds " << got << ", expected " << r.value;
+    if (got != r.amount)
+      return ::testing::AssertionFailure() << "row " << r.row << " holds " << got << ", expected " << r.amount;
   }
   return ::testing::AssertionSuccess();
 }

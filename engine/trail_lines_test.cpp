@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-using testing::amount_at;
+using testing::amount;
 using testing::error_of;
 using testing::make_empty_company;
 using S = AdjustmentSwitches;
@@ -68,7 +68,7 @@ TEST(TrailLines, TakesTheAmountAsTheLineSays) {
     set_source(s->engine, c.from, 2, c.now);
     const TrailLine lines[] = {{10, 10, c.from, 5, 5, c.take}};
     write_trail_lines(*s, 2, lines);
-    EXPECT_EQ(amount_at(s->engine.AuditArr, 10, 2), c.expected) << c.what;
+    EXPECT_EQ(amount(s->engine.AuditArr, 10, 2), c.expected) << c.what;
   }
 }
 
@@ -83,7 +83,7 @@ TEST(TrailLines, SwitchesCountryTestsAndLayoutRows) {
   struct Case {
     const char* country;
     int16_t lifo;
-    std::vector<testing::RowAmount> expected;
+    std::vector<RowAmount> expected;
   };
   const Case cases[] = {
       {"AUS", 1, {{10, 5}, {11, 0}, {12, 0}, {14, 5}}},

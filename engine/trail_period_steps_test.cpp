@@ -12,13 +12,12 @@
 namespace qv {
 namespace {
 
-using testing::amount_at;
+using testing::amount;
 using testing::whole;
 using testing::changed_rows;
 using testing::error_of;
 using testing::expect_amounts;
 using testing::make_empty_company;
-using testing::RowAmount;
 
 // Statutory provision 5000, depreciation added back 200 (cost of sales) and
 // 100 (expense), asset 2 with a running difference of 10 before period 2 and
@@ -271,9 +270,9 @@ TEST(FixExpOther, EachRow) {
     EXPECT_EQ(Calc_AT_FixExp_Other(*s, 2), c.in_total ? c.amount : 0) << c.what;
     for (int row : rows) {
       if (row == c.row || (row == 81 && c.row == 79)) continue;
-      EXPECT_EQ(amount_at(e.AuditArr, row, 2), 0) << c.what << " row " << row;
+      EXPECT_EQ(amount(e.AuditArr, row, 2), 0) << c.what << " row " << row;
     }
-    EXPECT_EQ(amount_at(e.AuditArr, c.row, 2), c.amount) << c.what;
+    EXPECT_EQ(amount(e.AuditArr, c.row, 2), c.amount) << c.what;
   }
 }
 

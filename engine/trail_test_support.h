@@ -9,22 +9,16 @@
 #include <vector>
 
 #include "number_format.h"
+#include "statement_test_support.h"
 #include "table.h"
 
 namespace qv::testing {
 
-struct RowAmount {
-  int row;
-  int32_t amount;
-};
-
 // A whole-number cell.
 inline Cell whole(int32_t v) { return Cell(v); }
 
-inline int32_t amount_at(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
-
 inline void expect_amounts(const Table& t, int p, const std::vector<RowAmount>& expected, const std::string& what) {
-  for (const RowAmount& e : expected) EXPECT_EQ(amount_at(t, e.row, p), e.amount) << what << " row " << e.row;
+  for (const RowAmount& e : expected) EXPECT_EQ(amount(t, e.row, p), e.amount) << what << " row " << e.row;
 }
 
 // The rows of column p where `after` differs from `before`, ascending.

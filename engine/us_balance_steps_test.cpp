@@ -12,14 +12,13 @@
 namespace qv {
 namespace {
 
-using testing::amount_at;
+using testing::amount;
 using testing::whole;
 using testing::changed_rows;
 using testing::expect_amounts;
 using testing::make_empty_company;
 using testing::make_full_company;
 using testing::row_range;
-using testing::RowAmount;
 
 // Statutory balances of period p with every switch off: each value-based row
 // is the statutory balance plus the working totals of its block.
@@ -30,7 +29,7 @@ TEST(UsCurrentAssets, SwitchesOffKeepTheBalancesAndAddTheWorkingTotals) {
     EngineState& e = s->engine;
     for (int k = 1; k <= kAccumCFEntries; ++k) e.AccumCF_Calc[k] = 10 * k;
     Calc_AT_CurrAssets_US(*s, p);
-    auto S = [&](int item) { return amount_at(e.BSArr, item, p); };
+    auto S = [&](int item) { return amount(e.BSArr, item, p); };
     auto W = [](int k) { return 10 * k; };
     const int32_t other_ca = S(27) + W(35) + W(41) + W(13) + W(11) + W(26);
     expect_amounts(e.AuditArr, p,
@@ -146,7 +145,7 @@ TEST(UsCurrentAssets, OtherNonAustralianCodeHasNoLosses) {
     Calc_AT_CurrAssets_US(*s, p);
     Calc_AT_OthInvest_US(*s, p);
     expect_amounts(s->engine.AuditArr, p, {{369, 0}, {370, 0}, {427, 0}, {482, 0}, {483, 0}}, "UK");
-    EXPECT_NE(amount_at(s->engine.AuditArr, 367, p), 0);  // the reversed gains still count
+    EXPECT_NE(amount(s->engine.AuditArr, 367, p), 0);  // the reversed gains still count
   }
 }
 

@@ -13,13 +13,12 @@
 namespace qv {
 namespace {
 
-using testing::amount_at;
+using testing::amount;
 using testing::whole;
 using testing::error_of;
 using testing::expect_amounts;
 using testing::make_empty_company;
 using testing::make_full_company;
-using testing::RowAmount;
 
 void run_all(AppState& s, int16_t p) {
   Calc_AT_VarExp_Other_US(s, p);
@@ -54,7 +53,7 @@ TEST(UsExpenseSteps, MovementsOfBalances) {
       e.BSArr(c.bs_item, 2) = whole(c.now);
       e.Switches.*c.sw = on;
       run_all(*s, 2);
-      EXPECT_EQ(amount_at(e.AuditArr, c.row, 2), on ? c.expected : 0) << c.what << " on " << on;
+      EXPECT_EQ(amount(e.AuditArr, c.row, 2), on ? c.expected : 0) << c.what << " on " << on;
     }
   }
 }
@@ -74,8 +73,8 @@ TEST(UsExpenseSteps, BlocksWithTheirSwitches) {
               sw.GrssLossSaleDiscOper = 1;
     }
     run_all(*s, 3);
-    auto P = [&](int item) { return amount_at(e.StatPLArr, item, 3); };
-    const int32_t esop_adj = on ? -amount_at(e.AdjArr, 9, 3) : 0;
+    auto P = [&](int item) { return amount(e.StatPLArr, item, 3); };
+    const int32_t esop_adj = on ? -amount(e.AdjArr, 9, 3) : 0;
     std::vector<RowAmount> expected = {{31, P(43)}, {32, esop_adj}, {33, P(43) + esop_adj}, {35, P(48)},
                                        {36, 0},     {37, 0},        {38, P(48)},            {93, P(74)},
                                        {94, 0},     {95, 0},        {96, 0},                {98, P(74)}};
@@ -140,7 +139,7 @@ TEST(UsExpenseSteps, DiscontinuedOperationsNetLoss) {
   e.StatPLArr(166, 2) = whole(300);
   e.StatPLArr(179, 2) = whole(800);
   Calc_AT_DiscontOper_US(*s, 2);
-  EXPECT_EQ(amount_at(e.AuditArr, 202, 2), -500);
+  EXPECT_EQ(amount(e.AuditArr, 202, 2), -500);
 }
 
 // The additional-adjustment cells are converted as whole numbers here.

@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-using testing::amount_at;
+using testing::amount;
 using testing::whole;
 using testing::expect_amounts;
 using testing::make_empty_company;
@@ -79,7 +79,7 @@ TEST(UsRetainedEarnings, Period24AfterARollOver) {
   expect_amounts(e.ChangeEqtyArr, 24,
                  {{14, 5000}, {15, 400}, {16, 150}, {17, 50}, {19, closing}, {24, closing + 60 - 25}}, "equity");
   EXPECT_EQ(e.ChangeEqtyArr(16, 24), whole(150));  // stored back as a whole number
-  EXPECT_EQ(amount_at(e.BSArr, 156, 24), closing + 60 - 25);
+  EXPECT_EQ(amount(e.BSArr, 156, 24), closing + 60 - 25);
   expect_amounts(e.VBABS_Arr, 24,
                  {{78, 5000}, {79, 400}, {80, 150}, {81, 50}, {83, closing}, {84, 11}, {85, 6}, {87, closing + 5}},
                  "balance sheet");
@@ -97,7 +97,7 @@ TEST(UsRetainedEarnings, Period24WithoutTheFlagIsOrdinary) {
   EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 24), 7000 + 900 - 150 - 50 + 11 - 6);
   expect_amounts(e.ChangeEqtyArr, 24, {{14, 1}, {15, 2}, {19, 3}, {24, 4}}, "equity untouched");
   EXPECT_EQ(e.ChangeEqtyArr(16, 24), Cell(150.5));
-  EXPECT_EQ(amount_at(e.BSArr, 156, 24), 5);
+  EXPECT_EQ(amount(e.BSArr, 156, 24), 5);
   expect_amounts(e.VBABS_Arr, 24, {{78, 7000}, {79, 900}, {80, 150}, {81, 50}, {83, 7700}}, "balance sheet");
 }
 
@@ -106,8 +106,8 @@ TEST(UsRetainedEarnings, TextThatIsNoNumber) {
   auto s = rolled_company(kTrue);
   s->engine.AuditArr(324, 24) = Cell("x");
   EXPECT_THROW(Calc_VBA_RetEarnings_US(*s, 24), QvError);
-  EXPECT_EQ(amount_at(s->engine.ChangeEqtyArr, 19, 24), 3);
-  EXPECT_EQ(amount_at(s->engine.BSArr, 156, 24), 5);
+  EXPECT_EQ(amount(s->engine.ChangeEqtyArr, 19, 24), 3);
+  EXPECT_EQ(amount(s->engine.BSArr, 156, 24), 5);
 }
 
 }  // namespace

@@ -11,12 +11,11 @@
 namespace qv {
 namespace {
 
-using testing::amount_at;
+using testing::amount;
 using testing::whole;
 using testing::expect_amounts;
 using testing::make_empty_company;
 using testing::make_full_company;
-using testing::RowAmount;
 
 void run_blocks(AppState& s, int16_t p) {
   Calc_VBAPL_Sales_US(s, p);
@@ -111,7 +110,7 @@ TEST(UsValueBasedPL, BlocksFromTheTrailAndTheStatutoryLines) {
   e.Switches.PenRetAlloc = e.Switches.DefCompAlloc = 0;
   e.Switches.DiscontOperAlloc = e.Switches.AccumEffAlloc = 1;
   run_blocks(*s, 3);
-  auto P = [&](int item) { return amount_at(e.StatPLArr, item, 3); };
+  auto P = [&](int item) { return amount(e.StatPLArr, item, 3); };
   auto AT = [](int item) { return 1000 + item; };
   auto sum_P = [&](int first, int last) {
     int32_t t = 0;
