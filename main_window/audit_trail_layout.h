@@ -58,5 +58,15 @@ void Load_AT_NCLAdj_Labels(AppState& state);                // 316-335 / 595-627
 void Load_AT_ResAdj_Labels(AppState& state);                // 337-349 / 629-633
 void Load_AT_ConsIP_Labels(AppState& state);                // 351-356, Australian layout only
 void Load_AT_TransPrice_Labels(AppState& state);            // 358-376 / 552-559
+void Load_AT_FixExp_Labels(AppState& state);                // 38-67 / 40-81
+void Load_AT_PPE_Prov_Labels(AppState& state);              // 198-212 / 527-541
+void Load_AT_OthCAAdj_Labels(AppState& state);              // 235-250 / 417-441
+// Variable expenses, US items 30-38; writes nothing for the code "AUS".
+void Load_AT_VarExp_Labels(AppState& state);
+// Sections of the US layout that test no country; Load_AT_Labels runs them
+// for the code "US" only. Pension and retirement costs with deferred
+// compensation, items 83-111; the equity adjustments, items 316-355.
+void Load_AT_PenRet_Labels(AppState& state);
+void Load_AT_PoolInt_Labels(AppState& state);
 
 }  // namespace qv

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "layout_test_support.h"
-#include "stand_in_log.h"
 #include "statpl_layout.h"
 
 namespace qv {
@@ -77,9 +76,9 @@ struct TrailCase {
 
 void PrintTo(const TrailCase& c, std::ostream* os) { *os << '"' << c.country << '"'; }
 
-const TrailCase kAus{"AUS", 376, 218, &kAusSeparators, 61, 78,
+const TrailCase kAus{"AUS", 376, 268, &kAusSeparators, 61, 78,
                      "79, 147, 158, 187, 191, 258, 266, 272, 279, 303, 309, 322, 328, 343, 365, 371"};
-const TrailCase kUs{"US", 634, 370, &kUsSeparators, 44, 73,
+const TrailCase kUs{"US", 634, 501, &kUsSeparators, 44, 73,
                     "131, 135, 146, 150, 154, 208, 212, 216, 220, 225, 308, 361, 365, 377, 383, 391, 411, 448, 458, "
                     "462, 467, 471, 474, 491, 547, 551, 556, 560, 564, 568, 573, 577, 581, 585, 589, 599, 603, 607, "
                     "611, 616"};
@@ -116,10 +115,13 @@ TEST_P(TrailLayout, CaptionsBlanksAndSeparators) {
 }
 
 // Any code other than "AUS" gets the US captions and separators; the code
-// "US" itself adds the pension and pooling sections, whose loaders come later.
+// "US" itself adds the pension and pooling sections (53 captions), which
+// "UK" leaves blank.
 INSTANTIATE_TEST_SUITE_P(Countries, TrailLayout,
-                         ::testing::Values(kAus, kUs, TrailCase{"UK", kUs.rows, kUs.captions, kUs.separators,
-                                                                kUs.rules_in_first, kUs.rules_in_later, kUs.blank}));
+                         ::testing::Values(kAus, kUs,
+                                           TrailCase{"UK", kUs.rows, kUs.captions - 53, kUs.separators,
+                                                     kUs.rules_in_first, kUs.rules_in_later,
+                                                     "83-111, 316-355"}));
 
 using Loader = void (*)(AppState&);
 
@@ -167,6 +169,8 @@ TEST(TrailLayout, EachLoaderWritesInsideItsSectionOnly) {
     std::map<int, std::string> owner;
     for (const Section& sec : kSections) {
       const std::set<int> range = range_items(aus ? sec.aus : sec.us);
+      // The pension and pooling loaders are run for the US layout alone.
+      if (aus && (sec.load == Load_AT_PenRet_Labels || sec.load == Load_AT_PoolInt_Labels)) continue;
       for (int i : items_written_by(*s, s->engine.Audit_Labels, sec.load)) {
         EXPECT_TRUE(range.count(i)) << c.country << " " << sec.name << " wrote item " << i;
         EXPECT_TRUE(owner.emplace(i, sec.name).second) << c.country << " item " << i << " written twice";
@@ -178,33 +182,6 @@ TEST(TrailLayout, EachLoaderWritesInsideItsSectionOnly) {
     std::set<int> all = items_written_by(*s, s->engine.Audit_Labels, Load_AT_Labels);
     for (const auto& [item, name] : owner) all.erase(item);
     EXPECT_EQ(all, item_set("1-6, 8")) << c.country;
-  }
-}
-
-// The rows of the loaders that come with the later adjustment screens are
-// reserved in the row tables with the items those loaders will write.
-TEST(TrailLayout, RowsReservedForLaterLoaders) {
-  const std::map<std::string, std::pair<const char*, const char*>> expected = {
-      {"Load_AT_FixExp_Labels", {"38-53, 55-65, 67", "40-43, 45-75, 77, 79-81"}},
-      {"Load_AT_VarExp_Labels", {"", "30-33, 35-38"}},
-      {"Load_AT_PPE_Prov_Labels", {"198-206, 208, 210, 212", "527-535, 537, 539, 541"}},
-      {"Load_AT_OthCAAdj_Labels",
-       {"235-238, 241, 243, 245, 246, 248, 250", "417-419, 421-423, 425-430, 432, 434-437, 439, 441"}},
-      {"Load_AT_PenRet_Labels", {"", "83-88, 90, 91, 93-96, 98, 100-103, 105-107, 109, 111"}},
-      {"Load_AT_PoolInt_Labels",
-       {"", "316-319, 321-324, 326-329, 331-333, 335-337, 339-341, 343, 345-348, 350, 352-355"}},
-  };
-  for (bool aus : {true, false}) {
-    std::map<std::string, std::set<int>> reserved;
-    for (const layout::Row& r : AT_Layout(aus).rows) {
-      if (r.caption_kind == layout::CaptionKind::Loader) reserved[std::string(r.loader)].insert(r.item);
-    }
-    std::map<std::string, std::set<int>> want;
-    for (const auto& [loader, lists] : expected) {
-      const std::set<int> items = range_items(aus ? lists.first : lists.second);
-      if (!items.empty()) want[loader] = items;
-    }
-    EXPECT_EQ(reserved, want) << (aus ? "AUS" : "US");
   }
 }
 
@@ -281,31 +258,27 @@ TEST(TrailLayout, IndentedAustralianAdjustments) {
   for (int i : item_set("294-297, 299-307")) EXPECT_NE(us->engine.Audit_Labels(i)[0], ' ') << i;
 }
 
-// The pension and pooling loaders run for "US" only, after every other
-// section; construction in progress is an Australian section.
+// The pension and pooling sections are captioned for "US" only; the
+// variable expenses for every code but "AUS"; construction in progress is an
+// Australian section.
 TEST(TrailLayout, CountrySections) {
   struct Case {
     const char* country;
-    std::vector<std::string> later_loaders;
+    bool pension;
+    bool variable;
     size_t cons_ip_items;
   };
-  const std::vector<std::string> common = {"Load_AT_FixExp_Labels", "Load_AT_VarExp_Labels",
-                                           "Load_AT_PPE_Prov_Labels", "Load_AT_OthCAAdj_Labels"};
-  std::vector<std::string> us_calls = common;
-  us_calls.insert(us_calls.end(), {"Load_AT_PenRet_Labels", "Load_AT_PoolInt_Labels"});
-  for (const Case& c : {Case{"US", us_calls, 0}, Case{"UK", common, 0}, Case{"AUS", common, 4}}) {
-    auto s = dimensioned_state(c.country);
-    Initialise_StatPL_Details(*s);
-    std::string last_section_at_pension;
-    testing::StandInLog log([&](std::string_view name, const AppState& st) {
-      if (name == "Load_AT_PenRet_Labels") last_section_at_pension = st.engine.Audit_Labels(632);
-    });
-    Initialise_AT_Details(*s);
-    EXPECT_EQ(log.calls, c.later_loaders) << c.country;
-    if (std::string(c.country) == "US") {
-      EXPECT_EQ(last_section_at_pension, "*VBA Asset Reval. Res.");
+  for (const Case& c : {Case{"US", true, true, 0}, Case{"UK", false, true, 0}, Case{"AUS", false, false, 4}}) {
+    auto s = built_trail(c.country);
+    const TextTable& labels = s->engine.Audit_Labels;
+    if (std::string(c.country) != "AUS") {
+      EXPECT_EQ(labels(83) != " ", c.pension) << c.country;
+      EXPECT_EQ(labels(316) != " ", c.pension) << c.country;
     }
+    EXPECT_EQ(labels(30) == "*Other: Variable Expenses", c.variable) << c.country;
 
+    EXPECT_EQ(items_written_by(*s, s->engine.Audit_Labels, Load_AT_VarExp_Labels).size(), c.variable ? 8u : 0u)
+        << c.country;
     EXPECT_EQ(items_written_by(*s, s->engine.Audit_Labels, Load_AT_ConsIP_Labels).size(), c.cons_ip_items)
         << c.country;
   }

@@ -13,7 +13,6 @@
 #include "layout_test_support.h"
 #include "recalc_driver.h"
 #include "scripted_prompter.h"
-#include "stand_in_log.h"
 #include "statbs_layout.h"
 #include "statpl_layout.h"
 #include "value_report_layout.h"
@@ -201,51 +200,26 @@ TEST(ResetAllTables, TablesHaveTheCountryShape) {
   }
 }
 
-// The steps run in order: the allocation defaults and the layouts before the
-// table initialisers, the capitalisation captions, value report and graph
-// names after them.
-TEST(ResetAllTables, StepOrder) {
+// What each step leaves: the allocation defaults, the layouts, the engine's
+// table reset (which keeps the layouts' separators and captions), then the
+// capitalisation captions, the value report and the graph names.
+TEST(ResetAllTables, EveryStepLeavesItsPart) {
   auto s = state_for("US");
   RecordingMainWindowView view;
-  struct AtInitialisers {
-    int16_t ProvIncTax_OthFund = 0;
-    std::string statpl_caption, trail_caption, wacc_caption, grp_label;
-    size_t view_calls = 0;
-  } seen;
-  std::vector<std::string> order;
-  // The engine's full table reset ends by clearing the valuation table (item
-  // 1 becomes the number 0): the first stand-in call that sees it cleared
-  // marks where the reset ran.
-  bool reset_seen = false;
-  testing::StandInLog log([&](std::string_view name, const AppState& st) {
-    const Table& v = st.engine.ValuationArr;
-    if (!reset_seen && v.rows() > 0 && v(1, 1) == Cell(int16_t{0})) {
-      reset_seen = true;
-      order.emplace_back("Initialise_All_Arrays");
-      seen.ProvIncTax_OthFund = st.engine.Switches.ProvIncTax_OthFund;
-      seen.statpl_caption = st.engine.StatPL_Labels(5);
-      seen.trail_caption = st.engine.Audit_Labels(1);
-      seen.wacc_caption = st.engine.WACC_Labels(1);
-      seen.grp_label = st.engine.GRP_Labels(1);
-      seen.view_calls = view.calls.size();
-    }
-    order.emplace_back(name);
-  });
   Initialisation(*s, view);
-
-  EXPECT_EQ(seen.ProvIncTax_OthFund, 1);
-  EXPECT_EQ(seen.statpl_caption, "Sale1");
-  EXPECT_EQ(seen.trail_caption, "Statutory Sale1");
-  EXPECT_NE(seen.wacc_caption, "");
-  EXPECT_EQ(seen.grp_label, "");
-  EXPECT_EQ(seen.view_calls, 6u);
-  EXPECT_NE(s->engine.Cap_Labels(1), "");
-
-  auto pos = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
-  EXPECT_LT(pos("Load_AT_PoolInt_Labels"), pos("Load_VBAPL_Other_Labels"));
-  EXPECT_LT(pos("Load_VBAPL_Other_Labels"), pos("Initialise_All_Arrays"));
-  EXPECT_LT(pos("Initialise_All_Arrays"), pos("Load_ValRes_Nopat_Labels"));
-  EXPECT_EQ(order.back(), "Load_ValRes_Spread_Labels");
+  const EngineState& e = s->engine;
+  EXPECT_EQ(e.Switches.ProvIncTax_OthFund, 1);
+  EXPECT_EQ(e.StatPL_Labels(5), "Sale1");
+  EXPECT_EQ(e.Audit_Labels(1), "Statutory Sale1");
+  EXPECT_EQ(e.VBAPL_Labels(33), "Sale1");
+  EXPECT_NE(e.WACC_Labels(1), "");
+  EXPECT_NE(e.Cap_Labels(1), "");
+  EXPECT_EQ(e.ValRep_Labels(1), "*VBA NOPAT");
+  EXPECT_EQ(e.ValRep_Labels(115), "Avrg.Cap.Spread(Avrg.EcRoce - WACC)");
+  EXPECT_EQ(e.ValueReportArr(1, 1), Cell(" "));
+  EXPECT_EQ(e.ValueReportArr(2, 1), Cell(int16_t{0}));
+  EXPECT_NE(e.GRP_Labels(1), "");
+  EXPECT_EQ(view.calls.size(), 6u);
 }
 
 struct LayoutOf {
@@ -377,22 +351,27 @@ TEST(ResetAllTables, RefusesACodeInOtherLetterCase) {
   }
 }
 
+// A view that fails when the progress bar is hidden.
+class FailingView : public RecordingMainWindowView {
+ public:
+  void set_progress_bar_visible(bool) override { raise(kNotBuilt, "view not available"); }
+};
+
 // An error ends the reset at its step and reaches the caller; the steps
 // already run keep their effect, and a second reset completes the state.
 TEST(ResetAllTables, ErrorEndsTheResetAndARetryCompletesIt) {
   auto s = state_for("US");
   s->engine.GRP_Labels(1) = "Own";
-  RecordingMainWindowView view;
+  s->company.FileChanged = 1;
   {
-    testing::StandInLog log([](std::string_view name, const AppState&) {
-      if (name == "Load_ValRes_Nopat_Labels") raise(kNotBuilt, "caption loader not available");
-    });
-    expect_error(kNotBuilt, [&] { Initialisation(*s, view); });
+    FailingView failing;
+    expect_error(kNotBuilt, [&] { Initialisation(*s, failing); });
   }
-  EXPECT_EQ(s->engine.Audit_Labels(1), "Statutory Sale1");  // the layouts ran
-  EXPECT_EQ(s->engine.GRP_Labels(1), "Own");                // the last step did not
-  EXPECT_TRUE(testing::captioned_items(s->engine.ValRep_Labels).empty());
+  EXPECT_EQ(s->company.FileChanged, 0);      // the steps before it ran
+  EXPECT_EQ(s->engine.GRP_Labels(1), "Own");  // the later ones did not
+  EXPECT_EQ(s->engine.StatPL_Labels.size(), 0);
 
+  RecordingMainWindowView view;
   Initialisation(*s, view);
   EXPECT_EQ(dump(*s), dump_after_resets({"US"}));
 }

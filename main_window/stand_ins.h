@@ -1,10 +1,8 @@
 #pragma once
 // Procedures that the layouts call but whose own parts of the program are not
-// in this build yet. Each keeps the signature it will have and, for now, writes
-// nothing: the caption loaders leave their items with the caption they have,
-// the two resets leave the records as they are. Initialise_All_Arrays is the
-// one exception, said at its declaration. A stand-in is removed from here
-// when the procedure itself is built.
+// in this build yet. Each keeps the signature it will have and does only what
+// its declaration says. A stand-in is removed from here when the procedure
+// itself is built.
 //
 // Each stand-in reports its call to the observer installed with
 // set_stand_in_observer, so a test can check where in a layout it runs and
@@ -18,28 +16,6 @@
 #include "quarvel_gen_func.h"
 
 namespace qv {
-
-// Captions of the US value-based P&L detail: VBAPL_Labels items 32-116.
-void Load_VBAPL_Other_Labels(AppState& state);
-
-// Captions of the value-report blocks in ValRep_Labels (US items; from the
-// capital block's closing capital on the Australian items are two higher).
-void Load_ValRes_Nopat_Labels(AppState& state);    // NOPAT, items 1-33
-void Load_ValRes_Capital_Labels(AppState& state);  // capital, 35-66 (Australian 35-68)
-void Load_ValRes_CapChrg_Labels(AppState& state);  // capital charge, 71-81
-void Load_ValRes_SVA_Labels(AppState& state);      // SVA, 83-91
-void Load_ValRes_EcRoce_Labels(AppState& state);   // economic return on capital, 93-105
-void Load_ValRes_Spread_Labels(AppState& state);   // capital spread, 107-115
-
-// Captions of the adjustment-trail sections that come with the later
-// adjustment screens (Australian items / US items):
-void Load_AT_FixExp_Labels(AppState& state);    // fixed expenses, 38-67 / 40-81
-void Load_AT_VarExp_Labels(AppState& state);    // variable expenses, US 30-38 only
-void Load_AT_PPE_Prov_Labels(AppState& state);  // provision for depreciation, 198-212 / 527-541
-void Load_AT_OthCAAdj_Labels(AppState& state);  // other current assets, 235-250 / 417-441
-// Sections of the code "US" itself; they do not test the country.
-void Load_AT_PenRet_Labels(AppState& state);    // pension and retirement costs, 83-111
-void Load_AT_PoolInt_Labels(AppState& state);   // pooling of interest, 316-355
 
 // STAND-IN for the country switch's reading of the configuration file: the
 // third line's code after its 24th character, trimmed ("US" in any case

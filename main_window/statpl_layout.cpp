@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "line_labels.h"
-#include "statpl_schedule_labels.h"
 
 namespace qv {
 
@@ -16,11 +15,7 @@ constexpr std::string_view kLabels = "Load_StatPL_Labels";
 constexpr std::string_view kOthCost = "Load_StatPL_OthCost_Labels";
 constexpr std::string_view kExtItems = "Load_StatPL_ExtItems_Labels";
 
-// Loaders that fill rows of this layout from elsewhere.
-constexpr std::string_view kSAL = "Load_SAL_Labels";
-constexpr std::string_view kCOS = "Load_COS_Labels";
-constexpr std::string_view kVAR = "Load_VAR_Labels";
-constexpr std::string_view kFIX = "Load_FIX_Labels";
+// Loaders of the schedule blocks.
 constexpr std::string_view kOthInc = "Load_StatPL_OthInc_Labels";
 constexpr std::string_view kInterest = "Load_StatPL_Interest_Labels";
 constexpr std::string_view kNonOpCost = "Load_StatPL_NonOpCost_Labels";
@@ -31,6 +26,12 @@ constexpr std::string_view kUnrealRealLoss = "Load_StatPL_UnrealRealLoss_Labels"
 constexpr std::string_view kDiscontOper = "Load_StatPL_DiscontOper_Labels";
 constexpr std::string_view kNetAccumEff = "Load_StatPL_NetAccumEff_Labels";
 
+// Loaders that fill rows of this layout from elsewhere.
+constexpr std::string_view kSAL = "Load_SAL_Labels";
+constexpr std::string_view kCOS = "Load_COS_Labels";
+constexpr std::string_view kVAR = "Load_VAR_Labels";
+constexpr std::string_view kFIX = "Load_FIX_Labels";
+
 // Items 67 and 74 of the Australian layout are written by both
 // Load_StatPL_Labels and Load_StatPL_ExtItems_Labels with the same text; the
 // table gives them to the latter, which Load_StatPL_Labels always runs.
@@ -39,18 +40,18 @@ constexpr Row kAusRows[] = {
     none(2),
     text(3, "Sales", kLabels),
     // 4-15: other-income captions from Load_StatPL_OthInc_Labels
-    by(4, kOthInc),
-    by(5, kOthInc),
-    by(6, kOthInc),
-    by(7, kOthInc),
-    by(8, kOthInc),
-    by(9, kOthInc),
-    by(10, kOthInc),
-    by(11, kOthInc),
+    text(4, "*OTHER INCOME", kOthInc),
+    text(5, "Other Income", kOthInc),
+    text(6, "Capital Income", kOthInc),
+    text(7, "Interest Received", kOthInc),
+    text(8, "Profit on Sale of Assets", kOthInc),
+    text(9, "Foreign Exchange Gains", kOthInc),
+    text(10, "Revaluation Increments", kOthInc),
+    text(11, "Oth.Income Adjustment", kOthInc),
     rule(12, kSingleRule),
-    by(13, kOthInc),
+    text(13, "*TOTAL OTHER INCOME", kOthInc),
     rule(14, kSingleRule),
-    by(15, kOthInc),
+    text(15, "*TOTAL SALES & OTHER INCOME", kOthInc),
     rule(16, kSingleRule),
     text(17, "*Less TOTAL EXPENSES", kLabels),
     text(18, "*COST OF GOODS SOLD", kLabels),
@@ -61,24 +62,24 @@ constexpr Row kAusRows[] = {
     text(23, "*TOTAL C.O.G.S.", kLabels),
     rule(24, kSingleRule),
     // 25-33: interest captions from Load_StatPL_Interest_Labels
-    by(25, kInterest),
-    by(26, kInterest),
-    by(27, kInterest),
-    by(28, kInterest),
+    text(25, "*INTEREST", kInterest),
+    text(26, "OverDraft Int.", kInterest),
+    text(27, "Short Term Int.", kInterest),
+    text(28, "Long Term Int.", kInterest),
     rule(29, kSingleRule),
-    by(30, kInterest),
-    by(31, kInterest),
+    text(30, "*TOTAL INTEREST", kInterest),
+    text(31, "Less Capitalised Int.", kInterest),
     rule(32, kSingleRule),
-    by(33, kInterest),
+    text(33, "*NET INTEREST PAID", kInterest),
     rule(34, kSingleRule),
     // 35-41: non-operating expense captions from Load_StatPL_NonOpCost_Labels
-    by(35, kNonOpCost),
-    by(36, kNonOpCost),
+    text(35, "*NON-OP.EXPENSES", kNonOpCost),
+    text(36, "Other Losses", kNonOpCost),
     none(37),
-    by(38, kNonOpCost),
-    by(39, kNonOpCost),
+    text(38, "Less Other Gains", kNonOpCost),
+    text(39, "     Non-Op.Inc./Loss", kNonOpCost),
     rule(40, kSingleRule),
-    by(41, kNonOpCost),
+    text(41, "*NET NON-OP.EXPENSES", kNonOpCost),
     rule(42, kSingleRule),
     text(43, "VARIABLE EXPENSES", kLabels),
     rule(44, kSingleRule),
@@ -179,11 +180,11 @@ constexpr Row kUsRows[] = {
     by(33, kCOS),
     rule(34, kDoubleRule),
     // 35-39: selling, general and administrative captions from Load_StatPL_SellGenAdmin_Labels
-    by(35, kSellGenAdmin),
-    by(36, kSellGenAdmin),
-    by(37, kSellGenAdmin),
+    text(35, "*SELLING, GENERAL & ADMIN.", kSellGenAdmin),
+    text(36, "Selling,Gen.&Admin.-Variable Exp.", kSellGenAdmin),
+    text(37, "Selling,Gen.&Admin.-Fixed Exp.", kSellGenAdmin),
     rule(38, kSingleRule),
-    by(39, kSellGenAdmin),
+    text(39, "*Total Selling,Gen.&Admin,", kSellGenAdmin),
     rule(40, kDoubleRule),
     // 41-50: variable-expense captions, items 44-47 the analyst's variable-expense labels, from Load_VAR_Labels
     by(41, kVAR),
@@ -211,24 +212,24 @@ constexpr Row kUsRows[] = {
     by(62, kFIX),
     rule(63, kDoubleRule),
     // 64-74: pension and retirement cost captions from Load_StatPL_PenRet_Labels
-    by(64, kPenRet),
-    by(65, kPenRet),
-    by(66, kPenRet),
-    by(67, kPenRet),
-    by(68, kPenRet),
-    by(69, kPenRet),
+    text(64, "*Pension & Retirement Costs", kPenRet),
+    text(65, "Service Cost", kPenRet),
+    text(66, "Interest Proj.Ben.Obligat's", kPenRet),
+    text(67, "Amort.Unrec.Prior Serv.Cost", kPenRet),
+    text(68, "Amort.Unrec.Gains(Losses)", kPenRet),
+    text(69, "Amort.Unrec.Prior Net Oblig.", kPenRet),
     rule(70, kSingleRule),
-    by(71, kPenRet),
-    by(72, kPenRet),
+    text(71, "*Total", kPenRet),
+    text(72, "Less actual return plan assets", kPenRet),
     rule(73, kSingleRule),
-    by(74, kPenRet),
+    text(74, "*Net Pension&Retirement Costs", kPenRet),
     rule(75, kDoubleRule),
     // 76-80: deferred-compensation captions from Load_StatPL_DefComp_Labels
-    by(76, kDefComp),
-    by(77, kDefComp),
-    by(78, kDefComp),
+    text(76, "*Deferred Compensation Costs", kDefComp),
+    text(77, "Service cost", kDefComp),
+    text(78, "Interest", kDefComp),
     rule(79, kSingleRule),
-    by(80, kDefComp),
+    text(80, "*Total Defd Compensation Cost", kDefComp),
     rule(81, kDoubleRule),
     text(82, "OTHER EXPENSES", kOthCost),
     text(83, "*From Continuing Operations:", kOthCost),
@@ -243,65 +244,65 @@ constexpr Row kUsRows[] = {
     text(92, "*Total Oth.Exp.Cont.Oper’s", kOthCost),
     rule(93, kDoubleRule),
     // 94-100: non-operating expense captions from Load_StatPL_NonOpCost_Labels
-    by(94, kNonOpCost),
-    by(95, kNonOpCost),
+    text(94, "*NON-OP.EXPENSES", kNonOpCost),
+    text(95, "Other Losses", kNonOpCost),
     none(96),
-    by(97, kNonOpCost),
-    by(98, kNonOpCost),
+    text(97, "Less Other Gains", kNonOpCost),
+    text(98, "     Non-Op.Inc./Loss", kNonOpCost),
     rule(99, kSingleRule),
-    by(100, kNonOpCost),
+    text(100, "*NET NON-OP.EXPENSES", kNonOpCost),
     rule(101, kDoubleRule),
     // 102-118: unrealised and realised loss captions from Load_StatPL_UnrealRealLoss_Labels
-    by(102, kUnrealRealLoss),
-    by(103, kUnrealRealLoss),
-    by(104, kUnrealRealLoss),
-    by(105, kUnrealRealLoss),
-    by(106, kUnrealRealLoss),
+    text(102, "*UNREALIZED & REALIZED LOSSES", kUnrealRealLoss),
+    text(103, "*Unrealized Losses :", kUnrealRealLoss),
+    text(104, "    Securities for Trading(CA)", kUnrealRealLoss),
+    text(105, "    to Property Plant&Equip.(OA)", kUnrealRealLoss),
+    text(106, "    to Investment(Oth.Assets)", kUnrealRealLoss),
     rule(107, kSingleRule),
-    by(108, kUnrealRealLoss),
+    text(108, "    Total Unrealized Losses", kUnrealRealLoss),
     rule(109, kSingleRule),
-    by(110, kUnrealRealLoss),
-    by(111, kUnrealRealLoss),
-    by(112, kUnrealRealLoss),
-    by(113, kUnrealRealLoss),
-    by(114, kUnrealRealLoss),
+    text(110, "*Realized Losses :", kUnrealRealLoss),
+    text(111, "    to Property Plant&Equip.(OA)", kUnrealRealLoss),
+    text(112, "    Securities for Trading (C.A.)", kUnrealRealLoss),
+    text(113, "    to Other Curr.Assets", kUnrealRealLoss),
+    text(114, "    to Investment (Oth.Assets)", kUnrealRealLoss),
     rule(115, kSingleRule),
-    by(116, kUnrealRealLoss),
+    text(116, "    Total Realized Losses", kUnrealRealLoss),
     rule(117, kSingleRule),
-    by(118, kUnrealRealLoss),
+    text(118, "*Total Realized & Unrealized Losses", kUnrealRealLoss),
     rule(119, kDoubleRule),
     text(120, "*TOTAL EXPENSES (Manual)", kLabels),
     rule(121, kDoubleRule),
     text(122, "*Operating Income", kLabels),
     none(123),
     // 124-136: other-income captions from Load_StatPL_OthInc_Labels
-    by(124, kOthInc),
-    by(125, kOthInc),
-    by(126, kOthInc),
-    by(127, kOthInc),
-    by(128, kOthInc),
-    by(129, kOthInc),
-    by(130, kOthInc),
-    by(131, kOthInc),
-    by(132, kOthInc),
-    by(133, kOthInc),
-    by(134, kOthInc),
+    text(124, "*OTHER INCOME", kOthInc),
+    text(125, "From Continuing Operations:", kOthInc),
+    text(126, "Other Income", kOthInc),
+    text(127, "Capital income", kOthInc),
+    text(128, "Foreign Exch. Gain", kOthInc),
+    text(129, "Other Income adjustments", kOthInc),
+    text(130, "Realized gains-to PPE (O.Assets)", kOthInc),
+    text(131, "Unrealiz.gains-Securities for trading", kOthInc),
+    text(132, "Realized gains-Securities for trading", kOthInc),
+    text(133, "Realized gains-to Other Curr. Assets", kOthInc),
+    text(134, "Realized gains-to Investments(O.A.)", kOthInc),
     rule(135, kSingleRule),
-    by(136, kOthInc),
+    text(136, "*Total Oth.Inc.From Cont.Oper's", kOthInc),
     rule(137, kDoubleRule),
     // 138-149: interest captions from Load_StatPL_Interest_Labels
-    by(138, kInterest),
-    by(139, kInterest),
-    by(140, kInterest),
-    by(141, kInterest),
+    text(138, "*NET INTEREST EXPENSE", kInterest),
+    text(139, "Overdraft Interest", kInterest),
+    text(140, "Short term interest", kInterest),
+    text(141, "Long term interest", kInterest),
     rule(142, kSingleRule),
-    by(143, kInterest),
-    by(144, kInterest),
+    text(143, "*Total Interest Paid", kInterest),
+    text(144, "Less Capitalized Interest", kInterest),
     rule(145, kSingleRule),
-    by(146, kInterest),
-    by(147, kInterest),
+    text(146, "*Net Interest Paid", kInterest),
+    text(147, "Less Interest received", kInterest),
     rule(148, kSingleRule),
-    by(149, kInterest),
+    text(149, "*Net Interest Paid(Received)", kInterest),
     rule(150, kDoubleRule),
     text(151, "*Inc.Continuing Oper's Bef.Tax", kLabels),
     text(152, "Income Tax", kLabels),
@@ -309,32 +310,32 @@ constexpr Row kUsRows[] = {
     text(154, "*Income Continuing Operations", kLabels),
     rule(155, kDoubleRule),
     // 156-181: discontinued-operations captions from Load_StatPL_DiscontOper_Labels
-    by(156, kDiscontOper),
-    by(157, kDiscontOper),
-    by(158, kDiscontOper),
-    by(159, kDiscontOper),
-    by(160, kDiscontOper),
+    text(156, "*Discontinued Operations", kDiscontOper),
+    text(157, "*Income:", kDiscontOper),
+    text(158, "Gross Income", kDiscontOper),
+    text(159, "Less Tax", kDiscontOper),
+    text(160, "*Net Income", kDiscontOper),
     none(161),
-    by(162, kDiscontOper),
-    by(163, kDiscontOper),
-    by(164, kDiscontOper),
+    text(162, "Gross gain sale disc.oper's", kDiscontOper),
+    text(163, "Less Tax", kDiscontOper),
+    text(164, "*Net gain sale disc.oper's", kDiscontOper),
     rule(165, kSingleRule),
-    by(166, kDiscontOper),
+    text(166, "*Tot.Oth.Inc.Discont.Oper's.", kDiscontOper),
     rule(167, kDoubleRule),
-    by(168, kDiscontOper),
-    by(169, kDiscontOper),
-    by(170, kDiscontOper),
-    by(171, kDiscontOper),
+    text(168, "*Less Expenses:", kDiscontOper),
+    text(169, "Gross Loss", kDiscontOper),
+    text(170, "Less Tax Benefit", kDiscontOper),
+    text(171, "*Net Loss", kDiscontOper),
     none(172),
-    by(173, kDiscontOper),
-    by(174, kDiscontOper),
-    by(175, kDiscontOper),
+    text(173, "Gross Loss sale disc.oper’s", kDiscontOper),
+    text(174, "Less Tax benefit", kDiscontOper),
+    text(175, "*Net Loss on sale disc.oper’s", kDiscontOper),
     none(176),
-    by(177, kDiscontOper),
+    text(177, "Termination Benefits(Expense)", kDiscontOper),
     rule(178, kSingleRule),
-    by(179, kDiscontOper),
+    text(179, "*Tot.Oth.Expense Disc.Oper’s.", kDiscontOper),
     rule(180, kDoubleRule),
-    by(181, kDiscontOper),
+    text(181, "*Net Oth.Inc.(Loss).Discont.Oper’s.", kDiscontOper),
     rule(182, kDoubleRule),
     text(183, "*Inc.Bef.Extr.Items&Cum.Ch.Acc.Pol.", kLabels),
     none(184),
@@ -350,12 +351,12 @@ constexpr Row kUsRows[] = {
     text(194, "*Total Net Oth.Extraord.Inc.(Loss)", kExtItems),
     rule(195, kDoubleRule),
     // 196-201: cumulative-effect captions from Load_StatPL_NetAccumEff_Labels
-    by(196, kNetAccumEff),
-    by(197, kNetAccumEff),
-    by(198, kNetAccumEff),
-    by(199, kNetAccumEff),
+    text(196, "*NET CUM.EFFECT ON PRIOR YRS OF ACC.CH", kNetAccumEff),
+    text(197, "Income", kNetAccumEff),
+    text(198, "Expense - Variable", kNetAccumEff),
+    text(199, "Expense - Fixed", kNetAccumEff),
     rule(200, kSingleRule),
-    by(201, kNetAccumEff),
+    text(201, "*Net Cum.Eff.Prior Yrs.Acc.Change", kNetAccumEff),
     rule(202, kDoubleRule),
     text(203, "*Net Income", kLabels),
     text(204, "Less Pref'd Stock Dividends", kLabels),
@@ -418,6 +419,32 @@ void Load_StatPL_OthCost_Labels(AppState& state) {
 
 void Load_StatPL_ExtItems_Labels(AppState& state) {
   write_captions(current_layout(state), kExtItems, state.engine.StatPL_Labels);
+}
+
+void Load_StatPL_OthInc_Labels(AppState& state) {
+  write_captions(current_layout(state), kOthInc, state.engine.StatPL_Labels);
+}
+void Load_StatPL_Interest_Labels(AppState& state) {
+  write_captions(current_layout(state), kInterest, state.engine.StatPL_Labels);
+}
+void Load_StatPL_NonOpCost_Labels(AppState& state) {
+  write_captions(current_layout(state), kNonOpCost, state.engine.StatPL_Labels);
+}
+
+// The US schedules: US items whatever the country code.
+void Load_StatPL_SellGenAdmin_Labels(AppState& state) {
+  write_captions(kUsLayout, kSellGenAdmin, state.engine.StatPL_Labels);
+}
+void Load_StatPL_PenRet_Labels(AppState& state) { write_captions(kUsLayout, kPenRet, state.engine.StatPL_Labels); }
+void Load_StatPL_DefComp_Labels(AppState& state) { write_captions(kUsLayout, kDefComp, state.engine.StatPL_Labels); }
+void Load_StatPL_UnrealRealLoss_Labels(AppState& state) {
+  write_captions(kUsLayout, kUnrealRealLoss, state.engine.StatPL_Labels);
+}
+void Load_StatPL_DiscontOper_Labels(AppState& state) {
+  write_captions(kUsLayout, kDiscontOper, state.engine.StatPL_Labels);
+}
+void Load_StatPL_NetAccumEff_Labels(AppState& state) {
+  write_captions(kUsLayout, kNetAccumEff, state.engine.StatPL_Labels);
 }
 
 }  // namespace qv

@@ -6,8 +6,6 @@
 #include <span>
 #include <string_view>
 
-#include "stand_ins.h"
-
 namespace qv {
 
 using namespace layout;
@@ -22,151 +20,200 @@ constexpr std::string_view kSVA = "Load_ValRes_SVA_Labels";
 constexpr std::string_view kEcRoce = "Load_ValRes_EcRoce_Labels";
 constexpr std::string_view kSpread = "Load_ValRes_Spread_Labels";
 
-// Items first..last that share their caption source and starting cell.
-struct Band {
-  int16_t first;
-  int16_t last;
-  Row row;
+// Starting cells: a heading and a spacer hold " ", a figure the number 0.
+constexpr Row heading(int16_t i, std::string_view caption, std::string_view loader) {
+  return text(i, caption, loader).with_cell(" ");
+}
+constexpr Row figure(int16_t i, std::string_view caption, std::string_view loader) {
+  return text(i, caption, loader).with_number(0);
+}
+constexpr Row spacer(int16_t i) { return none(i).with_cell(" "); }
+constexpr Row single(int16_t i) { return rule(i, kSingleRule); }
+constexpr Row dbl(int16_t i) { return rule(i, kDoubleRule); }
+
+// NOPAT and the start of the capital block, the same items in both layouts.
+constexpr Row kCommonHead[] = {
+    heading(1, "*VBA NOPAT", kNopat),
+    figure(2, "EBIT", kNopat),
+    heading(3, "*Less Adjusted Tax", kNopat),
+    figure(4, "Inc. Tax", kNopat),
+    figure(5, "Net Int. * Eff.Tax Rate", kNopat),
+    figure(6, "Change Deferred Inc.Tax(CL)", kNopat),
+    figure(7, "Change Deferred Inc.Tax(OL)", kNopat),
+    figure(8, "Change F.I.T.B (CA & OA)", kNopat),
+    single(9),
+    figure(10, "*Adjusted Inc. Tax", kNopat),
+    single(11),
+    figure(12, "*VBA NOPAT", kNopat),
+    dbl(13),
+    heading(14, "*STATUTORY NOPAT", kNopat),
+    figure(15, "Interest Paid", kNopat),
+    figure(16, "Less Interest Received", kNopat),
+    single(17),
+    figure(18, "*Net Interest", kNopat),
+    dbl(19),
+    figure(20, "Add Profit BTax", kNopat),
+    single(21),
+    figure(22, "*E.B.I.T", kNopat),
+    dbl(23),
+    heading(24, "*Less Adjusted Tax", kNopat),
+    figure(25, "Inc.Tax Expense", kNopat),
+    figure(26, "Net Int. * Eff.Tax Rate", kNopat),
+    figure(27, "Change Prov.Def.Tax(CL)", kNopat),
+    figure(28, "Change Prov.Def.Tax(NCL)", kNopat),
+    figure(29, "Change F.I.T.Benefit", kNopat),
+    single(30),
+    figure(31, "*Adjusted Income Tax", kNopat),
+    dbl(32),
+    figure(33, "*STATUTORY NOPAT", kNopat),
+    dbl(34),
+    heading(35, "*VBA CAPITAL", kCapital),
+    figure(36, "Opening Capital", kCapital),
+    figure(37, "Closing Capital", kCapital),
+    figure(38, "Average Capital", kCapital),
+    spacer(39),
+    heading(40, "*STATUTORY CAPITAL", kCapital),
+    figure(41, "*Opening Capital", kCapital),
+    heading(42, "*Closing Capital:", kCapital),
 };
 
-constexpr Band item(int16_t i, Row row) { return {i, i, row}; }
-constexpr Band items(int16_t first, int16_t last, Row row) { return {first, last, row}; }
+// The balance-sheet components of the statutory closing capital.
+constexpr Row kUsComponents[] = {
+    figure(43, "Net Accounts Receivables", kCapital),
+    figure(44, "Other Receivables", kCapital),
+    figure(45, "Net Stock", kCapital),
+    figure(46, "Other CA", kCapital),
+    figure(47, "Net Intangibles", kCapital),
+    figure(48, "Net Patents & Investments", kCapital),
+    figure(49, "Total Other Assets", kCapital),
+    figure(50, "Net Property, Plant & Equip.", kCapital),
+    figure(51, "Construction-In-Progress", kCapital),
+    figure(52, "Security for Trading", kCapital),
+    figure(53, "Prepaid Pension (Retire.) Cost", kCapital),
+    figure(54, "- Oth.Emp.Entitlement & Prov.(CL&OL)", kCapital),
+    figure(55, "- Accounts Payable (CL)", kCapital),
+    figure(56, "- Other Accounts Payable (CL)", kCapital),
+    figure(57, "- Accrued Inc.Tax(Cur.Tax Prov.-CL)", kCapital),
+    figure(58, "- Accruals", kCapital),
+    figure(59, "- Other CL", kCapital),
+    figure(60, "- Accounts Payable (OL)", kCapital),
+    figure(61, "- Accrued Inc.Tax(Tax Prov.-OL)", kCapital),
+    figure(62, "- Other Liabilities", kCapital),
+};
 
-// Starting cells: a heading captioned by a block loader holds " ", a figure 0.
-constexpr Row heading(std::string_view loader) { return by(0, loader).with_cell(" "); }
-constexpr Row figure(std::string_view loader) { return by(0, loader).with_number(0); }
-constexpr Row kSpacer = none(0).with_cell(" ");
-constexpr Row kSingle = rule(0, kSingleRule);
-constexpr Row kDouble = rule(0, kDoubleRule);
+constexpr Row kAusComponents[] = {
+    figure(43, "Net Debtors", kCapital),
+    figure(44, "Other Debtors", kCapital),
+    figure(45, "Deferred Expenditure (CA)", kCapital),
+    figure(46, "Net Stock", kCapital),
+    figure(47, "Unearned Income (CA)", kCapital),
+    figure(48, "Other CA", kCapital),
+    figure(49, "Net Intangibles", kCapital),
+    figure(50, "Net Deferred Expend.(NCA)", kCapital),
+    figure(51, "Net Patents", kCapital),
+    figure(52, "Net Receivables & Investments", kCapital),
+    figure(53, "Total Other NCA", kCapital),
+    figure(54, "Net Property, Plant & Equip.", kCapital),
+    figure(55, "Construction-In-Progress", kCapital),
+    figure(56, "- Inc.In Adv.& Oth.Prov.(CL&NCL)", kCapital),
+    figure(57, "- Trade Creditors", kCapital),
+    figure(58, "- Other Creditors", kCapital),
+    figure(59, "- Provision Income Tax (CL)", kCapital),
+    figure(60, "- Accruals", kCapital),
+    figure(61, "- Other CL", kCapital),
+    figure(62, "- Creditors (NCL)", kCapital),
+    figure(63, "- Provision Income Tax (NCL)", kCapital),
+    figure(64, "- Other NCL", kCapital),
+};
 
-// One row per item 1..N from bands that cover the items in order, each once
-// (the head's bands, then the tail's); anything else fails to compile.
-template <size_t N>
-constexpr std::array<Row, N> expand(std::span<const Band> head, std::initializer_list<Band> tail) {
-  std::array<Row, N> rows{};
-  size_t n = 0;
-  auto add = [&](const Band& b) {
-    if (b.first != static_cast<int16_t>(n + 1) || b.last < b.first || static_cast<size_t>(b.last) > N) {
-      throw "bands must cover the items in order";
-    }
-    for (int16_t i = b.first; i <= b.last; ++i) {
-      rows[n] = b.row;
-      rows[n].item = i;
-      ++n;
-    }
+// From the closing capital to the end, by the US items; the Australian layout
+// lists two more capital components, so its items are `shift` = 2 higher.
+constexpr size_t kTailRows = 53;
+constexpr std::array<Row, kTailRows> tail(int16_t shift) {
+  constexpr Row us[kTailRows] = {
+      single(63),
+      figure(64, "*Closing Capital", kCapital),
+      dbl(65),
+      figure(66, "*Average Capital", kCapital),
+      spacer(67),
+      heading(68, "*WACC", kLabels),
+      figure(69, "  Cost of Capital", kLabels),
+      spacer(70),
+      heading(71, "*VBA CAPITAL CHARGE", kCapChrg),
+      figure(72, "Periods (Month / 12)", kCapChrg),
+      figure(73, "Open.Cap.Chrg(Open.Cap.*WACC*Periods)", kCapChrg),
+      figure(74, "Clos.Cap.Chrg(Clos.Cap.*WACC*Periods)", kCapChrg),
+      figure(75, "Avrg.Cap.Chrg(Avrg.Cap.*WACC*Periods)", kCapChrg),
+      spacer(76),
+      heading(77, "*STATUTORY CAPITAL CHARGE", kCapChrg),
+      figure(78, "Periods (Month / 12)", kCapChrg),
+      figure(79, "Open.Cap.Chrg(Open.Cap.*WACC*Periods)", kCapChrg),
+      figure(80, "Clos.Cap.Chrg(Clos.Cap.*WACC*Periods)", kCapChrg),
+      figure(81, "Avrg.Cap.Chrg(Avrg.Cap.*WACC*Periods)", kCapChrg),
+      spacer(82),
+      // The SVA captions have no closing bracket.
+      heading(83, "*VBA SVA", kSVA),
+      figure(84, "Open. SVA(VBA NOPAT - VBA Open.Cap.Chrg", kSVA),
+      figure(85, "Clos. SVA(VBA NOPAT - VBA Clos.Cap.Chrg", kSVA),
+      figure(86, "Avrg. SVA(VBA NOPAT - VBA Avrg.Cap.Chrg", kSVA),
+      spacer(87),
+      heading(88, "*STATUTORY SVA", kSVA),
+      figure(89, "Open. SVA(STAT NOPAT - STAT Open.Cap.Chrg", kSVA),
+      figure(90, "Clos. SVA(STAT NOPAT - STAT Clos.Cap.Chrg", kSVA),
+      figure(91, "Avrg. SVA(STAT NOPAT - STAT Avrg.Cap.Chrg", kSVA),
+      spacer(92),
+      heading(93, "*VBA ECROCE", kEcRoce),
+      figure(94, "Periods (12 / Months)", kEcRoce),
+      figure(95, "NOPAT (VBA NOPAT * Periods)", kEcRoce),
+      figure(96, "Open. EcRoce [(NOPAT / Open.Cap.) * 100]", kEcRoce),
+      figure(97, "Clos. EcRoce [(NOPAT / Clos.Cap.) * 100]", kEcRoce),
+      figure(98, "Avrg. EcRoce [(NOPAT / Avrg.Cap.) * 100]", kEcRoce),
+      spacer(99),
+      heading(100, "*STATUTORY ECROCE", kEcRoce),
+      figure(101, "Periods (12 / Months)", kEcRoce),
+      figure(102, "NOPAT (Stat. NOPAT * Periods)", kEcRoce),
+      figure(103, "Open. EcRoce [(NOPAT / Open.Cap.) * 100]", kEcRoce),
+      figure(104, "Clos. EcRoce [(NOPAT / Clos.Cap.) * 100]", kEcRoce),
+      figure(105, "Avrg. EcRoce [(NOPAT / Avrg.Cap.) * 100]", kEcRoce),
+      spacer(106),
+      heading(107, "*VBA CAPITAL SPREAD", kSpread),
+      figure(108, "Open.Cap.Spread(Open.EcRoce - WACC)", kSpread),
+      figure(109, "Clos.Cap.Spread(Clos.EcRoce - WACC)", kSpread),
+      figure(110, "Avrg.Cap.Spread(Avrg.EcRoce - WACC)", kSpread),
+      spacer(111),
+      heading(112, "*STATUTORY CAPITAL SPREAD", kSpread),
+      figure(113, "Open.Cap.Spread(Open.EcRoce - WACC)", kSpread),
+      figure(114, "Clos.Cap.Spread(Clos.EcRoce - WACC)", kSpread),
+      figure(115, "Avrg.Cap.Spread(Avrg.EcRoce - WACC)", kSpread),
   };
-  for (const Band& b : head) add(b);
-  for (const Band& b : tail) add(b);
-  if (n != N) throw "bands must cover every item";
+  std::array<Row, kTailRows> rows{};
+  for (size_t k = 0; k < kTailRows; ++k) {
+    rows[k] = us[k];
+    rows[k].item = static_cast<int16_t>(us[k].item + shift);
+  }
   return rows;
 }
 
-// NOPAT and the start of the capital block, the same items in both layouts.
-constexpr Band kCommonHead[] = {
-    item(1, heading(kNopat)),
-    item(2, figure(kNopat)),
-    item(3, heading(kNopat)),
-    items(4, 8, figure(kNopat)),
-    item(9, kSingle),
-    item(10, figure(kNopat)),
-    item(11, kSingle),
-    item(12, figure(kNopat)),
-    item(13, kDouble),
-    item(14, heading(kNopat)),
-    items(15, 16, figure(kNopat)),
-    item(17, kSingle),
-    item(18, figure(kNopat)),
-    item(19, kDouble),
-    item(20, figure(kNopat)),
-    item(21, kSingle),
-    item(22, figure(kNopat)),
-    item(23, kDouble),
-    item(24, heading(kNopat)),
-    items(25, 29, figure(kNopat)),
-    item(30, kSingle),
-    item(31, figure(kNopat)),
-    item(32, kDouble),
-    item(33, figure(kNopat)),
-    item(34, kDouble),
-    item(35, heading(kCapital)),
-    items(36, 38, figure(kCapital)),
-    item(39, kSpacer),
-    item(40, heading(kCapital)),
-    item(41, figure(kCapital)),
-    item(42, heading(kCapital)),
-};
+// The rows of parts that follow each other, checked to give one row per item
+// 1..N in order; anything else fails to compile.
+template <size_t N>
+constexpr std::array<Row, N> join(std::initializer_list<std::span<const Row>> parts) {
+  std::array<Row, N> rows{};
+  size_t n = 0;
+  for (std::span<const Row> part : parts) {
+    for (const Row& r : part) {
+      if (n == N || r.item != static_cast<int16_t>(n + 1)) throw "rows must cover the items in order";
+      rows[n++] = r;
+    }
+  }
+  if (n != N) throw "rows must cover every item";
+  return rows;
+}
 
-constexpr auto kUsRows = expand<kUsRowCounts.ValRep>(kCommonHead, {
-    items(43, 62, figure(kCapital)),
-    item(63, kSingle),
-    item(64, figure(kCapital)),
-    item(65, kDouble),
-    item(66, figure(kCapital)),
-    item(67, kSpacer),
-    item(68, text(0, "*WACC", kLabels).with_cell(" ")),
-    item(69, text(0, "  Cost of Capital", kLabels).with_number(0)),
-    item(70, kSpacer),
-    item(71, heading(kCapChrg)),
-    items(72, 75, figure(kCapChrg)),
-    item(76, kSpacer),
-    item(77, heading(kCapChrg)),
-    items(78, 81, figure(kCapChrg)),
-    item(82, kSpacer),
-    item(83, heading(kSVA)),
-    items(84, 86, figure(kSVA)),
-    item(87, kSpacer),
-    item(88, heading(kSVA)),
-    items(89, 91, figure(kSVA)),
-    item(92, kSpacer),
-    item(93, heading(kEcRoce)),
-    items(94, 98, figure(kEcRoce)),
-    item(99, kSpacer),
-    item(100, heading(kEcRoce)),
-    items(101, 105, figure(kEcRoce)),
-    item(106, kSpacer),
-    item(107, heading(kSpread)),
-    items(108, 110, figure(kSpread)),
-    item(111, kSpacer),
-    item(112, heading(kSpread)),
-    items(113, 115, figure(kSpread)),
-});
-
-// Two more capital components than the US layout: every item from the closing
-// capital on lies two higher.
-constexpr auto kAusRows = expand<kAusRowCounts.ValRep>(kCommonHead, {
-    items(43, 64, figure(kCapital)),
-    item(65, kSingle),
-    item(66, figure(kCapital)),
-    item(67, kDouble),
-    item(68, figure(kCapital)),
-    item(69, kSpacer),
-    item(70, text(0, "*WACC", kLabels).with_cell(" ")),
-    item(71, text(0, "  Cost of Capital", kLabels).with_number(0)),
-    item(72, kSpacer),
-    item(73, heading(kCapChrg)),
-    items(74, 77, figure(kCapChrg)),
-    item(78, kSpacer),
-    item(79, heading(kCapChrg)),
-    items(80, 83, figure(kCapChrg)),
-    item(84, kSpacer),
-    item(85, heading(kSVA)),
-    items(86, 88, figure(kSVA)),
-    item(89, kSpacer),
-    item(90, heading(kSVA)),
-    items(91, 93, figure(kSVA)),
-    item(94, kSpacer),
-    item(95, heading(kEcRoce)),
-    items(96, 100, figure(kEcRoce)),
-    item(101, kSpacer),
-    item(102, heading(kEcRoce)),
-    items(103, 107, figure(kEcRoce)),
-    item(108, kSpacer),
-    item(109, heading(kSpread)),
-    items(110, 112, figure(kSpread)),
-    item(113, kSpacer),
-    item(114, heading(kSpread)),
-    items(115, 117, figure(kSpread)),
-});
+constexpr auto kUsTail = tail(0);
+constexpr auto kAusTail = tail(2);
+constexpr auto kUsRows = join<kUsRowCounts.ValRep>({kCommonHead, kUsComponents, kUsTail});
+constexpr auto kAusRows = join<kAusRowCounts.ValRep>({kCommonHead, kAusComponents, kAusTail});
 
 constexpr Layout kAusLayout{kAusRowCounts.ValRep, kAusRows};
 constexpr Layout kUsLayout{kUsRowCounts.ValRep, kUsRows};
@@ -193,20 +240,28 @@ constexpr Row kValuationCells[] = {
 
 constexpr Layout kValuationLayout{kValuationRows, kValuationCells};
 
+const Layout& current_layout(const AppState& state) {
+  return is_aus_layout(state.company.CurrCountry) ? kAusLayout : kUsLayout;
+}
+
+void load(AppState& state, std::string_view loader) {
+  write_captions(current_layout(state), loader, state.engine.ValRep_Labels);
+}
+
 }  // namespace
 
 const Layout& ValRes_Layout(bool aus) { return aus ? kAusLayout : kUsLayout; }
 const Layout& Valuation_Layout() { return kValuationLayout; }
 
 void Initialise_ValRes_Details(AppState& state) {
-  const Layout& layout = ValRes_Layout(is_aus_layout(state.company.CurrCountry));
+  const Layout& layout = current_layout(state);
   check_shape(layout, state.engine.ValueReportArr);
   Load_ValRes_Labels(state);
   write_cells(layout, state.engine.ValueReportArr);
 }
 
 void Load_ValRes_Labels(AppState& state) {
-  const Layout& layout = ValRes_Layout(is_aus_layout(state.company.CurrCountry));
+  const Layout& layout = current_layout(state);
   check_shape(layout, state.engine.ValRep_Labels);
   Load_ValRes_Nopat_Labels(state);
   Load_ValRes_Capital_Labels(state);
@@ -216,6 +271,13 @@ void Load_ValRes_Labels(AppState& state) {
   Load_ValRes_Spread_Labels(state);
   write_captions(layout, kLabels, state.engine.ValRep_Labels);
 }
+
+void Load_ValRes_Nopat_Labels(AppState& state) { load(state, kNopat); }
+void Load_ValRes_Capital_Labels(AppState& state) { load(state, kCapital); }
+void Load_ValRes_CapChrg_Labels(AppState& state) { load(state, kCapChrg); }
+void Load_ValRes_SVA_Labels(AppState& state) { load(state, kSVA); }
+void Load_ValRes_EcRoce_Labels(AppState& state) { load(state, kEcRoce); }
+void Load_ValRes_Spread_Labels(AppState& state) { load(state, kSpread); }
 
 void Initialise_Valuation_Details(AppState& state) { write_cells(kValuationLayout, state.engine.ValuationArr); }
 

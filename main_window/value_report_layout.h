@@ -26,6 +26,15 @@ void Initialise_ValRes_Details(AppState& state);
 // economic return, spread), then "*WACC" and "  Cost of Capital" into items
 // 68 and 69 (US) or 70 and 71 (Australian layout).
 void Load_ValRes_Labels(AppState& state);
+// The block caption loaders. Each writes its own items of ValRep_Labels: the
+// US items for any code other than "AUS", whose items from the closing
+// capital on lie two higher.
+void Load_ValRes_Nopat_Labels(AppState& state);    // NOPAT, items 1-33 in both layouts
+void Load_ValRes_Capital_Labels(AppState& state);  // capital, 35-66 (Australian 35-68)
+void Load_ValRes_CapChrg_Labels(AppState& state);  // capital charge, 71-81
+void Load_ValRes_SVA_Labels(AppState& state);      // SVA, 83-91
+void Load_ValRes_EcRoce_Labels(AppState& state);   // economic return on capital, 93-105
+void Load_ValRes_Spread_Labels(AppState& state);   // capital spread, 107-115
 // The empty text into items 5, 12, 19, 30, 38, 57 and 61 of ValuationArr,
 // "________" into 9 and 27, "========" into 11, 24, 29, 35 and 40, in periods
 // 1 to 44; the end-value column 45 and Valuation_Labels are not touched.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "layout_test_support.h"
-#include "stand_in_log.h"
 
 namespace qv {
 namespace {
@@ -20,6 +19,7 @@ struct ValResCase {
   const char* single_rules;
   const char* double_rules;
   int wacc;  // "*WACC"; "  Cost of Capital" follows it
+  const char* spacers;  // the blank items without a caption
 };
 
 void PrintTo(const ValResCase& c, std::ostream* os) { *os << '"' << c.country << '"'; }
@@ -27,11 +27,13 @@ void PrintTo(const ValResCase& c, std::ostream* os) { *os << '"' << c.country <<
 const ValResCase kUs{"US", 115,
                      "1, 3, 14, 24, 35, 39, 40, 42, 67, 68, 70, 71, 76, 77, 82, 83, 87, 88, 92, 93, 99, 100, 106, 107, "
                      "111, 112",
-                     "9, 11, 17, 21, 30, 63", "13, 19, 23, 32, 34, 65", 68};
+                     "9, 11, 17, 21, 30, 63", "13, 19, 23, 32, 34, 65", 68,
+                     "39, 67, 70, 76, 82, 87, 92, 99, 106, 111"};
 const ValResCase kAus{"AUS", 117,
                       "1, 3, 14, 24, 35, 39, 40, 42, 69, 70, 72, 73, 78, 79, 84, 85, 89, 90, 94, 95, 101, 102, 108, "
                       "109, 113, 114",
-                      "9, 11, 17, 21, 30, 65", "13, 19, 23, 32, 34, 67", 70};
+                      "9, 11, 17, 21, 30, 65", "13, 19, 23, 32, 34, 67", 70,
+                      "39, 69, 72, 78, 84, 89, 94, 101, 108, 113"};
 
 class ValResLayout : public ::testing::TestWithParam<ValResCase> {};
 
@@ -60,8 +62,13 @@ TEST_P(ValResLayout, StartingContentOfEveryCell) {
   }
   EXPECT_EQ(wrong, 0);
 
-  // The block captions come from their own loaders, not built yet.
-  EXPECT_EQ(captioned_items(e.ValRep_Labels), item_set(std::to_string(c.wacc) + "-" + std::to_string(c.wacc + 1)));
+  // Every item but the rules and spacers carries a caption.
+  std::set<int> captioned;
+  const std::set<int> uncaptioned = item_set(std::string(c.single_rules) + ", " + c.double_rules + ", " + c.spacers);
+  for (int i = 1; i <= c.rows; ++i) {
+    if (!uncaptioned.count(i)) captioned.insert(i);
+  }
+  EXPECT_EQ(captioned_items(e.ValRep_Labels), captioned);
   EXPECT_EQ(e.ValRep_Labels(c.wacc), "*WACC");
   EXPECT_EQ(e.ValRep_Labels(c.wacc + 1), "  Cost of Capital");
 }
@@ -69,20 +76,17 @@ TEST_P(ValResLayout, StartingContentOfEveryCell) {
 INSTANTIATE_TEST_SUITE_P(Countries, ValResLayout,
                          ::testing::Values(kUs, kAus,
                                            ValResCase{"UK", kUs.rows, kUs.blanks, kUs.single_rules, kUs.double_rules,
-                                                      kUs.wacc}));
+                                                      kUs.wacc, kUs.spacers}));
 
-// The six block loaders run in order, before the cost-of-capital captions.
-TEST(ValResLayout, BlockLoadersRunInOrderBeforeTheWaccCaptions) {
+// The captions alone: the block loaders and the cost-of-capital captions
+// write no cell.
+TEST(ValResLayout, LoadLabelsWritesCaptionsOnly) {
   for (const auto& [country, wacc] : {std::pair{"US", 68}, std::pair{"AUS", 70}}) {
     auto s = dimensioned_state(country);
-    std::vector<std::string> wacc_at_call;
-    testing::StandInLog log(
-        [&](std::string_view, const AppState& state) { wacc_at_call.push_back(state.engine.ValRep_Labels(wacc)); });
     Load_ValRes_Labels(*s);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"Load_ValRes_Nopat_Labels", "Load_ValRes_Capital_Labels",
-                                                   "Load_ValRes_CapChrg_Labels", "Load_ValRes_SVA_Labels",
-                                                   "Load_ValRes_EcRoce_Labels", "Load_ValRes_Spread_Labels"}));
-    EXPECT_EQ(wacc_at_call, std::vector<std::string>(6, "")) << country;
+    EXPECT_EQ(s->engine.ValRep_Labels(wacc), "*WACC") << country;
+    EXPECT_EQ(s->engine.ValRep_Labels(wacc + 1), "  Cost of Capital") << country;
+    EXPECT_EQ(s->engine.ValRep_Labels(1), "*VBA NOPAT") << country;
     EXPECT_TRUE(testing::all_empty(s->engine.ValueReportArr));
   }
 }
@@ -90,10 +94,8 @@ TEST(ValResLayout, BlockLoadersRunInOrderBeforeTheWaccCaptions) {
 TEST(ValResLayout, TablesOfTheOtherShapeRaise9AndStayEmpty) {
   for (const char* country : {"AUS", "US"}) {
     auto s = testing::state_of_other_shape(country);
-    testing::StandInLog log;
     expect_error(kSubscript, [&] { Initialise_ValRes_Details(*s); });
     expect_error(kSubscript, [&] { Load_ValRes_Labels(*s); });
-    EXPECT_TRUE(log.calls.empty());
     EXPECT_TRUE(captioned_items(s->engine.ValRep_Labels).empty()) << country;
     EXPECT_TRUE(testing::all_empty(s->engine.ValueReportArr));
   }

@@ -22,5 +22,8 @@ void Initialise_VBAPL_Details(AppState& state);
 // Australian layout: the captions of items 1-45. US layout: items 1-30, then
 // Load_VBAPL_Other_Labels for the detail items 32-116.
 void Load_VBAPL_Labels(AppState& state);
+// The US detail captions, items 32-116, whatever the country code; a third of
+// them repeat statutory P&L captions as StatPL_Labels holds them now.
+void Load_VBAPL_Other_Labels(AppState& state);
 
 }  // namespace qv

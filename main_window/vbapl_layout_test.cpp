@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "layout_test_support.h"
-#include "stand_in_log.h"
 
 namespace qv {
 namespace {
@@ -17,7 +16,7 @@ using testing::item_set;
 struct VBAPLCase {
   const char* country;
   int rows;
-  const char* captioned;  // items 1 to the bottom line that carry a caption
+  const char* captioned;  // items that carry a caption without statutory P&L captions loaded
   int bottom_line;
   const char* bottom_caption;
   const char* single_rules;  // periods 2-44
@@ -39,7 +38,8 @@ const VBAPLCase kAus{"AUS",
                      "46"};
 const VBAPLCase kUs{"US",
                     117,
-                    "1, 2, 4, 6-10, 12, 14, 15, 17, 18, 20, 21, 23, 24, 26-28, 30",
+                    "1, 2, 4, 6-10, 12, 14, 15, 17, 18, 20, 21, 23, 24, 26-28, 30, "
+                    "46-49, 51, 53, 64, 65, 67, 77-79, 81, 91-94, 96, 98-102, 104, 106, 107, 109, 110, 112-114, 116",
                     30,
                     "*Net Income(loss)to common s/h's",
                     "3, 11, 16, 19, 22, 25, 29, 43, 45, 50, 66, 80, 95, 103, 115",
@@ -56,7 +56,8 @@ TEST_P(VBAPLLayout, CaptionsAndSeparatorsOfTheLayout) {
   const EngineState& e = s->engine;
   ASSERT_EQ(e.VBAPL_Labels.size(), c.rows);
 
-  // The US detail captions come from their own loader, not built yet.
+  // The US detail items that repeat statutory P&L captions stay empty here:
+  // no statutory caption is loaded.
   EXPECT_EQ(captioned_items(e.VBAPL_Labels), item_set(c.captioned));
   EXPECT_EQ(e.VBAPL_Labels(c.bottom_line), c.bottom_caption);
 
@@ -94,40 +95,35 @@ TEST(VBAPLLayout, LoadLabelsWritesNoCells) {
   }
 }
 
-// The US detail loader runs after items 1-30 are written; the Australian
-// layout has no detail.
-TEST(VBAPLLayout, DetailLoaderRunsAfterTheSummaryInTheUsLayoutOnly) {
+// The US layout adds the detail after the summary; the Australian layout has
+// none. The detail's copies take the statutory captions loaded before it.
+TEST(VBAPLLayout, DetailInTheUsLayoutOnly) {
   for (const char* country : {"US", "UK", "AUS"}) {
     auto s = dimensioned_state(country);
-    std::string bottom_at_call;
-    testing::StandInLog log(
-        [&](std::string_view, const AppState& state) { bottom_at_call = state.engine.VBAPL_Labels(30); });
+    for (int i = 1; i <= s->engine.StatPL_Labels.size(); ++i) s->engine.StatPL_Labels(i) = "P&L " + std::to_string(i);
+    for (int i = 1; i <= s->engine.VBAPL_Labels.size(); ++i) s->engine.VBAPL_Labels(i) = "before";
     Initialise_VBAPL_Details(*s);
+    const TextTable& l = s->engine.VBAPL_Labels;
     if (std::string(country) == "AUS") {
-      EXPECT_TRUE(log.calls.empty());
+      EXPECT_EQ(l(46), "before");
     } else {
-      EXPECT_EQ(log.calls, std::vector<std::string>{"Load_VBAPL_Other_Labels"}) << country;
-      EXPECT_EQ(bottom_at_call, "*Net Income(loss)to common s/h's");
+      EXPECT_EQ(l(30), "*Net Income(loss)to common s/h's") << country;
+      EXPECT_EQ(l(32), "P&L 4") << country;
+      EXPECT_EQ(l(44), "P&L 16") << country;
+      EXPECT_EQ(l(90), "P&L 59") << country;
+      EXPECT_EQ(l(116), "*VBA Non-Op.Expenses (Income)") << country;
+      // Items the layout gives no caption keep theirs.
+      for (int i : item_set("31, 43, 45, 50, 52, 66, 68, 80, 82, 95, 97, 103, 105, 108, 111, 115, 117"))
+        EXPECT_EQ(l(i), "before") << country << " item " << i;
     }
   }
-}
-
-// The detail captions that repeat statutory captions are not overwritten by
-// the summary: a reset loads the statutory captions first.
-TEST(VBAPLLayout, KeepsDetailCaptionsWrittenBefore) {
-  auto s = dimensioned_state("US");
-  for (int i = 32; i <= 117; ++i) s->engine.VBAPL_Labels(i) = "detail";
-  Initialise_VBAPL_Details(*s);
-  for (int i = 32; i <= 117; ++i) EXPECT_EQ(s->engine.VBAPL_Labels(i), "detail") << i;
 }
 
 TEST(VBAPLLayout, TablesOfTheOtherShapeRaise9AndStayEmpty) {
   for (const char* country : {"AUS", "US"}) {
     auto s = testing::state_of_other_shape(country);
-    testing::StandInLog log;
     expect_error(kSubscript, [&] { Initialise_VBAPL_Details(*s); });
     expect_error(kSubscript, [&] { Load_VBAPL_Labels(*s); });
-    EXPECT_TRUE(log.calls.empty());
     EXPECT_TRUE(captioned_items(s->engine.VBAPL_Labels).empty()) << country;
     EXPECT_TRUE(testing::all_empty(s->engine.VBAPL_Arr));
   }
