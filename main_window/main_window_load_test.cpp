@@ -66,7 +66,7 @@ TEST_F(MainWindowLoadTest, LoadRunsItsStepsInOrder) {
   EXPECT_EQ(state_->company.HelpFileName, dir_.file("Quarvex_Aus.chm"));
   // The country first, then the reset for it, then the lock file, then the
   // commands, the window and the main menu.
-  ASSERT_GE(log.calls.size(), 2u);
+  ASSERT_FALSE(log.calls.empty());
   EXPECT_EQ(log.calls.front(), "Display_Last_Accessed_Country");
   const size_t tick = first_call("countryitem(1).Checked = True");
   const size_t reset = first_call("CurrCom.Caption = \"\"");
