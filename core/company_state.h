@@ -35,6 +35,7 @@ struct CompanyState {
   // The open company or subsidiary
   std::string CurrComName;
   std::string CurrSubName;     // "" for none
+  int32_t CurrComCode = 0;     // the open company's code (a subsidiary's company)
   std::string CurrCountry = "AUS";
   int16_t NumYrs = 0;          // 1 to 24 when a company is open
   int16_t CurrYearEndMonth = 0;

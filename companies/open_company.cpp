@@ -1,0 +1,274 @@
+#include "open_company.h"
+
+#include <cmath>
+
+#include "adjustment_commands.h"
+#include "analysis.h"
+#include "capitalisation_tables.h"
+#include "carried_forward.h"
+#include "cell.h"
+#include "country_code.h"
+#include "database.h"
+#include "entry_checks.h"
+#include "error_messages.h"
+#include "graph_data.h"
+#include "main_commands.h"
+#include "number_format.h"
+#include "period_pages.h"
+#include "progress_bar.h"
+#include "projection_settings.h"
+#include "prompter.h"
+#include "qv_error.h"
+#include "recalc_driver.h"
+#include "reset_all_tables.h"
+#include "stand_ins.h"
+#include "statpl_loading.h"
+#include "switch_tables.h"
+#include "valuation_actuals.h"
+#include "valuation_periods.h"
+#include "valuation_results.h"
+#include "value_based_bs.h"
+#include "value_based_pl.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int16_t kDefaultYearEnd = 6;
+
+bool failed(const AppState& state) { return state.company.ErrorFlag != kFalse; }
+
+void advance(AppState& state, MainWindowView& view, float step) {
+  Advance_Progress_Bar(state.company, view, step, kFalse);
+}
+
+// No company open any more: what a reset leaves, the company commands and the
+// main menu's buttons disabled, the progress bar hidden.
+void close_half_open(AppState& state, MainWindowView& view) {
+  Initialisation(state, view);
+  Disable_Main_Commands(state, view);
+  Disable_Cmds(view);
+  view.set_company_caption("");
+  view.set_progress_bar_visible(false);
+}
+
+// The whole number of a stored value; 0 for an empty or null field.
+int32_t whole(const Cell& c) { return c.is_empty() || c.is_null() ? 0 : cell_to_int32(c); }
+
+}  // namespace
+
+bool Display_Years_and_Period_Details(AppState& state, int32_t CCode, int32_t SCode, StoredPeriods& out) {
+  CompanyState& c = state.company;
+  const bool sub = SCode > 0;
+  int32_t periods = 0;
+  bool found = false;
+  try {
+    Database db = Database::open(c.CurrDB);
+    RecordSet rows = sub ? db.snapshot("SELECT Periods FROM Subsidiaries WHERE CCode = ? And SCode = ?",
+                                       {Cell(CCode), Cell(SCode)})
+                         : db.snapshot("SELECT Periods FROM Companies WHERE CCode = ?", {Cell(CCode)});
+    if (rows.record_count() > 0) {
+      rows.move_first();
+      found = true;
+      periods = whole(rows.field("Periods"));
+    }
+  } catch (const QvError&) {
+    Show_Error_Message(c, sub ? 6 : 2);
+    return false;
+  }
+  // A count outside the tables' 44 periods cannot be opened.
+  if (!found || periods < 1 || periods > kPeriodCols) {
+    message_box(sub ? "Error in retrieving this Subsidiary records." : "Error in retrieving this Company records.",
+                MsgButtons::Ok, MsgIcon::Critical, "Record retrieval error.");
+    return false;
+  }
+  out.NumYrs = static_cast<int16_t>(periods);
+  out.LastYear.clear();
+  out.LastPeriodMonths = 0;
+  try {
+    Database db = Database::open(c.CurrDB);
+    RecordSet rows = db.snapshot(
+        "SELECT YearNum, Month FROM StatPL WHERE CCode = ? And SCode = ? ORDER BY PeriodNum, rowid",
+        {Cell(CCode), Cell(SCode)});
+    if (rows.record_count() > 0) {
+      rows.move_last();
+      out.LastYear = Get_Heading_Part(rows.field("YearNum"), 2);
+      out.LastPeriodMonths = static_cast<int16_t>(whole(rows.field("Month")));
+    }
+  } catch (const QvError&) {
+    Show_Error_Message(c, 9);
+    return false;
+  }
+  return true;
+}
+
+void Display_YearEnd(AppState& state, int32_t CCode, int32_t SCode) {
+  CompanyState& c = state.company;
+  int32_t month = 0;
+  try {
+    Database db = Database::open(c.CurrDB);
+    RecordSet rows = SCode > 0 ? db.snapshot("SELECT YearEnd FROM Subsidiaries WHERE CCode = ? And SCode = ?",
+                                             {Cell(CCode), Cell(SCode)})
+                               : db.snapshot("SELECT YearEnd FROM Companies WHERE CCode = ?", {Cell(CCode)});
+    if (rows.record_count() > 0) {
+      rows.move_first();
+      month = whole(rows.field("YearEnd"));
+    }
+  } catch (const QvError&) {
+    Show_Error_Message(c, 1);
+    return;
+  }
+  c.CurrYearEndMonth = static_cast<int16_t>(month == 0 ? kDefaultYearEnd : month);
+}
+
+void Load_Data_Into_Arrays(AppState& state, MainWindowView& view, IQuarvelGenFunc& lib, int32_t CCode,
+                           int32_t SCode) {
+  CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  Load_StatPL_Details(state, CCode, SCode);
+  if (failed(state)) return;
+  advance(state, view, 10);
+  lib.Load_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr, e.ChangeEqtyArr, c.CurrCountry, c.NumYrs);
+  advance(state, view, 10);
+  lib.Load_Adj_Details(c.CurrDB, CCode, SCode, e.AdjArr, c.CurrCountry, c.NumYrs);
+  advance(state, view, 5);
+  lib.Load_WACC_Details(c.CurrDB, CCode, SCode, e.WACC_Arr, c.NumYrs);
+  advance(state, view, 5);
+  Load_Capitalisation_Tables(state, CCode, SCode);
+  advance(state, view, 10);
+  Load_AccumCF_Table(state, CCode, SCode);
+  advance(state, view, 3);
+  Calculate_Adjustments(state, c.NumYrs);
+  advance(state, view, 10);
+  Calculate_VBA_PL(state, c.NumYrs);
+  advance(state, view, 5);
+  Calculate_VBA_BS(state, c.NumYrs);
+  advance(state, view, 5);
+  Load_GraphData_Table(state, CCode, SCode);
+  advance(state, view, 5);
+  Recalculate_Analysis(state, kTrue);
+  Load_Labels(state);
+}
+
+OpenResult Process_Open_File(AppState& state, MainWindowView& view, OpenFileWindow& window, IQuarvelGenFunc& lib,
+                             const std::string& ComName, const std::string& SubName, const StoredPeriods& stored) {
+  CompanyState& c = state.company;
+  int32_t ccode = 0;
+  int32_t scode = 0;
+  if (lib.IsSubsidiaryExist(c.CurrDB, SubName, c.CurrCountry) != kFalse) {
+    lib.GetSubCode(c.CurrDB, SubName, c.CurrCountry, ccode, scode);
+  } else if (lib.IsCompanyExist(c.CurrDB, ComName, c.CurrCountry) == kFalse) {
+    message_box("An error has occurred. This file cannot be found, or has been corrupted.", MsgButtons::Ok,
+                MsgIcon::Critical, "Open File");
+    view.set_progress_bar_visible(false);
+    return OpenResult::NotFound;
+  } else {
+    ccode = lib.GetComCode(c.CurrDB, ComName, c.CurrCountry);
+  }
+
+  c.CurrComName = ComName;
+  c.CurrSubName = SubName;
+  c.CurrComCode = ccode;
+
+  // From here a failure would leave the new names over reset or half-loaded
+  // tables: no company stays open then.
+  try {
+    c.NumYrs = stored.NumYrs;
+    c.LastPeriodYear = stored.LastYear.empty() ? int16_t{0} : cell_to_int16(Cell(stored.LastYear));
+    c.LastPeriodMonths = stored.LastPeriodMonths;
+    c.FirstDispPeriod = 1;
+    c.ErrorFlag = kFalse;
+    Initialise_All_Arrays(state, lib);
+    advance(state, view, 10);
+    Load_StatPLStatus_Table(state, ccode, scode);
+    if (!failed(state)) Load_StatBSStatus_Table(state, ccode, scode);
+    if (!failed(state)) Load_AdjStatus_Table(state, ccode, scode);
+    if (!failed(state)) {
+      advance(state, view, 10);
+      Load_Data_Into_Arrays(state, view, lib, ccode, scode);
+    }
+    if (!failed(state)) Display_YearEnd(state, ccode, scode);
+    if (failed(state)) {
+      close_half_open(state, view);
+      return OpenResult::Failed;
+    }
+    Set_Period_Headings(state, view);
+    Load_Valuation_Details(state, c.NumYrs);
+    advance(state, view, 5);
+    Load_Projection_Details(state, ccode, scode);
+    Calc_Projected_Periods(state);
+    Calc_Valuation_Results(state);
+    advance(state, view, 5);
+  } catch (...) {
+    close_half_open(state, view);
+    throw;
+  }
+
+  Enable_MainMenu_Buttons(view);
+  Enable_Main_Commands(state, view);
+  Set_Period_Page_Controls(state, view);
+  c.DataChanged = 0;
+  c.FileChanged = 0;
+  window.Unload_Current_Frm();
+  view.set_company_caption(SubName.empty() ? ComName : SubName);
+  window.Set_Edit_Items_By_Lock(Is_Adjustment_Locked(c) != kFalse);
+  window.Show_Company_On_Main_Menu(state);
+  view.show_main_menu();
+  return OpenResult::Opened;
+}
+
+OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, OpenFileWindow& window,
+                                      IQuarvelGenFunc& lib, const std::string& ComName,
+                                      const std::string& SubName) {
+  CompanyState& c = state.company;
+  // The look-ups, loaders and stores of the open share one connection.
+  SharedConnection connection(c.CurrDB);
+  int32_t ccode = 0;
+  int32_t scode = 0;
+  if (!SubName.empty()) {
+    lib.GetSubCode(c.CurrDB, SubName, c.CurrCountry, ccode, scode);
+  } else {
+    ccode = lib.GetComCode(c.CurrDB, ComName, c.CurrCountry);
+  }
+  c.ProgressTotal = 100;
+  Reset_Progress_Bar(c, view);
+  StoredPeriods stored;
+  const bool read = Display_Years_and_Period_Details(state, ccode, scode, stored);
+  advance(state, view, 2);
+  if (!read) {
+    view.set_progress_bar_visible(false);
+    return OpenResult::NotStarted;
+  }
+  return Process_Open_File(state, view, window, lib, ComName, SubName, stored);
+}
+
+bool Check_Expenses_After_Open(AppState& state, MainWindowView& view, OpenFileWindow& window) {
+  const EngineState& e = state.engine;
+  const bool aus = is_aus_exact(state.company.CurrCountry);
+  const int sales = aus ? 15 : 16;
+  const int profit = aus ? 64 : 122;
+  const int16_t n = state.company.NumYrs;
+  auto automatic = [&](int p) { return cell_to_double(e.StatPLArr(sales, p)) - cell_to_double(e.StatPLArr(profit, p)); };
+
+  bool agree = true;
+  for (int p = 1; p <= n; ++p) {
+    if (automatic(p) != static_cast<double>(e.CostRec_Arr[p].Automatic)) {
+      agree = false;
+      break;
+    }
+  }
+  if (agree) {
+    view.show_main_menu();
+    return true;
+  }
+  for (int q = 1; q <= n; ++q) {
+    CostRec& r = state.engine.CostRec_Arr[q];
+    const auto fresh = static_cast<int32_t>(std::nearbyint(automatic(q)));
+    r.Difference = r.Automatic - fresh;
+    r.Automatic = fresh;
+  }
+  window.Show_StatPL_Not_Reconciled();
+  return false;
+}
+
+}  // namespace qv

@@ -1,0 +1,245 @@
+#include "open_company.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core_test_support.h"
+#include "demo_companies.h"
+#include "number_format.h"
+#include "qv_error.h"
+#include "quarvel_gen_func.h"
+#include "reset_all_tables.h"
+
+namespace qv {
+namespace {
+
+class RecordingOpenWindow : public OpenFileWindow {
+ public:
+  std::vector<std::string> calls;
+  bool locked = false;
+  void Show_Company_On_Main_Menu(const AppState&) override { calls.emplace_back("Show_Company_On_Main_Menu"); }
+  void Unload_Current_Frm() override { calls.emplace_back("Unload_Current_Frm"); }
+  void Show_StatPL_Not_Reconciled() override { calls.emplace_back("Show_StatPL_Not_Reconciled"); }
+  void Set_Edit_Items_By_Lock(bool is_locked) override {
+    locked = is_locked;
+    calls.emplace_back("Set_Edit_Items_By_Lock");
+  }
+};
+
+class OpenCompany : public testing::WorkingDbTest {
+ protected:
+  // Saves the demo company of the country into the working database and
+  // keeps the state it was saved from.
+  void save_demo(const shipped::DemoCompany& demo) {
+    saved_ = std::make_unique<AppState>();
+    saved_->company.CurrDB = path();
+    saved_->company.CurrCountry = demo.country;
+    RecordingMainWindowView v;
+    Initialisation(*saved_, v);
+    shipped::Fill_Demo_Company(*saved_, demo);
+    shipped::Save_Demo_Company(*saved_);
+  }
+
+  // The working state with no company open, for the country.
+  void reset_for(const std::string& country) {
+    company().CurrCountry = country;
+    Initialisation(state(), view_);
+    view_.calls.clear();
+  }
+
+  OpenResult open(const std::string& com, const std::string& sub = "") {
+    return Process_Data_For_Open_File(state(), view_, window_, lib_, com, sub);
+  }
+
+  std::unique_ptr<AppState> saved_;
+  RecordingMainWindowView view_;
+  RecordingOpenWindow window_;
+  QuarvelGenFunc lib_;
+};
+
+// Every cell of the table in periods 1 to n as the readers take it: a number
+// or numeric text as its value, an empty cell as 0, other text as it is.
+std::vector<std::string> figures(const Table& t, int n) {
+  std::vector<std::string> out;
+  for (int r = 1; r <= t.rows(); ++r) {
+    for (int p = 1; p <= n; ++p) {
+      const Cell& c = t(r, p);
+      if (c.is_empty() || c.is_number()) {
+        out.push_back(std::to_string(c.is_empty() ? 0.0 : cell_to_double(c)));
+      } else {
+        try {
+          out.push_back(std::to_string(cell_to_double(c)));
+        } catch (const QvError&) {
+          out.push_back(c.text());
+        }
+      }
+    }
+  }
+  return out;
+}
+
+TEST_F(OpenCompany, OpensTheSavedDemoCompanyAsItWasSaved) {
+  for (const shipped::DemoCompany* demo : {&shipped::Demo_Company_AUS(), &shipped::Demo_Company_US()}) {
+    SCOPED_TRACE(demo->country);
+    save_demo(*demo);
+    reset_for(demo->country);
+    company().FileChanged = 1;
+    ASSERT_EQ(open(demo->name), OpenResult::Opened);
+
+    const CompanyState& c = company();
+    EXPECT_EQ(c.CurrComName, demo->name);
+    EXPECT_EQ(c.CurrSubName, "");
+    EXPECT_GT(c.CurrComCode, 0);
+    EXPECT_EQ(c.NumYrs, shipped::kDemoPeriods);
+    EXPECT_EQ(c.LastPeriodYear, saved_->company.LastPeriodYear);
+    EXPECT_EQ(c.LastPeriodMonths, 12);
+    EXPECT_EQ(c.FirstDispPeriod, 1);
+    EXPECT_EQ(c.CurrYearEndMonth, demo->year_end_month);
+    EXPECT_EQ(c.FileChanged, 0);
+    EXPECT_EQ(c.DataChanged, 0);
+
+    // The tables equal those the company was saved from, recalculated.
+    const int n = shipped::kDemoPeriods;
+    const EngineState& got = engine();
+    const EngineState& want = saved_->engine;
+    EXPECT_EQ(figures(got.StatPLArr, n), figures(want.StatPLArr, n));
+    EXPECT_EQ(figures(got.BSArr, n), figures(want.BSArr, n));
+    EXPECT_EQ(figures(got.VBAPL_Arr, n), figures(want.VBAPL_Arr, n));
+    EXPECT_EQ(figures(got.VBABS_Arr, n), figures(want.VBABS_Arr, n));
+    EXPECT_EQ(figures(got.ValueReportArr, n), figures(want.ValueReportArr, n));
+
+    // The bar reached 100 and hid itself; the main menu shows the company.
+    EXPECT_FALSE(view_.progress_bar_visible);
+    EXPECT_EQ(view_.company_caption, demo->name);
+    EXPECT_TRUE(view_.main_menu_shown);
+    EXPECT_EQ(window_.calls, (std::vector<std::string>{"Unload_Current_Frm", "Set_Edit_Items_By_Lock",
+                                                       "Show_Company_On_Main_Menu"}));
+    EXPECT_TRUE(Check_Expenses_After_Open(state(), view_, window_));
+    window_.calls.clear();
+  }
+}
+
+TEST_F(OpenCompany, ProgressStepsAddUpToOneHundred) {
+  save_demo(shipped::Demo_Company_US());
+  reset_for("US");
+  ASSERT_EQ(open(shipped::Demo_Company_US().name), OpenResult::Opened);
+  std::vector<std::string> values;
+  for (const std::string& call : view_.calls) {
+    if (call.rfind("ProgressBar1.Value = ", 0) == 0) values.push_back(call.substr(21));
+  }
+  ASSERT_FALSE(values.empty());
+  EXPECT_EQ(values.front(), "0");
+  EXPECT_EQ(values.back(), "95");  // the last step reaches 100 and hides the bar
+  EXPECT_EQ(company().ProgressValue, 100);
+  EXPECT_FALSE(view_.progress_bar_visible);
+}
+
+TEST_F(OpenCompany, NameNotInTheDatabaseChangesNothing) {
+  save_demo(shipped::Demo_Company_AUS());
+  reset_for("AUS");
+  company().CurrComName = "Before";
+  StoredPeriods stored{6, "2001", 12};
+  EXPECT_EQ(Process_Open_File(state(), view_, window_, lib_, "Nobody", "", stored), OpenResult::NotFound);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "An error has occurred. This file cannot be found, or has been corrupted.");
+  EXPECT_EQ(prompter_.messages[0].title, "Open File");
+  EXPECT_EQ(company().CurrComName, "Before");
+  EXPECT_FALSE(view_.progress_bar_visible);
+  EXPECT_TRUE(window_.calls.empty());
+}
+
+// A period count outside 1 to 44, or no company row, does not start the open.
+TEST_F(OpenCompany, StoredPeriodCountOutsideTheTablesIsRefused) {
+  for (int periods : {0, 45}) {
+    insert("Companies", {{"CCode", Cell(int32_t{7})},
+                         {"CName", Cell("Odd " + std::to_string(periods))},
+                         {"Country", Cell("AUS")},
+                         {"Periods", Cell(static_cast<int16_t>(periods))},
+                         {"YearEnd", Cell(int16_t{6})}});
+    StoredPeriods stored;
+    EXPECT_FALSE(Display_Years_and_Period_Details(state(), 7, 0, stored)) << periods;
+    Database db = Database::open(path());
+    db.execute("DELETE FROM Companies WHERE CCode = 7");
+  }
+  StoredPeriods stored;
+  EXPECT_FALSE(Display_Years_and_Period_Details(state(), 99, 0, stored));
+  EXPECT_FALSE(Display_Years_and_Period_Details(state(), 99, 3, stored));
+  ASSERT_EQ(prompter_.messages.size(), 4u);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(prompter_.messages[k].text, "Error in retrieving this Company records.");
+    EXPECT_EQ(prompter_.messages[k].title, "Record retrieval error.");
+  }
+  EXPECT_EQ(prompter_.messages[3].text, "Error in retrieving this Subsidiary records.");
+}
+
+TEST_F(OpenCompany, YearEndZeroOrMissingGivesSix) {
+  insert("Companies", {{"CCode", Cell(int32_t{3})},
+                       {"CName", Cell("Zero")},
+                       {"Country", Cell("AUS")},
+                       {"Periods", Cell(int16_t{2})},
+                       {"YearEnd", Cell(int16_t{0})}});
+  company().CurrYearEndMonth = 9;
+  Display_YearEnd(state(), 3, 0);
+  EXPECT_EQ(company().CurrYearEndMonth, 6);
+  company().CurrYearEndMonth = 9;
+  Display_YearEnd(state(), 4, 0);
+  EXPECT_EQ(company().CurrYearEndMonth, 6);
+}
+
+// The automatic expenses of each period (sales less profit) against the
+// stored automatic totals; rows by layout.
+TEST_F(OpenCompany, ExpenseCheckRewritesEveryPeriodWhenOneDiffers) {
+  struct Case {
+    const char* country;
+    int sales;
+    int profit;
+  };
+  for (const Case& k : {Case{"AUS", 15, 64}, Case{"US", 16, 122}, Case{"UK", 16, 122}}) {
+    SCOPED_TRACE(k.country);
+    reset_for(k.country);
+    company().NumYrs = 2;
+    EngineState& e = engine();
+    for (int p = 1; p <= 2; ++p) {
+      e.StatPLArr(k.sales, p) = Cell(int32_t{5000});
+      e.StatPLArr(k.profit, p) = Cell(int32_t{1200});
+      e.CostRec_Arr[p].Automatic = 3800;
+    }
+    window_.calls.clear();
+    view_.main_menu_shown = false;
+    EXPECT_TRUE(Check_Expenses_After_Open(state(), view_, window_));
+    EXPECT_TRUE(view_.main_menu_shown);
+
+    e.CostRec_Arr[1].Automatic = 3700;
+    EXPECT_FALSE(Check_Expenses_After_Open(state(), view_, window_));
+    EXPECT_EQ(window_.calls, std::vector<std::string>{"Show_StatPL_Not_Reconciled"});
+    EXPECT_EQ(e.CostRec_Arr[1].Automatic, 3800);
+    EXPECT_EQ(e.CostRec_Arr[1].Difference, -100);
+    EXPECT_EQ(e.CostRec_Arr[2].Automatic, 3800);
+    EXPECT_EQ(e.CostRec_Arr[2].Difference, 0);
+  }
+}
+
+// A failing loader after the names were taken leaves no company open.
+TEST_F(OpenCompany, FailureMidOpenLeavesNoCompanyOpen) {
+  save_demo(shipped::Demo_Company_AUS());
+  reset_for("AUS");
+  {
+    Database db = Database::open(path());
+    db.execute("ALTER TABLE StatPL RENAME COLUMN OthInc TO Other");
+  }
+  company().FileChanged = 1;
+  EXPECT_EQ(open(shipped::Demo_Company_AUS().name), OpenResult::Failed);
+  ASSERT_FALSE(prompter_.messages.empty());  // the P&L loader's message
+  EXPECT_EQ(company().CurrComName, "");
+  EXPECT_EQ(company().NumYrs, 0);
+  EXPECT_EQ(view_.company_caption, "");
+  EXPECT_FALSE(view_.progress_bar_visible);
+  EXPECT_FALSE(view_.main_menu_shown);
+  for (int i = 0; i < 9; ++i) EXPECT_FALSE(view_.main_menu_buttons_enabled[i]) << i;
+}
+
+}  // namespace
+}  // namespace qv
