@@ -1,0 +1,228 @@
+#include "shipped_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+
+#include "database.h"
+#include "demo_companies.h"
+#include "dimension_arrays.h"
+#include "lock_file.h"
+#include "lock_password.h"
+#include "number_format.h"
+#include "program_end.h"
+#include "quarvel_dbase.h"
+#include "quarvel_gen_func.h"
+#include "recalc_driver.h"
+#include "scripted_prompter.h"
+#include "statpl_loading.h"
+#include "test_dir.h"
+
+namespace qv::shipped {
+namespace {
+
+using qv::testing::ScriptedPrompter;
+using qv::testing::TestDir;
+
+std::string shipped(const char* name) { return (std::filesystem::path(QV_PROGRAM_DIR) / name).string(); }
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int32_t amount(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
+
+// A demo company read back from a working database as opening it would.
+struct Loaded {
+  std::unique_ptr<AppState> state = std::make_unique<AppState>();
+  int32_t ccode = 0;
+};
+
+Loaded load_company(const std::string& path, const DemoCompany& company) {
+  Loaded l;
+  l.state->company.CurrDB = path;
+  l.state->company.CurrCountry = company.country;
+  Dimension_Arrays(*l.state);
+  QuarvelGenFunc lib;
+  EXPECT_TRUE(is_true(lib.IsCompanyExist(path, company.name, company.country)));
+  l.ccode = lib.GetComCode(path, company.name, company.country);
+  EngineState& e = l.state->engine;
+  lib.Load_StatBS_Details(path, l.ccode, 0, e.BSArr, e.ChangeEqtyArr, company.country, kDemoPeriods);
+  Load_StatPL_Details(*l.state, l.ccode, 0);
+  EXPECT_FALSE(is_true(l.state->company.ErrorFlag));
+  for (int p = 1; p <= kDemoPeriods; ++p) EXPECT_EQ(e.CostRec_Arr[p].Difference, 0) << p;
+  EXPECT_FALSE(is_true(ExpensesNotReconciled(*l.state)));
+  Database db = Database::open(path);
+  RecordSet rs = db.snapshot("SELECT * FROM Companies WHERE CCode = ?", {Cell(l.ccode)});
+  EXPECT_EQ(cell_to_int32(rs.field("Periods")), kDemoPeriods);
+  EXPECT_EQ(cell_to_int32(rs.field("YearEnd")), company.year_end_month);
+  return l;
+}
+
+void expect_demo_database(const std::string& path) {
+  ASSERT_TRUE(is_true(QuarvelDBase().isQuarvelDBase(path)));
+  {
+    Loaded aus = load_company(path, Demo_Company_AUS());
+    const Table& pl = aus.state->engine.StatPLArr;
+    const Table& bs = aus.state->engine.BSArr;
+    EXPECT_EQ(cell_text(pl(1, 1)), "Jun - 2019");
+    EXPECT_EQ(cell_text(pl(1, kDemoPeriods)), "Jun - 2024");
+    for (int p = 1; p <= kDemoPeriods; ++p) {
+      SCOPED_TRACE("AUS period " + std::to_string(p));
+      EXPECT_EQ(amount(pl, 2, p), 12);
+      EXPECT_GT(amount(pl, 3, p), 0);
+      EXPECT_GT(amount(pl, 65, p), 0);
+      EXPECT_NE(amount(bs, 140, p), 0);
+      EXPECT_EQ(amount(bs, 140, p), amount(bs, 155, p));
+      EXPECT_EQ(amount(bs, 157, p), 0);
+      EXPECT_GT(amount(bs, 12, p), 0);  // cash
+      EXPECT_EQ(amount(pl, 92, p), amount(pl, 78, p) + amount(pl, 79, p) + amount(pl, 90, p));
+      EXPECT_EQ(amount(pl, 62, p), amount(pl, 15, p) - amount(pl, 64, p));  // automatic = detailed
+      EXPECT_EQ(amount(bs, 150, p), amount(pl, 92, p));
+      if (p > 1) {
+        EXPECT_EQ(amount(pl, 79, p), amount(pl, 92, p - 1));
+      }
+    }
+  }
+  {
+    Loaded us = load_company(path, Demo_Company_US());
+    const Table& pl = us.state->engine.StatPLArr;
+    const Table& bs = us.state->engine.BSArr;
+    const Table& ce = us.state->engine.ChangeEqtyArr;
+    EXPECT_EQ(cell_text(pl(1, 1)), "Dec - 2019");
+    for (int p = 1; p <= kDemoPeriods; ++p) {
+      SCOPED_TRACE("US period " + std::to_string(p));
+      EXPECT_GT(amount(pl, 16, p), 0);
+      EXPECT_NE(amount(bs, 79, p), 0);
+      EXPECT_EQ(amount(bs, 79, p), amount(bs, 167, p));
+      EXPECT_EQ(amount(bs, 169, p), 0);
+      EXPECT_GT(amount(bs, 12, p), 0);
+      EXPECT_EQ(amount(pl, 120, p), amount(pl, 16, p) - amount(pl, 122, p));
+      EXPECT_EQ(amount(ce, 15, p), amount(pl, 207, p));
+      EXPECT_EQ(amount(ce, 19, p), amount(ce, 14, p) + amount(ce, 15, p) - amount(ce, 16, p) - amount(ce, 17, p));
+      EXPECT_EQ(amount(bs, 156, p), amount(ce, 24, p));
+      if (p > 1) {
+        EXPECT_EQ(amount(ce, 14, p), amount(ce, 19, p - 1));
+      }
+    }
+  }
+}
+
+// The files as the build writes them, with the build's password, into a
+// fresh folder (the build's own copies change once the program has run
+// beside them).
+class ShippedFilesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TestDir;
+    Write_Shipped_Files(dir_->path().string(), Read_Lock_Password_File(QV_LOCK_PASSWORD_FILE));
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static std::string file(const char* name) { return dir_->file(name); }
+  static TestDir* dir_;
+};
+TestDir* ShippedFilesTest::dir_ = nullptr;
+
+TEST_F(ShippedFilesTest, NamesDatabaseHoldsAnEmptyLastDatabaseAndTheYears) {
+  Database db = Database::open(file("DBNames.mdb"));
+  RecordSet path = db.snapshot("SELECT * FROM PathTable");
+  ASSERT_EQ(path.record_count(), 1);
+  EXPECT_TRUE(path.field("dbPath").is_text());
+  EXPECT_TRUE(path.field("dbName").is_text());
+  EXPECT_EQ(cell_text(path.field("dbPath")), "");
+  EXPECT_EQ(cell_text(path.field("dbName")), "");
+  EXPECT_EQ(db.snapshot("SELECT * FROM NameTable").record_count(), 0);
+  RecordSet years = db.snapshot("SELECT * FROM TblYear ORDER BY yearnum");
+  ASSERT_EQ(years.record_count(), 36);
+  years.move_first();
+  EXPECT_EQ(years.field("yearnum").kind(), Cell(1.0f).kind());
+  EXPECT_EQ(years.field("yearnum").number(), 1995);
+  years.move_last();
+  EXPECT_EQ(years.field("yearnum").number(), 2030);
+}
+
+TEST_F(ShippedFilesTest, DemoDatabaseHoldsBalancedCompaniesOfBothLayouts) {
+  expect_demo_database(file("DEMODB2.mdb"));
+}
+
+// Also the build's own lock file: the program never writes it.
+TEST_F(ShippedFilesTest, LockFileReadsUnlockedWithTheBuildPassword) {
+  const std::string expected = Pad_Password(Read_Lock_Password_File(QV_LOCK_PASSWORD_FILE)) + std::string(8, ' ');
+  for (const std::string& path : {file("AdjFile.txt"), shipped("AdjFile.txt")}) {
+    ScriptedPrompter prompter;
+    CompanyState company;
+    company.AdjFileName = path;
+    Read_Adj_Details_From_AdjFile(company);
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(company.AdjLocked, 0);
+    // Compared without printing either.
+    EXPECT_TRUE(company.AdjPassWord == expected) << "the lock password does not match the build setting";
+    EXPECT_EQ(Read_AdjFile_Records(company.AdjFileName, 20).size(), 11u);
+  }
+}
+
+TEST_F(ShippedFilesTest, ConfigurationFileHasThreeLinesTheLastNamingAustralia) {
+  const std::string text = file_text(file("Quarvel.ini"));
+  const size_t first = text.find("\r\n");
+  const size_t second = text.find("\r\n", first + 2);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(text.substr(second + 2), "Country Last Accessed = AUS\r\n");
+}
+
+TEST(ShippedFiles, BuildWritesAllFourBesideTheProgram) {
+  for (const char* name : {"DBNames.mdb", "DEMODB2.mdb", "AdjFile.txt", "Quarvel.ini"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(shipped(name))) << name;
+  EXPECT_TRUE(is_true(QuarvelDBase().isQuarvelDBase(shipped("DEMODB2.mdb"))));
+}
+
+TEST(ShippedFiles, WrittenIntoAFolderReplacingWhatWasThere) {
+  TestDir dir;
+  std::ofstream(dir.file("DEMODB2.mdb")) << "old";
+  Write_Shipped_Files(dir.path().string(), "Abc123");
+  Write_Shipped_Files(dir.path().string(), "Abc123");  // again over its own files
+  EXPECT_TRUE(is_true(QuarvelDBase().isQuarvelDBase(dir.file("DEMODB2.mdb"))));
+  CompanyState company;
+  company.AdjFileName = dir.file("AdjFile.txt");
+  Read_Adj_Details_From_AdjFile(company);
+  EXPECT_TRUE(company.AdjPassWord == "Abc123XX        ");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ".shipped-files.tmp"));
+}
+
+TEST(ShippedFiles, PasswordFileMustHoldOneToEightLettersOrDigits) {
+  TestDir dir;
+  const std::string path = dir.file("pw");
+  struct Case {
+    const char* content;
+    const char* password;  // nullptr: refused
+  } cases[] = {{"a\n", "a"},          {"Ab3dE6g8\n", "Ab3dE6g8"}, {"Ab3\r\n", "Ab3"},  {"\n", nullptr},
+               {"Ab3dE6g8X\n", nullptr}, {"ab c\n", nullptr},     {"ab\"c\n", nullptr}, {"", nullptr}};
+  for (const Case& c : cases) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.content;
+    if (c.password) {
+      EXPECT_TRUE(Read_Lock_Password_File(path) == c.password) << c.content;
+      continue;
+    }
+    try {
+      Read_Lock_Password_File(path);
+      ADD_FAILURE() << "accepted";
+    } catch (const QvError& e) {
+      // The message names the file, never its content.
+      const std::string body = std::string(c.content).substr(0, std::string(c.content).find_first_of("\r\n"));
+      if (!body.empty()) {
+        EXPECT_EQ(std::string(e.what()).find(body), std::string::npos);
+      }
+    }
+  }
+  EXPECT_THROW(Read_Lock_Password_File(dir.file("missing")), QvError);
+}
+
+}  // namespace
+}  // namespace qv::shipped
