@@ -26,6 +26,8 @@ void report(std::string_view procedure, const AppState& state) {
 
 StandInObserver set_stand_in_observer(StandInObserver next) { return std::exchange(observer(), std::move(next)); }
 
+void report_stand_in_call(std::string_view procedure, const AppState& state) { report(procedure, state); }
+
 void Load_VBAPL_Other_Labels(AppState& state) { report("Load_VBAPL_Other_Labels", state); }
 void Load_ValRes_Nopat_Labels(AppState& state) { report("Load_ValRes_Nopat_Labels", state); }
 void Load_ValRes_Capital_Labels(AppState& state) { report("Load_ValRes_Capital_Labels", state); }

@@ -1,0 +1,17 @@
+#pragma once
+// The changes in shareholders' equity of a consolidation (code exactly "US").
+
+#include <cstdint>
+
+#include "app_state.h"
+#include "database.h"
+
+namespace qv::consolidation {
+
+// Loads the base's ChangeSHEqty rows, in PeriodNum order, into ChangeEqtyArr
+// from slot FirstCol (at most 44): the 25 fields by item row, each as stored
+// (a field holding no value reads 0). Unlike the company load it writes
+// nothing into BSArr. No row: nothing changes and nothing is said.
+void Load_ChangeSHEqty_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol);
+
+}  // namespace qv::consolidation
