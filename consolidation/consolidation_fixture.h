@@ -1,0 +1,39 @@
+#pragma once
+// Companies to consolidate, for the tests and benchmarks: Companies and
+// Subsidiaries rows and statements written by the period-record writers, each
+// stored field holding a distinct amount.
+
+#include <cstdint>
+#include <string>
+
+namespace qv::testing {
+
+// The amount a fixture company (seed 1 to 9) stores in item row `row` of its
+// period p: distinct for every row and period, positive, and small enough for
+// four companies to add up (and be recalculated) within 32 bits.
+int32_t fixture_amount(int seed, int row, int period);
+
+// The heading of a fixture period: "Jun - <first_year + p - 1>".
+std::string fixture_heading(int first_year, int p);
+
+struct FixtureStatements {
+  int16_t periods = 3;
+  int seed = 1;
+  int first_year = 2001;  // heading year of period 1
+  int16_t months = 12;
+  bool balance_sheet = true;  // write StatBSheet (and, not Australian, ChangeSHEqty) rows
+};
+
+// Adds a company of the country with its statements; returns its CCode.
+int32_t add_fixture_company(const std::string& db_path, const std::string& country, const std::string& name,
+                            const FixtureStatements& statements, int16_t year_end = 6);
+
+// Adds a subsidiary of company ccode with its statements; returns its SCode.
+int32_t add_fixture_subsidiary(const std::string& db_path, const std::string& country, int32_t ccode,
+                               const std::string& name, const FixtureStatements& statements, int16_t year_end = 6);
+
+// Writes the statements of the codes through the library's writers.
+void write_fixture_statements(const std::string& db_path, const std::string& country, int32_t ccode, int32_t scode,
+                              const FixtureStatements& statements);
+
+}  // namespace qv::testing
