@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "adjustment_commands.h"
+#include "adjustments_consolidation.h"
 #include "asset_records.h"
 #include "balance_sheet_consolidation.h"
 #include "change_equity_consolidation.h"
@@ -10,6 +11,7 @@
 #include "country_code.h"
 #include "database.h"
 #include "entry_checks.h"
+#include "graph_data_consolidation.h"
 #include "int16.h"
 #include "main_commands.h"
 #include "number_format.h"

@@ -3,6 +3,7 @@
 // Subsidiaries rows and statements written by the period-record writers, each
 // stored field holding a distinct amount.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,14 @@ namespace qv::testing {
 // four companies to add up (and be recalculated) within 32 bits.
 int32_t fixture_amount(int seed, int row, int period);
 
+// A rate, factor or charge of a fixture company, for the cells that hold one
+// (the stored graph series' cost of capital included, row 0).
+double fixture_rate(int seed, int row, int period);
+
+// The stored graph series a fixture company fills: series k (1 to 12, in
+// this order) holds fixture_amount(seed, k, p).
+extern const std::array<const char*, 12> kGraphSeries;
+
 // The heading of a fixture period: "Jun - <first_year + p - 1>".
 std::string fixture_heading(int first_year, int p);
 
@@ -21,7 +30,8 @@ struct FixtureStatements {
   int seed = 1;
   int first_year = 2001;  // heading year of period 1
   int16_t months = 12;
-  bool balance_sheet = true;  // write StatBSheet (and, not Australian, ChangeSHEqty) rows
+  // write StatBSheet, Adjustments, GraphData and (not Australian) ChangeSHEqty rows
+  bool balance_sheet = true;
 };
 
 // Adds a company of the country with its statements; returns its CCode.

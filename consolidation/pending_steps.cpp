@@ -14,12 +14,6 @@ VbBool isAllocationConsistent(AppState& state, const std::string&) {
 }
 void Restore_Base_Allocations(AppState& state) { report_stand_in_call("Restore_Base_Allocations", state); }
 
-void Load_Adj_Details(AppState& state, MainWindowView&, Database&, int32_t, int32_t, int16_t) {
-  report_stand_in_call("Load_Adj_Details", state);
-}
-void Load_GraphData_Details(AppState& state, MainWindowView&, Database&, int32_t, int32_t, int16_t) {
-  report_stand_in_call("Load_GraphData_Details", state);
-}
 void Load_Capital_Details(AppState& state, MainWindowView&, Database&, int32_t, int32_t, int16_t) {
   report_stand_in_call("Load_Capital_Details", state);
 }
@@ -30,15 +24,6 @@ void Load_AccumCF_Details(AppState& state, MainWindowView&, Database&, int32_t, 
   report_stand_in_call("Load_AccumCF_Details", state);
 }
 
-void Consol_GraphData_Details(AppState& state, Database&, int32_t, int32_t, int16_t) {
-  report_stand_in_call("Consol_GraphData_Details", state);
-}
-void Consol_ChangeSHEqty_Details(AppState& state, Database&, int32_t, int32_t, int16_t, VbBool&) {
-  report_stand_in_call("Consol_ChangeSHEqty_Details", state);
-}
-void Consol_Adj_Details(AppState& state, Database&, int32_t, int32_t, int16_t, VbBool&) {
-  report_stand_in_call("Consol_Adj_Details", state);
-}
 void Consol_Cap_Details(AppState& state, Database&, int32_t, int32_t, int16_t) {
   report_stand_in_call("Consol_Cap_Details", state);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // STAND-INs for the steps of a consolidation that are not in this build yet:
-// the additional adjustments, graph data, capitalisation, asset write-offs,
-// carried-forward totals, changes in equity of the further companies, the
-// allocation check and the capital-history sums. Each keeps the signature the
+// capitalisation, asset write-offs, carried-forward totals, the allocation
+// check and the capital-history sums. Each keeps the signature the
 // driver calls it with and only reports its call to the stand-in observer
 // (main_window/stand_ins.h); the allocation check answers "consistent".
 // A stand-in is removed from here when its step is built.
@@ -23,10 +22,6 @@ VbBool isAllocationConsistent(AppState& state, const std::string& name);
 void Restore_Base_Allocations(AppState& state);
 
 // The base's loads, from slot FirstCol.
-void Load_Adj_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
-                      int16_t FirstCol);
-void Load_GraphData_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
-                            int16_t FirstCol);
 void Load_Capital_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
                           int16_t FirstCol);
 void Load_CapWO_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
@@ -36,11 +31,6 @@ void Load_AccumCF_Details(AppState& state, MainWindowView& view, Database& db, i
 // The further company's additions, from its slot FirstCol. Those given
 // Success set it false when the company lacks their rows (after their
 // message), which stops the run.
-void Consol_GraphData_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol);
-void Consol_ChangeSHEqty_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
-                                 VbBool& Success);
-void Consol_Adj_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
-                        VbBool& Success);
 void Consol_Cap_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol);
 void Consol_Cap_History_Details(AppState& state, Database& db, int32_t BaseCCode, int32_t BaseSCode, int32_t CCode,
                                 int32_t SCode);
