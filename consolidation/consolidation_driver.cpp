@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "adjustment_commands.h"
+#include "allocation_check.h"
 #include "adjustments_consolidation.h"
 #include "asset_records.h"
 #include "balance_sheet_consolidation.h"
@@ -193,7 +194,7 @@ void Consolidate_Next_Comp(AppState& state, MainWindowView& view, int32_t BaseCC
   const int16_t s2 = StartPosition(db, c, sc);
 
   Load_Allocation_Flags(state, view, db, c, sc, 2);
-  if (!isAllocationConsistent(state, trimmed(name))) {
+  if (!isAllocationConsistent(state)) {
     Success = kFalse;
     return;
   }

@@ -4,16 +4,6 @@
 
 namespace qv::consolidation {
 
-void Clear_Allocation_Flags(AppState& state) { report_stand_in_call("Clear_Allocation_Flags", state); }
-void Load_Allocation_Flags(AppState& state, MainWindowView&, Database&, int32_t, int32_t, int16_t Row) {
-  report_stand_in_call(Row == 1 ? "Load_Allocation_Flags(1)" : "Load_Allocation_Flags(2)", state);
-}
-VbBool isAllocationConsistent(AppState& state, const std::string&) {
-  report_stand_in_call("isAllocationConsistent", state);
-  return kTrue;
-}
-void Restore_Base_Allocations(AppState& state) { report_stand_in_call("Restore_Base_Allocations", state); }
-
 void Load_Capital_Details(AppState& state, MainWindowView&, Database&, int32_t, int32_t, int16_t) {
   report_stand_in_call("Load_Capital_Details", state);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // STAND-INs for the steps of a consolidation that are not in this build yet:
-// capitalisation, asset write-offs, carried-forward totals, the allocation
-// check and the capital-history sums. Each keeps the signature the
+// capitalisation, asset write-offs, carried-forward totals and the
+// capital-history sums. Each keeps the signature the
 // driver calls it with and only reports its call to the stand-in observer
 // (main_window/stand_ins.h); the allocation check answers "consistent".
 // A stand-in is removed from here when its step is built.
@@ -13,13 +13,6 @@
 #include "main_window_view.h"
 
 namespace qv::consolidation {
-
-// Allocation settings: row 1 the base's, row 2 the further company's.
-void Clear_Allocation_Flags(AppState& state);
-void Load_Allocation_Flags(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
-                           int16_t Row);
-VbBool isAllocationConsistent(AppState& state, const std::string& name);
-void Restore_Base_Allocations(AppState& state);
 
 // The base's loads, from slot FirstCol.
 void Load_Capital_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
