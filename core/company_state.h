@@ -79,6 +79,14 @@ struct CompanyState {
   ValuationResults ValResults;
   double PerpWACC = 0;
 
+  // Consolidation: the base's number of P&L periods (1) and that of the
+  // last further company checked (2); kept from run to run, read by the
+  // save of the consolidated company.
+  BoundedArray<int16_t, 1, 2> NumConSolRecs{};
+  // Consolidation: the sixteen allocation settings of the base (row 1) and
+  // of the further company being compared (row 2).
+  BoundedArray<BoundedArray<int16_t, 1, 16>, 1, 2> Alloc_Flags{};
+
   // Graph screen: 1 one combined graph ("2-in-1"), 2 two graphs, 0 after the
   // screen was closed; Analysis_Shown once the screen has been set up.
   int16_t GraphOption = 0;

@@ -221,6 +221,20 @@ void Run_Analysis_Chain(AppState& state) {
   Calc_Valuation_Results(state);
 }
 
+void Run_Consolidation_Chain(AppState& state, int16_t n, const std::function<void()>& after_step) {
+  HourglassGuard hourglass;
+  auto step_done = [&] {
+    if (after_step) after_step();
+  };
+  Calculate_Adjustments(state, n);
+  step_done();
+  Calculate_VBA_PL(state, n);
+  step_done();
+  Calculate_VBA_BS(state, n);
+  Recalculate_Analysis(state, kTrue);
+  step_done();
+}
+
 bool Run_At_Command_Boundary(const std::function<void()>& steps) {
   try {
     steps();

@@ -56,6 +56,14 @@ void Run_Recalculation_Chain(AppState& state, VbBool LoadGraphDataRec = kTrue);
 // The last four steps: the analysis and the three valuation steps.
 void Run_Analysis_Chain(AppState& state);
 
+// The first four steps for n periods, as a consolidation recalculates its
+// result: Calculate_Adjustments, Calculate_VBA_PL, Calculate_VBA_BS and
+// Recalculate_Analysis (flag true); the valuation steps do not run.
+// `after_step` (optional) runs after the first, the second and the fourth
+// step, where the consolidation moves its progress bar. Errors reach the
+// caller.
+void Run_Consolidation_Chain(AppState& state, int16_t n, const std::function<void()>& after_step = {});
+
 // Runs a command's recalculation steps. An error they raise is reported once
 // ("Error [n]. The figures could not be recalculated." and the error's text,
 // title "Quarvex", information icon, OK) and the program goes on: the inputs

@@ -26,6 +26,8 @@ void report(std::string_view procedure, const AppState& state) {
 
 StandInObserver set_stand_in_observer(StandInObserver next) { return std::exchange(observer(), std::move(next)); }
 
+void report_stand_in_call(std::string_view procedure, const AppState& state) { report(procedure, state); }
+
 namespace {
 
 // The lines of a text file, CRLF or LF ended; nothing when it cannot be read.

@@ -53,4 +53,7 @@ using StandInObserver = std::function<void(std::string_view procedure, const App
 // Installs the observer (an empty one removes it); returns the previous one.
 StandInObserver set_stand_in_observer(StandInObserver observer);
 
+// Reports a stand-in's call to the observer; for stand-ins kept elsewhere.
+void report_stand_in_call(std::string_view procedure, const AppState& state);
+
 }  // namespace qv

@@ -1,0 +1,272 @@
+#include "consolidation_screen.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "busy_cursor.h"
+#include "company_tree.h"
+#include "consolidation_driver.h"
+#include "pending_steps.h"
+#include "prompter.h"
+
+namespace qv {
+namespace {
+
+constexpr int16_t kScreenCode = 11;
+constexpr int16_t kMaxNames = 4;
+
+// Design places are in twips; 15 twips to a pixel.
+QRect twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QFont bold_font() {
+  QFont f("Arial");
+  f.setPointSizeF(8.25);
+  f.setBold(true);
+  return f;
+}
+
+QIcon image(const char* name) {
+  return QApplication::style()->standardIcon(std::string_view(name) == "QVOpen" ? QStyle::SP_DirOpenIcon
+                                                                               : QStyle::SP_DirClosedIcon);
+}
+
+}  // namespace
+
+ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, Hooks hooks, QWidget* parent)
+    : QWidget(parent), state_(state), view_(view), hooks_(std::move(hooks)) {
+  setWindowTitle("Consolidation");
+  QFont font("Arial");
+  font.setPointSizeF(8.25);
+  setFont(font);
+
+  auto* title = new QLabel("Quarvel CONSOLIDATION", this);
+  title->setObjectName("Label4");
+  QFont title_font("Book Antiqua");
+  title_font.setPointSize(18);
+  title_font.setBold(true);
+  title->setFont(title_font);
+  QPalette magenta = title->palette();
+  magenta.setColor(QPalette::WindowText, QColor(255, 0, 255));
+  title->setPalette(magenta);
+  title->setGeometry(twips(2160, 195, 5250, 405));
+  title->adjustSize();
+
+  auto* listings = new QLabel("Company Listings", this);
+  listings->setObjectName("Label2");
+  listings->move(75 / 15, 915 / 15);
+  listings->adjustSize();
+
+  MyTree_ = new QTreeWidget(this);
+  MyTree_->setObjectName("MyTree");
+  MyTree_->setHeaderHidden(true);
+  MyTree_->setExpandsOnDoubleClick(false);
+  MyTree_->setGeometry(twips(75, 1200, 3840, 3465));
+
+  cmdTrans_ = new QPushButton(">>", this);
+  cmdTrans_->setObjectName("cmdTrans");
+  cmdTrans_->setGeometry(twips(4125, 1650, 1695, 420));
+  cmdUndo_ = new QPushButton("&Undo Select", this);
+  cmdUndo_->setObjectName("cmdUndo");
+  cmdUndo_->setGeometry(twips(4125, 2205, 1695, 465));
+  cmdConsol_ = new QPushButton("Co&nsolidate", this);
+  cmdConsol_->setObjectName("cmdConsol");
+  cmdConsol_->setGeometry(twips(4125, 4185, 1725, 465));
+  cmdConsol_->setDefault(true);
+  cmdClose_ = new QPushButton("&Close", this);
+  cmdClose_->setObjectName("cmdClose");
+  cmdClose_->setGeometry(twips(6000, 4200, 1590, 465));
+  for (QPushButton* b : {cmdTrans_, cmdUndo_, cmdConsol_, cmdClose_}) b->setFont(bold_font());
+
+  auto* selected = new QLabel("Selected Company", this);
+  selected->setObjectName("Label1");
+  selected->move(5985 / 15, 945 / 15);
+  selected->adjustSize();
+
+  lstSelComp_ = new QListWidget(this);
+  lstSelComp_->setObjectName("lstSelComp");
+  lstSelComp_->setGeometry(twips(6000, 1200, 3330, 1950));
+  QPalette cyan = lstSelComp_->palette();
+  cyan.setColor(QPalette::Base, QColor(0, 255, 255));
+  lstSelComp_->setPalette(cyan);
+
+  SSPanel1_ = new QLabel(
+      QString::fromUtf8("\u201CNote : Consolidated file defaulted to ALL ZaZI Adjustments ON. Allocation options "
+                        "must be consistent between files for consolidation to take place."),
+      this);
+  SSPanel1_->setObjectName("SSPanel1");
+  SSPanel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SSPanel1_->setWordWrap(true);
+  SSPanel1_->setGeometry(twips(75, 4875, 5565, 690));
+  SSPanel1_->setMinimumHeight(SSPanel1_->heightForWidth(SSPanel1_->width()));
+  SSPanel1_->resize(SSPanel1_->width(), std::max(SSPanel1_->height(), SSPanel1_->heightForWidth(SSPanel1_->width())));
+
+  connect(cmdTrans_, &QPushButton::clicked, this, [this] { transfer_clicked(); });
+  connect(cmdUndo_, &QPushButton::clicked, this, [this] { undo_clicked(); });
+  connect(cmdConsol_, &QPushButton::clicked, this, [this] { consolidate_clicked(); });
+  connect(cmdClose_, &QPushButton::clicked, this, [this] { close_clicked(); });
+  connect(MyTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { item_clicked(item); });
+  connect(MyTree_, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* item, int) { item_double_clicked(item); });
+  connect(MyTree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { set_image(item, "QVOpen"); });
+  connect(MyTree_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { set_image(item, "QVClose"); });
+
+  // The load.
+  state_.company.CurrScreenType = kScreenCode;
+  cmdConsol_->setEnabled(false);
+  cmdUndo_->setEnabled(false);
+  consolidation::Initialise_History_Sum(state_);
+  NumSelComp_ = 0;
+  Display_Company_List();
+}
+
+void ConsolidationScreen::set_image(QTreeWidgetItem* item, const char* name) {
+  item->setData(0, kImageRole, QString(name));
+  item->setIcon(0, image(name));
+}
+
+void ConsolidationScreen::Display_Company_List() {
+  MyTree_->clear();
+  auto* root = new QTreeWidgetItem(MyTree_, QStringList(qs(Database_File_Name(state_.company.CurrDB))));
+  root->setData(0, kKeyRole, QString("R"));
+  set_image(root, "QVClose");
+  try {
+    const std::vector<CompanyTreeCompany> companies =
+        Read_Company_Tree(state_.company.CurrDB, state_.company.CurrCountry);
+    int n = 0;
+    int sub_key = 0;
+    for (const CompanyTreeCompany& c : companies) {
+      ++n;
+      auto* node = new QTreeWidgetItem(root, QStringList(qs(c.CName)));
+      node->setData(0, kKeyRole, QString("Com%1").arg(n));
+      node->setData(0, kCodeRole, c.CCode);
+      set_image(node, "QVClose");
+      for (const CompanyTreeSubsidiary& s : c.subsidiaries) {
+        auto* sub = new QTreeWidgetItem(node, QStringList(qs(s.SName)));
+        sub->setData(0, kKeyRole, QString("Sub%1").arg(++sub_key));
+        sub->setData(0, kCodeRole, s.SCode);
+        set_image(sub, "QVClose");
+      }
+    }
+  } catch (const QvError& e) {
+    qDeleteAll(root->takeChildren());
+    message_box("Error [" + std::to_string(e.number()) + "]. The company list could not be read.\n" + e.what(),
+                MsgButtons::Ok, MsgIcon::Exclamation, "Consolidation");
+  }
+  root->setExpanded(true);
+}
+
+void ConsolidationScreen::Enable_Disable_Cmds() {
+  cmdTrans_->setEnabled(NumSelComp_ < 5);
+  cmdUndo_->setEnabled(NumSelComp_ > 0);
+  cmdConsol_->setEnabled(NumSelComp_ >= 2 && NumSelComp_ <= 4);
+}
+
+std::vector<std::string> ConsolidationScreen::selection() const {
+  std::vector<std::string> names;
+  for (int i = 0; i < lstSelComp_->count(); ++i) names.push_back(lstSelComp_->item(i)->text().toStdString());
+  return names;
+}
+
+void ConsolidationScreen::add_to_selection(const QString& name) {
+  lstSelComp_->addItem(name);
+  ++NumSelComp_;
+}
+
+void ConsolidationScreen::transfer_clicked() {
+  QTreeWidgetItem* item = MyTree_->currentItem();
+  if (item == nullptr) return;
+  if (NumSelComp_ >= kMaxNames) {
+    prompter().beep();
+    return;
+  }
+  add_to_selection(item->text(0));
+  Enable_Disable_Cmds();
+}
+
+void ConsolidationScreen::item_double_clicked(QTreeWidgetItem* item) {
+  if (item == nullptr || item->parent() == nullptr) return;
+  if (NumSelComp_ >= kMaxNames) {
+    prompter().beep();
+    return;
+  }
+  add_to_selection(item->text(0));
+}
+
+void ConsolidationScreen::item_clicked(QTreeWidgetItem* item) {
+  if (item == nullptr || item->parent() == nullptr) return;
+  if (item->isExpanded())
+    item->setExpanded(false);
+  else if (item->childCount() > 0)
+    item->setExpanded(true);
+}
+
+void ConsolidationScreen::undo_clicked() {
+  if (NumSelComp_ <= 0) return;
+  delete lstSelComp_->takeItem(NumSelComp_ - 1);
+  --NumSelComp_;
+  if (NumSelComp_ == 0) cmdUndo_->setEnabled(false);
+}
+
+void ConsolidationScreen::consolidate_clicked() {
+  if (NumSelComp_ <= 0) return;
+  if (NumSelComp_ == 1) {
+    message_box("Cannot Consolidate this Company by itself.", MsgButtons::OkHelp, MsgIcon::Exclamation,
+                "Consolidation Error", state_.company.HelpFileName, 20);
+    return;
+  }
+  HourglassGuard hourglass;
+  const consolidation::Outcome outcome = consolidation::Process_Consolidation(state_, view_, selection());
+  if (outcome != consolidation::Outcome::Refused) result_in_tables_ = true;
+  if (outcome == consolidation::Outcome::Stopped) {
+    lstSelComp_->clear();
+    NumSelComp_ = 0;
+    cmdConsol_->setEnabled(false);
+    cmdUndo_->setEnabled(false);
+  }
+  if (outcome == consolidation::Outcome::Completed && hooks_.show_save_dialog) hooks_.show_save_dialog();
+}
+
+void ConsolidationScreen::unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  state_.company.FormUnloaded = kTrue;
+  if (result_in_tables_) {
+    result_in_tables_ = false;
+    consolidation::Close_Consolidated_Company(state_, view_);
+  }
+}
+
+void ConsolidationScreen::closeEvent(QCloseEvent* event) {
+  unload();
+  QWidget::closeEvent(event);
+}
+
+void ConsolidationScreen::close_clicked() {
+  HourglassGuard hourglass;
+  unload();
+  const CompanyState& c = state_.company;
+  const MainMenuLabels labels{c.CurrComName,   "", c.LastPeriodYear, c.NumYrs, c.LastPeriodMonths,
+                              c.CurrYearEndMonth};
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->close();
+  else
+    close();
+  if (hooks_.show_main_menu)
+    hooks_.show_main_menu(labels);
+  else
+    view_.show_main_menu();
+  view_.set_company_caption(c.CurrComName);
+}
+
+}  // namespace qv

@@ -1,0 +1,219 @@
+// The consolidation screen, headless: the tree, the selection buttons, the
+// consolidate command and leaving the screen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "consolidation_screen.h"
+#include "consolidation_test_support.h"
+
+namespace qv::testing {
+namespace {
+
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "consolidation_screen_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication instance(argc, argv);
+  return instance;
+}
+
+class ConsolidationScreenTest : public ConsolidationTest {
+ protected:
+  ConsolidationScreenTest() { app(); }
+
+  std::unique_ptr<ConsolidationScreen> open_screen() {
+    ConsolidationScreen::Hooks hooks;
+    hooks.show_save_dialog = [this] { ++save_dialogs_; };
+    hooks.show_main_menu = [this](const MainMenuLabels& l) { main_menu_ = l; };
+    return std::make_unique<ConsolidationScreen>(state(), view_, hooks);
+  }
+
+  QTreeWidgetItem* node(ConsolidationScreen& s, const QString& text) {
+    const auto found = s.tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.front();
+  }
+
+  void pick(ConsolidationScreen& s, const QString& text) {
+    s.tree()->setCurrentItem(node(s, text));
+    s.transfer_button()->click();
+  }
+
+  int save_dialogs_ = 0;
+  std::optional<MainMenuLabels> main_menu_;
+};
+
+TEST_F(ConsolidationScreenTest, TreeShowsCompaniesOfTheCountryWithTheirSubsidiaries) {
+  use_country("AUS");
+  const int32_t b = add_company("Beta", {.periods = 1});
+  const int32_t a = add_company("Alpha", {.periods = 1});
+  add_subsidiary(b, "Zed", {.periods = 1});
+  add_subsidiary(b, "Bsub", {.periods = 1});
+  add_subsidiary(a, "Asub", {.periods = 1});
+  company().CurrCountry = "US";
+  add_company("Yankee", {.periods = 1});
+  company().CurrCountry = "AUS";
+
+  auto screen = open_screen();
+  EXPECT_EQ(company().CurrScreenType, 11);
+  QTreeWidgetItem* root = screen->tree()->topLevelItem(0);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->text(0), "work.mdb");
+  EXPECT_EQ(root->data(0, ConsolidationScreen::kKeyRole).toString(), "R");
+  EXPECT_TRUE(root->isExpanded());
+  EXPECT_EQ(root->data(0, ConsolidationScreen::kImageRole).toString(), "QVOpen");
+  ASSERT_EQ(root->childCount(), 2);
+  EXPECT_EQ(root->child(0)->text(0), "Alpha");
+  EXPECT_EQ(root->child(0)->data(0, ConsolidationScreen::kKeyRole).toString(), "Com1");
+  EXPECT_EQ(root->child(0)->data(0, ConsolidationScreen::kCodeRole).toInt(), a);
+  EXPECT_EQ(root->child(1)->text(0), "Beta");
+  ASSERT_EQ(root->child(1)->childCount(), 2);
+  EXPECT_EQ(root->child(1)->child(0)->text(0), "Bsub");
+  EXPECT_EQ(root->child(1)->child(1)->text(0), "Zed");
+
+  QTreeWidgetItem* beta = root->child(1);
+  EXPECT_EQ(beta->data(0, ConsolidationScreen::kImageRole).toString(), "QVClose");
+  emit screen->tree()->itemClicked(beta, 0);
+  EXPECT_TRUE(beta->isExpanded());
+  EXPECT_EQ(beta->data(0, ConsolidationScreen::kImageRole).toString(), "QVOpen");
+  emit screen->tree()->itemClicked(beta, 0);
+  EXPECT_FALSE(beta->isExpanded());
+  EXPECT_EQ(beta->data(0, ConsolidationScreen::kImageRole).toString(), "QVClose");
+  emit screen->tree()->itemClicked(root, 0);
+  EXPECT_TRUE(root->isExpanded()) << "a click on the root changes nothing";
+}
+
+TEST_F(ConsolidationScreenTest, ButtonsFollowTheNumberOfNames) {
+  use_country("AUS");
+  for (const char* n : {"A", "B", "C", "D"}) add_company(n, {.periods = 1});
+  auto screen = open_screen();
+  struct State {
+    bool transfer, undo, consolidate;
+  };
+  const State by_count[] = {{true, false, false}, {true, true, false}, {true, true, true}, {true, true, true},
+                            {true, true, true}};
+  EXPECT_FALSE(screen->consolidate_button()->isEnabled());
+  EXPECT_FALSE(screen->undo_button()->isEnabled());
+  const char* names[] = {"A", "B", "C", "D"};
+  for (int count = 1; count <= 4; ++count) {
+    pick(*screen, names[count - 1]);
+    SCOPED_TRACE(count);
+    EXPECT_EQ(screen->NumSelComp(), count);
+    EXPECT_EQ(screen->transfer_button()->isEnabled(), by_count[count].transfer);
+    EXPECT_EQ(screen->undo_button()->isEnabled(), by_count[count].undo);
+    EXPECT_EQ(screen->consolidate_button()->isEnabled(), by_count[count].consolidate);
+  }
+  pick(*screen, "A");
+  emit screen->tree()->itemDoubleClicked(node(*screen, "B"), 0);
+  EXPECT_EQ(screen->NumSelComp(), 4) << "a fifth name is refused";
+  EXPECT_EQ(screen->selection_list()->count(), 4);
+  EXPECT_EQ(prompter_.beeps, 2);
+
+  for (int count = 3; count >= 0; --count) {
+    screen->undo_button()->click();
+    EXPECT_EQ(screen->NumSelComp(), count);
+  }
+  EXPECT_FALSE(screen->undo_button()->isEnabled());
+  EXPECT_TRUE(screen->consolidate_button()->isEnabled()) << "undo leaves the other buttons";
+}
+
+TEST_F(ConsolidationScreenTest, DoubleClickAddsWithoutUpdatingButtons) {
+  use_country("AUS");
+  add_company("A", {.periods = 1});
+  add_company("B", {.periods = 1});
+  auto screen = open_screen();
+  emit screen->tree()->itemDoubleClicked(screen->tree()->topLevelItem(0), 0);
+  EXPECT_EQ(screen->NumSelComp(), 0) << "not the root";
+  emit screen->tree()->itemDoubleClicked(node(*screen, "A"), 0);
+  emit screen->tree()->itemDoubleClicked(node(*screen, "B"), 0);
+  EXPECT_EQ(screen->NumSelComp(), 2);
+  EXPECT_FALSE(screen->consolidate_button()->isEnabled());
+}
+
+TEST_F(ConsolidationScreenTest, OneNameCannotBeConsolidated) {
+  use_country("AUS");
+  add_company("A", {.periods = 1});
+  add_company("B", {.periods = 1});
+  auto screen = open_screen();
+  pick(*screen, "A");
+  pick(*screen, "B");
+  screen->undo_button()->click();
+  ASSERT_TRUE(screen->consolidate_button()->isEnabled());
+  screen->consolidate_button()->click();
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "Cannot Consolidate this Company by itself.");
+  EXPECT_EQ(prompter_.messages[0].buttons, MsgButtons::OkHelp);
+  EXPECT_EQ(prompter_.messages[0].help_topic, 20);
+  EXPECT_EQ(screen->NumSelComp(), 1);
+}
+
+TEST_F(ConsolidationScreenTest, RootNameStopsWithCompanyNotFoundAndKeepsTheSelection) {
+  use_country("AUS");
+  add_company("A", {.periods = 1});
+  auto screen = open_screen();
+  pick(*screen, "work.mdb");
+  pick(*screen, "A");
+  screen->consolidate_button()->click();
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "Company cannot be found. Consolidation terminated.");
+  EXPECT_EQ(screen->NumSelComp(), 2);
+  EXPECT_EQ(save_dialogs_, 0);
+}
+
+TEST_F(ConsolidationScreenTest, StoppedRunEmptiesTheSelection) {
+  use_country("AUS");
+  add_company("A", {.periods = 2});
+  add_company("B", {.periods = 2}, 12);
+  auto screen = open_screen();
+  pick(*screen, "A");
+  pick(*screen, "B");
+  screen->consolidate_button()->click();
+  EXPECT_EQ(screen->NumSelComp(), 0);
+  EXPECT_EQ(screen->selection_list()->count(), 0);
+  EXPECT_FALSE(screen->consolidate_button()->isEnabled());
+  EXPECT_FALSE(screen->undo_button()->isEnabled());
+  EXPECT_TRUE(screen->transfer_button()->isEnabled());
+  EXPECT_EQ(save_dialogs_, 0);
+}
+
+TEST_F(ConsolidationScreenTest, CompletedRunShowsTheSaveDialogAndCloseLeavesNoCompany) {
+  use_country("AUS");
+  add_company("A", {.periods = 2});
+  add_company("B", {.periods = 2});
+  company().CurrComName = "Open before";
+  auto screen = open_screen();
+  pick(*screen, "A");
+  pick(*screen, "B");
+  screen->consolidate_button()->click();
+  EXPECT_EQ(save_dialogs_, 1);
+  EXPECT_EQ(screen->NumSelComp(), 2) << "kept while the save dialog is open";
+  EXPECT_TRUE(screen->result_in_tables());
+
+  screen->close_button()->click();
+  EXPECT_EQ(company().FormUnloaded, kTrue);
+  EXPECT_EQ(company().CurrComName, "") << "the unsaved result is closed";
+  EXPECT_EQ(company().NumYrs, 0);
+  ASSERT_TRUE(main_menu_.has_value());
+  EXPECT_EQ(main_menu_->company, "");
+  EXPECT_EQ(view_.company_caption, "");
+}
+
+TEST_F(ConsolidationScreenTest, CloseWithoutRunKeepsTheCompany) {
+  use_country("AUS");
+  company().CurrComName = "Kept";
+  company().NumYrs = 3;
+  auto screen = open_screen();
+  screen->close_button()->click();
+  EXPECT_EQ(company().CurrComName, "Kept");
+  ASSERT_TRUE(main_menu_.has_value());
+  EXPECT_EQ(main_menu_->company, "Kept");
+  EXPECT_EQ(main_menu_->num_years, 3);
+  EXPECT_EQ(view_.company_caption, "Kept");
+}
+
+}  // namespace
+}  // namespace qv::testing
