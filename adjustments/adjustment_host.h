@@ -28,9 +28,6 @@ class SwitchBoxScreen {
   virtual void Redisplay(AppState&) {}
 };
 
-// The report screens that the Edit menu's refresh shows again.
-enum class ReportScreen { PLRep, BSRep, ValueReport };
-
 class AdjustmentHost {
  public:
   virtual ~AdjustmentHost() = default;
@@ -47,8 +44,9 @@ class AdjustmentHost {
   // Writes the current switches into the status rows of every company and
   // subsidiary of the current country.
   virtual void Update_All_Adjustment() = 0;
-  // Shows the report screen again in place of the open one.
-  virtual void Process_And_Display_Screen(ReportScreen screen) = 0;
+  // The guarded switch to the screen of that code (CurrScreenType), shown
+  // afresh in place of the open one.
+  virtual void Process_And_Display_Screen(int16_t code) = 0;
   virtual void Add_Last_Period() = 0;
   virtual void Delete_Last_Period() = 0;
   // The label-renaming dialog, modeless.

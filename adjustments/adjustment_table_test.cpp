@@ -285,6 +285,19 @@ TEST_F(AdjustmentTable, TrioCancelShowsTheBoxesAgainFromTheSwitches) {
   EXPECT_EQ(host_.recalculations, 0);
 }
 
+TEST_F(AdjustmentTable, F1OpensItsHelpTopic) {
+  open("AUS");
+  std::vector<std::pair<std::string, int>> shown;
+  const HelpHandler previous = set_help_handler([&shown](const std::string& file, int topic) {
+    shown.emplace_back(file, topic);
+  });
+  auto d = dialog();
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(d.get(), &f1);
+  set_help_handler(previous);
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"help.chm", 31}}));
+}
+
 TEST_F(AdjustmentTable, PrintScreenWritesAPdf) {
   open("AUS");
   testing::TestDir dir;

@@ -9,6 +9,10 @@ namespace qv {
 namespace {
 
 constexpr int kRolledOverTopic = 28;
+// Screen codes of the value-based P&L, balance sheet and value report.
+constexpr int16_t kPLRepScreen = 7;
+constexpr int16_t kBSRepScreen = 8;
+constexpr int16_t kValueReportScreen = 9;
 constexpr int kLockedTopic = 32;
 
 bool any_asset_rolled_over(const EngineState& e) {
@@ -120,13 +124,13 @@ void TestForm(AppState& state, AdjustmentHost& host) {
   CompanyState& c = state.company;
   if (is_true(c.ValHistTab1)) return;
   if (is_true(c.PLRep_Loaded)) {
-    host.Process_And_Display_Screen(ReportScreen::PLRep);
+    host.Process_And_Display_Screen(kPLRepScreen);
     c.PLRep_Loaded = kFalse;
   } else if (is_true(c.BSRep_Loaded)) {
-    host.Process_And_Display_Screen(ReportScreen::BSRep);
+    host.Process_And_Display_Screen(kBSRepScreen);
     c.BSRep_Loaded = kFalse;
   } else if (is_true(c.ValueReport_Loaded)) {
-    host.Process_And_Display_Screen(ReportScreen::ValueReport);
+    host.Process_And_Display_Screen(kValueReportScreen);
     c.ValueReport_Loaded = kFalse;
   }
 }

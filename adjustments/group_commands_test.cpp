@@ -141,7 +141,7 @@ TEST(EditMenu, ReportRefreshAfterTheGroupCommands) {
   struct Case {
     int item;
     bool analysis, tab1, pl, bs, value;
-    const char* shown;  // nullptr: nothing shown again
+    const char* shown;  // the screen shown again (its code in the call), or nullptr
   };
   const Case cases[] = {
       {0, false, false, true, true, true, "frmPLRep"},
@@ -166,10 +166,11 @@ TEST(EditMenu, ReportRefreshAfterTheGroupCommands) {
     ScriptedPrompter prompter;  // every question declined
     edititem_Click(*s, host, c.item);
     Strings expected{"TotalNotBalanced"};
-    if (c.shown) expected.push_back(std::string("Process_And_Display_Screen ") + c.shown);
+    const std::string shown = c.shown ? c.shown : "";
+    const char* code = shown == "frmPLRep" ? "7" : shown == "frmBSRep" ? "8" : "9";
+    if (c.shown) expected.push_back(std::string("Process_And_Display_Screen ") + code);
     EXPECT_EQ(host.calls, expected) << c.item << c.analysis << c.tab1;
     // The screen shown again has its loaded flag cleared; the others keep theirs.
-    const std::string shown = c.shown ? c.shown : "";
     EXPECT_EQ(co.PLRep_Loaded, to_vb(c.pl && shown != "frmPLRep"));
     EXPECT_EQ(co.BSRep_Loaded, to_vb(c.bs && shown != "frmBSRep"));
     EXPECT_EQ(co.ValueReport_Loaded, to_vb(c.value && shown != "frmValueReport"));
