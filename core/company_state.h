@@ -92,6 +92,15 @@ struct CompanyState {
   int16_t GraphOption = 0;
   VbBool Analysis_Shown = kFalse;
 
+  // Loaded flags of the graph and report screens, and ValHistTab1, true while
+  // the valuation screen shows its first tab: the Edit menu's report refresh
+  // after the group commands reads them.
+  VbBool Analysis_Loaded = kFalse;
+  VbBool PLRep_Loaded = kFalse;
+  VbBool BSRep_Loaded = kFalse;
+  VbBool ValueReport_Loaded = kFalse;
+  VbBool ValHistTab1 = kFalse;
+
   // Adjustment lock: the lock file's record (AdjRec) as read at start-up.
   // The lock dialogs change AdjLocked and AdjPassWord afterwards.
   int16_t AdjLocked = 0;

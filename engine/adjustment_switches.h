@@ -5,9 +5,10 @@
 // holds -1 or 0, and the allocation switches hold a small code.
 //
 // The catalogue lists every switch once with its group and position (the
-// order of the lock file's status strings), the layout that uses it and what
-// the group commands do to it. The five asset switches are the AssetAdjOn
-// members of the asset records; switch_ref reaches either kind.
+// order of the lock file's status strings), the layouts whose save writes it,
+// its kind, and what the group setters and the Edit menu's three commands do
+// to it. The five asset switches are the AssetAdjOn members of the asset
+// records; switch_ref reaches either kind.
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,13 @@ struct AdjustmentSwitches {
 // The capitalised-expense record whose rolled-over mark guards a switch.
 enum class RollOverGuard : int8_t { None, RESDEV, CAPEXP, FUREXP };
 
+// What a switch holds: an adjustment on or off, an allocation code (0 the
+// first option, anything else the second), or the P&L's display option.
+enum class SwitchKind : int8_t { OnOff, Code, DisplayOption };
+
+// For which layouts the company save writes the switch's field.
+enum class SwitchLayouts : int8_t { Both, US, NotWritten };
+
 inline constexpr int8_t kKeep = -1;  // a group command leaves the switch alone
 
 struct SwitchDef {
@@ -61,10 +69,17 @@ struct SwitchDef {
   int8_t asset;                             // 1..5 for an asset switch, else 0
   int8_t group;                             // 1..9; 0 for the two switches outside every group
   int8_t pos;                               // position within the group, from 1
-  bool us_only;                             // stored and used by the US layout only
-  int8_t on;                                // value the group's On command stores, or kKeep
-  int8_t off;                               // value the group's Off command stores, or kKeep
+  SwitchLayouts layouts;
+  SwitchKind kind;
+  int8_t on;                                // value the group's On setter stores, or kKeep
+  int8_t off;                               // value the group's Off setter stores, or kKeep
+  // What the Edit menu's three commands leave in the switch, or kKeep.
+  int8_t ecnv_on;                           // "Turn All EcnV Adjustments ON"
+  int8_t cva_on;                            // "Turn All CVA Adjustments ON"
+  int8_t all_off;                           // "Turn All Adjustments OFF"
   RollOverGuard guard = RollOverGuard::None;  // set only while that record is not rolled over
+
+  constexpr bool us_only() const { return layouts != SwitchLayouts::Both; }
 };
 
 inline constexpr int kSwitchGroups = 9;
@@ -72,126 +87,143 @@ inline constexpr std::array<int, kSwitchGroups + 1> kGroupSizes{0, 17, 19, 10, 9
 
 namespace switch_catalogue_detail {
 using S = AdjustmentSwitches;
-inline constexpr bool US = true, BOTH = false;
+inline constexpr SwitchLayouts BOTH = SwitchLayouts::Both, US = SwitchLayouts::US,
+                                NONE = SwitchLayouts::NotWritten;
+inline constexpr SwitchKind ONOFF = SwitchKind::OnOff, CODE = SwitchKind::Code, SHOWN = SwitchKind::DisplayOption;
 inline constexpr int8_t K = kKeep;
 }  // namespace switch_catalogue_detail
 
-// Every switch, groups 1 to 9 in lock-file order, then the two outside the groups.
+// Every switch, groups 1 to 9 in lock-file order (entries 1 to 97 of the
+// switch set), then the two outside the groups.
 inline constexpr auto kAdjustmentSwitches = [] {
   using namespace switch_catalogue_detail;
   using enum RollOverGuard;
   return std::array<SwitchDef, 99>{{
       // 1 other income
-      {"ProfAsset", &S::ProfAsset, 0, 1, 1, BOTH, 1, 0},
-      {"FEGains", &S::FEGains, 0, 1, 2, BOTH, 1, 0},
-      {"RevalIncr", &S::RevalIncr, 0, 1, 3, BOTH, 1, 0},
-      {"OthIncAdj", &S::OthIncAdj, 0, 1, 4, BOTH, 1, 0},
-      {"CapInc", &S::CapInc, 0, 1, 5, BOTH, 1, 0},
-      {"ExtItems", &S::ExtItems, 0, 1, 6, BOTH, 1, 0},
-      {"Disp_Before", &S::Disp_Before, 0, 1, 7, BOTH, K, K},
-      {"DepExp_COGS", &S::DepExp_COGS, 0, 1, 8, BOTH, K, K},
-      {"UnrealGain_SecTrad", &S::UnrealGain_SecTrad, 0, 1, 9, US, 1, 0},
-      {"RealGain_SecTrad", &S::RealGain_SecTrad, 0, 1, 10, US, 1, 0},
-      {"RealGain_OthCA", &S::RealGain_OthCA, 0, 1, 11, US, 1, 0},
-      {"RealGain_Inv", &S::RealGain_Inv, 0, 1, 12, US, 1, 0},
-      {"GrssGainSaleDiscOper", &S::GrssGainSaleDiscOper, 0, 1, 13, US, 1, 0},
-      {"GrssLossSaleDiscOper", &S::GrssLossSaleDiscOper, 0, 1, 14, US, 1, 0},
-      {"ExtInc", &S::ExtInc, 0, 1, 15, US, 1, 0},
-      {"OthExtInc", &S::OthExtInc, 0, 1, 16, US, 1, 0},
-      {"DiscontOperAlloc", &S::DiscontOperAlloc, 0, 1, 17, US, K, 0},
+      {"ProfAsset", &S::ProfAsset, 0, 1, 1, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"FEGains", &S::FEGains, 0, 1, 2, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"RevalIncr", &S::RevalIncr, 0, 1, 3, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"OthIncAdj", &S::OthIncAdj, 0, 1, 4, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"CapInc", &S::CapInc, 0, 1, 5, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"ExtItems", &S::ExtItems, 0, 1, 6, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"Disp_Before", &S::Disp_Before, 0, 1, 7, BOTH, SHOWN, K, K, K, K, K},
+      {"DepExp_COGS", &S::DepExp_COGS, 0, 1, 8, BOTH, ONOFF, K, K, 0, 1, 0},
+      {"UnrealGain_SecTrad", &S::UnrealGain_SecTrad, 0, 1, 9, US, ONOFF, 1, 0, 1, 1, 0},
+      {"RealGain_SecTrad", &S::RealGain_SecTrad, 0, 1, 10, US, ONOFF, 1, 0, 1, 1, 0},
+      {"RealGain_OthCA", &S::RealGain_OthCA, 0, 1, 11, US, ONOFF, 1, 0, 1, 1, 0},
+      {"RealGain_Inv", &S::RealGain_Inv, 0, 1, 12, US, ONOFF, 1, 0, 1, 1, 0},
+      {"GrssGainSaleDiscOper", &S::GrssGainSaleDiscOper, 0, 1, 13, US, ONOFF, 1, 0, 1, 1, 0},
+      {"GrssLossSaleDiscOper", &S::GrssLossSaleDiscOper, 0, 1, 14, US, ONOFF, 1, 0, 1, 1, 0},
+      {"ExtInc", &S::ExtInc, 0, 1, 15, US, ONOFF, 1, 0, 1, 1, 0},
+      {"OthExtInc", &S::OthExtInc, 0, 1, 16, US, ONOFF, 1, 0, 1, 1, 0},
+      {"DiscontOperAlloc", &S::DiscontOperAlloc, 0, 1, 17, US, CODE, K, 0, K, K, 0},
       // 2 other costs
-      {"Gr_Abn_NR_Loss", &S::Gr_Abn_NR_Loss, 0, 2, 1, BOTH, 1, 0},
-      {"Tax_Abn_NR_Loss", &S::Tax_Abn_NR_Loss, 0, 2, 2, BOTH, 1, 0},
-      {"LossAsset", &S::LossAsset, 0, 2, 3, BOTH, 1, 0},
-      {"FE_Losses_PL", &S::FE_Losses_PL, 0, 2, 4, BOTH, 1, 0},
-      {"Rev_Decr_PL", &S::Rev_Decr_PL, 0, 2, 5, BOTH, 1, 0},
-      {"RD_WO", &S::RD_WO, 0, 2, 6, BOTH, 1, 0, RESDEV},
-      {"Oth_Proj_WO", &S::Oth_Proj_WO, 0, 2, 7, BOTH, 1, 0, CAPEXP},
-      {"WOExp", &S::WOExp, 0, 2, 8, BOTH, 1, 0, FUREXP},
-      {"CapInt", &S::CapInt, 0, 2, 9, BOTH, 1, 0},
-      {"DepExp_OC", &S::DepExp_OC, 0, 2, 10, BOTH, K, K},
-      {"UnrealLoss_SecTrad", &S::UnrealLoss_SecTrad, 0, 2, 11, US, 1, 0},
-      {"UnrealLoss_PPE", &S::UnrealLoss_PPE, 0, 2, 12, US, 1, 0},
-      {"UnrealLoss_Inv", &S::UnrealLoss_Inv, 0, 2, 13, US, 1, 0},
-      {"RealLoss_SecTrad", &S::RealLoss_SecTrad, 0, 2, 14, US, 1, 0},
-      {"RealLoss_OthCA", &S::RealLoss_OthCA, 0, 2, 15, US, 1, 0},
-      {"RealLoss_Inv", &S::RealLoss_Inv, 0, 2, 16, US, 1, 0},
-      {"PenRetAlloc", &S::PenRetAlloc, 0, 2, 17, US, K, 0},
-      {"DefCompAlloc", &S::DefCompAlloc, 0, 2, 18, US, K, 0},
-      {"AccumEffAlloc", &S::AccumEffAlloc, 0, 2, 19, US, K, 0},
+      {"Gr_Abn_NR_Loss", &S::Gr_Abn_NR_Loss, 0, 2, 1, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"Tax_Abn_NR_Loss", &S::Tax_Abn_NR_Loss, 0, 2, 2, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"LossAsset", &S::LossAsset, 0, 2, 3, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"FE_Losses_PL", &S::FE_Losses_PL, 0, 2, 4, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"Rev_Decr_PL", &S::Rev_Decr_PL, 0, 2, 5, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"RD_WO", &S::RD_WO, 0, 2, 6, BOTH, ONOFF, 1, 0, 1, 1, 0, RESDEV},
+      {"Oth_Proj_WO", &S::Oth_Proj_WO, 0, 2, 7, BOTH, ONOFF, 1, 0, 1, 1, 0, CAPEXP},
+      {"WOExp", &S::WOExp, 0, 2, 8, BOTH, ONOFF, 1, 0, 1, 1, 0, FUREXP},
+      {"CapInt", &S::CapInt, 0, 2, 9, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"DepExp_OC", &S::DepExp_OC, 0, 2, 10, BOTH, ONOFF, K, K, 0, 1, 0},
+      {"UnrealLoss_SecTrad", &S::UnrealLoss_SecTrad, 0, 2, 11, US, ONOFF, 1, 0, 1, 1, 0},
+      {"UnrealLoss_PPE", &S::UnrealLoss_PPE, 0, 2, 12, US, ONOFF, 1, 0, 1, 1, 0},
+      {"UnrealLoss_Inv", &S::UnrealLoss_Inv, 0, 2, 13, US, ONOFF, 1, 0, 1, 1, 0},
+      {"RealLoss_SecTrad", &S::RealLoss_SecTrad, 0, 2, 14, US, ONOFF, 1, 0, 1, 1, 0},
+      {"RealLoss_OthCA", &S::RealLoss_OthCA, 0, 2, 15, US, ONOFF, 1, 0, 1, 1, 0},
+      {"RealLoss_Inv", &S::RealLoss_Inv, 0, 2, 16, US, ONOFF, 1, 0, 1, 1, 0},
+      {"PenRetAlloc", &S::PenRetAlloc, 0, 2, 17, US, CODE, K, 0, K, K, 0},
+      {"DefCompAlloc", &S::DefCompAlloc, 0, 2, 18, US, CODE, K, 0, K, K, 0},
+      {"AccumEffAlloc", &S::AccumEffAlloc, 0, 2, 19, US, CODE, K, 0, K, K, 0},
       // 3 current assets
-      {"Prov_DDebts", &S::Prov_DDebts, 0, 3, 1, BOTH, 1, 0},
-      {"DefExp", &S::DefExp, 0, 3, 2, BOTH, 1, 0},
-      {"PrepaidPension", &S::PrepaidPension, 0, 3, 3, US, 1, 0},
-      {"ProvObs", &S::ProvObs, 0, 3, 4, BOTH, 1, 0},
-      {"OthDefDebit_CA", &S::OthDefDebit_CA, 0, 3, 5, US, 1, 0},
-      {"UnearnInc_CA", &S::UnearnInc_CA, 0, 3, 6, BOTH, 1, 0},
-      {"PrepaidAlloc_Stat", &S::PrepaidAlloc_Stat, 0, 3, 7, US, K, 0},
-      {"PrepaidAlloc_VBA", &S::PrepaidAlloc_VBA, 0, 3, 8, US, K, 2},
-      {"EmpCompAlloc_Stat", &S::EmpCompAlloc_Stat, 0, 3, 9, US, K, 0},
-      {"EmpCompAlloc_VBA", &S::EmpCompAlloc_VBA, 0, 3, 10, US, K, 2},
+      {"Prov_DDebts", &S::Prov_DDebts, 0, 3, 1, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"DefExp", &S::DefExp, 0, 3, 2, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"PrepaidPension", &S::PrepaidPension, 0, 3, 3, US, ONOFF, 1, 0, 1, 1, 0},
+      {"ProvObs", &S::ProvObs, 0, 3, 4, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"OthDefDebit_CA", &S::OthDefDebit_CA, 0, 3, 5, US, ONOFF, 1, 0, 1, 1, 0},
+      {"UnearnInc_CA", &S::UnearnInc_CA, 0, 3, 6, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"PrepaidAlloc_Stat", &S::PrepaidAlloc_Stat, 0, 3, 7, US, CODE, K, 0, K, K, 0},
+      {"PrepaidAlloc_VBA", &S::PrepaidAlloc_VBA, 0, 3, 8, NONE, CODE, K, 2, K, K, 2},
+      {"EmpCompAlloc_Stat", &S::EmpCompAlloc_Stat, 0, 3, 9, US, CODE, K, 0, K, K, 0},
+      {"EmpCompAlloc_VBA", &S::EmpCompAlloc_VBA, 0, 3, 10, NONE, CODE, K, 2, K, K, 2},
       // 4 non-current assets
-      {"Prov_Amort", &S::Prov_Amort, 0, 4, 1, BOTH, 1, 0},
-      {"AccumAmort_DE", &S::AccumAmort_DE, 0, 4, 2, BOTH, 1, 0},
-      {"AccumAmort_P", &S::AccumAmort_P, 0, 4, 3, BOTH, 1, 0},
-      {"ProvDDebt_R", &S::ProvDDebt_R, 0, 4, 4, BOTH, 1, 0},
-      {"Prov_Dim", &S::Prov_Dim, 0, 4, 5, BOTH, 1, 0},
-      {"ConsIP", &S::ConsIP, 0, 4, 6, BOTH, 1, 0},
-      {"ProvDep", &S::ProvDep, 0, 4, 7, BOTH, K, 0},
-      {"OthDefDebit_NCA", &S::OthDefDebit_NCA, 0, 4, 8, US, 1, 0},
-      {"UnearnInc_NCA", &S::UnearnInc_NCA, 0, 4, 9, BOTH, 1, 0},
+      {"Prov_Amort", &S::Prov_Amort, 0, 4, 1, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"AccumAmort_DE", &S::AccumAmort_DE, 0, 4, 2, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"AccumAmort_P", &S::AccumAmort_P, 0, 4, 3, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"ProvDDebt_R", &S::ProvDDebt_R, 0, 4, 4, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"Prov_Dim", &S::Prov_Dim, 0, 4, 5, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"ConsIP", &S::ConsIP, 0, 4, 6, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"ProvDep", &S::ProvDep, 0, 4, 7, BOTH, ONOFF, K, 0, 0, 1, 0},
+      {"OthDefDebit_NCA", &S::OthDefDebit_NCA, 0, 4, 8, US, ONOFF, 1, 0, 1, 1, 0},
+      {"UnearnInc_NCA", &S::UnearnInc_NCA, 0, 4, 9, BOTH, ONOFF, 1, 0, 1, 1, 0},
       // 5 current liabilities
-      {"Prov_Empl_CL", &S::Prov_Empl_CL, 0, 5, 1, BOTH, 1, 0},
-      {"Prov_Oth_CL", &S::Prov_Oth_CL, 0, 5, 2, BOTH, 1, 0},
-      {"AdvInc_CL", &S::AdvInc_CL, 0, 5, 3, BOTH, 1, 0},
-      {"TermBenAccrued_CL", &S::TermBenAccrued_CL, 0, 5, 4, US, 1, 0},
-      {"DefCompLiab_CL", &S::DefCompLiab_CL, 0, 5, 5, US, 1, 0},
-      {"PostEmpBen_CL", &S::PostEmpBen_CL, 0, 5, 6, US, 1, 0},
-      {"WarrantyProv", &S::WarrantyProv, 0, 5, 7, US, 1, 0},
-      {"ProvCOSRet", &S::ProvCOSRet, 0, 5, 8, US, 1, 0},
-      {"AccruedCOPRet", &S::AccruedCOPRet, 0, 5, 9, US, 1, 0},
+      {"Prov_Empl_CL", &S::Prov_Empl_CL, 0, 5, 1, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"Prov_Oth_CL", &S::Prov_Oth_CL, 0, 5, 2, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"AdvInc_CL", &S::AdvInc_CL, 0, 5, 3, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"TermBenAccrued_CL", &S::TermBenAccrued_CL, 0, 5, 4, US, ONOFF, 1, 0, 1, 1, 0},
+      {"DefCompLiab_CL", &S::DefCompLiab_CL, 0, 5, 5, US, ONOFF, 1, 0, 1, 1, 0},
+      {"PostEmpBen_CL", &S::PostEmpBen_CL, 0, 5, 6, US, ONOFF, 1, 0, 1, 1, 0},
+      {"WarrantyProv", &S::WarrantyProv, 0, 5, 7, US, ONOFF, 1, 0, 1, 1, 0},
+      {"ProvCOSRet", &S::ProvCOSRet, 0, 5, 8, US, ONOFF, 1, 0, 1, 1, 0},
+      {"AccruedCOPRet", &S::AccruedCOPRet, 0, 5, 9, US, ONOFF, 1, 0, 1, 1, 0},
       // 6 non-current liabilities
-      {"Prov_Empl_NCL", &S::Prov_Empl_NCL, 0, 6, 1, BOTH, 1, 0},
-      {"Prov_Oth_NCL", &S::Prov_Oth_NCL, 0, 6, 2, BOTH, 1, 0},
-      {"AdvInc_NCL", &S::AdvInc_NCL, 0, 6, 3, BOTH, 1, 0},
-      {"TermBenAccrued_NCL", &S::TermBenAccrued_NCL, 0, 6, 4, US, 1, 0},
-      {"PostEmpBen_NCL", &S::PostEmpBen_NCL, 0, 6, 5, US, 1, 0},
-      {"ProvIncTax_OthFund", &S::ProvIncTax_OthFund, 0, 6, 6, BOTH, K, K},
+      {"Prov_Empl_NCL", &S::Prov_Empl_NCL, 0, 6, 1, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"Prov_Oth_NCL", &S::Prov_Oth_NCL, 0, 6, 2, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"AdvInc_NCL", &S::AdvInc_NCL, 0, 6, 3, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"TermBenAccrued_NCL", &S::TermBenAccrued_NCL, 0, 6, 4, US, ONOFF, 1, 0, 1, 1, 0},
+      {"PostEmpBen_NCL", &S::PostEmpBen_NCL, 0, 6, 5, US, ONOFF, 1, 0, 1, 1, 0},
+      {"ProvIncTax_OthFund", &S::ProvIncTax_OthFund, 0, 6, 6, BOTH, CODE, K, K, K, K, K},
       // 7 shareholders' equity
-      {"ARR", &S::ARR, 0, 7, 1, BOTH, 1, 0},
-      {"For_Cur", &S::For_Cur, 0, 7, 2, BOTH, 1, 0},
-      {"NetInvGains", &S::NetInvGains, 0, 7, 3, US, 1, 0},
-      {"ReorgAdj_BYr", &S::ReorgAdj_BYr, 0, 7, 4, US, 1, 0},
-      {"PoolInt", &S::PoolInt, 0, 7, 5, US, 1, 0},
-      {"ReorgAdj_EYr", &S::ReorgAdj_EYr, 0, 7, 6, US, 1, 0},
-      {"InvGain", &S::InvGain, 0, 7, 7, US, 1, 0},
-      {"UnrealInvGain", &S::UnrealInvGain, 0, 7, 8, US, 1, 0},
-      {"MinPenLiab", &S::MinPenLiab, 0, 7, 9, US, 1, 0},
-      {"TreasuryAlloc", &S::TreasuryAlloc, 0, 7, 10, US, K, K},
+      {"ARR", &S::ARR, 0, 7, 1, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"For_Cur", &S::For_Cur, 0, 7, 2, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"NetInvGains", &S::NetInvGains, 0, 7, 3, US, ONOFF, 1, 0, 1, 1, 0},
+      {"ReorgAdj_BYr", &S::ReorgAdj_BYr, 0, 7, 4, US, ONOFF, 1, 0, 1, 1, 0},
+      {"PoolInt", &S::PoolInt, 0, 7, 5, US, ONOFF, 1, 0, 1, 1, 0},
+      {"ReorgAdj_EYr", &S::ReorgAdj_EYr, 0, 7, 6, US, ONOFF, 1, 0, 1, 1, 0},
+      {"InvGain", &S::InvGain, 0, 7, 7, US, ONOFF, 1, 0, 1, 1, 0},
+      {"UnrealInvGain", &S::UnrealInvGain, 0, 7, 8, US, ONOFF, 1, 0, 1, 1, 0},
+      {"MinPenLiab", &S::MinPenLiab, 0, 7, 9, US, ONOFF, 1, 0, 1, 1, 0},
+      {"TreasuryAlloc", &S::TreasuryAlloc, 0, 7, 10, US, CODE, K, K, K, K, K},
       // 8 additional adjustments
-      {"DecrFixExp_NCA", &S::DecrFixExp_NCA, 0, 8, 1, BOTH, 1, 0},
-      {"DecrFixExp_CA", &S::DecrFixExp_CA, 0, 8, 2, BOTH, 1, 0},
-      {"MN_IncrInc", &S::MN_IncrInc, 0, 8, 3, BOTH, 1, 0},
-      {"MN_IncrARR", &S::MN_IncrARR, 0, 8, 4, BOTH, 1, 0},
-      {"MN_IncrARRRes", &S::MN_IncrARRRes, 0, 8, 5, BOTH, 1, 0},
-      {"TransPrice", &S::TransPrice, 0, 8, 6, BOTH, 1, 0},
-      {"DecrESOPCompExp_Var", &S::DecrESOPCompExp_Var, 0, 8, 7, BOTH, 1, 0},
-      {"DecrESOPCompExp_Fix", &S::DecrESOPCompExp_Fix, 0, 8, 8, BOTH, 1, 0},
-      {"DecrPlanAssetVal", &S::DecrPlanAssetVal, 0, 8, 9, BOTH, 1, 0},
-      {"Tot_PV_L", &S::Tot_PV_L, 0, 8, 10, BOTH, 1, 0},
-      {"Int_Chrge", &S::Int_Chrge, 0, 8, 11, BOTH, 1, 0},
-      {"Lifo", &S::Lifo, 0, 8, 12, BOTH, 1, 0},
+      {"DecrFixExp_NCA", &S::DecrFixExp_NCA, 0, 8, 1, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"DecrFixExp_CA", &S::DecrFixExp_CA, 0, 8, 2, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"MN_IncrInc", &S::MN_IncrInc, 0, 8, 3, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"MN_IncrARR", &S::MN_IncrARR, 0, 8, 4, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"MN_IncrARRRes", &S::MN_IncrARRRes, 0, 8, 5, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"TransPrice", &S::TransPrice, 0, 8, 6, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"DecrESOPCompExp_Var", &S::DecrESOPCompExp_Var, 0, 8, 7, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"DecrESOPCompExp_Fix", &S::DecrESOPCompExp_Fix, 0, 8, 8, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"DecrPlanAssetVal", &S::DecrPlanAssetVal, 0, 8, 9, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"Tot_PV_L", &S::Tot_PV_L, 0, 8, 10, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"Int_Chrge", &S::Int_Chrge, 0, 8, 11, BOTH, ONOFF, 1, 0, 1, 1, 0},
+      {"Lifo", &S::Lifo, 0, 8, 12, BOTH, ONOFF, 1, 0, 1, 1, 0},
       // 9 asset depreciation
-      {"Asset1", nullptr, 1, 9, 1, BOTH, K, K},
-      {"Asset2", nullptr, 2, 9, 2, BOTH, K, K},
-      {"Asset3", nullptr, 3, 9, 3, BOTH, K, K},
-      {"Asset4", nullptr, 4, 9, 4, BOTH, K, K},
-      {"Asset5", nullptr, 5, 9, 5, BOTH, K, K},
+      {"Asset1", nullptr, 1, 9, 1, BOTH, ONOFF, K, K, 1, 0, 0},
+      {"Asset2", nullptr, 2, 9, 2, BOTH, ONOFF, K, K, 1, 0, 0},
+      {"Asset3", nullptr, 3, 9, 3, BOTH, ONOFF, K, K, 1, 0, 0},
+      {"Asset4", nullptr, 4, 9, 4, BOTH, ONOFF, K, K, 1, 0, 0},
+      {"Asset5", nullptr, 5, 9, 5, BOTH, ONOFF, K, K, 1, 0, 0},
       // outside the groups
-      {"DefIncTax_CA", &S::DefIncTax_CA, 0, 0, 0, US, K, K},
-      {"DefIncTax_NCA", &S::DefIncTax_NCA, 0, 0, 0, US, K, K},
+      {"DefIncTax_CA", &S::DefIncTax_CA, 0, 0, 0, US, ONOFF, K, K, K, K, K},
+      {"DefIncTax_NCA", &S::DefIncTax_NCA, 0, 0, 0, US, ONOFF, K, K, K, K, K},
   }};
 }();
+
+// The switch set: entries 1 to 97, the catalogue's first 97 rows.
+inline constexpr int kSwitchSetSize = 97;
+constexpr const SwitchDef& switch_entry(int entry) { return kAdjustmentSwitches[static_cast<size_t>(entry - 1)]; }
+
+static_assert([] {
+  int entry = 0;
+  for (int g = 1; g <= kSwitchGroups; ++g)
+    for (int pos = 1; pos <= kGroupSizes[static_cast<size_t>(g)]; ++pos, ++entry)
+      if (kAdjustmentSwitches[static_cast<size_t>(entry)].group != g ||
+          kAdjustmentSwitches[static_cast<size_t>(entry)].pos != pos)
+        return false;
+  return entry == kSwitchSetSize && kAdjustmentSwitches[kSwitchSetSize].group == 0;
+}(), "the switch set is groups 1 to 9 in order, then the switches outside them");
 
 // The catalogue index of the switch stored in that field (letter case
 // ignored), or -1.

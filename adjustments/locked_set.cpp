@@ -1,0 +1,116 @@
+#include "locked_set.h"
+
+#include <optional>
+#include <utility>
+
+#include "adjustment_commands.h"
+#include "company_rows.h"
+#include "database.h"
+#include "prompter.h"
+#include "quarvel_gen_func.h"
+
+namespace qv {
+namespace {
+
+constexpr int kHelpTopic = 34;
+
+bool same_meaning(int16_t a, int16_t b) { return (a != 0) == (b != 0); }
+
+// Writes entries first..last of the locked set into the codes' row of the
+// table, adding the row when there is none.
+bool write_status_row(AppState& state, const char* table, int16_t update_code, int first, int last,
+                      int32_t ComCode, int32_t SubCode) {
+  return store_in_transaction(state.company, update_code, [&](Database& db) {
+    RecordSet rows = update_company_rows(db, table, ComCode, SubCode);
+    edit_or_add_company_row(rows, ComCode, SubCode);
+    for (int k = first; k <= last; ++k) {
+      rows.set_field(std::string(switch_entry(k).name), Cell(state.company.Locked_Status_Arr[k]));
+    }
+    rows.update();
+  });
+}
+
+// The codes of the open subsidiary, or of the open company (SCode 0) when no
+// subsidiary is open; nothing when that one is not in the database.
+std::optional<std::pair<int32_t, int32_t>> open_codes(const CompanyState& c) {
+  QuarvelGenFunc genFunc;
+  int32_t ComCode = 0;
+  int32_t SubCode = 0;
+  if (!c.CurrSubName.empty()) {
+    if (!is_true(genFunc.IsSubsidiaryExist(c.CurrDB, c.CurrSubName, c.CurrCountry))) return std::nullopt;
+    genFunc.GetSubCode(c.CurrDB, c.CurrSubName, c.CurrCountry, ComCode, SubCode);
+    return std::make_pair(ComCode, SubCode);
+  }
+  if (!is_true(genFunc.IsCompanyExist(c.CurrDB, c.CurrComName, c.CurrCountry))) return std::nullopt;
+  return std::make_pair(genFunc.GetComCode(c.CurrDB, c.CurrComName, c.CurrCountry), int32_t{0});
+}
+
+}  // namespace
+
+VbBool isMatched(const StatusArray& Adj_Arr, const StatusArray& DBase_Arr, int16_t NumAdjItems) {
+  for (int k = 1; k <= NumAdjItems; ++k) {
+    if (is_unpacked_entry(k)) continue;
+    if (!same_meaning(Adj_Arr[k], DBase_Arr[k])) return kFalse;
+  }
+  return kTrue;
+}
+
+bool Update_New_StatPL_Status(AppState& state, int32_t ComCode, int32_t SubCode) {
+  return write_status_row(state, "StatPLStatus", 48, 1, 36, ComCode, SubCode);
+}
+
+bool Update_New_StatBS_Status(AppState& state, int32_t ComCode, int32_t SubCode) {
+  return write_status_row(state, "StatBSStatus", 49, 37, 80, ComCode, SubCode);
+}
+
+bool Update_New_Adj_Status(AppState& state, int32_t ComCode, int32_t SubCode) {
+  return write_status_row(state, "AdjStatus", 50, 81, 97, ComCode, SubCode);
+}
+
+void Update_New_Adj_details(AppState& state, VbBool& success) {
+  CompanyState& c = state.company;
+  // One connection for the look-ups and the rewrite.
+  SharedConnection shared(c.CurrDB);
+  const auto codes = open_codes(c);
+  if (!codes) {
+    message_box("An error has occurred. This file cannot be found, or has been corrupted.", MsgButtons::Ok,
+                MsgIcon::Critical, "Update Adjustment Details", c.HelpFileName, kHelpTopic);
+    success = kFalse;
+    return;
+  }
+  const auto [ComCode, SubCode] = *codes;
+  {
+    Transaction rewrite(shared.database());
+    // Each writer has reported its own failure; the rewrite is then undone.
+    if (!Update_New_StatPL_Status(state, ComCode, SubCode) || !Update_New_StatBS_Status(state, ComCode, SubCode) ||
+        !Update_New_Adj_Status(state, ComCode, SubCode)) {
+      success = kFalse;
+      return;
+    }
+    rewrite.commit();
+  }
+  Load_Status_Details_Into_Records(state);
+  success = kTrue;
+}
+
+void Process_Adjustment_Details(AppState& state, VbBool& success) {
+  StatusArray DBase_Arr{};
+  Initialise_Status_Array(DBase_Arr, kSwitchSetSize);
+  Load_Status_Details_Into_Arr(state, DBase_Arr);
+  if (!is_true(Is_Adjustment_Locked(state.company)) ||
+      is_true(isMatched(state.company.Locked_Status_Arr, DBase_Arr, kSwitchSetSize))) {
+    success = kTrue;
+    return;
+  }
+  const MsgAnswer answer = message_box(
+      "Adjustment details in current file is inconsistent with the Locked file. Do you wish to update the current "
+      "file to the Locked file details?",
+      MsgButtons::YesNo, MsgIcon::Question, "", state.company.HelpFileName, kHelpTopic);
+  if (answer != MsgAnswer::Yes) {
+    success = kFalse;
+    return;
+  }
+  Update_New_Adj_details(state, success);
+}
+
+}  // namespace qv

@@ -1,0 +1,15 @@
+#pragma once
+// Printing a picture of a form as it stands (the Print Screen buttons of the
+// dialogs): the form's image, scaled to the printable page with its
+// proportions kept, at the top left of one page.
+
+class QPrinter;
+class QWidget;
+
+namespace qv {
+
+// Prints the picture on `printer`. A printer that cannot be painted on is
+// said in a box titled "Printer Error"; false then.
+bool Print_Form(QWidget& form, QPrinter& printer);
+
+}  // namespace qv
