@@ -19,6 +19,9 @@
 #include "depreciation_schedules.h"
 #include "entry_checks.h"
 #include "entry_refused.h"
+#include "extraordinary_items_schedule.h"
+#include "other_appropriation_schedule.h"
+#include "sales_income_schedule.h"
 #include "form_helpers.h"
 #include "int16.h"
 #include "number_format.h"
@@ -255,9 +258,11 @@ void StatPLFrm::Display_Year_Headings() {
     grid_->set_text(kYear, i, QString::fromStdString(cell_text(state_.engine.StatPLArr(kPLHeading, grid_->period(i)))));
 }
 
-void StatPLFrm::Colour_Cost_Strip() {
+void StatPLFrm::Colour_Cost_Strip() { Set_Cost_Strip(is_true(ExpensesNotReconciled(state_))); }
+
+void StatPLFrm::Set_Cost_Strip(bool green) {
   QPalette p = lblOpProfBckgrnd_->palette();
-  p.setColor(QPalette::Window, rgb(is_true(ExpensesNotReconciled(state_)) ? kColourGreen : kColourGrey));
+  p.setColor(QPalette::Window, rgb(green ? kColourGreen : kColourGrey));
   lblOpProfBckgrnd_->setPalette(p);
 }
 
@@ -443,7 +448,15 @@ void StatPLFrm::Command2_Click() {
 }
 
 void StatPLFrm::cmdBttn_Click(int index) {
-  if (links_.open_schedule) links_.open_schedule(index);
+  if (links_.open_schedule) {
+    links_.open_schedule(index);
+  } else if (index == 0) {
+    frmOthInc(state_, *this).exec();
+  } else if (index == 2 || index == 3) {
+    Y1ExtItems(state_, *this).exec();
+  } else if (index == 4) {
+    frmOthAppr(state_, *this).exec();
+  }
   for (int i = 0; i < grid_->n(); ++i) grid_->run_guarded([&] { Calc_RetProf_Details(i); });
 }
 

@@ -41,7 +41,8 @@ namespace qv {
 struct StatPLLinks {
   // cmdBttn(index), 0 to 4: shows the schedule (0 sales and other income, 1
   // expenses, 2 and 3 extraordinary items, 4 other appropriation). Modal
-  // schedules return once closed. Default: nothing.
+  // schedules return once closed. Default: the schedules of this folder,
+  // modally; nothing yet for the expenses.
   std::function<void(int index)> open_schedule{};
   // Closes the expenses schedule when it is open (through its own close).
   // Default: nothing.
@@ -113,6 +114,7 @@ class StatPLFrm : public QWidget, public OpenScreens {
   void Show_First_Periods();
   // The strip behind the expenses row: green while expenses differ, else grey.
   void Colour_Cost_Strip();
+  void Set_Cost_Strip(bool green);
 
   // The buttons.
   void cmdBttn_Click(int index);

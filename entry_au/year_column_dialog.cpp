@@ -93,6 +93,7 @@ bool YearColumnDialog::cmdClose_Click() {
         break;
       case CloseSequence::Plain: store_and_push_all(); break;
     }
+    finish_close();
   }
   closing_ = true;
   done(QDialog::Accepted);

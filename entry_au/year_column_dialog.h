@@ -17,7 +17,7 @@
 // - Guarded: only when DataChanged is 1: recompute, store, push; the boxes
 //   stored; DataChanged := 0, FileChanged := 1.
 // - Plain: recompute, store, push; the boxes stored; no flag changed.
-// Then the dialog closes.
+// Then the screen's own last steps (finish_close) and the dialog closes.
 
 #include <cstdint>
 #include <string>
@@ -63,6 +63,9 @@ class YearColumnDialog : public QDialog {
   virtual void recompute_column(int col) = 0;          // column index from 0
   virtual void store_column(int /*col*/, int16_t /*period*/) {}
   virtual void push_column(int /*col*/) {}
+  // What the screen's close does after its columns and boxes are stored,
+  // before the dialog closes.
+  virtual void finish_close() {}
 
   void reject() override {}
   void closeEvent(QCloseEvent* event) override;
