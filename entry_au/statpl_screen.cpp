@@ -19,6 +19,7 @@
 #include "depreciation_schedules.h"
 #include "entry_checks.h"
 #include "entry_refused.h"
+#include "expenses_schedule.h"
 #include "extraordinary_items_schedule.h"
 #include "other_appropriation_schedule.h"
 #include "sales_income_schedule.h"
@@ -191,7 +192,6 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
   loaded_ = true;
   CompanyState& c = state_.company;
   c.CurrScreenType = 1;
-  if (links_.close_expenses) links_.close_expenses();
   grid_->Display_TextBoxes();
   Table& pl = state_.engine.StatPLArr;
   for (int p = 1; p <= c.NumYrs; ++p)
@@ -406,7 +406,18 @@ bool StatPLFrm::CommittHandler() {
   return true;
 }
 
+Y1Costs* StatPLFrm::expenses() const { return expenses_.data(); }
+
+bool StatPLFrm::Close_Expenses() {
+  if (!expenses_) return true;
+  if (!expenses_->cmdClose_Click()) return false;
+  expenses_ = nullptr;
+  return true;
+}
+
 bool StatPLFrm::Form_QueryUnload() {
+  // The expenses schedule closes first, with its own close.
+  if (!Close_Expenses()) return false;
   if (refuse_if_bad_cell()) return false;
   HourglassGuard hourglass;
   if (state_.company.DataChanged == 1) {
@@ -452,6 +463,11 @@ void StatPLFrm::cmdBttn_Click(int index) {
     links_.open_schedule(index);
   } else if (index == 0) {
     frmOthInc(state_, *this).exec();
+  } else if (index == 1) {
+    if (!Close_Expenses()) return;
+    expenses_ = new Y1Costs(state_, *this);
+    expenses_->setAttribute(Qt::WA_DeleteOnClose);
+    expenses_->show();
   } else if (index == 2 || index == 3) {
     Y1ExtItems(state_, *this).exec();
   } else if (index == 4) {

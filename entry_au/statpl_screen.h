@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "app_state.h"
@@ -36,17 +37,16 @@ class QToolButton;
 
 namespace qv {
 
+class Y1Costs;
+
 // What the screen asks of the windows around it; each has a default for a
 // screen shown on its own.
 struct StatPLLinks {
   // cmdBttn(index), 0 to 4: shows the schedule (0 sales and other income, 1
   // expenses, 2 and 3 extraordinary items, 4 other appropriation). Modal
   // schedules return once closed. Default: the schedules of this folder,
-  // modally; nothing yet for the expenses.
+  // modally, and the expenses beside the screen.
   std::function<void(int index)> open_schedule{};
-  // Closes the expenses schedule when it is open (through its own close).
-  // Default: nothing.
-  std::function<void()> close_expenses{};
   // The main window's arrow that pages back by five periods (bttnArrow(0)).
   // Default: the page move done here (store, move, redisplay).
   std::function<void()> page_back{};
@@ -116,6 +116,12 @@ class StatPLFrm : public QWidget, public OpenScreens {
   void Colour_Cost_Strip();
   void Set_Cost_Strip(bool green);
 
+  // The expenses schedule beside the screen, nullptr when none is open.
+  Y1Costs* expenses() const;
+  // Closes an open expenses schedule through its own close; false when it
+  // stays open (a refused cell, or the analyst reconciles by hand).
+  bool Close_Expenses();
+
   // The buttons.
   void cmdBttn_Click(int index);
   void bttnCostInfo_Click();
@@ -150,6 +156,7 @@ class StatPLFrm : public QWidget, public OpenScreens {
   QToolButton* bttnOpProf_;
   QCheckBox* chkExtItem_;
   QLabel* lblOpProfBckgrnd_;
+  QPointer<Y1Costs> expenses_;
   bool loaded_ = false;
   bool first_periods_shown_ = false;
 };

@@ -95,9 +95,14 @@ bool YearColumnDialog::cmdClose_Click() {
     }
     finish_close();
   }
+  Unload();
+  return true;
+}
+
+void YearColumnDialog::Unload() {
   closing_ = true;
   done(QDialog::Accepted);
-  return true;
+  close();
 }
 
 void YearColumnDialog::closeEvent(QCloseEvent* event) {

@@ -50,7 +50,7 @@ class YearColumnDialog : public QDialog {
   // The load sequence; the constructor of a screen calls it last.
   void Load();
   // The Close button. False when a refused cell kept the dialog open.
-  bool cmdClose_Click();
+  virtual bool cmdClose_Click();
 
   // Shows the boxes from their switches; stores them (1 ticked, 0 clear).
   void Display_Switch_Boxes();
@@ -66,6 +66,9 @@ class YearColumnDialog : public QDialog {
   // What the screen's close does after its columns and boxes are stored,
   // before the dialog closes.
   virtual void finish_close() {}
+
+  // Closes the dialog (the close sequences end with it).
+  void Unload();
 
   void reject() override {}
   void closeEvent(QCloseEvent* event) override;
