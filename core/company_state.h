@@ -57,6 +57,12 @@ struct CompanyState {
   float Percent_Increase_H = 0;
   int16_t CurrScreenType = 0;
   VbBool FormUnloaded = kFalse;
+  // The last answer of the expense reconciliation dialog (0 "&Continue",
+  // 1 "&OK", 2 "O&ther"); kept while the program runs.
+  int16_t CmdSel = 0;
+  // True only while an exchange-file import runs: the expenses schedule's
+  // close then stores nothing.
+  VbBool Importing = kFalse;
 
   // Flags: DataChanged and FileChanged hold 1 or 0, ErrorFlag is a Boolean.
   int16_t DataChanged = 0;

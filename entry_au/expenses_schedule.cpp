@@ -1,0 +1,226 @@
+#include "expenses_schedule.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "busy_cursor.h"
+#include "int16.h"
+#include "interest_schedule.h"
+#include "number_format.h"
+#include "prompter.h"
+#include "recalc_driver.h"
+
+namespace qv {
+namespace {
+
+constexpr int kPLTotSales = 15, kPLCOGS = 23, kPLNetInt = 33, kPLNonOpCost = 41, kPLVarCosts = 43,
+              kPLFixCosts = 45, kPLOthCosts = 58, kPLTotCosts = 62;
+
+std::vector<GridRow> rows() {
+  const auto computed = CellKind::Computed;
+  const auto button = CaptionKind::Button;
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
+      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450},
+      {.name = "COGS", .caption = "Cost of Goods Sold", .caption_kind = button, .kind = computed, .top = 1005},
+      {.name = "VC", .caption = "Variable Expenses", .top = 1365, .height = 330},
+      {.name = "FC", .caption = "Fixed Expenses", .top = 1770},
+      // Set by their schedules: nothing to type.
+      {.name = "OC", .caption = "Other Expenses", .caption_kind = button, .kind = computed, .top = 2175},
+      {.name = "NetInterest", .caption = "Interest", .caption_kind = button, .kind = computed, .top = 2580},
+      {.name = "NonOpCost", .caption = "Net Non-Op. Expnse", .caption_kind = button, .kind = computed, .top = 2985},
+      {.name = "TC", .caption = "Total Expenses (Manual)", .kind = computed, .bold = true, .top = 3555},
+      {.name = "AutoCosts", .caption = "less Automatic Costs ", .kind = computed, .bold = true, .top = 3960},
+      {.name = "DiffCost", .caption = "Difference", .kind = computed, .bold = true, .top = 4380},
+  };
+}
+
+const char* const kCostInfo[] = {"Detailed expenses are optional.If the detailed expenses are ",
+                                 "not entered, the Total Expenses will be ",
+                                 "automatically calculated by the program as the ",
+                                 "difference between Operating Profit and ", "Sales & Other Income."};
+
+}  // namespace
+
+void Post_Expense_Differences(AppState& state) {
+  Table& pl = state.engine.StatPLArr;
+  for (int p = 1; p <= state.company.NumYrs; ++p) {
+    CostRec& rec = state.engine.CostRec_Arr[p];
+    const int32_t d = rec.Difference;
+    if (d == 0) continue;
+    const int32_t fixed = sub32(cell_to_int32(pl(kPLFixCosts, p)), d);
+    const int32_t total = sub32(rec.Detailed, d);
+    const int32_t difference = sub32(total, rec.Automatic);
+    pl(kPLFixCosts, p) = Cell(static_cast<double>(fixed));
+    pl(kPLTotCosts, p) = Cell(static_cast<double>(total));
+    rec.Detailed = total;
+    rec.Difference = difference;
+  }
+}
+
+Y1Costs::Y1Costs(AppState& state, StatPLFrm& parent, Y1CostsLinks links)
+    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), parent_(parent), links_(std::move(links)) {
+  setObjectName("Y1Costs");
+  setWindowTitle("EXPENSES ");
+  setModal(false);
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  for (int i = 0; i < 4; ++i) {
+    cmdBttn(i)->setObjectName(QString("cmdBttn_%1").arg(i));
+    cmdBttn(i)->setAutoDefault(false);
+    connect(cmdBttn(i), &QPushButton::clicked, this, [this, i] { cmdBttn_Click(i); });
+  }
+  cmdInfo_ = new QToolButton(&grid());
+  cmdInfo_->setObjectName("cmdInfo");
+  cmdInfo_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+  cmdInfo_->setGeometry(twips_to_pixels(grid(), 2025), twips_to_pixels(grid(), 4400), twips_to_pixels(grid(), 280),
+                        twips_to_pixels(grid(), 280));
+  connect(cmdInfo_, &QToolButton::clicked, this, [this] { cmdInfo_Click(); });
+  grid().add_trailing_control(cmdInfo_);
+  // A flag set by the reconciliation's "O&ther", never seen.
+  chkOther_ = new QCheckBox(this);
+  chkOther_->setObjectName("chkOther");
+  chkOther_->hide();
+  Load();
+  DiffAtLoad_ = is_true(ExpensesNotReconciled(state));
+  chkOther_->setChecked(false);
+}
+
+void Y1Costs::Display_Cost_Details() {
+  const EngineState& e = state().engine;
+  const Table& pl = e.StatPLArr;
+  YearColumnGrid& g = grid();
+  const std::pair<int, int> stored[] = {{kCOGS, kPLCOGS},       {kVC, kPLVarCosts},          {kFC, kPLFixCosts},
+                                        {kOC, kPLOthCosts},     {kNetInterest, kPLNetInt}, {kNonOpCost, kPLNonOpCost},
+                                        {kTC, kPLTotCosts}};
+  for (int c = 0; c < g.n(); ++c) {
+    const int p = g.period(c);
+    g.set_text(kYear, c, parent_.grid().text(StatPLFrm::kYear, c));
+    g.set_text(kMonth, c, parent_.grid().text(StatPLFrm::kMonth, c));
+    for (const auto& [row, plrow] : stored) g.set_amount(row, c, cell_leading_number(pl(plrow, p)));
+    g.set_amount(kAutoCosts, c, e.CostRec_Arr[p].Automatic);
+    g.set_amount(kDiffCost, c, e.CostRec_Arr[p].Difference);
+  }
+  g.Reset_Navigation_Bounds();
+  DisplayInfoIfDifference();
+}
+
+void Y1Costs::DisplayInfoIfDifference() {
+  bool any = false;
+  for (int c = 0; c < grid().n() && !any; ++c) any = grid().amount(kDiffCost, c) != 0;
+  cmdInfo_->setVisible(any);
+}
+
+void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
+  YearColumnGrid& g = grid();
+  const int i = col - 1;
+  int32_t total = 0;
+  for (int r : {kCOGS, kVC, kFC, kOC, kNetInterest, kNonOpCost}) total = add32(total, g.amount(r, i));
+  CostRec& rec = state().engine.CostRec_Arr[period];
+  if (DiffAtLoad_) {
+    const int32_t difference = sub32(total, g.amount(kAutoCosts, i));
+    g.set_amount(kTC, i, total);
+    rec.Detailed = total;
+    g.set_amount(kDiffCost, i, difference);
+    DisplayInfoIfDifference();
+    return;
+  }
+  const int32_t op = sub32(cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)), total);
+  g.set_amount(kTC, i, total);
+  rec = {total, total, 0};
+  g.set_amount(kAutoCosts, i, total);
+  g.set_text(kDiffCost, i, "0");
+  parent_.grid().set_amount(StatPLFrm::kCost, i, total);
+  parent_.grid().set_amount(StatPLFrm::kOpProf, i, op);
+}
+
+void Y1Costs::Save_Cost_Details(int col, int16_t period) {
+  YearColumnGrid& g = grid();
+  const int i = col - 1;
+  Table& pl = state().engine.StatPLArr;
+  pl(kPLVarCosts, period) = Cell(static_cast<double>(g.amount(kVC, i)));
+  pl(kPLFixCosts, period) = Cell(static_cast<double>(g.amount(kFC, i)));
+  pl(kPLTotCosts, period) = Cell(static_cast<double>(g.amount(kTC, i)));
+  state().engine.CostRec_Arr[period] = {g.amount(kTC, i), g.amount(kAutoCosts, i), g.amount(kDiffCost, i)};
+}
+
+void Y1Costs::cmdBttn_Click(int index) {
+  if (links_.open_schedule) {
+    links_.open_schedule(index);
+  } else if (index == 2) {
+    frmInterest(state(), grid()).exec();
+  }
+  for (int c = 0; c < grid().n(); ++c) grid().run_guarded([&] { Calc_Cost_Details(c + 1, grid().period(c)); });
+}
+
+void Y1Costs::cmdInfo_Click() {
+  std::string text;
+  for (const char* p : kCostInfo) text += p;
+  if (links_.show_info) {
+    links_.show_info(text);
+  } else {
+    message_box(text, MsgButtons::Ok, MsgIcon::Information, "");
+  }
+}
+
+ReconcileAnswer Y1Costs::ask_reconcile() {
+  if (links_.reconcile) return links_.reconcile();
+  std::string text =
+      "The Detailed Expenses do not agree to the Automatic Expenses(Sales & Other Income - Operating Profit) for :";
+  const Table& pl = state().engine.StatPLArr;
+  for (int p = 1; p <= state().company.NumYrs; ++p) {
+    const int32_t d = state().engine.CostRec_Arr[p].Difference;
+    if (d != 0) text += "\n" + cell_text(pl(1, p)) + "   " + format_number(d, kPicAmount);
+  }
+  text += "\n\nYes: adjust Fixed Expenses by the difference.\nNo: reconcile Expenses by hand.\n"
+          "Cancel: go back to the Statutory P&L Screen.";
+  switch (message_box(text, MsgButtons::YesNoCancel, MsgIcon::Exclamation, "Quarvex")) {
+    case MsgAnswer::Yes: return ReconcileAnswer::Continue;
+    case MsgAnswer::No: return ReconcileAnswer::OK;
+    default: return ReconcileAnswer::Other;
+  }
+}
+
+bool Y1Costs::cmdClose_Click() {
+  CompanyState& c = state().company;
+  if (is_true(c.Importing)) {
+    c.Importing = kFalse;
+    Unload();
+    return true;
+  }
+  if (grid().refuse_if_bad_cell()) return false;
+  {
+    HourglassGuard hourglass;
+    for (int col = 1; col <= grid().n(); ++col) {
+      const int16_t p = grid().period(col - 1);
+      if (grid().run_guarded([&] { Calc_Cost_Details(col, p); })) Save_Cost_Details(col, p);
+    }
+  }
+  if (!is_true(ExpensesNotReconciled(state()))) {
+    cmdInfo_->hide();
+    parent_.Set_Cost_Strip(false);
+  } else if (!chkOther_->isChecked()) {
+    const ReconcileAnswer answer = ask_reconcile();
+    c.CmdSel = static_cast<int16_t>(answer);
+    switch (answer) {
+      case ReconcileAnswer::Continue: {
+        grid().run_guarded([&] { Post_Expense_Differences(state()); });
+        cmdInfo_->hide();
+        parent_.Colour_Cost_Strip();
+        c.DataChanged = 1;
+        break;
+      }
+      case ReconcileAnswer::OK: return false;  // the analyst reconciles here
+      case ReconcileAnswer::Other:
+        parent_.Set_Cost_Strip(true);
+        chkOther_->setChecked(true);
+        break;
+    }
+  }
+  Unload();
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,88 @@
+#pragma once
+// Y1Costs, "EXPENSES ": the detailed expenses of the shown periods beside the
+// statutory P&L screen (not modal): cost of goods sold, variable and fixed
+// expenses, other expenses, net interest and net non-operating expenses,
+// their total, the automatic expenses (the P&L screen's sales and other
+// income less operating profit) and the difference.
+//
+// The mode is fixed when the screen opens: while every period agrees
+// (follow mode) each recompute makes the automatic expenses equal the
+// detailed total and rewrites the P&L screen's Cost and OpProf cells; when
+// some period differs (reconcile mode) only the difference is shown.
+// Close stores the shown periods and, while any period differs, asks how to
+// reconcile: "&Continue" posts every difference to the fixed expenses, "&OK"
+// keeps the screen open for reconciling by hand, "O&ther" leaves it to the
+// P&L screen.
+
+#include <cstdint>
+#include <functional>
+
+#include "statpl_screen.h"
+#include "year_column_dialog.h"
+
+class QCheckBox;
+class QToolButton;
+
+namespace qv {
+
+// Answers of the reconciliation dialog, as CmdSel keeps them.
+enum class ReconcileAnswer : int16_t { Continue = 0, OK = 1, Other = 2 };
+
+struct Y1CostsLinks {
+  // Shows the reconciliation dialog modally and gives the answer. Default: a
+  // message box listing the differing periods (Yes continue, No reconcile by
+  // hand, Cancel back to the P&L screen).
+  std::function<ReconcileAnswer()> reconcile{};
+  // cmdBttn(index): 0 cost of goods sold, 1 other expenses, 2 interest, 3 net
+  // non-operating expenses, shown modally. Default: the interest schedule;
+  // nothing for the others yet.
+  std::function<void(int index)> open_schedule{};
+  // Shows an explanation in the information box. Default: a message box.
+  std::function<void(const std::string& text)> show_info{};
+};
+
+// "&Continue": every period 1 to NumYrs whose difference d is not 0 gets
+// fixed expenses (row 45) less d, total expenses (row 62) and detailed
+// expenses of detailed less d, and difference new total less automatic.
+void Post_Expense_Differences(AppState& state);
+
+class Y1Costs : public YearColumnDialog {
+  Q_OBJECT
+
+ public:
+  Y1Costs(AppState& state, StatPLFrm& parent, Y1CostsLinks links = {});
+
+  enum Row : int { kYear, kMonth, kCOGS, kVC, kFC, kOC, kNetInterest, kNonOpCost, kTC, kAutoCosts, kDiffCost };
+
+  bool DiffAtLoad() const { return DiffAtLoad_; }
+  QToolButton* cmdInfo() { return cmdInfo_; }
+  QCheckBox* chkOther() { return chkOther_; }
+  QPushButton* cmdBttn(int index) { return grid().button(kButtonRows[index]); }
+
+  void Display_Cost_Details();
+  void DisplayInfoIfDifference();
+  // Recomputes column col (from 1) of period p in the screen's mode.
+  void Calc_Cost_Details(int col, int16_t period);
+  void Save_Cost_Details(int col, int16_t period);
+  void cmdBttn_Click(int index);
+  void cmdInfo_Click();
+  // The close: false when the screen stays open (a refused cell, or the
+  // analyst chose to reconcile by hand).
+  bool cmdClose_Click() override;
+
+ protected:
+  void display() override { Display_Cost_Details(); }
+  void recompute_column(int col) override { Calc_Cost_Details(col + 1, grid().period(col)); }
+
+ private:
+  static constexpr int kButtonRows[] = {kCOGS, kOC, kNetInterest, kNonOpCost};
+  ReconcileAnswer ask_reconcile();
+
+  StatPLFrm& parent_;
+  Y1CostsLinks links_;
+  bool DiffAtLoad_ = false;
+  QToolButton* cmdInfo_;
+  QCheckBox* chkOther_;
+};
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+#include "interest_schedule.h"
+
+#include "int16.h"
+
+namespace qv {
+namespace {
+
+// StatPLArr rows in the grid's row order.
+constexpr int kRows[] = {1, 26, 27, 28, 30, 31, 33};
+
+std::vector<GridRow> rows() {
+  const auto computed = CellKind::Computed;
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .back_colour = kColourDarkBlue},
+      {.name = "ODInt", .caption = "OverDraft Interest"},
+      {.name = "STInt", .caption = "Short Term Interest"},
+      {.name = "LTInt", .caption = "Long Term Interest"},
+      {.name = "TotInt", .caption = "Total Interest ", .kind = computed, .bold = true},
+      {.name = "CapInt", .caption = "Less Capitalised Interest"},
+      {.name = "NetInt", .caption = "Net Interest Paid", .kind = computed, .bold = true},
+  };
+}
+
+}  // namespace
+
+frmInterest::frmInterest(AppState& state, YearColumnGrid& parent)
+    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), parent_(parent) {
+  setObjectName("frmInterest");
+  setWindowTitle("INTEREST");
+  add_switch_box("chkCapInt", state.engine.Switches.CapInt, kCapInt);
+  Load();
+}
+
+void frmInterest::Display_Interest_Details() {
+  const Table& pl = state().engine.StatPLArr;
+  YearColumnGrid& g = grid();
+  for (int c = 0; c < g.n(); ++c) {
+    const int p = g.period(c);
+    g.set_text(kYear, c, QString::fromStdString(cell_text(pl(1, p))));
+    for (int r = kODInt; r <= kNetInt; ++r) g.set_amount(r, c, cell_leading_number(pl(kRows[r], p)));
+  }
+  g.Reset_Navigation_Bounds();
+}
+
+void frmInterest::Calc_TotInt(int col) {
+  YearColumnGrid& g = grid();
+  const int32_t total = add32(add32(g.amount(kODInt, col), g.amount(kSTInt, col)), g.amount(kLTInt, col));
+  const int32_t net = sub32(total, g.amount(kCapInt, col));
+  g.set_amount(kTotInt, col, total);
+  g.set_amount(kNetInt, col, net);
+}
+
+void frmInterest::store_column(int col, int16_t period) {
+  Table& pl = state().engine.StatPLArr;
+  for (int r = kODInt; r <= kNetInt; ++r) pl(kRows[r], period) = Cell(static_cast<double>(grid().amount(r, col)));
+}
+
+void frmInterest::push_column(int col) { parent_.set_text(parent_.row_of("NetInterest"), col, grid().text(kNetInt, col)); }
+
+}  // namespace qv

@@ -1,0 +1,36 @@
+#pragma once
+// frmOthAppr, "OTHER APPROPRIATION": the Australian P&L's total other
+// appropriation (StatPLArr row 90) broken into the transfer from reserves,
+// ordinary and preference dividends and the transfer to reserves, one column
+// per shown period. Opened modally from the statutory P&L screen; its Close
+// stores rows 84, 86, 87, 88 and 90 of every shown period (rows 85 and 89
+// untouched) and puts each total into the screen's TotAvailApp cell.
+
+#include "statpl_screen.h"
+#include "year_column_dialog.h"
+
+namespace qv {
+
+class frmOthAppr : public YearColumnDialog {
+  Q_OBJECT
+
+ public:
+  frmOthAppr(AppState& state, StatPLFrm& parent);
+
+  enum Row : int { kYear, kTransFrRes, kOrdDiv, kPrefDiv, kTransToRes, kTotAvailApp };
+
+  void Display_OthApprop_Details();
+  // Total of a column: transfer from reserves - (preference + ordinary dividends + transfer to reserves).
+  void Calc_TotOthApprop(int col);
+
+ protected:
+  void display() override { Display_OthApprop_Details(); }
+  void recompute_column(int col) override { Calc_TotOthApprop(col); }
+  void store_column(int col, int16_t period) override;
+  void push_column(int col) override;
+
+ private:
+  StatPLFrm& parent_;
+};
+
+}  // namespace qv

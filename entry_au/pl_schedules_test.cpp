@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "extraordinary_items_schedule.h"
+#include "number_format.h"
+#include "other_appropriation_schedule.h"
+#include "recalc_fixture.h"
+#include "sales_income_schedule.h"
+#include "scripted_prompter.h"
+#include "statpl_screen.h"
+
+namespace qv {
+namespace {
+
+class PLSchedule : public ::testing::Test {
+ protected:
+  // An Australian company of `periods` periods, the page from `first`, with
+  // its statutory P&L screen open.
+  void open(int16_t periods, int16_t first = 1) {
+    screen_.reset();
+    state_ = testing::make_empty_company("AUS", periods);
+    CompanyState& c = state_->company;
+    c.FirstDispPeriod = first;
+    c.NumDispPeriods = periods < 6 ? periods : int16_t{6};
+    for (int p = 1; p <= periods; ++p) pl(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+    state_->engine.StatPL_Labels(68) = " Extraord.Items";
+  }
+  StatPLFrm& screen() {
+    if (!screen_) screen_ = std::make_unique<StatPLFrm>(*state_, view_, StatPLLinks{.page_back = [] {}});
+    return *screen_;
+  }
+  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
+  static double num(const Cell& c) { return cell_leading_number(c); }
+  static void fill(YearColumnGrid& g, int col, std::initializer_list<std::pair<int, const char*>> cells) {
+    for (const auto& [row, text] : cells) g.set_text(row, col, text);
+  }
+  std::string parent_text(int row, int col) { return screen().grid().text(row, col).toStdString(); }
+
+  int argc_ = 1;
+  char name_[16] = "schedule_test";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  testing::ScriptedPrompter prompter_;
+  RecordingMainWindowView view_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<StatPLFrm> screen_;
+};
+
+using I = frmOthInc;
+
+TEST_F(PLSchedule, SalesAndOtherIncomeTotalsAndStore) {
+  open(2);
+  frmOthInc d(*state_, screen());
+  EXPECT_EQ(d.windowTitle(), "SALES & OTHER INCOME");
+  EXPECT_EQ(d.grid().text(I::kYear, 1), "Jun - 2002");
+  fill(d.grid(), 0,
+       {{I::kSales, "10000"}, {I::kOthInc, "100"}, {I::kIntRecv, "50"}, {I::kProfAsset, "30"}, {I::kFEGains, "20"},
+        {I::kRevalIncr, "10"}, {I::kOthIncAdj, "5"}, {I::kCapInc, "5"}});
+  d.Calc_TotSales(0);
+  EXPECT_EQ(d.grid().text(I::kTOInc, 0), "220");
+  EXPECT_EQ(d.grid().text(I::kTotSales, 0), "10,220");
+  ASSERT_TRUE(d.cmdClose_Click());
+  EXPECT_EQ(num(pl(13, 1)), 220);
+  EXPECT_EQ(num(pl(15, 1)), 10220);
+  EXPECT_EQ(num(pl(6, 1)), 5);
+  EXPECT_EQ(num(pl(3, 1)), 10000);
+  EXPECT_EQ(parent_text(StatPLFrm::kOthInc, 0), "10,220");
+}
+
+TEST_F(PLSchedule, SalesChangeMovesIntoProfitOrExpensesByReconciliation) {
+  for (const bool reconciled : {true, false}) {
+    SCOPED_TRACE(reconciled);
+    open(3);
+    state_->engine.CostRec_Arr[1] = {8000, 8000, 0};
+    if (!reconciled) state_->engine.CostRec_Arr[3] = {100, 0, 100};
+    screen().grid().set_text(StatPLFrm::kOpProf, 0, "2,000");
+    frmOthInc d(*state_, screen());
+    d.grid().set_text(I::kSales, 0, "10220");
+    ASSERT_TRUE(d.cmdClose_Click());
+    const QColor strip = screen().lblOpProfBckgrnd()->palette().color(QPalette::Window);
+    if (reconciled) {
+      EXPECT_EQ(parent_text(StatPLFrm::kOpProf, 0), "2,220");
+      EXPECT_EQ(strip, QColor(192, 192, 192));
+    } else {
+      EXPECT_EQ(parent_text(StatPLFrm::kCost, 0), "8,220");
+      EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{8000, 8220, -220}));
+      EXPECT_EQ(strip, QColor(0, 255, 0));
+    }
+  }
+}
+
+TEST_F(PLSchedule, SalesBoxesFollowTheLockAndAreWrittenBack) {
+  open(2);
+  state_->engine.Switches.ProfAsset = -1;
+  state_->company.AdjLocked = 1;
+  frmOthInc d(*state_, screen());
+  for (const char* name : {"chkProfAsset", "chkFEGains", "chkRevalIncr", "chkOthInc", "chkCapInc"})
+    EXPECT_FALSE(d.findChild<QCheckBox*>(name)->isEnabled()) << name;
+  ASSERT_TRUE(d.cmdClose_Click());
+  EXPECT_EQ(state_->engine.Switches.ProfAsset, 1);
+  EXPECT_EQ(state_->engine.Switches.CapInc, 0);
+}
+
+TEST_F(PLSchedule, SalesCloseWritesTheShownPeriodsOnly) {
+  open(10, 3);
+  frmOthInc d(*state_, screen());
+  for (int c = 0; c < 6; ++c) d.grid().set_text(I::kSales, c, "7");
+  ASSERT_TRUE(d.cmdClose_Click());
+  for (int p = 1; p <= 10; ++p) EXPECT_EQ(num(pl(15, p)), p >= 3 && p <= 8 ? 7 : 0) << p;
+}
+
+using A = frmOthAppr;
+
+TEST_F(PLSchedule, OtherAppropriationTotals) {
+  struct Case {
+    const char *from, *ord, *pref, *to;
+    double total;
+    const char* shown;
+  };
+  const Case cases[] = {{"1000", "300", "100", "200", 400, "400"},
+                        {"0", "500", "0", "0", -500, "-500"},
+                        {"1234.6", "0", "0", "0", 1235, "1,235"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    open(1);
+    pl(85, 1) = Cell(11.0);
+    pl(89, 1) = Cell(12.0);
+    pl(90, 1) = Cell(999.0);
+    frmOthAppr d(*state_, screen());
+    EXPECT_EQ(d.grid().text(A::kTotAvailApp, 0), "999");  // the stored total, as it stands
+    fill(d.grid(), 0, {{A::kTransFrRes, c.from}, {A::kOrdDiv, c.ord}, {A::kPrefDiv, c.pref}, {A::kTransToRes, c.to}});
+    ASSERT_TRUE(d.cmdClose_Click());
+    EXPECT_EQ(num(pl(90, 1)), c.total);
+    EXPECT_EQ(parent_text(StatPLFrm::kTotAvailApp, 0), c.shown);
+    EXPECT_EQ(num(pl(85, 1)), 11);
+    EXPECT_EQ(num(pl(89, 1)), 12);
+  }
+  // The P&L screen then carries the appropriation into the retained profit.
+  screen().cmdBttn_Click(-1);
+  EXPECT_EQ(parent_text(StatPLFrm::kRetProfEY, 0), "1,235");
+}
+
+using E = Y1ExtItems;
+
+TEST_F(PLSchedule, ExtraordinaryItemsNetAndLayoutChoice) {
+  for (const bool before : {true, false}) {
+    SCOPED_TRACE(before);
+    open(2);
+    state_->engine.Switches.Disp_Before = before ? -1 : 0;
+    pl(65, 1) = Cell(300.0);
+    pl(72, 2) = Cell(77.0);  // stored net that disagrees with its lines
+    screen().grid().set_text(StatPLFrm::kOpProf, 0, "1,000");
+    screen().grid().set_text(StatPLFrm::kEqtyInt, 0, "20");
+    state_->company.DataChanged = 0;
+    Y1ExtItems d(*state_, screen());
+    EXPECT_EQ(d.optBefore()->isChecked(), before);
+    EXPECT_EQ(d.grid().text(E::kProfAT, 1), "77");
+    d.grid().cell(E::kProfExt, 0)->setText("500");
+    d.grid().cell(E::kIncTax, 0)->setText("150");
+    d.Calc_ProfAT(0);
+    EXPECT_EQ(d.grid().text(E::kProfAT, 0), "350");
+    ASSERT_TRUE(d.cmdClose_Click());
+    EXPECT_EQ(num(pl(69, 1)), 500);
+    EXPECT_EQ(num(pl(70, 1)), 150);
+    EXPECT_EQ(num(pl(72, 1)), 350);
+    EXPECT_EQ(num(pl(72, 2)), 0);  // recomputed from its lines at Close
+    EXPECT_EQ(state_->engine.Switches.Disp_Before, before ? 1 : 0);
+    EXPECT_EQ(state_->company.DataChanged, 1);
+    EXPECT_EQ(screen().lblOpProf()->text(), before ? "Op.Prof.&Ext.Item AT" : "Op.Profit AT");
+    EXPECT_EQ(parent_text(StatPLFrm::kExtItemBT, 0), before ? "350" : "0");
+    EXPECT_EQ(parent_text(StatPLFrm::kExtItem, 0), before ? "0" : "350");
+    EXPECT_EQ(parent_text(StatPLFrm::kOpProfAT, 0), before ? "1,050" : "700");
+    EXPECT_EQ(parent_text(StatPLFrm::kNetProfAT, 0), "1,030");
+  }
+}
+
+TEST_F(PLSchedule, ExtraordinaryItemsKeysAndCaptions) {
+  open(1);
+  state_->engine.StatPL_Labels(68) = " Unusual Items ";
+  Y1ExtItems d(*state_, screen());
+  EXPECT_EQ(d.windowTitle(), "Unusual Items");
+  EXPECT_EQ(d.grid().label(E::kProfAT)->text(), "Net Unusual Items");
+  EXPECT_EQ(d.Frame1()->title(), "Display Net Unusual Items");
+  d.show();
+  QApplication::processEvents();
+  state_->company.DataChanged = 0;
+  d.grid().cell(E::kProfExt, 0)->setFocus();
+  QKeyEvent five(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+  QApplication::sendEvent(d.grid().cell(E::kProfExt, 0), &five);
+  EXPECT_EQ(state_->company.DataChanged, 0);  // form B: keys mark nothing
+  d.optAfter()->click();
+  EXPECT_EQ(state_->company.DataChanged, 1);
+}
+
+}  // namespace
+}  // namespace qv

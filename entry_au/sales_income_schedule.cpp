@@ -1,0 +1,112 @@
+#include "sales_income_schedule.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "int16.h"
+#include "recalc_driver.h"
+
+namespace qv {
+namespace {
+
+// StatPLArr rows in the grid's row order (capital income, row 6, is shown last of the other income).
+constexpr int kRows[] = {1, 3, 5, 7, 8, 9, 10, 11, 6, 13, 15};
+constexpr int kPLTotSales = 15;
+
+std::vector<GridRow> rows() {
+  const auto computed = CellKind::Computed;
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
+      {.name = "Sales", .caption = "Sales", .top = 585},
+      {.name = "OthInc", .caption = "Other Income ", .top = 1215},
+      {.name = "IntRecv", .caption = "Interest Received", .top = 1575},
+      {.name = "ProfAsset", .caption = "Profit on sale of Assets", .top = 1980},
+      {.name = "FEGains", .caption = "Foreign Exchange Gains", .top = 2340},
+      {.name = "RevalIncr", .caption = "Reval. Increments", .top = 2700},
+      {.name = "OthIncAdj", .caption = "Other Income Adj.", .top = 3060},
+      {.name = "CapInc", .caption = "Capital Income ", .top = 3420},
+      {.name = "TOInc", .caption = "Tot. Other Income", .kind = computed, .bold = true, .top = 3870},
+      {.name = "TotSales", .caption = "Total Sales", .kind = computed, .bold = true, .top = 4320},
+  };
+}
+
+}  // namespace
+
+frmOthInc::frmOthInc(AppState& state, StatPLFrm& parent)
+    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), parent_(parent) {
+  setObjectName("frmOthInc");
+  setWindowTitle("SALES & OTHER INCOME");
+  auto* heading = new QLabel("OTHER INCOME", &grid());
+  heading->setObjectName("lblOtherIncome");
+  heading->move(twips_to_pixels(grid(), 45), twips_to_pixels(grid(), 930));
+  AdjustmentSwitches& s = state.engine.Switches;
+  add_switch_box("chkProfAsset", s.ProfAsset, kProfAsset);
+  add_switch_box("chkFEGains", s.FEGains, kFEGains);
+  add_switch_box("chkRevalIncr", s.RevalIncr, kRevalIncr);
+  add_switch_box("chkOthInc", s.OthIncAdj, kOthIncAdj);
+  add_switch_box("chkCapInc", s.CapInc, kCapInc);
+  Load();
+}
+
+void frmOthInc::Display_OthInc_Details() {
+  const Table& pl = state().engine.StatPLArr;
+  YearColumnGrid& g = grid();
+  for (int c = 0; c < g.n(); ++c) {
+    const int p = g.period(c);
+    g.set_text(kYear, c, parent_.grid().text(StatPLFrm::kYear, c));
+    for (int r = kSales; r <= kTotSales; ++r) g.set_amount(r, c, cell_leading_number(pl(kRows[r], p)));
+  }
+  g.Reset_Navigation_Bounds();
+}
+
+void frmOthInc::Calc_TotSales(int col) {
+  YearColumnGrid& g = grid();
+  int32_t other = 0;
+  for (int r = kOthInc; r <= kCapInc; ++r) other = add32(other, g.amount(r, col));
+  const int32_t total = add32(other, g.amount(kSales, col));
+  g.set_amount(kTOInc, col, other);
+  g.set_amount(kTotSales, col, total);
+}
+
+void frmOthInc::store_column(int col, int16_t period) {
+  Table& pl = state().engine.StatPLArr;
+  for (int r = kSales; r <= kTotSales; ++r) pl(kRows[r], period) = Cell(static_cast<double>(grid().amount(r, col)));
+}
+
+void frmOthInc::push_column(int col) {
+  parent_.grid().set_text(StatPLFrm::kOthInc, col, grid().text(kTotSales, col));
+}
+
+void frmOthInc::Update_AutoCost(int col, int16_t period) {
+  YearColumnGrid& g = parent_.grid();
+  const int32_t automatic =
+      sub32(cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)), g.amount(StatPLFrm::kOpProf, col));
+  CostRec& rec = state().engine.CostRec_Arr[period];
+  const int32_t difference = sub32(rec.Detailed, automatic);
+  g.set_amount(StatPLFrm::kCost, col, automatic);
+  rec.Automatic = automatic;
+  rec.Difference = difference;
+}
+
+void frmOthInc::Update_OpProfit(int col, int16_t period) {
+  const int32_t op = sub32(cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)),
+                           state().engine.CostRec_Arr[period].Automatic);
+  parent_.grid().set_amount(StatPLFrm::kOpProf, col, op);
+}
+
+void frmOthInc::finish_close() {
+  const bool unreconciled = is_true(ExpensesNotReconciled(state()));
+  parent_.Set_Cost_Strip(unreconciled);
+  for (int c = 0; c < grid().n(); ++c) {
+    grid().run_guarded([&] {
+      if (unreconciled) {
+        Update_AutoCost(c, grid().period(c));
+      } else {
+        Update_OpProfit(c, grid().period(c));
+      }
+    });
+  }
+  if (QLineEdit* op = parent_.grid().cell(StatPLFrm::kOpProf, 0)) op->setFocus();
+}
+
+}  // namespace qv

@@ -1,0 +1,642 @@
+#include "statpl_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "adjustment_commands.h"
+#include "busy_cursor.h"
+#include "depreciation_schedules.h"
+#include "entry_checks.h"
+#include "entry_refused.h"
+#include "expenses_schedule.h"
+#include "extraordinary_items_schedule.h"
+#include "other_appropriation_schedule.h"
+#include "sales_income_schedule.h"
+#include "form_helpers.h"
+#include "int16.h"
+#include "number_format.h"
+#include "period_pages.h"
+#include "prompter.h"
+#include "quarvel_gen_func.h"
+#include "recalc_driver.h"
+#include "text_case.h"
+
+namespace qv {
+namespace {
+
+constexpr int kRowsPerColumn = 15;
+constexpr int kPageStep = 5;
+
+// StatPLArr rows of the Australian layout.
+constexpr int kPLHeading = 1, kPLMonths = 2, kPLTotSales = 15, kPLProfBTax = 64, kPLTax = 65, kPLOpProfATB = 67,
+              kPLNetExtItems = 72, kPLOpProfATA = 74, kPLMinorityInt = 76, kPLNetProf = 78, kPLRetProfBYr = 79,
+              kPLNetAndOpening = 81, kPLAvApprop = 90, kPLRetProfEYr = 92;
+// BSArr rows of the Australian layout.
+constexpr int kBSNetAssets = 140, kBSFirstEquity = 143, kBSRetained = 150, kBSMembersEquity = 152,
+              kBSMinorityInt = 153, kBSTotalEquity = 155, kBSDifference = 157;
+// AdjArr rows: the operating-lease discount rate (percent), present value and interest charge.
+constexpr int kAdjDiscRate = 29, kAdjTotPV = 42, kAdjIntCharge = 46;
+
+QColor rgb(uint32_t bbggrr) {
+  return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
+                static_cast<int>((bbggrr >> 16) & 0xFF));
+}
+
+// A table cell read as a whole 32-bit amount: numbers and numeric text by
+// value, other text by the number it begins with, empty as 0.
+int32_t table_amount(const Cell& c) {
+  if (c.is_text() && !is_numeric_text(c.text())) return to_int32_checked(std::llround(leading_number(c.text())));
+  return cell_to_int32(c);
+}
+
+// A whole number of the text when it fits 16 bits.
+std::optional<int16_t> whole16(const std::string& text) {
+  const std::optional<double> v = parse_numeric_text(text);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  const double r = round_half_even(*v);
+  if (r < INT16_MIN || r > INT16_MAX) return std::nullopt;
+  return static_cast<int16_t>(r);
+}
+
+std::string lower_case(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+const char* const kCostInfo[] = {"Detailed expenses are optional.If the detailed expenses are ",
+                                 "not entered, the Total Expenses will be ",
+                                 "automatically calculated by the program as the ",
+                                 "difference between Operating Profit and ", "the Sales & Other Income."};
+const char* const kOpProfInfo[] = {"Operating Profit must be entered (this avoids ",
+                                   "the necessity of entering costs if the ",
+                                   "detailed cost information is not required) ",
+                                   "as the costs are automatically calculated.",
+                                   "If you require more information on expenses ",
+                                   "details, please click the information ",
+                                   "button along side the \"Less Expenses\" word, ",
+                                   "which is directly above this button."};
+
+template <size_t N>
+std::string joined(const char* const (&parts)[N]) {
+  std::string s;
+  for (const char* p : parts) s += p;
+  return s;
+}
+
+}  // namespace
+
+std::vector<GridRow> StatPLFrm::rows() {
+  auto ret_prof = [this](int col) { Calc_RetProf_Details(col); };
+  auto auto_and_ret = [this](int col) {
+    Calc_AutoCost_Details(col);
+    Calc_RetProf_Details(col);
+  };
+  const auto computed = CellKind::Computed;
+  const auto button = CaptionKind::Button;
+  return {
+      {.name = "Year", .caption = "YEAR", .key_form = KeyForm::Own, .top = 90, .centred = true, .own_leave = true},
+      {.name = "Month", .caption = "No. Months", .key_form = KeyForm::Own, .top = 450, .centred = true,
+       .own_leave = true},
+      {.name = "OthInc", .caption = "&Sales && Oth.Income", .caption_kind = button, .kind = computed, .top = 900},
+      {.name = "Cost", .caption = "Less Ex&penses", .caption_kind = button, .kind = computed, .top = 1265},
+      {.name = "OpProf", .caption = "Operating Profit", .top = 1620, .recompute = auto_and_ret,
+       .blank_skips_recompute = true},
+      {.name = "IncTax", .caption = "Income Tax", .top = 1980, .recompute = ret_prof, .blank_skips_recompute = true},
+      {.name = "ExtItemBT", .caption = "&Net Extraord. Items ", .caption_kind = button, .kind = computed,
+       .top = 2340},
+      {.name = "OpProfAT", .caption = "", .kind = computed, .top = 2700},
+      {.name = "ExtItem", .caption = "Net Extraord. Items ", .caption_kind = button, .kind = computed, .top = 3065},
+      {.name = "OpExtprofAT", .caption = "Op.&&Extraord.Profit AT", .kind = computed, .top = 3425},
+      {.name = "EqtyInt", .caption = "Less Minority Interest", .top = 3785, .recompute = ret_prof},
+      {.name = "NetProfAT", .caption = "Net Prof. AT && Minority Interest", .kind = computed, .top = 4145},
+      {.name = "RetProfBY", .caption = "Retained Profit Begin. of Year", .top = 4500, .recompute = ret_prof},
+      {.name = "TotAvailApp", .caption = "Other &Appropriation", .caption_kind = button, .kind = computed,
+       .top = 4865},
+      // Rewritten by every recomputation of the column: nothing to type.
+      {.name = "RetProfEY", .caption = "Retained Profit at End of Year", .kind = computed, .bold = true,
+       .top = 5225},
+  };
+}
+
+StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, QWidget* parent)
+    : QWidget(parent), state_(state), view_(view), links_(std::move(links)) {
+  setObjectName("StatPLFrm");
+  setWindowTitle("Statutory Profit & Loss");
+  grid_ = new YearColumnGrid(state, rows());
+  grid_->set_caption_width(1950);
+  grid_->set_hooks({.recompute_column = [this](int col) {
+                      Calc_AutoCost_Details(col);
+                      Calc_RetProf_Details(col);
+                    },
+                    .own_key = [this](int r, int c, QKeyEvent& e) { return own_key(r, c, e); },
+                    .own_leave = [this](int r, int c) { return own_leave(r, c); },
+                    .enter = [this] { Command2_Click(); }});
+
+  // The strip behind the expenses button shows whether the expenses agree.
+  lblOpProfBckgrnd_ = new QLabel(grid_);
+  lblOpProfBckgrnd_->setObjectName("lblOpProfBckgrnd");
+  lblOpProfBckgrnd_->setAutoFillBackground(true);
+  lblOpProfBckgrnd_->setGeometry(0, twips_to_pixels(*grid_, 1260), twips_to_pixels(*grid_, 2040),
+                                 twips_to_pixels(*grid_, 375));
+  lblOpProfBckgrnd_->lower();
+
+  const int button_rows[] = {kOthInc, kCost, kExtItemBT, kExtItem, kTotAvailApp};
+  for (int i = 0; i < 5; ++i) {
+    cmdBttn_[static_cast<size_t>(i)] = grid_->button(button_rows[i]);
+    cmdBttn_[static_cast<size_t>(i)]->setObjectName(QString("cmdBttn_%1").arg(i));
+    cmdBttn_[static_cast<size_t>(i)]->setAutoDefault(false);
+    connect(cmdBttn_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdBttn_Click(i); });
+  }
+  grid_->label(kOpProfAT)->setObjectName("lblOpProf");
+
+  auto info_button = [this](const char* name, int top) {
+    auto* b = new QToolButton(grid_);
+    b->setObjectName(name);
+    b->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    b->setGeometry(twips_to_pixels(*grid_, 2025), twips_to_pixels(*grid_, top), twips_to_pixels(*grid_, 280),
+                   twips_to_pixels(*grid_, 280));
+    grid_->add_trailing_control(b);
+    return b;
+  };
+  bttnCostInfo_ = info_button("bttnCostInfo", 1310);
+  bttnOpProf_ = info_button("bttnOpProf", 1635);
+  connect(bttnCostInfo_, &QToolButton::clicked, this, [this] { bttnCostInfo_Click(); });
+  connect(bttnOpProf_, &QToolButton::clicked, this, [this] { bttnOpProf_Click(); });
+
+  chkExtItem_ = new QCheckBox(grid_);
+  chkExtItem_->setObjectName("chkExtItem");
+  chkExtItem_->move(twips_to_pixels(*grid_, 2160), twips_to_pixels(*grid_, 2385));
+  grid_->add_trailing_control(chkExtItem_);
+  connect(chkExtItem_, &QCheckBox::clicked, this, [this] { chkExtItem_Click(); });
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(grid_);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+
+  // Form_Load
+  loaded_ = true;
+  CompanyState& c = state_.company;
+  c.CurrScreenType = 1;
+  grid_->Display_TextBoxes();
+  Table& pl = state_.engine.StatPLArr;
+  for (int p = 1; p <= c.NumYrs; ++p)
+    pl(kPLOpProfATB, p) = Cell(cell_leading_number(pl(kPLProfBTax, p)) - cell_leading_number(pl(kPLTax, p)));
+  Display_Details();
+  chkExtItem_->setEnabled(!is_true(Is_Adjustment_Locked(c)));
+  const std::string label(trim_blanks(state_.engine.StatPL_Labels(68)));
+  cmdBttn(2)->setText(QString::fromStdString("&Net " + label));
+  cmdBttn(3)->setText(QString::fromStdString("Net " + label));
+}
+
+void StatPLFrm::Display_Details() {
+  CompanyState& c = state_.company;
+  EngineState& e = state_.engine;
+  const Table& pl = e.StatPLArr;
+  YearColumnGrid& g = *grid_;
+  const bool before = e.Switches.Disp_Before != 0;
+  const std::string ext = lower_case(e.StatPL_Labels(68));
+  auto amount = [&](int row, int col, const Cell& value) { g.set_amount(row, col, cell_leading_number(value)); };
+  for (int i = 0; i < g.n(); ++i) {
+    const int p = g.period(i);
+    g.set_text(kYear, i, QString::fromStdString(cell_text(pl(kPLHeading, p))));
+    g.set_text(kMonth, i, QString::fromStdString(cell_text(pl(kPLMonths, p))));
+    amount(kOthInc, i, pl(kPLTotSales, p));
+    g.set_amount(kCost, i, e.CostRec_Arr[p].Automatic);
+    amount(kOpProf, i, pl(kPLProfBTax, p));
+    amount(kIncTax, i, pl(kPLTax, p));
+    amount(kEqtyInt, i, pl(kPLMinorityInt, p));
+    amount(kNetProfAT, i, pl(kPLNetProf, p));
+    amount(kRetProfBY, i, pl(kPLRetProfBYr, p));
+    amount(kTotAvailApp, i, pl(kPLAvApprop, p));
+    amount(kRetProfEY, i, pl(kPLRetProfEYr, p));
+    if (before) {
+      lblOpProf()->setText(QString::fromStdString("Op.& " + ext + " Prof.AT"));
+      amount(kExtItemBT, i, pl(kPLNetExtItems, p));
+      g.set_text(kExtItem, i, "0");
+      amount(kOpProfAT, i, pl(kPLOpProfATA, p));
+      g.set_text(kOpExtprofAT, i, "0");
+    } else {
+      lblOpProf()->setText(QString::fromStdString("Op.Prof.AT(bef." + ext + ")"));
+      g.set_text(kExtItemBT, i, "0");
+      amount(kExtItem, i, pl(kPLNetExtItems, p));
+      amount(kOpProfAT, i, pl(kPLOpProfATB, p));
+      amount(kOpExtprofAT, i, pl(kPLOpProfATA, p));
+    }
+  }
+  g.Reset_Navigation_Bounds();
+  Colour_Cost_Strip();
+  if (c.FirstDispPeriod == 1) {
+    g.unlock(kRetProfBY, 0);
+    g.lock(kMonth, 0);
+  } else {
+    g.lock(kRetProfBY, 0);
+    g.unlock(kMonth, 0);
+  }
+  for (int i = 1; i < g.n(); ++i) g.lock(kRetProfBY, i);
+  Display_StatPL_Status();
+}
+
+void StatPLFrm::Display_StatPL_Status() { chkExtItem_->setChecked(state_.engine.Switches.ExtItems != 0); }
+
+void StatPLFrm::Display_Year_Headings() {
+  for (int i = 0; i < grid_->n(); ++i)
+    grid_->set_text(kYear, i, QString::fromStdString(cell_text(state_.engine.StatPLArr(kPLHeading, grid_->period(i)))));
+}
+
+void StatPLFrm::Colour_Cost_Strip() { Set_Cost_Strip(is_true(ExpensesNotReconciled(state_))); }
+
+void StatPLFrm::Set_Cost_Strip(bool green) {
+  QPalette p = lblOpProfBckgrnd_->palette();
+  p.setColor(QPalette::Window, rgb(green ? kColourGreen : kColourGrey));
+  lblOpProfBckgrnd_->setPalette(p);
+}
+
+void StatPLFrm::Calc_AutoCost_Details(int i) {
+  const int32_t automatic = sub32(grid_->amount(kOthInc, i), grid_->amount(kOpProf, i));
+  CostRec& rec = state_.engine.CostRec_Arr[grid_->period(i)];
+  const int32_t difference = sub32(rec.Detailed, automatic);
+  grid_->set_amount(kCost, i, automatic);
+  rec.Automatic = automatic;
+  rec.Difference = difference;
+  Colour_Cost_Strip();
+  state_.company.DataChanged = 1;
+}
+
+void StatPLFrm::Calc_RetProf_Details(int i) {
+  YearColumnGrid& g = *grid_;
+  Table& pl = state_.engine.StatPLArr;
+  const bool before = state_.engine.Switches.Disp_Before != 0;
+  // Everything is worked out before anything is written, so an amount beyond
+  // 32 bits leaves the column as it was.
+  const int32_t op_at = sub32(g.amount(kOpProf, i), g.amount(kIncTax, i));
+  const int32_t op_ext_at = add32(op_at, table_amount(pl(kPLNetExtItems, g.period(i))));
+  const int32_t net = sub32(op_ext_at, g.amount(kEqtyInt, i));
+  std::vector<int32_t> opening, closing;
+  for (int k = i; k < g.n(); ++k) {
+    const bool blank = is_blank_entry(g.text(kRetProfBY, k).toStdString());
+    const int32_t open = k == i ? (blank ? 0 : g.amount(kRetProfBY, k)) : closing.back();
+    const int32_t profit = k == i ? net : g.amount(kNetProfAT, k);
+    opening.push_back(open);
+    closing.push_back(add32(add32(open, profit), table_amount(pl(kPLAvApprop, g.period(k)))));
+  }
+  if (before) {
+    g.set_amount(kOpProfAT, i, op_ext_at);
+  } else {
+    g.set_amount(kOpProfAT, i, op_at);
+    g.set_amount(kOpExtprofAT, i, op_ext_at);
+  }
+  g.set_amount(kNetProfAT, i, net);
+  for (int k = i; k < g.n(); ++k) {
+    int32_t retained = closing[static_cast<size_t>(k - i)];
+    Calc_On_Screen_RetProfEY(retained, k);
+  }
+  const CompanyState& c = state_.company;
+  if (g.n() < c.NumYrs) Update_RetProf_Details(static_cast<int16_t>(c.FirstDispPeriod + g.n()));
+  Update_BS_RetProf_Details();
+}
+
+void StatPLFrm::Calc_On_Screen_RetProfEY(int32_t& retained, int i) {
+  YearColumnGrid& g = *grid_;
+  Table& pl = state_.engine.StatPLArr;
+  const bool blank = is_blank_entry(g.text(kRetProfBY, i).toStdString());
+  const int32_t opening = blank ? 0 : g.amount(kRetProfBY, i);
+  retained = add32(add32(opening, g.amount(kNetProfAT, i)), table_amount(pl(kPLAvApprop, g.period(i))));
+  g.set_amount(kRetProfEY, i, retained);
+  if (i < g.n() - 1) g.set_amount(kRetProfBY, i + 1, retained);
+  if (!blank) pl(kPLRetProfBYr, g.period(i)) = Cell(opening);
+  pl(kPLRetProfEYr, g.period(i)) = Cell(retained);
+}
+
+void StatPLFrm::Update_RetProf_Details(int16_t StartYear) {
+  const CompanyState& c = state_.company;
+  Table& pl = state_.engine.StatPLArr;
+  if (StartYear < 1 || StartYear > c.NumYrs) return;
+  std::vector<std::pair<int32_t, int32_t>> chain;  // opening, closing of each period from StartYear
+  int32_t previous_closing = StartYear > 1 ? table_amount(pl(kPLRetProfEYr, StartYear - 1)) : 0;
+  for (int p = StartYear; p <= c.NumYrs; ++p) {
+    const int32_t opening = p == 1 ? table_amount(pl(kPLRetProfBYr, 1)) : previous_closing;
+    const int32_t closing =
+        add32(add32(table_amount(pl(kPLNetProf, p)), opening), table_amount(pl(kPLAvApprop, p)));
+    chain.emplace_back(opening, closing);
+    previous_closing = closing;
+  }
+  for (int p = StartYear; p <= c.NumYrs; ++p) {
+    pl(kPLRetProfBYr, p) = Cell(chain[static_cast<size_t>(p - StartYear)].first);
+    pl(kPLRetProfEYr, p) = Cell(chain[static_cast<size_t>(p - StartYear)].second);
+  }
+}
+
+void StatPLFrm::Update_BS_RetProf_Details() {
+  const CompanyState& c = state_.company;
+  Table& pl = state_.engine.StatPLArr;
+  Table& bs = state_.engine.BSArr;
+  for (int p = 1; p <= c.NumYrs; ++p) {
+    bs(kBSRetained, p) = Cell(table_amount(pl(kPLRetProfEYr, p)));
+    double members = 0;
+    for (int r = kBSFirstEquity; r <= kBSRetained; ++r) members += cell_leading_number(bs(r, p));
+    bs(kBSMembersEquity, p) = Cell(members);
+    const double total = members + cell_leading_number(bs(kBSMinorityInt, p));
+    bs(kBSTotalEquity, p) = Cell(total);
+    bs(kBSDifference, p) = Cell(cell_leading_number(bs(kBSNetAssets, p)) - total);
+  }
+}
+
+void StatPLFrm::Save_StatPL_Array() {
+  YearColumnGrid& g = *grid_;
+  CompanyState& c = state_.company;
+  EngineState& e = state_.engine;
+  Table& pl = e.StatPLArr;
+  const bool before = e.Switches.Disp_Before != 0;
+  auto whole = [&](int row, int col) { return Cell(static_cast<double>(g.amount(row, col))); };
+  for (int i = 0; i < g.n(); ++i) {
+    const int p = g.period(i);
+    pl(kPLHeading, p) = Cell(g.text(kYear, i).toStdString());
+    pl(kPLMonths, p) = Cell(g.text(kMonth, i).toStdString());
+    pl(kPLProfBTax, p) = whole(kOpProf, i);
+    pl(kPLTax, p) = whole(kIncTax, i);
+    if (before) {
+      pl(kPLOpProfATB, p) = Cell(std::string(" "));
+      pl(kPLOpProfATA, p) = whole(kOpProfAT, i);
+    } else {
+      pl(kPLOpProfATB, p) = whole(kOpProfAT, i);
+      pl(kPLOpProfATA, p) = whole(kOpExtprofAT, i);
+    }
+    const int32_t t = g.amount(kNetProfAT, i);
+    const int32_t v = g.amount(kRetProfBY, i);
+    pl(kPLMinorityInt, p) = whole(kEqtyInt, i);
+    pl(kPLNetProf, p) = Cell(t);
+    pl(kPLRetProfBYr, p) = Cell(v);
+    pl(kPLNetAndOpening, p) = Cell(add32(t, v));
+    pl(kPLRetProfEYr, p) = whole(kRetProfEY, i);
+  }
+  e.StatPL_Labels(67) = before ? std::string() : std::string("Op.Prof.AT&Before ExtItems");
+  Save_Status();
+  if (c.NumYrs >= 1) {
+    c.LastPeriodYear = whole16(Get_Heading_Part(pl(kPLHeading, c.NumYrs), 2)).value_or(c.LastPeriodYear);
+    c.LastPeriodMonths = whole16(cell_text(pl(kPLMonths, c.NumYrs))).value_or(c.LastPeriodMonths);
+  }
+}
+
+void StatPLFrm::Save_Status() { state_.engine.Switches.ExtItems = chkExtItem_->isChecked() ? 1 : 0; }
+
+bool StatPLFrm::CommittHandler() {
+  if (refuse_if_bad_cell()) return false;
+  HourglassGuard hourglass;
+  for (int i = 0; i < grid_->n(); ++i)
+    if (!grid_->run_guarded([&] { Calc_RetProf_Details(i); })) return false;
+  Save_StatPL_Array();
+  Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
+  state_.company.DataChanged = 0;
+  state_.company.FileChanged = 1;
+  return true;
+}
+
+Y1Costs* StatPLFrm::expenses() const { return expenses_.data(); }
+
+bool StatPLFrm::Close_Expenses() {
+  if (!expenses_) return true;
+  if (!expenses_->cmdClose_Click()) return false;
+  expenses_ = nullptr;
+  return true;
+}
+
+bool StatPLFrm::Form_QueryUnload() {
+  // The expenses schedule closes first, with its own close.
+  if (!Close_Expenses()) return false;
+  if (refuse_if_bad_cell()) return false;
+  HourglassGuard hourglass;
+  if (state_.company.DataChanged == 1) {
+    for (int i = 0; i < grid_->n(); ++i)
+      if (!grid_->run_guarded([&] { Calc_AutoCost_Details(i); })) return false;
+    if (!CommittHandler()) return false;
+  }
+  Update_BS_RetProf_Details();
+  state_.company.FormUnloaded = kTrue;
+  loaded_ = false;
+  return true;
+}
+
+void StatPLFrm::commit(AppState&) {
+  if (!CommittHandler()) throw EntryRefused();
+}
+
+void StatPLFrm::unload(AppState&) {
+  if (!Form_QueryUnload()) throw EntryRefused();
+}
+
+void StatPLFrm::show_switches(AppState&, int16_t ticked) { chkExtItem_->setChecked(ticked == 1); }
+
+void StatPLFrm::Update_StatPL_Buttons(AppState&, const std::string& caption) {
+  cmdBttn(2)->setText(QString::fromStdString(caption));
+  cmdBttn(3)->setText(QString::fromStdString(caption));
+}
+
+void StatPLFrm::Set_Switch_Box_Enabled(bool enabled) { chkExtItem_->setEnabled(enabled); }
+
+void StatPLFrm::Command2_Click() {
+  HourglassGuard hourglass;
+  for (int i = 0; i < grid_->n(); ++i) {
+    grid_->run_guarded([&] {
+      Calc_AutoCost_Details(i);
+      Calc_RetProf_Details(i);
+    });
+  }
+}
+
+void StatPLFrm::cmdBttn_Click(int index) {
+  if (links_.open_schedule) {
+    links_.open_schedule(index);
+  } else if (index == 0) {
+    frmOthInc(state_, *this).exec();
+  } else if (index == 1) {
+    if (!Close_Expenses()) return;
+    expenses_ = new Y1Costs(state_, *this);
+    expenses_->setAttribute(Qt::WA_DeleteOnClose);
+    expenses_->show();
+  } else if (index == 2 || index == 3) {
+    Y1ExtItems(state_, *this).exec();
+  } else if (index == 4) {
+    frmOthAppr(state_, *this).exec();
+  }
+  for (int i = 0; i < grid_->n(); ++i) grid_->run_guarded([&] { Calc_RetProf_Details(i); });
+}
+
+void StatPLFrm::bttnCostInfo_Click() {
+  const std::string text = joined(kCostInfo);
+  if (links_.show_info) {
+    links_.show_info(text);
+  } else {
+    message_box(text, MsgButtons::Ok, MsgIcon::Information, "");
+  }
+}
+
+void StatPLFrm::bttnOpProf_Click() {
+  const std::string text = joined(kOpProfInfo);
+  if (links_.show_info) {
+    links_.show_info(text);
+  } else {
+    message_box(text, MsgButtons::Ok, MsgIcon::Information, "");
+  }
+}
+
+void StatPLFrm::chkExtItem_Click() {
+  state_.company.DataChanged = 1;
+  int16_t& s = state_.engine.Switches.ExtItems;
+  s = s == 0 ? 1 : 0;
+}
+
+bool StatPLFrm::unconfirmed(int row, int col) const {
+  const int plrow = row == kYear ? kPLHeading : kPLMonths;
+  return grid_->text(row, col).toStdString() != cell_text(state_.engine.StatPLArr(plrow, grid_->period(col)));
+}
+
+bool StatPLFrm::confirm_year(int col) {
+  const std::string text = grid_->text(kYear, col).toStdString();
+  const std::string part = Get_Heading_Part(Cell(text), 2);
+  if (!is_true(QuarvelGenFunc().IsValidYear(part, state_.company.HelpFileName))) return false;
+  if (col == 0 && state_.company.FirstDispPeriod == 1) state_.engine.StatPLArr(kPLHeading, 1) = Cell(text);
+  Set_Period_Headings(state_, view_);
+  Display_Year_Headings();
+  return true;
+}
+
+bool StatPLFrm::confirm_month(int col) {
+  const std::string text = grid_->text(kMonth, col).toStdString();
+  if (!is_true(QuarvelGenFunc().IsValidMonth(text, state_.company.HelpFileName))) return false;
+  Update_Months_Details();
+  Set_Period_Headings(state_, view_);
+  Display_Year_Headings();
+  return true;
+}
+
+bool StatPLFrm::own_key(int row, int col, QKeyEvent& event) {
+  CompanyState& c = state_.company;
+  int16_t code = key_code_of(event);
+  if (is_true(isArrowKey(code))) {
+    c.DataChanged = 1;
+    const bool ok = row == kYear ? confirm_year(col) : confirm_month(col);
+    if (!ok) {
+      prompter().beep();
+      return false;  // the arrow moves the caret inside the cell
+    }
+    grid_->GoToNextCntrl(code);
+    return true;
+  }
+  c.DataChanged = 1;
+  // Digits only: any other character, Backspace included, is refused.
+  if (event.key() == Qt::Key_Backspace) {
+    prompter().beep();
+    return true;
+  }
+  const QString t = event.text();
+  if (t.size() == 1 && t[0].isPrint() && !is_true(isDigit(static_cast<int16_t>(t[0].unicode())))) {
+    prompter().beep();
+    return true;
+  }
+  return false;
+}
+
+bool StatPLFrm::own_leave(int row, int col) {
+  const CompanyState& c = state_.company;
+  const bool first_month = row == kMonth && col == 0;
+  if (is_blank_entry(grid_->text(row, col).toStdString()) && !first_month) grid_->set_text(row, col, "0");
+  (void)c;
+  if (!unconfirmed(row, col)) return true;
+  const bool ok = row == kYear ? confirm_year(col) : confirm_month(col);
+  if (!ok) prompter().beep();
+  return ok;
+}
+
+bool StatPLFrm::refuse_if_bad_cell() {
+  if (grid_->refuse_if_bad_cell()) return true;
+  for (int i = 0; i < grid_->n(); ++i) {
+    for (int row : {kYear, kMonth}) {
+      if (grid_->is_locked(row, i) || !unconfirmed(row, i)) continue;
+      const bool ok = row == kYear ? confirm_year(i) : confirm_month(i);
+      if (!ok) {
+        prompter().beep();
+        grid_->cell(row, i)->setFocus(Qt::OtherFocusReason);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void StatPLFrm::Update_Months_Details() {
+  CompanyState& c = state_.company;
+  EngineState& e = state_.engine;
+  Table& pl = e.StatPLArr;
+  // Every shown month is read first, so no table is left half written; a
+  // cell that holds no 16-bit number keeps the period's stored months.
+  std::vector<int16_t> months;
+  for (int i = 0; i < grid_->n(); ++i) {
+    const int p = grid_->period(i);
+    const auto n = whole16(grid_->text(kMonth, i).toStdString());
+    months.push_back(n ? *n : whole16(cell_text(pl(kPLMonths, p))).value_or(0));
+  }
+  for (int i = 0; i < grid_->n(); ++i) {
+    const int p = grid_->period(i);
+    const int16_t n = months[static_cast<size_t>(i)];
+    pl(kPLMonths, p) = Cell(n);
+    for (CapExp_Record* r : {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP})
+      if (r->WO_Month[p] > n) r->WO_Month[p] = n;
+    const float rate = static_cast<float>(cell_leading_number(e.AdjArr(kAdjDiscRate, p)));
+    if (rate > 0) {
+      const double pv = table_amount(e.AdjArr(kAdjTotPV, p));
+      e.AdjArr(kAdjIntCharge, p) = Cell(static_cast<float>((static_cast<double>(rate) / 100.0) * (n / 12.0) * pv));
+    } else {
+      e.AdjArr(kAdjIntCharge, p) = Cell(0.0f);
+    }
+  }
+  if (c.NumYrs >= 1) c.LastPeriodMonths = whole16(cell_text(pl(kPLMonths, c.NumYrs))).value_or(c.LastPeriodMonths);
+  Calc_Capital_Amortisation(state_, e.CapExp_RESDEV);
+  Calc_Capital_Amortisation(state_, e.CapExp_CAPEXP);
+  Calc_Capital_Amortisation(state_, e.CapExp_FUREXP);
+  for (int a = 1; a <= kNumAssets; ++a) Calc_Asset_Depreciation(state_, e.Asset_Recs[a]);
+}
+
+void StatPLFrm::local_page_back() {
+  CompanyState& c = state_.company;
+  Save_StatPL_Array();
+  c.FirstDispPeriod = c.FirstDispPeriod > 6 ? static_cast<int16_t>(c.FirstDispPeriod - kPageStep) : int16_t{1};
+  Display_Details();
+}
+
+void StatPLFrm::Show_First_Periods() {
+  const int16_t years = state_.company.NumYrs;
+  const int presses = years <= 11 ? 1 : years <= 16 ? 2 : years <= 21 ? 3 : 4;
+  for (int i = 0; i < presses; ++i) {
+    if (links_.page_back) {
+      links_.page_back();
+    } else {
+      local_page_back();
+    }
+  }
+}
+
+void StatPLFrm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Once per load, after the first layout.
+  if (!first_periods_shown_) {
+    first_periods_shown_ = true;
+    QTimer::singleShot(0, this, [this] { Show_First_Periods(); });
+  }
+}
+
+}  // namespace qv

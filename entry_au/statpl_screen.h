@@ -1,0 +1,164 @@
+#pragma once
+// StatPLFrm, "Statutory Profit & Loss": the main window's screen of code 1 in
+// the Australian layout. One year column of 15 cells per shown period, from
+// sales and other income down to the retained profit at the end of the year.
+// The analyst types the year of the first period, the months of later
+// periods, operating profit, income tax, minority interest and the opening
+// retained profit of the first period; the schedules behind the buttons give
+// sales and other income, expenses, extraordinary items and other
+// appropriation; the rest is worked out here, with the automatic expenses
+// (sales and other income less operating profit) kept in CostRec_Arr and the
+// retained profit carried through the periods and into the balance sheet.
+//
+// The main window reaches the screen through its hooks: commit (the commit
+// handler), unload (run when the screen is closed), refresh (after paging),
+// show_switches (after a group command), the store before paging
+// (Save_StatPL_Array) and the caption request of the label renaming
+// (Update_StatPL_Buttons). commit and unload raise EntryRefused when a cell
+// holds text the screen refuses; the screen has then beeped and focused it.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app_state.h"
+#include "main_window_view.h"
+#include "open_screens.h"
+#include "year_column_grid.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace qv {
+
+class Y1Costs;
+
+// What the screen asks of the windows around it; each has a default for a
+// screen shown on its own.
+struct StatPLLinks {
+  // cmdBttn(index), 0 to 4: shows the schedule (0 sales and other income, 1
+  // expenses, 2 and 3 extraordinary items, 4 other appropriation). Modal
+  // schedules return once closed. Default: the schedules of this folder,
+  // modally, and the expenses beside the screen.
+  std::function<void(int index)> open_schedule{};
+  // The main window's arrow that pages back by five periods (bttnArrow(0)).
+  // Default: the page move done here (store, move, redisplay).
+  std::function<void()> page_back{};
+  // Shows an explanation in the information box. Default: a message box.
+  std::function<void(const std::string& text)> show_info{};
+};
+
+class StatPLFrm : public QWidget, public OpenScreens {
+  Q_OBJECT
+
+ public:
+  // Loads the screen (Form_Load): the columns built, row 67 rebuilt, the page
+  // displayed, the box enabled unless locked, the extraordinary captions.
+  StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links = {}, QWidget* parent = nullptr);
+
+  // Row indexes of the grid.
+  enum Row : int {
+    kYear, kMonth, kOthInc, kCost, kOpProf, kIncTax, kExtItemBT, kOpProfAT, kExtItem, kOpExtprofAT,
+    kEqtyInt, kNetProfAT, kRetProfBY, kTotAvailApp, kRetProfEY
+  };
+
+  YearColumnGrid& grid() { return *grid_; }
+  QCheckBox* chkExtItem() { return chkExtItem_; }
+  QLabel* lblOpProf() { return grid_->label(kOpProfAT); }
+  QLabel* lblOpProfBckgrnd() { return lblOpProfBckgrnd_; }
+  QPushButton* cmdBttn(int index) { return cmdBttn_.at(static_cast<size_t>(index)); }
+  QToolButton* bttnCostInfo() { return bttnCostInfo_; }
+  QToolButton* bttnOpProf() { return bttnOpProf_; }
+  bool StatPLFrm_Loaded() const { return loaded_; }
+
+  // The main window's hooks.
+  QWidget* widget() { return this; }
+  void commit(AppState& state);
+  void unload(AppState& state);
+  void redisplay(AppState&) {}
+  void refresh(AppState&) { Display_Details(); }
+  void show_switches(AppState& state, int16_t ticked);
+  void Update_StatPL_Buttons(AppState& state, const std::string& caption) override;
+  // Enables or disables chkExtItem (the lock and unlock dialogs).
+  void Set_Switch_Box_Enabled(bool enabled);
+
+  // Fills every shown column, the lock states, lblOpProf, the strip and the box.
+  void Display_Details();
+  void Display_StatPL_Status();
+  void Display_Year_Headings();
+  // Automatic expenses of column i: OthInc - OpProf, into Cost and CostRec_Arr.
+  void Calc_AutoCost_Details(int i);
+  // Profits after tax of column i and the retained-profit chain from it on.
+  void Calc_RetProf_Details(int i);
+  void Calc_On_Screen_RetProfEY(int32_t& retained, int i);
+  // Carries the retained profit through periods StartYear to NumYrs.
+  void Update_RetProf_Details(int16_t StartYear);
+  // Closing retained profit of every period into BSArr and the equity totals.
+  void Update_BS_RetProf_Details();
+  // Writes the shown columns into StatPLArr (the store before paging too).
+  void Save_StatPL_Array();
+  void Save_Status();
+  // Commits the screen; false (nothing stored) when a cell was refused.
+  bool CommittHandler();
+  // The unload; false when a cell was refused and the screen stays.
+  bool Form_QueryUnload();
+  // Stores the months of the shown periods and what depends on them.
+  void Update_Months_Details();
+  // Pages back to the first periods (bttnArrow(0) pressed as often as needed).
+  void Show_First_Periods();
+  // The strip behind the expenses row: green while expenses differ, else grey.
+  void Colour_Cost_Strip();
+  void Set_Cost_Strip(bool green);
+
+  // The expenses schedule beside the screen, nullptr when none is open.
+  Y1Costs* expenses() const;
+  // Closes an open expenses schedule through its own close; false when it
+  // stays open (a refused cell, or the analyst reconciles by hand).
+  bool Close_Expenses();
+
+  // The buttons.
+  void cmdBttn_Click(int index);
+  void bttnCostInfo_Click();
+  void bttnOpProf_Click();
+  void Command2_Click();
+  void chkExtItem_Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::vector<GridRow> rows();
+  bool own_key(int row, int col, QKeyEvent& event);
+  bool own_leave(int row, int col);
+  // The year or months of a column checked (the validator's message on
+  // refusal) and, when accepted, their updates.
+  bool confirm_year(int col);
+  bool confirm_month(int col);
+  // True when the Year or Month cell differs from what the table holds.
+  bool unconfirmed(int row, int col) const;
+  // Finds a refused cell: beeps (after the validator's message for a year
+  // or months) and focuses it.
+  bool refuse_if_bad_cell();
+  void local_page_back();
+
+  AppState& state_;
+  MainWindowView& view_;
+  StatPLLinks links_;
+  YearColumnGrid* grid_;
+  std::array<QPushButton*, 5> cmdBttn_{};
+  QToolButton* bttnCostInfo_;
+  QToolButton* bttnOpProf_;
+  QCheckBox* chkExtItem_;
+  QLabel* lblOpProfBckgrnd_;
+  QPointer<Y1Costs> expenses_;
+  bool loaded_ = false;
+  bool first_periods_shown_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,388 @@
+#include "statpl_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "entry_refused.h"
+#include "number_format.h"
+#include "recalc_fixture.h"
+#include "scripted_prompter.h"
+
+namespace qv {
+namespace {
+
+using R = StatPLFrm;
+
+class StatPL : public ::testing::Test {
+ protected:
+  // An Australian company of `periods` periods of 12 months headed
+  // "Jun - 2001", ..., the page starting at `first`.
+  void open(int16_t periods, int16_t first = 1) {
+    state_ = testing::make_empty_company("AUS", periods);
+    CompanyState& c = state_->company;
+    c.CurrYearEndMonth = 6;
+    c.FirstDispPeriod = first;
+    c.NumDispPeriods = periods < 6 ? periods : int16_t{6};
+    for (int p = 1; p <= periods; ++p) {
+      pl(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+      pl(2, p) = Cell(int16_t{12});
+    }
+    engine().StatPL_Labels(68) = " Extraord.Items";
+  }
+  StatPLFrm& show(StatPLLinks links = {}) {
+    if (!links.page_back) links.page_back = [] {};  // the page stays where the test put it
+    screen_ = std::make_unique<StatPLFrm>(*state_, view_, std::move(links));
+    screen_->show();
+    screen_->activateWindow();
+    QApplication::processEvents();
+    return *screen_;
+  }
+  Table& pl() { return state_->engine.StatPLArr; }
+  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
+  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  EngineState& engine() { return state_->engine; }
+  CompanyState& company() { return state_->company; }
+  std::string text(int row, int col) { return screen_->grid().text(row, col).toStdString(); }
+  void type(int row, int col, const QString& t) {
+    QLineEdit* box = screen_->grid().cell(row, col);
+    box->setFocus();
+    QApplication::processEvents();
+    box->setText(t);
+  }
+  void key(Qt::Key k, const QString& t = {}) {
+    QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier, t);
+    QApplication::sendEvent(QApplication::focusWidget(), &ev);
+    QApplication::processEvents();
+  }
+  QLineEdit* focused() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+  static double num(const Cell& c) { return cell_leading_number(c); }
+
+  int argc_ = 1;
+  char name_[16] = "statpl_test";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  testing::ScriptedPrompter prompter_;
+  RecordingMainWindowView view_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<StatPLFrm> screen_;
+};
+
+TEST_F(StatPL, ProfitsAfterTaxAndRetainedProfitByLayoutOfExtraordinaryItems) {
+  for (const bool before : {false, true}) {
+    SCOPED_TRACE(before);
+    open(3);
+    engine().Switches.Disp_Before = before ? 1 : 0;
+    pl(72, 1) = Cell(50.0);
+    pl(90, 1) = Cell(-100.0);
+    StatPLFrm& s = show();
+    EXPECT_EQ(text(R::kExtItemBT, 0), before ? "50" : "0");
+    type(R::kOpProf, 0, "1000");
+    type(R::kIncTax, 0, "300");
+    type(R::kEqtyInt, 0, "20");
+    type(R::kRetProfBY, 0, "500");
+    s.Command2_Click();
+    EXPECT_EQ(text(R::kOpProfAT, 0), before ? "750" : "700");
+    EXPECT_EQ(text(R::kOpExtprofAT, 0), before ? "0" : "750");
+    EXPECT_EQ(text(R::kNetProfAT, 0), "730");
+    EXPECT_EQ(text(R::kRetProfEY, 0), "1,130");
+    EXPECT_EQ(text(R::kRetProfBY, 1), "1,130");
+    EXPECT_EQ(company().DataChanged, 1);  // Enter marks the screen edited
+    ASSERT_TRUE(s.CommittHandler());
+    if (before) {
+      EXPECT_EQ(pl(67, 1).text(), " ");
+      EXPECT_EQ(engine().StatPL_Labels(67), "");
+    } else {
+      EXPECT_EQ(num(pl(67, 1)), 700);
+      EXPECT_EQ(engine().StatPL_Labels(67), "Op.Prof.AT&Before ExtItems");
+    }
+    EXPECT_EQ(num(pl(74, 1)), 750);
+    EXPECT_EQ(pl(78, 1), Cell(int32_t{730}));
+    EXPECT_EQ(pl(79, 1), Cell(int32_t{500}));
+    EXPECT_EQ(pl(81, 1), Cell(int32_t{1230}));
+    EXPECT_EQ(num(pl(92, 1)), 1130);
+    EXPECT_EQ(num(bs(150, 1)), 1130);
+    EXPECT_EQ(company().DataChanged, 0);
+    EXPECT_EQ(company().FileChanged, 1);
+  }
+}
+
+TEST_F(StatPL, ChangeOnThePageCarriesThroughLaterPeriodsAndTheBalanceSheet) {
+  open(10);
+  for (int p = 1; p <= 10; ++p) {
+    pl(78, p) = Cell(int32_t{100});
+    pl(90, p) = Cell(0.0);
+  }
+  StatPLFrm& s = show();
+  type(R::kOpProf, 1, "1000");
+  key(Qt::Key_Down);
+  EXPECT_EQ(text(R::kNetProfAT, 1), "1,000");
+  EXPECT_EQ(text(R::kRetProfEY, 5), "1,400");  // 0 + 0 + 1,000 + 4 x 100
+  for (int p = 7; p <= 10; ++p) {
+    EXPECT_EQ(num(pl(79, p)), num(pl(92, p - 1))) << p;
+    EXPECT_EQ(num(pl(92, p)), 1400 + 100 * (p - 6)) << p;
+  }
+  for (int p = 1; p <= 10; ++p) EXPECT_EQ(num(bs(150, p)), num(pl(92, p))) << p;
+  (void)s;
+}
+
+TEST_F(StatPL, PageFromPeriodSevenLocksTheOpeningAndOpensTheMonths) {
+  open(12, 7);
+  StatPLFrm& s = show();
+  EXPECT_TRUE(s.grid().is_locked(R::kRetProfBY, 0));
+  EXPECT_FALSE(s.grid().is_locked(R::kMonth, 0));
+  EXPECT_EQ(text(R::kYear, 0), "Jun - 2007");
+  open(12, 1);
+  StatPLFrm& first = show();
+  EXPECT_FALSE(first.grid().is_locked(R::kRetProfBY, 0));
+  EXPECT_TRUE(first.grid().is_locked(R::kMonth, 0));
+  for (int i = 1; i < 6; ++i) EXPECT_TRUE(first.grid().is_locked(R::kRetProfBY, i));
+}
+
+TEST_F(StatPL, AutomaticExpensesAndTheirDifferenceColourTheStrip) {
+  open(2);
+  pl(15, 1) = Cell(5000.0);
+  engine().CostRec_Arr[1] = {3700, 3700, 0};
+  StatPLFrm& s = show();
+  const QColor grey = s.lblOpProfBckgrnd()->palette().color(QPalette::Window);
+  EXPECT_EQ(grey, QColor(192, 192, 192));
+  type(R::kOpProf, 0, "1200");
+  key(Qt::Key_Down);
+  EXPECT_EQ(text(R::kCost, 0), "3,800");
+  EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{3700, 3800, -100}));
+  EXPECT_EQ(s.lblOpProfBckgrnd()->palette().color(QPalette::Window), QColor(0, 255, 0));
+}
+
+TEST_F(StatPL, ClosingRetainedProfitReachesTheEquityTotals) {
+  open(1);
+  StatPLFrm& s = show();
+  bs(140, 1) = Cell(10000.0);
+  for (int r = 143; r <= 149; ++r) bs(r, 1) = Cell(r == 143 ? 8000.0 : 0.0);
+  bs(153, 1) = Cell(500.0);
+  pl(92, 1) = Cell(1500.0);
+  s.Update_BS_RetProf_Details();
+  EXPECT_EQ(num(bs(150, 1)), 1500);
+  EXPECT_EQ(num(bs(152, 1)), 9500);
+  EXPECT_EQ(num(bs(155, 1)), 10000);
+  EXPECT_EQ(num(bs(157, 1)), 0);
+}
+
+TEST_F(StatPL, YearEntryRebuildsTheHeadingsOrIsRefused) {
+  struct Case {
+    int col;
+    const char* typed;
+    bool accepted;
+    const char* heading1;  // of period 1 afterwards
+    const char* shown;     // in the typed cell afterwards
+  };
+  const Case cases[] = {
+      {0, "1995", true, "Jun - 1995", "Jun - 1995"},
+      {1, "2010", true, "Jun - 2001", "Jun - 2002"},
+      {0, "1899", false, "Jun - 2001", "1899"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    open(3);
+    show();
+    const int beeps = prompter_.beeps;
+    const size_t messages = prompter_.messages.size();
+    type(R::kYear, c.col, c.typed);
+    key(Qt::Key_Down);
+    EXPECT_EQ(cell_text(pl(1, 1)), c.heading1);
+    EXPECT_EQ(text(R::kYear, c.col), c.shown);
+    EXPECT_EQ(company().DataChanged, 1);
+    if (c.accepted) {
+      EXPECT_EQ(cell_text(pl(1, 3)), c.col == 0 ? "Jun - 1997" : "Jun - 2003");
+      EXPECT_EQ(focused(), screen_->grid().cell(R::kMonth, c.col));
+      EXPECT_EQ(prompter_.beeps, beeps);
+    } else {
+      ASSERT_EQ(prompter_.messages.size(), messages + 1);
+      EXPECT_EQ(prompter_.messages.back().text, "Incorrect Year figure.");
+      EXPECT_EQ(prompter_.beeps, beeps + 1);
+      EXPECT_EQ(focused(), screen_->grid().cell(R::kYear, c.col));
+    }
+  }
+}
+
+TEST_F(StatPL, YearAndMonthCellsTakeDigitsOnly) {
+  open(3);
+  show();
+  type(R::kYear, 0, "20");
+  for (const auto& [k, t] : {std::pair{Qt::Key_A, QString("a")}, std::pair{Qt::Key_Backspace, QString("\b")}}) {
+    key(k, t);
+  }
+  EXPECT_EQ(text(R::kYear, 0), "20");
+  EXPECT_EQ(prompter_.beeps, 2);
+}
+
+TEST_F(StatPL, MonthsEntryStoresMonthsAndWhatDependsOnThem) {
+  open(3);
+  engine().CapExp_RESDEV.WO_Month[2] = 12;
+  engine().CapExp_CAPEXP.WO_Month[2] = 2;
+  engine().AdjArr(29, 2) = Cell(8.0);
+  engine().AdjArr(42, 2) = Cell(1000000.0);
+  engine().AdjArr(29, 3) = Cell(0.0);
+  engine().AdjArr(46, 3) = Cell(55.0);
+  show();
+  // Period 1's months are locked: the arrow only moves.
+  screen_->grid().cell(R::kMonth, 0)->setFocus();
+  QApplication::processEvents();
+  key(Qt::Key_Down);
+  EXPECT_EQ(focused(), screen_->grid().cell(R::kOthInc, 0));
+  EXPECT_EQ(company().DataChanged, 0);
+
+  type(R::kMonth, 1, "13");
+  key(Qt::Key_Down);
+  EXPECT_EQ(prompter_.texts().back(), "Incorrect Month figure.");
+  EXPECT_EQ(focused(), screen_->grid().cell(R::kMonth, 1));
+
+  type(R::kMonth, 1, "3");
+  key(Qt::Key_Down);
+  EXPECT_EQ(pl(2, 2), Cell(int16_t{3}));
+  EXPECT_EQ(engine().CapExp_RESDEV.WO_Month[2], 3);
+  EXPECT_EQ(engine().CapExp_CAPEXP.WO_Month[2], 2);
+  EXPECT_FLOAT_EQ(cell_to_single(engine().AdjArr(46, 2)), 20000.0f);
+  EXPECT_EQ(num(engine().AdjArr(46, 3)), 0);
+  EXPECT_EQ(cell_text(pl(1, 2)), "Sep - 2001");
+  EXPECT_EQ(text(R::kYear, 2), "Sep - 2002");
+  EXPECT_EQ(focused(), screen_->grid().cell(R::kOthInc, 1));
+}
+
+TEST_F(StatPL, LeavingAMonthCellByClickRunsItsCheck) {
+  open(3);
+  show();
+  type(R::kMonth, 2, "0");
+  type(R::kOpProf, 0, "");
+  QApplication::processEvents();
+  EXPECT_EQ(prompter_.texts().back(), "Incorrect Month figure.");
+  EXPECT_EQ(focused(), screen_->grid().cell(R::kMonth, 2));
+  EXPECT_EQ(pl(2, 3), Cell(int16_t{12}));  // rows 1 and 2 take checked values only
+}
+
+TEST_F(StatPL, BlankAmountsBecomeZeroAndRecomputeByCell) {
+  open(2);
+  pl(78, 1) = Cell(int32_t{999});
+  show();
+  type(R::kOpProf, 0, "");
+  key(Qt::Key_Down);
+  EXPECT_EQ(text(R::kOpProf, 0), "0");
+  EXPECT_EQ(text(R::kNetProfAT, 0), "999");  // not recomputed
+  type(R::kEqtyInt, 0, "");
+  key(Qt::Key_Down);
+  EXPECT_EQ(text(R::kEqtyInt, 0), "0");
+  EXPECT_EQ(text(R::kNetProfAT, 0), "0");
+}
+
+TEST_F(StatPL, UnloadCommitsOnlyAnEditedScreen) {
+  for (const bool edited : {false, true}) {
+    SCOPED_TRACE(edited);
+    open(2);
+    pl(15, 1) = Cell(700.0);
+    pl(92, 2) = Cell(300.0);
+    StatPLFrm& s = show();
+    company().DataChanged = 0;
+    company().FileChanged = 0;
+    if (edited) s.Command2_Click();
+    ASSERT_TRUE(s.Form_QueryUnload());
+    EXPECT_EQ(num(bs(150, 2)), edited ? 0 : 300);  // rewritten either way
+    EXPECT_EQ(company().DataChanged, 0);
+    EXPECT_EQ(company().FileChanged, edited ? 1 : 0);
+    EXPECT_EQ(engine().CostRec_Arr[1].Automatic, edited ? 700 : 0);
+    EXPECT_TRUE(is_true(company().FormUnloaded));
+    EXPECT_FALSE(s.StatPLFrm_Loaded());
+  }
+}
+
+TEST_F(StatPL, RefusedCellStopsCommitAndUnload) {
+  open(2);
+  StatPLFrm& s = show();
+  type(R::kIncTax, 1, "12a");
+  company().DataChanged = 1;
+  EXPECT_THROW(s.commit(*state_), EntryRefused);
+  EXPECT_THROW(s.unload(*state_), EntryRefused);
+  EXPECT_EQ(prompter_.beeps, 2);
+  EXPECT_EQ(company().DataChanged, 1);
+  EXPECT_EQ(num(pl(65, 2)), 0);
+  EXPECT_EQ(focused(), s.grid().cell(R::kIncTax, 1));
+  EXPECT_TRUE(s.StatPLFrm_Loaded());
+}
+
+TEST_F(StatPL, OverflowingProfitBeepsAndKeepsTheColumn) {
+  open(1);
+  StatPLFrm& s = show();
+  type(R::kOpProf, 0, "2147483647");
+  type(R::kIncTax, 0, "-1");
+  key(Qt::Key_Down);
+  EXPECT_EQ(prompter_.beeps, 1);
+  EXPECT_EQ(text(R::kOpProfAT, 0), "0");
+  EXPECT_EQ(focused(), s.grid().cell(R::kIncTax, 0));
+}
+
+TEST_F(StatPL, ExtraordinaryBoxCaptionsAndLock) {
+  open(2);
+  engine().Switches.ExtItems = -1;
+  company().AdjLocked = 0;
+  StatPLFrm& s = show();
+  EXPECT_TRUE(s.chkExtItem()->isChecked());
+  EXPECT_EQ(s.cmdBttn(2)->text(), "&Net Extraord.Items");
+  EXPECT_EQ(s.cmdBttn(3)->text(), "Net Extraord.Items");
+  EXPECT_EQ(s.lblOpProf()->text(), "Op.Prof.AT(bef. extraord.items)");
+  s.chkExtItem()->click();
+  EXPECT_EQ(engine().Switches.ExtItems, 0);
+  EXPECT_EQ(company().DataChanged, 1);
+  s.Update_StatPL_Buttons(*state_, "Net Unusual");
+  EXPECT_EQ(s.cmdBttn(3)->text(), "Net Unusual");
+
+  company().AdjLocked = 1;
+  StatPLFrm& locked = show();
+  EXPECT_FALSE(locked.chkExtItem()->isEnabled());
+}
+
+TEST_F(StatPL, FirstPeriodsArePagedBackToByPresses) {
+  struct Case {
+    int16_t years;
+    int presses;
+  };
+  for (const Case c : {Case{11, 1}, Case{16, 2}, Case{21, 3}, Case{24, 4}}) {
+    open(c.years, 7);
+    int presses = 0;
+    StatPLFrm& s = show({.page_back = [&] { ++presses; }});
+    presses = 0;
+    s.Show_First_Periods();
+    EXPECT_EQ(presses, c.presses) << c.years;
+  }
+  // 14 periods from the last page: back to periods 1 to 6 by the screen's own page move.
+  open(14, 9);
+  state_->company.NumDispPeriods = 6;
+  screen_ = std::make_unique<StatPLFrm>(*state_, view_);
+  screen_->show();
+  QApplication::processEvents();  // the first layout pages back, once
+  EXPECT_EQ(company().FirstDispPeriod, 1);
+  EXPECT_EQ(text(R::kYear, 0), "Jun - 2001");
+}
+
+TEST_F(StatPL, InformationButtonsExplain) {
+  open(1);
+  std::string shown;
+  StatPLFrm& s = show({.show_info = [&](const std::string& t) { shown = t; }});
+  s.bttnCostInfo()->click();
+  EXPECT_EQ(shown,
+            "Detailed expenses are optional.If the detailed expenses are not entered, the Total Expenses will be "
+            "automatically calculated by the program as the difference between Operating Profit and the Sales & "
+            "Other Income.");
+  s.bttnOpProf()->click();
+  EXPECT_NE(shown.find("button along side the \"Less Expenses\" word, which is directly above this button."),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,116 @@
+#include "year_column_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "adjustment_commands.h"
+#include "busy_cursor.h"
+#include "form_helpers.h"
+
+namespace qv {
+
+YearColumnDialog::YearColumnDialog(AppState& state, std::vector<GridRow> rows, CloseSequence sequence,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
+      sequence_(sequence),
+      grid_(new YearColumnGrid(state, std::move(rows), this)),
+      cmdClose_(new QPushButton("&Close", this)) {
+  setModal(true);
+  cmdClose_->setObjectName("cmdClose");
+  cmdClose_->setAutoDefault(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(grid_);
+  layout->addWidget(cmdClose_, 0, Qt::AlignRight);
+  connect(cmdClose_, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  grid_->set_hooks({.recompute_column = [this](int col) { recompute_column(col); }});
+}
+
+QCheckBox* YearColumnDialog::add_switch_box(const std::string& name, int16_t& switch_value, int row,
+                                            bool lock_exempt) {
+  auto* box = new QCheckBox(grid_);
+  box->setObjectName(QString::fromStdString(name));
+  QWidget* caption = grid_->caption(row);
+  const int x = caption ? caption->geometry().right() + 2 : 0;
+  const int y = grid_->cell(row, 0) ? grid_->cell(row, 0)->y() : twips_to_pixels(*grid_, 90 + row * 360);
+  box->move(x, y);
+  box->show();
+  // Any change the analyst makes, by mouse or keyboard, marks the screen edited.
+  connect(box, &QCheckBox::clicked, this, [this] { state_.company.DataChanged = 1; });
+  boxes_.push_back({box, &switch_value, lock_exempt});
+  grid_->add_trailing_control(box);
+  return box;
+}
+
+void YearColumnDialog::Load() {
+  prepare();
+  Set_Form_Size(state_.company, *this);
+  grid_->add_trailing_control(cmdClose_);
+  grid_->Display_TextBoxes();
+  display();
+  grid_->Reset_Navigation_Bounds();
+  Display_Switch_Boxes();
+  const bool locked = is_true(Is_Adjustment_Locked(state_.company));
+  for (const SwitchBox& b : boxes_) b.box->setEnabled(!locked || b.lock_exempt);
+}
+
+void YearColumnDialog::Display_Switch_Boxes() {
+  for (const SwitchBox& b : boxes_) b.box->setChecked(*b.value != 0);
+}
+
+void YearColumnDialog::Save_Switch_Boxes() {
+  for (const SwitchBox& b : boxes_) *b.value = b.box->isChecked() ? 1 : 0;
+}
+
+void YearColumnDialog::store_and_push_all() {
+  for (int c = 0; c < grid_->n(); ++c) {
+    if (!grid_->Recompute_Column(c)) continue;  // an overflowing total stores nothing
+    store_column(c, grid_->period(c));
+    push_column(c);
+  }
+  Save_Switch_Boxes();
+}
+
+bool YearColumnDialog::cmdClose_Click() {
+  if (grid_->refuse_if_bad_cell()) return false;
+  {
+    HourglassGuard hourglass;
+    CompanyState& company = state_.company;
+    switch (sequence_) {
+      case CloseSequence::Section:
+        store_and_push_all();
+        company.DataChanged = 1;
+        break;
+      case CloseSequence::Guarded:
+        if (company.DataChanged == 1) {
+          store_and_push_all();
+          company.DataChanged = 0;
+          company.FileChanged = 1;
+        }
+        break;
+      case CloseSequence::Plain: store_and_push_all(); break;
+    }
+    finish_close();
+  }
+  Unload();
+  return true;
+}
+
+void YearColumnDialog::Unload() {
+  closing_ = true;
+  done(QDialog::Accepted);
+  close();
+}
+
+void YearColumnDialog::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    QDialog::closeEvent(event);
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace qv

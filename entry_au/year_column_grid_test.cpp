@@ -1,0 +1,238 @@
+#include "year_column_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "int16.h"
+#include "recalc_fixture.h"
+#include "scripted_prompter.h"
+
+namespace qv {
+namespace {
+
+class GridTest : public ::testing::Test {
+ protected:
+  int argc_ = 1;
+  char name_[16] = "grid_test";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  testing::ScriptedPrompter prompter_;
+  std::unique_ptr<AppState> state_ = testing::make_empty_company("AUS", 10);
+};
+
+// A probe screen: row 0 a heading, row 1 a computed total, the rest entry
+// cells of the given key form; the total is the sum of the entry cells.
+struct Probe {
+  Probe(AppState& state, int k, int n, KeyForm form = KeyForm::Standard) {
+    state.company.NumDispPeriods = static_cast<int16_t>(n);
+    std::vector<GridRow> rows;
+    rows.push_back({.name = "Year", .caption = "YEAR", .kind = CellKind::Heading});
+    rows.push_back({.name = "Total", .caption = "Total", .kind = CellKind::Computed, .bold = true});
+    for (int r = 2; r < k; ++r)
+      rows.push_back({.name = "Line" + std::to_string(r), .caption = "Line", .key_form = form});
+    grid = new YearColumnGrid(state, rows, &window);
+    grid->set_hooks({.recompute_column = [this](int col) {
+      ++recomputes;
+      int32_t total = 0;
+      for (int r = 2; r < grid->k(); ++r) total = add32(total, grid->amount(r, col));
+      grid->set_amount(1, col, total);
+    }});
+    grid->Display_TextBoxes();
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(grid);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+  }
+  void focus(int pos) {
+    grid->cell_at(pos)->setFocus();
+    QApplication::processEvents();
+  }
+  int focused() const {
+    auto at = grid->locate(QApplication::focusWidget());
+    return at ? grid->position(at->first, at->second) : -1;
+  }
+  void key(Qt::Key k, const QString& text = {}) {
+    QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &ev);
+    QApplication::processEvents();
+  }
+  QWidget window;
+  YearColumnGrid* grid = nullptr;
+  int recomputes = 0;
+};
+
+TEST_F(GridTest, PositionsAndBoundsFollowRowsAndColumns) {
+  struct Case {
+    int k, n;
+  };
+  for (const Case c : {Case{4, 1}, Case{4, 3}, Case{4, 6}, Case{15, 1}, Case{15, 3}, Case{15, 6}}) {
+    Probe p(*state_, c.k, c.n);
+    SCOPED_TRACE(::testing::Message() << "k " << c.k << " n " << c.n);
+    ASSERT_EQ(p.grid->n(), c.n);
+    for (int col = 0; col < c.n; ++col) {
+      EXPECT_EQ(p.grid->cell(0, col)->property("TabIndex").toInt(), c.k * col);
+      EXPECT_EQ(p.grid->cell(c.k - 1, col)->property("TabIndex").toInt(), c.k * col + c.k - 1);
+      // Columns stand one cell width plus the gap apart, in order.
+      if (col > 0) {
+        EXPECT_GT(p.grid->cell(0, col)->x(), p.grid->cell(0, col - 1)->geometry().right());
+      }
+      EXPECT_EQ(p.grid->period(col), 1 + col);
+    }
+    EXPECT_EQ(p.grid->LastColumnStart, c.k * (c.n - 1));
+    EXPECT_EQ(p.grid->LastCellIndex, c.k * c.n - 1);
+  }
+}
+
+TEST_F(GridTest, ArrowsMoveWithinBoundsAndAreUsedUpAtThem) {
+  struct Case {
+    int n;
+    int from;
+    Qt::Key key;
+    int to;
+  };
+  const int k = 15;
+  const Case cases[] = {
+      {6, 4 * k + 5, Qt::Key_Right, 5 * k + 5},  // column 5 -> same row of 6
+      {6, 2 * k, Qt::Key_Up, 2 * k - 1},         // Year of 3 -> last row of 2
+      {6, 2 * k - 1, Qt::Key_Down, 2 * k},       // last row of 2 -> Year of 3
+      {6, 5 * k + 3, Qt::Key_Right, 5 * k + 3},  // right in 6: nothing
+      {6, 3, Qt::Key_Left, 3},                   // left in 1: nothing
+      {6, 0, Qt::Key_Up, 0},                     // up on the first cell
+      {6, 6 * k - 1, Qt::Key_Down, 6 * k - 1},   // down on the last
+      {1, 5, Qt::Key_Right, 5},
+      {1, k - 1, Qt::Key_Down, k - 1},
+      {3, k + 4, Qt::Key_Left, 4},
+      {3, 2, Qt::Key_Down, 3},  // from the computed total into an entry cell
+  };
+  for (const Case& c : cases) {
+    Probe p(*state_, k, c.n);
+    SCOPED_TRACE(::testing::Message() << "n " << c.n << " from " << c.from);
+    QLineEdit* start = p.grid->cell_at(c.from);
+    start->setText("12");
+    p.focus(c.from);
+    p.key(c.key);
+    EXPECT_EQ(p.focused(), c.to);
+    if (c.from == c.to) {
+      EXPECT_EQ(start->text(), "12");
+    }
+  }
+}
+
+TEST_F(GridTest, TabFollowsPositionsAndReadOnlyCellsTakeTheFocus) {
+  Probe p(*state_, 4, 3);
+  QWidget* w = p.grid->cell_at(0);
+  for (int pos = 1; pos < 12; ++pos) {
+    w = w->nextInFocusChain();
+    while (w && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+    EXPECT_EQ(w, p.grid->cell_at(pos)) << pos;
+  }
+  // Read-only cells take the focus but keep their text whatever is typed.
+  p.focus(0);
+  p.key(Qt::Key_Down);
+  EXPECT_EQ(p.focused(), 1);
+  const QString before = p.grid->text(1, 0);
+  p.key(Qt::Key_7, "7");
+  EXPECT_EQ(p.grid->text(1, 0), before);
+  EXPECT_TRUE(p.grid->cell(1, 0)->isReadOnly());
+}
+
+TEST_F(GridTest, EntryCellsCheckFormatAndRecompute) {
+  struct Case {
+    KeyForm form;
+    const char* typed;
+    bool arrow;  // else the cell is left by a click on another cell
+    const char* shown;
+    int32_t amount;
+    int beeps;
+    bool moved;
+    int16_t data_changed;
+    int recomputes;
+  };
+  const Case cases[] = {
+      {KeyForm::Standard, "1234", false, "1,234", 1234, 0, true, 0, 0},
+      {KeyForm::Standard, "1234.6", false, "1,235", 1235, 0, true, 0, 0},
+      {KeyForm::Standard, "-500", false, "-500", -500, 0, true, 0, 0},
+      {KeyForm::Standard, "", true, "0", 0, 0, true, 1, 1},
+      {KeyForm::Standard, "1234", true, "1,234", 1234, 0, true, 1, 1},
+      {KeyForm::Standard, "abc", true, "abc", 0, 1, false, 1, 0},
+      {KeyForm::B, "abc", true, "abc", 0, 1, false, 0, 0},
+      {KeyForm::B, "20", true, "20", 20, 0, true, 0, 1},
+      {KeyForm::C, "20", true, "20", 20, 0, true, 1, 0},
+      {KeyForm::Standard, "2147483648", true, "2147483648", 0, 1, false, 1, 0},
+      {KeyForm::Standard, "2147483647", true, "2,147,483,647", 2147483647, 0, true, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    state_->company.DataChanged = 0;
+    Probe p(*state_, 4, 2, c.form);
+    const int before_beeps = prompter_.beeps;
+    p.focus(2);
+    p.grid->set_text(2, 0, c.typed);
+    if (c.arrow) {
+      p.key(Qt::Key_Down);
+    } else {
+      p.focus(3);
+    }
+    QApplication::processEvents();
+    // An arrow that moved formats the cell it left.
+    EXPECT_EQ(p.grid->text(2, 0).toStdString(), c.shown);
+    EXPECT_EQ(p.grid->amount(2, 0), c.amount);
+    EXPECT_EQ(prompter_.beeps - before_beeps, c.beeps);
+    EXPECT_EQ(p.focused() == 3, c.moved);
+    EXPECT_EQ(state_->company.DataChanged, c.data_changed);
+    EXPECT_EQ(p.recomputes, c.recomputes);
+  }
+}
+
+TEST_F(GridTest, RefusedCellTakesTheFocusBackWithoutBouncing) {
+  Probe p(*state_, 4, 2);
+  p.grid->set_text(2, 0, "abc");
+  p.grid->set_text(3, 0, "xyz");
+  p.focus(2);
+  p.focus(3);  // a click on another refused cell
+  QApplication::processEvents();
+  EXPECT_EQ(p.focused(), 2);
+  EXPECT_EQ(prompter_.beeps, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(p.focused(), 2);
+  EXPECT_EQ(prompter_.beeps, 1);
+  EXPECT_EQ(p.grid->first_refused_cell(), std::make_pair(2, 0));
+}
+
+TEST_F(GridTest, EnterRecomputesEveryColumnAndKeepsTheFocus) {
+  Probe p(*state_, 4, 3);
+  for (int c = 0; c < 3; ++c) {
+    p.grid->set_text(2, c, QString::number(10 * (c + 1)));
+    p.grid->set_text(3, c, "abc");  // not a number: read as 0
+  }
+  p.focus(2);
+  p.key(Qt::Key_Return);
+  EXPECT_EQ(p.recomputes, 3);
+  EXPECT_EQ(p.focused(), 2);
+  EXPECT_EQ(p.grid->text(1, 2), "30");
+  EXPECT_EQ(state_->company.DataChanged, 0);
+}
+
+TEST_F(GridTest, OverflowingTotalBeepsAndKeepsTheOldTotal) {
+  Probe p(*state_, 4, 1);
+  p.grid->set_text(1, 0, "5");
+  p.grid->set_text(2, 0, "2147483647");
+  p.grid->set_text(3, 0, "1");
+  p.focus(3);
+  p.key(Qt::Key_Down);
+  EXPECT_EQ(prompter_.beeps, 1);
+  EXPECT_EQ(p.grid->text(1, 0), "5");
+  EXPECT_EQ(p.focused(), 3);
+}
+
+}  // namespace
+}  // namespace qv
