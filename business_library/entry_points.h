@@ -7,7 +7,8 @@
 
 extern "C" {
 // Returns a new object of the class ("QuarvelGenFunc", "QuarvelDBase",
-// "QuarvelTrans"), or nullptr for a name the library does not offer.
+// "QuarvelShiftLeft", "QuarvelTrans"), or nullptr for a name the library
+// does not offer.
 qv::IQurvelObject* Qurvel2_CreateObject(const char* class_name);
 // Releases an object made by Qurvel2_CreateObject.
 void Qurvel2_ReleaseObject(qv::IQurvelObject* object);

@@ -4,6 +4,7 @@
 #include "entry_points.h"
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
+#include "quarvel_shift_left.h"
 #include "quarvel_trans.h"
 #include "qv_error.h"
 
@@ -17,6 +18,9 @@ TEST(LibraryClasses, MemberListsInInterfaceOrder) {
   EXPECT_EQ(qv::IQuarvelDBase::kMemberNames.size(), 5u);
   EXPECT_STREQ(qv::IQuarvelDBase::kMemberNames.front(), "Create_Database");
   EXPECT_STREQ(qv::IQuarvelDBase::kMemberNames.back(), "DBaseExist");
+  EXPECT_EQ(qv::IQuarvelShiftLeft::kMemberNames.size(), 5u);
+  EXPECT_STREQ(qv::IQuarvelShiftLeft::kMemberNames.front(), "ShiftLeft_StatPL");
+  EXPECT_STREQ(qv::IQuarvelShiftLeft::kMemberNames.back(), "ShiftLeft_WACC");
   EXPECT_EQ(qv::IQuarvelTrans::kMemberNames.size(), 5u);
   EXPECT_STREQ(qv::IQuarvelTrans::kMemberNames.front(), "Clear_TransLabels");
   EXPECT_STREQ(qv::IQuarvelTrans::kMemberNames[3], "Transfer_Data");
@@ -40,6 +44,10 @@ TEST(LibraryClasses, CreatedThroughTheLoadedLibrarysEntryPoints) {
   EXPECT_STREQ(dbase->class_name(), "QuarvelDBase");
   EXPECT_NE(dynamic_cast<qv::IQuarvelGenFunc*>(gen), nullptr);
   EXPECT_NE(dynamic_cast<qv::IQuarvelDBase*>(dbase), nullptr);
+  qv::IQurvelObject* shift = create("QuarvelShiftLeft");
+  ASSERT_NE(shift, nullptr);
+  EXPECT_STREQ(shift->class_name(), "QuarvelShiftLeft");
+  EXPECT_NE(dynamic_cast<qv::IQuarvelShiftLeft*>(shift), nullptr);
   qv::IQurvelObject* trans = create("QuarvelTrans");
   ASSERT_NE(trans, nullptr);
   EXPECT_STREQ(trans->class_name(), "QuarvelTrans");
@@ -48,6 +56,7 @@ TEST(LibraryClasses, CreatedThroughTheLoadedLibrarysEntryPoints) {
   release(gen);
   release(dbase);
   release(trans);
+  release(shift);
   EXPECT_EQ(can_unload(), 1);
   dlclose(lib);
 }
