@@ -5,6 +5,8 @@
 
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
+#include "quarvel_shift_left.h"
+#include "quarvel_trans.h"
 
 namespace {
 std::atomic<int> g_live_objects{0};
@@ -17,6 +19,10 @@ extern "C" qv::IQurvelObject* Qurvel2_CreateObject(const char* class_name) {
     obj = new qv::QuarvelGenFunc();
   else if (std::strcmp(class_name, qv::IQuarvelDBase::kClassName) == 0)
     obj = new qv::QuarvelDBase();
+  else if (std::strcmp(class_name, qv::IQuarvelShiftLeft::kClassName) == 0)
+    obj = new qv::QuarvelShiftLeft();
+  else if (std::strcmp(class_name, qv::IQuarvelTrans::kClassName) == 0)
+    obj = new qv::QuarvelTrans();
   if (obj) ++g_live_objects;
   return obj;
 }

@@ -6,8 +6,9 @@
 #include "qurvel_object.h"
 
 extern "C" {
-// Returns a new object of the class ("QuarvelGenFunc", "QuarvelDBase"), or
-// nullptr for a name the library does not offer.
+// Returns a new object of the class ("QuarvelGenFunc", "QuarvelDBase",
+// "QuarvelShiftLeft", "QuarvelTrans"), or nullptr for a name the library
+// does not offer.
 qv::IQurvelObject* Qurvel2_CreateObject(const char* class_name);
 // Releases an object made by Qurvel2_CreateObject.
 void Qurvel2_ReleaseObject(qv::IQurvelObject* object);

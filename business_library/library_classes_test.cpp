@@ -4,6 +4,8 @@
 #include "entry_points.h"
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
+#include "quarvel_shift_left.h"
+#include "quarvel_trans.h"
 #include "qv_error.h"
 
 namespace {
@@ -16,6 +18,13 @@ TEST(LibraryClasses, MemberListsInInterfaceOrder) {
   EXPECT_EQ(qv::IQuarvelDBase::kMemberNames.size(), 5u);
   EXPECT_STREQ(qv::IQuarvelDBase::kMemberNames.front(), "Create_Database");
   EXPECT_STREQ(qv::IQuarvelDBase::kMemberNames.back(), "DBaseExist");
+  EXPECT_EQ(qv::IQuarvelShiftLeft::kMemberNames.size(), 5u);
+  EXPECT_STREQ(qv::IQuarvelShiftLeft::kMemberNames.front(), "ShiftLeft_StatPL");
+  EXPECT_STREQ(qv::IQuarvelShiftLeft::kMemberNames.back(), "ShiftLeft_WACC");
+  EXPECT_EQ(qv::IQuarvelTrans::kMemberNames.size(), 5u);
+  EXPECT_STREQ(qv::IQuarvelTrans::kMemberNames.front(), "Clear_TransLabels");
+  EXPECT_STREQ(qv::IQuarvelTrans::kMemberNames[3], "Transfer_Data");
+  EXPECT_STREQ(qv::IQuarvelTrans::kMemberNames.back(), "Load_TransVal");
 }
 
 TEST(LibraryClasses, CreatedThroughTheLoadedLibrarysEntryPoints) {
@@ -35,9 +44,19 @@ TEST(LibraryClasses, CreatedThroughTheLoadedLibrarysEntryPoints) {
   EXPECT_STREQ(dbase->class_name(), "QuarvelDBase");
   EXPECT_NE(dynamic_cast<qv::IQuarvelGenFunc*>(gen), nullptr);
   EXPECT_NE(dynamic_cast<qv::IQuarvelDBase*>(dbase), nullptr);
+  qv::IQurvelObject* shift = create("QuarvelShiftLeft");
+  ASSERT_NE(shift, nullptr);
+  EXPECT_STREQ(shift->class_name(), "QuarvelShiftLeft");
+  EXPECT_NE(dynamic_cast<qv::IQuarvelShiftLeft*>(shift), nullptr);
+  qv::IQurvelObject* trans = create("QuarvelTrans");
+  ASSERT_NE(trans, nullptr);
+  EXPECT_STREQ(trans->class_name(), "QuarvelTrans");
+  EXPECT_NE(dynamic_cast<qv::IQuarvelTrans*>(trans), nullptr);
   EXPECT_EQ(can_unload(), 0);
   release(gen);
   release(dbase);
+  release(trans);
+  release(shift);
   EXPECT_EQ(can_unload(), 1);
   dlclose(lib);
 }

@@ -11,7 +11,10 @@ std::string error_text(int number) {
     case kSubscript: return "Subscript out of range";
     case kDivisionByZero: return "Division by zero";
     case kTypeMismatch: return "Type mismatch";
+    case kDeviceIO: return "Device I/O error";
+    case kDiskFull: return "Disk full";
     case kDiskNotReady: return "Disk not ready";
+    case kPathFileAccess: return "Path/File access error";
     case kInvalidUseOfNull: return "Invalid use of Null";
     case kNotBuilt: return "Not built yet";
     case kEngine: return "Database engine error";

@@ -13,7 +13,10 @@ enum ErrorNumber : int {
   kSubscript = 9,        // subscript out of range
   kDivisionByZero = 11,
   kTypeMismatch = 13,
+  kDeviceIO = 57,
+  kDiskFull = 61,
   kDiskNotReady = 71,
+  kPathFileAccess = 75,  // path or file access error
   kInvalidUseOfNull = 94,
   kNotBuilt = 445,       // member not available in this build
   kEngine = 3000,        // database engine error; the text is the engine's message
