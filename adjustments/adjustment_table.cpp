@@ -251,7 +251,8 @@ bool frmAdjSt::eventFilter(QObject* watched, QEvent* event) {
   if (!box) return QDialog::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      Depreciation_Trio_Rule();
+      // A disabled box (locked, or asset 1 rolled over) takes no press.
+      if (box->isEnabled()) Depreciation_Trio_Rule();
       return true;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: return true;
@@ -259,7 +260,7 @@ bool frmAdjSt::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() != Qt::Key_Space) break;
-      if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) Depreciation_Trio_Rule();
+      if (event->type() == QEvent::KeyPress && !key->isAutoRepeat() && box->isEnabled()) Depreciation_Trio_Rule();
       return true;
     }
     default: break;

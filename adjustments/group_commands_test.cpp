@@ -89,7 +89,9 @@ TEST(GroupCommands, QuestionsAndTheCapitalisationNotice) {
       EXPECT_EQ(prompter.messages[i].title, c.titles[i]);
       EXPECT_EQ(prompter.messages[i].help_file, "help.chm");
     }
-    if (c.titles.size() == 2) EXPECT_EQ(prompter.messages[1].help_topic, 29);
+    if (c.titles.size() == 2) {
+      EXPECT_EQ(prompter.messages[1].help_topic, 29);
+    }
   }
 }
 
@@ -125,7 +127,9 @@ TEST(GroupCommands, RefusalsChangeNothing) {
       for (int n = 1; n <= kNumAssets; ++n) EXPECT_EQ(s->engine.Asset_Recs[n].AssetAdjOn, 7);
       EXPECT_EQ(host.recalculations, 0);
       EXPECT_EQ(s->company.FileChanged, 0);
-      if (c.refusal == Refusal::Guard) EXPECT_TRUE(prompter.messages.empty());
+      if (c.refusal == Refusal::Guard) {
+        EXPECT_TRUE(prompter.messages.empty());
+      }
       if (c.last_text) {
         ASSERT_FALSE(prompter.messages.empty());
         EXPECT_EQ(prompter.messages.back().text, c.last_text);
@@ -231,7 +235,9 @@ TEST(EditMenu, AddLastPeriodSwitchesTheMenuItems) {
     edititem_Click(*s, host, 11);
     const bool full = before + 1 == 24;
     EXPECT_EQ(host.window.enabled(MainMenu::Edit, 11) != nullptr, full);
-    if (full) EXPECT_FALSE(*host.window.enabled(MainMenu::Edit, 11));
+    if (full) {
+      EXPECT_FALSE(*host.window.enabled(MainMenu::Edit, 11));
+    }
     ASSERT_NE(host.window.enabled(MainMenu::Edit, 12), nullptr);
     EXPECT_TRUE(*host.window.enabled(MainMenu::Edit, 12));
     ASSERT_NE(host.window.enabled(MainMenu::File, 8), nullptr);

@@ -100,8 +100,12 @@ TEST_F(LockedSet, YesRewritesTheRowsAndTheSwitches) {
     const Cell& c = values[static_cast<size_t>(k)];
     ASSERT_FALSE(c.is_null()) << switch_entry(k).name;  // all 36 P&L fields for an Australian company too
     EXPECT_EQ(c.number() != 0, locked != 0) << switch_entry(k).name;
-    if (k == 44 || k == 46) EXPECT_EQ(c.number(), 2);
-    if (k != 44 && k != 46) EXPECT_EQ(switch_ref(engine(), switch_entry(k)), locked) << switch_entry(k).name;
+    if (k == 44 || k == 46) {
+      EXPECT_EQ(c.number(), 2);
+    }
+    if (k != 44 && k != 46) {
+      EXPECT_EQ(switch_ref(engine(), switch_entry(k)), locked) << switch_entry(k).name;
+    }
   }
   EXPECT_EQ(rows("StatBSStatus", 1, 0).record_count(), 1);  // the row was edited, not added
   EXPECT_EQ(engine().Switches.PrepaidAlloc_VBA, 0);
