@@ -9,6 +9,7 @@
 #include "busy_cursor.h"
 #include "int16.h"
 #include "interest_schedule.h"
+#include "three_line_schedule.h"
 #include "number_format.h"
 #include "prompter.h"
 #include "recalc_driver.h"
@@ -149,6 +150,8 @@ void Y1Costs::Save_Cost_Details(int col, int16_t period) {
 void Y1Costs::cmdBttn_Click(int index) {
   if (links_.open_schedule) {
     links_.open_schedule(index);
+  } else if (index == 0 || index == 3) {
+    frmCOGS(state(), index == 0 ? int16_t{0} : int16_t{1}, grid()).exec();
   } else if (index == 2) {
     frmInterest(state(), grid()).exec();
   }

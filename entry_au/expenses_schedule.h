@@ -34,8 +34,8 @@ struct Y1CostsLinks {
   // hand, Cancel back to the P&L screen).
   std::function<ReconcileAnswer()> reconcile{};
   // cmdBttn(index): 0 cost of goods sold, 1 other expenses, 2 interest, 3 net
-  // non-operating expenses, shown modally. Default: the interest schedule;
-  // nothing for the others yet.
+  // non-operating expenses, shown modally. Default: the schedules of this
+  // folder; nothing yet for the other expenses.
   std::function<void(int index)> open_schedule{};
   // Shows an explanation in the information box. Default: a message box.
   std::function<void(const std::string& text)> show_info{};

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "expenses_schedule.h"
@@ -16,6 +17,7 @@
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
 #include "statpl_screen.h"
+#include "three_line_schedule.h"
 
 namespace qv {
 namespace {
@@ -199,6 +201,136 @@ TEST_F(Expenses, InterestTotalsStoreAndParent) {
   EXPECT_EQ(state_->engine.Switches.CapInt, 1);
   costs->cmdBttn_Click(-1);  // the parent recomputes its columns
   EXPECT_EQ(costs->grid().text(C::kTC, 0), "550");
+}
+
+using L = frmCOGS;
+
+// A parent screen of the US uses: the cells the schedule writes by name.
+struct FakeParent {
+  explicit FakeParent(AppState& state)
+      : grid(state, {{.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
+                     {.name = "OthNCA", .caption = "Other Assets", .kind = CellKind::Computed},
+                     {.name = "TNCA", .caption = "Total", .kind = CellKind::Computed},
+                     {.name = "NonOpCost", .caption = "Non-op", .kind = CellKind::Computed},
+                     {.name = "NetCumEff", .caption = "Cum. effect", .kind = CellKind::Computed}}) {
+    grid.Display_TextBoxes();
+  }
+  YearColumnGrid grid;
+};
+
+TEST_F(Expenses, ThreeLineScheduleByUseAndCountry) {
+  struct Case {
+    int16_t use;
+    const char* country;
+    int rows[4];
+    bool bs;
+    double total;
+    const char* parent_row;
+    const char* window;
+  };
+  const Case cases[] = {
+      {0, "AUS", {19, 20, 21, 23}, false, 750, "COGS", "Cost of Goods Sold"},
+      {1, "AUS", {36, 38, 39, 41}, false, 250, "NonOpCost", "Non-Operating Expenses"},
+      {1, "US", {95, 97, 98, 100}, false, 250, "NonOpCost", "Non-Operating Expenses"},
+      {2, "US", {57, 58, 59, 61}, true, 750, "OthNCA", "Other Non-Current Assets"},
+      {3, "US", {197, 198, 199, 201}, false, 250, "NetCumEff", "Non-Operating Expenses"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.use << " " << c.country);
+    screen_.reset();
+    state_ = testing::make_empty_company(c.country, 2);
+    state_->company.NumDispPeriods = 2;
+    Table& t = c.bs ? state_->engine.BSArr : state_->engine.StatPLArr;
+    const int untouched = c.use == 1 ? (std::string(c.country) == "AUS" ? 37 : 96) : 0;
+    if (untouched) {
+      t(untouched, 1) = Cell(9.0);
+      t(untouched + 3, 1) = Cell(9.0);
+    }
+    FakeParent fake(*state_);
+    std::unique_ptr<Y1Costs> costs;
+    if (std::string(c.country) == "AUS") costs = expenses();
+    YearColumnGrid& parent = costs ? costs->grid() : fake.grid;
+    frmCOGS d(*state_, c.use, parent);
+    EXPECT_EQ(d.windowTitle(), c.window);
+    EXPECT_EQ(d.chkDepExp() != nullptr, c.use == 0);
+    EXPECT_EQ(d.Frame1() != nullptr, c.use == 3);
+    d.grid().set_text(L::kVCOS, 0, "500");
+    d.grid().set_text(L::kFCOS, 0, "200");
+    d.grid().set_text(L::kDepAmort, 0, "50");
+    ASSERT_TRUE(d.cmdClose_Click());
+    const double lines[] = {500, 200, 50, c.total};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(num(t(c.rows[i], 1)), lines[i]) << c.rows[i];
+    EXPECT_EQ(parent.text(parent.row_of(c.parent_row), 0).toStdString(), c.total == 750 ? "750" : "250");
+    if (untouched) {
+      EXPECT_EQ(num(t(untouched, 1)), 9);
+      EXPECT_EQ(num(t(untouched + 3, 1)), 9);
+    }
+  }
+}
+
+TEST_F(Expenses, ThreeLineTotalsMoveTheirParents) {
+  open(2);
+  rec(1) = {5000, 4000, 1000};
+  auto costs = expenses();
+  costs->grid().set_text(C::kCOGS, 0, "1,000");
+  costs->grid().set_text(C::kTC, 0, "5,000");
+  frmCOGS cogs(*state_, 0, costs->grid());
+  cogs.grid().set_text(L::kVCOS, 0, "1200");
+  cogs.Calc_TotCOGS(0);
+  cogs.Update_TC(1, 1);
+  EXPECT_EQ(costs->grid().text(C::kTC, 0), "5,200");
+  EXPECT_EQ(costs->grid().text(C::kDiffCost, 0), "1,200");
+  EXPECT_EQ(rec(1), (CostRec{5200, 4000, 1200}));
+
+  auto us = testing::make_empty_company("US", 2);
+  us->company.NumDispPeriods = 2;
+  FakeParent fake(*us);
+  fake.grid.set_text(1, 0, "300");
+  fake.grid.set_text(2, 0, "10,000");
+  frmCOGS nca(*us, 2, fake.grid);
+  nca.Update_TNCA(450, 1);
+  EXPECT_EQ(fake.grid.text(1, 0), "450");
+  EXPECT_EQ(fake.grid.text(2, 0), "10,150");
+
+  frmCOGS cum(*us, 3, fake.grid);
+  EXPECT_TRUE(cum.Option1(0)->isChecked());
+  cum.Option1(1)->click();
+  ASSERT_TRUE(cum.cmdClose_Click());
+  EXPECT_EQ(us->engine.Switches.AccumEffAlloc, 1);
+}
+
+TEST_F(Expenses, DepreciationTrioBoxAsksBeforeItChanges) {
+  open(2);
+  auto costs = expenses();
+  AdjustmentSwitches& s = state_->engine.Switches;
+  frmCOGS d(*state_, 0, costs->grid());
+  // On, cancelled: nothing changes.
+  prompter_.answers = {MsgAnswer::Cancel};
+  d.chkDepExp()->click();
+  EXPECT_EQ(s.DepExp_COGS, 0);
+  EXPECT_FALSE(d.chkDepExp()->isChecked());
+  // On, accepted: the trio and the long message with its help topic.
+  prompter_.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+  d.chkDepExp()->click();
+  EXPECT_NE(s.DepExp_COGS, 0);
+  EXPECT_NE(s.DepExp_OC, 0);
+  EXPECT_NE(s.ProvDep, 0);
+  EXPECT_TRUE(d.chkDepExp()->isChecked());
+  EXPECT_EQ(state_->company.FileChanged, 1);
+  ASSERT_FALSE(prompter_.messages.empty());
+  EXPECT_EQ(prompter_.messages.back().title, "Capitalisation Adjustments");
+  EXPECT_EQ(prompter_.messages.back().help_topic, 29);
+  // Off, accepted: all three off.
+  state_->company.DataChanged = 0;
+  prompter_.answers = {MsgAnswer::Ok};
+  d.chkDepExp()->click();
+  EXPECT_EQ(s.DepExp_COGS + s.DepExp_OC + s.ProvDep, 0);
+  EXPECT_FALSE(d.chkDepExp()->isChecked());
+  EXPECT_EQ(state_->company.DataChanged, 1);
+  // A rolled-over first asset disables the box.
+  state_->engine.Asset_Recs[1].RollOver = -1;
+  frmCOGS rolled(*state_, 0, costs->grid());
+  EXPECT_FALSE(rolled.chkDepExp()->isEnabled());
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ QColor colour_of(uint32_t bbggrr) {
                 static_cast<int>((bbggrr >> 16) & 0xFF));
 }
 
-// A label shows "&&" as one "&" and drops a single "&", as a caption does.
-QString label_text(const std::string& caption) {
+}  // namespace
+
+QString label_caption(const std::string& caption) {
   QString out;
   const QString in = QString::fromStdString(caption);
   for (int i = 0; i < in.size(); ++i) {
@@ -47,6 +48,8 @@ QString label_text(const std::string& caption) {
   }
   return out;
 }
+
+namespace {
 
 // The whole amount of a numeric text when it fits 32 bits.
 std::optional<int32_t> whole_amount(std::string_view text) {
@@ -79,7 +82,7 @@ YearColumnGrid::YearColumnGrid(AppState& state, std::vector<GridRow> rows, QWidg
     if (row.caption_kind == CaptionKind::Button) {
       caption = new QPushButton(QString::fromStdString(row.caption), this);
     } else if (row.caption_kind == CaptionKind::Label) {
-      auto* label = new QLabel(label_text(row.caption), this);
+      auto* label = new QLabel(label_caption(row.caption), this);
       if (row.bold) {
         QFont f = label->font();
         f.setBold(true);

@@ -118,6 +118,10 @@ inline constexpr uint32_t kColourWhite = 0x00FFFFFF;
 // The number of pixels of a length in twips on this widget's screen.
 int twips_to_pixels(const QWidget& widget, int twips);
 
+// A caption as a label without a buddy shows it: "&&" as one "&", a single
+// "&" (an access key) dropped.
+QString label_caption(const std::string& caption);
+
 // True for the texts an entry cell accepts: blank, or a number whose whole
 // amount fits a signed 32-bit integer.
 bool is_acceptable_entry(std::string_view text);

@@ -1,0 +1,247 @@
+#include "three_line_schedule.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "adjustment_commands.h"
+#include "country_code.h"
+#include "int16.h"
+#include "prompter.h"
+
+namespace qv {
+namespace {
+
+// The statement rows of lines 1-3 and the total, by use (use 1 by layout).
+constexpr int kCogsRows[] = {19, 20, 21, 23};
+constexpr int kNonOpAusRows[] = {36, 38, 39, 41};
+constexpr int kNonOpUsRows[] = {95, 97, 98, 100};
+constexpr int kOtherNcaRows[] = {57, 58, 59, 61};
+constexpr int kCumEffectRows[] = {197, 198, 199, 201};
+
+struct UseCaptions {
+  const char* window;
+  const char* lines[4];
+};
+constexpr UseCaptions kCaptions[] = {
+    {"Cost of Goods Sold",
+     {"Variable Cost of Sales", "Fixed Cost of Sales", "Depreciation && Amort.Exp.", "Total Cost of Goods Sold"}},
+    {"Non-Operating Expenses",
+     {"Other Losses", "Less   Other Gains", "       Non Oper. Income(Loss)", "Net Tot.Non Oper.Expense"}},
+    {"Other Non-Current Assets", {"Inventories", "Prepayments", "Other Investments", "Total Other NCA"}},
+    {"Non-Operating Expenses",
+     {"Income", "Expense - Variable", "Expense - Fixed", "Net Accum.Effect on Prior Years Of Acc. Change"}},
+};
+
+// A check box whose press (mouse or keyboard) runs a decision instead of
+// toggling; the decision sets the tick itself.
+class DecidingCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+  std::function<void()> decide;
+
+ protected:
+  void nextCheckState() override {
+    if (decide) decide();
+  }
+};
+
+std::vector<GridRow> rows() {
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 60},
+      {.name = "VCOS", .caption = "", .top = 480},
+      {.name = "FCOS", .caption = "", .top = 840},
+      {.name = "DepAmort", .caption = "", .top = 1200},
+      {.name = "TotCOGS", .caption = "", .kind = CellKind::Computed, .bold = true, .top = 1665},
+  };
+}
+
+}  // namespace
+
+frmCOGS::frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent)
+    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), CurrScrn_(CurrScrn), parent_(parent) {
+  setObjectName("frmCOGS");
+  if (CurrScrn_ == 0) {
+    auto* box = new DecidingCheckBox(&grid());
+    box->decide = [this] { chkDepExp_Press(); };
+    chkDepExp_ = box;
+    chkDepExp_->setObjectName("chkDepExp");
+    chkDepExp_->move(twips_to_pixels(grid(), 2180), twips_to_pixels(grid(), 1280));
+    Command2_ = new QToolButton(&grid());
+    Command2_->setObjectName("Command2");
+    Command2_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    Command2_->setGeometry(twips_to_pixels(grid(), 1880), twips_to_pixels(grid(), 1210),
+                           twips_to_pixels(grid(), 285), twips_to_pixels(grid(), 300));
+    connect(Command2_, &QToolButton::clicked, this, [this] { Command2_Click(); });
+    grid().add_trailing_control(chkDepExp_);
+    grid().add_trailing_control(Command2_);
+  } else if (CurrScrn_ == 3) {
+    Frame1_ = new QGroupBox("Allocate Net Cum.Eff.on Prior Yrs of Acc.Ch. to", &grid());
+    Frame1_->setObjectName("Frame1");
+    Frame1_->setGeometry(0, twips_to_pixels(grid(), 2250), twips_to_pixels(grid(), 3795),
+                         twips_to_pixels(grid(), 1185));
+    optEbit_ = new QRadioButton("Include in E.B.I.T", Frame1_);
+    optEbit_->setObjectName("Option1_0");
+    optNonOp_ = new QRadioButton("Include in Non Operating Expenses", Frame1_);
+    optNonOp_->setObjectName("Option1_1");
+    auto* layout = new QVBoxLayout(Frame1_);
+    layout->addWidget(optEbit_);
+    layout->addWidget(optNonOp_);
+    grid().add_trailing_control(optEbit_);
+    grid().add_trailing_control(optNonOp_);
+  }
+  Set_Schedule_Captions();
+  Load();
+  Display_Schedule_Status();
+}
+
+void frmCOGS::Set_Schedule_Captions() {
+  const UseCaptions& c = kCaptions[std::clamp<int>(CurrScrn_, 0, 3)];
+  setWindowTitle(c.window);
+  for (int r = kVCOS; r <= kTotCOGS; ++r) {
+    QLabel* label = grid().label(r);
+    label->setText(label_caption(c.lines[r - 1]));
+    label->setWordWrap(r == kTotCOGS);
+    if (r == kTotCOGS) {
+      QFont f = label->font();
+      f.setBold(true);
+      label->setFont(f);
+    }
+  }
+}
+
+Table& frmCOGS::table() { return CurrScrn_ == 2 ? state().engine.BSArr : state().engine.StatPLArr; }
+
+const int* frmCOGS::rows_of_use() {
+  switch (CurrScrn_) {
+    case 0: return kCogsRows;
+    case 1: return is_aus_exact(state().company.CurrCountry) ? kNonOpAusRows : kNonOpUsRows;
+    case 2: return kOtherNcaRows;
+    default: return kCumEffectRows;
+  }
+}
+
+void frmCOGS::Display_Schedule_Details() {
+  YearColumnGrid& g = grid();
+  const int* rows = rows_of_use();
+  for (int c = 0; c < g.n(); ++c) {
+    const int p = g.period(c);
+    g.set_text(kYear, c, QString::fromStdString(cell_text(state().engine.StatPLArr(1, p))));
+    // The stored total is shown as it stands.
+    for (int r = kVCOS; r <= kTotCOGS; ++r) g.set_amount(r, c, cell_leading_number(table()(rows[r - 1], p)));
+  }
+  g.Reset_Navigation_Bounds();
+  if (chkDepExp_) {
+    const EngineState& e = state().engine;
+    chkDepExp_->setChecked(e.Switches.DepExp_COGS != 0);
+    chkDepExp_->setEnabled(!is_true(Is_Adjustment_Locked(state().company)) && e.Asset_Recs[1].RollOver == 0);
+  }
+}
+
+void frmCOGS::Display_Schedule_Status() {
+  if (CurrScrn_ == 0) {
+    chkDepExp_->setChecked(state().engine.Switches.DepExp_COGS != 0);
+  } else if (CurrScrn_ == 3) {
+    const bool ebit = state().engine.Switches.AccumEffAlloc == 0;
+    optEbit_->setChecked(ebit);
+    optNonOp_->setChecked(!ebit);
+  }
+}
+
+void frmCOGS::Calc_TotCOGS(int col) {
+  YearColumnGrid& g = grid();
+  const int32_t a = g.amount(kVCOS, col);
+  const int32_t b = g.amount(kFCOS, col);
+  const int32_t c = g.amount(kDepAmort, col);
+  const bool sum = CurrScrn_ == 0 || CurrScrn_ == 2;
+  g.set_amount(kTotCOGS, col, sum ? add32(add32(a, b), c) : sub32(a, add32(b, c)));
+}
+
+void frmCOGS::Save_Schedule_Details(int col, int16_t period) {
+  YearColumnGrid& g = grid();
+  const int i = col - 1;
+  const int* rows = rows_of_use();
+  Table& t = table();
+  for (int r = kVCOS; r <= kTotCOGS; ++r) t(rows[r - 1], period) = Cell(g.amount(r, i));
+  const int32_t total = g.amount(kTotCOGS, i);
+  switch (CurrScrn_) {
+    case 0: Update_TC(col, period); break;
+    case 1: parent_.set_amount(parent_.row_of("NonOpCost"), i, total); break;
+    case 2: Update_TNCA(total, static_cast<int16_t>(col)); break;
+    default: parent_.set_amount(parent_.row_of("NetCumEff"), i, total); break;
+  }
+}
+
+void frmCOGS::Update_TC(int col, int16_t period) {
+  const int i = col - 1;
+  const int cogs = parent_.row_of("COGS");
+  const int tc = parent_.row_of("TC");
+  const int32_t old = parent_.amount(cogs, i);
+  const int32_t fresh = grid().amount(kTotCOGS, i);
+  CostRec& rec = state().engine.CostRec_Arr[period];
+  const int32_t total = add32(sub32(parent_.amount(tc, i), old), fresh);
+  const int32_t difference = sub32(total, rec.Automatic);
+  rec.Difference = difference;
+  rec.Detailed = total;
+  parent_.set_amount(cogs, i, fresh);
+  parent_.set_amount(tc, i, total);
+  parent_.set_amount(parent_.row_of("DiffCost"), i, difference);
+}
+
+void frmCOGS::Update_TNCA(int32_t NewTotal, int16_t Column) {
+  const int i = Column - 1;
+  const int other = parent_.row_of("OthNCA");
+  const int total_row = parent_.row_of("TNCA");
+  const int32_t total = add32(sub32(parent_.amount(total_row, i), parent_.amount(other, i)), NewTotal);
+  parent_.set_amount(other, i, NewTotal);
+  parent_.set_amount(total_row, i, total);
+}
+
+void frmCOGS::finish_close() {
+  // The allocation choice of use 3 is kept.
+  if (CurrScrn_ == 3) state().engine.Switches.AccumEffAlloc = optNonOp_->isChecked() ? 1 : 0;
+}
+
+void frmCOGS::chkDepExp_Press() {
+  AdjustmentSwitches& s = state().engine.Switches;
+  if (s.DepExp_COGS != 0) {
+    if (message_box("Turning this adjustment OFF will cause the other two CVA adjustments to be turned OFF.",
+                    MsgButtons::OkCancel, MsgIcon::Exclamation, "Quarvex") != MsgAnswer::Ok)
+      return;
+    s.DepExp_COGS = s.DepExp_OC = s.ProvDep = 0;
+    chkDepExp_->setChecked(false);
+    state().company.DataChanged = 1;
+    return;
+  }
+  if (message_box("Turning this adjustment ON will turn other adjustments ON as well.", MsgButtons::OkCancel,
+                  MsgIcon::Exclamation, "Quarvex") != MsgAnswer::Ok)
+    return;
+  VbBool done = kFalse;
+  Turn_Stat_Depreciation_Adj_On(state(), done);
+  if (!is_true(done)) return;
+  message_box("The adjustment boxes for Capitalisation and Amortisation of Research & Development; Other Project "
+              "and Capital; and Write-Off Further Expenditure are all switched ON. If you want these adjustments "
+              "switched off (ie. no Capitalisation), you must switch these adjustments off individually, by "
+              "clicking respective boxes off. If you want these items to be capitalised, but not amortised, then "
+              "you have to make these decisions in the Capitalisation of Expenditure screen.",
+              MsgButtons::OkHelp, MsgIcon::Information, "Capitalisation Adjustments", state().company.HelpFileName,
+              29);
+  state().company.FileChanged = 1;
+  chkDepExp_->setChecked(true);
+}
+
+void frmCOGS::Command2_Click() {
+  message_box("Include Amortisation of leased assets here. Do not include Amortisation of Intangibles & Goodwill, "
+              "Deferred Expenditure & Charges and Patents & Trade Marks, as these amounts will be adjusted from the "
+              "Balance Sheet if selected for adjustment.",
+              MsgButtons::Ok, MsgIcon::Information, "");
+}
+
+}  // namespace qv

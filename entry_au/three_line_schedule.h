@@ -1,0 +1,75 @@
+#pragma once
+// frmCOGS: one small schedule of three lines and a total per shown period,
+// serving four items chosen by CurrScrn before it opens:
+//   0 cost of goods sold (Australian expenses schedule),
+//   1 net non-operating expenses (Australian expenses schedule, or the US
+//     expenses screen),
+//   2 other non-current assets (US other-assets section),
+//   3 net cumulative effect of accounting changes (US statutory P&L).
+// The use decides the captions, the table rows, the sign of the total, the
+// extra controls and the parent cells that take the total at Close. Use 0
+// carries the switch box of the depreciation trio (DepExp_COGS, DepExp_OC,
+// ProvDep), use 3 the choice of where the cumulative effect is allocated.
+
+#include <cstdint>
+
+#include "year_column_dialog.h"
+
+class QCheckBox;
+class QGroupBox;
+class QRadioButton;
+class QToolButton;
+
+namespace qv {
+
+class frmCOGS : public YearColumnDialog {
+  Q_OBJECT
+
+ public:
+  // `parent`: the grid of the opening screen, whose cells by name take the
+  // total (use 0: COGS, TC and DiffCost; 1: NonOpCost; 2: OthNCA and TNCA;
+  // 3: NetCumEff).
+  frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent);
+
+  enum Row : int { kYear, kVCOS, kFCOS, kDepAmort, kTotCOGS };
+
+  int16_t CurrScrn() const { return CurrScrn_; }
+  QCheckBox* chkDepExp() { return chkDepExp_; }
+  QToolButton* Command2() { return Command2_; }
+  QGroupBox* Frame1() { return Frame1_; }
+  QRadioButton* Option1(int index) { return index == 0 ? optEbit_ : optNonOp_; }
+
+  void Display_Schedule_Details();
+  void Display_Schedule_Status();
+  void Calc_TotCOGS(int col);
+  void Save_Schedule_Details(int col, int16_t period);
+  // Use 0: the expenses schedule's COGS, TC, DiffCost and the period's record.
+  void Update_TC(int col, int16_t period);
+  // Use 2: the other-assets section's OthNCA and TNCA.
+  void Update_TNCA(int32_t NewTotal, int16_t Column);
+  // The trio box pressed (mouse or keyboard): asks, then sets the switches.
+  void chkDepExp_Press();
+  void Command2_Click();
+
+ protected:
+  void display() override { Display_Schedule_Details(); }
+  void recompute_column(int col) override { Calc_TotCOGS(col); }
+  void store_column(int col, int16_t period) override { Save_Schedule_Details(col + 1, period); }
+  void finish_close() override;
+
+ private:
+  void Set_Schedule_Captions();
+  // The table and its four rows of the use.
+  Table& table();
+  const int* rows_of_use();
+
+  int16_t CurrScrn_;
+  YearColumnGrid& parent_;
+  QCheckBox* chkDepExp_ = nullptr;
+  QToolButton* Command2_ = nullptr;
+  QGroupBox* Frame1_ = nullptr;
+  QRadioButton* optEbit_ = nullptr;
+  QRadioButton* optNonOp_ = nullptr;
+};
+
+}  // namespace qv
