@@ -7,6 +7,7 @@
 #include "adjustments_consolidation.h"
 #include "asset_records.h"
 #include "balance_sheet_consolidation.h"
+#include "carried_forward_consolidation.h"
 #include "change_equity_consolidation.h"
 #include "company_records.h"
 #include "country_code.h"

@@ -66,8 +66,8 @@ TEST_F(ConsolidationDriverTest, CompletedAustralianRunMovesTheResultToTheFirstCo
   EXPECT_FALSE(*view_.enabled(MainMenu::File, 2)) << "commands of an open company off";
 
   const std::vector<std::string> expected{
-      "Load_Capital_Details", "Load_CapWO_Details", "Load_AccumCF_Details", "Consol_Cap_Details",
-      "Consol_Cap_History_Details", "Consol_CapWO_Details", "Consol_AccumCF_Details"};
+      "Load_Capital_Details", "Load_CapWO_Details", "Consol_Cap_Details", "Consol_Cap_History_Details",
+      "Consol_CapWO_Details"};
   EXPECT_EQ(log.calls, expected);
 }
 

@@ -70,7 +70,7 @@ void write_fixture_statements(const std::string& db_path, const std::string& cou
                                                                      : Cell(fixture_rate(f.seed, af.row, p));
   }
   lib.Update_StatPL_Details(db_path, ccode, scode, e.StatPLArr, e.StatPL_Labels, 0, country, f.periods);
-  for (const char* status : {"StatPLStatus", "StatBSStatus"})
+  for (const char* status : {"StatPLStatus", "StatBSStatus", "AccumCF_Table"})
     Database::open(db_path).execute(std::string("INSERT INTO ") + status + " (CCode, SCode) VALUES (?, ?)",
                                     {Cell(ccode), Cell(scode)});
   if (!f.balance_sheet) return;

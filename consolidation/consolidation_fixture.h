@@ -43,7 +43,8 @@ int32_t add_fixture_subsidiary(const std::string& db_path, const std::string& co
                                const std::string& name, const FixtureStatements& statements, int16_t year_end = 6);
 
 // Writes the statements of the codes through the library's writers, and
-// status rows with every allocation setting empty.
+// status rows with every allocation setting empty and an empty
+// carried-forward row.
 void write_fixture_statements(const std::string& db_path, const std::string& country, int32_t ccode, int32_t scode,
                               const FixtureStatements& statements);
 

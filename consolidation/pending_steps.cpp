@@ -10,9 +10,6 @@ void Load_Capital_Details(AppState& state, MainWindowView&, Database&, int32_t, 
 void Load_CapWO_Details(AppState& state, MainWindowView&, Database&, int32_t, int32_t, int16_t) {
   report_stand_in_call("Load_CapWO_Details", state);
 }
-void Load_AccumCF_Details(AppState& state, MainWindowView&, Database&, int32_t, int32_t) {
-  report_stand_in_call("Load_AccumCF_Details", state);
-}
 
 void Consol_Cap_Details(AppState& state, Database&, int32_t, int32_t, int16_t) {
   report_stand_in_call("Consol_Cap_Details", state);
@@ -22,9 +19,6 @@ void Consol_Cap_History_Details(AppState& state, Database&, int32_t, int32_t, in
 }
 void Consol_CapWO_Details(AppState& state, Database&, int32_t, int32_t, int16_t) {
   report_stand_in_call("Consol_CapWO_Details", state);
-}
-void Consol_AccumCF_Details(AppState& state, Database&, int32_t, int32_t, VbBool&) {
-  report_stand_in_call("Consol_AccumCF_Details", state);
 }
 
 void Initialise_History_Sum(AppState& state) { report_stand_in_call("Initialise_History_Sum", state); }

@@ -1,7 +1,6 @@
 #pragma once
 // STAND-INs for the steps of a consolidation that are not in this build yet:
-// capitalisation, asset write-offs, carried-forward totals and the
-// capital-history sums. Each keeps the signature the
+// capitalisation, asset write-offs and the capital-history sums. Each keeps the signature the
 // driver calls it with and only reports its call to the stand-in observer
 // (main_window/stand_ins.h); the allocation check answers "consistent".
 // A stand-in is removed from here when its step is built.
@@ -19,16 +18,12 @@ void Load_Capital_Details(AppState& state, MainWindowView& view, Database& db, i
                           int16_t FirstCol);
 void Load_CapWO_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
                         int16_t FirstCol);
-void Load_AccumCF_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode);
 
-// The further company's additions, from its slot FirstCol. Those given
-// Success set it false when the company lacks their rows (after their
-// message), which stops the run.
+// The further company's additions, from its slot FirstCol.
 void Consol_Cap_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol);
 void Consol_Cap_History_Details(AppState& state, Database& db, int32_t BaseCCode, int32_t BaseSCode, int32_t CCode,
                                 int32_t SCode);
 void Consol_CapWO_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol);
-void Consol_AccumCF_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, VbBool& Success);
 
 // Resets the capital-history sums of the consolidation.
 void Initialise_History_Sum(AppState& state);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adjustments_consolidation.h"
+#include "carried_forward_consolidation.h"
 #include "change_equity_consolidation.h"
 #include "consolidation_test_support.h"
 #include "graph_data_consolidation.h"
@@ -143,6 +144,29 @@ TEST_F(StatementStepsTest, GraphSeriesAreSummedAndGiveTheCostOfCapital) {
   EXPECT_EQ(engine().WACC_Arr(14, 41), Cell(int16_t{0})) << "re-initialised";
   EXPECT_EQ(engine().WACC_Arr(8, 41), Cell(int16_t{36}));
   EXPECT_FLOAT_EQ(g.CostOfCapital[41], 8.5f) << "kept";
+}
+
+TEST_F(StatementStepsTest, CarriedForwardTotalsOfAll48EntriesAreSummed) {
+  use_country("US");
+  insert("AccumCF_Table", {{"CCode", Cell(int32_t{1})}, {"SCode", Cell(int32_t{0})},
+                           {"Accum_OthIncAdj", Cell(int32_t{100})}, {"Accum_DecrESOP_FE", Cell(int32_t{7})}});
+  insert("AccumCF_Table", {{"CCode", Cell(int32_t{2})}, {"SCode", Cell(int32_t{0})},
+                           {"Accum_OthIncAdj", Cell(int32_t{200})}, {"Accum_DecrESOP_FE", Cell(int32_t{5})}});
+  Database d = db();
+  Load_AccumCF_Details(state(), view_, d, 1, 0);
+  VbBool success = kTrue;
+  Consol_AccumCF_Details(state(), d, 2, 0, success);
+  EXPECT_TRUE(success);
+  EXPECT_EQ(engine().AccumCF_Arr[1].Amount, 300.0);
+  EXPECT_EQ(engine().AccumCF_Arr[48].Amount, 12.0) << "the US entries too";
+  EXPECT_EQ(engine().AccumCF_Arr[2].Amount, 0.0);
+
+  Consol_AccumCF_Details(state(), d, 3, 0, success);
+  EXPECT_FALSE(success);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "Error. Accum. Carry-Forward Adjustment record not found.");
+  EXPECT_EQ(prompter_.messages[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(engine().AccumCF_Arr[1].Amount, 300.0);
 }
 
 }  // namespace
