@@ -1,7 +1,12 @@
 #include "exchange_lines.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "adjustments_maps.h"
+#include "balance_sheet_maps.h"
 
 namespace qv::exchange {
 namespace {
@@ -32,7 +37,7 @@ constexpr ExchangeLine label(int16_t line) {
 }
 
 // clang-format off
-constexpr ExchangeLine kAus[] = {
+constexpr ExchangeLine kPLAus[] = {
     header(),
     heading(2), months(3),
     pl(4, PL_Sales, "Sales", 3),
@@ -63,10 +68,9 @@ constexpr ExchangeLine kAus[] = {
     pl(51, StatPL, "Ret_Prof_BYr", 79), pl(52, StatPL, "Trans_Fr_Res", 84), pl(53, StatPL, "OrdDiv", 86),
     pl(54, StatPL, "PrefDiv", 87), pl(55, StatPL, "Trans_To_Res", 88), pl(56, StatPL, "Av_Approp", 90),
     pl(57, StatPL, "Ret_Prof_EYr", 92),
-    label(343), label(344),
 };
 
-constexpr ExchangeLine kUs[] = {
+constexpr ExchangeLine kPLUs[] = {
     header(),
     heading(2), months(3),
     pl(4, PL_Sales, "Sales1", 5), pl(5, PL_Sales, "Sales2", 6), pl(6, PL_Sales, "Sales3", 7),
@@ -131,7 +135,6 @@ constexpr ExchangeLine kUs[] = {
     pl(131, PL_ExtItems, "Net_CumEffect", 201),
     pl(132, StatPL, "NetIncome", 203), pl(133, StatPL, "PrefStockDiv", 204), pl(134, StatPL, "MinorityInt_PL", 205),
     pl(135, StatPL, "NetIncCommonSH", 207),
-    label(478), label(479), label(480), label(481), label(482), label(483),
 };
 
 // Template rows. Rows named in a formula are read as numbers.
@@ -275,17 +278,110 @@ struct ByWriter {
   std::span<const T> of(Writer w) const { return lists[static_cast<size_t>(w)]; }
 };
 
+// A stored amount of a period table, read back into its row unchanged.
+ExchangeLine period_line(int16_t line, Writer writer, const char* table, const char* field, Format format,
+                         Target target, int16_t row) {
+  return {line, writer, LineKind::Period, table, field, nullptr, format, target, row,
+          format == Format::Whole ? Conversion::Copied : Conversion::Single, RowRule::HeaderPeriods, Option::Both};
+}
+
+// The balance-sheet lines: each block's fields in the order of their BSArr
+// rows, the blocks one after the other (the US equity block ends with the
+// post-retirement items).
+void add_balance_sheet(std::vector<ExchangeLine>& out, Layout layout) {
+  using balance_sheet::Section;
+  struct Block {
+    Section section;
+    Writer writer;
+  };
+  const Block blocks[] = {{Section::CurrentAssets, BS_CA},         {Section::NonCurrentAssets, BS_NCA},
+                          {Section::CurrentLiabilities, BS_CL},    {Section::NonCurrentLiabilities, BS_NCL},
+                          {Section::ShareholdersEquity, BS_SE},    {Section::PostRetirement, BS_SE}};
+  int16_t line = layout == Layout::Aus ? 58 : 136;
+  for (const Block& b : blocks) {
+    for (const auto& rf : balance_sheet::section_map(b.section, layout)) {
+      out.push_back(period_line(line++, b.writer, "StatBSheet", rf.field, Format::Whole, Target::BSArr, rf.row));
+    }
+  }
+}
+
+// The additional adjustments and the leases, in the file's order; the rows
+// are the AdjArr rows the adjustment record fills from the same fields.
+void add_adjustments(std::vector<ExchangeLine>& out, Layout layout) {
+  static constexpr const char* kAusFields[] = {"DecrFixExp_NCA", "MN_IncrInc",    "MN_IncrARR", "MN_IncrARRRes",
+                                               "DecrFixExp_CA",  "IncrOthDebtor", "IncrBank",   "IncrOthCred",
+                                               "DecrBank",       "LifoRes"};
+  static constexpr const char* kUsFields[] = {
+      "DecrFixExp_NCA",      "MN_IncrInc",        "MN_IncrARR",  "MN_IncrARRRes", "DecrFixExp_CA",
+      "DecrESOPCompExp_Var", "DecrESOPCompExp_Fix", "DecrPlanAssetPlan", "IncrOthRecv", "IncrBank",
+      "IncrOthAccPay",       "DecrBank",          "LifoRes"};
+  static constexpr const char* kLeaseFields[] = {"OPL_1",  "OPL_1to2", "OPL_2to5", "OPL_5",   "Tot_OPL",  "Disc_Rate",
+                                                 "DF_1",   "DF_1to2",  "DF_2to5",  "DF_5",    "PV_1",     "PV_1to2",
+                                                 "PV_2to5", "PV_5",    "Tot_PV_L", "Int_Rate", "Lease",   "Int_Chrge"};
+  auto row_of = [layout](const char* field) -> std::pair<int16_t, Format> {
+    for (auto map : {adjustments::additional_map(layout), adjustments::lease_map(layout)}) {
+      for (const auto& f : map) {
+        if (std::string_view(f.field) == field)
+          return {f.row, f.value == adjustments::Value::Amount ? Format::Whole : Format::Single};
+      }
+    }
+    return {0, Format::Whole};
+  };
+  int16_t line = layout == Layout::Aus ? 162 : 268;
+  auto add = [&](Writer w, const char* field) {
+    const auto [row, format] = row_of(field);
+    out.push_back(period_line(line++, w, "Adjustments", field, format, Target::AdjArr, row));
+  };
+  if (layout == Layout::Aus) {
+    for (const char* f : kAusFields) add(Adjustments, f);
+  } else {
+    for (const char* f : kUsFields) add(Adjustments, f);
+  }
+  for (const char* f : kLeaseFields) add(OpLease, f);
+}
+
+// The US changes in shareholders' equity, lines 299-324: the 25 stored
+// fields in the order of their ChangeEqtyArr rows, with the net income (row
+// 15, no field of the table) on line 308, a copy of P&L line 135.
+void add_change_equity(std::vector<ExchangeLine>& out) {
+  int16_t line = 299;
+  for (const auto& rf : change_equity::item_map()) {
+    if (line == 308) {
+      out.push_back({308, ChangeSHEqty, LineKind::Copy, nullptr, nullptr, nullptr, Format::None,
+                     Target::ChangeEqtyArr, 15, Conversion::Copied, RowRule::HeaderPeriods, Option::Both, 135});
+      ++line;
+    }
+    out.push_back(period_line(line++, ChangeSHEqty, "ChangeSHEqty", rf.field, Format::Whole, Target::ChangeEqtyArr,
+                              rf.row));
+  }
+}
+
+std::vector<ExchangeLine> build_lines(Layout layout) {
+  std::vector<ExchangeLine> out;
+  const std::span<const ExchangeLine> pl = layout == Layout::Aus ? std::span<const ExchangeLine>(kPLAus)
+                                                                 : std::span<const ExchangeLine>(kPLUs);
+  out.assign(pl.begin(), pl.end());
+  add_balance_sheet(out, layout);
+  add_adjustments(out, layout);
+  if (layout == Layout::Us) add_change_equity(out);
+  for (int16_t line = first_label_line(layout); line <= line_count(layout, true); ++line) out.push_back(label(line));
+  std::sort(out.begin(), out.end(), [](const ExchangeLine& a, const ExchangeLine& b) { return a.line < b.line; });
+  return out;
+}
+
+const std::vector<ExchangeLine>& lines_of(Layout layout) {
+  static const std::vector<ExchangeLine> aus = build_lines(Layout::Aus), us = build_lines(Layout::Us);
+  return layout == Layout::Aus ? aus : us;
+}
+
 }  // namespace
 
 Layout exchange_layout(std::string_view country) { return country == "AUS" ? Layout::Aus : Layout::Us; }
 
-std::span<const ExchangeLine> exchange_lines(Layout layout) {
-  if (layout == Layout::Aus) return kAus;
-  return kUs;
-}
+std::span<const ExchangeLine> exchange_lines(Layout layout) { return lines_of(layout); }
 
 std::span<const ExchangeLine> writer_lines(Layout layout, Writer writer) {
-  static const ByWriter<ExchangeLine> aus(kAus), us(kUs);
+  static const ByWriter<ExchangeLine> aus(lines_of(Layout::Aus)), us(lines_of(Layout::Us));
   return (layout == Layout::Aus ? aus : us).of(writer);
 }
 

@@ -39,6 +39,14 @@ enum class Writer : uint8_t {
   PL_FixExp,     // Load_PL_FixExp_Export
   PL_OthCost,    // Load_PL_OthCost_Export
   PL_ExtItems,   // Load_PL_ExtItems_Export
+  BS_CA,         // Load_BS_CA_Export: current assets
+  BS_NCA,        // Load_BS_NCA_Export: non-current assets, total assets
+  BS_CL,         // Load_BS_CL_Export: current liabilities
+  BS_NCL,        // Load_BS_NCL_Export: non-current liabilities (AUS: and total net assets)
+  BS_SE,         // Load_BS_SE_Export: equity, difference, share counts (US: and benefit items)
+  Adjustments,   // Load_Adjustments_Export: additional adjustments
+  OpLease,       // Load_OpLease_Export_Details: operating leases
+  ChangeSHEqty,  // Load_ChangeSHEqty_Export: US changes in shareholders' equity
   Labels,        // Load_Labels_Export
 };
 
@@ -46,6 +54,7 @@ enum class LineKind : uint8_t {
   Header,     // the header line
   Period,     // one stored field, one cell per period
   Computed,   // one cell per period, worked out from two fields of the record
+  Copy,       // a copy of another line of the file (`source_line`)
   Fields,     // a fixed list of fields on one line
   Label,      // label texts joined by ","
 };
@@ -96,6 +105,7 @@ struct ExchangeLine {
   Conversion conversion;
   RowRule rows;
   Option option;
+  int16_t source_line = 0;  // a copy line: the line it repeats
 };
 
 // Every line of a layout that has an entry of its own, in line order.

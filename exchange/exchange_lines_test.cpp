@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "adjustments_maps.h"
+#include "balance_sheet_maps.h"
 #include "profit_loss_maps.h"
 #include "working_db_schema.h"
 
@@ -38,8 +40,8 @@ TEST(ExchangeLines, OneEntryPerLineInsideTheFile) {
       previous = e.line;
       EXPECT_LE(e.line, line_count(l, e.option == Option::Detailed)) << name(l) << " line " << e.line;
     }
-    // The P&L section fills every line from 2 to its last line.
-    const int last = l == Layout::Aus ? 57 : 135;
+    // The statutory part of the file is complete.
+    const int last = line_count(l, false);
     for (int line = 1; line <= last; ++line) EXPECT_EQ(seen.count(line), 1u) << name(l) << " line " << line;
   }
 }
@@ -83,6 +85,28 @@ TEST(ExchangeLines, PLRowsAreTheLoadersRowsEachFilledOnce) {
       EXPECT_EQ(loader[field], e.row) << name(l) << " line " << e.line << " " << e.field;
     }
     EXPECT_EQ(pl_lines, loader.size() + (l == Layout::Aus ? 1 : 0)) << name(l);
+  }
+}
+
+// Every other table's row is filled by one line only, and every row the
+// balance-sheet, adjustment and equity loaders fill has its line.
+TEST(ExchangeLines, StatementRowsAreTheLoadersRowsEachFilledOnce) {
+  for (Layout l : kLayouts) {
+    std::map<Target, std::set<int>> rows;
+    for (const ExchangeLine& e : exchange_lines(l)) {
+      if (e.target == Target::None || e.target == Target::StatPLArr) continue;
+      EXPECT_TRUE(rows[e.target].insert(e.row).second) << name(l) << " line " << e.line;
+    }
+    std::set<int> bs, adj, eq;
+    for (auto s : balance_sheet::sections(l))
+      for (const auto& rf : balance_sheet::section_map(s, l)) bs.insert(rf.row);
+    for (auto m : {adjustments::additional_map(l), adjustments::lease_map(l)})
+      for (const auto& f : m) adj.insert(f.row);
+    for (const auto& rf : change_equity::item_map()) eq.insert(rf.row);
+    eq.insert(15);  // the net income, a copy of the P&L's
+    EXPECT_EQ(rows[Target::BSArr], bs) << name(l);
+    EXPECT_EQ(rows[Target::AdjArr], adj) << name(l);
+    EXPECT_EQ(rows[Target::ChangeEqtyArr], l == Layout::Us ? eq : std::set<int>{}) << name(l);
   }
 }
 

@@ -38,32 +38,40 @@ class ExchangeTest : public OpenCompanyTest {
     return base + 1000 * period + field_position;
   }
 
-  // The position of a StatPL field among the table's fields.
-  static int field_position(const std::string& field) {
-    const auto& fields = working_db::find_table("StatPL")->fields;
+  // The position of a field among the table's fields.
+  static int field_position(const std::string& field, const std::string& table = "StatPL") {
+    const auto& fields = working_db::find_table(table)->fields;
     for (size_t k = 0; k < fields.size(); ++k)
       if (fields[k].name == field) return static_cast<int>(k);
     return -1;
   }
-  // The amount of a StatPL field in the fixture's rows, as text.
-  static std::string amount_text(const std::string& field, int16_t period) {
-    return std::to_string(amount(field_position(field), period));
+  // The amount of a field in the fixture's rows, as text.
+  static std::string amount_text(const std::string& field, int16_t period, const std::string& table = "StatPL") {
+    return std::to_string(amount(field_position(field, table), period));
   }
 
-  // Adds the StatPL row of one period, every amount distinct (amount()),
-  // then the given fields over them.
-  void add_pl_row(int32_t ccode, int32_t scode, int16_t period, const FieldValues& over = {}, int32_t base = 0) {
+  // Adds the row of one period of a period table: every amount distinct
+  // (amount()), every single-precision value that amount / 8, then the
+  // given fields over them.
+  void add_period_row(const std::string& table, int32_t ccode, int32_t scode, int16_t period,
+                      const FieldValues& over = {}, int32_t base = 0) {
     FieldValues values{{"CCode", Cell(ccode)}, {"SCode", Cell(scode)}, {"PeriodNum", Cell(period)},
                        {"YearNum", Cell("Jun - " + std::to_string(2000 + period))}, {"Month", Cell(int32_t{12})}};
-    const auto& fields = working_db::find_table("StatPL")->fields;
-    for (size_t k = 0; k < fields.size(); ++k) {
-      if (fields[k].type != working_db::FieldType::Long || k < 2) continue;  // not the codes
-      values.emplace_back(fields[k].name, Cell(amount(static_cast<int>(k), period, base)));
+    const auto& fields = working_db::find_table(table)->fields;
+    for (size_t k = 5; k < fields.size(); ++k) {
+      const int32_t v = amount(static_cast<int>(k), period, base);
+      if (fields[k].type == working_db::FieldType::Long) values.emplace_back(fields[k].name, Cell(v));
+      if (fields[k].type == working_db::FieldType::Single) values.emplace_back(fields[k].name, Cell(v / 8.0f));
     }
-    // The store writes the net extraordinary items into both fields.
-    values.emplace_back("NetExtItems_A", Cell(amount(field_position("NetExtItems_B"), period, base)));
+    if (table == "StatPL") {
+      // The store writes the net extraordinary items into both fields.
+      values.emplace_back("NetExtItems_A", Cell(amount(field_position("NetExtItems_B"), period, base)));
+    }
     for (const auto& v : over) values.push_back(v);
-    insert("StatPL", values);
+    insert(table, values);
+  }
+  void add_pl_row(int32_t ccode, int32_t scode, int16_t period, const FieldValues& over = {}, int32_t base = 0) {
+    add_period_row("StatPL", ccode, scode, period, over, base);
   }
 
   // The lines built for the source (a failed build gives no lines).

@@ -11,6 +11,7 @@
 #include "prompter.h"
 #include "qv_error.h"
 #include "reset_all_tables.h"
+#include "statement_export.h"
 #include "statpl_export.h"
 
 namespace qv {
@@ -136,11 +137,11 @@ bool Build_Export_Lines(AppState& state, MainWindowView& view, const ExportSourc
                    std::to_string(NumPeriods) + ',' + std::to_string(YearEndMonth);
     Load_StatPL_Export(*context, source.CCode, source.SCode, ExportArr, NumPeriods);
     advance(5);
-    // Balance sheet.
+    Load_StatBS_Export(company, source.CCode, source.SCode, ExportArr, NumPeriods);
     advance(5);
-    // Additional adjustments and operating leases.
+    Load_Adjustments_Export(company, source.CCode, source.SCode, ExportArr, NumPeriods);
     advance(5);
-    // Changes in shareholders' equity (exactly "US").
+    if (is_us_exact(country)) Load_ChangeSHEqty_Export(company, source.CCode, source.SCode, ExportArr, NumPeriods);
     advance(5);
     if (!detailed) {
       advance(25);

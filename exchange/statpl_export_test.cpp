@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -118,7 +119,10 @@ TEST_F(StatPLExport, NoRowsShowsTheMessageOnceAndLeavesTheSectionEmpty) {
     prompter_.messages.clear();
     const auto lines = build({"Empty", code, 0}, true);
     ASSERT_FALSE(lines.empty());
-    ASSERT_EQ(prompter_.messages.size(), 1u);
+    // Each empty section says so once; the P&L section first.
+    ASSERT_FALSE(prompter_.messages.empty());
+    const auto texts = prompter_.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Error. Statutory P&L Record not found."), 1);
     EXPECT_EQ(prompter_.messages[0].text, "Error. Statutory P&L Record not found.");
     EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(prompter_.messages[0].title, "");
@@ -210,14 +214,17 @@ TEST_F(StatPLExport, OwnFileImportRestoresEveryRow) {
   }
 }
 
-// Every P&L field holds a distinct value, so a field written on the wrong
-// line changes the file.
+// Every field of the statutory tables holds a distinct value, so a field
+// written on the wrong line changes the file.
 TEST_F(StatPLExport, GoldenFiles) {
   for (const std::string country : {"AUS", "US"}) {
     open_company(country, 2);
     const int32_t code = add_company("Golden", country, 2, 3);
-    add_pl_row(code, 0, 1);
-    add_pl_row(code, 0, 2);
+    for (int16_t p = 1; p <= 2; ++p) {
+      for (const char* table : {"StatPL", "StatBSheet", "Adjustments", "ChangeSHEqty"}) {
+        add_period_row(table, code, 0, p);
+      }
+    }
     TextTable lines;
     int16_t periods = 0, year_end = 0, count = 0;
     ASSERT_TRUE(Build_Export_Lines(state(), view_, {"Golden", code, 0}, false, lines, periods, year_end, count));
