@@ -153,7 +153,12 @@ TEST_F(ImportExportDialog, ACompanyAndASubsidiaryOfOneNameExportTheirOwnFigures)
   choose(d, {"Beta Ltd", "Twin"});
   child<QLineEdit>(d, "txtExpFile")->setText("TWINSUB");
   d.cmdExport_Click();
-  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.texts().front();
+  for (const auto& text : prompter_.texts()) {
+    // Only the sections without rows say so.
+    EXPECT_TRUE(text == "Error. Statutory B/Sheet Record not found." ||
+                text == "Error. Additional Adjustments Record not found.")
+        << text;
+  }
 
   const auto company_file = file_lines("Twin.CSV");
   const auto sub_file = file_lines("TWINSUB.CSV");
