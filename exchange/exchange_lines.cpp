@@ -7,6 +7,8 @@
 
 #include "adjustments_maps.h"
 #include "balance_sheet_maps.h"
+#include "carried_forward.h"
+#include "working_db_schema.h"
 
 namespace qv::exchange {
 namespace {
@@ -356,6 +358,104 @@ void add_change_equity(std::vector<ExchangeLine>& out) {
   }
 }
 
+// The declared type's value-to-text rule.
+Format format_of(const char* table, const char* field) {
+  using T = working_db::FieldType;
+  const auto* def = working_db::find_table(table)->find_field(field);
+  switch (def->type) {
+    case T::Single: return Format::Single;
+    case T::Double: return Format::Double;
+    case T::YesNo: return Format::YesNo;
+    case T::Text: return Format::Text;
+    default: return Format::Whole;
+  }
+}
+
+ExchangeLine detailed(ExchangeLine e) {
+  e.option = Option::Detailed;
+  e.rows = RowRule::StoredRows;
+  return e;
+}
+
+// Cost of capital and graph data: every stored row up to 44.
+void add_wacc_and_graph(std::vector<ExchangeLine>& out, Layout layout) {
+  static constexpr const char* kWacc[] = {"RF_Rate", "MK_Rate", "R_Index", "C_Eqty", "Int_Debt",
+                                          "Tax_Int_Debt", "C_Debt", "Tgt_Debt", "WACC"};
+  static constexpr int16_t kWaccRows[] = {1, 2, 3, 5, 7, 8, 10, 12, 14};
+  static constexpr const char* kSeries[] = {"VBAOpenCap",     "VBACloseCap",     "VBAAvgCap",      "StatOpenCap",
+                                            "StatCloseCap",   "StatAvgCap",      "VBAOpenCapChrg", "VBACloseCapChrg",
+                                            "VBAAvgCapChrg",  "StatOpenCapChrg", "StatCloseCapChrg",
+                                            "StatAvgCapChrg", "CostOfCapital"};
+  int16_t line = layout == Layout::Aus ? 190 : 325;
+  for (size_t k = 0; k < std::size(kWacc); ++k) {
+    out.push_back(detailed(period_line(line++, WACC, "CostOfEqty", kWacc[k], format_of("CostOfEqty", kWacc[k]),
+                                       Target::WACC_Arr, kWaccRows[k])));
+  }
+  line = layout == Layout::Aus ? 329 : 464;
+  out.push_back(detailed({line++, GraphData, LineKind::FirstRow, "GraphData", "ConSol", nullptr, Format::YesNo,
+                          Target::None, 0, Conversion::None, RowRule::StoredRows, Option::Detailed}));
+  for (const char* f : kSeries) {
+    ExchangeLine e = detailed(period_line(line++, GraphData, "GraphData", f, format_of("GraphData", f), Target::None, 0));
+    e.conversion = Conversion::None;
+    out.push_back(e);
+  }
+}
+
+// The carried-forward line: items 1-31 (AUS) or 1-48 in item order.
+void add_accum_cf(std::vector<ExchangeLine>& out, Layout layout) {
+  static const std::vector<const char*> fields = [] {
+    std::vector<const char*> f;
+    for (int n = 1; n <= 48; ++n) f.push_back(AccumCF_Entry_Def(n).field.data());
+    return f;
+  }();
+  const size_t count = layout == Layout::Aus ? 31 : 48;
+  out.push_back({layout == Layout::Aus ? int16_t{328} : int16_t{463}, AccumCF, LineKind::Fields, "AccumCF_Table",
+                 nullptr, nullptr, Format::Whole, Target::None, 0, Conversion::Whole, RowRule::None, Option::Detailed,
+                 0, std::span<const char* const>(fields.data(), count)});
+}
+
+// The switch lines: P&L, balance sheet, additional adjustments, assets. The
+// common switches first, then the US ones.
+constexpr const char* kPLSwitches[] = {
+    "ProfAsset", "FEGains", "RevalIncr", "OthIncAdj", "CapInc", "ExtItems", "Disp_Before", "DepExp_COGS",
+    "Gr_Abn_NR_Loss", "Tax_Abn_NR_Loss", "LossAsset", "FE_Losses_PL", "Rev_Decr_PL", "RD_WO", "Oth_Proj_WO", "WOExp",
+    "CapInt", "DepExp_OC",
+    "UnrealGain_SecTrad", "RealGain_SecTrad", "RealGain_OthCA", "RealGain_Inv", "GrssGainSaleDiscOper",
+    "GrssLossSaleDiscOper", "ExtInc", "OthExtInc", "DiscontOperAlloc", "UnrealLoss_SecTrad", "UnrealLoss_PPE",
+    "UnrealLoss_Inv", "RealLoss_SecTrad", "RealLoss_OthCA", "RealLoss_Inv", "PenRetAlloc", "DefCompAlloc",
+    "AccumEffAlloc"};
+constexpr const char* kBSSwitches[] = {
+    "Prov_DDebts", "ProvObs", "DefExp", "UnearnInc_CA", "Prov_Amort", "AccumAmort_DE", "AccumAmort_P",
+    "ProvDDebt_R", "Prov_Dim", "ConsIP", "ProvDep", "UnearnInc_NCA", "Prov_Empl_CL", "Prov_Oth_CL", "AdvInc_CL",
+    "Prov_Empl_NCL", "Prov_Oth_NCL", "AdvInc_NCL", "ProvIncTax_OthFund", "ARR", "For_Cur",
+    "PrepaidPension", "OthDefDebit_CA", "PrepaidAlloc_Stat", "EmpCompAlloc_Stat", "OthDefDebit_NCA",
+    "TermBenAccrued_CL", "DefCompLiab_CL", "PostEmpBen_CL", "WarrantyProv", "ProvCOSRet", "AccruedCOPRet",
+    "TermBenAccrued_NCL", "PostEmpBen_NCL", "NetInvGains", "ReorgAdj_BYr", "PoolInt", "ReorgAdj_EYr", "InvGain",
+    "UnrealInvGain", "MinPenLiab", "TreasuryAlloc"};
+constexpr const char* kAdjSwitches[] = {"DecrFixExp_CA", "DecrFixExp_NCA", "MN_IncrInc", "MN_IncrARR",
+                                        "MN_IncrARRRes", "Tot_PV_L", "Int_Chrge", "TransPrice", "Lifo",
+                                        "DecrESOPCompExp_Var", "DecrESOPCompExp_Fix", "DecrPlanAssetVal"};
+constexpr const char* kAssetSwitches[] = {"Asset1", "Asset2", "Asset3", "Asset4", "Asset5"};
+
+void add_switches(std::vector<ExchangeLine>& out, Layout layout) {
+  const bool aus = layout == Layout::Aus;
+  struct Group {
+    const char* table;
+    std::span<const char* const> all;
+    size_t aus_count;
+  };
+  const Group groups[] = {{"StatPLStatus", kPLSwitches, 18},
+                          {"StatBSStatus", kBSSwitches, 21},
+                          {"AdjStatus", kAdjSwitches, 9},
+                          {"AdjStatus", kAssetSwitches, 5}};
+  int16_t line = aus ? 324 : 459;
+  for (const Group& g : groups) {
+    out.push_back({line++, Switches, LineKind::Fields, g.table, nullptr, nullptr, Format::Whole, Target::None, 0,
+                   Conversion::Switch, RowRule::None, Option::Detailed, 0,
+                   aus ? g.all.first(g.aus_count) : g.all});
+  }
+}
+
 std::vector<ExchangeLine> build_lines(Layout layout) {
   std::vector<ExchangeLine> out;
   const std::span<const ExchangeLine> pl = layout == Layout::Aus ? std::span<const ExchangeLine>(kPLAus)
@@ -364,6 +464,9 @@ std::vector<ExchangeLine> build_lines(Layout layout) {
   add_balance_sheet(out, layout);
   add_adjustments(out, layout);
   if (layout == Layout::Us) add_change_equity(out);
+  add_wacc_and_graph(out, layout);
+  add_accum_cf(out, layout);
+  add_switches(out, layout);
   for (int16_t line = first_label_line(layout); line <= line_count(layout, true); ++line) out.push_back(label(line));
   std::sort(out.begin(), out.end(), [](const ExchangeLine& a, const ExchangeLine& b) { return a.line < b.line; });
   return out;

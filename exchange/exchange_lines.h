@@ -47,6 +47,10 @@ enum class Writer : uint8_t {
   Adjustments,   // Load_Adjustments_Export: additional adjustments
   OpLease,       // Load_OpLease_Export_Details: operating leases
   ChangeSHEqty,  // Load_ChangeSHEqty_Export: US changes in shareholders' equity
+  WACC,          // Load_WACC_Export: cost of capital
+  GraphData,     // Load_GraphData_Export: consolidated flag and stored analysis series
+  AccumCF,       // Load_AccumCF_Export_Details: carried-forward amounts
+  Switches,      // Load_Adjustment_Status_Export: the four switch lines
   Labels,        // Load_Labels_Export
 };
 
@@ -55,6 +59,7 @@ enum class LineKind : uint8_t {
   Period,     // one stored field, one cell per period
   Computed,   // one cell per period, worked out from two fields of the record
   Copy,       // a copy of another line of the file (`source_line`)
+  FirstRow,   // one cell: the field of the first stored row
   Fields,     // a fixed list of fields on one line
   Label,      // label texts joined by ","
 };
@@ -106,6 +111,8 @@ struct ExchangeLine {
   RowRule rows;
   Option option;
   int16_t source_line = 0;  // a copy line: the line it repeats
+  // A fixed-field line: its fields (or switches) in the order written.
+  std::span<const char* const> fields = {};
 };
 
 // Every line of a layout that has an entry of its own, in line order.

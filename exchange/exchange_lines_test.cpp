@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "adjustment_switches.h"
 #include "adjustments_maps.h"
 #include "balance_sheet_maps.h"
 #include "profit_loss_maps.h"
@@ -40,15 +42,29 @@ TEST(ExchangeLines, OneEntryPerLineInsideTheFile) {
       previous = e.line;
       EXPECT_LE(e.line, line_count(l, e.option == Option::Detailed)) << name(l) << " line " << e.line;
     }
-    // The statutory part of the file is complete.
+    // The statutory part of the file is complete, and so is the detailed
+    // part but for the capitalisation blocks.
     const int last = line_count(l, false);
     for (int line = 1; line <= last; ++line) EXPECT_EQ(seen.count(line), 1u) << name(l) << " line " << line;
+    const int capital_end = l == Layout::Aus ? 323 : 458;
+    for (int line = capital_end + 1; line <= line_count(l, true); ++line)
+      EXPECT_EQ(seen.count(line), 1u) << name(l) << " line " << line;
+    const std::vector<int> counts = l == Layout::Aus ? std::vector<int>{18, 21, 9, 5} : std::vector<int>{36, 42, 12, 5};
+    std::vector<int> switch_counts;
+    for (const auto& e : writer_lines(l, Writer::Switches)) switch_counts.push_back(static_cast<int>(e.fields.size()));
+    EXPECT_EQ(switch_counts, counts);
   }
 }
 
 TEST(ExchangeLines, EverySourceFieldExistsWithTheTypeItsFormatAssumes) {
   for (Layout l : kLayouts) {
     for (const ExchangeLine& e : exchange_lines(l)) {
+      for (const char* f : e.fields) {
+        ASSERT_NE(working_db::find_table(e.table)->find_field(f), nullptr) << name(l) << " line " << e.line << " " << f;
+        if (e.writer == Writer::Switches) {
+          EXPECT_NE(find_switch(f), nullptr) << f;
+        }
+      }
       if (!e.field) continue;
       const auto* table = working_db::find_table(e.table);
       ASSERT_NE(table, nullptr) << e.table;

@@ -55,13 +55,18 @@ class ExchangeTest : public OpenCompanyTest {
   // given fields over them.
   void add_period_row(const std::string& table, int32_t ccode, int32_t scode, int16_t period,
                       const FieldValues& over = {}, int32_t base = 0) {
-    FieldValues values{{"CCode", Cell(ccode)}, {"SCode", Cell(scode)}, {"PeriodNum", Cell(period)},
-                       {"YearNum", Cell("Jun - " + std::to_string(2000 + period))}, {"Month", Cell(int32_t{12})}};
-    const auto& fields = working_db::find_table(table)->fields;
-    for (size_t k = 5; k < fields.size(); ++k) {
+    const auto* def = working_db::find_table(table);
+    FieldValues values{{"CCode", Cell(ccode)}, {"SCode", Cell(scode)}, {"PeriodNum", Cell(period)}};
+    if (def->find_field("YearNum")) values.emplace_back("YearNum", Cell("Jun - " + std::to_string(2000 + period)));
+    if (def->find_field("Month")) values.emplace_back("Month", Cell(int32_t{12}));
+    const auto& fields = def->fields;
+    for (size_t k = 0; k < fields.size(); ++k) {
+      const std::string& name = fields[k].name;
+      if (name == "CCode" || name == "SCode" || name == "PeriodNum" || name == "YearNum" || name == "Month") continue;
       const int32_t v = amount(static_cast<int>(k), period, base);
-      if (fields[k].type == working_db::FieldType::Long) values.emplace_back(fields[k].name, Cell(v));
-      if (fields[k].type == working_db::FieldType::Single) values.emplace_back(fields[k].name, Cell(v / 8.0f));
+      using T = working_db::FieldType;
+      if (fields[k].type == T::Long || fields[k].type == T::Integer) values.emplace_back(name, Cell(v));
+      if (fields[k].type == T::Single) values.emplace_back(name, Cell(v / 8.0f));
     }
     if (table == "StatPL") {
       // The store writes the net extraordinary items into both fields.

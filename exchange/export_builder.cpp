@@ -1,6 +1,8 @@
 #include "export_builder.h"
 
 #include "country_code.h"
+#include "detail_export.h"
+#include "switch_tables.h"
 #include "database.h"
 #include "exchange_lines.h"
 #include "exchange_text.h"
@@ -61,6 +63,11 @@ void hide_progress(CompanyState& company, MainWindowView& view) {
   company.ProgressValue = company.ProgressTotal;
   Advance_Progress_Bar(company, view, 0, kFalse);
   view.set_progress_bar_visible(false);
+}
+
+bool fail_quietly(CompanyState& company, MainWindowView& view) {
+  hide_progress(company, view);
+  return false;
 }
 
 }  // namespace
@@ -146,15 +153,24 @@ bool Build_Export_Lines(AppState& state, MainWindowView& view, const ExportSourc
     if (!detailed) {
       advance(25);
     } else {
-      // Cost of capital; capitalised expenditure.
+      Load_WACC_Export(company, source.CCode, source.SCode, ExportArr);
+      // Capitalised expenditure.
       advance(5);
       // Capitalised assets.
       advance(5);
-      // Carried-forward totals; P&L and balance-sheet switches.
+      Load_AccumCF_Export_Details(company, source.CCode, source.SCode, ExportArr);
+      // The source's switches, read into the context; a read failure has been
+      // reported by its loader and stops the export.
+      Load_StatPLStatus_Table(*context, source.CCode, source.SCode);
+      if (is_true(context->company.ErrorFlag)) return fail_quietly(company, view);
+      Load_StatBSStatus_Table(*context, source.CCode, source.SCode);
+      if (is_true(context->company.ErrorFlag)) return fail_quietly(company, view);
       advance(5);
-      // Additional-adjustment switches and the switch lines.
+      Load_AdjStatus_Table(*context, source.CCode, source.SCode);
+      if (is_true(context->company.ErrorFlag)) return fail_quietly(company, view);
+      Load_Adjustment_Status_Export(*context, ExportArr);
       advance(5);
-      // Graph data: the source's group labels for the label lines.
+      Load_GraphData_Export(company, source.CCode, source.SCode, ExportArr);
       Load_GRP_Labels(*context, source.CCode, source.SCode);
       advance(5);
       Load_Labels_Export(*context, ExportArr);

@@ -26,7 +26,7 @@ std::string line_cell(const ExchangeLine& e, const RecordSet& row) {
 void Append_Period_Cells(exchange::Writer writer, const std::string& CurrCountry, const RecordSet& row, int16_t i,
                          TextTable& ExportArr) {
   for (const ExchangeLine& e : exchange::writer_lines(exchange::exchange_layout(CurrCountry), writer)) {
-    if (e.kind == exchange::LineKind::Copy) continue;
+    if (e.kind == exchange::LineKind::Copy || e.kind == exchange::LineKind::FirstRow) continue;
     std::string cell = line_cell(e, row);
     std::string& line = ExportArr(e.line);
     if (i > 1) line += ',';

@@ -16,8 +16,8 @@
 namespace qv {
 
 // Appends period i of every line of the writer (in the layout of
-// CurrCountry) from the row the set stands on. Copy lines are left to their
-// section.
+// CurrCountry) from the row the set stands on. Copy and first-row lines are
+// left to their section.
 void Append_Period_Cells(exchange::Writer writer, const std::string& CurrCountry, const RecordSet& row, int16_t i,
                          TextTable& ExportArr);
 
