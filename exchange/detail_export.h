@@ -7,7 +7,10 @@
 
 #include <cstdint>
 
+#include <string>
+
 #include "app_state.h"
+#include "database.h"
 #include "table.h"
 
 namespace qv {
@@ -23,6 +26,24 @@ void Load_GraphData_Export(const CompanyState& company, int32_t CCode, int32_t S
 // AccumCF_Table: the first row's carried-forward amounts on one line, AUS
 // line 328 (items 1-31), US 463 (items 1-48).
 void Load_AccumCF_Export_Details(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr);
+
+// The capitalised items RESDEV, CAPEXP, FUREXP: blocks of 15 lines from
+// AUS 199, 214, 229 (US 334, 349, 364): the settings of the item's first
+// WO_CapExpense row ("None,FC,0,0,0" without one), four schedule lines of
+// every stored row up to 44, then up to ten History_Table entries in the
+// order stored.
+void Load_Capital_Export_Details(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr);
+void Load_Capital_Export_History(Database& db, const CompanyState& company, int32_t CCode, int32_t SCode,
+                                 const std::string& item, TextTable& ExportArr);
+
+// The assets 1-5: blocks of 16 lines from AUS 244 (US 379): the settings of
+// the asset's first WO_Capital row ("None,FC,Asset<n>,0,0,0,0" without one),
+// five schedule lines, then up to ten WO_History_Table entries of the asset's
+// stored name. An asset without rows has no stored name, so its history
+// lines stay empty.
+void Load_CapWO_Export_Details(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr);
+void Load_CapWO_Export_History(Database& db, const CompanyState& company, int32_t CCode, int32_t SCode,
+                               int asset, const std::string& name, TextTable& ExportArr);
 
 // The four switch lines (AUS 324-327, US 459-462) from the switches of
 // `context`, which the three switch loaders have just filled with the

@@ -126,5 +126,83 @@ TEST_F(DetailExport, MissingSwitchRowsShowTheLoadersMessageAndTheDefaults) {
   for (const auto& t : prompter_.texts()) EXPECT_EQ(t.find("adjustment details"), std::string::npos) << t;
 }
 
+TEST_F(DetailExport, CapitalisationWithoutRowsGetsTheDefaults) {
+  for (const std::string country : {"AUS", "US"}) {
+    const int32_t code = source(country);
+    const auto lines = export_of(code);
+    const int shift = country == "AUS" ? 0 : 135;
+    for (int b : {199, 214, 229}) {
+      EXPECT_EQ(lines[b + shift], "None,FC,0,0,0") << b;
+      for (int k = 1; k <= 14; ++k) EXPECT_EQ(lines[b + shift + k], "") << b + k;
+    }
+    for (int asset = 1; asset <= 5; ++asset) {
+      const int b = 244 + 16 * (asset - 1) + shift;
+      EXPECT_EQ(lines[b], "None,FC,Asset" + std::to_string(asset) + ",0,0,0,0");
+      for (int k = 1; k <= 15; ++k) EXPECT_EQ(lines[b + k], "") << b + k;
+    }
+  }
+}
+
+TEST_F(DetailExport, CapitalisedItemsAndAssets) {
+  const int32_t code = source("AUS", 2);
+  for (int16_t p = 1; p <= 2; ++p) {
+    insert("WO_CapExpense", {{"CCode", Cell(code)}, {"SCode", Cell(int32_t{0})}, {"PeriodNum", Cell(p)},
+                             {"ItemName", Cell("RESDEV")}, {"WO_CapExp", Cell(int32_t{100 * p})},
+                             {"WO_Month", Cell(int32_t{6})}, {"VBA_Amort", Cell(10.5 * p)}, {"Method", Cell("DIM")},
+                             {"Allocation", Cell("FCOS")}, {"Years_To_Dep", Cell(int32_t{5})},
+                             {"Percent_Dep", Cell(12.5f)}, {"TOS", Cell(int32_t{3})}, {"RollOver", Cell(int32_t{0})}});
+    insert("WO_Capital", {{"CCode", Cell(code)}, {"SCode", Cell(int32_t{0})}, {"PeriodNum", Cell(p)},
+                          {"AssetNum", Cell(int32_t{2})}, {"ItemName", Cell("Owner's plant")},
+                          {"Cap_WO", Cell(int32_t{7 * p})}, {"Method", Cell("SL")}, {"Allocation", Cell("FC")},
+                          {"TOS", Cell(int32_t{2})}, {"RollOver", Cell(int32_t{-1})},
+                          {"Stat_Percent_Dep", Cell(0.25f)}, {"VBA_Percent_Dep", Cell(1.0f / 3.0f)}});
+  }
+  for (int k = 1; k <= 12; ++k) {
+    insert("History_Table", {{"CCode", Cell(code)}, {"SCode", Cell(int32_t{0})}, {"ItemName", Cell(k <= 3 ? "RESDEV" : "FUREXP")},
+                             {"Start_Yr", Cell(int32_t{k})}, {"Original_Val", Cell(int32_t{1000})},
+                             {"Method", Cell("SL")}, {"MnthRem", Cell(0.5f)}});
+  }
+  for (int k = 1; k <= 2; ++k) {
+    insert("WO_History_Table", {{"CCode", Cell(code)}, {"SCode", Cell(int32_t{0})}, {"ItemName", Cell("Owner's plant")},
+                                {"Stat_Start_Yr", Cell(int32_t{k})}, {"Method", Cell("SL")}});
+  }
+  const auto lines = export_of(code);
+  EXPECT_EQ(lines[199], "DIM,FCOS,12.5,3,0");
+  EXPECT_EQ(lines[200], "100,200");
+  EXPECT_EQ(lines[202], "10.5,21");
+  EXPECT_EQ(lines[214], "None,FC,0,0,0");
+  const auto history = cells(lines[204]);
+  ASSERT_EQ(history.size(), 11u);
+  EXPECT_EQ(history[0], "1");
+  EXPECT_EQ(history[6], "0.5");
+  EXPECT_EQ(history[7], "SL");
+  EXPECT_NE(lines[206], "");
+  EXPECT_EQ(lines[207], "");
+  // Nine FUREXP entries are stored, so lines 234-242 are filled; a tenth and
+  // further entries would be cut.
+  EXPECT_EQ(cells(lines[234])[0], "4");
+  EXPECT_EQ(cells(lines[242])[0], "12");
+  EXPECT_EQ(lines[243], "");
+
+  EXPECT_EQ(lines[260], "SL,FC,Owner's plant,2,-1,0.25,0.3333333");
+  EXPECT_EQ(lines[261], "7,14");
+  EXPECT_EQ(cells(lines[266]).size(), 16u);
+  EXPECT_EQ(cells(lines[267])[0], "2");
+  EXPECT_EQ(lines[268], "");
+}
+
+TEST_F(DetailExport, HistoryHoldsAtMostTenEntries) {
+  const int32_t code = source("US", 1);
+  for (int k = 1; k <= 12; ++k) {
+    insert("History_Table", {{"CCode", Cell(code)}, {"SCode", Cell(int32_t{0})}, {"ItemName", Cell("RESDEV")},
+                             {"Start_Yr", Cell(int32_t{k})}});
+  }
+  const auto lines = export_of(code);
+  EXPECT_EQ(lines[334], "None,FC,0,0,0");
+  EXPECT_EQ(cells(lines[339])[0], "1");
+  EXPECT_EQ(cells(lines[348])[0], "10");
+  EXPECT_EQ(lines[349], "None,FC,0,0,0");
+}
+
 }  // namespace
 }  // namespace qv

@@ -358,8 +358,11 @@ void add_change_equity(std::vector<ExchangeLine>& out) {
   }
 }
 
-// The declared type's value-to-text rule.
-Format format_of(const char* table, const char* field) {
+Format format_of(const char* table, const char* field) { return field_format(table, field); }
+
+}  // namespace
+
+Format field_format(const char* table, const char* field) {
   using T = working_db::FieldType;
   const auto* def = working_db::find_table(table)->find_field(field);
   switch (def->type) {
@@ -370,6 +373,8 @@ Format format_of(const char* table, const char* field) {
     default: return Format::Whole;
   }
 }
+
+namespace {
 
 ExchangeLine detailed(ExchangeLine e) {
   e.option = Option::Detailed;
@@ -456,6 +461,59 @@ void add_switches(std::vector<ExchangeLine>& out, Layout layout) {
   }
 }
 
+// The capitalised items (15 lines each) and assets (16 lines each): a
+// settings line, the schedule lines of every stored row up to 44, and ten
+// history lines.
+constexpr const char* kCapSettings[] = {"Method", "Allocation", "Percent_Dep", "TOS", "RollOver"};
+constexpr const char* kCapSchedule[] = {"WO_CapExp", "WO_Month", "VBA_Amort", "Years_To_Dep"};
+constexpr const char* kCapHistory[] = {"Start_Yr", "Original_Val", "Amount_Amort", "Open_WrittenDown", "Years_Left",
+                                       "Mnth", "MnthRem", "Method", "Years_To_Dep", "Percent_Dep", "count"};
+constexpr const char* kCapItems[] = {"RESDEV", "CAPEXP", "FUREXP"};
+constexpr const char* kAssetSettings[] = {"Method", "Allocation", "ItemName", "TOS", "RollOver", "Stat_Percent_Dep",
+                                          "VBA_Percent_Dep"};
+constexpr const char* kAssetSchedule[] = {"Cap_WO", "Cap_DepWB", "VBA_Dep", "Stat_Years_To_Dep", "VBA_Years_To_Dep"};
+constexpr const char* kAssetHistory[] = {
+    "Stat_Start_Yr", "Original_Val", "Stat_Amount_Amort", "Stat_Open_WrittenDown", "Stat_Years_Left",
+    "Stat_Years_To_Dep", "Stat_Percent", "Stat_count", "VBA_Start_Yr", "VBA_Amount_Amort", "VBA_Open_WrittenDown",
+    "VBA_Years_Left", "VBA_Years_To_Dep", "VBA_Percent", "VBA_count", "Method"};
+constexpr const char* kAssets[] = {"1", "2", "3", "4", "5"};
+constexpr int kHistoryLines = 10;
+
+void add_capitalisation(std::vector<ExchangeLine>& out, Layout layout) {
+  struct Kind {
+    Writer writer;
+    const char* table;
+    const char* history_table;
+    std::span<const char* const> items, settings, schedule, history;
+    int16_t first_aus;
+  };
+  const Kind kinds[] = {
+      {Capital, "WO_CapExpense", "History_Table", kCapItems, kCapSettings, kCapSchedule, kCapHistory, 199},
+      {CapWO, "WO_Capital", "WO_History_Table", kAssets, kAssetSettings, kAssetSchedule, kAssetHistory, 244}};
+  for (const Kind& k : kinds) {
+    int16_t line = static_cast<int16_t>(k.first_aus + (layout == Layout::Aus ? 0 : 135));
+    for (const char* item : k.items) {
+      ExchangeLine settings{line++, k.writer, LineKind::Settings, k.table, nullptr, nullptr, Format::None,
+                            Target::None, 0, Conversion::None, RowRule::None, Option::Detailed, 0, k.settings};
+      settings.item = item;
+      out.push_back(settings);
+      for (const char* f : k.schedule) {
+        ExchangeLine e = detailed(period_line(line++, k.writer, k.table, f, format_of(k.table, f), Target::None, 0));
+        e.conversion = Conversion::None;
+        e.item = item;
+        out.push_back(e);
+      }
+      for (int16_t entry = 1; entry <= kHistoryLines; ++entry) {
+        ExchangeLine h{line++, k.writer, LineKind::History, k.history_table, nullptr, nullptr, Format::None,
+                       Target::None, 0, Conversion::None, RowRule::None, Option::Detailed, 0, k.history};
+        h.item = item;
+        h.entry = entry;
+        out.push_back(h);
+      }
+    }
+  }
+}
+
 std::vector<ExchangeLine> build_lines(Layout layout) {
   std::vector<ExchangeLine> out;
   const std::span<const ExchangeLine> pl = layout == Layout::Aus ? std::span<const ExchangeLine>(kPLAus)
@@ -465,6 +523,7 @@ std::vector<ExchangeLine> build_lines(Layout layout) {
   add_adjustments(out, layout);
   if (layout == Layout::Us) add_change_equity(out);
   add_wacc_and_graph(out, layout);
+  add_capitalisation(out, layout);
   add_accum_cf(out, layout);
   add_switches(out, layout);
   for (int16_t line = first_label_line(layout); line <= line_count(layout, true); ++line) out.push_back(label(line));

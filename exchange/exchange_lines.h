@@ -51,6 +51,8 @@ enum class Writer : uint8_t {
   GraphData,     // Load_GraphData_Export: consolidated flag and stored analysis series
   AccumCF,       // Load_AccumCF_Export_Details: carried-forward amounts
   Switches,      // Load_Adjustment_Status_Export: the four switch lines
+  Capital,       // Load_Capital_Export_Details with Load_Capital_Export_History
+  CapWO,         // Load_CapWO_Export_Details with Load_CapWO_Export_History
   Labels,        // Load_Labels_Export
 };
 
@@ -60,6 +62,8 @@ enum class LineKind : uint8_t {
   Computed,   // one cell per period, worked out from two fields of the record
   Copy,       // a copy of another line of the file (`source_line`)
   FirstRow,   // one cell: the field of the first stored row
+  Settings,   // the fields of an item's first stored row, or the item's defaults
+  History,    // one stored history entry of an item, its fields joined
   Fields,     // a fixed list of fields on one line
   Label,      // label texts joined by ","
 };
@@ -113,6 +117,10 @@ struct ExchangeLine {
   int16_t source_line = 0;  // a copy line: the line it repeats
   // A fixed-field line: its fields (or switches) in the order written.
   std::span<const char* const> fields = {};
+  // A capitalised item ("RESDEV", "CAPEXP", "FUREXP") or asset ("1" to
+  // "5"), and the history entry (1 to 10) of a history line.
+  const char* item = nullptr;
+  int16_t entry = 0;
 };
 
 // Every line of a layout that has an entry of its own, in line order.
@@ -120,6 +128,9 @@ std::span<const ExchangeLine> exchange_lines(Layout layout);
 
 // The entries one writer fills in a layout, in line order.
 std::span<const ExchangeLine> writer_lines(Layout layout, Writer writer);
+
+// The value-to-text rule of a stored field's declared type.
+Format field_format(const char* table, const char* field);
 
 // Lines of the file by layout and option.
 int16_t line_count(Layout layout, bool detailed);

@@ -42,13 +42,8 @@ TEST(ExchangeLines, OneEntryPerLineInsideTheFile) {
       previous = e.line;
       EXPECT_LE(e.line, line_count(l, e.option == Option::Detailed)) << name(l) << " line " << e.line;
     }
-    // The statutory part of the file is complete, and so is the detailed
-    // part but for the capitalisation blocks.
-    const int last = line_count(l, false);
-    for (int line = 1; line <= last; ++line) EXPECT_EQ(seen.count(line), 1u) << name(l) << " line " << line;
-    const int capital_end = l == Layout::Aus ? 323 : 458;
-    for (int line = capital_end + 1; line <= line_count(l, true); ++line)
-      EXPECT_EQ(seen.count(line), 1u) << name(l) << " line " << line;
+    // Every line of the detailed file has its entry.
+    for (int line = 1; line <= line_count(l, true); ++line) EXPECT_EQ(seen.count(line), 1u) << name(l) << " line " << line;
     const std::vector<int> counts = l == Layout::Aus ? std::vector<int>{18, 21, 9, 5} : std::vector<int>{36, 42, 12, 5};
     std::vector<int> switch_counts;
     for (const auto& e : writer_lines(l, Writer::Switches)) switch_counts.push_back(static_cast<int>(e.fields.size()));

@@ -154,9 +154,9 @@ bool Build_Export_Lines(AppState& state, MainWindowView& view, const ExportSourc
       advance(25);
     } else {
       Load_WACC_Export(company, source.CCode, source.SCode, ExportArr);
-      // Capitalised expenditure.
+      Load_Capital_Export_Details(company, source.CCode, source.SCode, ExportArr);
       advance(5);
-      // Capitalised assets.
+      Load_CapWO_Export_Details(company, source.CCode, source.SCode, ExportArr);
       advance(5);
       Load_AccumCF_Export_Details(company, source.CCode, source.SCode, ExportArr);
       // The source's switches, read into the context; a read failure has been

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exchange_test_support.h"
+#include "carried_forward.h"
 #include "export_file_writer.h"
 #include "line_labels.h"
 #include "number_format.h"
@@ -22,6 +23,7 @@ namespace qv {
 namespace {
 
 using testing::ExchangeTest;
+using testing::FieldValues;
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -221,19 +223,32 @@ TEST_F(StatPLExport, GoldenFiles) {
     open_company(country, 2);
     const int32_t code = add_company("Golden", country, 2, 3);
     for (int16_t p = 1; p <= 2; ++p) {
-      for (const char* table : {"StatPL", "StatBSheet", "Adjustments", "ChangeSHEqty"}) {
+      for (const char* table : {"StatPL", "StatBSheet", "Adjustments", "ChangeSHEqty", "CostOfEqty", "GraphData"}) {
         add_period_row(table, code, 0, p);
       }
+      insert("WO_CapExpense", {{"CCode", Cell(code)}, {"SCode", Cell(int32_t{0})}, {"PeriodNum", Cell(p)},
+                               {"ItemName", Cell("CAPEXP")}, {"WO_CapExp", Cell(int32_t{11 * p})},
+                               {"VBA_Amort", Cell(0.75 * p)}, {"Method", Cell("SL")}, {"Allocation", Cell("FC")},
+                               {"Percent_Dep", Cell(2.5f)}, {"TOS", Cell(int32_t{1})}});
     }
-    TextTable lines;
-    int16_t periods = 0, year_end = 0, count = 0;
-    ASSERT_TRUE(Build_Export_Lines(state(), view_, {"Golden", code, 0}, false, lines, periods, year_end, count));
-    const std::string file = dir_.file("GOLDEN.CSV");
-    ASSERT_TRUE(Write_Export_File(company(), view_, lines, file, count));
-    const std::string golden = std::string(QV_EXCHANGE_TESTDATA) + "/statpl_" + country + ".csv";
-    if (std::getenv("QV_UPDATE_GOLDEN")) std::filesystem::copy_file(file, golden,
-                                                                     std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(read_file(file), read_file(golden)) << golden;
+    FieldValues accum{{"CCode", Cell(code)}, {"SCode", Cell(int32_t{0})}};
+    for (int n = 1; n <= 48; ++n) accum.emplace_back(std::string(AccumCF_Entry_Def(n).field), Cell(int32_t{n * 3 - 70}));
+    insert("AccumCF_Table", accum);
+    insert("TabLabel", {{"CCode", Cell(code)}, {"SCode", Cell(int32_t{0})}, {"LType", Cell("EXT")},
+                        {"Label1", Cell("Extra, items")}});
+    for (bool detailed : {false, true}) {
+      TextTable lines;
+      int16_t periods = 0, year_end = 0, count = 0;
+      ASSERT_TRUE(Build_Export_Lines(state(), view_, {"Golden", code, 0}, detailed, lines, periods, year_end, count));
+      const std::string file = dir_.file("GOLDEN.CSV");
+      ASSERT_TRUE(Write_Export_File(company(), view_, lines, file, count));
+      const std::string golden =
+          std::string(QV_EXCHANGE_TESTDATA) + (detailed ? "/detailed_" : "/statpl_") + country + ".csv";
+      if (std::getenv("QV_UPDATE_GOLDEN")) {
+        std::filesystem::copy_file(file, golden, std::filesystem::copy_options::overwrite_existing);
+      }
+      EXPECT_EQ(read_file(file), read_file(golden)) << golden;
+    }
   }
 }
 
