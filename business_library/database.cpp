@@ -336,9 +336,10 @@ namespace {
 constexpr const char* kSavepoint = "qv_savepoint";
 }
 
-Transaction::Transaction(Database& db) : db_(db) {
+Transaction::Transaction(Database& db, Mode mode) : db_(db) {
   nested_ = db_.in_transaction();
-  db_.execute(nested_ ? std::string("SAVEPOINT ") + kSavepoint : std::string("BEGIN IMMEDIATE"));
+  const char* begin = mode == Mode::Read ? "BEGIN DEFERRED" : "BEGIN IMMEDIATE";
+  db_.execute(nested_ ? std::string("SAVEPOINT ") + kSavepoint : std::string(begin));
 }
 
 Transaction::~Transaction() {

@@ -127,9 +127,13 @@ class SharedConnection {
 // once); inside an open transaction it is a savepoint of it, so its commit
 // keeps its work within the outer transaction and its rollback undoes only
 // its own work.
+//
+// A read transaction (Mode::Read) takes no write lock: every read inside it
+// sees the file as it stood at its first read, and it changes nothing.
 class Transaction {
  public:
-  explicit Transaction(Database& db);
+  enum class Mode { Write, Read };
+  explicit Transaction(Database& db, Mode mode = Mode::Write);
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();

@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <charconv>
 #include <cfloat>
@@ -322,6 +323,19 @@ std::string number_text(double v) {
       while (s.back() == '0') s.pop_back();
       if (s.back() == '.') s.pop_back();
     }
+  }
+  return s;
+}
+
+std::string fixed_number_text(double v, int digits) {
+  if (!std::isfinite(v)) return c_format(v, std::chars_format::general, digits);
+  const double rounded = c_strtod(c_format(v, std::chars_format::general, digits));
+  if (rounded == 0) return "0";
+  const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
+  std::string s = c_format(rounded, std::chars_format::fixed, std::max(0, digits - 1 - magnitude));
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
   }
   return s;
 }

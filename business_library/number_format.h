@@ -69,6 +69,11 @@ std::string format_cell(const Cell& c, std::string_view picture);
 // trailing zeros, no grouping), as a number turns into text.
 std::string number_text(double v);
 
+// The number rounded to at most `digits` significant digits, in fixed
+// notation whatever its size (no exponent), no trailing zeros, no grouping,
+// "0" before the point below 1: 1e-9 gives "0.000000001".
+std::string fixed_number_text(double v, int digits);
+
 // A cell's text: its text, or the plain text of its number; "" for empty and
 // null.
 std::string cell_text(const Cell& c);

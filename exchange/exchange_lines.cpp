@@ -1,0 +1,567 @@
+#include "exchange_lines.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "adjustments_maps.h"
+#include "balance_sheet_maps.h"
+#include "carried_forward.h"
+#include "working_db_schema.h"
+
+namespace qv::exchange {
+namespace {
+
+using enum Writer;
+
+// A P&L amount on one line: the stored StatPL field, the StatPLArr row.
+constexpr ExchangeLine pl(int16_t line, Writer writer, const char* field, int16_t row) {
+  return {line, writer, LineKind::Period, "StatPL", field, nullptr, Format::Whole, Target::StatPLArr, row,
+          Conversion::Copied, RowRule::HeaderPeriods, Option::Both};
+}
+// The period heading (text) and the months of a period.
+constexpr ExchangeLine heading(int16_t line) {
+  return {line, StatPL, LineKind::Period, "StatPL", "YearNum", nullptr, Format::Text, Target::StatPLArr, 1,
+          Conversion::Copied, RowRule::HeaderPeriods, Option::Both};
+}
+constexpr ExchangeLine months(int16_t line) {
+  return {line, StatPL, LineKind::Period, "StatPL", "Month", nullptr, Format::Whole, Target::StatPLArr, 2,
+          Conversion::Copied, RowRule::HeaderPeriods, Option::Both};
+}
+constexpr ExchangeLine header() {
+  return {1, Header, LineKind::Header, nullptr, nullptr, nullptr, Format::None, Target::None, 0,
+          Conversion::None, RowRule::None, Option::Both};
+}
+constexpr ExchangeLine label(int16_t line) {
+  return {line, Labels, LineKind::Label, "TabLabel", nullptr, nullptr, Format::Text, Target::None, 0,
+          Conversion::None, RowRule::None, Option::Detailed};
+}
+
+// clang-format off
+constexpr ExchangeLine kPLAus[] = {
+    header(),
+    heading(2), months(3),
+    pl(4, PL_Sales, "Sales", 3),
+    pl(5, PL_OthInc, "OthInc", 5), pl(6, PL_OthInc, "CapInc", 6), pl(7, PL_OthInc, "IntRecv", 7),
+    pl(8, PL_OthInc, "ProfAsset", 8), pl(9, PL_OthInc, "FEGains", 9), pl(10, PL_OthInc, "RevalIncr", 10),
+    pl(11, PL_OthInc, "OthIncAdj", 11), pl(12, PL_OthInc, "Tot_OthInc", 13), pl(13, PL_OthInc, "Tot_Sales", 15),
+    pl(14, PL_COGS, "VCS", 19), pl(15, PL_COGS, "FCS", 20), pl(16, PL_COGS, "DepCOS", 21),
+    pl(17, PL_COGS, "COGS", 23),
+    pl(18, PL_Interest, "ODInt", 26), pl(19, PL_Interest, "STInt", 27), pl(20, PL_Interest, "LTInt", 28),
+    pl(21, PL_Interest, "Tot_Int", 30), pl(22, PL_Interest, "CapInt", 31), pl(23, PL_Interest, "Net_Int", 33),
+    pl(24, PL_NonOpCost, "OthLoss", 36), pl(25, PL_NonOpCost, "OthGains", 38),
+    pl(26, PL_NonOpCost, "NonOpInc", 39), pl(27, PL_NonOpCost, "NonOpCost", 41),
+    pl(28, PL_VarExp, "V_Costs", 43),
+    pl(29, PL_FixExp, "F_Costs", 45),
+    pl(30, PL_OthCost, "DepExpense", 48), pl(31, PL_OthCost, "OthExpense", 49),
+    pl(32, PL_OthCost, "Gr_Abn_NR_Loss", 50), pl(33, PL_OthCost, "LossAsset", 51),
+    pl(34, PL_OthCost, "FE_Losses_PL", 52), pl(35, PL_OthCost, "Rev_Decr_PL", 53),
+    pl(36, PL_OthCost, "RD_WO", 54), pl(37, PL_OthCost, "Oth_Proj_WO", 55), pl(38, PL_OthCost, "WOFurExp", 56),
+    pl(39, PL_OthCost, "Oth_Costs", 58), pl(40, PL_OthCost, "Tax_Abn_NR_Loss", 60),
+    pl(41, StatPL, "Tot_Costs", 62), pl(42, StatPL, "Prof_BTax", 64), pl(43, StatPL, "Tax", 65),
+    // Operating profit after tax before extraordinary items: worked out from
+    // the record whatever Disp_Before says (the stored field is 0 while it is on).
+    {44, PL_ExtItems, LineKind::Computed, "StatPL", "Prof_BTax", "Tax", Format::Whole, Target::StatPLArr, 67,
+     Conversion::Copied, RowRule::HeaderPeriods, Option::Both},
+    pl(45, PL_ExtItems, "Ext_Prof", 69), pl(46, PL_ExtItems, "Ext_Tax", 70),
+    pl(47, PL_ExtItems, "NetExtItems_A", 72),
+    pl(48, StatPL, "OpProfAT_A", 74), pl(49, StatPL, "MinorityInt_PL", 76), pl(50, StatPL, "Net_Prof", 78),
+    pl(51, StatPL, "Ret_Prof_BYr", 79), pl(52, StatPL, "Trans_Fr_Res", 84), pl(53, StatPL, "OrdDiv", 86),
+    pl(54, StatPL, "PrefDiv", 87), pl(55, StatPL, "Trans_To_Res", 88), pl(56, StatPL, "Av_Approp", 90),
+    pl(57, StatPL, "Ret_Prof_EYr", 92),
+};
+
+constexpr ExchangeLine kPLUs[] = {
+    header(),
+    heading(2), months(3),
+    pl(4, PL_Sales, "Sales1", 5), pl(5, PL_Sales, "Sales2", 6), pl(6, PL_Sales, "Sales3", 7),
+    pl(7, PL_Sales, "Sales4", 8), pl(8, PL_Sales, "Sales5", 9), pl(9, PL_Sales, "Sales6", 10),
+    pl(10, PL_Sales, "Sales7", 11), pl(11, PL_Sales, "Sales8", 12), pl(12, PL_Sales, "Sales9", 13),
+    pl(13, PL_Sales, "Sales10", 14), pl(14, PL_Sales, "Tot_Sales", 16),
+    pl(15, PL_COGS, "FCS", 20), pl(16, PL_COGS, "DepCOS", 21),
+    pl(17, PL_COGS, "Costs1", 22), pl(18, PL_COGS, "Costs2", 23), pl(19, PL_COGS, "Costs3", 24),
+    pl(20, PL_COGS, "Costs4", 25), pl(21, PL_COGS, "Costs5", 26), pl(22, PL_COGS, "Costs6", 27),
+    pl(23, PL_COGS, "Costs7", 28), pl(24, PL_COGS, "Costs8", 29), pl(25, PL_COGS, "Costs9", 30),
+    pl(26, PL_COGS, "Costs10", 31), pl(27, PL_COGS, "TotCOS", 33),
+    pl(28, PL_COGS, "SellGenAdmin_VarExp", 36), pl(29, PL_COGS, "SellGenAdmin_FixExp", 37),
+    pl(30, PL_COGS, "TotSellGenAdmin", 39),
+    pl(31, PL_VarExp, "OthTax_V", 42), pl(32, PL_VarExp, "ESOPCompExp_V", 43),
+    pl(33, PL_VarExp, "VarExp1", 44), pl(34, PL_VarExp, "VarExp2", 45), pl(35, PL_VarExp, "VarExp3", 46),
+    pl(36, PL_VarExp, "VarExp4", 47), pl(37, PL_VarExp, "OthVarExp", 48), pl(38, PL_VarExp, "TotVarExp", 50),
+    pl(39, PL_FixExp, "OthTax_F", 53), pl(40, PL_FixExp, "ESOPCompExp_F", 54),
+    pl(41, PL_FixExp, "FixExp1", 55), pl(42, PL_FixExp, "FixExp2", 56), pl(43, PL_FixExp, "FixExp3", 57),
+    pl(44, PL_FixExp, "FixExp4", 58), pl(45, PL_FixExp, "OthFixExp", 59), pl(46, PL_FixExp, "DepExpense", 60),
+    pl(47, PL_FixExp, "TotFixExp", 62),
+    pl(48, PL_FixExp, "ServiceCost_PR", 65), pl(49, PL_FixExp, "ProjBenObligInt", 66),
+    pl(50, PL_FixExp, "UnrecPriorSerCostAmort", 67), pl(51, PL_FixExp, "UnrecGainsAmort", 68),
+    pl(52, PL_FixExp, "UnrecPriorNetObligAmort", 69), pl(53, PL_FixExp, "TotPenRetCosts", 71),
+    pl(54, PL_FixExp, "PlanAssetRet", 72), pl(55, PL_FixExp, "NetPenRetCosts", 74),
+    pl(56, PL_FixExp, "ServiceCost_DC", 77), pl(57, PL_FixExp, "Interest_DC", 78),
+    pl(58, PL_FixExp, "TotDefCompCost", 80),
+    pl(59, PL_OthCost, "RestructCost", 84), pl(60, PL_OthCost, "OthExpense", 85),
+    pl(61, PL_OthCost, "FE_Losses_PL", 86), pl(62, PL_OthCost, "Rev_Decr_PL", 87),
+    pl(63, PL_OthCost, "RD_WO", 88), pl(64, PL_OthCost, "Oth_Proj_WO", 89), pl(65, PL_OthCost, "WOFurExp", 90),
+    pl(66, PL_OthCost, "TotOthExpContOper", 92),
+    pl(67, PL_NonOpCost, "OthLoss", 95), pl(68, PL_NonOpCost, "OthGains", 97),
+    pl(69, PL_NonOpCost, "NonOpInc", 98), pl(70, PL_NonOpCost, "NonOpCost", 100),
+    pl(71, PL_NonOpCost, "UnrealLoss_SecTrad", 104), pl(72, PL_NonOpCost, "UnrealLoss_PPE", 105),
+    pl(73, PL_NonOpCost, "UnrealLoss_Invest", 106), pl(74, PL_NonOpCost, "TotUnrealLoss", 108),
+    pl(75, PL_NonOpCost, "RealLoss_PPE", 111), pl(76, PL_NonOpCost, "RealLoss_SecTrad", 112),
+    pl(77, PL_NonOpCost, "RealLoss_OthCA", 113), pl(78, PL_NonOpCost, "RealLoss_Invest", 114),
+    pl(79, PL_NonOpCost, "TotRealLoss", 116), pl(80, PL_NonOpCost, "TotUnrealRealLoss", 118),
+    pl(81, StatPL, "Tot_Costs", 120), pl(82, StatPL, "OperIncome", 122),
+    pl(83, PL_OthInc, "OthInc", 126), pl(84, PL_OthInc, "CapInc", 127), pl(85, PL_OthInc, "FEGains", 128),
+    pl(86, PL_OthInc, "OthIncAdj", 129), pl(87, PL_OthInc, "RealGain_PPE", 130),
+    pl(88, PL_OthInc, "UnrealGain_SecTrad", 131), pl(89, PL_OthInc, "RealGain_SecTrad", 132),
+    pl(90, PL_OthInc, "RealGain_OthCA", 133), pl(91, PL_OthInc, "RealGain_Inv", 134),
+    pl(92, PL_OthInc, "Tot_OthInc", 136),
+    pl(93, PL_Interest, "ODInt", 139), pl(94, PL_Interest, "STInt", 140), pl(95, PL_Interest, "LTInt", 141),
+    pl(96, PL_Interest, "Tot_Int", 143), pl(97, PL_Interest, "CapInt", 144), pl(98, PL_Interest, "Net_Int", 146),
+    pl(99, PL_Interest, "IntRecv", 147), pl(100, PL_Interest, "NetIntPaid", 149),
+    pl(101, StatPL, "IncContOperBT", 151), pl(102, StatPL, "Tax", 152), pl(103, StatPL, "IncContOperAT", 154),
+    pl(104, PL_Interest, "GrossIncome", 158), pl(105, PL_Interest, "TaxGrossInc", 159),
+    pl(106, PL_Interest, "NetGrossIncome", 160), pl(107, PL_Interest, "GrossGainSaleDiscOper", 162),
+    pl(108, PL_Interest, "TaxGrossGainSaleDiscOper", 163), pl(109, PL_Interest, "NetGainSaleDiscOper", 164),
+    pl(110, PL_Interest, "TotOthIncDiscontOper", 166), pl(111, PL_Interest, "GrossLoss", 169),
+    pl(112, PL_Interest, "TaxBen", 170), pl(113, PL_Interest, "NetLoss", 171),
+    pl(114, PL_Interest, "GrossLossSaleDiscOper", 173), pl(115, PL_Interest, "TaxBenLossSaleDiscOper", 174),
+    pl(116, PL_Interest, "NetLossSaleDiscOper", 175), pl(117, PL_Interest, "TerminBenefit", 177),
+    pl(118, PL_Interest, "TotOthExpDiscOper", 179), pl(119, PL_Interest, "NetOthIncDiscOper", 181),
+    pl(120, StatPL, "IncBefExtrItem", 183),
+    pl(121, PL_ExtItems, "Ext_Income", 186), pl(122, PL_ExtItems, "Ext_IncTax", 187),
+    pl(123, PL_ExtItems, "NetExtItems_B", 188), pl(124, PL_ExtItems, "OthExtInc", 190),
+    pl(125, PL_ExtItems, "TaxOthExtInc", 191), pl(126, PL_ExtItems, "NetOthExtInc", 192),
+    pl(127, PL_ExtItems, "TotNetOthExtInc", 194), pl(128, PL_ExtItems, "Income_CumEffect", 197),
+    pl(129, PL_ExtItems, "VarExp_CumEffect", 198), pl(130, PL_ExtItems, "FixExp_CumEffect", 199),
+    pl(131, PL_ExtItems, "Net_CumEffect", 201),
+    pl(132, StatPL, "NetIncome", 203), pl(133, StatPL, "PrefStockDiv", 204), pl(134, StatPL, "MinorityInt_PL", 205),
+    pl(135, StatPL, "NetIncCommonSH", 207),
+};
+
+// Template rows. Rows named in a formula are read as numbers.
+using enum TemplateTreatment;
+
+constexpr int16_t kAusOthIncSum[] = {5, 6, 7, 8, 9, 10, 11};
+constexpr int16_t kAusTotSales[] = {3, 13};
+constexpr int16_t kAusCogsSum[] = {19, 20, 21};
+constexpr int16_t kAusIntSum[] = {26, 27, 28};
+constexpr int16_t kAusTotInt[] = {30};
+constexpr int16_t kAusCapInt[] = {31};
+constexpr int16_t kAusOthLoss[] = {36};
+constexpr int16_t kAusNonOpDed[] = {39, 38};
+constexpr int16_t kAusProfBTax[] = {64};
+constexpr int16_t kAusTax[] = {65};
+constexpr int16_t kAusExtProf[] = {69};
+constexpr int16_t kAusExtTax[] = {70};
+
+constexpr TemplateRow read_row(Writer w, int16_t tl, int16_t row) { return {w, tl, row, Read, {}, {}, false}; }
+constexpr TemplateRow copied_row(Writer w, int16_t tl, int16_t row) { return {w, tl, row, Copied, {}, {}, false}; }
+constexpr TemplateRow computed(Writer w, int16_t row, std::span<const int16_t> plus,
+                               std::span<const int16_t> minus = {}, bool net_interest = false) {
+  return {w, 0, row, Computed, plus, minus, net_interest};
+}
+
+const TemplateRow kAusTemplate[] = {
+    copied_row(PL_Sales, 9, 3),
+    read_row(PL_OthInc, 11, 5), read_row(PL_OthInc, 12, 6), read_row(PL_OthInc, 13, 7),
+    read_row(PL_OthInc, 14, 8), read_row(PL_OthInc, 15, 9), read_row(PL_OthInc, 16, 10),
+    read_row(PL_OthInc, 17, 11),
+    computed(PL_OthInc, 13, kAusOthIncSum), computed(PL_OthInc, 15, kAusTotSales),
+    read_row(PL_COGS, 23, 19), read_row(PL_COGS, 24, 20), read_row(PL_COGS, 25, 21),
+    computed(PL_COGS, 23, kAusCogsSum),
+    read_row(PL_Interest, 28, 26), read_row(PL_Interest, 29, 27), read_row(PL_Interest, 30, 28),
+    computed(PL_Interest, 30, kAusIntSum), read_row(PL_Interest, 32, 31),
+    computed(PL_Interest, 33, kAusTotInt, kAusCapInt, true),
+    read_row(PL_NonOpCost, 35, 36), read_row(PL_NonOpCost, 37, 38), read_row(PL_NonOpCost, 38, 39),
+    computed(PL_NonOpCost, 41, kAusOthLoss, kAusNonOpDed),
+    copied_row(PL_VarExp, 42, 43),
+    copied_row(PL_FixExp, 43, 45),
+    read_row(PL_ExtItems, 59, 64), read_row(PL_ExtItems, 60, 65), computed(PL_ExtItems, 67, kAusProfBTax, kAusTax),
+    read_row(PL_ExtItems, 64, 69), read_row(PL_ExtItems, 65, 70), computed(PL_ExtItems, 72, kAusExtProf, kAusExtTax),
+};
+
+constexpr int16_t kUsSalesSum[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+constexpr int16_t kUsOthIncSum[] = {126, 127, 128, 129, 130, 131, 132, 133, 134};
+constexpr int16_t kUsCosSum[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+constexpr int16_t kUsSgaSum[] = {37, 36};
+constexpr int16_t kUsIntSum[] = {139, 140, 141};
+constexpr int16_t kUs143[] = {143};
+constexpr int16_t kUs144[] = {144};
+constexpr int16_t kUs146[] = {146};
+constexpr int16_t kUs147[] = {147};
+constexpr int16_t kUs158[] = {158};
+constexpr int16_t kUs159[] = {159};
+constexpr int16_t kUs162[] = {162};
+constexpr int16_t kUs163[] = {163};
+constexpr int16_t kUs164_160[] = {164, 160};
+constexpr int16_t kUs169[] = {169};
+constexpr int16_t kUs170[] = {170};
+constexpr int16_t kUs173[] = {173};
+constexpr int16_t kUs174[] = {174};
+constexpr int16_t kUsDiscExp[] = {175, 171, 177};
+constexpr int16_t kUs166[] = {166};
+constexpr int16_t kUs179[] = {179};
+constexpr int16_t kUs95[] = {95};
+constexpr int16_t kUsNonOpDed[] = {98, 97};
+constexpr int16_t kUsUnrealSum[] = {104, 105, 106};
+constexpr int16_t kUsRealSum[] = {111, 112, 113, 114};
+constexpr int16_t kUs116_108[] = {116, 108};
+constexpr int16_t kUsVarSum[] = {42, 43, 44, 45, 46, 47, 48};
+constexpr int16_t kUsFixSum[] = {53, 54, 55, 56, 57, 58, 59, 60};
+constexpr int16_t kUsPenSum[] = {65, 66, 67, 68, 69};
+constexpr int16_t kUs71[] = {71};
+constexpr int16_t kUs72[] = {72};
+constexpr int16_t kUsDefComp[] = {78, 77};
+constexpr int16_t kUs186[] = {186};
+constexpr int16_t kUs187[] = {187};
+constexpr int16_t kUs190[] = {190};
+constexpr int16_t kUs191[] = {191};
+constexpr int16_t kUs192_188[] = {192, 188};
+constexpr int16_t kUs197[] = {197};
+constexpr int16_t kUsCumDed[] = {199, 198};
+
+const TemplateRow kUsTemplate[] = {
+    read_row(PL_Sales, 9, 5), read_row(PL_Sales, 10, 6), read_row(PL_Sales, 11, 7), read_row(PL_Sales, 12, 8),
+    read_row(PL_Sales, 13, 9), read_row(PL_Sales, 14, 10), read_row(PL_Sales, 15, 11),
+    read_row(PL_Sales, 16, 12), read_row(PL_Sales, 17, 13), read_row(PL_Sales, 18, 14),
+    computed(PL_Sales, 16, kUsSalesSum),
+    read_row(PL_OthInc, 115, 126), read_row(PL_OthInc, 116, 127), read_row(PL_OthInc, 117, 128),
+    read_row(PL_OthInc, 118, 129), read_row(PL_OthInc, 119, 130), read_row(PL_OthInc, 120, 131),
+    read_row(PL_OthInc, 121, 132), read_row(PL_OthInc, 122, 133), read_row(PL_OthInc, 123, 134),
+    computed(PL_OthInc, 136, kUsOthIncSum),
+    read_row(PL_COGS, 22, 20), read_row(PL_COGS, 23, 21), read_row(PL_COGS, 24, 22), read_row(PL_COGS, 25, 23),
+    read_row(PL_COGS, 26, 24), read_row(PL_COGS, 27, 25), read_row(PL_COGS, 28, 26), read_row(PL_COGS, 29, 27),
+    read_row(PL_COGS, 30, 28), read_row(PL_COGS, 31, 29), read_row(PL_COGS, 32, 30), read_row(PL_COGS, 33, 31),
+    computed(PL_COGS, 33, kUsCosSum),
+    copied_row(PL_COGS, 37, 36), copied_row(PL_COGS, 38, 37), computed(PL_COGS, 39, kUsSgaSum),
+    read_row(PL_Interest, 127, 139), read_row(PL_Interest, 128, 140), read_row(PL_Interest, 129, 141),
+    computed(PL_Interest, 143, kUsIntSum), read_row(PL_Interest, 131, 144),
+    computed(PL_Interest, 146, kUs143, kUs144, true), read_row(PL_Interest, 133, 147),
+    computed(PL_Interest, 149, kUs146, kUs147),
+    read_row(PL_Interest, 142, 158), read_row(PL_Interest, 143, 159), computed(PL_Interest, 160, kUs158, kUs159),
+    read_row(PL_Interest, 145, 162), read_row(PL_Interest, 146, 163), computed(PL_Interest, 164, kUs162, kUs163),
+    computed(PL_Interest, 166, kUs164_160),
+    read_row(PL_Interest, 151, 169), read_row(PL_Interest, 152, 170), computed(PL_Interest, 171, kUs169, kUs170),
+    read_row(PL_Interest, 154, 173), read_row(PL_Interest, 155, 174), computed(PL_Interest, 175, kUs173, kUs174),
+    read_row(PL_Interest, 157, 177), computed(PL_Interest, 179, kUsDiscExp),
+    computed(PL_Interest, 181, kUs166, kUs179),
+    read_row(PL_NonOpCost, 89, 95), read_row(PL_NonOpCost, 91, 97), read_row(PL_NonOpCost, 92, 98),
+    computed(PL_NonOpCost, 100, kUs95, kUsNonOpDed),
+    copied_row(PL_NonOpCost, 97, 104), copied_row(PL_NonOpCost, 98, 105), copied_row(PL_NonOpCost, 99, 106),
+    computed(PL_NonOpCost, 108, kUsUnrealSum),
+    read_row(PL_NonOpCost, 103, 111), read_row(PL_NonOpCost, 104, 112), read_row(PL_NonOpCost, 105, 113),
+    read_row(PL_NonOpCost, 106, 114), computed(PL_NonOpCost, 116, kUsRealSum),
+    computed(PL_NonOpCost, 118, kUs116_108),
+    read_row(PL_VarExp, 42, 42), read_row(PL_VarExp, 43, 43), read_row(PL_VarExp, 44, 44),
+    read_row(PL_VarExp, 45, 45), read_row(PL_VarExp, 46, 46), read_row(PL_VarExp, 47, 47),
+    read_row(PL_VarExp, 48, 48), computed(PL_VarExp, 50, kUsVarSum),
+    read_row(PL_FixExp, 52, 53), read_row(PL_FixExp, 53, 54), read_row(PL_FixExp, 54, 55),
+    read_row(PL_FixExp, 55, 56), read_row(PL_FixExp, 56, 57), read_row(PL_FixExp, 57, 58),
+    read_row(PL_FixExp, 58, 59), read_row(PL_FixExp, 59, 60), computed(PL_FixExp, 62, kUsFixSum),
+    read_row(PL_FixExp, 63, 65), read_row(PL_FixExp, 64, 66), read_row(PL_FixExp, 65, 67),
+    read_row(PL_FixExp, 66, 68), read_row(PL_FixExp, 67, 69), computed(PL_FixExp, 71, kUsPenSum),
+    copied_row(PL_FixExp, 69, 72), computed(PL_FixExp, 74, kUs71, kUs72),
+    copied_row(PL_FixExp, 73, 77), copied_row(PL_FixExp, 74, 78), computed(PL_FixExp, 80, kUsDefComp),
+    read_row(PL_ExtItems, 164, 186), read_row(PL_ExtItems, 165, 187), computed(PL_ExtItems, 188, kUs186, kUs187),
+    read_row(PL_ExtItems, 167, 190), read_row(PL_ExtItems, 168, 191), computed(PL_ExtItems, 192, kUs190, kUs191),
+    computed(PL_ExtItems, 194, kUs192_188),
+    read_row(PL_ExtItems, 173, 197), read_row(PL_ExtItems, 174, 198), read_row(PL_ExtItems, 175, 199),
+    computed(PL_ExtItems, 201, kUs197, kUsCumDed),
+};
+// clang-format on
+
+template <typename T>
+struct ByWriter {
+  std::vector<std::vector<T>> lists;
+  explicit ByWriter(std::span<const T> all) : lists(static_cast<size_t>(Writer::Labels) + 1) {
+    for (const T& e : all) lists[static_cast<size_t>(e.writer)].push_back(e);
+  }
+  std::span<const T> of(Writer w) const { return lists[static_cast<size_t>(w)]; }
+};
+
+// A stored amount of a period table, read back into its row unchanged.
+ExchangeLine period_line(int16_t line, Writer writer, const char* table, const char* field, Format format,
+                         Target target, int16_t row) {
+  return {line, writer, LineKind::Period, table, field, nullptr, format, target, row,
+          format == Format::Whole ? Conversion::Copied : Conversion::Single, RowRule::HeaderPeriods, Option::Both};
+}
+
+// The balance-sheet lines: each block's fields in the order of their BSArr
+// rows, the blocks one after the other (the US equity block ends with the
+// post-retirement items).
+void add_balance_sheet(std::vector<ExchangeLine>& out, Layout layout) {
+  using balance_sheet::Section;
+  struct Block {
+    Section section;
+    Writer writer;
+  };
+  const Block blocks[] = {{Section::CurrentAssets, BS_CA},         {Section::NonCurrentAssets, BS_NCA},
+                          {Section::CurrentLiabilities, BS_CL},    {Section::NonCurrentLiabilities, BS_NCL},
+                          {Section::ShareholdersEquity, BS_SE},    {Section::PostRetirement, BS_SE}};
+  int16_t line = layout == Layout::Aus ? 58 : 136;
+  for (const Block& b : blocks) {
+    for (const auto& rf : balance_sheet::section_map(b.section, layout)) {
+      out.push_back(period_line(line++, b.writer, "StatBSheet", rf.field, Format::Whole, Target::BSArr, rf.row));
+    }
+  }
+}
+
+// The additional adjustments and the leases, in the file's order; the rows
+// are the AdjArr rows the adjustment record fills from the same fields.
+void add_adjustments(std::vector<ExchangeLine>& out, Layout layout) {
+  static constexpr const char* kAusFields[] = {"DecrFixExp_NCA", "MN_IncrInc",    "MN_IncrARR", "MN_IncrARRRes",
+                                               "DecrFixExp_CA",  "IncrOthDebtor", "IncrBank",   "IncrOthCred",
+                                               "DecrBank",       "LifoRes"};
+  static constexpr const char* kUsFields[] = {
+      "DecrFixExp_NCA",      "MN_IncrInc",        "MN_IncrARR",  "MN_IncrARRRes", "DecrFixExp_CA",
+      "DecrESOPCompExp_Var", "DecrESOPCompExp_Fix", "DecrPlanAssetPlan", "IncrOthRecv", "IncrBank",
+      "IncrOthAccPay",       "DecrBank",          "LifoRes"};
+  static constexpr const char* kLeaseFields[] = {"OPL_1",  "OPL_1to2", "OPL_2to5", "OPL_5",   "Tot_OPL",  "Disc_Rate",
+                                                 "DF_1",   "DF_1to2",  "DF_2to5",  "DF_5",    "PV_1",     "PV_1to2",
+                                                 "PV_2to5", "PV_5",    "Tot_PV_L", "Int_Rate", "Lease",   "Int_Chrge"};
+  auto row_of = [layout](const char* field) -> std::pair<int16_t, Format> {
+    for (auto map : {adjustments::additional_map(layout), adjustments::lease_map(layout)}) {
+      for (const auto& f : map) {
+        if (std::string_view(f.field) == field)
+          return {f.row, f.value == adjustments::Value::Amount ? Format::Whole : Format::Single};
+      }
+    }
+    return {0, Format::Whole};
+  };
+  int16_t line = layout == Layout::Aus ? 162 : 268;
+  auto add = [&](Writer w, const char* field) {
+    const auto [row, format] = row_of(field);
+    out.push_back(period_line(line++, w, "Adjustments", field, format, Target::AdjArr, row));
+  };
+  if (layout == Layout::Aus) {
+    for (const char* f : kAusFields) add(Adjustments, f);
+  } else {
+    for (const char* f : kUsFields) add(Adjustments, f);
+  }
+  for (const char* f : kLeaseFields) add(OpLease, f);
+}
+
+// The US changes in shareholders' equity, lines 299-324: the 25 stored
+// fields in the order of their ChangeEqtyArr rows, with the net income (row
+// 15, no field of the table) on line 308, a copy of P&L line 135.
+void add_change_equity(std::vector<ExchangeLine>& out) {
+  int16_t line = 299;
+  for (const auto& rf : change_equity::item_map()) {
+    if (line == 308) {
+      out.push_back({308, ChangeSHEqty, LineKind::Copy, nullptr, nullptr, nullptr, Format::None,
+                     Target::ChangeEqtyArr, 15, Conversion::Copied, RowRule::HeaderPeriods, Option::Both, 135});
+      ++line;
+    }
+    out.push_back(period_line(line++, ChangeSHEqty, "ChangeSHEqty", rf.field, Format::Whole, Target::ChangeEqtyArr,
+                              rf.row));
+  }
+}
+
+Format format_of(const char* table, const char* field) { return field_format(table, field); }
+
+}  // namespace
+
+Format field_format(const char* table, const char* field) {
+  using T = working_db::FieldType;
+  const auto* def = working_db::find_table(table)->find_field(field);
+  switch (def->type) {
+    case T::Single: return Format::Single;
+    case T::Double: return Format::Double;
+    case T::YesNo: return Format::YesNo;
+    case T::Text: return Format::Text;
+    default: return Format::Whole;
+  }
+}
+
+namespace {
+
+ExchangeLine detailed(ExchangeLine e) {
+  e.option = Option::Detailed;
+  e.rows = RowRule::StoredRows;
+  return e;
+}
+
+// Cost of capital and graph data: every stored row up to 44.
+void add_wacc_and_graph(std::vector<ExchangeLine>& out, Layout layout) {
+  static constexpr const char* kWacc[] = {"RF_Rate", "MK_Rate", "R_Index", "C_Eqty", "Int_Debt",
+                                          "Tax_Int_Debt", "C_Debt", "Tgt_Debt", "WACC"};
+  static constexpr int16_t kWaccRows[] = {1, 2, 3, 5, 7, 8, 10, 12, 14};
+  static constexpr const char* kSeries[] = {"VBAOpenCap",     "VBACloseCap",     "VBAAvgCap",      "StatOpenCap",
+                                            "StatCloseCap",   "StatAvgCap",      "VBAOpenCapChrg", "VBACloseCapChrg",
+                                            "VBAAvgCapChrg",  "StatOpenCapChrg", "StatCloseCapChrg",
+                                            "StatAvgCapChrg", "CostOfCapital"};
+  int16_t line = layout == Layout::Aus ? 190 : 325;
+  for (size_t k = 0; k < std::size(kWacc); ++k) {
+    out.push_back(detailed(period_line(line++, WACC, "CostOfEqty", kWacc[k], format_of("CostOfEqty", kWacc[k]),
+                                       Target::WACC_Arr, kWaccRows[k])));
+  }
+  line = layout == Layout::Aus ? 329 : 464;
+  out.push_back(detailed({line++, GraphData, LineKind::FirstRow, "GraphData", "ConSol", nullptr, Format::YesNo,
+                          Target::None, 0, Conversion::None, RowRule::StoredRows, Option::Detailed}));
+  for (const char* f : kSeries) {
+    ExchangeLine e = detailed(period_line(line++, GraphData, "GraphData", f, format_of("GraphData", f), Target::None, 0));
+    e.conversion = Conversion::None;
+    out.push_back(e);
+  }
+}
+
+// The carried-forward line: items 1-31 (AUS) or 1-48 in item order.
+void add_accum_cf(std::vector<ExchangeLine>& out, Layout layout) {
+  static const std::vector<const char*> fields = [] {
+    std::vector<const char*> f;
+    for (int n = 1; n <= 48; ++n) f.push_back(AccumCF_Entry_Def(n).field.data());
+    return f;
+  }();
+  const size_t count = layout == Layout::Aus ? 31 : 48;
+  out.push_back({layout == Layout::Aus ? int16_t{328} : int16_t{463}, AccumCF, LineKind::Fields, "AccumCF_Table",
+                 nullptr, nullptr, Format::Whole, Target::None, 0, Conversion::Whole, RowRule::None, Option::Detailed,
+                 0, std::span<const char* const>(fields.data(), count)});
+}
+
+// The switch lines: P&L, balance sheet, additional adjustments, assets. The
+// common switches first, then the US ones.
+constexpr const char* kPLSwitches[] = {
+    "ProfAsset", "FEGains", "RevalIncr", "OthIncAdj", "CapInc", "ExtItems", "Disp_Before", "DepExp_COGS",
+    "Gr_Abn_NR_Loss", "Tax_Abn_NR_Loss", "LossAsset", "FE_Losses_PL", "Rev_Decr_PL", "RD_WO", "Oth_Proj_WO", "WOExp",
+    "CapInt", "DepExp_OC",
+    "UnrealGain_SecTrad", "RealGain_SecTrad", "RealGain_OthCA", "RealGain_Inv", "GrssGainSaleDiscOper",
+    "GrssLossSaleDiscOper", "ExtInc", "OthExtInc", "DiscontOperAlloc", "UnrealLoss_SecTrad", "UnrealLoss_PPE",
+    "UnrealLoss_Inv", "RealLoss_SecTrad", "RealLoss_OthCA", "RealLoss_Inv", "PenRetAlloc", "DefCompAlloc",
+    "AccumEffAlloc"};
+constexpr const char* kBSSwitches[] = {
+    "Prov_DDebts", "ProvObs", "DefExp", "UnearnInc_CA", "Prov_Amort", "AccumAmort_DE", "AccumAmort_P",
+    "ProvDDebt_R", "Prov_Dim", "ConsIP", "ProvDep", "UnearnInc_NCA", "Prov_Empl_CL", "Prov_Oth_CL", "AdvInc_CL",
+    "Prov_Empl_NCL", "Prov_Oth_NCL", "AdvInc_NCL", "ProvIncTax_OthFund", "ARR", "For_Cur",
+    "PrepaidPension", "OthDefDebit_CA", "PrepaidAlloc_Stat", "EmpCompAlloc_Stat", "OthDefDebit_NCA",
+    "TermBenAccrued_CL", "DefCompLiab_CL", "PostEmpBen_CL", "WarrantyProv", "ProvCOSRet", "AccruedCOPRet",
+    "TermBenAccrued_NCL", "PostEmpBen_NCL", "NetInvGains", "ReorgAdj_BYr", "PoolInt", "ReorgAdj_EYr", "InvGain",
+    "UnrealInvGain", "MinPenLiab", "TreasuryAlloc"};
+constexpr const char* kAdjSwitches[] = {"DecrFixExp_CA", "DecrFixExp_NCA", "MN_IncrInc", "MN_IncrARR",
+                                        "MN_IncrARRRes", "Tot_PV_L", "Int_Chrge", "TransPrice", "Lifo",
+                                        "DecrESOPCompExp_Var", "DecrESOPCompExp_Fix", "DecrPlanAssetVal"};
+constexpr const char* kAssetSwitches[] = {"Asset1", "Asset2", "Asset3", "Asset4", "Asset5"};
+
+void add_switches(std::vector<ExchangeLine>& out, Layout layout) {
+  const bool aus = layout == Layout::Aus;
+  struct Group {
+    const char* table;
+    std::span<const char* const> all;
+    size_t aus_count;
+  };
+  const Group groups[] = {{"StatPLStatus", kPLSwitches, 18},
+                          {"StatBSStatus", kBSSwitches, 21},
+                          {"AdjStatus", kAdjSwitches, 9},
+                          {"AdjStatus", kAssetSwitches, 5}};
+  int16_t line = aus ? 324 : 459;
+  for (const Group& g : groups) {
+    out.push_back({line++, Switches, LineKind::Fields, g.table, nullptr, nullptr, Format::Whole, Target::None, 0,
+                   Conversion::Switch, RowRule::None, Option::Detailed, 0,
+                   aus ? g.all.first(g.aus_count) : g.all});
+  }
+}
+
+// The capitalised items (15 lines each) and assets (16 lines each): a
+// settings line, the schedule lines of every stored row up to 44, and ten
+// history lines.
+constexpr const char* kCapSettings[] = {"Method", "Allocation", "Percent_Dep", "TOS", "RollOver"};
+constexpr const char* kCapSchedule[] = {"WO_CapExp", "WO_Month", "VBA_Amort", "Years_To_Dep"};
+constexpr const char* kCapHistory[] = {"Start_Yr", "Original_Val", "Amount_Amort", "Open_WrittenDown", "Years_Left",
+                                       "Mnth", "MnthRem", "Method", "Years_To_Dep", "Percent_Dep", "count"};
+constexpr const char* kCapItems[] = {"RESDEV", "CAPEXP", "FUREXP"};
+constexpr const char* kAssetSettings[] = {"Method", "Allocation", "ItemName", "TOS", "RollOver", "Stat_Percent_Dep",
+                                          "VBA_Percent_Dep"};
+constexpr const char* kAssetSchedule[] = {"Cap_WO", "Cap_DepWB", "VBA_Dep", "Stat_Years_To_Dep", "VBA_Years_To_Dep"};
+constexpr const char* kAssetHistory[] = {
+    "Stat_Start_Yr", "Original_Val", "Stat_Amount_Amort", "Stat_Open_WrittenDown", "Stat_Years_Left",
+    "Stat_Years_To_Dep", "Stat_Percent", "Stat_count", "VBA_Start_Yr", "VBA_Amount_Amort", "VBA_Open_WrittenDown",
+    "VBA_Years_Left", "VBA_Years_To_Dep", "VBA_Percent", "VBA_count", "Method"};
+constexpr const char* kAssets[] = {"1", "2", "3", "4", "5"};
+constexpr int kHistoryLines = 10;
+
+void add_capitalisation(std::vector<ExchangeLine>& out, Layout layout) {
+  struct Kind {
+    Writer writer;
+    const char* table;
+    const char* history_table;
+    std::span<const char* const> items, settings, schedule, history;
+    int16_t first_aus;
+  };
+  const Kind kinds[] = {
+      {Capital, "WO_CapExpense", "History_Table", kCapItems, kCapSettings, kCapSchedule, kCapHistory, 199},
+      {CapWO, "WO_Capital", "WO_History_Table", kAssets, kAssetSettings, kAssetSchedule, kAssetHistory, 244}};
+  for (const Kind& k : kinds) {
+    int16_t line = static_cast<int16_t>(k.first_aus + (layout == Layout::Aus ? 0 : 135));
+    for (const char* item : k.items) {
+      ExchangeLine settings{line++, k.writer, LineKind::Settings, k.table, nullptr, nullptr, Format::None,
+                            Target::None, 0, Conversion::None, RowRule::None, Option::Detailed, 0, k.settings};
+      settings.item = item;
+      out.push_back(settings);
+      for (const char* f : k.schedule) {
+        ExchangeLine e = detailed(period_line(line++, k.writer, k.table, f, format_of(k.table, f), Target::None, 0));
+        e.conversion = Conversion::None;
+        e.item = item;
+        out.push_back(e);
+      }
+      for (int16_t entry = 1; entry <= kHistoryLines; ++entry) {
+        ExchangeLine h{line++, k.writer, LineKind::History, k.history_table, nullptr, nullptr, Format::None,
+                       Target::None, 0, Conversion::None, RowRule::None, Option::Detailed, 0, k.history};
+        h.item = item;
+        h.entry = entry;
+        out.push_back(h);
+      }
+    }
+  }
+}
+
+std::vector<ExchangeLine> build_lines(Layout layout) {
+  std::vector<ExchangeLine> out;
+  const std::span<const ExchangeLine> pl = layout == Layout::Aus ? std::span<const ExchangeLine>(kPLAus)
+                                                                 : std::span<const ExchangeLine>(kPLUs);
+  out.assign(pl.begin(), pl.end());
+  add_balance_sheet(out, layout);
+  add_adjustments(out, layout);
+  if (layout == Layout::Us) add_change_equity(out);
+  add_wacc_and_graph(out, layout);
+  add_capitalisation(out, layout);
+  add_accum_cf(out, layout);
+  add_switches(out, layout);
+  for (int16_t line = first_label_line(layout); line <= line_count(layout, true); ++line) out.push_back(label(line));
+  std::sort(out.begin(), out.end(), [](const ExchangeLine& a, const ExchangeLine& b) { return a.line < b.line; });
+  return out;
+}
+
+const std::vector<ExchangeLine>& lines_of(Layout layout) {
+  static const std::vector<ExchangeLine> aus = build_lines(Layout::Aus), us = build_lines(Layout::Us);
+  return layout == Layout::Aus ? aus : us;
+}
+
+}  // namespace
+
+Layout exchange_layout(std::string_view country) { return country == "AUS" ? Layout::Aus : Layout::Us; }
+
+std::span<const ExchangeLine> exchange_lines(Layout layout) { return lines_of(layout); }
+
+std::span<const ExchangeLine> writer_lines(Layout layout, Writer writer) {
+  static const ByWriter<ExchangeLine> aus(lines_of(Layout::Aus)), us(lines_of(Layout::Us));
+  return (layout == Layout::Aus ? aus : us).of(writer);
+}
+
+int16_t line_count(Layout layout, bool detailed) {
+  if (layout == Layout::Aus) return detailed ? 344 : 189;
+  return detailed ? 483 : 324;
+}
+
+int16_t first_label_line(Layout layout) { return layout == Layout::Aus ? 343 : 478; }
+
+std::span<const TemplateRow> template_pl_lines(Layout layout, Writer writer) {
+  static const ByWriter<TemplateRow> aus(kAusTemplate), us(kUsTemplate);
+  return (layout == Layout::Aus ? aus : us).of(writer);
+}
+
+std::span<const TemplateRow> template_pl_lines(Layout layout) {
+  if (layout == Layout::Aus) return kAusTemplate;
+  return kUsTemplate;
+}
+
+}  // namespace qv::exchange

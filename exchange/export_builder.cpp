@@ -1,0 +1,187 @@
+#include "export_builder.h"
+
+#include "country_code.h"
+#include "detail_export.h"
+#include "switch_tables.h"
+#include "database.h"
+#include "exchange_lines.h"
+#include "exchange_text.h"
+#include "group_labels.h"
+#include "number_format.h"
+#include "profit_loss_maps.h"
+#include "progress_bar.h"
+#include "prompter.h"
+#include "qv_error.h"
+#include "reset_all_tables.h"
+#include "statement_export.h"
+#include "statpl_export.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kTitle = "Export File";
+
+// The field of the codes' Subsidiaries row (SCode not 0) or Companies row;
+// nothing when there is no row or no value.
+Cell owner_field(const std::string& CurrDB, int32_t CCode, int32_t SCode, const std::string& field) {
+  Database db = Database::open(CurrDB);
+  RecordSet rs = SCode != 0
+                     ? db.snapshot("SELECT " + field + " FROM Subsidiaries WHERE CCode = ? AND SCode = ? ORDER BY rowid",
+                                   {Cell(CCode), Cell(SCode)})
+                     : db.snapshot("SELECT " + field + " FROM Companies WHERE CCode = ? ORDER BY rowid", {Cell(CCode)});
+  if (rs.eof()) return Cell::null();
+  return rs.field(field);
+}
+
+int16_t owner_number(const std::string& CurrDB, int32_t CCode, int32_t SCode, const std::string& field,
+                     int16_t missing) {
+  const Cell c = owner_field(CurrDB, CCode, SCode, field);
+  return c.is_null() || c.is_empty() ? missing : cell_to_int16(c);
+}
+
+// True when the codes name a company or subsidiary of the country.
+bool source_exists(const std::string& CurrDB, const ExportSource& source, const std::string& country) {
+  Database db = Database::open(CurrDB);
+  RecordSet rs = source.SCode != 0
+                     ? db.snapshot("SELECT SCode FROM Subsidiaries WHERE CCode = ? AND SCode = ? AND Country = ?",
+                                   {Cell(source.CCode), Cell(source.SCode), Cell(country)})
+                     : db.snapshot("SELECT CCode FROM Companies WHERE CCode = ? AND Country = ?",
+                                   {Cell(source.CCode), Cell(country)});
+  return !rs.eof();
+}
+
+std::string joined_labels(const TextTable& labels, int first, int last) {
+  std::string line;
+  for (int r = first; r <= last; ++r) {
+    if (r > first) line += ',';
+    line += exchange::text_cell(profit_loss::stored_label(labels(r)));
+  }
+  return line;
+}
+
+void hide_progress(CompanyState& company, MainWindowView& view) {
+  company.ProgressValue = company.ProgressTotal;
+  Advance_Progress_Bar(company, view, 0, kFalse);
+  view.set_progress_bar_visible(false);
+}
+
+bool fail_quietly(CompanyState& company, MainWindowView& view) {
+  hide_progress(company, view);
+  return false;
+}
+
+}  // namespace
+
+int16_t Get_NumPeriods(const std::string& CurrDB, int32_t CCode, int32_t SCode) {
+  return owner_number(CurrDB, CCode, SCode, "Periods", 0);
+}
+
+int16_t Get_YearEndMonth(const std::string& CurrDB, int32_t CCode, int32_t SCode) {
+  return owner_number(CurrDB, CCode, SCode, "YearEnd", 6);
+}
+
+void Resize_Array(const std::string& CurrCountry, bool detailed, TextTable& ExportArr, int16_t& NumLines) {
+  NumLines = exchange::line_count(exchange::exchange_layout(CurrCountry), detailed);
+  ExportArr.dimension(NumLines);
+}
+
+void Load_Labels_Export(const AppState& context, TextTable& ExportArr) {
+  const auto layout = exchange::exchange_layout(context.company.CurrCountry);
+  const TextTable& pl = context.engine.StatPL_Labels;
+  const int16_t first = exchange::first_label_line(layout);
+  const bool aus = layout == exchange::Layout::Aus;
+  ExportArr(first) = joined_labels(pl, aus ? 68 : 186, aus ? 68 : 186);
+  ExportArr(first + 1) = joined_labels(context.engine.GRP_Labels, 1, 5);
+  if (aus) return;
+  ExportArr(first + 2) = joined_labels(pl, 5, 14);
+  ExportArr(first + 3) = joined_labels(pl, 22, 31);
+  ExportArr(first + 4) = joined_labels(pl, 44, 47);
+  ExportArr(first + 5) = joined_labels(pl, 55, 58);
+}
+
+std::unique_ptr<AppState> Make_Export_Context(const AppState& open) {
+  auto context = std::make_unique<AppState>();
+  CompanyState& c = context->company;
+  const CompanyState& o = open.company;
+  c.CurrDB = o.CurrDB;
+  c.DBNamesFileName = o.DBNamesFileName;
+  c.HelpFileName = o.HelpFileName;
+  c.AdjFileName = o.AdjFileName;
+  c.IniFileName = o.IniFileName;
+  c.AppPath = o.AppPath;
+  c.ErrorMessages = o.ErrorMessages;
+  c.CurrCountry = o.CurrCountry;
+  c.CurrScreenType = 0;
+  RecordingMainWindowView no_window;
+  Initialisation(*context, no_window);
+  return context;
+}
+
+bool Build_Export_Lines(AppState& state, MainWindowView& view, const ExportSource& source, bool detailed,
+                        TextTable& ExportArr, int16_t& NumPeriods, int16_t& YearEndMonth, int16_t& NumLines) {
+  CompanyState& company = state.company;
+  const std::string& country = company.CurrCountry;
+  const std::string& path = company.CurrDB;
+  try {
+    SharedConnection shared(path);
+    Transaction reads(shared.database(), Transaction::Mode::Read);
+    if (!source_exists(path, source, country)) {
+      message_box("An error has occurred. This file cannot be found, or has been corrupted.", MsgButtons::Ok,
+                  MsgIcon::Critical, kTitle);
+      return false;
+    }
+    NumPeriods = Get_NumPeriods(path, source.CCode, source.SCode);
+    YearEndMonth = Get_YearEndMonth(path, source.CCode, source.SCode);
+    Resize_Array(country, detailed, ExportArr, NumLines);
+    std::unique_ptr<AppState> context = Make_Export_Context(state);
+
+    company.ProgressTotal = NumLines;
+    Reset_Progress_Bar(company, view);
+    auto advance = [&](float percent) { Advance_Progress_Bar(company, view, percent, kTrue); };
+    advance(5);
+
+    ExportArr(1) = exchange::text_cell(source.name) + ',' + country + ',' + std::to_string(NumLines) + ',' +
+                   std::to_string(NumPeriods) + ',' + std::to_string(YearEndMonth);
+    Load_StatPL_Export(*context, source.CCode, source.SCode, ExportArr, NumPeriods);
+    advance(5);
+    Load_StatBS_Export(company, source.CCode, source.SCode, ExportArr, NumPeriods);
+    advance(5);
+    Load_Adjustments_Export(company, source.CCode, source.SCode, ExportArr, NumPeriods);
+    advance(5);
+    if (is_us_exact(country)) Load_ChangeSHEqty_Export(company, source.CCode, source.SCode, ExportArr, NumPeriods);
+    advance(5);
+    if (!detailed) {
+      advance(25);
+    } else {
+      Load_WACC_Export(company, source.CCode, source.SCode, ExportArr);
+      Load_Capital_Export_Details(company, source.CCode, source.SCode, ExportArr);
+      advance(5);
+      Load_CapWO_Export_Details(company, source.CCode, source.SCode, ExportArr);
+      advance(5);
+      Load_AccumCF_Export_Details(company, source.CCode, source.SCode, ExportArr);
+      // The source's switches, read into the context; a read failure has been
+      // reported by its loader and stops the export.
+      Load_StatPLStatus_Table(*context, source.CCode, source.SCode);
+      if (is_true(context->company.ErrorFlag)) return fail_quietly(company, view);
+      Load_StatBSStatus_Table(*context, source.CCode, source.SCode);
+      if (is_true(context->company.ErrorFlag)) return fail_quietly(company, view);
+      advance(5);
+      Load_AdjStatus_Table(*context, source.CCode, source.SCode);
+      if (is_true(context->company.ErrorFlag)) return fail_quietly(company, view);
+      Load_Adjustment_Status_Export(*context, ExportArr);
+      advance(5);
+      Load_GraphData_Export(company, source.CCode, source.SCode, ExportArr);
+      Load_GRP_Labels(*context, source.CCode, source.SCode);
+      advance(5);
+      Load_Labels_Export(*context, ExportArr);
+    }
+    reads.commit();
+    return true;
+  } catch (const QvError& e) {
+    hide_progress(company, view);
+    message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, kTitle);
+    return false;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,395 @@
+#include "import_export_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include <functional>
+
+#include "busy_cursor.h"
+#include "database.h"
+#include "export_file_writer.h"
+#include "form_helpers.h"
+#include "number_format.h"
+#include "prompter.h"
+#include "quarvel_gen_func.h"
+#include "qv_error.h"
+
+namespace qv {
+namespace {
+
+constexpr int kImportTopic = 78;
+constexpr int kExportTopic = 77;
+constexpr int kNameBoxLength = 8;  // typed names; names from the tree go in full
+
+// Data of a tree node.
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kCCodeRole = Qt::UserRole + 1;
+constexpr int kSCodeRole = Qt::UserRole + 2;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* label(QWidget* parent, int index, const char* text = "") {
+  auto* l = new QLabel(QObject::tr(text), parent);
+  l->setObjectName(QString("Label1_%1").arg(index));
+  return l;
+}
+
+// The images of a closed and an open node (QVClose, QVOpen).
+QIcon node_icon(bool open) {
+  return QApplication::style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
+}
+
+QTreeWidgetItem* add_node(QTreeWidgetItem* parent, const QString& key, const QString& text, int32_t ccode,
+                          int32_t scode) {
+  auto* item = new QTreeWidgetItem(parent, QStringList{text});
+  item->setData(0, kKeyRole, key);
+  item->setData(0, kCCodeRole, ccode);
+  item->setData(0, kSCodeRole, scode);
+  item->setIcon(0, node_icon(false));
+  return item;
+}
+
+// A key the name box accepts: the exchange-file name rule of the library.
+bool valid_name_character(QChar ch) {
+  if (ch.unicode() > 127) return false;
+  return is_true(QuarvelGenFunc().isValidFileName(static_cast<int16_t>(ch.unicode())));
+}
+
+// A name from the tree is used in full, but it must stay a file name of the
+// chosen folder: no folder separator, no NUL, not "." or "..".
+bool safe_base_name(const std::string& name) {
+  return name.find('/') == std::string::npos && name.find('\0') == std::string::npos && name != "." &&
+         name != "..";
+}
+
+// The name box's rule, for typed and pasted text alike: digits, letters,
+// blank and "_" only, and at most 8 characters typed (a longer name from the
+// tree may still be shortened). A refused edit leaves the text as it was.
+class NameBoxValidator : public QValidator {
+ public:
+  NameBoxValidator(QLineEdit* box, std::function<void()> refused)
+      : QValidator(box), refused_(std::move(refused)) {
+    // The line control already holds an edit while it is validated, so the
+    // length before it is kept here.
+    QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { length_ = text.size(); });
+  }
+
+  State validate(QString& input, int& /*pos*/) const override {
+    for (QChar ch : input) {
+      if (!valid_name_character(ch)) {
+        refused_();
+        return Invalid;
+      }
+    }
+    if (input.size() > kNameBoxLength && input.size() > length_) return Invalid;
+    return Acceptable;
+  }
+
+ private:
+  std::function<void()> refused_;
+  qsizetype length_ = 0;
+};
+
+}  // namespace
+
+frmImport::frmImport(AppState& state, MainWindowView& view, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), view_(view) {
+  setObjectName("frmImport");
+  setWindowTitle(tr("Quarvel - IMPORT/EXPORT FILES"));
+  setModal(true);
+  QFont font("Arial");
+  font.setPointSizeF(8.25);
+  setFont(font);
+
+  FromOwnExport = 0;
+  ImportSuccess_ = false;
+  build_controls();
+  resize(540, 349);  // 8100 x 5235 twips
+  Set_Form_Size(state_.company, *this);
+
+  // The program folder, on its drive.
+  QString start = q(state_.company.AppPath);
+  if (start.isEmpty() || !QDir(start).exists()) start = QDir::currentPath();
+  const QString drive = QStorageInfo(start).rootPath();
+  const int index = Drive1_->findData(drive);
+  if (index >= 0) {
+    const QSignalBlocker block(Drive1_);
+    Drive1_->setCurrentIndex(index);
+  }
+  Dir1_Change(QDir(start).absolutePath());
+
+  optBasic_->setChecked(true);
+  cmdImport_->setEnabled(false);
+  cmdExport_->setEnabled(false);
+  load_tree();
+  tabExport_->setCurrentIndex(0);
+  help_topic_ = kImportTopic;
+}
+
+void frmImport::build_controls() {
+  tabExport_ = new QTabWidget(this);
+  tabExport_->setObjectName("tabExport");
+
+  // Import tab.
+  auto* import_tab = new QWidget;
+  Label1_7_ = label(import_tab, 7);
+  FileList_ = new QListWidget(import_tab);
+  FileList_->setObjectName("FileList");
+  txtFileName_ = new QLineEdit(import_tab);
+  txtFileName_->setObjectName("txtFileName");
+  txtNewFileName_ = new QLineEdit(import_tab);
+  txtNewFileName_->setObjectName("txtNewFileName");
+  cmdImport_ = new QPushButton(tr("&Import"), import_tab);
+  cmdImport_->setObjectName("cmdImport");
+  cmdImport_->setDefault(true);
+  auto* import_layout = new QVBoxLayout(import_tab);
+  import_layout->addWidget(Label1_7_);
+  import_layout->addWidget(FileList_);
+  import_layout->addWidget(txtFileName_);
+  import_layout->addWidget(txtNewFileName_);
+  import_layout->addWidget(cmdImport_);
+  connect(FileList_, &QListWidget::currentTextChanged, txtFileName_, &QLineEdit::setText);
+  connect(cmdImport_, &QPushButton::clicked, this, [] {
+    message_box("Importing an exchange file is not available in this version of Quarvex.", MsgButtons::Ok,
+                MsgIcon::Information, "Quarvex");
+  });
+
+  // Export tab.
+  auto* export_tab = new QWidget;
+  Label1_1_ = label(export_tab, 1);
+  auto* source = new QGroupBox(tr("Source"), export_tab);
+  source->setObjectName("fraSource");
+  MyTree_ = new QTreeWidget(source);
+  MyTree_->setObjectName("MyTree");
+  MyTree_->setHeaderHidden(true);
+  lblFileToExp_ = new QLabel(source);
+  lblFileToExp_->setObjectName("lblFileToExp");
+  lblFileToExp_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblFileToExp_->setAutoFillBackground(true);
+  QPalette cyan = lblFileToExp_->palette();
+  cyan.setColor(QPalette::Window, Qt::cyan);
+  lblFileToExp_->setPalette(cyan);
+  auto* source_layout = new QVBoxLayout(source);
+  source_layout->addWidget(label(source, 4, "Companies/Subsidiaries"));
+  source_layout->addWidget(MyTree_);
+  source_layout->addWidget(label(source, 6, "Company/Subsidiary to export :"));
+  source_layout->addWidget(lblFileToExp_);
+
+  optBasic_ = new QRadioButton(tr("Statutory Data Only"), export_tab);
+  optBasic_->setObjectName("optBasic");
+  optDetail_ = new QRadioButton(tr("Stat. Data + All Adjustments"), export_tab);
+  optDetail_->setObjectName("optDetail");
+  txtExpFile_ = new QLineEdit(export_tab);
+  txtExpFile_->setObjectName("txtExpFile");
+  cmdExport_ = new QPushButton(tr("&Export"), export_tab);
+  cmdExport_->setObjectName("cmdExport");
+  cmdExport_->setAutoDefault(false);
+  auto* export_layout = new QGridLayout(export_tab);
+  export_layout->addWidget(Label1_1_, 0, 0, 1, 2);
+  export_layout->addWidget(source, 1, 0, 5, 1);
+  export_layout->addWidget(label(export_tab, 3, "Destination :"), 1, 1);
+  export_layout->addWidget(optBasic_, 2, 1);
+  export_layout->addWidget(optDetail_, 3, 1);
+  export_layout->addWidget(label(export_tab, 5, "File name (max. 8 chars. NO extension)"), 4, 1);
+  export_layout->addWidget(txtExpFile_, 5, 1);
+  export_layout->addWidget(cmdExport_, 6, 1);
+
+  tabExport_->addTab(import_tab, tr("Import"));
+  tabExport_->addTab(export_tab, tr("Export"));
+
+  // Beside the tabs: drive, folder, Close.
+  Drive1_ = new QComboBox(this);
+  Drive1_->setObjectName("Drive1");
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    Drive1_->addItem(volume.rootPath(), volume.rootPath());
+  }
+  Dir1_ = new QTreeView(this);
+  Dir1_->setObjectName("Dir1");
+  dir_model_ = new QFileSystemModel(this);
+  dir_model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  dir_model_->setRootPath(QDir::rootPath());
+  Dir1_->setModel(dir_model_);
+  for (int column = 1; column < dir_model_->columnCount(); ++column) Dir1_->hideColumn(column);
+  Dir1_->header()->hide();
+  cmdClose_ = new QPushButton(tr("&Close"), this);
+  cmdClose_->setObjectName("cmdClose");
+  cmdClose_->setAutoDefault(false);
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(Drive1_);
+  side->addWidget(Dir1_);
+  side->addWidget(cmdClose_);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(tabExport_, 3);
+  layout->addLayout(side, 2);
+
+  connect(tabExport_, &QTabWidget::currentChanged, this, &frmImport::tabExport_Click);
+  connect(Drive1_, &QComboBox::currentIndexChanged, this, &frmImport::Drive1_Change);
+  connect(Dir1_, &QTreeView::clicked, this,
+          [this](const QModelIndex& index) { Dir1_Change(dir_model_->filePath(index)); });
+  connect(MyTree_, &QTreeWidget::itemDoubleClicked, this, [this] { MyTree_DblClick(); });
+  connect(MyTree_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) { item->setIcon(0, node_icon(true)); });
+  connect(MyTree_, &QTreeWidget::itemCollapsed, this,
+          [](QTreeWidgetItem* item) { item->setIcon(0, node_icon(false)); });
+  // The refusal is answered once the edit is over.
+  txtExpFile_->setValidator(new NameBoxValidator(txtExpFile_, [this] {
+    QMetaObject::invokeMethod(this, [this] { invalid_name_character(); }, Qt::QueuedConnection);
+  }));
+  connect(txtExpFile_, &QLineEdit::textChanged, this, &frmImport::update_export_enabled);
+  connect(cmdExport_, &QPushButton::clicked, this, &frmImport::cmdExport_Click);
+  connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmImport::load_tree() {
+  MyTree_->clear();
+  const CompanyState& c = state_.company;
+  auto* root = new QTreeWidgetItem(MyTree_, QStringList{QFileInfo(q(c.CurrDB)).fileName()});
+  root->setData(0, kKeyRole, "R");
+  root->setIcon(0, node_icon(false));
+  try {
+    Database db = Database::open(c.CurrDB);
+    RecordSet companies =
+        db.snapshot("SELECT CCode, CName FROM Companies WHERE Country = ? ORDER BY CName", {Cell(c.CurrCountry)});
+    for (int n = 1; !companies.eof(); ++n, companies.move_next()) {
+      const auto ccode = static_cast<int32_t>(companies.field("CCode").number());
+      QTreeWidgetItem* company =
+          add_node(root, QString("Com%1").arg(n), q(cell_text(companies.field("CName"))), ccode, 0);
+      // Display_Export_SubItems: the company's own subsidiaries of the country.
+      RecordSet subs = db.snapshot("SELECT SCode, SName FROM Subsidiaries WHERE CCode = ? AND Country = ? ORDER BY SName",
+                                   {Cell(ccode), Cell(c.CurrCountry)});
+      for (int m = 1; !subs.eof(); ++m, subs.move_next()) {
+        add_node(company, QString("Sub%1_%2").arg(n).arg(m), q(cell_text(subs.field("SName"))), ccode,
+                 static_cast<int32_t>(subs.field("SCode").number()));
+      }
+    }
+  } catch (const QvError& e) {
+    message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+  }
+  root->setExpanded(true);
+}
+
+void frmImport::MyTree_DblClick() {
+  QTreeWidgetItem* node = MyTree_->currentItem();
+  if (!node || node == MyTree_->topLevelItem(0)) return;
+  source_.name = node->text(0).toStdString();
+  source_.CCode = node->data(0, kCCodeRole).toInt();
+  source_.SCode = node->data(0, kSCodeRole).toInt();
+  source_chosen_ = true;
+  lblFileToExp_->setText(node->text(0));
+  txtExpFile_->setText(node->text(0));
+  update_export_enabled();
+}
+
+void frmImport::tabExport_Click(int tab) { help_topic_ = tab == 0 ? kImportTopic : kExportTopic; }
+
+void frmImport::Drive1_Change(int index) {
+  const QString drive = Drive1_->itemData(index).toString();
+  if (QStorageInfo(drive).isReady() && QDir(drive).isReadable()) {
+    Dir1_Change(drive);
+    return;
+  }
+  const int back = Drive1_->findData(QStorageInfo(folder_).rootPath());
+  const QSignalBlocker block(Drive1_);
+  Drive1_->setCurrentIndex(back);
+}
+
+void frmImport::Dir1_Change(const QString& path) {
+  folder_ = path;
+  const QModelIndex index = dir_model_->index(path);
+  if (index.isValid()) {
+    Dir1_->setCurrentIndex(index);
+    Dir1_->scrollTo(index);
+  }
+  refresh_file_list();
+  Label1_1_->setText(tr("Export data from Quarvex to ") + path.toUpper());
+  Label1_7_->setText(tr("Import data from ") + path.toUpper() + tr(" to Quarvex."));
+}
+
+void frmImport::refresh_file_list() {
+  FileList_->clear();
+  QDir dir(folder_);
+  dir.setNameFilters({"*.csv"});
+  dir.setFilter(QDir::Files);
+  dir.setSorting(QDir::Name | QDir::IgnoreCase);
+  FileList_->addItems(dir.entryList());
+}
+
+void frmImport::update_export_enabled() {
+  cmdExport_->setEnabled(source_chosen_ && !txtExpFile_->text().trimmed().isEmpty());
+}
+
+void frmImport::invalid_name_character() {
+  prompter().beep();
+  message_box("Invalid Name character.", MsgButtons::OkHelp, MsgIcon::Information, "Edit Check",
+              state_.company.HelpFileName, 8);
+}
+
+void frmImport::cmdExport_Click() {
+  HourglassGuard hourglass;
+  const std::string name = txtExpFile_->text().trimmed().toStdString();
+  const std::string& help = state_.company.HelpFileName;
+  if (name.empty()) {
+    message_box("Enter destination file name for the export file.", MsgButtons::OkHelp, MsgIcon::Exclamation,
+                "File Name", help, 23);
+    txtExpFile_->setFocus();
+    return;
+  }
+  if (!safe_base_name(name)) {
+    invalid_name_character();
+    txtExpFile_->setFocus();
+    return;
+  }
+  const std::string path = QDir(folder_).filePath(q(name) + ".CSV").toStdString();
+  if (is_true(QuarvelGenFunc().FileExist(path))) {
+    if (message_box("This file already exist. Overwrite the existing file?", MsgButtons::OkCancel,
+                    MsgIcon::Question, "Quarvex") != MsgAnswer::Ok) {
+      txtExpFile_->clear();
+      txtExpFile_->setFocus();
+      return;
+    }
+  }
+  Process_Export(path);
+}
+
+bool frmImport::Process_Export(const std::string& path) {
+  TextTable lines;
+  int16_t periods = 0, year_end = 0, count = 0;
+  ExportSource source = source_;
+  source.name = lblFileToExp_->text().trimmed().toStdString();
+  if (!source_chosen_ ||
+      !Build_Export_Lines(state_, view_, source, optDetail_->isChecked(), lines, periods, year_end, count)) {
+    message_box("Error in loading data for export. Export process terminated.", MsgButtons::Ok, MsgIcon::Critical,
+                "Quarvex");
+    return false;
+  }
+  const bool written = Write_Export_File(state_.company, view_, lines, path, count);
+  refresh_file_list();
+  return written;
+}
+
+bool Show_Import_Export(AppState& state, MainWindowView& view, QWidget* parent) {
+  frmImport dialog(state, view, parent);
+  dialog.exec();
+  return dialog.ImportSuccess();
+}
+
+}  // namespace qv

@@ -1,0 +1,272 @@
+#include "import_export_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "exchange_test_support.h"
+
+namespace qv {
+namespace {
+
+class ImportExportDialog : public testing::ExchangeTest {
+ protected:
+  ImportExportDialog() {
+    company().AppPath = dir_.path().string();
+    company().HelpFileName = "help.chm";
+    alpha_ = add_company("Alpha Holdings", "AUS");
+    add_subsidiary(alpha_, "Alpha One", "AUS");
+    beta_ = add_company("Beta Ltd", "AUS");
+    add_subsidiary(beta_, "Zed Sub", "AUS");
+    twin_sub_ = add_subsidiary(beta_, "Twin", "AUS");
+    add_subsidiary(beta_, "Foreign Sub", "US");
+    twin_ = add_company("Twin", "AUS");
+    add_company("Yankee", "US");
+    add_pl_row(twin_, 0, 1);
+    add_pl_row(twin_, 0, 2);
+    add_pl_row(beta_, twin_sub_, 1, {}, 500000);
+    add_pl_row(beta_, twin_sub_, 2, {}, 500000);
+    add_pl_row(alpha_, 0, 1);
+  }
+
+  template <typename T>
+  T* child(frmImport& d, const char* name) {
+    T* w = d.findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  // Chooses the node at that path of texts below the root ({} the root).
+  void choose(frmImport& d, std::vector<QString> path) {
+    auto* tree = child<QTreeWidget>(d, "MyTree");
+    QTreeWidgetItem* node = tree->topLevelItem(0);
+    for (const QString& text : path) {
+      QTreeWidgetItem* next = nullptr;
+      for (int i = 0; i < node->childCount(); ++i)
+        if (node->child(i)->text(0) == text) next = node->child(i);
+      ASSERT_NE(next, nullptr) << text.toStdString();
+      node = next;
+    }
+    tree->setCurrentItem(node);
+    d.MyTree_DblClick();
+  }
+  void type(frmImport& d, const QString& text) {
+    auto* box = child<QLineEdit>(d, "txtExpFile");
+    for (QChar ch : text) {
+      QKeyEvent key(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(box, &key);
+      QApplication::processEvents();
+    }
+  }
+  static std::string read(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<std::string> file_lines(const std::string& name) {
+    std::vector<std::string> out{""};
+    std::string text = read(dir_.path() / name);
+    for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+      out.push_back(text.substr(start, end - start));
+    return out;
+  }
+
+  int32_t alpha_ = 0, beta_ = 0, twin_ = 0, twin_sub_ = 0;
+  int argc_ = 1;
+  char name_[20] = "import_export";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+};
+
+TEST_F(ImportExportDialog, StartingStateAndTree) {
+  frmImport d(state(), view_);
+  EXPECT_EQ(d.windowTitle(), "Quarvel - IMPORT/EXPORT FILES");
+  EXPECT_TRUE(d.isModal());
+  EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(child<QTabWidget>(d, "tabExport")->currentIndex(), 0);
+  EXPECT_EQ(child<QTabWidget>(d, "tabExport")->tabText(1), "Export");
+  EXPECT_EQ(d.HelpTopic(), 78);
+  EXPECT_TRUE(child<QRadioButton>(d, "optBasic")->isChecked());
+  EXPECT_FALSE(child<QPushButton>(d, "cmdImport")->isEnabled());
+  EXPECT_FALSE(child<QPushButton>(d, "cmdExport")->isEnabled());
+  EXPECT_EQ(child<QLabel>(d, "lblFileToExp")->text(), "");
+  EXPECT_FALSE(d.ImportSuccess());
+
+  const QString folder = QString::fromStdString(dir_.path().string());
+  EXPECT_EQ(d.FolderPath(), folder);
+  EXPECT_EQ(child<QLabel>(d, "Label1_1")->text(), "Export data from Quarvex to " + folder.toUpper());
+  EXPECT_EQ(child<QLabel>(d, "Label1_7")->text(), "Import data from " + folder.toUpper() + " to Quarvex.");
+
+  auto* tree = child<QTreeWidget>(d, "MyTree");
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  QTreeWidgetItem* root = tree->topLevelItem(0);
+  EXPECT_EQ(root->text(0), "work.mdb");
+  EXPECT_TRUE(root->isExpanded());
+  std::vector<std::pair<QString, QStringList>> shown;
+  for (int i = 0; i < root->childCount(); ++i) {
+    QStringList subs;
+    for (int k = 0; k < root->child(i)->childCount(); ++k) subs << root->child(i)->child(k)->text(0);
+    shown.emplace_back(root->child(i)->text(0), subs);
+  }
+  const std::vector<std::pair<QString, QStringList>> expected = {
+      {"Alpha Holdings", {"Alpha One"}}, {"Beta Ltd", {"Twin", "Zed Sub"}}, {"Twin", {}}};
+  EXPECT_EQ(shown, expected);
+
+  d.tabExport_Click(1);
+  EXPECT_EQ(d.HelpTopic(), 77);
+  d.tabExport_Click(0);
+  EXPECT_EQ(d.HelpTopic(), 78);
+}
+
+TEST_F(ImportExportDialog, ChoosingTheSourceAndExportEnabling) {
+  frmImport d(state(), view_);
+  auto* export_button = child<QPushButton>(d, "cmdExport");
+  choose(d, {});  // the root
+  EXPECT_EQ(child<QLabel>(d, "lblFileToExp")->text(), "");
+  EXPECT_FALSE(export_button->isEnabled());
+
+  choose(d, {"Alpha Holdings"});
+  EXPECT_EQ(child<QLabel>(d, "lblFileToExp")->text(), "Alpha Holdings");
+  EXPECT_EQ(child<QLineEdit>(d, "txtExpFile")->text(), "Alpha Holdings");  // in full
+  EXPECT_TRUE(export_button->isEnabled());
+  child<QLineEdit>(d, "txtExpFile")->setText("  ");
+  EXPECT_FALSE(export_button->isEnabled());
+  type(d, "A");
+  EXPECT_TRUE(export_button->isEnabled());
+}
+
+TEST_F(ImportExportDialog, ACompanyAndASubsidiaryOfOneNameExportTheirOwnFigures) {
+  frmImport d(state(), view_);
+  choose(d, {"Twin"});
+  d.cmdExport_Click();
+  choose(d, {"Beta Ltd", "Twin"});
+  child<QLineEdit>(d, "txtExpFile")->setText("TWINSUB");
+  d.cmdExport_Click();
+  for (const auto& text : prompter_.texts()) {
+    // Only the sections without rows say so.
+    EXPECT_TRUE(text == "Error. Statutory B/Sheet Record not found." ||
+                text == "Error. Additional Adjustments Record not found.")
+        << text;
+  }
+
+  const auto company_file = file_lines("Twin.CSV");
+  const auto sub_file = file_lines("TWINSUB.CSV");
+  ASSERT_EQ(company_file.size(), 190u);
+  ASSERT_EQ(sub_file.size(), 190u);
+  EXPECT_EQ(company_file[1], "Twin,AUS,189,2,6");
+  EXPECT_EQ(sub_file[1], "Twin,AUS,189,2,6");
+  EXPECT_EQ(company_file[4], amount_text("Sales", 1) + "," + amount_text("Sales", 2));
+  EXPECT_EQ(sub_file[4], std::to_string(amount(field_position("Sales"), 1, 500000)) + "," +
+                             std::to_string(amount(field_position("Sales"), 2, 500000)));
+}
+
+TEST_F(ImportExportDialog, DetailedExportOfALongTreeNameIsListedOnTheImportTab) {
+  frmImport d(state(), view_);
+  choose(d, {"Alpha Holdings"});
+  child<QRadioButton>(d, "optDetail")->setChecked(true);
+  d.cmdExport_Click();
+  const auto lines = file_lines("Alpha Holdings.CSV");
+  ASSERT_EQ(lines.size(), 345u);
+  EXPECT_EQ(lines[1], "Alpha Holdings,AUS,344,2,6");
+  EXPECT_EQ(lines[343], "Extraord.Items");
+  auto* list = child<QListWidget>(d, "FileList");
+  EXPECT_EQ(list->findItems("Alpha Holdings.CSV", Qt::MatchExactly).size(), 1);
+}
+
+TEST_F(ImportExportDialog, RefusedNameCharactersTypedOrPasted) {
+  frmImport d(state(), view_);
+  auto* box = child<QLineEdit>(d, "txtExpFile");
+  type(d, "AB_1 x");
+  EXPECT_EQ(box->text(), "AB_1 x");
+  EXPECT_EQ(prompter_.beeps, 0);
+  for (const QString& refused : {QString("."), QString("-")}) {
+    type(d, refused);
+    box->insert("z" + refused + "z");  // as a paste does
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(box->text(), "AB_1 x");
+  EXPECT_EQ(prompter_.beeps, 4);
+  ASSERT_EQ(prompter_.messages.size(), 4u);
+  for (const auto& m : prompter_.messages) {
+    EXPECT_EQ(m.text, "Invalid Name character.");
+    EXPECT_EQ(m.title, "Edit Check");
+    EXPECT_EQ(m.icon, MsgIcon::Information);
+    EXPECT_EQ(m.help_topic, 8);
+    EXPECT_EQ(m.help_file, "help.chm");
+  }
+  type(d, "yzw");  // at most 8 characters typed
+  EXPECT_EQ(box->text(), "AB_1 xyz");
+}
+
+TEST_F(ImportExportDialog, EmptyNameAndOverwriteQuestion) {
+  frmImport d(state(), view_);
+  choose(d, {"Twin"});
+  auto* box = child<QLineEdit>(d, "txtExpFile");
+  box->setText("   ");
+  d.cmdExport_Click();
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "Enter destination file name for the export file.");
+  EXPECT_EQ(prompter_.messages[0].title, "File Name");
+  EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(prompter_.messages[0].help_topic, 23);
+
+  const auto file = dir_.path() / "OLD.CSV";
+  std::ofstream(file) << "old";
+  box->setText("OLD");
+  prompter_.messages.clear();
+  prompter_.answers = {MsgAnswer::Cancel};
+  d.cmdExport_Click();
+  ASSERT_EQ(prompter_.texts(), std::vector<std::string>{"This file already exist. Overwrite the existing file?"});
+  EXPECT_EQ(prompter_.messages[0].title, "Quarvex");
+  EXPECT_EQ(prompter_.messages[0].buttons, MsgButtons::OkCancel);
+  EXPECT_EQ(read(file), "old");
+  EXPECT_EQ(box->text(), "");
+
+  box->setText("OLD");
+  prompter_.answers = {MsgAnswer::Ok};
+  d.cmdExport_Click();
+  EXPECT_EQ(read(file).substr(0, 17), "Twin,AUS,189,2,6\r");
+}
+
+TEST_F(ImportExportDialog, ATreeNameThatLeavesTheFolderIsRefused) {
+  add_company("../x", "AUS");
+  frmImport d(state(), view_);
+  choose(d, {"../x"});
+  d.cmdExport_Click();
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"Invalid Name character."});
+  EXPECT_FALSE(std::filesystem::exists(dir_.path().parent_path() / "x.CSV"));
+}
+
+TEST_F(ImportExportDialog, ADatabaseErrorIsReportedAndTheOldFileKept) {
+  frmImport d(state(), view_);
+  choose(d, {"Twin"});
+  const auto file = dir_.path() / "Twin.CSV";
+  std::ofstream(file) << "old";
+  {
+    Database db = Database::open(path());
+    db.execute("ALTER TABLE StatPL DROP COLUMN Tot_Costs");
+  }
+  prompter_.answers = {MsgAnswer::Ok};  // overwrite
+  d.cmdExport_Click();
+  const auto texts = prompter_.texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NE(texts[1].find("Tot_Costs"), std::string::npos);
+  EXPECT_EQ(prompter_.messages[1].title, "Export File");
+  EXPECT_EQ(texts[2], "Error in loading data for export. Export process terminated.");
+  EXPECT_EQ(prompter_.messages[2].icon, MsgIcon::Critical);
+  EXPECT_EQ(read(file), "old");
+}
+
+}  // namespace
+}  // namespace qv
