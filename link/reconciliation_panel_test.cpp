@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
+#include "item_list_box.h"
 #include "link_completion.h"
 #include "link_items.h"
 #include "link_placing.h"
@@ -154,6 +156,21 @@ TEST(ReconciliationPanel, ArrowsPageTheGrid) {
   EXPECT_EQ(text(panel, "txtPage"), "2006 - 2011");
   EXPECT_TRUE(enabled(panel, kArrowFirst));
   EXPECT_FALSE(hidden(panel, "Diff_5"));
+}
+
+TEST(ItemListBox, FillsCaptionsInItemOrder) {
+  app();
+  LinkState link;
+  Dimension_Link_Tables(link, "US");
+  Load_All_Item_Lists(link, "US");
+  QListWidget list;
+  list.addItem("stale");
+  Fill_Item_ListBox(list, link.LinkSHEqtyItems, link.NumSHEqtyItems);
+  ASSERT_EQ(list.count(), 19);
+  EXPECT_EQ(list.item(0)->text().toStdString(), "Common Shares");
+  EXPECT_EQ(list.item(11)->text().toStdString(), "Adjust.for Re-Organization");
+  Fill_Item_ListBox(list, link.LinkSHEqtyItems, 0);
+  EXPECT_EQ(list.count(), 0);
 }
 
 TEST(LinkSources, RecordFromScreen) {
