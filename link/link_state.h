@@ -19,6 +19,7 @@
 #include "bounded_array.h"
 #include "engine_state.h"
 #include "qv_error.h"
+#include "source_connection.h"
 #include "table.h"
 #include "vb_bool.h"
 
@@ -141,6 +142,10 @@ struct LinkState {
   int16_t NumBSItems = 0;
   int16_t NumAdjItems = 0;
   int16_t NumSHEqtyItems = 0;
+
+  // The data sources the wizard offers, in the driver manager's order.
+  std::vector<DataSourceEntry> DataSourceList;
+  int16_t NumDataSources = 0;
 
   BoundedArray<LinkSourceRecord, 1, 4> LinkSources{};
   int16_t CurrDataType = kLinkPL;
