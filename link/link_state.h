@@ -147,6 +147,9 @@ struct LinkState {
   std::vector<DataSourceEntry> DataSourceList;
   int16_t NumDataSources = 0;
 
+  // The row labels of the workbook range (column A of each row), 1-based.
+  std::vector<Cell> WorkbookRowLabels;
+
   BoundedArray<LinkSourceRecord, 1, 4> LinkSources{};
   int16_t CurrDataType = kLinkPL;
   std::string LinkSourceFileType;
