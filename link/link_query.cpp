@@ -87,20 +87,6 @@ bool has_source_entries(const LinkState& link, int16_t d) {
   return t && t->last_col() > 1;
 }
 
-// The items of data type d, queried one by one while they succeed.
-bool retrieve_items(LinkState& link, SourceConnection& connection, SourceCatalogue& catalogue,
-                    const QueryParams& params, int16_t d, const LinkSettings& settings, int n) {
-  const int16_t count = item_count(link, d);
-  for (int16_t i = 1; i <= count; ++i) {
-    const BuiltQuery q = ConstructQry(params, link, i, d, settings.Country, catalogue);
-    if (q.Status == QueryStatus::Refused) return false;
-    if (q.Status == QueryStatus::Built && !RetrieveSourceData(connection, q, i, d, link, settings, n)) return false;
-    if (i % 10 == 0) advance(settings, 175.0f / static_cast<float>(count));
-  }
-  advance(settings, 17.5f);
-  return true;
-}
-
 int16_t last_data_type(const LinkSettings& s) { return is_us_exact(s.Country) ? kLinkSHEqty : kLinkAdj; }
 
 }  // namespace
@@ -252,6 +238,28 @@ void Clear_Linked_Tables(LinkState& link, const LinkSettings& settings, IQuarvel
   lib.Initialise_AdjArr(link.LinkedAdjArr, settings.Country, 1, n);
 }
 
+bool RetrieveCurrentSourceData(LinkState& link, SourceConnection& connection, SourceCatalogue& catalogue,
+                    const QueryParams& params, int16_t d, const LinkSettings& settings, int n) {
+  const int16_t count = item_count(link, d);
+  for (int16_t i = 1; i <= count; ++i) {
+    const BuiltQuery q = ConstructQry(params, link, i, d, settings.Country, catalogue);
+    if (q.Status == QueryStatus::Refused) return false;
+    if (q.Status == QueryStatus::Built && !RetrieveSourceData(connection, q, i, d, link, settings, n)) return false;
+    if (i % 10 == 0) advance(settings, 175.0f / static_cast<float>(count));
+  }
+  advance(settings, 17.5f);
+  return true;
+}
+
+bool RetrieveOtherSourceData(LinkState& link, SourceConnection& connection, SourceCatalogue& catalogue,
+                             const QueryParams& params, int16_t d, const LinkSettings& settings, int n) {
+  for (int16_t e = kLinkPL; e <= last_data_type(settings); ++e)
+    if (e != d && has_source_entries(link, e) &&
+        !RetrieveCurrentSourceData(link, connection, catalogue, params, e, settings, n))
+      return false;
+  return true;
+}
+
 bool Process_TableLikeDBase_Details(LinkState& link, SourceConnection& connection,
                                     const std::array<std::string, 4>& conditions, const LinkSettings& settings,
                                     IQuarvelGenFunc& lib) {
@@ -274,10 +282,9 @@ bool Process_TableLikeDBase_Details(LinkState& link, SourceConnection& connectio
   for (int16_t d = kLinkPL; d <= last_data_type(settings); ++d) {
     if (link.LinkSources[d].TableName.empty()) continue;
     any = true;
-    bool ok = retrieve_items(link, connection, catalogue, params, d, settings, n);
     // The other mapped data types are queried again in this data type's pass.
-    for (int16_t e = kLinkPL; ok && e <= last_data_type(settings); ++e)
-      if (e != d && has_source_entries(link, e)) ok = retrieve_items(link, connection, catalogue, params, e, settings, n);
+    const bool ok = RetrieveCurrentSourceData(link, connection, catalogue, params, d, settings, n) &&
+                    RetrieveOtherSourceData(link, connection, catalogue, params, d, settings, n);
     if (!ok) {
       ok_box(kRetrieveError);
       all = false;

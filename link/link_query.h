@@ -88,6 +88,14 @@ BuiltQuery ConstructQry(const QueryParams& params, const LinkState& link, int16_
 bool RetrieveSourceData(SourceConnection& connection, const BuiltQuery& query, int16_t item, int16_t data_type,
                         LinkState& link, const LinkSettings& settings, int expected_rows);
 
+// Queries and places every item of data type d while they succeed (n rows
+// each); false at the first failure.
+bool RetrieveCurrentSourceData(LinkState& link, SourceConnection& connection, SourceCatalogue& catalogue,
+                               const QueryParams& params, int16_t d, const LinkSettings& settings, int n);
+// The same for every other data type whose link table has source entries.
+bool RetrieveOtherSourceData(LinkState& link, SourceConnection& connection, SourceCatalogue& catalogue,
+                             const QueryParams& params, int16_t d, const LinkSettings& settings, int n);
+
 // Resets the linked tables' period columns 1 to NumCol through the library's
 // initialisers.
 void Clear_Linked_Tables(LinkState& link, const LinkSettings& settings, IQuarvelGenFunc& lib);

@@ -165,3 +165,31 @@ TEST(WorkbookRun, UnreadableWorkbooksAndSheets) {
 
 }  // namespace
 }  // namespace qv
+
+#include <tuple>
+
+#include "linked_details.h"
+
+namespace qv {
+namespace {
+
+TEST(LinkedDetails, ChecksEveryEntryOfListedDataTypes) {
+  LinkState link;
+  Dimension_Link_Tables(link, "US");
+  Load_All_Item_Lists(link, "US");
+  link.LinkBSItems.resize_columns(3);
+  std::vector<std::tuple<int16_t, int16_t, int16_t>> checks;
+  const CheckItemLink check = [&](LinkItemTable& t, int16_t item, int16_t col, int16_t rows) {
+    EXPECT_EQ(&t, &link.LinkBSItems);
+    checks.emplace_back(item, col, rows);
+  };
+  const auto listed = Display_Linked_Details(link, {"Results", " Balances ", "", "Equity"}, "US", 7, check);
+  EXPECT_EQ(listed, (std::vector<int16_t>{kLinkPL, kLinkBS, kLinkSHEqty}));
+  ASSERT_EQ(checks.size(), 105u * 2u);  // only the balance sheet has source columns
+  EXPECT_EQ(checks.front(), std::make_tuple(int16_t{1}, int16_t{2}, int16_t{7}));
+  EXPECT_EQ(checks.back(), std::make_tuple(int16_t{105}, int16_t{3}, int16_t{7}));
+  EXPECT_TRUE(Display_Linked_Details(link, {"", "", "", ""}, "US", 7, check).empty());
+}
+
+}  // namespace
+}  // namespace qv
