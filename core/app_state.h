@@ -5,12 +5,14 @@
 
 #include "company_state.h"
 #include "engine_state.h"
+#include "link_state.h"
 
 namespace qv {
 
 struct AppState {
   CompanyState company;
   EngineState engine;
+  LinkState link;  // the external data link
 };
 
 }  // namespace qv

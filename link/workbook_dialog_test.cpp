@@ -1,0 +1,176 @@
+#include "workbook_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "field_checks.h"
+#include "scripted_prompter.h"
+
+namespace qv {
+namespace {
+
+using testing::ScriptedPrompter;
+
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "link_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication a(argc, argv);
+  return a;
+}
+
+const std::string kFolder = QV_LINK_TESTDATA;
+
+QLineEdit* box(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(name); }
+
+TEST(WorkbookDialog, DefaultsWithoutAWorkbook) {
+  app();
+  LinkState link;
+  WorkbookFields fields;
+  WorkbookDialog d(link, fields, "help.chm");
+  EXPECT_EQ(box(d, "txtRow_0")->text(), "1");
+  EXPECT_EQ(box(d, "txtRow_1")->text(), "2");
+  EXPECT_EQ(box(d, "txtCol_0")->text(), "B");
+  EXPECT_EQ(box(d, "txtCol_1")->text(), "C");
+  EXPECT_EQ(box(d, "txtSheetNum")->text(), "1");
+  EXPECT_FALSE(d.findChild<QPushButton*>("cmdConnect")->isEnabled());
+  ScriptedPrompter prompter;
+  d.cmdConnect_Click();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "Please select an Excel97 file to connect to.");
+  EXPECT_FALSE(fields.GetExcelSheetSuccessful);
+}
+
+TEST(WorkbookDialog, ConnectCopiesTheChoiceToTheWizard) {
+  app();
+  ScriptedPrompter prompter;
+  LinkState link;
+  WorkbookFields fields;
+  WorkbookDialog d(link, fields, "help.chm");
+  d.set_folder(kFolder);
+  auto* files = d.findChild<QListWidget*>("File1");
+  ASSERT_GE(files->count(), 1);
+  EXPECT_EQ(files->item(0)->text(), "link_fixture.xls");
+  d.select_file("link_fixture.xls");
+  EXPECT_TRUE(d.findChild<QPushButton*>("cmdConnect")->isEnabled());
+  box(d, "txtRow_0")->setText("5");
+  box(d, "txtRow_1")->setText("9");
+  box(d, "txtSheetNum")->setText("2");
+  box(d, "txtCol_1")->setText("dz");
+  EXPECT_TRUE(d.col_left(1));
+  EXPECT_EQ(box(d, "txtCol_1")->text(), "DZ");
+  d.cmdConnect_Click();
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(fields.GetExcelSheetSuccessful);
+  EXPECT_EQ(fields.DBPath, kFolder + "/");
+  EXPECT_EQ(fields.DBName, "link_fixture.xls");
+  EXPECT_EQ(fields.LinkedPath, kFolder + "/link_fixture.xls");
+  EXPECT_EQ(fields.Row[1], "9");
+  EXPECT_EQ(fields.Col[1], "DZ");
+  EXPECT_EQ(fields.SheetNum, "2");
+  EXPECT_EQ(link.WorkbookRowLabels.size(), 5u);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+
+  // Opened again, the wizard's workbook is preselected.
+  WorkbookDialog again(link, fields, "help.chm");
+  EXPECT_EQ(again.findChild<QLabel*>("lblFileName")->text(), "link_fixture.xls");
+  EXPECT_EQ(box(again, "txtSheetNum")->text(), "2");
+  EXPECT_TRUE(again.findChild<QPushButton*>("cmdConnect")->isEnabled());
+}
+
+TEST(WorkbookDialog, RowAboveTheRangeIsRefused) {
+  app();
+  ScriptedPrompter prompter;
+  LinkState link;
+  WorkbookFields fields;
+  WorkbookDialog d(link, fields, "");
+  d.set_folder(kFolder);
+  d.select_file("link_fixture.xls");
+  box(d, "txtRow_1")->setText("40000");
+  d.cmdConnect_Click();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "Error occurred in connecting to Excel Spreadsheet.");
+  EXPECT_FALSE(fields.GetExcelSheetSuccessful);
+}
+
+TEST(WorkbookDialog, LeavingBlankBoxes) {
+  app();
+  ScriptedPrompter prompter;
+  LinkState link;
+  WorkbookFields fields;
+  WorkbookDialog d(link, fields, "");
+  box(d, "txtRow_0")->setText(" ");
+  box(d, "txtCol_0")->setText("");
+  box(d, "txtSheetNum")->setText("");
+  EXPECT_FALSE(d.row_left(0));
+  EXPECT_FALSE(d.col_left(0));
+  EXPECT_FALSE(d.sheet_left());
+  ASSERT_EQ(prompter.messages.size(), 3u);
+  EXPECT_EQ(prompter.messages[0].text, "Row number is required.");
+  EXPECT_EQ(prompter.messages[1].text, "Column name is required.");
+  EXPECT_EQ(prompter.messages[2].text, "Work Sheet number is required.");
+}
+
+TEST(FieldChecks, Keys) {
+  struct Case {
+    const char* name;
+    KeyAction (*check)(int16_t);
+    int16_t key;
+    KeyAction expected;
+    const char* message;
+  } cases[] = {
+      {"row digit", [](int16_t k) { return GetDBase_Row_KeyPress(k, "h"); }, '7', KeyAction::Pass, nullptr},
+      {"row letter", [](int16_t k) { return GetDBase_Row_KeyPress(k, "h"); }, 'x', KeyAction::Discard,
+       "Rows must be Numeric (0..9)"},
+      {"row enter", [](int16_t k) { return GetDBase_Row_KeyPress(k, "h"); }, kKeyEnter, KeyAction::NextControl,
+       nullptr},
+      {"sheet zero", [](int16_t k) { return GetDBase_Sheet_KeyPress(k, "h"); }, '0', KeyAction::Pass, nullptr},
+      {"sheet letter", [](int16_t k) { return GetDBase_Sheet_KeyPress(k, "h"); }, 'a', KeyAction::Discard,
+       "Sheet number must be Numeric (1..9)"},
+      {"col letter", [](int16_t k) { return GetDBase_Col_KeyPress(k); }, 'd', KeyAction::Pass, nullptr},
+      {"col digit", [](int16_t k) { return GetDBase_Col_KeyPress(k); }, '1', KeyAction::Discard,
+       "Columns must be Alphabetic (A..Z)"},
+      {"period digit", [](int16_t k) { return cboEndPeriod_KeyPress(k, "h"); }, '4', KeyAction::Pass, nullptr},
+      {"period letter", [](int16_t k) { return cboEndPeriod_KeyPress(k, "h"); }, 'q', KeyAction::Discard,
+       "Not a valid digit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedPrompter prompter;
+    EXPECT_EQ(c.check(c.key), c.expected);
+    ASSERT_EQ(prompter.messages.size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(prompter.messages[0].text, c.message);
+      EXPECT_EQ(prompter.messages[0].title, "Edit Check");
+      EXPECT_EQ(prompter.beeps, 1);
+    }
+  }
+}
+
+TEST(FieldChecks, WizardFields) {
+  ScriptedPrompter prompter;
+  LinkState link;
+  EXPECT_EQ(txtCol_KeyPress(link, 'x', "help"), KeyAction::Pass);
+  EXPECT_EQ(link.LinksChanged, kTrue);
+  EXPECT_EQ(txtCol_KeyPress(link, '3', "help"), KeyAction::Discard);
+  EXPECT_EQ(txtRow_KeyPress(link, '3', "help"), KeyAction::Pass);
+  EXPECT_EQ(txtRow_KeyPress(link, '-', "help"), KeyAction::Discard);
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_EQ(prompter.messages[0].text, "Not a valid Column alpha.");
+  EXPECT_EQ(prompter.messages[0].buttons, MsgButtons::OkHelp);
+  EXPECT_EQ(prompter.messages[0].help_topic, 21);
+  EXPECT_EQ(prompter.messages[0].help_file, "help");
+  EXPECT_EQ(prompter.messages[1].text, "Not a valid digit");
+  EXPECT_EQ(txtCol_LostFocus("  "), "B");
+  EXPECT_EQ(txtCol_LostFocus(" dz "), "DZ");
+  EXPECT_EQ(txtRow_LostFocus(""), "1");
+  EXPECT_EQ(txtRow_LostFocus("7"), "7");
+}
+
+}  // namespace
+}  // namespace qv
