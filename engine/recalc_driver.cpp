@@ -221,15 +221,4 @@ void Run_Analysis_Chain(AppState& state) {
   Calc_Valuation_Results(state);
 }
 
-bool Run_At_Command_Boundary(const std::function<void()>& steps) {
-  try {
-    steps();
-    return true;
-  } catch (const QvError& e) {
-    message_box("Error [" + std::to_string(e.number()) + "]. The figures could not be recalculated.\n" + e.what(),
-                MsgButtons::Ok, MsgIcon::Information, "Quarvex");
-    return false;
-  }
-}
-
 }  // namespace qv

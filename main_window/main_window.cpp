@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "busy_cursor.h"
+#include "command_boundary.h"
 #include "main_window_load.h"
 #include "program_end.h"
 #include "prompter.h"
@@ -173,9 +174,8 @@ QIcon toolbar_picture(const char* text, const QColor& colour) {
   return QIcon(pixmap);
 }
 
-// The text of an error as the command boundary reports it.
-std::string report_text(const QvError& e) {
-  return "Error [" + std::to_string(e.number()) + "]. The command could not be completed.\n" + e.what();
+void clear_override_cursors() {
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace
@@ -216,10 +216,18 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   setObjectName("frmMain");
   setWindowTitle("Quarvex");
   setCentralWidget(mdi_);
+  Register_Placeholder_Screens(registry_);
+  registry_.add({14, ScreenLayout::Both, "frmMainMenu", [](AppState&) -> ChildScreen* { return new MainMenuScreen(); }});
+  screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
+  previous_open_screens_ = set_open_screens(screens_.get());
   resize(960, 710);
   build_toolbar();
   build_menus();
   build_status_panel();
+}
+
+MainWindow::~MainWindow() {
+  if (&open_screens() == screens_.get()) set_open_screens(previous_open_screens_);
 }
 
 void MainWindow::build_toolbar() {
@@ -342,19 +350,19 @@ void MainWindow::load() {
 
 void MainWindow::run_command(const std::function<void()>& command) {
   try {
-    command();
-    return;
+    Run_At_Command_Boundary([&command] {
+      try {
+        command();
+      } catch (...) {
+        // A pointer set without a guard must not stay over the message.
+        clear_override_cursors();
+        throw;
+      }
+    });
   } catch (const ProgramEnded&) {
     // The terminate hook has ended the event loop.
-    return;
-  } catch (const QvError& e) {
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    message_box(report_text(e), MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
-  } catch (const std::exception& e) {
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    message_box(std::string("The command could not be completed.\n") + e.what(), MsgButtons::Ok,
-                MsgIcon::Critical, "Quarvex");
   }
+  clear_override_cursors();
 }
 
 void MainWindow::not_available(const QString& caption) {
@@ -412,19 +420,14 @@ void MainWindow::maximise() {
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void MainWindow::show_main_menu() {
-  if (!main_menu_) {
-    main_menu_ = new MainMenuScreen();
-    QMdiSubWindow* sub = mdi_->addSubWindow(main_menu_);
-    sub->setWindowFlags(Qt::FramelessWindowHint);
-    sub->showMaximized();
-  }
-  state_.company.CurrScreenType = 14;
+void MainWindow::show_main_menu() { screens_->Show_Screen(14); }
+
+MainMenuScreen* MainWindow::main_menu_screen() const {
+  return dynamic_cast<MainMenuScreen*>(screens_->open_screen(14));
 }
 
 void MainWindow::set_main_menu_button_enabled(int index, bool enabled) {
-  if (!main_menu_) return;
-  main_menu_->button(index)->setEnabled(enabled);
+  if (MainMenuScreen* m = main_menu_screen()) m->button(index)->setEnabled(enabled);
 }
 
 }  // namespace qv
