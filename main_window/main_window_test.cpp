@@ -17,6 +17,8 @@
 #include <optional>
 
 #include "app_state.h"
+#include "busy_cursor.h"
+#include "command_boundary.h"
 #include "program.h"
 #include "program_end.h"
 #include "qt_busy_cursor.h"
@@ -284,6 +286,46 @@ TEST_F(MainWindowTest, CommandBoundaryReportsAndKeepsTheState) {
   w.run_command([] { End_Program(kExitStatusOk); });
   EXPECT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(ended_, kExitStatusOk);
+}
+
+// A recalculation step that fails with a std::exception inside a command:
+// whether the command runs its steps inside their own boundary or lets the
+// error reach the window's, the analyst sees one message of the same form,
+// the pointer is back, and the typed figure and the change flags stay.
+TEST_F(MainWindowTest, FailingRecalculationStepInsideACommand) {
+  for (bool own_boundary : {true, false}) {
+    AppState state;
+    MainWindow w(state);
+    prompter_.messages.clear();
+    state.engine.StatPLArr = Table(3, 44);
+    bool went_on = false;
+    w.run_command([&] {
+      HourglassGuard command_hourglass;
+      state.engine.StatPLArr(3, 1) = Cell(int32_t{1250});  // the commit stores the analyst's figure
+      state.company.DataChanged = 1;
+      state.company.FileChanged = 1;
+      auto steps = [] {
+        HourglassGuard step_hourglass;
+        throw std::out_of_range("period 45 of the valuation table");
+      };
+      if (own_boundary)
+        EXPECT_FALSE(Run_At_Command_Boundary(steps));
+      else
+        steps();
+      went_on = true;
+    });
+    ASSERT_EQ(prompter_.messages.size(), 1u) << own_boundary;
+    const MessageRequest& m = prompter_.messages[0];
+    EXPECT_EQ(m.text, "The command could not be completed.\nperiod 45 of the valuation table");
+    EXPECT_EQ(m.title, "Quarvex");
+    EXPECT_EQ(m.icon, MsgIcon::Critical);
+    EXPECT_EQ(m.buttons, MsgButtons::Ok);
+    EXPECT_EQ(went_on, own_boundary);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(state.engine.StatPLArr(3, 1), Cell(int32_t{1250}));
+    EXPECT_EQ(state.company.DataChanged, 1);
+    EXPECT_EQ(state.company.FileChanged, 1);
+  }
 }
 
 TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
