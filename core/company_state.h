@@ -56,6 +56,13 @@ struct CompanyState {
   float Percent_Increase_H = 0;
   int16_t CurrScreenType = 0;
   VbBool FormUnloaded = kFalse;
+  // True while the statutory P&L screen of the layout is loaded (set by those
+  // screens); the open command closes them so a new company starts afresh.
+  VbBool StatPLFrm_Loaded = kFalse;
+  VbBool StatPL_US_Loaded = kFalse;
+  // The answer of the assets-and-equity reconciliation dialog: 0 Continue
+  // (the differences were posted), 1 OK (the analyst reconciles by hand).
+  int16_t RecAssetCmd = 0;
 
   // Flags: DataChanged and FileChanged hold 1 or 0, ErrorFlag is a Boolean.
   int16_t DataChanged = 0;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -29,6 +30,7 @@
 #include "main_window_load.h"
 #include "program_end.h"
 #include "prompter.h"
+#include "qt_command_targets.h"
 #include "qv_error.h"
 
 namespace qv {
@@ -220,6 +222,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   registry_.add({14, ScreenLayout::Both, "frmMainMenu", [](AppState&) -> ChildScreen* { return new MainMenuScreen(); }});
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
+  targets_ = std::make_unique<QtCommandTargets>(*screens_, this);
+  commands_ = std::make_unique<WindowCommands>(state_, *screens_, *targets_, *this);
   resize(960, 710);
   build_toolbar();
   build_menus();
@@ -280,7 +284,7 @@ void MainWindow::build_menus() {
       QAction* a = items[i];
       if (a->isSeparator()) continue;
       if (menu == MainMenu::File && static_cast<int>(i) == kExitItem) {
-        connect(a, &QAction::triggered, this, [this] { run_command([this] { close(); }); });
+        connect(a, &QAction::triggered, this, [this] { close(); });
         continue;
       }
       QString caption = a->text();
@@ -363,6 +367,15 @@ void MainWindow::run_command(const std::function<void()>& command) {
     // The terminate hook has ended the event loop.
   }
   clear_override_cursors();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  bool may_close = false;
+  run_command([this, &may_close] { may_close = commands_->May_Close(); });
+  if (may_close)
+    event->accept();
+  else
+    event->ignore();
 }
 
 void MainWindow::not_available(const QString& caption) {

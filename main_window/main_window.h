@@ -18,8 +18,10 @@
 #include "main_window_view.h"
 #include "screen_host.h"
 #include "screen_registry.h"
+#include "window_commands.h"
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -65,6 +67,8 @@ class MainWindow : public QMainWindow, public MainWindowView {
   // area's open screen.
   ScreenRegistry& screen_registry() { return registry_; }
   ScreenHost& screens() { return *screens_; }
+  // The command procedures, with the guard.
+  WindowCommands& commands() { return *commands_; }
 
   QMdiArea* mdi_area() const { return mdi_; }
   QToolBar* toolbar() const { return toolbar_; }
@@ -94,6 +98,11 @@ class MainWindow : public QMainWindow, public MainWindowView {
   void show_main_menu() override;
   void set_main_menu_button_enabled(int index, bool enabled) override;
 
+ protected:
+  // The window closes only when the navigation guard lets it; then the
+  // country is written back. Nothing offers to save the open company.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void build_toolbar();
   void build_menus();
@@ -113,6 +122,8 @@ class MainWindow : public QMainWindow, public MainWindowView {
   QProgressBar* progress_ = nullptr;
   ScreenRegistry registry_;
   std::unique_ptr<ScreenHost> screens_;
+  std::unique_ptr<CommandTargets> targets_;
+  std::unique_ptr<WindowCommands> commands_;
   OpenScreens* previous_open_screens_ = nullptr;
 };
 

@@ -101,6 +101,12 @@ void frmManAdj_Save_ManAdj_Details(AppState& state) { report("frmManAdj.Save_Man
 void frmManAdj_US_Save_ManAdj_Details(AppState& state) { report("frmManAdj_US.Save_ManAdj_Details", state); }
 void frmOpLeases_Save_OpLease_Details(AppState& state) { report("frmOpLeases.Save_OpLease_Details", state); }
 
+void Save_Last_Accessed_Country(AppState& state) { report("Save_Last_Accessed_Country", state); }
+bool Process_Adjustment_Details(AppState& state) {
+  report("Process_Adjustment_Details", state);
+  return true;
+}
+
 void Display_Name_List(AppState& state) { report("Display_Name_List", state); }
 void Display_Year_On_YearLists(AppState& state) { report("Display_Year_On_YearLists", state); }
 void Unload_Analysis_Screen(AppState& state) {

@@ -72,6 +72,14 @@ void Display_Name_List(AppState& state);
 void Display_Year_On_YearLists(AppState& state);
 void Unload_Analysis_Screen(AppState& state);
 
+// STAND-IN for the writing of the current country into the configuration
+// file at the orderly close; it writes nothing yet.
+void Save_Last_Accessed_Country(AppState& state);
+
+// STAND-IN for the reconciliation of the switches with the locked set before
+// a save: answers success.
+bool Process_Adjustment_Details(AppState& state);
+
 using StandInObserver = std::function<void(std::string_view procedure, const AppState& state)>;
 
 // Installs the observer (an empty one removes it); returns the previous one.

@@ -1,0 +1,86 @@
+#pragma once
+// The command procedures of the main window: the menus, the toolbar and the
+// main menu screen call one of these, inside the window's command boundary
+// (MainWindow::run_command). Each runs its guard, leaves or commits the open
+// screen and shows its target. "Leaving" is: hourglass, Unload_Current_Frm,
+// the target shown only when FormUnloaded is True, default pointer; the
+// pointer is restored on every path, errors included.
+
+#include <cstdint>
+
+#include "app_state.h"
+#include "main_window_view.h"
+#include "screen_host.h"
+#include "vb_bool.h"
+
+namespace qv {
+
+// What the commands show or call besides the screens of the registry.
+class CommandTargets {
+ public:
+  virtual ~CommandTargets() = default;
+  // frmRecAsset, modal: sets RecAssetCmd (0 Continue, 1 OK).
+  virtual void RecAsset(AppState& state) = 0;
+  // frmView, the report selector, not modal.
+  virtual void View(AppState& state) = 0;
+  // frmUnLock, modal: locks or unlocks the adjustment switches.
+  virtual void UnLock(AppState& state) = 0;
+  // frmWACC, modal: the cost of capital.
+  virtual void WACC(AppState& state) = 0;
+  // Prints the report of the open screen.
+  virtual void Print_Reports(AppState& state) = 0;
+  // Reconciles the switches with the locked set; false when the analyst
+  // declines to take the locked set over (nothing is then saved).
+  virtual bool Process_Adjustment_Details(AppState& state) = 0;
+  // Writes the open company to the working database (clears both change
+  // flags only when it was stored).
+  virtual bool Save_Current_Company(AppState& state, MainWindowView& view) = 0;
+  // Writes the current country into the configuration file.
+  virtual void Save_Last_Accessed_Country(AppState& state) = 0;
+};
+
+class WindowCommands {
+ public:
+  WindowCommands(AppState& state, ScreenHost& screens, CommandTargets& targets, MainWindowView& view)
+      : state_(state), screens_(screens), targets_(targets), view_(view) {}
+
+  // The navigation guard; True means the command must not go on.
+  // Unreconciled expenses: the expenses message, True. Every period
+  // balances: False. Otherwise with another screen open than the layout's
+  // statutory balance sheet: the balance message, that screen closed and the
+  // balance sheet shown, True; with the balance sheet open: frmRecAsset,
+  // True exactly when the analyst chose OK.
+  VbBool TotalNotBalanced();
+
+  // The guarded switch to the screen of `code`.
+  void Process_And_Display_Screen(int16_t code);
+
+  void Process_Consol_Cmd();        // frmConSol (11)
+  void Process_Graph_Cmd();         // frmAnalysis (13)
+  void Process_MainMenu_Cmd();      // frmMainMenu (14)
+  void Process_Transfer_Cmd();      // frmTransfer (12)
+  void Process_Open_Cmd();          // frmOpen (10), the loaded P&L screens closed first
+  void Process_StatBS_Cmd();        // statutory balance sheet (2): expenses test only
+  void Process_StatPL_Cmd();        // statutory P&L (1): balance test only
+  void Process_ChangeSHEqty_Cmd();  // changes in equity (3): unbalanced only warns
+  void Process_Print_Cmd();         // commit, print the open screen's report
+  void Process_Save_Cmd();          // commit, reconcile the lock, save
+  void Process_View_Cmd();          // commit, the report selector; the open screen stays
+  void Process_Lock_Cmd();          // the lock dialog; the open screen stays
+  void Process_WACC_Cmd();          // commit, the cost-of-capital dialog; the open screen stays
+
+  // The main window's QueryUnload: false (stay open) when the guard refuses;
+  // otherwise the country is written to the configuration file and true.
+  bool May_Close();
+
+ private:
+  void leave_to(int16_t code);
+  void show_rec_asset();
+
+  AppState& state_;
+  ScreenHost& screens_;
+  CommandTargets& targets_;
+  MainWindowView& view_;
+};
+
+}  // namespace qv
