@@ -1,0 +1,300 @@
+#include "window_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "navigation_guard.h"
+#include "number_format.h"
+#include "window_test_support.h"
+
+namespace qv {
+namespace {
+
+using testing::WindowTest;
+
+class WindowCommandsTest : public WindowTest {
+ protected:
+  std::string first_text() const { return prompter_.messages.empty() ? "" : prompter_.messages[0].text; }
+};
+
+// isAssetEqtyBalance over the layout's two rows: whole numbers half to even.
+TEST_F(WindowCommandsTest, BalanceTestComparesWholeNumbers) {
+  struct Case {
+    Cell left, right;
+    bool balances;
+  };
+  const Case cases[] = {
+      {Cell(100.4), Cell(int32_t{100}), true},  {Cell(100.5), Cell(int32_t{100}), true},
+      {Cell(101.5), Cell(int32_t{102}), true},  {Cell(), Cell(int32_t{0}), true},
+      {Cell(100.6), Cell(int32_t{100}), false}, {Cell("100"), Cell(int32_t{100}), true},
+  };
+  for (const char* country : {"AUS", "US"}) {
+    const bool aus = std::string(country) == "AUS";
+    const int left = aus ? 140 : 79, right = aus ? 155 : 167;
+    for (const Case& c : cases) {
+      open_company(country, 2);
+      state_.engine.BSArr(left, 2) = c.left;
+      state_.engine.BSArr(right, 2) = c.right;
+      EXPECT_EQ(isAssetEqtyBalance(state_), to_vb(c.balances)) << country << " " << cell_text(c.left);
+    }
+    // The scan stops at the first period that does not balance: a later cell
+    // that cannot be read is never reached.
+    open_company(country, 3);
+    state_.engine.BSArr(left, 1) = Cell(int32_t{1});
+    state_.engine.BSArr(left, 3) = Cell("not a number");
+    EXPECT_EQ(isAssetEqtyBalance(state_), kFalse);
+    state_.company.NumYrs = 0;
+    EXPECT_EQ(isAssetEqtyBalance(state_), kTrue);
+  }
+}
+
+TEST_F(WindowCommandsTest, GuardReportsExpensesFirstThenPutsTheBalanceSheetInFront) {
+  open_company("US");
+  state_.company.HelpFileName = "/prog/Quarvex_us.chm";
+  screens_.Show_Screen(7);
+  unreconcile(2);
+  unbalance(1);
+  EXPECT_EQ(commands_.TotalNotBalanced(), kTrue);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  const MessageRequest& m = prompter_.messages[0];
+  EXPECT_EQ(m.text,
+            "The detailed expenses (drill-down screen: \"less Expenses\")do not agree to the Total Expenses(Sales & "
+            "Other Income - Operating Profit. You have to go back into the Expenses screen and adjust so that they "
+            "are equal before proceeding.");
+  EXPECT_EQ(m.icon, MsgIcon::Exclamation);
+  EXPECT_EQ(m.buttons, MsgButtons::OkHelp);
+  EXPECT_EQ(m.help_topic, 38);
+  EXPECT_EQ(m.help_file, "/prog/Quarvex_us.chm");
+  EXPECT_EQ(m.title, "Quarvex");
+  EXPECT_EQ(active(), "frmPLRep");
+
+  // Unbalanced with another screen open: the balance message, the balance
+  // sheet in front, refused.
+  unreconcile(2);
+  state_.engine.CostRec_Arr[2].Difference = 0;
+  prompter_.messages.clear();
+  EXPECT_EQ(commands_.TotalNotBalanced(), kTrue);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(first_text(),
+            "Total Asset is NOT equal to the Total Liabilities  & S/H Equity. You need to re-adjust the values so "
+            "that these Totals are equal.");
+  EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(active(), "frmStatBS_US");
+  EXPECT_EQ(screens_.open_count(), 1);
+
+  // Again, now with the balance sheet open: the reconciliation dialog decides.
+  prompter_.messages.clear();
+  targets_.rec_asset_answer = 0;
+  EXPECT_EQ(commands_.TotalNotBalanced(), kFalse);
+  targets_.rec_asset_answer = 1;
+  EXPECT_EQ(commands_.TotalNotBalanced(), kTrue);
+  EXPECT_EQ(targets_.calls, (std::vector<std::string>{"frmRecAsset", "frmRecAsset"}));
+  EXPECT_TRUE(prompter_.messages.empty());
+  EXPECT_EQ(active(), "frmStatBS_US");
+
+  open_company("AUS");
+  screens_.Show_Screen(14);
+  unbalance(3);
+  prompter_.messages.clear();
+  EXPECT_EQ(commands_.TotalNotBalanced(), kTrue);
+  EXPECT_EQ(first_text(),
+            "Total Net Asset is NOT equal to the Total Equity. You need to re-adjust the values so that these Totals "
+            "are equal.");
+  EXPECT_EQ(active(), "StatBSFrm");
+}
+
+// The commands against the three states, US layout, from the main menu.
+// `shows` is the open screen afterwards; `message` the first words of the one
+// message ("" none); `targets` what the command called besides the screens.
+struct CommandCase {
+  const char* name;
+  void (WindowCommands::*run)();
+  struct Outcome {
+    const char* shows;
+    const char* message;
+    std::vector<std::string> targets;
+  } unreconciled, unbalanced, fine;
+};
+
+const std::vector<std::string> kNone;
+const std::vector<std::string> kSave{"Process_Adjustment_Details", "Save_Current_Company"};
+
+const CommandCase kCommands[] = {
+    {"Consol", &WindowCommands::Process_Consol_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmStatBS_US", "Total Asset", kNone}, {"frmConSol", "", kNone}},
+    {"Graph", &WindowCommands::Process_Graph_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmStatBS_US", "Total Asset", kNone}, {"frmAnalysis", "", kNone}},
+    {"MainMenu", &WindowCommands::Process_MainMenu_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmStatBS_US", "Total Asset", kNone}, {"frmMainMenu", "", kNone}},
+    {"Transfer", &WindowCommands::Process_Transfer_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmStatBS_US", "Total Asset", kNone}, {"frmTransfer", "", kNone}},
+    {"Open", &WindowCommands::Process_Open_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmStatBS_US", "Total Asset", kNone}, {"frmOpen", "", kNone}},
+    {"StatBS", &WindowCommands::Process_StatBS_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmStatBS_US", "", kNone}, {"frmStatBS_US", "", kNone}},
+    {"StatPL", &WindowCommands::Process_StatPL_Cmd,
+     {"frmStatPL_US", "", kNone}, {"frmStatBS_US", "Total Asset", kNone}, {"frmStatPL_US", "", kNone}},
+    {"ChangeSHEqty", &WindowCommands::Process_ChangeSHEqty_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmChangeSHEqty", "Total Asset", kNone},
+     {"frmChangeSHEqty", "", kNone}},
+    {"Print", &WindowCommands::Process_Print_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmStatBS_US", "Total Asset", kNone},
+     {"frmMainMenu", "", {"Print_Reports"}}},
+    {"Save", &WindowCommands::Process_Save_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmStatBS_US", "Total Asset", kNone}, {"frmMainMenu", "", kSave}},
+    {"View", &WindowCommands::Process_View_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmStatBS_US", "Total Asset", kNone},
+     {"frmMainMenu", "", {"frmView"}}},
+    {"Lock", &WindowCommands::Process_Lock_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmStatBS_US", "Total Asset", kNone},
+     {"frmMainMenu", "", {"frmUnLock"}}},
+    {"WACC", &WindowCommands::Process_WACC_Cmd,
+     {"frmMainMenu", "The detailed", kNone}, {"frmStatBS_US", "Total Asset", kNone},
+     {"frmMainMenu", "", {"frmWACC"}}},
+};
+
+TEST_F(WindowCommandsTest, EachCommandAgainstTheThreeStates) {
+  enum State { Unreconciled, Unbalanced, Fine };
+  for (const CommandCase& c : kCommands) {
+    for (State s : {Unreconciled, Unbalanced, Fine}) {
+      const CommandCase::Outcome& want = s == Unreconciled ? c.unreconciled : s == Unbalanced ? c.unbalanced : c.fine;
+      SCOPED_TRACE(std::string(c.name) + " state " + std::to_string(s));
+      open_company("US");
+      while (screens_.open_count() > 0) screens_.Unload_Current_Frm();
+      screens_.Show_Screen(14);
+      if (s == Unreconciled) unreconcile(1);
+      if (s == Unbalanced) unbalance(2);
+      prompter_.messages.clear();
+      targets_.calls.clear();
+      (commands_.*c.run)();
+      EXPECT_EQ(active(), want.shows);
+      EXPECT_EQ(screens_.open_count(), 1);
+      if (*want.message == '\0') {
+        EXPECT_TRUE(prompter_.messages.empty());
+      } else {
+        ASSERT_EQ(prompter_.messages.size(), 1u);
+        EXPECT_EQ(first_text().rfind(want.message, 0), 0u) << first_text();
+      }
+      EXPECT_EQ(targets_.calls, want.targets);
+      EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+  }
+}
+
+TEST_F(WindowCommandsTest, StatutoryCommandsOwnGuardVariants) {
+  open_company("AUS");
+  screens_.Show_Screen(14);
+  unreconcile(1);
+  commands_.Process_StatBS_Cmd();
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(prompter_.messages[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(prompter_.messages[0].text, kExpensesNotReconciledText);
+
+  // The P&L command with the balance sheet open asks the reconciliation
+  // dialog: Continue goes on to the P&L, OK stays.
+  open_company("AUS");
+  unbalance(1);
+  commands_.Process_StatBS_Cmd();
+  ASSERT_EQ(active(), "StatBSFrm");
+  prompter_.messages.clear();
+  targets_.rec_asset_answer = 1;
+  commands_.Process_StatPL_Cmd();
+  EXPECT_EQ(active(), "StatBSFrm");
+  targets_.rec_asset_answer = 0;
+  commands_.Process_StatPL_Cmd();
+  EXPECT_EQ(active(), "StatPLFrm");
+  EXPECT_EQ(targets_.calls, (std::vector<std::string>{"frmRecAsset", "frmRecAsset"}));
+  EXPECT_TRUE(prompter_.messages.empty());
+}
+
+TEST_F(WindowCommandsTest, SwitchCommitsTheOpenScreenOnceOrStaysWhenItsCommitFails) {
+  open_company("US");
+  screens_.Show_Screen(4);
+  state_.company.DataChanged = 1;
+  log_.clear();
+  commands_.Process_And_Display_Screen(8);
+  EXPECT_EQ(log_, (std::vector<std::string>{"frmManAdj_US.unload", "frmManAdj_US.commit"}));
+  EXPECT_EQ(active(), "frmBSRep");
+  EXPECT_EQ(state_.company.CurrScreenType, 8);
+
+  fail_unload_ = true;
+  EXPECT_THROW(commands_.Process_And_Display_Screen(9), QvError);
+  EXPECT_EQ(active(), "frmBSRep");
+  EXPECT_EQ(screens_.open_count(), 1);
+  EXPECT_EQ(state_.company.FormUnloaded, kFalse);
+  EXPECT_EQ(state_.company.CurrScreenType, 8);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  fail_unload_ = false;
+
+  // A refused guard shows nothing.
+  unreconcile(1);
+  commands_.Process_And_Display_Screen(9);
+  EXPECT_EQ(active(), "frmBSRep");
+}
+
+TEST_F(WindowCommandsTest, OpenClosesTheLoadedProfitAndLossScreens) {
+  open_company("US");
+  screens_.Show_Screen(1);
+  state_.company.StatPL_US_Loaded = kTrue;
+  screens_.Show_Screen(14);
+  ASSERT_EQ(screens_.open_count(), 2);
+  commands_.Process_Open_Cmd();
+  EXPECT_EQ(active(), "frmOpen");
+  EXPECT_EQ(screens_.open_count(), 1);
+  EXPECT_EQ(state_.company.StatPL_US_Loaded, kFalse);
+}
+
+TEST_F(WindowCommandsTest, SaveResetsTheBarFirstAndWritesNothingWhenTheLockIsDeclined) {
+  open_company("US");
+  screens_.Show_Screen(1);
+  state_.company.DataChanged = 1;
+  state_.company.FileChanged = 1;
+  targets_.adjustments_ok = false;
+  log_.clear();
+  commands_.Process_Save_Cmd();
+  EXPECT_EQ(log_, (std::vector<std::string>{"frmStatPL_US.commit"}));
+  EXPECT_EQ(targets_.calls, (std::vector<std::string>{"Process_Adjustment_Details"}));
+  EXPECT_EQ(state_.company.DataChanged, 1);
+  EXPECT_EQ(state_.company.FileChanged, 1);
+  EXPECT_TRUE(view_.calls.empty());
+
+  targets_.adjustments_ok = true;
+  state_.company.ProgressValue = 40;
+  commands_.Process_Save_Cmd();
+  EXPECT_EQ(targets_.progress_total_at_save, 100);
+  EXPECT_EQ(targets_.view_calls_at_save,
+            (std::vector<std::string>{"ProgressBar1.Value = 0", "ProgressBar1.Visible = True"}));
+  EXPECT_EQ(state_.company.FileChanged, 0);
+  EXPECT_EQ(active(), "frmStatPL_US");
+}
+
+TEST_F(WindowCommandsTest, PointerIsRestoredWhenACommandFails) {
+  struct Throwing : testing::RecordingTargets {
+    bool Save_Current_Company(AppState&, MainWindowView&) override { throw std::runtime_error("disk full"); }
+    void Print_Reports(AppState&) override { qv::raise(kDiskNotReady); }
+  } throwing;
+  WindowCommands commands(state_, screens_, throwing, view_);
+  open_company("AUS");
+  screens_.Show_Screen(14);
+  EXPECT_THROW(commands.Process_Save_Cmd(), std::runtime_error);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_THROW(commands.Process_Print_Cmd(), QvError);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(WindowCommandsTest, CloseOnlyWhenTheGuardLets) {
+  open_company("AUS");
+  screens_.Show_Screen(14);
+  unbalance(1);
+  EXPECT_FALSE(commands_.May_Close());
+  EXPECT_EQ(active(), "StatBSFrm");
+  EXPECT_TRUE(targets_.calls.empty());
+  targets_.rec_asset_answer = 0;  // Continue posts the differences
+  EXPECT_TRUE(commands_.May_Close());
+  EXPECT_EQ(targets_.calls, (std::vector<std::string>{"frmRecAsset", "Save_Last_Accessed_Country"}));
+}
+
+}  // namespace
+}  // namespace qv
