@@ -328,6 +328,33 @@ TEST_F(MainWindowTest, FailingRecalculationStepInsideACommand) {
   }
 }
 
+// The window closes only when the guard lets it (File "Exit" included), and
+// then writes the country back once.
+TEST_F(MainWindowTest, ClosesOnlyWhenTheBalanceSheetBalances) {
+  auto state = std::make_unique<AppState>();
+  state->company.CurrCountry = "AUS";
+  state->company.NumYrs = 1;
+  state->engine.BSArr = Table(161, 44);
+  state->engine.StatPLArr = Table(96, 44);
+  state->engine.BSArr(140, 1) = Cell(int32_t{10});
+  MainWindow w(*state);
+  w.show();
+  w.show_main_menu();
+  StandInLog log;
+  w.menu_item(MainMenu::File, 17)->trigger();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.screens().active_form_name(), "StatBSFrm");
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text.rfind("Total Net Asset is NOT equal", 0), 0u);
+  EXPECT_TRUE(log.calls.empty());
+
+  state->engine.BSArr(155, 1) = Cell(int32_t{10});
+  EXPECT_TRUE(w.close());
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"Save_Last_Accessed_Country"}));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
   auto state = std::make_unique<AppState>();
   state->company.CurrScreenType = 1;
