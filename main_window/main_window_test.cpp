@@ -337,21 +337,23 @@ TEST_F(MainWindowTest, ClosesOnlyWhenTheBalanceSheetBalances) {
   state->engine.BSArr = Table(161, 44);
   state->engine.StatPLArr = Table(96, 44);
   state->engine.BSArr(140, 1) = Cell(int32_t{10});
+  state->company.IniFileName = dir_.file("Quarvel.ini");
   MainWindow w(*state);
   w.show();
   w.show_main_menu();
-  StandInLog log;
   w.menu_item(MainMenu::File, 17)->trigger();
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.screens().active_form_name(), "StatBSFrm");
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(prompter_.messages[0].text.rfind("Total Net Asset is NOT equal", 0), 0u);
-  EXPECT_TRUE(log.calls.empty());
+  EXPECT_FALSE(std::filesystem::exists(state->company.IniFileName));
 
   state->engine.BSArr(155, 1) = Cell(int32_t{10});
   EXPECT_TRUE(w.close());
   EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"Save_Last_Accessed_Country"}));
+  std::ifstream ini(state->company.IniFileName, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ini), {}), "\r\n\r\nCountry Last Accessed = AUS\r\n");
+  EXPECT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "company_save.h"
+#include "country_file.h"
 #include "rec_asset_dialog.h"
 #include "stand_ins.h"
 

@@ -41,14 +41,6 @@ void Load_AT_OthCAAdj_Labels(AppState& state);  // other current assets, 235-250
 void Load_AT_PenRet_Labels(AppState& state);    // pension and retirement costs, 83-111
 void Load_AT_PoolInt_Labels(AppState& state);   // pooling of interest, 316-355
 
-// STAND-IN for the country switch's reading of the configuration file: the
-// third line's code after its 24th character, trimmed ("US" in any case
-// gives "US", anything else "AUS"; a line shorter than 25 characters "AUS"),
-// the country's menu item ticked and HelpFileName set to the country's help
-// file. A file of fewer than three lines is reported as message code 26 and
-// changes nothing.
-void Display_Last_Accessed_Country(AppState& state, MainWindowView& view);
-
 // STAND-IN for the main menu screen's Disable_Cmds: disables its nine buttons.
 void Disable_Cmds(MainWindowView& view);
 
@@ -71,10 +63,6 @@ void frmOpLeases_Save_OpLease_Details(AppState& state);
 void Display_Name_List(AppState& state);
 void Display_Year_On_YearLists(AppState& state);
 void Unload_Analysis_Screen(AppState& state);
-
-// STAND-IN for the writing of the current country into the configuration
-// file at the orderly close; it writes nothing yet.
-void Save_Last_Accessed_Country(AppState& state);
 
 // STAND-IN for the reconciliation of the switches with the locked set before
 // a save: answers success.
