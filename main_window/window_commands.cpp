@@ -2,10 +2,14 @@
 
 #include "busy_cursor.h"
 #include "country_code.h"
+#include "main_commands.h"
 #include "navigation_guard.h"
 #include "progress_bar.h"
 #include "prompter.h"
 #include "recalc_driver.h"
+#include "reset_all_tables.h"
+#include "stand_ins.h"
+#include "startup.h"
 
 namespace qv {
 
@@ -138,8 +142,61 @@ void WindowCommands::Process_WACC_Cmd() {
   targets_.WACC(state_);
 }
 
+bool WindowCommands::Ask_To_Save_Changes(bool no_commits) {
+  CompanyState& c = state_.company;
+  if (c.FileChanged != 1 && c.DataChanged != 1) return true;
+  const MsgAnswer answer =
+      message_box("Changes have been made to the existing file. Save changes to the existing file ?",
+                  MsgButtons::YesNoCancel, MsgIcon::Question, "Save Changes");
+  if (answer == MsgAnswer::Yes) {
+    screens_.Save_Current_Display_Data();
+    if (!targets_.Process_Adjustment_Details(state_)) return false;
+    return targets_.Save_Current_Company(state_, view_);
+  }
+  if (answer == MsgAnswer::No) {
+    if (no_commits) {
+      screens_.Save_Current_Display_Data();
+    } else {
+      c.FileChanged = 0;
+      c.DataChanged = 0;
+    }
+    return true;
+  }
+  return false;
+}
+
+void WindowCommands::Process_Country_US() { switch_country("US"); }
+void WindowCommands::Process_Country_AUS() { switch_country("AUS"); }
+
+void WindowCommands::Process_Country_UK() {
+  message_box("U.K. is under development.", MsgButtons::Ok, MsgIcon::None, "Quarvex");
+  switch_country("AUS");
+}
+
+void WindowCommands::switch_country(const std::string& code) {
+  CompanyState& c = state_.company;
+  if (c.CurrCountry == code) return;
+  if (is_true(TotalNotBalanced())) return;
+  if (!Ask_To_Save_Changes()) return;
+  HourglassGuard hourglass;
+  screens_.Unload_Current_Frm();
+  c.CurrCountry = code;
+  Initialisation(state_, view_);
+  Disable_Main_Commands(state_, view_);
+  if (is_true(c.FormUnloaded)) {
+    screens_.Show_Screen(kMainMenu);
+    Disable_Cmds(view_);
+  }
+  const bool us = code == "US";
+  view_.set_menu_item_checked(MainMenu::Country, 0, us);
+  view_.set_menu_item_checked(MainMenu::Country, 1, !us);
+  view_.set_menu_item_checked(MainMenu::Country, 2, false);
+  c.HelpFileName = Join_Program_Path(c.AppPath, us ? "Quarvex_us.chm" : "Quarvex_Aus.chm");
+}
+
 bool WindowCommands::May_Close() {
   if (is_true(TotalNotBalanced())) return false;
+  if (!Ask_To_Save_Changes()) return false;
   HourglassGuard hourglass;
   targets_.Save_Last_Accessed_Country(state_);
   return true;

@@ -7,6 +7,7 @@
 // pointer is restored on every path, errors included.
 
 #include <cstdint>
+#include <string>
 
 #include "app_state.h"
 #include "main_window_view.h"
@@ -69,12 +70,34 @@ class WindowCommands {
   void Process_Lock_Cmd();          // the lock dialog; the open screen stays
   void Process_WACC_Cmd();          // commit, the cost-of-capital dialog; the open screen stays
 
-  // The main window's QueryUnload: false (stay open) when the guard refuses;
-  // otherwise the country is written to the configuration file and true.
+  // The question before the open company's changes would be left behind:
+  // with DataChanged or FileChanged set, "Save changes to the existing
+  // file ?" (Yes/No/Cancel). Yes: commit, reconcile the switches with the
+  // locked set, save. No: `no_commits` true commits the open screen (the
+  // changes go with the command), false drops both change flags. Returns
+  // false when the command must end: Cancel, a declined reconciliation or a
+  // failed save (the flags then stay set).
+  bool Ask_To_Save_Changes(bool no_commits = false);
+
+  // The country switch to "US" or "AUS" (the Country menu): nothing when the
+  // country is already current or the guard refuses or the analyst cancels
+  // the question; otherwise the open screen closes, every table is reset for
+  // the country, the commands that need a company are disabled, the main menu
+  // shows with its buttons disabled, the country's item is ticked and its help
+  // file chosen.
+  void Process_Country_US();
+  void Process_Country_AUS();
+  // "United &Kingdom": "U.K. is under development.", then the switch to "AUS".
+  void Process_Country_UK();
+
+  // The main window's QueryUnload: false (stay open) when the guard refuses
+  // or the analyst cancels the question (or the save fails); otherwise the
+  // country is written to the configuration file and true.
   bool May_Close();
 
  private:
   void leave_to(int16_t code);
+  void switch_country(const std::string& code);
   void show_rec_asset();
 
   AppState& state_;

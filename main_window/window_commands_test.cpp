@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "navigation_guard.h"
 #include "number_format.h"
@@ -294,6 +295,129 @@ TEST_F(WindowCommandsTest, CloseOnlyWhenTheGuardLets) {
   targets_.rec_asset_answer = 0;  // Continue posts the differences
   EXPECT_TRUE(commands_.May_Close());
   EXPECT_EQ(targets_.calls, (std::vector<std::string>{"frmRecAsset", "Save_Last_Accessed_Country"}));
+}
+
+// The unsaved-changes question as one table.
+TEST_F(WindowCommandsTest, UnsavedChangesQuestion) {
+  struct Case {
+    const char* what;
+    int16_t data_changed, file_changed;
+    std::optional<MsgAnswer> answer;  // none: nothing asked
+    bool no_commits;
+    bool adjustments_ok, save_ok;
+    bool goes_on;
+    std::vector<std::string> hooks;  // screen hooks and targets, in order
+    int16_t flags_after;             // 1: both flags kept, 0: both cleared
+  };
+  const Case cases[] = {
+      {"no changes", 0, 0, std::nullopt, false, true, true, true, {}, 0},
+      {"cancel", 1, 0, MsgAnswer::Cancel, false, true, true, false, {}, 1},
+      {"no drops", 0, 1, MsgAnswer::No, false, true, true, true, {}, 0},
+      {"no commits", 1, 1, MsgAnswer::No, true, true, true, true, {"frmManAdj_US.commit"}, 1},
+      {"yes saves", 1, 1, MsgAnswer::Yes, false, true, true, true,
+       {"frmManAdj_US.commit", "Process_Adjustment_Details", "Save_Current_Company"}, 0},
+      {"yes, lock declined", 1, 1, MsgAnswer::Yes, false, false, true, false,
+       {"frmManAdj_US.commit", "Process_Adjustment_Details"}, 1},
+      {"yes, save failed", 1, 1, MsgAnswer::Yes, false, true, false, false,
+       {"frmManAdj_US.commit", "Process_Adjustment_Details", "Save_Current_Company"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct Targets : testing::RecordingTargets {
+      bool save_ok = true;
+      bool Save_Current_Company(AppState& s, MainWindowView& v) override {
+        if (save_ok) return RecordingTargets::Save_Current_Company(s, v);
+        calls.push_back("Save_Current_Company");
+        return false;
+      }
+    } targets;
+    targets.adjustments_ok = c.adjustments_ok;
+    targets.save_ok = c.save_ok;
+    WindowCommands commands(state_, screens_, targets, view_);
+    open_company("US");
+    screens_.Show_Screen(4);
+    state_.company.DataChanged = c.data_changed;
+    state_.company.FileChanged = c.file_changed;
+    prompter_.messages.clear();
+    if (c.answer) prompter_.answers.push_back(*c.answer);
+    log_.clear();
+    EXPECT_EQ(commands.Ask_To_Save_Changes(c.no_commits), c.goes_on);
+    std::vector<std::string> hooks = log_;
+    hooks.insert(hooks.end(), targets.calls.begin(), targets.calls.end());
+    EXPECT_EQ(hooks, c.hooks);
+    ASSERT_EQ(prompter_.messages.size(), c.answer ? 1u : 0u);
+    if (c.answer) {
+      EXPECT_EQ(prompter_.messages[0].text,
+                "Changes have been made to the existing file. Save changes to the existing file ?");
+      EXPECT_EQ(prompter_.messages[0].title, "Save Changes");
+      EXPECT_EQ(prompter_.messages[0].buttons, MsgButtons::YesNoCancel);
+      EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Question);
+    }
+    if (c.flags_after) {  // kept as they were
+      EXPECT_EQ(state_.company.DataChanged, c.data_changed);
+      EXPECT_EQ(state_.company.FileChanged, c.file_changed);
+    } else {
+      EXPECT_EQ(state_.company.DataChanged, 0);
+      EXPECT_EQ(state_.company.FileChanged, 0);
+    }
+    screens_.Unload_Current_Frm();
+  }
+}
+
+TEST_F(WindowCommandsTest, CountrySwitch) {
+  open_company("AUS");
+  state_.company.AppPath = "/prog";
+  state_.company.CurrComName = "Open Ltd";
+  screens_.Show_Screen(7);
+
+  // To the current country: nothing at all.
+  commands_.Process_Country_AUS();
+  EXPECT_EQ(state_.company.CurrComName, "Open Ltd");
+  EXPECT_TRUE(view_.calls.empty());
+
+  // Refused by the guard: nothing changes but the guard's own doing.
+  unreconcile(1);
+  commands_.Process_Country_US();
+  EXPECT_EQ(state_.company.CurrCountry, "AUS");
+  EXPECT_EQ(state_.company.CurrComName, "Open Ltd");
+  state_.engine.CostRec_Arr[1].Difference = 0;
+
+  // Cancelled at the question: nothing changes.
+  state_.company.FileChanged = 1;
+  prompter_.messages.clear();
+  prompter_.answers.push_back(MsgAnswer::Cancel);
+  commands_.Process_Country_US();
+  EXPECT_EQ(state_.company.CurrCountry, "AUS");
+  EXPECT_EQ(active(), "frmPLRep");
+
+  // No: the company closes, the tables take the US layout.
+  prompter_.answers.push_back(MsgAnswer::No);
+  commands_.Process_Country_US();
+  EXPECT_EQ(state_.company.CurrCountry, "US");
+  EXPECT_EQ(state_.company.CurrComName, "");
+  EXPECT_EQ(state_.company.FileChanged, 0);
+  EXPECT_EQ(state_.engine.NumStatPLRows, 208);
+  EXPECT_EQ(active(), "frmMainMenu");
+  EXPECT_EQ(screens_.open_count(), 1);
+  EXPECT_EQ(state_.company.HelpFileName, "/prog/Quarvex_us.chm");
+  EXPECT_TRUE(view_.menu_checked.at({MainMenu::Country, 0}));
+  EXPECT_FALSE(view_.menu_checked.at({MainMenu::Country, 1}));
+  EXPECT_FALSE(view_.menu_checked.at({MainMenu::Country, 2}));
+  EXPECT_FALSE(view_.main_menu_buttons_enabled.at(0));
+  EXPECT_FALSE(view_.toolbar_enabled.at(14));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  // United Kingdom: the message, then Australia; with Australia current only the message.
+  prompter_.messages.clear();
+  commands_.Process_Country_UK();
+  EXPECT_EQ(state_.company.CurrCountry, "AUS");
+  EXPECT_EQ(state_.engine.NumStatPLRows, 96);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "U.K. is under development.");
+  view_.calls.clear();
+  commands_.Process_Country_UK();
+  EXPECT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_TRUE(view_.calls.empty());
 }
 
 }  // namespace
