@@ -60,6 +60,10 @@ struct CompanyState {
   // screens); the open command closes them so a new company starts afresh.
   VbBool StatPLFrm_Loaded = kFalse;
   VbBool StatPL_US_Loaded = kFalse;
+  // The cost of capital changed since the valuation last ran; a company was
+  // just opened (both read by the valuation screen).
+  VbBool WACCChanged = kFalse;
+  VbBool FileOpened = kFalse;
   // The answer of the assets-and-equity reconciliation dialog: 0 Continue
   // (the differences were posted), 1 OK (the analyst reconciles by hand).
   int16_t RecAssetCmd = 0;

@@ -247,8 +247,8 @@ void MainWindow::build_toolbar() {
     QAction* a = toolbar_->addAction(toolbar_picture(b.picture, b.colour), QString::fromLatin1(b.tip));
     a->setObjectName(QString::fromLatin1(b.key));
     a->setToolTip(QString::fromLatin1(b.tip));
-    const QString tip = a->toolTip();
-    connect(a, &QAction::triggered, this, [this, tip] { run_command([this, tip] { not_available(tip); }); });
+    const std::string key = b.key;
+    connect(a, &QAction::triggered, this, [this, key] { run_command([this, key] { commands_->Toolbar_Click(key); }); });
     toolbar_items_.push_back(a);
   }
   // The company panel, laid where the placeholder button "QVCurrComp" stands.
@@ -283,16 +283,27 @@ void MainWindow::build_menus() {
     for (size_t i = 0; i < items.size(); ++i) {
       QAction* a = items[i];
       if (a->isSeparator()) continue;
-      if (menu == MainMenu::File && static_cast<int>(i) == kExitItem) {
-        connect(a, &QAction::triggered, this, [this] { close(); });
-        continue;
-      }
+      const auto index = static_cast<int16_t>(i);
       QString caption = a->text();
       caption.remove(QRegularExpression("&(?!&)"));
-      connect(a, &QAction::triggered, this, [this, a, caption] {
+      connect(a, &QAction::triggered, this, [this, a, menu = menu, index, caption] {
         // A checkable item keeps its tick until its command moves it.
         if (a->isCheckable()) a->setChecked(!a->isChecked());
-        run_command([this, caption] { not_available(caption); });
+        if (menu == MainMenu::File && index == kExitItem) {
+          close();
+          return;
+        }
+        run_command([this, menu, index, caption] {
+          switch (menu) {
+            case MainMenu::File:
+              if (commands_->fileitem_Click(index) == MenuOutcome::CloseWindow) close();
+              break;
+            case MainMenu::View: commands_->viewitemReport_Click(index); break;
+            case MainMenu::GoTo: commands_->gotoitem_Click(index); break;
+            case MainMenu::Country: commands_->country_Click(index); break;
+            default: not_available(caption); break;
+          }
+        });
       });
     }
   }

@@ -14,7 +14,8 @@ namespace qv {
 
 namespace {
 
-QDialog* placeholder_dialog(const char* form_name, QWidget* parent) {
+QDialog* placeholder_dialog(const std::string& form, QWidget* parent) {
+  const QString form_name = QString::fromStdString(form);
   auto* d = new QDialog(parent);
   d->setObjectName(form_name);
   d->setWindowTitle(form_name);
@@ -26,7 +27,7 @@ QDialog* placeholder_dialog(const char* form_name, QWidget* parent) {
   return d;
 }
 
-void show_modal_placeholder(const char* form_name, QWidget* parent) {
+void show_modal_placeholder(const std::string& form_name, QWidget* parent) {
   QDialog* d = placeholder_dialog(form_name, parent);
   d->exec();
   delete d;
@@ -36,8 +37,14 @@ void show_modal_placeholder(const char* form_name, QWidget* parent) {
 
 void QtCommandTargets::RecAsset(AppState& state) { Show_RecAsset(state, &screens_, parent_); }
 
-void QtCommandTargets::View(AppState&) {
-  QDialog* d = placeholder_dialog("frmView", parent_);
+void QtCommandTargets::View(AppState& state) { Show_Form(state, "frmView", false); }
+
+void QtCommandTargets::Show_Form(AppState&, const std::string& form_name, bool modal) {
+  if (modal) {
+    show_modal_placeholder(form_name, parent_);
+    return;
+  }
+  QDialog* d = placeholder_dialog(form_name, parent_);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->show();
 }

@@ -22,6 +22,7 @@ class QtCommandTargets : public CommandTargets {
   bool Process_Adjustment_Details(AppState& state) override;
   bool Save_Current_Company(AppState& state, MainWindowView& view) override;
   void Save_Last_Accessed_Country(AppState& state) override;
+  void Show_Form(AppState& state, const std::string& form_name, bool modal) override;
 
  private:
   ScreenHost& screens_;

@@ -1,9 +1,12 @@
 #include "window_commands.h"
 
+#include <map>
+
 #include "busy_cursor.h"
 #include "country_code.h"
 #include "main_commands.h"
 #include "navigation_guard.h"
+#include "number_format.h"
 #include "progress_bar.h"
 #include "prompter.h"
 #include "recalc_driver.h"
@@ -14,8 +17,9 @@
 namespace qv {
 
 namespace {
-constexpr int16_t kStatPL = 1, kStatBS = 2, kChangeSHEqty = 3, kOpen = 10, kConsol = 11, kTransfer = 12,
-                  kGraph = 13, kMainMenu = 14;
+constexpr int16_t kStatPL = 1, kStatBS = 2, kChangeSHEqty = 3, kManAdj = 4, kOpLeases = 5, kAuditTrail = 6,
+                  kPLRep = 7, kBSRep = 8, kValueReport = 9, kOpen = 10, kConsol = 11, kTransfer = 12, kGraph = 13,
+                  kMainMenu = 14, kValuation = 15;
 }
 
 void WindowCommands::show_rec_asset() { targets_.RecAsset(state_); }
@@ -170,7 +174,186 @@ void WindowCommands::Process_Country_AUS() { switch_country("AUS"); }
 
 void WindowCommands::Process_Country_UK() {
   message_box("U.K. is under development.", MsgButtons::Ok, MsgIcon::None, "Quarvex");
+  view_.set_menu_item_checked(MainMenu::Country, 0, false);
+  view_.set_menu_item_checked(MainMenu::Country, 2, false);
+  view_.set_menu_item_checked(MainMenu::Country, 1, true);
   switch_country("AUS");
+}
+
+void WindowCommands::Process_OpLeases_Cmd() {
+  if (is_true(ExpensesNotReconciled(state_))) {
+    message_box(kExpensesNotReconciledText, MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+    return;
+  }
+  if (!is_true(isAssetEqtyBalance(state_))) {
+    if (state_.company.CurrScreenType != kStatBS) {
+      Show_Balance_Message(state_);
+      HourglassGuard hourglass;
+      screens_.Unload_Current_Frm();
+      screens_.Show_Screen(kStatBS);
+      return;
+    }
+    show_rec_asset();
+    if (state_.company.RecAssetCmd != 0) return;
+  }
+  HourglassGuard hourglass;
+  screens_.Unload_Current_Frm();
+  screens_.Show_Screen(kOpLeases);
+}
+
+bool WindowCommands::VBA_Balance_Check() {
+  const int item = is_aus_exact(state_.company.CurrCountry) ? 127 : 177;
+  for (int p = 1; p <= state_.company.NumYrs; ++p) {
+    // The amount as the report shows it; a blank cell shows no difference.
+    const std::string shown = format_cell(state_.engine.VBABS_Arr(item, p), kPicAmount);
+    if (!shown.empty() && cell_to_int32(Cell(shown)) != 0) {
+      message_box("This feature cannot be enabled until the VBA Balance Sheet is balanced.", MsgButtons::Ok,
+                  MsgIcon::Information, "Edit Check");
+      return false;
+    }
+  }
+  return true;
+}
+
+void WindowCommands::Process_Valuation_Cmd() {
+  if (!VBA_Balance_Check()) return;
+  Process_And_Display_Screen(kValueReport);
+  Process_And_Display_Screen(kValuation);
+  if (screens_.active_form_name() != Screen_Form_Name(kValuation, true)) return;
+  auto* boxes = dynamic_cast<ValuationGrowthBoxes*>(screens_.open_screen(kValuation));
+  if (boxes && boxes->Growth_Text() == boxes->Perp_WACC_Text()) {
+    message_box("Error. The Growth % cannot be equal to the Perpetuity WACC %. Please correct.", MsgButtons::Ok,
+                MsgIcon::Information, "Edit Check");
+    boxes->Clear_And_Focus_Growth();
+    return;
+  }
+  state_.company.WACCChanged = kFalse;
+}
+
+void WindowCommands::Process_File_Open() {
+  if (state_.company.NumYrs == 24) {
+    view_.set_menu_item_enabled(MainMenu::Edit, 11, false);
+    view_.set_menu_item_enabled(MainMenu::Edit, 12, true);
+    view_.set_menu_item_enabled(MainMenu::File, 8, true);
+  }
+  state_.company.WACCChanged = kFalse;
+  Process_Open_Cmd();
+  state_.company.FileOpened = kTrue;
+}
+
+MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
+  auto guarded_form = [this](const char* form, bool modal) {
+    if (is_true(TotalNotBalanced())) return;
+    targets_.Show_Form(state_, form, modal);
+  };
+  switch (index) {
+    case 0: guarded_form("frmNew", false); break;
+    case 1: Process_File_Open(); break;
+    case 2: Process_Save_Cmd(); break;
+    case 3:
+      if (is_true(TotalNotBalanced())) break;
+      if (!Ask_To_Save_Changes(true)) break;
+      targets_.Show_Form(state_, "frmSave", false);
+      break;
+    case 4: guarded_form("frmDelete", true); break;
+    case 6:
+      if (is_true(TotalNotBalanced())) break;
+      screens_.Save_Current_Display_Data();
+      targets_.Show_Form(state_, "frmPrint", false);
+      break;
+    case 8: targets_.Show_Form(state_, "Process_ShiftLeft", true); break;
+    case 9: Process_Consol_Cmd(); break;
+    case 10: Process_Transfer_Cmd(); break;
+    case 11: guarded_form("frmImport", true); break;
+    case 12: targets_.Show_Form(state_, "frmSearchCriteria", false); break;
+    case 14:
+      if (is_true(TotalNotBalanced())) break;
+      targets_.Show_Form(state_, "frmDBase", true);
+      screens_.Unload_Current_Frm();
+      screens_.Show_Screen(kOpen);
+      break;
+    case 15: {
+      if (is_true(TotalNotBalanced())) break;
+      if (!Ask_To_Save_Changes()) break;
+      screens_.Unload_Current_Frm();
+      screens_.Show_Screen(kMainMenu);
+      targets_.Show_Form(state_, "Link_External_Data_Source", true);
+      break;
+    }
+    case 5:
+    case 7:
+    case 13:
+    case 16: prompter().beep(); break;
+    case 17: return MenuOutcome::CloseWindow;
+    default: break;
+  }
+  return MenuOutcome::Done;
+}
+
+void WindowCommands::gotoitem_Click(int16_t index) {
+  switch (index) {
+    case 0: Process_StatPL_Cmd(); break;
+    case 1: Process_StatBS_Cmd(); break;
+    case 2: Process_And_Display_Screen(kManAdj); break;
+    case 3: Process_OpLeases_Cmd(); break;
+    case 4: Process_And_Display_Screen(kAuditTrail); break;
+    case 5: Process_And_Display_Screen(kPLRep); break;
+    case 6: Process_And_Display_Screen(kBSRep); break;
+    case 7: Process_And_Display_Screen(kValueReport); break;
+    case 8: Process_WACC_Cmd(); break;
+    case 9:
+      if (!is_true(TotalNotBalanced())) targets_.Show_Form(state_, "frmWOCap", false);
+      break;
+    case 10: Process_ChangeSHEqty_Cmd(); break;
+    case 12: Process_MainMenu_Cmd(); break;
+    default: break;
+  }
+}
+
+void WindowCommands::country_Click(int16_t index) {
+  switch (index) {
+    case 0: Process_Country_US(); break;
+    case 1: Process_Country_AUS(); break;
+    case 2: Process_Country_UK(); break;
+    default: break;
+  }
+}
+
+void WindowCommands::viewitemReport_Click(int16_t index) {
+  if (index != 0) return;
+  HourglassGuard hourglass;
+  Process_View_Cmd();
+}
+
+void WindowCommands::Toolbar_Click(const std::string& key) {
+  static const std::map<std::string, void (WindowCommands::*)()> kCommands = {
+      {"tbPrint", &WindowCommands::Process_Print_Cmd},
+      {"tbOpen", &WindowCommands::Process_File_Open},
+      {"tbSave", &WindowCommands::Process_Save_Cmd},
+      {"tbView", &WindowCommands::Process_View_Cmd},
+      {"tbConsol", &WindowCommands::Process_Consol_Cmd},
+      {"tbTransf", &WindowCommands::Process_Transfer_Cmd},
+      {"tbMainMenu", &WindowCommands::Process_MainMenu_Cmd},
+      {"tbLock", &WindowCommands::Process_Lock_Cmd},
+      {"tbStatPL", &WindowCommands::Process_StatPL_Cmd},
+      {"tbSHEqty", &WindowCommands::Process_ChangeSHEqty_Cmd},
+      {"tbStatBS", &WindowCommands::Process_StatBS_Cmd},
+      {"tbValuation", &WindowCommands::Process_Valuation_Cmd},
+  };
+  static const std::map<std::string, int16_t> kScreens = {
+      {"tbAdj", kManAdj}, {"tbAT", kAuditTrail}, {"tbValuePL", kPLRep}, {"tbValueBS", kBSRep},
+      {"tbValueReport", kValueReport}};
+  if (auto it = kCommands.find(key); it != kCommands.end()) {
+    (this->*(it->second))();
+  } else if (auto s = kScreens.find(key); s != kScreens.end()) {
+    Process_And_Display_Screen(s->second);
+  } else if (key == "tbGraph") {
+    if (VBA_Balance_Check()) Process_Graph_Cmd();
+  } else if (key == "tbECN") {
+    targets_.Show_Form(state_, "frmECNFramework", true);
+  } else if (key == "tbSpread") {
+    targets_.Show_Form(state_, "frmECNSpread", true);
+  }
 }
 
 void WindowCommands::switch_country(const std::string& code) {

@@ -38,7 +38,24 @@ class CommandTargets {
   virtual bool Save_Current_Company(AppState& state, MainWindowView& view) = 0;
   // Writes the current country into the configuration file.
   virtual void Save_Last_Accessed_Country(AppState& state) = 0;
+  // A dialog or window not part of this build yet (frmNew, frmSave,
+  // frmDelete, frmDBase, frmPrint, frmImport, frmSearchCriteria, frmWOCap,
+  // frmECNFramework, frmECNSpread, Link_External_Data_Source), modal or not.
+  virtual void Show_Form(AppState& state, const std::string& form_name, bool modal) = 0;
 };
+
+// What the toolbar's valuation reaches of the valuation screen (frmValHist):
+// the screen derives from it.
+class ValuationGrowthBoxes {
+ public:
+  virtual ~ValuationGrowthBoxes() = default;
+  virtual std::string Growth_Text() const = 0;      // txtGrowth
+  virtual std::string Perp_WACC_Text() const = 0;   // txtPerpWACC
+  virtual void Clear_And_Focus_Growth() = 0;        // txtGrowth emptied and focused
+};
+
+// What a menu click leaves for the window itself to do.
+enum class MenuOutcome { Done, CloseWindow };
 
 class WindowCommands {
  public:
@@ -89,6 +106,31 @@ class WindowCommands {
   void Process_Country_AUS();
   // "United &Kingdom": "U.K. is under development.", then the switch to "AUS".
   void Process_Country_UK();
+
+  // GoTo "&Operating Leases": the expenses test (error icon, no Help), the
+  // balance test with its own message or frmRecAsset, then frmOpLeases.
+  void Process_OpLeases_Cmd();
+
+  // The value-based balance check before graphs and the valuation: every
+  // period's balance item (VBABS_Arr 127 Australian, 177 US) as shown
+  // ("###,###,##0") must read 0; otherwise "This feature cannot be enabled
+  // until the VBA Balance Sheet is balanced." and false.
+  bool VBA_Balance_Check();
+  // The toolbar's valuation: the check, the value report then the valuation
+  // screen, the growth test.
+  void Process_Valuation_Cmd();
+  // File "&Open" and the toolbar's tbOpen: a 24-period company gets "Add
+  // Last Period" off, "Delete Last Period" and "S&hift Left" on; then
+  // Process_Open_Cmd; WACCChanged := False, FileOpened := True.
+  void Process_File_Open();
+
+  // The menus and the toolbar by index or key. Unknown indexes and keys do
+  // nothing; the File menu's separators beep.
+  MenuOutcome fileitem_Click(int16_t index);
+  void gotoitem_Click(int16_t index);
+  void country_Click(int16_t index);
+  void viewitemReport_Click(int16_t index);
+  void Toolbar_Click(const std::string& key);
 
   // The main window's QueryUnload: false (stay open) when the guard refuses
   // or the analyst cancels the question (or the save fails); otherwise the

@@ -417,7 +417,154 @@ TEST_F(WindowCommandsTest, CountrySwitch) {
   view_.calls.clear();
   commands_.Process_Country_UK();
   EXPECT_EQ(prompter_.messages.size(), 2u);
-  EXPECT_TRUE(view_.calls.empty());
+  EXPECT_EQ(view_.calls, (std::vector<std::string>{"countryitem(0).Checked = False", "countryitem(2).Checked = False",
+                                                   "countryitem(1).Checked = True"}));
+}
+
+// The menus and the toolbar by index and key, on a fine US company from the
+// main menu: which screen is in front afterwards and what else was called.
+TEST_F(WindowCommandsTest, MenusAndToolbarDispatch) {
+  struct Case {
+    const char* what;
+    std::function<void(WindowCommands&)> click;
+    const char* shows;
+    std::vector<std::string> calls;
+    int beeps;
+  };
+  using W = WindowCommands;
+  const std::vector<Case> cases = {
+      {"File 0", [](W& w) { w.fileitem_Click(0); }, "frmMainMenu", {"frmNew"}, 0},
+      {"File 1", [](W& w) { w.fileitem_Click(1); }, "frmOpen", {}, 0},
+      {"File 2", [](W& w) { w.fileitem_Click(2); }, "frmMainMenu", kSave, 0},
+      {"File 3", [](W& w) { w.fileitem_Click(3); }, "frmMainMenu", {"frmSave"}, 0},
+      {"File 4", [](W& w) { w.fileitem_Click(4); }, "frmMainMenu", {"frmDelete (modal)"}, 0},
+      {"File 5", [](W& w) { w.fileitem_Click(5); }, "frmMainMenu", {}, 1},
+      {"File 6", [](W& w) { w.fileitem_Click(6); }, "frmMainMenu", {"frmPrint"}, 0},
+      {"File 7", [](W& w) { w.fileitem_Click(7); }, "frmMainMenu", {}, 1},
+      {"File 9", [](W& w) { w.fileitem_Click(9); }, "frmConSol", {}, 0},
+      {"File 10", [](W& w) { w.fileitem_Click(10); }, "frmTransfer", {}, 0},
+      {"File 11", [](W& w) { w.fileitem_Click(11); }, "frmMainMenu", {"frmImport (modal)"}, 0},
+      {"File 12", [](W& w) { w.fileitem_Click(12); }, "frmMainMenu", {"frmSearchCriteria"}, 0},
+      {"File 13", [](W& w) { w.fileitem_Click(13); }, "frmMainMenu", {}, 1},
+      {"File 14", [](W& w) { w.fileitem_Click(14); }, "frmOpen", {"frmDBase (modal)"}, 0},
+      {"File 15", [](W& w) { w.fileitem_Click(15); }, "frmMainMenu", {"Link_External_Data_Source (modal)"}, 0},
+      {"File 16", [](W& w) { w.fileitem_Click(16); }, "frmMainMenu", {}, 1},
+      {"File 17", [](W& w) { EXPECT_EQ(w.fileitem_Click(17), MenuOutcome::CloseWindow); }, "frmMainMenu", {}, 0},
+      {"GoTo 0", [](W& w) { w.gotoitem_Click(0); }, "frmStatPL_US", {}, 0},
+      {"GoTo 1", [](W& w) { w.gotoitem_Click(1); }, "frmStatBS_US", {}, 0},
+      {"GoTo 2", [](W& w) { w.gotoitem_Click(2); }, "frmManAdj_US", {}, 0},
+      {"GoTo 3", [](W& w) { w.gotoitem_Click(3); }, "frmOpLeases", {}, 0},
+      {"GoTo 4", [](W& w) { w.gotoitem_Click(4); }, "frmAuditTrail", {}, 0},
+      {"GoTo 5", [](W& w) { w.gotoitem_Click(5); }, "frmPLRep", {}, 0},
+      {"GoTo 6", [](W& w) { w.gotoitem_Click(6); }, "frmBSRep", {}, 0},
+      {"GoTo 7", [](W& w) { w.gotoitem_Click(7); }, "frmValueReport", {}, 0},
+      {"GoTo 8", [](W& w) { w.gotoitem_Click(8); }, "frmMainMenu", {"frmWACC"}, 0},
+      {"GoTo 9", [](W& w) { w.gotoitem_Click(9); }, "frmMainMenu", {"frmWOCap"}, 0},
+      {"GoTo 10", [](W& w) { w.gotoitem_Click(10); }, "frmChangeSHEqty", {}, 0},
+      {"GoTo 11", [](W& w) { w.gotoitem_Click(11); }, "frmMainMenu", {}, 0},
+      {"GoTo 12", [](W& w) { w.gotoitem_Click(12); }, "frmMainMenu", {}, 0},
+      {"View 0", [](W& w) { w.viewitemReport_Click(0); }, "frmMainMenu", {"frmView"}, 0},
+      {"View 1", [](W& w) { w.viewitemReport_Click(1); }, "frmMainMenu", {}, 0},
+      {"tbPrint", [](W& w) { w.Toolbar_Click("tbPrint"); }, "frmMainMenu", {"Print_Reports"}, 0},
+      {"tbOpen", [](W& w) { w.Toolbar_Click("tbOpen"); }, "frmOpen", {}, 0},
+      {"tbSave", [](W& w) { w.Toolbar_Click("tbSave"); }, "frmMainMenu", kSave, 0},
+      {"tbView", [](W& w) { w.Toolbar_Click("tbView"); }, "frmMainMenu", {"frmView"}, 0},
+      {"tbConsol", [](W& w) { w.Toolbar_Click("tbConsol"); }, "frmConSol", {}, 0},
+      {"tbTransf", [](W& w) { w.Toolbar_Click("tbTransf"); }, "frmTransfer", {}, 0},
+      {"tbMainMenu", [](W& w) { w.Toolbar_Click("tbMainMenu"); }, "frmMainMenu", {}, 0},
+      {"tbLock", [](W& w) { w.Toolbar_Click("tbLock"); }, "frmMainMenu", {"frmUnLock"}, 0},
+      {"tbStatPL", [](W& w) { w.Toolbar_Click("tbStatPL"); }, "frmStatPL_US", {}, 0},
+      {"tbSHEqty", [](W& w) { w.Toolbar_Click("tbSHEqty"); }, "frmChangeSHEqty", {}, 0},
+      {"tbStatBS", [](W& w) { w.Toolbar_Click("tbStatBS"); }, "frmStatBS_US", {}, 0},
+      {"tbAdj", [](W& w) { w.Toolbar_Click("tbAdj"); }, "frmManAdj_US", {}, 0},
+      {"tbAT", [](W& w) { w.Toolbar_Click("tbAT"); }, "frmAuditTrail", {}, 0},
+      {"tbValuePL", [](W& w) { w.Toolbar_Click("tbValuePL"); }, "frmPLRep", {}, 0},
+      {"tbValueBS", [](W& w) { w.Toolbar_Click("tbValueBS"); }, "frmBSRep", {}, 0},
+      {"tbValueReport", [](W& w) { w.Toolbar_Click("tbValueReport"); }, "frmValueReport", {}, 0},
+      {"tbGraph", [](W& w) { w.Toolbar_Click("tbGraph"); }, "frmAnalysis", {}, 0},
+      {"tbValuation", [](W& w) { w.Toolbar_Click("tbValuation"); }, "frmValHist", {}, 0},
+      {"tbECN", [](W& w) { w.Toolbar_Click("tbECN"); }, "frmMainMenu", {"frmECNFramework (modal)"}, 0},
+      {"tbSpread", [](W& w) { w.Toolbar_Click("tbSpread"); }, "frmMainMenu", {"frmECNSpread (modal)"}, 0},
+      {"QVCurrComp", [](W& w) { w.Toolbar_Click("QVCurrComp"); }, "frmMainMenu", {}, 0},
+      {"unknown key", [](W& w) { w.Toolbar_Click("tbNothing"); }, "frmMainMenu", {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open_company("US");
+    state_.engine.VBABS_Arr = Table(180, 44);
+    while (screens_.open_count() > 0) screens_.Unload_Current_Frm();
+    screens_.Show_Screen(14);
+    targets_.calls.clear();
+    prompter_.beeps = 0;
+    prompter_.messages.clear();
+    c.click(commands_);
+    EXPECT_EQ(active(), c.shows);
+    EXPECT_EQ(targets_.calls, c.calls);
+    EXPECT_EQ(prompter_.beeps, c.beeps);
+    EXPECT_TRUE(prompter_.messages.empty()) << first_text();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+}
+
+TEST_F(WindowCommandsTest, OpenOnTwentyFourPeriodsPreparesTheMenus) {
+  open_company("AUS", 24);
+  state_.company.WACCChanged = kTrue;
+  screens_.Show_Screen(14);
+  commands_.Process_File_Open();
+  EXPECT_FALSE(*view_.enabled(MainMenu::Edit, 11));
+  EXPECT_TRUE(*view_.enabled(MainMenu::Edit, 12));
+  EXPECT_TRUE(*view_.enabled(MainMenu::File, 8));
+  EXPECT_EQ(state_.company.WACCChanged, kFalse);
+  EXPECT_EQ(state_.company.FileOpened, kTrue);
+  EXPECT_EQ(active(), "frmOpen");
+}
+
+TEST_F(WindowCommandsTest, ValueBasedBalanceCheckBeforeGraphsAndValuation) {
+  for (const char* country : {"AUS", "US"}) {
+    const int item = std::string(country) == "AUS" ? 127 : 177;
+    SCOPED_TRACE(country);
+    open_company(country, 3);
+    state_.engine.VBABS_Arr = Table(item + 3, 44);
+    for (int p = 1; p <= 3; ++p) state_.engine.VBABS_Arr(item, p) = Cell(0.4);
+    EXPECT_TRUE(commands_.VBA_Balance_Check());
+    state_.engine.VBABS_Arr(item, 2) = Cell(int32_t{1});
+    screens_.Show_Screen(14);
+    for (const char* key : {"tbGraph", "tbValuation"}) {
+      prompter_.messages.clear();
+      commands_.Toolbar_Click(key);
+      ASSERT_EQ(prompter_.messages.size(), 1u);
+      EXPECT_EQ(first_text(), "This feature cannot be enabled until the VBA Balance Sheet is balanced.");
+      EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
+      EXPECT_EQ(active(), "frmMainMenu");
+    }
+    screens_.Unload_Current_Frm();
+  }
+}
+
+TEST_F(WindowCommandsTest, OperatingLeasesChecks) {
+  open_company("AUS");
+  screens_.Show_Screen(7);
+  unreconcile(1);
+  commands_.gotoitem_Click(3);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(prompter_.messages[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(active(), "frmPLRep");
+
+  state_.engine.CostRec_Arr[1].Difference = 0;
+  unbalance(2);
+  prompter_.messages.clear();
+  commands_.gotoitem_Click(3);
+  EXPECT_EQ(first_text().rfind("Total Net Asset is NOT equal", 0), 0u);
+  EXPECT_EQ(active(), "StatBSFrm");
+  EXPECT_EQ(state_.company.CurrScreenType, 2);
+  targets_.rec_asset_answer = 1;
+  commands_.gotoitem_Click(3);
+  EXPECT_EQ(active(), "StatBSFrm");
+  targets_.rec_asset_answer = 0;
+  commands_.gotoitem_Click(3);
+  EXPECT_EQ(active(), "frmOpLeases");
+  EXPECT_EQ(targets_.calls, (std::vector<std::string>{"frmRecAsset", "frmRecAsset"}));
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ class RecordingTargets : public CommandTargets {
     return true;
   }
   void Save_Last_Accessed_Country(AppState&) override { calls.push_back("Save_Last_Accessed_Country"); }
+  void Show_Form(AppState&, const std::string& form, bool modal) override {
+    calls.push_back(form + (modal ? " (modal)" : ""));
+  }
 };
 
 class WindowTest : public ::testing::Test {
