@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 
 #include "busy_cursor.h"
+#include "calculator.h"
+#include "window_resize.h"
 #include "command_boundary.h"
 #include "main_window_load.h"
 #include "program_end.h"
@@ -301,6 +303,9 @@ void MainWindow::build_menus() {
             case MainMenu::View: commands_->viewitemReport_Click(index); break;
             case MainMenu::GoTo: commands_->gotoitem_Click(index); break;
             case MainMenu::Country: commands_->country_Click(index); break;
+            case MainMenu::Tool:
+              if (index == 0) Start_Calculator();
+              break;
             default: not_available(caption); break;
           }
         });
@@ -378,6 +383,12 @@ void MainWindow::run_command(const std::function<void()>& command) {
     // The terminate hook has ended the event loop.
   }
   clear_override_cursors();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const double dpi_x = logicalDpiX(), dpi_y = logicalDpiY();
+  Main_Window_Resized(state_.company, Pixels_To_Twips(width(), dpi_x), Pixels_To_Twips(height(), dpi_y));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

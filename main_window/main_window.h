@@ -22,6 +22,7 @@
 
 class QAction;
 class QCloseEvent;
+class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -102,6 +103,8 @@ class MainWindow : public QMainWindow, public MainWindowView {
   // The window closes only when the navigation guard lets it; then the
   // country is written back. Nothing offers to save the open company.
   void closeEvent(QCloseEvent* event) override;
+  // The entry screens loaded afterwards take the window's size into account.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void build_toolbar();
