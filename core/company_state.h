@@ -64,6 +64,9 @@ struct CompanyState {
   // just opened (both read by the valuation screen).
   VbBool WACCChanged = kFalse;
   VbBool FileOpened = kFalse;
+  // Set by the capitalisation dialog while a straight-line amortisation
+  // method is chosen; the roll-over is refused meanwhile.
+  VbBool SLMethodSelected = kFalse;
   // The answer of the assets-and-equity reconciliation dialog: 0 Continue
   // (the differences were posted), 1 OK (the analyst reconciles by hand).
   int16_t RecAssetCmd = 0;

@@ -60,6 +60,11 @@ class ChildScreen {
   // after switching all off; a screen whose boxes follow the switches
   // themselves (4, 6-9, 13, 15) redisplays from them instead.
   virtual void show_switches(AppState&, int16_t /*ticked*/) {}
+
+  // Puts the cursor into the first year cell (Year(0)); called after the
+  // save-as and roll-over commands for frmStatPL_US, frmStatBS_US,
+  // frmChangeSHEqty, frmManAdj_US and frmOpLeases.
+  virtual void focus_first_year() {}
 };
 
 }  // namespace qv

@@ -52,6 +52,9 @@ void frmManAdj_Save_ManAdj_Details(AppState& state) { report("frmManAdj.Save_Man
 void frmManAdj_US_Save_ManAdj_Details(AppState& state) { report("frmManAdj_US.Save_ManAdj_Details", state); }
 void frmOpLeases_Save_OpLease_Details(AppState& state) { report("frmOpLeases.Save_OpLease_Details", state); }
 
+void ShiftLeft_All_Details(AppState& state) { report("ShiftLeft_All_Details", state); }
+void StatPLFrm_Update_RetProf_Details(AppState& state, int16_t) { report("StatPLFrm.Update_RetProf_Details", state); }
+
 bool Process_Adjustment_Details(AppState& state) {
   report("Process_Adjustment_Details", state);
   return true;

@@ -64,6 +64,13 @@ void Display_Name_List(AppState& state);
 void Display_Year_On_YearLists(AppState& state);
 void Unload_Analysis_Screen(AppState& state);
 
+// STAND-INs for the roll-over itself (asks "Shift Left this Company ?" and
+// shifts every period table one period to the left) and for the statutory
+// P&L screen's roll-forward of retained profit from a period; they do
+// nothing yet.
+void ShiftLeft_All_Details(AppState& state);
+void StatPLFrm_Update_RetProf_Details(AppState& state, int16_t period);
+
 // STAND-IN for the reconciliation of the switches with the locked set before
 // a save: answers success.
 bool Process_Adjustment_Details(AppState& state);

@@ -201,6 +201,61 @@ void WindowCommands::Process_OpLeases_Cmd() {
   screens_.Show_Screen(kOpLeases);
 }
 
+void WindowCommands::Process_ShiftLeft_Checks() {
+  CompanyState& c = state_.company;
+  if (c.CurrScreenType != kBSRep || screens_.open_screen(kBSRep) == nullptr) {
+    Process_And_Display_Screen(kBSRep);
+    if (screens_.active_form_name() != Screen_Form_Name(kBSRep, true)) return;
+  }
+  if (!VBA_Balance_Check()) return;
+  if (is_true(c.SLMethodSelected)) {
+    message_box("You cannot roll over data while Straight Line Depreciation is used in Amortisation.",
+                MsgButtons::Ok, MsgIcon::Information, "Edit Check");
+    return;
+  }
+  Table& pl = state_.engine.StatPLArr;
+  if (cell_to_int32(pl(2, 1)) != 12) {
+    message_box("You cannot roll over data unless 1st period in Stat P&L screen is 12 months.", MsgButtons::Ok,
+                MsgIcon::Information, "Edit check");
+    return;
+  }
+  if (cell_to_int32(pl(2, 2)) != 12 &&
+      message_box("Once you roll this data over you will not be able to do it again as 2nd period is not 12 months "
+                  "which becomes 1st period after roll over. Do you wish to continue?",
+                  MsgButtons::YesNo, MsgIcon::Information, "Edit check") != MsgAnswer::Yes)
+    return;
+  Process_ShiftLeft();
+  if (!is_aus_exact(c.CurrCountry)) return;
+  StatPLFrm_Update_RetProf_Details(state_, 1);
+  Table& bs = state_.engine.BSArr;
+  for (int p = 24; p <= c.NumYrs; ++p) {
+    double members = cell_leading_number(pl(92, p));
+    for (int row = 143; row <= 149; ++row) members += cell_leading_number(bs(row, p));
+    bs(152, p) = Cell(members);
+    bs(155, p) = Cell(members + cell_leading_number(bs(153, p)));
+  }
+}
+
+void WindowCommands::Process_ShiftLeft() {
+  if (is_true(TotalNotBalanced())) return;
+  HourglassGuard hourglass;
+  if (!Ask_To_Save_Changes()) return;
+  ShiftLeft_All_Details(state_);
+  SetFocus_On_CurrentScreen();
+}
+
+void WindowCommands::SetFocus_On_CurrentScreen() {
+  static const char* const kFocused[] = {"frmStatPL_US", "frmStatBS_US", "frmChangeSHEqty", "frmManAdj_US",
+                                         "frmOpLeases"};
+  const std::string name = screens_.active_form_name();
+  for (const char* f : kFocused) {
+    if (name == f) {
+      screens_.active_screen()->focus_first_year();
+      return;
+    }
+  }
+}
+
 bool WindowCommands::VBA_Balance_Check() {
   const int item = is_aus_exact(state_.company.CurrCountry) ? 127 : 177;
   for (int p = 1; p <= state_.company.NumYrs; ++p) {
@@ -261,7 +316,7 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
       screens_.Save_Current_Display_Data();
       targets_.Show_Form(state_, "frmPrint", false);
       break;
-    case 8: targets_.Show_Form(state_, "Process_ShiftLeft", true); break;
+    case 8: Process_ShiftLeft_Checks(); break;
     case 9: Process_Consol_Cmd(); break;
     case 10: Process_Transfer_Cmd(); break;
     case 11: guarded_form("frmImport", true); break;

@@ -111,6 +111,20 @@ class WindowCommands {
   // balance test with its own message or frmRecAsset, then frmOpLeases.
   void Process_OpLeases_Cmd();
 
+  // File "S&hift Left": the value-based balance sheet in front (through the
+  // guarded switch), its balance check, no straight-line amortisation, 12
+  // months in period 1, the question when period 2 is not 12 months; then
+  // Process_ShiftLeft; in the Australian layout the retained profit rolled
+  // forward and the equity totals of periods 24 on worked out again, whatever
+  // the roll-over did. RolledOver is left to the roll-over itself.
+  void Process_ShiftLeft_Checks();
+  // The guard, the unsaved-changes question (No drops the changes), the
+  // roll-over, the focus into the open screen's first year cell.
+  void Process_ShiftLeft();
+  // SetFocus_On_CurrentScreen: the first year cell of frmStatPL_US,
+  // frmStatBS_US, frmChangeSHEqty, frmManAdj_US or frmOpLeases when in front.
+  void SetFocus_On_CurrentScreen();
+
   // The value-based balance check before graphs and the valuation: every
   // period's balance item (VBABS_Arr 127 Australian, 177 US) as shown
   // ("###,###,##0") must read 0; otherwise "This feature cannot be enabled

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "navigation_guard.h"
+#include "stand_in_log.h"
 #include "number_format.h"
 #include "window_test_support.h"
 
@@ -565,6 +566,101 @@ TEST_F(WindowCommandsTest, OperatingLeasesChecks) {
   commands_.gotoitem_Click(3);
   EXPECT_EQ(active(), "frmOpLeases");
   EXPECT_EQ(targets_.calls, (std::vector<std::string>{"frmRecAsset", "frmRecAsset"}));
+}
+
+// The roll-over's pre-checks in order; each refusal leaves RolledOver and
+// the tables alone. The Australian equity totals follow even when the
+// analyst cancels the roll-over at the question.
+TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
+  auto prepare = [this](const char* country) {
+    open_company(country, 24);
+    const int item = std::string(country) == "AUS" ? 127 : 177;
+    state_.engine.VBABS_Arr = Table(180, 44);
+    for (int p = 1; p <= 24; ++p) state_.engine.VBABS_Arr(item, p) = Cell(0.4);
+    state_.engine.StatPLArr(2, 1) = Cell(int32_t{12});
+    state_.engine.StatPLArr(2, 2) = Cell(int32_t{12});
+    while (screens_.open_count() > 0) screens_.Unload_Current_Frm();
+    screens_.Show_Screen(14);
+    prompter_.messages.clear();
+    return item;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(int item)> spoil;
+    std::optional<MsgAnswer> answer;
+    const char* message;  // "" none
+    const char* title;
+    bool rolls;
+  };
+  const Case cases[] = {
+      {"all balanced", [](int) {}, std::nullopt, "", "", true},
+      {"one period out by 1", [this](int item) { state_.engine.VBABS_Arr(item, 7) = Cell(int32_t{1}); },
+       std::nullopt, "This feature cannot be enabled until the VBA Balance Sheet is balanced.", "Edit Check", false},
+      {"straight line", [this](int) { state_.company.SLMethodSelected = kTrue; }, std::nullopt,
+       "You cannot roll over data while Straight Line Depreciation is used in Amortisation.", "Edit Check", false},
+      {"period 1 of 6 months", [this](int) { state_.engine.StatPLArr(2, 1) = Cell(int32_t{6}); }, std::nullopt,
+       "You cannot roll over data unless 1st period in Stat P&L screen is 12 months.", "Edit check", false},
+      {"period 2 of 6 months, No", [this](int) { state_.engine.StatPLArr(2, 2) = Cell(int32_t{6}); },
+       MsgAnswer::No, "Once you roll this data over", "Edit check", false},
+      {"period 2 of 6 months, Yes", [this](int) { state_.engine.StatPLArr(2, 2) = Cell(int32_t{6}); },
+       MsgAnswer::Yes, "Once you roll this data over", "Edit check", true},
+  };
+  for (const char* country : {"US", "AUS"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(country) + " " + c.what);
+      const int item = prepare(country);
+      state_.company.SLMethodSelected = kFalse;
+      c.spoil(item);
+      if (c.answer) prompter_.answers.push_back(*c.answer);
+      testing::StandInLog log;
+      commands_.fileitem_Click(8);
+      EXPECT_EQ(active(), "frmBSRep");
+      EXPECT_EQ(state_.company.RolledOver, kFalse);
+      if (*c.message) {
+        ASSERT_EQ(prompter_.messages.size(), 1u);
+        EXPECT_EQ(first_text().rfind(c.message, 0), 0u) << first_text();
+        EXPECT_EQ(prompter_.messages[0].title, c.title);
+      } else {
+        EXPECT_TRUE(prompter_.messages.empty());
+      }
+      std::vector<std::string> want;
+      if (c.rolls) want.push_back("ShiftLeft_All_Details");
+      if (c.rolls && std::string(country) == "AUS") want.push_back("StatPLFrm.Update_RetProf_Details");
+      EXPECT_EQ(log.calls, want);
+    }
+  }
+
+  // Australian: cancelled at the unsaved-changes question, the equity totals
+  // of period 24 are still worked out again.
+  prepare("AUS");
+  for (int row = 143; row <= 149; ++row) state_.engine.BSArr(row, 24) = Cell(int32_t{10});
+  state_.engine.StatPLArr(92, 24) = Cell("5");
+  state_.engine.BSArr(153, 24) = Cell(int32_t{100});
+  state_.company.FileChanged = 1;
+  prompter_.answers.push_back(MsgAnswer::Cancel);
+  testing::StandInLog log;
+  commands_.fileitem_Click(8);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"StatPLFrm.Update_RetProf_Details"}));
+  EXPECT_EQ(state_.engine.BSArr(152, 24), Cell(75.0));
+  EXPECT_EQ(state_.engine.BSArr(155, 24), Cell(175.0));
+  EXPECT_EQ(state_.company.FileChanged, 1);
+}
+
+TEST_F(WindowCommandsTest, FocusGoesToTheFirstYearCellOfFiveScreens) {
+  for (const char* country : {"US", "AUS"}) {
+    open_company(country);
+    for (int16_t code = 1; code <= 15; ++code) {
+      if (!screens_.Show_Screen(code)) continue;
+      log_.clear();
+      commands_.SetFocus_On_CurrentScreen();
+      const std::string name = active();
+      const bool focused = name == "frmStatPL_US" || name == "frmStatBS_US" || name == "frmChangeSHEqty" ||
+                           name == "frmManAdj_US" || name == "frmOpLeases";
+      EXPECT_EQ(log_, focused ? std::vector<std::string>{name + ".focus_first_year"} : std::vector<std::string>{})
+          << name;
+      screens_.Unload_Current_Frm();
+    }
+  }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class FakeScreen : public QWidget, public ChildScreen, public BalanceTotalsBoxes
   void show_switches(AppState&, int16_t ticked) override {
     log_.push_back(name_ + ".show_switches(" + std::to_string(ticked) + ")");
   }
+  void focus_first_year() override { log_.push_back(name_ + ".focus_first_year"); }
   void Show_Balance_Total(int16_t item, int16_t column, const std::string& text) override {
     boxes[{item, column}] = text;
   }
