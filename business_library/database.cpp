@@ -232,17 +232,32 @@ Database Database::open(const std::string& path) {
   if (rc != SQLITE_OK) {
     std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close(db);
-    raise_engine("Could not open '" + path + "': " + msg);
+    raise_engine(could_not_open_message(path, msg));
   }
   Database d(std::make_shared<Connection>(db), path, false);
   sqlite3_busy_timeout(db, 5000);
-  // Probe the file now, so a file that is not a database fails at once.
+  // Probe the file now, so a file that is not a database fails at once. The
+  // first read also rolls back a journal left by an interrupted save; when
+  // that cannot be done (no write access, locked, I/O error) the file is
+  // sound but unusable for now, which is a different thing from a file that
+  // is not a database at all.
   sqlite3_stmt* probe = nullptr;
   rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(probe);
   sqlite3_finalize(probe);
-  if (rc != SQLITE_ROW) raise_engine("Unrecognized database format '" + path + "'.");
+  if (rc != SQLITE_ROW) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT)
+      raise_engine("Unrecognized database format '" + path + "'.");
+    raise_engine(could_not_open_message(path, sqlite3_errmsg(db)));
+  }
   return d;
+}
+
+std::string could_not_open_message(const std::string& path, const std::string& reason) {
+  return "The database '" + path + "' could not be opened: " + reason +
+         ". The file was not changed; check that it is not in use by another program and that you may read "
+         "and write it and its folder, then try again.";
 }
 
 Database Database::create(const std::string& path) {

@@ -36,11 +36,19 @@ namespace detail {
 struct Connection;  // an open SQLite connection, closed when its last user goes
 }
 
+// The text of the engine error for a database file that could not be opened
+// or recovered: the path, the engine's reason, and that the file is unchanged.
+std::string could_not_open_message(const std::string& path, const std::string& reason);
+
 class Database {
  public:
   // Opens an existing database file; a missing file or one that is not a
-  // database raises the engine error at once. While a SharedConnection of the
-  // same file lives on this thread, the Database uses its connection.
+  // database raises the engine error at once ("Unrecognized database format
+  // '<path>'."). A sound file that cannot be opened or recovered now (locked,
+  // a journal to roll back without write access, permission or I/O error)
+  // raises it with could_not_open_message instead; its journal is kept. While
+  // a SharedConnection of the same file lives on this thread, the Database
+  // uses its connection.
   static Database open(const std::string& path);
   // Creates a new, empty database file; raises the engine error when the file
   // exists.

@@ -2,7 +2,11 @@
 
 #include <dirent.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <random>
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -54,6 +58,105 @@ TEST_F(DatabaseTest, OpenFailsForMissingAndNonDatabaseFiles) {
   EXPECT_EQ(engine_error([&] { Database::open(dir_.file("notes.txt")); }), qv::kEngine);
   std::ofstream(dir_.file("empty.mdb")).close();
   EXPECT_EQ(engine_error([&] { Database::open(dir_.file("empty.mdb")); }), qv::kEngine);
+}
+
+std::string engine_text(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const qv::QvError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(DatabaseTest, RandomBytesAndEmptyFilesAreUnrecognised) {
+  std::mt19937 gen(7);
+  std::string noise(8192, '\0');
+  for (char& c : noise) c = static_cast<char>(gen());
+  std::ofstream(dir_.file("noise.mdb"), std::ios::binary) << noise;
+  std::ofstream(dir_.file("empty.mdb")).close();
+  for (const char* name : {"noise.mdb", "empty.mdb"}) {
+    const std::string path = dir_.file(name);
+    EXPECT_EQ(engine_text([&] { Database::open(path); }), "Unrecognized database format '" + path + "'.") << name;
+  }
+}
+
+// A save killed in the middle of its commit leaves a journal that the next
+// open must roll back. Without write access that cannot be done: the file is
+// sound, so the analyst is told why it cannot be opened, not that it is
+// unrecognised, and nothing is touched until access is back.
+TEST_F(DatabaseTest, JournalThatCannotBeRolledBackIsReportedAndKept) {
+  {
+    Database db = Database::open(path_);
+    db.execute("CREATE TABLE Big (Id INTEGER PRIMARY KEY, Amount LONG, Pad TEXT)");
+    qv::Transaction t(db);
+    for (int i = 1; i <= 3000; ++i)
+      db.execute("INSERT INTO Big (Id, Amount, Pad) VALUES (?, ?, ?)", {Cell(int32_t{i}), Cell(int32_t{1}),
+                                                                         Cell(std::string(200, 'x'))});
+    t.commit();
+  }
+  // The interrupted save: changed pages spilled into the file, no commit.
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA cache_size = 4; BEGIN; UPDATE Big SET Amount = 2, Pad = Pad || 'y';", nullptr, nullptr,
+                 nullptr);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  const std::string journal = path_ + "-journal";
+  ASSERT_TRUE(std::filesystem::exists(journal));
+  const std::string file_before = file_bytes(path_);
+  const std::string journal_before = file_bytes(journal);
+
+  std::string message;
+  if (geteuid() == 0) {
+    // Permissions do not bind the superuser: open as an unprivileged user,
+    // for whom the folder, the file and the journal are read-only.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+      close(fds[0]);
+      std::string text = "setuid failed";
+      if (setgid(65534) == 0 && setuid(65534) == 0) text = engine_text([&] { Database::open(path_); });
+      if (write(fds[1], text.data(), text.size()) < 0) _exit(2);
+      _exit(0);
+    }
+    close(fds[1]);
+    char buffer[1024];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) message.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    waitpid(reader, &status, 0);
+  } else {
+    chmod(path_.c_str(), 0444);
+    chmod(journal.c_str(), 0444);
+    chmod(dir_.path().c_str(), 0555);
+    message = engine_text([&] { Database::open(path_); });
+    chmod(dir_.path().c_str(), 0755);
+    chmod(path_.c_str(), 0644);
+    chmod(journal.c_str(), 0644);
+  }
+  EXPECT_NE(message.find("'" + path_ + "'"), std::string::npos) << message;
+  EXPECT_NE(message.find("readonly"), std::string::npos) << message;
+  EXPECT_NE(message.find("not changed"), std::string::npos) << message;
+  EXPECT_EQ(message.find("Unrecognized database format"), std::string::npos) << message;
+  EXPECT_TRUE(file_bytes(path_) == file_before);
+  EXPECT_TRUE(file_bytes(journal) == journal_before);
+
+  // With write access the open rolls the interrupted save back.
+  Database db = Database::open(path_);
+  EXPECT_EQ(db.snapshot("SELECT Id FROM Big WHERE Amount = 1 AND length(Pad) = 200").record_count(), 3000);
 }
 
 TEST_F(DatabaseTest, CreateFailsOverAnExistingFile) {

@@ -15,6 +15,7 @@ namespace qv {
 namespace {
 
 constexpr int kFileNotFound = 53;
+constexpr int kDeviceIoError = 57;
 constexpr size_t kPasswordField = 16;
 constexpr int kStatusKeyRestart = 20;  // the key starts again after this byte, once
 
@@ -70,7 +71,14 @@ bool holds_quote_or_line_break(const std::string& record) {
 std::vector<std::string> Read_AdjFile_Records(const std::string& path, int count) {
   std::ifstream in(path, std::ios::binary);
   if (!in) raise(kFileNotFound, "File not found: " + path);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception& e) {
+    // A folder in the file's place, or a disk or network read error.
+    raise(kDeviceIoError, "Error reading " + path + ": " + e.what());
+  }
+  if (in.bad()) raise(kDeviceIoError, "Error reading " + path);
   std::vector<std::string> records;
   size_t i = 0;
   while (static_cast<int>(records.size()) < count && i < text.size()) records.push_back(next_record(text, i));
@@ -151,7 +159,8 @@ void Read_Adj_Details_From_AdjFile(CompanyState& company) {
     company.AdjLocked = read.AdjLocked;
     for (const auto field : kStatusFields) company.*field = read.*field;
     company.Locked_Status_Arr = read.Locked_Status_Arr;
-  } catch (const QvError&) {
+  } catch (const std::exception&) {
+    // Any failure to read or understand the file, QvError included.
     Show_Error_Message(company, 25);
     End_Program(kExitStatusFailure);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -148,6 +149,11 @@ TEST_F(LockFileTest, CommasAndUnquotedTextsSeparateRecords) {
 }
 
 TEST_F(LockFileTest, MissingFileIsReportedAndEndsTheProgram) { expect_failed(); }
+
+TEST_F(LockFileTest, FolderInPlaceOfTheFileIsReportedAndEndsTheProgram) {
+  std::filesystem::create_directory(company_.AdjFileName);
+  expect_failed();
+}
 
 TEST_F(LockFileTest, TenRecordsAreNotEnough) {
   std::vector<std::string> states = all_states('1');
