@@ -63,6 +63,20 @@ struct CompanyState {
   // True only while an exchange-file import runs: the expenses schedule's
   // close then stores nothing.
   VbBool Importing = kFalse;
+  // True while the statutory P&L screen of the layout is loaded (set by those
+  // screens); the open command closes them so a new company starts afresh.
+  VbBool StatPLFrm_Loaded = kFalse;
+  VbBool StatPL_US_Loaded = kFalse;
+  // The cost of capital changed since the valuation last ran; a company was
+  // just opened (both read by the valuation screen).
+  VbBool WACCChanged = kFalse;
+  VbBool FileOpened = kFalse;
+  // Set by the capitalisation dialog while a straight-line amortisation
+  // method is chosen; the roll-over is refused meanwhile.
+  VbBool SLMethodSelected = kFalse;
+  // The answer of the assets-and-equity reconciliation dialog: 0 Continue
+  // (the differences were posted), 1 OK (the analyst reconciles by hand).
+  int16_t RecAssetCmd = 0;
 
   // Flags: DataChanged and FileChanged hold 1 or 0, ErrorFlag is a Boolean.
   int16_t DataChanged = 0;

@@ -235,15 +235,4 @@ void Run_Consolidation_Chain(AppState& state, int16_t n, const std::function<voi
   step_done();
 }
 
-bool Run_At_Command_Boundary(const std::function<void()>& steps) {
-  try {
-    steps();
-    return true;
-  } catch (const QvError& e) {
-    message_box("Error [" + std::to_string(e.number()) + "]. The figures could not be recalculated.\n" + e.what(),
-                MsgButtons::Ok, MsgIcon::Information, "Quarvex");
-    return false;
-  }
-}
-
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app_state.h"
+#include "command_boundary.h"  // Run_At_Command_Boundary, the rule for reporting failures
 #include "quarvel_gen_func.h"
 
 namespace qv {
@@ -63,13 +64,5 @@ void Run_Analysis_Chain(AppState& state);
 // step, where the consolidation moves its progress bar. Errors reach the
 // caller.
 void Run_Consolidation_Chain(AppState& state, int16_t n, const std::function<void()>& after_step = {});
-
-// Runs a command's recalculation steps. An error they raise is reported once
-// ("Error [n]. The figures could not be recalculated." and the error's text,
-// title "Quarvex", information icon, OK) and the program goes on: the inputs
-// and the change flags stay as the command left them, while the engine
-// tables may stay partly rewritten until the next successful run. Returns
-// true when the steps ran to their end.
-bool Run_At_Command_Boundary(const std::function<void()>& steps);
 
 }  // namespace qv

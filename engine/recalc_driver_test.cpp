@@ -603,9 +603,9 @@ TEST(CommandBoundary, ReportsTheErrorAndKeepsTheInputs) {
     EXPECT_FALSE(Run_At_Command_Boundary([&] { Run_Recalculation_Chain(*s); })) << c.what;
     ASSERT_EQ(prompter.messages.size(), 1u) << c.what;
     const MessageRequest& m = prompter.messages[0];
-    EXPECT_EQ(m.text, "Error [" + std::to_string(c.number) + "]. The figures could not be recalculated.\n" + c.text);
+    EXPECT_EQ(m.text, "Error [" + std::to_string(c.number) + "]. The command could not be completed.\n" + c.text);
     EXPECT_EQ(m.title, "Quarvex");
-    EXPECT_EQ(m.icon, MsgIcon::Information);
+    EXPECT_EQ(m.icon, MsgIcon::Critical);
     EXPECT_EQ(m.buttons, MsgButtons::Ok);
     EXPECT_EQ(cursor.depth, 0) << c.what;
     EXPECT_EQ(s->company.FileChanged, 1);

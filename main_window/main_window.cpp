@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -25,9 +26,13 @@
 #include <QVBoxLayout>
 
 #include "busy_cursor.h"
+#include "calculator.h"
+#include "window_resize.h"
+#include "command_boundary.h"
 #include "main_window_load.h"
 #include "program_end.h"
 #include "prompter.h"
+#include "qt_command_targets.h"
 #include "qv_error.h"
 
 namespace qv {
@@ -173,9 +178,8 @@ QIcon toolbar_picture(const char* text, const QColor& colour) {
   return QIcon(pixmap);
 }
 
-// The text of an error as the command boundary reports it.
-std::string report_text(const QvError& e) {
-  return "Error [" + std::to_string(e.number()) + "]. The command could not be completed.\n" + e.what();
+void clear_override_cursors() {
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace
@@ -216,10 +220,20 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   setObjectName("frmMain");
   setWindowTitle("Quarvex");
   setCentralWidget(mdi_);
+  Register_Placeholder_Screens(registry_);
+  registry_.add({14, ScreenLayout::Both, "frmMainMenu", [](AppState&) -> ChildScreen* { return new MainMenuScreen(); }});
+  screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
+  previous_open_screens_ = set_open_screens(screens_.get());
+  targets_ = std::make_unique<QtCommandTargets>(*screens_, this);
+  commands_ = std::make_unique<WindowCommands>(state_, *screens_, *targets_, *this);
   resize(960, 710);
   build_toolbar();
   build_menus();
   build_status_panel();
+}
+
+MainWindow::~MainWindow() {
+  if (&open_screens() == screens_.get()) set_open_screens(previous_open_screens_);
 }
 
 void MainWindow::build_toolbar() {
@@ -235,8 +249,8 @@ void MainWindow::build_toolbar() {
     QAction* a = toolbar_->addAction(toolbar_picture(b.picture, b.colour), QString::fromLatin1(b.tip));
     a->setObjectName(QString::fromLatin1(b.key));
     a->setToolTip(QString::fromLatin1(b.tip));
-    const QString tip = a->toolTip();
-    connect(a, &QAction::triggered, this, [this, tip] { run_command([this, tip] { not_available(tip); }); });
+    const std::string key = b.key;
+    connect(a, &QAction::triggered, this, [this, key] { run_command([this, key] { commands_->Toolbar_Click(key); }); });
     toolbar_items_.push_back(a);
   }
   // The company panel, laid where the placeholder button "QVCurrComp" stands.
@@ -271,16 +285,30 @@ void MainWindow::build_menus() {
     for (size_t i = 0; i < items.size(); ++i) {
       QAction* a = items[i];
       if (a->isSeparator()) continue;
-      if (menu == MainMenu::File && static_cast<int>(i) == kExitItem) {
-        connect(a, &QAction::triggered, this, [this] { run_command([this] { close(); }); });
-        continue;
-      }
+      const auto index = static_cast<int16_t>(i);
       QString caption = a->text();
       caption.remove(QRegularExpression("&(?!&)"));
-      connect(a, &QAction::triggered, this, [this, a, caption] {
+      connect(a, &QAction::triggered, this, [this, a, menu = menu, index, caption] {
         // A checkable item keeps its tick until its command moves it.
         if (a->isCheckable()) a->setChecked(!a->isChecked());
-        run_command([this, caption] { not_available(caption); });
+        if (menu == MainMenu::File && index == kExitItem) {
+          close();
+          return;
+        }
+        run_command([this, menu, index, caption] {
+          switch (menu) {
+            case MainMenu::File:
+              if (commands_->fileitem_Click(index) == MenuOutcome::CloseWindow) close();
+              break;
+            case MainMenu::View: commands_->viewitemReport_Click(index); break;
+            case MainMenu::GoTo: commands_->gotoitem_Click(index); break;
+            case MainMenu::Country: commands_->country_Click(index); break;
+            case MainMenu::Tool:
+              if (index == 0) Start_Calculator();
+              break;
+            default: not_available(caption); break;
+          }
+        });
       });
     }
   }
@@ -342,19 +370,34 @@ void MainWindow::load() {
 
 void MainWindow::run_command(const std::function<void()>& command) {
   try {
-    command();
-    return;
+    Run_At_Command_Boundary([&command] {
+      try {
+        command();
+      } catch (...) {
+        // A pointer set without a guard must not stay over the message.
+        clear_override_cursors();
+        throw;
+      }
+    });
   } catch (const ProgramEnded&) {
     // The terminate hook has ended the event loop.
-    return;
-  } catch (const QvError& e) {
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    message_box(report_text(e), MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
-  } catch (const std::exception& e) {
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    message_box(std::string("The command could not be completed.\n") + e.what(), MsgButtons::Ok,
-                MsgIcon::Critical, "Quarvex");
   }
+  clear_override_cursors();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const double dpi_x = logicalDpiX(), dpi_y = logicalDpiY();
+  Main_Window_Resized(state_.company, Pixels_To_Twips(width(), dpi_x), Pixels_To_Twips(height(), dpi_y));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  bool may_close = false;
+  run_command([this, &may_close] { may_close = commands_->May_Close(); });
+  if (may_close)
+    event->accept();
+  else
+    event->ignore();
 }
 
 void MainWindow::not_available(const QString& caption) {
@@ -412,19 +455,14 @@ void MainWindow::maximise() {
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void MainWindow::show_main_menu() {
-  if (!main_menu_) {
-    main_menu_ = new MainMenuScreen();
-    QMdiSubWindow* sub = mdi_->addSubWindow(main_menu_);
-    sub->setWindowFlags(Qt::FramelessWindowHint);
-    sub->showMaximized();
-  }
-  state_.company.CurrScreenType = 14;
+void MainWindow::show_main_menu() { screens_->Show_Screen(14); }
+
+MainMenuScreen* MainWindow::main_menu_screen() const {
+  return dynamic_cast<MainMenuScreen*>(screens_->open_screen(14));
 }
 
 void MainWindow::set_main_menu_button_enabled(int index, bool enabled) {
-  if (!main_menu_) return;
-  main_menu_->button(index)->setEnabled(enabled);
+  if (MainMenuScreen* m = main_menu_screen()) m->button(index)->setEnabled(enabled);
 }
 
 }  // namespace qv

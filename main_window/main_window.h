@@ -11,10 +11,18 @@
 #include <map>
 #include <vector>
 
+#include <memory>
+
 #include "app_state.h"
+#include "child_screen.h"
 #include "main_window_view.h"
+#include "screen_host.h"
+#include "screen_registry.h"
+#include "window_commands.h"
 
 class QAction;
+class QCloseEvent;
+class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -28,10 +36,11 @@ namespace qv {
 
 // The main menu screen frmMainMenu: the first child screen, with the nine
 // command buttons CmdBttn 0 to 8.
-class MainMenuScreen : public QWidget {
+class MainMenuScreen : public QWidget, public ChildScreen {
   Q_OBJECT
  public:
   explicit MainMenuScreen(QWidget* parent = nullptr);
+  QWidget* widget() override { return this; }
   QPushButton* button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
 
  private:
@@ -42,16 +51,25 @@ class MainWindow : public QMainWindow, public MainWindowView {
   Q_OBJECT
  public:
   explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The window's load: the hourglass while it runs, then the load sequence
   // (Load_Main_Window). A lock file that cannot be read ends the program
   // (ProgramEnded reaches the caller, the window is not to be shown).
   void load();
 
-  // Runs one command of the window. Every error it raises is caught here:
-  // the pointer is restored, the error is reported and the program goes on
+  // Runs one command of the window inside the command boundary
+  // (command_boundary.h): every error it raises is reported there, the
+  // pointer is restored (every hourglass taken off) and the program goes on
   // with its data and flags as the command left them.
   void run_command(const std::function<void()>& command);
+
+  // The screens by code: the registry to add screens to, and the document
+  // area's open screen.
+  ScreenRegistry& screen_registry() { return registry_; }
+  ScreenHost& screens() { return *screens_; }
+  // The command procedures, with the guard.
+  WindowCommands& commands() { return *commands_; }
 
   QMdiArea* mdi_area() const { return mdi_; }
   QToolBar* toolbar() const { return toolbar_; }
@@ -65,7 +83,8 @@ class MainWindow : public QMainWindow, public MainWindowView {
   QLineEdit* page_box() const { return page_; }
   QProgressBar* progress_bar() const { return progress_; }
   QLabel* company_panel() const { return company_; }
-  MainMenuScreen* main_menu_screen() const { return main_menu_; }
+  // The open main menu screen, nullptr when it is not open.
+  MainMenuScreen* main_menu_screen() const;
 
   // MainWindowView
   void set_company_caption(const std::string& caption) override;
@@ -79,6 +98,13 @@ class MainWindow : public QMainWindow, public MainWindowView {
   void maximise() override;
   void show_main_menu() override;
   void set_main_menu_button_enabled(int index, bool enabled) override;
+
+ protected:
+  // The window closes only when the navigation guard lets it; then the
+  // country is written back. Nothing offers to save the open company.
+  void closeEvent(QCloseEvent* event) override;
+  // The entry screens loaded afterwards take the window's size into account.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void build_toolbar();
@@ -97,7 +123,11 @@ class MainWindow : public QMainWindow, public MainWindowView {
   std::vector<QToolButton*> arrows_;
   QLineEdit* page_ = nullptr;
   QProgressBar* progress_ = nullptr;
-  QPointer<MainMenuScreen> main_menu_;
+  ScreenRegistry registry_;
+  std::unique_ptr<ScreenHost> screens_;
+  std::unique_ptr<CommandTargets> targets_;
+  std::unique_ptr<WindowCommands> commands_;
+  OpenScreens* previous_open_screens_ = nullptr;
 };
 
 }  // namespace qv

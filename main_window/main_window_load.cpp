@@ -1,5 +1,6 @@
 #include "main_window_load.h"
 
+#include "country_file.h"
 #include "lock_file.h"
 #include "main_commands.h"
 #include "reset_all_tables.h"

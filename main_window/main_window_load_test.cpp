@@ -66,8 +66,8 @@ TEST_F(MainWindowLoadTest, LoadRunsItsStepsInOrder) {
   EXPECT_EQ(state_->company.HelpFileName, dir_.file("Quarvex_Aus.chm"));
   // The country first, then the reset for it, then the lock file, then the
   // commands, the window and the main menu.
-  ASSERT_FALSE(log.calls.empty());
-  EXPECT_EQ(log.calls.front(), "Display_Last_Accessed_Country");
+  ASSERT_FALSE(view_.calls.empty());
+  EXPECT_EQ(view_.calls.front().rfind("countryitem(", 0), 0u) << view_.calls.front();
   const size_t tick = first_call("countryitem(1).Checked = True");
   const size_t reset = first_call("CurrCom.Caption = \"\"");
   const size_t commands = first_call("Toolbar1.Buttons(1).Enabled = False");
@@ -97,7 +97,8 @@ TEST_F(MainWindowLoadTest, CountryOfTheThirdLine) {
   } cases[] = {{"Country Last Accessed = US", "US", "Quarvex_us.chm"},
                {"Country Last Accessed =  us ", "US", "Quarvex_us.chm"},
                {"Country Last Accessed = AUS", "AUS", "Quarvex_Aus.chm"},
-               {"Country Last Accessed = UK", "AUS", "Quarvex_Aus.chm"}};
+               // The United Kingdom keeps the help file of the country before.
+               {"Country Last Accessed = UK", "UK", "Quarvex_Aus.chm"}};
   for (const Case& c : cases) {
     write_ini(c.line);
     RecordingMainWindowView view;
@@ -113,7 +114,9 @@ TEST_F(MainWindowLoadTest, ShortConfigurationFileIsReportedAndTheLoadGoesOn) {
   Load_Main_Window(*state_, view_);
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(prompter_.messages[0].text.rfind("Error [26].", 0), 0u);
-  EXPECT_EQ(state_->company.CurrCountry, "AUS");
+  // The layout the reading falls back to: the US one, ticked.
+  EXPECT_EQ(state_->company.CurrCountry, "US");
+  EXPECT_TRUE(view_.menu_checked.at({MainMenu::Country, 0}));
   EXPECT_TRUE(view_.maximised);
 }
 

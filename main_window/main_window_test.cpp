@@ -17,6 +17,8 @@
 #include <optional>
 
 #include "app_state.h"
+#include "busy_cursor.h"
+#include "command_boundary.h"
 #include "program.h"
 #include "program_end.h"
 #include "qt_busy_cursor.h"
@@ -284,6 +286,75 @@ TEST_F(MainWindowTest, CommandBoundaryReportsAndKeepsTheState) {
   w.run_command([] { End_Program(kExitStatusOk); });
   EXPECT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(ended_, kExitStatusOk);
+}
+
+// A recalculation step that fails with a std::exception inside a command:
+// whether the command runs its steps inside their own boundary or lets the
+// error reach the window's, the analyst sees one message of the same form,
+// the pointer is back, and the typed figure and the change flags stay.
+TEST_F(MainWindowTest, FailingRecalculationStepInsideACommand) {
+  for (bool own_boundary : {true, false}) {
+    AppState state;
+    MainWindow w(state);
+    prompter_.messages.clear();
+    state.engine.StatPLArr = Table(3, 44);
+    bool went_on = false;
+    w.run_command([&] {
+      HourglassGuard command_hourglass;
+      state.engine.StatPLArr(3, 1) = Cell(int32_t{1250});  // the commit stores the analyst's figure
+      state.company.DataChanged = 1;
+      state.company.FileChanged = 1;
+      auto steps = [] {
+        HourglassGuard step_hourglass;
+        throw std::out_of_range("period 45 of the valuation table");
+      };
+      if (own_boundary)
+        EXPECT_FALSE(Run_At_Command_Boundary(steps));
+      else
+        steps();
+      went_on = true;
+    });
+    ASSERT_EQ(prompter_.messages.size(), 1u) << own_boundary;
+    const MessageRequest& m = prompter_.messages[0];
+    EXPECT_EQ(m.text, "The command could not be completed.\nperiod 45 of the valuation table");
+    EXPECT_EQ(m.title, "Quarvex");
+    EXPECT_EQ(m.icon, MsgIcon::Critical);
+    EXPECT_EQ(m.buttons, MsgButtons::Ok);
+    EXPECT_EQ(went_on, own_boundary);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(state.engine.StatPLArr(3, 1), Cell(int32_t{1250}));
+    EXPECT_EQ(state.company.DataChanged, 1);
+    EXPECT_EQ(state.company.FileChanged, 1);
+  }
+}
+
+// The window closes only when the guard lets it (File "Exit" included), and
+// then writes the country back once.
+TEST_F(MainWindowTest, ClosesOnlyWhenTheBalanceSheetBalances) {
+  auto state = std::make_unique<AppState>();
+  state->company.CurrCountry = "AUS";
+  state->company.NumYrs = 1;
+  state->engine.BSArr = Table(161, 44);
+  state->engine.StatPLArr = Table(96, 44);
+  state->engine.BSArr(140, 1) = Cell(int32_t{10});
+  state->company.IniFileName = dir_.file("Quarvel.ini");
+  MainWindow w(*state);
+  w.show();
+  w.show_main_menu();
+  w.menu_item(MainMenu::File, 17)->trigger();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.screens().active_form_name(), "StatBSFrm");
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text.rfind("Total Net Asset is NOT equal", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(state->company.IniFileName));
+
+  state->engine.BSArr(155, 1) = Cell(int32_t{10});
+  EXPECT_TRUE(w.close());
+  EXPECT_FALSE(w.isVisible());
+  std::ifstream ini(state->company.IniFileName, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ini), {}), "\r\n\r\nCountry Last Accessed = AUS\r\n");
+  EXPECT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {

@@ -17,13 +17,6 @@
 
 namespace qv {
 
-// STAND-IN for the country switch's reading of the configuration file: the
-// third line's code after its 24th character, trimmed ("US" in any case
-// gives "US", anything else "AUS"; a line shorter than 25 characters "AUS"),
-// the country's menu item ticked and HelpFileName set to the country's help
-// file. A file of fewer than three lines is reported as message code 26 and
-// changes nothing.
-void Display_Last_Accessed_Country(AppState& state, MainWindowView& view);
 
 // STAND-IN for the main menu screen's Disable_Cmds: disables its nine buttons.
 void Disable_Cmds(MainWindowView& view);
@@ -47,6 +40,17 @@ void frmOpLeases_Save_OpLease_Details(AppState& state);
 void Display_Name_List(AppState& state);
 void Display_Year_On_YearLists(AppState& state);
 void Unload_Analysis_Screen(AppState& state);
+
+// STAND-INs for the roll-over itself (asks "Shift Left this Company ?" and
+// shifts every period table one period to the left) and for the statutory
+// P&L screen's roll-forward of retained profit from a period; they do
+// nothing yet.
+void ShiftLeft_All_Details(AppState& state);
+void StatPLFrm_Update_RetProf_Details(AppState& state, int16_t period);
+
+// STAND-IN for the reconciliation of the switches with the locked set before
+// a save: answers success.
+bool Process_Adjustment_Details(AppState& state);
 
 using StandInObserver = std::function<void(std::string_view procedure, const AppState& state)>;
 

@@ -1,0 +1,157 @@
+#include "reconcile_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "command_boundary.h"
+#include "country_code.h"
+#include "int16.h"
+#include "number_format.h"
+#include "period_differences.h"
+#include "recalc_driver.h"
+
+namespace qv {
+
+namespace {
+
+struct Posting {
+  int16_t period;
+  int32_t fixed_line;   // US 55 / Australian 45
+  int32_t fixed_total;  // US 62 (Australian: unused)
+  int32_t manual;       // the new manual total
+  int32_t difference;
+};
+
+std::string amount(int32_t v) { return format_number(v, kPicAmount); }
+
+}  // namespace
+
+void Reconcile_Continue(AppState& state, ExpensesScreenLink& link) {
+  const bool aus = is_aus_exact(state.company.CurrCountry);
+  Table& pl = state.engine.StatPLArr;
+  std::vector<Posting> postings;
+  for (int16_t p = 1; p <= state.company.NumYrs; ++p) {
+    const CostRec& rec = state.engine.CostRec_Arr[p];
+    const int32_t d = rec.Difference;
+    if (d == 0) continue;
+    Posting x{p, 0, 0, sub32(rec.Detailed, d), 0};
+    x.difference = sub32(x.manual, rec.Automatic);
+    if (aus) {
+      x.fixed_line = sub32(cell_to_int32(pl(45, p)), d);
+    } else {
+      x.fixed_line = sub32(cell_to_int32(pl(55, p)), d);
+      x.fixed_total = sub32(cell_to_int32(pl(62, p)), d);
+    }
+    postings.push_back(x);
+  }
+  const int16_t first = state.company.FirstDispPeriod;
+  const int16_t last = static_cast<int16_t>(first + state.company.NumDispPeriods - 1);
+  for (const Posting& x : postings) {
+    if (aus) {
+      pl(45, x.period) = Cell(x.fixed_line);
+      pl(62, x.period) = Cell(x.manual);
+    } else {
+      pl(55, x.period) = Cell(x.fixed_line);
+      pl(62, x.period) = Cell(x.fixed_total);
+      pl(120, x.period) = Cell(x.manual);
+    }
+    CostRec& rec = state.engine.CostRec_Arr[x.period];
+    rec.Detailed = x.manual;
+    rec.Difference = x.difference;
+    if (x.period >= first && x.period <= last)
+      link.Show_Expense_Boxes(static_cast<int16_t>(x.period - first), amount(aus ? x.fixed_line : x.fixed_total),
+                              amount(x.manual), amount(x.difference));
+  }
+  link.Set_CmdSel(0);
+  if (aus) link.Show_StatPL();
+  state.company.DataChanged = 1;
+}
+
+void Reconcile_OK(AppState&, ExpensesScreenLink& link) { link.Set_CmdSel(1); }
+
+void Reconcile_Other(AppState& state, ExpensesScreenLink& link) {
+  link.Set_CmdSel(2);
+  if (is_true(ExpensesNotReconciled(state)))
+    link.Set_OpProfit_Background(0, 255, 0);
+  else
+    link.Set_OpProfit_Background(192, 192, 192);
+  link.Tick_Other();
+  link.Unload_Expenses_Screen();
+}
+
+ReconcileDialog::ReconcileDialog(AppState& state, ExpensesScreenLink& link, QWidget* parent)
+    : ButtonOnlyDialog(parent), state_(state), link_(link) {
+  setObjectName("frmReconcile");
+  setWindowTitle("");
+  resize(560, 420);
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QLabel(
+      "The Detailed Expenses do not agree to the Automatic Expenses(Sales & Other Income - Operating Profit) for :",
+      this);
+  top->setWordWrap(true);
+  layout->addWidget(top);
+  grid_ = new QTableWidget(this);
+  grid_->setObjectName("MSFlexGrid1");
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  layout->addWidget(grid_, 1);
+  for (const char* text : {"Continue   to automatically adjust Fixed Expenses by the difference.",
+                           "OK            to manually reconcile Expenses, OR",
+                           "Other        to go back to Statutory P&L Screen to manually reconcile either to Sales &"
+                           "                       Other Income or Operating Profit."}) {
+    auto* l = new QLabel(QString::fromLatin1(text), this);
+    l->setWordWrap(true);
+    layout->addWidget(l);
+  }
+  auto* buttons = new QHBoxLayout();
+  continue_ = new QPushButton("&Continue", this);
+  ok_ = new QPushButton("&OK", this);
+  other_ = new QPushButton("O&ther", this);
+  continue_->setDefault(true);
+  buttons->addStretch(1);
+  for (QPushButton* b : {continue_, ok_, other_}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
+  connect(continue_, &QPushButton::clicked, this, [this] { choose(0); });
+  connect(ok_, &QPushButton::clicked, this, [this] { choose(1); });
+  connect(other_, &QPushButton::clicked, this, [this] { choose(2); });
+
+  link_.Set_Expenses_Enabled(false);
+  Fill_Period_Grid(*grid_, Unreconciled_Periods(state_), false);
+}
+
+ReconcileDialog::~ReconcileDialog() { link_.Set_Expenses_Enabled(true); }
+
+void ReconcileDialog::choose(int16_t answer) {
+  const bool done = Run_At_Command_Boundary([this, answer] {
+    switch (answer) {
+      case 0: Reconcile_Continue(state_, link_); break;
+      case 1: Reconcile_OK(state_, link_); break;
+      default: Reconcile_Other(state_, link_); break;
+    }
+  });
+  if (!done) return;  // reported; the analyst chooses again
+  answer_ = answer;
+  accept();
+}
+
+void ReconcileDialog::resizeEvent(QResizeEvent* event) {
+  ButtonOnlyDialog::resizeEvent(event);
+  Size_Period_Grid(*grid_);
+}
+
+void ReconcileDialog::showEvent(QShowEvent* event) {
+  ButtonOnlyDialog::showEvent(event);
+  Size_Period_Grid(*grid_);
+}
+
+int16_t Show_Reconcile(AppState& state, ExpensesScreenLink& link, QWidget* parent) {
+  ReconcileDialog dialog(state, link, parent);
+  dialog.exec();
+  return dialog.answer();
+}
+
+}  // namespace qv

@@ -1,0 +1,188 @@
+#include "screen_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QMdiSubWindow>
+
+#include "window_test_support.h"
+
+namespace qv {
+namespace {
+
+using testing::WindowTest;
+
+using ScreenHostTest = WindowTest;
+
+// Which hook each dispatcher reaches, by code and layout ("" none).
+struct DispatchCase {
+  int16_t code;
+  const char* aus_commit;
+  const char* us_commit;
+  const char* redisplay;  // both layouts
+  const char* aus_refresh;
+  const char* us_refresh;
+};
+
+const DispatchCase kDispatch[] = {
+    {1, "commit", "commit", "", "refresh", "refresh"},
+    {2, "commit", "commit", "", "refresh", "refresh"},
+    {3, "", "commit", "", "", "refresh"},
+    {4, "commit", "commit", "", "refresh", "refresh"},
+    {5, "commit", "commit", "", "refresh", "refresh"},
+    {6, "", "", "redisplay", "refresh", "refresh"},
+    {7, "", "", "redisplay", "refresh", "refresh"},
+    {8, "", "", "redisplay", "refresh", "refresh"},
+    {9, "", "", "redisplay", "refresh", "refresh"},
+    {10, "", "", "", "", ""},
+    {11, "", "", "", "", ""},
+    {12, "", "", "", "", ""},
+    {13, "", "", "", "refresh", "refresh"},
+    {14, "", "", "", "", ""},
+    {15, "", "", "redisplay", "refresh", "refresh"},
+};
+
+std::vector<std::string> expected(const std::string& form, const char* hook) {
+  if (*hook == '\0') return {};
+  return {form + "." + hook};
+}
+
+TEST_F(ScreenHostTest, DispatchersReachTheOpenScreenByCodeAndLayout) {
+  for (const char* country : {"AUS", "US"}) {
+    const bool aus = std::string(country) == "AUS";
+    open_company(country);
+    for (const DispatchCase& c : kDispatch) {
+      const std::string form = Screen_Form_Name(c.code, aus);
+      SCOPED_TRACE(std::string(country) + " " + std::to_string(c.code));
+      if (form.empty()) {
+        // The Australian layout has no changes-in-equity screen: nothing to show.
+        EXPECT_EQ(screens_.Show_Screen(c.code), nullptr);
+        continue;
+      }
+      ASSERT_NE(screens_.Show_Screen(c.code), nullptr);
+      EXPECT_EQ(state_.company.CurrScreenType, c.code);
+      EXPECT_EQ(active(), form);
+
+      log_.clear();
+      screens_.Save_Current_Display_Data();
+      EXPECT_EQ(log_, expected(form, aus ? c.aus_commit : c.us_commit));
+
+      log_.clear();
+      screens_.Refresh_Current_Screen_Data();
+      EXPECT_EQ(log_, expected(form, aus ? c.aus_refresh : c.us_refresh));
+
+      log_.clear();
+      screens_.Display_Current_Form();
+      EXPECT_EQ(log_, expected(form, c.redisplay));
+      EXPECT_EQ(active(), form);  // shown screens of 1-5 and 13 are brought forward, not doubled
+      EXPECT_EQ(screens_.open_count(), 1);
+
+      screens_.Unload_Current_Frm();
+    }
+  }
+}
+
+TEST_F(ScreenHostTest, RedisplayShowsAClosedScreenAfresh) {
+  open_company("US");
+  for (int16_t code : {1, 2, 3, 4, 5, 13, 7, 15}) {
+    state_.company.CurrScreenType = code;
+    ASSERT_EQ(screens_.open_count(), 0);
+    screens_.Display_Current_Form();
+    EXPECT_EQ(active(), Screen_Form_Name(code, false)) << code;
+    screens_.Unload_Current_Frm();
+  }
+  for (int16_t code : {10, 11, 12, 14}) {
+    state_.company.CurrScreenType = code;
+    screens_.Display_Current_Form();
+    EXPECT_EQ(screens_.open_count(), 0) << code;
+  }
+}
+
+TEST_F(ScreenHostTest, CheckBoxesFollowTheSwitchesByCode) {
+  // Code -> whether the Australian and the US screen are told.
+  const std::map<int16_t, std::pair<bool, bool>> told = {
+      {1, {true, false}}, {2, {false, false}},  {3, {false, true}},   {4, {true, true}},   {5, {true, true}},
+      {6, {true, true}},  {7, {true, true}},    {8, {true, true}},    {9, {true, true}},   {10, {false, false}},
+      {11, {false, false}}, {12, {false, false}}, {13, {true, true}}, {14, {false, false}}, {15, {true, true}}};
+  for (const char* country : {"AUS", "US"}) {
+    const bool aus = std::string(country) == "AUS";
+    open_company(country);
+    for (const auto& [code, who] : told) {
+      if (!screens_.Show_Screen(code)) continue;
+      const EngineState before = state_.engine;
+      const std::string form = Screen_Form_Name(code, aus);
+      for (int16_t adjust : {1, 0, 5}) {
+        log_.clear();
+        screens_.Update_On_Screen_CheckBoxes(adjust);
+        const bool yes = aus ? who.first : who.second;
+        EXPECT_EQ(log_, yes ? std::vector<std::string>{form + ".show_switches(" + (adjust == 1 ? "1" : "0") + ")"}
+                            : std::vector<std::string>{})
+            << country << " " << code << " " << adjust;
+      }
+      EXPECT_TRUE(state_.engine.StatPLArr.rows() == before.StatPLArr.rows());
+      screens_.Unload_Current_Frm();
+    }
+  }
+}
+
+TEST_F(ScreenHostTest, UnloadCommitsOnceAndSetsTheFlag) {
+  open_company("AUS");
+  screens_.Show_Screen(1);
+  state_.company.DataChanged = 1;
+  log_.clear();
+  screens_.Unload_Current_Frm();
+  EXPECT_EQ(log_, (std::vector<std::string>{"StatPLFrm.unload", "StatPLFrm.commit"}));
+  EXPECT_EQ(state_.company.FormUnloaded, kTrue);
+  EXPECT_EQ(screens_.open_count(), 0);
+
+  // With nothing open the flag is set at once.
+  state_.company.FormUnloaded = kFalse;
+  screens_.Unload_Current_Frm();
+  EXPECT_EQ(state_.company.FormUnloaded, kTrue);
+}
+
+TEST_F(ScreenHostTest, ScreenClosedFromItsWindowRunsItsUnloadHandling) {
+  open_company("AUS");
+  screens_.Show_Screen(6);
+  QMdiSubWindow* window = area_.subWindowList().value(0);
+  ASSERT_NE(window, nullptr);
+  state_.company.FormUnloaded = kFalse;
+  log_.clear();
+  fail_unload_ = true;
+  EXPECT_FALSE(window->close());  // the failing unload keeps it; reported once
+  EXPECT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(screens_.open_count(), 1);
+  EXPECT_EQ(state_.company.FormUnloaded, kFalse);
+  fail_unload_ = false;
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(screens_.open_count(), 0);
+  EXPECT_EQ(state_.company.FormUnloaded, kTrue);
+  EXPECT_EQ(log_, (std::vector<std::string>{"frmAuditTrail.unload", "frmAuditTrail.unload"}));
+}
+
+TEST_F(ScreenHostTest, RegistryChecksItsEntriesAndPrefersTheLayoutsOwn) {
+  ScreenRegistry r;
+  auto make = [](AppState&) -> ChildScreen* { return nullptr; };
+  EXPECT_THROW(r.add({0, ScreenLayout::Both, "x", make}), QvError);
+  EXPECT_THROW(r.add({16, ScreenLayout::Both, "x", make}), QvError);
+  EXPECT_THROW(r.add({1, ScreenLayout::Both, "", make}), QvError);
+  EXPECT_THROW(r.add({1, ScreenLayout::Both, "x", nullptr}), QvError);
+  r.add({5, ScreenLayout::Both, "frmOpLeases", make});
+  r.add({5, ScreenLayout::Us, "frmOpLeases_US", make});
+  EXPECT_EQ(r.find(5, "AUS")->form_name, "frmOpLeases");
+  EXPECT_EQ(r.find(5, "US")->form_name, "frmOpLeases_US");
+  EXPECT_EQ(r.find(5, "UK")->form_name, "frmOpLeases_US");
+  EXPECT_EQ(r.find(6, "AUS"), nullptr);
+
+  // The placeholders: every code in both layouts, titled with the form name,
+  // except the Australian code 3.
+  ScreenRegistry p;
+  Register_Placeholder_Screens(p);
+  EXPECT_EQ(p.find(3, "AUS"), nullptr);
+  ASSERT_NE(p.find(3, "US"), nullptr);
+  AppState s;
+  std::unique_ptr<ChildScreen> screen(p.find(2, "US")->factory(s));
+  EXPECT_EQ(screen->widget()->windowTitle(), "frmStatBS_US");
+}
+
+}  // namespace
+}  // namespace qv

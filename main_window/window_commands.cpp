@@ -1,0 +1,443 @@
+#include "window_commands.h"
+
+#include <map>
+
+#include "busy_cursor.h"
+#include "country_code.h"
+#include "main_commands.h"
+#include "navigation_guard.h"
+#include "number_format.h"
+#include "progress_bar.h"
+#include "prompter.h"
+#include "recalc_driver.h"
+#include "reset_all_tables.h"
+#include "stand_ins.h"
+#include "startup.h"
+
+namespace qv {
+
+namespace {
+constexpr int16_t kStatPL = 1, kStatBS = 2, kChangeSHEqty = 3, kManAdj = 4, kOpLeases = 5, kAuditTrail = 6,
+                  kPLRep = 7, kBSRep = 8, kValueReport = 9, kOpen = 10, kConsol = 11, kTransfer = 12, kGraph = 13,
+                  kMainMenu = 14, kValuation = 15;
+}
+
+void WindowCommands::show_rec_asset() { targets_.RecAsset(state_); }
+
+VbBool WindowCommands::TotalNotBalanced() {
+  if (is_true(ExpensesNotReconciled(state_))) {
+    Show_Expenses_Message(state_);
+    return kTrue;
+  }
+  if (is_true(isAssetEqtyBalance(state_))) return kFalse;
+  const bool aus = is_aus_exact(state_.company.CurrCountry);
+  if (screens_.active_form_name() != Screen_Form_Name(kStatBS, aus)) {
+    Show_Balance_Message(state_);
+    screens_.Unload_Current_Frm();
+    screens_.Show_Screen(kStatBS);
+    return kTrue;
+  }
+  show_rec_asset();
+  return to_vb(state_.company.RecAssetCmd == 1);
+}
+
+void WindowCommands::leave_to(int16_t code) {
+  HourglassGuard hourglass;
+  screens_.Unload_Current_Frm();
+  if (is_true(state_.company.FormUnloaded)) screens_.Show_Screen(code);
+}
+
+void WindowCommands::Process_And_Display_Screen(int16_t code) {
+  if (is_true(TotalNotBalanced())) return;
+  leave_to(code);
+}
+
+void WindowCommands::Process_Consol_Cmd() { Process_And_Display_Screen(kConsol); }
+void WindowCommands::Process_Graph_Cmd() { Process_And_Display_Screen(kGraph); }
+void WindowCommands::Process_MainMenu_Cmd() { Process_And_Display_Screen(kMainMenu); }
+void WindowCommands::Process_Transfer_Cmd() { Process_And_Display_Screen(kTransfer); }
+
+void WindowCommands::Process_Open_Cmd() {
+  if (is_true(TotalNotBalanced())) return;
+  HourglassGuard hourglass;
+  screens_.Unload_Current_Frm();
+  CompanyState& c = state_.company;
+  if (is_true(c.StatPLFrm_Loaded)) {
+    screens_.Unload_Form(Screen_Form_Name(kStatPL, true));
+    c.StatPLFrm_Loaded = kFalse;
+  }
+  if (is_true(c.StatPL_US_Loaded)) {
+    screens_.Unload_Form(Screen_Form_Name(kStatPL, false));
+    c.StatPL_US_Loaded = kFalse;
+  }
+  if (is_true(c.FormUnloaded)) screens_.Show_Screen(kOpen);
+}
+
+void WindowCommands::Process_StatBS_Cmd() {
+  if (is_true(ExpensesNotReconciled(state_))) {
+    message_box(kExpensesNotReconciledText, MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+    return;
+  }
+  leave_to(kStatBS);
+}
+
+void WindowCommands::Process_StatPL_Cmd() {
+  auto show_statpl = [this] {
+    HourglassGuard hourglass;
+    screens_.Unload_Current_Frm();
+    screens_.Show_Screen(kStatPL);
+  };
+  if (is_true(isAssetEqtyBalance(state_))) {
+    show_statpl();
+    return;
+  }
+  if (state_.company.CurrScreenType == kStatBS) {
+    show_rec_asset();
+    if (state_.company.RecAssetCmd == 0) show_statpl();
+    return;
+  }
+  Show_Balance_Message(state_);
+  HourglassGuard hourglass;
+  screens_.Unload_Current_Frm();
+  screens_.Show_Screen(kStatBS);
+}
+
+void WindowCommands::Process_ChangeSHEqty_Cmd() {
+  if (is_true(ExpensesNotReconciled(state_))) {
+    Show_Expenses_Message(state_);
+    return;
+  }
+  if (!is_true(isAssetEqtyBalance(state_))) Show_Balance_Message(state_);
+  leave_to(kChangeSHEqty);
+}
+
+void WindowCommands::Process_Print_Cmd() {
+  if (is_true(TotalNotBalanced())) return;
+  HourglassGuard hourglass;
+  screens_.Save_Current_Display_Data();
+  targets_.Print_Reports(state_);
+}
+
+void WindowCommands::Process_Save_Cmd() {
+  if (is_true(TotalNotBalanced())) return;
+  HourglassGuard hourglass;
+  screens_.Save_Current_Display_Data();
+  if (!targets_.Process_Adjustment_Details(state_)) return;
+  state_.company.ProgressTotal = 100;
+  Reset_Progress_Bar(state_.company, view_);
+  targets_.Save_Current_Company(state_, view_);
+}
+
+void WindowCommands::Process_View_Cmd() {
+  if (is_true(TotalNotBalanced())) return;
+  HourglassGuard hourglass;
+  screens_.Save_Current_Display_Data();
+  targets_.View(state_);
+}
+
+void WindowCommands::Process_Lock_Cmd() {
+  if (is_true(TotalNotBalanced())) return;
+  targets_.UnLock(state_);
+}
+
+void WindowCommands::Process_WACC_Cmd() {
+  if (is_true(TotalNotBalanced())) return;
+  screens_.Save_Current_Display_Data();
+  targets_.WACC(state_);
+}
+
+bool WindowCommands::Ask_To_Save_Changes(bool no_commits) {
+  CompanyState& c = state_.company;
+  if (c.FileChanged != 1 && c.DataChanged != 1) return true;
+  const MsgAnswer answer =
+      message_box("Changes have been made to the existing file. Save changes to the existing file ?",
+                  MsgButtons::YesNoCancel, MsgIcon::Question, "Save Changes");
+  if (answer == MsgAnswer::Yes) {
+    screens_.Save_Current_Display_Data();
+    if (!targets_.Process_Adjustment_Details(state_)) return false;
+    return targets_.Save_Current_Company(state_, view_);
+  }
+  if (answer == MsgAnswer::No) {
+    if (no_commits) {
+      screens_.Save_Current_Display_Data();
+    } else {
+      c.FileChanged = 0;
+      c.DataChanged = 0;
+    }
+    return true;
+  }
+  return false;
+}
+
+void WindowCommands::Process_Country_US() { switch_country("US"); }
+void WindowCommands::Process_Country_AUS() { switch_country("AUS"); }
+
+void WindowCommands::Process_Country_UK() {
+  message_box("U.K. is under development.", MsgButtons::Ok, MsgIcon::None, "Quarvex");
+  view_.set_menu_item_checked(MainMenu::Country, 0, false);
+  view_.set_menu_item_checked(MainMenu::Country, 2, false);
+  view_.set_menu_item_checked(MainMenu::Country, 1, true);
+  switch_country("AUS");
+}
+
+void WindowCommands::Process_OpLeases_Cmd() {
+  if (is_true(ExpensesNotReconciled(state_))) {
+    message_box(kExpensesNotReconciledText, MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+    return;
+  }
+  if (!is_true(isAssetEqtyBalance(state_))) {
+    if (state_.company.CurrScreenType != kStatBS) {
+      Show_Balance_Message(state_);
+      HourglassGuard hourglass;
+      screens_.Unload_Current_Frm();
+      screens_.Show_Screen(kStatBS);
+      return;
+    }
+    show_rec_asset();
+    if (state_.company.RecAssetCmd != 0) return;
+  }
+  HourglassGuard hourglass;
+  screens_.Unload_Current_Frm();
+  screens_.Show_Screen(kOpLeases);
+}
+
+void WindowCommands::Process_ShiftLeft_Checks() {
+  CompanyState& c = state_.company;
+  if (c.CurrScreenType != kBSRep || screens_.open_screen(kBSRep) == nullptr) {
+    Process_And_Display_Screen(kBSRep);
+    if (screens_.active_form_name() != Screen_Form_Name(kBSRep, true)) return;
+  }
+  if (!VBA_Balance_Check()) return;
+  if (is_true(c.SLMethodSelected)) {
+    message_box("You cannot roll over data while Straight Line Depreciation is used in Amortisation.",
+                MsgButtons::Ok, MsgIcon::Information, "Edit Check");
+    return;
+  }
+  Table& pl = state_.engine.StatPLArr;
+  if (cell_to_int32(pl(2, 1)) != 12) {
+    message_box("You cannot roll over data unless 1st period in Stat P&L screen is 12 months.", MsgButtons::Ok,
+                MsgIcon::Information, "Edit check");
+    return;
+  }
+  if (cell_to_int32(pl(2, 2)) != 12 &&
+      message_box("Once you roll this data over you will not be able to do it again as 2nd period is not 12 months "
+                  "which becomes 1st period after roll over. Do you wish to continue?",
+                  MsgButtons::YesNo, MsgIcon::Information, "Edit check") != MsgAnswer::Yes)
+    return;
+  Process_ShiftLeft();
+  if (!is_aus_exact(c.CurrCountry)) return;
+  StatPLFrm_Update_RetProf_Details(state_, 1);
+  Table& bs = state_.engine.BSArr;
+  for (int p = 24; p <= c.NumYrs; ++p) {
+    double members = cell_leading_number(pl(92, p));
+    for (int row = 143; row <= 149; ++row) members += cell_leading_number(bs(row, p));
+    bs(152, p) = Cell(members);
+    bs(155, p) = Cell(members + cell_leading_number(bs(153, p)));
+  }
+}
+
+void WindowCommands::Process_ShiftLeft() {
+  if (is_true(TotalNotBalanced())) return;
+  HourglassGuard hourglass;
+  if (!Ask_To_Save_Changes()) return;
+  ShiftLeft_All_Details(state_);
+  SetFocus_On_CurrentScreen();
+}
+
+void WindowCommands::SetFocus_On_CurrentScreen() {
+  static const char* const kFocused[] = {"frmStatPL_US", "frmStatBS_US", "frmChangeSHEqty", "frmManAdj_US",
+                                         "frmOpLeases"};
+  const std::string name = screens_.active_form_name();
+  for (const char* f : kFocused) {
+    if (name == f) {
+      screens_.active_screen()->focus_first_year();
+      return;
+    }
+  }
+}
+
+bool WindowCommands::VBA_Balance_Check() {
+  const int item = is_aus_exact(state_.company.CurrCountry) ? 127 : 177;
+  for (int p = 1; p <= state_.company.NumYrs; ++p) {
+    // The amount as the report shows it; a blank cell shows no difference.
+    const std::string shown = format_cell(state_.engine.VBABS_Arr(item, p), kPicAmount);
+    if (!shown.empty() && cell_to_int32(Cell(shown)) != 0) {
+      message_box("This feature cannot be enabled until the VBA Balance Sheet is balanced.", MsgButtons::Ok,
+                  MsgIcon::Information, "Edit Check");
+      return false;
+    }
+  }
+  return true;
+}
+
+void WindowCommands::Process_Valuation_Cmd() {
+  if (!VBA_Balance_Check()) return;
+  Process_And_Display_Screen(kValueReport);
+  Process_And_Display_Screen(kValuation);
+  if (screens_.active_form_name() != Screen_Form_Name(kValuation, true)) return;
+  auto* boxes = dynamic_cast<ValuationGrowthBoxes*>(screens_.open_screen(kValuation));
+  if (boxes && boxes->Growth_Text() == boxes->Perp_WACC_Text()) {
+    message_box("Error. The Growth % cannot be equal to the Perpetuity WACC %. Please correct.", MsgButtons::Ok,
+                MsgIcon::Information, "Edit Check");
+    boxes->Clear_And_Focus_Growth();
+    return;
+  }
+  state_.company.WACCChanged = kFalse;
+}
+
+void WindowCommands::Process_File_Open() {
+  if (state_.company.NumYrs == 24) {
+    view_.set_menu_item_enabled(MainMenu::Edit, 11, false);
+    view_.set_menu_item_enabled(MainMenu::Edit, 12, true);
+    view_.set_menu_item_enabled(MainMenu::File, 8, true);
+  }
+  state_.company.WACCChanged = kFalse;
+  Process_Open_Cmd();
+  state_.company.FileOpened = kTrue;
+}
+
+MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
+  auto guarded_form = [this](const char* form, bool modal) {
+    if (is_true(TotalNotBalanced())) return;
+    targets_.Show_Form(state_, form, modal);
+  };
+  switch (index) {
+    case 0: guarded_form("frmNew", false); break;
+    case 1: Process_File_Open(); break;
+    case 2: Process_Save_Cmd(); break;
+    case 3:
+      if (is_true(TotalNotBalanced())) break;
+      if (!Ask_To_Save_Changes(true)) break;
+      targets_.Show_Form(state_, "frmSave", false);
+      break;
+    case 4: guarded_form("frmDelete", true); break;
+    case 6:
+      if (is_true(TotalNotBalanced())) break;
+      screens_.Save_Current_Display_Data();
+      targets_.Show_Form(state_, "frmPrint", false);
+      break;
+    case 8: Process_ShiftLeft_Checks(); break;
+    case 9: Process_Consol_Cmd(); break;
+    case 10: Process_Transfer_Cmd(); break;
+    case 11: guarded_form("frmImport", true); break;
+    case 12: targets_.Show_Form(state_, "frmSearchCriteria", false); break;
+    case 14:
+      if (is_true(TotalNotBalanced())) break;
+      targets_.Show_Form(state_, "frmDBase", true);
+      screens_.Unload_Current_Frm();
+      screens_.Show_Screen(kOpen);
+      break;
+    case 15: {
+      if (is_true(TotalNotBalanced())) break;
+      if (!Ask_To_Save_Changes()) break;
+      screens_.Unload_Current_Frm();
+      screens_.Show_Screen(kMainMenu);
+      targets_.Show_Form(state_, "Link_External_Data_Source", true);
+      break;
+    }
+    case 5:
+    case 7:
+    case 13:
+    case 16: prompter().beep(); break;
+    case 17: return MenuOutcome::CloseWindow;
+    default: break;
+  }
+  return MenuOutcome::Done;
+}
+
+void WindowCommands::gotoitem_Click(int16_t index) {
+  switch (index) {
+    case 0: Process_StatPL_Cmd(); break;
+    case 1: Process_StatBS_Cmd(); break;
+    case 2: Process_And_Display_Screen(kManAdj); break;
+    case 3: Process_OpLeases_Cmd(); break;
+    case 4: Process_And_Display_Screen(kAuditTrail); break;
+    case 5: Process_And_Display_Screen(kPLRep); break;
+    case 6: Process_And_Display_Screen(kBSRep); break;
+    case 7: Process_And_Display_Screen(kValueReport); break;
+    case 8: Process_WACC_Cmd(); break;
+    case 9:
+      if (!is_true(TotalNotBalanced())) targets_.Show_Form(state_, "frmWOCap", false);
+      break;
+    case 10: Process_ChangeSHEqty_Cmd(); break;
+    case 12: Process_MainMenu_Cmd(); break;
+    default: break;
+  }
+}
+
+void WindowCommands::country_Click(int16_t index) {
+  switch (index) {
+    case 0: Process_Country_US(); break;
+    case 1: Process_Country_AUS(); break;
+    case 2: Process_Country_UK(); break;
+    default: break;
+  }
+}
+
+void WindowCommands::viewitemReport_Click(int16_t index) {
+  if (index != 0) return;
+  HourglassGuard hourglass;
+  Process_View_Cmd();
+}
+
+void WindowCommands::Toolbar_Click(const std::string& key) {
+  static const std::map<std::string, void (WindowCommands::*)()> kCommands = {
+      {"tbPrint", &WindowCommands::Process_Print_Cmd},
+      {"tbOpen", &WindowCommands::Process_File_Open},
+      {"tbSave", &WindowCommands::Process_Save_Cmd},
+      {"tbView", &WindowCommands::Process_View_Cmd},
+      {"tbConsol", &WindowCommands::Process_Consol_Cmd},
+      {"tbTransf", &WindowCommands::Process_Transfer_Cmd},
+      {"tbMainMenu", &WindowCommands::Process_MainMenu_Cmd},
+      {"tbLock", &WindowCommands::Process_Lock_Cmd},
+      {"tbStatPL", &WindowCommands::Process_StatPL_Cmd},
+      {"tbSHEqty", &WindowCommands::Process_ChangeSHEqty_Cmd},
+      {"tbStatBS", &WindowCommands::Process_StatBS_Cmd},
+      {"tbValuation", &WindowCommands::Process_Valuation_Cmd},
+  };
+  static const std::map<std::string, int16_t> kScreens = {
+      {"tbAdj", kManAdj}, {"tbAT", kAuditTrail}, {"tbValuePL", kPLRep}, {"tbValueBS", kBSRep},
+      {"tbValueReport", kValueReport}};
+  if (auto it = kCommands.find(key); it != kCommands.end()) {
+    (this->*(it->second))();
+  } else if (auto s = kScreens.find(key); s != kScreens.end()) {
+    Process_And_Display_Screen(s->second);
+  } else if (key == "tbGraph") {
+    if (VBA_Balance_Check()) Process_Graph_Cmd();
+  } else if (key == "tbECN") {
+    targets_.Show_Form(state_, "frmECNFramework", true);
+  } else if (key == "tbSpread") {
+    targets_.Show_Form(state_, "frmECNSpread", true);
+  }
+}
+
+void WindowCommands::switch_country(const std::string& code) {
+  CompanyState& c = state_.company;
+  if (c.CurrCountry == code) return;
+  if (is_true(TotalNotBalanced())) return;
+  if (!Ask_To_Save_Changes()) return;
+  HourglassGuard hourglass;
+  screens_.Unload_Current_Frm();
+  c.CurrCountry = code;
+  Initialisation(state_, view_);
+  Disable_Main_Commands(state_, view_);
+  if (is_true(c.FormUnloaded)) {
+    screens_.Show_Screen(kMainMenu);
+    Disable_Cmds(view_);
+  }
+  const bool us = code == "US";
+  view_.set_menu_item_checked(MainMenu::Country, 0, us);
+  view_.set_menu_item_checked(MainMenu::Country, 1, !us);
+  view_.set_menu_item_checked(MainMenu::Country, 2, false);
+  c.HelpFileName = Join_Program_Path(c.AppPath, us ? "Quarvex_us.chm" : "Quarvex_Aus.chm");
+}
+
+bool WindowCommands::May_Close() {
+  if (is_true(TotalNotBalanced())) return false;
+  if (!Ask_To_Save_Changes()) return false;
+  HourglassGuard hourglass;
+  targets_.Save_Last_Accessed_Country(state_);
+  return true;
+}
+
+}  // namespace qv
