@@ -1,5 +1,6 @@
 #include "command_boundary.h"
 
+#include "entry_refused.h"
 #include "program_end.h"
 #include "prompter.h"
 #include "qv_error.h"
@@ -33,6 +34,9 @@ bool Run_At_Command_Boundary(const std::function<void()>& steps) {
     return true;
   } catch (const ProgramEnded&) {
     throw;
+  } catch (const EntryRefused&) {
+    // The screen has beeped and focused the refused cell: no message.
+    return false;
   } catch (...) {
     Report_Command_Error(std::current_exception());
     return false;

@@ -9,7 +9,9 @@
 // is reported and the screen goes on.
 //
 // At the boundary every error is caught (ProgramEnded, the request to end
-// the program, is not an error and passes through) and reported once, in one
+// the program, is not an error and passes through; EntryRefused, a cell a
+// screen refused after beeping and focusing it, stops the command without a
+// message) and reported once, in one
 // message box titled "Quarvex" with the critical icon and an OK button:
 //   - a run-time error n (QvError): "Error [n]. The command could not be
 //     completed." and, on the next line, the error's text;

@@ -1,5 +1,7 @@
 #include "recalc_driver.h"
 
+#include "entry_refused.h"
+
 #include <gtest/gtest.h>
 
 #include "statement_test_support.h"
@@ -617,6 +619,11 @@ TEST(CommandBoundary, ReportsTheErrorAndKeepsTheInputs) {
   auto ok = make_full_company("AUS", 4);
   testing::ScriptedPrompter prompter;
   EXPECT_TRUE(Run_At_Command_Boundary([&] { Run_Recalculation_Chain(*ok); }));
+  EXPECT_TRUE(prompter.messages.empty());
+
+  // A cell the screen refused stops the command quietly: the screen has
+  // already beeped and focused it.
+  EXPECT_FALSE(Run_At_Command_Boundary([] { throw EntryRefused(); }));
   EXPECT_TRUE(prompter.messages.empty());
 }
 

@@ -23,6 +23,8 @@
 #include "program_end.h"
 #include "qt_busy_cursor.h"
 #include "qv_error.h"
+#include "recalc_fixture.h"
+#include "statpl_screen.h"
 #include "scripted_prompter.h"
 #include "shipped_files.h"
 #include "stand_in_log.h"
@@ -365,6 +367,28 @@ TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
   w.arrow(2)->click();
   EXPECT_EQ(log.calls, (std::vector<std::string>{"StatPLFrm.Save_StatPL_Array", "Change_Period_Page",
                                                   "Refresh_Current_Screen_Data"}));
+}
+
+
+// The P&L command of an Australian company shows the entry screen itself,
+// with one year column per period, in the document area.
+TEST_F(MainWindowTest, ProfitAndLossCommandShowsTheAustralianEntryScreen) {
+  auto state = testing::make_empty_company("AUS", 3);
+  state->company.CurrYearEndMonth = 6;
+  state->company.FirstDispPeriod = 1;
+  state->company.NumDispPeriods = 3;
+  for (int p = 1; p <= 3; ++p) {
+    state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+    state->engine.StatPLArr(2, p) = Cell(int16_t{12});
+  }
+  MainWindow w(*state);
+  w.show();
+  w.commands().Process_StatPL_Cmd();
+  EXPECT_EQ(w.screens().active_form_name(), "StatPLFrm");
+  auto* screen = dynamic_cast<StatPLFrm*>(w.screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(state->company.CurrScreenType, 1);
+  EXPECT_TRUE(prompter_.messages.empty());
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The statement entry screens that the main window shows by screen code. Each
+// is registered with an adapter that hands the main window's hooks to the
+// screen's own procedures.
+
+#include "main_window_view.h"
+#include "screen_registry.h"
+
+namespace qv {
+
+// Registers the entry screens built so far over the placeholders: the
+// Australian statutory P&L (code 1, StatPLFrm).
+void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view);
+
+}  // namespace qv
