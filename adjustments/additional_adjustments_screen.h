@@ -1,0 +1,91 @@
+#pragma once
+// frmManAdj (Australian layout) and frmManAdj_US (any other country),
+// "ADDITIONAL VALUE-BASED ACCOUNT ADJUSTMENT": the main window's screen of
+// code 4. One year column per shown period holding the period's additional
+// (manual) value-based adjustments, entered in whole currency units and
+// stored in AdjArr, with a switch box beside each adjustment (or group).
+//
+// Australian: 12 cells a column, 7 boxes, amounts stored as text of whole
+// units, every commit stores and recalculates. US: 15 cells, 10 boxes,
+// amounts stored as numbers, a commit stores and recalculates only when the
+// screen was edited; seven of its cells keep a number as typed.
+//
+// The boxes reach their switches only when the screen is stored (commit or
+// the store before paging). A cell whose text is refused stops a commit: the
+// screen beeps, focuses it and stores nothing (EntryRefused from the hooks).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <span>
+
+#include <QWidget>
+
+#include "adjustment_host.h"
+#include "app_state.h"
+#include "year_column_grid.h"
+
+class QCheckBox;
+
+namespace qv {
+
+class AdditionalAdjustmentsScreen : public QWidget, public SwitchBoxScreen {
+  Q_OBJECT
+
+ public:
+  // Loads the screen for the layout of CurrCountry (CurrScreenType := 4).
+  explicit AdditionalAdjustmentsScreen(AppState& state, QWidget* parent = nullptr);
+
+  bool aus() const { return aus_; }
+  YearColumnGrid& grid() { return *grid_; }
+  // chkBox(index): 0 to 6 (Australian) or 0 to 9 (US).
+  QCheckBox* chkBox(int index) const { return boxes_.at(static_cast<size_t>(index)).box; }
+  int box_count() const { return static_cast<int>(boxes_.size()); }
+
+  // Fills every shown column and the boxes; resets the navigation bounds.
+  void Display_Details();
+  // Each box from its switch (ticked when not 0).
+  void Display_ManAdj_Status();
+  // Writes the amount cells of the shown columns into AdjArr, then the boxes
+  // into their switches; no recalculation, DataChanged untouched. False (and
+  // nothing stored) when a cell is refused.
+  bool Save_ManAdj_Details();
+  void Save_ManAdj_Status();
+  // Stores and runs the recalculation chain; DataChanged := 0, FileChanged :=
+  // 1 (US: only when DataChanged is 1). False when a cell was refused.
+  bool CommittHandler();
+  // The unload: commits when edited, then FormUnloaded := True. False when a
+  // cell was refused and the screen stays.
+  bool Form_QueryUnload();
+
+  // The main window's hooks (the adapter forwards to these).
+  void commit(AppState& state);
+  void unload(AppState& state);
+  void refresh(AppState&) { Display_Details(); }
+  void show_switches(AppState&, int16_t) { Display_ManAdj_Status(); }
+  void focus_first_year();
+
+  // SwitchBoxScreen
+  void Display_Switch_Boxes(AppState&) override { Display_ManAdj_Status(); }
+  void Enable_Switch_Boxes(bool enabled) override;
+
+ private:
+  struct Box {
+    QCheckBox* box;
+    int16_t* value;
+  };
+  bool keeps_typed_number(int row) const;
+  bool own_leave(int row, int col);
+  // The first editable amount cell whose text is refused: beeps, focuses it.
+  bool refuse_if_bad_cell();
+  void add_box(int16_t& value, int top);
+
+  AppState& state_;
+  bool aus_;
+  YearColumnGrid* grid_;
+  std::vector<Box> boxes_;
+  std::vector<int> adj_rows_;  // the AdjArr row of each grid row (0: Year, Month)
+};
+
+}  // namespace qv
