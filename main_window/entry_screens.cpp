@@ -2,6 +2,9 @@
 
 #include "statpl_screen.h"
 
+#include "additional_adjustments_screen.h"
+#include "operating_leases_screen.h"
+
 namespace qv {
 namespace {
 
@@ -18,11 +21,46 @@ class StatPLChild : public StatPLFrm, public ChildScreen {
   void show_switches(AppState& state, int16_t ticked) override { StatPLFrm::show_switches(state, ticked); }
 };
 
+// The additional-adjustment screen (both layouts) as a child of the main window.
+class ManAdjChild : public AdditionalAdjustmentsScreen, public ChildScreen {
+ public:
+  explicit ManAdjChild(AppState& state) : AdditionalAdjustmentsScreen(state) {}
+
+  QWidget* widget() override { return this; }
+  void commit(AppState& state) override { AdditionalAdjustmentsScreen::commit(state); }
+  void unload(AppState& state) override { AdditionalAdjustmentsScreen::unload(state); }
+  void refresh(AppState& state) override { AdditionalAdjustmentsScreen::refresh(state); }
+  void show_switches(AppState& state, int16_t ticked) override {
+    AdditionalAdjustmentsScreen::show_switches(state, ticked);
+  }
+  void focus_first_year() override { AdditionalAdjustmentsScreen::focus_first_year(); }
+};
+
+// The operating-leases screen as a child of the main window.
+class OpLeasesChild : public OperatingLeasesScreen, public ChildScreen {
+ public:
+  explicit OpLeasesChild(AppState& state) : OperatingLeasesScreen(state) {}
+
+  QWidget* widget() override { return this; }
+  void commit(AppState& state) override { OperatingLeasesScreen::commit(state); }
+  void unload(AppState& state) override { OperatingLeasesScreen::unload(state); }
+  void refresh(AppState& state) override { OperatingLeasesScreen::refresh(state); }
+  void show_switches(AppState& state, int16_t ticked) override { OperatingLeasesScreen::show_switches(state, ticked); }
+  void focus_first_year() override { OperatingLeasesScreen::focus_first_year(); }
+};
+
 }  // namespace
 
 void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view) {
   registry.add({1, ScreenLayout::Aus, "StatPLFrm",
                 [&view](AppState& state) -> ChildScreen* { return new StatPLChild(state, view); }});
+
+  // The additional adjustments (code 4) and the operating leases (code 5).
+  registry.add({4, ScreenLayout::Aus, "frmManAdj", [](AppState& state) -> ChildScreen* { return new ManAdjChild(state); }});
+  registry.add({4, ScreenLayout::Us, "frmManAdj_US",
+                [](AppState& state) -> ChildScreen* { return new ManAdjChild(state); }});
+  registry.add({5, ScreenLayout::Both, "frmOpLeases",
+                [](AppState& state) -> ChildScreen* { return new OpLeasesChild(state); }});
 }
 
 }  // namespace qv

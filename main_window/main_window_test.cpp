@@ -25,6 +25,8 @@
 #include "qv_error.h"
 #include "recalc_fixture.h"
 #include "statpl_screen.h"
+#include "additional_adjustments_screen.h"
+#include "operating_leases_screen.h"
 #include "scripted_prompter.h"
 #include "shipped_files.h"
 #include "stand_in_log.h"
@@ -389,6 +391,25 @@ TEST_F(MainWindowTest, ProfitAndLossCommandShowsTheAustralianEntryScreen) {
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(state->company.CurrScreenType, 1);
   EXPECT_TRUE(prompter_.messages.empty());
+}
+
+TEST_F(MainWindowTest, AdjustmentAndLeaseScreensShowByCodeInEachLayout) {
+  for (const std::string country : {"AUS", "US"}) {
+    auto state = testing::make_empty_company(country, 3);
+    state->company.FirstDispPeriod = 1;
+    state->company.NumDispPeriods = 3;
+    MainWindow w(*state);
+    w.show();
+    w.screens().Show_Screen(4);
+    EXPECT_EQ(w.screens().active_form_name(), country == "AUS" ? "frmManAdj" : "frmManAdj_US");
+    ASSERT_NE(dynamic_cast<AdditionalAdjustmentsScreen*>(w.screens().active_screen()->widget()), nullptr);
+    EXPECT_EQ(state->company.CurrScreenType, 4);
+    w.commands().Process_OpLeases_Cmd();
+    EXPECT_EQ(w.screens().active_form_name(), "frmOpLeases");
+    ASSERT_NE(dynamic_cast<OperatingLeasesScreen*>(w.screens().active_screen()->widget()), nullptr);
+    EXPECT_EQ(state->company.CurrScreenType, 5);
+    EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "country_file.h"
 #include "rec_asset_dialog.h"
 #include "stand_ins.h"
+#include "wacc_dialog.h"
+#include "adjustment_host.h"
 
 namespace qv {
 
@@ -50,7 +52,13 @@ void QtCommandTargets::Show_Form(AppState&, const std::string& form_name, bool m
 }
 
 void QtCommandTargets::UnLock(AppState&) { show_modal_placeholder("frmUnLock", parent_); }
-void QtCommandTargets::WACC(AppState&) { show_modal_placeholder("frmWACC", parent_); }
+void QtCommandTargets::WACC(AppState& state) {
+  // The close redisplays the open value report, analysis or valuation screen.
+  frmWACC dialog(state, [this, &state] {
+    if (auto* screen = dynamic_cast<SwitchBoxScreen*>(screens_.active_screen())) screen->Redisplay(state);
+  }, parent_);
+  dialog.exec();
+}
 void QtCommandTargets::Print_Reports(AppState&) { show_modal_placeholder("Print_Reports", parent_); }
 
 bool QtCommandTargets::Process_Adjustment_Details(AppState& state) { return qv::Process_Adjustment_Details(state); }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own CommandTargets: the reconciliation dialog, the company
-// save, and placeholders for the dialogs not built yet (frmView, frmUnLock,
-// frmWACC, report printing), each an empty dialog titled with its form name.
+// save, the cost-of-capital dialog, and placeholders for the dialogs not
+// built yet (frmView, frmUnLock, report printing), each an empty dialog
+// titled with its form name.
 
 #include "screen_host.h"
 #include "window_commands.h"

@@ -282,7 +282,7 @@ void WindowCommands::Process_Valuation_Cmd() {
     boxes->Clear_And_Focus_Growth();
     return;
   }
-  state_.company.WACCChanged = kFalse;
+  state_.engine.WACCChanged = kFalse;
 }
 
 void WindowCommands::Process_File_Open() {
@@ -291,7 +291,7 @@ void WindowCommands::Process_File_Open() {
     view_.set_menu_item_enabled(MainMenu::Edit, 12, true);
     view_.set_menu_item_enabled(MainMenu::File, 8, true);
   }
-  state_.company.WACCChanged = kFalse;
+  state_.engine.WACCChanged = kFalse;
   Process_Open_Cmd();
   state_.company.FileOpened = kTrue;
 }

@@ -509,13 +509,13 @@ TEST_F(WindowCommandsTest, MenusAndToolbarDispatch) {
 
 TEST_F(WindowCommandsTest, OpenOnTwentyFourPeriodsPreparesTheMenus) {
   open_company("AUS", 24);
-  state_.company.WACCChanged = kTrue;
+  state_.engine.WACCChanged = kTrue;
   screens_.Show_Screen(14);
   commands_.Process_File_Open();
   EXPECT_FALSE(*view_.enabled(MainMenu::Edit, 11));
   EXPECT_TRUE(*view_.enabled(MainMenu::Edit, 12));
   EXPECT_TRUE(*view_.enabled(MainMenu::File, 8));
-  EXPECT_EQ(state_.company.WACCChanged, kFalse);
+  EXPECT_EQ(state_.engine.WACCChanged, kFalse);
   EXPECT_EQ(state_.company.FileOpened, kTrue);
   EXPECT_EQ(active(), "frmOpen");
 }
