@@ -61,6 +61,12 @@ class ChildScreen {
   // themselves (4, 6-9, 13, 15) redisplays from them instead.
   virtual void show_switches(AppState&, int16_t /*ticked*/) {}
 
+  // The store before the page of periods moves: the shown columns (and
+  // switch boxes) into the tables, without the recalculation chain and
+  // without touching DataChanged (codes 1, 4, 5 and, US layout, 3). Raises
+  // EntryRefused when a cell holds refused text; nothing is stored then.
+  virtual void save_page(AppState&) {}
+
   // Puts the cursor into the first year cell (Year(0)); called after the
   // save-as and roll-over commands for frmStatPL_US, frmStatBS_US,
   // frmChangeSHEqty, frmManAdj_US and frmOpLeases.

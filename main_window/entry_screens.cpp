@@ -3,6 +3,7 @@
 #include "statpl_screen.h"
 
 #include "additional_adjustments_screen.h"
+#include "entry_refused.h"
 #include "operating_leases_screen.h"
 
 namespace qv {
@@ -18,6 +19,7 @@ class StatPLChild : public StatPLFrm, public ChildScreen {
   void unload(AppState& state) override { StatPLFrm::unload(state); }
   void redisplay(AppState& state) override { StatPLFrm::redisplay(state); }
   void refresh(AppState& state) override { StatPLFrm::refresh(state); }
+  void save_page(AppState&) override { Save_StatPL_Array(); }
   void show_switches(AppState& state, int16_t ticked) override { StatPLFrm::show_switches(state, ticked); }
 };
 
@@ -30,6 +32,9 @@ class ManAdjChild : public AdditionalAdjustmentsScreen, public ChildScreen {
   void commit(AppState& state) override { AdditionalAdjustmentsScreen::commit(state); }
   void unload(AppState& state) override { AdditionalAdjustmentsScreen::unload(state); }
   void refresh(AppState& state) override { AdditionalAdjustmentsScreen::refresh(state); }
+  void save_page(AppState&) override {
+    if (!Save_ManAdj_Details()) throw EntryRefused();
+  }
   void show_switches(AppState& state, int16_t ticked) override {
     AdditionalAdjustmentsScreen::show_switches(state, ticked);
   }
@@ -45,6 +50,9 @@ class OpLeasesChild : public OperatingLeasesScreen, public ChildScreen {
   void commit(AppState& state) override { OperatingLeasesScreen::commit(state); }
   void unload(AppState& state) override { OperatingLeasesScreen::unload(state); }
   void refresh(AppState& state) override { OperatingLeasesScreen::refresh(state); }
+  void save_page(AppState&) override {
+    if (!Save_OpLease_Details()) throw EntryRefused();
+  }
   void show_switches(AppState& state, int16_t ticked) override { OperatingLeasesScreen::show_switches(state, ticked); }
   void focus_first_year() override { OperatingLeasesScreen::focus_first_year(); }
 };

@@ -167,6 +167,13 @@ void ScreenHost::Save_Current_Display_Data() {
   if (Open* o = find_open(code)) o->screen->commit(state_);
 }
 
+void ScreenHost::Save_Current_Page_Data() {
+  const int16_t code = state_.company.CurrScreenType;
+  const bool stores = code == 1 || code == 4 || code == 5 || (code == 3 && !aus());
+  if (!stores) return;
+  if (Open* o = find_open(code)) o->screen->save_page(state_);
+}
+
 void ScreenHost::Display_Current_Form() {
   const int16_t code = state_.company.CurrScreenType;
   switch (code) {

@@ -60,6 +60,10 @@ class ScreenHost : public QObject, public OpenScreens {
   // Save_Current_Display_Data: the open screen of CurrScreenType commits
   // without closing (codes 1, 2, 4, 5; 3 in the US layout only).
   void Save_Current_Display_Data();
+  // Save_Current_Page_Data: before the page moves, the open screen of
+  // CurrScreenType stores its shown columns (codes 1, 4, 5; 3 in the US
+  // layout only) without recalculating.
+  void Save_Current_Page_Data();
   // Display_Current_Form: after the number of periods changed (codes 1-5
   // and 13 shown, 6-9 and 15 redisplayed, the rest nothing).
   void Display_Current_Form();

@@ -81,6 +81,23 @@ TEST_F(ScreenHostTest, DispatchersReachTheOpenScreenByCodeAndLayout) {
   }
 }
 
+TEST_F(ScreenHostTest, StoreBeforePagingReachesTheEntryScreensOnly) {
+  for (const char* country : {"AUS", "US"}) {
+    const bool aus = std::string(country) == "AUS";
+    open_company(country);
+    for (int16_t code = 1; code <= 15; ++code) {
+      const std::string form = Screen_Form_Name(code, aus);
+      if (form.empty()) continue;
+      ASSERT_NE(screens_.Show_Screen(code), nullptr);
+      log_.clear();
+      screens_.Save_Current_Page_Data();
+      const bool stores = code == 1 || code == 4 || code == 5 || (code == 3 && !aus);
+      EXPECT_EQ(log_, expected(form, stores ? "save_page" : "")) << country << " " << code;
+      screens_.Unload_Current_Frm();
+    }
+  }
+}
+
 TEST_F(ScreenHostTest, RedisplayShowsAClosedScreenAfresh) {
   open_company("US");
   for (int16_t code : {1, 2, 3, 4, 5, 13, 7, 15}) {
