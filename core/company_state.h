@@ -67,8 +67,9 @@ struct CompanyState {
   // screens); the open command closes them so a new company starts afresh.
   VbBool StatPLFrm_Loaded = kFalse;
   VbBool StatPL_US_Loaded = kFalse;
-  // A company was just opened (read by the valuation screen). The flag that
-  // the cost of capital changed is the engine's WACCChanged.
+  // The cost of capital changed since the valuation last ran; a company was
+  // just opened (both read by the valuation screen).
+  VbBool WACCChanged = kFalse;
   VbBool FileOpened = kFalse;
   // Set by the capitalisation dialog while a straight-line amortisation
   // method is chosen; the roll-over is refused meanwhile.
