@@ -59,6 +59,8 @@ void WindowCommands::Process_Transfer_Cmd() { Process_And_Display_Screen(kTransf
 
 void WindowCommands::Process_Open_Cmd() {
   if (is_true(TotalNotBalanced())) return;
+  // Opening another company leaves the open one behind.
+  if (!Ask_To_Save_Changes()) return;
   HourglassGuard hourglass;
   screens_.Unload_Current_Frm();
   CompanyState& c = state_.company;
