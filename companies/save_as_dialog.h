@@ -1,9 +1,11 @@
 #pragma once
 // The save-as dialog frmSave ("SAVE AS.."): the open company saved as another
 // company or subsidiary of the current country, new or existing. Modeless; the
-// main window stays disabled while it is open.
+// main window stays disabled while it is open: the dialog is a window of its
+// own, not a child of the window it disables.
 
 #include <QDialog>
+#include <QPointer>
 #include <string>
 
 #include "app_state.h"
@@ -41,7 +43,7 @@ class SaveAsDialog : public QDialog {
  private:
   AppState& state_;
   MainWindowView& view_;
-  QWidget* disabled_;
+  QPointer<QWidget> disabled_;
   SaveAsShown shown_;
   QComboBox* CompList_;
   QComboBox* SubList_;

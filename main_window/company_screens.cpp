@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "delete_dialog.h"
 #include "main_commands.h"
+#include "new_company_dialog.h"
 #include "open_screen.h"
 #include "qt_command_targets.h"
 #include "save_as_dialog.h"
@@ -57,11 +58,21 @@ void Register_Company_Screens(ScreenRegistry& registry, MainWindow& window) {
 }
 
 void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window) {
+  targets.add_form("frmNew", [&window](AppState& state, bool) {
+    // Creating a company leaves the open one behind.
+    if (!window.commands().Ask_To_Save_Changes()) return;
+    NewCompanyDialog::Hooks hooks;
+    hooks.unload_current = [&window] { window.screens().Unload_Current_Frm(); };
+    hooks.show_statpl = [&window] { window.screens().Show_Screen(1); };
+    auto* dialog = new NewCompanyDialog(state, window, &window, hooks);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+  });
   targets.add_form("frmSave", [&window](AppState& state, bool) {
     auto shown = [&window](const AppState& s) {
       if (MainMenuScreen* m = window.main_menu_screen()) m->Show_Company(s);
     };
-    auto* dialog = new SaveAsDialog(state, window, &window, shown, &window);
+    auto* dialog = new SaveAsDialog(state, window, &window, shown);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
   });

@@ -11,7 +11,8 @@ class ScreenRegistry;
 
 void Register_Company_Screens(ScreenRegistry& registry, MainWindow& window);
 
-// The company dialogs the File menu shows by form name: frmSave, frmDelete.
+// The company dialogs the File menu shows by form name: frmNew, frmSave,
+// frmDelete.
 void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window);
 
 }  // namespace qv
