@@ -58,6 +58,7 @@ void Register_Company_Screens(ScreenRegistry& registry, MainWindow& window) {
 }
 
 void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window) {
+  targets.add_form("frmDBase", [&window](AppState& state, bool) { window.Show_Database_Dialog(state); });
   targets.add_form("frmNew", [&window](AppState& state, bool) {
     // Creating a company leaves the open one behind.
     if (!window.commands().Ask_To_Save_Changes()) return;

@@ -12,7 +12,7 @@ class ScreenRegistry;
 void Register_Company_Screens(ScreenRegistry& registry, MainWindow& window);
 
 // The company dialogs the File menu shows by form name: frmNew, frmSave,
-// frmDelete.
+// frmDelete, frmDBase.
 void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window);
 
 }  // namespace qv

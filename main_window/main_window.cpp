@@ -30,6 +30,7 @@
 #include "window_resize.h"
 #include "command_boundary.h"
 #include "company_screens.h"
+#include "database_dialog.h"
 #include "entry_screens.h"
 #include "main_window_load.h"
 #include "program_end.h"
@@ -454,6 +455,9 @@ void MainWindow::set_main_menu_commands_enabled(bool enabled) {
 }
 
 // The company and database dialogs.
-void MainWindow::Show_Database_Dialog(AppState& state) { targets_->Show_Form(state, "frmDBase", true); }
+void MainWindow::Show_Database_Dialog(AppState& state) {
+  DatabaseDialog dialog(state, *this, [this] { return commands_->Ask_To_Save_Changes(); }, this);
+  dialog.exec();
+}
 
 }  // namespace qv
