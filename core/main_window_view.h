@@ -45,7 +45,17 @@ class MainWindowView {
   virtual void show_main_menu() = 0;
   // Enables or disables button CmdBttn(index), 0 to 8, of the main menu screen.
   virtual void set_main_menu_button_enabled(int index, bool enabled) = 0;
+  // The main menu screen's Enable_Cmds (true) or Disable_Cmds (false): the
+  // nine buttons, the colour of its 14 lines and the lock of its year-end
+  // box. Where no main menu screen exists, the nine buttons alone.
+  virtual void set_main_menu_commands_enabled(bool enabled) {
+    for (int i = 0; i < kMainMenuButtons; ++i) set_main_menu_button_enabled(i, enabled);
+  }
 };
+
+// The main menu screen's Disable_Cmds and Enable_Cmds.
+inline void Disable_Cmds(MainWindowView& view) { view.set_main_menu_commands_enabled(false); }
+inline void Enable_Cmds(MainWindowView& view) { view.set_main_menu_commands_enabled(true); }
 
 // Keeps what was set, and every call in order as text such as
 // "bttnArrow(2).Enabled = False".

@@ -29,6 +29,8 @@
 #include "calculator.h"
 #include "window_resize.h"
 #include "command_boundary.h"
+#include "company_screens.h"
+#include "database_dialog.h"
 #include "entry_screens.h"
 #include "main_window_load.h"
 #include "program_end.h"
@@ -185,48 +187,24 @@ void clear_override_cursors() {
 
 }  // namespace
 
-MainMenuScreen::MainMenuScreen(QWidget* parent) : QWidget(parent) {
-  setObjectName("frmMainMenu");
-  setWindowTitle("Main Menu");
-  static const char* kCaptions[kMainMenuButtons] = {
-      "Statutory Profit && Loss", "Statutory Balance Sheet", "Adjustments", "WACC", "Audit Trail",
-      "Value Based Profit && Loss", "Value Based Balance Sheet", "Graphical Comparison", "Valuation"};
-  auto* outer = new QVBoxLayout(this);
-  auto* title = new QLabel("Main Menu", this);
-  QFont font = title->font();
-  font.setPointSize(font.pointSize() + 6);
-  font.setBold(true);
-  title->setFont(font);
-  title->setAlignment(Qt::AlignCenter);
-  outer->addStretch(1);
-  outer->addWidget(title);
-  auto* grid = new QGridLayout();
-  for (int i = 0; i < kMainMenuButtons; ++i) {
-    auto* b = new QPushButton(QString::fromLatin1(kCaptions[i]), this);
-    b->setObjectName(QString("CmdBttn_%1").arg(i));
-    b->setMinimumSize(220, 36);
-    grid->addWidget(b, i % 5, i / 5);
-    buttons_.push_back(b);
-  }
-  auto* row = new QHBoxLayout();
-  row->addStretch(1);
-  row->addLayout(grid);
-  row->addStretch(1);
-  outer->addLayout(row);
-  outer->addStretch(2);
-}
-
 MainWindow::MainWindow(AppState& state, QWidget* parent)
     : QMainWindow(parent), state_(state), mdi_(new QMdiArea(this)) {
   setObjectName("frmMain");
   setWindowTitle("Quarvex");
   setCentralWidget(mdi_);
   Register_Placeholder_Screens(registry_);
-  registry_.add({14, ScreenLayout::Both, "frmMainMenu", [](AppState&) -> ChildScreen* { return new MainMenuScreen(); }});
+  registry_.add({14, ScreenLayout::Both, "frmMainMenu", [this](AppState& state) -> ChildScreen* {
+                   return new MainMenuScreen(state, *this, [this](int i) {
+                     run_command([this, i] { MainMenu_Button_Command(i, state_, *commands_, *screens_); });
+                   });
+                 }});
   Register_Entry_Screens(registry_, *this);
+  Register_Company_Screens(registry_, *this);
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
-  targets_ = std::make_unique<QtCommandTargets>(*screens_, this);
+  auto targets = std::make_unique<QtCommandTargets>(*screens_, this);
+  Register_Company_Dialogs(*targets, *this);
+  targets_ = std::move(targets);
   commands_ = std::make_unique<WindowCommands>(state_, *screens_, *targets_, *this);
   resize(960, 710);
   build_toolbar();
@@ -465,6 +443,21 @@ MainMenuScreen* MainWindow::main_menu_screen() const {
 
 void MainWindow::set_main_menu_button_enabled(int index, bool enabled) {
   if (MainMenuScreen* m = main_menu_screen()) m->button(index)->setEnabled(enabled);
+}
+
+void MainWindow::set_main_menu_commands_enabled(bool enabled) {
+  MainMenuScreen* m = main_menu_screen();
+  if (!m) return;
+  if (enabled)
+    m->Enable_Cmds();
+  else
+    m->Disable_Cmds();
+}
+
+// The company and database dialogs.
+void MainWindow::Show_Database_Dialog(AppState& state) {
+  DatabaseDialog dialog(state, *this, [this] { return commands_->Ask_To_Save_Changes(); }, this);
+  dialog.exec();
 }
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 
 #include "app_state.h"
 #include "child_screen.h"
+#include "main_menu_screen.h"
 #include "main_window_view.h"
 #include "screen_host.h"
 #include "screen_registry.h"
@@ -33,19 +34,6 @@ class QToolBar;
 class QToolButton;
 
 namespace qv {
-
-// The main menu screen frmMainMenu: the first child screen, with the nine
-// command buttons CmdBttn 0 to 8.
-class MainMenuScreen : public QWidget, public ChildScreen {
-  Q_OBJECT
- public:
-  explicit MainMenuScreen(QWidget* parent = nullptr);
-  QWidget* widget() override { return this; }
-  QPushButton* button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
-
- private:
-  std::vector<QPushButton*> buttons_;
-};
 
 class MainWindow : public QMainWindow, public MainWindowView {
   Q_OBJECT
@@ -86,6 +74,10 @@ class MainWindow : public QMainWindow, public MainWindowView {
   // The open main menu screen, nullptr when it is not open.
   MainMenuScreen* main_menu_screen() const;
 
+  // The company and database dialogs.
+  // frmDBase, modal: the working database chosen, created, compacted or deleted.
+  void Show_Database_Dialog(AppState& state);
+
   // MainWindowView
   void set_company_caption(const std::string& caption) override;
   void set_arrow_enabled(int index, bool enabled) override;
@@ -98,6 +90,7 @@ class MainWindow : public QMainWindow, public MainWindowView {
   void maximise() override;
   void show_main_menu() override;
   void set_main_menu_button_enabled(int index, bool enabled) override;
+  void set_main_menu_commands_enabled(bool enabled) override;
 
  protected:
   // The window closes only when the navigation guard lets it; then the

@@ -41,7 +41,11 @@ void QtCommandTargets::RecAsset(AppState& state) { Show_RecAsset(state, &screens
 
 void QtCommandTargets::View(AppState& state) { Show_Form(state, "frmView", false); }
 
-void QtCommandTargets::Show_Form(AppState&, const std::string& form_name, bool modal) {
+void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, bool modal) {
+  if (auto it = forms_.find(form_name); it != forms_.end()) {
+    it->second(state, modal);
+    return;
+  }
   if (modal) {
     show_modal_placeholder(form_name, parent_);
     return;

@@ -4,6 +4,9 @@
 // built yet (frmView, frmUnLock, report printing), each an empty dialog
 // titled with its form name.
 
+#include <functional>
+#include <map>
+
 #include "screen_host.h"
 #include "window_commands.h"
 
@@ -25,7 +28,13 @@ class QtCommandTargets : public CommandTargets {
   void Save_Last_Accessed_Country(AppState& state) override;
   void Show_Form(AppState& state, const std::string& form_name, bool modal) override;
 
+  // A built dialog: Show_Form of `form_name` shows it instead of the
+  // placeholder (`modal` passed on).
+  using FormShower = std::function<void(AppState& state, bool modal)>;
+  void add_form(const std::string& form_name, FormShower show) { forms_[form_name] = std::move(show); }
+
  private:
+  std::map<std::string, FormShower> forms_;
   ScreenHost& screens_;
   QWidget* parent_;
 };

@@ -22,10 +22,6 @@ StandInObserver set_stand_in_observer(StandInObserver next) { return std::exchan
 
 void report_stand_in_call(std::string_view procedure, const AppState& state) { report(procedure, state); }
 
-void Disable_Cmds(MainWindowView& view) {
-  for (int i = 0; i < kMainMenuButtons; ++i) view.set_main_menu_button_enabled(i, false);
-}
-
 void Change_Period_Page(AppState& state, MainWindowView&, int16_t) { report("Change_Period_Page", state); }
 void Refresh_Current_Screen_Data(AppState& state) { report("Refresh_Current_Screen_Data", state); }
 

@@ -17,10 +17,6 @@
 
 namespace qv {
 
-
-// STAND-IN for the main menu screen's Disable_Cmds: disables its nine buttons.
-void Disable_Cmds(MainWindowView& view);
-
 // STAND-INs for the year paging (the page move of an arrow) and the
 // redisplay of the open screen; they do nothing yet.
 void Change_Period_Page(AppState& state, MainWindowView& view, int16_t index);

@@ -59,6 +59,8 @@ void WindowCommands::Process_Transfer_Cmd() { Process_And_Display_Screen(kTransf
 
 void WindowCommands::Process_Open_Cmd() {
   if (is_true(TotalNotBalanced())) return;
+  // Opening another company leaves the open one behind.
+  if (!Ask_To_Save_Changes()) return;
   HourglassGuard hourglass;
   screens_.Unload_Current_Frm();
   CompanyState& c = state_.company;
@@ -296,7 +298,24 @@ void WindowCommands::Process_File_Open() {
   state_.company.FileOpened = kTrue;
 }
 
+// While no working database is set (it was deleted), the commands that
+// read or write one refuse; "Data &Base" nominates another.
+namespace {
+bool refused_without_database(const CompanyState& c) {
+  if (!c.CurrDB.empty()) return false;
+  message_box("You need to nominate a working Database.", MsgButtons::OkHelp, MsgIcon::Exclamation, "Quarvex",
+              c.HelpFileName, 22);
+  return true;
+}
+}  // namespace
+
 MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
+  switch (index) {
+    case 0: case 1: case 2: case 3: case 4: case 9: case 10: case 11: case 12: case 15:
+      if (refused_without_database(state_.company)) return MenuOutcome::Done;
+      break;
+    default: break;
+  }
   auto guarded_form = [this](const char* form, bool modal) {
     if (is_true(TotalNotBalanced())) return;
     targets_.Show_Form(state_, form, modal);
@@ -381,6 +400,9 @@ void WindowCommands::viewitemReport_Click(int16_t index) {
 }
 
 void WindowCommands::Toolbar_Click(const std::string& key) {
+  if ((key == "tbOpen" || key == "tbSave" || key == "tbConsol" || key == "tbTransf") &&
+      refused_without_database(state_.company))
+    return;
   static const std::map<std::string, void (WindowCommands::*)()> kCommands = {
       {"tbPrint", &WindowCommands::Process_Print_Cmd},
       {"tbOpen", &WindowCommands::Process_File_Open},

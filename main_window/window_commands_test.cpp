@@ -663,5 +663,26 @@ TEST_F(WindowCommandsTest, FocusGoesToTheFirstYearCellOfFiveScreens) {
   }
 }
 
+// Without a working database the commands that need one refuse; "Data
+// &Base" still shows its dialog.
+TEST_F(WindowCommandsTest, WithoutAWorkingDatabaseOnlyDataBaseWorks) {
+  open_company("AUS");
+  state_.company.CurrDB.clear();
+  WindowCommands w(state_, screens_, targets_, view_);
+  for (int16_t index : {0, 1, 2, 3, 4, 9, 10, 11, 12, 15}) {
+    prompter_.messages.clear();
+    w.fileitem_Click(index);
+    ASSERT_EQ(prompter_.messages.size(), 1u) << index;
+    EXPECT_EQ(prompter_.messages[0].text, "You need to nominate a working Database.") << index;
+    EXPECT_EQ(prompter_.messages[0].help_topic, 22);
+  }
+  prompter_.messages.clear();
+  w.Toolbar_Click("tbSave");
+  EXPECT_EQ(prompter_.messages.size(), 1u);
+  targets_.calls.clear();
+  w.fileitem_Click(14);
+  EXPECT_EQ(targets_.calls, std::vector<std::string>{"frmDBase (modal)"});
+}
+
 }  // namespace
 }  // namespace qv

@@ -107,6 +107,7 @@ class WindowTest : public ::testing::Test {
       }
     }
     area_.resize(800, 600);
+    state_.company.CurrDB = "work.mdb";  // a working database is nominated, as after start-up
   }
   ~WindowTest() override { set_busy_cursor(previous_cursor_); }
 

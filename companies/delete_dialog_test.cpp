@@ -1,0 +1,167 @@
+// The delete dialog, headless: the selection from the tree, the deletion of
+// companies (with their subsidiaries) and subsidiaries by codes, entries
+// deleted twice, a refusing table, and the open company deleted.
+
+#include "delete_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core_test_support.h"
+#include "number_format.h"
+#include "quarvel_gen_func.h"
+#include "reset_all_tables.h"
+
+namespace qv {
+namespace {
+
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "delete_dialog_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication instance(argc, argv);
+  return instance;
+}
+
+class DeleteDialogTest : public testing::WorkingDbTest {
+ protected:
+  DeleteDialogTest() {
+    app();
+    company().CurrCountry = "AUS";
+    RecordingMainWindowView view;
+    Initialisation(state(), view);
+    // A-B Ltd (subsidiaries Sub1, Sub2), Solo; each with a StatPL and a
+    // GraphData row per key.
+    ab_ = add_company("A-B Ltd", 2);
+    solo_ = add_company("Solo", 0);
+    sub1_ = add_sub(ab_, "Sub1");
+    sub2_ = add_sub(ab_, "Sub2");
+  }
+  int32_t add_company(const std::string& name, int16_t subs) {
+    insert("Companies", {{"CName", Cell(name)},
+                         {"Country", Cell(std::string("AUS"))},
+                         {"NumOfSub", Cell(subs)},
+                         {"Periods", Cell(int16_t{2})},
+                         {"YearEnd", Cell(int16_t{6})}});
+    const int32_t c = QuarvelGenFunc().GetComCode(path(), name, "AUS");
+    add_rows(c, 0);
+    return c;
+  }
+  int32_t add_sub(int32_t ccode, const std::string& name) {
+    insert("Subsidiaries", {{"CCode", Cell(ccode)},
+                            {"SName", Cell(name)},
+                            {"Country", Cell(std::string("AUS"))},
+                            {"Periods", Cell(int16_t{2})},
+                            {"YearEnd", Cell(int16_t{6})}});
+    int32_t c = 0, s = 0;
+    QuarvelGenFunc().GetSubCode(path(), name, "AUS", c, s);
+    add_rows(c, s);
+    return s;
+  }
+  void add_rows(int32_t c, int32_t s) {
+    for (const char* table : {"StatPL", "GraphData"})
+      insert(table, {{"CCode", Cell(c)}, {"SCode", Cell(s)}, {"PeriodNum", Cell(int16_t{1})}});
+  }
+  int count(const std::string& sql) {
+    Database db = Database::open(path());
+    return db.snapshot(sql).record_count();
+  }
+  int num_of_sub(int32_t c) {
+    Database db = Database::open(path());
+    RecordSet r = db.snapshot("SELECT NumOfSub FROM Companies WHERE CCode = ?", {Cell(c)});
+    r.move_first();
+    return cell_to_int32(r.field("NumOfSub"));
+  }
+
+  int32_t ab_ = 0, solo_ = 0, sub1_ = 0, sub2_ = 0;
+};
+
+TEST_F(DeleteDialogTest, SelectionCarriesKindAndCodes) {
+  DeleteDialog d(state());
+  EXPECT_FALSE(d.deleting_label()->isVisible());
+  for (int16_t index : {1, 2, 3, 5}) d.Select_Companies_For_Deletion(index);  // root, A-B Ltd, Sub1, Solo
+  ASSERT_EQ(d.SelList()->count(), 3);
+  EXPECT_EQ(d.SelList()->item(0)->text(), "A-B Ltd");
+  EXPECT_EQ(d.SelList()->item(1)->text(), "A-B Ltd - Sub1");
+  EXPECT_EQ(d.selection()[1].scode, sub1_);
+  EXPECT_EQ(d.SelList()->item(2)->text(), "Solo");
+  d.SelList_Click(0);
+  d.cmdUndo_Click();
+  EXPECT_EQ(d.SelList()->item(0)->text(), "A-B Ltd - Sub1");
+  d.cmdUndo_Click();  // nothing clicked: the last entry
+  d.cmdUndo_Click();
+  EXPECT_EQ(d.SelList()->count(), 0);
+  EXPECT_FALSE(d.undo_button()->isEnabled());
+  EXPECT_FALSE(d.deselect_all_button()->isEnabled());
+}
+
+TEST_F(DeleteDialogTest, SubsidiaryTwiceThenTheCompanyWithItsLastSubsidiary) {
+  DeleteDialog d(state());
+  d.Select_Companies_For_Deletion(4);  // Sub2
+  d.Select_Companies_For_Deletion(4);
+  prompter_.answers.push_back(MsgAnswer::Ok);
+  d.cmdDel_Click();
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_EQ(prompter_.messages[0].text, "Delete all of the selected Companies/Subsidiaries?");
+  EXPECT_EQ(prompter_.messages[1].text, "Subsidiary Sub2 not found. Delete unsuccessful.");
+  EXPECT_EQ(count("SELECT * FROM StatPL WHERE SCode = " + std::to_string(sub2_)), 0);
+  EXPECT_EQ(num_of_sub(ab_), 1);
+
+  prompter_.messages.clear();
+  d.Select_Companies_For_Deletion(2);  // A-B Ltd, with Sub1
+  prompter_.answers.push_back(MsgAnswer::Ok);
+  d.cmdDel_Click();
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text,
+            "Delete all of the selected Companies/Subsidiaries?\nA-B Ltd goes with its 1 Subsidiary.");
+  EXPECT_EQ(count("SELECT * FROM Companies"), 1);
+  EXPECT_EQ(count("SELECT * FROM Subsidiaries"), 0);
+  EXPECT_EQ(count("SELECT * FROM StatPL WHERE CCode = " + std::to_string(ab_)), 0);
+  EXPECT_EQ(count("SELECT * FROM GraphData"), 1);  // Solo's
+  EXPECT_FALSE(d.DelCurCom());
+}
+
+TEST_F(DeleteDialogTest, RefusingTableKeepsThatEntryAndTheRunGoesOn) {
+  {
+    Database db = Database::open(path());
+    db.execute("DELETE FROM GraphData WHERE CCode = ? AND SCode = 0", {Cell(solo_)});
+  }
+  refuse("GraphData", "DELETE");
+  DeleteDialog d(state());
+  d.Select_Companies_For_Deletion(2);  // A-B Ltd: its GraphData rows refuse
+  d.Select_Companies_For_Deletion(5);  // Solo: nothing of it refuses
+  prompter_.answers.push_back(MsgAnswer::Ok);
+  d.cmdDel_Click();
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_EQ(prompter_.messages[1].title, "DELETE");
+  EXPECT_NE(prompter_.messages[1].text.find("A-B Ltd"), std::string::npos);
+  EXPECT_EQ(count("SELECT * FROM StatPL WHERE CCode = " + std::to_string(ab_)), 3);
+  EXPECT_EQ(count("SELECT * FROM Companies"), 1);
+}
+
+TEST_F(DeleteDialogTest, DeletingTheOpenSubsidiaryEmptiesTheStateOnClose) {
+  company().CurrComName = "A-B Ltd";
+  company().CurrSubName = "Sub1";
+  company().NumYrs = 2;
+  DeleteDialog d(state());
+  d.Select_Companies_For_Deletion(3);
+  prompter_.answers.push_back(MsgAnswer::Cancel);
+  d.cmdDel_Click();
+  EXPECT_EQ(count("SELECT * FROM Subsidiaries"), 2);
+  prompter_.answers.push_back(MsgAnswer::Ok);
+  d.Select_Companies_For_Deletion(3);
+  d.cmdDel_Click();
+  EXPECT_TRUE(d.DelCurCom());
+  EXPECT_EQ(company().CurrSubName, "Sub1");
+  d.Close_Click();
+  EXPECT_EQ(company().CurrComName, "");
+  EXPECT_EQ(company().CurrSubName, "");
+  EXPECT_EQ(company().NumYrs, 0);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,51 @@
+#pragma once
+// The name boxes of the company dialogs: one character filter for typed keys
+// and pasted text (the library's isValidFileName: digits, letters, space,
+// "_"), and one name completion over a combo box's entries.
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+
+namespace qv {
+
+class NameBoxFilter : public QObject {
+  Q_OBJECT
+ public:
+  // Filters the keys and pastes of `box`; a refused character beeps and
+  // shows `message` (information, Help topic 8 of `help_file`, "Edit Check")
+  // and is dropped. `before_key` runs before every typed key is looked at.
+  // With `completion`, the box is that combo box's editor and completes its
+  // text from the entries.
+  NameBoxFilter(QLineEdit& box, std::string message, std::string help_file, QComboBox* completion = nullptr,
+                std::function<void()> before_key = {});
+
+  // The change event's completion: off for good once the text was blank or
+  // Delete or Backspace was pressed on a non-blank text; otherwise the first
+  // entry in list order that begins with the text (case ignored) replaces it,
+  // the caret kept and the rest selected.
+  void Complete();
+  bool completion_off() const { return text_deleted_; }
+
+  // True when every character of `text` may stand in a name.
+  static bool Valid_Name_Text(const std::string& text);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void refuse();
+
+  QLineEdit& box_;
+  std::string message_;
+  std::string help_file_;
+  QComboBox* completion_;
+  std::function<void()> before_key_;
+  bool text_deleted_ = false;
+  bool completing_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,195 @@
+#include "new_company.h"
+
+#include <cmath>
+
+#include "adjustment_commands.h"
+#include "analysis.h"
+#include "asset_records.h"
+#include "company_records.h"
+#include "company_save.h"
+#include "database.h"
+#include "main_commands.h"
+#include "number_format.h"
+#include "period_pages.h"
+#include "prompter.h"
+#include "quarvel_gen_func.h"
+#include "qv_error.h"
+#include "reset_all_tables.h"
+#include "text_case.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kCountryUS = 0, kCountryAUS = 1, kCountryUK = 2;
+
+int16_t whole(const std::string& text) {
+  const std::optional<double> v = parse_numeric_text(text);
+  return v ? static_cast<int16_t>(std::nearbyint(*v)) : int16_t{0};
+}
+
+void name_error(const std::string& text, const std::string& title) {
+  message_box(text, MsgButtons::Ok, MsgIcon::Critical, title);
+}
+
+}  // namespace
+
+bool isValidNumYears(const std::string& text, const std::string& help_file) {
+  const std::optional<double> v = parse_numeric_text(text);
+  if (!v) return false;
+  const double n = std::nearbyint(*v);
+  if (n >= 2 && n <= 44) return true;
+  message_box("Incorrect number of years. Must be between 2 and 44 inclusively.", MsgButtons::OkHelp,
+              MsgIcon::Critical, "Edit check", help_file, 13);
+  return false;
+}
+
+PeriodField Validate_Period_Details(const CompanyState& c, const std::string& last_year, const std::string& num_years,
+                                    const std::string& months, const std::string& year_end, PeriodDetails& out) {
+  QuarvelGenFunc lib;
+  const std::string year_end_number(trim_blanks(year_end.substr(0, 2)));
+  if (!is_true(lib.IsValidYear(last_year, c.HelpFileName))) return PeriodField::LastYear;
+  if (!isValidNumYears(num_years, c.HelpFileName)) return PeriodField::NumYears;
+  if (!is_true(lib.IsValidMonth(months, c.HelpFileName))) return PeriodField::NumMonths;
+  if (!is_true(lib.IsValidYearEndMonth(year_end.substr(0, 2), c.HelpFileName))) return PeriodField::YearEnd;
+  out.last_year = whole(last_year);
+  out.num_years = whole(num_years);
+  out.months = whole(months);
+  out.year_end = whole(year_end_number);
+  return PeriodField::None;
+}
+
+NewCompanyCheck Process_New_Company(AppState& state, MainWindowView& view, const std::string& ComName,
+                                    const std::string& SubName, const PeriodDetails& details,
+                                    const std::string& country) {
+  CompanyState& c = state.company;
+  QuarvelGenFunc lib;
+  if (SubName.empty()) {
+    if (is_true(lib.IsCompanyExist(c.CurrDB, ComName, country))) {
+      name_error("Company with this name has already existed. Choose a different name then try again.", "Quarvex");
+      return NewCompanyCheck::Refused;
+    }
+    if (!Add_Company_Record(c, ComName, details.num_years, details.year_end, country))
+      return NewCompanyCheck::RowFailed;
+  } else {
+    if (is_true(lib.IsSubsidiaryExist(c.CurrDB, SubName, country))) {
+      name_error("A Subsidiary with this name already existed. Type in a different name or delete the existing one "
+                 "before creating.",
+                 "Create Subsidiary");
+      return NewCompanyCheck::SubsidiaryTaken;
+    }
+    if (!is_true(lib.IsCompanyExist(c.CurrDB, ComName, country))) {
+      name_error("Please select a Company from the list or create a new Company before create its Subsidiary.",
+                 "Create Subsidiary");
+      return NewCompanyCheck::Refused;
+    }
+    if (same_text_any_case(ComName, SubName)) {
+      name_error("A Subsidiary cannot have the same name as its parent Company.Please choose a different name.",
+                 "Create Subsidiary");
+      return NewCompanyCheck::Refused;
+    }
+    if (!Add_Subsidiary_Record(c, lib.GetComCode(c.CurrDB, ComName, country), SubName, country))
+      return NewCompanyCheck::RowFailed;
+  }
+  view.set_company_caption(SubName.empty() ? ComName : SubName);
+  c.FileChanged = 1;
+  return NewCompanyCheck::Created;
+}
+
+void Initialise_Details(AppState& state, MainWindowView& view, const std::string& country) {
+  CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  const bool switched = country != c.CurrCountry;
+  if (switched) {
+    c.CurrCountry = country;
+    view.set_menu_item_checked(MainMenu::Country, kCountryAUS, country == "AUS");
+    view.set_menu_item_checked(MainMenu::Country, kCountryUS, country == "US");
+    view.set_menu_item_checked(MainMenu::Country, kCountryUK, false);
+  }
+  // Shapes, layouts, figures and the default graph-series names for the
+  // country; the change flags are kept.
+  const int16_t file_changed = c.FileChanged;
+  Initialisation(state, view);
+  c.FileChanged = file_changed;
+  if (switched) {
+    if (country == "AUS") e.StatPL_Labels(67) = "Op.Prof.AT&Before ExtItems";
+    for (int p = 1; p <= kPeriodCols; ++p) e.CostRec_Arr[p] = CostRec{};
+  }
+  Turn_StatPL_Adjustments_On(state);
+  Turn_StatBS_Adjustments_On(state);
+  Turn_Additional_Adjustments_On(state);
+  Set_Asset_Adjustment_Status(state);
+  Load_Labels(state);
+  Initialise_Arrays(state);
+  Enable_MainMenu_Buttons(view);
+  Enable_Main_Commands(state, view);
+}
+
+void Calc_Year_Month(AppState& state) {
+  const CompanyState& c = state.company;
+  Table& pl = state.engine.StatPLArr;
+  for (int i = c.NumYrs; i >= 1; --i) {
+    const int k = c.NumYrs - i;
+    pl(1, i) = Cell(static_cast<int32_t>(c.LastPeriodYear - k));
+    pl(2, i) = Cell(static_cast<int16_t>(i == c.NumYrs ? c.LastPeriodMonths : 12));
+  }
+}
+
+std::vector<std::string> Display_Year_List(const CompanyState& company) {
+  std::vector<std::string> years;
+  try {
+    Database db = Database::open(company.DBNamesFileName);
+    RecordSet r = db.snapshot("SELECT yearnum FROM TblYear ORDER BY rowid");
+    for (r.move_first(); !r.eof(); r.move_next())
+      years.push_back(std::to_string(static_cast<long>(std::nearbyint(cell_to_double(r.field("yearnum"))))));
+  } catch (const QvError&) {
+    // No list to offer.
+  }
+  return years;
+}
+
+bool Save_Year_List(const CompanyState& company, const std::vector<std::string>& years) {
+  try {
+    Database db = Database::open(company.DBNamesFileName);
+    Transaction save(db);
+    db.execute("DELETE FROM TblYear");
+    for (const std::string& y : years)
+      db.execute("INSERT INTO TblYear (yearnum) VALUES (?)", {Cell(static_cast<float>(whole(y)))});
+    save.commit();
+  } catch (const QvError& e) {
+    message_box(std::string("The list of last years could not be stored: ") + e.what(), MsgButtons::Ok,
+                MsgIcon::Exclamation, "Quarvex");
+    return false;
+  }
+  return true;
+}
+
+void Start_New_Company(AppState& state, MainWindowView& view, const std::string& ComName, const std::string& SubName,
+                       const PeriodDetails& details, const std::string& country,
+                       const std::function<void()>& unload_current) {
+  CompanyState& c = state.company;
+  if (unload_current) unload_current();
+  Initialise_Details(state, view, country);
+  c.CurrComName = ComName;
+  c.CurrSubName = SubName;
+  c.NumYrs = details.num_years;
+  c.LastPeriodYear = details.last_year;
+  c.LastPeriodMonths = details.months;
+  c.CurrYearEndMonth = details.year_end;
+  c.FirstDispPeriod = 1;
+  view.set_company_caption(SubName.empty() ? ComName : SubName);
+  Calc_Year_Month(state);
+  Set_Period_Headings(state, view);
+  Set_Period_Page_Controls(state, view);
+  c.CurrStartYear = state.engine.StatPLArr(1, 1);
+  c.CurrEndYear = state.engine.StatPLArr(1, c.NumYrs);
+  state.engine.ProjectionSettings.StartYear = c.CurrStartYear;
+  state.engine.ProjectionSettings.EndYear = c.CurrEndYear;
+  {
+    QuarvelGenFunc lib;
+    Save_All_Details(state, view, lib);
+  }
+  c.FileChanged = 1;
+}
+
+}  // namespace qv

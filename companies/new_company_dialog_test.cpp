@@ -1,0 +1,70 @@
+// The new-company dialog, headless: its lists on load, leaving a list box,
+// and the main window disabled while it lives.
+
+#include "new_company_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core_test_support.h"
+#include "shipped_files.h"
+
+namespace qv {
+namespace {
+
+class NewCompanyDialogTest : public testing::WorkingDbTest {
+ protected:
+  NewCompanyDialogTest() {
+    company().CurrCountry = "AUS";
+    company().DBNamesFileName = dir_.file("DBNames.mdb");
+    shipped::Write_Names_Database(company().DBNamesFileName);
+    for (const char* name : {"Zed", "Abacus"})
+      insert("Companies", {{"CName", Cell(std::string(name))},
+                           {"Country", Cell(std::string("AUS"))},
+                           {"Periods", Cell(int16_t{2})},
+                           {"YearEnd", Cell(int16_t{6})}});
+  }
+  int argc_ = 1;
+  char name_[25] = "new_company_dialog_tests";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  RecordingMainWindowView view_;
+};
+
+TEST_F(NewCompanyDialogTest, LoadsItsListsAndKeepsListBoxesOnAnEntry) {
+  QWidget main_window;
+  {
+    NewCompanyDialog d(state(), view_, &main_window, {});
+    EXPECT_FALSE(main_window.isEnabled());
+    EXPECT_TRUE(d.isEnabled());
+    EXPECT_EQ(d.windowTitle(), "Quarvel - NEW");
+    EXPECT_EQ(d.cboNumYears()->currentText(), "6");
+    EXPECT_EQ(d.cboNumYears()->itemText(0), "2");
+    EXPECT_EQ(d.cboNumYears()->count(), 23);
+    EXPECT_EQ(d.cboNumMonths()->currentText(), "12");
+    EXPECT_EQ(d.cboYearEnd()->currentText(), "6 - June");
+    EXPECT_EQ(d.cboCountry()->currentText(), "Australia");
+    ASSERT_EQ(d.CompList()->count(), 2);
+    EXPECT_EQ(d.CompList()->itemText(0), "Abacus");
+    EXPECT_GT(d.cboLastYr()->count(), 0);
+
+    struct Case {
+      QComboBox* box;
+      const char* typed;
+      const char* shown;
+      bool found;
+    };
+    for (const Case& k : {Case{d.cboNumYears(), "30", "2", false}, Case{d.cboYearEnd(), "3", "3 - March", true},
+                          Case{d.cboNumMonths(), "13", "1", false}}) {
+      EXPECT_EQ(NewCompanyDialog::Match_List_Entry(*k.box, k.typed), k.found) << k.typed;
+      EXPECT_EQ(k.box->currentText(), k.shown) << k.typed;
+    }
+  }
+  EXPECT_TRUE(main_window.isEnabled());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,207 @@
+#include "save_as.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "capitalisation_tables.h"
+#include "carried_forward.h"
+#include "company_records.h"
+#include "company_rows.h"
+#include "database.h"
+#include "error_messages.h"
+#include "graph_data.h"
+#include "projection_settings.h"
+#include "prompter.h"
+#include "qv_error.h"
+#include "quarvel_gen_func.h"
+#include "recalc_driver.h"
+#include "switch_tables.h"
+#include "text_case.h"
+
+namespace qv {
+
+namespace {
+
+// Update codes of the library's stores, as the save driver reports them.
+constexpr int16_t kYearEndCode = 32, kStatPLCode = 38, kChangeEqtyCode = 39, kStatBSCode = 40,
+                  kAdjustmentsCode = 41, kWACCCode = 43, kSaveCode = 64;
+
+// The capitalisation and asset tables an existing target's old rows are
+// cleared from before the open company's are written.
+const char* const kCapitalTables[] = {"WO_CapExpense", "History_Table", "WO_Capital", "WO_History_Table"};
+
+// Raised inside the transaction when a step has failed and reported itself.
+struct StepReported {};
+
+struct Target {
+  int32_t ccode = 0;
+  int32_t scode = 0;
+  bool exists = false;
+};
+
+bool asks_yes(const std::string& text) {
+  return message_box(text, MsgButtons::YesNo, MsgIcon::Question, "Quarvex") == MsgAnswer::Yes;
+}
+
+void refuse(const std::string& text) { message_box(text, MsgButtons::Ok, MsgIcon::Critical, "Create Subsidiary"); }
+
+}  // namespace
+
+void SaveAs_Capital(AppState& state, int32_t CCode, int32_t SCode) {
+  const EngineState& e = state.engine;
+  const bool capitalised =
+      e.CapExp_CAPEXP.Method != "NONE" || e.CapExp_RESDEV.Method != "NONE" || e.CapExp_FUREXP.Method != "NONE";
+  bool assets = false;
+  for (int n = 1; n <= kNumAssets; ++n) assets = assets || e.Asset_Recs[n].Method != "NONE";
+  if (capitalised) {
+    Save_Capitalisation_Tables(state, CCode, SCode);
+    if (is_true(state.company.ErrorFlag)) return;
+  }
+  if (assets) Save_WO_Capital_Table(state, CCode, SCode);
+}
+
+void SaveAs_Adj_Status(AppState& state, int32_t CCode, int32_t SCode) {
+  Save_StatPLStatus_Table(state, CCode, SCode);
+  if (!is_true(state.company.ErrorFlag)) Save_StatBSStatus_Table(state, CCode, SCode);
+  if (!is_true(state.company.ErrorFlag)) Save_AdjStatus_Table(state, CCode, SCode);
+}
+
+void SaveAs_GraphData_Details(AppState& state, int32_t CCode, int32_t SCode) {
+  const int n = std::max<int>(state.company.NumYrs, 0);
+  Database db = Database::open(state.company.CurrDB);
+  RecordSet rows = update_company_rows(db, "GraphData", CCode, SCode);
+  const int stored = rows.record_count();
+  const int rewritten = std::min(n, stored);
+  if (stored > 0) rows.move_first();
+  for (int p = 1; p <= rewritten; ++p) {
+    rows.edit();
+    Save_GraphData_Record(state, rows, CCode, SCode, static_cast<int16_t>(p));
+    rows.move_next();
+  }
+  for (int p = stored + 1; p <= n; ++p) {
+    rows.add_new();
+    Save_GraphData_Record(state, rows, CCode, SCode, static_cast<int16_t>(p));
+  }
+  for (int k = rewritten; k < stored; ++k) {
+    rows.delete_current();
+    rows.move_next();
+  }
+}
+
+SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::string& ComNameIn,
+                             const std::string& SubNameIn, const SaveAsShown& shown) {
+  CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  const std::string ComName(trim_blanks(ComNameIn));
+  const std::string SubName(trim_blanks(SubNameIn));
+  if (ComName.empty()) {
+    message_box("Company name is required.", MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+    return SaveAsResult::Refused;
+  }
+
+  const int16_t data_changed = c.DataChanged;
+  const int16_t file_changed = c.FileChanged;
+  QuarvelGenFunc lib;
+  Target target;
+  int16_t code = kSaveCode;
+  try {
+    SharedConnection shared(c.CurrDB);
+    // The target: an existing subsidiary or company after the question, or
+    // a new row, added inside the transaction below.
+    bool add_subsidiary = false;
+    bool add_company = false;
+    int32_t parent = 0;
+    if (!SubName.empty()) {
+      if (is_true(lib.IsSubsidiaryExist(c.CurrDB, SubName, c.CurrCountry))) {
+        if (!asks_yes("This Subsidiary already exist. Overwrite?")) return SaveAsResult::Declined;
+        lib.GetSubCode(c.CurrDB, SubName, c.CurrCountry, target.ccode, target.scode);
+        target.exists = true;
+      } else if (!is_true(lib.IsCompanyExist(c.CurrDB, ComName, c.CurrCountry))) {
+        refuse("Please select a Company from the list or create a new Company before create its Subsidiary.");
+        return SaveAsResult::Refused;
+      } else if (same_text_any_case(SubName, ComName)) {
+        refuse("A Subsidiary cannot have the same name as its parent Company.Please choose a different name.");
+        return SaveAsResult::Refused;
+      } else {
+        add_subsidiary = true;
+        parent = lib.GetComCode(c.CurrDB, ComName, c.CurrCountry);
+      }
+    } else if (is_true(lib.IsCompanyExist(c.CurrDB, ComName, c.CurrCountry))) {
+      if (!asks_yes("This Company already exist. Overwrite?")) return SaveAsResult::Declined;
+      target.ccode = lib.GetComCode(c.CurrDB, ComName, c.CurrCountry);
+      target.exists = true;
+    } else {
+      add_company = true;
+    }
+
+    Transaction save(shared.database());
+    c.ErrorFlag = kFalse;
+    auto check = [&c] {
+      if (is_true(c.ErrorFlag)) throw StepReported{};
+    };
+    if (add_subsidiary) {
+      if (!Add_Subsidiary_Record(c, parent, SubName, c.CurrCountry)) throw StepReported{};
+      lib.GetSubCode(c.CurrDB, SubName, c.CurrCountry, target.ccode, target.scode);
+    } else if (add_company) {
+      if (!Add_Company_Record(c, ComName, c.NumYrs, c.CurrYearEndMonth, c.CurrCountry)) throw StepReported{};
+      target.ccode = lib.GetComCode(c.CurrDB, ComName, c.CurrCountry);
+    }
+    const int32_t cc = target.ccode;
+    const int32_t sc = target.scode;
+    if (cc <= 0) throw QvError(kSaveCode, "the target company was not found");
+    if (target.exists) {
+      for (const char* table : kCapitalTables)
+        shared.database().execute(std::string("DELETE FROM ") + table + " WHERE CCode = ? AND SCode = ?",
+                                  {Cell(cc), Cell(sc)});
+    }
+
+    code = kYearEndCode;
+    lib.Update_YearEnd_Details(c.CurrDB, cc, sc, c.CurrYearEndMonth);
+    code = kStatPLCode;
+    lib.Update_StatPL_Details(c.CurrDB, cc, sc, e.StatPLArr, e.StatPL_Labels, e.Switches.Disp_Before, c.CurrCountry,
+                              c.NumYrs);
+    code = kStatBSCode;
+    lib.Update_StatBS_Details(c.CurrDB, cc, sc, e.BSArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
+    if (same_text_any_case(c.CurrCountry, "US")) {
+      code = kChangeEqtyCode;
+      lib.Update_ChangeSHEqty_Details(c.CurrDB, cc, sc, e.StatPLArr, e.ChangeEqtyArr, c.NumYrs);
+    }
+    code = kAdjustmentsCode;
+    lib.Update_Adj_Details(c.CurrDB, cc, sc, e.AdjArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
+    code = kWACCCode;
+    lib.Update_WACC_Details(c.CurrDB, cc, sc, e.WACC_Arr, e.StatPLArr, c.NumYrs);
+
+    code = kSaveCode;
+    SaveAs_Capital(state, cc, sc);
+    check();
+    SaveAs_Adj_Status(state, cc, sc);
+    check();
+    Save_AccumCF_Table(state, cc, sc);
+    check();
+    SaveAs_GraphData_Details(state, cc, sc);
+    Save_Projection_Details(state, cc, sc);
+    check();
+    save.commit();
+  } catch (const StepReported&) {
+    c.DataChanged = data_changed;
+    c.FileChanged = file_changed;
+    return SaveAsResult::Failed;
+  } catch (const QvError&) {
+    c.DataChanged = data_changed;
+    c.FileChanged = file_changed;
+    Show_Error_Message(c, code);
+    return SaveAsResult::Failed;
+  }
+
+  c.DataChanged = 0;
+  c.FileChanged = 0;
+  c.CurrComName = ComName;
+  c.CurrSubName = SubName;
+  c.CurrComCode = target.ccode;
+  view.set_company_caption(SubName.empty() ? ComName : SubName);
+  if (shown && c.CurrScreenType == 14) shown(state);
+  Run_Recalculation_Chain(state);
+  return SaveAsResult::Saved;
+}
+
+}  // namespace qv

@@ -1,0 +1,142 @@
+// Saving the open company under another name: the target cases, a new
+// company, overwriting a larger company, and a failed write rolled back.
+
+#include "save_as.h"
+
+#include <gtest/gtest.h>
+
+#include "core_test_support.h"
+#include "demo_companies.h"
+#include "number_format.h"
+#include "quarvel_gen_func.h"
+#include "reset_all_tables.h"
+
+namespace qv {
+namespace {
+
+class SaveAsTest : public testing::WorkingDbTest {
+ protected:
+  // The demo company of the country saved and open.
+  void open_demo(const shipped::DemoCompany& demo) {
+    company().CurrCountry = demo.country;
+    Initialisation(state(), view_);
+    shipped::Fill_Demo_Company(state(), demo);
+    shipped::Save_Demo_Company(state());
+    company().FileChanged = 1;
+    company().DataChanged = 1;
+  }
+  int32_t add_company(const std::string& name, int16_t periods) {
+    insert("Companies", {{"CName", Cell(name)},
+                         {"Country", Cell(company().CurrCountry)},
+                         {"Periods", Cell(periods)},
+                         {"NumOfSub", Cell(int16_t{0})},
+                         {"YearEnd", Cell(int16_t{3})}});
+    return QuarvelGenFunc().GetComCode(path(), name, company().CurrCountry);
+  }
+  int count(const std::string& table, int32_t ccode, int32_t scode = 0) {
+    int n = 0;
+    RecordSet r = rows(table, ccode, scode);
+    for (r.move_first(); !r.eof(); r.move_next()) ++n;
+    return n;
+  }
+  int companies() {
+    Database db = Database::open(path());
+    RecordSet r = db.snapshot("SELECT CCode FROM Companies");
+    int n = 0;
+    for (r.move_first(); !r.eof(); r.move_next()) ++n;
+    return n;
+  }
+
+  RecordingMainWindowView view_;
+};
+
+TEST_F(SaveAsTest, RefusedAndDeclinedTargetsWriteNothing) {
+  open_demo(shipped::Demo_Company_AUS());
+  const int32_t other = add_company("ABC", 2);
+  insert("Subsidiaries", {{"CCode", Cell(other)},
+                          {"SName", Cell(std::string("OSub"))},
+                          {"Country", Cell(std::string("AUS"))},
+                          {"Periods", Cell(int16_t{2})},
+                          {"YearEnd", Cell(int16_t{6})}});
+  struct Case {
+    const char* com;
+    const char* sub;
+    const char* text;
+    const char* title;
+    SaveAsResult result;
+  };
+  const Case cases[] = {
+      {"  ", "", "Company name is required.", "Quarvex", SaveAsResult::Refused},
+      {"Nobody", "New", "Please select a Company from the list or create a new Company before create its Subsidiary.",
+       "Create Subsidiary", SaveAsResult::Refused},
+      {"ABC", "abc", "A Subsidiary cannot have the same name as its parent Company.Please choose a different name.",
+       "Create Subsidiary", SaveAsResult::Refused},
+      {"Typed", "OSub", "This Subsidiary already exist. Overwrite?", "Quarvex", SaveAsResult::Declined},
+      {" ABC ", "", "This Company already exist. Overwrite?", "Quarvex", SaveAsResult::Declined},
+  };
+  const int before = companies();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    prompter_.messages.clear();
+    prompter_.answers.push_back(MsgAnswer::No);
+    EXPECT_EQ(Save_Company_As(state(), view_, k.com, k.sub), k.result);
+    prompter_.answers.clear();
+    ASSERT_EQ(prompter_.messages.size(), 1u);
+    EXPECT_EQ(prompter_.messages[0].text, k.text);
+    EXPECT_EQ(prompter_.messages[0].title, k.title);
+  }
+  EXPECT_EQ(companies(), before);
+  EXPECT_EQ(count("StatPL", other), 0);
+  EXPECT_EQ(company().CurrComName, shipped::Demo_Company_AUS().name);
+  EXPECT_EQ(company().FileChanged, 1);
+}
+
+TEST_F(SaveAsTest, NewCompanyBecomesTheOpenOne) {
+  open_demo(shipped::Demo_Company_US());
+  ASSERT_EQ(Save_Company_As(state(), view_, " Copy Inc ", ""), SaveAsResult::Saved);
+  const int32_t copy = QuarvelGenFunc().GetComCode(path(), "Copy Inc", "US");
+  ASSERT_GT(copy, 0);
+  EXPECT_EQ(company().CurrComName, "Copy Inc");
+  EXPECT_EQ(company().CurrComCode, copy);
+  EXPECT_EQ(company().FileChanged, 0);
+  EXPECT_EQ(company().DataChanged, 0);
+  EXPECT_EQ(view_.company_caption, "Copy Inc");
+  EXPECT_TRUE(prompter_.messages.empty());
+  for (const char* table : {"StatPL", "StatBSheet", "ChangeSHEqty", "Adjustments", "CostOfEqty", "GraphData"})
+    EXPECT_EQ(count(table, copy), shipped::kDemoPeriods) << table;
+}
+
+TEST_F(SaveAsTest, OverwritingALargerCompanyLeavesExactlyTheOpenPeriods) {
+  open_demo(shipped::Demo_Company_AUS());
+  const int32_t big = add_company("Big", 9);
+  for (int16_t p = 1; p <= 9; ++p) {
+    for (const char* table : {"StatPL", "GraphData", "WO_Capital"})
+      insert(table, {{"CCode", Cell(big)}, {"SCode", Cell(int32_t{0})}, {"PeriodNum", Cell(p)}});
+  }
+  prompter_.answers.push_back(MsgAnswer::Yes);
+  ASSERT_EQ(Save_Company_As(state(), view_, "Big", ""), SaveAsResult::Saved);
+  EXPECT_EQ(count("StatPL", big), shipped::kDemoPeriods);
+  EXPECT_EQ(count("GraphData", big), shipped::kDemoPeriods);
+  EXPECT_EQ(count("WO_Capital", big), 0);  // the open company capitalises nothing
+  EXPECT_EQ(count("ChangeSHEqty", big), 0);
+  Database db = Database::open(path());
+  RecordSet r = db.snapshot("SELECT Periods, YearEnd FROM Companies WHERE CCode = ?", {Cell(big)});
+  r.move_first();
+  EXPECT_EQ(cell_to_int32(r.field("Periods")), shipped::kDemoPeriods);
+  EXPECT_EQ(cell_to_int32(r.field("YearEnd")), shipped::Demo_Company_AUS().year_end_month);
+}
+
+TEST_F(SaveAsTest, FailedWriteRollsEverythingBack) {
+  open_demo(shipped::Demo_Company_AUS());
+  refuse("StatPL", "INSERT");
+  const int before = companies();
+  EXPECT_EQ(Save_Company_As(state(), view_, "Fresh", ""), SaveAsResult::Failed);
+  EXPECT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(companies(), before);  // the added row is gone too
+  EXPECT_EQ(company().CurrComName, shipped::Demo_Company_AUS().name);
+  EXPECT_EQ(company().FileChanged, 1);
+  EXPECT_EQ(company().DataChanged, 1);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,253 @@
+#include "working_databases.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "adjustment_commands.h"
+#include "asset_records.h"
+#include "database.h"
+#include "main_commands.h"
+#include "prompter.h"
+#include "quarvel_dbase.h"
+#include "qv_error.h"
+#include "reset_all_tables.h"
+#include "startup.h"
+#include "text_case.h"
+
+namespace qv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void report(const std::string& text, MsgIcon icon = MsgIcon::Exclamation, const std::string& title = "Quarvex",
+            bool help = true, const std::string& help_file = "") {
+  message_box(text, help ? MsgButtons::OkHelp : MsgButtons::Ok, icon, title, help_file, help ? 22 : 0);
+}
+
+std::string with_slash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+bool usable(const std::string& name) {
+  if (name.empty()) return false;
+  for (unsigned char ch : name)
+    if (ch == '/' || ch == '\\' || ch < 32 || ch == 127) return false;
+  return true;
+}
+
+bool is_quarvex_database(const std::string& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return false;
+  try {
+    return is_true(QuarvelDBase().isQuarvelDBase(file));
+  } catch (const QvError&) {
+    return false;
+  }
+}
+
+// Removes the file when it is there; false with the reason otherwise.
+bool remove_file(const std::string& path, std::string& reason) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return true;
+  if (!fs::remove(path, ec) && ec) {
+    reason = ec.message();
+    return false;
+  }
+  return true;
+}
+
+void report_file_error(const std::string& what, const std::string& path, const std::string& reason) {
+  message_box(what + " " + path + ": " + reason, MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+}
+
+}  // namespace
+
+DBasePath Get_DBase_Path(const CompanyState& company, const std::string& text, const std::string& folder) {
+  const std::string trimmed(trim_blanks(text));
+  if (trimmed.empty()) return {};
+  const std::string name = trimmed.substr(0, trimmed.find('.'));
+  if (name.empty()) {
+    report("Error occurred in obtaining database name.", MsgIcon::Exclamation, "Quarvex", true,
+           company.HelpFileName);
+    return {};
+  }
+  if (!usable(name) || folder.empty()) return {};
+  return {name, with_slash(folder)};
+}
+
+std::vector<std::string> List_Databases(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    if (!e.is_regular_file(ec)) continue;
+    const std::string name = e.path().filename().string();
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".mdb") != 0) continue;
+    if (same_text_any_case(name, "DBNames.mdb")) continue;
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool isDataBaseExist(const std::string& folder, const std::string& name) {
+  const std::vector<std::string> listed = List_Databases(folder);
+  return std::find(listed.begin(), listed.end(), name + ".mdb") != listed.end();
+}
+
+void Close_Open_Company(AppState& state, MainWindowView& view) {
+  Initialisation(state, view);
+  Turn_StatPL_Adjustments_On(state);
+  Turn_StatBS_Adjustments_On(state);
+  Turn_Additional_Adjustments_On(state);
+  Set_Asset_Adjustment_Status(state);
+  Disable_Main_Commands(state, view);
+  Disable_Cmds(view);
+  view.set_company_caption("");
+}
+
+bool No_Working_Database(const CompanyState& company) {
+  if (!company.CurrDB.empty()) return false;
+  report("You need to nominate a working Database.", MsgIcon::Exclamation, "Quarvex", true, company.HelpFileName);
+  return true;
+}
+
+DBaseOutcome Open_Working_Database(AppState& state, MainWindowView& view, const std::string& text,
+                                   const std::string& folder, const std::function<bool()>& may_leave) {
+  CompanyState& c = state.company;
+  if (trim_blanks(text).empty()) {
+    report("You need to nominate a working Database.", MsgIcon::Exclamation, "Quarvex", true, c.HelpFileName);
+    return DBaseOutcome::NoName;
+  }
+  const DBasePath path = Get_DBase_Path(c, text, folder);
+  if (path.name.empty()) return DBaseOutcome::NoName;
+  const std::string file = path.file();
+  if (!is_quarvex_database(file)) {
+    report("This is not a Quarvex Database. Please select a Quarvex Database.", MsgIcon::Exclamation, "Quarvex",
+           true, c.HelpFileName);
+    return DBaseOutcome::Refused;
+  }
+  if (same_text_any_case(file, c.CurrDB)) return DBaseOutcome::SameDatabase;
+  if (may_leave && !may_leave()) return DBaseOutcome::Cancelled;
+  c.CurrDB = file;
+  QuarvelDBase().Update_Last_DBase_Details(c.DBNamesFileName, path.folder, path.name);
+  Close_Open_Company(state, view);
+  return DBaseOutcome::Done;
+}
+
+DBaseOutcome Create_Working_Database(AppState& state, const std::string& text, const std::string& folder) {
+  CompanyState& c = state.company;
+  const DBasePath path = Get_DBase_Path(c, text, folder);
+  if (path.name.empty()) {
+    report("Please type in a Database name (8 characters, No extension) then click the Create button.",
+           MsgIcon::Exclamation, "Quarvex", true, c.HelpFileName);
+    return DBaseOutcome::NoName;
+  }
+  std::error_code ec;
+  if (fs::exists(path.file(), ec)) {
+    report("Database already exist. Choose a diffrent Name/Dir/Drive and try again.", MsgIcon::Exclamation,
+           "Quarvex", true, c.HelpFileName);
+    return DBaseOutcome::Refused;
+  }
+  try {
+    QuarvelDBase().Create_Database(path.file());
+  } catch (const QvError& e) {
+    report_file_error("Could not create", path.file(), e.what());
+    return DBaseOutcome::Refused;
+  }
+  Add_NameTable_Record(c, path.name, path.folder);
+  return DBaseOutcome::Done;
+}
+
+DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, const std::string& text,
+                                     const std::string& folder) {
+  CompanyState& c = state.company;
+  const DBasePath path = Get_DBase_Path(c, text, folder);
+  if (path.name.empty()) {
+    report("PLease type in (or select from list) a Database name then click the Delete button.",
+           MsgIcon::Exclamation, "Delete Database", true, c.HelpFileName);
+    return DBaseOutcome::NoName;
+  }
+  const std::string file = path.file();
+  if (message_box("Delete " + file + " Database?", MsgButtons::YesNo, MsgIcon::Question, "") != MsgAnswer::Yes)
+    return DBaseOutcome::Cancelled;
+  const bool working = same_text_any_case(file, c.CurrDB);
+  if (working) {
+    if (message_box("This is the current accessing DBase, if you delete it, you will have to select another DBase "
+                    "as a working DBase.",
+                    MsgButtons::OkCancel, MsgIcon::None, "Quarvex") != MsgAnswer::Ok)
+      return DBaseOutcome::Cancelled;
+  } else if (!isDataBaseExist(path.folder, path.name)) {
+    message_box("This DBase does not exist or cannot be found.", MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
+    return DBaseOutcome::Refused;
+  }
+  std::string reason;
+  for (const char* suffix : {".mdb", ".mdb-journal", ".mdb-wal", ".mdb-shm"}) {
+    const std::string victim = path.folder + path.name + suffix;
+    if (!remove_file(victim, reason)) {
+      report_file_error("Could not delete", victim, reason);
+      return DBaseOutcome::Refused;
+    }
+  }
+  if (working) {
+    c.CurrDB.clear();
+    Close_Open_Company(state, view);
+  }
+  return DBaseOutcome::Done;
+}
+
+DBaseOutcome Compress_Database(AppState& state, const std::string& text, const std::string& folder) {
+  const std::string trimmed(trim_blanks(text));
+  const bool has_ext = trimmed.size() >= 4 && same_text_any_case(trimmed.substr(trimmed.size() - 4), ".mdb");
+  const std::string database = has_ext ? trimmed : trimmed + ".mdb";
+  const std::string backup = (has_ext ? trimmed.substr(0, trimmed.size() - 4) : trimmed) + ".bak";
+  const std::vector<std::string> listed = List_Databases(folder);
+  const std::string db_path = with_slash(folder) + database;
+  const std::string bak_path = with_slash(folder) + backup;
+  if (trimmed.empty() || std::find(listed.begin(), listed.end(), database) == listed.end() ||
+      !is_quarvex_database(db_path)) {
+    message_box("This DBase does not exist or cannot be found.", MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
+    return DBaseOutcome::Refused;
+  }
+  (void)state;
+  std::string reason;
+  remove_file(bak_path, reason);
+  try {
+    Database db = Database::open(db_path);
+    db.execute("VACUUM INTO ?", {Cell(bak_path)});
+  } catch (const QvError& e) {
+    report_file_error("Could not compact", db_path, e.what());
+    remove_file(bak_path, reason);
+    return DBaseOutcome::Refused;
+  }
+  std::error_code ec;
+  fs::copy_file(bak_path, db_path, fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    report_file_error("Could not copy the compacted database back to", db_path,
+                      ec.message() + ". The compacted data are kept in " + bak_path + ".");
+    return DBaseOutcome::Refused;
+  }
+  remove_file(bak_path, reason);
+  return DBaseOutcome::Done;
+}
+
+std::string Make_Sub_Folder(const std::string& folder, const std::string& answer) {
+  const std::string name(trim_blanks(answer));
+  if (name.empty()) return {};
+  if (name == "." || name == ".." || !usable(name)) {
+    message_box("\"" + name + "\" is not a plain folder name: the folder was not created.", MsgButtons::Ok,
+                MsgIcon::Exclamation, "Quarvex");
+    return {};
+  }
+  const std::string path = with_slash(folder) + name;
+  std::error_code ec;
+  if (!fs::create_directory(path, ec)) {
+    report_file_error("Could not create the folder", path, ec ? ec.message() : "it exists already");
+    return {};
+  }
+  return path;
+}
+
+}  // namespace qv

@@ -1,0 +1,145 @@
+// The working-database commands over a test folder: the name box's text as a
+// path, Open, Create, Delete, Compress and Create Directory.
+
+#include "working_databases.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core_test_support.h"
+#include "database.h"
+#include "quarvel_dbase.h"
+#include "reset_all_tables.h"
+#include "shipped_files.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorkingDatabases : public testing::WorkingDbTest {
+ protected:
+  WorkingDatabases() {
+    folder_ = dir_.path().string() + "/";
+    company().CurrCountry = "AUS";
+    company().DBNamesFileName = folder_ + "DBNames.mdb";
+    shipped::Write_Names_Database(company().DBNamesFileName);
+    Initialisation(state(), view_);
+    company().CurrComName = "Open Co";
+    company().NumYrs = 3;
+  }
+  void write(const std::string& name, const std::string& text) { std::ofstream(folder_ + name) << text; }
+  bool exists(const std::string& name) { return fs::exists(folder_ + name); }
+  int name_rows() {
+    Database db = Database::open(company().DBNamesFileName);
+    return db.snapshot("SELECT * FROM NameTable").record_count();
+  }
+
+  std::string folder_;
+  RecordingMainWindowView view_;
+};
+
+TEST_F(WorkingDatabases, NameBoxTextBecomesAFileOfTheShownFolder) {
+  struct Case {
+    const char* text;
+    const char* name;
+    bool message;
+  };
+  for (const Case& k : {Case{"  demo.old ", "demo", false}, Case{".x", "", true}, Case{"   ", "", false},
+                        Case{"a/b", "", false}, Case{"..", "", true}, Case{"a\\b", "", false}}) {
+    prompter_.messages.clear();
+    const DBasePath p = Get_DBase_Path(company(), k.text, folder_);
+    EXPECT_EQ(p.name, k.name) << k.text;
+    EXPECT_EQ(p.folder.empty(), p.name.empty()) << k.text;
+    EXPECT_EQ(prompter_.messages.size(), k.message ? 1u : 0u) << k.text;
+    if (k.message) EXPECT_EQ(prompter_.messages[0].text, "Error occurred in obtaining database name.");
+  }
+  EXPECT_EQ(Get_DBase_Path(company(), "demo", folder_).file(), folder_ + "demo.mdb");
+}
+
+TEST_F(WorkingDatabases, OpenCreateAndTheList) {
+  write("notes.mdb", "not a database");
+  EXPECT_EQ(Open_Working_Database(state(), view_, "notes", folder_, {}), DBaseOutcome::Refused);
+  EXPECT_EQ(Open_Working_Database(state(), view_, "missing", folder_, {}), DBaseOutcome::Refused);
+  EXPECT_FALSE(exists("missing.mdb"));
+  EXPECT_EQ(prompter_.messages.back().text, "This is not a Quarvex Database. Please select a Quarvex Database.");
+  EXPECT_EQ(Open_Working_Database(state(), view_, "  ", folder_, {}), DBaseOutcome::NoName);
+
+  const int before = name_rows();
+  ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
+  EXPECT_EQ(name_rows(), before + 1);
+  EXPECT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Refused);
+  EXPECT_EQ(prompter_.messages.back().text, "Database already exist. Choose a diffrent Name/Dir/Drive and try again.");
+  EXPECT_EQ(List_Databases(folder_), (std::vector<std::string>{"Second.mdb", "notes.mdb", "work.mdb"}));
+
+  // The working database itself: nothing changes.
+  EXPECT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}), DBaseOutcome::SameDatabase);
+  EXPECT_EQ(company().CurrComName, "Open Co");
+  // Another one, after the question: no company open.
+  EXPECT_EQ(Open_Working_Database(state(), view_, "Second", folder_, [] { return false; }), DBaseOutcome::Cancelled);
+  EXPECT_EQ(company().CurrDB, path());
+  ASSERT_EQ(Open_Working_Database(state(), view_, "Second", folder_, [] { return true; }), DBaseOutcome::Done);
+  EXPECT_EQ(company().CurrDB, folder_ + "Second.mdb");
+  EXPECT_EQ(company().CurrComName, "");
+  EXPECT_EQ(company().NumYrs, 0);
+  EXPECT_EQ(name_rows(), before + 1);
+  Database names = Database::open(company().DBNamesFileName);
+  RecordSet first = names.snapshot("SELECT dbName, dbPath FROM PathTable ORDER BY rowid");
+  first.move_first();
+  EXPECT_EQ(first.field("dbName").text(), "Second");
+  EXPECT_EQ(first.field("dbPath").text(), folder_);
+}
+
+TEST_F(WorkingDatabases, DeleteTakesTheSideFilesOnlyAndTheWorkingOneLeavesNoDatabase) {
+  ASSERT_EQ(Create_Working_Database(state(), "Old", folder_), DBaseOutcome::Done);
+  write("Old.mdb-journal", "j");
+  write("Old.bak", "b");
+  write("Old.CSV", "c");
+  prompter_.answers.push_back(MsgAnswer::No);
+  EXPECT_EQ(Delete_Working_Database(state(), view_, "Old", folder_), DBaseOutcome::Cancelled);
+  EXPECT_TRUE(exists("Old.mdb"));
+  prompter_.answers.push_back(MsgAnswer::Yes);
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "Old", folder_), DBaseOutcome::Done);
+  EXPECT_FALSE(exists("Old.mdb"));
+  EXPECT_FALSE(exists("Old.mdb-journal"));
+  EXPECT_TRUE(exists("Old.bak"));
+  EXPECT_TRUE(exists("Old.CSV"));
+  prompter_.answers.push_back(MsgAnswer::Yes);
+  EXPECT_EQ(Delete_Working_Database(state(), view_, "Gone", folder_), DBaseOutcome::Refused);
+  EXPECT_EQ(prompter_.messages.back().text, "This DBase does not exist or cannot be found.");
+
+  prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Cancel};
+  EXPECT_EQ(Delete_Working_Database(state(), view_, "work", folder_), DBaseOutcome::Cancelled);
+  EXPECT_TRUE(exists("work.mdb"));
+  prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_), DBaseOutcome::Done);
+  EXPECT_FALSE(exists("work.mdb"));
+  EXPECT_EQ(company().CurrDB, "");
+  EXPECT_EQ(company().CurrComName, "");
+  prompter_.messages.clear();
+  EXPECT_TRUE(No_Working_Database(company()));
+  EXPECT_EQ(prompter_.messages.at(0).text, "You need to nominate a working Database.");
+}
+
+TEST_F(WorkingDatabases, CompressKeepsTheRowsAndRefusesWhatIsNotListed) {
+  insert("Companies", {{"CName", Cell(std::string("Kept"))}, {"Country", Cell(std::string("AUS"))}});
+  ASSERT_EQ(Compress_Database(state(), " work ", folder_), DBaseOutcome::Done);
+  EXPECT_FALSE(exists("work.bak"));
+  Database db = Database::open(path());
+  EXPECT_EQ(db.snapshot("SELECT * FROM Companies").record_count(), 1);
+  EXPECT_EQ(Compress_Database(state(), "elsewhere", folder_), DBaseOutcome::Refused);
+  EXPECT_FALSE(exists("elsewhere.mdb"));
+}
+
+TEST_F(WorkingDatabases, CreateDirectoryTakesOnePlainName) {
+  EXPECT_EQ(Make_Sub_Folder(folder_, "NewDir"), folder_ + "NewDir");
+  EXPECT_TRUE(fs::is_directory(folder_ + "NewDir"));
+  EXPECT_EQ(Make_Sub_Folder(folder_, ""), "");
+  EXPECT_EQ(Make_Sub_Folder(folder_, "../qv_never_made"), "");
+  EXPECT_FALSE(fs::exists(dir_.path().parent_path() / "qv_never_made"));
+}
+
+}  // namespace
+}  // namespace qv

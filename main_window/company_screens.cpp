@@ -1,0 +1,99 @@
+#include "company_screens.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <memory>
+
+#include "main_window.h"
+#include "delete_dialog.h"
+#include "main_commands.h"
+#include "new_company_dialog.h"
+#include "open_screen.h"
+#include "qt_command_targets.h"
+#include "save_as_dialog.h"
+
+namespace qv {
+namespace {
+
+constexpr int kEditEcnVOn = 0, kEditCVAOn = 1, kEditAllOff = 2, kEditLock = 6, kEditUnlock = 7;
+
+// What an open asks of the main window.
+class MainWindowOpenFile : public OpenFileWindow {
+ public:
+  explicit MainWindowOpenFile(MainWindow& window) : window_(window) {}
+
+  void Show_Company_On_Main_Menu(const AppState& state) override {
+    if (MainMenuScreen* m = window_.main_menu_screen()) m->Show_Company(state);
+  }
+  void Unload_Current_Frm() override { window_.screens().Unload_Current_Frm(); }
+  void Show_StatPL_Not_Reconciled() override {
+    ChildScreen* screen = window_.screens().Show_Screen(1);
+    if (!screen) return;
+    if (auto* label = screen->widget()->findChild<QLabel*>("lblOpProfBckgrnd")) {
+      label->setAutoFillBackground(true);
+      QPalette p = label->palette();
+      p.setColor(QPalette::Window, QColor(0, 0xFF, 0));  // &HFF00
+      label->setPalette(p);
+    }
+  }
+  void Set_Edit_Items_By_Lock(bool locked) override {
+    for (int item : {kEditEcnVOn, kEditCVAOn, kEditAllOff, kEditLock})
+      window_.set_menu_item_enabled(MainMenu::Edit, item, !locked);
+    window_.set_menu_item_enabled(MainMenu::Edit, kEditUnlock, locked);
+  }
+
+ private:
+  MainWindow& window_;
+};
+
+}  // namespace
+
+void Register_Company_Screens(ScreenRegistry& registry, MainWindow& window) {
+  registry.add({10, ScreenLayout::Both, "frmOpen", [&window](AppState& state) -> ChildScreen* {
+                  return new OpenFilesScreen(state, window, std::make_shared<MainWindowOpenFile>(window),
+                                             [&window, &state] { window.Show_Database_Dialog(state); });
+                }});
+}
+
+void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window) {
+  targets.add_form("frmDBase", [&window](AppState& state, bool) { window.Show_Database_Dialog(state); });
+  targets.add_form("frmNew", [&window](AppState& state, bool) {
+    // Creating a company leaves the open one behind.
+    if (!window.commands().Ask_To_Save_Changes()) return;
+    NewCompanyDialog::Hooks hooks;
+    hooks.unload_current = [&window] { window.screens().Unload_Current_Frm(); };
+    hooks.show_statpl = [&window] { window.screens().Show_Screen(1); };
+    auto* dialog = new NewCompanyDialog(state, window, &window, hooks);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+  });
+  targets.add_form("frmSave", [&window](AppState& state, bool) {
+    auto shown = [&window](const AppState& s) {
+      if (MainMenuScreen* m = window.main_menu_screen()) m->Show_Company(s);
+    };
+    auto* dialog = new SaveAsDialog(state, window, &window, shown);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+  });
+  targets.add_form("frmDelete", [&window](AppState& state, bool) {
+    DeleteDialog dialog(state, &window);
+    dialog.exec();
+    if (dialog.DelCurCom()) {
+      window.screens().Unload_Current_Frm();
+      Disable_Main_Commands(state, window);
+      Disable_Cmds(window);
+      window.show_main_menu();
+      if (MainMenuScreen* m = window.main_menu_screen()) {
+        m->Show_Company(state);
+        m->txtYearEnd()->setText("6");
+      }
+      window.set_company_caption("");
+    } else if (state.company.CurrScreenType == 10) {
+      if (auto* open = dynamic_cast<OpenFilesScreen*>(window.screens().open_screen(10))) open->Display_Company_List();
+    }
+  });
+}
+
+}  // namespace qv
