@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -389,6 +390,28 @@ TEST_F(MainWindowTest, ProfitAndLossCommandShowsTheAustralianEntryScreen) {
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(state->company.CurrScreenType, 1);
   EXPECT_TRUE(prompter_.messages.empty());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(MainWindowTest, AssetDepreciationCommandDisablesTheWindowUntilTheDialogCloses) {
+  auto state = testing::make_empty_company("AUS", 3);
+  state->company.FirstDispPeriod = 1;
+  state->company.NumDispPeriods = 3;
+  MainWindow w(*state);
+  w.show();
+  w.commands().gotoitem_Click(9);
+  auto* dialog = w.findChild<QDialog*>("frmWOCap");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(w.isEnabled());
+  EXPECT_TRUE(dialog->isEnabled());
+  dialog->findChild<QPushButton*>("cmdClose")->click();
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_EQ(state->engine.WOCap_Loaded, kFalse);
 }
 
 }  // namespace

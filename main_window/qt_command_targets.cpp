@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "asset_depreciation_dialog.h"
 #include "company_save.h"
 #include "country_file.h"
 #include "rec_asset_dialog.h"
@@ -39,7 +40,17 @@ void QtCommandTargets::RecAsset(AppState& state) { Show_RecAsset(state, &screens
 
 void QtCommandTargets::View(AppState& state) { Show_Form(state, "frmView", false); }
 
-void QtCommandTargets::Show_Form(AppState&, const std::string& form_name, bool modal) {
+void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, bool modal) {
+  // The asset depreciation dialog: modeless, the main window disabled while it is loaded.
+  if (form_name == "frmWOCap") {
+    AssetDialogHooks hooks;
+    hooks.redisplay = [this](AppState& s) {
+      if (ChildScreen* screen = screens_.active_screen()) screen->redisplay(s);
+    };
+    Show_WOCap_Dialog(state, std::move(hooks), parent_);
+    return;
+  }
+
   if (modal) {
     show_modal_placeholder(form_name, parent_);
     return;
