@@ -7,6 +7,7 @@
 #include "adjustments_consolidation.h"
 #include "asset_records.h"
 #include "balance_sheet_consolidation.h"
+#include "capital_consolidation.h"
 #include "carried_forward_consolidation.h"
 #include "change_equity_consolidation.h"
 #include "company_records.h"
@@ -17,7 +18,6 @@
 #include "int16.h"
 #include "main_commands.h"
 #include "number_format.h"
-#include "pending_steps.h"
 #include "period_slots.h"
 #include "profit_loss_consolidation.h"
 #include "progress_bar.h"
@@ -128,6 +128,7 @@ Outcome run(AppState& state, MainWindowView& view, const std::vector<std::string
     Initialise_All_Arrays(state, lib);
   }
   Clear_Allocation_Flags(state);
+  Initialise_History_Sum(state);
   advance(state, view, 5);
 
   const std::optional<CompanyCodes> base = Resolve_Base(company, names.front());

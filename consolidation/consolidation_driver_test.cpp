@@ -65,10 +65,11 @@ TEST_F(ConsolidationDriverTest, CompletedAustralianRunMovesTheResultToTheFirstCo
   ASSERT_NE(view_.enabled(MainMenu::File, 2), nullptr);
   EXPECT_FALSE(*view_.enabled(MainMenu::File, 2)) << "commands of an open company off";
 
-  const std::vector<std::string> expected{
-      "Load_Capital_Details", "Load_CapWO_Details", "Consol_Cap_Details", "Consol_Cap_History_Details",
-      "Consol_CapWO_Details"};
-  EXPECT_EQ(log.calls, expected);
+  EXPECT_TRUE(log.calls.empty()) << "every step of the run is built";
+  for (const CapExp_Record* item : {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP}) {
+    EXPECT_EQ(item->TOS, 1) << "one summary history entry";
+    EXPECT_EQ(item->History[1].Years_Left, -1);
+  }
 }
 
 TEST_F(ConsolidationDriverTest, CompletedUsRunOfSubsidiaryAndCompany) {

@@ -13,9 +13,9 @@
 #include <QTreeWidget>
 
 #include "busy_cursor.h"
+#include "capital_consolidation.h"
 #include "company_tree.h"
 #include "consolidation_driver.h"
-#include "pending_steps.h"
 #include "prompter.h"
 
 namespace qv {

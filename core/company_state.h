@@ -114,6 +114,16 @@ struct CompanyState {
   // Consolidation: the sixteen allocation settings of the base (row 1) and
   // of the further company being compared (row 2).
   BoundedArray<BoundedArray<int16_t, 1, 16>, 1, 2> Alloc_Flags{};
+  // Consolidation: the history totals of each capitalised item (1-3) over
+  // the companies added so far in the run, and whether the base's histories
+  // are in them yet.
+  struct ConSolHistorySum {
+    int32_t Original_Val = 0;
+    double Amount_Amort = 0;
+    double Open_WrittenDown = 0;
+  };
+  BoundedArray<ConSolHistorySum, 1, 3> ConSolHistSum{};
+  VbBool ConSolBaseHistSummed = kFalse;
 
   // Graph screen: 1 one combined graph ("2-in-1"), 2 two graphs, 0 after the
   // screen was closed; Analysis_Shown once the screen has been set up.

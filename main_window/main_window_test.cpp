@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -410,6 +411,28 @@ TEST_F(MainWindowTest, AdjustmentAndLeaseScreensShowByCodeInEachLayout) {
     EXPECT_EQ(state->company.CurrScreenType, 5);
     EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
   }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(MainWindowTest, AssetDepreciationCommandDisablesTheWindowUntilTheDialogCloses) {
+  auto state = testing::make_empty_company("AUS", 3);
+  state->company.FirstDispPeriod = 1;
+  state->company.NumDispPeriods = 3;
+  MainWindow w(*state);
+  w.show();
+  w.commands().gotoitem_Click(9);
+  auto* dialog = w.findChild<QDialog*>("frmWOCap");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(w.isEnabled());
+  EXPECT_TRUE(dialog->isEnabled());
+  dialog->findChild<QPushButton*>("cmdClose")->click();
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_EQ(state->engine.WOCap_Loaded, kFalse);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "asset_depreciation_dialog.h"
 #include "company_save.h"
 #include "country_file.h"
 #include "rec_asset_dialog.h"
@@ -46,6 +47,16 @@ void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, 
     it->second(state, modal);
     return;
   }
+  // The asset depreciation dialog: modeless, the main window disabled while it is loaded.
+  if (form_name == "frmWOCap") {
+    AssetDialogHooks hooks;
+    hooks.redisplay = [this](AppState& s) {
+      if (ChildScreen* screen = screens_.active_screen()) screen->redisplay(s);
+    };
+    Show_WOCap_Dialog(state, std::move(hooks), parent_);
+    return;
+  }
+
   if (modal) {
     show_modal_placeholder(form_name, parent_);
     return;

@@ -1,0 +1,77 @@
+#include "designed_cells.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "form_helpers.h"
+
+namespace qv {
+
+void DesignedCells::add(QLineEdit* box, int position, KeyHandler keys, LeaveCheck leave) {
+  cells_[box] = Entry{position, std::move(keys), std::move(leave)};
+  if (position >= 0) positions_[position] = box;
+  box->installEventFilter(this);
+}
+
+bool DesignedCells::leave(QLineEdit* box) {
+  auto it = cells_.find(box);
+  if (it == cells_.end() || !it->second.leave) return true;
+  if (it->second.leave(*box)) return true;
+  refocus_later(box);
+  return false;
+}
+
+QLineEdit* DesignedCells::at(int position) const {
+  auto it = positions_.find(position);
+  return it == positions_.end() ? nullptr : it->second;
+}
+
+int DesignedCells::position_of(const QObject* box) const {
+  auto it = cells_.find(box);
+  return it == cells_.end() ? -1 : it->second.position;
+}
+
+bool DesignedCells::focus(int position) {
+  QLineEdit* box = at(position);
+  if (!box || !box->isEnabled()) return false;
+  box->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+bool DesignedCells::eventFilter(QObject* watched, QEvent* event) {
+  auto it = cells_.find(watched);
+  if (it == cells_.end()) return QObject::eventFilter(watched, event);
+  auto* box = static_cast<QLineEdit*>(watched);
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return it->second.keys && it->second.keys(*box, *static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+      // A click places the caret after the focus arrives: select afterwards.
+      QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus()) Select_TextBox_Text(*box);
+      });
+      break;
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      // Another window or a pop-up taking the focus is no leaving of the cell.
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      if (refocusing_) break;  // a refused cell is taking its focus back
+      leave(box);
+      break;
+    }
+    default: break;
+  }
+  return false;
+}
+
+void DesignedCells::refocus_later(QLineEdit* box) {
+  refocusing_ = box;
+  QTimer::singleShot(0, box, [this, box] {
+    box->setFocus(Qt::OtherFocusReason);
+    refocusing_ = nullptr;
+  });
+}
+
+}  // namespace qv
