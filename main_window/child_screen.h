@@ -61,6 +61,14 @@ class ChildScreen {
   // themselves (4, 6-9, 13, 15) redisplays from them instead.
   virtual void show_switches(AppState&, int16_t /*ticked*/) {}
 
+  // Shows the screen's adjustment switch boxes from the switches (after the
+  // adjustment table changed them).
+  virtual void display_switch_boxes(AppState&) {}
+
+  // Enables or disables the screen's adjustment switch boxes, their values
+  // kept (the lock and unlock dialogs).
+  virtual void enable_switch_boxes(bool) {}
+
   // Puts the cursor into the first year cell (Year(0)); called after the
   // save-as and roll-over commands for frmStatPL_US, frmStatBS_US,
   // frmChangeSHEqty, frmManAdj_US and frmOpLeases.

@@ -16,6 +16,8 @@ class StatPLChild : public StatPLFrm, public ChildScreen {
   void redisplay(AppState& state) override { StatPLFrm::redisplay(state); }
   void refresh(AppState& state) override { StatPLFrm::refresh(state); }
   void show_switches(AppState& state, int16_t ticked) override { StatPLFrm::show_switches(state, ticked); }
+  void display_switch_boxes(AppState&) override { Display_StatPL_Status(); }
+  void enable_switch_boxes(bool enabled) override { Set_Switch_Box_Enabled(enabled); }
 };
 
 }  // namespace

@@ -29,11 +29,13 @@
 #include "calculator.h"
 #include "window_resize.h"
 #include "command_boundary.h"
+#include "edit_menu.h"
 #include "entry_screens.h"
 #include "main_window_load.h"
 #include "program_end.h"
 #include "prompter.h"
 #include "qt_command_targets.h"
+#include "window_adjustment_host.h"
 #include "qv_error.h"
 
 namespace qv {
@@ -228,6 +230,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   previous_open_screens_ = set_open_screens(screens_.get());
   targets_ = std::make_unique<QtCommandTargets>(*screens_, this);
   commands_ = std::make_unique<WindowCommands>(state_, *screens_, *targets_, *this);
+  adjustments_ = std::make_unique<WindowAdjustmentHost>(state_, *screens_, *commands_, *this, this);
+  static_cast<QtCommandTargets&>(*targets_).set_adjustment_host(adjustments_.get());
   resize(960, 710);
   build_toolbar();
   build_menus();
@@ -304,6 +308,7 @@ void MainWindow::build_menus() {
               break;
             case MainMenu::View: commands_->viewitemReport_Click(index); break;
             case MainMenu::GoTo: commands_->gotoitem_Click(index); break;
+            case MainMenu::Edit: edititem_Click(state_, *adjustments_, index); break;
             case MainMenu::Country: commands_->country_Click(index); break;
             case MainMenu::Tool:
               if (index == 0) Start_Calculator();
@@ -349,7 +354,9 @@ void MainWindow::build_status_panel() {
     b->setToolTip(QString::fromLatin1(kArrows[i].tip));
     b->setAutoRaise(false);
     connect(b, &QToolButton::clicked, this, [this, i] {
-      run_command([this, i] { bttnArrow_Click(state_, *this, static_cast<int16_t>(i)); });
+      run_command([this, i] {
+        bttnArrow_Click(state_, *this, static_cast<int16_t>(i), [this] { screens_->Refresh_Current_Screen_Data(); });
+      });
     });
     arrows_.push_back(b);
   }

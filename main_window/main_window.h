@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "adjustment_host.h"
 #include "app_state.h"
 #include "child_screen.h"
 #include "main_window_view.h"
@@ -70,6 +71,8 @@ class MainWindow : public QMainWindow, public MainWindowView {
   ScreenHost& screens() { return *screens_; }
   // The command procedures, with the guard.
   WindowCommands& commands() { return *commands_; }
+  // The window as the adjustment commands and dialogs see it.
+  AdjustmentHost& adjustment_host() { return *adjustments_; }
 
   QMdiArea* mdi_area() const { return mdi_; }
   QToolBar* toolbar() const { return toolbar_; }
@@ -127,6 +130,8 @@ class MainWindow : public QMainWindow, public MainWindowView {
   std::unique_ptr<ScreenHost> screens_;
   std::unique_ptr<CommandTargets> targets_;
   std::unique_ptr<WindowCommands> commands_;
+  // The Edit menu, the adjustment table and the lock reach the window here.
+  std::unique_ptr<AdjustmentHost> adjustments_;
   OpenScreens* previous_open_screens_ = nullptr;
 };
 

@@ -360,13 +360,16 @@ TEST_F(MainWindowTest, ClosesOnlyWhenTheBalanceSheetBalances) {
 }
 
 TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
-  auto state = std::make_unique<AppState>();
+  auto state = testing::make_empty_company("AUS", 12);
+  for (int p = 1; p <= 12; ++p) state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
   state->company.CurrScreenType = 1;
+  state->company.FirstDispPeriod = 1;
   MainWindow w(*state);
   StandInLog log;
   w.arrow(2)->click();
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"StatPLFrm.Save_StatPL_Array", "Change_Period_Page",
-                                                  "Refresh_Current_Screen_Data"}));
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"StatPLFrm.Save_StatPL_Array"}));
+  EXPECT_EQ(state->company.FirstDispPeriod, 2);
+  EXPECT_EQ(w.page_box()->text(), "2002 - 2007");
 }
 
 

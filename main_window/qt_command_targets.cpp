@@ -7,8 +7,9 @@
 
 #include "company_save.h"
 #include "country_file.h"
+#include "locked_set.h"
+#include "lock_dialogs.h"
 #include "rec_asset_dialog.h"
-#include "stand_ins.h"
 
 namespace qv {
 
@@ -49,11 +50,17 @@ void QtCommandTargets::Show_Form(AppState&, const std::string& form_name, bool m
   d->show();
 }
 
-void QtCommandTargets::UnLock(AppState&) { show_modal_placeholder("frmUnLock", parent_); }
+void QtCommandTargets::UnLock(AppState& state) {
+  if (adjustments_) Show_Lock_Dialog(state, *adjustments_, parent_);
+}
 void QtCommandTargets::WACC(AppState&) { show_modal_placeholder("frmWACC", parent_); }
 void QtCommandTargets::Print_Reports(AppState&) { show_modal_placeholder("Print_Reports", parent_); }
 
-bool QtCommandTargets::Process_Adjustment_Details(AppState& state) { return qv::Process_Adjustment_Details(state); }
+bool QtCommandTargets::Process_Adjustment_Details(AppState& state) {
+  VbBool ok = kFalse;
+  qv::Process_Adjustment_Details(state, ok);
+  return is_true(ok);
+}
 
 bool QtCommandTargets::Save_Current_Company(AppState& state, MainWindowView& view) {
   return qv::Save_Current_Company(state, view);

@@ -1,8 +1,10 @@
 #pragma once
-// The program's own CommandTargets: the reconciliation dialog, the company
-// save, and placeholders for the dialogs not built yet (frmView, frmUnLock,
-// frmWACC, report printing), each an empty dialog titled with its form name.
+// The program's own CommandTargets: the reconciliation dialog, the lock
+// dialog, the reconciliation with the locked set, the company save, and
+// placeholders for the dialogs not built yet (frmView, frmWACC, report
+// printing), each an empty dialog titled with its form name.
 
+#include "adjustment_host.h"
 #include "screen_host.h"
 #include "window_commands.h"
 
@@ -24,7 +26,11 @@ class QtCommandTargets : public CommandTargets {
   void Save_Last_Accessed_Country(AppState& state) override;
   void Show_Form(AppState& state, const std::string& form_name, bool modal) override;
 
+  // The host the lock dialog works through; set before the first command.
+  void set_adjustment_host(AdjustmentHost* host) { adjustments_ = host; }
+
  private:
+  AdjustmentHost* adjustments_ = nullptr;
   ScreenHost& screens_;
   QWidget* parent_;
 };

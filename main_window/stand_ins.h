@@ -21,9 +21,8 @@ namespace qv {
 // STAND-IN for the main menu screen's Disable_Cmds: disables its nine buttons.
 void Disable_Cmds(MainWindowView& view);
 
-// STAND-INs for the year paging (the page move of an arrow) and the
-// redisplay of the open screen; they do nothing yet.
-void Change_Period_Page(AppState& state, MainWindowView& view, int16_t index);
+// STAND-IN for the redisplay of the open screen after paging; it does
+// nothing.
 void Refresh_Current_Screen_Data(AppState& state);
 
 // STAND-INs for the entry screens' stores of their shown columns, run before
@@ -41,16 +40,15 @@ void Display_Name_List(AppState& state);
 void Display_Year_On_YearLists(AppState& state);
 void Unload_Analysis_Screen(AppState& state);
 
-// STAND-INs for the roll-over itself (asks "Shift Left this Company ?" and
-// shifts every period table one period to the left) and for the statutory
-// P&L screen's roll-forward of retained profit from a period; they do
-// nothing yet.
-void ShiftLeft_All_Details(AppState& state);
+// STAND-IN for the statutory P&L screen's roll-forward of retained profit
+// from a period; it does nothing yet.
 void StatPLFrm_Update_RetProf_Details(AppState& state, int16_t period);
 
-// STAND-IN for the reconciliation of the switches with the locked set before
-// a save: answers success.
-bool Process_Adjustment_Details(AppState& state);
+// STAND-IN for the carried-forward totals before the roll-over drops period
+// 1: only clears the adjustment half of the 48 entries (the accumulation of
+// period 1's adjustments into the totals comes with the carried-forward
+// values screen).
+void Calc_AccumCF_Details(AppState& state);
 
 using StandInObserver = std::function<void(std::string_view procedure, const AppState& state)>;
 

@@ -12,6 +12,7 @@
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
 #include "stand_ins.h"
+#include "year_rollover.h"
 #include "startup.h"
 
 namespace qv {
@@ -240,7 +241,10 @@ void WindowCommands::Process_ShiftLeft() {
   if (is_true(TotalNotBalanced())) return;
   HourglassGuard hourglass;
   if (!Ask_To_Save_Changes()) return;
-  ShiftLeft_All_Details(state_);
+  if (roll_over_)
+    roll_over_();
+  else
+    ShiftLeft_All_Details(state_, screens_, view_);
   SetFocus_On_CurrentScreen();
 }
 

@@ -7,6 +7,7 @@
 // pointer is restored on every path, errors included.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app_state.h"
@@ -121,6 +122,9 @@ class WindowCommands {
   // The guard, the unsaved-changes question (No drops the changes), the
   // roll-over, the focus into the open screen's first year cell.
   void Process_ShiftLeft();
+  // The roll-over Process_ShiftLeft runs (ShiftLeft_All_Details by
+  // default); a test puts a recorder in its place.
+  void set_roll_over(std::function<void()> roll_over) { roll_over_ = std::move(roll_over); }
   // SetFocus_On_CurrentScreen: the first year cell of frmStatPL_US,
   // frmStatBS_US, frmChangeSHEqty, frmManAdj_US or frmOpLeases when in front.
   void SetFocus_On_CurrentScreen();
@@ -160,6 +164,7 @@ class WindowCommands {
   ScreenHost& screens_;
   CommandTargets& targets_;
   MainWindowView& view_;
+  std::function<void()> roll_over_;
 };
 
 }  // namespace qv

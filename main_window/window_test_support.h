@@ -46,6 +46,10 @@ class FakeScreen : public QWidget, public ChildScreen, public BalanceTotalsBoxes
     log_.push_back(name_ + ".show_switches(" + std::to_string(ticked) + ")");
   }
   void focus_first_year() override { log_.push_back(name_ + ".focus_first_year"); }
+  void display_switch_boxes(AppState&) override { log_.push_back(name_ + ".display_switch_boxes"); }
+  void enable_switch_boxes(bool enabled) override {
+    log_.push_back(name_ + ".enable_switch_boxes(" + std::to_string(enabled) + ")");
+  }
   void Show_Balance_Total(int16_t item, int16_t column, const std::string& text) override {
     boxes[{item, column}] = text;
   }

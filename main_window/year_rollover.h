@@ -1,0 +1,45 @@
+#pragma once
+// The year roll-over of a 24-period company: every period table and
+// per-period record moves one period to the left, the oldest period goes
+// into the capitalisation and asset histories, the freed period 24 starts
+// as a new period continuing from period 23, and the company is
+// recalculated and revalued.
+//
+// Everything the roll-over changes is copied before the first change: when
+// any later step fails, the company is put back exactly as it was
+// (RolledOver included) and the error goes on to the command boundary.
+
+#include "app_state.h"
+#include "main_window_view.h"
+#include "screen_host.h"
+
+namespace qv {
+
+// ShiftLeft_All_Details: asks "Shift Left this Company ?"; refuses anything
+// but exactly 24 periods, a history without room for the dropped period and
+// an open screen that does not close; then the carried-forward totals, the
+// shifts, period 24 reset, headings, recalculation, valuation dates, the main
+// menu screen, FileChanged := 1.
+void ShiftLeft_All_Details(AppState& state, ScreenHost& screens, MainWindowView& view);
+
+// The cost-reconciliation records 2 to NumYrs move one period back (detailed
+// and automatic expenses); the last becomes 0, 0, 0. Under 2 periods
+// nothing.
+void ShiftLeft_StatPL_Records(AppState& state);
+
+// The dropped period (its heading given) into the histories, then the
+// capitalised-expense and asset records and their grid rows one period to
+// the left, records using "SL" or "DIM" marked rolled over, and every
+// period's amortisation and depreciation worked out again.
+void ShiftLeft_Capital(AppState& state, const Cell& heading);
+
+// Entries 2 to 44 of the 13 stored graph series move one entry back; entry
+// 44 := 0.
+void ShiftLeft_GraphData(AppState& state);
+
+// A valuation that started at the dropped period starts at the new period 1,
+// and ends at period 2 when it then would end where it starts; the
+// valuation steps run again for n periods.
+void Adjust_Valuation_Dates_After_ShiftLeft(AppState& state, const Cell& heading, int16_t n);
+
+}  // namespace qv
