@@ -226,6 +226,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   Register_Placeholder_Screens(registry_);
   registry_.add({14, ScreenLayout::Both, "frmMainMenu", [](AppState&) -> ChildScreen* { return new MainMenuScreen(); }});
   Register_Entry_Screens(registry_, *this);
+  Register_Consolidation_Screen(registry_, *this, [this](AppState& state, ConsolidationScreen& screen) {
+    if (consolidation_save_dialog_) consolidation_save_dialog_(state, screen);
+  });
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
   targets_ = std::make_unique<QtCommandTargets>(*screens_, this);

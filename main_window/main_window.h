@@ -16,6 +16,7 @@
 #include "adjustment_host.h"
 #include "app_state.h"
 #include "child_screen.h"
+#include "consolidation_child.h"
 #include "main_window_view.h"
 #include "screen_host.h"
 #include "screen_registry.h"
@@ -73,6 +74,10 @@ class MainWindow : public QMainWindow, public MainWindowView {
   WindowCommands& commands() { return *commands_; }
   // The window as the adjustment commands and dialogs see it.
   AdjustmentHost& adjustment_host() { return *adjustments_; }
+  // The save dialog a completed consolidation offers; none yet.
+  void set_consolidation_save_dialog(ConsolidationSaveDialog dialog) {
+    consolidation_save_dialog_ = std::move(dialog);
+  }
 
   QMdiArea* mdi_area() const { return mdi_; }
   QToolBar* toolbar() const { return toolbar_; }
@@ -132,6 +137,7 @@ class MainWindow : public QMainWindow, public MainWindowView {
   std::unique_ptr<WindowCommands> commands_;
   // The Edit menu, the adjustment table and the lock reach the window here.
   std::unique_ptr<AdjustmentHost> adjustments_;
+  ConsolidationSaveDialog consolidation_save_dialog_;
   OpenScreens* previous_open_screens_ = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "app_state.h"
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "consolidation_screen.h"
 #include "program.h"
 #include "program_end.h"
 #include "qt_busy_cursor.h"
@@ -392,6 +394,40 @@ TEST_F(MainWindowTest, ProfitAndLossCommandShowsTheAustralianEntryScreen) {
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(state->company.CurrScreenType, 1);
   EXPECT_TRUE(prompter_.messages.empty());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// File "&Consolidation" shows the consolidation screen with the working
+// database's companies; after a delete the window fills its tree again.
+TEST(MainWindowConsolidation, FileConsolidationShowsTheScreen) {
+  int argc = 1;
+  char name[] = "main_window_tests";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testing::ScriptedPrompter prompter;
+  testing::TestDir dir;
+  shipped::Write_Shipped_Files(dir.path().string(), "Test123");
+  AppState state;
+  state.company.CurrCountry = "AUS";
+  state.company.CurrDB = (dir.path() / "DEMODB2.mdb").string();
+  MainWindow w(state);
+  w.commands().fileitem_Click(9);
+  auto* screen = dynamic_cast<ConsolidationScreen*>(w.screens().active_screen());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(w.screens().active_form_name(), "frmConSol");
+  EXPECT_EQ(state.company.CurrScreenType, 11);
+  ASSERT_EQ(screen->tree()->topLevelItemCount(), 1);
+  EXPECT_EQ(screen->tree()->topLevelItem(0)->text(0), "DEMODB2.mdb");
+  const int companies = screen->tree()->topLevelItem(0)->childCount();
+  w.screens().active_screen()->redisplay(state);
+  ASSERT_EQ(screen->tree()->topLevelItemCount(), 1);
+  EXPECT_EQ(screen->tree()->topLevelItem(0)->childCount(), companies);
+  EXPECT_TRUE(prompter.messages.empty());
 }
 
 }  // namespace
