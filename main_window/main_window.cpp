@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "about_box.h"
 #include "busy_cursor.h"
 #include "calculator.h"
 #include "window_resize.h"
@@ -231,6 +232,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   });
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
+  previous_help_layer_ = set_help_layer(&help_layer_);
   targets_ = std::make_unique<QtCommandTargets>(*screens_, this);
   commands_ = std::make_unique<WindowCommands>(state_, *screens_, *targets_, *this);
   adjustments_ = std::make_unique<WindowAdjustmentHost>(state_, *screens_, *commands_, *this, this);
@@ -243,6 +245,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
 
 MainWindow::~MainWindow() {
   if (&open_screens() == screens_.get()) set_open_screens(previous_open_screens_);
+  set_help_layer(previous_help_layer_);
 }
 
 void MainWindow::build_toolbar() {
@@ -312,6 +315,9 @@ void MainWindow::build_menus() {
             case MainMenu::View: commands_->viewitemReport_Click(index); break;
             case MainMenu::GoTo: commands_->gotoitem_Click(index); break;
             case MainMenu::Edit: edititem_Click(state_, *adjustments_, index); break;
+            case MainMenu::Help:
+              helpitem_Click(state_, index, [this] { Show_About_Box(state_.company, this); });
+              break;
             case MainMenu::Country: commands_->country_Click(index); break;
             case MainMenu::Tool:
               if (index == 0) Start_Calculator();

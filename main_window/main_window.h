@@ -17,6 +17,7 @@
 #include "app_state.h"
 #include "child_screen.h"
 #include "consolidation_child.h"
+#include "help_layer.h"
 #include "main_window_view.h"
 #include "screen_host.h"
 #include "screen_registry.h"
@@ -138,6 +139,9 @@ class MainWindow : public QMainWindow, public MainWindowView {
   // The Edit menu, the adjustment table and the lock reach the window here.
   std::unique_ptr<AdjustmentHost> adjustments_;
   ConsolidationSaveDialog consolidation_save_dialog_;
+  // Every help request goes to the window's help layer while it lives.
+  BoxHelpLayer help_layer_;
+  HelpLayer* previous_help_layer_ = nullptr;
   OpenScreens* previous_open_screens_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
@@ -428,6 +429,53 @@ TEST(MainWindowConsolidation, FileConsolidationShowsTheScreen) {
   ASSERT_EQ(screen->tree()->topLevelItemCount(), 1);
   EXPECT_EQ(screen->tree()->topLevelItem(0)->childCount(), companies);
   EXPECT_TRUE(prompter.messages.empty());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The Help menu's items reach the window's help layer with the help file of
+// the country in force; About waits until it is closed.
+TEST(MainWindowHelp, HelpFollowsTheCountryAndAboutIsModal) {
+  int argc = 1;
+  char name[] = "main_window_tests";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testing::ScriptedPrompter prompter;
+  AppState state;
+  state.company.CurrCountry = "AUS";
+  state.company.AppPath = "/prog";
+  state.company.HelpFileName = "/prog/Quarvex_Aus.chm";
+  MainWindow w(state);
+  w.menu_item(MainMenu::Help, 0)->trigger();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].title, "Quarvex Help");
+  EXPECT_NE(prompter.messages[0].text.find("/prog/Quarvex_Aus.chm"), std::string::npos);
+  EXPECT_NE(prompter.messages[0].text.find("Contents"), std::string::npos);
+
+  w.menu_item(MainMenu::Country, 0)->trigger();
+  prompter.messages.clear();
+  w.menu_item(MainMenu::Help, 4)->trigger();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_NE(prompter.messages[0].text.find("/prog/Quarvex_us.chm"), std::string::npos);
+  EXPECT_NE(prompter.messages[0].text.find("Topic 2"), std::string::npos);
+
+  bool modal = false;
+  QString version;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    modal = box->objectName() == "frmAbout";
+    if (auto* label = box->findChild<QLabel*>("lblVersion")) version = label->text();
+    box->findChild<QPushButton*>("cmdClose")->click();
+  });
+  w.menu_item(MainMenu::Help, 6)->trigger();
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(version, "Quarvel Version 2.0");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace
