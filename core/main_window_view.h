@@ -45,6 +45,9 @@ class MainWindowView {
   virtual void show_main_menu() = 0;
   // Enables or disables button CmdBttn(index), 0 to 8, of the main menu screen.
   virtual void set_main_menu_button_enabled(int index, bool enabled) = 0;
+  // The year-end month box txtYearEnd of the main menu screen; a window
+  // whose main menu screen has no such box ignores it.
+  virtual void set_main_menu_year_end(const std::string&) {}
 };
 
 // Keeps what was set, and every call in order as text such as
@@ -108,6 +111,10 @@ class RecordingMainWindowView : public MainWindowView {
   void set_main_menu_button_enabled(int index, bool enabled) override {
     main_menu_buttons_enabled[index] = enabled;
     calls.push_back("frmMainMenu.CmdBttn(" + std::to_string(index) + ").Enabled = " + truth(enabled));
+  }
+
+  void set_main_menu_year_end(const std::string& text) override {
+    calls.push_back("frmMainMenu.txtYearEnd.Text = \"" + text + "\"");
   }
 
   // The state last set for an item; absent when never set.

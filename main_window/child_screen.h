@@ -47,7 +47,9 @@ class ChildScreen {
   // closing it (codes 6-9: the grid gets NumYrs + 1 columns, then the
   // screen's display procedure; 15: the valuation start and end indexes from
   // the saved period labels, both date lists, Update_Details). Entry screens
-  // and the graph screen are closed and shown afresh instead.
+  // and the graph screen are closed and shown afresh instead. The screens
+  // with a company tree (10, 11, 12) fill it again (after a deletion), and
+  // the main menu screen (14) shows the company's period count again.
   virtual void redisplay(AppState&) {}
 
   // Redraws the period columns of the new page after paging (Display_Details

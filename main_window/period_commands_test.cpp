@@ -278,3 +278,36 @@ TEST_F(PeriodCommandsTest, RollOverRefusedOrFailedChangesNothing) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// After the delete dialog: the open company deleted leaves no company on the
+// main menu; otherwise a screen with a company tree fills it again.
+TEST_F(PeriodCommandsTest, DeleteCommandFollowsTheDialog) {
+  company("AUS", 6);
+  show(1);
+  targets_.deletes_open_company = true;
+  view_.calls.clear();
+  commands_.fileitem_Click(4);
+  EXPECT_EQ(active(), "frmMainMenu");
+  EXPECT_EQ(view_.company_caption, "");
+  const auto& calls = view_.calls;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "frmMainMenu.txtYearEnd.Text = \"6\""), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "frmMainMenu.CmdBttn(0).Enabled = False"), calls.end());
+  const bool* save = view_.enabled(MainMenu::File, 2);
+  ASSERT_NE(save, nullptr);
+  EXPECT_FALSE(*save);
+
+  targets_.deletes_open_company = false;
+  for (int16_t code : {10, 11, 12, 7}) {
+    show(code);
+    commands_.fileitem_Click(4);
+    const std::string name = Screen_Form_Name(code, true);
+    EXPECT_EQ(active(), name);
+    EXPECT_EQ(log_, code == 7 ? std::vector<std::string>{} : std::vector<std::string>{name + ".redisplay"});
+  }
+}
+
+}  // namespace
+}  // namespace qv

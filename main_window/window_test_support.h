@@ -95,6 +95,12 @@ class RecordingTargets : public CommandTargets {
   void Show_Form(AppState&, const std::string& form, bool modal) override {
     calls.push_back(form + (modal ? " (modal)" : ""));
   }
+  // The delete dialog deletes the open company when this is set.
+  bool deletes_open_company = false;
+  bool Delete_Companies(AppState&) override {
+    calls.push_back("frmDelete (modal)");
+    return deletes_open_company;
+  }
 };
 
 class WindowTest : public ::testing::Test {
