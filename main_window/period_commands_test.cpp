@@ -5,6 +5,7 @@
 #include "valuation_periods.h"
 #include "recalc_fixture.h"
 #include "window_test_support.h"
+#include "shift_left_command.h"
 #include "year_rollover.h"
 
 namespace qv {

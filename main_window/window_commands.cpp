@@ -12,6 +12,7 @@
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
 #include "stand_ins.h"
+#include "shift_left_command.h"
 #include "year_rollover.h"
 #include "startup.h"
 

@@ -1,5 +1,7 @@
 #include "year_rollover.h"
 
+#include "engine_state.h"
+
 #include "depreciation_schedules.h"
 #include "entry_checks.h"
 #include "history_rollover.h"
@@ -25,7 +27,6 @@ namespace {
 constexpr int16_t kRollOverPeriods = 24;
 constexpr int16_t kTaxRateRow = 8;
 constexpr int16_t kDefaultTaxRate = 36;
-constexpr int16_t kMainMenu = 14;
 constexpr int kLastEntry = 44;
 
 bool depreciating(const std::string& method) { return method == "SL" || method == "DIM"; }
@@ -79,7 +80,7 @@ void ShiftLeft_Asset_Records(AppState& state) {
 }
 
 // The steps after the question and the refusals, on the company as it stands.
-void roll_over(AppState& state, ScreenHost& screens, MainWindowView& view) {
+void roll_over(AppState& state, MainWindowView& view) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
   Calc_AccumCF_Details(state);
@@ -120,8 +121,6 @@ void roll_over(AppState& state, ScreenHost& screens, MainWindowView& view) {
   Calculate_VBA_BS(state, kRollOverPeriods);
   Recalculate_Analysis(state, kTrue);
   Adjust_Valuation_Dates_After_ShiftLeft(state, dropped, kRollOverPeriods);
-  screens.Show_Screen(kMainMenu);
-  c.FileChanged = 1;
 }
 
 }  // namespace
@@ -173,24 +172,10 @@ void Adjust_Valuation_Dates_After_ShiftLeft(AppState& state, const Cell& heading
   Calc_Valuation_Results(state);
 }
 
-void ShiftLeft_All_Details(AppState& state, ScreenHost& screens, MainWindowView& view) {
-  CompanyState& c = state.company;
-  if (message_box("Shift Left this Company ?", MsgButtons::YesNo, MsgIcon::Question, "Shift Left (RollOver)",
-                  c.HelpFileName, 19) != MsgAnswer::Yes)
-    return;
-  if (c.NumYrs != kRollOverPeriods) {
-    message_box("You can only use Shift Left operation if you have a full 24 years of data. ", MsgButtons::Ok,
-                MsgIcon::Information, "Quarvex", c.HelpFileName, 19);
-    return;
-  }
-  if (!History_Room_For_Roll_Over(state)) return;
-  c.FormUnloaded = kFalse;
-  screens.Unload_Current_Frm();
-  if (!is_true(c.FormUnloaded)) return;
-
+void Roll_Over_Company(AppState& state, MainWindowView& view) {
   const AppState before = state;
   try {
-    roll_over(state, screens, view);
+    roll_over(state, view);
   } catch (...) {
     state = before;
     throw;

@@ -11,16 +11,15 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
-#include "screen_host.h"
 
 namespace qv {
 
-// ShiftLeft_All_Details: asks "Shift Left this Company ?"; refuses anything
-// but exactly 24 periods, a history without room for the dropped period and
-// an open screen that does not close; then the carried-forward totals, the
-// shifts, period 24 reset, headings, recalculation, valuation dates, the main
-// menu screen, FileChanged := 1.
-void ShiftLeft_All_Details(AppState& state, ScreenHost& screens, MainWindowView& view);
+// The roll-over itself, on a company of 24 periods whose open screen is
+// closed: the carried-forward totals, the shifts, period 24 reset as a new
+// period, the headings, the recalculation and the valuation dates. Sets
+// RolledOver once the periods have moved. On any failure the company is put
+// back as it was and the error goes on.
+void Roll_Over_Company(AppState& state, MainWindowView& view);
 
 // The cost-reconciliation records 2 to NumYrs move one period back (detailed
 // and automatic expenses); the last becomes 0, 0, 0. Under 2 periods
