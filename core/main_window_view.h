@@ -51,6 +51,9 @@ class MainWindowView {
   virtual void set_main_menu_commands_enabled(bool enabled) {
     for (int i = 0; i < kMainMenuButtons; ++i) set_main_menu_button_enabled(i, enabled);
   }
+  // The year-end month box txtYearEnd of the main menu screen; a window
+  // whose main menu screen has no such box ignores it.
+  virtual void set_main_menu_year_end(const std::string&) {}
 };
 
 // The main menu screen's Disable_Cmds and Enable_Cmds.
@@ -118,6 +121,10 @@ class RecordingMainWindowView : public MainWindowView {
   void set_main_menu_button_enabled(int index, bool enabled) override {
     main_menu_buttons_enabled[index] = enabled;
     calls.push_back("frmMainMenu.CmdBttn(" + std::to_string(index) + ").Enabled = " + truth(enabled));
+  }
+
+  void set_main_menu_year_end(const std::string& text) override {
+    calls.push_back("frmMainMenu.txtYearEnd.Text = \"" + text + "\"");
   }
 
   // The state last set for an item; absent when never set.

@@ -47,7 +47,9 @@ class ChildScreen {
   // closing it (codes 6-9: the grid gets NumYrs + 1 columns, then the
   // screen's display procedure; 15: the valuation start and end indexes from
   // the saved period labels, both date lists, Update_Details). Entry screens
-  // and the graph screen are closed and shown afresh instead.
+  // and the graph screen are closed and shown afresh instead. The screens
+  // with a company tree (10, 11, 12) fill it again (after a deletion), and
+  // the main menu screen (14) shows the company's period count again.
   virtual void redisplay(AppState&) {}
 
   // Redraws the period columns of the new page after paging (Display_Details
@@ -66,6 +68,14 @@ class ChildScreen {
   // without touching DataChanged (codes 1, 4, 5 and, US layout, 3). Raises
   // EntryRefused when a cell holds refused text; nothing is stored then.
   virtual void save_page(AppState&) {}
+
+  // Shows the screen's adjustment switch boxes from the switches (after the
+  // adjustment table changed them).
+  virtual void display_switch_boxes(AppState&) {}
+
+  // Enables or disables the screen's adjustment switch boxes, their values
+  // kept (the lock and unlock dialogs).
+  virtual void enable_switch_boxes(bool) {}
 
   // Puts the cursor into the first year cell (Year(0)); called after the
   // save-as and roll-over commands for frmStatPL_US, frmStatBS_US,

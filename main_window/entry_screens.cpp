@@ -21,6 +21,8 @@ class StatPLChild : public StatPLFrm, public ChildScreen {
   void refresh(AppState& state) override { StatPLFrm::refresh(state); }
   void save_page(AppState&) override { Save_StatPL_Array(); }
   void show_switches(AppState& state, int16_t ticked) override { StatPLFrm::show_switches(state, ticked); }
+  void display_switch_boxes(AppState&) override { Display_StatPL_Status(); }
+  void enable_switch_boxes(bool enabled) override { Set_Switch_Box_Enabled(enabled); }
 };
 
 // The additional-adjustment screen (both layouts) as a child of the main window.

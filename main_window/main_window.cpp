@@ -25,17 +25,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "about_box.h"
 #include "busy_cursor.h"
 #include "calculator.h"
 #include "window_resize.h"
 #include "command_boundary.h"
 #include "company_screens.h"
 #include "database_dialog.h"
+#include "edit_menu.h"
 #include "entry_screens.h"
 #include "main_window_load.h"
 #include "program_end.h"
 #include "prompter.h"
 #include "qt_command_targets.h"
+#include "window_adjustment_host.h"
 #include "qv_error.h"
 
 namespace qv {
@@ -200,12 +203,18 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
                  }});
   Register_Entry_Screens(registry_, *this);
   Register_Company_Screens(registry_, *this);
+  Register_Consolidation_Screen(registry_, *this, [this](AppState& state, ConsolidationScreen& screen) {
+    if (consolidation_save_dialog_) consolidation_save_dialog_(state, screen);
+  });
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
+  previous_help_layer_ = set_help_layer(&help_layer_);
   auto targets = std::make_unique<QtCommandTargets>(*screens_, this);
   Register_Company_Dialogs(*targets, *this);
   targets_ = std::move(targets);
   commands_ = std::make_unique<WindowCommands>(state_, *screens_, *targets_, *this);
+  adjustments_ = std::make_unique<WindowAdjustmentHost>(state_, *screens_, *commands_, *this, this);
+  static_cast<QtCommandTargets&>(*targets_).set_adjustment_host(adjustments_.get());
   resize(960, 710);
   build_toolbar();
   build_menus();
@@ -214,6 +223,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
 
 MainWindow::~MainWindow() {
   if (&open_screens() == screens_.get()) set_open_screens(previous_open_screens_);
+  set_help_layer(previous_help_layer_);
 }
 
 void MainWindow::build_toolbar() {
@@ -282,6 +292,10 @@ void MainWindow::build_menus() {
               break;
             case MainMenu::View: commands_->viewitemReport_Click(index); break;
             case MainMenu::GoTo: commands_->gotoitem_Click(index); break;
+            case MainMenu::Edit: edititem_Click(state_, *adjustments_, index); break;
+            case MainMenu::Help:
+              helpitem_Click(state_, index, [this] { Show_About_Box(state_.company, this); });
+              break;
             case MainMenu::Country: commands_->country_Click(index); break;
             case MainMenu::Tool:
               if (index == 0) Start_Calculator();
@@ -327,7 +341,9 @@ void MainWindow::build_status_panel() {
     b->setToolTip(QString::fromLatin1(kArrows[i].tip));
     b->setAutoRaise(false);
     connect(b, &QToolButton::clicked, this, [this, i] {
-      run_command([this, i] { bttnArrow_Click(state_, *this, static_cast<int16_t>(i)); });
+      run_command([this, i] {
+        bttnArrow_Click(state_, *this, static_cast<int16_t>(i), [this] { screens_->Refresh_Current_Screen_Data(); });
+      });
     });
     arrows_.push_back(b);
   }

@@ -13,9 +13,12 @@
 
 #include <memory>
 
+#include "adjustment_host.h"
 #include "app_state.h"
 #include "child_screen.h"
 #include "main_menu_screen.h"
+#include "consolidation_child.h"
+#include "help_layer.h"
 #include "main_window_view.h"
 #include "screen_host.h"
 #include "screen_registry.h"
@@ -58,6 +61,12 @@ class MainWindow : public QMainWindow, public MainWindowView {
   ScreenHost& screens() { return *screens_; }
   // The command procedures, with the guard.
   WindowCommands& commands() { return *commands_; }
+  // The window as the adjustment commands and dialogs see it.
+  AdjustmentHost& adjustment_host() { return *adjustments_; }
+  // The save dialog a completed consolidation offers; none yet.
+  void set_consolidation_save_dialog(ConsolidationSaveDialog dialog) {
+    consolidation_save_dialog_ = std::move(dialog);
+  }
 
   QMdiArea* mdi_area() const { return mdi_; }
   QToolBar* toolbar() const { return toolbar_; }
@@ -120,6 +129,12 @@ class MainWindow : public QMainWindow, public MainWindowView {
   std::unique_ptr<ScreenHost> screens_;
   std::unique_ptr<CommandTargets> targets_;
   std::unique_ptr<WindowCommands> commands_;
+  // The Edit menu, the adjustment table and the lock reach the window here.
+  std::unique_ptr<AdjustmentHost> adjustments_;
+  ConsolidationSaveDialog consolidation_save_dialog_;
+  // Every help request goes to the window's help layer while it lives.
+  BoxHelpLayer help_layer_;
+  HelpLayer* previous_help_layer_ = nullptr;
   OpenScreens* previous_open_screens_ = nullptr;
 };
 

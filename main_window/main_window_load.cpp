@@ -3,6 +3,7 @@
 #include "country_file.h"
 #include "lock_file.h"
 #include "main_commands.h"
+#include "period_pages.h"
 #include "reset_all_tables.h"
 #include "stand_ins.h"
 #include "layout_rows.h"
@@ -19,10 +20,13 @@ void Load_Main_Window(AppState& state, MainWindowView& view) {
   Disable_Cmds(view);
 }
 
-void bttnArrow_Click(AppState& state, MainWindowView& view, int16_t index) {
+void bttnArrow_Click(AppState& state, MainWindowView& view, int16_t index, const std::function<void()>& refresh) {
   Save_Current_Page_Data(state);
   Change_Period_Page(state, view, index);
-  Refresh_Current_Screen_Data(state);
+  if (refresh)
+    refresh();
+  else
+    Refresh_Current_Screen_Data(state);
 }
 
 void Save_Current_Page_Data(AppState& state) {

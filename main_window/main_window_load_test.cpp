@@ -156,7 +156,6 @@ TEST(PeriodArrows, OpenEntryScreenStoresItsColumnsBeforeThePageMoves) {
     bttnArrow_Click(*state, view, 2);
     std::vector<std::string> expected;
     if (c.store) expected.emplace_back(c.store);
-    expected.emplace_back("Change_Period_Page");
     expected.emplace_back("Refresh_Current_Screen_Data");
     EXPECT_EQ(log.calls, expected) << c.screen << " " << c.country;
     EXPECT_EQ(state->company.DataChanged, 1);

@@ -12,7 +12,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "app_state.h"
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "consolidation_screen.h"
 #include "program.h"
 #include "program_end.h"
 #include "qt_busy_cursor.h"
@@ -363,13 +366,16 @@ TEST_F(MainWindowTest, ClosesOnlyWhenTheBalanceSheetBalances) {
 }
 
 TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
-  auto state = std::make_unique<AppState>();
+  auto state = testing::make_empty_company("AUS", 12);
+  for (int p = 1; p <= 12; ++p) state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
   state->company.CurrScreenType = 1;
+  state->company.FirstDispPeriod = 1;
   MainWindow w(*state);
   StandInLog log;
   w.arrow(2)->click();
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"StatPLFrm.Save_StatPL_Array", "Change_Period_Page",
-                                                  "Refresh_Current_Screen_Data"}));
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"StatPLFrm.Save_StatPL_Array"}));
+  EXPECT_EQ(state->company.FirstDispPeriod, 2);
+  EXPECT_EQ(w.page_box()->text(), "2002 - 2007");
 }
 
 
@@ -433,6 +439,87 @@ TEST_F(MainWindowTest, AssetDepreciationCommandDisablesTheWindowUntilTheDialogCl
   dialog->findChild<QPushButton*>("cmdClose")->click();
   EXPECT_TRUE(w.isEnabled());
   EXPECT_EQ(state->engine.WOCap_Loaded, kFalse);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// File "&Consolidation" shows the consolidation screen with the working
+// database's companies; after a delete the window fills its tree again.
+TEST(MainWindowConsolidation, FileConsolidationShowsTheScreen) {
+  int argc = 1;
+  char name[] = "main_window_tests";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testing::ScriptedPrompter prompter;
+  testing::TestDir dir;
+  shipped::Write_Shipped_Files(dir.path().string(), "Test123");
+  AppState state;
+  state.company.CurrCountry = "AUS";
+  state.company.CurrDB = (dir.path() / "DEMODB2.mdb").string();
+  MainWindow w(state);
+  w.commands().fileitem_Click(9);
+  auto* screen = dynamic_cast<ConsolidationScreen*>(w.screens().active_screen());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(w.screens().active_form_name(), "frmConSol");
+  EXPECT_EQ(state.company.CurrScreenType, 11);
+  ASSERT_EQ(screen->tree()->topLevelItemCount(), 1);
+  EXPECT_EQ(screen->tree()->topLevelItem(0)->text(0), "DEMODB2.mdb");
+  const int companies = screen->tree()->topLevelItem(0)->childCount();
+  w.screens().active_screen()->redisplay(state);
+  ASSERT_EQ(screen->tree()->topLevelItemCount(), 1);
+  EXPECT_EQ(screen->tree()->topLevelItem(0)->childCount(), companies);
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The Help menu's items reach the window's help layer with the help file of
+// the country in force; About waits until it is closed.
+TEST(MainWindowHelp, HelpFollowsTheCountryAndAboutIsModal) {
+  int argc = 1;
+  char name[] = "main_window_tests";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testing::ScriptedPrompter prompter;
+  AppState state;
+  state.company.CurrCountry = "AUS";
+  state.company.AppPath = "/prog";
+  state.company.HelpFileName = "/prog/Quarvex_Aus.chm";
+  MainWindow w(state);
+  w.menu_item(MainMenu::Help, 0)->trigger();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].title, "Quarvex Help");
+  EXPECT_NE(prompter.messages[0].text.find("/prog/Quarvex_Aus.chm"), std::string::npos);
+  EXPECT_NE(prompter.messages[0].text.find("Contents"), std::string::npos);
+
+  w.menu_item(MainMenu::Country, 0)->trigger();
+  prompter.messages.clear();
+  w.menu_item(MainMenu::Help, 4)->trigger();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_NE(prompter.messages[0].text.find("/prog/Quarvex_us.chm"), std::string::npos);
+  EXPECT_NE(prompter.messages[0].text.find("Topic 2"), std::string::npos);
+
+  bool modal = false;
+  QString version;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    modal = box->objectName() == "frmAbout";
+    if (auto* label = box->findChild<QLabel*>("lblVersion")) version = label->text();
+    box->findChild<QPushButton*>("cmdClose")->click();
+  });
+  w.menu_item(MainMenu::Help, 6)->trigger();
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(version, "Quarvel Version 2.0");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

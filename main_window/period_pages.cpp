@@ -1,5 +1,6 @@
 #include "period_pages.h"
 
+#include <algorithm>
 #include <array>
 
 #include "entry_checks.h"
@@ -101,6 +102,83 @@ void Set_Period_Page_Controls(AppState& state, MainWindowView& view) {
     view.set_menu_item_enabled(MainMenu::Edit, kAddPeriodItem, false);
     if (!is_true(state.engine.GraphSeries.ConSol)) view.set_menu_item_enabled(MainMenu::File, kShiftLeftItem, true);
   }
+}
+
+namespace {
+
+void set_previous_arrows(MainWindowView& view, bool enabled) {
+  view.set_arrow_enabled(0, enabled);
+  view.set_arrow_enabled(1, enabled);
+}
+
+void set_next_arrows(MainWindowView& view, bool enabled) {
+  view.set_arrow_enabled(2, enabled);
+  view.set_arrow_enabled(3, enabled);
+}
+
+constexpr int16_t kPageStep = 5;  // two consecutive pages share one period
+
+}  // namespace
+
+void View_Previous_Years(CompanyState& c, MainWindowView& view, int16_t page) {
+  if (c.FirstDispPeriod > page) {
+    c.FirstDispPeriod = static_cast<int16_t>(c.FirstDispPeriod - kPageStep);
+    set_previous_arrows(view, true);
+  } else {
+    c.FirstDispPeriod = 1;
+    set_previous_arrows(view, false);
+  }
+  set_next_arrows(view, true);
+}
+
+void View_Previous_Year(CompanyState& c, MainWindowView& view) {
+  if (c.FirstDispPeriod > 1) {
+    c.FirstDispPeriod = static_cast<int16_t>(c.FirstDispPeriod - 1);
+    set_previous_arrows(view, c.FirstDispPeriod > 1);
+  }
+  set_next_arrows(view, true);
+}
+
+void View_Next_Year(CompanyState& c, MainWindowView& view, int16_t upper) {
+  if (c.FirstDispPeriod < upper) {
+    c.FirstDispPeriod = static_cast<int16_t>(c.FirstDispPeriod + 1);
+    set_next_arrows(view, c.FirstDispPeriod < upper);
+  }
+  set_previous_arrows(view, true);
+}
+
+void View_Next_Years(CompanyState& c, MainWindowView& view, int16_t lower, int16_t upper) {
+  if (c.FirstDispPeriod < lower) {
+    c.FirstDispPeriod = static_cast<int16_t>(c.FirstDispPeriod + kPageStep);
+    set_next_arrows(view, true);
+  } else if (c.FirstDispPeriod <= upper) {
+    c.FirstDispPeriod = upper;
+    set_next_arrows(view, false);
+  }
+  set_previous_arrows(view, true);
+}
+
+void View_Last_Years(CompanyState& c, MainWindowView& view) {
+  if (c.NumYrs > kPageSize && c.FirstDispPeriod < c.NumYrs - (kPageSize - 1)) {
+    c.FirstDispPeriod = static_cast<int16_t>(c.NumYrs - (kPageSize - 1));
+    set_previous_arrows(view, true);
+    set_next_arrows(view, false);
+  }
+}
+
+void Change_Period_Page(AppState& state, MainWindowView& view, int16_t index) {
+  CompanyState& c = state.company;
+  if (c.NumYrs < 1) return;  // no company: no page
+  const auto last_page = static_cast<int16_t>(c.NumYrs - (kPageSize - 1));
+  switch (index) {
+    case 0: View_Previous_Years(c, view, kPageSize); break;
+    case 1: View_Previous_Year(c, view); break;
+    case 2: View_Next_Year(c, view, last_page); break;
+    case 3: View_Next_Years(c, view, static_cast<int16_t>(c.NumYrs - 2 * kPageStep), last_page); break;
+    default: break;
+  }
+  const int last_shown = std::min<int>(c.FirstDispPeriod + (kPageSize - 1), c.NumYrs);
+  view.set_page_text(page_text(state, c.FirstDispPeriod, last_shown));
 }
 
 VbBool isPeriodOnPage(const CompanyState& company, int16_t p) {

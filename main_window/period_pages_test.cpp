@@ -166,3 +166,68 @@ TEST(PeriodPages, PeriodOnPage) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The arrows page through the periods: each row is one click from where the
+// row before left the page.
+TEST(PeriodPages, ArrowsMoveThePage) {
+  struct Step {
+    int16_t arrow;
+    int16_t first;       // FirstDispPeriod afterwards
+    const char* text;    // the page text
+    int previous, next;  // arrows 0/1 and 2/3: 1 on, 0 off, -1 not touched
+  };
+  struct Case {
+    int16_t periods;
+    int16_t first;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {12, 1, {{3, 6, "2006 - 2011", 1, 1}, {3, 7, "2007 - 2012", 1, 0}, {0, 2, "2002 - 2007", 1, 1},
+               {0, 1, "2001 - 2006", 0, 1}, {1, 1, "2001 - 2006", -1, 1}, {4, 1, "2001 - 2006", -1, -1}}},
+      {12, 6, {{2, 7, "2007 - 2012", 1, 0}, {2, 7, "2007 - 2012", 1, -1}}},
+      {24, 19, {{1, 18, "2018 - 2023", 1, 1}, {0, 13, "2013 - 2018", 1, 1}, {3, 18, "2018 - 2023", 1, 1},
+                {3, 19, "2019 - 2024", 1, 0}}},
+      {4, 1, {{4, 1, "2001 - 2004", -1, -1}}},
+  };
+  for (const Case& c : cases) {
+    auto s = company(c.periods, 6, Cell("2001"));
+    RecordingMainWindowView view;
+    Set_Period_Headings(*s, view);
+    s->company.FirstDispPeriod = c.first;
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(std::to_string(c.periods) + " periods, arrow " + std::to_string(step.arrow));
+      view.calls.clear();
+      Change_Period_Page(*s, view, step.arrow);
+      EXPECT_EQ(s->company.FirstDispPeriod, step.first);
+      EXPECT_EQ(view.page_text, step.text);
+      auto touched = [&view](int arrow) {
+        const std::string prefix = "bttnArrow(" + std::to_string(arrow) + ")";
+        return std::any_of(view.calls.begin(), view.calls.end(),
+                           [&prefix](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+      };
+      for (int arrow = 0; arrow <= 3; ++arrow) {
+        const int want = arrow < 2 ? step.previous : step.next;
+        EXPECT_EQ(touched(arrow), want != -1) << arrow;
+        if (want != -1) EXPECT_EQ(view.arrows_enabled[static_cast<size_t>(arrow)], want == 1) << arrow;
+      }
+    }
+  }
+}
+
+TEST(PeriodPages, LastPageAfterAnAddedPeriod) {
+  auto s = company(13, 6, Cell("2001"));
+  RecordingMainWindowView view;
+  s->company.FirstDispPeriod = 2;
+  View_Last_Years(s->company, view);
+  EXPECT_EQ(s->company.FirstDispPeriod, 8);
+  EXPECT_EQ(view.arrows_enabled, (std::array<bool, 4>{true, true, false, false}));
+  view.calls.clear();
+  View_Last_Years(s->company, view);  // already there
+  EXPECT_TRUE(view.calls.empty());
+}
+
+}  // namespace
+}  // namespace qv

@@ -8,6 +8,8 @@
 #include "asset_depreciation_dialog.h"
 #include "company_save.h"
 #include "country_file.h"
+#include "locked_set.h"
+#include "lock_dialogs.h"
 #include "rec_asset_dialog.h"
 #include "stand_ins.h"
 #include "wacc_dialog.h"
@@ -66,7 +68,9 @@ void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, 
   d->show();
 }
 
-void QtCommandTargets::UnLock(AppState&) { show_modal_placeholder("frmUnLock", parent_); }
+void QtCommandTargets::UnLock(AppState& state) {
+  if (adjustments_) Show_Lock_Dialog(state, *adjustments_, parent_);
+}
 void QtCommandTargets::WACC(AppState& state) {
   // The close redisplays the open value report, analysis or valuation screen.
   frmWACC dialog(state, [this, &state] {
@@ -76,7 +80,11 @@ void QtCommandTargets::WACC(AppState& state) {
 }
 void QtCommandTargets::Print_Reports(AppState&) { show_modal_placeholder("Print_Reports", parent_); }
 
-bool QtCommandTargets::Process_Adjustment_Details(AppState& state) { return qv::Process_Adjustment_Details(state); }
+bool QtCommandTargets::Process_Adjustment_Details(AppState& state) {
+  VbBool ok = kFalse;
+  qv::Process_Adjustment_Details(state, ok);
+  return is_true(ok);
+}
 
 bool QtCommandTargets::Save_Current_Company(AppState& state, MainWindowView& view) {
   return qv::Save_Current_Company(state, view);

@@ -1,12 +1,13 @@
 #pragma once
-// The program's own CommandTargets: the reconciliation dialog, the company
-// save, the cost-of-capital dialog, and placeholders for the dialogs not
-// built yet (frmView, frmUnLock, report printing), each an empty dialog
-// titled with its form name.
+// The program's own CommandTargets: the reconciliation dialog, the lock
+// dialog, the reconciliation with the locked set, the company save, the
+// cost-of-capital dialog, and placeholders for the dialogs not built yet
+// (frmView, report printing), each an empty dialog titled with its form name.
 
 #include <functional>
 #include <map>
 
+#include "adjustment_host.h"
 #include "screen_host.h"
 #include "window_commands.h"
 
@@ -33,8 +34,12 @@ class QtCommandTargets : public CommandTargets {
   using FormShower = std::function<void(AppState& state, bool modal)>;
   void add_form(const std::string& form_name, FormShower show) { forms_[form_name] = std::move(show); }
 
+  // The host the lock dialog works through; set before the first command.
+  void set_adjustment_host(AdjustmentHost* host) { adjustments_ = host; }
+
  private:
   std::map<std::string, FormShower> forms_;
+  AdjustmentHost* adjustments_ = nullptr;
   ScreenHost& screens_;
   QWidget* parent_;
 };

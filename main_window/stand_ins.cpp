@@ -1,5 +1,7 @@
 #include "stand_ins.h"
 
+#include "carried_forward_values.h"
+
 #include <string>
 #include <utility>
 
@@ -22,7 +24,6 @@ StandInObserver set_stand_in_observer(StandInObserver next) { return std::exchan
 
 void report_stand_in_call(std::string_view procedure, const AppState& state) { report(procedure, state); }
 
-void Change_Period_Page(AppState& state, MainWindowView&, int16_t) { report("Change_Period_Page", state); }
 void Refresh_Current_Screen_Data(AppState& state) { report("Refresh_Current_Screen_Data", state); }
 
 void StatPLFrm_Save_StatPL_Array(AppState& state) { report("StatPLFrm.Save_StatPL_Array", state); }
@@ -34,13 +35,7 @@ void frmManAdj_Save_ManAdj_Details(AppState& state) { report("frmManAdj.Save_Man
 void frmManAdj_US_Save_ManAdj_Details(AppState& state) { report("frmManAdj_US.Save_ManAdj_Details", state); }
 void frmOpLeases_Save_OpLease_Details(AppState& state) { report("frmOpLeases.Save_OpLease_Details", state); }
 
-void ShiftLeft_All_Details(AppState& state) { report("ShiftLeft_All_Details", state); }
 void StatPLFrm_Update_RetProf_Details(AppState& state, int16_t) { report("StatPLFrm.Update_RetProf_Details", state); }
-
-bool Process_Adjustment_Details(AppState& state) {
-  report("Process_Adjustment_Details", state);
-  return true;
-}
 
 void Display_Name_List(AppState& state) { report("Display_Name_List", state); }
 void Display_Year_On_YearLists(AppState& state) { report("Display_Year_On_YearLists", state); }

@@ -17,9 +17,8 @@
 
 namespace qv {
 
-// STAND-INs for the year paging (the page move of an arrow) and the
-// redisplay of the open screen; they do nothing yet.
-void Change_Period_Page(AppState& state, MainWindowView& view, int16_t index);
+// STAND-IN for the redisplay of the open screen after paging; it does
+// nothing.
 void Refresh_Current_Screen_Data(AppState& state);
 
 // STAND-INs for the entry screens' stores of their shown columns, run before
@@ -37,16 +36,9 @@ void Display_Name_List(AppState& state);
 void Display_Year_On_YearLists(AppState& state);
 void Unload_Analysis_Screen(AppState& state);
 
-// STAND-INs for the roll-over itself (asks "Shift Left this Company ?" and
-// shifts every period table one period to the left) and for the statutory
-// P&L screen's roll-forward of retained profit from a period; they do
-// nothing yet.
-void ShiftLeft_All_Details(AppState& state);
+// STAND-IN for the statutory P&L screen's roll-forward of retained profit
+// from a period; it does nothing yet.
 void StatPLFrm_Update_RetProf_Details(AppState& state, int16_t period);
-
-// STAND-IN for the reconciliation of the switches with the locked set before
-// a save: answers success.
-bool Process_Adjustment_Details(AppState& state);
 
 using StandInObserver = std::function<void(std::string_view procedure, const AppState& state)>;
 

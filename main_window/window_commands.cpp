@@ -12,6 +12,8 @@
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
 #include "stand_ins.h"
+#include "shift_left_command.h"
+#include "year_rollover.h"
 #include "startup.h"
 
 namespace qv {
@@ -73,6 +75,25 @@ void WindowCommands::Process_Open_Cmd() {
     c.StatPL_US_Loaded = kFalse;
   }
   if (is_true(c.FormUnloaded)) screens_.Show_Screen(kOpen);
+}
+
+void WindowCommands::Process_Delete() {
+  if (is_true(TotalNotBalanced())) return;
+  const bool deleted_open_company = targets_.Delete_Companies(state_);
+  HourglassGuard hourglass;
+  if (deleted_open_company) {
+    screens_.Unload_Current_Frm();
+    Disable_Main_Commands(state_, view_);
+    screens_.Show_Screen(kMainMenu);
+    Disable_Cmds(view_);
+    view_.set_main_menu_year_end("6");
+    view_.set_company_caption("");
+    return;
+  }
+  const int16_t code = state_.company.CurrScreenType;
+  if (code == kOpen || code == kConsol || code == kTransfer) {
+    if (ChildScreen* screen = screens_.open_screen(code)) screen->redisplay(state_);
+  }
 }
 
 void WindowCommands::Process_StatBS_Cmd() {
@@ -242,7 +263,10 @@ void WindowCommands::Process_ShiftLeft() {
   if (is_true(TotalNotBalanced())) return;
   HourglassGuard hourglass;
   if (!Ask_To_Save_Changes()) return;
-  ShiftLeft_All_Details(state_);
+  if (roll_over_)
+    roll_over_();
+  else
+    ShiftLeft_All_Details(state_, screens_, view_);
   SetFocus_On_CurrentScreen();
 }
 
@@ -329,7 +353,7 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
       if (!Ask_To_Save_Changes(true)) break;
       targets_.Show_Form(state_, "frmSave", false);
       break;
-    case 4: guarded_form("frmDelete", true); break;
+    case 4: Process_Delete(); break;
     case 6:
       if (is_true(TotalNotBalanced())) break;
       screens_.Save_Current_Display_Data();

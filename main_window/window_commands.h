@@ -7,6 +7,7 @@
 // pointer is restored on every path, errors included.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app_state.h"
@@ -42,6 +43,14 @@ class CommandTargets {
   // frmDelete, frmDBase, frmPrint, frmImport, frmSearchCriteria, frmWOCap,
   // frmECNFramework, frmECNSpread, Link_External_Data_Source), modal or not.
   virtual void Show_Form(AppState& state, const std::string& form_name, bool modal) = 0;
+
+  // The delete dialog frmDelete, modal; true when the open company or
+  // subsidiary was among those deleted (DelCurCom). Until a host gives the
+  // dialog, its placeholder, which deletes nothing.
+  virtual bool Delete_Companies(AppState& state) {
+    Show_Form(state, "frmDelete", true);
+    return false;
+  }
 };
 
 // What the toolbar's valuation reaches of the valuation screen (frmValHist):
@@ -78,6 +87,12 @@ class WindowCommands {
   void Process_MainMenu_Cmd();      // frmMainMenu (14)
   void Process_Transfer_Cmd();      // frmTransfer (12)
   void Process_Open_Cmd();          // frmOpen (10), the loaded P&L screens closed first
+  // File "&Delete": the guard, then the delete dialog. When the open company
+  // was deleted: the open screen closed, the company commands and the main
+  // menu's buttons disabled, its year-end box "6", the main menu shown, the
+  // company panel empty. Otherwise the open, consolidation or transfer
+  // screen fills its company tree again (its redisplay).
+  void Process_Delete();
   void Process_StatBS_Cmd();        // statutory balance sheet (2): expenses test only
   void Process_StatPL_Cmd();        // statutory P&L (1): balance test only
   void Process_ChangeSHEqty_Cmd();  // changes in equity (3): unbalanced only warns
@@ -121,6 +136,9 @@ class WindowCommands {
   // The guard, the unsaved-changes question (No drops the changes), the
   // roll-over, the focus into the open screen's first year cell.
   void Process_ShiftLeft();
+  // The roll-over Process_ShiftLeft runs (ShiftLeft_All_Details by
+  // default); a test puts a recorder in its place.
+  void set_roll_over(std::function<void()> roll_over) { roll_over_ = std::move(roll_over); }
   // SetFocus_On_CurrentScreen: the first year cell of frmStatPL_US,
   // frmStatBS_US, frmChangeSHEqty, frmManAdj_US or frmOpLeases when in front.
   void SetFocus_On_CurrentScreen();
@@ -160,6 +178,7 @@ class WindowCommands {
   ScreenHost& screens_;
   CommandTargets& targets_;
   MainWindowView& view_;
+  std::function<void()> roll_over_;
 };
 
 }  // namespace qv

@@ -613,6 +613,7 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
       c.spoil(item);
       if (c.answer) prompter_.answers.push_back(*c.answer);
       testing::StandInLog log;
+      commands_.set_roll_over([&log] { log.calls.push_back("ShiftLeft_All_Details"); });
       commands_.fileitem_Click(8);
       EXPECT_EQ(active(), "frmBSRep");
       EXPECT_EQ(state_.company.RolledOver, kFalse);
@@ -629,6 +630,8 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
       EXPECT_EQ(log.calls, want);
     }
   }
+
+  commands_.set_roll_over({});
 
   // Australian: cancelled at the unsaved-changes question, the equity totals
   // of period 24 are still worked out again.

@@ -47,6 +47,10 @@ class FakeScreen : public QWidget, public ChildScreen, public BalanceTotalsBoxes
     log_.push_back(name_ + ".show_switches(" + std::to_string(ticked) + ")");
   }
   void focus_first_year() override { log_.push_back(name_ + ".focus_first_year"); }
+  void display_switch_boxes(AppState&) override { log_.push_back(name_ + ".display_switch_boxes"); }
+  void enable_switch_boxes(bool enabled) override {
+    log_.push_back(name_ + ".enable_switch_boxes(" + std::to_string(enabled) + ")");
+  }
   void Show_Balance_Total(int16_t item, int16_t column, const std::string& text) override {
     boxes[{item, column}] = text;
   }
@@ -91,6 +95,12 @@ class RecordingTargets : public CommandTargets {
   void Save_Last_Accessed_Country(AppState&) override { calls.push_back("Save_Last_Accessed_Country"); }
   void Show_Form(AppState&, const std::string& form, bool modal) override {
     calls.push_back(form + (modal ? " (modal)" : ""));
+  }
+  // The delete dialog deletes the open company when this is set.
+  bool deletes_open_company = false;
+  bool Delete_Companies(AppState&) override {
+    calls.push_back("frmDelete (modal)");
+    return deletes_open_company;
   }
 };
 

@@ -1,0 +1,80 @@
+#include "last_period.h"
+
+#include "entry_checks.h"
+#include "int16.h"
+#include "number_format.h"
+#include "period_columns.h"
+#include "period_pages.h"
+#include "prompter.h"
+#include "quarvel_gen_func.h"
+
+namespace qv {
+namespace {
+
+constexpr int16_t kMostPeriods = 24;
+constexpr int16_t kStatBS = 2, kMainMenu = 14, kValuation = 15;
+
+// The year of period p's heading as a number.
+int16_t heading_year(const AppState& state, int p) {
+  const double year = leading_number(Get_Heading_Part(state.engine.StatPLArr(1, p), 2));
+  return to_int16_checked(static_cast<long long>(round_half_even(year)));
+}
+
+bool closes_on_add(int16_t code) { return (code >= 1 && code <= 5) || code == 13 || code == kValuation; }
+bool closes_on_delete(int16_t code) { return (code >= 1 && code <= 5) || code == 13; }
+
+// The main menu screen shows the company's period count.
+void show_period_count(AppState& state, ScreenHost& screens) {
+  if (ChildScreen* menu = screens.open_screen(kMainMenu)) menu->redisplay(state);
+}
+
+}  // namespace
+
+void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view) {
+  CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  if (c.NumYrs >= kMostPeriods) {
+    message_box("The maximum number of periods is 24.", MsgButtons::Ok, MsgIcon::Information, "Edit Check");
+    return;
+  }
+  const auto added = static_cast<int16_t>(c.NumYrs + 1);
+  e.StatPLArr(2, added) = Cell(c.LastPeriodMonths);
+  QuarvelGenFunc lib;
+  lib.Carry_Forward_Retained_Income(e.StatPLArr, e.BSArr, e.ChangeEqtyArr, added, c.CurrCountry);
+  if (closes_on_add(c.CurrScreenType)) screens.Unload_Current_Frm();
+  c.NumYrs = added;
+  Set_Period_Headings(state, view);
+  c.LastPeriodYear = heading_year(state, c.NumYrs);
+  View_Last_Years(c, view);
+  Set_Period_Page_Controls(state, view);
+  switch (c.CurrScreenType) {
+    case kValuation: screens.Show_Screen(kStatBS); break;
+    case kMainMenu: show_period_count(state, screens); break;
+    default: screens.Display_Current_Form(); break;
+  }
+  c.FileChanged = 1;
+}
+
+void Delete_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view) {
+  CompanyState& c = state.company;
+  if (c.NumYrs <= 1) {
+    message_box("Minimum number of years is 1. Cannot delete the last year.", MsgButtons::Ok, MsgIcon::Information,
+                "Quarvex", c.HelpFileName, 36);
+    return;
+  }
+  if (c.NumYrs > 6 && c.FirstDispPeriod + 5 == c.NumYrs) --c.FirstDispPeriod;
+  --c.NumYrs;
+  c.LastPeriodYear = heading_year(state, c.NumYrs);
+  c.LastPeriodMonths = cell_to_int16(state.engine.StatPLArr(2, c.NumYrs));
+  Clear_Data_Arrays(state, static_cast<int16_t>(c.NumYrs + 1));
+  if (closes_on_delete(c.CurrScreenType)) screens.Unload_Current_Frm();
+  Set_Period_Page_Controls(state, view);
+  Adjust_Valuation_Dates_After_Delete(state);
+  if (c.CurrScreenType == kMainMenu)
+    show_period_count(state, screens);
+  else
+    screens.Display_Current_Form();
+  c.FileChanged = 1;
+}
+
+}  // namespace qv

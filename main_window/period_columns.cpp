@@ -1,0 +1,116 @@
+#include "period_columns.h"
+
+#include <algorithm>
+#include <array>
+
+#include "country_code.h"
+#include "number_format.h"
+#include "quarvel_gen_func.h"
+#include "text_compare.h"
+#include "valuation_actuals.h"
+#include "valuation_periods.h"
+#include "valuation_results.h"
+
+namespace qv {
+namespace {
+
+constexpr int16_t kLastColumn = 44;
+constexpr int kTaxRateRow = 8;
+constexpr int16_t kDefaultTaxRate = 36;
+
+// The P&L rows Clear_StatPL_Arr leaves alone: captions and separator lines.
+constexpr std::array kKeptRowsAus = {4,  12, 14, 16, 17, 18, 22, 24, 25, 29, 32, 34, 35, 37, 40, 42, 44,
+                                     46, 47, 57, 59, 61, 63, 66, 68, 71, 73, 75, 77, 80, 82, 85, 89, 91};
+constexpr int kFirstClearedAus = 3, kLastClearedAus = 92;
+constexpr int kOpeningRetainedAus = 79, kClosingRetainedAus = 92;
+
+constexpr std::array kKeptRowsUs = {15,  17,  18,  19,  32,  34,  35,  38,  40,  41,  49,  51,  52,  61,  63,
+                                    64,  70,  73,  75,  76,  79,  81,  82,  83,  91,  93,  94,  96,  99,  101,
+                                    102, 103, 107, 109, 110, 115, 117, 119, 121, 123, 124, 125, 135, 137, 138,
+                                    142, 145, 148, 150, 153, 155, 156, 157, 161, 165, 167, 168, 172, 176, 178,
+                                    180, 182, 184, 185, 189, 193, 195, 196, 200, 202, 206};
+constexpr int kFirstClearedUs = 5, kLastClearedUs = 207;
+
+// The first row of each capitalised-expense block of Cap_Arr: the write-off
+// amount, the months (+ 1) and the value-based amortisation (+ 3).
+constexpr std::array kCapBlocks = {1, 8, 15};
+
+template <size_t N>
+bool listed(const std::array<int, N>& rows, int row) {
+  return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+Cell zero() { return Cell(int16_t{0}); }
+
+std::string label_of(const Table& valuation, int column) { return cell_text(valuation(1, column)); }
+
+}  // namespace
+
+void Clear_StatPL_Arr(AppState& state, int16_t f) {
+  EngineState& e = state.engine;
+  Table& pl = e.StatPLArr;
+  const bool aus = is_aus_exact(state.company.CurrCountry);
+  for (int i = f; i <= kLastColumn; ++i) {
+    pl(1, i) = zero();
+    pl(2, i) = Cell(int16_t{i == 1 ? int16_t{12} : int16_t{0}});
+    if (aus) {
+      for (int row = kFirstClearedAus; row <= kLastClearedAus; ++row)
+        if (!listed(kKeptRowsAus, row)) pl(row, i) = zero();
+      if (i > 1) {
+        pl(kOpeningRetainedAus, i) = pl(kClosingRetainedAus, i - 1);
+        pl(kClosingRetainedAus, i) = pl(kClosingRetainedAus, i - 1);
+      }
+    } else {
+      for (int row = kFirstClearedUs; row <= kLastClearedUs; ++row)
+        if (!listed(kKeptRowsUs, row)) pl(row, i) = zero();
+    }
+    e.CostRec_Arr[i] = CostRec{};
+    e.WACC_Arr(kTaxRateRow, i) = Cell(kDefaultTaxRate);
+  }
+}
+
+void Clear_Cap_Arr(AppState& state, int16_t f) {
+  EngineState& e = state.engine;
+  for (int i = f; i <= kLastColumn; ++i) {
+    for (int r : kCapBlocks) {
+      e.Cap_Arr(r, i) = zero();
+      e.Cap_Arr(r + 1, i) = zero();
+      e.Cap_Arr(r + 3, i) = zero();
+    }
+    for (CapExp_Record* record : {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP}) {
+      record->WO_CapExp[i] = 0;
+      record->WO_Month[i] = 0;
+      record->VBA_Amort[i] = 0;
+      record->Years_To_Dep[i] = 0;
+    }
+  }
+}
+
+void Clear_Data_Arrays(AppState& state, int16_t f) {
+  EngineState& e = state.engine;
+  const std::string& country = state.company.CurrCountry;
+  Clear_StatPL_Arr(state, f);
+  Clear_Cap_Arr(state, f);
+  QuarvelGenFunc lib;
+  lib.Initialise_BSArr(e.BSArr, e.StatPLArr, e.ChangeEqtyArr, country, f, kLastColumn);
+  lib.Carry_Forward_Retained_Income(e.StatPLArr, e.BSArr, e.ChangeEqtyArr, f, country);
+  lib.Initialise_AdjArr(e.AdjArr, country, f, kLastColumn);
+  lib.Initialise_WACC_Arr(e.WACC_Arr, f, kLastColumn);
+  e.WACC_Arr(kTaxRateRow, f) = Cell(kDefaultTaxRate);
+}
+
+void Adjust_Valuation_Dates_After_Delete(AppState& state) {
+  EngineState& e = state.engine;
+  const Table& v = e.ValuationArr;
+  const int n = e.ProjectionSettings.numprojyears + state.company.NumYrs;
+  if (equals_ignoring_case(cell_text(e.ProjectionSettings.EndYear), label_of(v, n + 1))) {
+    // Two periods down to one: start and end both stay on column 1.
+    if (equals_ignoring_case(cell_text(e.ProjectionSettings.StartYear), label_of(v, n))) e.ProjectionSettings.StartYear = v(1, std::max(n - 1, 1));
+    e.ProjectionSettings.EndYear = v(1, n);
+  }
+  Load_Valuation_Details(state, state.company.NumYrs);
+  Calc_Projected_Periods(state);
+  Calc_Valuation_Results(state);
+}
+
+}  // namespace qv

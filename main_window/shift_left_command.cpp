@@ -1,0 +1,34 @@
+#include "shift_left_command.h"
+
+#include "history_rollover.h"
+#include "prompter.h"
+#include "year_rollover.h"
+
+namespace qv {
+namespace {
+
+constexpr int16_t kRollOverPeriods = 24;
+constexpr int16_t kMainMenu = 14;
+
+}  // namespace
+
+void ShiftLeft_All_Details(AppState& state, ScreenHost& screens, MainWindowView& view) {
+  CompanyState& c = state.company;
+  if (message_box("Shift Left this Company ?", MsgButtons::YesNo, MsgIcon::Question, "Shift Left (RollOver)",
+                  c.HelpFileName, 19) != MsgAnswer::Yes)
+    return;
+  if (c.NumYrs != kRollOverPeriods) {
+    message_box("You can only use Shift Left operation if you have a full 24 years of data. ", MsgButtons::Ok,
+                MsgIcon::Information, "Quarvex", c.HelpFileName, 19);
+    return;
+  }
+  if (!History_Room_For_Roll_Over(state)) return;
+  c.FormUnloaded = kFalse;
+  screens.Unload_Current_Frm();
+  if (!is_true(c.FormUnloaded)) return;
+  Roll_Over_Company(state, view);
+  screens.Show_Screen(kMainMenu);
+  c.FileChanged = 1;
+}
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+#pragma once
+// The main window as the adjustment commands and dialogs see it: the Edit
+// menu, the adjustment table and the lock reach the guard, the open screen,
+// the period commands and the dialogs through this host.
+
+#include "adjustment_host.h"
+#include "screen_host.h"
+#include "window_commands.h"
+
+class QWidget;
+
+namespace qv {
+
+class WindowAdjustmentHost : public AdjustmentHost {
+ public:
+  // `parent` owns the dialogs the host shows; it may be null.
+  WindowAdjustmentHost(AppState& state, ScreenHost& screens, WindowCommands& commands, MainWindowView& view,
+                       QWidget* parent);
+  ~WindowAdjustmentHost() override;
+
+  MainWindowView& view() override { return view_; }
+  bool TotalNotBalanced() override;
+  void Save_Current_Display_Data() override;
+  void Update_On_Screen_CheckBoxes(int16_t adjust) override;
+  void Update_All_Adjustment() override;
+  void Process_And_Display_Screen(int16_t code) override;
+  void Add_Last_Period() override;
+  void Delete_Last_Period() override;
+  void Show_Change_Field_Name() override;
+  void Show_Adjustment_Table() override;
+  void Show_Lock_Dialog() override;
+  // The open screen's switch boxes, nullptr when no screen is open.
+  SwitchBoxScreen* open_screen() override;
+
+ private:
+  class OpenScreenBoxes;
+
+  AppState& state_;
+  ScreenHost& screens_;
+  WindowCommands& commands_;
+  MainWindowView& view_;
+  QWidget* parent_;
+  std::unique_ptr<OpenScreenBoxes> boxes_;
+};
+
+}  // namespace qv
