@@ -30,6 +30,7 @@
 #include "window_resize.h"
 #include "command_boundary.h"
 #include "entry_screens.h"
+#include "exchange_screens.h"
 #include "main_window_load.h"
 #include "program_end.h"
 #include "prompter.h"
@@ -224,6 +225,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   Register_Placeholder_Screens(registry_);
   registry_.add({14, ScreenLayout::Both, "frmMainMenu", [](AppState&) -> ChildScreen* { return new MainMenuScreen(); }});
   Register_Entry_Screens(registry_, *this);
+  Register_Exchange_Screens(registry_, *this);
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
   targets_ = std::make_unique<QtCommandTargets>(*screens_, this);

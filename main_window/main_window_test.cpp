@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
@@ -389,6 +390,35 @@ TEST_F(MainWindowTest, ProfitAndLossCommandShowsTheAustralianEntryScreen) {
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(state->company.CurrScreenType, 1);
   EXPECT_TRUE(prompter_.messages.empty());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// File "Import - &Export" opens the import/export dialog itself, modally;
+// the transfer command shows the transfer screen as screen 12.
+TEST_F(MainWindowTest, ExchangeCommandsOpenTheirScreens) {
+  auto state = testing::make_empty_company("AUS", 2);
+  state->company.CurrDB = (dir_.path() / "none.mdb").string();
+  state->company.AppPath = dir_.path().string();
+  MainWindow w(*state);
+  w.show();
+  QString opened;
+  QTimer::singleShot(0, [&opened] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      opened = dialog->objectName();
+      dialog->close();
+    }
+  });
+  w.menu_item(MainMenu::File, 11)->trigger();
+  EXPECT_EQ(opened, "frmImport");
+
+  w.commands().Process_Transfer_Cmd();
+  EXPECT_EQ(w.screens().active_form_name(), "frmTransfer");
+  EXPECT_EQ(state->company.CurrScreenType, 12);
 }
 
 }  // namespace

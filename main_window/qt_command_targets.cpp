@@ -7,6 +7,7 @@
 
 #include "company_save.h"
 #include "country_file.h"
+#include "import_export_dialog.h"
 #include "rec_asset_dialog.h"
 #include "stand_ins.h"
 
@@ -47,6 +48,10 @@ void QtCommandTargets::Show_Form(AppState&, const std::string& form_name, bool m
   QDialog* d = placeholder_dialog(form_name, parent_);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->show();
+}
+
+bool QtCommandTargets::Import_Export(AppState& state, MainWindowView& view) {
+  return Show_Import_Export(state, view, parent_);
 }
 
 void QtCommandTargets::UnLock(AppState&) { show_modal_placeholder("frmUnLock", parent_); }

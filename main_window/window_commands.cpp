@@ -6,6 +6,7 @@
 #include "country_code.h"
 #include "main_commands.h"
 #include "navigation_guard.h"
+#include "period_pages.h"
 #include "number_format.h"
 #include "progress_bar.h"
 #include "prompter.h"
@@ -56,6 +57,20 @@ void WindowCommands::Process_Consol_Cmd() { Process_And_Display_Screen(kConsol);
 void WindowCommands::Process_Graph_Cmd() { Process_And_Display_Screen(kGraph); }
 void WindowCommands::Process_MainMenu_Cmd() { Process_And_Display_Screen(kMainMenu); }
 void WindowCommands::Process_Transfer_Cmd() { Process_And_Display_Screen(kTransfer); }
+
+void WindowCommands::Process_Import_Export() {
+  if (is_true(TotalNotBalanced())) return;
+  if (!targets_.Import_Export(state_, view_)) return;
+  CompanyState& c = state_.company;
+  view_.set_company_caption(c.CurrComName);
+  view_.set_progress_bar_visible(false);
+  HourglassGuard hourglass;
+  screens_.Unload_Current_Frm();
+  c.FirstDispPeriod = 1;
+  Set_Period_Page_Controls(state_, view_);
+  Enable_Main_Commands(state_, view_);
+  screens_.Show_Screen(kStatPL);
+}
 
 void WindowCommands::Process_Open_Cmd() {
   if (is_true(TotalNotBalanced())) return;
@@ -310,7 +325,14 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
       if (!Ask_To_Save_Changes(true)) break;
       targets_.Show_Form(state_, "frmSave", false);
       break;
-    case 4: guarded_form("frmDelete", true); break;
+    case 4:
+      if (is_true(TotalNotBalanced())) break;
+      targets_.Show_Form(state_, "frmDelete", true);
+      // The transfer screen's tree follows the deletion.
+      if (state_.company.CurrScreenType == kTransfer) {
+        if (auto* list = dynamic_cast<CompanyListScreen*>(screens_.open_screen(kTransfer))) list->Display_Company_List();
+      }
+      break;
     case 6:
       if (is_true(TotalNotBalanced())) break;
       screens_.Save_Current_Display_Data();
@@ -319,7 +341,7 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
     case 8: Process_ShiftLeft_Checks(); break;
     case 9: Process_Consol_Cmd(); break;
     case 10: Process_Transfer_Cmd(); break;
-    case 11: guarded_form("frmImport", true); break;
+    case 11: Process_Import_Export(); break;
     case 12: targets_.Show_Form(state_, "frmSearchCriteria", false); break;
     case 14:
       if (is_true(TotalNotBalanced())) break;

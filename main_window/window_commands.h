@@ -42,6 +42,13 @@ class CommandTargets {
   // frmDelete, frmDBase, frmPrint, frmImport, frmSearchCriteria, frmWOCap,
   // frmECNFramework, frmECNSpread, Link_External_Data_Source), modal or not.
   virtual void Show_Form(AppState& state, const std::string& form_name, bool modal) = 0;
+
+  // The import/export dialog frmImport, modal; true when it imported a
+  // company. Until a host gives the dialog, its placeholder.
+  virtual bool Import_Export(AppState& state, MainWindowView&) {
+    Show_Form(state, "frmImport", true);
+    return false;
+  }
 };
 
 // What the toolbar's valuation reaches of the valuation screen (frmValHist):
@@ -52,6 +59,14 @@ class ValuationGrowthBoxes {
   virtual std::string Growth_Text() const = 0;      // txtGrowth
   virtual std::string Perp_WACC_Text() const = 0;   // txtPerpWACC
   virtual void Clear_And_Focus_Growth() = 0;        // txtGrowth emptied and focused
+};
+
+// What the delete command reaches of the transfer screen (frmTransfer): its
+// tree of companies is rebuilt after a deletion.
+class CompanyListScreen {
+ public:
+  virtual ~CompanyListScreen() = default;
+  virtual void Display_Company_List() = 0;
 };
 
 // What a menu click leaves for the window itself to do.
@@ -77,6 +92,12 @@ class WindowCommands {
   void Process_Graph_Cmd();         // frmAnalysis (13)
   void Process_MainMenu_Cmd();      // frmMainMenu (14)
   void Process_Transfer_Cmd();      // frmTransfer (12)
+  // File "Import - &Export": the guard, then the import/export dialog; after
+  // an import the imported company is shown: its name in the company panel,
+  // the progress bar hidden, the open screen closed, the first page of
+  // periods, the company commands enabled, the statutory P&L screen. After
+  // an export nothing more.
+  void Process_Import_Export();
   void Process_Open_Cmd();          // frmOpen (10), the loaded P&L screens closed first
   void Process_StatBS_Cmd();        // statutory balance sheet (2): expenses test only
   void Process_StatPL_Cmd();        // statutory P&L (1): balance test only
