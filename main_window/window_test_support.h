@@ -91,6 +91,13 @@ class RecordingTargets : public CommandTargets {
   void Show_Form(AppState&, const std::string& form, bool modal) override {
     calls.push_back(form + (modal ? " (modal)" : ""));
   }
+
+  // The import/export dialog; true plays an import.
+  bool import_succeeds = false;
+  bool Import_Export(AppState&, MainWindowView&) override {
+    calls.push_back("frmImport (modal)");
+    return import_succeeds;
+  }
 };
 
 class WindowTest : public ::testing::Test {
