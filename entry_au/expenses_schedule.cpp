@@ -9,6 +9,7 @@
 #include "busy_cursor.h"
 #include "int16.h"
 #include "interest_schedule.h"
+#include "other_costs_schedule.h"
 #include "three_line_schedule.h"
 #include "number_format.h"
 #include "prompter.h"
@@ -152,6 +153,8 @@ void Y1Costs::cmdBttn_Click(int index) {
     links_.open_schedule(index);
   } else if (index == 0 || index == 3) {
     frmCOGS(state(), index == 0 ? int16_t{0} : int16_t{1}, grid()).exec();
+  } else if (index == 1) {
+    frmOthCost(state(), grid()).exec();
   } else if (index == 2) {
     frmInterest(state(), grid()).exec();
   }
@@ -209,7 +212,7 @@ bool Y1Costs::cmdClose_Click() {
     c.CmdSel = static_cast<int16_t>(answer);
     switch (answer) {
       case ReconcileAnswer::Continue: {
-        grid().run_guarded([&] { Post_Expense_Differences(state()); });
+        if (!links_.reconcile_posts) grid().run_guarded([&] { Post_Expense_Differences(state()); });
         cmdInfo_->hide();
         parent_.Colour_Cost_Strip();
         c.DataChanged = 1;

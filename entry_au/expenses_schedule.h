@@ -33,9 +33,13 @@ struct Y1CostsLinks {
   // message box listing the differing periods (Yes continue, No reconcile by
   // hand, Cancel back to the P&L screen).
   std::function<ReconcileAnswer()> reconcile{};
+  // True when the reconcile dialog posts Continue's differences itself (as
+  // the main window's frmReconcile does); the close then does not post them
+  // again.
+  bool reconcile_posts = false;
   // cmdBttn(index): 0 cost of goods sold, 1 other expenses, 2 interest, 3 net
   // non-operating expenses, shown modally. Default: the schedules of this
-  // folder; nothing yet for the other expenses.
+  // folder.
   std::function<void(int index)> open_schedule{};
   // Shows an explanation in the information box. Default: a message box.
   std::function<void(const std::string& text)> show_info{};

@@ -465,7 +465,12 @@ void StatPLFrm::cmdBttn_Click(int index) {
     frmOthInc(state_, *this).exec();
   } else if (index == 1) {
     if (!Close_Expenses()) return;
-    expenses_ = new Y1Costs(state_, *this);
+    Y1CostsLinks expenses_links;
+    if (links_.reconcile_expenses) {
+      expenses_links.reconcile = [this] { return links_.reconcile_expenses(*expenses_); };
+      expenses_links.reconcile_posts = true;
+    }
+    expenses_ = new Y1Costs(state_, *this, std::move(expenses_links));
     expenses_->setAttribute(Qt::WA_DeleteOnClose);
     expenses_->show();
   } else if (index == 2 || index == 3) {

@@ -38,6 +38,7 @@ class QToolButton;
 namespace qv {
 
 class Y1Costs;
+enum class ReconcileAnswer : int16_t;
 
 // What the screen asks of the windows around it; each has a default for a
 // screen shown on its own.
@@ -52,6 +53,10 @@ struct StatPLLinks {
   std::function<void()> page_back{};
   // Shows an explanation in the information box. Default: a message box.
   std::function<void(const std::string& text)> show_info{};
+  // Shows the expenses reconciliation dialog for the expenses screen that is
+  // closing with a difference; the dialog posts Continue's differences
+  // itself. Gives the answer. Default: the expenses screen's own question.
+  std::function<ReconcileAnswer(Y1Costs& expenses)> reconcile_expenses{};
 };
 
 class StatPLFrm : public QWidget, public OpenScreens {

@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "busy_cursor.h"
+#include "company_tree.h"
 #include "database.h"
 #include "export_file_writer.h"
 #include "form_helpers.h"
@@ -40,11 +41,6 @@ constexpr int kImportTopic = 78;
 constexpr int kExportTopic = 77;
 constexpr int kNameBoxLength = 8;  // typed names; names from the tree go in full
 
-// Data of a tree node.
-constexpr int kKeyRole = Qt::UserRole;
-constexpr int kCCodeRole = Qt::UserRole + 1;
-constexpr int kSCodeRole = Qt::UserRole + 2;
-
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* label(QWidget* parent, int index, const char* text = "") {
@@ -53,32 +49,10 @@ QLabel* label(QWidget* parent, int index, const char* text = "") {
   return l;
 }
 
-// The images of a closed and an open node (QVClose, QVOpen).
-QIcon node_icon(bool open) {
-  return QApplication::style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
-}
-
-QTreeWidgetItem* add_node(QTreeWidgetItem* parent, const QString& key, const QString& text, int32_t ccode,
-                          int32_t scode) {
-  auto* item = new QTreeWidgetItem(parent, QStringList{text});
-  item->setData(0, kKeyRole, key);
-  item->setData(0, kCCodeRole, ccode);
-  item->setData(0, kSCodeRole, scode);
-  item->setIcon(0, node_icon(false));
-  return item;
-}
-
 // A key the name box accepts: the exchange-file name rule of the library.
 bool valid_name_character(QChar ch) {
   if (ch.unicode() > 127) return false;
   return is_true(QuarvelGenFunc().isValidFileName(static_cast<int16_t>(ch.unicode())));
-}
-
-// A name from the tree is used in full, but it must stay a file name of the
-// chosen folder: no folder separator, no NUL, not "." or "..".
-bool safe_base_name(const std::string& name) {
-  return name.find('/') == std::string::npos && name.find('\0') == std::string::npos && name != "." &&
-         name != "..";
 }
 
 // The name box's rule, for typed and pasted text alike: digits, letters,
@@ -247,9 +221,6 @@ void frmImport::build_controls() {
   connect(Dir1_, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { Dir1_Change(dir_model_->filePath(index)); });
   connect(MyTree_, &QTreeWidget::itemDoubleClicked, this, [this] { MyTree_DblClick(); });
-  connect(MyTree_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) { item->setIcon(0, node_icon(true)); });
-  connect(MyTree_, &QTreeWidget::itemCollapsed, this,
-          [](QTreeWidgetItem* item) { item->setIcon(0, node_icon(false)); });
   // The refusal is answered once the edit is over.
   txtExpFile_->setValidator(new NameBoxValidator(txtExpFile_, [this] {
     QMetaObject::invokeMethod(this, [this] { invalid_name_character(); }, Qt::QueuedConnection);
@@ -259,40 +230,14 @@ void frmImport::build_controls() {
   connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void frmImport::load_tree() {
-  MyTree_->clear();
-  const CompanyState& c = state_.company;
-  auto* root = new QTreeWidgetItem(MyTree_, QStringList{QFileInfo(q(c.CurrDB)).fileName()});
-  root->setData(0, kKeyRole, "R");
-  root->setIcon(0, node_icon(false));
-  try {
-    Database db = Database::open(c.CurrDB);
-    RecordSet companies =
-        db.snapshot("SELECT CCode, CName FROM Companies WHERE Country = ? ORDER BY CName", {Cell(c.CurrCountry)});
-    for (int n = 1; !companies.eof(); ++n, companies.move_next()) {
-      const auto ccode = static_cast<int32_t>(companies.field("CCode").number());
-      QTreeWidgetItem* company =
-          add_node(root, QString("Com%1").arg(n), q(cell_text(companies.field("CName"))), ccode, 0);
-      // Display_Export_SubItems: the company's own subsidiaries of the country.
-      RecordSet subs = db.snapshot("SELECT SCode, SName FROM Subsidiaries WHERE CCode = ? AND Country = ? ORDER BY SName",
-                                   {Cell(ccode), Cell(c.CurrCountry)});
-      for (int m = 1; !subs.eof(); ++m, subs.move_next()) {
-        add_node(company, QString("Sub%1_%2").arg(n).arg(m), q(cell_text(subs.field("SName"))), ccode,
-                 static_cast<int32_t>(subs.field("SCode").number()));
-      }
-    }
-  } catch (const QvError& e) {
-    message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
-  }
-  root->setExpanded(true);
-}
+void frmImport::load_tree() { Fill_Company_Tree(*MyTree_, state_.company); }
 
 void frmImport::MyTree_DblClick() {
   QTreeWidgetItem* node = MyTree_->currentItem();
   if (!node || node == MyTree_->topLevelItem(0)) return;
   source_.name = node->text(0).toStdString();
-  source_.CCode = node->data(0, kCCodeRole).toInt();
-  source_.SCode = node->data(0, kSCodeRole).toInt();
+  source_.CCode = Node_CCode(*node);
+  source_.SCode = Node_SCode(*node);
   source_chosen_ = true;
   lblFileToExp_->setText(node->text(0));
   txtExpFile_->setText(node->text(0));
@@ -353,7 +298,7 @@ void frmImport::cmdExport_Click() {
     txtExpFile_->setFocus();
     return;
   }
-  if (!safe_base_name(name)) {
+  if (!Is_Safe_Base_Name(name)) {
     invalid_name_character();
     txtExpFile_->setFocus();
     return;

@@ -1,5 +1,6 @@
 #include "entry_screens.h"
 
+#include "expenses_reconcile.h"
 #include "statpl_screen.h"
 
 #include "additional_adjustments_screen.h"
@@ -12,7 +13,7 @@ namespace {
 // StatPLFrm as a child of the main window.
 class StatPLChild : public StatPLFrm, public ChildScreen {
  public:
-  StatPLChild(AppState& state, MainWindowView& view) : StatPLFrm(state, view) {}
+  StatPLChild(AppState& state, MainWindowView& view) : StatPLFrm(state, view, links(state, this)) {}
 
   QWidget* widget() override { return this; }
   void commit(AppState& state) override { StatPLFrm::commit(state); }
@@ -23,6 +24,14 @@ class StatPLChild : public StatPLFrm, public ChildScreen {
   void show_switches(AppState& state, int16_t ticked) override { StatPLFrm::show_switches(state, ticked); }
   void display_switch_boxes(AppState&) override { Display_StatPL_Status(); }
   void enable_switch_boxes(bool enabled) override { Set_Switch_Box_Enabled(enabled); }
+
+ private:
+  // The expenses screen closes through the main window's frmReconcile.
+  static StatPLLinks links(AppState& state, StatPLChild* self) {
+    StatPLLinks l;
+    l.reconcile_expenses = [&state, self](Y1Costs& expenses) { return Reconcile_Y1Costs(state, expenses, *self); };
+    return l;
+  }
 };
 
 // The additional-adjustment screen (both layouts) as a child of the main window.

@@ -34,6 +34,7 @@
 #include "database_dialog.h"
 #include "edit_menu.h"
 #include "entry_screens.h"
+#include "exchange_screens.h"
 #include "main_window_load.h"
 #include "program_end.h"
 #include "prompter.h"
@@ -206,6 +207,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   Register_Consolidation_Screen(registry_, *this, [this](AppState& state, ConsolidationScreen& screen) {
     if (consolidation_save_dialog_) consolidation_save_dialog_(state, screen);
   });
+  Register_Exchange_Screens(registry_, *this);
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
   previous_help_layer_ = set_help_layer(&help_layer_);

@@ -524,3 +524,84 @@ TEST(MainWindowHelp, HelpFollowsTheCountryAndAboutIsModal) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// File "Import - &Export" opens the import/export dialog itself, modally;
+// the transfer command shows the transfer screen as screen 12.
+TEST_F(MainWindowTest, ExchangeCommandsOpenTheirScreens) {
+  auto state = testing::make_empty_company("AUS", 2);
+  state->company.CurrDB = (dir_.path() / "none.mdb").string();
+  state->company.AppPath = dir_.path().string();
+  MainWindow w(*state);
+  w.show();
+  QString opened;
+  QTimer::singleShot(0, [&opened] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      opened = dialog->objectName();
+      dialog->close();
+    }
+  });
+  w.menu_item(MainMenu::File, 11)->trigger();
+  EXPECT_EQ(opened, "frmImport");
+
+  w.commands().Process_Transfer_Cmd();
+  EXPECT_EQ(w.screens().active_form_name(), "frmTransfer");
+  EXPECT_EQ(state->company.CurrScreenType, 12);
+}
+
+}  // namespace
+}  // namespace qv
+
+#include "expenses_schedule.h"
+#include "reconcile_dialog.h"
+
+namespace qv {
+namespace {
+
+// The Australian expenses screen closes through frmReconcile: "&Continue"
+// posts each difference to the fixed expenses once.
+TEST_F(MainWindowTest, ExpensesScreenClosesThroughTheReconciliationDialog) {
+  auto state = testing::make_empty_company("AUS", 2);
+  state->company.FirstDispPeriod = 1;
+  state->company.NumDispPeriods = 2;
+  for (int p = 1; p <= 2; ++p) state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+  state->engine.StatPLArr(43, 1) = Cell(500.0);
+  state->engine.StatPLArr(45, 1) = Cell(400.0);
+  state->engine.CostRec_Arr[1] = {900, 1000, -100};
+  MainWindow w(*state);
+  w.show();
+  w.commands().Process_StatPL_Cmd();
+  auto* statpl = dynamic_cast<StatPLFrm*>(w.screens().active_screen()->widget());
+  ASSERT_NE(statpl, nullptr);
+  statpl->cmdBttn_Click(1);
+  Y1Costs* expenses = statpl->expenses();
+  ASSERT_NE(expenses, nullptr);
+
+  // Answers the dialog once it is up.
+  bool shown = false;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&shown, &answer] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* d = dynamic_cast<ReconcileDialog*>(top);
+      if (d && d->isVisible()) {
+        shown = true;
+        answer.stop();
+        d->continue_button()->click();
+        return;
+      }
+    }
+  });
+  answer.start();
+  EXPECT_TRUE(expenses->cmdClose_Click());
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(cell_leading_number(state->engine.StatPLArr(45, 1)), 500.0);
+  EXPECT_EQ(state->engine.CostRec_Arr[1].Difference, 0);
+  EXPECT_EQ(state->company.CmdSel, 0);
+  EXPECT_EQ(state->company.DataChanged, 1);
+}
+
+}  // namespace
+}  // namespace qv

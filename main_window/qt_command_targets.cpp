@@ -10,6 +10,7 @@
 #include "country_file.h"
 #include "locked_set.h"
 #include "lock_dialogs.h"
+#include "import_export_dialog.h"
 #include "rec_asset_dialog.h"
 #include "stand_ins.h"
 #include "wacc_dialog.h"
@@ -66,6 +67,10 @@ void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, 
   QDialog* d = placeholder_dialog(form_name, parent_);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->show();
+}
+
+bool QtCommandTargets::Import_Export(AppState& state, MainWindowView& view) {
+  return Show_Import_Export(state, view, parent_);
 }
 
 void QtCommandTargets::UnLock(AppState& state) {

@@ -28,6 +28,7 @@ class QtCommandTargets : public CommandTargets {
   bool Save_Current_Company(AppState& state, MainWindowView& view) override;
   void Save_Last_Accessed_Country(AppState& state) override;
   void Show_Form(AppState& state, const std::string& form_name, bool modal) override;
+  bool Import_Export(AppState& state, MainWindowView& view) override;
 
   // A built dialog: Show_Form of `form_name` shows it instead of the
   // placeholder (`modal` passed on).

@@ -6,6 +6,7 @@
 #include "country_code.h"
 #include "main_commands.h"
 #include "navigation_guard.h"
+#include "period_pages.h"
 #include "number_format.h"
 #include "progress_bar.h"
 #include "prompter.h"
@@ -59,6 +60,20 @@ void WindowCommands::Process_Graph_Cmd() { Process_And_Display_Screen(kGraph); }
 void WindowCommands::Process_MainMenu_Cmd() { Process_And_Display_Screen(kMainMenu); }
 void WindowCommands::Process_Transfer_Cmd() { Process_And_Display_Screen(kTransfer); }
 
+void WindowCommands::Process_Import_Export() {
+  if (is_true(TotalNotBalanced())) return;
+  if (!targets_.Import_Export(state_, view_)) return;
+  CompanyState& c = state_.company;
+  view_.set_company_caption(c.CurrComName);
+  view_.set_progress_bar_visible(false);
+  HourglassGuard hourglass;
+  screens_.Unload_Current_Frm();
+  c.FirstDispPeriod = 1;
+  Set_Period_Page_Controls(state_, view_);
+  Enable_Main_Commands(state_, view_);
+  screens_.Show_Screen(kStatPL);
+}
+
 void WindowCommands::Process_Open_Cmd() {
   if (is_true(TotalNotBalanced())) return;
   // Opening another company leaves the open one behind.
@@ -92,7 +107,9 @@ void WindowCommands::Process_Delete() {
   }
   const int16_t code = state_.company.CurrScreenType;
   if (code == kOpen || code == kConsol || code == kTransfer) {
-    if (ChildScreen* screen = screens_.open_screen(code)) screen->redisplay(state_);
+    ChildScreen* screen = screens_.open_screen(code);
+    if (auto* list = dynamic_cast<CompanyListScreen*>(screen)) list->Display_Company_List();
+    else if (screen) screen->redisplay(state_);
   }
 }
 
@@ -362,7 +379,7 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
     case 8: Process_ShiftLeft_Checks(); break;
     case 9: Process_Consol_Cmd(); break;
     case 10: Process_Transfer_Cmd(); break;
-    case 11: guarded_form("frmImport", true); break;
+    case 11: Process_Import_Export(); break;
     case 12: targets_.Show_Form(state_, "frmSearchCriteria", false); break;
     case 14:
       if (is_true(TotalNotBalanced())) break;

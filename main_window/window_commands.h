@@ -51,6 +51,13 @@ class CommandTargets {
     Show_Form(state, "frmDelete", true);
     return false;
   }
+
+  // The import/export dialog frmImport, modal; true when it imported a
+  // company. Until a host gives the dialog, its placeholder.
+  virtual bool Import_Export(AppState& state, MainWindowView&) {
+    Show_Form(state, "frmImport", true);
+    return false;
+  }
 };
 
 // What the toolbar's valuation reaches of the valuation screen (frmValHist):
@@ -61,6 +68,14 @@ class ValuationGrowthBoxes {
   virtual std::string Growth_Text() const = 0;      // txtGrowth
   virtual std::string Perp_WACC_Text() const = 0;   // txtPerpWACC
   virtual void Clear_And_Focus_Growth() = 0;        // txtGrowth emptied and focused
+};
+
+// What the delete command reaches of the transfer screen (frmTransfer): its
+// tree of companies is rebuilt after a deletion.
+class CompanyListScreen {
+ public:
+  virtual ~CompanyListScreen() = default;
+  virtual void Display_Company_List() = 0;
 };
 
 // What a menu click leaves for the window itself to do.
@@ -86,6 +101,12 @@ class WindowCommands {
   void Process_Graph_Cmd();         // frmAnalysis (13)
   void Process_MainMenu_Cmd();      // frmMainMenu (14)
   void Process_Transfer_Cmd();      // frmTransfer (12)
+  // File "Import - &Export": the guard, then the import/export dialog; after
+  // an import the imported company is shown: its name in the company panel,
+  // the progress bar hidden, the open screen closed, the first page of
+  // periods, the company commands enabled, the statutory P&L screen. After
+  // an export nothing more.
+  void Process_Import_Export();
   void Process_Open_Cmd();          // frmOpen (10), the loaded P&L screens closed first
   // File "&Delete": the guard, then the delete dialog. When the open company
   // was deleted: the open screen closed, the company commands and the main

@@ -689,3 +689,28 @@ TEST_F(WindowCommandsTest, WithoutAWorkingDatabaseOnlyDataBaseWorks) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// After an import the imported company is shown; after an export nothing.
+TEST_F(WindowCommandsTest, ImportExportShowsAnImportedCompany) {
+  open_company("AUS");
+  screens_.Show_Screen(14);
+  commands_.fileitem_Click(11);
+  EXPECT_EQ(targets_.calls, std::vector<std::string>{"frmImport (modal)"});
+  EXPECT_EQ(active(), "frmMainMenu");
+
+  targets_.import_succeeds = true;
+  state_.company.CurrComName = "Imported Co";
+  state_.company.FirstDispPeriod = 2;
+  view_.progress_bar_visible = true;
+  commands_.fileitem_Click(11);
+  EXPECT_EQ(view_.company_caption, "Imported Co");
+  EXPECT_FALSE(view_.progress_bar_visible);
+  EXPECT_EQ(state_.company.FirstDispPeriod, 1);
+  EXPECT_EQ(active(), "StatPLFrm");
+}
+
+}  // namespace
+}  // namespace qv

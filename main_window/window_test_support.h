@@ -102,6 +102,13 @@ class RecordingTargets : public CommandTargets {
     calls.push_back("frmDelete (modal)");
     return deletes_open_company;
   }
+
+  // The import/export dialog; true plays an import.
+  bool import_succeeds = false;
+  bool Import_Export(AppState&, MainWindowView&) override {
+    calls.push_back("frmImport (modal)");
+    return import_succeeds;
+  }
 };
 
 class WindowTest : public ::testing::Test {

@@ -1,0 +1,199 @@
+#include "other_costs_schedule.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+
+#include "adjustment_commands.h"
+#include "busy_cursor.h"
+#include "depreciation_trio.h"
+#include "int16.h"
+#include "prompter.h"
+
+namespace qv {
+namespace {
+
+// StatPLArr rows in the grid's row order (row 0, the heading, is row 1).
+constexpr int kRows[] = {1, 48, 49, 50, 51, 52, 53, 54, 55, 56, 58, 60};
+
+constexpr const char* kInfoTexts[] = {
+    "Include Amortisation of leased assets here. Do not include Amortisation of Intangibles & Goodwill, Deferred "
+    "Expenditure & Charges and Patents & Trade Marks, as these amounts will be adjusted from the Balance Sheet if "
+    "selected for adjustment.",
+    "", "", "",
+    "The values entered here are for VBA purposes only. The Tax benefit is already included in the Statutory Income "
+    "Tax expense so it will not be included in Total Other Costs."};
+constexpr const char* kCapitalLists[] = {"", "W/off of Research and Dev.", "W/Off of Other Proj.and Cap.",
+                                         "W/Off of Expenditure"};
+
+std::vector<GridRow> rows() {
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
+      {.name = "NonCash2", .caption = "Depreciation && Amort.Exp."},
+      {.name = "OthInc", .caption = "Other Expenses"},
+      {.name = "GrossAbnLoss", .caption = "Grss Abn.Non-recurr Loss"},
+      {.name = "LossAsset", .caption = "Loss on sale of Assets"},
+      {.name = "ForExLoss", .caption = "Foreign Exchange Loss"},
+      {.name = "RevalDecr", .caption = "Revaluation Decrements"},
+      {.name = "ResDevWO", .caption = "W/Off of Resrch &&Dev."},
+      {.name = "OthProjWO", .caption = "W/Off of Oth.Proj.&&Cap."},
+      {.name = "WOExp", .caption = "W/Off Exp'd &&Curr.Assets"},
+      {.name = "TOC", .caption = "Total Other Expenses", .kind = CellKind::Computed, .bold = true},
+      // Outside the total: it moves like any entry cell but recomputes nothing.
+      {.name = "TaxBen", .caption = "Tax benefit  (Not included in Tot. Other Expenses)", .key_form = KeyForm::C,
+       .height = 330},
+  };
+}
+
+// The capitalisation record of write-off row r (kResDevWO..kWOExp).
+CapExp_Record& record_of_row(EngineState& e, int r) {
+  switch (r) {
+    case frmOthCost::kResDevWO: return e.CapExp_RESDEV;
+    case frmOthCost::kOthProjWO: return e.CapExp_CAPEXP;
+    default: return e.CapExp_FUREXP;
+  }
+}
+
+}  // namespace
+
+frmOthCost::frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks links)
+    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), parent_(parent), links_(std::move(links)) {
+  setObjectName("frmOthCost");
+  setWindowTitle("Other Expenses");
+  grid().set_first_column_left(2475);
+  grid().label(kTaxBen)->setWordWrap(true);
+
+  AdjustmentSwitches& s = state.engine.Switches;
+  auto* box0 = new DecidingCheckBox(&grid());
+  box0->decide = [this] { chkBox0_Press(); };
+  chkBox0_ = box0;
+  chkBox0_->setObjectName("chkBox_0");
+  chkBox_[0] = chkBox0_;
+  grid().add_trailing_control(chkBox0_);
+  const std::pair<int, int16_t*> boxes[] = {{kGrossAbnLoss, &s.Gr_Abn_NR_Loss}, {kLossAsset, &s.LossAsset},
+                                             {kForExLoss, &s.FE_Losses_PL},      {kRevalDecr, &s.Rev_Decr_PL},
+                                             {kResDevWO, &s.RD_WO},              {kOthProjWO, &s.Oth_Proj_WO},
+                                             {kWOExp, &s.WOExp},                 {kTaxBen, &s.Tax_Abn_NR_Loss}};
+  for (size_t i = 0; i < std::size(boxes); ++i)
+    chkBox_[i + 1] = add_switch_box("chkBox_" + std::to_string(i + 1), *boxes[i].second, boxes[i].first);
+
+  const int info_rows[] = {kNonCash2, kResDevWO, kOthProjWO, kWOExp, kTaxBen};
+  for (int i = 0; i < 5; ++i) {
+    auto* b = new QToolButton(&grid());
+    b->setObjectName(QString("InfoBttn_%1").arg(i));
+    if (i == 0 || i == 4) {
+      b->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    } else {
+      b->setText("...");
+      b->setToolTip("Click to access Capitalisation window");
+    }
+    connect(b, &QToolButton::clicked, this, [this, i] { InfoBttn_Click(i); });
+    InfoBttn_[static_cast<size_t>(i)] = b;
+    grid().add_trailing_control(b);
+  }
+  Load();
+  // Box 0 and the buttons stand beside their rows once the cells are placed.
+  auto beside = [this](QWidget* w, int row, int offset) {
+    QWidget* caption = grid().caption(row);
+    w->move(caption->geometry().right() + offset, grid().cell(row, 0)->y());
+    w->show();
+  };
+  beside(chkBox0_, kNonCash2, 2);
+  for (int i = 0; i < 5; ++i) {
+    InfoBttn_[static_cast<size_t>(i)]->setFixedSize(twips_to_pixels(grid(), 285), twips_to_pixels(grid(), 285));
+    beside(InfoBttn_[static_cast<size_t>(i)], info_rows[i], 22);
+  }
+  Display_OthCost_Status();
+}
+
+QCheckBox* frmOthCost::chkBox(int index) const { return chkBox_.at(static_cast<size_t>(index)); }
+
+void frmOthCost::Display_OthCost_Details() {
+  const Table& pl = state().engine.StatPLArr;
+  YearColumnGrid& g = grid();
+  for (int c = 0; c < g.n(); ++c) {
+    const int p = g.period(c);
+    g.set_text(kYear, c, QString::fromStdString(cell_text(pl(1, p))));
+    for (int r = kNonCash2; r <= kTaxBen; ++r) g.set_amount(r, c, cell_leading_number(pl(kRows[r], p)));
+  }
+  g.Reset_Navigation_Bounds();
+}
+
+void frmOthCost::Display_OthCost_Status() {
+  const EngineState& e = state().engine;
+  Display_Switch_Boxes();
+  chkBox0_->setChecked(e.Switches.DepExp_OC != 0);
+  if (is_true(Is_Adjustment_Locked(state().company))) {
+    for (QCheckBox* b : chkBox_) b->setEnabled(false);
+    return;
+  }
+  // A rolled-over asset refuses the trio; a capitalised item keeps its
+  // write-off switch until the capitalisation dialog sets its method to none.
+  chkBox0_->setEnabled(e.Asset_Recs[1].RollOver == 0);
+  const CapExp_Record* records[] = {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP};
+  for (int i = 0; i < 3; ++i)
+    chkBox_[static_cast<size_t>(5 + i)]->setEnabled(records[i]->Method == "NONE" && records[i]->RollOver == 0);
+}
+
+void frmOthCost::Calc_TOC_Details(int col) {
+  YearColumnGrid& g = grid();
+  int32_t total = 0;
+  for (int r = kNonCash2; r <= kWOExp; ++r) total = add32(total, g.amount(r, col));
+  g.set_amount(kTOC, col, total);
+}
+
+void frmOthCost::Save_OthCost_Details(int col, int16_t period) {
+  YearColumnGrid& g = grid();
+  const int i = col - 1;
+  EngineState& e = state().engine;
+  // Whole-number texts; the total as shown.
+  for (int r = kNonCash2; r <= kTaxBen; ++r) e.StatPLArr(kRows[r], period) = Cell(std::to_string(g.amount(r, i)));
+  for (int r = kResDevWO; r <= kWOExp; ++r) record_of_row(e, r).WO_CapExp[period] = g.amount(r, i);
+}
+
+void frmOthCost::Save_OthCost_Status() {
+  Save_Switch_Boxes();
+  finish_close();
+}
+
+void frmOthCost::push_column(int col) { parent_.set_text(parent_.row_of("OC"), col, grid().text(kTOC, col)); }
+
+// The close has stored the other eight boxes; box 0 is the trio's own.
+void frmOthCost::finish_close() { state().engine.Switches.DepExp_OC = chkBox0_->isChecked() ? 1 : 0; }
+
+void frmOthCost::chkBox0_Press() {
+  switch (Press_Depreciation_Trio(state(), state().engine.Switches.DepExp_OC != 0)) {
+    case TrioChange::TurnedOff: chkBox0_->setChecked(false); break;
+    case TrioChange::TurnedOn: Display_OthCost_Status(); break;
+    case TrioChange::None: break;
+  }
+}
+
+void frmOthCost::InfoBttn_Click(int index) {
+  if (index == 0 || index == 4) {
+    const std::string text = kInfoTexts[index];
+    if (links_.show_info) {
+      links_.show_info(text);
+    } else {
+      message_box(text, MsgButtons::Ok, MsgIcon::Information, "");
+    }
+    return;
+  }
+  if (index < 1 || index > 3) return;
+  // The capitalisation record gets the shown write-offs first.
+  if (grid().refuse_if_bad_cell()) return;
+  {
+    HourglassGuard hourglass;
+    for (int c = 0; c < grid().n(); ++c) Save_OthCost_Details(c + 1, grid().period(c));
+  }
+  const std::string list = kCapitalLists[index];
+  if (links_.open_capital) {
+    links_.open_capital(static_cast<int16_t>(index), list);
+  } else {
+    message_box("The Capitalisation window is not part of this build yet.", MsgButtons::Ok, MsgIcon::Information,
+                "Capitalisation Adjustments");
+  }
+}
+
+}  // namespace qv

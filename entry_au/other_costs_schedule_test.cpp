@@ -1,0 +1,182 @@
+#include "other_costs_schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QToolButton>
+
+#include "expenses_schedule.h"
+#include "number_format.h"
+#include "recalc_fixture.h"
+#include "scripted_prompter.h"
+#include "statpl_screen.h"
+
+namespace qv {
+namespace {
+
+using O = frmOthCost;
+
+class OtherCosts : public ::testing::Test {
+ protected:
+  void open(int16_t periods, int16_t first = 1) {
+    costs_.reset();
+    screen_.reset();
+    state_ = testing::make_empty_company("AUS", periods);
+    CompanyState& c = state_->company;
+    c.FirstDispPeriod = first;
+    c.NumDispPeriods = periods - first + 1 < 6 ? static_cast<int16_t>(periods - first + 1) : int16_t{6};
+    for (int p = 1; p <= periods; ++p) pl(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+    screen_ = std::make_unique<StatPLFrm>(*state_, view_, StatPLLinks{.page_back = [] {}});
+    costs_ = std::make_unique<Y1Costs>(*state_, *screen_, Y1CostsLinks{.reconcile = [] { return ReconcileAnswer::Other; }});
+  }
+  std::unique_ptr<O> schedule() {
+    return std::make_unique<O>(*state_, costs_->grid(), OthCostLinks{
+        .show_info = [this](const std::string& text) { info_.push_back(text); },
+        .open_capital = [this](int16_t item, const std::string& list) {
+          capital_.emplace_back(item, list);
+          wo_at_capital_ = state_->engine.CapExp_CAPEXP.WO_CapExp[state_->company.FirstDispPeriod];
+        }});
+  }
+  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
+  AdjustmentSwitches& sw() { return state_->engine.Switches; }
+
+  int argc_ = 1;
+  char name_[16] = "othcost_test";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  testing::ScriptedPrompter prompter_;
+  RecordingMainWindowView view_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<StatPLFrm> screen_;
+  std::unique_ptr<Y1Costs> costs_;
+  std::vector<std::string> info_;
+  std::vector<std::pair<int16_t, std::string>> capital_;
+  int32_t wo_at_capital_ = 0;
+};
+
+TEST_F(OtherCosts, TotalsAndCloseStoreTheShownPeriods) {
+  open(10, 5);
+  auto d = schedule();
+  EXPECT_EQ(d->windowTitle(), "Other Expenses");
+  ASSERT_EQ(d->grid().n(), 6);
+  EXPECT_EQ(d->grid().text(O::kYear, 0), "Jun - 2005");
+  for (int c = 0; c < 6; ++c) {
+    for (int r = O::kNonCash2; r <= O::kWOExp; ++r) d->grid().set_text(r, c, QString::number(10 * r + c));
+    d->grid().set_text(O::kTaxBen, c, "500");
+  }
+  d->grid().set_text(O::kTaxBen, 0, "");  // a blank tax benefit reads 0
+  ASSERT_TRUE(d->cmdClose_Click());
+  for (int c = 0; c < 6; ++c) {
+    const int p = 5 + c;
+    int total = 0;
+    for (int r = O::kNonCash2; r <= O::kWOExp; ++r) total += 10 * r + c;
+    EXPECT_EQ(pl(48, p), Cell(std::to_string(10 + c)));  // whole-number texts
+    EXPECT_EQ(pl(58, p), Cell(std::to_string(total)));   // the tax benefit stays outside
+    EXPECT_EQ(pl(60, p), Cell(c == 0 ? "0" : "500"));
+    EXPECT_EQ(state_->engine.CapExp_RESDEV.WO_CapExp[p], 70 + c);
+    EXPECT_EQ(state_->engine.CapExp_CAPEXP.WO_CapExp[p], 80 + c);
+    EXPECT_EQ(state_->engine.CapExp_FUREXP.WO_CapExp[p], 90 + c);
+    EXPECT_EQ(costs_->grid().text(Y1Costs::kOC, c).toStdString(), format_number(total, kPicAmount));
+  }
+  EXPECT_TRUE(pl(48, 4) == Cell() || cell_leading_number(pl(48, 4)) == 0);  // periods off the page untouched
+  EXPECT_EQ(pl(57, 5), Cell());
+  EXPECT_EQ(pl(59, 5), Cell());
+}
+
+TEST_F(OtherCosts, OnlyTaxBenefitGivesAZeroTotal) {
+  open(1);
+  auto d = schedule();
+  d->grid().set_text(O::kTaxBen, 0, "500");
+  ASSERT_TRUE(d->cmdClose_Click());
+  EXPECT_EQ(pl(60, 1), Cell("500"));
+  EXPECT_EQ(pl(58, 1), Cell("0"));
+  EXPECT_EQ(costs_->grid().text(Y1Costs::kOC, 0), "0");
+}
+
+TEST_F(OtherCosts, BoxesShowTheirSwitchesAndTheirEnabling) {
+  open(2);
+  sw().DepExp_OC = -1;
+  sw().Gr_Abn_NR_Loss = 0;
+  sw().Tax_Abn_NR_Loss = -1;
+  state_->engine.CapExp_CAPEXP.Method = "SL";
+  {
+    auto d = schedule();
+    EXPECT_TRUE(d->chkBox(0)->isChecked());
+    EXPECT_FALSE(d->chkBox(1)->isChecked());
+    EXPECT_TRUE(d->chkBox(8)->isChecked());
+    EXPECT_TRUE(d->chkBox(5)->isEnabled());
+    EXPECT_FALSE(d->chkBox(6)->isEnabled());  // capitalised: the dialog decides
+    EXPECT_EQ(d->InfoBttn(1)->text(), "...");
+    ASSERT_TRUE(d->cmdClose_Click());
+    EXPECT_EQ(sw().Tax_Abn_NR_Loss, 1);  // -1 comes back as 1
+    EXPECT_EQ(sw().DepExp_OC, 1);
+  }
+  state_->engine.Asset_Recs[1].RollOver = -1;
+  EXPECT_FALSE(schedule()->chkBox(0)->isEnabled());
+  state_->company.AdjLocked = 1;
+  auto locked = schedule();
+  for (int i = 0; i < 9; ++i) EXPECT_FALSE(locked->chkBox(i)->isEnabled()) << i;
+  EXPECT_TRUE(locked->InfoBttn(2)->isEnabled());
+}
+
+TEST_F(OtherCosts, DepreciationBoxAsksBeforeItChanges) {
+  open(2);
+  auto d = schedule();
+  // Off, cancelled: nothing.
+  prompter_.answers = {MsgAnswer::Cancel};
+  d->chkBox(0)->click();
+  EXPECT_EQ(sw().DepExp_OC, 0);
+  EXPECT_FALSE(d->chkBox(0)->isChecked());
+  // Off, accepted but refused by a rolled-over asset: its message only.
+  state_->engine.Asset_Recs[3].RollOver = -1;
+  state_->company.FileChanged = 0;
+  prompter_.messages.clear();
+  prompter_.answers = {MsgAnswer::Ok};
+  d->chkBox(0)->click();
+  EXPECT_EQ(sw().DepExp_OC, 0);
+  EXPECT_EQ(state_->company.FileChanged, 0);
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_NE(prompter_.messages[1].text.find("Consolidated"), std::string::npos);
+  // Accepted: the trio on, the boxes of the switches turned on ticked and kept by Close.
+  state_->engine.Asset_Recs[3].RollOver = 0;
+  prompter_.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+  d->chkBox(0)->click();
+  EXPECT_NE(sw().DepExp_COGS, 0);
+  EXPECT_NE(sw().ProvDep, 0);
+  EXPECT_TRUE(d->chkBox(0)->isChecked());
+  EXPECT_EQ(state_->company.FileChanged, 1);
+  EXPECT_EQ(prompter_.messages.back().help_topic, 29);
+  const bool rd_on = sw().RD_WO != 0;
+  EXPECT_EQ(d->chkBox(5)->isChecked(), rd_on);
+  // On, accepted: the trio off.
+  state_->company.DataChanged = 0;
+  prompter_.answers = {MsgAnswer::Ok};
+  d->chkBox(0)->click();
+  EXPECT_EQ(sw().DepExp_OC + sw().DepExp_COGS + sw().ProvDep, 0);
+  EXPECT_EQ(state_->company.DataChanged, 1);
+  ASSERT_TRUE(d->cmdClose_Click());
+  EXPECT_EQ(sw().DepExp_OC, 0);
+  EXPECT_EQ(sw().RD_WO != 0, rd_on);
+}
+
+TEST_F(OtherCosts, InfoButtons) {
+  open(2);
+  auto d = schedule();
+  d->InfoBttn(0)->click();
+  d->InfoBttn(4)->click();
+  ASSERT_EQ(info_.size(), 2u);
+  EXPECT_NE(info_[0].find("Intangibles & Goodwill"), std::string::npos);
+  EXPECT_NE(info_[1].find("for VBA purposes only"), std::string::npos);
+  d->grid().set_text(O::kOthProjWO, 0, "250");
+  d->InfoBttn(2)->click();
+  ASSERT_EQ(capital_.size(), 1u);
+  EXPECT_EQ(capital_[0], (std::pair<int16_t, std::string>{2, "W/Off of Other Proj.and Cap."}));
+  EXPECT_EQ(wo_at_capital_, 250);  // stored before the dialog opened
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,87 @@
+#include "company_tree.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "database.h"
+#include "number_format.h"
+#include "prompter.h"
+#include "qv_error.h"
+
+namespace qv {
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kCCodeRole = Qt::UserRole + 1;
+constexpr int kSCodeRole = Qt::UserRole + 2;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The images of a closed and an open node (QVClose, QVOpen).
+QIcon node_icon(bool open) {
+  return QApplication::style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
+}
+
+QTreeWidgetItem* add_node(QTreeWidgetItem* parent, const QString& key, const QString& text, int32_t ccode,
+                          int32_t scode) {
+  auto* item = new QTreeWidgetItem(parent, QStringList{text});
+  item->setData(0, kKeyRole, key);
+  item->setData(0, kCCodeRole, ccode);
+  item->setData(0, kSCodeRole, scode);
+  item->setIcon(0, node_icon(false));
+  return item;
+}
+
+// The images follow collapse and expand; connected once per tree.
+void follow_expansion(QTreeWidget& tree) {
+  if (tree.property("qvNodeImages").toBool()) return;
+  tree.setProperty("qvNodeImages", true);
+  QObject::connect(&tree, &QTreeWidget::itemExpanded, &tree,
+                   [](QTreeWidgetItem* item) { item->setIcon(0, node_icon(true)); });
+  QObject::connect(&tree, &QTreeWidget::itemCollapsed, &tree,
+                   [](QTreeWidgetItem* item) { item->setIcon(0, node_icon(false)); });
+}
+
+}  // namespace
+
+void Fill_Company_Tree(QTreeWidget& tree, const CompanyState& c) {
+  follow_expansion(tree);
+  tree.clear();
+  auto* root = new QTreeWidgetItem(&tree, QStringList{QFileInfo(q(c.CurrDB)).fileName()});
+  root->setData(0, kKeyRole, "R");
+  root->setData(0, kCCodeRole, 0);
+  root->setData(0, kSCodeRole, 0);
+  root->setIcon(0, node_icon(false));
+  try {
+    Database db = Database::open(c.CurrDB);
+    RecordSet companies =
+        db.snapshot("SELECT CCode, CName FROM Companies WHERE Country = ? ORDER BY CName", {Cell(c.CurrCountry)});
+    for (int n = 1; !companies.eof(); ++n, companies.move_next()) {
+      const auto ccode = static_cast<int32_t>(companies.field("CCode").number());
+      QTreeWidgetItem* company =
+          add_node(root, QString("Com%1").arg(n), q(cell_text(companies.field("CName"))), ccode, 0);
+      RecordSet subs = db.snapshot("SELECT SCode, SName FROM Subsidiaries WHERE CCode = ? AND Country = ? ORDER BY SName",
+                                   {Cell(ccode), Cell(c.CurrCountry)});
+      for (int m = 1; !subs.eof(); ++m, subs.move_next()) {
+        add_node(company, QString("Sub%1_%2").arg(n).arg(m), q(cell_text(subs.field("SName"))), ccode,
+                 static_cast<int32_t>(subs.field("SCode").number()));
+      }
+    }
+  } catch (const QvError& e) {
+    message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+  }
+  root->setExpanded(true);
+}
+
+int32_t Node_CCode(const QTreeWidgetItem& node) { return node.data(0, kCCodeRole).toInt(); }
+int32_t Node_SCode(const QTreeWidgetItem& node) { return node.data(0, kSCodeRole).toInt(); }
+bool Is_Safe_Base_Name(const std::string& name) {
+  return name.find('/') == std::string::npos && name.find('\0') == std::string::npos && name != "." &&
+         name != "..";
+}
+
+QString Node_Key(const QTreeWidgetItem& node) { return node.data(0, kKeyRole).toString(); }
+
+}  // namespace qv

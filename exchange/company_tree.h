@@ -1,0 +1,36 @@
+#pragma once
+// The tree of companies and subsidiaries that the import/export dialog and
+// the transfer screen choose their source in: a root named after the working
+// database's file (key "R"), the companies of the current country in name
+// order (keys "Com1", "Com2", ...), under each its own subsidiaries of that
+// country in name order. Every node carries the codes it stands for, so the
+// source is the node chosen, never another of the same name.
+
+#include <cstdint>
+#include <string>
+
+#include <QString>
+
+#include "company_state.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qv {
+
+// Clears the tree and fills it from CurrDB for CurrCountry, root expanded. A
+// database error is shown (critical, "Quarvex"); the tree then holds what was
+// read.
+void Fill_Company_Tree(QTreeWidget& tree, const CompanyState& company);
+
+// The codes of a node (SCode 0 for a company; both 0 for the root).
+int32_t Node_CCode(const QTreeWidgetItem& node);
+int32_t Node_SCode(const QTreeWidgetItem& node);
+// A name from the tree goes into a file name, which must stay a file of the
+// chosen folder: no folder separator, no NUL, not "." or "..".
+bool Is_Safe_Base_Name(const std::string& name);
+
+// The node's key ("R", "Com<n>", "Sub<n>_<m>").
+QString Node_Key(const QTreeWidgetItem& node);
+
+}  // namespace qv

@@ -1,0 +1,459 @@
+#include "transfer_screen.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "busy_cursor.h"
+#include "capitalisation_tables.h"
+#include "carried_forward.h"
+#include "command_boundary.h"
+#include "company_records.h"
+#include "company_tree.h"
+#include "database.h"
+#include "dimension_arrays.h"
+#include "entry_points.h"
+#include "form_helpers.h"
+#include "number_format.h"
+#include "progress_bar.h"
+#include "prompter.h"
+#include "quarvel_gen_func.h"
+#include "qv_error.h"
+#include "recalc_driver.h"
+#include "statpl_loading.h"
+#include "switch_tables.h"
+#include "value_based_bs.h"
+#include "value_based_pl.h"
+
+namespace qv {
+namespace {
+
+constexpr int16_t kTransferScreen = 12;
+constexpr int kNameLength = 8;
+constexpr int kDescLength = 60;
+constexpr int16_t kTransferColumns = 44;
+constexpr int kTransferLines = 70;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* heading(const char* text, QWidget* parent) { return new QLabel(QObject::tr(text), parent); }
+
+// Counts the messages shown while it lives and passes every request on: a
+// load step that shows a message (a record not found, a database error) has
+// failed.
+class MessageWatch : public Prompter {
+ public:
+  MessageWatch() : outer_(prompter()), previous_(set_prompter(this)) {}
+  ~MessageWatch() override { set_prompter(previous_); }
+  MessageWatch(const MessageWatch&) = delete;
+  MessageWatch& operator=(const MessageWatch&) = delete;
+
+  MsgAnswer show(const MessageRequest& r) override {
+    ++shown;
+    return outer_.show(r);
+  }
+  std::optional<std::string> input(const InputRequest& r) override { return outer_.input(r); }
+  std::optional<std::string> file(const FileRequest& r) override { return outer_.file(r); }
+  void beep() override { outer_.beep(); }
+
+  int shown = 0;
+
+ private:
+  Prompter& outer_;
+  Prompter* previous_;
+};
+
+// Removes what the writer left at the path, when it is a regular file.
+void remove_written_file(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+}
+
+// The file name box takes at most 8 characters typed or pasted; a name put
+// in from the tree may be longer (the transfer shortens it).
+class TypedLength : public QValidator {
+ public:
+  explicit TypedLength(QLineEdit* box) : QValidator(box) {
+    // The box already holds the edit while it is validated: the length
+    // before it is kept here.
+    QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { length_ = text.size(); });
+  }
+  State validate(QString& input, int&) const override {
+    return input.size() > kNameLength && input.size() > length_ ? Invalid : Acceptable;
+  }
+
+ private:
+  qsizetype length_ = 0;
+};
+
+}  // namespace
+
+TransferObject Create_QuarvelTrans() {
+  IQurvelObject* object = Qurvel2_CreateObject(IQuarvelTrans::kClassName);
+  auto* trans = dynamic_cast<IQuarvelTrans*>(object);
+  if (!trans) {
+    Qurvel2_ReleaseObject(object);
+    raise(kInvalidCall, "The library offers no QuarvelTrans class");
+  }
+  return TransferObject(trans, [](IQuarvelTrans* t) { Qurvel2_ReleaseObject(t); });
+}
+
+frmTransfer::frmTransfer(AppState& state, MainWindowView& view, TransferObjectFactory make_trans, QWidget* parent)
+    : QWidget(parent), state_(state), view_(view), make_trans_(std::move(make_trans)) {
+  setObjectName("frmTransfer");
+  setWindowTitle(tr("Transfer Files"));
+  QFont font("Arial");
+  font.setPointSizeF(8.25);
+  setFont(font);
+  build_controls();
+
+  state_.company.CurrScreenType = kTransferScreen;
+  Display_Company_List();
+  QString start = q(state_.company.AppPath);
+  if (start.isEmpty() || !QDir(start).exists()) start = QDir::currentPath();
+  const int index = DriveList_->findData(QStorageInfo(start).rootPath());
+  if (index >= 0) {
+    const QSignalBlocker block(DriveList_);
+    DriveList_->setCurrentIndex(index);
+  }
+  DirList_Change(QDir(start).absolutePath());
+  cmdOK_->setEnabled(false);
+}
+
+frmTransfer::~frmTransfer() = default;
+
+void frmTransfer::build_controls() {
+  auto* source = new QGroupBox(tr("Source"), this);
+  source->setObjectName("fraSource");
+  CurrCom_ = new QLineEdit(source);
+  CurrCom_->setObjectName("CurrCom");
+  MyTree_ = new QTreeWidget(source);
+  MyTree_->setObjectName("MyTree");
+  MyTree_->setHeaderHidden(true);
+  auto* source_layout = new QVBoxLayout(source);
+  source_layout->addWidget(heading("Company/Subsidiary to transfer", source));
+  source_layout->addWidget(CurrCom_);
+  source_layout->addWidget(heading("Or Select from list :", source));
+  source_layout->addWidget(MyTree_, 1);
+
+  auto* destination = new QGroupBox(tr("Destination"), this);
+  destination->setObjectName("fraDestination");
+  TransFile_ = new QLineEdit(destination);
+  TransFile_->setObjectName("TransFile");
+  TransFile_->setValidator(new TypedLength(TransFile_));
+  TransDesc_ = new QPlainTextEdit(destination);
+  TransDesc_->setObjectName("TransDesc");
+  TransDesc_->setMaximumHeight(60);
+  DriveList_ = new QComboBox(destination);
+  DriveList_->setObjectName("DriveList");
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    DriveList_->addItem(volume.rootPath(), volume.rootPath());
+  }
+  DirList_ = new QTreeView(destination);
+  DirList_->setObjectName("DirList");
+  dir_model_ = new QFileSystemModel(this);
+  dir_model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  dir_model_->setRootPath(QDir::rootPath());
+  DirList_->setModel(dir_model_);
+  for (int column = 1; column < dir_model_->columnCount(); ++column) DirList_->hideColumn(column);
+  DirList_->header()->hide();
+  auto* destination_layout = new QVBoxLayout(destination);
+  destination_layout->addWidget(heading("Transfer File Name (Max. 8 Characters, NO extension.)", destination));
+  destination_layout->addWidget(TransFile_);
+  destination_layout->addWidget(heading("Type in a short description of this new file", destination));
+  destination_layout->addWidget(TransDesc_);
+  destination_layout->addWidget(
+      heading("Select destination Drive and/or Directory for the Transfer File", destination));
+  destination_layout->addWidget(DriveList_);
+  destination_layout->addWidget(DirList_, 1);
+
+  cmdOK_ = new QPushButton(tr("&OK"), this);
+  cmdOK_->setObjectName("cmdOK");
+  cmdOK_->setDefault(true);
+  cmdClose_ = new QPushButton(tr("&Close"), this);
+  cmdClose_->setObjectName("cmdClose");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdOK_);
+  buttons->addWidget(cmdClose_);
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(source, 0, 0);
+  layout->addWidget(destination, 0, 1);
+  layout->addLayout(buttons, 1, 0, 1, 2);
+
+  connect(MyTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { MyTree_NodeClick(node); });
+  connect(MyTree_, &QTreeWidget::currentItemChanged, this, &frmTransfer::update_ok_enabled);
+  connect(TransFile_, &QLineEdit::textChanged, this, &frmTransfer::update_ok_enabled);
+  // The description holds at most 60 characters, pasted text too.
+  connect(TransDesc_, &QPlainTextEdit::textChanged, this, [this] {
+    const QString text = TransDesc_->toPlainText();
+    if (text.size() <= kDescLength) return;
+    const QSignalBlocker block(TransDesc_);
+    TransDesc_->setPlainText(text.left(kDescLength));
+    TransDesc_->moveCursor(QTextCursor::End);
+  });
+  connect(DriveList_, &QComboBox::currentIndexChanged, this, &frmTransfer::DriveList_Change);
+  connect(DirList_, &QTreeView::clicked, this,
+          [this](const QModelIndex& index) { DirList_Change(dir_model_->filePath(index)); });
+  connect(cmdOK_, &QPushButton::clicked, this, &frmTransfer::cmdOK_Click);
+  connect(cmdClose_, &QPushButton::clicked, this, &frmTransfer::cmdClose_Click);
+}
+
+void frmTransfer::Display_Company_List() {
+  Fill_Company_Tree(*MyTree_, state_.company);
+  update_ok_enabled();
+}
+
+void frmTransfer::MyTree_NodeClick(QTreeWidgetItem* node) {
+  if (!node || !node->parent()) return;  // the root changes nothing
+  MyTree_->setCurrentItem(node);
+  CurrCom_->setText(node->text(0));
+  TransFile_->setText(node->text(0));
+  update_ok_enabled();
+}
+
+void frmTransfer::update_ok_enabled() {
+  const QTreeWidgetItem* node = MyTree_->currentItem();
+  cmdOK_->setEnabled(node && node->parent() && !TransFile_->text().trimmed().isEmpty());
+}
+
+void frmTransfer::DriveList_Change(int index) {
+  const QString drive = DriveList_->itemData(index).toString();
+  if (QStorageInfo(drive).isReady() && QDir(drive).isReadable()) {
+    DirList_Change(drive);
+    return;
+  }
+  const int back = DriveList_->findData(QStorageInfo(folder_).rootPath());
+  const QSignalBlocker block(DriveList_);
+  DriveList_->setCurrentIndex(back);
+}
+
+void frmTransfer::DirList_Change(const QString& path) {
+  folder_ = path;
+  const QModelIndex index = dir_model_->index(path);
+  if (index.isValid()) {
+    DirList_->setCurrentIndex(index);
+    DirList_->scrollTo(index);
+  }
+}
+
+void frmTransfer::Get_Transfer_Source(const QTreeWidgetItem* node, std::string& ComName, std::string& SubName) const {
+  ComName.clear();
+  SubName.clear();
+  if (!node || !node->parent()) return;
+  const QTreeWidgetItem* parent = node->parent();
+  if (node->childCount() > 0 || !parent->parent()) {
+    ComName = node->text(0).toStdString();
+    return;
+  }
+  ComName = parent->text(0).toStdString();
+  SubName = node->text(0).toStdString();
+}
+
+void frmTransfer::cmdOK_Click() {
+  Run_At_Command_Boundary([this] {
+    HourglassGuard hourglass;
+    const QTreeWidgetItem* node = MyTree_->currentItem();
+    if (!node || !node->parent()) return;
+    std::string com, sub;
+    Get_Transfer_Source(node, com, sub);
+    Process_Transfer(com, sub, Node_CCode(*node), Node_SCode(*node));
+  });
+}
+
+void frmTransfer::cmdClose_Click() {
+  HourglassGuard hourglass;
+  if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    window->close();
+  } else {
+    close();
+  }
+  state_.company.FormUnloaded = kTrue;
+  view_.show_main_menu();
+}
+
+void frmTransfer::hide_progress() { view_.set_progress_bar_visible(false); }
+
+void frmTransfer::advance(float percent) { Advance_Progress_Bar(progress_, view_, percent, kFalse); }
+
+std::string frmTransfer::GetFileName() {
+  std::string name = TransFile_->text().trimmed().toStdString();
+  if (name.empty()) {
+    message_box("You need to enter the destination file name.", MsgButtons::Ok, MsgIcon::Critical,
+                "TRANSFER ERROR");
+    return "";
+  }
+  if (name.size() > kNameLength) {
+    message_box("File Name is more than 8 characters. It will be truncated.", MsgButtons::Ok, MsgIcon::Exclamation,
+                "");
+    name = QString::fromStdString(name).left(kNameLength).trimmed().toStdString();
+  }
+  // The name becomes a file of the chosen folder, nothing else.
+  if (!Is_Safe_Base_Name(name)) {
+    prompter().beep();
+    message_box("Invalid Name character.", MsgButtons::OkHelp, MsgIcon::Information, "Edit Check",
+                state_.company.HelpFileName, 8);
+    return "";
+  }
+  return name + ".CSV";
+}
+
+void frmTransfer::Process_Transfer(const std::string& ComName, const std::string& SubName, int32_t CCode,
+                                   int32_t SCode) {
+  (void)SubName;
+  progress_.ProgressTotal = 100;
+  Reset_Progress_Bar(progress_, view_);
+  QString desc = TransDesc_->toPlainText().trimmed();
+  if (desc.isEmpty()) desc = CurrCom_->text().trimmed();
+  const std::string description = desc.left(kDescLength).toStdString();
+
+  const std::string file_name = GetFileName();
+  if (file_name.empty()) {
+    hide_progress();
+    return;
+  }
+  if (!QFileInfo(folder_).isDir()) {
+    hide_progress();
+    message_box("The destination folder " + folder_.toStdString() + " cannot be found.", MsgButtons::Ok,
+                MsgIcon::Critical, "TRANSFER ERROR");
+    return;
+  }
+  const std::string path = QDir(folder_).filePath(q(file_name)).toStdString();
+  advance(5);
+
+  int16_t periods = 0, year_end = 0;
+  bool writing = false;
+  try {
+    if (!Process_Open_File(periods, year_end, ComName, CCode, SCode) || periods <= 0) {
+      hide_progress();
+      return;
+    }
+    TransferObject trans = make_trans_();
+    Table TransLabels(kTransferLines, 2);
+    Table TransVal(kTransferLines, kTransferColumns);
+    trans->Clear_TransLabels(TransLabels);
+    trans->Clear_TransVal(TransVal, kTransferColumns);
+    trans->Load_TransLabel(TransLabels);
+    advance(5);
+    EngineState& e = context_->engine;
+    trans->Load_TransVal(description, periods, year_end, file_name, context_->company.CurrCountry, TransVal,
+                         e.StatPLArr, e.BSArr, e.AuditArr, e.VBAPL_Arr, e.VBABS_Arr, e.WACC_Arr);
+    advance(10);
+    hide_progress();
+    writing = true;
+    if (trans->Transfer_Data(Cell(path), TransLabels, TransVal) == 0) remove_written_file(path);
+  } catch (...) {
+    hide_progress();
+    if (writing) remove_written_file(path);
+    throw;
+  }
+}
+
+bool frmTransfer::Process_Open_File(int16_t& NumYears, int16_t& YearEndMonth, const std::string& ComName,
+                                    int32_t CCode, int32_t SCode) {
+  NumYears = 0;
+  YearEndMonth = 0;
+  if (ComName.empty()) {
+    message_box("No Company has been selected. Please select a Company/Subsidiary to transfer then try again.",
+                MsgButtons::Ok, MsgIcon::Exclamation, "Transfer");
+    return false;
+  }
+  NumYears = GetNumYears(CCode, SCode);
+  if (NumYears <= 0) return false;
+  {
+    Database db = Database::open(state_.company.CurrDB);
+    YearEndMonth = Read_YearEnd_Month(state_.company, db, CCode, SCode);
+  }
+  return Load_Data_Into_Arrays(CCode, SCode, NumYears);
+}
+
+int16_t frmTransfer::GetNumYears(int32_t CCode, int32_t SCode) {
+  Database db = Database::open(state_.company.CurrDB);
+  RecordSet rows = SCode != 0 ? db.snapshot("SELECT Periods FROM Subsidiaries WHERE CCode = ? AND SCode = ?",
+                                            {Cell(CCode), Cell(SCode)})
+                              : db.snapshot("SELECT Periods FROM Companies WHERE CCode = ?", {Cell(CCode)});
+  const Cell periods = rows.eof() ? Cell::null() : rows.field("Periods");
+  const int32_t n = periods.is_null() || periods.is_empty() ? 0 : cell_to_int32(periods);
+  if (rows.eof() || n < 1 || n > kPeriodCols) {
+    message_box(SCode != 0 ? "Cannot locate Periods for this subsidiary." : "Error in retrieving this Company records.",
+                MsgButtons::Ok, MsgIcon::Exclamation, "");
+    return 0;
+  }
+  return static_cast<int16_t>(n);
+}
+
+bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n) {
+  // A fresh context for the current country: the open company's state is
+  // never read or written by the steps.
+  context_ = std::make_unique<AppState>();
+  CompanyState& c = context_->company;
+  const CompanyState& o = state_.company;
+  c.CurrDB = o.CurrDB;
+  c.DBNamesFileName = o.DBNamesFileName;
+  c.HelpFileName = o.HelpFileName;
+  c.AdjFileName = o.AdjFileName;
+  c.IniFileName = o.IniFileName;
+  c.AppPath = o.AppPath;
+  c.ErrorMessages = o.ErrorMessages;
+  c.CurrCountry = o.CurrCountry;
+  c.CurrScreenType = 0;
+  c.NumYrs = n;
+  c.ErrorFlag = kFalse;
+  Dimension_Arrays(*context_);
+
+  AppState& s = *context_;
+  EngineState& e = s.engine;
+  MessageWatch messages;
+  auto step = [&](float percent) {
+    if (c.ErrorFlag != kFalse || messages.shown > 0) return false;
+    advance(percent);
+    return true;
+  };
+  QuarvelGenFunc lib;
+  // The steps share one connection to the working database.
+  SharedConnection connection(c.CurrDB);
+  Initialise_All_Arrays(s, lib);
+  if (!step(5)) return false;
+  Load_StatPL_Details(s, CCode, SCode);
+  if (!step(10)) return false;
+  lib.Load_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr, e.ChangeEqtyArr, c.CurrCountry, n);
+  if (!step(10)) return false;
+  lib.Load_Adj_Details(c.CurrDB, CCode, SCode, e.AdjArr, c.CurrCountry, n);
+  if (!step(5)) return false;
+  lib.Load_WACC_Details(c.CurrDB, CCode, SCode, e.WACC_Arr, n);
+  if (!step(5)) return false;
+  Load_Capitalisation_Tables(s, CCode, SCode);
+  if (!step(10)) return false;
+  Load_AccumCF_Table(s, CCode, SCode);
+  if (!step(5)) return false;
+  Load_StatPLStatus_Table(s, CCode, SCode);
+  if (c.ErrorFlag == kFalse && messages.shown == 0) Load_StatBSStatus_Table(s, CCode, SCode);
+  if (c.ErrorFlag == kFalse && messages.shown == 0) Load_AdjStatus_Table(s, CCode, SCode);
+  if (!step(5)) return false;
+  Calculate_Adjustments(s, n);
+  if (!step(10)) return false;
+  Calculate_VBA_PL(s, n);
+  if (!step(5)) return false;
+  Calculate_VBA_BS(s, n);
+  return step(10);
+}
+
+}  // namespace qv

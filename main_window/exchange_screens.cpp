@@ -1,0 +1,25 @@
+#include "exchange_screens.h"
+
+#include "transfer_screen.h"
+#include "window_commands.h"
+
+namespace qv {
+namespace {
+
+// frmTransfer as a child of the main window; it commits nothing.
+class TransferChild : public frmTransfer, public ChildScreen, public CompanyListScreen {
+ public:
+  TransferChild(AppState& state, MainWindowView& view) : frmTransfer(state, view) {}
+
+  QWidget* widget() override { return this; }
+  void Display_Company_List() override { frmTransfer::Display_Company_List(); }
+};
+
+}  // namespace
+
+void Register_Exchange_Screens(ScreenRegistry& registry, MainWindowView& view) {
+  registry.add({12, ScreenLayout::Both, "frmTransfer",
+                [&view](AppState& state) -> ChildScreen* { return new TransferChild(state, view); }});
+}
+
+}  // namespace qv
