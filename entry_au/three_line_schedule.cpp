@@ -13,6 +13,7 @@
 
 #include "adjustment_commands.h"
 #include "country_code.h"
+#include "depreciation_box.h"
 #include "int16.h"
 #include "prompter.h"
 
@@ -38,19 +39,6 @@ constexpr UseCaptions kCaptions[] = {
     {"Other Non-Current Assets", {"Inventories", "Prepayments", "Other Investments", "Total Other NCA"}},
     {"Non-Operating Expenses",
      {"Income", "Expense - Variable", "Expense - Fixed", "Net Accum.Effect on Prior Years Of Acc. Change"}},
-};
-
-// A check box whose press (mouse or keyboard) runs a decision instead of
-// toggling; the decision sets the tick itself.
-class DecidingCheckBox : public QCheckBox {
- public:
-  using QCheckBox::QCheckBox;
-  std::function<void()> decide;
-
- protected:
-  void nextCheckState() override {
-    if (decide) decide();
-  }
 };
 
 std::vector<GridRow> rows() {
@@ -210,31 +198,11 @@ void frmCOGS::finish_close() {
 }
 
 void frmCOGS::chkDepExp_Press() {
-  AdjustmentSwitches& s = state().engine.Switches;
-  if (s.DepExp_COGS != 0) {
-    if (message_box("Turning this adjustment OFF will cause the other two CVA adjustments to be turned OFF.",
-                    MsgButtons::OkCancel, MsgIcon::Exclamation, "Quarvex") != MsgAnswer::Ok)
-      return;
-    s.DepExp_COGS = s.DepExp_OC = s.ProvDep = 0;
-    chkDepExp_->setChecked(false);
-    state().company.DataChanged = 1;
-    return;
+  switch (Press_Depreciation_Box(state(), state().engine.Switches.DepExp_COGS != 0)) {
+    case DepreciationPress::SwitchedOff: chkDepExp_->setChecked(false); break;
+    case DepreciationPress::SwitchedOn: chkDepExp_->setChecked(true); break;
+    case DepreciationPress::Kept: break;
   }
-  if (message_box("Turning this adjustment ON will turn other adjustments ON as well.", MsgButtons::OkCancel,
-                  MsgIcon::Exclamation, "Quarvex") != MsgAnswer::Ok)
-    return;
-  VbBool done = kFalse;
-  Turn_Stat_Depreciation_Adj_On(state(), done);
-  if (!is_true(done)) return;
-  message_box("The adjustment boxes for Capitalisation and Amortisation of Research & Development; Other Project "
-              "and Capital; and Write-Off Further Expenditure are all switched ON. If you want these adjustments "
-              "switched off (ie. no Capitalisation), you must switch these adjustments off individually, by "
-              "clicking respective boxes off. If you want these items to be capitalised, but not amortised, then "
-              "you have to make these decisions in the Capitalisation of Expenditure screen.",
-              MsgButtons::OkHelp, MsgIcon::Information, "Capitalisation Adjustments", state().company.HelpFileName,
-              29);
-  state().company.FileChanged = 1;
-  chkDepExp_->setChecked(true);
 }
 
 void frmCOGS::Command2_Click() {

@@ -330,7 +330,7 @@ bool YearColumnGrid::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: return key_pressed(r, c, *static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
       // A click places the caret after the focus arrives: select afterwards.
-      if (row.kind == CellKind::Entry && !box->isReadOnly())
+      if (row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly()))
         QTimer::singleShot(0, box, [box] {
           if (box->hasFocus()) Select_TextBox_Text(*box);
         });
@@ -339,7 +339,8 @@ bool YearColumnGrid::eventFilter(QObject* watched, QEvent* event) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       // Another window or a pop-up taking the focus is no leaving of the cell.
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
-      if (row.kind == CellKind::Entry && !box->isReadOnly() && row.key_form != KeyForm::NavigationOnly)
+      if ((row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly())) &&
+          row.key_form != KeyForm::NavigationOnly)
         focus_left(r, c, box);
       break;
     }
@@ -357,7 +358,8 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
   }
   if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return false;
   int16_t code = key_code_of(event);
-  if (box->isReadOnly() || row.kind != CellKind::Entry || row.key_form == KeyForm::NavigationOnly) {
+  const bool entry_handling = row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly());
+  if (!entry_handling || row.key_form == KeyForm::NavigationOnly) {
     GoToNextCntrl(code);
     return true;
   }

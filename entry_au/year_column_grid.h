@@ -91,6 +91,10 @@ struct GridRow {
   // The screen checks the cell itself when the cell is left
   // (GridHooks::own_leave); otherwise the grid's numeric check runs.
   bool own_leave = false;
+  // A read-only cell (filled by a schedule) that keeps an entry cell's
+  // handling: its keys as its key form says, its text selected on focus and
+  // reformatted when left.
+  bool entry_keys = false;
 };
 
 struct GridHooks {

@@ -9,7 +9,8 @@
 namespace qv {
 
 // Registers the entry screens built so far over the placeholders: the
-// Australian statutory P&L (code 1, StatPLFrm).
+// Australian statutory P&L (code 1, StatPLFrm) and balance sheet (code 2,
+// StatBSFrm).
 void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view);
 
 }  // namespace qv
