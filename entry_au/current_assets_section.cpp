@@ -44,11 +44,11 @@ frmY1CA::frmY1CA(AppState& state, StatBSFrm& summary)
     : BalanceSheetSection(state, rows(), summary, kTCA, StatBSFrm::kTCA) {
   setObjectName("frmY1CA");
   setWindowTitle("Current Assets");
-  schedule_button(kStock, "cmdStock", BalanceSchedule::Stock);
   AdjustmentSwitches& s = state.engine.Switches;
   // Tab order after the cells as designed.
   chkUnInc_ = add_switch_box("chkUnInc", s.UnearnInc_CA, kUnearnInc);
   chkDefExp_ = add_switch_box("chkDefExp", s.DefExp, kDefExp);
+  grid().add_trailing_control(schedule_button(kStock, "cmdStock", BalanceSchedule::Stock));
   chkProvDDebt_ = add_switch_box("chkProvDDebt", s.Prov_DDebts, kDDebt);
   Load();
 }

@@ -72,6 +72,8 @@ frmY1NCA::frmY1NCA(AppState& state, StatBSFrm& summary)
   grid().add_trailing_control(provdep);
   chkProvDep_ = provdep;
   chkConsIP_ = add_switch_box("chkConsIP", state.engine.Switches.ConsIP, kCapWIP);
+  // Tab order after the boxes: the schedule buttons bottom up.
+  for (int i = 5; i >= 0; --i) grid().add_trailing_control(cmdBttn(i));
   Load();
 }
 

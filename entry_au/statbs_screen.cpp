@@ -78,6 +78,8 @@ StatBSFrm::StatBSFrm(AppState& state, StatBSLinks links, QWidget* parent)
     CmdBttn_[static_cast<size_t>(i)] = b;
     connect(b, &QPushButton::clicked, this, [this, i] { cmdBttn_Click(i); });
   }
+  // Tab order after the cells: equity first, then the others top down.
+  for (int i : {4, 0, 1, 2, 3}) grid_->add_trailing_control(CmdBttn(i));
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(grid_);

@@ -31,6 +31,12 @@ TEST_F(StatBS, ColumnsArePositionedAndNavigatedButNeverTyped) {
     for (int c = 0; c < g.n(); ++c) EXPECT_EQ(g.cell(R::kYear, c)->property("TabIndex").toInt(), 11 * c);
     EXPECT_EQ(g.LastColumnStart, k.last_column_start);
     EXPECT_EQ(g.LastCellIndex, k.last_cell);
+    // Tab runs on from the last cell to the equity button, then the others top down.
+    QWidget* w = g.cell(R::kDiff, k.shown - 1);
+    for (int i : {4, 0, 1, 2, 3}) {
+      w = w->nextInFocusChain();
+      EXPECT_EQ(w, s.CmdBttn(i)) << i;
+    }
     const int last = k.shown - 1;
     g.cell(R::kTCA, last)->setFocus();
     QApplication::processEvents();

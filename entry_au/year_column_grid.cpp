@@ -188,11 +188,13 @@ void YearColumnGrid::Display_TextBoxes() {
     left = static_cast<int32_t>(std::lround(left + kCellWidth + static_cast<double>(state_.company.New_TextBox_Gap)));
     if (c > n()) Add_A_Column(c, left);
   }
-  // Tab order: the cells by position, then the caption buttons, then the screen's controls.
+  // Tab order: the cells by position, then the caption buttons the screen
+  // did not place, then the screen's controls.
   std::vector<QWidget*> order;
   for (int pos = 0; pos < k() * n(); ++pos) order.push_back(cell_at(pos));
   for (QWidget* c : captions_)
-    if (qobject_cast<QPushButton*>(c)) order.push_back(c);
+    if (qobject_cast<QPushButton*>(c) && std::find(trailing_.begin(), trailing_.end(), c) == trailing_.end())
+      order.push_back(c);
   for (QWidget* w : trailing_) order.push_back(w);
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   Reset_Navigation_Bounds();
