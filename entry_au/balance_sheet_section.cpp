@@ -4,7 +4,11 @@
 #include <QPushButton>
 
 #include "number_format.h"
+#include "other_nca_schedule.h"
+#include "paired_asset_schedule.h"
+#include "provisions_schedule.h"
 #include "statbs_screen.h"
+#include "stock_schedule.h"
 
 namespace qv {
 
@@ -27,7 +31,41 @@ BalanceSheetSection::BalanceSheetSection(AppState& state, std::vector<GridRow> r
       summary_row_(summary_row) {}
 
 void BalanceSheetSection::Open_Schedule(BalanceSchedule schedule) {
-  if (const ScheduleOpener& open = summary_.links().open_schedule) open(*this, schedule);
+  if (const ScheduleOpener& open = summary_.links().open_schedule) {
+    open(*this, schedule);
+  } else {
+    Open_Balance_Schedule(*this, schedule);
+  }
+}
+
+void Open_Balance_Schedule(BalanceSheetSection& section, BalanceSchedule schedule) {
+  AppState& state = section.state();
+  switch (schedule) {
+    case BalanceSchedule::Stock:
+      if (auto* parent = dynamic_cast<CurrentAssetsParent*>(&section)) frmStock(state, *parent, &section).exec();
+      break;
+    case BalanceSchedule::Intangibles:
+    case BalanceSchedule::DeferredExpenditure:
+    case BalanceSchedule::Patents:
+    case BalanceSchedule::Receivables:
+    case BalanceSchedule::Investments:
+      if (auto* parent = dynamic_cast<NonCurrentAssetsParent*>(&section)) {
+        state.company.FormName = FormName_Of(schedule);
+        frmIntang(state, *parent, &section).exec();
+      }
+      break;
+    case BalanceSchedule::OtherNonCurrentAssets:
+      if (auto* parent = dynamic_cast<NonCurrentAssetsParent*>(&section)) frmOthNCA(state, *parent, &section).exec();
+      break;
+    case BalanceSchedule::OtherFunds:
+      if (auto* parent = dynamic_cast<CurrentLiabilitiesParent*>(&section))
+        frmOthFund(state, *parent, &section).exec();
+      break;
+    case BalanceSchedule::Provisions:
+      if (auto* parent = dynamic_cast<NonCurrentLiabilitiesParent*>(&section))
+        frmProvision(state, *parent, &section).exec();
+      break;
+  }
 }
 
 void BalanceSheetSection::display() {

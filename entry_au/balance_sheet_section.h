@@ -13,7 +13,8 @@
 // for a schedule through the summary's opener (StatBSLinks::open_schedule),
 // which shows it modally over the section; the schedule stores its own rows
 // and rewrites the section's cells it feeds (by column index) before it
-// returns.
+// returns. The sections that carry schedules are their parents
+// (balance_sheet_parents.h).
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,13 @@ int16_t FormName_Of(BalanceSchedule schedule);
 // Shows a schedule modally over the section and returns once it is closed.
 using ScheduleOpener = std::function<void(BalanceSheetSection& section, BalanceSchedule schedule)>;
 
+// The schedules of this folder: frmStock over the current assets, frmIntang
+// (FormName set to the kind first) and frmOthNCA over the non-current
+// assets, frmOthFund over the current and frmProvision over the non-current
+// liabilities, each shown modally over its section. A schedule asked of a
+// section that does not carry it shows nothing.
+void Open_Balance_Schedule(BalanceSheetSection& section, BalanceSchedule schedule);
+
 class BalanceSheetSection : public YearColumnDialog {
   Q_OBJECT
 
@@ -55,7 +63,8 @@ class BalanceSheetSection : public YearColumnDialog {
                       int summary_row);
 
   StatBSFrm& summary() { return summary_; }
-  // Shows the schedule through the summary's opener (nothing when it has none).
+  // Shows the schedule through the summary's opener (Open_Balance_Schedule
+  // when it has none).
   void Open_Schedule(BalanceSchedule schedule);
 
  protected:

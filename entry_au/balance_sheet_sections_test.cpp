@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "balance_sheet_test_support.h"
 #include "current_assets_section.h"
@@ -174,8 +175,7 @@ TEST_F(Sections, SwitchBoxesShowAndStoreTheirSwitches) {
   }
 }
 
-// Each schedule button asks the opener for its schedule over the section;
-// without an opener a press changes nothing.
+// Each schedule button asks the opener for its schedule over the section.
 TEST_F(Sections, ScheduleButtonsOpenThroughTheOpener) {
   struct ButtonCase {
     int index;
@@ -203,18 +203,69 @@ TEST_F(Sections, ScheduleButtonsOpenThroughTheOpener) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, &s);
     EXPECT_EQ(opened[0].second, k.schedule);
-
-    summary_->grid().set_text(0, 0, "x");
-    show({.open_schedule = {}});
-    BalanceSheetSection& plain = section(k.index);
-    const QString before = plain.grid().text(plain.grid().k() - 1, 0);
-    plain.findChild<QPushButton*>(k.button)->click();
-    EXPECT_EQ(plain.grid().text(plain.grid().k() - 1, 0), before);
-    EXPECT_EQ(company().DataChanged, 0);
   }
   EXPECT_EQ(FormName_Of(BalanceSchedule::Intangibles), 1);
   EXPECT_EQ(FormName_Of(BalanceSchedule::Investments), 5);
   EXPECT_EQ(FormName_Of(BalanceSchedule::Stock), 0);
+}
+
+// The buttons show the real schedules modally over their section; a
+// schedule's new subtotal replaces the cell it feeds and moves the section's
+// total by the change.
+TEST_F(Sections, RealSchedulesFeedTheirSection) {
+  struct FeedCase {
+    int index;
+    const char* button;
+    const char* schedule;
+    int16_t form_name;  // 0: not a paired asset schedule
+    int fed_row, total_row;  // BSArr rows of the section
+  };
+  const FeedCase cases[] = {
+      {0, "cmdStock", "frmStock", 0, 22, 27},
+      {1, "cmdBttn_2", "frmIntang", 3, 45, 82},
+      {1, "cmdBttn_5", "frmOthNCA", 0, 67, 82},
+      {2, "Command2", "frmOthFund", 0, 106, 112},
+      {3, "cmdProvision", "frmProvision", 0, 131, 136},
+  };
+  for (const FeedCase& k : cases) {
+    SCOPED_TRACE(k.schedule);
+    open(2);
+    for (int p = 1; p <= 2; ++p) {
+      bs(k.fed_row, p) = Cell(40.0);
+      bs(k.total_row, p) = Cell(1000.0);
+    }
+    show();
+    BalanceSheetSection& s = section(k.index);
+    int fed = -1, total = -1;
+    for (int r = 1; r < s.grid().k(); ++r) {
+      if (s.grid().row(r).aus_row == k.fed_row) fed = r;
+      if (s.grid().row(r).aus_row == k.total_row) total = r;
+    }
+    ASSERT_GE(fed, 0);
+    std::string shown_over;
+    int16_t form_name = 0;
+    QTimer::singleShot(0, [&] {
+      auto* schedule = qobject_cast<YearColumnDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(schedule, nullptr);
+      shown_over = schedule->objectName().toStdString();
+      form_name = company().FormName;
+      YearColumnGrid& g = schedule->grid();
+      int first_entry = 1;
+      while (g.row(first_entry).kind != CellKind::Entry) ++first_entry;
+      g.set_text(first_entry, 0, "100");
+      company().DataChanged = 1;
+      schedule->cmdClose_Click();
+    });
+    s.findChild<QPushButton*>(k.button)->click();
+    EXPECT_EQ(shown_over, k.schedule);
+    if (k.form_name) EXPECT_EQ(form_name, k.form_name);
+    EXPECT_EQ(s.grid().text(fed, 0), "100");
+    EXPECT_EQ(s.grid().text(total, 0), "1,060");
+    // The section's Close works its total out again, the new subtotal in it.
+    ASSERT_TRUE(s.cmdClose_Click());
+    EXPECT_EQ(num(k.total_row, 1), 100);
+    EXPECT_EQ(num(k.fed_row, 1), 100);  // stored by the schedule
+  }
 }
 
 // Net stock is set only by its schedule, yet an arrow in it recomputes the

@@ -41,7 +41,8 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1CA::frmY1CA(AppState& state, StatBSFrm& summary)
-    : BalanceSheetSection(state, rows(), summary, kTCA, StatBSFrm::kTCA) {
+    : BalanceSheetSection(state, rows(), summary, kTCA, StatBSFrm::kTCA),
+      GridSectionParent(grid(), this) {
   setObjectName("frmY1CA");
   setWindowTitle("Current Assets");
   AdjustmentSwitches& s = state.engine.Switches;

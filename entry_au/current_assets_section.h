@@ -7,13 +7,14 @@
 // expenditure and unearned income. Shown modally by the balance sheet
 // summary; the close of balance_sheet_section.h.
 
+#include "balance_sheet_parents.h"
 #include "balance_sheet_section.h"
 
 class QCheckBox;
 
 namespace qv {
 
-class frmY1CA : public BalanceSheetSection {
+class frmY1CA : public BalanceSheetSection, public GridSectionParent<CurrentAssetsParent> {
   Q_OBJECT
 
  public:

@@ -38,7 +38,8 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1CL::frmY1CL(AppState& state, StatBSFrm& summary)
-    : BalanceSheetSection(state, rows(), summary, kTCL, StatBSFrm::kTCL) {
+    : BalanceSheetSection(state, rows(), summary, kTCL, StatBSFrm::kTCL),
+      GridSectionParent(grid(), this) {
   setObjectName("frmY1CL");
   setWindowTitle("Current Liabilities");
   indent_under_heading("lblDebt", "DEBT", 1770, kBnkODrft, kOthDebt);

@@ -7,13 +7,14 @@
 // switch box: income in advance. Shown modally by the balance sheet summary;
 // the close of balance_sheet_section.h.
 
+#include "balance_sheet_parents.h"
 #include "balance_sheet_section.h"
 
 class QCheckBox;
 
 namespace qv {
 
-class frmY1CL : public BalanceSheetSection {
+class frmY1CL : public BalanceSheetSection, public GridSectionParent<CurrentLiabilitiesParent> {
   Q_OBJECT
 
  public:

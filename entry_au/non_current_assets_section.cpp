@@ -52,7 +52,8 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1NCA::frmY1NCA(AppState& state, StatBSFrm& summary)
-    : BalanceSheetSection(state, rows(), summary, kTNCA, StatBSFrm::kTNCA) {
+    : BalanceSheetSection(state, rows(), summary, kTNCA, StatBSFrm::kTNCA),
+      GridSectionParent(grid(), this) {
   setObjectName("frmY1NCA");
   setWindowTitle("Non-Current Assets");
   const int fed_rows[] = {kNetIntang, kDefExp, kPatent, kRecv, kInvst, kOthNCA};

@@ -12,13 +12,14 @@
 
 #include <array>
 
+#include "balance_sheet_parents.h"
 #include "balance_sheet_section.h"
 
 class QCheckBox;
 
 namespace qv {
 
-class frmY1NCA : public BalanceSheetSection {
+class frmY1NCA : public BalanceSheetSection, public GridSectionParent<NonCurrentAssetsParent> {
   Q_OBJECT
 
  public:

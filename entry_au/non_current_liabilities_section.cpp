@@ -36,7 +36,8 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1NCL::frmY1NCL(AppState& state, StatBSFrm& summary)
-    : BalanceSheetSection(state, rows(), summary, kTNCL, StatBSFrm::kTNCL) {
+    : BalanceSheetSection(state, rows(), summary, kTNCL, StatBSFrm::kTNCL),
+      GridSectionParent(grid(), this) {
   setObjectName("frmY1NCL");
   setWindowTitle("Non-Current Liabilities");
   indent_under_heading("lblDebt", "DEBT", 1260, kLoansDebt, kOthDebt);

@@ -7,13 +7,14 @@
 // advance. Shown modally by the balance sheet summary; the close of
 // balance_sheet_section.h, after which the main window is enabled again.
 
+#include "balance_sheet_parents.h"
 #include "balance_sheet_section.h"
 
 class QCheckBox;
 
 namespace qv {
 
-class frmY1NCL : public BalanceSheetSection {
+class frmY1NCL : public BalanceSheetSection, public GridSectionParent<NonCurrentLiabilitiesParent> {
   Q_OBJECT
 
  public:

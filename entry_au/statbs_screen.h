@@ -37,8 +37,7 @@ struct StatBSLinks {
   // shareholders' equity) modally; returns once it is closed. Default: the
   // section dialogs of this folder.
   std::function<void(int index)> open_section{};
-  // The sections' schedule buttons. Default: the schedules are not in this
-  // build yet; a press shows nothing and changes nothing.
+  // The sections' schedule buttons. Default: Open_Balance_Schedule.
   ScheduleOpener open_schedule{};
   // The recalculation chain of the commit. Default: Run_Recalculation_Chain.
   std::function<void(AppState& state)> recalculate{};
