@@ -7,7 +7,7 @@
 
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
-#include "depreciation_trio.h"
+#include "depreciation_box.h"
 #include "int16.h"
 #include "prompter.h"
 
@@ -163,10 +163,10 @@ void frmOthCost::push_column(int col) { parent_.set_text(parent_.row_of("OC"), c
 void frmOthCost::finish_close() { state().engine.Switches.DepExp_OC = chkBox0_->isChecked() ? 1 : 0; }
 
 void frmOthCost::chkBox0_Press() {
-  switch (Press_Depreciation_Trio(state(), state().engine.Switches.DepExp_OC != 0)) {
-    case TrioChange::TurnedOff: chkBox0_->setChecked(false); break;
-    case TrioChange::TurnedOn: Display_OthCost_Status(); break;
-    case TrioChange::None: break;
+  switch (Press_Depreciation_Box(state(), state().engine.Switches.DepExp_OC != 0)) {
+    case DepreciationPress::SwitchedOff: chkBox0_->setChecked(false); break;
+    case DepreciationPress::SwitchedOn: Display_OthCost_Status(); break;
+    case DepreciationPress::Kept: break;
   }
 }
 

@@ -30,6 +30,7 @@
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
+#include "retained_profits.h"
 #include "text_case.h"
 
 namespace qv {
@@ -51,13 +52,6 @@ constexpr int kAdjDiscRate = 29, kAdjTotPV = 42, kAdjIntCharge = 46;
 QColor rgb(uint32_t bbggrr) {
   return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
                 static_cast<int>((bbggrr >> 16) & 0xFF));
-}
-
-// A table cell read as a whole 32-bit amount: numbers and numeric text by
-// value, other text by the number it begins with, empty as 0.
-int32_t table_amount(const Cell& c) {
-  if (c.is_text() && !is_numeric_text(c.text())) return to_int32_checked(std::llround(leading_number(c.text())));
-  return cell_to_int32(c);
 }
 
 // A whole number of the text when it fits 16 bits.
@@ -284,7 +278,7 @@ void StatPLFrm::Calc_RetProf_Details(int i) {
   // Everything is worked out before anything is written, so an amount beyond
   // 32 bits leaves the column as it was.
   const int32_t op_at = sub32(g.amount(kOpProf, i), g.amount(kIncTax, i));
-  const int32_t op_ext_at = add32(op_at, table_amount(pl(kPLNetExtItems, g.period(i))));
+  const int32_t op_ext_at = add32(op_at, Whole_Table_Amount(pl(kPLNetExtItems, g.period(i))));
   const int32_t net = sub32(op_ext_at, g.amount(kEqtyInt, i));
   std::vector<int32_t> opening, closing;
   for (int k = i; k < g.n(); ++k) {
@@ -292,7 +286,7 @@ void StatPLFrm::Calc_RetProf_Details(int i) {
     const int32_t open = k == i ? (blank ? 0 : g.amount(kRetProfBY, k)) : closing.back();
     const int32_t profit = k == i ? net : g.amount(kNetProfAT, k);
     opening.push_back(open);
-    closing.push_back(add32(add32(open, profit), table_amount(pl(kPLAvApprop, g.period(k)))));
+    closing.push_back(add32(add32(open, profit), Whole_Table_Amount(pl(kPLAvApprop, g.period(k)))));
   }
   if (before) {
     g.set_amount(kOpProfAT, i, op_ext_at);
@@ -315,38 +309,21 @@ void StatPLFrm::Calc_On_Screen_RetProfEY(int32_t& retained, int i) {
   Table& pl = state_.engine.StatPLArr;
   const bool blank = is_blank_entry(g.text(kRetProfBY, i).toStdString());
   const int32_t opening = blank ? 0 : g.amount(kRetProfBY, i);
-  retained = add32(add32(opening, g.amount(kNetProfAT, i)), table_amount(pl(kPLAvApprop, g.period(i))));
+  retained = add32(add32(opening, g.amount(kNetProfAT, i)), Whole_Table_Amount(pl(kPLAvApprop, g.period(i))));
   g.set_amount(kRetProfEY, i, retained);
   if (i < g.n() - 1) g.set_amount(kRetProfBY, i + 1, retained);
   if (!blank) pl(kPLRetProfBYr, g.period(i)) = Cell(opening);
   pl(kPLRetProfEYr, g.period(i)) = Cell(retained);
 }
 
-void StatPLFrm::Update_RetProf_Details(int16_t StartYear) {
-  const CompanyState& c = state_.company;
-  Table& pl = state_.engine.StatPLArr;
-  if (StartYear < 1 || StartYear > c.NumYrs) return;
-  std::vector<std::pair<int32_t, int32_t>> chain;  // opening, closing of each period from StartYear
-  int32_t previous_closing = StartYear > 1 ? table_amount(pl(kPLRetProfEYr, StartYear - 1)) : 0;
-  for (int p = StartYear; p <= c.NumYrs; ++p) {
-    const int32_t opening = p == 1 ? table_amount(pl(kPLRetProfBYr, 1)) : previous_closing;
-    const int32_t closing =
-        add32(add32(table_amount(pl(kPLNetProf, p)), opening), table_amount(pl(kPLAvApprop, p)));
-    chain.emplace_back(opening, closing);
-    previous_closing = closing;
-  }
-  for (int p = StartYear; p <= c.NumYrs; ++p) {
-    pl(kPLRetProfBYr, p) = Cell(chain[static_cast<size_t>(p - StartYear)].first);
-    pl(kPLRetProfEYr, p) = Cell(chain[static_cast<size_t>(p - StartYear)].second);
-  }
-}
+void StatPLFrm::Update_RetProf_Details(int16_t StartYear) { qv::Update_RetProf_Details(state_, StartYear); }
 
 void StatPLFrm::Update_BS_RetProf_Details() {
   const CompanyState& c = state_.company;
   Table& pl = state_.engine.StatPLArr;
   Table& bs = state_.engine.BSArr;
   for (int p = 1; p <= c.NumYrs; ++p) {
-    bs(kBSRetained, p) = Cell(table_amount(pl(kPLRetProfEYr, p)));
+    bs(kBSRetained, p) = Cell(Whole_Table_Amount(pl(kPLRetProfEYr, p)));
     double members = 0;
     for (int r = kBSFirstEquity; r <= kBSRetained; ++r) members += cell_leading_number(bs(r, p));
     bs(kBSMembersEquity, p) = Cell(members);
@@ -603,7 +580,7 @@ void StatPLFrm::Update_Months_Details() {
       if (r->WO_Month[p] > n) r->WO_Month[p] = n;
     const float rate = static_cast<float>(cell_leading_number(e.AdjArr(kAdjDiscRate, p)));
     if (rate > 0) {
-      const double pv = table_amount(e.AdjArr(kAdjTotPV, p));
+      const double pv = Whole_Table_Amount(e.AdjArr(kAdjTotPV, p));
       e.AdjArr(kAdjIntCharge, p) = Cell(static_cast<float>((static_cast<double>(rate) / 100.0) * (n / 12.0) * pv));
     } else {
       e.AdjArr(kAdjIntCharge, p) = Cell(0.0f);

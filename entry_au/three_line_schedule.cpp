@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "adjustment_commands.h"
-#include "depreciation_trio.h"
 #include "country_code.h"
+#include "depreciation_box.h"
 #include "int16.h"
 #include "prompter.h"
 
@@ -197,10 +197,10 @@ void frmCOGS::finish_close() {
 }
 
 void frmCOGS::chkDepExp_Press() {
-  switch (Press_Depreciation_Trio(state(), state().engine.Switches.DepExp_COGS != 0)) {
-    case TrioChange::TurnedOff: chkDepExp_->setChecked(false); break;
-    case TrioChange::TurnedOn: chkDepExp_->setChecked(true); break;
-    case TrioChange::None: break;
+  switch (Press_Depreciation_Box(state(), state().engine.Switches.DepExp_COGS != 0)) {
+    case DepreciationPress::SwitchedOff: chkDepExp_->setChecked(false); break;
+    case DepreciationPress::SwitchedOn: chkDepExp_->setChecked(true); break;
+    case DepreciationPress::Kept: break;
   }
 }
 

@@ -188,11 +188,13 @@ void YearColumnGrid::Display_TextBoxes() {
     left = static_cast<int32_t>(std::lround(left + kCellWidth + static_cast<double>(state_.company.New_TextBox_Gap)));
     if (c > n()) Add_A_Column(c, left);
   }
-  // Tab order: the cells by position, then the caption buttons, then the screen's controls.
+  // Tab order: the cells by position, then the caption buttons the screen
+  // did not place, then the screen's controls.
   std::vector<QWidget*> order;
   for (int pos = 0; pos < k() * n(); ++pos) order.push_back(cell_at(pos));
   for (QWidget* c : captions_)
-    if (qobject_cast<QPushButton*>(c)) order.push_back(c);
+    if (qobject_cast<QPushButton*>(c) && std::find(trailing_.begin(), trailing_.end(), c) == trailing_.end())
+      order.push_back(c);
   for (QWidget* w : trailing_) order.push_back(w);
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   Reset_Navigation_Bounds();
@@ -330,7 +332,7 @@ bool YearColumnGrid::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: return key_pressed(r, c, *static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
       // A click places the caret after the focus arrives: select afterwards.
-      if (row.kind == CellKind::Entry && !box->isReadOnly())
+      if (row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly()))
         QTimer::singleShot(0, box, [box] {
           if (box->hasFocus()) Select_TextBox_Text(*box);
         });
@@ -339,7 +341,8 @@ bool YearColumnGrid::eventFilter(QObject* watched, QEvent* event) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       // Another window or a pop-up taking the focus is no leaving of the cell.
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
-      if (row.kind == CellKind::Entry && !box->isReadOnly() && row.key_form != KeyForm::NavigationOnly)
+      if ((row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly())) &&
+          row.key_form != KeyForm::NavigationOnly)
         focus_left(r, c, box);
       break;
     }
@@ -357,7 +360,8 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
   }
   if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return false;
   int16_t code = key_code_of(event);
-  if (box->isReadOnly() || row.kind != CellKind::Entry || row.key_form == KeyForm::NavigationOnly) {
+  const bool entry_handling = row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly());
+  if (!entry_handling || row.key_form == KeyForm::NavigationOnly) {
     GoToNextCntrl(code);
     return true;
   }

@@ -91,6 +91,10 @@ struct GridRow {
   // The screen checks the cell itself when the cell is left
   // (GridHooks::own_leave); otherwise the grid's numeric check runs.
   bool own_leave = false;
+  // A read-only cell (filled by a schedule) that keeps an entry cell's
+  // handling: its keys as its key form says, its text selected on focus and
+  // reformatted when left.
+  bool entry_keys = false;
 };
 
 struct GridHooks {
@@ -152,7 +156,8 @@ class YearColumnGrid : public QWidget {
   // Creates the cells of column col (2 to 6) at `left` twips, positions
   // k * (col - 1) + r.
   void Add_A_Column(int16_t col, int32_t left);
-  // Controls that follow the cells in the tab order, in the order given.
+  // Controls that follow the cells in the tab order, in the order given
+  // (caption buttons among them take their place there).
   void add_trailing_control(QWidget* control);
 
   int16_t k() const { return static_cast<int16_t>(rows_.size()); }

@@ -6,6 +6,8 @@
 #include "additional_adjustments_screen.h"
 #include "entry_refused.h"
 #include "operating_leases_screen.h"
+#include "rec_asset_dialog.h"
+#include "statbs_screen.h"
 
 namespace qv {
 namespace {
@@ -68,6 +70,21 @@ class OpLeasesChild : public OperatingLeasesScreen, public ChildScreen {
   void focus_first_year() override { OperatingLeasesScreen::focus_first_year(); }
 };
 
+// StatBSFrm as a child of the main window; the reconciliation's Continue
+// rewrites its derived totals.
+class StatBSChild : public StatBSFrm, public ChildScreen, public BalanceTotalsBoxes {
+ public:
+  explicit StatBSChild(AppState& state) : StatBSFrm(state) {}
+
+  QWidget* widget() override { return this; }
+  void commit(AppState&) override { CommittHandler(); }
+  void unload(AppState&) override { Form_QueryUnload(); }
+  void refresh(AppState&) override { Display_Details(); }
+  void Show_Balance_Total(int16_t item, int16_t column, const std::string& text) override {
+    StatBSFrm::Show_Balance_Total(item, column, text);
+  }
+};
+
 }  // namespace
 
 void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view) {
@@ -80,6 +97,8 @@ void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view) {
                 [](AppState& state) -> ChildScreen* { return new ManAdjChild(state); }});
   registry.add({5, ScreenLayout::Both, "frmOpLeases",
                 [](AppState& state) -> ChildScreen* { return new OpLeasesChild(state); }});
+  registry.add({2, ScreenLayout::Aus, "StatBSFrm",
+                [](AppState& state) -> ChildScreen* { return new StatBSChild(state); }});
 }
 
 }  // namespace qv

@@ -9,9 +9,9 @@
 namespace qv {
 
 // Registers the entry screens built so far over the placeholders: the
-// Australian statutory P&L (code 1, StatPLFrm), the additional adjustments
-// (code 4, frmManAdj / frmManAdj_US) and the operating leases (code 5,
-// frmOpLeases).
+// Australian statutory P&L (code 1, StatPLFrm) and balance sheet (code 2,
+// StatBSFrm), the additional adjustments (code 4, frmManAdj / frmManAdj_US)
+// and the operating leases (code 5, frmOpLeases).
 void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view);
 
 }  // namespace qv

@@ -28,6 +28,9 @@
 #include "qt_busy_cursor.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
+#include "current_liabilities_section.h"
+#include "rec_asset_dialog.h"
+#include "statbs_screen.h"
 #include "statpl_screen.h"
 #include "additional_adjustments_screen.h"
 #include "operating_leases_screen.h"
@@ -601,6 +604,37 @@ TEST_F(MainWindowTest, ExpensesScreenClosesThroughTheReconciliationDialog) {
   EXPECT_EQ(state->engine.CostRec_Arr[1].Difference, 0);
   EXPECT_EQ(state->company.CmdSel, 0);
   EXPECT_EQ(state->company.DataChanged, 1);
+// The balance sheet command of an Australian company shows the summary
+// screen; posting a difference to bank overdraft rewrites its derived totals
+// and shows in the current liabilities at their next opening.
+TEST_F(MainWindowTest, BalanceSheetCommandShowsTheSummaryThatTheOverdraftPostingRewrites) {
+  auto state = testing::make_empty_company("AUS", 3);
+  state->company.NumDispPeriods = 3;
+  for (int p = 1; p <= 3; ++p) state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+  Table& bs = state->engine.BSArr;
+  bs(27, 2) = Cell(1000.0);
+  bs(84, 2) = Cell(1000.0);
+  bs(140, 2) = Cell(1000.0);
+  bs(155, 2) = Cell(900.0);
+  bs(157, 2) = Cell(100.0);
+  MainWindow w(*state);
+  w.show();
+  w.commands().Process_StatBS_Cmd();
+  ASSERT_EQ(w.screens().active_form_name(), "StatBSFrm");
+  auto* screen = dynamic_cast<StatBSFrm*>(w.screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(state->company.CurrScreenType, 2);
+  EXPECT_EQ(screen->grid().text(StatBSFrm::kDiff, 1), "100");
+
+  Rec_Asset_Continue(*state, &w.screens());
+  const std::pair<int, const char*> shown[] = {
+      {StatBSFrm::kTA, "1,000"}, {StatBSFrm::kTCL, "100"}, {StatBSFrm::kTL, "100"},
+      {StatBSFrm::kNetAssets, "900"}, {StatBSFrm::kDiff, "0"}};
+  for (const auto& [row, text] : shown) EXPECT_EQ(screen->grid().text(row, 1).toStdString(), text) << row;
+  frmY1CL liabilities(*state, *screen);
+  EXPECT_EQ(liabilities.grid().text(frmY1CL::kBnkODrft, 1), "100");
+  EXPECT_EQ(liabilities.grid().text(frmY1CL::kTCL, 1), "100");
+  EXPECT_TRUE(prompter_.messages.empty());
 }
 
 }  // namespace

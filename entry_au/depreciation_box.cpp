@@ -1,35 +1,34 @@
-#include "depreciation_trio.h"
+#include "depreciation_box.h"
 
 #include "adjustment_commands.h"
 #include "prompter.h"
 
 namespace qv {
 
-TrioChange Press_Depreciation_Trio(AppState& state, bool on) {
+DepreciationPress Press_Depreciation_Box(AppState& state, bool on) {
   AdjustmentSwitches& s = state.engine.Switches;
   if (on) {
     if (message_box("Turning this adjustment OFF will cause the other two CVA adjustments to be turned OFF.",
-                    MsgButtons::OkCancel, MsgIcon::Exclamation, "Quarvex") != MsgAnswer::Ok)
-      return TrioChange::None;
+                    MsgButtons::OkCancel, MsgIcon::None, "Quarvex") != MsgAnswer::Ok)
+      return DepreciationPress::Kept;
     s.DepExp_COGS = s.DepExp_OC = s.ProvDep = 0;
     state.company.DataChanged = 1;
-    return TrioChange::TurnedOff;
+    return DepreciationPress::SwitchedOff;
   }
   if (message_box("Turning this adjustment ON will turn other adjustments ON as well.", MsgButtons::OkCancel,
-                  MsgIcon::Exclamation, "Quarvex") != MsgAnswer::Ok)
-    return TrioChange::None;
+                  MsgIcon::None, "Quarvex") != MsgAnswer::Ok)
+    return DepreciationPress::Kept;
   VbBool done = kFalse;
   Turn_Stat_Depreciation_Adj_On(state, done);
-  if (!is_true(done)) return TrioChange::None;
+  if (!is_true(done)) return DepreciationPress::Kept;
   message_box("The adjustment boxes for Capitalisation and Amortisation of Research & Development; Other Project "
               "and Capital; and Write-Off Further Expenditure are all switched ON. If you want these adjustments "
               "switched off (ie. no Capitalisation), you must switch these adjustments off individually, by "
               "clicking respective boxes off. If you want these items to be capitalised, but not amortised, then "
               "you have to make these decisions in the Capitalisation of Expenditure screen.",
-              MsgButtons::OkHelp, MsgIcon::Information, "Capitalisation Adjustments", state.company.HelpFileName,
-              29);
+              MsgButtons::OkHelp, MsgIcon::None, "Capitalisation Adjustments", state.company.HelpFileName, 29);
   state.company.FileChanged = 1;
-  return TrioChange::TurnedOn;
+  return DepreciationPress::SwitchedOn;
 }
 
 }  // namespace qv

@@ -1,0 +1,87 @@
+#pragma once
+// What the five section dialogs of the Australian statutory balance sheet
+// share: a modal year-column dialog over the summary screen StatBSFrm whose
+// rows name their BSArr rows (GridRow::aus_row; StoreForm::Double for the
+// rows the section stores, None for those it only shows). Loading shows the
+// period heading (StatPLArr row 1) and every other row from BSArr as stored,
+// totals included. Close (the section sequence): for every shown column the
+// column recomputed, its stored rows written as whole numbers, the text of
+// its total copied into the summary's cell of the same column; the switch
+// boxes stored; DataChanged := 1.
+//
+// Some rows are the results of schedules the section opens. A section asks
+// for a schedule through the summary's opener (StatBSLinks::open_schedule),
+// which shows it modally over the section; the schedule stores its own rows
+// and rewrites the section's cells it feeds (by column index) before it
+// returns. The sections that carry schedules are their parents
+// (balance_sheet_parents.h).
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "year_column_dialog.h"
+
+namespace qv {
+
+class StatBSFrm;
+class BalanceSheetSection;
+
+// The schedules behind the sections' buttons.
+enum class BalanceSchedule {
+  Stock,                  // net stock, current assets
+  Intangibles,            // the five paired asset schedules of the non-current assets,
+  DeferredExpenditure,    //   in the order of their kind (FormName 1 to 5)
+  Patents,
+  Receivables,
+  Investments,
+  OtherNonCurrentAssets,  // other non-current assets
+  OtherFunds,             // provisions, current liabilities
+  Provisions,             // provisions, non-current liabilities
+};
+
+// The kind of a paired asset schedule (FormName 1 to 5); 0 for the others.
+int16_t FormName_Of(BalanceSchedule schedule);
+
+// Shows a schedule modally over the section and returns once it is closed.
+using ScheduleOpener = std::function<void(BalanceSheetSection& section, BalanceSchedule schedule)>;
+
+// The schedules of this folder: frmStock over the current assets, frmIntang
+// (FormName set to the kind first) and frmOthNCA over the non-current
+// assets, frmOthFund over the current and frmProvision over the non-current
+// liabilities, each shown modally over its section. A schedule asked of a
+// section that does not carry it shows nothing.
+void Open_Balance_Schedule(BalanceSheetSection& section, BalanceSchedule schedule);
+
+class BalanceSheetSection : public YearColumnDialog {
+  Q_OBJECT
+
+ public:
+  // `total_row`: the section's total; `summary_row`: the summary cell that
+  // takes its text.
+  BalanceSheetSection(AppState& state, std::vector<GridRow> rows, StatBSFrm& summary, int total_row,
+                      int summary_row);
+
+  StatBSFrm& summary() { return summary_; }
+  // Shows the schedule through the summary's opener (Open_Balance_Schedule
+  // when it has none).
+  void Open_Schedule(BalanceSchedule schedule);
+
+ protected:
+  void display() override;
+  void store_column(int col, int16_t period) override;
+  void push_column(int col) override;
+
+  // Adds the row's schedule button: its caption button, named `name`.
+  QPushButton* schedule_button(int row, const char* name, BalanceSchedule schedule);
+  // Indents the labels of the rows first to last under a heading label put
+  // at `top` twips.
+  void indent_under_heading(const char* name, const char* caption, int top, int first, int last);
+
+ private:
+  StatBSFrm& summary_;
+  int total_row_;
+  int summary_row_;
+};
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+#pragma once
+// frmY1CL, "Current Liabilities": the current liabilities of the shown
+// periods, one column of 16 cells each: creditors, accruals, equity loans,
+// the debt items, the total of other funds (read-only, set by the
+// provisions schedule behind "&Provisions", never stored here), income in
+// advance, other current liabilities and the total (BSArr row 112). One
+// switch box: income in advance. Shown modally by the balance sheet summary;
+// the close of balance_sheet_section.h.
+
+#include "balance_sheet_parents.h"
+#include "balance_sheet_section.h"
+
+class QCheckBox;
+
+namespace qv {
+
+class frmY1CL : public BalanceSheetSection, public GridSectionParent<CurrentLiabilitiesParent> {
+  Q_OBJECT
+
+ public:
+  frmY1CL(AppState& state, StatBSFrm& summary);
+
+  enum Row : int {
+    kYear, kTradeCred, kOthCred, kAccruals, kLoansEqty, kBnkODrft, kBnkLoans, kTrmLoans, kBillFac, kLeases, kHire,
+    kOthDebt, kTotOF, kAdvInc, kOthCL, kTCL
+  };
+
+  QCheckBox* chkAdvInc() { return chkAdvInc_; }
+  QPushButton* Command2() { return grid().button(kTotOF); }
+
+  // The total of column i: the 14 cells between the heading and the total;
+  // DataChanged := 1.
+  void Calc_TCL_Details(int i);
+
+ protected:
+  void recompute_column(int col) override { Calc_TCL_Details(col); }
+
+ private:
+  QCheckBox* chkAdvInc_;
+};
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+#pragma once
+// frmY1SE, "Shareholders Equity": the shareholders' equity of the shown
+// periods, one column of 14 cells each: issued capital, convertible notes,
+// the reserves, the retained profits (read-only: the P&L's closing retained
+// profit, copied into BSArr row 150 of every period when the dialog loads),
+// total equity (row 152), the minority interest, the equity including it
+// (row 155) and the numbers of issued shares and convertible notes (rows 159,
+// 160, in no total). Two switch boxes: asset revaluation reserve and foreign
+// currency translation. Shown modally by the balance sheet summary; the
+// close of balance_sheet_section.h, which here also writes each shown
+// period's difference (row 157 := net assets 140 - equity 155) and shows it
+// in the summary's Diff cell.
+
+#include "balance_sheet_section.h"
+
+class QCheckBox;
+
+namespace qv {
+
+class frmY1SE : public BalanceSheetSection {
+  Q_OBJECT
+
+ public:
+  frmY1SE(AppState& state, StatBSFrm& summary);
+
+  enum Row : int {
+    kYear, kIssCap, kConvNotes, kSharePrem, kCapProf, kAssetReval, kForCurrTrans, kOthRes, kRetProf, kTotEqty,
+    kMinInt, kTSE, kNIS, kNCN
+  };
+
+  QCheckBox* chkARR() { return chkARR_; }
+  QCheckBox* chkFCT() { return chkFCT_; }
+
+  // BSArr row 150 := StatPLArr row 92 for every period 1 to NumYrs.
+  void Load_RetProf_Details();
+  // TotEqty (capital, reserves, retained profits) and TSE (+ minority
+  // interest) of column i; DataChanged := 1.
+  void Calc_TSE_Details(int i);
+
+ protected:
+  void prepare() override { Load_RetProf_Details(); }
+  void recompute_column(int col) override { Calc_TSE_Details(col); }
+  void store_column(int col, int16_t period) override;
+  void push_column(int col) override;
+
+ private:
+  QCheckBox* chkARR_;
+  QCheckBox* chkFCT_;
+};
+
+}  // namespace qv

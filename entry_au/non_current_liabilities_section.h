@@ -1,0 +1,43 @@
+#pragma once
+// frmY1NCL, "Non-Current Liabilities": the non-current liabilities of the
+// shown periods, one column of 14 cells each: creditors, equity loans, the
+// debt items, the provisions total (read-only, set by the provisions schedule
+// behind "&Provisions", never stored here), other non-current liabilities,
+// income in advance and the total (BSArr row 136). One switch box: income in
+// advance. Shown modally by the balance sheet summary; the close of
+// balance_sheet_section.h, after which the main window is enabled again.
+
+#include "balance_sheet_parents.h"
+#include "balance_sheet_section.h"
+
+class QCheckBox;
+
+namespace qv {
+
+class frmY1NCL : public BalanceSheetSection, public GridSectionParent<NonCurrentLiabilitiesParent> {
+  Q_OBJECT
+
+ public:
+  frmY1NCL(AppState& state, StatBSFrm& summary);
+
+  enum Row : int {
+    kYear, kCred, kLoansEqty, kLoansDebt, kBnkLoans, kTrmLoans, kBillFac, kLeases, kHire, kOthDebt, kTotProv,
+    kOthNCL, kAdvInc, kTNCL
+  };
+
+  QCheckBox* chkAdvInc() { return chkAdvInc_; }
+  QPushButton* cmdProvision() { return grid().button(kTotProv); }
+
+  // The total of column i: the 12 cells between the heading and the total;
+  // DataChanged := 1.
+  void Calc_TNCL_Details(int i);
+
+ protected:
+  void recompute_column(int col) override { Calc_TNCL_Details(col); }
+  void finish_close() override;
+
+ private:
+  QCheckBox* chkAdvInc_;
+};
+
+}  // namespace qv

@@ -1,0 +1,193 @@
+#include "statbs_screen.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "busy_cursor.h"
+#include "current_assets_section.h"
+#include "current_liabilities_section.h"
+#include "equity_section.h"
+#include "int16.h"
+#include "non_current_assets_section.h"
+#include "non_current_liabilities_section.h"
+#include "number_format.h"
+#include "recalc_driver.h"
+#include "retained_profits.h"
+
+namespace qv {
+namespace {
+
+constexpr int kPLHeading = 1, kPLMonths = 2;
+// BSArr rows of the Australian layout.
+constexpr int kBSTCA = 27, kBSTNCA = 82, kBSTA = 84, kBSTCL = 112, kBSTNCL = 136, kBSTL = 138, kBSNetAssets = 140,
+              kBSTSE = 155, kBSDiff = 157;
+// The period whose difference the roll-over step works out again.
+constexpr int kLastPeriod = 24;
+
+}  // namespace
+
+std::vector<GridRow> StatBSFrm::rows() {
+  const auto computed = CellKind::Computed;
+  const auto button = CaptionKind::Button;
+  const auto nav = KeyForm::NavigationOnly;
+  return {
+      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .key_form = nav, .top = 90},
+      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .key_form = nav, .top = 450},
+      {.name = "TCA", .caption = "Total Curr. &Assets", .caption_kind = button, .kind = computed, .key_form = nav,
+       .aus_row = kBSTCA, .top = 990},
+      {.name = "TNCA", .caption = "Total &Non-Curr. A", .caption_kind = button, .kind = computed, .key_form = nav,
+       .aus_row = kBSTNCA, .top = 1350},
+      {.name = "TA", .caption = "TOTAL  ASSETS", .kind = computed, .key_form = nav, .bold = true, .aus_row = kBSTA,
+       .top = 1800},
+      {.name = "TCL", .caption = "Total Curr. &Liabs", .caption_kind = button, .kind = computed, .key_form = nav,
+       .aus_row = kBSTCL, .top = 2220},
+      {.name = "TNCL", .caption = "Tot. Non-&Curr. L", .caption_kind = button, .kind = computed, .key_form = nav,
+       .aus_row = kBSTNCL, .top = 2595},
+      {.name = "TL", .caption = "TOTAL LIABILITIES", .kind = computed, .key_form = nav, .bold = true,
+       .aus_row = kBSTL, .top = 3015},
+      {.name = "NetAssets", .caption = "TOTAL  NET ASSETS", .kind = computed, .key_form = nav, .bold = true,
+       .aus_row = kBSNetAssets, .top = 3465},
+      {.name = "TSE", .caption = "Tot.S/H E&quity", .caption_kind = button, .kind = computed, .key_form = nav,
+       .bold = true, .aus_row = kBSTSE, .top = 3900},
+      {.name = "Diff", .caption = "Difference (TNA - T.Eqty)", .kind = computed, .key_form = nav,
+       .aus_row = kBSDiff, .top = 4365},
+  };
+}
+
+StatBSFrm::StatBSFrm(AppState& state, StatBSLinks links, QWidget* parent)
+    : QWidget(parent), state_(state), links_(std::move(links)) {
+  setObjectName("StatBSFrm");
+  setWindowTitle("Statutory Balance Sheet");
+  grid_ = new YearColumnGrid(state, rows());
+  grid_->set_caption_width(1755);
+  // Enter does nothing here.
+  grid_->set_hooks({.enter = [] {}});
+
+  const int button_rows[] = {kTCA, kTNCA, kTCL, kTNCL, kTSE};
+  for (int i = 0; i < 5; ++i) {
+    QPushButton* b = grid_->button(button_rows[i]);
+    b->setObjectName(QString("CmdBttn_%1").arg(i));
+    b->setAutoDefault(false);
+    if (i == 4) {
+      QFont f = b->font();
+      f.setBold(true);
+      b->setFont(f);
+    }
+    CmdBttn_[static_cast<size_t>(i)] = b;
+    connect(b, &QPushButton::clicked, this, [this, i] { cmdBttn_Click(i); });
+  }
+  // Tab order after the cells: equity first, then the others top down.
+  for (int i : {4, 0, 1, 2, 3}) grid_->add_trailing_control(CmdBttn(i));
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(grid_);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+
+  // Form_Load
+  state_.company.CurrScreenType = 2;
+  grid_->Display_TextBoxes();
+  Roll_Over_Step();
+  Display_Details();
+}
+
+void StatBSFrm::Roll_Over_Step() {
+  CompanyState& c = state_.company;
+  if (c.RolledOver != kTrue) return;
+  Update_RetProf_Details(state_, 1);
+  Table& bs = state_.engine.BSArr;
+  for (int p = kLastPeriod; p <= c.NumYrs; ++p)
+    bs(kBSDiff, p) = Cell(cell_leading_number(bs(kBSNetAssets, p)) - cell_leading_number(bs(kBSTSE, p)));
+  c.RolledOver = kFalse;
+}
+
+void StatBSFrm::Display_Details() {
+  const EngineState& e = state_.engine;
+  YearColumnGrid& g = *grid_;
+  for (int i = 0; i < g.n(); ++i) {
+    const int p = g.period(i);
+    g.set_text(kYear, i, QString::fromStdString(cell_text(e.StatPLArr(kPLHeading, p))));
+    g.set_text(kMonth, i, QString::fromStdString(cell_text(e.StatPLArr(kPLMonths, p))));
+    for (int r = kTCA; r <= kDiff; ++r) g.set_amount(r, i, cell_leading_number(e.BSArr(g.row(r).aus_row, p)));
+  }
+  g.Reset_Navigation_Bounds();
+}
+
+void StatBSFrm::Calc_BS_Totals() {
+  YearColumnGrid& g = *grid_;
+  Table& bs = state_.engine.BSArr;
+  for (int i = 0; i < g.n(); ++i) {
+    const int p = g.period(i);
+    // A column whose figures do not fit 32 bits beeps and is left as it was.
+    g.run_guarded([&] {
+      auto at = [&](int row) { return cell_to_int32(bs(row, p)); };
+      const int32_t assets = add32(at(kBSTCA), at(kBSTNCA));
+      const int32_t liabilities = add32(at(kBSTCL), at(kBSTNCL));
+      const int32_t net = sub32(assets, liabilities);
+      const int32_t diff = sub32(net, at(kBSTSE));
+      bs(kBSTA, p) = Cell(assets);
+      bs(kBSTL, p) = Cell(liabilities);
+      bs(kBSNetAssets, p) = Cell(net);
+      bs(kBSDiff, p) = Cell(diff);
+      g.set_text(kTA, i, QString::number(assets));
+      g.set_text(kTL, i, QString::number(liabilities));
+      g.set_text(kNetAssets, i, QString::number(net));
+      g.set_text(kDiff, i, QString::number(diff));
+    });
+  }
+}
+
+void StatBSFrm::CommittHandler() {
+  HourglassGuard hourglass;
+  YearColumnGrid& g = *grid_;
+  Table& bs = state_.engine.BSArr;
+  for (int i = 0; i < g.n(); ++i) {
+    const int p = g.period(i);
+    for (int r : {kTA, kTL, kNetAssets, kDiff}) bs(g.row(r).aus_row, p) = Cell(static_cast<double>(g.amount(r, i)));
+  }
+  Run_At_Command_Boundary([this] {
+    if (links_.recalculate) {
+      links_.recalculate(state_);
+    } else {
+      Run_Recalculation_Chain(state_);
+    }
+  });
+  state_.company.DataChanged = 0;
+  state_.company.FileChanged = 1;
+}
+
+void StatBSFrm::Form_QueryUnload() {
+  HourglassGuard hourglass;
+  if (state_.company.DataChanged == 1) CommittHandler();
+  state_.company.FormUnloaded = kTrue;
+}
+
+void StatBSFrm::cmdBttn_Click(int index) {
+  if (links_.open_section) {
+    links_.open_section(index);
+  } else {
+    switch (index) {
+      case 0: frmY1CA(state_, *this).exec(); break;
+      case 1: frmY1NCA(state_, *this).exec(); break;
+      case 2: frmY1CL(state_, *this).exec(); break;
+      case 3: frmY1NCL(state_, *this).exec(); break;
+      case 4: frmY1SE(state_, *this).exec(); break;
+      default: return;
+    }
+  }
+  Calc_BS_Totals();
+}
+
+void StatBSFrm::Show_Balance_Total(int16_t item, int16_t column, const std::string& text) {
+  for (int r = kTCA; r <= kDiff; ++r) {
+    if (grid_->row(r).aus_row != item) continue;
+    if (grid_->cell(r, column)) grid_->set_text(r, column, QString::fromStdString(text));
+    return;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,188 @@
+#include "statbs_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "balance_sheet_test_support.h"
+#include "current_assets_section.h"
+
+namespace qv {
+namespace {
+
+using R = StatBSFrm;
+
+class StatBS : public testing::BalanceSheetTest {};
+
+TEST_F(StatBS, ColumnsArePositionedAndNavigatedButNeverTyped) {
+  struct Case {
+    int16_t shown;
+    int16_t last_column_start, last_cell;
+  };
+  for (const Case& k : {Case{1, 0, 10}, Case{6, 55, 65}}) {
+    SCOPED_TRACE(k.shown);
+    open(8, 1, k.shown);
+    StatBSFrm& s = show();
+    YearColumnGrid& g = s.grid();
+    ASSERT_EQ(g.n(), k.shown);
+    for (int c = 0; c < g.n(); ++c) EXPECT_EQ(g.cell(R::kYear, c)->property("TabIndex").toInt(), 11 * c);
+    EXPECT_EQ(g.LastColumnStart, k.last_column_start);
+    EXPECT_EQ(g.LastCellIndex, k.last_cell);
+    // Tab runs on from the last cell to the equity button, then the others top down.
+    QWidget* w = g.cell(R::kDiff, k.shown - 1);
+    for (int i : {4, 0, 1, 2, 3}) {
+      w = w->nextInFocusChain();
+      EXPECT_EQ(w, s.CmdBttn(i)) << i;
+    }
+    const int last = k.shown - 1;
+    g.cell(R::kTCA, last)->setFocus();
+    QApplication::processEvents();
+    key(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), g.cell(R::kTCA, last));  // the right arrow stays in the last column
+    key(Qt::Key_5, "5");
+    key(Qt::Key_Return);
+    EXPECT_EQ(summary_text(R::kTCA, last), "0");  // nothing typed, Enter does nothing
+    EXPECT_EQ(company().DataChanged, 0);
+    EXPECT_EQ(recalculations_, 0);
+  }
+}
+
+// After a section has closed, the derived totals of the shown periods are
+// stored and shown as plain digits until the next display.
+TEST_F(StatBS, SectionCloseWorksOutTheDerivedTotalsOfTheShownPeriods) {
+  open(8, 3, 2);
+  for (int p = 1; p <= 8; ++p) {
+    bs(27, p) = Cell(1200.0);
+    bs(82, p) = Cell(300.0);
+    bs(112, p) = Cell(400.0);
+    bs(136, p) = Cell(100.0);
+    bs(155, p) = Cell(900.0);
+    for (int r : {84, 138, 140, 157}) bs(r, p) = Cell(7777.0);
+  }
+  StatBSFrm& s = show({.open_section = [this](int) { summary_->grid().set_text(R::kTCA, 0, "1,200"); }});
+  EXPECT_EQ(summary_text(R::kYear, 0), "Jun - 2003");
+  EXPECT_EQ(summary_text(R::kMonth, 1), "12");
+  EXPECT_EQ(summary_text(R::kTA, 0), "7,777");
+  s.cmdBttn_Click(0);
+  for (int c = 0; c < 2; ++c) {
+    EXPECT_EQ(summary_text(R::kTCA, c), "1,200");
+    EXPECT_EQ(summary_text(R::kTA, c), "1500");
+    EXPECT_EQ(summary_text(R::kTL, c), "500");
+    EXPECT_EQ(summary_text(R::kNetAssets, c), "1000");
+    EXPECT_EQ(summary_text(R::kDiff, c), "100");
+  }
+  for (int p = 1; p <= 8; ++p) {
+    const bool shown = p == 3 || p == 4;
+    EXPECT_EQ(bs(84, p), shown ? Cell(int32_t{1500}) : Cell(7777.0)) << p;
+    EXPECT_EQ(bs(138, p), shown ? Cell(int32_t{500}) : Cell(7777.0)) << p;
+    EXPECT_EQ(bs(140, p), shown ? Cell(int32_t{1000}) : Cell(7777.0)) << p;
+    EXPECT_EQ(bs(157, p), shown ? Cell(int32_t{100}) : Cell(7777.0)) << p;
+  }
+  // Paging redisplays with separators.
+  company().FirstDispPeriod = 5;
+  s.Display_Details();
+  EXPECT_EQ(summary_text(R::kTA, 0), "7,777");
+  company().FirstDispPeriod = 3;
+  s.Display_Details();
+  EXPECT_EQ(summary_text(R::kTA, 0), "1,500");
+  EXPECT_EQ(recalculations_, 0);
+}
+
+// The real button: the section shows modally, closes, and the summary follows.
+TEST_F(StatBS, ButtonShowsTheSectionAndTakesItsTotal) {
+  open(2);
+  for (int p = 1; p <= 2; ++p) {
+    bs(2, p) = Cell(1500.0);
+    bs(136, p) = Cell(250.0);
+  }
+  StatBSFrm& s = show({.open_section = {}});
+  bool closed = false;
+  QTimer::singleShot(0, [&] {
+    auto* section = qobject_cast<frmY1CA*>(QApplication::activeModalWidget());
+    ASSERT_NE(section, nullptr);
+    closed = section->cmdClose_Click();
+  });
+  s.CmdBttn(0)->click();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(summary_text(R::kTCA, 1), "1,500");
+  EXPECT_EQ(summary_text(R::kTA, 1), "1500");
+  EXPECT_EQ(summary_text(R::kNetAssets, 1), "1250");
+  EXPECT_EQ(company().DataChanged, 1);
+}
+
+TEST_F(StatBS, LeavingCommitsOnlyAfterAnEditAndTheCommitAlwaysStores) {
+  struct Case {
+    const char* what;
+    int16_t data_changed;
+    bool unload;  // else CommittHandler called directly
+    bool commits;
+  };
+  for (const Case& k : {Case{"unload, no edit", 0, true, false}, Case{"unload after a section", 1, true, true},
+                        Case{"commit handler", 0, false, true}}) {
+    SCOPED_TRACE(k.what);
+    open(3);
+    for (int r : {84, 138, 140, 157}) bs(r, 2) = Cell(5.0);
+    StatBSFrm& s = show();
+    for (int r : {R::kTA, R::kTL, R::kNetAssets, R::kDiff}) s.grid().set_text(r, 1, "2,000");
+    company().DataChanged = k.data_changed;
+    company().FileChanged = 0;
+    if (k.unload) {
+      s.Form_QueryUnload();
+      EXPECT_EQ(company().FormUnloaded, kTrue);
+    } else {
+      s.CommittHandler();
+    }
+    for (int r : {84, 138, 140, 157}) EXPECT_EQ(bs(r, 2), k.commits ? Cell(2000.0) : Cell(5.0)) << r;
+    EXPECT_EQ(recalculations_, k.commits ? 1 : 0);
+    EXPECT_EQ(company().DataChanged, 0);
+    EXPECT_EQ(company().FileChanged, k.commits ? 1 : 0);
+  }
+}
+
+TEST_F(StatBS, RollOverCarriesTheRetainedProfitsAtTheNextLoadOnly) {
+  open(24, 19, 6);
+  for (int p = 1; p <= 24; ++p) {
+    pl(78, p) = Cell(10.0);
+    pl(90, p) = Cell(0.0);
+    bs(140, p) = Cell(1000.0);
+    bs(155, p) = Cell(900.0);
+    bs(157, p) = Cell(7.0);
+  }
+  pl(79, 1) = Cell(5.0);
+  company().RolledOver = kTrue;
+  show();
+  EXPECT_EQ(cell_leading_number(pl(92, 1)), 15);
+  EXPECT_EQ(cell_leading_number(pl(79, 24)), 235);
+  EXPECT_EQ(cell_leading_number(pl(92, 24)), 245);
+  EXPECT_EQ(bs(157, 24), Cell(100.0));
+  EXPECT_EQ(bs(157, 23), Cell(7.0));
+  EXPECT_EQ(company().RolledOver, kFalse);
+  EXPECT_EQ(summary_text(R::kDiff, 5), "100");
+  EXPECT_EQ(company().CurrScreenType, 2);
+
+  pl(78, 1) = Cell(20.0);
+  bs(140, 24) = Cell(2000.0);
+  show();
+  EXPECT_EQ(cell_leading_number(pl(92, 24)), 245);
+  EXPECT_EQ(bs(157, 24), Cell(100.0));
+}
+
+TEST_F(StatBS, ReconciliationRewritesTheDerivedTotalsByItem) {
+  open(3);
+  StatBSFrm& s = show();
+  const struct {
+    int16_t item;
+    int row;
+  } items[] = {{84, R::kTA}, {140, R::kNetAssets}, {112, R::kTCL}, {138, R::kTL}, {157, R::kDiff}};
+  for (const auto& i : items) {
+    s.Show_Balance_Total(i.item, 2, "1,234");
+    EXPECT_EQ(summary_text(i.row, 2), "1,234") << i.item;
+    EXPECT_EQ(summary_text(i.row, 1), "0") << i.item;
+  }
+}
+
+}  // namespace
+}  // namespace qv
