@@ -7,6 +7,7 @@
 
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
+#include "capitalisation_dialog.h"
 #include "depreciation_box.h"
 #include "int16.h"
 #include "prompter.h"
@@ -191,8 +192,11 @@ void frmOthCost::InfoBttn_Click(int index) {
   if (links_.open_capital) {
     links_.open_capital(static_cast<int16_t>(index), list);
   } else {
-    message_box("The Capitalisation window is not part of this build yet.", MsgButtons::Ok, MsgIcon::Information,
-                "Capitalisation Adjustments");
+    CapitalDialogHooks hooks;
+    hooks.enable_schedule_box = [this](int16_t box) {
+      if (QCheckBox* b = chkBox(box)) b->setEnabled(true);
+    };
+    Show_Capital_Dialog(state(), static_cast<int16_t>(index), std::move(hooks), this);
   }
 }
 

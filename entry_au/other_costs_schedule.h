@@ -27,8 +27,7 @@ struct OthCostLinks {
   std::function<void(const std::string& text)> show_info{};
   // Shows the capitalisation dialog modally on item ItemType (1 research and
   // development, 2 other projects and capital, 3 further expenditure) with
-  // the text of its item list. Default: a message that the dialog is not
-  // part of this build.
+  // the text of its item list. Default: the capitalisation dialog, modal.
   std::function<void(int16_t ItemType, const std::string& ItemList)> open_capital{};
 };
 

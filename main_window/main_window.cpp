@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +32,7 @@
 #include "window_resize.h"
 #include "command_boundary.h"
 #include "company_screens.h"
+#include "save_as_dialog.h"
 #include "database_dialog.h"
 #include "edit_menu.h"
 #include "entry_screens.h"
@@ -214,6 +216,20 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   auto targets = std::make_unique<QtCommandTargets>(*screens_, this);
   Register_Company_Dialogs(*targets, *this);
   targets_ = std::move(targets);
+  // A consolidation's result is saved through the save-as dialog; once it
+  // has saved, leaving the screen keeps the company open.
+  set_consolidation_save_dialog([this](AppState& state, ConsolidationScreen& screen) {
+    QPointer<ConsolidationScreen> guarded(&screen);
+    auto shown = [this](const AppState& s) {
+      if (MainMenuScreen* m = main_menu_screen()) m->Show_Company(s);
+    };
+    auto* dialog = new SaveAsDialog(state, *this, this, shown);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [guarded] {
+      if (guarded) guarded->result_saved();
+    });
+    dialog->show();
+  });
   commands_ = std::make_unique<WindowCommands>(state_, *screens_, *targets_, *this);
   adjustments_ = std::make_unique<WindowAdjustmentHost>(state_, *screens_, *commands_, *this, this);
   static_cast<QtCommandTargets&>(*targets_).set_adjustment_host(adjustments_.get());
@@ -344,7 +360,9 @@ void MainWindow::build_status_panel() {
     b->setAutoRaise(false);
     connect(b, &QToolButton::clicked, this, [this, i] {
       run_command([this, i] {
-        bttnArrow_Click(state_, *this, static_cast<int16_t>(i), [this] { screens_->Refresh_Current_Screen_Data(); });
+        bttnArrow_Click(
+            state_, *this, static_cast<int16_t>(i), [this] { screens_->Refresh_Current_Screen_Data(); },
+            [this] { screens_->Save_Current_Page_Data(); });
       });
     });
     arrows_.push_back(b);
@@ -461,6 +479,10 @@ MainMenuScreen* MainWindow::main_menu_screen() const {
 
 void MainWindow::set_main_menu_button_enabled(int index, bool enabled) {
   if (MainMenuScreen* m = main_menu_screen()) m->button(index)->setEnabled(enabled);
+}
+
+void MainWindow::set_main_menu_year_end(const std::string& text) {
+  if (MainMenuScreen* m = main_menu_screen()) m->txtYearEnd()->setText(QString::fromStdString(text));
 }
 
 void MainWindow::set_main_menu_commands_enabled(bool enabled) {

@@ -100,6 +100,7 @@ class MainWindow : public QMainWindow, public MainWindowView {
   void show_main_menu() override;
   void set_main_menu_button_enabled(int index, bool enabled) override;
   void set_main_menu_commands_enabled(bool enabled) override;
+  void set_main_menu_year_end(const std::string& text) override;
 
  protected:
   // The window closes only when the navigation guard lets it; then the

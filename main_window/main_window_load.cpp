@@ -20,8 +20,12 @@ void Load_Main_Window(AppState& state, MainWindowView& view) {
   Disable_Cmds(view);
 }
 
-void bttnArrow_Click(AppState& state, MainWindowView& view, int16_t index, const std::function<void()>& refresh) {
-  Save_Current_Page_Data(state);
+void bttnArrow_Click(AppState& state, MainWindowView& view, int16_t index, const std::function<void()>& refresh,
+                     const std::function<void()>& save) {
+  if (save)
+    save();
+  else
+    Save_Current_Page_Data(state);
   Change_Period_Page(state, view, index);
   if (refresh)
     refresh();

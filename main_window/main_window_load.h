@@ -20,10 +20,10 @@ namespace qv {
 void Load_Main_Window(AppState& state, MainWindowView& view);
 
 // A click on period arrow `index` (0 to 3): the shown columns of the open
-// entry screen are stored, the page moves, the open screen is redisplayed
-// (by `refresh` when given).
+// entry screen are stored (by `save` when given), the page moves, the open
+// screen is redisplayed (by `refresh` when given).
 void bttnArrow_Click(AppState& state, MainWindowView& view, int16_t index,
-                     const std::function<void()>& refresh = {});
+                     const std::function<void()>& refresh = {}, const std::function<void()>& save = {});
 
 // Stores the shown columns of the open entry screen into the statement
 // tables, by CurrScreenType: 1 the statutory P&L, 3 the changes in equity
