@@ -24,6 +24,9 @@ class QtCommandTargets : public CommandTargets {
   void Save_Last_Accessed_Country(AppState& state) override;
   void Show_Form(AppState& state, const std::string& form_name, bool modal) override;
 
+  // The link wizard over the program state, then the merge.
+  void Link_External_Data_Source(AppState& state, MainWindowView& view) override;
+
  private:
   ScreenHost& screens_;
   QWidget* parent_;
