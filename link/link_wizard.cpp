@@ -712,13 +712,17 @@ void LinkWizard::Connect_To_Data_Source() {
     enable_tab(1, false);
     enable_tab(2, false);
     if (!known) {
-      message_box("Cannot find the Data Source Name for this Driver.", MsgButtons::Ok, MsgIcon::Critical,
-                  kTitleConnection);
+      if (context_.Settings.LibraryWizard)
+        message_box("Cannot find Data Source Name for this Driver.", MsgButtons::Ok, MsgIcon::None, "");
+      else
+        message_box("Cannot find the Data Source Name for this Driver.", MsgButtons::Ok, MsgIcon::Critical,
+                    kTitleConnection);
       return;
     }
     if (!ConnectionOpen) OpeningConnection(dsn, uid, pwd);
     if (!ConnectionOpen) {
-      message_box("Error. Unable to establish connection.", MsgButtons::Ok, MsgIcon::Critical, kTitleConnection);
+      if (!context_.Settings.LibraryWizard)
+        message_box("Error. Unable to establish connection.", MsgButtons::Ok, MsgIcon::Critical, kTitleConnection);
       return;
     }
     Display_DBase_Tables();
@@ -836,7 +840,12 @@ void LinkWizard::Retrieve_And_Calculate() {
       in.SheetNum = s_of(txtSheetNum_->text());
       ok = Process_Excel_Details(link_, in, context_.Settings, *context_.Lib, context_.Opener);
     }
-    if (ok) Complete_Linked_Statements(link_, context_.Settings);
+    if (ok) {
+      Complete_Linked_Statements(link_, context_.Settings);
+      if (context_.Settings.LibraryWizard && !workbook)
+        Set_Linked_Year_Rows(link_.LinkedPLArr, link_.LinkLastYear, link_.NumLinkedPeriods, link_.LinkLastMonths,
+                             context_.Settings.NumCol);
+    }
   } catch (...) {
     progress_->hide();
     link_.NumLinkedPeriods = 0;
@@ -850,9 +859,10 @@ void LinkWizard::Retrieve_And_Calculate() {
     enable_tab(0, true);
     enable_tab(3, true);
     tabs_->setCurrentIndex(2);
-    message_box("Please select one of the 3 options : \n\n1.  Append to Last Period?\n2.  Overwrite Last Period?\n3.  "
-                "Overwrite ALL Periods",
-                MsgButtons::Ok, MsgIcon::Information, "");
+    if (!context_.Settings.LibraryWizard)
+      message_box("Please select one of the 3 options : \n\n1.  Append to Last Period?\n2.  Overwrite Last Period?\n3.  "
+                  "Overwrite ALL Periods",
+                  MsgButtons::Ok, MsgIcon::Information, "");
     Data_Options(true);
     link_.DetailsUpdated = 1;
     context_.Settings.Progress(5);
