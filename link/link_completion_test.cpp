@@ -231,7 +231,9 @@ TEST(LinkedYearRows, YearsMonthsAndBlankColumns) {
     EXPECT_EQ(pl(2, 2), Cell(int16_t{12}));
     EXPECT_EQ(pl(2, 3), Cell(int16_t{6}));
     EXPECT_EQ(pl(1, 4), num_col == 5 ? Cell(" ") : Cell("kept"));
-    if (num_col == 5) EXPECT_EQ(pl(2, 5), Cell(" "));
+    if (num_col == 5) {
+      EXPECT_EQ(pl(2, 5), Cell(" "));
+    }
   }
 }
 

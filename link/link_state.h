@@ -124,9 +124,6 @@ struct LinkSettings {
   int16_t NumCol = kPeriodCols;      // period columns of the target tables
   bool HasCostRecords = true;        // the completion writes cost-reconciliation records
   bool WholeNumberValues = false;    // every placed value becomes a 32-bit integer
-  // The link library's wizard: the year rows written after a database run,
-  // no options message after a run, no extra connection message, maximised.
-  bool LibraryWizard = false;
   // Advances the wizard's progress bar by a step (of a total of 100).
   std::function<void(float)> Progress;
 };

@@ -153,8 +153,10 @@ void LinkWizard::build() {
   dgrid->addWidget(txtUID_, 1, 1, 1, 2);
   dgrid->addWidget(new QLabel("Password :"), 2, 0);
   dgrid->addWidget(txtPWD_, 2, 1, 1, 2);
-  auto* note = new QLabel(
-      "Select a source table to link to, then click the desired \">>\" button to establish the association.");
+  const bool library = context_.Library;
+  auto* note = new QLabel(library ? "Select a source table to link to."
+                                  : "Select a source table to link to, then click the desired \">>\" button to "
+                                    "establish the association.");
   note->setWordWrap(true);
   dgrid->addWidget(note, 3, 0, 1, 3);
   cboTableName_ = named(new QComboBox, "cboTableName");
@@ -249,18 +251,20 @@ void LinkWizard::build() {
       });
     }
   }
-  cgrid->addWidget(new QLabel("Period ID/Code"), 4, 3);
+  cgrid->addWidget(new QLabel(library ? "Year ID/Code" : "Period ID/Code"), 4, 3);
   txtStartYr_ = named(new QLineEdit, "txtStartYr");
   txtStartYr_->setMaxLength(4);
-  cboEndPeriod_ = named(new QComboBox, "cboEndPeriod");
+  cboEndPeriod_ = named(new QComboBox, library ? "txtEndYr" : "cboEndPeriod");
   cboEndPeriod_->setEditable(true);
   auto* period = new QHBoxLayout;
   period->addWidget(txtStartYr_);
-  period->addWidget(new QLabel("Starting Period to"));
+  period->addWidget(new QLabel(library ? "Starting Year  to" : "Starting Period to"));
   period->addWidget(cboEndPeriod_);
-  period->addWidget(new QLabel("Ending Period"));
+  period->addWidget(new QLabel(library ? "Ending Year" : "Ending Period"));
   cgrid->addLayout(period, 4, 4);
-  cgrid->addWidget(new QLabel("(No. of periods (max. 24) - required)"), 5, 4);
+  cgrid->addWidget(
+      new QLabel(library ? "(No. of years (max.of 24) - required)" : "(No. of periods (max. 24) - required)"), 5, 4);
+  if (library) cboEndPeriod_->lineEdit()->setMaxLength(4);
   bttnQuestion_ = named(new QPushButton("?"), "bttnQuestion");
   cgrid->addWidget(bttnQuestion_, 5, 5);
   connect(bttnQuestion_, &QPushButton::clicked, this, [this] { bttnQuestion_Click(); });
@@ -712,7 +716,7 @@ void LinkWizard::Connect_To_Data_Source() {
     enable_tab(1, false);
     enable_tab(2, false);
     if (!known) {
-      if (context_.Settings.LibraryWizard)
+      if (context_.Library)
         message_box("Cannot find Data Source Name for this Driver.", MsgButtons::Ok, MsgIcon::None, "");
       else
         message_box("Cannot find the Data Source Name for this Driver.", MsgButtons::Ok, MsgIcon::Critical,
@@ -721,7 +725,7 @@ void LinkWizard::Connect_To_Data_Source() {
     }
     if (!ConnectionOpen) OpeningConnection(dsn, uid, pwd);
     if (!ConnectionOpen) {
-      if (!context_.Settings.LibraryWizard)
+      if (!context_.Library)
         message_box("Error. Unable to establish connection.", MsgButtons::Ok, MsgIcon::Critical, kTitleConnection);
       return;
     }
@@ -804,7 +808,7 @@ void LinkWizard::Link_Source_Tables() {
 
 void LinkWizard::Retrieve_And_Calculate() {
   const LinkConditionScreen screen = condition_screen();
-  const int16_t check = Check_Link_Conditions(screen, link_.LinkSourceFileType);
+  const int16_t check = Check_Link_Conditions(screen, link_.LinkSourceFileType, context_.Library);
   if (check != 0) {
     tabs_->setCurrentIndex(2);
     MatchCase_[check == 1 ? 0 : 1]->setFocus();
@@ -830,7 +834,7 @@ void LinkWizard::Retrieve_And_Calculate() {
   try {
     if (database && connection_) {
       ok = Process_TableLikeDBase_Details(link_, *connection_, Build_Link_Conditions(screen), context_.Settings,
-                                          *context_.Lib);
+                                          *context_.Lib, context_.Library);
     } else if (workbook) {
       WorkbookRunInput in;
       in.Folder = s_of(lblDBPath_->text());
@@ -842,7 +846,7 @@ void LinkWizard::Retrieve_And_Calculate() {
     }
     if (ok) {
       Complete_Linked_Statements(link_, context_.Settings);
-      if (context_.Settings.LibraryWizard && !workbook)
+      if (context_.Library && !workbook)
         Set_Linked_Year_Rows(link_.LinkedPLArr, link_.LinkLastYear, link_.NumLinkedPeriods, link_.LinkLastMonths,
                              context_.Settings.NumCol);
     }
@@ -859,7 +863,7 @@ void LinkWizard::Retrieve_And_Calculate() {
     enable_tab(0, true);
     enable_tab(3, true);
     tabs_->setCurrentIndex(2);
-    if (!context_.Settings.LibraryWizard)
+    if (!context_.Library)
       message_box("Please select one of the 3 options : \n\n1.  Append to Last Period?\n2.  Overwrite Last Period?\n3.  "
                   "Overwrite ALL Periods",
                   MsgButtons::Ok, MsgIcon::Information, "");
@@ -1047,6 +1051,10 @@ void LinkWizard::cmdSelKeyField_Click(int index) {
   QListWidgetItem* chosen = lstKeyFields_->currentItem();
   if (!chosen) return;
   key->setText(chosen->text());
+  if (index == 3 && context_.Library) {
+    txtStartYr_->setFocus();
+    return;
+  }
   if (!connection_) return;
   SourceCatalogue catalogue(*connection_);
   const BuiltQuery query = Key_Field_Query(index, s_of(chosen->text()), condition_screen(), link_, catalogue);
@@ -1230,7 +1238,6 @@ bool LinkWizard::Open_Template(const std::string& name, const std::string& sourc
       InputRequest r;
       r.prompt = "Password :";
       r.title = kTitleLink;
-      r.masked = true;
       txtPWD_->setText(q(prompter().input(r).value_or("")));
     }
     const LinkConditionScreen c = Display_Link_Conditions(s.Conditions);

@@ -62,6 +62,10 @@ struct LinkWizardContext {
   // Shows the workbook dialog over the fields; true when it read the
   // workbook. The "Source Spread Sheet" dialog unless given.
   std::function<bool(WorkbookFields&)> WorkbookDialogRunner;
+  // The link library's wizard: the period condition in years, the year rows
+  // written after a database run, no options message after a run, no extra
+  // connection message, opened maximised.
+  bool Library = false;
 };
 
 class LinkWizard : public QDialog {

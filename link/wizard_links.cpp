@@ -245,7 +245,7 @@ LinkConditionScreen Display_Link_Conditions(const std::array<std::string, 4>& co
   return s;
 }
 
-int16_t Check_Link_Conditions(const LinkConditionScreen& s, const std::string& file_type) {
+int16_t Check_Link_Conditions(const LinkConditionScreen& s, const std::string& file_type, bool years) {
   if (same_text_any_case(file_type, "*.xls")) return 0;
   if (trim_blanks(s.KeyCode[0]).empty() || trim_blanks(s.MatchCase[0]).empty()) {
     plain_box("Invalid code conditions");
@@ -253,7 +253,7 @@ int16_t Check_Link_Conditions(const LinkConditionScreen& s, const std::string& f
   }
   const double S = std::round(leading_number(s.StartYr));
   const double E = std::round(leading_number(s.EndPeriod));
-  if (trim_blanks(s.KeyCode[3]).empty() || S < 0 || E < S) {
+  if (trim_blanks(s.KeyCode[3]).empty() || S < (years ? 1900 : 0) || E < S) {
     plain_box("Invalid Year conditions");
     return 2;
   }

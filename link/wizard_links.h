@@ -91,7 +91,8 @@ std::array<std::string, 4> Build_Link_Conditions(const LinkConditionScreen& scre
 LinkConditionScreen Display_Link_Conditions(const std::array<std::string, 4>& conditions);
 // 0 valid (always for a workbook), 1 "Invalid code conditions", 2 "Invalid
 // Year conditions"; the message is shown.
-int16_t Check_Link_Conditions(const LinkConditionScreen& screen, const std::string& file_type);
+// In years (the link library's wizard) a start before 1900 is refused too.
+int16_t Check_Link_Conditions(const LinkConditionScreen& screen, const std::string& file_type, bool years = false);
 
 // The query that fills a key field's value list: row 3 with "PeriodNum"
 // lists the periods matching the non-empty conditions of rows 0 and 1,

@@ -138,7 +138,22 @@ TEST(WizardLinks, Conditions) {
     ScriptedPrompter box;
     EXPECT_EQ(Check_Link_Conditions(c.screen, c.file_type), c.result);
     ASSERT_EQ(box.messages.size(), c.text ? 1u : 0u);
-    if (c.text) EXPECT_EQ(box.messages[0].text, c.text);
+    if (c.text) {
+      EXPECT_EQ(box.messages[0].text, c.text);
+    }
+  }
+  // In years a start before 1900 is refused.
+  const Check years[] = {
+      {{{"CompanyID", "", "", "Yr"}, {"10", "", ""}, "1899", "2003"}, "*.mdb", 2, "Invalid Year conditions"},
+      {{{"CompanyID", "", "", "Yr"}, {"10", "", ""}, "2001", "2003"}, "*.mdb", 0, nullptr},
+  };
+  for (const Check& c : years) {
+    ScriptedPrompter box;
+    EXPECT_EQ(Check_Link_Conditions(c.screen, c.file_type, true), c.result);
+    ASSERT_EQ(box.messages.size(), c.text ? 1u : 0u);
+    if (c.text) {
+      EXPECT_EQ(box.messages[0].text, c.text);
+    }
   }
 }
 
@@ -213,7 +228,9 @@ TEST(WizardLinks, WriteOptions) {
     EXPECT_EQ(count, c.count);
     EXPECT_EQ(link.LinkWriteMode, c.mode_after);
     ASSERT_EQ(box.messages.size(), c.text.empty() ? 0u : 1u);
-    if (!c.text.empty()) EXPECT_EQ(box.messages[0].text, c.text);
+    if (!c.text.empty()) {
+      EXPECT_EQ(box.messages[0].text, c.text);
+    }
   }
 }
 

@@ -97,7 +97,7 @@ class Conn final : public QVODBCConn {
       context.Settings.NumCol = NumCol;
       context.Settings.HasCostRecords = false;
       context.Settings.WholeNumberValues = true;
-      context.Settings.LibraryWizard = true;
+      context.Library = true;
       context.CurrDB = m.DBPath;
       context.HelpFileName = m.HelpFile;
       context.NumYrs = N;

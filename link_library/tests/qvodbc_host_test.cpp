@@ -201,8 +201,10 @@ TEST(QvodbcHost, AppendFromTheFixtureSource) {
     keys->setCurrentRow(1);
     find<QPushButton>(w, "cmdSelKeyField_1")->click();
     find<QComboBox>(w, "MatchCase_1")->setCurrentText("North");
-    keys->setCurrentRow(2);
+    keys->setCurrentRow(3);  // Yr: the year key field
     find<QPushButton>(w, "cmdSelKeyField_3")->click();
+    find<QLineEdit>(w, "txtStartYr")->setText("2001");
+    find<QComboBox>(w, "txtEndYr")->setEditText("2003");
     step->click();  // finish
     find<QRadioButton>(w, "optAppendLast")->click();
     find<QPushButton>(w, "cmdBttn_2")->click();  // start, links not saved
