@@ -78,6 +78,14 @@ struct CompanyState {
   // (the differences were posted), 1 OK (the analyst reconciles by hand).
   int16_t RecAssetCmd = 0;
 
+  // Set by the opener of a balance-sheet dialog before it is shown: the
+  // kind of the paired asset schedule (1 intangibles and goodwill,
+  // 2 deferred expenditure, 3 patents and trade marks, 4 receivables,
+  // 5 investments) and the item of the allocation choice (0 income-tax
+  // provisions, 3 treasury stock).
+  int16_t FormName = 1;
+  int16_t AllocType = 0;
+
   // Flags: DataChanged and FileChanged hold 1 or 0, ErrorFlag is a Boolean.
   int16_t DataChanged = 0;
   int16_t FileChanged = 0;

@@ -1,0 +1,45 @@
+#include "other_nca_schedule.h"
+
+namespace qv {
+namespace {
+
+std::vector<GridRow> rows() {
+  auto line = [](const char* name, const char* caption, int top, int row) {
+    return GridRow{.name = name, .caption = caption, .aus_row = row, .us_row = row, .store = StoreForm::Double,
+                   .top = top};
+  };
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 135},
+      line("Invent", "Inventories", 675, 62),
+      line("Prepay", "Prepayments", 1035, 63),
+      line("OthNCA", "Other Non-Current Assets", 1395, 64),
+      line("UnearnInc", "Unearned Income", 1755, 65),
+      {.name = "TNCA", .caption = "Total Non-Current Assets", .kind = CellKind::Computed, .bold = true,
+       .aus_row = 67, .us_row = 67, .store = StoreForm::Double, .top = 2205},
+  };
+}
+
+}  // namespace
+
+frmOthNCA::frmOthNCA(AppState& state, NonCurrentAssetsParent& parent, QWidget* over)
+    : BalanceSheetSchedule(state, rows(), CloseSequence::Plain, over), parent_(parent) {
+  setObjectName("frmOthNCA");
+  setWindowTitle("Other Non Current Assets");
+  chkUnInc_ = add_switch_box("chkUnInc", state.engine.Switches.UnearnInc_NCA, kUnearnInc);
+  Load();
+}
+
+void frmOthNCA::Calc_OthNCA_Details(int col) {
+  YearColumnGrid& g = grid();
+  const int32_t total = add32(add32(g.amount(kOthNCA, col), g.amount(kInvent, col)),
+                              add32(g.amount(kPrepay, col), g.amount(kUnearnInc, col)));
+  g.set_amount(kTNCA, col, total);
+  state().company.DataChanged = 1;
+}
+
+void frmOthNCA::Update_TNCA(int col) {
+  using C = NonCurrentAssetsParent::Cell;
+  push_subtotal(parent_, C::OthNCA, C::TNCA, col - 1, grid().amount(kTNCA, col - 1));
+}
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+#include "stock_schedule.h"
+
+#include <QLabel>
+
+namespace qv {
+namespace {
+
+std::vector<GridRow> rows() {
+  auto entry = [](const char* name, const char* caption, int top, int aus, int us) {
+    return GridRow{.name = name, .caption = caption, .aus_row = aus, .us_row = us, .store = StoreForm::Double,
+                   .top = top};
+  };
+  auto total = [](const char* name, const char* caption, int top, int aus, int us) {
+    return GridRow{.name = name, .caption = caption, .kind = CellKind::Computed, .bold = true, .aus_row = aus,
+                   .us_row = us, .store = StoreForm::Double, .top = top};
+  };
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 180},
+      entry("RawMatrl", "Raw Material", 720, 14, 16),
+      entry("WIP", "Work-in-Progress", 1080, 15, 17),
+      entry("FinGoods", "Finished Goods", 1440, 16, 18),
+      entry("OthStock", "Other Stocks", 1800, 17, 19),
+      total("Stock", "Total Stock", 2160, 19, 21),
+      entry("ProvObs", "Allow. for Obsolete Stock", 2520, 20, 22),
+      total("NetStock", "Net Stock", 2880, 22, 24),
+  };
+}
+
+}  // namespace
+
+frmStock::frmStock(AppState& state, CurrentAssetsParent& parent, QWidget* over)
+    : BalanceSheetSchedule(state, rows(), CloseSequence::Guarded, over), parent_(parent) {
+  setObjectName("frmStock");
+  setWindowTitle("STOCK");
+  chkProvObs_ = add_switch_box("chkProvObs", state.engine.Switches.ProvObs, kProvObs);
+  Load();
+}
+
+void frmStock::prepare() {
+  if (aus()) grid().label(kProvObs)->setText("Prov. for Obsolescence");
+}
+
+void frmStock::Calc_NetStock(int col) {
+  YearColumnGrid& g = grid();
+  const int32_t stock = add32(add32(g.amount(kRawMatrl, col), g.amount(kWIP, col)),
+                              add32(g.amount(kFinGoods, col), g.amount(kOthStock, col)));
+  const int32_t net = sub32(stock, g.amount(kProvObs, col));
+  g.set_amount(kStock, col, stock);
+  g.set_amount(kNetStock, col, net);
+}
+
+void frmStock::Update_CA(int col) {
+  using C = CurrentAssetsParent::Cell;
+  push_subtotal(parent_, C::Stock, C::TCA, col - 1, grid().amount(kNetStock, col - 1));
+}
+
+}  // namespace qv
