@@ -46,8 +46,9 @@ QApplication& app() {
   static int argc = 1;
   static char name[] = "qvodbc_host";
   static char* argv[] = {name, nullptr};
-  static QApplication a(argc, argv);
-  return a;
+  // Never destroyed: the library's Qt objects outlive the test's statics.
+  static QApplication* a = new QApplication(argc, argv);
+  return *a;
 }
 
 // The boxes the library showed, answered from a queue (OK, or No for a
