@@ -438,4 +438,16 @@ void Complete_Linked_Statements(LinkState& link, const LinkSettings& settings) {
   advance(settings);
 }
 
+void Set_Linked_Year_Rows(Table& linked_pl, int16_t Y, int16_t L, int16_t M, int16_t NumCol) {
+  for (int j = 1; j <= L; ++j) {
+    linked_pl(1, j) = Cell(static_cast<int16_t>(Y - (L - j)));
+    linked_pl(2, j) = Cell(static_cast<int16_t>(j == L ? M : 12));
+  }
+  if (L + 1 >= NumCol) return;
+  for (int j = L + 1; j <= NumCol; ++j) {
+    linked_pl(1, j) = Cell(" ");
+    linked_pl(2, j) = Cell(" ");
+  }
+}
+
 }  // namespace qv

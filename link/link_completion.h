@@ -40,6 +40,11 @@ void Calc_StatBS_Details(LinkState& link, const LinkSettings& settings);
 // values, total and charge 0.
 void Calc_OpLease_Details(LinkState& link, const LinkSettings& settings);
 
+// Rows 1 and 2 of linked periods 1..L: the years Y - (L - j) and the months
+// 12, the last period M, as 16-bit integers; when L + 1 < NumCol, the
+// columns L + 1..NumCol get " " in both rows.
+void Set_Linked_Year_Rows(Table& linked_pl, int16_t Y, int16_t L, int16_t M, int16_t NumCol);
+
 // The whole completion in its order, the progress advancing by 5 per step.
 void Complete_Linked_Statements(LinkState& link, const LinkSettings& settings);
 

@@ -217,3 +217,25 @@ TEST(LinkCompletion, SumsBeyond32BitsAndTextRaise) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(LinkedYearRows, YearsMonthsAndBlankColumns) {
+  for (int16_t num_col : {int16_t{5}, int16_t{4}}) {
+    Table pl(96, num_col);
+    pl(1, 4) = Cell("kept");
+    Set_Linked_Year_Rows(pl, 1999, 3, 6, num_col);
+    EXPECT_EQ(pl(1, 1), Cell(int16_t{1997}));
+    EXPECT_EQ(pl(1, 3), Cell(int16_t{1999}));
+    EXPECT_EQ(pl(2, 2), Cell(int16_t{12}));
+    EXPECT_EQ(pl(2, 3), Cell(int16_t{6}));
+    EXPECT_EQ(pl(1, 4), num_col == 5 ? Cell(" ") : Cell("kept"));
+    if (num_col == 5) {
+      EXPECT_EQ(pl(2, 5), Cell(" "));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -91,7 +91,7 @@ int16_t last_data_type(const LinkSettings& s) { return is_us_exact(s.Country) ? 
 
 }  // namespace
 
-QueryParams ObtainQueryParam(const std::array<std::string, 4>& conditions, int16_t S, int16_t E) {
+QueryParams ObtainQueryParam(const std::array<std::string, 4>& conditions, int16_t S, int16_t E, bool years) {
   QueryParams out;
   out.S = S;
   out.E = E;
@@ -120,9 +120,9 @@ QueryParams ObtainQueryParam(const std::array<std::string, 4>& conditions, int16
     return out;
   }
   if (period_field == "None") {
-    error_box("Please select a Period ID/Code.", kTitle);
-  } else if (!start || !end || *start <= 0 || *start >= *end) {
-    error_box("Invalid Period figures.", kTitle);
+    error_box(years ? "Please select a Year ID/Code." : "Please select a Period ID/Code.", kTitle);
+  } else if (!start || !end || *start <= (years ? 1900 : 0) || *start >= *end) {
+    error_box(years ? "Invalid year figures." : "Invalid Period figures.", kTitle);
   } else {
     out.PeriodField = period_field;
   }
@@ -262,8 +262,8 @@ bool RetrieveOtherSourceData(LinkState& link, SourceConnection& connection, Sour
 
 bool Process_TableLikeDBase_Details(LinkState& link, SourceConnection& connection,
                                     const std::array<std::string, 4>& conditions, const LinkSettings& settings,
-                                    IQuarvelGenFunc& lib) {
-  const QueryParams params = ObtainQueryParam(conditions);
+                                    IQuarvelGenFunc& lib, bool years) {
+  const QueryParams params = ObtainQueryParam(conditions, 0, 0, years);
   advance(settings, 2);
   if (!params.ready()) return false;
   const int n = params.E - params.S + 1;
@@ -293,8 +293,8 @@ bool Process_TableLikeDBase_Details(LinkState& link, SourceConnection& connectio
     if (d == kLinkPL) {
       link.NumLinkedPeriods = static_cast<int16_t>(n);
       const std::string year = Get_Heading_Part(link.LinkedPLArr(1, n), 2);
-      link.LinkLastYear = whole16(year).value_or(0);
-      link.LinkLastMonths = 12;
+      link.LinkLastYear = years ? params.E : whole16(year).value_or(0);
+      link.LinkLastMonths = years ? whole16(cell_text(link.LinkedPLArr(2, n))).value_or(0) : 12;
       link.LinkYearEndMonth = 6;
     }
   }

@@ -41,7 +41,11 @@ struct QueryParams {
 // screen) in order to query the database." when the first is unusable, else
 // "Please select a Period ID/Code." or "Invalid Period figures." when the
 // period range is; S and E start from the values given.
-QueryParams ObtainQueryParam(const std::array<std::string, 4>& conditions, int16_t S = 0, int16_t E = 0);
+// In years (the link library's wizard) the range is one of years, accepted
+// when 1900 < S < E, with "Please select a Year ID/Code." and "Invalid year
+// figures.".
+QueryParams ObtainQueryParam(const std::array<std::string, 4>& conditions, int16_t S = 0, int16_t E = 0,
+                             bool years = false);
 
 // The source field names of an item (columns 2 on, empty ones skipped).
 std::vector<std::string> Get_Item_Field_List(const LinkItemTable& items, int16_t item);
@@ -106,9 +110,11 @@ void Clear_Linked_Tables(LinkState& link, const LinkSettings& settings, IQuarvel
 // mapped data types. A data type that fails shows "Error occurred in
 // retrieving source data." once. Success only when every data type with a
 // table succeeded; then, when the P&L has a table, NumLinkedPeriods,
-// LinkLastYear, LinkLastMonths (12) and LinkYearEndMonth (6) are set.
+// LinkLastYear, LinkLastMonths (12) and LinkYearEndMonth (6) are set. With
+// `years` (the link library's wizard) the range is one of years: LinkLastYear
+// is its end and LinkLastMonths row 2 of the last period.
 bool Process_TableLikeDBase_Details(LinkState& link, SourceConnection& connection,
                                     const std::array<std::string, 4>& conditions, const LinkSettings& settings,
-                                    IQuarvelGenFunc& lib);
+                                    IQuarvelGenFunc& lib, bool years = false);
 
 }  // namespace qv

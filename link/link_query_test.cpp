@@ -71,6 +71,16 @@ TEST(QueryParams, Conditions) {
        "Please specify at least one condition (SetUp screen) in order to query the database.",
        "Quarvex - DATABSE LINKING"},
   };
+  {
+    ScriptedPrompter box;  // in years
+    EXPECT_FALSE(ObtainQueryParam({"CompanyID=10", "None", "None", "Yr=2001to2001"}, 0, 0, true).ready());
+    EXPECT_FALSE(ObtainQueryParam({"CompanyID=10", "None", "None", "Yr=1900to2003"}, 0, 0, true).ready());
+    EXPECT_FALSE(ObtainQueryParam({"CompanyID=10", "None", "None", "Yr=2001-2003"}, 0, 0, true).ready());
+    ASSERT_EQ(box.messages.size(), 3u);
+    EXPECT_EQ(box.messages[0].text, "Invalid year figures.");
+    EXPECT_EQ(box.messages[2].text, "Please select a Year ID/Code.");
+    EXPECT_TRUE(ObtainQueryParam({"CompanyID=10", "None", "None", "Yr=2001to2003"}, 0, 0, true).ready());
+  }
   for (const Case& c : cases) {
     ScriptedPrompter box;
     EXPECT_FALSE(ObtainQueryParam(c.conditions).ready()) << c.conditions[3];

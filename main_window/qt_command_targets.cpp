@@ -16,6 +16,10 @@
 #include "wacc_dialog.h"
 #include "adjustment_host.h"
 
+#include "link_wizard_runner.h"
+#include "period_pages.h"
+#include "quarvel_gen_func.h"
+
 namespace qv {
 
 namespace {
@@ -96,5 +100,17 @@ bool QtCommandTargets::Save_Current_Company(AppState& state, MainWindowView& vie
 }
 
 void QtCommandTargets::Save_Last_Accessed_Country(AppState& state) { qv::Save_Last_Accessed_Country(state); }
+
+void QtCommandTargets::Link_External_Data_Source(AppState& state, MainWindowView& view) {
+  QuarvelGenFunc lib;
+  QtLinkWizardRunner wizard(parent_, lib);
+  const int16_t periods = state.company.NumYrs;
+  const int16_t button =
+      qv::Link_External_Data_Source(state, wizard, lib, [&] { Set_Period_Headings(state, view); });
+  if (button != kLinkButtonStart || state.link.NumLinkedPeriods < 1 || periods < 1) return;
+  // The period count may have changed: the page starts again at period 1.
+  state.company.FirstDispPeriod = 1;
+  Set_Period_Page_Controls(state, view);
+}
 
 }  // namespace qv

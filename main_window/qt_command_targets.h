@@ -38,6 +38,9 @@ class QtCommandTargets : public CommandTargets {
   // The host the lock dialog works through; set before the first command.
   void set_adjustment_host(AdjustmentHost* host) { adjustments_ = host; }
 
+  // The link wizard over the program state, then the merge.
+  void Link_External_Data_Source(AppState& state, MainWindowView& view) override;
+
  private:
   std::map<std::string, FormShower> forms_;
   AdjustmentHost* adjustments_ = nullptr;

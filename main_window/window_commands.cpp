@@ -392,7 +392,7 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
       if (!Ask_To_Save_Changes()) break;
       screens_.Unload_Current_Frm();
       screens_.Show_Screen(kMainMenu);
-      targets_.Show_Form(state_, "Link_External_Data_Source", true);
+      targets_.Link_External_Data_Source(state_, view_);
       break;
     }
     case 5:

@@ -41,7 +41,7 @@ class CommandTargets {
   virtual void Save_Last_Accessed_Country(AppState& state) = 0;
   // A dialog or window not part of this build yet (frmNew, frmSave,
   // frmDelete, frmDBase, frmPrint, frmImport, frmSearchCriteria, frmWOCap,
-  // frmECNFramework, frmECNSpread, Link_External_Data_Source), modal or not.
+  // frmECNFramework, frmECNSpread), modal or not.
   virtual void Show_Form(AppState& state, const std::string& form_name, bool modal) = 0;
 
   // The delete dialog frmDelete, modal; true when the open company or
@@ -57,6 +57,12 @@ class CommandTargets {
   virtual bool Import_Export(AppState& state, MainWindowView&) {
     Show_Form(state, "frmImport", true);
     return false;
+  }
+
+  // The external data link: the link wizard, then the merge of the periods
+  // it retrieved (headings and page controls refreshed after a merge).
+  virtual void Link_External_Data_Source(AppState& state, MainWindowView&) {
+    Show_Form(state, "Link_External_Data_Source", true);
   }
 };
 

@@ -1,0 +1,446 @@
+#include "link_wizard.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <fstream>
+#include <iterator>
+
+#include "data_sources.h"
+#include "database_schema.h"
+#include "link_items.h"
+#include "link_templates.h"
+#include "link_wizard_runner.h"
+#include "quarvel_gen_func.h"
+#include "recalc_fixture.h"
+#include "scripted_prompter.h"
+#include "sign_dialog.h"
+#include "template_dialog.h"
+#include "test_dir.h"
+#include "working_db_schema.h"
+
+namespace qv {
+namespace {
+
+using testing::ScriptedPrompter;
+
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "link_source_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication a(argc, argv);
+  return a;
+}
+
+// A source whose connection attempts are recorded; it fails while `fail` is
+// set and has one table Results.
+struct FakeSource {
+  std::vector<std::string> connects;
+  bool fail = false;
+  SourceConnector connector() {
+    return [this](const std::string& dsn, const std::string&, const std::string&) -> std::unique_ptr<SourceConnection> {
+      connects.push_back(dsn);
+      if (fail) throw SourceError({{"unable to open database file", 14}, {"connection refused", 2}});
+      return std::make_unique<Table>();
+    };
+  }
+  class Table : public SourceConnection {
+   public:
+    std::vector<std::string> tables() override { return {"Results", "Balances"}; }
+    std::vector<std::string> columns(const std::string&) override { return {"CompanyID", "PeriodNum", "Sales", "Cost"}; }
+    std::string identifier_quote() override { return "\""; }
+    SourceRows query(const std::string&, const std::vector<Cell>&, int) override { return {}; }
+  };
+};
+
+template <class W>
+W* child(QWidget& w, const QString& name) {
+  W* c = w.findChild<W*>(name);
+  EXPECT_NE(c, nullptr) << name.toStdString();
+  return c;
+}
+
+struct WizardRig {
+  testing::TestDir dir;
+  LinkState link;
+  FakeSource source;
+  QuarvelGenFunc lib;
+  LinkWizardContext context;
+  explicit WizardRig(const std::string& country = "AUS", int16_t N = 3) {
+    app();
+    context.Settings.Country = country;
+    context.CurrDB = dir.file("work.mdb");
+    create_working_database(context.CurrDB, working_db::tables());
+    context.NumYrs = N;
+    context.Lib = &lib;
+    context.Connect = source.connector();
+    context.DriverManager = [] {
+      return std::vector<DataSourceEntry>{{"Zeta", "SQLite3"}, {"Alpha", "SQLite3"}, {"Mid", "SQLite3"}};
+    };
+  }
+};
+
+void choose_dsn(LinkWizard& w, const char* dsn) {
+  child<QComboBox>(w, "cboServer")->setCurrentText(dsn);
+  w.cboServer_Click();
+}
+
+TEST(LinkWizard, OpeningState) {
+  ScriptedPrompter box;
+  WizardRig rig;
+  LinkWizard w(rig.link, rig.context);
+  EXPECT_EQ(child<QPushButton>(w, "cmdBttn_0")->text(), "Co&nnect");
+  EXPECT_FALSE(child<QPushButton>(w, "cmdBttn_2")->isEnabled());
+  EXPECT_FALSE(child<QPushButton>(w, "cmdBttn_3")->isEnabled());
+  auto* tabs = child<QTabWidget>(w, "SSTab1");
+  EXPECT_TRUE(tabs->isTabEnabled(0));
+  for (int t = 1; t <= 3; ++t) EXPECT_FALSE(tabs->isTabEnabled(t));
+  EXPECT_EQ(rig.link.LinkWriteMode, kLinkOverwriteAll);
+  EXPECT_EQ(rig.link.NumPLItems, 42);
+  EXPECT_EQ(rig.link.NumBSItems, 81);
+  auto* servers = child<QComboBox>(w, "cboServer");
+  ASSERT_EQ(servers->count(), 4);
+  EXPECT_EQ(servers->itemText(0), "Alpha");
+  EXPECT_EQ(servers->itemText(2), QString(kWorkbookSourceName));
+  EXPECT_EQ(servers->itemText(3), "Zeta");
+  EXPECT_TRUE(box.messages.empty());
+
+  WizardRig us("US");
+  LinkWizard wu(us.link, us.context);
+  EXPECT_EQ(us.link.NumPLItems, 100);
+  EXPECT_EQ(us.link.NumSHEqtyItems, 19);
+}
+
+TEST(LinkWizard, ConnectRetriesAndUsesTheChosenSource) {
+  ScriptedPrompter box;
+  WizardRig rig;
+  LinkWizard w(rig.link, rig.context);
+  choose_dsn(w, "Mid");
+  ASSERT_EQ(box.messages.size(), 1u);
+  EXPECT_EQ(box.messages[0].title, "Link To Data Source");
+  EXPECT_EQ(box.messages[0].text,
+            "Type in the User ID and Password if required, then click the Connect button to connect to the selected "
+            "data source.");
+  rig.source.fail = true;
+  w.cmdBttn_Click(0);
+  ASSERT_EQ(box.messages.size(), 4u);
+  EXPECT_EQ(box.messages[1].text, "unable to open database file\n14");
+  EXPECT_EQ(box.messages[2].text, "connection refused\n2");
+  EXPECT_EQ(box.messages[3].text, "Error. Unable to establish connection.");
+  EXPECT_EQ(box.messages[3].title, "Connection Error");
+  EXPECT_EQ(rig.link.ConnectStage, 1);
+  rig.source.fail = false;
+  w.cmdBttn_Click(0);
+  EXPECT_EQ(rig.source.connects, (std::vector<std::string>{"Mid", "Mid"}));
+  EXPECT_EQ(rig.link.ConnectStage, 2);
+  EXPECT_EQ(child<QPushButton>(w, "cmdBttn_0")->text(), "&OK");
+  EXPECT_EQ(child<QComboBox>(w, "cboTableName")->count(), 2);
+
+  // A table the source does not have.
+  child<QComboBox>(w, "cboTableName")->setCurrentText("Missing");
+  w.bttnTable_Click(0);
+  box.messages.clear();
+  w.cmdBttn_Click(0);
+  ASSERT_EQ(box.messages.size(), 1u);
+  EXPECT_EQ(box.messages[0].text,
+            "Table Missing does not exist. Please select one from the list of available source tables the try again.");
+
+  // With no first condition the button waits for one.
+  child<QComboBox>(w, "cboTableName")->setCurrentText("Results");
+  w.bttnTable_Click(0);
+  box.messages.clear();
+  w.cmdBttn_Click(0);
+  ASSERT_EQ(box.messages.size(), 1u);
+  EXPECT_EQ(box.messages[0].text, "You have now linked to the Data Source. ");
+  EXPECT_EQ(box.messages[0].title, "Quarvex - DATA LINKING");
+  EXPECT_FALSE(child<QPushButton>(w, "cmdBttn_0")->isEnabled());
+  EXPECT_EQ(rig.link.ConnectStage, 3);
+  EXPECT_EQ(w.data_types(), (std::vector<int16_t>{kLinkPL}));
+  EXPECT_EQ(rig.link.LinkSources[kLinkPL].ColumnNames.size(), 4u);
+  EXPECT_EQ(child<QTableWidget>(w, "MSFlexGrid1")->rowCount(), 5);
+}
+
+TEST(LinkWizard, MappingAndExit) {
+  ScriptedPrompter box;
+  WizardRig rig;
+  LinkWizard w(rig.link, rig.context);
+  choose_dsn(w, "Alpha");
+  w.cmdBttn_Click(0);
+  child<QComboBox>(w, "cboTableName")->setCurrentText("Results");
+  w.bttnTable_Click(0);
+  w.cmdBttn_Click(0);
+  box.messages.clear();
+
+  w.lstFieldNames_Click(2);
+  w.MSFlexGrid1_DblClick(2, 0);
+  ASSERT_EQ(box.messages.size(), 1u);
+  EXPECT_EQ(box.messages[0].text,
+            "Please select a Quarvex field from the list (by double-clicking on each field name) before you can link it "
+            "to this field.");
+  w.lstFieldNames_DblClick(2);  // item 3
+  w.MSFlexGrid1_DblClick(2, 0);  // Sales, source row 3
+  w.MSFlexGrid1_DblClick(3, 0);  // Cost
+  EXPECT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Sales", 3}));
+  EXPECT_EQ(rig.link.LinkPLItems.at(3, 3), (LinkEntry{"Cost", 4}));
+  EXPECT_EQ(child<QTableWidget>(w, "MSFlexGrid1")->item(2, 1)->text(), "Statutory Sales");
+  w.lstFieldNames_DblClick(3);
+  box.messages.clear();
+  w.MSFlexGrid1_DblClick(2, 0);
+  ASSERT_EQ(box.messages.size(), 1u);
+  EXPECT_EQ(box.messages[0].text, "This item has already been allocated.");
+  EXPECT_EQ(child<QComboBox>(w, "Combo1")->count(), 2);  // item 4 listed, not yet mapped
+
+  // UnSelect the first entry of item 3.
+  w.lstFieldNames_DblClick(2);
+  auto* selected = child<QListWidget>(w, "lstSelFieldName");
+  ASSERT_EQ(selected->count(), 2);
+  selected->setCurrentRow(0);
+  w.lstSelFieldName_Click();
+  w.cmdUnSelect_Click();
+  EXPECT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Cost", 4}));
+  EXPECT_EQ(selected->count(), 1);
+
+  // Leaving with unsaved links, declining to save.
+  box.messages.clear();
+  box.answers = {MsgAnswer::No};
+  w.cmdBttn_Click(1);
+  ASSERT_EQ(box.messages.size(), 1u);
+  EXPECT_EQ(box.messages[0].text, "You have unsaved linked data. Do you want to save before you exit this screen?");
+  EXPECT_EQ(rig.link.DetailsUpdated, 0);
+  EXPECT_EQ(rig.link.LinkButtonClicked, kLinkButtonCancel);
+}
+
+TEST(LinkWizard, SaveCancelledKeepsTheWizardOpen) {
+  ScriptedPrompter box;
+  WizardRig rig;
+  LinkWizard w(rig.link, rig.context);
+  w.LinkTemplateName = "Gone";
+  rig.link.LinksChanged = kTrue;
+  box.answers = {MsgAnswer::Yes, MsgAnswer::Cancel};  // save? then cancel the overwrite question
+  w.show();
+  w.cmdBttn_Click(1);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(is_true(rig.link.LinksChanged));
+}
+
+TEST(TemplateDialog, ModesAndRootClick) {
+  ScriptedPrompter box;
+  WizardRig rig;
+  {
+    Database db = Database::open(rig.context.CurrDB);
+    Add_New_Template(db, "Mine", "AUS");
+    Add_New_Template(db, "Theirs", "US");
+  }
+  struct Case {
+    int16_t mode;
+    const char* caption;
+    const char* ok;
+    bool source_shown;
+  } cases[] = {{kTemplateOpen, "Open Existing Templates", "&Open", true},
+               {kTemplateSave, "Save Current Links", "&Save", false},
+               {kTemplateDelete, "Delete Existing Templates", "&Delete", false}};
+  for (const Case& c : cases) {
+    TemplateDialog d(c.mode, rig.context.CurrDB, "AUS", "", {});
+    EXPECT_EQ(d.windowTitle(), c.caption);
+    EXPECT_EQ(child<QPushButton>(d, "cmdOK")->text(), c.ok);
+    EXPECT_FALSE(child<QPushButton>(d, "cmdOK")->isEnabled());
+    EXPECT_EQ(!child<QLineEdit>(d, "txtSrcFileLoc")->isHidden(), c.source_shown);
+    auto* tree = child<QTreeWidget>(d, "MyTree");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "work.mdb");
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);  // the US template is not listed
+    d.MyTree_Click(tree->topLevelItem(0));
+    EXPECT_EQ(d.TemplateName, "");
+    d.MyTree_Click(tree->topLevelItem(0)->child(0));
+    EXPECT_EQ(d.TemplateName, "Mine");
+  }
+  TemplateDialog save(kTemplateSave, rig.context.CurrDB, "AUS", "", {});
+  save.cmdOK_Click();
+  ASSERT_EQ(box.messages.size(), 1u);
+  EXPECT_EQ(box.messages[0].text, "Please select a Template from the list or type in a new Template name to save.");
+  bool reset = false;
+  TemplateDialog del(kTemplateDelete, rig.context.CurrDB, "AUS", "Mine", {{}, [&] { reset = true; }});
+  box.answers = {MsgAnswer::Ok};
+  del.cmdOK_Click();
+  EXPECT_TRUE(reset);
+  EXPECT_EQ(child<QTreeWidget>(del, "MyTree")->topLevelItem(0)->childCount(), 0);
+}
+
+TEST(SignDialog, BoxesFollowTheItems) {
+  app();
+  for (const std::string country : {"AUS", "US"}) {
+    WizardRig rig(country);
+    LinkWizard w(rig.link, rig.context);
+    rig.link.SignPLArr[3] = 1;
+    SignDialog d(rig.link, country, false);
+    int headings = 0;
+    for (auto* l : d.findChildren<QLabel*>())
+      if (l->font().bold()) ++headings;
+    EXPECT_EQ(headings, country == "AUS" ? 3 : 4);
+    EXPECT_EQ(d.boxes()[0].Item, 3);
+    EXPECT_TRUE(child<QCheckBox>(d, "chkBox_0")->isChecked());
+    const int first_adj = rig.link.NumPLItems - 2 + rig.link.NumBSItems;
+    EXPECT_EQ(d.boxes()[static_cast<size_t>(first_adj)].DataType, kLinkAdj);
+    EXPECT_EQ(d.boxes()[static_cast<size_t>(first_adj)].Item, 1);
+    child<QCheckBox>(d, QString("chkBox_%1").arg(first_adj))->toggle();  // the keyboard counts too
+    d.cmdOK_Click();
+    EXPECT_EQ(rig.link.SignAdjArr[1], 1);
+    EXPECT_EQ(rig.link.SignPLArr[3], 1);
+    SignDialog locked(rig.link, country, true);
+    EXPECT_FALSE(child<QCheckBox>(locked, "chkBox_0")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(locked, "cmdOK")->isEnabled());
+  }
+}
+
+// Through the real driver on the fixture data source.
+struct FixtureRun {
+  ScriptedPrompter box;
+  WizardRig rig;
+  FixtureRun() {
+    rig.context.Connect = {};
+    rig.context.DriverManager = {};
+  }
+  void map(LinkWizard& w, int item, int grid_row) {
+    w.lstFieldNames_DblClick(item - 1);
+    w.MSFlexGrid1_DblClick(grid_row, 0);
+  }
+  void run(LinkWizard& w) {
+    choose_dsn(w, "QvLinkSecond");
+    w.cmdBttn_Click(0);
+    child<QComboBox>(w, "cboTableName")->setCurrentText("Results");
+    w.bttnTable_Click(0);
+    w.cmdBttn_Click(0);
+    // Columns: CompanyID, Division, PeriodNum, Yr, Mths, Sales, OthInc.
+    map(w, 1, 3);
+    map(w, 2, 4);
+    map(w, 3, 5);
+    map(w, 4, 6);
+    auto* keys = child<QListWidget>(w, "lstKeyFields");
+    keys->setCurrentRow(0);
+    w.cmdSelKeyField_Click(0);
+    child<QComboBox>(w, "MatchCase_0")->setCurrentText("10");
+    keys->setCurrentRow(1);
+    w.cmdSelKeyField_Click(1);  // the divisions of company 10
+    EXPECT_EQ(child<QComboBox>(w, "MatchCase_1")->count(), 2);
+    child<QComboBox>(w, "MatchCase_1")->setCurrentText("North");
+    keys->setCurrentRow(2);
+    w.cmdSelKeyField_Click(3);
+    box.messages.clear();
+    w.cmdBttn_Click(0);
+  }
+};
+
+TEST(LinkWizardFixture, FinishSaveAndReopen) {
+  FixtureRun f;
+  LinkWizard w(f.rig.link, f.rig.context);
+  f.run(w);
+  EXPECT_EQ(child<QLineEdit>(w, "txtStartYr")->text(), "1");
+  ASSERT_FALSE(f.box.messages.empty());
+  EXPECT_EQ(f.box.messages.back().text,
+            "Please select one of the 3 options : \n\n1.  Append to Last Period?\n2.  Overwrite Last Period?\n3.  "
+            "Overwrite ALL Periods");
+  ASSERT_EQ(f.rig.link.NumLinkedPeriods, 3);
+  EXPECT_EQ(child<QLineEdit>(w, "RetInc_0")->text(), "1,010");
+  EXPECT_EQ(child<QLineEdit>(w, "RetInc_1")->text(), "2,130");
+  EXPECT_EQ(child<QLineEdit>(w, "RetInc_2")->text(), "3,360");
+  EXPECT_EQ(child<QLineEdit>(w, "txtPage")->text(), "2001 - 2003");
+  EXPECT_TRUE(child<QPushButton>(w, "cmdBttn_2")->isEnabled());
+
+  // First save: the template dialog names it; the source file is asked for.
+  f.box.files = {std::string("/data/fixture.db")};
+  w.show();
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<TemplateDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->findChild<QLineEdit*>("txtTemplate")->setText("Fixture");
+    d->cmdOK_Click();
+  });
+  ASSERT_TRUE(w.Save_Link_Details());
+  EXPECT_FALSE(is_true(f.rig.link.LinksChanged));
+  EXPECT_EQ(w.LinkTemplateName, "Fixture");
+
+  // A second wizard opens it with the same links and conditions.
+  LinkState again;
+  LinkWizard w2(again, f.rig.context);
+  ASSERT_TRUE(w2.Open_Template("Fixture", ""));
+  for (int item = 1; item <= 4; ++item) EXPECT_EQ(again.LinkPLItems.at(item, 2), f.rig.link.LinkPLItems.at(item, 2));
+  EXPECT_EQ(Build_Link_Conditions(w2.condition_screen()), Build_Link_Conditions(w.condition_screen()));
+  EXPECT_EQ(child<QComboBox>(w2, "cboServer")->currentText(), "QvLinkSecond");
+  EXPECT_TRUE(w2.ConnectionOpen);
+
+  // An unknown data source in a template is refused.
+  {
+    Database db = Database::open(f.rig.context.CurrDB);
+    db.execute("UPDATE LinkedTableName SET DSN = 'Elsewhere'");
+  }
+  f.box.messages.clear();
+  EXPECT_FALSE(w2.Open_Template("Fixture", ""));
+  ASSERT_EQ(f.box.messages.size(), 1u);
+  EXPECT_EQ(f.box.messages[0].text, "Source Driver = Null or the saved DSN does not exist.");
+  EXPECT_FALSE(w2.Open_Template("Nothing", ""));
+  EXPECT_EQ(f.box.messages.back().text, "Error in retrieving Linked details.");
+}
+
+TEST(LinkWizardFixture, PasswordAskedAndNeverStored) {
+  FixtureRun f;
+  {
+    Database db = Database::open(f.rig.context.CurrDB);
+    Add_New_Template(db, "Secured", "AUS");
+    TemplateSource s;
+    s.Path = "/data/fixture.db";
+    s.FileType = "*.mdb";
+    s.DSN = "QvLinkFixture";
+    s.UID = "analyst";
+    LinkState link;
+    Dimension_Link_Tables(link, "AUS");
+    link.LinkSources[kLinkPL].TableName = "Results";
+    link.LinkPLItems.resize_columns(2);
+    link.LinkPLItems.at(3, 2) = {"Sales", 6};
+    ASSERT_TRUE(Save_Template(db, "Secured", "AUS", s, link));
+  }
+  LinkWizard w(f.rig.link, f.rig.context);
+  f.box.inputs = {std::string("s3cret-pass")};
+  ASSERT_TRUE(w.Open_Template("Secured", ""));
+  ASSERT_EQ(f.box.input_requests.size(), 1u);
+  EXPECT_EQ(f.box.input_requests[0].prompt, "Password :");
+  EXPECT_EQ(child<QLineEdit>(w, "txtPWD")->text(), "s3cret-pass");
+  EXPECT_EQ(child<QLineEdit>(w, "txtUID")->text(), "analyst");
+  w.LinkTemplateName = "Secured";
+  f.box.answers = {MsgAnswer::Yes};
+  ASSERT_TRUE(w.Save_Link_Details());
+  std::ifstream in(f.rig.context.CurrDB, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.find("s3cret-pass"), std::string::npos);
+}
+
+TEST(LinkWizardFixture, StartMergesIntoTheCompany) {
+  FixtureRun f;
+  auto state = testing::make_empty_company("AUS", 3);
+  state->company.CurrDB = f.rig.context.CurrDB;
+  QtLinkWizardRunner runner(nullptr, f.rig.lib, [&](LinkWizardContext& c) { c.Connect = {}; },
+                            [&](LinkWizard& w) {
+                              f.run(w);
+                              f.box.answers = {MsgAnswer::No};  // not saved at Start
+                              QTimer::singleShot(0, &w, [&w] { w.cmdBttn_Click(2); });
+                            });
+  bool headings = false;
+  EXPECT_EQ(Link_External_Data_Source(*state, runner, f.rig.lib, [&] { headings = true; }), kLinkButtonStart);
+  EXPECT_TRUE(headings);
+  EXPECT_EQ(state->company.NumYrs, 3);
+  EXPECT_EQ(state->engine.StatPLArr(3, 1), Cell(int32_t{1000}));
+  EXPECT_EQ(state->engine.StatPLArr(92, 3).number(), 3360);
+}
+
+}  // namespace
+}  // namespace qv

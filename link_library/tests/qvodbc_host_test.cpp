@@ -1,0 +1,240 @@
+// A host program of the link library: it loads libQVODBC.so with dlopen,
+// passes its own tables and drives the wizard by its control names.
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database_schema.h"
+#include "qvodbc.h"
+#include "test_dir.h"
+#include "working_db_schema.h"
+
+namespace {
+
+struct Library {
+  void* handle = dlopen(QV_QVODBC_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  QVODBC_AbiVersion_Fn version = fn<QVODBC_AbiVersion_Fn>("QVODBC_AbiVersion");
+  QVODBC_CreateConn_Fn create = fn<QVODBC_CreateConn_Fn>("QVODBC_CreateConn");
+  QVODBC_DestroyConn_Fn destroy = fn<QVODBC_DestroyConn_Fn>("QVODBC_DestroyConn");
+  QVODBC_SetPromptHandler_Fn set_handler = fn<QVODBC_SetPromptHandler_Fn>("QVODBC_SetPromptHandler");
+  template <class F>
+  F fn(const char* name) {
+    return handle ? reinterpret_cast<F>(dlsym(handle, name)) : nullptr;
+  }
+};
+
+Library& lib() {
+  static Library l;
+  return l;
+}
+
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "qvodbc_host";
+  static char* argv[] = {name, nullptr};
+  // Never destroyed: the library's Qt objects outlive the test's statics.
+  static QApplication* a = new QApplication(argc, argv);
+  return *a;
+}
+
+// The boxes the library showed, answered from a queue (OK, or No for a
+// question, when empty).
+struct Boxes {
+  std::vector<std::string> texts;
+  std::vector<int32_t> answers;
+  static int32_t handle(const QVODBCPrompt* p, void* user) {
+    auto* self = static_cast<Boxes*>(user);
+    self->texts.push_back(p->text);
+    if (!self->answers.empty()) {
+      const int32_t a = self->answers.front();
+      self->answers.erase(self->answers.begin());
+      return a;
+    }
+    return p->buttons == 3 ? 4 : 0;  // Yes/No questions: No
+  }
+};
+
+struct HostTables {
+  qv::Table PL, BS, Adj, SHEqty;
+  HostTables(bool aus, int cols) : PL(aus ? 96 : 208, cols), BS(aus ? 161 : 196, cols), Adj(aus ? 47 : 50, cols),
+                                   SHEqty(40, cols) {
+    for (qv::Table* t : {&PL, &BS, &Adj, &SHEqty})
+      for (int c = 1; c <= cols; ++c) (*t)(3, c) = qv::Cell(int32_t{100 + c});
+  }
+  bool same(const HostTables& o) const {
+    auto eq = [](const qv::Table& a, const qv::Table& b) {
+      if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
+      for (int r = 1; r <= a.rows(); ++r)
+        for (int c = 1; c <= a.cols(); ++c)
+          if (!(a(r, c) == b(r, c))) return false;
+      return true;
+    };
+    return eq(PL, o.PL) && eq(BS, o.BS) && eq(Adj, o.Adj) && eq(SHEqty, o.SHEqty);
+  }
+};
+
+using Conn = std::unique_ptr<QVODBCConn, QVODBC_DestroyConn_Fn>;
+Conn make_conn() { return Conn(lib().create(), lib().destroy); }
+
+template <class W>
+W* find(QWidget* root, const char* name) {
+  W* w = root->findChild<W*>(name);
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
+// Runs `drive` on the wizard once it is shown.
+void when_shown(std::function<void(QWidget*)> drive) {
+  QTimer::singleShot(0, [drive] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->objectName(), "frmDBLink");
+    drive(w);
+  });
+}
+
+// Defined first: without a QApplication the library creates nothing.
+TEST(QvodbcHost, NoApplicationNoObject) {
+  ASSERT_NE(lib().handle, nullptr) << dlerror();
+  ASSERT_NE(lib().create, nullptr);
+  EXPECT_EQ(lib().version(), QVODBC_ABI_VERSION);
+  EXPECT_EQ(lib().create(), nullptr);
+  // Only the QVODBC_ entry points are exported.
+  EXPECT_EQ(dlsym(lib().handle, "_ZN2qv19Get_DataType_NumberERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE"),
+            nullptr);
+}
+
+TEST(QvodbcHost, ObjectsShareTheModule) {
+  app();
+  Conn a = make_conn(), b = make_conn();
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->LetComName("Acme"), QVODBC_OK);
+  const char* name = nullptr;
+  EXPECT_EQ(b->GetComName(&name), QVODBC_OK);
+  EXPECT_STREQ(name, "Acme");
+  int16_t v = -1;
+  EXPECT_EQ(b->NumPeriods(nullptr), QVODBC_BAD_ARGUMENT);
+  EXPECT_EQ(b->UpdateDetails(&v), QVODBC_OK);
+}
+
+TEST(QvodbcHost, BadArgumentsTouchNothing) {
+  app();
+  Conn c = make_conn();
+  struct Case {
+    const char* what;
+    int16_t NumCol, N;
+    int pl_rows, cols;
+  } cases[] = {{"NumCol 0", 0, 0, 96, 0},          {"NumCol 45", 45, 0, 96, 45},
+               {"N 45", 44, 45, 96, 44},           {"AUS P&L of 95 rows", 44, 5, 95, 44},
+               {"43 columns for NumCol 44", 44, 5, 96, 43}};
+  for (const Case& k : cases) {
+    HostTables t(true, k.cols);
+    t.PL = qv::Table(k.pl_rows, k.cols);
+    const HostTables before = t;
+    int16_t N = k.N, button = -1;
+    EXPECT_EQ(c->Link_To_External_Data_Source(&t.PL, &t.BS, &t.Adj, &t.SHEqty, "", "AUS", &N, k.NumCol, &button, ""),
+              QVODBC_BAD_ARGUMENT)
+        << k.what;
+    EXPECT_TRUE(t.same(before)) << k.what;
+    EXPECT_EQ(button, -1);
+  }
+}
+
+TEST(QvodbcHost, EscIsCancel) {
+  app();
+  Conn c = make_conn();
+  HostTables t(true, 44);
+  const HostTables before = t;
+  int16_t N = 5, button = 0;
+  when_shown([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+  EXPECT_EQ(c->Link_To_External_Data_Source(&t.PL, &t.BS, &t.Adj, &t.SHEqty, "", "aus", &N, 44, &button, ""),
+            QVODBC_OK);
+  EXPECT_EQ(button, 2);
+  EXPECT_EQ(N, 5);
+  EXPECT_TRUE(t.same(before));
+}
+
+// The fixture data source, mapped by hand and appended to a 5-period host.
+TEST(QvodbcHost, AppendFromTheFixtureSource) {
+  app();
+  qv::testing::TestDir dir;
+  const std::string db = dir.file("host.mdb");
+  qv::create_working_database(db, qv::working_db::tables());
+  Boxes boxes;
+  lib().set_handler(&Boxes::handle, &boxes);
+  Conn c = make_conn();
+  HostTables t(true, 44);
+  int16_t N = 5, button = 0;
+  when_shown([](QWidget* w) {
+    auto* server = find<QComboBox>(w, "cboServer");
+    server->setCurrentText("QvLinkFixture");
+    QMetaObject::invokeMethod(server, "activated", Q_ARG(int, server->currentIndex()));
+    auto* step = find<QPushButton>(w, "cmdBttn_0");
+    step->click();  // connect
+    find<QComboBox>(w, "cboTableName")->setCurrentText("Results");
+    find<QPushButton>(w, "bttnTable_0")->click();
+    step->click();  // link the table
+    auto* items = find<QListWidget>(w, "lstFieldNames");
+    auto* grid = find<QTableWidget>(w, "MSFlexGrid1");
+    // Items 1 <- Yr, 2 <- Mths, 3 <- Sales, 4 <- OthInc (grid rows 3 to 6).
+    for (int item = 0; item < 4; ++item) {
+      QMetaObject::invokeMethod(items, "itemDoubleClicked", Q_ARG(QListWidgetItem*, items->item(item)));
+      QMetaObject::invokeMethod(grid, "cellDoubleClicked", Q_ARG(int, item + 3), Q_ARG(int, 0));
+    }
+    auto* keys = find<QListWidget>(w, "lstKeyFields");
+    keys->setCurrentRow(0);
+    find<QPushButton>(w, "cmdSelKeyField_0")->click();
+    find<QComboBox>(w, "MatchCase_0")->setCurrentText("10");
+    keys->setCurrentRow(1);
+    find<QPushButton>(w, "cmdSelKeyField_1")->click();
+    find<QComboBox>(w, "MatchCase_1")->setCurrentText("North");
+    keys->setCurrentRow(3);  // Yr: the year key field
+    find<QPushButton>(w, "cmdSelKeyField_3")->click();
+    find<QLineEdit>(w, "txtStartYr")->setText("2001");
+    find<QComboBox>(w, "txtEndYr")->setEditText("2003");
+    step->click();  // finish
+    find<QRadioButton>(w, "optAppendLast")->click();
+    find<QPushButton>(w, "cmdBttn_2")->click();  // start, links not saved
+  });
+  ASSERT_EQ(c->Link_To_External_Data_Source(&t.PL, &t.BS, &t.Adj, &t.SHEqty, db.c_str(), "AUS", &N, 44, &button, ""),
+            QVODBC_OK);
+  lib().set_handler(nullptr, nullptr);
+  EXPECT_EQ(button, 3);
+  EXPECT_EQ(N, 5);
+  int16_t periods = 0, year = 0, months = 0, end_month = 0, updated = -1;
+  c->NumPeriods(&periods);
+  c->LastYear(&year);
+  c->LastMonth(&months);
+  c->YearEndMonth(&end_month);
+  c->UpdateDetails(&updated);
+  EXPECT_EQ(periods, 8);
+  EXPECT_EQ(year, 2003);
+  EXPECT_EQ(months, 12);
+  EXPECT_EQ(end_month, 6);
+  EXPECT_EQ(updated, 0);  // declined to save at Start
+  EXPECT_EQ(t.PL(3, 5), qv::Cell(int32_t{105}));  // kept
+  EXPECT_EQ(t.PL(3, 6), qv::Cell(int32_t{1000}));
+  EXPECT_EQ(t.PL(3, 8), qv::Cell(int32_t{1200}));  // 1200.5 to a whole number, half to even
+  EXPECT_TRUE(t.PL(3, 9).is_empty() || t.PL(3, 9).number() == 0);
+  // The year rows the library writes, whole numbers in every placed cell.
+  EXPECT_EQ(t.PL(1, 6), qv::Cell(int16_t{2001}));
+  EXPECT_EQ(t.PL(1, 8), qv::Cell(int16_t{2003}));
+  EXPECT_EQ(t.PL(2, 8), qv::Cell(int16_t{12}));
+  EXPECT_EQ(t.PL(13, 7).kind(), qv::Cell::Kind::Int32);
+}
+
+}  // namespace
