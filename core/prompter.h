@@ -15,6 +15,7 @@ struct InputRequest {
   std::string prompt;
   std::string title;
   std::string default_text;
+  bool masked = false;  // a password: typed characters are not shown
 };
 
 struct FileRequest {

@@ -65,7 +65,8 @@ MsgAnswer QtPrompter::show(const MessageRequest& request) {
 std::optional<std::string> QtPrompter::input(const InputRequest& request) {
   bool ok = false;
   QString text = QInputDialog::getText(parent_, QString::fromStdString(request.title),
-                                       QString::fromStdString(request.prompt), QLineEdit::Normal,
+                                       QString::fromStdString(request.prompt),
+                                       request.masked ? QLineEdit::Password : QLineEdit::Normal,
                                        QString::fromStdString(request.default_text), &ok);
   if (!ok) return std::nullopt;
   return text.toStdString();

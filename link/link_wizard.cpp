@@ -1238,6 +1238,7 @@ bool LinkWizard::Open_Template(const std::string& name, const std::string& sourc
       InputRequest r;
       r.prompt = "Password :";
       r.title = kTitleLink;
+      r.masked = true;
       txtPWD_->setText(q(prompter().input(r).value_or("")));
     }
     const LinkConditionScreen c = Display_Link_Conditions(s.Conditions);

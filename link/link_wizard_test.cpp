@@ -414,6 +414,7 @@ TEST(LinkWizardFixture, PasswordAskedAndNeverStored) {
   ASSERT_TRUE(w.Open_Template("Secured", ""));
   ASSERT_EQ(f.box.input_requests.size(), 1u);
   EXPECT_EQ(f.box.input_requests[0].prompt, "Password :");
+  EXPECT_TRUE(f.box.input_requests[0].masked);
   EXPECT_EQ(child<QLineEdit>(w, "txtPWD")->text(), "s3cret-pass");
   EXPECT_EQ(child<QLineEdit>(w, "txtUID")->text(), "analyst");
   w.LinkTemplateName = "Secured";
