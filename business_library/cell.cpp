@@ -2,34 +2,24 @@
 
 namespace qv {
 
-bool Cell::is_number() const {
-  switch (kind()) {
-    case Kind::Int16:
-    case Kind::Int32:
-    case Kind::Single:
-    case Kind::Double:
-    case Kind::Bool:
-      return true;
-    default:
-      return false;
-  }
-}
-
-double Cell::number() const {
-  switch (kind()) {
-    case Kind::Int16: return std::get<int16_t>(v_);
-    case Kind::Int32: return std::get<int32_t>(v_);
-    case Kind::Single: return std::get<float>(v_);
-    case Kind::Double: return std::get<double>(v_);
-    case Kind::Bool: return std::get<bool>(v_) ? -1.0 : 0.0;
-    default: return 0.0;
-  }
-}
-
 const std::string& Cell::text() const {
   static const std::string kNone;
-  if (auto* s = std::get_if<std::string>(&v_)) return *s;
-  return kNone;
+  return kind_ == Kind::Text ? text_ : kNone;
+}
+
+bool Cell::operator==(const Cell& other) const {
+  if (kind_ != other.kind_) return false;
+  switch (kind_) {
+    case Kind::Empty:
+    case Kind::Null: return true;
+    case Kind::Int16: return n_.i16 == other.n_.i16;
+    case Kind::Int32: return n_.i32 == other.n_.i32;
+    case Kind::Single: return n_.f == other.n_.f;
+    case Kind::Double: return n_.d == other.n_.d;
+    case Kind::Bool: return n_.b == other.n_.b;
+    case Kind::Text: return text_ == other.text_;
+  }
+  return false;
 }
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "int16.h"
 #include "table.h"
 
@@ -62,6 +65,33 @@ TEST(Cell, KindsAndValues) {
   EXPECT_TRUE(qv::Cell(1.5f).is_number());
   EXPECT_FALSE(qv::Cell("1").is_number());
   EXPECT_NE(qv::Cell(int16_t{1}), qv::Cell(int32_t{1}));  // kinds differ
+}
+
+// Copies and moves between text and number cells in every direction keep the
+// kind and value of the source and leave no text behind in a number cell.
+TEST(Cell, CopiesAndMovesAcrossKinds) {
+  const qv::Cell sources[] = {qv::Cell(),          qv::Cell::null(),   qv::Cell(int16_t{-3}),
+                              qv::Cell(int32_t{70000}), qv::Cell(2.5f), qv::Cell(-0.125),
+                              qv::Cell(true),      qv::Cell("1,250"),
+                              qv::Cell(std::string(40, 'x'))};
+  for (const qv::Cell& from : sources) {
+    for (const qv::Cell& into : sources) {
+      qv::Cell copied = into;
+      copied = from;
+      EXPECT_EQ(copied, from);
+      EXPECT_EQ(copied.text(), from.is_text() ? from.text() : "");
+      qv::Cell source = from;
+      qv::Cell moved = into;
+      moved = std::move(source);
+      EXPECT_EQ(moved, from);
+      EXPECT_EQ(moved.kind(), from.kind());
+      EXPECT_EQ(moved.number(), from.number());
+    }
+  }
+  qv::Cell nan(std::nan(""));
+  EXPECT_NE(nan, nan);
+  EXPECT_EQ(qv::Cell("a"), qv::Cell(std::string("a")));
+  EXPECT_NE(qv::Cell("a"), qv::Cell("b"));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <cfenv>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -156,12 +155,14 @@ double whole_number_in_range(const Cell& c, double lo, double hi) {
 }  // namespace
 
 double round_half_even(double v) {
-  // nearbyint rounds in the current mode; make sure it is to-nearest (ties to even).
-  const int mode = std::fegetround();
-  if (mode != FE_TONEAREST) std::fesetround(FE_TONEAREST);
-  double r = std::nearbyint(v);
-  if (mode != FE_TONEAREST) std::fesetround(mode);
-  return r;
+  // Adding and taking away 2^52 leaves no fraction bits, so the addition
+  // rounds to the nearest whole number with ties to even (the program never
+  // leaves the default rounding mode). The sign is put back so that -0.3
+  // gives -0, as the C library's rounding does.
+  constexpr double kTwo52 = 4503599627370496.0;
+  const double a = std::fabs(v);
+  if (!(a < kTwo52)) return v;  // already whole, or not a number
+  return std::copysign((a + kTwo52) - kTwo52, v);
 }
 
 std::optional<double> parse_numeric_text(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,22 @@ struct Int32Case {
   long long want;  // value, when err == 0
   int err;
 };
+
+// Whole-number rounding: ties to even, the sign of zero kept as the C
+// library's nearest-rounding gives it, large and non-finite values unchanged.
+TEST(NumberFormat, RoundHalfEvenMatchesNearestRounding) {
+  const double cases[] = {0.0,  -0.0, 0.3,  -0.3, 0.5,  -0.5, 1.5,  -1.5, 2.5,  -2.5,
+                          0.49999999999999994, 1234.5, 1235.5, -1234.5, 2147483647.5,
+                          4503599627370495.5, 4503599627370496.0, 9007199254740993.0,
+                          1e300, -1e300, 1e-310, HUGE_VAL, -HUGE_VAL};
+  for (double v : cases) {
+    const double want = std::nearbyint(v);
+    const double got = qv::round_half_even(v);
+    EXPECT_EQ(got, want) << v;
+    EXPECT_EQ(std::signbit(got), std::signbit(want)) << v;
+  }
+  EXPECT_TRUE(std::isnan(qv::round_half_even(std::nan(""))));
+}
 
 TEST(NumberFormat, CellToStoredInt32) {
   const Int32Case cases[] = {
