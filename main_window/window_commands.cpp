@@ -62,6 +62,8 @@ void WindowCommands::Process_Transfer_Cmd() { Process_And_Display_Screen(kTransf
 
 void WindowCommands::Process_Import_Export() {
   if (is_true(TotalNotBalanced())) return;
+  // An import replaces the open company.
+  if (!Ask_To_Save_Changes()) return;
   if (!targets_.Import_Export(state_, view_)) return;
   CompanyState& c = state_.company;
   view_.set_company_caption(c.CurrComName);
@@ -71,6 +73,7 @@ void WindowCommands::Process_Import_Export() {
   c.FirstDispPeriod = 1;
   Set_Period_Page_Controls(state_, view_);
   Enable_Main_Commands(state_, view_);
+  Enable_MainMenu_Buttons(view_);
   screens_.Show_Screen(kStatPL);
 }
 

@@ -710,6 +710,16 @@ TEST_F(WindowCommandsTest, ImportExportShowsAnImportedCompany) {
   EXPECT_FALSE(view_.progress_bar_visible);
   EXPECT_EQ(state_.company.FirstDispPeriod, 1);
   EXPECT_EQ(active(), "StatPLFrm");
+
+  // Unsaved changes: Cancel at the question opens no dialog.
+  targets_.calls.clear();
+  state_.company.FileChanged = 1;
+  prompter_.messages.clear();
+  prompter_.answers.push_back(MsgAnswer::Cancel);
+  commands_.fileitem_Click(11);
+  EXPECT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_TRUE(targets_.calls.empty());
+  EXPECT_EQ(state_.company.FileChanged, 1);
 }
 
 }  // namespace
