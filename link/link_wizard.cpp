@@ -477,8 +477,8 @@ LinkConditionScreen LinkWizard::condition_screen() const {
   return s;
 }
 
-std::vector<GridRow> LinkWizard::grid_rows() const {
-  std::vector<GridRow> rows;
+std::vector<LinkGridRow> LinkWizard::grid_rows() const {
+  std::vector<LinkGridRow> rows;
   for (int r = 0; r < grid_->rowCount(); ++r) {
     auto text = [&](int c) { return grid_->item(r, c) ? s_of(grid_->item(r, c)->text()) : std::string(); };
     rows.push_back({text(0), text(1)});
@@ -563,8 +563,8 @@ void LinkWizard::Display_Worksheet_Labels() {
 }
 
 void LinkWizard::Display_DataType_Links(int16_t d) {
-  std::vector<GridRow> rows = grid_rows();
-  for (GridRow& r : rows) r.Linked.clear();
+  std::vector<LinkGridRow> rows = grid_rows();
+  for (LinkGridRow& r : rows) r.Linked.clear();
   const int16_t first = first_row();
   LinkItemTable& t = Link_Table(link_, d);
   if (t.last_col() >= 2)
@@ -1008,7 +1008,7 @@ void LinkWizard::MSFlexGrid1_DblClick(int row, int col) {
   auto* cell = new QTableWidgetItem(lstFieldNames_->currentItem()->text());
   cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid_->setItem(row, 1, cell);
-  const std::vector<GridRow> rows = grid_rows();
+  const std::vector<LinkGridRow> rows = grid_rows();
   std::vector<LinkEntry> entries;
   for (int i = 0; i < lstSelFieldName_->count(); ++i) {
     const std::string n = trimmed(lstSelFieldName_->item(i)->text());

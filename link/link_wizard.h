@@ -117,7 +117,7 @@ class LinkWizard : public QDialog {
 
   // What the screen holds.
   LinkConditionScreen condition_screen() const;
-  std::vector<GridRow> grid_rows() const;
+  std::vector<LinkGridRow> grid_rows() const;
   int16_t first_row() const;
   const std::vector<int16_t>& data_types() const { return data_types_; }
 

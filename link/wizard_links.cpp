@@ -189,7 +189,7 @@ bool Check_Nominated_Tables(LinkState& link, const std::string& country) {
   return true;
 }
 
-void Check_Item_Link(LinkItemTable& table, int16_t item, int16_t col, std::vector<GridRow>& grid,
+void Check_Item_Link(LinkItemTable& table, int16_t item, int16_t col, std::vector<LinkGridRow>& grid,
                      int16_t first_row) {
   LinkEntry& e = table.at(item, col);
   const std::string name = trimmed(e.Name);

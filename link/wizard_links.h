@@ -73,7 +73,7 @@ bool Check_Nominated_Tables(LinkState& link, const std::string& country);
 // row. At its row the entry marks that row's link with the caption; found
 // elsewhere it marks that row and takes its number; not found it is reported
 // ("The link associated with "...") and kept.
-void Check_Item_Link(LinkItemTable& table, int16_t item, int16_t col, std::vector<GridRow>& grid,
+void Check_Item_Link(LinkItemTable& table, int16_t item, int16_t col, std::vector<LinkGridRow>& grid,
                      int16_t first_row);
 
 // The condition controls of the "Queries" tab.

@@ -89,7 +89,7 @@ TEST(WizardLinks, CheckItemLinkFollowsMovedRows) {
   link.LinkPLItems.at(3, 2) = {"Sales", 2};   // first row 2: grid row 0
   link.LinkPLItems.at(3, 3) = {"OthInc", 3};  // moved to grid row 2
   link.LinkPLItems.at(3, 4) = {"Gone", 4};
-  std::vector<GridRow> grid{{"Sales", ""}, {"Cost", ""}, {"OthInc", ""}, {"", ""}};
+  std::vector<LinkGridRow> grid{{"Sales", ""}, {"Cost", ""}, {"OthInc", ""}, {"", ""}};
   for (int16_t col = 2; col <= 4; ++col) Check_Item_Link(link.LinkPLItems, 3, col, grid, 2);
   EXPECT_EQ(grid[0].Linked, "Statutory Sales");
   EXPECT_EQ(grid[2].Linked, "Statutory Sales");

@@ -90,7 +90,7 @@ int16_t Get_Column_Number(const std::string& name) {
   return 0;
 }
 
-int16_t RowNum(const std::vector<GridRow>& grid, int16_t first_row, const std::string& name) {
+int16_t RowNum(const std::vector<LinkGridRow>& grid, int16_t first_row, const std::string& name) {
   for (size_t k = 0; k < grid.size(); ++k) {
     if (!trim_blanks(grid[k].Linked).empty() && trim_blanks(grid[k].Name) == name)
       return to_int16_checked(static_cast<long long>(k) + first_row);

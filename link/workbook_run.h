@@ -34,11 +34,11 @@ int16_t Get_Column_Number(const std::string& name);
 // The worksheet row of a source name: grid row k (from 0) of the first row
 // whose link (column 1) is not blank and whose name (column 0, trimmed)
 // equals it, plus the first worksheet row; 0 when none.
-struct GridRow {
+struct LinkGridRow {
   std::string Name;
   std::string Linked;
 };
-int16_t RowNum(const std::vector<GridRow>& grid, int16_t first_row, const std::string& name);
+int16_t RowNum(const std::vector<LinkGridRow>& grid, int16_t first_row, const std::string& name);
 
 // What the wizard's screen holds for a workbook run.
 struct WorkbookRunInput {

@@ -67,7 +67,7 @@ TEST(WorkbookColumns, NamesAndRows) {
   const std::pair<const char*, int> cases[] = {{"A", 1}, {"Z", 26}, {"AA", 27}, {"AR", 44}, {"DZ", 130},
                                                {"EA", 0}, {"", 0},   {"a", 0},   {"ABC", 0}};
   for (auto [name, number] : cases) EXPECT_EQ(Get_Column_Number(name), number) << name;
-  const std::vector<GridRow> grid = {{"Sales", ""}, {"Cash ", "Cash-CA"}, {"Sales", "Statutory Sales"},
+  const std::vector<LinkGridRow> grid = {{"Sales", ""}, {"Cash ", "Cash-CA"}, {"Sales", "Statutory Sales"},
                                      {"Sales", "Other Income"}};
   EXPECT_EQ(RowNum(grid, 2, "Cash"), 3);
   EXPECT_EQ(RowNum(grid, 2, "Sales"), 4);  // the first linked of its rows
