@@ -7,11 +7,6 @@
 
 namespace qv {
 
-std::string Database_File_Name(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::vector<CompanyTreeNode> Build_Company_Tree(AppState& state) {
   CompanyState& c = state.company;
   std::vector<CompanyTreeNode> nodes;

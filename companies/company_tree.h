@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "database_file_name.h"
 
 namespace qv {
 
@@ -26,10 +27,6 @@ struct CompanyTreeNode {
 // subsidiaries are read is reported as message 2 and gives no nodes at all;
 // one elsewhere is reported as message 1 and ends the tree where it failed.
 std::vector<CompanyTreeNode> Build_Company_Tree(AppState& state);
-
-// The name of the working database file: the text after the last backslash
-// or slash of the path.
-std::string Database_File_Name(const std::string& path);
 
 // Select_Company_To_Open: the company and subsidiary names of node `index`
 // (1-based): the root or no node, both empty; a company (a node with children

@@ -23,9 +23,4 @@ std::vector<CompanyTreeCompany> Read_Company_Tree(const std::string& CurrDB, con
   return out;
 }
 
-std::string Database_File_Name(const std::string& path) {
-  const size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "database_file_name.h"
 
 namespace qv {
 
@@ -23,8 +24,5 @@ struct CompanyTreeCompany {
 
 // Database errors reach the caller.
 std::vector<CompanyTreeCompany> Read_Company_Tree(const std::string& CurrDB, const std::string& country);
-
-// The file name of a database path: the text after its last "/" or "\".
-std::string Database_File_Name(const std::string& path);
 
 }  // namespace qv
