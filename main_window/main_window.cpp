@@ -32,6 +32,7 @@
 #include "window_resize.h"
 #include "command_boundary.h"
 #include "company_screens.h"
+#include "consolidation_screen.h"
 #include "save_as_dialog.h"
 #include "database_dialog.h"
 #include "edit_menu.h"
