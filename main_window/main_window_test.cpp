@@ -604,6 +604,8 @@ TEST_F(MainWindowTest, ExpensesScreenClosesThroughTheReconciliationDialog) {
   EXPECT_EQ(state->engine.CostRec_Arr[1].Difference, 0);
   EXPECT_EQ(state->company.CmdSel, 0);
   EXPECT_EQ(state->company.DataChanged, 1);
+}
+
 // The balance sheet command of an Australian company shows the summary
 // screen; posting a difference to bank overdraft rewrites its derived totals
 // and shows in the current liabilities at their next opening.
