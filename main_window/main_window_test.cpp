@@ -371,12 +371,19 @@ TEST_F(MainWindowTest, ClosesOnlyWhenTheBalanceSheetBalances) {
 TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
   auto state = testing::make_empty_company("AUS", 12);
   for (int p = 1; p <= 12; ++p) state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
-  state->company.CurrScreenType = 1;
   state->company.FirstDispPeriod = 1;
   MainWindow w(*state);
+  w.show();
+  w.commands().Process_StatPL_Cmd();
+  auto* statpl = dynamic_cast<StatPLFrm*>(w.screens().active_screen()->widget());
+  ASSERT_NE(statpl, nullptr);
+  // The operating profit typed into the first shown period reaches the
+  // P&L table (row 64) before the page moves.
+  statpl->grid().cell(StatPLFrm::kOpProf, 0)->setText("1234");
   StandInLog log;
   w.arrow(2)->click();
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"StatPLFrm.Save_StatPL_Array"}));
+  EXPECT_TRUE(log.calls.empty());
+  EXPECT_EQ(cell_leading_number(state->engine.StatPLArr(64, 1)), 1234.0);
   EXPECT_EQ(state->company.FirstDispPeriod, 2);
   EXPECT_EQ(w.page_box()->text(), "2002 - 2007");
 }

@@ -27,6 +27,7 @@ class PeriodCommandsTest : public testing::WindowTest {
     state_.company.FirstDispPeriod = 1;
     state_.company.LastPeriodMonths = 12;
     state_.company.HelpFileName = "help.chm";
+    state_.company.CurrDB = "work.mdb";  // a working database is nominated, as after start-up
     log_.clear();
   }
   void show(int16_t code) {
