@@ -37,36 +37,6 @@ constexpr int kHelpTopic = 58;
 constexpr int kNameLength = 25;
 constexpr std::string_view kPicDep = "###0.0#";
 
-void clear_options(std::initializer_list<QRadioButton*> options) {
-  for (QRadioButton* o : options) {
-    o->setAutoExclusive(false);
-    o->setChecked(false);
-    o->setAutoExclusive(true);
-  }
-}
-
-QLineEdit* make_cell(QWidget* parent, const char* name, int k) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString("%1_%2").arg(name).arg(k));
-  box->setAlignment(Qt::AlignRight);
-  box->setMinimumWidth(80);
-  return box;
-}
-
-QLabel* make_heading(QWidget* parent, const char* colour) {
-  auto* l = new QLabel(parent);
-  l->setAlignment(Qt::AlignCenter);
-  l->setAutoFillBackground(true);
-  l->setStyleSheet(QString("background-color: %1; color: white;").arg(colour));
-  return l;
-}
-
-std::optional<int16_t> whole16(double v) {
-  const double r = round_half_even(v);
-  if (r < -32768.0 || r > 32767.0) return std::nullopt;
-  return static_cast<int16_t>(r);
-}
-
 std::optional<int32_t> whole32(const QString& text) {
   const auto v = parse_numeric_text(text.toStdString());
   if (!v) return std::nullopt;

@@ -38,38 +38,6 @@ const char* const kListTexts[] = {"W/off of Research and Dev.", "W/Off of Other 
 constexpr int kHelpTopic = 41;
 constexpr int kLastTab = 17;  // CapExp(4)
 
-void clear_options(std::initializer_list<QRadioButton*> options) {
-  for (QRadioButton* o : options) {
-    o->setAutoExclusive(false);
-    o->setChecked(false);
-    o->setAutoExclusive(true);
-  }
-}
-
-QLineEdit* make_cell(QWidget* parent, const QString& name, int k) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString("%1_%2").arg(name).arg(k));
-  box->setAlignment(Qt::AlignRight);
-  box->setMinimumWidth(80);
-  return box;
-}
-
-QLabel* make_heading(QWidget* parent, const char* colour) {
-  auto* l = new QLabel(parent);
-  l->setAlignment(Qt::AlignCenter);
-  l->setAutoFillBackground(true);
-  l->setStyleSheet(QString("background-color: %1; color: white;").arg(colour));
-  return l;
-}
-
-// A whole number of 16 bits from a numeric text, halves to even; nothing
-// when the number lies outside the 16-bit range.
-std::optional<int16_t> whole16(double v) {
-  const double r = round_half_even(v);
-  if (r < -32768.0 || r > 32767.0) return std::nullopt;
-  return static_cast<int16_t>(r);
-}
-
 }  // namespace
 
 frmCapital::frmCapital(AppState& state, int16_t ItemType, CapitalDialogHooks hooks, QWidget* parent)

@@ -2,10 +2,13 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "form_helpers.h"
+#include "number_format.h"
 
 namespace qv {
 
@@ -72,6 +75,36 @@ void DesignedCells::refocus_later(QLineEdit* box) {
     box->setFocus(Qt::OtherFocusReason);
     refocusing_ = nullptr;
   });
+}
+
+void clear_options(std::initializer_list<QRadioButton*> options) {
+  for (QRadioButton* o : options) {
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+    o->setAutoExclusive(true);
+  }
+}
+
+QLineEdit* make_cell(QWidget* parent, const QString& name, int k) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString("%1_%2").arg(name).arg(k));
+  box->setAlignment(Qt::AlignRight);
+  box->setMinimumWidth(80);
+  return box;
+}
+
+QLabel* make_heading(QWidget* parent, const char* colour) {
+  auto* l = new QLabel(parent);
+  l->setAlignment(Qt::AlignCenter);
+  l->setAutoFillBackground(true);
+  l->setStyleSheet(QString("background-color: %1; color: white;").arg(colour));
+  return l;
+}
+
+std::optional<int16_t> whole16(double v) {
+  const double r = round_half_even(v);
+  if (r < -32768.0 || r > 32767.0) return std::nullopt;
+  return static_cast<int16_t>(r);
 }
 
 }  // namespace qv

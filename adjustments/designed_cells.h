@@ -6,13 +6,19 @@
 // cells are numbered by their tab position, which the arrow keys move along
 // by the dialog's own arithmetic.
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
 
 #include <QObject>
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
+class QRadioButton;
+class QString;
 class QWidget;
 
 namespace qv {
@@ -57,5 +63,15 @@ class DesignedCells : public QObject {
   std::map<int, QLineEdit*> positions_;
   QLineEdit* refocusing_ = nullptr;
 };
+
+// Layout helpers of the designed-column dialogs.
+// Clears a group of options so that none is selected.
+void clear_options(std::initializer_list<QRadioButton*> options);
+// An amount cell named "<name>_<k>", right-aligned.
+QLineEdit* make_cell(QWidget* parent, const QString& name, int k);
+// A centred heading cell (year, months) on the given background colour.
+QLabel* make_heading(QWidget* parent, const char* colour);
+// A whole number of 16 bits, halves to even; nothing outside the 16-bit range.
+std::optional<int16_t> whole16(double v);
 
 }  // namespace qv
