@@ -70,6 +70,7 @@ bool Update_New_Adj_Status(AppState& state, int32_t ComCode, int32_t SubCode) {
 void Update_New_Adj_details(AppState& state, VbBool& success) {
   CompanyState& c = state.company;
   // One connection for the look-ups and the rewrite.
+  state.working_database.keep(c.CurrDB);
   SharedConnection shared(c.CurrDB);
   const auto codes = open_codes(c);
   if (!codes) {

@@ -2,8 +2,9 @@
 // filled: the balance sheet, changes in equity, adjustments, cost of capital
 // and P&L (with its labels and period count) stored into a fresh file, stored
 // over their stored rows (each store in its own transaction, or all within
-// one company save on a shared connection), and loaded; then each table's
-// store and load alone.
+// one company save on a shared connection), and loaded (on the kept
+// connection of the working database, and opening the file per load); then
+// each table's store and load alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -133,12 +134,24 @@ void BM_StoreWithinOneSave(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreWithinOneSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The loads as the program runs them: the working database's connection is
+// kept open while it is the current one.
 void BM_Load(benchmark::State& state) {
   StoredCompany c;
+  qv::KeptConnection working;
+  working.keep(c.path);
   Loaded tables;
   for (auto _ : state) tables.load_all(c.gen, c.path);
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// For comparison: each load opening the file itself.
+void BM_Load_OpenPerCall(benchmark::State& state) {
+  StoredCompany c;
+  Loaded tables;
+  for (auto _ : state) tables.load_all(c.gen, c.path);
+}
+BENCHMARK(BM_Load_OpenPerCall)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One table's store over its stored rows, by table.
 void BM_StoreOneTable(benchmark::State& state) {

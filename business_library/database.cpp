@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "number_format.h"
@@ -21,12 +23,32 @@ namespace qv {
 
 namespace detail {
 
+// An open SQLite connection with the statements prepared on it that are not
+// in use: a statement run again (the same text) is taken from them instead of
+// being prepared again, which for a store into a table with a rule on every
+// field costs more than running it.
 struct Connection {
   explicit Connection(sqlite3* handle) : db(handle) {}
-  ~Connection() { sqlite3_close_v2(db); }
+  ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
+
+  // A statement of this text, ready to bind and run; `text` receives the
+  // text to give back with it.
+  sqlite3_stmt* acquire(const std::string& sql, std::string& text);
+  // Takes back a statement that is no longer in use.
+  void release(std::string text, sqlite3_stmt* st);
+
   sqlite3* db;
+
+ private:
+  struct Idle {
+    std::string sql;
+    sqlite3_stmt* st;
+  };
+  static constexpr size_t kMaxIdle = 256;
+  std::list<Idle> idle_;  // the least recently used first
+  std::unordered_multimap<std::string_view, std::list<Idle>::iterator> idle_by_sql_;
 };
 
 }  // namespace detail
@@ -125,20 +147,21 @@ Cell convert_for_field(const Cell& v, FieldType type) {
   }
 }
 
+// A statement of a connection, given back to it (reset, its bindings
+// cleared) when it goes; the connection must outlive it.
 class Statement {
  public:
-  Statement(sqlite3* db, const std::string& sql) : db_(db) {
-    if (!db_) raise_engine("database is closed");
-    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st_, nullptr) != SQLITE_OK)
-      raise_db(db_, "statement");
-    if (!st_) raise_engine("statement: no statement in '" + sql + "'");
+  Statement(Connection* conn, const std::string& sql) : conn_(conn) {
+    if (!conn_) raise_engine("database is closed");
+    db_ = conn_->db;
+    st_ = conn_->acquire(sql, sql_);
   }
-  Statement(sqlite3* db, const std::string& sql, const std::vector<Cell>& params) : Statement(db, sql) {
+  Statement(Connection* conn, const std::string& sql, const std::vector<Cell>& params) : Statement(conn, sql) {
     if (sqlite3_bind_parameter_count(st_) != static_cast<int>(params.size()))
       raise_engine("statement: wrong number of parameters");
     for (size_t i = 0; i < params.size(); ++i) bind_cell(db_, st_, static_cast<int>(i + 1), params[i]);
   }
-  ~Statement() { sqlite3_finalize(st_); }
+  ~Statement() { conn_->release(std::move(sql_), st_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -164,31 +187,105 @@ class Statement {
   sqlite3* db() const { return db_; }
 
  private:
-  sqlite3* db_;
+  Connection* conn_;
+  sqlite3* db_ = nullptr;
   sqlite3_stmt* st_ = nullptr;
+  std::string sql_;
 };
 
-// The files whose connections SharedConnection objects of this thread keep
-// open, by their canonical path.
-struct SharedEntry {
+}  // namespace
+
+namespace detail {
+
+Connection::~Connection() {
+  for (Idle& i : idle_) sqlite3_finalize(i.st);
+  sqlite3_close_v2(db);
+}
+
+sqlite3_stmt* Connection::acquire(const std::string& sql, std::string& text) {
+  auto found = idle_by_sql_.find(std::string_view(sql));
+  if (found != idle_by_sql_.end()) {
+    auto node = found->second;
+    idle_by_sql_.erase(found);
+    sqlite3_stmt* st = node->st;
+    text = std::move(node->sql);
+    idle_.erase(node);
+    return st;
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(st);
+    raise_db(db, "statement");
+  }
+  if (!st) raise_engine("statement: no statement in '" + sql + "'");
+  text = sql;
+  return st;
+}
+
+void Connection::release(std::string text, sqlite3_stmt* st) {
+  if (!st) return;
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  idle_.push_back({std::move(text), st});
+  auto node = std::prev(idle_.end());
+  idle_by_sql_.emplace(std::string_view(node->sql), node);
+  if (idle_.size() <= kMaxIdle) return;
+  // Finalize the least recently used.
+  auto oldest = idle_.begin();
+  auto range = idle_by_sql_.equal_range(std::string_view(oldest->sql));
+  for (auto it = range.first; it != range.second; ++it) {
+    if (it->second == oldest) {
+      idle_by_sql_.erase(it);
+      break;
+    }
+  }
+  sqlite3_finalize(oldest->st);
+  idle_.erase(oldest);
+}
+
+}  // namespace detail
+
+namespace {
+
+// Which file a path names: its device and inode.
+struct FileId {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  bool operator==(const FileId&) const = default;
+};
+
+// The canonical path of an existing file and which file it is; an empty key
+// when the path cannot be resolved.
+struct FileKey {
   std::string key;
+  FileId id;
+};
+
+FileKey file_key(const std::string& path) {
+  std::error_code ec;
+  auto canonical = std::filesystem::canonical(path, ec);
+  if (ec) return {};
+  struct stat st{};
+  if (::stat(canonical.c_str(), &st) != 0) return {};
+  return {canonical.string(), {st.st_dev, st.st_ino}};
+}
+
+// The connections SharedConnection objects of this thread keep open, one
+// entry per object, by the canonical path and identity of their file.
+struct SharedEntry {
+  const SharedConnection* owner;
+  std::string key;
+  FileId id;
   std::weak_ptr<Connection> conn;
 };
 thread_local std::vector<SharedEntry> shared_entries;
 
-// The canonical path of an existing file; "" when it cannot be resolved.
-std::string file_key(const std::string& path) {
-  std::error_code ec;
-  auto canonical = std::filesystem::canonical(path, ec);
-  return ec ? std::string() : canonical.string();
-}
-
 std::shared_ptr<Connection> find_shared(const std::string& path) {
   if (shared_entries.empty()) return nullptr;
-  const std::string key = file_key(path);
-  if (key.empty()) return nullptr;
+  const FileKey file = file_key(path);
+  if (file.key.empty()) return nullptr;
   for (auto it = shared_entries.rbegin(); it != shared_entries.rend(); ++it)
-    if (it->key == key)
+    if (it->key == file.key && it->id == file.id)
       if (auto conn = it->conn.lock()) return conn;
   return nullptr;
 }
@@ -291,7 +388,8 @@ Database Database::create(const std::string& path) {
 }
 
 int Database::execute(const std::string& sql, const std::vector<Cell>& params) {
-  Statement st(handle(), sql, params);
+  handle();  // raises when closed
+  Statement st(conn_.get(), sql, params);
   while (st.step()) {
   }
   return sqlite3_changes(st.db());
@@ -299,7 +397,8 @@ int Database::execute(const std::string& sql, const std::vector<Cell>& params) {
 
 std::vector<std::string> Database::table_names() {
   std::vector<std::string> names;
-  Statement st(handle(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {});
+  handle();  // raises when closed
+  Statement st(conn_.get(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {});
   while (st.step()) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
   names.emplace_back("sqlite_master");
   return names;
@@ -313,21 +412,60 @@ bool Database::in_transaction() { return sqlite3_get_autocommit(handle()) == 0; 
 // ---------------------------------------------------------------- SharedConnection
 
 SharedConnection::SharedConnection(const std::string& path) : db_(Database::open(path)) {
-  if (db_.is_shared()) return;  // another SharedConnection of this file lives
-  key_ = file_key(path);
-  if (key_.empty()) return;
-  shared_entries.push_back({key_, db_.conn_});
+  const FileKey file = file_key(path);
+  if (file.key.empty()) return;
+  // Nested objects of one file each register the connection, so that it
+  // stays shared for as long as any of them lives.
+  shared_entries.push_back({this, file.key, file.id, db_.conn_});
   db_.shared_ = true;
+  registered_ = true;
 }
 
 SharedConnection::~SharedConnection() {
-  if (key_.empty()) return;
+  if (!registered_) return;
   for (auto it = shared_entries.rbegin(); it != shared_entries.rend(); ++it) {
-    if (it->key == key_) {
+    if (it->owner == this) {
       shared_entries.erase(std::next(it).base());
       break;
     }
   }
+}
+
+bool SharedConnection::serves(const std::string& path) const {
+  if (!registered_) return false;
+  const FileKey file = file_key(path);
+  if (file.key.empty()) return false;
+  for (const SharedEntry& e : shared_entries)
+    if (e.owner == this) return e.key == file.key && e.id == file.id;
+  return false;
+}
+
+// ---------------------------------------------------------------- KeptConnection
+
+KeptConnection::KeptConnection() = default;
+KeptConnection::KeptConnection(const KeptConnection&) {}
+KeptConnection& KeptConnection::operator=(const KeptConnection&) { return *this; }
+KeptConnection::~KeptConnection() = default;
+
+bool KeptConnection::keep(const std::string& path) {
+  if (shared_ && !path.empty() && shared_->serves(path)) {
+    path_ = path;
+    return true;
+  }
+  close();
+  if (path.empty()) return false;
+  try {
+    shared_ = std::make_unique<SharedConnection>(path);
+  } catch (const QvError&) {
+    return false;
+  }
+  path_ = path;
+  return true;
+}
+
+void KeptConnection::close() {
+  shared_.reset();
+  path_.clear();
 }
 
 // ---------------------------------------------------------------- Transaction
@@ -363,7 +501,7 @@ void Transaction::commit() {
 // ---------------------------------------------------------------- PreparedStatement
 
 struct PreparedStatement::Impl {
-  Impl(std::shared_ptr<Connection> c, const std::string& sql) : conn(std::move(c)), st(conn->db, sql) {
+  Impl(std::shared_ptr<Connection> c, const std::string& sql) : conn(std::move(c)), st(conn.get(), sql) {
     const int n = sqlite3_column_count(st.get());
     for (int i = 0; i < n; ++i) types.push_back(field_type(sqlite3_column_decltype(st.get(), i)));
   }
@@ -460,7 +598,7 @@ struct RecordSet::Impl {
   // caller's next run.
   Statement& run(const std::string& sql, const std::vector<Cell>& params, bool reset_after = true) {
     std::unique_ptr<Statement>& st = statements[sql];
-    if (!st) st = std::make_unique<Statement>(db, sql);
+    if (!st) st = std::make_unique<Statement>(conn.get(), sql);
     st->rebind(params);
     try {
       st->step();
@@ -481,7 +619,7 @@ RecordSet::~RecordSet() = default;
 RecordSet Database::snapshot(const std::string& sql, const std::vector<Cell>& params) {
   auto impl = std::make_unique<RecordSet::Impl>();
   impl->db = handle();
-  Statement st(impl->db, sql, params);
+  Statement st(conn_.get(), sql, params);
   const int n = sqlite3_column_count(st.get());
   for (int i = 0; i < n; ++i) {
     impl->names.emplace_back(sqlite3_column_name(st.get(), i));
@@ -506,7 +644,7 @@ RecordSet Database::dynaset(const std::string& table, const std::string& tail, c
   impl->conn = conn_;
   impl->updatable = true;
   impl->table = table;
-  Statement st(impl->db, "SELECT rowid AS qv_rowid_, * FROM \"" + table + "\" " + tail, params);
+  Statement st(conn_.get(), "SELECT rowid AS qv_rowid_, * FROM \"" + table + "\" " + tail, params);
   const int n = sqlite3_column_count(st.get());
   for (int i = 1; i < n; ++i) {
     impl->names.emplace_back(sqlite3_column_name(st.get(), i));

@@ -108,6 +108,10 @@ class Database {
 // close leaves it open. The file is closed when the SharedConnection and
 // every Database using it are gone. A SharedConnection made while another of
 // the same file lives uses that one's connection.
+//
+// The connection serves only the file it was opened on: once that file is
+// deleted or another file takes its place under the path, opens of the path
+// get a connection of their own.
 class SharedConnection {
  public:
   explicit SharedConnection(const std::string& path);
@@ -116,10 +120,48 @@ class SharedConnection {
   ~SharedConnection();
 
   Database& database() { return db_; }
+  // True while `path` names the very file this connection was opened on.
+  bool serves(const std::string& path) const;
 
  private:
   Database db_;
-  std::string key_;  // the registered file; empty when another object registered it
+  bool registered_ = false;  // false when the path could not be resolved
+};
+
+// The connection to the working database, kept open while that database is
+// the current one, so that a load or a save does not open the file (and read
+// its whole schema) again. It is a SharedConnection: every open of the file
+// on this thread uses it, and a transaction begun on it is begun and ended by
+// its caller as before.
+//
+// keep() follows the current database: it opens the named file, keeps the
+// open connection while the path still names the file it was opened on, and
+// opens the new one when the path or the file changed. Close it before the
+// file is compacted, deleted or replaced, and keep it again afterwards.
+class KeptConnection {
+ public:
+  KeptConnection();
+  // A copy of the state that holds one (kept to be put back after a failed
+  // command) is no second holder: the copy keeps nothing, and assigning one
+  // leaves the connection kept as it is.
+  KeptConnection(const KeptConnection&);
+  KeptConnection& operator=(const KeptConnection&);
+  ~KeptConnection();
+
+  // Keeps a connection to the file at `path` ("" closes it); true when one
+  // is kept. A file that cannot be opened leaves none kept and raises
+  // nothing: the caller's own open reports it.
+  bool keep(const std::string& path);
+  // Closes the kept connection; the file is closed once no Database that
+  // uses it is left.
+  void close();
+  bool is_open() const { return shared_ != nullptr; }
+  // The path of the kept file; "" when none is kept.
+  const std::string& path() const { return path_; }
+
+ private:
+  std::unique_ptr<SharedConnection> shared_;
+  std::string path_;
 };
 
 // A transaction that rolls back when it goes out of scope uncommitted. On a

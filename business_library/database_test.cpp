@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <random>
+#include <stdexcept>
+#include <vector>
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -401,6 +403,144 @@ TEST_F(DatabaseTest, UncommittedSharedSaveKeepsNothingAndOtherFilesAreNotShared)
   EXPECT_EQ(committed_rows(path_), 0);
   EXPECT_EQ(committed_rows(other), 1);
   EXPECT_EQ(engine_error([&] { qv::SharedConnection missing(dir_.file("missing.mdb")); }), qv::kEngine);
+}
+
+// True when this process holds a descriptor on the file at `path` after it
+// was deleted or replaced.
+bool held_after_removal(const std::string& path) {
+  const std::string gone = std::filesystem::absolute(path).string() + " (deleted)";
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    auto link = std::filesystem::read_symlink(entry.path(), ec);
+    if (!ec && link.string() == gone) return true;
+  }
+  return false;
+}
+
+TEST_F(DatabaseTest, KeptConnectionFollowsTheCurrentFileAndLetsTheOldOneGo) {
+  const std::string other = dir_.file("other.mdb");
+  Database::create(other).execute("CREATE TABLE Company (CCode INTEGER PRIMARY KEY, ComName TEXT(50))");
+  qv::KeptConnection kept;
+  EXPECT_FALSE(kept.keep(dir_.file("missing.mdb")));  // nothing kept, nothing raised
+  EXPECT_FALSE(kept.is_open());
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("missing.mdb")));
+
+  ASSERT_TRUE(kept.keep(path_));
+  EXPECT_TRUE(held_open(path_));
+  sqlite3* handle = Database::open(path_).handle();
+  EXPECT_TRUE(Database::open(path_).is_shared());
+  EXPECT_FALSE(Database::open(other).is_shared());
+  // The same file by another spelling of its path: the same connection.
+  ASSERT_TRUE(kept.keep(dir_.path().string() + "/./work.mdb"));
+  EXPECT_EQ(Database::open(path_).handle(), handle);
+
+  // Another file becomes the current one: the first is closed.
+  ASSERT_TRUE(kept.keep(other));
+  EXPECT_EQ(kept.path(), other);
+  EXPECT_FALSE(held_open(path_));
+  EXPECT_TRUE(held_open(other));
+  EXPECT_FALSE(Database::open(path_).is_shared());
+  EXPECT_TRUE(Database::open(other).is_shared());
+
+  EXPECT_FALSE(kept.keep(""));  // no current file: nothing held
+  EXPECT_FALSE(held_open(other));
+  EXPECT_EQ(kept.path(), "");
+}
+
+TEST_F(DatabaseTest, KeptConnectionNeverServesAFileThatTookItsPlaceOrWasDeleted) {
+  qv::KeptConnection kept;
+  ASSERT_TRUE(kept.keep(path_));
+  add_company(path_, "old");
+  // Another database is moved over the path while the connection is kept.
+  const std::string fresh = dir_.file("fresh.mdb");
+  {
+    Database db = Database::create(fresh);
+    db.execute("CREATE TABLE Company (CCode INTEGER PRIMARY KEY, ComName TEXT(50))");
+    db.execute("INSERT INTO Company (ComName) VALUES ('new one'), ('new two')");
+  }
+  std::filesystem::rename(fresh, path_);
+  {
+    Database db = Database::open(path_);
+    EXPECT_FALSE(db.is_shared());  // a connection of its own, on the new file
+    EXPECT_EQ(db.snapshot("SELECT * FROM Company").record_count(), 2);
+  }
+  // Kept again, it follows the new file and lets the replaced one go.
+  ASSERT_TRUE(kept.keep(path_));
+  EXPECT_FALSE(held_after_removal(path_));
+  Database db = Database::open(path_);
+  EXPECT_TRUE(db.is_shared());
+  EXPECT_EQ(db.snapshot("SELECT * FROM Company").record_count(), 2);
+  db.close();
+
+  // Deleted: no open of the path reaches the kept connection, and keeping
+  // the path again lets it go.
+  std::filesystem::remove(path_);
+  EXPECT_EQ(engine_error([&] { Database::open(path_); }), qv::kEngine);
+  EXPECT_FALSE(kept.keep(path_));
+  EXPECT_FALSE(kept.is_open());
+  EXPECT_FALSE(held_after_removal(path_));
+}
+
+TEST_F(DatabaseTest, FailedSaveOnTheKeptConnectionLeavesTheFileAsItWas) {
+  qv::KeptConnection kept;
+  ASSERT_TRUE(kept.keep(path_));
+  add_company(path_, "kept");
+  try {
+    Database db = Database::open(path_);
+    qv::Transaction save(db);
+    add_company(path_, "lost");
+    throw std::runtime_error("a store failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(committed_rows(path_), 1);  // read by a connection of its own
+  EXPECT_FALSE(Database::open(path_).in_transaction());
+  add_company(path_, "after");  // commits at once again
+  EXPECT_EQ(committed_rows(path_), 2);
+}
+
+// Statements are prepared once per connection and handed out again for the
+// same text; each use starts afresh.
+TEST_F(DatabaseTest, StatementRunAgainStartsWithNothingBoundAndHoldsNoLock) {
+  Database db = Database::open(path_);
+  const std::string insert_sql = "INSERT INTO Company (ComName, Amount) VALUES (?, ?)";
+  {
+    qv::PreparedStatement insert = db.prepare(insert_sql);
+    insert.bind(1, Cell("first"));
+    insert.bind(2, Cell(int32_t{5}));
+    EXPECT_FALSE(insert.step());
+  }
+  {
+    qv::PreparedStatement insert = db.prepare(insert_sql);
+    qv::PreparedStatement twin = db.prepare(insert_sql);  // the same text in use twice at once
+    insert.bind(1, Cell("second"));                       // the amount left unbound
+    EXPECT_FALSE(insert.step());
+    twin.bind(1, Cell("third"));
+    twin.bind(2, Cell(int32_t{7}));
+    EXPECT_FALSE(twin.step());
+  }
+  const std::string query_sql = "SELECT ComName, Amount FROM Company ORDER BY CCode";
+  {
+    qv::PreparedStatement query = db.prepare(query_sql);
+    ASSERT_TRUE(query.step());  // left on its first row
+  }
+  // A statement left in mid-run holds no read lock: another connection
+  // can write at once.
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(raw, "INSERT INTO Company (ComName) VALUES ('fourth')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+
+  qv::PreparedStatement query = db.prepare(query_sql);
+  std::vector<Cell> amounts;
+  while (query.step()) amounts.push_back(query.column(1));
+  EXPECT_EQ(amounts, (std::vector<Cell>{Cell(int32_t{5}), Cell::null(), Cell(int32_t{7}), Cell::null()}));
+
+  // More texts than the connection keeps prepared: the oldest are let go.
+  for (int i = 0; i < 600; ++i)
+    EXPECT_EQ(db.snapshot("SELECT ? + " + std::to_string(i) + " AS n", {Cell(int32_t{1})}).field("n"),
+              Cell(int32_t{i + 1}));
+  EXPECT_EQ(db.snapshot(query_sql).record_count(), 4);
 }
 
 TEST_F(DatabaseTest, PreparedStatementRunsManyTimesWithNewParameters) {

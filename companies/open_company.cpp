@@ -221,7 +221,9 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
                                       IQuarvelGenFunc& lib, const std::string& ComName,
                                       const std::string& SubName) {
   CompanyState& c = state.company;
-  // The look-ups, loaders and stores of the open share one connection.
+  // The look-ups, loaders and stores of the open share one connection, the
+  // working database's kept one.
+  state.working_database.keep(c.CurrDB);
   SharedConnection connection(c.CurrDB);
   int32_t ccode = 0;
   int32_t scode = 0;

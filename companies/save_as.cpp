@@ -105,6 +105,7 @@ SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::s
   Target target;
   int16_t code = kSaveCode;
   try {
+    state.working_database.keep(c.CurrDB);
     SharedConnection shared(c.CurrDB);
     // The target: an existing subsidiary or company after the question, or
     // a new row, added inside the transaction below.

@@ -132,6 +132,7 @@ DBaseOutcome Open_Working_Database(AppState& state, MainWindowView& view, const 
   if (same_text_any_case(file, c.CurrDB)) return DBaseOutcome::SameDatabase;
   if (may_leave && !may_leave()) return DBaseOutcome::Cancelled;
   c.CurrDB = file;
+  state.working_database.keep(c.CurrDB);  // the new working database's connection replaces the old one's
   QuarvelDBase().Update_Last_DBase_Details(c.DBNamesFileName, path.folder, path.name);
   Close_Open_Company(state, view);
   return DBaseOutcome::Done;
@@ -183,11 +184,14 @@ DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, cons
     message_box("This DBase does not exist or cannot be found.", MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
     return DBaseOutcome::Refused;
   }
+  // No connection of this program may hold the file while it goes.
+  state.working_database.close();
   std::string reason;
   for (const char* suffix : {".mdb", ".mdb-journal", ".mdb-wal", ".mdb-shm"}) {
     const std::string victim = path.folder + path.name + suffix;
     if (!remove_file(victim, reason)) {
       report_file_error("Could not delete", victim, reason);
+      state.working_database.keep(c.CurrDB);
       return DBaseOutcome::Refused;
     }
   }
@@ -195,6 +199,7 @@ DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, cons
     c.CurrDB.clear();
     Close_Open_Company(state, view);
   }
+  state.working_database.keep(c.CurrDB);
   return DBaseOutcome::Done;
 }
 
@@ -211,7 +216,14 @@ DBaseOutcome Compress_Database(AppState& state, const std::string& text, const s
     message_box("This DBase does not exist or cannot be found.", MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
     return DBaseOutcome::Refused;
   }
-  (void)state;
+  // The compacted copy is written back over the file, which no connection
+  // of this program may hold meanwhile: the working database's kept one is
+  // closed first and opened again afterwards.
+  struct Reopen {
+    AppState& state;
+    ~Reopen() { state.working_database.keep(state.company.CurrDB); }
+  } reopen{state};
+  state.working_database.close();
   std::string reason;
   remove_file(bak_path, reason);
   try {

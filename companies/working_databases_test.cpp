@@ -133,6 +133,89 @@ TEST_F(WorkingDatabases, CompressKeepsTheRowsAndRefusesWhatIsNotListed) {
   EXPECT_FALSE(exists("elsewhere.mdb"));
 }
 
+// The cache size is a setting of one connection: a connection opened afresh
+// shows the default again.
+void mark_connection(const std::string& file) { Database::open(file).execute("PRAGMA cache_size = 1234"); }
+bool marked_connection(const std::string& file) {
+  return Database::open(file).snapshot("PRAGMA cache_size").field("cache_size") == Cell(int32_t{1234});
+}
+
+// True when this process still holds a descriptor on the file that was at
+// `path` before it was deleted.
+bool held_after_removal(const std::string& path) {
+  const std::string gone = fs::absolute(path).string() + " (deleted)";
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    const fs::path link = fs::read_symlink(entry.path(), ec);
+    if (!ec && link.string() == gone) return true;
+  }
+  return false;
+}
+
+TEST_F(WorkingDatabases, KeptConnectionFollowsTheNominatedDatabase) {
+  ASSERT_TRUE(state().working_database.keep(path()));
+  mark_connection(path());
+  ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
+  // Naming the working database again keeps its connection.
+  EXPECT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}), DBaseOutcome::SameDatabase);
+  EXPECT_TRUE(marked_connection(path()));
+
+  ASSERT_EQ(Open_Working_Database(state(), view_, "Second", folder_, [] { return true; }), DBaseOutcome::Done);
+  const std::string second = folder_ + "Second.mdb";
+  EXPECT_EQ(state().working_database.path(), second);
+  EXPECT_TRUE(Database::open(second).is_shared());
+  EXPECT_FALSE(Database::open(path()).is_shared());  // the old one is closed
+
+  // Back to the first: a connection opened afresh.
+  ASSERT_EQ(Open_Working_Database(state(), view_, "work", folder_, [] { return true; }), DBaseOutcome::Done);
+  EXPECT_TRUE(Database::open(path()).is_shared());
+  EXPECT_FALSE(marked_connection(path()));
+}
+
+TEST_F(WorkingDatabases, CompactingTheWorkingDatabaseReopensItsConnectionOnTheCompactedFile) {
+  {
+    Database db = Database::open(path());
+    Transaction fill(db);
+    for (int i = 0; i < 300; ++i)
+      db.execute("INSERT INTO Companies (CName, Description, Country) VALUES (?, ?, 'AUS')",
+                 {Cell("Gone " + std::to_string(i)), Cell(std::string(200, 'x'))});
+    db.execute("DELETE FROM Companies");
+    db.execute("INSERT INTO Companies (CName, Country) VALUES ('Kept', 'AUS')");
+    fill.commit();
+  }
+  ASSERT_TRUE(state().working_database.keep(path()));
+  mark_connection(path());
+  const auto size_before = fs::file_size(path());
+
+  ASSERT_EQ(Compress_Database(state(), "work", folder_), DBaseOutcome::Done);
+  EXPECT_LT(fs::file_size(path()), size_before);
+  EXPECT_FALSE(exists("work.bak"));
+  ASSERT_TRUE(state().working_database.is_open());
+  Database db = Database::open(path());
+  EXPECT_TRUE(db.is_shared());
+  EXPECT_FALSE(marked_connection(path()));  // closed before, opened again after
+  EXPECT_EQ(db.snapshot("PRAGMA freelist_count").field("freelist_count"), Cell(int32_t{0}));
+  RecordSet rows = db.snapshot("SELECT CName FROM Companies");
+  ASSERT_EQ(rows.record_count(), 1);
+  EXPECT_EQ(rows.field("CName"), Cell("Kept"));
+}
+
+TEST_F(WorkingDatabases, DeletingTheWorkingDatabaseClosesItsConnectionFirst) {
+  insert("Companies", {{"CName", Cell(std::string("Old Co"))}, {"Country", Cell(std::string("AUS"))}});
+  ASSERT_TRUE(state().working_database.keep(path()));
+  prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_), DBaseOutcome::Done);
+  EXPECT_FALSE(exists("work.mdb"));
+  EXPECT_FALSE(state().working_database.is_open());
+  EXPECT_FALSE(held_after_removal(path()));
+
+  // A new database under the same name, nominated: its own rows only.
+  ASSERT_EQ(Create_Working_Database(state(), "work", folder_), DBaseOutcome::Done);
+  ASSERT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}), DBaseOutcome::Done);
+  EXPECT_TRUE(state().working_database.is_open());
+  EXPECT_EQ(Database::open(path()).snapshot("SELECT * FROM Companies").record_count(), 0);
+}
+
 TEST_F(WorkingDatabases, CreateDirectoryTakesOnePlainName) {
   EXPECT_EQ(Make_Sub_Folder(folder_, "NewDir"), folder_ + "NewDir");
   EXPECT_TRUE(fs::is_directory(folder_ + "NewDir"));

@@ -4,6 +4,7 @@
 // builds a fresh one.
 
 #include "company_state.h"
+#include "database.h"
 #include "engine_state.h"
 #include "link_state.h"
 
@@ -13,6 +14,10 @@ struct AppState {
   CompanyState company;
   EngineState engine;
   LinkState link;  // the external data link
+  // The connection to the working database (company.CurrDB), kept open by
+  // the loads and saves of companies; closed before that file is compacted
+  // or deleted.
+  KeptConnection working_database;
 };
 
 }  // namespace qv

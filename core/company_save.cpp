@@ -160,6 +160,8 @@ bool Save_Current_Company(AppState& state, MainWindowView& view) {
 
 bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& genFunc) {
   CompanyState& c = state.company;
+  // The look-ups and the stores use the working database's kept connection.
+  state.working_database.keep(c.CurrDB);
   std::optional<std::pair<int32_t, int32_t>> codes;
   try {
     codes = resolve_codes(c, genFunc);

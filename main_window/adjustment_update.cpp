@@ -27,6 +27,7 @@ std::vector<Codes> read_codes(Database& db, const std::string& sql, const std::s
 bool Update_All_Adjustment(AppState& state) {
   HourglassGuard hourglass;
   CompanyState& c = state.company;
+  state.working_database.keep(c.CurrDB);
   SharedConnection shared(c.CurrDB);
   Database& db = shared.database();
   Transaction update(db);
