@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -97,13 +98,18 @@ W* find(QWidget* root, const char* name) {
   return w;
 }
 
-// Runs `drive` on the wizard once it is shown.
+// Runs `drive` on the wizard once it is shown. A wizard the script leaves
+// open fails the test and is closed, so the modal call returns.
 void when_shown(std::function<void(QWidget*)> drive) {
   QTimer::singleShot(0, [drive] {
-    QWidget* w = QApplication::activeModalWidget();
+    auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->objectName(), "frmDBLink");
     drive(w);
+    if (w->isVisible()) {
+      ADD_FAILURE() << "the script left the wizard open";
+      w->done(QDialog::Rejected);
+    }
   });
 }
 
@@ -168,10 +174,9 @@ TEST(QvodbcHost, EscIsCancel) {
   EXPECT_TRUE(t.same(before));
 }
 
-// The fixture data source, mapped by hand and appended to a 5-period host.
-// Disabled: under CTest the run waits forever on a window of the wizard that
-// the script does not answer; to be found and mended before it is enabled.
-TEST(QvodbcHost, DISABLED_AppendFromTheFixtureSource) {
+// The fixture data source, mapped by hand and appended to a 5-period host;
+// the years are kept as text in the source.
+TEST(QvodbcHost, AppendFromTheFixtureSource) {
   app();
   qv::testing::TestDir dir;
   const std::string db = dir.file("host.mdb");
