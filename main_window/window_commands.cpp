@@ -12,7 +12,7 @@
 #include "prompter.h"
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
-#include "stand_ins.h"
+#include "retained_profits.h"
 #include "shift_left_command.h"
 #include "year_rollover.h"
 #include "startup.h"
@@ -269,7 +269,7 @@ void WindowCommands::Process_ShiftLeft_Checks() {
     return;
   Process_ShiftLeft();
   if (!is_aus_exact(c.CurrCountry)) return;
-  StatPLFrm_Update_RetProf_Details(state_, 1);
+  Update_RetProf_Details(state_, 1);
   Table& bs = state_.engine.BSArr;
   for (int p = 24; p <= c.NumYrs; ++p) {
     double members = cell_leading_number(pl(92, p));
