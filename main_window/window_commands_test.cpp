@@ -365,6 +365,27 @@ TEST_F(WindowCommandsTest, UnsavedChangesQuestion) {
   }
 }
 
+// Save As: once the changes are saved (Yes), the open screen's first year
+// cell has the focus before the dialog shows; not after No.
+TEST_F(WindowCommandsTest, SaveAsFocusesTheScreenOnceTheChangesAreSaved) {
+  for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+    SCOPED_TRACE(answer == MsgAnswer::Yes ? "Yes" : "No");
+    open_company("US");
+    screens_.Show_Screen(4);
+    state_.company.FileChanged = 1;
+    prompter_.answers.push_back(answer);
+    log_.clear();
+    targets_.calls.clear();
+    commands_.fileitem_Click(3);
+    std::vector<std::string> want{"frmManAdj_US.commit"};
+    if (answer == MsgAnswer::Yes) want.push_back("frmManAdj_US.focus_first_year");
+    EXPECT_EQ(log_, want);
+    ASSERT_FALSE(targets_.calls.empty());
+    EXPECT_EQ(targets_.calls.back(), "frmSave");
+    screens_.Unload_Current_Frm();
+  }
+}
+
 TEST_F(WindowCommandsTest, CountrySwitch) {
   open_company("AUS");
   state_.company.AppPath = "/prog";
