@@ -4,7 +4,7 @@ namespace qv {
 
 const std::string& Cell::text() const {
   static const std::string kNone;
-  return kind_ == Kind::Text ? text_ : kNone;
+  return kind_ == Kind::Text && n_.s ? *n_.s : kNone;
 }
 
 bool Cell::operator==(const Cell& other) const {
@@ -17,7 +17,7 @@ bool Cell::operator==(const Cell& other) const {
     case Kind::Single: return n_.f == other.n_.f;
     case Kind::Double: return n_.d == other.n_.d;
     case Kind::Bool: return n_.b == other.n_.b;
-    case Kind::Text: return text_ == other.text_;
+    case Kind::Text: return text() == other.text();
   }
   return false;
 }

@@ -38,9 +38,57 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-// Parses an unsigned number with optional grouping, fraction and exponent.
-// The whole view must be consumed.
-std::optional<double> parse_unsigned(std::string_view s) {
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of a plain decimal text: an optional sign, digits with an
+// optional point, an optional "e" exponent with an optional sign. Equal to
+// what strtod gives: when the digits form a whole number of at most 15
+// digits and the power of ten is within 10^22, both the digits and the power
+// are exact doubles and one multiplication or division rounds correctly, as
+// strtod does; any other text goes through strtod itself.
+double decimal_value(std::string_view plain) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < plain.size() && (plain[i] == '-' || plain[i] == '+')) negative = plain[i++] == '-';
+  uint64_t mantissa = 0;
+  int significant = 0, scale = 0;
+  for (bool fraction = false; i < plain.size(); ++i) {
+    const char ch = plain[i];
+    if (ch == '.') {
+      fraction = true;
+      continue;
+    }
+    if (!is_digit(ch)) break;
+    if (fraction) --scale;
+    if (mantissa == 0 && ch == '0') continue;
+    if (++significant > 15) return c_strtod(std::string(plain));
+    mantissa = mantissa * 10 + static_cast<uint64_t>(ch - '0');
+  }
+  if (i < plain.size()) {  // the exponent
+    ++i;
+    bool exp_negative = false;
+    if (i < plain.size() && (plain[i] == '-' || plain[i] == '+')) exp_negative = plain[i++] == '-';
+    int exponent = 0;
+    for (; i < plain.size(); ++i) {
+      if (exponent > 1000) return c_strtod(std::string(plain));
+      exponent = exponent * 10 + (plain[i] - '0');
+    }
+    scale += exp_negative ? -exponent : exponent;
+  }
+  double v = 0;
+  if (mantissa != 0) {
+    if (scale < -22 || scale > 22) return c_strtod(std::string(plain));
+    v = static_cast<double>(mantissa);
+    v = scale < 0 ? v / kExactPowers[-scale] : v * kExactPowers[scale];
+  }
+  return negative ? -v : v;
+}
+
+// Parses an unsigned number with optional grouping, fraction and exponent
+// through its plain text. The whole view must be consumed.
+std::optional<double> parse_unsigned_text(std::string_view s) {
   std::string plain;
   size_t i = 0;
   bool any_digit = false;
@@ -76,94 +124,193 @@ std::optional<double> parse_unsigned(std::string_view s) {
     if (!exp_digit) return std::nullopt;
   }
   if (i != s.size()) return std::nullopt;
-  return c_strtod(plain);
+  return decimal_value(plain);
+}
+
+// The same reading in one pass: the digits are gathered into a whole number
+// and a power of ten, and when decimal_value would take its exact route the
+// result is computed here the same way; any other text goes through
+// parse_unsigned_text.
+std::optional<double> parse_unsigned(std::string_view s) {
+  const size_t n = s.size();
+  uint64_t mantissa = 0;
+  int significant = 0, scale = 0;
+  bool exact = true, any_digit = false;
+  auto digit = [&](char ch) {
+    if (mantissa == 0 && ch == '0') return;
+    if (++significant > 15) {
+      exact = false;
+      return;
+    }
+    mantissa = mantissa * 10 + static_cast<uint64_t>(ch - '0');
+  };
+  size_t i = 0;
+  while (i < n && (is_digit(s[i]) || s[i] == ',')) {
+    if (s[i] == ',') {
+      // A group separator stands between digits of the integer part.
+      if (!any_digit || i + 1 >= n || !is_digit(s[i + 1])) return std::nullopt;
+    } else {
+      digit(s[i]);
+      any_digit = true;
+    }
+    ++i;
+  }
+  if (i < n && s[i] == '.') {
+    ++i;
+    while (i < n && is_digit(s[i])) {
+      digit(s[i]);
+      --scale;
+      any_digit = true;
+      ++i;
+    }
+  }
+  if (!any_digit) return std::nullopt;
+  if (i < n && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    ++i;
+    bool exp_negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) exp_negative = s[i++] == '-';
+    bool exp_digit = false;
+    int exponent = 0;
+    while (i < n && is_digit(s[i])) {
+      if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
+      exp_digit = true;
+      ++i;
+    }
+    if (!exp_digit) return std::nullopt;
+    scale += exp_negative ? -exponent : exponent;
+  }
+  if (i != n) return std::nullopt;
+  if (!exact) return parse_unsigned_text(s);
+  if (mantissa == 0) return 0.0;
+  if (scale < -22 || scale > 22) return parse_unsigned_text(s);
+  const double m = static_cast<double>(mantissa);
+  return scale < 0 ? m / kExactPowers[-scale] : m * kExactPowers[scale];
 }
 
 // 15 significant digits of |v| and the decimal exponent of the first one.
 struct Digits {
-  std::string digits;  // 15 digits, first non-zero unless v is 0
-  int exponent = 0;    // value = 0.d1d2... * 10^(exponent + 1)
+  char digits[16];  // 15 digits, first non-zero unless v is 0 (none for an infinity)
+  int count = 0;
+  int exponent = 0;  // value = 0.d1d2... * 10^(exponent + 1)
 };
 
+// The 15 digits of a in [1e-8, 1e15) with a fraction, computed exactly:
+// a = m * 2^-s, so a * 10^k = m * 10^k / 2^s, whose whole part and remainder
+// 128-bit integers hold for k <= 22; rounded to the nearest, a tie to even,
+// as "%.14e" rounds. False outside that range.
+bool exact_digits(double a, Digits& d) {
+  if (!(a >= 1e-8 && a < 1e15)) return false;
+  int binary_exponent = 0;
+  const double fraction = std::frexp(a, &binary_exponent);  // a = fraction * 2^binary_exponent
+  const auto m = static_cast<uint64_t>(std::ldexp(fraction, 53));
+  const int s = 53 - binary_exponent;  // a = m / 2^s
+  if (s <= 0 || s >= 127) return false;
+  static constexpr uint64_t kTen15 = 1000000000000000ULL;
+  static constexpr uint64_t kTen14 = 100000000000000ULL;
+  int e10 = static_cast<int>(std::floor(std::log10(a)));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = 14 - e10;
+    if (k < 0 || k > 22) return false;
+    unsigned __int128 scaled = m;
+    for (int i = 0; i < k; ++i) scaled *= 10;
+    const auto q = static_cast<uint64_t>(scaled >> s);
+    if (q >= kTen15) {
+      ++e10;
+      continue;
+    }
+    if (q < kTen14) {
+      --e10;
+      continue;
+    }
+    const unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(q) << s);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+    uint64_t r = q + ((rest > half || (rest == half && (q & 1))) ? 1 : 0);
+    if (r == kTen15) {
+      r = kTen14;
+      ++e10;
+    }
+    const auto out = std::to_chars(d.digits, d.digits + sizeof d.digits, r);
+    d.count = static_cast<int>(out.ptr - d.digits);
+    d.exponent = e10;
+    return true;
+  }
+  return false;
+}
+
 Digits decimal_digits(double v) {
+  Digits d;
+  const double a = std::fabs(v);
+  if (a < 1e15 && a == std::floor(a)) {
+    // A whole number below 10^15 has at most 15 digits, all exact.
+    const auto whole = static_cast<uint64_t>(a);
+    const auto r = std::to_chars(d.digits, d.digits + sizeof d.digits, whole);
+    d.count = static_cast<int>(r.ptr - d.digits);
+    d.exponent = whole == 0 ? 0 : d.count - 1;
+    while (d.count < 15) d.digits[d.count++] = '0';
+    return d;
+  }
+  if (exact_digits(a, d)) return d;
   // Correctly rounded like printf's "%.14e", without its locale and
   // arbitrary-precision machinery.
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
-  Digits d;
-  d.digits.reserve(15);
+  const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
   const char* p = buf;
   for (; p != r.ptr && *p != 'e'; ++p)
-    if (is_digit(*p)) d.digits.push_back(*p);
+    if (is_digit(*p) && d.count < 15) d.digits[d.count++] = *p;
   if (p != r.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, d.exponent);
   return d;
 }
 
-// Rounds |v| half away from zero to `decimals` places; returns the integer
-// digits (no leading zeros, "" for zero) and exactly `decimals` fraction digits.
-void round_away(double v, int decimals, std::string& int_part, std::string& frac_part) {
-  Digits d = decimal_digits(v);
-  // Position of the decimal point within d.digits: after (exponent + 1) digits.
-  int point = d.exponent + 1;
-  // Digits as a number string aligned so that index 0 is the first digit.
-  // Keep = point + decimals digits.
-  int keep = point + decimals;
-  std::string kept;
+// The digits of |v| rounded half away from zero to `decimals` places, as
+// one digit string: the integer digits (no leading zeros, none for zero)
+// followed by exactly `decimals` fraction digits.
+struct RoundedDigits {
+  const char* begin;
+  int int_len;  // digits before the point
+  int size;     // all digits
+};
+
+// `buf` holds at least 2 * decimals + 320 characters (the most digits a
+// double has before its point, the fraction and room to widen it).
+RoundedDigits round_away(double v, int decimals, char* buf) {
+  const Digits d = decimal_digits(v);
+  // Position of the decimal point within the digits: after (exponent + 1) digits.
+  const int keep = d.exponent + 1 + decimals;
+  // Room before the kept digits for a carry and for left zeros.
+  char* begin = buf + decimals + 1;
+  int n = 0;
   bool round_up = false;
-  if (keep < 0) {
-    kept.clear();
-  } else {
-    for (int i = 0; i < keep; ++i) kept.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0');
-    if (keep < static_cast<int>(d.digits.size())) round_up = d.digits[keep] >= '5';
+  if (keep >= 0) {
+    for (; n < keep; ++n) begin[n] = n < d.count ? d.digits[n] : '0';
+    if (keep < d.count) round_up = d.digits[keep] >= '5';
   }
   if (v == 0) round_up = false;
-  // kept holds the value * 10^decimals as a digit string (may be empty: 0).
+  // The kept digits are the value * 10^decimals (none: 0).
   if (round_up) {
-    int i = static_cast<int>(kept.size()) - 1;
-    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-    if (i >= 0)
-      kept[i]++;
-    else
-      kept.insert(kept.begin(), '1');
+    int i = n - 1;
+    while (i >= 0 && begin[i] == '9') begin[i--] = '0';
+    if (i >= 0) {
+      begin[i]++;
+    } else {
+      *--begin = '1';
+      ++n;
+    }
   }
-  // Pad on the left so that there are at least `decimals` digits.
-  while (static_cast<int>(kept.size()) < decimals) kept.insert(kept.begin(), '0');
-  int_part = kept.substr(0, kept.size() - decimals);
-  frac_part = kept.substr(kept.size() - decimals);
-  size_t nz = int_part.find_first_not_of('0');
-  int_part = nz == std::string::npos ? std::string() : int_part.substr(nz);
-}
-
-std::string group_thousands(const std::string& digits) {
-  std::string out;
-  int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
-    out.push_back(digits[i]);
+  // At least `decimals` digits, then the integer part without leading zeros.
+  while (n < decimals) {
+    *--begin = '0';
+    ++n;
   }
-  return out;
-}
-
-double whole_number_in_range(const Cell& c, double lo, double hi) {
-  double v = cell_to_double(c);
-  if (std::isnan(v)) raise(kOverflow);
-  double r = round_half_even(v);
-  if (r < lo || r > hi) raise(kOverflow);
-  return r;
+  int int_len = n - decimals;
+  while (int_len > 0 && *begin == '0') {
+    ++begin;
+    --int_len;
+    --n;
+  }
+  return {begin, int_len, n};
 }
 
 }  // namespace
-
-double round_half_even(double v) {
-  // Adding and taking away 2^52 leaves no fraction bits, so the addition
-  // rounds to the nearest whole number with ties to even (the program never
-  // leaves the default rounding mode). The sign is put back so that -0.3
-  // gives -0, as the C library's rounding does.
-  constexpr double kTwo52 = 4503599627370496.0;
-  const double a = std::fabs(v);
-  if (!(a < kTwo52)) return v;  // already whole, or not a number
-  return std::copysign((a + kTwo52) - kTwo52, v);
-}
 
 std::optional<double> parse_numeric_text(std::string_view text) {
   std::string_view s = trim(text);
@@ -224,7 +371,7 @@ double leading_number(std::string_view text) {
     }
     if (exp_digit) plain += exp;
   }
-  return c_strtod(plain);
+  return decimal_value(plain);
 }
 
 double cell_leading_number(const Cell& c) {
@@ -236,7 +383,7 @@ double cell_leading_number(const Cell& c) {
   }
 }
 
-double cell_to_double(const Cell& c) {
+double cell_to_double_other(const Cell& c) {
   switch (c.kind()) {
     case Cell::Kind::Empty: return 0.0;
     case Cell::Kind::Null: raise(kInvalidUseOfNull);
@@ -256,14 +403,6 @@ float cell_to_single(const Cell& c) {
   return static_cast<float>(v);
 }
 
-int32_t cell_to_int32(const Cell& c) {
-  return static_cast<int32_t>(whole_number_in_range(c, INT32_MIN, INT32_MAX));
-}
-
-int16_t cell_to_int16(const Cell& c) {
-  return static_cast<int16_t>(whole_number_in_range(c, INT16_MIN, INT16_MAX));
-}
-
 std::string format_number(double v, std::string_view picture) {
   if (std::isnan(v)) return "NaN";
   const size_t dot = picture.find('.');
@@ -280,18 +419,36 @@ std::string format_number(double v, std::string_view picture) {
     if (ch == '0') ++min_dec;
     if (ch == '0' || ch == '#') ++max_dec;
   }
-  std::string int_part, frac_part;
-  round_away(v, max_dec, int_part, frac_part);
-  while (static_cast<int>(frac_part.size()) > min_dec && frac_part.back() == '0') frac_part.pop_back();
-  while (static_cast<int>(int_part.size()) < min_int) int_part.insert(int_part.begin(), '0');
-  const bool zero = int_part.find_first_not_of('0') == std::string::npos &&
-                    frac_part.find_first_not_of('0') == std::string::npos;
+  std::string long_buf;
+  char small[512];
+  char* buf = small;
+  if (max_dec > 64) {
+    long_buf.resize(2 * static_cast<size_t>(max_dec) + 320);
+    buf = long_buf.data();
+  }
+  const RoundedDigits r = round_away(v, max_dec, buf);
+  const char* int_part = r.begin;
+  const int int_len = r.int_len;
+  const char* frac_part = r.begin + int_len;
+  int frac_len = r.size - int_len;
+  while (frac_len > min_dec && frac_part[frac_len - 1] == '0') --frac_len;
+  const int int_zeros = std::max(0, min_int - int_len);
+  // The integer part has no leading zeros, so only an empty one is zero.
+  bool zero = int_len == 0;
+  for (int i = 0; i < frac_len && zero; ++i)
+    if (frac_part[i] != '0') zero = false;
+
   std::string out;
+  const int int_digits = int_zeros + int_len;
+  out.reserve(static_cast<size_t>(2 + int_digits + (grouping ? int_digits / 3 : 0) + frac_len));
   if (v < 0 && !zero) out.push_back('-');
-  out += grouping ? group_thousands(int_part) : int_part;
-  if (dot != std::string_view::npos && (!frac_part.empty() || min_dec > 0)) {
+  for (int i = 0; i < int_digits; ++i) {
+    if (grouping && i > 0 && (int_digits - i) % 3 == 0) out.push_back(',');
+    out.push_back(i < int_zeros ? '0' : int_part[i - int_zeros]);
+  }
+  if (dot != std::string_view::npos && (frac_len > 0 || min_dec > 0)) {
     out.push_back('.');
-    out += frac_part;
+    out.append(frac_part, static_cast<size_t>(frac_len));
   }
   return out;
 }

@@ -16,6 +16,7 @@
 #include <span>
 
 #include "app_state.h"
+#include "number_format.h"
 
 namespace qv {
 
@@ -91,14 +92,18 @@ class TrailStep {
   bool aus() const { return aus_; }
 
  private:
+  // A taken amount, or for a copied statement item the cell itself.
   struct Entry {
     int16_t row = 0;
-    Cell cell;
+    bool copied = false;
+    int32_t amount = 0;
+    Cell cell;  // the copied cell
+    int32_t value() const { return copied ? cell_to_int32(cell) : amount; }
   };
   int32_t take(const TrailLine& line, int item, std::span<const int32_t> given) const;
   int32_t whole_at(From from, int item, int period) const;
-  Cell cell_at(From from, int item, int period) const;
-  void add(int row, Cell cell, bool combine);
+  const Cell& cell_at(From from, int item, int period) const;
+  void add(int row, int32_t amount, bool combine);
 
   EngineState& engine_;
   Table& target_;
