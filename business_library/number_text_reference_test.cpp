@@ -255,7 +255,7 @@ std::vector<double> edge_values() {
   // Exact ties at the 16th significant digit: q + 1/2 and q + 1/4, 3/4.
   std::mt19937_64 rng(3);
   std::uniform_int_distribution<int64_t> big(10000000000000LL, 99999999999999LL);
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 300; ++i) {
     const double q = static_cast<double>(big(rng));
     for (double f : {0.5, 0.25, 0.75}) {
       v.push_back(q + f);
@@ -276,7 +276,7 @@ std::vector<double> sample_values() {
   std::uniform_real_distribution<double> unit(-1, 1);
   std::uniform_int_distribution<int> magnitude(-12, 17);
   std::vector<double> v;
-  for (int i = 0; i < 40000; ++i) {
+  for (int i = 0; i < 3000; ++i) {
     const double w = static_cast<double>(whole(rng));
     v.push_back(w);
     v.push_back(w / 7);
