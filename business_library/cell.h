@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -26,13 +27,13 @@ class Cell {
   Cell(float v) : kind_(Kind::Single) { n_.f = v; }
   Cell(double v) : kind_(Kind::Double) { n_.d = v; }
   Cell(bool v) : kind_(Kind::Bool) { n_.b = v; }
-  Cell(std::string v) : kind_(Kind::Text) { n_.s = new std::string(std::move(v)); }
-  Cell(const char* v) : kind_(Kind::Text) { n_.s = new std::string(v); }
+  Cell(std::string v) : kind_(Kind::Text) { n_.s = new_text(std::move(v)); }
+  Cell(const char* v) : kind_(Kind::Text) { n_.s = new_text(std::string_view(v)); }
   Cell(NullValue) : kind_(Kind::Null) {}
 
   // Number cells copy the number alone; only a text cell owns a string.
   Cell(const Cell& o) : kind_(o.kind_), n_(o.n_) {
-    if (kind_ == Kind::Text) n_.s = o.n_.s ? new std::string(*o.n_.s) : nullptr;
+    if (kind_ == Kind::Text) n_.s = o.n_.s ? new_text(std::string_view(*o.n_.s)) : nullptr;
   }
   Cell(Cell&& o) noexcept : kind_(o.kind_), n_(o.n_) {
     if (kind_ == Kind::Text) o.n_.s = nullptr;  // the moved-from cell keeps an empty text
@@ -44,7 +45,7 @@ class Cell {
         *n_.s = *o.n_.s;
         return *this;
       }
-      std::string* copy = o.n_.s ? new std::string(*o.n_.s) : nullptr;
+      std::string* copy = o.n_.s ? new_text(std::string_view(*o.n_.s)) : nullptr;
       release();
       kind_ = Kind::Text;
       n_.s = copy;
@@ -101,8 +102,13 @@ class Cell {
     bool b;
     std::string* s;  // owned by a text cell; null for an empty text
   };
+  // Text holders come from and go back to a small per-thread stock, so
+  // rewriting text cells does not go to the heap each time.
+  static std::string* new_text(std::string&& v);
+  static std::string* new_text(std::string_view v);
+  static void free_text(std::string* s) noexcept;
   void release() noexcept {
-    if (kind_ == Kind::Text) delete n_.s;
+    if (kind_ == Kind::Text && n_.s) free_text(n_.s);
   }
   Kind kind_ = Kind::Empty;
   Number n_{.d = 0.0};

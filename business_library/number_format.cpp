@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -198,21 +200,32 @@ struct Digits {
 // a = m * 2^-s, so a * 10^k = m * 10^k / 2^s, whose whole part and remainder
 // 128-bit integers hold for k <= 22; rounded to the nearest, a tie to even,
 // as "%.14e" rounds. False outside that range.
+// 10^k for k = 0..22 as 128-bit whole numbers.
+constexpr auto kPowers128 = [] {
+  std::array<unsigned __int128, 23> p{};
+  p[0] = 1;
+  for (size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+  return p;
+}();
+
 bool exact_digits(double a, Digits& d) {
   if (!(a >= 1e-8 && a < 1e15)) return false;
-  int binary_exponent = 0;
-  const double fraction = std::frexp(a, &binary_exponent);  // a = fraction * 2^binary_exponent
-  const auto m = static_cast<uint64_t>(std::ldexp(fraction, 53));
-  const int s = 53 - binary_exponent;  // a = m / 2^s
+  // a = m / 2^s with m the 53-bit significand (a is normal here).
+  const auto bits = std::bit_cast<uint64_t>(a);
+  const int biased = static_cast<int>(bits >> 52);
+  const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+  const int s = 1075 - biased;
   if (s <= 0 || s >= 127) return false;
   static constexpr uint64_t kTen15 = 1000000000000000ULL;
   static constexpr uint64_t kTen14 = 100000000000000ULL;
-  int e10 = static_cast<int>(std::floor(std::log10(a)));
+  // a lies in [2^(b-1), 2^b) with b = biased - 1022, so floor(log10 a) is
+  // floor((b - 1) * log10 2) or one more; 78913 / 2^18 is log10 2 to within
+  // what these exponents need.
+  int e10 = ((biased - 1023) * 78913) >> 18;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 14 - e10;
     if (k < 0 || k > 22) return false;
-    unsigned __int128 scaled = m;
-    for (int i = 0; i < k; ++i) scaled *= 10;
+    const unsigned __int128 scaled = kPowers128[static_cast<size_t>(k)] * m;
     const auto q = static_cast<uint64_t>(scaled >> s);
     if (q >= kTen15) {
       ++e10;
@@ -438,18 +451,20 @@ std::string format_number(double v, std::string_view picture) {
   for (int i = 0; i < frac_len && zero; ++i)
     if (frac_part[i] != '0') zero = false;
 
-  std::string out;
   const int int_digits = int_zeros + int_len;
-  out.reserve(static_cast<size_t>(2 + int_digits + (grouping ? int_digits / 3 : 0) + frac_len));
-  if (v < 0 && !zero) out.push_back('-');
+  const size_t length = static_cast<size_t>(2 + int_digits + (grouping ? int_digits / 3 : 0) + frac_len);
+  std::string out(length, '\0');
+  char* o = out.data();
+  if (v < 0 && !zero) *o++ = '-';
   for (int i = 0; i < int_digits; ++i) {
-    if (grouping && i > 0 && (int_digits - i) % 3 == 0) out.push_back(',');
-    out.push_back(i < int_zeros ? '0' : int_part[i - int_zeros]);
+    if (grouping && i > 0 && (int_digits - i) % 3 == 0) *o++ = ',';
+    *o++ = i < int_zeros ? '0' : int_part[i - int_zeros];
   }
   if (dot != std::string_view::npos && (frac_len > 0 || min_dec > 0)) {
-    out.push_back('.');
-    out.append(frac_part, static_cast<size_t>(frac_len));
+    *o++ = '.';
+    o = std::copy_n(frac_part, frac_len, o);
   }
+  out.resize(static_cast<size_t>(o - out.data()));
   return out;
 }
 
