@@ -242,8 +242,12 @@ bool exact_digits(double a, Digits& d) {
       r = kTen14;
       ++e10;
     }
-    const auto out = std::to_chars(d.digits, d.digits + sizeof d.digits, r);
-    d.count = static_cast<int>(out.ptr - d.digits);
+    // r has exactly 15 digits: seven above 10^8 and eight below.
+    auto high = static_cast<uint32_t>(r / 100000000);
+    auto low = static_cast<uint32_t>(r % 100000000);
+    for (int i = 14; i >= 7; --i, low /= 10) d.digits[i] = static_cast<char>('0' + low % 10);
+    for (int i = 6; i >= 0; --i, high /= 10) d.digits[i] = static_cast<char>('0' + high % 10);
+    d.count = 15;
     d.exponent = e10;
     return true;
   }
@@ -416,61 +420,114 @@ float cell_to_single(const Cell& c) {
   return static_cast<float>(v);
 }
 
+namespace {
+
+// A number as a picture shows it: sign, integer digits (with the picture's
+// leading zeros), fraction digits and whether the point shows. Holds the
+// digits itself.
+class ShownNumber {
+ public:
+  ShownNumber(double v, std::string_view picture) {
+    const size_t dot = picture.find('.');
+    std::string_view int_pic = picture.substr(0, dot);
+    std::string_view frac_pic = dot == std::string_view::npos ? std::string_view() : picture.substr(dot + 1);
+    int min_int = 0;
+    for (char ch : int_pic) {
+      if (ch == '0') ++min_int;
+      if (ch == ',') grouping = true;
+    }
+    int min_dec = 0, max_dec = 0;
+    for (char ch : frac_pic) {
+      if (ch == '0') ++min_dec;
+      if (ch == '0' || ch == '#') ++max_dec;
+    }
+    char* buf = small_;
+    if (max_dec > 64) {
+      long_.resize(2 * static_cast<size_t>(max_dec) + 320);
+      buf = long_.data();
+    }
+    const RoundedDigits r = round_away(v, max_dec, buf);
+    int_part = r.begin;
+    int_len = r.int_len;
+    frac_part = r.begin + int_len;
+    frac_len = r.size - int_len;
+    while (frac_len > min_dec && frac_part[frac_len - 1] == '0') --frac_len;
+    int_zeros = std::max(0, min_int - int_len);
+    // The integer part has no leading zeros, so only an empty one is zero.
+    bool zero = int_len == 0;
+    for (int i = 0; i < frac_len && zero; ++i)
+      if (frac_part[i] != '0') zero = false;
+    negative = v < 0 && !zero;
+    point = dot != std::string_view::npos && (frac_len > 0 || min_dec > 0);
+  }
+  ShownNumber(const ShownNumber&) = delete;
+  ShownNumber& operator=(const ShownNumber&) = delete;
+
+  std::string text() const {
+    const int int_digits = int_zeros + int_len;
+    const size_t length = static_cast<size_t>(2 + int_digits + (grouping ? int_digits / 3 : 0) + frac_len);
+    std::string out(length, '\0');
+    char* o = out.data();
+    if (negative) *o++ = '-';
+    for (int i = 0; i < int_digits; ++i) {
+      if (grouping && i > 0 && (int_digits - i) % 3 == 0) *o++ = ',';
+      *o++ = i < int_zeros ? '0' : int_part[i - int_zeros];
+    }
+    if (point) {
+      *o++ = '.';
+      o = std::copy_n(frac_part, frac_len, o);
+    }
+    out.resize(static_cast<size_t>(o - out.data()));
+    return out;
+  }
+
+  // The value of text() as parse_numeric_text reads it, without the text:
+  // the shown digits as one whole number over 10^(fraction digits), which is
+  // the exact route of that reading. Nothing when it would take another route.
+  std::optional<double> exact_value() const {
+    if (int_zeros + int_len + frac_len == 0) return std::nullopt;
+    uint64_t mantissa = 0;
+    int significant = 0;
+    for (const char* p : {int_part, frac_part}) {
+      const int n = p == int_part ? int_len : frac_len;
+      for (int i = 0; i < n; ++i) {
+        if (mantissa == 0 && p[i] == '0') continue;
+        if (++significant > 15) return std::nullopt;
+        mantissa = mantissa * 10 + static_cast<uint64_t>(p[i] - '0');
+      }
+    }
+    if (frac_len > 22) return std::nullopt;
+    const double m = mantissa == 0 ? 0.0 : static_cast<double>(mantissa) / kExactPowers[frac_len];
+    return negative ? -m : m;
+  }
+
+  bool grouping = false;
+  bool negative = false;
+  bool point = false;
+  int int_zeros = 0;
+  const char* int_part = nullptr;
+  int int_len = 0;
+  const char* frac_part = nullptr;
+  int frac_len = 0;
+
+ private:
+  char small_[512];
+  std::string long_;
+};
+
+}  // namespace
+
 std::string format_number(double v, std::string_view picture) {
   if (std::isnan(v)) return "NaN";
-  const size_t dot = picture.find('.');
-  std::string_view int_pic = picture.substr(0, dot);
-  std::string_view frac_pic = dot == std::string_view::npos ? std::string_view() : picture.substr(dot + 1);
-  int min_int = 0;
-  bool grouping = false;
-  for (char ch : int_pic) {
-    if (ch == '0') ++min_int;
-    if (ch == ',') grouping = true;
-  }
-  int min_dec = 0, max_dec = 0;
-  for (char ch : frac_pic) {
-    if (ch == '0') ++min_dec;
-    if (ch == '0' || ch == '#') ++max_dec;
-  }
-  std::string long_buf;
-  char small[512];
-  char* buf = small;
-  if (max_dec > 64) {
-    long_buf.resize(2 * static_cast<size_t>(max_dec) + 320);
-    buf = long_buf.data();
-  }
-  const RoundedDigits r = round_away(v, max_dec, buf);
-  const char* int_part = r.begin;
-  const int int_len = r.int_len;
-  const char* frac_part = r.begin + int_len;
-  int frac_len = r.size - int_len;
-  while (frac_len > min_dec && frac_part[frac_len - 1] == '0') --frac_len;
-  const int int_zeros = std::max(0, min_int - int_len);
-  // The integer part has no leading zeros, so only an empty one is zero.
-  bool zero = int_len == 0;
-  for (int i = 0; i < frac_len && zero; ++i)
-    if (frac_part[i] != '0') zero = false;
-
-  const int int_digits = int_zeros + int_len;
-  const size_t length = static_cast<size_t>(2 + int_digits + (grouping ? int_digits / 3 : 0) + frac_len);
-  std::string out(length, '\0');
-  char* o = out.data();
-  if (v < 0 && !zero) *o++ = '-';
-  for (int i = 0; i < int_digits; ++i) {
-    if (grouping && i > 0 && (int_digits - i) % 3 == 0) *o++ = ',';
-    *o++ = i < int_zeros ? '0' : int_part[i - int_zeros];
-  }
-  if (dot != std::string_view::npos && (frac_len > 0 || min_dec > 0)) {
-    *o++ = '.';
-    o = std::copy_n(frac_part, frac_len, o);
-  }
-  out.resize(static_cast<size_t>(o - out.data()));
-  return out;
+  return ShownNumber(v, picture).text();
 }
 
 double round_by_picture(double v, std::string_view picture) {
-  const auto r = parse_numeric_text(format_number(v, picture));
-  if (!r) raise(kTypeMismatch);  // a value no picture can show (not a number)
+  if (std::isnan(v)) raise(kTypeMismatch);  // a value no picture can show (not a number)
+  const ShownNumber shown(v, picture);
+  if (const auto exact = shown.exact_value()) return *exact;
+  const auto r = parse_numeric_text(shown.text());
+  if (!r) raise(kTypeMismatch);
   return *r;
 }
 

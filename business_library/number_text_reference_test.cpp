@@ -326,16 +326,17 @@ TEST(NumberTextReference, ReadingMatchesStrtod) {
     ASSERT_TRUE(same_bits(leading_number(t), reference::leading_number(t))) << t;
   }
   // The whole round trip of a picture.
-  for (double v : edge_values())
-    for (std::string_view picture : pictures()) {
-      if (std::isnan(v)) continue;
-      const auto theirs = reference::parse_numeric_text(reference::format_number(v, picture));
-      if (!theirs) {
-        ASSERT_THROW(round_by_picture(v, picture), QvError) << v << " " << picture;
-        continue;
+  for (const std::vector<double>& values : {edge_values(), sample_values()})
+    for (double v : values)
+      for (std::string_view picture : pictures()) {
+        if (std::isnan(v)) continue;
+        const auto theirs = reference::parse_numeric_text(reference::format_number(v, picture));
+        if (!theirs) {
+          ASSERT_THROW(round_by_picture(v, picture), QvError) << v << " " << picture;
+          continue;
+        }
+        ASSERT_TRUE(same_bits(round_by_picture(v, picture), *theirs)) << v << " " << picture;
       }
-      ASSERT_TRUE(same_bits(round_by_picture(v, picture), *theirs)) << v << " " << picture;
-    }
 }
 
 }  // namespace

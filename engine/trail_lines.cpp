@@ -12,7 +12,7 @@ TrailStep::TrailStep(AppState& state, int16_t p, Table& target)
       aus_(uses_aus_rows(state.company)),
       us_(runs_us_steps(state.company)) {}
 
-const Cell& TrailStep::cell_at(From from, int item, int period) const {
+inline const Cell& TrailStep::cell_at(From from, int item, int period) const {
   switch (from) {
     case From::StatPL: return engine_.StatPLArr(item, period);
     case From::BS: return engine_.BSArr(item, period);
@@ -23,7 +23,7 @@ const Cell& TrailStep::cell_at(From from, int item, int period) const {
   }
 }
 
-int32_t TrailStep::whole_at(From from, int item, int period) const {
+inline int32_t TrailStep::whole_at(From from, int item, int period) const {
   return cell_to_int32(cell_at(from, item, period));
 }
 
@@ -64,7 +64,7 @@ int32_t TrailStep::take(const TrailLine& line, int item, std::span<const int32_t
   raise(kInvalidCall);
 }
 
-void TrailStep::add(int row, int32_t amount, bool combine) {
+inline void TrailStep::add(int row, int32_t amount, bool combine) {
   if (combine) {
     Entry& last = entries_[n_ - 1];
     last.amount = add32(last.amount, amount);
