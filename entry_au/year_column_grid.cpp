@@ -101,6 +101,31 @@ void YearColumnGrid::set_caption_width(int twips) {
   for (int r = 0; r < k(); ++r) place_caption(r);
 }
 
+void YearColumnGrid::widen_caption_labels() {
+  const int cells_left = twips_to_pixels(*this, first_left_);
+  constexpr int kGap = 3;  // pixels kept clear before the next control
+  for (int r = 0; r < k(); ++r) {
+    auto* caption = qobject_cast<QLabel*>(captions_.at(static_cast<size_t>(r)));
+    if (!caption) continue;
+    const QRect band = caption->geometry();
+    int right = cells_left - kGap;
+    for (QObject* object : children()) {
+      auto* other = qobject_cast<QWidget*>(object);
+      if (!other || other == caption || !other->isVisibleTo(this)) continue;
+      const QRect g = other->geometry();
+      if (g.left() <= band.left() || g.top() >= band.bottom() || g.bottom() <= band.top()) continue;
+      right = std::min(right, g.left() - kGap);
+    }
+    const int designed = twips_to_pixels(*this, caption_width_);
+    caption->resize(std::max(designed, right - band.left()), band.height());
+  }
+}
+
+void YearColumnGrid::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  widen_caption_labels();
+}
+
 void YearColumnGrid::place_caption(int r) {
   QWidget* c = captions_.at(static_cast<size_t>(r));
   if (!c) return;

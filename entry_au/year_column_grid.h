@@ -223,10 +223,14 @@ class YearColumnGrid : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QLineEdit* make_cell(int row, int col, int left_twips);
   void place_caption(int row);
+  // Lets each caption label use the room up to the first cell, or up to the
+  // next control the screen placed on its row, so a long caption is not cut.
+  void widen_caption_labels();
   int row_top(int row) const;
   void update_size();
   bool key_pressed(int row, int col, QKeyEvent& event);

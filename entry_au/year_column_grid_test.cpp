@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -232,6 +233,35 @@ TEST_F(GridTest, OverflowingTotalBeepsAndKeepsTheOldTotal) {
   EXPECT_EQ(prompter_.beeps, 1);
   EXPECT_EQ(p.grid->text(1, 0), "5");
   EXPECT_EQ(p.focused(), 3);
+}
+
+TEST_F(GridTest, CaptionLabelsUseTheRoomUpToTheCellsOrTheNextControl) {
+  state_->company.NumDispPeriods = 2;
+  const std::string long_caption = "Net Prof. AT && Minority Interest and more";
+  std::vector<GridRow> rows{{.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
+                            {.name = "Long", .caption = long_caption},
+                            {.name = "Boxed", .caption = long_caption}};
+  QWidget window;
+  auto* grid = new YearColumnGrid(*state_, rows, &window);
+  grid->Display_TextBoxes();
+  // A control the screen puts on the third row, between caption and cells.
+  auto* side = new QWidget(grid);
+  side->setGeometry(twips_to_pixels(*grid, 2100), grid->label(2)->y(), 10, 10);
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(grid);
+  window.show();
+  QApplication::processEvents();
+
+  const int designed = twips_to_pixels(*grid, 1950);
+  const QRect free_row = grid->label(1)->geometry();
+  EXPECT_GT(free_row.width(), designed);
+  EXPECT_LT(free_row.right(), grid->cell(1, 0)->x());
+  // Clear of the control beside it, never narrower than designed.
+  const QRect boxed = grid->label(2)->geometry();
+  EXPECT_LT(boxed.right(), side->x());
+  EXPECT_GT(boxed.right(), free_row.left() + designed - 1);
+  EXPECT_LT(boxed.width(), free_row.width());
+  EXPECT_EQ(grid->label(1)->text(), label_caption(long_caption));
 }
 
 }  // namespace

@@ -59,12 +59,34 @@ std::string txtRow_LostFocus(const std::string& text) {
   return trim_blanks(text).empty() ? "1" : text;
 }
 
-KeyAction GetDBase_Row_KeyPress(int16_t key, const std::string& help_file) {
-  return digits(key, "Rows must be Numeric (0..9)", help_file);
+KeyAction txtYear_KeyPress(int16_t key, const std::string& help_file) {
+  if (key == kKeyBackspace || is_digit(key)) return KeyAction::Pass;
+  return refuse("Not a valid digit", help_file, true);
 }
 
-KeyAction GetDBase_Sheet_KeyPress(int16_t key, const std::string& help_file) {
-  return digits(key, "Sheet number must be Numeric (1..9)", help_file);
+KeyAction txtRange_KeyPress(LinkState& link, int16_t key, bool column) {
+  const bool typed = column ? is_true(isLetterKey(key)) : is_digit(key);
+  if (!typed && key != kKeyEnter && key != kKeyBackspace) {
+    prompter().beep();
+    return KeyAction::Discard;
+  }
+  link.LinksChanged = kTrue;
+  return KeyAction::Pass;
+}
+
+KeyAction GetDBase_Row_KeyPress(int16_t key, const std::string& help_file, bool library) {
+  constexpr const char* kMessage = "Rows must be Numeric (0..9)";
+  if (!library) return digits(key, kMessage, help_file);
+  return is_digit(key) ? KeyAction::Pass : refuse(kMessage, help_file, true);
+}
+
+KeyAction GetDBase_Sheet_KeyPress(int16_t key, const std::string& help_file, bool library) {
+  constexpr const char* kMessage = "Sheet number must be Numeric (1..9)";
+  if (!library) return digits(key, kMessage, help_file);
+  if (key >= '1' && key <= '9') return KeyAction::Pass;
+  prompter().beep();
+  message_box(kMessage, MsgButtons::Ok, MsgIcon::None, "");
+  return KeyAction::Discard;
 }
 
 KeyAction GetDBase_Col_KeyPress(int16_t key) {

@@ -33,12 +33,22 @@ KeyAction cboEndPeriod_KeyPress(int16_t key, const std::string& help_file);
 std::string txtCol_LostFocus(const std::string& text);
 std::string txtRow_LostFocus(const std::string& text);
 
+// The link library's wizard: the year boxes take digits and Backspace;
+// Enter, Delete and any other key give "Not a valid digit". The range's row
+// boxes take digits, its column boxes letters, both also Enter (which stays
+// in the box) and Backspace, and mark the links changed; any other key beeps
+// and is dropped without a message.
+KeyAction txtYear_KeyPress(int16_t key, const std::string& help_file);
+KeyAction txtRange_KeyPress(LinkState& link, int16_t key, bool column);
+
 // The workbook dialog's boxes: rows and sheet take digits, Backspace, Enter
 // and Delete ("Rows must be Numeric (0..9)", "Sheet number must be Numeric
 // (1..9)", "Edit Check" with Help at topic 21); columns take letters and
-// Backspace ("Columns must be Alphabetic (A..Z)", OK only).
-KeyAction GetDBase_Row_KeyPress(int16_t key, const std::string& help_file);
-KeyAction GetDBase_Sheet_KeyPress(int16_t key, const std::string& help_file);
+// Backspace ("Columns must be Alphabetic (A..Z)", OK only). With the link
+// library's rules the rows take only digits and the sheet only 1 to 9, its
+// message then in an untitled OK box without Help.
+KeyAction GetDBase_Row_KeyPress(int16_t key, const std::string& help_file, bool library = false);
+KeyAction GetDBase_Sheet_KeyPress(int16_t key, const std::string& help_file, bool library = false);
 KeyAction GetDBase_Col_KeyPress(int16_t key);
 
 }  // namespace qv

@@ -150,13 +150,24 @@ TEST(LinkPlacing, ConversionAndSign) {
 }
 
 TEST(LinkPlacing, WholeNumberValuesConvertEveryRow) {
-  LinkSettings s = settings_for("AUS");
-  s.WholeNumberValues = true;
-  LinkState link = fresh("AUS");
-  Place_Linked_Item(link, kLinkAdj, Cell(1234.5), 1, 1, s);
-  Place_Linked_Item(link, kLinkPL, Cell("2001"), 1, 1, s);
-  EXPECT_EQ(link.LinkedAdjArr(2, 1), Cell(int32_t{1234}));
-  EXPECT_EQ(link.LinkedPLArr(1, 1), Cell(int32_t{2001}));
+  const struct {
+    const char* country;
+    int16_t data_type, item;
+    Cell value;
+    int row;
+    int32_t placed;
+  } cases[] = {
+      {"AUS", kLinkPL, 1, Cell("2001"), 1, 2001},   {"AUS", kLinkPL, 3, Cell(1234.6), 3, 1235},
+      {"AUS", kLinkAdj, 1, Cell(1234.6), 2, 1235},  {"AUS", kLinkAdj, 1, Cell(1234.5), 2, 1234},
+      {"US", kLinkSHEqty, 4, Cell(1234.6), 6, 1235}, {"US", kLinkSHEqty, 4, Cell(-1234.6), 6, -1235},
+  };
+  for (const auto& c : cases) {
+    LinkSettings s = settings_for(c.country);
+    s.WholeNumberValues = true;
+    LinkState link = fresh(c.country);
+    Place_Linked_Item(link, c.data_type, c.value, c.item, 1, s);
+    EXPECT_EQ(linked_of(link, c.data_type)(c.row, 1), Cell(c.placed)) << c.country << " " << c.data_type;
+  }
 }
 
 TEST(LinkPlacing, EquityPlacementRefreshesBalanceSheet) {

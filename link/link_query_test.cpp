@@ -136,8 +136,8 @@ struct DbRun {
     settings.Country = "AUS";
     Dimension_Linked_Tables(link, settings);
   }
-  bool run(const std::array<std::string, 4>& conditions) {
-    return Process_TableLikeDBase_Details(link, *source, conditions, settings, lib);
+  bool run(const std::array<std::string, 4>& conditions, bool years = false) {
+    return Process_TableLikeDBase_Details(link, *source, conditions, settings, lib, years);
   }
   double pl(int row, int p) const { return cell_to_double(link.LinkedPLArr(row, p)); }
 };
@@ -184,6 +184,44 @@ TEST(DatabaseRun, PeriodLimitsAndRowCounts) {
   EXPECT_FALSE(r.run({"CompanyID=10", "Division=North", "None", "PeriodNum=1to4"}));
   ASSERT_EQ(second.messages.size(), 1u);
   EXPECT_EQ(second.messages[0].text, kRetrieveError);
+}
+
+// The link library's runs: years kept as text in the source are matched
+// by whole-number bounds, and the period limit is the host's columns.
+TEST(DatabaseRun, YearRangesInTheLibrary) {
+  struct Case {
+    int16_t NumCol;
+    std::array<std::string, 4> conditions;
+    int16_t periods;  // 0: refused
+    int16_t last_year;
+    const char* message;
+  } cases[] = {
+      {44, {"CompanyID=10", "Division=North", "None", "Yr=2001to2003"}, 3, 2003, nullptr},
+      {24, {"CompanyID=20", "None", "None", "Yr=1951to1974"}, 24, 1974, nullptr},
+      {24, {"CompanyID=20", "None", "None", "Yr=1951to1980"}, 0, 0,
+       "Too many periods to be linked to. Only the maximum of 24 periods is allowed."},
+      {44, {"CompanyID=10", "Division=North", "None", "Yr=2001to2001"}, 0, 0, "Invalid year figures."},
+  };
+  for (const Case& c : cases) {
+    ScriptedPrompter prompter;
+    DbRun r(mapped("AUS", {{1, {"Yr"}}, {2, {"Mths"}}, {3, {"Sales"}}}));
+    r.settings.NumCol = c.NumCol;
+    r.settings.WholeNumberValues = true;
+    Dimension_Linked_Tables(r.link, r.settings);
+    const std::string& range = c.conditions[3];
+    EXPECT_EQ(r.run(c.conditions, true), c.periods > 0) << range;
+    EXPECT_EQ(r.link.LinkedPLArr.cols(), c.NumCol) << range;
+    if (c.message) {
+      ASSERT_EQ(prompter.messages.size(), 1u) << range;
+      EXPECT_EQ(prompter.messages[0].text, c.message);
+      continue;
+    }
+    EXPECT_TRUE(prompter.messages.empty()) << range;
+    EXPECT_EQ(r.link.NumLinkedPeriods, c.periods) << range;
+    EXPECT_EQ(r.link.LinkLastYear, c.last_year) << range;
+    EXPECT_EQ(r.link.LinkLastMonths, 12) << range;
+    EXPECT_EQ(r.link.LinkedPLArr(1, 1), Cell(int32_t{c.last_year - c.periods + 1})) << range;
+  }
 }
 
 TEST(DatabaseRun, InjectionBindsAsTextAndMatchesNothing) {

@@ -98,6 +98,7 @@ LinkWizard::LinkWizard(LinkState& link, LinkWizardContext context, QWidget* pare
   };
   ResultingPeriods = context_.NumYrs;
   build();
+  Prepare_Link_Form(*this);
   guarded([this] {
     Fill_DSN_List();
     Initialise_Link_Screen();
@@ -243,28 +244,29 @@ void LinkWizard::build() {
       cgrid->addWidget(new QLabel("="), i + 1, 3);
       cgrid->addWidget(MatchCase_[i], i + 1, 4);
       cgrid->addWidget(new QLabel(notes[i]), i + 1, 5);
-      connect(MatchCase_[i], &QComboBox::editTextChanged, this, [this] {
-        cmdBttn_[0]->setEnabled(true);
-        QFont f = cmdBttn_[0]->font();
-        f.setBold(true);
-        cmdBttn_[0]->setFont(f);
-      });
+      connect(MatchCase_[i], &QComboBox::editTextChanged, this, [this] { highlight_action(); });
     }
   }
   cgrid->addWidget(new QLabel(library ? "Year ID/Code" : "Period ID/Code"), 4, 3);
   txtStartYr_ = named(new QLineEdit, "txtStartYr");
   txtStartYr_->setMaxLength(4);
-  cboEndPeriod_ = named(new QComboBox, library ? "txtEndYr" : "cboEndPeriod");
-  cboEndPeriod_->setEditable(true);
+  // The ending period is a list of the source's periods; the ending year a
+  // box of four digits.
+  if (library) {
+    txtEndYr_ = named(new QLineEdit, "txtEndYr");
+    txtEndYr_->setMaxLength(4);
+  } else {
+    cboEndPeriod_ = named(new QComboBox, "cboEndPeriod");
+    cboEndPeriod_->setEditable(true);
+  }
   auto* period = new QHBoxLayout;
   period->addWidget(txtStartYr_);
   period->addWidget(new QLabel(library ? "Starting Year  to" : "Starting Period to"));
-  period->addWidget(cboEndPeriod_);
+  period->addWidget(end_period_widget());
   period->addWidget(new QLabel(library ? "Ending Year" : "Ending Period"));
   cgrid->addLayout(period, 4, 4);
   cgrid->addWidget(
       new QLabel(library ? "(No. of years (max.of 24) - required)" : "(No. of periods (max. 24) - required)"), 5, 4);
-  if (library) cboEndPeriod_->lineEdit()->setMaxLength(4);
   bttnQuestion_ = named(new QPushButton("?"), "bttnQuestion");
   cgrid->addWidget(bttnQuestion_, 5, 5);
   connect(bttnQuestion_, &QPushButton::clicked, this, [this] { bttnQuestion_Click(); });
@@ -312,6 +314,7 @@ void LinkWizard::build() {
   tabs_->addTab(queries, "Queries");
 
   panel_ = new ReconciliationPanel;
+  panel_->PageTextAsHeld = library;
   tabs_->addTab(panel_, "Reconciliation");
 
   progress_ = named(new QProgressBar, "ProgressBar1");
@@ -352,12 +355,13 @@ void LinkWizard::build() {
   });
   for (QLineEdit* b : {txtRow_[0], txtRow_[1], txtCol_[0], txtCol_[1], txtSheetNum_, txtStartYr_})
     b->installEventFilter(this);
-  cboEndPeriod_->lineEdit()->installEventFilter(this);
+  end_period_box()->installEventFilter(this);
 }
 
 bool LinkWizard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* k = static_cast<QKeyEvent*>(event);
+  if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;  // moves the focus on
   int16_t key = 0;
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) key = kKeyEnter;
   else if (k->key() == Qt::Key_Backspace) key = kKeyBackspace;
@@ -365,15 +369,33 @@ bool LinkWizard::eventFilter(QObject* watched, QEvent* event) {
   else if (!k->text().isEmpty()) key = static_cast<int16_t>(k->text().at(0).unicode());
   else return false;
   const std::string& help = context_.HelpFileName;
+  const bool column = watched == txtCol_[0] || watched == txtCol_[1];
+  const bool row = watched == txtRow_[0] || watched == txtRow_[1];
   KeyAction a = KeyAction::Pass;
-  if (watched == txtCol_[0] || watched == txtCol_[1]) a = txtCol_KeyPress(link_, key, help);
-  else if (watched == cboEndPeriod_->lineEdit()) a = cboEndPeriod_KeyPress(key, help);
-  else a = txtRow_KeyPress(link_, key, help);  // rows, sheet and starting period take digits
+  if (context_.Library && (watched == txtStartYr_ || watched == txtEndYr_)) {
+    a = txtYear_KeyPress(key, help);
+    if (a == KeyAction::Pass && key != kKeyBackspace) highlight_action();
+  } else if (context_.Library && (column || row)) {
+    a = txtRange_KeyPress(link_, key, column);
+    if (a == KeyAction::Pass && key == kKeyEnter) return true;  // stays in the box
+  } else if (column) {
+    a = txtCol_KeyPress(link_, key, help);
+  } else if (cboEndPeriod_ && watched == cboEndPeriod_->lineEdit()) {
+    a = cboEndPeriod_KeyPress(key, help);
+  } else {
+    a = txtRow_KeyPress(link_, key, help);  // rows, sheet and starting period take digits
+  }
   if (a == KeyAction::NextControl) {
     focusNextChild();
     return true;
   }
   return a == KeyAction::Discard;
+}
+
+QLineEdit* LinkWizard::end_period_box() const { return txtEndYr_ ? txtEndYr_ : cboEndPeriod_->lineEdit(); }
+
+QWidget* LinkWizard::end_period_widget() const {
+  return txtEndYr_ ? static_cast<QWidget*>(txtEndYr_) : cboEndPeriod_;
 }
 
 void LinkWizard::set_step(int16_t step, bool bold) {
@@ -383,6 +405,17 @@ void LinkWizard::set_step(int16_t step, bool bold) {
   }
   QFont f = cmdBttn_[0]->font();
   f.setBold(bold);
+  cmdBttn_[0]->setFont(f);
+}
+
+void LinkWizard::Prepare_Link_Form(QWidget& form) const {
+  if (context_.Library) Centre_Form(form);
+}
+
+void LinkWizard::highlight_action() {
+  cmdBttn_[0]->setEnabled(true);
+  QFont f = cmdBttn_[0]->font();
+  f.setBold(true);
   cmdBttn_[0]->setFont(f);
 }
 
@@ -406,8 +439,8 @@ void LinkWizard::Enable_Table_Conditions(bool on) {
   }
   txtStartYr_->setEnabled(on);
   txtStartYr_->setStyleSheet(colour);
-  cboEndPeriod_->setEnabled(on);
-  cboEndPeriod_->setStyleSheet(colour);
+  end_period_widget()->setEnabled(on);
+  end_period_widget()->setStyleSheet(colour);
 }
 
 void LinkWizard::Row_Column_Edit(bool on) {
@@ -473,7 +506,7 @@ LinkConditionScreen LinkWizard::condition_screen() const {
   for (size_t k = 0; k < 4; ++k) s.KeyCode[k] = s_of(lblKeyCode_[k]->text());
   for (size_t k = 0; k < 3; ++k) s.MatchCase[k] = s_of(MatchCase_[k]->currentText());
   s.StartYr = s_of(txtStartYr_->text());
-  s.EndPeriod = s_of(cboEndPeriod_->currentText());
+  s.EndPeriod = s_of(end_period_box()->text());
   return s;
 }
 
@@ -562,6 +595,15 @@ void LinkWizard::Display_Worksheet_Labels() {
   set_grid(labels);
 }
 
+void LinkWizard::Labels_Into_Grid() {
+  if (!context_.Library || link_.WorkbookRowLabels.empty()) return;  // a read that took no rows
+  grid_->clearContents();
+  grid_->setRowCount(static_cast<int>(link_.WorkbookRowLabels.size()));
+  for (size_t k = 0; k < link_.WorkbookRowLabels.size(); ++k)
+    grid_->setItem(static_cast<int>(k), 0, new QTableWidgetItem(q(cell_text(link_.WorkbookRowLabels[k]))));
+  link_.WorkbookRowLabels.clear();
+}
+
 void LinkWizard::Display_DataType_Links(int16_t d) {
   std::vector<LinkGridRow> rows = grid_rows();
   for (LinkGridRow& r : rows) r.Linked.clear();
@@ -583,15 +625,18 @@ void LinkWizard::Retrieve_DBase_Col_Names(int16_t d) {
 bool LinkWizard::show_workbook_dialog() {
   WorkbookFields fields = workbook_fields();
   bool ok = false;
+  if (context_.Library) link_.WorkbookRowLabels.clear();
   if (context_.WorkbookDialogRunner) {
     ok = context_.WorkbookDialogRunner(fields);
   } else {
-    WorkbookDialog d(link_, fields, context_.HelpFileName, this);
+    WorkbookDialog d(link_, fields, context_.HelpFileName, this, context_.Library);
+    Prepare_Link_Form(d);
     d.exec();
     ok = fields.GetExcelSheetSuccessful;
   }
   GetExcelSheetSuccessful = ok;
   if (ok) {
+    Labels_Into_Grid();
     fill_workbook_fields(fields);
     set_tabs(true, true, tabs_->isTabEnabled(3));
   }
@@ -662,8 +707,15 @@ void LinkWizard::cboServer_Click() {
   GetExcelSheetSuccessful = false;
   if (!show_workbook_dialog()) return;
   set_data_types({1, 2, 3, 4});
-  Display_Worksheet_Labels();
-  select_data_type(kLinkPL);
+  if (context_.Library) {
+    // The labels are in the grid already; the first data type is chosen as
+    // the analyst would choose it.
+    cboDataType_->setCurrentIndex(0);
+    cboDataType_Click();
+  } else {
+    Display_Worksheet_Labels();
+    select_data_type(kLinkPL);
+  }
   cmdBttn_[0]->setEnabled(true);
   set_step(3);
   tabs_->setCurrentIndex(1);
@@ -748,13 +800,15 @@ void LinkWizard::Connect_To_Data_Source() {
       const auto v = parse_numeric_text(b->text().toStdString());
       return v ? static_cast<int>(*v) : -1;
     };
+    if (context_.Library) link_.WorkbookRowLabels.clear();
     if (!Read_Workbook_Row_Labels(link_, trimmed(lblLinkedPath_->text()), number(txtRow_[0]), number(txtRow_[1]),
                                   number(txtSheetNum_), context_.Opener)) {
       message_box("Error occurred in connecting to the source Excel Spreadsheet", MsgButtons::Ok, MsgIcon::Critical,
                   "");
       return;
     }
-    Display_Worksheet_Labels();
+    if (context_.Library) Labels_Into_Grid();
+    else Display_Worksheet_Labels();
     set_data_types({1, 2, 3, 4});
     select_data_type(kLinkPL);
     set_step(3);
@@ -1057,7 +1111,8 @@ void LinkWizard::cmdSelKeyField_Click(int index) {
   }
   if (!connection_) return;
   SourceCatalogue catalogue(*connection_);
-  const BuiltQuery query = Key_Field_Query(index, s_of(chosen->text()), condition_screen(), link_, catalogue);
+  const BuiltQuery query = Key_Field_Query(index, s_of(chosen->text()), condition_screen(), link_, catalogue,
+                                           context_.Library ? trimmed(cboTableName_->currentText()) : "");
   if (query.Status != QueryStatus::Built) return;
   SourceRows rows;
   try {
@@ -1083,7 +1138,8 @@ void LinkWizard::cmdSelKeyField_Click(int index) {
 }
 
 void LinkWizard::cmdSignNotes_Click() {
-  SignDialog d(link_, country(), UserOpenTemplate, this);
+  SignDialog d(link_, country(), UserOpenTemplate, this, context_.Library);
+  Prepare_Link_Form(d);
   d.exec();
 }
 
@@ -1147,6 +1203,7 @@ bool LinkWizard::Save_Link_Details() {
     if (a == MsgAnswer::No && Get_New_Template_Name().empty()) return false;
   } else {
     TemplateDialog d(kTemplateSave, context_.CurrDB, country(), "", {}, this);
+    Prepare_Link_Form(d);
     d.exec();
     if (d.UserCancelled || d.TemplateName.empty()) return false;
     LinkTemplateName = d.TemplateName;
@@ -1251,8 +1308,8 @@ bool LinkWizard::Open_Template(const std::string& name, const std::string& sourc
       MatchCase_[k]->setEditText(q(c.MatchCase[k]));
     }
     txtStartYr_->setText(q(c.StartYr));
-    cboEndPeriod_->clear();
-    cboEndPeriod_->setEditText(q(c.EndPeriod));
+    if (cboEndPeriod_) cboEndPeriod_->clear();
+    end_period_box()->setText(q(c.EndPeriod));
   } else {
     return false;
   }
@@ -1274,9 +1331,13 @@ bool LinkWizard::Open_Template(const std::string& name, const std::string& sourc
   Connect_To_Data_Source();
   Load_Linked_Details(db, row->TemplateID, link_, country());
   if (workbook) {
-    Display_Worksheet_Labels();
+    if (!context_.Library) Display_Worksheet_Labels();
     set_data_types({1, 2, 3, 4});
     Data_Options(true);
+    if (context_.Library) {
+      cboDataType_->setCurrentIndex(0);
+      cboDataType_Click();
+    }
   }
   enable_tab(0, true);
   cmdTemplate_[1]->setEnabled(true);
@@ -1308,10 +1369,14 @@ void LinkWizard::Open_Link_Template() {
   TemplateDialogHooks hooks;
   hooks.open = [this](const std::string& name, const std::string& file) { return Open_Template(name, file); };
   TemplateDialog d(kTemplateOpen, context_.CurrDB, country(), LinkTemplateName, hooks, this);
+  Prepare_Link_Form(d);
   d.exec();
   if (!d.TemplateName.empty()) LinkTemplateName = d.TemplateName;
   if (d.UserCancelled) return;
-  if (same_text_any_case(link_.LinkSourceFileType, "*.xls")) {
+  if (same_text_any_case(link_.LinkSourceFileType, "*.xls") && context_.Library) {
+    // The opening showed the first data type; the stage and the tab stay.
+    Enable_Table_Conditions(false);
+  } else if (same_text_any_case(link_.LinkSourceFileType, "*.xls")) {
     set_data_types({1, 2, 3, 4});
     select_data_type(kLinkPL);
     cmdBttn_[0]->setEnabled(true);
@@ -1372,6 +1437,7 @@ void LinkWizard::cmdTemplate_Click(int index) {
       TemplateDialogHooks hooks;
       hooks.reset_wizard = [this] { Reset_After_Template_Delete(); };
       TemplateDialog d(kTemplateDelete, context_.CurrDB, country(), LinkTemplateName, hooks, this);
+      Prepare_Link_Form(d);
       d.exec();
       break;
     }

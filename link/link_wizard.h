@@ -129,6 +129,10 @@ class LinkWizard : public QDialog {
   void build();
   void guarded(const std::function<void()>& handler);
   void set_step(int16_t step, bool bold = true);
+  // The action button enabled and bold: something was typed that it acts on.
+  void highlight_action();
+  // The link library's forms are centred on the screen when they load.
+  void Prepare_Link_Form(QWidget& form) const;
   void set_tabs(bool t1, bool t2, bool t3);
   void enable_tab(int tab, bool on);
   void Enable_Table_Conditions(bool on);
@@ -141,6 +145,9 @@ class LinkWizard : public QDialog {
   void Display_ExtItem_List(int16_t d, int16_t item);
   void Display_Source_Fields(int16_t d);
   void Display_Worksheet_Labels();
+  // The link library's wizard keeps no row labels: those just read go
+  // straight into the grid, one row per worksheet row of the range.
+  void Labels_Into_Grid();
   void Display_DataType_Links(int16_t d);
   void Retrieve_DBase_Col_Names(int16_t d);
   void Record_Source(int16_t d);
@@ -159,6 +166,9 @@ class LinkWizard : public QDialog {
   void set_grid(const std::vector<std::string>& names);
   std::string tab_name(int index) const;
   const std::string& country() const { return context_.Settings.Country; }
+  // The ending period's (or year's) text box, and the control holding it.
+  QLineEdit* end_period_box() const;
+  QWidget* end_period_widget() const;
 
   LinkState& link_;
   LinkWizardContext context_;
@@ -189,7 +199,8 @@ class LinkWizard : public QDialog {
   std::array<QPushButton*, 4> cmdSelKeyField_{};
   std::array<QComboBox*, 3> MatchCase_{};
   QLineEdit* txtStartYr_ = nullptr;
-  QComboBox* cboEndPeriod_ = nullptr;
+  QComboBox* cboEndPeriod_ = nullptr;  // the program's ending period
+  QLineEdit* txtEndYr_ = nullptr;       // the library's ending year
   QPushButton* bttnQuestion_ = nullptr;
   std::array<QLineEdit*, 2> txtRow_{};
   std::array<QLineEdit*, 2> txtCol_{};

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,7 @@
 #include "scripted_prompter.h"
 #include "sign_dialog.h"
 #include "template_dialog.h"
+#include "workbook_run.h"
 #include "test_dir.h"
 #include "working_db_schema.h"
 
@@ -39,8 +41,10 @@ QApplication& app() {
   static int argc = 1;
   static char name[] = "link_source_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication a(argc, argv);
-  return a;
+  // Never destroyed: the keyboard device that key events create is the
+  // application's child and cannot outlive the statics it uses.
+  static QApplication* a = new QApplication(argc, argv);
+  return *a;
 }
 
 // A source whose connection attempts are recorded; it fails while `fail` is
@@ -221,6 +225,88 @@ TEST(LinkWizard, MappingAndExit) {
   EXPECT_EQ(rig.link.LinkButtonClicked, kLinkButtonCancel);
 }
 
+void press(QWidget* box, Qt::Key key, const QString& text = {}) {
+  QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(box, &e);
+}
+
+// The link library's wizard: its ending year is a box of four digits, and
+// its year and range boxes follow the library's key rules. Tab moves on in
+// both wizards.
+TEST(LinkWizard, LibraryKeyRulesReachTheBoxes) {
+  for (bool library : {false, true}) {
+    SCOPED_TRACE(library ? "library" : "program");
+    ScriptedPrompter box;
+    WizardRig rig;
+    rig.context.Library = library;
+    LinkWizard w(rig.link, rig.context);
+    choose_dsn(w, "Mid");  // the conditions open for typing
+    child<QTabWidget>(w, "SSTab1")->setTabEnabled(2, true);
+    box.messages.clear();
+    auto* row = child<QLineEdit>(w, "txtRow_0");
+    press(row, Qt::Key_Tab, "\t");
+    EXPECT_TRUE(box.messages.empty());
+    press(row, Qt::Key_X, "x");  // a letter in a row box
+    EXPECT_EQ(box.messages.size(), library ? 0u : 1u);
+    EXPECT_EQ(box.beeps, 1);
+    EXPECT_EQ(w.findChild<QComboBox*>("cboEndPeriod") == nullptr, library);
+    if (!library) continue;
+
+    auto* end = child<QLineEdit>(w, "txtEndYr");
+    EXPECT_EQ(end->maxLength(), 4);
+    auto* action = child<QPushButton>(w, "cmdBttn_0");
+    action->setEnabled(false);
+    QFont plain = action->font();
+    plain.setBold(false);
+    action->setFont(plain);
+    rig.link.LinksChanged = kFalse;
+    press(end, Qt::Key_2, "2");
+    EXPECT_EQ(end->text(), "2");
+    EXPECT_TRUE(action->isEnabled());
+    EXPECT_TRUE(action->font().bold());
+    EXPECT_FALSE(is_true(rig.link.LinksChanged));
+    press(child<QLineEdit>(w, "txtStartYr"), Qt::Key_Return);
+    ASSERT_EQ(box.messages.size(), 1u);
+    EXPECT_EQ(box.messages[0].text, "Not a valid digit");
+    press(row, Qt::Key_Return);  // stays in the box, marks the links
+    EXPECT_TRUE(is_true(rig.link.LinksChanged));
+    EXPECT_EQ(box.messages.size(), 1u);
+  }
+}
+
+// Workbook rows 5 to 9: the library puts their labels straight into a grid
+// of five rows; the program's grid keeps a row more.
+TEST(LinkWizard, WorkbookRowLabelsInTheGrid) {
+  for (bool library : {false, true}) {
+    SCOPED_TRACE(library ? "library" : "program");
+    ScriptedPrompter box;
+    WizardRig rig;
+    rig.context.Library = library;
+    rig.context.WorkbookDialogRunner = [&rig](WorkbookFields& f) {
+      f.DBPath = std::string(QV_LINK_TESTDATA) + "/";
+      f.DBName = "link_fixture.xls";
+      f.LinkedPath = f.DBPath + f.DBName;
+      f.Row = {"5", "9"};
+      f.SheetNum = "2";
+      return Read_Workbook_Row_Labels(rig.link, f.LinkedPath, 5, 9, 2);
+    };
+    LinkWizard w(rig.link, rig.context);
+    choose_dsn(w, kWorkbookSourceName);
+    EXPECT_TRUE(box.messages.empty());
+    auto* grid = child<QTableWidget>(w, "MSFlexGrid1");
+    ASSERT_EQ(grid->rowCount(), library ? 5 : 6);
+    EXPECT_EQ(grid->item(0, 0)->text(), "Cash");
+    EXPECT_EQ(grid->item(4, 0)->text(), "Loans");
+    EXPECT_EQ(rig.link.CurrDataType, kLinkPL);
+    EXPECT_EQ(child<QComboBox>(w, "cboDataType")->currentText(), "Statutory Profit & Loss");
+    EXPECT_EQ(rig.link.WorkbookRowLabels.empty(), library);
+    // Item 3 mapped to the third row: worksheet row 7.
+    w.lstFieldNames_DblClick(2);
+    w.MSFlexGrid1_DblClick(2, 0);
+    EXPECT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Stock", 7}));
+  }
+}
+
 TEST(LinkWizard, SaveCancelledKeepsTheWizardOpen) {
   ScriptedPrompter box;
   WizardRig rig;
@@ -275,6 +361,20 @@ TEST(TemplateDialog, ModesAndRootClick) {
   del.cmdOK_Click();
   EXPECT_TRUE(reset);
   EXPECT_EQ(child<QTreeWidget>(del, "MyTree")->topLevelItem(0)->childCount(), 0);
+}
+
+TEST(SignDialog, LibraryRowsAreLabels) {
+  WizardRig rig;
+  LinkWizard w(rig.link, rig.context);
+  for (bool labels : {false, true}) {
+    SignDialog d(rig.link, "AUS", false, nullptr, labels);
+    auto* heading = d.findChild<QLabel*>(labels ? "lblFieldName_0" : "FieldName_0");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), "Statutory Profit & Loss");
+    EXPECT_TRUE(heading->font().bold());
+    EXPECT_EQ(d.findChild<QLabel*>(labels ? "FieldName_0" : "lblFieldName_0"), nullptr);
+    EXPECT_NE(d.findChild<QLabel*>(labels ? "lblFieldName_1" : "FieldName_1"), nullptr);
+  }
 }
 
 TEST(SignDialog, BoxesFollowTheItems) {
@@ -392,23 +492,39 @@ TEST(LinkWizardFixture, FinishSaveAndReopen) {
   EXPECT_EQ(f.box.messages.back().text, "Error in retrieving Linked details.");
 }
 
+// Stores an AUS template over the fixture data source: item 3 <- Sales.
+void store_fixture_template(const std::string& db_path, const std::string& name, const std::string& uid,
+                            const std::array<std::string, 4>& conditions) {
+  Database db = Database::open(db_path);
+  Add_New_Template(db, name, "AUS");
+  TemplateSource s;
+  s.Path = "/data/fixture.db";
+  s.FileType = "*.mdb";
+  s.DSN = "QvLinkFixture";
+  s.UID = uid;
+  s.Conditions = conditions;
+  LinkState link;
+  Dimension_Link_Tables(link, "AUS");
+  link.LinkSources[kLinkPL].TableName = "Results";
+  link.LinkPLItems.resize_columns(2);
+  link.LinkPLItems.at(3, 2) = {"Sales", 6};
+  ASSERT_TRUE(Save_Template(db, name, "AUS", s, link));
+}
+
+TEST(LinkWizardFixture, LibraryTemplateGivesTheYears) {
+  FixtureRun f;
+  f.rig.context.Library = true;
+  store_fixture_template(f.rig.context.CurrDB, "Years", "", {"CompanyID=10", "Division=North", "None", "Yr=2001to2003"});
+  LinkWizard w(f.rig.link, f.rig.context);
+  ASSERT_TRUE(w.Open_Template("Years", ""));
+  EXPECT_EQ(child<QLabel>(w, "lblKeyCode_3")->text(), "Yr");
+  EXPECT_EQ(child<QLineEdit>(w, "txtStartYr")->text(), "2001");
+  EXPECT_EQ(child<QLineEdit>(w, "txtEndYr")->text(), "2003");
+}
+
 TEST(LinkWizardFixture, PasswordAskedAndNeverStored) {
   FixtureRun f;
-  {
-    Database db = Database::open(f.rig.context.CurrDB);
-    Add_New_Template(db, "Secured", "AUS");
-    TemplateSource s;
-    s.Path = "/data/fixture.db";
-    s.FileType = "*.mdb";
-    s.DSN = "QvLinkFixture";
-    s.UID = "analyst";
-    LinkState link;
-    Dimension_Link_Tables(link, "AUS");
-    link.LinkSources[kLinkPL].TableName = "Results";
-    link.LinkPLItems.resize_columns(2);
-    link.LinkPLItems.at(3, 2) = {"Sales", 6};
-    ASSERT_TRUE(Save_Template(db, "Secured", "AUS", s, link));
-  }
+  store_fixture_template(f.rig.context.CurrDB, "Secured", "analyst", TemplateSource().Conditions);
   LinkWizard w(f.rig.link, f.rig.context);
   f.box.inputs = {std::string("s3cret-pass")};
   ASSERT_TRUE(w.Open_Template("Secured", ""));

@@ -6,6 +6,8 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -194,12 +196,21 @@ SourceRows OdbcConnection::query(const std::string& sql, const std::vector<Cell>
   s.check(SQLPrepare(s.get(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS));
   // Parameter buffers live until the statement has run.
   std::deque<double> numbers;
+  std::deque<SQLINTEGER> wholes;
   std::deque<std::string> texts;
   std::deque<SQLLEN> lengths;
   for (size_t i = 0; i < params.size(); ++i) {
     const SQLUSMALLINT n = static_cast<SQLUSMALLINT>(i + 1);
     const Cell& p = params[i];
-    if (p.is_number()) {
+    // Whole numbers go as integers: a source comparing them with a text
+    // column (years kept as text) sees "2001", not "2001.0".
+    const double v = p.is_number() ? p.number() : 0.0;
+    if (p.is_number() && v == std::trunc(v) && v >= INT32_MIN && v <= INT32_MAX) {
+      wholes.push_back(static_cast<SQLINTEGER>(v));
+      lengths.push_back(0);
+      s.check(SQLBindParameter(s.get(), n, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &wholes.back(), 0,
+                               &lengths.back()));
+    } else if (p.is_number()) {
       numbers.push_back(p.number());
       lengths.push_back(0);
       s.check(SQLBindParameter(s.get(), n, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &numbers.back(), 0,

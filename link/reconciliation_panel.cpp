@@ -126,8 +126,9 @@ void ReconciliationPanel::Display_Reconciled_Details() {
     }
   }
   if (shown > 0) {
-    const std::string first = Get_Heading_Part(pl(1, RecFirstPeriod), 2);
-    const std::string last = Get_Heading_Part(pl(1, RecFirstPeriod + shown - 1), 2);
+    auto page_part = [&](int p) { return PageTextAsHeld ? cell_text(pl(1, p)) : Get_Heading_Part(pl(1, p), 2); };
+    const std::string first = page_part(RecFirstPeriod);
+    const std::string last = page_part(RecFirstPeriod + shown - 1);
     page_->setText(QString::fromStdString(first + " - " + last));
   } else {
     page_->clear();

@@ -46,6 +46,9 @@ class ReconciliationPanel : public QWidget {
   void bttnArrow_Click(int index);
 
   int16_t RecFirstPeriod = 1;
+  // The page text joins the row-1 values as held (the link library's
+  // wizard) instead of their year parts.
+  bool PageTextAsHeld = false;
 
  private:
   enum Row { kYear, kMonth, kRetInc, kTA, kTL, kTNA, kTE, kDiff, kRows };

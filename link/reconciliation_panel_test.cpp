@@ -158,6 +158,23 @@ TEST(ReconciliationPanel, ArrowsPageTheGrid) {
   EXPECT_FALSE(hidden(panel, "Diff_5"));
 }
 
+TEST(ReconciliationPanel, PageTextFromYearPartsOrAsHeld) {
+  app();
+  LinkState link = linked_years("AUS", 3);
+  link.LinkedPLArr(1, 1) = Cell("Jun - 2001");
+  link.LinkedPLArr(1, 3) = Cell("Dec - 2003");
+  const struct {
+    bool as_held;
+    const char* page;
+  } cases[] = {{false, "2001 - 2003"}, {true, "Jun - 2001 - Dec - 2003"}};
+  for (const auto& c : cases) {
+    ReconciliationPanel panel;
+    panel.PageTextAsHeld = c.as_held;
+    panel.show_linked(link, "AUS");
+    EXPECT_EQ(text(panel, "txtPage"), c.page);
+  }
+}
+
 TEST(ItemListBox, FillsCaptionsInItemOrder) {
   app();
   LinkState link;

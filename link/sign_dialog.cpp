@@ -14,7 +14,8 @@
 
 namespace qv {
 
-SignDialog::SignDialog(LinkState& link, std::string country, bool user_open_template, QWidget* parent)
+SignDialog::SignDialog(LinkState& link, std::string country, bool user_open_template, QWidget* parent,
+                       bool label_controls)
     : QDialog(parent), link_(link), country_(std::move(country)) {
   setObjectName("frmSign");
   setWindowTitle("Signage (+/-)");
@@ -28,9 +29,10 @@ SignDialog::SignDialog(LinkState& link, std::string country, bool user_open_temp
   grid->setVerticalSpacing(2);
   int row = 0;
   int panel = 0;
+  const QString row_name = label_controls ? "lblFieldName_%1" : "FieldName_%1";
   auto add_panel = [&](const std::string& text, bool bold) {
     auto* p = new QLabel(QString::fromStdString(text), list);
-    p->setObjectName(QString("FieldName_%1").arg(panel++));
+    p->setObjectName(row_name.arg(panel++));
     if (bold) {
       QFont f = p->font();
       f.setBold(true);

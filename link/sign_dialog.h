@@ -4,8 +4,9 @@
 // reversed. The dialog edits a copy of the wizard's sign flags and stores it
 // on OK after a box was toggled.
 //
-// Controls carry the wizard's names: Label2, SSScroll1, FieldName_0 ..,
-// chkBox_0 .., cmdOK, cmdCancel.
+// Controls carry the wizard's names: Label2, SSScroll1, FieldName_0 ..
+// (panels; in the link library's wizard labels lblFieldName_0 ..), chkBox_0
+// .., cmdOK, cmdCancel.
 
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ class SignDialog : public QDialog {
   Q_OBJECT
  public:
   // The boxes are locked (and OK off) while a saved template is open.
-  SignDialog(LinkState& link, std::string country, bool user_open_template, QWidget* parent = nullptr);
+  SignDialog(LinkState& link, std::string country, bool user_open_template, QWidget* parent = nullptr,
+             bool label_controls = false);
 
   // The data type and item of check box `box`.
   struct BoxItem {

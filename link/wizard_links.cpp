@@ -261,9 +261,9 @@ int16_t Check_Link_Conditions(const LinkConditionScreen& s, const std::string& f
 }
 
 BuiltQuery Key_Field_Query(int row, const std::string& field, const LinkConditionScreen& s, const LinkState& link,
-                           SourceCatalogue& catalogue) {
+                           SourceCatalogue& catalogue, const std::string& shown_table) {
   BuiltQuery q;
-  std::string table;
+  std::string table = trimmed(shown_table);
   for (int16_t d = kLinkPL; d <= kLinkAdj && table.empty(); ++d) table = trimmed(link.LinkSources[d].TableName);
   if (table.empty() || field.empty()) return q;
   if (!catalogue.has_table(table) || !catalogue.has_column(table, field)) {

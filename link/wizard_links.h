@@ -99,9 +99,10 @@ int16_t Check_Link_Conditions(const LinkConditionScreen& screen, const std::stri
 // ordered; every other row lists the field's distinct values. The table is
 // the first of the P&L, balance sheet and adjustments with one; names must
 // stand in the catalogue and are quoted, values are bound. Skipped without a
-// table, Refused for a name the source lacks.
+// table, Refused for a name the source lacks. A `table` given (the link
+// library's wizard: the table shown in its table box) is queried instead.
 BuiltQuery Key_Field_Query(int row, const std::string& field, const LinkConditionScreen& screen,
-                           const LinkState& link, SourceCatalogue& catalogue);
+                           const LinkState& link, SourceCatalogue& catalogue, const std::string& table = "");
 
 // The write options for L linked periods and a company of N periods:
 // append (1 <= L <= 44 - N), overwrite last (1 <= L <= 45 - N), overwrite all

@@ -197,6 +197,10 @@ TEST(WizardLinks, KeyFieldQueries) {
   EXPECT_EQ(Key_Field_Query(3, "PeriodNum", s, link, catalogue).Sql,
             "SELECT \"PeriodNum\" FROM \"Results\" WHERE \"Division\" = ? ORDER BY \"PeriodNum\"");
   EXPECT_EQ(Key_Field_Query(0, "Nope", s, link, catalogue).Status, QueryStatus::Refused);
+  // The link library's wizard queries the table its table box shows.
+  EXPECT_EQ(Key_Field_Query(0, "Division", s, fresh("AUS"), catalogue, "Results").Sql,
+            "SELECT DISTINCT \"Division\" FROM \"Results\"");
+  EXPECT_EQ(Key_Field_Query(0, "Division", s, link, catalogue, "Elsewhere").Status, QueryStatus::Refused);
 }
 
 TEST(WizardLinks, WriteOptions) {
@@ -208,6 +212,7 @@ TEST(WizardLinks, WriteOptions) {
     bool accepted;
     int16_t count, mode_after;
     std::string text;
+    int16_t num_col = 44;
   } cases[] = {
       {40, 5, kLinkAppend, false, 0, kLinkOverwriteAll, too_many},
       {40, 5, kLinkOverwriteLast, true, 44, kLinkOverwriteLast, ""},
@@ -218,13 +223,20 @@ TEST(WizardLinks, WriteOptions) {
        "The current linked data set has different number of periods to that of the data set opened in Quarvex. "
        "This only option is only possible of you have identical sets of data."},
       {3, 3, kLinkOverwriteAll, true, 3, kLinkOverwriteAll, ""},
+      // A host of 24 columns.
+      {22, 3, kLinkAppend, false, 0, kLinkOverwriteAll,
+       "Error. Total number of years exceeds the maximum allowable of 24 years. Reduce number of years to add then "
+       "try again.",
+       24},
+      {22, 3, kLinkOverwriteLast, true, 24, kLinkOverwriteLast, "", 24},
   };
   for (const Case& c : cases) {
     ScriptedPrompter box;
     LinkState link;
     link.NumLinkedPeriods = c.L;
     int16_t count = 0;
-    EXPECT_EQ(Choose_Write_Mode(link, c.mode, c.N, 44, count), c.accepted) << c.N << " " << c.L << " " << c.mode;
+    EXPECT_EQ(Choose_Write_Mode(link, c.mode, c.N, c.num_col, count), c.accepted)
+        << c.N << " " << c.L << " " << c.mode;
     EXPECT_EQ(count, c.count);
     EXPECT_EQ(link.LinkWriteMode, c.mode_after);
     ASSERT_EQ(box.messages.size(), c.text.empty() ? 0u : 1u);

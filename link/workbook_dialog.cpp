@@ -39,8 +39,9 @@ QLineEdit* box(QWidget* parent, const char* name, const char* text, int max_len)
 
 }  // namespace
 
-WorkbookDialog::WorkbookDialog(LinkState& link, WorkbookFields& wizard, std::string help_file, QWidget* parent)
-    : QDialog(parent), link_(link), wizard_(wizard), help_file_(std::move(help_file)) {
+WorkbookDialog::WorkbookDialog(LinkState& link, WorkbookFields& wizard, std::string help_file, QWidget* parent,
+                               bool library_keys)
+    : QDialog(parent), link_(link), wizard_(wizard), help_file_(std::move(help_file)), library_keys_(library_keys) {
   setWindowTitle("Source Spread Sheet");
   setObjectName("frmGetDBase");
   folder_box_ = new QLineEdit(this);
@@ -198,6 +199,7 @@ bool WorkbookDialog::eventFilter(QObject* watched, QEvent* event) {
     if (b == sheet_) sheet_left();
   } else if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;  // moves the focus on
     int16_t key = 0;
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) key = kKeyEnter;
     else if (k->key() == Qt::Key_Backspace) key = kKeyBackspace;
@@ -205,10 +207,9 @@ bool WorkbookDialog::eventFilter(QObject* watched, QEvent* event) {
     else if (!k->text().isEmpty()) key = static_cast<int16_t>(k->text().at(0).unicode());
     else return false;  // arrows and other keys that type nothing
     KeyAction a = KeyAction::NextControl;
-    if (key == kKeyEnter) a = KeyAction::NextControl;
-    else if (b == cols_[0] || b == cols_[1]) a = GetDBase_Col_KeyPress(key);
-    else if (b == sheet_) a = GetDBase_Sheet_KeyPress(key, help_file_);
-    else a = GetDBase_Row_KeyPress(key, help_file_);
+    if (b == cols_[0] || b == cols_[1]) a = key == kKeyEnter ? KeyAction::NextControl : GetDBase_Col_KeyPress(key);
+    else if (b == sheet_) a = GetDBase_Sheet_KeyPress(key, help_file_, library_keys_);
+    else a = GetDBase_Row_KeyPress(key, help_file_, library_keys_);
     if (a == KeyAction::NextControl) {
       focusNextChild();
       return true;

@@ -32,7 +32,10 @@ struct WorkbookFields {
 class WorkbookDialog : public QDialog {
   Q_OBJECT
  public:
-  WorkbookDialog(LinkState& link, WorkbookFields& wizard, std::string help_file, QWidget* parent = nullptr);
+  // `library_keys`: the row and sheet boxes follow the link library's key
+  // rules.
+  WorkbookDialog(LinkState& link, WorkbookFields& wizard, std::string help_file, QWidget* parent = nullptr,
+                 bool library_keys = false);
 
   // Shows the folder's workbooks ("*.xls" in any case).
   void set_folder(const std::string& folder);
@@ -52,6 +55,7 @@ class WorkbookDialog : public QDialog {
   LinkState& link_;
   WorkbookFields& wizard_;
   std::string help_file_;
+  bool library_keys_ = false;
   std::string folder_;
   QLineEdit* folder_box_ = nullptr;
   QListWidget* files_ = nullptr;

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
+
 #include "field_checks.h"
 #include "scripted_prompter.h"
 
@@ -149,6 +151,69 @@ TEST(FieldChecks, Keys) {
       EXPECT_EQ(prompter.messages[0].title, "Edit Check");
       EXPECT_EQ(prompter.beeps, 1);
     }
+  }
+}
+
+// The link library's key rules: the wizard's year and range boxes and the
+// workbook dialog's row and sheet boxes.
+TEST(FieldChecks, LibraryKeys) {
+  struct Box {
+    const char* text;
+    const char* title;
+    MsgButtons buttons;
+  };
+  const Box digit{"Not a valid digit", "Edit Check", MsgButtons::OkHelp};
+  const Box rows{"Rows must be Numeric (0..9)", "Edit Check", MsgButtons::OkHelp};
+  const Box sheet{"Sheet number must be Numeric (1..9)", "", MsgButtons::Ok};
+  LinkState link;
+  auto year = [](int16_t k) { return txtYear_KeyPress(k, "h"); };
+  auto range_row = [&link](int16_t k) { return txtRange_KeyPress(link, k, false); };
+  auto range_col = [&link](int16_t k) { return txtRange_KeyPress(link, k, true); };
+  auto book_row = [](int16_t k) { return GetDBase_Row_KeyPress(k, "h", true); };
+  auto book_sheet = [](int16_t k) { return GetDBase_Sheet_KeyPress(k, "h", true); };
+  struct Case {
+    const char* name;
+    std::function<KeyAction(int16_t)> check;
+    int16_t key;
+    KeyAction expected;
+    const Box* box;  // nullptr: no message
+    bool changed;    // the links are marked changed
+  } cases[] = {
+      {"year digit", year, '7', KeyAction::Pass, nullptr, false},
+      {"year backspace", year, kKeyBackspace, KeyAction::Pass, nullptr, false},
+      {"year enter", year, kKeyEnter, KeyAction::Discard, &digit, false},
+      {"year delete", year, kKeyDelete, KeyAction::Discard, &digit, false},
+      {"year letter", year, 'y', KeyAction::Discard, &digit, false},
+      {"range row digit", range_row, '4', KeyAction::Pass, nullptr, true},
+      {"range row enter", range_row, kKeyEnter, KeyAction::Pass, nullptr, true},
+      {"range row backspace", range_row, kKeyBackspace, KeyAction::Pass, nullptr, true},
+      {"range row letter", range_row, 'b', KeyAction::Discard, nullptr, false},
+      {"range row delete", range_row, kKeyDelete, KeyAction::Discard, nullptr, false},
+      {"range column letter", range_col, 'b', KeyAction::Pass, nullptr, true},
+      {"range column digit", range_col, '4', KeyAction::Discard, nullptr, false},
+      {"book row digit", book_row, '0', KeyAction::Pass, nullptr, false},
+      {"book row backspace", book_row, kKeyBackspace, KeyAction::Discard, &rows, false},
+      {"book row delete", book_row, kKeyDelete, KeyAction::Discard, &rows, false},
+      {"book row enter", book_row, kKeyEnter, KeyAction::Discard, &rows, false},
+      {"book sheet one", book_sheet, '1', KeyAction::Pass, nullptr, false},
+      {"book sheet zero", book_sheet, '0', KeyAction::Discard, &sheet, false},
+      {"book sheet backspace", book_sheet, kKeyBackspace, KeyAction::Discard, &sheet, false},
+      {"book sheet enter", book_sheet, kKeyEnter, KeyAction::Discard, &sheet, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedPrompter prompter;
+    link.LinksChanged = kFalse;
+    EXPECT_EQ(c.check(c.key), c.expected);
+    EXPECT_EQ(is_true(link.LinksChanged), c.changed);
+    EXPECT_EQ(prompter.beeps, c.expected == KeyAction::Discard ? 1 : 0);
+    ASSERT_EQ(prompter.messages.size(), c.box ? 1u : 0u);
+    if (!c.box) continue;
+    const MessageRequest& m = prompter.messages[0];
+    EXPECT_EQ(m.text, c.box->text);
+    EXPECT_EQ(m.title, c.box->title);
+    EXPECT_EQ(m.buttons, c.box->buttons);
+    EXPECT_EQ(m.help_topic, c.box->buttons == MsgButtons::OkHelp ? 21 : 0);
   }
 }
 

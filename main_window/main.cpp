@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 #include <QScreen>
 
 #include <clocale>
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
   // Qt takes the user's locale; numbers are always read and written with ".".
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("Quarvex");
+  // The screens are laid out for an 8-point Arial face; a wider default face
+  // would cut the captions short.
+  QApplication::setFont(QFont("Arial", 8));
   qv::QtPrompter prompter;
   qv::set_prompter(&prompter);
   qv::QtBusyCursor busy_cursor;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,13 +99,18 @@ W* find(QWidget* root, const char* name) {
   return w;
 }
 
-// Runs `drive` on the wizard once it is shown.
+// Runs `drive` on the wizard once it is shown. A wizard the script leaves
+// open fails the test and is closed, so the modal call returns.
 void when_shown(std::function<void(QWidget*)> drive) {
   QTimer::singleShot(0, [drive] {
-    QWidget* w = QApplication::activeModalWidget();
+    auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->objectName(), "frmDBLink");
     drive(w);
+    if (w->isVisible()) {
+      ADD_FAILURE() << "the script left the wizard open";
+      w->done(QDialog::Rejected);
+    }
   });
 }
 
@@ -168,75 +175,128 @@ TEST(QvodbcHost, EscIsCancel) {
   EXPECT_TRUE(t.same(before));
 }
 
-// The fixture data source, mapped by hand and appended to a 5-period host.
-// Disabled: under CTest the run waits forever on a window of the wizard that
-// the script does not answer; to be found and mended before it is enabled.
-TEST(QvodbcHost, DISABLED_AppendFromTheFixtureSource) {
-  app();
+// Maps the fixture data source's Results table by hand (items 1 <- Yr,
+// 2 <- Mths, 3 <- Sales, 4 <- OthInc; CompanyID 10, Division North; the years
+// 2001 to 2003, kept as text in the source) and finishes the run.
+void link_the_fixture(QWidget* w) {
+  auto* server = find<QComboBox>(w, "cboServer");
+  server->setCurrentText("QvLinkFixture");
+  QMetaObject::invokeMethod(server, "activated", Q_ARG(int, server->currentIndex()));
+  auto* step = find<QPushButton>(w, "cmdBttn_0");
+  step->click();  // connect
+  find<QComboBox>(w, "cboTableName")->setCurrentText("Results");
+  find<QPushButton>(w, "bttnTable_0")->click();
+  step->click();  // link the table
+  auto* items = find<QListWidget>(w, "lstFieldNames");
+  auto* grid = find<QTableWidget>(w, "MSFlexGrid1");
+  for (int item = 0; item < 4; ++item) {  // grid rows 3 to 6
+    QMetaObject::invokeMethod(items, "itemDoubleClicked", Q_ARG(QListWidgetItem*, items->item(item)));
+    QMetaObject::invokeMethod(grid, "cellDoubleClicked", Q_ARG(int, item + 3), Q_ARG(int, 0));
+  }
+  auto* keys = find<QListWidget>(w, "lstKeyFields");
+  keys->setCurrentRow(0);
+  find<QPushButton>(w, "cmdSelKeyField_0")->click();
+  find<QComboBox>(w, "MatchCase_0")->setCurrentText("10");
+  keys->setCurrentRow(1);
+  find<QPushButton>(w, "cmdSelKeyField_1")->click();
+  find<QComboBox>(w, "MatchCase_1")->setCurrentText("North");
+  keys->setCurrentRow(3);  // Yr: the year key field
+  find<QPushButton>(w, "cmdSelKeyField_3")->click();
+  find<QLineEdit>(w, "txtStartYr")->setText("2001");
+  find<QLineEdit>(w, "txtEndYr")->setText("2003");
+  step->click();  // finish
+}
+
+struct FixtureHost {
+  QApplication& application = app();
   qv::testing::TestDir dir;
-  const std::string db = dir.file("host.mdb");
-  qv::create_working_database(db, qv::working_db::tables());
+  std::string db = dir.file("host.mdb");
   Boxes boxes;
-  lib().set_handler(&Boxes::handle, &boxes);
   Conn c = make_conn();
-  HostTables t(true, 44);
-  int16_t N = 5, button = 0;
-  when_shown([](QWidget* w) {
-    auto* server = find<QComboBox>(w, "cboServer");
-    server->setCurrentText("QvLinkFixture");
-    QMetaObject::invokeMethod(server, "activated", Q_ARG(int, server->currentIndex()));
-    auto* step = find<QPushButton>(w, "cmdBttn_0");
-    step->click();  // connect
-    find<QComboBox>(w, "cboTableName")->setCurrentText("Results");
-    find<QPushButton>(w, "bttnTable_0")->click();
-    step->click();  // link the table
-    auto* items = find<QListWidget>(w, "lstFieldNames");
-    auto* grid = find<QTableWidget>(w, "MSFlexGrid1");
-    // Items 1 <- Yr, 2 <- Mths, 3 <- Sales, 4 <- OthInc (grid rows 3 to 6).
-    for (int item = 0; item < 4; ++item) {
-      QMetaObject::invokeMethod(items, "itemDoubleClicked", Q_ARG(QListWidgetItem*, items->item(item)));
-      QMetaObject::invokeMethod(grid, "cellDoubleClicked", Q_ARG(int, item + 3), Q_ARG(int, 0));
+  FixtureHost() {
+    qv::create_working_database(db, qv::working_db::tables());
+    lib().set_handler(&Boxes::handle, &boxes);
+  }
+  ~FixtureHost() { lib().set_handler(nullptr, nullptr); }
+  bool shown(const std::string& text) const {
+    return std::find(boxes.texts.begin(), boxes.texts.end(), text) != boxes.texts.end();
+  }
+};
+
+// Appended to a 5-period host of either layout; the host's "us" is the US
+// layout, its changes in equity cleared, merged and carried forward.
+TEST(QvodbcHost, AppendFromTheFixtureSource) {
+  for (const char* country : {"AUS", "us"}) {
+    SCOPED_TRACE(country);
+    const bool aus = std::string(country) == "AUS";
+    const int sales = aus ? 3 : 5, other = aus ? 5 : 6;  // the P&L rows of items 3 and 4
+    FixtureHost h;
+    HostTables t(aus, 44);
+    t.SHEqty(19, 5) = qv::Cell(int32_t{777});  // retained earnings before adjustments
+    int16_t N = 5, button = 0;
+    when_shown([](QWidget* w) {
+      link_the_fixture(w);
+      find<QRadioButton>(w, "optAppendLast")->click();
+      find<QPushButton>(w, "cmdBttn_2")->click();  // start, links not saved
+    });
+    ASSERT_EQ(h.c->Link_To_External_Data_Source(&t.PL, &t.BS, &t.Adj, &t.SHEqty, h.db.c_str(), country, &N, 44,
+                                                 &button, ""),
+              QVODBC_OK);
+    EXPECT_EQ(button, 3);
+    EXPECT_EQ(N, 5);
+    EXPECT_TRUE(h.shown("You have unsaved linked data. Do you want to save before you exit this screen?"));
+    int16_t periods = 0, year = 0, months = 0, end_month = 0, updated = -1;
+    h.c->NumPeriods(&periods);
+    h.c->LastYear(&year);
+    h.c->LastMonth(&months);
+    h.c->YearEndMonth(&end_month);
+    h.c->UpdateDetails(&updated);
+    EXPECT_EQ(periods, 8);
+    EXPECT_EQ(year, 2003);
+    EXPECT_EQ(months, 12);
+    EXPECT_EQ(end_month, 6);
+    EXPECT_EQ(updated, 0);  // declined to save at Start
+    EXPECT_EQ(t.PL(3, 5), qv::Cell(int32_t{105}));  // kept
+    EXPECT_EQ(t.PL(sales, 6), qv::Cell(int32_t{1000}));
+    EXPECT_EQ(t.PL(sales, 8), qv::Cell(int32_t{1200}));  // 1200.5 to a whole number, half to even
+    EXPECT_EQ(t.PL(other, 7), qv::Cell(int32_t{20}));
+    EXPECT_TRUE(t.PL(sales, 9).is_empty() || t.PL(sales, 9).number() == 0);
+    // The year rows the library writes, whole numbers in every placed cell.
+    EXPECT_EQ(t.PL(1, 6), qv::Cell(int16_t{2001}));
+    EXPECT_EQ(t.PL(1, 8), qv::Cell(int16_t{2003}));
+    EXPECT_EQ(t.PL(2, 8), qv::Cell(int16_t{12}));
+    // The changes in equity: untouched in the AUS layout; in the US layout
+    // cleared from column 6 and the retained earnings carried forward.
+    EXPECT_EQ(t.SHEqty(3, 5), qv::Cell(int32_t{105}));
+    if (aus) {
+      EXPECT_EQ(t.SHEqty(3, 6), qv::Cell(int32_t{106}));
+    } else {
+      EXPECT_NE(t.SHEqty(3, 6), qv::Cell(int32_t{106}));
+      EXPECT_EQ(t.SHEqty(14, 6).number(), 777);
     }
-    auto* keys = find<QListWidget>(w, "lstKeyFields");
-    keys->setCurrentRow(0);
-    find<QPushButton>(w, "cmdSelKeyField_0")->click();
-    find<QComboBox>(w, "MatchCase_0")->setCurrentText("10");
-    keys->setCurrentRow(1);
-    find<QPushButton>(w, "cmdSelKeyField_1")->click();
-    find<QComboBox>(w, "MatchCase_1")->setCurrentText("North");
-    keys->setCurrentRow(3);  // Yr: the year key field
-    find<QPushButton>(w, "cmdSelKeyField_3")->click();
-    find<QLineEdit>(w, "txtStartYr")->setText("2001");
-    find<QComboBox>(w, "txtEndYr")->setEditText("2003");
-    step->click();  // finish
+  }
+}
+
+// A host of 24 columns with 22 periods: appending three is refused with the
+// host's limit; cancelled, nothing changes.
+TEST(QvodbcHost, AppendPastTheHostsColumnsIsRefused) {
+  FixtureHost h;
+  HostTables t(true, 24);
+  const HostTables before = t;
+  int16_t N = 22, button = 0;
+  when_shown([](QWidget* w) {
+    link_the_fixture(w);
     find<QRadioButton>(w, "optAppendLast")->click();
-    find<QPushButton>(w, "cmdBttn_2")->click();  // start, links not saved
+    find<QPushButton>(w, "cmdBttn_1")->click();  // cancel, links not saved
   });
-  ASSERT_EQ(c->Link_To_External_Data_Source(&t.PL, &t.BS, &t.Adj, &t.SHEqty, db.c_str(), "AUS", &N, 44, &button, ""),
-            QVODBC_OK);
-  lib().set_handler(nullptr, nullptr);
-  EXPECT_EQ(button, 3);
-  EXPECT_EQ(N, 5);
-  int16_t periods = 0, year = 0, months = 0, end_month = 0, updated = -1;
-  c->NumPeriods(&periods);
-  c->LastYear(&year);
-  c->LastMonth(&months);
-  c->YearEndMonth(&end_month);
-  c->UpdateDetails(&updated);
-  EXPECT_EQ(periods, 8);
-  EXPECT_EQ(year, 2003);
-  EXPECT_EQ(months, 12);
-  EXPECT_EQ(end_month, 6);
-  EXPECT_EQ(updated, 0);  // declined to save at Start
-  EXPECT_EQ(t.PL(3, 5), qv::Cell(int32_t{105}));  // kept
-  EXPECT_EQ(t.PL(3, 6), qv::Cell(int32_t{1000}));
-  EXPECT_EQ(t.PL(3, 8), qv::Cell(int32_t{1200}));  // 1200.5 to a whole number, half to even
-  EXPECT_TRUE(t.PL(3, 9).is_empty() || t.PL(3, 9).number() == 0);
-  // The year rows the library writes, whole numbers in every placed cell.
-  EXPECT_EQ(t.PL(1, 6), qv::Cell(int16_t{2001}));
-  EXPECT_EQ(t.PL(1, 8), qv::Cell(int16_t{2003}));
-  EXPECT_EQ(t.PL(2, 8), qv::Cell(int16_t{12}));
-  EXPECT_EQ(t.PL(13, 7).kind(), qv::Cell::Kind::Int32);
+  ASSERT_EQ(
+      h.c->Link_To_External_Data_Source(&t.PL, &t.BS, &t.Adj, &t.SHEqty, h.db.c_str(), "AUS", &N, 24, &button, ""),
+      QVODBC_OK);
+  EXPECT_EQ(button, 2);
+  EXPECT_EQ(N, 22);
+  EXPECT_TRUE(h.shown("Error. Total number of years exceeds the maximum allowable of 24 years. Reduce number of years "
+                      "to add then try again."));
+  EXPECT_TRUE(t.same(before));
 }
 
 }  // namespace
