@@ -298,7 +298,10 @@ RoundedDigits round_away(double v, int decimals, char* buf) {
   int n = 0;
   bool round_up = false;
   if (keep >= 0) {
-    for (; n < keep; ++n) begin[n] = n < d.count ? d.digits[n] : '0';
+    const int copied = std::min(keep, d.count);
+    std::copy_n(d.digits, copied, begin);
+    std::fill_n(begin + copied, keep - copied, '0');
+    n = keep;
     if (keep < d.count) round_up = d.digits[keep] >= '5';
   }
   if (v == 0) round_up = false;
@@ -347,7 +350,10 @@ std::optional<double> parse_numeric_text(std::string_view text) {
 
 bool is_numeric_text(std::string_view text) { return parse_numeric_text(text).has_value(); }
 
-double leading_number(std::string_view text) {
+namespace {
+
+// leading_number through the plain text of the number and decimal_value.
+double leading_number_text(std::string_view text) {
   std::string plain;
   size_t i = 0;
   auto skip = [&] {
@@ -389,6 +395,72 @@ double leading_number(std::string_view text) {
     if (exp_digit) plain += exp;
   }
   return decimal_value(plain);
+}
+
+}  // namespace
+
+// The same reading in one pass, as parse_unsigned does it; any text that
+// would not take decimal_value's exact route goes through the plain text.
+double leading_number(std::string_view text) {
+  const size_t n = text.size();
+  size_t i = 0;
+  auto skip = [&] {
+    while (i < n && is_blank(text[i])) ++i;
+  };
+  skip();
+  bool negative = false;
+  if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  uint64_t mantissa = 0;
+  int significant = 0, scale = 0;
+  bool exact = true, any_digit = false;
+  auto digit = [&](char ch) {
+    any_digit = true;
+    if (mantissa == 0 && ch == '0') return;
+    if (++significant > 15) {
+      exact = false;
+      return;
+    }
+    mantissa = mantissa * 10 + static_cast<uint64_t>(ch - '0');
+  };
+  skip();
+  while (i < n && is_digit(text[i])) {
+    digit(text[i++]);
+    skip();
+  }
+  if (i < n && text[i] == '.') {
+    ++i;
+    skip();
+    while (i < n && is_digit(text[i])) {
+      digit(text[i++]);
+      --scale;
+      skip();
+    }
+  }
+  if (!any_digit) return 0.0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    size_t j = i + 1;
+    while (j < n && is_blank(text[j])) ++j;
+    bool exp_negative = false;
+    if (j < n && (text[j] == '-' || text[j] == '+')) exp_negative = text[j++] == '-';
+    bool exp_digit = false;
+    int exponent = 0;
+    while (j < n && (is_digit(text[j]) || is_blank(text[j]))) {
+      if (is_digit(text[j])) {
+        if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
+        exp_digit = true;
+      }
+      ++j;
+    }
+    if (exp_digit) scale += exp_negative ? -exponent : exponent;
+  }
+  if (!exact) return leading_number_text(text);
+  double v = 0;
+  if (mantissa != 0) {
+    if (scale < -22 || scale > 22) return leading_number_text(text);
+    v = static_cast<double>(mantissa);
+    v = scale < 0 ? v / kExactPowers[-scale] : v * kExactPowers[scale];
+  }
+  return negative ? -v : v;
 }
 
 double cell_leading_number(const Cell& c) {
