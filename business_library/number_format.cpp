@@ -196,10 +196,6 @@ struct Digits {
   int exponent = 0;  // value = 0.d1d2... * 10^(exponent + 1)
 };
 
-// The 15 digits of a in [1e-8, 1e15) with a fraction, computed exactly:
-// a = m * 2^-s, so a * 10^k = m * 10^k / 2^s, whose whole part and remainder
-// 128-bit integers hold for k <= 22; rounded to the nearest, a tie to even,
-// as "%.14e" rounds. False outside that range.
 // 10^k for k = 0..22 as 128-bit whole numbers.
 constexpr auto kPowers128 = [] {
   std::array<unsigned __int128, 23> p{};
@@ -208,6 +204,10 @@ constexpr auto kPowers128 = [] {
   return p;
 }();
 
+// The 15 digits of a in [1e-8, 1e15) with a fraction, computed exactly:
+// a = m * 2^-s, so a * 10^k = m * 10^k / 2^s, whose whole part and remainder
+// 128-bit integers hold for k <= 22; rounded to the nearest, a tie to even,
+// as "%.14e" rounds. False outside that range.
 bool exact_digits(double a, Digits& d) {
   if (!(a >= 1e-8 && a < 1e15)) return false;
   // a = m / 2^s with m the 53-bit significand (a is normal here).
