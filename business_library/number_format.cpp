@@ -333,6 +333,20 @@ RoundedDigits round_away(double v, int decimals, char* buf) {
 }  // namespace
 
 std::optional<double> parse_numeric_text(std::string_view text) {
+  // A signed whole number of at most 15 digits, the commonest text, is exact
+  // as a double: the general reading below gives the same.
+  if (!text.empty()) {
+    const size_t first = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    if (text.size() > first && text.size() - first <= 15) {
+      uint64_t whole = 0;
+      size_t i = first;
+      for (; i < text.size() && is_digit(text[i]); ++i) whole = whole * 10 + static_cast<uint64_t>(text[i] - '0');
+      if (i == text.size()) {
+        const auto v = static_cast<double>(whole);
+        return text[0] == '-' ? -v : v;
+      }
+    }
+  }
   std::string_view s = trim(text);
   if (s.empty()) return std::nullopt;
   bool negative = false;
