@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "qv_error.h"
 
@@ -242,11 +243,17 @@ bool exact_digits(double a, Digits& d) {
       r = kTen14;
       ++e10;
     }
-    // r has exactly 15 digits: seven above 10^8 and eight below.
+    // r has exactly 15 digits: seven above 10^8 and eight below, written two
+    // at a time.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     auto high = static_cast<uint32_t>(r / 100000000);
     auto low = static_cast<uint32_t>(r % 100000000);
-    for (int i = 14; i >= 7; --i, low /= 10) d.digits[i] = static_cast<char>('0' + low % 10);
-    for (int i = 6; i >= 0; --i, high /= 10) d.digits[i] = static_cast<char>('0' + high % 10);
+    for (int i = 13; i >= 7; i -= 2, low /= 100) std::memcpy(d.digits + i, kPairs + 2 * (low % 100), 2);
+    for (int i = 5; i >= 1; i -= 2, high /= 100) std::memcpy(d.digits + i, kPairs + 2 * (high % 100), 2);
+    d.digits[0] = static_cast<char>('0' + high);
     d.count = 15;
     d.exponent = e10;
     return true;
@@ -574,13 +581,12 @@ class ShownNumber {
     if (int_zeros + int_len + frac_len == 0) return std::nullopt;
     uint64_t mantissa = 0;
     int significant = 0;
-    for (const char* p : {int_part, frac_part}) {
-      const int n = p == int_part ? int_len : frac_len;
-      for (int i = 0; i < n; ++i) {
-        if (mantissa == 0 && p[i] == '0') continue;
-        if (++significant > 15) return std::nullopt;
-        mantissa = mantissa * 10 + static_cast<uint64_t>(p[i] - '0');
-      }
+    // The integer digits and the fraction digits follow one another.
+    const char* digits = int_part;
+    for (int i = 0; i < int_len + frac_len; ++i) {
+      if (mantissa == 0 && digits[i] == '0') continue;
+      if (++significant > 15) return std::nullopt;
+      mantissa = mantissa * 10 + static_cast<uint64_t>(digits[i] - '0');
     }
     if (frac_len > 22) return std::nullopt;
     const double m = mantissa == 0 ? 0.0 : static_cast<double>(mantissa) / kExactPowers[frac_len];
