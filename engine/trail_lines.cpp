@@ -71,9 +71,7 @@ inline void TrailStep::add(int row, int32_t amount, bool combine) {
     return;
   }
   if (n_ == entries_.size()) raise(kSubscript);
-  Entry& e = entries_[n_++];
-  e.row = static_cast<int16_t>(row);
-  e.amount = amount;
+  entries_[n_++] = Entry{static_cast<int16_t>(row), -1, amount};
 }
 
 void TrailStep::run(std::span<const TrailLine> lines, std::span<const int32_t> given) {
@@ -90,10 +88,8 @@ void TrailStep::run(std::span<const TrailLine> lines, std::span<const int32_t> g
     if (line.take == Take::Copy) {
       const Cell& cell = cell_at(line.from, item, p_);
       if (n_ == entries_.size()) raise(kSubscript);
-      Entry& e = entries_[n_++];
-      e.row = static_cast<int16_t>(row);
-      e.copied = true;
-      e.cell = cell;
+      copies_.push_back(cell);
+      entries_[n_++] = Entry{static_cast<int16_t>(row), static_cast<int16_t>(copies_.size() - 1), 0};
       continue;
     }
     const bool counts = (line.sw == nullptr || ((engine_.Switches.*line.sw != 0) != line.while_off)) &&
@@ -104,20 +100,20 @@ void TrailStep::run(std::span<const TrailLine> lines, std::span<const int32_t> g
 
 int32_t TrailStep::amount(int row) const {
   for (size_t i = n_; i-- > 0;)
-    if (entries_[i].row == row) return entries_[i].value();
+    if (entries_[i].row == row) return value(entries_[i]);
   raise(kSubscript);
 }
 
 int32_t TrailStep::total() const {
   int32_t sum = 0;
-  for (size_t i = 0; i < n_; ++i) sum = add32(sum, entries_[i].value());
+  for (size_t i = 0; i < n_; ++i) sum = add32(sum, value(entries_[i]));
   return sum;
 }
 
 int32_t TrailStep::total(int first, int last) const {
   int32_t sum = 0;
   for (size_t i = 0; i < n_; ++i)
-    if (entries_[i].row >= first && entries_[i].row <= last) sum = add32(sum, entries_[i].value());
+    if (entries_[i].row >= first && entries_[i].row <= last) sum = add32(sum, value(entries_[i]));
   return sum;
 }
 
@@ -125,8 +121,8 @@ void TrailStep::write() const {
   for (size_t i = 0; i < n_; ++i) {
     const Entry& e = entries_[i];
     Cell& to = target_(e.row, p_);
-    if (e.copied)
-      to = e.cell;
+    if (e.copy >= 0)
+      to = copies_[static_cast<size_t>(e.copy)];
     else
       to = Cell(e.amount);
   }
