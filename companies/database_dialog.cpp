@@ -147,11 +147,9 @@ void DatabaseDialog::cmdMakeDir_Click() {
   if (!answer) return;
   const std::string made = Make_Sub_Folder(folder_, *answer);
   if (made.empty()) return;
-  // The commands go on acting on the folder view's folder; the list shows
-  // the new one.
-  const std::string shown = folder_;
+  // The new folder is the shown one: the folder view, the list and every
+  // command, so a name picked from the list is never acted on elsewhere.
   Show_Folder(made);
-  folder_ = shown;
 }
 
 void DatabaseDialog::txtDBName_KeyPress(int key) {

@@ -24,7 +24,9 @@ class DatabaseDialog : public QDialog {
   // database is opened (false keeps everything).
   DatabaseDialog(AppState& state, MainWindowView& view, std::function<bool()> may_leave, QWidget* parent = nullptr);
 
-  // The folder whose databases are listed and where the commands act.
+  // The folder whose databases are listed and where the commands act; the
+  // folder view follows. A folder made by Create Directory becomes the
+  // shown one.
   void Show_Folder(const std::string& folder);
   std::string folder() const { return folder_; }
 

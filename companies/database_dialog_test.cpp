@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <filesystem>
 
 #include "core_test_support.h"
 #include "shipped_files.h"
@@ -49,6 +50,33 @@ TEST_F(DatabaseDialogTest, OpensOnTheWorkingDatabaseWithoutTheNamesDatabase) {
   d.cmdOpen_Click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(company().CurrComName, "Open Co");
+}
+
+// After Create Directory the new folder is the shown one: Create, Compress
+// and Delete all act in it, and the list shows what they did there.
+TEST_F(DatabaseDialogTest, CommandsActInTheFolderThatCreateDirectoryMade) {
+  DatabaseDialog d(state(), view_, {});
+  const std::string made = dir_.path().string() + "/NewDir";
+  prompter_.inputs.push_back("NewDir");
+  d.cmdMakeDir_Click();
+  EXPECT_EQ(d.folder(), made);
+  EXPECT_EQ(d.FileList()->count(), 0);
+
+  d.txtDBName()->setText("fresh");
+  d.cmdCreate_Click();
+  EXPECT_TRUE(std::filesystem::exists(made + "/fresh.mdb"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "fresh.mdb"));
+  ASSERT_EQ(d.FileList()->count(), 1);
+  EXPECT_EQ(d.FileList()->item(0)->text(), "fresh.mdb");
+
+  d.cmdCompress_Click();
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+
+  prompter_.answers.push_back(MsgAnswer::Yes);
+  d.cmdDelete_Click();
+  EXPECT_FALSE(std::filesystem::exists(made + "/fresh.mdb"));
+  EXPECT_EQ(d.FileList()->count(), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir_.path() / "work.mdb"));
 }
 
 }  // namespace

@@ -100,6 +100,11 @@ SaveAsDialog::~SaveAsDialog() {
   if (disabled_) disabled_->setEnabled(true);
 }
 
+void SaveAsDialog::done(int result) {
+  if (disabled_) disabled_->setEnabled(true);
+  QDialog::done(result);
+}
+
 void SaveAsDialog::Display_Comp_List() {
   CompanyState& c = state_.company;
   CompList_->clear();

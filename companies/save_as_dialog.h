@@ -34,6 +34,9 @@ class SaveAsDialog : public QDialog {
   void CompList_Click(int index);
   // Save; the dialog closes once the open company was saved under the target.
   SaveAsResult cmdSave_Click();
+  // Closing gives the disabled window back before `accepted` or `rejected`
+  // is signalled, so a receiver can move the focus into it.
+  void done(int result) override;
 
   QComboBox* CompList() const { return CompList_; }
   QComboBox* SubList() const { return SubList_; }

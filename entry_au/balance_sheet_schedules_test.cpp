@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include "allocation_choice_dialog.h"
+#include "balance_sheet_test_support.h"
 #include "balance_sheet_parents.h"
 #include "number_format.h"
 #include "other_nca_schedule.h"
@@ -152,6 +153,14 @@ TEST_F(BSSchedule, StockAllowanceAboveStockLowersTheParentTotal) {
   EXPECT_EQ(parent.cell_text(C::Stock, 0), "-300");
   EXPECT_EQ(parent.cell_text(C::TCA, 0), "3,700");
   EXPECT_EQ(num(22, 1), -300);
+}
+
+// After the cells, Tab reaches Close and then the box.
+TEST_F(BSSchedule, StockTabsToCloseBeforeTheBox) {
+  open("AUS", 2);
+  FakeSection<CurrentAssetsParent> parent;
+  frmStock d(*state_, parent);
+  EXPECT_EQ(testing::controls_after_cells(d, d.grid()), (std::vector<std::string>{"cmdClose", "chkProvObs"}));
 }
 
 TEST_F(BSSchedule, GuardedSchedulesWithoutEditsStoreNothing) {

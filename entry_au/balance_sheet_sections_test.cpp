@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -141,6 +142,27 @@ TEST_F(Sections, CloseStoresItsRowsOfTheShownPeriodsAndItsTotal) {
 
 // The boxes show switches loaded as -1 ticked and store 1; while the
 // adjustments are locked they are disabled and their states written back.
+// The controls that follow the cells in the tab order, by name, as the
+// sections were designed (the hidden default button is no control here;
+// the non-current liabilities have no designed order).
+TEST_F(Sections, ControlsFollowTheCellsInTheDesignedTabOrder) {
+  const std::map<int, std::vector<std::string>> designed = {
+      {0, {"chkUnInc", "chkDefExp", "cmdStock", "chkProvDDebt", "cmdClose"}},
+      {1,
+       {"chkProvDep", "chkConsIP", "cmdBttn_5", "cmdBttn_4", "cmdBttn_3", "cmdBttn_2", "cmdBttn_1", "cmdBttn_0",
+        "cmdClose"}},
+      {2, {"chkAdvInc", "cmdClose", "Command2"}},
+      {4, {"chkFCT", "chkARR", "cmdClose"}},
+  };
+  open(3);
+  show();
+  for (const auto& [index, want] : designed) {
+    BalanceSheetSection& s = section(index);
+    SCOPED_TRACE(s.objectName().toStdString());
+    EXPECT_EQ(testing::controls_after_cells(s, s.grid()), want);
+  }
+}
+
 TEST_F(Sections, SwitchBoxesShowAndStoreTheirSwitches) {
   struct BoxCase {
     int index;

@@ -1,5 +1,7 @@
 #include "current_liabilities_section.h"
 
+#include <QPushButton>
+
 #include "int16.h"
 #include "statbs_screen.h"
 
@@ -44,7 +46,9 @@ frmY1CL::frmY1CL(AppState& state, StatBSFrm& summary)
   setWindowTitle("Current Liabilities");
   indent_under_heading("lblDebt", "DEBT", 1770, kBnkODrft, kOthDebt);
   chkAdvInc_ = add_switch_box("chkAdvInc", state.engine.Switches.AdvInc_CL, kAdvInc);
-  schedule_button(kTotOF, "Command2", BalanceSchedule::OtherFunds);
+  close_in_tab_order();
+  // The Provisions button comes last in the tab order.
+  grid().add_trailing_control(schedule_button(kTotOF, "Command2", BalanceSchedule::OtherFunds));
   Load();
 }
 

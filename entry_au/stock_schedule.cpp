@@ -32,6 +32,7 @@ frmStock::frmStock(AppState& state, CurrentAssetsParent& parent, QWidget* over)
     : BalanceSheetSchedule(state, rows(), CloseSequence::Guarded, over), parent_(parent) {
   setObjectName("frmStock");
   setWindowTitle("STOCK");
+  close_in_tab_order();  // the box comes after Close
   chkProvObs_ = add_switch_box("chkProvObs", state.engine.Switches.ProvObs, kProvObs);
   Load();
 }

@@ -46,10 +46,16 @@ QCheckBox* YearColumnDialog::add_switch_box(const std::string& name, int16_t& sw
   return box;
 }
 
+void YearColumnDialog::close_in_tab_order() {
+  if (close_in_order_) return;
+  grid_->add_trailing_control(cmdClose_);
+  close_in_order_ = true;
+}
+
 void YearColumnDialog::Load() {
   prepare();
   Set_Form_Size(state_.company, *this);
-  grid_->add_trailing_control(cmdClose_);
+  close_in_tab_order();
   grid_->Display_TextBoxes();
   display();
   grid_->Reset_Navigation_Bounds();

@@ -47,6 +47,10 @@ class YearColumnDialog : public QDialog {
   // A switch box beside a row of the grid, showing the switch.
   QCheckBox* add_switch_box(const std::string& name, int16_t& switch_value, int row, bool lock_exempt = false);
 
+  // Puts Close into the tab order here, after the controls added so far;
+  // otherwise the load puts it after all of them.
+  void close_in_tab_order();
+
   // The load sequence; the constructor of a screen calls it last.
   void Load();
   // The Close button. False when a refused cell kept the dialog open.
@@ -86,6 +90,7 @@ class YearColumnDialog : public QDialog {
   YearColumnGrid* grid_;
   QPushButton* cmdClose_;
   std::vector<SwitchBox> boxes_;
+  bool close_in_order_ = false;
   bool closing_ = false;
 };
 

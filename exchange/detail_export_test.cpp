@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "adjustment_switches.h"
 #include "exchange_test_support.h"
+#include "export_builder.h"
+#include "main_window_view.h"
+#include "reset_all_tables.h"
 #include "switch_tables.h"
 
 namespace qv {
@@ -202,6 +207,36 @@ TEST_F(DetailExport, HistoryHoldsAtMostTenEntries) {
   EXPECT_EQ(cells(lines[339])[0], "1");
   EXPECT_EQ(cells(lines[348])[0], "10");
   EXPECT_EQ(lines[349], "None,FC,0,0,0");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The export's context holds what the export reads of it (the switches,
+// the asset switches among them, the P&L labels and the group labels)
+// exactly as a full reset for a new company leaves them.
+TEST(ExportContext, ReadsAsAFullResetLeavesTheState) {
+  for (const std::string country : {"AUS", "US", "UK"}) {
+    SCOPED_TRACE(country);
+    AppState open;
+    open.company.CurrCountry = country;
+    const std::unique_ptr<AppState> context = Make_Export_Context(open);
+    AppState reset;
+    reset.company.CurrCountry = country;
+    RecordingMainWindowView no_window;
+    Initialisation(reset, no_window);
+    for (int entry = 1; entry <= kSwitchSetSize; ++entry) {
+      const SwitchDef& def = switch_entry(entry);
+      EXPECT_EQ(switch_ref(context->engine, def), switch_ref(reset.engine, def)) << def.name;
+    }
+    const TextTable& labels = context->engine.StatPL_Labels;
+    ASSERT_EQ(labels.size(), reset.engine.StatPL_Labels.size());
+    for (int row = 1; row <= labels.size(); ++row) EXPECT_EQ(labels(row), reset.engine.StatPL_Labels(row)) << row;
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(context->engine.GRP_Labels(i), reset.engine.GRP_Labels(i)) << i;
+  }
 }
 
 }  // namespace

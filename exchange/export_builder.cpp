@@ -1,20 +1,23 @@
 #include "export_builder.h"
 
+#include "asset_records.h"
 #include "country_code.h"
 #include "detail_export.h"
+#include "dimension_arrays.h"
 #include "switch_tables.h"
 #include "database.h"
 #include "exchange_lines.h"
 #include "exchange_text.h"
 #include "group_labels.h"
+#include "new_company_defaults.h"
 #include "number_format.h"
 #include "profit_loss_maps.h"
 #include "progress_bar.h"
 #include "prompter.h"
 #include "qv_error.h"
-#include "reset_all_tables.h"
 #include "statement_export.h"
 #include "statpl_export.h"
+#include "statpl_layout.h"
 
 namespace qv {
 namespace {
@@ -112,8 +115,15 @@ std::unique_ptr<AppState> Make_Export_Context(const AppState& open) {
   c.ErrorMessages = o.ErrorMessages;
   c.CurrCountry = o.CurrCountry;
   c.CurrScreenType = 0;
-  RecordingMainWindowView no_window;
-  Initialisation(*context, no_window);
+  // What the export reads of the context, as a full reset leaves it: the
+  // switches at the new-company defaults, the asset switches on, the tables
+  // shaped for the country and the P&L and group labels at their defaults.
+  // The figures are read from the database, so the figure tables stay empty.
+  Set_New_Company_Defaults(*context);
+  Initialise_Asset_Records(*context);
+  Dimension_Arrays(*context);
+  Initialise_StatPL_Details(*context);
+  Load_GRP_Labels(*context, 0, 0);
   return context;
 }
 

@@ -55,8 +55,10 @@ void Resize_Array(const std::string& CurrCountry, bool detailed, TextTable& Expo
 void Load_Labels_Export(const AppState& context, TextTable& ExportArr);
 
 // A company context for reading a source's labels and switches: a fresh
-// state with the paths, message table and country of `open`, reset as for a
-// new company (its screen code stays 0, so no open screen is redrawn).
+// state with the paths, message table and country of `open`, its labels and
+// switches as a reset for a new company leaves them and its tables shaped
+// for the country but empty (its screen code stays 0, so no open screen is
+// redrawn).
 std::unique_ptr<AppState> Make_Export_Context(const AppState& open);
 
 }  // namespace qv

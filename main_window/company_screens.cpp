@@ -75,6 +75,8 @@ void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window) {
     };
     auto* dialog = new SaveAsDialog(state, window, &window, shown);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Once saved, the shown screen's first year cell has the focus.
+    QObject::connect(dialog, &QDialog::accepted, &window, [&window] { window.commands().SetFocus_On_CurrentScreen(); });
     dialog->show();
   });
   targets.add_form("frmDelete", [&window](AppState& state, bool) {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -434,6 +435,36 @@ TEST_F(MainWindowTest, AdjustmentAndLeaseScreensShowByCodeInEachLayout) {
 
 namespace qv {
 namespace {
+
+// After a Save As the window is enabled again and the shown screen's first
+// year cell has the focus.
+TEST_F(MainWindowTest, SaveAsGivesTheFocusToTheFirstYearCell) {
+  copy_shipped_files();
+  auto state = testing::make_empty_company("US", 3);
+  state->company.FirstDispPeriod = 1;
+  state->company.NumDispPeriods = 3;
+  state->company.CurrDB = (dir_.path() / "DEMODB2.mdb").string();
+  state->company.CurrComName = "Focus Test Co";
+  MainWindow w(*state);
+  w.show();
+  w.screens().Show_Screen(4);
+  auto* screen = dynamic_cast<AdditionalAdjustmentsScreen*>(w.screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  w.commands().fileitem_Click(3);
+  QDialog* dialog = nullptr;  // a window of its own, not the main window's child
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "frmSave" && top->isVisible()) dialog = qobject_cast<QDialog*>(top);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(w.isEnabled());
+  auto* company = dialog->findChild<QComboBox*>("CompList");
+  ASSERT_NE(company, nullptr);
+  company->setEditText("Focus Copy Co");
+  dialog->findChild<QPushButton*>("cmdSave")->click();
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  EXPECT_EQ(state->company.CurrComName, "Focus Copy Co");
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_EQ(w.focusWidget(), screen->grid().cell(0, 0));
+}
 
 TEST_F(MainWindowTest, AssetDepreciationCommandDisablesTheWindowUntilTheDialogCloses) {
   auto state = testing::make_empty_company("AUS", 3);

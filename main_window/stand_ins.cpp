@@ -35,8 +35,6 @@ void frmManAdj_Save_ManAdj_Details(AppState& state) { report("frmManAdj.Save_Man
 void frmManAdj_US_Save_ManAdj_Details(AppState& state) { report("frmManAdj_US.Save_ManAdj_Details", state); }
 void frmOpLeases_Save_OpLease_Details(AppState& state) { report("frmOpLeases.Save_OpLease_Details", state); }
 
-void StatPLFrm_Update_RetProf_Details(AppState& state, int16_t) { report("StatPLFrm.Update_RetProf_Details", state); }
-
 void Display_Name_List(AppState& state) { report("Display_Name_List", state); }
 void Display_Year_On_YearLists(AppState& state) { report("Display_Year_On_YearLists", state); }
 void Unload_Analysis_Screen(AppState& state) {

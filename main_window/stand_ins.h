@@ -36,10 +36,6 @@ void Display_Name_List(AppState& state);
 void Display_Year_On_YearLists(AppState& state);
 void Unload_Analysis_Screen(AppState& state);
 
-// STAND-IN for the statutory P&L screen's roll-forward of retained profit
-// from a period; it does nothing yet.
-void StatPLFrm_Update_RetProf_Details(AppState& state, int16_t period);
-
 using StandInObserver = std::function<void(std::string_view procedure, const AppState& state)>;
 
 // Installs the observer (an empty one removes it); returns the previous one.

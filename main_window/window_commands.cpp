@@ -12,7 +12,7 @@
 #include "prompter.h"
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
-#include "stand_ins.h"
+#include "retained_profits.h"
 #include "shift_left_command.h"
 #include "year_rollover.h"
 #include "startup.h"
@@ -189,8 +189,9 @@ void WindowCommands::Process_WACC_Cmd() {
   targets_.WACC(state_);
 }
 
-bool WindowCommands::Ask_To_Save_Changes(bool no_commits) {
+bool WindowCommands::Ask_To_Save_Changes(bool no_commits, bool* saved) {
   CompanyState& c = state_.company;
+  if (saved) *saved = false;
   if (c.FileChanged != 1 && c.DataChanged != 1) return true;
   const MsgAnswer answer =
       message_box("Changes have been made to the existing file. Save changes to the existing file ?",
@@ -198,7 +199,9 @@ bool WindowCommands::Ask_To_Save_Changes(bool no_commits) {
   if (answer == MsgAnswer::Yes) {
     screens_.Save_Current_Display_Data();
     if (!targets_.Process_Adjustment_Details(state_)) return false;
-    return targets_.Save_Current_Company(state_, view_);
+    if (!targets_.Save_Current_Company(state_, view_)) return false;
+    if (saved) *saved = true;
+    return true;
   }
   if (answer == MsgAnswer::No) {
     if (no_commits) {
@@ -269,7 +272,7 @@ void WindowCommands::Process_ShiftLeft_Checks() {
     return;
   Process_ShiftLeft();
   if (!is_aus_exact(c.CurrCountry)) return;
-  StatPLFrm_Update_RetProf_Details(state_, 1);
+  Update_RetProf_Details(state_, 1);
   Table& bs = state_.engine.BSArr;
   for (int p = 24; p <= c.NumYrs; ++p) {
     double members = cell_leading_number(pl(92, p));
@@ -368,11 +371,14 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
     case 0: guarded_form("frmNew", false); break;
     case 1: Process_File_Open(); break;
     case 2: Process_Save_Cmd(); break;
-    case 3:
+    case 3: {
       if (is_true(TotalNotBalanced())) break;
-      if (!Ask_To_Save_Changes(true)) break;
+      bool saved = false;
+      if (!Ask_To_Save_Changes(true, &saved)) break;
+      if (saved) SetFocus_On_CurrentScreen();  // the screen has the focus again once the dialog closes
       targets_.Show_Form(state_, "frmSave", false);
       break;
+    }
     case 4: Process_Delete(); break;
     case 6:
       if (is_true(TotalNotBalanced())) break;

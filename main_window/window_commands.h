@@ -135,8 +135,9 @@ class WindowCommands {
   // locked set, save. No: `no_commits` true commits the open screen (the
   // changes go with the command), false drops both change flags. Returns
   // false when the command must end: Cancel, a declined reconciliation or a
-  // failed save (the flags then stay set).
-  bool Ask_To_Save_Changes(bool no_commits = false);
+  // failed save (the flags then stay set). `saved`, when given, tells
+  // whether the company was saved (Yes).
+  bool Ask_To_Save_Changes(bool no_commits = false, bool* saved = nullptr);
 
   // The country switch to "US" or "AUS" (the Country menu): nothing when the
   // country is already current or the guard refuses or the analyst cancels

@@ -365,6 +365,27 @@ TEST_F(WindowCommandsTest, UnsavedChangesQuestion) {
   }
 }
 
+// Save As: once the changes are saved (Yes), the open screen's first year
+// cell has the focus before the dialog shows; not after No.
+TEST_F(WindowCommandsTest, SaveAsFocusesTheScreenOnceTheChangesAreSaved) {
+  for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+    SCOPED_TRACE(answer == MsgAnswer::Yes ? "Yes" : "No");
+    open_company("US");
+    screens_.Show_Screen(4);
+    state_.company.FileChanged = 1;
+    prompter_.answers.push_back(answer);
+    log_.clear();
+    targets_.calls.clear();
+    commands_.fileitem_Click(3);
+    std::vector<std::string> want{"frmManAdj_US.commit"};
+    if (answer == MsgAnswer::Yes) want.push_back("frmManAdj_US.focus_first_year");
+    EXPECT_EQ(log_, want);
+    ASSERT_FALSE(targets_.calls.empty());
+    EXPECT_EQ(targets_.calls.back(), "frmSave");
+    screens_.Unload_Current_Frm();
+  }
+}
+
 TEST_F(WindowCommandsTest, CountrySwitch) {
   open_company("AUS");
   state_.company.AppPath = "/prog";
@@ -579,6 +600,10 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
     for (int p = 1; p <= 24; ++p) state_.engine.VBABS_Arr(item, p) = Cell(0.4);
     state_.engine.StatPLArr(2, 1) = Cell(int32_t{12});
     state_.engine.StatPLArr(2, 2) = Cell(int32_t{12});
+    // An opening retained profit of 7 and a net profit of 1 a period, with
+    // the closing amounts not yet carried through.
+    state_.engine.StatPLArr(79, 1) = Cell(int32_t{7});
+    for (int p = 1; p <= 24; ++p) state_.engine.StatPLArr(78, p) = Cell(int32_t{1});
     while (screens_.open_count() > 0) screens_.Unload_Current_Frm();
     screens_.Show_Screen(14);
     prompter_.messages.clear();
@@ -624,10 +649,12 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
       } else {
         EXPECT_TRUE(prompter_.messages.empty());
       }
-      std::vector<std::string> want;
-      if (c.rolls) want.push_back("ShiftLeft_All_Details");
-      if (c.rolls && std::string(country) == "AUS") want.push_back("StatPLFrm.Update_RetProf_Details");
-      EXPECT_EQ(log.calls, want);
+      EXPECT_EQ(log.calls, c.rolls ? std::vector<std::string>{"ShiftLeft_All_Details"} : std::vector<std::string>{});
+      // The Australian retained profit is carried through every period after
+      // the roll-over.
+      const bool carried = c.rolls && std::string(country) == "AUS";
+      EXPECT_EQ(state_.engine.StatPLArr(92, 24), carried ? Cell(int32_t{31}) : Cell());
+      EXPECT_EQ(state_.engine.StatPLArr(79, 24), carried ? Cell(int32_t{30}) : Cell());
     }
   }
 
@@ -637,15 +664,14 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
   // of period 24 are still worked out again.
   prepare("AUS");
   for (int row = 143; row <= 149; ++row) state_.engine.BSArr(row, 24) = Cell(int32_t{10});
-  state_.engine.StatPLArr(92, 24) = Cell("5");
+  state_.engine.StatPLArr(92, 24) = Cell("5");  // stale: the chain gives 31
   state_.engine.BSArr(153, 24) = Cell(int32_t{100});
   state_.company.FileChanged = 1;
   prompter_.answers.push_back(MsgAnswer::Cancel);
-  testing::StandInLog log;
   commands_.fileitem_Click(8);
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"StatPLFrm.Update_RetProf_Details"}));
-  EXPECT_EQ(state_.engine.BSArr(152, 24), Cell(75.0));
-  EXPECT_EQ(state_.engine.BSArr(155, 24), Cell(175.0));
+  EXPECT_EQ(state_.engine.StatPLArr(92, 24), Cell(int32_t{31}));
+  EXPECT_EQ(state_.engine.BSArr(152, 24), Cell(101.0));
+  EXPECT_EQ(state_.engine.BSArr(155, 24), Cell(201.0));
   EXPECT_EQ(state_.company.FileChanged, 1);
 }
 

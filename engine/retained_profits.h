@@ -1,8 +1,8 @@
 #pragma once
 // The retained profit carried through the periods of the Australian P&L
 // (StatPLArr rows 79, 90 and 92), whether or not the P&L screen is shown: the
-// P&L screen runs it after a change on its page, the balance sheet summary
-// after a roll-over.
+// P&L screen runs it after a change on its page, the roll-over command and
+// the balance sheet summary after a roll-over.
 
 #include <cstdint>
 
