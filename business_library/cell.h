@@ -1,10 +1,12 @@
 #pragma once
 // One cell of an in-memory table: empty, null, a number (16-bit, 32-bit,
 // single, double or Boolean) or text. A number cell copies as cheaply as the
-// number itself.
+// number itself; a text cell holds its string on the heap, so every cell is
+// as small as a number and its kind.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -25,29 +27,44 @@ class Cell {
   Cell(float v) : kind_(Kind::Single) { n_.f = v; }
   Cell(double v) : kind_(Kind::Double) { n_.d = v; }
   Cell(bool v) : kind_(Kind::Bool) { n_.b = v; }
-  Cell(std::string v) : kind_(Kind::Text), text_(std::move(v)) {}
-  Cell(const char* v) : kind_(Kind::Text), text_(v) {}
+  Cell(std::string v) : kind_(Kind::Text) { n_.s = new_text(std::move(v)); }
+  Cell(const char* v) : kind_(Kind::Text) { n_.s = new_text(std::string_view(v)); }
   Cell(NullValue) : kind_(Kind::Null) {}
 
-  // Number cells copy the number alone; text is copied only when either side
-  // holds some (a cell that is not text keeps its text empty).
+  // Number cells copy the number alone; only a text cell owns a string.
   Cell(const Cell& o) : kind_(o.kind_), n_(o.n_) {
-    if (o.kind_ == Kind::Text) text_ = o.text_;
+    if (kind_ == Kind::Text) n_.s = o.n_.s ? new_text(std::string_view(*o.n_.s)) : nullptr;
   }
-  Cell(Cell&& o) noexcept : kind_(o.kind_), n_(o.n_), text_(std::move(o.text_)) {}
+  Cell(Cell&& o) noexcept : kind_(o.kind_), n_(o.n_) {
+    if (kind_ == Kind::Text) o.n_.s = nullptr;  // the moved-from cell keeps an empty text
+  }
   Cell& operator=(const Cell& o) {
-    if (kind_ == Kind::Text || o.kind_ == Kind::Text) text_ = o.text_;
+    if (o.kind_ == Kind::Text) {
+      if (this == &o) return *this;
+      if (kind_ == Kind::Text && n_.s && o.n_.s) {
+        *n_.s = *o.n_.s;
+        return *this;
+      }
+      std::string* copy = o.n_.s ? new_text(std::string_view(*o.n_.s)) : nullptr;
+      release();
+      kind_ = Kind::Text;
+      n_.s = copy;
+      return *this;
+    }
+    release();
     kind_ = o.kind_;
     n_ = o.n_;
     return *this;
   }
   Cell& operator=(Cell&& o) noexcept {
-    if (kind_ == Kind::Text || o.kind_ == Kind::Text) text_ = std::move(o.text_);
+    if (this == &o) return *this;
+    release();
     kind_ = o.kind_;
     n_ = o.n_;
+    if (kind_ == Kind::Text) o.n_.s = nullptr;
     return *this;
   }
-  ~Cell() = default;
+  ~Cell() { release(); }
 
   static Cell null() { return Cell(NullValue{}); }
   static Cell empty() { return Cell(); }
@@ -83,10 +100,18 @@ class Cell {
     float f;
     double d;
     bool b;
+    std::string* s;  // owned by a text cell; null for an empty text
   };
+  // Text holders come from and go back to a small per-thread stock, so
+  // rewriting text cells does not go to the heap each time.
+  static std::string* new_text(std::string&& v);
+  static std::string* new_text(std::string_view v);
+  static void free_text(std::string* s) noexcept;
+  void release() noexcept {
+    if (kind_ == Kind::Text && n_.s) free_text(n_.s);
+  }
   Kind kind_ = Kind::Empty;
   Number n_{.d = 0.0};
-  std::string text_;  // empty unless the cell is text
 };
 
 }  // namespace qv

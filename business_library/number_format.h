@@ -3,12 +3,14 @@
 // stored or shown. The decimal point is always "." and the digit-group
 // separator always ",", whatever the machine's locale.
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "cell.h"
+#include "qv_error.h"
 
 namespace qv {
 
@@ -23,7 +25,16 @@ inline constexpr std::string_view kPicGroupedRate = "#,##0.0#";  // grouped, one
 inline constexpr std::string_view kPicFixedTwo = "####0.00";     // exactly two decimals, no grouping
 
 // Rounds to the nearest whole number, an exact half to the even neighbour.
-double round_half_even(double v);
+inline double round_half_even(double v) {
+  // Adding and taking away 2^52 leaves no fraction bits, so the addition
+  // rounds to the nearest whole number with ties to even (the program never
+  // leaves the default rounding mode). The sign is put back so that -0.3
+  // gives -0, as the C library's rounding does.
+  constexpr double kTwo52 = 4503599627370496.0;
+  const double a = std::fabs(v);
+  if (!(a < kTwo52)) return v;  // already whole, or not a number
+  return std::copysign((a + kTwo52) - kTwo52, v);
+}
 
 // Reads a whole numeric text: optional blanks around it, an optional sign or
 // enclosing brackets (negative), digits with optional "," grouping in the
@@ -46,10 +57,21 @@ double cell_leading_number(const Cell& c);
 // Conversions of a cell to a number type. Empty gives 0; null raises 94;
 // text that is not numeric raises 13; a result outside the type's range
 // raises 6. Whole-number targets round half to even.
-int32_t cell_to_int32(const Cell& c);
-int16_t cell_to_int16(const Cell& c);
-double cell_to_double(const Cell& c);
+// A number cell converts inline; the other kinds go through
+// cell_to_double_other.
+double cell_to_double_other(const Cell& c);
+inline double cell_to_double(const Cell& c) { return c.is_number() ? c.number() : cell_to_double_other(c); }
 float cell_to_single(const Cell& c);
+inline int32_t cell_to_int32(const Cell& c) {
+  const double r = round_half_even(cell_to_double(c));
+  if (!(r >= INT32_MIN && r <= INT32_MAX)) raise(kOverflow);  // NaN included
+  return static_cast<int32_t>(r);
+}
+inline int16_t cell_to_int16(const Cell& c) {
+  const double r = round_half_even(cell_to_double(c));
+  if (!(r >= INT16_MIN && r <= INT16_MAX)) raise(kOverflow);
+  return static_cast<int16_t>(r);
+}
 
 // Formats a number with a picture such as "###,###,##0" or "##0.0#": at least
 // the picture's integer digits, grouping only where the picture has ",",

@@ -278,14 +278,18 @@ void AnalysisRun::Load_KeyResults_Grid(Table& table, int b) {
   for (int p = 1; p <= n_; ++p) {
     for (int row = 1; row <= kKeyResultsRows; ++row) {
       const Cell& item = g_(analysis::key_results_item(row, b), p);
-      table(row, p) = row == kKeyResultsRows && p > 1 ? Cell(round_by_picture(cell_to_double(item), kPicFixedTwo)) : item;
+      if (row == kKeyResultsRows && p > 1)
+        table(row, p) = Cell(round_by_picture(cell_to_double(item), kPicFixedTwo));
+      else
+        table(row, p) = item;  // assigned in place: a text cell keeps its holder
     }
   }
 }
 
 void AnalysisRun::Fill_Spacers() {
+  const Cell spacer(" ");
   for (int p = 1; p <= n_; ++p)
-    for (int item : {2, 4, 8, 12, 14, 18, 22, 26, 30, 34, 38, 42}) g_(item, p) = Cell(" ");
+    for (int item : {2, 4, 8, 12, 14, 18, 22, 26, 30, 34, 38, 42}) g_(item, p) = spacer;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app_state.h"
 #include "country_code.h"
 #include "int16.h"
+#include "number_format.h"
 
 namespace qv {
 
@@ -52,14 +53,20 @@ class PeriodCells {
     return sw != 0 ? x() : 0;
   }
 
-  int32_t P(int r) const;       // StatPLArr(r, p)
-  int32_t S(int r) const;       // BSArr(r, p)
-  int32_t S_prev(int r) const;  // BSArr(r, p - 1)
-  int32_t fall(int r) const;    // S_prev(r) - S(r): a provision or liability that fell
-  int32_t rise(int r) const;    // S(r) - S_prev(r): a deferred debit that rose
-  double V(int r) const;        // AdjArr(r, p), its leading number
-  int32_t A(int r) const;       // V(r) rounded to a whole number
-  int32_t N(int r) const;       // AdjArr(r, p) converted as a number, as P
+  // StatPLArr(r, p); BSArr(r, p) and (r, p - 1).
+  int32_t P(int r) const { return cell_to_int32(engine_.StatPLArr(r, p_)); }
+  int32_t S(int r) const { return cell_to_int32(engine_.BSArr(r, p_)); }
+  int32_t S_prev(int r) const { return cell_to_int32(engine_.BSArr(r, p_ - 1)); }
+  // S_prev(r) - S(r): a provision or liability that fell.
+  int32_t fall(int r) const { return sub32(S_prev(r), S(r)); }
+  // S(r) - S_prev(r): a deferred debit that rose.
+  int32_t rise(int r) const { return sub32(S(r), S_prev(r)); }
+  // AdjArr(r, p), its leading number.
+  double V(int r) const { return cell_leading_number(engine_.AdjArr(r, p_)); }
+  // V(r) rounded to a whole number.
+  int32_t A(int r) const;
+  // AdjArr(r, p) converted as a number, as P.
+  int32_t N(int r) const { return cell_to_int32(engine_.AdjArr(r, p_)); }
   int32_t AC(int k) const { return engine_.AccumCF_Calc[k]; }
 
   // AuditArr(row, p) := amount.
@@ -72,6 +79,8 @@ class PeriodCells {
 };
 
 // A floating-point amount as a 32-bit whole number, rounded half to even.
-int32_t whole_amount(double v);
+inline int32_t whole_amount(double v) { return cell_to_int32(Cell(v)); }
+
+inline int32_t PeriodCells::A(int r) const { return whole_amount(V(r)); }
 
 }  // namespace qv

@@ -25,14 +25,18 @@ class StatementCells : public PeriodCells {
   // `target` is the table the step writes (AuditArr, VBAPL_Arr or VBABS_Arr).
   StatementCells(AppState& state, Table& target, int16_t p);
 
-  int32_t AT(int r) const;        // AuditArr(r, p)
-  int32_t E(int r) const;         // ChangeEqtyArr(r, p), US layout
-  int32_t VP(int r) const;        // VBAPL_Arr(r, p)
-  int32_t own(int r) const;       // target(r, p), written earlier for this period
-  int32_t own_prev(int r) const;  // target(r, p - 1)
+  // AuditArr(r, p); ChangeEqtyArr(r, p) (US layout); VBAPL_Arr(r, p).
+  int32_t AT(int r) const { return cell_to_int32(engine_.AuditArr(r, period())); }
+  int32_t E(int r) const { return cell_to_int32(engine_.ChangeEqtyArr(r, period())); }
+  int32_t VP(int r) const { return cell_to_int32(engine_.VBAPL_Arr(r, period())); }
+  // target(r, p), written earlier for this period, and target(r, p - 1).
+  int32_t own(int r) const { return cell_to_int32(target_(r, period())); }
+  int32_t own_prev(int r) const { return cell_to_int32(target_(r, period() - 1)); }
 
   // target(row, p) := amount, in the order given.
-  void put(std::initializer_list<RowAmount> rows);
+  void put(std::initializer_list<RowAmount> rows) {
+    for (const RowAmount& r : rows) target_(r.row, period()) = Cell(r.amount);
+  }
 
  private:
   const EngineState& engine_;

@@ -12,7 +12,7 @@ TrailStep::TrailStep(AppState& state, int16_t p, Table& target)
       aus_(uses_aus_rows(state.company)),
       us_(runs_us_steps(state.company)) {}
 
-Cell TrailStep::cell_at(From from, int item, int period) const {
+inline const Cell& TrailStep::cell_at(From from, int item, int period) const {
   switch (from) {
     case From::StatPL: return engine_.StatPLArr(item, period);
     case From::BS: return engine_.BSArr(item, period);
@@ -23,7 +23,7 @@ Cell TrailStep::cell_at(From from, int item, int period) const {
   }
 }
 
-int32_t TrailStep::whole_at(From from, int item, int period) const {
+inline int32_t TrailStep::whole_at(From from, int item, int period) const {
   return cell_to_int32(cell_at(from, item, period));
 }
 
@@ -64,14 +64,14 @@ int32_t TrailStep::take(const TrailLine& line, int item, std::span<const int32_t
   raise(kInvalidCall);
 }
 
-void TrailStep::add(int row, Cell cell, bool combine) {
+inline void TrailStep::add(int row, int32_t amount, bool combine) {
   if (combine) {
     Entry& last = entries_[n_ - 1];
-    last.cell = Cell(add32(cell_to_int32(last.cell), cell_to_int32(cell)));
+    last.amount = add32(last.amount, amount);
     return;
   }
   if (n_ == entries_.size()) raise(kSubscript);
-  entries_[n_++] = Entry{static_cast<int16_t>(row), std::move(cell)};
+  entries_[n_++] = Entry{static_cast<int16_t>(row), -1, amount};
 }
 
 void TrailStep::run(std::span<const TrailLine> lines, std::span<const int32_t> given) {
@@ -81,40 +81,51 @@ void TrailStep::run(std::span<const TrailLine> lines, std::span<const int32_t> g
     const int row = aus_ ? line.aus_row : line.us_row;
     if (row == 0) continue;
     const int item = aus_ ? line.aus_item : line.us_item;
+    // A line after a copied item never adds into it.
     const bool combine = row == previous_row && !previous_copy && line.take != Take::Copy;
     previous_row = row;
     previous_copy = line.take == Take::Copy;
     if (line.take == Take::Copy) {
-      add(row, cell_at(line.from, item, p_), false);
+      const Cell& cell = cell_at(line.from, item, p_);
+      if (n_ == entries_.size()) raise(kSubscript);
+      copies_.push_back(cell);
+      entries_[n_++] = Entry{static_cast<int16_t>(row), static_cast<int16_t>(copies_.size() - 1), 0};
       continue;
     }
     const bool counts = (line.sw == nullptr || ((engine_.Switches.*line.sw != 0) != line.while_off)) &&
                         (line.only == Only::Any || us_);
-    add(row, Cell(counts ? take(line, item, given) : 0), combine);
+    add(row, counts ? take(line, item, given) : 0, combine);
   }
 }
 
 int32_t TrailStep::amount(int row) const {
   for (size_t i = n_; i-- > 0;)
-    if (entries_[i].row == row) return cell_to_int32(entries_[i].cell);
+    if (entries_[i].row == row) return value(entries_[i]);
   raise(kSubscript);
 }
 
 int32_t TrailStep::total() const {
   int32_t sum = 0;
-  for (size_t i = 0; i < n_; ++i) sum = add32(sum, cell_to_int32(entries_[i].cell));
+  for (size_t i = 0; i < n_; ++i) sum = add32(sum, value(entries_[i]));
   return sum;
 }
 
 int32_t TrailStep::total(int first, int last) const {
   int32_t sum = 0;
   for (size_t i = 0; i < n_; ++i)
-    if (entries_[i].row >= first && entries_[i].row <= last) sum = add32(sum, cell_to_int32(entries_[i].cell));
+    if (entries_[i].row >= first && entries_[i].row <= last) sum = add32(sum, value(entries_[i]));
   return sum;
 }
 
 void TrailStep::write() const {
-  for (size_t i = 0; i < n_; ++i) target_(entries_[i].row, p_) = entries_[i].cell;
+  for (size_t i = 0; i < n_; ++i) {
+    const Entry& e = entries_[i];
+    Cell& to = target_(e.row, p_);
+    if (e.copy >= 0)
+      to = copies_[static_cast<size_t>(e.copy)];
+    else
+      to = Cell(e.amount);
+  }
 }
 
 void write_trail_lines(AppState& state, int16_t p, std::span<const TrailLine> lines) {

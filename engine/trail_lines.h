@@ -14,8 +14,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "app_state.h"
+#include "number_format.h"
 
 namespace qv {
 
@@ -91,22 +93,27 @@ class TrailStep {
   bool aus() const { return aus_; }
 
  private:
+  // A taken amount, or for a copied statement item the place of the cell in
+  // copies_.
   struct Entry {
-    int16_t row = 0;
-    Cell cell;
+    int16_t row;
+    int16_t copy;  // -1 for an amount
+    int32_t amount;
   };
+  int32_t value(const Entry& e) const { return e.copy < 0 ? e.amount : cell_to_int32(copies_[e.copy]); }
   int32_t take(const TrailLine& line, int item, std::span<const int32_t> given) const;
   int32_t whole_at(From from, int item, int period) const;
-  Cell cell_at(From from, int item, int period) const;
-  void add(int row, Cell cell, bool combine);
+  const Cell& cell_at(From from, int item, int period) const;
+  void add(int row, int32_t amount, bool combine);
 
   EngineState& engine_;
   Table& target_;
   int16_t p_;
   bool aus_;
   bool us_;
-  std::array<Entry, 48> entries_{};
+  std::array<Entry, 48> entries_;  // the first n_ are set
   size_t n_ = 0;
+  std::vector<Cell> copies_;
 };
 
 // Runs the lines for period p into AuditArr.
