@@ -311,5 +311,27 @@ TEST(ChainGolden, EveryTableMatchesTheStoredRun) {
   }
 }
 
+// A chain run after the company's switches changed gives what a fresh state
+// with those switches gives: nothing of the earlier run carries over.
+TEST(ChainGolden, ARepeatedChainFollowsChangedSwitches) {
+  for (const char* country : {"US", "AUS"}) {
+    auto change = [](AppState& s) {
+      testing::switch_everything_off(s);
+      s.engine.Switches.Lifo = 1;
+    };
+    auto reused = bench_company(country);
+    ASSERT_EQ(testing::error_of([&] { Run_Recalculation_Chain(*reused); }), 0) << country;
+    change(*reused);
+    ASSERT_EQ(testing::error_of([&] { Run_Recalculation_Chain(*reused); }), 0) << country;
+    auto fresh = bench_company(country);
+    change(*fresh);
+    ASSERT_EQ(testing::error_of([&] { Run_Recalculation_Chain(*fresh); }), 0) << country;
+    Snapshot a, b;
+    snapshot_engine(reused->engine, a);
+    snapshot_engine(fresh->engine, b);
+    for (const auto& [name, print] : b.prints) EXPECT_EQ(a.prints[name], print) << country << " " << name;
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -88,9 +88,10 @@ constexpr TrailLine kWriteBacks[] = {
 };
 
 // Writes the lines into column 1 and returns the sum of their rows.
-int32_t opening_lines(AppState& state, std::span<const TrailLine> lines) {
+template <const auto& Lines>
+int32_t opening_lines(AppState& state) {
   TrailStep step(state, 1, state.engine.AuditArr);
-  step.run(lines);
+  step.run<Lines>();
   const int32_t sum = step.total();
   step.write();
   return sum;
@@ -98,22 +99,22 @@ int32_t opening_lines(AppState& state, std::span<const TrailLine> lines) {
 
 }  // namespace
 
-int32_t Calc_AT_Opening_CL_Provs(AppState& state, int16_t) { return opening_lines(state, kCurrentProvisions); }
+int32_t Calc_AT_Opening_CL_Provs(AppState& state, int16_t) { return opening_lines<kCurrentProvisions>(state); }
 
 int32_t Calc_AT_Opening_NCL_Provs(AppState& state, int16_t) {
-  return opening_lines(state, kNonCurrentProvisions);
+  return opening_lines<kNonCurrentProvisions>(state);
 }
 
-int32_t Calc_AT_Opening_Amort_Provs(AppState& state) { return opening_lines(state, kAmortProvisions); }
+int32_t Calc_AT_Opening_Amort_Provs(AppState& state) { return opening_lines<kAmortProvisions>(state); }
 
-int32_t Calc_AT_Opening_Pension_Items(AppState& state, int16_t) { return opening_lines(state, kPensionItems); }
+int32_t Calc_AT_Opening_Pension_Items(AppState& state, int16_t) { return opening_lines<kPensionItems>(state); }
 
-int32_t Calc_Opening_Gains_Losses_US(AppState& state, int16_t) { return opening_lines(state, kGainsLosses); }
+int32_t Calc_Opening_Gains_Losses_US(AppState& state, int16_t) { return opening_lines<kGainsLosses>(state); }
 
 void Calc_Opening_WriteBacks(AppState& state, int32_t& total) {
   int32_t a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0, differences = 0;
   Accumulate_Asset_Dep_Adjustments(state, a1, a2, a3, a4, a5, differences, 1);
-  total = add32(total, opening_lines(state, kWriteBacks));
+  total = add32(total, opening_lines<kWriteBacks>(state));
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "trail_lines.h"
 
+#include <bit>
+
 #include "number_format.h"
 #include "period_cells.h"
 
@@ -52,6 +54,10 @@ int32_t TrailStep::take(const TrailLine& line, int item, std::span<const int32_t
     case From::Lines: now = total(item, row - 1); break;
     default: now = whole_at(line.from, item, p_); break;
   }
+  return taken(line, item, now);
+}
+
+int32_t TrailStep::taken(const TrailLine& line, int item, int32_t now) const {
   switch (line.take) {
     case Take::Value: return now;
     case Take::Minus: return neg32(now);
@@ -95,6 +101,49 @@ void TrailStep::run(std::span<const TrailLine> lines, std::span<const int32_t> g
     const bool counts = (line.sw == nullptr || ((engine_.Switches.*line.sw != 0) != line.while_off)) &&
                         (line.only == Only::Any || us_);
     add(row, counts ? take(line, item, given) : 0, combine);
+  }
+}
+
+void TrailStep::run_prepared(std::span<const LayoutLine> lines, std::span<const int32_t> given) {
+  // The entries of earlier runs come before this run's, whose places the
+  // prepared lines know.
+  const size_t base = n_;
+  for (const LayoutLine& l : lines) {
+    const TrailLine& line = *l.line;
+    if (line.take == Take::Copy) {
+      const Cell& cell = cell_at(line.from, l.item, p_);
+      if (n_ == entries_.size()) raise(kSubscript);
+      copies_.push_back(cell);
+      entries_[n_++] = Entry{l.row, static_cast<int16_t>(copies_.size() - 1), 0};
+      continue;
+    }
+    const bool counts = (line.sw == nullptr || ((engine_.Switches.*line.sw != 0) != line.while_off)) &&
+                        (line.only == Only::Any || us_);
+    int32_t amount = 0;
+    if (counts) {
+      if (line.from == From::Line) {
+        int32_t now;
+        if (l.entry >= 0) {
+          now = value(entries_[base + static_cast<size_t>(l.entry)]);
+        } else {
+          size_t i = base;
+          while (i > 0 && entries_[i - 1].row != l.item) --i;
+          if (i == 0) raise(kSubscript);
+          now = value(entries_[i - 1]);
+        }
+        amount = taken(line, l.item, now);
+      } else if (line.from == From::Lines) {
+        int32_t now = 0;
+        for (size_t i = 0; i < base; ++i)
+          if (entries_[i].row >= l.item && entries_[i].row < l.row) now = add32(now, value(entries_[i]));
+        for (uint64_t bits = l.entries; bits != 0; bits &= bits - 1)
+          now = add32(now, value(entries_[base + static_cast<size_t>(std::countr_zero(bits))]));
+        amount = taken(line, l.item, now);
+      } else {
+        amount = take(line, l.item, given);
+      }
+    }
+    add(l.row, amount, l.combine);
   }
 }
 

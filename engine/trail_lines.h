@@ -70,6 +70,67 @@ constexpr TrailLine us_line(int16_t row, From from, int16_t item, Take take = Ta
   return TrailLine{0, row, from, 0, item, take, sw, while_off, only};
 }
 
+// A line as one layout runs it, prepared once from its table: the row and
+// item of that layout, whether it adds into the row before it, and for a
+// line reading the step's own rows, which of the entries of its run it reads.
+struct LayoutLine {
+  const TrailLine* line = nullptr;
+  int16_t row = 0;
+  int16_t item = 0;
+  bool combine = false;  // adds into the entry of the line before
+  // From::Line: the entry of this run it reads (-1: none of this run's).
+  int16_t entry = -1;
+  // From::Lines: the entries of this run it sums, one bit each, the first
+  // entry in bit 0.
+  uint64_t entries = 0;
+};
+
+// The lines of a table for one layout: those with a row in it, in table order.
+template <size_t N>
+struct LayoutLines {
+  std::array<LayoutLine, N> lines{};
+  size_t size = 0;
+  std::span<const LayoutLine> view() const { return {lines.data(), size}; }
+};
+
+template <size_t N>
+constexpr LayoutLines<N> prepare_lines(const TrailLine (&table)[N], bool aus) {
+  LayoutLines<N> out;
+  std::array<int16_t, N> entry_rows{};  // the row of each entry the run makes
+  size_t entries = 0;
+  int previous_row = 0;
+  bool previous_copy = false;
+  for (const TrailLine& line : table) {
+    const int row = aus ? line.aus_row : line.us_row;
+    if (row == 0) continue;
+    LayoutLine& l = out.lines[out.size++];
+    l.line = &line;
+    l.row = static_cast<int16_t>(row);
+    l.item = aus ? line.aus_item : line.us_item;
+    l.combine = row == previous_row && !previous_copy && line.take != Take::Copy;
+    previous_row = row;
+    previous_copy = line.take == Take::Copy;
+    if (line.from == From::Line)
+      for (size_t i = entries; i-- > 0;)
+        if (entry_rows[i] == l.item) {
+          l.entry = static_cast<int16_t>(i);
+          break;
+        }
+    if (line.from == From::Lines)
+      for (size_t i = 0; i < entries && i < 64; ++i)
+        if (entry_rows[i] >= l.item && entry_rows[i] <= row - 1) l.entries |= uint64_t{1} << i;
+    if (!l.combine) entry_rows[entries++] = l.row;
+  }
+  return out;
+}
+
+// A table's lines prepared for both layouts, once, when the program is built.
+template <const auto& Table>
+struct PreparedLines {
+  static constexpr auto aus = prepare_lines(Table, true);
+  static constexpr auto us = prepare_lines(Table, false);
+};
+
 // One step's lines for period p, taken into a buffer and written to the
 // target table (AuditArr or VBAPL_Arr) on write().
 class TrailStep {
@@ -79,6 +140,12 @@ class TrailStep {
   // Takes the amounts of the lines (given: the step's own amounts for
   // From::Given) into the buffer; several runs may follow one another.
   void run(std::span<const TrailLine> lines, std::span<const int32_t> given = {});
+  // The same for a table known when the program is built, through its lines
+  // prepared for the layout in use.
+  template <const auto& Lines>
+  void run(std::span<const int32_t> given = {}) {
+    run_prepared(aus_ ? PreparedLines<Lines>::aus.view() : PreparedLines<Lines>::us.view(), given);
+  }
 
   // The amount taken for that row (raises 9 when the step has not taken it).
   int32_t amount(int row) const;
@@ -101,7 +168,10 @@ class TrailStep {
     int32_t amount;
   };
   int32_t value(const Entry& e) const { return e.copy < 0 ? e.amount : cell_to_int32(copies_[e.copy]); }
+  void run_prepared(std::span<const LayoutLine> lines, std::span<const int32_t> given);
   int32_t take(const TrailLine& line, int item, std::span<const int32_t> given) const;
+  // The amount of a line read with the source's amount `now` already known.
+  int32_t taken(const TrailLine& line, int item, int32_t now) const;
   int32_t whole_at(From from, int item, int period) const;
   const Cell& cell_at(From from, int item, int period) const;
   void add(int row, int32_t amount, bool combine);
@@ -118,5 +188,11 @@ class TrailStep {
 
 // Runs the lines for period p into AuditArr.
 void write_trail_lines(AppState& state, int16_t p, std::span<const TrailLine> lines);
+template <const auto& Lines>
+void write_trail_lines(AppState& state, int16_t p) {
+  TrailStep step(state, p, state.engine.AuditArr);
+  step.run<Lines>();
+  step.write();
+}
 
 }  // namespace qv

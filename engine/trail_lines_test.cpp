@@ -140,6 +140,55 @@ TEST(TrailLines, SkippedReadsCopiesAndSums) {
   EXPECT_EQ(error_of([&] { write_trail_lines(*s, 1, bad); }), kTypeMismatch);
 }
 
+// Lines with rows in both layouts, sums over the step's own rows and a line
+// only one layout has, for the prepared route.
+constexpr TrailLine kPreparedLines[] = {
+    {10, 20, From::StatPL, 6, 6, Take::Value},
+    {0, 21, From::StatPL, 7, 7, Take::Copy},
+    {11, 22, From::StatPL, 6, 6, Take::Minus, &S::Lifo},
+    {11, 22, From::StatPL, 8, 8},  // same row: added in
+    {12, 23, From::Line, 10, 20, Take::Minus},
+    {13, 24, From::Lines, 10, 20},
+    {14, 25, From::Lines, 2, 2},
+    {15, 26, From::Line, 13, 24, Take::Loss},
+};
+constexpr TrailLine kSecondRun[] = {
+    {16, 27, From::Line, 11, 22},  // a row of the first run
+    {17, 28, From::Lines, 10, 20},
+    {18, 29, From::Line, 17, 28, Take::Minus},
+};
+
+// A table run through its prepared lines writes what the same table run
+// line by line writes, in each layout and with a second run in the step.
+TEST(TrailLines, PreparedLinesMatchTheLineByLineRun) {
+  for (const char* country : {"US", "AUS"}) {
+    for (int16_t lifo : {0, 1}) {
+      auto run = [&](bool prepared) {
+        auto s = make_empty_company(country, 1);
+        EngineState& e = s->engine;
+        e.Switches.Lifo = lifo;
+        e.StatPLArr(6, 1) = Cell(int32_t{250});
+        e.StatPLArr(7, 1) = Cell("40");
+        e.StatPLArr(8, 1) = Cell(2.5);
+        TrailStep step(*s, 1, e.AuditArr);
+        if (prepared) {
+          step.run<kPreparedLines>();
+          step.run<kSecondRun>();
+        } else {
+          step.run(kPreparedLines);
+          step.run(kSecondRun);
+        }
+        EXPECT_EQ(step.total(), step.total(1, 40)) << country;
+        step.write();
+        return e.AuditArr;
+      };
+      const Table lines = run(false), prepared = run(true);
+      for (int r = 1; r <= lines.rows(); ++r)
+        EXPECT_EQ(prepared(r, 1), lines(r, 1)) << country << " Lifo " << lifo << " row " << r;
+    }
+  }
+}
+
 // A failing read or sum stops the step before any of its rows is written.
 TEST(TrailLines, ErrorsStopTheStepBeforeItWrites) {
   struct Case {

@@ -116,7 +116,7 @@ void Calc_VBA_Dep_Provision(AppState& state, int32_t& value_based, int32_t& stat
   int32_t a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0, differences = 0;
   Accumulate_Asset_Dep_Adjustments(state, a1, a2, a3, a4, a5, differences, p);
   TrailStep step(state, p, state.engine.AuditArr);
-  step.run(kDepProvisionLines);
+  step.run<kDepProvisionLines>();
   const bool aus = step.aus();
   statutory = step.amount(aus ? 198 : 527);
   value_based = step.amount(aus ? 208 : 537);
@@ -133,11 +133,11 @@ void Calc_VBA_COGS_Adjustments(AppState& state, int16_t p) {
   };
   allocated_assets(state, p, "FCOS", &given[3]);
   TrailStep step(state, p, state.engine.AuditArr);
-  step.run(kCogsLines, given);
+  step.run<kCogsLines>(given);
   step.write();
 }
 
-void Calc_Transfer_Pricing_BS(AppState& state, int16_t p) { write_trail_lines(state, p, kTransferPricingLines); }
+void Calc_Transfer_Pricing_BS(AppState& state, int16_t p) { write_trail_lines<kTransferPricingLines>(state, p); }
 
 int32_t Calc_AT_FixExp_Other(AppState& state, int16_t p) {
   const EngineState& e = state.engine;
@@ -154,7 +154,7 @@ int32_t Calc_AT_FixExp_Other(AppState& state, int16_t p) {
   given[8] = c.when(sw.TransPrice, [&] { return whole_amount(c.V(c.row(16, 21)) + c.V(c.row(17, 22))); });
 
   TrailStep step(state, p, state.engine.AuditArr);
-  step.run(kFixExpOtherLines, given);
+  step.run<kFixExpOtherLines>(given);
   const int32_t total = step.aus() ? step.total(51, 65) : step.total(61, 75);
   step.write();
   return total;

@@ -106,22 +106,22 @@ constexpr TrailLine kNetInvGainLines[] = {
 }  // namespace
 
 void Calc_AT_CurrAssets_US(AppState& state, int16_t p) {
-  write_trail_lines(state, p, kCurrAssetLines);
+  write_trail_lines<kCurrAssetLines>(state, p);
   Calc_AT_OthCurrAssets_US(state, p);
 }
 
-void Calc_AT_OthCurrAssets_US(AppState& state, int16_t p) { write_trail_lines(state, p, kOthCurrAssetLines); }
+void Calc_AT_OthCurrAssets_US(AppState& state, int16_t p) { write_trail_lines<kOthCurrAssetLines>(state, p); }
 
 int32_t Calc_AT_OthInvest_US(AppState& state, int16_t p) {
   TrailStep step(state, p, state.engine.AuditArr);
-  step.run(kOthInvestLines);
+  step.run<kOthInvestLines>();
   const int32_t result = step.aus() ? 0 : add32(step.amount(485), step.amount(490));
   step.write();
   return result;
 }
 
-void Calc_AT_SHEquity_US(AppState& state, int16_t p) { write_trail_lines(state, p, kSHEquityLines); }
-void Calc_AT_PoolInt_ReOrg_US(AppState& state, int16_t p) { write_trail_lines(state, p, kPoolIntLines); }
-void Calc_AT_NetInvGain_US(AppState& state, int16_t p) { write_trail_lines(state, p, kNetInvGainLines); }
+void Calc_AT_SHEquity_US(AppState& state, int16_t p) { write_trail_lines<kSHEquityLines>(state, p); }
+void Calc_AT_PoolInt_ReOrg_US(AppState& state, int16_t p) { write_trail_lines<kPoolIntLines>(state, p); }
+void Calc_AT_NetInvGain_US(AppState& state, int16_t p) { write_trail_lines<kNetInvGainLines>(state, p); }
 
 }  // namespace qv

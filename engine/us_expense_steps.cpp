@@ -66,9 +66,9 @@ constexpr TrailLine kDiscontOperLines[] = {
 
 }  // namespace
 
-void Calc_AT_VarExp_Other_US(AppState& state, int16_t p) { write_trail_lines(state, p, kVarExpOtherLines); }
-void Calc_AT_PenRet_US(AppState& state, int16_t p) { write_trail_lines(state, p, kPenRetLines); }
-void Calc_AT_UnrealRealLoss_US(AppState& state, int16_t p) { write_trail_lines(state, p, kLossLines); }
-void Calc_AT_DiscontOper_US(AppState& state, int16_t p) { write_trail_lines(state, p, kDiscontOperLines); }
+void Calc_AT_VarExp_Other_US(AppState& state, int16_t p) { write_trail_lines<kVarExpOtherLines>(state, p); }
+void Calc_AT_PenRet_US(AppState& state, int16_t p) { write_trail_lines<kPenRetLines>(state, p); }
+void Calc_AT_UnrealRealLoss_US(AppState& state, int16_t p) { write_trail_lines<kLossLines>(state, p); }
+void Calc_AT_DiscontOper_US(AppState& state, int16_t p) { write_trail_lines<kDiscontOperLines>(state, p); }
 
 }  // namespace qv

@@ -84,9 +84,10 @@ constexpr TrailLine kNonOpExpLines[] = {
 
 // Writes the block into VBAPL_Arr column p and returns the amount of its
 // result row (0 when the layout has no such row).
-int32_t write_block(AppState& state, int16_t p, std::span<const TrailLine> lines, int result_row) {
+template <const auto& Lines>
+int32_t write_block(AppState& state, int16_t p, int result_row) {
   TrailStep step(state, p, state.engine.VBAPL_Arr);
-  step.run(lines);
+  step.run<Lines>();
   const int32_t result = step.aus() ? 0 : step.amount(result_row);
   step.write();
   return result;
@@ -94,12 +95,12 @@ int32_t write_block(AppState& state, int16_t p, std::span<const TrailLine> lines
 
 }  // namespace
 
-void Calc_VBAPL_Sales_US(AppState& state, int16_t p) { write_block(state, p, kSalesLines, 44); }
-void Calc_VBAPL_OthInc_US(AppState& state, int16_t p) { write_block(state, p, kOthIncLines, 51); }
-int32_t Calc_VBAPL_COS_US(AppState& state, int16_t p) { return write_block(state, p, kCosLines, 67); }
-int32_t Calc_VBAPL_VarExp_US(AppState& state, int16_t p) { return write_block(state, p, kVarExpLines, 81); }
-int32_t Calc_VBAPL_FixExp_US(AppState& state, int16_t p) { return write_block(state, p, kFixExpLines, 96); }
-int32_t Calc_VBAPL_OthExp_US(AppState& state, int16_t p) { return write_block(state, p, kOthExpLines, 104); }
-void Calc_VBAPL_NonOpExp_US(AppState& state, int16_t p) { write_block(state, p, kNonOpExpLines, 116); }
+void Calc_VBAPL_Sales_US(AppState& state, int16_t p) { write_block<kSalesLines>(state, p, 44); }
+void Calc_VBAPL_OthInc_US(AppState& state, int16_t p) { write_block<kOthIncLines>(state, p, 51); }
+int32_t Calc_VBAPL_COS_US(AppState& state, int16_t p) { return write_block<kCosLines>(state, p, 67); }
+int32_t Calc_VBAPL_VarExp_US(AppState& state, int16_t p) { return write_block<kVarExpLines>(state, p, 81); }
+int32_t Calc_VBAPL_FixExp_US(AppState& state, int16_t p) { return write_block<kFixExpLines>(state, p, 96); }
+int32_t Calc_VBAPL_OthExp_US(AppState& state, int16_t p) { return write_block<kOthExpLines>(state, p, 104); }
+void Calc_VBAPL_NonOpExp_US(AppState& state, int16_t p) { write_block<kNonOpExpLines>(state, p, 116); }
 
 }  // namespace qv
