@@ -80,6 +80,22 @@ inline void TrailStep::add(int row, int32_t amount, bool combine) {
   entries_[n_++] = Entry{static_cast<int16_t>(row), -1, amount};
 }
 
+void TrailStep::add_copy(int row, From from, const Cell& cell) {
+  if (n_ == entries_.size()) raise(kSubscript);
+  // A cell of another table stays as it is until the step has written, so
+  // the step reads it in place; one of the target table is copied, as the
+  // step's own writes could change it. The copies never move: there are at
+  // most as many as entries.
+  const Cell* source = &cell;
+  if (from == From::Trail && &target_ == &engine_.AuditArr) {
+    if (copies_.capacity() == 0) copies_.reserve(entries_.size());
+    copies_.push_back(cell);
+    source = &copies_.back();
+  }
+  sources_[n_copies_] = source;
+  entries_[n_++] = Entry{static_cast<int16_t>(row), static_cast<int16_t>(n_copies_++), 0};
+}
+
 void TrailStep::run(std::span<const TrailLine> lines, std::span<const int32_t> given) {
   int previous_row = 0;
   bool previous_copy = false;
@@ -92,10 +108,7 @@ void TrailStep::run(std::span<const TrailLine> lines, std::span<const int32_t> g
     previous_row = row;
     previous_copy = line.take == Take::Copy;
     if (line.take == Take::Copy) {
-      const Cell& cell = cell_at(line.from, item, p_);
-      if (n_ == entries_.size()) raise(kSubscript);
-      copies_.push_back(cell);
-      entries_[n_++] = Entry{static_cast<int16_t>(row), static_cast<int16_t>(copies_.size() - 1), 0};
+      add_copy(row, line.from, cell_at(line.from, item, p_));
       continue;
     }
     const bool counts = (line.sw == nullptr || ((engine_.Switches.*line.sw != 0) != line.while_off)) &&
@@ -111,10 +124,7 @@ void TrailStep::run_prepared(std::span<const LayoutLine> lines, std::span<const 
   for (const LayoutLine& l : lines) {
     const TrailLine& line = *l.line;
     if (line.take == Take::Copy) {
-      const Cell& cell = cell_at(line.from, l.item, p_);
-      if (n_ == entries_.size()) raise(kSubscript);
-      copies_.push_back(cell);
-      entries_[n_++] = Entry{l.row, static_cast<int16_t>(copies_.size() - 1), 0};
+      add_copy(l.row, line.from, cell_at(line.from, l.item, p_));
       continue;
     }
     const bool counts = (line.sw == nullptr || ((engine_.Switches.*line.sw != 0) != line.while_off)) &&
@@ -171,7 +181,7 @@ void TrailStep::write() const {
     const Entry& e = entries_[i];
     Cell& to = target_(e.row, p_);
     if (e.copy >= 0)
-      to = copies_[static_cast<size_t>(e.copy)];
+      to = *sources_[static_cast<size_t>(e.copy)];
     else
       to = Cell(e.amount);
   }

@@ -160,14 +160,17 @@ class TrailStep {
   bool aus() const { return aus_; }
 
  private:
-  // A taken amount, or for a copied statement item the place of the cell in
-  // copies_.
+  // A taken amount, or for a copied statement item the place of its cell in
+  // sources_.
   struct Entry {
     int16_t row;
     int16_t copy;  // -1 for an amount
     int32_t amount;
   };
-  int32_t value(const Entry& e) const { return e.copy < 0 ? e.amount : cell_to_int32(copies_[e.copy]); }
+  int32_t value(const Entry& e) const {
+    return e.copy < 0 ? e.amount : cell_to_int32(*sources_[static_cast<size_t>(e.copy)]);
+  }
+  void add_copy(int row, From from, const Cell& cell);
   void run_prepared(std::span<const LayoutLine> lines, std::span<const int32_t> given);
   int32_t take(const TrailLine& line, int item, std::span<const int32_t> given) const;
   // The amount of a line read with the source's amount `now` already known.
@@ -183,7 +186,10 @@ class TrailStep {
   bool us_;
   std::array<Entry, 48> entries_;  // the first n_ are set
   size_t n_ = 0;
-  std::vector<Cell> copies_;
+  // The cells of the copied statement items, in the order taken.
+  std::array<const Cell*, 48> sources_;
+  size_t n_copies_ = 0;
+  std::vector<Cell> copies_;  // those of the target table, copied
 };
 
 // Runs the lines for period p into AuditArr.
