@@ -29,6 +29,19 @@ inline int32_t TrailStep::whole_at(From from, int item, int period) const {
   return cell_to_int32(cell_at(from, item, period));
 }
 
+inline int32_t TrailStep::taken(const TrailLine& line, int item, int32_t now) const {
+  switch (line.take) {
+    case Take::Value: return now;
+    case Take::Minus: return neg32(now);
+    case Take::Change: return sub32(now, whole_at(line.from, item, p_ - 1));
+    case Take::Fall: return sub32(whole_at(line.from, item, p_ - 1), now);
+    case Take::Gain: return now > 0 ? now : 0;
+    case Take::Loss: return now < 0 ? neg32(now) : 0;
+    case Take::Copy: break;
+  }
+  raise(kInvalidCall);
+}
+
 int32_t TrailStep::take(const TrailLine& line, int item, std::span<const int32_t> given) const {
   if (line.from == From::AdjText) {
     // The text values are taken as the line says and only then made whole.
@@ -57,18 +70,6 @@ int32_t TrailStep::take(const TrailLine& line, int item, std::span<const int32_t
   return taken(line, item, now);
 }
 
-int32_t TrailStep::taken(const TrailLine& line, int item, int32_t now) const {
-  switch (line.take) {
-    case Take::Value: return now;
-    case Take::Minus: return neg32(now);
-    case Take::Change: return sub32(now, whole_at(line.from, item, p_ - 1));
-    case Take::Fall: return sub32(whole_at(line.from, item, p_ - 1), now);
-    case Take::Gain: return now > 0 ? now : 0;
-    case Take::Loss: return now < 0 ? neg32(now) : 0;
-    case Take::Copy: break;
-  }
-  raise(kInvalidCall);
-}
 
 inline void TrailStep::add(int row, int32_t amount, bool combine) {
   if (combine) {
