@@ -45,6 +45,34 @@ std::string_view trim(std::string_view s) {
 constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Decimal digits gathered into a whole number and a power of ten. When the
+// whole number has at most 15 digits and the power is within 10^22, both are
+// exact doubles and one multiplication or division rounds correctly, as
+// strtod does; value() is empty otherwise.
+struct ExactDecimal {
+  uint64_t mantissa = 0;
+  int significant = 0;
+  int scale = 0;
+  bool exact = true;
+
+  void digit(char ch, bool fraction) {
+    if (fraction) --scale;
+    if (mantissa == 0 && ch == '0') return;
+    if (++significant > 15) {
+      exact = false;
+      return;
+    }
+    mantissa = mantissa * 10 + static_cast<uint64_t>(ch - '0');
+  }
+  std::optional<double> value() const {
+    if (!exact) return std::nullopt;
+    if (mantissa == 0) return 0.0;
+    if (scale < -22 || scale > 22) return std::nullopt;
+    const double m = static_cast<double>(mantissa);
+    return scale < 0 ? m / kExactPowers[-scale] : m * kExactPowers[scale];
+  }
+};
+
 // The value of a plain decimal text: an optional sign, digits with an
 // optional point, an optional "e" exponent with an optional sign. Equal to
 // what strtod gives: when the digits form a whole number of at most 15
@@ -55,8 +83,7 @@ double decimal_value(std::string_view plain) {
   size_t i = 0;
   bool negative = false;
   if (i < plain.size() && (plain[i] == '-' || plain[i] == '+')) negative = plain[i++] == '-';
-  uint64_t mantissa = 0;
-  int significant = 0, scale = 0;
+  ExactDecimal d;
   for (bool fraction = false; i < plain.size(); ++i) {
     const char ch = plain[i];
     if (ch == '.') {
@@ -64,10 +91,7 @@ double decimal_value(std::string_view plain) {
       continue;
     }
     if (!is_digit(ch)) break;
-    if (fraction) --scale;
-    if (mantissa == 0 && ch == '0') continue;
-    if (++significant > 15) return c_strtod(std::string(plain));
-    mantissa = mantissa * 10 + static_cast<uint64_t>(ch - '0');
+    d.digit(ch, fraction);
   }
   if (i < plain.size()) {  // the exponent
     ++i;
@@ -78,15 +102,11 @@ double decimal_value(std::string_view plain) {
       if (exponent > 1000) return c_strtod(std::string(plain));
       exponent = exponent * 10 + (plain[i] - '0');
     }
-    scale += exp_negative ? -exponent : exponent;
+    d.scale += exp_negative ? -exponent : exponent;
   }
-  double v = 0;
-  if (mantissa != 0) {
-    if (scale < -22 || scale > 22) return c_strtod(std::string(plain));
-    v = static_cast<double>(mantissa);
-    v = scale < 0 ? v / kExactPowers[-scale] : v * kExactPowers[scale];
-  }
-  return negative ? -v : v;
+  const std::optional<double> v = d.value();
+  if (!v) return c_strtod(std::string(plain));
+  return negative ? -*v : *v;
 }
 
 // Parses an unsigned number with optional grouping, fraction and exponent
@@ -136,24 +156,15 @@ std::optional<double> parse_unsigned_text(std::string_view s) {
 // parse_unsigned_text.
 std::optional<double> parse_unsigned(std::string_view s) {
   const size_t n = s.size();
-  uint64_t mantissa = 0;
-  int significant = 0, scale = 0;
-  bool exact = true, any_digit = false;
-  auto digit = [&](char ch) {
-    if (mantissa == 0 && ch == '0') return;
-    if (++significant > 15) {
-      exact = false;
-      return;
-    }
-    mantissa = mantissa * 10 + static_cast<uint64_t>(ch - '0');
-  };
+  ExactDecimal d;
+  bool any_digit = false;
   size_t i = 0;
   while (i < n && (is_digit(s[i]) || s[i] == ',')) {
     if (s[i] == ',') {
       // A group separator stands between digits of the integer part.
       if (!any_digit || i + 1 >= n || !is_digit(s[i + 1])) return std::nullopt;
     } else {
-      digit(s[i]);
+      d.digit(s[i], false);
       any_digit = true;
     }
     ++i;
@@ -161,8 +172,7 @@ std::optional<double> parse_unsigned(std::string_view s) {
   if (i < n && s[i] == '.') {
     ++i;
     while (i < n && is_digit(s[i])) {
-      digit(s[i]);
-      --scale;
+      d.digit(s[i], true);
       any_digit = true;
       ++i;
     }
@@ -180,14 +190,11 @@ std::optional<double> parse_unsigned(std::string_view s) {
       ++i;
     }
     if (!exp_digit) return std::nullopt;
-    scale += exp_negative ? -exponent : exponent;
+    d.scale += exp_negative ? -exponent : exponent;
   }
   if (i != n) return std::nullopt;
-  if (!exact) return parse_unsigned_text(s);
-  if (mantissa == 0) return 0.0;
-  if (scale < -22 || scale > 22) return parse_unsigned_text(s);
-  const double m = static_cast<double>(mantissa);
-  return scale < 0 ? m / kExactPowers[-scale] : m * kExactPowers[scale];
+  if (const std::optional<double> v = d.value()) return v;
+  return parse_unsigned_text(s);
 }
 
 // 15 significant digits of |v| and the decimal exponent of the first one.
@@ -431,29 +438,20 @@ double leading_number(std::string_view text) {
   skip();
   bool negative = false;
   if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  uint64_t mantissa = 0;
-  int significant = 0, scale = 0;
-  bool exact = true, any_digit = false;
-  auto digit = [&](char ch) {
-    any_digit = true;
-    if (mantissa == 0 && ch == '0') return;
-    if (++significant > 15) {
-      exact = false;
-      return;
-    }
-    mantissa = mantissa * 10 + static_cast<uint64_t>(ch - '0');
-  };
+  ExactDecimal d;
+  bool any_digit = false;
   skip();
   while (i < n && is_digit(text[i])) {
-    digit(text[i++]);
+    d.digit(text[i++], false);
+    any_digit = true;
     skip();
   }
   if (i < n && text[i] == '.') {
     ++i;
     skip();
     while (i < n && is_digit(text[i])) {
-      digit(text[i++]);
-      --scale;
+      d.digit(text[i++], true);
+      any_digit = true;
       skip();
     }
   }
@@ -472,16 +470,11 @@ double leading_number(std::string_view text) {
       }
       ++j;
     }
-    if (exp_digit) scale += exp_negative ? -exponent : exponent;
+    if (exp_digit) d.scale += exp_negative ? -exponent : exponent;
   }
-  if (!exact) return leading_number_text(text);
-  double v = 0;
-  if (mantissa != 0) {
-    if (scale < -22 || scale > 22) return leading_number_text(text);
-    v = static_cast<double>(mantissa);
-    v = scale < 0 ? v / kExactPowers[-scale] : v * kExactPowers[scale];
-  }
-  return negative ? -v : v;
+  const std::optional<double> v = d.value();
+  if (!v) return leading_number_text(text);
+  return negative ? -*v : *v;
 }
 
 double cell_leading_number(const Cell& c) {
