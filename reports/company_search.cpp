@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <unordered_map>
 #include <utility>
 
 #include "comparison_columns.h"
@@ -211,18 +212,20 @@ constexpr ItemSource kItemSources[] = {
 };
 
 // The row each source gives a company: its own projection settings, its
-// company row, its first specific projection period and its last
-// cost-of-capital period.
+// company row, its first specific projection period (by number) and its last
+// cost-of-capital period. Each table is read once for all the companies,
+// ordered so that a company's row comes first among its rows.
 struct SourceQuery {
   Source source;
   const char* table;
-  const char* rest;  // after "WHERE CCode = ?"
+  const char* where;
+  const char* order;  // after "ORDER BY CCode, "
 };
 constexpr SourceQuery kSourceQueries[] = {
-    {Source::Projection, "Projection_Table", " AND SCode = 0 ORDER BY rowid LIMIT 1"},
-    {Source::Company, "Companies", " LIMIT 1"},
-    {Source::Specific, "Specific_Projection_Table", " AND SCode = 0 ORDER BY CAST(YearNum AS INTEGER), rowid LIMIT 1"},
-    {Source::CostOfCapital, "CostOfEqty", " AND SCode = 0 ORDER BY PeriodNum DESC, rowid DESC LIMIT 1"},
+    {Source::Projection, "Projection_Table", "SCode = 0", "rowid"},
+    {Source::Company, "Companies", "1 = 1", "rowid"},
+    {Source::Specific, "Specific_Projection_Table", "SCode = 0", "CAST(YearNum AS INTEGER), rowid"},
+    {Source::CostOfCapital, "CostOfEqty", "SCode = 0", "PeriodNum DESC, rowid DESC"},
 };
 
 }  // namespace
@@ -243,28 +246,35 @@ std::vector<CompanyEntry> Load_Company_List(const CompanyState& company) {
 
 Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, bool price_as_text) {
   Table found(compare_item::kCount, static_cast<int>(codes.size()));
+  // The companies (1, 2, ...) of each code; a code chosen twice fills two.
+  std::unordered_map<int32_t, std::vector<int>> companies_of;
+  for (size_t i = 0; i < codes.size(); ++i) companies_of[codes[i]].push_back(static_cast<int>(i) + 1);
   for (const SourceQuery& q : kSourceQueries) {
     std::string columns;
     std::vector<const ItemSource*> items;
     for (const ItemSource& s : kItemSources) {
       if (s.source != q.source) continue;
-      columns += (columns.empty() ? "" : ", ") + std::string(s.field);
+      columns += ", " + std::string(s.field);
       items.push_back(&s);
     }
-    PreparedStatement row =
-        db.prepare("SELECT " + columns + " FROM " + q.table + " WHERE CCode = ?" + std::string(q.rest));
-    for (size_t i = 0; i < codes.size(); ++i) {
-      row.bind(1, Cell(codes[i]));
-      if (row.step()) {
-        for (size_t k = 0; k < items.size(); ++k) {
-          Cell value = row.column(static_cast<int>(k));
-          if (value.is_null() || value.is_empty() || (value.is_text() && value.text().empty())) continue;
-          if (price_as_text && items[k]->item == compare_item::kMarketPrice) value = Cell(format_cell(value, kPicRate));
-          found(items[k]->item, static_cast<int>(i) + 1) = std::move(value);
-        }
+    PreparedStatement rows = db.prepare("SELECT CCode" + columns + " FROM " + q.table + " WHERE " + q.where +
+                                        " ORDER BY CCode, " + q.order);
+    std::optional<Cell> previous;
+    while (rows.step()) {
+      Cell code = rows.stored_column(0);
+      if (previous && *previous == code) continue;  // not the company's first row
+      previous = code;
+      if (!code.is_number()) continue;
+      const auto wanted = companies_of.find(static_cast<int32_t>(code.number()));
+      if (wanted == companies_of.end()) continue;
+      for (size_t k = 0; k < items.size(); ++k) {
+        Cell value = rows.column(static_cast<int>(k) + 1);
+        if (value.is_null() || value.is_empty() || (value.is_text() && value.text().empty())) continue;
+        if (price_as_text && items[k]->item == compare_item::kMarketPrice) value = Cell(format_cell(value, kPicRate));
+        for (int company : wanted->second) found(items[k]->item, company) = value;
       }
-      row.reset();
     }
+    rows.reset();
   }
   return found;
 }

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +17,6 @@
 #include "command_boundary.h"
 #include "comparison_columns.h"
 #include "form_helpers.h"
-#include "notifier.h"
 #include "prompter.h"
 
 namespace qv {
@@ -34,13 +32,9 @@ void colour_box(QLineEdit& box, const QColor& background) {
 }  // namespace
 
 CompareWindow::CompareWindow(CompanyState& company, std::function<void()> show_search)
-    : QWidget(nullptr, Qt::Window), company_(company), show_search_(std::move(show_search)) {
-  setObjectName("frmCompare");
-  setWindowTitle("Quarvex - Comparison");
-  setAttribute(Qt::WA_DeleteOnClose);
-  // The program ends with its main window, whether this one is open or not.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  resize(774, 484);
+    : ComparisonWindowFrame(company, "frmCompare", "Quarvex - Comparison", 774, 484),
+      company_(company),
+      show_search_(std::move(show_search)) {
 
   auto* outer = new QVBoxLayout(this);
   auto* top = new QHBoxLayout();
@@ -116,7 +110,6 @@ CompareWindow::CompareWindow(CompanyState& company, std::function<void()> show_s
   // The load: the window keeps its size; the grid, then the criteria.
   Load_Grid();
   Load_Criteria();
-  setProperty("HelpContextID", company_.CurrCountry == "AUS" ? 81 : 86);
   Centre_Form(*this);
 }
 
@@ -198,14 +191,6 @@ void CompareWindow::Close_Click() {
   std::function<void()> show_search = show_search_;
   close();
   if (show_search) show_search();
-}
-
-void CompareWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    show_help(company_.HelpFileName, property("HelpContextID").toInt());
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace qv

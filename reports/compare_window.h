@@ -7,9 +7,8 @@
 
 #include <functional>
 
-#include <QWidget>
-
 #include "company_state.h"
+#include "comparison_window_frame.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -19,7 +18,7 @@ class QTableWidget;
 
 namespace qv {
 
-class CompareWindow : public QWidget {
+class CompareWindow : public ComparisonWindowFrame {
   Q_OBJECT
  public:
   // `show_search` runs after "&Close" has closed the window: it shows the
@@ -41,9 +40,6 @@ class CompareWindow : public QWidget {
   QRadioButton* optDesc() const { return optDesc_; }
   // Command1 "&Close", Command2 "&SORT", Command3 "&PRINT".
   QPushButton* Command(int n) const { return Command_[n - 1]; }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Load_Grid();

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,7 +15,6 @@
 #include "command_boundary.h"
 #include "company_search.h"
 #include "form_helpers.h"
-#include "notifier.h"
 
 namespace qv {
 namespace {
@@ -32,13 +30,9 @@ QListWidgetItem* list_entry(const QString& name, int32_t ccode) {
 }  // namespace
 
 SearchCriteriaWindow::SearchCriteriaWindow(CompanyState& company, std::function<void()> show_comparison)
-    : QWidget(nullptr, Qt::Window), company_(company), show_comparison_(std::move(show_comparison)) {
-  setObjectName("frmSearchCriteria");
-  setWindowTitle("Quarvex - Selection Criteria");
-  setAttribute(Qt::WA_DeleteOnClose);
-  // The program ends with its main window, whether this one is open or not.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  resize(640, 491);
+    : ComparisonWindowFrame(company, "frmSearchCriteria", "Quarvex - Selection Criteria", 640, 491),
+      company_(company),
+      show_comparison_(std::move(show_comparison)) {
 
   auto* outer = new QVBoxLayout(this);
   auto* criteria = new QGroupBox("SELECTION CRITERIA", this);
@@ -138,12 +132,11 @@ SearchCriteriaWindow::SearchCriteriaWindow(CompanyState& company, std::function<
   connect(Command_[4], &QPushButton::clicked, this, [this] { List2_->clear(); });
   connect(Command_[6], &QPushButton::clicked, this, [this] { close(); });
 
-  // The load: every company, no option chosen, the periods list, the help.
+  // The load: every company, no option chosen, the periods list.
   for (const CompanyEntry& entry : Load_Company_List(company_))
     List1_->addItem(list_entry(QString::fromStdString(entry.name), entry.ccode));
   Enable_Select_Options();
   Load_Period_List();
-  Set_Help_Context();
   Centre_Form(*this);
 }
 
@@ -160,18 +153,6 @@ void SearchCriteriaWindow::Load_Period_List() {
   for (int n = 1; n <= 20; ++n) Combo1_->addItem(QString::number(n));
   Combo1_->setCurrentIndex(-1);
   Combo1_->setEditText(QString());
-}
-
-void SearchCriteriaWindow::Set_Help_Context() {
-  setProperty("HelpContextID", company_.CurrCountry == "AUS" ? 81 : 86);
-}
-
-void SearchCriteriaWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    show_help(company_.HelpFileName, property("HelpContextID").toInt());
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void SearchCriteriaWindow::Search_By_Fields_Click() {

@@ -7,9 +7,8 @@
 
 #include <functional>
 
-#include <QWidget>
-
 #include "company_state.h"
+#include "comparison_window_frame.h"
 
 class QComboBox;
 class QGroupBox;
@@ -21,7 +20,7 @@ class QRadioButton;
 
 namespace qv {
 
-class SearchCriteriaWindow : public QWidget {
+class SearchCriteriaWindow : public ComparisonWindowFrame {
   Q_OBJECT
  public:
   // `show_comparison` runs once a search or selection has filled CompareArr:
@@ -46,13 +45,10 @@ class SearchCriteriaWindow : public QWidget {
  protected:
   // Leaving the window empties the scratch tables.
   void closeEvent(QCloseEvent* event) override;
-  // F1: the window's help topic.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Enable_Select_Options();
   void Load_Period_List();
-  void Set_Help_Context();
   void Search_By_Fields_Click();
   void Select_By_Name_Click();
   void Add_Selected_Name();
