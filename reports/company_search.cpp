@@ -77,7 +77,8 @@ bool find_by_company(Database& db, const SearchFields& f) {
 // latest heading among those periods (the first of equal ones).
 bool find_by_months(Database& db, int32_t months) {
   PreparedStatement rows = db.prepare(
-      "SELECT CCode, YearNum FROM CostOfEqty WHERE SCode = 0 AND Month = ? ORDER BY CCode, PeriodNum, rowid");
+      "SELECT CCode, YearNum FROM CostOfEqty WHERE CCode IS NOT NULL AND SCode = 0 AND Month = ? "
+      "ORDER BY CCode, PeriodNum, rowid");
   rows.bind(1, Cell(months));
   std::vector<std::pair<Cell, Cell>> latest;  // code, heading
   while (rows.step()) {
@@ -105,7 +106,7 @@ bool find_by_months(Database& db, int32_t months) {
 bool find_by_year(Database& db, const std::string& year, std::optional<int32_t> months) {
   std::string sql =
       "INSERT OR IGNORE INTO Compare2 (ccode, Compare) SELECT p.CCode, p.StartYear FROM Projection_Table AS p "
-      "WHERE p.SCode = 0 AND substr(p.StartYear, -4) = ?";
+      "WHERE p.CCode IS NOT NULL AND p.SCode = 0 AND substr(p.StartYear, -4) = ?";
   std::vector<Cell> params{Cell(year)};
   if (months) {
     sql += " AND EXISTS (SELECT 1 FROM CostOfEqty AS e WHERE e.CCode = p.CCode AND e.SCode = 0 "
@@ -117,7 +118,7 @@ bool find_by_year(Database& db, const std::string& year, std::optional<int32_t> 
 
 bool find_by_periods(Database& db, int32_t periods) {
   return db.execute("INSERT OR IGNORE INTO Compare3 (ccode) SELECT CCode FROM Projection_Table "
-                    "WHERE SCode = 0 AND NoOfPeriods = ? ORDER BY CCode",
+                    "WHERE CCode IS NOT NULL AND SCode = 0 AND NoOfPeriods = ? ORDER BY CCode",
                     {Cell(periods)}) > 0;
 }
 

@@ -67,6 +67,20 @@ TEST_F(CompanySearch, FieldSearchFindsTheCompaniesMeetingEveryCriterionTyped) {
   }
 }
 
+// A stray row that names no company qualifies none (its null code would
+// otherwise take a new number in a scratch table).
+TEST_F(CompanySearch, RowsWithoutACompanyCodeQualifyNoCompany) {
+  insert("Projection_Table", {{"SCode", Cell(int32_t{0})}, {"StartYear", Cell("Jun - 1999")},
+                              {"NoOfPeriods", Cell(int16_t{4})}});
+  insert("CostOfEqty", {{"SCode", Cell(int32_t{0})}, {"PeriodNum", Cell(int16_t{1})},
+                        {"YearNum", Cell("Jun - 1999")}, {"Month", Cell(int16_t{9})}});
+  EXPECT_EQ(Search_By_Fields(company(), {.periods = "4"}).outcome, SearchOutcome::Compared);
+  EXPECT_EQ(compared(), (Names{"Delta", "Delta"}));
+  for (const SearchFields& f : {SearchFields{.last_year = "1999"}, SearchFields{.months = "9"},
+                                SearchFields{.months = "9", .last_year = "1999"}})
+    EXPECT_EQ(Search_By_Fields(company(), f).outcome, SearchOutcome::NoMatches);
+}
+
 TEST_F(CompanySearch, NumbersThatCannotBeSearchedForAreRefusedBeforeAnythingRuns) {
   struct Case {
     SearchFields fields;
