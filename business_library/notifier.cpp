@@ -14,6 +14,7 @@ MsgAnswer dismissed(MsgButtons b) {
   switch (b) {
     case MsgButtons::RetryCancel:
     case MsgButtons::OkCancel:
+    case MsgButtons::OkCancelHelp:
     case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
     case MsgButtons::YesNo: return MsgAnswer::No;
     default: return MsgAnswer::Ok;

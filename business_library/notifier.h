@@ -9,7 +9,7 @@
 namespace qv {
 
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
-enum class MsgButtons { Ok, OkHelp, RetryCancel, YesNo, YesNoCancel, OkCancel };
+enum class MsgButtons { Ok, OkHelp, RetryCancel, YesNo, YesNoCancel, OkCancel, OkCancelHelp };
 enum class MsgAnswer { Ok, Cancel, Retry, Yes, No };
 
 struct MessageRequest {

@@ -10,6 +10,7 @@ class DismissingPrompter : public Prompter {
     switch (r.buttons) {
       case MsgButtons::RetryCancel:
       case MsgButtons::OkCancel:
+      case MsgButtons::OkCancelHelp:
       case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
       case MsgButtons::YesNo: return MsgAnswer::No;
       default: return MsgAnswer::Ok;

@@ -46,6 +46,9 @@ MsgAnswer QtPrompter::show(const MessageRequest& request) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
     case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::OkCancelHelp:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Help);
+      break;
   }
   for (;;) {
     switch (box.exec()) {

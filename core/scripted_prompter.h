@@ -39,6 +39,7 @@ class ScriptedPrompter : public Prompter {
     switch (r.buttons) {
       case MsgButtons::RetryCancel:
       case MsgButtons::OkCancel:
+      case MsgButtons::OkCancelHelp:
       case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
       case MsgButtons::YesNo: return MsgAnswer::No;
       default: return MsgAnswer::Ok;

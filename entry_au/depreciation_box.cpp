@@ -5,18 +5,22 @@
 
 namespace qv {
 
-DepreciationPress Press_Depreciation_Box(AppState& state, bool on) {
+DepreciationPress Press_Depreciation_Box(AppState& state, bool on, int question_help_topic) {
   AdjustmentSwitches& s = state.engine.Switches;
+  auto ask = [&](const char* question) {
+    if (question_help_topic == 0) return message_box(question, MsgButtons::OkCancel, MsgIcon::None, "Quarvex");
+    return message_box(question, MsgButtons::OkCancelHelp, MsgIcon::None, "Quarvex", state.company.HelpFileName,
+                       question_help_topic);
+  };
   if (on) {
-    if (message_box("Turning this adjustment OFF will cause the other two CVA adjustments to be turned OFF.",
-                    MsgButtons::OkCancel, MsgIcon::None, "Quarvex") != MsgAnswer::Ok)
+    if (ask("Turning this adjustment OFF will cause the other two CVA adjustments to be turned OFF.") !=
+        MsgAnswer::Ok)
       return DepreciationPress::Kept;
     s.DepExp_COGS = s.DepExp_OC = s.ProvDep = 0;
     state.company.DataChanged = 1;
     return DepreciationPress::SwitchedOff;
   }
-  if (message_box("Turning this adjustment ON will turn other adjustments ON as well.", MsgButtons::OkCancel,
-                  MsgIcon::None, "Quarvex") != MsgAnswer::Ok)
+  if (ask("Turning this adjustment ON will turn other adjustments ON as well.") != MsgAnswer::Ok)
     return DepreciationPress::Kept;
   VbBool done = kFalse;
   Turn_Stat_Depreciation_Adj_On(state, done);

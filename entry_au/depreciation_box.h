@@ -35,6 +35,8 @@ enum class DepreciationPress { Kept, SwitchedOff, SwitchedOn };
 // that succeeds, the capitalisation notice (Help: topic 29), FileChanged := 1,
 // SwitchedOn. A refusal there has shown its own message.
 // Cancel, or a refusal: Kept, nothing changed.
-DepreciationPress Press_Depreciation_Box(AppState& state, bool on);
+// A question_help_topic other than 0 gives both questions a Help button on
+// that topic of the country's help file.
+DepreciationPress Press_Depreciation_Box(AppState& state, bool on, int question_help_topic = 0);
 
 }  // namespace qv

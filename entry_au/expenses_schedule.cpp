@@ -12,6 +12,7 @@
 #include "other_costs_schedule.h"
 #include "three_line_schedule.h"
 #include "number_format.h"
+#include "pl_info_texts.h"
 #include "prompter.h"
 #include "recalc_driver.h"
 
@@ -39,11 +40,6 @@ std::vector<GridRow> rows() {
       {.name = "DiffCost", .caption = "Difference", .kind = computed, .bold = true, .top = 4380},
   };
 }
-
-const char* const kCostInfo[] = {"Detailed expenses are optional.If the detailed expenses are ",
-                                 "not entered, the Total Expenses will be ",
-                                 "automatically calculated by the program as the ",
-                                 "difference between Operating Profit and ", "Sales & Other Income."};
 
 }  // namespace
 
@@ -162,8 +158,7 @@ void Y1Costs::cmdBttn_Click(int index) {
 }
 
 void Y1Costs::cmdInfo_Click() {
-  std::string text;
-  for (const char* p : kCostInfo) text += p;
+  const std::string text = Expenses_Info_Text();
   if (links_.show_info) {
     links_.show_info(text);
   } else {

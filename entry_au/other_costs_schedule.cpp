@@ -10,6 +10,7 @@
 #include "capitalisation_dialog.h"
 #include "depreciation_box.h"
 #include "int16.h"
+#include "pl_info_texts.h"
 #include "prompter.h"
 
 namespace qv {
@@ -19,10 +20,7 @@ namespace {
 constexpr int kRows[] = {1, 48, 49, 50, 51, 52, 53, 54, 55, 56, 58, 60};
 
 constexpr const char* kInfoTexts[] = {
-    "Include Amortisation of leased assets here. Do not include Amortisation of Intangibles & Goodwill, Deferred "
-    "Expenditure & Charges and Patents & Trade Marks, as these amounts will be adjusted from the Balance Sheet if "
-    "selected for adjustment.",
-    "", "", "",
+    "", "", "", "",
     "The values entered here are for VBA purposes only. The Tax benefit is already included in the Statutory Income "
     "Tax expense so it will not be included in Total Other Costs."};
 constexpr const char* kCapitalLists[] = {"", "W/off of Research and Dev.", "W/Off of Other Proj.and Cap.",
@@ -173,7 +171,7 @@ void frmOthCost::chkBox0_Press() {
 
 void frmOthCost::InfoBttn_Click(int index) {
   if (index == 0 || index == 4) {
-    const std::string text = kInfoTexts[index];
+    const std::string text = index == 0 ? Depreciation_Line_Info_Text() : kInfoTexts[index];
     if (links_.show_info) {
       links_.show_info(text);
     } else {

@@ -20,6 +20,20 @@ std::string Cost_Info_Text() {
   return joined(kParts);
 }
 
+std::string Expenses_Info_Text() {
+  static const char* const kParts[] = {"Detailed expenses are optional.If the detailed expenses are ",
+                                       "not entered, the Total Expenses will be ",
+                                       "automatically calculated by the program as the ",
+                                       "difference between Operating Profit and ", "Sales & Other Income."};
+  return joined(kParts);
+}
+
+std::string Depreciation_Line_Info_Text() {
+  return "Include Amortisation of leased assets here. Do not include Amortisation of Intangibles & Goodwill, "
+         "Deferred Expenditure & Charges and Patents & Trade Marks, as these amounts will be adjusted from the "
+         "Balance Sheet if selected for adjustment.";
+}
+
 std::string OpProf_Info_Text() {
   static const char* const kParts[] = {"Operating Profit must be entered (this avoids ",
                                        "the necessity of entering costs if the ",

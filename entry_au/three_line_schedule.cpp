@@ -14,6 +14,7 @@
 #include "country_code.h"
 #include "depreciation_box.h"
 #include "int16.h"
+#include "pl_info_texts.h"
 #include "prompter.h"
 
 namespace qv {
@@ -205,10 +206,7 @@ void frmCOGS::chkDepExp_Press() {
 }
 
 void frmCOGS::Command2_Click() {
-  message_box("Include Amortisation of leased assets here. Do not include Amortisation of Intangibles & Goodwill, "
-              "Deferred Expenditure & Charges and Patents & Trade Marks, as these amounts will be adjusted from the "
-              "Balance Sheet if selected for adjustment.",
-              MsgButtons::Ok, MsgIcon::Information, "");
+  message_box(Depreciation_Line_Info_Text(), MsgButtons::Ok, MsgIcon::Information, "");
 }
 
 }  // namespace qv

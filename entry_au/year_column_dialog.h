@@ -41,6 +41,7 @@ class YearColumnDialog : public QDialog {
   YearColumnDialog(AppState& state, std::vector<GridRow> rows, CloseSequence sequence, QWidget* parent = nullptr);
 
   YearColumnGrid& grid() { return *grid_; }
+  const YearColumnGrid& grid() const { return *grid_; }
   AppState& state() { return state_; }
   QPushButton* close_button() { return cmdClose_; }
 

@@ -120,6 +120,9 @@ ReconcileDialog::ReconcileDialog(AppState& state, ExpensesScreenLink& link, QWid
   connect(other_, &QPushButton::clicked, this, [this] { choose(2); });
 
   link_.Set_Expenses_Enabled(false);
+  // Over a main window that the US expenses screen has disabled, a window of
+  // its own stays usable.
+  setEnabled(true);
   Fill_Period_Grid(*grid_, Unreconciled_Periods(state_), false);
 }
 
