@@ -1,0 +1,28 @@
+#include "sell_gen_admin_schedule.h"
+
+namespace qv {
+namespace {
+
+std::vector<GridRow> rows() {
+  const auto amount = StoreForm::Double;
+  return {
+      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = 1},
+      {.name = "SGA_VarExp", .caption = "Selling, Gen.&& Admin.-Var. Exp", .us_row = 36, .store = amount},
+      {.name = "SGA_FixExp", .caption = "Selling, Gen.&& Admin.- Fixed Exp.", .us_row = 37, .store = amount},
+      {.name = "TotSGA", .caption = "Total Selling, Gen.&& Admin.", .kind = CellKind::Computed, .bold = true,
+       .us_row = 39, .store = amount},
+  };
+}
+
+}  // namespace
+
+frmSellGenAdmin_US::frmSellGenAdmin_US(AppState& state, ExpenseParent& parent, QWidget* over)
+    : USExpenseSchedule(state, rows(), CloseSequence::Plain, parent, ExpenseParent::Cell::SellGenAdmin, over) {
+  setObjectName("frmSellGenAdmin_US");
+  setWindowTitle("Selling, General & Administrative");
+  grid().set_caption_width(3060);
+  grid().set_first_column_left(3150);
+  Load();
+}
+
+}  // namespace qv

@@ -1,0 +1,123 @@
+#include "us_expense_schedule.h"
+
+#include <string>
+
+#include <QLabel>
+#include <QToolButton>
+
+#include "adjustment_commands.h"
+#include "depreciation_box.h"
+#include "info_dialog.h"
+#include "number_format.h"
+#include "pl_info_texts.h"
+#include "text_case.h"
+#include "us_expense_totals.h"
+
+namespace qv {
+
+USExpenseSchedule::USExpenseSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence,
+                                     ExpenseParent& parent, ExpenseParent::Cell group, QWidget* over,
+                                     ExpenseScheduleLinks links)
+    : YearColumnDialog(state, std::move(rows), sequence, over),
+      parent_(parent),
+      group_(group),
+      links_(std::move(links)) {
+  for (int r = 0; r < grid().k(); ++r)
+    if (grid().row(r).kind == CellKind::Computed) total_row_ = r;
+}
+
+void USExpenseSchedule::Display_User_Labels(int first_row, int first_entry, int count) {
+  const TextTable& labels = state().engine.StatPL_Labels;
+  for (int i = 0; i < count; ++i)
+    if (QLabel* label = grid().label(first_row + i))
+      label->setText(QString::fromStdString(std::string(trim_blanks(labels(first_entry + i)))));
+}
+
+void USExpenseSchedule::display() {
+  YearColumnGrid& g = grid();
+  const Table& pl = state().engine.StatPLArr;
+  for (int c = 0; c < g.n(); ++c) {
+    const int p = g.period(c);
+    for (int r = 0; r < g.k(); ++r) {
+      const GridRow& row = g.row(r);
+      if (row.us_row == 0) continue;
+      const Cell& v = pl(row.us_row, p);
+      if (row.kind == CellKind::Heading || row.kind == CellKind::MonthsHeading)
+        g.set_text(r, c, QString::fromStdString(cell_text(v)));
+      else
+        g.set_amount(r, c, cell_leading_number(v));
+    }
+  }
+  g.Reset_Navigation_Bounds();
+}
+
+void USExpenseSchedule::Calc_Total(int col) {
+  YearColumnGrid& g = grid();
+  std::vector<int32_t> lines;
+  for (int r = 0; r < g.k(); ++r)
+    if (g.row(r).kind == CellKind::Entry) lines.push_back(g.amount(r, col));
+  g.set_amount(total_row_, col, Sum_Amounts(lines));
+}
+
+void USExpenseSchedule::Save_Lines(int col, int16_t period) {
+  YearColumnGrid& g = grid();
+  Table& pl = state().engine.StatPLArr;
+  for (int r = 0; r < g.k(); ++r) {
+    const GridRow& row = g.row(r);
+    if (row.store == StoreForm::Double) pl(row.us_row, period) = Cell(static_cast<double>(g.amount(r, col)));
+  }
+}
+
+void USExpenseSchedule::push_column(int col) { parent_.set_cell_text(group_, col, grid().text(total_row_, col)); }
+
+QCheckBox* USExpenseSchedule::chkDepExp() const { return box_; }
+
+void USExpenseSchedule::add_depreciation_box(int caption_width, int top, int16_t& trio_switch, const char* info_name,
+                                             int question_help_topic) {
+  // Twips, left to right on the line: the caption, "...", the box, the first column.
+  const int info_left = 45 + caption_width + 30;
+  const int box_left = info_left + 360;
+  grid().set_caption_width(caption_width);
+  grid().set_first_column_left(box_left + 315);
+  trio_switch_ = &trio_switch;
+  question_help_topic_ = question_help_topic;
+  info_ = new QToolButton(&grid());
+  info_->setObjectName(info_name);
+  info_->setText("...");
+  info_->setGeometry(twips_to_pixels(grid(), info_left), twips_to_pixels(grid(), top + 15),
+                     twips_to_pixels(grid(), 330), twips_to_pixels(grid(), 285));
+  connect(info_, &QToolButton::clicked, this, [this] { depreciation_info_Click(); });
+  box_ = new DecidingCheckBox(&grid());
+  box_->decide = [this] { chkDepExp_Press(); };
+  box_->setObjectName("chkDepExp");
+  box_->setGeometry(twips_to_pixels(grid(), box_left), twips_to_pixels(grid(), top + 15),
+                    twips_to_pixels(grid(), 270), twips_to_pixels(grid(), 285));
+  grid().add_trailing_control(box_);
+  grid().add_trailing_control(info_);
+}
+
+void USExpenseSchedule::Display_Depreciation_Box() {
+  if (!box_) return;
+  const EngineState& e = state().engine;
+  box_->setChecked(*trio_switch_ != 0);
+  box_->setEnabled(!is_true(Is_Adjustment_Locked(state().company)) && e.Asset_Recs[1].RollOver == 0);
+}
+
+void USExpenseSchedule::chkDepExp_Press() {
+  if (!box_) return;
+  switch (Press_Depreciation_Box(state(), *trio_switch_ != 0, question_help_topic_)) {
+    case DepreciationPress::SwitchedOff: box_->setChecked(false); break;
+    case DepreciationPress::SwitchedOn: box_->setChecked(true); break;
+    case DepreciationPress::Kept: break;
+  }
+}
+
+void USExpenseSchedule::depreciation_info_Click() {
+  const std::string text = Depreciation_Line_Info_Text();
+  if (links_.show_info)
+    links_.show_info(text);
+  else
+    Show_Info(text, this);
+}
+
+}  // namespace qv

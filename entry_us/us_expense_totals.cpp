@@ -1,0 +1,32 @@
+#include "us_expense_totals.h"
+
+#include "number_format.h"
+
+namespace qv {
+
+namespace {
+constexpr int kPLTotSales = 16;
+}  // namespace
+
+int32_t Show_Expense_Difference(AppState& state, int16_t p, int32_t detailed) {
+  CostRec& rec = state.engine.CostRec_Arr[p];
+  const int32_t difference = sub32(detailed, rec.Automatic);
+  rec.Difference = difference;
+  return difference;
+}
+
+ExpensesRecomputed Recompute_Period_Expenses(AppState& state, int16_t p, int32_t detailed, bool unreconciled,
+                                             int32_t shown_automatic) {
+  CostRec& rec = state.engine.CostRec_Arr[p];
+  ExpensesRecomputed r;
+  if (unreconciled) {
+    r.record = {detailed, rec.Automatic, sub32(detailed, shown_automatic)};
+  } else {
+    r.record = {detailed, detailed, 0};
+    r.OpInc = sub32(cell_to_int32(state.engine.StatPLArr(kPLTotSales, p)), detailed);
+  }
+  rec = r.record;
+  return r;
+}
+
+}  // namespace qv

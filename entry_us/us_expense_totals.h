@@ -1,0 +1,54 @@
+#pragma once
+// The arithmetic of the US expenses summary over the tables: the detailed
+// expenses of a period (the nine expense groups added up), the difference
+// against the automatic expenses, and the two ways a recomputation treats
+// the cost-reconciliation record: while the expenses disagreed when the
+// summary opened, only the detailed total and the difference follow; while
+// they agreed, the detailed total becomes the expense figure (record
+// detailed = automatic, no difference) and operating income is total sales
+// less it. Whole currency units in signed 32-bit integers; a result beyond
+// that range raises 6 before anything is written.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "app_state.h"
+#include "int16.h"
+
+namespace qv {
+
+// StatPLArr rows of the nine expense groups, in the summary's order: cost of
+// sales, selling, general and administrative, variable, fixed, pension and
+// retirement, deferred compensation, other, net non-operating, unrealised
+// and realised losses.
+inline constexpr std::array<int, 9> kUSExpenseGroupRows = {33, 39, 50, 62, 74, 80, 92, 100, 118};
+
+// The sum of a schedule's lines or of the nine groups.
+template <class Amounts>
+int32_t Sum_Amounts(const Amounts& amounts) {
+  int32_t total = 0;
+  for (int32_t a : amounts) total = add32(total, a);
+  return total;
+}
+
+// The summary's display of period p: the record's difference := detailed
+// (as shown) less the record's automatic expenses; returns the difference.
+// The detailed and automatic fields stay as they are.
+int32_t Show_Expense_Difference(AppState& state, int16_t p, int32_t detailed);
+
+// What a recomputation of period p gives the summary and the P&L screen.
+struct ExpensesRecomputed {
+  CostRec record;                // as now written into CostRec_Arr(p)
+  std::optional<int32_t> OpInc;  // agreed mode only: total sales less detailed
+};
+
+// Recomputes period p with the detailed total `detailed`. Unreconciled mode
+// (the expenses disagreed at opening): detailed := detailed, difference :=
+// detailed - `shown_automatic` (the automatic expenses as the summary shows
+// them), automatic kept. Agreed mode: record := (detailed, detailed, 0), and
+// OpInc := StatPLArr row 16 of p - detailed.
+ExpensesRecomputed Recompute_Period_Expenses(AppState& state, int16_t p, int32_t detailed, bool unreconciled,
+                                             int32_t shown_automatic);
+
+}  // namespace qv
