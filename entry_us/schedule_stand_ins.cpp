@@ -2,7 +2,6 @@
 
 #include "number_format.h"
 #include "placeholder_dialog.h"
-#include "recalc_driver.h"
 
 namespace qv {
 namespace {
@@ -21,13 +20,6 @@ int total_row(StatPLUSParent::PLCell cell) {
 }  // namespace
 
 void Stand_In_Sales(AppState&, StatPLUSParent&, QWidget* over) { Show_Modal_Placeholder("frmSales_US", over); }
-
-void Stand_In_Expenses(AppState& state, StatPLUSParent& parent, QWidget* over) {
-  Show_Modal_Placeholder("frmExpense", over);
-  parent.Set_Cost_Strip(is_true(ExpensesNotReconciled(state)));
-  for (int i = 0; i < state.company.NumDispPeriods; ++i) parent.Calc_StatPL_Details(i);
-  parent.focus_first_year();
-}
 
 void Stand_In_Total_Schedule(AppState& state, StatPLUSParent& parent, const std::string& form_name,
                              StatPLUSParent::PLCell cell, QWidget* over) {

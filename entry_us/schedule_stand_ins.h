@@ -17,10 +17,6 @@ namespace qv {
 // frmSales_US: nothing more; the screen refreshes its sales and expenses.
 void Stand_In_Sales(AppState& state, StatPLUSParent& parent, QWidget* over);
 
-// frmExpense: the strip coloured from the expenses' agreement, every shown
-// column recomputed, the focus to Year(0).
-void Stand_In_Expenses(AppState& state, StatPLUSParent& parent, QWidget* over);
-
 // A schedule whose total stands in one cell of the screen (frmOthInc_US row
 // 136, frmInterest_US 149, frmDiscontOp 181, frmExtItems_US 194): every shown
 // column's cell takes the period's stored total ("###,###,##0") and is

@@ -1,5 +1,6 @@
 #include "us_pl_schedules.h"
 
+#include "expenses_summary.h"
 #include "schedule_stand_ins.h"
 
 namespace qv {
@@ -7,7 +8,7 @@ namespace qv {
 void Open_US_PL_Schedule(AppState& state, StatPLUSParent& parent, int index, QWidget* over) {
   switch (index) {
     case 0: Stand_In_Sales(state, parent, over); break;
-    case 1: Stand_In_Expenses(state, parent, over); break;
+    case 1: Show_Expenses_Summary(state, parent, over); break;
     case 2: Stand_In_Total_Schedule(state, parent, "frmOthInc_US", StatPLUSParent::PLCell::OthInc, over); break;
     case 3: Stand_In_Total_Schedule(state, parent, "frmInterest_US", StatPLUSParent::PLCell::NetInt, over); break;
     case 4:

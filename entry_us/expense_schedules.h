@@ -1,0 +1,27 @@
+#pragma once
+// What the row buttons cmdButton(0) to cmdButton(8) of the US expenses
+// summary (frmExpense) show, waiting, over the summary, which is their
+// parent (ExpenseParent):
+//   0 "Cost of &Sales": frmCOGS_US;
+//   1 "Selling, General && &Admin.": frmSellGenAdmin_US;
+//   2 "Other &Variable Expenses": frmVarExp;
+//   3 "Other &Fixed Expenses": frmFixExp_US;
+//   4 "&Pension && Retirement Costs": frmPenRet_US;
+//   5 "&Def'd Compensation Costs": frmDefdComp_US;
+//   6 "&Other Expenses": frmOthCost_US;
+//   7 "Net &Non-Op. Expenses": frmCOGS showing its non-operating expenses;
+//   8 "&Unreal.&& Realized Losses": frmUnreal_US.
+// Each writes its totals into the summary's group cells as its close says;
+// the summary then adds its groups up again.
+//
+// The schedules not built yet are stand-ins (expense_schedule_stand_ins.h).
+
+#include "app_state.h"
+
+namespace qv {
+
+class frmExpense;
+
+void Open_Expense_Schedule(AppState& state, frmExpense& expenses, int index);
+
+}  // namespace qv

@@ -1,0 +1,273 @@
+#include "expenses_summary.h"
+
+#include <array>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "command_boundary.h"
+#include "expense_schedules.h"
+#include "info_dialog.h"
+#include "number_format.h"
+#include "pl_info_texts.h"
+#include "recalc_driver.h"
+#include "reconcile_dialog.h"
+#include "us_expense_totals.h"
+#include "value_based_pl.h"
+
+namespace qv {
+namespace {
+
+// Twips: the row buttons, the info button beside the first difference, the
+// first year column.
+constexpr int kCaptionWidth = 2940;
+constexpr int kInfoLeft = 3030;
+constexpr int kFirstColumnLeft = 3360;
+constexpr int kFirstGroupTop = 855, kGroupPitch = 375, kTotalsTop = 4335, kTotalsPitch = 375;
+
+std::vector<GridRow> rows() {
+  const auto computed = CellKind::Computed;
+  const auto button = CaptionKind::Button;
+  const char* const groups[][2] = {{"COGS", "Cost of &Sales"},
+                                   {"SellGenAdmin", "Selling, General && &Admin."},
+                                   {"VC", "Other &Variable Expenses"},
+                                   {"FC", "Other &Fixed Expenses"},
+                                   {"PenRetCost", "&Pension && Retirement Costs"},
+                                   {"DefComp", "&Def'd Compensation Costs"},
+                                   {"OC", "&Other Expenses"},
+                                   {"NonOpCost", "Net &Non-Op. Expenses"},
+                                   {"UnrealRealLoss", "&Unreal.&& Realized Losses"}};
+  std::vector<GridRow> r = {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
+      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450},
+  };
+  for (int i = 0; i < 9; ++i)
+    r.push_back({.name = groups[i][0], .caption = groups[i][1], .caption_kind = button, .kind = computed,
+                 .top = kFirstGroupTop + kGroupPitch * i});
+  r.push_back({.name = "TC", .caption = "Total Expenses (Manual)", .kind = computed, .bold = true, .top = kTotalsTop});
+  r.push_back({.name = "AutoCost", .caption = "less Automatic Costs ", .kind = computed, .bold = true,
+               .top = kTotalsTop + kTotalsPitch});
+  r.push_back({.name = "DiffCost", .caption = "Difference", .kind = computed, .top = kTotalsTop + 2 * kTotalsPitch});
+  return r;
+}
+
+int row_of(ExpenseParent::Cell cell) { return frmExpense::kCOGS + static_cast<int>(cell); }
+
+QString amount_text(int32_t v) { return QString::fromStdString(format_number(v, kPicAmount)); }
+
+// frmReconcile's way into this screen and the P&L screen. Other only
+// answers: the waiting close applies it and closes the screen once.
+class ExpenseSummaryLink : public ExpensesScreenLink {
+ public:
+  explicit ExpenseSummaryLink(frmExpense& expenses) : expenses_(expenses) {}
+
+  void Set_CmdSel(int16_t value) override { expenses_.CmdSel = value; }
+  void Show_Expense_Boxes(int16_t column, const std::string& FC, const std::string& TC,
+                          const std::string& DiffCost) override {
+    if (column < 0 || column >= expenses_.grid().n()) return;
+    expenses_.set_cell_text(ExpenseParent::Cell::FC, column, QString::fromStdString(FC));
+    expenses_.set_cell_text(ExpenseParent::Cell::TC, column, QString::fromStdString(TC));
+    expenses_.set_cell_text(ExpenseParent::Cell::DiffCost, column, QString::fromStdString(DiffCost));
+  }
+  void Tick_Other() override { expenses_.chkOther()->setChecked(true); }
+  void Unload_Expenses_Screen() override {}
+  void Set_OpProfit_Background(int red, int green, int blue) override {
+    expenses_.statpl().Set_Cost_Strip(!(red == green && green == blue));
+  }
+  void Show_StatPL() override {}
+  void Set_Expenses_Enabled(bool enabled) override { expenses_.setEnabled(enabled); }
+
+ private:
+  frmExpense& expenses_;
+};
+
+}  // namespace
+
+frmExpense::frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, ExpensesSummaryLinks links)
+    : YearColumnDialog(state, rows(), CloseSequence::Plain, over),
+      statpl_(statpl),
+      links_(std::move(links)),
+      main_window_(over ? over->window() : nullptr) {
+  setObjectName("frmExpense");
+  setWindowTitle("EXPENSES ");
+  setModal(false);
+  // A close box, no minimise or maximise button.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  YearColumnGrid& g = grid();
+  g.set_caption_width(kCaptionWidth);
+  g.set_first_column_left(kFirstColumnLeft);
+  // The cells are not typed: keys only move, Enter does nothing.
+  g.set_hooks({.enter = [] {}});
+  for (int i = 0; i < 9; ++i) {
+    QPushButton* b = cmdButton(i);
+    b->setObjectName(QString("cmdButton_%1").arg(i));
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
+  }
+  cmdInfo_ = new QToolButton(&g);
+  cmdInfo_->setObjectName("cmdInfo");
+  cmdInfo_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+  cmdInfo_->setGeometry(twips_to_pixels(g, kInfoLeft), twips_to_pixels(g, kTotalsTop + 2 * kTotalsPitch + 17),
+                        twips_to_pixels(g, 280), twips_to_pixels(g, 280));
+  connect(cmdInfo_, &QToolButton::clicked, this, [this] { cmdInfo_Click(); });
+  g.add_trailing_control(cmdInfo_);
+  // Set by the reconciliation's "O&ther", never seen.
+  chkOther_ = new QCheckBox(this);
+  chkOther_->setObjectName("chkOther");
+  chkOther_->hide();
+
+  // Form_Load
+  if (main_window_) {
+    main_window_->setEnabled(false);
+    main_disabled_ = true;
+  }
+  setEnabled(true);  // a window of its own stays usable
+  Load();
+  UnreconciledOnLoad_ = is_true(ExpensesNotReconciled(state));
+  chkOther_->setChecked(false);
+  if (QLineEdit* year = g.cell(kYear, 0)) year->setFocus(Qt::OtherFocusReason);
+}
+
+frmExpense::~frmExpense() { enable_main_window(); }
+
+void frmExpense::enable_main_window() {
+  if (main_disabled_ && main_window_) main_window_->setEnabled(true);
+  main_disabled_ = false;
+}
+
+QPushButton* frmExpense::cmdButton(int index) { return grid().button(kCOGS + index); }
+
+QString frmExpense::cell_text(Cell cell, int col) const {
+  return grid().text(row_of(cell), col);
+}
+
+void frmExpense::set_cell_text(Cell cell, int col, const QString& text) { grid().set_text(row_of(cell), col, text); }
+
+void frmExpense::Display_Cost_Details() {
+  YearColumnGrid& g = grid();
+  const EngineState& e = state().engine;
+  const Table& pl = e.StatPLArr;
+  for (int c = 0; c < g.n(); ++c) {
+    const int16_t p = g.period(c);
+    auto plain = [&](int row, int pl_row) { g.set_text(row, c, QString::fromStdString(qv::cell_text(pl(pl_row, p)))); };
+    plain(kYear, 1);
+    plain(kMonth, 2);
+    for (int i = 0; i < 9; ++i) plain(kCOGS + i, kUSExpenseGroupRows[static_cast<size_t>(i)]);
+    g.run_guarded([&] {
+      std::array<int32_t, 9> groups{};
+      for (int i = 0; i < 9; ++i) groups[static_cast<size_t>(i)] = g.amount(kCOGS + i, c);
+      const int32_t total = Sum_Amounts(groups);
+      const int32_t difference = Show_Expense_Difference(state(), p, total);
+      g.set_amount(kTC, c, total);
+      g.set_amount(kAutoCost, c, e.CostRec_Arr[p].Automatic);
+      g.set_text(kDiffCost, c, QString::number(difference));
+    });
+  }
+  g.Reset_Navigation_Bounds();
+  DisplayInfoIfDifference();
+}
+
+void frmExpense::calc_column(int c) {
+  YearColumnGrid& g = grid();
+  std::array<int32_t, 9> groups{};
+  for (int i = 0; i < 9; ++i) groups[static_cast<size_t>(i)] = g.amount(kCOGS + i, c);
+  const int32_t total = Sum_Amounts(groups);
+  const ExpensesRecomputed r =
+      Recompute_Period_Expenses(state(), g.period(c), total, UnreconciledOnLoad_, g.amount(kAutoCost, c));
+  g.set_amount(kTC, c, total);
+  if (UnreconciledOnLoad_) {
+    g.set_amount(kDiffCost, c, r.record.Difference);
+    DisplayInfoIfDifference();
+    return;
+  }
+  g.set_amount(kAutoCost, c, total);
+  g.set_text(kDiffCost, c, "0");
+  statpl_.set_cell_text(StatPLUSParent::PLCell::Expense, c, amount_text(total));
+  statpl_.set_cell_text(StatPLUSParent::PLCell::OpInc, c, amount_text(*r.OpInc));
+}
+
+void frmExpense::Calc_Cost_Details() {
+  for (int c = 0; c < grid().n(); ++c) grid().run_guarded([&] { calc_column(c); });
+}
+
+void frmExpense::DisplayInfoIfDifference() {
+  bool any = false;
+  for (int c = 0; c < grid().n() && !any; ++c) any = grid().amount(kDiffCost, c) != 0;
+  cmdInfo_->setVisible(any);
+}
+
+void frmExpense::cmdButton_Click(int index) {
+  if (links_.open_schedule)
+    links_.open_schedule(index);
+  else
+    Open_Expense_Schedule(state(), *this, index);
+  Calc_Cost_Details();
+}
+
+void frmExpense::cmdInfo_Click() {
+  const std::string text = Expenses_Info_Text();
+  if (links_.show_info)
+    links_.show_info(text);
+  else
+    Show_Info(text, this);
+}
+
+int16_t frmExpense::ask_reconcile() {
+  ExpenseSummaryLink link(*this);
+  const int16_t answer = links_.reconcile ? links_.reconcile(link) : Show_Reconcile(state(), link, main_window_);
+  return answer == 0 || answer == 2 ? answer : int16_t{1};
+}
+
+bool frmExpense::cmdClose_Click() {
+  if (unloading_) return true;
+  if (!is_true(ExpensesNotReconciled(state()))) {
+    cmdInfo_->hide();
+    statpl_.Set_Cost_Strip(false);
+  } else if (!chkOther_->isChecked()) {
+    switch (ask_reconcile()) {
+      case 1: return false;  // the analyst reconciles here
+      case 2: statpl_.Set_Cost_Strip(true); break;
+      default:
+        cmdInfo_->hide();
+        statpl_.Set_Cost_Strip(false);
+        break;
+    }
+  }
+  enable_main_window();
+  if (links_.recalculate) {
+    links_.recalculate();
+  } else {
+    Run_At_Command_Boundary([this] {
+      const int16_t n = state().company.NumYrs;
+      Calculate_Adjustments(state(), n);
+      Calculate_VBA_PL(state(), n);
+    });
+  }
+  for (int c = 0; c < grid().n(); ++c) statpl_.Calc_StatPL_Details(c);
+  statpl_.focus_first_year();
+  unloading_ = true;
+  Unload();
+  return true;
+}
+
+void frmExpense::closeEvent(QCloseEvent* event) {
+  if (unloading_) {
+    YearColumnDialog::closeEvent(event);
+    return;
+  }
+  // The close box takes the Close button's path; the close itself unloads.
+  event->ignore();
+  cmdClose_Click();
+}
+
+void Show_Expenses_Summary(AppState& state, StatPLUSParent& statpl, QWidget* over) {
+  auto* expenses = new frmExpense(state, statpl, over);
+  expenses->setAttribute(Qt::WA_DeleteOnClose);
+  expenses->show();
+}
+
+}  // namespace qv

@@ -1,0 +1,126 @@
+#pragma once
+// frmExpense, "EXPENSES ": the expenses summary of the US statutory P&L,
+// shown beside the P&L screen (not waited for) while the main window is
+// disabled. For each shown period: the nine expense groups (each row's
+// button opens its schedule), their total "Total Expenses (Manual)" (the
+// detailed expenses), the automatic expenses and the difference. No cell is
+// typed: the schedules write their totals into the group cells and the
+// summary adds them up again when a schedule has closed.
+//
+// The mode is fixed when the screen opens (UnreconciledOnLoad): while every
+// period agreed, each recomputation makes the automatic expenses equal the
+// detailed total (cost-reconciliation record detailed = automatic, no
+// difference) and rewrites the P&L screen's Expense and OpInc cells; when
+// some period differed, only the detailed total and the difference follow.
+//
+// Closing (the Close button or the close box), while some period still
+// differs, asks the reconciliation dialog frmReconcile: "&Continue" has
+// posted every difference to the fixed expenses and the screen closes with
+// the P&L's strip grey; "&OK" keeps the screen open (main window still
+// disabled) for reconciling by hand; "O&ther" closes it with the strip
+// green. A close then enables the main window, runs the first two steps of
+// the recalculation chain over every period, recomputes the P&L screen's
+// shown columns and gives the focus to its first year cell. The screen
+// writes no StatPLArr row and no change flag.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <QPointer>
+
+#include "expense_parent.h"
+#include "statpl_us_parent.h"
+#include "year_column_dialog.h"
+
+class QCheckBox;
+class QToolButton;
+
+namespace qv {
+
+class ExpensesScreenLink;
+
+struct ExpensesSummaryLinks {
+  // Shows frmReconcile, waiting, reaching this screen through `link`, and
+  // gives the button chosen (CmdSel: 0 Continue, 1 OK, 2 Other; -1 none,
+  // taken as OK). Default: the main window's frmReconcile over the window.
+  std::function<int16_t(ExpensesScreenLink& link)> reconcile{};
+  // cmdButton(index), 0 to 8, shows its schedule, waiting. Default:
+  // Open_Expense_Schedule.
+  std::function<void(int index)> open_schedule{};
+  // Shows an explanation in the information box. Default: frmInfo.
+  std::function<void(const std::string& text)> show_info{};
+  // The close's recalculation: Calculate_Adjustments and Calculate_VBA_PL
+  // over NumYrs periods. Default: those two, a failure reported at the
+  // command boundary.
+  std::function<void()> recalculate{};
+};
+
+class frmExpense : public YearColumnDialog, public ExpenseParent {
+  Q_OBJECT
+
+ public:
+  // Loads the screen over the P&L screen `over` (statpl): the main window
+  // (over's window) disabled, the columns built and shown, the mode fixed.
+  frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, ExpensesSummaryLinks links = {});
+  // A screen destroyed without its close still enables the main window.
+  ~frmExpense() override;
+
+  enum Row : int {
+    kYear, kMonth, kCOGS, kSellGenAdmin, kVC, kFC, kPenRetCost, kDefComp, kOC, kNonOpCost, kUnrealRealLoss,
+    kTC, kAutoCost, kDiffCost
+  };
+
+  // The reconciliation's answer, written only by frmReconcile.
+  int16_t CmdSel = 0;
+
+  bool UnreconciledOnLoad() const { return UnreconciledOnLoad_; }
+  QToolButton* cmdInfo() const { return cmdInfo_; }
+  QCheckBox* chkOther() const { return chkOther_; }
+  QPushButton* cmdButton(int index);
+
+  // Fills every shown column from the tables; the differences shown go into
+  // CostRec_Arr.
+  void Display_Cost_Details();
+  // Recomputes every shown column in the screen's mode.
+  void Calc_Cost_Details();
+  // cmdInfo shown while a shown column has a difference.
+  void DisplayInfoIfDifference();
+  void cmdButton_Click(int index);
+  void cmdInfo_Click();
+  // The close procedure (Close, the close box): false when the screen stays
+  // open (OK in the reconciliation dialog).
+  bool cmdClose_Click() override;
+
+  // ExpenseParent
+  QString cell_text(Cell cell, int col) const override;
+  void set_cell_text(Cell cell, int col, const QString& text) override;
+
+  StatPLUSParent& statpl() { return statpl_; }
+
+ protected:
+  void display() override { Display_Cost_Details(); }
+  void recompute_column(int) override {}
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Column col recomputed; raises 6 before anything is written.
+  void calc_column(int col);
+  int16_t ask_reconcile();
+  void enable_main_window();
+
+  StatPLUSParent& statpl_;
+  ExpensesSummaryLinks links_;
+  QPointer<QWidget> main_window_;
+  bool main_disabled_ = false;
+  bool UnreconciledOnLoad_ = false;
+  bool unloading_ = false;
+  QToolButton* cmdInfo_;
+  QCheckBox* chkOther_;
+};
+
+// The P&L screen's "Less Ex&penses": frmExpense over `over`, shown and not
+// waited for; it goes when closed.
+void Show_Expenses_Summary(AppState& state, StatPLUSParent& statpl, QWidget* over);
+
+}  // namespace qv

@@ -1,0 +1,381 @@
+#include "expenses_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "number_format.h"
+#include "reconcile_dialog.h"
+#include "recalc_fixture.h"
+#include "screenshot.h"
+#include "scripted_prompter.h"
+#include "sell_gen_admin_schedule.h"
+#include "statpl_us_screen.h"
+#include "three_line_schedule.h"
+
+namespace qv {
+namespace {
+
+using E = frmExpense;
+using PLCell = StatPLUSParent::PLCell;
+
+// The P&L screen as the summary reaches it, each recomputation of a column
+// written down.
+class SpyStatPL : public StatPLUSParent {
+ public:
+  SpyStatPL(frmStatPL_US& real, std::vector<std::string>& log) : real_(real), log_(log) {}
+  QString cell_text(PLCell cell, int col) const override { return real_.cell_text(cell, col); }
+  void set_cell_text(PLCell cell, int col, const QString& text) override { real_.set_cell_text(cell, col, text); }
+  bool Calc_StatPL_Details(int col) override {
+    log_.push_back("Calc_StatPL_Details(" + std::to_string(col) + ")");
+    return real_.Calc_StatPL_Details(col);
+  }
+  void Set_Cost_Strip(bool green) override { real_.Set_Cost_Strip(green); }
+  void Set_ExtItems_Caption(const std::string& caption) override { real_.Set_ExtItems_Caption(caption); }
+  void focus_first_year() override { real_.focus_first_year(); }
+
+ private:
+  frmStatPL_US& real_;
+  std::vector<std::string>& log_;
+};
+
+// The nine groups of the worked period: 1,000, 500, 300, 200, 100, 50, 40,
+// 30 and 20, detailed 2,240.
+constexpr int kGroupRows[] = {33, 39, 50, 62, 74, 80, 92, 100, 118};
+constexpr double kGroups[] = {1000, 500, 300, 200, 100, 50, 40, 30, 20};
+
+class ExpensesSummary : public ::testing::Test {
+ protected:
+  // A US company of `periods` periods, the page from `first`; period 1 the
+  // worked period, sales 5,000, automatic expenses `automatic`.
+  void open(int16_t periods, int32_t automatic = 2240, int16_t first = 1) {
+    expenses_.reset();
+    statpl_.reset();
+    state_ = testing::make_empty_company("US", periods);
+    CompanyState& c = state_->company;
+    c.FirstDispPeriod = first;
+    c.NumDispPeriods = periods < 6 ? periods : int16_t{6};
+    c.HelpFileName = "Quarvex_us.chm";
+    for (int i = 0; i < 9; ++i) pl(kGroupRows[i], 1) = Cell(kGroups[i]);
+    pl(16, 1) = Cell(5000.0);
+    rec(1) = {2240, automatic, 2240 - automatic};
+    statpl_ = std::make_unique<frmStatPL_US>(
+        *state_, view_, StatPLUSLinks{.recalculate = [this] { log_.push_back("chain"); }});
+    statpl_->show();
+    spy_ = std::make_unique<SpyStatPL>(*statpl_, log_);
+  }
+  // The summary over the P&L screen, its close answered `answer` through
+  // the reconciliation's own procedures.
+  E& show(int16_t answer = 0, ExpensesSummaryLinks links = {}) {
+    if (!links.reconcile)
+      links.reconcile = [this, answer](ExpensesScreenLink& link) {
+        ++asked_;
+        switch (answer) {
+          case 0: Reconcile_Continue(*state_, link); break;
+          case 1: Reconcile_OK(*state_, link); break;
+          default: Reconcile_Other(*state_, link); break;
+        }
+        return answer;
+      };
+    if (!links.recalculate) links.recalculate = [this] { log_.push_back("recalculate"); };
+    if (!links.show_info) links.show_info = [this](const std::string& t) { info_.push_back(t); };
+    expenses_ = std::make_unique<E>(*state_, *spy_, statpl_.get(), std::move(links));
+    expenses_->show();
+    QApplication::processEvents();
+    return *expenses_;
+  }
+  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
+  CostRec& rec(int p) { return state_->engine.CostRec_Arr[p]; }
+  std::string text(int row, int col) { return expenses_->grid().text(row, col).toStdString(); }
+  std::string pl_text(int row, int col) { return statpl_->grid().text(row, col).toStdString(); }
+  QColor strip() { return statpl_->lblOpProfBckgrnd()->palette().color(QPalette::Window); }
+  bool main_enabled() { return statpl_->isEnabled(); }
+  void key(Qt::Key k) {
+    QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &ev);
+    QApplication::processEvents();
+  }
+
+  int argc_ = 1;
+  char name_[24] = "expenses_summary_test";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  testing::ScriptedPrompter prompter_;
+  RecordingMainWindowView view_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<frmStatPL_US> statpl_;
+  std::unique_ptr<SpyStatPL> spy_;
+  std::unique_ptr<E> expenses_;
+  std::vector<std::string> log_;
+  std::vector<std::string> info_;
+  int asked_ = 0;
+};
+
+TEST_F(ExpensesSummary, AgreedAtLoadTheDetailedTotalBecomesTheExpenses) {
+  open(2);
+  pl(1, 1) = Cell("Dec - 2001");
+  E& e = show(0, {.open_schedule = [](int) {}});
+  EXPECT_EQ(e.windowTitle(), "EXPENSES ");
+  EXPECT_EQ(e.grid().k(), 14);
+  EXPECT_FALSE(main_enabled());
+  EXPECT_TRUE(e.isEnabled());
+  EXPECT_FALSE(e.UnreconciledOnLoad());
+  EXPECT_EQ(text(E::kYear, 0), "Dec - 2001");
+  EXPECT_EQ(text(E::kMonth, 0), "12");
+  EXPECT_EQ(text(E::kCOGS, 0), "1000");  // as stored
+  EXPECT_EQ(text(E::kTC, 0), "2,240");
+  EXPECT_EQ(text(E::kAutoCost, 0), "2,240");
+  EXPECT_EQ(text(E::kDiffCost, 0), "0");
+  EXPECT_FALSE(e.cmdInfo()->isVisible());
+
+  e.cmdButton(1)->click();
+  EXPECT_EQ(text(E::kAutoCost, 0), "2,240");
+  EXPECT_EQ(text(E::kDiffCost, 0), "0");
+  EXPECT_EQ(rec(1), (CostRec{2240, 2240, 0}));
+  EXPECT_EQ(pl_text(frmStatPL_US::kExpense, 0), "2,240");
+  EXPECT_EQ(pl_text(frmStatPL_US::kOpInc, 0), "2,760");
+
+  log_.clear();
+  ASSERT_TRUE(e.cmdClose_Click());
+  EXPECT_EQ(asked_, 0);
+  EXPECT_EQ(strip(), QColor(192, 192, 192));
+  EXPECT_TRUE(main_enabled());
+  EXPECT_FALSE(e.isVisible());
+  EXPECT_EQ(log_, (std::vector<std::string>{"recalculate", "Calc_StatPL_Details(0)", "Calc_StatPL_Details(1)"}));
+  EXPECT_EQ(statpl_->focusWidget(), statpl_->grid().cell(frmStatPL_US::kYear, 0));
+  EXPECT_EQ(state_->company.DataChanged, 0);
+  EXPECT_EQ(state_->company.FileChanged, 0);
+}
+
+TEST_F(ExpensesSummary, UnreconciledAtLoadOnlyTheDifferenceFollows) {
+  open(2, 2000);
+  const std::string expense = "2,000";
+  E& e = show(0, {.open_schedule = [this](int index) {
+    EXPECT_EQ(index, 1);
+    expenses_->set_cell_text(ExpenseParent::Cell::SellGenAdmin, 0, "12,345");
+  }});
+  EXPECT_TRUE(e.UnreconciledOnLoad());
+  EXPECT_EQ(text(E::kDiffCost, 0), "240");
+  EXPECT_EQ(rec(1), (CostRec{2240, 2000, 240}));
+  EXPECT_TRUE(e.cmdInfo()->isVisible());
+  const std::string opinc = pl_text(frmStatPL_US::kOpInc, 0);
+
+  e.cmdButton(1)->click();
+  EXPECT_EQ(text(E::kTC, 0), "14,085");  // "12,345" read as 12345
+  EXPECT_EQ(text(E::kAutoCost, 0), "2,000");
+  EXPECT_EQ(text(E::kDiffCost, 0), "12,085");
+  EXPECT_EQ(rec(1), (CostRec{14085, 2000, 12085}));
+  EXPECT_EQ(pl_text(frmStatPL_US::kExpense, 0), expense);
+  EXPECT_EQ(pl_text(frmStatPL_US::kOpInc, 0), opinc);
+  EXPECT_TRUE(e.cmdInfo()->isVisible());
+
+  // Back to agreement: the info button goes.
+  expenses_->set_cell_text(ExpenseParent::Cell::SellGenAdmin, 0, "260");
+  e.Calc_Cost_Details();
+  EXPECT_EQ(text(E::kDiffCost, 0), "0");
+  EXPECT_FALSE(e.cmdInfo()->isVisible());
+}
+
+TEST_F(ExpensesSummary, ADifferenceOffThePageAsksAtCloseOnly) {
+  open(8);
+  rec(8) = {100, 90, 10};
+  E& e = show(0);
+  EXPECT_TRUE(e.UnreconciledOnLoad());
+  EXPECT_FALSE(e.cmdInfo()->isVisible());
+  // Opening and closing alone: only the shown differences are rewritten.
+  rec(2) = {7, 5, 99};
+  e.Display_Cost_Details();
+  EXPECT_EQ(rec(2), (CostRec{7, 5, -5}));
+  EXPECT_EQ(rec(8), (CostRec{100, 90, 10}));
+  ASSERT_TRUE(e.cmdClose_Click());
+  EXPECT_EQ(asked_, 1);
+}
+
+TEST_F(ExpensesSummary, CloseActsOnTheReconciliationAnswerOnce) {
+  struct Case {
+    int16_t answer;
+    bool closed;
+    QColor strip;
+  };
+  const Case cases[] = {{0, true, QColor(192, 192, 192)}, {1, false, QColor(0, 255, 0)}, {2, true, QColor(0, 255, 0)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    open(2, 2000);
+    pl(55, 1) = Cell(150.0);
+    E& e = show(c.answer);
+    log_.clear();
+    asked_ = 0;
+    const bool closed = e.cmdClose_Click();
+    EXPECT_EQ(closed, c.closed);
+    EXPECT_EQ(asked_, 1);
+    EXPECT_EQ(e.CmdSel, c.answer);
+    EXPECT_EQ(strip(), c.strip);
+    EXPECT_EQ(e.isVisible(), !c.closed);
+    EXPECT_EQ(main_enabled(), c.closed);
+    if (c.closed) {
+      EXPECT_EQ(log_,
+                (std::vector<std::string>{"recalculate", "Calc_StatPL_Details(0)", "Calc_StatPL_Details(1)"}));
+    } else {
+      EXPECT_TRUE(log_.empty());
+      EXPECT_FALSE(e.cmdClose_Click());  // asked again
+      EXPECT_EQ(asked_, 2);
+    }
+    if (c.answer == 0) {  // the difference went into the fixed expenses
+      EXPECT_EQ(text(E::kFC, 0), "-40");
+      EXPECT_EQ(text(E::kTC, 0), "2,000");
+      EXPECT_EQ(text(E::kDiffCost, 0), "0");
+      EXPECT_EQ(cell_leading_number(pl(55, 1)), -90);
+      EXPECT_FALSE(e.cmdInfo()->isVisible());
+    }
+    if (c.answer == 2) {
+      EXPECT_TRUE(e.chkOther()->isChecked());
+    }
+  }
+}
+
+TEST_F(ExpensesSummary, TheCloseBoxTakesTheClosePath) {
+  open(1, 2000);
+  E& e = show(1);
+  e.close();
+  QApplication::processEvents();
+  EXPECT_EQ(asked_, 1);
+  EXPECT_TRUE(e.isVisible());
+  EXPECT_FALSE(main_enabled());
+  // Destroyed without a close, the summary still gives the window back.
+  expenses_.reset();
+  EXPECT_TRUE(main_enabled());
+}
+
+TEST_F(ExpensesSummary, CloseRunsTheFirstTwoChainSteps) {
+  open(2);
+  state_->engine.VBAPL_Arr(30, 1) = Cell(777.0);  // period 1's bottom line, rebuilt by the chain
+  expenses_ = std::make_unique<E>(*state_, *spy_, statpl_.get());
+  ASSERT_TRUE(expenses_->cmdClose_Click());
+  EXPECT_NE(state_->engine.VBAPL_Arr(30, 1), Cell(777.0));
+  EXPECT_TRUE(prompter_.messages.empty());
+}
+
+TEST_F(ExpensesSummary, CellsOnlyMoveTheFocus) {
+  open(2);
+  E& e = show();
+  YearColumnGrid& g = e.grid();
+  g.cell(E::kYear, 1)->setFocus();
+  QApplication::processEvents();
+  key(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), g.cell(E::kDiffCost, 0));
+  key(Qt::Key_Return);  // nothing
+  key(Qt::Key_5);
+  EXPECT_EQ(text(E::kDiffCost, 0), "0");
+  EXPECT_EQ(QApplication::focusWidget(), g.cell(E::kDiffCost, 0));
+  EXPECT_EQ(state_->company.DataChanged, 0);
+  EXPECT_EQ(rec(1), (CostRec{2240, 2240, 0}));
+
+  open(1);
+  show();
+  expenses_->grid().cell(E::kSellGenAdmin, 0)->setFocus();
+  for (Qt::Key k : {Qt::Key_Left, Qt::Key_Right}) {
+    key(k);
+    EXPECT_EQ(QApplication::focusWidget(), expenses_->grid().cell(E::kSellGenAdmin, 0));
+  }
+}
+
+TEST_F(ExpensesSummary, InfoButtonExplainsTheDetailedExpenses) {
+  open(1, 2000);
+  E& e = show();
+  e.cmdInfo()->click();
+  ASSERT_EQ(info_.size(), 1u);
+  EXPECT_EQ(info_[0],
+            "Detailed expenses are optional.If the detailed expenses are not entered, the Total Expenses will be "
+            "automatically calculated by the program as the difference between Operating Profit and Sales & Other "
+            "Income.");
+}
+
+// The buttons show their schedules over the summary: the selling, general
+// and administrative schedule, the non-operating expenses (frmCOGS) and a
+// stand-in, each handing its total to its row.
+TEST_F(ExpensesSummary, RowButtonsShowTheirSchedules) {
+  open(2);
+  pl(100, 2) = Cell(60.0);
+  E& e = show();
+  pl(74, 2) = Cell(45.0);  // stored since the summary opened
+  QTimer::singleShot(0, [] {
+    auto* sga = qobject_cast<frmSellGenAdmin_US*>(QApplication::activeModalWidget());
+    ASSERT_NE(sga, nullptr);
+    sga->grid().set_text(frmSellGenAdmin_US::kSGA_VarExp, 1, "700");
+    sga->grid().set_text(frmSellGenAdmin_US::kSGA_FixExp, 1, "300");
+    sga->close_button()->click();
+  });
+  e.cmdButton(1)->click();
+  EXPECT_EQ(text(E::kSellGenAdmin, 1), "1,000");
+  EXPECT_EQ(text(E::kTC, 1), "1,060");
+  EXPECT_EQ(cell_leading_number(pl(39, 2)), 1000);
+
+  QTimer::singleShot(0, [] {
+    auto* nonop = qobject_cast<frmCOGS*>(QApplication::activeModalWidget());
+    ASSERT_NE(nonop, nullptr);
+    EXPECT_EQ(nonop->CurrScrn(), 1);
+    nonop->grid().set_text(frmCOGS::kVCOS, 1, "90");
+    nonop->cmdClose_Click();
+  });
+  e.cmdButton(7)->click();
+  EXPECT_EQ(text(E::kNonOpCost, 1), "90");
+  EXPECT_EQ(text(E::kTC, 1), "1,090");
+
+  QTimer::singleShot(0, [] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), "frmPenRet_US");
+    w->findChild<QPushButton*>("cmdClose")->click();
+  });
+  e.cmdButton(4)->click();
+  EXPECT_EQ(text(E::kPenRetCost, 1), "45");
+  EXPECT_EQ(text(E::kTC, 1), "1,135");
+}
+
+// The summary over the P&L screen with a difference, kept as a picture.
+TEST_F(ExpensesSummary, Screenshot) {
+  open(3, 2000);
+  E& e = show();
+  EXPECT_EQ(e.cmdButton(1)->text(), "Selling, General && &Admin.");
+  EXPECT_EQ(e.grid().label(E::kTC)->text(), "Total Expenses (Manual)");
+  EXPECT_TRUE(e.grid().cell(E::kTC, 0)->font().bold());
+  EXPECT_TRUE(e.grid().cell(E::kAutoCost, 0)->font().bold());
+  EXPECT_FALSE(e.grid().cell(E::kDiffCost, 0)->font().bold());
+  EXPECT_TRUE(e.cmdInfo()->isVisible());
+  EXPECT_LT(e.cmdInfo()->geometry().right(), e.grid().cell(E::kDiffCost, 0)->geometry().left());
+  EXPECT_EQ(e.close_button()->text(), "&Close");
+  for (int i = 0; i < 9; ++i) {
+    QPushButton* b = e.cmdButton(i);
+    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(label_caption(b->text().toStdString())) + 8)
+        << b->text().toStdString();
+  }
+  statpl_->resize(1100, 720);
+  QApplication::processEvents();
+  QPixmap picture = statpl_->grab();
+  {
+    QPainter p(&picture);
+    const QPixmap over = e.grab();
+    p.drawPixmap(picture.width() - over.width() - 20, 60, over);
+    p.setPen(Qt::darkGray);
+    p.drawRect(picture.width() - over.width() - 21, 59, over.width() + 1, over.height() + 1);
+  }
+  QLabel frame;
+  frame.setPixmap(picture);
+  frame.resize(picture.size());
+  Save_Screenshot(frame, "frmExpense");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "expenses_summary.h"
+#include "main_window.h"
+#include "number_format.h"
+#include "recalc_fixture.h"
+#include "reconcile_dialog.h"
+#include "screenshot.h"
+#include "scripted_prompter.h"
+#include "sell_gen_admin_schedule.h"
+#include "statpl_us_screen.h"
+#include "variable_and_fixed_expenses.h"
+
+namespace qv {
+namespace {
+
+class USExpensesWindow : public ::testing::Test {
+ protected:
+  // A US company of two periods, sales 5,000 in the first; the statutory
+  // P&L shown in the main window.
+  frmStatPL_US& open(CostRec first) {
+    state_ = testing::make_empty_company("US", 2);
+    state_->company.NumDispPeriods = 2;
+    state_->engine.StatPLArr(16, 1) = Cell(5000.0);
+    state_->engine.CostRec_Arr[1] = first;
+    window_ = std::make_unique<MainWindow>(*state_);
+    window_->show();
+    window_->commands().Process_StatPL_Cmd();
+    auto* statpl = dynamic_cast<frmStatPL_US*>(window_->screens().active_screen()->widget());
+    EXPECT_NE(statpl, nullptr);
+    return *statpl;
+  }
+  // Types the amounts into column 1 of a schedule's rows, each confirmed
+  // with Down, and closes it.
+  static void fill_and_close(YearColumnDialog& d, std::vector<std::pair<int, const char*>> entries) {
+    for (const auto& [row, text] : entries) {
+      QLineEdit* box = d.grid().cell(row, 0);
+      box->setFocus();
+      box->setText(text);
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(box, &down);
+    }
+    d.close_button()->click();
+  }
+  QColor strip(frmStatPL_US& s) { return s.lblOpProfBckgrnd()->palette().color(QPalette::Window); }
+
+  int argc_ = 1;
+  char name_[26] = "us_expenses_window_test";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  testing::ScriptedPrompter prompter_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+// The analyst presses "Less Ex&penses" on the US P&L, breaks the expenses
+// down in two schedules and closes: the P&L shows the detailed expenses and
+// keeps them when it is left.
+TEST_F(USExpensesWindow, ExpensesBrokenDownReachTheStatutoryPL) {
+  frmStatPL_US& statpl = open({0, 0, 0});
+  statpl.cmdBttn(1)->click();
+  QPointer<frmExpense> expenses = statpl.findChild<frmExpense*>();
+  ASSERT_NE(expenses, nullptr);
+  EXPECT_TRUE(expenses->isVisible());
+  EXPECT_FALSE(window_->isEnabled());
+  EXPECT_TRUE(expenses->isEnabled());
+
+  QTimer::singleShot(0, [] {
+    auto* sga = qobject_cast<frmSellGenAdmin_US*>(QApplication::activeModalWidget());
+    ASSERT_NE(sga, nullptr);
+    fill_and_close(*sga, {{frmSellGenAdmin_US::kSGA_VarExp, "700"}, {frmSellGenAdmin_US::kSGA_FixExp, "300"}});
+  });
+  expenses->cmdButton(1)->click();
+  QTimer::singleShot(0, [] {
+    auto* fixed = qobject_cast<frmFixExp_US*>(QApplication::activeModalWidget());
+    ASSERT_NE(fixed, nullptr);
+    fill_and_close(*fixed, {{frmFixExp_US::kOthFixExp, "250"}});
+  });
+  expenses->cmdButton(3)->click();
+  YearColumnGrid& g = expenses->grid();
+  EXPECT_EQ(g.text(frmExpense::kSellGenAdmin, 0), "1,000");
+  EXPECT_EQ(g.text(frmExpense::kFC, 0), "250");
+  EXPECT_EQ(g.text(frmExpense::kTC, 0), "1,250");
+  EXPECT_EQ(g.text(frmExpense::kAutoCost, 0), "1,250");
+  EXPECT_EQ(g.text(frmExpense::kDiffCost, 0), "0");
+  EXPECT_EQ(statpl.grid().text(frmStatPL_US::kExpense, 0), "1,250");
+  EXPECT_EQ(statpl.grid().text(frmStatPL_US::kOpInc, 0), "3,750");
+
+  expenses->close_button()->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(expenses.isNull());
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_EQ(strip(statpl), QColor(192, 192, 192));
+  EXPECT_EQ(statpl.grid().text(frmStatPL_US::kNetIncComSh, 0), "3,750");
+
+  window_->toolbar_item(10)->trigger();  // tbMainMenu: the P&L commits
+  const EngineState& e = state_->engine;
+  EXPECT_EQ(cell_leading_number(e.StatPLArr(39, 1)), 1000);
+  EXPECT_EQ(cell_leading_number(e.StatPLArr(62, 1)), 250);
+  EXPECT_EQ(cell_leading_number(e.StatPLArr(122, 1)), 3750);
+  EXPECT_EQ(e.CostRec_Arr[1], (CostRec{1250, 1250, 0}));
+  EXPECT_EQ(state_->company.FileChanged, 1);
+  // The expenses agree: the guard's only word is on the balance sheet, which
+  // the new net income has put out of balance.
+  for (const MessageRequest& m : prompter_.messages)
+    EXPECT_NE(m.text.find("Total Asset is NOT equal"), std::string::npos) << m.text;
+}
+
+// Every row of the summary is a button, enabled, that shows its schedule
+// over the summary, waiting; the summary stays open when it has gone.
+TEST_F(USExpensesWindow, EveryRowButtonShowsItsSchedule) {
+  frmStatPL_US& statpl = open({0, 0, 0});
+  ASSERT_TRUE(statpl.cmdBttn(1)->isEnabled());
+  statpl.cmdBttn(1)->click();
+  QPointer<frmExpense> expenses = statpl.findChild<frmExpense*>();
+  ASSERT_NE(expenses, nullptr);
+  const char* const screens[] = {"frmCOGS_US",    "frmSellGenAdmin_US", "frmVarExp", "frmFixExp_US", "frmPenRet_US",
+                                 "frmDefdComp_US", "frmOthCost_US",      "frmCOGS",   "frmUnreal_US"};
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(screens[i]);
+    QPushButton* button = expenses->cmdButton(i);
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      QWidget* w = QApplication::activeModalWidget();
+      ASSERT_NE(w, nullptr);
+      shown = w->objectName();
+      w->findChild<QPushButton*>("cmdClose")->click();
+    });
+    button->click();
+    EXPECT_EQ(shown.toStdString(), screens[i]);
+    EXPECT_TRUE(expenses->isVisible());
+    EXPECT_FALSE(window_->isEnabled());
+  }
+  expenses->close_button()->click();
+  EXPECT_TRUE(window_->isEnabled());
+}
+
+// With a difference the close asks the main window's reconciliation dialog;
+// "O&ther" closes the summary once and leaves the difference marked green.
+TEST_F(USExpensesWindow, ADifferenceLeftIsSentBackToThePLByOther) {
+  frmStatPL_US& statpl = open({0, 100, -100});
+  statpl.cmdBttn(1)->click();
+  QPointer<frmExpense> expenses = statpl.findChild<frmExpense*>();
+  ASSERT_NE(expenses, nullptr);
+  EXPECT_TRUE(expenses->cmdInfo()->isVisible());
+  statpl.resize(1000, 700);
+  QApplication::processEvents();
+  Save_Screenshot(*expenses, "main_window_frmExpense");
+
+  bool shown = false;
+  bool usable = false;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* d = dynamic_cast<ReconcileDialog*>(top);
+      if (d && d->isVisible()) {
+        shown = true;
+        usable = d->isEnabled() && !expenses->isEnabled();
+        answer.stop();
+        d->other_button()->click();
+        return;
+      }
+    }
+  });
+  answer.start();
+  expenses->close_button()->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(usable);
+  EXPECT_TRUE(expenses.isNull());
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_EQ(strip(statpl), QColor(0, 255, 0));
+  EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{0, 100, -100}));
+}
+
+}  // namespace
+}  // namespace qv
