@@ -6,8 +6,11 @@
 // subsidiary of the current country chosen in the tree MyTree (by
 // double-click), in the option chosen, under the name typed (at most 8
 // characters, ".CSV" appended) or taken from the tree (in full). The Import
-// tab lists the folder's "*.csv" files; reading them in belongs to the
-// import, which shares this dialog's steps (ExchangeImportSteps).
+// tab lists the folder's "*.csv" files: choosing one proposes the text
+// before its first "." as the new company's name (Import is enabled while
+// there is one), and Import reads the file into a new company
+// (company_import.h), which becomes the open company; the dialog then
+// closes. A failed import leaves the dialog open.
 //
 // The main window's File command "Import - &Export" shows it through
 // Show_Import_Export and, when that answers true (a company was imported),
@@ -19,9 +22,10 @@
 #include <QDialog>
 
 #include "app_state.h"
+#include "company_import.h"
 #include "export_builder.h"
+#include "import_steps.h"
 #include "main_window_view.h"
-#include "statpl_import.h"
 
 class QComboBox;
 class QFileSystemModel;
@@ -38,7 +42,7 @@ class QTreeWidgetItem;
 
 namespace qv {
 
-class frmImport : public QDialog, public ExchangeImportSteps {
+class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost {
   Q_OBJECT
 
  public:
@@ -70,13 +74,32 @@ class frmImport : public QDialog, public ExchangeImportSteps {
   // reports a failure. True when the file was written.
   bool Process_Export(const std::string& path);
 
+  // A file chosen in FileList (click or double-click): its name in
+  // txtFileName, the text before its first "." in txtNewFileName (empty
+  // without a "."), Import enabled while that is not empty.
+  void Show_Import_File_Name();
+  // The full path of the chosen file; "" after "No file name to import.
+  // Please select from list." when none is chosen.
+  std::string Get_Import_Path();
+  // The import command: the file chosen becomes a new company (hourglass
+  // while it runs); on success ImportSuccess and the dialog closes.
+  void cmdImport_Click();
+
+  // ImportHost: the name typed, and the new company's node in MyTree.
+  std::string New_Company_Name() override;
+  void Add_Import_Company_Node(const std::string& name, int32_t CCode) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void build_controls();
   void load_tree();
   void refresh_file_list();
   void update_export_enabled();
-  // Beep and "Invalid Name character." (Edit Check, topic 8).
-  void invalid_name_character();
+  // Beep and the refusal (Edit Check, topic 8): "Invalid Name character."
+  // for the export's name, "Not a valid character" for the import's.
+  void invalid_name_character(const char* text = "Invalid Name character.");
 
   AppState& state_;
   MainWindowView& view_;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QProgressBar>
@@ -36,7 +37,11 @@
 #include "additional_adjustments_screen.h"
 #include "operating_leases_screen.h"
 #include "scripted_prompter.h"
+#include "quarvel_dbase.h"
+#include "screen_registry.h"
+#include "screenshot.h"
 #include "shipped_files.h"
+#include "template_file_fixture.h"
 #include "stand_in_log.h"
 #include "test_dir.h"
 
@@ -590,6 +595,44 @@ TEST_F(MainWindowTest, ExchangeCommandsOpenTheirScreens) {
   w.commands().Process_Transfer_Cmd();
   EXPECT_EQ(w.screens().active_form_name(), "frmTransfer");
   EXPECT_EQ(state->company.CurrScreenType, 12);
+}
+
+// File "Import - &Export", Import tab: a template chosen and imported opens
+// the new company on the statutory P&L screen of its layout.
+TEST_F(MainWindowTest, ImportingATemplateOpensTheNewCompany) {
+  auto state = testing::make_empty_company("US", 2);
+  const std::string db = (dir_.path() / "work.mdb").string();
+  QuarvelDBase().Create_Database(db);
+  state->company.CurrDB = db;
+  state->company.AppPath = dir_.path().string();
+  testing::TemplateFile t("AUS", 2);
+  t.set(9, {"1000", "1200"}).set(59, {"1000", "1200"});
+  t.write((dir_.path() / "NEWCO.csv").string());
+  MainWindow w(*state);
+  w.show();
+  prompter_.answers = {MsgAnswer::Yes};
+  bool pressed = false;
+  QTimer::singleShot(0, [&pressed] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog->objectName() != "frmImport") return;
+    auto* list = dialog->findChild<QListWidget*>("FileList");
+    list->setCurrentItem(list->findItems("NEWCO.csv", Qt::MatchExactly).value(0));
+    auto* import = dialog->findChild<QPushButton*>("cmdImport");
+    pressed = import->isEnabled();
+    import->click();
+  });
+  w.menu_item(MainMenu::File, 11)->trigger();
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << ::testing::PrintToString(prompter_.texts());
+  EXPECT_EQ(state->company.CurrComName, "NEWCO");
+  EXPECT_EQ(state->company.CurrCountry, "AUS");
+  EXPECT_EQ(state->company.CurrScreenType, 1);
+  EXPECT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, true));
+  EXPECT_EQ(w.company_panel()->text(), "NEWCO");
+  EXPECT_TRUE(w.menu_item(MainMenu::Country, 1)->isChecked());
+  EXPECT_FALSE(w.menu_item(MainMenu::Country, 0)->isChecked());
+  EXPECT_EQ(state->engine.StatPLArr(3, 2), Cell("1200"));
+  Save_Screenshot(w, "imported_company");
 }
 
 }  // namespace
