@@ -239,6 +239,12 @@ bool CompanyImport::Create_And_Store(ImportHost& host) {
     return false;
   }
   Load_Labels(s);
+  try {
+    host.Leave_Open_Screen();
+  } catch (const std::exception&) {
+    // A screen that refuses to close stays open; the new company is stored
+    // and opens all the same.
+  }
   open_new_company(name, CCode);
   host.Add_Import_Company_Node(name, CCode);
   return true;

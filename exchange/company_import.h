@@ -14,8 +14,9 @@
 // recalculation chain run and every table of the company stored under that
 // code with SCode 0; any failure (a database error, a saver's error, no
 // code found, an engine error) rolls all of it back and is reported once.
-// Only after the commit does the new company become the open one: its
-// tables, period count, year-end month, periods and names replace the open
+// Only after the commit does the new company become the open one: the
+// screen of the open company is closed, then the new company's tables,
+// period count, year-end month, periods and names replace the open
 // company's, the company panel shows its name and the country menu ticks its
 // layout; the dialog's tree gets its node.
 //
@@ -43,6 +44,10 @@ class ImportHost {
   virtual std::string New_Company_Name() = 0;
   // Adds the new company to the dialog's tree (after the commit).
   virtual void Add_Import_Company_Node(const std::string& name, int32_t CCode) = 0;
+  // Closes the screen the open company is shown on, once the new company is
+  // stored and before its tables take the place of the open company's: the
+  // closing screen's own steps must not run on the new company's tables.
+  virtual void Leave_Open_Screen() {}
 };
 
 // The main window's controls as the company context sees them: only the

@@ -80,6 +80,12 @@ class CompanyImportTest : public testing::WorkingDbTest {
     return n;
   }
   int companies() { return count("SELECT COUNT(*) AS n FROM Companies"); }
+  // Every row of every company table, and the companies.
+  int all_rows() {
+    int n = companies();
+    for (const char* t : kCompanyTables) n += count(std::string("SELECT COUNT(*) AS n FROM ") + t);
+    return n;
+  }
 
   // What must not change when an import fails.
   struct Snapshot {
@@ -142,7 +148,12 @@ TEST_F(CompanyImportTest, ATemplateBecomesTheOpenCompanyInOneCommit) {
   EXPECT_EQ(row.field("Country"), Cell("AUS"));
   const auto code = static_cast<int32_t>(row.field("CCode").number());
   EXPECT_EQ(count("SELECT COUNT(*) AS n FROM StatPL WHERE CCode = ? AND SCode = 0", {Cell(code)}), 2);
-  EXPECT_EQ(count("SELECT COUNT(*) AS n FROM StatPL WHERE CCode = ? AND SCode <> 0", {Cell(code)}), 0);
+  for (const char* t : kCompanyTables) {
+    EXPECT_EQ(count(std::string("SELECT COUNT(*) AS n FROM ") + t + " WHERE CCode = ? AND SCode <> 0", {Cell(code)}),
+              0)
+        << t;
+  }
+  EXPECT_GT(rows_of(code), 10);
   EXPECT_EQ(count("SELECT Sales AS n FROM StatPL WHERE CCode = ? AND PeriodNum = 2", {Cell(code)}), 1200);
   EXPECT_EQ(count("SELECT COUNT(*) AS n FROM StatPLStatus WHERE CCode = ?", {Cell(code)}), 1);
 
@@ -199,7 +210,7 @@ TEST_F(CompanyImportTest, TheNameMustBeFreeInTheFilesCountry) {
 TEST_F(CompanyImportTest, RefusalsLeaveEverythingAsItWas) {
   const std::string path = aus_template();
   const Snapshot before = snapshot();
-  const int companies_before = companies();
+  const int rows_before = all_rows();
 
   // No to the question.
   prompter_.answers = {MsgAnswer::No};
@@ -220,7 +231,7 @@ TEST_F(CompanyImportTest, RefusalsLeaveEverythingAsItWas) {
   prompter_.answers = {MsgAnswer::Yes};
   EXPECT_FALSE(import(file("BAD.csv", "ACME,AUS,189,45,6\r\n")));
 
-  EXPECT_EQ(companies(), companies_before);
+  EXPECT_EQ(all_rows(), rows_before);
   expect_unchanged(before);
   EXPECT_FALSE(view_.progress_bar_visible);
   EXPECT_TRUE(host_.nodes.empty());
@@ -229,7 +240,7 @@ TEST_F(CompanyImportTest, RefusalsLeaveEverythingAsItWas) {
 TEST_F(CompanyImportTest, AFailedStoreLeavesNoRowOfTheNewCompany) {
   const std::string path = aus_template();
   const Snapshot before = snapshot();
-  const int companies_before = companies();
+  const int rows_before = all_rows();
   struct Case {
     std::string table;  // refusing its inserts
     std::string message;
@@ -244,7 +255,7 @@ TEST_F(CompanyImportTest, AFailedStoreLeavesNoRowOfTheNewCompany) {
     const auto texts = prompter_.texts();
     ASSERT_EQ(texts.size(), 2u) << c.table << ::testing::PrintToString(texts);  // the question, the failure
     EXPECT_EQ(texts[1].substr(0, c.message.size()), c.message) << texts[1];
-    EXPECT_EQ(companies(), companies_before) << c.table;
+    EXPECT_EQ(all_rows(), rows_before) << c.table;
     Database::open(this->path()).execute("DROP TRIGGER refuse_INSERT_" + c.table);
   }
   // The company's code cannot be found after its row was added.
@@ -257,8 +268,7 @@ TEST_F(CompanyImportTest, AFailedStoreLeavesNoRowOfTheNewCompany) {
   ASSERT_EQ(prompter_.texts().size(), 2u);
   EXPECT_EQ(prompter_.texts()[1], "Error in creating new file. Import process terminated.");
   EXPECT_EQ(prompter_.messages[1].icon, MsgIcon::Critical);
-  EXPECT_EQ(companies(), companies_before);
-  EXPECT_EQ(count("SELECT COUNT(*) AS n FROM StatPL"), 3);  // the open company's own
+  EXPECT_EQ(all_rows(), rows_before);
 
   expect_unchanged(before);
   EXPECT_TRUE(host_.nodes.empty());

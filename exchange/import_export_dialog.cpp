@@ -88,8 +88,11 @@ class NameBoxValidator : public QValidator {
 
 }  // namespace
 
-frmImport::frmImport(AppState& state, MainWindowView& view, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), view_(view) {
+frmImport::frmImport(AppState& state, MainWindowView& view, QWidget* parent, std::function<void()> leave_open_screen)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
+      view_(view),
+      leave_open_screen_(std::move(leave_open_screen)) {
   setObjectName("frmImport");
   setWindowTitle(tr("Quarvel - IMPORT/EXPORT FILES"));
   setModal(true);
@@ -342,6 +345,10 @@ void frmImport::Add_Import_Company_Node(const std::string& name, int32_t CCode) 
   qv::Add_Import_Company_Node(*MyTree_, name, CCode);
 }
 
+void frmImport::Leave_Open_Screen() {
+  if (leave_open_screen_) leave_open_screen_();
+}
+
 void frmImport::cmdExport_Click() {
   HourglassGuard hourglass;
   const std::string name = txtExpFile_->text().trimmed().toStdString();
@@ -385,8 +392,9 @@ bool frmImport::Process_Export(const std::string& path) {
   return written;
 }
 
-bool Show_Import_Export(AppState& state, MainWindowView& view, QWidget* parent) {
-  frmImport dialog(state, view, parent);
+bool Show_Import_Export(AppState& state, MainWindowView& view, QWidget* parent,
+                        std::function<void()> leave_open_screen) {
+  frmImport dialog(state, view, parent, std::move(leave_open_screen));
   dialog.exec();
   return dialog.ImportSuccess();
 }

@@ -17,6 +17,7 @@
 // shows the imported company.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <QDialog>
@@ -49,7 +50,10 @@ class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost 
   // Builds the dialog's starting state (Form_Load): flags cleared, the
   // program folder chosen, "Statutory Data Only", both commands disabled,
   // the tree of the current country's companies, the Import tab, topic 78.
-  frmImport(AppState& state, MainWindowView& view, QWidget* parent = nullptr);
+  // `leave_open_screen` closes the main window's open screen (see
+  // ImportHost::Leave_Open_Screen); none given, nothing is closed.
+  frmImport(AppState& state, MainWindowView& view, QWidget* parent = nullptr,
+            std::function<void()> leave_open_screen = {});
 
   // False until a company has been imported; an export never sets it.
   bool ImportSuccess() const { return ImportSuccess_; }
@@ -88,6 +92,7 @@ class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost 
   // ImportHost: the name typed, and the new company's node in MyTree.
   std::string New_Company_Name() override;
   void Add_Import_Company_Node(const std::string& name, int32_t CCode) override;
+  void Leave_Open_Screen() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,6 +108,7 @@ class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost 
 
   AppState& state_;
   MainWindowView& view_;
+  std::function<void()> leave_open_screen_;
   bool ImportSuccess_ = false;
   int help_topic_ = 78;
   QString folder_;
@@ -129,7 +135,9 @@ class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost 
 };
 
 // Shows the dialog modally over `parent` and returns ImportSuccess. The
-// main window's import/export command calls this after its navigation guard.
-bool Show_Import_Export(AppState& state, MainWindowView& view, QWidget* parent);
+// main window's import/export command calls this after its navigation guard,
+// with the closing of its open screen.
+bool Show_Import_Export(AppState& state, MainWindowView& view, QWidget* parent,
+                        std::function<void()> leave_open_screen = {});
 
 }  // namespace qv

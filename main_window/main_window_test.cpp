@@ -635,6 +635,39 @@ TEST_F(MainWindowTest, ImportingATemplateOpensTheNewCompany) {
   Save_Screenshot(w, "imported_company");
 }
 
+// The screen of the company open before the import closes before the new
+// company's tables are in place: the Australian P&L screen's closing steps
+// (retained profit into the balance sheet) never touch a US company's rows.
+TEST_F(MainWindowTest, TheOpenScreenClosesBeforeTheImportedCompanyIsInPlace) {
+  auto state = testing::make_empty_company("AUS", 2);
+  const std::string db = (dir_.path() / "work.mdb").string();
+  QuarvelDBase().Create_Database(db);
+  state->company.CurrDB = db;
+  state->company.AppPath = dir_.path().string();
+  state->company.CurrComName = "Open Co";
+  testing::TemplateFile t("US", 2);
+  t.set(393, {"77", "78"}).set(9, {"1000", "1000"}).set(111, {"1000", "1000"});
+  t.write((dir_.path() / "YANK.csv").string());
+  MainWindow w(*state);
+  w.show();
+  w.commands().Process_StatPL_Cmd();
+  ASSERT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, true));
+  prompter_.answers = {MsgAnswer::Yes};
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog->objectName() != "frmImport") return;
+    auto* list = dialog->findChild<QListWidget*>("FileList");
+    list->setCurrentItem(list->findItems("YANK.csv", Qt::MatchExactly).value(0));
+    dialog->findChild<QPushButton*>("cmdImport")->click();
+  });
+  w.menu_item(MainMenu::File, 11)->trigger();
+  EXPECT_EQ(state->company.CurrComName, "YANK") << ::testing::PrintToString(prompter_.texts());
+  EXPECT_EQ(state->company.CurrCountry, "US");
+  EXPECT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, false));
+  EXPECT_EQ(state->engine.BSArr(150, 1), Cell("77"));  // common shares, from the statement of changes
+  EXPECT_EQ(state->engine.BSArr(150, 2), Cell("78"));
+}
+
 }  // namespace
 }  // namespace qv
 
