@@ -115,14 +115,14 @@ bool ImportReader::Read_Import_Stream(std::istream& in, VbBool& HasDetail) {
                                                         : exchange::template_shape(layout).table_lines;
   steps_.ImportArr.dimension(table_lines, c.NumYrs);
 
-  int16_t read = 1;
-  for (int16_t i = 2; i <= steps_.LinesInFile; ++i) {
+  int read = 1;
+  for (int i = 2; i <= steps_.LinesInFile; ++i) {
     if (!source.next(text)) break;
     read = i;
     const std::string_view body = steps_.FromOwnExport != 0 ? std::string_view(text) : Drop_Template_Label(text);
     ImportFields fields;
     if (Split_Import_Line(fields, body, &fault)) {
-      run("Line " + std::to_string(i), [&] { Dispatch_Import_Line(fields, i); });
+      run("Line " + std::to_string(i), [&] { Dispatch_Import_Line(fields, static_cast<int16_t>(i)); });
     } else if (!body.empty()) {
       steps_.Abandoned.push_back("Line " + std::to_string(i) + ": " + fault);
     }

@@ -71,7 +71,6 @@ class ImportReader {
 
  private:
   bool refuse(const std::string& fault);
-  void read_lines(std::istream& in);
   void import_periods();
   void set_period_globals();
   // Runs one step of the reader's rule: an error leaves it out, recorded.

@@ -4,7 +4,8 @@
 // flipped, lines of other seeds spliced in, inputs cut short, fields set to
 // numbers at the limits. Before each mutated run the input is written to
 // "current-input" in the build folder, so a crash leaves it there to be kept
-// as a finding.
+// as a finding. Arguments: the seconds of the loop, then files to replay
+// besides (a kept "current-input", say).
 
 #include <chrono>
 #include <cstdint>
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
 
   const std::vector<std::string> all = seeds();
   for (const auto& s : all) run(s);
+  for (int i = 2; i < argc; ++i) run(read_file(argv[i]));
   int findings = 0;
   if (fs::exists(QV_FUZZ_FINDINGS)) {
     for (const auto& e : fs::directory_iterator(QV_FUZZ_FINDINGS)) {
