@@ -144,6 +144,16 @@ bool CompanyImport::settle_name(std::string& name) {
   return true;
 }
 
+bool CompanyImport::Create_Import_Company(IQuarvelGenFunc& lib, const std::string& name, int32_t& CCode) {
+  CompanyState& c = context_->company;
+  CCode = -1;  // the row was not added (reported)
+  if (!Add_Company_Record(c, name, c.NumYrs, c.CurrYearEndMonth, c.CurrCountry)) return false;
+  CCode = lib.GetComCode(c.CurrDB, name, c.CurrCountry);
+  if (CCode > 0) return true;
+  CCode = 0;  // added, but not found
+  return false;
+}
+
 bool CompanyImport::Create_And_Store(ImportHost& host) {
   AppState& s = *context_;
   CompanyState& c = s.company;
@@ -173,13 +183,13 @@ bool CompanyImport::Create_And_Store(ImportHost& host) {
     auto check_savers = [&c] {
       if (is_true(c.ErrorFlag)) throw Reported{};
     };
-    if (!Add_Company_Record(c, name, n, c.CurrYearEndMonth, c.CurrCountry)) throw Reported{};
-    CCode = lib.GetComCode(c.CurrDB, name, c.CurrCountry);
-    if (CCode <= 0) {
-      report = [] {
-        message_box("Error in creating new file. Import process terminated.", MsgButtons::Ok, MsgIcon::Critical,
-                    kTitle);
-      };
+    if (!Create_Import_Company(lib, name, CCode)) {
+      if (CCode == 0) {
+        report = [] {
+          message_box("Error in creating new file. Import process terminated.", MsgButtons::Ok, MsgIcon::Critical,
+                      kTitle);
+        };
+      }
       throw Reported{};
     }
     advance(2);

@@ -32,6 +32,7 @@
 #include "app_state.h"
 #include "import_steps.h"
 #include "main_window_view.h"
+#include "quarvel_gen_func.h"
 #include "vb_bool.h"
 
 namespace qv {
@@ -95,7 +96,13 @@ class CompanyImport {
   VbBool HasDetail() const { return has_detail_; }
 
  private:
+  // The name typed, or the one given while a company of that name exists in
+  // the file's country; false when there is none (reported) or the analyst
+  // cancelled.
   bool settle_name(std::string& name);
+  // Adds the company's row and finds its code: false with CCode -1 when the
+  // row was not added (reported), 0 when its code was not found.
+  bool Create_Import_Company(IQuarvelGenFunc& lib, const std::string& name, int32_t& CCode);
   void open_new_company(const std::string& name, int32_t CCode);
   void hide_progress();
 
