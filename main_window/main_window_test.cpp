@@ -742,6 +742,7 @@ TEST_F(MainWindowTest, TheOpenScreenClosesBeforeTheImportedCompanyIsInPlace) {
   EXPECT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, false));
   EXPECT_EQ(state->engine.BSArr(150, 1), Cell("77"));  // common shares, from the statement of changes
   EXPECT_EQ(state->engine.BSArr(150, 2), Cell("78"));
+  Save_Screenshot(w, "imported_us_company");
 }
 
 }  // namespace
