@@ -289,8 +289,8 @@ void ImportReader::import_periods() {
       const std::pair<const char*, CapExp_Record*> items[] = {{"research and development", &e.CapExp_RESDEV},
                                                                {"other projects and capital", &e.CapExp_CAPEXP},
                                                                {"further expenditure", &e.CapExp_FUREXP}};
-      for (const auto& [what, record] : items) {
-        run(period + what, [&] { steps_.Set_Capital_Import_Defaults(context_, *record); });
+      for (const auto& item : items) {
+        run(period + item.first, [&] { steps_.Set_Capital_Import_Defaults(context_, *item.second); });
       }
       run(period + "assets", [&] { steps_.Set_Asset_Import_Defaults(context_); });
     } else if (wacc_lines) {
