@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <QApplication>
@@ -336,6 +337,42 @@ TEST_F(ImportExportDialog, ImportingAFileOpensTheNewCompany) {
   EXPECT_EQ(added->text(0), "NEWCO");
   EXPECT_EQ(Node_Key(*added), "Com8");
   EXPECT_EQ(Node_CCode(*added), company().CurrComCode);
+}
+
+// A failed import leaves the dialog open and the open company as it was; a
+// further Import reads the file again from the start.
+TEST_F(ImportExportDialog, AFailedImportLeavesTheDialogOpen) {
+  testing::TemplateFile t("AUS", 1);
+  t.set(9, {"700"});
+  t.write((dir_.path() / "Twin.csv").string());  // "Twin" is taken in this country
+  company().CurrComName = "Open Co";
+  frmImport d(state(), view_);
+  auto* list = child<QListWidget>(d, "FileList");
+  list->setCurrentItem(list->findItems("Twin.csv", Qt::MatchExactly).value(0));
+  auto* root = child<QTreeWidget>(d, "MyTree")->topLevelItem(0);
+  const int nodes = root->childCount();
+  d.show();
+  view_.progress_bar_visible = true;
+
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.inputs = {std::nullopt};  // Cancel in the name box
+  child<QPushButton>(d, "cmdImport")->click();
+  EXPECT_FALSE(d.ImportSuccess());
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_FALSE(view_.progress_bar_visible);
+  EXPECT_EQ(company().CurrComName, "Open Co");
+  EXPECT_EQ(root->childCount(), nodes);
+  ASSERT_EQ(prompter_.input_requests.size(), 1u);
+  EXPECT_EQ(prompter_.input_requests[0].prompt, "This company already existed. Please enter in a different name.");
+
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.inputs = {std::string("Twin B")};
+  child<QPushButton>(d, "cmdImport")->click();
+  EXPECT_TRUE(d.ImportSuccess()) << ::testing::PrintToString(prompter_.texts());
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(company().CurrComName, "Twin B");
+  EXPECT_EQ(engine().StatPLArr(3, 1), Cell("700"));
+  EXPECT_EQ(root->childCount(), nodes + 1);
 }
 
 }  // namespace
