@@ -113,6 +113,7 @@ class ExpenseSchedules : public ::testing::Test {
   USExpenseSchedule& show(const Schedule& s) {
     dialog_ = s.make(*state_, summary_, {.show_info = [this](const std::string& t) { info_.push_back(t); }});
     dialog_->show();
+    dialog_->activateWindow();
     QApplication::processEvents();
     return *dialog_;
   }
@@ -127,7 +128,9 @@ class ExpenseSchedules : public ::testing::Test {
   std::string text(int row, int col) { return dialog_->grid().text(row, col).toStdString(); }
   void key(Qt::Key k, const QString& t = {}) {
     QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier, t);
-    QApplication::sendEvent(QApplication::focusWidget(), &ev);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QApplication::sendEvent(focus, &ev);
     QApplication::processEvents();
   }
   // Types into a cell and leaves it with Down, as the analyst does.

@@ -93,6 +93,7 @@ class ExpensesSummary : public ::testing::Test {
     if (!links.show_info) links.show_info = [this](const std::string& t) { info_.push_back(t); };
     expenses_ = std::make_unique<E>(*state_, *spy_, statpl_.get(), std::move(links));
     expenses_->show();
+    expenses_->activateWindow();
     QApplication::processEvents();
     return *expenses_;
   }
@@ -104,7 +105,9 @@ class ExpensesSummary : public ::testing::Test {
   bool main_enabled() { return statpl_->isEnabled(); }
   void key(Qt::Key k) {
     QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier);
-    QApplication::sendEvent(QApplication::focusWidget(), &ev);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QApplication::sendEvent(focus, &ev);
     QApplication::processEvents();
   }
 
