@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -35,6 +36,7 @@
 #include "statbs_screen.h"
 #include "statpl_screen.h"
 #include "statpl_us_screen.h"
+#include "change_equity_screen.h"
 #include "open_screen.h"
 #include "screenshot.h"
 #include "year_column_grid.h"
@@ -464,6 +466,73 @@ TEST_F(MainWindowTest, StatutoryPLOfTheUSDemoCompanyFromTheToolbar) {
   EXPECT_EQ(state.company.DataChanged, 0);
   EXPECT_EQ(state.company.FileChanged, 1);
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+}
+
+// The US demo company's statement of changes in shareholders' equity from
+// the toolbar: a new figure of common shares, confirmed with Down, reaches
+// the equity table and the balance sheet when the analyst goes on to the
+// main menu; the GoTo menu shows the screen again with it.
+TEST_F(MainWindowTest, ChangesInEquityOfTheUSDemoCompanyFromToolbarAndGoTo) {
+  copy_shipped_files();
+  Program program(StartUpEnvironment{1280, 1024, dir_.path().string()});
+  program.start();
+  program.splash()->tick();
+  MainWindow* w = program.main_window();
+  ASSERT_NE(w, nullptr);
+  AppState& state = program.state();
+  w->menu_item(MainMenu::Country, 0)->trigger();  // "&United States"
+  w->toolbar_item(2)->trigger();                   // tbOpen
+  auto* open = dynamic_cast<OpenFilesScreen*>(w->screens().active_screen());
+  ASSERT_NE(open, nullptr);
+  int16_t demo = 0;
+  for (int16_t i = 1; open->node(i); ++i)
+    if (open->node(i)->text(0) == "Demo Corporation Inc") demo = i;
+  ASSERT_NE(demo, 0);
+  open->MyTree_NodeClick(demo);
+  open->cmdOpen_Click();
+  ASSERT_EQ(state.company.CurrComName, "Demo Corporation Inc");
+  const double shares = cell_leading_number(state.engine.ChangeEqtyArr(1, 1));
+  const double equity = cell_leading_number(state.engine.BSArr(165, 1));
+
+  QAction* sheqty = w->toolbar_item(15);
+  ASSERT_EQ(sheqty->objectName(), "tbSHEqty");
+  ASSERT_TRUE(sheqty->isEnabled());
+  sheqty->trigger();
+  ASSERT_EQ(w->screens().active_form_name(), "frmChangeSHEqty");
+  auto* screen = dynamic_cast<frmChangeSHEqty*>(w->screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(state.company.CurrScreenType, 3);
+  YearColumnGrid& grid = screen->grid();
+  EXPECT_EQ(grid.n(), 6);
+  EXPECT_EQ(grid.text(frmChangeSHEqty::kYear, 0).toStdString(), "Dec - 2019");
+  EXPECT_EQ(grid.text(frmChangeSHEqty::kComShares, 0).toStdString(), format_number(shares, kPicAmount));
+  Save_Screenshot(*w, "main_window_frmChangeSHEqty");
+
+  QLineEdit* box = grid.cell(frmChangeSHEqty::kComShares, 0);
+  box->setFocus();
+  box->setText(QString::number(shares + 1000, 'f', 0));
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(box, &down);
+  EXPECT_EQ(state.company.DataChanged, 1);
+  state.company.FileChanged = 0;
+  w->toolbar_item(10)->trigger();  // tbMainMenu: the screen is left
+  EXPECT_NE(w->screens().active_form_name(), "frmChangeSHEqty");
+  EXPECT_EQ(cell_leading_number(state.engine.ChangeEqtyArr(1, 1)), shares + 1000);
+  EXPECT_EQ(cell_leading_number(state.engine.BSArr(150, 1)), shares + 1000);
+  EXPECT_EQ(cell_leading_number(state.engine.BSArr(165, 1)), equity + 1000);
+  EXPECT_EQ(state.company.DataChanged, 0);
+  EXPECT_EQ(state.company.FileChanged, 1);
+
+  w->menu_item(MainMenu::GoTo, 10)->trigger();  // "Statement of Changes in S/H &Eqty"
+  ASSERT_EQ(w->screens().active_form_name(), "frmChangeSHEqty");
+  screen = dynamic_cast<frmChangeSHEqty*>(w->screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kComShares, 0).toStdString(),
+            format_number(shares + 1000, kPicAmount));
+  // A group command ticks the boxes of the open screen.
+  w->screens().Update_On_Screen_CheckBoxes(1);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(screen->chkBox(i)->isChecked()) << i;
+  for (const MessageRequest& m : prompter_.messages) EXPECT_NE(m.text.find("Total Asset"), std::string::npos) << m.text;
 }
 
 // The P&L command of an Australian company shows the entry screen itself,
