@@ -119,7 +119,7 @@ frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidg
   bttnTreasury_->setAutoDefault(false);
   bttnTreasury_->setGeometry(twips_to_pixels(*grid_, kBoxLeft - 15), twips_to_pixels(*grid_, row_top(kTreasuryShare)),
                              twips_to_pixels(*grid_, 285), twips_to_pixels(*grid_, 315));
-  // Tab order after the cells: the boxes from the top, then the buttons.
+  // Tab order after the cells: the boxes and buttons from the top down.
   for (QCheckBox* box : {chkBox_[1], chkBox_[0]}) grid_->add_trailing_control(box);
   grid_->add_trailing_control(cmdRetEarn());
   grid_->add_trailing_control(cmdNetInvest());
