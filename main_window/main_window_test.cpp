@@ -37,6 +37,7 @@
 #include "statpl_screen.h"
 #include "statpl_us_screen.h"
 #include "change_equity_screen.h"
+#include "retained_earnings_screen.h"
 #include "open_screen.h"
 #include "screenshot.h"
 #include "year_column_grid.h"
@@ -396,6 +397,30 @@ TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
   EXPECT_EQ(w.page_box()->text(), "2002 - 2007");
 }
 
+// A US company of eight periods on its statement of changes in shareholders'
+// equity: a figure typed into the first period without confirming it is
+// stored with the period's equity totals before the page moves on.
+TEST_F(MainWindowTest, ArrowClickStoresTheEquityPageWithItsTotals) {
+  auto state = testing::make_empty_company("US", 8);
+  for (int p = 1; p <= 8; ++p) state->engine.StatPLArr(1, p) = Cell("Dec - " + std::to_string(2000 + p));
+  state->engine.BSArr(79, 1) = Cell(1000.0);
+  state->company.FirstDispPeriod = 1;
+  MainWindow w(*state);
+  w.show();
+  w.commands().Process_ChangeSHEqty_Cmd();
+  ASSERT_EQ(w.screens().active_form_name(), "frmChangeSHEqty");
+  auto* screen = dynamic_cast<frmChangeSHEqty*>(w.screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  screen->grid().cell(frmChangeSHEqty::kOther, 0)->setText("250");
+  w.arrow(2)->click();
+  EXPECT_EQ(state->company.FirstDispPeriod, 2);
+  EXPECT_EQ(cell_leading_number(state->engine.ChangeEqtyArr(10, 1)), 250);
+  EXPECT_EQ(cell_leading_number(state->engine.BSArr(155, 1)), 250);
+  EXPECT_EQ(cell_leading_number(state->engine.BSArr(159, 1)), 250);
+  EXPECT_EQ(cell_leading_number(state->engine.BSArr(169, 1)), 750);
+  EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kYear, 0).toStdString(), "Dec - 2002");
+  EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kOther, 0).toStdString(), "0");
+}
 
 // An analyst starts the program, switches to the United States, opens the US
 // demo company and chooses the statutory P&L on the toolbar: the US entry
@@ -532,6 +557,36 @@ TEST_F(MainWindowTest, ChangesInEquityOfTheUSDemoCompanyFromToolbarAndGoTo) {
   // A group command ticks the boxes of the open screen.
   w->screens().Update_On_Screen_CheckBoxes(1);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(screen->chkBox(i)->isChecked()) << i;
+
+  // The row button "Retained Earnings" shows the roll-forward over the
+  // screen: dividends of the first period up by 5,000, confirmed with Down,
+  // and Close lower the retained earnings shown here in every column.
+  state.company.DataChanged = 0;
+  std::vector<double> retained;
+  for (int i = 0; i < screen->grid().n(); ++i)
+    retained.push_back(cell_leading_number(state.engine.ChangeEqtyArr(24, screen->grid().period(i))));
+  const double dividends = cell_leading_number(state.engine.ChangeEqtyArr(16, 1));
+  std::string seen;
+  QTimer::singleShot(0, [&] {
+    auto* re = qobject_cast<frmRetEarn_US*>(QApplication::activeModalWidget());
+    ASSERT_NE(re, nullptr);
+    seen = re->windowTitle().toStdString();
+    Save_Screenshot(*re, "main_window_frmRetEarn_US");
+    QLineEdit* cell = re->grid().cell(frmRetEarn_US::kDivDeclared, 0);
+    cell->setFocus();
+    cell->setText(QString::number(dividends + 5000, 'f', 0));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(cell, &key);
+    re->close_button()->click();
+  });
+  screen->cmdRetEarn()->click();
+  EXPECT_EQ(seen, "Retained Earnings");
+  EXPECT_EQ(cell_leading_number(state.engine.ChangeEqtyArr(16, 1)), dividends + 5000);
+  for (int i = 0; i < screen->grid().n(); ++i)
+    EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kRetEarn, i).toStdString(),
+              format_number(retained[static_cast<size_t>(i)] - 5000, kPicAmount))
+        << i;
+
   for (const MessageRequest& m : prompter_.messages) EXPECT_NE(m.text.find("Total Asset"), std::string::npos) << m.text;
 }
 
