@@ -12,7 +12,6 @@
 #include "lock_dialogs.h"
 #include "import_export_dialog.h"
 #include "rec_asset_dialog.h"
-#include "stand_ins.h"
 #include "wacc_dialog.h"
 #include "adjustment_host.h"
 

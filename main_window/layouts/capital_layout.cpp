@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "clear_label.h"
-#include "stand_ins.h"
 
 namespace qv {
 

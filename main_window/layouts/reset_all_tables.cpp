@@ -12,7 +12,6 @@
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
 #include "qv_error.h"
-#include "stand_ins.h"
 #include "statbs_layout.h"
 #include "statpl_layout.h"
 #include "value_report_layout.h"

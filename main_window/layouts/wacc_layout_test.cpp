@@ -5,7 +5,6 @@
 #include "capital_layout.h"
 #include "clear_label.h"
 #include "layout_test_support.h"
-#include "stand_in_log.h"
 
 namespace qv {
 namespace {

@@ -6,7 +6,6 @@
 #include "entry_checks.h"
 #include "int16.h"
 #include "number_format.h"
-#include "stand_ins.h"
 #include "valuation_periods.h"
 
 namespace qv {
