@@ -51,6 +51,8 @@ class ManAdjChild : public AdditionalAdjustmentsScreen, public ChildScreen {
   void show_switches(AppState& state, int16_t ticked) override {
     AdditionalAdjustmentsScreen::show_switches(state, ticked);
   }
+  void display_switch_boxes(AppState&) override { Display_ManAdj_Status(); }
+  void enable_switch_boxes(bool enabled) override { Enable_Switch_Boxes(enabled); }
   void focus_first_year() override { AdditionalAdjustmentsScreen::focus_first_year(); }
 };
 
@@ -67,6 +69,8 @@ class OpLeasesChild : public OperatingLeasesScreen, public ChildScreen {
     if (!Save_OpLease_Details()) throw EntryRefused();
   }
   void show_switches(AppState& state, int16_t ticked) override { OperatingLeasesScreen::show_switches(state, ticked); }
+  void display_switch_boxes(AppState&) override { Display_Switch_Boxes(); }
+  void enable_switch_boxes(bool enabled) override { Enable_Switch_Boxes(enabled); }
   void focus_first_year() override { OperatingLeasesScreen::focus_first_year(); }
 };
 

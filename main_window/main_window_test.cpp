@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include "statbs_screen.h"
 #include "statpl_screen.h"
 #include "additional_adjustments_screen.h"
+#include "adjustment_commands.h"
 #include "operating_leases_screen.h"
 #include "scripted_prompter.h"
 #include "shipped_files.h"
@@ -430,6 +432,38 @@ TEST_F(MainWindowTest, AdjustmentAndLeaseScreensShowByCodeInEachLayout) {
   }
 }
 
+// The lock dialogs and the adjustment table reach the switch boxes of the
+// additional-adjustment and lease screens through the window's host.
+TEST_F(MainWindowTest, AdjustmentDialogsReachTheBoxesOfTheAdjustmentAndLeaseScreens) {
+  auto state = testing::make_empty_company("AUS", 3);
+  state->company.FirstDispPeriod = 1;
+  state->company.NumDispPeriods = 3;
+  MainWindow w(*state);
+  w.show();
+  AdjustmentHost& host = w.adjustment_host();
+
+  w.screens().Show_Screen(4);
+  auto* manadj = dynamic_cast<AdditionalAdjustmentsScreen*>(w.screens().active_screen()->widget());
+  ASSERT_NE(manadj, nullptr);
+  host.open_screen()->enable_switch_boxes(false);
+  for (int i = 0; i < manadj->box_count(); ++i) EXPECT_FALSE(manadj->chkBox(i)->isEnabled()) << i;
+  Turn_Additional_Adjustments_On(*state);
+  host.open_screen()->display_switch_boxes(*state);
+  for (int i = 0; i < manadj->box_count(); ++i) EXPECT_TRUE(manadj->chkBox(i)->isChecked()) << i;
+
+  w.commands().Process_OpLeases_Cmd();
+  auto* leases = dynamic_cast<OperatingLeasesScreen*>(w.screens().active_screen()->widget());
+  ASSERT_NE(leases, nullptr);
+  host.open_screen()->enable_switch_boxes(false);
+  EXPECT_FALSE(leases->chkTPV()->isEnabled());
+  state->engine.Switches.Tot_PV_L = 0;
+  host.open_screen()->display_switch_boxes(*state);
+  EXPECT_FALSE(leases->chkTPV()->isChecked());
+  state->engine.Switches.Tot_PV_L = 1;
+  host.open_screen()->display_switch_boxes(*state);
+  EXPECT_TRUE(leases->chkTPV()->isChecked());
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -510,7 +544,7 @@ TEST(MainWindowConsolidation, FileConsolidationShowsTheScreen) {
   ASSERT_EQ(screen->tree()->topLevelItemCount(), 1);
   EXPECT_EQ(screen->tree()->topLevelItem(0)->text(0), "DEMODB2.mdb");
   const int companies = screen->tree()->topLevelItem(0)->childCount();
-  w.screens().active_screen()->redisplay(state);
+  w.screens().active_screen()->redisplay_after_dialog(state);
   ASSERT_EQ(screen->tree()->topLevelItemCount(), 1);
   EXPECT_EQ(screen->tree()->topLevelItem(0)->childCount(), companies);
   EXPECT_TRUE(prompter.messages.empty());

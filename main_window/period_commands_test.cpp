@@ -307,7 +307,8 @@ TEST_F(PeriodCommandsTest, DeleteCommandFollowsTheDialog) {
     commands_.fileitem_Click(4);
     const std::string name = Screen_Form_Name(code, true);
     EXPECT_EQ(active(), name);
-    EXPECT_EQ(log_, code == 7 ? std::vector<std::string>{} : std::vector<std::string>{name + ".redisplay"});
+    EXPECT_EQ(log_,
+              code == 7 ? std::vector<std::string>{} : std::vector<std::string>{name + ".redisplay_after_dialog"});
   }
 }
 

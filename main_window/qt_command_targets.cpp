@@ -56,9 +56,7 @@ void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, 
   // The asset depreciation dialog: modeless, the main window disabled while it is loaded.
   if (form_name == "frmWOCap") {
     AssetDialogHooks hooks;
-    hooks.redisplay = [this](AppState& s) {
-      if (ChildScreen* screen = screens_.active_screen()) screen->redisplay(s);
-    };
+    hooks.redisplay = [this](AppState&) { screens_.Redisplay_After_Dialog(); };
     Show_WOCap_Dialog(state, std::move(hooks), parent_);
     return;
   }
@@ -81,9 +79,7 @@ void QtCommandTargets::UnLock(AppState& state) {
 }
 void QtCommandTargets::WACC(AppState& state) {
   // The close redisplays the open value report, analysis or valuation screen.
-  frmWACC dialog(state, [this, &state] {
-    if (auto* screen = dynamic_cast<SwitchBoxScreen*>(screens_.active_screen())) screen->Redisplay(state);
-  }, parent_);
+  frmWACC dialog(state, [this] { screens_.Redisplay_After_Dialog(); }, parent_);
   dialog.exec();
 }
 void QtCommandTargets::Print_Reports(AppState&) { show_modal_placeholder("Print_Reports", parent_); }

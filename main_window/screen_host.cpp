@@ -204,6 +204,10 @@ void ScreenHost::Refresh_Current_Screen_Data() {
   if (Open* o = find_open(code)) o->screen->refresh(state_);
 }
 
+void ScreenHost::Redisplay_After_Dialog() {
+  if (Open* o = find_open(state_.company.CurrScreenType)) o->screen->redisplay_after_dialog(state_);
+}
+
 void ScreenHost::Update_On_Screen_CheckBoxes(int16_t Adjust) {
   const int16_t code = state_.company.CurrScreenType;
   const bool follows = (code == 1 && aus()) || (code >= 3 && code <= 9) || code == 13 || code == 15;

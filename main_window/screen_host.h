@@ -69,6 +69,10 @@ class ScreenHost : public QObject, public OpenScreens {
   void Display_Current_Form();
   // Refresh_Current_Screen_Data: after the page of periods changed.
   void Refresh_Current_Screen_Data();
+  // After a dialog changed the data behind the open screen: its
+  // redisplay_after_dialog (child_screen.h); nothing when none is open. The
+  // dialog has chosen the screen codes it redisplays.
+  void Redisplay_After_Dialog();
   // Update_On_Screen_CheckBoxes: after a group command switched the
   // adjustments; `Adjust` 1 ticks the boxes, any other value clears them.
   void Update_On_Screen_CheckBoxes(int16_t Adjust);

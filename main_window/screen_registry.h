@@ -21,6 +21,11 @@
 // | 15   | no                  | yes                         | yes              | yes                |
 // | 10, 11, 12, 14 | no        | no                          | no               | no                 |
 //
+// A dialog that changed the data behind the open screen redisplays it
+// through its redisplay_after_dialog, for the codes the dialog names: 6-9,
+// 13 and 15 after the adjustment table, the asset depreciation and the cost
+// of capital; 10, 11 and 12 (their company trees) after the delete dialog.
+//
 // Until a screen is registered its code shows a placeholder child titled with
 // the form name (Register_Placeholder_Screens), so every command runs end to
 // end.

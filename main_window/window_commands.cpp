@@ -110,9 +110,7 @@ void WindowCommands::Process_Delete() {
   }
   const int16_t code = state_.company.CurrScreenType;
   if (code == kOpen || code == kConsol || code == kTransfer) {
-    ChildScreen* screen = screens_.open_screen(code);
-    if (auto* list = dynamic_cast<CompanyListScreen*>(screen)) list->Display_Company_List();
-    else if (screen) screen->redisplay(state_);
+    if (ChildScreen* screen = screens_.open_screen(code)) screen->redisplay_after_dialog(state_);
   }
 }
 

@@ -76,14 +76,6 @@ class ValuationGrowthBoxes {
   virtual void Clear_And_Focus_Growth() = 0;        // txtGrowth emptied and focused
 };
 
-// What the delete command reaches of the transfer screen (frmTransfer): its
-// tree of companies is rebuilt after a deletion.
-class CompanyListScreen {
- public:
-  virtual ~CompanyListScreen() = default;
-  virtual void Display_Company_List() = 0;
-};
-
 // What a menu click leaves for the window itself to do.
 enum class MenuOutcome { Done, CloseWindow };
 

@@ -47,15 +47,25 @@ class ChildScreen {
   // closing it (codes 6-9: the grid gets NumYrs + 1 columns, then the
   // screen's display procedure; 15: the valuation start and end indexes from
   // the saved period labels, both date lists, Update_Details). Entry screens
-  // and the graph screen are closed and shown afresh instead. The screens
-  // with a company tree (10, 11, 12) fill it again (after a deletion), and
-  // the main menu screen (14) shows the company's period count again.
+  // and the graph screen are closed and shown afresh instead. The main menu
+  // screen (14) shows the company's period count again.
   virtual void redisplay(AppState&) {}
 
   // Redraws the period columns of the new page after paging (Display_Details
   // and its kin; 13: CurrDataYear and CurrGraphYear := FirstDispPeriod, then
   // Display_Year_On_YearLists, Update_Details, Update_Graph; 15: Update_Details).
   virtual void refresh(AppState&) {}
+
+  // The one route by which a dialog that changed the data behind the open
+  // screen shows it again, for the screen codes that dialog names: after the
+  // adjustment table, the asset depreciation and the cost of capital, 6
+  // Display_AuditTrail_Details, 7 Display_VBAPL_Details, 8 Display_VBABS_
+  // Details, 9 Display_ValRep_Details, 13 Update_Details then Update_Graph,
+  // 15 Update_Details; after the delete dialog, the screens with a company
+  // tree (10, 11, 12) fill it again. Every later dialog uses it too. The
+  // window reaches the open screen through ScreenHost::Redisplay_After_Dialog
+  // or AdjustmentHost::open_screen.
+  virtual void redisplay_after_dialog(AppState&) {}
 
   // Brings the screen's boxes and figures in line after a group command
   // switched the adjustments: `ticked` is 1 after switching groups on and 0
@@ -70,7 +80,9 @@ class ChildScreen {
   virtual void save_page(AppState&) {}
 
   // Shows the screen's adjustment switch boxes from the switches (after the
-  // adjustment table changed them).
+  // adjustment table changed them): the Australian P&L's extraordinary-items
+  // box, the equity boxes, the additional-adjustment boxes, the
+  // operating-lease box.
   virtual void display_switch_boxes(AppState&) {}
 
   // Enables or disables the screen's adjustment switch boxes, their values
