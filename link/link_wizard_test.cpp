@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -17,12 +18,16 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <stdexcept>
 
 #include "data_sources.h"
 #include "database_schema.h"
+#include "entry_refused.h"
 #include "link_items.h"
 #include "link_templates.h"
 #include "link_wizard_runner.h"
+#include "program_end.h"
 #include "quarvel_gen_func.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
@@ -124,6 +129,48 @@ TEST(LinkWizard, OpeningState) {
   LinkWizard wu(us.link, us.context);
   EXPECT_EQ(us.link.NumPLItems, 100);
   EXPECT_EQ(us.link.NumSHEqtyItems, 19);
+}
+
+// Every event of the wizard runs at the program's command boundary: an error
+// of a handler is the boundary's one message and the wizard goes on as it
+// was; a refused entry stops the handler quietly; a request to end the
+// program ends it, with no message.
+TEST(LinkWizard, EventsRunAtTheCommandBoundary) {
+  ScriptedPrompter box;
+  WizardRig rig;
+  std::function<void()> connecting;
+  rig.context.Connect = [&connecting](const std::string&, const std::string&,
+                                      const std::string&) -> std::unique_ptr<SourceConnection> {
+    connecting();
+    return nullptr;
+  };
+  LinkWizard w(rig.link, rig.context);
+  w.show();
+  choose_dsn(w, "Mid");
+  box.messages.clear();
+  QPushButton* action = child<QPushButton>(w, "cmdBttn_0");
+
+  connecting = [] { throw std::runtime_error("the driver went away"); };
+  action->click();
+  ASSERT_EQ(box.messages.size(), 1u);
+  EXPECT_EQ(box.messages[0].text, "The command could not be completed.\nthe driver went away");
+  EXPECT_EQ(box.messages[0].title, "Quarvex");
+  EXPECT_EQ(box.messages[0].icon, MsgIcon::Critical);
+  EXPECT_FALSE(child<QProgressBar>(w, "ProgressBar1")->isVisible());
+  EXPECT_EQ(rig.link.ConnectStage, 1);
+  EXPECT_TRUE(w.isVisible());
+
+  connecting = [] { throw EntryRefused(); };
+  action->click();
+  EXPECT_EQ(box.messages.size(), 1u);
+
+  std::optional<int> ended;
+  TerminateHook previous = set_terminate_hook([&ended](int status) { ended = status; });
+  connecting = [] { End_Program(kExitStatusFailure); };
+  action->click();
+  set_terminate_hook(std::move(previous));
+  EXPECT_EQ(ended, kExitStatusFailure);
+  EXPECT_EQ(box.messages.size(), 1u);
 }
 
 TEST(LinkWizard, ConnectRetriesAndUsesTheChosenSource) {

@@ -30,16 +30,15 @@
 #include "busy_cursor.h"
 #include "calculator.h"
 #include "window_resize.h"
-#include "command_boundary.h"
 #include "company_screens.h"
 #include "consolidation_screen.h"
 #include "save_as_dialog.h"
 #include "database_dialog.h"
 #include "edit_menu.h"
+#include "event_boundary.h"
 #include "entry_screens.h"
 #include "exchange_screens.h"
 #include "main_window_load.h"
-#include "program_end.h"
 #include "prompter.h"
 #include "qt_command_targets.h"
 #include "window_adjustment_host.h"
@@ -186,10 +185,6 @@ QIcon toolbar_picture(const char* text, const QColor& colour) {
   p.setPen(Qt::white);
   p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::fromLatin1(text));
   return QIcon(pixmap);
-}
-
-void clear_override_cursors() {
-  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace
@@ -386,20 +381,8 @@ void MainWindow::load() {
 }
 
 void MainWindow::run_command(const std::function<void()>& command) {
-  try {
-    Run_At_Command_Boundary([&command] {
-      try {
-        command();
-      } catch (...) {
-        // A pointer set without a guard must not stay over the message.
-        clear_override_cursors();
-        throw;
-      }
-    });
-  } catch (const ProgramEnded&) {
-    // The terminate hook has ended the event loop.
-  }
-  clear_override_cursors();
+  Run_Event_At_Command_Boundary(command);
+  Clear_Override_Cursors();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
