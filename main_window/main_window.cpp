@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -290,16 +289,14 @@ void MainWindow::build_menus() {
       QAction* a = items[i];
       if (a->isSeparator()) continue;
       const auto index = static_cast<int16_t>(i);
-      QString caption = a->text();
-      caption.remove(QRegularExpression("&(?!&)"));
-      connect(a, &QAction::triggered, this, [this, a, menu = menu, index, caption] {
+      connect(a, &QAction::triggered, this, [this, a, menu = menu, index] {
         // A checkable item keeps its tick until its command moves it.
         if (a->isCheckable()) a->setChecked(!a->isChecked());
         if (menu == MainMenu::File && index == kExitItem) {
           close();
           return;
         }
-        run_command([this, menu, index, caption] {
+        run_command([this, menu, index] {
           switch (menu) {
             case MainMenu::File:
               if (commands_->fileitem_Click(index) == MenuOutcome::CloseWindow) close();
@@ -314,7 +311,6 @@ void MainWindow::build_menus() {
             case MainMenu::Tool:
               if (index == 0) Start_Calculator();
               break;
-            default: not_available(caption); break;
           }
         });
       });
@@ -398,11 +394,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
   else
     event->ignore();
-}
-
-void MainWindow::not_available(const QString& caption) {
-  message_box("\"" + caption.toStdString() + "\" is not available in this version of Quarvex.", MsgButtons::Ok,
-              MsgIcon::Information, "Quarvex");
 }
 
 QAction* MainWindow::toolbar_item(int position) const {

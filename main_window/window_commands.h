@@ -39,9 +39,11 @@ class CommandTargets {
   virtual bool Save_Current_Company(AppState& state, MainWindowView& view) = 0;
   // Writes the current country into the configuration file.
   virtual void Save_Last_Accessed_Country(AppState& state) = 0;
-  // A dialog or window not part of this build yet (frmNew, frmSave,
-  // frmDelete, frmDBase, frmPrint, frmImport, frmSearchCriteria, frmWOCap,
-  // frmECNFramework, frmECNSpread), modal or not.
+  // A dialog or window by its form name, modal or not: the company dialogs
+  // (frmNew, frmSave, frmDelete, frmDBase), the asset depreciation
+  // (frmWOCap), and those not part of this build yet (frmView, frmPrint,
+  // frmSearchCriteria, frmECNFramework, frmECNSpread), which show a
+  // placeholder.
   virtual void Show_Form(AppState& state, const std::string& form_name, bool modal) = 0;
 
   // The delete dialog frmDelete, modal; true when the open company or

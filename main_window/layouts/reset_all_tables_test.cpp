@@ -354,7 +354,7 @@ TEST(ResetAllTables, RefusesACodeInOtherLetterCase) {
 // A view that fails when the progress bar is hidden.
 class FailingView : public RecordingMainWindowView {
  public:
-  void set_progress_bar_visible(bool) override { raise(kNotBuilt, "view not available"); }
+  void set_progress_bar_visible(bool) override { raise(kDeviceIO, "view not available"); }
 };
 
 // An error ends the reset at its step and reaches the caller; the steps
@@ -365,7 +365,7 @@ TEST(ResetAllTables, ErrorEndsTheResetAndARetryCompletesIt) {
   s->company.FileChanged = 1;
   {
     FailingView failing;
-    expect_error(kNotBuilt, [&] { Initialisation(*s, failing); });
+    expect_error(kDeviceIO, [&] { Initialisation(*s, failing); });
   }
   EXPECT_EQ(s->company.FileChanged, 0);      // the steps before it ran
   EXPECT_EQ(s->engine.GRP_Labels(1), "Own");  // the later ones did not
