@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -424,6 +425,32 @@ TEST(SignDialog, LibraryRowsAreLabels) {
   }
 }
 
+// A mouse press on a check box, as the analyst's click starts.
+void press(QCheckBox& box) {
+  const QPointF at(2, 2);
+  QMouseEvent e(QEvent::MouseButtonPress, at, box.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&box, &e);
+}
+
+// A box toggled from the keyboard alone is no change: OK stores nothing.
+TEST(SignDialog, KeyboardToggleAloneStoresNothing) {
+  app();
+  WizardRig rig("AUS");
+  LinkWizard w(rig.link, rig.context);
+  SignDialog d(rig.link, "AUS", false);
+  auto* box = child<QCheckBox>(d, "chkBox_0");
+  box->setFocus();
+  QKeyEvent space_down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  QKeyEvent space_up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+  QApplication::sendEvent(box, &space_down);
+  QApplication::sendEvent(box, &space_up);
+  ASSERT_TRUE(box->isChecked());
+  rig.link.LinksChanged = kFalse;
+  d.cmdOK_Click();
+  EXPECT_EQ(rig.link.SignPLArr[3], 0);
+  EXPECT_FALSE(is_true(rig.link.LinksChanged));
+}
+
 TEST(SignDialog, BoxesFollowTheItems) {
   app();
   for (const std::string country : {"AUS", "US"}) {
@@ -440,10 +467,14 @@ TEST(SignDialog, BoxesFollowTheItems) {
     const int first_adj = rig.link.NumPLItems - 2 + rig.link.NumBSItems;
     EXPECT_EQ(d.boxes()[static_cast<size_t>(first_adj)].DataType, kLinkAdj);
     EXPECT_EQ(d.boxes()[static_cast<size_t>(first_adj)].Item, 1);
-    child<QCheckBox>(d, QString("chkBox_%1").arg(first_adj))->toggle();  // the keyboard counts too
+    auto* first_adj_box = child<QCheckBox>(d, QString("chkBox_%1").arg(first_adj));
+    press(*first_adj_box);
+    first_adj_box->toggle();
+    rig.link.LinksChanged = kFalse;
     d.cmdOK_Click();
     EXPECT_EQ(rig.link.SignAdjArr[1], 1);
     EXPECT_EQ(rig.link.SignPLArr[3], 1);
+    EXPECT_FALSE(is_true(rig.link.LinksChanged));  // the flags reach a template at its next save
     SignDialog locked(rig.link, country, true);
     EXPECT_FALSE(child<QCheckBox>(locked, "chkBox_0")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(locked, "cmdOK")->isEnabled());
