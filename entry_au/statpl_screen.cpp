@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "info_dialog.h"
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
 #include "depreciation_schedules.h"
@@ -463,7 +464,7 @@ void StatPLFrm::bttnCostInfo_Click() {
   if (links_.show_info) {
     links_.show_info(text);
   } else {
-    message_box(text, MsgButtons::Ok, MsgIcon::Information, "");
+    Show_Info(text, this);
   }
 }
 
@@ -472,7 +473,7 @@ void StatPLFrm::bttnOpProf_Click() {
   if (links_.show_info) {
     links_.show_info(text);
   } else {
-    message_box(text, MsgButtons::Ok, MsgIcon::Information, "");
+    Show_Info(text, this);
   }
 }
 
