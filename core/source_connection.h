@@ -57,7 +57,7 @@ class SourceConnection {
   virtual std::string identifier_quote() = 0;
   // Runs the statement with its parameters (numbers as numbers, text as
   // text) and reads at most max_rows rows. Raises SourceError when the
-  // source rejects it.
+  // source rejects it. A command without a result set gives no rows.
   virtual SourceRows query(const std::string& sql, const std::vector<Cell>& params, int max_rows) = 0;
 };
 

@@ -226,6 +226,8 @@ SourceRows OdbcConnection::query(const std::string& sql, const std::vector<Cell>
   s.check(SQLExecute(s.get()));
   SQLSMALLINT ncols = 0;
   s.check(SQLNumResultCols(s.get(), &ncols));
+  SourceRows out;
+  if (ncols == 0) return out;  // a command: no result set to read
   std::vector<bool> numeric(static_cast<size_t>(ncols));
   for (SQLSMALLINT c = 1; c <= ncols; ++c) {
     SQLCHAR name[256];
@@ -235,7 +237,6 @@ SourceRows OdbcConnection::query(const std::string& sql, const std::vector<Cell>
                            &nullable));
     numeric[static_cast<size_t>(c - 1)] = is_numeric_type(type);
   }
-  SourceRows out;
   while (static_cast<int>(out.Rows.size()) < max_rows) {
     const SQLRETURN rc = SQLFetch(s.get());
     if (rc == SQL_NO_DATA) break;
