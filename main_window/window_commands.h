@@ -40,10 +40,10 @@ class CommandTargets {
   // Writes the current country into the configuration file.
   virtual void Save_Last_Accessed_Country(AppState& state) = 0;
   // A dialog or window by its form name, modal or not: the company dialogs
-  // (frmNew, frmSave, frmDelete, frmDBase), the asset depreciation
-  // (frmWOCap), and those not part of this build yet (frmView, frmPrint,
-  // frmSearchCriteria, frmECNFramework, frmECNSpread), which show a
-  // placeholder.
+  // (frmNew, frmSave, frmDelete, frmDBase), the company search
+  // (frmSearchCriteria), the asset depreciation (frmWOCap); any other form
+  // (frmView, frmPrint, frmECNFramework, frmECNSpread) is not part of this
+  // build yet and shows a placeholder.
   virtual void Show_Form(AppState& state, const std::string& form_name, bool modal) = 0;
 
   // The delete dialog frmDelete, modal; true when the open company or
