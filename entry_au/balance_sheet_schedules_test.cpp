@@ -48,11 +48,13 @@ class FakeSection : public Parent {
 
 // A section built on the grid, with the cells of all four kinds of section.
 class GridSection {
+  static GridRow row(const char* name) { return {.name = name, .caption = ""}; }
+
  public:
   explicit GridSection(AppState& state)
       : grid(state, {{.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
-                     {.name = "Stock"}, {.name = "TCA"}, {.name = "NetIntang"}, {.name = "DefExp"},
-                     {.name = "Patent"}, {.name = "Recv"}, {.name = "Invst"}, {.name = "OthNCA"}, {.name = "TNCA"}}) {
+                     row("Stock"), row("TCA"), row("NetIntang"), row("DefExp"), row("Patent"), row("Recv"),
+                     row("Invst"), row("OthNCA"), row("TNCA")}) {
     grid.Display_TextBoxes();
   }
   YearColumnGrid grid;
@@ -254,8 +256,9 @@ TEST_F(BSSchedule, PairedAssetKinds) {
       EXPECT_EQ(parent.cell_text(c.cell, 1), "-700");
       EXPECT_EQ(parent.cell_text(C::TNCA, 1), "9,300");
       EXPECT_EQ(state_->engine.Switches.*c.sw, 1);
-      if (aus)
+      if (aus) {
         for (int r : {32, 38, 44, 50, 56}) EXPECT_EQ(num(r, 1), r);
+      }
       EXPECT_EQ(state_->company.DataChanged, 0);
       EXPECT_EQ(state_->company.FileChanged, 1);
     }
