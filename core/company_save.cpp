@@ -174,10 +174,18 @@ bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& ge
     return false;
   }
 
-  c.ProgressTotal = 100;
-  Reset_Progress_Bar(c, view);
   int16_t failure_code = 0;
-  switch (run_save_steps(state, view, genFunc, codes->first, codes->second, failure_code)) {
+  Outcome outcome = Outcome::StoreFailed;
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    c.ProgressTotal = 100;
+    Reset_Progress_Bar(c, view);
+    outcome = run_save_steps(state, view, genFunc, codes->first, codes->second, failure_code);
+    // A store refused by a connection that was read-only or whose file
+    // failed it is tried once more on the file opened afresh, before the
+    // failure is reported.
+    if (outcome != Outcome::StoreFailed || !state.working_database.renew(c.CurrDB)) break;
+  }
+  switch (outcome) {
     case Outcome::Stored:
       c.FileChanged = 0;
       return true;

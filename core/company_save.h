@@ -20,6 +20,12 @@
 // P&L 38, changes in equity 39, balance sheet 40, adjustments 41, cost of
 // capital 43) and of the other steps as 64 ("save current data."). A stop
 // leaves the progress bar at the share reached.
+//
+// The save runs on the working database's kept connection, which is opened
+// again first when it was opened read-only and the file may be written now.
+// A store that fails with a read-only or input/output error of the
+// connection is tried once more on a connection opened afresh before the
+// failure is reported.
 
 #include <cstdint>
 #include <string>
