@@ -1,7 +1,6 @@
 #include "new_company.h"
 
 #include <cmath>
-#include <optional>
 
 #include "adjustment_commands.h"
 #include "analysis.h"
@@ -9,7 +8,6 @@
 #include "company_records.h"
 #include "company_save.h"
 #include "database.h"
-#include "error_messages.h"
 #include "main_commands.h"
 #include "number_format.h"
 #include "period_pages.h"
@@ -206,32 +204,17 @@ NewCompanyCheck Create_New_Company_Whole(AppState& state, MainWindowView& view, 
   const int16_t row_code = SubName.empty() ? kCompanyRowCode : kSubsidiaryRowCode;
   // One transaction on one connection for the row and the first save: the
   // company is stored whole or not at all, whatever stops it.
-  state.working_database.keep(c.CurrDB);
-  std::optional<SharedConnection> shared;
-  std::optional<Transaction> create;
-  try {
-    shared.emplace(c.CurrDB);
-    create.emplace(shared->database());
-  } catch (const QvError&) {
-    Show_Error_Message(c, row_code);
-    return NewCompanyCheck::RowFailed;
+  {
+    CompanyTransaction create;
+    if (!create.begin(state, row_code)) return NewCompanyCheck::RowFailed;
+    const NewCompanyCheck check = Process_New_Company(state, view, ComName, SubName, details, country);
+    if (check != NewCompanyCheck::Created) return check;
+    if (Start_New_Company(state, view, ComName, SubName, details, country, unload_current) &&
+        create.commit(c, row_code))
+      return NewCompanyCheck::Created;
   }
-  const NewCompanyCheck check = Process_New_Company(state, view, ComName, SubName, details, country);
-  if (check != NewCompanyCheck::Created) return check;
-  bool stored = Start_New_Company(state, view, ComName, SubName, details, country, unload_current);
-  if (stored) {
-    try {
-      create->commit();
-    } catch (const QvError&) {
-      Show_Error_Message(c, row_code);
-      stored = false;
-    }
-  }
-  if (stored) return NewCompanyCheck::Created;
   // Rolled back: neither the row nor any of its records is kept, and the
   // program, already switched to the new company, is left with none open.
-  create.reset();
-  shared.reset();
   Close_Open_Company(state, view);
   view.show_main_menu();
   return NewCompanyCheck::SaveFailed;

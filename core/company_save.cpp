@@ -202,6 +202,9 @@ bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& ge
 bool Save_New_Subsidiary(AppState& state, MainWindowView& view, int32_t CCode, const std::string& SubName,
                          const std::string& Country) {
   CompanyState& c = state.company;
+  // The row and the save are one transaction: never a row without its records.
+  CompanyTransaction add;
+  if (!add.begin(state, kSaveCode)) return false;
   if (!Add_Subsidiary_Record(c, CCode, SubName, Country)) return false;
   QuarvelGenFunc genFunc;
   int32_t found_company = 0;
@@ -217,7 +220,33 @@ bool Save_New_Subsidiary(AppState& state, MainWindowView& view, int32_t CCode, c
                 "Save new Subsidiary");
     return false;
   }
-  return Save_All_Details(state, view, genFunc);
+  return Save_All_Details(state, view, genFunc) && add.commit(c, kSaveCode);
+}
+
+bool CompanyTransaction::begin(AppState& state, int16_t code) {
+  CompanyState& c = state.company;
+  state.working_database.keep(c.CurrDB);
+  try {
+    shared_.emplace(c.CurrDB);
+    transaction_.emplace(shared_->database());
+  } catch (const QvError&) {
+    transaction_.reset();
+    shared_.reset();
+    Show_Error_Message(c, code);
+    return false;
+  }
+  return true;
+}
+
+bool CompanyTransaction::commit(CompanyState& company, int16_t code) {
+  try {
+    if (!transaction_) raise_engine("no transaction");
+    transaction_->commit();
+  } catch (const QvError&) {
+    Show_Error_Message(company, code);
+    return false;
+  }
+  return true;
 }
 
 void Save_Valuation_Results(CompanyState& company, int32_t CCode, int32_t SCode) {

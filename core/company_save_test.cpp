@@ -261,6 +261,16 @@ TEST_F(CompanySave, NewSubsidiaryIsAddedCountedAndSavedUnderItsOwnCode) {
   EXPECT_EQ(rows_of("StatPL", ccode_, s), 24);
 }
 
+TEST_F(CompanySave, NewSubsidiaryWhoseSaveFailsLeavesNoRow) {
+  refuse("GraphData", "INSERT");
+  company().CurrSubName = "Brien Sub";
+  const std::string before = dump();
+  EXPECT_FALSE(Save_Current_Company(state(), view_));
+  EXPECT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(dump(), before);  // no Subsidiaries row, NumOfSub unchanged
+  EXPECT_EQ(company().FileChanged, 1);
+}
+
 TEST_F(CompanySave, NewSubsidiaryOfAMissingCompanyIsRefused) {
   company().CurrComName = "Nobody Ltd";
   company().CurrSubName = "Orphan";
