@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "adjustment_commands.h"
@@ -81,19 +82,16 @@ void join_list(std::string& text, const std::vector<std::string>& files) {
   for (size_t i = 0; i < files.size(); ++i) text += (i == 0 ? "" : ", ") + files[i];
 }
 
-// Compacts `db_path` through a whole-file write of its compacted copy: the
-// copy is made in a temporary file beside it, checked (the engine's
-// integrity check and the number of companies) and only then put in its
-// place. Raises on any failure, the database left as it was; returns the
-// leftovers of earlier interrupted compactions that were removed.
-std::vector<std::string> compact_in_place(const std::string& db_path) {
+// Compacts the database `source` has open at `db_path` through a whole-file
+// write of its compacted copy: the copy is made in a temporary file beside
+// it, checked (the engine's integrity check and the number of companies) and
+// only then put in its place. Raises on any failure, the database left as it
+// was; returns the leftovers of earlier interrupted compactions that were
+// removed.
+std::vector<std::string> compact_in_place(Database& source, const std::string& db_path) {
   WholeFileWriter file(db_path);
-  Cell companies;
-  {
-    Database db = Database::open(db_path);
-    companies = db.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n");
-    db.execute("VACUUM INTO ?", {Cell(file.temp_path())});
-  }
+  const Cell companies = source.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n");
+  source.execute("VACUUM INTO ?", {Cell(file.temp_path())});
   {
     Database copy = Database::open(file.temp_path());
     const Cell check = copy.snapshot("PRAGMA integrity_check").field("integrity_check");
@@ -270,7 +268,16 @@ DBaseOutcome Compress_Database(AppState& state, const std::string& text, const s
   // may hold the only copy of the companies and is never removed here.
   std::error_code ec;
   const bool backup_left = fs::exists(bak_path, ec);
-  if (!is_quarvex_database(db_path)) {
+  // One connection serves the test and the compaction: the working
+  // database's kept one when it is that file.
+  std::optional<SharedConnection> source;
+  try {
+    source.emplace(db_path);
+  } catch (const QvError&) {
+    // not a database: reported below
+  }
+  if (!source || !is_quarvex_database(db_path)) {
+    source.reset();
     std::vector<std::string> left = whole_file_leftovers(db_path);
     if (backup_left) left.insert(left.begin(), bak_path);
     if (left.empty()) {
@@ -285,18 +292,18 @@ DBaseOutcome Compress_Database(AppState& state, const std::string& text, const s
     }
     return DBaseOutcome::Refused;
   }
-  // The compacted copy replaces the file, which no connection of this
-  // program may hold meanwhile: the working database's kept one is closed
-  // first and opened again afterwards.
+  // The compacted copy takes the file's place: a connection kept on the
+  // working database is then opened again on it.
   struct Reopen {
     AppState& state;
     ~Reopen() { state.working_database.keep(state.company.CurrDB); }
   } reopen{state};
-  state.working_database.close();
   std::vector<std::string> removed;
   try {
-    removed = compact_in_place(db_path);
+    removed = compact_in_place(source->database(), db_path);
+    source.reset();
   } catch (const QvError& e) {
+    source.reset();
     report_file_error("Could not compact", db_path, std::string(e.what()) + " The database was not changed.");
     return DBaseOutcome::Refused;
   }

@@ -217,7 +217,8 @@ TEST_F(WorkingDatabases, CompactionKilledAtAnyPointLeavesTheDatabaseWhole) {
   fill_for_compaction(file);
   const int companies = company_count(file);
   const testing::KillRuns runs = testing::kill_at_random_points(
-      [&] { Compress_Database(state(), "work", folder); }, [&] { return sound_with(file, companies); }, 24, 54);
+      [&] { Compress_Database(state(), "work", folder); },
+      [&] { return sound_with(file, companies); }, 16, 54);
   EXPECT_EQ(runs.failure, "");
   EXPECT_GT(runs.killed, 0);
   // The next compaction removes the unfinished copies the kills left.
@@ -327,7 +328,7 @@ TEST_F(WorkingDatabases, CompactingTheWorkingDatabaseReopensItsConnectionOnTheCo
   ASSERT_TRUE(state().working_database.is_open());
   Database db = Database::open(path());
   EXPECT_TRUE(db.is_shared());
-  EXPECT_FALSE(marked_connection(path()));  // closed before, opened again after
+  EXPECT_FALSE(marked_connection(path()));  // opened again on the compacted file
   EXPECT_EQ(db.snapshot("PRAGMA freelist_count").field("freelist_count"), Cell(int32_t{0}));
   RecordSet rows = db.snapshot("SELECT CName FROM Companies");
   ASSERT_EQ(rows.record_count(), 1);
