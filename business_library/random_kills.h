@@ -52,7 +52,7 @@ inline bool run_and_kill(const std::function<void()>& operation, std::chrono::na
 }  // namespace detail
 
 // Times one whole run of the operation, then runs it `runs` times, killed at
-// a point drawn by `seed` from that time; `check` ("" when all is well)
+// points drawn by `seed` over that time; `check` ("" when all is well)
 // runs after every one. `prepare`, when given, runs before every run.
 inline KillRuns kill_at_random_points(const std::function<void()>& operation, const std::function<std::string()>& check,
                                       int runs, unsigned seed, const std::function<void()>& prepare = {}) {
@@ -66,13 +66,17 @@ inline KillRuns kill_at_random_points(const std::function<void()>& operation, co
     result.failure = "after a whole run: " + failed;
     return result;
   }
-  // A run that ends before its kill shows the operation takes less than
-  // the points drawn so far: later points are drawn below that one.
+  // Run k is killed at a point drawn from the k-th of `runs` equal slices of
+  // the operation's time, so that few runs cover all of it. A run that ends
+  // before its kill shows the operation takes less than that: the time is
+  // taken shorter for the runs after it.
   std::mt19937 draw(seed);
   long long upper = whole.count();
   for (int run = 1; run <= runs; ++run) {
     if (prepare) prepare();
-    const long long at = std::uniform_int_distribution<long long>(0, upper)(draw);
+    const long long from = upper * (run - 1) / runs;
+    const long long to = upper * run / runs;
+    const long long at = std::uniform_int_distribution<long long>(from, std::max(from, to))(draw);
     if (detail::run_and_kill(operation, std::chrono::nanoseconds(at))) {
       ++result.killed;
     } else {

@@ -167,16 +167,18 @@ TEST_F(NewCompanyTest, NewCompanyKilledAtAnyPointIsStoredWholeOrNotAtAll) {
   company().CurrDB = file;
   const PeriodDetails d{2001, 6, 12, 6};
   int run = 0;
+  // "" when the database is sound, ABC is kept and the new company is whole
+  // or absent.
+  auto check = [&]() -> std::string {
+    Database db = Database::open(file);
+    const std::string integrity = cell_text(db.snapshot("PRAGMA integrity_check").field("integrity_check"));
+    if (integrity != "ok") return "integrity check: " + integrity;
+    if (db.snapshot("SELECT * FROM Companies WHERE CName = 'ABC'").record_count() != 1) return "ABC is gone";
+    return whole_or_absent(file, "New " + std::to_string(run));
+  };
   const testing::KillRuns runs = testing::kill_at_random_points(
       [&] { Create_New_Company_Whole(state(), view_, "New " + std::to_string(run), "", d, "AUS", {}); },
-      [&]() -> std::string {
-        Database db = Database::open(file);
-        const std::string check = cell_text(db.snapshot("PRAGMA integrity_check").field("integrity_check"));
-        if (check != "ok") return "integrity check: " + check;
-        if (db.snapshot("SELECT * FROM Companies WHERE CName = 'ABC'").record_count() != 1) return "ABC is gone";
-        return whole_or_absent(file, "New " + std::to_string(run));
-      },
-      24, 5110, [&] { ++run; });
+      check, 16, 5110, [&] { ++run; });
   EXPECT_EQ(runs.failure, "");
   EXPECT_GT(runs.killed, 0);
 }
