@@ -441,6 +441,28 @@ struct FixtureRun {
   }
 };
 
+// A password that reads like connection settings connects to the chosen
+// data source's own database, and shows nowhere.
+TEST(LinkWizardFixture, HostileLoginConnectsToTheChosenSource) {
+  FixtureRun f;
+  const std::string other = f.rig.dir.file("other.db");
+  Database::create(other).execute("CREATE TABLE Secret (x)");
+  const std::string password = "a};Database=" + other + ";{b";
+  LinkWizard w(f.rig.link, f.rig.context);
+  choose_dsn(w, "QvLinkFixture");
+  child<QLineEdit>(w, "txtUID")->setText("analyst");
+  child<QLineEdit>(w, "txtPWD")->setText(QString::fromStdString(password));
+  f.box.messages.clear();
+  w.cmdBttn_Click(0);
+  EXPECT_TRUE(f.box.messages.empty());
+  auto* tables = child<QComboBox>(w, "cboTableName");
+  std::vector<QString> names;
+  for (int i = 0; i < tables->count(); ++i) names.push_back(tables->itemText(i));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<QString>{"Balances", "Results"}));
+  EXPECT_EQ(f.rig.link.ConnectStage, 2);
+}
+
 TEST(LinkWizardFixture, FinishSaveAndReopen) {
   FixtureRun f;
   LinkWizard w(f.rig.link, f.rig.context);

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -297,6 +298,35 @@ TEST(QvodbcHost, AppendPastTheHostsColumnsIsRefused) {
   EXPECT_TRUE(h.shown("Error. Total number of years exceeds the maximum allowable of 24 years. Reduce number of years "
                       "to add then try again."));
   EXPECT_TRUE(t.same(before));
+}
+
+// A password that reads like connection settings: the library's wizard
+// connects to the chosen data source's own database and shows it nowhere.
+TEST(QvodbcHost, AHostileLoginConnectsToTheChosenSource) {
+  FixtureHost h;
+  HostTables t(true, 44);
+  const std::string other = h.dir.file("other.db");
+  const std::string password = "a};Database=" + other + ";{b";
+  std::vector<std::string> tables;
+  int16_t N = 5, button = 0;
+  when_shown([&](QWidget* w) {
+    auto* server = find<QComboBox>(w, "cboServer");
+    server->setCurrentText("QvLinkFixture");
+    QMetaObject::invokeMethod(server, "activated", Q_ARG(int, server->currentIndex()));
+    find<QLineEdit>(w, "txtUID")->setText("analyst");
+    find<QLineEdit>(w, "txtPWD")->setText(QString::fromStdString(password));
+    find<QPushButton>(w, "cmdBttn_0")->click();  // connect
+    auto* list = find<QComboBox>(w, "cboTableName");
+    for (int i = 0; i < list->count(); ++i) tables.push_back(list->itemText(i).toStdString());
+    find<QPushButton>(w, "cmdBttn_1")->click();  // cancel
+  });
+  ASSERT_EQ(
+      h.c->Link_To_External_Data_Source(&t.PL, &t.BS, &t.Adj, &t.SHEqty, h.db.c_str(), "AUS", &N, 44, &button, ""),
+      QVODBC_OK);
+  std::sort(tables.begin(), tables.end());
+  EXPECT_EQ(tables, (std::vector<std::string>{"Balances", "Results"}));
+  EXPECT_FALSE(std::filesystem::exists(other));
+  for (const std::string& text : h.boxes.texts) EXPECT_EQ(text.find(password), std::string::npos) << text;
 }
 
 }  // namespace
