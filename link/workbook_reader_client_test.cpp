@@ -4,8 +4,10 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -62,7 +64,24 @@ TEST(WorkbookReaderClient, TheProgramsReaderIsBesideTheProgram) {
   EXPECT_EQ(beside.parent_path(), std::filesystem::read_symlink("/proc/self/exe").parent_path());
 }
 
+// True when this process has no child left, running or unreaped.
+bool no_child_left() { return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }
+
+// Damaged workbooks (one that ends FreeXL with SIGSEGV among them) are
+// unreadable files, and leave no reader behind.
+TEST(WorkbookReaderClient, DamagedWorkbooksAreUnreadable) {
+  for (const auto& e : std::filesystem::directory_iterator(std::string(QV_LINK_TESTDATA) + "/damaged")) {
+    if (e.path().extension() != ".xls") continue;
+    SCOPED_TRACE(e.path().filename().string());
+    WorkbookOpenFailure why = WorkbookOpenFailure::None;
+    EXPECT_FALSE(WorkbookReaderClient::open(e.path().string(), &why));
+    EXPECT_EQ(why, WorkbookOpenFailure::Unreadable);
+    EXPECT_TRUE(no_child_left());
+  }
+}
+
 std::string text_of(const std::string& path) {
+
   std::ifstream in(path);
   std::stringstream s;
   s << in.rdbuf();
@@ -152,6 +171,24 @@ TEST(WorkbookReaderClient, TheReaderGetsItsChannelAndItsLimitsOnly) {
   EXPECT_EQ(limit["Max file size"], Pair("0", "0"));
   EXPECT_EQ(limit["Max core file size"], Pair("0", "0"));
   EXPECT_EQ(limit["Max address space"], Pair("2147483648", "2147483648"));
+}
+
+// A reader that dies after it opened the workbook: the read fails, and so
+// does every later one (no second reader is started); nothing is left over.
+TEST(WorkbookReaderClient, AReaderThatDiesAfterOpeningLeavesTheWorkbookUnreadable) {
+  std::unique_ptr<WorkbookReaderClient> book = WorkbookReaderClient::open(kBook);
+  ASSERT_TRUE(book);
+  EXPECT_EQ(book->cell(1, 2, 2), Cell(2001.0));
+  const pid_t reader = started_reader();
+  ASSERT_GT(reader, 0);
+  kill(reader, SIGSEGV);
+  std::vector<Cell> out;
+  EXPECT_FALSE(book->cells({{1, 2, 2}}, out));
+  EXPECT_TRUE(no_child_left());
+  EXPECT_FALSE(book->cell(1, 2, 2));
+  EXPECT_EQ(book->sheet_count(), 2);
+  book.reset();
+  EXPECT_TRUE(no_child_left());
 }
 
 }  // namespace

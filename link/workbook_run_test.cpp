@@ -145,7 +145,9 @@ TEST(WorkbookRun, ColumnRanges) {
     EXPECT_EQ(r.run(c.first, c.last), c.success);
     EXPECT_EQ(r.link.NumLinkedPeriods, c.periods);
     ASSERT_EQ(prompter.messages.size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(prompter.messages[0].text, c.message);
+    if (c.message) {
+      EXPECT_EQ(prompter.messages[0].text, c.message);
+    }
   }
   // Empty cells place nothing: A-AR leaves column AR's period cleared.
   ScriptedPrompter prompter;
