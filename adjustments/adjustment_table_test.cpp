@@ -114,7 +114,9 @@ TEST_F(AdjustmentTable, LockedDisablesEveryBox) {
   state_->company.AdjLocked = 1;
   auto d = dialog();
   for (int i = 0; i <= 88; ++i)
-    if (i != 31) EXPECT_FALSE(d->chkStatus(i)->isEnabled()) << i;
+    if (i != 31) {
+      EXPECT_FALSE(d->chkStatus(i)->isEnabled()) << i;
+    }
   press(d->chkStatus(6));  // a disabled trio box takes no press
   EXPECT_TRUE(prompter_.messages.empty());
 }
