@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QProgressBar>
@@ -41,7 +42,11 @@
 #include "additional_adjustments_screen.h"
 #include "operating_leases_screen.h"
 #include "scripted_prompter.h"
+#include "quarvel_dbase.h"
+#include "screen_registry.h"
+#include "screenshot.h"
 #include "shipped_files.h"
+#include "template_file_fixture.h"
 #include "stand_in_log.h"
 #include "test_dir.h"
 
@@ -666,6 +671,78 @@ TEST_F(MainWindowTest, ExchangeCommandsOpenTheirScreens) {
   w.commands().Process_Transfer_Cmd();
   EXPECT_EQ(w.screens().active_form_name(), "frmTransfer");
   EXPECT_EQ(state->company.CurrScreenType, 12);
+}
+
+// File "Import - &Export", Import tab: a template chosen and imported opens
+// the new company on the statutory P&L screen of its layout.
+TEST_F(MainWindowTest, ImportingATemplateOpensTheNewCompany) {
+  auto state = testing::make_empty_company("US", 2);
+  const std::string db = (dir_.path() / "work.mdb").string();
+  QuarvelDBase().Create_Database(db);
+  state->company.CurrDB = db;
+  state->company.AppPath = dir_.path().string();
+  testing::TemplateFile t("AUS", 2);
+  t.set(9, {"1000", "1200"}).set(59, {"1000", "1200"});
+  t.write((dir_.path() / "NEWCO.csv").string());
+  MainWindow w(*state);
+  w.show();
+  prompter_.answers = {MsgAnswer::Yes};
+  bool pressed = false;
+  QTimer::singleShot(0, [&pressed] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog->objectName() != "frmImport") return;
+    auto* list = dialog->findChild<QListWidget*>("FileList");
+    list->setCurrentItem(list->findItems("NEWCO.csv", Qt::MatchExactly).value(0));
+    auto* import = dialog->findChild<QPushButton*>("cmdImport");
+    pressed = import->isEnabled();
+    import->click();
+  });
+  w.menu_item(MainMenu::File, 11)->trigger();
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << ::testing::PrintToString(prompter_.texts());
+  EXPECT_EQ(state->company.CurrComName, "NEWCO");
+  EXPECT_EQ(state->company.CurrCountry, "AUS");
+  EXPECT_EQ(state->company.CurrScreenType, 1);
+  EXPECT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, true));
+  EXPECT_EQ(w.company_panel()->text(), "NEWCO");
+  EXPECT_TRUE(w.menu_item(MainMenu::Country, 1)->isChecked());
+  EXPECT_FALSE(w.menu_item(MainMenu::Country, 0)->isChecked());
+  EXPECT_EQ(state->engine.StatPLArr(3, 2), Cell("1200"));
+  Save_Screenshot(w, "imported_company");
+}
+
+// The screen of the company open before the import closes before the new
+// company's tables are in place: the Australian P&L screen's closing steps
+// (retained profit into the balance sheet) never touch a US company's rows.
+TEST_F(MainWindowTest, TheOpenScreenClosesBeforeTheImportedCompanyIsInPlace) {
+  auto state = testing::make_empty_company("AUS", 2);
+  const std::string db = (dir_.path() / "work.mdb").string();
+  QuarvelDBase().Create_Database(db);
+  state->company.CurrDB = db;
+  state->company.AppPath = dir_.path().string();
+  state->company.CurrComName = "Open Co";
+  testing::TemplateFile t("US", 2);
+  t.set(393, {"77", "78"}).set(9, {"1000", "1000"}).set(111, {"1000", "1000"});
+  t.write((dir_.path() / "YANK.csv").string());
+  MainWindow w(*state);
+  w.show();
+  w.commands().Process_StatPL_Cmd();
+  ASSERT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, true));
+  prompter_.answers = {MsgAnswer::Yes};
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog->objectName() != "frmImport") return;
+    auto* list = dialog->findChild<QListWidget*>("FileList");
+    list->setCurrentItem(list->findItems("YANK.csv", Qt::MatchExactly).value(0));
+    dialog->findChild<QPushButton*>("cmdImport")->click();
+  });
+  w.menu_item(MainMenu::File, 11)->trigger();
+  EXPECT_EQ(state->company.CurrComName, "YANK") << ::testing::PrintToString(prompter_.texts());
+  EXPECT_EQ(state->company.CurrCountry, "US");
+  EXPECT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, false));
+  EXPECT_EQ(state->engine.BSArr(150, 1), Cell("77"));  // common shares, from the statement of changes
+  EXPECT_EQ(state->engine.BSArr(150, 2), Cell("78"));
+  Save_Screenshot(w, "imported_us_company");
 }
 
 }  // namespace
