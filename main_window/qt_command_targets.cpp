@@ -12,6 +12,7 @@
 #include "lock_dialogs.h"
 #include "import_export_dialog.h"
 #include "rec_asset_dialog.h"
+#include "report_selector.h"
 #include "stand_ins.h"
 #include "wacc_dialog.h"
 #include "adjustment_host.h"
@@ -47,7 +48,7 @@ void show_modal_placeholder(const std::string& form_name, QWidget* parent) {
 
 void QtCommandTargets::RecAsset(AppState& state) { Show_RecAsset(state, &screens_, parent_); }
 
-void QtCommandTargets::View(AppState& state) { Show_Form(state, "frmView", false); }
+void QtCommandTargets::View(AppState& state) { Show_View_Reports(state, screens_, parent_); }
 
 void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, bool modal) {
   if (auto it = forms_.find(form_name); it != forms_.end()) {
