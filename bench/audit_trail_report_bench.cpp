@@ -12,13 +12,15 @@
 
 namespace {
 
+// One application for the whole run, never destroyed: Qt's own statics go
+// first at exit.
 QApplication& application() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "quarvex_bench";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 }  // namespace

@@ -73,31 +73,36 @@ frmView::frmView(AppState& state, ScreenHost& screens, QWidget* main_window)
   for (int i = 0; i < 9; ++i) {
     auto* option = new QRadioButton(kCaptions[static_cast<size_t>(i)], frame);
     option->setObjectName(QString("Report_%1").arg(i));
+    option->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     options_[static_cast<size_t>(i)] = option;
     group_->addButton(option, i);
   }
-  auto* left = new QVBoxLayout;
-  left->addWidget(heading("Statutory Reports", frame));
-  for (int i : {0, 1, 8}) left->addWidget(Report(i));
+  // Two columns whose rows share the frame's height, so that a selector
+  // grown with the main window spreads its options evenly.
+  auto* columns = new QGridLayout(frame);
+  columns->addWidget(heading("Statutory Reports", frame), 0, 0);
+  columns->addWidget(Report(0), 1, 0);
+  columns->addWidget(Report(1), 2, 0);
+  columns->addWidget(Report(8), 3, 0);
   auto* line = new QFrame(frame);
   line->setObjectName("Line1");
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Plain);
   line->setStyleSheet("color: grey;");
-  left->addWidget(line);
-  left->addWidget(heading("Value-Based Adjustments Reports", frame));
-  for (int i : {2, 3, 4}) left->addWidget(Report(i));
-  left->addStretch(1);
-  auto* right = new QVBoxLayout;
-  right->addWidget(heading("Value-Based Account Reports", frame));
-  for (int i : {5, 6, 7}) right->addWidget(Report(i));
-  right->addStretch(1);
-  auto* columns = new QHBoxLayout(frame);
-  columns->addLayout(left);
-  columns->addSpacing(24);
-  columns->addLayout(right);
-  outer->addWidget(frame);
-  outer->addStretch(1);  // a larger window grows below the frame
+  columns->addWidget(line, 4, 0);
+  columns->addWidget(heading("Value-Based Adjustments Reports", frame), 5, 0);
+  columns->addWidget(Report(2), 6, 0);
+  columns->addWidget(Report(3), 7, 0);
+  columns->addWidget(Report(4), 8, 0);
+  columns->addWidget(heading("Value-Based Account Reports", frame), 0, 1);
+  columns->addWidget(Report(5), 1, 1);
+  columns->addWidget(Report(6), 2, 1);
+  columns->addWidget(Report(7), 3, 1);
+  for (int row = 0; row <= 8; ++row) columns->setRowStretch(row, 1);
+  columns->setColumnStretch(0, 1);
+  columns->setColumnStretch(1, 1);
+  columns->setHorizontalSpacing(24);
+  outer->addWidget(frame, 1);
 
   view_->setObjectName("cmdView");
   view_->setDefault(true);
