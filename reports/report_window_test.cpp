@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "adjustment_table.h"
 #include "audit_trail_report.h"
 #include "busy_cursor.h"
 #include "demo_companies.h"
@@ -22,10 +24,13 @@
 #include "period_pages.h"
 #include "qt_busy_cursor.h"
 #include "recalc_driver.h"
+#include "report_cells.h"
+#include "report_printing.h"
 #include "report_selector.h"
 #include "report_test_support.h"
 #include "screenshot.h"
 #include "vba_bs_report.h"
+#include "wacc_dialog.h"
 
 namespace qv {
 namespace {
@@ -67,6 +72,22 @@ class ReportWindow : public testing::ReportTest {
     }
     return screen;
   }
+
+  // Answers the next modal dialog of that type once it is up.
+  template <typename Dialog>
+  void answer_dialog(std::function<void(Dialog&)> answer) {
+    auto* poll = new QTimer(this_app_object());
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+      auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      poll->stop();
+      poll->deleteLater();
+      answer(*dialog);
+    });
+    poll->start();
+  }
+  static QObject* this_app_object() { return QCoreApplication::instance(); }
 
   static QAction* toolbar(MainWindow& w, const char* key) { return w.toolbar()->findChild<QAction*>(key); }
 
@@ -219,6 +240,72 @@ TEST_F(ReportWindow, PagesPeriodsAndValuationRefillTheReports) {
   EXPECT_EQ(s->company.ValRep_Capital, 90000.0);
   EXPECT_EQ(s->company.ValRep_WACC, 9.5);
   EXPECT_EQ(w->screens().active_form_name(), "frmValHist");
+}
+
+// The dialogs and commands that change adjustments or the cost of capital
+// refill the report shown beneath them from the engine tables: the group
+// commands and the adjustment table over the audit trail, the cost-of-capital
+// dialog's close over the value report. (A cell spoilt beforehand shows the
+// refill happened.)
+TEST_F(ReportWindow, AdjustmentCommandsAndDialogsRefillTheOpenReport) {
+  auto s = demo_company("AUS", 6);
+  for (int p = 1; p <= 6; ++p) s->engine.WACC_Arr(14, p) = Cell(11.5);  // a cost of capital the dialog accepts
+  auto w = window(*s);
+  const int16_t last = s->company.NumYrs;
+  auto spoil = [&](ReportScreen& screen, int row) { screen.MSFlexGrid1().set_text(row, last, "stale"); };
+  // Whether grid row `row` shows item `item` of the table in the last period.
+  auto shows_table = [&](ReportScreen& screen, const Table& table, int item, int row, bool decimals) {
+    const Cell& value = table(item, last);
+    return screen.MSFlexGrid1().text(row, last) == (decimals ? Report_Cell_Text(value) : Report_Amount_Text(value));
+  };
+  constexpr int kTrailRow = 215;  // the first row of the current-asset adjustments, every period
+
+  toolbar(*w, "tbAT")->trigger();
+  ReportScreen* trail = report(*w);
+  ASSERT_NE(trail, nullptr);
+  // Turn all EcnV on, all CVA on, all off, each confirmed.
+  for (auto [item, yes] : {std::pair{0, MsgAnswer::Yes}, std::pair{1, MsgAnswer::Ok}, std::pair{2, MsgAnswer::Yes}}) {
+    SCOPED_TRACE(item);
+    spoil(*trail, kTrailRow);
+    QAction* command = w->menu_item(MainMenu::Edit, item);
+    ASSERT_TRUE(command->isEnabled());
+    prompter_.answers.push_back(yes);
+    command->trigger();
+    EXPECT_EQ(w->screens().active_screen(), trail);
+    EXPECT_TRUE(shows_table(*trail, s->engine.AuditArr, kTrailRow, kTrailRow, false));
+  }
+  EXPECT_EQ(prompter_.messages.size(), 4u);  // the three questions, CVA's note on capitalisation
+  prompter_.messages.clear();
+
+  // Adjustment table: tick a box and press OK.
+  spoil(*trail, kTrailRow);
+  answer_dialog<frmAdjSt>([](frmAdjSt& table) {
+    table.chkStatus(0)->click();
+    table.cmdBttn(0)->click();
+  });
+  w->menu_item(MainMenu::Edit, 4)->trigger();
+  EXPECT_EQ(w->screens().active_screen(), trail);
+  EXPECT_TRUE(shows_table(*trail, s->engine.AuditArr, kTrailRow, kTrailRow, false));
+
+  // Cost of capital over the value report: its close refills the report and
+  // hands the figures on again.
+  w->menu_item(MainMenu::GoTo, 7)->trigger();
+  ReportScreen* value_report = report(*w);
+  ASSERT_NE(value_report, nullptr);
+  spoil(*value_report, 72);
+  s->company.ValRep_WACC = -1;
+  answer_dialog<frmWACC>([](frmWACC& dialog) {
+    const bool closed = dialog.cmdClose_Click();
+    EXPECT_TRUE(closed);
+    if (!closed) dialog.done(QDialog::Rejected);
+  });
+  QAction* wacc = w->menu_item(MainMenu::GoTo, 8);
+  ASSERT_TRUE(wacc->isEnabled());
+  wacc->trigger();
+  EXPECT_EQ(w->screens().active_screen(), value_report);
+  EXPECT_TRUE(shows_table(*value_report, s->engine.ValueReportArr, 71, 72, true));
+  EXPECT_EQ(s->company.ValRep_WACC, parse_numeric_text(value_report->MSFlexGrid1().text(72, last)).value_or(-1));
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
 }
 
 // Pictures for review: the US balance sheet and audit trail of eight
