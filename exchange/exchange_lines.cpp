@@ -154,12 +154,25 @@ constexpr int16_t kAusProfBTax[] = {64};
 constexpr int16_t kAusTax[] = {65};
 constexpr int16_t kAusExtProf[] = {69};
 constexpr int16_t kAusExtTax[] = {70};
+constexpr int16_t kAusOthCostSum[] = {48, 49, 50, 51, 52, 53, 54, 55, 56};
+constexpr int16_t kAusTotCosts[] = {23, 43, 45, 58, 33, 41};
+constexpr int16_t kAusOpProfAT[] = {67, 72};
+constexpr int16_t kAus74[] = {74};
+constexpr int16_t kAus76[] = {76};
+constexpr int16_t kAus92[] = {92};
+constexpr int16_t kAusAvailable[] = {79, 78};
+constexpr int16_t kAus84[] = {84};
+constexpr int16_t kAusAppropriations[] = {86, 87, 88};
+constexpr int16_t kAusRetained[] = {79, 78, 90};
 
 constexpr TemplateRow read_row(Writer w, int16_t tl, int16_t row) { return {w, tl, row, Read, {}, {}, false}; }
 constexpr TemplateRow copied_row(Writer w, int16_t tl, int16_t row) { return {w, tl, row, Copied, {}, {}, false}; }
 constexpr TemplateRow computed(Writer w, int16_t row, std::span<const int16_t> plus,
                                std::span<const int16_t> minus = {}, bool net_interest = false) {
   return {w, 0, row, Computed, plus, minus, net_interest};
+}
+constexpr TemplateRow carried(Writer w, int16_t tl, int16_t row, std::span<const int16_t> previous) {
+  return {w, tl, row, Carried, previous, {}, false};
 }
 
 const TemplateRow kAusTemplate[] = {
@@ -177,8 +190,16 @@ const TemplateRow kAusTemplate[] = {
     computed(PL_NonOpCost, 41, kAusOthLoss, kAusNonOpDed),
     copied_row(PL_VarExp, 42, 43),
     copied_row(PL_FixExp, 43, 45),
+    read_row(PL_OthCost, 46, 48), read_row(PL_OthCost, 47, 49), read_row(PL_OthCost, 48, 50),
+    read_row(PL_OthCost, 49, 51), read_row(PL_OthCost, 50, 52), read_row(PL_OthCost, 51, 53),
+    read_row(PL_OthCost, 52, 54), read_row(PL_OthCost, 53, 55), read_row(PL_OthCost, 54, 56),
+    computed(PL_OthCost, 58, kAusOthCostSum),
     read_row(PL_ExtItems, 59, 64), read_row(PL_ExtItems, 60, 65), computed(PL_ExtItems, 67, kAusProfBTax, kAusTax),
     read_row(PL_ExtItems, 64, 69), read_row(PL_ExtItems, 65, 70), computed(PL_ExtItems, 72, kAusExtProf, kAusExtTax),
+    computed(StatPL, 62, kAusTotCosts), computed(StatPL, 74, kAusOpProfAT), read_row(StatPL, 70, 76),
+    computed(StatPL, 78, kAus74, kAus76), carried(StatPL, 73, 79, kAus92), computed(StatPL, 81, kAusAvailable),
+    read_row(StatPL, 76, 84), read_row(StatPL, 78, 86), read_row(StatPL, 79, 87), read_row(StatPL, 80, 88),
+    computed(StatPL, 90, kAus84, kAusAppropriations), computed(StatPL, 92, kAusRetained), copied_row(StatPL, 85, 60),
 };
 
 constexpr int16_t kUsSalesSum[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -220,6 +241,16 @@ constexpr int16_t kUs191[] = {191};
 constexpr int16_t kUs192_188[] = {192, 188};
 constexpr int16_t kUs197[] = {197};
 constexpr int16_t kUsCumDed[] = {199, 198};
+constexpr int16_t kUsOthCostSum[] = {84, 85, 86, 87, 88, 89, 90};
+constexpr int16_t kUsTotCosts[] = {33, 39, 50, 62, 74, 80, 92, 100, 118};
+constexpr int16_t kUsBeforeTax[] = {122, 136};
+constexpr int16_t kUs149[] = {149};
+constexpr int16_t kUs151[] = {151};
+constexpr int16_t kUs152[] = {152};
+constexpr int16_t kUsBeforeExtItems[] = {181, 154};
+constexpr int16_t kUsNetIncome[] = {183, 194, 201};
+constexpr int16_t kUs203[] = {203};
+constexpr int16_t kUsToCommon[] = {205, 204};
 
 const TemplateRow kUsTemplate[] = {
     read_row(PL_Sales, 9, 5), read_row(PL_Sales, 10, 6), read_row(PL_Sales, 11, 7), read_row(PL_Sales, 12, 8),
@@ -263,11 +294,18 @@ const TemplateRow kUsTemplate[] = {
     read_row(PL_FixExp, 66, 68), read_row(PL_FixExp, 67, 69), computed(PL_FixExp, 71, kUsPenSum),
     copied_row(PL_FixExp, 69, 72), computed(PL_FixExp, 74, kUs71, kUs72),
     copied_row(PL_FixExp, 73, 77), copied_row(PL_FixExp, 74, 78), computed(PL_FixExp, 80, kUsDefComp),
+    read_row(PL_OthCost, 79, 84), read_row(PL_OthCost, 80, 85), read_row(PL_OthCost, 81, 86),
+    read_row(PL_OthCost, 82, 87), read_row(PL_OthCost, 83, 88), read_row(PL_OthCost, 84, 89),
+    read_row(PL_OthCost, 85, 90), computed(PL_OthCost, 92, kUsOthCostSum),
     read_row(PL_ExtItems, 164, 186), read_row(PL_ExtItems, 165, 187), computed(PL_ExtItems, 188, kUs186, kUs187),
     read_row(PL_ExtItems, 167, 190), read_row(PL_ExtItems, 168, 191), computed(PL_ExtItems, 192, kUs190, kUs191),
     computed(PL_ExtItems, 194, kUs192_188),
     read_row(PL_ExtItems, 173, 197), read_row(PL_ExtItems, 174, 198), read_row(PL_ExtItems, 175, 199),
     computed(PL_ExtItems, 201, kUs197, kUsCumDed),
+    computed(StatPL, 120, kUsTotCosts), read_row(StatPL, 111, 122), computed(StatPL, 151, kUsBeforeTax, kUs149),
+    read_row(StatPL, 137, 152), computed(StatPL, 154, kUs151, kUs152), computed(StatPL, 183, kUsBeforeExtItems),
+    computed(StatPL, 203, kUsNetIncome), read_row(StatPL, 179, 204), read_row(StatPL, 180, 205),
+    computed(StatPL, 207, kUs203, kUsToCommon),
 };
 // clang-format on
 

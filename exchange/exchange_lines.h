@@ -142,8 +142,12 @@ int16_t first_label_line(Layout layout);
 // cell the import takes (0 for a computed row), the StatPLArr row it fills,
 // and how. A computed row is the sum of its `plus` rows less the sum of its
 // `minus` rows, each row of the same period read as a number (rows filled by
-// earlier entries of the same call, or by an earlier importer).
-enum class TemplateTreatment : uint8_t { Copied, Read, Computed };
+// earlier entries of the same call, or by an earlier importer). A carried
+// row takes, in period 1, the number of its template line and, in a later
+// period, the number of its `plus` row of the period before (an opening
+// balance carried from the closing one). The totals of the statement are
+// the entries of the StatPL writer.
+enum class TemplateTreatment : uint8_t { Copied, Read, Computed, Carried };
 
 struct TemplateRow {
   Writer writer;  // the importer that fills it (the export writer of the same items)

@@ -127,7 +127,8 @@ TEST(ExchangeLines, StatementRowsAreTheLoadersRowsEachFilledOnce) {
 // reads only rows filled before it.
 TEST(ExchangeLines, TemplateRowsMatchTheOwnRows) {
   const Writer importers[] = {Writer::PL_Sales,     Writer::PL_OthInc, Writer::PL_COGS,  Writer::PL_Interest,
-                              Writer::PL_NonOpCost, Writer::PL_VarExp, Writer::PL_FixExp, Writer::PL_ExtItems};
+                              Writer::PL_NonOpCost, Writer::PL_VarExp, Writer::PL_FixExp, Writer::PL_OthCost,
+                              Writer::PL_ExtItems};
   for (Layout l : kLayouts) {
     std::set<int> filled;
     for (Writer w : importers) {
@@ -140,6 +141,8 @@ TEST(ExchangeLines, TemplateRowsMatchTheOwnRows) {
         EXPECT_EQ(t.treatment == TemplateTreatment::Computed, t.template_line == 0) << t.row;
         filled.insert(t.row);
       }
+      // The template's tax benefit of abnormal losses comes with the totals.
+      if (l == Layout::Aus && w == Writer::PL_OthCost) own.erase(60);
       if (l == Layout::Aus && w == Writer::PL_ExtItems) {
         own.insert(64);
         own.insert(65);

@@ -1,6 +1,6 @@
-#include "statpl_import.h"
+#include "import_steps.h"
 
-#include "number_format.h"
+#include "import_cells.h"
 
 namespace qv {
 
@@ -21,21 +21,25 @@ void ExchangeImportSteps::import_period(AppState& state, Writer writer, const Ta
   Table& pl = state.engine.StatPLArr;
   auto sum = [&pl, j](std::span<const int16_t> rows) {
     double total = 0;
-    for (int16_t r : rows) total += cell_leading_number(pl(r, j));
+    for (int16_t r : rows) total += Import_Number(pl(r, j));
     return total;
   };
   for (const auto& t : exchange::template_pl_lines(exchange::exchange_layout(state.company.CurrCountry), writer)) {
     switch (t.treatment) {
       case exchange::TemplateTreatment::Copied: pl(t.row, j) = ImportArr(t.template_line, j); break;
       case exchange::TemplateTreatment::Read:
-        pl(t.row, j) = Cell(cell_leading_number(ImportArr(t.template_line, j)));
+        pl(t.row, j) = Cell(Import_Number(ImportArr, t.template_line, j));
         break;
       case exchange::TemplateTreatment::Computed: {
-        const double value = sum(t.plus) - sum(t.minus);
+        const double value = Import_Total(sum(t.plus) - sum(t.minus), t.row);
         pl(t.row, j) = Cell(value);
         if (t.net_interest) TemplateNetInt = value;
         break;
       }
+      case exchange::TemplateTreatment::Carried:
+        pl(t.row, j) =
+            Cell(j == 1 ? Import_Number(ImportArr, t.template_line, j) : Import_Number(pl(t.plus[0], j - 1)));
+        break;
     }
   }
 }

@@ -25,6 +25,7 @@
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "command_boundary.h"
+#include "company_context.h"
 #include "company_records.h"
 #include "company_tree.h"
 #include "database.h"
@@ -403,18 +404,8 @@ int16_t frmTransfer::GetNumYears(int32_t CCode, int32_t SCode) {
 bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n) {
   // A fresh context for the current country: the open company's state is
   // never read or written by the steps.
-  context_ = std::make_unique<AppState>();
+  context_ = Make_Company_Context(state_);
   CompanyState& c = context_->company;
-  const CompanyState& o = state_.company;
-  c.CurrDB = o.CurrDB;
-  c.DBNamesFileName = o.DBNamesFileName;
-  c.HelpFileName = o.HelpFileName;
-  c.AdjFileName = o.AdjFileName;
-  c.IniFileName = o.IniFileName;
-  c.AppPath = o.AppPath;
-  c.ErrorMessages = o.ErrorMessages;
-  c.CurrCountry = o.CurrCountry;
-  c.CurrScreenType = 0;
   c.NumYrs = n;
   c.ErrorFlag = kFalse;
   Dimension_Arrays(*context_);

@@ -50,7 +50,9 @@ void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, 
 }
 
 bool QtCommandTargets::Import_Export(AppState& state, MainWindowView& view) {
-  return Show_Import_Export(state, view, parent_);
+  // An import closes the open screen before the new company's tables take
+  // the place of the open company's.
+  return Show_Import_Export(state, view, parent_, [this] { screens_.Unload_Current_Frm(); });
 }
 
 void QtCommandTargets::UnLock(AppState& state) {

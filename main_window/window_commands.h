@@ -53,7 +53,9 @@ class CommandTargets {
   }
 
   // The import/export dialog frmImport, modal; true when it imported a
-  // company. Until a host gives the dialog, its placeholder.
+  // company (the open screen is then closed before the imported company's
+  // tables take the place of the open company's). Until a host gives the
+  // dialog, its placeholder.
   virtual bool Import_Export(AppState& state, MainWindowView&) {
     Show_Form(state, "frmImport", true);
     return false;
