@@ -43,6 +43,7 @@
 #include "program_end.h"
 #include "prompter.h"
 #include "qt_command_targets.h"
+#include "report_screens.h"
 #include "window_adjustment_host.h"
 #include "qv_error.h"
 
@@ -212,6 +213,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
     if (consolidation_save_dialog_) consolidation_save_dialog_(state, screen);
   });
   Register_Exchange_Screens(registry_, *this);
+  Register_Report_Screens(registry_);
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
   previous_help_layer_ = set_help_layer(&help_layer_);
