@@ -36,19 +36,10 @@ void frmValHist::Display_Report_Grid() {
   const ReportGridPicture picture = Report_Grid_Picture(report, choice);
   FlexGrid& grid = *MSFlexGrid1;
 
-  // Layout: 20 rows and six period columns fill the visible grid.
   grid.set_size(picture.rows, picture.cols);
   grid.set_both_scroll_bars(picture.both_scroll_bars);
   grid.clear_cells();
-  const ReportGridSizes sizes =
-      Report_Grid_Sizes(to_twips(grid, grid.width()), to_twips(grid, grid.height()),
-                        to_twips(grid, grid.horizontalHeader()->sizeHint().height()));
-  const int row_height = std::max(1, twips_to_pixels(grid, sizes.row_height));
-  for (int row = 1; row <= picture.GridRowCount; ++row) grid.set_row_height(row, row_height);
-  grid.set_column_width(0, std::max(1, twips_to_pixels(grid, sizes.caption_width)));
-  const int column_width = std::max(1, twips_to_pixels(grid, sizes.column_width));
-  for (int col = 1; col < picture.cols; ++col) grid.set_column_width(col, column_width);
-
+  Size_Report_Grid();
   grid.set_column_alignment(0, Qt::AlignLeft | Qt::AlignVCenter);
   for (int col = 1; col < picture.cols; ++col) grid.set_column_alignment(col, Qt::AlignRight | Qt::AlignVCenter);
   for (int row = 0; row < picture.rows; ++row) {
@@ -63,6 +54,19 @@ void frmValHist::Display_Report_Grid() {
   const std::array<std::optional<std::string>, 6> boxes = Summary_Box_Texts(report, choice);
   for (size_t i = 0; i < boxes.size(); ++i)
     if (boxes[i]) settings.Text1[i]->setText(q(*boxes[i]));
+}
+
+void frmValHist::Size_Report_Grid() {
+  // 20 rows and six period columns fill the visible grid.
+  FlexGrid& grid = *MSFlexGrid1;
+  const ReportGridSizes sizes =
+      Report_Grid_Sizes(to_twips(grid, grid.width()), to_twips(grid, grid.height()),
+                        to_twips(grid, grid.horizontalHeader()->sizeHint().height()));
+  const int row_height = std::max(1, twips_to_pixels(grid, sizes.row_height));
+  for (int row = 1; row < grid.grid_rows(); ++row) grid.set_row_height(row, row_height);
+  grid.set_column_width(0, std::max(1, twips_to_pixels(grid, sizes.caption_width)));
+  const int column_width = std::max(1, twips_to_pixels(grid, sizes.column_width));
+  for (int col = 1; col < grid.grid_cols(); ++col) grid.set_column_width(col, column_width);
 }
 
 void frmValHist::Display_Share_Prices() {

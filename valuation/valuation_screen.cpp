@@ -132,6 +132,8 @@ void frmValHist::connect_events() {
     list->installEventFilter(this);
     if (list->lineEdit()) list->lineEdit()->installEventFilter(this);
   }
+  MSFlexGrid1->installEventFilter(this);
+  graph_page_->installEventFilter(this);
   sensitivity.txtNumberOfYears->installEventFilter(this);
   target.txtTargetNumberOfYears->installEventFilter(this);
 }
@@ -192,6 +194,15 @@ const Cell& frmValHist::valuation_cell(int item, int col) const {
 }
 
 bool frmValHist::eventFilter(QObject* watched, QEvent* event) {
+  // The grid and the graphs follow their tab's size, also when it is laid
+  // out while another tab is shown.
+  if (event->type() == QEvent::Resize && (watched == MSFlexGrid1 || watched == graph_page_)) {
+    if (watched == MSFlexGrid1)
+      Size_Report_Grid();
+    else
+      Arrange_Graphs();
+    return QWidget::eventFilter(watched, event);
+  }
   for (int i = 0; i < 3; ++i) {
     if (watched != settings.optReportType[static_cast<size_t>(i)]) continue;
     if (event->type() == QEvent::MouseButtonPress)

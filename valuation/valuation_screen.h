@@ -139,6 +139,9 @@ class frmValHist : public QWidget {
   void Load_Report_Grid_Data();
   void Display_Report_Grid();
   void Display_Share_Prices();
+  // The grid's row heights and column widths from its size (also whenever
+  // the grid is resized).
+  void Size_Report_Grid();
   ReportChoice report_choice() const;
 
   // ---- Handlers of later parts (stand-ins until those are built) ----
