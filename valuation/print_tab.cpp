@@ -19,13 +19,9 @@ PrintTab Build_Print_Tab(QWidget& page) {
   PrintTab t;
   t.fraPrintWhat = named(new QGroupBox("Print what "), "fraPrintWhat");
   auto* grid = new QGridLayout(t.fraPrintWhat);
-  t.print_group = new QButtonGroup(t.fraPrintWhat);
-  const char* const what[] = {"Current Graph(s)", "Data"};
-  for (int i = 0; i < 2; ++i) {
-    t.optPrint[static_cast<size_t>(i)] = named(new QRadioButton(what[i]), element("optPrint", i));
-    t.print_group->addButton(t.optPrint[static_cast<size_t>(i)], i);
-    grid->addWidget(t.optPrint[static_cast<size_t>(i)], i, 0);
-  }
+  t.print_group = option_group(t.optPrint, "optPrint", {"Current Graph(s)", "Data"}, t.fraPrintWhat);
+  grid->addWidget(t.optPrint[0], 0, 0);
+  grid->addWidget(t.optPrint[1], 1, 0);
   t.cboPrintData = named(new QComboBox, "cboPrintData");
   t.cboPrintData->setMinimumContentsLength(30);
   grid->addWidget(t.cboPrintData, 1, 1);

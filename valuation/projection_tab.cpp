@@ -20,25 +20,16 @@ ProjectionTab Build_Projection_Tab(QWidget& page) {
   ProjectionTab t;
   t.fraProjectionOf = named(new QGroupBox("Projection of :"), "fraProjectionOf");
   auto* of = new QHBoxLayout(t.fraProjectionOf);
-  t.projection_group = new QButtonGroup(t.fraProjectionOf);
-  const char* const quantities[] = {"Nopat", "EcRoce"};
-  for (int i = 0; i < 2; ++i) {
-    t.optProjection[static_cast<size_t>(i)] = named(new QRadioButton(quantities[i]), element("optProjection", i));
-    t.projection_group->addButton(t.optProjection[static_cast<size_t>(i)], i);
-    of->addWidget(t.optProjection[static_cast<size_t>(i)]);
-  }
+  t.projection_group = option_group(t.optProjection, "optProjection", {"Nopat", "EcRoce"}, t.fraProjectionOf);
+  for (QRadioButton* option : t.optProjection) of->addWidget(option);
   of->addStretch();
 
   t.fraMethod = named(new QGroupBox("Method of projection"), "fraMethod");
   auto* grid = new QGridLayout(t.fraMethod);
-  t.method_group = new QButtonGroup(t.fraMethod);
-  const char* const methods[] = {"Constant projection from year-end (Value && Statutory data) :",
-                                 "Specific projection from year-end"};
-  for (int i = 0; i < 2; ++i) {
-    auto* option = named(new QRadioButton(methods[i]), element("optProjectionMethod", i));
-    t.optProjectionMethod[static_cast<size_t>(i)] = option;
-    t.method_group->addButton(option, i);
-  }
+  t.method_group = option_group(t.optProjectionMethod, "optProjectionMethod",
+                                {"Constant projection from year-end (Value && Statutory data) :",
+                                 "Specific projection from year-end"},
+                                t.fraMethod);
   t.txtNumYears = text_box("txtNumYears", 6);
   t.txtNopat = text_box("txtNopat", 8);
   t.txtCapital = text_box("txtCapital", 8);

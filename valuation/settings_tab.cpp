@@ -47,14 +47,11 @@ void build_valuations_frame(SettingsTab& t) {
   grid->addWidget(t.cboNameList, 1, 3);
 
   grid->addWidget(caption("Choose End-Value Method :"), 2, 0, 1, 2);
-  t.perpetuity_group = new QButtonGroup(t.fraValuations);
-  const char* const methods[] = {"NOPAT in perpetuity", "EcROCE in perpetuity", "Growth in perpetuity (%)",
-                                 "Realised End Capital Value"};
-  for (int i = 0; i < 4; ++i) {
-    t.optPerpetuity[static_cast<size_t>(i)] = named(new QRadioButton(methods[i]), element("optPerpetuity", i));
-    t.perpetuity_group->addButton(t.optPerpetuity[static_cast<size_t>(i)], i);
-    grid->addWidget(t.optPerpetuity[static_cast<size_t>(i)], 3 + i, 0, 1, 2);
-  }
+  t.perpetuity_group = option_group(t.optPerpetuity, "optPerpetuity",
+                                    {"NOPAT in perpetuity", "EcROCE in perpetuity", "Growth in perpetuity (%)",
+                                     "Realised End Capital Value"},
+                                    t.fraValuations);
+  for (int i = 0; i < 4; ++i) grid->addWidget(t.optPerpetuity[static_cast<size_t>(i)], 3 + i, 0, 1, 2);
   t.txtGrowth = text_box("txtGrowth", 8);
   auto* growth = new QHBoxLayout;
   growth->addWidget(t.txtGrowth);
@@ -110,13 +107,8 @@ void build_report_frame(SettingsTab& t) {
   auto* grid = new QGridLayout(t.fraReport);
   auto* types = new QHBoxLayout;
   types->addWidget(caption("Show in report the data of :"));
-  t.report_type_group = new QButtonGroup(t.fraReport);
-  const char* const captions[] = {"Value", "Both", "Statutory "};
-  for (int i = 0; i < 3; ++i) {
-    t.optReportType[static_cast<size_t>(i)] = named(new QRadioButton(captions[i]), element("optReportType", i));
-    t.report_type_group->addButton(t.optReportType[static_cast<size_t>(i)], i);
-    types->addWidget(t.optReportType[static_cast<size_t>(i)]);
-  }
+  t.report_type_group = option_group(t.optReportType, "optReportType", {"Value", "Both", "Statutory "}, t.fraReport);
+  for (QRadioButton* option : t.optReportType) types->addWidget(option);
   types->addStretch();
   grid->addLayout(types, 0, 0, 1, 4);
 

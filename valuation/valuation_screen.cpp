@@ -375,21 +375,22 @@ void frmValHist::Initialise_Valuation_Screen() {
   target.txtTargetOpenCapital->setText(capital);
   sensitivity.txtWACC1->setText(wacc);
   target.txtTargetOpenWACC->setText(wacc);
+  // A negative opening figure cannot be varied: its boxes turn red, its spinners off.
+  auto mark_negative = [](std::initializer_list<QLineEdit*> boxes, std::initializer_list<SpinButton*> spinners) {
+    for (QLineEdit* box : boxes) Lock_TextBox_Red(*box);
+    for (SpinButton* spinner : spinners) spinner->setEnabled(false);
+  };
   if (c.ValRep_Nopat < 0) {
     NegativeNopat = kTrue;
-    for (QLineEdit* box : {sensitivity.txtNopat1, sensitivity.txtNopatChange, sensitivity.txtNopatInc,
-                           target.txtTargetOpenNopat, target.txtTargetChangeNopat, target.txtTargetNopat})
-      Lock_TextBox_Red(*box);
-    sensitivity.spnNopatInc->setEnabled(false);
-    target.spnNopatTarget->setEnabled(false);
+    mark_negative({sensitivity.txtNopat1, sensitivity.txtNopatChange, sensitivity.txtNopatInc,
+                   target.txtTargetOpenNopat, target.txtTargetChangeNopat, target.txtTargetNopat},
+                  {sensitivity.spnNopatInc, target.spnNopatTarget});
   }
   if (c.ValRep_Capital < 0) {
     NegativeCapital = kTrue;
-    for (QLineEdit* box : {sensitivity.txtCapital1, sensitivity.txtCapitalChange, sensitivity.txtCapitalInc,
-                           target.txtTargetOpenCapital, target.txtTargetChangeCapital, target.txtTargetCapital})
-      Lock_TextBox_Red(*box);
-    sensitivity.spnCapitalInc->setEnabled(false);
-    target.spnCapitalTarget->setEnabled(false);
+    mark_negative({sensitivity.txtCapital1, sensitivity.txtCapitalChange, sensitivity.txtCapitalInc,
+                   target.txtTargetOpenCapital, target.txtTargetChangeCapital, target.txtTargetCapital},
+                  {sensitivity.spnCapitalInc, target.spnCapitalTarget});
   }
 }
 

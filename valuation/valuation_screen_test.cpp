@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <string>
 #include <vector>
@@ -392,6 +393,11 @@ TEST_F(ValuationScreenTest, Screenshots) {
   EXPECT_TRUE(s.settings.txtSharePrice[1]->isVisible());
   Save_Screenshot(s, "valuation_settings_tab");
   s.SSTab1->setCurrentIndex(2);
+  QApplication::processEvents();
+  // Scrolled to the "Future" column: the captions stay in view.
+  QScrollBar* across = s.MSFlexGrid1->horizontalScrollBar();
+  EXPECT_GT(across->maximum(), 0);
+  across->setValue(across->maximum());
   QApplication::processEvents();
   EXPECT_EQ(s.MSFlexGrid1->text(0, 9).toStdString(), "Future");
   EXPECT_TRUE(s.MSFlexGrid1->bold(5, 0));

@@ -14,7 +14,6 @@
 #include "prompter.h"
 #include "range_dates.h"
 #include "text_case.h"
-#include "valuation_actuals.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
 #include "valuation_screen.h"
@@ -193,14 +192,7 @@ void frmValHist::cboSWCMethod_Click() {
     const int16_t end = EndYearInd;
     // The economic value of both blocks again; the free cash flows stand as the last revaluation left them.
     if (index <= 1 && s >= 1 && s < end && end <= e.NumValPeriods) {
-      for (int16_t b : {valuation::kVBABase, valuation::kStatBase}) {
-        Calc_SWC_Details(state_, a, b, s, end);
-        Calc_Nopat_In_Perpetuity(state_, a, b, end);
-        Calc_EcRoce_In_Perpetuity(state_, a, b, end);
-        Calc_SWC_In_Valuation(state_, a, s, end, b);
-        Calc_SWC_PV_Details(state_, a, b, s, end);
-        Calc_SWC_Valuation_Summary(state_, a, s, b);
-      }
+      for (int16_t b : {valuation::kVBABase, valuation::kStatBase}) Calc_SWC_Valuation(state_, a, s, end, b);
     }
     Load_Report_Grid_Data();
     Update_Graph();

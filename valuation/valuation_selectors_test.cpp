@@ -11,7 +11,6 @@
 
 #include "flex_grid.h"
 #include "number_format.h"
-#include "valuation_actuals.h"
 #include "valuation_results.h"
 #include "valuation_screen.h"
 #include "valuation_test_support.h"
@@ -153,14 +152,7 @@ TEST_F(Selectors, MethodPickRevaluesBothBlocksWithoutMarkingAChange) {
   AppState expected = *state_;
   expected.engine.ProjectionSettings.ValuationMethod = 2;
   const int16_t a = static_cast<int16_t>(expected.engine.NumValPeriods + 1);
-  for (int16_t b : {int16_t{14}, int16_t{78}}) {
-    Calc_SWC_Details(expected, a, b, 1, 5);
-    Calc_Nopat_In_Perpetuity(expected, a, b, 5);
-    Calc_EcRoce_In_Perpetuity(expected, a, b, 5);
-    Calc_SWC_In_Valuation(expected, a, 1, 5, b);
-    Calc_SWC_PV_Details(expected, a, b, 1, 5);
-    Calc_SWC_Valuation_Summary(expected, a, 1, b);
-  }
+  for (int16_t b : {int16_t{14}, int16_t{78}}) Calc_SWC_Valuation(expected, a, 1, 5, b);
   state_->company.FileChanged = 0;
   s.settings.cboSWCMethod->setCurrentIndex(1);  // "Spread"
   EXPECT_EQ(settings().ValuationMethod, 2);
