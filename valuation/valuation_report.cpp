@@ -6,23 +6,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
 #include "flex_grid.h"
 #include "report_table.h"
+#include "screen_support.h"
 #include "valuation_screen.h"
 #include "year_column_grid.h"
 
 namespace qv {
-namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-int to_twips(const QWidget& widget, int pixels) {
-  return static_cast<int>(std::lround(pixels * 1440.0 / widget.logicalDpiX()));
-}
-
-}  // namespace
+using namespace valuation_screen;
 
 ReportChoice frmValHist::report_choice() const { return {SWCMethodInd, ReportTypeInd, StartYearInd, EndYearInd}; }
 
@@ -60,8 +53,8 @@ void frmValHist::Size_Report_Grid() {
   // 20 rows and six period columns fill the visible grid.
   FlexGrid& grid = *MSFlexGrid1;
   const ReportGridSizes sizes =
-      Report_Grid_Sizes(to_twips(grid, grid.width()), to_twips(grid, grid.height()),
-                        to_twips(grid, grid.horizontalHeader()->sizeHint().height()));
+      Report_Grid_Sizes(pixels_to_twips(grid, grid.width()), pixels_to_twips(grid, grid.height()),
+                        pixels_to_twips(grid, grid.horizontalHeader()->sizeHint().height()));
   const int row_height = std::max(1, twips_to_pixels(grid, sizes.row_height));
   for (int row = 1; row < grid.grid_rows(); ++row) grid.set_row_height(row, row_height);
   grid.set_column_width(0, std::max(1, twips_to_pixels(grid, sizes.caption_width)));

@@ -2,64 +2,27 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
-#include "country_code.h"
-#include "entry_checks.h"
 #include "flex_grid.h"
-#include "form_helpers.h"
 #include "notifier.h"
 #include "number_format.h"
-#include "prompter.h"
-#include "range_dates.h"
-#include "spin_button.h"
+#include "screen_support.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
-#include "year_column_grid.h"
 
 namespace qv {
 
-const char* const kValuationSaveNote =
-    "If you want to save the above changes (data) you do so by using the File/Save, File/SaveAs menu options or "
-    "the Save button.";
-
-namespace {
-
-constexpr std::string_view kPicPercent = "#0.00";
-constexpr const char* kHelpProperty = "HelpContextID";
-
-// The Edit menu's group commands and adjustment table.
-constexpr int kEditItems[] = {0, 1, 2, 4};
-
-// Value report rows of the last actual period's NOPAT, capital and WACC %.
-constexpr int kValRepNopat = 12, kValRepCapital = 37, kValRepWACCAus = 71, kValRepWACCUs = 69;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
-
-int pixels_to_twips(const QWidget& widget, int pixels) {
-  return static_cast<int>(std::lround(pixels * 1440.0 / widget.logicalDpiX()));
-}
-
-}  // namespace
-
-ValuationHelpTopics Valuation_Help_Topics(bool aus) {
-  return aus ? ValuationHelpTopics{72, 73, 75, 76, 77} : ValuationHelpTopics{77, 78, 80, 81, 82};
-}
+using namespace valuation_screen;
 
 frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks links, QWidget* parent)
     : QWidget(parent), state_(state), view_(view), links_(std::move(links)) {
@@ -242,194 +205,6 @@ bool frmValHist::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// ---- Start-up ----
-
-void frmValHist::Form_Load() {
-  screen_work([this] {
-    CompanyState& c = state_.company;
-    LastNopatChange.clear();
-    LastCapitalChange.clear();
-    LastWACCChange.clear();
-    Initialise_Valuation_Screen();
-    Load_Report_Grid_Data();
-    Display_Years_On_StartDate_List();
-    Display_Years_On_EndDate_List();
-    SSTab1->setCurrentIndex(0);
-    rethrow_pending();
-    // The free-cash-flow entry stays chosen; the valuation follows the list.
-    if (settings.cboSWCMethod->currentText().startsWith('F')) select_entry(*settings.cboSWCMethod, 2);
-    if (!is_true(c.Importing)) Load_Projection_Table(c.CurrComCode);
-    cboEndDate_Click();
-    c.ValHist_Loaded = kTrue;
-    loaded_ = true;
-  });
-}
-
-void frmValHist::Initialise_Valuation_Screen() {
-  CompanyState& c = state_.company;
-  EngineState& e = state_.engine;
-  Projection_Settings& ps = e.ProjectionSettings;
-
-  c.CurrScreenType = 15;
-  Set_Help_Context_IDs();
-  report.ReportData.dimension(kReportRows, e.NumValPeriods + 1);
-  report.ReportCaptions.dimension(kReportCaptions);
-  c.CurrStartYear = ps.StartYear;
-  c.CurrEndYear = ps.EndYear;
-  SWCMethodInd = ps.ValuationMethod;
-  // The settings as loaded: the handlers run below may change them.
-  const uint8_t end_value_method = ps.EndValueMethod;
-  const uint8_t project_data = ps.ProjectData;
-  const uint8_t projection_method = ps.ProjectionMethod;
-  const VbBool overwrite_wacc = ps.OverwriteDefaultWACC;
-
-  if (is_true(c.Importing) && !is_true(c.FileOpened) && c.FileChanged != 1) {
-    const QString start = q(Month_After(cell_text(c.CurrStartYear)).value_or(std::string()));
-    sensitivity.txtStartDate->setText(start);
-    target.txtTargetStartDate->setText(start);
-  } else {
-    Set_Range_Start_Dates(c.CurrComCode);
-  }
-  Lock_Sensitivity_Target_Boxes();
-
-  StartYearInd = Get_Period_Index(state_, c.CurrStartYear);
-  if (StartYearInd == 0) StartYearInd = 1;
-  EndYearInd = Get_Period_Index(state_, c.CurrEndYear);
-  if (EndYearInd == 0) EndYearInd = c.NumYrs;
-  ReportTypeInd = ps.ReportType;
-
-  Display_Years_On_StartDate_List();
-  Display_Years_On_EndDate_List();
-  Fill_Graph_Print_Lists(ReportTypeInd);
-  Display_Name_List();
-
-  // Only "Value Data" until a report-type option loses the focus.
-  print.optPrint[1]->setChecked(true);
-  {
-    const QSignalBlocker quiet(print.cboPrintData);
-    print.cboPrintData->clear();
-    print.cboPrintData->addItem("Value Data");
-    print.cboPrintData->setCurrentIndex(-1);
-  }
-  select_entry(*print.cboPrintData, 0);
-
-  select_entry(*settings.cboSWCMethod, SWCMethodInd - 1);
-  if (project_data >= 1 && project_data <= 2) select_option(*projection.optProjection[project_data - 1u]);
-  if (end_value_method >= 1 && end_value_method <= 4)
-    select_option(*settings.optPerpetuity[end_value_method - 1u]);
-
-  QLineEdit& perp_wacc = *settings.txtPerpWACC;
-  if (is_true(overwrite_wacc)) {
-    WACCOverwritten = kTrue;
-    perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicPercent)));
-    SettingWACCOption = kTrue;
-    try {
-      set_ticked(*settings.chkOverwriteWACC, true);
-    } catch (...) {
-      SettingWACCOption = kFalse;
-      throw;
-    }
-    SettingWACCOption = kFalse;
-  } else {
-    perp_wacc.setText(q(format_cell(valuation_cell(14, EndYearInd), kPicPercent)));
-    set_ticked(*settings.chkOverwriteWACC, false);
-    Lock_TextBox(perp_wacc);
-    Update_Details();
-  }
-  DefaultPerpWACC = parse_numeric_text(format_cell(valuation_cell(14, EndYearInd), kPicPercent)).value_or(0);
-
-  Display_End_Values();
-  settings.txtGrowth->setText(q(format_number(ps.GrowthRate, kPicPercent)));
-  if (ReportTypeInd >= 1 && ReportTypeInd <= 3) settings.optReportType[ReportTypeInd - 1u]->setChecked(true);
-
-  if (end_value_method == 4) {
-    settings.txtValEV->setText(q(number_text(ps.VBANomSWC)));
-    settings.txtStatEV->setText(q(number_text(ps.StatNomSWC)));
-    Unlock_TextBox(*settings.txtValEV);
-    Unlock_TextBox(*settings.txtStatEV);
-  } else {
-    for (QLineEdit* box : {settings.txtValEV, settings.txtStatEV}) {
-      Lock_TextBox(*box);
-      box->setText("0");
-    }
-  }
-  if (settings.optPerpetuity[3]->isChecked()) Lock_TextBox(perp_wacc);
-
-  if (projection_method >= 1 && projection_method <= 2)
-    projection.optProjectionMethod[projection_method - 1u]->setChecked(true);
-  if (projection_method == 1) {
-    projection.txtNumYears->setText(QString::number(ps.numprojyears));
-    projection.txtNopat->setText(q(number_text(ps.Nopat)));
-    projection.txtCapital->setText(q(number_text(ps.Capital)));
-  } else if (projection_method == 2) {
-    projection.txtNumYearToProject->setText(QString::number(ps.numprojyears));
-  }
-
-  // Opening data of the Sensitivity and Target tabs.
-  const QString nopat = q(format_number(c.ValRep_Nopat, kPicRate));
-  const QString capital = q(format_number(c.ValRep_Capital, kPicRate));
-  const QString wacc = q(format_number(c.ValRep_WACC, kPicRate));
-  sensitivity.txtNopat1->setText(nopat);
-  target.txtTargetOpenNopat->setText(nopat);
-  sensitivity.txtCapital1->setText(capital);
-  target.txtTargetOpenCapital->setText(capital);
-  sensitivity.txtWACC1->setText(wacc);
-  target.txtTargetOpenWACC->setText(wacc);
-  // A negative opening figure cannot be varied: its boxes turn red, its spinners off.
-  auto mark_negative = [](std::initializer_list<QLineEdit*> boxes, std::initializer_list<SpinButton*> spinners) {
-    for (QLineEdit* box : boxes) Lock_TextBox_Red(*box);
-    for (SpinButton* spinner : spinners) spinner->setEnabled(false);
-  };
-  if (c.ValRep_Nopat < 0) {
-    NegativeNopat = kTrue;
-    mark_negative({sensitivity.txtNopat1, sensitivity.txtNopatChange, sensitivity.txtNopatInc,
-                   target.txtTargetOpenNopat, target.txtTargetChangeNopat, target.txtTargetNopat},
-                  {sensitivity.spnNopatInc, target.spnNopatTarget});
-  }
-  if (c.ValRep_Capital < 0) {
-    NegativeCapital = kTrue;
-    mark_negative({sensitivity.txtCapital1, sensitivity.txtCapitalChange, sensitivity.txtCapitalInc,
-                   target.txtTargetOpenCapital, target.txtTargetChangeCapital, target.txtTargetCapital},
-                  {sensitivity.spnCapitalInc, target.spnCapitalTarget});
-  }
-}
-
-void frmValHist::Set_Help_Context_IDs() {
-  const ValuationHelpTopics topics = Valuation_Help_Topics(is_aus_exact(state_.company.CurrCountry));
-  setProperty(kHelpProperty, topics.screen);
-  for (QWidget* w : std::initializer_list<QWidget*>{settings.cboStartDate, settings.cboEndDate,
-                                                    settings.cboSWCMethod, settings.txtVBANominatedSWC,
-                                                    settings.txtStatNominatedSWC})
-    w->setProperty(kHelpProperty, topics.selectors);
-  for (QWidget* w : {projection.txtNumYears, projection.txtNopat, projection.txtCapital,
-                     projection.txtNumYearToProject})
-    w->setProperty(kHelpProperty, topics.projection);
-  print.cboPrintData->setProperty(kHelpProperty, topics.print_list);
-  for (QWidget* w : {sensitivity.txtNumberOfYears, sensitivity.txtStartDate, sensitivity.txtEndDate,
-                     sensitivity.txtCurrentSharePrice, sensitivity.txtPercentChange, sensitivity.txtNewSharePrice})
-    w->setProperty(kHelpProperty, topics.range);
-}
-
-void frmValHist::Lock_Sensitivity_Target_Boxes() {
-  for (QLineEdit* box :
-       {sensitivity.txtStartDate, sensitivity.txtEndDate, sensitivity.txtCurrentSharePrice,
-        sensitivity.txtNewSharePrice, sensitivity.txtNopat1, sensitivity.txtNopatInc, sensitivity.txtCapital1,
-        sensitivity.txtCapitalInc, sensitivity.txtWACC1, sensitivity.txtWACCInc, target.txtTargetStartDate,
-        target.txtTargetEndDate, target.txtTargetCurrentPrice, target.txtTargetIncrement, target.txtTargetOpenNopat,
-        target.txtTargetOpenCapital, target.txtTargetOpenWACC, target.txtTargetNopat, target.txtTargetCapital,
-        target.txtTargetWACC, target.txtTargetChangeNopat, target.txtTargetChangeCapital,
-        target.txtTargetChangeWACC, target.txtTargetNewSharePrice})
-    Lock_TextBox(*box);
-}
-
-void frmValHist::Clear_Target_Boxes() {
-  for (QLineEdit* box : {target.txtTargetIncrement, target.txtTargetedPrice, target.txtTargetNewSharePrice,
-                         target.txtTargetChangeNopat, target.txtTargetChangeCapital, target.txtTargetChangeWACC,
-                         target.txtTargetActualNopat, target.txtTargetActualCapital, target.txtTargetActualWACC,
-                         target.txtTargetNopat, target.txtTargetCapital, target.txtTargetWACC})
-    box->clear();
-}
-
 // ---- Revaluation ----
 
 void frmValHist::Update_Details() {
@@ -462,125 +237,6 @@ void frmValHist::redisplay() {
     Display_Years_On_EndDate_List();
     Update_Details();
   });
-}
-
-// ---- Tabs ----
-
-void frmValHist::show_opening_data(QLineEdit& nopat, QLineEdit& capital, QLineEdit& wacc) {
-  const CompanyState& c = state_.company;
-  const Table& report_table = state_.engine.ValueReportArr;
-  const int wacc_row = is_aus_exact(c.CurrCountry) ? kValRepWACCAus : kValRepWACCUs;
-  nopat.setText(q(format_cell(report_table(kValRepNopat, c.NumYrs), kPicRate)));
-  capital.setText(q(format_cell(report_table(kValRepCapital, c.NumYrs), kPicRate)));
-  wacc.setText(q(format_cell(report_table(wacc_row, c.NumYrs), kPicRate)));
-}
-
-void frmValHist::SSTab1_Click() {
-  CompanyState& c = state_.company;
-  Valuation_Run_Flags& flags = state_.engine.RunFlags;
-  const int tab = SSTab1->currentIndex();
-  for (int item : kEditItems) view_.set_menu_item_enabled(MainMenu::Edit, item, tab <= 3);
-  if (tab == 0) flags.SensitivityRun = kFalse;
-  c.ValHistTab1 = tab == 1 ? kTrue : kFalse;
-  if (tab == 2 && settings.cboSWCMethod->currentText().startsWith('F')) cboSWCMethod_Click();
-  if (tab == 3) flags.SensitivityRun = kFalse;
-  ProjectFromTab = kTrue;
-
-  if (tab == 5) {
-    if (!projection.optProjection[0]->isChecked()) select_option(*projection.optProjection[0]);
-    flags.WACCChangeSet = kFalse;
-    sensitivity.txtNumberOfYears->setFocus();
-    if (!is_true(isBlankText(Cell(text_of(*sensitivity.txtNumberOfYears))))) {
-      Show_List_Text(*settings.cboStartDate, text_of(*sensitivity.txtStartDate));
-      int16_t enter = 13;
-      txtNumberOfYears_KeyPress(enter);
-    }
-    show_opening_data(*sensitivity.txtNopat1, *sensitivity.txtCapital1, *sensitivity.txtWACC1);
-  }
-
-  if (tab == 6) {
-    show_opening_data(*target.txtTargetOpenNopat, *target.txtTargetOpenCapital, *target.txtTargetOpenWACC);
-    if (!projection.optProjection[0]->isChecked()) select_option(*projection.optProjection[0]);
-    if (!target.txtTargetNumberOfYears->text().isEmpty())
-      Show_List_Text(*settings.cboStartDate, text_of(*target.txtTargetStartDate));
-    target.txtTargetNumberOfYears->setFocus();
-    flags.RestoreTargetStart = kTrue;
-    flags.SensitivityRun = kFalse;
-
-    const QString price = settings.txtSharePrice[0]->text();
-    if (!is_true(isBlankText(Cell(text_of(*target.txtTargetNumberOfYears)))) &&
-        target.txtTargetNewSharePrice->text() != price && target.txtTargetedPrice->text() != price &&
-        target.txtTargetCurrentPrice->text() != price) {
-      target.txtTargetNumberOfYears->setFocus();
-      Clear_Target_Boxes();
-      int16_t enter = 13;
-      txtTargetNumberOfYears_KeyPress(enter);
-      for (QLineEdit* box : {target.txtTargetOpenNopat, target.txtTargetOpenCapital, target.txtTargetOpenWACC,
-                             target.txtTargetChangeNopat, target.txtTargetChangeCapital, target.txtTargetChangeWACC})
-        Lock_TextBox(*box);
-      for (QLineEdit* box : {target.txtTargetActualNopat, target.txtTargetActualCapital, target.txtTargetActualWACC})
-        Unlock_TextBox(*box);
-    }
-    // Opening figures and their required changes by sign: 0 counts as positive.
-    const std::pair<QLineEdit*, QLineEdit*> pairs[] = {{target.txtTargetOpenNopat, target.txtTargetChangeNopat},
-                                                       {target.txtTargetOpenCapital, target.txtTargetChangeCapital},
-                                                       {target.txtTargetOpenWACC, target.txtTargetChangeWACC}};
-    for (const auto& [opening, change] : pairs) {
-      const bool positive = leading_number(text_of(*opening)) >= 0;
-      for (QLineEdit* box : {opening, change}) positive ? Lock_TextBox(*box) : Lock_TextBox_Red(*box);
-    }
-  }
-}
-
-void frmValHist::show_info(const std::string& text) {
-  if (links_.show_info)
-    links_.show_info(text);
-  else
-    message_box(text, MsgButtons::Ok, MsgIcon::Information, "Information");
-}
-
-void frmValHist::cmdClose_Click() {
-  show_info(kValuationSaveNote);
-  SSTab1->setCurrentIndex(0);
-  rethrow_pending();
-}
-
-void frmValHist::cmdExit_Click() { cmdClose_Click(); }
-
-// ---- Resizing ----
-
-void frmValHist::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (loaded_) on_event([this] { SSResizer1_ResizeComplete(); });
-}
-
-void frmValHist::SSResizer1_ResizeComplete() {
-  Arrange_Graphs();
-  graph.ValueGraph->setVisible(GraphTypeInd != 1);
-  graph.StatGraph->setVisible(GraphTypeInd != 1);
-  graph.CombinedGraph->setVisible(GraphTypeInd == 1);
-  Update_Graph();
-  Display_Report_Grid();
-}
-
-void frmValHist::Arrange_Graphs() {
-  QWidget& page = *graph_page_;
-  constexpr int kDesignTop = 100;  // twips: the value graph's top on its tab
-  constexpr int kGap = 6;          // pixels below the lists
-  QComboBox& type = *graph.cboGraphType;
-  QComboBox& style = *graph.cboGraphStyle;
-  const int list_height = type.sizeHint().height();
-  const int list_top = std::max(0, page.height() - list_height - kGap);
-  const GraphPlaces p = qv::Arrange_Graphs(pixels_to_twips(*SSTab1, SSTab1->width()), kDesignTop,
-                                           pixels_to_twips(page, list_top));
-  auto px = [&page](int twips) { return twips_to_pixels(page, twips); };
-  type.setGeometry(px(p.margin), list_top, std::max(type.sizeHint().width(), 260), list_height);
-  style.setGeometry(type.geometry().right() + 12, list_top, std::max(style.sizeHint().width(), 120), list_height);
-  graph.ValueGraph->setGeometry(px(p.margin), px(kDesignTop), px(p.width), px(p.height));
-  graph.StatGraph->setGeometry(px(p.margin), px(p.stat_top), px(p.width), px(p.height));
-  graph.CombinedGraph->setGeometry(px(p.margin), px(kDesignTop), px(p.width), px(p.combined_height));
-  // The single graph stands where the combined one does.
-  graph.SingleGraph->setGeometry(graph.CombinedGraph->geometry());
 }
 
 // ---- Help ----

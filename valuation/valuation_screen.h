@@ -10,8 +10,10 @@
 // 1 " Graph", 2 " Report" (the report grid), 3 " Projection", 4 " Print",
 // 5 "Sensitivity" and 6 "Target". The screen's procedures live in files by
 // concern:
-//   valuation_screen.cpp    start-up, revaluation (Update_Details), tabs,
-//                           close buttons, resizing, help, unload;
+//   valuation_screen.cpp    controls, events, revaluation (Update_Details),
+//                           help, unload;
+//   valuation_startup.cpp   the Load handler and Initialise_Valuation_Screen;
+//   valuation_tabs.cpp      the tab switch, the close buttons, resizing;
 //   valuation_selectors.cpp date lists, method, report title, report type;
 //   valuation_report.cpp    the report grid, share prices and summary boxes
 //                           (their arithmetic in report_table.h);

@@ -13,6 +13,7 @@
 #include "number_format.h"
 #include "prompter.h"
 #include "range_dates.h"
+#include "screen_support.h"
 #include "text_case.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
@@ -20,9 +21,11 @@
 #include "valuation_table.h"
 
 namespace qv {
+
+using namespace valuation_screen;
+
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string trimmed(const QString& s) { return std::string(trim_blanks(s.toStdString())); }
 
 // The list's entry equal to the text (any letter case); -1 when none.
