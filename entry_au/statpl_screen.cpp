@@ -16,7 +16,6 @@
 
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
-#include "depreciation_schedules.h"
 #include "entry_checks.h"
 #include "entry_refused.h"
 #include "expenses_schedule.h"
@@ -26,6 +25,8 @@
 #include "form_helpers.h"
 #include "int16.h"
 #include "number_format.h"
+#include "period_heading_cells.h"
+#include "pl_info_texts.h"
 #include "period_pages.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
@@ -46,46 +47,10 @@ constexpr int kPLHeading = 1, kPLMonths = 2, kPLTotSales = 15, kPLProfBTax = 64,
 // BSArr rows of the Australian layout.
 constexpr int kBSNetAssets = 140, kBSFirstEquity = 143, kBSRetained = 150, kBSMembersEquity = 152,
               kBSMinorityInt = 153, kBSTotalEquity = 155, kBSDifference = 157;
-// AdjArr rows: the operating-lease discount rate (percent), present value and interest charge.
-constexpr int kAdjDiscRate = 29, kAdjTotPV = 42, kAdjIntCharge = 46;
-
-QColor rgb(uint32_t bbggrr) {
-  return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
-                static_cast<int>((bbggrr >> 16) & 0xFF));
-}
-
-// A whole number of the text when it fits 16 bits.
-std::optional<int16_t> whole16(const std::string& text) {
-  const std::optional<double> v = parse_numeric_text(text);
-  if (!v || !std::isfinite(*v)) return std::nullopt;
-  const double r = round_half_even(*v);
-  if (r < INT16_MIN || r > INT16_MAX) return std::nullopt;
-  return static_cast<int16_t>(r);
-}
 
 std::string lower_case(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-const char* const kCostInfo[] = {"Detailed expenses are optional.If the detailed expenses are ",
-                                 "not entered, the Total Expenses will be ",
-                                 "automatically calculated by the program as the ",
-                                 "difference between Operating Profit and ", "the Sales & Other Income."};
-const char* const kOpProfInfo[] = {"Operating Profit must be entered (this avoids ",
-                                   "the necessity of entering costs if the ",
-                                   "detailed cost information is not required) ",
-                                   "as the costs are automatically calculated.",
-                                   "If you require more information on expenses ",
-                                   "details, please click the information ",
-                                   "button along side the \"Less Expenses\" word, ",
-                                   "which is directly above this button."};
-
-template <size_t N>
-std::string joined(const char* const (&parts)[N]) {
-  std::string s;
-  for (const char* p : parts) s += p;
   return s;
 }
 
@@ -129,13 +94,14 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
   setObjectName("StatPLFrm");
   setWindowTitle("Statutory Profit & Loss");
   grid_ = new YearColumnGrid(state, rows());
+  headings_ = std::make_unique<PeriodHeadingCells>(state, view, *grid_, kYear, kMonth);
   grid_->set_caption_width(1950);
   grid_->set_hooks({.recompute_column = [this](int col) {
                       Calc_AutoCost_Details(col);
                       Calc_RetProf_Details(col);
                     },
-                    .own_key = [this](int r, int c, QKeyEvent& e) { return own_key(r, c, e); },
-                    .own_leave = [this](int r, int c) { return own_leave(r, c); },
+                    .own_key = [this](int r, int c, QKeyEvent& e) { return headings_->own_key(r, c, e); },
+                    .own_leave = [this](int r, int c) { return headings_->own_leave(r, c); },
                     .enter = [this] { Command2_Click(); }});
 
   // The strip behind the expenses button shows whether the expenses agree.
@@ -197,6 +163,8 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
   cmdBttn(3)->setText(QString::fromStdString("Net " + label));
 }
 
+StatPLFrm::~StatPLFrm() { grid_->set_hooks({}); }
+
 void StatPLFrm::Display_Details() {
   CompanyState& c = state_.company;
   EngineState& e = state_.engine;
@@ -247,16 +215,13 @@ void StatPLFrm::Display_Details() {
 
 void StatPLFrm::Display_StatPL_Status() { chkExtItem_->setChecked(state_.engine.Switches.ExtItems != 0); }
 
-void StatPLFrm::Display_Year_Headings() {
-  for (int i = 0; i < grid_->n(); ++i)
-    grid_->set_text(kYear, i, QString::fromStdString(cell_text(state_.engine.StatPLArr(kPLHeading, grid_->period(i)))));
-}
+void StatPLFrm::Display_Year_Headings() { headings_->Display_Year_Headings(); }
 
 void StatPLFrm::Colour_Cost_Strip() { Set_Cost_Strip(is_true(ExpensesNotReconciled(state_))); }
 
 void StatPLFrm::Set_Cost_Strip(bool green) {
   QPalette p = lblOpProfBckgrnd_->palette();
-  p.setColor(QPalette::Window, rgb(green ? kColourGreen : kColourGrey));
+  p.setColor(QPalette::Window, bgr_colour(green ? kColourGreen : kColourGrey));
   lblOpProfBckgrnd_->setPalette(p);
 }
 
@@ -335,7 +300,6 @@ void StatPLFrm::Update_BS_RetProf_Details() {
 
 void StatPLFrm::Save_StatPL_Array() {
   YearColumnGrid& g = *grid_;
-  CompanyState& c = state_.company;
   EngineState& e = state_.engine;
   Table& pl = e.StatPLArr;
   const bool before = e.Switches.Disp_Before != 0;
@@ -363,10 +327,7 @@ void StatPLFrm::Save_StatPL_Array() {
   }
   e.StatPL_Labels(67) = before ? std::string() : std::string("Op.Prof.AT&Before ExtItems");
   Save_Status();
-  if (c.NumYrs >= 1) {
-    c.LastPeriodYear = whole16(Get_Heading_Part(pl(kPLHeading, c.NumYrs), 2)).value_or(c.LastPeriodYear);
-    c.LastPeriodMonths = whole16(cell_text(pl(kPLMonths, c.NumYrs))).value_or(c.LastPeriodMonths);
-  }
+  Set_Last_Period_Details(state_);
 }
 
 void StatPLFrm::Save_Status() { state_.engine.Switches.ExtItems = chkExtItem_->isChecked() ? 1 : 0; }
@@ -459,7 +420,7 @@ void StatPLFrm::cmdBttn_Click(int index) {
 }
 
 void StatPLFrm::bttnCostInfo_Click() {
-  const std::string text = joined(kCostInfo);
+  const std::string text = Cost_Info_Text();
   if (links_.show_info) {
     links_.show_info(text);
   } else {
@@ -468,7 +429,7 @@ void StatPLFrm::bttnCostInfo_Click() {
 }
 
 void StatPLFrm::bttnOpProf_Click() {
-  const std::string text = joined(kOpProfInfo);
+  const std::string text = OpProf_Info_Text();
   if (links_.show_info) {
     links_.show_info(text);
   } else {
@@ -482,116 +443,9 @@ void StatPLFrm::chkExtItem_Click() {
   s = s == 0 ? 1 : 0;
 }
 
-bool StatPLFrm::unconfirmed(int row, int col) const {
-  const int plrow = row == kYear ? kPLHeading : kPLMonths;
-  return grid_->text(row, col).toStdString() != cell_text(state_.engine.StatPLArr(plrow, grid_->period(col)));
-}
+bool StatPLFrm::refuse_if_bad_cell() { return headings_->refuse_if_bad_cell(); }
 
-bool StatPLFrm::confirm_year(int col) {
-  const std::string text = grid_->text(kYear, col).toStdString();
-  const std::string part = Get_Heading_Part(Cell(text), 2);
-  if (!is_true(QuarvelGenFunc().IsValidYear(part, state_.company.HelpFileName))) return false;
-  if (col == 0 && state_.company.FirstDispPeriod == 1) state_.engine.StatPLArr(kPLHeading, 1) = Cell(text);
-  Set_Period_Headings(state_, view_);
-  Display_Year_Headings();
-  return true;
-}
-
-bool StatPLFrm::confirm_month(int col) {
-  const std::string text = grid_->text(kMonth, col).toStdString();
-  if (!is_true(QuarvelGenFunc().IsValidMonth(text, state_.company.HelpFileName))) return false;
-  Update_Months_Details();
-  Set_Period_Headings(state_, view_);
-  Display_Year_Headings();
-  return true;
-}
-
-bool StatPLFrm::own_key(int row, int col, QKeyEvent& event) {
-  CompanyState& c = state_.company;
-  int16_t code = key_code_of(event);
-  if (is_true(isArrowKey(code))) {
-    c.DataChanged = 1;
-    const bool ok = row == kYear ? confirm_year(col) : confirm_month(col);
-    if (!ok) {
-      prompter().beep();
-      return false;  // the arrow moves the caret inside the cell
-    }
-    grid_->GoToNextCntrl(code);
-    return true;
-  }
-  c.DataChanged = 1;
-  // Digits only: any other character, Backspace included, is refused.
-  if (event.key() == Qt::Key_Backspace) {
-    prompter().beep();
-    return true;
-  }
-  const QString t = event.text();
-  if (t.size() == 1 && t[0].isPrint() && !is_true(isDigit(static_cast<int16_t>(t[0].unicode())))) {
-    prompter().beep();
-    return true;
-  }
-  return false;
-}
-
-bool StatPLFrm::own_leave(int row, int col) {
-  const CompanyState& c = state_.company;
-  const bool first_month = row == kMonth && col == 0;
-  if (is_blank_entry(grid_->text(row, col).toStdString()) && !first_month) grid_->set_text(row, col, "0");
-  (void)c;
-  if (!unconfirmed(row, col)) return true;
-  const bool ok = row == kYear ? confirm_year(col) : confirm_month(col);
-  if (!ok) prompter().beep();
-  return ok;
-}
-
-bool StatPLFrm::refuse_if_bad_cell() {
-  if (grid_->refuse_if_bad_cell()) return true;
-  for (int i = 0; i < grid_->n(); ++i) {
-    for (int row : {kYear, kMonth}) {
-      if (grid_->is_locked(row, i) || !unconfirmed(row, i)) continue;
-      const bool ok = row == kYear ? confirm_year(i) : confirm_month(i);
-      if (!ok) {
-        prompter().beep();
-        grid_->cell(row, i)->setFocus(Qt::OtherFocusReason);
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-void StatPLFrm::Update_Months_Details() {
-  CompanyState& c = state_.company;
-  EngineState& e = state_.engine;
-  Table& pl = e.StatPLArr;
-  // Every shown month is read first, so no table is left half written; a
-  // cell that holds no 16-bit number keeps the period's stored months.
-  std::vector<int16_t> months;
-  for (int i = 0; i < grid_->n(); ++i) {
-    const int p = grid_->period(i);
-    const auto n = whole16(grid_->text(kMonth, i).toStdString());
-    months.push_back(n ? *n : whole16(cell_text(pl(kPLMonths, p))).value_or(0));
-  }
-  for (int i = 0; i < grid_->n(); ++i) {
-    const int p = grid_->period(i);
-    const int16_t n = months[static_cast<size_t>(i)];
-    pl(kPLMonths, p) = Cell(n);
-    for (CapExp_Record* r : {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP})
-      if (r->WO_Month[p] > n) r->WO_Month[p] = n;
-    const float rate = static_cast<float>(cell_leading_number(e.AdjArr(kAdjDiscRate, p)));
-    if (rate > 0) {
-      const double pv = Whole_Table_Amount(e.AdjArr(kAdjTotPV, p));
-      e.AdjArr(kAdjIntCharge, p) = Cell(static_cast<float>((static_cast<double>(rate) / 100.0) * (n / 12.0) * pv));
-    } else {
-      e.AdjArr(kAdjIntCharge, p) = Cell(0.0f);
-    }
-  }
-  if (c.NumYrs >= 1) c.LastPeriodMonths = whole16(cell_text(pl(kPLMonths, c.NumYrs))).value_or(c.LastPeriodMonths);
-  Calc_Capital_Amortisation(state_, e.CapExp_RESDEV);
-  Calc_Capital_Amortisation(state_, e.CapExp_CAPEXP);
-  Calc_Capital_Amortisation(state_, e.CapExp_FUREXP);
-  for (int a = 1; a <= kNumAssets; ++a) Calc_Asset_Depreciation(state_, e.Asset_Recs[a]);
-}
+void StatPLFrm::Update_Months_Details() { headings_->Update_Month_Details(); }
 
 void StatPLFrm::local_page_back() {
   CompanyState& c = state_.company;

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QPointer>
@@ -28,6 +29,7 @@
 #include "app_state.h"
 #include "main_window_view.h"
 #include "open_screens.h"
+#include "period_heading_cells.h"
 #include "year_column_grid.h"
 
 class QCheckBox;
@@ -66,6 +68,9 @@ class StatPLFrm : public QWidget, public OpenScreens {
   // Loads the screen (Form_Load): the columns built, row 67 rebuilt, the page
   // displayed, the box enabled unless locked, the extraordinary captions.
   StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links = {}, QWidget* parent = nullptr);
+  // The cells' hooks are dropped first: a cell losing the focus as the
+  // screen goes checks nothing.
+  ~StatPLFrm() override;
 
   // Row indexes of the grid.
   enum Row : int {
@@ -139,14 +144,6 @@ class StatPLFrm : public QWidget, public OpenScreens {
 
  private:
   std::vector<GridRow> rows();
-  bool own_key(int row, int col, QKeyEvent& event);
-  bool own_leave(int row, int col);
-  // The year or months of a column checked (the validator's message on
-  // refusal) and, when accepted, their updates.
-  bool confirm_year(int col);
-  bool confirm_month(int col);
-  // True when the Year or Month cell differs from what the table holds.
-  bool unconfirmed(int row, int col) const;
   // Finds a refused cell: beeps (after the validator's message for a year
   // or months) and focuses it.
   bool refuse_if_bad_cell();
@@ -156,6 +153,7 @@ class StatPLFrm : public QWidget, public OpenScreens {
   MainWindowView& view_;
   StatPLLinks links_;
   YearColumnGrid* grid_;
+  std::unique_ptr<PeriodHeadingCells> headings_;
   std::array<QPushButton*, 5> cmdBttn_{};
   QToolButton* bttnCostInfo_;
   QToolButton* bttnOpProf_;

@@ -26,12 +26,12 @@ constexpr int kFirstTop = 90;        // twips, the heading row when rows are spa
 constexpr int kRowPitch = 360;       // twips between evenly spaced rows
 constexpr int kMostColumns = 6;
 
-QColor colour_of(uint32_t bbggrr) {
+}  // namespace
+
+QColor bgr_colour(uint32_t bbggrr) {
   return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
                 static_cast<int>((bbggrr >> 16) & 0xFF));
 }
-
-}  // namespace
 
 QString label_caption(const std::string& caption) {
   QString out;
@@ -191,7 +191,7 @@ QLineEdit* YearColumnGrid::make_cell(int r, int col, int left_twips) {
   }
   if (row.back_colour != 0) back = row.back_colour;
   QPalette p = box->palette();
-  p.setColor(QPalette::Base, colour_of(back));
+  p.setColor(QPalette::Base, bgr_colour(back));
   p.setColor(QPalette::Text, fore);
   box->setPalette(p);
   box->setReadOnly(row.kind != CellKind::Entry);

@@ -30,6 +30,7 @@
 #include "app_state.h"
 #include "number_format.h"
 
+class QColor;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -118,6 +119,9 @@ inline constexpr uint32_t kColourCyan = 0x00FFFF00;
 inline constexpr uint32_t kColourGreen = 0x0000FF00;
 inline constexpr uint32_t kColourGrey = 0x00C0C0C0;
 inline constexpr uint32_t kColourWhite = 0x00FFFFFF;
+
+// The colour of an &H00BBGGRR value.
+QColor bgr_colour(uint32_t bbggrr);
 
 // The number of pixels of a length in twips on this widget's screen.
 int twips_to_pixels(const QWidget& widget, int twips);

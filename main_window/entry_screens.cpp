@@ -8,6 +8,7 @@
 #include "operating_leases_screen.h"
 #include "rec_asset_dialog.h"
 #include "statbs_screen.h"
+#include "statpl_us_screen.h"
 
 namespace qv {
 namespace {
@@ -34,6 +35,26 @@ class StatPLChild : public StatPLFrm, public ChildScreen {
     l.reconcile_expenses = [&state, self](Y1Costs& expenses) { return Reconcile_Y1Costs(state, expenses, *self); };
     return l;
   }
+};
+
+// frmStatPL_US as a child of the main window.
+class StatPLUSChild : public frmStatPL_US, public ChildScreen {
+ public:
+  StatPLUSChild(AppState& state, MainWindowView& view) : frmStatPL_US(state, view) {}
+
+  QWidget* widget() override { return this; }
+  void commit(AppState&) override {
+    if (!CommittHandler()) throw EntryRefused();
+  }
+  void unload(AppState&) override {
+    if (!Form_QueryUnload()) throw EntryRefused();
+  }
+  void refresh(AppState&) override { Display_Details(); }
+  void save_page(AppState&) override {
+    if (refuse_if_bad_cell()) throw EntryRefused();
+    Save_StatPL_Array();
+  }
+  void focus_first_year() override { frmStatPL_US::focus_first_year(); }
 };
 
 // The additional-adjustment screen (both layouts) as a child of the main window.
@@ -90,6 +111,8 @@ class StatBSChild : public StatBSFrm, public ChildScreen, public BalanceTotalsBo
 void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view) {
   registry.add({1, ScreenLayout::Aus, "StatPLFrm",
                 [&view](AppState& state) -> ChildScreen* { return new StatPLChild(state, view); }});
+  registry.add({1, ScreenLayout::Us, "frmStatPL_US",
+                [&view](AppState& state) -> ChildScreen* { return new StatPLUSChild(state, view); }});
 
   // The additional adjustments (code 4) and the operating leases (code 5).
   registry.add({4, ScreenLayout::Aus, "frmManAdj", [](AppState& state) -> ChildScreen* { return new ManAdjChild(state); }});

@@ -9,8 +9,8 @@
 namespace qv {
 
 // Registers the entry screens built so far over the placeholders: the
-// Australian statutory P&L (code 1, StatPLFrm) and balance sheet (code 2,
-// StatBSFrm), the additional adjustments (code 4, frmManAdj / frmManAdj_US)
+// statutory P&L (code 1, StatPLFrm / frmStatPL_US), the Australian balance
+// sheet (code 2, StatBSFrm), the additional adjustments (code 4, frmManAdj / frmManAdj_US)
 // and the operating leases (code 5, frmOpLeases).
 void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view);
 

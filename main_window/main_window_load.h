@@ -26,7 +26,8 @@ void bttnArrow_Click(AppState& state, MainWindowView& view, int16_t index,
                      const std::function<void()>& refresh = {}, const std::function<void()>& save = {});
 
 // Stores the shown columns of the open entry screen into the statement
-// tables, by CurrScreenType: 1 the statutory P&L, 3 the changes in equity
+// tables, by CurrScreenType: 1 the Australian statutory P&L (the US one
+// stores through the window's own store, `save`), 3 the changes in equity
 // (not for "AUS"), 4 the additional adjustments, 5 the operating leases; any
 // other screen stores nothing. No recalculation; DataChanged and FileChanged
 // stay as they are.

@@ -135,7 +135,7 @@ TEST(PeriodArrows, OpenEntryScreenStoresItsColumnsBeforeThePageMoves) {
     const char* country;
     const char* store;  // nullptr: nothing stored
   } cases[] = {{1, "AUS", "StatPLFrm.Save_StatPL_Array"},
-               {1, "US", "frmStatPL_US.Save_StatPL_Array"},
+               {1, "US", nullptr},
                {2, "AUS", nullptr},
                {2, "US", nullptr},
                {3, "US", "frmChangeSHEqty.Save_ChangeSHEqty_Details"},

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -33,6 +34,10 @@
 #include "rec_asset_dialog.h"
 #include "statbs_screen.h"
 #include "statpl_screen.h"
+#include "statpl_us_screen.h"
+#include "open_screen.h"
+#include "screenshot.h"
+#include "year_column_grid.h"
 #include "additional_adjustments_screen.h"
 #include "operating_leases_screen.h"
 #include "scripted_prompter.h"
@@ -389,6 +394,77 @@ TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
   EXPECT_EQ(w.page_box()->text(), "2002 - 2007");
 }
 
+
+// An analyst starts the program, switches to the United States, opens the US
+// demo company and chooses the statutory P&L on the toolbar: the US entry
+// screen shows the company's periods. A change of operating income reaches
+// the tables, the retained earnings and the company's changed flag when the
+// analyst goes on to the main menu.
+TEST_F(MainWindowTest, StatutoryPLOfTheUSDemoCompanyFromTheToolbar) {
+  copy_shipped_files();
+  Program program(StartUpEnvironment{1280, 1024, dir_.path().string()});
+  program.start();
+  program.splash()->tick();
+  MainWindow* w = program.main_window();
+  ASSERT_NE(w, nullptr);
+  AppState& state = program.state();
+  w->menu_item(MainMenu::Country, 0)->trigger();  // "&United States"
+  EXPECT_EQ(state.company.CurrCountry, "US");
+  w->toolbar_item(2)->trigger();  // tbOpen
+  auto* open = dynamic_cast<OpenFilesScreen*>(w->screens().active_screen());
+  ASSERT_NE(open, nullptr);
+  int16_t demo = 0;
+  for (int16_t i = 1; open->node(i); ++i)
+    if (open->node(i)->text(0) == "Demo Corporation Inc") demo = i;
+  ASSERT_NE(demo, 0);
+  open->MyTree_NodeClick(demo);
+  open->cmdOpen_Click();
+  ASSERT_EQ(state.company.CurrComName, "Demo Corporation Inc");
+
+  QAction* statpl = w->toolbar_item(14);
+  ASSERT_TRUE(statpl->isEnabled());
+  statpl->trigger();
+  EXPECT_EQ(w->screens().active_form_name(), "frmStatPL_US");
+  auto* screen = dynamic_cast<frmStatPL_US*>(w->screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(state.company.CurrScreenType, 1);
+  EXPECT_TRUE(is_true(state.company.StatPL_US_Loaded));
+  YearColumnGrid& grid = screen->grid();
+  EXPECT_EQ(grid.n(), 6);
+  EXPECT_EQ(grid.text(frmStatPL_US::kYear, 0).toStdString(), "Dec - 2019");
+  EXPECT_EQ(grid.text(frmStatPL_US::kSale, 0).toStdString(), "2,400,000");
+  EXPECT_EQ(grid.text(frmStatPL_US::kOpInc, 0).toStdString(), "552,000");
+  EXPECT_EQ(grid.text(frmStatPL_US::kNetIncComSh, 0).toStdString(), "386,400");
+  Save_Screenshot(*w, "main_window_frmStatPL_US");
+
+  // Income tax up by 10,000 and minority interest down by as much, each
+  // confirmed with Down: net income to common shareholders stays.
+  auto enter = [&](int row, const char* text) {
+    QLineEdit* box = grid.cell(row, 0);
+    box->setFocus();
+    box->setText(text);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(box, &down);
+  };
+  enter(frmStatPL_US::kIncTax, "175600");
+  enter(frmStatPL_US::kMinInt, "-10000");
+  EXPECT_EQ(grid.text(frmStatPL_US::kIncContAT, 0).toStdString(), "376,400");
+  EXPECT_EQ(grid.text(frmStatPL_US::kNetIncComSh, 0).toStdString(), "386,400");
+  EXPECT_EQ(state.company.DataChanged, 1);
+  state.company.FileChanged = 0;
+  w->toolbar_item(10)->trigger();  // tbMainMenu: the screen is left
+  EXPECT_NE(w->screens().active_form_name(), "frmStatPL_US");
+  EXPECT_FALSE(is_true(state.company.StatPL_US_Loaded));
+  EXPECT_EQ(cell_leading_number(state.engine.StatPLArr(152, 1)), 175600);
+  EXPECT_EQ(cell_leading_number(state.engine.StatPLArr(154, 1)), 376400);
+  EXPECT_EQ(cell_leading_number(state.engine.StatPLArr(205, 1)), -10000);
+  EXPECT_EQ(cell_leading_number(state.engine.ChangeEqtyArr(15, 1)), 386400);
+  EXPECT_EQ(cell_leading_number(state.engine.ChangeEqtyArr(14, 2)),
+            cell_leading_number(state.engine.ChangeEqtyArr(19, 1)));
+  EXPECT_EQ(state.company.DataChanged, 0);
+  EXPECT_EQ(state.company.FileChanged, 1);
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+}
 
 // The P&L command of an Australian company shows the entry screen itself,
 // with one year column per period, in the document area.

@@ -1,15 +1,13 @@
 #include "qt_command_targets.h"
 
 #include <QDialog>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "asset_depreciation_dialog.h"
 #include "company_save.h"
 #include "country_file.h"
 #include "locked_set.h"
 #include "lock_dialogs.h"
+#include "placeholder_dialog.h"
 #include "import_export_dialog.h"
 #include "rec_asset_dialog.h"
 #include "stand_ins.h"
@@ -21,29 +19,6 @@
 #include "quarvel_gen_func.h"
 
 namespace qv {
-
-namespace {
-
-QDialog* placeholder_dialog(const std::string& form, QWidget* parent) {
-  const QString form_name = QString::fromStdString(form);
-  auto* d = new QDialog(parent);
-  d->setObjectName(form_name);
-  d->setWindowTitle(form_name);
-  auto* layout = new QVBoxLayout(d);
-  layout->addWidget(new QLabel(QString("%1 is not part of this build yet.").arg(form_name), d));
-  auto* close = new QPushButton("&Close", d);
-  QObject::connect(close, &QPushButton::clicked, d, &QDialog::accept);
-  layout->addWidget(close);
-  return d;
-}
-
-void show_modal_placeholder(const std::string& form_name, QWidget* parent) {
-  QDialog* d = placeholder_dialog(form_name, parent);
-  d->exec();
-  delete d;
-}
-
-}  // namespace
 
 void QtCommandTargets::RecAsset(AppState& state) { Show_RecAsset(state, &screens_, parent_); }
 
@@ -65,10 +40,10 @@ void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, 
   }
 
   if (modal) {
-    show_modal_placeholder(form_name, parent_);
+    Show_Modal_Placeholder(form_name, parent_);
     return;
   }
-  QDialog* d = placeholder_dialog(form_name, parent_);
+  QDialog* d = Placeholder_Dialog(form_name, parent_);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->show();
 }
@@ -87,7 +62,7 @@ void QtCommandTargets::WACC(AppState& state) {
   }, parent_);
   dialog.exec();
 }
-void QtCommandTargets::Print_Reports(AppState&) { show_modal_placeholder("Print_Reports", parent_); }
+void QtCommandTargets::Print_Reports(AppState&) { Show_Modal_Placeholder("Print_Reports", parent_); }
 
 bool QtCommandTargets::Process_Adjustment_Details(AppState& state) {
   VbBool ok = kFalse;

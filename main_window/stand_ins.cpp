@@ -27,7 +27,6 @@ void report_stand_in_call(std::string_view procedure, const AppState& state) { r
 void Refresh_Current_Screen_Data(AppState& state) { report("Refresh_Current_Screen_Data", state); }
 
 void StatPLFrm_Save_StatPL_Array(AppState& state) { report("StatPLFrm.Save_StatPL_Array", state); }
-void frmStatPL_US_Save_StatPL_Array(AppState& state) { report("frmStatPL_US.Save_StatPL_Array", state); }
 void frmChangeSHEqty_Save_ChangeSHEqty_Details(AppState& state) {
   report("frmChangeSHEqty.Save_ChangeSHEqty_Details", state);
 }

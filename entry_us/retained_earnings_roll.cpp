@@ -1,0 +1,102 @@
+#include "retained_earnings_roll.h"
+
+#include <vector>
+
+#include "int16.h"
+#include "number_format.h"
+
+namespace qv {
+namespace {
+
+// ChangeEqtyArr rows.
+constexpr int kOpening = 14, kNetIncome = 15, kDividends = 16, kOtherChanges = 17, kClosingBefore = 19,
+              kPooling = 21, kReorganisation = 22, kClosingAfter = 24;
+// BSArr rows.
+constexpr int kTotalAssets = 79, kTotalLiabilities = 147, kRetained = 156, kEquityBeforeDeductions = 159,
+              kTotalEquity = 165, kTotalLiabilitiesAndEquity = 167, kDifference = 169;
+// ChangeEqtyArr rows added into the equity total before deductions, and the
+// deductions (ESOP obligations, treasury shares, minimum pension liability).
+constexpr int kEquityLines[] = {1, 2, 3, 8, 10, 11, kClosingAfter, 35};
+constexpr int kDeductions[] = {37, 38, 39};
+
+}  // namespace
+
+void Move_Retained_Earnings(AppState& state, int16_t p, bool keeps_opening, int32_t net_income) {
+  Table& ce = state.engine.ChangeEqtyArr;
+  Table& bs = state.engine.BSArr;
+  const int32_t old_opening = cell_to_int32(ce(kOpening, p));
+  const int32_t old_net_income = cell_to_int32(ce(kNetIncome, p));
+  const int32_t old_closing = cell_to_int32(ce(kClosingBefore, p));
+  const int32_t old_total = cell_to_int32(ce(kClosingAfter, p));
+  const int32_t before = cell_to_int32(bs(kEquityBeforeDeductions, p));
+  const int32_t equity = cell_to_int32(bs(kTotalEquity, p));
+  const int32_t liabilities_and_equity = cell_to_int32(bs(kTotalLiabilitiesAndEquity, p));
+  const int32_t assets = cell_to_int32(bs(kTotalAssets, p));
+
+  const int32_t opening = keeps_opening ? old_opening : cell_to_int32(ce(kClosingBefore, p - 1));
+  const int32_t delta = add32(sub32(opening, old_opening), sub32(net_income, old_net_income));
+  const int32_t closing = add32(old_closing, delta);
+  const int32_t total = add32(old_total, delta);
+  const int32_t new_before = add32(before, delta);
+  const int32_t new_equity = add32(equity, delta);
+  const int32_t new_liabilities_and_equity = add32(liabilities_and_equity, delta);
+  const int32_t difference = sub32(assets, new_liabilities_and_equity);
+
+  ce(kOpening, p) = Cell(opening);
+  ce(kNetIncome, p) = Cell(net_income);
+  ce(kClosingBefore, p) = Cell(closing);
+  ce(kClosingAfter, p) = Cell(total);
+  bs(kRetained, p) = Cell(total);
+  bs(kEquityBeforeDeductions, p) = Cell(new_before);
+  bs(kTotalEquity, p) = Cell(new_equity);
+  bs(kTotalLiabilitiesAndEquity, p) = Cell(new_liabilities_and_equity);
+  bs(kDifference, p) = Cell(difference);
+}
+
+void Roll_Retained_Earnings_Forward(AppState& state, std::optional<int32_t> first_opening) {
+  Table& ce = state.engine.ChangeEqtyArr;
+  Table& bs = state.engine.BSArr;
+  const int16_t periods = state.company.NumYrs;
+  struct Period {
+    int32_t opening, net_income, dividends, other, closing, pooling, reorganisation, total;
+    double before, equity, liabilities_and_equity, difference;
+  };
+  std::vector<Period> rolled;
+  int32_t opening = 0;
+  for (int p = 1; p <= periods; ++p) {
+    Period r{};
+    r.opening = p > 1 ? opening : first_opening ? *first_opening : cell_to_int32(ce(kOpening, 1));
+    r.net_income = cell_to_int32(ce(kNetIncome, p));
+    r.dividends = cell_to_int32(ce(kDividends, p));
+    r.other = cell_to_int32(ce(kOtherChanges, p));
+    r.pooling = cell_to_int32(ce(kPooling, p));
+    r.reorganisation = cell_to_int32(ce(kReorganisation, p));
+    r.closing = sub32(sub32(add32(r.opening, r.net_income), r.dividends), r.other);
+    r.total = sub32(add32(r.pooling, r.closing), r.reorganisation);
+    for (int row : kEquityLines) r.before += row == kClosingAfter ? r.total : cell_leading_number(ce(row, p));
+    r.equity = r.before;
+    for (int row : kDeductions) r.equity -= cell_leading_number(ce(row, p));
+    r.liabilities_and_equity = r.equity + cell_leading_number(bs(kTotalLiabilities, p));
+    r.difference = cell_leading_number(bs(kTotalAssets, p)) - r.liabilities_and_equity;
+    rolled.push_back(r);
+    opening = r.closing;
+  }
+  for (int p = 1; p <= periods; ++p) {
+    const Period& r = rolled[static_cast<size_t>(p - 1)];
+    ce(kOpening, p) = Cell(r.opening);
+    ce(kNetIncome, p) = Cell(r.net_income);
+    ce(kDividends, p) = Cell(r.dividends);
+    ce(kOtherChanges, p) = Cell(r.other);
+    ce(kClosingBefore, p) = Cell(r.closing);
+    ce(kPooling, p) = Cell(r.pooling);
+    ce(kReorganisation, p) = Cell(r.reorganisation);
+    ce(kClosingAfter, p) = Cell(r.total);
+    bs(kRetained, p) = Cell(r.total);
+    bs(kEquityBeforeDeductions, p) = Cell(r.before);
+    bs(kTotalEquity, p) = Cell(r.equity);
+    bs(kTotalLiabilitiesAndEquity, p) = Cell(r.liabilities_and_equity);
+    bs(kDifference, p) = Cell(r.difference);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+#pragma once
+// What the schedules and the expenses screen opened from the US statutory
+// P&L screen (frmStatPL_US) need of it: its cells of the shown columns by
+// column index (from 0), the recomputation of a column, the expenses strip,
+// the caption of the extraordinary-income button and the focus.
+//
+// A schedule closing writes its total into the screen's cell ("###,###,##0",
+// or as it stands) and then recomputes that column; the screen stores its
+// cells only when it commits.
+
+#include <string>
+
+#include <QString>
+
+namespace qv {
+
+class StatPLUSParent {
+ public:
+  // The cells a schedule reads or writes.
+  enum class PLCell { Sale, Expense, OpInc, OthInc, NetInt, DiscontOpInc, NetExtInc, NetCumEff };
+
+  virtual ~StatPLUSParent() = default;
+
+  virtual QString cell_text(PLCell cell, int col) const = 0;
+  virtual void set_cell_text(PLCell cell, int col, const QString& text) = 0;
+
+  // Calc_StatPL_Details: the totals of shown column col recomputed from its
+  // cells, and the retained earnings of its period moved with them. False
+  // (after a beep, the column as it was) when a total would go beyond 32
+  // bits or a figure of the tables cannot be read.
+  virtual bool Calc_StatPL_Details(int col) = 0;
+
+  // lblOpProfBckgrnd: green while detailed and automatic expenses differ in
+  // some period, else grey.
+  virtual void Set_Cost_Strip(bool green) = 0;
+
+  // The caption of cmdBttn(5), the extraordinary-income button.
+  virtual void Set_ExtItems_Caption(const std::string& caption) = 0;
+
+  // The focus into the year cell of the first shown column, Year(0).
+  virtual void focus_first_year() = 0;
+};
+
+// The cell's name on the screen ("Sale", "Expense", ...).
+const char* pl_cell_name(StatPLUSParent::PLCell cell);
+
+}  // namespace qv

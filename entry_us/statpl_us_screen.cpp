@@ -1,0 +1,371 @@
+#include "statpl_us_screen.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "busy_cursor.h"
+#include "command_boundary.h"
+#include "info_dialog.h"
+#include "number_format.h"
+#include "pl_info_texts.h"
+#include "recalc_driver.h"
+#include "retained_earnings_roll.h"
+#include "three_line_schedule.h"
+#include "us_pl_schedules.h"
+#include "us_pl_totals.h"
+
+namespace qv {
+namespace {
+
+constexpr int kRowPitch = 315;   // twips: each cell is 315 high, the rows touch
+constexpr int kTopMargin = 60;   // twips above the first row
+// Twips: the row buttons' width, the information buttons beside them and the
+// first year column, with room for the longest row caption.
+constexpr int kCaptionWidth = 2430;
+constexpr int kInfoLeft = 2520;
+constexpr int kFirstColumnLeft = 3600;
+constexpr int kCumulativeEffect = 3;  // frmCOGS's use for the net cumulative effect
+
+// StatPLArr rows of the US layout.
+constexpr int kPLHeading = 1, kPLMonths = 2, kPLTotSales = 16, kPLOpInc = 122, kPLOthInc = 136, kPLNetInt = 149,
+              kPLIncContBT = 151, kPLIncTax = 152, kPLIncContAT = 154, kPLDiscontOpInc = 181,
+              kPLIncBefExtItem = 183, kPLNetExtInc = 194, kPLNetCumEff = 201, kPLNetInc = 203,
+              kPLPrefStockDiv = 204, kPLMinInt = 205, kPLNetIncComSh = 207;
+
+constexpr int row_top(int r) { return kTopMargin + kRowPitch * r; }
+
+frmStatPL_US::Row row_of(StatPLUSParent::PLCell cell) {
+  using C = StatPLUSParent::PLCell;
+  using R = frmStatPL_US;
+  switch (cell) {
+    case C::Sale: return R::kSale;
+    case C::Expense: return R::kExpense;
+    case C::OpInc: return R::kOpInc;
+    case C::OthInc: return R::kOthInc;
+    case C::NetInt: return R::kNetInt;
+    case C::DiscontOpInc: return R::kDiscontOpInc;
+    case C::NetExtInc: return R::kNetExtInc;
+    case C::NetCumEff: break;
+  }
+  return R::kNetCumEff;
+}
+
+}  // namespace
+
+const char* pl_cell_name(StatPLUSParent::PLCell cell) {
+  using C = StatPLUSParent::PLCell;
+  switch (cell) {
+    case C::Sale: return "Sale";
+    case C::Expense: return "Expense";
+    case C::OpInc: return "OpInc";
+    case C::OthInc: return "OthInc";
+    case C::NetInt: return "NetInt";
+    case C::DiscontOpInc: return "DiscontOpInc";
+    case C::NetExtInc: return "NetExtInc";
+    case C::NetCumEff: break;
+  }
+  return "NetCumEff";
+}
+
+std::vector<GridRow> frmStatPL_US::rows() {
+  const auto button = CaptionKind::Button;
+  const auto locked = CellKind::Computed;
+  auto auto_cost_and_totals = [this](int col) {
+    Calc_AutoCost_Details(col);
+    calc_column(col);
+  };
+  return {
+      {.name = "Year", .caption = "YEAR", .key_form = KeyForm::Own, .top = row_top(0), .centred = true,
+           .own_leave = true},
+      // Column 1's months are locked, yet on later pages an arrow in them
+      // checks them: the cell keeps its own key handling.
+      {.name = "Month", .caption = "No. Months", .key_form = KeyForm::Own, .top = row_top(1), .centred = true,
+           .own_leave = true, .entry_keys = true},
+      {.name = "Sale", .caption = "&Sales", .caption_kind = button, .kind = locked, .top = row_top(2)},
+      {.name = "Expense", .caption = "Less Ex&penses", .caption_kind = button, .kind = locked, .top = row_top(3)},
+      {.name = "OpInc", .caption = "Operating Income", .top = row_top(4), .recompute = auto_cost_and_totals},
+      {.name = "OthInc", .caption = "Other &Income", .caption_kind = button, .kind = locked, .top = row_top(5)},
+      {.name = "NetInt", .caption = "Net Interest Exp.", .caption_kind = button, .kind = locked, .top = row_top(6)},
+      {.name = "IncContBT", .caption = "Income Continuing Oper's BTax", .kind = locked, .bold = true, .top = row_top(7)},
+      {.name = "IncTax", .caption = "Income Tax", .top = row_top(8)},
+      {.name = "IncContAT", .caption = "Income Continuing Oper's", .kind = locked, .bold = true, .top = row_top(9)},
+      {.name = "DiscontOpInc", .caption = "Discont.Oper's Inc.", .caption_kind = button, .kind = locked,
+           .top = row_top(10)},
+      {.name = "IncBefExtItem", .caption = "Inc.bef' Extr.Items&&Cum.Ch.Pol.", .kind = locked, .bold = true,
+           .top = row_top(11)},
+      {.name = "NetExtInc", .caption = "Net Extraord. Income", .caption_kind = button, .kind = locked,
+           .top = row_top(12)},
+      {.name = "NetCumEff", .caption = "NetCumEffPriorYrsAccCh.", .caption_kind = button, .kind = locked,
+           .top = row_top(13)},
+      {.name = "NetInc", .caption = "Net Income", .kind = locked, .bold = true, .top = row_top(14)},
+      {.name = "PrefStockDiv", .caption = "Less Pref'd Stock Dividends", .top = row_top(15)},
+      {.name = "MinInt", .caption = "Minority Interest", .top = row_top(16)},
+      {.name = "NetIncComSh", .caption = "Net Inc.(loss) to Common S/H's", .kind = locked, .bold = true,
+           .top = row_top(17)},
+  };
+}
+
+frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks links, QWidget* parent)
+    : QWidget(parent), state_(state), links_(std::move(links)) {
+  setObjectName("frmStatPL_US");
+  setWindowTitle("Statutory Profit & Loss");
+  grid_ = new YearColumnGrid(state, rows());
+  grid_->set_first_column_left(kFirstColumnLeft);
+  grid_->set_caption_width(kCaptionWidth);
+  headings_ = std::make_unique<PeriodHeadingCells>(state, view, *grid_, kYear, kMonth);
+  grid_->set_hooks({.recompute_column = [this](int col) { calc_column(col); },
+                    .own_key = [this](int r, int c, QKeyEvent& e) { return headings_->own_key(r, c, e); },
+                    .own_leave = [this](int r, int c) { return headings_->own_leave(r, c); },
+                    .enter = [this] { Command2_Click(); }});
+
+  // The strip behind the expenses button shows whether the expenses agree.
+  lblOpProfBckgrnd_ = new QLabel(grid_);
+  lblOpProfBckgrnd_->setObjectName("lblOpProfBckgrnd");
+  lblOpProfBckgrnd_->setAutoFillBackground(true);
+  lblOpProfBckgrnd_->setGeometry(0, twips_to_pixels(*grid_, row_top(kExpense) - 30),
+                                 twips_to_pixels(*grid_, kInfoLeft - 45),
+                                 twips_to_pixels(*grid_, 375));
+  lblOpProfBckgrnd_->lower();
+
+  const int button_rows[] = {kSale, kExpense, kOthInc, kNetInt, kDiscontOpInc, kNetExtInc, kNetCumEff};
+  for (int i = 0; i < 7; ++i) {
+    QPushButton* b = grid_->button(button_rows[i]);
+    b->setObjectName(QString("cmdBttn_%1").arg(i));
+    b->setAutoDefault(false);
+    cmdBttn_[static_cast<size_t>(i)] = b;
+    connect(b, &QPushButton::clicked, this, [this, i] { cmdBttn_Click(i); });
+  }
+
+  auto info_button = [this](const char* name, int row) {
+    auto* b = new QToolButton(grid_);
+    b->setObjectName(name);
+    b->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    b->setGeometry(twips_to_pixels(*grid_, kInfoLeft), twips_to_pixels(*grid_, row_top(row) + 17),
+                   twips_to_pixels(*grid_, 280), twips_to_pixels(*grid_, 280));
+    grid_->add_trailing_control(b);
+    return b;
+  };
+  bttnCostInfo_ = info_button("bttnCostInfo", kExpense);
+  bttnOpProf_ = info_button("bttnOpProf", kOpInc);
+  connect(bttnCostInfo_, &QToolButton::clicked, this, [this] { bttnCostInfo_Click(); });
+  connect(bttnOpProf_, &QToolButton::clicked, this, [this] { bttnOpProf_Click(); });
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(grid_);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+
+  // Form_Load
+  CompanyState& c = state_.company;
+  c.CurrScreenType = 1;
+  grid_->Display_TextBoxes();
+  grid_->lock(kMonth, 0);  // the first shown period's months are not typed
+  Display_Details();
+  c.StatPL_US_Loaded = kTrue;
+}
+
+frmStatPL_US::~frmStatPL_US() { grid_->set_hooks({}); }
+
+void frmStatPL_US::Display_Details() {
+  const EngineState& e = state_.engine;
+  const Table& pl = e.StatPLArr;
+  YearColumnGrid& g = *grid_;
+  auto amount = [&](int row, int col, int pl_row) { g.set_amount(row, col, cell_leading_number(pl(pl_row, g.period(col)))); };
+  for (int i = 0; i < g.n(); ++i) {
+    const int p = g.period(i);
+    g.set_text(kYear, i, QString::fromStdString(qv::cell_text(pl(kPLHeading, p))));
+    g.set_text(kMonth, i, QString::fromStdString(qv::cell_text(pl(kPLMonths, p))));
+    amount(kSale, i, kPLTotSales);
+    g.set_amount(kExpense, i, e.CostRec_Arr[p].Automatic);
+    amount(kOpInc, i, kPLOpInc);
+    amount(kOthInc, i, kPLOthInc);
+    amount(kNetInt, i, kPLNetInt);
+    amount(kIncContBT, i, kPLIncContBT);
+    amount(kIncTax, i, kPLIncTax);
+    amount(kIncContAT, i, kPLIncContAT);
+    amount(kDiscontOpInc, i, kPLDiscontOpInc);
+    amount(kIncBefExtItem, i, kPLIncBefExtItem);
+    amount(kNetExtInc, i, kPLNetExtInc);
+    amount(kNetCumEff, i, kPLNetCumEff);
+    amount(kNetInc, i, kPLNetInc);
+    amount(kPrefStockDiv, i, kPLPrefStockDiv);
+    amount(kMinInt, i, kPLMinInt);
+    amount(kNetIncComSh, i, kPLNetIncComSh);
+  }
+  g.Reset_Navigation_Bounds();
+  Colour_Cost_Strip();
+  calc_all_columns();
+}
+
+void frmStatPL_US::calc_column(int i) {
+  const YearColumnGrid& g = *grid_;
+  USPLAmounts a;
+  a.Sale = g.amount(kSale, i);
+  a.Expense = g.amount(kExpense, i);
+  a.OthInc = g.amount(kOthInc, i);
+  a.NetInt = g.amount(kNetInt, i);
+  a.IncTax = g.amount(kIncTax, i);
+  a.DiscontOpInc = g.amount(kDiscontOpInc, i);
+  a.NetExtInc = g.amount(kNetExtInc, i);
+  a.NetCumEff = g.amount(kNetCumEff, i);
+  a.PrefStockDiv = g.amount(kPrefStockDiv, i);
+  a.MinInt = g.amount(kMinInt, i);
+  const USPLTotals t = US_PL_Totals(a);
+  // Calc_ChangeSHEqty_Details: the period's retained earnings follow (all
+  // or nothing) before the cells change.
+  Move_Retained_Earnings(state_, g.period(i), i == 0, t.NetIncComSh);
+  grid_->set_amount(kOpInc, i, t.OpInc);
+  grid_->set_amount(kIncContBT, i, t.IncContBT);
+  grid_->set_amount(kIncContAT, i, t.IncContAT);
+  grid_->set_amount(kIncBefExtItem, i, t.IncBefExtItem);
+  grid_->set_amount(kNetInc, i, t.NetInc);
+  grid_->set_amount(kNetIncComSh, i, t.NetIncComSh);
+}
+
+bool frmStatPL_US::Calc_StatPL_Details(int col) {
+  return grid_->run_guarded([&] { calc_column(col); });
+}
+
+bool frmStatPL_US::calc_all_columns() {
+  for (int i = 0; i < grid_->n(); ++i)
+    if (!Calc_StatPL_Details(i)) return false;
+  return true;
+}
+
+void frmStatPL_US::Calc_AutoCost_Details(int i) {
+  const int32_t automatic =
+      Set_Automatic_Expenses(state_, grid_->period(i), grid_->amount(kSale, i), grid_->amount(kOpInc, i));
+  grid_->set_amount(kExpense, i, automatic);
+  Colour_Cost_Strip();
+  state_.company.DataChanged = 1;
+}
+
+void frmStatPL_US::Colour_Cost_Strip() { Set_Cost_Strip(is_true(ExpensesNotReconciled(state_))); }
+
+void frmStatPL_US::Set_Cost_Strip(bool green) {
+  QPalette p = lblOpProfBckgrnd_->palette();
+  p.setColor(QPalette::Window, bgr_colour(green ? kColourGreen : kColourGrey));
+  lblOpProfBckgrnd_->setPalette(p);
+}
+
+void frmStatPL_US::Save_StatPL_Array() {
+  const YearColumnGrid& g = *grid_;
+  Table& pl = state_.engine.StatPLArr;
+  struct Stored {
+    int pl_row, row;
+  };
+  static constexpr Stored kAmounts[] = {{kPLOpInc, kOpInc},           {kPLIncContBT, kIncContBT},
+                                        {kPLIncTax, kIncTax},         {kPLIncContAT, kIncContAT},
+                                        {kPLIncBefExtItem, kIncBefExtItem}, {kPLNetInc, kNetInc},
+                                        {kPLPrefStockDiv, kPrefStockDiv}, {kPLMinInt, kMinInt},
+                                        {kPLNetIncComSh, kNetIncComSh}};
+  for (int i = 0; i < g.n(); ++i) {
+    const int p = g.period(i);
+    pl(kPLHeading, p) = Cell(g.text(kYear, i).toStdString());
+    pl(kPLMonths, p) = Cell(g.text(kMonth, i).toStdString());
+    for (const Stored& s : kAmounts) pl(s.pl_row, p) = Cell(static_cast<double>(g.amount(s.row, i)));
+  }
+}
+
+bool frmStatPL_US::CommittHandler() {
+  if (refuse_if_bad_cell()) return false;
+  HourglassGuard hourglass;
+  if (!calc_all_columns()) return false;
+  Save_StatPL_Array();
+  Set_Last_Period_Details(state_);
+  if (links_.recalculate)
+    links_.recalculate();
+  else
+    Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
+  state_.company.DataChanged = 0;
+  state_.company.FileChanged = 1;
+  return true;
+}
+
+bool frmStatPL_US::Form_QueryUnload() {
+  if (refuse_if_bad_cell()) return false;
+  HourglassGuard hourglass;
+  if (!calc_all_columns()) return false;
+  Save_StatPL_Array();
+  Set_Last_Period_Details(state_);
+  // Retained earnings are rolled before the chain, so the engine's tables
+  // see the rolled balances.
+  Roll_Retained_Earnings_Forward(state_);
+  if (links_.recalculate)
+    links_.recalculate();
+  else
+    Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
+  CompanyState& c = state_.company;
+  c.DataChanged = 0;
+  c.FileChanged = 1;
+  c.FormUnloaded = kTrue;
+  c.StatPL_US_Loaded = kFalse;
+  return true;
+}
+
+void frmStatPL_US::Command2_Click() {
+  HourglassGuard hourglass;
+  for (int i = 0; i < grid_->n(); ++i) {
+    grid_->run_guarded([&] {
+      Calc_AutoCost_Details(i);
+      calc_column(i);
+    });
+  }
+}
+
+void frmStatPL_US::cmdBttn_Click(int index) {
+  if (links_.open_schedule) {
+    links_.open_schedule(index);
+  } else if (index == 6) {
+    frmCOGS(state_, kCumulativeEffect, *grid_).exec();
+  } else {
+    Open_US_PL_Schedule(state_, *this, index, this);
+  }
+  if (index == 0) {
+    // Sales and expenses follow the sales schedule, changed or not.
+    const EngineState& e = state_.engine;
+    for (int i = 0; i < grid_->n(); ++i) {
+      const int p = grid_->period(i);
+      grid_->set_amount(kSale, i, cell_leading_number(e.StatPLArr(kPLTotSales, p)));
+      grid_->set_amount(kExpense, i, e.CostRec_Arr[p].Automatic);
+      Calc_StatPL_Details(i);
+    }
+    Colour_Cost_Strip();
+  } else if (index == 6) {
+    calc_all_columns();
+  }
+}
+
+void frmStatPL_US::show_info(const std::string& text) {
+  if (links_.show_info)
+    links_.show_info(text);
+  else
+    Show_Info(text, this);
+}
+
+void frmStatPL_US::bttnCostInfo_Click() { show_info(Cost_Info_Text()); }
+void frmStatPL_US::bttnOpProf_Click() { show_info(OpProf_Info_Text()); }
+
+QString frmStatPL_US::cell_text(PLCell cell, int col) const { return grid_->text(row_of(cell), col); }
+
+void frmStatPL_US::set_cell_text(PLCell cell, int col, const QString& text) { grid_->set_text(row_of(cell), col, text); }
+
+void frmStatPL_US::Set_ExtItems_Caption(const std::string& caption) {
+  cmdBttn(5)->setText(QString::fromStdString(caption));
+}
+
+void frmStatPL_US::Update_StatPL_Buttons(AppState&, const std::string& caption) { Set_ExtItems_Caption(caption); }
+
+void frmStatPL_US::focus_first_year() {
+  if (QLineEdit* box = grid_->cell(kYear, 0)) box->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace qv

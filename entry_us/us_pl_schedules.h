@@ -1,0 +1,28 @@
+#pragma once
+// What the row buttons cmdBttn(0) to cmdBttn(5) of the US statutory P&L
+// screen open, over the screen, with the screen as their parent:
+//   0 "&Sales": the sales schedule frmSales_US, waited for (the screen then
+//     refreshes its sales and expenses itself);
+//   1 "Less Ex&penses": the expenses screen frmExpense, beside the screen;
+//   2 "Other &Income": the other-income schedule frmOthInc_US, beside;
+//   3 "Net Interest Exp.": the interest schedule frmInterest_US, beside;
+//   4 "Discont.Oper's Inc.": the discontinued-operations schedule
+//     frmDiscontOp, beside;
+//   5 "Net Extraord. Income": the extraordinary-income schedule
+//     frmExtItems_US, waited for.
+// A schedule beside the screen keeps the main window disabled while it is
+// open. Each writes its totals back into the screen when it closes
+// (StatPLUSParent).
+//
+// The schedules not built yet are stand-ins (schedule_stand_ins.h).
+
+#include <QWidget>
+
+#include "app_state.h"
+#include "statpl_us_parent.h"
+
+namespace qv {
+
+void Open_US_PL_Schedule(AppState& state, StatPLUSParent& parent, int index, QWidget* over);
+
+}  // namespace qv
