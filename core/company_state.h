@@ -158,6 +158,16 @@ struct CompanyState {
   // The locked switch states, entries 1-97 from the nine status fields in
   // that order; kept as read for the whole run.
   BoundedArray<int16_t, 1, 97> Locked_Status_Arr{};
+
+  // Company search and comparison: the compared companies' items 1 to 18
+  // (rows) by company 1 to NumCompared (columns), filled by the search and
+  // shown by the comparison window; SearchByFields and the five typed
+  // criteria of the last field search, cleared once the comparison window
+  // has shown them.
+  Table CompareArr;
+  int32_t NumCompared = 0;
+  VbBool SearchByFields = kFalse;
+  std::string SelCountry, SelIndustry, SelMonths, SelProjPeriods, SelLastYear;
 };
 
 }  // namespace qv

@@ -32,6 +32,7 @@
 #include "window_resize.h"
 #include "command_boundary.h"
 #include "company_screens.h"
+#include "comparison_windows.h"
 #include "consolidation_screen.h"
 #include "save_as_dialog.h"
 #include "database_dialog.h"
@@ -218,6 +219,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   previous_help_layer_ = set_help_layer(&help_layer_);
   auto targets = std::make_unique<QtCommandTargets>(*screens_, this);
   Register_Company_Dialogs(*targets, *this);
+  // File "Comparison": the company search, which shows the comparison.
+  auto* comparison = new ComparisonWindows(state_.company, this);
+  targets->add_form("frmSearchCriteria", [comparison](AppState&, bool) { comparison->Show_Search_Window(); });
   targets_ = std::move(targets);
   // A consolidation's result is saved through the save-as dialog; once it
   // has saved, leaving the screen keeps the company open.

@@ -1,0 +1,83 @@
+// File "Comparison" as the analyst reaches it: the menu item opens the
+// company search, whose search opens the comparison.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "compare_window.h"
+#include "main_window.h"
+#include "search_criteria_window.h"
+#include "search_fixture.h"
+
+namespace qv {
+namespace {
+
+class ComparisonMenu : public testing::SearchFixture {
+ protected:
+  template <typename W>
+  static std::vector<W*> open_windows(const char* name) {
+    std::vector<W*> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == name && top->isVisible())
+        if (auto* w = qobject_cast<W*>(top)) found.push_back(w);
+    return found;
+  }
+
+  int argc_ = 1;
+  char name_[22] = "comparison_menu_tests";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+};
+
+TEST_F(ComparisonMenu, FileComparisonOpensTheSearchWhichOpensTheComparison) {
+  QPointer<SearchCriteriaWindow> search;
+  QPointer<CompareWindow> comparison;
+  {
+    MainWindow w(state());
+    QAction* item = w.menu_item(MainMenu::File, 12);
+    ASSERT_EQ(item->text(), "Comparison");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    auto searches = open_windows<SearchCriteriaWindow>("frmSearchCriteria");
+    ASSERT_EQ(searches.size(), 1u);
+    search = searches.front();
+    EXPECT_EQ(search->parent(), nullptr);
+    item->trigger();  // the open one, brought forward
+    EXPECT_EQ(open_windows<SearchCriteriaWindow>("frmSearchCriteria").size(), 1u);
+
+    search->Option1()->click();
+    search->Text2()->setText("Mining");
+    search->Command(1)->click();
+    auto comparisons = open_windows<CompareWindow>("frmCompare");
+    ASSERT_EQ(comparisons.size(), 1u);
+    comparison = comparisons.front();
+    EXPECT_TRUE(open_windows<SearchCriteriaWindow>("frmSearchCriteria").empty());
+    EXPECT_EQ(comparison->grid()->rowCount(), 2);
+    EXPECT_TRUE(prompter_.messages.empty());
+
+    comparison->Command(1)->click();  // "&Close": back to a fresh search
+    ASSERT_EQ(open_windows<SearchCriteriaWindow>("frmSearchCriteria").size(), 1u);
+    search = open_windows<SearchCriteriaWindow>("frmSearchCriteria").front();
+    EXPECT_TRUE(open_windows<CompareWindow>("frmCompare").empty());
+  }
+  // They go with the main window.
+  EXPECT_TRUE(search.isNull());
+}
+
+TEST_F(ComparisonMenu, WithoutAWorkingDatabaseNothingOpens) {
+  company().CurrDB.clear();
+  MainWindow w(state());
+  w.menu_item(MainMenu::File, 12)->trigger();
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"You need to nominate a working Database."});
+  EXPECT_TRUE(open_windows<SearchCriteriaWindow>("frmSearchCriteria").empty());
+}
+
+}  // namespace
+}  // namespace qv

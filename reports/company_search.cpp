@@ -1,0 +1,355 @@
+#include "company_search.h"
+
+#include <array>
+#include <charconv>
+#include <unordered_map>
+#include <utility>
+
+#include "comparison_columns.h"
+#include "number_format.h"
+#include "period_heading_order.h"
+#include "prompter.h"
+#include "qv_error.h"
+#include "text_case.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kTitle = "Quarvex";
+
+// The scratch tables: company criteria, months and year, projected periods.
+enum ScratchTable { kCompanyCodes = 0, kPeriodCodes = 1, kProjectionCodes = 2 };
+constexpr std::array<const char*, 3> kScratchTables = {"Compare1", "Compare2", "Compare3"};
+
+void report(const QvError& e) { message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, kTitle); }
+
+void empty_scratch_tables(Database& db) {
+  for (const char* table : kScratchTables) db.execute(std::string("DELETE FROM ") + table);
+}
+
+// A whole number, blanks around it allowed.
+std::optional<int32_t> whole_number(std::string_view text) {
+  text = trim_blanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty() || text.front() == '+') return std::nullopt;
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// A year of four digits, blanks around it allowed.
+std::optional<std::string> four_digit_year(std::string_view text) {
+  text = trim_blanks(text);
+  if (text.size() != 4) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  return std::string(text);
+}
+
+// The criteria as the queries take them.
+struct Criteria {
+  const SearchFields& typed;
+  std::optional<int32_t> months, periods;
+  std::optional<std::string> year;
+};
+
+// The companies meeting the company criteria go into Compare1; false when
+// none does.
+bool find_by_company(Database& db, const SearchFields& f) {
+  std::string where;
+  std::vector<Cell> params;
+  if (!f.country.empty()) {
+    where = "ResCountry = ? COLLATE NOCASE";
+    params.emplace_back(f.country);
+  }
+  if (!f.industry.empty()) {
+    if (!where.empty()) where += " AND ";
+    where += "Industry = ? COLLATE NOCASE";
+    params.emplace_back(f.industry);
+  }
+  return db.execute("INSERT OR IGNORE INTO Compare1 (ccode) SELECT CCode FROM Companies WHERE " + where +
+                        " ORDER BY CCode",
+                    params) > 0;
+}
+
+// Months alone: each company with a period of that many months, with the
+// latest heading among those periods (the first of equal ones).
+bool find_by_months(Database& db, int32_t months) {
+  PreparedStatement rows = db.prepare(
+      "SELECT CCode, YearNum FROM CostOfEqty WHERE CCode IS NOT NULL AND SCode = 0 AND Month = ? "
+      "ORDER BY CCode, PeriodNum, rowid");
+  rows.bind(1, Cell(months));
+  std::vector<std::pair<Cell, Cell>> latest;  // code, heading
+  while (rows.step()) {
+    Cell code = rows.stored_column(0);
+    Cell heading = rows.column(1);
+    if (latest.empty() || !(latest.back().first == code))
+      latest.emplace_back(std::move(code), std::move(heading));
+    else if (Is_Later_Heading(heading, latest.back().second))
+      latest.back().second = std::move(heading);
+  }
+  rows.reset();
+  PreparedStatement add = db.prepare("INSERT OR IGNORE INTO Compare2 (ccode, Compare) VALUES (?, ?)");
+  for (const auto& [code, heading] : latest) {
+    add.bind(1, code);
+    add.bind(2, heading);
+    add.step();
+    add.reset();
+  }
+  return !latest.empty();
+}
+
+// The last historical year, alone or with the months: the companies whose
+// projection starts in that year (and, with the months, whose period of that
+// heading has that many months).
+bool find_by_year(Database& db, const std::string& year, std::optional<int32_t> months) {
+  std::string sql =
+      "INSERT OR IGNORE INTO Compare2 (ccode, Compare) SELECT p.CCode, p.StartYear FROM Projection_Table AS p "
+      "WHERE p.CCode IS NOT NULL AND p.SCode = 0 AND substr(p.StartYear, -4) = ?";
+  std::vector<Cell> params{Cell(year)};
+  if (months) {
+    sql += " AND EXISTS (SELECT 1 FROM CostOfEqty AS e WHERE e.CCode = p.CCode AND e.SCode = 0 "
+           "AND e.YearNum = p.StartYear AND e.Month = ?)";
+    params.emplace_back(*months);
+  }
+  return db.execute(sql + " ORDER BY p.CCode, p.rowid", params) > 0;
+}
+
+bool find_by_periods(Database& db, int32_t periods) {
+  return db.execute("INSERT OR IGNORE INTO Compare3 (ccode) SELECT CCode FROM Projection_Table "
+                    "WHERE CCode IS NOT NULL AND SCode = 0 AND NoOfPeriods = ? ORDER BY CCode",
+                    {Cell(periods)}) > 0;
+}
+
+// Keeps in `base` only the codes that `other` holds too.
+void Intersect_Two_Tables(Database& db, ScratchTable base, ScratchTable other) {
+  db.execute(std::string("DELETE FROM ") + kScratchTables[base] + " WHERE ccode NOT IN (SELECT ccode FROM " +
+             kScratchTables[other] + ")");
+}
+
+void Intersect_Three_Tables(Database& db, ScratchTable base, ScratchTable first, ScratchTable second) {
+  Intersect_Two_Tables(db, base, first);
+  Intersect_Two_Tables(db, base, second);
+}
+
+std::vector<int32_t> codes_of(Database& db, ScratchTable table) {
+  std::vector<int32_t> codes;
+  PreparedStatement rows = db.prepare(std::string("SELECT ccode FROM ") + kScratchTables[table] + " ORDER BY rowid");
+  while (rows.step()) codes.push_back(cell_to_int32(rows.stored_column(0)));
+  rows.reset();
+  return codes;
+}
+
+// The search proper, inside the caller's transaction; fills `found` when it
+// finds companies.
+SearchOutcome find_companies(Database& db, const Criteria& c, Table& found, int32_t& count) {
+  const SearchFields& f = c.typed;
+  std::vector<ScratchTable> filled;
+  if (!f.country.empty() || !f.industry.empty()) {
+    if (!find_by_company(db, f)) return SearchOutcome::NoMatches;
+    filled.push_back(kCompanyCodes);
+  }
+  if (c.months || c.year) {
+    const bool found_any = c.year ? find_by_year(db, *c.year, c.months) : find_by_months(db, *c.months);
+    if (!found_any) return SearchOutcome::NoMatches;
+    filled.push_back(kPeriodCodes);
+  }
+  if (c.periods) {
+    if (!find_by_periods(db, *c.periods)) return SearchOutcome::NoMatches;
+    filled.push_back(kProjectionCodes);
+  }
+  if (filled.empty()) return SearchOutcome::NoCriteria;
+  if (filled.size() == 3)
+    Intersect_Three_Tables(db, filled[0], filled[1], filled[2]);
+  else if (filled.size() == 2)
+    Intersect_Two_Tables(db, filled[0], filled[1]);
+  const std::vector<int32_t> codes = codes_of(db, filled[0]);
+  if (codes.empty()) return SearchOutcome::NoMatches;
+  found = Load_Compare_Details(db, codes, true);
+  count = static_cast<int32_t>(codes.size());
+  return SearchOutcome::Compared;
+}
+
+SearchResult refuse(SearchField field, std::string_view label, std::string_view reason) {
+  message_box(std::string(label) + std::string(reason), MsgButtons::Ok, MsgIcon::Information, "Edit Check");
+  return {SearchOutcome::Refused, field};
+}
+
+void clear_criteria(CompanyState& c) {
+  c.SelCountry.clear();
+  c.SelIndustry.clear();
+  c.SelMonths.clear();
+  c.SelProjPeriods.clear();
+  c.SelLastYear.clear();
+}
+
+// Where each item of a compared company comes from.
+enum class Source { Projection, Company, Specific, CostOfCapital };
+struct ItemSource {
+  int item;
+  Source source;
+  const char* field;
+};
+constexpr ItemSource kItemSources[] = {
+    {compare_item::kName, Source::Company, "CName"},
+    {compare_item::kMarketPrice, Source::Projection, "tgprice"},
+    {compare_item::kCapital, Source::Specific, "VBAActualCapital"},
+    {compare_item::kExistingMVA, Source::Projection, "exmva"},
+    {compare_item::kRequiredMVA, Source::Projection, "MVA"},
+    {compare_item::kVFG, Source::Projection, "vfg"},
+    {compare_item::kMVAGrowthPremium, Source::Projection, "vfgpercent"},
+    {compare_item::kNopatIndicator, Source::Projection, "nopatinc"},
+    {compare_item::kGrowthRate, Source::Projection, "GrowthRate"},
+    {compare_item::kProjectedPeriods, Source::Projection, "NumProjYears"},
+    {compare_item::kMonths, Source::CostOfCapital, "Month"},
+    {compare_item::kLastNopat, Source::Projection, "actualvbanopat"},
+    {compare_item::kLastEcRoce, Source::Projection, "openenroce"},
+    {compare_item::kWACC, Source::Specific, "WACC"},
+    {compare_item::kEcnSpread, Source::Projection, "opencapspread"},
+    {compare_item::kEcnVA, Source::Projection, "ecnva"},
+    {compare_item::kMarketValue, Source::Projection, "MarketValue"},
+    {compare_item::kCapGrowthPremium, Source::Projection, "capgrprempercent"},
+};
+
+// The row each source gives a company: its own projection settings, its
+// company row, its first specific projection period (by number) and its last
+// cost-of-capital period. Each table is read once for all the companies,
+// ordered so that a company's row comes first among its rows.
+struct SourceQuery {
+  Source source;
+  const char* table;
+  const char* where;
+  const char* order;  // after "ORDER BY CCode, "
+};
+constexpr SourceQuery kSourceQueries[] = {
+    {Source::Projection, "Projection_Table", "SCode = 0", "rowid"},
+    {Source::Company, "Companies", "1 = 1", "rowid"},
+    {Source::Specific, "Specific_Projection_Table", "SCode = 0", "CAST(YearNum AS INTEGER), rowid"},
+    {Source::CostOfCapital, "CostOfEqty", "SCode = 0", "PeriodNum DESC, rowid DESC"},
+};
+
+}  // namespace
+
+std::vector<CompanyEntry> Load_Company_List(const CompanyState& company) {
+  std::vector<CompanyEntry> list;
+  try {
+    Database db = Database::open(company.CurrDB);
+    PreparedStatement rows = db.prepare(
+        "SELECT CCode, CName FROM Companies WHERE CName IS NOT NULL AND CName <> '' ORDER BY CName, CCode");
+    while (rows.step()) list.push_back({cell_to_int32(rows.stored_column(0)), rows.column(1).text()});
+    rows.reset();
+  } catch (const QvError& e) {
+    report(e);
+  }
+  return list;
+}
+
+Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, bool price_as_text) {
+  Table found(compare_item::kCount, static_cast<int>(codes.size()));
+  // The companies (1, 2, ...) of each code; a code chosen twice fills two.
+  std::unordered_map<int32_t, std::vector<int>> companies_of;
+  for (size_t i = 0; i < codes.size(); ++i) companies_of[codes[i]].push_back(static_cast<int>(i) + 1);
+  for (const SourceQuery& q : kSourceQueries) {
+    std::string columns;
+    std::vector<const ItemSource*> items;
+    for (const ItemSource& s : kItemSources) {
+      if (s.source != q.source) continue;
+      columns += ", " + std::string(s.field);
+      items.push_back(&s);
+    }
+    PreparedStatement rows = db.prepare("SELECT CCode" + columns + " FROM " + q.table + " WHERE " + q.where +
+                                        " ORDER BY CCode, " + q.order);
+    std::optional<Cell> previous;
+    while (rows.step()) {
+      Cell code = rows.stored_column(0);
+      if (previous && *previous == code) continue;  // not the company's first row
+      previous = code;
+      if (!code.is_number()) continue;
+      const auto wanted = companies_of.find(static_cast<int32_t>(code.number()));
+      if (wanted == companies_of.end()) continue;
+      for (size_t k = 0; k < items.size(); ++k) {
+        Cell value = rows.column(static_cast<int>(k) + 1);
+        if (value.is_null() || value.is_empty() || (value.is_text() && value.text().empty())) continue;
+        if (price_as_text && items[k]->item == compare_item::kMarketPrice) value = Cell(format_cell(value, kPicRate));
+        for (int company : wanted->second) found(items[k]->item, company) = value;
+      }
+    }
+    rows.reset();
+  }
+  return found;
+}
+
+SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields) {
+  Criteria criteria{fields, {}, {}, {}};
+  if (!fields.months.empty() && !(criteria.months = whole_number(fields.months)))
+    return refuse(SearchField::Months, kMonthsLabel, " must be a whole number.");
+  if (!fields.periods.empty() && !(criteria.periods = whole_number(fields.periods)))
+    return refuse(SearchField::Periods, kPeriodsLabel, " must be a whole number.");
+  if (!fields.last_year.empty() && !(criteria.year = four_digit_year(fields.last_year)))
+    return refuse(SearchField::LastYear, kLastYearLabel, " must be four digits.");
+
+  company.SearchByFields = kTrue;
+  clear_criteria(company);
+  auto keep = [](std::string& value, const std::string& typed) {
+    if (!typed.empty()) value = typed;
+  };
+  keep(company.SelCountry, fields.country);
+  keep(company.SelIndustry, fields.industry);
+  keep(company.SelMonths, fields.months);
+  keep(company.SelProjPeriods, fields.periods);
+  keep(company.SelLastYear, fields.last_year);
+
+  SearchResult result;
+  Table found;
+  int32_t count = 0;
+  try {
+    Database db = Database::open(company.CurrDB);
+    Transaction search(db);
+    empty_scratch_tables(db);
+    result.outcome = find_companies(db, criteria, found, count);
+    empty_scratch_tables(db);
+    search.commit();
+  } catch (const QvError& e) {
+    report(e);
+    return {SearchOutcome::Failed};
+  }
+  if (result.outcome == SearchOutcome::NoMatches) message_box("No matches", MsgButtons::Ok, MsgIcon::None, kTitle);
+  if (result.outcome == SearchOutcome::Compared) {
+    company.CompareArr = std::move(found);
+    company.NumCompared = count;
+  }
+  return result;
+}
+
+SearchOutcome Select_By_Codes(CompanyState& company, const std::vector<int32_t>& codes) {
+  company.SearchByFields = kFalse;
+  clear_criteria(company);
+  Table found;
+  try {
+    Database db = Database::open(company.CurrDB);
+    Transaction read(db, Transaction::Mode::Read);
+    found = Load_Compare_Details(db, codes, false);
+    read.commit();
+  } catch (const QvError& e) {
+    report(e);
+    return SearchOutcome::Failed;
+  }
+  company.CompareArr = std::move(found);
+  company.NumCompared = static_cast<int32_t>(codes.size());
+  return SearchOutcome::Compared;
+}
+
+void Clear_Compare_Tables(const CompanyState& company) {
+  if (company.CurrDB.empty()) return;  // no working database, no scratch rows
+  try {
+    Database db = Database::open(company.CurrDB);
+    Transaction clear(db);
+    empty_scratch_tables(db);
+    clear.commit();
+  } catch (const QvError& e) {
+    report(e);
+  }
+}
+
+}  // namespace qv

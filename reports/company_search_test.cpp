@@ -1,0 +1,275 @@
+#include "company_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "comparison_columns.h"
+#include "number_format.h"
+#include "search_fixture.h"
+
+namespace qv {
+namespace {
+
+using Names = std::vector<std::string>;
+using namespace testing;  // the fixture's company codes
+
+class CompanySearch : public testing::SearchFixture {};
+
+struct FieldCase {
+  const char* what;
+  SearchFields fields;
+  SearchOutcome outcome;
+  Names names;  // compared, in order
+};
+
+TEST_F(CompanySearch, FieldSearchFindsTheCompaniesMeetingEveryCriterionTyped) {
+  const FieldCase cases[] = {
+      {"industry, any case", {.industry = "mining"}, SearchOutcome::Compared, {"Alpha Mining", "Bravo Mining"}},
+      {"country and industry", {.country = "australia", .industry = "MINING"}, SearchOutcome::Compared,
+       {"Alpha Mining"}},
+      {"months in several periods: one row each",
+       {.months = "12"},
+       SearchOutcome::Compared,
+       {"Alpha Mining", "Bravo Mining", "Charlie Retail", "Dingo Group", "O'Neil Ltd", "Delta", "Delta"}},
+      {"year and months", {.months = "6", .last_year = "2004"}, SearchOutcome::Compared, {"Bravo Mining"}},
+      {"year and months, no period of that heading", {.months = "3", .last_year = "2004"}, SearchOutcome::NoMatches,
+       {}},
+      {"year alone", {.last_year = "2003"}, SearchOutcome::Compared, {"Charlie Retail", "Dingo Group"}},
+      {"projected periods", {.periods = "5"}, SearchOutcome::Compared,
+       {"Alpha Mining", "Bravo Mining", "Dingo Group"}},
+      {"all three groups", {.country = "Australia", .months = "12", .periods = "5"}, SearchOutcome::Compared,
+       {"Alpha Mining", "Dingo Group"}},
+      {"months and periods", {.months = " 6 ", .periods = "5"}, SearchOutcome::Compared,
+       {"Bravo Mining", "Dingo Group"}},
+      {"empty intersection", {.industry = "Retail", .periods = "5"}, SearchOutcome::NoMatches, {}},
+      {"only a subsidiary has these months", {.months = "3"}, SearchOutcome::NoMatches, {}},
+      {"only a subsidiary has these periods", {.periods = "7"}, SearchOutcome::NoMatches, {}},
+      {"a quote in the industry", {.industry = "farmers' supplies"}, SearchOutcome::Compared, {"O'Neil Ltd"}},
+      {"a quote that would end the text", {.country = "x' OR ''='"}, SearchOutcome::NoMatches, {}},
+      {"no criterion", {}, SearchOutcome::NoCriteria, {}},
+  };
+  for (const FieldCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompter_.messages.clear();
+    company().NumCompared = 0;
+    const SearchResult r = Search_By_Fields(company(), c.fields);
+    EXPECT_EQ(r.outcome, c.outcome);
+    EXPECT_EQ(compared(), c.names);
+    const Names messages = prompter_.texts();
+    EXPECT_EQ(messages, c.outcome == SearchOutcome::NoMatches ? Names{"No matches"} : Names{});
+    if (c.outcome == SearchOutcome::NoMatches) {
+      EXPECT_EQ(prompter_.messages[0].title, "Quarvex");
+    }
+    EXPECT_EQ(company().SearchByFields, kTrue);
+    EXPECT_EQ(scratch_rows(), 0);
+  }
+}
+
+// A stray row that names no company qualifies none (its null code would
+// otherwise take a new number in a scratch table).
+TEST_F(CompanySearch, RowsWithoutACompanyCodeQualifyNoCompany) {
+  insert("Projection_Table", {{"SCode", Cell(int32_t{0})}, {"StartYear", Cell("Jun - 1999")},
+                              {"NoOfPeriods", Cell(int16_t{4})}});
+  insert("CostOfEqty", {{"SCode", Cell(int32_t{0})}, {"PeriodNum", Cell(int16_t{1})},
+                        {"YearNum", Cell("Jun - 1999")}, {"Month", Cell(int16_t{9})}});
+  EXPECT_EQ(Search_By_Fields(company(), {.periods = "4"}).outcome, SearchOutcome::Compared);
+  EXPECT_EQ(compared(), (Names{"Delta", "Delta"}));
+  for (const SearchFields& f : {SearchFields{.last_year = "1999"}, SearchFields{.months = "9"},
+                                SearchFields{.months = "9", .last_year = "1999"}})
+    EXPECT_EQ(Search_By_Fields(company(), f).outcome, SearchOutcome::NoMatches);
+}
+
+TEST_F(CompanySearch, NumbersThatCannotBeSearchedForAreRefusedBeforeAnythingRuns) {
+  struct Case {
+    SearchFields fields;
+    SearchField box;
+    const char* message;
+  } cases[] = {
+      {{.months = "abc"}, SearchField::Months, "No of Months must be a whole number."},
+      {{.months = "12", .periods = "2.5"}, SearchField::Periods, "No of Periods (Projected) must be a whole number."},
+      {{.last_year = "01"}, SearchField::LastYear, "Last Historical Year must be four digits."},
+      {{.months = "1e3"}, SearchField::Months, "No of Months must be a whole number."},
+      {{.last_year = "20x4"}, SearchField::LastYear, "Last Historical Year must be four digits."},
+  };
+  company().SelIndustry = "kept";
+  for (const Case& c : cases) {
+    prompter_.messages.clear();
+    const SearchResult r = Search_By_Fields(company(), c.fields);
+    EXPECT_EQ(r.outcome, SearchOutcome::Refused);
+    EXPECT_EQ(r.refused, c.box);
+    ASSERT_EQ(prompter_.messages.size(), 1u);
+    EXPECT_EQ(prompter_.messages[0].text, c.message);
+    EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
+    EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(company().SearchByFields, kFalse);
+    EXPECT_EQ(company().SelIndustry, "kept");
+  }
+}
+
+TEST_F(CompanySearch, EveryFieldSearchKeepsOnlyItsOwnTypedCriteria) {
+  company().SelMonths = "from an earlier search";
+  Search_By_Fields(company(), {.country = "x", .periods = "5"});  // no matches
+  EXPECT_EQ(company().SelCountry, "x");
+  EXPECT_EQ(company().SelProjPeriods, "5");
+  EXPECT_EQ(company().SelMonths, "");
+  Search_By_Fields(company(), {.industry = "Mining", .last_year = "2004"});
+  EXPECT_EQ(company().SelCountry, "");
+  EXPECT_EQ(company().SelIndustry, "Mining");
+  EXPECT_EQ(company().SelLastYear, "2004");
+  EXPECT_EQ(company().SelProjPeriods, "");
+
+  Select_By_Codes(company(), {kAlpha});
+  EXPECT_EQ(company().SearchByFields, kFalse);
+  EXPECT_EQ(company().SelIndustry, "");
+  EXPECT_EQ(company().SelLastYear, "");
+}
+
+// With months alone, each company keeps its latest heading among the
+// periods of those months; the first of equal ones.
+TEST_F(CompanySearch, MonthsAloneKeepTheLatestHeadingOfEachCompany) {
+  add_period(kEcho, 0, 1, "Jun - 2005", 12);
+  add_period(kEcho, 0, 2, "Mar - 2005", 12);
+  add_period(kEcho, 0, 3, "june-2005", 12);
+  add_period(kEcho, 0, 4, "Unknown", 12);
+  {
+    Database db = Database::open(path());
+    db.execute("CREATE TABLE seen (ccode INTEGER, heading TEXT)");
+    db.execute("CREATE TRIGGER keep_seen AFTER INSERT ON Compare2 BEGIN "
+               "INSERT INTO seen VALUES (NEW.ccode, NEW.Compare); END");
+  }
+  ASSERT_EQ(Search_By_Fields(company(), {.months = "12"}).outcome, SearchOutcome::Compared);
+  Database db = Database::open(path());
+  RecordSet seen = db.snapshot("SELECT ccode, heading FROM seen ORDER BY rowid");
+  std::vector<std::pair<int32_t, std::string>> rows;
+  for (; !seen.eof(); seen.move_next())
+    rows.emplace_back(cell_to_int32(seen.field("ccode")), seen.field("heading").text());
+  const std::vector<std::pair<int32_t, std::string>> expected = {
+      {kAlpha, "Jun - 2004"}, {kBravo, "Dec - 2003"},    {kCharlie, "Jun - 2003"}, {kDingo, "Jun - 2003"},
+      {kONeil, "Jun - 2004"}, {kDeltaAus, "Jun - 2004"}, {kDeltaUs, "Dec - 2004"}, {kEcho, "Jun - 2005"}};
+  EXPECT_EQ(rows, expected);
+}
+
+TEST_F(CompanySearch, ADatabaseErrorIsReportedAndLeavesTheScratchTablesEmpty) {
+  refuse("Compare1", "INSERT");
+  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Mining"}).outcome, SearchOutcome::Failed);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].title, "Quarvex");
+  EXPECT_NE(prompter_.messages[0].text.find("refused"), std::string::npos);
+  EXPECT_EQ(company().NumCompared, 0);
+
+  // Failing after the codes were written: they go with the transaction.
+  prompter_.messages.clear();
+  {
+    Database db = Database::open(path());
+    db.execute("DROP TABLE Specific_Projection_Table");
+  }
+  EXPECT_EQ(Search_By_Fields(company(), {.periods = "5"}).outcome, SearchOutcome::Failed);
+  EXPECT_EQ(prompter_.texts().size(), 1u);
+  EXPECT_EQ(scratch_rows(), 0);
+  EXPECT_EQ(Select_By_Codes(company(), {kAlpha}), SearchOutcome::Failed);
+  EXPECT_EQ(company().NumCompared, 0);
+}
+
+TEST_F(CompanySearch, LeftOverScratchRowsAreClearedByTheNextSearch) {
+  {
+    Database db = Database::open(path());
+    db.execute("INSERT INTO Compare3 (ccode) VALUES (?)", {Cell(kEcho)});
+  }
+  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Energy"}).outcome, SearchOutcome::Compared);
+  EXPECT_EQ(compared(), Names{"Echo Co"});
+  EXPECT_EQ(scratch_rows(), 0);
+  {
+    Database db = Database::open(path());
+    db.execute("INSERT INTO Compare2 (ccode, Compare) VALUES (?, ?)", {Cell(kEcho), Cell("x")});
+  }
+  Clear_Compare_Tables(company());
+  EXPECT_EQ(scratch_rows(), 0);
+}
+
+class CompanyFigures : public CompanySearch {
+ protected:
+  CompanyFigures() {
+    Database db = Database::open(path());
+    db.execute(
+        "UPDATE Projection_Table SET exmva = 100, MVA = 200, vfg = 300, vfgpercent = 12.5, nopatinc = 3.14159, "
+        "GrowthRate = 2.5, NumProjYears = 8, actualvbanopat = 400, openenroce = 7.25, opencapspread = 1.5, "
+        "ecnva = 500, MarketValue = 600, capgrprempercent = 4.75 WHERE CCode = ? AND SCode = 0",
+        {Cell(kDingo)});
+    db.execute(
+        "UPDATE Projection_Table SET exmva = 9, MVA = 9, vfg = 9, vfgpercent = 9, nopatinc = 9, GrowthRate = 9, "
+        "NumProjYears = 9, actualvbanopat = 9, openenroce = 9, opencapspread = 9, ecnva = 9, MarketValue = 9, "
+        "capgrprempercent = 9, tgprice = 9 WHERE CCode = ? AND SCode = 1",
+        {Cell(kDingo)});
+  }
+  void add_specific(int32_t ccode, int32_t scode, const std::string& year, double capital, float wacc) {
+    insert("Specific_Projection_Table", {{"CCode", Cell(ccode)},
+                                         {"SCode", Cell(scode)},
+                                         {"YearNum", Cell(year)},
+                                         {"VBAActualCapital", Cell(capital)},
+                                         {"WACC", Cell(wacc)}});
+  }
+  const Cell& item(int i, int company_number = 1) { return company().CompareArr(i, company_number); }
+};
+
+// The company's own rows fill its figures, never a subsidiary's: its one
+// projection row, its first specific projection period (by number) and the
+// months of its last cost-of-capital period.
+TEST_F(CompanyFigures, ACompanyShowsItsOwnStoredResults) {
+  add_specific(kDingo, 1, "1", 1, 1.0f);
+  add_specific(kDingo, 0, "10", 10, 10.0f);
+  add_specific(kDingo, 0, "2", 1234567, 9.5f);
+  add_specific(kDingo, 0, "3", 30, 3.0f);
+  ASSERT_EQ(Select_By_Codes(company(), {kDingo}), SearchOutcome::Compared);
+  ASSERT_EQ(company().NumCompared, 1);
+  using namespace compare_item;
+  const std::vector<std::pair<int, Cell>> expected = {
+      {kName, Cell("Dingo Group")}, {kMarketPrice, Cell(40.0)},     {kCapital, Cell(1234567.0)},
+      {kExistingMVA, Cell(100.0)},  {kRequiredMVA, Cell(200.0)},    {kVFG, Cell(300.0)},
+      {kMVAGrowthPremium, Cell(12.5)}, {kNopatIndicator, Cell(3.14159)}, {kGrowthRate, Cell(2.5f)},
+      {kProjectedPeriods, Cell(int32_t{8})}, {kMonths, Cell(int32_t{6})}, {kLastNopat, Cell(400.0)},
+      {kLastEcRoce, Cell(7.25)},    {kWACC, Cell(9.5f)},            {kEcnSpread, Cell(1.5)},
+      {kEcnVA, Cell(500.0)},        {kMarketValue, Cell(600.0)},    {kCapGrowthPremium, Cell(4.75)}};
+  for (const auto& [i, value] : expected) EXPECT_EQ(item(i), value) << "item " << i;
+}
+
+TEST_F(CompanyFigures, MissingOrEmptyValuesLeaveTheirItemsEmpty) {
+  {
+    Database db = Database::open(path());
+    db.execute("UPDATE Projection_Table SET tgprice = NULL, openenroce = NULL WHERE CCode = ?", {Cell(kAlpha)});
+    db.execute("UPDATE Companies SET CName = '' WHERE CCode = ?", {Cell(kBravo)});
+  }
+  ASSERT_EQ(Select_By_Codes(company(), {kAlpha, kEcho, kBravo}), SearchOutcome::Compared);
+  EXPECT_TRUE(item(compare_item::kMarketPrice, 1).is_empty());
+  EXPECT_TRUE(item(compare_item::kLastEcRoce, 1).is_empty());
+  EXPECT_EQ(item(compare_item::kMonths, 1), Cell(int32_t{12}));
+  EXPECT_EQ(item(compare_item::kName, 2), Cell("Echo Co"));
+  for (int i = 2; i <= compare_item::kCount; ++i) EXPECT_TRUE(item(i, 2).is_empty()) << "item " << i;
+  EXPECT_TRUE(item(compare_item::kName, 3).is_empty());
+}
+
+TEST_F(CompanyFigures, TheFieldSearchKeepsTheMarketPriceAsFormattedText) {
+  ASSERT_EQ(Search_By_Fields(company(), {.industry = "Mining"}).outcome, SearchOutcome::Compared);
+  EXPECT_EQ(item(compare_item::kMarketPrice, 1), Cell("1,234.50"));
+  EXPECT_EQ(item(compare_item::kMarketPrice, 2), Cell("20.00"));
+  ASSERT_EQ(Select_By_Codes(company(), {kAlpha, kAlpha}), SearchOutcome::Compared);
+  EXPECT_EQ(company().NumCompared, 2);
+  EXPECT_EQ(item(compare_item::kMarketPrice, 2), Cell(1234.5));
+  ASSERT_EQ(Select_By_Codes(company(), {}), SearchOutcome::Compared);
+  EXPECT_EQ(company().NumCompared, 0);
+}
+
+TEST_F(CompanySearch, TheCompanyListHoldsEveryNamedCompanyByName) {
+  add_company(9, "", "Australia", "Mining");
+  const std::vector<CompanyEntry> list = Load_Company_List(company());
+  std::vector<std::pair<int32_t, std::string>> entries;
+  for (const CompanyEntry& e : list) entries.emplace_back(e.ccode, e.name);
+  const std::vector<std::pair<int32_t, std::string>> expected = {
+      {kAlpha, "Alpha Mining"}, {kBravo, "Bravo Mining"}, {kCharlie, "Charlie Retail"}, {kDeltaAus, "Delta"},
+      {kDeltaUs, "Delta"},      {kDingo, "Dingo Group"},  {kEcho, "Echo Co"},           {kONeil, "O'Neil Ltd"}};
+  EXPECT_EQ(entries, expected);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,196 @@
+#include "compare_window.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "command_boundary.h"
+#include "comparison_columns.h"
+#include "form_helpers.h"
+#include "prompter.h"
+
+namespace qv {
+namespace {
+
+// The criteria boxes' background (&H00FFC0C0&).
+const QColor kCriteriaBackground(0xC0, 0xC0, 0xFF);
+
+void colour_box(QLineEdit& box, const QColor& background) {
+  box.setStyleSheet(QString("QLineEdit { background: %1; font-weight: bold; border: none; }").arg(background.name()));
+}
+
+}  // namespace
+
+CompareWindow::CompareWindow(CompanyState& company, std::function<void()> show_search)
+    : ComparisonWindowFrame(company, "frmCompare", "Quarvex - Comparison", 774, 484),
+      company_(company),
+      show_search_(std::move(show_search)) {
+
+  auto* outer = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout();
+  outer->addLayout(top);
+
+  criteria_ = new QGroupBox("Results from following search criteria", this);
+  criteria_->setObjectName("fraCriteria");
+  auto* criteria = new QGridLayout(criteria_);
+  const char* captions[5] = {"Resident Country", "Industry", "No of Periods (Projected)", "Last Historical Year",
+                             "No of Months"};
+  for (int i = 0; i < 5; ++i) {
+    Text_[i] = new QLineEdit(criteria_);
+    Text_[i]->setObjectName(QString("Text%1").arg(i + 1));
+    Text_[i]->setReadOnly(true);
+    Text_[i]->setFrame(false);
+    colour_box(*Text_[i], kCriteriaBackground);
+    auto* label = new QLabel(QString::fromLatin1(captions[i]), criteria_);
+    label->setBuddy(Text_[i]);
+    criteria->addWidget(label, 0, i);
+    criteria->addWidget(Text_[i], 1, i);
+    criteria->setColumnStretch(i, 1);
+  }
+  top->addWidget(criteria_, 1);
+
+  auto* columns = new QGroupBox(this);
+  auto* column_choice = new QVBoxLayout(columns);
+  Option1_ = new QRadioButton("Capital Growth", columns);
+  Option1_->setObjectName("Option1");
+  optNopat_ = new QRadioButton("Nopat", columns);
+  optNopat_->setObjectName("optNopat");
+  optGrowth_ = new QRadioButton("MVA Growth", columns);
+  optGrowth_->setObjectName("optGrowth");
+  for (QRadioButton* b : {Option1_, optNopat_, optGrowth_}) column_choice->addWidget(b);
+  top->addWidget(columns);
+
+  auto* directions = new QGroupBox(this);
+  auto* direction_choice = new QVBoxLayout(directions);
+  optAsc_ = new QRadioButton("Ascending", directions);
+  optAsc_->setObjectName("optAsc");
+  optDesc_ = new QRadioButton("Descending", directions);
+  optDesc_->setObjectName("optDesc");
+  direction_choice->addWidget(optAsc_);
+  direction_choice->addWidget(optDesc_);
+  direction_choice->addStretch(1);
+  top->addWidget(directions);
+
+  auto* buttons = new QVBoxLayout();
+  const char* button_captions[3] = {"&Close", "&SORT", "&PRINT"};
+  for (int n = 1; n <= 3; ++n) {
+    Command_[n - 1] = new QPushButton(button_captions[n - 1], this);
+    Command_[n - 1]->setObjectName(QString("Command%1").arg(n));
+  }
+  buttons->addWidget(Command_[1]);
+  buttons->addWidget(Command_[2]);
+  buttons->addWidget(Command_[0]);
+  buttons->addStretch(1);
+  top->addLayout(buttons);
+  // The comparison is not printed.
+  Command_[2]->setEnabled(false);
+
+  MSFlexGrid1_ = new QTableWidget(this);
+  MSFlexGrid1_->setObjectName("MSFlexGrid1");
+  MSFlexGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFlexGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+  MSFlexGrid1_->verticalHeader()->setVisible(false);
+  MSFlexGrid1_->horizontalHeader()->setSectionsMovable(false);
+  MSFlexGrid1_->horizontalHeader()->setSectionsClickable(false);
+  outer->addWidget(MSFlexGrid1_, 1);
+
+  connect(Command_[1], &QPushButton::clicked, this, [this] { Run_At_Command_Boundary([this] { Sort_Click(); }); });
+  connect(Command_[0], &QPushButton::clicked, this, [this] { Close_Click(); });
+
+  // The load: the window keeps its size; the grid, then the criteria.
+  Load_Grid();
+  Load_Criteria();
+  Centre_Form(*this);
+}
+
+void CompareWindow::Load_Grid() {
+  const std::vector<CompareColumn>& columns = Compare_Columns();
+  QTableWidget& g = *MSFlexGrid1_;
+  g.setColumnCount(kCompareColumns);
+  QStringList headings;
+  for (const CompareColumn& c : columns) headings << QString::fromStdString(c.heading());
+  g.setHorizontalHeaderLabels(headings);
+  // Each column as wide as its padded heading, and never narrower than the
+  // heading's own text.
+  const QFontMetrics metrics = g.horizontalHeader()->fontMetrics();
+  for (int col = 0; col < kCompareColumns; ++col) {
+    const CompareColumn& c = columns[static_cast<size_t>(col)];
+    const int padded = metrics.averageCharWidth() * static_cast<int>(c.padded_heading.size());
+    g.setColumnWidth(col, std::max(padded, metrics.horizontalAdvance(QString::fromStdString(c.heading()))) + 14);
+  }
+  const int companies = std::max(company_.NumCompared, 0);
+  g.setRowCount(companies);
+  for (int i = 1; i <= companies; ++i) {
+    for (int col = 0; col < kCompareColumns; ++col) {
+      auto* cell = new QTableWidgetItem(QString::fromStdString(Compare_Cell_Text(company_.CompareArr, i, col)));
+      if (const std::optional<double> n = Compare_Cell_Number(company_.CompareArr, i, col))
+        cell->setData(kNumberRole, *n);
+      cell->setTextAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+      g.setItem(i - 1, col, cell);
+    }
+  }
+}
+
+void CompareWindow::Load_Criteria() {
+  CompanyState& c = company_;
+  if (c.SearchByFields != kTrue) {
+    for (QLineEdit* box : Text_) colour_box(*box, palette().color(QPalette::Button));
+    criteria_->setEnabled(false);
+  }
+  const std::string* values[5] = {&c.SelCountry, &c.SelIndustry, &c.SelProjPeriods, &c.SelLastYear, &c.SelMonths};
+  for (int i = 0; i < 5; ++i)
+    if (!values[i]->empty()) Text_[i]->setText(QString::fromStdString(*values[i]));
+  c.SelCountry.clear();
+  c.SelIndustry.clear();
+  c.SelProjPeriods.clear();
+  c.SelLastYear.clear();
+  c.SelMonths.clear();
+  if (c.SearchByFields == kTrue) c.SearchByFields = kFalse;
+}
+
+void CompareWindow::Sort_Click() {
+  const CompareSortBy by = optGrowth_->isChecked()  ? CompareSortBy::MvaGrowth
+                           : optNopat_->isChecked() ? CompareSortBy::Nopat
+                           : Option1_->isChecked()  ? CompareSortBy::CapitalGrowth
+                                                    : CompareSortBy::None;
+  const int column = Compare_Sort_Column(by);
+  if (column < 0) return;
+  QTableWidget& g = *MSFlexGrid1_;
+  g.setCurrentCell(std::max(g.currentRow(), 0), column);
+  if (!optAsc_->isChecked() && !optDesc_->isChecked()) {
+    message_box("Please specify Ascending or Descending", MsgButtons::Ok, MsgIcon::Information,
+                "Nil selection warning.");
+    return;
+  }
+  std::vector<std::optional<double>> keys;
+  for (int r = 0; r < g.rowCount(); ++r) {
+    const QVariant n = g.item(r, column) ? g.item(r, column)->data(kNumberRole) : QVariant();
+    keys.push_back(n.isValid() ? std::optional<double>(n.toDouble()) : std::nullopt);
+  }
+  const std::vector<int> order = Compare_Sort_Order(keys, optAsc_->isChecked());
+  // Each row's cells move together.
+  std::vector<std::vector<QTableWidgetItem*>> rows(static_cast<size_t>(g.rowCount()));
+  for (int r = 0; r < g.rowCount(); ++r)
+    for (int col = 0; col < g.columnCount(); ++col) rows[static_cast<size_t>(r)].push_back(g.takeItem(r, col));
+  for (size_t r = 0; r < order.size(); ++r)
+    for (int col = 0; col < g.columnCount(); ++col)
+      g.setItem(static_cast<int>(r), col, rows[static_cast<size_t>(order[r])][static_cast<size_t>(col)]);
+}
+
+void CompareWindow::Close_Click() {
+  std::function<void()> show_search = show_search_;
+  close();
+  if (show_search) show_search();
+}
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+#include "comparison_windows.h"
+
+#include "compare_window.h"
+#include "search_criteria_window.h"
+
+namespace qv {
+
+ComparisonWindows::ComparisonWindows(CompanyState& company, QObject* parent) : QObject(parent), company_(company) {}
+
+ComparisonWindows::~ComparisonWindows() {
+  delete search_.data();
+  delete compare_.data();
+}
+
+SearchCriteriaWindow* ComparisonWindows::search_window() const { return search_; }
+CompareWindow* ComparisonWindows::compare_window() const { return compare_; }
+
+SearchCriteriaWindow* ComparisonWindows::Show_Search_Window() {
+  // A window closed a moment ago is deleted later: it does not count.
+  if (!search_ || !search_->isVisible())
+    search_ = new SearchCriteriaWindow(company_, [this] { Show_Compare_Window(); });
+  search_->show();
+  search_->raise();
+  search_->activateWindow();
+  return search_;
+}
+
+CompareWindow* ComparisonWindows::Show_Compare_Window() {
+  if (search_) search_->close();
+  if (compare_) compare_->close();
+  compare_ = new CompareWindow(company_, [this] { Show_Search_Window(); });
+  compare_->show();
+  compare_->raise();
+  compare_->activateWindow();
+  return compare_;
+}
+
+}  // namespace qv
