@@ -54,7 +54,9 @@ TEST_F(WorkingDatabases, NameBoxTextBecomesAFileOfTheShownFolder) {
     EXPECT_EQ(p.name, k.name) << k.text;
     EXPECT_EQ(p.folder.empty(), p.name.empty()) << k.text;
     EXPECT_EQ(prompter_.messages.size(), k.message ? 1u : 0u) << k.text;
-    if (k.message) EXPECT_EQ(prompter_.messages[0].text, "Error occurred in obtaining database name.");
+    if (k.message) {
+      EXPECT_EQ(prompter_.messages[0].text, "Error occurred in obtaining database name.");
+    }
   }
   EXPECT_EQ(Get_DBase_Path(company(), "demo", folder_).file(), folder_ + "demo.mdb");
 }

@@ -51,8 +51,11 @@ class GridSection {
  public:
   explicit GridSection(AppState& state)
       : grid(state, {{.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
-                     {.name = "Stock"}, {.name = "TCA"}, {.name = "NetIntang"}, {.name = "DefExp"},
-                     {.name = "Patent"}, {.name = "Recv"}, {.name = "Invst"}, {.name = "OthNCA"}, {.name = "TNCA"}}) {
+                     {.name = "Stock", .caption = ""}, {.name = "TCA", .caption = ""},
+                     {.name = "NetIntang", .caption = ""}, {.name = "DefExp", .caption = ""},
+                     {.name = "Patent", .caption = ""}, {.name = "Recv", .caption = ""},
+                     {.name = "Invst", .caption = ""}, {.name = "OthNCA", .caption = ""},
+                     {.name = "TNCA", .caption = ""}}) {
     grid.Display_TextBoxes();
   }
   YearColumnGrid grid;
@@ -254,8 +257,9 @@ TEST_F(BSSchedule, PairedAssetKinds) {
       EXPECT_EQ(parent.cell_text(c.cell, 1), "-700");
       EXPECT_EQ(parent.cell_text(C::TNCA, 1), "9,300");
       EXPECT_EQ(state_->engine.Switches.*c.sw, 1);
-      if (aus)
+      if (aus) {
         for (int r : {32, 38, 44, 50, 56}) EXPECT_EQ(num(r, 1), r);
+      }
       EXPECT_EQ(state_->company.DataChanged, 0);
       EXPECT_EQ(state_->company.FileChanged, 1);
     }
