@@ -39,6 +39,7 @@
 #include "edit_menu.h"
 #include "entry_screens.h"
 #include "exchange_screens.h"
+#include "valuation_screens.h"
 #include "main_window_load.h"
 #include "program_end.h"
 #include "prompter.h"
@@ -214,6 +215,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   });
   Register_Exchange_Screens(registry_, *this);
   Register_Report_Screens(registry_);
+  Register_Valuation_Screen(registry_, *this, this);
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
   previous_help_layer_ = set_help_layer(&help_layer_);
