@@ -147,13 +147,6 @@ struct CompanyState {
   double ValRep_Capital = 0;
   double ValRep_WACC = 0;
 
-  // The last period's value-based NOPAT, capital and cost of capital (per
-  // cent) as the value report showed them at its last fill; the valuation
-  // screen starts from them.
-  double ValRep_Nopat = 0;
-  double ValRep_Capital = 0;
-  double ValRep_WACC = 0;
-
   // Adjustment lock: the lock file's record (AdjRec) as read at start-up.
   // The lock dialogs change AdjLocked and AdjPassWord afterwards.
   int16_t AdjLocked = 0;
