@@ -235,7 +235,9 @@ TEST_F(ReportWindow, PagesPeriodsAndValuationRefillTheReports) {
   s->engine.ValueReportArr(37, 11) = Cell(90000.0);
   s->engine.ValueReportArr(69, 11) = Cell(9.5);
   toolbar(*w, "tbValuation")->trigger();
-  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  // The fixture values a single period, which the valuation says it cannot graph.
+  for (const auto& m : prompter_.messages)
+    EXPECT_EQ(m.text, "There is only one period, so it will not be graphed.");
   EXPECT_EQ(s->company.ValRep_Nopat, -2500.25);
   EXPECT_EQ(s->company.ValRep_Capital, 90000.0);
   EXPECT_EQ(s->company.ValRep_WACC, 9.5);
