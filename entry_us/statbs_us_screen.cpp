@@ -5,6 +5,7 @@
 #include "number_format.h"
 #include "placeholder_dialog.h"
 #include "retained_earnings_roll.h"
+#include "us_balance_section.h"
 #include "us_current_assets_section.h"
 #include "us_equity_section.h"
 #include "us_other_assets_section.h"
@@ -48,6 +49,7 @@ std::vector<GridRow> frmStatBS_US::rows() {
 
 frmStatBS_US::frmStatBS_US(AppState& state, StatBSLinks links, QWidget* parent)
     : StatBSFrm(state, {"frmStatBS_US", rows(), 2900, 2700, {0, 1, 2, 3, 4}, true}, std::move(links), parent) {
+  Bind_Help_Key(*this, state.company, 45);
   Form_Load();
 }
 

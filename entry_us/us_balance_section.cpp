@@ -1,11 +1,20 @@
 #include "us_balance_section.h"
 
 #include <QCheckBox>
+#include <QKeySequence>
+#include <QShortcut>
 
+#include "notifier.h"
 #include "prepaid_pension_schedule.h"
 #include "statbs_screen.h"
 
 namespace qv {
+
+void Bind_Help_Key(QWidget& screen, const CompanyState& company, int topic) {
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &screen);
+  f1->setContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(f1, &QShortcut::activated, &screen, [&company, topic] { show_help(company.HelpFileName, topic); });
+}
 
 UsBalanceSheetSection::UsBalanceSheetSection(AppState& state, std::vector<GridRow> rows, StatBSFrm& summary,
                                              int total_row, int summary_row, int other_summary_row, int other_item)

@@ -20,8 +20,12 @@
 #include "balance_sheet_section.h"
 
 class QCheckBox;
+class QWidget;
 
 namespace qv {
+
+// F1 anywhere on `screen` opens help topic `topic` of the country's help file.
+void Bind_Help_Key(QWidget& screen, const CompanyState& company, int topic);
 
 class UsBalanceSheetSection : public BalanceSheetSection {
   Q_OBJECT

@@ -19,9 +19,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include "balance_sheet_test_support.h"
+#include "notifier.h"
 #include "number_format.h"
 #include "paired_asset_schedule.h"
 #include "prepaid_pension_schedule.h"
@@ -622,6 +624,31 @@ TEST_F(UsBalanceSheet, EquityOverflowIsReportedAndTheSectionDoesNotOpen) {
   EXPECT_NE(prompter_.messages[0].text.find("Error [6]"), std::string::npos);
   EXPECT_EQ(num(165, 1), 5);
   EXPECT_EQ(num(159, 2), 0);
+}
+
+// F1 on the summary and each section opens its help topic.
+TEST_F(UsBalanceSheet, F1OpensTheScreensHelpTopic) {
+  open(1);
+  company().HelpFileName = "Quarvex_us.chm";
+  std::vector<int> topics;
+  const HelpHandler previous = set_help_handler([&](const std::string& file, int topic) {
+    EXPECT_EQ(file, "Quarvex_us.chm");
+    topics.push_back(topic);
+  });
+  // The screen's own F1 key, pressed.
+  auto f1 = [](QWidget& screen) {
+    auto* key = screen.findChild<QShortcut*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->key(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(key->context(), Qt::WidgetWithChildrenShortcut);
+    emit key->activated();
+  };
+  f1(summary());
+  f1(section<CA>());
+  f1(section<NCA>());
+  f1(section<SE>());
+  set_help_handler(previous);
+  EXPECT_EQ(topics, (std::vector<int>{45, 46, 47, 50}));
 }
 
 // ---------------------------------------------------------------------------

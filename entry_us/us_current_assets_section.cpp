@@ -55,6 +55,7 @@ frmY1CA_US::frmY1CA_US(AppState& state, StatBSFrm& summary)
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CA_US");
   setWindowTitle("Current Assets");
+  Bind_Help_Key(*this, state.company, 46);
   // Room for the long captions and the boxes beside them.
   grid().set_first_column_left(kFirstColumnLeft);
   grid().set_caption_width(kCaptionWidth);

@@ -7,6 +7,7 @@
 #include "equity_totals.h"
 #include "number_format.h"
 #include "statbs_us_screen.h"
+#include "us_balance_section.h"
 
 namespace qv {
 namespace {
@@ -58,6 +59,7 @@ frmY1SE_US::frmY1SE_US(AppState& state, StatBSFrm& summary)
     : BalanceSheetSection(state, rows(), summary, kTSE, frmStatBS_US::kTSE) {
   setObjectName("frmY1SE_US");
   setWindowTitle("Shareholders Equity");
+  Bind_Help_Key(*this, state.company, 50);
   // Room for the long captions and the boxes beside them.
   grid().set_first_column_left(kFirstColumnLeft);
   grid().set_caption_width(kCaptionWidth);

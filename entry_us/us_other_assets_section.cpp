@@ -65,6 +65,7 @@ frmY1NCA_US::frmY1NCA_US(AppState& state, StatBSFrm& summary)
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCA_US");
   setWindowTitle("Other Assets");
+  Bind_Help_Key(*this, state.company, 47);
   // Room for the long captions and the boxes beside them.
   grid().set_first_column_left(kFirstColumnLeft);
   grid().set_caption_width(kCaptionWidth);
