@@ -181,6 +181,23 @@ TEST_F(CompanyImportTest, ATemplateBecomesTheOpenCompanyInOneCommit) {
   EXPECT_EQ(engine().ProjectionSettings.EndYear, Cell("Jun - 2001"));
 }
 
+// An Australian template's adjustment of 999.6 is kept as "1,000", stored
+// and recalculated as 1000.
+TEST_F(CompanyImportTest, AFormattedAdjustmentCountsInFull) {
+  TemplateFile t("AUS", 2);
+  t.set(9, {"1000", "1000"}).set(59, {"1000", "1000"}).set(233, {"12.5", "0"}).set(238, {"999.6", "999.6"});
+  prompter_.answers = {MsgAnswer::Yes};
+  ASSERT_TRUE(import(file("ADJ.csv", t.text())));
+  EXPECT_TRUE(abandoned_.empty()) << ::testing::PrintToString(abandoned_);
+  EXPECT_EQ(engine().AdjArr(8, 1), Cell("1,000"));
+  EXPECT_EQ(engine().AdjArr(2, 1), Cell("12.5"));
+  EXPECT_EQ(engine().AuditArr(52, 2), Cell(int32_t{-1000}));  // the decrease of fixed expenditure
+  const Cell code(company().CurrComCode);
+  EXPECT_EQ(count("SELECT DecrFixExp_CA AS n FROM Adjustments WHERE CCode = ? AND PeriodNum = 2", {code}), 1000);
+  EXPECT_EQ(count("SELECT DecrFixExp_NCA AS n FROM Adjustments WHERE CCode = ? AND PeriodNum = 1", {code}),
+            12);  // halves to even
+}
+
 TEST_F(CompanyImportTest, AFileOfTheOtherCountryTicksItsLayout) {
   TemplateFile t("US", 1);
   t.set(9, {"1000"}).set(111, {"400"}).set(405, {"100"});
