@@ -4,6 +4,7 @@
 #include "statpl_screen.h"
 
 #include "additional_adjustments_screen.h"
+#include "change_equity_screen.h"
 #include "entry_refused.h"
 #include "operating_leases_screen.h"
 #include "rec_asset_dialog.h"
@@ -55,6 +56,31 @@ class StatPLUSChild : public frmStatPL_US, public ChildScreen {
     Save_StatPL_Array();
   }
   void focus_first_year() override { frmStatPL_US::focus_first_year(); }
+};
+
+// frmChangeSHEqty as a child of the main window (US layout).
+class ChangeSHEqtyChild : public frmChangeSHEqty, public ChildScreen {
+ public:
+  explicit ChangeSHEqtyChild(AppState& state) : frmChangeSHEqty(state) {}
+
+  QWidget* widget() override { return this; }
+  void commit(AppState&) override {
+    if (!CommitHandler()) throw EntryRefused();
+  }
+  void unload(AppState&) override {
+    if (!Form_QueryUnload()) throw EntryRefused();
+  }
+  void refresh(AppState&) override { Display_Details(); }
+  void save_page(AppState&) override {
+    if (!Save_ChangeSHEqty_Details()) throw EntryRefused();
+  }
+  void show_switches(AppState&, int16_t ticked) override { Update_On_Screen_CheckBoxes(ticked); }
+  // The adjustment table refreshes the boxes for the country "US" exactly.
+  void display_switch_boxes(AppState& state) override {
+    if (state.company.CurrCountry == "US") Display_ChangeSHEqty_Status();
+  }
+  void enable_switch_boxes(bool enabled) override { Enable_Switch_Boxes(enabled); }
+  void focus_first_year() override { frmChangeSHEqty::focus_first_year(); }
 };
 
 // The additional-adjustment screen (both layouts) as a child of the main window.
@@ -113,6 +139,9 @@ void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view) {
                 [&view](AppState& state) -> ChildScreen* { return new StatPLChild(state, view); }});
   registry.add({1, ScreenLayout::Us, "frmStatPL_US",
                 [&view](AppState& state) -> ChildScreen* { return new StatPLUSChild(state, view); }});
+
+  registry.add({3, ScreenLayout::Us, "frmChangeSHEqty",
+                [](AppState& state) -> ChildScreen* { return new ChangeSHEqtyChild(state); }});
 
   // The additional adjustments (code 4) and the operating leases (code 5).
   registry.add({4, ScreenLayout::Aus, "frmManAdj", [](AppState& state) -> ChildScreen* { return new ManAdjChild(state); }});

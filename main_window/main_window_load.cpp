@@ -37,11 +37,8 @@ void Save_Current_Page_Data(AppState& state) {
   const bool aus = layout::is_aus_layout(state.company.CurrCountry);
   switch (state.company.CurrScreenType) {
     case 1:
-      // The US screen stores its own columns (the window's save hook).
+      // The US screens (1 and 3) store their own columns (the window's save hook).
       if (aus) StatPLFrm_Save_StatPL_Array(state);
-      break;
-    case 3:
-      if (!aus) frmChangeSHEqty_Save_ChangeSHEqty_Details(state);
       break;
     case 4:
       if (aus)

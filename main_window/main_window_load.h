@@ -26,9 +26,9 @@ void bttnArrow_Click(AppState& state, MainWindowView& view, int16_t index,
                      const std::function<void()>& refresh = {}, const std::function<void()>& save = {});
 
 // Stores the shown columns of the open entry screen into the statement
-// tables, by CurrScreenType: 1 the Australian statutory P&L (the US one
-// stores through the window's own store, `save`), 3 the changes in equity
-// (not for "AUS"), 4 the additional adjustments, 5 the operating leases; any
+// tables, by CurrScreenType: 1 the Australian statutory P&L, 4 the
+// additional adjustments, 5 the operating leases (the US statutory P&L and
+// changes in equity store through the window's own store, `save`); any
 // other screen stores nothing. No recalculation; DataChanged and FileChanged
 // stay as they are.
 void Save_Current_Page_Data(AppState& state);

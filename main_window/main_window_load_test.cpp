@@ -138,7 +138,7 @@ TEST(PeriodArrows, OpenEntryScreenStoresItsColumnsBeforeThePageMoves) {
                {1, "US", nullptr},
                {2, "AUS", nullptr},
                {2, "US", nullptr},
-               {3, "US", "frmChangeSHEqty.Save_ChangeSHEqty_Details"},
+               {3, "US", nullptr},
                {3, "AUS", nullptr},
                {4, "AUS", "frmManAdj.Save_ManAdj_Details"},
                {4, "US", "frmManAdj_US.Save_ManAdj_Details"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -36,6 +37,8 @@
 #include "statbs_screen.h"
 #include "statpl_screen.h"
 #include "statpl_us_screen.h"
+#include "change_equity_screen.h"
+#include "retained_earnings_screen.h"
 #include "open_screen.h"
 #include "screenshot.h"
 #include "year_column_grid.h"
@@ -399,6 +402,30 @@ TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
   EXPECT_EQ(w.page_box()->text(), "2002 - 2007");
 }
 
+// A US company of eight periods on its statement of changes in shareholders'
+// equity: a figure typed into the first period without confirming it is
+// stored with the period's equity totals before the page moves on.
+TEST_F(MainWindowTest, ArrowClickStoresTheEquityPageWithItsTotals) {
+  auto state = testing::make_empty_company("US", 8);
+  for (int p = 1; p <= 8; ++p) state->engine.StatPLArr(1, p) = Cell("Dec - " + std::to_string(2000 + p));
+  state->engine.BSArr(79, 1) = Cell(1000.0);
+  state->company.FirstDispPeriod = 1;
+  MainWindow w(*state);
+  w.show();
+  w.commands().Process_ChangeSHEqty_Cmd();
+  ASSERT_EQ(w.screens().active_form_name(), "frmChangeSHEqty");
+  auto* screen = dynamic_cast<frmChangeSHEqty*>(w.screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  screen->grid().cell(frmChangeSHEqty::kOther, 0)->setText("250");
+  w.arrow(2)->click();
+  EXPECT_EQ(state->company.FirstDispPeriod, 2);
+  EXPECT_EQ(cell_leading_number(state->engine.ChangeEqtyArr(10, 1)), 250);
+  EXPECT_EQ(cell_leading_number(state->engine.BSArr(155, 1)), 250);
+  EXPECT_EQ(cell_leading_number(state->engine.BSArr(159, 1)), 250);
+  EXPECT_EQ(cell_leading_number(state->engine.BSArr(169, 1)), 750);
+  EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kYear, 0).toStdString(), "Dec - 2002");
+  EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kOther, 0).toStdString(), "0");
+}
 
 // An analyst starts the program, switches to the United States, opens the US
 // demo company and chooses the statutory P&L on the toolbar: the US entry
@@ -469,6 +496,103 @@ TEST_F(MainWindowTest, StatutoryPLOfTheUSDemoCompanyFromTheToolbar) {
   EXPECT_EQ(state.company.DataChanged, 0);
   EXPECT_EQ(state.company.FileChanged, 1);
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+}
+
+// The US demo company's statement of changes in shareholders' equity from
+// the toolbar: a new figure of common shares, confirmed with Down, reaches
+// the equity table and the balance sheet when the analyst goes on to the
+// main menu; the GoTo menu shows the screen again with it.
+TEST_F(MainWindowTest, ChangesInEquityOfTheUSDemoCompanyFromToolbarAndGoTo) {
+  copy_shipped_files();
+  Program program(StartUpEnvironment{1280, 1024, dir_.path().string()});
+  program.start();
+  program.splash()->tick();
+  MainWindow* w = program.main_window();
+  ASSERT_NE(w, nullptr);
+  AppState& state = program.state();
+  w->menu_item(MainMenu::Country, 0)->trigger();  // "&United States"
+  w->toolbar_item(2)->trigger();                   // tbOpen
+  auto* open = dynamic_cast<OpenFilesScreen*>(w->screens().active_screen());
+  ASSERT_NE(open, nullptr);
+  int16_t demo = 0;
+  for (int16_t i = 1; open->node(i); ++i)
+    if (open->node(i)->text(0) == "Demo Corporation Inc") demo = i;
+  ASSERT_NE(demo, 0);
+  open->MyTree_NodeClick(demo);
+  open->cmdOpen_Click();
+  ASSERT_EQ(state.company.CurrComName, "Demo Corporation Inc");
+  const double shares = cell_leading_number(state.engine.ChangeEqtyArr(1, 1));
+  const double equity = cell_leading_number(state.engine.BSArr(165, 1));
+
+  QAction* sheqty = w->toolbar_item(15);
+  ASSERT_EQ(sheqty->objectName(), "tbSHEqty");
+  ASSERT_TRUE(sheqty->isEnabled());
+  sheqty->trigger();
+  ASSERT_EQ(w->screens().active_form_name(), "frmChangeSHEqty");
+  auto* screen = dynamic_cast<frmChangeSHEqty*>(w->screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(state.company.CurrScreenType, 3);
+  YearColumnGrid& grid = screen->grid();
+  EXPECT_EQ(grid.n(), 6);
+  EXPECT_EQ(grid.text(frmChangeSHEqty::kYear, 0).toStdString(), "Dec - 2019");
+  EXPECT_EQ(grid.text(frmChangeSHEqty::kComShares, 0).toStdString(), format_number(shares, kPicAmount));
+  Save_Screenshot(*w, "main_window_frmChangeSHEqty");
+
+  QLineEdit* box = grid.cell(frmChangeSHEqty::kComShares, 0);
+  box->setFocus();
+  box->setText(QString::number(shares + 1000, 'f', 0));
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(box, &down);
+  EXPECT_EQ(state.company.DataChanged, 1);
+  state.company.FileChanged = 0;
+  w->toolbar_item(10)->trigger();  // tbMainMenu: the screen is left
+  EXPECT_NE(w->screens().active_form_name(), "frmChangeSHEqty");
+  EXPECT_EQ(cell_leading_number(state.engine.ChangeEqtyArr(1, 1)), shares + 1000);
+  EXPECT_EQ(cell_leading_number(state.engine.BSArr(150, 1)), shares + 1000);
+  EXPECT_EQ(cell_leading_number(state.engine.BSArr(165, 1)), equity + 1000);
+  EXPECT_EQ(state.company.DataChanged, 0);
+  EXPECT_EQ(state.company.FileChanged, 1);
+
+  w->menu_item(MainMenu::GoTo, 10)->trigger();  // "Statement of Changes in S/H &Eqty"
+  ASSERT_EQ(w->screens().active_form_name(), "frmChangeSHEqty");
+  screen = dynamic_cast<frmChangeSHEqty*>(w->screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kComShares, 0).toStdString(),
+            format_number(shares + 1000, kPicAmount));
+  // A group command ticks the boxes of the open screen.
+  w->screens().Update_On_Screen_CheckBoxes(1);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(screen->chkBox(i)->isChecked()) << i;
+
+  // The row button "Retained Earnings" shows the roll-forward over the
+  // screen: dividends of the first period up by 5,000, confirmed with Down,
+  // and Close lower the retained earnings shown here in every column.
+  state.company.DataChanged = 0;
+  std::vector<double> retained;
+  for (int i = 0; i < screen->grid().n(); ++i)
+    retained.push_back(cell_leading_number(state.engine.ChangeEqtyArr(24, screen->grid().period(i))));
+  const double dividends = cell_leading_number(state.engine.ChangeEqtyArr(16, 1));
+  std::string seen;
+  QTimer::singleShot(0, [&] {
+    auto* re = qobject_cast<frmRetEarn_US*>(QApplication::activeModalWidget());
+    ASSERT_NE(re, nullptr);
+    seen = re->windowTitle().toStdString();
+    Save_Screenshot(*re, "main_window_frmRetEarn_US");
+    QLineEdit* cell = re->grid().cell(frmRetEarn_US::kDivDeclared, 0);
+    cell->setFocus();
+    cell->setText(QString::number(dividends + 5000, 'f', 0));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(cell, &key);
+    re->close_button()->click();
+  });
+  screen->cmdRetEarn()->click();
+  EXPECT_EQ(seen, "Retained Earnings");
+  EXPECT_EQ(cell_leading_number(state.engine.ChangeEqtyArr(16, 1)), dividends + 5000);
+  for (int i = 0; i < screen->grid().n(); ++i)
+    EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kRetEarn, i).toStdString(),
+              format_number(retained[static_cast<size_t>(i)] - 5000, kPicAmount))
+        << i;
+
+  for (const MessageRequest& m : prompter_.messages) EXPECT_NE(m.text.find("Total Asset"), std::string::npos) << m.text;
 }
 
 // The P&L command of an Australian company shows the entry screen itself,

@@ -27,9 +27,6 @@ void report_stand_in_call(std::string_view procedure, const AppState& state) { r
 void Refresh_Current_Screen_Data(AppState& state) { report("Refresh_Current_Screen_Data", state); }
 
 void StatPLFrm_Save_StatPL_Array(AppState& state) { report("StatPLFrm.Save_StatPL_Array", state); }
-void frmChangeSHEqty_Save_ChangeSHEqty_Details(AppState& state) {
-  report("frmChangeSHEqty.Save_ChangeSHEqty_Details", state);
-}
 void frmManAdj_Save_ManAdj_Details(AppState& state) { report("frmManAdj.Save_ManAdj_Details", state); }
 void frmManAdj_US_Save_ManAdj_Details(AppState& state) { report("frmManAdj_US.Save_ManAdj_Details", state); }
 void frmOpLeases_Save_OpLease_Details(AppState& state) { report("frmOpLeases.Save_OpLease_Details", state); }

@@ -24,7 +24,6 @@ void Refresh_Current_Screen_Data(AppState& state);
 // STAND-INs for the entry screens' stores of their shown columns, run before
 // the page moves; they store nothing yet.
 void StatPLFrm_Save_StatPL_Array(AppState& state);
-void frmChangeSHEqty_Save_ChangeSHEqty_Details(AppState& state);
 void frmManAdj_Save_ManAdj_Details(AppState& state);
 void frmManAdj_US_Save_ManAdj_Details(AppState& state);
 void frmOpLeases_Save_OpLease_Details(AppState& state);
