@@ -24,31 +24,42 @@
 
 namespace {
 
-// The stored company and its detailed export.
-struct ImportSource {
+// The stored company, its detailed export, and the analyst who answers
+// every question Yes.
+struct ImportBench {
   qv::bench::BenchDatabase db;
   qv::testing::TestDir folder;
   std::unique_ptr<qv::AppState> open;
   std::string path = folder.file("BENCH.CSV");
+  qv::testing::ScriptedPrompter prompter;
+  qv::RecordingMainWindowView view;
 
-  bool make() {
+  // False, the benchmark skipped, when the company cannot be stored and exported.
+  bool ready(benchmark::State& bench) {
     open = qv::testing::make_full_company("US", 24);
     qv::AppState& s = *open;
     s.company.CurrDB = db.path();
     s.company.CurrComName = "Bench Corporation";
     s.company.CurrYearEndMonth = 12;
     qv::Run_Recalculation_Chain(s, qv::kTrue);
-    qv::RecordingMainWindowView view;
     qv::QuarvelGenFunc lib;
-    if (!qv::Add_Company_Record(s.company, s.company.CurrComName, 24, 12, "US") ||
-        !qv::Save_All_Details(s, view, lib)) {
-      return false;
+    if (qv::Add_Company_Record(s.company, s.company.CurrComName, 24, 12, "US") && qv::Save_All_Details(s, view, lib)) {
+      const qv::ExportSource source{s.company.CurrComName, lib.GetComCode(db.path(), s.company.CurrComName, "US"),
+                                    0};
+      qv::TextTable lines;
+      int16_t periods = 0, year_end = 0, count = 0;
+      if (qv::Build_Export_Lines(s, view, source, true, lines, periods, year_end, count) &&
+          qv::Write_Export_File(s.company, view, lines, path, count)) {
+        return true;
+      }
     }
-    const qv::ExportSource source{s.company.CurrComName, lib.GetComCode(db.path(), s.company.CurrComName, "US"), 0};
-    qv::TextTable lines;
-    int16_t periods = 0, year_end = 0, count = 0;
-    return qv::Build_Export_Lines(s, view, source, true, lines, periods, year_end, count) &&
-           qv::Write_Export_File(s.company, view, lines, path, count);
+    bench.SkipWithError("the company could not be stored and exported");
+    return false;
+  }
+  void next_run() {
+    prompter.answers = {qv::MsgAnswer::Yes};
+    prompter.messages.clear();
+    view.calls.clear();
   }
 };
 
@@ -60,22 +71,15 @@ class NamedHost : public qv::ImportHost {
 };
 
 void BM_Import_Read_Us24(benchmark::State& bench) {
-  ImportSource source;
-  if (!source.make()) {
-    bench.SkipWithError("the company could not be stored and exported");
-    return;
-  }
-  qv::testing::ScriptedPrompter prompter;
-  qv::RecordingMainWindowView view;
+  ImportBench b;
+  if (!b.ready(bench)) return;
   for (auto _ : bench) {
-    prompter.answers = {qv::MsgAnswer::Yes};
-    prompter.messages.clear();
-    view.calls.clear();
+    b.next_run();
     qv::ExchangeImportSteps steps;
-    auto context = qv::Make_Company_Context(*source.open);
-    qv::ImportReader reader(steps, *context, view);
+    auto context = qv::Make_Company_Context(*b.open);
+    qv::ImportReader reader(steps, *context, b.view);
     qv::VbBool has_detail = qv::kFalse;
-    if (!reader.Read_Import_File(source.path, has_detail) || !steps.Abandoned.empty()) {
+    if (!reader.Read_Import_File(b.path, has_detail) || !steps.Abandoned.empty()) {
       bench.SkipWithError("the file was not read whole");
       return;
     }
@@ -84,22 +88,15 @@ void BM_Import_Read_Us24(benchmark::State& bench) {
 BENCHMARK(BM_Import_Read_Us24)->Unit(benchmark::kMillisecond);
 
 void BM_Import_Command_Us24(benchmark::State& bench) {
-  ImportSource source;
-  if (!source.make()) {
-    bench.SkipWithError("the company could not be stored and exported");
-    return;
-  }
-  qv::testing::ScriptedPrompter prompter;
-  qv::RecordingMainWindowView view;
+  ImportBench b;
+  if (!b.ready(bench)) return;
   NamedHost host;
   int n = 0;
   for (auto _ : bench) {
-    prompter.answers = {qv::MsgAnswer::Yes};
-    prompter.messages.clear();
-    view.calls.clear();
+    b.next_run();
     host.name = "Imported " + std::to_string(++n);
     qv::ExchangeImportSteps steps;
-    if (!qv::Import_Company_File(*source.open, view, steps, source.path, host)) {
+    if (!qv::Import_Company_File(*b.open, b.view, steps, b.path, host)) {
       bench.SkipWithError("the import failed");
       return;
     }

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 
 #include "asset_records.h"
@@ -56,21 +55,18 @@ constexpr int16_t kTemplateBlockLines = 5;
 
 int16_t grid_row_of(int16_t n) { return static_cast<int16_t>(4 * n - 3); }
 
+// Periods 1 to NumYrs of the line into the schedule field, each value
+// `value(field)`, and the grid row (when it has one) the cells as they stand
+// or the numbers stored.
 template <typename Value>
 void read_schedule(AppState& state, Asset_Record& asset, const ScheduleField& s, const ImportFields& fields,
                    int16_t grid_row, Value value) {
   Table& grid = state.engine.Cap_WO_Arr;
-  for (int16_t i = 1; i <= state.company.NumYrs; ++i) {
-    const Cell& field = fields(i);
-    std::visit(
-        [&](auto member) {
-          auto& series = asset.*member;
-          series[i] = Import_Narrow<std::remove_cvref_t<decltype(series[i])>>(value(field));
-          if (s.grid == Grid::TheNumber) grid(grid_row + s.grid_offset, i) = Cell(series[i]);
-        },
-        s.member);
-    if (s.grid == Grid::AsTheyStand) grid(grid_row + s.grid_offset, i) = field;
-  }
+  Import_Period_Line(asset, s.member, fields, state.company.NumYrs, value,
+                     [&](int16_t i, const Cell& field, const Cell& stored) {
+                       if (s.grid == Grid::AsTheyStand) grid(grid_row + s.grid_offset, i) = field;
+                       if (s.grid == Grid::TheNumber) grid(grid_row + s.grid_offset, i) = stored;
+                     });
 }
 
 void set_setting(Asset_Record& asset, std::string_view field, const Cell& value) {
@@ -125,19 +121,14 @@ void ExchangeImportSteps::Import_CapWO_Line(AppState& state, const ImportFields&
   if (FromOwnExport != 0) {
     const exchange::ExchangeLine& entry =
         *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
-    switch (entry.kind) {
-      case LineKind::Settings:
-        for (size_t k = 0; k < entry.fields.size(); ++k) {
-          set_setting(asset, entry.fields[k], fields(static_cast<int>(k) + 1));
-        }
-        return;
-      case LineKind::Period:
-        read_schedule(state, asset, schedule_field(entry.field), fields, grid_row,
-                      [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
-        return;
-      case LineKind::History: Import_CapWO_History(state, asset, fields, line); return;
-      default: return;
-    }
+    Import_Own_Block_Line(
+        entry, fields, [&](std::string_view field, const Cell& value) { set_setting(asset, field, value); },
+        [&] {
+          read_schedule(state, asset, schedule_field(entry.field), fields, grid_row,
+                        [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
+        },
+        [&] { Import_CapWO_History(state, asset, fields, line); });
+    return;
   }
   switch (static_cast<TemplateLine>(line - first + 1)) {
     case TemplateLine::WriteOffs:

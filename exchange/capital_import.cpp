@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 
 #include "asset_records.h"
@@ -66,16 +65,9 @@ template <typename Value>
 void read_schedule(AppState& state, CapExp_Record& record, const ScheduleField& s, const ImportFields& fields,
                    int16_t grid_row, Value value) {
   Table& grid = state.engine.Cap_Arr;
-  for (int16_t i = 1; i <= state.company.NumYrs; ++i) {
-    const Cell& field = fields(i);
-    std::visit(
-        [&](auto member) {
-          auto& series = record.*member;
-          series[i] = Import_Narrow<std::remove_cvref_t<decltype(series[i])>>(value(field));
-        },
-        s.member);
+  Import_Period_Line(record, s.member, fields, state.company.NumYrs, value, [&](int16_t i, const Cell& field, const Cell&) {
     if (s.grid_offset >= 0) grid(grid_row + s.grid_offset, i) = field;
-  }
+  });
 }
 
 void set_setting(CapExp_Record& record, std::string_view field, const Cell& value) {
@@ -126,19 +118,14 @@ void ExchangeImportSteps::Import_Capital_Line(AppState& state, CapExp_Record& re
   if (FromOwnExport != 0) {
     const exchange::ExchangeLine& entry =
         *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
-    switch (entry.kind) {
-      case LineKind::Settings:
-        for (size_t k = 0; k < entry.fields.size(); ++k) {
-          set_setting(record, entry.fields[k], fields(static_cast<int>(k) + 1));
-        }
-        return;
-      case LineKind::Period:
-        read_schedule(state, record, schedule_field(entry.field), fields, grid_row,
-                      [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
-        return;
-      case LineKind::History: Import_Capital_History(state, record, fields, line); return;
-      default: return;
-    }
+    Import_Own_Block_Line(
+        entry, fields, [&](std::string_view field, const Cell& value) { set_setting(record, field, value); },
+        [&] {
+          read_schedule(state, record, schedule_field(entry.field), fields, grid_row,
+                        [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
+        },
+        [&] { Import_Capital_History(state, record, fields, line); });
+    return;
   }
   switch (static_cast<TemplateLine>(line - first + 1)) {
     case TemplateLine::Amounts:
