@@ -136,7 +136,9 @@ TEST_F(Sections, CloseStoresItsRowsOfTheShownPeriodsAndItsTotal) {
     }
     EXPECT_EQ(summary_text(k.summary_row, 0), k.summary_text);
     EXPECT_EQ(summary_text(k.summary_row, 1), k.summary_text);
-    if (k.index == 4) { EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "9,489"); }
+    if (k.index == 4) {
+      EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "9,489");
+    }
   }
 }
 
@@ -280,7 +282,9 @@ TEST_F(Sections, RealSchedulesFeedTheirSection) {
     });
     s.findChild<QPushButton*>(k.button)->click();
     EXPECT_EQ(shown_over, k.schedule);
-    if (k.form_name) { EXPECT_EQ(form_name, k.form_name); }
+    if (k.form_name) {
+      EXPECT_EQ(form_name, k.form_name);
+    }
     EXPECT_EQ(s.grid().text(fed, 0), "100");
     EXPECT_EQ(s.grid().text(total, 0), "1,060");
     // The section's Close works its total out again, the new subtotal in it.
@@ -355,7 +359,9 @@ TEST_F(Sections, DepreciationBoxSwitchesTheTrioAfterAsking) {
     }
     ASSERT_TRUE(s.cmdClose_Click());
     EXPECT_EQ(switches().ProvDep, k.provdep_after);
-    if (k.notice) { EXPECT_EQ(switches().ConsIP, 1); }
+    if (k.notice) {
+      EXPECT_EQ(switches().ConsIP, 1);
+    }
   }
   // The first asset rolled over: the box is disabled from the start.
   open(1);

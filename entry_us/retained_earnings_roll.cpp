@@ -99,4 +99,10 @@ void Roll_Retained_Earnings_Forward(AppState& state, std::optional<int32_t> firs
   }
 }
 
+void CalcOffScreenRetEarn(AppState& state, std::optional<int32_t> first_opening) {
+  const CompanyState& c = state.company;
+  if (c.DataChanged != 1 && !is_true(c.RolledOver)) return;
+  Roll_Retained_Earnings_Forward(state, first_opening);
+}
+
 }  // namespace qv

@@ -43,4 +43,12 @@ void Move_Retained_Earnings(AppState& state, int16_t p, bool keeps_opening, int3
 // 167 (the leading number of each cell, in double precision).
 void Roll_Retained_Earnings_Forward(AppState& state, std::optional<int32_t> first_opening = std::nullopt);
 
+// The roll of the retained-earnings screen (frmRetEarn_US), callable with no
+// screen open: Roll_Retained_Earnings_Forward when the open screen holds
+// edits (DataChanged 1) or the periods were just rolled over (RolledOver);
+// otherwise nothing. `first_opening` is the opening balance typed on a page
+// from period 1; without it period 1 keeps its stored row 14. Flags are left
+// as they are and nothing is shown.
+void CalcOffScreenRetEarn(AppState& state, std::optional<int32_t> first_opening = std::nullopt);
+
 }  // namespace qv

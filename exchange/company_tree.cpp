@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include "database.h"
 #include "number_format.h"
 #include "prompter.h"
@@ -83,5 +85,25 @@ bool Is_Safe_Base_Name(const std::string& name) {
 }
 
 QString Node_Key(const QTreeWidgetItem& node) { return node.data(0, kKeyRole).toString(); }
+
+QTreeWidgetItem* Add_Import_Company_Node(QTreeWidget& tree, const std::string& name, int32_t CCode) {
+  QTreeWidgetItem* root = tree.topLevelItem(0);
+  if (!root) return nullptr;
+  // Number every node in the order of addition: each company after the
+  // subsidiaries of the one before.
+  int count = 0;
+  int last = 0;
+  int last_parent = 0;
+  std::function<void(QTreeWidgetItem*, int)> visit = [&](QTreeWidgetItem* node, int parent) {
+    const int index = ++count;
+    last = index;
+    last_parent = parent;
+    for (int i = 0; i < node->childCount(); ++i) visit(node->child(i), index);
+  };
+  for (int i = 0; i < tree.topLevelItemCount(); ++i) visit(tree.topLevelItem(i), 0);
+  if (count <= 1) return nullptr;
+  const int k = last_parent > 1 ? last_parent : last;
+  return add_node(root, QString("Com%1").arg(k + 1), q(name), CCode, 0);
+}
 
 }  // namespace qv

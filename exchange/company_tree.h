@@ -33,4 +33,10 @@ bool Is_Safe_Base_Name(const std::string& name);
 // The node's key ("R", "Com<n>", "Sub<n>_<m>").
 QString Node_Key(const QTreeWidgetItem& node);
 
+// Adds an imported company under the root: with the nodes counted in the
+// order they were added (the root 1), k is the number of the last node, or
+// of its company when it is a subsidiary; the new node's key is "Com" and
+// k + 1. A tree of one node or none gets nothing (nullptr).
+QTreeWidgetItem* Add_Import_Company_Node(QTreeWidget& tree, const std::string& name, int32_t CCode);
+
 }  // namespace qv

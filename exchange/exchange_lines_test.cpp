@@ -127,7 +127,8 @@ TEST(ExchangeLines, StatementRowsAreTheLoadersRowsEachFilledOnce) {
 // reads only rows filled before it.
 TEST(ExchangeLines, TemplateRowsMatchTheOwnRows) {
   const Writer importers[] = {Writer::PL_Sales,     Writer::PL_OthInc, Writer::PL_COGS,  Writer::PL_Interest,
-                              Writer::PL_NonOpCost, Writer::PL_VarExp, Writer::PL_FixExp, Writer::PL_ExtItems};
+                              Writer::PL_NonOpCost, Writer::PL_VarExp, Writer::PL_FixExp, Writer::PL_OthCost,
+                              Writer::PL_ExtItems};
   for (Layout l : kLayouts) {
     std::set<int> filled;
     for (Writer w : importers) {
@@ -140,11 +141,55 @@ TEST(ExchangeLines, TemplateRowsMatchTheOwnRows) {
         EXPECT_EQ(t.treatment == TemplateTreatment::Computed, t.template_line == 0) << t.row;
         filled.insert(t.row);
       }
+      // The template's tax benefit of abnormal losses comes with the totals.
+      if (l == Layout::Aus && w == Writer::PL_OthCost) own.erase(60);
       if (l == Layout::Aus && w == Writer::PL_ExtItems) {
         own.insert(64);
         own.insert(65);
       }
       EXPECT_EQ(own, tmpl) << name(l) << " writer " << static_cast<int>(w);
+    }
+  }
+}
+
+// The template's balance sheet and additional adjustments fill the rows of
+// the own file's lines of the same importer, each once, a total reading
+// only rows filled before it (in a US template also the equity rows the
+// changes in equity place); its leases and cost of capital fill rows the own
+// file has, the rest being worked out.
+TEST(ExchangeLines, TemplateStatementRowsMatchTheOwnRows) {
+  const Writer sections[] = {Writer::BS_CA, Writer::BS_NCA, Writer::BS_CL, Writer::BS_NCL, Writer::BS_SE};
+  for (Layout l : kLayouts) {
+    std::set<int> filled;
+    if (l == Layout::Us) filled = {150, 151, 152, 153, 154, 155, 156, 157, 161, 162, 163};
+    for (Writer w : sections) {
+      std::set<int> own, tmpl;
+      for (const auto& e : writer_lines(l, w)) own.insert(e.row);
+      for (const auto& t : template_pl_lines(l, w)) {
+        EXPECT_EQ(t.target, Target::BSArr);
+        EXPECT_TRUE(tmpl.insert(t.row).second) << name(l) << " row " << t.row;
+        if (t.treatment != TemplateTreatment::FromPL) {
+          for (auto rows : {t.plus, t.minus})
+            for (int16_t r : rows) EXPECT_EQ(filled.count(r), 1u) << name(l) << " row " << t.row << " reads " << r;
+        }
+        EXPECT_EQ(t.template_line == 0, t.treatment != TemplateTreatment::Read &&
+                                            t.treatment != TemplateTreatment::Copied)
+            << t.row;
+        filled.insert(t.row);
+      }
+      EXPECT_EQ(own, tmpl) << name(l) << " writer " << static_cast<int>(w);
+    }
+    std::set<int> own, tmpl;
+    for (const auto& e : writer_lines(l, Writer::Adjustments)) own.insert(e.row);
+    for (const auto& t : template_pl_lines(l, Writer::Adjustments)) {
+      EXPECT_EQ(t.target, Target::AdjArr);
+      tmpl.insert(t.row);
+    }
+    EXPECT_EQ(own, tmpl) << name(l);
+    for (Writer w : {Writer::OpLease, Writer::WACC}) {
+      std::set<int> rows;
+      for (const auto& e : writer_lines(l, w)) rows.insert(e.row);
+      for (const auto& t : template_pl_lines(l, w)) EXPECT_EQ(rows.count(t.row), 1u) << name(l) << " row " << t.row;
     }
   }
 }

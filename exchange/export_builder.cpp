@@ -1,6 +1,7 @@
 #include "export_builder.h"
 
 #include "asset_records.h"
+#include "company_context.h"
 #include "country_code.h"
 #include "detail_export.h"
 #include "dimension_arrays.h"
@@ -103,18 +104,7 @@ void Load_Labels_Export(const AppState& context, TextTable& ExportArr) {
 }
 
 std::unique_ptr<AppState> Make_Export_Context(const AppState& open) {
-  auto context = std::make_unique<AppState>();
-  CompanyState& c = context->company;
-  const CompanyState& o = open.company;
-  c.CurrDB = o.CurrDB;
-  c.DBNamesFileName = o.DBNamesFileName;
-  c.HelpFileName = o.HelpFileName;
-  c.AdjFileName = o.AdjFileName;
-  c.IniFileName = o.IniFileName;
-  c.AppPath = o.AppPath;
-  c.ErrorMessages = o.ErrorMessages;
-  c.CurrCountry = o.CurrCountry;
-  c.CurrScreenType = 0;
+  auto context = Make_Company_Context(open);
   // What the export reads of the context, as a full reset leaves it: the
   // switches at the new-company defaults, the asset switches on, the tables
   // shaped for the country and the P&L and group labels at their defaults.

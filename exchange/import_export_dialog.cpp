@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -55,13 +56,14 @@ bool valid_name_character(QChar ch) {
   return is_true(QuarvelGenFunc().isValidFileName(static_cast<int16_t>(ch.unicode())));
 }
 
-// The name box's rule, for typed and pasted text alike: digits, letters,
-// blank and "_" only, and at most 8 characters typed (a longer name from the
-// tree may still be shortened). A refused edit leaves the text as it was.
+// A name box's rule, for typed and pasted text alike: digits, letters,
+// blank and "_" only, and at most `most` characters typed when `most` is
+// not 0 (a longer name set by the dialog may still be shortened). A refused
+// edit leaves the text as it was.
 class NameBoxValidator : public QValidator {
  public:
-  NameBoxValidator(QLineEdit* box, std::function<void()> refused)
-      : QValidator(box), refused_(std::move(refused)) {
+  NameBoxValidator(QLineEdit* box, qsizetype most, std::function<void()> refused)
+      : QValidator(box), most_(most), refused_(std::move(refused)) {
     // The line control already holds an edit while it is validated, so the
     // length before it is kept here.
     QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { length_ = text.size(); });
@@ -74,19 +76,23 @@ class NameBoxValidator : public QValidator {
         return Invalid;
       }
     }
-    if (input.size() > kNameBoxLength && input.size() > length_) return Invalid;
+    if (most_ > 0 && input.size() > most_ && input.size() > length_) return Invalid;
     return Acceptable;
   }
 
  private:
+  qsizetype most_;
   std::function<void()> refused_;
   qsizetype length_ = 0;
 };
 
 }  // namespace
 
-frmImport::frmImport(AppState& state, MainWindowView& view, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), view_(view) {
+frmImport::frmImport(AppState& state, MainWindowView& view, QWidget* parent, std::function<void()> leave_open_screen)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
+      view_(view),
+      leave_open_screen_(std::move(leave_open_screen)) {
   setObjectName("frmImport");
   setWindowTitle(tr("Quarvel - IMPORT/EXPORT FILES"));
   setModal(true);
@@ -130,22 +136,28 @@ void frmImport::build_controls() {
   FileList_->setObjectName("FileList");
   txtFileName_ = new QLineEdit(import_tab);
   txtFileName_->setObjectName("txtFileName");
+  Lock_TextBox(*txtFileName_);
   txtNewFileName_ = new QLineEdit(import_tab);
   txtNewFileName_->setObjectName("txtNewFileName");
   cmdImport_ = new QPushButton(tr("&Import"), import_tab);
   cmdImport_->setObjectName("cmdImport");
   cmdImport_->setDefault(true);
-  auto* import_layout = new QVBoxLayout(import_tab);
-  import_layout->addWidget(Label1_7_);
-  import_layout->addWidget(FileList_);
-  import_layout->addWidget(txtFileName_);
-  import_layout->addWidget(txtNewFileName_);
-  import_layout->addWidget(cmdImport_);
-  connect(FileList_, &QListWidget::currentTextChanged, txtFileName_, &QLineEdit::setText);
-  connect(cmdImport_, &QPushButton::clicked, this, [] {
-    message_box("Importing an exchange file is not available in this version of Quarvex.", MsgButtons::Ok,
-                MsgIcon::Information, "Quarvex");
-  });
+  auto* import_layout = new QGridLayout(import_tab);
+  import_layout->addWidget(Label1_7_, 0, 0, 1, 2);
+  import_layout->addWidget(label(import_tab, 8, "Available .CSV files :"), 1, 0);
+  import_layout->addWidget(FileList_, 2, 0, 5, 1);
+  import_layout->addWidget(label(import_tab, 9, ".CSV file name to import:"), 2, 1);
+  import_layout->addWidget(txtFileName_, 3, 1);
+  import_layout->addWidget(label(import_tab, 10, "Enter new Quarvel file name : "), 4, 1);
+  import_layout->addWidget(txtNewFileName_, 5, 1);
+  import_layout->addWidget(cmdImport_, 6, 1);
+  connect(FileList_, &QListWidget::currentItemChanged, this, [this] { Show_Import_File_Name(); });
+  connect(FileList_, &QListWidget::itemDoubleClicked, this, [this] { Show_Import_File_Name(); });
+  connect(cmdImport_, &QPushButton::clicked, this, &frmImport::cmdImport_Click);
+  txtNewFileName_->setValidator(new NameBoxValidator(txtNewFileName_, 0, [this] {
+    QMetaObject::invokeMethod(this, [this] { invalid_name_character("Not a valid character"); }, Qt::QueuedConnection);
+  }));
+  txtNewFileName_->installEventFilter(this);
 
   // Export tab.
   auto* export_tab = new QWidget;
@@ -209,6 +221,7 @@ void frmImport::build_controls() {
   cmdClose_->setAutoDefault(false);
 
   auto* side = new QVBoxLayout;
+  side->addWidget(label(this, 2, "Source Drive & Directory "));
   side->addWidget(Drive1_);
   side->addWidget(Dir1_);
   side->addWidget(cmdClose_);
@@ -222,7 +235,7 @@ void frmImport::build_controls() {
           [this](const QModelIndex& index) { Dir1_Change(dir_model_->filePath(index)); });
   connect(MyTree_, &QTreeWidget::itemDoubleClicked, this, [this] { MyTree_DblClick(); });
   // The refusal is answered once the edit is over.
-  txtExpFile_->setValidator(new NameBoxValidator(txtExpFile_, [this] {
+  txtExpFile_->setValidator(new NameBoxValidator(txtExpFile_, kNameBoxLength, [this] {
     QMetaObject::invokeMethod(this, [this] { invalid_name_character(); }, Qt::QueuedConnection);
   }));
   connect(txtExpFile_, &QLineEdit::textChanged, this, &frmImport::update_export_enabled);
@@ -282,10 +295,58 @@ void frmImport::update_export_enabled() {
   cmdExport_->setEnabled(source_chosen_ && !txtExpFile_->text().trimmed().isEmpty());
 }
 
-void frmImport::invalid_name_character() {
+void frmImport::invalid_name_character(const char* text) {
   prompter().beep();
-  message_box("Invalid Name character.", MsgButtons::OkHelp, MsgIcon::Information, "Edit Check",
-              state_.company.HelpFileName, 8);
+  message_box(text, MsgButtons::OkHelp, MsgIcon::Information, "Edit Check", state_.company.HelpFileName, 8);
+}
+
+bool frmImport::eventFilter(QObject* watched, QEvent* event) {
+  // The new company's name is selected whole when the box gets the focus
+  // (after the click that gave it, which would place the cursor).
+  if (watched == txtNewFileName_ && event->type() == QEvent::FocusIn) {
+    QMetaObject::invokeMethod(txtNewFileName_, &QLineEdit::selectAll, Qt::QueuedConnection);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmImport::Show_Import_File_Name() {
+  const QListWidgetItem* item = FileList_->currentItem();
+  const QString file = item ? item->text() : QString();
+  txtFileName_->setText(file);
+  const qsizetype dot = file.indexOf('.');
+  const QString name = dot < 0 ? QString() : file.left(dot);
+  txtNewFileName_->setText(name);
+  cmdImport_->setEnabled(!name.isEmpty());
+}
+
+std::string frmImport::Get_Import_Path() {
+  const QString file = txtFileName_->text().trimmed();
+  if (file.isEmpty()) {
+    message_box("No file name to import. Please select from list.", MsgButtons::OkHelp, MsgIcon::Exclamation,
+                "File Name", state_.company.HelpFileName, 24);
+    return "";
+  }
+  return QDir(folder_).filePath(file).toStdString();
+}
+
+void frmImport::cmdImport_Click() {
+  HourglassGuard hourglass;
+  ImportSuccess_ = false;
+  const std::string path = Get_Import_Path();
+  if (path.empty()) return;
+  if (!Import_Company_File(state_, view_, *this, path, *this)) return;
+  ImportSuccess_ = true;
+  accept();
+}
+
+std::string frmImport::New_Company_Name() { return txtNewFileName_->text().toStdString(); }
+
+void frmImport::Add_Import_Company_Node(const std::string& name, int32_t CCode) {
+  qv::Add_Import_Company_Node(*MyTree_, name, CCode);
+}
+
+void frmImport::Leave_Open_Screen() {
+  if (leave_open_screen_) leave_open_screen_();
 }
 
 void frmImport::cmdExport_Click() {
@@ -331,8 +392,9 @@ bool frmImport::Process_Export(const std::string& path) {
   return written;
 }
 
-bool Show_Import_Export(AppState& state, MainWindowView& view, QWidget* parent) {
-  frmImport dialog(state, view, parent);
+bool Show_Import_Export(AppState& state, MainWindowView& view, QWidget* parent,
+                        std::function<void()> leave_open_screen) {
+  frmImport dialog(state, view, parent, std::move(leave_open_screen));
   dialog.exec();
   return dialog.ImportSuccess();
 }

@@ -6,22 +6,27 @@
 // subsidiary of the current country chosen in the tree MyTree (by
 // double-click), in the option chosen, under the name typed (at most 8
 // characters, ".CSV" appended) or taken from the tree (in full). The Import
-// tab lists the folder's "*.csv" files; reading them in belongs to the
-// import, which shares this dialog's steps (ExchangeImportSteps).
+// tab lists the folder's "*.csv" files: choosing one proposes the text
+// before its first "." as the new company's name (Import is enabled while
+// there is one), and Import reads the file into a new company
+// (company_import.h), which becomes the open company; the dialog then
+// closes. A failed import leaves the dialog open.
 //
 // The main window's File command "Import - &Export" shows it through
 // Show_Import_Export and, when that answers true (a company was imported),
 // shows the imported company.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <QDialog>
 
 #include "app_state.h"
+#include "company_import.h"
 #include "export_builder.h"
+#include "import_steps.h"
 #include "main_window_view.h"
-#include "statpl_import.h"
 
 class QComboBox;
 class QFileSystemModel;
@@ -38,14 +43,17 @@ class QTreeWidgetItem;
 
 namespace qv {
 
-class frmImport : public QDialog, public ExchangeImportSteps {
+class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost {
   Q_OBJECT
 
  public:
   // Builds the dialog's starting state (Form_Load): flags cleared, the
   // program folder chosen, "Statutory Data Only", both commands disabled,
   // the tree of the current country's companies, the Import tab, topic 78.
-  frmImport(AppState& state, MainWindowView& view, QWidget* parent = nullptr);
+  // `leave_open_screen` closes the main window's open screen (see
+  // ImportHost::Leave_Open_Screen); none given, nothing is closed.
+  frmImport(AppState& state, MainWindowView& view, QWidget* parent = nullptr,
+            std::function<void()> leave_open_screen = {});
 
   // False until a company has been imported; an export never sets it.
   bool ImportSuccess() const { return ImportSuccess_; }
@@ -70,16 +78,37 @@ class frmImport : public QDialog, public ExchangeImportSteps {
   // reports a failure. True when the file was written.
   bool Process_Export(const std::string& path);
 
+  // A file chosen in FileList (click or double-click): its name in
+  // txtFileName, the text before its first "." in txtNewFileName (empty
+  // without a "."), Import enabled while that is not empty.
+  void Show_Import_File_Name();
+  // The full path of the chosen file; "" after "No file name to import.
+  // Please select from list." when none is chosen.
+  std::string Get_Import_Path();
+  // The import command: the file chosen becomes a new company (hourglass
+  // while it runs); on success ImportSuccess and the dialog closes.
+  void cmdImport_Click();
+
+  // ImportHost: the name typed, and the new company's node in MyTree.
+  std::string New_Company_Name() override;
+  void Add_Import_Company_Node(const std::string& name, int32_t CCode) override;
+  void Leave_Open_Screen() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void build_controls();
   void load_tree();
   void refresh_file_list();
   void update_export_enabled();
-  // Beep and "Invalid Name character." (Edit Check, topic 8).
-  void invalid_name_character();
+  // Beep and the refusal (Edit Check, topic 8): "Invalid Name character."
+  // for the export's name, "Not a valid character" for the import's.
+  void invalid_name_character(const char* text = "Invalid Name character.");
 
   AppState& state_;
   MainWindowView& view_;
+  std::function<void()> leave_open_screen_;
   bool ImportSuccess_ = false;
   int help_topic_ = 78;
   QString folder_;
@@ -106,7 +135,9 @@ class frmImport : public QDialog, public ExchangeImportSteps {
 };
 
 // Shows the dialog modally over `parent` and returns ImportSuccess. The
-// main window's import/export command calls this after its navigation guard.
-bool Show_Import_Export(AppState& state, MainWindowView& view, QWidget* parent);
+// main window's import/export command calls this after its navigation guard,
+// with the closing of its open screen.
+bool Show_Import_Export(AppState& state, MainWindowView& view, QWidget* parent,
+                        std::function<void()> leave_open_screen = {});
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <QApplication>
@@ -15,7 +16,10 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "company_tree.h"
 #include "exchange_test_support.h"
+#include "screenshot.h"
+#include "template_file_fixture.h"
 
 namespace qv {
 namespace {
@@ -60,8 +64,8 @@ class ImportExportDialog : public testing::ExchangeTest {
     tree->setCurrentItem(node);
     d.MyTree_DblClick();
   }
-  void type(frmImport& d, const QString& text) {
-    auto* box = child<QLineEdit>(d, "txtExpFile");
+  void type(frmImport& d, const QString& text, const char* box_name = "txtExpFile") {
+    auto* box = child<QLineEdit>(d, box_name);
     for (QChar ch : text) {
       QKeyEvent key(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
       QApplication::sendEvent(box, &key);
@@ -266,6 +270,110 @@ TEST_F(ImportExportDialog, ADatabaseErrorIsReportedAndTheOldFileKept) {
   EXPECT_EQ(texts[2], "Error in loading data for export. Export process terminated.");
   EXPECT_EQ(prompter_.messages[2].icon, MsgIcon::Critical);
   EXPECT_EQ(read(file), "old");
+}
+
+// The Import tab: a file chosen proposes the name before its first ".".
+TEST_F(ImportExportDialog, ChoosingAFileProposesTheName) {
+  for (const char* name : {"ACME.csv", "a.b.csv", "notes.txt"}) std::ofstream(dir_.path() / name) << "x";
+  frmImport d(state(), view_);
+  auto* list = child<QListWidget>(d, "FileList");
+  QStringList shown;
+  for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+  EXPECT_EQ(shown, QStringList({"a.b.csv", "ACME.csv"}));
+  list->addItem("noext");  // as a file list of another pattern would show it
+  struct Case {
+    QString file, name;
+    bool enabled;
+  };
+  for (const Case& c : {Case{"ACME.csv", "ACME", true}, Case{"a.b.csv", "a", true}, Case{"noext", "", false}}) {
+    list->setCurrentItem(list->findItems(c.file, Qt::MatchExactly).value(0));
+    EXPECT_EQ(child<QLineEdit>(d, "txtFileName")->text(), c.file);
+    EXPECT_EQ(child<QLineEdit>(d, "txtNewFileName")->text(), c.name);
+    EXPECT_EQ(child<QPushButton>(d, "cmdImport")->isEnabled(), c.enabled) << c.file.toStdString();
+  }
+  EXPECT_TRUE(child<QLineEdit>(d, "txtFileName")->isReadOnly());
+}
+
+TEST_F(ImportExportDialog, ImportTabRefusals) {
+  frmImport d(state(), view_);
+  d.cmdImport_Click();
+  ASSERT_EQ(prompter_.texts(), std::vector<std::string>{"No file name to import. Please select from list."});
+  EXPECT_EQ(prompter_.messages[0].title, "File Name");
+  EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(prompter_.messages[0].help_topic, 24);
+  EXPECT_FALSE(d.ImportSuccess());
+
+  prompter_.messages.clear();
+  type(d, "New Co_2", "txtNewFileName");
+  type(d, ".", "txtNewFileName");
+  EXPECT_EQ(child<QLineEdit>(d, "txtNewFileName")->text(), "New Co_2");
+  EXPECT_EQ(prompter_.beeps, 1);
+  ASSERT_EQ(prompter_.texts(), std::vector<std::string>{"Not a valid character"});
+  EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
+  EXPECT_EQ(prompter_.messages[0].help_topic, 8);
+  type(d, "a long name beyond eight", "txtNewFileName");  // no length limit
+  EXPECT_EQ(child<QLineEdit>(d, "txtNewFileName")->text(), "New Co_2a long name beyond eight");
+}
+
+TEST_F(ImportExportDialog, ImportingAFileOpensTheNewCompany) {
+  testing::TemplateFile t("AUS", 2);
+  t.set(9, {"1000", "1200"}).set(92, {"500", "600"}).set(93, {"50", "60"});
+  t.write((dir_.path() / "NEWCO.csv").string());
+  frmImport d(state(), view_);
+  auto* list = child<QListWidget>(d, "FileList");
+  list->setCurrentItem(list->findItems("NEWCO.csv", Qt::MatchExactly).value(0));
+  d.show();
+  Save_Screenshot(d, "import_tab");
+  prompter_.answers = {MsgAnswer::Yes};
+  child<QPushButton>(d, "cmdImport")->click();
+  EXPECT_TRUE(d.ImportSuccess()) << ::testing::PrintToString(prompter_.texts());
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(company().CurrComName, "NEWCO");
+  EXPECT_EQ(engine().StatPLArr(3, 2), Cell("1200"));
+  EXPECT_EQ(engine().BSArr(5, 2), Cell(540.0));  // net debtors, worked out
+  // The tree's last node is the company "Twin" (node 7): the new key is "Com8".
+  auto* root = child<QTreeWidget>(d, "MyTree")->topLevelItem(0);
+  QTreeWidgetItem* added = root->child(root->childCount() - 1);
+  EXPECT_EQ(added->text(0), "NEWCO");
+  EXPECT_EQ(Node_Key(*added), "Com8");
+  EXPECT_EQ(Node_CCode(*added), company().CurrComCode);
+}
+
+// A failed import leaves the dialog open and the open company as it was; a
+// further Import reads the file again from the start.
+TEST_F(ImportExportDialog, AFailedImportLeavesTheDialogOpen) {
+  testing::TemplateFile t("AUS", 1);
+  t.set(9, {"700"});
+  t.write((dir_.path() / "Twin.csv").string());  // "Twin" is taken in this country
+  company().CurrComName = "Open Co";
+  frmImport d(state(), view_);
+  auto* list = child<QListWidget>(d, "FileList");
+  list->setCurrentItem(list->findItems("Twin.csv", Qt::MatchExactly).value(0));
+  auto* root = child<QTreeWidget>(d, "MyTree")->topLevelItem(0);
+  const int nodes = root->childCount();
+  d.show();
+  view_.progress_bar_visible = true;
+
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.inputs = {std::nullopt};  // Cancel in the name box
+  child<QPushButton>(d, "cmdImport")->click();
+  EXPECT_FALSE(d.ImportSuccess());
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_FALSE(view_.progress_bar_visible);
+  EXPECT_EQ(company().CurrComName, "Open Co");
+  EXPECT_EQ(root->childCount(), nodes);
+  ASSERT_EQ(prompter_.input_requests.size(), 1u);
+  EXPECT_EQ(prompter_.input_requests[0].prompt, "This company already existed. Please enter in a different name.");
+
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.inputs = {std::string("Twin B")};
+  child<QPushButton>(d, "cmdImport")->click();
+  EXPECT_TRUE(d.ImportSuccess()) << ::testing::PrintToString(prompter_.texts());
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(company().CurrComName, "Twin B");
+  EXPECT_EQ(engine().StatPLArr(3, 1), Cell("700"));
+  EXPECT_EQ(root->childCount(), nodes + 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "number_format.h"
 #include "profit_loss_maps.h"
 #include "group_labels.h"
-#include "statpl_import.h"
+#include "import_steps.h"
 #include "statpl_loading.h"
 
 namespace qv {

@@ -1,4 +1,4 @@
-#include "statpl_import.h"
+#include "import_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class TemplateImport : public ::testing::Test {
   void set(int line, const std::string& text, int j = 2) { import_(line, j) = Cell(text); }
   const Cell& row(int r, int j = 2) { return state_.engine.StatPLArr(r, j); }
 
-  // Runs every P&L detail importer of this subsystem on period j.
+  // Runs every P&L schedule importer on period j.
   void import_all(int16_t j = 2) {
     steps_.Import_StatPL_Sales_Data(state_, import_, j);
     steps_.Import_StatPL_OthInc_Data(state_, import_, j);
@@ -34,6 +34,7 @@ class TemplateImport : public ::testing::Test {
     steps_.Import_StatPL_NonOpCost_Data(state_, import_, j);
     steps_.Import_StatPL_VarExp_Data(state_, import_, j);
     steps_.Import_StatPL_FixExp_Data(state_, import_, j);
+    steps_.Import_StatPL_OthCost_Data(state_, import_, j);
     steps_.Import_StatPL_ExtItems_Data(state_, import_, j);
   }
 
@@ -98,7 +99,10 @@ TEST_F(TemplateImport, APeriodChangesOnlyItsColumnAndItsRows) {
     state_.engine.StatPLArr.fill(Cell("before"));
     import_all(2);
     std::set<int> listed;
-    for (const auto& t : exchange::template_pl_lines(exchange::exchange_layout(country))) listed.insert(t.row);
+    for (const auto& t : exchange::template_pl_lines(exchange::exchange_layout(country))) {
+      // The totals come with the whole P&L; the other statements' rows are not the P&L's.
+      if (t.writer != Writer::StatPL && t.target == exchange::Target::StatPLArr) listed.insert(t.row);
+    }
     for (int r = 1; r <= state_.engine.StatPLArr.rows(); ++r) {
       for (int j = 1; j <= 44; ++j) {
         const bool changed = row(r, j) != Cell("before");

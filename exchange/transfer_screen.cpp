@@ -19,12 +19,12 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-#include <filesystem>
 
 #include "busy_cursor.h"
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "command_boundary.h"
+#include "company_context.h"
 #include "company_records.h"
 #include "company_tree.h"
 #include "database.h"
@@ -79,12 +79,6 @@ class MessageWatch : public Prompter {
   Prompter& outer_;
   Prompter* previous_;
 };
-
-// Removes what the writer left at the path, when it is a regular file.
-void remove_written_file(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
-}
 
 // The file name box takes at most 8 characters typed or pasted; a name put
 // in from the tree may be longer (the transfer shortens it).
@@ -340,7 +334,6 @@ void frmTransfer::Process_Transfer(const std::string& ComName, const std::string
   advance(5);
 
   int16_t periods = 0, year_end = 0;
-  bool writing = false;
   try {
     if (!Process_Open_File(periods, year_end, ComName, CCode, SCode) || periods <= 0) {
       hide_progress();
@@ -358,11 +351,11 @@ void frmTransfer::Process_Transfer(const std::string& ComName, const std::string
                          e.StatPLArr, e.BSArr, e.AuditArr, e.VBAPL_Arr, e.VBABS_Arr, e.WACC_Arr);
     advance(10);
     hide_progress();
-    writing = true;
-    if (trans->Transfer_Data(Cell(path), TransLabels, TransVal) == 0) remove_written_file(path);
+    // The library writes the file as a whole: cancelled or failed, it leaves
+    // the file that was at the path, which is therefore never removed here.
+    trans->Transfer_Data(Cell(path), TransLabels, TransVal);
   } catch (...) {
     hide_progress();
-    if (writing) remove_written_file(path);
     throw;
   }
 }
@@ -403,18 +396,8 @@ int16_t frmTransfer::GetNumYears(int32_t CCode, int32_t SCode) {
 bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n) {
   // A fresh context for the current country: the open company's state is
   // never read or written by the steps.
-  context_ = std::make_unique<AppState>();
+  context_ = Make_Company_Context(state_);
   CompanyState& c = context_->company;
-  const CompanyState& o = state_.company;
-  c.CurrDB = o.CurrDB;
-  c.DBNamesFileName = o.DBNamesFileName;
-  c.HelpFileName = o.HelpFileName;
-  c.AdjFileName = o.AdjFileName;
-  c.IniFileName = o.IniFileName;
-  c.AppPath = o.AppPath;
-  c.ErrorMessages = o.ErrorMessages;
-  c.CurrCountry = o.CurrCountry;
-  c.CurrScreenType = 0;
   c.NumYrs = n;
   c.ErrorFlag = kFalse;
   Dimension_Arrays(*context_);

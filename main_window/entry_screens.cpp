@@ -1,13 +1,17 @@
 #include "entry_screens.h"
 
+#include <QLineEdit>
+
 #include "expenses_reconcile.h"
 #include "statpl_screen.h"
 
 #include "additional_adjustments_screen.h"
+#include "change_equity_screen.h"
 #include "entry_refused.h"
 #include "operating_leases_screen.h"
 #include "rec_asset_dialog.h"
 #include "statbs_screen.h"
+#include "statbs_us_screen.h"
 #include "statpl_us_screen.h"
 
 namespace qv {
@@ -55,6 +59,31 @@ class StatPLUSChild : public frmStatPL_US, public ChildScreen {
     Save_StatPL_Array();
   }
   void focus_first_year() override { frmStatPL_US::focus_first_year(); }
+};
+
+// frmChangeSHEqty as a child of the main window (US layout).
+class ChangeSHEqtyChild : public frmChangeSHEqty, public ChildScreen {
+ public:
+  explicit ChangeSHEqtyChild(AppState& state) : frmChangeSHEqty(state) {}
+
+  QWidget* widget() override { return this; }
+  void commit(AppState&) override {
+    if (!CommitHandler()) throw EntryRefused();
+  }
+  void unload(AppState&) override {
+    if (!Form_QueryUnload()) throw EntryRefused();
+  }
+  void refresh(AppState&) override { Display_Details(); }
+  void save_page(AppState&) override {
+    if (!Save_ChangeSHEqty_Details()) throw EntryRefused();
+  }
+  void show_switches(AppState&, int16_t ticked) override { Update_On_Screen_CheckBoxes(ticked); }
+  // The adjustment table refreshes the boxes for the country "US" exactly.
+  void display_switch_boxes(AppState& state) override {
+    if (state.company.CurrCountry == "US") Display_ChangeSHEqty_Status();
+  }
+  void enable_switch_boxes(bool enabled) override { Enable_Switch_Boxes(enabled); }
+  void focus_first_year() override { frmChangeSHEqty::focus_first_year(); }
 };
 
 // The additional-adjustment screen (both layouts) as a child of the main window.
@@ -110,6 +139,24 @@ class StatBSChild : public StatBSFrm, public ChildScreen, public BalanceTotalsBo
   }
 };
 
+// frmStatBS_US as a child of the main window (every country but "AUS"); the
+// reconciliation's Continue rewrites its derived totals.
+class StatBSUSChild : public frmStatBS_US, public ChildScreen, public BalanceTotalsBoxes {
+ public:
+  explicit StatBSUSChild(AppState& state) : frmStatBS_US(state) {}
+
+  QWidget* widget() override { return this; }
+  void commit(AppState&) override { CommittHandler(); }
+  void unload(AppState&) override { Form_QueryUnload(); }
+  void refresh(AppState&) override { Display_Details(); }
+  void focus_first_year() override {
+    if (QWidget* year = grid().cell(kYear, 0)) year->setFocus();
+  }
+  void Show_Balance_Total(int16_t item, int16_t column, const std::string& text) override {
+    StatBSFrm::Show_Balance_Total(item, column, text);
+  }
+};
+
 }  // namespace
 
 void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view) {
@@ -117,6 +164,9 @@ void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view) {
                 [&view](AppState& state) -> ChildScreen* { return new StatPLChild(state, view); }});
   registry.add({1, ScreenLayout::Us, "frmStatPL_US",
                 [&view](AppState& state) -> ChildScreen* { return new StatPLUSChild(state, view); }});
+
+  registry.add({3, ScreenLayout::Us, "frmChangeSHEqty",
+                [](AppState& state) -> ChildScreen* { return new ChangeSHEqtyChild(state); }});
 
   // The additional adjustments (code 4) and the operating leases (code 5).
   registry.add({4, ScreenLayout::Aus, "frmManAdj", [](AppState& state) -> ChildScreen* { return new ManAdjChild(state); }});
@@ -126,6 +176,8 @@ void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view) {
                 [](AppState& state) -> ChildScreen* { return new OpLeasesChild(state); }});
   registry.add({2, ScreenLayout::Aus, "StatBSFrm",
                 [](AppState& state) -> ChildScreen* { return new StatBSChild(state); }});
+  registry.add({2, ScreenLayout::Us, "frmStatBS_US",
+                [](AppState& state) -> ChildScreen* { return new StatBSUSChild(state); }});
 }
 
 }  // namespace qv

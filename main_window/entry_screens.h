@@ -10,8 +10,9 @@ namespace qv {
 
 // Registers the entry screens built so far over the placeholders: the
 // statutory P&L (code 1, StatPLFrm / frmStatPL_US), the Australian balance
-// sheet (code 2, StatBSFrm), the additional adjustments (code 4, frmManAdj / frmManAdj_US)
-// and the operating leases (code 5, frmOpLeases).
+// sheet (code 2, StatBSFrm), the US changes in shareholders' equity (code 3,
+// frmChangeSHEqty), the additional adjustments (code 4, frmManAdj /
+// frmManAdj_US) and the operating leases (code 5, frmOpLeases).
 void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QProgressBar>
@@ -36,14 +38,24 @@
 #include "statbs_screen.h"
 #include "statpl_screen.h"
 #include "statpl_us_screen.h"
+#include "statbs_us_screen.h"
+#include "us_current_assets_section.h"
+#include "us_other_assets_section.h"
+#include "change_equity_screen.h"
+#include "retained_earnings_screen.h"
 #include "open_screen.h"
 #include "screenshot.h"
+#include "year_column_dialog.h"
 #include "year_column_grid.h"
 #include "additional_adjustments_screen.h"
 #include "adjustment_commands.h"
 #include "operating_leases_screen.h"
 #include "scripted_prompter.h"
+#include "quarvel_dbase.h"
+#include "screen_registry.h"
+#include "screenshot.h"
 #include "shipped_files.h"
+#include "template_file_fixture.h"
 #include "stand_in_log.h"
 #include "test_dir.h"
 
@@ -396,6 +408,30 @@ TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
   EXPECT_EQ(w.page_box()->text(), "2002 - 2007");
 }
 
+// A US company of eight periods on its statement of changes in shareholders'
+// equity: a figure typed into the first period without confirming it is
+// stored with the period's equity totals before the page moves on.
+TEST_F(MainWindowTest, ArrowClickStoresTheEquityPageWithItsTotals) {
+  auto state = testing::make_empty_company("US", 8);
+  for (int p = 1; p <= 8; ++p) state->engine.StatPLArr(1, p) = Cell("Dec - " + std::to_string(2000 + p));
+  state->engine.BSArr(79, 1) = Cell(1000.0);
+  state->company.FirstDispPeriod = 1;
+  MainWindow w(*state);
+  w.show();
+  w.commands().Process_ChangeSHEqty_Cmd();
+  ASSERT_EQ(w.screens().active_form_name(), "frmChangeSHEqty");
+  auto* screen = dynamic_cast<frmChangeSHEqty*>(w.screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  screen->grid().cell(frmChangeSHEqty::kOther, 0)->setText("250");
+  w.arrow(2)->click();
+  EXPECT_EQ(state->company.FirstDispPeriod, 2);
+  EXPECT_EQ(cell_leading_number(state->engine.ChangeEqtyArr(10, 1)), 250);
+  EXPECT_EQ(cell_leading_number(state->engine.BSArr(155, 1)), 250);
+  EXPECT_EQ(cell_leading_number(state->engine.BSArr(159, 1)), 250);
+  EXPECT_EQ(cell_leading_number(state->engine.BSArr(169, 1)), 750);
+  EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kYear, 0).toStdString(), "Dec - 2002");
+  EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kOther, 0).toStdString(), "0");
+}
 
 // An analyst starts the program, switches to the United States, opens the US
 // demo company and chooses the statutory P&L on the toolbar: the US entry
@@ -466,6 +502,177 @@ TEST_F(MainWindowTest, StatutoryPLOfTheUSDemoCompanyFromTheToolbar) {
   EXPECT_EQ(state.company.DataChanged, 0);
   EXPECT_EQ(state.company.FileChanged, 1);
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+}
+
+// The US demo company's statutory balance sheet from the toolbar: the
+// summary of code 2; its "Total Curr. &Assets" and "Total &Other Assets"
+// buttons open the sections, where cash rises by 1,000 and the investment
+// in associated companies falls by as much; the summary shows both totals
+// moved and the balance kept, and leaving it commits the figures.
+TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
+  copy_shipped_files();
+  Program program(StartUpEnvironment{1280, 1024, dir_.path().string()});
+  program.start();
+  program.splash()->tick();
+  MainWindow* w = program.main_window();
+  ASSERT_NE(w, nullptr);
+  AppState& state = program.state();
+  w->menu_item(MainMenu::Country, 0)->trigger();  // "&United States"
+  w->toolbar_item(2)->trigger();                   // tbOpen
+  auto* open = dynamic_cast<OpenFilesScreen*>(w->screens().active_screen());
+  ASSERT_NE(open, nullptr);
+  int16_t demo = 0;
+  for (int16_t i = 1; open->node(i); ++i)
+    if (open->node(i)->text(0) == "Demo Corporation Inc") demo = i;
+  ASSERT_NE(demo, 0);
+  open->MyTree_NodeClick(demo);
+  open->cmdOpen_Click();
+  ASSERT_EQ(state.company.CurrComName, "Demo Corporation Inc");
+  auto bs = [&](int r) { return cell_leading_number(state.engine.BSArr(r, 1)); };
+  const double tca = bs(31), tnca = bs(77), diff = bs(169);
+
+  QAction* statbs = w->toolbar_item(16);
+  ASSERT_EQ(statbs->objectName(), "tbStatBS");
+  ASSERT_TRUE(statbs->isEnabled());
+  statbs->trigger();
+  ASSERT_EQ(w->screens().active_form_name(), "frmStatBS_US");
+  auto* screen = dynamic_cast<frmStatBS_US*>(w->screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(state.company.CurrScreenType, 2);
+  YearColumnGrid& grid = screen->grid();
+  EXPECT_EQ(grid.text(frmStatBS_US::kYear, 0).toStdString(), "Dec - 2019");
+  EXPECT_EQ(grid.text(frmStatBS_US::kTCA, 0).toStdString(), format_number(tca, kPicAmount));
+
+  // Types `change` onto the cell `row` of the first column and closes.
+  auto edit_and_close = [](int row, double change) {
+    QTimer::singleShot(0, [row, change] {
+      auto* d = qobject_cast<YearColumnDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      QLineEdit* box = d->grid().cell(row, 0);
+      box->setFocus();
+      box->setText(QString::number(d->grid().amount(row, 0) + change, 'f', 0));
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(box, &down);
+      d->close_button()->click();
+    });
+  };
+  ASSERT_TRUE(screen->CmdBttn(0)->isEnabled());
+  edit_and_close(frmY1CA_US::kCash, 1000);
+  screen->CmdBttn(0)->click();
+  edit_and_close(frmY1NCA_US::kInv, -1000);
+  screen->CmdBttn(1)->click();
+  EXPECT_EQ(grid.text(frmStatBS_US::kTCA, 0).toStdString(), format_number(tca + 1000, kPicAmount));
+  EXPECT_EQ(grid.text(frmStatBS_US::kTNCA, 0).toStdString(), format_number(tnca - 1000, kPicAmount));
+  EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), std::to_string(static_cast<int32_t>(diff)));
+  EXPECT_EQ(state.company.DataChanged, 1);
+  Save_Screenshot(*w, "main_window_frmStatBS_US");
+
+  state.company.FileChanged = 0;
+  w->toolbar_item(10)->trigger();  // tbMainMenu: the screen is left
+  EXPECT_NE(w->screens().active_form_name(), "frmStatBS_US");
+  EXPECT_EQ(bs(31), tca + 1000);
+  EXPECT_EQ(bs(77), tnca - 1000);
+  EXPECT_EQ(bs(79), tca + tnca);
+  EXPECT_EQ(state.company.DataChanged, 0);
+  EXPECT_EQ(state.company.FileChanged, 1);
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+}
+
+// The US demo company's statement of changes in shareholders' equity from
+// the toolbar: a new figure of common shares, confirmed with Down, reaches
+// the equity table and the balance sheet when the analyst goes on to the
+// main menu; the GoTo menu shows the screen again with it.
+TEST_F(MainWindowTest, ChangesInEquityOfTheUSDemoCompanyFromToolbarAndGoTo) {
+  copy_shipped_files();
+  Program program(StartUpEnvironment{1280, 1024, dir_.path().string()});
+  program.start();
+  program.splash()->tick();
+  MainWindow* w = program.main_window();
+  ASSERT_NE(w, nullptr);
+  AppState& state = program.state();
+  w->menu_item(MainMenu::Country, 0)->trigger();  // "&United States"
+  w->toolbar_item(2)->trigger();                   // tbOpen
+  auto* open = dynamic_cast<OpenFilesScreen*>(w->screens().active_screen());
+  ASSERT_NE(open, nullptr);
+  int16_t demo = 0;
+  for (int16_t i = 1; open->node(i); ++i)
+    if (open->node(i)->text(0) == "Demo Corporation Inc") demo = i;
+  ASSERT_NE(demo, 0);
+  open->MyTree_NodeClick(demo);
+  open->cmdOpen_Click();
+  ASSERT_EQ(state.company.CurrComName, "Demo Corporation Inc");
+  const double shares = cell_leading_number(state.engine.ChangeEqtyArr(1, 1));
+  const double equity = cell_leading_number(state.engine.BSArr(165, 1));
+
+  QAction* sheqty = w->toolbar_item(15);
+  ASSERT_EQ(sheqty->objectName(), "tbSHEqty");
+  ASSERT_TRUE(sheqty->isEnabled());
+  sheqty->trigger();
+  ASSERT_EQ(w->screens().active_form_name(), "frmChangeSHEqty");
+  auto* screen = dynamic_cast<frmChangeSHEqty*>(w->screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(state.company.CurrScreenType, 3);
+  YearColumnGrid& grid = screen->grid();
+  EXPECT_EQ(grid.n(), 6);
+  EXPECT_EQ(grid.text(frmChangeSHEqty::kYear, 0).toStdString(), "Dec - 2019");
+  EXPECT_EQ(grid.text(frmChangeSHEqty::kComShares, 0).toStdString(), format_number(shares, kPicAmount));
+  Save_Screenshot(*w, "main_window_frmChangeSHEqty");
+
+  QLineEdit* box = grid.cell(frmChangeSHEqty::kComShares, 0);
+  box->setFocus();
+  box->setText(QString::number(shares + 1000, 'f', 0));
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(box, &down);
+  EXPECT_EQ(state.company.DataChanged, 1);
+  state.company.FileChanged = 0;
+  w->toolbar_item(10)->trigger();  // tbMainMenu: the screen is left
+  EXPECT_NE(w->screens().active_form_name(), "frmChangeSHEqty");
+  EXPECT_EQ(cell_leading_number(state.engine.ChangeEqtyArr(1, 1)), shares + 1000);
+  EXPECT_EQ(cell_leading_number(state.engine.BSArr(150, 1)), shares + 1000);
+  EXPECT_EQ(cell_leading_number(state.engine.BSArr(165, 1)), equity + 1000);
+  EXPECT_EQ(state.company.DataChanged, 0);
+  EXPECT_EQ(state.company.FileChanged, 1);
+
+  w->menu_item(MainMenu::GoTo, 10)->trigger();  // "Statement of Changes in S/H &Eqty"
+  ASSERT_EQ(w->screens().active_form_name(), "frmChangeSHEqty");
+  screen = dynamic_cast<frmChangeSHEqty*>(w->screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kComShares, 0).toStdString(),
+            format_number(shares + 1000, kPicAmount));
+  // A group command ticks the boxes of the open screen.
+  w->screens().Update_On_Screen_CheckBoxes(1);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(screen->chkBox(i)->isChecked()) << i;
+
+  // The row button "Retained Earnings" shows the roll-forward over the
+  // screen: dividends of the first period up by 5,000, confirmed with Down,
+  // and Close lower the retained earnings shown here in every column.
+  state.company.DataChanged = 0;
+  std::vector<double> retained;
+  for (int i = 0; i < screen->grid().n(); ++i)
+    retained.push_back(cell_leading_number(state.engine.ChangeEqtyArr(24, screen->grid().period(i))));
+  const double dividends = cell_leading_number(state.engine.ChangeEqtyArr(16, 1));
+  std::string seen;
+  QTimer::singleShot(0, [&] {
+    auto* re = qobject_cast<frmRetEarn_US*>(QApplication::activeModalWidget());
+    ASSERT_NE(re, nullptr);
+    seen = re->windowTitle().toStdString();
+    Save_Screenshot(*re, "main_window_frmRetEarn_US");
+    QLineEdit* cell = re->grid().cell(frmRetEarn_US::kDivDeclared, 0);
+    cell->setFocus();
+    cell->setText(QString::number(dividends + 5000, 'f', 0));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(cell, &key);
+    re->close_button()->click();
+  });
+  screen->cmdRetEarn()->click();
+  EXPECT_EQ(seen, "Retained Earnings");
+  EXPECT_EQ(cell_leading_number(state.engine.ChangeEqtyArr(16, 1)), dividends + 5000);
+  for (int i = 0; i < screen->grid().n(); ++i)
+    EXPECT_EQ(screen->grid().text(frmChangeSHEqty::kRetEarn, i).toStdString(),
+              format_number(retained[static_cast<size_t>(i)] - 5000, kPicAmount))
+        << i;
+
+  for (const MessageRequest& m : prompter_.messages) EXPECT_NE(m.text.find("Total Asset"), std::string::npos) << m.text;
 }
 
 // The P&L command of an Australian company shows the entry screen itself,
@@ -700,6 +907,78 @@ TEST_F(MainWindowTest, ExchangeCommandsOpenTheirScreens) {
   w.commands().Process_Transfer_Cmd();
   EXPECT_EQ(w.screens().active_form_name(), "frmTransfer");
   EXPECT_EQ(state->company.CurrScreenType, 12);
+}
+
+// File "Import - &Export", Import tab: a template chosen and imported opens
+// the new company on the statutory P&L screen of its layout.
+TEST_F(MainWindowTest, ImportingATemplateOpensTheNewCompany) {
+  auto state = testing::make_empty_company("US", 2);
+  const std::string db = (dir_.path() / "work.mdb").string();
+  QuarvelDBase().Create_Database(db);
+  state->company.CurrDB = db;
+  state->company.AppPath = dir_.path().string();
+  testing::TemplateFile t("AUS", 2);
+  t.set(9, {"1000", "1200"}).set(59, {"1000", "1200"});
+  t.write((dir_.path() / "NEWCO.csv").string());
+  MainWindow w(*state);
+  w.show();
+  prompter_.answers = {MsgAnswer::Yes};
+  bool pressed = false;
+  QTimer::singleShot(0, [&pressed] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog->objectName() != "frmImport") return;
+    auto* list = dialog->findChild<QListWidget*>("FileList");
+    list->setCurrentItem(list->findItems("NEWCO.csv", Qt::MatchExactly).value(0));
+    auto* import = dialog->findChild<QPushButton*>("cmdImport");
+    pressed = import->isEnabled();
+    import->click();
+  });
+  w.menu_item(MainMenu::File, 11)->trigger();
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << ::testing::PrintToString(prompter_.texts());
+  EXPECT_EQ(state->company.CurrComName, "NEWCO");
+  EXPECT_EQ(state->company.CurrCountry, "AUS");
+  EXPECT_EQ(state->company.CurrScreenType, 1);
+  EXPECT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, true));
+  EXPECT_EQ(w.company_panel()->text(), "NEWCO");
+  EXPECT_TRUE(w.menu_item(MainMenu::Country, 1)->isChecked());
+  EXPECT_FALSE(w.menu_item(MainMenu::Country, 0)->isChecked());
+  EXPECT_EQ(state->engine.StatPLArr(3, 2), Cell("1200"));
+  Save_Screenshot(w, "imported_company");
+}
+
+// The screen of the company open before the import closes before the new
+// company's tables are in place: the Australian P&L screen's closing steps
+// (retained profit into the balance sheet) never touch a US company's rows.
+TEST_F(MainWindowTest, TheOpenScreenClosesBeforeTheImportedCompanyIsInPlace) {
+  auto state = testing::make_empty_company("AUS", 2);
+  const std::string db = (dir_.path() / "work.mdb").string();
+  QuarvelDBase().Create_Database(db);
+  state->company.CurrDB = db;
+  state->company.AppPath = dir_.path().string();
+  state->company.CurrComName = "Open Co";
+  testing::TemplateFile t("US", 2);
+  t.set(393, {"77", "78"}).set(9, {"1000", "1000"}).set(111, {"1000", "1000"});
+  t.write((dir_.path() / "YANK.csv").string());
+  MainWindow w(*state);
+  w.show();
+  w.commands().Process_StatPL_Cmd();
+  ASSERT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, true));
+  prompter_.answers = {MsgAnswer::Yes};
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog->objectName() != "frmImport") return;
+    auto* list = dialog->findChild<QListWidget*>("FileList");
+    list->setCurrentItem(list->findItems("YANK.csv", Qt::MatchExactly).value(0));
+    dialog->findChild<QPushButton*>("cmdImport")->click();
+  });
+  w.menu_item(MainMenu::File, 11)->trigger();
+  EXPECT_EQ(state->company.CurrComName, "YANK") << ::testing::PrintToString(prompter_.texts());
+  EXPECT_EQ(state->company.CurrCountry, "US");
+  EXPECT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, false));
+  EXPECT_EQ(state->engine.BSArr(150, 1), Cell("77"));  // common shares, from the statement of changes
+  EXPECT_EQ(state->engine.BSArr(150, 2), Cell("78"));
+  Save_Screenshot(w, "imported_us_company");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "placeholder_dialog.h"
 #include "import_export_dialog.h"
 #include "rec_asset_dialog.h"
+#include "report_selector.h"
 #include "wacc_dialog.h"
 #include "adjustment_host.h"
 
@@ -21,7 +22,7 @@ namespace qv {
 
 void QtCommandTargets::RecAsset(AppState& state) { Show_RecAsset(state, &screens_, parent_); }
 
-void QtCommandTargets::View(AppState& state) { Show_Form(state, "frmView", false); }
+void QtCommandTargets::View(AppState& state) { Show_View_Reports(state, screens_, parent_); }
 
 void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, bool modal) {
   if (auto it = forms_.find(form_name); it != forms_.end()) {
@@ -46,7 +47,9 @@ void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, 
 }
 
 bool QtCommandTargets::Import_Export(AppState& state, MainWindowView& view) {
-  return Show_Import_Export(state, view, parent_);
+  // An import closes the open screen before the new company's tables take
+  // the place of the open company's.
+  return Show_Import_Export(state, view, parent_, [this] { screens_.Unload_Current_Frm(); });
 }
 
 void QtCommandTargets::UnLock(AppState& state) {

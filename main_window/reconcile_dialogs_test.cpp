@@ -159,7 +159,9 @@ TEST_F(ReconcileDialogsTest, ReconcileContinuePostsToFixedExpenses) {
     for (int p : {3, 8}) {
       EXPECT_EQ(pl(aus ? 45 : 55, p), 800);
       EXPECT_EQ(pl(62, p), aus ? 5000 : 2800);
-      if (!aus) { EXPECT_EQ(pl(120, p), 5000); }
+      if (!aus) {
+        EXPECT_EQ(pl(120, p), 5000);
+      }
       EXPECT_EQ(state_.engine.CostRec_Arr[p], (CostRec{5000, 5000, 0}));
     }
     std::vector<std::string> want{aus ? "column 1: 800 5,000 0" : "column 1: 2,800 5,000 0", "CmdSel = 0"};

@@ -1,0 +1,295 @@
+#include "change_equity_screen.h"
+
+#include <iterator>
+#include <vector>
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "adjustment_commands.h"
+#include "allocation_choice_dialog.h"
+#include "busy_cursor.h"
+#include "command_boundary.h"
+#include "number_format.h"
+#include "placeholder_dialog.h"
+#include "recalc_driver.h"
+#include "retained_earnings_screen.h"
+
+namespace qv {
+namespace {
+
+constexpr int kRowPitch = 345;  // twips: cells 315 high with a small gap
+constexpr int kTopMargin = 60;
+constexpr int kIndent = 225;  // twips: the paid-in capital lines under their heading
+// Twips: the row captions, the column of switch boxes and "...", and the
+// first year column.
+constexpr int kCaptionWidth = 3200;
+constexpr int kBoxLeft = 3300;
+constexpr int kFirstColumnLeft = 3600;
+
+// The rows from the paid-in capital on stand one slot lower: its heading
+// takes the slot above them.
+constexpr int row_top(int r) {
+  return kTopMargin + kRowPitch * (r + (r >= frmChangeSHEqty::kBalBegOfYr ? 1 : 0));
+}
+
+// The rows of the two schedules behind the row buttons (ChangeEqtyArr).
+constexpr int kRetEarnRow = 24, kNetInvestGainRow = 35;
+// One grid row per line, from the common shares down.
+static_assert(std::size(kEquityLineRows) == frmChangeSHEqty::kMinPenLiab - frmChangeSHEqty::kComShares + 1);
+
+}  // namespace
+
+std::vector<GridRow> frmChangeSHEqty::rows() {
+  const auto computed = CellKind::Computed;
+  const auto button = CaptionKind::Button;
+  auto entry = [](const char* name, const char* caption, int r) {
+    return GridRow{.name = name, .caption = caption, .top = row_top(r)};
+  };
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = row_top(kYear)},
+      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = row_top(kMonth)},
+      entry("ComShares", "Common Shares", kComShares),
+      entry("PrefStock", "Preferred Stock", kPrefStock),
+      entry("ConvSec", "Converible Securities", kConvSec),
+      entry("BalBegOfYr", "Balance at Beginning of Year", kBalBegOfYr),
+      entry("AdjReOrg", "Less Adjustment for Re-Organiz.", kAdjReOrg),
+      {.name = "BalEndOfYr", .caption = "Balance at End of Year", .kind = computed, .bold = true,
+       .top = row_top(kBalEndOfYr)},
+      entry("Other", "Other", kOther),
+      entry("ForCurTrans", "Foreign  Currency Translation", kForCurTrans),
+      {.name = "RetEarn", .caption = "&Retained Earnings", .caption_kind = button, .kind = computed, .bold = true,
+       .top = row_top(kRetEarn)},
+      {.name = "NetInvestGain", .caption = "Net &Investment Gains(Loss)", .caption_kind = button, .kind = computed,
+       .bold = true, .top = row_top(kNetInvestGain)},
+      entry("ESOPOblig", "Less ESOP Oblig.&&Def'd Charges", kESOPOblig),
+      entry("TreasuryShare", "Less Treasury Shares ", kTreasuryShare),
+      entry("MinPenLiab", "Less Minimum Pension Liab.Adj.", kMinPenLiab),
+  };
+}
+
+frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidget* parent)
+    : QWidget(parent), state_(state), links_(std::move(links)) {
+  setObjectName("frmChangeSHEqty");
+  setWindowTitle("Statement of Changes in Shareholder's Equity");
+  grid_ = new YearColumnGrid(state, rows());
+  grid_->set_first_column_left(kFirstColumnLeft);
+  grid_->set_caption_width(kCaptionWidth);
+  grid_->set_hooks({.recompute_column = [this](int col) { calc_column(col); }});
+
+  lblPaidInCapital_ = new QLabel("Additional Paid-in-Capital", grid_);
+  lblPaidInCapital_->setObjectName("lblPaidInCapital");
+  QFont bold = lblPaidInCapital_->font();
+  bold.setBold(true);
+  lblPaidInCapital_->setFont(bold);
+  lblPaidInCapital_->move(twips_to_pixels(*grid_, 45), twips_to_pixels(*grid_, row_top(kBalBegOfYr) - kRowPitch));
+  lblPaidInCapital_->adjustSize();
+  for (int r : {kBalBegOfYr, kAdjReOrg, kBalEndOfYr}) {
+    QLabel* l = grid_->label(r);
+    l->move(l->x() + twips_to_pixels(*grid_, kIndent), l->y());
+  }
+  for (int r : {kRetEarn, kNetInvestGain}) grid_->button(r)->setAutoDefault(false);
+
+  // The boxes beside the lines their switches adjust, and "..." beside the
+  // treasury shares, in the column left of the first year column.
+  struct Box {
+    const char* name;
+    int row;
+  };
+  const Box boxes[] = {{"chkBox_0", kForCurTrans}, {"chkBox_1", kAdjReOrg}, {"chkBox_2", kMinPenLiab}};
+  for (size_t i = 0; i < chkBox_.size(); ++i) {
+    auto* box = new QCheckBox(grid_);
+    box->setObjectName(boxes[i].name);
+    box->move(twips_to_pixels(*grid_, kBoxLeft), twips_to_pixels(*grid_, row_top(boxes[i].row)));
+    // A mouse press with any button marks the edit, as does any change the
+    // analyst makes from the keyboard.
+    box->installEventFilter(this);
+    connect(box, &QCheckBox::clicked, this, [this] { state_.company.DataChanged = 1; });
+    chkBox_[i] = box;
+  }
+  bttnTreasury_ = new QPushButton("...", grid_);
+  bttnTreasury_->setObjectName("bttnTreasury");
+  bttnTreasury_->setToolTip("Click to specify allocation in Value Balance Sheet");
+  bttnTreasury_->setFont(bold);
+  bttnTreasury_->setAutoDefault(false);
+  bttnTreasury_->setGeometry(twips_to_pixels(*grid_, kBoxLeft - 15), twips_to_pixels(*grid_, row_top(kTreasuryShare)),
+                             twips_to_pixels(*grid_, 285), twips_to_pixels(*grid_, 315));
+  // Tab order after the cells: the boxes and buttons from the top down.
+  for (QCheckBox* box : {chkBox_[1], chkBox_[0]}) grid_->add_trailing_control(box);
+  grid_->add_trailing_control(cmdRetEarn());
+  grid_->add_trailing_control(cmdNetInvest());
+  grid_->add_trailing_control(bttnTreasury_);
+  grid_->add_trailing_control(chkBox_[2]);
+  connect(cmdRetEarn(), &QPushButton::clicked, this, [this] { cmdRetEarn_Click(); });
+  connect(cmdNetInvest(), &QPushButton::clicked, this, [this] { cmdNetInvest_Click(); });
+  connect(bttnTreasury_, &QPushButton::clicked, this, [this] { bttnTreasury_Click(); });
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(grid_);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+
+  // Form_Load
+  state_.company.CurrScreenType = 3;
+  grid_->Display_TextBoxes();
+  Display_Details();
+  Display_ChangeSHEqty_Status();
+}
+
+frmChangeSHEqty::~frmChangeSHEqty() { grid_->set_hooks({}); }
+
+bool frmChangeSHEqty::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    for (QCheckBox* box : chkBox_)
+      if (watched == box && box->isEnabled()) state_.company.DataChanged = 1;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmChangeSHEqty::calc_column(int i) {
+  YearColumnGrid& g = *grid_;
+  g.set_amount(kBalEndOfYr, i, Balance_At_End_Of_Year(g.amount(kBalBegOfYr, i), g.amount(kAdjReOrg, i)));
+}
+
+bool frmChangeSHEqty::Calc_ChangeSHEqty_Details(int Index) {
+  return grid_->run_guarded([&] { calc_column(Index); });
+}
+
+void frmChangeSHEqty::Display_Details() {
+  YearColumnGrid& g = *grid_;
+  const Table& pl = state_.engine.StatPLArr;
+  const Table& ce = state_.engine.ChangeEqtyArr;
+  for (int i = 0; i < g.n(); ++i) {
+    const int p = g.period(i);
+    g.set_text(kYear, i, QString::fromStdString(cell_text(pl(1, p))));
+    g.set_text(kMonth, i, QString::fromStdString(cell_text(pl(2, p))));
+    int r = kComShares;
+    for (const EquityLineRow& line : kEquityLineRows) g.set_amount(r++, i, cell_leading_number(ce(line.row, p)));
+  }
+  g.Reset_Navigation_Bounds();
+}
+
+EquityLines frmChangeSHEqty::column_lines(int i) const {
+  EquityLines l;
+  int r = kComShares;  // the lines stand in the grid in their table order
+  for (const EquityLineRow& line : kEquityLineRows) l.*line.line = grid_->amount(r++, i);
+  return l;
+}
+
+void frmChangeSHEqty::Calc_TLSE_Details(int i, int16_t n) { qv::Calc_TLSE_Details(state_, n, column_lines(i - 1)); }
+
+bool frmChangeSHEqty::Save_ChangeSHEqty_Details() {
+  if (grid_->refuse_if_bad_cell()) return false;
+  YearColumnGrid& g = *grid_;
+  return g.run_guarded([&] {
+    // Every column worked out before anything is written.
+    std::vector<EquityLines> lines;
+    const Table& bs = state_.engine.BSArr;
+    for (int i = 0; i < g.n(); ++i) {
+      EquityLines l = column_lines(i);
+      l.BalEndOfYr = Balance_At_End_Of_Year(l.BalBegOfYr, l.AdjReOrg);
+      const int16_t p = g.period(i);
+      Equity_Totals(l, cell_to_int32(bs(147, p)), cell_to_int32(bs(79, p)));
+      lines.push_back(l);
+    }
+    for (int i = 0; i < g.n(); ++i) {
+      g.set_amount(kBalEndOfYr, i, lines[static_cast<size_t>(i)].BalEndOfYr);
+      Save_Equity_Lines(state_, g.period(i), lines[static_cast<size_t>(i)]);
+    }
+  });
+}
+
+void frmChangeSHEqty::Display_ChangeSHEqty_Status() {
+  const AdjustmentSwitches& s = state_.engine.Switches;
+  const int16_t values[] = {s.For_Cur, s.ReorgAdj_BYr, s.MinPenLiab};
+  for (size_t i = 0; i < chkBox_.size(); ++i) chkBox_[i]->setChecked(values[i] != 0);
+  Enable_Switch_Boxes(!is_true(Is_Adjustment_Locked(state_.company)));
+}
+
+void frmChangeSHEqty::Save_ChangeSHEqty_Status() {
+  AdjustmentSwitches& s = state_.engine.Switches;
+  int16_t* values[] = {&s.For_Cur, &s.ReorgAdj_BYr, &s.MinPenLiab};
+  for (size_t i = 0; i < chkBox_.size(); ++i) *values[i] = chkBox_[i]->isChecked() ? 1 : 0;
+}
+
+bool frmChangeSHEqty::CommitHandler() {
+  CompanyState& c = state_.company;
+  if (c.DataChanged == 1) {
+    if (!Save_ChangeSHEqty_Details()) return false;
+    Save_ChangeSHEqty_Status();
+    if (links_.recalculate)
+      links_.recalculate();
+    else
+      Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
+    c.DataChanged = 0;
+    c.FileChanged = 1;
+  }
+  c.FormUnloaded = kTrue;
+  return true;
+}
+
+bool frmChangeSHEqty::Form_QueryUnload() {
+  if (grid_->refuse_if_bad_cell()) return false;
+  HourglassGuard hourglass;
+  CompanyState& c = state_.company;
+  // Leaving always commits.
+  if (c.NumYrs > 0) c.DataChanged = 1;
+  if (!CommitHandler()) return false;
+  c.FormUnloaded = kTrue;
+  return true;
+}
+
+void frmChangeSHEqty::Update_On_Screen_CheckBoxes(int16_t Adjust) {
+  for (QCheckBox* box : chkBox_) box->setChecked(Adjust == 1);
+}
+
+void frmChangeSHEqty::Enable_Switch_Boxes(bool enabled) {
+  for (QCheckBox* box : chkBox_) box->setEnabled(enabled);
+  bttnTreasury_->setEnabled(enabled);
+}
+
+void frmChangeSHEqty::focus_first_year() {
+  if (QLineEdit* box = grid_->cell(kYear, 0)) box->setFocus(Qt::OtherFocusReason);
+}
+
+void frmChangeSHEqty::refresh_row(int row, int table_row) {
+  const Table& ce = state_.engine.ChangeEqtyArr;
+  for (int i = 0; i < grid_->n(); ++i) grid_->set_amount(row, i, cell_leading_number(ce(table_row, grid_->period(i))));
+}
+
+void frmChangeSHEqty::cmdRetEarn_Click() {
+  if (links_.open_retained_earnings) {
+    links_.open_retained_earnings();
+  } else {
+    frmRetEarn_US schedule(state_, this);
+    schedule.exec();
+  }
+  refresh_row(kRetEarn, kRetEarnRow);
+}
+
+void frmChangeSHEqty::cmdNetInvest_Click() {
+  if (links_.open_net_investment)
+    links_.open_net_investment();
+  else
+    Show_Modal_Placeholder("frmNetInv_US", this);
+  refresh_row(kNetInvestGain, kNetInvestGainRow);
+}
+
+void frmChangeSHEqty::bttnTreasury_Click() {
+  state_.company.AllocType = 3;
+  if (links_.open_treasury) {
+    links_.open_treasury();
+  } else {
+    IncTaxStatus choice(state_, this);
+    choice.exec();
+  }
+}
+
+}  // namespace qv

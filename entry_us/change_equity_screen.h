@@ -1,0 +1,139 @@
+#pragma once
+// frmChangeSHEqty, "Statement of Changes in Shareholder's Equity": the main
+// window's screen of code 3 in the US layout. One year column of 15 cells
+// per shown period: the period heading and months, then common shares,
+// preferred stock, convertible securities, the additional paid-in capital
+// (balance at the beginning of the year less the adjustment for
+// re-organisation gives the balance at the end of the year), other, foreign
+// currency translation, retained earnings and net investment gains (shown,
+// kept by the schedules behind their row buttons) and the three deductions.
+// Three switch boxes carry For_Cur (beside the foreign currency line),
+// ReorgAdj_BYr (beside the re-organisation line) and MinPenLiab; "..."
+// beside the treasury shares chooses where treasury stock appears in the
+// value-based balance sheet.
+//
+// While the analyst types, only the balance at the end of the year is
+// worked out. The commit (with DataChanged 1) stores the shown columns with
+// their copies and equity totals in the balance sheet (equity_totals.h),
+// the boxes into their switches, runs the recalculation chain and marks the
+// company changed; leaving the screen always commits. The store before
+// paging writes the same rows and totals, without the chain. A commit, an
+// unload or a store finds a cell holding refused text first: it beeps,
+// focuses the cell and stores nothing (the main window's hooks then raise
+// EntryRefused).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include <QWidget>
+
+#include "app_state.h"
+#include "equity_totals.h"
+#include "year_column_grid.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace qv {
+
+// What the screen asks of the windows around it; each has a default.
+struct ChangeSHEqtyLinks {
+  // cmdRetEarn: shows the retained-earnings roll-forward modally. Default:
+  // frmRetEarn_US (retained_earnings_screen.h).
+  std::function<void()> open_retained_earnings{};
+  // cmdNetInvest: shows the net investment gains schedule frmNetInv_US
+  // modally. Default: its placeholder window until the schedule is built.
+  std::function<void()> open_net_investment{};
+  // bttnTreasury: shows the allocation choice (AllocType already 3)
+  // modally. Default: IncTaxStatus.
+  std::function<void()> open_treasury{};
+  // The recalculation chain of a commit. Default: the whole chain, its
+  // failure reported at the command boundary.
+  std::function<void()> recalculate{};
+};
+
+class frmChangeSHEqty : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Loads the screen (Form_Load): screen code 3, the columns built, the page
+  // and the switch boxes displayed.
+  explicit frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links = {}, QWidget* parent = nullptr);
+  ~frmChangeSHEqty() override;
+
+  // Row indexes of the grid, which are also the cells' places in a column.
+  enum Row : int {
+    kYear, kMonth, kComShares, kPrefStock, kConvSec, kBalBegOfYr, kAdjReOrg, kBalEndOfYr, kOther, kForCurTrans,
+    kRetEarn, kNetInvestGain, kESOPOblig, kTreasuryShare, kMinPenLiab
+  };
+
+  YearColumnGrid& grid() { return *grid_; }
+  // chkBox(0) For_Cur, (1) ReorgAdj_BYr, (2) MinPenLiab.
+  QCheckBox* chkBox(int index) const { return chkBox_.at(static_cast<size_t>(index)); }
+  QPushButton* cmdRetEarn() const { return grid_->button(kRetEarn); }
+  QPushButton* cmdNetInvest() const { return grid_->button(kNetInvestGain); }
+  QPushButton* bttnTreasury() const { return bttnTreasury_; }
+  QLabel* lblPaidInCapital() const { return lblPaidInCapital_; }
+
+  // BalEndOfYr of column Index (from 0) := BalBegOfYr - AdjReOrg. False
+  // (after a beep, the cell as it was) when that leaves 32 bits.
+  bool Calc_ChangeSHEqty_Details(int Index);
+  // Fills every shown column from the tables and sets the navigation bounds.
+  void Display_Details();
+  // The store before paging and of the commit: for every shown column the
+  // balance at the end of the year worked out, then its lines, their copies
+  // and the equity totals written (all columns or none). False when a cell
+  // was refused or a figure could not be worked out.
+  bool Save_ChangeSHEqty_Details();
+  // The boxes shown from their switches (ticked when not 0), enabled unless
+  // the adjustments are locked; "..." follows the lock too.
+  void Display_ChangeSHEqty_Status();
+  // The boxes into their switches: 1 ticked, 0 clear.
+  void Save_ChangeSHEqty_Status();
+  // The equity totals of period n from the cells of column i (from 1).
+  void Calc_TLSE_Details(int i, int16_t n);
+  // The commit: with DataChanged 1 stored, the boxes saved, the chain run,
+  // DataChanged 0 and FileChanged 1; in every case FormUnloaded set. False
+  // (nothing stored) when a cell was refused or a figure could not be
+  // worked out.
+  bool CommitHandler();
+  // The unload: the edit marked, then the commit. False when a cell was
+  // refused (the screen stays).
+  bool Form_QueryUnload();
+
+  // After a group command: 1 ticks the three boxes, any other value clears
+  // them; nothing is marked.
+  void Update_On_Screen_CheckBoxes(int16_t Adjust);
+  // The lock and unlock dialogs: the boxes and "..." disabled or enabled.
+  void Enable_Switch_Boxes(bool enabled);
+  // The focus into Year(0).
+  void focus_first_year();
+
+  // The buttons; none marks an edit.
+  void cmdRetEarn_Click();
+  void cmdNetInvest_Click();
+  void bttnTreasury_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::vector<GridRow> rows();
+  // BalEndOfYr of column i; raises 6 (nothing shown) beyond 32 bits.
+  void calc_column(int i);
+  // The lines of shown column i (from 0) as its cells hold them.
+  EquityLines column_lines(int i) const;
+  // Every shown column's cells of one row := the table row of its period.
+  void refresh_row(int row, int table_row);
+
+  AppState& state_;
+  ChangeSHEqtyLinks links_;
+  YearColumnGrid* grid_;
+  std::array<QCheckBox*, 3> chkBox_{};
+  QPushButton* bttnTreasury_;
+  QLabel* lblPaidInCapital_;
+};
+
+}  // namespace qv

@@ -1,0 +1,85 @@
+#include "prepaid_pension.h"
+
+#include <array>
+#include <utility>
+
+#include "int16.h"
+#include "number_format.h"
+
+namespace qv {
+namespace {
+
+// The new values of a section pair's four rows.
+struct Posting {
+  const PensionSections* rows;
+  std::array<int32_t, 4> values;  // first item, first total, second item, second total
+};
+
+Posting plan_posting(const Table& bs, const PensionSections& s, int32_t amount, bool to_second, int16_t n) {
+  const int32_t first_item = cell_to_int32(bs(s.first_item, n));
+  const int32_t first_total = cell_to_int32(bs(s.first_total, n));
+  const int32_t second_item = cell_to_int32(bs(s.second_item, n));
+  const int32_t second_total = cell_to_int32(bs(s.second_total, n));
+  const int32_t in_first = to_second ? 0 : amount;
+  const int32_t in_second = to_second ? amount : 0;
+  return {&s,
+          {in_first, add32(sub32(first_total, first_item), in_first), in_second,
+           add32(sub32(second_total, second_item), in_second)}};
+}
+
+void write_posting(Table& bs, const Posting& p, int16_t n) {
+  const PensionSections& s = *p.rows;
+  bs(s.first_item, n) = Cell(p.values[0]);
+  bs(s.first_total, n) = Cell(p.values[1]);
+  bs(s.second_item, n) = Cell(p.values[2]);
+  bs(s.second_total, n) = Cell(p.values[3]);
+}
+
+}  // namespace
+
+PensionResults Calc_Pension(const PensionInputs& in) {
+  PensionResults r;
+  r.Total1 = add32(add32(add32(in.AnnParAsset, in.UnrecogPriorServCost), in.UnrecogNetOblig), in.UnrecogNetLoss);
+  r.Total2 = add32(add32(add32(in.PVBenOblig, in.PVPostRetOblig), in.UnrecogNetBen), in.UnrecogNetGain);
+  r.NetPrepay = sub32(r.Total1, r.Total2);
+  const int32_t x = add32(r.NetPrepay, in.PlanAssetFairVal);
+  if (x < 0) {
+    r.EmpCompBen = sub32(0, x);
+  } else {
+    r.PrepaidPen = x;
+  }
+  return r;
+}
+
+void Allocate_Pension_Amount(AppState& state, const PensionSections& sections, int32_t amount, bool to_second,
+                             int16_t n) {
+  Table& bs = state.engine.BSArr;
+  write_posting(bs, plan_posting(bs, sections, amount, to_second, n), n);
+}
+
+void Allocate_PrepaidPen_Details(AppState& state, int32_t amount, int16_t n, bool other_assets) {
+  Allocate_Pension_Amount(state, kPrepaidPenSections, amount, other_assets, n);
+}
+
+void Allocate_EmpCompBen_Details(AppState& state, int32_t amount, int16_t n, bool other_liabilities) {
+  Allocate_Pension_Amount(state, kEmpCompBenSections, amount, other_liabilities, n);
+}
+
+void Save_Prepaid_Pension(AppState& state, int16_t n, const PensionInputs& in, bool prepaid_other_assets,
+                          bool empcomp_other_liabilities) {
+  Table& bs = state.engine.BSArr;
+  const PensionResults r = Calc_Pension(in);
+  const Posting prepaid = plan_posting(bs, kPrepaidPenSections, r.PrepaidPen, prepaid_other_assets, n);
+  const Posting empcomp = plan_posting(bs, kEmpCompBenSections, r.EmpCompBen, empcomp_other_liabilities, n);
+  const std::pair<int, int32_t> block[] = {
+      {176, in.AnnParAsset}, {177, in.UnrecogPriorServCost}, {178, in.UnrecogNetOblig}, {179, in.UnrecogNetLoss},
+      {181, r.Total1},       {183, in.PVBenOblig},           {184, in.PVPostRetOblig},  {185, in.UnrecogNetBen},
+      {186, in.UnrecogNetGain}, {188, r.Total2},             {190, r.NetPrepay},        {192, in.PlanAssetFairVal}};
+  for (const auto& [row, v] : block) bs(row, n) = Cell(static_cast<double>(v));
+  bs(194, n) = Cell(r.PrepaidPen);
+  bs(195, n) = Cell(r.EmpCompBen);
+  write_posting(bs, prepaid, n);
+  write_posting(bs, empcomp, n);
+}
+
+}  // namespace qv

@@ -1,0 +1,71 @@
+#pragma once
+// The defined-benefit and post-retirement block of the US balance sheet over
+// the tables, no widgets: the net prepayment of one period, its split into a
+// prepaid pension cost (an asset) or an employee compensation and benefit
+// obligation (a liability), and the posting of each into the section the
+// analyst chose.
+//
+// BSArr rows of the block: 176 annuity participation asset, 177
+// unrecognised prior service cost, 178 unrecognised net obligations, 179
+// unrecognised net loss, 181 their total; 183 present value of benefit
+// obligations, 184 of post-retirement obligations, 185 unrecognised net
+// benefits, 186 unrecognised net gain, 188 their total; 190 the net
+// prepayment (obligation) before plan assets; 192 plan assets at fair value;
+// 194 prepaid pension cost; 195 employee compensation and benefits.
+//
+// The sections: the prepaid pension cost stands in current assets (row 14,
+// total 31) or other assets (row 63, total 77); employee compensation and
+// benefits in current liabilities (row 84, total 114) or other liabilities
+// (row 118, total 145).
+//
+// Amounts are whole currency units in signed 32 bits; every function works
+// its figures out before it writes any (a table cell that is not a number
+// raises 13, a sum beyond 32 bits 6, and the tables stay as they were).
+
+#include <cstdint>
+
+#include "app_state.h"
+
+namespace qv {
+
+struct PensionInputs {
+  int32_t AnnParAsset = 0, UnrecogPriorServCost = 0, UnrecogNetOblig = 0, UnrecogNetLoss = 0;
+  int32_t PVBenOblig = 0, PVPostRetOblig = 0, UnrecogNetBen = 0, UnrecogNetGain = 0;
+  int32_t PlanAssetFairVal = 0;
+};
+
+struct PensionResults {
+  int32_t Total1 = 0, Total2 = 0, NetPrepay = 0;
+  int32_t PrepaidPen = 0;  // the net prepayment with plan assets, when not negative
+  int32_t EmpCompBen = 0;  // the obligation left, when negative
+};
+
+PensionResults Calc_Pension(const PensionInputs& in);
+
+// Where one of the two amounts is posted: a section row and its total, and
+// the other section's row and total.
+struct PensionSections {
+  int first_item, first_total, second_item, second_total;
+};
+inline constexpr PensionSections kPrepaidPenSections{14, 31, 63, 77};  // current assets, other assets
+inline constexpr PensionSections kEmpCompBenSections{84, 114, 118, 145};  // current, other liabilities
+
+// Puts `amount` of period n into the first section's row (`to_second`
+// false) or the second's, 0 into the other row, and moves each section's
+// total by the change of its row.
+void Allocate_Pension_Amount(AppState& state, const PensionSections& sections, int32_t amount, bool to_second,
+                             int16_t n);
+
+// Allocate_Pension_Amount over the prepaid pension cost; PrepaidAlloc_Stat 0
+// is current assets.
+void Allocate_PrepaidPen_Details(AppState& state, int32_t amount, int16_t n, bool other_assets);
+// Over employee compensation and benefits; EmpCompAlloc_Stat 0 is current
+// liabilities.
+void Allocate_EmpCompBen_Details(AppState& state, int32_t amount, int16_t n, bool other_liabilities);
+
+// Stores one period: the inputs and their results into the block (176-195)
+// and both amounts posted into their sections, all or nothing.
+void Save_Prepaid_Pension(AppState& state, int16_t n, const PensionInputs& in, bool prepaid_other_assets,
+                          bool empcomp_other_liabilities);
+
+}  // namespace qv

@@ -1,0 +1,191 @@
+#include "prepaid_pension_schedule.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "adjustment_commands.h"
+#include "busy_cursor.h"
+
+namespace qv {
+namespace {
+
+constexpr int kRowPitch = 345;  // twips
+constexpr int kTopMargin = 90;
+constexpr int kCaptionWidth = 3400;
+constexpr int kFirstColumnLeft = 3760;
+
+// Rows from the obligations on stand one slot lower, below "Less : -".
+constexpr int row_top(int r) {
+  return kTopMargin + kRowPitch * (r + (r >= frmPrepaidPen_US::kPVBenOblig ? 1 : 0));
+}
+
+std::vector<GridRow> rows() {
+  using R = frmPrepaidPen_US;
+  auto input = [](const char* name, const char* caption, int bs_row, int r) {
+    return GridRow{.name = name, .caption = caption, .us_row = bs_row, .store = StoreForm::Double, .top = row_top(r)};
+  };
+  auto computed = [](const char* name, const char* caption, int bs_row, int r) {
+    return GridRow{.name = name, .caption = caption, .caption_kind = *caption ? CaptionKind::Label : CaptionKind::None,
+                   .kind = CellKind::Computed, .bold = true, .us_row = bs_row, .store = StoreForm::Double,
+                   .top = row_top(r)};
+  };
+  GridRow prepaid = computed("PrepaidPen", "Prepaid Pension (Ret.Cost)", 194, R::kPrepaidPen);
+  GridRow empcomp = computed("EmpCompBen", "Employee Compens.&& Ben.", 195, R::kEmpCompBen);
+  prepaid.store = empcomp.store = StoreForm::Int32;
+  return {
+      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = row_top(R::kYear)},
+      input("AnnParAsset", "Annuity Participation Asset", 176, R::kAnnParAsset),
+      input("UnrecogPriorServCost", "Unrecognized Prior Service Cost", 177, R::kUnrecogPriorServCost),
+      input("UnrecogNetOblig", "Unrecognized Net Obligations", 178, R::kUnrecogNetOblig),
+      input("UnrecogNetLoss", "Unrecognized Net Loss", 179, R::kUnrecogNetLoss),
+      computed("Total1", "", 181, R::kTotal1),
+      input("PVBenOblig", "PV Benefit Obligations (Actuarial)", 183, R::kPVBenOblig),
+      input("PVPostRetOblig", "PV Post Retirement Obligations", 184, R::kPVPostRetOblig),
+      input("UnrecogNetBen", "Unrecognized Net Benefits", 185, R::kUnrecogNetBen),
+      input("UnrecogNetGain", "Unrecognized Net Gain", 186, R::kUnrecogNetGain),
+      computed("Total2", "", 188, R::kTotal2),
+      computed("NetPrepay", "NetPrepay.(Oblig)Bef'PlanAsset", 190, R::kNetPrepay),
+      input("PlanAssetFairVal", "Plan Assets Fair Value", 192, R::kPlanAssetFairVal),
+      prepaid,
+      empcomp,
+  };
+}
+
+// A frame of two options, the second chosen when `second`.
+QGroupBox* option_frame(const char* name, const char* title, const char* options_name, QRadioButton* (&options)[2],
+                        const char* first, const char* second, QWidget* parent) {
+  auto* frame = new QGroupBox(title, parent);
+  frame->setObjectName(name);
+  auto* layout = new QVBoxLayout(frame);
+  const char* captions[] = {first, second};
+  for (int i = 0; i < 2; ++i) {
+    options[i] = new QRadioButton(captions[i], frame);
+    options[i]->setObjectName(QString("%1_%2").arg(options_name).arg(i));
+    layout->addWidget(options[i]);
+  }
+  return frame;
+}
+
+}  // namespace
+
+frmPrepaidPen_US::frmPrepaidPen_US(AppState& state, int16_t CurScrn, QWidget* parent)
+    : BalanceSheetSchedule(state, rows(), CloseSequence::Plain, parent), CurScrn_(CurScrn) {
+  setObjectName("frmPrepaidPen_US");
+  setWindowTitle("Defined Benefit & Post Retirement Benefit");
+  YearColumnGrid& g = grid();
+  g.set_first_column_left(kFirstColumnLeft);
+  g.set_caption_width(kCaptionWidth);
+  lblLess_ = new QLabel("Less : -", &g);
+  lblLess_->setObjectName("lblLess");
+  QFont bold = lblLess_->font();
+  bold.setBold(true);
+  lblLess_->setFont(bold);
+  lblLess_->move(twips_to_pixels(g, 45), twips_to_pixels(g, row_top(kPVBenOblig) - kRowPitch));
+  lblLess_->adjustSize();
+  chkNetPrepay_ = add_switch_box("chkNetPrepay", state.engine.Switches.PrepaidPension, kNetPrepay);
+
+  auto* frames = new QWidget(this);
+  auto* frames_layout = new QHBoxLayout(frames);
+  frames_layout->setContentsMargins(0, 0, 0, 0);
+  prepaidFrame_ = option_frame("fraPrepaidPen", "Allocate Prepaid Pension (Retirement)  Cost to ...",
+                               "optPrepaidPenStat", optPrepaidPenStat_, "Current Asset", "Other Assets", frames);
+  empCompFrame_ = option_frame("fraEmpCompBen", "Allocate Employee Compensation && Benefit to ...",
+                               "OptEmpCompBenStat", OptEmpCompBenStat_, "Current Liabilities", "Other Liabilities",
+                               frames);
+  frames_layout->addWidget(prepaidFrame_);
+  frames_layout->addWidget(empCompFrame_);
+  frames_layout->addStretch();
+  if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout())) layout->insertWidget(1, frames);
+  auto wire = [this, &g](QRadioButton* (&options)[2]) {
+    auto* group = new QButtonGroup(this);
+    for (QRadioButton* o : options) {
+      group->addButton(o);
+      g.add_trailing_control(o);
+    }
+    // Any choice the analyst makes, by mouse or keyboard, marks the edit.
+    connect(group, &QButtonGroup::buttonClicked, this, [this] { this->state().company.DataChanged = 1; });
+  };
+  wire(optPrepaidPenStat_);
+  wire(OptEmpCompBenStat_);
+  Load();
+  Display_PrepaidPen_Status();
+}
+
+void frmPrepaidPen_US::Display_PrepaidPen_Status() {
+  const AdjustmentSwitches& s = state().engine.Switches;
+  optPrepaidPenStat_[s.PrepaidAlloc_Stat == 0 ? 0 : 1]->setChecked(true);
+  OptEmpCompBenStat_[s.EmpCompAlloc_Stat == 0 ? 0 : 1]->setChecked(true);
+  const bool unlocked = !is_true(Is_Adjustment_Locked(state().company));
+  for (QRadioButton* o : {optPrepaidPenStat_[0], optPrepaidPenStat_[1], OptEmpCompBenStat_[0], OptEmpCompBenStat_[1]})
+    o->setEnabled(unlocked);
+}
+
+void frmPrepaidPen_US::Save_PrepaidPen_Status() {
+  Save_Switch_Boxes();  // PrepaidPension: 1 ticked, 0 clear
+  AdjustmentSwitches& s = state().engine.Switches;
+  s.PrepaidAlloc_Stat = optPrepaidPenStat_[0]->isChecked() ? 0 : 1;
+  s.EmpCompAlloc_Stat = OptEmpCompBenStat_[0]->isChecked() ? 0 : 1;
+}
+
+PensionInputs frmPrepaidPen_US::column_inputs(int k) {
+  const YearColumnGrid& g = grid();
+  PensionInputs in;
+  in.AnnParAsset = g.amount(kAnnParAsset, k);
+  in.UnrecogPriorServCost = g.amount(kUnrecogPriorServCost, k);
+  in.UnrecogNetOblig = g.amount(kUnrecogNetOblig, k);
+  in.UnrecogNetLoss = g.amount(kUnrecogNetLoss, k);
+  in.PVBenOblig = g.amount(kPVBenOblig, k);
+  in.PVPostRetOblig = g.amount(kPVPostRetOblig, k);
+  in.UnrecogNetBen = g.amount(kUnrecogNetBen, k);
+  in.UnrecogNetGain = g.amount(kUnrecogNetGain, k);
+  in.PlanAssetFairVal = g.amount(kPlanAssetFairVal, k);
+  return in;
+}
+
+void frmPrepaidPen_US::Calc_PrepaidPen_Details(int k) {
+  YearColumnGrid& g = grid();
+  const PensionResults r = Calc_Pension(column_inputs(k));
+  g.set_amount(kTotal1, k, r.Total1);
+  g.set_amount(kTotal2, k, r.Total2);
+  g.set_amount(kNetPrepay, k, r.NetPrepay);
+  g.set_amount(kPrepaidPen, k, r.PrepaidPen);
+  g.set_amount(kEmpCompBen, k, r.EmpCompBen);
+  state().company.DataChanged = 1;
+}
+
+bool frmPrepaidPen_US::cmdClose_Click() {
+  YearColumnGrid& g = grid();
+  if (g.refuse_if_bad_cell()) return false;
+  {
+    HourglassGuard hourglass;
+    if (state().company.DataChanged == 1) {
+      const bool other_assets = optPrepaidPenStat_[1]->isChecked();
+      const bool other_liabilities = OptEmpCompBenStat_[1]->isChecked();
+      for (int k = 0; k < g.n(); ++k) {
+        // A column whose sums leave 32 bits beeps and stores nothing.
+        if (!g.Recompute_Column(k)) continue;
+        g.run_guarded([&] { Save_Prepaid_Pension(state(), g.period(k), column_inputs(k), other_assets, other_liabilities); });
+      }
+    }
+    Save_PrepaidPen_Status();
+    if (CurScrn_ >= 0 && CurScrn_ <= 3 && hand_back_) hand_back_(chkNetPrepay_->isChecked());
+  }
+  Unload();
+  return true;
+}
+
+bool Open_PrepaidPen_US(AppState& state, int16_t CurScrn, bool opener_box, QWidget* parent) {
+  frmPrepaidPen_US schedule(state, CurScrn, parent);
+  schedule.chkNetPrepay()->setChecked(opener_box);
+  bool box = opener_box;
+  schedule.set_box_return([&box](bool ticked) { box = ticked; });
+  schedule.exec();
+  return box;
+}
+
+}  // namespace qv

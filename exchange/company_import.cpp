@@ -1,0 +1,302 @@
+#include "company_import.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include "analysis.h"
+#include "capitalisation_tables.h"
+#include "carried_forward.h"
+#include "command_boundary.h"
+#include "company_context.h"
+#include "company_records.h"
+#include "database.h"
+#include "entry_checks.h"
+#include "error_messages.h"
+#include "graph_data.h"
+#include "import_reader.h"
+#include "number_format.h"
+#include "progress_bar.h"
+#include "prompter.h"
+#include "quarvel_gen_func.h"
+#include "qv_error.h"
+#include "recalc_driver.h"
+#include "switch_tables.h"
+#include "text_case.h"
+#include "valuation_actuals.h"
+#include "valuation_periods.h"
+#include "valuation_results.h"
+#include "value_based_bs.h"
+#include "value_based_pl.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kTitle = "Quarvex";
+constexpr const char* kNameTitle = "Input New Company Name";
+constexpr int kNameTopic = 24;
+constexpr size_t kListedFaults = 10;
+
+// Update codes of the message table for the library's stores.
+constexpr int16_t kStatPLCode = 38;       // "Statutory Profit & Loss"
+constexpr int16_t kChangeEqtyCode = 39;   // "Statement of Changes to Shareholders Equity"
+constexpr int16_t kStatBSCode = 40;       // "Statutory Balance Sheet"
+constexpr int16_t kAdjustmentsCode = 41;  // "Additional Adjustments"
+constexpr int16_t kWACCCode = 43;         // "Cost of Capital"
+
+// The country menu's items.
+constexpr int kCountryUS = 0, kCountryAUS = 1, kCountryUK = 2;
+
+// A failure already reported where it happened.
+struct Reported {};
+
+// Sets Importing for the command's run.
+class ImportingGuard {
+ public:
+  explicit ImportingGuard(CompanyState& c) : c_(c) { c_.Importing = kTrue; }
+  ~ImportingGuard() { c_.Importing = kFalse; }
+  ImportingGuard(const ImportingGuard&) = delete;
+  ImportingGuard& operator=(const ImportingGuard&) = delete;
+
+ private:
+  CompanyState& c_;
+};
+
+std::string trimmed(const std::string& s) { return std::string(trim_blanks(s)); }
+
+// The year of a period heading as a number.
+Cell heading_year(const Cell& heading) { return Cell(leading_number(Get_Heading_Part(heading, 2))); }
+
+// One box listing what the reader left out; true when the analyst imports anyway.
+bool import_anyway(const std::vector<std::string>& abandoned) {
+  std::string text = "These parts of the file could not be imported:\n";
+  for (size_t i = 0; i < abandoned.size() && i < kListedFaults; ++i) text += abandoned[i] + "\n";
+  if (abandoned.size() > kListedFaults) {
+    text += "... and " + std::to_string(abandoned.size() - kListedFaults) + " more.\n";
+  }
+  text += "\nImport the company anyway?";
+  return message_box(text, MsgButtons::YesNo, MsgIcon::Exclamation, kTitle) == MsgAnswer::Yes;
+}
+
+}  // namespace
+
+CompanyImport::CompanyImport(AppState& open, MainWindowView& view, ExchangeImportSteps& steps)
+    : open_(open), view_(view), steps_(steps), context_(Make_Company_Context(open)), progress_view_(view) {
+  context_->company.Importing = kTrue;
+}
+
+void CompanyImport::hide_progress() { view_.set_progress_bar_visible(false); }
+
+bool CompanyImport::Read(const std::string& path) {
+  ImportReader reader(steps_, *context_, progress_view_);
+  if (!reader.Read_Import_File(path, has_detail_)) return false;
+  return steps_.Abandoned.empty() || import_anyway(steps_.Abandoned);
+}
+
+bool CompanyImport::Read(std::istream& in) {
+  ImportReader reader(steps_, *context_, progress_view_);
+  if (!reader.Read_Import_Stream(in, has_detail_)) return false;
+  return steps_.Abandoned.empty() || import_anyway(steps_.Abandoned);
+}
+
+void CompanyImport::Recalculate() {
+  AppState& s = *context_;
+  CompanyState& c = s.company;
+  EngineState& e = s.engine;
+  const int16_t n = c.NumYrs;
+  auto advance = [&](float percent) { Advance_Progress_Bar(c, progress_view_, percent, kTrue); };
+  Calculate_Adjustments(s, n);
+  advance(5);
+  Calculate_VBA_PL(s, n);
+  advance(5);
+  Calculate_VBA_BS(s, n);
+  Recalculate_Analysis(s, to_vb(!is_true(has_detail_)));
+  advance(3);
+  e.ProjectionSettings.StartYear = heading_year(e.StatPLArr(1, 1));
+  e.ProjectionSettings.EndYear = heading_year(e.StatPLArr(1, n));
+  Load_Valuation_Details(s, n);
+  Calc_Projected_Periods(s);
+  Calc_Valuation_Results(s);
+  advance(5);
+}
+
+bool CompanyImport::settle_name(std::string& name) {
+  CompanyState& c = context_->company;
+  name = trimmed(name);
+  if (name.empty()) {
+    message_box("Please enter file name for the imported file.", MsgButtons::OkHelp, MsgIcon::Exclamation,
+                "File Name", c.HelpFileName, kNameTopic);
+    return false;
+  }
+  QuarvelGenFunc lib;
+  // Only companies of the file's country count.
+  while (is_true(lib.IsCompanyExist(c.CurrDB, name, c.CurrCountry))) {
+    std::optional<std::string> answer =
+        prompter().input({"This company already existed. Please enter in a different name.", kNameTitle, name});
+    if (!answer) return false;
+    name = trimmed(*answer);
+    while (name.empty()) {
+      answer = prompter().input({"Please enter a Company name for the import file.", kNameTitle, ""});
+      if (!answer) return false;
+      name = trimmed(*answer);
+    }
+  }
+  return true;
+}
+
+bool CompanyImport::Create_Import_Company(IQuarvelGenFunc& lib, const std::string& name, int32_t& CCode) {
+  CompanyState& c = context_->company;
+  CCode = -1;  // the row was not added (reported)
+  if (!Add_Company_Record(c, name, c.NumYrs, c.CurrYearEndMonth, c.CurrCountry)) return false;
+  CCode = lib.GetComCode(c.CurrDB, name, c.CurrCountry);
+  if (CCode > 0) return true;
+  CCode = 0;  // added, but not found
+  return false;
+}
+
+bool CompanyImport::Create_And_Store(ImportHost& host) {
+  AppState& s = *context_;
+  CompanyState& c = s.company;
+  EngineState& e = s.engine;
+  std::string name = host.New_Company_Name();
+  try {
+    if (!settle_name(name)) {
+      hide_progress();
+      return false;
+    }
+  } catch (const QvError&) {
+    hide_progress();
+    Report_Command_Error(std::current_exception());
+    return false;
+  }
+
+  auto advance = [&](float percent) { Advance_Progress_Bar(c, progress_view_, percent, kTrue); };
+  const int16_t n = c.NumYrs;
+  int32_t CCode = 0;
+  // Shown once the transaction is rolled back and the file closed.
+  std::function<void()> report;
+  try {
+    SharedConnection shared(c.CurrDB);
+    Transaction store(shared.database());
+    QuarvelGenFunc lib;
+    c.ErrorFlag = kFalse;
+    auto check_savers = [&c] {
+      if (is_true(c.ErrorFlag)) throw Reported{};
+    };
+    if (!Create_Import_Company(lib, name, CCode)) {
+      if (CCode == 0) {
+        report = [] {
+          message_box("Error in creating new file. Import process terminated.", MsgButtons::Ok, MsgIcon::Critical,
+                      kTitle);
+        };
+      }
+      throw Reported{};
+    }
+    advance(2);
+
+    Recalculate();
+
+    int16_t code = kStatPLCode;
+    try {
+      lib.Update_StatPL_Details(c.CurrDB, CCode, 0, e.StatPLArr, e.StatPL_Labels, e.Switches.Disp_Before,
+                                c.CurrCountry, n);
+      advance(5);
+      code = kStatBSCode;
+      lib.Update_StatBS_Details(c.CurrDB, CCode, 0, e.BSArr, e.StatPLArr, c.CurrCountry, n);
+      advance(5);
+      code = kAdjustmentsCode;
+      lib.Update_Adj_Details(c.CurrDB, CCode, 0, e.AdjArr, e.StatPLArr, c.CurrCountry, n);
+      advance(5);
+      code = kWACCCode;
+      lib.Update_WACC_Details(c.CurrDB, CCode, 0, e.WACC_Arr, e.StatPLArr, n);
+      if (c.CurrCountry == "US") {
+        code = kChangeEqtyCode;
+        lib.Update_ChangeSHEqty_Details(c.CurrDB, CCode, 0, e.StatPLArr, e.ChangeEqtyArr, n);
+      }
+    } catch (const QvError&) {
+      report = [&c, code] { Show_Error_Message(c, code); };
+      throw Reported{};
+    }
+
+    Save_Capitalisation_Tables(s, CCode, 0);
+    check_savers();
+    Save_AccumCF_Table(s, CCode, 0);
+    check_savers();
+    Save_GraphData_Table(s, CCode, 0, n);
+    check_savers();
+    advance(5);
+    Save_StatPLStatus_Table(s, CCode, 0);
+    check_savers();
+    Save_StatBSStatus_Table(s, CCode, 0);
+    check_savers();
+    Save_AdjStatus_Table(s, CCode, 0);
+    check_savers();
+    advance(5);
+    store.commit();
+  } catch (const Reported&) {
+  } catch (const std::exception&) {
+    // A database or engine error outside the stores.
+    report = [error = std::current_exception()] { Report_Command_Error(error); };
+    CCode = 0;
+  }
+  if (report) {
+    hide_progress();
+    report();
+    return false;
+  }
+  if (CCode <= 0 || is_true(c.ErrorFlag)) {
+    hide_progress();
+    return false;
+  }
+  Load_Labels(s);
+  try {
+    host.Leave_Open_Screen();
+  } catch (const std::exception&) {
+    // A screen that refuses to close stays open; the new company is stored
+    // and opens all the same.
+  }
+  open_new_company(name, CCode);
+  host.Add_Import_Company_Node(name, CCode);
+  return true;
+}
+
+void CompanyImport::open_new_company(const std::string& name, int32_t CCode) {
+  CompanyState& o = open_.company;
+  const CompanyState& n = context_->company;
+  open_.engine = std::move(context_->engine);
+  o.CurrCountry = n.CurrCountry;
+  o.NumYrs = n.NumYrs;
+  o.CurrYearEndMonth = n.CurrYearEndMonth;
+  o.LastPeriodYear = n.LastPeriodYear;
+  o.LastPeriodMonths = n.LastPeriodMonths;
+  o.CurrStartYear = n.CurrStartYear;
+  o.CurrEndYear = n.CurrEndYear;
+  o.NumDispPeriods = n.NumDispPeriods;
+  o.ValResults = n.ValResults;
+  o.PerpWACC = n.PerpWACC;
+  o.CurrComCode = CCode;
+  o.CurrComName = name;
+  o.CurrSubName.clear();
+  o.FirstDispPeriod = 1;
+  o.FileChanged = 0;
+  o.DataChanged = 0;
+  o.ErrorFlag = kFalse;
+  view_.set_company_caption(name);
+  const bool aus = o.CurrCountry == "AUS";
+  view_.set_menu_item_checked(MainMenu::Country, kCountryUS, !aus);
+  view_.set_menu_item_checked(MainMenu::Country, kCountryAUS, aus);
+  view_.set_menu_item_checked(MainMenu::Country, kCountryUK, false);
+}
+
+bool Import_Company_File(AppState& open, MainWindowView& view, ExchangeImportSteps& steps, const std::string& path,
+                         ImportHost& host) {
+  ImportingGuard importing(open.company);
+  CompanyImport import(open, view, steps);
+  if (!import.Read(path)) {
+    view.set_progress_bar_visible(false);
+    return false;
+  }
+  return import.Create_And_Store(host);
+}
+
+}  // namespace qv

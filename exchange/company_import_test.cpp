@@ -1,0 +1,499 @@
+#include "company_import.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "carried_forward.h"
+#include "company_records.h"
+#include "company_save.h"
+#include "core_test_support.h"
+#include "depreciation_schedules.h"
+#include "export_builder.h"
+#include "export_file_writer.h"
+#include "number_format.h"
+#include "quarvel_dbase.h"
+#include "quarvel_gen_func.h"
+#include "recalc_driver.h"
+#include "recalc_fixture.h"
+#include "template_file_fixture.h"
+
+namespace qv {
+namespace {
+
+using testing::TemplateFile;
+
+// The dialog's part: the name typed, the nodes added.
+class Host : public ImportHost {
+ public:
+  std::string name = "ACME";
+  std::vector<std::pair<std::string, int32_t>> nodes;
+  std::string New_Company_Name() override { return name; }
+  void Add_Import_Company_Node(const std::string& n, int32_t CCode) override { nodes.emplace_back(n, CCode); }
+};
+
+// The tables that hold rows of a company.
+const char* const kCompanyTables[] = {"StatPL",        "StatBSheet",      "Adjustments",  "CostOfEqty",
+                                      "ChangeSHEqty",  "WO_CapExpense",   "History_Table", "WO_Capital",
+                                      "WO_History_Table", "AccumCF_Table", "GraphData",    "StatPLStatus",
+                                      "StatBSStatus",  "AdjStatus",       "TabLabel"};
+
+class CompanyImportTest : public testing::WorkingDbTest {
+ protected:
+  CompanyImportTest() { open_full_company("AUS", "Open Co"); }
+
+  // A full company of the country, saved in the working database and open.
+  void open_full_company(const std::string& country, const std::string& name) {
+    state_ = testing::make_full_company(country, 3);
+    company().CurrDB = path();
+    company().CurrComName = name;
+    company().CurrYearEndMonth = 12;
+    ASSERT_TRUE(Add_Company_Record(company(), name, 3, 12, country));
+    ASSERT_TRUE(Save_Current_Company(state(), view_));
+    company().CurrComCode = QuarvelGenFunc().GetComCode(path(), name, country);
+    company().FileChanged = 1;
+  }
+
+  std::string file(const std::string& name, const std::string& text) {
+    const std::string p = dir_.file(name);
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+  }
+
+  bool import(const std::string& path) {
+    ExchangeImportSteps steps;
+    const bool done = Import_Company_File(state(), view_, steps, path, host_);
+    abandoned_ = steps.Abandoned;
+    return done;
+  }
+
+  int count(const std::string& sql, const std::vector<Cell>& params = {}) {
+    Database db = Database::open(path());
+    RecordSet rs = db.snapshot(sql, params);
+    return static_cast<int>(rs.field(rs.field_names()[0]).number());
+  }
+  int rows_of(int32_t ccode) {
+    int n = 0;
+    for (const char* t : kCompanyTables)
+      n += count(std::string("SELECT COUNT(*) AS n FROM ") + t + " WHERE CCode = ?", {Cell(ccode)});
+    return n;
+  }
+  int companies() { return count("SELECT COUNT(*) AS n FROM Companies"); }
+  // Every row of every company table, and the companies.
+  int all_rows() {
+    int n = companies();
+    for (const char* t : kCompanyTables) n += count(std::string("SELECT COUNT(*) AS n FROM ") + t);
+    return n;
+  }
+
+  // What must not change when an import fails.
+  struct Snapshot {
+    std::string name, country;
+    int16_t periods, file_changed;
+    int32_t code;
+    std::vector<Cell> cells;
+  };
+  Snapshot snapshot() {
+    Snapshot s{company().CurrComName, company().CurrCountry, company().NumYrs, company().FileChanged,
+               company().CurrComCode, {}};
+    for (const Table* t : {&engine().StatPLArr, &engine().BSArr, &engine().AuditArr, &engine().ValuationArr})
+      for (int r = 1; r <= t->rows(); ++r)
+        for (int p = 1; p <= 3; ++p) s.cells.push_back((*t)(r, p));
+    return s;
+  }
+  void expect_unchanged(const Snapshot& before) {
+    const Snapshot after = snapshot();
+    EXPECT_EQ(after.name, before.name);
+    EXPECT_EQ(after.country, before.country);
+    EXPECT_EQ(after.periods, before.periods);
+    EXPECT_EQ(after.file_changed, before.file_changed);
+    EXPECT_EQ(after.code, before.code);
+    EXPECT_TRUE(after.cells == before.cells);
+    EXPECT_EQ(company().Importing, kFalse);
+  }
+
+  std::string aus_template() {
+    TemplateFile t("AUS", 2);
+    t.set(9, {"1000", "1200"}).set(11, {"50", "60"}).set(23, {"300", "350"}).set(59, {"950", "1140"});
+    t.set(73, {"500", "999"});
+    return file("ACME.csv", t.text());
+  }
+
+  RecordingMainWindowView view_;
+  Host host_;
+  std::vector<std::string> abandoned_;
+};
+
+TEST_F(CompanyImportTest, ATemplateBecomesTheOpenCompanyInOneCommit) {
+  const std::string path = aus_template();
+  prompter_.answers = {MsgAnswer::Yes};
+  // One connection for the test and the import, so its commits are counted.
+  SharedConnection shared(this->path());
+  int commits = 0;
+  sqlite3_commit_hook(
+      shared.database().handle(), [](void* n) { return ++*static_cast<int*>(n), 0; }, &commits);
+  ASSERT_TRUE(import(path)) << ::testing::PrintToString(prompter_.texts());
+  sqlite3_commit_hook(shared.database().handle(), nullptr, nullptr);
+  EXPECT_EQ(commits, 1);
+  EXPECT_TRUE(abandoned_.empty());
+
+  Database db = Database::open(this->path());
+  RecordSet row = db.snapshot("SELECT * FROM Companies WHERE CName = 'ACME'");
+  ASSERT_EQ(row.record_count(), 1);
+  EXPECT_EQ(row.field("Description"), Cell(" "));
+  EXPECT_EQ(row.field("NumOfSub").number(), 0);
+  EXPECT_EQ(row.field("Periods").number(), 2);
+  EXPECT_EQ(row.field("YearEnd").number(), 6);
+  EXPECT_EQ(row.field("Country"), Cell("AUS"));
+  const auto code = static_cast<int32_t>(row.field("CCode").number());
+  EXPECT_EQ(count("SELECT COUNT(*) AS n FROM StatPL WHERE CCode = ? AND SCode = 0", {Cell(code)}), 2);
+  for (const char* t : kCompanyTables) {
+    EXPECT_EQ(count(std::string("SELECT COUNT(*) AS n FROM ") + t + " WHERE CCode = ? AND SCode <> 0", {Cell(code)}),
+              0)
+        << t;
+  }
+  EXPECT_GT(rows_of(code), 10);
+  EXPECT_EQ(count("SELECT Sales AS n FROM StatPL WHERE CCode = ? AND PeriodNum = 2", {Cell(code)}), 1200);
+  EXPECT_EQ(count("SELECT COUNT(*) AS n FROM StatPLStatus WHERE CCode = ?", {Cell(code)}), 1);
+
+  EXPECT_EQ(company().CurrComName, "ACME");
+  EXPECT_EQ(company().CurrComCode, code);
+  EXPECT_EQ(company().CurrSubName, "");
+  EXPECT_EQ(company().NumYrs, 2);
+  EXPECT_EQ(company().CurrYearEndMonth, 6);
+  EXPECT_EQ(company().FileChanged, 0);
+  EXPECT_EQ(company().Importing, kFalse);
+  EXPECT_EQ(engine().StatPLArr(3, 2), Cell("1200"));
+  EXPECT_EQ(engine().StatPLArr(1, 2), Cell("Jun - 2001"));
+  EXPECT_EQ(view_.company_caption, "ACME");
+  EXPECT_TRUE(view_.menu_checked.at({MainMenu::Country, 1}));
+  EXPECT_FALSE(view_.menu_checked.at({MainMenu::Country, 0}));
+  ASSERT_EQ(host_.nodes.size(), 1u);
+  EXPECT_EQ(host_.nodes[0], std::make_pair(std::string("ACME"), code));
+  // The valuation runs from the first to the last period.
+  EXPECT_EQ(engine().ProjectionSettings.StartYear, Cell("Jun - 2000"));
+  EXPECT_EQ(engine().ProjectionSettings.EndYear, Cell("Jun - 2001"));
+}
+
+// An Australian template's adjustment of 999.6 is kept as "1,000", stored
+// and recalculated as 1000.
+TEST_F(CompanyImportTest, AFormattedAdjustmentCountsInFull) {
+  TemplateFile t("AUS", 2);
+  t.set(9, {"1000", "1000"}).set(59, {"1000", "1000"}).set(233, {"12.5", "0"}).set(238, {"999.6", "999.6"});
+  prompter_.answers = {MsgAnswer::Yes};
+  ASSERT_TRUE(import(file("ADJ.csv", t.text())));
+  EXPECT_TRUE(abandoned_.empty()) << ::testing::PrintToString(abandoned_);
+  EXPECT_EQ(engine().AdjArr(8, 1), Cell("1,000"));
+  EXPECT_EQ(engine().AdjArr(2, 1), Cell("12.5"));
+  EXPECT_EQ(engine().AuditArr(52, 2), Cell(int32_t{-1000}));  // the decrease of fixed expenditure
+  const Cell code(company().CurrComCode);
+  EXPECT_EQ(count("SELECT DecrFixExp_CA AS n FROM Adjustments WHERE CCode = ? AND PeriodNum = 2", {code}), 1000);
+  EXPECT_EQ(count("SELECT DecrFixExp_NCA AS n FROM Adjustments WHERE CCode = ? AND PeriodNum = 1", {code}),
+            12);  // halves to even
+}
+
+TEST_F(CompanyImportTest, AFileOfTheOtherCountryTicksItsLayout) {
+  TemplateFile t("US", 1);
+  t.set(9, {"1000"}).set(111, {"400"}).set(405, {"100"});
+  prompter_.answers = {MsgAnswer::Yes};
+  ASSERT_TRUE(import(file("YANK.csv", t.text())));
+  EXPECT_EQ(company().CurrCountry, "US");
+  EXPECT_EQ(engine().NumStatPLRows, 208);
+  EXPECT_TRUE(view_.menu_checked.at({MainMenu::Country, 0}));
+  EXPECT_FALSE(view_.menu_checked.at({MainMenu::Country, 1}));
+  EXPECT_FALSE(view_.menu_checked.at({MainMenu::Country, 2}));
+  EXPECT_EQ(count("SELECT COUNT(*) AS n FROM ChangeSHEqty WHERE CCode = ?", {Cell(company().CurrComCode)}), 1);
+}
+
+TEST_F(CompanyImportTest, TheNameMustBeFreeInTheFilesCountry) {
+  const std::string path = aus_template();
+  ASSERT_TRUE(Add_Company_Record(company(), "Other", 1, 6, "US"));
+  // "Open Co" is taken; "" asks for a name; "Other" exists only in the US.
+  host_.name = "  Open Co ";
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.inputs = {std::string("Open Co"), std::string(""), std::string("Other")};
+  ASSERT_TRUE(import(path));
+  ASSERT_EQ(prompter_.input_requests.size(), 3u);
+  EXPECT_EQ(prompter_.input_requests[0].prompt, "This company already existed. Please enter in a different name.");
+  EXPECT_EQ(prompter_.input_requests[0].title, "Input New Company Name");
+  EXPECT_EQ(prompter_.input_requests[0].default_text, "Open Co");
+  EXPECT_EQ(prompter_.input_requests[1].prompt, "This company already existed. Please enter in a different name.");
+  EXPECT_EQ(prompter_.input_requests[2].prompt, "Please enter a Company name for the import file.");
+  EXPECT_EQ(company().CurrComName, "Other");
+  EXPECT_EQ(company().CurrCountry, "AUS");
+}
+
+TEST_F(CompanyImportTest, RefusalsLeaveEverythingAsItWas) {
+  const std::string path = aus_template();
+  const Snapshot before = snapshot();
+  const int rows_before = all_rows();
+
+  // No to the question.
+  prompter_.answers = {MsgAnswer::No};
+  EXPECT_FALSE(import(path));
+  // An empty name.
+  host_.name = "   ";
+  prompter_.answers = {MsgAnswer::Yes};
+  EXPECT_FALSE(import(path));
+  EXPECT_EQ(prompter_.texts().back(), "Please enter file name for the imported file.");
+  EXPECT_EQ(prompter_.messages.back().title, "File Name");
+  EXPECT_EQ(prompter_.messages.back().help_topic, 24);
+  // Cancel in the name box.
+  host_.name = "Open Co";
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.inputs = {std::nullopt};
+  EXPECT_FALSE(import(path));
+  // A bad header.
+  prompter_.answers = {MsgAnswer::Yes};
+  EXPECT_FALSE(import(file("BAD.csv", "ACME,AUS,189,45,6\r\n")));
+
+  EXPECT_EQ(all_rows(), rows_before);
+  expect_unchanged(before);
+  EXPECT_FALSE(view_.progress_bar_visible);
+  EXPECT_TRUE(host_.nodes.empty());
+}
+
+TEST_F(CompanyImportTest, AFailedStoreLeavesNoRowOfTheNewCompany) {
+  const std::string path = aus_template();
+  const Snapshot before = snapshot();
+  const int rows_before = all_rows();
+  struct Case {
+    std::string table;  // refusing its inserts
+    std::string message;
+  };
+  const Case cases[] = {{"StatBSheet", "Error [40]."}, {"GraphData", "Error ["}, {"AdjStatus", "Error ["},
+                        {"Companies", "Error [30]."}};
+  for (const Case& c : cases) {
+    refuse(c.table, "INSERT");
+    prompter_.messages.clear();
+    prompter_.answers = {MsgAnswer::Yes};
+    EXPECT_FALSE(import(path)) << c.table;
+    const auto texts = prompter_.texts();
+    ASSERT_EQ(texts.size(), 2u) << c.table << ::testing::PrintToString(texts);  // the question, the failure
+    EXPECT_EQ(texts[1].substr(0, c.message.size()), c.message) << texts[1];
+    EXPECT_EQ(all_rows(), rows_before) << c.table;
+    Database::open(this->path()).execute("DROP TRIGGER refuse_INSERT_" + c.table);
+  }
+  // The company's code cannot be found after its row was added.
+  Database::open(this->path()).execute(
+      "CREATE TRIGGER rename AFTER INSERT ON Companies BEGIN UPDATE Companies SET CName = 'x' "
+      "WHERE CCode = NEW.CCode; END");
+  prompter_.messages.clear();
+  prompter_.answers = {MsgAnswer::Yes};
+  EXPECT_FALSE(import(path));
+  ASSERT_EQ(prompter_.texts().size(), 2u);
+  EXPECT_EQ(prompter_.texts()[1], "Error in creating new file. Import process terminated.");
+  EXPECT_EQ(prompter_.messages[1].icon, MsgIcon::Critical);
+  EXPECT_EQ(all_rows(), rows_before);
+
+  expect_unchanged(before);
+  EXPECT_TRUE(host_.nodes.empty());
+}
+
+TEST_F(CompanyImportTest, WhatIsLeftOutIsAskedAbout) {
+  std::string text = "ACME,AUS,189,2,6\r\nJun - 2001,Jun - 2002\r\n12,12\r\n";
+  for (int line = 4; line <= 189; ++line) {
+    text += line == 42 ? "300,abc\r\n" : (line == 13 ? "999,1999\r\n" : "0,0\r\n");
+  }
+  const std::string path = file("ACME.csv", text);
+  const int companies_before = companies();
+
+  prompter_.answers = {MsgAnswer::Yes, MsgAnswer::No};
+  EXPECT_FALSE(import(path));
+  ASSERT_EQ(prompter_.texts().size(), 2u);
+  const MessageRequest& box = prompter_.messages[1];
+  EXPECT_NE(box.text.find("Period 2, profit and loss account: line 42, period 2: \"abc\" is not a number"),
+            std::string::npos)
+      << box.text;
+  EXPECT_NE(box.text.find("Import the company anyway?"), std::string::npos);
+  EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+  EXPECT_EQ(box.icon, MsgIcon::Exclamation);
+  EXPECT_EQ(companies(), companies_before);
+
+  prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+  ASSERT_TRUE(import(path));
+  EXPECT_EQ(companies(), companies_before + 1);
+  EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{0, 699, -699}));
+  EXPECT_EQ(engine().CostRec_Arr[2], CostRec{});
+}
+
+// The program's own files go back in as they came out.
+class ImportRoundTrip : public CompanyImportTest {
+ protected:
+  // A company as the program keeps one: every figure distinct, the amounts
+  // written off in the capitalised items as the P&L has them, histories,
+  // five assets (one named "Plant, north") with their schedules worked out,
+  // switches off and allocation codes set, a label with a comma; saved after
+  // a full recalculation.
+  void open_round_trip_company(const std::string& country) {
+    state_ = testing::make_full_company(country, 3);
+    AppState& s = state();
+    EngineState& e = engine();
+    const bool aus = country == "AUS";
+    company().CurrDB = path();
+    company().CurrComName = "Round " + country;
+    company().CurrYearEndMonth = 12;
+
+    const int16_t write_off_rows[] = {static_cast<int16_t>(aus ? 54 : 88), static_cast<int16_t>(aus ? 55 : 89),
+                                      static_cast<int16_t>(aus ? 56 : 90)};
+    CapExp_Record* items[] = {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP};
+    for (int k = 0; k < 3; ++k) {
+      CapExp_Record& r = *items[k];
+      for (int16_t p = 1; p <= 3; ++p) r.WO_CapExp[p] = cell_to_int32(e.StatPLArr(write_off_rows[k], p));
+      r.Method = k == 2 ? "DIM" : "SL";
+      r.TOS = static_cast<int16_t>(k + 1);
+      for (int16_t h = 1; h <= r.TOS; ++h) {
+        History_Entry& entry = r.History[h];
+        entry = History_Entry{};
+        entry.Start_Yr = static_cast<int16_t>(1995 + h + k);
+        entry.Original_Val = 1000 * h + 7 * k;
+        entry.Amount_Amort = 123.25 * h;
+        entry.Open_WrittenDown = 876.75 * h + k;
+        entry.Years_Left = static_cast<int16_t>(2 + h);
+        entry.Years_To_Dep = static_cast<int16_t>(5 + h);
+        entry.Mnth = static_cast<int16_t>(h + 3);
+        entry.MnthRem = 0.5f;
+        entry.Percent_Dep = 12.5f;
+        entry.Method = h == 1 ? "DIM" : "SL";
+        entry.count = h;
+      }
+      Calc_Capital_Amortisation(s, r);
+    }
+    for (int16_t n = 1; n <= kNumAssets; ++n) {
+      Asset_Record& a = e.Asset_Recs[n];
+      a.ItemName = n == 2 ? "Plant, north" : "Machine " + std::to_string(n);
+      a.TOS = static_cast<int16_t>(n % 3);
+      a.RollOver = n == 4 ? kTrue : kFalse;
+      for (int16_t h = 1; h <= a.TOS; ++h) {
+        History_Entry& entry = a.History[h];
+        entry = History_Entry{};
+        entry.Start_Yr = static_cast<int16_t>(1990 + n);
+        entry.Original_Val = 3000 * n + h;
+        entry.Amount_Amort = 250.5 * n;
+        entry.Open_WrittenDown = 2749.5 * n;
+        entry.Years_Left = 4;
+        entry.Years_To_Dep = 8;
+        entry.Percent_Dep = 15;
+        entry.Method = "SL";
+        entry.count = h;
+        entry.VBA_Start_Yr = static_cast<int16_t>(1991 + n);
+        entry.VBA_Amount_Amort = 100.25 * n;
+        entry.VBA_Open_WrittenDown = 2899.75 * n;
+        entry.VBA_Years_Left = 6;
+        entry.VBA_Years_To_Dep = 10;
+        entry.VBA_Percent = 10;
+        entry.VBA_count = h;
+      }
+      Calc_Asset_Depreciation(s, a);
+    }
+    e.Asset_Recs[1].AssetAdjOn = 0;
+    AdjustmentSwitches& sw = e.Switches;
+    sw.WOExp = 0;
+    sw.Int_Chrge = 0;
+    sw.ConsIP = 0;
+    if (!aus) {
+      sw.PenRetAlloc = 2;
+      sw.DiscontOperAlloc = 1;
+      sw.PrepaidAlloc_Stat = 2;
+      sw.TreasuryAlloc = 1;
+      sw.DecrPlanAssetVal = 0;
+    }
+    e.StatPL_Labels(aus ? 68 : 186) = "Extra, items";
+    // Carried forward: whole amounts (as stored), the US items only in the
+    // US layout, each adjustment its amount while its switch is on.
+    for (int k = 1; k <= kAccumCFEntries; ++k) {
+      AccumCF_Entry& entry = e.AccumCF_Arr[k];
+      entry.Amount = k <= (aus ? 31 : 48) ? 40.0 * k + 1 : 0.0;
+      entry.Adjustment = switch_ref(e, *AccumCF_Entry_Def(k).sw) != 0 ? entry.Amount : 0.0;
+    }
+    Run_Recalculation_Chain(s, kTrue);
+
+    ASSERT_TRUE(Add_Company_Record(company(), company().CurrComName, 3, 12, country));
+    ASSERT_TRUE(Save_Current_Company(s, view_));
+    company().CurrComCode = QuarvelGenFunc().GetComCode(path(), company().CurrComName, country);
+  }
+
+  // The export of a company of the open country as lines (line n at n).
+  std::vector<std::string> exported(AppState& s, const std::string& name, int32_t code, bool detailed) {
+    TextTable lines;
+    int16_t periods = 0, year_end = 0, count = 0;
+    EXPECT_TRUE(Build_Export_Lines(s, view_, {name, code, 0}, detailed, lines, periods, year_end, count));
+    std::vector<std::string> out{""};
+    for (int n = 1; n <= count; ++n) out.push_back(lines(n));
+    return out;
+  }
+  static std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void write(const std::vector<std::string>& lines, const std::string& path) {
+    TextTable t;
+    t.dimension(static_cast<int>(lines.size()) - 1);
+    for (int n = 1; n < static_cast<int>(lines.size()); ++n) t(n) = lines[static_cast<size_t>(n)];
+    ASSERT_TRUE(Write_Export_File(company(), view_, t, path, static_cast<int16_t>(t.size())));
+  }
+};
+
+// The golden exports: the export's own (rows written straight into the
+// database), and the detailed exports of the two companies the round trip
+// below saves through the program, which it keeps up to date.
+TEST_F(ImportRoundTrip, GoldenExportsImportWithNothingLeftOut) {
+  for (const std::string name : {"statpl_AUS.csv", "statpl_US.csv", "detailed_AUS.csv", "detailed_US.csv",
+                                 "saved_AUS.csv", "saved_US.csv"}) {
+    ExchangeImportSteps steps;
+    CompanyImport import(state(), view_, steps);
+    prompter_.answers = {MsgAnswer::Yes};
+    ASSERT_TRUE(import.Read(std::string(QV_EXCHANGE_TESTDATA) + "/" + name)) << name;
+    EXPECT_TRUE(steps.Abandoned.empty()) << name << ::testing::PrintToString(steps.Abandoned);
+    EXPECT_EQ(prompter_.texts().size(), 1u) << name << ::testing::PrintToString(prompter_.texts());
+    EXPECT_EQ(is_true(import.HasDetail()), name.rfind("statpl", 0) != 0) << name;
+    EXPECT_NO_THROW(import.Recalculate()) << name;
+    prompter_.messages.clear();
+  }
+}
+
+TEST_F(ImportRoundTrip, ExportImportExportKeepsTheLines) {
+  for (const std::string country : {"AUS", "US"}) {
+    open_round_trip_company(country);
+    const bool aus = country == "AUS";
+    for (bool detailed : {false, true}) {
+      const auto first = exported(state(), company().CurrComName, company().CurrComCode, detailed);
+      const std::string path = dir_.file("ROUND.CSV");
+      write(first, path);
+      if (detailed) {
+        EXPECT_NE(read_text(path).find(",\"PLANT, NORTH\","), std::string::npos);
+        const std::string golden = std::string(QV_EXCHANGE_TESTDATA) + "/saved_" + country + ".csv";
+        if (std::getenv("QV_UPDATE_GOLDEN")) {
+          std::filesystem::copy_file(path, golden, std::filesystem::copy_options::overwrite_existing);
+        }
+        EXPECT_EQ(read_text(path), read_text(golden)) << golden;
+      }
+
+      // Into another working database, under the same name.
+      const std::string other = dir_.file(country + (detailed ? "d" : "s") + ".mdb");
+      QuarvelDBase().Create_Database(other);
+      AppState target;
+      target.company.CurrDB = other;
+      target.company.CurrCountry = aus ? "US" : "AUS";  // the file's country takes over
+      ExchangeImportSteps steps;
+      host_.name = "Round " + country;
+      prompter_.answers = {MsgAnswer::Yes};
+      ASSERT_TRUE(Import_Company_File(target, view_, steps, path, host_)) << ::testing::PrintToString(
+          prompter_.texts());
+      EXPECT_TRUE(steps.Abandoned.empty()) << ::testing::PrintToString(steps.Abandoned);
+      const auto second = exported(target, target.company.CurrComName, target.company.CurrComCode, detailed);
+      ASSERT_EQ(second.size(), first.size());
+
+      for (size_t n = 1; n < first.size(); ++n) EXPECT_EQ(second[n], first[n]) << country << " line " << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv

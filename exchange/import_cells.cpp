@@ -1,0 +1,75 @@
+#include "import_cells.h"
+
+#include <cmath>
+#include <string>
+
+#include "number_format.h"
+#include "qv_error.h"
+#include "text_case.h"
+
+namespace qv {
+namespace {
+
+std::string where(int16_t line, int16_t p) {
+  return "line " + std::to_string(line) + ", period " + std::to_string(p);
+}
+
+std::string shown(const Cell& cell) { return "\"" + cell_text(cell) + "\""; }
+
+}  // namespace
+
+double Import_Number(const Cell& cell) {
+  const double v = cell_leading_number(cell);
+  if (!std::isfinite(v)) raise(kOverflow);
+  return v;
+}
+
+double Import_Number(const Table& ImportArr, int16_t line, int16_t p) {
+  const Cell& cell = ImportArr(line, p);
+  const double v = cell_leading_number(cell);
+  if (!std::isfinite(v)) raise(kOverflow, where(line, p) + ": " + shown(cell) + " is beyond the range of numbers");
+  return v;
+}
+
+double Import_Strict_Number(const Cell& cell, const std::string& what) {
+  try {
+    return cell_to_double(cell);
+  } catch (const QvError& e) {
+    const char* fault = e.number() == kOverflow ? " is beyond the range of numbers" : " is not a number";
+    raise(e.number(), what + ": " + shown(cell) + fault);
+  }
+}
+
+double Import_Strict_Number(const Table& ImportArr, int16_t line, int16_t p) {
+  return Import_Strict_Number(ImportArr(line, p), where(line, p));
+}
+
+double Import_Total(double value, int16_t row) {
+  if (!std::isfinite(value)) {
+    raise(kOverflow, "the total of row " + std::to_string(row) + " is beyond the range of numbers");
+  }
+  return value;
+}
+
+int32_t Import_Whole32(double value) { return cell_to_int32(Cell(value)); }
+
+double Import_Field(const Cell& field, exchange::Conversion conversion) {
+  using exchange::Conversion;
+  switch (conversion) {
+    case Conversion::Whole: return round_half_even(cell_to_double(field));
+    case Conversion::Number: return Import_Number(field);
+    case Conversion::Single: return cell_to_single(field);
+    default: return Import_Strict_Number(field, "the field");
+  }
+}
+
+bool Import_Boolean(const Cell& field) {
+  if (field.is_text()) {
+    const std::string_view text = trim_blanks(field.text());
+    if (same_text_any_case(text, "True")) return true;
+    if (same_text_any_case(text, "False")) return false;
+  }
+  return cell_to_double(field) != 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,88 @@
+#pragma once
+// The reader of an exchange file or spreadsheet-prepared template: it reads
+// the file into a company context, the state the new company is built in
+// (never the open company's).
+//
+// The header line tells the kind of file: "reference" (any case) in its
+// first field marks a template, anything else the program's own export.
+// Once the analyst has confirmed the import and the header has passed its
+// checks, the context is reset for the file's country with its adjustment
+// groups switched on, and the lines are read one by one: the lines holding
+// one value per period go into the import table, every other line to its
+// importer at once. After the last line the section importers run period by
+// period, the period headings are rebuilt from the first year, the year-end
+// month and the months, and the period globals are set.
+//
+// A line or step that fails is left out and reading goes on; each is
+// recorded in the steps' Abandoned list (a line that cannot be cut, a value
+// that does not convert, a label line too short, an importer stopped in a
+// period, an own export shorter than its header says). Empty lines, labels
+// too short and lines beyond the file's count are passed over silently.
+//
+// Refused before the context changes, with "Error occurred while importing
+// data." and a line naming the fault: an empty or unreadable first line, a
+// header with too few fields (5 for an own export), a period count other
+// than 1 to 44, a year-end month other than 1 to 12 (0 counts as 6), fewer
+// than 2 lines; and, for a template, a year-end month in line 5 that is
+// missing or out of range. A template without its country, or with one
+// other than "AUS" or "US", gets its own "Missing Data" message.
+
+#include <cstdint>
+#include <istream>
+#include <string>
+
+#include "app_state.h"
+#include "import_fields.h"
+#include "import_steps.h"
+#include "main_window_view.h"
+#include "table.h"
+#include "vb_bool.h"
+
+namespace qv {
+
+// How Copy_Import_Row converts a field.
+enum class ImportConversion { Whole16 = 1, Whole32 = 2, Single = 3, Number = 4, Unchanged = 5 };
+
+// Copies field k of the line into (row, k) of the target for k up to the
+// smaller of the target's period columns and the line's fields.
+void Copy_Import_Row(const ImportFields& fields, Table& target, int16_t row, ImportConversion conversion);
+
+class ImportReader {
+ public:
+  // `view` carries the progress bar; `context` is reset for the file's
+  // country once the header is accepted.
+  ImportReader(ExchangeImportSteps& steps, AppState& context, MainWindowView& view)
+      : steps_(steps), context_(context), view_(view) {}
+
+  // Reads the file at `path` (see above). False when the import must not go
+  // on: refused, cancelled by the analyst, or the file unreadable (reported).
+  bool Read_Import_File(const std::string& path, VbBool& HasDetail);
+  // The same over a stream of the file's bytes.
+  bool Read_Import_Stream(std::istream& in, VbBool& HasDetail);
+
+  // Judges the header and asks the analyst; on Yes and a sound header resets
+  // the context for the file's country. Cancelled when the import must end.
+  void Check_Import_Header(const ImportFields& header, bool& Cancelled);
+
+  // Hands line `line` of the file to the import table or its importer.
+  void Dispatch_Import_Line(const ImportFields& fields, int16_t line);
+  void Dispatch_Export_Line(const ImportFields& fields, int16_t line);
+  void Dispatch_Template_Line(const ImportFields& fields, int16_t line);
+
+ private:
+  bool refuse(const std::string& fault);
+  void import_periods();
+  void set_period_globals();
+  // Runs one step of the reader's rule: an error leaves it out, recorded.
+  template <typename Step>
+  void run(const std::string& what, Step&& step);
+
+  ExchangeImportSteps& steps_;
+  AppState& context_;
+  MainWindowView& view_;
+  // A template's year-end month as line 5 gave it; 0 while no line 5 was
+  // read, -1 when its field was not a whole number.
+  int year_end_read_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,123 @@
+// The P&L of one imported period: headings, schedules, other costs with the
+// period's write-off amounts, totals and the cost reconciliation.
+
+#include <array>
+#include <string>
+
+#include "import_cells.h"
+#include "import_steps.h"
+#include "number_format.h"
+
+namespace qv {
+
+using exchange::Layout;
+using exchange::Writer;
+
+namespace {
+
+constexpr const char* kAusRow67Caption = "Op.Prof.AT&Before ExtItems";
+
+// The rows of the totals the reconciliation reads, by layout.
+struct TotalRows {
+  int16_t total_costs;  // Tot_Costs: the detailed expenses
+  int16_t operating;    // Prof_BTax / OperIncome: the operating result
+  int16_t total_sales;  // Tot_Sales
+};
+constexpr TotalRows kAusTotals{62, 64, 15};
+constexpr TotalRows kUsTotals{120, 122, 16};
+
+// The own file's lines of the total expenses and the operating result.
+struct TotalLines {
+  int16_t total_costs;
+  int16_t operating;
+};
+constexpr TotalLines kAusTotalLines{41, 42};
+constexpr TotalLines kUsTotalLines{81, 82};
+
+// Write-off amounts of research and development, other projects and
+// capital, further expenditure: the own file's lines, the template's rows,
+// the Cap_Arr rows.
+constexpr std::array<int16_t, 3> kAusWriteOffLines{36, 37, 38};
+constexpr std::array<int16_t, 3> kUsWriteOffLines{63, 64, 65};
+constexpr std::array<int16_t, 3> kAusWriteOffRows{54, 55, 56};
+constexpr std::array<int16_t, 3> kUsWriteOffRows{88, 89, 90};
+constexpr std::array<int16_t, 3> kCapAmountRows{1, 8, 15};
+
+// The Australian own file's net profit and opening retained profit, whose
+// sum fills row 81 (no stored field).
+constexpr int16_t kAusNetProfitLine = 50;
+constexpr int16_t kAusOpeningRetainedLine = 51;
+constexpr int16_t kAusAvailableRow = 81;
+
+}  // namespace
+
+void ExchangeImportSteps::Import_StatPL_OthCost_Data(AppState& state, const Table& ImportArr, int16_t j) {
+  import_period(state, Writer::PL_OthCost, ImportArr, j);
+  EngineState& e = state.engine;
+  const bool aus = exchange::exchange_layout(state.company.CurrCountry) == Layout::Aus;
+  CapExp_Record* records[] = {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP};
+  for (size_t k = 0; k < 3; ++k) {
+    const double amount = FromOwnExport != 0
+                              ? Import_Number(ImportArr, (aus ? kAusWriteOffLines : kUsWriteOffLines)[k], j)
+                              : Import_Number(e.StatPLArr((aus ? kAusWriteOffRows : kUsWriteOffRows)[k], j));
+    e.Cap_Arr(kCapAmountRows[k], j) = Cell(amount);
+    records[k]->WO_CapExp[j] = Import_Whole32(amount);
+  }
+}
+
+void ExchangeImportSteps::Import_StatPL_Data(AppState& state, const Table& ImportArr, int16_t j) {
+  EngineState& e = state.engine;
+  Table& pl = e.StatPLArr;
+  const Layout layout = exchange::exchange_layout(state.company.CurrCountry);
+  const bool aus = layout == Layout::Aus;
+  pl(1, j) = ImportArr(2, j);
+  pl(2, j) = ImportArr(3, j);
+
+  Import_StatPL_Sales_Data(state, ImportArr, j);
+  Import_StatPL_OthInc_Data(state, ImportArr, j);
+  Import_StatPL_COGS_Data(state, ImportArr, j);
+  Import_StatPL_Interest_Data(state, ImportArr, j);
+  Import_StatPL_NonOpCost_Data(state, ImportArr, j);
+  Import_StatPL_VarExp_Data(state, ImportArr, j);
+  Import_StatPL_FixExp_Data(state, ImportArr, j);
+  Import_StatPL_OthCost_Data(state, ImportArr, j);
+  Import_StatPL_ExtItems_Data(state, ImportArr, j);
+
+  const TotalRows& rows = aus ? kAusTotals : kUsTotals;
+  double detailed = 0;
+  double operating = 0;
+  if (FromOwnExport != 0) {
+    // Read before any total is stored, so a total that is not a number
+    // leaves every total of the period as it was.
+    const TotalLines& lines = aus ? kAusTotalLines : kUsTotalLines;
+    detailed = aus ? Import_Strict_Number(ImportArr, lines.total_costs, j)
+                   : Import_Number(ImportArr, lines.total_costs, j);
+    operating = Import_Strict_Number(ImportArr, lines.operating, j);
+    for (const auto& line : exchange::writer_lines(layout, Writer::StatPL)) {
+      if (line.row > 2) pl(line.row, j) = ImportArr(line.line, j);
+    }
+    pl(rows.total_costs, j) = Cell(detailed);
+    pl(rows.operating, j) = Cell(operating);
+    if (aus) {
+      pl(kAusAvailableRow, j) = Cell(Import_Total(
+          Import_Number(ImportArr, kAusNetProfitLine, j) + Import_Number(ImportArr, kAusOpeningRetainedLine, j),
+          kAusAvailableRow));
+    }
+  } else {
+    import_period(state, Writer::StatPL, ImportArr, j);
+    detailed = Import_Number(pl(rows.total_costs, j));
+    operating = Import_Number(pl(rows.operating, j));
+  }
+  if (aus) e.StatPL_Labels(67) = kAusRow67Caption;
+  const double sales =
+      FromOwnExport != 0
+          ? Import_Strict_Number(pl(rows.total_sales, j), "the total sales of period " + std::to_string(j))
+          : Import_Number(pl(rows.total_sales, j));
+
+  const double automatic = sales - operating;
+  CostRec& rec = e.CostRec_Arr[j];
+  const CostRec worked_out{Import_Whole32(detailed), Import_Whole32(automatic), Import_Whole32(detailed - automatic)};
+  rec = worked_out;
+}
+
+}  // namespace qv
