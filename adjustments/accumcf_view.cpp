@@ -80,8 +80,12 @@ void frmAccumCF::Display_Headings() {
     item->setTextAlignment(Qt::AlignCenter);
     grid_->setItem(0, c, item);
   }
+  // The names of entries 32 on are the US layout's: any other country that
+  // is not "AUS" shows their amounts without names.
+  const bool us = state_.company.CurrCountry == "US";
   for (int k = 1; k <= shown_items(); ++k) {
-    auto* item = new QTableWidgetItem(QString::fromStdString(AccumCF_Item_Name(state_, k)));
+    const std::string name = k <= 31 || us ? AccumCF_Item_Name(state_, k) : std::string();
+    auto* item = new QTableWidgetItem(QString::fromStdString(name));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid_->setItem(k, 0, item);
   }

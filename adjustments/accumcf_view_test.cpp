@@ -51,5 +51,22 @@ TEST_F(AccumCFView, RowsHeadingsNamesAndAmountsByLayout) {
   }
 }
 
+// Another country than "AUS" shows all 48 entries, but names the last
+// seventeen only for "US".
+TEST_F(AccumCFView, LastEntriesAreNamedOnlyForUS) {
+  for (const std::string country : {"US", "UK", "us"}) {
+    auto state = testing::make_empty_company("US", 3);
+    state->company.CurrCountry = country;
+    state->engine.AccumCF_Arr[40] = {700, 700};
+    frmAccumCF view(*state);
+    const QTableWidget& g = *view.MSFlexGrid1();
+    ASSERT_EQ(g.rowCount(), 49) << country;
+    EXPECT_EQ(g.item(31, 0)->text(), "Depreciation Expenses") << country;
+    EXPECT_EQ(g.item(48, 0)->text().isEmpty(), country != "US") << country;
+    EXPECT_EQ(g.item(32, 0)->text().isEmpty(), country != "US") << country;
+    EXPECT_EQ(g.item(40, 1)->text(), "700") << country;
+  }
+}
+
 }  // namespace
 }  // namespace qv

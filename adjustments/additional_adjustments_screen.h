@@ -22,7 +22,6 @@
 
 #include <QWidget>
 
-#include "adjustment_host.h"
 #include "app_state.h"
 #include "year_column_grid.h"
 
@@ -30,7 +29,7 @@ class QCheckBox;
 
 namespace qv {
 
-class AdditionalAdjustmentsScreen : public QWidget, public SwitchBoxScreen {
+class AdditionalAdjustmentsScreen : public QWidget {
   Q_OBJECT
 
  public:
@@ -66,9 +65,8 @@ class AdditionalAdjustmentsScreen : public QWidget, public SwitchBoxScreen {
   void show_switches(AppState&, int16_t) { Display_ManAdj_Status(); }
   void focus_first_year();
 
-  // SwitchBoxScreen
-  void Display_Switch_Boxes(AppState&) override { Display_ManAdj_Status(); }
-  void Enable_Switch_Boxes(bool enabled) override;
+  // The boxes' enabling, their values kept (the lock dialogs).
+  void Enable_Switch_Boxes(bool enabled);
 
  private:
   struct Box {

@@ -7,26 +7,10 @@
 #include <cstdint>
 
 #include "app_state.h"
+#include "child_screen.h"
 #include "main_window_view.h"
 
 namespace qv {
-
-// The switch boxes and the display of the open screen, as the adjustment
-// dialogs reach them. Screens without switch boxes keep the defaults, which
-// do nothing.
-class SwitchBoxScreen {
- public:
-  virtual ~SwitchBoxScreen() = default;
-  // Shows the screen's switch boxes from the switches: the Australian P&L's
-  // extraordinary-items box, the equity boxes, the additional-adjustment
-  // boxes, the operating-lease box.
-  virtual void Display_Switch_Boxes(AppState&) {}
-  // Enables or disables the screen's switch boxes; their values stay.
-  virtual void Enable_Switch_Boxes(bool) {}
-  // Redisplays what the screen shows from the engine tables: the audit trail
-  // and report grids, the graphs, the valuation.
-  virtual void Redisplay(AppState&) {}
-};
 
 class AdjustmentHost {
  public:
@@ -54,9 +38,10 @@ class AdjustmentHost {
   // The adjustment table and the lock dialog, modal over the main window.
   virtual void Show_Adjustment_Table() = 0;
   virtual void Show_Lock_Dialog() = 0;
-  // The open screen (CurrScreenType) as the dialogs reach it; nullptr when
-  // none is open.
-  virtual SwitchBoxScreen* open_screen() = 0;
+  // The open screen (CurrScreenType) as the dialogs reach it: its switch
+  // boxes and its figures (ChildScreen::redisplay_after_dialog); nullptr
+  // when none is open.
+  virtual ChildScreen* open_screen() = 0;
 
   // The recalculation chain over NumYrs periods inside the command boundary.
   virtual void Recalculate(AppState& state);

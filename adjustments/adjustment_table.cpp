@@ -292,23 +292,23 @@ void frmAdjSt::Save_Adjustment_Status() {
 
 void frmAdjSt::Recalculate_And_Refresh() {
   host_.Recalculate(state_);
-  SwitchBoxScreen* screen = host_.open_screen();
+  ChildScreen* screen = host_.open_screen();
   if (!screen) return;
   switch (state_.company.CurrScreenType) {
     case 1:
-      if (australian_) screen->Display_Switch_Boxes(state_);
+      if (australian_) screen->display_switch_boxes(state_);
       break;
     case 3:
-      if (!australian_) screen->Display_Switch_Boxes(state_);
+      if (!australian_) screen->display_switch_boxes(state_);
       break;
     case 4:
-    case 5: screen->Display_Switch_Boxes(state_); break;
+    case 5: screen->display_switch_boxes(state_); break;
     case 6:
     case 7:
     case 8:
     case 9:
     case 13:
-    case 15: screen->Redisplay(state_); break;
+    case 15: screen->redisplay_after_dialog(state_); break;
     default: break;
   }
 }

@@ -10,17 +10,18 @@
 
 namespace qv::testing {
 
-class RecordingScreen : public SwitchBoxScreen {
+class RecordingScreen : public ChildScreen {
  public:
   std::vector<std::string> calls;
   bool boxes_enabled = true;
 
-  void Display_Switch_Boxes(AppState&) override { calls.emplace_back("Display_Switch_Boxes"); }
-  void Enable_Switch_Boxes(bool enabled) override {
+  QWidget* widget() override { return nullptr; }
+  void display_switch_boxes(AppState&) override { calls.emplace_back("Display_Switch_Boxes"); }
+  void enable_switch_boxes(bool enabled) override {
     boxes_enabled = enabled;
     calls.emplace_back(enabled ? "Enable" : "Disable");
   }
-  void Redisplay(AppState&) override { calls.emplace_back("Redisplay"); }
+  void redisplay_after_dialog(AppState&) override { calls.emplace_back("Redisplay"); }
 };
 
 class RecordingHost : public AdjustmentHost {
@@ -54,7 +55,7 @@ class RecordingHost : public AdjustmentHost {
   void Show_Change_Field_Name() override { calls.emplace_back("Show_Change_Field_Name"); }
   void Show_Adjustment_Table() override { calls.emplace_back("Show_Adjustment_Table"); }
   void Show_Lock_Dialog() override { calls.emplace_back("Show_Lock_Dialog"); }
-  SwitchBoxScreen* open_screen() override { return has_screen ? &screen : nullptr; }
+  ChildScreen* open_screen() override { return has_screen ? &screen : nullptr; }
   void Recalculate(AppState&) override {
     ++recalculations;
     calls.emplace_back("Recalculate");

@@ -34,8 +34,9 @@ struct AssetDialogHooks {
   // The recalculation chain over NumYrs; empty: the chain inside a command
   // boundary.
   std::function<void(AppState&)> recalculate;
-  // Redisplays the open screen from the engine tables (called for the audit
-  // trail, the report grids, the graphs and the valuation only).
+  // Redisplays the open screen from the engine tables, the window's one
+  // route (ChildScreen::redisplay_after_dialog); called for the audit trail, the
+  // report grids, the graphs and the valuation only.
   std::function<void(AppState&)> redisplay;
   // The history view of an asset with the name box's text; empty: frmHist,
   // modal.

@@ -26,7 +26,7 @@ void set_tick_boxes(AppState& state, AdjustmentHost& host, bool enabled) {
   const int code = c.CurrScreenType;
   const bool has_boxes = (code == 1 && c.CurrCountry == "AUS") || code == 3 || code == 4 || code == 5;
   if (!has_boxes) return;
-  if (SwitchBoxScreen* screen = host.open_screen()) screen->Enable_Switch_Boxes(enabled);
+  if (ChildScreen* screen = host.open_screen()) screen->enable_switch_boxes(enabled);
 }
 
 bool is_password_character(QChar ch) {

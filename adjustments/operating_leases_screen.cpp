@@ -158,7 +158,7 @@ void OperatingLeasesScreen::Enable_Switch_Boxes(bool enabled) { chkTPV_->setEnab
 
 void OperatingLeasesScreen::show_switches(AppState&, int16_t ticked) { chkTPV_->setChecked(ticked == 1); }
 
-void OperatingLeasesScreen::Display_Switch_Boxes(AppState&) {
+void OperatingLeasesScreen::Display_Switch_Boxes() {
   chkTPV_->setChecked(state_.engine.Switches.Tot_PV_L != 0);
 }
 

@@ -18,7 +18,6 @@
 
 #include <QWidget>
 
-#include "adjustment_host.h"
 #include "app_state.h"
 #include "year_column_grid.h"
 
@@ -37,7 +36,7 @@ DiscountFactors Discount_Factors(float rate);
 // True for a rate cell's acceptable text: blank, or a number above -100.
 bool is_acceptable_rate(std::string_view text);
 
-class OperatingLeasesScreen : public QWidget, public SwitchBoxScreen {
+class OperatingLeasesScreen : public QWidget {
   Q_OBJECT
 
  public:
@@ -76,9 +75,10 @@ class OperatingLeasesScreen : public QWidget, public SwitchBoxScreen {
   void show_switches(AppState&, int16_t ticked);
   void focus_first_year();
 
-  // SwitchBoxScreen
-  void Display_Switch_Boxes(AppState&) override;
-  void Enable_Switch_Boxes(bool enabled) override;
+  // The box from its switch Tot_PV_L (the adjustment table), and its
+  // enabling, its value kept (the lock dialogs).
+  void Display_Switch_Boxes();
+  void Enable_Switch_Boxes(bool enabled);
 
  private:
   int adj_row(int row) const;

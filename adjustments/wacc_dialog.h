@@ -30,7 +30,8 @@ class frmWACC : public YearColumnDialog {
   };
 
   // `redisplay_open_screen` redisplays the open screen from the engine
-  // tables; the close calls it when CurrScreenType is 9, 13 or 15.
+  // tables, the window's one route (ChildScreen::redisplay_after_dialog); the
+  // close calls it when CurrScreenType is 9, 13 or 15.
   explicit frmWACC(AppState& state, std::function<void()> redisplay_open_screen = {}, QWidget* parent = nullptr);
 
   // The help topic of the dialog (F1).

@@ -16,7 +16,6 @@ std::string error_text(int number) {
     case kDiskNotReady: return "Disk not ready";
     case kPathFileAccess: return "Path/File access error";
     case kInvalidUseOfNull: return "Invalid use of Null";
-    case kNotBuilt: return "Not built yet";
     case kEngine: return "Database engine error";
     default: return "Application-defined or object-defined error";
   }
@@ -25,8 +24,5 @@ std::string error_text(int number) {
 void raise(int number) { throw QvError(number, error_text(number)); }
 void raise(int number, const std::string& text) { throw QvError(number, text); }
 void raise_engine(const std::string& engine_message) { throw QvError(kEngine, engine_message); }
-void raise_not_built(const std::string& member) {
-  throw QvError(kNotBuilt, member + ": not built yet");
-}
 
 }  // namespace qv

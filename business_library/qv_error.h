@@ -18,7 +18,6 @@ enum ErrorNumber : int {
   kDiskNotReady = 71,
   kPathFileAccess = 75,  // path or file access error
   kInvalidUseOfNull = 94,
-  kNotBuilt = 445,       // member not available in this build
   kEngine = 3000,        // database engine error; the text is the engine's message
 };
 
@@ -38,6 +37,5 @@ std::string error_text(int number);
 [[noreturn]] void raise(int number);
 [[noreturn]] void raise(int number, const std::string& text);
 [[noreturn]] void raise_engine(const std::string& engine_message);
-[[noreturn]] void raise_not_built(const std::string& member);
 
 }  // namespace qv

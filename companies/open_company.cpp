@@ -21,7 +21,6 @@
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
-#include "stand_ins.h"
 #include "statpl_loading.h"
 #include "switch_tables.h"
 #include "valuation_actuals.h"

@@ -40,6 +40,8 @@ class OpenFilesScreen : public QWidget, public ChildScreen {
 
   QWidget* widget() override { return this; }
   void unload(AppState& state) override;
+  // After the delete dialog: the company list again.
+  void redisplay_after_dialog(AppState&) override { Display_Company_List(); }
 
   // The activation: CurrScreenType 10, both change flags 0, the country
   // panel, the tree rebuilt.

@@ -25,7 +25,6 @@
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
-#include "stand_ins.h"
 
 namespace qv::consolidation {
 namespace {

@@ -48,11 +48,13 @@ class FakeSection : public Parent {
 
 // A section built on the grid, with the cells of all four kinds of section.
 class GridSection {
+  static GridRow row(const char* name) { return {.name = name, .caption = ""}; }
+
  public:
   explicit GridSection(AppState& state)
       : grid(state, {{.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
-                     {.name = "Stock", .caption = ""}, {.name = "TCA", .caption = ""}, {.name = "NetIntang", .caption = ""}, {.name = "DefExp", .caption = ""},
-                     {.name = "Patent", .caption = ""}, {.name = "Recv", .caption = ""}, {.name = "Invst", .caption = ""}, {.name = "OthNCA", .caption = ""}, {.name = "TNCA", .caption = ""}}) {
+                     row("Stock"), row("TCA"), row("NetIntang"), row("DefExp"), row("Patent"), row("Recv"),
+                     row("Invst"), row("OthNCA"), row("TNCA")}) {
     grid.Display_TextBoxes();
   }
   YearColumnGrid grid;

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "info_dialog.h"
 #include "busy_cursor.h"
 #include "int16.h"
 #include "interest_schedule.h"
@@ -162,7 +163,7 @@ void Y1Costs::cmdInfo_Click() {
   if (links_.show_info) {
     links_.show_info(text);
   } else {
-    message_box(text, MsgButtons::Ok, MsgIcon::Information, "");
+    Show_Info(text, this);
   }
 }
 

@@ -41,7 +41,7 @@ struct Y1CostsLinks {
   // non-operating expenses, shown modally. Default: the schedules of this
   // folder.
   std::function<void(int index)> open_schedule{};
-  // Shows an explanation in the information box. Default: a message box.
+  // Shows an explanation in the information box. Default: frmInfo, waiting.
   std::function<void(const std::string& text)> show_info{};
 };
 

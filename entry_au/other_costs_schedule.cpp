@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "info_dialog.h"
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
 #include "capitalisation_dialog.h"
@@ -175,7 +176,7 @@ void frmOthCost::InfoBttn_Click(int index) {
     if (links_.show_info) {
       links_.show_info(text);
     } else {
-      message_box(text, MsgButtons::Ok, MsgIcon::Information, "");
+      Show_Info(text, this);
     }
     return;
   }

@@ -23,7 +23,7 @@ namespace qv {
 class DecidingCheckBox;
 
 struct OthCostLinks {
-  // Shows an explanation in the information box. Default: a message box.
+  // Shows an explanation in the information box. Default: frmInfo, waiting.
   std::function<void(const std::string& text)> show_info{};
   // Shows the capitalisation dialog modally on item ItemType (1 research and
   // development, 2 other projects and capital, 3 further expenditure) with

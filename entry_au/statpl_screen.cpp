@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "info_dialog.h"
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
 #include "entry_checks.h"
@@ -424,7 +425,7 @@ void StatPLFrm::bttnCostInfo_Click() {
   if (links_.show_info) {
     links_.show_info(text);
   } else {
-    message_box(text, MsgButtons::Ok, MsgIcon::Information, "");
+    Show_Info(text, this);
   }
 }
 
@@ -433,7 +434,7 @@ void StatPLFrm::bttnOpProf_Click() {
   if (links_.show_info) {
     links_.show_info(text);
   } else {
-    message_box(text, MsgButtons::Ok, MsgIcon::Information, "");
+    Show_Info(text, this);
   }
 }
 

@@ -53,7 +53,7 @@ struct StatPLLinks {
   // The main window's arrow that pages back by five periods (bttnArrow(0)).
   // Default: the page move done here (store, move, redisplay).
   std::function<void()> page_back{};
-  // Shows an explanation in the information box. Default: a message box.
+  // Shows an explanation in the information box. Default: frmInfo, waiting.
   std::function<void(const std::string& text)> show_info{};
   // Shows the expenses reconciliation dialog for the expenses screen that is
   // closing with a difference; the dialog posts Continue's differences

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,9 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "entry_refused.h"
+#include "info_dialog.h"
 #include "number_format.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
@@ -382,6 +385,28 @@ TEST_F(StatPL, InformationButtonsExplain) {
   s.bttnOpProf()->click();
   EXPECT_NE(shown.find("button along side the \"Less Expenses\" word, which is directly above this button."),
             std::string::npos);
+}
+
+// By default the texts show in the information box frmInfo, waiting.
+TEST_F(StatPL, InformationButtonsShowTheInformationBox) {
+  open(1);
+  StatPLFrm& s = show();
+  const std::pair<QToolButton*, const char*> buttons[] = {{s.bttnCostInfo(), "Detailed expenses are optional."},
+                                                           {s.bttnOpProf(), "\"Less Expenses\""}};
+  for (const auto& [button, part] : buttons) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<InfoDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->objectName(), "frmInfo");
+      shown = box->label()->text();
+      box->close_button()->click();
+    });
+    button->click();
+    EXPECT_TRUE(shown.contains(part)) << shown.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  EXPECT_TRUE(prompter_.messages.empty());
 }
 
 }  // namespace

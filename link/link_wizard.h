@@ -11,8 +11,14 @@
 // LinkState (LinkButtonClicked, LinkWriteMode, NumLinkedPeriods, the linked
 // tables) and in ResultingPeriods. Widgets carry the form's control names
 // as object names (cmdBttn_0, cboServer, MSFlexGrid1, ...). Every handler
-// runs inside the wizard's own error boundary: an error is reported and the
-// wizard stays as it was.
+// runs inside the command boundary like every command of the program
+// (Run_Event_At_Command_Boundary, event_boundary.h): an error is reported
+// once and the wizard keeps its state; ProgramEnded ends the program.
+//
+// The form's procedures live in one file per tab (link_wizard_source_tab,
+// link_wizard_templates, link_wizard_setup_tab, link_wizard_queries_tab; the
+// Reconciliation tab is ReconciliationPanel) and in link_wizard.cpp, which
+// holds what the tabs share and the command buttons.
 
 #include <array>
 #include <cstdint>
@@ -127,7 +133,12 @@ class LinkWizard : public QDialog {
 
  private:
   void build();
-  void guarded(const std::function<void()>& handler);
+  QWidget* build_source_tab();
+  QWidget* build_setup_tab();
+  QWidget* build_queries_tab();
+  // Runs an event's handler at the command boundary; a failure also hides
+  // the progress bar.
+  void run_event(const std::function<void()>& handler);
   void set_step(int16_t step, bool bold = true);
   // The action button enabled and bold: something was typed that it acts on.
   void highlight_action();

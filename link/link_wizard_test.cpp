@@ -9,22 +9,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <stdexcept>
 
 #include "data_sources.h"
 #include "database_schema.h"
+#include "entry_refused.h"
 #include "link_items.h"
 #include "link_templates.h"
 #include "link_wizard_runner.h"
+#include "program_end.h"
 #include "quarvel_gen_func.h"
 #include "recalc_fixture.h"
+#include "scoped_reader_settings.h"
 #include "scripted_prompter.h"
 #include "sign_dialog.h"
 #include "template_dialog.h"
@@ -124,6 +132,48 @@ TEST(LinkWizard, OpeningState) {
   LinkWizard wu(us.link, us.context);
   EXPECT_EQ(us.link.NumPLItems, 100);
   EXPECT_EQ(us.link.NumSHEqtyItems, 19);
+}
+
+// Every event of the wizard runs at the program's command boundary: an error
+// of a handler is the boundary's one message and the wizard goes on as it
+// was; a refused entry stops the handler quietly; a request to end the
+// program ends it, with no message.
+TEST(LinkWizard, EventsRunAtTheCommandBoundary) {
+  ScriptedPrompter box;
+  WizardRig rig;
+  std::function<void()> connecting;
+  rig.context.Connect = [&connecting](const std::string&, const std::string&,
+                                      const std::string&) -> std::unique_ptr<SourceConnection> {
+    connecting();
+    return nullptr;
+  };
+  LinkWizard w(rig.link, rig.context);
+  w.show();
+  choose_dsn(w, "Mid");
+  box.messages.clear();
+  QPushButton* action = child<QPushButton>(w, "cmdBttn_0");
+
+  connecting = [] { throw std::runtime_error("the driver went away"); };
+  action->click();
+  ASSERT_EQ(box.messages.size(), 1u);
+  EXPECT_EQ(box.messages[0].text, "The command could not be completed.\nthe driver went away");
+  EXPECT_EQ(box.messages[0].title, "Quarvex");
+  EXPECT_EQ(box.messages[0].icon, MsgIcon::Critical);
+  EXPECT_FALSE(child<QProgressBar>(w, "ProgressBar1")->isVisible());
+  EXPECT_EQ(rig.link.ConnectStage, 1);
+  EXPECT_TRUE(w.isVisible());
+
+  connecting = [] { throw EntryRefused(); };
+  action->click();
+  EXPECT_EQ(box.messages.size(), 1u);
+
+  std::optional<int> ended;
+  TerminateHook previous = set_terminate_hook([&ended](int status) { ended = status; });
+  connecting = [] { End_Program(kExitStatusFailure); };
+  action->click();
+  set_terminate_hook(std::move(previous));
+  EXPECT_EQ(ended, kExitStatusFailure);
+  EXPECT_EQ(box.messages.size(), 1u);
 }
 
 TEST(LinkWizard, ConnectRetriesAndUsesTheChosenSource) {
@@ -307,6 +357,59 @@ TEST(LinkWizard, WorkbookRowLabelsInTheGrid) {
   }
 }
 
+// A workbook found damaged at Finish, or a reader that does not answer in
+// time: one message naming the file; the wizard stays open with its settings,
+// nothing retrieved and nothing to start with.
+TEST(LinkWizard, UnreadableWorkbookAtFinish) {
+  const std::string testdata = QV_LINK_TESTDATA;
+  for (bool hang : {false, true}) {
+    SCOPED_TRACE(hang ? "hanging reader" : "damaged file");
+    ScriptedPrompter box;
+    WizardRig rig;
+    const std::string book = rig.dir.file("book.xls");
+    std::filesystem::copy_file(testdata + "/link_fixture.xls", book);
+    rig.context.WorkbookDialogRunner = [&rig, &book](WorkbookFields& f) {
+      f.DBPath = rig.dir.path().string() + "/";
+      f.DBName = "book.xls";
+      f.LinkedPath = book;
+      f.Row = {"1", "5"};
+      f.Col = {"B", "D"};
+      return Read_Workbook_Row_Labels(rig.link, book, 1, 5, 1);
+    };
+    LinkWizard w(rig.link, rig.context);
+    w.show();
+    choose_dsn(w, kWorkbookSourceName);
+    w.lstFieldNames_DblClick(2);   // item 3
+    w.MSFlexGrid1_DblClick(3, 0);  // Sales, worksheet row 4
+    ASSERT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Sales", 4}));
+    auto fields = [&w] {
+      std::vector<QString> f;
+      for (const char* name : {"txtRow_0", "txtRow_1", "txtCol_0", "txtCol_1", "txtSheetNum"})
+        f.push_back(child<QLineEdit>(w, name)->text());
+      for (const char* name : {"lblDBPath", "lblDBName", "lblLinkedPath"}) f.push_back(child<QLabel>(w, name)->text());
+      return f;
+    };
+    const std::vector<QString> before = fields();
+
+    std::optional<testing::ScopedReaderSettings> hanging;
+    if (hang)
+      hanging.emplace([](WorkbookReaderSettings& s) { testing::ScopedReaderSettings::hanging(s); });
+    else
+      std::filesystem::copy_file(testdata + "/damaged/one_byte_changed.xls", book,
+                                 std::filesystem::copy_options::overwrite_existing);
+    box.messages.clear();
+    w.cmdBttn_Click(0);  // Finish
+    EXPECT_EQ(box.texts(), std::vector<std::string>{Workbook_Unreadable_Message(book)});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(fields(), before);
+    EXPECT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Sales", 4}));
+    EXPECT_EQ(rig.link.NumLinkedPeriods, 0);
+    EXPECT_EQ(rig.link.DetailsUpdated, 0);
+    EXPECT_FALSE(child<QPushButton>(w, "cmdBttn_2")->isEnabled());
+    EXPECT_EQ(rig.link.ConnectStage, 3);
+  }
+}
+
 TEST(LinkWizard, SaveCancelledKeepsTheWizardOpen) {
   ScriptedPrompter box;
   WizardRig rig;
@@ -377,6 +480,32 @@ TEST(SignDialog, LibraryRowsAreLabels) {
   }
 }
 
+// A mouse press on a check box, as the analyst's click starts.
+void press(QCheckBox& box) {
+  const QPointF at(2, 2);
+  QMouseEvent e(QEvent::MouseButtonPress, at, box.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&box, &e);
+}
+
+// A box toggled from the keyboard alone is no change: OK stores nothing.
+TEST(SignDialog, KeyboardToggleAloneStoresNothing) {
+  app();
+  WizardRig rig("AUS");
+  LinkWizard w(rig.link, rig.context);
+  SignDialog d(rig.link, "AUS", false);
+  auto* box = child<QCheckBox>(d, "chkBox_0");
+  box->setFocus();
+  QKeyEvent space_down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  QKeyEvent space_up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+  QApplication::sendEvent(box, &space_down);
+  QApplication::sendEvent(box, &space_up);
+  ASSERT_TRUE(box->isChecked());
+  rig.link.LinksChanged = kFalse;
+  d.cmdOK_Click();
+  EXPECT_EQ(rig.link.SignPLArr[3], 0);
+  EXPECT_FALSE(is_true(rig.link.LinksChanged));
+}
+
 TEST(SignDialog, BoxesFollowTheItems) {
   app();
   for (const std::string country : {"AUS", "US"}) {
@@ -393,10 +522,14 @@ TEST(SignDialog, BoxesFollowTheItems) {
     const int first_adj = rig.link.NumPLItems - 2 + rig.link.NumBSItems;
     EXPECT_EQ(d.boxes()[static_cast<size_t>(first_adj)].DataType, kLinkAdj);
     EXPECT_EQ(d.boxes()[static_cast<size_t>(first_adj)].Item, 1);
-    child<QCheckBox>(d, QString("chkBox_%1").arg(first_adj))->toggle();  // the keyboard counts too
+    auto* first_adj_box = child<QCheckBox>(d, QString("chkBox_%1").arg(first_adj));
+    press(*first_adj_box);
+    first_adj_box->toggle();
+    rig.link.LinksChanged = kFalse;
     d.cmdOK_Click();
     EXPECT_EQ(rig.link.SignAdjArr[1], 1);
     EXPECT_EQ(rig.link.SignPLArr[3], 1);
+    EXPECT_FALSE(is_true(rig.link.LinksChanged));  // the flags reach a template at its next save
     SignDialog locked(rig.link, country, true);
     EXPECT_FALSE(child<QCheckBox>(locked, "chkBox_0")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(locked, "cmdOK")->isEnabled());
@@ -440,6 +573,28 @@ struct FixtureRun {
     w.cmdBttn_Click(0);
   }
 };
+
+// A password that reads like connection settings connects to the chosen
+// data source's own database, and shows nowhere.
+TEST(LinkWizardFixture, HostileLoginConnectsToTheChosenSource) {
+  FixtureRun f;
+  const std::string other = f.rig.dir.file("other.db");
+  Database::create(other).execute("CREATE TABLE Secret (x)");
+  const std::string password = "a};Database=" + other + ";{b";
+  LinkWizard w(f.rig.link, f.rig.context);
+  choose_dsn(w, "QvLinkFixture");
+  child<QLineEdit>(w, "txtUID")->setText("analyst");
+  child<QLineEdit>(w, "txtPWD")->setText(QString::fromStdString(password));
+  f.box.messages.clear();
+  w.cmdBttn_Click(0);
+  EXPECT_TRUE(f.box.messages.empty());
+  auto* tables = child<QComboBox>(w, "cboTableName");
+  std::vector<QString> names;
+  for (int i = 0; i < tables->count(); ++i) names.push_back(tables->itemText(i));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<QString>{"Balances", "Results"}));
+  EXPECT_EQ(f.rig.link.ConnectStage, 2);
+}
 
 TEST(LinkWizardFixture, FinishSaveAndReopen) {
   FixtureRun f;

@@ -3,6 +3,7 @@
 #include "sign_dialog.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,10 +54,7 @@ SignDialog::SignDialog(LinkState& link, std::string country, bool user_open_temp
       box->setObjectName(QString("chkBox_%1").arg(checks_.size()));
       box->setChecked(flags.contains(item) && flags[item] == 1);
       box->setEnabled(!user_open_template);
-      connect(box, &QCheckBox::toggled, this, [this] {
-        signs_changed_ = true;
-        ok_->setEnabled(true);
-      });
+      box->installEventFilter(this);
       grid->addWidget(box, row, 1);
       checks_.push_back(box);
       box_items_.push_back({d, item});
@@ -92,9 +90,19 @@ void SignDialog::cmdOK_Click() {
     }
     for (size_t b = 0; b < checks_.size(); ++b)
       if (checks_[b]->isChecked()) Set_Item_Sign(link_, box_items_[b].DataType, box_items_[b].Item, 1);
-    link_.LinksChanged = kTrue;
   }
   accept();
+}
+
+bool SignDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Only a mouse press on a box counts as a change; a box toggled from the
+  // keyboard alone leaves the flags as they were on OK.
+  if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isEnabled()) {
+    signs_changed_ = true;
+    ok_->setEnabled(true);
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace qv

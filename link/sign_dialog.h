@@ -2,7 +2,8 @@
 // The sign dialog ("Signage (+/-)"): every linkable item of the layout's data
 // types with a check box; a ticked item has its linked value's sign
 // reversed. The dialog edits a copy of the wizard's sign flags and stores it
-// on OK after a box was toggled.
+// on OK after a box was pressed with the mouse. Storing does not mark the
+// links unsaved; the flags reach a template at its next save.
 //
 // Controls carry the wizard's names: Label2, SSScroll1, FieldName_0 ..
 // (panels; in the link library's wizard labels lblFieldName_0 ..), chkBox_0
@@ -35,6 +36,9 @@ class SignDialog : public QDialog {
   const std::vector<BoxItem>& boxes() const { return box_items_; }
 
   void cmdOK_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   LinkState& link_;

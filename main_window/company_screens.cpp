@@ -92,8 +92,6 @@ void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window) {
         m->txtYearEnd()->setText("6");
       }
       window.set_company_caption("");
-    } else if (state.company.CurrScreenType == 10) {
-      if (auto* open = dynamic_cast<OpenFilesScreen*>(window.screens().open_screen(10))) open->Display_Company_List();
     }
   });
 }

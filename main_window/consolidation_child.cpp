@@ -16,7 +16,7 @@ class ConsolidationChild : public ConsolidationScreen, public ChildScreen {
       : ConsolidationScreen(state, view, std::move(hooks)) {}
   QWidget* widget() override { return this; }
   void unload(AppState&) override { ConsolidationScreen::unload(); }
-  void redisplay(AppState&) override { Display_Company_List(); }
+  void redisplay_after_dialog(AppState&) override { Display_Company_List(); }
 };
 
 }  // namespace

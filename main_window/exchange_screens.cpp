@@ -1,18 +1,17 @@
 #include "exchange_screens.h"
 
 #include "transfer_screen.h"
-#include "window_commands.h"
 
 namespace qv {
 namespace {
 
 // frmTransfer as a child of the main window; it commits nothing.
-class TransferChild : public frmTransfer, public ChildScreen, public CompanyListScreen {
+class TransferChild : public frmTransfer, public ChildScreen {
  public:
   TransferChild(AppState& state, MainWindowView& view) : frmTransfer(state, view) {}
 
   QWidget* widget() override { return this; }
-  void Display_Company_List() override { frmTransfer::Display_Company_List(); }
+  void redisplay_after_dialog(AppState&) override { Display_Company_List(); }
 };
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(GraphScreenSetUp, CombinedModeIsKeptWhileTheScreenIsOpenAndDroppedWhenItClo
   EXPECT_TRUE(combined.Graph3Visible);
   EXPECT_EQ(s->company.GraphOption, 1);
 
-  Unload_Analysis_Screen(*s);
+  s->company.GraphOption = 0;  // as the screen's unload leaves it
   GraphScreenState reopened;
   Initialisation(*s, reopened);
   EXPECT_TRUE(reopened.optTwo);

@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -30,19 +29,20 @@
 #include "busy_cursor.h"
 #include "calculator.h"
 #include "window_resize.h"
-#include "command_boundary.h"
 #include "company_screens.h"
 #include "comparison_windows.h"
 #include "consolidation_screen.h"
 #include "save_as_dialog.h"
 #include "database_dialog.h"
 #include "edit_menu.h"
+#include "event_boundary.h"
 #include "entry_screens.h"
 #include "exchange_screens.h"
+#include "valuation_screens.h"
 #include "main_window_load.h"
-#include "program_end.h"
 #include "prompter.h"
 #include "qt_command_targets.h"
+#include "report_screens.h"
 #include "window_adjustment_host.h"
 #include "qv_error.h"
 
@@ -189,10 +189,6 @@ QIcon toolbar_picture(const char* text, const QColor& colour) {
   return QIcon(pixmap);
 }
 
-void clear_override_cursors() {
-  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-}
-
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, QWidget* parent)
@@ -212,6 +208,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
     if (consolidation_save_dialog_) consolidation_save_dialog_(state, screen);
   });
   Register_Exchange_Screens(registry_, *this);
+  Register_Report_Screens(registry_);
+  Register_Valuation_Screen(registry_, *this, this);
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
   previous_help_layer_ = set_help_layer(&help_layer_);
@@ -299,16 +297,14 @@ void MainWindow::build_menus() {
       QAction* a = items[i];
       if (a->isSeparator()) continue;
       const auto index = static_cast<int16_t>(i);
-      QString caption = a->text();
-      caption.remove(QRegularExpression("&(?!&)"));
-      connect(a, &QAction::triggered, this, [this, a, menu = menu, index, caption] {
+      connect(a, &QAction::triggered, this, [this, a, menu = menu, index] {
         // A checkable item keeps its tick until its command moves it.
         if (a->isCheckable()) a->setChecked(!a->isChecked());
         if (menu == MainMenu::File && index == kExitItem) {
           close();
           return;
         }
-        run_command([this, menu, index, caption] {
+        run_command([this, menu, index] {
           switch (menu) {
             case MainMenu::File:
               if (commands_->fileitem_Click(index) == MenuOutcome::CloseWindow) close();
@@ -323,7 +319,6 @@ void MainWindow::build_menus() {
             case MainMenu::Tool:
               if (index == 0) Start_Calculator();
               break;
-            default: not_available(caption); break;
           }
         });
       });
@@ -390,20 +385,8 @@ void MainWindow::load() {
 }
 
 void MainWindow::run_command(const std::function<void()>& command) {
-  try {
-    Run_At_Command_Boundary([&command] {
-      try {
-        command();
-      } catch (...) {
-        // A pointer set without a guard must not stay over the message.
-        clear_override_cursors();
-        throw;
-      }
-    });
-  } catch (const ProgramEnded&) {
-    // The terminate hook has ended the event loop.
-  }
-  clear_override_cursors();
+  Run_Event_At_Command_Boundary(command);
+  Clear_Override_Cursors();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -419,11 +402,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
   else
     event->ignore();
-}
-
-void MainWindow::not_available(const QString& caption) {
-  message_box("\"" + caption.toStdString() + "\" is not available in this version of Quarvex.", MsgButtons::Ok,
-              MsgIcon::Information, "Quarvex");
 }
 
 QAction* MainWindow::toolbar_item(int position) const {

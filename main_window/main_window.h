@@ -113,8 +113,6 @@ class MainWindow : public QMainWindow, public MainWindowView {
   void build_toolbar();
   void build_menus();
   void build_status_panel();
-  // A command whose screen or dialog is not part of this build yet.
-  void not_available(const QString& caption);
 
   AppState& state_;
   QMdiArea* mdi_;

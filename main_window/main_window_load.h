@@ -19,18 +19,11 @@ namespace qv {
 // the program (End_Program) before the commands are touched.
 void Load_Main_Window(AppState& state, MainWindowView& view);
 
-// A click on period arrow `index` (0 to 3): the shown columns of the open
-// entry screen are stored (by `save` when given), the page moves, the open
-// screen is redisplayed (by `refresh` when given).
-void bttnArrow_Click(AppState& state, MainWindowView& view, int16_t index,
-                     const std::function<void()>& refresh = {}, const std::function<void()>& save = {});
-
-// Stores the shown columns of the open entry screen into the statement
-// tables, by CurrScreenType: 1 the Australian statutory P&L, 4 the
-// additional adjustments, 5 the operating leases (the US statutory P&L and
-// changes in equity store through the window's own store, `save`); any
-// other screen stores nothing. No recalculation; DataChanged and FileChanged
-// stay as they are.
-void Save_Current_Page_Data(AppState& state);
+// A click on period arrow `index` (0 to 3): `save` stores the shown columns
+// of the open entry screen (the window's Save_Current_Page_Data), the page
+// moves, `refresh` redisplays the open screen (its Refresh_Current_Screen_
+// Data).
+void bttnArrow_Click(AppState& state, MainWindowView& view, int16_t index, const std::function<void()>& refresh,
+                     const std::function<void()>& save);
 
 }  // namespace qv

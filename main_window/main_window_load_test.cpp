@@ -129,38 +129,23 @@ TEST_F(MainWindowLoadTest, UnreadableLockFileEndsTheLoadBeforeTheCommands) {
   EXPECT_FALSE(view_.main_menu_shown);
 }
 
-TEST(PeriodArrows, OpenEntryScreenStoresItsColumnsBeforeThePageMoves) {
-  struct Case {
-    int16_t screen;
-    const char* country;
-    const char* store;  // nullptr: nothing stored
-  } cases[] = {{1, "AUS", "StatPLFrm.Save_StatPL_Array"},
-               {1, "US", nullptr},
-               {2, "AUS", nullptr},
-               {2, "US", nullptr},
-               {3, "US", nullptr},
-               {3, "AUS", nullptr},
-               {4, "AUS", "frmManAdj.Save_ManAdj_Details"},
-               {4, "US", "frmManAdj_US.Save_ManAdj_Details"},
-               {5, "AUS", "frmOpLeases.Save_OpLease_Details"},
-               {5, "US", "frmOpLeases.Save_OpLease_Details"},
-               {14, "AUS", nullptr}};
-  for (const Case& c : cases) {
-    auto state = std::make_unique<AppState>();
-    state->company.CurrScreenType = c.screen;
-    state->company.CurrCountry = c.country;
-    state->company.DataChanged = 1;
-    state->company.FileChanged = 0;
-    RecordingMainWindowView view;
-    StandInLog log;
-    bttnArrow_Click(*state, view, 2);
-    std::vector<std::string> expected;
-    if (c.store) expected.emplace_back(c.store);
-    expected.emplace_back("Refresh_Current_Screen_Data");
-    EXPECT_EQ(log.calls, expected) << c.screen << " " << c.country;
-    EXPECT_EQ(state->company.DataChanged, 1);
-    EXPECT_EQ(state->company.FileChanged, 0);
-  }
+// The open screen stores its shown columns before the page moves and is
+// redisplayed after; the change flags stay as they were.
+TEST(PeriodArrows, OpenScreenStoresItsColumnsBeforeThePageMovesAndShowsTheNewPageAfter) {
+  auto state = std::make_unique<AppState>();
+  state->company.NumYrs = 8;
+  state->company.FirstDispPeriod = 1;
+  state->engine.StatPLArr = Table(96, 44);
+  state->company.DataChanged = 1;
+  state->company.FileChanged = 0;
+  RecordingMainWindowView view;
+  std::vector<std::string> steps;
+  bttnArrow_Click(
+      *state, view, 2, [&] { steps.push_back("refresh at " + std::to_string(state->company.FirstDispPeriod)); },
+      [&] { steps.push_back("save at " + std::to_string(state->company.FirstDispPeriod)); });
+  EXPECT_EQ(steps, (std::vector<std::string>{"save at 1", "refresh at 2"}));
+  EXPECT_EQ(state->company.DataChanged, 1);
+  EXPECT_EQ(state->company.FileChanged, 0);
 }
 
 }  // namespace

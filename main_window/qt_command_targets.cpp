@@ -10,7 +10,7 @@
 #include "placeholder_dialog.h"
 #include "import_export_dialog.h"
 #include "rec_asset_dialog.h"
-#include "stand_ins.h"
+#include "report_selector.h"
 #include "wacc_dialog.h"
 #include "adjustment_host.h"
 
@@ -22,7 +22,7 @@ namespace qv {
 
 void QtCommandTargets::RecAsset(AppState& state) { Show_RecAsset(state, &screens_, parent_); }
 
-void QtCommandTargets::View(AppState& state) { Show_Form(state, "frmView", false); }
+void QtCommandTargets::View(AppState& state) { Show_View_Reports(state, screens_, parent_); }
 
 void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, bool modal) {
   if (auto it = forms_.find(form_name); it != forms_.end()) {
@@ -32,9 +32,7 @@ void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, 
   // The asset depreciation dialog: modeless, the main window disabled while it is loaded.
   if (form_name == "frmWOCap") {
     AssetDialogHooks hooks;
-    hooks.redisplay = [this](AppState& s) {
-      if (ChildScreen* screen = screens_.active_screen()) screen->redisplay(s);
-    };
+    hooks.redisplay = [this](AppState&) { screens_.Redisplay_After_Dialog(); };
     Show_WOCap_Dialog(state, std::move(hooks), parent_);
     return;
   }
@@ -59,9 +57,7 @@ void QtCommandTargets::UnLock(AppState& state) {
 }
 void QtCommandTargets::WACC(AppState& state) {
   // The close redisplays the open value report, analysis or valuation screen.
-  frmWACC dialog(state, [this, &state] {
-    if (auto* screen = dynamic_cast<SwitchBoxScreen*>(screens_.active_screen())) screen->Redisplay(state);
-  }, parent_);
+  frmWACC dialog(state, [this] { screens_.Redisplay_After_Dialog(); }, parent_);
   dialog.exec();
 }
 void QtCommandTargets::Print_Reports(AppState&) { Show_Modal_Placeholder("Print_Reports", parent_); }

@@ -8,32 +8,9 @@
 
 namespace qv {
 
-// Hands the dialogs' requests to whichever screen is open when they ask.
-class WindowAdjustmentHost::OpenScreenBoxes : public SwitchBoxScreen {
- public:
-  explicit OpenScreenBoxes(ScreenHost& screens) : screens_(screens) {}
-  void Display_Switch_Boxes(AppState& state) override {
-    if (ChildScreen* s = screens_.active_screen()) s->display_switch_boxes(state);
-  }
-  void Enable_Switch_Boxes(bool enabled) override {
-    if (ChildScreen* s = screens_.active_screen()) s->enable_switch_boxes(enabled);
-  }
-  void Redisplay(AppState& state) override {
-    if (ChildScreen* s = screens_.active_screen()) s->refresh(state);
-  }
-
- private:
-  ScreenHost& screens_;
-};
-
 WindowAdjustmentHost::WindowAdjustmentHost(AppState& state, ScreenHost& screens, WindowCommands& commands,
                                            MainWindowView& view, QWidget* parent)
-    : state_(state),
-      screens_(screens),
-      commands_(commands),
-      view_(view),
-      parent_(parent),
-      boxes_(std::make_unique<OpenScreenBoxes>(screens)) {}
+    : state_(state), screens_(screens), commands_(commands), view_(view), parent_(parent) {}
 
 WindowAdjustmentHost::~WindowAdjustmentHost() = default;
 
@@ -48,8 +25,6 @@ void WindowAdjustmentHost::Show_Change_Field_Name() { qv::Show_Change_Field_Name
 void WindowAdjustmentHost::Show_Adjustment_Table() { qv::Show_Adjustment_Table(state_, *this, parent_); }
 void WindowAdjustmentHost::Show_Lock_Dialog() { qv::Show_Lock_Dialog(state_, *this, parent_); }
 
-SwitchBoxScreen* WindowAdjustmentHost::open_screen() {
-  return screens_.active_screen() ? boxes_.get() : nullptr;
-}
+ChildScreen* WindowAdjustmentHost::open_screen() { return screens_.active_screen(); }
 
 }  // namespace qv

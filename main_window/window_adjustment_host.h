@@ -29,18 +29,15 @@ class WindowAdjustmentHost : public AdjustmentHost {
   void Show_Change_Field_Name() override;
   void Show_Adjustment_Table() override;
   void Show_Lock_Dialog() override;
-  // The open screen's switch boxes, nullptr when no screen is open.
-  SwitchBoxScreen* open_screen() override;
+  // The open screen, nullptr when none is open.
+  ChildScreen* open_screen() override;
 
  private:
-  class OpenScreenBoxes;
-
   AppState& state_;
   ScreenHost& screens_;
   WindowCommands& commands_;
   MainWindowView& view_;
   QWidget* parent_;
-  std::unique_ptr<OpenScreenBoxes> boxes_;
 };
 
 }  // namespace qv

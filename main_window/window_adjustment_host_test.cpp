@@ -9,6 +9,7 @@
 #include "lock_dialogs.h"
 #include "qt_command_targets.h"
 #include "recalc_fixture.h"
+#include "wacc_dialog.h"
 #include "window_test_support.h"
 
 namespace qv {
@@ -102,6 +103,35 @@ TEST_F(EditMenuTest, LockAndUnlockThroughTheEditMenu) {
   EXPECT_EQ(state_.company.AdjLocked, 0);
   EXPECT_TRUE(logged("StatPLFrm.enable_switch_boxes(1)")) << ::testing::PrintToString(log_);
   for (const MessageRequest& m : prompter_.messages) EXPECT_EQ(m.text.find("abc1"), std::string::npos);
+}
+
+// The cost of capital closes over every screen of the registry in both
+// layouts: the open screen is redisplayed through its one route, and only
+// the value report, the analysis and the valuation screens.
+TEST_F(EditMenuTest, CostOfCapitalRedisplaysEveryRegisteredScreenThroughTheOneRoute) {
+  QtCommandTargets targets(screens_, nullptr);
+  for (const std::string country : {"AUS", "US"}) {
+    open_company_screen(country.c_str());
+    // Every WACC in range, so that the close goes through.
+    for (int p = 1; p <= 6; ++p) state_.engine.WACC_Arr(14, p) = Cell(9.0 + p);
+    for (int16_t code = 1; code <= 15; ++code) {
+      const ScreenRegistration* r = registry_.find(code, country);
+      if (!r) continue;
+      ASSERT_NE(screens_.Show_Screen(code), nullptr) << r->form_name;
+      log_.clear();
+      bool closed = false;
+      when_modal([&closed](QWidget* w) {
+        auto* dialog = qobject_cast<frmWACC*>(w);
+        ASSERT_NE(dialog, nullptr);
+        closed = dialog->cmdClose_Click();
+      });
+      targets.WACC(state_);
+      EXPECT_TRUE(closed) << r->form_name;
+      EXPECT_EQ(logged(r->form_name + ".redisplay_after_dialog"), code == 9 || code == 13 || code == 15)
+          << r->form_name;
+      for (const std::string& entry : log_) EXPECT_EQ(entry.find(".refresh"), std::string::npos) << entry;
+    }
+  }
 }
 
 // Unlocked, the reconciliation before a save lets the save go on unasked.

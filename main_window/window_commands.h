@@ -39,9 +39,11 @@ class CommandTargets {
   virtual bool Save_Current_Company(AppState& state, MainWindowView& view) = 0;
   // Writes the current country into the configuration file.
   virtual void Save_Last_Accessed_Country(AppState& state) = 0;
-  // A dialog or window not part of this build yet (frmNew, frmSave,
-  // frmDelete, frmDBase, frmPrint, frmImport, frmSearchCriteria, frmWOCap,
-  // frmECNFramework, frmECNSpread), modal or not.
+  // A dialog or window by its form name, modal or not: the company dialogs
+  // (frmNew, frmSave, frmDelete, frmDBase), the company search
+  // (frmSearchCriteria), the asset depreciation (frmWOCap); any other form
+  // (frmView, frmPrint, frmECNFramework, frmECNSpread) is not part of this
+  // build yet and shows a placeholder.
   virtual void Show_Form(AppState& state, const std::string& form_name, bool modal) = 0;
 
   // The delete dialog frmDelete, modal; true when the open company or
@@ -76,14 +78,6 @@ class ValuationGrowthBoxes {
   virtual std::string Growth_Text() const = 0;      // txtGrowth
   virtual std::string Perp_WACC_Text() const = 0;   // txtPerpWACC
   virtual void Clear_And_Focus_Growth() = 0;        // txtGrowth emptied and focused
-};
-
-// What the delete command reaches of the transfer screen (frmTransfer): its
-// tree of companies is rebuilt after a deletion.
-class CompanyListScreen {
- public:
-  virtual ~CompanyListScreen() = default;
-  virtual void Display_Company_List() = 0;
 };
 
 // What a menu click leaves for the window itself to do.
@@ -174,9 +168,10 @@ class WindowCommands {
   void SetFocus_On_CurrentScreen();
 
   // The value-based balance check before graphs and the valuation: every
-  // period's balance item (VBABS_Arr 127 Australian, 177 US) as shown
-  // ("###,###,##0") must read 0; otherwise "This feature cannot be enabled
-  // until the VBA Balance Sheet is balanced." and false.
+  // period's balance item (VBABS_Arr 127 Australian, 177 US) as the
+  // balance-sheet report shows it (balance_check.h) must read 0; otherwise
+  // "This feature cannot be enabled until the VBA Balance Sheet is
+  // balanced." and false.
   bool VBA_Balance_Check();
   // The toolbar's valuation: the check, the value report then the valuation
   // screen, the growth test.

@@ -42,6 +42,7 @@ class FakeScreen : public QWidget, public ChildScreen, public BalanceTotalsBoxes
   }
   void redisplay(AppState&) override { log_.push_back(name_ + ".redisplay"); }
   void refresh(AppState&) override { log_.push_back(name_ + ".refresh"); }
+  void redisplay_after_dialog(AppState&) override { log_.push_back(name_ + ".redisplay_after_dialog"); }
   void save_page(AppState&) override { log_.push_back(name_ + ".save_page"); }
   void show_switches(AppState&, int16_t ticked) override {
     log_.push_back(name_ + ".show_switches(" + std::to_string(ticked) + ")");

@@ -14,7 +14,6 @@
 #include "quarvel_gen_func.h"
 #include "quarvel_shift_left.h"
 #include "recalc_driver.h"
-#include "stand_ins.h"
 #include "text_compare.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"

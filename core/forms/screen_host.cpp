@@ -1,0 +1,242 @@
+#include "screen_host.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <algorithm>
+
+#include "command_boundary.h"
+#include "country_code.h"
+#include "main_window_view.h"
+
+namespace qv {
+
+// The document window of one screen. Closed from outside (its title bar,
+// the main window closing), it runs the screen's unload handling first; when
+// that fails the error is reported and the window stays.
+class ScreenHost::ScreenWindow : public QMdiSubWindow {
+ public:
+  explicit ScreenWindow(ScreenHost& host) : host_(host) { setAttribute(Qt::WA_DeleteOnClose); }
+  bool unloaded = false;  // the host ran the unload handling already
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (!unloaded) {
+      bool ok = Run_At_Command_Boundary([this] { host_.closed_from_window(this); });
+      if (!ok) {
+        event->ignore();
+        return;
+      }
+    }
+    QMdiSubWindow::closeEvent(event);
+  }
+
+ private:
+  ScreenHost& host_;
+};
+
+ScreenHost::ScreenHost(AppState& state, QMdiArea& area, const ScreenRegistry& registry, MainWindowView* view)
+    : state_(state), area_(area), registry_(registry), view_(view) {}
+
+ScreenHost::~ScreenHost() {
+  // The windows may outlive the host (the area deletes them): they must not
+  // call back.
+  for (Open& o : open_)
+    if (auto* w = dynamic_cast<ScreenWindow*>(o.window.data())) w->unloaded = true;
+}
+
+bool ScreenHost::aus() const { return is_aus_exact(state_.company.CurrCountry); }
+
+ScreenHost::Open* ScreenHost::current() {
+  return const_cast<Open*>(static_cast<const ScreenHost*>(this)->current());
+}
+
+const ScreenHost::Open* ScreenHost::current() const {
+  if (open_.empty()) return nullptr;
+  if (QMdiSubWindow* active = area_.currentSubWindow()) {
+    for (const Open& o : open_)
+      if (o.window == active) return &o;
+  }
+  return &open_.back();
+}
+
+ScreenHost::Open* ScreenHost::find_open(int16_t code) {
+  return const_cast<Open*>(static_cast<const ScreenHost*>(this)->find_open(code));
+}
+
+const ScreenHost::Open* ScreenHost::find_open(int16_t code) const {
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+    if (it->code == code) return &*it;
+  return nullptr;
+}
+
+void ScreenHost::Unload_Current_Frm() {
+  state_.company.FormUnloaded = kFalse;
+  if (Open* o = current()) {
+    unload(*o);
+    return;
+  }
+  state_.company.FormUnloaded = kTrue;
+}
+
+bool ScreenHost::Unload_Form(const std::string& form_name) {
+  for (Open& o : open_) {
+    if (o.form_name == form_name) {
+      state_.company.FormUnloaded = kFalse;
+      unload(o);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ScreenHost::unload(Open& open) {
+  open.screen->unload(state_);  // an error leaves the screen open
+  state_.company.FormUnloaded = kTrue;
+  QPointer<QMdiSubWindow> window = open.window;
+  forget(window);
+  if (window) {
+    if (auto* w = dynamic_cast<ScreenWindow*>(window.data())) w->unloaded = true;
+    window->close();
+  }
+}
+
+void ScreenHost::closed_from_window(QMdiSubWindow* window) {
+  for (Open& o : open_) {
+    if (o.window == window) {
+      o.screen->unload(state_);
+      state_.company.FormUnloaded = kTrue;
+      forget(window);
+      return;
+    }
+  }
+}
+
+void ScreenHost::forget(QMdiSubWindow* window) {
+  open_.erase(std::remove_if(open_.begin(), open_.end(), [window](const Open& o) { return o.window == window; }),
+              open_.end());
+}
+
+ChildScreen* ScreenHost::Show_Screen(int16_t code) {
+  const ScreenRegistration* r = registry_.find(code, state_.company.CurrCountry);
+  if (!r) return nullptr;
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+    if (it->code == code && it->form_name == r->form_name && it->window) {
+      area_.setActiveSubWindow(it->window);
+      state_.company.CurrScreenType = code;
+      return it->screen;
+    }
+  }
+  ChildScreen* screen = r->factory(state_);
+  QWidget* widget = screen->widget();
+  widget->setObjectName(QString::fromStdString(r->form_name));
+  auto* window = new ScreenWindow(*this);
+  window->setWidget(widget);
+  window->setWindowTitle(widget->windowTitle());
+  window->setWindowFlags(Qt::FramelessWindowHint);
+  area_.addSubWindow(window);
+  open_.push_back({window, screen, code, r->form_name});
+  window->showMaximized();
+  area_.setActiveSubWindow(window);
+  state_.company.CurrScreenType = code;
+  return screen;
+}
+
+ChildScreen* ScreenHost::active_screen() const {
+  const Open* o = current();
+  return o ? o->screen : nullptr;
+}
+
+std::string ScreenHost::active_form_name() const {
+  const Open* o = current();
+  return o ? o->form_name : std::string();
+}
+
+ChildScreen* ScreenHost::open_screen(int16_t code) const {
+  const Open* o = find_open(code);
+  return o ? o->screen : nullptr;
+}
+
+int ScreenHost::open_count() const { return static_cast<int>(open_.size()); }
+
+void ScreenHost::Save_Current_Display_Data() {
+  const int16_t code = state_.company.CurrScreenType;
+  const bool commits = code == 1 || code == 2 || code == 4 || code == 5 || (code == 3 && !aus());
+  if (!commits) return;
+  if (Open* o = find_open(code)) o->screen->commit(state_);
+}
+
+void ScreenHost::Save_Current_Page_Data() {
+  const int16_t code = state_.company.CurrScreenType;
+  const bool stores = code == 1 || code == 4 || code == 5 || (code == 3 && !aus());
+  if (!stores) return;
+  if (Open* o = find_open(code)) o->screen->save_page(state_);
+}
+
+void ScreenHost::Display_Current_Form() {
+  const int16_t code = state_.company.CurrScreenType;
+  switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 13: Show_Screen(code); break;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 15:
+      if (Open* o = find_open(code))
+        o->screen->redisplay(state_);
+      else
+        Show_Screen(code);
+      break;
+    default: break;
+  }
+}
+
+void ScreenHost::Refresh_Current_Screen_Data() {
+  const int16_t code = state_.company.CurrScreenType;
+  const bool refreshes = (code >= 1 && code <= 9 && !(code == 3 && aus())) || code == 13 || code == 15;
+  if (!refreshes) return;
+  if (Open* o = find_open(code)) o->screen->refresh(state_);
+}
+
+void ScreenHost::Redisplay_After_Dialog() {
+  if (Open* o = find_open(state_.company.CurrScreenType)) o->screen->redisplay_after_dialog(state_);
+}
+
+void ScreenHost::Update_On_Screen_CheckBoxes(int16_t Adjust) {
+  const int16_t code = state_.company.CurrScreenType;
+  const bool follows = (code == 1 && aus()) || (code >= 3 && code <= 9) || code == 13 || code == 15;
+  if (!follows) return;
+  if (Open* o = find_open(code)) o->screen->show_switches(state_, Adjust == 1 ? 1 : 0);
+}
+
+OpenScreens* ScreenHost::requests(int16_t code) {
+  Open* o = find_open(code);
+  return o ? dynamic_cast<OpenScreens*>(o->screen) : nullptr;
+}
+
+void ScreenHost::Update_StatPL_Buttons(AppState& state, const std::string& caption) {
+  if (OpenScreens* s = requests(1)) s->Update_StatPL_Buttons(state, caption);
+}
+void ScreenHost::AuditTrail_Display_Row_Headings(AppState& state) {
+  if (OpenScreens* s = requests(6)) s->AuditTrail_Display_Row_Headings(state);
+}
+void ScreenHost::PLRep_Display_Row_Headings(AppState& state) {
+  if (OpenScreens* s = requests(7)) s->PLRep_Display_Row_Headings(state);
+}
+void ScreenHost::Analysis_Display_Name_List(AppState& state) {
+  if (OpenScreens* s = requests(13)) s->Analysis_Display_Name_List(state);
+}
+void ScreenHost::Analysis_Update_Details(AppState& state) {
+  if (OpenScreens* s = requests(13)) s->Analysis_Update_Details(state);
+}
+void ScreenHost::Hide_Progress_Bar(AppState&) {
+  if (view_) view_->set_progress_bar_visible(false);
+}
+
+}  // namespace qv

@@ -1,0 +1,461 @@
+#include "year_column_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+#include "busy_cursor.h"
+#include "form_helpers.h"
+#include "prompter.h"
+#include "qv_error.h"
+
+namespace qv {
+namespace {
+
+constexpr int kCellWidth = 1095;     // twips, every cell
+constexpr int kFirstTop = 90;        // twips, the heading row when rows are spaced evenly
+constexpr int kRowPitch = 360;       // twips between evenly spaced rows
+constexpr int kMostColumns = 6;
+
+}  // namespace
+
+QColor bgr_colour(uint32_t bbggrr) {
+  return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
+                static_cast<int>((bbggrr >> 16) & 0xFF));
+}
+
+QString label_caption(const std::string& caption) {
+  QString out;
+  const QString in = QString::fromStdString(caption);
+  for (int i = 0; i < in.size(); ++i) {
+    if (in[i] == '&') {
+      if (i + 1 < in.size() && in[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += in[i];
+  }
+  return out;
+}
+
+namespace {
+
+// The whole amount of a numeric text when it fits 32 bits.
+std::optional<int32_t> whole_amount(std::string_view text) {
+  const std::optional<double> v = parse_numeric_text(text);
+  if (!v || !std::isfinite(*v) || std::fabs(*v) > 4.0e9) return std::nullopt;
+  const double r = round_by_picture(*v, kPicWhole);
+  if (r < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
+      r > static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::nullopt;
+  return static_cast<int32_t>(r);
+}
+
+}  // namespace
+
+int twips_to_pixels(const QWidget& widget, int twips) {
+  return static_cast<int>(std::lround(twips * widget.logicalDpiX() / 1440.0));
+}
+
+bool is_blank_entry(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool is_acceptable_entry(std::string_view text) { return is_blank_entry(text) || whole_amount(text).has_value(); }
+
+int32_t amount_of_text(std::string_view text) { return whole_amount(text).value_or(0); }
+
+YearColumnGrid::YearColumnGrid(AppState& state, std::vector<GridRow> rows, QWidget* parent)
+    : QWidget(parent), state_(state), rows_(std::move(rows)) {
+  for (size_t r = 0; r < rows_.size(); ++r) {
+    const GridRow& row = rows_[r];
+    QWidget* caption = nullptr;
+    if (row.caption_kind == CaptionKind::Button) {
+      caption = new QPushButton(QString::fromStdString(row.caption), this);
+    } else if (row.caption_kind == CaptionKind::Label) {
+      auto* label = new QLabel(label_caption(row.caption), this);
+      if (row.bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+      }
+      caption = label;
+    }
+    if (caption) caption->setObjectName(QString::fromStdString("lbl" + row.name));
+    captions_.push_back(caption);
+    place_caption(static_cast<int>(r));
+  }
+}
+
+void YearColumnGrid::set_caption_width(int twips) {
+  caption_width_ = twips;
+  for (int r = 0; r < k(); ++r) place_caption(r);
+}
+
+void YearColumnGrid::widen_caption_labels() {
+  const int cells_left = twips_to_pixels(*this, first_left_);
+  constexpr int kGap = 3;  // pixels kept clear before the next control
+  for (int r = 0; r < k(); ++r) {
+    auto* caption = qobject_cast<QLabel*>(captions_.at(static_cast<size_t>(r)));
+    if (!caption) continue;
+    const QRect band = caption->geometry();
+    int right = cells_left - kGap;
+    for (QObject* object : children()) {
+      auto* other = qobject_cast<QWidget*>(object);
+      if (!other || other == caption || !other->isVisibleTo(this)) continue;
+      const QRect g = other->geometry();
+      if (g.left() <= band.left() || g.top() >= band.bottom() || g.bottom() <= band.top()) continue;
+      right = std::min(right, g.left() - kGap);
+    }
+    const int designed = twips_to_pixels(*this, caption_width_);
+    caption->resize(std::max(designed, right - band.left()), band.height());
+  }
+}
+
+void YearColumnGrid::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  widen_caption_labels();
+}
+
+void YearColumnGrid::place_caption(int r) {
+  QWidget* c = captions_.at(static_cast<size_t>(r));
+  if (!c) return;
+  const GridRow& row = rows_.at(static_cast<size_t>(r));
+  c->setGeometry(twips_to_pixels(*this, caption_left_), twips_to_pixels(*this, row_top(r)),
+                 twips_to_pixels(*this, caption_width_), twips_to_pixels(*this, std::max(row.height, 315)));
+}
+
+int YearColumnGrid::row_top(int r) const {
+  const GridRow& row = rows_.at(static_cast<size_t>(r));
+  return row.top >= 0 ? row.top : kFirstTop + r * kRowPitch;
+}
+
+int16_t YearColumnGrid::period(int col) const {
+  return static_cast<int16_t>(state_.company.FirstDispPeriod + col);
+}
+
+int YearColumnGrid::row_of(std::string_view name) const {
+  for (size_t r = 0; r < rows_.size(); ++r)
+    if (rows_[r].name == name) return static_cast<int>(r);
+  return -1;
+}
+
+QLineEdit* YearColumnGrid::cell(int row, int col) const {
+  if (row < 0 || row >= k() || col < 0 || col >= n()) return nullptr;
+  return columns_[static_cast<size_t>(col)][static_cast<size_t>(row)];
+}
+
+QLineEdit* YearColumnGrid::cell_at(int pos) const {
+  if (pos < 0 || k() == 0) return nullptr;
+  return cell(pos % k(), pos / k());
+}
+
+std::optional<std::pair<int, int>> YearColumnGrid::locate(const QObject* object) const {
+  if (!object) return std::nullopt;
+  for (size_t c = 0; c < columns_.size(); ++c)
+    for (size_t r = 0; r < columns_[c].size(); ++r)
+      if (columns_[c][r] == object) return std::make_pair(static_cast<int>(r), static_cast<int>(c));
+  return std::nullopt;
+}
+
+QPushButton* YearColumnGrid::button(int row) const { return qobject_cast<QPushButton*>(caption(row)); }
+QLabel* YearColumnGrid::label(int row) const { return qobject_cast<QLabel*>(caption(row)); }
+
+QLineEdit* YearColumnGrid::make_cell(int r, int col, int left_twips) {
+  const GridRow& row = rows_.at(static_cast<size_t>(r));
+  auto* box = new QLineEdit(this);
+  box->setObjectName(QString::fromStdString(row.name + "_" + std::to_string(col)));
+  box->setGeometry(twips_to_pixels(*this, left_twips), twips_to_pixels(*this, row_top(r)),
+                   twips_to_pixels(*this, kCellWidth), twips_to_pixels(*this, row.height));
+  const bool heading = row.kind == CellKind::Heading || row.kind == CellKind::MonthsHeading;
+  box->setAlignment((heading || row.centred) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+  QFont f = box->font();
+  f.setBold(row.bold || row.kind == CellKind::Heading);
+  box->setFont(f);
+  uint32_t back = kColourWhite;
+  QColor fore = Qt::black;
+  switch (row.kind) {
+    case CellKind::Heading: back = kColourBlue; fore = Qt::white; break;
+    case CellKind::MonthsHeading: back = kColourGrey; fore = Qt::white; break;
+    case CellKind::Computed: back = kColourCyan; break;
+    case CellKind::Entry: break;
+  }
+  if (row.back_colour != 0) back = row.back_colour;
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, bgr_colour(back));
+  p.setColor(QPalette::Text, fore);
+  box->setPalette(p);
+  box->setReadOnly(row.kind != CellKind::Entry);
+  box->setProperty("TabIndex", position(r, col));
+  box->installEventFilter(this);
+  box->show();
+  return box;
+}
+
+void YearColumnGrid::Display_TextBoxes() {
+  const int16_t shown =
+      static_cast<int16_t>(std::clamp<int>(state_.company.NumDispPeriods, 1, kMostColumns));
+  if (columns_.empty()) {
+    columns_.emplace_back();
+    for (int r = 0; r < k(); ++r) columns_[0].push_back(make_cell(r, 0, first_left_));
+  }
+  int32_t left = first_left_;
+  for (int16_t c = 2; c <= shown; ++c) {
+    left = static_cast<int32_t>(std::lround(left + kCellWidth + static_cast<double>(state_.company.New_TextBox_Gap)));
+    if (c > n()) Add_A_Column(c, left);
+  }
+  // Tab order: the cells by position, then the caption buttons the screen
+  // did not place, then the screen's controls.
+  std::vector<QWidget*> order;
+  for (int pos = 0; pos < k() * n(); ++pos) order.push_back(cell_at(pos));
+  for (QWidget* c : captions_)
+    if (qobject_cast<QPushButton*>(c) && std::find(trailing_.begin(), trailing_.end(), c) == trailing_.end())
+      order.push_back(c);
+  for (QWidget* w : trailing_) order.push_back(w);
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  Reset_Navigation_Bounds();
+  update_size();
+}
+
+void YearColumnGrid::Add_A_Column(int16_t col, int32_t left) {
+  if (col < 2 || col > kMostColumns) return;
+  while (n() < col - 1) Add_A_Column(static_cast<int16_t>(n() + 1), left);
+  if (n() >= col) return;
+  columns_.emplace_back();
+  for (int r = 0; r < k(); ++r) columns_.back().push_back(make_cell(r, col - 1, left));
+}
+
+void YearColumnGrid::add_trailing_control(QWidget* control) { trailing_.push_back(control); }
+
+void YearColumnGrid::update_size() {
+  int right = 0;
+  int bottom = 0;
+  for (QObject* o : children()) {
+    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) {
+      right = std::max(right, w->geometry().right());
+      bottom = std::max(bottom, w->geometry().bottom());
+    }
+  }
+  setMinimumSize(right + twips_to_pixels(*this, 120), bottom + twips_to_pixels(*this, 120));
+}
+
+void YearColumnGrid::Reset_Navigation_Bounds() {
+  LastColumnStart = static_cast<int16_t>(k() * std::max(0, n() - 1));
+  LastCellIndex = static_cast<int16_t>(k() * std::max(1, static_cast<int>(n())) - 1);
+}
+
+void YearColumnGrid::GoToNextCntrl(int16_t& KeyCode) {
+  const auto at = locate(QApplication::focusWidget());
+  if (!at) return;
+  const int t = position(at->first, at->second);
+  int target = -1;
+  switch (KeyCode) {
+    case 37: if (t >= k()) target = t - k(); break;
+    case 39: if (t < LastColumnStart) target = t + k(); break;
+    case 38: if (t > 0) target = t - 1; break;
+    case 40: if (t < LastCellIndex) target = t + 1; break;
+    default: break;
+  }
+  KeyCode = 0;
+  if (QLineEdit* box = cell_at(target)) box->setFocus(Qt::OtherFocusReason);
+}
+
+QString YearColumnGrid::text(int row, int col) const {
+  QLineEdit* box = cell(row, col);
+  if (!box) qv::raise(kSubscript);
+  return box->text();
+}
+
+void YearColumnGrid::set_text(int row, int col, const QString& text) {
+  QLineEdit* box = cell(row, col);
+  if (!box) qv::raise(kSubscript);
+  const CellKind kind = rows_.at(static_cast<size_t>(row)).kind;
+  if (kind == CellKind::Heading || kind == CellKind::MonthsHeading) fit_heading_font(*box, text);
+  box->setText(text);
+}
+
+void YearColumnGrid::fit_heading_font(QLineEdit& box, const QString& text) {
+  // The room a line edit leaves for its text: its frame, the two pixels it
+  // keeps clear on either side and one more.
+  const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+  const int room = box.width() - 2 * frame - 6;
+  QFont f = font();
+  f.setBold(box.font().bold());
+  // The grid's own font when the heading fits; else a smaller one, down to
+  // six points, so a long heading ("Dec - 2019" in bold) shows whole.
+  for (double size = f.pointSizeF(); size > 6.0 && QFontMetrics(f).horizontalAdvance(text) > room; size -= 0.5)
+    f.setPointSizeF(size - 0.5);
+  box.setFont(f);
+}
+
+int32_t YearColumnGrid::amount(int row, int col) const { return amount_of_text(text(row, col).toStdString()); }
+
+void YearColumnGrid::set_amount(int row, int col, double value) {
+  set_text(row, col, QString::fromStdString(format_number(value, rows_.at(static_cast<size_t>(row)).picture)));
+}
+
+void YearColumnGrid::lock(int row, int col) {
+  if (QLineEdit* box = cell(row, col)) Lock_TextBox(*box);
+}
+void YearColumnGrid::unlock(int row, int col) {
+  if (QLineEdit* box = cell(row, col)) Unlock_TextBox(*box);
+}
+bool YearColumnGrid::is_locked(int row, int col) const {
+  QLineEdit* box = cell(row, col);
+  return box && box->isReadOnly();
+}
+
+std::optional<std::pair<int, int>> YearColumnGrid::first_refused_cell() const {
+  for (int pos = 0; pos < k() * n(); ++pos) {
+    const int r = pos % k();
+    const int c = pos / k();
+    const GridRow& row = rows_[static_cast<size_t>(r)];
+    if (row.kind != CellKind::Entry || row.own_leave || row.key_form == KeyForm::NavigationOnly) continue;
+    QLineEdit* box = cell(r, c);
+    if (box->isReadOnly()) continue;
+    if (!is_acceptable_entry(box->text().toStdString())) return std::make_pair(r, c);
+  }
+  return std::nullopt;
+}
+
+bool YearColumnGrid::refuse_if_bad_cell() {
+  const auto bad = first_refused_cell();
+  if (!bad) return false;
+  prompter().beep();
+  cell(bad->first, bad->second)->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+bool YearColumnGrid::run_guarded(const std::function<void()>& work) {
+  try {
+    work();
+    return true;
+  } catch (const QvError&) {
+    prompter().beep();
+    return false;
+  }
+}
+
+bool YearColumnGrid::Recompute_Column(int col) {
+  if (!hooks_.recompute_column) return true;
+  return run_guarded([&] { hooks_.recompute_column(col); });
+}
+
+void YearColumnGrid::Recompute_All_Columns() {
+  HourglassGuard hourglass;
+  for (int c = 0; c < n(); ++c) Recompute_Column(c);
+}
+
+void YearColumnGrid::press_default() {
+  if (hooks_.enter) {
+    hooks_.enter();
+  } else {
+    Recompute_All_Columns();
+  }
+}
+
+bool YearColumnGrid::eventFilter(QObject* watched, QEvent* event) {
+  const auto at = locate(watched);
+  if (!at) return QWidget::eventFilter(watched, event);
+  auto* box = static_cast<QLineEdit*>(watched);
+  const auto [r, c] = *at;
+  const GridRow& row = rows_[static_cast<size_t>(r)];
+  switch (event->type()) {
+    case QEvent::KeyPress: return key_pressed(r, c, *static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+      // A click places the caret after the focus arrives: select afterwards.
+      if (row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly()))
+        QTimer::singleShot(0, box, [box] {
+          if (box->hasFocus()) Select_TextBox_Text(*box);
+        });
+      break;
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      // Another window or a pop-up taking the focus is no leaving of the cell.
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      if ((row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly())) &&
+          row.key_form != KeyForm::NavigationOnly)
+        focus_left(r, c, box);
+      break;
+    }
+    default: break;
+  }
+  return false;
+}
+
+bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
+  const GridRow& row = rows_[static_cast<size_t>(r)];
+  QLineEdit* box = cell(r, c);
+  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+    press_default();
+    return true;
+  }
+  if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return false;
+  int16_t code = key_code_of(event);
+  const bool entry_handling = row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly());
+  if (!entry_handling || row.key_form == KeyForm::NavigationOnly) {
+    GoToNextCntrl(code);
+    return true;
+  }
+  if (row.key_form == KeyForm::Own) return hooks_.own_key ? hooks_.own_key(r, c, event) : false;
+
+  const bool marks = row.key_form != KeyForm::B;
+  bool used = false;
+  if (code >= 37 && code <= 40) {
+    const std::string text = box->text().toStdString();
+    if (!is_acceptable_entry(text)) {
+      prompter().beep();  // the arrow moves the caret instead
+    } else {
+      const bool blank = is_blank_entry(text);
+      if (blank) box->setText("0");
+      bool ok = true;
+      if (row.key_form != KeyForm::C && !(blank && row.blank_skips_recompute)) {
+        ok = row.recompute ? run_guarded([&] { row.recompute(c); }) : Recompute_Column(c);
+      }
+      if (ok) GoToNextCntrl(code);
+      used = true;
+    }
+  }
+  if (marks) state_.company.DataChanged = 1;
+  return used;
+}
+
+void YearColumnGrid::focus_left(int r, int c, QLineEdit* box) {
+  if (refocusing_ && refocusing_ != box) return;  // a refused cell is taking its focus back
+  if (refocusing_ == box) return;
+  const GridRow& row = rows_[static_cast<size_t>(r)];
+  if (row.own_leave) {
+    if (hooks_.own_leave && !hooks_.own_leave(r, c)) refocus_later(box);
+    return;
+  }
+  const std::string text = box->text().toStdString();
+  if (is_blank_entry(text)) {
+    box->setText("0");
+  } else if (whole_amount(text).has_value()) {
+    box->setText(QString::fromStdString(format_number(*parse_numeric_text(text), row.picture)));
+  } else {
+    prompter().beep();
+    refocus_later(box);
+  }
+}
+
+void YearColumnGrid::refocus_later(QLineEdit* box) {
+  refocusing_ = box;
+  QTimer::singleShot(0, box, [this, box] {
+    box->setFocus(Qt::OtherFocusReason);
+    refocusing_ = nullptr;
+  });
+}
+
+}  // namespace qv

@@ -1,0 +1,259 @@
+#pragma once
+// The year-column entry grid that every year-column entry screen is built on
+// (statements, schedules, adjustments, cost of capital, leases, in both
+// layouts): k rows of cells by n = NumDispPeriods period columns (1 to 6),
+// column c (from 0) showing period FirstDispPeriod + c, with the row captions
+// to their left.
+//
+// A screen describes its rows in a table (GridRow) and adds its own rules
+// through the hooks; the grid does the rest: it builds and places the
+// columns, numbers the cells (position k * c + r, the tab order, followed by
+// the screen's other controls), moves between cells with the arrow keys,
+// checks, formats and reads the entry cells and runs the hidden default
+// button (Enter) over every shown column.
+//
+// Amounts are whole currency units held as signed 32-bit integers: a cell's
+// amount is its number rounded to a whole unit ("########0"); a cell whose
+// text is not such a number reads 0. An entry that is not a number, or whose
+// whole amount lies outside the 32-bit range, is refused.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <QWidget>
+
+#include "app_state.h"
+#include "number_format.h"
+
+class QColor;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+// What stands in the caption column of a row.
+enum class CaptionKind {
+  Label,   // a label
+  Button,  // a button that opens a schedule (the screen connects it)
+  None,    // nothing: the caption comes from a list or another control
+};
+
+// What a row's cells are.
+enum class CellKind {
+  Heading,        // the period heading: white bold centred text on blue, read-only
+  MonthsHeading,  // the period's months: white centred text on grey, read-only
+  Entry,          // typed by the analyst: black on white, right-aligned
+  Computed,       // worked out by the screen: cyan, read-only
+};
+
+// How an entry cell takes its keys.
+enum class KeyForm {
+  Standard,        // arrows check, recompute the column and move; any key marks DataChanged
+  B,               // as Standard, but keys mark nothing (the recomputation does)
+  C,               // as Standard without the recomputation (cells no total includes)
+  NavigationOnly,  // every key moves the focus (or nothing)
+  Own,             // the screen's own handling (GridHooks::own_key)
+};
+
+// How a screen stores a row's amount in its statement table.
+enum class StoreForm { None, Double, Int32, WholeText };
+
+struct GridRow {
+  std::string name;     // the cell name, e.g. "OpProf"
+  std::string caption;  // "&&" shows one "&"
+  CaptionKind caption_kind = CaptionKind::Label;
+  CellKind kind = CellKind::Entry;
+  KeyForm key_form = KeyForm::Standard;
+  bool bold = false;
+  // The statement-table row per layout (0: none) and the store form.
+  int aus_row = 0;
+  int us_row = 0;
+  StoreForm store = StoreForm::None;
+  std::string picture = std::string(kPicAmount);
+  // The row's top in twips; -1 spaces the rows evenly.
+  int top = -1;
+  int height = 315;
+  // A background other than the kind's (&H00BBGGRR), 0 for the kind's own.
+  uint32_t back_colour = 0;
+  bool centred = false;  // headings are always centred
+  // This row's recomputation after an accepted arrow key, in place of the
+  // screen's column recomputation; empty for that one.
+  std::function<void(int col)> recompute{};
+  // A blank cell confirmed with an arrow becomes "0" and the focus moves
+  // without any recomputation.
+  bool blank_skips_recompute = false;
+  // The screen checks the cell itself when the cell is left
+  // (GridHooks::own_leave); otherwise the grid's numeric check runs.
+  bool own_leave = false;
+  // A read-only cell (filled by a schedule) that keeps an entry cell's
+  // handling: its keys as its key form says, its text selected on focus and
+  // reformatted when left.
+  bool entry_keys = false;
+};
+
+struct GridHooks {
+  // The screen's column recomputation (column index from 0).
+  std::function<void(int col)> recompute_column{};
+  // Own key handling of KeyForm::Own rows: key presses (arrows, digits, ...)
+  // of the cell at (row, col). True when the key is used up.
+  std::function<bool(int row, int col, QKeyEvent& event)> own_key{};
+  // Own check when a GridRow::own_leave cell is left: false refuses, and the
+  // focus goes back to the cell.
+  std::function<bool(int row, int col)> own_leave{};
+  // Enter in any cell (the hidden default button); empty: recompute every
+  // shown column.
+  std::function<void()> enter{};
+};
+
+// &H00BBGGRR colours as the screens name them.
+inline constexpr uint32_t kColourBlue = 0x00FF0000;
+inline constexpr uint32_t kColourDarkBlue = 0x00C00000;
+inline constexpr uint32_t kColourCyan = 0x00FFFF00;
+inline constexpr uint32_t kColourGreen = 0x0000FF00;
+inline constexpr uint32_t kColourGrey = 0x00C0C0C0;
+inline constexpr uint32_t kColourWhite = 0x00FFFFFF;
+
+// The colour of an &H00BBGGRR value.
+QColor bgr_colour(uint32_t bbggrr);
+
+// The number of pixels of a length in twips on this widget's screen.
+int twips_to_pixels(const QWidget& widget, int twips);
+
+// A caption as a label without a buddy shows it: "&&" as one "&", a single
+// "&" (an access key) dropped.
+QString label_caption(const std::string& caption);
+
+// True for the texts an entry cell accepts: blank, or a number whose whole
+// amount fits a signed 32-bit integer.
+bool is_acceptable_entry(std::string_view text);
+// True for a blank text (empty after trimming blanks).
+bool is_blank_entry(std::string_view text);
+// The whole amount of a text: its number rounded to a whole unit (halves away
+// from zero); blank text, text that is not a number and numbers beyond the
+// 32-bit range read 0.
+int32_t amount_of_text(std::string_view text);
+
+class YearColumnGrid : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the caption column and column 1; Display_TextBoxes adds the rest.
+  YearColumnGrid(AppState& state, std::vector<GridRow> rows, QWidget* parent = nullptr);
+
+  void set_hooks(GridHooks hooks) { hooks_ = std::move(hooks); }
+  // Where column 1 stands and how wide the captions are, in twips (before
+  // Display_TextBoxes).
+  void set_first_column_left(int twips) { first_left_ = twips; }
+  void set_caption_width(int twips);
+
+  // Creates columns 2 to NumDispPeriods, one Year width plus New_TextBox_Gap
+  // apart, then puts the cells into the tab order, the controls given to
+  // add_trailing_control after them.
+  void Display_TextBoxes();
+  // Creates the cells of column col (2 to 6) at `left` twips, positions
+  // k * (col - 1) + r.
+  void Add_A_Column(int16_t col, int32_t left);
+  // Controls that follow the cells in the tab order, in the order given
+  // (caption buttons among them take their place there).
+  void add_trailing_control(QWidget* control);
+
+  int16_t k() const { return static_cast<int16_t>(rows_.size()); }
+  int16_t n() const { return static_cast<int16_t>(columns_.size()); }
+  // The period of column col (from 0).
+  int16_t period(int col) const;
+  const GridRow& row(int r) const { return rows_.at(static_cast<size_t>(r)); }
+  // The row index of a cell name; -1 for none.
+  int row_of(std::string_view name) const;
+
+  QLineEdit* cell(int row, int col) const;
+  QLineEdit* cell(std::string_view name, int col) const { return cell(row_of(name), col); }
+  // The position (tab index) of a cell: k * col + row.
+  int position(int row, int col) const { return k() * col + row; }
+  // The cell at a position, nullptr when none.
+  QLineEdit* cell_at(int position) const;
+  // The row and column of one of the grid's cells.
+  std::optional<std::pair<int, int>> locate(const QObject* object) const;
+
+  QWidget* caption(int row) const { return captions_.at(static_cast<size_t>(row)); }
+  QPushButton* button(int row) const;
+  QLabel* label(int row) const;
+
+  // Navigation bounds: the position of the last column's first cell, k(n-1),
+  // and of the last cell, kn - 1. The display procedure sets them.
+  int16_t LastColumnStart = 0;
+  int16_t LastCellIndex = 0;
+  void Reset_Navigation_Bounds();
+
+  // Arrow-key movement from the cell that has the focus: Left/Right by k
+  // (within the shown columns), Up/Down by one (within all cells). Any key
+  // of a cell is used up (KeyCode := 0), even at a bound; with the focus on
+  // no cell nothing happens and KeyCode stays.
+  void GoToNextCntrl(int16_t& KeyCode);
+
+  QString text(int row, int col) const;
+  void set_text(int row, int col, const QString& text);
+  // The whole amount of a cell (amount_of_text).
+  int32_t amount(int row, int col) const;
+  // Shows the amount with the row's picture.
+  void set_amount(int row, int col, double value);
+  // Cells switched at display time: read-only on cyan, or editable on white.
+  void lock(int row, int col);
+  void unlock(int row, int col);
+  bool is_locked(int row, int col) const;
+
+  // The first editable entry cell (position order) whose text is refused.
+  std::optional<std::pair<int, int>> first_refused_cell() const;
+  // When a cell is refused: beeps, gives it the focus and returns true.
+  bool refuse_if_bad_cell();
+
+  // Runs a recomputation; a total beyond the 32-bit range (error 6), or a
+  // figure that cannot be read, beeps and leaves the cells as they were.
+  // True when it ran to its end.
+  bool run_guarded(const std::function<void()>& work);
+  // The column recomputation of column col.
+  bool Recompute_Column(int col);
+  // The hidden default button: every shown column recomputed under the
+  // hourglass; the focus stays where it is.
+  void Recompute_All_Columns();
+  // Enter: the screen's own action or Recompute_All_Columns.
+  void press_default();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLineEdit* make_cell(int row, int col, int left_twips);
+  void place_caption(int row);
+  // Lets each caption label use the room up to the first cell, or up to the
+  // next control the screen placed on its row, so a long caption is not cut.
+  void widen_caption_labels();
+  int row_top(int row) const;
+  void update_size();
+  bool key_pressed(int row, int col, QKeyEvent& event);
+  void focus_left(int row, int col, QLineEdit* box);
+  void refocus_later(QLineEdit* box);
+  // A heading cell's font: the grid's, made smaller when `text` would not
+  // fit the cell.
+  void fit_heading_font(QLineEdit& box, const QString& text);
+
+  AppState& state_;
+  std::vector<GridRow> rows_;
+  GridHooks hooks_;
+  std::vector<QWidget*> captions_;
+  std::vector<std::vector<QLineEdit*>> columns_;  // columns_[col][row]
+  std::vector<QWidget*> trailing_;
+  int first_left_ = 2385;
+  int caption_left_ = 45;
+  int caption_width_ = 1950;
+  QLineEdit* refocusing_ = nullptr;  // a refused cell whose focus is on its way back
+};
+
+}  // namespace qv

@@ -1,0 +1,267 @@
+#include "company_save.h"
+
+#include <functional>
+#include <optional>
+
+#include "busy_cursor.h"
+#include "capitalisation_tables.h"
+#include "carried_forward.h"
+#include "company_records.h"
+#include "company_rows.h"
+#include "database.h"
+#include "error_messages.h"
+#include "graph_data.h"
+#include "progress_bar.h"
+#include "projection_settings.h"
+#include "prompter.h"
+#include "switch_tables.h"
+#include "text_case.h"
+
+namespace qv {
+namespace {
+
+// Update codes of the library's stores, and of the rest of the save.
+constexpr int16_t kYearEndCode = 32;      // "Companies - YearEnd"
+constexpr int16_t kStatPLCode = 38;       // "Statutory Profit & Loss"
+constexpr int16_t kChangeEqtyCode = 39;   // "Statement of Changes to Shareholders Equity"
+constexpr int16_t kStatBSCode = 40;       // "Statutory Balance Sheet"
+constexpr int16_t kAdjustmentsCode = 41;  // "Additional Adjustments"
+constexpr int16_t kWACCCode = 43;         // "Cost of Capital"
+constexpr int16_t kSaveCode = 64;         // "save current data."
+
+const std::string kProjectionTable = "Projection_Table";
+
+Cell stored_result(const std::optional<double>& value) { return value ? Cell(*value) : Cell::null(); }
+
+// Sets fields of the company's Projection_Table row (added when missing) and
+// stores it.
+void update_projection_row(CompanyState& company, int32_t CCode, int32_t SCode,
+                           const std::function<void(RecordSet&)>& set_fields) {
+  Database db = Database::open(company.CurrDB);
+  RecordSet rows = update_company_rows(db, kProjectionTable, CCode, SCode);
+  edit_or_add_company_row(rows, CCode, SCode);
+  set_fields(rows);
+  rows.update();
+}
+
+// The codes of the open subsidiary, or of the open company (SCode 0); nothing
+// when neither is in the database.
+std::optional<std::pair<int32_t, int32_t>> resolve_codes(const CompanyState& c, IQuarvelGenFunc& genFunc) {
+  int32_t CCode = 0;
+  int32_t SCode = 0;
+  if (is_true(genFunc.IsSubsidiaryExist(c.CurrDB, c.CurrSubName, c.CurrCountry))) {
+    genFunc.GetSubCode(c.CurrDB, c.CurrSubName, c.CurrCountry, CCode, SCode);
+    return std::make_pair(CCode, SCode);
+  }
+  if (!is_true(genFunc.IsCompanyExist(c.CurrDB, c.CurrComName, c.CurrCountry))) return std::nullopt;
+  return std::make_pair(genFunc.GetComCode(c.CurrDB, c.CurrComName, c.CurrCountry), int32_t{0});
+}
+
+// How the steps of a save ended.
+enum class Outcome { Stored, SaverFailed, StoreFailed };
+
+// Steps 3 to 18 of the save on one connection and in one transaction. A
+// saver that fails has reported itself (ErrorFlag set); a store that raises
+// leaves its update code in `failure_code`. Either way the transaction is
+// rolled back and the file closed when this returns.
+Outcome run_save_steps(AppState& state, MainWindowView& view, IQuarvelGenFunc& genFunc, int32_t CCode, int32_t SCode,
+                       int16_t& failure_code) {
+  CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  auto advance = [&](float step) { Advance_Progress_Bar(c, view, step, kFalse); };
+  auto saver_failed = [&] { return is_true(c.ErrorFlag); };
+  int16_t code = kSaveCode;
+  try {
+    SharedConnection shared(c.CurrDB);
+    Transaction save(shared.database());
+
+    code = kYearEndCode;
+    genFunc.Update_YearEnd_Details(c.CurrDB, CCode, SCode, c.CurrYearEndMonth);
+    advance(5);
+    code = kStatPLCode;
+    genFunc.Update_StatPL_Details(c.CurrDB, CCode, SCode, e.StatPLArr, e.StatPL_Labels, e.Switches.Disp_Before,
+                                  c.CurrCountry, c.NumYrs);
+    advance(15);
+    code = kStatBSCode;
+    genFunc.Update_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
+    advance(15);
+    if (same_text_any_case(c.CurrCountry, "US")) {
+      code = kChangeEqtyCode;
+      genFunc.Update_ChangeSHEqty_Details(c.CurrDB, CCode, SCode, e.StatPLArr, e.ChangeEqtyArr, c.NumYrs);
+    }
+    advance(10);
+    code = kAdjustmentsCode;
+    genFunc.Update_Adj_Details(c.CurrDB, CCode, SCode, e.AdjArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
+    advance(15);
+    code = kWACCCode;
+    genFunc.Update_WACC_Details(c.CurrDB, CCode, SCode, e.WACC_Arr, e.StatPLArr, c.NumYrs);
+
+    // The program's savers report their own failures.
+    code = kSaveCode;
+    Save_Capitalisation_Tables(state, CCode, SCode);
+    if (saver_failed()) return Outcome::SaverFailed;
+    advance(10);
+    Save_AccumCF_Table(state, CCode, SCode);
+    if (saver_failed()) return Outcome::SaverFailed;
+    advance(5);
+    Save_GraphData_Table(state, CCode, SCode, c.NumYrs);
+    if (saver_failed()) return Outcome::SaverFailed;
+    advance(5);
+    Save_StatPLStatus_Table(state, CCode, SCode);
+    if (saver_failed()) return Outcome::SaverFailed;
+    advance(5);
+    Save_StatBSStatus_Table(state, CCode, SCode);
+    if (saver_failed()) return Outcome::SaverFailed;
+    advance(10);
+    Save_AdjStatus_Table(state, CCode, SCode);
+    if (saver_failed()) return Outcome::SaverFailed;
+
+    Save_Projection_Details(state, CCode, SCode);
+    advance(5);
+    Save_Valuation_Results(c, CCode, SCode);
+    if (!is_true(e.ProjectionSettings.OverwriteDefaultWACC)) Save_Nominated_WACC(c, CCode, SCode);
+
+    save.commit();
+  } catch (const QvError&) {
+    failure_code = code;
+    return Outcome::StoreFailed;
+  }
+  return Outcome::Stored;
+}
+
+}  // namespace
+
+bool Save_Current_Company(AppState& state, MainWindowView& view) {
+  HourglassGuard hourglass;
+  CompanyState& c = state.company;
+  QuarvelGenFunc genFunc;
+  bool saved = false;
+  if (!c.CurrSubName.empty()) {
+    bool exists = false;
+    int32_t CCode = 0;
+    try {
+      exists = is_true(genFunc.IsSubsidiaryExist(c.CurrDB, c.CurrSubName, c.CurrCountry));
+      if (!exists) CCode = genFunc.GetComCode(c.CurrDB, c.CurrComName, c.CurrCountry);
+    } catch (const QvError&) {
+      Show_Error_Message(c, kSaveCode);
+      return false;
+    }
+    saved = exists ? Save_All_Details(state, view, genFunc)
+                   : Save_New_Subsidiary(state, view, CCode, c.CurrSubName, c.CurrCountry);
+  } else {
+    saved = Save_All_Details(state, view, genFunc);
+  }
+  if (saved) {
+    c.DataChanged = 0;
+    c.FileChanged = 0;
+  }
+  return saved;
+}
+
+bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& genFunc) {
+  CompanyState& c = state.company;
+  // The look-ups and the stores use the working database's kept connection.
+  state.working_database.keep(c.CurrDB);
+  std::optional<std::pair<int32_t, int32_t>> codes;
+  try {
+    codes = resolve_codes(c, genFunc);
+  } catch (const QvError&) {
+    Show_Error_Message(c, kSaveCode);
+    return false;
+  }
+  if (!codes) {
+    message_box("Error. Company does not exist. Update unsucessful.", MsgButtons::Ok, MsgIcon::Exclamation, "");
+    return false;
+  }
+
+  int16_t failure_code = 0;
+  Outcome outcome = Outcome::StoreFailed;
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    c.ProgressTotal = 100;
+    Reset_Progress_Bar(c, view);
+    outcome = run_save_steps(state, view, genFunc, codes->first, codes->second, failure_code);
+    // A store refused by a connection that was read-only or whose file
+    // failed it is tried once more on the file opened afresh, before the
+    // failure is reported.
+    if (outcome != Outcome::StoreFailed || !state.working_database.renew(c.CurrDB)) break;
+  }
+  switch (outcome) {
+    case Outcome::Stored:
+      c.FileChanged = 0;
+      return true;
+    case Outcome::SaverFailed:
+      return false;
+    case Outcome::StoreFailed:
+      // Reported once the transaction is rolled back and the file closed.
+      Show_Error_Message(c, failure_code);
+      return false;
+  }
+  return false;
+}
+
+bool Save_New_Subsidiary(AppState& state, MainWindowView& view, int32_t CCode, const std::string& SubName,
+                         const std::string& Country) {
+  CompanyState& c = state.company;
+  // The row and the save are one transaction: never a row without its records.
+  CompanyTransaction add;
+  if (!add.begin(state, kSaveCode)) return false;
+  if (!Add_Subsidiary_Record(c, CCode, SubName, Country)) return false;
+  QuarvelGenFunc genFunc;
+  int32_t found_company = 0;
+  int32_t found_subsidiary = 0;
+  try {
+    genFunc.GetSubCode(c.CurrDB, SubName, Country, found_company, found_subsidiary);
+  } catch (const QvError&) {
+    Show_Error_Message(c, kSaveCode);
+    return false;
+  }
+  if (found_subsidiary <= 0) {
+    message_box("Error occurred in saving " + SubName + " Subsidiary.", MsgButtons::Ok, MsgIcon::Exclamation,
+                "Save new Subsidiary");
+    return false;
+  }
+  return Save_All_Details(state, view, genFunc) && add.commit(c, kSaveCode);
+}
+
+bool CompanyTransaction::begin(AppState& state, int16_t code) {
+  CompanyState& c = state.company;
+  state.working_database.keep(c.CurrDB);
+  try {
+    shared_.emplace(c.CurrDB);
+    transaction_.emplace(shared_->database());
+  } catch (const QvError&) {
+    transaction_.reset();
+    shared_.reset();
+    Show_Error_Message(c, code);
+    return false;
+  }
+  return true;
+}
+
+bool CompanyTransaction::commit(CompanyState& company, int16_t code) {
+  try {
+    if (!transaction_) raise_engine("no transaction");
+    transaction_->commit();
+  } catch (const QvError&) {
+    Show_Error_Message(company, code);
+    return false;
+  }
+  return true;
+}
+
+void Save_Valuation_Results(CompanyState& company, int32_t CCode, int32_t SCode) {
+  const ValuationResults& r = company.ValResults;
+  update_projection_row(company, CCode, SCode, [&](RecordSet& row) {
+    row.set_field("tgprice", stored_result(r.tgprice));
+    row.set_field("vfg", stored_result(r.vfg));
+    row.set_field("MVA", stored_result(r.MVA));
+    row.set_field("vfgpercent", stored_result(r.vfgpercent));
+  });
+}
+
+void Save_Nominated_WACC(CompanyState& company, int32_t CCode, int32_t SCode) {
+  update_projection_row(company, CCode, SCode,
+                        [&](RecordSet& row) { row.set_field("NominatedWACC", Cell(company.PerpWACC)); });
+}
+
+}  // namespace qv

@@ -1,0 +1,295 @@
+// The link wizard's third tab, "Queries": the key-field conditions and the
+// periods of a database source, the row, column and worksheet of a workbook,
+// and how the linked periods are written.
+
+#include "link_wizard.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "field_checks.h"
+#include "form_helpers.h"
+#include "link_query.h"
+#include "link_wizard_widgets.h"
+#include "number_format.h"
+#include "prompter.h"
+#include "text_case.h"
+
+namespace qv {
+
+using namespace link_wizard;
+
+QWidget* LinkWizard::build_queries_tab() {
+  auto* queries = new QWidget;
+  const bool library = context_.Library;
+  auto* conditions = new QGroupBox("Database Linking Condition(s)");
+  auto* cgrid = new QGridLayout(conditions);
+  lstKeyFields_ = named(new QListWidget, "lstKeyFields");
+  lstKeyFields_->setToolTip("Fields from the external (source) database");
+  cgrid->addWidget(new QLabel("Available Key Fields"), 0, 0);
+  cgrid->addWidget(lstKeyFields_, 1, 0, 5, 1);
+  cgrid->addWidget(new QLabel("Key Field :"), 0, 1);
+  cgrid->addWidget(new QLabel("Matching case/value"), 0, 4);
+  const char* notes[] = {"(Condition #1)", "(Condition #2 - optional)", "(Condition #3 - optional)"};
+  for (int i = 0; i < 4; ++i) {
+    lblKeyCode_[i] = named(new QLabel, QString("lblKeyCode_%1").arg(i));
+    lblKeyCode_[i]->setFrameShape(QFrame::Box);
+    lblKeyCode_[i]->setMinimumWidth(90);
+    cmdSelKeyField_[i] = named(new QPushButton(">>"), QString("cmdSelKeyField_%1").arg(i));
+    cgrid->addWidget(cmdSelKeyField_[i], i + 1, 1);
+    cgrid->addWidget(lblKeyCode_[i], i + 1, 2);
+    connect(cmdSelKeyField_[i], &QPushButton::clicked, this,
+            [this, i] { run_event([=, this] { cmdSelKeyField_Click(i); }); });
+    if (i < 3) {
+      MatchCase_[i] = named(new QComboBox, QString("MatchCase_%1").arg(i));
+      MatchCase_[i]->setEditable(true);
+      cgrid->addWidget(new QLabel("="), i + 1, 3);
+      cgrid->addWidget(MatchCase_[i], i + 1, 4);
+      cgrid->addWidget(new QLabel(notes[i]), i + 1, 5);
+      connect(MatchCase_[i], &QComboBox::editTextChanged, this, [this] { highlight_action(); });
+    }
+  }
+  cgrid->addWidget(new QLabel(library ? "Year ID/Code" : "Period ID/Code"), 4, 3);
+  txtStartYr_ = named(new QLineEdit, "txtStartYr");
+  txtStartYr_->setMaxLength(4);
+  // The ending period is a list of the source's periods; the ending year a
+  // box of four digits.
+  if (library) {
+    txtEndYr_ = named(new QLineEdit, "txtEndYr");
+    txtEndYr_->setMaxLength(4);
+  } else {
+    cboEndPeriod_ = named(new QComboBox, "cboEndPeriod");
+    cboEndPeriod_->setEditable(true);
+  }
+  auto* period = new QHBoxLayout;
+  period->addWidget(txtStartYr_);
+  period->addWidget(new QLabel(library ? "Starting Year  to" : "Starting Period to"));
+  period->addWidget(end_period_widget());
+  period->addWidget(new QLabel(library ? "Ending Year" : "Ending Period"));
+  cgrid->addLayout(period, 4, 4);
+  cgrid->addWidget(
+      new QLabel(library ? "(No. of years (max.of 24) - required)" : "(No. of periods (max. 24) - required)"), 5, 4);
+  bttnQuestion_ = named(new QPushButton("?"), "bttnQuestion");
+  cgrid->addWidget(bttnQuestion_, 5, 5);
+  connect(bttnQuestion_, &QPushButton::clicked, this, [this] { bttnQuestion_Click(); });
+
+  auto* sheet = new QGroupBox("Excel Sheet Linking");
+  auto* sgrid = new QGridLayout(sheet);
+  txtRow_ = {named(new QLineEdit("1"), "txtRow_0"), named(new QLineEdit("1"), "txtRow_1")};
+  txtCol_ = {named(new QLineEdit("B"), "txtCol_0"), named(new QLineEdit("C"), "txtCol_1")};
+  txtSheetNum_ = named(new QLineEdit("1"), "txtSheetNum");
+  lblDBPath_ = named(new QLabel, "lblDBPath");
+  lblDBName_ = named(new QLabel, "lblDBName");
+  sgrid->addWidget(new QLabel("Row :"), 0, 0);
+  sgrid->addWidget(new QLabel("From"), 0, 1);
+  sgrid->addWidget(txtRow_[0], 0, 2);
+  sgrid->addWidget(new QLabel("To"), 0, 3);
+  sgrid->addWidget(txtRow_[1], 0, 4);
+  sgrid->addWidget(new QLabel("Column :"), 1, 0);
+  sgrid->addWidget(txtCol_[0], 1, 2);
+  sgrid->addWidget(txtCol_[1], 1, 4);
+  sgrid->addWidget(new QLabel("Worksheet No. :"), 2, 0);
+  sgrid->addWidget(txtSheetNum_, 2, 2);
+  sgrid->addWidget(new QLabel("Path :"), 3, 0);
+  sgrid->addWidget(lblDBPath_, 3, 1, 1, 4);
+  sgrid->addWidget(new QLabel("Name :"), 4, 0);
+  sgrid->addWidget(lblDBName_, 4, 1, 1, 4);
+
+  auto* options = new QGroupBox("What do you want to do with the above data...");
+  auto* ol = new QVBoxLayout(options);
+  optAppendLast_ = named(new QRadioButton("Append to Last Period?"), "optAppendLast");
+  optOverwrite_ = named(new QRadioButton("Overwrite Last Period?"), "optOverwrite");
+  optOverWriteAll_ = named(new QRadioButton("Overwrite ALL Periods?"), "optOverWriteAll");
+  optOverWriteAll_->setChecked(true);
+  ol->addWidget(optAppendLast_);
+  ol->addWidget(optOverwrite_);
+  ol->addWidget(optOverWriteAll_);
+  connect(optAppendLast_, &QRadioButton::clicked, this, [this] { run_event([this] { option_Click(kLinkAppend); }); });
+  connect(optOverwrite_, &QRadioButton::clicked, this,
+          [this] { run_event([this] { option_Click(kLinkOverwriteLast); }); });
+  connect(optOverWriteAll_, &QRadioButton::clicked, this,
+          [this] { run_event([this] { option_Click(kLinkOverwriteAll); }); });
+  auto* ql = new QGridLayout(queries);
+  ql->addWidget(conditions, 0, 0, 1, 2);
+  ql->addWidget(sheet, 1, 0);
+  ql->addWidget(options, 1, 1);
+  for (QLineEdit* b : {txtRow_[0], txtRow_[1], txtCol_[0], txtCol_[1], txtSheetNum_, txtStartYr_})
+    b->installEventFilter(this);
+  end_period_box()->installEventFilter(this);  return queries;
+}
+
+bool LinkWizard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto* k = static_cast<QKeyEvent*>(event);
+  if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;  // moves the focus on
+  int16_t key = 0;
+  if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) key = kKeyEnter;
+  else if (k->key() == Qt::Key_Backspace) key = kKeyBackspace;
+  else if (k->key() == Qt::Key_Delete) key = kKeyDelete;
+  else if (!k->text().isEmpty()) key = static_cast<int16_t>(k->text().at(0).unicode());
+  else return false;
+  const std::string& help = context_.HelpFileName;
+  const bool column = watched == txtCol_[0] || watched == txtCol_[1];
+  const bool row = watched == txtRow_[0] || watched == txtRow_[1];
+  KeyAction a = KeyAction::Pass;
+  if (context_.Library && (watched == txtStartYr_ || watched == txtEndYr_)) {
+    a = txtYear_KeyPress(key, help);
+    if (a == KeyAction::Pass && key != kKeyBackspace) highlight_action();
+  } else if (context_.Library && (column || row)) {
+    a = txtRange_KeyPress(link_, key, column);
+    if (a == KeyAction::Pass && key == kKeyEnter) return true;  // stays in the box
+  } else if (column) {
+    a = txtCol_KeyPress(link_, key, help);
+  } else if (cboEndPeriod_ && watched == cboEndPeriod_->lineEdit()) {
+    a = cboEndPeriod_KeyPress(key, help);
+  } else {
+    a = txtRow_KeyPress(link_, key, help);  // rows, sheet and starting period take digits
+  }
+  if (a == KeyAction::NextControl) {
+    focusNextChild();
+    return true;
+  }
+  return a == KeyAction::Discard;
+}
+
+QLineEdit* LinkWizard::end_period_box() const { return txtEndYr_ ? txtEndYr_ : cboEndPeriod_->lineEdit(); }
+
+QWidget* LinkWizard::end_period_widget() const {
+  return txtEndYr_ ? static_cast<QWidget*>(txtEndYr_) : cboEndPeriod_;
+}
+
+void LinkWizard::Row_Column_Edit(bool on) {
+  for (QLineEdit* b : {txtRow_[0], txtRow_[1], txtCol_[0], txtCol_[1], txtSheetNum_}) {
+    if (on) Unlock_TextBox(*b);
+    else Lock_TextBox(*b);
+  }
+}
+
+void LinkWizard::Data_Options(bool on) {
+  optAppendLast_->setEnabled(on);
+  optOverwrite_->setEnabled(on);
+  optOverWriteAll_->setEnabled(on);
+}
+
+bool LinkWizard::show_workbook_dialog() {
+  WorkbookFields fields = workbook_fields();
+  bool ok = false;
+  if (context_.Library) link_.WorkbookRowLabels.clear();
+  if (context_.WorkbookDialogRunner) {
+    ok = context_.WorkbookDialogRunner(fields);
+  } else {
+    WorkbookDialog d(link_, fields, context_.HelpFileName, this, context_.Library);
+    Prepare_Link_Form(d);
+    d.exec();
+    ok = fields.GetExcelSheetSuccessful;
+  }
+  GetExcelSheetSuccessful = ok;
+  if (ok) {
+    Labels_Into_Grid();
+    fill_workbook_fields(fields);
+    set_tabs(true, true, tabs_->isTabEnabled(3));
+  }
+  return ok;
+}
+
+WorkbookFields LinkWizard::workbook_fields() const {
+  WorkbookFields f;
+  f.DBPath = s_of(lblDBPath_->text());
+  f.DBName = s_of(lblDBName_->text());
+  f.LinkedPath = s_of(lblLinkedPath_->text());
+  for (size_t i = 0; i < 2; ++i) {
+    f.Row[i] = s_of(txtRow_[i]->text());
+    f.Col[i] = s_of(txtCol_[i]->text());
+  }
+  f.SheetNum = s_of(txtSheetNum_->text());
+  return f;
+}
+
+void LinkWizard::fill_workbook_fields(const WorkbookFields& f) {
+  lblDBPath_->setText(q(f.DBPath));
+  lblDBName_->setText(q(f.DBName));
+  lblLinkedPath_->setText(q(f.LinkedPath));
+  for (size_t i = 0; i < 2; ++i) {
+    txtRow_[i]->setText(q(f.Row[i]));
+    txtCol_[i]->setText(q(f.Col[i]));
+  }
+  txtSheetNum_->setText(q(f.SheetNum));
+}
+
+void LinkWizard::option_Click(int16_t mode) {
+  int16_t count = ResultingPeriods;
+  if (Choose_Write_Mode(link_, mode, context_.NumYrs, context_.Settings.NumCol, count)) ResultingPeriods = count;
+  // The options show the mode recorded.
+  QRadioButton* shown = link_.LinkWriteMode == kLinkAppend        ? optAppendLast_
+                        : link_.LinkWriteMode == kLinkOverwriteLast ? optOverwrite_
+                                                                    : optOverWriteAll_;
+  shown->setChecked(true);
+}
+
+void LinkWizard::cmdSelKeyField_Click(int index) {
+  QPushButton* button = cmdSelKeyField_[static_cast<size_t>(index)];
+  QLabel* key = lblKeyCode_[static_cast<size_t>(index)];
+  if (button->text() == "<<") {
+    key->clear();
+    button->setText(">>");
+    return;
+  }
+  button->setText("<<");
+  QListWidgetItem* chosen = lstKeyFields_->currentItem();
+  if (!chosen) return;
+  key->setText(chosen->text());
+  if (index == 3 && context_.Library) {
+    txtStartYr_->setFocus();
+    return;
+  }
+  if (!connection_) return;
+  SourceCatalogue catalogue(*connection_);
+  const BuiltQuery query = Key_Field_Query(index, s_of(chosen->text()), condition_screen(), link_, catalogue,
+                                           context_.Library ? trimmed(cboTableName_->currentText()) : "");
+  if (query.Status != QueryStatus::Built) return;
+  SourceRows rows;
+  try {
+    rows = connection_->query(query.Sql, query.Params, 10000);
+  } catch (const SourceError& e) {
+    for (const SourceDiagnostic& d : e.diagnostics())
+      message_box(d.Text + "\n" + std::to_string(d.Number), MsgButtons::Ok, MsgIcon::None, "");
+    return;
+  }
+  auto text = [](const std::vector<Cell>& row) { return row.empty() ? QString() : q(cell_text(row.front())); };
+  if (index < 3) {
+    QComboBox* list = MatchCase_[static_cast<size_t>(index)];
+    for (const auto& row : rows.Rows) insert_sorted(list, text(row));
+    if (list->count() > 0) list->setCurrentIndex(0);
+    return;
+  }
+  if (rows.Rows.empty()) return;
+  txtStartYr_->setText(text(rows.Rows.front()));
+  for (size_t r = 1; r < rows.Rows.size(); ++r) cboEndPeriod_->addItem(text(rows.Rows[r]));
+  if (cboEndPeriod_->count() > 0) cboEndPeriod_->setCurrentIndex(cboEndPeriod_->count() - 1);
+  cmdBttn_[0]->setEnabled(true);
+  set_step(link_.ConnectStage);
+}
+
+void LinkWizard::bttnQuestion_Click() {
+  message_box(
+      "Example : CompanyID (Keyfield) = 10 (Matching value). If more conditions needed to identify the desired "
+      "information then use the second and third conditions (if required). For example, you want to obtain "
+      "information about a Subsidiary/Division for the past 6 years. You would have to enter as : CompanyID = xxx "
+      "(Condition 1) SubsidiaryID = yyy (Condition 2) and in the last condition under Year ID, enter the YearID, then "
+      "enter the Start and Ending Year as 1993 and 1998, respectively. NOTE: all the ID's (Key fields) must be the "
+      "Keyfields in the database, which are listed under Source Field Names. When enter the ID's, you must enter them "
+      "exactly as they appear on the Source Field Names list, ie. Uppercase and Lowercase.",
+      MsgButtons::Ok, MsgIcon::None, "");
+}
+
+}  // namespace qv

@@ -1,0 +1,265 @@
+// The link wizard's second tab, "Set Up": the data type, the program's items
+// and the source's fields or worksheet rows, and the mapping between them;
+// the sign dialog opens from here.
+
+#include "link_wizard.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "link_items.h"
+#include "link_wizard_widgets.h"
+#include "number_format.h"
+#include "prompter.h"
+#include "sign_dialog.h"
+#include "text_case.h"
+
+namespace qv {
+
+using namespace link_wizard;
+
+QWidget* LinkWizard::build_setup_tab() {
+  auto* setup = new QWidget;
+  auto* mgrid = new QGridLayout(setup);
+  cboDataType_ = named(new QComboBox, "cboDataType");
+  lstFieldNames_ = named(new QListWidget, "lstFieldNames");
+  Combo1_ = named(new QComboBox, "Combo1");
+  grid_ = named(new QTableWidget(2, 2), "MSFlexGrid1");
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  lstSelFieldName_ = named(new QListWidget, "lstSelFieldName");
+  cmdUnSelect_ = named(new QPushButton("&UnSelect"), "cmdUnSelect");
+  cmdSignNotes_ = named(new QPushButton("Signage (+/-) Notes"), "cmdSignNotes");
+  cmdSignNotes_->setToolTip("Click to see information on signage");
+  mgrid->addWidget(new QLabel("Quarvel Data Type :"), 0, 0);
+  mgrid->addWidget(cboDataType_, 0, 1);
+  mgrid->addWidget(lstFieldNames_, 1, 0, 3, 1);
+  mgrid->addWidget(Combo1_, 1, 1);
+  mgrid->addWidget(new QLabel("Source field names:"), 2, 1);
+  mgrid->addWidget(new QLabel("Allocated Quarvel field :"), 2, 2);
+  mgrid->addWidget(grid_, 3, 1, 1, 2);
+  mgrid->addWidget(lstSelFieldName_, 1, 2);
+  auto* mbuttons = new QHBoxLayout;
+  mbuttons->addWidget(cmdUnSelect_);
+  mbuttons->addWidget(cmdSignNotes_);
+  mgrid->addLayout(mbuttons, 4, 0, 1, 3);
+  connect(cboDataType_, &QComboBox::activated, this, [this] { run_event([this] { cboDataType_Click(); }); });
+  connect(Combo1_, &QComboBox::activated, this, [this] { run_event([this] { Combo1_Click(); }); });
+  connect(lstFieldNames_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* it) { lstFieldNames_Click(lstFieldNames_->row(it)); });
+  connect(lstFieldNames_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
+    run_event([=, this] { lstFieldNames_DblClick(lstFieldNames_->row(it)); });
+  });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this,
+          [this](int r, int c) { run_event([=, this] { MSFlexGrid1_DblClick(r, c); }); });
+  connect(lstSelFieldName_, &QListWidget::itemClicked, this, [this] { lstSelFieldName_Click(); });
+  connect(cmdUnSelect_, &QPushButton::clicked, this, [this] { run_event([this] { cmdUnSelect_Click(); }); });
+  connect(cmdSignNotes_, &QPushButton::clicked, this, [this] { run_event([this] { cmdSignNotes_Click(); }); });
+  return setup;
+}
+
+void LinkWizard::set_data_types(const std::vector<int16_t>& types) {
+  data_types_.clear();
+  for (int16_t d : types) Add_Data_Type(data_types_, d, country());
+  cboDataType_->clear();
+  for (int16_t d : data_types_) cboDataType_->addItem(q(DataType_Name(d)));
+}
+
+void LinkWizard::select_data_type(int16_t d) {
+  link_.CurrDataType = d;
+  const int at = cboDataType_->findText(q(DataType_Name(d)));
+  if (at >= 0) cboDataType_->setCurrentIndex(at);
+  lstSelFieldName_->clear();
+  Display_DataType_Items(d);
+  Display_QVItem_List(d);
+  Display_Source_Fields(d);
+  Display_DataType_Links(d);
+}
+
+void LinkWizard::set_grid(const std::vector<std::string>& names) {
+  grid_->clearContents();
+  grid_->setRowCount(static_cast<int>(names.size()) + 1);
+  for (size_t i = 0; i < names.size(); ++i)
+    grid_->setItem(static_cast<int>(i), 0, new QTableWidgetItem(q(names[i])));
+}
+
+void LinkWizard::Display_DataType_Items(int16_t d) {
+  lstFieldNames_->clear();
+  for (const std::string& c : Item_Captions(Link_Table(link_, d), Item_Count(link_, d))) lstFieldNames_->addItem(q(c));
+}
+
+void LinkWizard::Display_QVItem_List(int16_t d) {
+  Combo1_->clear();
+  const LinkItemTable& t = Link_Table(link_, d);
+  for (int16_t item : Linked_Items(t)) insert_sorted(Combo1_, q(t.caption(item)));
+  if (Combo1_->count() > 0) {
+    Combo1_->setCurrentIndex(0);
+    Combo1_Click();
+  }
+}
+
+void LinkWizard::Display_ExtItem_List(int16_t d, int16_t item) {
+  lstSelFieldName_->clear();
+  const LinkItemTable& t = Link_Table(link_, d);
+  if (item < 1 || item > t.items()) return;
+  for (const std::string& n : Item_Source_Names(t, item)) lstSelFieldName_->addItem(q(n));
+}
+
+void LinkWizard::Display_Source_Fields(int16_t d) {
+  const std::vector<std::string>& names = link_.LinkSources[d].ColumnNames;
+  if (names.empty()) return;
+  lstKeyFields_->clear();
+  set_grid(names);
+  for (const std::string& n : names) lstKeyFields_->addItem(q(n));
+}
+
+void LinkWizard::Display_Worksheet_Labels() {
+  std::vector<std::string> labels;
+  for (const Cell& c : link_.WorkbookRowLabels) labels.push_back(cell_text(c));
+  set_grid(labels);
+}
+
+void LinkWizard::Labels_Into_Grid() {
+  if (!context_.Library || link_.WorkbookRowLabels.empty()) return;  // a read that took no rows
+  grid_->clearContents();
+  grid_->setRowCount(static_cast<int>(link_.WorkbookRowLabels.size()));
+  for (size_t k = 0; k < link_.WorkbookRowLabels.size(); ++k)
+    grid_->setItem(static_cast<int>(k), 0, new QTableWidgetItem(q(cell_text(link_.WorkbookRowLabels[k]))));
+  link_.WorkbookRowLabels.clear();
+}
+
+void LinkWizard::Display_DataType_Links(int16_t d) {
+  std::vector<LinkGridRow> rows = grid_rows();
+  for (LinkGridRow& r : rows) r.Linked.clear();
+  const int16_t first = first_row();
+  LinkItemTable& t = Link_Table(link_, d);
+  if (t.last_col() >= 2)
+    for (int16_t item = 1; item <= t.items(); ++item)
+      for (int16_t col = 2; col <= t.last_col(); ++col) Check_Item_Link(t, item, col, rows, first);
+  for (size_t r = 0; r < rows.size(); ++r)
+    grid_->setItem(static_cast<int>(r), 1, new QTableWidgetItem(q(rows[r].Linked)));
+}
+
+void LinkWizard::Retrieve_DBase_Col_Names(int16_t d) {
+  const std::string table = tab_name(d - 1);
+  if (table.empty() || !connection_) return;
+  link_.LinkSources[d].ColumnNames = connection_->columns(table);
+}
+
+void LinkWizard::cboDataType_Click() {
+  const int16_t T = Get_DataType_Number(s_of(cboDataType_->currentText()));
+  if (T == 0) {
+    prompter().beep();
+    return;
+  }
+  if (T != link_.CurrDataType) Record_Source(link_.CurrDataType);
+  select_data_type(T);
+  if (same_text_any_case(link_.LinkSourceFileType, "*.mdb")) {
+    if (!tab_name(T - 1).empty()) {
+      cboTableName_->setCurrentText(q(tab_name(T - 1)));
+    } else {
+      message_box("The selected " + DataType_Name(T) +
+                      " has not been associated with a source table name. To associate this with a source table "
+                      "name, you need to go back to the Data Source tab (first tab), then select the desired table "
+                      "name from the list (labeled \"Select source table to link to\") then click on the Connect "
+                      "button to connect/re-connect to the selected table. ",
+                  MsgButtons::Ok, MsgIcon::Information, "");
+    }
+  }
+}
+
+void LinkWizard::lstFieldNames_Click(int) { ItemClickPending = true; }
+
+void LinkWizard::lstFieldNames_DblClick(int row) {
+  ItemClickPending = false;
+  if (row < 0 || row >= lstFieldNames_->count()) return;
+  lstFieldNames_->setCurrentRow(row);
+  const QString caption = lstFieldNames_->item(row)->text();
+  int at = Combo1_->findText(caption, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (at < 0) {
+    Combo1_->addItem(caption);
+    at = Combo1_->count() - 1;
+  }
+  Combo1_->setCurrentIndex(at);
+  Display_ExtItem_List(link_.CurrDataType, static_cast<int16_t>(row + 1));
+}
+
+void LinkWizard::Combo1_Click() {
+  const QString caption = Combo1_->currentText();
+  for (int p = 0; p < lstFieldNames_->count(); ++p) {
+    if (lstFieldNames_->item(p)->text() != caption) continue;
+    lstFieldNames_->setCurrentRow(p);
+    Display_ExtItem_List(link_.CurrDataType, static_cast<int16_t>(p + 1));
+    return;
+  }
+}
+
+void LinkWizard::MSFlexGrid1_DblClick(int row, int col) {
+  if (UserOpenTemplate) return;
+  if (ItemClickPending) {
+    message_box("Please select a Quarvex field from the list (by double-clicking on each field name) before you can "
+                "link it to this field.",
+                MsgButtons::Ok, MsgIcon::Information, "");
+    return;
+  }
+  if (col != 0 || row < 0 || row >= grid_->rowCount()) return;
+  const int item = lstFieldNames_->currentRow() + 1;
+  if (item < 1) return;
+  const std::string name = grid_->item(row, 0) ? trimmed(grid_->item(row, 0)->text()) : std::string();
+  if (name.empty()) return;
+  for (int i = 0; i < lstSelFieldName_->count(); ++i)
+    if (trimmed(lstSelFieldName_->item(i)->text()) == name) return;
+  if (grid_->item(row, 1) && !trimmed(grid_->item(row, 1)->text()).empty()) {
+    message_box("This item has already been allocated.", MsgButtons::Ok, MsgIcon::None, "");
+    return;
+  }
+  lstSelFieldName_->addItem(q(name));
+  auto* cell = new QTableWidgetItem(lstFieldNames_->currentItem()->text());
+  cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  grid_->setItem(row, 1, cell);
+  const std::vector<LinkGridRow> rows = grid_rows();
+  std::vector<LinkEntry> entries;
+  for (int i = 0; i < lstSelFieldName_->count(); ++i) {
+    const std::string n = trimmed(lstSelFieldName_->item(i)->text());
+    entries.push_back({n, RowNum(rows, first_row(), n)});
+  }
+  Update_Item_Links(link_, link_.CurrDataType, entries, static_cast<int16_t>(item));
+}
+
+void LinkWizard::lstSelFieldName_Click() {
+  cmdUnSelect_->setEnabled(lstSelFieldName_->count() > 0 && lstSelFieldName_->currentRow() >= 0);
+}
+
+void LinkWizard::cmdUnSelect_Click() {
+  QListWidgetItem* chosen = lstSelFieldName_->currentItem();
+  const std::string name = chosen ? trimmed(chosen->text()) : std::string();
+  int found = -1;
+  for (int r = 0; r < grid_->rowCount() && !name.empty(); ++r)
+    if (grid_->item(r, 0) && trimmed(grid_->item(r, 0)->text()) == name) {
+      found = r;
+      break;
+    }
+  if (found >= 0) {
+    if (Remove_Source_Entry(Link_Table(link_, link_.CurrDataType), name) == 0) return;
+    grid_->setItem(found, 1, new QTableWidgetItem());
+    delete lstSelFieldName_->takeItem(lstSelFieldName_->row(chosen));
+    link_.LinksChanged = kTrue;
+  }
+  cmdUnSelect_->setEnabled(false);
+}
+
+void LinkWizard::cmdSignNotes_Click() {
+  SignDialog d(link_, country(), UserOpenTemplate, this, context_.Library);
+  Prepare_Link_Form(d);
+  d.exec();
+}
+
+}  // namespace qv

@@ -1,0 +1,32 @@
+#pragma once
+// The layering of the source tree: every folder that holds a CMakeLists.txt
+// is a unit, and its CMakeLists.txt says on its "May use:" line (a comment,
+// which may run over the following comment lines up to the full stop) which
+// other units its production code may include, for example
+//   # May use: business_library/, core/, engine/.
+// "nothing" allows no other unit, "every folder" allows all of them. A unit
+// does not include its subfolders' units: "core/" does not allow
+// "core/forms/".
+//
+// Production code is every .h, .hpp, .cpp and .cc file of a unit apart from
+// the tests and their helpers: files whose name ends in "_test" or holds
+// "_test_", "test_support", "test_env" or "fixture", and files under a
+// "tests" folder. A quoted include is looked up beside the including file
+// first, then by its path's ending among the headers of the tree (an include
+// found nowhere in the tree, a system or generated header, is not checked).
+// Folders of a build tree (holding CMakeCache.txt) and hidden folders are
+// passed over.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// What is wrong with the layering of the tree under `root`, one line each, in
+// order; empty when every production include points to its own unit or to
+// one its line allows, every unit has a "May use:" line naming only units of
+// the tree, and no units allow each other (directly or round a longer ring).
+std::vector<std::string> Check_Layering(const std::filesystem::path& root);
+
+}  // namespace qv
