@@ -28,6 +28,12 @@ class PageTarget {
   virtual void abort_job() = 0;
   virtual bool job_open() const = 0;
 
+  // A print run (the pages of one print command) starts and ends. A printer
+  // that collects a run into one document (a PDF file) finishes it at the
+  // end; the others need nothing.
+  virtual void begin_run() {}
+  virtual void end_run() {}
+
   // The printable area.
   virtual double scale_width() const = 0;
   virtual double scale_height() const = 0;

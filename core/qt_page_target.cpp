@@ -29,7 +29,28 @@ std::unique_ptr<QtPageTarget> QtPageTarget::pdf(const std::string& base_path) {
   return std::unique_ptr<QtPageTarget>(new QtPageTarget(base_path));
 }
 
-QtPageTarget::~QtPageTarget() = default;
+std::unique_ptr<QtPageTarget> QtPageTarget::pdf_document(const std::string& path) {
+  auto target = pdf(path);
+  target->document_ = true;
+  return target;
+}
+
+QtPageTarget::~QtPageTarget() {
+  if (document_painter_) document_painter_->end();
+}
+
+void QtPageTarget::begin_run() {
+  if (!document_) return;
+  end_run();
+  job_file_.clear();
+}
+
+void QtPageTarget::end_run() {
+  if (!document_painter_) return;
+  document_painter_->end();
+  document_painter_.reset();
+  files_.push_back(job_file_);
+}
 
 bool QtPageTarget::available() const {
   if (!pdf_base_.empty()) return true;
@@ -39,17 +60,23 @@ bool QtPageTarget::available() const {
 
 double QtPageTarget::dots_per_twip() const { return printer_->resolution() / kTwipsPerInch; }
 
+void QtPageTarget::use_output_file(const std::string& path) {
+  job_file_ = path;
+  // The file must be writable before anything is printed for it.
+  QFile file(qt_text(job_file_));
+  if (!file.open(QIODevice::WriteOnly)) raise(kPrinterError, "Cannot write " + job_file_);
+  file.close();
+  printer_->setOutputFileName(qt_text(job_file_));
+}
+
 void QtPageTarget::begin_job() {
   if (!available()) raise(kPrinterDriverUnavailable, "Printer driver not available");
   page_.clear();
-  if (!pdf_base_.empty()) {
-    job_file_ = pdf_base_ + std::to_string(jobs_ + 1) + ".pdf";
-    // The file must be writable before anything is printed for it.
-    QFile file(qt_text(job_file_));
-    if (!file.open(QIODevice::WriteOnly)) raise(kPrinterError, "Cannot write " + job_file_);
-    file.close();
-    printer_->setOutputFileName(qt_text(job_file_));
-  }
+  // The document is opened by the run's first page.
+  if (document_ && !document_painter_)
+    use_output_file(pdf_base_);
+  else if (!document_ && !pdf_base_.empty())
+    use_output_file(pdf_base_ + std::to_string(jobs_ + 1) + ".pdf");
   ++jobs_;
   open_ = true;
 }
@@ -57,12 +84,32 @@ void QtPageTarget::begin_job() {
 void QtPageTarget::end_job() {
   if (!open_) return;
   open_ = false;
+  if (document_) {
+    if (document_painter_) {
+      printer_->newPage();
+    } else {
+      auto painter = std::make_unique<QPainter>();
+      if (!painter->begin(printer_.get())) {
+        page_.clear();
+        raise(kPrinterError, "The printer cannot be painted on");
+      }
+      document_painter_ = std::move(painter);
+    }
+    paint_page(*document_painter_);
+    return;
+  }
   QPainter painter;
   if (!painter.begin(printer_.get())) {
     page_.clear();
     if (!job_file_.empty()) QFile::remove(qt_text(job_file_));
     raise(kPrinterError, "The printer cannot be painted on");
   }
+  paint_page(painter);
+  painter.end();
+  if (!job_file_.empty()) files_.push_back(job_file_);
+}
+
+void QtPageTarget::paint_page(QPainter& painter) {
   const double k = dots_per_twip();
   for (const Op& op : page_) {
     if (op.line) {
@@ -77,14 +124,12 @@ void QtPageTarget::end_job() {
       painter.drawText(QPointF(op.x1 * k, op.y1 * k + metrics.ascent()), qt_text(op.text));
     }
   }
-  painter.end();
   page_.clear();
-  if (!job_file_.empty()) files_.push_back(job_file_);
 }
 
 void QtPageTarget::abort_job() {
   page_.clear();
-  if (open_ && !job_file_.empty()) QFile::remove(qt_text(job_file_));
+  if (open_ && !document_ && !job_file_.empty()) QFile::remove(qt_text(job_file_));
   open_ = false;
 }
 

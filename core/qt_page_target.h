@@ -1,7 +1,8 @@
 #pragma once
 // The printer of the window system behind PageTarget: a QPrinter, either the
 // system's default printer or PDF files, one file per job named after a base
-// path and the job's number ("report" gives report1.pdf, report2.pdf, ...).
+// path and the job's number ("report" gives report1.pdf, report2.pdf, ...),
+// or one PDF document per print run, each job a page of it in sending order.
 //
 // What a job prints is kept until the job ends and then painted on the
 // printer at once, so a discarded job sends nothing. A printer that is not
@@ -15,6 +16,7 @@
 
 #include "page_target.h"
 
+class QPainter;
 class QPrinter;
 
 namespace qv {
@@ -25,7 +27,12 @@ class QtPageTarget final : public PageTarget {
   QtPageTarget();
   // PDF files from the base path.
   static std::unique_ptr<QtPageTarget> pdf(const std::string& base_path);
+  // One PDF document at `path` for each print run (rewritten by the next).
+  static std::unique_ptr<QtPageTarget> pdf_document(const std::string& path);
   ~QtPageTarget() override;
+
+  void begin_run() override;
+  void end_run() override;
 
   void begin_job() override;
   void end_job() override;
@@ -64,6 +71,8 @@ class QtPageTarget final : public PageTarget {
   explicit QtPageTarget(std::string pdf_base);
   bool available() const;
   double dots_per_twip() const;
+  void paint_page(QPainter& painter);
+  void use_output_file(const std::string& path);
 
   std::unique_ptr<QPrinter> printer_;
   std::string pdf_base_;  // empty: the system printer
@@ -73,6 +82,8 @@ class QtPageTarget final : public PageTarget {
   int jobs_ = 0;
   std::string job_file_;
   std::vector<std::string> files_;
+  bool document_ = false;                     // one document per run
+  std::unique_ptr<QPainter> document_painter_;  // open while the run's document has pages
 };
 
 }  // namespace qv

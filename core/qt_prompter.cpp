@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace qv {
 namespace {
@@ -85,5 +87,26 @@ std::optional<std::string> QtPrompter::file(const FileRequest& request) {
 }
 
 void QtPrompter::beep() { QApplication::beep(); }
+
+std::optional<PrinterChoice> QtPrompter::printer_setup(const PrinterSetupRequest& request) {
+  QPrinter printer;
+  if (!request.pdf_file.empty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(request.pdf_file));
+  }
+  QPrintDialog dialog(&printer, parent_);
+  dialog.setWindowTitle(QString::fromStdString(request.title));
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  PrinterChoice choice;
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    choice.kind = PrinterChoice::Kind::PdfFile;
+    choice.pdf_file = printer.outputFileName().toStdString();
+  } else {
+    choice.printer_name = printer.printerName().toStdString();
+  }
+  return choice;
+}
 
 }  // namespace qv

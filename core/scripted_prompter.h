@@ -23,10 +23,12 @@ class ScriptedPrompter : public Prompter {
   std::deque<MsgAnswer> answers;
   std::deque<std::optional<std::string>> inputs;
   std::deque<std::optional<std::string>> files;
+  std::deque<std::optional<PrinterChoice>> printer_choices;
 
   std::vector<MessageRequest> messages;
   std::vector<InputRequest> input_requests;
   std::vector<FileRequest> file_requests;
+  std::vector<PrinterSetupRequest> printer_setup_requests;
   int beeps = 0;
 
   MsgAnswer show(const MessageRequest& r) override {
@@ -59,6 +61,13 @@ class ScriptedPrompter : public Prompter {
     return a;
   }
   void beep() override { ++beeps; }
+  std::optional<PrinterChoice> printer_setup(const PrinterSetupRequest& r) override {
+    printer_setup_requests.push_back(r);
+    if (printer_choices.empty()) return std::nullopt;
+    auto a = printer_choices.front();
+    printer_choices.pop_front();
+    return a;
+  }
 
   // The texts of the message boxes shown so far.
   std::vector<std::string> texts() const {

@@ -38,11 +38,13 @@
 #include "database_dialog.h"
 #include "edit_menu.h"
 #include "entry_screens.h"
+#include "eva_screens.h"
 #include "exchange_screens.h"
 #include "valuation_screens.h"
 #include "main_window_load.h"
 #include "program_end.h"
 #include "prompter.h"
+#include "print_dialog.h"
 #include "qt_command_targets.h"
 #include "report_screens.h"
 #include "window_adjustment_host.h"
@@ -224,6 +226,12 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   // File "Comparison": the company search, which shows the comparison.
   auto* comparison = new ComparisonWindows(state_.company, this);
   targets->add_form("frmSearchCriteria", [comparison](AppState&, bool) { comparison->Show_Search_Window(); });
+  // File "&Print", the toolbar's print and the two economic-value-added screens.
+  targets->set_view(this);
+  targets->add_form("frmPrint", [this](AppState& state, bool) { Show_Print_Dialog(state, *this, this); });
+  targets->add_form("frmECNFramework", [this](AppState& state, bool) { Show_ECN_Framework(state, this); });
+  targets->add_form("frmECNSpread", [this](AppState& state, bool) { Show_ECN_Spread(state, this); });
+  targets->set_valuation_printer([this] { print_valuation(); });
   targets_ = std::move(targets);
   // A consolidation's result is saved through the save-as dialog; once it
   // has saved, leaving the screen keeps the company open.
@@ -391,6 +399,11 @@ void MainWindow::load() {
   // The company panel is part of the toolbar at the placeholder's position,
   // and the window's layouts rescale it with the screen: nothing to place.
   Load_Main_Window(state_, *this);
+}
+
+void MainWindow::print_valuation() {
+  // The valuation screen's own printing is not part of this build yet.
+  not_available("Print valuation data");
 }
 
 void MainWindow::run_command(const std::function<void()>& command) {

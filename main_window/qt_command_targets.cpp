@@ -65,7 +65,10 @@ void QtCommandTargets::WACC(AppState& state) {
   }, parent_);
   dialog.exec();
 }
-void QtCommandTargets::Print_Reports(AppState&) { Show_Modal_Placeholder("Print_Reports", parent_); }
+void QtCommandTargets::Print_Reports(AppState& state) {
+  RecordingMainWindowView no_window;
+  qv::Print_Reports(state, view_ ? *view_ : no_window, valuation_printer_);
+}
 
 bool QtCommandTargets::Process_Adjustment_Details(AppState& state) {
   VbBool ok = kFalse;
