@@ -58,7 +58,7 @@ constexpr std::array<BoxPlace, 14> kFrameworkPlaces = {{
 }};
 constexpr std::array<SignPlace, 13> kFrameworkSigns = {{
     {"_", 2040, 520},  {"=", 2880, 1380}, {"_", 2040, 1800}, {"_", 2040, 2500}, {"=", 2880, 2220},
-    {"_", 5160, 2100}, {"=", 7920, 2220}, {"_", 720, 4680},  {"=", 2880, 4860}, {"+", 3900, 4200},
+    {"_", 5160, 2100}, {"=", 7920, 2220}, {"_", 1680, 4380},  {"=", 2880, 4860}, {"+", 3900, 4200},
     {"=", 5520, 4500}, {"x", 6660, 3960}, {"=", 6660, 2760},
 }};
 
@@ -137,7 +137,7 @@ QLineEdit* EvaScreen::add_box(int index, const char* caption, int left, int top)
   auto* label = new QLabel(caption, flowchart_);
   label->setObjectName(QString("lblCaption_%1").arg(index));
   label->setFont(sans(8.25, true));
-  label->setGeometry(px(left - 120), px(top - kCaptionGap), px(kBoxWidth + 600), px(kCaptionGap - 15));
+  label->setGeometry(px(left - 120), px(top - kCaptionGap), px(kBoxWidth + 1100), px(kCaptionGap - 15));
   auto* box = new QLineEdit(flowchart_);
   box->setObjectName(QString("Text1_%1").arg(index));
   box->setReadOnly(true);

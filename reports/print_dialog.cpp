@@ -87,7 +87,7 @@ frmPrint::frmPrint(AppState& state, MainWindowView& view, QWidget* main_window)
   auto* frame = new QGroupBox(reports_tab);
   frame->setObjectName("Frame1");
   for (int i = 0; i < kReportBoxes; ++i) {
-    auto* box = new QCheckBox(q(Report_Box_Caption(static_cast<int16_t>(i))).replace("&&", "&"), frame);
+    auto* box = new QCheckBox(q(Report_Box_Caption(static_cast<int16_t>(i))), frame);
     box->setObjectName(QString("Report_%1").arg(i));
     boxes_[static_cast<size_t>(i)] = box;
     connect(box, &QCheckBox::clicked, this, [this, i] { report_pressed(i); });

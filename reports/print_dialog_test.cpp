@@ -58,7 +58,7 @@ TEST_F(PrintDialog, FreshLoad) {
   EXPECT_EQ(s->company.PrintOrder, CompanyState::PrintOrderKind::Reverse);
   EXPECT_TRUE(d->optZero()->isChecked());
   EXPECT_TRUE(d->cmdPrint()->isDefault());
-  EXPECT_EQ(d->Report(kBoxStatPL)->text(), "Statutory Profit & Loss");
+  EXPECT_EQ(d->Report(kBoxStatPL)->text(), "Statutory Profit && Loss");  // shows one ampersand
   // Australian layout: no changes in equity, no detailed P&L.
   EXPECT_FALSE(d->Report(kBoxChangeSHEqty)->isEnabled());
   EXPECT_TRUE(d->DetailFrame()->isHidden());

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <cstdlib>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -356,6 +358,13 @@ TEST_F(ReportPrinting, APdfFileCollectsOneRunAPageForEachJob) {
   ASSERT_EQ(pdf->files(), std::vector<std::string>{path.toStdString()});
   EXPECT_EQ(pdf_pages(path), static_cast<int>(jobs));
   EXPECT_EQ(jobs, 2u * 37u);
+  // Kept beside the screenshots for a reviewer.
+  if (const char* shots = std::getenv("QV_SCREENSHOT_DIR"); shots && *shots) {
+    QDir().mkpath(shots);
+    const QString copy = QDir(shots).filePath("report_printing_us_all.pdf");
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+  }
 }
 
 }  // namespace

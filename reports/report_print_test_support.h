@@ -45,10 +45,11 @@ struct Job {
 
 inline Job read_job(const PrintedPage& page) {
   Job job;
+  const PrintedText* year = page.find("YEAR");
   for (const PrintedText& t : page.texts) {
     if (t.underline && job.title.empty()) job.title = t.text;
     if (t.text.rfind("Page ", 0) == 0) std::sscanf(t.text.c_str(), "Page %d of %d", &job.page, &job.of);
-    if (t.text.rfind("Dec - ", 0) == 0) job.periods.push_back(t.text);
+    if (year && &t != year && t.y == year->y) job.periods.push_back(t.text);
     if (t.text.rfind("Item ", 0) == 0) job.items.push_back(std::stoi(t.text.substr(5)));
   }
   return job;
