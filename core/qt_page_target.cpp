@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
@@ -57,6 +58,8 @@ void QtPageTarget::begin_job() {
 void QtPageTarget::end_job() {
   if (!open_) return;
   open_ = false;
+  // A page started by new_page that received nothing is not sent.
+  while (!page_.empty() && page_.back().kind == Op::Kind::PageBreak) page_.pop_back();
   QPainter painter;
   if (!painter.begin(printer_.get())) {
     page_.clear();
@@ -65,11 +68,17 @@ void QtPageTarget::end_job() {
   }
   const double k = dots_per_twip();
   for (const Op& op : page_) {
-    if (op.line) {
+    if (op.kind == Op::Kind::PageBreak) {
+      printer_->newPage();
+    } else if (op.kind == Op::Kind::Line) {
       QPen pen(Qt::black);
       pen.setWidth(op.width);
       painter.setPen(pen);
       painter.drawLine(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k));
+    } else if (op.kind == Op::Kind::Image) {
+      QImage image;
+      image.loadFromData(reinterpret_cast<const uchar*>(op.text.data()), static_cast<int>(op.text.size()), "PNG");
+      painter.drawImage(QRectF(op.x1 * k, op.y1 * k, op.x2 * k, op.y2 * k), image);
     } else {
       painter.setPen(Qt::black);
       painter.setFont(op.font);
@@ -121,12 +130,37 @@ void QtPageTarget::draw_text(double x, double y, const std::string& text) {
 
 void QtPageTarget::draw_line(double x1, double y1, double x2, double y2, int width) {
   Op op;
-  op.line = true;
+  op.kind = Op::Kind::Line;
   op.x1 = x1;
   op.y1 = y1;
   op.x2 = x2;
   op.y2 = y2;
   op.width = width;
+  page_.push_back(std::move(op));
+}
+
+void QtPageTarget::new_page() {
+  if (!open_) return;
+  Op op;
+  op.kind = Op::Kind::PageBreak;
+  page_.push_back(std::move(op));
+  CurrentX = 0;
+  CurrentY = 0;
+}
+
+void QtPageTarget::clear_page() {
+  // Back to the last page break of the job.
+  while (!page_.empty() && page_.back().kind != Op::Kind::PageBreak) page_.pop_back();
+}
+
+void QtPageTarget::draw_image(double x, double y, double w, double h, const std::string& png) {
+  Op op;
+  op.kind = Op::Kind::Image;
+  op.x1 = x;
+  op.y1 = y;
+  op.x2 = w;
+  op.y2 = h;
+  op.text = png;
   page_.push_back(std::move(op));
 }
 

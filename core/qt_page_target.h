@@ -3,8 +3,8 @@
 // system's default printer or PDF files, one file per job named after a base
 // path and the job's number ("report" gives report1.pdf, report2.pdf, ...).
 //
-// What a job prints is kept until the job ends and then painted on the
-// printer at once, so a discarded job sends nothing. A printer that is not
+// What a job prints, page after page, is kept until the job ends and then
+// painted on the printer at once, so a discarded job sends nothing. A printer that is not
 // available fails the start of a job with kPrinterDriverUnavailable; a
 // printer (or PDF file) that cannot be painted on fails with kPrinterError.
 
@@ -31,6 +31,8 @@ class QtPageTarget final : public PageTarget {
   void end_job() override;
   void abort_job() override;
   bool job_open() const override { return open_; }
+  void new_page() override;
+  void clear_page() override;
 
   double scale_width() const override;
   double scale_height() const override;
@@ -47,6 +49,7 @@ class QtPageTarget final : public PageTarget {
 
   void draw_text(double x, double y, const std::string& text) override;
   void draw_line(double x1, double y1, double x2, double y2, int width) override;
+  void draw_image(double x, double y, double w, double h, const std::string& png) override;
 
   // The PDF files written so far, in job order.
   const std::vector<std::string>& files() const { return files_; }
@@ -54,11 +57,11 @@ class QtPageTarget final : public PageTarget {
 
  private:
   struct Op {
-    bool line = false;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips
+    enum class Kind { Text, Line, Image, PageBreak } kind = Kind::Text;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips (an image: x2, y2 its width and height)
     int width = 0;
     QFont font;
-    std::string text;
+    std::string text;  // a text, or an image's PNG data
   };
 
   explicit QtPageTarget(std::string pdf_base);

@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+
+#include "qt_page_target.h"
 
 namespace qv {
 namespace {
@@ -46,6 +49,9 @@ MsgAnswer QtPrompter::show(const MessageRequest& request) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
     case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::AbortRetryIgnore:
+      box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+      break;
   }
   for (;;) {
     switch (box.exec()) {
@@ -57,6 +63,8 @@ MsgAnswer QtPrompter::show(const MessageRequest& request) {
       case QMessageBox::Retry: return MsgAnswer::Retry;
       case QMessageBox::Yes: return MsgAnswer::Yes;
       case QMessageBox::No: return MsgAnswer::No;
+      case QMessageBox::Abort: return MsgAnswer::Abort;
+      case QMessageBox::Ignore: return MsgAnswer::Ignore;
       default: return MsgAnswer::Ok;
     }
   }
@@ -85,5 +93,13 @@ std::optional<std::string> QtPrompter::file(const FileRequest& request) {
 }
 
 void QtPrompter::beep() { QApplication::beep(); }
+
+bool QtPrompter::printer_setup() {
+  auto* target = dynamic_cast<QtPageTarget*>(&printer());
+  if (!target) return false;
+  QPrintDialog dialog(&target->qprinter(), parent_);
+  dialog.setWindowTitle("Print Setup");
+  return dialog.exec() == QDialog::Accepted;
+}
 
 }  // namespace qv

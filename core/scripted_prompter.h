@@ -41,6 +41,7 @@ class ScriptedPrompter : public Prompter {
       case MsgButtons::OkCancel:
       case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
       case MsgButtons::YesNo: return MsgAnswer::No;
+      case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
       default: return MsgAnswer::Ok;
     }
   }
@@ -59,6 +60,12 @@ class ScriptedPrompter : public Prompter {
     return a;
   }
   void beep() override { ++beeps; }
+  // The printer set-up dialog: counted, answered as cancelled.
+  int printer_setups = 0;
+  bool printer_setup() override {
+    ++printer_setups;
+    return false;
+  }
 
   // The texts of the message boxes shown so far.
   std::vector<std::string> texts() const {

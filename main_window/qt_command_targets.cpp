@@ -12,6 +12,7 @@
 #include "rec_asset_dialog.h"
 #include "report_selector.h"
 #include "stand_ins.h"
+#include "valuation_printing.h"
 #include "wacc_dialog.h"
 #include "adjustment_host.h"
 
@@ -65,7 +66,14 @@ void QtCommandTargets::WACC(AppState& state) {
   }, parent_);
   dialog.exec();
 }
-void QtCommandTargets::Print_Reports(AppState&) { Show_Modal_Placeholder("Print_Reports", parent_); }
+void QtCommandTargets::Print_Reports(AppState&) {
+  // The valuation screen prints its own data.
+  if (auto* valuation = dynamic_cast<ValuationPrinting*>(screens_.active_screen())) {
+    valuation->Print_Valuation_Data();
+    return;
+  }
+  Show_Modal_Placeholder("Print_Reports", parent_);
+}
 
 bool QtCommandTargets::Process_Adjustment_Details(AppState& state) {
   VbBool ok = kFalse;
