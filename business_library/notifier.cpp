@@ -16,6 +16,7 @@ MsgAnswer dismissed(MsgButtons b) {
     case MsgButtons::OkCancel:
     case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
     case MsgButtons::YesNo: return MsgAnswer::No;
+    case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
     default: return MsgAnswer::Ok;
   }
 }

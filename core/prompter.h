@@ -28,18 +28,6 @@ struct FileRequest {
   std::string file_name;
 };
 
-// The printer set-up dialog (set-up only, nothing is printed): where printed
-// reports go from now on.
-struct PrinterSetupRequest {
-  std::string title;
-  std::string pdf_file;  // the PDF file chosen before, if any
-};
-struct PrinterChoice {
-  enum class Kind { Printer, PdfFile } kind = Kind::Printer;
-  std::string printer_name;  // empty: the system's default printer
-  std::string pdf_file;      // for a PDF file: one print run per file
-};
-
 class Prompter : public Notifier {
  public:
   // A message box (from Notifier): returns the button chosen.
@@ -49,8 +37,10 @@ class Prompter : public Notifier {
   // A file dialog: the chosen path, or nothing when cancelled.
   virtual std::optional<std::string> file(const FileRequest& request) = 0;
   virtual void beep() = 0;
-  // The printer set-up: the choice made, or nothing when cancelled.
-  virtual std::optional<PrinterChoice> printer_setup(const PrinterSetupRequest&) { return std::nullopt; }
+  // The printer set-up dialog over the installed printer (page_target.h):
+  // true when the analyst chose a printer, which is then the one printed
+  // on. By default nothing is shown and the answer is false.
+  virtual bool printer_setup() { return false; }
 };
 
 // Installs the prompter (also as the library's notifier); nullptr restores the

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
@@ -40,7 +41,7 @@ QtPageTarget::~QtPageTarget() {
 }
 
 void QtPageTarget::begin_run() {
-  if (!document_) return;
+  if (!document()) return;
   end_run();
   job_file_.clear();
 }
@@ -52,8 +53,19 @@ void QtPageTarget::end_run() {
   files_.push_back(job_file_);
 }
 
+bool QtPageTarget::document() const {
+  // The system's printer set up to print to a (PDF) file collects each run
+  // into that file.
+  return document_ || (pdf_base_.empty() && printer_->outputFormat() == QPrinter::PdfFormat &&
+                       !printer_->outputFileName().isEmpty());
+}
+
+std::string QtPageTarget::document_file() const {
+  return document_ ? pdf_base_ : printer_->outputFileName().toStdString();
+}
+
 bool QtPageTarget::available() const {
-  if (!pdf_base_.empty()) return true;
+  if (!pdf_base_.empty() || document()) return true;
   // Without a printer of the system Qt falls back to PDF output with no file.
   return printer_->isValid() && printer_->outputFormat() == QPrinter::NativeFormat;
 }
@@ -73,9 +85,9 @@ void QtPageTarget::begin_job() {
   if (!available()) raise(kPrinterDriverUnavailable, "Printer driver not available");
   page_.clear();
   // The document is opened by the run's first page.
-  if (document_ && !document_painter_)
-    use_output_file(pdf_base_);
-  else if (!document_ && !pdf_base_.empty())
+  if (document() && !document_painter_)
+    use_output_file(document_file());
+  else if (!document() && !pdf_base_.empty())
     use_output_file(pdf_base_ + std::to_string(jobs_ + 1) + ".pdf");
   ++jobs_;
   open_ = true;
@@ -84,7 +96,9 @@ void QtPageTarget::begin_job() {
 void QtPageTarget::end_job() {
   if (!open_) return;
   open_ = false;
-  if (document_) {
+  // A page started by new_page that received nothing is not sent.
+  while (!page_.empty() && page_.back().kind == Op::Kind::PageBreak) page_.pop_back();
+  if (document()) {
     if (document_painter_) {
       printer_->newPage();
     } else {
@@ -112,11 +126,17 @@ void QtPageTarget::end_job() {
 void QtPageTarget::paint_page(QPainter& painter) {
   const double k = dots_per_twip();
   for (const Op& op : page_) {
-    if (op.line) {
+    if (op.kind == Op::Kind::PageBreak) {
+      printer_->newPage();
+    } else if (op.kind == Op::Kind::Line) {
       QPen pen(Qt::black);
       pen.setWidth(op.width);
       painter.setPen(pen);
       painter.drawLine(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k));
+    } else if (op.kind == Op::Kind::Image) {
+      QImage image;
+      image.loadFromData(reinterpret_cast<const uchar*>(op.text.data()), static_cast<int>(op.text.size()), "PNG");
+      painter.drawImage(QRectF(op.x1 * k, op.y1 * k, op.x2 * k, op.y2 * k), image);
     } else {
       painter.setPen(Qt::black);
       painter.setFont(op.font);
@@ -129,7 +149,7 @@ void QtPageTarget::paint_page(QPainter& painter) {
 
 void QtPageTarget::abort_job() {
   page_.clear();
-  if (open_ && !document_ && !job_file_.empty()) QFile::remove(qt_text(job_file_));
+  if (open_ && !document() && !job_file_.empty()) QFile::remove(qt_text(job_file_));
   open_ = false;
 }
 
@@ -166,12 +186,37 @@ void QtPageTarget::draw_text(double x, double y, const std::string& text) {
 
 void QtPageTarget::draw_line(double x1, double y1, double x2, double y2, int width) {
   Op op;
-  op.line = true;
+  op.kind = Op::Kind::Line;
   op.x1 = x1;
   op.y1 = y1;
   op.x2 = x2;
   op.y2 = y2;
   op.width = width;
+  page_.push_back(std::move(op));
+}
+
+void QtPageTarget::new_page() {
+  if (!open_) return;
+  Op op;
+  op.kind = Op::Kind::PageBreak;
+  page_.push_back(std::move(op));
+  CurrentX = 0;
+  CurrentY = 0;
+}
+
+void QtPageTarget::clear_page() {
+  // Back to the last page break of the job.
+  while (!page_.empty() && page_.back().kind != Op::Kind::PageBreak) page_.pop_back();
+}
+
+void QtPageTarget::draw_image(double x, double y, double w, double h, const std::string& png) {
+  Op op;
+  op.kind = Op::Kind::Image;
+  op.x1 = x;
+  op.y1 = y;
+  op.x2 = w;
+  op.y2 = h;
+  op.text = png;
   page_.push_back(std::move(op));
 }
 

@@ -2,10 +2,11 @@
 // The printer of the window system behind PageTarget: a QPrinter, either the
 // system's default printer or PDF files, one file per job named after a base
 // path and the job's number ("report" gives report1.pdf, report2.pdf, ...),
-// or one PDF document per print run, each job a page of it in sending order.
+// or one PDF document per print run, each job's pages in sending order: a
+// target made for that, or the system's printer set up to print to a file.
 //
-// What a job prints is kept until the job ends and then painted on the
-// printer at once, so a discarded job sends nothing. A printer that is not
+// What a job prints, page after page, is kept until the job ends and then
+// painted on the printer at once, so a discarded job sends nothing. A printer that is not
 // available fails the start of a job with kPrinterDriverUnavailable; a
 // printer (or PDF file) that cannot be painted on fails with kPrinterError.
 
@@ -38,6 +39,8 @@ class QtPageTarget final : public PageTarget {
   void end_job() override;
   void abort_job() override;
   bool job_open() const override { return open_; }
+  void new_page() override;
+  void clear_page() override;
 
   double scale_width() const override;
   double scale_height() const override;
@@ -54,6 +57,7 @@ class QtPageTarget final : public PageTarget {
 
   void draw_text(double x, double y, const std::string& text) override;
   void draw_line(double x1, double y1, double x2, double y2, int width) override;
+  void draw_image(double x, double y, double w, double h, const std::string& png) override;
 
   // The PDF files written so far, in job order.
   const std::vector<std::string>& files() const { return files_; }
@@ -61,15 +65,17 @@ class QtPageTarget final : public PageTarget {
 
  private:
   struct Op {
-    bool line = false;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips
+    enum class Kind { Text, Line, Image, PageBreak } kind = Kind::Text;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips (an image: x2, y2 its width and height)
     int width = 0;
     QFont font;
-    std::string text;
+    std::string text;  // a text, or an image's PNG data
   };
 
   explicit QtPageTarget(std::string pdf_base);
   bool available() const;
+  bool document() const;
+  std::string document_file() const;
   double dots_per_twip() const;
   void paint_page(QPainter& painter);
   void use_output_file(const std::string& path);

@@ -5,7 +5,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrinter>
+
+#include "qt_page_target.h"
 
 namespace qv {
 namespace {
@@ -48,6 +49,9 @@ MsgAnswer QtPrompter::show(const MessageRequest& request) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
     case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::AbortRetryIgnore:
+      box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+      break;
   }
   for (;;) {
     switch (box.exec()) {
@@ -59,6 +63,8 @@ MsgAnswer QtPrompter::show(const MessageRequest& request) {
       case QMessageBox::Retry: return MsgAnswer::Retry;
       case QMessageBox::Yes: return MsgAnswer::Yes;
       case QMessageBox::No: return MsgAnswer::No;
+      case QMessageBox::Abort: return MsgAnswer::Abort;
+      case QMessageBox::Ignore: return MsgAnswer::Ignore;
       default: return MsgAnswer::Ok;
     }
   }
@@ -88,25 +94,15 @@ std::optional<std::string> QtPrompter::file(const FileRequest& request) {
 
 void QtPrompter::beep() { QApplication::beep(); }
 
-std::optional<PrinterChoice> QtPrompter::printer_setup(const PrinterSetupRequest& request) {
-  QPrinter printer;
-  if (!request.pdf_file.empty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(request.pdf_file));
-  }
-  QPrintDialog dialog(&printer, parent_);
-  dialog.setWindowTitle(QString::fromStdString(request.title));
+bool QtPrompter::printer_setup() {
+  auto* target = dynamic_cast<QtPageTarget*>(&printer());
+  if (!target) return false;
+  QPrintDialog dialog(&target->qprinter(), parent_);
+  dialog.setWindowTitle("Print Setup");
+  // "Print to File" sends the next print runs to a PDF file, each run one document.
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  PrinterChoice choice;
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    choice.kind = PrinterChoice::Kind::PdfFile;
-    choice.pdf_file = printer.outputFileName().toStdString();
-  } else {
-    choice.printer_name = printer.printerName().toStdString();
-  }
-  return choice;
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace qv

@@ -16,9 +16,7 @@ class QtPrompter : public Prompter {
   std::optional<std::string> input(const InputRequest& request) override;
   std::optional<std::string> file(const FileRequest& request) override;
   void beep() override;
-  // QPrintDialog in set-up mode over the system's printer; "Print to File"
-  // (PDF) chooses a PDF file.
-  std::optional<PrinterChoice> printer_setup(const PrinterSetupRequest& request) override;
+  bool printer_setup() override;
 
  private:
   QWidget* parent_;

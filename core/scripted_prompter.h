@@ -5,6 +5,7 @@
 // destruction.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,12 +24,10 @@ class ScriptedPrompter : public Prompter {
   std::deque<MsgAnswer> answers;
   std::deque<std::optional<std::string>> inputs;
   std::deque<std::optional<std::string>> files;
-  std::deque<std::optional<PrinterChoice>> printer_choices;
 
   std::vector<MessageRequest> messages;
   std::vector<InputRequest> input_requests;
   std::vector<FileRequest> file_requests;
-  std::vector<PrinterSetupRequest> printer_setup_requests;
   int beeps = 0;
 
   MsgAnswer show(const MessageRequest& r) override {
@@ -43,6 +42,7 @@ class ScriptedPrompter : public Prompter {
       case MsgButtons::OkCancel:
       case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
       case MsgButtons::YesNo: return MsgAnswer::No;
+      case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
       default: return MsgAnswer::Ok;
     }
   }
@@ -61,12 +61,13 @@ class ScriptedPrompter : public Prompter {
     return a;
   }
   void beep() override { ++beeps; }
-  std::optional<PrinterChoice> printer_setup(const PrinterSetupRequest& r) override {
-    printer_setup_requests.push_back(r);
-    if (printer_choices.empty()) return std::nullopt;
-    auto a = printer_choices.front();
-    printer_choices.pop_front();
-    return a;
+  // The printer set-up dialog: counted, answered as cancelled unless the
+  // test sets what the analyst does in it.
+  int printer_setups = 0;
+  std::function<bool()> on_printer_setup;
+  bool printer_setup() override {
+    ++printer_setups;
+    return on_printer_setup ? on_printer_setup() : false;
   }
 
   // The texts of the message boxes shown so far.

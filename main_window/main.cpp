@@ -5,7 +5,7 @@
 #include <clocale>
 
 #include "program.h"
-#include "printer_choice.h"
+#include "installed_printer.h"
 #include "program_end.h"
 #include "qt_busy_cursor.h"
 #include "qt_prompter.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   qv::QtBusyCursor busy_cursor;
   qv::set_busy_cursor(&busy_cursor);
   // Reports go to the system's default printer until the analyst sets up another.
-  qv::Install_Printer({});
+  qv::Install_Default_Printer();
   // Ending the program stops the event loop; the code that asked unwinds.
   qv::set_terminate_hook([](int status) { QCoreApplication::exit(status); });
 

@@ -231,7 +231,6 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   targets->add_form("frmPrint", [this](AppState& state, bool) { Show_Print_Dialog(state, *this, this); });
   targets->add_form("frmECNFramework", [this](AppState& state, bool) { Show_ECN_Framework(state, this); });
   targets->add_form("frmECNSpread", [this](AppState& state, bool) { Show_ECN_Spread(state, this); });
-  targets->set_valuation_printer([this] { print_valuation(); });
   targets_ = std::move(targets);
   // A consolidation's result is saved through the save-as dialog; once it
   // has saved, leaving the screen keeps the company open.
@@ -399,11 +398,6 @@ void MainWindow::load() {
   // The company panel is part of the toolbar at the placeholder's position,
   // and the window's layouts rescale it with the screen: nothing to place.
   Load_Main_Window(state_, *this);
-}
-
-void MainWindow::print_valuation() {
-  // The valuation screen's own printing is not part of this build yet.
-  not_available("Print valuation data");
 }
 
 void MainWindow::run_command(const std::function<void()>& command) {

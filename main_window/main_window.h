@@ -115,8 +115,6 @@ class MainWindow : public QMainWindow, public MainWindowView {
   void build_status_panel();
   // A command whose screen or dialog is not part of this build yet.
   void not_available(const QString& caption);
-  // The toolbar's print on the valuation screen: the screen's data printout.
-  void print_valuation();
 
   AppState& state_;
   QMdiArea* mdi_;

@@ -12,6 +12,7 @@
 #include "rec_asset_dialog.h"
 #include "report_selector.h"
 #include "stand_ins.h"
+#include "valuation_printing.h"
 #include "wacc_dialog.h"
 #include "adjustment_host.h"
 
@@ -67,7 +68,10 @@ void QtCommandTargets::WACC(AppState& state) {
 }
 void QtCommandTargets::Print_Reports(AppState& state) {
   RecordingMainWindowView no_window;
-  qv::Print_Reports(state, view_ ? *view_ : no_window, valuation_printer_);
+  qv::Print_Reports(state, view_ ? *view_ : no_window, [this] {
+    // The valuation screen prints its own data.
+    if (auto* valuation = dynamic_cast<ValuationPrinting*>(screens_.active_screen())) valuation->Print_Valuation_Data();
+  });
 }
 
 bool QtCommandTargets::Process_Adjustment_Details(AppState& state) {

@@ -42,8 +42,6 @@ class QtCommandTargets : public CommandTargets {
   // The window whose progress bar the toolbar's print moves; set before the
   // first command.
   void set_view(MainWindowView* view) { view_ = view; }
-  // What the toolbar's print runs on the valuation screen.
-  void set_valuation_printer(ValuationPrinter printer) { valuation_printer_ = std::move(printer); }
 
   // The link wizard over the program state, then the merge.
   void Link_External_Data_Source(AppState& state, MainWindowView& view) override;
@@ -52,7 +50,6 @@ class QtCommandTargets : public CommandTargets {
   std::map<std::string, FormShower> forms_;
   AdjustmentHost* adjustments_ = nullptr;
   MainWindowView* view_ = nullptr;
-  ValuationPrinter valuation_printer_;
   ScreenHost& screens_;
   QWidget* parent_;
 };

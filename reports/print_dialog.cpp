@@ -19,7 +19,7 @@
 #include "command_boundary.h"
 #include "country_code.h"
 #include "form_helpers.h"
-#include "printer_choice.h"
+#include "prompter.h"
 
 namespace qv {
 namespace {
@@ -224,11 +224,8 @@ void frmPrint::cmdPrint_Click() {
 }
 
 void frmPrint::cmdSetUp_Click() {
-  PrinterSetupRequest request;
-  request.title = "Printer Setup";
-  const PrinterChoice& current = Installed_Printer_Choice();
-  if (current.kind == PrinterChoice::Kind::PdfFile) request.pdf_file = current.pdf_file;
-  if (auto choice = prompter().printer_setup(request)) Install_Printer(*choice);
+  // Set-up only: the printer chosen is the one printed on from now on.
+  prompter().printer_setup();
 }
 
 void frmPrint::cmdCancel_Click() {

@@ -10,12 +10,14 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "printer_choice.h"
+#include "qt_page_target.h"
 #include "report_print_test_support.h"
 #include "scripted_prompter.h"
 #include "screenshot.h"
@@ -145,28 +147,32 @@ TEST_F(PrintDialog, ABadTableIsReportedAndTheDialogStays) {
   EXPECT_TRUE(d->isVisible());
 }
 
-TEST_F(PrintDialog, PrinterSetupCanSendARunToOnePdfFile) {
+TEST_F(PrintDialog, PrinterSetupToAFileSendsEachRunToOnePdf) {
   QTemporaryDir dir;
-  const std::string path = dir.filePath("run.pdf").toStdString();
+  const QString path = dir.filePath("run.pdf");
+  QtPageTarget system;
+  PageTarget* previous = set_printer(&system);
   auto s = printing_company("US", 2);
   frmPrint* d = load(*s);
-  prompter_.printer_choices.push_back(std::nullopt);  // cancelled: nothing changes
+  // The analyst picks "Print to File" in the set-up dialog.
+  prompter_.on_printer_setup = [&] {
+    system.qprinter().setOutputFormat(QPrinter::PdfFormat);
+    system.qprinter().setOutputFileName(path);
+    return true;
+  };
   d->cmdSetUp()->click();
-  EXPECT_EQ(Installed_Printer_Choice().kind, PrinterChoice::Kind::Printer);
-  PrinterChoice pdf;
-  pdf.kind = PrinterChoice::Kind::PdfFile;
-  pdf.pdf_file = path;
-  prompter_.printer_choices.push_back(pdf);
-  d->cmdSetUp()->click();
-  ASSERT_EQ(prompter_.printer_setup_requests.size(), 2u);
+  EXPECT_EQ(prompter_.printer_setups, 1);
   d->Report(kBoxStatBS)->setChecked(true);
   d->Report(kBoxWACC)->setChecked(true);
   d->cmdPrint()->click();
-  Remove_Installed_Printer();
+  set_printer(previous);
   EXPECT_TRUE(prompter_.messages.empty());
-  QFile f(QString::fromStdString(path));
+  QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+  const QByteArray pdf = f.readAll();
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  // One page for each job: the cost of capital's and the balance sheet's four.
+  EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page\\b(?!s)")), 5);
 }
 
 }  // namespace

@@ -104,6 +104,17 @@ TEST_F(PrintingWindow, ToolbarPrintsTheReportOnShow) {
   press(toolbar(*w, "tbPrint"));
   EXPECT_EQ(prompter_.beeps, beeps + 1);
   EXPECT_TRUE(printer_.sent.empty());
+  // On the valuation screen: the valuation's own printout, once.
+  printer_.sent.clear();
+  press(toolbar(*w, "tbValuation"));
+  ASSERT_EQ(state_->company.CurrScreenType, 15);
+  press(toolbar(*w, "tbPrint"));
+  ASSERT_FALSE(printer_.sent.empty());
+  const int jobs = printer_.begun;
+  for (const testing::Job& j : testing::read_jobs(printer_)) EXPECT_NE(j.title, "VALUE REPORT");
+  EXPECT_GE(jobs, 1);
+
+  press(toolbar(*w, "tbMainMenu"));
   // The main menu's year-end box leaves the focus while the window still stands.
   if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
 }
