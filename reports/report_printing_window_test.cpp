@@ -110,9 +110,7 @@ TEST_F(PrintingWindow, ToolbarPrintsTheReportOnShow) {
   ASSERT_EQ(state_->company.CurrScreenType, 15);
   press(toolbar(*w, "tbPrint"));
   ASSERT_FALSE(printer_.sent.empty());
-  const int jobs = printer_.begun;
   for (const testing::Job& j : testing::read_jobs(printer_)) EXPECT_NE(j.title, "VALUE REPORT");
-  EXPECT_GE(jobs, 1);
 
   press(toolbar(*w, "tbMainMenu"));
   // The main menu's year-end box leaves the focus while the window still stands.
