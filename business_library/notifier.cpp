@@ -17,6 +17,7 @@ MsgAnswer dismissed(MsgButtons b) {
     case MsgButtons::OkCancelHelp:
     case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
     case MsgButtons::YesNo: return MsgAnswer::No;
+    case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
     default: return MsgAnswer::Ok;
   }
 }

@@ -9,8 +9,8 @@
 namespace qv {
 
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
-enum class MsgButtons { Ok, OkHelp, RetryCancel, YesNo, YesNoCancel, OkCancel, OkCancelHelp };
-enum class MsgAnswer { Ok, Cancel, Retry, Yes, No };
+enum class MsgButtons { Ok, OkHelp, RetryCancel, YesNo, YesNoCancel, OkCancel, OkCancelHelp, AbortRetryIgnore };
+enum class MsgAnswer { Ok, Cancel, Retry, Yes, No, Abort, Ignore };
 
 struct MessageRequest {
   std::string title;
@@ -29,7 +29,7 @@ class Notifier {
 };
 
 // Sets the notifier the library's boxes go to (nullptr: boxes are answered
-// as dismissed, Cancel, No or OK, without being shown). Returns the previous one.
+// as dismissed, Cancel, No, Abort or OK, without being shown). Returns the previous one.
 Notifier* set_notifier(Notifier* notifier);
 Notifier* notifier();
 

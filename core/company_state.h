@@ -98,8 +98,16 @@ struct CompanyState {
 
   // Progress bar of the main window: the caller sets ProgressTotal, then
   // Reset_Progress_Bar; ProgressValue is what has been done since the reset.
+  // The total is 32-bit: many copies of every report count far beyond 16 bits;
+  // the bar shows the percentage reached.
   float ProgressValue = 0;
-  int16_t ProgressTotal = 0;
+  int32_t ProgressTotal = 0;
+
+  // The page order of printed reports, set in the print dialog and used by
+  // the toolbar's print too: Reverse (page 1 last) until the analyst picks
+  // Normal (page 1 first), and again at each load of the dialog.
+  enum class PrintOrderKind : int16_t { Normal = 0, Reverse = 1 };
+  PrintOrderKind PrintOrder = PrintOrderKind::Reverse;
 
   // Valuation screen: its results, and the perpetuity WACC it shows (the
   // analyst's nominated WACC when the default is overwritten, otherwise the

@@ -11,6 +11,8 @@ class NoPrinter final : public PageTarget {
   void begin_job() override { raise(kPrinterDriverUnavailable, "Printer driver not available"); }
   void end_job() override {}
   void abort_job() override {}
+  void new_page() override {}
+  void clear_page() override {}
   bool job_open() const override { return false; }
   double scale_width() const override { return 0; }
   double scale_height() const override { return 0; }
@@ -24,6 +26,7 @@ class NoPrinter final : public PageTarget {
   double column_width() const override { return 0; }
   void draw_text(double, double, const std::string&) override {}
   void draw_line(double, double, double, double, int) override {}
+  void draw_image(double, double, double, double, const std::string&) override {}
 
  private:
   std::string name_;

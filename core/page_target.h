@@ -1,7 +1,7 @@
 #pragma once
-// The printer that reports are printed on. A PageTarget is one page at a
-// time, each page a print job of its own: the first output of a page starts
-// the job, end_job sends the page, abort_job discards it. Positions and sizes
+// The printer that reports are printed on. A print job holds one page or,
+// after new_page, several: the first output starts the job, end_job sends
+// its pages, abort_job discards them all. Positions and sizes
 // are twips (1440 to the inch) of the printable area; line widths are device
 // dots. The program installs a Qt printer (QtPageTarget: the system printer
 // or PDF files), tests a recording one. A failure raises QvError with the
@@ -22,11 +22,23 @@ class PageTarget {
 
   // Starts a job and its page; the print position goes to the top left.
   virtual void begin_job() = 0;
-  // Sends the page and ends the job.
+  // Sends the job's pages and ends the job.
   virtual void end_job() = 0;
-  // Discards the page and ends the job.
+  // Discards the job's pages and ends the job.
   virtual void abort_job() = 0;
+  // Ends the page of the open job and starts the next one of the same job;
+  // the print position goes to the top left. A page that receives nothing
+  // before the job ends is not sent.
+  virtual void new_page() = 0;
+  // Discards what the open page holds so far; the page stays open.
+  virtual void clear_page() = 0;
   virtual bool job_open() const = 0;
+
+  // A print run (the pages of one print command) starts and ends. A printer
+  // that collects a run into one document (a PDF file) finishes it at the
+  // end; the others need nothing.
+  virtual void begin_run() {}
+  virtual void end_run() {}
 
   // The printable area.
   virtual double scale_width() const = 0;
@@ -48,6 +60,8 @@ class PageTarget {
   // Draws a text whose line's top is at y, and a black line of a width.
   virtual void draw_text(double x, double y, const std::string& text) = 0;
   virtual void draw_line(double x1, double y1, double x2, double y2, int width) = 0;
+  // Draws a picture (PNG data) into the rectangle from (x, y), w by h.
+  virtual void draw_image(double x, double y, double w, double h, const std::string& png) = 0;
 
   // The print position, where the next text goes.
   double CurrentX = 0;

@@ -13,6 +13,7 @@ class DismissingPrompter : public Prompter {
       case MsgButtons::OkCancelHelp:
       case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
       case MsgButtons::YesNo: return MsgAnswer::No;
+      case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
       default: return MsgAnswer::Ok;
     }
   }

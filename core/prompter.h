@@ -37,6 +37,10 @@ class Prompter : public Notifier {
   // A file dialog: the chosen path, or nothing when cancelled.
   virtual std::optional<std::string> file(const FileRequest& request) = 0;
   virtual void beep() = 0;
+  // The printer set-up dialog over the installed printer (page_target.h):
+  // true when the analyst chose a printer, which is then the one printed
+  // on. By default nothing is shown and the answer is false.
+  virtual bool printer_setup() { return false; }
 };
 
 // Installs the prompter (also as the library's notifier); nullptr restores the

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
@@ -29,27 +30,65 @@ std::unique_ptr<QtPageTarget> QtPageTarget::pdf(const std::string& base_path) {
   return std::unique_ptr<QtPageTarget>(new QtPageTarget(base_path));
 }
 
-QtPageTarget::~QtPageTarget() = default;
+std::unique_ptr<QtPageTarget> QtPageTarget::pdf_document(const std::string& path) {
+  auto target = pdf(path);
+  target->document_ = true;
+  return target;
+}
+
+QtPageTarget::~QtPageTarget() {
+  if (document_painter_) document_painter_->end();
+}
+
+void QtPageTarget::begin_run() {
+  if (!document()) return;
+  end_run();
+  job_file_.clear();
+}
+
+void QtPageTarget::end_run() {
+  if (!document_painter_) return;
+  document_painter_->end();
+  document_painter_.reset();
+  files_.push_back(job_file_);
+}
+
+bool QtPageTarget::document() const {
+  // The system's printer set up to print to a (PDF) file collects each run
+  // into that file.
+  return document_ || (pdf_base_.empty() && printer_->outputFormat() == QPrinter::PdfFormat &&
+                       !printer_->outputFileName().isEmpty());
+}
+
+std::string QtPageTarget::document_file() const {
+  return document_ ? pdf_base_ : printer_->outputFileName().toStdString();
+}
 
 bool QtPageTarget::available() const {
-  if (!pdf_base_.empty()) return true;
+  if (!pdf_base_.empty() || document()) return true;
   // Without a printer of the system Qt falls back to PDF output with no file.
   return printer_->isValid() && printer_->outputFormat() == QPrinter::NativeFormat;
 }
 
 double QtPageTarget::dots_per_twip() const { return printer_->resolution() / kTwipsPerInch; }
 
+void QtPageTarget::use_output_file(const std::string& path) {
+  job_file_ = path;
+  // The file must be writable before anything is printed for it.
+  QFile file(qt_text(job_file_));
+  if (!file.open(QIODevice::WriteOnly)) raise(kPrinterError, "Cannot write " + job_file_);
+  file.close();
+  printer_->setOutputFileName(qt_text(job_file_));
+}
+
 void QtPageTarget::begin_job() {
   if (!available()) raise(kPrinterDriverUnavailable, "Printer driver not available");
   page_.clear();
-  if (!pdf_base_.empty()) {
-    job_file_ = pdf_base_ + std::to_string(jobs_ + 1) + ".pdf";
-    // The file must be writable before anything is printed for it.
-    QFile file(qt_text(job_file_));
-    if (!file.open(QIODevice::WriteOnly)) raise(kPrinterError, "Cannot write " + job_file_);
-    file.close();
-    printer_->setOutputFileName(qt_text(job_file_));
-  }
+  // The document is opened by the run's first page.
+  if (document() && !document_painter_)
+    use_output_file(document_file());
+  else if (!document() && !pdf_base_.empty())
+    use_output_file(pdf_base_ + std::to_string(jobs_ + 1) + ".pdf");
   ++jobs_;
   open_ = true;
 }
@@ -57,19 +96,47 @@ void QtPageTarget::begin_job() {
 void QtPageTarget::end_job() {
   if (!open_) return;
   open_ = false;
+  // A page started by new_page that received nothing is not sent.
+  while (!page_.empty() && page_.back().kind == Op::Kind::PageBreak) page_.pop_back();
+  if (document()) {
+    if (document_painter_) {
+      printer_->newPage();
+    } else {
+      auto painter = std::make_unique<QPainter>();
+      if (!painter->begin(printer_.get())) {
+        page_.clear();
+        raise(kPrinterError, "The printer cannot be painted on");
+      }
+      document_painter_ = std::move(painter);
+    }
+    paint_page(*document_painter_);
+    return;
+  }
   QPainter painter;
   if (!painter.begin(printer_.get())) {
     page_.clear();
     if (!job_file_.empty()) QFile::remove(qt_text(job_file_));
     raise(kPrinterError, "The printer cannot be painted on");
   }
+  paint_page(painter);
+  painter.end();
+  if (!job_file_.empty()) files_.push_back(job_file_);
+}
+
+void QtPageTarget::paint_page(QPainter& painter) {
   const double k = dots_per_twip();
   for (const Op& op : page_) {
-    if (op.line) {
+    if (op.kind == Op::Kind::PageBreak) {
+      printer_->newPage();
+    } else if (op.kind == Op::Kind::Line) {
       QPen pen(Qt::black);
       pen.setWidth(op.width);
       painter.setPen(pen);
       painter.drawLine(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k));
+    } else if (op.kind == Op::Kind::Image) {
+      QImage image;
+      image.loadFromData(reinterpret_cast<const uchar*>(op.text.data()), static_cast<int>(op.text.size()), "PNG");
+      painter.drawImage(QRectF(op.x1 * k, op.y1 * k, op.x2 * k, op.y2 * k), image);
     } else {
       painter.setPen(Qt::black);
       painter.setFont(op.font);
@@ -77,14 +144,12 @@ void QtPageTarget::end_job() {
       painter.drawText(QPointF(op.x1 * k, op.y1 * k + metrics.ascent()), qt_text(op.text));
     }
   }
-  painter.end();
   page_.clear();
-  if (!job_file_.empty()) files_.push_back(job_file_);
 }
 
 void QtPageTarget::abort_job() {
   page_.clear();
-  if (open_ && !job_file_.empty()) QFile::remove(qt_text(job_file_));
+  if (open_ && !document() && !job_file_.empty()) QFile::remove(qt_text(job_file_));
   open_ = false;
 }
 
@@ -121,12 +186,37 @@ void QtPageTarget::draw_text(double x, double y, const std::string& text) {
 
 void QtPageTarget::draw_line(double x1, double y1, double x2, double y2, int width) {
   Op op;
-  op.line = true;
+  op.kind = Op::Kind::Line;
   op.x1 = x1;
   op.y1 = y1;
   op.x2 = x2;
   op.y2 = y2;
   op.width = width;
+  page_.push_back(std::move(op));
+}
+
+void QtPageTarget::new_page() {
+  if (!open_) return;
+  Op op;
+  op.kind = Op::Kind::PageBreak;
+  page_.push_back(std::move(op));
+  CurrentX = 0;
+  CurrentY = 0;
+}
+
+void QtPageTarget::clear_page() {
+  // Back to the last page break of the job.
+  while (!page_.empty() && page_.back().kind != Op::Kind::PageBreak) page_.pop_back();
+}
+
+void QtPageTarget::draw_image(double x, double y, double w, double h, const std::string& png) {
+  Op op;
+  op.kind = Op::Kind::Image;
+  op.x1 = x;
+  op.y1 = y;
+  op.x2 = w;
+  op.y2 = h;
+  op.text = png;
   page_.push_back(std::move(op));
 }
 

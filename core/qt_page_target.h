@@ -1,10 +1,12 @@
 #pragma once
 // The printer of the window system behind PageTarget: a QPrinter, either the
 // system's default printer or PDF files, one file per job named after a base
-// path and the job's number ("report" gives report1.pdf, report2.pdf, ...).
+// path and the job's number ("report" gives report1.pdf, report2.pdf, ...),
+// or one PDF document per print run, each job's pages in sending order: a
+// target made for that, or the system's printer set up to print to a file.
 //
-// What a job prints is kept until the job ends and then painted on the
-// printer at once, so a discarded job sends nothing. A printer that is not
+// What a job prints, page after page, is kept until the job ends and then
+// painted on the printer at once, so a discarded job sends nothing. A printer that is not
 // available fails the start of a job with kPrinterDriverUnavailable; a
 // printer (or PDF file) that cannot be painted on fails with kPrinterError.
 
@@ -15,6 +17,7 @@
 
 #include "page_target.h"
 
+class QPainter;
 class QPrinter;
 
 namespace qv {
@@ -25,12 +28,19 @@ class QtPageTarget final : public PageTarget {
   QtPageTarget();
   // PDF files from the base path.
   static std::unique_ptr<QtPageTarget> pdf(const std::string& base_path);
+  // One PDF document at `path` for each print run (rewritten by the next).
+  static std::unique_ptr<QtPageTarget> pdf_document(const std::string& path);
   ~QtPageTarget() override;
+
+  void begin_run() override;
+  void end_run() override;
 
   void begin_job() override;
   void end_job() override;
   void abort_job() override;
   bool job_open() const override { return open_; }
+  void new_page() override;
+  void clear_page() override;
 
   double scale_width() const override;
   double scale_height() const override;
@@ -47,6 +57,7 @@ class QtPageTarget final : public PageTarget {
 
   void draw_text(double x, double y, const std::string& text) override;
   void draw_line(double x1, double y1, double x2, double y2, int width) override;
+  void draw_image(double x, double y, double w, double h, const std::string& png) override;
 
   // The PDF files written so far, in job order.
   const std::vector<std::string>& files() const { return files_; }
@@ -54,16 +65,20 @@ class QtPageTarget final : public PageTarget {
 
  private:
   struct Op {
-    bool line = false;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips
+    enum class Kind { Text, Line, Image, PageBreak } kind = Kind::Text;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips (an image: x2, y2 its width and height)
     int width = 0;
     QFont font;
-    std::string text;
+    std::string text;  // a text, or an image's PNG data
   };
 
   explicit QtPageTarget(std::string pdf_base);
   bool available() const;
+  bool document() const;
+  std::string document_file() const;
   double dots_per_twip() const;
+  void paint_page(QPainter& painter);
+  void use_output_file(const std::string& path);
 
   std::unique_ptr<QPrinter> printer_;
   std::string pdf_base_;  // empty: the system printer
@@ -73,6 +88,8 @@ class QtPageTarget final : public PageTarget {
   int jobs_ = 0;
   std::string job_file_;
   std::vector<std::string> files_;
+  bool document_ = false;                     // one document per run
+  std::unique_ptr<QPainter> document_painter_;  // open while the run's document has pages
 };
 
 }  // namespace qv

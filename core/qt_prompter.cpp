@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+
+#include "qt_page_target.h"
 
 namespace qv {
 namespace {
@@ -49,6 +52,9 @@ MsgAnswer QtPrompter::show(const MessageRequest& request) {
     case MsgButtons::OkCancelHelp:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Help);
       break;
+    case MsgButtons::AbortRetryIgnore:
+      box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+      break;
   }
   for (;;) {
     switch (box.exec()) {
@@ -60,6 +66,8 @@ MsgAnswer QtPrompter::show(const MessageRequest& request) {
       case QMessageBox::Retry: return MsgAnswer::Retry;
       case QMessageBox::Yes: return MsgAnswer::Yes;
       case QMessageBox::No: return MsgAnswer::No;
+      case QMessageBox::Abort: return MsgAnswer::Abort;
+      case QMessageBox::Ignore: return MsgAnswer::Ignore;
       default: return MsgAnswer::Ok;
     }
   }
@@ -88,5 +96,16 @@ std::optional<std::string> QtPrompter::file(const FileRequest& request) {
 }
 
 void QtPrompter::beep() { QApplication::beep(); }
+
+bool QtPrompter::printer_setup() {
+  auto* target = dynamic_cast<QtPageTarget*>(&printer());
+  if (!target) return false;
+  QPrintDialog dialog(&target->qprinter(), parent_);
+  dialog.setWindowTitle("Print Setup");
+  // "Print to File" sends the next print runs to a PDF file, each run one document.
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  return dialog.exec() == QDialog::Accepted;
+}
 
 }  // namespace qv

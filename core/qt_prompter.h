@@ -16,6 +16,7 @@ class QtPrompter : public Prompter {
   std::optional<std::string> input(const InputRequest& request) override;
   std::optional<std::string> file(const FileRequest& request) override;
   void beep() override;
+  bool printer_setup() override;
 
  private:
   QWidget* parent_;

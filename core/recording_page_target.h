@@ -1,6 +1,6 @@
 #pragma once
-// A printer for tests: keeps what each job prints, with the font it was
-// printed in, and the jobs sent and discarded. Measures are fixed (every
+// A printer for tests: keeps what each job prints, page by page, with the
+// font it was printed in, and the jobs sent and discarded. Measures are fixed (every
 // character 100 twips wide, lines 200 high, a printable area of 11520 by
 // 15840), so positions do not depend on any real font. A test can make any
 // operation fail with a printer error. Installs itself on construction and
@@ -30,9 +30,16 @@ struct PrintedLine {
   int width = 0;
 };
 
+struct PrintedImage {
+  double x = 0, y = 0, w = 0, h = 0;
+  size_t bytes = 0;  // of the PNG data
+};
+
 struct PrintedPage {
   std::vector<PrintedText> texts;
   std::vector<PrintedLine> lines;
+  std::vector<PrintedImage> images;
+  int job = 0;  // the number of the job that printed the page, from 1
 
   // The first text that is exactly `text`; nullptr when none.
   const PrintedText* find(const std::string& text) const {
@@ -59,7 +66,7 @@ class RecordingPageTarget : public PageTarget {
 
   // Asked before every operation with its name ("begin_job", "end_job",
   // "set_font_name", "set_font_size", "set_bold", "set_underline",
-  // "draw_text", "draw_line") and its text or value; a number other than 0
+  // "draw_text", "draw_line", "new_page", "draw_image") and its text or value; a number other than 0
   // is raised as that printer error.
   std::function<int(const std::string& op, const std::string& arg)> fault;
 
@@ -67,6 +74,7 @@ class RecordingPageTarget : public PageTarget {
   int begun = 0;
   int discarded = 0;
   PrintedPage current;  // the page of the open job
+  std::vector<PrintedPage> job_pages;  // the open job's pages before `current`
   double width = 11520;
   double height = 15840;
 
@@ -74,18 +82,34 @@ class RecordingPageTarget : public PageTarget {
     check("begin_job", "");
     ++begun;
     open_ = true;
+    job_pages.clear();
     current = {};
+    current.job = begun;
   }
   void end_job() override {
     check("end_job", "");
-    sent.push_back(current);
+    for (PrintedPage& page : job_pages) sent.push_back(std::move(page));
+    // A page started by new_page that received nothing is not sent.
+    const bool blank = current.texts.empty() && current.lines.empty() && current.images.empty();
+    if (!blank || job_pages.empty()) sent.push_back(current);
+    job_pages.clear();
     current = {};
     open_ = false;
   }
   void abort_job() override {
     ++discarded;
+    job_pages.clear();
     current = {};
     open_ = false;
+  }
+  void new_page() override {
+    check("new_page", "");
+    if (!open_) return;
+    job_pages.push_back(std::move(current));
+    current = {};
+    current.job = begun;
+    CurrentX = 0;
+    CurrentY = 0;
   }
   bool job_open() const override { return open_; }
   double scale_width() const override { return width; }
@@ -117,6 +141,15 @@ class RecordingPageTarget : public PageTarget {
   void draw_line(double x1, double y1, double x2, double y2, int w) override {
     check("draw_line", std::to_string(w));
     current.lines.push_back({x1, y1, x2, y2, w});
+  }
+  void clear_page() override {
+    const int job = current.job;
+    current = {};
+    current.job = job;
+  }
+  void draw_image(double x, double y, double w, double h, const std::string& png) override {
+    check("draw_image", "");
+    current.images.push_back({x, y, w, h, png.size()});
   }
 
   bool bold() const { return bold_; }

@@ -42,6 +42,11 @@ std::string printed_number(int n) { return (n < 0 ? "-" : " ") + std::to_string(
 
 bool is_rule(const Cell& c) { return c.is_text() && (c.text() == kRuleText || c.text() == kDoubleRuleText); }
 
+bool is_printer_error(int number) {
+  return number == kPrinterPropertyInPage || number == kPrinterError || number == kPrinterPropertyNotSupported ||
+         number == kPrinterDriverUnavailable;
+}
+
 void discard_job(PageTarget& pr) {
   if (pr.job_open()) pr.abort_job();
 }
@@ -267,13 +272,14 @@ void Print_Underline(int16_t StartPeriod, int16_t EndPeriod, double Y, int DrawW
     pr.draw_line((3 + k) * column, Y, (3 + k) * column + width, Y, DrawWidth);
 }
 
-void Print_Report_Table(AppState& state, MainWindowView& view, Table& DataArr, const TextTable& Labels,
+bool Print_Report_Table(AppState& state, MainWindowView& view, Table& DataArr, const TextTable& Labels,
                         int16_t FirstRow, int16_t LastRow, const std::string& Title, int16_t PageNum,
                         int16_t NumPages, int16_t StartPeriod, int16_t EndPeriod, bool PrintZero) {
   PageTarget& pr = printer();
   CompanyState& c = state.company;
   const int rows = std::max(0, LastRow - FirstRow + 1);
   int advanced = 0;
+  bool sent = false;
   try {
     const double h = row_pitch(pr);
     if (Setup_Printer() && Print_Page_Header(state, Title, PageNum, NumPages, StartPeriod, EndPeriod)) {
@@ -292,18 +298,25 @@ void Print_Report_Table(AppState& state, MainWindowView& view, Table& DataArr, c
         }
       }
       if (pr.job_open()) pr.end_job();
+      sent = true;
     }
-  } catch (const QvError&) {
+  } catch (const QvError& e) {
     try {
       discard_job(pr);
     } catch (const QvError&) {
       // Nothing more can be done with this page.
+    }
+    if (!is_printer_error(e.number())) {
+      // Not the printer: a table that cannot be read is the command's failure.
+      plain_font(pr);
+      throw;
     }
     message_box("Printer Error.", MsgButtons::Ok, MsgIcon::Critical, kPageTitle);
   }
   plain_font(pr);
   // The caller's total counts every row of the page, printed or not.
   if (rows > advanced) Advance_Progress_Bar(c, view, static_cast<float>(rows - advanced), kFalse);
+  return sent;
 }
 
 }  // namespace qv

@@ -14,7 +14,7 @@
 // The row pitch is a sixtieth of the printable height; the label column
 // covers three ninths of the width and period k of the page (k from 0) ends
 // at 3.5 + k ninths. Printer failures are reported in message boxes and
-// discard the page; the caller goes on with its next page.
+// discard the page; Print_Report_Table then tells its caller to stop the run.
 
 #include <cstdint>
 #include <string>
@@ -82,8 +82,11 @@ std::string Report_Date_Text(int year, int month, int day);
 // no position. Every row counts towards the progress bar (which the caller
 // has reset with a total counting every row it prints): 10 after every ten
 // rows, the rest when the page ends, printed or not. An error while the page
-// prints discards it and says "Printer Error.".
-void Print_Report_Table(AppState& state, MainWindowView& view, Table& DataArr, const TextTable& Labels,
+// prints discards it and says "Printer Error."; any other error (a table
+// that cannot be read) discards it and is raised. Returns false when the page
+// was not sent (cancelled in a printer box, or failed): a run of many pages
+// stops there rather than failing again on every page that follows.
+bool Print_Report_Table(AppState& state, MainWindowView& view, Table& DataArr, const TextTable& Labels,
                         int16_t FirstRow, int16_t LastRow, const std::string& Title, int16_t PageNum,
                         int16_t NumPages, int16_t StartPeriod, int16_t EndPeriod, bool PrintZero);
 

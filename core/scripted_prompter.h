@@ -5,6 +5,7 @@
 // destruction.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ class ScriptedPrompter : public Prompter {
       case MsgButtons::OkCancelHelp:
       case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
       case MsgButtons::YesNo: return MsgAnswer::No;
+      case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
       default: return MsgAnswer::Ok;
     }
   }
@@ -60,6 +62,14 @@ class ScriptedPrompter : public Prompter {
     return a;
   }
   void beep() override { ++beeps; }
+  // The printer set-up dialog: counted, answered as cancelled unless the
+  // test sets what the analyst does in it.
+  int printer_setups = 0;
+  std::function<bool()> on_printer_setup;
+  bool printer_setup() override {
+    ++printer_setups;
+    return on_printer_setup ? on_printer_setup() : false;
+  }
 
   // The texts of the message boxes shown so far.
   std::vector<std::string> texts() const {

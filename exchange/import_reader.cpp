@@ -215,7 +215,7 @@ void ImportReader::Check_Import_Header(const ImportFields& h, bool& Cancelled) {
   Turn_StatBS_Adjustments_On(context_);
   Turn_Additional_Adjustments_On(context_);
   Set_Asset_Adjustment_Status(context_);
-  c.ProgressTotal = static_cast<int16_t>(std::min(2 * static_cast<int>(steps_.LinesInFile), int{INT16_MAX}));
+  c.ProgressTotal = 2 * static_cast<int32_t>(steps_.LinesInFile);
   Reset_Progress_Bar(c, view_);
   Advance_Progress_Bar(c, view_, 1, kFalse);
   Cancelled = false;

@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "program.h"
+#include "installed_printer.h"
 #include "program_end.h"
 #include "qt_busy_cursor.h"
 #include "qt_prompter.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   qv::set_prompter(&prompter);
   qv::QtBusyCursor busy_cursor;
   qv::set_busy_cursor(&busy_cursor);
+  // Reports go to the system's default printer until the analyst sets up another.
+  qv::Install_Default_Printer();
   // Ending the program stops the event loop; the code that asked unwinds.
   qv::set_terminate_hook([](int status) { QCoreApplication::exit(status); });
 
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
     }
   }
   qv::set_terminate_hook({});
+  qv::Remove_Installed_Printer();
   qv::set_busy_cursor(nullptr);
   qv::set_prompter(nullptr);
   return rc;

@@ -37,10 +37,12 @@
 #include "edit_menu.h"
 #include "event_boundary.h"
 #include "entry_screens.h"
+#include "eva_screens.h"
 #include "exchange_screens.h"
 #include "valuation_screens.h"
 #include "main_window_load.h"
 #include "prompter.h"
+#include "print_dialog.h"
 #include "qt_command_targets.h"
 #include "report_screens.h"
 #include "window_adjustment_host.h"
@@ -218,6 +220,11 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   // File "Comparison": the company search, which shows the comparison.
   auto* comparison = new ComparisonWindows(state_.company, this);
   targets->add_form("frmSearchCriteria", [comparison](AppState&, bool) { comparison->Show_Search_Window(); });
+  // File "&Print", the toolbar's print and the two economic-value-added screens.
+  targets->set_view(this);
+  targets->add_form("frmPrint", [this](AppState& state, bool) { Show_Print_Dialog(state, *this, this); });
+  targets->add_form("frmECNFramework", [this](AppState& state, bool) { Show_ECN_Framework(state, this); });
+  targets->add_form("frmECNSpread", [this](AppState& state, bool) { Show_ECN_Spread(state, this); });
   targets_ = std::move(targets);
   // A consolidation's result is saved through the save-as dialog; once it
   // has saved, leaving the screen keeps the company open.

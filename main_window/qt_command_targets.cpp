@@ -11,6 +11,7 @@
 #include "import_export_dialog.h"
 #include "rec_asset_dialog.h"
 #include "report_selector.h"
+#include "valuation_printing.h"
 #include "wacc_dialog.h"
 #include "adjustment_host.h"
 
@@ -60,7 +61,13 @@ void QtCommandTargets::WACC(AppState& state) {
   frmWACC dialog(state, [this] { screens_.Redisplay_After_Dialog(); }, parent_);
   dialog.exec();
 }
-void QtCommandTargets::Print_Reports(AppState&) { Show_Modal_Placeholder("Print_Reports", parent_); }
+void QtCommandTargets::Print_Reports(AppState& state) {
+  RecordingMainWindowView no_window;
+  qv::Print_Reports(state, view_ ? *view_ : no_window, [this] {
+    // The valuation screen prints its own data.
+    if (auto* valuation = dynamic_cast<ValuationPrinting*>(screens_.active_screen())) valuation->Print_Valuation_Data();
+  });
+}
 
 bool QtCommandTargets::Process_Adjustment_Details(AppState& state) {
   VbBool ok = kFalse;

@@ -1,14 +1,15 @@
 #pragma once
 // The program's own CommandTargets: the reconciliation dialog, the lock
 // dialog, the reconciliation with the locked set, the company save, the
-// cost-of-capital dialog, the report selector, and placeholders for the
-// dialogs not built yet (report printing), each an empty dialog titled with
-// its form name.
+// cost-of-capital dialog, the report selector, the toolbar's print of the
+// current screen, and placeholders for the dialogs not built yet, each an
+// empty dialog titled with its form name.
 
 #include <functional>
 #include <map>
 
 #include "adjustment_host.h"
+#include "report_print_run.h"
 #include "screen_host.h"
 #include "window_commands.h"
 
@@ -38,6 +39,9 @@ class QtCommandTargets : public CommandTargets {
 
   // The host the lock dialog works through; set before the first command.
   void set_adjustment_host(AdjustmentHost* host) { adjustments_ = host; }
+  // The window whose progress bar the toolbar's print moves; set before the
+  // first command.
+  void set_view(MainWindowView* view) { view_ = view; }
 
   // The link wizard over the program state, then the merge.
   void Link_External_Data_Source(AppState& state, MainWindowView& view) override;
@@ -45,6 +49,7 @@ class QtCommandTargets : public CommandTargets {
  private:
   std::map<std::string, FormShower> forms_;
   AdjustmentHost* adjustments_ = nullptr;
+  MainWindowView* view_ = nullptr;
   ScreenHost& screens_;
   QWidget* parent_;
 };

@@ -1,9 +1,9 @@
 #include "graph_tab.h"
 
-#include <QChartView>
 #include <QComboBox>
 
 #include "number_format.h"
+#include "qt_chart.h"
 #include "tab_controls.h"
 
 namespace qv {
@@ -12,10 +12,14 @@ using namespace valuation_tabs;
 
 GraphTab Build_Graph_Tab(QWidget& page) {
   GraphTab t;
-  t.ValueGraph = named(new QChartView(&page), "ValueGraph");
-  t.StatGraph = named(new QChartView(&page), "StatGraph");
-  t.CombinedGraph = named(new QChartView(&page), "CombinedGraph");
-  t.SingleGraph = named(new QChartView(&page), "SingleGraph");
+  t.value_view = named(new QtChart(&page), "ValueGraph");
+  t.stat_view = named(new QtChart(&page), "StatGraph");
+  t.combined_view = named(new QtChart(&page), "CombinedGraph");
+  t.single_view = named(new QtChart(&page), "SingleGraph");
+  t.ValueGraph = t.value_view;
+  t.StatGraph = t.stat_view;
+  t.CombinedGraph = t.combined_view;
+  t.SingleGraph = t.single_view;
   t.cboGraphType = named(new QComboBox(&page), "cboGraphType");
   t.cboGraphStyle = named(new QComboBox(&page), "cboGraphStyle");
   t.cboGraphType->setMinimumContentsLength(30);

@@ -5,16 +5,26 @@
 
 #include <QWidget>
 
-class QChartView;
+#include "chart.h"
+
 class QComboBox;
 
 namespace qv {
 
+class QtChart;
+
 struct GraphTab {
-  QChartView* ValueGraph = nullptr;
-  QChartView* StatGraph = nullptr;
-  QChartView* CombinedGraph = nullptr;
-  QChartView* SingleGraph = nullptr;
+  // The graphs the screen plots through: the views below, unless a test puts
+  // recording graphs in their place.
+  Chart* ValueGraph = nullptr;
+  Chart* StatGraph = nullptr;
+  Chart* CombinedGraph = nullptr;
+  Chart* SingleGraph = nullptr;
+  // The graphs' views on the tab.
+  QtChart* value_view = nullptr;
+  QtChart* stat_view = nullptr;
+  QtChart* combined_view = nullptr;
+  QtChart* single_view = nullptr;
   QComboBox* cboGraphType = nullptr;   // filled by the report type
   QComboBox* cboGraphStyle = nullptr;  // "2D Bar", "3D Bar", "Line"
 };

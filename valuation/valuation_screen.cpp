@@ -79,6 +79,11 @@ void frmValHist::connect_events() {
   connect(sensitivity.cmdClose, &QPushButton::clicked, this, handler(&frmValHist::cmdClose_Click));
   connect(target.cmdExit, &QPushButton::clicked, this, handler(&frmValHist::cmdExit_Click));
   connect(projection.cmdProject, &QPushButton::clicked, this, handler(&frmValHist::cmdProject_Click));
+  connect(print.cmdPrint, &QPushButton::clicked, this, handler(&frmValHist::cmdPrint_Click));
+  connect(print.cmdPrinterSetup, &QPushButton::clicked, this, handler(&frmValHist::cmdPrinterSetup_Click));
+  for (QLineEdit* box : {settings.txtPerpWACC, settings.txtGrowth, settings.txtValEV, settings.txtStatEV,
+                         settings.txtStatNominatedSWC})
+    box->installEventFilter(this);
   connect(settings.chkOverwriteWACC, &QCheckBox::toggled, this, [this] {
     on_event([this] {
       if (!is_true(SettingWACCOption)) chkOverwriteWACC_Click();
@@ -157,6 +162,7 @@ const Cell& frmValHist::valuation_cell(int item, int col) const {
 }
 
 bool frmValHist::eventFilter(QObject* watched, QEvent* event) {
+  if (end_value_event(watched, event)) return true;
   // The grid and the graphs follow their tab's size, also when it is laid
   // out while another tab is shown.
   if (event->type() == QEvent::Resize && (watched == MSFlexGrid1 || watched == graph_page_)) {

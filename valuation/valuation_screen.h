@@ -17,10 +17,14 @@
 //   valuation_selectors.cpp date lists, method, report title, report type;
 //   valuation_report.cpp    the report grid, share prices and summary boxes
 //                           (their arithmetic in report_table.h);
-//   valuation_stand_ins.cpp the handlers of the graphs, end values,
-//                           projections, sensitivity and target, which
-//                           later parts fill in (virtual, so tests can
-//                           watch them).
+//   valuation_graphs.cpp    the graphs and their two lists;
+//   valuation_printing.cpp  the Print tab: the graphs or the report's data
+//                           sections on the printer;
+//   valuation_end_values.cpp the end-value method, perpetuity WACC, growth
+//                           and realised end values, the current end values;
+//   valuation_stand_ins.cpp the handlers of the projections, sensitivity
+//                           and target, which later parts fill in.
+// Handlers that other handlers run are virtual, so tests can watch them.
 //
 // Events. Picking a list entry, ticking a box or selecting an option from
 // code runs its handler exactly as the analyst's pick does, when the
@@ -35,8 +39,10 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app_state.h"
+#include "chart.h"
 #include "graph_tab.h"
 #include "main_window_view.h"
 #include "print_tab.h"
@@ -45,6 +51,7 @@
 #include "sensitivity_tab.h"
 #include "settings_tab.h"
 #include "target_tab.h"
+#include "valuation_printing.h"
 #include "vb_bool.h"
 
 class QAbstractButton;
@@ -82,7 +89,7 @@ bool isInComboList(const QComboBox& list, const std::string& text);
 // the selection kept.
 void Show_List_Text(QComboBox& list, const std::string& text);
 
-class frmValHist : public QWidget {
+class frmValHist : public QWidget, public ValuationPrinting {
   Q_OBJECT
 
  public:
@@ -146,13 +153,64 @@ class frmValHist : public QWidget {
   void Size_Report_Grid();
   ReportChoice report_choice() const;
 
-  // ---- Handlers of later parts (stand-ins until those are built) ----
+  // ---- Graphs ----
+  // Shows the graphs of GraphTypeInd and plots the report's economic value
+  // (free cash flow for method 3) of the periods after the start up to the
+  // end into them; with fewer than two such periods every graph keeps what
+  // it shows. Run after the report data were rebuilt.
   virtual void Update_Graph();
   virtual void cboGraphType_Click();
   virtual void cboGraphStyle_Click();
+  // The value axis of a report row: from min(0, the lowest) to the highest
+  // value of the columns after the start, the "Future" column included.
+  void Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const;
+  void Plot_Single_Graph(int RowNum, double Y_Max, double Y_Min, Chart& GraphToPlot,
+                         const std::string& GraphTitleStr);
+  void Plot_2_In_1(double Y_Max, double Y_Min, int ValueRow, int StatRow, const std::string& GraphTitleStr);
+
+  // ---- Printing ----
+  void cmdPrint_Click();
+  void cmdPrinterSetup_Click();
+  void Print_Graphs_Or_Data();
+  // The graph(s) on show, then the job ends.
+  void Print_Current_Graphs();
+  // The data sections chosen in cboPrintData, page after page (six period
+  // columns a page, at most eight pages), as one print job; also the main
+  // window's print command for this screen. Printer failures are answered
+  // in message boxes and cancel the job (a missing driver offers Retry).
+  void Print_Valuation_Data() override;
+  // The page table of report rows a..b and columns c..d: the heading rows
+  // 1-4 for the page's columns, the section's rows from row 6 for one column
+  // more, each figure in its row's pre-format.
+  Table Load_Print_Array(int a, int b, int c, int d) const;
+  void Print_Valuation_Page(const Table& PrintArr, int first_row, int last_row, int16_t PageNum, int16_t NumPages,
+                            int16_t first_col, int16_t last_col, const std::string& Title);
+  void Print_Page_Header(int16_t PageNum, int16_t NumPages);
+  void Print_Report_Title(const std::string& Title, double Y);
+  double Print_Column_Headings(const Table& PrintArr, int16_t first_col, int16_t last_col, double Y);
+  void Print_Report_Line(const Table& PrintArr, const std::string& Caption, int a, int b, int Row, double Y,
+                         bool Bold, std::string_view Format);
+  void Print_Rule(double x1, double x2, double y1, double y2, int width);
+
+  // ---- End value, perpetuity WACC and growth ----
+  // The current end values at the end date (value-based and statutory) from
+  // the perpetuity WACC and the growth rate, stored and shown.
   virtual void Display_End_Values();
   virtual void optPerpetuity_Click(int index);
   virtual void chkOverwriteWACC_Click();
+  void txtPerpWACC_GotFocus();
+  void txtPerpWACC_KeyPress(int16_t& KeyAscii);
+  void txtPerpWACC_LostFocus();
+  void txtGrowth_GotFocus();
+  void txtGrowth_KeyPress(int16_t& KeyAscii);
+  void txtGrowth_LostFocus();
+  void txtValEV_KeyPress(int16_t& KeyAscii);
+  void txtStatEV_KeyPress(int16_t& KeyAscii);
+  void txtStatNominatedSWC_GotFocus();
+  void txtStatNominatedSWC_KeyDown();
+  void txtStatNominatedSWC_LostFocus();
+
+  // ---- Handlers of later parts (stand-ins until those are built) ----
   virtual void optProjection_Click(int index);
   virtual void cmdProject_Click();
   virtual void Load_Projection_Table(int32_t CCode);
@@ -167,6 +225,7 @@ class frmValHist : public QWidget {
   VbBool WACCOverwritten = kFalse;
   VbBool SettingWACCOption = kFalse;
   double DefaultPerpWACC = 0;
+  float LastGrowth = 0;  // the last growth rate the growth box accepted
   VbBool ProjectFromTab = kFalse;
   VbBool NegativeNopat = kFalse;
   VbBool NegativeCapital = kFalse;
@@ -214,6 +273,9 @@ class frmValHist : public QWidget {
   void help_for_focus();
   void show_info(const std::string& text);
   void show_opening_data(QLineEdit& nopat, QLineEdit& capital, QLineEdit& wacc);
+  bool end_value_event(QObject* watched, QEvent* event);
+  void apply_perp_wacc(std::string_view picture);
+  void end_value_enter(bool value_based);
 
   AppState& state_;
   MainWindowView& view_;

@@ -3,7 +3,6 @@
 // close buttons, and the arrangement of the graphs when the screen is
 // resized.
 
-#include <QChartView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "form_helpers.h"
 #include "number_format.h"
 #include "prompter.h"
+#include "qt_chart.h"
 #include "screen_support.h"
 #include "valuation_screen.h"
 #include "year_column_grid.h"
@@ -139,9 +139,9 @@ void frmValHist::resizeEvent(QResizeEvent* event) {
 
 void frmValHist::SSResizer1_ResizeComplete() {
   Arrange_Graphs();
-  graph.ValueGraph->setVisible(GraphTypeInd != 1);
-  graph.StatGraph->setVisible(GraphTypeInd != 1);
-  graph.CombinedGraph->setVisible(GraphTypeInd == 1);
+  graph.ValueGraph->set_visible(GraphTypeInd != 1);
+  graph.StatGraph->set_visible(GraphTypeInd != 1);
+  graph.CombinedGraph->set_visible(GraphTypeInd == 1);
   Update_Graph();
   Display_Report_Grid();
 }
@@ -159,11 +159,11 @@ void frmValHist::Arrange_Graphs() {
   auto px = [&page](int twips) { return twips_to_pixels(page, twips); };
   type.setGeometry(px(p.margin), list_top, std::max(type.sizeHint().width(), 260), list_height);
   style.setGeometry(type.geometry().right() + 12, list_top, std::max(style.sizeHint().width(), 120), list_height);
-  graph.ValueGraph->setGeometry(px(p.margin), px(kDesignTop), px(p.width), px(p.height));
-  graph.StatGraph->setGeometry(px(p.margin), px(p.stat_top), px(p.width), px(p.height));
-  graph.CombinedGraph->setGeometry(px(p.margin), px(kDesignTop), px(p.width), px(p.combined_height));
+  graph.value_view->setGeometry(px(p.margin), px(kDesignTop), px(p.width), px(p.height));
+  graph.stat_view->setGeometry(px(p.margin), px(p.stat_top), px(p.width), px(p.height));
+  graph.combined_view->setGeometry(px(p.margin), px(kDesignTop), px(p.width), px(p.combined_height));
   // The single graph stands where the combined one does.
-  graph.SingleGraph->setGeometry(graph.CombinedGraph->geometry());
+  graph.single_view->setGeometry(graph.combined_view->geometry());
 }
 
 }  // namespace qv

@@ -61,6 +61,18 @@ class RecordingValHist : public frmValHist {
   }
 };
 
+// The screen as built, counting its revaluations: each one ends in
+// Display_End_Values (which the start-up also calls once itself).
+class WatchedValHist : public frmValHist {
+ public:
+  using frmValHist::frmValHist;
+  int refreshes = 0;
+  void Display_End_Values() override {
+    ++refreshes;
+    frmValHist::Display_End_Values();
+  }
+};
+
 inline QColor background(const QLineEdit& box) { return box.palette().color(QPalette::Base); }
 inline bool locked_cyan(const QLineEdit& box) { return box.isReadOnly() && background(box) == QColor(0, 255, 255); }
 inline bool locked_red(const QLineEdit& box) { return box.isReadOnly() && background(box) == QColor(255, 0, 0); }
@@ -97,6 +109,17 @@ class ValuationScreenTest : public ::testing::Test {
     return *screen_;
   }
 
+  // The screen as built (no handler recorded), loaded the same way.
+  WatchedValHist& open_watched() {
+    ValuationLinks links;
+    links.show_info = [this](const std::string& text) { info_.push_back(text); };
+    watched_ = std::make_unique<WatchedValHist>(*state_, view_, links);
+    watched_->resize(1000, 700);
+    watched_->Form_Load();
+    watched_->refreshes = 0;
+    return *watched_;
+  }
+
   int argc_ = 1;
   char name_[24] = "valuation_screen_tests";
   char* argv_[2] = {name_, nullptr};
@@ -106,6 +129,7 @@ class ValuationScreenTest : public ::testing::Test {
   std::unique_ptr<AppState> state_;
   std::vector<std::string> info_;
   std::unique_ptr<RecordingValHist> screen_;
+  std::unique_ptr<WatchedValHist> watched_;
 };
 
 }  // namespace qv::testing

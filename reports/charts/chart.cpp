@@ -1,0 +1,75 @@
+#include "chart.h"
+
+#include <algorithm>
+
+#include "number_format.h"
+
+namespace qv {
+namespace {
+
+bool inside(int index, size_t size) { return index >= 1 && static_cast<size_t>(index) <= size; }
+
+size_t count(int16_t n) { return static_cast<size_t>(std::max<int16_t>(n, 1)); }
+
+}  // namespace
+
+double ChartData::plotted(int s, int p) const {
+  if (!inside(s, values.size())) return 0;
+  const std::vector<Cell>& row = values[static_cast<size_t>(s - 1)];
+  if (!inside(p, row.size())) return 0;
+  const Cell& c = row[static_cast<size_t>(p - 1)];
+  return is_numeric_cell(c) ? cell_to_double(c) : 0;
+}
+
+std::pair<double, double> ChartData::axis_range() const {
+  double low = std::min(axis_min, axis_max);
+  double high = std::max(axis_min, axis_max);
+  if (low == high) {
+    low -= 1;
+    high += 1;
+  }
+  return {low, high};
+}
+
+void PlotChart::set_draw_action(int16_t action) {
+  switch (action) {
+    case kDrawClear:
+      for (std::vector<Cell>& row : data_.values) std::fill(row.begin(), row.end(), Cell());
+      std::fill(data_.labels.begin(), data_.labels.end(), std::string());
+      std::fill(data_.legends.begin(), data_.legends.end(), std::string());
+      clear();
+      break;
+    case kDrawGraph: draw(data_); break;
+    case kDrawPrint: print(data_); break;
+    default: break;
+  }
+}
+
+void PlotChart::set_num_points(int16_t n) {
+  data_.num_points = static_cast<int16_t>(count(n));
+  for (std::vector<Cell>& row : data_.values) row.resize(count(n));
+  data_.labels.resize(count(n));
+}
+
+void PlotChart::set_num_sets(int16_t n) {
+  data_.num_sets = static_cast<int16_t>(count(n));
+  data_.values.resize(count(n), std::vector<Cell>(count(data_.num_points)));
+  data_.legends.resize(count(n));
+}
+
+void PlotChart::set_value(const Cell& value) {
+  if (!inside(data_.set, data_.values.size())) return;
+  std::vector<Cell>& row = data_.values[static_cast<size_t>(data_.set - 1)];
+  if (!inside(data_.point, row.size())) return;
+  row[static_cast<size_t>(data_.point - 1)] = value;
+}
+
+void PlotChart::set_label(const std::string& text) {
+  if (inside(data_.point, data_.labels.size())) data_.labels[static_cast<size_t>(data_.point - 1)] = text;
+}
+
+void PlotChart::set_legend(const std::string& text) {
+  if (inside(data_.set, data_.legends.size())) data_.legends[static_cast<size_t>(data_.set - 1)] = text;
+}
+
+}  // namespace qv

@@ -1,0 +1,176 @@
+#include "chart.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include "qt_chart.h"
+#include "recording_chart.h"
+#include "recording_page_target.h"
+
+namespace qv {
+namespace {
+
+using testing::RecordingChart;
+using testing::RecordingPageTarget;
+
+// Two sets of three points, as a screen plots them.
+void plot(Chart& g, int16_t type) {
+  g.set_draw_action(kDrawClear);
+  g.set_graph_type(type);
+  g.set_num_sets(2);
+  g.set_num_points(3);
+  g.set_axis_max(30);
+  g.set_axis_min(-5);
+  g.set_title("Both");
+  const Cell values[2][3] = {{Cell(10.0), Cell("20"), Cell("x")}, {Cell(int16_t{-5}), Cell(), Cell(30.0)}};
+  for (int16_t p = 1; p <= 3; ++p) {
+    for (int16_t s = 1; s <= 2; ++s) {
+      g.set_current_point(p);
+      g.set_current_set(s);
+      g.set_value(values[s - 1][p - 1]);
+    }
+    g.set_label("P" + std::to_string(p));
+  }
+  g.set_current_set(1);
+  g.set_legend("Value");
+  g.set_current_set(2);
+  g.set_legend("Statutory");
+  g.set_draw_action(kDrawGraph);
+}
+
+TEST(PlotChart, KeepsWhatItWasGivenAndPlotsNonNumbersAsZero) {
+  RecordingChart g;
+  plot(g, kGraph2DBar);
+  ASSERT_EQ(g.drawn.size(), 1u);
+  const ChartData& d = g.drawn[0];
+  EXPECT_EQ(d.type, kGraph2DBar);
+  EXPECT_EQ(d.title, "Both");
+  EXPECT_EQ(d.labels, (std::vector<std::string>{"P1", "P2", "P3"}));
+  EXPECT_EQ(d.legends, (std::vector<std::string>{"Value", "Statutory"}));
+  EXPECT_EQ(d.plotted(1, 1), 10);
+  EXPECT_EQ(d.plotted(1, 2), 20);  // numeric text
+  EXPECT_EQ(d.plotted(1, 3), 0);   // text that is no number
+  EXPECT_EQ(d.plotted(2, 2), 0);   // nothing given
+  EXPECT_EQ(d.plotted(2, 3), 30);
+  EXPECT_EQ(d.plotted(3, 1), 0);   // outside the data
+}
+
+TEST(PlotChart, ClearingEmptiesTheDataButKeepsTheSettings) {
+  RecordingChart g;
+  plot(g, kGraphLine);
+  g.set_draw_action(kDrawClear);
+  EXPECT_EQ(g.clears, 2);
+  EXPECT_EQ(g.data().plotted(1, 1), 0);
+  EXPECT_EQ(g.data().labels[0], "");
+  EXPECT_EQ(g.data().legends[1], "");
+  EXPECT_EQ(g.data().type, kGraphLine);
+  EXPECT_EQ(g.data().title, "Both");
+}
+
+TEST(PlotChart, ResizingKeepsWhatFitsAndIgnoresPointsOutside) {
+  RecordingChart g;
+  plot(g, kGraph3DBar);
+  g.set_num_points(2);
+  g.set_num_sets(1);
+  EXPECT_EQ(g.data().values.size(), 1u);
+  EXPECT_EQ(g.data().plotted(1, 2), 20);
+  g.set_current_point(5);
+  g.set_value(Cell(99.0));  // no such point: nothing happens
+  g.set_label("far");
+  EXPECT_EQ(g.data().labels, (std::vector<std::string>{"P1", "P2"}));
+}
+
+TEST(PlotChart, AxisRangeIsValidWhenMinimumAndMaximumAgree) {
+  ChartData d;
+  d.axis_max = d.axis_min = 0;
+  EXPECT_EQ(d.axis_range(), std::make_pair(-1.0, 1.0));
+  d.axis_max = -3;
+  d.axis_min = -5;
+  EXPECT_EQ(d.axis_range(), std::make_pair(-5.0, -3.0));
+}
+
+class QtChartTest : public ::testing::Test {
+ protected:
+  int argc_ = 1;
+  char name_[16] = "chart_tests";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+};
+
+TEST_F(QtChartTest, BarTypesDrawOneBarSetPerSetOverTheLabels) {
+  for (int16_t type : {kGraph2DBar, kGraph3DBar}) {
+    QtChart g;
+    plot(g, type);
+    const QList<QAbstractSeries*> series = g.chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(series[0]);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 2);
+    EXPECT_EQ(bars->barSets()[0]->label(), "Value");
+    EXPECT_EQ(bars->barSets()[1]->at(0), -5);
+    EXPECT_EQ(bars->barSets()[0]->at(2), 0);
+    // The 3-D look: a shaded (gradient) brush.
+    EXPECT_EQ(bars->barSets()[0]->brush().gradient() != nullptr, type == kGraph3DBar);
+    auto* x = qobject_cast<QBarCategoryAxis*>(g.chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->categories(), QStringList({"P1", "P2", "P3"}));
+    auto* y = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(y->min(), -5);
+    EXPECT_EQ(y->max(), 30);
+    EXPECT_EQ(g.chart()->title(), "Both");
+    EXPECT_TRUE(g.chart()->legend()->isVisible());
+  }
+}
+
+TEST_F(QtChartTest, LineTypeDrawsALinePerSetWithMarkersUnderLineOptionEight) {
+  QtChart g;
+  plot(g, kGraphLine);
+  ASSERT_EQ(g.chart()->series().size(), 2);
+  auto* line = qobject_cast<QLineSeries*>(g.chart()->series()[1]);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->count(), 3);
+  EXPECT_EQ(line->at(2).y(), 30);
+  EXPECT_FALSE(line->pointsVisible());
+  g.set_line_option(kLineMarkers);
+  g.set_draw_action(kDrawGraph);
+  EXPECT_TRUE(qobject_cast<QLineSeries*>(g.chart()->series()[0])->pointsVisible());
+  // Drawing again replaces the series and axes.
+  EXPECT_EQ(g.chart()->axes().size(), 2);
+}
+
+TEST_F(QtChartTest, PrintsAsWideAsThePageBelowWhatThePageHolds) {
+  RecordingPageTarget pr;
+  QtChart first, second;
+  first.resize(900, 300);
+  second.resize(900, 300);
+  plot(first, kGraph3DBar);
+  plot(second, kGraphLine);
+  first.set_print_option(kPrintAlone);
+  first.set_draw_action(kDrawPrint);
+  second.set_draw_action(kDrawPrint);
+  // A third no longer fits on the page: it goes on the next page of the same job.
+  first.set_draw_action(kDrawPrint);
+  first.set_draw_action(kDrawPrint);
+  pr.end_job();
+  ASSERT_EQ(pr.begun, 1);
+  ASSERT_EQ(pr.sent.size(), 2u);
+  const std::vector<testing::PrintedImage>& images = pr.sent[0].images;
+  ASSERT_EQ(images.size(), 3u);
+  EXPECT_EQ(images[0].w, pr.width);
+  EXPECT_GT(images[1].y, images[0].y + images[0].h);
+  EXPECT_GT(images[0].bytes, 1000u);
+  ASSERT_EQ(pr.sent[1].images.size(), 1u);
+  EXPECT_EQ(pr.sent[1].images[0].y, 0);
+  EXPECT_EQ(pr.sent[1].job, 1);
+}
+
+}  // namespace
+}  // namespace qv

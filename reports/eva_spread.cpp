@@ -1,0 +1,140 @@
+#include "eva_spread.h"
+
+#include <algorithm>
+
+#include "country_code.h"
+#include "engine_state.h"
+#include "number_format.h"
+
+namespace qv {
+namespace {
+
+constexpr int kNopatRow = 12;
+constexpr int kCapitalRow = 37;
+constexpr int kAusWACCRow = 71;
+constexpr int kUsWACCRow = 69;
+constexpr int kProjNopat = 3;
+constexpr int kProjCapital = 4;
+constexpr int kProjWACC = 12;
+constexpr int kLastProjected = kMaxProjPeriods;
+
+std::string amount(double v) { return format_number(v, kPicAmount); }
+std::string rate(double v) { return format_number(v, kPicRate); }
+
+}  // namespace
+
+std::vector<std::string> EvaSpread::Period_List() const {
+  std::vector<std::string> list{"Opening"};
+  for (int p = 2; p <= state_.engine.NumValPeriods; ++p) list.push_back(cell_text(state_.engine.ValuationArr(1, p)));
+  return list;
+}
+
+int EvaSpread::Last_Actual_Entry() const {
+  const int last = static_cast<int>(Period_List().size()) - 1;
+  return std::clamp(state_.company.NumYrs - 1, 0, std::max(last, 0));
+}
+
+void EvaSpread::Load() {
+  Period_Click(Last_Actual_Entry());
+  Base_Click(CapitalBase::Opening);
+}
+
+std::optional<EvaSpread::Figures> EvaSpread::figures(int t) const {
+  const EngineState& e = state_.engine;
+  const int last_actual = state_.company.NumYrs;
+  if (t <= last_actual) {
+    const int wacc_row = is_aus_exact(state_.company.CurrCountry) ? kAusWACCRow : kUsWACCRow;
+    return Figures{cell_to_double(e.ValueReportArr(kNopatRow, t)), cell_to_double(e.ValueReportArr(wacc_row, t)),
+                   cell_to_double(e.ValueReportArr(kCapitalRow, t))};
+  }
+  const int col = t - last_actual;
+  if (col < 1 || col > kLastProjected) return std::nullopt;
+  return Figures{cell_to_double(e.ProjectionSettings.SpecificProjArr(kProjNopat, col)), cell_to_double(e.ProjectionSettings.SpecificProjArr(kProjWACC, col)),
+                 cell_to_double(e.ProjectionSettings.SpecificProjArr(kProjCapital, col))};
+}
+
+bool EvaSpread::opening_chosen() {
+  if (entry_ != 0) return false;
+  Show_Opening_Period_Message(kSpreadOpeningMessage);
+  boxes_.clear();
+  return true;
+}
+
+void EvaSpread::Period_Click(int k) {
+  entry_ = k;
+  if (opening_chosen()) return;
+  const int p = k + 1;
+  if (!Load_Spread_NOPAT_WACC(p)) return;
+  switch (base_) {
+    case CapitalBase::Closing: Calc_Spread_Details(p); break;
+    case CapitalBase::Average: Calc_Average_Spread(p); break;
+    default: Calc_Spread_Details(p - 1); break;
+  }
+}
+
+void EvaSpread::Base_Click(CapitalBase base) {
+  base_ = base;
+  if (opening_chosen()) return;
+  const int p = entry_ + 1;
+  switch (base) {
+    case CapitalBase::Closing:
+      if (Load_Spread_NOPAT_WACC(p)) Calc_Spread_Details(p);
+      break;
+    case CapitalBase::Average:
+      if (Load_Spread_NOPAT_WACC(p)) Calc_Average_Spread(p);
+      break;
+    default:
+      // NOPAT and WACC stay as shown; a period the figures cannot be read for
+      // stays blank.
+      if (figures(p)) Calc_Spread_Details(p - 1);
+      break;
+  }
+}
+
+bool EvaSpread::Load_Spread_NOPAT_WACC(int p) {
+  const std::optional<Figures> f = figures(p);
+  if (!f) {
+    boxes_.clear();
+    return false;
+  }
+  boxes_.set(kSpreadNopat, amount(f->nopat));
+  boxes_.set(kSpreadWACC, rate(f->wacc));
+  return true;
+}
+
+void EvaSpread::Calc_Spread_Details(int capital_period) {
+  const std::optional<Figures> f = figures(capital_period);
+  if (!f) {
+    boxes_.clear();
+    return;
+  }
+  spread_from(f->capital);
+}
+
+void EvaSpread::Calc_Average_Spread(int p) {
+  const std::optional<Figures> now = figures(p);
+  const std::optional<Figures> before = figures(p - 1);
+  if (!now || !before) {
+    boxes_.clear();
+    return;
+  }
+  spread_from((now->capital + before->capital) / 2);
+}
+
+void EvaSpread::spread_from(double net_assets) {
+  boxes_.set(kSpreadNetAssets, amount(net_assets));
+  const double na = boxes_.value(kSpreadNetAssets);
+  if (na == 0) {
+    // No return on no capital: nothing is left from an earlier choice.
+    boxes_.set(kSpreadEcnROCE, "");
+    boxes_.set(kSpreadPercent, "");
+    boxes_.set(kSpreadEVA, "");
+    return;
+  }
+  boxes_.set(kSpreadEcnROCE, rate(boxes_.value(kSpreadNopat) / na * 100));
+  boxes_.set(kSpreadPercent, rate(boxes_.value(kSpreadEcnROCE) - boxes_.value(kSpreadWACC)));
+  // The whole period's figure, whatever its number of months.
+  boxes_.set(kSpreadEVA, amount(na * (boxes_.value(kSpreadPercent) / 100)));
+}
+
+}  // namespace qv

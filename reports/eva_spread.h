@@ -1,0 +1,79 @@
+#pragma once
+// The economic value added spread model (frmECNSpread) as data: for one
+// period p of the valuation (actual periods first, then projected ones) the
+// NOPAT, the net assets of the chosen capital base, the economic return on
+// capital (NOPAT / net assets x 100), the cost of capital, the spread (return
+// less cost of capital) and economic value added (net assets x spread / 100),
+// each step worked from what the box before it shows. No widgets.
+//
+// An actual period t (t <= NumYrs) reads the value report: NOPAT row 12,
+// closing capital row 37, cost of capital row 71 (AUS) or 69 (US). A
+// projected period reads the specific projection, column t - NumYrs: NOPAT
+// item 3, capital item 4, cost of capital item 12; a projected column outside
+// 1 to 20 shows blank boxes. Net assets of 0 leave the return, the spread and
+// economic value added blank; a NOPAT of 0 gives a return of "0.00".
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "eva_boxes.h"
+
+namespace qv {
+
+// Boxes Text1(8) to Text1(13).
+enum SpreadBox {
+  kSpreadNopat = 8,
+  kSpreadNetAssets = 9,
+  kSpreadEVA = 10,
+  kSpreadEcnROCE = 11,
+  kSpreadWACC = 12,
+  kSpreadPercent = 13,
+};
+using SpreadBoxes = ResultBoxes<13>;
+
+inline constexpr const char* kSpreadOpeningMessage =
+    "Please choose another period other than the opening period as there is insufficient data.";
+
+class EvaSpread {
+ public:
+  explicit EvaSpread(const AppState& state) : state_(state) {}
+
+  // "Opening", then the valuation's headings of periods 2 to NumValPeriods
+  // (entry k stands for period k + 1).
+  std::vector<std::string> Period_List() const;
+  // The entry of the last actual period (NumYrs).
+  int Last_Actual_Entry() const;
+
+  // The load: the last actual period's entry, then the opening base.
+  void Load();
+  void Period_Click(int k);
+  void Base_Click(CapitalBase base);
+
+  const SpreadBoxes& boxes() const { return boxes_; }
+  int entry() const { return entry_; }
+  CapitalBase base() const { return base_; }
+
+ private:
+  struct Figures {
+    double nopat;
+    double wacc;
+    double capital;
+  };
+  // The figures of period t; nothing for a projected period outside the
+  // specific projection.
+  std::optional<Figures> figures(int t) const;
+  bool Load_Spread_NOPAT_WACC(int p);
+  void Calc_Spread_Details(int capital_period);
+  void Calc_Average_Spread(int p);
+  void spread_from(double net_assets);
+  bool opening_chosen();
+
+  const AppState& state_;
+  SpreadBoxes boxes_;
+  int entry_ = 0;
+  CapitalBase base_ = CapitalBase::None;
+};
+
+}  // namespace qv

@@ -1,0 +1,206 @@
+#include "report_print_run.h"
+
+#include "page_target.h"
+#include "progress_bar.h"
+#include "prompter.h"
+#include "report_printing.h"
+
+namespace qv {
+namespace {
+
+constexpr int16_t kValuationScreen = 15;
+
+// The report box of the screens the toolbar prints (codes 1 to 9).
+int16_t screen_box(int16_t screen) {
+  switch (screen) {
+    case 1: return kBoxStatPL;
+    case 2: return kBoxStatBS;
+    case 3: return kBoxChangeSHEqty;
+    case 4: return kBoxManAdj;
+    case 5: return kBoxOpLease;
+    case 6: return kBoxAuditTrail;
+    case 7: return kBoxVBAPL;
+    case 8: return kBoxVBABS;
+    case 9: return kBoxValueReport;
+    default: return -1;
+  }
+}
+
+// A print run on the installed printer: started, and ended with the bar
+// hidden however it ends (finished, stopped or failed).
+class RunScope {
+ public:
+  RunScope(CompanyState& company, MainWindowView& view) : company_(company), view_(view) { printer().begin_run(); }
+  ~RunScope() {
+    company_.ProgressValue = static_cast<float>(company_.ProgressTotal);
+    view_.set_progress_bar_visible(false);
+    try {
+      printer().end_run();
+    } catch (...) {
+      // The printer has already reported what it could not finish.
+    }
+  }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
+ private:
+  CompanyState& company_;
+  MainWindowView& view_;
+};
+
+// Runs `page` for each period page of periods 1 to NumYrs, first to last,
+// until it returns false.
+template <typename Page>
+bool for_each_period_page(const CompanyState& c, Page page) {
+  const int16_t pages = Get_Num_Pages(1, c.NumYrs);
+  int16_t first = 0;
+  int16_t last = 0;
+  for (int16_t j = 1; j <= pages; ++j) {
+    Get_Page_Periods(pages, j, first, last, 1, c.NumYrs);
+    if (!page(j, first, last)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReportPrintRun::print_report(int16_t box, bool detailed, bool PrintZero, const std::string& Title,
+                                  int16_t FirstPeriod, int16_t LastPeriod) {
+  if (stopped_) return false;
+  const std::vector<RowPage> pages = Row_Pages(state_, box, detailed);
+  const auto count = static_cast<int16_t>(pages.size());
+  Table& table = Report_Table(state_, box);
+  const TextTable& labels = Report_Labels(state_, box);
+  const bool reverse = state_.company.PrintOrder == CompanyState::PrintOrderKind::Reverse;
+  for (int16_t i = 0; i < count; ++i) {
+    const int16_t n = reverse ? static_cast<int16_t>(count - 1 - i) : i;
+    const RowPage& rows = pages[static_cast<size_t>(n)];
+    if (!Print_Report_Table(state_, view_, table, labels, rows.first, rows.last, Title, static_cast<int16_t>(n + 1),
+                            count, FirstPeriod, LastPeriod, PrintZero)) {
+      stopped_ = true;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReportPrintRun::Print_StatPL(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxStatPL, false, z, t, f, l);
+}
+bool ReportPrintRun::Print_StatBS(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxStatBS, false, z, t, f, l);
+}
+bool ReportPrintRun::Print_ManAdj(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxManAdj, false, z, t, f, l);
+}
+bool ReportPrintRun::Print_OpLease(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxOpLease, false, z, t, f, l);
+}
+bool ReportPrintRun::Print_WACC(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxWACC, false, z, t, f, l);
+}
+bool ReportPrintRun::Print_Capital(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxCapital, false, z, t, f, l);
+}
+bool ReportPrintRun::Print_CapWO(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxCapWO, false, z, t, f, l);
+}
+bool ReportPrintRun::Print_AuditTrail(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxAuditTrail, false, z, t, f, l);
+}
+bool ReportPrintRun::Print_VBAPL(bool z, int16_t Detail, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxVBAPL, Detail == 1, z, t, f, l);
+}
+bool ReportPrintRun::Print_VBABS(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxVBABS, false, z, t, f, l);
+}
+bool ReportPrintRun::Print_Graph_Results(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxGraphResults, false, z, t, f, l);
+}
+bool ReportPrintRun::Print_VBAVR(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxValueReport, false, z, t, f, l);
+}
+bool ReportPrintRun::Print_ChangeSHEqty(bool z, const std::string& t, int16_t f, int16_t l) {
+  return print_report(kBoxChangeSHEqty, false, z, t, f, l);
+}
+
+bool ReportPrintRun::Print_Box(int16_t box, bool detailed, bool z, int16_t f, int16_t l) {
+  const std::string t = Report_Title(box);
+  switch (box) {
+    case kBoxStatPL: return Print_StatPL(z, t, f, l);
+    case kBoxStatBS: return Print_StatBS(z, t, f, l);
+    case kBoxManAdj: return Print_ManAdj(z, t, f, l);
+    case kBoxOpLease: return Print_OpLease(z, t, f, l);
+    case kBoxWACC: return Print_WACC(z, t, f, l);
+    case kBoxCapital: return Print_Capital(z, t, f, l);
+    case kBoxCapWO: return Print_CapWO(z, t, f, l);
+    case kBoxAuditTrail: return Print_AuditTrail(z, t, f, l);
+    case kBoxVBAPL: return Print_VBAPL(z, detailed ? int16_t{1} : int16_t{0}, t, f, l);
+    case kBoxVBABS: return Print_VBABS(z, t, f, l);
+    case kBoxGraphResults: return Print_Graph_Results(z, t, f, l);
+    case kBoxValueReport: return Print_VBAVR(z, t, f, l);
+    case kBoxChangeSHEqty: return Print_ChangeSHEqty(z, t, f, l);
+    default: return !stopped_;
+  }
+}
+
+bool ReportPrintRun::Print_All_Reports(bool detailed, bool z, int16_t f, int16_t l) {
+  for (const int16_t box : Report_Sending_Order()) {
+    if (box == kBoxChangeSHEqty && state_.company.CurrCountry != "US") continue;
+    if (!Print_Box(box, detailed, z, f, l)) return false;
+  }
+  return true;
+}
+
+bool ReportPrintRun::Print_Selected_Reports(const ReportBoxes& boxes, bool z, int16_t f, int16_t l) {
+  for (const int16_t box : Report_Sending_Order()) {
+    if (!boxes[static_cast<size_t>(box)]) continue;
+    if (!Print_Box(box, boxes[kBoxDetailed], z, f, l)) return false;
+  }
+  return true;
+}
+
+void Print_Selection(AppState& state, MainWindowView& view, const PrintSelection& selection) {
+  CompanyState& c = state.company;
+  if (selection.copies <= 0) {
+    c.ProgressValue = static_cast<float>(c.ProgressTotal);
+    view.set_progress_bar_visible(false);
+    return;
+  }
+  const int16_t pages = Get_Num_Pages(1, c.NumYrs);
+  c.ProgressTotal = selection.copies * pages * Count_Print_Lines(state, selection.boxes);
+  Reset_Progress_Bar(c, view);
+  RunScope scope(c, view);
+  ReportPrintRun run(state, view);
+  for (int copy = 1; copy <= selection.copies; ++copy) {
+    const bool whole = for_each_period_page(c, [&](int16_t, int16_t first, int16_t last) {
+      if (selection.boxes[kBoxAll])
+        return run.Print_All_Reports(selection.boxes[kBoxDetailed], selection.include_zero, first, last);
+      return run.Print_Selected_Reports(selection.boxes, selection.include_zero, first, last);
+    });
+    if (!whole) return;
+  }
+}
+
+void Print_Reports(AppState& state, MainWindowView& view, const ValuationPrinter& valuation) {
+  CompanyState& c = state.company;
+  Reset_Progress_Bar(c, view);
+  RunScope scope(c, view);
+  const int16_t screen = c.CurrScreenType;
+  if (screen == kValuationScreen) {
+    if (valuation) valuation();
+    return;
+  }
+  const int16_t box = screen_box(screen);
+  if (box < 0) {
+    prompter().beep();
+    return;
+  }
+  ReportPrintRun run(state, view);
+  for_each_period_page(c, [&](int16_t, int16_t first, int16_t last) {
+    c.ProgressTotal = Screen_Print_Lines(state, screen);
+    return run.Print_Box(box, true, true, first, last);
+  });
+}
+
+}  // namespace qv

@@ -1,0 +1,87 @@
+#pragma once
+// Printing the reports of the open company, for the print dialog (frmPrint)
+// and the toolbar's print of the current screen. Every report is printed for
+// one page of at most six periods at a time, one printed page (a print job)
+// per row page of the catalogue (report_catalogue.h), in the print order held
+// in CompanyState::PrintOrder. A page the printer did not take (cancelled in
+// a printer box, or failed) stops the whole run: nothing further is sent.
+// No widgets: the dialog and the main window call in here.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app_state.h"
+#include "main_window_view.h"
+#include "report_catalogue.h"
+
+namespace qv {
+
+// One print run: the report procedures of the print dialog. Each prints
+// every row page of its report for the periods FirstPeriod to LastPeriod and
+// returns false once the run has stopped (then, and ever after, nothing is
+// sent).
+class ReportPrintRun {
+ public:
+  ReportPrintRun(AppState& state, MainWindowView& view) : state_(state), view_(view) {}
+
+  bool Print_StatPL(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+  bool Print_StatBS(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+  bool Print_ManAdj(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+  bool Print_OpLease(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+  bool Print_WACC(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+  bool Print_Capital(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+  bool Print_CapWO(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+  bool Print_AuditTrail(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+  // Detail 1: the detailed form of the US value-based P&L; any other value
+  // the summary.
+  bool Print_VBAPL(bool PrintZero, int16_t Detail, const std::string& Title, int16_t FirstPeriod,
+                   int16_t LastPeriod);
+  bool Print_VBABS(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+  bool Print_Graph_Results(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+  bool Print_VBAVR(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+  bool Print_ChangeSHEqty(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
+
+  // The report of box `box` by the procedure above that prints it.
+  bool Print_Box(int16_t box, bool detailed, bool PrintZero, int16_t FirstPeriod, int16_t LastPeriod);
+
+  // Every report in the sending order (the changes in equity only for "US").
+  bool Print_All_Reports(bool detailed, bool PrintZero, int16_t FirstPeriod, int16_t LastPeriod);
+  // The ticked reports in the sending order.
+  bool Print_Selected_Reports(const ReportBoxes& boxes, bool PrintZero, int16_t FirstPeriod, int16_t LastPeriod);
+
+  bool stopped() const { return stopped_; }
+
+ private:
+  bool print_report(int16_t box, bool detailed, bool PrintZero, const std::string& Title, int16_t FirstPeriod,
+                    int16_t LastPeriod);
+
+  AppState& state_;
+  MainWindowView& view_;
+  bool stopped_ = false;
+};
+
+// What the print dialog asks for.
+struct PrintSelection {
+  ReportBoxes boxes{};
+  int copies = 1;
+  bool include_zero = true;
+};
+
+// The dialog's "&Print": copies × period pages of the selection ("All" or the
+// ticked boxes), the progress bar counting copies × period pages × lines, and
+// the bar hidden at the end, on a stop and on an error alike. Copies of 0 or
+// less print nothing.
+void Print_Selection(AppState& state, MainWindowView& view, const PrintSelection& selection);
+
+// What the toolbar's print of the valuation screen runs (the valuation
+// screen's own printing, which pages by itself).
+using ValuationPrinter = std::function<void()>;
+
+// The toolbar's print of the current screen (CurrScreenType): screens 1 to 9
+// print their report (the value-based P&L detailed, lines of zeroes
+// included) for every period page; the valuation screen (15) prints through
+// `valuation` once; any other screen beeps and prints nothing.
+void Print_Reports(AppState& state, MainWindowView& view, const ValuationPrinter& valuation);
+
+}  // namespace qv
