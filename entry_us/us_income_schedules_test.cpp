@@ -384,6 +384,26 @@ TEST_F(USIncomeSchedules, SwitchBoxesFollowTheLockAndTheAnalyst) {
   }
 }
 
+// A schedule beside the P&L that fails while it loads (here a page beyond
+// the tables) is reported, and the main window is usable again.
+TEST_F(USIncomeSchedules, AFailedOpeningLeavesTheMainWindowEnabled) {
+  for (const Case& c : cases()) {
+    if (c.modal) continue;
+    SCOPED_TRACE(c.form);
+    open(6);
+    QWidget& main = show(c);
+    company().FirstDispPeriod = 42;
+    prompter_.messages.clear();
+    opener(c)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(statpl_->findChild<USIncomeSchedule*>(), nullptr);
+    ASSERT_EQ(prompter_.messages.size(), 1u);
+    EXPECT_NE(prompter_.messages[0].text.find("Error [9]"), std::string::npos) << prompter_.messages[0].text;
+    company().FirstDispPeriod = 1;
+  }
+}
+
 // ---- Sales ---------------------------------------------------------------
 
 // Detailed 800, automatic 800, Expense 800, OpInc 200, sales 1,000 raised
