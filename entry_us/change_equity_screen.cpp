@@ -15,8 +15,8 @@
 #include "allocation_choice_dialog.h"
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "net_investment_schedule.h"
 #include "number_format.h"
-#include "placeholder_dialog.h"
 #include "recalc_driver.h"
 #include "retained_earnings_screen.h"
 
@@ -278,7 +278,7 @@ void frmChangeSHEqty::cmdNetInvest_Click() {
   if (links_.open_net_investment)
     links_.open_net_investment();
   else
-    Show_Modal_Placeholder("frmNetInv_US", this);
+    Run_At_Command_Boundary([this] { frmNetInv_US(state_, this).exec(); });
   refresh_row(kNetInvestGain, kNetInvestGainRow);
 }
 

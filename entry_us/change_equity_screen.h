@@ -44,7 +44,7 @@ struct ChangeSHEqtyLinks {
   // frmRetEarn_US (retained_earnings_screen.h).
   std::function<void()> open_retained_earnings{};
   // cmdNetInvest: shows the net investment gains schedule frmNetInv_US
-  // modally. Default: its placeholder window until the schedule is built.
+  // modally. Default: frmNetInv_US (net_investment_schedule.h).
   std::function<void()> open_net_investment{};
   // bttnTreasury: shows the allocation choice (AllocType already 3)
   // modally. Default: IncTaxStatus.

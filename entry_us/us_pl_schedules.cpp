@@ -2,10 +2,12 @@
 
 #include "expenses_summary.h"
 #include "schedule_stand_ins.h"
+#include "us_income_schedules.h"
 
 namespace qv {
 
 void Open_US_PL_Schedule(AppState& state, StatPLUSParent& parent, int index, QWidget* over) {
+  if (Open_US_Income_Schedule(state, parent, index, over)) return;
   switch (index) {
     case 0: Stand_In_Sales(state, parent, over); break;
     case 1: Show_Expenses_Summary(state, parent, over); break;

@@ -14,7 +14,8 @@
 // open. Each writes its totals back into the screen when it closes
 // (StatPLUSParent).
 //
-// The schedules not built yet are stand-ins (schedule_stand_ins.h).
+// The income-side schedules are in us_income_schedules.h; the schedules not
+// built yet are stand-ins (schedule_stand_ins.h).
 
 #include <QWidget>
 

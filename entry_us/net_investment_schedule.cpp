@@ -1,0 +1,58 @@
+#include "net_investment_schedule.h"
+
+#include "us_income_totals.h"
+
+namespace qv {
+namespace {
+
+constexpr int kEqtyTotal = 35, kBSNetInvestGains = 157;
+
+std::vector<GridRow> rows() {
+  const auto computed = CellKind::Computed;
+  const auto dbl = StoreForm::Double;
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .top = 135},
+      {.name = "InvGain", .caption = "Gain on Investment", .us_row = 27, .store = dbl, .top = 585},
+      {.name = "TaxInvGain", .caption = "Tax on Investment Gain", .us_row = 28, .store = dbl, .top = 945},
+      {.name = "NetInvGain", .caption = "Net Investment Gain", .kind = computed, .bold = true, .us_row = 29,
+       .store = dbl, .top = 1305},
+      {.name = "UnrealInvGain", .caption = "Unrealized Gain on Investment", .us_row = 31, .store = dbl, .top = 1770},
+      {.name = "TaxUnrealInvGain", .caption = "Tax on Unrealized Invest. Gain", .us_row = 32, .store = dbl,
+       .top = 2130},
+      {.name = "NetUnrealInvGain", .caption = "Net Unrealiz. Gain on Invest.", .kind = computed, .bold = true,
+       .us_row = 33, .store = dbl, .top = 2490},
+      {.name = "TotNetInvGain", .caption = "Tot.Net Invest. Gains(Losses)", .kind = computed, .bold = true,
+       .us_row = kEqtyTotal, .store = dbl, .top = 2925},
+  };
+}
+
+}  // namespace
+
+frmNetInv_US::frmNetInv_US(AppState& state, QWidget* over)
+    : USIncomeSchedule(state, rows(), CloseSequence::Guarded, state.engine.ChangeEqtyArr, over, Showing::Waited) {
+  setObjectName("frmNetInv_US");
+  setWindowTitle("Net Investments Gains (Losses)");
+  grid().set_caption_width(3000);
+  grid().set_first_column_left(3465);
+  AdjustmentSwitches& s = state.engine.Switches;
+  add_box(0, s.InvGain, kInvGain);
+  add_box(1, s.UnrealInvGain, kUnrealInvGain);
+  Load();
+}
+
+void frmNetInv_US::Calc_NetInvest_Details(int col) {
+  YearColumnGrid& g = grid();
+  const TwoNets t = Two_Nets(g.amount(kInvGain, col), g.amount(kTaxInvGain, col), g.amount(kUnrealInvGain, col),
+                             g.amount(kTaxUnrealInvGain, col));
+  g.set_amount(kNetInvGain, col, t.First);
+  g.set_amount(kNetUnrealInvGain, col, t.Second);
+  g.set_amount(kTotNetInvGain, col, t.Total);
+  state().company.DataChanged = 1;
+}
+
+void frmNetInv_US::store_column(int col, int16_t period) {
+  USIncomeSchedule::store_column(col, period);
+  state().engine.BSArr(kBSNetInvestGains, period) = table()(kEqtyTotal, period);
+}
+
+}  // namespace qv

@@ -1,0 +1,92 @@
+#include "us_income_schedule.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "number_format.h"
+
+namespace qv {
+
+MainWindowDisabled::MainWindowDisabled(QWidget* over) : window_(over ? over->window() : nullptr) {
+  if (window_) window_->setEnabled(false);
+}
+
+void MainWindowDisabled::release() {
+  if (window_) window_->setEnabled(true);
+  window_ = nullptr;
+}
+
+USIncomeSchedule::USIncomeSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence, Table& table,
+                                   QWidget* over, Showing showing, PLTotalCell total)
+    : YearColumnDialog(state, std::move(rows), sequence, over),
+      table_(table),
+      total_(total),
+      main_window_(showing == Showing::Beside ? over : nullptr) {
+  if (showing == Showing::Beside) {
+    setModal(false);
+    setEnabled(true);  // a window of its own stays usable over the disabled main window
+    connect(this, &QDialog::finished, this, [this] { main_window_.release(); });
+  }
+}
+
+QCheckBox* USIncomeSchedule::chkBox(int index) const {
+  return index >= 0 && index < static_cast<int>(boxes_.size()) ? boxes_[static_cast<size_t>(index)] : nullptr;
+}
+
+QCheckBox* USIncomeSchedule::add_box(int index, int16_t& switch_value, int row, const std::string& name) {
+  QCheckBox* box = add_switch_box(name.empty() ? "chkBox_" + std::to_string(index) : name, switch_value, row);
+  if (static_cast<int>(boxes_.size()) <= index) boxes_.resize(static_cast<size_t>(index) + 1, nullptr);
+  boxes_[static_cast<size_t>(index)] = box;
+  return box;
+}
+
+QLabel* USIncomeSchedule::add_heading(const char* name, const QString& text, int top) {
+  auto* label = new QLabel(text, &grid());
+  label->setObjectName(name);
+  QFont f = label->font();
+  f.setBold(true);
+  label->setFont(f);
+  label->move(twips_to_pixels(grid(), 45), twips_to_pixels(grid(), top));
+  label->adjustSize();
+  return label;
+}
+
+void USIncomeSchedule::display() {
+  YearColumnGrid& g = grid();
+  const Table& pl = state().engine.StatPLArr;
+  for (int c = 0; c < g.n(); ++c) {
+    const int p = g.period(c);
+    for (int r = 0; r < g.k(); ++r) {
+      const GridRow& row = g.row(r);
+      if (row.us_row == 0) continue;
+      if (row.kind == CellKind::Heading || row.kind == CellKind::MonthsHeading)
+        g.set_text(r, c, QString::fromStdString(cell_text(pl(row.us_row, p))));
+      else
+        g.set_amount(r, c, cell_leading_number(table_(row.us_row, p)));
+    }
+  }
+  g.Reset_Navigation_Bounds();
+}
+
+void USIncomeSchedule::store_column(int col, int16_t period) {
+  YearColumnGrid& g = grid();
+  for (int r = 0; r < g.k(); ++r) {
+    const GridRow& row = g.row(r);
+    if (row.store == StoreForm::Double) table_(row.us_row, period) = Cell(static_cast<double>(g.amount(r, col)));
+  }
+}
+
+void USIncomeSchedule::push_column(int col) {
+  if (!total_.parent || total_.total_row < 0) return;
+  const QString text = total_.plain_digits ? QString::number(grid().amount(total_.total_row, col))
+                                           : grid().text(total_.total_row, col);
+  total_.parent->set_cell_text(total_.cell, col, text);
+  total_.parent->Calc_StatPL_Details(col);
+}
+
+void Show_Beside(USIncomeSchedule* schedule) {
+  schedule->setAttribute(Qt::WA_DeleteOnClose);
+  schedule->show();
+}
+
+}  // namespace qv

@@ -1,0 +1,92 @@
+#pragma once
+// The common part of the income-side schedules of the US statutory P&L
+// (sales, net interest, other income, extraordinary income, discontinued
+// operations) and of the net investment gains schedule: a year-column
+// dialog whose rows name their rows of one statement table
+// (GridRow::us_row; the period heading and months always from StatPLArr).
+// It shows the heading and months as stored and every amount
+// "###,###,##0" (a stored total as it stands, not recomputed), and stores a
+// column's rows marked StoreForm::Double as whole numbers.
+//
+// A schedule whose total stands in a cell of the P&L screen puts the
+// total's text there as it stores each column and has the screen recompute
+// that column.
+//
+// A schedule shown beside the P&L screen (modeless) keeps the main window
+// disabled from its load until it closes or goes in any other way, an error
+// while it loads included; it stays usable itself.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+
+#include "statpl_us_parent.h"
+#include "year_column_dialog.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace qv {
+
+class Table;
+
+// Disables the window of `over` while it lives (nothing when there is none).
+class MainWindowDisabled {
+ public:
+  explicit MainWindowDisabled(QWidget* over);
+  ~MainWindowDisabled() { release(); }
+  MainWindowDisabled(const MainWindowDisabled&) = delete;
+  MainWindowDisabled& operator=(const MainWindowDisabled&) = delete;
+  void release();
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+// Where a schedule's total goes on the P&L screen.
+struct PLTotalCell {
+  StatPLUSParent* parent = nullptr;
+  StatPLUSParent::PLCell cell = StatPLUSParent::PLCell::Sale;
+  int total_row = -1;       // the grid row whose total it is
+  bool plain_digits = false;  // the digits as stored ("-1234"), not "###,###,##0"
+};
+
+class USIncomeSchedule : public YearColumnDialog {
+  Q_OBJECT
+
+ public:
+  enum class Showing { Waited, Beside };
+
+  USIncomeSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence, Table& table, QWidget* over,
+                   Showing showing, PLTotalCell total = {});
+
+  // chkBox(index) of the schedule's switch boxes.
+  QCheckBox* chkBox(int index) const;
+
+ protected:
+  // A switch box chkBox(index) beside the first column's cell of `row`,
+  // named "chkBox_<index>" unless given a name.
+  QCheckBox* add_box(int index, int16_t& switch_value, int row, const std::string& name = {});
+  // A heading label without a cell, at `top` twips.
+  QLabel* add_heading(const char* name, const QString& text, int top);
+
+  void display() override;
+  void store_column(int col, int16_t period) override;
+  void push_column(int col) override;
+
+  Table& table() { return table_; }
+
+ private:
+  Table& table_;
+  PLTotalCell total_;
+  MainWindowDisabled main_window_;
+  std::vector<QCheckBox*> boxes_;
+};
+
+// Shows a schedule made to stand beside the P&L screen; it goes when closed.
+void Show_Beside(USIncomeSchedule* schedule);
+
+}  // namespace qv

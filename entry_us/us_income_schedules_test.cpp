@@ -1,0 +1,757 @@
+// The income-side schedules of the US statutory P&L and the net investment
+// gains schedule, headless: each opened as the analyst opens it (the P&L
+// screen's row buttons, the equity statement's "Net &Investment
+// Gains(Loss)"), with the recalculation chain recorded and prompts and
+// beeps answered by the scripted prompter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "change_equity_screen.h"
+#include "discontinued_operations_schedule.h"
+#include "net_investment_schedule.h"
+#include "number_format.h"
+#include "recalc_fixture.h"
+#include "screenshot.h"
+#include "scripted_prompter.h"
+#include "statpl_us_screen.h"
+#include "us_ext_items_schedule.h"
+#include "us_interest_schedule.h"
+#include "us_other_income_schedule.h"
+#include "us_sales_schedule.h"
+
+namespace qv {
+namespace {
+
+using PLCell = StatPLUSParent::PLCell;
+using Switch = int16_t AdjustmentSwitches::*;
+
+// One schedule: how it opens, its grid, where its total is stored and shown.
+struct Case {
+  const char* form;
+  int button;  // cmdBttn of the P&L screen; -1: the equity statement's button
+  bool modal;
+  int k;
+  int first_entry;   // grid row of its first entry line
+  int second_entry;  // a grid row whose amount the total adds to the first's
+  int total;         // grid row of the total
+  int table_row;     // the total's row in its table
+  bool equity;       // ChangeEqtyArr rather than StatPLArr
+  PLCell cell;       // the P&L cell it writes (sales: none, the screen refreshes)
+  std::vector<Switch> switches;
+};
+
+const std::vector<Case>& cases() {
+  using S = AdjustmentSwitches;
+  static const std::vector<Case> all = {
+      {"frmSales_US", 0, true, 13, frmSales_US::kSale1, frmSales_US::kSale1 + 1, frmSales_US::kTotSale, 16, false,
+       PLCell::Sale, {}},
+      {"frmOthInc_US", 2, false, 12, frmOthInc_US::kOthInc, frmOthInc_US::kCapInc, frmOthInc_US::kTOInc, 136, false,
+       PLCell::OthInc,
+       {&S::CapInc, &S::FEGains, &S::OthIncAdj, &S::ProfAsset, &S::UnrealGain_SecTrad, &S::RealGain_SecTrad,
+        &S::RealGain_OthCA, &S::RealGain_Inv}},
+      {"frmInterest_US", 3, false, 9, frmInterest_US::kODInt, frmInterest_US::kSTInt, frmInterest_US::kNetIntRecv,
+       149, false, PLCell::NetInt, {&S::CapInt}},
+      {"frmDiscontOp", 4, false, 17, frmDiscontOp::kGrossInc, frmDiscontOp::kGrossGain,
+       frmDiscontOp::kNetOthIncDiscontOp, 181, false, PLCell::DiscontOpInc,
+       {&S::GrssGainSaleDiscOper, &S::GrssLossSaleDiscOper}},
+      {"frmExtItems_US", 5, true, 8, frmExtItems_US::kExtInc, frmExtItems_US::kOthExtInc,
+       frmExtItems_US::kTotNetExtInc, 194, false, PLCell::NetExtInc, {&S::ExtInc, &S::OthExtInc}},
+      {"frmNetInv_US", -1, true, 8, frmNetInv_US::kInvGain, frmNetInv_US::kUnrealInvGain,
+       frmNetInv_US::kTotNetInvGain, 35, true, PLCell::Sale, {&S::InvGain, &S::UnrealInvGain}},
+  };
+  return all;
+}
+
+class USIncomeSchedules : public ::testing::Test {
+ protected:
+  // A US company of `periods` periods headed "Jun - 2001", ..., of 12
+  // months, the page from `first`.
+  void open(int16_t periods, int16_t first = 1) {
+    statpl_.reset();
+    equity_.reset();
+    state_ = testing::make_empty_company("US", periods);
+    CompanyState& c = state_->company;
+    c.CurrYearEndMonth = 6;
+    c.FirstDispPeriod = first;
+    c.NumDispPeriods = static_cast<int16_t>(std::min<int>(6, periods - first + 1));
+    for (int p = 1; p <= periods; ++p) {
+      pl(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+      pl(2, p) = Cell(int16_t{12});
+    }
+  }
+  // The P&L screen (or, for the equity case, the equity statement) shown.
+  QWidget& show(const Case& c) {
+    QWidget* w = nullptr;
+    if (c.equity) {
+      equity_ = std::make_unique<frmChangeSHEqty>(*state_, ChangeSHEqtyLinks{.recalculate = [this] { chain_++; }});
+      w = equity_.get();
+    } else {
+      statpl_ = std::make_unique<frmStatPL_US>(*state_, view_, StatPLUSLinks{.recalculate = [this] { chain_++; }});
+      w = statpl_.get();
+    }
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    return *w;
+  }
+  QPushButton* opener(const Case& c) { return c.equity ? equity_->cmdNetInvest() : statpl_->cmdBttn(c.button); }
+
+  // Presses the case's button and runs `act` while the schedule is open;
+  // `act` closes it. A modal schedule still open afterwards is dismissed
+  // so the test goes on.
+  void with_schedule(const Case& c, const std::function<void(USIncomeSchedule&)>& act) {
+    if (c.modal) {
+      bool ran = false;
+      QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<USIncomeSchedule*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->objectName(), c.form);
+        ran = true;
+        d->activateWindow();
+        QApplication::processEvents();
+        act(*d);
+        if (d->isVisible()) d->done(QDialog::Rejected);
+      });
+      opener(c)->click();
+      EXPECT_TRUE(ran);
+      return;
+    }
+    opener(c)->click();
+    QPointer<USIncomeSchedule> d = statpl_->findChild<USIncomeSchedule*>(c.form);
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    QApplication::processEvents();
+    act(*d);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
+  Cell& ce(int r, int p) { return state_->engine.ChangeEqtyArr(r, p); }
+  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Cell& table(const Case& c, int r, int p) { return c.equity ? ce(r, p) : pl(r, p); }
+  CompanyState& company() { return state_->company; }
+  AdjustmentSwitches& switches() { return state_->engine.Switches; }
+  static double num(const Cell& c) { return cell_leading_number(c); }
+  std::string pl_text(PLCell cell, int col) { return statpl_->cell_text(cell, col).toStdString(); }
+
+  static void focus(QWidget* w) {
+    w->setFocus();
+    QApplication::processEvents();
+  }
+  static void key(Qt::Key k, const QString& t = {}) {
+    QWidget* target = QApplication::focusWidget();
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, t);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, t);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+  }
+  // Types into a cell and confirms it with Down.
+  static void enter(QLineEdit* cell, const QString& text) {
+    focus(cell);
+    cell->setText(text);
+    key(Qt::Key_Down);
+  }
+  // Types a text key by key (each key marks the schedule edited).
+  static void type(QLineEdit* cell, const QString& text) {
+    focus(cell);
+    cell->clear();
+    for (QChar ch : text) key(static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
+  }
+  static std::string text(USIncomeSchedule& d, int row, int col) { return d.grid().text(row, col).toStdString(); }
+  static QLineEdit* focused() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+
+  int argc_ = 1;
+  char name_[24] = "us_income_schedules";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  testing::ScriptedPrompter prompter_;
+  RecordingMainWindowView view_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<frmStatPL_US> statpl_;
+  std::unique_ptr<frmChangeSHEqty> equity_;
+  int chain_ = 0;
+};
+
+// ---- What every schedule does -------------------------------------------
+
+TEST_F(USIncomeSchedules, OpenedFromTheirButtonsWithTheirColumns) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.form);
+    open(3);
+    show(c);
+    EXPECT_TRUE(opener(c)->isEnabled());
+    with_schedule(c, [&](USIncomeSchedule& d) {
+      EXPECT_EQ(d.grid().k(), c.k);
+      EXPECT_EQ(d.grid().n(), 3);
+      EXPECT_EQ(text(d, 0, 2), "Jun - 2003");
+      EXPECT_EQ(d.isModal(), c.modal);
+      EXPECT_EQ(d.close_button()->text(), "&Close");
+      d.close_button()->click();
+    });
+  }
+}
+
+TEST_F(USIncomeSchedules, CloseWithoutAnEditStoresNothing) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.form);
+    open(2);
+    // A stored total that disagrees with its lines, and switches on.
+    table(c, c.table_row, 2) = Cell(999.0);
+    table(c, c.table_row, 1) = Cell(5.0);
+    for (Switch s : c.switches) switches().*s = 1;
+    show(c);
+    const std::string before = c.equity ? "" : pl_text(c.cell, 1);
+    company().DataChanged = 0;
+    company().FileChanged = 0;
+    const AdjustmentSwitches kept = switches();
+    with_schedule(c, [&](USIncomeSchedule& d) {
+      EXPECT_EQ(text(d, c.total, 1), "999");  // shown as stored
+      d.close_button()->click();
+    });
+    EXPECT_EQ(num(table(c, c.table_row, 2)), 999);
+    EXPECT_EQ(num(table(c, c.table_row, 1)), 5);
+    EXPECT_EQ(switches(), kept);
+    EXPECT_EQ(company().DataChanged, 0);
+    EXPECT_EQ(company().FileChanged, 0);
+    if (!c.equity) {
+      // Sales: the screen refreshes its Sale cells from the table all the same.
+      EXPECT_EQ(pl_text(c.cell, 1), c.button == 0 ? "999" : before);
+    }
+    EXPECT_EQ(chain_, 0);
+  }
+}
+
+// An edit left on the screen below (DataChanged already 1): every shown
+// column of the page (periods 5 to 10) is stored, the rest are not.
+TEST_F(USIncomeSchedules, APendingEditStoresEveryShownColumnOfThePage) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.form);
+    open(10, 5);
+    for (int p = 1; p <= 10; ++p) table(c, c.table_row, p) = Cell(7.0);
+    for (Switch s : c.switches) switches().*s = -1;
+    show(c);
+    company().DataChanged = 1;
+    company().FileChanged = 0;
+    with_schedule(c, [&](USIncomeSchedule& d) {
+      ASSERT_EQ(d.grid().n(), 6);
+      for (int i = 0; i < 6; ++i) d.grid().set_text(c.first_entry, i, QString::number(10 * (5 + i)));
+      d.close_button()->click();
+    });
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(num(table(c, c.table_row, p)), 7) << p;
+    for (int p = 5; p <= 10; ++p) {
+      EXPECT_EQ(num(table(c, c.table_row, p)), 10 * p) << p;
+      if (c.equity) {
+        EXPECT_EQ(num(bs(157, p)), 10 * p) << p;
+      }
+    }
+    if (c.equity) {
+      EXPECT_EQ(equity_->grid().text(frmChangeSHEqty::kNetInvestGain, 5).toStdString(), "100");
+    } else {
+      for (int i = 0; i < 6; ++i) EXPECT_EQ(pl_text(c.cell, i), std::to_string(10 * (5 + i))) << i;
+    }
+    for (Switch s : c.switches) EXPECT_EQ(switches().*s, 1);
+    // Sales leaves the flags to the P&L screen's commit.
+    EXPECT_EQ(company().DataChanged, c.button == 0 ? 1 : 0);
+    EXPECT_EQ(company().FileChanged, c.button == 0 ? 0 : 1);
+  }
+}
+
+TEST_F(USIncomeSchedules, EntriesAreCheckedOnArrowsAndAtClose) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.form);
+    open(1);
+    table(c, c.table_row, 1) = Cell(3.0);
+    show(c);
+    company().DataChanged = 0;
+    const int start = prompter_.beeps;
+    with_schedule(c, [&](USIncomeSchedule& d) {
+      YearColumnGrid& g = d.grid();
+      // Blank and an arrow: "0" and the total worked out.
+      enter(g.cell(c.first_entry, 0), "");
+      EXPECT_EQ(text(d, c.first_entry, 0), "0");
+      EXPECT_EQ(text(d, c.total, 0), "0");
+      // "12x": a beep, the focus stays.
+      enter(g.cell(c.first_entry, 0), "12x");
+      EXPECT_EQ(prompter_.beeps, start + 1);
+      EXPECT_EQ(focused(), g.cell(c.first_entry, 0));
+      // Close refuses it: a beep, the focus there, nothing stored.
+      g.cell(c.second_entry, 0)->setFocus();
+      EXPECT_FALSE(d.cmdClose_Click());
+      QApplication::processEvents();
+      EXPECT_GE(prompter_.beeps, start + 2);
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(focused(), g.cell(c.first_entry, 0));
+      EXPECT_EQ(num(table(c, c.table_row, 1)), 3);
+      // A total past 2,147,483,647: a beep and the old total.
+      const int beeps = prompter_.beeps;
+      enter(g.cell(c.first_entry, 0), "2147483647");
+      EXPECT_EQ(text(d, c.total, 0), "2,147,483,647");
+      enter(g.cell(c.second_entry, 0), "1");
+      EXPECT_EQ(prompter_.beeps, beeps + 1);
+      EXPECT_EQ(text(d, c.total, 0), "2,147,483,647");
+      enter(g.cell(c.second_entry, 0), "0");
+      d.close_button()->click();
+      EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(num(table(c, c.table_row, 1)), INT_MAX);
+  }
+}
+
+TEST_F(USIncomeSchedules, ArrowsMoveWithinTheShownColumns) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.form);
+    open(6);
+    show(c);
+    with_schedule(c, [&](USIncomeSchedule& d) {
+      YearColumnGrid& g = d.grid();
+      focus(g.cell(c.k - 1, 0));
+      key(Qt::Key_Down);
+      EXPECT_EQ(focused(), g.cell(0, 1));
+      key(Qt::Key_Up);
+      EXPECT_EQ(focused(), g.cell(c.k - 1, 0));
+      d.close_button()->click();
+    });
+    open(1);
+    show(c);
+    with_schedule(c, [&](USIncomeSchedule& d) {
+      YearColumnGrid& g = d.grid();
+      focus(g.cell(c.first_entry, 0));
+      key(Qt::Key_Right);
+      EXPECT_EQ(focused(), g.cell(c.first_entry, 0));
+      key(Qt::Key_Left);
+      EXPECT_EQ(focused(), g.cell(c.first_entry, 0));
+      d.close_button()->click();
+    });
+  }
+}
+
+TEST_F(USIncomeSchedules, SwitchBoxesFollowTheLockAndTheAnalyst) {
+  for (const Case& c : cases()) {
+    if (c.switches.empty()) continue;
+    SCOPED_TRACE(c.form);
+    // Locked: shown (-1 ticked), disabled, written back as 1 or 0.
+    open(1);
+    company().AdjLocked = 1;
+    switches().*c.switches.front() = -1;
+    show(c);
+    company().DataChanged = 1;
+    with_schedule(c, [&](USIncomeSchedule& d) {
+      for (size_t i = 0; i < c.switches.size(); ++i) {
+        ASSERT_NE(d.chkBox(static_cast<int>(i)), nullptr);
+        EXPECT_FALSE(d.chkBox(static_cast<int>(i))->isEnabled());
+        EXPECT_EQ(d.chkBox(static_cast<int>(i))->isChecked(), i == 0);
+      }
+      d.close_button()->click();
+    });
+    EXPECT_EQ(switches().*c.switches.front(), 1);
+    for (size_t i = 1; i < c.switches.size(); ++i) EXPECT_EQ(switches().*c.switches[i], 0);
+
+    // Unlocked: a Space on the last box alone is an edit; Close stores it.
+    open(1);
+    show(c);
+    company().DataChanged = 0;
+    with_schedule(c, [&](USIncomeSchedule& d) {
+      QCheckBox* box = d.chkBox(static_cast<int>(c.switches.size()) - 1);
+      EXPECT_TRUE(box->isEnabled());
+      focus(box);
+      key(Qt::Key_Space, " ");
+      EXPECT_TRUE(box->isChecked());
+      EXPECT_EQ(company().DataChanged, 1);
+      d.close_button()->click();
+    });
+    EXPECT_EQ(switches().*c.switches.back(), 1);
+    EXPECT_EQ(company().DataChanged, 0);
+    EXPECT_EQ(company().FileChanged, 1);
+  }
+}
+
+// A schedule beside the P&L that fails while it loads (here a page beyond
+// the tables) is reported, and the main window is usable again.
+TEST_F(USIncomeSchedules, AFailedOpeningLeavesTheMainWindowEnabled) {
+  for (const Case& c : cases()) {
+    if (c.modal) continue;
+    SCOPED_TRACE(c.form);
+    open(6);
+    QWidget& main = show(c);
+    company().FirstDispPeriod = 42;
+    prompter_.messages.clear();
+    opener(c)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(statpl_->findChild<USIncomeSchedule*>(), nullptr);
+    ASSERT_EQ(prompter_.messages.size(), 1u);
+    EXPECT_NE(prompter_.messages[0].text.find("Error [9]"), std::string::npos) << prompter_.messages[0].text;
+    company().FirstDispPeriod = 1;
+  }
+}
+
+// ---- Sales ---------------------------------------------------------------
+
+// Detailed 800, automatic 800, Expense 800, OpInc 200, sales 1,000 raised
+// to 1,200.
+TEST_F(USIncomeSchedules, SalesMoveOperatingIncomeOrTheAutomaticExpenses) {
+  const Case& c = cases()[0];
+  for (bool other_differs : {false, true}) {
+    SCOPED_TRACE(other_differs);
+    open(2);
+    pl(5, 1) = Cell(1000.0);
+    pl(16, 1) = Cell(1000.0);
+    state_->engine.CostRec_Arr[1] = {800, 800, 0};
+    if (other_differs) state_->engine.CostRec_Arr[2] = {100, 50, 50};
+    frmStatPL_US& s = static_cast<frmStatPL_US&>(show(c));
+    ASSERT_EQ(pl_text(PLCell::OpInc, 0), "200");
+    with_schedule(c, [&](USIncomeSchedule& d) {
+      type(d.grid().cell(frmSales_US::kSale1, 0), "1200");
+      d.close_button()->click();
+    });
+    EXPECT_EQ(num(pl(5, 1)), 1200);
+    EXPECT_EQ(num(pl(16, 1)), 1200);
+    const CostRec rec = state_->engine.CostRec_Arr[1];
+    EXPECT_EQ(rec, other_differs ? (CostRec{800, 1000, -200}) : (CostRec{800, 800, 0}));
+    EXPECT_EQ(pl_text(PLCell::Sale, 0), "1,200");
+    EXPECT_EQ(pl_text(PLCell::Expense, 0), other_differs ? "1,000" : "800");
+    EXPECT_EQ(pl_text(PLCell::OpInc, 0), other_differs ? "200" : "400");
+    EXPECT_EQ(s.lblOpProfBckgrnd()->palette().color(QPalette::Window),
+              other_differs ? QColor(0, 255, 0) : QColor(192, 192, 192));
+  }
+}
+
+TEST_F(USIncomeSchedules, SalesLinesCarryTheCompanysNames) {
+  const Case& c = cases()[0];
+  open(6);
+  for (int i = 0; i < 10; ++i) state_->engine.StatPL_Labels(5 + i) = "  Line " + std::to_string(i + 1) + "  ";
+  state_->engine.StatPL_Labels(5) = "  Retail";
+  for (int p = 1; p <= 6; ++p)
+    for (int r = 5; r <= 14; ++r) pl(r, p) = Cell(100.0 * p + r);
+  show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    EXPECT_EQ(d.windowTitle(), "Sales");
+    EXPECT_EQ(d.grid().label(frmSales_US::kSale1)->text(), "Retail");
+    EXPECT_EQ(d.grid().label(frmSales_US::kSale10)->text(), "Line 10");
+    EXPECT_EQ(d.grid().label(frmSales_US::kTotSale)->text(), "Total Sales");
+    Save_Screenshot(d, "frmSales_US");
+    d.close_button()->click();
+  });
+}
+
+// ---- Net interest --------------------------------------------------------
+
+TEST_F(USIncomeSchedules, InterestTotalsReachTheNetInterestCell) {
+  const Case& c = cases()[2];
+  open(1);
+  switches().CapInt = 1;
+  QWidget& main = show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    auto& s = static_cast<frmInterest_US&>(d);
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(d.isEnabled());
+    YearColumnGrid& g = d.grid();
+    enter(g.cell(frmInterest_US::kODInt, 0), "100");
+    enter(g.cell(frmInterest_US::kSTInt, 0), "200");
+    enter(g.cell(frmInterest_US::kLTInt, 0), "300");
+    enter(g.cell(frmInterest_US::kCapInt, 0), "50");
+    enter(g.cell(frmInterest_US::kIntRecv, 0), "80");
+    EXPECT_EQ(text(d, frmInterest_US::kTotInt, 0), "600");
+    EXPECT_EQ(text(d, frmInterest_US::kNetInt, 0), "550");
+    EXPECT_EQ(text(d, frmInterest_US::kNetIntRecv, 0), "470");
+    // The box cleared changes no figure.
+    s.chkCapInt()->click();
+    EXPECT_EQ(text(d, frmInterest_US::kNetIntRecv, 0), "470");
+    d.close_button()->click();
+  });
+  EXPECT_TRUE(main.isEnabled());
+  EXPECT_EQ(num(pl(143, 1)), 600);
+  EXPECT_EQ(num(pl(146, 1)), 550);
+  EXPECT_EQ(num(pl(149, 1)), 470);
+  EXPECT_EQ(switches().CapInt, 0);
+  EXPECT_EQ(pl_text(PLCell::NetInt, 0), "470");
+  EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kIncContBT, 0).toStdString(), "-470");
+
+  // Capitalised interest above the total: a negative net.
+  open(1);
+  show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    enter(d.grid().cell(frmInterest_US::kODInt, 0), "600");
+    enter(d.grid().cell(frmInterest_US::kCapInt, 0), "700");
+    EXPECT_EQ(text(d, frmInterest_US::kNetInt, 0), "-100");
+    d.close_button()->click();
+  });
+  EXPECT_EQ(pl_text(PLCell::NetInt, 0), "-100");
+}
+
+// ---- Other income --------------------------------------------------------
+
+TEST_F(USIncomeSchedules, OtherIncomeCountsEveryLineWhateverItsSwitch) {
+  const Case& c = cases()[1];
+  open(1);
+  switches().FEGains = 1;
+  switches().RealGain_Inv = -1;
+  show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    for (int i = 0; i < 9; ++i) enter(d.grid().cell(frmOthInc_US::kOthInc + i, 0), QString::number(10 * (i + 1)));
+    EXPECT_EQ(text(d, frmOthInc_US::kTOInc, 0), "450");
+    d.close_button()->click();
+  });
+  EXPECT_EQ(num(pl(136, 1)), 450);
+  EXPECT_EQ(num(pl(134, 1)), 90);
+  EXPECT_EQ(pl_text(PLCell::OthInc, 0), "450");
+  EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kIncContBT, 0).toStdString(), "450");
+  EXPECT_EQ(switches().RealGain_Inv, 1);
+}
+
+TEST_F(USIncomeSchedules, OtherIncomeBoxAloneStoresAndEnterAloneDoesNot) {
+  const Case& c = cases()[1];
+  open(2);
+  for (int p = 1; p <= 2; ++p) pl(126, p) = Cell(40.0);  // row 136 stale at 0
+  show(c);
+  company().DataChanged = 0;
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    d.grid().press_default();
+    EXPECT_EQ(text(d, frmOthInc_US::kTOInc, 1), "40");
+    EXPECT_EQ(company().DataChanged, 0);
+    d.close_button()->click();
+  });
+  EXPECT_EQ(num(pl(136, 2)), 0);
+  EXPECT_EQ(company().FileChanged, 0);
+
+  show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    d.chkBox(2)->click();
+    d.close_button()->click();
+  });
+  for (int p = 1; p <= 2; ++p) EXPECT_EQ(num(pl(136, p)), 40) << p;
+  EXPECT_EQ(switches().OthIncAdj, 1);
+  EXPECT_EQ(switches().CapInc, 0);
+  EXPECT_EQ(company().FileChanged, 1);
+}
+
+TEST_F(USIncomeSchedules, OtherIncomeScreenshot) {
+  const Case& c = cases()[1];
+  open(6);
+  switches().ProfAsset = 1;
+  for (int p = 1; p <= 6; ++p)
+    for (int r = 126; r <= 134; ++r) pl(r, p) = Cell(1000.0 * p + r);
+  show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    EXPECT_EQ(d.windowTitle(), "Other Income");
+    auto* heading = d.findChild<QLabel*>("lblContinuing");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), "From Continuing Operations:");
+    for (int i = 0; i < 8; ++i) {
+      ASSERT_NE(d.chkBox(i), nullptr);
+      EXPECT_TRUE(d.chkBox(i)->isVisible());
+      // Each box between the captions and the first column, on its line.
+      EXPECT_LT(d.chkBox(i)->geometry().right(), d.grid().cell(0, 0)->x());
+      EXPECT_EQ(d.chkBox(i)->y(), d.grid().cell(frmOthInc_US::kCapInc + i, 0)->y());
+    }
+    EXPECT_TRUE(d.chkBox(3)->isChecked());
+    Save_Screenshot(d, "frmOthInc_US");
+    d.close_button()->click();
+  });
+}
+
+// ---- Extraordinary income ------------------------------------------------
+
+TEST_F(USIncomeSchedules, ExtraordinaryIncomeCaptionsAndFigures) {
+  const Case& c = cases()[4];
+  open(1);
+  state_->engine.StatPL_Labels(186) = " Ext.Inc.(Loss) ";
+  show(c);
+  company().DataChanged = 0;
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    EXPECT_EQ(d.windowTitle(), "EXT.INC.(LOSS)");
+    EXPECT_EQ(d.grid().label(frmExtItems_US::kExtInc)->text(), "Ext.Inc.(Loss)");
+    EXPECT_EQ(d.grid().label(frmExtItems_US::kExtIncTax)->text(), "Tax on Ext.Inc.(Loss)");
+    EXPECT_EQ(d.grid().label(frmExtItems_US::kOthExtIncTax)->text(), "Tax on Oth. Ext.Inc.(Loss)");
+    EXPECT_EQ(d.grid().label(frmExtItems_US::kTotNetExtInc)->text(), "Total Net Ext.Inc.(Loss)");
+    // Typed and closed at once: the keys marked the edit.
+    YearColumnGrid& g = d.grid();
+    type(g.cell(frmExtItems_US::kExtInc, 0), "1000");
+    type(g.cell(frmExtItems_US::kExtIncTax, 0), "300");
+    type(g.cell(frmExtItems_US::kOthExtInc, 0), "200");
+    type(g.cell(frmExtItems_US::kOthExtIncTax, 0), "50");
+    d.close_button()->click();
+  });
+  EXPECT_EQ(num(pl(188, 1)), 700);
+  EXPECT_EQ(num(pl(192, 1)), 150);
+  EXPECT_EQ(num(pl(194, 1)), 850);
+  EXPECT_EQ(pl_text(PLCell::NetExtInc, 0), "850");
+  EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kNetInc, 0).toStdString(), "850");
+
+  // A blank label: an empty caption and the bare prefixes; Enter alone is an
+  // edit, so Close stores.
+  open(1);
+  state_->engine.StatPL_Labels(186) = "   ";
+  pl(186, 1) = Cell(40.0);
+  show(c);
+  company().DataChanged = 0;
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    EXPECT_EQ(d.windowTitle(), "");
+    EXPECT_EQ(d.grid().label(frmExtItems_US::kExtInc)->text(), "");
+    EXPECT_EQ(d.grid().label(frmExtItems_US::kNetExtInc)->text(), "Net ");
+    d.grid().press_default();
+    EXPECT_EQ(company().DataChanged, 1);
+    d.close_button()->click();
+  });
+  EXPECT_EQ(num(pl(194, 1)), 40);
+}
+
+TEST_F(USIncomeSchedules, ExtraordinaryIncomeScreenshot) {
+  const Case& c = cases()[4];
+  open(3);
+  state_->engine.StatPL_Labels(186) = "Unusual Items";
+  switches().ExtInc = 1;
+  for (int p = 1; p <= 3; ++p) pl(186, p) = Cell(1000.0 * p);
+  show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    EXPECT_EQ(d.windowTitle(), "UNUSUAL ITEMS");
+    EXPECT_EQ(d.grid().label(frmExtItems_US::kNetOthExtInc)->text(), "Net Other Unusual Items");
+    Save_Screenshot(d, "frmExtItems_US");
+    d.close_button()->click();
+  });
+}
+
+// ---- Discontinued operations ---------------------------------------------
+
+TEST_F(USIncomeSchedules, DiscontinuedOperationsFiguresAndAllocation) {
+  const Case& c = cases()[3];
+  open(1);
+  switches().DiscontOperAlloc = -1;
+  show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    auto& s = static_cast<frmDiscontOp&>(d);
+    EXPECT_TRUE(s.Option1(1)->isChecked());
+    EXPECT_TRUE(s.Frame1()->isEnabled());
+    const std::pair<int, const char*> typed[] = {
+        {frmDiscontOp::kGrossInc, "1000"}, {frmDiscontOp::kIncTax, "300"},  {frmDiscontOp::kGrossGain, "500"},
+        {frmDiscontOp::kGainTax, "100"},   {frmDiscontOp::kGrossLoss, "200"}, {frmDiscontOp::kLossTax, "50"},
+        {frmDiscontOp::kLossSale, "300"},  {frmDiscontOp::kSaleTax, "60"},  {frmDiscontOp::kTermBen, "110"}};
+    for (const auto& [row, t] : typed) enter(d.grid().cell(row, 0), t);
+    d.close_button()->click();
+  });
+  const std::pair<int, int> stored[] = {{160, 700}, {164, 400}, {166, 1100}, {171, 150},
+                                        {175, 240}, {179, 500}, {181, 600}};
+  for (const auto& [row, v] : stored) EXPECT_EQ(num(pl(row, 1)), v) << row;
+  EXPECT_EQ(switches().DiscontOperAlloc, 1);
+  EXPECT_EQ(pl_text(PLCell::DiscontOpInc, 0), "600");
+
+  // A loss shows as plain digits on the P&L screen.
+  open(1);
+  show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    enter(d.grid().cell(frmDiscontOp::kTermBen, 0), "1234");
+    d.close_button()->click();
+  });
+  EXPECT_EQ(pl_text(PLCell::DiscontOpInc, 0), "-1234");
+  EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kIncBefExtItem, 0).toStdString(), "-1,234");
+
+  // The option changed alone is an edit: Close stores it.
+  open(1);
+  show(c);
+  company().DataChanged = 0;
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    static_cast<frmDiscontOp&>(d).Option1(1)->click();
+    d.close_button()->click();
+  });
+  EXPECT_EQ(switches().DiscontOperAlloc, 1);
+  EXPECT_EQ(company().FileChanged, 1);
+
+  // Locked: the options are disabled like the boxes.
+  open(1);
+  company().AdjLocked = 1;
+  show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    EXPECT_FALSE(static_cast<frmDiscontOp&>(d).Frame1()->isEnabled());
+    d.close_button()->click();
+  });
+}
+
+TEST_F(USIncomeSchedules, DiscontinuedOperationsScreenshot) {
+  const Case& c = cases()[3];
+  open(6);
+  switches().GrssLossSaleDiscOper = 1;
+  for (int p = 1; p <= 6; ++p) {
+    pl(158, p) = Cell(10000.0 * p);
+    pl(169, p) = Cell(2500.0 * p);
+  }
+  show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    auto& s = static_cast<frmDiscontOp&>(d);
+    EXPECT_EQ(d.windowTitle(), "Discontinued Operations Income (Loss)");
+    for (const char* name : {"lblDiscontOp", "lblIncome", "lblExpenses"})
+      EXPECT_NE(d.findChild<QLabel*>(name), nullptr) << name;
+    EXPECT_EQ(d.chkBox(0)->y(), d.grid().cell(frmDiscontOp::kGrossGain, 0)->y());
+    EXPECT_EQ(d.chkBox(1)->y(), d.grid().cell(frmDiscontOp::kLossSale, 0)->y());
+    EXPECT_EQ(s.Frame1()->title(), "Allocate Net Oth.Inc.(Loss) Disc.Oper to...");
+    EXPECT_EQ(s.Option1(0)->text(), "Include in E.B.I.T");
+    EXPECT_EQ(s.Option1(1)->text(), "Include in Non Op. Expenses");
+    // "&Close" beside the frame, to its right.
+    const QRect frame = s.Frame1()->geometry();
+    const QRect close = d.close_button()->geometry();
+    EXPECT_GT(close.left(), frame.right());
+    EXPECT_LT(close.top(), frame.bottom());
+    Save_Screenshot(d, "frmDiscontOp");
+    d.close_button()->click();
+  });
+}
+
+// ---- Net investment gains ------------------------------------------------
+
+TEST_F(USIncomeSchedules, NetInvestmentGainsReachTheStatementAndTheBalanceSheet) {
+  const Case& c = cases()[5];
+  open(2);
+  ce(30, 1) = Cell("keep");
+  ce(34, 1) = Cell("________");
+  show(c);
+  company().DataChanged = 0;
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    YearColumnGrid& g = d.grid();
+    enter(g.cell(frmNetInv_US::kInvGain, 0), "500");
+    enter(g.cell(frmNetInv_US::kTaxInvGain, 0), "100");
+    enter(g.cell(frmNetInv_US::kUnrealInvGain, 0), "300");
+    enter(g.cell(frmNetInv_US::kTaxUnrealInvGain, 0), "50");
+    EXPECT_EQ(text(d, frmNetInv_US::kNetInvGain, 0), "400");
+    EXPECT_EQ(text(d, frmNetInv_US::kNetUnrealInvGain, 0), "250");
+    EXPECT_EQ(text(d, frmNetInv_US::kTotNetInvGain, 0), "650");
+    d.close_button()->click();
+  });
+  EXPECT_EQ(num(ce(35, 1)), 650);
+  EXPECT_EQ(num(bs(157, 1)), 650);
+  EXPECT_EQ(num(bs(157, 2)), 0);
+  EXPECT_EQ(cell_text(ce(30, 1)), "keep");
+  EXPECT_EQ(cell_text(ce(34, 1)), "________");
+  EXPECT_EQ(equity_->grid().text(frmChangeSHEqty::kNetInvestGain, 0).toStdString(), "650");
+
+  // Enter alone is an edit: Close stores every shown column.
+  ce(27, 2) = Cell(80.0);
+  company().DataChanged = 0;
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    d.grid().press_default();
+    d.close_button()->click();
+  });
+  EXPECT_EQ(num(ce(35, 2)), 80);
+  EXPECT_EQ(num(bs(157, 2)), 80);
+  EXPECT_EQ(equity_->grid().text(frmChangeSHEqty::kNetInvestGain, 1).toStdString(), "80");
+}
+
+}  // namespace
+}  // namespace qv
