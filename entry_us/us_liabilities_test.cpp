@@ -145,6 +145,11 @@ TEST_F(UsLiabilities, TotalsCountEveryLineOnce) {
     YearColumnGrid& g = d.grid();
     for (size_t i = 0; i < t.lines.size(); ++i) EXPECT_EQ(g.amount(static_cast<int>(i) + 1, 0), 1 << i);
     EXPECT_EQ(text(g, t.total_row, 0), "0");  // the stored total as stored
+    // A key other than an arrow marks the screen, but on the other
+    // liabilities, where only a recomputation does.
+    company().DataChanged = 0;
+    key(g.cell(1, 0), Qt::Key_5);
+    EXPECT_EQ(company().DataChanged, t.screen == kOL ? 0 : 1);
     key(g.cell(1, 0), Qt::Key_Return);        // Enter works every column out
     EXPECT_EQ(text(g, t.total_row, 0), t.total);
     d.cmdClose_Click();
@@ -159,6 +164,7 @@ TEST_F(UsLiabilities, TotalsCountEveryLineOnce) {
   key(s.grid().cell(OL::kAccPayable, 0), Qt::Key_Down);  // a blank line becomes 0
   EXPECT_EQ(text(s.grid(), OL::kAccPayable, 0), "0");
   EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "250");
+  EXPECT_EQ(company().DataChanged, 1);
   s.grid().set_text(OL::kAccPayable, 0, "1000");
   key(s.grid().cell(OL::kAccPayable, 0), Qt::Key_Up);
   EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "1,250");
@@ -234,6 +240,36 @@ TEST_F(UsLiabilities, SectionCloseWithoutAnEditStoresAndRewritesBothSummaryCells
     EXPECT_EQ(text(summary_->grid(), S::kTCL, 1), cl ? "1,235" : "5,000");
     EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), cl ? "7,000" : "1,235");
   }
+}
+
+// The other liabilities built and filled as they load, never shown: wider
+// cells, the columns 20 twips closer than the gap; the current liabilities
+// at the grid's own width and gap.
+TEST_F(UsLiabilities, OtherLiabilitiesBuildTheirColumnsAsTheyLoad) {
+  open(6);
+  company().New_TextBox_Gap = 285;
+  for (int p = 1; p <= 6; ++p) bs(124, p) = Cell(100.0 * p);
+  summary();
+  OL s(*state_, *summary_);
+  CL c(*state_, *summary_);
+  YearColumnGrid& g = s.grid();
+  ASSERT_FALSE(s.isVisible());
+  ASSERT_EQ(g.n(), 6);
+  constexpr int kLeft = 3500;
+  for (int col = 0; col < 6; ++col) {
+    EXPECT_EQ(text(g, OL::kYear, col), "Dec - " + std::to_string(2001 + col));
+    EXPECT_EQ(g.amount(OL::kTrmLoans, col), 100 * (col + 1));
+    EXPECT_EQ(g.cell(OL::kYear, col)->x(), twips_to_pixels(g, kLeft + col * (1155 + 285 - 20))) << col;
+    EXPECT_EQ(c.grid().cell(CL::kYear, col)->x(), twips_to_pixels(g, kLeft + col * (1095 + 285))) << col;
+  }
+  EXPECT_EQ(g.cell(OL::kYear, 0)->width(), twips_to_pixels(g, 1155));
+  EXPECT_EQ(g.cell(OL::kTNCL, 0)->width(), twips_to_pixels(g, 1140));
+  EXPECT_EQ(c.grid().cell(CL::kTCL, 0)->width(), twips_to_pixels(g, 1095));
+  g.set_text(OL::kOthCommit, 5, "12,345");
+  ASSERT_TRUE(s.cmdClose_Click());
+  EXPECT_EQ(num(143, 6), 12345);
+  EXPECT_EQ(num(124, 6), 600);
+  EXPECT_EQ(num(145, 6), 12945);
 }
 
 // The summary's buttons open the real sections, and the summary works its

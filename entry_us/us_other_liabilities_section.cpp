@@ -15,6 +15,9 @@ namespace {
 constexpr int kFirstColumnLeft = 3500, kCaptionWidth = 3100;
 // The rows below the heading stand one pitch apart from the first.
 constexpr int kFirstTop = 375, kPitch = 315;
+// The cells are wider than the grid's, the headings wider still, and the
+// columns stand 20 twips closer than the column gap.
+constexpr int kCellWidth = 1140, kYearWidth = 1155, kGapOffset = -20;
 
 std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;
@@ -24,15 +27,15 @@ std::vector<GridRow> rows() {
   // Keys mark nothing: the recomputation of the column does.
   auto item = [&](const char* name, const char* caption, int bs_row) {
     return GridRow{.name = name, .caption = caption, .key_form = KeyForm::B, .us_row = bs_row, .store = stored,
-                   .top = top()};
+                   .top = top(), .width = kCellWidth};
   };
   // A schedule's amount beside its button.
   auto fed = [&](const char* name, const char* caption, int bs_row, StoreForm store) {
     return GridRow{.name = name, .caption = caption, .caption_kind = CaptionKind::Button, .kind = computed,
-                   .bold = true, .us_row = bs_row, .store = store, .top = top()};
+                   .bold = true, .us_row = bs_row, .store = store, .top = top(), .width = kCellWidth};
   };
   std::vector<GridRow> out;
-  out.push_back({.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 45});
+  out.push_back({.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 45, .width = kYearWidth});
   out.push_back(item("AccPayable", "Accounts Payable", 117));
   // Kept by the pension schedule, stored here from the cell.
   out.push_back(fed("EmpComp", "Employee Compen.&&Ben.", 118, stored));
@@ -53,7 +56,7 @@ std::vector<GridRow> rows() {
   out.push_back(item("MinInterest", "Minority Interest", 142));
   out.push_back(item("OthCommit", "Other commitments", 143));
   out.push_back({.name = "TNCL", .caption = "TOTAL OTHER LIABILITIES", .kind = computed, .bold = true,
-                 .us_row = 145, .store = stored, .top = 5745});
+                 .us_row = 145, .store = stored, .top = 5745, .width = kCellWidth});
   return out;
 }
 
@@ -67,6 +70,7 @@ frmY1NCL_US::frmY1NCL_US(AppState& state, StatBSFrm& summary)
   Bind_Help_Key(*this, state.company, 49);
   grid().set_first_column_left(kFirstColumnLeft);
   grid().set_caption_width(kCaptionWidth);
+  grid().set_column_gap_offset(kGapOffset);
   AdjustmentSwitches& s = state.engine.Switches;
   chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, kEmpComp);
   chkBox_[1] = add_switch_box("chkBox_1", s.TermBenAccrued_NCL, kTermBenAccrued);
