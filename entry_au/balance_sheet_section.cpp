@@ -42,9 +42,11 @@ void BalanceSheetSection::Open_Schedule(BalanceSchedule schedule) {
   if (const ScheduleOpener& open = summary_.links().open_schedule) {
     open(*this, schedule);
   } else {
-    Open_Balance_Schedule(*this, schedule);
+    show_schedule(schedule);
   }
 }
+
+void BalanceSheetSection::show_schedule(BalanceSchedule schedule) { Open_Balance_Schedule(*this, schedule); }
 
 void Open_Balance_Schedule(BalanceSheetSection& section, BalanceSchedule schedule) {
   AppState& state = section.state();

@@ -78,6 +78,9 @@ class BalanceSheetSection : public YearColumnDialog {
   void display() override;
   void store_column(int col, int16_t period) override;
   void push_column(int col) override;
+  // Shows a schedule when the summary has no opener of its own; by default
+  // Open_Balance_Schedule. A layout with schedules of its own shows them.
+  virtual void show_schedule(BalanceSchedule schedule);
 
   // Adds the row's schedule button: its caption button, named `name`.
   QPushButton* schedule_button(int row, const char* name, BalanceSchedule schedule);

@@ -67,10 +67,12 @@ ProvisionsSchedule::Layout non_current_layout() {
 
 ProvisionsSchedule::ProvisionsSchedule(AppState& state, Layout layout, SectionEnabling& section, QWidget* over)
     : BalanceSheetSchedule(state, std::move(layout.rows), CloseSequence::Plain, over) {
-  section_disabled_.emplace(section);
+  if (layout.disables_section) section_disabled_.emplace(section);
   setObjectName(layout.object_name);
   setWindowTitle(layout.title);
   YearColumnGrid& g = grid();
+  if (layout.first_column_left > 0) g.set_first_column_left(layout.first_column_left);
+  if (layout.caption_width > 0) g.set_caption_width(layout.caption_width);
   button_ = new QPushButton("...", &g);
   button_->setObjectName(layout.button_name);
   QFont f = button_->font();

@@ -8,7 +8,7 @@
 //   (rows 125-129, total 131; switches Prov_Empl_NCL and Prov_Oth_NCL; its
 //   "..." button Command2).
 // The section is disabled while the schedule is open and enabled again on
-// any way out. The "..." button opens the allocation choice for the
+// any way out (a layout may leave it enabled: the US schedules, modal alone). The "..." button opens the allocation choice for the
 // income-tax provisions (AllocType 0). Close (plain: every time) stores the
 // rows, puts the total into the section's subtotal cell and moves the
 // section's total by the change, and stores the switches. The schedule's
@@ -47,6 +47,11 @@ class ProvisionsSchedule : public BalanceSheetSchedule {
     int button_row;
     const char* button_tip;     // "" for none
     std::vector<Box> boxes;     // in tab order, after the button
+    bool disables_section = true;
+    // Where column 1 stands and how wide the captions are, in twips; 0 for
+    // the grid's own.
+    int first_column_left = 0;
+    int caption_width = 0;
   };
 
   ProvisionsSchedule(AppState& state, Layout layout, SectionEnabling& section, QWidget* over);

@@ -3,12 +3,13 @@
 #include "command_boundary.h"
 #include "int16.h"
 #include "number_format.h"
-#include "placeholder_dialog.h"
 #include "retained_earnings_roll.h"
 #include "us_balance_section.h"
 #include "us_current_assets_section.h"
+#include "us_current_liabilities_section.h"
 #include "us_equity_section.h"
 #include "us_other_assets_section.h"
+#include "us_other_liabilities_section.h"
 
 namespace qv {
 namespace {
@@ -68,8 +69,8 @@ bool frmStatBS_US::Show_Section(int index) {
     switch (index) {
       case 0: frmY1CA_US(state(), *this).exec(); break;
       case 1: frmY1NCA_US(state(), *this).exec(); break;
-      case 2: Show_Modal_Placeholder("frmY1CL_US", this); break;
-      case 3: Show_Modal_Placeholder("frmY1NCL_US", this); break;
+      case 2: frmY1CL_US(state(), *this).exec(); break;
+      case 3: frmY1NCL_US(state(), *this).exec(); break;
       case 4: frmY1SE_US(state(), *this).exec(); break;
       default: break;
     }

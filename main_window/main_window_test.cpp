@@ -40,7 +40,9 @@
 #include "statpl_us_screen.h"
 #include "statbs_us_screen.h"
 #include "us_current_assets_section.h"
+#include "us_current_liabilities_section.h"
 #include "us_other_assets_section.h"
+#include "us_other_liabilities_section.h"
 #include "change_equity_screen.h"
 #include "retained_earnings_screen.h"
 #include "open_screen.h"
@@ -507,7 +509,9 @@ TEST_F(MainWindowTest, StatutoryPLOfTheUSDemoCompanyFromTheToolbar) {
 // The US demo company's statutory balance sheet from the toolbar: the
 // summary of code 2; its "Total Curr. &Assets" and "Total &Other Assets"
 // buttons open the sections, where cash rises by 1,000 and the investment
-// in associated companies falls by as much; the summary shows both totals
+// in associated companies falls by as much, and "Total Curr. &Liabilities"
+// and "Total Other Liabilities" theirs, where 500 of accounts payable move
+// from the other to the current liabilities; the summary shows the totals
 // moved and the balance kept, and leaving it commits the figures.
 TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
   copy_shipped_files();
@@ -565,6 +569,18 @@ TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
   EXPECT_EQ(grid.text(frmStatBS_US::kTNCA, 0).toStdString(), format_number(tnca - 1000, kPicAmount));
   EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), std::to_string(static_cast<int32_t>(diff)));
   EXPECT_EQ(state.company.DataChanged, 1);
+  // The liabilities sections: accounts payable move from the other to the
+  // current liabilities; total liabilities and the balance are kept.
+  const double tcl = bs(114), tncl = bs(145), tl = bs(147);
+  ASSERT_TRUE(screen->CmdBttn(2)->isEnabled());
+  edit_and_close(frmY1CL_US::kAccPayable, 500);
+  screen->CmdBttn(2)->click();
+  edit_and_close(frmY1NCL_US::kAccPayable, -500);
+  screen->CmdBttn(3)->click();
+  EXPECT_EQ(grid.text(frmStatBS_US::kTCL, 0).toStdString(), format_number(tcl + 500, kPicAmount));
+  EXPECT_EQ(grid.text(frmStatBS_US::kTNCL, 0).toStdString(), format_number(tncl - 500, kPicAmount));
+  EXPECT_EQ(grid.text(frmStatBS_US::kTL, 0).toStdString(), std::to_string(static_cast<int32_t>(tl)));
+  EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), std::to_string(static_cast<int32_t>(diff)));
   Save_Screenshot(*w, "main_window_frmStatBS_US");
 
   state.company.FileChanged = 0;
@@ -573,6 +589,9 @@ TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
   EXPECT_EQ(bs(31), tca + 1000);
   EXPECT_EQ(bs(77), tnca - 1000);
   EXPECT_EQ(bs(79), tca + tnca);
+  EXPECT_EQ(bs(114), tcl + 500);
+  EXPECT_EQ(bs(145), tncl - 500);
+  EXPECT_EQ(bs(147), tl);
   EXPECT_EQ(state.company.DataChanged, 0);
   EXPECT_EQ(state.company.FileChanged, 1);
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;

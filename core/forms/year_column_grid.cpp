@@ -177,7 +177,8 @@ QLineEdit* YearColumnGrid::make_cell(int r, int col, int left_twips) {
   auto* box = new QLineEdit(this);
   box->setObjectName(QString::fromStdString(row.name + "_" + std::to_string(col)));
   box->setGeometry(twips_to_pixels(*this, left_twips), twips_to_pixels(*this, row_top(r)),
-                   twips_to_pixels(*this, kCellWidth), twips_to_pixels(*this, row.height));
+                   twips_to_pixels(*this, row.width > 0 ? row.width : kCellWidth),
+                   twips_to_pixels(*this, row.height));
   const bool heading = row.kind == CellKind::Heading || row.kind == CellKind::MonthsHeading;
   box->setAlignment((heading || row.centred) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
   QFont f = box->font();
@@ -211,8 +212,10 @@ void YearColumnGrid::Display_TextBoxes() {
     for (int r = 0; r < k(); ++r) columns_[0].push_back(make_cell(r, 0, first_left_));
   }
   int32_t left = first_left_;
+  const int first_width = k() > 0 && rows_[0].width > 0 ? rows_[0].width : kCellWidth;
+  const double step = first_width + static_cast<double>(state_.company.New_TextBox_Gap) + gap_offset_;
   for (int16_t c = 2; c <= shown; ++c) {
-    left = static_cast<int32_t>(std::lround(left + kCellWidth + static_cast<double>(state_.company.New_TextBox_Gap)));
+    left = static_cast<int32_t>(std::lround(left + step));
     if (c > n()) Add_A_Column(c, left);
   }
   // Tab order: the cells by position, then the caption buttons the screen

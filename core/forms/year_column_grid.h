@@ -96,6 +96,8 @@ struct GridRow {
   // handling: its keys as its key form says, its text selected on focus and
   // reformatted when left.
   bool entry_keys = false;
+  // The cells' width in twips; 0 for the grid's own (1095).
+  int width = 0;
 };
 
 struct GridHooks {
@@ -152,9 +154,12 @@ class YearColumnGrid : public QWidget {
   // Display_TextBoxes).
   void set_first_column_left(int twips) { first_left_ = twips; }
   void set_caption_width(int twips);
+  // Twips added to the column gap (negative: the columns stand closer),
+  // before Display_TextBoxes.
+  void set_column_gap_offset(int twips) { gap_offset_ = twips; }
 
-  // Creates columns 2 to NumDispPeriods, one Year width plus New_TextBox_Gap
-  // apart, then puts the cells into the tab order, the controls given to
+  // Creates columns 2 to NumDispPeriods, one width of the first row's cell
+  // plus New_TextBox_Gap (and the screen's offset) apart, then puts the cells into the tab order, the controls given to
   // add_trailing_control after them.
   void Display_TextBoxes();
   // Creates the cells of column col (2 to 6) at `left` twips, positions
@@ -253,6 +258,7 @@ class YearColumnGrid : public QWidget {
   int first_left_ = 2385;
   int caption_left_ = 45;
   int caption_width_ = 1950;
+  int gap_offset_ = 0;
   QLineEdit* refocusing_ = nullptr;  // a refused cell whose focus is on its way back
 };
 

@@ -1,0 +1,95 @@
+#include "us_current_liabilities_section.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "int16.h"
+#include "statbs_us_screen.h"
+#include "us_provisions_schedules.h"
+
+namespace qv {
+namespace {
+
+// Where column 1 stands and how wide the captions are, in twips: room for
+// the captions and the boxes beside them.
+constexpr int kFirstColumnLeft = 3500, kCaptionWidth = 3100;
+
+std::vector<GridRow> rows() {
+  const auto computed = CellKind::Computed;
+  const auto stored = StoreForm::Double;
+  auto item = [&](const char* name, const char* caption, int bs_row, int top, int height = 315) {
+    return GridRow{.name = name, .caption = caption, .us_row = bs_row, .store = stored, .top = top,
+                   .height = height};
+  };
+  // A schedule's amount beside its button.
+  auto fed = [&](const char* name, const char* caption, int bs_row, StoreForm store, int top, int height) {
+    return GridRow{.name = name, .caption = caption, .caption_kind = CaptionKind::Button, .kind = computed,
+                   .bold = true, .us_row = bs_row, .store = store, .top = top, .height = height};
+  };
+  return {
+      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 45},
+      item("AccPayable", "Accounts Payable", 83, 450),
+      // Kept by the pension schedule, stored here from the cell.
+      fed("EmpComp", "EmployeeCompen.&&Ben.", 84, stored, 765, 315),
+      item("TermBenAccrd", "Termination Benefit Accrued", 85, 1080),
+      item("DefCompLiab", "Deferred Compensation Liab.", 86, 1395),
+      item("OthAccPayable", "Other Accounts Payable", 87, 1710),
+      item("Accruals", "Accruals", 88, 2025),
+      item("LoansEqty", "Loans - Equity", 89, 2340, 330),
+      item("BnkODrft", "Bank Overdraft", 90, 2670),
+      item("BnkLoans", "Bank Loans", 91, 2980),
+      item("TrmLoans", "Term Loans", 92, 3300),
+      item("BillFac", "Bill Facilities", 93, 3615),
+      item("Leases", "Leases", 94, 3930),
+      item("Hire", "Hire/Purchase", 95, 4245),
+      item("OthDebt", "Other Debt", 96, 4560),
+      // Kept by the provisions schedule: counted in the total, never stored here.
+      fed("TotOF", "&Provisions", 109, StoreForm::None, 4875, 330),
+      item("AdvInc", "Def'd Credits(Inc.in advance)", 111, 5205),
+      item("OthCL", "Other Current Liabilities", 112, 5515),
+      {.name = "TCL", .caption = "TOTAL CURRENT LIABILITIES", .kind = computed, .bold = true, .us_row = 114,
+       .store = stored, .top = 5865},
+  };
+}
+
+}  // namespace
+
+frmY1CL_US::frmY1CL_US(AppState& state, StatBSFrm& summary)
+    : UsBalanceSheetSection(state, rows(), summary, kTCL, frmStatBS_US::kTCL, frmStatBS_US::kTNCL, 145),
+      GridSectionParent(grid(), this) {
+  setObjectName("frmY1CL_US");
+  setWindowTitle("Current Liabilities");
+  Bind_Help_Key(*this, state.company, 48);
+  grid().set_first_column_left(kFirstColumnLeft);
+  grid().set_caption_width(kCaptionWidth);
+  AdjustmentSwitches& s = state.engine.Switches;
+  chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, kEmpComp);
+  chkBox_[1] = add_switch_box("chkBox_1", s.TermBenAccrued_CL, kTermBenAccrd);
+  chkBox_[2] = add_switch_box("chkBox_2", s.DefCompLiab_CL, kDefCompLiab);
+  chkBox_[3] = add_switch_box("chkBox_3", s.AdvInc_CL, kAdvInc);
+  QPushButton* pension = grid().button(kEmpComp);
+  pension->setObjectName("cmdEmpCompBen");
+  pension->setAutoDefault(false);
+  connect(pension, &QPushButton::clicked, this, [this] { Open_Pension_Schedule(2, *chkBox(0), kEmpComp, kTCL); });
+  grid().add_trailing_control(pension);
+  grid().add_trailing_control(schedule_button(kTotOF, "Command2", BalanceSchedule::OtherFunds));
+  Load();
+}
+
+void frmY1CL_US::show_schedule(BalanceSchedule schedule) {
+  if (schedule == BalanceSchedule::OtherFunds) {
+    frmOthFund_US(state(), *this, this).exec();
+  } else {
+    UsBalanceSheetSection::show_schedule(schedule);
+  }
+}
+
+void frmY1CL_US::Calc_TCL_Details(int i) {
+  YearColumnGrid& g = grid();
+  int32_t total = 0;
+  for (int r = kAccPayable; r < kTCL; ++r) total = add32(total, g.amount(r, i));
+  g.set_amount(kTCL, i, total);
+  state().company.DataChanged = 1;
+}
+
+}  // namespace qv
