@@ -1,8 +1,9 @@
 // Revalues and redisplays the valuation screen (Update_Details: the
-// engine's projected periods and valuation results, the report data and
-// the report grid) for a 24-period company projected 20 periods on, valued
-// over all 44 periods by capital charge, both blocks shown, headless.
-// Target: under 10 ms.
+// engine's projected periods and valuation results, the report data, the
+// graphs (both series in one, 3-D bars) and the report grid, the end values)
+// for a 24-period company projected 20 periods on, valued over all 44
+// periods by capital charge, both blocks shown, headless.
+// Target: under 15 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include "adjustment_host.h"
@@ -16,6 +17,7 @@
 #include "main_menu_screen.h"
 #include "main_window.h"
 #include "qt_busy_cursor.h"
+#include "recording_page_target.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
@@ -92,6 +94,7 @@ TEST_F(ValuationWindow, ToolbarValuationShowsTheScreenAfterTheValueReport) {
 }
 
 TEST_F(ValuationWindow, GrowthEqualToThePerpetuityWACCIsRefused) {
+  state_->engine.ProjectionSettings.EndValueMethod = 3;  // growth in perpetuity
   state_->engine.ProjectionSettings.GrowthRate = 14;
   MainWindow w(*state_);
   w.show();
@@ -102,6 +105,35 @@ TEST_F(ValuationWindow, GrowthEqualToThePerpetuityWACCIsRefused) {
   frmValHist* screen = valuation(w);
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->settings.txtGrowth->text().isEmpty());
+}
+
+// The toolbar's Print while the valuation screen is open prints its data;
+// so do the Print tab's buttons, which also print the graphs on show.
+TEST_F(ValuationWindow, ToolbarPrintAndThePrintTabPrintTheValuation) {
+  MainWindow w(*state_);
+  w.show();
+  Enable_Main_Commands(*state_, w);
+  w.findChild<QAction*>("tbValuation")->trigger();
+  frmValHist* screen = valuation(w);
+  ASSERT_NE(screen, nullptr);
+  testing::RecordingPageTarget pr;
+  QAction* print = w.findChild<QAction*>("tbPrint");
+  ASSERT_NE(print, nullptr);
+  ASSERT_TRUE(print->isEnabled());
+  print->trigger();
+  ASSERT_EQ(pr.sent.size(), 1u);
+  EXPECT_NE(pr.sent[0].find("VALUE-BASED DATA"), nullptr);
+  EXPECT_NE(pr.sent[0].find("Company : Valued Co"), nullptr);
+  EXPECT_EQ(w.screens().active_form_name(), "frmValHist");
+
+  screen->SSTab1->setCurrentIndex(4);
+  screen->print.optPrint[0]->setChecked(true);  // "Current Graph(s)"
+  screen->print.cmdPrint->click();
+  ASSERT_EQ(pr.sent.size(), 2u);
+  EXPECT_EQ(pr.sent[1].images.size(), 1u);  // the value graph alone
+  screen->print.cmdPrinterSetup->click();
+  EXPECT_EQ(prompter_.printer_setups, 1);
+  EXPECT_TRUE(prompter_.messages.empty());
 }
 
 // Paging, the group commands, the adjustment table and the cost of capital

@@ -3,7 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QChart>
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <cstdlib>
+
+#include "page_target.h"
+#include "qt_chart.h"
+#include "qt_page_target.h"
+#include "screenshot.h"
 
 #include "recording_chart.h"
 #include "valuation_test_support.h"
@@ -13,6 +26,7 @@ namespace {
 
 using testing::RecordingChart;
 using testing::ValuationScreenTest;
+using testing::WatchedValHist;
 
 class GraphTest : public ValuationScreenTest {
  protected:
@@ -207,6 +221,62 @@ TEST_F(GraphTest, TitlesTakeTheReportTitle) {
   state_->engine.GraphSeries.EcnV_Label = "SVA";
   s.Update_Graph();
   EXPECT_EQ(single_.drawn.back().title, "Value Based SVA");
+}
+
+// Pictures of the graphs, the end-value frame and a printed page, for a
+// reviewer (written only when QV_SCREENSHOT_DIR is set).
+TEST_F(ValuationScreenTest, GraphEndValueAndPrintScreenshots) {
+  company("AUS", 8);
+  state_->company.CurrComName = "Pictured Holdings";
+  settings().ValuationMethod = 1;
+  settings().ReportType = 2;
+  auto& s = open_watched();
+  s.resize(1100, 760);
+  s.show();
+  s.SSTab1->setCurrentIndex(1);
+  QApplication::processEvents();
+  // Together, "3D Bar" (the lists as the report type fills them).
+  ASSERT_EQ(s.graph.cboGraphType->currentIndex(), 0);
+  ASSERT_EQ(s.graph.cboGraphStyle->currentText(), "3D Bar");
+  EXPECT_TRUE(s.graph.combined_view->isVisible());
+  EXPECT_EQ(s.graph.combined_view->chart()->title(), "Value Based & Statutory Ecn.V");
+  Save_Screenshot(s, "valuation_graphs_together_3d_bar");
+  // Separately, "Line".
+  s.graph.cboGraphType->setCurrentIndex(1);
+  s.graph.cboGraphStyle->setCurrentIndex(2);
+  QApplication::processEvents();
+  EXPECT_TRUE(s.graph.value_view->isVisible());
+  EXPECT_TRUE(s.graph.stat_view->isVisible());
+  EXPECT_FALSE(s.graph.combined_view->isVisible());
+  Save_Screenshot(s, "valuation_graphs_separately_line");
+
+  // The end-value frame with growth in perpetuity.
+  s.SSTab1->setCurrentIndex(0);
+  s.settings.optPerpetuity[2]->click();
+  s.settings.txtGrowth->setText("3");
+  int16_t enter = 13;
+  s.txtGrowth_KeyPress(enter);
+  QApplication::processEvents();
+  EXPECT_EQ(s.settings.txtGrowth->text(), "3.00");
+  Save_Screenshot(*s.settings.fraValuations, "valuation_end_values_growth");
+
+  // Page 1 of the printed data, as a PDF and, where Ghostscript is at hand, as a picture.
+  const char* dir = std::getenv("QV_SCREENSHOT_DIR");
+  if (dir == nullptr || *dir == '\0') return;
+  QDir().mkpath(dir);
+  const std::string base = std::string(dir) + "/valuation_printed_page";
+  auto pdf = QtPageTarget::pdf(base);
+  PageTarget* previous = set_printer(pdf.get());
+  s.optReportType_LostFocus(1);  // the three data choices of a report of both
+  s.print.cboPrintData->setCurrentIndex(1);
+  s.Print_Valuation_Data();
+  set_printer(previous);
+  ASSERT_EQ(pdf->files().size(), 1u);
+  const QString gs = QStandardPaths::findExecutable("gs");
+  if (gs.isEmpty()) return;
+  QProcess::execute(gs, {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=png16m", "-r100", "-dFirstPage=1",
+                         "-dLastPage=1", QString::fromStdString("-sOutputFile=" + base + "1.png"),
+                         QString::fromStdString(pdf->files()[0])});
 }
 
 }  // namespace

@@ -144,9 +144,9 @@ void frmValHist::Print_Current_Graphs() {
       g->set_draw_action(kDrawPrint);
     }
     if (pr.job_open()) pr.end_job();
-  } catch (const QvError& e) {
-    message_box(print_error_text(e.number() == kPrinterDriverUnavailable ? 0 : e.number()),
-                MsgButtons::AbortRetryIgnore, MsgIcon::Critical, kPrintErrorTitle);
+  } catch (const QvError&) {
+    // Whatever failed, the job is cancelled.
+    message_box("Printer Error.", MsgButtons::AbortRetryIgnore, MsgIcon::Critical, kPrintErrorTitle);
     cancel_job(pr);
   }
 }
