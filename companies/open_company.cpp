@@ -23,6 +23,7 @@
 #include "reset_all_tables.h"
 #include "stand_ins.h"
 #include "statpl_loading.h"
+#include "stored_target_results.h"
 #include "switch_tables.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
@@ -196,6 +197,7 @@ OpenResult Process_Open_File(AppState& state, MainWindowView& view, OpenFileWind
     Load_Valuation_Details(state, c.NumYrs);
     advance(state, view, 5);
     Load_Projection_Details(state, ccode, scode);
+    c.ValResults = Saved_Valuation_Results(Load_Stored_Target_Results(c.CurrDB, ccode, scode));
     Calc_Projected_Periods(state);
     Calc_Valuation_Results(state);
     advance(state, view, 5);
