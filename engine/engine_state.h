@@ -246,6 +246,30 @@ struct Valuation_Run_Flags {
   // The Target tab's start date goes back into the start list after the
   // next trial valuation.
   VbBool RestoreTargetStart = kFalse;
+
+  // Price sensitivity and target price runs of the period-by-period
+  // projection (the unseen projection screen confirms itself while one is
+  // raised).
+  VbBool SensWACCRun = kFalse;       // the sensitivity's combined pass follows its WACC pass
+  VbBool SensYearsChanged = kFalse;  // the sensitivity's number of periods is being applied
+  VbBool TargetWACCRun = kFalse;     // a WACC target change is being applied or solved
+  VbBool TargetActualRun = kFalse;   // an "Actual %" is being re-solved
+  VbBool TargetProjRun = kFalse;     // the projection with every "Actual %"
+  VbBool TargetBaseRun = kFalse;     // a solver's base projection
+  VbBool TargetSolving = kFalse;     // solver rounds are under way
+  VbBool ResetWACCGrowth = kFalse;   // the next projection grows no WACC
+  VbBool TargetWACCFloor = kFalse;   // the WACC solver's trial stands at an extreme
+};
+
+// The changes the price sensitivity and the target price project with (percent
+// per period); the sensitivity's two percentages keep their values from run
+// to run.
+struct Price_Change_Rates {
+  double SensitivityNopatPct = 0;
+  double SensitivityCapitalPct = 0;
+  double TargetNopatPct = 0;
+  double TargetCapitalPct = 0;
+  double SensWACCBase = 0;  // first projected WACC of the sensitivity's combined pass
 };
 
 struct EngineState {
@@ -294,6 +318,7 @@ struct EngineState {
   double GrowBase = 0;
   double GrowResult = 0;
   Valuation_Run_Flags RunFlags;
+  Price_Change_Rates PriceChanges;
 
   // Tables of fixed size.
   Table WACC_Arr{kWACCRows, kPeriodCols};

@@ -16,17 +16,10 @@ void frmValHist::cboGraphStyle_Click() {}
 void frmValHist::Display_End_Values() {}
 void frmValHist::optPerpetuity_Click(int) {}
 void frmValHist::chkOverwriteWACC_Click() {}
+void frmValHist::txtGrowth_KeyPress(int16_t&) {}
 
 // Projections.
 void frmValHist::optProjection_Click(int) {}
 void frmValHist::cmdProject_Click() {}
-
-// Target price: the stored target results are not shown yet.
-void frmValHist::Load_Projection_Table(int32_t) {}
-
-// The number-of-periods boxes of the Sensitivity and Target tabs: every key
-// is kept as typed.
-void frmValHist::txtNumberOfYears_KeyPress(int16_t&) {}
-void frmValHist::txtTargetNumberOfYears_KeyPress(int16_t&) {}
 
 }  // namespace qv
