@@ -185,6 +185,25 @@ class frmValHist : public QWidget {
 
   AppState& state() { return state_; }
 
+  // ---- Projections (projection_handlers.cpp) ----
+  // Applies the constant projection of the boxes: refused with "Invalid
+  // Constant Projection data." when a box is not a number, or with the
+  // "Invalid Year" message when the periods do not fit (0 to 20, and no more
+  // than 44 periods in all); otherwise revalues.
+  void Process_Constant_Projection();
+  // The period-by-period projection: the shares and WACC seeded, the WACC
+  // growth of a sensitivity or target run set, then the projection screen,
+  // shown (modal) or unseen; when it was confirmed, revalues. Cancelled or
+  // closed without saving, the projection settings are as they were.
+  void Process_Specific_Projection();
+  // The valuation columns after the last valuation period emptied.
+  void Clear_Projected_Valuation_Columns();
+  void optProjectionMethod_MouseDown(int index);
+  float LastActualWACC = 0;          // WACC % of the last actual period
+  VbBool TargetWACCTyped = kFalse;   // the Target tab applies a typed actual WACC %
+  // Called with each projection screen as it is opened (tests use it).
+  std::function<void(class frmProjection&)> projection_opened;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -211,6 +230,12 @@ class frmValHist : public QWidget {
  private:
   void build();
   void connect_events();
+  void connect_projection_events();
+  // The projection tab's boxes: focus, key filters and leaving checks. True
+  // when the event is used up.
+  bool projection_box_event(QObject* watched, QEvent* event);
+  bool leave_years_box(QLineEdit& box);
+  bool leave_rate_box(QLineEdit& box);
   void help_for_focus();
   void show_info(const std::string& text);
   void show_opening_data(QLineEdit& nopat, QLineEdit& capital, QLineEdit& wacc);

@@ -17,10 +17,6 @@ void frmValHist::Display_End_Values() {}
 void frmValHist::optPerpetuity_Click(int) {}
 void frmValHist::chkOverwriteWACC_Click() {}
 
-// Projections.
-void frmValHist::optProjection_Click(int) {}
-void frmValHist::cmdProject_Click() {}
-
 // Target price: the stored target results are not shown yet.
 void frmValHist::Load_Projection_Table(int32_t) {}
 
