@@ -1,6 +1,7 @@
 #include "projection_screen.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,7 +159,7 @@ void frmProjection::build_grid() {
 
   // Captions: block titles dark red, bold and underlined.
   auto title = [this](const char* text, int top) {
-    QLabel* label = add_label(label_caption(text), kCaptionLeft, top, 3600, true);
+    QLabel* label = add_label(label_caption(text), kCaptionLeft, top, 5000, true);
     QFont f = label->font();
     f.setUnderline(true);
     label->setFont(f);
@@ -317,7 +318,14 @@ void frmProjection::Move_Projection_Page(int index) {
   const Table& v = state_.engine.ValuationArr;
   const std::string first = Get_Heading_Part(v(valuation::kLabel, StartYearInd + F), 2);
   const std::string last = Get_Heading_Part(v(valuation::kLabel, StartYearInd + F + calc_.NumShownColumns - 1), 2);
-  txtCurrYears->setText(QString::fromStdString(first + " - " + last));
+  const QString heading = QString::fromStdString(first + " - " + last);
+  // A smaller font where the heading would not fit its box.
+  QFont f = font();
+  const int room = txtCurrYears->width() - 8;
+  for (double size = f.pointSizeF(); size > 6.0 && QFontMetrics(f).horizontalAdvance(heading) > room; size -= 0.5)
+    f.setPointSizeF(size - 0.5);
+  txtCurrYears->setFont(f);
+  txtCurrYears->setText(heading);
 }
 
 void frmProjection::bttnArrow_Click(int index) {
