@@ -96,6 +96,8 @@ struct GridRow {
   // handling: its keys as its key form says, its text selected on focus and
   // reformatted when left.
   bool entry_keys = false;
+  // Keys reaching this read-only cell mark DataChanged as an entry cell's do.
+  bool keys_mark_changed = false;
 };
 
 struct GridHooks {
@@ -152,6 +154,9 @@ class YearColumnGrid : public QWidget {
   // Display_TextBoxes).
   void set_first_column_left(int twips) { first_left_ = twips; }
   void set_caption_width(int twips);
+  // A screen that pages its own periods gives its column count (1 to 6);
+  // otherwise the grid shows NumDispPeriods columns.
+  void set_shown_columns(int16_t count) { shown_columns_ = count; }
 
   // Creates columns 2 to NumDispPeriods, one Year width plus New_TextBox_Gap
   // apart, then puts the cells into the tab order, the controls given to
@@ -253,6 +258,7 @@ class YearColumnGrid : public QWidget {
   int first_left_ = 2385;
   int caption_left_ = 45;
   int caption_width_ = 1950;
+  std::optional<int16_t> shown_columns_;
   QLineEdit* refocusing_ = nullptr;  // a refused cell whose focus is on its way back
 };
 

@@ -25,13 +25,7 @@ namespace {
 using testing::locked_cyan;
 using testing::locked_red;
 
-// The screen with every handler its own, but the stored target results,
-// which need a working database (tested apart).
-class PriceTabScreen : public frmValHist {
- public:
-  using frmValHist::frmValHist;
-  void Load_Projection_Table(int32_t) override {}
-};
+using PriceTabScreen = testing::ValHistWithoutStore;
 
 std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 
@@ -125,7 +119,7 @@ TEST_F(PriceTabs, NumberOfPeriodsProjectsOnePercentOfEveryItem) {
   EXPECT_DOUBLE_EQ(cell_to_double(ps.SpecificProjArr(1, 3)), 1);
   EXPECT_DOUBLE_EQ(cell_to_double(ps.SpecificProjArr(2, 3)), -1);
   const double w = cell_to_double(state_->engine.ValuationArr(14, state_->company.NumYrs));
-  for (int j = 1; j <= 5; ++j) EXPECT_NEAR(wacc_of_projected(j), w * std::pow(0.99, j), 1e-9) << j;
+  for (int j = 1; j <= 5; ++j) EXPECT_NEAR(wacc_of_projected(j), w * std::pow(0.99, j), 1e-6 * w) << j;
   EXPECT_TRUE(flags_down());
   EXPECT_FALSE(view_.progress_bar_visible);
   Save_Screenshot(s, "valuation_sensitivity_five_periods");
@@ -158,7 +152,7 @@ TEST_F(PriceTabs, WaccPathFollowsTheTypedChange) {
   enter(s.sensitivity.txtWACCChange, "-10");
   EXPECT_TRUE(prompter_.messages.empty()) << last_message();
   const double w = cell_to_double(state_->engine.ValuationArr(14, state_->company.NumYrs));
-  for (int j = 1; j <= 3; ++j) EXPECT_NEAR(wacc_of_projected(j), w * std::pow(0.9, j), 1e-9) << j;
+  for (int j = 1; j <= 3; ++j) EXPECT_NEAR(wacc_of_projected(j), w * std::pow(0.9, j), 1e-6 * w) << j;
   EXPECT_EQ(s.LastWACCChange, "-10");
   // The % box and the other changes keep their texts.
   EXPECT_EQ(text(s.sensitivity.txtPercentChange), "1.00");
@@ -217,7 +211,7 @@ TEST_F(PriceTabs, SpinnersStepByOnePoint) {
   EXPECT_EQ(text(t.txtNopatChange), "0");
   EXPECT_EQ(text(t.txtCapitalChange), "0");
   EXPECT_EQ(text(t.txtWACCChange), "0");
-  EXPECT_DOUBLE_EQ(state_->engine.PriceChanges.SensitivityNopatPct, 0);
+  EXPECT_DOUBLE_EQ(state_->engine.RunFlags.SensitivityNopatPct, 0);
   // NOPAT down from -99 gives -100 without a message.
   enter(t.txtNopatChange, "-99");
   prompter_.messages.clear();

@@ -185,19 +185,18 @@ void frmValHist::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
     Set_Base_Projection();
     set_text(*sensitivity.txtPercentChange, format_number(1, kPicRate));
     const double p = 1;
-    Price_Change_Rates& r = e.PriceChanges;
     if (is_true(NegativeNopat)) {
-      r.SensitivityNopatPct = 0;
+      f.SensitivityNopatPct = 0;
     } else {
       sensitivity.txtNopatChange->setText(sensitivity.txtPercentChange->text());
-      r.SensitivityNopatPct = number_in(*sensitivity.txtNopatChange);
+      f.SensitivityNopatPct = number_in(*sensitivity.txtNopatChange);
       Apply_Nopat_Change();
     }
     if (is_true(NegativeCapital)) {
-      r.SensitivityCapitalPct = 0;
+      f.SensitivityCapitalPct = 0;
     } else {
       set_text(*sensitivity.txtCapitalChange, format_number(-p, kPicRate));
-      r.SensitivityCapitalPct = number_in(*sensitivity.txtCapitalChange);
+      f.SensitivityCapitalPct = number_in(*sensitivity.txtCapitalChange);
       Apply_Capital_Change();
     }
     set_text(*sensitivity.txtWACCChange, format_number(-p, kPicRate));
@@ -359,7 +358,6 @@ void frmValHist::Sensitivity_Spin(SensBox b, bool up) {
 void frmValHist::apply_sensitivity_change(SensBox b, double v) {
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
-  Price_Change_Rates& r = e.PriceChanges;
   f.SensitivityRun = kTrue;
   f.SensWACCRun = kTrue;
   f.WACCChangeSet = kTrue;
@@ -367,38 +365,37 @@ void frmValHist::apply_sensitivity_change(SensBox b, double v) {
   const SensitivityBoxRefs refs = refs_of(*this, b);
   *refs.last = text_of(*refs.box);
   if (b == SensBox::Nopat) {
-    r.SensitivityNopatPct = v;
+    f.SensitivityNopatPct = v;
     Apply_Nopat_Change();
   } else if (b == SensBox::Capital) {
-    r.SensitivityCapitalPct = v;
+    f.SensitivityCapitalPct = v;
     Apply_Capital_Change();
   }
-  if (b != SensBox::Nopat) r.SensitivityNopatPct = is_true(NegativeNopat) ? 0 : number_in(*sensitivity.txtNopatChange);
+  if (b != SensBox::Nopat) f.SensitivityNopatPct = is_true(NegativeNopat) ? 0 : number_in(*sensitivity.txtNopatChange);
   if (b != SensBox::Capital)
-    r.SensitivityCapitalPct = is_true(NegativeCapital) ? 0 : number_in(*sensitivity.txtCapitalChange);
+    f.SensitivityCapitalPct = is_true(NegativeCapital) ? 0 : number_in(*sensitivity.txtCapitalChange);
   Apply_Specific_Change();
 }
 
 void frmValHist::apply_global_change(double p, bool stepped) {
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
-  Price_Change_Rates& r = e.PriceChanges;
   f.SensitivityRun = kTrue;
   f.SensWACCRun = kTrue;
   RunGuard down(view_, {&f.SensitivityRun, &f.SensWACCRun});
   auto text = [stepped](double v) { return stepped ? plain(v) : format_number(v, kPicRate); };
   if (is_true(NegativeNopat)) {
-    r.SensitivityNopatPct = 0;
+    f.SensitivityNopatPct = 0;
   } else {
     set_text(*sensitivity.txtNopatChange, text(p));
-    r.SensitivityNopatPct = p;
+    f.SensitivityNopatPct = p;
     Apply_Nopat_Change();
   }
   if (is_true(NegativeCapital)) {
-    r.SensitivityCapitalPct = 0;
+    f.SensitivityCapitalPct = 0;
   } else {
     set_text(*sensitivity.txtCapitalChange, text(-p));
-    r.SensitivityCapitalPct = -p;
+    f.SensitivityCapitalPct = -p;
     Apply_Capital_Change();
   }
   if (stepped) set_text(*sensitivity.txtWACCChange, plain(-p));

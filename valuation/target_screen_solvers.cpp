@@ -89,7 +89,6 @@ void frmValHist::solve_target(int which) {
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
-    Price_Change_Rates& rates = e.PriceChanges;
     QLineEdit* change = target.txtTargetChangeNopat;
     QLineEdit* individual = target.txtTargetNopat;
     QLineEdit* others[2] = {target.txtTargetActualCapital, target.txtTargetActualWACC};
@@ -133,7 +132,7 @@ void frmValHist::solve_target(int which) {
       set_text(nopat ? *projection.txtNopat : *projection.txtCapital, exact_text(x));
       set_text(nopat ? *projection.txtCapital : *projection.txtNopat, "0");
       if (is_true(f.TargetActualRun)) {
-        (nopat ? rates.TargetNopatPct : rates.TargetCapitalPct) = x;
+        (nopat ? f.TargetNopatPct : f.TargetCapitalPct) = x;
         Revalue_Specific_Projection();
       } else {
         Revalue_Constant_Projection();
@@ -173,9 +172,9 @@ void frmValHist::solve_target(int which) {
 
 void frmValHist::project_without_change(TargetBox b) {
   EngineState& e = state_.engine;
-  Price_Change_Rates& r = e.PriceChanges;
-  r.TargetNopatPct = b == TargetBox::Nopat ? 0 : number_in(*target.txtTargetActualNopat);
-  r.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*target.txtTargetActualCapital);
+  Valuation_Run_Flags& f = e.RunFlags;
+  f.TargetNopatPct = b == TargetBox::Nopat ? 0 : number_in(*target.txtTargetActualNopat);
+  f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*target.txtTargetActualCapital);
   e.GrowRate = b == TargetBox::WACC ? 0 : number_in(*target.txtTargetActualWACC);
   e.GrowBase = LastActualWACC;
   Process_Specific_Projection();
@@ -187,10 +186,10 @@ void frmValHist::Project_Without_WACC_Change() { project_without_change(TargetBo
 
 void frmValHist::Get_Proj_Details() {
   EngineState& e = state_.engine;
-  Price_Change_Rates& r = e.PriceChanges;
-  e.RunFlags.TargetProjRun = kTrue;
-  r.TargetNopatPct = number_in(*target.txtTargetActualNopat);
-  r.TargetCapitalPct = number_in(*target.txtTargetActualCapital);
+  Valuation_Run_Flags& f = e.RunFlags;
+  f.TargetProjRun = kTrue;
+  f.TargetNopatPct = number_in(*target.txtTargetActualNopat);
+  f.TargetCapitalPct = number_in(*target.txtTargetActualCapital);
   const double a = number_in(*target.txtTargetActualWACC);
   if (!target.txtTargetActualWACC->text().isEmpty() && a != 0) {
     e.GrowBase = (a / 100 * e.GrowMonths / 12 + 1) * LastActualWACC;
@@ -208,11 +207,10 @@ void frmValHist::apply_target_actual(TargetBox b) {
   CompanyState& c = state_.company;
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
-  Price_Change_Rates& r = e.PriceChanges;
   auto progress = [&](float k) { Advance_Progress_Bar(c, view_, k, kTrue); };
   auto change_of = [&](TargetBox d) -> double& {
-    if (d == TargetBox::Nopat) return r.TargetNopatPct;
-    if (d == TargetBox::Capital) return r.TargetCapitalPct;
+    if (d == TargetBox::Nopat) return f.TargetNopatPct;
+    if (d == TargetBox::Capital) return f.TargetCapitalPct;
     return e.GrowRate;
   };
   QLineEdit* boxes[3] = {target.txtTargetActualNopat, target.txtTargetActualCapital, target.txtTargetActualWACC};
@@ -274,7 +272,6 @@ void frmValHist::Apply_Target_Actual_WACC() { apply_target_actual(TargetBox::WAC
 void frmValHist::retarget(TargetBox b) {
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
-  Price_Change_Rates& r = e.PriceChanges;
   QLineEdit* own = b == TargetBox::Nopat     ? target.txtTargetActualNopat
                    : b == TargetBox::Capital ? target.txtTargetActualCapital
                                              : target.txtTargetActualWACC;
@@ -282,8 +279,8 @@ void frmValHist::retarget(TargetBox b) {
   // An item whose opening figure is negative is never solved.
   if ((b == TargetBox::Nopat && is_true(NegativeNopat)) || (b == TargetBox::Capital && is_true(NegativeCapital)))
     return;
-  r.TargetNopatPct = b == TargetBox::Nopat ? 0 : number_in(*target.txtTargetActualNopat);
-  r.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*target.txtTargetActualCapital);
+  f.TargetNopatPct = b == TargetBox::Nopat ? 0 : number_in(*target.txtTargetActualNopat);
+  f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*target.txtTargetActualCapital);
   if (b == TargetBox::Nopat) f.TargetActualRun = kTrue;
   if (b == TargetBox::WACC) {
     e.GrowRate = 0;

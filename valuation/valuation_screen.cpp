@@ -100,6 +100,7 @@ void frmValHist::connect_events() {
   sensitivity.txtNumberOfYears->installEventFilter(this);
   target.txtTargetNumberOfYears->installEventFilter(this);
   connect_price_tab_events();
+  connect_projection_events();
 }
 
 // ---- The event plumbing ----
@@ -159,6 +160,7 @@ const Cell& frmValHist::valuation_cell(int item, int col) const {
 
 bool frmValHist::eventFilter(QObject* watched, QEvent* event) {
   if (price_tab_event(watched, event)) return true;
+  if (projection_box_event(watched, event)) return true;
   // The grid and the graphs follow their tab's size, also when it is laid
   // out while another tab is shown.
   if (event->type() == QEvent::Resize && (watched == MSFlexGrid1 || watched == graph_page_)) {

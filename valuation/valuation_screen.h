@@ -161,10 +161,6 @@ class frmValHist : public QWidget {
   virtual void txtGrowth_KeyPress(int16_t& KeyAscii);
 
   // ---- Price sensitivity (Sensitivity tab) ----
-  // The projections the tabs revalue with (stand-ins until the projection
-  // procedures are built).
-  virtual void Process_Constant_Projection();
-  virtual void Process_Specific_Projection();
   // Routines shared with the Target tab.
   void Set_Base_Projection();
   void Apply_Nopat_Change();
@@ -219,8 +215,6 @@ class frmValHist : public QWidget {
   VbBool NopatChangeEntered = kFalse, CapitalChangeEntered = kFalse, WACCChangeEntered = kFalse,
          PercentChangeEntered = kFalse;
   float MaxWACCReduction = 0;
-  float LastActualWACC = 0;
-  VbBool TargetWACCTyped = kFalse;
   std::string SavedActualNopat, SavedActualCapital, SavedActualWACC;
   VbBool ActualNopatEntered = kFalse, ActualCapitalEntered = kFalse, ActualWACCEntered = kFalse;
 
@@ -250,6 +244,25 @@ class frmValHist : public QWidget {
 
   AppState& state() { return state_; }
 
+  // ---- Projections (projection_handlers.cpp) ----
+  // Applies the constant projection of the boxes: refused with "Invalid
+  // Constant Projection data." when a box is not a number, or with the
+  // "Invalid Year" message when the periods do not fit (0 to 20, and no more
+  // than 44 periods in all); otherwise revalues.
+  void Process_Constant_Projection();
+  // The period-by-period projection: the shares and WACC seeded, the WACC
+  // growth of a sensitivity or target run set, then the projection screen,
+  // shown (modal) or unseen; when it was confirmed, revalues. Cancelled or
+  // closed without saving, the projection settings are as they were.
+  void Process_Specific_Projection();
+  // The valuation columns after the last valuation period emptied.
+  void Clear_Projected_Valuation_Columns();
+  void optProjectionMethod_MouseDown(int index);
+  float LastActualWACC = 0;          // WACC % of the last actual period
+  VbBool TargetWACCTyped = kFalse;   // the Target tab applies a typed actual WACC %
+  // Called with each projection screen as it is opened (tests use it).
+  std::function<void(class frmProjection&)> projection_opened;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -276,6 +289,12 @@ class frmValHist : public QWidget {
  private:
   void build();
   void connect_events();
+  void connect_projection_events();
+  // The projection tab's boxes: focus, key filters and leaving checks. True
+  // when the event is used up.
+  bool projection_box_event(QObject* watched, QEvent* event);
+  bool leave_years_box(QLineEdit& box);
+  bool leave_rate_box(QLineEdit& box);
   void help_for_focus();
   void show_info(const std::string& text);
   void show_opening_data(QLineEdit& nopat, QLineEdit& capital, QLineEdit& wacc);
@@ -289,8 +308,6 @@ class frmValHist : public QWidget {
   void apply_sensitivity_change(SensBox box, double v);
   void apply_global_change(double p, bool stepped);
   bool growth_limit_refuses(float w, QLineEdit& box);
-  void confirm_unseen_projection();
-  VbBool combined_pass_ = kFalse;  // the unseen projection screen's CombinedPass
 
   AppState& state_;
   MainWindowView& view_;

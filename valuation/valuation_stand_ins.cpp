@@ -1,6 +1,5 @@
-// STAND-INs for the valuation screen's handlers that belong to the graphs,
-// the end values, the projections, the price sensitivity and the target
-// price. Each keeps the signature the screen calls and does nothing yet; a
+// STAND-INs for the valuation screen's handlers that belong to the graphs
+// and the end values. Each keeps the signature the screen calls and does nothing yet; a
 // handler moves out of this file when its part is built.
 
 #include "valuation_screen.h"
@@ -17,9 +16,5 @@ void frmValHist::Display_End_Values() {}
 void frmValHist::optPerpetuity_Click(int) {}
 void frmValHist::chkOverwriteWACC_Click() {}
 void frmValHist::txtGrowth_KeyPress(int16_t&) {}
-
-// Projections.
-void frmValHist::optProjection_Click(int) {}
-void frmValHist::cmdProject_Click() {}
 
 }  // namespace qv
