@@ -364,5 +364,52 @@ TEST_F(PriceTabs, CapitalUpArrowNeverReachesMinusOneHundred) {
   EXPECT_TRUE(flags_down());
 }
 
+TEST_F(PriceTabs, NegativeOpeningNopatIsNotSolved) {
+  open_screen();
+  // The value report and the opening data show a loss.
+  state_->company.ValRep_Nopat = -1000;
+  state_->engine.ValueReportArr(12, state_->company.NumYrs) = Cell(-1000.0);
+  screen_ = std::make_unique<PriceTabScreen>(*state_, view_);
+  screen_->resize(1100, 760);
+  screen_->Form_Load();
+  screen_->show();
+  PriceTabScreen& s = *screen_;
+  choose_tab(6);
+  TargetTab& t = s.target;
+  type(t.txtTargetNumberOfYears, "4");
+  const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
+  enter(t.txtTargetedPrice, number_text(std::round((current + 1) * 100) / 100));
+  EXPECT_EQ(text(t.txtTargetChangeNopat), "");
+  EXPECT_TRUE(locked_red(*t.txtTargetChangeNopat));
+  EXPECT_TRUE(locked_red(*t.txtTargetOpenNopat));
+  EXPECT_TRUE(parse_numeric_text(text(t.txtTargetChangeWACC)).has_value());
+  EXPECT_TRUE(locked_cyan(*t.txtTargetChangeWACC));
+  EXPECT_TRUE(flags_down());
+  s.SSTab1->setCurrentIndex(6);
+  Save_Screenshot(s, "valuation_target_negative_nopat");
+  // The Sensitivity tab leaves the NOPAT out: its change stays blank and the
+  // combined pass takes 0 %.
+  state_->engine.RunFlags.SensitivityNopatPct = 7;
+  choose_tab(5);
+  type(s.sensitivity.txtNumberOfYears, "3");
+  EXPECT_EQ(text(s.sensitivity.txtNopatChange), "");
+  EXPECT_EQ(text(s.sensitivity.txtNopatInc), "");
+  EXPECT_DOUBLE_EQ(cell_to_double(settings().SpecificProjArr(1, 1)), 0);
+  EXPECT_FALSE(s.sensitivity.spnNopatInc->isEnabled());
+}
+
+TEST_F(PriceTabs, AFailingValuationLeavesNoRunFlagRaised) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(5);
+  type(s.sensitivity.txtNumberOfYears, "3");
+  // The last actual WACC turned into text: the specific projection fails.
+  state_->engine.ValuationArr(14, state_->company.NumYrs) = Cell("x");
+  prompter_.messages.clear();
+  enter(s.sensitivity.txtWACCChange, "-2");
+  EXPECT_FALSE(prompter_.messages.empty());
+  EXPECT_TRUE(flags_down());
+  EXPECT_FALSE(view_.progress_bar_visible);
+}
+
 }  // namespace
 }  // namespace qv
