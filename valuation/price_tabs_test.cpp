@@ -9,11 +9,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <cmath>
 #include <string>
 
+#include "database.h"
 #include "number_format.h"
+#include "quarvel_dbase.h"
 #include "screenshot.h"
 #include "spin_button.h"
 #include "target_solver.h"
@@ -409,6 +412,62 @@ TEST_F(PriceTabs, AFailingValuationLeavesNoRunFlagRaised) {
   EXPECT_FALSE(prompter_.messages.empty());
   EXPECT_TRUE(flags_down());
   EXPECT_FALSE(view_.progress_bar_visible);
+}
+
+// ---- Stored target results ----
+
+class StoredTargetResultsOnScreen : public testing::ValuationScreenTest {
+ protected:
+  // The screen of company 7 over a working database whose Projection_Table
+  // row holds `fields` (no row when there are none).
+  frmValHist& open_with_row(const std::vector<std::pair<std::string, Cell>>& fields) {
+    company();
+    state_->company.CurrDB = dir_.filePath("work.mdb").toStdString();
+    QuarvelDBase().Create_Database(state_->company.CurrDB);
+    if (!fields.empty()) {
+      Database db = Database::open(state_->company.CurrDB);
+      RecordSet rs = db.dynaset("Projection_Table");
+      rs.add_new();
+      rs.set_field("CCode", Cell(int32_t{7}));
+      rs.set_field("SCode", Cell(int32_t{0}));
+      for (const auto& [name, value] : fields) rs.set_field(name, value);
+      rs.update();
+    }
+    plain_ = std::make_unique<frmValHist>(*state_, view_);
+    plain_->Form_Load();
+    return *plain_;
+  }
+  QTemporaryDir dir_;
+  std::unique_ptr<frmValHist> plain_;
+};
+
+TEST_F(StoredTargetResultsOnScreen, NoRowLeavesTheBoxes) {
+  frmValHist& s = open_with_row({});
+  EXPECT_EQ(text(s.settings.Text1[6]), "");
+  EXPECT_EQ(text(s.settings.Text2), "");
+  EXPECT_FALSE(state_->company.ValResults.tgprice.has_value());
+}
+
+TEST_F(StoredTargetResultsOnScreen, TheRowFillsTheReportBoxesAndAnEmptyFieldLeavesItsBoxEmpty) {
+  frmValHist& s = open_with_row({{"tgprice", Cell(5.0)},
+                                 {"vfg", Cell(1000000.0)},
+                                 {"vfgpercent", Cell(33.333)},
+                                 {"NoOfPeriods", Cell(int32_t{5})},
+                                 {"capgrprempercent", Cell(14.2857)},
+                                 {"MarketValue", Cell(7000000.0)}});
+  const std::array<QLineEdit*, 12>& t = s.settings.Text1;
+  EXPECT_EQ(text(t[6]), "5.00");
+  EXPECT_EQ(text(t[7]), "1,000,000");
+  EXPECT_EQ(text(t[9]), "");
+  EXPECT_EQ(text(t[8]), "33.33");
+  EXPECT_EQ(text(s.settings.Text2), "5");
+  EXPECT_EQ(text(s.settings.Text3), "");
+  EXPECT_EQ(text(t[10]), "14.29");
+  EXPECT_EQ(text(t[11]), "7,000,000");
+  const ValuationResults& kept = state_->company.ValResults;
+  EXPECT_EQ(kept.tgprice, 5.0);
+  EXPECT_EQ(kept.vfgpercent, 33.333);
+  EXPECT_FALSE(kept.MVA.has_value());
 }
 
 }  // namespace
