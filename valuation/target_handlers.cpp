@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <filesystem>
+#include <system_error>
 
 #include "form_helpers.h"
 #include "open_company_codes.h"
@@ -48,6 +50,9 @@ void frmValHist::Show_Min_Adjustment_Message() {
 
 void frmValHist::Load_Projection_Table(int32_t CCode) {
   CompanyState& c = state_.company;
+  // Without a working database there is no stored row.
+  std::error_code no_file;
+  if (c.CurrDB.empty() || !std::filesystem::exists(c.CurrDB, no_file)) return;
   int32_t SCode = 0;
   if (!c.CurrSubName.empty()) {
     QuarvelGenFunc genFunc;
