@@ -350,6 +350,19 @@ TEST_F(PriceTabs, TargetEntriesAreChecked) {
   // A letter in an "Actual %" box beeps and shows the share price as the new one.
   type(t.txtTargetActualNopat, "x", false);
   EXPECT_EQ(text(t.txtTargetNewSharePrice), text(s.settings.txtSharePrice[0]));
+  // A price of 0 is a target like any other.
+  prompter_.messages.clear();
+  enter(t.txtTargetedPrice, "0");
+  EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+  EXPECT_EQ(text(t.txtTargetedPrice), "0.00");
+  // Texts the key filter lets through but that are no number.
+  for (QLineEdit* box : {t.txtTargetActualNopat, t.txtTargetActualCapital, t.txtTargetActualWACC}) {
+    const std::string new_price = text(t.txtTargetNewSharePrice);
+    enter(box, "1.2.3");
+    EXPECT_EQ(last_message(), "This is not a valid number. Please re-enter.");
+    EXPECT_EQ(text(box), "");
+    EXPECT_EQ(text(t.txtTargetNewSharePrice), new_price);
+  }
   EXPECT_TRUE(flags_down());
 }
 
