@@ -7,23 +7,11 @@
 
 #include "audit_trail_layout.h"
 #include "audit_trail_report.h"
+#include "bench_application.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 
-namespace {
-
-// One application for the whole run, never destroyed: Qt's own statics go
-// first at exit.
-QApplication& application() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "quarvex_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
-}  // namespace
+using qv::bench::application;
 
 static void BM_AuditTrailDisplay24US(benchmark::State& bench) {
   application();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app_state.h"
+#include "bench_application.h"
 #include "main_window_view.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
@@ -17,17 +18,16 @@
 
 namespace {
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "quarvex_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+// The valuation screen without its stored target results (no working
+// database here).
+class ValHistWithoutStore : public qv::frmValHist {
+ public:
+  using qv::frmValHist::frmValHist;
+  void Load_Projection_Table(int32_t) override {}
+};
 
 void BM_ValuationUpdateDetails(benchmark::State& bench) {
-  application();
+  qv::bench::application();
   auto s = qv::testing::make_full_company("AUS", 24);
   qv::Projection_Settings& ps = s->engine.ProjectionSettings;
   ps.numprojyears = 20;
@@ -37,7 +37,7 @@ void BM_ValuationUpdateDetails(benchmark::State& bench) {
   ps.StartYear = s->engine.ValuationArr(1, 1);
   ps.EndYear = s->engine.ValuationArr(1, 44);
   qv::RecordingMainWindowView view;
-  qv::frmValHist screen(*s, view);
+  ValHistWithoutStore screen(*s, view);
   screen.resize(1100, 760);
   screen.Form_Load();
   for (auto _ : bench) screen.Update_Details();

@@ -22,6 +22,7 @@
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
 #include "statpl_loading.h"
+#include "stored_target_results.h"
 #include "switch_tables.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
@@ -195,6 +196,7 @@ OpenResult Process_Open_File(AppState& state, MainWindowView& view, OpenFileWind
     Load_Valuation_Details(state, c.NumYrs);
     advance(state, view, 5);
     Load_Projection_Details(state, ccode, scode);
+    c.ValResults = Saved_Valuation_Results(Load_Stored_Target_Results(c.CurrDB, ccode, scode));
     Calc_Projected_Periods(state);
     Calc_Valuation_Results(state);
     advance(state, view, 5);

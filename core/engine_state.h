@@ -246,6 +246,26 @@ struct Valuation_Run_Flags {
   // The Target tab's start date goes back into the start list after the
   // next trial valuation.
   VbBool RestoreTargetStart = kFalse;
+
+  // The period-by-period projection under a sensitivity or target run: which
+  // run drives it and what its projection screen fills in.
+  VbBool SensWACCRun = kFalse;        // the sensitivity run's combined second pass is due
+  VbBool TargetWACCRun = kFalse;      // the target WACC is typed or solved
+  VbBool TargetActualRun = kFalse;    // a typed actual % of the Target tab is re-solved
+  int16_t TargetProjRun = 0;          // not 0: the target projection details are taken
+  VbBool TargetBaseRun = kFalse;      // the target solver's base projection is confirmed
+  VbBool TargetSolving = kFalse;      // target-solver rounds are under way
+  VbBool TargetWACCFloor = kFalse;    // later projected WACCs take the floor (or the first one)
+  VbBool ResetWACCGrowth = kFalse;    // the next projection grows the WACC from the last actual one
+  VbBool SensYearsChanged = kFalse;   // the Sensitivity tab's number of periods changed
+  VbBool ProjectPressed = kFalse;     // the projection was started by the Project button
+  VbBool ConstProjectPressed = kFalse;  // only while Project runs a constant projection
+  VbBool CombinedPass = kFalse;       // the combined pass of a sensitivity run is computed
+  double SensWACCBase = 0;            // the WACC base of the WACC sensitivity
+  double SensitivityNopatPct = 0;     // the sensitivity run's yearly changes, percent
+  double SensitivityCapitalPct = 0;
+  double TargetNopatPct = 0;          // the target run's yearly changes, percent
+  double TargetCapitalPct = 0;
 };
 
 struct EngineState {
@@ -294,6 +314,9 @@ struct EngineState {
   double GrowBase = 0;
   double GrowResult = 0;
   Valuation_Run_Flags RunFlags;
+  // The projection screen's working copy of SpecificProjArr (item 1..12,
+  // projected period 1..numprojyears), dimensioned afresh at each opening.
+  Table Projection_Arr;
 
   // Tables of fixed size.
   Table WACC_Arr{kWACCRows, kPeriodCols};

@@ -45,6 +45,7 @@ void Calc_Projected_Periods(AppState& state) {
   c.CurrEndYear = ps.EndYear;
   Set_NumProjYears(state, ps.numprojyears);  // one that does not fit counts as none
   e.NumValPeriods = static_cast<int16_t>(c.NumYrs + ps.numprojyears);
+  Reset_Valuation_Columns_After(state, e.NumValPeriods);
   Set_Projected_Periods(state, ps.numprojyears);
   Load_Valuation_Dates(state, e.NumValPeriods);
   Set_Valuation_Window(state, c.CurrStartYear, c.CurrEndYear);

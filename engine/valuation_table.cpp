@@ -1,5 +1,6 @@
 #include "valuation_table.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qv {
@@ -42,6 +43,15 @@ void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_co
     for (int item = kFirstBalanceItem; item <= kLastBalanceItem; ++item) v(item, col) = Cell(int16_t{0});
   }
   if (is_true(reset)) Set_Projection_Defaults(state);
+}
+
+void Reset_Valuation_Columns_After(AppState& state, int16_t last_col) {
+  Table& v = state.engine.ValuationArr;
+  const int first = std::max<int>(last_col + 1, 1);
+  if (first > v.cols()) return;
+  for (int col = first; col <= v.cols(); ++col)
+    for (int item = 1; item <= v.rows(); ++item) v(item, col) = Cell();
+  Clear_Valuation_Array(state, 1, static_cast<int16_t>(first), static_cast<int16_t>(v.cols()), kFalse);
 }
 
 void Set_Projection_Defaults(AppState& state) {

@@ -49,6 +49,12 @@ inline constexpr int kMonths = 146;
 void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_col, int16_t last_col,
                            VbBool reset);
 
+// The columns after `last_col` (up to 45) as the start of a company leaves
+// them: every cell emptied, then cleared (Clear_Valuation_Array from item 1).
+// A company valued over fewer periods than before keeps nothing of the longer
+// valuation there.
+void Reset_Valuation_Columns_After(AppState& state, int16_t last_col);
+
 // ProjectionSettings := the defaults (start and end the number 0, free-cash
 // -flow valuation, NOPAT in perpetuity, constant projection of NOPAT, no
 // projected periods, every rate 0, report type 1) and SpecificProjArr := 12

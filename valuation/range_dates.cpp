@@ -61,6 +61,11 @@ std::optional<std::string> Month_After(std::string_view heading) {
   return Month_Year_Text(date->addMonths(1));
 }
 
+std::string Range_End_Date(std::string_view start, int months_on) {
+  const std::optional<QDate> date = Heading_Date(start);
+  return date ? Month_Year_Text(date->addMonths(months_on)) : std::string();
+}
+
 std::optional<std::string> Last_Stored_WACC_Heading(const std::string& CurrDB, int32_t CCode, int32_t SCode) {
   Database db = Database::open(CurrDB);
   RecordSet rows = db.snapshot(

@@ -27,6 +27,11 @@ std::string Month_Year_Text(const QDate& date);
 // "Jan - 2002"); nothing when the heading is not a date.
 std::optional<std::string> Month_After(std::string_view heading);
 
+// The last month of a Sensitivity or Target range: `months_on` months after
+// the start heading's month, "mmm - yyyy"; "" when the start is not a date.
+// N periods of m months from the start end N x m - 1 months on.
+std::string Range_End_Date(std::string_view start, int months_on);
+
 // The YearNum heading of the last stored cost-of-capital period (the
 // largest PeriodNum) of the company or subsidiary; nothing when it has no
 // CostOfEqty row. Database errors reach the caller.

@@ -2,10 +2,12 @@
 // What the valuation screen's files share: text conversions, twips and the
 // property that holds a control's help topic.
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,15 @@ inline std::string text_of(const QLineEdit& box) { return box.text().toStdString
 // The length in twips of `pixels` on this widget's screen.
 inline int pixels_to_twips(const QWidget& widget, int pixels) {
   return static_cast<int>(std::lround(pixels * 1440.0 / widget.logicalDpiX()));
+}
+
+// The key code a key press hands its box's handler: 13 Enter, 8 Backspace,
+// a printable character's code; 0 for every other key (left to the box).
+inline int16_t key_ascii(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return 13;
+  if (key.key() == Qt::Key_Backspace) return 8;
+  if (!key.text().isEmpty() && key.text().at(0).isPrint()) return static_cast<int16_t>(key.text().at(0).unicode());
+  return 0;
 }
 
 }  // namespace qv::valuation_screen

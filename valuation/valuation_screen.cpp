@@ -104,6 +104,8 @@ void frmValHist::connect_events() {
   graph_page_->installEventFilter(this);
   sensitivity.txtNumberOfYears->installEventFilter(this);
   target.txtTargetNumberOfYears->installEventFilter(this);
+  connect_price_tab_events();
+  connect_projection_events();
 }
 
 // ---- The event plumbing ----
@@ -163,6 +165,8 @@ const Cell& frmValHist::valuation_cell(int item, int col) const {
 
 bool frmValHist::eventFilter(QObject* watched, QEvent* event) {
   if (end_value_event(watched, event)) return true;
+  if (price_tab_event(watched, event)) return true;
+  if (projection_box_event(watched, event)) return true;
   // The grid and the graphs follow their tab's size, also when it is laid
   // out while another tab is shown.
   if (event->type() == QEvent::Resize && (watched == MSFlexGrid1 || watched == graph_page_)) {
@@ -189,14 +193,7 @@ bool frmValHist::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::KeyPress &&
       (watched == sensitivity.txtNumberOfYears || watched == target.txtTargetNumberOfYears)) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    int16_t code = 0;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-      code = 13;
-    else if (key->key() == Qt::Key_Backspace)
-      code = 8;
-    else if (!key->text().isEmpty() && key->text().at(0).isPrint())
-      code = static_cast<int16_t>(key->text().at(0).unicode());
+    int16_t code = key_ascii(*static_cast<QKeyEvent*>(event));
     if (code != 0) {
       const bool years = watched == sensitivity.txtNumberOfYears;
       on_event([this, &code, years] {

@@ -210,12 +210,70 @@ class frmValHist : public QWidget, public ValuationPrinting {
   void txtStatNominatedSWC_KeyDown();
   void txtStatNominatedSWC_LostFocus();
 
-  // ---- Handlers of later parts (stand-ins until those are built) ----
+  // ---- Projection tab and the stored target results ----
   virtual void optProjection_Click(int index);
   virtual void cmdProject_Click();
   virtual void Load_Projection_Table(int32_t CCode);
   virtual void txtNumberOfYears_KeyPress(int16_t& KeyAscii);
   virtual void txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii);
+
+  // ---- Price sensitivity (Sensitivity tab) ----
+  // Routines shared with the Target tab.
+  void Set_Base_Projection();
+  void Apply_Nopat_Change();
+  void Apply_Capital_Change();
+  void Apply_Specific_Change();
+  void Set_Price_Period_End_Date();
+  void Null_Period_Error2();
+  void Null_Period_Error3();
+  void bttnCostInfo_Click();
+  // The four change boxes of the tab and their spinners.
+  enum class SensBox { Nopat, Capital, WACC, Percent };
+  void Sensitivity_Change_KeyPress(SensBox box, int16_t& KeyAscii);
+  void Sensitivity_Change_Change(SensBox box);
+  void Sensitivity_Change_LostFocus(SensBox box);
+  void Sensitivity_Spin(SensBox box, bool up);
+
+  // ---- Target price (Target tab) and its solvers ----
+  void Null_Period_Error();
+  void Calc_Target_VFG();
+  void Refresh_Target_Results();
+  void txtTargetedPrice_KeyPress(int16_t& KeyAscii);
+  enum class TargetBox { Nopat, Capital, WACC };
+  void Target_Actual_KeyPress(TargetBox box, int16_t& KeyAscii);
+  void Target_Actual_Change(TargetBox box);
+  void Target_Actual_LostFocus(TargetBox box);
+  void Target_Spin(TargetBox box, bool up);
+  void Target_Change_DblClick(TargetBox box);
+  // True when a growth limit applies: GrowRate := the most negative WACC
+  // change per year the growth end value allows.
+  bool Growth_Routine();
+  void Solve_Target_Nopat();
+  void Solve_Target_Capital();
+  void Solve_Target_WACC();
+  void Apply_Target_Actual_Nopat();
+  void Apply_Target_Actual_Capital();
+  void Apply_Target_Actual_WACC();
+  void Retarget_Nopat();
+  void Retarget_Capital();
+  void Retarget_WACC();
+  void Project_Without_Nopat_Change();
+  void Project_Without_Capital_Change();
+  void Project_Without_WACC_Change();
+  void Get_Proj_Details();
+  void Revalue_Specific_Projection();
+  void Revalue_Constant_Projection();
+  void Clear_Nopat_Target_Result();
+  void Clear_Capital_Target_Result();
+  void Clear_WACC_Target_Result();
+  void Show_Min_Adjustment_Message();
+
+  std::string LastPercentChange;
+  VbBool NopatChangeEntered = kFalse, CapitalChangeEntered = kFalse, WACCChangeEntered = kFalse,
+         PercentChangeEntered = kFalse;
+  float MaxWACCReduction = 0;
+  std::string SavedActualNopat, SavedActualCapital, SavedActualWACC;
+  VbBool ActualNopatEntered = kFalse, ActualCapitalEntered = kFalse, ActualWACCEntered = kFalse;
 
   // ---- Screen variables ----
   int16_t SWCMethodInd = 1;   // 1 Capital Charge, 2 Spread, 3 Free Cash Flow
@@ -244,6 +302,25 @@ class frmValHist : public QWidget, public ValuationPrinting {
 
   AppState& state() { return state_; }
 
+  // ---- Projections (projection_handlers.cpp) ----
+  // Applies the constant projection of the boxes: refused with "Invalid
+  // Constant Projection data." when a box is not a number, or with the
+  // "Invalid Year" message when the periods do not fit (0 to 20, and no more
+  // than 44 periods in all); otherwise revalues.
+  void Process_Constant_Projection();
+  // The period-by-period projection: the shares and WACC seeded, the WACC
+  // growth of a sensitivity or target run set, then the projection screen,
+  // shown (modal) or unseen; when it was confirmed, revalues. Cancelled or
+  // closed without saving, the projection settings are as they were.
+  void Process_Specific_Projection();
+  // The valuation columns after the last valuation period emptied.
+  void Clear_Projected_Valuation_Columns();
+  void optProjectionMethod_MouseDown(int index);
+  float LastActualWACC = 0;          // WACC % of the last actual period
+  VbBool TargetWACCTyped = kFalse;   // the Target tab applies a typed actual WACC %
+  // Called with each projection screen as it is opened (tests use it).
+  std::function<void(class frmProjection&)> projection_opened;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -270,12 +347,28 @@ class frmValHist : public QWidget, public ValuationPrinting {
  private:
   void build();
   void connect_events();
+  void connect_projection_events();
+  // The projection tab's boxes: focus, key filters and leaving checks. True
+  // when the event is used up.
+  bool projection_box_event(QObject* watched, QEvent* event);
+  bool leave_years_box(QLineEdit& box);
+  bool leave_rate_box(QLineEdit& box);
   void help_for_focus();
   void show_info(const std::string& text);
   void show_opening_data(QLineEdit& nopat, QLineEdit& capital, QLineEdit& wacc);
   bool end_value_event(QObject* watched, QEvent* event);
   void apply_perp_wacc(std::string_view picture);
   void end_value_enter(bool value_based);
+  // The Sensitivity and Target tabs' events (price_tab_events.cpp).
+  void connect_price_tab_events();
+  bool price_tab_event(QObject* watched, QEvent* event);
+  void solve_target(int driver);
+  void apply_target_actual(TargetBox box);
+  void retarget(TargetBox box);
+  void project_without_change(TargetBox box);
+  void apply_sensitivity_change(SensBox box, double v);
+  void apply_global_change(double p, bool stepped);
+  bool growth_limit_refuses(float w, QLineEdit& box);
 
   AppState& state_;
   MainWindowView& view_;

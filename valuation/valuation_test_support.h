@@ -73,6 +73,14 @@ class WatchedValHist : public frmValHist {
   }
 };
 
+// The screen with every built handler, but the stored target results, which
+// need a working database (tested apart): they stay as the boxes show them.
+class ValHistWithoutStore : public frmValHist {
+ public:
+  using frmValHist::frmValHist;
+  void Load_Projection_Table(int32_t) override {}
+};
+
 inline QColor background(const QLineEdit& box) { return box.palette().color(QPalette::Base); }
 inline bool locked_cyan(const QLineEdit& box) { return box.isReadOnly() && background(box) == QColor(0, 255, 255); }
 inline bool locked_red(const QLineEdit& box) { return box.isReadOnly() && background(box) == QColor(255, 0, 0); }

@@ -205,8 +205,8 @@ QLineEdit* YearColumnGrid::make_cell(int r, int col, int left_twips) {
 }
 
 void YearColumnGrid::Display_TextBoxes() {
-  const int16_t shown =
-      static_cast<int16_t>(std::clamp<int>(state_.company.NumDispPeriods, 1, kMostColumns));
+  const int16_t shown = static_cast<int16_t>(
+      std::clamp<int>(shown_columns_.value_or(state_.company.NumDispPeriods), 1, kMostColumns));
   if (columns_.empty()) {
     columns_.emplace_back();
     for (int r = 0; r < k(); ++r) columns_[0].push_back(make_cell(r, 0, first_left_));
@@ -408,6 +408,7 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
   int16_t code = key_code_of(event);
   const bool entry_handling = row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly());
   if (!entry_handling || row.key_form == KeyForm::NavigationOnly) {
+    if (row.keys_mark_changed) state_.company.DataChanged = 1;
     GoToNextCntrl(code);
     return true;
   }

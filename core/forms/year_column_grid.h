@@ -98,6 +98,8 @@ struct GridRow {
   bool entry_keys = false;
   // The cells' width in twips; 0 for the grid's own (1095).
   int width = 0;
+  // Keys reaching this read-only cell mark DataChanged as an entry cell's do.
+  bool keys_mark_changed = false;
 };
 
 struct GridHooks {
@@ -157,10 +159,13 @@ class YearColumnGrid : public QWidget {
   // Twips added to the column gap (negative: the columns stand closer),
   // before Display_TextBoxes.
   void set_column_gap_offset(int twips) { gap_offset_ = twips; }
+  // A screen that pages its own periods gives its column count (1 to 6);
+  // otherwise the grid shows NumDispPeriods columns.
+  void set_shown_columns(int16_t count) { shown_columns_ = count; }
 
   // Creates columns 2 to NumDispPeriods, one width of the first row's cell
-  // plus New_TextBox_Gap (and the screen's offset) apart, then puts the cells into the tab order, the controls given to
-  // add_trailing_control after them.
+  // plus New_TextBox_Gap (and the screen's offset) apart, then puts the cells
+  // into the tab order, the controls given to add_trailing_control after them.
   void Display_TextBoxes();
   // Creates the cells of column col (2 to 6) at `left` twips, positions
   // k * (col - 1) + r.
@@ -259,6 +264,7 @@ class YearColumnGrid : public QWidget {
   int caption_left_ = 45;
   int caption_width_ = 1950;
   int gap_offset_ = 0;
+  std::optional<int16_t> shown_columns_;
   QLineEdit* refocusing_ = nullptr;  // a refused cell whose focus is on its way back
 };
 

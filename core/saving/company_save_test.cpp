@@ -1,4 +1,5 @@
 #include "company_save.h"
+#include "stored_target_results.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -357,6 +358,41 @@ TEST_F(CompanySave, HourglassShowsWhileTheCompanySaves) {
   set_busy_cursor(previous);
   EXPECT_EQ(cursor.most, 1);
   EXPECT_EQ(cursor.depth, 0);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(CompanySave, StoredTargetResultsReadBackAsSaved) {
+  company().ValResults = {12.5, 1500000.0, 37.25, std::nullopt};
+  ASSERT_TRUE(Save_Current_Company(state(), view_));
+  company().CurrSubName = "Brien Sub";
+  company().ValResults = {3.0, 200.0, 10.0, 2000.0};
+  ASSERT_TRUE(Save_Current_Company(state(), view_));
+  int32_t c = 0, s = 0;
+  QuarvelGenFunc().GetSubCode(path(), "Brien Sub", "US", c, s);
+
+  const auto own = Load_Stored_Target_Results(path(), ccode_, 0);
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(own->tgprice, 12.5);
+  EXPECT_EQ(own->vfg, 1500000.0);
+  EXPECT_EQ(own->vfgpercent, 37.25);
+  EXPECT_FALSE(own->MVA.has_value());
+  EXPECT_FALSE(own->NoOfPeriods.has_value());
+  // What the company keeps is what a later save stores again.
+  const ValuationResults kept = Saved_Valuation_Results(own);
+  EXPECT_EQ(kept.tgprice, 12.5);
+  EXPECT_FALSE(kept.MVA.has_value());
+
+  const auto sub = Load_Stored_Target_Results(path(), ccode_, s);
+  ASSERT_TRUE(sub.has_value());
+  EXPECT_EQ(sub->tgprice, 3.0);
+  EXPECT_EQ(sub->MVA, 2000.0);
+  EXPECT_FALSE(Load_Stored_Target_Results(path(), ccode_ + 100, 0).has_value());
+  EXPECT_FALSE(Saved_Valuation_Results(std::nullopt).tgprice.has_value());
 }
 
 }  // namespace

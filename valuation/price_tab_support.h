@@ -1,0 +1,65 @@
+#pragma once
+// What the Sensitivity and Target tabs' handlers share: reading their boxes
+// as numbers, their messages, and the guard that lowers the run flags a
+// handler raised and hides the progress bar on every way out.
+
+#include <QLineEdit>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entry_checks.h"
+#include "main_window_view.h"
+#include "number_format.h"
+#include "prompter.h"
+#include "vb_bool.h"
+
+namespace qv::price_tabs {
+
+inline constexpr const char* kEditCheck = "Edit Check";
+inline constexpr const char* kBlankField = "This cannot be a blank field.";
+inline constexpr const char* kValuePresent = "A value must be present before this feature is enabled.";
+inline constexpr const char* kNotANumber = "This is not a valid number. Please re-enter.";
+
+inline void edit_check(const std::string& text) { message_box(text, MsgButtons::Ok, MsgIcon::Information, kEditCheck); }
+
+inline std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
+inline bool blank(const QLineEdit& box) { return is_true(isBlankText(Cell(text_of(box)))); }
+// The box read whole ("." and "," alike in any locale); nothing when its
+// text is no number.
+inline std::optional<double> value_of(const QLineEdit& box) { return parse_numeric_text(text_of(box)); }
+// The box read whole, a text that is no number (an empty box too) as 0.
+inline double number_in(const QLineEdit& box) { return value_of(box).value_or(0); }
+inline void set_text(QLineEdit& box, const std::string& text) { box.setText(QString::fromStdString(text)); }
+
+// The shortest text that reads back as the same number.
+inline std::string exact_text(double v) {
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::string text = fixed_number_text(v, digits);
+    if (parse_numeric_text(text) == v) return text;
+  }
+  return fixed_number_text(v, 17);
+}
+
+// A change as the spinners write it: a plain number ("2", "-0.5").
+inline std::string plain(double v) { return number_text(v); }
+
+// Lowers the flags and hides the progress bar when the handler ends, by
+// whatever way.
+class RunGuard {
+ public:
+  RunGuard(MainWindowView& view, std::initializer_list<VbBool*> flags) : view_(view), flags_(flags) {}
+  RunGuard(const RunGuard&) = delete;
+  RunGuard& operator=(const RunGuard&) = delete;
+  ~RunGuard() {
+    for (VbBool* f : flags_) *f = kFalse;
+    view_.set_progress_bar_visible(false);
+  }
+
+ private:
+  MainWindowView& view_;
+  std::vector<VbBool*> flags_;
+};
+
+}  // namespace qv::price_tabs

@@ -1,0 +1,487 @@
+// The Sensitivity and Target tabs, driven as the analyst drives them: keys
+// typed into their boxes, spinner arrows pressed, boxes double-clicked.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cmath>
+#include <string>
+
+#include "database.h"
+#include "number_format.h"
+#include "quarvel_dbase.h"
+#include "screenshot.h"
+#include "spin_button.h"
+#include "target_solver.h"
+#include "valuation_test_support.h"
+
+namespace qv {
+namespace {
+
+using testing::locked_cyan;
+using testing::locked_red;
+
+using PriceTabScreen = testing::ValHistWithoutStore;
+
+std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+
+class PriceTabs : public testing::ValuationScreenTest {
+ protected:
+  // A company whose last actual NOPAT, capital and share price are
+  // positive: statutory figures only, with large sales.
+  PriceTabScreen& open_screen(int periods = 4) {
+    state_ = testing::make_full_company("AUS", static_cast<int16_t>(periods));
+    state_->company.CurrComCode = 7;
+    testing::switch_everything_off(*state_);
+    for (int p = 1; p <= periods; ++p) state_->engine.StatPLArr(3, p) = Cell(int32_t{900000});
+    Run_Recalculation_Chain(*state_);
+    state_->company.ValRep_Nopat = 1000;
+    state_->company.ValRep_Capital = 5000;
+    state_->company.ValRep_WACC = 10;
+    screen_ = std::make_unique<PriceTabScreen>(*state_, view_);
+    screen_->resize(1100, 760);
+    screen_->Form_Load();
+    screen_->show();
+    return *screen_;
+  }
+
+  // Typing into a box: each character, then Enter when asked.
+  void type(QLineEdit* box, const std::string& keys, bool enter = true) {
+    box->setFocus();
+    for (char ch : keys) {
+      const QString t(QChar::fromLatin1(ch));
+      QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, t);
+      QApplication::sendEvent(box, &down);
+    }
+    if (enter) {
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+      QApplication::sendEvent(box, &down);
+    }
+  }
+  // Replaces the box's text and presses Enter in it.
+  void enter(QLineEdit* box, const std::string& value) {
+    box->setText(QString::fromStdString(value));
+    type(box, "", true);
+  }
+  void leave(QLineEdit* box) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+  }
+  static void press(SpinButton* spin, bool up) { (up ? spin->up_arrow() : spin->down_arrow())->click(); }
+
+  void choose_tab(int tab) { screen_->SSTab1->setCurrentIndex(tab); }
+
+  bool flags_down() const {
+    const Valuation_Run_Flags& f = state_->engine.RunFlags;
+    return !is_true(f.SensitivityRun) && !is_true(f.SensWACCRun) && !is_true(f.SensYearsChanged) &&
+           !is_true(f.NumYearsTyped) && !is_true(f.TargetPeriodsTyped) && !is_true(f.TargetWACCRun) &&
+           !is_true(f.TargetActualRun) && !is_true(f.TargetProjRun) && !is_true(f.TargetBaseRun) &&
+           !is_true(f.TargetSolving) && !is_true(f.TargetWACCFloor) && !is_true(f.ResetWACCGrowth);
+  }
+  std::string last_message() const { return prompter_.messages.empty() ? "" : prompter_.messages.back().text; }
+  double wacc_of_projected(int j) const {
+    return cell_to_double(state_->engine.ProjectionSettings.SpecificProjArr(12, j));
+  }
+
+  std::unique_ptr<PriceTabScreen> screen_;
+};
+
+// ---- Sensitivity ----
+
+TEST_F(PriceTabs, NumberOfPeriodsProjectsOnePercentOfEveryItem) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(5);
+  SensitivityTab& t = s.sensitivity;
+  type(t.txtNumberOfYears, "5");
+  EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+  EXPECT_EQ(text(t.txtStartDate), "Jan - 2005");
+  EXPECT_EQ(text(t.txtEndDate), "Dec - 2009");
+  EXPECT_EQ(text(t.txtPercentChange), "1.00");
+  EXPECT_EQ(text(t.txtNopatChange), "1.00");
+  EXPECT_EQ(text(t.txtCapitalChange), "-1.00");
+  EXPECT_EQ(text(t.txtWACCChange), "-1.00");
+  for (QLineEdit* price : {t.txtCurrentSharePrice, t.txtNopatInc, t.txtCapitalInc, t.txtWACCInc, t.txtNewSharePrice})
+    EXPECT_TRUE(parse_numeric_text(text(price)).has_value()) << price->objectName().toStdString();
+  // Each change alone raises the price; together they raise it most.
+  const double current = *parse_numeric_text(text(t.txtCurrentSharePrice));
+  for (QLineEdit* price : {t.txtNopatInc, t.txtCapitalInc, t.txtWACCInc})
+    EXPECT_GT(*parse_numeric_text(text(price)), current) << price->objectName().toStdString();
+  EXPECT_GT(*parse_numeric_text(text(t.txtNewSharePrice)), *parse_numeric_text(text(t.txtCapitalInc)));
+  // The combined pass is the valuation left behind: five periods, the
+  // percentages and the WACC down 1 % a year.
+  const Projection_Settings& ps = settings();
+  EXPECT_EQ(ps.ProjectionMethod, 2);
+  EXPECT_EQ(ps.numprojyears, 5);
+  EXPECT_DOUBLE_EQ(cell_to_double(ps.SpecificProjArr(1, 3)), 1);
+  EXPECT_DOUBLE_EQ(cell_to_double(ps.SpecificProjArr(2, 3)), -1);
+  const double w = cell_to_double(state_->engine.ValuationArr(14, state_->company.NumYrs));
+  for (int j = 1; j <= 5; ++j) EXPECT_NEAR(wacc_of_projected(j), w * std::pow(0.99, j), 1e-6 * w) << j;
+  EXPECT_TRUE(flags_down());
+  EXPECT_FALSE(view_.progress_bar_visible);
+  Save_Screenshot(s, "valuation_sensitivity_five_periods");
+}
+
+TEST_F(PriceTabs, NumberOfPeriodsOutsideTwoToTwentyProjectsNothing) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(5);
+  for (const char* n : {"0", "1", "21"}) {
+    prompter_.messages.clear();
+    s.sensitivity.txtNumberOfYears->clear();
+    type(s.sensitivity.txtNumberOfYears, n);
+    EXPECT_EQ(last_message(), "The minimum/maximum period to project is 2 to 20. Please re-enter.") << n;
+    EXPECT_EQ(text(s.sensitivity.txtNumberOfYears), "0");
+    EXPECT_EQ(text(s.sensitivity.txtEndDate), "");
+    EXPECT_EQ(text(s.sensitivity.txtCurrentSharePrice), "");
+    EXPECT_EQ(settings().numprojyears, 0);
+    EXPECT_TRUE(flags_down());
+  }
+  // Only digits, Enter and Backspace reach the box.
+  const int beeps = prompter_.beeps;
+  type(s.sensitivity.txtNumberOfYears, "a-", false);
+  EXPECT_EQ(prompter_.beeps, beeps + 2);
+}
+
+TEST_F(PriceTabs, WaccPathFollowsTheTypedChange) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(5);
+  type(s.sensitivity.txtNumberOfYears, "3");
+  enter(s.sensitivity.txtWACCChange, "-10");
+  EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+  const double w = cell_to_double(state_->engine.ValuationArr(14, state_->company.NumYrs));
+  for (int j = 1; j <= 3; ++j) EXPECT_NEAR(wacc_of_projected(j), w * std::pow(0.9, j), 1e-6 * w) << j;
+  EXPECT_EQ(s.LastWACCChange, "-10");
+  // The % box and the other changes keep their texts.
+  EXPECT_EQ(text(s.sensitivity.txtPercentChange), "1.00");
+  EXPECT_EQ(text(s.sensitivity.txtNopatChange), "1.00");
+  EXPECT_TRUE(flags_down());
+}
+
+TEST_F(PriceTabs, RefusedChangesProjectNothing) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(5);
+  SensitivityTab& t = s.sensitivity;
+  type(t.txtNumberOfYears, "5");
+  const std::string new_price = text(t.txtNewSharePrice);
+  const std::string min = "-99.9999999 is the smallest adjustment allowed. Please re-enter.";
+  struct Case {
+    QLineEdit* box;
+    const char* typed;
+    std::string message;
+  };
+  const Case cases[] = {
+      {t.txtNopatChange, "-", "This is not a valid number. Please re-enter."},
+      {t.txtCapitalChange, "1.2.3", "This is not a valid number. Please re-enter."},
+      {t.txtWACCChange, "5-", "This is not a valid number. Please re-enter."},
+      {t.txtPercentChange, "-", "This is not a valid number. Please re-enter."},
+      {t.txtNopatChange, "-100", min},
+      {t.txtPercentChange, "100", min},
+      {t.txtPercentChange, "-100", min},
+      {t.txtWACCChange, "", "This cannot be a blank field."},
+  };
+  for (const Case& c : cases) {
+    prompter_.messages.clear();
+    enter(c.box, c.typed);
+    EXPECT_EQ(last_message(), c.message) << c.typed;
+    EXPECT_EQ(text(t.txtNewSharePrice), new_price) << c.typed;
+    EXPECT_TRUE(flags_down()) << c.typed;
+  }
+  // The smallest adjustment itself is accepted.
+  prompter_.messages.clear();
+  enter(t.txtNopatChange, "-99.9999999");
+  EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+  EXPECT_NE(text(t.txtNopatInc), "");
+}
+
+TEST_F(PriceTabs, SpinnersStepByOnePoint) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(5);
+  SensitivityTab& t = s.sensitivity;
+  type(t.txtNumberOfYears, "2");
+  // Capital up from 0 gives -1.
+  enter(t.txtCapitalChange, "0");
+  press(t.spnCapitalInc, true);
+  EXPECT_EQ(text(t.txtCapitalChange), "-1");
+  // % down from 1: every item 0.
+  press(t.spnGlobalInc, false);
+  EXPECT_EQ(text(t.txtPercentChange), "0");
+  EXPECT_EQ(text(t.txtNopatChange), "0");
+  EXPECT_EQ(text(t.txtCapitalChange), "0");
+  EXPECT_EQ(text(t.txtWACCChange), "0");
+  EXPECT_DOUBLE_EQ(state_->engine.RunFlags.SensitivityNopatPct, 0);
+  // NOPAT down from -99 gives -100 without a message.
+  enter(t.txtNopatChange, "-99");
+  prompter_.messages.clear();
+  press(t.spnNopatInc, false);
+  EXPECT_EQ(text(t.txtNopatChange), "-100");
+  EXPECT_TRUE(prompter_.messages.empty());
+  // Capital up past the floor is refused and empties the box.
+  enter(t.txtCapitalChange, "-99");
+  press(t.spnCapitalInc, true);
+  EXPECT_EQ(last_message(), "-99.9999999 is the smallest adjustment allowed. Please re-enter.");
+  EXPECT_EQ(text(t.txtCapitalChange), "");
+  // A blank box cannot be stepped.
+  press(t.spnCapitalInc, false);
+  EXPECT_EQ(last_message(), "A value must be present before this feature is enabled.");
+  EXPECT_TRUE(flags_down());
+}
+
+TEST_F(PriceTabs, BlankNumberOfPeriodsAndUnconfirmedTexts) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(5);
+  SensitivityTab& t = s.sensitivity;
+  enter(t.txtNopatChange, "2");
+  EXPECT_EQ(last_message(),
+            "This feature is only enabled when figures are present in the 'Number of Periods' and 'Percent "
+            "Change' boxes. ");
+  EXPECT_EQ(text(t.txtNopatChange), "");
+  enter(t.txtPercentChange, "2");
+  EXPECT_EQ(last_message(), "This feature is only enabled when a figure is present in the 'Number of Periods' box ");
+  EXPECT_EQ(text(t.txtPercentChange), "");
+  // A text typed without Enter goes back to the last accepted one.
+  type(t.txtNumberOfYears, "2");
+  type(t.txtNopatChange, "7", false);
+  leave(t.txtNopatChange);
+  EXPECT_EQ(text(t.txtNopatChange), "1.00");
+  EXPECT_TRUE(flags_down());
+}
+
+TEST_F(PriceTabs, GrowthInPerpetuityLimitsTheWaccReduction) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(5);
+  SensitivityTab& t = s.sensitivity;
+  s.settings.optPerpetuity[2]->setChecked(true);
+  s.settings.txtGrowth->setText("3.00");
+  type(t.txtNumberOfYears, "5");
+  const float w = cell_to_single(state_->engine.ValuationArr(14, state_->company.NumYrs));
+  const float limit = static_cast<float>(Growth_Limit(w, 3, 5, 12));
+  const std::string message = "The maximum reduction in WACC % is  " + fixed_number_text(limit, 7) +
+                              ". This is because Perpetuity WACC % cannot be less than or equal to Growth %.";
+  prompter_.messages.clear();
+  enter(t.txtWACCChange, number_text(std::floor(limit)));
+  EXPECT_EQ(last_message(), message);
+  EXPECT_EQ(text(t.txtWACCChange), "");
+  prompter_.messages.clear();
+  enter(t.txtWACCChange, number_text(std::ceil(limit)));
+  EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+  enter(t.txtPercentChange, number_text(-std::floor(limit)));
+  EXPECT_EQ(last_message(), message);
+  prompter_.messages.clear();
+  enter(t.txtPercentChange, number_text(-std::ceil(limit)));
+  EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+  EXPECT_FLOAT_EQ(s.MaxWACCReduction, limit);
+}
+
+// ---- Target ----
+
+TEST_F(PriceTabs, TargetedPriceSolvesEveryDriver) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(6);
+  TargetTab& t = s.target;
+  type(t.txtTargetNumberOfYears, "5");
+  EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+  const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
+  const double T = std::round((current + 0.5) * 100) / 100;
+  enter(t.txtTargetedPrice, number_text(T));
+  EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+  EXPECT_EQ(text(t.txtTargetedPrice), format_number(T, kPicRate));
+  EXPECT_EQ(text(t.txtTargetIncrement), format_number(T - current, kPicRate));
+  for (QLineEdit* change : {t.txtTargetChangeNopat, t.txtTargetChangeCapital, t.txtTargetChangeWACC}) {
+    EXPECT_TRUE(parse_numeric_text(text(change)).has_value()) << change->objectName().toStdString();
+    EXPECT_TRUE(locked_cyan(*change));
+  }
+  EXPECT_GT(*parse_numeric_text(text(t.txtTargetChangeNopat)), 0);
+  EXPECT_LT(*parse_numeric_text(text(t.txtTargetChangeCapital)), 0);
+  EXPECT_LT(*parse_numeric_text(text(t.txtTargetChangeWACC)), 0);
+  // The report frame's target results, kept for the save.
+  EXPECT_EQ(text(s.settings.Text1[6]), format_number(T, kPicRate));
+  EXPECT_EQ(text(s.settings.Text2), "5");
+  EXPECT_EQ(text(s.settings.Text3), text(t.txtTargetChangeNopat));
+  ASSERT_TRUE(state_->company.ValResults.tgprice.has_value());
+  EXPECT_DOUBLE_EQ(*state_->company.ValResults.tgprice, T);
+  EXPECT_TRUE(flags_down());
+  EXPECT_FALSE(view_.progress_bar_visible);
+
+  // Double-clicking a required change applies it: its result comes near T.
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(t.txtTargetChangeNopat, &dbl);
+  EXPECT_EQ(text(t.txtTargetActualNopat), text(t.txtTargetChangeNopat));
+  EXPECT_NEAR(*parse_numeric_text(text(t.txtTargetNopat)), T, 0.011);
+  EXPECT_EQ(text(t.txtTargetActualCapital), "0.00");
+  EXPECT_TRUE(parse_numeric_text(text(t.txtTargetNewSharePrice)).has_value());
+  EXPECT_TRUE(flags_down());
+}
+
+TEST_F(PriceTabs, TargetEntriesAreChecked) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(6);
+  TargetTab& t = s.target;
+  enter(t.txtTargetedPrice, "5");
+  EXPECT_EQ(last_message(),
+            "This feature is only enabled when figures are present in the 'Number of Periods' and 'Targeted Price' "
+            "boxes. ");
+  for (const char* n : {"1", "21"}) {
+    t.txtTargetNumberOfYears->clear();
+    type(t.txtTargetNumberOfYears, n);
+    EXPECT_EQ(last_message(), "The minimum/maximum period to target is 2 to 20. Please re-enter.");
+    EXPECT_EQ(text(t.txtTargetNumberOfYears), "0");
+    EXPECT_EQ(text(t.txtTargetEndDate), "");
+  }
+  const int beeps = prompter_.beeps;
+  type(t.txtTargetNumberOfYears, " ", false);
+  EXPECT_EQ(prompter_.beeps, beeps + 1);
+  t.txtTargetNumberOfYears->clear();
+  type(t.txtTargetNumberOfYears, "3");
+  enter(t.txtTargetedPrice, "-0.01");
+  EXPECT_EQ(last_message(), "You cannot target a negative price.Please re-enter.");
+  enter(t.txtTargetedPrice, "-");
+  EXPECT_EQ(last_message(), "This is not a valid number. Please re-enter.");
+  // A letter beeps and refreshes the report's target results.
+  t.txtTargetedPrice->setText("4.5");
+  type(t.txtTargetedPrice, "x", false);
+  EXPECT_EQ(text(s.settings.Text1[6]), "4.5");
+  // A letter in an "Actual %" box beeps and shows the share price as the new one.
+  type(t.txtTargetActualNopat, "x", false);
+  EXPECT_EQ(text(t.txtTargetNewSharePrice), text(s.settings.txtSharePrice[0]));
+  // A price of 0 is a target like any other.
+  prompter_.messages.clear();
+  enter(t.txtTargetedPrice, "0");
+  EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+  EXPECT_EQ(text(t.txtTargetedPrice), "0.00");
+  // Texts the key filter lets through but that are no number.
+  for (QLineEdit* box : {t.txtTargetActualNopat, t.txtTargetActualCapital, t.txtTargetActualWACC}) {
+    const std::string new_price = text(t.txtTargetNewSharePrice);
+    enter(box, "1.2.3");
+    EXPECT_EQ(last_message(), "This is not a valid number. Please re-enter.");
+    EXPECT_EQ(text(box), "");
+    EXPECT_EQ(text(t.txtTargetNewSharePrice), new_price);
+  }
+  EXPECT_TRUE(flags_down());
+}
+
+TEST_F(PriceTabs, CapitalUpArrowNeverReachesMinusOneHundred) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(6);
+  TargetTab& t = s.target;
+  type(t.txtTargetNumberOfYears, "2");
+  enter(t.txtTargetedPrice, text(t.txtTargetCurrentPrice));
+  t.txtTargetActualCapital->setText("-99.5");
+  prompter_.messages.clear();
+  press(t.spnCapitalTarget, true);
+  EXPECT_EQ(last_message(), "-99.9999999 is the smallest adjustment allowed. Please re-enter.");
+  EXPECT_EQ(text(t.txtTargetActualCapital), "");
+  EXPECT_TRUE(flags_down());
+}
+
+TEST_F(PriceTabs, NegativeOpeningNopatIsNotSolved) {
+  open_screen();
+  // The value report and the opening data show a loss.
+  state_->company.ValRep_Nopat = -1000;
+  state_->engine.ValueReportArr(12, state_->company.NumYrs) = Cell(-1000.0);
+  screen_ = std::make_unique<PriceTabScreen>(*state_, view_);
+  screen_->resize(1100, 760);
+  screen_->Form_Load();
+  screen_->show();
+  PriceTabScreen& s = *screen_;
+  choose_tab(6);
+  TargetTab& t = s.target;
+  type(t.txtTargetNumberOfYears, "4");
+  const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
+  enter(t.txtTargetedPrice, number_text(std::round((current + 1) * 100) / 100));
+  EXPECT_EQ(text(t.txtTargetChangeNopat), "");
+  EXPECT_TRUE(locked_red(*t.txtTargetChangeNopat));
+  EXPECT_TRUE(locked_red(*t.txtTargetOpenNopat));
+  EXPECT_TRUE(parse_numeric_text(text(t.txtTargetChangeWACC)).has_value());
+  EXPECT_TRUE(locked_cyan(*t.txtTargetChangeWACC));
+  EXPECT_TRUE(flags_down());
+  s.SSTab1->setCurrentIndex(6);
+  Save_Screenshot(s, "valuation_target_negative_nopat");
+  // The Sensitivity tab leaves the NOPAT out: its change stays blank and the
+  // combined pass takes 0 %.
+  state_->engine.RunFlags.SensitivityNopatPct = 7;
+  choose_tab(5);
+  type(s.sensitivity.txtNumberOfYears, "3");
+  EXPECT_EQ(text(s.sensitivity.txtNopatChange), "");
+  EXPECT_EQ(text(s.sensitivity.txtNopatInc), "");
+  EXPECT_DOUBLE_EQ(cell_to_double(settings().SpecificProjArr(1, 1)), 0);
+  EXPECT_FALSE(s.sensitivity.spnNopatInc->isEnabled());
+}
+
+TEST_F(PriceTabs, AFailingValuationLeavesNoRunFlagRaised) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(5);
+  type(s.sensitivity.txtNumberOfYears, "3");
+  // The last actual WACC turned into text: the specific projection fails.
+  state_->engine.ValuationArr(14, state_->company.NumYrs) = Cell("x");
+  prompter_.messages.clear();
+  enter(s.sensitivity.txtWACCChange, "-2");
+  EXPECT_FALSE(prompter_.messages.empty());
+  EXPECT_TRUE(flags_down());
+  EXPECT_FALSE(view_.progress_bar_visible);
+}
+
+// ---- Stored target results ----
+
+class StoredTargetResultsOnScreen : public testing::ValuationScreenTest {
+ protected:
+  // The screen of company 7 over a working database whose Projection_Table
+  // row holds `fields` (no row when there are none).
+  frmValHist& open_with_row(const std::vector<std::pair<std::string, Cell>>& fields) {
+    company();
+    state_->company.CurrDB = dir_.filePath("work.mdb").toStdString();
+    QuarvelDBase().Create_Database(state_->company.CurrDB);
+    if (!fields.empty()) {
+      Database db = Database::open(state_->company.CurrDB);
+      RecordSet rs = db.dynaset("Projection_Table");
+      rs.add_new();
+      rs.set_field("CCode", Cell(int32_t{7}));
+      rs.set_field("SCode", Cell(int32_t{0}));
+      for (const auto& [name, value] : fields) rs.set_field(name, value);
+      rs.update();
+    }
+    plain_ = std::make_unique<frmValHist>(*state_, view_);
+    plain_->Form_Load();
+    return *plain_;
+  }
+  QTemporaryDir dir_;
+  std::unique_ptr<frmValHist> plain_;
+};
+
+TEST_F(StoredTargetResultsOnScreen, NoRowLeavesTheBoxes) {
+  frmValHist& s = open_with_row({});
+  EXPECT_EQ(text(s.settings.Text1[6]), "");
+  EXPECT_EQ(text(s.settings.Text2), "");
+  EXPECT_FALSE(state_->company.ValResults.tgprice.has_value());
+}
+
+TEST_F(StoredTargetResultsOnScreen, TheRowFillsTheReportBoxesAndAnEmptyFieldLeavesItsBoxEmpty) {
+  frmValHist& s = open_with_row({{"tgprice", Cell(5.0)},
+                                 {"vfg", Cell(1000000.0)},
+                                 {"vfgpercent", Cell(33.333)},
+                                 {"NoOfPeriods", Cell(int32_t{5})},
+                                 {"capgrprempercent", Cell(14.2857)},
+                                 {"MarketValue", Cell(7000000.0)}});
+  const std::array<QLineEdit*, 12>& t = s.settings.Text1;
+  EXPECT_EQ(text(t[6]), "5.00");
+  EXPECT_EQ(text(t[7]), "1,000,000");
+  EXPECT_EQ(text(t[9]), "");
+  EXPECT_EQ(text(t[8]), "33.33");
+  EXPECT_EQ(text(s.settings.Text2), "5");
+  EXPECT_EQ(text(s.settings.Text3), "");
+  EXPECT_EQ(text(t[10]), "14.29");
+  EXPECT_EQ(text(t[11]), "7,000,000");
+  const ValuationResults& kept = state_->company.ValResults;
+  EXPECT_EQ(kept.tgprice, 5.0);
+  EXPECT_EQ(kept.vfgpercent, 33.333);
+  EXPECT_FALSE(kept.MVA.has_value());
+}
+
+}  // namespace
+}  // namespace qv

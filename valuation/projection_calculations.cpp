@@ -1,0 +1,474 @@
+#include "projection_calculations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "number_format.h"
+#include "prompter.h"
+#include "qv_error.h"
+#include "valuation_results.h"
+#include "valuation_table.h"
+
+namespace qv {
+namespace {
+
+using namespace projection_rows;
+
+constexpr std::string_view kPicWacc = "#,##0.000000";  // the WACCs the runs prepare
+constexpr double kWaccFloor = 0.0000001;
+constexpr int kMostShown = 6;
+
+// A shown cell's number: blank reads 0, text that is not a number raises 13
+// (the screen refuses such text before a calculation runs).
+double cell_number(const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) return 0;
+  const std::optional<double> v = parse_numeric_text(text);
+  if (!v) raise(kTypeMismatch);
+  return *v;
+}
+
+// The first item of a side: 0 value-based (types 1, 3), 5 statutory (2, 4).
+int side_offset(int16_t type) { return (type == 2 || type == 4) ? 5 : 0; }
+
+// A yearly rate over m months, worked out from the change of a quantity;
+// 0 where the base or the months are 0.
+float yearly_increase(double now, double before, int16_t m) {
+  if (before == 0 || m == 0) return 0.0f;
+  return static_cast<float>((now - before) * 100 / before * 12 / m);
+}
+
+std::string wacc_text(double value) { return format_number(value, kPicWacc); }
+
+}  // namespace
+
+int Projection_Item_Of_Row(int row) {
+  if (row >= kVBAIncrNopat && row <= kStatSWC) return row;
+  if (row == kWacc) return 12;
+  if (row == kNumShares) return 11;
+  return 0;
+}
+
+// ---- Filling and writing back the working table ----
+
+namespace {
+
+// Items first..last of every projected period copied from SpecificProjArr.
+void copy_items(AppState& state, int first, int last) {
+  EngineState& e = state.engine;
+  const Table& from = e.ProjectionSettings.SpecificProjArr;
+  for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j)
+    for (int i = first; i <= last; ++i) e.Projection_Arr(i, j) = from(i, j);
+}
+
+void Load_Target_Projection_Arr(AppState& state) {
+  EngineState& e = state.engine;
+  Valuation_Run_Flags& f = e.RunFlags;
+  const int16_t n = e.ProjectionSettings.numprojyears;
+  for (int j = 1; j <= n; ++j) {
+    e.Projection_Arr(1, j) = Cell(f.TargetNopatPct);
+    e.Projection_Arr(2, j) = Cell(f.TargetCapitalPct);
+    if (j == 1) {
+      e.Projection_Arr(12, j) = Cell(wacc_text(e.GrowBase));
+    } else if (is_true(f.WACCChangeSet) && is_true(f.TargetWACCFloor)) {
+      e.Projection_Arr(12, j) = Cell(e.GrowBase);
+    } else {
+      Calc_Growth_Value(state);
+      e.Projection_Arr(12, j) = Cell(wacc_text(e.GrowResult));
+      e.GrowBase = e.GrowResult;
+    }
+  }
+  copy_items(state, 3, 11);
+}
+
+void Load_Sensitivity_Projection_Arr(AppState& state) {
+  EngineState& e = state.engine;
+  Valuation_Run_Flags& f = e.RunFlags;
+  f.SensWACCRun = kTrue;
+  for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j) {
+    e.Projection_Arr(1, j) = Cell(f.SensitivityNopatPct);
+    e.Projection_Arr(2, j) = Cell(f.SensitivityCapitalPct);
+    if (j > 1) {
+      Calc_Growth_Value(state);
+      e.GrowBase = e.GrowResult;
+    }
+    e.Projection_Arr(12, j) = Cell(e.GrowBase);
+  }
+  copy_items(state, 3, 11);
+}
+
+// A run that changes the WACC alone: flat value-based figures, the first
+// period's shares, the WACC grown in six-decimal steps.
+void Load_WACC_Projection_Arr(AppState& state) {
+  EngineState& e = state.engine;
+  Valuation_Run_Flags& f = e.RunFlags;
+  const int32_t FirstPeriodShares = cell_to_int32(e.ProjectionSettings.SpecificProjArr(11, 1));
+  for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j) {
+    e.Projection_Arr(1, j) = Cell(int16_t{0});
+    e.Projection_Arr(2, j) = Cell(int16_t{0});
+    e.Projection_Arr(11, j) = Cell(FirstPeriodShares);
+    if (j == 1) {
+      e.Projection_Arr(12, j) = Cell(wacc_text(e.GrowBase));
+    } else if (is_true(f.WACCChangeSet) && is_true(f.TargetWACCFloor)) {
+      e.Projection_Arr(12, j) = Cell(kWaccFloor);
+    } else {
+      Calc_Growth_Value(state);
+      const std::string grown = wacc_text(e.GrowResult);
+      e.Projection_Arr(12, j) = Cell(grown);
+      e.GrowBase = parse_numeric_text(grown).value_or(0);
+    }
+  }
+  copy_items(state, 3, 10);
+  f.TargetWACCFloor = kFalse;
+}
+
+}  // namespace
+
+void Load_Projection_Arr(AppState& state) {
+  EngineState& e = state.engine;
+  Valuation_Run_Flags& f = e.RunFlags;
+  const int16_t n = e.ProjectionSettings.numprojyears;
+  if (n < 1 || n > kMaxProjPeriods) raise(kSubscript);
+  e.Projection_Arr.dimension(kSpecificProjItems, n);
+  if (is_true(f.TargetActualRun) || f.TargetProjRun != 0) {
+    Load_Target_Projection_Arr(state);
+  } else if (is_true(f.SensitivityRun) || is_true(f.TargetWACCRun)) {
+    Load_WACC_Projection_Arr(state);
+  } else if (is_true(f.CombinedPass)) {
+    e.GrowBase = f.SensWACCBase;
+    Load_Sensitivity_Projection_Arr(state);
+  } else if (is_true(e.WACCChanged)) {
+    copy_items(state, 1, 11);
+    for (int j = 1; j <= n; ++j) e.Projection_Arr(12, j) = Cell(e.LastWACC);
+  } else {
+    copy_items(state, 1, 12);
+    f.TargetWACCFloor = kFalse;
+  }
+}
+
+void Copy_Projection_Arr(AppState& state) {
+  EngineState& e = state.engine;
+  Table& to = e.ProjectionSettings.SpecificProjArr;
+  const int n = std::min<int>(e.ProjectionSettings.numprojyears, e.Projection_Arr.cols());
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= kSpecificProjItems; ++i) to(i, j) = e.Projection_Arr(i, j);
+}
+
+bool isValidWACC(const std::string& text) {
+  const std::optional<double> v = parse_numeric_text(text);
+  const float x = v ? static_cast<float>(*v) : -1.0f;
+  if (x >= 0 && x <= 100) return true;
+  message_box("The value of Cost of Capital need to be between 0 and 100 only.", MsgButtons::Ok,
+              MsgIcon::Information, "Edit Check");
+  return false;
+}
+
+// ---- The calculator ----
+
+Cell& ProjectionCalculator::item(int i, int k) { return state_.engine.Projection_Arr(i, k); }
+
+int16_t ProjectionCalculator::last_period() const { return state_.engine.ProjectionSettings.numprojyears; }
+
+int16_t ProjectionCalculator::months(int k) const {
+  return cell_to_int16(state_.engine.ValuationArr(valuation::kMonths, StartYearInd + k));
+}
+
+float ProjectionCalculator::number_single(int row, int col) const {
+  return static_cast<float>(cell_number(cells_.text(row, col)));
+}
+
+double ProjectionCalculator::number_double(int row, int col) const { return cell_number(cells_.text(row, col)); }
+
+void ProjectionCalculator::show(int row, int col, double value, std::string_view picture) {
+  cells_.set_text(row, col, format_number(value, picture));
+}
+
+void ProjectionCalculator::Calc_Initial_Projection() {
+  const Table& v = state_.engine.ValuationArr;
+  const int n = last_period();
+  for (const int base : {valuation::kVBABase, valuation::kStatBase}) {
+    const int off = base == valuation::kVBABase ? 0 : 5;
+    double c = cell_to_double(v(base + valuation::kCapital, StartYearInd));
+    float x;
+    if (DataType == 1) {
+      c = static_cast<float>(c);
+      x = cell_to_single(v(base + valuation::kNopat, StartYearInd));
+    } else {
+      x = cell_to_single(v(base + valuation::kEcRoce, StartYearInd));
+    }
+    for (int k = 1; k <= n; ++k) {
+      const float e = static_cast<float>(months(k)) / 12.0f;
+      const float a = cell_to_single(item(1 + off, k)) / 100;
+      const float b = cell_to_single(item(2 + off, k)) / 100;
+      const float w = cell_to_single(item(12, k)) / 100;
+      x = static_cast<float>(x * (1 + e * a));
+      const double grown = c * (1 + e * b);
+      const double swc = DataType == 1 ? x - e * c * w : e * c * (x / 100.0 - w);
+      item(3 + off, k) = Cell(x);
+      item(4 + off, k) = Cell(grown);
+      item(5 + off, k) = Cell(swc);
+      c = grown;
+    }
+  }
+}
+
+void ProjectionCalculator::Get_Projection_Base_Values(double& nopat, float& ecroce, double& capital,
+                                                      int16_t type) const {
+  if (type < 1 || type > 4) return;
+  const bool statutory = type == 2 || type == 4;
+  if (FirstShownProjPeriod == 1) {
+    const Table& v = state_.engine.ValuationArr;
+    const int base = statutory ? valuation::kStatBase : valuation::kVBABase;
+    capital = cell_to_double(v(base + valuation::kCapital, StartYearInd));
+    if (type <= 2)
+      nopat = cell_to_double(v(base + valuation::kNopat, StartYearInd));
+    else
+      ecroce = cell_to_single(v(base + valuation::kEcRoce, StartYearInd));
+    return;
+  }
+  const Table& p = state_.engine.Projection_Arr;
+  const int k = FirstShownProjPeriod - 1;
+  const int off = statutory ? 5 : 0;
+  capital = cell_to_double(p(4 + off, k));
+  nopat = cell_to_double(p(3 + off, k));
+  ecroce = cell_to_single(p(3 + off, k));
+}
+
+void ProjectionCalculator::Calculate_Nopat_Actual_Data(int16_t type) {
+  double P = 0, K = 0;
+  float R = 0;
+  Get_Projection_Base_Values(P, R, K, type);
+  const int off = side_offset(type);
+  for (int c = 0; c < NumShownColumns; ++c) {
+    const int k = period(c);
+    const float rate_n = number_single(1 + off, c);
+    const float rate_g = number_single(2 + off, c);
+    const float w = number_single(kWacc, c) / 100;
+    const float e = static_cast<float>(months(k)) / 12.0f;
+    const double grown_p = P * (1 + e * (rate_n / 100));
+    const double swc = grown_p - e * K * w;
+    const double grown_k = K * (1 + e * (rate_g / 100));
+    show(3 + off, c, grown_p, kPicAmount);
+    show(4 + off, c, grown_k, kPicAmount);
+    show(5 + off, c, swc, kPicAmount);
+    item(1 + off, k) = Cell(rate_n);
+    item(2 + off, k) = Cell(rate_g);
+    item(3 + off, k) = Cell(grown_p);
+    item(4 + off, k) = Cell(grown_k);
+    item(5 + off, k) = Cell(swc);
+    P = grown_p;
+    K = grown_k;
+  }
+  Calculate_Nopat_Actual_Later_Periods(P, K, type);
+}
+
+void ProjectionCalculator::Calculate_Nopat_Actual_Later_Periods(double P, double K, int16_t type) {
+  const int off = side_offset(type);
+  for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
+    const float n = cell_to_single(item(1 + off, k)) / 100;
+    const float g = cell_to_single(item(2 + off, k)) / 100;
+    const float w = cell_to_single(item(12, k)) / 100;
+    const float e = static_cast<float>(months(k)) / 12.0f;
+    const double grown_p = P * (1 + e * n);
+    const double swc = grown_p - e * K * w;
+    const double grown_k = K * (1 + e * g);
+    item(3 + off, k) = Cell(grown_p);
+    item(4 + off, k) = Cell(grown_k);
+    item(5 + off, k) = Cell(swc);
+    P = grown_p;
+    K = grown_k;
+  }
+}
+
+void ProjectionCalculator::Calculate_Nopat_Increase_Data(int16_t type) {
+  double P = 0, K = 0;
+  float R = 0;
+  Get_Projection_Base_Values(P, R, K, type);
+  const int off = side_offset(type);
+  for (int c = 0; c < NumShownColumns; ++c) {
+    const int k = period(c);
+    const double A = number_double(3 + off, c);
+    const double C = number_double(4 + off, c);
+    const int16_t m = months(k);
+    const float w = number_single(kWacc, c) / 100;
+    const float n_pct = yearly_increase(A, P, m);
+    const float g_pct = yearly_increase(C, K, m);
+    const double swc = A - (m / 12.0) * K * w;
+    show(1 + off, c, n_pct, kPicGroupedRate);
+    show(2 + off, c, g_pct, kPicGroupedRate);
+    show(5 + off, c, swc, kPicAmount);
+    item(1 + off, k) = Cell(n_pct);
+    item(2 + off, k) = Cell(g_pct);
+    item(3 + off, k) = Cell(number_double(3 + off, c));
+    item(4 + off, k) = Cell(number_double(4 + off, c));
+    item(5 + off, k) = Cell(swc);
+    P = A;
+    K = C;
+  }
+  Calculate_Nopat_Increase_Later_Periods(P, K, type);
+}
+
+void ProjectionCalculator::Calculate_Nopat_Increase_Later_Periods(double P, double K, int16_t type) {
+  const int off = side_offset(type);
+  for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
+    const double A = cell_to_double(item(3 + off, k));
+    const double C = cell_to_double(item(4 + off, k));
+    const int16_t m = months(k);
+    const float w = cell_to_single(item(12, k)) / 100;
+    item(1 + off, k) = Cell(yearly_increase(A, P, m));
+    item(2 + off, k) = Cell(yearly_increase(C, K, m));
+    item(5 + off, k) = Cell(A - (m / 12.0) * K * w);
+    P = A;
+    K = C;
+  }
+}
+
+void ProjectionCalculator::Calculate_EcRoce_Actual_Data(int16_t type) {
+  double P = 0, K = 0;
+  float R = 0;
+  Get_Projection_Base_Values(P, R, K, type);
+  const int off = side_offset(type);
+  for (int c = 0; c < NumShownColumns; ++c) {
+    const int k = period(c);
+    const float rate_r = number_single(1 + off, c);
+    const float rate_g = number_single(2 + off, c);
+    const float w = number_single(kWacc, c) / 100;
+    const float e = static_cast<float>(months(k)) / 12.0f;
+    const float grown_r = static_cast<float>(R * (1 + e * (rate_r / 100)));
+    const double grown_k = K * (1 + e * (rate_g / 100));
+    const double nopat = grown_r / 100.0 * K * e;
+    const double swc = nopat - e * K * w;
+    show(3 + off, c, grown_r, kPicGroupedRate);
+    show(4 + off, c, grown_k, kPicAmount);
+    show(5 + off, c, swc, kPicAmount);
+    item(1 + off, k) = Cell(rate_r);
+    item(2 + off, k) = Cell(rate_g);
+    item(3 + off, k) = Cell(grown_r);
+    item(4 + off, k) = Cell(grown_k);
+    item(5 + off, k) = Cell(swc);
+    R = grown_r;
+    K = grown_k;
+  }
+  Calculate_EcRoce_Actual_Later_Periods(R, K, type);
+}
+
+void ProjectionCalculator::Calculate_EcRoce_Actual_Later_Periods(float R, double K, int16_t type) {
+  const int off = side_offset(type);
+  for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
+    const float r = cell_to_single(item(1 + off, k)) / 100;
+    const float g = cell_to_single(item(2 + off, k)) / 100;
+    const float w = cell_to_single(item(12, k)) / 100;
+    const float e = static_cast<float>(months(k)) / 12.0f;
+    const float grown_r = static_cast<float>(R * (1 + e * r));
+    const double grown_k = K * (1 + e * g);
+    const double nopat = grown_r / 100.0 * K * e;
+    item(3 + off, k) = Cell(grown_r);
+    item(4 + off, k) = Cell(grown_k);
+    item(5 + off, k) = Cell(nopat - e * K * w);
+    R = grown_r;
+    K = grown_k;
+  }
+}
+
+void ProjectionCalculator::Calculate_EcRoce_Increase_Data(int16_t type) {
+  double P = 0, K = 0;
+  float R = 0;
+  Get_Projection_Base_Values(P, R, K, type);
+  const int off = side_offset(type);
+  for (int c = 0; c < NumShownColumns; ++c) {
+    const int k = period(c);
+    const float E = number_single(3 + off, c);
+    const double C = number_double(4 + off, c);
+    const int16_t m = months(k);
+    const float W = number_single(kWacc, c);
+    const float r_pct = yearly_increase(E, R, m);
+    const float g_pct = yearly_increase(C, K, m);
+    const float spread = E - W;
+    const double swc = spread / 100.0 * K * m / 12;
+    show(1 + off, c, r_pct, kPicGroupedRate);
+    show(2 + off, c, g_pct, kPicGroupedRate);
+    show(5 + off, c, swc, kPicAmount);
+    item(1 + off, k) = Cell(r_pct);
+    item(2 + off, k) = Cell(g_pct);
+    item(3 + off, k) = Cell(number_single(3 + off, c));
+    item(4 + off, k) = Cell(number_double(4 + off, c));
+    item(5 + off, k) = Cell(swc);
+    R = E;
+    K = C;
+  }
+  Calculate_EcRoce_Increase_Later_Periods(R, K, type);
+}
+
+void ProjectionCalculator::Calculate_EcRoce_Increase_Later_Periods(float R, double K, int16_t type) {
+  const int off = side_offset(type);
+  for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
+    const float E = cell_to_single(item(3 + off, k));
+    const double C = cell_to_double(item(4 + off, k));
+    const int16_t m = months(k);
+    const float W = cell_to_single(item(12, k));
+    const float spread = E - W;
+    item(1 + off, k) = Cell(yearly_increase(E, R, m));
+    item(2 + off, k) = Cell(yearly_increase(C, K, m));
+    item(5 + off, k) = Cell(spread / 100.0 * K * m / 12);
+    R = E;
+    K = C;
+  }
+}
+
+// ---- The shares and WACC cells ----
+
+std::optional<std::pair<int, int>> ProjectionCalculator::Refused_Other_Data() const {
+  for (int c = 0; c < NumShownColumns; ++c) {
+    for (const int row : {kNumShares, kWacc}) {
+      const std::optional<double> v = parse_numeric_text(cells_.text(row, c));
+      bool good = v.has_value();
+      if (good && row == kNumShares) {
+        const double r = round_half_even(*v);
+        good = r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max();
+      }
+      if (good && row == kWacc) good = std::fabs(*v) <= std::numeric_limits<float>::max();
+      if (!good) return std::make_pair(row, c);
+    }
+  }
+  return std::nullopt;
+}
+
+void ProjectionCalculator::Store_Other_Data() {
+  for (int c = 0; c < NumShownColumns; ++c) {
+    const int k = period(c);
+    item(11, k) = Cell(cell_to_int32(Cell(cells_.text(kNumShares, c))));
+    item(12, k) = Cell(cell_to_single(Cell(cells_.text(kWacc, c))));
+  }
+}
+
+void ProjectionCalculator::Save_Projection_Arr() {
+  Store_Other_Data();
+  Copy_Projection_Arr(state_);
+}
+
+void ProjectionCalculator::Display_Projection_Cells() {
+  for (int c = 0; c < NumShownColumns; ++c) {
+    const int k = period(c);
+    for (int row = kVBAIncrNopat; row <= kNumShares; ++row) {
+      const Cell& value = item(Projection_Item_Of_Row(row), k);
+      std::string text;
+      switch (row) {
+        case kVBAIncrNopat:
+        case kVBAIncrCapital:
+        case kStatIncrNopat:
+        case kStatIncrCapital:
+        case kWacc: text = cell_text(value); break;
+        case kVBAActualNopat:
+        case kStatActualNopat:
+          text = format_cell(value, DataType == 1 ? kPicAmount : kPicGroupedRate);
+          break;
+        default: text = format_cell(value, kPicAmount); break;
+      }
+      cells_.set_text(row, c, text);
+    }
+  }
+}
+
+}  // namespace qv

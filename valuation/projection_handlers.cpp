@@ -1,0 +1,347 @@
+// The valuation screen's " Projection" tab: the choice of what is projected
+// and how, the Project button, the constant projection and the
+// period-by-period projection through the projection screen. Sensitivity and
+// target runs use the same two procedures with their run flags set.
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <optional>
+
+#include "busy_cursor.h"
+#include "entry_checks.h"
+#include "form_helpers.h"
+#include "number_format.h"
+#include "projection_screen.h"
+#include "prompter.h"
+#include "quarvel_gen_func.h"
+#include "screen_support.h"
+#include "valuation_periods.h"
+#include "valuation_projection.h"
+#include "valuation_screen.h"
+#include "valuation_table.h"
+
+namespace qv {
+
+using namespace valuation_screen;
+
+namespace {
+
+constexpr const char* kYearsOutOfRange =
+    "You have entered the number of years to project which is outside the [1 - 20] range. Please make sure "
+    "that it is only between 1 and 20, inclusive, then try again.";
+
+void show_years_out_of_range() { message_box(kYearsOutOfRange, MsgButtons::Ok, MsgIcon::Information, "Invalid Year"); }
+
+// The number of a box, 0 when it holds none.
+double box_number(const QLineEdit& box) { return parse_numeric_text(text_of(box)).value_or(0); }
+
+// A number of periods as a 16-bit whole number; nothing beyond that range.
+std::optional<int16_t> whole_periods(double v) {
+  const double r = round_half_even(v);
+  if (!(r >= INT16_MIN && r <= INT16_MAX)) return std::nullopt;
+  return static_cast<int16_t>(r);
+}
+
+// A cell's whole number, an empty cell or an empty text reading 0.
+int32_t shares_of(const Cell& cell) {
+  if (cell.is_text() && is_true(isBlankText(cell))) return 0;
+  return cell_to_int32(cell);
+}
+
+}  // namespace
+
+// ---- The boxes ----
+
+void frmValHist::connect_projection_events() {
+  for (QWidget* w : std::initializer_list<QWidget*>{projection.txtNumYears, projection.txtNopat, projection.txtCapital,
+                                                    projection.txtNumYearToProject, projection.optProjectionMethod[0],
+                                                    projection.optProjectionMethod[1]})
+    w->installEventFilter(this);
+}
+
+void frmValHist::optProjectionMethod_MouseDown(int index) {
+  projection.optProjectionMethod[static_cast<size_t>(index)]->setChecked(true);
+  (index == 0 ? projection.txtNumYears : projection.txtNumYearToProject)->setFocus(Qt::MouseFocusReason);
+}
+
+void frmValHist::optProjection_Click(int index) { projection.Label1_3->setText(index == 0 ? "Nopat%" : "EcRoce%"); }
+
+bool frmValHist::leave_years_box(QLineEdit& box) {
+  const std::string typed = text_of(box);
+  if (is_true(isBlankText(Cell(typed)))) {
+    box.setText("0");
+    return true;
+  }
+  const std::optional<double> v = parse_numeric_text(typed);
+  if (!v) {
+    prompter().beep();
+    return false;
+  }
+  if (*v < 1 || *v > kMaxProjPeriods) {
+    show_years_out_of_range();
+    return false;
+  }
+  return true;
+}
+
+bool frmValHist::leave_rate_box(QLineEdit& box) {
+  const std::string typed = text_of(box);
+  if (is_true(isBlankText(Cell(typed)))) {
+    box.setText("0");
+    return true;
+  }
+  if (!is_numeric_text(typed)) {
+    prompter().beep();
+    return false;
+  }
+  return true;
+}
+
+bool frmValHist::projection_box_event(QObject* watched, QEvent* event) {
+  ProjectionTab& t = projection;
+  for (int i = 0; i < 2; ++i) {
+    if (watched == t.optProjectionMethod[static_cast<size_t>(i)] && event->type() == QEvent::MouseButtonPress) {
+      on_event([this, i] { optProjectionMethod_MouseDown(i); });
+      return true;
+    }
+  }
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  const bool years = watched == t.txtNumYears || watched == t.txtNumYearToProject;
+  const bool rate = watched == t.txtNopat || watched == t.txtCapital;
+  if (!box || !(years || rate)) return false;
+
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (watched == t.txtNumYears) t.optProjectionMethod[0]->setChecked(true);
+      QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus()) Select_TextBox_Text(*box);
+      });
+      if (watched == t.txtNumYearToProject) t.optProjectionMethod[1]->setChecked(true);
+      return false;
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+      bool kept = true;
+      on_event([&] { kept = years ? leave_years_box(*box) : leave_rate_box(*box); });
+      if (!kept)
+        QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+      return false;
+    }
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+      if (enter) {
+        if (watched != t.txtNumYearToProject) focusNextChild();
+        return true;
+      }
+      if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) return false;
+      if (key->text().isEmpty() || !key->text().at(0).isPrint()) return false;  // not a typed character
+      const QChar ch = key->text().at(0);
+      const bool accepted = ch.isDigit() || (rate && ch == '.');
+      if (accepted) return false;
+      prompter().beep();
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// ---- Project ----
+
+void frmValHist::cmdProject_Click() {
+  screen_work([this] {
+    Valuation_Run_Flags& f = state_.engine.RunFlags;
+    Projection_Settings& ps = state_.engine.ProjectionSettings;
+    f.ProjectPressed = kTrue;
+    ProjectFromTab = kFalse;
+    if (projection.optProjection[0]->isChecked())
+      ps.ProjectData = 1;
+    else if (projection.optProjection[1]->isChecked())
+      ps.ProjectData = 2;
+    if (projection.optProjectionMethod[0]->isChecked()) {
+      f.ConstProjectPressed = kTrue;
+      try {
+        Process_Constant_Projection();
+      } catch (...) {
+        f.ConstProjectPressed = kFalse;
+        throw;
+      }
+      f.ConstProjectPressed = kFalse;
+    } else if (projection.optProjectionMethod[1]->isChecked()) {
+      Process_Specific_Projection();
+    }
+  });
+}
+
+void frmValHist::Clear_Projected_Valuation_Columns() {
+  Reset_Valuation_Columns_After(state_, state_.engine.NumValPeriods);
+}
+
+void frmValHist::Process_Constant_Projection() {
+  screen_work([this] {
+    CompanyState& c = state_.company;
+    EngineState& e = state_.engine;
+    Projection_Settings& ps = e.ProjectionSettings;
+    const std::optional<double> capital = parse_numeric_text(text_of(*projection.txtCapital));
+    const std::optional<double> nopat = parse_numeric_text(text_of(*projection.txtNopat));
+    const std::optional<double> years = parse_numeric_text(text_of(*projection.txtNumYears));
+    if (!capital || !nopat || !years) {
+      message_box("Invalid Constant Projection data.", MsgButtons::Ok, MsgIcon::Information, "Invalid Data");
+      return;
+    }
+    const std::optional<int16_t> n = whole_periods(*years);
+    if (!n || !Proj_Years_Fit(state_, *n)) {
+      show_years_out_of_range();
+      return;
+    }
+    e.NumValPeriods = static_cast<int16_t>(c.NumYrs + *n);
+    ps.ProjectionMethod = 1;
+    ps.numprojyears = *n;
+    ps.Nopat = *nopat;
+    ps.Capital = *capital;
+    {
+      HourglassGuard hourglass;
+      Clear_Projected_Valuation_Columns();
+      Set_Projected_Periods(state_, *n);
+      Load_Valuation_Dates(state_, e.NumValPeriods);
+      Display_Years_On_StartDate_List();
+      Display_Years_On_EndDate_List();
+    }
+    Update_Details();
+    if (!is_true(ProjectFromTab)) SSTab1->setCurrentIndex(0);
+    rethrow_pending();
+    if (is_true(e.RunFlags.ConstProjectPressed)) cboStartDate_Click();
+  });
+}
+
+void frmValHist::Process_Specific_Projection() {
+  screen_work([this] {
+    CompanyState& c = state_.company;
+    EngineState& e = state_.engine;
+    Projection_Settings& ps = e.ProjectionSettings;
+    Valuation_Run_Flags& f = e.RunFlags;
+
+    // 1. The number of periods: a silent stop when it is not 1 to 20.
+    const Cell typed(text_of(*projection.txtNumYearToProject));
+    if (!is_true(Is_Valid_Proj_Years(typed))) return;
+    const int16_t n = cell_to_int16(typed);
+    if (!Proj_Years_Fit(state_, n)) return;
+
+    // 2. The last actual period's shares and WACC.
+    const int32_t shares = shares_of(e.ValuationArr(valuation::kVBABase + valuation::kShares, c.NumYrs));
+    LastActualWACC = cell_to_single(e.ValuationArr(valuation::kVBABase + valuation::kWACC, c.NumYrs));
+
+    // 3. The WACC growth of a sensitivity or target run.
+    const double m = e.GrowMonths;
+    const double change = box_number(*sensitivity.txtWACCChange);
+    const double actual = box_number(*target.txtTargetActualWACC);
+    if (is_true(f.SensitivityRun)) {
+      e.GrowBase = (1 + change / 100 * m / 12) * LastActualWACC;
+      e.GrowRate = change;
+    }
+    if (is_true(f.TargetWACCRun)) {
+      if (is_true(TargetWACCTyped)) {
+        e.GrowBase = (1 + actual / 100 * m / 12) * LastActualWACC;
+        e.GrowRate = actual;
+      } else if (is_true(f.WACCChangeSet)) {
+        e.GrowBase = (1 + m / 12 * e.GrowRate / 100) * LastActualWACC;
+      } else {
+        const double grown = (e.GrowRate + 100) / 100 * LastActualWACC;
+        e.GrowBase = parse_numeric_text(format_number(grown, "#,##0.000000")).value_or(0);
+      }
+    } else if (is_true(f.TargetActualRun)) {
+      e.GrowBase = (1 + actual / 100 * m / 12) * LastActualWACC;
+      e.GrowRate = actual;
+    }
+    if (is_true(f.SensWACCRun)) f.SensWACCBase = (1 + change / 100 * m / 12) * LastActualWACC;
+    if (is_true(f.ResetWACCGrowth)) {
+      e.GrowBase = LastActualWACC;
+      e.GrowRate = 0;
+      f.ResetWACCGrowth = kFalse;
+    }
+
+    // 4, 5. The settings, and the shares and WACC of the projected periods
+    // (seeded when no WACC is set, else carried into new periods).
+    const int16_t before = ps.numprojyears;
+    const uint8_t method_before = ps.ProjectionMethod;
+    const Table table_before = ps.SpecificProjArr;
+    ps.numprojyears = n;
+    ps.ProjectionMethod = 2;
+    Table& spa = ps.SpecificProjArr;
+    if (is_true(QuarvelGenFunc().isBlankLine(spa, n, 12))) {
+      for (int k = 1; k <= n; ++k) {
+        spa(11, k) = Cell(shares);
+        spa(12, k) = Cell(LastActualWACC);
+      }
+    } else {
+      for (int k = std::max<int>(before + 1, 2); k <= n; ++k) {
+        spa(11, k) = spa(11, k - 1);
+        spa(12, k) = spa(12, k - 1);
+      }
+    }
+    Set_Projected_Periods(state_, n);
+
+    // 7. The projection screen.
+    ProjectionLinks links;
+    links.cboEndDate_Click = [this] { cboEndDate_Click(); };
+    links.Update_Details = [this] { Update_Details(); };
+    links.Process_Specific_Projection = [this] { Process_Specific_Projection(); };
+    links.set_UserAction = [this](int16_t action) { UserAction = action; };
+    links.share_price = [this] { return text_of(*settings.txtSharePrice[0]); };
+    links.set_NewSharePrice = [this](const std::string& t) { sensitivity.txtNewSharePrice->setText(q(t)); };
+    links.set_WACCInc = [this](const std::string& t) { sensitivity.txtWACCInc->setText(q(t)); };
+    links.set_TargetNewSharePrice = [this](const std::string& t) { target.txtTargetNewSharePrice->setText(q(t)); };
+    links.show_tab = [this](int tab) {
+      SSTab1->setCurrentIndex(tab);
+      rethrow_pending();
+    };
+    frmProjection screen(state_, std::move(links), this);
+    screen.DataType = projection.optProjection[0]->isChecked() ? 1 : 2;
+    screen.StartYearInd = c.NumYrs;
+    screen.EndYearInd = static_cast<int16_t>(c.NumYrs + n);
+    screen.Form_Load();
+    if (projection_opened) projection_opened(screen);
+    if (is_true(ProjectFromTab)) {
+      if (is_true(f.SensYearsChanged) || is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) ||
+          is_true(f.SensWACCRun) || f.TargetProjRun != 0) {
+        screen.SSResizer1_ResizeComplete();
+        f.SensYearsChanged = kFalse;
+      }
+    } else {
+      UserAction = 0;
+      screen.exec();
+      if (UserAction != 1) {  // cancelled, or closed without saving
+        ps.numprojyears = before;
+        ps.ProjectionMethod = method_before;
+        ps.SpecificProjArr = table_before;
+      }
+    }
+
+    // 8. Revaluation when the projection was confirmed.
+    if (UserAction != 1) return;
+    {
+      HourglassGuard hourglass;
+      e.NumValPeriods = static_cast<int16_t>(c.NumYrs + n);
+      ps.ProjectData = projection.optProjection[0]->isChecked() ? 1 : 2;
+      Clear_Projected_Valuation_Columns();
+      Load_Valuation_Dates(state_, e.NumValPeriods);
+      Display_Years_On_StartDate_List();
+      Display_Years_On_EndDate_List();
+      int tab = 0;
+      if (is_true(ProjectFromTab))
+        tab = (is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) || f.TargetProjRun != 0) ? 6 : 5;
+      SSTab1->setCurrentIndex(tab);
+      rethrow_pending();
+    }
+    Update_Details();
+  });
+}
+
+}  // namespace qv

@@ -1,0 +1,518 @@
+#include "projection_screen.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "command_boundary.h"
+#include "country_code.h"
+#include "entry_checks.h"
+#include "form_helpers.h"
+#include "notifier.h"
+#include "number_format.h"
+#include "prompter.h"
+#include "valuation_table.h"
+#include "year_column_grid.h"
+
+namespace qv {
+namespace {
+
+using namespace projection_rows;
+
+// Design sizes in twips.
+constexpr int kClientWidth = 9465;
+constexpr int kClientHeight = 6240;
+constexpr int kCaptionLeft = 75;
+constexpr int kRowCaptionLeft = 1305;
+constexpr int kFirstColumnLeft = 2300;
+constexpr int kCellHeight = 315;
+constexpr int kBottomTop = 5850;
+constexpr std::array<int, kCount> kRowTops{75, 720, 1065, 1470, 1815, 2220, 2925, 3255, 3660, 3990, 4425, 5100, 5430};
+constexpr std::array<int, 4> kArrowLefts{1685, 2000, 3410, 3725};
+constexpr uint32_t kDarkRed = 0x00000080;  // &H00BBGGRR
+
+constexpr int kMostShown = 6;
+
+bool is_arrow(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: return true;
+    default: return false;
+  }
+}
+
+bool any_run(const Valuation_Run_Flags& f) {
+  return is_true(f.SensitivityRun) || is_true(f.CombinedPass) || is_true(f.TargetWACCRun) ||
+         is_true(f.TargetActualRun) || f.TargetProjRun != 0;
+}
+
+}  // namespace
+
+frmProjection::frmProjection(AppState& state, ProjectionLinks links, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
+      links_(std::move(links)),
+      calc_(state, *this) {
+  setWindowTitle("Specific Projection From Year-End");
+  setModal(true);
+}
+
+frmProjection::~frmProjection() = default;
+
+// ---- Opening ----
+
+void frmProjection::Form_Load() {
+  CompanyState& c = state_.company;
+  c.DataChanged = 0;
+  calc_.DataType = DataType;
+  calc_.StartYearInd = StartYearInd;
+  Load_Projection_Arr(state_);
+  calc_.Calc_Initial_Projection();
+  build_grid();
+  const QString basis = DataType == 1 ? "Nopat" : "EcRoce%";
+  lblVBAIncrNopat->setText(DataType == 1 ? "Nopat%" : "EcRoce%");
+  lblStatIncrNopat->setText(DataType == 1 ? "Nopat%" : "EcRoce%");
+  lblVBAActualNopat->setText(basis);
+  lblStatActualNopat->setText(basis);
+  const QString ecnv = QString::fromStdString(state_.engine.GraphSeries.EcnV_Label);
+  lblVBASWC->setText("Value-Based " + ecnv);
+  lblStatSWC->setText("Statutory " + ecnv);
+  const int16_t n = state_.engine.ProjectionSettings.numprojyears;
+  calc_.NumShownColumns = static_cast<int16_t>(std::min<int>(n, kMostShown));
+  calc_.FirstShownProjPeriod = 1;
+  setProperty("HelpContextID", is_aus_exact(c.CurrCountry) ? 75 : 80);
+  resize(twips_to_pixels(*this, kClientWidth), twips_to_pixels(*this, kClientHeight));
+  Set_Form_Size(c, *this);
+}
+
+QLabel* frmProjection::add_label(const QString& caption, int left, int top, int width, bool bold) {
+  auto* label = new QLabel(caption, grid_);
+  if (bold) {
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+  }
+  label->setGeometry(twips_to_pixels(*this, left), twips_to_pixels(*this, top), twips_to_pixels(*this, width),
+                     twips_to_pixels(*this, kCellHeight));
+  return label;
+}
+
+void frmProjection::build_grid() {
+  const std::string actual_picture = DataType == 1 ? std::string(kPicAmount) : std::string(kPicRate);
+  auto entry = [&](const char* name, int p, std::string picture) {
+    GridRow row{.name = name, .caption = "", .caption_kind = CaptionKind::None, .kind = CellKind::Entry};
+    row.picture = std::move(picture);
+    row.top = kRowTops[static_cast<size_t>(p)];
+    return row;
+  };
+  auto forward = [this](int p) { return [this, p](int) { recompute_forward(p); }; };
+  auto reverse = [this](int p) { return [this, p](int) { recompute_reverse(p); }; };
+  std::vector<GridRow> rows;
+  GridRow year{.name = "txtYear", .caption = "", .caption_kind = CaptionKind::None, .kind = CellKind::Heading};
+  year.top = kRowTops[kYear];
+  rows.push_back(year);
+  for (const auto& [name, p] : {std::pair{"txtVBAIncrNopat", kVBAIncrNopat}, {"txtVBAIncrCapital", kVBAIncrCapital},
+                                {"txtStatIncrNopat", kStatIncrNopat}, {"txtStatIncrCapital", kStatIncrCapital}}) {
+    const bool statutory = p >= kStatIncrNopat;
+    GridRow row = entry(name, p, std::string(kPicGroupedRate));
+    row.recompute = forward(p);
+    row.own_leave = !statutory;  // a value-based % stays as typed
+    rows.push_back(row);
+  }
+  for (const auto& [name, p] : {std::pair{"txtVBAActualNopat", kVBAActualNopat},
+                                {"txtVBAActualCapital", kVBAActualCapital}, {"txtStatActualNopat", kStatActualNopat},
+                                {"txtStatActualCapital", kStatActualCapital}}) {
+    const bool nopat = p == kVBAActualNopat || p == kStatActualNopat;
+    GridRow row = entry(name, p, nopat ? actual_picture : std::string(kPicAmount));
+    row.recompute = reverse(p);
+    rows.push_back(row);
+  }
+  for (const auto& [name, p] : {std::pair{"txtVBASWC", kVBASWC}, {"txtStatSWC", kStatSWC}}) {
+    GridRow row{.name = name, .caption = "", .caption_kind = CaptionKind::None, .kind = CellKind::Computed};
+    row.top = kRowTops[static_cast<size_t>(p)];
+    row.keys_mark_changed = true;
+    rows.push_back(row);
+  }
+  GridRow wacc = entry("txtWacc", kWacc, std::string(kPicRate));
+  wacc.key_form = KeyForm::Own;
+  wacc.own_leave = true;
+  rows.push_back(wacc);
+  GridRow shares = entry("txtNumShares", kNumShares, std::string(kPicAmount));
+  shares.key_form = KeyForm::C;
+  rows.push_back(shares);
+  std::sort(rows.begin(), rows.end(), [](const GridRow& a, const GridRow& b) { return a.top < b.top; });
+
+  grid_ = new YearColumnGrid(state_, std::move(rows), this);
+  grid_->setObjectName("grdProjection");
+  grid_->set_first_column_left(kFirstColumnLeft);
+  GridHooks hooks;
+  hooks.own_key = [this](int r, int c, QKeyEvent& e) { return own_key(r, c, e); };
+  hooks.own_leave = [this](int r, int c) { return own_leave(r, c); };
+  hooks.enter = [] {};  // Enter has no role here
+  grid_->set_hooks(std::move(hooks));
+
+  // Captions: block titles dark red, bold and underlined.
+  auto title = [this](const char* text, int top) {
+    QLabel* label = add_label(label_caption(text), kCaptionLeft, top, 5000, true);
+    QFont f = label->font();
+    f.setUnderline(true);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, bgr_colour(kDarkRed));
+    label->setPalette(p);
+    return label;
+  };
+  add_label("Year", kCaptionLeft, kRowTops[kYear], 1200, true);
+  title("Value-Based Data Projection", kRowTops[kVBAIncrNopat] - 330)->setObjectName("lblVBATitle");
+  add_label("% Increases", kCaptionLeft, kRowTops[kVBAIncrNopat], 1200, true);
+  lblVBAIncrNopat = add_label("", kRowCaptionLeft, kRowTops[kVBAIncrNopat], 950);
+  add_label("Capital", kRowCaptionLeft, kRowTops[kVBAIncrCapital], 950);
+  add_label("Actual", kCaptionLeft, kRowTops[kVBAActualNopat], 1200, true);
+  lblVBAActualNopat = add_label("", kRowCaptionLeft, kRowTops[kVBAActualNopat], 950);
+  add_label("Capital", kRowCaptionLeft, kRowTops[kVBAActualCapital], 950);
+  lblVBASWC = add_label("Value-Based SWC", kCaptionLeft, kRowTops[kVBASWC], 2150, true);
+  title("Statutory Data Projection", kRowTops[kStatIncrNopat] - 330)->setObjectName("lblStatTitle");
+  add_label("% Increases", kCaptionLeft, kRowTops[kStatIncrNopat], 1200, true);
+  lblStatIncrNopat = add_label("", kRowCaptionLeft, kRowTops[kStatIncrNopat], 950);
+  add_label("Capital", kRowCaptionLeft, kRowTops[kStatIncrCapital], 950);
+  add_label("Actual", kCaptionLeft, kRowTops[kStatActualNopat], 1200, true);
+  lblStatActualNopat = add_label("", kRowCaptionLeft, kRowTops[kStatActualNopat], 950);
+  add_label("Capital", kRowCaptionLeft, kRowTops[kStatActualCapital], 950);
+  lblStatSWC = add_label("Statutory SWC", kCaptionLeft, kRowTops[kStatSWC], 2150, true);
+  title("Other Data (Value-Based && Statutory)", kRowTops[kWacc] - 330)->setObjectName("lblOtherTitle");
+  add_label("WACC%", kCaptionLeft, kRowTops[kWacc], 1200);
+  add_label("No. of shares", kCaptionLeft, kRowTops[kNumShares], 1200);
+
+  // The bottom line: page arrows around the page heading, OK and Cancel.
+  const std::array<QStyle::StandardPixmap, 4> icons{QStyle::SP_MediaSeekBackward, QStyle::SP_ArrowLeft,
+                                                    QStyle::SP_ArrowRight, QStyle::SP_MediaSeekForward};
+  const std::array<const char*, 4> tips{"Back five periods", "Back one period", "Forward one period",
+                                        "Forward five periods"};
+  for (size_t i = 0; i < 4; ++i) {
+    auto* b = new QPushButton(grid_);
+    b->setObjectName(QString("bttnArrow_%1").arg(i));
+    b->setIcon(style()->standardIcon(icons[i]));
+    b->setToolTip(tips[i]);
+    b->setAutoDefault(false);
+    b->setGeometry(twips_to_pixels(*this, kArrowLefts[i]), twips_to_pixels(*this, kBottomTop),
+                   twips_to_pixels(*this, 315), twips_to_pixels(*this, 315));
+    const int index = static_cast<int>(i);
+    connect(b, &QPushButton::clicked, this, [this, index] { run([this, index] { bttnArrow_Click(index); }); });
+    bttnArrow[i] = b;
+  }
+  txtCurrYears = new QLineEdit(grid_);
+  txtCurrYears->setObjectName("txtCurrYears");
+  txtCurrYears->setReadOnly(true);
+  txtCurrYears->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtCurrYears->setToolTip("Number of years to project into the future (1 - 20 max)");
+  txtCurrYears->setGeometry(twips_to_pixels(*this, kFirstColumnLeft), twips_to_pixels(*this, kBottomTop),
+                            twips_to_pixels(*this, 1095), twips_to_pixels(*this, 315));
+  auto button = [this](const char* caption, const char* name, int left) {
+    auto* b = new QPushButton(caption, grid_);
+    b->setObjectName(name);
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    b->setAutoDefault(false);
+    b->setGeometry(twips_to_pixels(*this, left), twips_to_pixels(*this, kBottomTop), twips_to_pixels(*this, 1440),
+                   twips_to_pixels(*this, 315));
+    return b;
+  };
+  cmdOK = button("&OK", "cmdOK", 4650);
+  cmdCancel = button("&Cancel", "cmdCancel", 6225);
+  connect(cmdOK, &QPushButton::clicked, this, [this] { run([this] { cmdOK_Click(); }); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { run([this] { cmdCancel_Click(); }); });
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdOK, bttnArrow[0], bttnArrow[1], bttnArrow[2], bttnArrow[3],
+                                                    txtCurrYears, cmdCancel})
+    grid_->add_trailing_control(w);
+  grid_->setGeometry(0, 0, twips_to_pixels(*this, kClientWidth), twips_to_pixels(*this, kClientHeight));
+}
+
+// ---- Layout ----
+
+void frmProjection::SSResizer1_ResizeComplete() {
+  Display_TextBoxes();
+  Display_Projection_Details();
+  Move_Projection_Page(4);
+  if (!laid_out_) {
+    laid_out_ = true;
+    grid_->resize(grid_->minimumSize().expandedTo(grid_->size()));
+  }
+  Valuation_Run_Flags& f = state_.engine.RunFlags;
+  if (any_run(f)) {
+    cmdOK_Click();
+    f.SensitivityRun = kFalse;
+  }
+}
+
+void frmProjection::Display_TextBoxes() {
+  // Columns once per opening: a later layout only places and refills them.
+  grid_->set_shown_columns(calc_.NumShownColumns);
+  grid_->Display_TextBoxes();
+}
+
+void frmProjection::GoToNextCntrl(int16_t& KeyCode) { grid_->GoToNextCntrl(KeyCode); }
+
+void frmProjection::Display_Projection_Details() {
+  const Table& v = state_.engine.ValuationArr;
+  for (int c = 0; c < calc_.NumShownColumns; ++c) {
+    const int k = calc_.FirstShownProjPeriod + c;
+    grid_->set_text(kYear, c, QString::fromStdString(cell_text(v(valuation::kLabel, StartYearInd + k))));
+  }
+  calc_.Display_Projection_Cells();
+  grid_->Reset_Navigation_Bounds();
+}
+
+// ---- Paging ----
+
+void frmProjection::Move_Projection_Page(int index) {
+  const int n = state_.engine.ProjectionSettings.numprojyears;
+  int16_t& F = calc_.FirstShownProjPeriod;
+  auto enable = [this](int first, bool on) {
+    bttnArrow[static_cast<size_t>(first)]->setEnabled(on);
+    bttnArrow[static_cast<size_t>(first + 1)]->setEnabled(on);
+  };
+  switch (index) {
+    case 0:
+      if (F > 6) {
+        F = static_cast<int16_t>(F - 5);
+        enable(0, true);
+      } else {
+        F = 1;
+        enable(0, false);
+      }
+      enable(2, true);
+      break;
+    case 1:
+      if (F > 1) {
+        --F;
+        enable(0, F != 1);
+      }
+      enable(2, true);
+      break;
+    case 2:
+      if (F < n - 5) {
+        ++F;
+        enable(2, F != n - 5);
+      }
+      enable(0, true);
+      break;
+    case 3:
+      if (F < n - 10) {
+        F = static_cast<int16_t>(F + 5);
+        enable(2, true);
+      } else if (F <= n - 5) {
+        F = static_cast<int16_t>(n - 5);
+        enable(2, false);
+      }
+      enable(0, true);
+      break;
+    default: break;
+  }
+  const Table& v = state_.engine.ValuationArr;
+  const std::string first = Get_Heading_Part(v(valuation::kLabel, StartYearInd + F), 2);
+  const std::string last = Get_Heading_Part(v(valuation::kLabel, StartYearInd + F + calc_.NumShownColumns - 1), 2);
+  const QString heading = QString::fromStdString(first + " - " + last);
+  // A smaller font where the heading would not fit its box.
+  QFont f = font();
+  const int room = txtCurrYears->width() - 8;
+  for (double size = f.pointSizeF(); size > 6.0 && QFontMetrics(f).horizontalAdvance(heading) > room; size -= 0.5)
+    f.setPointSizeF(size - 0.5);
+  txtCurrYears->setFont(f);
+  txtCurrYears->setText(heading);
+}
+
+void frmProjection::bttnArrow_Click(int index) {
+  if (!Store_Other_Data()) return;
+  Move_Projection_Page(index);
+  Display_Projection_Details();
+}
+
+bool frmProjection::Store_Other_Data() {
+  if (const auto bad = calc_.Refused_Other_Data()) {
+    prompter().beep();
+    if (QLineEdit* box = grid_->cell(bad->first, bad->second)) box->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  calc_.Store_Other_Data();
+  return true;
+}
+
+bool frmProjection::Save_Projection_Arr() {
+  if (!Store_Other_Data()) return false;
+  Copy_Projection_Arr(state_);
+  return true;
+}
+
+// ---- Cells ----
+
+std::string frmProjection::text(int row, int col) const { return grid_->text(row, col).toStdString(); }
+
+void frmProjection::set_text(int row, int col, const std::string& text) {
+  grid_->set_text(row, col, QString::fromStdString(text));
+}
+
+void frmProjection::recompute_forward(int row) {
+  const bool statutory = row >= kStatIncrNopat;
+  const auto type = static_cast<int16_t>((DataType == 1 ? 1 : 3) + (statutory ? 1 : 0));
+  if (DataType == 1)
+    calc_.Calculate_Nopat_Actual_Data(type);
+  else
+    calc_.Calculate_EcRoce_Actual_Data(type);
+}
+
+void frmProjection::recompute_reverse(int row) {
+  const bool statutory = row >= kStatIncrNopat;
+  const auto type = static_cast<int16_t>((DataType == 1 ? 1 : 3) + (statutory ? 1 : 0));
+  if (DataType == 1)
+    calc_.Calculate_Nopat_Increase_Data(type);
+  else
+    calc_.Calculate_EcRoce_Increase_Data(type);
+}
+
+bool frmProjection::own_key(int row, int col, QKeyEvent& event) {
+  // Only the WACC row is the screen's own.
+  state_.company.DataChanged = 1;
+  if (row != kWacc || !is_arrow(event)) return false;
+  QLineEdit* box = grid_->cell(row, col);
+  const std::string typed = box->text().toStdString();
+  if (!is_blank_entry(typed) && !is_numeric_text(typed)) {
+    prompter().beep();
+    return false;
+  }
+  if (is_blank_entry(typed)) box->setText("0.00");
+  if (!isValidWACC(box->text().toStdString())) return true;
+  const bool done = grid_->run_guarded([this] {
+    recompute_forward(kVBAIncrNopat);
+    recompute_forward(kStatIncrNopat);
+  });
+  if (done) {
+    int16_t code = static_cast<int16_t>(key_code_of(event));
+    GoToNextCntrl(code);
+  }
+  return true;
+}
+
+bool frmProjection::own_leave(int row, int col) {
+  QLineEdit* box = grid_->cell(row, col);
+  const std::string typed = box->text().toStdString();
+  if (row == kWacc) {
+    const std::optional<double> v = parse_numeric_text(typed);
+    if (!v) {
+      prompter().beep();
+      return false;
+    }
+    if (*v == 0) {
+      message_box("Please enter Cost of Capital values other than 0.", MsgButtons::Ok, MsgIcon::Information,
+                  "Quarvex");
+      return false;
+    }
+    return true;
+  }
+  // A value-based % cell.
+  if (is_blank_entry(typed)) {
+    box->setText("0");
+    return true;
+  }
+  if (!is_numeric_text(typed)) {
+    prompter().beep();
+    return false;
+  }
+  return true;
+}
+
+// ---- OK and Cancel ----
+
+void frmProjection::close_screen() { done(QDialog::Accepted); }
+
+void frmProjection::cmdOK_Click() {
+  EngineState& e = state_.engine;
+  Valuation_Run_Flags& f = e.RunFlags;
+  const bool run = any_run(f) || is_true(e.WACCChanged);
+  if ((run || state_.company.DataChanged == 1) && !Store_Other_Data()) return;  // nothing saved yet
+  if (run) {
+    Copy_Projection_Arr(state_);
+    e.WACCChanged = kFalse;
+  }
+  if (state_.company.DataChanged == 1) Copy_Projection_Arr(state_);
+  links_.cboEndDate_Click();
+  links_.set_UserAction(1);
+  close_screen();
+
+  if (is_true(f.CombinedPass)) {
+    links_.set_NewSharePrice(links_.share_price());
+    links_.show_tab(5);
+    f.CombinedPass = kFalse;
+    f.WACCChangeSet = kFalse;
+    f.SensWACCRun = kFalse;
+  } else if (is_true(f.TargetActualRun)) {
+    if (is_true(f.TargetBaseRun))
+      f.TargetBaseRun = kFalse;
+    else if (!is_true(f.TargetSolving))
+      links_.set_TargetNewSharePrice(links_.share_price());
+  } else if (!is_true(f.TargetWACCRun)) {
+    if (!is_true(f.ProjectPressed) && f.TargetProjRun == 0) {
+      links_.Update_Details();
+      links_.set_WACCInc(links_.share_price());
+    }
+    f.ProjectPressed = kFalse;
+  }
+
+  if (is_true(f.SensWACCRun)) {
+    f.CombinedPass = kTrue;
+    f.WACCChangeSet = kTrue;
+    f.SensitivityRun = kFalse;
+    links_.Process_Specific_Projection();
+    f.SensWACCRun = kFalse;
+    links_.Update_Details();
+    links_.set_NewSharePrice(links_.share_price());
+  }
+}
+
+void frmProjection::cmdCancel_Click() {
+  if (state_.company.DataChanged != 1) {
+    close_screen();
+    links_.set_UserAction(0);
+    return;
+  }
+  const MsgAnswer answer = message_box("Projected data has been modified. Do you wish to save the changes.",
+                                       MsgButtons::YesNoCancel, MsgIcon::Question, "Save Changes");
+  if (answer == MsgAnswer::Yes) {
+    if (!Save_Projection_Arr()) return;
+    close_screen();
+    links_.set_UserAction(1);
+  } else if (answer == MsgAnswer::No) {
+    close_screen();
+    links_.set_UserAction(2);
+  }
+}
+
+// ---- Window ----
+
+void frmProjection::reject() {}
+
+void frmProjection::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!laid_out_) Run_At_Command_Boundary([this] { SSResizer1_ResizeComplete(); });
+}
+
+void frmProjection::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void frmProjection::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    show_help(state_.company.HelpFileName, property("HelpContextID").toInt());
+    return;
+  }
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+  QDialog::keyPressEvent(event);
+}
+
+void frmProjection::run(const std::function<void()>& work) { Run_At_Command_Boundary(work); }
+
+}  // namespace qv
