@@ -10,13 +10,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "allocation_options.h"
+#include "capitalisation_dialog.h"
 #include "deferred_compensation_schedule.h"
 #include "expense_schedule_test_support.h"
 #include "number_format.h"
@@ -303,6 +307,29 @@ TEST_F(OtherExpenses, CapitalisationButtonsStoreTheCellsAndOpenTheirItem) {
   EXPECT_EQ(prompter_.beeps, 1);
   EXPECT_TRUE(calls_.empty());
   EXPECT_EQ(focused(), cell(frmOthCost_US::kOthExp, 0));
+}
+
+// Without a stand-in the button shows the capitalisation dialog itself, on
+// the item of its line and the amounts just stored.
+TEST_F(OtherExpenses, TheButtonShowsTheCapitalisationDialog) {
+  open(2);
+  company().DataChanged = 0;
+  auto& d = show_new<frmOthCost_US>();
+  d.grid().set_text(frmOthCost_US::kOthProjWO, 1, "600");
+  bool seen = false;
+  QTimer::singleShot(0, [&seen] {
+    auto* capital = qobject_cast<frmCapital*>(QApplication::activeModalWidget());
+    ASSERT_NE(capital, nullptr);
+    seen = true;
+    EXPECT_EQ(capital->ItemType(), 2);
+    EXPECT_EQ(capital->ItemList()->currentText(), "W/Off of Other Proj.and Cap.");
+    EXPECT_EQ(capital->CapExp(1)->text(), "600");
+    capital->optRDFC()->click();
+    capital->cmdClose()->click();
+  });
+  d.InfoBttn(3)->click();
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(d.isVisible());
 }
 
 TEST_F(OtherExpenses, TheBoxesFollowTheLockAndTheRolledOverItems) {
