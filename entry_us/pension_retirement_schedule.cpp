@@ -6,7 +6,6 @@
 
 #include "adjustment_commands.h"
 #include "allocation_options.h"
-#include "int16.h"
 #include "us_expense_totals.h"
 
 namespace qv {
@@ -57,10 +56,9 @@ void frmPenRet_US::Calc_PenRetCost_Details(int col) {
   const std::array<int32_t, 5> costs = {g.amount(kServCost, col), g.amount(kIntProjBenOblig, col),
                                         g.amount(kUnrecPriorServCost, col), g.amount(kUnrecGains, col),
                                         g.amount(kUnrecPriorNetOblig, col)};
-  const int32_t total = Sum_Amounts(costs);
-  const int32_t net = sub32(total, g.amount(kRetPlanAsset, col));
-  g.set_amount(kTotal1, col, total);
-  g.set_amount(kNetPenRetCost, col, net);
+  const PensionCostTotals t = Pension_Cost_Totals(costs, g.amount(kRetPlanAsset, col));
+  g.set_amount(kTotal1, col, t.Total1);
+  g.set_amount(kNetPenRetCost, col, t.NetPenRetCost);
 }
 
 void frmPenRet_US::finish_close() { state().engine.Switches.PenRetAlloc = frame_->value(); }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 
-#include "int16.h"
 #include "us_expense_totals.h"
 
 namespace qv {
@@ -84,12 +83,10 @@ void frmUnreal_US::Calc_UnrealRealLoss_Details(int col) {
                                              g.amount(kUnrealInvest, col)};
   const std::array<int32_t, 4> realised = {g.amount(kRealSecTrad, col), g.amount(kRealPPE, col),
                                            g.amount(kRealOthCA, col), g.amount(kRealInvest, col)};
-  const int32_t unrealised_total = Sum_Amounts(unrealised);
-  const int32_t realised_total = Sum_Amounts(realised);
-  const int32_t grand_total = add32(unrealised_total, realised_total);
-  g.set_amount(kTotUnrealLoss, col, unrealised_total);
-  g.set_amount(kTotRealLoss, col, realised_total);
-  g.set_amount(kTotUnrealRealLoss, col, grand_total);
+  const LossTotals t = Loss_Totals(unrealised, realised);
+  g.set_amount(kTotUnrealLoss, col, t.TotUnrealLoss);
+  g.set_amount(kTotRealLoss, col, t.TotRealLoss);
+  g.set_amount(kTotUnrealRealLoss, col, t.TotUnrealRealLoss);
 }
 
 // Edited or not, the close leaves the screen unedited.
