@@ -159,15 +159,23 @@ TEST_F(ExpenseScheduleRules, DeferredCompensationStoresFiguresOnlyWhenEditedAndI
   EXPECT_TRUE(d.chkInterest()->isChecked());
   EXPECT_TRUE(d.chkInterest()->isEnabled());
   EXPECT_TRUE(d.Option1(1)->isChecked());
-  // A choice of option alone marks nothing.
-  d.Option1(0)->click();
-  EXPECT_EQ(company().DataChanged, 0);
   ASSERT_TRUE(d.cmdClose_Click());
   EXPECT_EQ(number(80, 1), 9.0);
   EXPECT_TRUE(summary_.cells.empty());
   EXPECT_EQ(company().FileChanged, 0);
   EXPECT_EQ(sw().DefCompLiab_CL, 1);
-  EXPECT_EQ(sw().DefCompAlloc, 0);
+  EXPECT_EQ(sw().DefCompAlloc, 1);
+
+  // A choice of option alone marks nothing, and is stored.
+  open(1);
+  company().DataChanged = 0;
+  auto& o = show_new<frmDefdComp_US>();
+  EXPECT_TRUE(o.Option1(0)->isChecked());
+  o.Option1(1)->click();
+  EXPECT_EQ(company().DataChanged, 0);
+  ASSERT_TRUE(o.cmdClose_Click());
+  EXPECT_EQ(sw().DefCompAlloc, 1);
+  EXPECT_EQ(company().FileChanged, 0);
 
   // A click on the box: every shown column stored as 32-bit amounts.
   open(2);
@@ -361,6 +369,14 @@ TEST_F(OtherExpenses, TheBoxesFollowTheLockAndTheRolledOverItems) {
   ASSERT_TRUE(k.cmdClose_Click());
   EXPECT_EQ(sw().FE_Losses_PL, 1);
   EXPECT_EQ(company().FileChanged, 1);
+
+  // The boxes are stored only with the figures.
+  open(1);
+  company().DataChanged = 0;
+  auto& u = show_other();
+  u.chkBox(1)->setChecked(true);
+  ASSERT_TRUE(u.cmdClose_Click());
+  EXPECT_EQ(sw().Rev_Decr_PL, 0);
 }
 
 // ---- Unrealised and realised losses ----
