@@ -113,8 +113,11 @@ TEST_F(AdjustmentTable, LockedDisablesEveryBox) {
   open("AUS");
   state_->company.AdjLocked = 1;
   auto d = dialog();
-  for (int i = 0; i <= 88; ++i)
-    if (i != 31) EXPECT_FALSE(d->chkStatus(i)->isEnabled()) << i;
+  for (int i = 0; i <= 88; ++i) {
+    if (i != 31) {
+      EXPECT_FALSE(d->chkStatus(i)->isEnabled()) << i;
+    }
+  }
   press(d->chkStatus(6));  // a disabled trio box takes no press
   EXPECT_TRUE(prompter_.messages.empty());
 }

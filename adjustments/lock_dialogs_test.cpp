@@ -131,7 +131,9 @@ TEST_F(Lock, ConfirmationRules) {
       EXPECT_EQ(prompter.messages[0].text, c.message);
       EXPECT_EQ(prompter.messages[0].icon,
                 std::string(c.message) == "Password incorrect." ? MsgIcon::Critical : MsgIcon::None);
-      if (std::string(c.message) == "Password incorrect.") EXPECT_EQ(prompter.messages[0].title, "");
+      if (std::string(c.message) == "Password incorrect.") {
+        EXPECT_EQ(prompter.messages[0].title, "");
+      }
       EXPECT_EQ(d.ConfirmPWD()->text(), c.confirmation);  // the text stays
     } else {
       EXPECT_EQ(s.company.AdjPassWord, "abcXXXXX        ");

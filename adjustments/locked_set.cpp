@@ -6,6 +6,7 @@
 #include "adjustment_commands.h"
 #include "company_rows.h"
 #include "database.h"
+#include "open_company_codes.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 
@@ -28,21 +29,6 @@ bool write_status_row(AppState& state, const char* table, int16_t update_code, i
     }
     rows.update();
   });
-}
-
-// The codes of the open subsidiary, or of the open company (SCode 0) when no
-// subsidiary is open; nothing when that one is not in the database.
-std::optional<std::pair<int32_t, int32_t>> open_codes(const CompanyState& c) {
-  QuarvelGenFunc genFunc;
-  int32_t ComCode = 0;
-  int32_t SubCode = 0;
-  if (!c.CurrSubName.empty()) {
-    if (!is_true(genFunc.IsSubsidiaryExist(c.CurrDB, c.CurrSubName, c.CurrCountry))) return std::nullopt;
-    genFunc.GetSubCode(c.CurrDB, c.CurrSubName, c.CurrCountry, ComCode, SubCode);
-    return std::make_pair(ComCode, SubCode);
-  }
-  if (!is_true(genFunc.IsCompanyExist(c.CurrDB, c.CurrComName, c.CurrCountry))) return std::nullopt;
-  return std::make_pair(genFunc.GetComCode(c.CurrDB, c.CurrComName, c.CurrCountry), int32_t{0});
 }
 
 }  // namespace
@@ -72,7 +58,8 @@ void Update_New_Adj_details(AppState& state, VbBool& success) {
   // One connection for the look-ups and the rewrite.
   state.working_database.keep(c.CurrDB);
   SharedConnection shared(c.CurrDB);
-  const auto codes = open_codes(c);
+  QuarvelGenFunc genFunc;
+  const auto codes = Open_Company_Codes(c, genFunc);
   if (!codes) {
     message_box("An error has occurred. This file cannot be found, or has been corrupted.", MsgButtons::Ok,
                 MsgIcon::Critical, "Update Adjustment Details", c.HelpFileName, kHelpTopic);

@@ -2,6 +2,11 @@
 // its own column of one source table, 44 periods, through unixODBC and the
 // SQLite ODBC driver. The data type passes query the other mapped data types
 // again, so one run sends four queries per item. Target: under 300 ms per run.
+//
+// A US workbook run: every item mapped to its own worksheet row, 44 periods
+// (columns B to AS), read through one workbook reader process per run (its
+// start, the workbook's parsing and one request per data type included).
+// Target: the same, under 300 ms per run.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -15,6 +20,8 @@
 #include "link_query.h"
 #include "odbc_connection.h"
 #include "quarvel_gen_func.h"
+#include "workbook_reader_client.h"
+#include "workbook_run.h"
 
 namespace {
 
@@ -49,6 +56,21 @@ std::string make_source() {
   return "QvLinkBench";
 }
 
+// Every item of the four data types on its own worksheet row: the P&L's
+// first two items on the year and months rows.
+void map_every_row(qv::LinkState& link) {
+  int16_t row = 2;
+  qv::LinkItemTable* tables[] = {&link.LinkPLItems, &link.LinkBSItems, &link.LinkAdjItems, &link.LinkSHEqtyItems};
+  for (int16_t d = 1; d <= 4; ++d) {
+    qv::LinkItemTable& t = *tables[d - 1];
+    t.resize_columns(2);
+    for (int i = 1; i <= t.items(); ++i) {
+      if (d == 1 && i <= 2) t.at(i, 2) = {i == 1 ? "Year" : "Months", static_cast<int16_t>(i)};
+      else t.at(i, 2) = {"F" + std::to_string(row - 1), ++row};
+    }
+  }
+}
+
 void map_every_item(qv::LinkState& link) {
   int column = 0;
   qv::LinkItemTable* tables[] = {&link.LinkPLItems, &link.LinkBSItems, &link.LinkAdjItems, &link.LinkSHEqtyItems};
@@ -61,6 +83,14 @@ void map_every_item(qv::LinkState& link) {
   }
 }
 
+// A US link: its item lists and linked tables.
+void prepare_us_link(qv::LinkState& link, qv::LinkSettings& settings) {
+  settings.Country = "US";
+  qv::Dimension_Link_Tables(link, "US");
+  qv::Load_All_Item_Lists(link, "US");
+  qv::Dimension_Linked_Tables(link, settings);
+}
+
 }  // namespace
 
 static void BM_LinkDatabaseRunUS(benchmark::State& state) {
@@ -68,10 +98,7 @@ static void BM_LinkDatabaseRunUS(benchmark::State& state) {
   auto source = qv::OdbcConnection::connect(dsn, "", "");
   qv::LinkState link;
   qv::LinkSettings settings;
-  settings.Country = "US";
-  qv::Dimension_Link_Tables(link, "US");
-  qv::Load_All_Item_Lists(link, "US");
-  qv::Dimension_Linked_Tables(link, settings);
+  prepare_us_link(link, settings);
   map_every_item(link);
   qv::QuarvelGenFunc lib;
   for (auto _ : state) {
@@ -82,3 +109,25 @@ static void BM_LinkDatabaseRunUS(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LinkDatabaseRunUS)->Unit(benchmark::kMillisecond);
+
+static void BM_LinkWorkbookRunUS(benchmark::State& state) {
+  qv::WorkbookReaderSettings reader;
+  reader.Program = QV_WORKBOOK_READER;
+  qv::Set_Workbook_Reader(reader);
+  qv::LinkState link;
+  qv::LinkSettings settings;
+  prepare_us_link(link, settings);
+  map_every_row(link);
+  qv::QuarvelGenFunc lib;
+  const std::filesystem::path book(QV_BENCH_WORKBOOK);
+  if (!std::filesystem::exists(book)) {
+    state.SkipWithError("no benchmark workbook (python3-xlwt is needed to write it)");
+    return;
+  }
+  const qv::WorkbookRunInput input{book.parent_path().string(), book.filename().string(), "B", "AS", "1"};
+  for (auto _ : state) {
+    if (!qv::Process_Excel_Details(link, input, settings, lib)) state.SkipWithError("the run failed");
+    benchmark::DoNotOptimize(link.LinkedPLArr(5, kPeriods));
+  }
+}
+BENCHMARK(BM_LinkWorkbookRunUS)->Unit(benchmark::kMillisecond);

@@ -39,7 +39,18 @@ struct Connection {
   // Takes back a statement that is no longer in use.
   void release(std::string text, sqlite3_stmt* st);
 
+  // True when the file was opened read-only while it may be written now,
+  // or a write on the connection failed with a read-only or I/O error: a
+  // connection opened afresh may succeed where this one fails.
+  bool needs_reopen(const std::string& path) const {
+    if (write_failed) return true;
+    return sqlite3_db_readonly(db, "main") == 1 && ::access(path.c_str(), W_OK) == 0;
+  }
+  // No transaction is open on it.
+  bool idle() const { return sqlite3_get_autocommit(db) != 0; }
+
   sqlite3* db;
+  bool write_failed = false;
 
  private:
   struct Idle {
@@ -181,6 +192,8 @@ class Statement {
     int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_IOERR) conn_->write_failed = true;
     raise_db(db_, "execute");
   }
   sqlite3_stmt* get() { return st_; }
@@ -286,7 +299,12 @@ std::shared_ptr<Connection> find_shared(const std::string& path) {
   if (file.key.empty()) return nullptr;
   for (auto it = shared_entries.rbegin(); it != shared_entries.rend(); ++it)
     if (it->key == file.key && it->id == file.id)
-      if (auto conn = it->conn.lock()) return conn;
+      if (auto conn = it->conn.lock()) {
+        // Between transactions, a connection that cannot write what a fresh
+        // one could is passed by: the caller opens the file afresh.
+        if (conn->idle() && conn->needs_reopen(file.key)) continue;
+        return conn;
+      }
   return nullptr;
 }
 
@@ -357,6 +375,11 @@ std::string could_not_open_message(const std::string& path, const std::string& r
          "and write it and its folder, then try again.";
 }
 
+bool is_read_only_error(const QvError& error) {
+  return error.is_engine_error() && std::string_view(error.what()).find(sqlite3_errstr(SQLITE_READONLY)) !=
+                                        std::string_view::npos;
+}
+
 Database Database::create(const std::string& path) {
   // Make the file exclusively, so that an existing file is never touched,
   // even one that appears between a test and the creation.
@@ -408,6 +431,7 @@ void Database::begin() { execute("BEGIN IMMEDIATE"); }
 void Database::commit() { execute("COMMIT"); }
 void Database::rollback() { execute("ROLLBACK"); }
 bool Database::in_transaction() { return sqlite3_get_autocommit(handle()) == 0; }
+bool Database::read_only() { return sqlite3_db_readonly(handle(), "main") == 1; }
 
 // ---------------------------------------------------------------- SharedConnection
 
@@ -440,6 +464,11 @@ bool SharedConnection::serves(const std::string& path) const {
   return false;
 }
 
+bool SharedConnection::needs_reopen() const {
+  const auto& conn = db_.conn_;
+  return conn && conn->idle() && conn->needs_reopen(db_.path());
+}
+
 // ---------------------------------------------------------------- KeptConnection
 
 KeptConnection::KeptConnection() = default;
@@ -448,7 +477,7 @@ KeptConnection& KeptConnection::operator=(const KeptConnection&) { return *this;
 KeptConnection::~KeptConnection() = default;
 
 bool KeptConnection::keep(const std::string& path) {
-  if (shared_ && !path.empty() && shared_->serves(path)) {
+  if (shared_ && !path.empty() && shared_->serves(path) && !shared_->needs_reopen()) {
     path_ = path;
     return true;
   }
@@ -461,6 +490,11 @@ bool KeptConnection::keep(const std::string& path) {
   }
   path_ = path;
   return true;
+}
+
+bool KeptConnection::renew(const std::string& path) {
+  if (!shared_ || path.empty() || !shared_->serves(path) || !shared_->needs_reopen()) return false;
+  return keep(path);
 }
 
 void KeptConnection::close() {

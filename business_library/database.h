@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "cell.h"
+#include "qv_error.h"
 
 struct sqlite3;
 
@@ -39,6 +40,11 @@ struct Connection;  // an open SQLite connection, closed when its last user goes
 // The text of the engine error for a database file that could not be opened
 // or recovered: the path, the engine's reason, and that the file is unchanged.
 std::string could_not_open_message(const std::string& path, const std::string& reason);
+
+// True when the error is the engine refusing a write to a database that
+// could only be read (the file, or the folder its journal goes into, is
+// read-only).
+bool is_read_only_error(const QvError& error);
 
 class Database {
  public:
@@ -84,6 +90,9 @@ class Database {
   void rollback();
   // True while a transaction is open on the connection.
   bool in_transaction();
+  // True when the engine opened the file read-only (it could not be
+  // written when it was opened): every write fails.
+  bool read_only();
 
   // Closes the file now (a shared connection stays open for its other
   // users); further use of this object raises the engine error.
@@ -111,7 +120,8 @@ class Database {
 //
 // The connection serves only the file it was opened on: once that file is
 // deleted or another file takes its place under the path, opens of the path
-// get a connection of their own.
+// get a connection of their own. Nor does it serve, between transactions,
+// once it needs reopening (needs_reopen): opens then get one of their own.
 class SharedConnection {
  public:
   explicit SharedConnection(const std::string& path);
@@ -122,6 +132,10 @@ class SharedConnection {
   Database& database() { return db_; }
   // True while `path` names the very file this connection was opened on.
   bool serves(const std::string& path) const;
+  // True when, between transactions, the connection cannot write what one
+  // opened afresh could: the file was opened read-only and may be written
+  // now, or a write failed with a read-only or input/output error.
+  bool needs_reopen() const;
 
  private:
   Database db_;
@@ -136,8 +150,11 @@ class SharedConnection {
 //
 // keep() follows the current database: it opens the named file, keeps the
 // open connection while the path still names the file it was opened on, and
-// opens the new one when the path or the file changed. Close it before the
-// file is compacted, deleted or replaced, and keep it again afterwards.
+// opens the new one when the path or the file changed. A connection that
+// was opened read-only on a file that may be written now, or whose write
+// failed with a read-only or input/output error, is opened again too. Close
+// it before the file is compacted, deleted or replaced, and keep it again
+// afterwards.
 class KeptConnection {
  public:
   KeptConnection();
@@ -152,6 +169,9 @@ class KeptConnection {
   // is kept. A file that cannot be opened leaves none kept and raises
   // nothing: the caller's own open reports it.
   bool keep(const std::string& path);
+  // Opens the kept connection of `path` again when it needs reopening (see
+  // above); true when it did, so that a failed write may be tried once more.
+  bool renew(const std::string& path);
   // Closes the kept connection; the file is closed once no Database that
   // uses it is left.
   void close();

@@ -45,6 +45,9 @@ std::optional<double> parse_numeric_text(std::string_view text);
 // True when the text is a number in the sense of parse_numeric_text.
 bool is_numeric_text(std::string_view text);
 
+// True for a cell holding a number or numeric text: the cells a report shows.
+inline bool is_numeric_cell(const Cell& c) { return c.is_number() || (c.is_text() && is_numeric_text(c.text())); }
+
 // Reads the number at the start of the text as far as it forms one, blanks
 // skipped; text that does not begin with a number reads 0. "12,000" reads 12,
 // "(500)" reads 0.

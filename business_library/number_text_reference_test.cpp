@@ -322,7 +322,9 @@ TEST(NumberTextReference, ReadingMatchesStrtod) {
     const auto mine = parse_numeric_text(t);
     const auto theirs = reference::parse_numeric_text(t);
     ASSERT_EQ(mine.has_value(), theirs.has_value()) << t;
-    if (mine) ASSERT_TRUE(same_bits(*mine, *theirs)) << t;
+    if (mine) {
+      ASSERT_TRUE(same_bits(*mine, *theirs)) << t;
+    }
     ASSERT_TRUE(same_bits(leading_number(t), reference::leading_number(t))) << t;
   }
   // The whole round trip of a picture.

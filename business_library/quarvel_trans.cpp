@@ -40,7 +40,8 @@ std::string header_line(const Table& TransLabels, const Table& TransVal, int row
 }
 
 // Writes the units in turn, asking Retry or Cancel while the disk is not
-// ready. Any other failure removes the partial file and raises again.
+// ready. Cancel and any other failure drop what was written, leaving the
+// file at the path as it was; the other failures raise again.
 class UnitWriter {
  public:
   explicit UnitWriter(TransferSink& sink) : sink_(sink) {}
@@ -68,11 +69,7 @@ class UnitWriter {
       }
       const MsgAnswer answer = notify({"", "Disk not ready", MsgIcon::Critical, MsgButtons::RetryCancel, "", 0});
       if (answer != MsgAnswer::Retry) {
-        try {
-          sink_.close();
-        } catch (const QvError&) {
-          // The file stays as far as it was written; the caller removes it.
-        }
+        sink_.discard();  // the file at the path stays as it was
         return false;
       }
     }

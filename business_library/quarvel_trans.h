@@ -33,11 +33,11 @@ class IQuarvelTrans : public IQurvelObject {
   virtual void Clear_TransVal(Table& TransVal, int16_t NumCol) = 0;
   // Both label columns of the 70 lines.
   virtual void Load_TransLabel(Table& TransLabels) = 0;
-  // Writes the file at PathName: 1 when written, 0 when the analyst cancels
-  // after "Disk not ready" (the closed, partly written file stays for the
-  // caller to delete). Any other failure after the open removes the partial
-  // file and raises its error again; an open failure reaches the caller
-  // as raised.
+  // Writes the file at PathName as a whole: 1 when written, 0 when the
+  // analyst cancels after "Disk not ready". Any other failure raises its
+  // error again; an open failure (a read-only file, a folder that refuses
+  // the file) reaches the caller as raised. Unless it returns 1, the file at
+  // PathName is left as it was: there is nothing for the caller to remove.
   virtual int16_t Transfer_Data(const Cell& PathName, Table& TransLabels, Table& TransVal) = 0;
   // Stores NumYears as the library's period count and fills TransVal from
   // the company's tables in the layout of CurrCountry.

@@ -13,6 +13,7 @@
 #include "cp1252_text.h"
 #include "quarvel_trans.h"
 #include "qv_error.h"
+#include "random_kills.h"
 #include "recording_notifier.h"
 #include "test_dir.h"
 #include "test_errors.h"
@@ -199,6 +200,12 @@ class TransferFile : public ::testing::Test {
     return out;
   }
 
+  size_t files_here() const {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++n;
+    return n;
+  }
+
   qv::QuarvelTrans scripted_trans(FailureScript& script) {
     return qv::QuarvelTrans(qv::testing::fixed_time, [&script] { return std::make_unique<ScriptedSink>(script); });
   }
@@ -313,20 +320,29 @@ TEST_F(TransferFile, DiskNotReadyAsksAndRetryRewritesTheUnit) {
   }
 }
 
-TEST_F(TransferFile, CancelReturnsZeroAndLeavesTheFileToTheCaller) {
-  FailureScript script{150, qv::kDiskNotReady, 5};
-  qv::QuarvelTrans t = scripted_trans(script);
-  load(t);
-  notes.answers = {MsgAnswer::Retry, MsgAnswer::Cancel};
-  EXPECT_EQ(t.Transfer_Data(Cell(path), labels, values), 0);
-  ASSERT_EQ(notes.shown.size(), 2u);  // no success box
-  EXPECT_EQ(notes.shown[1].text, "Disk not ready");
-  const std::string partial = read(path);
-  EXPECT_FALSE(partial.empty());
-  EXPECT_EQ(std::string(kGolden).rfind(partial, 0), 0u);  // the lines so far
+TEST_F(TransferFile, CancelReturnsZeroAndLeavesTheOldFile) {
+  for (bool old_file : {true, false}) {
+    SCOPED_TRACE(old_file);
+    std::filesystem::remove(path);
+    if (old_file) std::ofstream(path) << "old";
+    FailureScript script{150, qv::kDiskNotReady, 5};
+    qv::QuarvelTrans t = scripted_trans(script);
+    load(t);
+    notes.shown.clear();
+    notes.answers = {MsgAnswer::Retry, MsgAnswer::Cancel};
+    EXPECT_EQ(t.Transfer_Data(Cell(path), labels, values), 0);
+    ASSERT_EQ(notes.shown.size(), 2u);  // no success box
+    EXPECT_EQ(notes.shown[1].text, "Disk not ready");
+    EXPECT_EQ(std::filesystem::exists(path), old_file);
+    if (old_file) {
+      EXPECT_EQ(read(path), "old");
+    }
+    EXPECT_EQ(files_here(), old_file ? 1u : 0u);  // nothing half written left
+  }
 }
 
-TEST_F(TransferFile, OtherWriteErrorsRemoveThePartialFileAndReachTheCaller) {
+TEST_F(TransferFile, OtherWriteErrorsLeaveTheOldFileAndReachTheCaller) {
+  std::ofstream(path) << "old";
   for (int error : {qv::kDiskFull, qv::kDeviceIO, qv::kPathFileAccess})
     for (int unit : {1, 150, 275}) {
       SCOPED_TRACE(std::to_string(error) + " at " + std::to_string(unit));
@@ -335,18 +351,46 @@ TEST_F(TransferFile, OtherWriteErrorsRemoveThePartialFileAndReachTheCaller) {
       load(t);
       notes.shown.clear();
       EXPECT_EQ(error_of([&] { t.Transfer_Data(Cell(path), labels, values); }), error);
-      EXPECT_FALSE(std::filesystem::exists(path));
+      EXPECT_EQ(read(path), "old");
+      EXPECT_EQ(files_here(), 1u);
       EXPECT_TRUE(notes.shown.empty());
     }
 }
 
-TEST(TransferSink, FileErrorNumbers) {
-  EXPECT_EQ(qv::file_error_number(ENOMEDIUM), qv::kDiskNotReady);
-  EXPECT_EQ(qv::file_error_number(ENXIO), qv::kDiskNotReady);
-  EXPECT_EQ(qv::file_error_number(ENODEV), qv::kDiskNotReady);
-  EXPECT_EQ(qv::file_error_number(ENOSPC), qv::kDiskFull);
-  EXPECT_EQ(qv::file_error_number(EIO), qv::kDeviceIO);
-  EXPECT_EQ(qv::file_error_number(EACCES), qv::kPathFileAccess);
+TEST_F(TransferFile, ReadOnlyFileIsRefusedUnchanged) {
+  std::ofstream(path) << "old";
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  load(trans);
+  std::string text;
+  try {
+    trans.Transfer_Data(Cell(path), labels, values);
+  } catch (const qv::QvError& e) {
+    EXPECT_EQ(e.number(), qv::kPathFileAccess);
+    text = e.what();
+  }
+  EXPECT_NE(text.find(path), std::string::npos) << text;
+  EXPECT_NE(text.find("read-only"), std::string::npos) << text;
+  EXPECT_EQ(read(path), "old");
+  EXPECT_TRUE(notes.shown.empty());
+}
+
+TEST_F(TransferFile, KilledAtAnyPointLeavesTheOldFileOrTheNewOne) {
+  const qv::testing::TestDir memory(qv::testing::TestDir::memory_base());
+  const std::string file = memory.file("ACME.CSV");
+  const std::string old_bytes(30000, 'o');
+  load(trans);
+  const qv::testing::KillRuns runs = qv::testing::kill_at_random_points(
+      [&] { trans.Transfer_Data(Cell(file), labels, values); },
+      [&]() -> std::string {
+        const std::string now = read(file);
+        return now == old_bytes || now == kGolden ? "" : "the file is neither the old one nor the new one";
+      },
+      40, 2024, [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << old_bytes; });
+  EXPECT_EQ(runs.failure, "");
+  EXPECT_GT(runs.killed, 0);
+  // The next write clears what the killed ones left.
+  ASSERT_EQ(trans.Transfer_Data(Cell(file), labels, values), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(memory.path()), {}), 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh temporary folder per test, removed afterwards.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -9,10 +11,21 @@ namespace qv::testing {
 
 class TestDir {
  public:
-  TestDir() {
+  TestDir() : TestDir(std::filesystem::temp_directory_path()) {}
+  // A fresh folder under `base`.
+  explicit TestDir(const std::filesystem::path& base) {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("qv_test_" + std::to_string(rd()) + std::to_string(rd()));
+    path_ = base / ("qv_test_" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(path_);
+  }
+  // A folder in memory (/dev/shm) where there is one, else in the temporary
+  // folder: for tests that write and flush files many times (a flush to a
+  // disk shared with other work can take long) and that need no disk.
+  static std::filesystem::path memory_base() {
+    std::error_code ec;
+    const std::filesystem::path shm("/dev/shm");
+    if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0) return shm;
+    return std::filesystem::temp_directory_path();
   }
   ~TestDir() {
     std::error_code ec;

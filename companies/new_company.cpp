@@ -16,12 +16,15 @@
 #include "qv_error.h"
 #include "reset_all_tables.h"
 #include "text_case.h"
+#include "working_databases.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kCountryUS = 0, kCountryAUS = 1, kCountryUK = 2;
+constexpr int16_t kCompanyRowCode = 30;     // "update Companies"
+constexpr int16_t kSubsidiaryRowCode = 34;  // "update Subsidiaries"
 
 int16_t whole(const std::string& text) {
   const std::optional<double> v = parse_numeric_text(text);
@@ -164,7 +167,7 @@ bool Save_Year_List(const CompanyState& company, const std::vector<std::string>&
   return true;
 }
 
-void Start_New_Company(AppState& state, MainWindowView& view, const std::string& ComName, const std::string& SubName,
+bool Start_New_Company(AppState& state, MainWindowView& view, const std::string& ComName, const std::string& SubName,
                        const PeriodDetails& details, const std::string& country,
                        const std::function<void()>& unload_current) {
   CompanyState& c = state.company;
@@ -185,11 +188,36 @@ void Start_New_Company(AppState& state, MainWindowView& view, const std::string&
   c.CurrEndYear = state.engine.StatPLArr(1, c.NumYrs);
   state.engine.ProjectionSettings.StartYear = c.CurrStartYear;
   state.engine.ProjectionSettings.EndYear = c.CurrEndYear;
+  bool saved = false;
   {
     QuarvelGenFunc lib;
-    Save_All_Details(state, view, lib);
+    saved = Save_All_Details(state, view, lib);
   }
   c.FileChanged = 1;
+  return saved;
+}
+
+NewCompanyCheck Create_New_Company_Whole(AppState& state, MainWindowView& view, const std::string& ComName,
+                                         const std::string& SubName, const PeriodDetails& details,
+                                         const std::string& country, const std::function<void()>& unload_current) {
+  CompanyState& c = state.company;
+  const int16_t row_code = SubName.empty() ? kCompanyRowCode : kSubsidiaryRowCode;
+  // One transaction on one connection for the row and the first save: the
+  // company is stored whole or not at all, whatever stops it.
+  {
+    CompanyTransaction create;
+    if (!create.begin(state, row_code)) return NewCompanyCheck::RowFailed;
+    const NewCompanyCheck check = Process_New_Company(state, view, ComName, SubName, details, country);
+    if (check != NewCompanyCheck::Created) return check;
+    if (Start_New_Company(state, view, ComName, SubName, details, country, unload_current) &&
+        create.commit(c, row_code))
+      return NewCompanyCheck::Created;
+  }
+  // Rolled back: neither the row nor any of its records is kept, and the
+  // program, already switched to the new company, is left with none open.
+  Close_Open_Company(state, view);
+  view.show_main_menu();
+  return NewCompanyCheck::SaveFailed;
 }
 
 }  // namespace qv

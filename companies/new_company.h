@@ -38,7 +38,7 @@ PeriodField Validate_Period_Details(const CompanyState& company, const std::stri
                                     const std::string& year_end, PeriodDetails& out);
 
 // What Process_New_Company asks of its dialog.
-enum class NewCompanyCheck { Created, Refused, SubsidiaryTaken, RowFailed };
+enum class NewCompanyCheck { Created, Refused, SubsidiaryTaken, RowFailed, SaveFailed };
 
 // Process_New_Company: the name rules of the country, then the Companies or
 // Subsidiaries row added (Create_New_Company). A refused name is reported;
@@ -68,9 +68,21 @@ std::vector<std::string> Display_Year_List(const CompanyState& company);
 
 // OK after the names were checked and the row added: the open screen closed
 // (`unload_current`), the country and tables reset, the period state and
-// headings written, the company saved at once; FileChanged stays 1.
-void Start_New_Company(AppState& state, MainWindowView& view, const std::string& ComName, const std::string& SubName,
+// headings written, the company saved at once; FileChanged stays 1. True
+// when the save went through.
+bool Start_New_Company(AppState& state, MainWindowView& view, const std::string& ComName, const std::string& SubName,
                        const PeriodDetails& details, const std::string& country,
                        const std::function<void()>& unload_current);
+
+// OK after the period fields were checked: Process_New_Company and
+// Start_New_Company in one transaction of the working database, so the new
+// row and the first save of the company are stored together or not at all
+// (a kill at any moment included). A failure is reported once (by the step
+// that failed, or message 30 or 34 when the transaction cannot begin or
+// end). SaveFailed: nothing was stored and the program, already switched
+// to the new company, is left with no company open and the main menu shown.
+NewCompanyCheck Create_New_Company_Whole(AppState& state, MainWindowView& view, const std::string& ComName,
+                                         const std::string& SubName, const PeriodDetails& details,
+                                         const std::string& country, const std::function<void()>& unload_current);
 
 }  // namespace qv

@@ -217,7 +217,7 @@ bool NewCompanyDialog::cmdOK_Click() {
     case PeriodField::YearEnd: cboYearEnd_->setFocus(); return false;
   }
   const std::string country = cboCountry_->currentText().trimmed().compare("Australia") == 0 ? "AUS" : "US";
-  switch (Process_New_Company(state_, view_, com, sub, details, country)) {
+  switch (Create_New_Company_Whole(state_, view_, com, sub, details, country, hooks_.unload_current)) {
     case NewCompanyCheck::Created: break;
     case NewCompanyCheck::SubsidiaryTaken:
       txtNewSub_->clear();
@@ -225,8 +225,8 @@ bool NewCompanyDialog::cmdOK_Click() {
       return false;
     default: return false;
   }
+  // The list is kept only once the company is stored.
   Save_Year_List(state_.company, year_list());
-  Start_New_Company(state_, view_, com, sub, details, country, hooks_.unload_current);
   accept();
   if (hooks_.show_statpl) hooks_.show_statpl();
   state_.company.FileChanged = 1;

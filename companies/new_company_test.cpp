@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core_test_support.h"
 #include "number_format.h"
+#include "random_kills.h"
 #include "quarvel_gen_func.h"
 #include "reset_all_tables.h"
 #include "shipped_files.h"
@@ -139,6 +142,70 @@ TEST_F(NewCompanyTest, RefusedRowStopsAndLastYearListIsStoredWhole) {
   years.push_back("2005");
   ASSERT_TRUE(Save_Year_List(company(), years));
   EXPECT_EQ(Display_Year_List(company()), years);
+}
+
+// "" when the company of that name is absent, or present with its row and
+// every record of its first save (six periods).
+std::string whole_or_absent(const std::string& file, const std::string& name) {
+  Database db = Database::open(file);
+  RecordSet row = db.snapshot("SELECT CCode FROM Companies WHERE CName = ?", {Cell(name)});
+  if (row.record_count() == 0) return "";
+  const Cell code = row.field("CCode");
+  for (const auto& [table, wanted] : std::vector<std::pair<std::string, int>>{
+           {"StatPL", 6}, {"StatBSheet", 6}, {"Adjustments", 6}, {"CostOfEqty", 6}, {"StatPLStatus", 1},
+           {"StatBSStatus", 1}, {"AdjStatus", 1}, {"Projection_Table", 1}}) {
+    const int n = db.snapshot("SELECT * FROM " + table + " WHERE CCode = ?", {code}).record_count();
+    if (n != wanted) return name + ": " + std::to_string(n) + " rows in " + table;
+  }
+  return "";
+}
+
+TEST_F(NewCompanyTest, NewCompanyKilledAtAnyPointIsStoredWholeOrNotAtAll) {
+  const testing::TestDir memory(testing::TestDir::memory_base());
+  const std::string file = memory.file("work.mdb");
+  std::filesystem::copy_file(path(), file);
+  company().CurrDB = file;
+  const PeriodDetails d{2001, 6, 12, 6};
+  int run = 0;
+  // "" when the database is sound, ABC is kept and the new company is whole
+  // or absent.
+  auto check = [&]() -> std::string {
+    Database db = Database::open(file);
+    const std::string integrity = cell_text(db.snapshot("PRAGMA integrity_check").field("integrity_check"));
+    if (integrity != "ok") return "integrity check: " + integrity;
+    if (db.snapshot("SELECT * FROM Companies WHERE CName = 'ABC'").record_count() != 1) return "ABC is gone";
+    return whole_or_absent(file, "New " + std::to_string(run));
+  };
+  const testing::KillRuns runs = testing::kill_at_random_points(
+      [&] { Create_New_Company_Whole(state(), view_, "New " + std::to_string(run), "", d, "AUS", {}); },
+      check, 16, 5110, [&] { ++run; });
+  EXPECT_EQ(runs.failure, "");
+  EXPECT_GT(runs.killed, 0);
+}
+
+TEST_F(NewCompanyTest, FailureAnywhereInTheFirstSaveStoresNothingAndIsReportedOnce) {
+  const PeriodDetails d{2001, 6, 12, 6};
+  for (const char* table : {"StatPL", "StatBSheet", "CostOfEqty", "WO_CapExpense", "GraphData", "AdjStatus",
+                            "Projection_Table"}) {
+    SCOPED_TRACE(table);
+    refuse(table, "INSERT");
+    const int companies = rows_of("SELECT * FROM Companies");
+    prompter_.messages.clear();
+    EXPECT_EQ(Create_New_Company_Whole(state(), view_, "Fails", "", d, "AUS", {}), NewCompanyCheck::SaveFailed);
+    EXPECT_EQ(prompter_.messages.size(), 1u);
+    EXPECT_EQ(rows_of("SELECT * FROM Companies"), companies);
+    EXPECT_EQ(rows_of("SELECT * FROM StatPL"), 0);
+    EXPECT_EQ(company().CurrComName, "");  // no company open
+    EXPECT_TRUE(view_.main_menu_shown);
+    Database::open(path()).execute(std::string("DROP TRIGGER refuse_INSERT_") + table);
+  }
+  // Then it goes through, whole.
+  prompter_.messages.clear();
+  ASSERT_EQ(Create_New_Company_Whole(state(), view_, "Fails", "", d, "AUS", {}), NewCompanyCheck::Created);
+  EXPECT_TRUE(prompter_.messages.empty());
+  EXPECT_EQ(whole_or_absent(path(), "Fails"), "");
+  EXPECT_EQ(rows_of("SELECT * FROM Companies WHERE CName = 'Fails'"), 1);
+  EXPECT_EQ(company().CurrComName, "Fails");
 }
 
 }  // namespace

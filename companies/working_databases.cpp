@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "adjustment_commands.h"
@@ -11,9 +12,11 @@
 #include "prompter.h"
 #include "quarvel_dbase.h"
 #include "qv_error.h"
+#include "number_format.h"
 #include "reset_all_tables.h"
 #include "startup.h"
 #include "text_case.h"
+#include "whole_file_writer.h"
 
 namespace qv {
 
@@ -61,6 +64,43 @@ bool remove_file(const std::string& path, std::string& reason) {
 
 void report_file_error(const std::string& what, const std::string& path, const std::string& reason) {
   message_box(what + " " + path + ": " + reason, MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+}
+
+// True when the two paths name one file, however each is written (a
+// relative path, a linked folder, "." parts): the same device and inode, or,
+// for paths with no file behind them, the same path once made absolute.
+bool same_file(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec) && !ec;
+  const fs::path pa = fs::weakly_canonical(fs::absolute(a, ec), ec);
+  const fs::path pb = fs::weakly_canonical(fs::absolute(b, ec), ec);
+  return !ec && pa == pb;
+}
+
+void join_list(std::string& text, const std::vector<std::string>& files) {
+  for (size_t i = 0; i < files.size(); ++i) text += (i == 0 ? "" : ", ") + files[i];
+}
+
+// Compacts the database `source` has open at `db_path` through a whole-file
+// write of its compacted copy: the copy is made in a temporary file beside
+// it, checked (the engine's integrity check and the number of companies) and
+// only then put in its place. Raises on any failure, the database left as it
+// was; returns the leftovers of earlier interrupted compactions that were
+// removed.
+std::vector<std::string> compact_in_place(Database& source, const std::string& db_path) {
+  WholeFileWriter file(db_path);
+  const Cell companies = source.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n");
+  source.execute("VACUUM INTO ?", {Cell(file.temp_path())});
+  {
+    Database copy = Database::open(file.temp_path());
+    const Cell check = copy.snapshot("PRAGMA integrity_check").field("integrity_check");
+    if (cell_text(check) != "ok") raise_engine("the compacted copy failed the integrity check: " + cell_text(check));
+    if (!(copy.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n") == companies))
+      raise_engine("the compacted copy does not hold every company");
+  }
+  file.commit();
+  return file.removed_leftovers();
 }
 
 }  // namespace
@@ -129,7 +169,7 @@ DBaseOutcome Open_Working_Database(AppState& state, MainWindowView& view, const 
            true, c.HelpFileName);
     return DBaseOutcome::Refused;
   }
-  if (same_text_any_case(file, c.CurrDB)) return DBaseOutcome::SameDatabase;
+  if (same_file(file, c.CurrDB)) return DBaseOutcome::SameDatabase;
   if (may_leave && !may_leave()) return DBaseOutcome::Cancelled;
   c.CurrDB = file;
   state.working_database.keep(c.CurrDB);  // the new working database's connection replaces the old one's
@@ -174,7 +214,7 @@ DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, cons
   const std::string file = path.file();
   if (message_box("Delete " + file + " Database?", MsgButtons::YesNo, MsgIcon::Question, "") != MsgAnswer::Yes)
     return DBaseOutcome::Cancelled;
-  const bool working = same_text_any_case(file, c.CurrDB);
+  const bool working = same_file(file, c.CurrDB);
   if (working) {
     if (message_box("This is the current accessing DBase, if you delete it, you will have to select another DBase "
                     "as a working DBase.",
@@ -186,8 +226,16 @@ DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, cons
   }
   // No connection of this program may hold the file while it goes.
   state.working_database.close();
+  // An interrupted save's journal is rolled back first, so that the file is
+  // whole should it have to stay. The side files go before the database
+  // itself: a failure leaves the database in place.
+  try {
+    Database::open(file);
+  } catch (const QvError&) {
+    // A file that cannot be opened is deleted all the same.
+  }
   std::string reason;
-  for (const char* suffix : {".mdb", ".mdb-journal", ".mdb-wal", ".mdb-shm"}) {
+  for (const char* suffix : {".mdb-journal", ".mdb-wal", ".mdb-shm", ".mdb"}) {
     const std::string victim = path.folder + path.name + suffix;
     if (!remove_file(victim, reason)) {
       report_file_error("Could not delete", victim, reason);
@@ -211,37 +259,66 @@ DBaseOutcome Compress_Database(AppState& state, const std::string& text, const s
   const std::vector<std::string> listed = List_Databases(folder);
   const std::string db_path = with_slash(folder) + database;
   const std::string bak_path = with_slash(folder) + backup;
-  if (trimmed.empty() || std::find(listed.begin(), listed.end(), database) == listed.end() ||
-      !is_quarvex_database(db_path)) {
+  if (trimmed.empty() || std::find(listed.begin(), listed.end(), database) == listed.end()) {
     message_box("This DBase does not exist or cannot be found.", MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
     return DBaseOutcome::Refused;
   }
-  // The compacted copy is written back over the file, which no connection
-  // of this program may hold meanwhile: the working database's kept one is
-  // closed first and opened again afterwards.
+  // What an earlier compaction that was interrupted may have left: the
+  // backup of the old way of compacting and unfinished copies. The backup
+  // may hold the only copy of the companies and is never removed here.
+  std::error_code ec;
+  const bool backup_left = fs::exists(bak_path, ec);
+  // One connection serves the test and the compaction: the working
+  // database's kept one when it is that file.
+  std::optional<SharedConnection> source;
+  try {
+    source.emplace(db_path);
+  } catch (const QvError&) {
+    // not a database: reported below
+  }
+  if (!source || !is_quarvex_database(db_path)) {
+    source.reset();
+    std::vector<std::string> left = whole_file_leftovers(db_path);
+    if (backup_left) left.insert(left.begin(), bak_path);
+    if (left.empty()) {
+      message_box("This DBase does not exist or cannot be found.", MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
+    } else {
+      std::string text = db_path + " is not a sound Quarvex database and was not compacted. Left by an earlier "
+                                   "compaction that was interrupted, ";
+      join_list(text, left);
+      text += left.size() == 1 ? " may hold its companies; it was not changed." :
+                                 " may hold its companies; they were not changed.";
+      message_box(text, MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
+    }
+    return DBaseOutcome::Refused;
+  }
+  // The compacted copy takes the file's place: a connection kept on the
+  // working database is then opened again on it.
   struct Reopen {
     AppState& state;
     ~Reopen() { state.working_database.keep(state.company.CurrDB); }
   } reopen{state};
-  state.working_database.close();
-  std::string reason;
-  remove_file(bak_path, reason);
+  std::vector<std::string> removed;
   try {
-    Database db = Database::open(db_path);
-    db.execute("VACUUM INTO ?", {Cell(bak_path)});
+    removed = compact_in_place(source->database(), db_path);
+    source.reset();
   } catch (const QvError& e) {
-    report_file_error("Could not compact", db_path, e.what());
-    remove_file(bak_path, reason);
+    source.reset();
+    report_file_error("Could not compact", db_path, std::string(e.what()) + " The database was not changed.");
     return DBaseOutcome::Refused;
   }
-  std::error_code ec;
-  fs::copy_file(bak_path, db_path, fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    report_file_error("Could not copy the compacted database back to", db_path,
-                      ec.message() + ". The compacted data are kept in " + bak_path + ".");
-    return DBaseOutcome::Refused;
+  if (backup_left || !removed.empty()) {
+    std::string text = db_path + " was compacted.";
+    if (backup_left)
+      text += " " + bak_path + ", left by an earlier compaction that was interrupted, was kept: delete it once you "
+              "are sure the database holds all your companies.";
+    if (!removed.empty()) {
+      text += " Unfinished copies left by an earlier compaction that was interrupted were removed: ";
+      join_list(text, removed);
+      text += ".";
+    }
+    message_box(text, MsgButtons::Ok, MsgIcon::Information, "Quarvex");
   }
-  remove_file(bak_path, reason);
   return DBaseOutcome::Done;
 }
 

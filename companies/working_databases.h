@@ -42,17 +42,24 @@ enum class DBaseOutcome { Done, NoName, Refused, SameDatabase, Cancelled };
 
 // Open: another database becomes the working database (CurrDB, the first
 // PathTable row) with no company open, after `may_leave` (the unsaved-changes
-// question) agreed. NoName: the dialog empties and focuses its box.
+// question) agreed; the working database under another path is the same
+// database. NoName: the dialog empties and focuses its box.
 DBaseOutcome Open_Working_Database(AppState& state, MainWindowView& view, const std::string& text,
                                    const std::string& folder, const std::function<bool()>& may_leave);
 // Create: a new empty working database recorded in NameTable, not opened.
 DBaseOutcome Create_Working_Database(AppState& state, const std::string& text, const std::string& folder);
-// Delete: the confirmation, then the database file with its SQLite side files;
-// the working database only after its own question, leaving no database.
+// Delete: the confirmation, then the database file with its SQLite side files
+// (the side files first, so that a failure leaves the database in place); the
+// working database, whichever path names it, only after its own question,
+// leaving no database.
 DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, const std::string& text,
                                      const std::string& folder);
-// Compress: a listed database of this system compacted in place through a
-// backup (text + ".bak"); failures are reported with the path and reason.
+// Compress: a listed database of this system compacted in place: its
+// compacted copy is written beside it, checked and renamed over it, so a
+// failure or a kill leaves the old file or the compacted one, whole. A
+// backup (text + ".bak") or unfinished copy left by an earlier interrupted
+// compaction is named in a message; the backup is never removed. Failures
+// are reported with the path and reason.
 DBaseOutcome Compress_Database(AppState& state, const std::string& text, const std::string& folder);
 // Create Directory: one plain sub-folder of `folder`; the new folder, or "".
 std::string Make_Sub_Folder(const std::string& folder, const std::string& answer);

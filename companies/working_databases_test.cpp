@@ -4,6 +4,7 @@
 #include "working_databases.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,11 @@
 #include "database.h"
 #include "quarvel_dbase.h"
 #include "reset_all_tables.h"
+#include "number_format.h"
+#include "random_kills.h"
 #include "shipped_files.h"
+#include "unprivileged_child.h"
+#include "whole_file_writer.h"
 
 namespace qv {
 namespace {
@@ -54,7 +59,9 @@ TEST_F(WorkingDatabases, NameBoxTextBecomesAFileOfTheShownFolder) {
     EXPECT_EQ(p.name, k.name) << k.text;
     EXPECT_EQ(p.folder.empty(), p.name.empty()) << k.text;
     EXPECT_EQ(prompter_.messages.size(), k.message ? 1u : 0u) << k.text;
-    if (k.message) EXPECT_EQ(prompter_.messages[0].text, "Error occurred in obtaining database name.");
+    if (k.message) {
+      EXPECT_EQ(prompter_.messages[0].text, "Error occurred in obtaining database name.");
+    }
   }
   EXPECT_EQ(Get_DBase_Path(company(), "demo", folder_).file(), folder_ + "demo.mdb");
 }
@@ -133,6 +140,134 @@ TEST_F(WorkingDatabases, CompressKeepsTheRowsAndRefusesWhatIsNotListed) {
   EXPECT_FALSE(exists("elsewhere.mdb"));
 }
 
+TEST_F(WorkingDatabases, EveryOtherSpellingOfTheWorkingDatabaseIsTheWorkingDatabase) {
+  fs::create_directory_symlink(dir_.path(), dir_.path() / "alias");
+  const std::string relative = fs::relative(dir_.path()).string();
+  for (const std::string& other : {folder_ + "alias", relative, folder_ + "."}) {
+    SCOPED_TRACE(other);
+    EXPECT_EQ(Open_Working_Database(state(), view_, "work", other, [] { return true; }), DBaseOutcome::SameDatabase);
+    EXPECT_EQ(company().CurrComName, "Open Co");
+    prompter_.messages.clear();
+    prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Cancel};
+    EXPECT_EQ(Delete_Working_Database(state(), view_, "work", other), DBaseOutcome::Cancelled);
+    ASSERT_EQ(prompter_.messages.size(), 2u);
+    EXPECT_EQ(prompter_.messages[1].text.rfind("This is the current accessing DBase", 0), 0u);
+    EXPECT_TRUE(exists("work.mdb"));
+  }
+  prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_ + "alias"), DBaseOutcome::Done);
+  EXPECT_FALSE(exists("work.mdb"));
+  EXPECT_EQ(company().CurrDB, "");
+}
+
+TEST_F(WorkingDatabases, DeleteThatFailsLeavesTheDatabaseInPlace) {
+  ASSERT_EQ(Create_Working_Database(state(), "Old", folder_), DBaseOutcome::Done);
+  write("Old.mdb-journal", "");  // an empty journal: nothing to roll back
+  const std::string result = testing::run_in_unprivileged_child(dir_.path().string(), [&]() -> std::string {
+    ::chmod(dir_.path().c_str(), 0555);
+    prompter_.messages.clear();
+    prompter_.answers = {MsgAnswer::Yes};
+    const DBaseOutcome outcome = Delete_Working_Database(state(), view_, "Old", folder_);
+    ::chmod(dir_.path().c_str(), 0755);
+    if (outcome != DBaseOutcome::Refused) return "not refused";
+    if (!exists("Old.mdb")) return "the database is gone";
+    if (prompter_.messages.size() != 2) return std::to_string(prompter_.messages.size()) + " messages";
+    if (prompter_.messages[1].text.rfind("Could not delete " + folder_ + "Old.mdb-journal", 0) != 0)
+      return prompter_.messages[1].text;
+    return "";
+  });
+  EXPECT_EQ(result, "");
+}
+
+// Some hundreds of companies, a third deleted again, so that compacting has
+// something to do.
+void fill_for_compaction(const std::string& file) {
+  Database db = Database::open(file);
+  Transaction fill(db);
+  for (int i = 0; i < 150; ++i)
+    db.execute("INSERT INTO Companies (CName, Description, Country) VALUES (?, ?, 'AUS')",
+               {Cell("Co " + std::to_string(i)), Cell(std::string(200, 'x'))});
+  db.execute("DELETE FROM Companies WHERE CCode % 3 = 0");
+  fill.commit();
+}
+
+int company_count(const std::string& file) {
+  return Database::open(file).snapshot("SELECT * FROM Companies").record_count();
+}
+
+// "" when the file is a sound database with `companies` companies.
+std::string sound_with(const std::string& file, int companies) {
+  try {
+    Database db = Database::open(file);
+    const std::string check = cell_text(db.snapshot("PRAGMA integrity_check").field("integrity_check"));
+    if (check != "ok") return "integrity check: " + check;
+    const int n = db.snapshot("SELECT * FROM Companies").record_count();
+    if (n != companies) return std::to_string(n) + " companies";
+  } catch (const QvError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST_F(WorkingDatabases, CompactionKilledAtAnyPointLeavesTheDatabaseWhole) {
+  const testing::TestDir memory(testing::TestDir::memory_base());
+  const std::string folder = memory.path().string() + "/";
+  const std::string file = folder + "work.mdb";
+  QuarvelDBase().Create_Database(file);
+  fill_for_compaction(file);
+  const int companies = company_count(file);
+  const testing::KillRuns runs = testing::kill_at_random_points(
+      [&] { Compress_Database(state(), "work", folder); },
+      [&] { return sound_with(file, companies); }, 16, 54);
+  EXPECT_EQ(runs.failure, "");
+  EXPECT_GT(runs.killed, 0);
+  // The next compaction removes the unfinished copies the kills left.
+  ASSERT_EQ(Compress_Database(state(), "work", folder), DBaseOutcome::Done);
+  EXPECT_EQ(List_Databases(folder), std::vector<std::string>{"work.mdb"});
+  EXPECT_TRUE(whole_file_leftovers(file).empty());
+  EXPECT_EQ(sound_with(file, companies), "");
+}
+
+TEST_F(WorkingDatabases, LeftoversOfAnInterruptedCompactionAreNamedAndTheBackupKept) {
+  fill_for_compaction(path());
+  const int companies = company_count(path());
+  write("work.bak", "the companies, maybe");
+  write(".work.mdb.Ab12Cd", "half a copy");
+  prompter_.messages.clear();
+  ASSERT_EQ(Compress_Database(state(), "work", folder_), DBaseOutcome::Done);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  const std::string& text = prompter_.messages[0].text;
+  EXPECT_NE(text.find(folder_ + "work.bak"), std::string::npos) << text;
+  EXPECT_NE(text.find(folder_ + ".work.mdb.Ab12Cd"), std::string::npos) << text;
+  EXPECT_TRUE(exists("work.bak"));
+  EXPECT_FALSE(exists(".work.mdb.Ab12Cd"));
+  EXPECT_EQ(sound_with(path(), companies), "");
+
+  // A database cut short by the old way of compacting: the backup is named
+  // and nothing is touched.
+  fs::resize_file(path(), 1000);
+  const auto size = fs::file_size(path());
+  prompter_.messages.clear();
+  EXPECT_EQ(Compress_Database(state(), "work", folder_), DBaseOutcome::Refused);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_NE(prompter_.messages[0].text.find(folder_ + "work.bak"), std::string::npos) << prompter_.messages[0].text;
+  EXPECT_EQ(fs::file_size(path()), size);
+  EXPECT_TRUE(exists("work.bak"));
+}
+
+TEST_F(WorkingDatabases, CompactingAReadOnlyDatabaseIsRefusedUnchanged) {
+  fill_for_compaction(path());
+  const auto size = fs::file_size(path());
+  fs::permissions(path(), fs::perms::owner_read | fs::perms::group_read);
+  prompter_.messages.clear();
+  EXPECT_EQ(Compress_Database(state(), "work", folder_), DBaseOutcome::Refused);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_NE(prompter_.messages[0].text.find("read-only"), std::string::npos) << prompter_.messages[0].text;
+  EXPECT_EQ(fs::file_size(path()), size);
+  EXPECT_EQ(List_Databases(folder_), std::vector<std::string>{"work.mdb"});
+  EXPECT_TRUE(whole_file_leftovers(path()).empty());
+}
+
 // The cache size is a setting of one connection: a connection opened afresh
 // shows the default again.
 void mark_connection(const std::string& file) { Database::open(file).execute("PRAGMA cache_size = 1234"); }
@@ -193,7 +328,7 @@ TEST_F(WorkingDatabases, CompactingTheWorkingDatabaseReopensItsConnectionOnTheCo
   ASSERT_TRUE(state().working_database.is_open());
   Database db = Database::open(path());
   EXPECT_TRUE(db.is_shared());
-  EXPECT_FALSE(marked_connection(path()));  // closed before, opened again after
+  EXPECT_FALSE(marked_connection(path()));  // opened again on the compacted file
   EXPECT_EQ(db.snapshot("PRAGMA freelist_count").field("freelist_count"), Cell(int32_t{0}));
   RecordSet rows = db.snapshot("SELECT CName FROM Companies");
   ASSERT_EQ(rows.record_count(), 1);

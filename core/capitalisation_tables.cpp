@@ -76,8 +76,6 @@ bool is_straight_line(const std::string& method) { return same_text_any_case(met
 // WO_History_Table column (nullptr where that table does not keep it) and,
 // for fractions, the rounding on loading.
 enum class Rounding { AsStored, TwoDecimals, Rate, OneDecimal };
-using HistoryMember = std::variant<int16_t History_Entry::*, int32_t History_Entry::*, double History_Entry::*,
-                                   float History_Entry::*, std::string History_Entry::*>;
 struct HistoryColumn {
   HistoryMember member;
   const char* item_column;
@@ -224,6 +222,15 @@ void store_assets(AppState& state, Database& db, int32_t CCode, int32_t SCode) {
 }
 
 }  // namespace
+
+std::optional<HistoryMember> History_Column_Member(bool asset, std::string_view column) {
+  const HistoryTable table = asset ? HistoryTable::Asset : HistoryTable::Item;
+  for (const HistoryColumn& c : kHistoryColumns) {
+    const char* name = column_of(c, table);
+    if (name && same_text_any_case(name, column)) return c.member;
+  }
+  return std::nullopt;
+}
 
 // ------------------------------------------------------------------ loading
 

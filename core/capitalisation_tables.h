@@ -19,12 +19,24 @@
 // raise every failure to the caller, with the table's name in its text.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "app_state.h"
 #include "database.h"
 
 namespace qv {
+
+// The member of a history entry that a column stores.
+using HistoryMember = std::variant<int16_t History_Entry::*, int32_t History_Entry::*, double History_Entry::*,
+                                   float History_Entry::*, std::string History_Entry::*>;
+
+// The member stored in that column of History_Table (asset false) or
+// WO_History_Table (asset true), letter case ignored; none when the table
+// keeps no such column.
+std::optional<HistoryMember> History_Column_Member(bool asset, std::string_view column);
 
 // The three expenditure records with their Cap_Arr rows and histories, then
 // the five assets. Items and assets without rows keep their values.

@@ -174,10 +174,18 @@ bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& ge
     return false;
   }
 
-  c.ProgressTotal = 100;
-  Reset_Progress_Bar(c, view);
   int16_t failure_code = 0;
-  switch (run_save_steps(state, view, genFunc, codes->first, codes->second, failure_code)) {
+  Outcome outcome = Outcome::StoreFailed;
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    c.ProgressTotal = 100;
+    Reset_Progress_Bar(c, view);
+    outcome = run_save_steps(state, view, genFunc, codes->first, codes->second, failure_code);
+    // A store refused by a connection that was read-only or whose file
+    // failed it is tried once more on the file opened afresh, before the
+    // failure is reported.
+    if (outcome != Outcome::StoreFailed || !state.working_database.renew(c.CurrDB)) break;
+  }
+  switch (outcome) {
     case Outcome::Stored:
       c.FileChanged = 0;
       return true;
@@ -194,6 +202,9 @@ bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& ge
 bool Save_New_Subsidiary(AppState& state, MainWindowView& view, int32_t CCode, const std::string& SubName,
                          const std::string& Country) {
   CompanyState& c = state.company;
+  // The row and the save are one transaction: never a row without its records.
+  CompanyTransaction add;
+  if (!add.begin(state, kSaveCode)) return false;
   if (!Add_Subsidiary_Record(c, CCode, SubName, Country)) return false;
   QuarvelGenFunc genFunc;
   int32_t found_company = 0;
@@ -209,7 +220,33 @@ bool Save_New_Subsidiary(AppState& state, MainWindowView& view, int32_t CCode, c
                 "Save new Subsidiary");
     return false;
   }
-  return Save_All_Details(state, view, genFunc);
+  return Save_All_Details(state, view, genFunc) && add.commit(c, kSaveCode);
+}
+
+bool CompanyTransaction::begin(AppState& state, int16_t code) {
+  CompanyState& c = state.company;
+  state.working_database.keep(c.CurrDB);
+  try {
+    shared_.emplace(c.CurrDB);
+    transaction_.emplace(shared_->database());
+  } catch (const QvError&) {
+    transaction_.reset();
+    shared_.reset();
+    Show_Error_Message(c, code);
+    return false;
+  }
+  return true;
+}
+
+bool CompanyTransaction::commit(CompanyState& company, int16_t code) {
+  try {
+    if (!transaction_) raise_engine("no transaction");
+    transaction_->commit();
+  } catch (const QvError&) {
+    Show_Error_Message(company, code);
+    return false;
+  }
+  return true;
 }
 
 void Save_Valuation_Results(CompanyState& company, int32_t CCode, int32_t SCode) {

@@ -20,11 +20,19 @@
 // P&L 38, changes in equity 39, balance sheet 40, adjustments 41, cost of
 // capital 43) and of the other steps as 64 ("save current data."). A stop
 // leaves the progress bar at the share reached.
+//
+// The save runs on the working database's kept connection, which is opened
+// again first when it was opened read-only and the file may be written now.
+// A store that fails with a read-only or input/output error of the
+// connection is tried once more on a connection opened afresh before the
+// failure is reported.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app_state.h"
+#include "database.h"
 #include "main_window_view.h"
 #include "quarvel_gen_func.h"
 
@@ -41,8 +49,24 @@ bool Save_Current_Company(AppState& state, MainWindowView& view);
 // is touched. Clears FileChanged and returns true when every step was stored.
 bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& genFunc);
 
+// One transaction on the working database's kept connection, for a new row
+// and the first save that follows it, so that the two are stored together or
+// not at all: rolled back when it goes uncommitted.
+class CompanyTransaction {
+ public:
+  // Begins it; false, after message `code`, when it cannot begin.
+  bool begin(AppState& state, int16_t code);
+  // Commits it; false, after message `code`, when the commit fails.
+  bool commit(CompanyState& company, int16_t code);
+
+ private:
+  std::optional<SharedConnection> shared_;
+  std::optional<Transaction> transaction_;  // ends before the connection
+};
+
 // Adds the subsidiary row under company CCode (counted in the company's
-// NumOfSub), then saves the whole open company under the new subsidiary code.
+// NumOfSub), then saves the whole open company under the new subsidiary code,
+// all in one transaction: a failure keeps neither the row nor any record.
 // When the row cannot be added nothing is saved; when its code cannot be
 // found afterwards, "Error occurred in saving <name> Subsidiary." Returns true
 // when the company was saved.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core_test_support.h"
 #include "number_format.h"
 #include "recalc_fixture.h"
+#include "unprivileged_child.h"
 
 namespace qv {
 namespace {
@@ -192,6 +194,27 @@ TEST_F(CompanySave, YearEndThatCannotBeStoredReports32) {
   EXPECT_EQ(view_.progress_value, 0);
 }
 
+// The working database was read-only when its connection was first kept:
+// the save fails while it stays so (reported once, though tried twice), and
+// goes through once the file may be written again, without a restart.
+TEST_F(CompanySave, ReadOnlyDatabaseMadeWritableAgainIsSavedWithoutARestart) {
+  const std::string result = testing::run_in_unprivileged_child(dir_.path().string(), [&]() -> std::string {
+    ::chmod(path().c_str(), 0444);
+    if (!state().working_database.keep(path())) return "not kept";
+    if (Save_Current_Company(state(), view_)) return "saved into a read-only file";
+    if (prompter_.messages.size() != 1) return std::to_string(prompter_.messages.size()) + " messages";
+    if (prompter_.messages[0].text.rfind("Error [32].", 0) != 0) return prompter_.messages[0].text;
+    ::chmod(path().c_str(), 0644);
+    prompter_.messages.clear();
+    if (!Save_Current_Company(state(), view_))
+      return "not saved once writable: " + (prompter_.messages.empty() ? "" : prompter_.messages[0].text);
+    if (!prompter_.messages.empty()) return prompter_.messages[0].text;
+    if (company().FileChanged != 0) return "still marked changed";
+    return "";
+  });
+  EXPECT_EQ(result, "");
+}
+
 TEST_F(CompanySave, CompanyNotInTheDatabaseIsRefusedUntouched) {
   company().CurrComName = "Nobody Ltd";
   const std::string before = dump();
@@ -236,6 +259,16 @@ TEST_F(CompanySave, NewSubsidiaryIsAddedCountedAndSavedUnderItsOwnCode) {
   ASSERT_TRUE(Save_Current_Company(state(), view_));
   EXPECT_EQ(Get_NumOfSub(company(), ccode_), 1);
   EXPECT_EQ(rows_of("StatPL", ccode_, s), 24);
+}
+
+TEST_F(CompanySave, NewSubsidiaryWhoseSaveFailsLeavesNoRow) {
+  refuse("GraphData", "INSERT");
+  company().CurrSubName = "Brien Sub";
+  const std::string before = dump();
+  EXPECT_FALSE(Save_Current_Company(state(), view_));
+  EXPECT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(dump(), before);  // no Subsidiaries row, NumOfSub unchanged
+  EXPECT_EQ(company().FileChanged, 1);
 }
 
 TEST_F(CompanySave, NewSubsidiaryOfAMissingCompanyIsRefused) {

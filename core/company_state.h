@@ -138,6 +138,14 @@ struct CompanyState {
   VbBool BSRep_Loaded = kFalse;
   VbBool ValueReport_Loaded = kFalse;
   VbBool ValHistTab1 = kFalse;
+  // True while the valuation screen is loaded.
+  VbBool ValHist_Loaded = kFalse;
+  // The last actual period's value-based NOPAT, closing capital and WACC %
+  // as the value report screen last showed them: the opening data of the
+  // valuation screen's Sensitivity and Target tabs.
+  double ValRep_Nopat = 0;
+  double ValRep_Capital = 0;
+  double ValRep_WACC = 0;
 
   // Adjustment lock: the lock file's record (AdjRec) as read at start-up.
   // The lock dialogs change AdjLocked and AdjPassWord afterwards.

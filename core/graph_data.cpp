@@ -7,7 +7,7 @@
 #include "company_rows.h"
 #include "number_format.h"
 #include "group_labels.h"
-#include "number_format.h"
+#include "text_case.h"
 
 namespace qv {
 namespace {
@@ -54,6 +54,13 @@ void read_period(AppState& state, const RecordSet& row, int period) {
 }
 
 }  // namespace
+
+PeriodArray<float> GraphData_Series::*GraphData_Series_Member(std::string_view field) {
+  for (const SeriesField& s : kSeries) {
+    if (same_text_any_case(s.field, field)) return s.series;
+  }
+  return nullptr;
+}
 
 void Load_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode) {
   load_naming_table(kTable, [&] {

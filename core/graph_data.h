@@ -5,11 +5,16 @@
 // numbers, the cost of capital with two decimals at most.
 
 #include <cstdint>
+#include <string_view>
 
 #include "app_state.h"
 #include "database.h"
 
 namespace qv {
+
+// The series stored in that GraphData field (letter case ignored); nullptr
+// for a field that holds no series.
+PeriodArray<float> GraphData_Series::*GraphData_Series_Member(std::string_view field);
 
 // Reads the rows of the codes in PeriodNum order into periods 1, 2, ... (at
 // most 44, whatever their PeriodNum): ConSol from the first row, the series

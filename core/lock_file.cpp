@@ -10,6 +10,7 @@
 #include "program_end.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "whole_file_writer.h"
 
 namespace qv {
 namespace {
@@ -96,11 +97,11 @@ void Write_AdjFile(const std::string& path, const std::string& scrambled_passwor
   std::ostringstream out;
   out << '"' << scrambled_password << "\"\r\n" << locked << "\r\n";
   for (const std::string& s : status) out << '"' << s << "\"\r\n";
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) raise(kFileNotFound, "Cannot write " + path);
-  file << out.str();
-  file.close();
-  if (!file) raise(kFileNotFound, "Cannot write " + path);
+  try {
+    write_whole_file(path, out.str());
+  } catch (const FileWriteError& e) {
+    raise(kFileNotFound, "Cannot write " + path + ": " + e.reason());
+  }
 }
 
 void Initialise_AdjRec(CompanyState& company) {

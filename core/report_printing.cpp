@@ -216,8 +216,7 @@ void Print_Column_Headings(AppState& state, int16_t StartPeriod, int16_t EndPeri
 }
 
 std::string Report_Cell_Text(const Cell& c) {
-  const bool numeric = c.is_number() || (c.is_text() && is_numeric_text(c.text()));
-  if (!numeric) return "";
+  if (!is_numeric_cell(c)) return "";
   const std::string text = cell_text(c);
   const double value = cell_to_double(c);
   return format_number(value, text.find('.') != std::string::npos ? kPicGroupedRate : kPicAmount);

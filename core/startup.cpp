@@ -41,6 +41,17 @@ std::string without_extension(const std::string& file) {
 
 bool file_exists(const std::string& path) { return is_true(QuarvelGenFunc().FileExist(path)); }
 
+// True when the names database failed because it may be read but not
+// written: the engine opened it read-only, or refused a write to it.
+bool names_database_read_only(const std::string& path, const QvError& failure) {
+  if (is_read_only_error(failure)) return true;
+  try {
+    return Database::open(path).read_only();
+  } catch (const QvError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 void Get_Screen_Metrics(CompanyState& company, int width_px, int height_px) {
@@ -156,8 +167,10 @@ void Run_StartUp(CompanyState& company, const StartUpEnvironment& environment) {
   try {
     database = Get_Database_Name(company);
   } catch (const QvError& e) {
-    message_box("The names database " + company.DBNamesFileName + " could not be read.\n" + e.what(),
-                MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+    const std::string what = names_database_read_only(company.DBNamesFileName, e) ? " cannot be written.\n"
+                                                                                  : " could not be read.\n";
+    message_box("The names database " + company.DBNamesFileName + what + e.what(), MsgButtons::Ok,
+                MsgIcon::Critical, "Quarvex");
     End_Program(kExitStatusFailure);
   }
   if (database.empty()) {

@@ -68,7 +68,8 @@ void Add_NameTable_Record(CompanyState& company, const std::string& dbName, cons
 // database. Returns when the splash screen is to be shown. Ends the program
 // (End_Program, status 1) after "No Database is found. Program terminated."
 // when there is no working database, and after showing the error when the
-// names database cannot be read.
+// names database cannot be read ("could not be read") or, opening read-only,
+// cannot be written ("cannot be written"), with its path.
 void Run_StartUp(CompanyState& company, const StartUpEnvironment& environment);
 
 }  // namespace qv

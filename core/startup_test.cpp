@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "program_end.h"
 #include "scripted_prompter.h"
 #include "test_dir.h"
+#include "unprivileged_child.h"
 
 namespace qv {
 namespace {
@@ -249,6 +251,25 @@ TEST_F(StartUpTest, UnreadableNamesDatabaseIsShownAndEndsTheProgram) {
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_NE(prompter_.messages[0].text.find("DBNames.mdb"), std::string::npos);
   EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Critical);
+}
+
+// The demo database must be recorded, but the names database opens
+// read-only: it is said to be one that cannot be written, with its path.
+TEST_F(StartUpTest, ReadOnlyNamesDatabaseIsShownAsOneThatCannotBeWritten) {
+  touch("DEMODB2.mdb");
+  const std::string result = testing::run_in_unprivileged_child(folder(), [&]() -> std::string {
+    ::chmod(company_.DBNamesFileName.c_str(), 0444);
+    try {
+      Run_StartUp(company_, StartUpEnvironment{800, 600, folder()});
+      return "the program went on";
+    } catch (const ProgramEnded&) {
+    }
+    if (prompter_.messages.size() != 1) return std::to_string(prompter_.messages.size()) + " messages";
+    const std::string& text = prompter_.messages[0].text;
+    if (text.rfind("The names database " + company_.DBNamesFileName + " cannot be written.", 0) != 0) return text;
+    return "";
+  });
+  EXPECT_EQ(result, "");
 }
 
 TEST_F(StartUpTest, NewDatabaseIsAddedToAnEmptyNameTable) {

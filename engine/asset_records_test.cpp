@@ -16,9 +16,13 @@ TEST(AssetGrid, SeparatorsRuleAndZeros) {
   for (int p = 1; p <= kPeriodCols; ++p) {
     for (int row = 1; row <= kCapWORows; ++row) {
       const Cell& c = grid(row, p);
-      if (row == 20) EXPECT_EQ(c, Cell("========")) << p;
-      else if (row == 4 || row == 8 || row == 12 || row == 16) EXPECT_EQ(c, Cell(" ")) << row << " " << p;
-      else EXPECT_TRUE(c.is_number() && c.number() == 0) << row << " " << p;
+      if (row == 20) {
+        EXPECT_EQ(c, Cell("========")) << p;
+      } else if (row == 4 || row == 8 || row == 12 || row == 16) {
+        EXPECT_EQ(c, Cell(" ")) << row << " " << p;
+      } else {
+        EXPECT_TRUE(c.is_number() && c.number() == 0) << row << " " << p;
+      }
     }
   }
 }

@@ -230,6 +230,24 @@ struct Projection_Settings {
   float GrowthRate = 0;               // growth in perpetuity, percent
 };
 
+// The process-wide flags by which the valuation screen's sensitivity and
+// target runs steer its date lists and projections (True = -1).
+struct Valuation_Run_Flags {
+  // A sensitivity change is being projected: an end-date pick takes the last
+  // valuation period, a start-date pick leaves the end list as it is.
+  VbBool SensitivityRun = kFalse;
+  // The number of periods of the Sensitivity tab (NumYearsTyped) or of the
+  // Target tab (TargetPeriodsTyped) is being applied: a start-date pick
+  // takes its start from that tab's start date.
+  VbBool NumYearsTyped = kFalse;
+  VbBool TargetPeriodsTyped = kFalse;
+  // A WACC change is pending for the period-by-period projection.
+  VbBool WACCChangeSet = kFalse;
+  // The Target tab's start date goes back into the start list after the
+  // next trial valuation.
+  VbBool RestoreTargetStart = kFalse;
+};
+
 struct EngineState {
   // Row counts of the tables whose size depends on the layout.
   int16_t NumStatPLRows = 0;
@@ -275,6 +293,7 @@ struct EngineState {
   double GrowRate = 0;
   double GrowBase = 0;
   double GrowResult = 0;
+  Valuation_Run_Flags RunFlags;
 
   // Tables of fixed size.
   Table WACC_Arr{kWACCRows, kPeriodCols};

@@ -6,8 +6,10 @@
 // nearest, a half to the even one; empty reads 0; text that is no number
 // raises 13; out of range raises 6). An additional-adjustment cell, which
 // holds text, is read through its leading number instead (0 when the text
-// does not begin with one), unless a step converts it as a number. Every sum
-// is checked: a result outside the 32-bit range raises 6.
+// does not begin with one), unless a step converts it as a number; a text
+// that is an amount as a whole ("1,000", as an imported template keeps it)
+// reads as that amount. Every sum is checked: a result outside the 32-bit
+// range raises 6.
 
 #include <cstdint>
 #include <initializer_list>
@@ -27,6 +29,12 @@ inline bool uses_aus_rows(const CompanyState& company) { return is_aus_any_case(
 inline bool runs_us_steps(const CompanyState& company) { return is_us_any_case(company.CurrCountry); }
 
 inline int32_t neg32(int32_t v) { return to_int32_checked(-static_cast<long long>(v)); }
+
+// An additional-adjustment cell: a text that is an amount as a whole (digit
+// groups and all) as that amount, any other cell by its leading number.
+inline double adjustment_value(const Cell& c) {
+  return c.is_text() && is_numeric_text(c.text()) ? cell_to_double(c) : cell_leading_number(c);
+}
 
 // The terms added left to right, each partial sum checked.
 inline int32_t sum32(std::initializer_list<int32_t> terms) {
@@ -61,8 +69,8 @@ class PeriodCells {
   int32_t fall(int r) const { return sub32(S_prev(r), S(r)); }
   // S(r) - S_prev(r): a deferred debit that rose.
   int32_t rise(int r) const { return sub32(S(r), S_prev(r)); }
-  // AdjArr(r, p), its leading number.
-  double V(int r) const { return cell_leading_number(engine_.AdjArr(r, p_)); }
+  // AdjArr(r, p), as adjustment_value reads it.
+  double V(int r) const { return adjustment_value(engine_.AdjArr(r, p_)); }
   // V(r) rounded to a whole number.
   int32_t A(int r) const;
   // AdjArr(r, p) converted as a number, as P.

@@ -45,7 +45,7 @@ inline int32_t TrailStep::taken(const TrailLine& line, int item, int32_t now) co
 int32_t TrailStep::take(const TrailLine& line, int item, std::span<const int32_t> given) const {
   if (line.from == From::AdjText) {
     // The text values are taken as the line says and only then made whole.
-    auto text_value = [&](int period) { return cell_leading_number(engine_.AdjArr(item, period)); };
+    auto text_value = [&](int period) { return adjustment_value(engine_.AdjArr(item, period)); };
     switch (line.take) {
       case Take::Value: return whole_amount(text_value(p_));
       case Take::Minus: return whole_amount(-text_value(p_));

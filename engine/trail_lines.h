@@ -28,8 +28,9 @@ enum class From : uint8_t {
   StatPL,     // StatPLArr item, a whole number
   BS,         // BSArr item
   Equity,     // ChangeEqtyArr item
-  AdjText,    // AdjArr item by the number its text begins with (0 for none),
-              // taken as the line says and then made whole
+  AdjText,    // AdjArr item by the number its text begins with (0 for none;
+              // an amount text as a whole, "1,000", as its amount), taken as
+              // the line says and then made whole
   AdjNumber,  // AdjArr item converted as a whole number (other text raises 13)
   Working,    // AccumCF_Calc entry (the working carried-forward total)
   Trail,      // AuditArr item

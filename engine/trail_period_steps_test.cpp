@@ -200,6 +200,12 @@ const FixExpCase kFixExpCases[] = {
        e.Switches.DecrFixExp_CA = 1;
      },
      52, -12},
+    {"decrease with digit groups, as an imported template keeps it", "AUS",
+     [](EngineState& e) {
+       e.AdjArr(8, 2) = Cell("1,000");
+       e.Switches.DecrFixExp_CA = 1;
+     },
+     52, -1000},
     {"decrease on current assets US", "US",
      [](EngineState& e) {
        e.AdjArr(6, 2) = Cell("2.5");

@@ -283,6 +283,15 @@ void Calc_FCF_Valuation_Summary(AppState& state, int16_t a, int16_t s, int16_t b
   write_market_capitalisation(v, b, s, market_value, {48, 51, 52, 53, 55});
 }
 
+void Calc_SWC_Valuation(AppState& state, int16_t a, int16_t s, int16_t e, int16_t b) {
+  Calc_SWC_Details(state, a, b, s, e);
+  Calc_Nopat_In_Perpetuity(state, a, b, e);
+  Calc_EcRoce_In_Perpetuity(state, a, b, e);
+  Calc_SWC_In_Valuation(state, a, s, e, b);
+  Calc_SWC_PV_Details(state, a, b, s, e);
+  Calc_SWC_Valuation_Summary(state, a, s, b);
+}
+
 void Calc_Valuation_Results(AppState& state) {
   CompanyState& c = state.company;
   EngineState& en = state.engine;
@@ -314,12 +323,7 @@ void Calc_Valuation_Results(AppState& state) {
 
   Calc_Valuation_Discount_Factors(state, a, s, e);
   for (int16_t b : {kVBABase, kStatBase}) {
-    Calc_SWC_Details(state, a, b, s, e);
-    Calc_Nopat_In_Perpetuity(state, a, b, e);
-    Calc_EcRoce_In_Perpetuity(state, a, b, e);
-    Calc_SWC_In_Valuation(state, a, s, e, b);
-    Calc_SWC_PV_Details(state, a, b, s, e);
-    Calc_SWC_Valuation_Summary(state, a, s, b);
+    Calc_SWC_Valuation(state, a, s, e, b);
     Calc_FCF_Details(state, a, b, s, e);
     Calc_FCF_Valuation_Summary(state, a, s, b);
   }

@@ -44,6 +44,12 @@ void Calc_SWC_PV_Details(AppState& state, int16_t a, int16_t b, int16_t s, int16
 // capitalisation, shares and share price.
 void Calc_SWC_Valuation_Summary(AppState& state, int16_t a, int16_t s, int16_t b);
 
+// The SWC valuation of one block in its order: Calc_SWC_Details,
+// Calc_Nopat_In_Perpetuity, Calc_EcRoce_In_Perpetuity, Calc_SWC_In_Valuation,
+// Calc_SWC_PV_Details and Calc_SWC_Valuation_Summary (the discount factors
+// as they stand).
+void Calc_SWC_Valuation(AppState& state, int16_t a, int16_t s, int16_t e, int16_t b);
+
 // Offsets +38 to +45 of columns 2..a: the free cash flows, the flow counted
 // (the end flow in column e + 1) and its present value.
 void Calc_FCF_Details(AppState& state, int16_t a, int16_t b, int16_t s, int16_t e);

@@ -5,6 +5,7 @@
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
+#include "period_cells.h"
 
 namespace qv {
 namespace {
@@ -131,7 +132,7 @@ int32_t period_amount(const AppState& state, const TotalDef& def, int16_t period
     }
     case From::Adj: {
       const Cell& c = e.AdjArr(src.item, period);
-      return c.is_null() ? 0 : whole(cell_leading_number(c));
+      return c.is_null() ? 0 : whole(adjustment_value(c));
     }
     case From::WriteOff:
       return whole(cell_to_int32(e.StatPLArr(src.item, period)) - record_of(e, def.record).VBA_Amort[period]);

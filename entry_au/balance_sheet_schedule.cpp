@@ -1,5 +1,6 @@
 #include "balance_sheet_schedule.h"
 
+#include "balance_sheet_section.h"
 #include "country_code.h"
 #include "number_format.h"
 
@@ -11,10 +12,7 @@ BalanceSheetSchedule::BalanceSheetSchedule(AppState& state, std::vector<GridRow>
 
 bool BalanceSheetSchedule::aus() { return is_aus_exact(state().company.CurrCountry); }
 
-int BalanceSheetSchedule::bs_row(int row) {
-  const GridRow& r = grid().row(row);
-  return aus() ? r.aus_row : r.us_row;
-}
+int BalanceSheetSchedule::bs_row(int row) { return Balance_Sheet_Row(grid().row(row), state().company.CurrCountry); }
 
 QString BalanceSheetSchedule::amount_text(int32_t amount) {
   return QString::fromStdString(format_number(amount, kPicAmount));

@@ -51,8 +51,11 @@ class GridSection {
  public:
   explicit GridSection(AppState& state)
       : grid(state, {{.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
-                     {.name = "Stock", .caption = ""}, {.name = "TCA", .caption = ""}, {.name = "NetIntang", .caption = ""}, {.name = "DefExp", .caption = ""},
-                     {.name = "Patent", .caption = ""}, {.name = "Recv", .caption = ""}, {.name = "Invst", .caption = ""}, {.name = "OthNCA", .caption = ""}, {.name = "TNCA", .caption = ""}}) {
+                     {.name = "Stock", .caption = ""}, {.name = "TCA", .caption = ""},
+                     {.name = "NetIntang", .caption = ""}, {.name = "DefExp", .caption = ""},
+                     {.name = "Patent", .caption = ""}, {.name = "Recv", .caption = ""},
+                     {.name = "Invst", .caption = ""}, {.name = "OthNCA", .caption = ""},
+                     {.name = "TNCA", .caption = ""}}) {
     grid.Display_TextBoxes();
   }
   YearColumnGrid grid;

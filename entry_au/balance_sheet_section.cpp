@@ -3,14 +3,22 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "country_code.h"
 #include "number_format.h"
 #include "other_nca_schedule.h"
 #include "paired_asset_schedule.h"
 #include "provisions_schedule.h"
 #include "statbs_screen.h"
 #include "stock_schedule.h"
+#include "three_line_schedule.h"
 
 namespace qv {
+
+int Balance_Sheet_Row(const GridRow& row, const std::string& country) {
+  return is_aus_exact(country) ? row.aus_row : row.us_row;
+}
+
+int BalanceSheetSection::bs_row(int row) { return Balance_Sheet_Row(grid().row(row), state().company.CurrCountry); }
 
 int16_t FormName_Of(BalanceSchedule schedule) {
   switch (schedule) {
@@ -55,7 +63,11 @@ void Open_Balance_Schedule(BalanceSheetSection& section, BalanceSchedule schedul
       }
       break;
     case BalanceSchedule::OtherNonCurrentAssets:
-      if (auto* parent = dynamic_cast<NonCurrentAssetsParent*>(&section)) frmOthNCA(state, *parent, &section).exec();
+      if (!is_aus_exact(state.company.CurrCountry)) {
+        frmCOGS(state, 2, section.grid()).exec();
+      } else if (auto* parent = dynamic_cast<NonCurrentAssetsParent*>(&section)) {
+        frmOthNCA(state, *parent, &section).exec();
+      }
       break;
     case BalanceSchedule::OtherFunds:
       if (auto* parent = dynamic_cast<CurrentLiabilitiesParent*>(&section))
@@ -76,7 +88,7 @@ void BalanceSheetSection::display() {
     g.set_text(0, c, QString::fromStdString(cell_text(e.StatPLArr(1, p))));
     // Totals and schedule results show as stored; nothing is worked out at load.
     for (int r = 1; r < g.k(); ++r)
-      if (g.row(r).aus_row > 0) g.set_amount(r, c, cell_leading_number(e.BSArr(g.row(r).aus_row, p)));
+      if (bs_row(r) > 0) g.set_amount(r, c, cell_leading_number(e.BSArr(bs_row(r), p)));
   }
   g.Reset_Navigation_Bounds();
 }
@@ -85,7 +97,7 @@ void BalanceSheetSection::store_column(int col, int16_t period) {
   YearColumnGrid& g = grid();
   Table& bs = state().engine.BSArr;
   for (int r = 1; r < g.k(); ++r)
-    if (g.row(r).store == StoreForm::Double) bs(g.row(r).aus_row, period) = Cell(static_cast<double>(g.amount(r, col)));
+    if (g.row(r).store == StoreForm::Double) bs(bs_row(r), period) = Cell(static_cast<double>(g.amount(r, col)));
 }
 
 void BalanceSheetSection::push_column(int col) {

@@ -1,8 +1,9 @@
 #pragma once
-// What the five section dialogs of the Australian statutory balance sheet
-// share: a modal year-column dialog over the summary screen StatBSFrm whose
-// rows name their BSArr rows (GridRow::aus_row; StoreForm::Double for the
-// rows the section stores, None for those it only shows). Loading shows the
+// What the section dialogs of the statutory balance sheet share: a modal
+// year-column dialog over the summary screen StatBSFrm whose rows name their
+// BSArr rows (GridRow::aus_row when the country is exactly "AUS", us_row
+// otherwise; StoreForm::Double for the rows the section stores, None for
+// those it only shows). Loading shows the
 // period heading (StatPLArr row 1) and every other row from BSArr as stored,
 // totals included. Close (the section sequence): for every shown column the
 // column recomputed, its stored rows written as whole numbers, the text of
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "year_column_dialog.h"
@@ -40,6 +42,9 @@ enum class BalanceSchedule {
   Provisions,             // provisions, non-current liabilities
 };
 
+// The BSArr row of a grid row in the layout of `country` (0: none).
+int Balance_Sheet_Row(const GridRow& row, const std::string& country);
+
 // The kind of a paired asset schedule (FormName 1 to 5); 0 for the others.
 int16_t FormName_Of(BalanceSchedule schedule);
 
@@ -47,8 +52,8 @@ int16_t FormName_Of(BalanceSchedule schedule);
 using ScheduleOpener = std::function<void(BalanceSheetSection& section, BalanceSchedule schedule)>;
 
 // The schedules of this folder: frmStock over the current assets, frmIntang
-// (FormName set to the kind first) and frmOthNCA over the non-current
-// assets, frmOthFund over the current and frmProvision over the non-current
+// (FormName set to the kind first) and frmOthNCA (US layout: frmCOGS's other
+// non-current assets, CurrScrn 2) over the non-current assets, frmOthFund over the current and frmProvision over the non-current
 // liabilities, each shown modally over its section. A schedule asked of a
 // section that does not carry it shows nothing.
 void Open_Balance_Schedule(BalanceSheetSection& section, BalanceSchedule schedule);
@@ -63,6 +68,8 @@ class BalanceSheetSection : public YearColumnDialog {
                       int summary_row);
 
   StatBSFrm& summary() { return summary_; }
+  // The BSArr row of a grid row in the company's layout (0: none).
+  int bs_row(int row);
   // Shows the schedule through the summary's opener (Open_Balance_Schedule
   // when it has none).
   void Open_Schedule(BalanceSchedule schedule);

@@ -57,17 +57,23 @@ std::vector<GridRow> StatBSFrm::rows() {
 }
 
 StatBSFrm::StatBSFrm(AppState& state, StatBSLinks links, QWidget* parent)
-    : QWidget(parent), state_(state), links_(std::move(links)) {
-  setObjectName("StatBSFrm");
+    : StatBSFrm(state, {"StatBSFrm", rows(), 2385, 1755, {4, 0, 1, 2, 3}, false}, std::move(links), parent) {
+  Form_Load();
+}
+
+StatBSFrm::StatBSFrm(AppState& state, Layout layout, StatBSLinks links, QWidget* parent)
+    : QWidget(parent), state_(state), links_(std::move(links)), us_(layout.us) {
+  setObjectName(layout.form_name);
   setWindowTitle("Statutory Balance Sheet");
-  grid_ = new YearColumnGrid(state, rows());
-  grid_->set_caption_width(1755);
+  grid_ = new YearColumnGrid(state, std::move(layout.rows));
+  grid_->set_first_column_left(layout.first_column_left);
+  grid_->set_caption_width(layout.caption_width);
   // Enter does nothing here.
   grid_->set_hooks({.enter = [] {}});
 
-  const int button_rows[] = {kTCA, kTNCA, kTCL, kTNCL, kTSE};
+  const char* button_rows[] = {"TCA", "TNCA", "TCL", "TNCL", "TSE"};
   for (int i = 0; i < 5; ++i) {
-    QPushButton* b = grid_->button(button_rows[i]);
+    QPushButton* b = grid_->button(grid_->row_of(button_rows[i]));
     b->setObjectName(QString("CmdBttn_%1").arg(i));
     b->setAutoDefault(false);
     if (i == 4) {
@@ -78,22 +84,24 @@ StatBSFrm::StatBSFrm(AppState& state, StatBSLinks links, QWidget* parent)
     CmdBttn_[static_cast<size_t>(i)] = b;
     connect(b, &QPushButton::clicked, this, [this, i] { cmdBttn_Click(i); });
   }
-  // Tab order after the cells: equity first, then the others top down.
-  for (int i : {4, 0, 1, 2, 3}) grid_->add_trailing_control(CmdBttn(i));
+  for (int i : layout.buttons_in_tab_order) grid_->add_trailing_control(CmdBttn(i));
 
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(grid_);
   scroll->setFrameShape(QFrame::NoFrame);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(scroll);
+}
 
-  // Form_Load
+void StatBSFrm::Form_Load() {
   state_.company.CurrScreenType = 2;
   grid_->Display_TextBoxes();
   Roll_Over_Step();
   Display_Details();
 }
+
+int StatBSFrm::bs_item(int row) const { return us_ ? grid_->row(row).us_row : grid_->row(row).aus_row; }
 
 void StatBSFrm::Roll_Over_Step() {
   CompanyState& c = state_.company;
@@ -112,7 +120,7 @@ void StatBSFrm::Display_Details() {
     const int p = g.period(i);
     g.set_text(kYear, i, QString::fromStdString(cell_text(e.StatPLArr(kPLHeading, p))));
     g.set_text(kMonth, i, QString::fromStdString(cell_text(e.StatPLArr(kPLMonths, p))));
-    for (int r = kTCA; r <= kDiff; ++r) g.set_amount(r, i, cell_leading_number(e.BSArr(g.row(r).aus_row, p)));
+    for (int r = kTCA; r <= kDiff; ++r) g.set_amount(r, i, cell_leading_number(e.BSArr(bs_item(r), p)));
   }
   g.Reset_Navigation_Bounds();
 }
@@ -145,9 +153,10 @@ void StatBSFrm::CommittHandler() {
   HourglassGuard hourglass;
   YearColumnGrid& g = *grid_;
   Table& bs = state_.engine.BSArr;
+  const int derived[] = {g.row_of("TA"), g.row_of("TL"), g.row_of("NetAssets"), g.row_of("Diff")};
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    for (int r : {kTA, kTL, kNetAssets, kDiff}) bs(g.row(r).aus_row, p) = Cell(static_cast<double>(g.amount(r, i)));
+    for (int r : derived) bs(bs_item(r), p) = Cell(static_cast<double>(g.amount(r, i)));
   }
   Run_At_Command_Boundary([this] {
     if (links_.recalculate) {
@@ -167,24 +176,28 @@ void StatBSFrm::Form_QueryUnload() {
 }
 
 void StatBSFrm::cmdBttn_Click(int index) {
+  if (Show_Section(index)) Calc_BS_Totals();
+}
+
+bool StatBSFrm::Show_Section(int index) {
   if (links_.open_section) {
     links_.open_section(index);
-  } else {
-    switch (index) {
-      case 0: frmY1CA(state_, *this).exec(); break;
-      case 1: frmY1NCA(state_, *this).exec(); break;
-      case 2: frmY1CL(state_, *this).exec(); break;
-      case 3: frmY1NCL(state_, *this).exec(); break;
-      case 4: frmY1SE(state_, *this).exec(); break;
-      default: return;
-    }
+    return true;
   }
-  Calc_BS_Totals();
+  switch (index) {
+    case 0: frmY1CA(state_, *this).exec(); break;
+    case 1: frmY1NCA(state_, *this).exec(); break;
+    case 2: frmY1CL(state_, *this).exec(); break;
+    case 3: frmY1NCL(state_, *this).exec(); break;
+    case 4: frmY1SE(state_, *this).exec(); break;
+    default: return false;
+  }
+  return true;
 }
 
 void StatBSFrm::Show_Balance_Total(int16_t item, int16_t column, const std::string& text) {
   for (int r = kTCA; r <= kDiff; ++r) {
-    if (grid_->row(r).aus_row != item) continue;
+    if (bs_item(r) != item) continue;
     if (grid_->cell(r, column)) grid_->set_text(r, column, QString::fromStdString(text));
     return;
   }

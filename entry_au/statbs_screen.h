@@ -14,6 +14,10 @@
 // screen with DataChanged set commits it (CommittHandler: the derived cells
 // stored, the recalculation chain run). After a roll-over (RolledOver) the
 // first load carries the retained profits through every period again.
+//
+// The US layout's summary (frmStatBS_US, entry_us/) is this component with
+// its own row table (GridRow::us_row), its sections, its roll-over step and
+// its derived totals; the cells carry the same names in both layouts.
 
 #include <array>
 #include <cstdint>
@@ -72,19 +76,48 @@ class StatBSFrm : public QWidget {
   // Total assets, total liabilities, net assets and the difference of every
   // shown column from BSArr rows 27, 82, 112, 136 and 155: stored in rows 84,
   // 138, 140 and 157 and shown as plain digits.
-  void Calc_BS_Totals();
-  // The reconciliation's rewrite of a derived total: BSArr item 84, 112,
-  // 138, 140 or 157 of the shown column `column` (from 0) shows `text`.
+  virtual void Calc_BS_Totals();
+  // The reconciliation's rewrite of a derived total: the BSArr item (84,
+  // 112, 138, 140 or 157; US 79, 114, 147, 167 or 169) of the shown column
+  // `column` (from 0) shows `text`.
   void Show_Balance_Total(int16_t item, int16_t column, const std::string& text);
+
+ protected:
+  // What a layout gives the component: the form name, the eleven rows (the
+  // cells named Year, Month, TCA, TNCA, TA, TCL, TNCL, TL, NetAssets, TSE and
+  // Diff, each amount row with its BSArr item in aus_row or us_row), the
+  // left of column 1 and the caption width in twips and the order of
+  // CmdBttn(0-4) after the cells.
+  struct Layout {
+    const char* form_name;
+    std::vector<GridRow> rows;
+    int first_column_left;
+    int caption_width;
+    std::array<int, 5> buttons_in_tab_order;
+    bool us;
+  };
+  // Builds the screen without loading it: the layout's constructor calls
+  // Form_Load last.
+  StatBSFrm(AppState& state, Layout layout, StatBSLinks links, QWidget* parent);
+  // Form_Load: screen code 2, the columns built, the roll-over step, the
+  // page displayed.
+  void Form_Load();
+  // The BSArr item of a grid row in this layout (0: none).
+  int bs_item(int row) const;
+  // The section's dialog of CmdBttn(index), shown modally (the links'
+  // opener first); false when nothing was shown.
+  virtual bool Show_Section(int index);
+  // After a roll-over (RolledOver set) the first load's recomputation.
+  virtual void Roll_Over_Step();
 
  private:
   static std::vector<GridRow> rows();
-  void Roll_Over_Step();
 
   AppState& state_;
   StatBSLinks links_;
   YearColumnGrid* grid_;
   std::array<QPushButton*, 5> CmdBttn_{};
+  bool us_ = false;
 };
 
 }  // namespace qv

@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include "busy_cursor.h"
@@ -278,7 +280,23 @@ QString YearColumnGrid::text(int row, int col) const {
 void YearColumnGrid::set_text(int row, int col, const QString& text) {
   QLineEdit* box = cell(row, col);
   if (!box) qv::raise(kSubscript);
+  const CellKind kind = rows_.at(static_cast<size_t>(row)).kind;
+  if (kind == CellKind::Heading || kind == CellKind::MonthsHeading) fit_heading_font(*box, text);
   box->setText(text);
+}
+
+void YearColumnGrid::fit_heading_font(QLineEdit& box, const QString& text) {
+  // The room a line edit leaves for its text: its frame, the two pixels it
+  // keeps clear on either side and one more.
+  const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+  const int room = box.width() - 2 * frame - 6;
+  QFont f = font();
+  f.setBold(box.font().bold());
+  // The grid's own font when the heading fits; else a smaller one, down to
+  // six points, so a long heading ("Dec - 2019" in bold) shows whole.
+  for (double size = f.pointSizeF(); size > 6.0 && QFontMetrics(f).horizontalAdvance(text) > room; size -= 0.5)
+    f.setPointSizeF(size - 0.5);
+  box.setFont(f);
 }
 
 int32_t YearColumnGrid::amount(int row, int col) const { return amount_of_text(text(row, col).toStdString()); }

@@ -241,6 +241,9 @@ class YearColumnGrid : public QWidget {
   bool key_pressed(int row, int col, QKeyEvent& event);
   void focus_left(int row, int col, QLineEdit* box);
   void refocus_later(QLineEdit* box);
+  // A heading cell's font: the grid's, made smaller when `text` would not
+  // fit the cell.
+  void fit_heading_font(QLineEdit& box, const QString& text);
 
   AppState& state_;
   std::vector<GridRow> rows_;

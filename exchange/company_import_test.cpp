@@ -4,18 +4,23 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "carried_forward.h"
 #include "company_records.h"
 #include "company_save.h"
 #include "core_test_support.h"
+#include "depreciation_schedules.h"
 #include "export_builder.h"
 #include "export_file_writer.h"
 #include "number_format.h"
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
+#include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "template_file_fixture.h"
 
@@ -176,6 +181,23 @@ TEST_F(CompanyImportTest, ATemplateBecomesTheOpenCompanyInOneCommit) {
   EXPECT_EQ(engine().ProjectionSettings.EndYear, Cell("Jun - 2001"));
 }
 
+// An Australian template's adjustment of 999.6 is kept as "1,000", stored
+// and recalculated as 1000.
+TEST_F(CompanyImportTest, AFormattedAdjustmentCountsInFull) {
+  TemplateFile t("AUS", 2);
+  t.set(9, {"1000", "1000"}).set(59, {"1000", "1000"}).set(233, {"12.5", "0"}).set(238, {"999.6", "999.6"});
+  prompter_.answers = {MsgAnswer::Yes};
+  ASSERT_TRUE(import(file("ADJ.csv", t.text())));
+  EXPECT_TRUE(abandoned_.empty()) << ::testing::PrintToString(abandoned_);
+  EXPECT_EQ(engine().AdjArr(8, 1), Cell("1,000"));
+  EXPECT_EQ(engine().AdjArr(2, 1), Cell("12.5"));
+  EXPECT_EQ(engine().AuditArr(52, 2), Cell(int32_t{-1000}));  // the decrease of fixed expenditure
+  const Cell code(company().CurrComCode);
+  EXPECT_EQ(count("SELECT DecrFixExp_CA AS n FROM Adjustments WHERE CCode = ? AND PeriodNum = 2", {code}), 1000);
+  EXPECT_EQ(count("SELECT DecrFixExp_NCA AS n FROM Adjustments WHERE CCode = ? AND PeriodNum = 1", {code}),
+            12);  // halves to even
+}
+
 TEST_F(CompanyImportTest, AFileOfTheOtherCountryTicksItsLayout) {
   TemplateFile t("US", 1);
   t.set(9, {"1000"}).set(111, {"400"}).set(405, {"100"});
@@ -304,6 +326,99 @@ TEST_F(CompanyImportTest, WhatIsLeftOutIsAskedAbout) {
 // The program's own files go back in as they came out.
 class ImportRoundTrip : public CompanyImportTest {
  protected:
+  // A company as the program keeps one: every figure distinct, the amounts
+  // written off in the capitalised items as the P&L has them, histories,
+  // five assets (one named "Plant, north") with their schedules worked out,
+  // switches off and allocation codes set, a label with a comma; saved after
+  // a full recalculation.
+  void open_round_trip_company(const std::string& country) {
+    state_ = testing::make_full_company(country, 3);
+    AppState& s = state();
+    EngineState& e = engine();
+    const bool aus = country == "AUS";
+    company().CurrDB = path();
+    company().CurrComName = "Round " + country;
+    company().CurrYearEndMonth = 12;
+
+    const int16_t write_off_rows[] = {static_cast<int16_t>(aus ? 54 : 88), static_cast<int16_t>(aus ? 55 : 89),
+                                      static_cast<int16_t>(aus ? 56 : 90)};
+    CapExp_Record* items[] = {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP};
+    for (int k = 0; k < 3; ++k) {
+      CapExp_Record& r = *items[k];
+      for (int16_t p = 1; p <= 3; ++p) r.WO_CapExp[p] = cell_to_int32(e.StatPLArr(write_off_rows[k], p));
+      r.Method = k == 2 ? "DIM" : "SL";
+      r.TOS = static_cast<int16_t>(k + 1);
+      for (int16_t h = 1; h <= r.TOS; ++h) {
+        History_Entry& entry = r.History[h];
+        entry = History_Entry{};
+        entry.Start_Yr = static_cast<int16_t>(1995 + h + k);
+        entry.Original_Val = 1000 * h + 7 * k;
+        entry.Amount_Amort = 123.25 * h;
+        entry.Open_WrittenDown = 876.75 * h + k;
+        entry.Years_Left = static_cast<int16_t>(2 + h);
+        entry.Years_To_Dep = static_cast<int16_t>(5 + h);
+        entry.Mnth = static_cast<int16_t>(h + 3);
+        entry.MnthRem = 0.5f;
+        entry.Percent_Dep = 12.5f;
+        entry.Method = h == 1 ? "DIM" : "SL";
+        entry.count = h;
+      }
+      Calc_Capital_Amortisation(s, r);
+    }
+    for (int16_t n = 1; n <= kNumAssets; ++n) {
+      Asset_Record& a = e.Asset_Recs[n];
+      a.ItemName = n == 2 ? "Plant, north" : "Machine " + std::to_string(n);
+      a.TOS = static_cast<int16_t>(n % 3);
+      a.RollOver = n == 4 ? kTrue : kFalse;
+      for (int16_t h = 1; h <= a.TOS; ++h) {
+        History_Entry& entry = a.History[h];
+        entry = History_Entry{};
+        entry.Start_Yr = static_cast<int16_t>(1990 + n);
+        entry.Original_Val = 3000 * n + h;
+        entry.Amount_Amort = 250.5 * n;
+        entry.Open_WrittenDown = 2749.5 * n;
+        entry.Years_Left = 4;
+        entry.Years_To_Dep = 8;
+        entry.Percent_Dep = 15;
+        entry.Method = "SL";
+        entry.count = h;
+        entry.VBA_Start_Yr = static_cast<int16_t>(1991 + n);
+        entry.VBA_Amount_Amort = 100.25 * n;
+        entry.VBA_Open_WrittenDown = 2899.75 * n;
+        entry.VBA_Years_Left = 6;
+        entry.VBA_Years_To_Dep = 10;
+        entry.VBA_Percent = 10;
+        entry.VBA_count = h;
+      }
+      Calc_Asset_Depreciation(s, a);
+    }
+    e.Asset_Recs[1].AssetAdjOn = 0;
+    AdjustmentSwitches& sw = e.Switches;
+    sw.WOExp = 0;
+    sw.Int_Chrge = 0;
+    sw.ConsIP = 0;
+    if (!aus) {
+      sw.PenRetAlloc = 2;
+      sw.DiscontOperAlloc = 1;
+      sw.PrepaidAlloc_Stat = 2;
+      sw.TreasuryAlloc = 1;
+      sw.DecrPlanAssetVal = 0;
+    }
+    e.StatPL_Labels(aus ? 68 : 186) = "Extra, items";
+    // Carried forward: whole amounts (as stored), the US items only in the
+    // US layout, each adjustment its amount while its switch is on.
+    for (int k = 1; k <= kAccumCFEntries; ++k) {
+      AccumCF_Entry& entry = e.AccumCF_Arr[k];
+      entry.Amount = k <= (aus ? 31 : 48) ? 40.0 * k + 1 : 0.0;
+      entry.Adjustment = switch_ref(e, *AccumCF_Entry_Def(k).sw) != 0 ? entry.Amount : 0.0;
+    }
+    Run_Recalculation_Chain(s, kTrue);
+
+    ASSERT_TRUE(Add_Company_Record(company(), company().CurrComName, 3, 12, country));
+    ASSERT_TRUE(Save_Current_Company(s, view_));
+    company().CurrComCode = QuarvelGenFunc().GetComCode(path(), company().CurrComName, country);
+  }
+
   // The export of a company of the open country as lines (line n at n).
   std::vector<std::string> exported(AppState& s, const std::string& name, int32_t code, bool detailed) {
     TextTable lines;
@@ -313,6 +428,10 @@ class ImportRoundTrip : public CompanyImportTest {
     for (int n = 1; n <= count; ++n) out.push_back(lines(n));
     return out;
   }
+  static std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   void write(const std::vector<std::string>& lines, const std::string& path) {
     TextTable t;
     t.dimension(static_cast<int>(lines.size()) - 1);
@@ -321,26 +440,40 @@ class ImportRoundTrip : public CompanyImportTest {
   }
 };
 
+// The golden exports: the export's own (rows written straight into the
+// database), and the detailed exports of the two companies the round trip
+// below saves through the program, which it keeps up to date.
 TEST_F(ImportRoundTrip, GoldenExportsImportWithNothingLeftOut) {
-  for (const char* name : {"statpl_AUS.csv", "statpl_US.csv", "detailed_AUS.csv", "detailed_US.csv"}) {
+  for (const std::string name : {"statpl_AUS.csv", "statpl_US.csv", "detailed_AUS.csv", "detailed_US.csv",
+                                 "saved_AUS.csv", "saved_US.csv"}) {
     ExchangeImportSteps steps;
     CompanyImport import(state(), view_, steps);
     prompter_.answers = {MsgAnswer::Yes};
     ASSERT_TRUE(import.Read(std::string(QV_EXCHANGE_TESTDATA) + "/" + name)) << name;
     EXPECT_TRUE(steps.Abandoned.empty()) << name << ::testing::PrintToString(steps.Abandoned);
-    EXPECT_EQ(is_true(import.HasDetail()), std::string(name).rfind("detailed", 0) == 0) << name;
+    EXPECT_EQ(prompter_.texts().size(), 1u) << name << ::testing::PrintToString(prompter_.texts());
+    EXPECT_EQ(is_true(import.HasDetail()), name.rfind("statpl", 0) != 0) << name;
     EXPECT_NO_THROW(import.Recalculate()) << name;
+    prompter_.messages.clear();
   }
 }
 
 TEST_F(ImportRoundTrip, ExportImportExportKeepsTheLines) {
   for (const std::string country : {"AUS", "US"}) {
-    open_full_company(country, "Round " + country);
+    open_round_trip_company(country);
     const bool aus = country == "AUS";
     for (bool detailed : {false, true}) {
       const auto first = exported(state(), company().CurrComName, company().CurrComCode, detailed);
       const std::string path = dir_.file("ROUND.CSV");
       write(first, path);
+      if (detailed) {
+        EXPECT_NE(read_text(path).find(",\"PLANT, NORTH\","), std::string::npos);
+        const std::string golden = std::string(QV_EXCHANGE_TESTDATA) + "/saved_" + country + ".csv";
+        if (std::getenv("QV_UPDATE_GOLDEN")) {
+          std::filesystem::copy_file(path, golden, std::filesystem::copy_options::overwrite_existing);
+        }
+        EXPECT_EQ(read_text(path), read_text(golden)) << golden;
+      }
 
       // Into another working database, under the same name.
       const std::string other = dir_.file(country + (detailed ? "d" : "s") + ".mdb");
@@ -357,11 +490,7 @@ TEST_F(ImportRoundTrip, ExportImportExportKeepsTheLines) {
       const auto second = exported(target, target.company.CurrComName, target.company.CurrComCode, detailed);
       ASSERT_EQ(second.size(), first.size());
 
-      std::vector<std::pair<int, int>> compared = {{1, 1}, {2, aus ? 57 : 135}};
-      if (!aus) compared.push_back({299, 324});
-      if (detailed) compared.push_back({aus ? 343 : 478, aus ? 344 : 483});
-      for (const auto& [from, to] : compared)
-        for (int n = from; n <= to; ++n) EXPECT_EQ(second[n], first[n]) << country << " line " << n;
+      for (size_t n = 1; n < first.size(); ++n) EXPECT_EQ(second[n], first[n]) << country << " line " << n;
     }
   }
 }

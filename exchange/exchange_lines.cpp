@@ -175,6 +175,61 @@ constexpr TemplateRow carried(Writer w, int16_t tl, int16_t row, std::span<const
   return {w, tl, row, Carried, previous, {}, false};
 }
 
+// The balance sheet, additional adjustments, leases and cost of capital of
+// an Australian template.
+constexpr int16_t kAusBs2[] = {2};
+constexpr int16_t kAusBs3[] = {3};
+constexpr int16_t kAusStock[] = {14, 15, 16, 17};
+constexpr int16_t kAusBs19[] = {19};
+constexpr int16_t kAusBs20[] = {20};
+constexpr int16_t kAusTCA[] = {5, 7, 8, 9, 10, 11, 12, 22, 24, 25};
+constexpr int16_t kAusBs30[] = {30};
+constexpr int16_t kAusBs31[] = {31};
+constexpr int16_t kAusBs36[] = {36};
+constexpr int16_t kAusBs37[] = {37};
+constexpr int16_t kAusBs42[] = {42};
+constexpr int16_t kAusBs43[] = {43};
+constexpr int16_t kAusBs48[] = {48};
+constexpr int16_t kAusBs49[] = {49};
+constexpr int16_t kAusBs54[] = {54};
+constexpr int16_t kAusBs55[] = {55};
+constexpr int16_t kAusOthNCA[] = {62, 63, 64, 65};
+constexpr int16_t kAusBs70[] = {70};
+constexpr int16_t kAusBs71[] = {71};
+constexpr int16_t kAusTNCA[] = {33, 39, 45, 51, 57, 60, 67, 73, 76, 77, 78, 79, 80};
+constexpr int16_t kAusTA[] = {27, 82};
+constexpr int16_t kAusProvCL[] = {100, 101, 102, 103, 104};
+constexpr int16_t kAusTCL[] = {87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 106, 109, 110};
+constexpr int16_t kAusProvNCL[] = {125, 126, 127, 128, 129};
+constexpr int16_t kAusTNCL[] = {115, 116, 117, 118, 119, 120, 121, 122, 123, 131, 133, 134};
+constexpr int16_t kAusTL[] = {112, 136};
+constexpr int16_t kAusBs84[] = {84};
+constexpr int16_t kAusBs138[] = {138};
+constexpr int16_t kAusPL92[] = {92};
+constexpr int16_t kAusChiefEntity[] = {143, 144, 145, 146, 147, 148, 149, 150};
+constexpr int16_t kAusTSE[] = {152, 153};
+constexpr int16_t kAusBs140[] = {140};
+constexpr int16_t kAusBs155[] = {155};
+constexpr int16_t kAusLeaseSum[] = {22, 23, 24, 25};
+constexpr TemplateRow in(Target target, TemplateRow r) {
+  r.target = target;
+  return r;
+}
+constexpr TemplateRow bs_read(Writer w, int16_t tl, int16_t row) { return in(Target::BSArr, read_row(w, tl, row)); }
+constexpr TemplateRow bs_text(Writer w, int16_t tl, int16_t row) { return in(Target::BSArr, copied_row(w, tl, row)); }
+constexpr TemplateRow bs_total(Writer w, int16_t row, std::span<const int16_t> plus,
+                               std::span<const int16_t> minus = {}) {
+  return in(Target::BSArr, computed(w, row, plus, minus));
+}
+constexpr TemplateRow bs_rule(TemplateTreatment t, Writer w, int16_t row, std::span<const int16_t> plus) {
+  return {w, 0, row, t, plus, {}, false, Target::BSArr};
+}
+constexpr TemplateRow adj(TemplateRow r) { return in(Target::AdjArr, r); }
+constexpr TemplateRow formatted(Writer w, int16_t tl, int16_t row) {
+  return {w, tl, row, Formatted, {}, {}, false, Target::AdjArr};
+}
+constexpr TemplateRow wacc_input(int16_t tl, int16_t row) { return in(Target::WACC_Arr, read_row(WACC, tl, row)); }
+
 const TemplateRow kAusTemplate[] = {
     copied_row(PL_Sales, 9, 3),
     read_row(PL_OthInc, 11, 5), read_row(PL_OthInc, 12, 6), read_row(PL_OthInc, 13, 7),
@@ -199,7 +254,59 @@ const TemplateRow kAusTemplate[] = {
     computed(StatPL, 62, kAusTotCosts), computed(StatPL, 74, kAusOpProfAT), read_row(StatPL, 70, 76),
     computed(StatPL, 78, kAus74, kAus76), carried(StatPL, 73, 79, kAus92), computed(StatPL, 81, kAusAvailable),
     read_row(StatPL, 76, 84), read_row(StatPL, 78, 86), read_row(StatPL, 79, 87), read_row(StatPL, 80, 88),
-    computed(StatPL, 90, kAus84, kAusAppropriations), computed(StatPL, 92, kAusRetained), copied_row(StatPL, 85, 60),
+    computed(StatPL, 90, kAus84, kAusAppropriations), computed(StatPL, 92, kAusRetained),
+    copied_row(StatPL, 85, 60),
+    // current assets
+    bs_read(BS_CA, 92, 2), bs_read(BS_CA, 93, 3), bs_total(BS_CA, 5, kAusBs2, kAusBs3),
+    bs_read(BS_CA, 96, 7), bs_read(BS_CA, 97, 8), bs_read(BS_CA, 98, 9), bs_read(BS_CA, 99, 10),
+    bs_read(BS_CA, 100, 11), bs_read(BS_CA, 101, 12),
+    bs_read(BS_CA, 103, 14), bs_read(BS_CA, 104, 15), bs_read(BS_CA, 105, 16), bs_read(BS_CA, 106, 17),
+    bs_total(BS_CA, 19, kAusStock), bs_read(BS_CA, 108, 20), bs_total(BS_CA, 22, kAusBs19, kAusBs20),
+    bs_read(BS_CA, 111, 24), bs_read(BS_CA, 112, 25), bs_total(BS_CA, 27, kAusTCA),
+    // non-current assets and total assets
+    bs_text(BS_NCA, 117, 30), bs_text(BS_NCA, 118, 31), bs_total(BS_NCA, 33, kAusBs30, kAusBs31),
+    bs_text(BS_NCA, 121, 36), bs_text(BS_NCA, 122, 37), bs_total(BS_NCA, 39, kAusBs36, kAusBs37),
+    bs_text(BS_NCA, 125, 42), bs_text(BS_NCA, 126, 43), bs_total(BS_NCA, 45, kAusBs42, kAusBs43),
+    bs_text(BS_NCA, 129, 48), bs_text(BS_NCA, 130, 49), bs_total(BS_NCA, 51, kAusBs48, kAusBs49),
+    bs_text(BS_NCA, 133, 54), bs_text(BS_NCA, 134, 55), bs_total(BS_NCA, 57, kAusBs54, kAusBs55),
+    bs_text(BS_NCA, 137, 60),
+    bs_read(BS_NCA, 139, 62), bs_read(BS_NCA, 140, 63), bs_read(BS_NCA, 141, 64), bs_read(BS_NCA, 142, 65),
+    bs_total(BS_NCA, 67, kAusOthNCA),
+    bs_text(BS_NCA, 145, 70), bs_text(BS_NCA, 146, 71), bs_total(BS_NCA, 73, kAusBs70, kAusBs71),
+    bs_text(BS_NCA, 149, 76), bs_text(BS_NCA, 150, 77), bs_text(BS_NCA, 152, 78), bs_text(BS_NCA, 154, 79),
+    bs_text(BS_NCA, 155, 80), bs_total(BS_NCA, 82, kAusTNCA), bs_total(BS_NCA, 84, kAusTA),
+    // current liabilities
+    bs_read(BS_CL, 162, 87), bs_read(BS_CL, 163, 88), bs_read(BS_CL, 164, 89), bs_read(BS_CL, 165, 90),
+    bs_read(BS_CL, 166, 91), bs_read(BS_CL, 167, 92), bs_read(BS_CL, 168, 93), bs_read(BS_CL, 169, 94),
+    bs_read(BS_CL, 170, 95), bs_read(BS_CL, 171, 96), bs_read(BS_CL, 172, 97),
+    bs_read(BS_CL, 174, 100), bs_read(BS_CL, 175, 101), bs_read(BS_CL, 176, 102), bs_read(BS_CL, 177, 103),
+    bs_read(BS_CL, 178, 104), bs_total(BS_CL, 106, kAusProvCL),
+    bs_read(BS_CL, 181, 109), bs_read(BS_CL, 182, 110), bs_total(BS_CL, 112, kAusTCL),
+    // non-current liabilities, total liabilities and total net assets
+    bs_read(BS_NCL, 186, 115), bs_read(BS_NCL, 187, 116), bs_read(BS_NCL, 188, 117), bs_read(BS_NCL, 189, 118),
+    bs_read(BS_NCL, 190, 119), bs_read(BS_NCL, 191, 120), bs_read(BS_NCL, 192, 121), bs_read(BS_NCL, 193, 122),
+    bs_read(BS_NCL, 194, 123),
+    bs_read(BS_NCL, 196, 125), bs_read(BS_NCL, 197, 126), bs_read(BS_NCL, 198, 127), bs_read(BS_NCL, 199, 128),
+    bs_read(BS_NCL, 200, 129), bs_total(BS_NCL, 131, kAusProvNCL),
+    bs_read(BS_NCL, 203, 133), bs_read(BS_NCL, 204, 134), bs_total(BS_NCL, 136, kAusTNCL),
+    bs_total(BS_NCL, 138, kAusTL), bs_total(BS_NCL, 140, kAusBs84, kAusBs138),
+    // shareholders' equity: the retained profits are the P&L's
+    bs_read(BS_SE, 213, 143), bs_read(BS_SE, 214, 144), bs_read(BS_SE, 215, 145), bs_read(BS_SE, 216, 146),
+    bs_read(BS_SE, 217, 147), bs_read(BS_SE, 218, 148), bs_read(BS_SE, 219, 149),
+    bs_rule(FromPL, BS_SE, 150, kAusPL92), bs_total(BS_SE, 152, kAusChiefEntity),
+    bs_read(BS_SE, 222, 153), bs_total(BS_SE, 155, kAusTSE), bs_total(BS_SE, 157, kAusBs140, kAusBs155),
+    bs_text(BS_SE, 226, 159), bs_text(BS_SE, 227, 160),
+    // additional adjustments: the amounts of rows 8 to 20 with thousands separators
+    adj(copied_row(Adjustments, 233, 2)), adj(copied_row(Adjustments, 234, 3)),
+    adj(copied_row(Adjustments, 235, 4)), adj(copied_row(Adjustments, 236, 5)),
+    formatted(Adjustments, 238, 8), formatted(Adjustments, 242, 12), formatted(Adjustments, 243, 13),
+    formatted(Adjustments, 246, 16), formatted(Adjustments, 247, 17), formatted(Adjustments, 250, 20),
+    // the amounts payable under operating leases and the discount rate
+    adj(read_row(OpLease, 254, 22)), adj(read_row(OpLease, 255, 23)), adj(read_row(OpLease, 256, 24)),
+    adj(read_row(OpLease, 257, 25)), adj(computed(OpLease, 27, kAusLeaseSum)), adj(copied_row(OpLease, 260, 29)),
+    // the inputs of the cost of capital
+    wacc_input(265, 1), wacc_input(266, 2), wacc_input(267, 3), wacc_input(270, 7), wacc_input(271, 8),
+    wacc_input(274, 12),
 };
 
 constexpr int16_t kUsSalesSum[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -251,6 +358,47 @@ constexpr int16_t kUsBeforeExtItems[] = {181, 154};
 constexpr int16_t kUsNetIncome[] = {183, 194, 201};
 constexpr int16_t kUs203[] = {203};
 constexpr int16_t kUsToCommon[] = {205, 204};
+
+// The balance sheet, additional adjustments, leases and cost of capital of
+// a US template.
+constexpr int16_t kUsBs2[] = {2};
+constexpr int16_t kUsBs3[] = {3};
+constexpr int16_t kUsStock[] = {16, 17, 18, 19};
+constexpr int16_t kUsBs21[] = {21};
+constexpr int16_t kUsBs22[] = {22};
+constexpr int16_t kUsTCA[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 24, 26, 27, 28, 29};
+constexpr int16_t kUsBs34[] = {34};
+constexpr int16_t kUsBs35[] = {35};
+constexpr int16_t kUsBs38[] = {38};
+constexpr int16_t kUsBs39[] = {39};
+constexpr int16_t kUsBs42[] = {42};
+constexpr int16_t kUsBs43[] = {43};
+constexpr int16_t kUsBs46[] = {46};
+constexpr int16_t kUsBs47[] = {47};
+constexpr int16_t kUsBs50[] = {50};
+constexpr int16_t kUsBs51[] = {51};
+constexpr int16_t kUsOthInv[] = {57, 58, 59};
+constexpr int16_t kUsBs65[] = {65};
+constexpr int16_t kUsBs66[] = {66};
+constexpr int16_t kUsTOA[] = {36, 40, 44, 48, 52, 54, 61, 63, 67, 69, 70, 71, 72, 73, 74, 75};
+constexpr int16_t kUsTA[] = {31, 77};
+constexpr int16_t kUsProvCL[] = {98, 99, 100, 101, 102, 103, 104, 105, 106, 107};
+constexpr int16_t kUsTCL[] = {83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 109, 111, 112};
+constexpr int16_t kUsProvNCL[] = {130, 131, 132, 133, 134, 135, 136};
+constexpr int16_t kUsTOL[] = {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 138, 140, 141, 142, 143};
+constexpr int16_t kUsTL[] = {114, 145};
+constexpr int16_t kUsEquity[] = {150, 151, 152, 153, 154, 155, 156, 157};
+constexpr int16_t kUsBs159[] = {159};
+constexpr int16_t kUsEquityDeductions[] = {161, 162, 163};
+constexpr int16_t kUsTLSE[] = {147, 165};
+constexpr int16_t kUsBs79[] = {79};
+constexpr int16_t kUsBs167[] = {167};
+constexpr int16_t kUsPart1[] = {176, 177, 178, 179};
+constexpr int16_t kUsPart2[] = {183, 184, 185, 186};
+constexpr int16_t kUsBs181[] = {181};
+constexpr int16_t kUsBs188[] = {188};
+constexpr int16_t kUsPension[] = {190, 192};
+constexpr int16_t kUsLeaseSum[] = {27, 28, 29, 30};
 
 const TemplateRow kUsTemplate[] = {
     read_row(PL_Sales, 9, 5), read_row(PL_Sales, 10, 6), read_row(PL_Sales, 11, 7), read_row(PL_Sales, 12, 8),
@@ -306,6 +454,70 @@ const TemplateRow kUsTemplate[] = {
     read_row(StatPL, 137, 152), computed(StatPL, 154, kUs151, kUs152), computed(StatPL, 183, kUsBeforeExtItems),
     computed(StatPL, 203, kUsNetIncome), read_row(StatPL, 179, 204), read_row(StatPL, 180, 205),
     computed(StatPL, 207, kUs203, kUsToCommon),
+    // current assets
+    bs_read(BS_CA, 186, 2), bs_read(BS_CA, 187, 3), bs_total(BS_CA, 4, kUsBs2, kUsBs3),
+    bs_read(BS_CA, 189, 6), bs_read(BS_CA, 190, 7), bs_read(BS_CA, 191, 8), bs_read(BS_CA, 192, 9),
+    bs_read(BS_CA, 193, 10), bs_read(BS_CA, 194, 11), bs_read(BS_CA, 195, 12), bs_read(BS_CA, 196, 13),
+    bs_read(BS_CA, 197, 14),
+    bs_read(BS_CA, 199, 16), bs_read(BS_CA, 200, 17), bs_read(BS_CA, 201, 18), bs_read(BS_CA, 202, 19),
+    bs_total(BS_CA, 21, kUsStock), bs_read(BS_CA, 204, 22), bs_total(BS_CA, 24, kUsBs21, kUsBs22),
+    bs_read(BS_CA, 207, 26), bs_read(BS_CA, 208, 27), bs_read(BS_CA, 209, 28), bs_read(BS_CA, 210, 29),
+    bs_total(BS_CA, 31, kUsTCA),
+    // other assets and total assets
+    bs_text(BS_NCA, 214, 34), bs_text(BS_NCA, 215, 35), bs_total(BS_NCA, 36, kUsBs34, kUsBs35),
+    bs_text(BS_NCA, 217, 38), bs_text(BS_NCA, 218, 39), bs_total(BS_NCA, 40, kUsBs38, kUsBs39),
+    bs_text(BS_NCA, 220, 42), bs_text(BS_NCA, 221, 43), bs_total(BS_NCA, 44, kUsBs42, kUsBs43),
+    bs_text(BS_NCA, 223, 46), bs_text(BS_NCA, 224, 47), bs_total(BS_NCA, 48, kUsBs46, kUsBs47),
+    bs_text(BS_NCA, 226, 50), bs_text(BS_NCA, 227, 51), bs_total(BS_NCA, 52, kUsBs50, kUsBs51),
+    bs_text(BS_NCA, 230, 54),
+    bs_text(BS_NCA, 232, 57), bs_text(BS_NCA, 233, 58), bs_text(BS_NCA, 234, 59), bs_total(BS_NCA, 61, kUsOthInv),
+    bs_text(BS_NCA, 237, 63),
+    bs_text(BS_NCA, 239, 65), bs_text(BS_NCA, 240, 66), bs_total(BS_NCA, 67, kUsBs65, kUsBs66),
+    bs_read(BS_NCA, 243, 69), bs_read(BS_NCA, 244, 70), bs_read(BS_NCA, 245, 71), bs_read(BS_NCA, 246, 72),
+    bs_read(BS_NCA, 247, 73), bs_read(BS_NCA, 248, 74), bs_read(BS_NCA, 249, 75),
+    bs_total(BS_NCA, 77, kUsTOA), bs_total(BS_NCA, 79, kUsTA),
+    // current liabilities
+    bs_read(BS_CL, 255, 83), bs_read(BS_CL, 256, 84), bs_read(BS_CL, 257, 85), bs_read(BS_CL, 258, 86),
+    bs_read(BS_CL, 259, 87), bs_read(BS_CL, 260, 88), bs_read(BS_CL, 261, 89), bs_read(BS_CL, 262, 90),
+    bs_read(BS_CL, 263, 91), bs_read(BS_CL, 264, 92), bs_read(BS_CL, 265, 93), bs_read(BS_CL, 266, 94),
+    bs_read(BS_CL, 267, 95), bs_read(BS_CL, 268, 96),
+    bs_read(BS_CL, 270, 98), bs_read(BS_CL, 271, 99), bs_read(BS_CL, 272, 100), bs_read(BS_CL, 273, 101),
+    bs_read(BS_CL, 274, 102), bs_read(BS_CL, 275, 103), bs_read(BS_CL, 276, 104), bs_read(BS_CL, 277, 105),
+    bs_read(BS_CL, 278, 106), bs_read(BS_CL, 279, 107), bs_total(BS_CL, 109, kUsProvCL),
+    bs_read(BS_CL, 282, 111), bs_read(BS_CL, 283, 112), bs_total(BS_CL, 114, kUsTCL),
+    // other liabilities and total liabilities
+    bs_read(BS_NCL, 287, 117), bs_read(BS_NCL, 288, 118), bs_read(BS_NCL, 289, 119), bs_read(BS_NCL, 290, 120),
+    bs_read(BS_NCL, 291, 121), bs_read(BS_NCL, 292, 122), bs_read(BS_NCL, 293, 123), bs_read(BS_NCL, 294, 124),
+    bs_read(BS_NCL, 295, 125), bs_read(BS_NCL, 296, 126), bs_read(BS_NCL, 297, 127), bs_read(BS_NCL, 298, 128),
+    bs_read(BS_NCL, 300, 130), bs_read(BS_NCL, 301, 131), bs_read(BS_NCL, 302, 132), bs_read(BS_NCL, 303, 133),
+    bs_read(BS_NCL, 304, 134), bs_read(BS_NCL, 305, 135), bs_read(BS_NCL, 306, 136),
+    bs_total(BS_NCL, 138, kUsProvNCL),
+    bs_read(BS_NCL, 309, 140), bs_read(BS_NCL, 310, 141), bs_read(BS_NCL, 311, 142), bs_read(BS_NCL, 312, 143),
+    bs_total(BS_NCL, 145, kUsTOL), bs_total(BS_NCL, 147, kUsTL),
+    // equity from the changes in equity's rows, the share counts and the
+    // defined-benefit and post-retirement block
+    bs_total(BS_SE, 159, kUsEquity), bs_total(BS_SE, 165, kUsBs159, kUsEquityDeductions),
+    bs_total(BS_SE, 167, kUsTLSE), bs_total(BS_SE, 169, kUsBs79, kUsBs167),
+    bs_text(BS_SE, 322, 171), bs_text(BS_SE, 323, 172), bs_text(BS_SE, 324, 173),
+    bs_read(BS_SE, 327, 176), bs_read(BS_SE, 328, 177), bs_read(BS_SE, 329, 178), bs_read(BS_SE, 330, 179),
+    bs_total(BS_SE, 181, kUsPart1),
+    bs_read(BS_SE, 333, 183), bs_read(BS_SE, 334, 184), bs_read(BS_SE, 335, 185), bs_read(BS_SE, 336, 186),
+    bs_total(BS_SE, 188, kUsPart2), bs_total(BS_SE, 190, kUsBs181, kUsBs188), bs_read(BS_SE, 339, 192),
+    bs_rule(PositivePart, BS_SE, 194, kUsPension), bs_rule(Shortfall, BS_SE, 195, kUsPension),
+    // additional adjustments
+    adj(copied_row(Adjustments, 346, 1)), adj(copied_row(Adjustments, 347, 2)),
+    adj(copied_row(Adjustments, 348, 3)), adj(copied_row(Adjustments, 349, 4)),
+    adj(copied_row(Adjustments, 350, 6)), adj(copied_row(Adjustments, 353, 9)),
+    adj(copied_row(Adjustments, 354, 10)), adj(copied_row(Adjustments, 357, 13)),
+    adj(copied_row(Adjustments, 361, 17)), adj(copied_row(Adjustments, 362, 18)),
+    adj(copied_row(Adjustments, 365, 21)), adj(copied_row(Adjustments, 366, 22)),
+    adj(copied_row(Adjustments, 369, 25)),
+    // the amounts payable under operating leases and the discount rate
+    adj(read_row(OpLease, 373, 27)), adj(read_row(OpLease, 374, 28)), adj(read_row(OpLease, 375, 29)),
+    adj(read_row(OpLease, 376, 30)), adj(computed(OpLease, 32, kUsLeaseSum)), adj(copied_row(OpLease, 378, 34)),
+    // the inputs of the cost of capital
+    wacc_input(433, 1), wacc_input(434, 2), wacc_input(435, 3), wacc_input(437, 7), wacc_input(438, 8),
+    wacc_input(440, 12),
 };
 // clang-format on
 
@@ -322,7 +534,7 @@ struct ByWriter {
 ExchangeLine period_line(int16_t line, Writer writer, const char* table, const char* field, Format format,
                          Target target, int16_t row) {
   return {line, writer, LineKind::Period, table, field, nullptr, format, target, row,
-          format == Format::Whole ? Conversion::Copied : Conversion::Single, RowRule::HeaderPeriods, Option::Both};
+          Conversion::Copied, RowRule::HeaderPeriods, Option::Both};
 }
 
 // The balance-sheet lines: each block's fields in the order of their BSArr
@@ -436,15 +648,20 @@ void add_wacc_and_graph(std::vector<ExchangeLine>& out, Layout layout) {
   }
   line = layout == Layout::Aus ? 329 : 464;
   out.push_back(detailed({line++, GraphData, LineKind::FirstRow, "GraphData", "ConSol", nullptr, Format::YesNo,
-                          Target::None, 0, Conversion::None, RowRule::StoredRows, Option::Detailed}));
-  for (const char* f : kSeries) {
+                          Target::None, 0, Conversion::Boolean, RowRule::StoredRows, Option::Detailed}));
+  // The capital series are read as singles, the charges and the cost of
+  // capital as the numbers their texts begin with.
+  constexpr size_t kSingleSeries = 6;
+  for (size_t k = 0; k < std::size(kSeries); ++k) {
+    const char* f = kSeries[k];
     ExchangeLine e = detailed(period_line(line++, GraphData, "GraphData", f, format_of("GraphData", f), Target::None, 0));
-    e.conversion = Conversion::None;
+    e.conversion = k < kSingleSeries ? Conversion::Single : Conversion::Number;
     out.push_back(e);
   }
 }
 
-// The carried-forward line: items 1-31 (AUS) or 1-48 in item order.
+// The carried-forward line: items 1-31 (AUS) or 1-48 in item order, read
+// back as numbers with two decimals at most.
 void add_accum_cf(std::vector<ExchangeLine>& out, Layout layout) {
   static const std::vector<const char*> fields = [] {
     std::vector<const char*> f;
@@ -453,7 +670,7 @@ void add_accum_cf(std::vector<ExchangeLine>& out, Layout layout) {
   }();
   const size_t count = layout == Layout::Aus ? 31 : 48;
   out.push_back({layout == Layout::Aus ? int16_t{328} : int16_t{463}, AccumCF, LineKind::Fields, "AccumCF_Table",
-                 nullptr, nullptr, Format::Whole, Target::None, 0, Conversion::Whole, RowRule::None, Option::Detailed,
+                 nullptr, nullptr, Format::Whole, Target::None, 0, Conversion::StrictNumber, RowRule::None, Option::Detailed,
                  0, std::span<const char* const>(fields.data(), count)});
 }
 
@@ -504,12 +721,18 @@ void add_switches(std::vector<ExchangeLine>& out, Layout layout) {
 // history lines.
 constexpr const char* kCapSettings[] = {"Method", "Allocation", "Percent_Dep", "TOS", "RollOver"};
 constexpr const char* kCapSchedule[] = {"WO_CapExp", "WO_Month", "VBA_Amort", "Years_To_Dep"};
+// How the import reads each schedule line: the amounts written off as whole
+// numbers, the rest as the numbers their texts begin with.
+constexpr Conversion kCapScheduleConversions[] = {Conversion::Whole, Conversion::Number, Conversion::Number,
+                                                  Conversion::Number};
 constexpr const char* kCapHistory[] = {"Start_Yr", "Original_Val", "Amount_Amort", "Open_WrittenDown", "Years_Left",
                                        "Mnth", "MnthRem", "Method", "Years_To_Dep", "Percent_Dep", "count"};
 constexpr const char* kCapItems[] = {"RESDEV", "CAPEXP", "FUREXP"};
 constexpr const char* kAssetSettings[] = {"Method", "Allocation", "ItemName", "TOS", "RollOver", "Stat_Percent_Dep",
                                           "VBA_Percent_Dep"};
 constexpr const char* kAssetSchedule[] = {"Cap_WO", "Cap_DepWB", "VBA_Dep", "Stat_Years_To_Dep", "VBA_Years_To_Dep"};
+constexpr Conversion kAssetScheduleConversions[] = {Conversion::Number, Conversion::Number, Conversion::Number,
+                                                    Conversion::Number, Conversion::Number};
 constexpr const char* kAssetHistory[] = {
     "Stat_Start_Yr", "Original_Val", "Stat_Amount_Amort", "Stat_Open_WrittenDown", "Stat_Years_Left",
     "Stat_Years_To_Dep", "Stat_Percent", "Stat_count", "VBA_Start_Yr", "VBA_Amount_Amort", "VBA_Open_WrittenDown",
@@ -523,11 +746,13 @@ void add_capitalisation(std::vector<ExchangeLine>& out, Layout layout) {
     const char* table;
     const char* history_table;
     std::span<const char* const> items, settings, schedule, history;
+    std::span<const Conversion> conversions;  // of the schedule lines
     int16_t first_aus;
   };
-  const Kind kinds[] = {
-      {Capital, "WO_CapExpense", "History_Table", kCapItems, kCapSettings, kCapSchedule, kCapHistory, 199},
-      {CapWO, "WO_Capital", "WO_History_Table", kAssets, kAssetSettings, kAssetSchedule, kAssetHistory, 244}};
+  const Kind kinds[] = {{Capital, "WO_CapExpense", "History_Table", kCapItems, kCapSettings, kCapSchedule, kCapHistory,
+                         kCapScheduleConversions, 199},
+                        {CapWO, "WO_Capital", "WO_History_Table", kAssets, kAssetSettings, kAssetSchedule,
+                         kAssetHistory, kAssetScheduleConversions, 244}};
   for (const Kind& k : kinds) {
     int16_t line = static_cast<int16_t>(k.first_aus + (layout == Layout::Aus ? 0 : 135));
     for (const char* item : k.items) {
@@ -535,9 +760,10 @@ void add_capitalisation(std::vector<ExchangeLine>& out, Layout layout) {
                             Target::None, 0, Conversion::None, RowRule::None, Option::Detailed, 0, k.settings};
       settings.item = item;
       out.push_back(settings);
-      for (const char* f : k.schedule) {
+      for (size_t n = 0; n < k.schedule.size(); ++n) {
+        const char* f = k.schedule[n];
         ExchangeLine e = detailed(period_line(line++, k.writer, k.table, f, format_of(k.table, f), Target::None, 0));
-        e.conversion = Conversion::None;
+        e.conversion = k.conversions[n];
         e.item = item;
         out.push_back(e);
       }
@@ -579,6 +805,13 @@ const std::vector<ExchangeLine>& lines_of(Layout layout) {
 Layout exchange_layout(std::string_view country) { return country == "AUS" ? Layout::Aus : Layout::Us; }
 
 std::span<const ExchangeLine> exchange_lines(Layout layout) { return lines_of(layout); }
+
+const ExchangeLine* find_line(Layout layout, int16_t line) {
+  const auto& lines = lines_of(layout);
+  const auto it = std::lower_bound(lines.begin(), lines.end(), line,
+                                   [](const ExchangeLine& e, int16_t n) { return e.line < n; });
+  return it == lines.end() || it->line != line ? nullptr : &*it;
+}
 
 std::span<const ExchangeLine> writer_lines(Layout layout, Writer writer) {
   static const ByWriter<ExchangeLine> aus(lines_of(Layout::Aus)), us(lines_of(Layout::Us));

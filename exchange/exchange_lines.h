@@ -9,8 +9,9 @@
 // directions cannot drift apart.
 //
 // A spreadsheet-prepared template has other line numbers and computes its
-// totals; its P&L lines are a second table of the same kind
-// (template_pl_lines).
+// totals; its statement lines are a second table of the same kind
+// (template_pl_lines: the P&L, then the balance sheet, the additional
+// adjustments, the leases and the cost of capital).
 
 #include <cstdint>
 #include <span>
@@ -89,6 +90,7 @@ enum class Conversion : uint8_t {
   Single,        // a single-precision number
   Switch,        // an adjustment switch
   Code,          // a small allocation code
+  Boolean,       // "True", "False" or a number (not 0: true)
 };
 
 // The in-memory table a line returns to.
@@ -129,6 +131,9 @@ std::span<const ExchangeLine> exchange_lines(Layout layout);
 // The entries one writer fills in a layout, in line order.
 std::span<const ExchangeLine> writer_lines(Layout layout, Writer writer);
 
+// The entry of a line of a layout; nullptr for a line without one.
+const ExchangeLine* find_line(Layout layout, int16_t line);
+
 // The value-to-text rule of a stored field's declared type.
 Format field_format(const char* table, const char* field);
 
@@ -138,16 +143,25 @@ int16_t line_count(Layout layout, bool detailed);
 // The label lines of a detailed export (first line of the label block).
 int16_t first_label_line(Layout layout);
 
-// A P&L line of a spreadsheet-prepared template: the template line whose
-// cell the import takes (0 for a computed row), the StatPLArr row it fills,
-// and how. A computed row is the sum of its `plus` rows less the sum of its
-// `minus` rows, each row of the same period read as a number (rows filled by
-// earlier entries of the same call, or by an earlier importer). A carried
-// row takes, in period 1, the number of its template line and, in a later
-// period, the number of its `plus` row of the period before (an opening
-// balance carried from the closing one). The totals of the statement are
-// the entries of the StatPL writer.
-enum class TemplateTreatment : uint8_t { Copied, Read, Computed, Carried };
+// A statement line of a spreadsheet-prepared template: the template line
+// whose cell the import takes (0 for a computed row), the row of its target
+// table it fills, and how. A computed row is the sum of its `plus` rows less
+// the sum of its `minus` rows, each row of the same period and table read as
+// a number (rows filled by earlier entries of the same call, or by an
+// earlier importer). A carried row takes, in period 1, the number of its
+// template line and, in a later period, the number of its `plus` row of the
+// period before (an opening balance carried from the closing one). The
+// totals of the P&L are the entries of the StatPL writer.
+enum class TemplateTreatment : uint8_t {
+  Copied,        // the cell as it stands
+  Read,          // the number the cell begins with
+  Computed,      // plus rows less minus rows
+  Carried,       // see above
+  Formatted,     // the cell formatted "###,###,##0", kept as that text
+  FromPL,        // the number of StatPLArr row plus[0] of the same period
+  PositivePart,  // the computed value when it is not below 0, else 0
+  Shortfall,     // the computed value's size when it is below 0, else 0
+};
 
 struct TemplateRow {
   Writer writer;  // the importer that fills it (the export writer of the same items)
@@ -157,11 +171,12 @@ struct TemplateRow {
   std::span<const int16_t> plus;
   std::span<const int16_t> minus;
   bool net_interest;  // the value is also kept as the template's net interest
+  Target target = Target::StatPLArr;
 };
 
 // The template rows of one importer in a layout, in the order they are filled.
 std::span<const TemplateRow> template_pl_lines(Layout layout, Writer writer);
-// Every template P&L row of a layout.
+// Every template statement row of a layout (each names its target table).
 std::span<const TemplateRow> template_pl_lines(Layout layout);
 
 }  // namespace qv::exchange

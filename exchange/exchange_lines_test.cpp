@@ -152,5 +152,47 @@ TEST(ExchangeLines, TemplateRowsMatchTheOwnRows) {
   }
 }
 
+// The template's balance sheet and additional adjustments fill the rows of
+// the own file's lines of the same importer, each once, a total reading
+// only rows filled before it (in a US template also the equity rows the
+// changes in equity place); its leases and cost of capital fill rows the own
+// file has, the rest being worked out.
+TEST(ExchangeLines, TemplateStatementRowsMatchTheOwnRows) {
+  const Writer sections[] = {Writer::BS_CA, Writer::BS_NCA, Writer::BS_CL, Writer::BS_NCL, Writer::BS_SE};
+  for (Layout l : kLayouts) {
+    std::set<int> filled;
+    if (l == Layout::Us) filled = {150, 151, 152, 153, 154, 155, 156, 157, 161, 162, 163};
+    for (Writer w : sections) {
+      std::set<int> own, tmpl;
+      for (const auto& e : writer_lines(l, w)) own.insert(e.row);
+      for (const auto& t : template_pl_lines(l, w)) {
+        EXPECT_EQ(t.target, Target::BSArr);
+        EXPECT_TRUE(tmpl.insert(t.row).second) << name(l) << " row " << t.row;
+        if (t.treatment != TemplateTreatment::FromPL) {
+          for (auto rows : {t.plus, t.minus})
+            for (int16_t r : rows) EXPECT_EQ(filled.count(r), 1u) << name(l) << " row " << t.row << " reads " << r;
+        }
+        EXPECT_EQ(t.template_line == 0, t.treatment != TemplateTreatment::Read &&
+                                            t.treatment != TemplateTreatment::Copied)
+            << t.row;
+        filled.insert(t.row);
+      }
+      EXPECT_EQ(own, tmpl) << name(l) << " writer " << static_cast<int>(w);
+    }
+    std::set<int> own, tmpl;
+    for (const auto& e : writer_lines(l, Writer::Adjustments)) own.insert(e.row);
+    for (const auto& t : template_pl_lines(l, Writer::Adjustments)) {
+      EXPECT_EQ(t.target, Target::AdjArr);
+      tmpl.insert(t.row);
+    }
+    EXPECT_EQ(own, tmpl) << name(l);
+    for (Writer w : {Writer::OpLease, Writer::WACC}) {
+      std::set<int> rows;
+      for (const auto& e : writer_lines(l, w)) rows.insert(e.row);
+      for (const auto& t : template_pl_lines(l, w)) EXPECT_EQ(rows.count(t.row), 1u) << name(l) << " row " << t.row;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv::exchange

@@ -1,8 +1,7 @@
 #pragma once
 // Writing the exchange file: the lines in UTF-8, each followed by CR LF. The
-// file is written under a temporary name in the destination folder and
-// renamed over the destination only when every byte is on disk, so a failed
-// or cancelled write leaves an existing file as it was and no partial file.
+// file is written as a whole (whole_file_writer.h), so a failed, refused or
+// cancelled write leaves an existing file as it was and no partial file.
 
 #include <cstdint>
 #include <functional>
@@ -18,20 +17,17 @@ namespace qv {
 // window's progress bar by 10 after every tenth line and hiding it at the
 // end. A medium that is not ready (ENOMEDIUM, ENXIO, ENODEV) is answered with
 // "Disk not ready" (critical, no title, Retry/Cancel): Retry writes again,
-// Cancel gives up without a further message. Any other failure is shown
-// with the path and the reason (critical, title "Export File"). Returns true
-// when the file was written.
+// Cancel gives up without a further message. Any other failure (a
+// read-only file or folder included) is shown with the path and the reason
+// (critical, title "Export File"). Returns true when the file was written.
 bool Write_Export_File(CompanyState& company, MainWindowView& view, const TextTable& ExportArr,
                        const std::string& path, int16_t NumLines);
 
-// The step that puts the bytes in place as the file at `path`: returns 0, or
-// the errno of the failure (nothing left behind then). Replaceable so tests
-// can play a failing medium; an empty function restores the real one.
-using SaveFileFn = std::function<int(const std::string& path, const std::string& bytes)>;
+// The step that puts the bytes in place as the whole file at `path`
+// (write_whole_file); a failure raises FileWriteError and leaves the file as
+// it was. Replaceable so tests can play a failing medium; an empty function
+// restores the real one.
+using SaveFileFn = std::function<void(const std::string& path, const std::string& bytes)>;
 SaveFileFn set_export_save_file(SaveFileFn fn);
-
-// The real step: a temporary file beside the destination, written, flushed
-// and renamed over it.
-int save_file_atomically(const std::string& path, const std::string& bytes);
 
 }  // namespace qv

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "random_kills.h"
 #include "scripted_prompter.h"
 #include "test_dir.h"
+#include "whole_file_writer.h"
 
 namespace qv {
 namespace {
@@ -39,8 +41,8 @@ class ExportFileWriter : public ::testing::Test {
   // Plays a medium that is not ready for the first `failures` writes.
   void medium_not_ready(int failures) {
     set_export_save_file([this, failures](const std::string& path, const std::string& bytes) {
-      if (attempts_++ < failures) return ENOMEDIUM;
-      return save_file_atomically(path, bytes);
+      if (attempts_++ < failures) throw FileWriteError(ENOMEDIUM, path, "No medium found");
+      write_whole_file(path, bytes);
     });
   }
 
@@ -102,6 +104,46 @@ TEST_F(ExportFileWriter, OtherFailuresAreReportedAndLeaveNothing) {
     EXPECT_EQ(files_in(dir_.file("ro")), 0u);
     std::filesystem::permissions(dir_.file("ro"), std::filesystem::perms::owner_all);
   }
+}
+
+TEST_F(ExportFileWriter, ReadOnlyFileIsRefusedAndALinkWrittenThrough) {
+  const std::string file = dir_.file("RO.CSV");
+  put(file, "old");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  EXPECT_FALSE(Write_Export_File(company_, view_, lines_, file, 25));
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "The export file " + file + " could not be written: the file is read-only.");
+  EXPECT_EQ(read(file), "old");
+
+  const std::string real = dir_.file("REAL.CSV");
+  const std::string link = dir_.file("LINK.CSV");
+  put(real, "old");
+  std::filesystem::create_symlink(real, link);
+  ASSERT_TRUE(Write_Export_File(company_, view_, lines_, link, 25));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(read(real).substr(0, 8), "line 1\r\n");
+  EXPECT_EQ(files_in(dir_.path()), 3u);
+}
+
+TEST_F(ExportFileWriter, KilledAtAnyPointLeavesTheOldFileOrTheNewOne) {
+  const testing::TestDir memory(testing::TestDir::memory_base());
+  const std::string file = memory.file("OUT.CSV");
+  lines_.dimension(3000);
+  for (int n = 1; n <= 3000; ++n) lines_(n) = "line " + std::to_string(n) + std::string(60, ',');
+  std::string expected;
+  for (int n = 1; n <= 3000; ++n) expected += lines_(n) + "\r\n";
+  const std::string old_bytes(100000, 'o');
+  const testing::KillRuns runs = testing::kill_at_random_points(
+      [&] { Write_Export_File(company_, view_, lines_, file, 3000); },
+      [&]() -> std::string {
+        const std::string now = read(file);
+        return now == old_bytes || now == expected ? "" : "the file is neither the old one nor the new one";
+      },
+      40, 17102, [&] { put(file, old_bytes); });
+  EXPECT_EQ(runs.failure, "");
+  EXPECT_GT(runs.killed, 0);
+  ASSERT_TRUE(Write_Export_File(company_, view_, lines_, file, 3000));
+  EXPECT_EQ(files_in(memory.path()), 1u);  // the leftovers of the kills are gone
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "number_format.h"
 #include "qv_error.h"
+#include "text_case.h"
 
 namespace qv {
 namespace {
@@ -51,5 +52,24 @@ double Import_Total(double value, int16_t row) {
 }
 
 int32_t Import_Whole32(double value) { return cell_to_int32(Cell(value)); }
+
+double Import_Field(const Cell& field, exchange::Conversion conversion) {
+  using exchange::Conversion;
+  switch (conversion) {
+    case Conversion::Whole: return round_half_even(cell_to_double(field));
+    case Conversion::Number: return Import_Number(field);
+    case Conversion::Single: return cell_to_single(field);
+    default: return Import_Strict_Number(field, "the field");
+  }
+}
+
+bool Import_Boolean(const Cell& field) {
+  if (field.is_text()) {
+    const std::string_view text = trim_blanks(field.text());
+    if (same_text_any_case(text, "True")) return true;
+    if (same_text_any_case(text, "False")) return false;
+  }
+  return cell_to_double(field) != 0;
+}
 
 }  // namespace qv

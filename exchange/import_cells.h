@@ -7,9 +7,14 @@
 //   strict number the whole cell as a number; a text that is not one raises 13.
 // The errors name the line and period, so the reader can say what it left out.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
+#include "exchange_lines.h"
+#include "number_format.h"
+#include "qv_error.h"
 #include "table.h"
 
 namespace qv {
@@ -28,5 +33,31 @@ double Import_Total(double value, int16_t row);
 
 // A whole number for a 32-bit field, halves to even; raises 6 outside the range.
 int32_t Import_Whole32(double value);
+
+// A field of a line taken as the line table says: a whole number (halves to
+// even), the number its text begins with, a single, a strict number; a text
+// that is not a number raises 13 where one is needed.
+double Import_Field(const Cell& field, exchange::Conversion conversion);
+
+// "True", "False" (any case, blanks around ignored) or a number (not 0:
+// true); anything else raises 13.
+bool Import_Boolean(const Cell& field);
+
+// A value put into a member of that type: whole numbers halves to even,
+// raising 6 beyond the type's range.
+template <typename T>
+T Import_Narrow(double value) {
+  if constexpr (std::is_same_v<T, int16_t>) {
+    return cell_to_int16(Cell(value));
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    return cell_to_int32(Cell(value));
+  } else if constexpr (std::is_same_v<T, float>) {
+    return cell_to_single(Cell(value));
+  } else {
+    static_assert(std::is_same_v<T, double>);
+    if (!std::isfinite(value)) raise(kOverflow);
+    return value;
+  }
+}
 
 }  // namespace qv

@@ -317,7 +317,7 @@ TEST_F(ImportExportDialog, ImportTabRefusals) {
 
 TEST_F(ImportExportDialog, ImportingAFileOpensTheNewCompany) {
   testing::TemplateFile t("AUS", 2);
-  t.set(9, {"1000", "1200"});
+  t.set(9, {"1000", "1200"}).set(92, {"500", "600"}).set(93, {"50", "60"});
   t.write((dir_.path() / "NEWCO.csv").string());
   frmImport d(state(), view_);
   auto* list = child<QListWidget>(d, "FileList");
@@ -331,6 +331,7 @@ TEST_F(ImportExportDialog, ImportingAFileOpensTheNewCompany) {
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(company().CurrComName, "NEWCO");
   EXPECT_EQ(engine().StatPLArr(3, 2), Cell("1200"));
+  EXPECT_EQ(engine().BSArr(5, 2), Cell(540.0));  // net debtors, worked out
   // The tree's last node is the company "Twin" (node 7): the new key is "Com8".
   auto* root = child<QTreeWidget>(d, "MyTree")->topLevelItem(0);
   QTreeWidgetItem* added = root->child(root->childCount() - 1);

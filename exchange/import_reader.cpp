@@ -230,11 +230,9 @@ void ImportReader::Dispatch_Import_Line(const ImportFields& fields, int16_t line
 }
 
 void ImportReader::Dispatch_Export_Line(const ImportFields& fields, int16_t line) {
-  const auto lines = exchange::exchange_lines(exchange::exchange_layout(context_.company.CurrCountry));
-  const auto it = std::lower_bound(lines.begin(), lines.end(), line,
-                                   [](const exchange::ExchangeLine& e, int16_t n) { return e.line < n; });
-  if (it == lines.end() || it->line != line) return;
-  switch (it->writer) {
+  const exchange::ExchangeLine* e = exchange::find_line(exchange::exchange_layout(context_.company.CurrCountry), line);
+  if (!e) return;
+  switch (e->writer) {
     case Writer::Header: return;
     case Writer::Capital: steps_.Import_Capital_Data(context_, fields, line); return;
     case Writer::CapWO: steps_.Import_CapWO_Data(context_, fields, line); return;

@@ -80,31 +80,80 @@ class ExchangeImportSteps {
   // sets the labels it has and raises 9.
   void Import_Labels_Data(AppState& state, const ImportFields& fields, int16_t line);
 
-  // The balance sheet, additional adjustments, operating leases and cost of
-  // capital of period j.
+  // The balance sheet of period j: its five sections in this order, each
+  // taking the totals of the ones before (total assets, total liabilities,
+  // in a template the P&L's retained profit and, US layout, the equity rows
+  // the changes in equity placed). The program's own file fills every row
+  // of its lines, totals included, as they stand; a template reads its
+  // details and works out every subtotal and total.
   void Import_StatBS_Data(AppState& state, const Table& ImportArr, int16_t j);
+  void Import_StatBS_CA_Data(AppState& state, const Table& ImportArr, int16_t j);
+  void Import_StatBS_NCA_Data(AppState& state, const Table& ImportArr, int16_t j);
+  void Import_StatBS_CL_Data(AppState& state, const Table& ImportArr, int16_t j);
+  void Import_StatBS_NCL_Data(AppState& state, const Table& ImportArr, int16_t j);
+  void Import_StatBS_SE_Data(AppState& state, const Table& ImportArr, int16_t j);
+
+  // The additional adjustments of period j (an Australian template's
+  // amounts of rows 8 to 20 kept as "###,###,##0" texts).
   void Import_ManAdj_Data(AppState& state, const Table& ImportArr, int16_t j);
+  // The operating leases of period j: the program's own file copied, a
+  // template's amounts, total and rate, then its computed rows.
   void Import_OpLease_Data(AppState& state, const Table& ImportArr, int16_t j);
+  // A template's discount factors, present values, rate used, lease and
+  // interest charge of period j, from the amounts, the discount rate (two
+  // decimals) and the period's months. A rate that is not a number, or one
+  // of -100 or less, raises before any of them is stored.
+  void Calc_OpLease_Import_Details(AppState& state, int16_t j);
+  // The cost of capital of period j: the own file's nine rows copied, or a
+  // template's six inputs with the cost of equity, cost of debt and WACC
+  // worked out in single precision.
   void Import_WACC_Data(AppState& state, const Table& ImportArr, int16_t j);
 
   // The lines that are not one value per period: capitalised expenditure,
-  // assets, switch states, carried-forward amounts, stored graph data.
+  // assets, switch states, carried-forward amounts, stored graph data. The
+  // program's own file takes each line's fields in the order the line table
+  // gives them; a template's blocks go by the line's place in its block.
   void Import_Capital_Data(AppState& state, const ImportFields& fields, int16_t line);
   void Import_CapWO_Data(AppState& state, const ImportFields& fields, int16_t line);
+  // A switch line with other than its number of fields shows "Error in
+  // importing adjustments details." and changes nothing.
   void Import_Adjustment_Status(AppState& state, const ImportFields& fields, int16_t line);
+  void Import_StatPL_Status(AppState& state, const ImportFields& fields);
+  void Import_StatBS_Adjustments(AppState& state, const ImportFields& fields);
+  void Import_AdjStatus_Data(AppState& state, const ImportFields& fields);
+  void Import_Asset_Status(AppState& state, const ImportFields& fields);
+  // The carried-forward amounts (two decimals; a line of another count is
+  // passed over), then every entry's adjustment from its switch.
   void Import_AccumCF_Data(AppState& state, const ImportFields& fields);
+  // The consolidated flag and the 13 stored analysis series.
   void Import_GraphData(AppState& state, const ImportFields& fields, int16_t line);
-  // What a template does not carry of a capitalised item and of the assets.
+  // What a template does not carry of a capitalised item and of the assets:
+  // method, allocation "FC", no history, not rolled over (the assets named
+  // "ASSET 1" to "ASSET 5"), then their schedules worked out.
   void Set_Capital_Import_Defaults(AppState& state, CapExp_Record& record);
   void Set_Asset_Import_Defaults(AppState& state);
+  // True when an element among periods 1 to NumYrs is not 0.
+  static bool isAnyPeriodSet(const PeriodArray<int16_t>& series, int16_t NumYrs);
 
-  // The own-file case of any P&L writer's lines (the section driver's and
-  // the other costs' too): each cell of period j copied unchanged into its
-  // StatPLArr row, in the layout of CurrCountry.
+  // The own-file case of any statement writer's lines: each cell of period
+  // j copied unchanged into the row its line names, in the layout of
+  // CurrCountry.
   static void Copy_Own_Lines(AppState& state, exchange::Writer writer, const Table& ImportArr, int16_t j);
 
  private:
+  // One writer's rows of period j: Copy_Own_Lines for the program's own
+  // file, the template table's rows for a template.
   void import_period(AppState& state, exchange::Writer writer, const Table& ImportArr, int16_t j);
+  // One line of a capitalised item's block (first line `first`, first
+  // Cap_Arr row `grid_row`) and one history line of it.
+  void Import_Capital_Line(AppState& state, CapExp_Record& record, const ImportFields& fields, int16_t line,
+                           int16_t first, int16_t grid_row);
+  void Import_Capital_History(AppState& state, CapExp_Record& record, const ImportFields& fields, int16_t line);
+  // One line of asset n's block (first line `first`, first Cap_WO_Arr row
+  // `grid_row`) and one history line of it.
+  void Import_CapWO_Line(AppState& state, const ImportFields& fields, int16_t line, int16_t first,
+                         int16_t grid_row, int16_t n);
+  void Import_CapWO_History(AppState& state, Asset_Record& asset, const ImportFields& fields, int16_t line);
 };
 
 }  // namespace qv

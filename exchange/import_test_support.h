@@ -8,11 +8,13 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "company_context.h"
+#include "exchange_lines.h"
 #include "import_reader.h"
 #include "import_steps.h"
 #include "main_window_view.h"
@@ -36,16 +38,37 @@ class ImportReading : public ::testing::Test {
   }
 
   // An own exchange file: the header, then lines 2 to `lines`, each "0,0,..."
-  // (one field per period) unless given.
+  // (one field per period) unless given; the detail lines that are not one
+  // value per period as the export writes them for a company without
+  // records (settings with their defaults, history lines empty, every
+  // switch and carried-forward amount 0, not consolidated).
   static std::string own_file(const std::string& country, int periods, int lines,
                               const std::map<int, std::string>& given = {}, int year_end = 6) {
     std::string zeros = "0";
     for (int p = 2; p <= periods; ++p) zeros += ",0";
+    const auto layout = exchange::exchange_layout(country == "AUS" ? "AUS" : "US");
+    auto detail = [&](int line) -> std::optional<std::string> {
+      const exchange::ExchangeLine* e = exchange::find_line(layout, static_cast<int16_t>(line));
+      if (!e) return std::nullopt;
+      switch (e->kind) {
+        case exchange::LineKind::Settings:
+          return e->writer == exchange::Writer::Capital ? std::string("None,FC,0,0,0")
+                                                        : "None,FC,Asset" + std::string(e->item) + ",0,0,0,0";
+        case exchange::LineKind::History: return std::string();
+        case exchange::LineKind::FirstRow: return std::string("False");
+        case exchange::LineKind::Fields: {
+          std::string text = "0";
+          for (size_t k = 1; k < e->fields.size(); ++k) text += ",0";
+          return text;
+        }
+        default: return std::nullopt;
+      }
+    };
     std::string out = "ACME," + country + "," + std::to_string(lines) + "," + std::to_string(periods) + "," +
                       std::to_string(year_end) + "\r\n";
     for (int line = 2; line <= lines; ++line) {
       auto it = given.find(line);
-      std::string text = it != given.end() ? it->second : zeros;
+      std::string text = it != given.end() ? it->second : detail(line).value_or(zeros);
       if (it == given.end() && line == 2) {
         text.clear();
         for (int p = 1; p <= periods; ++p) {

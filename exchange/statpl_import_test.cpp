@@ -100,7 +100,8 @@ TEST_F(TemplateImport, APeriodChangesOnlyItsColumnAndItsRows) {
     import_all(2);
     std::set<int> listed;
     for (const auto& t : exchange::template_pl_lines(exchange::exchange_layout(country))) {
-      if (t.writer != Writer::StatPL) listed.insert(t.row);  // the totals come with the whole P&L
+      // The totals come with the whole P&L; the other statements' rows are not the P&L's.
+      if (t.writer != Writer::StatPL && t.target == exchange::Target::StatPLArr) listed.insert(t.row);
     }
     for (int r = 1; r <= state_.engine.StatPLArr.rows(); ++r) {
       for (int j = 1; j <= 44; ++j) {

@@ -4,7 +4,9 @@
 // line up to the template's last (329 Australian, 493 US) is "L<n>,"
 // followed by its values, or "x" (a label too short, so the line is passed
 // over) when nothing was set. Lines 2, 3 and 5 start as years from 2000,
-// 12 months each and year-end month 6.
+// 12 months each and year-end month 6, and the leases' discount rate (line
+// 260 Australian, 378 US) as 0 in every period, as a template written by
+// the spreadsheet has it.
 
 #include <fstream>
 #include <map>
@@ -16,15 +18,19 @@ namespace qv::testing {
 class TemplateFile {
  public:
   TemplateFile(const std::string& country, int periods) : country_(country), periods_(periods) {
-    std::vector<std::string> years, months;
+    std::vector<std::string> years, months, rates;
     for (int p = 0; p < periods; ++p) {
       years.push_back(std::to_string(2000 + p));
       months.push_back("12");
+      rates.push_back("0");
     }
     set(2, years);
     set(3, months);
     set(5, {"6"});
+    set(discount_rate_line(), rates);
   }
+
+  int discount_rate_line() const { return country_ == "AUS" ? 260 : 378; }
 
   // The values of a line, period by period (written as they stand).
   TemplateFile& set(int line, const std::vector<std::string>& values) {

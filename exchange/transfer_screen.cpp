@@ -19,7 +19,6 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-#include <filesystem>
 
 #include "busy_cursor.h"
 #include "capitalisation_tables.h"
@@ -80,12 +79,6 @@ class MessageWatch : public Prompter {
   Prompter& outer_;
   Prompter* previous_;
 };
-
-// Removes what the writer left at the path, when it is a regular file.
-void remove_written_file(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
-}
 
 // The file name box takes at most 8 characters typed or pasted; a name put
 // in from the tree may be longer (the transfer shortens it).
@@ -341,7 +334,6 @@ void frmTransfer::Process_Transfer(const std::string& ComName, const std::string
   advance(5);
 
   int16_t periods = 0, year_end = 0;
-  bool writing = false;
   try {
     if (!Process_Open_File(periods, year_end, ComName, CCode, SCode) || periods <= 0) {
       hide_progress();
@@ -359,11 +351,11 @@ void frmTransfer::Process_Transfer(const std::string& ComName, const std::string
                          e.StatPLArr, e.BSArr, e.AuditArr, e.VBAPL_Arr, e.VBABS_Arr, e.WACC_Arr);
     advance(10);
     hide_progress();
-    writing = true;
-    if (trans->Transfer_Data(Cell(path), TransLabels, TransVal) == 0) remove_written_file(path);
+    // The library writes the file as a whole: cancelled or failed, it leaves
+    // the file that was at the path, which is therefore never removed here.
+    trans->Transfer_Data(Cell(path), TransLabels, TransVal);
   } catch (...) {
     hide_progress();
-    if (writing) remove_written_file(path);
     throw;
   }
 }

@@ -68,7 +68,7 @@ class frmTransfer : public QWidget {
   void DirList_Change(const QString& path);
   // OK: the transfer of the selected node (nothing with the root or no node
   // selected), inside a command boundary: an error is reported once, the
-  // progress bar hidden and a file begun by the writer removed.
+  // progress bar hidden; the file at the path stays as it was.
   void cmdOK_Click();
   // Close: the screen closes, FormUnloaded := True, the main menu shows.
   void cmdClose_Click();

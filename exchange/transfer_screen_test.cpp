@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -66,8 +67,9 @@ class RecordingTrans : public IQuarvelTrans {
   int16_t Transfer_Data(const Cell& PathName, Table&, Table&) override {
     calls.push_back("Transfer_Data");
     path = cell_text(PathName);
-    std::ofstream(path) << "partial";
+    // As the library: the file at the path changes only when it is written.
     if (raise_error) raise(kDeviceIO, "write failed");
+    if (result == 1) std::ofstream(path) << "written";
     return result;
   }
   void Load_TransVal(const std::string& FileDesc, int16_t NumYears, int16_t YearEndMonth, const std::string& FileName,
@@ -148,6 +150,10 @@ class TransferScreen : public testing::ExchangeTest {
   }
   void click(frmTransfer& s, std::vector<QString> path) { s.MyTree_NodeClick(node(s, std::move(path))); }
   std::string file(const std::string& name) const { return (dir_.path() / name).string(); }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
 
   int argc_ = 1;
   char name_[20] = "transfer";
@@ -286,23 +292,40 @@ TEST_F(TransferScreen, StopsBeforeWriting) {
   EXPECT_EQ(prompts_.messages[0].title, "");
 }
 
-TEST_F(TransferScreen, FailedWriteLeavesNoFile) {
+TEST_F(TransferScreen, FailedOrCancelledWriteKeepsTheFileThatWasThere) {
   auto s = screen();
   click(*s, {"Lone Co"});
   add_records(static_cast<int32_t>(Node_CCode(*node(*s, {"Lone Co"}))), 0, 2);
+  std::ofstream(file("Lone Co.CSV")) << "old";
 
   trans_.result = 0;  // cancelled at "Disk not ready"
   s->cmdOK_Click();
   EXPECT_EQ(trans_.calls.back(), "Transfer_Data");
-  EXPECT_FALSE(std::filesystem::exists(file("Lone Co.CSV")));
+  EXPECT_EQ(read(file("Lone Co.CSV")), "old");
 
   trans_.result = 1;
   trans_.raise_error = true;
   prompts_.messages.clear();
   s->cmdOK_Click();
-  EXPECT_FALSE(std::filesystem::exists(file("Lone Co.CSV")));
+  EXPECT_EQ(read(file("Lone Co.CSV")), "old");
   ASSERT_EQ(prompts_.messages.size(), 1u);  // reported once
   EXPECT_NE(prompts_.messages[0].text.find("write failed"), std::string::npos);
+  EXPECT_FALSE(view_.progress_bar_visible);
+}
+
+TEST_F(TransferScreen, ReadOnlyTransferFileIsRefusedByNameAndKept) {
+  auto s = std::make_unique<frmTransfer>(state(), view_);
+  s->DirList_Change(QString::fromStdString(dir_.path().string()));
+  click(*s, {"Source Co"});
+  s->TransFile()->setText("TRF");
+  std::ofstream(file("TRF.CSV")) << "old";
+  std::filesystem::permissions(file("TRF.CSV"), std::filesystem::perms::owner_read);
+  s->cmdOK_Click();
+  ASSERT_EQ(prompts_.messages.size(), 1u);
+  const std::string& text = prompts_.messages[0].text;
+  EXPECT_NE(text.find(file("TRF.CSV")), std::string::npos) << text;
+  EXPECT_NE(text.find("read-only"), std::string::npos) << text;
+  EXPECT_EQ(read(file("TRF.CSV")), "old");
   EXPECT_FALSE(view_.progress_bar_visible);
 }
 

@@ -102,7 +102,9 @@ TEST(LinkCompletion, OperatingProfitQuestion) {
       EXPECT_EQ(prompter.messages[0].buttons, MsgButtons::YesNo);
       EXPECT_EQ(prompter.messages[0].icon, MsgIcon::Question);
     }
-    if (c.periods > 0) EXPECT_EQ(f.pl(64, 1), c.result);
+    if (c.periods > 0) {
+      EXPECT_EQ(f.pl(64, 1), c.result);
+    }
     EXPECT_EQ(f.link.LinkedCostRec[1], c.record);
   }
 }

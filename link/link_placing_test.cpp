@@ -105,7 +105,9 @@ TEST(LinkPlacing, EveryRunOfEveryMap) {
         const int expected_row = run.c + (item - run.a);
         EXPECT_EQ(t(expected_row, 1), run.integer ? Cell(int32_t{12}) : Cell(12.5))
             << m.country << " type " << m.data_type << " item " << item;
-        if (m.data_type != kLinkSHEqty) EXPECT_EQ(filled_row(t, 1), expected_row);
+        if (m.data_type != kLinkSHEqty) {
+          EXPECT_EQ(filled_row(t, 1), expected_row);
+        }
       }
     }
     // Items outside the list write nothing.
@@ -114,7 +116,9 @@ TEST(LinkPlacing, EveryRunOfEveryMap) {
     for (int16_t item : {int16_t{0}, static_cast<int16_t>(counts[m.data_type] + 1)}) {
       LinkState link = fresh(m.country);
       EXPECT_EQ(Place_Linked_Item(link, m.data_type, Cell(1.0), item, 1, s), PlaceOutcome::Ignored);
-      if (m.data_type != kLinkSHEqty) EXPECT_EQ(filled_row(linked_of(link, m.data_type), 1), 0);
+      if (m.data_type != kLinkSHEqty) {
+        EXPECT_EQ(filled_row(linked_of(link, m.data_type), 1), 0);
+      }
     }
   }
 }

@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "data_sources.h"
 #include "database_schema.h"
@@ -25,6 +27,7 @@
 #include "link_wizard_runner.h"
 #include "quarvel_gen_func.h"
 #include "recalc_fixture.h"
+#include "scoped_reader_settings.h"
 #include "scripted_prompter.h"
 #include "sign_dialog.h"
 #include "template_dialog.h"
@@ -307,6 +310,59 @@ TEST(LinkWizard, WorkbookRowLabelsInTheGrid) {
   }
 }
 
+// A workbook found damaged at Finish, or a reader that does not answer in
+// time: one message naming the file; the wizard stays open with its settings,
+// nothing retrieved and nothing to start with.
+TEST(LinkWizard, UnreadableWorkbookAtFinish) {
+  const std::string testdata = QV_LINK_TESTDATA;
+  for (bool hang : {false, true}) {
+    SCOPED_TRACE(hang ? "hanging reader" : "damaged file");
+    ScriptedPrompter box;
+    WizardRig rig;
+    const std::string book = rig.dir.file("book.xls");
+    std::filesystem::copy_file(testdata + "/link_fixture.xls", book);
+    rig.context.WorkbookDialogRunner = [&rig, &book](WorkbookFields& f) {
+      f.DBPath = rig.dir.path().string() + "/";
+      f.DBName = "book.xls";
+      f.LinkedPath = book;
+      f.Row = {"1", "5"};
+      f.Col = {"B", "D"};
+      return Read_Workbook_Row_Labels(rig.link, book, 1, 5, 1);
+    };
+    LinkWizard w(rig.link, rig.context);
+    w.show();
+    choose_dsn(w, kWorkbookSourceName);
+    w.lstFieldNames_DblClick(2);   // item 3
+    w.MSFlexGrid1_DblClick(3, 0);  // Sales, worksheet row 4
+    ASSERT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Sales", 4}));
+    auto fields = [&w] {
+      std::vector<QString> f;
+      for (const char* name : {"txtRow_0", "txtRow_1", "txtCol_0", "txtCol_1", "txtSheetNum"})
+        f.push_back(child<QLineEdit>(w, name)->text());
+      for (const char* name : {"lblDBPath", "lblDBName", "lblLinkedPath"}) f.push_back(child<QLabel>(w, name)->text());
+      return f;
+    };
+    const std::vector<QString> before = fields();
+
+    std::optional<testing::ScopedReaderSettings> hanging;
+    if (hang)
+      hanging.emplace([](WorkbookReaderSettings& s) { testing::ScopedReaderSettings::hanging(s); });
+    else
+      std::filesystem::copy_file(testdata + "/damaged/one_byte_changed.xls", book,
+                                 std::filesystem::copy_options::overwrite_existing);
+    box.messages.clear();
+    w.cmdBttn_Click(0);  // Finish
+    EXPECT_EQ(box.texts(), std::vector<std::string>{Workbook_Unreadable_Message(book)});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(fields(), before);
+    EXPECT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Sales", 4}));
+    EXPECT_EQ(rig.link.NumLinkedPeriods, 0);
+    EXPECT_EQ(rig.link.DetailsUpdated, 0);
+    EXPECT_FALSE(child<QPushButton>(w, "cmdBttn_2")->isEnabled());
+    EXPECT_EQ(rig.link.ConnectStage, 3);
+  }
+}
+
 TEST(LinkWizard, SaveCancelledKeepsTheWizardOpen) {
   ScriptedPrompter box;
   WizardRig rig;
@@ -440,6 +496,28 @@ struct FixtureRun {
     w.cmdBttn_Click(0);
   }
 };
+
+// A password that reads like connection settings connects to the chosen
+// data source's own database, and shows nowhere.
+TEST(LinkWizardFixture, HostileLoginConnectsToTheChosenSource) {
+  FixtureRun f;
+  const std::string other = f.rig.dir.file("other.db");
+  Database::create(other).execute("CREATE TABLE Secret (x)");
+  const std::string password = "a};Database=" + other + ";{b";
+  LinkWizard w(f.rig.link, f.rig.context);
+  choose_dsn(w, "QvLinkFixture");
+  child<QLineEdit>(w, "txtUID")->setText("analyst");
+  child<QLineEdit>(w, "txtPWD")->setText(QString::fromStdString(password));
+  f.box.messages.clear();
+  w.cmdBttn_Click(0);
+  EXPECT_TRUE(f.box.messages.empty());
+  auto* tables = child<QComboBox>(w, "cboTableName");
+  std::vector<QString> names;
+  for (int i = 0; i < tables->count(); ++i) names.push_back(tables->itemText(i));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<QString>{"Balances", "Results"}));
+  EXPECT_EQ(f.rig.link.ConnectStage, 2);
+}
 
 TEST(LinkWizardFixture, FinishSaveAndReopen) {
   FixtureRun f;

@@ -83,18 +83,8 @@ bool is_numeric_type(SQLSMALLINT type) {
 
 bool has_separator(const std::string& v) { return v.find_first_of(";{}") != std::string::npos; }
 
-// A connection-string value: as it stands, or, when it holds a separator, in
-// braces with closing braces doubled, so no value can add attributes of its
-// own.
-std::string braced(const std::string& v) {
-  if (!has_separator(v)) return v;
-  std::string out = "{";
-  for (char c : v) {
-    out.push_back(c);
-    if (c == '}') out.push_back('}');
-  }
-  return out + "}";
-}
+// A text as an argument of the driver manager.
+SQLCHAR* arg(const std::string& v) { return reinterpret_cast<SQLCHAR*>(const_cast<char*>(v.c_str())); }
 
 std::vector<std::string> first_column_text(const Statement& s, SQLUSMALLINT col) {
   std::vector<std::string> out;
@@ -142,11 +132,15 @@ std::unique_ptr<OdbcConnection> OdbcConnection::connect(const std::string& dsn, 
   SQLHDBC dbc = SQL_NULL_HDBC;
   if (!ok(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) throw SourceError(diagnostics(SQL_HANDLE_ENV, env));
   c->dbc_ = dbc;
-  const std::string in = "DSN=" + dsn + ";UID=" + braced(uid) + ";PWD=" + braced(pwd) + ";Database=";
-  SQLCHAR out[1024];
-  SQLSMALLINT out_len = 0;
-  const SQLRETURN rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(in.c_str())),
-                                        SQL_NTS, out, sizeof out, &out_len, SQL_DRIVER_NOPROMPT);
+  // The name, user and password go as three arguments of their own: no
+  // character of a user name or password can add or override a connection
+  // setting, as it could inside a connection string whose parsing is up to
+  // each driver.
+  constexpr size_t kMaxArgument = 32767;
+  if (dsn.size() > kMaxArgument || uid.size() > kMaxArgument || pwd.size() > kMaxArgument)
+    throw SourceError({{"The user name or password is too long.", 0}});
+  const SQLRETURN rc = SQLConnect(dbc, arg(dsn), static_cast<SQLSMALLINT>(dsn.size()), arg(uid),
+                                  static_cast<SQLSMALLINT>(uid.size()), arg(pwd), static_cast<SQLSMALLINT>(pwd.size()));
   if (!ok(rc)) {
     auto d = diagnostics(SQL_HANDLE_DBC, dbc);
     SQLFreeHandle(SQL_HANDLE_DBC, dbc);

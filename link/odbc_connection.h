@@ -17,9 +17,11 @@ std::vector<DataSourceEntry> odbc_data_sources();
 
 class OdbcConnection final : public SourceConnection {
  public:
-  // Connects to the data source with user and password; an empty
-  // "Database=" keeps the data source's own file. Raises SourceError with
-  // the driver manager's diagnostics when the connection fails.
+  // Connects to the data source (its own database) with user and password,
+  // given to the driver manager as separate arguments (SQLConnect), never
+  // inside a connection string. A name holding ";", "{" or "}" is refused.
+  // Raises SourceError with the driver manager's diagnostics when the
+  // connection fails.
   static std::unique_ptr<OdbcConnection> connect(const std::string& dsn, const std::string& uid,
                                                  const std::string& pwd);
   ~OdbcConnection() override;

@@ -12,6 +12,7 @@
 #include "notifier.h"
 #include "number_format.h"
 #include "text_case.h"
+#include "workbook_reader_client.h"
 
 namespace qv {
 namespace {
@@ -24,9 +25,24 @@ void ok_box(const std::string& text) {
   notify(m);
 }
 
+// Opens the workbook; when it cannot, shows the message that says why.
 std::unique_ptr<WorkbookSource> open_book(const WorkbookOpener& opener, const std::string& path) {
-  if (opener) return opener(path);
-  return FreeXLWorkbook::open(path);
+  if (opener) {
+    std::unique_ptr<WorkbookSource> book = opener(path);
+    if (!book) ok_box(Workbook_Unreadable_Message(path));
+    return book;
+  }
+  WorkbookOpenFailure why = WorkbookOpenFailure::None;
+  std::unique_ptr<WorkbookSource> book = WorkbookReaderClient::open(path, &why);
+  switch (why) {
+    case WorkbookOpenFailure::None: break;
+    case WorkbookOpenFailure::Missing: ok_box(Workbook_Missing_Message(path)); break;
+    case WorkbookOpenFailure::Unreadable: ok_box(Workbook_Unreadable_Message(path)); break;
+    case WorkbookOpenFailure::NoReader:
+      ok_box(std::string(kWorkbookError) + "\n\nThe workbook reader could not be started.");
+      break;
+  }
+  return book;
 }
 
 bool in_range(int v) { return v >= 1 && v <= kMaxSheetOrRow; }
@@ -57,6 +73,15 @@ int16_t leading16(const Cell& c) {
 
 }  // namespace
 
+std::string Workbook_Unreadable_Message(const std::string& path) {
+  return std::string(kWorkbookError) + "\n\nThe file \"" + path +
+         "\" is damaged or is not an Excel 97-2003 workbook.";
+}
+
+std::string Workbook_Missing_Message(const std::string& path) {
+  return std::string(kWorkbookError) + "\n\nThe file \"" + path + "\" does not exist.";
+}
+
 bool Read_Workbook_Row_Labels(LinkState& link, const std::string& path, int first_row, int last_row, int sheet,
                               const WorkbookOpener& opener) {
   if (!in_range(first_row) || !in_range(last_row) || !in_range(sheet)) {
@@ -65,18 +90,17 @@ bool Read_Workbook_Row_Labels(LinkState& link, const std::string& path, int firs
   }
   if (last_row <= first_row) return true;
   std::unique_ptr<WorkbookSource> book = open_book(opener, path);
-  if (!book || sheet > book->sheet_count()) {
+  if (!book) return false;
+  if (sheet > book->sheet_count()) {
     ok_box(kWorkbookError);
     return false;
   }
+  std::vector<WorkbookCellRef> refs;
+  for (int row = first_row; row <= last_row; ++row) refs.push_back({sheet, row, 1});
   std::vector<Cell> labels;
-  for (int row = first_row; row <= last_row; ++row) {
-    const std::optional<Cell> c = book->cell(sheet, row, 1);
-    if (!c) {
-      ok_box(kWorkbookError);
-      return false;
-    }
-    labels.push_back(*c);
+  if (!book->cells(refs, labels) || labels.size() != refs.size()) {
+    ok_box(Workbook_Unreadable_Message(path));
+    return false;
   }
   link.WorkbookRowLabels = std::move(labels);
   return true;
@@ -98,25 +122,36 @@ int16_t RowNum(const std::vector<LinkGridRow>& grid, int16_t first_row, const st
   return 0;
 }
 
-bool Read_Workbook_Items(WorkbookSource& book, LinkState& link, int16_t d, int16_t first, int16_t last,
-                         int16_t sheet, const LinkSettings& settings) {
+WorkbookItemsRead Read_Workbook_Items(WorkbookSource& book, LinkState& link, int16_t d, int16_t first, int16_t last,
+                                      int16_t sheet, const LinkSettings& settings) {
   const LinkItemTable& items = link_table(link, d);
   const int16_t count = item_count(link, d);
   const int periods = std::min<int>(last - first + 1, settings.NumCol);
+  auto used = [](const LinkEntry& entry) { return !entry.Name.empty() && entry.Row > 0; };
+  // Every cell the entries ask for, item by item, entry by entry, column by
+  // column: one request to the workbook.
+  std::vector<WorkbookCellRef> refs;
+  for (int16_t i = 1; i <= count; ++i)
+    for (int e = 2; e <= items.last_col(); ++e)
+      if (used(items.at(i, e)))
+        for (int f = 1; f <= periods; ++f) refs.push_back({sheet, items.at(i, e).Row, first + f - 1});
+  std::vector<Cell> values;
+  if (!refs.empty() && (!book.cells(refs, values) || values.size() != refs.size()))
+    return WorkbookItemsRead::Unreadable;
+
+  size_t next = 0;
   std::vector<int32_t> sums(static_cast<size_t>(periods));
   for (int16_t i = 1; i <= count; ++i) {
     std::fill(sums.begin(), sums.end(), 0);
     for (int e = 2; e <= items.last_col(); ++e) {
-      const LinkEntry& entry = items.at(i, e);
-      if (entry.Name.empty() || entry.Row <= 0) continue;
+      if (!used(items.at(i, e))) continue;
       for (int f = 1; f <= periods; ++f) {
-        const std::optional<Cell> c = book.cell(sheet, entry.Row, first + f - 1);
-        if (!c) return false;
-        const double v = c->is_empty() ? 0.0 : cell_leading_number(*c);
+        const Cell& c = values[next++];
+        const double v = c.is_empty() ? 0.0 : cell_leading_number(c);
         try {
           sums[static_cast<size_t>(f - 1)] = add32(sums[static_cast<size_t>(f - 1)], cell_to_int32(Cell(v)));
         } catch (const QvError&) {
-          return false;
+          return WorkbookItemsRead::Failed;
         }
       }
     }
@@ -124,12 +159,12 @@ bool Read_Workbook_Items(WorkbookSource& book, LinkState& link, int16_t d, int16
       const int32_t v = sums[static_cast<size_t>(f - 1)];
       if (v != 0 &&
           Place_Linked_Item(link, d, Cell(v), i, static_cast<int16_t>(f), settings) == PlaceOutcome::NotPlaced)
-        return false;
+        return WorkbookItemsRead::Failed;
     }
     if (i % 10 == 0 && settings.Progress) settings.Progress(175.0f / static_cast<float>(count));
   }
   if (settings.Progress) settings.Progress(17.5f);
-  return true;
+  return WorkbookItemsRead::Read;
 }
 
 bool Process_Excel_Details(LinkState& link, const WorkbookRunInput& input, const LinkSettings& settings,
@@ -153,9 +188,13 @@ bool Process_Excel_Details(LinkState& link, const WorkbookRunInput& input, const
   const std::string sheet_text(trim_blanks(input.SheetNum));
   const std::optional<double> sheet_number = parse_numeric_text(sheet_text);
   const std::string path = (std::filesystem::path(folder) / name).string();
-  std::unique_ptr<WorkbookSource> book;
-  if (sheet_number && *sheet_number >= 1 && *sheet_number <= kMaxSheetOrRow) book = open_book(opener, path);
-  if (!book || *sheet_number > book->sheet_count()) {
+  if (!sheet_number || *sheet_number < 1 || *sheet_number > kMaxSheetOrRow) {
+    ok_box(kWorkbookError);
+    return false;
+  }
+  std::unique_ptr<WorkbookSource> book = open_book(opener, path);
+  if (!book) return false;
+  if (*sheet_number > book->sheet_count()) {
     ok_box(kWorkbookError);
     return false;
   }
@@ -165,8 +204,9 @@ bool Process_Excel_Details(LinkState& link, const WorkbookRunInput& input, const
   const int16_t last_type = is_us_exact(settings.Country) ? kLinkSHEqty : kLinkAdj;
   for (int16_t d = kLinkPL; d <= last_type; ++d) {
     if (link_table(link, d).last_col() <= 1) continue;
-    if (!Read_Workbook_Items(*book, link, d, first, last, sheet, settings)) {
-      ok_box(kWorkbookError);
+    const WorkbookItemsRead read = Read_Workbook_Items(*book, link, d, first, last, sheet, settings);
+    if (read != WorkbookItemsRead::Read) {
+      ok_box(read == WorkbookItemsRead::Unreadable ? Workbook_Unreadable_Message(path) : kWorkbookError);
       return false;
     }
   }

@@ -17,14 +17,22 @@ namespace qv {
 
 inline constexpr const char* kWorkbookError = "Error occurred in connecting to Excel Spreadsheet.";
 
-// Opens a workbook by its path; FreeXL unless a test passes another.
+// The message for a workbook file that cannot be read (damaged, not an
+// Excel 97-2003 workbook, or its reader failed on it), and for one that is
+// not there: kWorkbookError, then the file.
+std::string Workbook_Unreadable_Message(const std::string& path);
+std::string Workbook_Missing_Message(const std::string& path);
+
+// Opens a workbook by its path; the workbook reader process unless a test
+// passes another opener (whose failures count as unreadable files).
 using WorkbookOpener = std::function<std::unique_ptr<WorkbookSource>(const std::string& path)>;
 
 // Reads column A of rows first..last of the numbered worksheet into
 // WorkbookRowLabels. A range of one row (or a reversed one) reads nothing and
-// succeeds. A workbook that does not open, a sheet not in the workbook, a
-// cell that cannot be read, or row or sheet numbers outside 1..32767 show
-// "Error occurred in connecting to Excel Spreadsheet." and fail.
+// succeeds. A sheet not in the workbook or row or sheet numbers outside
+// 1..32767 show "Error occurred in connecting to Excel Spreadsheet."; a file
+// that is missing or cannot be read (damaged, not a workbook, a cell that
+// cannot be read) shows that message naming the file. Either fails.
 bool Read_Workbook_Row_Labels(LinkState& link, const std::string& path, int first_row, int last_row, int sheet,
                               const WorkbookOpener& opener = {});
 
@@ -52,14 +60,19 @@ struct WorkbookRunInput {
 // Reads and places every item of data type d: per item the cells of its
 // source rows across columns first..last are read as leading numbers,
 // rounded to whole numbers and added per column; a non-zero sum is placed
-// for its period. False when a cell cannot be read or a sum not placed.
-bool Read_Workbook_Items(WorkbookSource& book, LinkState& link, int16_t d, int16_t first, int16_t last,
-                         int16_t sheet, const LinkSettings& settings);
+// for its period. The cells of the whole data type are read in one go.
+// Unreadable when a cell cannot be read; Failed when a sum does not fit in
+// 32 bits or cannot be placed.
+enum class WorkbookItemsRead { Read, Unreadable, Failed };
+WorkbookItemsRead Read_Workbook_Items(WorkbookSource& book, LinkState& link, int16_t d, int16_t first, int16_t last,
+                                      int16_t sheet, const LinkSettings& settings);
 
-// The workbook run. Ends silently without success for a blank folder or
-// name or a column range that is not increasing; shows the too-many-periods
-// message for more than NumCol columns, and the workbook message when the
-// workbook, the sheet or a cell cannot be read. On success sets
+// The workbook run, one workbook reader for the whole run. Ends silently
+// without success for a blank folder or name or a column range that is not
+// increasing; shows the too-many-periods message for more than NumCol
+// columns, the workbook message for a sheet not in the workbook or a sum
+// that cannot be placed, and the message naming the file when the file is
+// missing or cannot be read. On success sets
 // NumLinkedPeriods, LinkLastYear and LinkLastMonths (the leading numbers of
 // the last period's year and months; 0 when none) and LinkYearEndMonth 6.
 bool Process_Excel_Details(LinkState& link, const WorkbookRunInput& input, const LinkSettings& settings,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "link_items.h"
@@ -49,16 +50,21 @@ TEST(WorkbookLabels, Failures) {
   struct Case {
     std::string path;
     int first, last, sheet;
+    std::string message;
   } cases[] = {
-      {dir.file("missing.xls"), 1, 3, 1}, {kBook, 1, 3, 3},     {text_file, 1, 3, 1},
-      {kBook, 0, 3, 1},                   {kBook, 1, 40000, 1}, {kBook, 1, 3, 0},
+      {dir.file("missing.xls"), 1, 3, 1, Workbook_Missing_Message(dir.file("missing.xls"))},
+      {kBook, 1, 3, 3, kWorkbookError},
+      {text_file, 1, 3, 1, Workbook_Unreadable_Message(text_file)},
+      {kBook, 0, 3, 1, kWorkbookError},
+      {kBook, 1, 40000, 1, kWorkbookError},
+      {kBook, 1, 3, 0, kWorkbookError},
   };
   for (const Case& c : cases) {
     ScriptedPrompter prompter;
     LinkState link;
     EXPECT_FALSE(Read_Workbook_Row_Labels(link, c.path, c.first, c.last, c.sheet)) << c.path << " " << c.sheet;
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text, kWorkbookError);
+    EXPECT_EQ(prompter.messages[0].text, c.message);
     EXPECT_EQ(prompter.messages[0].buttons, MsgButtons::Ok);
   }
 }
@@ -139,7 +145,9 @@ TEST(WorkbookRun, ColumnRanges) {
     EXPECT_EQ(r.run(c.first, c.last), c.success);
     EXPECT_EQ(r.link.NumLinkedPeriods, c.periods);
     ASSERT_EQ(prompter.messages.size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(prompter.messages[0].text, c.message);
+    if (c.message) {
+      EXPECT_EQ(prompter.messages[0].text, c.message);
+    }
   }
   // Empty cells place nothing: A-AR leaves column AR's period cleared.
   ScriptedPrompter prompter;
@@ -189,6 +197,64 @@ TEST(LinkedDetails, ChecksEveryEntryOfListedDataTypes) {
   EXPECT_EQ(checks.front(), std::make_tuple(int16_t{1}, int16_t{2}, int16_t{7}));
   EXPECT_EQ(checks.back(), std::make_tuple(int16_t{105}, int16_t{3}, int16_t{7}));
   EXPECT_TRUE(Display_Linked_Details(link, {"", "", "", ""}, "US", 7, check).empty());
+}
+
+// Damaged workbooks, read in the reader process: the message naming the
+// file, nothing read, and this process goes on.
+TEST(WorkbookRun, DamagedWorkbooksGiveTheMessageNamingTheFile) {
+  const std::string folder = kFolder + "/damaged";
+  for (const char* name :
+       {"one_byte_changed.xls", "truncated.xls", "empty.xls", "random_bytes.xls", "text_file.xls"}) {
+    SCOPED_TRACE(name);
+    const std::string path = folder + "/" + name;
+    {
+      ScriptedPrompter prompter;
+      LinkState link;
+      EXPECT_FALSE(Read_Workbook_Row_Labels(link, path, 5, 9, 2));
+      EXPECT_EQ(prompter.texts(), std::vector<std::string>{Workbook_Unreadable_Message(path)});
+      EXPECT_TRUE(link.WorkbookRowLabels.empty());
+    }
+    ScriptedPrompter prompter;
+    BookRun r;
+    EXPECT_FALSE(Process_Excel_Details(r.link, {folder, name, "B", "D", "1"}, r.settings, r.lib));
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{Workbook_Unreadable_Message(path)});
+    EXPECT_EQ(r.link.NumLinkedPeriods, 0);
+  }
+  EXPECT_NE(Workbook_Unreadable_Message("/x/y.xls").find("\"/x/y.xls\" is damaged or is not an Excel 97-2003 workbook"),
+            std::string::npos);
+}
+
+// A few hundred fixed mutations of the fixture, one to three bytes each, run
+// through the reader: every run reads, or fails with one message about the
+// workbook; none ends this process.
+TEST(WorkbookRun, MutatedFixturesReadOrGiveTheMessage) {
+  const std::string fixture = bytes_of(kBook);
+  testing::TestDir dir;
+  const std::string path = dir.file("mutated.xls");
+  std::mt19937 random(55);
+  BookRun r;  // every run clears the linked tables first
+  int read = 0, refused = 0;
+  for (int m = 0; m < 300; ++m) {
+    std::string bytes = fixture;
+    const unsigned changes = 1 + random() % 3;
+    for (unsigned c = 0; c < changes; ++c) {
+      const size_t at = random() % bytes.size();
+      bytes[at] = static_cast<char>(random() & 0xFF);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    ScriptedPrompter prompter;
+    if (Process_Excel_Details(r.link, {dir.path().string(), "mutated.xls", "B", "D", "1"}, r.settings, r.lib)) {
+      EXPECT_TRUE(prompter.messages.empty()) << m;
+      ++read;
+    } else {
+      ASSERT_EQ(prompter.messages.size(), 1u) << m;
+      const std::string& text = prompter.messages[0].text;
+      EXPECT_TRUE(text == kWorkbookError || text == Workbook_Unreadable_Message(path)) << m << ": " << text;
+      ++refused;
+    }
+  }
+  EXPECT_GT(read, 0);
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

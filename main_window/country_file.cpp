@@ -1,7 +1,6 @@
 #include "country_file.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include "error_messages.h"
 #include "startup.h"
 #include "text_case.h"
+#include "whole_file_writer.h"
 
 namespace qv {
 
@@ -86,7 +86,6 @@ void Display_Last_Accessed_Country(AppState& state, MainWindowView& view) {
 
 void Save_Last_Accessed_Country(AppState& state) {
   CompanyState& c = state.company;
-  const std::filesystem::path path(c.IniFileName);
   std::vector<std::string> lines;
   if (auto read = read_lines(c.IniFileName)) {
     lines = *read;
@@ -97,21 +96,9 @@ void Save_Last_Accessed_Country(AppState& state) {
   const std::string third = lines[2].substr(0, std::min(lines[2].size(), kKeyLength)) + c.CurrCountry;
   const std::string text = lines[0] + "\r\n" + lines[1] + "\r\n" + third + "\r\n";
 
-  std::filesystem::path temp = path;
-  temp += ".new";
-  bool ok = false;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out << text;
-      out.flush();
-      ok = static_cast<bool>(out);
-    }
-  }
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temp, ec);
+  try {
+    write_whole_file(c.IniFileName, text);
+  } catch (const FileWriteError&) {
     Show_Error_Message(c, kUpdateConfigurationFile);
   }
 }

@@ -25,9 +25,10 @@ void Display_Last_Accessed_Country(AppState& state, MainWindowView& view);
 // Rewrites the file as three CRLF-ended lines: the first two as read (empty
 // when missing) and the first 24 characters of the old third line followed
 // by CurrCountry. A missing file is created with the key text
-// "Country Last Accessed = ". The lines go to a new file that then replaces
-// the old one, so a failed write leaves the old file; a failure is reported
-// (message 55) and nothing else happens.
+// "Country Last Accessed = ". The file is written as a whole
+// (whole_file_writer.h), so a failed or refused write (a read-only file)
+// leaves the old file; a failure is reported (message 55) and nothing else
+// happens.
 void Save_Last_Accessed_Country(AppState& state);
 
 }  // namespace qv

@@ -78,7 +78,9 @@ TEST_F(CountryFileTest, ReadAtStartAndWrittenBackAtExit) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(view.menu_checked.at({MainMenu::Country, i}), i == c.ticked) << i;
     EXPECT_EQ(state_.company.HelpFileName, *c.help ? help(c.help) : "before.chm");
     ASSERT_EQ(static_cast<int>(prompter_.messages.size()), c.messages);
-    if (c.messages) EXPECT_EQ(prompter_.messages[0].text.rfind("Error [26]. ", 0), 0u);
+    if (c.messages) {
+      EXPECT_EQ(prompter_.messages[0].text.rfind("Error [26]. ", 0), 0u);
+    }
     Save_Last_Accessed_Country(state_);
     EXPECT_EQ(read(), c.written);
     EXPECT_EQ(static_cast<int>(prompter_.messages.size()), c.messages);

@@ -1,5 +1,7 @@
 #include "entry_screens.h"
 
+#include <QLineEdit>
+
 #include "expenses_reconcile.h"
 #include "statpl_screen.h"
 
@@ -9,6 +11,7 @@
 #include "operating_leases_screen.h"
 #include "rec_asset_dialog.h"
 #include "statbs_screen.h"
+#include "statbs_us_screen.h"
 #include "statpl_us_screen.h"
 
 namespace qv {
@@ -132,6 +135,24 @@ class StatBSChild : public StatBSFrm, public ChildScreen, public BalanceTotalsBo
   }
 };
 
+// frmStatBS_US as a child of the main window (every country but "AUS"); the
+// reconciliation's Continue rewrites its derived totals.
+class StatBSUSChild : public frmStatBS_US, public ChildScreen, public BalanceTotalsBoxes {
+ public:
+  explicit StatBSUSChild(AppState& state) : frmStatBS_US(state) {}
+
+  QWidget* widget() override { return this; }
+  void commit(AppState&) override { CommittHandler(); }
+  void unload(AppState&) override { Form_QueryUnload(); }
+  void refresh(AppState&) override { Display_Details(); }
+  void focus_first_year() override {
+    if (QWidget* year = grid().cell(kYear, 0)) year->setFocus();
+  }
+  void Show_Balance_Total(int16_t item, int16_t column, const std::string& text) override {
+    StatBSFrm::Show_Balance_Total(item, column, text);
+  }
+};
+
 }  // namespace
 
 void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view) {
@@ -151,6 +172,8 @@ void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view) {
                 [](AppState& state) -> ChildScreen* { return new OpLeasesChild(state); }});
   registry.add({2, ScreenLayout::Aus, "StatBSFrm",
                 [](AppState& state) -> ChildScreen* { return new StatBSChild(state); }});
+  registry.add({2, ScreenLayout::Us, "frmStatBS_US",
+                [](AppState& state) -> ChildScreen* { return new StatBSUSChild(state); }});
 }
 
 }  // namespace qv

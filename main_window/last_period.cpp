@@ -28,6 +28,24 @@ void show_period_count(AppState& state, ScreenHost& screens) {
   if (ChildScreen* menu = screens.open_screen(kMainMenu)) menu->redisplay(state);
 }
 
+// The deletion itself, once the limit is passed.
+void delete_last_period(AppState& state, ScreenHost& screens, MainWindowView& view) {
+  CompanyState& c = state.company;
+  if (c.NumYrs > 6 && c.FirstDispPeriod + 5 == c.NumYrs) --c.FirstDispPeriod;
+  --c.NumYrs;
+  c.LastPeriodYear = heading_year(state, c.NumYrs);
+  c.LastPeriodMonths = cell_to_int16(state.engine.StatPLArr(2, c.NumYrs));
+  Clear_Data_Arrays(state, static_cast<int16_t>(c.NumYrs + 1));
+  if (closes_on_delete(c.CurrScreenType)) screens.Unload_Current_Frm();
+  Set_Period_Page_Controls(state, view);
+  Adjust_Valuation_Dates_After_Delete(state);
+  if (c.CurrScreenType == kMainMenu)
+    show_period_count(state, screens);
+  else
+    screens.Display_Current_Form();
+  c.FileChanged = 1;
+}
+
 }  // namespace
 
 void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view) {
@@ -62,19 +80,14 @@ void Delete_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& vi
                 "Quarvex", c.HelpFileName, 36);
     return;
   }
-  if (c.NumYrs > 6 && c.FirstDispPeriod + 5 == c.NumYrs) --c.FirstDispPeriod;
-  --c.NumYrs;
-  c.LastPeriodYear = heading_year(state, c.NumYrs);
-  c.LastPeriodMonths = cell_to_int16(state.engine.StatPLArr(2, c.NumYrs));
-  Clear_Data_Arrays(state, static_cast<int16_t>(c.NumYrs + 1));
-  if (closes_on_delete(c.CurrScreenType)) screens.Unload_Current_Frm();
-  Set_Period_Page_Controls(state, view);
-  Adjust_Valuation_Dates_After_Delete(state);
-  if (c.CurrScreenType == kMainMenu)
-    show_period_count(state, screens);
-  else
-    screens.Display_Current_Form();
-  c.FileChanged = 1;
+  // A step that fails puts the company back exactly as it was.
+  const AppState before = state;
+  try {
+    delete_last_period(state, screens, view);
+  } catch (...) {
+    state = before;
+    throw;
+  }
 }
 
 }  // namespace qv

@@ -23,7 +23,9 @@ void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view)
 // year." otherwise): a shown last page stays the last page, the removed
 // column is cleared, the open entry or graph screen closes, the page
 // controls and the valuation dates follow, the open screen is shown for the
-// new number of periods; FileChanged := 1.
+// new number of periods; FileChanged := 1. When any step fails, the program
+// state is put back exactly as it was before the command and the error
+// reaches the caller.
 void Delete_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view);
 
 }  // namespace qv

@@ -39,10 +39,12 @@
 #include "edit_menu.h"
 #include "entry_screens.h"
 #include "exchange_screens.h"
+#include "valuation_screens.h"
 #include "main_window_load.h"
 #include "program_end.h"
 #include "prompter.h"
 #include "qt_command_targets.h"
+#include "report_screens.h"
 #include "window_adjustment_host.h"
 #include "qv_error.h"
 
@@ -212,6 +214,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
     if (consolidation_save_dialog_) consolidation_save_dialog_(state, screen);
   });
   Register_Exchange_Screens(registry_, *this);
+  Register_Report_Screens(registry_);
+  Register_Valuation_Screen(registry_, *this, this);
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
   previous_help_layer_ = set_help_layer(&help_layer_);

@@ -37,10 +37,14 @@
 #include "statbs_screen.h"
 #include "statpl_screen.h"
 #include "statpl_us_screen.h"
+#include "statbs_us_screen.h"
+#include "us_current_assets_section.h"
+#include "us_other_assets_section.h"
 #include "change_equity_screen.h"
 #include "retained_earnings_screen.h"
 #include "open_screen.h"
 #include "screenshot.h"
+#include "year_column_dialog.h"
 #include "year_column_grid.h"
 #include "additional_adjustments_screen.h"
 #include "operating_leases_screen.h"
@@ -493,6 +497,80 @@ TEST_F(MainWindowTest, StatutoryPLOfTheUSDemoCompanyFromTheToolbar) {
   EXPECT_EQ(cell_leading_number(state.engine.ChangeEqtyArr(15, 1)), 386400);
   EXPECT_EQ(cell_leading_number(state.engine.ChangeEqtyArr(14, 2)),
             cell_leading_number(state.engine.ChangeEqtyArr(19, 1)));
+  EXPECT_EQ(state.company.DataChanged, 0);
+  EXPECT_EQ(state.company.FileChanged, 1);
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+}
+
+// The US demo company's statutory balance sheet from the toolbar: the
+// summary of code 2; its "Total Curr. &Assets" and "Total &Other Assets"
+// buttons open the sections, where cash rises by 1,000 and the investment
+// in associated companies falls by as much; the summary shows both totals
+// moved and the balance kept, and leaving it commits the figures.
+TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
+  copy_shipped_files();
+  Program program(StartUpEnvironment{1280, 1024, dir_.path().string()});
+  program.start();
+  program.splash()->tick();
+  MainWindow* w = program.main_window();
+  ASSERT_NE(w, nullptr);
+  AppState& state = program.state();
+  w->menu_item(MainMenu::Country, 0)->trigger();  // "&United States"
+  w->toolbar_item(2)->trigger();                   // tbOpen
+  auto* open = dynamic_cast<OpenFilesScreen*>(w->screens().active_screen());
+  ASSERT_NE(open, nullptr);
+  int16_t demo = 0;
+  for (int16_t i = 1; open->node(i); ++i)
+    if (open->node(i)->text(0) == "Demo Corporation Inc") demo = i;
+  ASSERT_NE(demo, 0);
+  open->MyTree_NodeClick(demo);
+  open->cmdOpen_Click();
+  ASSERT_EQ(state.company.CurrComName, "Demo Corporation Inc");
+  auto bs = [&](int r) { return cell_leading_number(state.engine.BSArr(r, 1)); };
+  const double tca = bs(31), tnca = bs(77), diff = bs(169);
+
+  QAction* statbs = w->toolbar_item(16);
+  ASSERT_EQ(statbs->objectName(), "tbStatBS");
+  ASSERT_TRUE(statbs->isEnabled());
+  statbs->trigger();
+  ASSERT_EQ(w->screens().active_form_name(), "frmStatBS_US");
+  auto* screen = dynamic_cast<frmStatBS_US*>(w->screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(state.company.CurrScreenType, 2);
+  YearColumnGrid& grid = screen->grid();
+  EXPECT_EQ(grid.text(frmStatBS_US::kYear, 0).toStdString(), "Dec - 2019");
+  EXPECT_EQ(grid.text(frmStatBS_US::kTCA, 0).toStdString(), format_number(tca, kPicAmount));
+
+  // Types `change` onto the cell `row` of the first column and closes.
+  auto edit_and_close = [](int row, double change) {
+    QTimer::singleShot(0, [row, change] {
+      auto* d = qobject_cast<YearColumnDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      QLineEdit* box = d->grid().cell(row, 0);
+      box->setFocus();
+      box->setText(QString::number(d->grid().amount(row, 0) + change, 'f', 0));
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(box, &down);
+      d->close_button()->click();
+    });
+  };
+  ASSERT_TRUE(screen->CmdBttn(0)->isEnabled());
+  edit_and_close(frmY1CA_US::kCash, 1000);
+  screen->CmdBttn(0)->click();
+  edit_and_close(frmY1NCA_US::kInv, -1000);
+  screen->CmdBttn(1)->click();
+  EXPECT_EQ(grid.text(frmStatBS_US::kTCA, 0).toStdString(), format_number(tca + 1000, kPicAmount));
+  EXPECT_EQ(grid.text(frmStatBS_US::kTNCA, 0).toStdString(), format_number(tnca - 1000, kPicAmount));
+  EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), std::to_string(static_cast<int32_t>(diff)));
+  EXPECT_EQ(state.company.DataChanged, 1);
+  Save_Screenshot(*w, "main_window_frmStatBS_US");
+
+  state.company.FileChanged = 0;
+  w->toolbar_item(10)->trigger();  // tbMainMenu: the screen is left
+  EXPECT_NE(w->screens().active_form_name(), "frmStatBS_US");
+  EXPECT_EQ(bs(31), tca + 1000);
+  EXPECT_EQ(bs(77), tnca - 1000);
+  EXPECT_EQ(bs(79), tca + tnca);
   EXPECT_EQ(state.company.DataChanged, 0);
   EXPECT_EQ(state.company.FileChanged, 1);
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;

@@ -181,6 +181,89 @@ TEST_F(PeriodCommandsTest, DeleteKeepsTheValuationOnExistingPeriods) {
   }
 }
 
+// A main window whose every call fails from the n-th on (0: none fails);
+// it counts the calls.
+class FailingView : public RecordingMainWindowView {
+ public:
+  int fail_at = 0;
+  int count = 0;
+  void set_company_caption(const std::string& c) override { tick(), RecordingMainWindowView::set_company_caption(c); }
+  void set_arrow_enabled(int i, bool e) override { tick(), RecordingMainWindowView::set_arrow_enabled(i, e); }
+  void set_progress_bar_visible(bool v) override { tick(), RecordingMainWindowView::set_progress_bar_visible(v); }
+  void set_progress_value(int v) override { tick(), RecordingMainWindowView::set_progress_value(v); }
+  void set_toolbar_button_enabled(int p, bool e) override {
+    tick(), RecordingMainWindowView::set_toolbar_button_enabled(p, e);
+  }
+  void set_menu_item_enabled(MainMenu m, int i, bool e) override {
+    tick(), RecordingMainWindowView::set_menu_item_enabled(m, i, e);
+  }
+  void set_menu_item_checked(MainMenu m, int i, bool c) override {
+    tick(), RecordingMainWindowView::set_menu_item_checked(m, i, c);
+  }
+  void set_page_text(const std::string& t) override { tick(), RecordingMainWindowView::set_page_text(t); }
+  void maximise() override { tick(), RecordingMainWindowView::maximise(); }
+  void show_main_menu() override { tick(), RecordingMainWindowView::show_main_menu(); }
+  void set_main_menu_button_enabled(int i, bool e) override {
+    tick(), RecordingMainWindowView::set_main_menu_button_enabled(i, e);
+  }
+  void set_main_menu_year_end(const std::string& t) override {
+    tick(), RecordingMainWindowView::set_main_menu_year_end(t);
+  }
+
+ private:
+  void tick() {
+    ++count;
+    if (fail_at > 0 && count >= fail_at) raise(kInvalidCall, "the window failed");
+  }
+};
+
+// Deleting the last period when the main window, or the open screen's
+// unload, fails at any of its calls: the company exactly as before.
+TEST_F(PeriodCommandsTest, DeleteFailingAtAnyStepLeavesTheCompanyAsItWas) {
+  for (int16_t screen : {int16_t{14}, int16_t{1}, int16_t{15}}) {
+    auto prepare = [&] {
+      company("AUS", 8, true);
+      Load_Valuation_Years(state_);
+      state_.engine.ProjectionSettings.EndYear = state_.engine.ValuationArr(1, 8);
+      state_.company.FirstDispPeriod = 3;
+      show(screen);
+    };
+    prepare();
+    FailingView counting;
+    Delete_Last_Period(state_, screens_, counting);
+    ASSERT_GT(counting.count, 0);
+    // Every call of the window in turn, then (an entry screen open) its unload.
+    const int last = counting.count + (screen == 1 ? 1 : 0);
+    for (int n = 1; n <= last; ++n) {
+      SCOPED_TRACE(std::to_string(screen) + ", failing at " + std::to_string(n));
+      prepare();
+      FailingView failing;
+      failing.fail_at = n <= counting.count ? n : 0;
+      fail_unload_ = n > counting.count;
+      const AppState before = state_;
+      EXPECT_THROW(Delete_Last_Period(state_, screens_, failing), QvError);
+      fail_unload_ = false;
+      const CompanyState& c = state_.company;
+      EXPECT_EQ(c.NumYrs, 8);
+      EXPECT_EQ(c.FirstDispPeriod, 3);
+      EXPECT_EQ(c.LastPeriodYear, before.company.LastPeriodYear);
+      EXPECT_EQ(c.LastPeriodMonths, before.company.LastPeriodMonths);
+      EXPECT_EQ(c.FileChanged, before.company.FileChanged);
+      const EngineState& e = state_.engine;
+      const EngineState& b = before.engine;
+      EXPECT_TRUE(same_cells(e.StatPLArr, b.StatPLArr));
+      EXPECT_TRUE(same_cells(e.BSArr, b.BSArr));
+      EXPECT_TRUE(same_cells(e.AdjArr, b.AdjArr));
+      EXPECT_TRUE(same_cells(e.WACC_Arr, b.WACC_Arr));
+      EXPECT_TRUE(same_cells(e.Cap_Arr, b.Cap_Arr));
+      EXPECT_TRUE(same_cells(e.ValuationArr, b.ValuationArr));
+      EXPECT_EQ(cell_text(e.ProjectionSettings.EndYear), cell_text(b.ProjectionSettings.EndYear));
+      EXPECT_EQ(e.CostRec_Arr[8], b.CostRec_Arr[8]);
+      EXPECT_EQ(e.CapExp_RESDEV.WO_CapExp[8], b.CapExp_RESDEV.WO_CapExp[8]);
+    }
+  }
+}
+
 // The roll-over of a full 24-period company: every period one to the left,
 // period 24 a new period after 23, the company recalculated.
 TEST_F(PeriodCommandsTest, RollOverMovesEveryPeriodLeft) {

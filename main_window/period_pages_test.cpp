@@ -211,7 +211,9 @@ TEST(PeriodPages, ArrowsMoveThePage) {
       for (int arrow = 0; arrow <= 3; ++arrow) {
         const int want = arrow < 2 ? step.previous : step.next;
         EXPECT_EQ(touched(arrow), want != -1) << arrow;
-        if (want != -1) EXPECT_EQ(view.arrows_enabled[static_cast<size_t>(arrow)], want == 1) << arrow;
+        if (want != -1) {
+          EXPECT_EQ(view.arrows_enabled[static_cast<size_t>(arrow)], want == 1) << arrow;
+        }
       }
     }
   }

@@ -10,6 +10,7 @@
 #include "placeholder_dialog.h"
 #include "import_export_dialog.h"
 #include "rec_asset_dialog.h"
+#include "report_selector.h"
 #include "stand_ins.h"
 #include "wacc_dialog.h"
 #include "adjustment_host.h"
@@ -22,7 +23,7 @@ namespace qv {
 
 void QtCommandTargets::RecAsset(AppState& state) { Show_RecAsset(state, &screens_, parent_); }
 
-void QtCommandTargets::View(AppState& state) { Show_Form(state, "frmView", false); }
+void QtCommandTargets::View(AppState& state) { Show_View_Reports(state, screens_, parent_); }
 
 void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, bool modal) {
   if (auto it = forms_.find(form_name); it != forms_.end()) {

@@ -1,8 +1,9 @@
 #pragma once
 // The program's own CommandTargets: the reconciliation dialog, the lock
 // dialog, the reconciliation with the locked set, the company save, the
-// cost-of-capital dialog, and placeholders for the dialogs not built yet
-// (frmView, report printing), each an empty dialog titled with its form name.
+// cost-of-capital dialog, the report selector, and placeholders for the
+// dialogs not built yet (report printing), each an empty dialog titled with
+// its form name.
 
 #include <functional>
 #include <map>

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "balance_check.h"
 #include "busy_cursor.h"
 #include "country_code.h"
 #include "main_commands.h"
@@ -306,17 +307,11 @@ void WindowCommands::SetFocus_On_CurrentScreen() {
 }
 
 bool WindowCommands::VBA_Balance_Check() {
-  const int item = is_aus_exact(state_.company.CurrCountry) ? 127 : 177;
-  for (int p = 1; p <= state_.company.NumYrs; ++p) {
-    // The amount as the report shows it; a blank cell shows no difference.
-    const std::string shown = format_cell(state_.engine.VBABS_Arr(item, p), kPicAmount);
-    if (!shown.empty() && cell_to_int32(Cell(shown)) != 0) {
-      message_box("This feature cannot be enabled until the VBA Balance Sheet is balanced.", MsgButtons::Ok,
-                  MsgIcon::Information, "Edit Check");
-      return false;
-    }
-  }
-  return true;
+  // Each period's difference as the balance-sheet report shows it.
+  if (VBA_Balance_Sheet_Balanced(state_)) return true;
+  message_box("This feature cannot be enabled until the VBA Balance Sheet is balanced.", MsgButtons::Ok,
+              MsgIcon::Information, "Edit Check");
+  return false;
 }
 
 void WindowCommands::Process_Valuation_Cmd() {

@@ -174,9 +174,10 @@ class WindowCommands {
   void SetFocus_On_CurrentScreen();
 
   // The value-based balance check before graphs and the valuation: every
-  // period's balance item (VBABS_Arr 127 Australian, 177 US) as shown
-  // ("###,###,##0") must read 0; otherwise "This feature cannot be enabled
-  // until the VBA Balance Sheet is balanced." and false.
+  // period's balance item (VBABS_Arr 127 Australian, 177 US) as the
+  // balance-sheet report shows it (balance_check.h) must read 0; otherwise
+  // "This feature cannot be enabled until the VBA Balance Sheet is
+  // balanced." and false.
   bool VBA_Balance_Check();
   // The toolbar's valuation: the check, the value report then the valuation
   // screen, the growth test.

@@ -61,6 +61,20 @@ std::vector<std::string> seeds() {
   us.set(9, {"1000", "1", "2"}).set(22, {"400"}).set(111, {"450", "\"1,234.5\""}).set(405, {"1000"});
   us.set(393, {"x", "y", "z"}).set(444, {"12", "12", "12"}).set(462, {"3", "3", "3"});
   out.push_back(us.text());
+  // The balance sheet, adjustments, leases, cost of capital and the
+  // capitalised items and assets of a template.
+  qv::testing::TemplateFile sheet("AUS", 2);
+  sheet.set(92, {"1000", "900"}).set(93, {"50", "-5"}).set(117, {"text", "30"}).set(162, {"300", "310"});
+  sheet.set(213, {"200", "220"}).set(226, {"1m", "2m"}).set(238, {"999.6", "1e3"}).set(254, {"100", "100"});
+  sheet.set(257, {"500", "500"}).set(260, {"10", "-100"}).set(265, {"5", "5"}).set(267, {"1.2", "1.1"});
+  sheet.set(274, {"40", "40"}).set(281, {"12.5"}).set(286, {"0", "6"}).set(297, {"1000", "0"});
+  sheet.set(298, {"5", "5"}).set(306, {"20"});
+  out.push_back(sheet.text());
+  qv::testing::TemplateFile us_sheet("US", 2);
+  us_sheet.set(186, {"2000", "2100"}).set(255, {"70", "80"}).set(327, {"300", "-300"}).set(339, {"100", "100"});
+  us_sheet.set(350, {"5", "6"}).set(373, {"100", "200"}).set(378, {"7.456", "abc"}).set(433, {"5", "6"});
+  us_sheet.set(440, {"40", "30"}).set(444, {"12", "0"}).set(445, {"8"}).set(468, {"300", "400"});
+  out.push_back(us_sheet.text());
   return out;
 }
 

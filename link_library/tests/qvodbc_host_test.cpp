@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -297,6 +298,80 @@ TEST(QvodbcHost, AppendPastTheHostsColumnsIsRefused) {
   EXPECT_TRUE(h.shown("Error. Total number of years exceeds the maximum allowable of 24 years. Reduce number of years "
                       "to add then try again."));
   EXPECT_TRUE(t.same(before));
+}
+
+// A damaged workbook picked in the library's workbook dialog is read by the
+// reader beside the library: the host hears the message naming the file, the
+// dialog and the wizard stay open, and on Cancel its tables are unchanged.
+TEST(QvodbcHost, ADamagedWorkbookLeavesTheHostRunning) {
+  FixtureHost h;
+  HostTables t(true, 44);
+  const HostTables before = t;
+  const std::string folder = QV_LINK_TESTDATA "/damaged";
+  bool dialog_stayed = false, wizard_stayed = false;
+  int16_t N = 5, button = 0;
+  when_shown([&](QWidget* w) {
+    QTimer::singleShot(0, [&] {
+      QWidget* d = QApplication::activeModalWidget();
+      ASSERT_NE(d, nullptr);
+      ASSERT_EQ(d->objectName(), "frmGetDBase");
+      auto* dir = find<QLineEdit>(d, "Dir1");
+      dir->setText(QString::fromStdString(folder));
+      QMetaObject::invokeMethod(dir, "editingFinished");
+      auto* files = find<QListWidget>(d, "File1");
+      const auto items = files->findItems("one_byte_changed.xls", Qt::MatchExactly);
+      ASSERT_EQ(items.size(), 1);
+      QMetaObject::invokeMethod(files, "itemDoubleClicked", Q_ARG(QListWidgetItem*, items[0]));
+      find<QPushButton>(d, "cmdConnect")->click();
+      dialog_stayed = d->isVisible();
+      find<QPushButton>(d, "cmdCancel")->click();
+    });
+    auto* server = find<QComboBox>(w, "cboServer");
+    server->setCurrentText("Spreadsheet Workbook (*.xls)");
+    QMetaObject::invokeMethod(server, "activated", Q_ARG(int, server->currentIndex()));
+    wizard_stayed = w->isVisible();
+    find<QPushButton>(w, "cmdBttn_1")->click();  // cancel
+  });
+  ASSERT_EQ(
+      h.c->Link_To_External_Data_Source(&t.PL, &t.BS, &t.Adj, &t.SHEqty, h.db.c_str(), "AUS", &N, 44, &button, ""),
+      QVODBC_OK);
+  EXPECT_TRUE(dialog_stayed);
+  EXPECT_TRUE(wizard_stayed);
+  EXPECT_EQ(h.boxes.texts, std::vector<std::string>{"Error occurred in connecting to Excel Spreadsheet.\n\nThe file \"" +
+                                                     folder + "/one_byte_changed.xls\" is damaged or is not an Excel "
+                                                     "97-2003 workbook."});
+  EXPECT_EQ(button, 2);
+  EXPECT_EQ(N, 5);
+  EXPECT_TRUE(t.same(before));
+}
+
+// A password that reads like connection settings: the library's wizard
+// connects to the chosen data source's own database and shows it nowhere.
+TEST(QvodbcHost, AHostileLoginConnectsToTheChosenSource) {
+  FixtureHost h;
+  HostTables t(true, 44);
+  const std::string other = h.dir.file("other.db");
+  const std::string password = "a};Database=" + other + ";{b";
+  std::vector<std::string> tables;
+  int16_t N = 5, button = 0;
+  when_shown([&](QWidget* w) {
+    auto* server = find<QComboBox>(w, "cboServer");
+    server->setCurrentText("QvLinkFixture");
+    QMetaObject::invokeMethod(server, "activated", Q_ARG(int, server->currentIndex()));
+    find<QLineEdit>(w, "txtUID")->setText("analyst");
+    find<QLineEdit>(w, "txtPWD")->setText(QString::fromStdString(password));
+    find<QPushButton>(w, "cmdBttn_0")->click();  // connect
+    auto* list = find<QComboBox>(w, "cboTableName");
+    for (int i = 0; i < list->count(); ++i) tables.push_back(list->itemText(i).toStdString());
+    find<QPushButton>(w, "cmdBttn_1")->click();  // cancel
+  });
+  ASSERT_EQ(
+      h.c->Link_To_External_Data_Source(&t.PL, &t.BS, &t.Adj, &t.SHEqty, h.db.c_str(), "AUS", &N, 44, &button, ""),
+      QVODBC_OK);
+  std::sort(tables.begin(), tables.end());
+  EXPECT_EQ(tables, (std::vector<std::string>{"Balances", "Results"}));
+  EXPECT_FALSE(std::filesystem::exists(other));
+  for (const std::string& text : h.boxes.texts) EXPECT_EQ(text.find(password), std::string::npos) << text;
 }
 
 }  // namespace

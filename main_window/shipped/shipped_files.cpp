@@ -13,6 +13,7 @@
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "whole_file_writer.h"
 
 namespace qv::shipped {
 namespace {
@@ -81,12 +82,10 @@ void Write_Lock_File(const std::string& path, const std::string& password) {
 }
 
 void Write_Configuration_File(const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << "[Quarvex]\r\n"
-      << "Settings of the program; the third line keeps the country last used.\r\n"
-      << "Country Last Accessed = AUS\r\n";
-  out.close();
-  if (!out) raise(kInvalidCall, "Cannot write " + path);
+  write_whole_file(path,
+                   "[Quarvex]\r\n"
+                   "Settings of the program; the third line keeps the country last used.\r\n"
+                   "Country Last Accessed = AUS\r\n");
 }
 
 void Write_Shipped_Files(const std::string& folder, const std::string& password) {

@@ -1,0 +1,44 @@
+// Refilling the audit trail screen of a 24-period US company (634 items by 24
+// periods, every adjustment on, the trail's captions) on the offscreen
+// platform, as after paging: the whole grid cleared and written again.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "audit_trail_layout.h"
+#include "audit_trail_report.h"
+#include "recalc_driver.h"
+#include "recalc_fixture.h"
+
+namespace {
+
+// One application for the whole run, never destroyed: Qt's own statics go
+// first at exit.
+QApplication& application() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "quarvex_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+}  // namespace
+
+static void BM_AuditTrailDisplay24US(benchmark::State& bench) {
+  application();
+  auto company = qv::testing::make_full_company("US", 24);
+  qv::Run_Recalculation_Chain(*company);
+  qv::Load_AT_Labels(*company);
+  company->company.FirstDispPeriod = 1;
+  qv::frmAuditTrail screen(*company);
+  screen.resize(1200, 800);
+  screen.show();
+  QApplication::processEvents();
+  screen.SSResizer1_ResizeComplete();
+  for (auto _ : bench) {
+    screen.Display_AuditTrail_Details();
+    benchmark::DoNotOptimize(screen.MSFlexGrid1().item(317, 24));
+  }
+}
+BENCHMARK(BM_AuditTrailDisplay24US)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,105 @@
+#include "statbs_us_screen.h"
+
+#include "command_boundary.h"
+#include "int16.h"
+#include "number_format.h"
+#include "placeholder_dialog.h"
+#include "retained_earnings_roll.h"
+#include "us_balance_section.h"
+#include "us_current_assets_section.h"
+#include "us_equity_section.h"
+#include "us_other_assets_section.h"
+
+namespace qv {
+namespace {
+
+// BSArr rows of the US layout.
+constexpr int kBSTCA = 31, kBSTNCA = 77, kBSTA = 79, kBSTCL = 114, kBSTNCL = 145, kBSTL = 147, kBSTSE = 165,
+              kBSTLSE = 167, kBSDiff = 169;
+
+}  // namespace
+
+std::vector<GridRow> frmStatBS_US::rows() {
+  const auto computed = CellKind::Computed;
+  const auto button = CaptionKind::Button;
+  const auto nav = KeyForm::NavigationOnly;
+  return {
+      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .key_form = nav, .top = 90},
+      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .key_form = nav, .top = 450},
+      {.name = "TCA", .caption = "Total Curr. &Assets", .caption_kind = button, .kind = computed, .key_form = nav,
+       .us_row = kBSTCA, .top = 990},
+      {.name = "TNCA", .caption = "Total &Other Assets", .caption_kind = button, .kind = computed, .key_form = nav,
+       .us_row = kBSTNCA, .top = 1350},
+      {.name = "TA", .caption = "TOTAL  ASSETS", .kind = computed, .key_form = nav, .bold = true, .us_row = kBSTA,
+       .top = 1710},
+      {.name = "TCL", .caption = "Total Curr. &Liabilities", .caption_kind = button, .kind = computed,
+       .key_form = nav, .us_row = kBSTCL, .top = 2220},
+      {.name = "TNCL", .caption = "Total Other Liabilities", .caption_kind = button, .kind = computed,
+       .key_form = nav, .us_row = kBSTNCL, .top = 2595},
+      {.name = "TL", .caption = "TOTAL LIABILITIES", .kind = computed, .key_form = nav, .bold = true,
+       .us_row = kBSTL, .top = 2970},
+      {.name = "TSE", .caption = "Total S/H E&quity", .caption_kind = button, .kind = computed, .key_form = nav,
+       .bold = true, .us_row = kBSTSE, .top = 3495},
+      {.name = "NetAssets", .caption = "TOT. LIABS && S/H EQTY", .kind = computed, .key_form = nav, .bold = true,
+       .us_row = kBSTLSE, .top = 3870},
+      {.name = "Diff", .caption = "Difference (TA - T.L.&&S.Eqty)", .kind = computed, .key_form = nav,
+       .us_row = kBSDiff, .top = 4410},
+  };
+}
+
+frmStatBS_US::frmStatBS_US(AppState& state, StatBSLinks links, QWidget* parent)
+    : StatBSFrm(state, {"frmStatBS_US", rows(), 2900, 2700, {0, 1, 2, 3, 4}, true}, std::move(links), parent) {
+  Bind_Help_Key(*this, state.company, 45);
+  Form_Load();
+}
+
+void frmStatBS_US::Roll_Over_Step() {
+  CompanyState& c = state().company;
+  if (!is_true(c.RolledOver)) return;
+  CalcOffScreenRetEarn(state());
+  c.RolledOver = kFalse;
+}
+
+bool frmStatBS_US::Show_Section(int index) {
+  if (links().open_section) return StatBSFrm::Show_Section(index);
+  // The equity section works its totals out as it loads: a failure there is
+  // reported here and the section does not open.
+  return Run_At_Command_Boundary([this, index] {
+    switch (index) {
+      case 0: frmY1CA_US(state(), *this).exec(); break;
+      case 1: frmY1NCA_US(state(), *this).exec(); break;
+      case 2: Show_Modal_Placeholder("frmY1CL_US", this); break;
+      case 3: Show_Modal_Placeholder("frmY1NCL_US", this); break;
+      case 4: frmY1SE_US(state(), *this).exec(); break;
+      default: break;
+    }
+  });
+}
+
+void frmStatBS_US::Calc_BS_Totals() {
+  YearColumnGrid& g = grid();
+  Table& bs = state().engine.BSArr;
+  for (int i = 0; i < g.n(); ++i) {
+    const int p = g.period(i);
+    // A column whose figures do not fit 32 bits beeps and is left as it was.
+    g.run_guarded([&] {
+      auto at = [&](int row) { return cell_to_int32(bs(row, p)); };
+      const int32_t equity = at(kBSTSE);
+      const int32_t assets = add32(at(kBSTCA), at(kBSTNCA));
+      const int32_t liabilities = add32(at(kBSTCL), at(kBSTNCL));
+      const int32_t tlse = add32(equity, liabilities);
+      const int32_t diff = sub32(assets, tlse);
+      bs(kBSTA, p) = Cell(assets);
+      bs(kBSTL, p) = Cell(liabilities);
+      bs(kBSTLSE, p) = Cell(tlse);
+      bs(kBSDiff, p) = Cell(diff);
+      g.set_text(kTA, i, QString::number(assets));
+      g.set_text(kTL, i, QString::number(liabilities));
+      g.set_text(kNetAssets, i, QString::number(tlse));
+      g.set_text(kDiff, i, QString::number(diff));
+      g.set_amount(kTSE, i, equity);
+    });
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,120 @@
+#include "us_equity_section.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "busy_cursor.h"
+#include "equity_totals.h"
+#include "number_format.h"
+#include "statbs_us_screen.h"
+#include "us_balance_section.h"
+
+namespace qv {
+namespace {
+
+// Where column 1 stands and how wide the captions are, in twips.
+constexpr int kFirstColumnLeft = 3500, kCaptionWidth = 3100;
+
+constexpr int kBSTotal = 159, kBSTSE = 165, kBSTLSE = 167, kBSDiff = 169, kBSTL = 147, kBSTA = 79;
+
+std::vector<GridRow> rows() {
+  const auto computed = CellKind::Computed;
+  const auto nav = KeyForm::NavigationOnly;
+  auto line = [&](const char* name, const char* caption, int bs_row, int top, bool bold = false) {
+    return GridRow{.name = name, .caption = caption, .kind = computed, .key_form = nav, .bold = bold,
+                   .us_row = bs_row, .top = top};
+  };
+  // The counts enter no total: keys mark the screen edited, nothing is worked out.
+  auto count = [&](const char* name, const char* caption, int bs_row, int top) {
+    return GridRow{.name = name, .caption = caption, .key_form = KeyForm::C, .us_row = bs_row,
+                   .store = StoreForm::Double, .top = top};
+  };
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .key_form = nav, .top = 45},
+      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .key_form = nav, .top = 360},
+      line("ComShares", "Common Shares", 150, 720),
+      line("PrefStock", "Preferred Stock", 151, 1040),
+      line("ConvSec", "Convertible Securities", 152, 1350),
+      line("PaidInCap", "Additional Paid-in-Capital", 153, 1665),
+      line("ForCurTrans", "Foreign Currency Translation", 154, 1980),
+      line("Other", "Other", 155, 2295),
+      line("RetEarnEYr", "Retained Earnings End-of-Year", 156, 2610),
+      line("NetInvGain", "Net Investment Gains(Losses)", 157, 2925),
+      {.name = "Total1", .caption = "", .caption_kind = CaptionKind::None, .kind = computed, .key_form = nav,
+       .us_row = kBSTotal, .top = 3240},
+      line("ESOPOblig", "Less ESOP Oblig.&&Def' Charges", 161, 3555),
+      line("TreasuryStock", "Less Treasury Stock", 162, 3870),
+      line("MinPenLiab", "Less Minimum Pension Liab.Adj.", 163, 4185),
+      line("TSE", "Total Shareholder's Equity", kBSTSE, 4500, true),
+      line("TLSE", "Tot.Liabs. && S/holder's Equity", kBSTLSE, 4815, true),
+      count("NIS", "No. Issued Shares", 171, 5175),
+      count("NPS", "No. Preferred Stock", 172, 5490),
+      count("NCN", "No. Common Stock Equivalents", 173, 5805),
+  };
+}
+
+}  // namespace
+
+frmY1SE_US::frmY1SE_US(AppState& state, StatBSFrm& summary)
+    : BalanceSheetSection(state, rows(), summary, kTSE, frmStatBS_US::kTSE) {
+  setObjectName("frmY1SE_US");
+  setWindowTitle("Shareholders Equity");
+  Bind_Help_Key(*this, state.company, 50);
+  // Room for the long captions and the boxes beside them.
+  grid().set_first_column_left(kFirstColumnLeft);
+  grid().set_caption_width(kCaptionWidth);
+  // Enter does nothing here.
+  grid().set_hooks({.recompute_column = [](int) {}, .enter = [] {}});
+  for (int r : {kTSE, kTLSE}) {
+    QFont f = grid().label(r)->font();
+    f.setBold(true);
+    grid().label(r)->setFont(f);
+  }
+  // After the cells: Close, then the boxes.
+  close_in_tab_order();
+  AdjustmentSwitches& s = state.engine.Switches;
+  chkARR_ = add_switch_box("chkARR", s.ARR, kNetInvGain);
+  chkFCT_ = add_switch_box("chkFCT", s.For_Cur, kForCurTrans);
+  chkPenLiab_ = add_switch_box("chkPenLiab", s.MinPenLiab, kMinPenLiab);
+  Load();
+}
+
+void frmY1SE_US::Calc_Shown_Equity_Totals() {
+  AppState& st = state();
+  const CompanyState& c = st.company;
+  Table& bs = st.engine.BSArr;
+  // Every shown period is worked out first: a failure writes nothing.
+  bool changed = false;
+  for (int i = 0; i < c.NumDispPeriods; ++i) {
+    const auto p = static_cast<int16_t>(c.FirstDispPeriod + i);
+    const EquityTotals t =
+        Equity_Totals(Equity_Lines_Of_Period(st, p), cell_to_int32(bs(kBSTL, p)), cell_to_int32(bs(kBSTA, p)));
+    const std::pair<int, int32_t> fresh[] = {{kBSTotal, t.Total}, {kBSTSE, t.TSE}, {kBSTLSE, t.TLSE}, {kBSDiff, t.Diff}};
+    for (const auto& [row, v] : fresh)
+      if (cell_leading_number(bs(row, p)) != v) changed = true;
+  }
+  for (int i = 0; i < c.NumDispPeriods; ++i) Calc_TLSE_Details(st, static_cast<int16_t>(c.FirstDispPeriod + i));
+  if (changed) st.company.DataChanged = 1;
+}
+
+void frmY1SE_US::display() {
+  BalanceSheetSection::display();
+  YearColumnGrid& g = grid();
+  for (int c = 0; c < g.n(); ++c)
+    g.set_text(kMonth, c, QString::fromStdString(cell_text(state().engine.StatPLArr(2, g.period(c)))));
+}
+
+bool frmY1SE_US::cmdClose_Click() {
+  if (grid().refuse_if_bad_cell()) return false;
+  {
+    HourglassGuard hourglass;
+    if (state().company.DataChanged == 1) {
+      for (int c = 0; c < grid().n(); ++c) store_column(c, grid().period(c));
+      Save_Switch_Boxes();
+    }
+  }
+  Unload();
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+#pragma once
+// frmY1SE_US, "Shareholders Equity": the shareholders' equity of a US
+// company for the shown periods, one column of 19 cells each: the heading,
+// the months, the equity lines of the statement of changes in shareholders'
+// equity as the balance sheet holds them (BSArr 150-157, 161-163), their
+// subtotal (159), total shareholders' equity (165), total liabilities and
+// equity (167), and the three share counts (171-173), the only typed cells.
+// Three switch boxes: chkARR (ARR), chkFCT (For_Cur), chkPenLiab
+// (MinPenLiab).
+//
+// Opening works the equity totals of every shown period out afresh from the
+// stored statement (Calc_TLSE_Details: 159, 165, 167, 169) before they are
+// shown; when a total changes, DataChanged := 1 so that leaving the summary
+// commits it. The totals of all shown periods are worked out before any is
+// written: a figure beyond 32 bits (error 6) leaves BSArr as it was and the
+// screen does not open. Enter does nothing. Close stores the counts (as
+// whole numbers) and the boxes only when DataChanged is 1, changes no flag
+// and writes nothing into the summary.
+
+#include "balance_sheet_section.h"
+
+class QCheckBox;
+
+namespace qv {
+
+class frmY1SE_US : public BalanceSheetSection {
+  Q_OBJECT
+
+ public:
+  frmY1SE_US(AppState& state, StatBSFrm& summary);
+
+  enum Row : int {
+    kYear, kMonth, kComShares, kPrefStock, kConvSec, kPaidInCap, kForCurTrans, kOther, kRetEarnEYr, kNetInvGain,
+    kTotal1, kESOPOblig, kTreasuryStock, kMinPenLiab, kTSE, kTLSE, kNIS, kNPS, kNCN
+  };
+
+  QCheckBox* chkARR() { return chkARR_; }
+  QCheckBox* chkFCT() { return chkFCT_; }
+  QCheckBox* chkPenLiab() { return chkPenLiab_; }
+
+  // The equity totals of every shown period from the stored statement.
+  void Calc_Shown_Equity_Totals();
+  bool cmdClose_Click() override;
+
+ protected:
+  void prepare() override { Calc_Shown_Equity_Totals(); }
+  void display() override;
+  void recompute_column(int) override {}
+  void push_column(int) override {}
+
+ private:
+  QCheckBox* chkARR_;
+  QCheckBox* chkFCT_;
+  QCheckBox* chkPenLiab_;
+};
+
+}  // namespace qv

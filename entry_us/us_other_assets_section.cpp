@@ -1,0 +1,159 @@
+#include "us_other_assets_section.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "adjustment_commands.h"
+#include "depreciation_box.h"
+#include "int16.h"
+#include "statbs_us_screen.h"
+
+namespace qv {
+namespace {
+
+// Where column 1 stands and how wide the captions are, in twips.
+constexpr int kFirstColumnLeft = 3500, kCaptionWidth = 3100;
+
+constexpr BalanceSchedule kSchedules[] = {
+    BalanceSchedule::Intangibles, BalanceSchedule::DeferredExpenditure, BalanceSchedule::Patents,
+    BalanceSchedule::Receivables, BalanceSchedule::Investments,         BalanceSchedule::OtherNonCurrentAssets};
+
+std::vector<GridRow> rows() {
+  const auto computed = CellKind::Computed;
+  const auto stored = StoreForm::Double;
+  // Keys mark nothing: the recomputation of the column does.
+  auto entry = [&](const char* name, const char* caption, int bs_row) {
+    return GridRow{.name = name, .caption = caption, .key_form = KeyForm::B, .us_row = bs_row, .store = stored};
+  };
+  // A schedule's amount beside its button.
+  auto fed = [&](const char* name, const char* caption, int bs_row, StoreForm store = StoreForm::None) {
+    return GridRow{.name = name, .caption = caption, .caption_kind = CaptionKind::Button, .kind = computed,
+                   .us_row = bs_row, .store = store};
+  };
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
+      fed("NetIntang", "Intangibles/Goodwill", 36),
+      fed("DefExp", "Deferred Expenditure", 40),
+      fed("Patent", "Patents && Trade Marks", 44),
+      fed("Recv", "Receivables(Oth.Loans)", 48),
+      fed("Invst", "Investments", 52),
+      entry("Inv", "Inv- Assoc. Co. Equity", 54),
+      fed("OthNCA", "Other Assets", 61),
+      fed("PrepaidPen", "PrepaidPension(Ret.Cost)", 63, stored),
+      entry("PPE", "Property Plant && Equip.(Gross)", 65),
+      entry("ProvDep", "Less Prov. for Depreciation", 66),
+      {.name = "PPENet", .caption = "Property Plant && Equip.(Net)", .kind = computed, .us_row = 67,
+       .store = stored},
+      entry("CapWIP", "Construction-in-progress", 69),
+      entry("OthDebt", "Other Loans-Debt", 70),
+      entry("DefIncTax", "Deferred IncomeTaxes", 71),
+      entry("OthDefDebit", "Other Deferred Debits", 72),
+      entry("OwingDebt", "Assoc. Co. Loans - Debt", 73),
+      entry("OwingEqty", "Assoc. Co. Loans - Equity", 74),
+      entry("UnearnInc", "Unearned Income", 75),
+      {.name = "TNCA", .caption = "TOTAL OTHER ASSETS", .kind = computed, .bold = true, .us_row = 77,
+       .store = stored},
+  };
+}
+
+}  // namespace
+
+frmY1NCA_US::frmY1NCA_US(AppState& state, StatBSFrm& summary)
+    : UsBalanceSheetSection(state, rows(), summary, kTNCA, frmStatBS_US::kTNCA, frmStatBS_US::kTCA, 31),
+      GridSectionParent(grid(), this) {
+  setObjectName("frmY1NCA_US");
+  setWindowTitle("Other Assets");
+  Bind_Help_Key(*this, state.company, 47);
+  // Room for the long captions and the boxes beside them.
+  grid().set_first_column_left(kFirstColumnLeft);
+  grid().set_caption_width(kCaptionWidth);
+  for (int r : {kPPENet, kTNCA}) {
+    QFont f = grid().label(r)->font();
+    f.setBold(true);
+    grid().label(r)->setFont(f);
+  }
+  const int fed_rows[] = {kNetIntang, kDefExp, kPatent, kRecv, kInvst, kOthNCA, kPrepaidPen};
+  for (int i = 0; i < 7; ++i) {
+    QPushButton* b = grid().button(fed_rows[i]);
+    b->setObjectName(QString("cmdBttn_%1").arg(i));
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [this, i] { cmdBttn_Click(i); });
+    cmdBttn_[static_cast<size_t>(i)] = b;
+  }
+  AdjustmentSwitches& s = state.engine.Switches;
+  chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, kPrepaidPen);
+  // The depreciation box decides its own tick and is kept apart from the
+  // plain boxes.
+  auto* provdep = new DecidingCheckBox(&grid());
+  provdep->decide = [this] { chkProvDep_Press(); };
+  provdep->setObjectName("chkBox_1");
+  grid().add_trailing_control(provdep);
+  chkBox_[1] = provdep;
+  chkBox_[2] = add_switch_box("chkBox_2", s.ConsIP, kCapWIP);
+  chkBox_[3] = add_switch_box("chkBox_3", s.OthDefDebit_NCA, kOthDefDebit);
+  chkBox_[4] = add_switch_box("chkBox_4", s.UnearnInc_NCA, kUnearnInc);
+  for (QPushButton* b : cmdBttn_) grid().add_trailing_control(b);
+  Load();
+}
+
+void frmY1NCA_US::display() {
+  // The depreciation box on its row, beside the other boxes.
+  chkBox_[1]->move(chkBox_[0]->x(), grid().cell(kProvDep, 0)->y());
+  UsBalanceSheetSection::display();
+  Display_NCA_Status();
+}
+
+void frmY1NCA_US::Display_NCA_Status() {
+  const AdjustmentSwitches& s = state().engine.Switches;
+  const int16_t* switches[] = {&s.PrepaidPension, &s.ProvDep, &s.ConsIP, &s.OthDefDebit_NCA, &s.UnearnInc_NCA};
+  for (size_t i = 0; i < chkBox_.size(); ++i) chkBox_[i]->setChecked(*switches[i] != 0);
+  const bool locked = is_true(Is_Adjustment_Locked(state().company));
+  for (QCheckBox* b : chkBox_) b->setEnabled(!locked);
+  chkBox_[1]->setEnabled(!locked && state().engine.Asset_Recs[1].RollOver == 0);
+}
+
+void frmY1NCA_US::Calc_TNCA_Details(int i) {
+  YearColumnGrid& g = grid();
+  const int32_t net = sub32(g.amount(kPPE, i), g.amount(kProvDep, i));
+  int32_t total = g.amount(kInv, i);
+  for (int r : {kNetIntang, kOthNCA}) total = add32(total, g.amount(r, i));
+  total = add32(total, net);
+  for (int r : {kCapWIP, kOthDebt, kPrepaidPen, kDefIncTax, kOthDefDebit, kDefExp, kPatent, kRecv, kInvst, kOwingDebt,
+                kOwingEqty, kUnearnInc})
+    total = add32(total, g.amount(r, i));
+  g.set_amount(kPPENet, i, net);
+  g.set_amount(kTNCA, i, total);
+  state().company.DataChanged = 1;
+}
+
+void frmY1NCA_US::cmdBttn_Click(int index) {
+  if (index == 6) {
+    Open_Pension_Schedule(1, *chkBox(0), kPrepaidPen, kTNCA);
+    return;
+  }
+  if (index < 0 || index > 5) return;
+  Open_Schedule(kSchedules[index]);
+  // The other non-current assets rewrite their cell: every column counts it.
+  if (index == 5) grid().Recompute_All_Columns();
+}
+
+void frmY1NCA_US::chkProvDep_Press() {
+  switch (Press_Depreciation_Box(state(), state().engine.Switches.ProvDep != 0)) {
+    case DepreciationPress::SwitchedOff: chkBox_[1]->setChecked(false); break;
+    case DepreciationPress::SwitchedOn: {
+      // The switch-on also turned the balance-sheet group on: every box
+      // shows its switch, so Close does not store the old ticks back.
+      Display_NCA_Status();
+      chkBox_[1]->setChecked(true);
+      break;
+    }
+    case DepreciationPress::Kept: break;
+  }
+  state().company.DataChanged = 1;
+}
+
+void frmY1NCA_US::finish_close() { state().engine.Switches.ProvDep = chkBox_[1]->isChecked() ? 1 : 0; }
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+#pragma once
+// frmY1NCA_US, "Other Assets": the other (non-current) assets of a US
+// company for the shown periods, one column of 20 cells each. The net
+// amounts of the five paired asset schedules (BSArr 36, 40, 44, 48, 52) and
+// of the other non-current assets (61, frmCOGS's use 2) stand read-only
+// beside the buttons cmdBttn(0-5) that open those schedules and are stored
+// by them, never here; the prepaid pension (63) beside cmdBttn(6), the
+// pension schedule; ten typed lines; net property, plant and equipment
+// (67 = 65 - 66) and the total (77) worked out. Five switch boxes
+// chkBox(0-4): PrepaidPension, ProvDep, ConsIP, OthDefDebit_NCA and
+// UnearnInc_NCA. chkBox(1) is the depreciation box (depreciation_box.h): a
+// press asks and switches the depreciation trio at once, and after a
+// switch-on every box shows its switch again.
+//
+// Shown modally by the US summary (CmdBttn(1)). Close stores rows 54, 63,
+// 65-67, 69-75 and 77 of the shown periods and the boxes, writes the
+// summary's TNCA from its total and TCA from BSArr 31, and sets DataChanged.
+
+#include <array>
+
+#include "balance_sheet_parents.h"
+#include "us_balance_section.h"
+
+class QCheckBox;
+
+namespace qv {
+
+class frmY1NCA_US : public UsBalanceSheetSection, public GridSectionParent<NonCurrentAssetsParent> {
+  Q_OBJECT
+
+ public:
+  frmY1NCA_US(AppState& state, StatBSFrm& summary);
+
+  enum Row : int {
+    kYear, kNetIntang, kDefExp, kPatent, kRecv, kInvst, kInv, kOthNCA, kPrepaidPen, kPPE, kProvDep, kPPENet,
+    kCapWIP, kOthDebt, kDefIncTax, kOthDefDebit, kOwingDebt, kOwingEqty, kUnearnInc, kTNCA
+  };
+
+  QCheckBox* chkBox(int index) { return chkBox_.at(static_cast<size_t>(index)); }
+  QPushButton* cmdBttn(int index) { return cmdBttn_.at(static_cast<size_t>(index)); }
+
+  // PPENet := PPE - ProvDep and TNCA := the 16 lines of column i (from 0),
+  // the net counted, PPE and ProvDep not; DataChanged := 1.
+  void Calc_TNCA_Details(int i);
+  // The boxes from their switches, and whether they may be used: none while
+  // the adjustments are locked, chkBox(1) also not while the first asset
+  // record carries its roll-over mark.
+  void Display_NCA_Status();
+  // cmdBttn(index): 0-4 the paired asset schedule of kind index + 1, 5 the
+  // other non-current assets (then every column worked out), 6 the pension
+  // schedule.
+  void cmdBttn_Click(int index);
+  // The depreciation box pressed (mouse or keyboard).
+  void chkProvDep_Press();
+
+ protected:
+  void display() override;
+  void recompute_column(int col) override { Calc_TNCA_Details(col); }
+  void finish_close() override;
+
+ private:
+  std::array<QCheckBox*, 5> chkBox_{};
+  std::array<QPushButton*, 7> cmdBttn_{};
+};
+
+}  // namespace qv

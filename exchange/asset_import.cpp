@@ -1,0 +1,180 @@
+// The asset lines of an imported file, and the defaults a template leaves
+// to the import.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "asset_records.h"
+#include "capitalisation_tables.h"
+#include "depreciation_schedules.h"
+#include "detail_block_import.h"
+#include "import_cells.h"
+#include "import_steps.h"
+#include "number_format.h"
+#include "qv_error.h"
+#include "template_lines.h"
+
+namespace qv {
+
+using exchange::LineKind;
+using exchange::Writer;
+
+namespace {
+
+// How a line's cells reach the asset's rows of Cap_WO_Arr (from its first).
+enum class Grid { None, AsTheyStand, TheNumber };
+
+using Schedule = std::variant<PeriodArray<int32_t> Asset_Record::*, PeriodArray<int16_t> Asset_Record::*,
+                              PeriodArray<double> Asset_Record::*>;
+struct ScheduleField {
+  std::string_view field;
+  Schedule member;
+  Grid grid;
+  int16_t grid_offset;
+};
+constexpr std::array<ScheduleField, 5> kSchedule{
+    {{"Cap_WO", &Asset_Record::Cap_WO, Grid::AsTheyStand, 0},
+     {"Cap_DepWB", &Asset_Record::Cap_DepWB, Grid::TheNumber, 1},
+     {"VBA_Dep", &Asset_Record::VBA_Dep, Grid::TheNumber, 2},
+     {"Stat_Years_To_Dep", &Asset_Record::Stat_Years_To_Dep, Grid::None, 0},
+     {"VBA_Years_To_Dep", &Asset_Record::VBA_Years_To_Dep, Grid::None, 0}}};
+
+const ScheduleField& schedule_field(std::string_view field) {
+  for (const ScheduleField& s : kSchedule) {
+    if (s.field == field) return s;
+  }
+  raise(kSubscript, "an asset has no field " + std::string(field));
+}
+
+// The five lines of a template's asset block: write-offs, statutory years,
+// statutory rate, value-based years, value-based rate.
+enum class TemplateLine { WriteOffs = 1, StatYears = 2, StatRate = 3, VBAYears = 4, VBARate = 5 };
+constexpr int16_t kTemplateBlockLines = 5;
+
+int16_t grid_row_of(int16_t n) { return static_cast<int16_t>(4 * n - 3); }
+
+// Periods 1 to NumYrs of the line into the schedule field, each value
+// `value(field)`, and the grid row (when it has one) the cells as they stand
+// or the numbers stored.
+template <typename Value>
+void read_schedule(AppState& state, Asset_Record& asset, const ScheduleField& s, const ImportFields& fields,
+                   int16_t grid_row, Value value) {
+  Table& grid = state.engine.Cap_WO_Arr;
+  Import_Period_Line(asset, s.member, fields, state.company.NumYrs, value,
+                     [&](int16_t i, const Cell& field, const Cell& stored) {
+                       if (s.grid == Grid::AsTheyStand) grid(grid_row + s.grid_offset, i) = field;
+                       if (s.grid == Grid::TheNumber) grid(grid_row + s.grid_offset, i) = stored;
+                     });
+}
+
+void set_setting(Asset_Record& asset, std::string_view field, const Cell& value) {
+  if (field == "Method") {
+    asset.Method = Field_Text(value);
+  } else if (field == "Allocation") {
+    asset.Allocation = Field_Text(value);
+  } else if (field == "ItemName") {
+    asset.ItemName = Field_Text(value);
+  } else if (field == "TOS") {
+    asset.TOS = Import_History_Top(value);
+  } else if (field == "RollOver") {
+    asset.RollOver = to_vb(cell_to_int16(value) != 0);
+  } else if (field == "Stat_Percent_Dep") {
+    asset.Stat_Percent_Dep = cell_to_single(value);
+  } else if (field == "VBA_Percent_Dep") {
+    asset.VBA_Percent_Dep = cell_to_single(value);
+  } else {
+    raise(kSubscript, "an asset has no setting " + std::string(field));
+  }
+}
+
+double number(const Cell& field) { return Import_Number(field); }
+
+}  // namespace
+
+void ExchangeImportSteps::Import_CapWO_Data(AppState& state, const ImportFields& fields, int16_t line) {
+  const auto layout = exchange::exchange_layout(state.company.CurrCountry);
+  if (FromOwnExport != 0) {
+    const exchange::ExchangeLine* entry = exchange::find_line(layout, line);
+    if (!entry || entry->writer != Writer::CapWO || !entry->item) return;
+    for (int16_t n = 1; n <= kNumAssets; ++n) {
+      if (std::to_string(n) == entry->item) {
+        Import_CapWO_Line(state, fields, line, Own_Block_Start(layout, Writer::CapWO, entry->item), grid_row_of(n), n);
+      }
+    }
+    return;
+  }
+  // A template line outside the five blocks (their headings) is passed over.
+  const auto& blocks = exchange::template_shape(layout).asset_blocks;
+  for (size_t k = 0; k < blocks.size(); ++k) {
+    if (line >= blocks[k] && line < blocks[k] + kTemplateBlockLines) {
+      const auto n = static_cast<int16_t>(k + 1);
+      Import_CapWO_Line(state, fields, line, blocks[k], grid_row_of(n), n);
+    }
+  }
+}
+
+void ExchangeImportSteps::Import_CapWO_Line(AppState& state, const ImportFields& fields, int16_t line, int16_t first,
+                                            int16_t grid_row, int16_t n) {
+  Asset_Record& asset = state.engine.Asset_Recs[n];
+  if (FromOwnExport != 0) {
+    const exchange::ExchangeLine& entry =
+        *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
+    Import_Own_Block_Line(
+        entry, fields, [&](std::string_view field, const Cell& value) { set_setting(asset, field, value); },
+        [&] {
+          read_schedule(state, asset, schedule_field(entry.field), fields, grid_row,
+                        [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
+        },
+        [&] { Import_CapWO_History(state, asset, fields, line); });
+    return;
+  }
+  switch (static_cast<TemplateLine>(line - first + 1)) {
+    case TemplateLine::WriteOffs:
+      read_schedule(state, asset, schedule_field("Cap_WO"), fields, grid_row,
+                    [](const Cell& f) { return cell_to_double(f); });
+      return;
+    case TemplateLine::StatYears:
+      read_schedule(state, asset, schedule_field("Stat_Years_To_Dep"), fields, grid_row, number);
+      return;
+    case TemplateLine::StatRate: asset.Stat_Percent_Dep = cell_to_single(fields(1)); return;
+    case TemplateLine::VBAYears:
+      read_schedule(state, asset, schedule_field("VBA_Years_To_Dep"), fields, grid_row, number);
+      return;
+    case TemplateLine::VBARate: asset.VBA_Percent_Dep = cell_to_single(fields(1)); return;
+  }
+}
+
+void ExchangeImportSteps::Import_CapWO_History(AppState& state, Asset_Record& asset, const ImportFields& fields,
+                                               int16_t line) {
+  const exchange::ExchangeLine* entry =
+      exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
+  if (!entry || entry->kind != LineKind::History) return;
+  Import_History_Entry(asset.History[entry->entry], true, *entry, fields);
+}
+
+void ExchangeImportSteps::Set_Asset_Import_Defaults(AppState& state) {
+  const int16_t periods = state.company.NumYrs;
+  for (int16_t n = 1; n <= kNumAssets; ++n) {
+    Asset_Record& a = state.engine.Asset_Recs[n];
+    if (a.Stat_Percent_Dep > 0) {
+      a.Method = "DIM";
+    } else if (isAnyPeriodSet(a.Stat_Years_To_Dep, periods)) {
+      a.Method = "SL";
+    } else {
+      a.Method = "NONE";
+    }
+    a.Allocation = "FC";
+    a.TOS = 0;
+    a.RollOver = kFalse;
+    a.ItemName = "ASSET " + std::to_string(n);
+    Clear_History_Stack(a.History);
+    Calc_Asset_Depreciation(state, a);
+    // The asset grid shows the write-offs and the schedules just worked out,
+    // as loading the company would.
+    for (int16_t p = 1; p <= periods; ++p) Copy_Asset_To_CapWO_Report(state, n, p);
+  }
+}
+
+}  // namespace qv

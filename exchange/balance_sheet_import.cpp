@@ -1,0 +1,33 @@
+// The balance sheet of one imported period, section by section.
+
+#include "import_steps.h"
+
+namespace qv {
+
+using exchange::Writer;
+
+void ExchangeImportSteps::Import_StatBS_Data(AppState& state, const Table& ImportArr, int16_t j) {
+  Import_StatBS_CA_Data(state, ImportArr, j);
+  Import_StatBS_NCA_Data(state, ImportArr, j);
+  Import_StatBS_CL_Data(state, ImportArr, j);
+  Import_StatBS_NCL_Data(state, ImportArr, j);
+  Import_StatBS_SE_Data(state, ImportArr, j);
+}
+
+void ExchangeImportSteps::Import_StatBS_CA_Data(AppState& s, const Table& a, int16_t j) {
+  import_period(s, Writer::BS_CA, a, j);
+}
+void ExchangeImportSteps::Import_StatBS_NCA_Data(AppState& s, const Table& a, int16_t j) {
+  import_period(s, Writer::BS_NCA, a, j);
+}
+void ExchangeImportSteps::Import_StatBS_CL_Data(AppState& s, const Table& a, int16_t j) {
+  import_period(s, Writer::BS_CL, a, j);
+}
+void ExchangeImportSteps::Import_StatBS_NCL_Data(AppState& s, const Table& a, int16_t j) {
+  import_period(s, Writer::BS_NCL, a, j);
+}
+void ExchangeImportSteps::Import_StatBS_SE_Data(AppState& s, const Table& a, int16_t j) {
+  import_period(s, Writer::BS_SE, a, j);
+}
+
+}  // namespace qv

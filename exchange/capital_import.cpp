@@ -1,0 +1,174 @@
+// The capitalised-expenditure lines of an imported file, and the defaults a
+// template leaves to the import.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "asset_records.h"
+#include "depreciation_schedules.h"
+#include "detail_block_import.h"
+#include "import_cells.h"
+#include "import_steps.h"
+#include "number_format.h"
+#include "qv_error.h"
+#include "template_lines.h"
+
+namespace qv {
+
+using exchange::LineKind;
+using exchange::Writer;
+
+namespace {
+
+// The three items: their code in the own file's line table, their record and
+// the first of their Cap_Arr rows.
+struct CapitalItem {
+  std::string_view code;
+  CapExp_Record EngineState::*record;
+  int16_t grid_row;
+};
+constexpr std::array<CapitalItem, 3> kItems{{{"RESDEV", &EngineState::CapExp_RESDEV, 1},
+                                              {"CAPEXP", &EngineState::CapExp_CAPEXP, 8},
+                                              {"FUREXP", &EngineState::CapExp_FUREXP, 15}}};
+
+// A per-period field of the record, and the Cap_Arr row (from the item's
+// first) that keeps the line's cells as they stand (-1: none).
+using Schedule = std::variant<PeriodArray<int32_t> CapExp_Record::*, PeriodArray<int16_t> CapExp_Record::*,
+                              PeriodArray<double> CapExp_Record::*>;
+struct ScheduleField {
+  std::string_view field;
+  Schedule member;
+  int16_t grid_offset;
+};
+constexpr std::array<ScheduleField, 4> kSchedule{{{"WO_CapExp", &CapExp_Record::WO_CapExp, 0},
+                                                  {"WO_Month", &CapExp_Record::WO_Month, 1},
+                                                  {"VBA_Amort", &CapExp_Record::VBA_Amort, 3},
+                                                  {"Years_To_Dep", &CapExp_Record::Years_To_Dep, -1}}};
+
+const ScheduleField& schedule_field(std::string_view field) {
+  for (const ScheduleField& s : kSchedule) {
+    if (s.field == field) return s;
+  }
+  raise(kSubscript, "a capitalised item has no field " + std::string(field));
+}
+
+// The lines of a template block after its headings: the amounts, the month
+// figures, the diminishing-value rate, the years to depreciate.
+enum class TemplateLine { Amounts = 1, Months = 2, Rate = 3, Years = 4 };
+constexpr int16_t kTemplateBlockLines = 4;
+
+// Periods 1 to NumYrs of the line into the schedule field, each value
+// `value(field)`, and the grid row (when it has one) the cells as they stand.
+template <typename Value>
+void read_schedule(AppState& state, CapExp_Record& record, const ScheduleField& s, const ImportFields& fields,
+                   int16_t grid_row, Value value) {
+  Table& grid = state.engine.Cap_Arr;
+  Import_Period_Line(record, s.member, fields, state.company.NumYrs, value, [&](int16_t i, const Cell& field, const Cell&) {
+    if (s.grid_offset >= 0) grid(grid_row + s.grid_offset, i) = field;
+  });
+}
+
+void set_setting(CapExp_Record& record, std::string_view field, const Cell& value) {
+  if (field == "Method") {
+    record.Method = Field_Text(value);
+  } else if (field == "Allocation") {
+    record.Allocation = Field_Text(value);
+  } else if (field == "Percent_Dep") {
+    record.Percent_Dep = cell_to_single(value);
+  } else if (field == "TOS") {
+    record.TOS = Import_History_Top(value);
+  } else if (field == "RollOver") {
+    record.RollOver = to_vb(cell_to_int16(value) != 0);
+  } else {
+    raise(kSubscript, "a capitalised item has no setting " + std::string(field));
+  }
+}
+
+double number(const Cell& field) { return Import_Number(field); }
+
+}  // namespace
+
+void ExchangeImportSteps::Import_Capital_Data(AppState& state, const ImportFields& fields, int16_t line) {
+  EngineState& e = state.engine;
+  const auto layout = exchange::exchange_layout(state.company.CurrCountry);
+  if (FromOwnExport != 0) {
+    const exchange::ExchangeLine* entry = exchange::find_line(layout, line);
+    if (!entry || entry->writer != Writer::Capital || !entry->item) return;
+    for (const CapitalItem& item : kItems) {
+      if (item.code == entry->item) {
+        Import_Capital_Line(state, e.*item.record, fields, line, Own_Block_Start(layout, Writer::Capital, item.code),
+                            item.grid_row);
+      }
+    }
+    return;
+  }
+  // A template line outside the three blocks (their headings) is passed over.
+  const auto& blocks = exchange::template_shape(layout).capital_blocks;
+  for (size_t k = 0; k < blocks.size(); ++k) {
+    if (line >= blocks[k] && line < blocks[k] + kTemplateBlockLines) {
+      Import_Capital_Line(state, e.*kItems[k].record, fields, line, blocks[k], kItems[k].grid_row);
+    }
+  }
+}
+
+void ExchangeImportSteps::Import_Capital_Line(AppState& state, CapExp_Record& record, const ImportFields& fields,
+                                              int16_t line, int16_t first, int16_t grid_row) {
+  if (FromOwnExport != 0) {
+    const exchange::ExchangeLine& entry =
+        *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
+    Import_Own_Block_Line(
+        entry, fields, [&](std::string_view field, const Cell& value) { set_setting(record, field, value); },
+        [&] {
+          read_schedule(state, record, schedule_field(entry.field), fields, grid_row,
+                        [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
+        },
+        [&] { Import_Capital_History(state, record, fields, line); });
+    return;
+  }
+  switch (static_cast<TemplateLine>(line - first + 1)) {
+    case TemplateLine::Amounts:
+      // As an amount shows ("###,###,##0"), then the whole number it reads.
+      read_schedule(state, record, schedule_field("WO_CapExp"), fields, grid_row,
+                    [](const Cell& f) { return cell_to_double(Cell(format_cell(f, kPicAmount))); });
+      return;
+    case TemplateLine::Months: read_schedule(state, record, schedule_field("WO_Month"), fields, grid_row, number); return;
+    case TemplateLine::Rate: record.Percent_Dep = cell_to_single(fields(1)); return;
+    case TemplateLine::Years:
+      read_schedule(state, record, schedule_field("Years_To_Dep"), fields, grid_row, number);
+      return;
+  }
+}
+
+void ExchangeImportSteps::Import_Capital_History(AppState& state, CapExp_Record& record, const ImportFields& fields,
+                                                 int16_t line) {
+  const exchange::ExchangeLine* entry =
+      exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
+  if (!entry || entry->kind != LineKind::History) return;
+  Import_History_Entry(record.History[entry->entry], false, *entry, fields);
+}
+
+bool ExchangeImportSteps::isAnyPeriodSet(const PeriodArray<int16_t>& series, int16_t NumYrs) {
+  for (int16_t i = 1; i <= NumYrs; ++i) {
+    if (series[i] != 0) return true;
+  }
+  return false;
+}
+
+void ExchangeImportSteps::Set_Capital_Import_Defaults(AppState& state, CapExp_Record& record) {
+  if (record.Percent_Dep > 0) {
+    record.Method = "DIM";
+  } else if (isAnyPeriodSet(record.WO_Month, state.company.NumYrs)) {
+    record.Method = "SL";
+  } else {
+    record.Method = "NONE";
+  }
+  record.Allocation = "FC";
+  record.TOS = 0;
+  record.RollOver = kFalse;
+  Clear_History_Stack(record.History);
+  Calc_Capital_Amortisation(state, record);
+}
+
+}  // namespace qv

@@ -1,0 +1,70 @@
+#pragma once
+// What the importers of the capitalised items and of the assets share: the
+// blocks of the program's own file, their history lines and the top of a
+// history.
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "engine_state.h"
+#include "exchange_lines.h"
+#include "import_cells.h"
+#include "import_fields.h"
+
+namespace qv {
+
+// A line of a block of the own file, by its kind: a settings line calls
+// `setting(field, value)` for its fields in the line's order, a line of one
+// value per period `period()`, a history line `history()`.
+template <typename Setting, typename Period, typename History>
+void Import_Own_Block_Line(const exchange::ExchangeLine& entry, const ImportFields& fields, Setting setting,
+                           Period period, History history) {
+  switch (entry.kind) {
+    case exchange::LineKind::Settings:
+      for (size_t k = 0; k < entry.fields.size(); ++k) setting(entry.fields[k], fields(static_cast<int>(k) + 1));
+      return;
+    case exchange::LineKind::Period: period(); return;
+    case exchange::LineKind::History: history(); return;
+    default: return;
+  }
+}
+
+// Periods 1 to `periods` of a line into a per-period member of the record
+// (a variant of member pointers): each field's `value(field)` put into the
+// member's type (whole numbers halves to even, 6 beyond the type's range),
+// then `after(period, field, the value stored)`. A line with fewer fields
+// stops at the first one missing (9), the periods before kept.
+template <typename Record, typename Member, typename Value, typename After>
+void Import_Period_Line(Record& record, const Member& member, const ImportFields& fields, int16_t periods,
+                        Value value, After after) {
+  for (int16_t i = 1; i <= periods; ++i) {
+    const Cell& field = fields(i);
+    std::visit(
+        [&](auto m) {
+          auto& series = record.*m;
+          series[i] = Import_Narrow<std::remove_cvref_t<decltype(series[i])>>(value(field));
+          after(i, field, Cell(series[i]));
+        },
+        member);
+  }
+}
+
+// The first line (the settings line) of an item's or asset's block of the
+// own file; 0 when the writer has no block of that item.
+int16_t Own_Block_Start(exchange::Layout layout, exchange::Writer writer, std::string_view item);
+
+// A history top read from a field: a whole number from 0 to 44, else 9
+// (13 or 6 when the field is no whole number).
+int16_t Import_History_Top(const Cell& field);
+
+// A history line of the own file into the entry: exactly the line's number
+// of fields, each into the member its column names (texts as they stand,
+// numbers strictly, whole numbers halves to even); a line of another count
+// leaves the entry as it was. A field that does not convert raises, the
+// fields before it kept.
+void Import_History_Entry(History_Entry& entry, bool asset, const exchange::ExchangeLine& line,
+                          const ImportFields& fields);
+
+}  // namespace qv

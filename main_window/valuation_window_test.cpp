@@ -1,0 +1,141 @@
+// The valuation screen reached as the analyst reaches it: the toolbar's and
+// the main menu's Valuation, and the main window's redisplays of it.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "adjustment_host.h"
+#include "busy_cursor.h"
+#include "main_commands.h"
+#include "main_menu_screen.h"
+#include "main_window.h"
+#include "qt_busy_cursor.h"
+#include "recalc_driver.h"
+#include "recalc_fixture.h"
+#include "scripted_prompter.h"
+#include "valuation_screen.h"
+
+namespace qv {
+namespace {
+
+class ValuationWindow : public ::testing::Test {
+ protected:
+  ValuationWindow() {
+    previous_cursor_ = set_busy_cursor(&cursor_);
+    state_ = testing::make_empty_company("AUS", 4);  // every period balances
+    CompanyState& c = state_->company;
+    c.FirstDispPeriod = 1;
+    c.NumDispPeriods = 4;
+    c.CurrComName = "Valued Co";
+    for (int p = 1; p <= 4; ++p) state_->engine.WACC_Arr(14, p) = Cell(10.0f + p);
+    Run_Recalculation_Chain(*state_);
+  }
+  ~ValuationWindow() override { set_busy_cursor(previous_cursor_); }
+
+  frmValHist* valuation(MainWindow& w) {
+    ChildScreen* open = w.screens().active_screen();
+    return open ? dynamic_cast<frmValHist*>(open->widget()) : nullptr;
+  }
+
+  int argc_ = 1;
+  char name_[24] = "valuation_window_tests";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  QtBusyCursor cursor_;
+  BusyCursor* previous_cursor_ = nullptr;
+  testing::ScriptedPrompter prompter_;
+  std::unique_ptr<AppState> state_;
+};
+
+TEST_F(ValuationWindow, ToolbarValuationShowsTheScreenAfterTheValueReport) {
+  MainWindow w(*state_);
+  w.show();
+  Enable_Main_Commands(*state_, w);
+  auto* button = w.findChild<QAction*>("tbValuation");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isEnabled());
+  button->trigger();
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  EXPECT_EQ(w.screens().active_form_name(), "frmValHist");
+  EXPECT_EQ(state_->company.CurrScreenType, 15);
+  frmValHist* screen = valuation(w);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(is_true(state_->company.ValHist_Loaded));
+  EXPECT_EQ(screen->settings.txtPerpWACC->text(), "14.00");  // the WACC of the last period
+  EXPECT_EQ(screen->settings.cboEndDate->currentText(), "Dec - 2004");
+
+  // Its tabs switch the window's adjustment commands.
+  screen->SSTab1->setCurrentIndex(5);
+  EXPECT_FALSE(w.menu_item(MainMenu::Edit, 0)->isEnabled());
+  EXPECT_FALSE(w.menu_item(MainMenu::Edit, 4)->isEnabled());
+  screen->SSTab1->setCurrentIndex(0);
+  EXPECT_TRUE(w.menu_item(MainMenu::Edit, 1)->isEnabled());
+
+  // The main menu's Valuation button shows it again.
+  w.commands().Process_MainMenu_Cmd();
+  ASSERT_NE(w.main_menu_screen(), nullptr);
+  EXPECT_FALSE(is_true(state_->company.ValHist_Loaded));
+  Enable_MainMenu_Buttons(w);
+  QPushButton* menu_button = w.main_menu_screen()->button(8);
+  ASSERT_TRUE(menu_button->isEnabled());
+  menu_button->click();
+  EXPECT_EQ(w.screens().active_form_name(), "frmValHist");
+  EXPECT_NE(valuation(w), nullptr);
+  EXPECT_TRUE(is_true(state_->company.ValHist_Loaded));
+  EXPECT_TRUE(prompter_.messages.empty());
+}
+
+TEST_F(ValuationWindow, GrowthEqualToThePerpetuityWACCIsRefused) {
+  state_->engine.ProjectionSettings.GrowthRate = 14;
+  MainWindow w(*state_);
+  w.show();
+  Enable_Main_Commands(*state_, w);
+  w.findChild<QAction*>("tbValuation")->trigger();
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "Error. The Growth % cannot be equal to the Perpetuity WACC %. Please correct.");
+  frmValHist* screen = valuation(w);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->settings.txtGrowth->text().isEmpty());
+}
+
+// Paging, the group commands, the adjustment table and the cost of capital
+// closing over the screen revalue it; a new number of periods lists the
+// dates again first.
+TEST_F(ValuationWindow, EveryRedisplayOfTheWindowRevaluesTheScreen) {
+  MainWindow w(*state_);
+  w.show();
+  w.screens().Show_Screen(15);
+  frmValHist* screen = valuation(w);
+  ASSERT_NE(screen, nullptr);
+  const std::vector<std::pair<const char*, std::function<void()>>> routes = {
+      {"paging", [&] { w.screens().Refresh_Current_Screen_Data(); }},
+      {"group command", [&] { w.screens().Update_On_Screen_CheckBoxes(1); }},
+      {"adjustment table", [&] { w.adjustment_host().open_screen()->Redisplay(*state_); }},
+      {"cost of capital",
+       [&] { dynamic_cast<SwitchBoxScreen*>(w.screens().active_screen())->Redisplay(*state_); }},
+      {"number of periods", [&] { w.screens().Display_Current_Form(); }},
+  };
+  for (const auto& [route, run] : routes) {
+    state_->company.FileChanged = 0;
+    state_->engine.ProjectionSettings.StartYear = Cell("Dec - 2002");
+    screen->StartYearInd = 1;
+    run();
+    EXPECT_EQ(state_->company.FileChanged, 1) << route;
+  }
+  // Only the new number of periods took the indexes from the saved dates.
+  EXPECT_EQ(screen->StartYearInd, 2);
+  EXPECT_EQ(screen->settings.cboStartDate->currentText(), "Jan - 2003");
+  EXPECT_TRUE(prompter_.messages.empty());
+  w.screens().Unload_Current_Frm();
+  EXPECT_FALSE(is_true(state_->company.ValHist_Loaded));
+  EXPECT_TRUE(is_true(state_->company.FormUnloaded));
+}
+
+}  // namespace
+}  // namespace qv

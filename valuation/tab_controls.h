@@ -1,0 +1,70 @@
+#pragma once
+// Small helpers the valuation screen's tab builders share: named controls,
+// the boxes, captions and panels of a tab, rows of boxes and groups of
+// option buttons.
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+#include <array>
+#include <initializer_list>
+
+class QGridLayout;
+
+namespace qv {
+class SpinButton;
+}
+
+namespace qv::valuation_tabs {
+
+template <class W>
+W* named(W* widget, const QString& name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+// A text box of the tab, right-aligned, about `chars` characters wide.
+QLineEdit* text_box(const QString& name, int chars = 12);
+
+// A caption label; "&&" shows as one "&".
+QLabel* caption(const QString& text);
+
+// A captionless frame around a group of the tab's controls.
+QFrame* panel();
+
+// The name of element `index` of a control array ("Text1_6").
+QString element(const char* array, int index);
+
+// One control of a row of boxes: a text box `chars` wide, or a spin button
+// when `spinner` is given, with an optional caption before it.
+struct RowControl {
+  const char* label = nullptr;
+  QLineEdit** box = nullptr;
+  const char* name = "";
+  int chars = 10;
+  SpinButton** spinner = nullptr;
+};
+// Builds the controls and lays them out from column 0 of the grid's row,
+// each caption in a column of its own; the column after them stretches.
+void add_row(QGridLayout& grid, int row, std::initializer_list<RowControl> controls);
+
+// A panel holding a bold title and, at the right, `extra` (when given).
+QFrame* title_panel(QLabel* title, QWidget* extra = nullptr);
+
+// Option buttons of one choice, named array_0, array_1, ..., in a group
+// that numbers them from 0 (owned by `owner`).
+template <size_t N>
+QButtonGroup* option_group(std::array<QRadioButton*, N>& options, const char* array,
+                           const std::array<const char*, N>& captions, QObject* owner) {
+  auto* group = new QButtonGroup(owner);
+  for (size_t i = 0; i < N; ++i) {
+    options[i] = named(new QRadioButton(captions[i]), element(array, static_cast<int>(i)));
+    group->addButton(options[i], static_cast<int>(i));
+  }
+  return group;
+}
+
+}  // namespace qv::valuation_tabs

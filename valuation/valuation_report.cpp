@@ -1,0 +1,77 @@
+// The valuation screen's report: ReportData and its captions rebuilt from
+// the valuation table, the report grid, the share prices and the summary
+// boxes of the Settings tab. The arithmetic is report_table.h's; this file
+// writes its results into the widgets.
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "flex_grid.h"
+#include "report_table.h"
+#include "screen_support.h"
+#include "valuation_screen.h"
+#include "year_column_grid.h"
+
+namespace qv {
+
+using namespace valuation_screen;
+
+ReportChoice frmValHist::report_choice() const { return {SWCMethodInd, ReportTypeInd, StartYearInd, EndYearInd}; }
+
+void frmValHist::Load_Report_Grid_Data() {
+  qv::Load_Report_Grid_Data(report, report_choice(), state_.engine.ValuationArr,
+                            state_.engine.GraphSeries.EcnV_Label);
+}
+
+void frmValHist::Display_Report_Grid() {
+  const ReportChoice choice = report_choice();
+  const ReportGridPicture picture = Report_Grid_Picture(report, choice);
+  FlexGrid& grid = *MSFlexGrid1;
+
+  grid.set_size(picture.rows, picture.cols);
+  grid.set_both_scroll_bars(picture.both_scroll_bars);
+  grid.clear_cells();
+  Size_Report_Grid();
+  grid.set_column_alignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+  for (int col = 1; col < picture.cols; ++col) grid.set_column_alignment(col, Qt::AlignRight | Qt::AlignVCenter);
+  for (int row = 0; row < picture.rows; ++row) {
+    for (int col = 0; col < picture.cols; ++col) {
+      const GridCell& cell = picture.at(row, col);
+      if (!cell.text.empty()) grid.set_text(row, col, q(cell.text));
+      if (cell.bold) grid.set_bold(row, col, true);
+    }
+  }
+  Display_Share_Prices();
+
+  const std::array<std::optional<std::string>, 6> boxes = Summary_Box_Texts(report, choice);
+  for (size_t i = 0; i < boxes.size(); ++i)
+    if (boxes[i]) settings.Text1[i]->setText(q(*boxes[i]));
+}
+
+void frmValHist::Size_Report_Grid() {
+  // 20 rows and six period columns fill the visible grid.
+  FlexGrid& grid = *MSFlexGrid1;
+  const ReportGridSizes sizes =
+      Report_Grid_Sizes(pixels_to_twips(grid, grid.width()), pixels_to_twips(grid, grid.height()),
+                        pixels_to_twips(grid, grid.horizontalHeader()->sizeHint().height()));
+  const int row_height = std::max(1, twips_to_pixels(grid, sizes.row_height));
+  for (int row = 1; row < grid.grid_rows(); ++row) grid.set_row_height(row, row_height);
+  grid.set_column_width(0, std::max(1, twips_to_pixels(grid, sizes.caption_width)));
+  const int column_width = std::max(1, twips_to_pixels(grid, sizes.column_width));
+  for (int col = 1; col < grid.grid_cols(); ++col) grid.set_column_width(col, column_width);
+}
+
+void frmValHist::Display_Share_Prices() {
+  const SharePriceDisplay prices = Share_Price_Display(state_.engine.ValuationArr, report_choice());
+  settings.txtSharePrice[0]->setText(q(prices.price0));
+  settings.lblSharePrice[0]->setText(q(prices.caption0));
+  if (prices.second_shown) {
+    settings.lblSharePrice[1]->setText("Statutory Share Price");
+    settings.txtSharePrice[1]->setText(q(prices.price1));
+  }
+  settings.lblSharePrice[1]->setVisible(prices.second_shown);
+  settings.txtSharePrice[1]->setVisible(prices.second_shown);
+}
+
+}  // namespace qv

@@ -1,0 +1,275 @@
+#include "valuation_screen.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "busy_cursor.h"
+#include "command_boundary.h"
+#include "flex_grid.h"
+#include "notifier.h"
+#include "number_format.h"
+#include "screen_support.h"
+#include "valuation_periods.h"
+#include "valuation_results.h"
+
+namespace qv {
+
+using namespace valuation_screen;
+
+frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks links, QWidget* parent)
+    : QWidget(parent), state_(state), view_(view), links_(std::move(links)) {
+  setWindowTitle("VALUATIONS");
+  build();
+  connect_events();
+}
+
+frmValHist::~frmValHist() = default;
+
+void frmValHist::build() {
+  SSTab1 = new QTabWidget(this);
+  SSTab1->setObjectName("SSTab1");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(SSTab1);
+
+  auto* settings_page = new QWidget;
+  settings = Build_Settings_Tab(*settings_page);
+  graph_page_ = new QWidget;
+  graph = Build_Graph_Tab(*graph_page_);
+  auto* report_page = new QWidget;
+  MSFlexGrid1 = new FlexGrid(report_page);
+  MSFlexGrid1->setObjectName("MSFlexGrid1");
+  auto* report_layout = new QVBoxLayout(report_page);
+  report_layout->addWidget(MSFlexGrid1);
+  auto* projection_page = new QWidget;
+  projection = Build_Projection_Tab(*projection_page);
+  auto* print_page = new QWidget;
+  print = Build_Print_Tab(*print_page);
+  auto* sensitivity_page = new QWidget;
+  sensitivity = Build_Sensitivity_Tab(*sensitivity_page);
+  auto* target_page = new QWidget;
+  target = Build_Target_Tab(*target_page);
+
+  SSTab1->addTab(settings_page, "Settings");
+  SSTab1->addTab(graph_page_, " Graph");
+  SSTab1->addTab(report_page, " Report");
+  SSTab1->addTab(projection_page, " Projection");
+  SSTab1->addTab(print_page, " Print");
+  SSTab1->addTab(sensitivity_page, "Sensitivity");
+  SSTab1->addTab(target_page, "Target");
+}
+
+void frmValHist::connect_events() {
+  auto handler = [this](void (frmValHist::*procedure)()) { return [this, procedure] { on_event([this, procedure] { (this->*procedure)(); }); }; };
+  connect(SSTab1, &QTabWidget::currentChanged, this, handler(&frmValHist::SSTab1_Click));
+  connect(settings.cboStartDate, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboStartDate_Click));
+  connect(settings.cboEndDate, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboEndDate_Click));
+  connect(settings.cboSWCMethod, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboSWCMethod_Click));
+  connect(settings.cboNameList, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboNameList_Click));
+  connect(graph.cboGraphType, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboGraphType_Click));
+  connect(graph.cboGraphStyle, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboGraphStyle_Click));
+  connect(sensitivity.cmdClose, &QPushButton::clicked, this, handler(&frmValHist::cmdClose_Click));
+  connect(target.cmdExit, &QPushButton::clicked, this, handler(&frmValHist::cmdExit_Click));
+  connect(projection.cmdProject, &QPushButton::clicked, this, handler(&frmValHist::cmdProject_Click));
+  connect(settings.chkOverwriteWACC, &QCheckBox::toggled, this, [this] {
+    on_event([this] {
+      if (!is_true(SettingWACCOption)) chkOverwriteWACC_Click();
+    });
+  });
+  connect(settings.perpetuity_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked) on_event([this, id] { optPerpetuity_Click(id); });
+  });
+  connect(projection.projection_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked) on_event([this, id] { optProjection_Click(id); });
+  });
+  for (QRadioButton* option : settings.optReportType) option->installEventFilter(this);
+  for (QComboBox* list : {settings.cboStartDate, settings.cboEndDate}) {
+    list->installEventFilter(this);
+    if (list->lineEdit()) list->lineEdit()->installEventFilter(this);
+  }
+  MSFlexGrid1->installEventFilter(this);
+  graph_page_->installEventFilter(this);
+  sensitivity.txtNumberOfYears->installEventFilter(this);
+  target.txtTargetNumberOfYears->installEventFilter(this);
+}
+
+// ---- The event plumbing ----
+
+void frmValHist::on_event(const std::function<void()>& handler) {
+  if (depth_ == 0) {
+    Run_At_Command_Boundary([&] { screen_work(handler); });
+    return;
+  }
+  try {
+    handler();
+  } catch (...) {
+    if (!pending_) pending_ = std::current_exception();
+  }
+}
+
+void frmValHist::screen_work(const std::function<void()>& body) {
+  ++depth_;
+  try {
+    body();
+  } catch (...) {
+    if (--depth_ == 0) pending_ = nullptr;  // the error that ended the work is the one reported
+    throw;
+  }
+  if (--depth_ == 0) rethrow_pending();
+}
+
+void frmValHist::rethrow_pending() {
+  if (!pending_) return;
+  std::exception_ptr error = pending_;
+  pending_ = nullptr;
+  std::rethrow_exception(error);
+}
+
+void frmValHist::select_entry(QComboBox& list, int index) {
+  if (index < 0 || index >= list.count()) return;
+  list.setCurrentIndex(index);
+  rethrow_pending();
+}
+
+void frmValHist::select_option(QAbstractButton& option) {
+  option.setChecked(true);
+  rethrow_pending();
+}
+
+void frmValHist::set_ticked(QCheckBox& box, bool ticked) {
+  box.setChecked(ticked);
+  rethrow_pending();
+}
+
+const Cell& frmValHist::valuation_cell(int item, int col) const {
+  static const Cell kNone;
+  const Table& v = state_.engine.ValuationArr;
+  if (item < 1 || item > v.rows() || col < 1 || col > v.cols()) return kNone;
+  return v(item, col);
+}
+
+bool frmValHist::eventFilter(QObject* watched, QEvent* event) {
+  // The grid and the graphs follow their tab's size, also when it is laid
+  // out while another tab is shown.
+  if (event->type() == QEvent::Resize && (watched == MSFlexGrid1 || watched == graph_page_)) {
+    if (watched == MSFlexGrid1)
+      Size_Report_Grid();
+    else
+      Arrange_Graphs();
+    return QWidget::eventFilter(watched, event);
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (watched != settings.optReportType[static_cast<size_t>(i)]) continue;
+    if (event->type() == QEvent::MouseButtonPress)
+      on_event([this, i] { optReportType_MouseDown(i); });
+    else if (event->type() == QEvent::FocusOut)
+      on_event([this, i] { optReportType_LostFocus(i); });
+    return QWidget::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    QComboBox* start = settings.cboStartDate;
+    QComboBox* end = settings.cboEndDate;
+    if (watched == start || watched == start->lineEdit()) on_event([this] { cboStartDate_LostFocus(); });
+    if (watched == end || watched == end->lineEdit()) on_event([this] { cboEndDate_LostFocus(); });
+  }
+  if (event->type() == QEvent::KeyPress &&
+      (watched == sensitivity.txtNumberOfYears || watched == target.txtTargetNumberOfYears)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int16_t code = 0;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+      code = 13;
+    else if (key->key() == Qt::Key_Backspace)
+      code = 8;
+    else if (!key->text().isEmpty() && key->text().at(0).isPrint())
+      code = static_cast<int16_t>(key->text().at(0).unicode());
+    if (code != 0) {
+      const bool years = watched == sensitivity.txtNumberOfYears;
+      on_event([this, &code, years] {
+        if (years)
+          txtNumberOfYears_KeyPress(code);
+        else
+          txtTargetNumberOfYears_KeyPress(code);
+      });
+      if (code == 0 || code == 13) return true;  // dropped, or used up by the handler
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- Revaluation ----
+
+void frmValHist::Update_Details() {
+  screen_work([this] {
+    HourglassGuard hourglass;
+    CompanyState& c = state_.company;
+    const Projection_Settings& ps = state_.engine.ProjectionSettings;
+    Calc_Projected_Periods(state_);
+    Calc_Valuation_Results(state_);
+    Load_Report_Grid_Data();
+    Update_Graph();
+    Display_Report_Grid();
+    Display_End_Values();
+    QLineEdit& perp_wacc = *settings.txtPerpWACC;
+    if (is_true(ps.OverwriteDefaultWACC))
+      perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicPercent)));
+    else
+      perp_wacc.setText(q(format_cell(valuation_cell(14, EndYearInd), kPicPercent)));
+    c.PerpWACC = parse_numeric_text(text_of(perp_wacc)).value_or(0);
+    c.FileChanged = 1;
+  });
+}
+
+void frmValHist::redisplay() {
+  screen_work([this] {
+    const Projection_Settings& ps = state_.engine.ProjectionSettings;
+    StartYearInd = Get_Period_Index(state_, ps.StartYear);
+    EndYearInd = Get_Period_Index(state_, ps.EndYear);
+    Display_Years_On_StartDate_List();
+    Display_Years_On_EndDate_List();
+    Update_Details();
+  });
+}
+
+// ---- Help ----
+
+void frmValHist::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    help_for_focus();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void frmValHist::help_for_focus() {
+  int topic = property(kHelpProperty).toInt();
+  for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget()) {
+    const QVariant own = w->property(kHelpProperty);
+    if (own.isValid()) {
+      topic = own.toInt();
+      break;
+    }
+  }
+  show_help(state_.company.HelpFileName, topic);
+}
+
+// ---- Unload ----
+
+void frmValHist::Form_Unload() {
+  CompanyState& c = state_.company;
+  WACCOverwritten = kFalse;
+  c.FormUnloaded = kTrue;
+  c.ValHist_Loaded = kFalse;
+  c.ValHistTab1 = kFalse;
+  loaded_ = false;
+}
+
+}  // namespace qv

@@ -1,0 +1,281 @@
+// The valuation screen's selectors on its Settings tab: the start and end
+// of the valuation range, the valuation method, the report title and the
+// report type, with the graph and print lists that follow the report type
+// and the start dates of the Sensitivity and Target ranges.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "busy_cursor.h"
+#include "number_format.h"
+#include "prompter.h"
+#include "range_dates.h"
+#include "screen_support.h"
+#include "text_case.h"
+#include "valuation_periods.h"
+#include "valuation_results.h"
+#include "valuation_screen.h"
+#include "valuation_table.h"
+
+namespace qv {
+
+using namespace valuation_screen;
+
+namespace {
+
+std::string trimmed(const QString& s) { return std::string(trim_blanks(s.toStdString())); }
+
+// The list's entry equal to the text (any letter case); -1 when none.
+int entry_of(const QComboBox& list, const std::string& text) {
+  for (int i = 0; i < list.count(); ++i)
+    if (same_text_any_case(list.itemText(i).toStdString(), text)) return i;
+  return -1;
+}
+
+// Refills a list quietly, nothing selected.
+void refill(QComboBox& list, const QStringList& entries) {
+  const QSignalBlocker quiet(&list);
+  list.clear();
+  list.addItems(entries);
+  list.setCurrentIndex(-1);
+}
+
+// The whole number at the start of a box's text.
+int whole_number(const QLineEdit& box) {
+  return static_cast<int>(round_half_even(leading_number(box.text().toStdString())));
+}
+
+}  // namespace
+
+bool isInComboList(const QComboBox& list, const std::string& text) { return entry_of(list, text) >= 0; }
+
+void Show_List_Text(QComboBox& list, const std::string& text) {
+  const QSignalBlocker quiet(&list);
+  const int at = entry_of(list, text);
+  if (at >= 0)
+    list.setCurrentIndex(at);
+  else if (list.isEditable())
+    list.setEditText(q(text));
+}
+
+// ---- Date lists ----
+
+void frmValHist::Display_Years_On_StartDate_List() {
+  EngineState& e = state_.engine;
+  const Table& dates = e.Valuation_Dates;
+  QComboBox& list = *settings.cboStartDate;
+  const int count = std::clamp(e.NumValPeriods - 1, 0, dates.rows());
+  QStringList entries;
+  for (int row = 1; row <= count; ++row) entries << q(cell_text(dates(row, 2)));
+  refill(list, entries);
+
+  const std::string saved = cell_text(e.ProjectionSettings.StartYear);
+  for (int row = 1; row <= count; ++row) {
+    if (same_text_any_case(cell_text(dates(row, 1)), saved)) {
+      Show_List_Text(list, cell_text(dates(row, 2)));
+      return;
+    }
+  }
+  if (count > 0) Show_List_Text(list, list.itemText(0).toStdString());
+  if (dates.rows() < 1) return;
+  state_.company.CurrStartYear = dates(1, 1);
+  StartYearInd = Get_Period_Index(state_, state_.company.CurrStartYear);
+}
+
+void frmValHist::Display_Years_On_EndDate_List() {
+  EngineState& e = state_.engine;
+  QComboBox& list = *settings.cboEndDate;
+  QStringList entries;
+  for (int p = std::max(StartYearInd + 1, 1); p <= std::min<int>(e.NumValPeriods, kValuationCols); ++p)
+    entries << q(cell_text(e.ValuationArr(valuation::kLabel, p)));
+  refill(list, entries);
+
+  const std::string saved = cell_text(e.ProjectionSettings.EndYear);
+  if (isInComboList(list, saved)) {
+    Show_List_Text(list, saved);
+    return;
+  }
+  std::string choice;
+  if (list.count() < 2) {
+    message_box("There is only one period, so it will not be graphed.", MsgButtons::Ok, MsgIcon::None, "Quarvex");
+    if (list.count() == 1) choice = trimmed(list.itemText(0));
+  } else {
+    choice = trimmed(list.itemText(1));
+  }
+  Show_List_Text(list, choice);
+  state_.company.CurrEndYear = Cell(choice);
+  EndYearInd = Get_Period_Index(state_, state_.company.CurrEndYear);
+}
+
+// ---- Date picks ----
+
+void frmValHist::cboStartDate_Click() {
+  screen_work([this] {
+    EngineState& e = state_.engine;
+    Projection_Settings& ps = e.ProjectionSettings;
+    const Valuation_Run_Flags& flags = e.RunFlags;
+    QComboBox& list = *settings.cboStartDate;
+    const Cell kept = ps.StartYear;
+
+    int k = list.currentIndex();
+    if (is_true(flags.TargetPeriodsTyped) || is_true(flags.NumYearsTyped)) {
+      // The range starts at the year-end when txtNumYears holds the projected periods.
+      const QLineEdit& start = is_true(flags.TargetPeriodsTyped) ? *target.txtTargetStartDate : *sensitivity.txtStartDate;
+      Show_List_Text(list, start.text().toStdString());
+      k = list.count() - whole_number(*projection.txtNumYears);
+    }
+    if (k >= 0 && k < list.count() && k < e.Valuation_Dates.rows()) {
+      const Cell label = e.Valuation_Dates(k + 1, 1);
+      const int16_t s = Get_Period_Index(state_, label);
+      if (s < EndYearInd - 1) {
+        StartYearInd = s;
+        ps.StartYear = label;
+        if (!is_true(flags.SensitivityRun)) Display_Years_On_EndDate_List();
+        Update_Details();
+      } else {
+        select_entry(list, Get_Date_Index(state_, kept, 1) - 1);
+      }
+    }
+    cboSWCMethod_Click();
+  });
+}
+
+void frmValHist::cboEndDate_Click() {
+  screen_work([this] {
+    Projection_Settings& ps = state_.engine.ProjectionSettings;
+    QComboBox& list = *settings.cboEndDate;
+    // A sensitivity run always values up to the last period.
+    const int e = is_true(state_.engine.RunFlags.SensitivityRun) ? list.count() - 1 : list.currentIndex();
+    // The end must lie at least two periods after the start: position 1 or later.
+    if (e >= 1 && e < list.count()) {
+      const Cell label(trimmed(list.itemText(e)));
+      EndYearInd = Get_Period_Index(state_, label);
+      ps.EndYear = label;
+      Update_Details();
+    } else {
+      const int saved = entry_of(list, cell_text(ps.EndYear));
+      select_entry(list, saved >= 0 ? saved : 1);
+    }
+    cboSWCMethod_Click();
+  });
+}
+
+void frmValHist::cboStartDate_LostFocus() {
+  if (trim_blanks(settings.cboStartDate->currentText().toStdString()).empty()) settings.cboStartDate->setFocus();
+}
+
+void frmValHist::cboEndDate_LostFocus() {
+  if (trim_blanks(settings.cboEndDate->currentText().toStdString()).empty()) settings.cboEndDate->setFocus();
+}
+
+// ---- Method ----
+
+void frmValHist::cboSWCMethod_Click() {
+  screen_work([this] {
+    QComboBox& list = *settings.cboSWCMethod;
+    const QString shown = list.currentText();
+    int index = list.currentIndex();
+    if (shown.startsWith('C'))
+      index = 0;
+    else if (shown.startsWith('S'))
+      index = 1;
+    else if (shown.startsWith('F'))
+      index = 2;
+    if (index < 0) return;  // no method chosen yet
+
+    HourglassGuard hourglass;
+    EngineState& e = state_.engine;
+    SWCMethodInd = static_cast<int16_t>(index + 1);
+    e.ProjectionSettings.ValuationMethod = static_cast<uint8_t>(index + 1);
+    const int16_t a = static_cast<int16_t>(e.NumValPeriods + 1);
+    const int16_t s = StartYearInd;
+    const int16_t end = EndYearInd;
+    // The economic value of both blocks again; the free cash flows stand as the last revaluation left them.
+    if (index <= 1 && s >= 1 && s < end && end <= e.NumValPeriods) {
+      for (int16_t b : {valuation::kVBABase, valuation::kStatBase}) Calc_SWC_Valuation(state_, a, s, end, b);
+    }
+    Load_Report_Grid_Data();
+    Update_Graph();
+    Display_Report_Grid();
+  });
+}
+
+// ---- Report title ----
+
+void frmValHist::cboNameList_Click() {
+  QComboBox& list = *settings.cboNameList;
+  const int at = list.currentIndex();
+  if (at < 0 || at >= list.count()) return;
+  std::string& label = state_.engine.GraphSeries.EcnV_Label;
+  label = trimmed(list.itemText(at));
+  if (SWCMethodInd == 3) return;
+  const std::array<std::string, 3> captions = Economic_Value_Captions(label, SWCMethodInd);
+  for (int i = 0; i < 3; ++i) report.ReportCaptions(14 + i) = captions[static_cast<size_t>(i)];
+  Display_Report_Grid();
+  Update_Graph();
+}
+
+void frmValHist::Display_Name_List() {
+  const EngineState& e = state_.engine;
+  QStringList names;
+  for (int i = 1; i <= std::min(5, e.GRP_Labels.size()); ++i) names << q(e.GRP_Labels(i));
+  refill(*settings.cboNameList, names);
+  Show_List_Text(*settings.cboNameList, e.GraphSeries.EcnV_Label);
+}
+
+// ---- Report type ----
+
+void frmValHist::optReportType_MouseDown(int index) {
+  HourglassGuard hourglass;
+  ReportTypeInd = static_cast<int16_t>(index + 1);
+  state_.engine.ProjectionSettings.ReportType = static_cast<uint8_t>(index + 1);
+  Load_Report_Grid_Data();
+  Display_Report_Grid();
+  Display_Share_Prices();
+  settings.optReportType.at(static_cast<size_t>(index))->setChecked(true);
+}
+
+void frmValHist::optReportType_LostFocus(int /*index*/) { Fill_Graph_Print_Lists(ReportTypeInd); }
+
+void frmValHist::Fill_Graph_Print_Lists(int16_t report_type) {
+  GraphStyleInd = 4;
+  select_entry(*graph.cboGraphStyle, 1);  // "3D Bar"
+  QStringList graphs;
+  QStringList data;
+  switch (report_type) {
+    case 1:
+      graphs = {"Value Graph"};
+      data = {"Value Data"};
+      GraphTypeInd = 3;
+      break;
+    case 2:
+      graphs = {"Value and Statutory graphs together", "Value and Statutory graphs separately", "Value graph only",
+                "Statutory graph only"};
+      data = {"Value Data", "Value Data and Statutory Data", "Statutory Data"};
+      GraphTypeInd = 1;
+      break;
+    case 3:
+      graphs = {"Statutory Graph"};
+      data = {"Statutory Data"};
+      GraphTypeInd = 4;
+      break;
+    default: break;
+  }
+  refill(*graph.cboGraphType, graphs);
+  refill(*print.cboPrintData, data);
+  select_entry(*graph.cboGraphType, 0);
+  select_entry(*print.cboPrintData, 0);
+}
+
+// ---- Sensitivity and Target ranges ----
+
+void frmValHist::Set_Range_Start_Dates(int32_t CCode) {
+  const QString start = q(Range_Start_Date(state_, CCode));
+  sensitivity.txtStartDate->setText(start);
+  target.txtTargetStartDate->setText(start);
+}
+
+}  // namespace qv

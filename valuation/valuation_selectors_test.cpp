@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <string>
+#include <vector>
+
+#include "flex_grid.h"
+#include "number_format.h"
+#include "valuation_results.h"
+#include "valuation_screen.h"
+#include "valuation_test_support.h"
+
+namespace qv {
+namespace {
+
+using testing::ValuationScreenTest;
+
+std::vector<std::string> entries(const QComboBox& list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.count(); ++i) out.push_back(list.itemText(i).toStdString());
+  return out;
+}
+std::string shown(const QComboBox& list) { return list.currentText().toStdString(); }
+std::string label(int period) { return "Dec - " + std::to_string(2000 + period); }
+
+class Selectors : public ValuationScreenTest {
+ protected:
+  std::string start_year() const { return cell_text(state_->engine.ProjectionSettings.StartYear); }
+  std::string end_year() const { return cell_text(state_->engine.ProjectionSettings.EndYear); }
+};
+
+TEST_F(Selectors, DateListsFromTheValuationPeriods) {
+  company("AUS", 4, 2);
+  auto& s = open();
+  EXPECT_EQ(entries(*s.settings.cboStartDate),
+            (std::vector<std::string>{"Jan - 2002", "Jan - 2003", "Jan - 2004", "Jan - 2005", "Jan - 2006"}));
+  EXPECT_EQ(entries(*s.settings.cboEndDate),
+            (std::vector<std::string>{label(2), label(3), label(4), label(5), label(6)}));
+  EXPECT_EQ(shown(*s.settings.cboStartDate), "Jan - 2002");
+  EXPECT_EQ(shown(*s.settings.cboEndDate), label(4));
+  // The ranges of the Sensitivity and Target tabs start after the last actual period.
+  EXPECT_EQ(s.sensitivity.txtStartDate->text(), "Jan - 2005");
+  EXPECT_EQ(s.target.txtTargetStartDate->text(), "Jan - 2005");
+  EXPECT_TRUE(prompter_.messages.empty());
+}
+
+// Four periods valued to the fourth: a start leaves at least two periods.
+TEST_F(Selectors, StartPicksLeaveTwoPeriodsBeforeTheEnd) {
+  company("AUS", 4);
+  auto& s = open();
+  s.settings.cboStartDate->setCurrentIndex(1);  // after period 2
+  EXPECT_EQ(start_year(), label(2));
+  EXPECT_EQ(s.StartYearInd, 2);
+  EXPECT_EQ(entries(*s.settings.cboEndDate), (std::vector<std::string>{label(3), label(4)}));
+  EXPECT_EQ(state_->engine.ValuationArr(2, 2), Cell("Jan - 2003"));  // revalued from the new start
+
+  s.settings.cboStartDate->setCurrentIndex(2);  // after period 3: refused
+  EXPECT_EQ(start_year(), label(2));
+  EXPECT_EQ(s.StartYearInd, 2);
+  EXPECT_EQ(s.settings.cboStartDate->currentIndex(), 1);
+  EXPECT_TRUE(prompter_.messages.empty());
+}
+
+// The end lies at least two periods after the start: position 1 or later
+// of the end list.
+TEST_F(Selectors, EndPicksAtLeastTwoPeriodsAfterTheStart) {
+  struct Case {
+    int16_t periods;
+    int start_position;  // -1: as opened (after period 1)
+    int end_position;
+    bool accepted;
+    int end;  // EndYearInd afterwards
+  };
+  const Case cases[] = {
+      {4, -1, 2, true, 4}, {4, -1, 0, false, 4}, {4, -1, 1, true, 3}, {10, 5, 1, true, 8}, {10, 5, 0, false, 10},
+  };
+  for (const Case& c : cases) {
+    company("AUS", c.periods);
+    auto& s = open();
+    if (c.start_position >= 0) s.settings.cboStartDate->setCurrentIndex(c.start_position);
+    const std::string before = end_year();
+    s.settings.cboEndDate->setCurrentIndex(c.end_position);
+    EXPECT_EQ(s.EndYearInd, c.end) << c.periods << " periods, end position " << c.end_position;
+    EXPECT_EQ(end_year(), c.accepted ? label(c.end) : before);
+    EXPECT_EQ(shown(*s.settings.cboEndDate), label(c.end));
+    EXPECT_TRUE(prompter_.messages.empty());
+  }
+}
+
+TEST_F(Selectors, OnePeriodGivesEmptyListsAndTheMessage) {
+  company("AUS", 1);
+  auto& s = open();
+  EXPECT_EQ(s.settings.cboStartDate->count(), 0);
+  EXPECT_EQ(s.settings.cboEndDate->count(), 0);
+  ASSERT_FALSE(prompter_.messages.empty());
+  for (const MessageRequest& m : prompter_.messages)
+    EXPECT_EQ(m.text, "There is only one period, so it will not be graphed.");
+  EXPECT_EQ(s.MSFlexGrid1->grid_cols(), 2);
+}
+
+TEST_F(Selectors, AVanishedEndTakesTheSecondEntryWithoutAMessage) {
+  company("AUS", 4);
+  auto& s = open();
+  state_->engine.ProjectionSettings.EndYear = Cell("Dec - 2030");
+  s.Display_Years_On_EndDate_List();
+  EXPECT_EQ(shown(*s.settings.cboEndDate), label(3));
+  EXPECT_EQ(state_->company.CurrEndYear, Cell(label(3)));
+  EXPECT_EQ(s.EndYearInd, 3);
+  EXPECT_EQ(end_year(), "Dec - 2030");
+  EXPECT_TRUE(prompter_.messages.empty());
+}
+
+// The method follows the list: a date change keeps the free cash flows.
+TEST_F(Selectors, DateChangesKeepTheFreeCashFlowMethod) {
+  company("AUS", 5);
+  settings().ValuationMethod = 3;
+  auto& s = open();
+  EXPECT_EQ(shown(*s.settings.cboSWCMethod), "Free Cash Flow (FCF)");
+  s.settings.cboStartDate->setCurrentIndex(1);
+  s.settings.cboEndDate->setCurrentIndex(1);
+  EXPECT_EQ(settings().ValuationMethod, 3);
+  EXPECT_EQ(s.SWCMethodInd, 3);
+  EXPECT_EQ(s.MSFlexGrid1->text(5, 0), "Nopat");
+}
+
+TEST_F(Selectors, SensitivityRunValuesToTheLastPeriod) {
+  company("AUS", 4, 3);
+  auto& s = open();
+  state_->engine.RunFlags.SensitivityRun = kTrue;
+  s.settings.cboEndDate->setCurrentIndex(0);
+  EXPECT_EQ(s.EndYearInd, 7);
+  EXPECT_EQ(end_year(), label(7));
+  const std::vector<std::string> end_list = entries(*s.settings.cboEndDate);
+  s.settings.cboStartDate->setCurrentIndex(3);  // after the last actual period
+  EXPECT_EQ(s.StartYearInd, 4);
+  EXPECT_EQ(entries(*s.settings.cboEndDate), end_list);  // not listed again
+}
+
+TEST_F(Selectors, MethodPickRevaluesBothBlocksWithoutMarkingAChange) {
+  company("AUS", 5);
+  settings().ValuationMethod = 1;
+  auto& s = open();
+  Table& v = state_->engine.ValuationArr;
+  v(20, 3) = Cell(12345.0);
+  v(84, 3) = Cell(12345.0);
+  // What the engine's six steps give over the window with the spread.
+  AppState expected = *state_;
+  expected.engine.ProjectionSettings.ValuationMethod = 2;
+  const int16_t a = static_cast<int16_t>(expected.engine.NumValPeriods + 1);
+  for (int16_t b : {int16_t{14}, int16_t{78}}) Calc_SWC_Valuation(expected, a, 1, 5, b);
+  state_->company.FileChanged = 0;
+  s.settings.cboSWCMethod->setCurrentIndex(1);  // "Spread"
+  EXPECT_EQ(settings().ValuationMethod, 2);
+  EXPECT_EQ(s.SWCMethodInd, 2);
+  EXPECT_EQ(state_->company.FileChanged, 0);
+  for (int item = 14; item <= 133; ++item)
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(v(item, p), expected.engine.ValuationArr(item, p)) << item << "," << p;
+  EXPECT_NE(v(20, 3), Cell(12345.0));
+  EXPECT_NE(v(84, 3), Cell(12345.0));
+  EXPECT_EQ(s.MSFlexGrid1->text(13, 0), "Ecn.V - Spread");
+}
+
+TEST_F(Selectors, ReportTitles) {
+  company("AUS", 4);
+  settings().ValuationMethod = 1;
+  auto& s = open();
+  s.settings.cboNameList->setCurrentIndex(3);  // "SVA"
+  EXPECT_EQ(state_->engine.GraphSeries.EcnV_Label, "SVA");
+  EXPECT_EQ(s.report.ReportCaptions(14), "SVA - Capital Charge");
+  EXPECT_EQ(s.report.ReportCaptions(15), "SVA");
+  EXPECT_EQ(s.report.ReportCaptions(16), "SVA to include in Valuation");
+  EXPECT_EQ(s.MSFlexGrid1->text(15, 0), "SVA to include in Valuation");
+
+  s.settings.cboSWCMethod->setCurrentIndex(2);
+  s.settings.cboNameList->setCurrentIndex(1);  // "SWC"
+  EXPECT_EQ(state_->engine.GraphSeries.EcnV_Label, "SWC");
+  EXPECT_EQ(s.report.ReportCaptions(14), "*Less");  // the free-cash-flow captions stay
+  EXPECT_EQ(s.report.ReportCaptions(16), "Other Balances");
+}
+
+TEST_F(Selectors, ReportTypeByMouseOnly) {
+  company("AUS", 4);
+  settings().ValuationMethod = 1;
+  auto& s = open();
+  QRadioButton& both = *s.settings.optReportType[1];
+  QKeyEvent space_down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  QKeyEvent space_up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+  QApplication::sendEvent(&both, &space_down);
+  QApplication::sendEvent(&both, &space_up);
+  EXPECT_EQ(settings().ReportType, 1);
+  EXPECT_EQ(s.ReportTypeInd, 1);
+
+  struct Case {
+    int index;
+    int rows;
+    std::vector<std::string> graphs, data;
+    int16_t graph_type;
+  };
+  const Case cases[] = {
+      {1, 67,
+       {"Value and Statutory graphs together", "Value and Statutory graphs separately", "Value graph only",
+        "Statutory graph only"},
+       {"Value Data", "Value Data and Statutory Data", "Statutory Data"}, 1},
+      {2, 35, {"Statutory Graph"}, {"Statutory Data"}, 4},
+      {0, 35, {"Value Graph"}, {"Value Data"}, 3},
+  };
+  for (const Case& c : cases) {
+    QRadioButton& option = *s.settings.optReportType[static_cast<size_t>(c.index)];
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), option.mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&option, &press);
+    EXPECT_EQ(settings().ReportType, c.index + 1);
+    EXPECT_TRUE(option.isChecked());
+    EXPECT_EQ(s.MSFlexGrid1->grid_rows(), c.rows);
+    EXPECT_EQ(s.settings.txtSharePrice[1]->isVisibleTo(&s), c.index == 1);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&option, &out);
+    EXPECT_EQ(entries(*s.graph.cboGraphType), c.graphs);
+    EXPECT_EQ(entries(*s.print.cboPrintData), c.data);
+    EXPECT_EQ(s.GraphTypeInd, c.graph_type);
+    EXPECT_EQ(s.GraphStyleInd, 4);
+    EXPECT_EQ(shown(*s.graph.cboGraphStyle), "3D Bar");
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,111 @@
+#pragma once
+// For the valuation screen's tests: a recalculated company, a screen whose
+// later handlers record their calls, the scripted prompter, a recording main
+// window and the information box's texts.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "main_window_view.h"
+#include "recalc_driver.h"
+#include "recalc_fixture.h"
+#include "scripted_prompter.h"
+#include "valuation_screen.h"
+
+namespace qv::testing {
+
+// The screen with its later handlers recording "name(argument)" in order;
+// `on_call`, when set, runs at each call.
+class RecordingValHist : public frmValHist {
+ public:
+  using frmValHist::frmValHist;
+  std::vector<std::string> calls;
+  std::function<void(const std::string&)> on_call;
+
+  void Update_Graph() override { record("Update_Graph"); }
+  void cboGraphType_Click() override { record("cboGraphType_Click"); }
+  void cboGraphStyle_Click() override { record("cboGraphStyle_Click"); }
+  void Display_End_Values() override { record("Display_End_Values"); }
+  void optPerpetuity_Click(int index) override { record("optPerpetuity_Click(" + std::to_string(index) + ")"); }
+  void chkOverwriteWACC_Click() override { record("chkOverwriteWACC_Click"); }
+  void optProjection_Click(int index) override { record("optProjection_Click(" + std::to_string(index) + ")"); }
+  void cmdProject_Click() override { record("cmdProject_Click"); }
+  void Load_Projection_Table(int32_t code) override { record("Load_Projection_Table(" + std::to_string(code) + ")"); }
+  void txtNumberOfYears_KeyPress(int16_t& key) override {
+    record("txtNumberOfYears_KeyPress(" + std::to_string(key) + ")");
+  }
+  void txtTargetNumberOfYears_KeyPress(int16_t& key) override {
+    record("txtTargetNumberOfYears_KeyPress(" + std::to_string(key) + ")");
+  }
+
+  // How many calls of that name (its argument ignored).
+  int count(const std::string& name) const {
+    int n = 0;
+    for (const std::string& c : calls)
+      if (c.rfind(name, 0) == 0) ++n;
+    return n;
+  }
+
+ private:
+  void record(const std::string& call) {
+    calls.push_back(call);
+    if (on_call) on_call(call);
+  }
+};
+
+inline QColor background(const QLineEdit& box) { return box.palette().color(QPalette::Base); }
+inline bool locked_cyan(const QLineEdit& box) { return box.isReadOnly() && background(box) == QColor(0, 255, 255); }
+inline bool locked_red(const QLineEdit& box) { return box.isReadOnly() && background(box) == QColor(255, 0, 0); }
+inline bool unlocked_white(const QLineEdit& box) {
+  return !box.isReadOnly() && background(box) == QColor(255, 255, 255);
+}
+
+class ValuationScreenTest : public ::testing::Test {
+ protected:
+  // A recalculated company of that country and period count (12-month
+  // periods headed "Dec - 2001", "Dec - 2002", ...), valued from the first to
+  // the last actual period unless a test changes the settings, with the
+  // default graph-series names and positive opening data.
+  void company(const std::string& country = "AUS", int16_t periods = 4, int16_t projected = 0) {
+    state_ = make_full_company(country, periods);
+    state_->company.CurrComCode = 7;
+    state_->engine.ProjectionSettings.numprojyears = projected;
+    const char* const names[] = {"CVA", "SWC", "SVC", "SVA", "Ecn.V"};
+    for (int i = 1; i <= 5; ++i) state_->engine.GRP_Labels(i) = names[i - 1];
+    Run_Recalculation_Chain(*state_);
+    state_->company.ValRep_Nopat = 1000;
+    state_->company.ValRep_Capital = 5000;
+    state_->company.ValRep_WACC = 10;
+  }
+  Projection_Settings& settings() { return state_->engine.ProjectionSettings; }
+
+  // The screen loaded as the main window loads it.
+  RecordingValHist& open() {
+    ValuationLinks links;
+    links.show_info = [this](const std::string& text) { info_.push_back(text); };
+    screen_ = std::make_unique<RecordingValHist>(*state_, view_, links);
+    screen_->resize(1000, 700);
+    screen_->Form_Load();
+    return *screen_;
+  }
+
+  int argc_ = 1;
+  char name_[24] = "valuation_screen_tests";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  ScriptedPrompter prompter_;
+  RecordingMainWindowView view_;
+  std::unique_ptr<AppState> state_;
+  std::vector<std::string> info_;
+  std::unique_ptr<RecordingValHist> screen_;
+};
+
+}  // namespace qv::testing
