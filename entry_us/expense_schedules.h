@@ -13,8 +13,6 @@
 //   8 "&Unreal.&& Realized Losses": frmUnreal_US.
 // Each writes its totals into the summary's group cells as its close says;
 // the summary then adds its groups up again.
-//
-// The schedules not built yet are stand-ins (expense_schedule_stand_ins.h).
 
 #include "app_state.h"
 

@@ -18,32 +18,23 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "deferred_compensation_schedule.h"
+#include "expense_schedule_test_support.h"
 #include "help_layer.h"
-#include "line_labels.h"
 #include "number_format.h"
+#include "pension_retirement_schedule.h"
 #include "qt_prompter.h"
-#include "recalc_fixture.h"
 #include "screenshot.h"
-#include "scripted_prompter.h"
 #include "sell_gen_admin_schedule.h"
+#include "unrealised_losses_schedule.h"
 #include "us_cost_of_sales_schedule.h"
+#include "us_other_expenses_schedule.h"
 #include "variable_and_fixed_expenses.h"
 
 namespace qv {
 namespace {
 
 using Cell_ = ExpenseParent::Cell;
-
-// The summary's cells as the schedules write them.
-class RecordingSummary : public ExpenseParent {
- public:
-  std::map<std::pair<Cell_, int>, QString> cells;
-  QString cell_text(Cell_ cell, int col) const override {
-    auto it = cells.find({cell, col});
-    return it == cells.end() ? QString() : it->second;
-  }
-  void set_cell_text(Cell_ cell, int col, const QString& text) override { cells[{cell, col}] = text; }
-};
 
 enum class CloseRule { Always, OnlyEdited, OnlyEditedFlagsAlways };
 
@@ -74,6 +65,10 @@ std::vector<Schedule> schedules() {
   using C = frmCOGS_US;
   using V = frmVarExp;
   using F = frmFixExp_US;
+  using P = frmPenRet_US;
+  using D = frmDefdComp_US;
+  using O = frmOthCost_US;
+  using U = frmUnreal_US;
   std::vector<std::pair<int, double>> cogs = {{C::kFCOS, 1000}, {C::kDepExp, 200}};
   std::vector<int> cogs_rows = {20, 21};
   for (int i = 0; i < 10; ++i) {
@@ -92,65 +87,34 @@ std::vector<Schedule> schedules() {
        {{F::kOthTax, 500}, {F::kESOPCompExp, 100}, {F::kFixExp1, 1000}, {F::kFixExp2, 2000}, {F::kFixExp3, 3000},
         {F::kFixExp4, 4000}, {F::kOthFixExp, 250}, {F::kDepExp, 1500}},
        {53, 54, 55, 56, 57, 58, 59, 60}, 62, "12,350", Cell_::FC, CloseRule::OnlyEdited},
+      // The net cost: the five costs (1,650) less the return on plan assets.
+      {"frmPenRet_US", maker<P>(), 9,
+       {{P::kServCost, 1000}, {P::kIntProjBenOblig, 500}, {P::kUnrecPriorServCost, 200}, {P::kUnrecGains, -100},
+        {P::kUnrecPriorNetOblig, 50}, {P::kRetPlanAsset, 2000}},
+       {65, 66, 67, 68, 69, 72}, 74, "-350", Cell_::PenRetCost, CloseRule::Always},
+      {"frmDefdComp_US", maker<D>(), 4, {{D::kServCost, 2500}, {D::kInterest, 300}}, {77, 78}, 80, "2,800",
+       Cell_::DefComp, CloseRule::OnlyEdited},
+      {"frmOthCost_US", maker<O>(), 10,
+       {{O::kRestruct, 100}, {O::kOthExp, 200}, {O::kForExLoss, 300}, {O::kRevalDecr, 400}, {O::kResDevWO, 500},
+        {O::kOthProjWO, 600}, {O::kWOExp, 700}},
+       {84, 85, 86, 87, 88, 89, 90}, 92, "2,800", Cell_::OC, CloseRule::OnlyEdited},
+      {"frmUnreal_US", maker<U>(), 11,
+       {{U::kUnrealSecTrad, 10}, {U::kUnrealPPE, 20}, {U::kUnrealInvest, 30}, {U::kRealPPE, 40},
+        {U::kRealSecTrad, 50}, {U::kRealOthCA, 60}, {U::kRealInvest, 70}},
+       {104, 105, 106, 111, 112, 113, 114}, 118, "280", Cell_::UnrealRealLoss, CloseRule::OnlyEdited},
   };
 }
 
-class ExpenseSchedules : public ::testing::Test {
+class ExpenseSchedules : public testing::ExpenseScheduleFixture {
  protected:
-  void open(int16_t periods) {
-    dialog_.reset();
-    state_ = testing::make_empty_company("US", periods);
-    CompanyState& c = state_->company;
-    c.FirstDispPeriod = 1;
-    c.NumDispPeriods = periods < 6 ? periods : int16_t{6};
-    c.HelpFileName = "Quarvex_us.chm";
-    prompter_.answers.clear();
-    prompter_.messages.clear();
-    Load_COS_Labels(*state_, 0, 0);
-    Load_VAR_Labels(*state_, 0, 0);
-    Load_FIX_Labels(*state_, 0, 0);
-  }
   USExpenseSchedule& show(const Schedule& s) {
-    dialog_ = s.make(*state_, summary_, {.show_info = [this](const std::string& t) { info_.push_back(t); }});
-    dialog_->show();
-    dialog_->activateWindow();
-    QApplication::processEvents();
-    return *dialog_;
+    return ExpenseScheduleFixture::show(
+        s.make(*state_, summary_, {.show_info = [this](const std::string& t) { info_.push_back(t); }}));
   }
   template <class S>
   S& shown() {
     return *static_cast<S*>(dialog_.get());
   }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
-  CompanyState& company() { return state_->company; }
-  AdjustmentSwitches& sw() { return state_->engine.Switches; }
-  QLineEdit* cell(int row, int col) { return dialog_->grid().cell(row, col); }
-  std::string text(int row, int col) { return dialog_->grid().text(row, col).toStdString(); }
-  void key(Qt::Key k, const QString& t = {}) {
-    QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier, t);
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QApplication::sendEvent(focus, &ev);
-    QApplication::processEvents();
-  }
-  // Types into a cell and leaves it with Down, as the analyst does.
-  void type(int row, int col, const QString& t) {
-    cell(row, col)->setFocus();
-    QApplication::processEvents();
-    cell(row, col)->setText(t);
-    key(Qt::Key_Down);
-  }
-  QWidget* focused() { return QApplication::focusWidget(); }
-
-  int argc_ = 1;
-  char name_[24] = "expense_schedules_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
-  testing::ScriptedPrompter prompter_;
-  std::unique_ptr<AppState> state_;
-  RecordingSummary summary_;
-  std::unique_ptr<USExpenseSchedule> dialog_;
-  std::vector<std::string> info_;
 };
 
 TEST_F(ExpenseSchedules, TypedLinesAreTotalledStoredAndHandedToTheSummary) {
@@ -170,7 +134,10 @@ TEST_F(ExpenseSchedules, TypedLinesAreTotalledStoredAndHandedToTheSummary) {
     EXPECT_EQ(company().DataChanged, 1);
     ASSERT_TRUE(d.cmdClose_Click());
     EXPECT_FALSE(d.isVisible());
-    for (size_t i = 0; i < s.lines.size(); ++i) EXPECT_EQ(pl(s.pl_rows[i], 2), Cell(s.lines[i].second)) << s.pl_rows[i];
+    for (size_t i = 0; i < s.lines.size(); ++i) {
+      EXPECT_TRUE(pl(s.pl_rows[i], 2).is_number()) << s.pl_rows[i];
+      EXPECT_EQ(pl(s.pl_rows[i], 2).number(), s.lines[i].second) << s.pl_rows[i];
+    }
     EXPECT_EQ(cell_leading_number(pl(s.total_pl_row, 2)), amount_of_text(s.total));
     EXPECT_EQ(summary_.cell_text(s.cell, 1).toStdString(), s.total);
     EXPECT_EQ(summary_.cell_text(s.cell, 0).toStdString(), "0");

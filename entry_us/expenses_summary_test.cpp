@@ -17,6 +17,8 @@
 #include <QToolButton>
 
 #include "number_format.h"
+#include "deferred_compensation_schedule.h"
+#include "pension_retirement_schedule.h"
 #include "reconcile_dialog.h"
 #include "recalc_fixture.h"
 #include "screenshot.h"
@@ -24,6 +26,8 @@
 #include "sell_gen_admin_schedule.h"
 #include "statpl_us_screen.h"
 #include "three_line_schedule.h"
+#include "unrealised_losses_schedule.h"
+#include "us_other_expenses_schedule.h"
 
 namespace qv {
 namespace {
@@ -306,8 +310,8 @@ TEST_F(ExpensesSummary, InfoButtonExplainsTheDetailedExpenses) {
 }
 
 // The buttons show their schedules over the summary: the selling, general
-// and administrative schedule, the non-operating expenses (frmCOGS) and a
-// stand-in, each handing its total to its row.
+// and administrative schedule and the non-operating expenses (frmCOGS), each
+// handing its total to its row.
 TEST_F(ExpensesSummary, RowButtonsShowTheirSchedules) {
   open(2);
   pl(100, 2) = Cell(60.0);
@@ -335,16 +339,49 @@ TEST_F(ExpensesSummary, RowButtonsShowTheirSchedules) {
   e.cmdButton(7)->click();
   EXPECT_EQ(text(E::kNonOpCost, 1), "90");
   EXPECT_EQ(text(E::kTC, 1), "1,090");
+}
 
-  QTimer::singleShot(0, [] {
-    QWidget* w = QApplication::activeModalWidget();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->objectName(), "frmPenRet_US");
-    w->findChild<QPushButton*>("cmdClose")->click();
-  });
-  e.cmdButton(4)->click();
-  EXPECT_EQ(text(E::kPenRetCost, 1), "45");
-  EXPECT_EQ(text(E::kTC, 1), "1,135");
+// Pension and retirement, deferred compensation, other expenses and losses:
+// each button shows its schedule, where the analyst types a line of the
+// second period and closes; the group's row and the total follow.
+TEST_F(ExpensesSummary, ScheduleButtonsOfTheLaterGroups) {
+  struct Case {
+    int button;
+    const char* form;
+    int line;  // the schedule's grid row typed
+    E::Row group;
+    int total_row;  // StatPLArr
+  };
+  const Case cases[] = {
+      {4, "frmPenRet_US", frmPenRet_US::kServCost, E::kPenRetCost, 74},
+      {5, "frmDefdComp_US", frmDefdComp_US::kInterest, E::kDefComp, 80},
+      {6, "frmOthCost_US", frmOthCost_US::kOthExp, E::kOC, 92},
+      {8, "frmUnreal_US", frmUnreal_US::kRealInvest, E::kUnrealRealLoss, 118},
+  };
+  open(2);
+  E& e = show();
+  int32_t total = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    ASSERT_TRUE(e.cmdButton(c.button)->isEnabled());
+    QTimer::singleShot(0, [&c] {
+      auto* d = qobject_cast<USExpenseSchedule*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->objectName(), c.form);
+      QLineEdit* cell = d->grid().cell(c.line, 1);
+      cell->setFocus();
+      QApplication::processEvents();
+      cell->setText("25");
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(cell, &down);
+      d->close_button()->click();
+    });
+    e.cmdButton(c.button)->click();
+    total += 25;
+    EXPECT_EQ(text(c.group, 1), "25");
+    EXPECT_EQ(text(E::kTC, 1), std::to_string(total));
+    EXPECT_EQ(cell_leading_number(pl(c.total_row, 2)), 25);
+  }
 }
 
 // The summary over the P&L screen with a difference, kept as a picture.

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "adjustment_commands.h"
 #include "depreciation_box.h"
@@ -64,8 +65,22 @@ void USExpenseSchedule::Save_Lines(int col, int16_t period) {
   Table& pl = state().engine.StatPLArr;
   for (int r = 0; r < g.k(); ++r) {
     const GridRow& row = g.row(r);
-    if (row.store == StoreForm::Double) pl(row.us_row, period) = Cell(static_cast<double>(g.amount(r, col)));
+    switch (row.store) {
+      case StoreForm::Double: pl(row.us_row, period) = Cell(static_cast<double>(g.amount(r, col))); break;
+      case StoreForm::Int32: pl(row.us_row, period) = Cell(g.amount(r, col)); break;
+      default: break;
+    }
   }
+}
+
+void USExpenseSchedule::add_below_grid(QWidget* control) {
+  if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout())) layout->insertWidget(1, control);
+}
+
+void USExpenseSchedule::place_on_row(QWidget* control, int row, int left, int width) {
+  YearColumnGrid& g = grid();
+  control->setGeometry(twips_to_pixels(g, left), twips_to_pixels(g, g.row_top(row) + 15), twips_to_pixels(g, width),
+                       twips_to_pixels(g, 285));
 }
 
 void USExpenseSchedule::push_column(int col) { parent_.set_cell_text(group_, col, grid().text(total_row_, col)); }

@@ -36,6 +36,14 @@ class DecidingCheckBox;
 struct ExpenseScheduleLinks {
   // Shows an explanation in the information box. Default: frmInfo.
   std::function<void(const std::string& text)> show_info{};
+  // Shows the capitalisation dialog (frmCapital) modally on item ItemType
+  // (1 research and development, 2 other projects and capital, 3 further
+  // expenditure) with that text in its item list; the dialog calls
+  // `enable_schedule_box` with a box index when its method "None" frees the
+  // item's write-off switch. Default: frmCapital.
+  std::function<void(int16_t ItemType, const std::string& ItemList,
+                     std::function<void(int16_t box)> enable_schedule_box)>
+      open_capital{};
 };
 
 class USExpenseSchedule : public YearColumnDialog {
@@ -50,7 +58,8 @@ class USExpenseSchedule : public YearColumnDialog {
   // Recomputes the total of column col (from 0); 6 beyond 32 bits, the
   // cells as they were.
   void Calc_Total(int col);
-  // Stores column col (from 0) into StatPLArr of `period`.
+  // Stores column col (from 0) into StatPLArr of `period`, each row in its
+  // store form (doubles or 32-bit integers).
   void Save_Lines(int col, int16_t period);
 
   // The trio's box and its "..." (nullptr on a schedule without them).
@@ -70,6 +79,14 @@ class USExpenseSchedule : public YearColumnDialog {
                             int question_help_topic);
   // After Load: the box shows its switch, enabled unless locked or rolled over.
   void Display_Depreciation_Box();
+
+  // Puts a control (a frame of options) between the grid and Close.
+  void add_below_grid(QWidget* control);
+  // Places a small control of the grid (a switch box, a "..." button) on the
+  // line of `row`, `left` twips from the grid's left edge, `width` twips wide.
+  void place_on_row(QWidget* control, int row, int left, int width);
+
+  const ExpenseScheduleLinks& links() const { return links_; }
 
   // Rows first_row.. show the analyst's line names, StatPL_Labels from
   // first_entry on, without the blanks around them.

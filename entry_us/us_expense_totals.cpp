@@ -8,6 +8,17 @@ namespace {
 constexpr int kPLTotSales = 16;
 }  // namespace
 
+PensionCostTotals Pension_Cost_Totals(const std::array<int32_t, 5>& costs, int32_t RetPlanAsset) {
+  const int32_t total = Sum_Amounts(costs);
+  return {total, sub32(total, RetPlanAsset)};
+}
+
+LossTotals Loss_Totals(const std::array<int32_t, 3>& unrealised, const std::array<int32_t, 4>& realised) {
+  const int32_t unrealised_total = Sum_Amounts(unrealised);
+  const int32_t realised_total = Sum_Amounts(realised);
+  return {unrealised_total, realised_total, add32(unrealised_total, realised_total)};
+}
+
 int32_t Show_Expense_Difference(AppState& state, int16_t p, int32_t detailed) {
   CostRec& rec = state.engine.CostRec_Arr[p];
   const int32_t difference = sub32(detailed, rec.Automatic);

@@ -32,6 +32,26 @@ int32_t Sum_Amounts(const Amounts& amounts) {
   return total;
 }
 
+// One column of the pension and retirement costs schedule: the subtotal of
+// the five cost components and the net cost, the subtotal less the actual
+// return on plan assets.
+struct PensionCostTotals {
+  int32_t Total1 = 0;
+  int32_t NetPenRetCost = 0;
+  bool operator==(const PensionCostTotals&) const = default;
+};
+PensionCostTotals Pension_Cost_Totals(const std::array<int32_t, 5>& costs, int32_t RetPlanAsset);
+
+// One column of the unrealised and realised losses schedule: the total of
+// the three unrealised losses, of the four realised ones, and of both.
+struct LossTotals {
+  int32_t TotUnrealLoss = 0;
+  int32_t TotRealLoss = 0;
+  int32_t TotUnrealRealLoss = 0;
+  bool operator==(const LossTotals&) const = default;
+};
+LossTotals Loss_Totals(const std::array<int32_t, 3>& unrealised, const std::array<int32_t, 4>& realised);
+
 // The summary's display of period p: the record's difference := detailed
 // (as shown) less the record's automatic expenses; returns the difference.
 // The detailed and automatic fields stay as they are.

@@ -35,7 +35,7 @@ QCheckBox* YearColumnDialog::add_switch_box(const std::string& name, int16_t& sw
   box->setObjectName(QString::fromStdString(name));
   QWidget* caption = grid_->caption(row);
   const int x = caption ? caption->geometry().right() + 2 : 0;
-  const int top = grid_->row(row).top >= 0 ? grid_->row(row).top : 90 + row * 360;
+  const int top = grid_->row_top(row);
   const int y = grid_->cell(row, 0) ? grid_->cell(row, 0)->y() : twips_to_pixels(*grid_, top);
   box->move(x, y);
   box->show();

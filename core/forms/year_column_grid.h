@@ -192,6 +192,8 @@ class YearColumnGrid : public QWidget {
   std::optional<std::pair<int, int>> locate(const QObject* object) const;
 
   QWidget* caption(int row) const { return captions_.at(static_cast<size_t>(row)); }
+  // The top of a row in twips: its own, or the even spacing's.
+  int row_top(int row) const;
   QPushButton* button(int row) const;
   QLabel* label(int row) const;
 
@@ -245,7 +247,6 @@ class YearColumnGrid : public QWidget {
   // Lets each caption label use the room up to the first cell, or up to the
   // next control the screen placed on its row, so a long caption is not cut.
   void widen_caption_labels();
-  int row_top(int row) const;
   void update_size();
   bool key_pressed(int row, int col, QKeyEvent& event);
   void focus_left(int row, int col, QLineEdit* box);

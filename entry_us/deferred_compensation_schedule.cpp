@@ -1,0 +1,56 @@
+#include "deferred_compensation_schedule.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "adjustment_commands.h"
+#include "allocation_options.h"
+
+namespace qv {
+namespace {
+
+constexpr int kCaptionWidth = 2400;  // twips
+constexpr int kBoxLeft = 2490;       // twips, chkInterest left of the first interest cell
+
+std::vector<GridRow> rows() {
+  const auto amount = StoreForm::Int32;
+  return {
+      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = 1},
+      {.name = "ServCost", .caption = "Service Cost", .us_row = 77, .store = amount},
+      {.name = "Interest", .caption = "Interest", .us_row = 78, .store = amount},
+      {.name = "TotDefdComp", .caption = "Total Defd Compens. Cost", .kind = CellKind::Computed, .bold = true,
+       .us_row = 80, .store = amount},
+  };
+}
+
+}  // namespace
+
+frmDefdComp_US::frmDefdComp_US(AppState& state, ExpenseParent& parent, QWidget* over)
+    : USExpenseSchedule(state, rows(), CloseSequence::Guarded, parent, ExpenseParent::Cell::DefComp, over) {
+  setObjectName("frmDefdComp_US");
+  setWindowTitle("Deferred Compensation Costs");
+  grid().set_caption_width(kCaptionWidth);
+  grid().set_first_column_left(kBoxLeft + 330);
+  chkInterest_ = add_switch_box("chkInterest", state.engine.Switches.DefCompLiab_CL, kInterest);
+  place_on_row(chkInterest_, kInterest, kBoxLeft, 270);
+  frame_ = new AllocationOptions("Allocate Total Deferred Compensation Cost to...", "Option1", "Variable Expenses",
+                                 "Fixed Expenses", this);
+  frame_->setObjectName("Frame1");
+  add_below_grid(frame_);
+  grid().add_trailing_control(Option1(0));
+  grid().add_trailing_control(Option1(1));
+  Load();
+  frame_->show_switch(state.engine.Switches.DefCompAlloc);
+  // The allocation belongs to the locked set.
+  frame_->setEnabled(!is_true(Is_Adjustment_Locked(state.company)));
+}
+
+QRadioButton* frmDefdComp_US::Option1(int index) const { return frame_->option(index); }
+
+// The box and the allocation, on every close.
+void frmDefdComp_US::finish_close() {
+  Save_Switch_Boxes();
+  state().engine.Switches.DefCompAlloc = frame_->value();
+}
+
+}  // namespace qv

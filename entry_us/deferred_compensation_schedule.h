@@ -1,0 +1,44 @@
+#pragma once
+// frmDefdComp_US, "Deferred Compensation Costs": the service cost and the
+// interest of deferred compensation of the shown periods (StatPLArr rows 77
+// and 78) and their total (80), stored as 32-bit whole amounts. The box
+// chkInterest beside the interest shows the adjustment of the deferred
+// compensation liability (DefCompLiab_CL); a frame allocates the total to
+// variable (DefCompAlloc 0) or fixed expenses (1). Box and options are
+// disabled while the adjustments are locked; a change of the box marks
+// DataChanged, a choice of option does not.
+//
+// Opened modally from the expenses summary. Its Close stores every shown
+// column, recomputed, and hands each total to the summary's DefComp cell
+// only when DataChanged is 1, then DataChanged := 0 and FileChanged := 1;
+// the box and the allocation are stored on every close.
+
+#include "us_expense_schedule.h"
+
+class QRadioButton;
+
+namespace qv {
+
+class AllocationOptions;
+
+class frmDefdComp_US : public USExpenseSchedule {
+  Q_OBJECT
+
+ public:
+  frmDefdComp_US(AppState& state, ExpenseParent& parent, QWidget* over);
+
+  enum Row : int { kYear, kServCost, kInterest, kTotDefdComp };
+
+  QCheckBox* chkInterest() const { return chkInterest_; }
+  AllocationOptions* Frame1() const { return frame_; }
+  QRadioButton* Option1(int index) const;
+
+ protected:
+  void finish_close() override;
+
+ private:
+  QCheckBox* chkInterest_;
+  AllocationOptions* frame_;
+};
+
+}  // namespace qv

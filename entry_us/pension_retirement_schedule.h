@@ -1,0 +1,47 @@
+#pragma once
+// frmPenRet_US, "Pension & Retirement Costs": the five cost components of
+// the pension and retirement cost of the shown periods (StatPLArr rows 65 to
+// 69), their unlabelled subtotal (71), the actual return on plan assets (72)
+// and the net cost, the subtotal less the return (74). A frame allocates the
+// net cost to variable (PenRetAlloc 0) or fixed expenses (1); the options
+// are disabled while the adjustments are locked, and a press on them marks
+// DataChanged.
+//
+// Opened modally from the expenses summary. Its Close stores every shown
+// column, recomputed, and hands each net cost to the summary's PenRetCost
+// cell, whatever was typed, then stores the allocation; it changes no flag.
+
+#include "us_expense_schedule.h"
+
+class QRadioButton;
+
+namespace qv {
+
+class AllocationOptions;
+
+class frmPenRet_US : public USExpenseSchedule {
+  Q_OBJECT
+
+ public:
+  frmPenRet_US(AppState& state, ExpenseParent& parent, QWidget* over);
+
+  enum Row : int {
+    kYear, kServCost, kIntProjBenOblig, kUnrecPriorServCost, kUnrecGains, kUnrecPriorNetOblig, kTotal1,
+    kRetPlanAsset, kNetPenRetCost
+  };
+
+  AllocationOptions* Frame1() const { return frame_; }
+  QRadioButton* Option1(int index) const;
+
+  // Recomputes column col (from 0): the subtotal and the net cost.
+  void Calc_PenRetCost_Details(int col);
+
+ protected:
+  void recompute_column(int col) override { Calc_PenRetCost_Details(col); }
+  void finish_close() override;
+
+ private:
+  AllocationOptions* frame_;
+};
+
+}  // namespace qv

@@ -1,0 +1,95 @@
+#include "unrealised_losses_schedule.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "us_expense_totals.h"
+
+namespace qv {
+namespace {
+
+// Twips, left to right on a line: the caption, the box, the first column.
+constexpr int kCaptionWidth = 2940;
+constexpr int kBoxLeft = 3030;
+constexpr int kFirstColumnLeft = 3345;
+
+std::vector<GridRow> rows() {
+  const auto amount = StoreForm::Double;
+  auto total = [amount](const char* name, const char* caption, int us_row, int top) {
+    return GridRow{.name = name, .caption = caption, .kind = CellKind::Computed, .bold = true, .us_row = us_row,
+                   .store = amount, .top = top};
+  };
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .top = 45},
+      {.name = "UnrealSecTrad", .caption = "Unreal.Losses-Sec.for Trad(CA)", .us_row = 104, .store = amount,
+       .top = 765},
+      {.name = "UnrealPPE", .caption = "Unreal.Losses - to PPE (OA)", .us_row = 105, .store = amount, .top = 1125},
+      {.name = "UnrealInvest", .caption = "Unreal.Losses - to Invest.(OA)", .us_row = 106, .store = amount,
+       .top = 1485},
+      total("TotUnrealLoss", "Total Unrealized Losses", 108, 1845),
+      {.name = "RealPPE", .caption = "Real.Losses - to PPE (OA)", .us_row = 111, .store = amount, .top = 2565},
+      {.name = "RealSecTrad", .caption = "Real.Losses - Sec.for Trad.(CA)", .us_row = 112, .store = amount,
+       .top = 2925},
+      {.name = "RealOthCA", .caption = "Real.Losses - to Other C.Assets", .us_row = 113, .store = amount,
+       .top = 3285},
+      {.name = "RealInvest", .caption = "Real.Losses - to Invest.(OA)", .us_row = 114, .store = amount, .top = 3645},
+      total("TotRealLoss", "Total Realized Losses", 116, 4005),
+      total("TotUnrealRealLoss", "Tot.Unrealiz.&& Realiz.Losses", 118, 4455),
+  };
+}
+
+}  // namespace
+
+frmUnreal_US::frmUnreal_US(AppState& state, ExpenseParent& parent, QWidget* over)
+    : USExpenseSchedule(state, rows(), CloseSequence::Guarded, parent, ExpenseParent::Cell::UnrealRealLoss, over) {
+  setObjectName("frmUnreal_US");
+  setWindowTitle("Unrealized & Realized Losses");
+  YearColumnGrid& g = grid();
+  g.set_caption_width(kCaptionWidth);
+  g.set_first_column_left(kFirstColumnLeft);
+
+  const std::pair<const char*, int> headings[] = {{"Unrealized Losses :", 405}, {"Realized Losses :", 2205}};
+  for (size_t i = 0; i < std::size(headings); ++i) {
+    auto* label = new QLabel(headings[i].first, &g);
+    label->setObjectName(QString("Label2_%1").arg(i));
+    QFont underlined = label->font();
+    underlined.setUnderline(true);
+    label->setFont(underlined);
+    label->move(twips_to_pixels(g, 45), twips_to_pixels(g, headings[i].second + 30));
+    label->adjustSize();
+    headings_[i] = label;
+  }
+
+  AdjustmentSwitches& s = state.engine.Switches;
+  const std::pair<int, int16_t*> boxes[] = {
+      {kUnrealSecTrad, &s.UnrealLoss_SecTrad}, {kUnrealPPE, &s.UnrealLoss_PPE},     {kUnrealInvest, &s.UnrealLoss_Inv},
+      {kRealPPE, &s.LossAsset},                {kRealSecTrad, &s.RealLoss_SecTrad}, {kRealOthCA, &s.RealLoss_OthCA},
+      {kRealInvest, &s.RealLoss_Inv}};
+  for (size_t i = 0; i < std::size(boxes); ++i) {
+    QCheckBox* box = add_switch_box("chkBox_" + std::to_string(i), *boxes[i].second, boxes[i].first);
+    place_on_row(box, boxes[i].first, kBoxLeft, 270);
+    chkBox_[i] = box;
+  }
+  Load();
+}
+
+QCheckBox* frmUnreal_US::chkBox(int index) const {
+  return index >= 0 && index < 7 ? chkBox_[static_cast<size_t>(index)] : nullptr;
+}
+
+void frmUnreal_US::Calc_UnrealRealLoss_Details(int col) {
+  YearColumnGrid& g = grid();
+  const std::array<int32_t, 3> unrealised = {g.amount(kUnrealSecTrad, col), g.amount(kUnrealPPE, col),
+                                             g.amount(kUnrealInvest, col)};
+  const std::array<int32_t, 4> realised = {g.amount(kRealSecTrad, col), g.amount(kRealPPE, col),
+                                           g.amount(kRealOthCA, col), g.amount(kRealInvest, col)};
+  const LossTotals t = Loss_Totals(unrealised, realised);
+  g.set_amount(kTotUnrealLoss, col, t.TotUnrealLoss);
+  g.set_amount(kTotRealLoss, col, t.TotRealLoss);
+  g.set_amount(kTotUnrealRealLoss, col, t.TotUnrealRealLoss);
+}
+
+// Edited or not, the close leaves the screen unedited.
+void frmUnreal_US::finish_close() { state().company.DataChanged = 0; }
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+// frmUnreal_US, "Unrealized & Realized Losses": the unrealised losses of the
+// shown periods on securities for trading, on property, plant and equipment
+// and on investments (StatPLArr rows 104 to 106) and their total (108); the
+// realised losses on property, plant and equipment, on securities for
+// trading, on other current assets and on investments (111 to 114) and
+// their total (116); and the grand total of both (118).
+//
+// Seven switch boxes beside the lines (chkBox(0) to (6): UnrealLoss_SecTrad,
+// UnrealLoss_PPE, UnrealLoss_Inv, LossAsset, RealLoss_SecTrad,
+// RealLoss_OthCA, RealLoss_Inv) are disabled while the adjustments are
+// locked; a change of a box marks DataChanged.
+//
+// Opened modally from the expenses summary. Its Close, only when
+// DataChanged is 1, stores every shown column, recomputed, hands each grand
+// total to the summary's UnrealRealLoss cell, stores the boxes and sets
+// FileChanged; every close leaves DataChanged 0.
+
+#include <array>
+
+#include "us_expense_schedule.h"
+
+class QLabel;
+
+namespace qv {
+
+class frmUnreal_US : public USExpenseSchedule {
+  Q_OBJECT
+
+ public:
+  frmUnreal_US(AppState& state, ExpenseParent& parent, QWidget* over);
+
+  enum Row : int {
+    kYear, kUnrealSecTrad, kUnrealPPE, kUnrealInvest, kTotUnrealLoss, kRealPPE, kRealSecTrad, kRealOthCA,
+    kRealInvest, kTotRealLoss, kTotUnrealRealLoss
+  };
+
+  QCheckBox* chkBox(int index) const;
+  // The headings "Unrealized Losses :" (0) and "Realized Losses :" (1).
+  QLabel* heading(int index) const { return headings_.at(static_cast<size_t>(index)); }
+
+  // Recomputes the three totals of column col (from 0).
+  void Calc_UnrealRealLoss_Details(int col);
+
+ protected:
+  void recompute_column(int col) override { Calc_UnrealRealLoss_Details(col); }
+  void finish_close() override;
+
+ private:
+  std::array<QCheckBox*, 7> chkBox_{};
+  std::array<QLabel*, 2> headings_{};
+};
+
+}  // namespace qv

@@ -1,0 +1,140 @@
+#include "us_other_expenses_schedule.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include "adjustment_commands.h"
+#include "busy_cursor.h"
+#include "capitalisation_dialog.h"
+
+namespace qv {
+namespace {
+
+// Twips, left to right on a line: the caption, "...", the box, the first column.
+constexpr int kCaptionWidth = 2400;
+constexpr int kInfoLeft = 2475;
+constexpr int kBoxLeft = 2805;
+constexpr int kFirstColumnLeft = 3120;
+
+constexpr const char* kCapitalLists[] = {"W/off of Research and Dev.", "W/Off of Other Proj.and Cap.",
+                                         "W/Off of Expenditure"};
+
+std::vector<GridRow> rows() {
+  const auto amount = StoreForm::Double;
+  return {
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .top = 45},
+      {.name = "Month", .caption = "No. of Months", .kind = CellKind::MonthsHeading, .us_row = 2, .top = 405},
+      {.name = "Restruct", .caption = "Restructuring Costs", .us_row = 84, .store = amount, .top = 1080},
+      {.name = "OthExp", .caption = "Other Expenses", .us_row = 85, .store = amount, .top = 1455},
+      {.name = "ForExLoss", .caption = "Foreign Exchange Loss", .us_row = 86, .store = amount, .top = 1845},
+      {.name = "RevalDecr", .caption = "Revaluation Decrements", .us_row = 87, .store = amount, .top = 2205},
+      {.name = "ResDevWO", .caption = "W/Off of Research && Dev.", .us_row = 88, .store = amount, .top = 2565},
+      {.name = "OthProjWO", .caption = "W/Off of Oth.Project&&Cap.", .us_row = 89, .store = amount, .top = 2925},
+      {.name = "WOExp", .caption = "W/Off of Further Exp.(CA)", .us_row = 90, .store = amount, .top = 3285},
+      {.name = "TOC", .caption = "Total Other Exp.Cont.Oper's", .kind = CellKind::Computed, .bold = true,
+       .us_row = 92, .store = amount, .top = 3690},
+  };
+}
+
+// The capitalised-expenditure record of write-off item 1 to 3.
+CapExp_Record& record_of_item(EngineState& e, int item) {
+  switch (item) {
+    case 1: return e.CapExp_RESDEV;
+    case 2: return e.CapExp_CAPEXP;
+    default: return e.CapExp_FUREXP;
+  }
+}
+
+}  // namespace
+
+frmOthCost_US::frmOthCost_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links)
+    : USExpenseSchedule(state, rows(), CloseSequence::Guarded, parent, ExpenseParent::Cell::OC, over,
+                        std::move(links)) {
+  setObjectName("frmOthCost_US");
+  setWindowTitle("OTHER EXPENSES");
+  YearColumnGrid& g = grid();
+  g.set_caption_width(kCaptionWidth);
+  g.set_first_column_left(kFirstColumnLeft);
+
+  heading_ = new QLabel("From Continuing Operations:", &g);
+  heading_->setObjectName("Label2");
+  QFont underlined = heading_->font();
+  underlined.setUnderline(true);
+  heading_->setFont(underlined);
+  heading_->move(twips_to_pixels(g, 45), twips_to_pixels(g, 750));
+  heading_->adjustSize();
+
+  AdjustmentSwitches& s = state.engine.Switches;
+  int16_t* switches[] = {&s.FE_Losses_PL, &s.Rev_Decr_PL, &s.RD_WO, &s.Oth_Proj_WO, &s.WOExp};
+  for (int i = 0; i < 5; ++i) {
+    const int row = kForExLoss + i;
+    QCheckBox* box = add_switch_box("chkBox_" + std::to_string(i), *switches[i], row);
+    place_on_row(box, row, kBoxLeft, 270);
+    chkBox_[static_cast<size_t>(i)] = box;
+  }
+  for (int k = 2; k <= 4; ++k) {
+    auto* b = new QToolButton(&g);
+    b->setObjectName(QString("InfoBttn_%1").arg(k));
+    b->setText("...");
+    b->setToolTip("Click to access Capitalisation window");
+    place_on_row(b, kResDevWO + k - 2, kInfoLeft, 300);
+    connect(b, &QToolButton::clicked, this, [this, k] { InfoBttn_Click(k); });
+    InfoBttn_[static_cast<size_t>(k - 2)] = b;
+    g.add_trailing_control(b);
+  }
+  Load();
+  Display_OthCost_Status();
+}
+
+QCheckBox* frmOthCost_US::chkBox(int index) const {
+  return index >= 0 && index < 5 ? chkBox_[static_cast<size_t>(index)] : nullptr;
+}
+
+QToolButton* frmOthCost_US::InfoBttn(int index) const {
+  return index >= 2 && index <= 4 ? InfoBttn_[static_cast<size_t>(index - 2)] : nullptr;
+}
+
+void frmOthCost_US::Display_OthCost_Status() {
+  Display_Switch_Boxes();
+  const bool locked = is_true(Is_Adjustment_Locked(state().company));
+  EngineState& e = state().engine;
+  for (int i = 0; i < 5; ++i) {
+    // A rolled-over item keeps its write-off switch as it is.
+    const bool rolled_over = i >= 2 && record_of_item(e, i - 1).RollOver != 0;
+    chkBox_[static_cast<size_t>(i)]->setEnabled(!locked && !rolled_over);
+  }
+}
+
+void frmOthCost_US::Save_OthCost_Details(int col, int16_t period) {
+  Save_Lines(col - 1, period);
+  EngineState& e = state().engine;
+  for (int item = 1; item <= 3; ++item)
+    record_of_item(e, item).WO_CapExp[period] = grid().amount(kResDevWO + item - 1, col - 1);
+}
+
+void frmOthCost_US::enable_schedule_box(int16_t box) {
+  if (box < 2 || box > 4 || is_true(Is_Adjustment_Locked(state().company))) return;
+  chkBox_[static_cast<size_t>(box)]->setEnabled(true);
+}
+
+void frmOthCost_US::InfoBttn_Click(int index) {
+  if (index < 2 || index > 4) return;
+  // The capitalisation dialog works on the write-offs shown here.
+  if (grid().refuse_if_bad_cell()) return;
+  {
+    HourglassGuard hourglass;
+    for (int c = 0; c < grid().n(); ++c) Save_OthCost_Details(c + 1, grid().period(c));
+  }
+  const auto item = static_cast<int16_t>(index - 1);
+  auto enable = [this](int16_t box) { enable_schedule_box(box); };
+  if (links().open_capital) {
+    links().open_capital(item, kCapitalLists[item - 1], enable);
+  } else {
+    CapitalDialogHooks hooks;
+    hooks.enable_schedule_box = enable;
+    Show_Capital_Dialog(state(), item, std::move(hooks), this);
+  }
+}
+
+}  // namespace qv

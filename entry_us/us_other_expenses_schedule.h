@@ -1,0 +1,67 @@
+#pragma once
+// frmOthCost_US, "OTHER EXPENSES": the other expenses from continuing
+// operations of the shown periods (StatPLArr rows 84 to 90: restructuring
+// costs, other expenses, foreign exchange loss, revaluation decrements and
+// the write-offs of research and development, of other projects and capital
+// and of further expenditure) and their total (92). The periods' headings
+// and months are shown as stored.
+//
+// Five switch boxes beside the lines (chkBox(0) to (4): FE_Losses_PL,
+// Rev_Decr_PL, RD_WO, Oth_Proj_WO, WOExp) are disabled while the adjustments
+// are locked; the box of a write-off whose capitalised-expenditure record is
+// rolled over stays disabled, until the capitalisation dialog's method
+// "None" frees it (not while locked). A change of a box marks DataChanged.
+//
+// Storing a column also writes the three write-offs into the write-off
+// amounts (WO_CapExp) of CapExp_RESDEV, CapExp_CAPEXP and CapExp_FUREXP.
+// "..." on each write-off line (InfoBttn(2) to (4)) stores every shown
+// column as it stands (no recomputation, no switch, no flag) and shows the
+// capitalisation dialog on that item; nothing follows its close.
+//
+// Opened modally from the expenses summary. Its Close, only when
+// DataChanged is 1, stores every shown column, recomputed, hands each total
+// to the summary's OC cell and stores the boxes, then DataChanged := 0 and
+// FileChanged := 1; otherwise it stores nothing.
+
+#include <array>
+
+#include "us_expense_schedule.h"
+
+class QLabel;
+
+namespace qv {
+
+class frmOthCost_US : public USExpenseSchedule {
+  Q_OBJECT
+
+ public:
+  frmOthCost_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links = {});
+
+  enum Row : int { kYear, kMonth, kRestruct, kOthExp, kForExLoss, kRevalDecr, kResDevWO, kOthProjWO, kWOExp, kTOC };
+
+  // chkBox(0) to chkBox(4); InfoBttn(2) to InfoBttn(4) (nullptr otherwise).
+  QCheckBox* chkBox(int index) const;
+  QToolButton* InfoBttn(int index) const;
+  QLabel* heading() const { return heading_; }
+
+  // The boxes from their switches, with their enabling.
+  void Display_OthCost_Status();
+  // Column col (from 1) into StatPLArr of the period, the write-offs into
+  // the capitalised-expenditure records.
+  void Save_OthCost_Details(int col, int16_t period);
+  // "..." of a write-off line, index 2 to 4.
+  void InfoBttn_Click(int index);
+
+ protected:
+  void store_column(int col, int16_t period) override { Save_OthCost_Details(col + 1, period); }
+
+ private:
+  // The box of write-off item 1 to 3 may be switched again.
+  void enable_schedule_box(int16_t box);
+
+  std::array<QCheckBox*, 5> chkBox_{};
+  std::array<QToolButton*, 3> InfoBttn_{};
+  QLabel* heading_;
+};
+
+}  // namespace qv
