@@ -1,5 +1,7 @@
 #include "report_print_run.h"
 
+#include <algorithm>
+
 #include "page_target.h"
 #include "progress_bar.h"
 #include "prompter.h"
@@ -26,28 +28,6 @@ int16_t screen_box(int16_t screen) {
   }
 }
 
-// A print run on the installed printer: started, and ended with the bar
-// hidden however it ends (finished, stopped or failed).
-class RunScope {
- public:
-  RunScope(CompanyState& company, MainWindowView& view) : company_(company), view_(view) { printer().begin_run(); }
-  ~RunScope() {
-    company_.ProgressValue = static_cast<float>(company_.ProgressTotal);
-    view_.set_progress_bar_visible(false);
-    try {
-      printer().end_run();
-    } catch (...) {
-      // The printer has already reported what it could not finish.
-    }
-  }
-  RunScope(const RunScope&) = delete;
-  RunScope& operator=(const RunScope&) = delete;
-
- private:
-  CompanyState& company_;
-  MainWindowView& view_;
-};
-
 // Runs `page` for each period page of periods 1 to NumYrs, first to last,
 // until it returns false.
 template <typename Page>
@@ -63,6 +43,20 @@ bool for_each_period_page(const CompanyState& c, Page page) {
 }
 
 }  // namespace
+
+PrintRunScope::PrintRunScope(CompanyState& company, MainWindowView& view) : company_(company), view_(view) {
+  printer().begin_run();
+}
+
+PrintRunScope::~PrintRunScope() {
+  company_.ProgressValue = static_cast<float>(company_.ProgressTotal);
+  view_.set_progress_bar_visible(false);
+  try {
+    printer().end_run();
+  } catch (...) {
+    // The printer has already reported what it could not finish.
+  }
+}
 
 bool ReportPrintRun::print_report(int16_t box, bool detailed, bool PrintZero, const std::string& Title,
                                   int16_t FirstPeriod, int16_t LastPeriod) {
@@ -170,7 +164,7 @@ void Print_Selection(AppState& state, MainWindowView& view, const PrintSelection
   const int16_t pages = Get_Num_Pages(1, c.NumYrs);
   c.ProgressTotal = selection.copies * pages * Count_Print_Lines(state, selection.boxes);
   Reset_Progress_Bar(c, view);
-  RunScope scope(c, view);
+  PrintRunScope scope(c, view);
   ReportPrintRun run(state, view);
   for (int copy = 1; copy <= selection.copies; ++copy) {
     const bool whole = for_each_period_page(c, [&](int16_t, int16_t first, int16_t last) {
@@ -185,7 +179,7 @@ void Print_Selection(AppState& state, MainWindowView& view, const PrintSelection
 void Print_Reports(AppState& state, MainWindowView& view, const ValuationPrinter& valuation) {
   CompanyState& c = state.company;
   Reset_Progress_Bar(c, view);
-  RunScope scope(c, view);
+  PrintRunScope scope(c, view);
   const int16_t screen = c.CurrScreenType;
   if (screen == kValuationScreen) {
     if (valuation) valuation();
@@ -200,6 +194,17 @@ void Print_Reports(AppState& state, MainWindowView& view, const ValuationPrinter
   for_each_period_page(c, [&](int16_t, int16_t first, int16_t last) {
     c.ProgressTotal = Screen_Print_Lines(state, screen);
     return run.Print_Box(box, true, true, first, last);
+  });
+}
+
+void Print_One_Page_Report(AppState& state, MainWindowView& view, Table& table, const TextTable& labels,
+                           int16_t FirstRow, int16_t LastRow, const std::string& Title) {
+  CompanyState& c = state.company;
+  c.ProgressTotal = Get_Num_Pages(1, c.NumYrs) * std::max(0, LastRow - FirstRow + 1);
+  Reset_Progress_Bar(c, view);
+  PrintRunScope scope(c, view);
+  for_each_period_page(c, [&](int16_t, int16_t first, int16_t last) {
+    return Print_Report_Table(state, view, table, labels, FirstRow, LastRow, Title, 1, 1, first, last, true);
   });
 }
 

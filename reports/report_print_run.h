@@ -17,6 +17,20 @@
 
 namespace qv {
 
+// A print run on the installed printer: started when made, and ended with
+// the progress bar hidden however it ends (finished, stopped or failed).
+class PrintRunScope {
+ public:
+  PrintRunScope(CompanyState& company, MainWindowView& view);
+  ~PrintRunScope();
+  PrintRunScope(const PrintRunScope&) = delete;
+  PrintRunScope& operator=(const PrintRunScope&) = delete;
+
+ private:
+  CompanyState& company_;
+  MainWindowView& view_;
+};
+
 // One print run: the report procedures of the print dialog. Each prints
 // every row page of its report for the periods FirstPeriod to LastPeriod and
 // returns false once the run has stopped (then, and ever after, nothing is
@@ -83,5 +97,13 @@ using ValuationPrinter = std::function<void()>;
 // included) for every period page; the valuation screen (15) prints through
 // `valuation` once; any other screen beeps and prints nothing.
 void Print_Reports(AppState& state, MainWindowView& view, const ValuationPrinter& valuation);
+
+// A report whose rows fit one row page: rows FirstRow to LastRow of the
+// table under Title for every period page of periods 1 to NumYrs, each page
+// numbered 1 of 1 and every row printed (blank ones included), as one print
+// run with the progress bar counting the rows. Stops at the first page the
+// printer did not take.
+void Print_One_Page_Report(AppState& state, MainWindowView& view, Table& table, const TextTable& labels,
+                           int16_t FirstRow, int16_t LastRow, const std::string& Title);
 
 }  // namespace qv
