@@ -28,6 +28,7 @@
 #include "retained_profits.h"
 #include "save_as.h"
 #include "screen_registry.h"
+#include "screenshot.h"
 #include "scripted_prompter.h"
 #include "shipped_files.h"
 #include "statpl_screen.h"
@@ -211,6 +212,7 @@ TEST_F(ConsolidationWindow, SavingTheResultLeavesNoCompanyOpen) {
     EXPECT_EQ(w_->menu_item(item.first, item.second)->isEnabled(), enabled)
         << "menu " << static_cast<int>(item.first) << " item " << item.second;
 
+  Save_Screenshot(*w_, "consolidation_saved_no_company");
   QuarvelGenFunc lib;
   EXPECT_TRUE(is_true(lib.IsCompanyExist(c.CurrDB, "Group Co", "AUS")));
   // File Open asks nothing: no company is left with changes.
