@@ -42,8 +42,8 @@ class ConsolidationScreen : public QWidget {
   Q_OBJECT
  public:
   struct Hooks {
-    // Shows the save dialog (frmSaveAs) after a completed run. Until it is
-    // built nothing is shown: closing the screen then closes the company.
+    // Shows the save dialog (frmSaveAs) after a completed run. Without it
+    // nothing is shown. Leaving the screen closes the company either way.
     std::function<void()> show_save_dialog;
     // Shows the main menu screen with its labels set ("&Close"); without a
     // hook the main window's show_main_menu.
@@ -74,15 +74,11 @@ class ConsolidationScreen : public QWidget {
   QPushButton* consolidate_button() const { return cmdConsol_; }
   QPushButton* close_button() const { return cmdClose_; }
 
-  // The save dialog calls this once it has saved the result and closed the
-  // company itself.
-  void result_saved() { result_in_tables_ = false; }
-  // True while the tables hold a run's result or reset values that no save
-  // has taken.
+  // True while the tables hold a run's result or reset values.
   bool result_in_tables() const { return result_in_tables_; }
 
-  // The unload (also run by close()): FormUnloaded; a company left by a run
-  // that was not saved is closed. Runs once.
+  // The unload (also run by close()): FormUnloaded; a company left by a run,
+  // saved or not, is closed. Runs once.
   void unload();
 
  protected:

@@ -82,17 +82,7 @@ void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window) {
   targets.add_form("frmDelete", [&window](AppState& state, bool) {
     DeleteDialog dialog(state, &window);
     dialog.exec();
-    if (dialog.DelCurCom()) {
-      window.screens().Unload_Current_Frm();
-      Disable_Main_Commands(state, window);
-      Disable_Cmds(window);
-      window.show_main_menu();
-      if (MainMenuScreen* m = window.main_menu_screen()) {
-        m->Show_Company(state);
-        m->txtYearEnd()->setText("6");
-      }
-      window.set_company_caption("");
-    }
+    if (dialog.DelCurCom()) window.commands().Show_No_Company();
   });
 }
 

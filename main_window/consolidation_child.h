@@ -12,9 +12,9 @@ namespace qv {
 class ConsolidationScreen;
 
 // The save dialog a completed consolidation run offers (frmSaveAs). It saves
-// the result under a new company name and then calls the screen's
-// result_saved(). Empty while the dialog is not part of the program: the run
-// then stays unsaved and leaving the screen closes the company.
+// the result under a company name; after a save the main window closes the
+// screen, and leaving the screen closes the company. Empty while the dialog
+// is not part of the program: the run then stays unsaved.
 using ConsolidationSaveDialog = std::function<void(AppState& state, ConsolidationScreen& screen)>;
 
 // Registers frmConSol for both layouts. Its unload is the screen's own; its

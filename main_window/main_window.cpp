@@ -227,7 +227,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   targets->add_form("frmECNSpread", [this](AppState& state, bool) { Show_ECN_Spread(state, this); });
   targets_ = std::move(targets);
   // A consolidation's result is saved through the save-as dialog; once it
-  // has saved, leaving the screen keeps the company open.
+  // has saved, the screen closes, and with it the consolidated company, as
+  // after deleting the open company.
   set_consolidation_save_dialog([this](AppState& state, ConsolidationScreen& screen) {
     QPointer<ConsolidationScreen> guarded(&screen);
     auto shown = [this](const AppState& s) {
@@ -235,8 +236,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
     };
     auto* dialog = new SaveAsDialog(state, *this, this, shown);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [guarded] {
-      if (guarded) guarded->result_saved();
+    connect(dialog, &QDialog::accepted, this, [this, guarded] {
+      if (guarded && screens_->active_screen() == dynamic_cast<ChildScreen*>(guarded.data()))
+        commands_->Show_No_Company();
     });
     dialog->show();
   });

@@ -56,7 +56,14 @@ void WindowCommands::Process_And_Display_Screen(int16_t code) {
   leave_to(code);
 }
 
-void WindowCommands::Process_Consol_Cmd() { Process_And_Display_Screen(kConsol); }
+void WindowCommands::Process_Consol_Cmd() {
+  if (is_true(TotalNotBalanced())) return;
+  // A consolidation runs on stored figures and replaces the open company's
+  // tables.
+  if (!Ask_To_Save_Changes()) return;
+  leave_to(kConsol);
+}
+
 void WindowCommands::Process_Graph_Cmd() { Process_And_Display_Screen(kGraph); }
 void WindowCommands::Process_MainMenu_Cmd() { Process_And_Display_Screen(kMainMenu); }
 void WindowCommands::Process_Transfer_Cmd() { Process_And_Display_Screen(kTransfer); }
@@ -101,18 +108,23 @@ void WindowCommands::Process_Delete() {
   const bool deleted_open_company = targets_.Delete_Companies(state_);
   HourglassGuard hourglass;
   if (deleted_open_company) {
-    screens_.Unload_Current_Frm();
-    Disable_Main_Commands(state_, view_);
-    screens_.Show_Screen(kMainMenu);
-    Disable_Cmds(view_);
-    view_.set_main_menu_year_end("6");
-    view_.set_company_caption("");
+    Show_No_Company();
     return;
   }
   const int16_t code = state_.company.CurrScreenType;
   if (code == kOpen || code == kConsol || code == kTransfer) {
     if (ChildScreen* screen = screens_.open_screen(code)) screen->redisplay_after_dialog(state_);
   }
+}
+
+void WindowCommands::Show_No_Company() {
+  HourglassGuard hourglass;
+  screens_.Unload_Current_Frm();
+  Disable_Main_Commands(state_, view_);
+  screens_.Show_Screen(kMainMenu);
+  Disable_Cmds(view_);
+  view_.set_main_menu_year_end("6");
+  view_.set_company_caption("");
 }
 
 void WindowCommands::Process_StatBS_Cmd() {

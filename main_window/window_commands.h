@@ -99,7 +99,9 @@ class WindowCommands {
   // The guarded switch to the screen of `code`.
   void Process_And_Display_Screen(int16_t code);
 
-  void Process_Consol_Cmd();        // frmConSol (11)
+  // File "&Consolidation": the guard, the unsaved-changes question (No
+  // drops the changes), then frmConSol (11).
+  void Process_Consol_Cmd();
   void Process_Graph_Cmd();         // frmAnalysis (13)
   void Process_MainMenu_Cmd();      // frmMainMenu (14)
   void Process_Transfer_Cmd();      // frmTransfer (12)
@@ -116,6 +118,12 @@ class WindowCommands {
   // company panel empty. Otherwise the open, consolidation or transfer
   // screen fills its company tree again (its redisplay).
   void Process_Delete();
+  // The window with no company open, once the open company is gone (deleted,
+  // or left behind by a saved consolidation): the open screen closed, the
+  // company commands and the main menu's buttons disabled, its year-end box
+  // "6", the main menu shown, the company panel empty. The program state is
+  // the caller's to reset.
+  void Show_No_Company();
   void Process_StatBS_Cmd();        // statutory balance sheet (2): expenses test only
   void Process_StatPL_Cmd();        // statutory P&L (1): balance test only
   void Process_ChangeSHEqty_Cmd();  // changes in equity (3): unbalanced only warns

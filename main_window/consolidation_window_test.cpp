@@ -1,0 +1,225 @@
+// File "&Consolidation" in the main window over the shipped demo database:
+// the question about the open company's unsaved changes before the screen
+// opens, and the window with no company open once the result is saved.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <optional>
+
+#include "busy_cursor.h"
+#include "consolidation_screen.h"
+#include "main_commands.h"
+#include "main_menu_screen.h"
+#include "main_window.h"
+#include "open_screen.h"
+#include "program.h"
+#include "program_end.h"
+#include "qt_busy_cursor.h"
+#include "quarvel_gen_func.h"
+#include "retained_profits.h"
+#include "save_as.h"
+#include "screen_registry.h"
+#include "screenshot.h"
+#include "scripted_prompter.h"
+#include "shipped_files.h"
+#include "statpl_screen.h"
+#include "test_dir.h"
+
+namespace qv {
+namespace {
+
+constexpr int kTaxRow = 65;  // StatPLArr: income tax, Australian layout
+constexpr const char* kDemo = "Demo Company Pty Ltd";
+constexpr const char* kSecond = "Second Co";  // a stored copy of the demo company
+
+class ConsolidationWindow : public ::testing::Test {
+ protected:
+  ConsolidationWindow() {
+    previous_hook_ = set_terminate_hook([](int) {});
+    previous_cursor_ = set_busy_cursor(&busy_cursor_);
+    shipped::Write_Shipped_Files(dir_.path().string(), "Test123");
+    program_.start();
+    program_.splash()->tick();
+    w_ = program_.main_window();
+    open_demo();
+    EXPECT_EQ(Save_Company_As(state(), *w_, kSecond, ""), SaveAsResult::Saved);
+  }
+  ~ConsolidationWindow() override {
+    set_busy_cursor(previous_cursor_);
+    set_terminate_hook(previous_hook_);
+  }
+
+  AppState& state() { return program_.state(); }
+  int32_t tax(int period) { return Whole_Table_Amount(state().engine.StatPLArr(kTaxRow, period)); }
+
+  // The Australian demo company opened through File Open.
+  void open_demo() {
+    w_->menu_item(MainMenu::Country, 1)->trigger();  // "&Australia"
+    w_->toolbar_item(2)->trigger();                  // tbOpen
+    auto* open = dynamic_cast<OpenFilesScreen*>(w_->screens().active_screen());
+    ASSERT_NE(open, nullptr);
+    int16_t demo = 0;
+    for (int16_t i = 1; open->node(i); ++i)
+      if (open->node(i)->text(0) == kDemo) demo = i;
+    ASSERT_NE(demo, 0);
+    open->MyTree_NodeClick(demo);
+    open->cmdOpen_Click();
+    ASSERT_EQ(state().company.CurrComName, kDemo);
+  }
+
+  // On the statutory P&L, the first period's income tax up by 1,000 and the
+  // minority interest down by as much: the profit and the balance sheet stay,
+  // the typed figures stay on the screen, unsaved.
+  void type_tax_up_by_1000() {
+    w_->toolbar_item(14)->trigger();  // tbStatPL
+    auto* statpl = dynamic_cast<StatPLFrm*>(w_->screens().active_screen()->widget());
+    ASSERT_NE(statpl, nullptr);
+    YearColumnGrid& g = statpl->grid();
+    auto enter = [&g](int row, int32_t value) {
+      QLineEdit* box = g.cell(row, 0);
+      box->setFocus();
+      box->setText(QString::number(value));
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(box, &down);
+    };
+    enter(StatPLFrm::kIncTax, g.amount(StatPLFrm::kIncTax, 0) + 1000);
+    enter(StatPLFrm::kEqtyInt, g.amount(StatPLFrm::kEqtyInt, 0) - 1000);
+    ASSERT_EQ(state().company.DataChanged, 1);
+  }
+
+  ConsolidationScreen* consolidation_screen() {
+    return dynamic_cast<ConsolidationScreen*>(w_->screens().open_screen(11));
+  }
+
+  // The demo company and its copy consolidated; the save dialog offered, or
+  // nullptr.
+  QDialog* consolidate_demo_and_copy() {
+    ConsolidationScreen* screen = consolidation_screen();
+    if (!screen) return nullptr;
+    for (const char* name : {kDemo, kSecond}) {
+      const auto found = screen->tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+      if (found.isEmpty()) return nullptr;
+      screen->tree()->setCurrentItem(found.front());
+      screen->transfer_button()->click();
+    }
+    screen->consolidate_button()->click();
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == "frmSave" && top->isVisible()) return qobject_cast<QDialog*>(top);
+    return nullptr;
+  }
+
+  int argc_ = 1;
+  char name_[18] = "main_window_tests";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  testing::TestDir dir_;
+  testing::ScriptedPrompter prompter_;
+  TerminateHook previous_hook_;
+  QtBusyCursor busy_cursor_;
+  BusyCursor* previous_cursor_ = nullptr;
+  Program program_{StartUpEnvironment{1280, 1024, dir_.path().string()}};
+  MainWindow* w_ = nullptr;
+};
+
+// Unsaved changes, then File Consolidation: "Save changes?" first. Cancel
+// leaves the P&L screen with the typed figures; No consolidates the stored
+// figures; Yes saves the company, so the consolidation sums the typed ones.
+TEST_F(ConsolidationWindow, UnsavedChangesAreAskedAboutBeforeTheScreenOpens) {
+  struct Case {
+    MsgAnswer answer;
+    bool screen_opens;
+    int32_t typed;  // what the typed figures add to the result's tax
+  };
+  for (const Case& c : {Case{MsgAnswer::Cancel, false, 0}, Case{MsgAnswer::No, true, 0},
+                        Case{MsgAnswer::Yes, true, 1000}}) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    open_demo();
+    const int32_t stored = tax(1);
+    type_tax_up_by_1000();
+    prompter_.messages.clear();
+    prompter_.answers = {c.answer};
+    QAction* consolidation = w_->menu_item(MainMenu::File, 9);
+    ASSERT_TRUE(consolidation->isEnabled());
+    consolidation->trigger();
+    ASSERT_FALSE(prompter_.messages.empty());
+    EXPECT_NE(prompter_.messages.front().text.find("Save changes to the existing file ?"), std::string::npos);
+    if (!c.screen_opens) {
+      EXPECT_EQ(w_->screens().active_form_name(), Screen_Form_Name(1, true));
+      EXPECT_EQ(state().company.DataChanged, 1);
+      EXPECT_EQ(state().company.CurrComName, kDemo);
+      auto* statpl = dynamic_cast<StatPLFrm*>(w_->screens().active_screen()->widget());
+      ASSERT_NE(statpl, nullptr);
+      EXPECT_EQ(statpl->grid().amount(StatPLFrm::kIncTax, 0), stored + 1000);
+      prompter_.answers = {MsgAnswer::No};  // File Open of the next case drops them
+      continue;
+    }
+    ASSERT_EQ(w_->screens().active_form_name(), "frmConSol");
+    EXPECT_EQ(state().company.DataChanged, 0);
+    EXPECT_EQ(state().company.FileChanged, 0);
+    prompter_.messages.clear();
+    QDialog* save = consolidate_demo_and_copy();
+    ASSERT_NE(save, nullptr) << ::testing::PrintToString(prompter_.texts());
+    EXPECT_EQ(tax(1), 2 * stored + c.typed);
+    save->findChild<QPushButton*>("cmdClose")->click();
+    consolidation_screen()->close_button()->click();  // the unsaved result closed with the screen
+    EXPECT_TRUE(state().company.CurrComName.empty());
+  }
+}
+
+// A consolidation saved: the screen closed, no company open, the commands
+// as Disable_Main_Commands leaves them, as after deleting the open company.
+TEST_F(ConsolidationWindow, SavingTheResultLeavesNoCompanyOpen) {
+  open_demo();
+  w_->menu_item(MainMenu::File, 9)->trigger();
+  QDialog* save = consolidate_demo_and_copy();
+  ASSERT_NE(save, nullptr) << ::testing::PrintToString(prompter_.texts());
+  EXPECT_FALSE(w_->isEnabled());
+  save->findChild<QComboBox*>("CompList")->setEditText("Group Co");
+  save->findChild<QComboBox*>("SubList")->setEditText("");
+  save->findChild<QPushButton*>("cmdSave")->click();
+  EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
+
+  EXPECT_TRUE(w_->isEnabled());
+  EXPECT_EQ(consolidation_screen(), nullptr);
+  EXPECT_EQ(w_->screens().active_form_name(), "frmMainMenu");
+  const CompanyState& c = state().company;
+  EXPECT_TRUE(c.CurrComName.empty());
+  EXPECT_EQ(c.NumYrs, 0);
+  EXPECT_EQ(c.FileChanged, 0);
+  EXPECT_EQ(c.DataChanged, 0);
+  EXPECT_EQ(w_->company_panel()->text(), "");
+  auto* menu = dynamic_cast<MainMenuScreen*>(w_->screens().active_screen());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->lblComp()->text(), "");
+  EXPECT_EQ(menu->txtYearEnd()->text(), "6");
+  for (int i = 0; i < kMainMenuButtons; ++i) EXPECT_FALSE(menu->button(i)->isEnabled()) << i;
+  AppState fresh;
+  fresh.company.CurrCountry = "AUS";
+  RecordingMainWindowView disabled;
+  Disable_Main_Commands(fresh, disabled);
+  for (const auto& [position, enabled] : disabled.toolbar_enabled)
+    EXPECT_EQ(w_->toolbar_item(position)->isEnabled(), enabled) << "toolbar " << position;
+  for (const auto& [item, enabled] : disabled.menu_enabled)
+    EXPECT_EQ(w_->menu_item(item.first, item.second)->isEnabled(), enabled)
+        << "menu " << static_cast<int>(item.first) << " item " << item.second;
+
+  Save_Screenshot(*w_, "consolidation_saved_no_company");
+  QuarvelGenFunc lib;
+  EXPECT_TRUE(is_true(lib.IsCompanyExist(c.CurrDB, "Group Co", "AUS")));
+  // File Open asks nothing: no company is left with changes.
+  w_->toolbar_item(2)->trigger();
+  EXPECT_EQ(w_->screens().active_form_name(), "frmOpen");
+  EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
+}
+
+}  // namespace
+}  // namespace qv
