@@ -1,8 +1,10 @@
 #include "name_box.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,7 +25,26 @@ NameBoxFilter::NameBoxFilter(QLineEdit& box, std::string message, std::string he
       before_key_(std::move(before_key)) {
   box_.installEventFilter(this);
   box_.setContextMenuPolicy(Qt::NoContextMenu);  // pastes come through the keys only
-  if (completion_) connect(&box_, &QLineEdit::textEdited, this, [this] { Complete(); });
+  if (completion_) {
+    // A combo box keeps the focus and hands typed keys straight to its
+    // editor, past the editor's filters: the keys are looked at on the combo
+    // box itself.
+    completion_->installEventFilter(this);
+    // Its completer as a list the analyst takes an entry from: completing
+    // inline would write into the text while it is being typed.
+    QCompleter* completer = completion_->completer();
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchStartsWith);
+    // While the list is open it receives the keys and hands them on, again
+    // past every filter; this filter, installed after the completer's own,
+    // sees them first.
+    popup_ = completer->popup();
+    popup_->installEventFilter(this);
+    connect(&box_, &QLineEdit::textEdited, this, [this](const QString& text) {
+      if (text.trimmed().isEmpty()) completion_ends();
+    });
+  }
 }
 
 bool NameBoxFilter::Valid_Name_Text(const std::string& text) {
@@ -38,27 +59,28 @@ void NameBoxFilter::refuse() {
   message_box(message_, MsgButtons::OkHelp, MsgIcon::Information, "Edit Check", help_file_, 8);
 }
 
-void NameBoxFilter::Complete() {
-  if (completing_ || !completion_) return;
-  const QString text = box_.text();
-  if (text.trimmed().isEmpty() || text_deleted_) {
-    text_deleted_ = true;
-    return;
-  }
-  for (int i = 0; i < completion_->count(); ++i) {
-    const QString entry = completion_->itemText(i);
-    if (!entry.startsWith(text, Qt::CaseInsensitive)) continue;
-    const int caret = box_.cursorPosition();
-    completing_ = true;
-    box_.setText(entry);
-    box_.setSelection(caret, static_cast<int>(entry.size()) - caret);
-    completing_ = false;
-    return;
-  }
+void NameBoxFilter::completion_ends() {
+  if (text_deleted_) return;
+  text_deleted_ = true;
+  if (!completion_) return;
+  // The list may be handling the very key that ends the completion: it goes
+  // once that key is done.
+  QMetaObject::invokeMethod(
+      this,
+      [combo = completion_] {
+        if (QCompleter* completer = combo->completer()) {
+          completer->popup()->hide();
+          combo->setCompleter(nullptr);
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 bool NameBoxFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &box_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const bool typed_in_box =
+      watched == &box_ || (completion_ && watched == completion_) || (popup_ && watched == popup_);
+  if (!typed_in_box) return QObject::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->matches(QKeySequence::Paste)) {
     if (before_key_) before_key_();
@@ -69,7 +91,7 @@ bool NameBoxFilter::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if ((key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) && !box_.text().trimmed().isEmpty())
-    text_deleted_ = true;
+    completion_ends();
   const QString typed = key->text();
   if (!typed.isEmpty() && before_key_) before_key_();
   if (typed.isEmpty() || !typed.at(0).isPrint()) return false;  // Enter, Backspace, arrows and the like

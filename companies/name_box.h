@@ -1,9 +1,13 @@
 #pragma once
 // The name boxes of the company dialogs: one character filter for typed keys
 // and pasted text (the library's isValidFileName: digits, letters, space,
-// "_"), and one name completion over a combo box's entries.
+// "_"), and one name completion over a combo box's entries. The completion
+// never changes what was typed: it offers the entries that begin with the
+// text in a list under the box, and only an entry the analyst takes from
+// that list replaces the text (however fast the keys come).
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <string>
 
@@ -18,16 +22,14 @@ class NameBoxFilter : public QObject {
   // Filters the keys and pastes of `box`; a refused character beeps and
   // shows `message` (information, Help topic 8 of `help_file`, "Edit Check")
   // and is dropped. `before_key` runs before every typed key is looked at.
-  // With `completion`, the box is that combo box's editor and completes its
-  // text from the entries.
+  // With `completion`, the box is that combo box's editor and offers its
+  // entries as completions.
   NameBoxFilter(QLineEdit& box, std::string message, std::string help_file, QComboBox* completion = nullptr,
                 std::function<void()> before_key = {});
 
-  // The change event's completion: off for good once the text was blank or
-  // Delete or Backspace was pressed on a non-blank text; otherwise the first
-  // entry in list order that begins with the text (case ignored) replaces it,
-  // the caret kept and the rest selected.
-  void Complete();
+  // Completion is offered (entries that begin with the text, case ignored,
+  // in list order) until the text was blank or Delete or Backspace was
+  // pressed on a non-blank text; then it is off for good.
   bool completion_off() const { return text_deleted_; }
 
   // True when every character of `text` may stand in a name.
@@ -38,14 +40,15 @@ class NameBoxFilter : public QObject {
 
  private:
   void refuse();
+  void completion_ends();
 
   QLineEdit& box_;
   std::string message_;
   std::string help_file_;
   QComboBox* completion_;
+  QPointer<QObject> popup_;  // the completion list
   std::function<void()> before_key_;
   bool text_deleted_ = false;
-  bool completing_ = false;
 };
 
 }  // namespace qv

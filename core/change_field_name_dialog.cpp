@@ -84,7 +84,9 @@ frmChangeFieldName::frmChangeFieldName(AppState& state, QWidget* parent)
   grid->addWidget(heading(this, 2, "(The new name must be no more than 15 characters long.)"), 5, 1);
   grid->addLayout(buttons, 7, 0, 1, 2);
 
-  connect(lstNames_, &QListWidget::itemDoubleClicked, this, [this] { lstNames_DblClick(); });
+  connect(lstNames_, &QListWidget::itemClicked, this, [this] { lstNames_Click(); });
+  connect(lstNames_, &QListWidget::itemDoubleClicked, this, [this] { lstNames_Click(); });
+  connect(lstNames_, &QListWidget::itemActivated, this, [this] { lstNames_Click(); });
   connect(cmdButton_[0], &QPushButton::clicked, this, [this] { Accept_Name_Change(); });
   connect(cmdButton_[1], &QPushButton::clicked, this, [this] { Apply_Name_Change(); });
   connect(cmdButton_[2], &QPushButton::clicked, this, [this] {
@@ -112,7 +114,7 @@ void frmChangeFieldName::fill_list() {
   for (int i = 1; i <= 5; ++i) add(e.GRP_Labels(i));
 }
 
-void frmChangeFieldName::lstNames_DblClick() {
+void frmChangeFieldName::lstNames_Click() {
   const int index = lstNames_->currentRow();
   if (index < 0 || index > lstNames_->count() - 1) return;
   SelectedPos_ = static_cast<int16_t>(index);

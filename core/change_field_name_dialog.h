@@ -1,10 +1,11 @@
 #pragma once
 // The rename dialog frmChangeFieldName ("Modification of Field Names"): the
-// analyst picks a line name or group label from the list by double-clicking
-// it, types a new name (at most 15 characters) and applies it; every caption
-// built from the name follows (the update operations of the line and group
-// labels) and the company is marked changed. Modeless, without window
-// buttons; OK and Cancel close it, and it is built afresh each time.
+// analyst picks a line name or group label from the list by clicking it (a
+// single click, as in every list of the program), types a new name (at
+// most 15 characters) and applies it; every caption built from the name
+// follows (the update operations of the line and group labels) and the
+// company is marked changed. Modeless, without window buttons; OK and
+// Cancel close it, and it is built afresh each time.
 //
 // List positions: US 0-9 sales (StatPL_Labels 5-14), 10-19 cost of sales
 // (22-31), 20-23 variable (44-47), 24-27 fixed expenses (55-58), 28 the
@@ -38,8 +39,9 @@ class frmChangeFieldName : public QDialog {
   // since the last Apply, else 0.
   int16_t NameEdited() const { return NameEdited_; }
 
-  // Double-click on the list: the current entry becomes the one to rename.
-  void lstNames_DblClick();
+  // A click, double-click or Enter on the list: the current entry becomes
+  // the one to rename.
+  void lstNames_Click();
   // OK: applies a typed name, then closes.
   void Accept_Name_Change();
   // Apply: renames the chosen entry to the trimmed new name and sets

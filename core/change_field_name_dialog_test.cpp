@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "group_labels.h"
+#include "analyst_input.h"
 #include "line_labels.h"
 #include "open_company_fixture.h"
 
@@ -53,7 +54,7 @@ class ChangeFieldName : public testing::OpenCompanyTest {
 
   void choose(frmChangeFieldName& d, int row) {
     child<QListWidget>(d, "lstNames")->setCurrentRow(row);
-    d.lstNames_DblClick();
+    d.lstNames_Click();
   }
 
   void type(frmChangeFieldName& d, const QString& text) {
@@ -131,6 +132,23 @@ TEST_F(ChangeFieldName, ChoosingAndApplyingARename) {
   EXPECT_EQ(engine().Audit_Labels(11), "Statutory Freight");
   EXPECT_EQ(entries(d)[10], "Freight");  // trimmed, without indent
   EXPECT_EQ(d.NameEdited(), 0);
+  EXPECT_EQ(company().FileChanged, 1);
+}
+
+// A single click chooses the entry, as in every list of the program: Apply
+// then renames it.
+TEST_F(ChangeFieldName, ASingleClickChoosesTheEntryApplyRenames) {
+  frmChangeFieldName d(state());
+  d.show();
+  auto* list = child<QListWidget>(d, "lstNames");
+  testing::Click_Item(*list, list->item(2));
+  EXPECT_EQ(d.SelectedPos(), 2);
+  EXPECT_EQ(child<QLabel>(d, "lblOldName")->text(), "Sale3");
+  type(d, "Exports");
+  child<QPushButton>(d, "cmdButton_1")->click();
+  EXPECT_EQ(engine().StatPL_Labels(7), "  Exports");
+  EXPECT_EQ(engine().VBAPL_Labels(35), "Exports");
+  EXPECT_EQ(entries(d)[2], "Exports");
   EXPECT_EQ(company().FileChanged, 1);
 }
 

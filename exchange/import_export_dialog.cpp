@@ -233,7 +233,11 @@ void frmImport::build_controls() {
   connect(Drive1_, &QComboBox::currentIndexChanged, this, &frmImport::Drive1_Change);
   connect(Dir1_, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { Dir1_Change(dir_model_->filePath(index)); });
-  connect(MyTree_, &QTreeWidget::itemDoubleClicked, this, [this] { MyTree_DblClick(); });
+  // A click chooses the source, as in every tree of the program; so do the
+  // keys that move in the tree, and a double-click.
+  connect(MyTree_, &QTreeWidget::currentItemChanged, this, [this] { MyTree_NodeClick(); });
+  connect(MyTree_, &QTreeWidget::itemClicked, this, [this] { MyTree_NodeClick(); });
+  connect(MyTree_, &QTreeWidget::itemDoubleClicked, this, [this] { MyTree_NodeClick(); });
   // The refusal is answered once the edit is over.
   txtExpFile_->setValidator(new NameBoxValidator(txtExpFile_, kNameBoxLength, [this] {
     QMetaObject::invokeMethod(this, [this] { invalid_name_character(); }, Qt::QueuedConnection);
@@ -245,7 +249,7 @@ void frmImport::build_controls() {
 
 void frmImport::load_tree() { Fill_Company_Tree(*MyTree_, state_.company); }
 
-void frmImport::MyTree_DblClick() {
+void frmImport::MyTree_NodeClick() {
   QTreeWidgetItem* node = MyTree_->currentItem();
   if (!node || node == MyTree_->topLevelItem(0)) return;
   source_.name = node->text(0).toStdString();
@@ -253,7 +257,13 @@ void frmImport::MyTree_DblClick() {
   source_.SCode = Node_SCode(*node);
   source_chosen_ = true;
   lblFileToExp_->setText(node->text(0));
-  txtExpFile_->setText(node->text(0));
+  // A name the analyst typed stays; the box follows the tree only while it
+  // is blank or holds the name the tree put there.
+  const QString shown = txtExpFile_->text();
+  if (shown.trimmed().isEmpty() || shown == proposed_name_) {
+    proposed_name_ = node->text(0);
+    txtExpFile_->setText(proposed_name_);
+  }
   update_export_enabled();
 }
 
@@ -278,8 +288,9 @@ void frmImport::Dir1_Change(const QString& path) {
     Dir1_->scrollTo(index);
   }
   refresh_file_list();
-  Label1_1_->setText(tr("Export data from Quarvex to ") + path.toUpper());
-  Label1_7_->setText(tr("Import data from ") + path.toUpper() + tr(" to Quarvex."));
+  // The path as it is: letter case names another folder on this platform.
+  Label1_1_->setText(tr("Export data from Quarvex to ") + path);
+  Label1_7_->setText(tr("Import data from ") + path + tr(" to Quarvex."));
 }
 
 void frmImport::refresh_file_list() {
@@ -389,6 +400,8 @@ bool frmImport::Process_Export(const std::string& path) {
   }
   const bool written = Write_Export_File(state_.company, view_, lines, path, count);
   refresh_file_list();
+  if (written)
+    message_box("The export file " + path + " has been written.", MsgButtons::Ok, MsgIcon::Information, "Quarvex");
   return written;
 }
 

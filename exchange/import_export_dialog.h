@@ -3,9 +3,11 @@
 // modal dialog without window buttons, opening on its Import tab. Beside the
 // tabs, the drive list Drive1 and the folder tree Dir1 choose the folder both
 // tabs work in. The Export tab writes an exchange file of a company or
-// subsidiary of the current country chosen in the tree MyTree (by
-// double-click), in the option chosen, under the name typed (at most 8
-// characters, ".CSV" appended) or taken from the tree (in full). The Import
+// subsidiary of the current country chosen in the tree MyTree (a click
+// chooses), in the option chosen, under the name typed (at most 8
+// characters, ".CSV" appended) or taken from the tree (in full); a name the
+// analyst typed is kept when another source is chosen. A written file is
+// confirmed by a message naming it. The Import
 // tab lists the folder's "*.csv" files: choosing one proposes the text
 // before its first "." as the new company's name (Import is enabled while
 // there is one), and Import reads the file into a new company
@@ -62,9 +64,10 @@ class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost 
   // The folder Dir1 shows.
   const QString& FolderPath() const { return folder_; }
 
-  // A double-click on the tree: a node other than the root becomes the
-  // source, its name the caption of lblFileToExp and the text of txtExpFile.
-  void MyTree_DblClick();
+  // A click (or double-click) on the tree: a node other than the root
+  // becomes the source, its name the caption of lblFileToExp and, unless
+  // the analyst typed a name, the text of txtExpFile.
+  void MyTree_NodeClick();
   // The tab chosen: its help topic.
   void tabExport_Click(int tab);
   // A drive chosen: Dir1 moves to it; a drive that cannot be opened puts
@@ -75,7 +78,8 @@ class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost 
   // The export command (see the .cpp for its checks).
   void cmdExport_Click();
   // Builds and writes the exchange file of the chosen source to `path`;
-  // reports a failure. True when the file was written.
+  // reports a failure, and a success with the file's path. True when the
+  // file was written.
   bool Process_Export(const std::string& path);
 
   // A file chosen in FileList (click or double-click): its name in
@@ -113,6 +117,8 @@ class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost 
   int help_topic_ = 78;
   QString folder_;
   bool source_chosen_ = false;
+  // The name the tree last put into txtExpFile.
+  QString proposed_name_;
   ExportSource source_;
 
   QTabWidget* tabExport_ = nullptr;

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include "company_tree.h"
+#include "analyst_input.h"
 #include "exchange_test_support.h"
 #include "screenshot.h"
 #include "template_file_fixture.h"
@@ -62,7 +63,7 @@ class ImportExportDialog : public testing::ExchangeTest {
       node = next;
     }
     tree->setCurrentItem(node);
-    d.MyTree_DblClick();
+    d.MyTree_NodeClick();
   }
   void type(frmImport& d, const QString& text, const char* box_name = "txtExpFile") {
     auto* box = child<QLineEdit>(d, box_name);
@@ -109,8 +110,9 @@ TEST_F(ImportExportDialog, StartingStateAndTree) {
 
   const QString folder = QString::fromStdString(dir_.path().string());
   EXPECT_EQ(d.FolderPath(), folder);
-  EXPECT_EQ(child<QLabel>(d, "Label1_1")->text(), "Export data from Quarvex to " + folder.toUpper());
-  EXPECT_EQ(child<QLabel>(d, "Label1_7")->text(), "Import data from " + folder.toUpper() + " to Quarvex.");
+  ASSERT_NE(folder, folder.toUpper());  // the path is shown as it is
+  EXPECT_EQ(child<QLabel>(d, "Label1_1")->text(), "Export data from Quarvex to " + folder);
+  EXPECT_EQ(child<QLabel>(d, "Label1_7")->text(), "Import data from " + folder + " to Quarvex.");
 
   auto* tree = child<QTreeWidget>(d, "MyTree");
   ASSERT_EQ(tree->topLevelItemCount(), 1);
@@ -150,6 +152,56 @@ TEST_F(ImportExportDialog, ChoosingTheSourceAndExportEnabling) {
   EXPECT_TRUE(export_button->isEnabled());
 }
 
+// As the analyst works it: a single click chooses the source and enables
+// Export; the name box follows the tree until the analyst types a name,
+// which then stays; every file written is confirmed by name.
+TEST_F(ImportExportDialog, SingleClickTypedNameKeptAndTheFileWrittenConfirmed) {
+  frmImport d(state(), view_);
+  child<QTabWidget>(d, "tabExport")->setCurrentIndex(1);
+  d.show();
+  QApplication::processEvents();
+  auto* tree = child<QTreeWidget>(d, "MyTree");
+  auto* box = child<QLineEdit>(d, "txtExpFile");
+  auto* export_button = child<QPushButton>(d, "cmdExport");
+  QTreeWidgetItem* root = tree->topLevelItem(0);
+  testing::Click_Item(*tree, root->child(0));  // Alpha Holdings
+  EXPECT_EQ(child<QLabel>(d, "lblFileToExp")->text(), "Alpha Holdings");
+  EXPECT_EQ(box->text(), "Alpha Holdings");
+  EXPECT_TRUE(export_button->isEnabled());
+  testing::Click_Item(*tree, root->child(2));  // Twin
+  EXPECT_EQ(box->text(), "Twin");  // nothing typed yet: the box follows
+  Save_Screenshot(d, "export_tab");
+
+  export_button->click();
+  const std::string twin_path = (dir_.path() / "Twin.CSV").string();
+  ASSERT_FALSE(prompter_.messages.empty());
+  const auto& done = prompter_.messages.back();  // after the notes on sections without rows
+  EXPECT_EQ(done.text, "The export file " + twin_path + " has been written.");
+  EXPECT_EQ(done.icon, MsgIcon::Information);
+  EXPECT_EQ(done.title, "Quarvex");
+  EXPECT_EQ(file_lines("Twin.CSV")[1], "Twin,AUS,189,2,6");
+
+  box->selectAll();
+  type(d, "Mine");
+  testing::Click_Item(*tree, root->child(1)->child(0));  // the subsidiary Twin under Beta Ltd
+  EXPECT_EQ(child<QLabel>(d, "lblFileToExp")->text(), "Twin");
+  EXPECT_EQ(box->text(), "Mine");  // typed: kept
+  testing::Click_Item(*tree, root->child(0));
+  EXPECT_EQ(box->text(), "Mine");
+  testing::Click_Item(*tree, root->child(1)->child(0));
+  prompter_.messages.clear();
+  export_button->click();
+  ASSERT_FALSE(prompter_.messages.empty());
+  EXPECT_EQ(prompter_.messages.back().text,
+            "The export file " + (dir_.path() / "Mine.CSV").string() + " has been written.");
+  EXPECT_EQ(file_lines("Mine.CSV")[4], std::to_string(amount(field_position("Sales"), 1, 500000)) + "," +
+                                           std::to_string(amount(field_position("Sales"), 2, 500000)));
+
+  box->clear();  // a blank box takes the tree's name again
+  testing::Click_Item(*tree, root->child(2));
+  EXPECT_EQ(box->text(), "Twin");
+}
+
 TEST_F(ImportExportDialog, ACompanyAndASubsidiaryOfOneNameExportTheirOwnFigures) {
   frmImport d(state(), view_);
   choose(d, {"Twin"});
@@ -158,9 +210,10 @@ TEST_F(ImportExportDialog, ACompanyAndASubsidiaryOfOneNameExportTheirOwnFigures)
   child<QLineEdit>(d, "txtExpFile")->setText("TWINSUB");
   d.cmdExport_Click();
   for (const auto& text : prompter_.texts()) {
-    // Only the sections without rows say so.
+    // Only the sections without rows say so, and each file written.
     EXPECT_TRUE(text == "Error. Statutory B/Sheet Record not found." ||
-                text == "Error. Additional Adjustments Record not found.")
+                text == "Error. Additional Adjustments Record not found." ||
+                text.starts_with("The export file "))
         << text;
   }
 

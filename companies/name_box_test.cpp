@@ -1,0 +1,111 @@
+// The company name boxes of the New and Save As dialogs, typed into as the
+// analyst types: key after key with no pause, each key where the window
+// system delivers it. What was typed is what is stored; completion is only
+// offered, in a list the analyst may take an entry from.
+
+#include "name_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "analyst_input.h"
+#include "core_test_support.h"
+#include "demo_companies.h"
+#include "new_company_dialog.h"
+#include "quarvel_gen_func.h"
+#include "reset_all_tables.h"
+#include "save_as_dialog.h"
+#include "shipped_files.h"
+
+namespace qv {
+namespace {
+
+class NameBoxTest : public testing::WorkingDbTest {
+ protected:
+  NameBoxTest() {
+    company().CurrCountry = "AUS";
+    company().DBNamesFileName = dir_.file("DBNames.mdb");
+    shipped::Write_Names_Database(company().DBNamesFileName);
+    // Names that share a prefix with the one typed below, one of them
+    // beginning with all of it.
+    for (const char* name : {"Group Co", "Group Two Holdings"})
+      insert("Companies", {{"CName", Cell(std::string(name))},
+                           {"Country", Cell(std::string("AUS"))},
+                           {"Periods", Cell(int16_t{2})},
+                           {"NumOfSub", Cell(int16_t{0})},
+                           {"YearEnd", Cell(int16_t{6})}});
+  }
+
+  // Shows the dialog active, with the focus in `box`.
+  static void focus(QDialog& d, QComboBox& box) {
+    d.show();
+    d.activateWindow();
+    box.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &box);
+  }
+  bool stored(const std::string& name) { return is_true(QuarvelGenFunc().IsCompanyExist(path(), name, "AUS")); }
+
+  int argc_ = 1;
+  char name_[15] = "name_box_tests";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  RecordingMainWindowView view_;
+};
+
+TEST_F(NameBoxTest, NewCompanyIsStoredUnderExactlyTheNameTyped) {
+  NewCompanyDialog d(state(), view_, nullptr, {});
+  focus(d, *d.CompList());
+  testing::Type_Keys("Group Two");
+  EXPECT_EQ(d.CompList()->currentText().toStdString(), "Group Two");
+  d.LastYear()->setText("2020");
+  d.findChild<QPushButton*>("cmdOK")->click();
+  EXPECT_TRUE(stored("Group Two")) << ::testing::PrintToString(prompter_.texts());
+  EXPECT_EQ(company().CurrComName, "Group Two");
+  EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
+}
+
+TEST_F(NameBoxTest, SaveAsStoresExactlyTheNameTyped) {
+  Initialisation(state(), view_);
+  shipped::Fill_Demo_Company(state(), shipped::Demo_Company_AUS());
+  shipped::Save_Demo_Company(state());
+  SaveAsDialog d(state(), view_, nullptr, {});
+  focus(d, *d.CompList());
+  d.CompList()->lineEdit()->selectAll();  // the open company's name, typed over
+  testing::Type_Keys("Group Two");
+  EXPECT_EQ(d.CompList()->currentText().toStdString(), "Group Two");
+  d.findChild<QPushButton*>("cmdSave")->click();
+  EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());  // no overwrite question
+  EXPECT_TRUE(stored("Group Two"));
+  EXPECT_EQ(company().CurrComName, "Group Two");
+}
+
+// The entries that begin with the text are offered in a list under the box;
+// the text changes only when the analyst takes one of them.
+TEST_F(NameBoxTest, CompletionIsAListTheAnalystTakesAnEntryFrom) {
+  NewCompanyDialog d(state(), view_, nullptr, {});
+  focus(d, *d.CompList());
+  testing::Type_Keys("group t");
+  EXPECT_EQ(d.CompList()->currentText().toStdString(), "group t");
+  QCompleter* completer = d.CompList()->completer();
+  ASSERT_NE(completer, nullptr);
+  ASSERT_TRUE(completer->popup()->isVisible());
+  EXPECT_EQ(completer->completionCount(), 1);
+  EXPECT_EQ(completer->currentCompletion(), "Group Two Holdings");
+
+  QAbstractItemView* list = completer->popup();
+  list->setCurrentIndex(completer->completionModel()->index(0, 0));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(testing::Key_Receiver(), &enter);
+  EXPECT_EQ(d.CompList()->currentText().toStdString(), "Group Two Holdings");
+  EXPECT_FALSE(list->isVisible());
+}
+
+}  // namespace
+}  // namespace qv
