@@ -835,8 +835,8 @@ TEST(LinkWizardFixture, PeriodsNeedTheirYearAndMonths) {
                                 f.run(w, c.items);
                                 if (c.mode == kLinkAppend) w.option_Click(kLinkAppend);
                                 QTimer::singleShot(0, &w, [&w] {
-                                  w.cmdBttn_Click(2);                   // Start
-                                  if (w.isVisible()) w.cmdBttn_Click(1);  // refused: Cancel
+                                  child<QPushButton>(w, "cmdBttn_2")->click();                   // Start
+                                  if (w.isVisible()) child<QPushButton>(w, "cmdBttn_1")->click();  // refused
                                 });
                               });
     RecordingMainWindowView view;
@@ -910,8 +910,8 @@ TEST(LinkWizard, WorkbookPeriodsNeedTheirYearAndMonths) {
           }
           w.cmdBttn_Click(0);  // Finish
           QTimer::singleShot(0, &w, [&w] {
-            w.cmdBttn_Click(2);
-            if (w.isVisible()) w.cmdBttn_Click(1);
+            child<QPushButton>(w, "cmdBttn_2")->click();                   // Start
+            if (w.isVisible()) child<QPushButton>(w, "cmdBttn_1")->click();  // refused: Cancel
           });
         });
     const int16_t button = Link_External_Data_Source(*state, runner, rig.lib, [] {});
