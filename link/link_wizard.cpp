@@ -26,6 +26,7 @@
 #include "link_query.h"
 #include "link_sources.h"
 #include "link_wizard_widgets.h"
+#include "linked_period_dates.h"
 #include "number_format.h"
 #include "odbc_connection.h"
 #include "prompter.h"
@@ -222,6 +223,7 @@ void LinkWizard::Retrieve_And_Calculate() {
   Dimension_Linked_Tables(link_, context_.Settings);
   context_.Settings.Progress(2);
   bool ok = false;
+  int16_t months_taken = 0;
   try {
     if (database && connection_) {
       ok = Process_TableLikeDBase_Details(link_, *connection_, Build_Link_Conditions(screen), context_.Settings,
@@ -236,6 +238,7 @@ void LinkWizard::Retrieve_And_Calculate() {
       ok = Process_Excel_Details(link_, in, context_.Settings, *context_.Lib, context_.Opener);
     }
     if (ok) {
+      if (database) months_taken = Default_Linked_Months(link_);
       Complete_Linked_Statements(link_, context_.Settings);
       if (context_.Library && !workbook)
         Set_Linked_Year_Rows(link_.LinkedPLArr, link_.LinkLastYear, link_.NumLinkedPeriods, link_.LinkLastMonths,
@@ -247,6 +250,8 @@ void LinkWizard::Retrieve_And_Calculate() {
     throw;
   }
   if (ok) {
+    // Retrieved and completed: the bar is full while the results are told.
+    progress_->setValue(progress_->maximum());
     panel_->show_linked(link_, country());
     cmdBttn_[2]->setEnabled(context_.CompanyOpen);
     cmdBttn_[3]->setEnabled(true);
@@ -254,6 +259,8 @@ void LinkWizard::Retrieve_And_Calculate() {
     enable_tab(0, true);
     enable_tab(3, true);
     tabs_->setCurrentIndex(2);
+    if (months_taken > 0)
+      message_box(Default_Linked_Months_Message(link_), MsgButtons::Ok, MsgIcon::Information, kTitleData);
     if (!context_.Library)
       message_box("Please select one of the 3 options : \n\n1.  Append to Last Period?\n2.  Overwrite Last Period?\n3.  "
                   "Overwrite ALL Periods",
@@ -298,6 +305,12 @@ void LinkWizard::cmdBttn_Click(int index) {
         message_box("The current linked data set has different number of periods to that of the data set opened in "
                     "Quarvex. This only option is only possible of you have identical sets of data.",
                     MsgButtons::Ok, MsgIcon::Information, "");
+        return;
+      }
+      if (const auto missing = Missing_Linked_Period_Items(link_, context_.NumYrs,
+                                                           same_text_any_case(link_.LinkSourceFileType, "*.xls"));
+          !missing.empty()) {
+        message_box(Missing_Linked_Period_Message(link_, missing), MsgButtons::Ok, MsgIcon::Exclamation, kTitleData);
         return;
       }
       if (link_.LinkWriteMode == kLinkOverwriteAll) ResultingPeriods = link_.NumLinkedPeriods;

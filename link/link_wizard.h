@@ -91,7 +91,11 @@ class LinkWizard : public QDialog {
   int16_t ResultingPeriods = 0;
 
   void Initialise_Link_Screen();
+  // Fills cboServer and takes the entry it shows as the chosen source.
   void Fill_DSN_List();
+  // The entry cboServer shows is the chosen source: its driver's file mask
+  // becomes LinkSourceFileType and the action button connects to it.
+  void Take_Shown_Data_Source();
 
   // Events, by control.
   void cboServer_Click();

@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -28,6 +30,23 @@
 namespace qv {
 
 using namespace link_wizard;
+
+namespace {
+
+// Widens a box so that `digits` digits show whole ("2020", not "20"), with
+// room for the cursor after them.
+void fit_digits(QLineEdit* box, int digits) {
+  constexpr int kTextMargin = 2;  // the line edit's own margin on each side of its text
+  ++digits;
+  QStyleOptionFrame frame;
+  frame.initFrom(box);
+  frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+  const QFontMetrics fm = box->fontMetrics();
+  const QSize text(fm.horizontalAdvance(QString(digits, QChar('0'))) + 2 * kTextMargin, fm.height());
+  box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, box).width());
+}
+
+}  // namespace
 
 QWidget* LinkWizard::build_queries_tab() {
   auto* queries = new QWidget;
@@ -62,11 +81,13 @@ QWidget* LinkWizard::build_queries_tab() {
   cgrid->addWidget(new QLabel(library ? "Year ID/Code" : "Period ID/Code"), 4, 3);
   txtStartYr_ = named(new QLineEdit, "txtStartYr");
   txtStartYr_->setMaxLength(4);
+  fit_digits(txtStartYr_, 4);
   // The ending period is a list of the source's periods; the ending year a
   // box of four digits.
   if (library) {
     txtEndYr_ = named(new QLineEdit, "txtEndYr");
     txtEndYr_->setMaxLength(4);
+    fit_digits(txtEndYr_, 4);
   } else {
     cboEndPeriod_ = named(new QComboBox, "cboEndPeriod");
     cboEndPeriod_->setEditable(true);

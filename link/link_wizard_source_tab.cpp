@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -94,6 +95,8 @@ QWidget* LinkWizard::build_source_tab() {
   sl->addWidget(template_box);
   sl->addWidget(details);
   connect(cboServer_, &QComboBox::activated, this, [this] { run_event([this] { cboServer_Click(); }); });
+  connect(cboServer_, &QComboBox::currentIndexChanged, this,
+          [this] { run_event([this] { Take_Shown_Data_Source(); }); });
   return source;
 }
 
@@ -115,9 +118,21 @@ void LinkWizard::Enable_Table_Conditions(bool on) {
 
 void LinkWizard::Fill_DSN_List() {
   List_Data_Sources(link_, context_.DriverManager);
-  cboServer_->clear();
-  for (const DataSourceEntry& e : link_.DataSourceList) insert_sorted(cboServer_, q(e.Name));
-  if (cboServer_->count() > 0) cboServer_->setCurrentIndex(0);
+  {
+    const QSignalBlocker quiet(cboServer_);
+    cboServer_->clear();
+    for (const DataSourceEntry& e : link_.DataSourceList) insert_sorted(cboServer_, q(e.Name));
+    if (cboServer_->count() > 0) cboServer_->setCurrentIndex(0);
+  }
+  Take_Shown_Data_Source();
+}
+
+void LinkWizard::Take_Shown_Data_Source() {
+  const std::string driver = Get_Driver_Of_DSN(link_, trimmed(cboServer_->currentText()));
+  link_.LinkSourceFileType = driver.empty() ? std::string() : Get_File_Type_Of_Driver(driver);
+  // A connection open is one to the source shown before.
+  CloseConnection();
+  set_step(1);
 }
 
 void LinkWizard::cboServer_Click() {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -154,7 +155,11 @@ bool LinkWizard::Open_Template(const std::string& name, const std::string& sourc
     return false;
   }
   CloseConnection();
-  cboServer_->setCurrentText(q(s.DSN));
+  {
+    // The template names its own source and file type.
+    const QSignalBlocker quiet(cboServer_);
+    cboServer_->setCurrentText(q(s.DSN));
+  }
   lblLinkedPath_->setText(q(path));
   if (workbook) {
     const std::filesystem::path p(path);

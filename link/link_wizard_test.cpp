@@ -29,10 +29,14 @@
 #include "link_items.h"
 #include "link_templates.h"
 #include "link_wizard_runner.h"
+#include "main_window_view.h"
+#include "number_format.h"
+#include "period_pages.h"
 #include "program_end.h"
 #include "quarvel_gen_func.h"
 #include "recalc_fixture.h"
 #include "scoped_reader_settings.h"
+#include "screenshot.h"
 #include "scripted_prompter.h"
 #include "sign_dialog.h"
 #include "template_dialog.h"
@@ -548,17 +552,16 @@ struct FixtureRun {
     w.lstFieldNames_DblClick(item - 1);
     w.MSFlexGrid1_DblClick(grid_row, 0);
   }
-  void run(LinkWizard& w) {
+  // Maps the items (1 Year, 2 No. Months, 3 Sales, 4 Other Income) to the
+  // columns Yr, Mths, Sales and OthInc and finishes.
+  void run(LinkWizard& w, const std::vector<int>& items = {1, 2, 3, 4}) {
     choose_dsn(w, "QvLinkSecond");
     w.cmdBttn_Click(0);
     child<QComboBox>(w, "cboTableName")->setCurrentText("Results");
     w.bttnTable_Click(0);
     w.cmdBttn_Click(0);
     // Columns: CompanyID, Division, PeriodNum, Yr, Mths, Sales, OthInc.
-    map(w, 1, 3);
-    map(w, 2, 4);
-    map(w, 3, 5);
-    map(w, 4, 6);
+    for (int item : items) map(w, item, item + 2);
     auto* keys = child<QListWidget>(w, "lstKeyFields");
     keys->setCurrentRow(0);
     w.cmdSelKeyField_Click(0);
@@ -712,6 +715,220 @@ TEST(LinkWizardFixture, StartMergesIntoTheCompany) {
   EXPECT_EQ(state->company.NumYrs, 3);
   EXPECT_EQ(state->engine.StatPLArr(3, 1), Cell(int32_t{1000}));
   EXPECT_EQ(state->engine.StatPLArr(92, 3).number(), 3360);
+}
+
+// The data source the list shows when the wizard opens is the chosen one,
+// whatever an earlier wizard left: Connect connects to it at once. An entry
+// shown later is the one the next Connect uses.
+TEST(LinkWizard, ConnectsToTheSourceShownFromTheStart) {
+  ScriptedPrompter box;
+  WizardRig rig;
+  rig.link.LinkSourceFileType = "*.xls";
+  rig.context.WorkbookDialogRunner = [](WorkbookFields&) { return false; };
+  LinkWizard w(rig.link, rig.context);
+  w.show();
+  auto* servers = child<QComboBox>(w, "cboServer");
+  ASSERT_EQ(servers->currentText(), "Alpha");
+  QPushButton* action = child<QPushButton>(w, "cmdBttn_0");
+  action->click();
+  EXPECT_EQ(rig.source.connects, (std::vector<std::string>{"Alpha"}));
+  EXPECT_EQ(rig.link.ConnectStage, 2);
+  EXPECT_EQ(child<QComboBox>(w, "cboTableName")->count(), 2);
+
+  servers->setCurrentText("Mid");
+  EXPECT_EQ(rig.link.ConnectStage, 1);
+  action->click();
+  EXPECT_EQ(rig.source.connects, (std::vector<std::string>{"Alpha", "Mid"}));
+  EXPECT_TRUE(box.messages.empty());
+}
+
+// The period boxes of the Queries tab show a whole year, and a finished
+// retrieval leaves no bar part-way: full while its messages show, then gone.
+TEST(LinkWizardFixture, WholeYearsAndAFullBar) {
+  for (bool library : {false, true}) {
+    SCOPED_TRACE(library ? "library" : "program");
+    WizardRig rig;
+    rig.context.Library = library;
+    LinkWizard w(rig.link, rig.context);
+    w.show();
+    child<QTabWidget>(w, "SSTab1")->setCurrentIndex(2);
+    QApplication::processEvents();
+    std::vector<const char*> boxes = {"txtStartYr"};
+    if (library) boxes.push_back("txtEndYr");
+    for (const char* name : boxes) {
+      SCOPED_TRACE(name);
+      auto* box = child<QLineEdit>(w, name);
+      box->setText("2020");  // the cursor at its end
+      EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance("2020"));
+      // Nothing of the year is scrolled out at the left.
+      EXPECT_EQ(box->cursorPositionAt(QPoint(box->contentsRect().left() + 3, box->height() / 2)), 0);
+    }
+    Save_Screenshot(w, library ? "link_wizard_queries_library" : "link_wizard_queries");
+  }
+
+  struct Watching : ScriptedPrompter {
+    QProgressBar* bar = nullptr;
+    std::vector<int> seen;  // the bar at each message, -1 when hidden
+    MsgAnswer show(const MessageRequest& r) override {
+      seen.push_back(bar && bar->isVisible() ? bar->value() : -1);
+      return ScriptedPrompter::show(r);
+    }
+  };
+  FixtureRun f;
+  Watching watch;
+  LinkWizard w(f.rig.link, f.rig.context);
+  watch.bar = child<QProgressBar>(w, "ProgressBar1");
+  w.show();
+  f.run(w);
+  ASSERT_EQ(f.rig.link.NumLinkedPeriods, 3);
+  ASSERT_FALSE(watch.seen.empty());
+  EXPECT_TRUE(watch.seen.back() == 100 || watch.seen.back() == -1) << watch.seen.back();
+  EXPECT_FALSE(watch.bar->isVisible());
+}
+
+bool same_cells(const Table& a, const Table& b) {
+  if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
+  for (int r = 1; r <= a.rows(); ++r)
+    for (int c = 1; c <= a.cols(); ++c)
+      if (!(a(r, c) == b(r, c))) return false;
+  return true;
+}
+
+// The linked periods' years and months decide the headings. A company of 3
+// periods whose year ends in June takes 3 periods of the fixture source.
+// Without "No. Months" each period is taken as 12 months, and the analyst is
+// told; without "Year" the headings have no year to start from when the
+// first period is overwritten: Start is refused and nothing is merged, while
+// an append keeps the company's own first year.
+TEST(LinkWizardFixture, PeriodsNeedTheirYearAndMonths) {
+  const std::string twelve =
+      "No number of months was retrieved for the linked periods: each period without one is taken as 12 months. Map "
+      "\"No. Months\" of the Statutory Profit & Loss to take them from the source.";
+  const std::string no_year =
+      "The linked periods have no year, and cannot be loaded. Map \"Year\" of the Statutory Profit & Loss, click "
+      "Finish, then Start again.";
+  struct Case {
+    const char* name;
+    std::vector<int> items;
+    int16_t mode;
+    std::string said;  // a message shown, or empty
+    int16_t periods;   // 0: refused
+    int first_year;    // of the headings afterwards
+  };
+  const std::vector<Case> cases = {
+      {"all mapped", {1, 2, 3, 4}, kLinkOverwriteAll, "", 3, 2001},
+      {"no months", {1, 3, 4}, kLinkOverwriteAll, twelve, 3, 2001},
+      {"no year", {2, 3, 4}, kLinkOverwriteAll, no_year, 0, 0},
+      {"no year, appended", {2, 3, 4}, kLinkAppend, "", 6, 1991},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureRun f;
+    auto state = testing::make_empty_company("AUS", 3);
+    state->company.CurrDB = f.rig.context.CurrDB;
+    state->company.CurrYearEndMonth = 6;
+    state->engine.StatPLArr(1, 1) = Cell("Jun - 1991");
+    state->engine.StatPLArr(3, 2) = Cell(int32_t{55});
+    const EngineState before = state->engine;
+    QtLinkWizardRunner runner(nullptr, f.rig.lib, [&](LinkWizardContext& x) { x.Connect = {}; },
+                              [&](LinkWizard& w) {
+                                f.run(w, c.items);
+                                if (c.mode == kLinkAppend) w.option_Click(kLinkAppend);
+                                QTimer::singleShot(0, &w, [&w] {
+                                  child<QPushButton>(w, "cmdBttn_2")->click();                   // Start
+                                  if (w.isVisible()) child<QPushButton>(w, "cmdBttn_1")->click();  // refused
+                                });
+                              });
+    RecordingMainWindowView view;
+    const int16_t button =
+        Link_External_Data_Source(*state, runner, f.rig.lib, [&] { Set_Period_Headings(*state, view); });
+    const std::vector<std::string> texts = f.box.texts();
+    const auto shown = [&texts](const std::string& t) {
+      return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    EXPECT_TRUE(c.said.empty() ? !shown(twelve) : shown(c.said)) << ::testing::PrintToString(texts);
+    if (c.periods == 0) {
+      EXPECT_EQ(button, kLinkButtonCancel);
+      EXPECT_EQ(state->company.NumYrs, 3);
+      EXPECT_TRUE(same_cells(state->engine.StatPLArr, before.StatPLArr));
+      EXPECT_TRUE(same_cells(state->engine.BSArr, before.BSArr));
+      continue;
+    }
+    ASSERT_EQ(button, kLinkButtonStart);
+    ASSERT_EQ(state->company.NumYrs, c.periods);
+    for (int p = 1; p <= c.periods; ++p) {
+      EXPECT_EQ(cell_text(state->engine.StatPLArr(1, p)), "Jun - " + std::to_string(c.first_year + p - 1)) << p;
+      EXPECT_EQ(cell_leading_number(state->engine.StatPLArr(2, p)), 12) << p;
+    }
+    EXPECT_EQ(state->engine.StatPLArr(3, c.periods), Cell(int32_t{1200}));  // the last linked sales
+  }
+}
+
+// From a workbook the headings are the linked years as they stand, so every
+// period needs its year and its months: without either, Start is refused
+// naming what to map, and nothing is merged.
+TEST(LinkWizard, WorkbookPeriodsNeedTheirYearAndMonths) {
+  struct Case {
+    const char* name;
+    std::vector<int> items;  // 1 Year, 2 No. Months, 3 Sales: worksheet rows 2, 3, 4
+    std::string refused;     // empty: merged
+  };
+  const std::vector<Case> cases = {
+      {"all mapped", {1, 2, 3}, ""},
+      {"no year", {2, 3}, "The linked periods have no year, and cannot be loaded. Map \"Year\" of the Statutory "
+                          "Profit & Loss, click Finish, then Start again."},
+      {"no months", {1, 3}, "The linked periods have no number of months, and cannot be loaded. Map \"No. Months\" "
+                            "of the Statutory Profit & Loss, click Finish, then Start again."},
+      {"neither", {3}, "The linked periods have no year and no number of months, and cannot be loaded. Map \"Year\" "
+                       "and \"No. Months\" of the Statutory Profit & Loss, click Finish, then Start again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedPrompter box;
+    WizardRig rig;
+    auto state = testing::make_empty_company("AUS", 3);
+    state->company.CurrDB = rig.context.CurrDB;
+    const EngineState before = state->engine;
+    QtLinkWizardRunner runner(
+        nullptr, rig.lib,
+        [&](LinkWizardContext& x) {
+          x.DriverManager = rig.context.DriverManager;
+          x.WorkbookDialogRunner = [&state](WorkbookFields& f) {
+            f.DBPath = std::string(QV_LINK_TESTDATA) + "/";
+            f.DBName = "link_fixture.xls";
+            f.LinkedPath = f.DBPath + f.DBName;
+            f.Row = {"1", "5"};
+            f.Col = {"B", "D"};
+            return Read_Workbook_Row_Labels(state->link, f.LinkedPath, 1, 5, 1);
+          };
+        },
+        [&](LinkWizard& w) {
+          choose_dsn(w, kWorkbookSourceName);
+          for (int item : c.items) {
+            w.lstFieldNames_DblClick(item - 1);
+            w.MSFlexGrid1_DblClick(item, 0);
+          }
+          w.cmdBttn_Click(0);  // Finish
+          QTimer::singleShot(0, &w, [&w] {
+            child<QPushButton>(w, "cmdBttn_2")->click();                   // Start
+            if (w.isVisible()) child<QPushButton>(w, "cmdBttn_1")->click();  // refused: Cancel
+          });
+        });
+    const int16_t button = Link_External_Data_Source(*state, runner, rig.lib, [] {});
+    const std::vector<std::string> texts = box.texts();
+    if (!c.refused.empty()) {
+      EXPECT_NE(std::find(texts.begin(), texts.end(), c.refused), texts.end()) << ::testing::PrintToString(texts);
+      EXPECT_EQ(button, kLinkButtonCancel);
+      EXPECT_TRUE(same_cells(state->engine.StatPLArr, before.StatPLArr));
+      continue;
+    }
+    ASSERT_EQ(button, kLinkButtonStart) << ::testing::PrintToString(texts);
+    ASSERT_EQ(state->company.NumYrs, 3);
+    for (int p = 1; p <= 3; ++p) {
+      EXPECT_EQ(cell_text(state->engine.StatPLArr(1, p)), std::to_string(2000 + p)) << p;
+      EXPECT_EQ(cell_leading_number(state->engine.StatPLArr(2, p)), 12) << p;
+    }
+  }
 }
 
 }  // namespace

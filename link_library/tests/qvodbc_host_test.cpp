@@ -177,9 +177,10 @@ TEST(QvodbcHost, EscIsCancel) {
 }
 
 // Maps the fixture data source's Results table by hand (items 1 <- Yr,
-// 2 <- Mths, 3 <- Sales, 4 <- OthInc; CompanyID 10, Division North; the years
-// 2001 to 2003, kept as text in the source) and finishes the run.
-void link_the_fixture(QWidget* w) {
+// 2 <- Mths, 3 <- Sales, 4 <- OthInc, or those given; CompanyID 10, Division
+// North; the years 2001 to 2003, kept as text in the source) and finishes the
+// run.
+void link_the_fixture(QWidget* w, const std::vector<int>& mapped = {1, 2, 3, 4}) {
   auto* server = find<QComboBox>(w, "cboServer");
   server->setCurrentText("QvLinkFixture");
   QMetaObject::invokeMethod(server, "activated", Q_ARG(int, server->currentIndex()));
@@ -190,9 +191,9 @@ void link_the_fixture(QWidget* w) {
   step->click();  // link the table
   auto* items = find<QListWidget>(w, "lstFieldNames");
   auto* grid = find<QTableWidget>(w, "MSFlexGrid1");
-  for (int item = 0; item < 4; ++item) {  // grid rows 3 to 6
-    QMetaObject::invokeMethod(items, "itemDoubleClicked", Q_ARG(QListWidgetItem*, items->item(item)));
-    QMetaObject::invokeMethod(grid, "cellDoubleClicked", Q_ARG(int, item + 3), Q_ARG(int, 0));
+  for (int item : mapped) {  // grid rows 3 to 6
+    QMetaObject::invokeMethod(items, "itemDoubleClicked", Q_ARG(QListWidgetItem*, items->item(item - 1)));
+    QMetaObject::invokeMethod(grid, "cellDoubleClicked", Q_ARG(int, item + 2), Q_ARG(int, 0));
   }
   auto* keys = find<QListWidget>(w, "lstKeyFields");
   keys->setCurrentRow(0);
@@ -275,6 +276,31 @@ TEST(QvodbcHost, AppendFromTheFixtureSource) {
       EXPECT_NE(t.SHEqty(3, 6), qv::Cell(int32_t{106}));
       EXPECT_EQ(t.SHEqty(14, 6).number(), 777);
     }
+  }
+}
+
+// Without "No. Months" the linked periods of a data source are 12 months
+// each, the last one too, and the host is told so.
+TEST(QvodbcHost, PeriodsWithoutMonthsAreTwelve) {
+  FixtureHost h;
+  HostTables t(true, 44);
+  int16_t N = 3, button = 0;
+  when_shown([](QWidget* w) {
+    link_the_fixture(w, {1, 3, 4});
+    find<QPushButton>(w, "cmdBttn_2")->click();  // start over all 3 periods
+  });
+  ASSERT_EQ(
+      h.c->Link_To_External_Data_Source(&t.PL, &t.BS, &t.Adj, &t.SHEqty, h.db.c_str(), "AUS", &N, 44, &button, ""),
+      QVODBC_OK);
+  EXPECT_EQ(button, 3);
+  EXPECT_TRUE(h.shown("No number of months was retrieved for the linked periods: each period without one is taken "
+                      "as 12 months. Map \"No. Months\" of the Statutory Profit & Loss to take them from the source."));
+  int16_t months = 0;
+  h.c->LastMonth(&months);
+  EXPECT_EQ(months, 12);
+  for (int p = 1; p <= 3; ++p) {
+    EXPECT_EQ(t.PL(1, p), qv::Cell(int16_t(2000 + p))) << p;
+    EXPECT_EQ(t.PL(2, p), qv::Cell(int16_t{12})) << p;
   }
 }
 
