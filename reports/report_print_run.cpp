@@ -1,6 +1,7 @@
 #include "report_print_run.h"
 
 #include "page_target.h"
+#include "print_run.h"
 #include "progress_bar.h"
 #include "prompter.h"
 #include "report_printing.h"
@@ -26,26 +27,26 @@ int16_t screen_box(int16_t screen) {
   }
 }
 
-// A print run on the installed printer: started, and ended with the bar
-// hidden however it ends (finished, stopped or failed).
+// A print run on the installed printer (or, with none, the PDF file the
+// analyst chose): started, and ended with the bar hidden however it ends
+// (finished, stopped, failed or declined).
 class RunScope {
  public:
-  RunScope(CompanyState& company, MainWindowView& view) : company_(company), view_(view) { printer().begin_run(); }
+  RunScope(CompanyState& company, MainWindowView& view) : company_(company), view_(view) {}
   ~RunScope() {
     company_.ProgressValue = static_cast<float>(company_.ProgressTotal);
     view_.set_progress_bar_visible(false);
-    try {
-      printer().end_run();
-    } catch (...) {
-      // The printer has already reported what it could not finish.
-    }
   }
   RunScope(const RunScope&) = delete;
   RunScope& operator=(const RunScope&) = delete;
 
+  // False when there is nothing to print on.
+  bool proceed() const { return run_.proceed(); }
+
  private:
   CompanyState& company_;
   MainWindowView& view_;
+  PrintRun run_;
 };
 
 // Runs `page` for each period page of periods 1 to NumYrs, first to last,
@@ -171,6 +172,7 @@ void Print_Selection(AppState& state, MainWindowView& view, const PrintSelection
   c.ProgressTotal = selection.copies * pages * Count_Print_Lines(state, selection.boxes);
   Reset_Progress_Bar(c, view);
   RunScope scope(c, view);
+  if (!scope.proceed()) return;
   ReportPrintRun run(state, view);
   for (int copy = 1; copy <= selection.copies; ++copy) {
     const bool whole = for_each_period_page(c, [&](int16_t, int16_t first, int16_t last) {
@@ -184,16 +186,19 @@ void Print_Selection(AppState& state, MainWindowView& view, const PrintSelection
 
 void Print_Reports(AppState& state, MainWindowView& view, const ValuationPrinter& valuation) {
   CompanyState& c = state.company;
-  Reset_Progress_Bar(c, view);
-  RunScope scope(c, view);
   const int16_t screen = c.CurrScreenType;
-  if (screen == kValuationScreen) {
-    if (valuation) valuation();
+  const int16_t box = screen_box(screen);
+  if (screen != kValuationScreen && box < 0) {
+    c.ProgressValue = static_cast<float>(c.ProgressTotal);
+    view.set_progress_bar_visible(false);
+    prompter().beep();
     return;
   }
-  const int16_t box = screen_box(screen);
-  if (box < 0) {
-    prompter().beep();
+  Reset_Progress_Bar(c, view);
+  RunScope scope(c, view);
+  if (!scope.proceed()) return;
+  if (screen == kValuationScreen) {
+    if (valuation) valuation();
     return;
   }
   ReportPrintRun run(state, view);
