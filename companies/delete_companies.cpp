@@ -108,6 +108,8 @@ void Initialise_CurrCom_Details(AppState& state) {
   c.CurrYearEndMonth = 0;
   c.CurrStartYear = Cell(int32_t{0});
   c.CurrEndYear = Cell(int32_t{0});
+  c.FileChanged = 0;
+  c.DataChanged = 0;
   QuarvelGenFunc lib;
   Initialise_All_Arrays(state, lib);
   Turn_StatPL_Adjustments_On(state);

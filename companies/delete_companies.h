@@ -41,7 +41,8 @@ bool Delete_Subsidiary(AppState& state, const DeleteEntry& entry);
 int Count_Subsidiaries(const AppState& state, int32_t CCode);
 
 // Initialise_CurrCom_Details: no company open any more: names empty, counts
-// and years 0, every table reset for CurrCountry with the switches on.
+// and years 0, both change flags clear (nothing is left to save or ask
+// about), every table reset for CurrCountry with the switches on.
 void Initialise_CurrCom_Details(AppState& state);
 
 }  // namespace qv

@@ -24,17 +24,20 @@ struct Rule {
 
 using enum Act;
 
+// "Print" (1) and "Save" (3) work on the open company: on with one open.
 constexpr Rule kToolbar[] = {
-    {1, Off, Keep},  {2, Keep, On},  {3, Off, Keep},   {4, Keep, Keep},  {5, Off, On},   {6, Keep, Keep},
+    {1, Off, On},    {2, Keep, On},  {3, Off, On},   {4, Keep, Keep},  {5, Off, On},   {6, Keep, Keep},
     {7, Keep, On},   {8, Keep, On},  {9, Keep, Keep},  {10, Off, On},    {11, Keep, Keep}, {12, Off, On},
     {13, Keep, Keep}, {14, Off, On}, {15, Off, OnForUS}, {16, Off, On},  {17, Off, On},  {18, Off, Keep},
     {19, Off, On},   {20, Off, On},  {21, Off, On},    {22, Off, On},    {23, Off, On},  {24, Off, On},
     {25, Off, On},   {26, Off, On}};
 
-// Item 17, "E&xit", is never touched.
-constexpr Rule kFile[] = {{0, On, On},     {1, On, On},     {2, Off, Keep},  {3, Off, Keep},  {4, On, On},
-                          {5, Keep, Keep}, {6, Off, Keep},  {7, Keep, Keep}, {8, Off, Keep},  {9, On, On},
-                          {10, On, On},    {11, On, On},    {12, Keep, Keep}, {13, On, On},   {14, Off, Keep},
+// Item 17, "E&xit", is never touched. "&Save" (2), "Save &As" (3),
+// "&Print" (6) and "Data &Base" (14) are on with a company open; "S&hift
+// Left" (8) follows the period count (Set_Period_Page_Controls).
+constexpr Rule kFile[] = {{0, On, On},     {1, On, On},     {2, Off, On},    {3, Off, On},    {4, On, On},
+                          {5, Keep, Keep}, {6, Off, On},    {7, Keep, Keep}, {8, Off, Keep},  {9, On, On},
+                          {10, On, On},    {11, On, On},    {12, Keep, Keep}, {13, On, On},   {14, Off, On},
                           {15, Keep, Keep}, {16, On, On}};
 
 constexpr Rule kView[] = {{0, Off, On}};

@@ -12,11 +12,12 @@ namespace qv {
 // The state with no company open.
 void Disable_Main_Commands(AppState& state, MainWindowView& view);
 
-// The state with a company open. "S/H Equity" is enabled for the code "US"
-// (any letter case) and otherwise kept as it is; the changes-in-equity GoTo item is enabled for any
-// code but "AUS" (any letter case). "Print", "Save", "Audit Trail" and the
-// File items "&Save", "Save &As", "&Print", "S&hift Left" and "Data &Base"
-// keep their state.
+// The state with a company open: the company's commands on, "Print" and
+// "Save" and the File items "&Save", "Save &As", "&Print" and "Data &Base"
+// among them. "S/H Equity" is enabled for the code "US" (any letter case)
+// and otherwise kept as it is; the changes-in-equity GoTo item is enabled for
+// any code but "AUS" (any letter case). "Audit Trail" and "S&hift Left" keep
+// their state.
 void Enable_Main_Commands(AppState& state, MainWindowView& view);
 
 // Enables the nine buttons of the main menu screen.

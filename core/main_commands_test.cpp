@@ -64,8 +64,8 @@ TEST(MainCommands, EnableSetsTheStateWithACompanyByCountry) {
     Enable_Main_Commands(*state, view);
     SCOPED_TRACE(c.country);
     expect_state(view,
-                 {{-1, 1, -1, -1, 1, -1, 1, 1, -1, 1, -1, 1, -1, 1, c.sh_equity, 1, 1, -1, 1, 1, 1, 1, 1, 1, 1, 1},
-                  {1, 1, -1, -1, 1, -1, -1, -1, -1, 1, 1, 1, -1, 1, -1, -1, 1, -1},
+                 {{1, 1, 1, -1, 1, -1, 1, 1, -1, 1, -1, 1, -1, 1, c.sh_equity, 1, 1, -1, 1, 1, 1, 1, 1, 1, 1, 1},
+                  {1, 1, 1, 1, 1, -1, 1, -1, -1, 1, 1, 1, -1, 1, 1, -1, 1, -1},
                   {1},
                   {1, 1, 1, 1, 0, 1, 1, 1, 1, 1, c.changes_in_equity, -1, 1},
                   {1, 1, 1, -1, 1, -1, 1, 1, -1, 1, -1, 1, 1, -1, 1}});

@@ -8,7 +8,8 @@ namespace {
 // No printer at all: the driver is missing.
 class NoPrinter final : public PageTarget {
  public:
-  void begin_job() override { raise(kPrinterDriverUnavailable, "Printer driver not available"); }
+  bool has_printer() const override { return false; }
+  void begin_job() override { raise_printer_failure(kPrinterDriverUnavailable, kNoPrinterInstalled); }
   void end_job() override {}
   void abort_job() override {}
   void new_page() override {}
@@ -49,6 +50,14 @@ void PageTarget::print(const std::string& text, bool end_line) {
   } else {
     CurrentX += text_width(text);
   }
+}
+
+void raise_printer_failure(int number, const std::string& reason) { throw PrinterFailure(number, reason); }
+
+std::string With_Printer_Reason(const std::string& message, const QvError& error) {
+  const auto* failure = dynamic_cast<const PrinterFailure*>(&error);
+  if (!failure || *failure->what() == '\0') return message;
+  return message + "\n\n" + failure->what();
 }
 
 PageTarget* set_printer(PageTarget* target) {

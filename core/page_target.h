@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "qv_error.h"
+
 namespace qv {
 
 inline constexpr int kPrinterPropertyInPage = 396;        // property cannot be set within a page
@@ -16,9 +18,28 @@ inline constexpr int kPrinterError = 482;                 // printer error
 inline constexpr int kPrinterPropertyNotSupported = 483;  // printer does not support the property
 inline constexpr int kPrinterDriverUnavailable = 484;     // printer driver not available
 
+// A printer failure whose cause the printer knows ("No printer is
+// installed.", "The file ... cannot be written."): the message boxes say it
+// after their own text.
+class PrinterFailure : public QvError {
+ public:
+  PrinterFailure(int number, const std::string& reason) : QvError(number, reason) {}
+};
+[[noreturn]] void raise_printer_failure(int number, const std::string& reason);
+
+// A printer error's message box text: `message`, then the printer's reason
+// on a paragraph of its own when the error carries one.
+std::string With_Printer_Reason(const std::string& message, const QvError& error);
+
+inline const std::string kNoPrinterInstalled = "No printer is installed.";
+
 class PageTarget {
  public:
   virtual ~PageTarget() = default;
+
+  // False when there is no printer at all to send pages to (a printer that
+  // prints to a file counts as one).
+  virtual bool has_printer() const { return true; }
 
   // Starts a job and its page; the print position goes to the top left.
   virtual void begin_job() = 0;

@@ -76,13 +76,20 @@ void QtPageTarget::use_output_file(const std::string& path) {
   job_file_ = path;
   // The file must be writable before anything is printed for it.
   QFile file(qt_text(job_file_));
-  if (!file.open(QIODevice::WriteOnly)) raise(kPrinterError, "Cannot write " + job_file_);
+  if (!file.open(QIODevice::WriteOnly))
+    raise_printer_failure(kPrinterError, "The file " + job_file_ + " cannot be written: " +
+                                             file.errorString().toStdString() + ".");
   file.close();
   printer_->setOutputFileName(qt_text(job_file_));
 }
 
 void QtPageTarget::begin_job() {
-  if (!available()) raise(kPrinterDriverUnavailable, "Printer driver not available");
+  if (!available()) {
+    const QString name = printer_->printerName();
+    raise_printer_failure(kPrinterDriverUnavailable, name.isEmpty() ? kNoPrinterInstalled
+                                                                    : "The printer \"" + name.toStdString() +
+                                                                          "\" is not available.");
+  }
   page_.clear();
   // The document is opened by the run's first page.
   if (document() && !document_painter_)
@@ -105,7 +112,7 @@ void QtPageTarget::end_job() {
       auto painter = std::make_unique<QPainter>();
       if (!painter->begin(printer_.get())) {
         page_.clear();
-        raise(kPrinterError, "The printer cannot be painted on");
+        raise_printer_failure(kPrinterError, refusal());
       }
       document_painter_ = std::move(painter);
     }
@@ -115,12 +122,18 @@ void QtPageTarget::end_job() {
   QPainter painter;
   if (!painter.begin(printer_.get())) {
     page_.clear();
+    const std::string why = refusal();
     if (!job_file_.empty()) QFile::remove(qt_text(job_file_));
-    raise(kPrinterError, "The printer cannot be painted on");
+    raise_printer_failure(kPrinterError, why);
   }
   paint_page(painter);
   painter.end();
   if (!job_file_.empty()) files_.push_back(job_file_);
+}
+
+std::string QtPageTarget::refusal() const {
+  if (!job_file_.empty()) return "The file " + job_file_ + " cannot be written.";
+  return "The printer \"" + printer_->printerName().toStdString() + "\" did not accept the pages.";
 }
 
 void QtPageTarget::paint_page(QPainter& painter) {

@@ -8,7 +8,8 @@
 // What a job prints, page after page, is kept until the job ends and then
 // painted on the printer at once, so a discarded job sends nothing. A printer that is not
 // available fails the start of a job with kPrinterDriverUnavailable; a
-// printer (or PDF file) that cannot be painted on fails with kPrinterError.
+// printer (or PDF file) that cannot be painted on fails with kPrinterError;
+// both say why (PrinterFailure).
 
 #include <QFont>
 #include <memory>
@@ -32,6 +33,7 @@ class QtPageTarget final : public PageTarget {
   static std::unique_ptr<QtPageTarget> pdf_document(const std::string& path);
   ~QtPageTarget() override;
 
+  bool has_printer() const override { return available(); }
   void begin_run() override;
   void end_run() override;
 
@@ -79,6 +81,8 @@ class QtPageTarget final : public PageTarget {
   double dots_per_twip() const;
   void paint_page(QPainter& painter);
   void use_output_file(const std::string& path);
+  // Why the printer cannot be painted on.
+  std::string refusal() const;
 
   std::unique_ptr<QPrinter> printer_;
   std::string pdf_base_;  // empty: the system printer

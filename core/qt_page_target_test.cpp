@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <QPrinter>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "form_printing.h"
 #include "main_window_view.h"
+#include "print_run.h"
 #include "report_printing.h"
 #include "scripted_prompter.h"
 #include "test_dir.h"
@@ -131,7 +134,12 @@ TEST_F(PdfPrinting, UnwritableFileIsAPrinterErrorAtTheSetup) {
   use(*target);
   print_report();
   ASSERT_EQ(prompter_.messages.size(), 2u);
-  EXPECT_EQ(prompter_.messages[0].text, "Printing Error.");
+  // The box says why.
+  EXPECT_EQ(prompter_.messages[0].text.rfind("Printing Error.\n\nThe file " + dir_.file("missing/folder/report1.pdf") +
+                                                  " cannot be written",
+                                              0),
+            0u)
+      << prompter_.messages[0].text;
   EXPECT_EQ(prompter_.messages[0].title, "PRINTER ERROR");
   EXPECT_TRUE(target->files().empty());
 }
@@ -143,7 +151,73 @@ TEST_F(PdfPrinting, SystemPrinterWithoutADriverIsSaidSo) {
   use(system);
   print_report();
   ASSERT_EQ(prompter_.messages.size(), 2u);
-  EXPECT_EQ(prompter_.messages[0].text, "Printer driver unavailable.");
+  EXPECT_EQ(prompter_.messages[0].text, "Printer driver unavailable.\n\nNo printer is installed.");
+}
+
+// With no printer at all, a print run offers a PDF file: declined, nothing
+// is printed; accepted, the run's pages go into that one document.
+TEST_F(PdfPrinting, WithoutAPrinterTheRunCanGoToAPdfFile) {
+  previous_ = set_printer(nullptr);
+  {
+    PrintRun run;
+    EXPECT_FALSE(run.proceed());
+  }
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"No printer is installed. Write the pages to a PDF file instead?"});
+  EXPECT_TRUE(prompter_.file_requests.empty());
+
+  prompter_.messages.clear();
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.files = {dir_.file("run")};  // the extension is added
+  {
+    PrintRun run;
+    ASSERT_TRUE(run.proceed());
+    EXPECT_TRUE(printer().has_printer());
+    print_report();
+  }
+  EXPECT_FALSE(printer().has_printer());  // the installed printer is back
+  const std::string file = dir_.file("run.pdf");
+  EXPECT_EQ(pdf_pages(read_file(file)), 2);
+  ASSERT_EQ(prompter_.file_requests.size(), 1u);
+  EXPECT_EQ(prompter_.file_requests[0].kind, FileRequest::Kind::Save);
+  EXPECT_EQ(prompter_.texts().back(), "The pages were written to " + file + ".");
+
+  // A file that cannot be written: the printer's box says so, and no
+  // success is claimed.
+  prompter_.messages.clear();
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.files = {dir_.file("missing/folder/run.pdf")};
+  {
+    PrintRun run;
+    print_report();
+  }
+  ASSERT_EQ(prompter_.messages.size(), 3u) << ::testing::PrintToString(prompter_.texts());
+  EXPECT_NE(prompter_.messages[1].text.find("cannot be written"), std::string::npos);
+  for (const std::string& text : prompter_.texts()) EXPECT_EQ(text.find("were written"), std::string::npos);
+}
+
+// The dialogs' Print Screen without a printer: the picture can go to a PDF
+// file; a file that cannot be written is said.
+TEST_F(PdfPrinting, FormPictureWithoutAPrinter) {
+  QWidget form;
+  form.resize(300, 200);
+  QPrinter no_printer;
+  no_printer.setOutputFormat(QPrinter::PdfFormat);  // what Qt falls back to without a printer
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.files = {dir_.file("form.pdf")};
+  EXPECT_TRUE(Print_Form(form, no_printer));
+  EXPECT_EQ(pdf_pages(read_file(dir_.file("form.pdf"))), 1);
+  EXPECT_EQ(prompter_.texts().back(), "The pages were written to " + dir_.file("form.pdf") + ".");
+
+  prompter_.messages.clear();
+  QPrinter again;
+  again.setOutputFormat(QPrinter::PdfFormat);
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.files = {dir_.file("missing/form.pdf")};
+  EXPECT_FALSE(Print_Form(form, again));
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_EQ(prompter_.messages[1].text,
+            "The screen could not be printed.\n\nThe file " + dir_.file("missing/form.pdf") + " cannot be written.");
+  EXPECT_EQ(prompter_.messages[1].title, "Printer Error");
 }
 
 }  // namespace

@@ -81,14 +81,15 @@ bool header_block(PageTarget& pr, const std::function<void()>& block) {
       return true;
     } catch (const QvError& e) {
       if (e.number() == kPrinterDriverUnavailable) {
-        if (message_box("Printer driver not available.", MsgButtons::RetryCancel, MsgIcon::Critical, kPageTitle) ==
-            MsgAnswer::Retry) {
+        if (message_box(With_Printer_Reason("Printer driver not available.", e), MsgButtons::RetryCancel,
+                        MsgIcon::Critical, kPageTitle) == MsgAnswer::Retry) {
           pr.CurrentX = x;
           pr.CurrentY = y;
           continue;
         }
       } else {
-        message_box(header_error_text(e.number()), MsgButtons::Ok, MsgIcon::Critical, kPageTitle);
+        message_box(With_Printer_Reason(header_error_text(e.number()), e), MsgButtons::Ok, MsgIcon::Critical,
+                    kPageTitle);
       }
       discard_job(pr);
       return false;
@@ -154,11 +155,12 @@ bool Setup_Printer() {
       ++i;
     } catch (const QvError& e) {
       if (e.number() == kPrinterError) {
-        if (message_box("Printing Error.", MsgButtons::RetryCancel, MsgIcon::Critical, kSetupTitle) ==
-            MsgAnswer::Retry)
+        if (message_box(With_Printer_Reason("Printing Error.", e), MsgButtons::RetryCancel, MsgIcon::Critical,
+                        kSetupTitle) == MsgAnswer::Retry)
           continue;
       } else if (e.number() == kPrinterDriverUnavailable) {
-        message_box("Printer driver unavailable.", MsgButtons::Ok, MsgIcon::Critical, kSetupTitle);
+        message_box(With_Printer_Reason("Printer driver unavailable.", e), MsgButtons::Ok, MsgIcon::Critical,
+                    kSetupTitle);
       } else {
         return true;  // the set-up ends here; the page goes on
       }

@@ -370,7 +370,7 @@ TEST_F(ReportPrinting, NoPrinterSaysTheDriverIsUnavailable) {
   set_printer(nullptr);
   print_page(1, 2);
   set_printer(installed);
-  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"Printer driver unavailable."});
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"Printer driver unavailable.\n\nNo printer is installed."});
 }
 
 TEST_F(ReportPrinting, HeaderErrorsAreSaidAndCancelThePage) {

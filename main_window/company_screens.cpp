@@ -8,7 +8,6 @@
 
 #include "main_window.h"
 #include "delete_dialog.h"
-#include "main_commands.h"
 #include "new_company_dialog.h"
 #include "open_screen.h"
 #include "qt_command_targets.h"
@@ -79,10 +78,11 @@ void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window) {
     QObject::connect(dialog, &QDialog::accepted, &window, [&window] { window.commands().SetFocus_On_CurrentScreen(); });
     dialog->show();
   });
-  targets.add_form("frmDelete", [&window](AppState& state, bool) {
+  // The window's Delete command closes the open company when it was deleted.
+  targets.set_delete_dialog([&window](AppState& state) {
     DeleteDialog dialog(state, &window);
     dialog.exec();
-    if (dialog.DelCurCom()) window.commands().Show_No_Company();
+    return dialog.DelCurCom();
   });
 }
 

@@ -137,13 +137,20 @@ MainMenuScreen::MainMenuScreen(AppState& state, MainWindowView& view, std::funct
 
 void MainMenuScreen::unload(AppState& state) { state.company.FormUnloaded = kTrue; }
 
+void MainMenuScreen::redisplay(AppState& state) { Show_Period_Count(state); }
+
+void MainMenuScreen::Show_Period_Count(const AppState& state) {
+  const CompanyState& c = state.company;
+  lblNumYears_->setText(QString::number(c.NumYrs));
+  lblLastYear_->setText(QString::number(c.LastPeriodYear));
+  lblPeriods_->setText(QString::number(c.LastPeriodMonths));
+}
+
 void MainMenuScreen::Show_Company(const AppState& state) {
   const CompanyState& c = state.company;
   lblComp_->setText(QString::fromStdString(c.CurrComName));
   lblSub_->setText(QString::fromStdString(c.CurrSubName));
-  lblNumYears_->setText(QString::number(c.NumYrs));
-  lblLastYear_->setText(QString::number(c.LastPeriodYear));
-  lblPeriods_->setText(QString::number(c.LastPeriodMonths));
+  Show_Period_Count(state);
   txtYearEnd_->setText(QString::number(c.CurrYearEndMonth));
   if (c.CurrCountry == "AUS")
     lblCurrCountry_->setText("Australia");

@@ -38,10 +38,15 @@ class MainMenuScreen : public QWidget, public ChildScreen {
 
   QWidget* widget() override { return this; }
   void unload(AppState& state) override;
+  // After the number of periods changed: the period count, the last year and
+  // its months shown again.
+  void redisplay(AppState& state) override;
 
   // The labels and year-end box from the current company (the load's steps 3
   // and 4); the buttons by whether a company is open.
   void Show_Company(const AppState& state);
+  // The three numbers alone: lblNumYears, lblLastYear, lblPeriods.
+  void Show_Period_Count(const AppState& state);
   void Disable_Cmds();
   void Enable_Cmds();
 

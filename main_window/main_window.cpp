@@ -238,7 +238,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, guarded] {
       if (guarded && screens_->active_screen() == dynamic_cast<ChildScreen*>(guarded.data()))
-        commands_->Show_No_Company();
+        commands_->Close_Open_Company();
     });
     dialog->show();
   });

@@ -47,6 +47,10 @@ void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, 
   d->show();
 }
 
+bool QtCommandTargets::Delete_Companies(AppState& state) {
+  return delete_dialog_ ? delete_dialog_(state) : CommandTargets::Delete_Companies(state);
+}
+
 bool QtCommandTargets::Import_Export(AppState& state, MainWindowView& view) {
   // An import closes the open screen before the new company's tables take
   // the place of the open company's.

@@ -37,6 +37,12 @@ class QtCommandTargets : public CommandTargets {
   using FormShower = std::function<void(AppState& state, bool modal)>;
   void add_form(const std::string& form_name, FormShower show) { forms_[form_name] = std::move(show); }
 
+  // The delete dialog, modal; true when it deleted the open company or
+  // subsidiary. Until one is set, the placeholder.
+  using DeleteShower = std::function<bool(AppState& state)>;
+  void set_delete_dialog(DeleteShower show) { delete_dialog_ = std::move(show); }
+  bool Delete_Companies(AppState& state) override;
+
   // The host the lock dialog works through; set before the first command.
   void set_adjustment_host(AdjustmentHost* host) { adjustments_ = host; }
   // The window whose progress bar the toolbar's print moves; set before the
@@ -48,6 +54,7 @@ class QtCommandTargets : public CommandTargets {
 
  private:
   std::map<std::string, FormShower> forms_;
+  DeleteShower delete_dialog_;
   AdjustmentHost* adjustments_ = nullptr;
   MainWindowView* view_ = nullptr;
   ScreenHost& screens_;

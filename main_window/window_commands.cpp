@@ -5,6 +5,7 @@
 #include "balance_check.h"
 #include "busy_cursor.h"
 #include "country_code.h"
+#include "delete_companies.h"
 #include "main_commands.h"
 #include "navigation_guard.h"
 #include "period_pages.h"
@@ -108,7 +109,7 @@ void WindowCommands::Process_Delete() {
   const bool deleted_open_company = targets_.Delete_Companies(state_);
   HourglassGuard hourglass;
   if (deleted_open_company) {
-    Show_No_Company();
+    Close_Open_Company();
     return;
   }
   const int16_t code = state_.company.CurrScreenType;
@@ -117,14 +118,22 @@ void WindowCommands::Process_Delete() {
   }
 }
 
-void WindowCommands::Show_No_Company() {
-  HourglassGuard hourglass;
+void WindowCommands::Close_Open_Company() {
+  CompanyState& c = state_.company;
+  // The open screen's edits belong to the company that has gone: its unload
+  // stores nothing.
+  c.DataChanged = 0;
+  c.FileChanged = 0;
   screens_.Unload_Current_Frm();
+  Initialise_CurrCom_Details(state_);
   Disable_Main_Commands(state_, view_);
   screens_.Show_Screen(kMainMenu);
   Disable_Cmds(view_);
   view_.set_main_menu_year_end("6");
   view_.set_company_caption("");
+  // No periods to page through.
+  for (int arrow = 0; arrow <= 3; ++arrow) view_.set_arrow_enabled(arrow, false);
+  view_.set_page_text("");
 }
 
 void WindowCommands::Process_StatBS_Cmd() {

@@ -113,17 +113,17 @@ class WindowCommands {
   void Process_Import_Export();
   void Process_Open_Cmd();          // frmOpen (10), the loaded P&L screens closed first
   // File "&Delete": the guard, then the delete dialog. When the open company
-  // was deleted: the open screen closed, the company commands and the main
-  // menu's buttons disabled, its year-end box "6", the main menu shown, the
-  // company panel empty. Otherwise the open, consolidation or transfer
-  // screen fills its company tree again (its redisplay).
+  // was deleted: Close_Open_Company. Otherwise the open, consolidation or
+  // transfer screen fills its company tree again (its redisplay).
   void Process_Delete();
-  // The window with no company open, once the open company is gone (deleted,
-  // or left behind by a saved consolidation): the open screen closed, the
-  // company commands and the main menu's buttons disabled, its year-end box
-  // "6", the main menu shown, the company panel empty. The program state is
-  // the caller's to reset.
-  void Show_No_Company();
+  // The window without an open company, once the open company has gone
+  // (deleted, or left behind by a command that ends with no company): the
+  // open screen closed without storing anything, the current company and
+  // every table reset with both change flags clear (no question about it
+  // later), the company commands and the main menu's buttons disabled, the
+  // main menu shown with its year-end box "6", the company panel and the
+  // page box empty, the period arrows disabled.
+  void Close_Open_Company();
   void Process_StatBS_Cmd();        // statutory balance sheet (2): expenses test only
   void Process_StatPL_Cmd();        // statutory P&L (1): balance test only
   void Process_ChangeSHEqty_Cmd();  // changes in equity (3): unbalanced only warns

@@ -39,6 +39,7 @@ void Print_Key_Results_Data(AppState& state, MainWindowView& view, int16_t Balan
 
 void Print_Key_Results_Graphs(AppState& state, MainWindowView& view, KeyResultsSource& source) {
   PrintRunScope run(state.company, view);
+  if (!run.proceed()) return;
   PageTarget& pr = printer();
   try {
     // The upper chart shown: the "2 graphs" layout.

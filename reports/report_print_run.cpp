@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "page_target.h"
+#include "print_run.h"
 #include "progress_bar.h"
 #include "prompter.h"
 #include "report_printing.h"
@@ -44,18 +45,9 @@ bool for_each_period_page(const CompanyState& c, Page page) {
 
 }  // namespace
 
-PrintRunScope::PrintRunScope(CompanyState& company, MainWindowView& view) : company_(company), view_(view) {
-  printer().begin_run();
-}
-
 PrintRunScope::~PrintRunScope() {
   company_.ProgressValue = static_cast<float>(company_.ProgressTotal);
   view_.set_progress_bar_visible(false);
-  try {
-    printer().end_run();
-  } catch (...) {
-    // The printer has already reported what it could not finish.
-  }
 }
 
 bool ReportPrintRun::print_report(int16_t box, bool detailed, bool PrintZero, const std::string& Title,
@@ -165,6 +157,7 @@ void Print_Selection(AppState& state, MainWindowView& view, const PrintSelection
   c.ProgressTotal = selection.copies * pages * Count_Print_Lines(state, selection.boxes);
   Reset_Progress_Bar(c, view);
   PrintRunScope scope(c, view);
+  if (!scope.proceed()) return;
   ReportPrintRun run(state, view);
   for (int copy = 1; copy <= selection.copies; ++copy) {
     const bool whole = for_each_period_page(c, [&](int16_t, int16_t first, int16_t last) {
@@ -178,16 +171,19 @@ void Print_Selection(AppState& state, MainWindowView& view, const PrintSelection
 
 void Print_Reports(AppState& state, MainWindowView& view, const ValuationPrinter& valuation) {
   CompanyState& c = state.company;
-  Reset_Progress_Bar(c, view);
-  PrintRunScope scope(c, view);
   const int16_t screen = c.CurrScreenType;
-  if (screen == kValuationScreen) {
-    if (valuation) valuation();
+  const int16_t box = screen_box(screen);
+  if (screen != kValuationScreen && box < 0) {
+    c.ProgressValue = static_cast<float>(c.ProgressTotal);
+    view.set_progress_bar_visible(false);
+    prompter().beep();
     return;
   }
-  const int16_t box = screen_box(screen);
-  if (box < 0) {
-    prompter().beep();
+  Reset_Progress_Bar(c, view);
+  PrintRunScope scope(c, view);
+  if (!scope.proceed()) return;
+  if (screen == kValuationScreen) {
+    if (valuation) valuation();
     return;
   }
   ReportPrintRun run(state, view);
@@ -203,6 +199,7 @@ void Print_One_Page_Report(AppState& state, MainWindowView& view, Table& table, 
   c.ProgressTotal = Get_Num_Pages(1, c.NumYrs) * std::max(0, LastRow - FirstRow + 1);
   Reset_Progress_Bar(c, view);
   PrintRunScope scope(c, view);
+  if (!scope.proceed()) return;
   for_each_period_page(c, [&](int16_t, int16_t first, int16_t last) {
     return Print_Report_Table(state, view, table, labels, FirstRow, LastRow, Title, 1, 1, first, last, true);
   });

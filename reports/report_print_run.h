@@ -13,22 +13,29 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
+#include "print_run.h"
 #include "report_catalogue.h"
 
 namespace qv {
 
-// A print run on the installed printer: started when made, and ended with
-// the progress bar hidden however it ends (finished, stopped or failed).
+// A print run on the installed printer (or, with none, the PDF file the
+// analyst chose): started when made, and ended with the progress bar hidden
+// however it ends (finished, stopped, failed or declined).
 class PrintRunScope {
  public:
-  PrintRunScope(CompanyState& company, MainWindowView& view);
+  PrintRunScope(CompanyState& company, MainWindowView& view) : company_(company), view_(view) {}
   ~PrintRunScope();
   PrintRunScope(const PrintRunScope&) = delete;
   PrintRunScope& operator=(const PrintRunScope&) = delete;
 
+  // False when there is nothing to print on: no printer, and no PDF file
+  // chosen instead.
+  bool proceed() const { return run_.proceed(); }
+
  private:
   CompanyState& company_;
   MainWindowView& view_;
+  PrintRun run_;
 };
 
 // One print run: the report procedures of the print dialog. Each prints

@@ -21,6 +21,7 @@ namespace {
 
 using testing::Job;
 using testing::printing_company;
+using testing::pdf_pages;
 using testing::read_jobs;
 
 class ReportPrinting : public ::testing::Test {
@@ -328,14 +329,6 @@ TEST_F(ReportPrinting, ABadTableIsRaisedWithTheBarHidden) {
   sel.boxes[kBoxWACC] = true;
   EXPECT_THROW(Print_Selection(*s, view_, sel), QvError);
   EXPECT_FALSE(view_.progress_bar_visible);
-}
-
-// Counts the pages of a PDF file written by Qt.
-int pdf_pages(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  const QString text = QString::fromLatin1(f.readAll());
-  return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page\\b(?!s)")));
 }
 
 TEST_F(ReportPrinting, APdfFileCollectsOneRunAPageForEachJob) {

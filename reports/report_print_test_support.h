@@ -1,8 +1,12 @@
 #pragma once
 // For the report printing tests: companies whose printed tables hold a
-// number in every cell under captions "Item k", and the jobs a recording
-// printer kept read back as title, page n of m, periods and item rows.
+// number in every cell under captions "Item k", the jobs a recording
+// printer kept read back as title, page n of m, periods and item rows, and
+// the pages of a PDF file.
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,6 +17,14 @@
 #include "recording_page_target.h"
 
 namespace qv::testing {
+
+// Counts the pages of a PDF file written by Qt (-1 when it cannot be read).
+inline int pdf_pages(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QString text = QString::fromLatin1(f.readAll());
+  return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page\\b(?!s)")));
+}
 
 // Every printed table numbered (item k of period p holds k * 100 + p) under
 // captions "Item k", headings "Dec - 2001", ... of 12 months.

@@ -14,6 +14,7 @@
 #include "local_clock.h"
 #include "number_format.h"
 #include "page_target.h"
+#include "print_run.h"
 #include "progress_bar.h"
 #include "prompter.h"
 #include "qv_error.h"
@@ -61,15 +62,16 @@ bool print_step(const std::function<void()>& step) {
       return true;
     } catch (const QvError& e) {
       if (e.number() == kPrinterDriverUnavailable) {
-        if (message_box(print_error_text(e.number()), MsgButtons::RetryCancel, MsgIcon::Critical,
-                        kPrintErrorTitle) == MsgAnswer::Retry) {
+        if (message_box(With_Printer_Reason(print_error_text(e.number()), e), MsgButtons::RetryCancel,
+                        MsgIcon::Critical, kPrintErrorTitle) == MsgAnswer::Retry) {
           pr.clear_page();
           pr.CurrentX = x;
           pr.CurrentY = y;
           continue;
         }
       } else {
-        message_box(print_error_text(e.number()), MsgButtons::AbortRetryIgnore, MsgIcon::Critical, kPrintErrorTitle);
+        message_box(With_Printer_Reason(print_error_text(e.number()), e), MsgButtons::AbortRetryIgnore,
+                    MsgIcon::Critical, kPrintErrorTitle);
       }
       cancel_job(pr);
       return false;
@@ -116,7 +118,8 @@ LineStyle Line_Style(int16_t method, int table_row) {
 
 void frmValHist::cmdPrint_Click() {
   HourglassGuard hourglass;
-  Print_Graphs_Or_Data();
+  PrintRun run;
+  if (run.proceed()) Print_Graphs_Or_Data();
 }
 
 void frmValHist::cmdPrinterSetup_Click() { prompter().printer_setup(); }
@@ -144,9 +147,10 @@ void frmValHist::Print_Current_Graphs() {
       g->set_draw_action(kDrawPrint);
     }
     if (pr.job_open()) pr.end_job();
-  } catch (const QvError&) {
+  } catch (const QvError& e) {
     // Whatever failed, the job is cancelled.
-    message_box("Printer Error.", MsgButtons::AbortRetryIgnore, MsgIcon::Critical, kPrintErrorTitle);
+    message_box(With_Printer_Reason("Printer Error.", e), MsgButtons::AbortRetryIgnore, MsgIcon::Critical,
+                kPrintErrorTitle);
     cancel_job(pr);
   }
 }

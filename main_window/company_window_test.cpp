@@ -1,0 +1,326 @@
+// The company commands as the analyst reaches them in the running program:
+// saving from the menu and the keyboard, the main menu after the period
+// count changes, deleting the open company, and printing without a printer.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "busy_cursor.h"
+#include "database.h"
+#include "delete_dialog.h"
+#include "main_commands.h"
+#include "main_window.h"
+#include "number_format.h"
+#include "open_screen.h"
+#include "page_target.h"
+#include "period_pages.h"
+#include "program.h"
+#include "program_end.h"
+#include "qt_busy_cursor.h"
+#include "recalc_fixture.h"
+#include "recording_page_target.h"
+#include "report_print_test_support.h"
+#include "screenshot.h"
+#include "scripted_prompter.h"
+#include "shipped_files.h"
+#include "statpl_screen.h"
+#include "test_dir.h"
+#include "year_column_grid.h"
+
+namespace qv {
+namespace {
+
+using testing::ScriptedPrompter;
+using testing::TestDir;
+
+constexpr int kSave = 2, kSaveAs = 3, kDelete = 4, kPrint = 6, kDataBase = 14;  // File items
+constexpr int kTbPrint = 1, kTbSave = 3;                                        // toolbar positions
+constexpr int kAddLastPeriod = 11, kDeleteLastPeriod = 12;                      // Edit items
+
+class CompanyWindowTest : public ::testing::Test {
+ protected:
+  CompanyWindowTest() {
+    previous_hook_ = set_terminate_hook([](int) {});
+    previous_cursor_ = set_busy_cursor(&busy_cursor_);
+  }
+  ~CompanyWindowTest() override {
+    set_busy_cursor(previous_cursor_);
+    set_terminate_hook(previous_hook_);
+  }
+
+  // The program over a copy of the shipped files, its main window loaded.
+  MainWindow& start() {
+    shipped::Write_Shipped_Files(dir_.path().string(), "Test123");
+    program_ = std::make_unique<Program>(StartUpEnvironment{1280, 1024, dir_.path().string()});
+    program_->start();
+    program_->splash()->tick();
+    MainWindow* w = program_->main_window();
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  AppState& state() { return program_->state(); }
+
+  // File "&Open", then the company `name` opened on the Open Files screen.
+  void open_company(MainWindow& w, const QString& name) {
+    w.menu_item(MainMenu::File, 1)->trigger();
+    auto* open = dynamic_cast<OpenFilesScreen*>(w.screens().active_screen());
+    ASSERT_NE(open, nullptr);
+    int16_t found = 0;
+    for (int16_t i = 1; open->node(i); ++i)
+      if (open->node(i)->text(0) == name) found = i;
+    ASSERT_NE(found, 0);
+    open->MyTree_NodeClick(found);
+    open->cmdOpen_Click();
+    ASSERT_EQ(state().company.CurrComName, name.toStdString());
+  }
+
+  // Types `text` into cell (row, first column) of a year-column grid and
+  // confirms it with Down.
+  static void enter(YearColumnGrid& grid, int row, const QString& text) {
+    QLineEdit* box = grid.cell(row, 0);
+    box->setFocus();
+    box->setText(text);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(box, &down);
+  }
+
+  // On the Australian P&L: income tax up by 1,000 and minority interest
+  // down by as much (the retained profit, and so the balance, stay).
+  void edit_statpl(MainWindow& w, int32_t& tax) {
+    w.toolbar_item(14)->trigger();  // tbStatPL
+    auto* screen = dynamic_cast<StatPLFrm*>(w.screens().active_screen()->widget());
+    ASSERT_NE(screen, nullptr);
+    YearColumnGrid& grid = screen->grid();
+    tax = grid.amount(StatPLFrm::kIncTax, 0) + 1000;
+    enter(grid, StatPLFrm::kIncTax, QString::number(tax));
+    enter(grid, StatPLFrm::kEqtyInt, QString::number(grid.amount(StatPLFrm::kEqtyInt, 0) - 1000));
+    ASSERT_EQ(state().company.DataChanged, 1);
+  }
+
+  // The stored income tax of the open company's first period.
+  double stored_tax() {
+    Database db = Database::open(state().company.CurrDB);
+    RecordSet rows = db.snapshot("SELECT Tax FROM StatPL WHERE CCode = ? AND SCode = 0 ORDER BY PeriodNum",
+                                 {Cell(state().company.CurrComCode)});
+    return rows.eof() ? -1 : cell_leading_number(rows.field("Tax"));
+  }
+
+  struct CommandStates {
+    bool save, save_as, print, data_base, tb_save, tb_print;
+  };
+  static CommandStates command_states(MainWindow& w) {
+    return {w.menu_item(MainMenu::File, kSave)->isEnabled(),     w.menu_item(MainMenu::File, kSaveAs)->isEnabled(),
+            w.menu_item(MainMenu::File, kPrint)->isEnabled(),    w.menu_item(MainMenu::File, kDataBase)->isEnabled(),
+            w.toolbar_item(kTbSave)->isEnabled(),                w.toolbar_item(kTbPrint)->isEnabled()};
+  }
+  static void expect_commands(MainWindow& w, bool enabled) {
+    const CommandStates s = command_states(w);
+    EXPECT_EQ(s.save, enabled);
+    EXPECT_EQ(s.save_as, enabled);
+    EXPECT_EQ(s.print, enabled);
+    EXPECT_EQ(s.data_base, enabled);
+    EXPECT_EQ(s.tb_save, enabled);
+    EXPECT_EQ(s.tb_print, enabled);
+  }
+
+  int argc_ = 1;
+  char name_[22] = "company_window_tests";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  TestDir dir_;
+  ScriptedPrompter prompter_;
+  TerminateHook previous_hook_;
+  QtBusyCursor busy_cursor_;
+  BusyCursor* previous_cursor_ = nullptr;
+  std::unique_ptr<Program> program_;
+};
+
+// Save, Save As, Print and Data Base are there while a company is open; the
+// keyboard's Ctrl+S saves the typed amounts into the working database.
+TEST_F(CompanyWindowTest, SaveCommandsFollowTheOpenCompanyAndCtrlSSaves) {
+  MainWindow& w = start();
+  expect_commands(w, false);
+  open_company(w, "Demo Company Pty Ltd");
+  expect_commands(w, true);
+
+  int32_t tax = 0;
+  edit_statpl(w, tax);
+  ASSERT_NE(stored_tax(), tax);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(stored_tax(), tax);
+  EXPECT_EQ(state().company.DataChanged, 0);
+  EXPECT_EQ(state().company.FileChanged, 0);
+  EXPECT_EQ(w.screens().active_form_name(), "StatPLFrm");  // the screen stays
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+
+  // Switching the country leaves no company open: the commands go off again.
+  w.menu_item(MainMenu::Country, 0)->trigger();  // "&United States"
+  ASSERT_EQ(state().company.CurrCountry, "US");
+  expect_commands(w, false);
+  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);  // nothing to save
+  EXPECT_TRUE(prompter_.messages.empty());
+}
+
+// The main menu's period count, last year and its months follow the Edit
+// menu's adding and deleting of the last period.
+TEST_F(CompanyWindowTest, MainMenuFollowsAddingAndDeletingTheLastPeriod) {
+  MainWindow& w = start();
+  open_company(w, "Demo Company Pty Ltd");
+  MainMenuScreen* menu = w.main_menu_screen();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->lblNumYears()->text(), "6");
+  EXPECT_EQ(menu->lblLastYear()->text(), "2024");
+
+  w.menu_item(MainMenu::Edit, kAddLastPeriod)->trigger();
+  ASSERT_EQ(state().company.NumYrs, 7);
+  ASSERT_EQ(w.main_menu_screen(), menu);
+  EXPECT_EQ(menu->lblNumYears()->text(), "7");
+  EXPECT_EQ(menu->lblLastYear()->text(), "2025");
+  EXPECT_EQ(menu->lblPeriods()->text(), "12");
+  EXPECT_EQ(w.page_box()->text(), "2020 - 2025");
+
+  w.menu_item(MainMenu::Edit, kDeleteLastPeriod)->trigger();
+  w.menu_item(MainMenu::Edit, kDeleteLastPeriod)->trigger();
+  ASSERT_EQ(state().company.NumYrs, 5);
+  EXPECT_EQ(menu->lblNumYears()->text(), "5");
+  EXPECT_EQ(menu->lblLastYear()->text(), "2023");
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+}
+
+// The roll-over of a 24-period company from the File menu ends on the main
+// menu showing the new last year.
+TEST_F(CompanyWindowTest, MainMenuFollowsTheRollOver) {
+  auto state = testing::make_empty_company("AUS", 24);
+  state->company.CurrComName = "Rolling";
+  state->company.CurrDB = "work.mdb";
+  state->company.LastPeriodMonths = 12;
+  state->company.FirstDispPeriod = 1;
+  RecordingMainWindowView headings;
+  Set_Period_Headings(*state, headings);
+  MainWindow w(*state);
+  Enable_Main_Commands(*state, w);
+  Set_Period_Page_Controls(*state, w);
+  w.show_main_menu();
+  const int last_year = state->company.LastPeriodYear;
+  ASSERT_EQ(w.main_menu_screen()->lblLastYear()->text(), QString::number(last_year));
+
+  prompter_.answers = {MsgAnswer::Yes};  // "Shift Left this Company ?"
+  w.menu_item(MainMenu::File, 8)->trigger();
+  ASSERT_EQ(prompter_.texts(), std::vector<std::string>{"Shift Left this Company ?"});
+  EXPECT_EQ(state->company.LastPeriodYear, last_year + 1);
+  MainMenuScreen* menu = w.main_menu_screen();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->lblNumYears()->text(), "24");
+  EXPECT_EQ(menu->lblLastYear()->text(), QString::number(last_year + 1));
+}
+
+// Deleting the open company takes its changes with it: the next Open asks
+// nothing about a company that no longer exists.
+TEST_F(CompanyWindowTest, DeletingTheOpenCompanyLeavesNothingToSave) {
+  MainWindow& w = start();
+  open_company(w, "Demo Company Pty Ltd");
+  int32_t tax = 0;
+  edit_statpl(w, tax);  // typed and still on the screen
+
+  bool deleted = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<DeleteDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    int16_t index = 0;
+    int16_t i = 0;
+    for (QTreeWidgetItemIterator it(dialog->tree()); *it; ++it) {
+      ++i;
+      if ((*it)->text(0) == "Demo Company Pty Ltd") index = i;
+    }
+    ASSERT_NE(index, 0);
+    dialog->Select_Companies_For_Deletion(index);
+    prompter_.answers = {MsgAnswer::Ok};  // "Delete all of the selected ...?"
+    dialog->cmdDel_Click();
+    deleted = dialog->DelCurCom();
+    dialog->Close_Click();
+  });
+  w.menu_item(MainMenu::File, kDelete)->trigger();
+  ASSERT_TRUE(deleted);
+  const CompanyState& c = state().company;
+  EXPECT_EQ(c.CurrComName, "");
+  EXPECT_EQ(c.NumYrs, 0);
+  EXPECT_EQ(c.FileChanged, 0);
+  EXPECT_EQ(c.DataChanged, 0);
+  EXPECT_EQ(w.screens().active_form_name(), "frmMainMenu");
+  MainMenuScreen* menu = w.main_menu_screen();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->lblComp()->text(), "");
+  EXPECT_EQ(menu->lblNumYears()->text(), "0");
+  EXPECT_EQ(menu->txtYearEnd()->text(), "6");
+  EXPECT_FALSE(menu->button(0)->isEnabled());
+  EXPECT_EQ(w.company_panel()->text(), "");
+  EXPECT_EQ(w.page_box()->text(), "");
+  for (int arrow = 0; arrow < 4; ++arrow) EXPECT_FALSE(w.arrow(arrow)->isEnabled()) << arrow;
+  expect_commands(w, false);
+  Save_Screenshot(w, "main_menu_after_deleting_the_open_company");
+
+  prompter_.messages.clear();
+  w.menu_item(MainMenu::File, 1)->trigger();  // "&Open"
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  EXPECT_EQ(w.screens().active_form_name(), "frmOpen");
+}
+
+// With no printer installed, the toolbar's print offers a PDF file, which
+// receives the pages a printer would have.
+TEST_F(CompanyWindowTest, PrintWithoutAPrinterWritesThePagesToAPdfFile) {
+  MainWindow& w = start();
+  open_company(w, "Demo Company Pty Ltd");
+  w.menu_item(MainMenu::GoTo, 6)->trigger();  // "VBA Balance &Sheet"
+  ASSERT_EQ(state().company.CurrScreenType, 8);
+
+  size_t pages = 0;  // as a printer receives them
+  {
+    testing::RecordingPageTarget recording;
+    w.toolbar_item(kTbPrint)->trigger();
+    pages = recording.sent.size();
+  }
+  ASSERT_GT(pages, 0u);
+  ASSERT_TRUE(prompter_.messages.empty());
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("balance sheet.pdf");
+  PageTarget* installed = set_printer(nullptr);  // no printer at all
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.files = {path.toStdString()};
+  w.toolbar_item(kTbPrint)->trigger();
+  EXPECT_EQ(testing::pdf_pages(path), static_cast<int>(pages));
+  ASSERT_EQ(prompter_.texts(), (std::vector<std::string>{
+                                   "No printer is installed. Write the pages to a PDF file instead?",
+                                   "The pages were written to " + path.toStdString() + "."}));
+  ASSERT_EQ(prompter_.file_requests.size(), 1u);
+  EXPECT_EQ(prompter_.file_requests[0].kind, FileRequest::Kind::Save);
+
+  // Declined: nothing printed, nothing more said.
+  prompter_.messages.clear();
+  QFile::remove(path);
+  w.toolbar_item(kTbPrint)->trigger();
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_FALSE(w.progress_bar()->isVisible());
+  set_printer(installed);
+}
+
+}  // namespace
+}  // namespace qv
