@@ -65,7 +65,10 @@ frmAnalysis::frmAnalysis(AppState& state, QWidget* parent, ChartFactory charts) 
   Initialisation(state_, screen_, *this);
 }
 
-frmAnalysis::~frmAnalysis() = default;
+frmAnalysis::~frmAnalysis() {
+  // The box may still lose its focus while the form's children go.
+  txtNumYrs->removeEventFilter(this);
+}
 
 void frmAnalysis::build_form(const ChartFactory& charts) {
   auto* top = new QHBoxLayout(this);
@@ -115,7 +118,8 @@ void frmAnalysis::build_form(const ChartFactory& charts) {
       cell->addWidget(caption);
       cell->addWidget(lstName);
       rows->addLayout(cell, k, 0);
-      connect(lstName, &QListWidget::itemClicked, this, [this] { lstName_Click(); });
+      // A click or the arrow keys choose another name.
+      connect(lstName, &QListWidget::currentRowChanged, this, [this] { lstName_Click(); });
     } else {
       rows->addWidget(caption, k, 0);
     }
@@ -691,7 +695,10 @@ void frmAnalysis::redisplay_after_dialog(AppState&) {
 }
 
 void frmAnalysis::Analysis_Display_Name_List(AppState&) {
+  const bool was = filling_;
+  filling_ = true;
   lstName->clear();
+  filling_ = was;
   Display_Name_List();
 }
 

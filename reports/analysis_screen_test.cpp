@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@
 
 #include "analysis.h"
 #include "qt_chart.h"
+#include "qt_page_target.h"
 #include "recalc_fixture.h"
 #include "recording_chart.h"
 #include "recording_page_target.h"
@@ -298,8 +301,7 @@ TEST_F(AnalysisScreen, SelectionInTwoInOne) {
 TEST_F(AnalysisScreen, NameListRenamesTheEconomicValues) {
   auto s = company(6);
   auto w = open(*s);
-  w->lstName->setCurrentRow(3);
-  w->lstName_Click();
+  w->lstName->setCurrentRow(3);  // as the analyst's click
   const AnalysisEngine& a = s->engine.Analysis;
   EXPECT_EQ(a.GraphData_Labels(23), "VBA Open. SVA");
   EXPECT_EQ(a.GraphData_Labels(25), "VBA Avrg. SVA");
@@ -393,6 +395,19 @@ TEST_F(AnalysisScreen, QtChartsPrintAndShowBothLayouts) {
     ASSERT_EQ(pr.sent.size(), 1u);
     ASSERT_EQ(pr.sent[0].images.size(), 2u);
     EXPECT_GT(pr.sent[0].images[1].y, pr.sent[0].images[0].y);
+  }
+  {
+    // The same route onto a real PDF: upper chart, then lower.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string base = dir.filePath("graphs").toStdString();
+    std::unique_ptr<QtPageTarget> pdf = QtPageTarget::pdf(base);
+    PageTarget* previous = set_printer(pdf.get());
+    w.chart(1).set_draw_action(kDrawPrint);
+    w.chart(2).set_draw_action(kDrawPrint);
+    printer().end_job();
+    set_printer(previous);
+    EXPECT_GT(QFileInfo(QString::fromStdString(base + "1.pdf")).size(), 5000);
   }
   w.optLine->click();
   w.optOne->click();
