@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "consolidation_test_support.h"
-#include "stand_in_log.h"
 
 namespace qv::testing {
 namespace {
@@ -35,7 +34,6 @@ TEST_F(ConsolidationDriverTest, CompletedAustralianRunMovesTheResultToTheFirstCo
   company().CurrComName = "Before";
   company().FileChanged = 0;
   company().CurrYearEndMonth = 3;
-  StandInLog log;
 
   EXPECT_EQ(consolidate({"Alpha", " Beta "}), Outcome::Completed);
 
@@ -65,7 +63,6 @@ TEST_F(ConsolidationDriverTest, CompletedAustralianRunMovesTheResultToTheFirstCo
   ASSERT_NE(view_.enabled(MainMenu::File, 2), nullptr);
   EXPECT_FALSE(*view_.enabled(MainMenu::File, 2)) << "commands of an open company off";
 
-  EXPECT_TRUE(log.calls.empty()) << "every step of the run is built";
   for (const CapExp_Record* item : {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP}) {
     EXPECT_EQ(item->TOS, 1) << "one summary history entry";
     EXPECT_EQ(item->History[1].Years_Left, -1);

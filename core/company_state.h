@@ -134,9 +134,8 @@ struct CompanyState {
   VbBool ConSolBaseHistSummed = kFalse;
 
   // Graph screen: 1 one combined graph ("2-in-1"), 2 two graphs, 0 after the
-  // screen was closed; Analysis_Shown once the screen has been set up.
+  // screen was closed.
   int16_t GraphOption = 0;
-  VbBool Analysis_Shown = kFalse;
 
   // Loaded flags of the graph and report screens, and ValHistTab1, true while
   // the valuation screen shows its first tab: the Edit menu's report refresh

@@ -24,6 +24,12 @@ void Load_GRP_Labels(AppState& state, int32_t CCode, int32_t SCode);
 // code 51 (ErrorFlag set); it is not raised.
 void Save_GRP_Labels(AppState& state, Database& db, int32_t CCode, int32_t SCode);
 
+// The economic-value analysis labels from the group label `name`:
+// GraphData_Labels 23-25 "VBA Open. ", "VBA Clos. ", "VBA Avrg. " + name,
+// 27-29 "Stat. Open. ", "Stat. Clos. ", "Stat. Avrg. " + name, and rows 8 and
+// 9 of the opening, closing and average key-results caption lists from them.
+void Set_Economic_Value_Labels(AnalysisEngine& analysis, const std::string& name);
+
 // A group label renamed to `name` at dialog position `position` (AUS 1-5, US
 // 29-33; other positions raise 5 and change nothing); `old_name` is the name
 // it had. Sets the value-based and statutory economic-value analysis labels

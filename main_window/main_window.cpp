@@ -40,6 +40,7 @@
 #include "eva_screens.h"
 #include "exchange_screens.h"
 #include "valuation_screens.h"
+#include "analysis_screen.h"
 #include "main_window_load.h"
 #include "prompter.h"
 #include "print_dialog.h"
@@ -212,6 +213,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   Register_Exchange_Screens(registry_, *this);
   Register_Report_Screens(registry_);
   Register_Valuation_Screen(registry_, *this, this);
+  Register_Analysis_Screen(registry_);
   screens_ = std::make_unique<ScreenHost>(state_, *mdi_, registry_, this);
   previous_open_screens_ = set_open_screens(screens_.get());
   previous_help_layer_ = set_help_layer(&help_layer_);

@@ -11,7 +11,6 @@
 #include "program_end.h"
 #include "quarvel_gen_func.h"
 #include "scripted_prompter.h"
-#include "stand_in_log.h"
 #include "startup.h"
 #include "test_dir.h"
 
@@ -19,7 +18,6 @@ namespace qv {
 namespace {
 
 using testing::ScriptedPrompter;
-using testing::StandInLog;
 using testing::TestDir;
 
 class MainWindowLoadTest : public ::testing::Test {
@@ -55,7 +53,6 @@ class MainWindowLoadTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowLoadTest, LoadRunsItsStepsInOrder) {
-  StandInLog log;
   state_->company.CurrCountry = "US";
   write_ini("Country");  // under 25 characters
   Load_Main_Window(*state_, view_);

@@ -58,14 +58,12 @@
 #include "screenshot.h"
 #include "shipped_files.h"
 #include "template_file_fixture.h"
-#include "stand_in_log.h"
 #include "test_dir.h"
 
 namespace qv {
 namespace {
 
 using testing::ScriptedPrompter;
-using testing::StandInLog;
 using testing::TestDir;
 
 class MainWindowTest : public ::testing::Test {
@@ -402,9 +400,7 @@ TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
   // The operating profit typed into the first shown period reaches the
   // P&L table (row 64) before the page moves.
   statpl->grid().cell(StatPLFrm::kOpProf, 0)->setText("1234");
-  StandInLog log;
   w.arrow(2)->click();
-  EXPECT_TRUE(log.calls.empty());
   EXPECT_EQ(cell_leading_number(state->engine.StatPLArr(64, 1)), 1234.0);
   EXPECT_EQ(state->company.FirstDispPeriod, 2);
   EXPECT_EQ(w.page_box()->text(), "2002 - 2007");

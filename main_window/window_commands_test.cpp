@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "navigation_guard.h"
-#include "stand_in_log.h"
 #include "number_format.h"
 #include "window_test_support.h"
 
@@ -637,8 +636,8 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
       state_.company.SLMethodSelected = kFalse;
       c.spoil(item);
       if (c.answer) prompter_.answers.push_back(*c.answer);
-      testing::StandInLog log;
-      commands_.set_roll_over([&log] { log.calls.push_back("ShiftLeft_All_Details"); });
+      std::vector<std::string> rolled;
+      commands_.set_roll_over([&rolled] { rolled.emplace_back("ShiftLeft_All_Details"); });
       commands_.fileitem_Click(8);
       EXPECT_EQ(active(), "frmBSRep");
       EXPECT_EQ(state_.company.RolledOver, kFalse);
@@ -649,7 +648,7 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
       } else {
         EXPECT_TRUE(prompter_.messages.empty());
       }
-      EXPECT_EQ(log.calls, c.rolls ? std::vector<std::string>{"ShiftLeft_All_Details"} : std::vector<std::string>{});
+      EXPECT_EQ(rolled, c.rolls ? std::vector<std::string>{"ShiftLeft_All_Details"} : std::vector<std::string>{});
       // The Australian retained profit is carried through every period after
       // the roll-over.
       const bool carried = c.rolls && std::string(country) == "AUS";

@@ -1,0 +1,116 @@
+// The graph screen reached as the analyst reaches it: the toolbar's graph
+// button and the main menu's "Graphical Comparison", and the main window's
+// redisplays of it (paging, the cost of capital, a renamed group label).
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "analysis_screen.h"
+#include "busy_cursor.h"
+#include "group_labels.h"
+#include "main_commands.h"
+#include "main_menu_screen.h"
+#include "main_window.h"
+#include "qt_busy_cursor.h"
+#include "recalc_driver.h"
+#include "recalc_fixture.h"
+#include "scripted_prompter.h"
+
+namespace qv {
+namespace {
+
+class AnalysisWindow : public ::testing::Test {
+ protected:
+  AnalysisWindow() {
+    previous_cursor_ = set_busy_cursor(&cursor_);
+    state_ = testing::make_empty_company("AUS", 6);  // every period balances
+    CompanyState& c = state_->company;
+    c.FirstDispPeriod = 1;
+    c.NumDispPeriods = 6;
+    c.CurrComName = "Graphed Co";
+    for (int p = 1; p <= 6; ++p) state_->engine.WACC_Arr(14, p) = Cell(10.0f + p);
+    const char* groups[] = {"CVA", "SWC", "SVC", "SVA", "Ecn.V"};
+    for (int i = 1; i <= 5; ++i) state_->engine.GRP_Labels(i) = groups[i - 1];
+    Run_Recalculation_Chain(*state_);
+  }
+  ~AnalysisWindow() override { set_busy_cursor(previous_cursor_); }
+
+  frmAnalysis* analysis(MainWindow& w) {
+    ChildScreen* open = w.screens().active_screen();
+    return open ? dynamic_cast<frmAnalysis*>(open->widget()) : nullptr;
+  }
+
+  int argc_ = 1;
+  char name_[24] = "analysis_window_tests";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_{argc_, argv_};
+  QtBusyCursor cursor_;
+  BusyCursor* previous_cursor_ = nullptr;
+  testing::ScriptedPrompter prompter_;
+  std::unique_ptr<AppState> state_;
+};
+
+TEST_F(AnalysisWindow, ToolbarAndMainMenuShowTheScreen) {
+  MainWindow w(*state_);
+  w.show();
+  Enable_Main_Commands(*state_, w);
+  auto* button = w.findChild<QAction*>("tbGraph");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isEnabled());
+  button->trigger();
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  EXPECT_EQ(w.screens().active_form_name(), "frmAnalysis");
+  EXPECT_EQ(state_->company.CurrScreenType, 13);
+  frmAnalysis* screen = analysis(w);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(is_true(state_->company.Analysis_Loaded));
+  EXPECT_EQ(screen->cboYearData->currentText(), "Dec - 2006");
+  EXPECT_EQ(screen->Result[4]->text(), "16.00%");  // the WACC of the last period
+
+  // Leaving it: the main menu, then its "Graphical Comparison".
+  w.commands().Process_MainMenu_Cmd();
+  EXPECT_EQ(w.screens().active_form_name(), "frmMainMenu");
+  EXPECT_FALSE(is_true(state_->company.Analysis_Loaded));
+  EXPECT_EQ(state_->company.GraphOption, 0);
+  ASSERT_NE(w.main_menu_screen(), nullptr);
+  w.main_menu_screen()->button(7)->click();
+  EXPECT_EQ(w.screens().active_form_name(), "frmAnalysis");
+  EXPECT_EQ(state_->company.GraphOption, 2);
+}
+
+TEST_F(AnalysisWindow, WindowRedisplaysTheOpenScreen) {
+  MainWindow w(*state_);
+  w.show();
+  Enable_Main_Commands(*state_, w);
+  w.findChild<QAction*>("tbGraph")->trigger();
+  frmAnalysis* screen = analysis(w);
+  ASSERT_NE(screen, nullptr);
+
+  // Paging: both lists back to the last period and period 2.
+  screen->cboStartYrGrph->setCurrentIndex(3);
+  screen->cboStartYrGrph_Click();
+  state_->company.FirstDispPeriod = 2;
+  w.screens().Refresh_Current_Screen_Data();
+  EXPECT_EQ(screen->CurrGraphYear(), 2);
+  EXPECT_EQ(screen->cboStartYrGrph->currentIndex(), 1);
+
+  // The cost of capital closing over it: the results anew.
+  state_->engine.Analysis.GraphDataRec(1, 6) = Cell(4321.0);
+  w.screens().Redisplay_After_Dialog();
+  EXPECT_EQ(screen->Result[0]->text(), "4,321");
+
+  // A renamed group label: the name list refilled, the captions anew.
+  Update_GraphData_Labels(*state_, "EVA", 5, "Ecn.V");
+  EXPECT_EQ(screen->lstName->count(), 5);
+  EXPECT_EQ(screen->lstName->item(4)->text(), "EVA");
+  EXPECT_EQ(screen->name_list_text(), "EVA");
+}
+
+}  // namespace
+}  // namespace qv
