@@ -209,6 +209,12 @@ class YearColumnGrid : public QWidget {
   // The row and column of one of the grid's cells.
   std::optional<std::pair<int, int>> locate(const QObject* object) const;
 
+  // How many pixels every cell is wider than designed, and how far right of
+  // its designed place every cell stands (the widest amount and the longest
+  // caption), once the cells are made.
+  int widened_pixels() const { return widened_px_; }
+  int shifted_pixels() const { return shifted_px_; }
+
   QWidget* caption(int row) const { return captions_.at(static_cast<size_t>(row)); }
   // The top of a row in twips: its own, or the even spacing's.
   int row_top(int row) const;
