@@ -11,6 +11,7 @@
 #include "busy_cursor.h"
 #include "command_boundary.h"
 #include "form_helpers.h"
+#include "name_lists.h"
 #include "open_screen.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
@@ -41,6 +42,12 @@ DeleteDialog::DeleteDialog(AppState& state, QWidget* parent) : QDialog(parent), 
   SelList_->setObjectName("SelList");
   SelList_->setStyleSheet("QListWidget { color: #FF0000; }");
   grid->addWidget(SelList_, 1, 2, 4, 1);
+  // The tree and the list share the width the buttons leave.
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(4, 1);  // and the height left under the buttons beside them
+  Show_Whole_Names(*MyTree_);
+  Show_Whole_Names(*SelList_);
   deleting_ = new QLabel("Deleting :", this);
   lblDelCompName_ = new QLabel(this);
   lblDelCompName_->setObjectName("lblDelCompName");
@@ -81,6 +88,7 @@ DeleteDialog::DeleteDialog(AppState& state, QWidget* parent) : QDialog(parent), 
 
   // The load.
   CompanyState& c = state_.company;
+  Set_Designed_Size(*this, kDesignedWidth, kDesignedHeight);
   Set_Form_Size(c, *this);
   try {
     QuarvelGenFunc lib;

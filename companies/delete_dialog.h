@@ -25,6 +25,9 @@ class DeleteDialog : public QDialog {
  public:
   explicit DeleteDialog(AppState& state, QWidget* parent = nullptr);
 
+  // The size it opens at, in twips.
+  static constexpr int kDesignedWidth = 10800, kDesignedHeight = 6000;
+
   void UpdateComList();
   // Adds node `index` (1 the root, which adds nothing) to the selection.
   void Select_Companies_For_Deletion(int16_t index);

@@ -165,3 +165,56 @@ TEST_F(DeleteDialogTest, DeletingTheOpenSubsidiaryEmptiesTheStateOnClose) {
 
 }  // namespace
 }  // namespace qv
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include "form_helpers.h"
+#include "open_screen.h"
+#include "screenshot.h"
+
+namespace qv {
+namespace {
+
+// The dialog opens at its design, within a 1024 x 768 screen; every name of
+// the tree and the selection shows whole, a long one by scrolling.
+TEST_F(DeleteDialogTest, OpensAtItsDesignAndShowsEveryNameWhole) {
+  const std::string longest = "Consolidated Pastoral Holdings";  // 30 characters: no scrolling
+  const std::string beyond(120, 'W');
+  add_company(longest, 0);
+  const int32_t big = add_company(beyond, 1);
+  add_sub(big, "Northern Territory Stations Pty");
+  DeleteDialog d(state());
+  d.show();
+  QApplication::processEvents();
+  EXPECT_EQ(d.size(), Designed_Size(d));
+  EXPECT_LE(d.frameGeometry().width(), 1024);
+  EXPECT_LE(d.frameGeometry().height(), 768);
+
+  QTreeWidget* tree = d.tree();
+  tree->expandAll();
+  QApplication::processEvents();
+  const QFontMetrics fm(tree->font());
+  for (QTreeWidgetItem* item : tree->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive)) {
+    const QRect r = tree->visualItemRect(item);
+    EXPECT_GE(tree->header()->sectionSize(0), r.left() + tree->horizontalScrollBar()->value() +
+                                                  fm.horizontalAdvance(item->text(0)))
+        << item->text(0).toStdString();
+    if (item->text(0).toStdString() == longest) {
+      EXPECT_LE(r.left() + fm.horizontalAdvance(item->text(0)), tree->viewport()->width());
+    }
+  }
+  EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0);  // the 120-character name scrolls into view
+
+  for (QTreeWidgetItem* item : tree->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+    d.Select_Companies_For_Deletion(static_cast<int16_t>(item->data(0, OpenFilesScreen::kIndexRole).toInt()));
+  QApplication::processEvents();
+  QListWidget* list = d.SelList();
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+  EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+  Save_Screenshot(d, "delete_dialog");
+}
+
+}  // namespace
+}  // namespace qv

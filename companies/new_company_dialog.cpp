@@ -19,6 +19,7 @@
 #include "error_messages.h"
 #include "form_helpers.h"
 #include "name_box.h"
+#include "name_lists.h"
 #include "number_format.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
@@ -133,6 +134,8 @@ NewCompanyDialog::NewCompanyDialog(AppState& state, MainWindowView& view, QWidge
           [this](int i) { LastYear_->setText(cboLastYr_->itemText(i)); });
 
   // The load.
+  Show_Whole_Names(*CompList_);
+  Set_Designed_Size(*this, kDesignedWidth, kDesignedHeight);
   Set_Form_Size(state_.company, *this);
   for (int i = 1; i <= 12; ++i) cboNumMonths_->addItem(QString::number(i));
   cboNumMonths_->setEditText("12");

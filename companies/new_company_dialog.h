@@ -31,6 +31,9 @@ class NewCompanyDialog : public QDialog {
   NewCompanyDialog(AppState& state, MainWindowView& view, QWidget* disabled, Hooks hooks, QWidget* parent = nullptr);
   ~NewCompanyDialog() override;
 
+  // The size it opens at, in twips.
+  static constexpr int kDesignedWidth = 8400, kDesignedHeight = 4800;
+
   void Display_Company_List();
   // Match_List_Entry: selects the entry whose key (the text before " - ")
   // equals the text's, letter case ignored; otherwise the first entry and false.

@@ -68,3 +68,34 @@ TEST_F(NewCompanyDialogTest, LoadsItsListsAndKeepsListBoxesOnAnEntry) {
 
 }  // namespace
 }  // namespace qv
+
+#include <QLabel>
+#include <QScreen>
+
+#include "form_helpers.h"
+#include "screenshot.h"
+
+namespace qv {
+namespace {
+
+// The dialog opens at its design, within a 1024 x 768 screen, with every
+// label beside its box rather than spread over the screen.
+TEST_F(NewCompanyDialogTest, OpensAtItsDesignWithinTheScreen) {
+  QWidget main_window;
+  NewCompanyDialog d(state(), view_, &main_window, {});
+  d.show();
+  QApplication::processEvents();
+  EXPECT_EQ(d.size(), Designed_Size(d));
+  EXPECT_LE(d.frameGeometry().width(), 1024);
+  EXPECT_LE(d.frameGeometry().height(), 768);
+  EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+  // The company box shows a name of 32 characters whole.
+  const QString name = "Consolidated Pastoral Holdings 2";
+  d.CompList()->setEditText(name);
+  EXPECT_GE(d.CompList()->lineEdit()->width(), QFontMetrics(d.CompList()->font()).horizontalAdvance(name));
+  for (QLabel* label : d.findChildren<QLabel*>()) EXPECT_LE(label->width(), d.width() / 2) << label->text().toStdString();
+  Save_Screenshot(d, "new_company_dialog");
+}
+
+}  // namespace
+}  // namespace qv

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include "entry_checks.h"
@@ -17,6 +18,8 @@
 
 namespace qv {
 namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
 
 void set_locked(QLineEdit& box, bool locked, const QColor& background) {
   box.setReadOnly(locked);
@@ -27,13 +30,29 @@ void set_locked(QLineEdit& box, bool locked, const QColor& background) {
 
 }  // namespace
 
-void Set_Form_Size(const CompanyState& company, QWidget& form) {
-  if (is_true(company.ResizeForms)) {
-    const double w = form.width();
-    const double h = form.height();
-    form.resize(static_cast<int>(std::lround(w + w * company.Percent_Increase_W)),
-                static_cast<int>(std::lround(h + h * company.Percent_Increase_H)));
+void Set_Designed_Size(QWidget& form, int width_twips, int height_twips) {
+  form.setProperty("DesignedTwips", QSize(width_twips, height_twips));
+}
+
+QSize Designed_Size(const QWidget& form) {
+  const QVariant twips = form.property("DesignedTwips");
+  if (!twips.isValid()) return {};
+  const QSize t = twips.toSize();
+  return {static_cast<int>(std::lround(t.width() * form.logicalDpiX() / kTwipsPerInch)),
+          static_cast<int>(std::lround(t.height() * form.logicalDpiY() / kTwipsPerInch))};
+}
+
+void Set_Form_Size(const CompanyState& /*company*/, QWidget& form) {
+  QSize size = Designed_Size(form);
+  if (size.isEmpty()) size = form.testAttribute(Qt::WA_Resized) ? form.size() : form.sizeHint();
+  size = size.expandedTo(form.minimumSizeHint()).expandedTo(form.minimumSize());
+  QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    // The title bar and borders, where the window system has drawn them.
+    const QSize chrome = form.frameGeometry().size() - form.geometry().size();
+    size = size.boundedTo(screen->availableGeometry().size() - chrome);
   }
+  form.resize(size);
   Centre_Form(form);
 }
 

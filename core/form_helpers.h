@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include <QObject>
+#include <QSize>
 
 #include "company_state.h"
 
@@ -15,9 +16,20 @@ class QWidget;
 
 namespace qv {
 
-// When ResizeForms is set, grows the form by Percent_Increase_W and
-// Percent_Increase_H of its size; in every case then centres it.
+// Opens the form at the size it was designed at (Set_Designed_Size; a form
+// without one at the size its code gave it, else at its layout's preferred
+// size), never smaller than its controls need nor larger than the screen's
+// free area, and centres it. The design is not grown with the main window:
+// the controls and fonts of a form keep their size, so a grown form would
+// only spread its controls apart.
 void Set_Form_Size(const CompanyState& company, QWidget& form);
+
+// The width and height the form was designed at, in twips (1440 an inch),
+// for Set_Form_Size.
+void Set_Designed_Size(QWidget& form, int width_twips, int height_twips);
+// That design in pixels on the form's screen; an empty size when the form
+// has none.
+QSize Designed_Size(const QWidget& form);
 
 // Forms rescale their own controls through their layouts; nothing to set.
 void Set_Resizer_Properties(QObject* options);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -88,20 +91,33 @@ TEST_F(FormHelpers, NumericCellFilterFormatsOnLeaving) {
   EXPECT_EQ(cell->selectedText().toStdString(), "5,000");
 }
 
-TEST_F(FormHelpers, SetFormSizeOnlyCentresWhenNotResizing) {
+// A form opens at its design whatever the main window's growth (its controls
+// and fonts do not grow with it), never beyond the screen, centred.
+TEST_F(FormHelpers, SetFormSizeOpensAtTheDesignWithinTheScreen) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QSize free = QGuiApplication::primaryScreen()->availableGeometry().size();
   for (VbBool resize : {kFalse, kTrue}) {
     CompanyState company;
     company.ResizeForms = resize;
     company.Percent_Increase_W = 0.5f;
     company.Percent_Increase_H = 0.25f;
-    QWidget form;
-    form.resize(200, 100);
-    Set_Form_Size(company, form);
-    const QSize expected = is_true(resize) ? QSize(300, 125) : QSize(200, 100);
-    EXPECT_EQ(form.size(), expected);
-    EXPECT_EQ(form.x(), screen.x() + (screen.width() - expected.width()) / 2);
-    EXPECT_EQ(form.y(), screen.y() + (screen.height() - expected.height()) / 2);
+    QWidget sized;  // sized by its code: kept
+    sized.resize(200, 100);
+    QWidget designed;
+    Set_Designed_Size(designed, 3000, 1500);
+    const QSize design(static_cast<int>(std::lround(3000 * designed.logicalDpiX() / 1440.0)),
+                       static_cast<int>(std::lround(1500 * designed.logicalDpiY() / 1440.0)));
+    EXPECT_EQ(Designed_Size(designed), design);
+    EXPECT_TRUE(Designed_Size(sized).isEmpty());
+    QWidget huge;
+    Set_Designed_Size(huge, 200000, 200000);
+    const std::pair<QWidget*, QSize> cases[] = {{&sized, QSize(200, 100)}, {&designed, design}, {&huge, free}};
+    for (const auto& [form, expected] : cases) {
+      Set_Form_Size(company, *form);
+      EXPECT_EQ(form->size(), expected);
+      EXPECT_EQ(form->x(), screen.x() + (screen.width() - expected.width()) / 2);
+      EXPECT_EQ(form->y(), screen.y() + (screen.height() - expected.height()) / 2);
+    }
   }
 }
 

@@ -244,7 +244,8 @@ TEST_F(UsLiabilities, SectionCloseWithoutAnEditStoresAndRewritesBothSummaryCells
 
 // The other liabilities built and filled as they load, never shown: wider
 // cells, the columns 20 twips closer than the gap; the current liabilities
-// at the grid's own width and gap.
+// at the grid's own width and gap (each as designed, then widened and moved
+// alike for the widest amount and the longest caption).
 TEST_F(UsLiabilities, OtherLiabilitiesBuildTheirColumnsAsTheyLoad) {
   open(6);
   company().New_TextBox_Gap = 285;
@@ -259,12 +260,16 @@ TEST_F(UsLiabilities, OtherLiabilitiesBuildTheirColumnsAsTheyLoad) {
   for (int col = 0; col < 6; ++col) {
     EXPECT_EQ(text(g, OL::kYear, col), "Dec - " + std::to_string(2001 + col));
     EXPECT_EQ(g.amount(OL::kTrmLoans, col), 100 * (col + 1));
-    EXPECT_EQ(g.cell(OL::kYear, col)->x(), twips_to_pixels(g, kLeft + col * (1155 + 285 - 20))) << col;
-    EXPECT_EQ(c.grid().cell(CL::kYear, col)->x(), twips_to_pixels(g, kLeft + col * (1095 + 285))) << col;
+    EXPECT_EQ(g.cell(OL::kYear, col)->x(),
+              twips_to_pixels(g, kLeft + col * (1155 + 285 - 20)) + g.shifted_pixels() + col * g.widened_pixels())
+        << col;
+    EXPECT_EQ(c.grid().cell(CL::kYear, col)->x(), twips_to_pixels(g, kLeft + col * (1095 + 285)) +
+                                                      c.grid().shifted_pixels() + col * c.grid().widened_pixels())
+        << col;
   }
-  EXPECT_EQ(g.cell(OL::kYear, 0)->width(), twips_to_pixels(g, 1155));
-  EXPECT_EQ(g.cell(OL::kTNCL, 0)->width(), twips_to_pixels(g, 1140));
-  EXPECT_EQ(c.grid().cell(CL::kTCL, 0)->width(), twips_to_pixels(g, 1095));
+  EXPECT_EQ(g.cell(OL::kYear, 0)->width(), twips_to_pixels(g, 1155) + g.widened_pixels());
+  EXPECT_EQ(g.cell(OL::kTNCL, 0)->width(), twips_to_pixels(g, 1140) + g.widened_pixels());
+  EXPECT_EQ(c.grid().cell(CL::kTCL, 0)->width(), twips_to_pixels(g, 1095) + c.grid().widened_pixels());
   g.set_text(OL::kOthCommit, 5, "12,345");
   ASSERT_TRUE(s.cmdClose_Click());
   EXPECT_EQ(num(143, 6), 12345);

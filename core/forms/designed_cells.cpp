@@ -1,5 +1,7 @@
 #include "designed_cells.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +11,7 @@
 
 #include "form_helpers.h"
 #include "number_format.h"
+#include "year_column_grid.h"
 
 namespace qv {
 
@@ -89,7 +92,14 @@ QLineEdit* make_cell(QWidget* parent, const QString& name, int k) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(QString("%1_%2").arg(name).arg(k));
   box->setAlignment(Qt::AlignRight);
-  box->setMinimumWidth(80);
+  // Wide enough for the widest amount, in bold as the totals show it.
+  const QFont font = box->font();
+  QFont bold = font;
+  bold.setBold(true);
+  box->setFont(bold);
+  const int widest = width_to_show(*box, kWidestAmount);
+  box->setFont(font);
+  box->setMinimumWidth(std::max(80, widest));
   return box;
 }
 

@@ -67,7 +67,8 @@ class DesignedCells : public QObject {
 // Layout helpers of the designed-column dialogs.
 // Clears a group of options so that none is selected.
 void clear_options(std::initializer_list<QRadioButton*> options);
-// An amount cell named "<name>_<k>", right-aligned.
+// An amount cell named "<name>_<k>", right-aligned, never narrower than the
+// widest amount needs.
 QLineEdit* make_cell(QWidget* parent, const QString& name, int k);
 // A centred heading cell (year, months) on the given background colour.
 QLabel* make_heading(QWidget* parent, const char* colour);

@@ -54,10 +54,10 @@ void YearColumnDialog::close_in_tab_order() {
 
 void YearColumnDialog::Load() {
   prepare();
-  Set_Form_Size(state_.company, *this);
   close_in_tab_order();
   grid_->Display_TextBoxes();
   display();
+  Set_Form_Size(state_.company, *this);  // once the columns are there
   grid_->Reset_Navigation_Bounds();
   Display_Switch_Boxes();
   const bool locked = is_true(Is_Adjustment_Locked(state_.company));

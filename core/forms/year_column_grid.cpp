@@ -8,11 +8,14 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "busy_cursor.h"
@@ -27,6 +30,7 @@ constexpr int kCellWidth = 1095;     // twips, every cell
 constexpr int kFirstTop = 90;        // twips, the heading row when rows are spaced evenly
 constexpr int kRowPitch = 360;       // twips between evenly spaced rows
 constexpr int kMostColumns = 6;
+constexpr int kGap = 3;              // pixels kept clear between a caption and the next control
 
 }  // namespace
 
@@ -70,6 +74,52 @@ int twips_to_pixels(const QWidget& widget, int twips) {
   return static_cast<int>(std::lround(twips * widget.logicalDpiX() / 1440.0));
 }
 
+namespace {
+
+// The pixels a line edit leaves for its text: its contents less the two
+// pixels it keeps clear on either side (as QLineEdit draws).
+int text_room(const QLineEdit& box) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.rect = box.rect();
+  option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+  const QMargins m = box.textMargins();
+  return contents.width() - m.left() - m.right() - 2 * 2;
+}
+
+// The pixels a line of text takes in a line edit: its advance, the caret and
+// the glyphs' overhang on either side.
+int text_need(const QFont& font, const QString& text) {
+  const QFontMetrics fm(font);
+  return std::max(0, -fm.minLeftBearing()) + fm.horizontalAdvance(text) + 1 + std::max(0, -fm.minRightBearing());
+}
+
+// A button's caption as drawn: "&&" as one "&", an access key's "&" dropped.
+QString drawn_caption(const QString& text) { return label_caption(text.toStdString()); }
+
+}  // namespace
+
+bool shows_whole(const QLineEdit& box, const QString& text) { return text_need(box.font(), text) <= text_room(box); }
+
+int width_to_show(const QLineEdit& box, const QString& text) {
+  return box.width() - text_room(box) + text_need(box.font(), text);
+}
+
+bool shows_whole(const QLabel& label) {
+  const QFontMetrics fm(label.font());
+  return fm.horizontalAdvance(label.text()) <= label.contentsRect().width() - 2 * label.margin();
+}
+
+bool shows_whole(const QPushButton& button) {
+  const QStyle* style = button.style();
+  const int chrome = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                     2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+  return QFontMetrics(button.font()).horizontalAdvance(drawn_caption(button.text())) + chrome <= button.width();
+}
+
 bool is_blank_entry(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 bool is_acceptable_entry(std::string_view text) { return is_blank_entry(text) || whole_amount(text).has_value(); }
@@ -104,8 +154,7 @@ void YearColumnGrid::set_caption_width(int twips) {
 }
 
 void YearColumnGrid::widen_caption_labels() {
-  const int cells_left = twips_to_pixels(*this, first_left_);
-  constexpr int kGap = 3;  // pixels kept clear before the next control
+  const int cells_left = twips_to_pixels(*this, first_left_) + shifted_px_;
   for (int r = 0; r < k(); ++r) {
     auto* caption = qobject_cast<QLabel*>(captions_.at(static_cast<size_t>(r)));
     if (!caption) continue;
@@ -125,7 +174,93 @@ void YearColumnGrid::widen_caption_labels() {
 
 void YearColumnGrid::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The screen may have renamed a caption since the cells were made.
+  if (!columns_.empty()) shift_for_captions();
   widen_caption_labels();
+}
+
+std::vector<QWidget*> YearColumnGrid::band_controls() const {
+  const int caption_left = twips_to_pixels(*this, caption_left_);
+  const int cells_left = twips_to_pixels(*this, first_left_);
+  std::vector<QWidget*> band;
+  for (QObject* object : children()) {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w || locate(w) || std::find(captions_.begin(), captions_.end(), w) != captions_.end()) continue;
+    if (!w->property("DesignedLeft").isValid()) w->setProperty("DesignedLeft", w->x());
+    const int x = w->property("DesignedLeft").toInt();
+    if (x > caption_left && x < cells_left) band.push_back(w);
+  }
+  return band;
+}
+
+void YearColumnGrid::shift_for_captions() {
+  const int cells_left = twips_to_pixels(*this, first_left_);
+  const std::vector<QWidget*> band = band_controls();
+  int shortfall = 0;
+  for (QWidget* caption : captions_) {
+    auto* label = qobject_cast<QLabel*>(caption);
+    if (!label || label->isHidden()) continue;
+    const QRect g = label->geometry();
+    // The room up to the first cell, or up to a control of the row.
+    int room = cells_left - kGap;
+    for (QWidget* w : band) {
+      const int x = w->property("DesignedLeft").toInt();
+      if (x > g.left() && w->y() < g.bottom() && w->geometry().bottom() > g.top()) room = std::min(room, x - kGap);
+    }
+    const int right = g.left() + QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2 * label->margin();
+    shortfall = std::max(shortfall, right - room);
+  }
+  shifted_px_ = shortfall;
+  for (QWidget* w : band) w->move(w->property("DesignedLeft").toInt() + shifted_px_, w->y());
+  if (!columns_.empty()) {
+    place_cells();
+    update_size();
+  }
+}
+
+void YearColumnGrid::fit_amount_cells() {
+  if (amount_font_) return;
+  shift_for_captions();
+  QFont f = font();
+  QLineEdit probe;
+  int narrowest = std::numeric_limits<int>::max();
+  int widest = 0;
+  for (const GridRow& row : rows_) {
+    const int w = twips_to_pixels(*this, row.width > 0 ? row.width : kCellWidth);
+    widest = std::max(widest, w);
+    if (row.kind != CellKind::Heading && row.kind != CellKind::MonthsHeading) narrowest = std::min(narrowest, w);
+  }
+  if (narrowest == std::numeric_limits<int>::max()) narrowest = widest;
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const int screen_width = screen ? screen->availableGeometry().width() : std::numeric_limits<int>::max();
+  const int first_width = !rows_.empty() && rows_[0].width > 0 ? rows_[0].width : kCellWidth;
+  const double step = first_width + static_cast<double>(state_.company.New_TextBox_Gap) + gap_offset_;
+  const int last_left = twips_to_pixels(*this, static_cast<int>(std::lround(first_left_ + (kMostColumns - 1) * step)));
+  for (;;) {
+    QFont bold = f;
+    bold.setBold(true);  // the widest amount in the bold of the totals
+    probe.setFont(bold);
+    probe.resize(narrowest, probe.height());
+    widened_px_ = std::max(0, width_to_show(probe, kWidestAmount) - narrowest);
+    const int right = last_left + shifted_px_ + kMostColumns * widened_px_ + widest;
+    const double points = f.pointSizeF();
+    if (right <= screen_width || points <= kSmallestAmountPoints) break;
+    f.setPointSizeF(std::max(kSmallestAmountPoints, points - 0.5));
+  }
+  amount_font_ = f;
+}
+
+QRect YearColumnGrid::cell_rect(int r, int col) const {
+  const GridRow& row = rows_.at(static_cast<size_t>(r));
+  const int left = twips_to_pixels(*this, column_lefts_.at(static_cast<size_t>(col))) + shifted_px_ + col * widened_px_;
+  return QRect(left, twips_to_pixels(*this, row_top(r)),
+               twips_to_pixels(*this, row.width > 0 ? row.width : kCellWidth) + widened_px_,
+               twips_to_pixels(*this, row.height));
+}
+
+void YearColumnGrid::place_cells() {
+  for (int c = 0; c < n(); ++c)
+    for (int r = 0; r < k(); ++r) cell(r, c)->setGeometry(cell_rect(r, c));
 }
 
 void YearColumnGrid::place_caption(int r) {
@@ -172,16 +307,14 @@ std::optional<std::pair<int, int>> YearColumnGrid::locate(const QObject* object)
 QPushButton* YearColumnGrid::button(int row) const { return qobject_cast<QPushButton*>(caption(row)); }
 QLabel* YearColumnGrid::label(int row) const { return qobject_cast<QLabel*>(caption(row)); }
 
-QLineEdit* YearColumnGrid::make_cell(int r, int col, int left_twips) {
+QLineEdit* YearColumnGrid::make_cell(int r, int col) {
   const GridRow& row = rows_.at(static_cast<size_t>(r));
   auto* box = new QLineEdit(this);
   box->setObjectName(QString::fromStdString(row.name + "_" + std::to_string(col)));
-  box->setGeometry(twips_to_pixels(*this, left_twips), twips_to_pixels(*this, row_top(r)),
-                   twips_to_pixels(*this, row.width > 0 ? row.width : kCellWidth),
-                   twips_to_pixels(*this, row.height));
+  box->setGeometry(cell_rect(r, col));
   const bool heading = row.kind == CellKind::Heading || row.kind == CellKind::MonthsHeading;
   box->setAlignment((heading || row.centred) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
-  QFont f = box->font();
+  QFont f = heading ? box->font() : *amount_font_;
   f.setBold(row.bold || row.kind == CellKind::Heading);
   box->setFont(f);
   uint32_t back = kColourWhite;
@@ -207,9 +340,11 @@ QLineEdit* YearColumnGrid::make_cell(int r, int col, int left_twips) {
 void YearColumnGrid::Display_TextBoxes() {
   const int16_t shown = static_cast<int16_t>(
       std::clamp<int>(shown_columns_.value_or(state_.company.NumDispPeriods), 1, kMostColumns));
+  fit_amount_cells();
   if (columns_.empty()) {
     columns_.emplace_back();
-    for (int r = 0; r < k(); ++r) columns_[0].push_back(make_cell(r, 0, first_left_));
+    column_lefts_.push_back(first_left_);
+    for (int r = 0; r < k(); ++r) columns_[0].push_back(make_cell(r, 0));
   }
   int32_t left = first_left_;
   const int first_width = k() > 0 && rows_[0].width > 0 ? rows_[0].width : kCellWidth;
@@ -235,8 +370,10 @@ void YearColumnGrid::Add_A_Column(int16_t col, int32_t left) {
   if (col < 2 || col > kMostColumns) return;
   while (n() < col - 1) Add_A_Column(static_cast<int16_t>(n() + 1), left);
   if (n() >= col) return;
+  fit_amount_cells();
   columns_.emplace_back();
-  for (int r = 0; r < k(); ++r) columns_.back().push_back(make_cell(r, col - 1, left));
+  column_lefts_.push_back(left);
+  for (int r = 0; r < k(); ++r) columns_.back().push_back(make_cell(r, col - 1));
 }
 
 void YearColumnGrid::add_trailing_control(QWidget* control) { trailing_.push_back(control); }

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include <QFont>
 #include <QWidget>
 
 #include "app_state.h"
@@ -134,6 +135,23 @@ int twips_to_pixels(const QWidget& widget, int twips);
 // "&" (an access key) dropped.
 QString label_caption(const std::string& caption);
 
+// The widest text an amount cell can be given: the 32-bit amount farthest
+// from zero, with its sign and separators.
+inline constexpr const char* kWidestAmount = "-2,147,483,648";
+// The smallest font the amount cells are shrunk to when six columns wide
+// enough for the widest amount would not fit the screen.
+inline constexpr double kSmallestAmountPoints = 7.0;
+
+// True when the box shows the whole of `text` in its font without scrolling
+// it (the line edit's frame and margins as it draws them).
+bool shows_whole(const QLineEdit& box, const QString& text);
+// True when the label or the button shows its whole caption.
+bool shows_whole(const QLabel& label);
+bool shows_whole(const QPushButton& button);
+// The width a line edit of the box's font and style needs to show `text`
+// whole.
+int width_to_show(const QLineEdit& box, const QString& text);
+
 // True for the texts an entry cell accepts: blank, or a number whose whole
 // amount fits a signed 32-bit integer.
 bool is_acceptable_entry(std::string_view text);
@@ -191,6 +209,12 @@ class YearColumnGrid : public QWidget {
   // The row and column of one of the grid's cells.
   std::optional<std::pair<int, int>> locate(const QObject* object) const;
 
+  // How many pixels every cell is wider than designed, and how far right of
+  // its designed place every cell stands (the widest amount and the longest
+  // caption), once the cells are made.
+  int widened_pixels() const { return widened_px_; }
+  int shifted_pixels() const { return shifted_px_; }
+
   QWidget* caption(int row) const { return captions_.at(static_cast<size_t>(row)); }
   // The top of a row in twips: its own, or the even spacing's.
   int row_top(int row) const;
@@ -242,7 +266,21 @@ class YearColumnGrid : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QLineEdit* make_cell(int row, int col, int left_twips);
+  QLineEdit* make_cell(int row, int col);
+  // Works out, once before the first cell is made, the font of the amount
+  // cells and how many pixels every cell is widened by so that the widest
+  // amount shows whole; shrinks the font (not below kSmallestAmountPoints)
+  // while six such columns would not fit the screen.
+  void fit_amount_cells();
+  // Moves the cells, and the screen's controls between the captions and the
+  // first column, right as far as the longest caption label needs.
+  void shift_for_captions();
+  // The screen's own controls between the captions and the first column;
+  // each keeps its designed left in the property "DesignedLeft".
+  std::vector<QWidget*> band_controls() const;
+  // Puts every cell at its designed place, moved and widened as worked out.
+  void place_cells();
+  QRect cell_rect(int row, int col) const;
   void place_caption(int row);
   // Lets each caption label use the room up to the first cell, or up to the
   // next control the screen placed on its row, so a long caption is not cut.
@@ -260,6 +298,10 @@ class YearColumnGrid : public QWidget {
   GridHooks hooks_;
   std::vector<QWidget*> captions_;
   std::vector<std::vector<QLineEdit*>> columns_;  // columns_[col][row]
+  std::vector<int32_t> column_lefts_;              // designed lefts in twips, per column
+  std::optional<QFont> amount_font_;               // set by fit_amount_cells
+  int widened_px_ = 0;                             // added to every cell's width
+  int shifted_px_ = 0;                             // every cell moved right by
   std::vector<QWidget*> trailing_;
   int first_left_ = 2385;
   int caption_left_ = 45;

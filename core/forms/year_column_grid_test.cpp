@@ -266,3 +266,50 @@ TEST_F(GridTest, CaptionLabelsUseTheRoomUpToTheCellsOrTheNextControl) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The widest amount shows whole in every cell, widened from the designed
+// 1095 twips; where six such columns would not fit the screen the amount
+// font shrinks, to 7 points at the least; a long caption moves the columns
+// right instead of being cut.
+TEST_F(GridTest, WidestAmountShowsWholeAndFontShrinksOnlyToSevenPoints) {
+  QLineEdit designed;
+  designed.setFont(QFont(designed.font().family(), 12, QFont::Bold));
+  designed.resize(twips_to_pixels(designed, 1095), 20);
+  EXPECT_FALSE(shows_whole(designed, kWidestAmount));  // the cut the design gives
+  EXPECT_TRUE(shows_whole(designed, "0"));
+
+  const double screen_font = QApplication::font().pointSizeF();
+  for (int first_left : {2385, 60000}) {  // 60000 twips: six columns never fit
+    state_->company.NumDispPeriods = 6;
+    QWidget window;
+    std::vector<GridRow> rows = {{.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
+                                 {.name = "A", .caption = std::string(60, 'W')},
+                                 {.name = "T", .caption = "Total", .kind = CellKind::Computed, .bold = true}};
+    auto* grid = new YearColumnGrid(*state_, rows, &window);
+    grid->set_first_column_left(first_left);
+    grid->Display_TextBoxes();
+    window.show();
+    QApplication::processEvents();
+    for (int r = 1; r < grid->k(); ++r) {
+      const double points = grid->cell(r, 0)->font().pointSizeF();
+      EXPECT_GE(points, kSmallestAmountPoints);
+      if (first_left > 2385) {
+        EXPECT_EQ(points, std::min(screen_font, kSmallestAmountPoints)) << r;
+      }
+      for (int c = 0; c < grid->n(); ++c) {
+        grid->set_amount(r, c, r == 1 ? INT32_MIN : INT32_MAX);
+        EXPECT_TRUE(shows_whole(*grid->cell(r, c), grid->text(r, c))) << r << " " << c;
+      }
+    }
+    EXPECT_TRUE(shows_whole(*grid->label(1)));
+    EXPECT_GT(grid->cell(1, 0)->x(), grid->label(1)->geometry().right());
+    for (int c = 1; c < grid->n(); ++c)  // the columns stay aligned, one step apart
+      EXPECT_EQ(grid->cell(1, c)->x() - grid->cell(1, c - 1)->x(), grid->cell(2, c)->x() - grid->cell(2, c - 1)->x());
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,22 @@
+#pragma once
+// Trees and lists of company and subsidiary names show every name whole: the
+// column takes the width of the longest name, never cut short ("DEM..."),
+// and a horizontal scroll bar reaches what the box is too narrow to show.
+
+class QComboBox;
+class QListWidget;
+class QTreeWidget;
+
+namespace qv {
+
+// Room, in average characters, that a box of names is designed to show
+// without scrolling.
+inline constexpr int kNameBoxChars = 32;
+
+void Show_Whole_Names(QTreeWidget& tree);
+void Show_Whole_Names(QListWidget& list);
+// A name box with a list: the box shows kNameBoxChars characters, its list
+// as wide as its longest entry.
+void Show_Whole_Names(QComboBox& box);
+
+}  // namespace qv
