@@ -123,6 +123,10 @@ NewCompanyDialog::NewCompanyDialog(AppState& state, MainWindowView& view, QWidge
                      static_cast<QWidget*>(CompList_->lineEdit()), static_cast<QWidget*>(txtNewSub_),
                      static_cast<QWidget*>(cboCountry_)})
     w->installEventFilter(this);
+  // An editable list box keeps the focus itself and hands keys and focus
+  // changes straight to its text box, past the text box's filter: the list
+  // boxes are watched too, as their text boxes.
+  for (QComboBox* box : {cboNumYears_, cboNumMonths_, cboYearEnd_, CompList_}) box->installEventFilter(this);
 
   auto boundary = [](auto step) { return [step] { Run_At_Command_Boundary(step); }; };
   connect(cboCountry_, QOverload<int>::of(&QComboBox::activated), this, boundary([this] { Display_Company_List(); }));
@@ -254,6 +258,10 @@ void NewCompanyDialog::cmdDelYr_Click() {
 }
 
 bool NewCompanyDialog::eventFilter(QObject* watched, QEvent* event) {
+  // A list box's events are its text box's (leaving a list box twice, from
+  // both, matches the same entry twice).
+  for (QComboBox* box : {cboNumYears_, cboNumMonths_, cboYearEnd_, CompList_})
+    if (watched == box) watched = box->lineEdit();
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -71,6 +71,7 @@ TEST_F(NewCompanyDialogTest, LoadsItsListsAndKeepsListBoxesOnAnEntry) {
 
 #include <QLabel>
 #include <QScreen>
+#include <QtTest/QTest>
 
 #include "form_helpers.h"
 #include "screenshot.h"
@@ -95,6 +96,31 @@ TEST_F(NewCompanyDialogTest, OpensAtItsDesignWithinTheScreen) {
   EXPECT_GE(d.CompList()->lineEdit()->width(), QFontMetrics(d.CompList()->font()).horizontalAdvance(name));
   for (QLabel* label : d.findChildren<QLabel*>()) EXPECT_LE(label->width(), d.width() / 2) << label->text().toStdString();
   Save_Screenshot(d, "new_company_dialog");
+}
+
+// Keys reach an editable list box, not its text box: letters in the count
+// boxes are still refused, Enter still moves on, and leaving a box still
+// takes the nearest entry.
+TEST_F(NewCompanyDialogTest, ListBoxesTakeTheirKeysAsTheirTextBoxesDo) {
+  QWidget main_window;
+  NewCompanyDialog d(state(), view_, &main_window, {});
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  QComboBox* years = d.cboNumYears();
+  years->setFocus();
+  years->lineEdit()->clear();
+  QTest::keyClicks(years, "6x");
+  EXPECT_EQ(years->currentText(), "6");
+  QTest::keyClick(years, Qt::Key_Return);
+  EXPECT_FALSE(years->hasFocus());
+
+  QComboBox* months = d.cboNumMonths();
+  months->setFocus();
+  months->lineEdit()->clear();
+  QTest::keyClicks(months, "13");
+  QTest::keyClick(months, Qt::Key_Return);
+  EXPECT_EQ(months->currentText(), "1");
 }
 
 }  // namespace

@@ -10,16 +10,21 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
 
 #include "analysis_screen.h"
 #include "busy_cursor.h"
 #include "group_labels.h"
+#include "key_results_window.h"
 #include "main_commands.h"
 #include "main_menu_screen.h"
 #include "main_window.h"
 #include "qt_busy_cursor.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "recording_page_target.h"
 #include "scripted_prompter.h"
 
 namespace qv {
@@ -110,6 +115,44 @@ TEST_F(AnalysisWindow, WindowRedisplaysTheOpenScreen) {
   EXPECT_EQ(screen->lstName->count(), 5);
   EXPECT_EQ(screen->lstName->item(4)->text(), "EVA");
   EXPECT_EQ(screen->name_list_text(), "EVA");
+}
+
+TEST_F(AnalysisWindow, DetailsShowsTheGraphedResultsAndPrintsTheScreensCharts) {
+  MainWindow w(*state_);
+  w.show();
+  Enable_Main_Commands(*state_, w);
+  w.findChild<QAction*>("tbGraph")->trigger();
+  frmAnalysis* screen = analysis(w);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->cmdGraph1->isEnabled());
+  testing::RecordingPageTarget printer;
+
+  // The window is modal: read and drive it once it is up, then close it.
+  std::vector<std::string> headings;
+  int rows = 0;
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<frmGraph*>(QApplication::activeModalWidget());
+    if (!f) return;
+    seen = true;
+    for (int col = 0; col < 3; ++col) headings.push_back(f->Grid_Text(0, col));
+    rows = f->MSFlexGrid1()->rowCount();
+    f->optGraph()->click();
+    f->cmdPrint()->click();
+    f->cmdClose()->click();
+  });
+  screen->cmdGraph1->click();
+
+  ASSERT_TRUE(seen);
+  const auto& a = state_->engine.Analysis;
+  EXPECT_EQ(headings, (std::vector<std::string>{"Year", a.OpenBal_Labels(8), a.OpenBal_Labels(9)}));
+  EXPECT_EQ(rows, 7);
+  // "2 graphs": the upper chart and the lower one, in one print job.
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  size_t images = 0;
+  for (const auto& page : printer.sent) images += page.images.size();
+  EXPECT_EQ(images, 2u);
+  EXPECT_EQ(printer.begun, 1);
 }
 
 }  // namespace

@@ -17,9 +17,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "analysis.h"
+#include "key_results_window.h"
 #include "qt_chart.h"
 #include "qt_page_target.h"
 #include "recalc_fixture.h"
@@ -263,7 +265,18 @@ TEST_F(AnalysisScreen, SelectionInTwoGraphs) {
   EXPECT_EQ(g[2]->drawn.back().axis_caption, "%");
   EXPECT_EQ(w->key_results_choice().Item1Pos, 1);
   EXPECT_EQ(w->key_results_choice().Item2Pos, 12);
-  w->Show_Key_Results();  // reaches the key-results window
+  // "Details": the key-results window shows the two results now graphed.
+  std::string heading1, heading2;
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<frmGraph*>(QApplication::activeModalWidget());
+    if (!f) return;
+    heading1 = f->Grid_Text(0, 1);
+    heading2 = f->Grid_Text(0, 2);
+    f->cmdClose()->click();
+  });
+  w->Show_Key_Results();
+  EXPECT_EQ(heading1, s->engine.Analysis.OpenBal_Labels(1));
+  EXPECT_EQ(heading2, s->engine.Analysis.OpenBal_Labels(12));
 }
 
 TEST_F(AnalysisScreen, SelectionInTwoInOne) {
