@@ -1,11 +1,13 @@
 // The company commands as the analyst reaches them in the running program:
-// saving from the menu and the keyboard, the main menu after the period
-// count changes, deleting the open company, and printing without a printer.
+// saving from the menu and the keyboard (with the valuation's target
+// results), the main menu after the period count changes, deleting the open
+// company, and printing without a printer.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,11 +15,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cmath>
 
 #include "busy_cursor.h"
 #include "database.h"
@@ -38,7 +42,9 @@
 #include "scripted_prompter.h"
 #include "shipped_files.h"
 #include "statpl_screen.h"
+#include "target_results.h"
 #include "test_dir.h"
+#include "valuation_screen.h"
 #include "year_column_grid.h"
 
 namespace qv {
@@ -320,6 +326,85 @@ TEST_F(CompanyWindowTest, PrintWithoutAPrinterWritesThePagesToAPdfFile) {
   EXPECT_EQ(prompter_.messages.size(), 1u);
   EXPECT_FALSE(w.progress_bar()->isVisible());
   set_printer(installed);
+}
+
+// Saved with the company: the target results of a company stored with the
+// free-cash-flow method. Opened on "Free Cash Flow (FCF)", the valuation
+// screen shows the opening capital and MVA of the period after the start; a
+// targeted price over five periods then requires shares x target + debt and
+// other balances - opening capital, and Save stores the MVA and its
+// percentage as the boxes show them.
+TEST_F(CompanyWindowTest, TargetResultsOfAFreeCashFlowCompanyWorkFromTheOpeningCapital) {
+  MainWindow& w = start();
+  {
+    // The demo company stored with the free-cash-flow method and a WACC of 12 %.
+    Database db = Database::open(state().company.CurrDB);
+    const std::vector<Cell> demo = {Cell(std::string("Demo Company Pty Ltd"))};
+    db.execute("UPDATE Projection_Table SET ValuationMethod = 3 WHERE CCode IN "
+               "(SELECT CCode FROM Companies WHERE CName = ?)", demo);
+    db.execute("UPDATE CostOfEqty SET WACC = 12 WHERE CCode IN (SELECT CCode FROM Companies WHERE CName = ?)", demo);
+  }
+  w.show();
+  open_company(w, "Demo Company Pty Ltd");
+  ASSERT_EQ(state().engine.ProjectionSettings.ValuationMethod, 3);
+  w.findChild<QAction*>("tbValuation")->trigger();
+  auto* s = dynamic_cast<frmValHist*>(w.screens().active_screen()->widget());
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  EXPECT_EQ(s->settings.cboSWCMethod->currentText(), "Free Cash Flow (FCF)");
+  EXPECT_EQ(s->SWCMethodInd, 3);
+  const std::array<QLineEdit*, 12>& t = s->settings.Text1;
+  const Table& v = state().engine.ValuationArr;
+  auto shown_as_capital_charge = [&] {
+    const int col = s->StartYearInd + 1;
+    return t[0]->text().toStdString() == format_cell(v(25, col), kPicAmount) &&
+           t[1]->text().toStdString() == format_cell(v(26, col), kPicAmount);
+  };
+  auto number = [](const QLineEdit* box) { return box_number(box->text().toStdString()); };
+  EXPECT_TRUE(shown_as_capital_charge());
+  EXPECT_NE(number(t[0]), 0);
+
+  // Target tab: five periods, then a price 0.50 above the current one.
+  auto type = [](QLineEdit* box, const QString& keys) {
+    box->setFocus();
+    for (QChar ch : keys) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(box, &key);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(box, &enter);
+  };
+  s->SSTab1->setCurrentIndex(6);
+  type(s->target.txtTargetNumberOfYears, "5");
+  ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  const double T = std::round((number(s->target.txtTargetCurrentPrice) + 0.5) * 100) / 100;
+  type(s->target.txtTargetedPrice, QString::fromStdString(number_text(T)));
+  ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  EXPECT_EQ(s->SWCMethodInd, 3);
+  EXPECT_TRUE(shown_as_capital_charge());
+  const double opening = number(t[0]);
+  EXPECT_NE(opening, 0);
+  EXPECT_EQ(number(t[6]), T);
+  EXPECT_EQ(t[9]->text().toStdString(), format_number(number(t[5]) * T + number(t[3]) - opening, kPicAmount));
+  const double vfg = number(t[7]);
+  ASSERT_NE(number(t[9]), 0);
+  const double q = std::abs(vfg / number(t[9]) * 100);
+  EXPECT_EQ(t[8]->text().toStdString(), format_number(vfg < 0 ? -q : q, kPicRate));
+  EXPECT_EQ(t[11]->text().toStdString(), format_number(opening + number(t[9]), kPicAmount));
+
+  // Saved as shown.
+  w.toolbar_item(kTbSave)->trigger();
+  ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  EXPECT_EQ(state().company.FileChanged, 0);
+  Database db = Database::open(state().company.CurrDB);
+  RecordSet row = db.snapshot("SELECT MVA, vfgpercent, tgprice, ValuationMethod FROM Projection_Table "
+                              "WHERE CCode = ? AND SCode = 0",
+                              {Cell(state().company.CurrComCode)});
+  ASSERT_FALSE(row.eof());
+  EXPECT_EQ(cell_to_double(row.field("MVA")), number(t[9]));
+  EXPECT_EQ(cell_to_double(row.field("vfgpercent")), number(t[8]));
+  EXPECT_EQ(cell_to_double(row.field("tgprice")), T);
+  EXPECT_EQ(cell_to_int16(row.field("ValuationMethod")), 3);
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ constexpr const char* kHeadingCaptions[] = {"Year", "Beg. Date of Valuation", "V
                                             "End Date of Valuation"};
 constexpr int kStatOffset = 64;  // statutory item = value-based item + 64
 constexpr int kCapitalItem = 10;
+constexpr int kOpeningCapitalItem = 25;  // then 26, the market value added
 
 bool free_cash_flow(const ReportChoice& c) { return c.SWCMethodInd == 3; }
 std::span<const RowDef> block_rows(const ReportChoice& c) {
@@ -213,12 +214,21 @@ ReportGridPicture Report_Grid_Picture(const ReportTable& report, const ReportCho
   return g;
 }
 
-std::array<std::optional<std::string>, 6> Summary_Box_Texts(const ReportTable& report, const ReportChoice& choice) {
+std::array<std::optional<std::string>, 6> Summary_Box_Texts(const ReportTable& report, const ReportChoice& choice,
+                                                            const Table& ValuationArr) {
   std::array<std::optional<std::string>, 6> boxes;
   const Table& data = report.ReportData;
   if (data.cols() < 2) return boxes;
   auto amount = [&data](int row) { return format_cell(data(row, 2), kPicAmount); };
   if (free_cash_flow(choice)) {
+    // The free-cash-flow rows have no opening capital or MVA: those of the
+    // block shown come from the capital-charge summary the engine keeps.
+    const int offset = choice.ReportTypeInd == 3 ? kStatOffset : 0;
+    const int col = choice.StartYearInd + 1;
+    for (int i = 0; i < 2; ++i) {
+      const Cell figure = valuation_cell(ValuationArr, kOpeningCapitalItem + i + offset, col);
+      boxes[static_cast<size_t>(i)] = format_cell(figure, kPicAmount);
+    }
     const int rows[] = {13, 18, 19, 20};
     for (int i = 0; i < 4; ++i) boxes[static_cast<size_t>(i + 2)] = amount(rows[i]);
     return boxes;

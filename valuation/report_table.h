@@ -84,9 +84,13 @@ ReportGridPicture Report_Grid_Picture(const ReportTable& report, const ReportCho
 // The six summary boxes Text1(0..5) from the second report column (the
 // period after the start): opening capital, market value added, estimated
 // market value, the deductions, market capitalisation and shares, each
-// "###,###,##0". A free-cash-flow report leaves Text1(0) and Text1(1) as
-// they are (nothing); without a second column every box is left as it is.
-std::array<std::optional<std::string>, 6> Summary_Box_Texts(const ReportTable& report, const ReportChoice& choice);
+// "###,###,##0". A free-cash-flow report has no opening capital or MVA row:
+// those two are the ones a capital-charge report of the same block shows,
+// read from the valuation table's summary column (StartYearInd + 1), so the
+// target results always work from the opening capital. Without a second
+// column every box is left as it is (nothing).
+std::array<std::optional<std::string>, 6> Summary_Box_Texts(const ReportTable& report, const ReportChoice& choice,
+                                                            const Table& ValuationArr);
 
 // The share prices of the period after the start, "#,##0.00", and how they
 // are shown: type 1 the value-based price alone, type 3 the statutory price

@@ -165,22 +165,38 @@ TEST(ReportSummary, BoxesFromThePeriodAfterTheStart) {
   const Table v = fixture();
   ReportTable report;
   Load_Report_Grid_Data(report, choice(1, 1), v, "Ecn.V");
-  const auto swc = Summary_Box_Texts(report, choice(1, 1));
+  const auto swc = Summary_Box_Texts(report, choice(1, 1), v);
   const std::vector<std::string> expected = {"25,004", "26,004", "28,004", "34,004", "36,004", "37,004"};
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(swc[i].value_or("absent"), expected[i]) << i;
 
-  Load_Report_Grid_Data(report, choice(3, 1), v, "Ecn.V");
-  const auto fcf = Summary_Box_Texts(report, choice(3, 1));
-  EXPECT_FALSE(fcf[0].has_value());  // opening capital and MVA keep what they showed
-  EXPECT_FALSE(fcf[1].has_value());
-  EXPECT_EQ(fcf[2].value_or(""), "60,004");
-  EXPECT_EQ(fcf[5].value_or(""), "67,004");
+  // Free cash flow: the opening capital and MVA of the block shown, as the
+  // capital-charge report shows them; the rest from the free-cash-flow rows.
+  struct Case {
+    int16_t type;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {1, {"25,004", "26,004", "60,004", "65,004", "66,004", "67,004"}},
+      {2, {"25,004", "26,004", "60,004", "65,004", "66,004", "67,004"}},
+      {3, {"89,004", "90,004", "124,004", "129,004", "130,004", "131,004"}},
+  };
+  for (const Case& c : cases) {
+    Load_Report_Grid_Data(report, choice(3, c.type), v, "Ecn.V");
+    const auto fcf = Summary_Box_Texts(report, choice(3, c.type), v);
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(fcf[i].value_or("absent"), c.boxes[i]) << "type " << c.type << " box " << i;
+    Load_Report_Grid_Data(report, choice(1, c.type), v, "Ecn.V");
+    const auto charge = Summary_Box_Texts(report, choice(1, c.type), v);
+    EXPECT_EQ(fcf[0], charge[0]) << c.type;
+    EXPECT_EQ(fcf[1], charge[1]) << c.type;
+  }
 
   // A single column has no period after the start: every box stays.
-  const ReportChoice one{1, 1, 1, 0};
-  Load_Report_Grid_Data(report, one, v, "Ecn.V");
-  EXPECT_EQ(report.ReportData.cols(), 1);
-  for (const auto& box : Summary_Box_Texts(report, one)) EXPECT_FALSE(box.has_value());
+  for (int16_t method : {1, 3}) {
+    const ReportChoice one{method, 1, 1, 0};
+    Load_Report_Grid_Data(report, one, v, "Ecn.V");
+    EXPECT_EQ(report.ReportData.cols(), 1);
+    for (const auto& box : Summary_Box_Texts(report, one, v)) EXPECT_FALSE(box.has_value());
+  }
 }
 
 TEST(ReportSummary, SharePricesOfEachReportType) {

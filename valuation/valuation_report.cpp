@@ -44,7 +44,7 @@ void frmValHist::Display_Report_Grid() {
   }
   Display_Share_Prices();
 
-  const std::array<std::optional<std::string>, 6> boxes = Summary_Box_Texts(report, choice);
+  const std::array<std::optional<std::string>, 6> boxes = Summary_Box_Texts(report, choice, state_.engine.ValuationArr);
   for (size_t i = 0; i < boxes.size(); ++i)
     if (boxes[i]) settings.Text1[i]->setText(q(*boxes[i]));
 }
