@@ -184,8 +184,9 @@ void frmValHist::cboSWCMethod_Click() {
       index = 1;
     else if (shown.startsWith('F'))
       index = 2;
-    if (index < 0) return;  // no method chosen yet
 
+    // With no method chosen (index -1) the method is 0: nothing is
+    // recomputed and the report shows the economic-value rows as they stand.
     HourglassGuard hourglass;
     EngineState& e = state_.engine;
     SWCMethodInd = static_cast<int16_t>(index + 1);
@@ -193,8 +194,12 @@ void frmValHist::cboSWCMethod_Click() {
     const int16_t a = static_cast<int16_t>(e.NumValPeriods + 1);
     const int16_t s = StartYearInd;
     const int16_t end = EndYearInd;
-    // The economic value of both blocks again; the free cash flows stand as the last revaluation left them.
-    if (index <= 1 && s >= 1 && s < end && end <= e.NumValPeriods) {
+    // The economic value of both blocks again over the screen's range; the
+    // free cash flows stand as the last revaluation left them. A range
+    // index that names no valuation period (the end of a one-period
+    // company, whose end list is empty) has no column to value from.
+    auto is_period = [&e](int16_t p) { return p >= 1 && p <= e.NumValPeriods; };
+    if ((index == 0 || index == 1) && is_period(s) && is_period(end)) {
       for (int16_t b : {valuation::kVBABase, valuation::kStatBase}) Calc_SWC_Valuation(state_, a, s, end, b);
     }
     Load_Report_Grid_Data();

@@ -165,6 +165,65 @@ TEST_F(Selectors, MethodPickRevaluesBothBlocksWithoutMarkingAChange) {
   EXPECT_EQ(s.MSFlexGrid1->text(13, 0), "Ecn.V - Spread");
 }
 
+// No method chosen: the method becomes 0, nothing is recomputed, and the
+// report and graphs are drawn again with the economic-value rows as they
+// stand.
+TEST_F(Selectors, MethodListWithoutAChoiceRedraws) {
+  company("AUS", 5);
+  settings().ValuationMethod = 1;
+  auto& s = open();
+  Table& v = state_->engine.ValuationArr;
+  v(20, 2) = Cell(12345.0);
+  const int graphs = s.count("Update_Graph");
+  s.settings.cboSWCMethod->setCurrentIndex(-1);
+  EXPECT_TRUE(prompter_.messages.empty());
+  EXPECT_EQ(s.SWCMethodInd, 0);
+  EXPECT_EQ(settings().ValuationMethod, 0);
+  EXPECT_EQ(v(20, 2), Cell(12345.0));  // not recomputed
+  EXPECT_EQ(s.count("Update_Graph"), graphs + 1);
+  EXPECT_EQ(s.MSFlexGrid1->text(13, 0), "Ecn.V - Spread");
+  EXPECT_EQ(s.MSFlexGrid1->text(13, 2), "12,345");
+
+  // Choosing a method again recomputes from it.
+  s.settings.cboSWCMethod->setCurrentIndex(0);
+  EXPECT_EQ(s.SWCMethodInd, 1);
+  EXPECT_NE(v(20, 2), Cell(12345.0));
+  EXPECT_EQ(s.MSFlexGrid1->text(13, 0), "Ecn.V - Capital Charge");
+}
+
+// The economic value is recomputed over the screen's range whatever the
+// order of its ends; only an end that names no period (a company of one
+// period has no end list) leaves the rows as they stand.
+TEST_F(Selectors, MethodPickRecomputesOverAnyRangeOfPeriods) {
+  struct Case {
+    int16_t periods, start, end;
+    bool recomputed;
+  };
+  const Case cases[] = {{5, 1, 5, true}, {5, 4, 2, true}, {5, 3, 3, true}, {1, 1, 0, false}};
+  for (const Case& c : cases) {
+    company("AUS", c.periods);
+    settings().ValuationMethod = 1;
+    auto& s = open();
+    EXPECT_EQ(s.SWCMethodInd, 1) << c.periods;
+    s.StartYearInd = c.start;
+    s.EndYearInd = c.end;
+    Table& v = state_->engine.ValuationArr;
+    const int col = c.start + 1;
+    v(26, col) = Cell(12345.0);  // market value added of the summary column
+    AppState expected = *state_;
+    expected.engine.ProjectionSettings.ValuationMethod = 2;
+    const auto a = static_cast<int16_t>(expected.engine.NumValPeriods + 1);
+    if (c.recomputed)
+      for (int16_t b : {int16_t{14}, int16_t{78}}) Calc_SWC_Valuation(expected, a, c.start, c.end, b);
+    const size_t messages = prompter_.messages.size();
+    s.settings.cboSWCMethod->setCurrentIndex(1);  // "Spread"
+    EXPECT_EQ(prompter_.messages.size(), messages) << prompter_.messages.back().text;
+    EXPECT_EQ(s.SWCMethodInd, 2);
+    EXPECT_EQ(v(26, col), expected.engine.ValuationArr(26, col)) << c.start << "-" << c.end;
+    EXPECT_EQ(v(26, col) == Cell(12345.0), !c.recomputed) << c.start << "-" << c.end;
+  }
+}
+
 TEST_F(Selectors, ReportTitles) {
   company("AUS", 4);
   settings().ValuationMethod = 1;
