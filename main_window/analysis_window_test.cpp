@@ -77,6 +77,16 @@ TEST_F(AnalysisWindow, ToolbarAndMainMenuShowTheScreen) {
   EXPECT_TRUE(is_true(state_->company.Analysis_Loaded));
   EXPECT_EQ(screen->cboYearData->currentText(), "Dec - 2006");
   EXPECT_EQ(screen->Result[4]->text(), "16.00%");  // the WACC of the last period
+  // "2 graphs", with the combined chart shown as well (under the two).
+  auto chart_shown = [](frmAnalysis* s, const char* name) {
+    auto* chart = s->findChild<QWidget*>(name);
+    return chart && chart->isVisible();
+  };
+  EXPECT_TRUE(chart_shown(screen, "Graph1") && chart_shown(screen, "Graph2"));
+  EXPECT_TRUE(chart_shown(screen, "Graph3"));
+  screen->optOne->click();  // "2-in-1"
+  EXPECT_FALSE(chart_shown(screen, "Graph1") || chart_shown(screen, "Graph2"));
+  EXPECT_TRUE(chart_shown(screen, "Graph3"));
 
   // Leaving it: the main menu, then its "Graphical Comparison".
   w.commands().Process_MainMenu_Cmd();
@@ -87,6 +97,9 @@ TEST_F(AnalysisWindow, ToolbarAndMainMenuShowTheScreen) {
   w.main_menu_screen()->button(7)->click();
   EXPECT_EQ(w.screens().active_form_name(), "frmAnalysis");
   EXPECT_EQ(state_->company.GraphOption, 2);
+  frmAnalysis* again = analysis(w);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(chart_shown(again, "Graph1") && chart_shown(again, "Graph3"));
 }
 
 TEST_F(AnalysisWindow, WindowRedisplaysTheOpenScreen) {

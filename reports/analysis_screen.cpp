@@ -165,19 +165,32 @@ void frmAnalysis::build_form(const ChartFactory& charts) {
   strip->addLayout(spinner);
   right->addLayout(strip);
 
-  auto* panel = new QVBoxLayout;
+  // The chart panel: the upper and lower charts one above the other, the
+  // combined chart covering the area of both beneath them, so that it shows
+  // wherever they are hidden.
+  auto* panel = new QGridLayout;
+  panel->setSpacing(0);
+  panel->setRowStretch(0, 1);
+  panel->setRowStretch(1, 1);
+  std::array<QtChart*, 3> views{};
   for (int n = 1; n <= 3; ++n) {
     const auto i = static_cast<size_t>(n - 1);
     if (charts) {
       own_graphs_[i] = charts(n);
       graphs_[i] = own_graphs_[i].get();
     } else {
-      auto* view = new QtChart(this);
-      view->setObjectName(QString("Graph%1").arg(n));
-      view->setMinimumHeight(n == 3 ? 360 : 180);
-      panel->addWidget(view, n == 3 ? 2 : 1);
-      graphs_[i] = view;
+      views[i] = new QtChart(this);
+      views[i]->setObjectName(QString("Graph%1").arg(n));
+      views[i]->setMinimumHeight(180);
+      graphs_[i] = views[i];
     }
+  }
+  if (!charts) {
+    panel->addWidget(views[2], 0, 0, 2, 1);
+    panel->addWidget(views[0], 0, 0);
+    panel->addWidget(views[1], 1, 0);
+    views[0]->raise();
+    views[1]->raise();
   }
   right->addLayout(panel, 1);
 

@@ -123,7 +123,8 @@ TEST_F(AnalysisScreen, OpensOnTheLastPeriodWithBothEconomicValuesAsTwoBarGraphs)
   EXPECT_EQ(upper.axis_min, 0);
   EXPECT_EQ(g[2]->drawn.back().title, "Stat. Open. Ecn.V");
   EXPECT_TRUE(g[3]->drawn.empty());
-  EXPECT_FALSE(g[3]->visible());
+  EXPECT_TRUE(g[1]->visible() && g[2]->visible());
+  EXPECT_TRUE(g[3]->visible());  // the combined chart is shown in either layout
 
   // "Opening" in either list: the message, nothing changes.
   w->cboYearData->setCurrentIndex(0);
@@ -397,6 +398,22 @@ TEST_F(AnalysisScreen, QtChartsPrintAndShowBothLayouts) {
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.upper_chart_visible());
+  // "2 graphs": the combined chart is shown too, under the upper and lower
+  // charts, which cover it.
+  auto* upper = w.findChild<QWidget*>("Graph1");
+  auto* lower = w.findChild<QWidget*>("Graph2");
+  auto* under = w.findChild<QWidget*>("Graph3");
+  ASSERT_TRUE(upper && lower && under);
+  EXPECT_TRUE(under->isVisible());
+  EXPECT_TRUE(under->geometry().contains(upper->geometry()));
+  EXPECT_TRUE(under->geometry().contains(lower->geometry()));
+  EXPECT_GT(lower->geometry().top(), upper->geometry().top());
+  auto shows = [&w](QWidget* chart) {
+    QWidget* top = w.childAt(chart->geometry().center());
+    return top == chart || chart->isAncestorOf(top);
+  };
+  EXPECT_TRUE(shows(upper));
+  EXPECT_TRUE(shows(lower));
   Save_Screenshot(w, "frmAnalysis_2_graphs_bars");
   {
     testing::RecordingPageTarget pr;
@@ -426,6 +443,7 @@ TEST_F(AnalysisScreen, QtChartsPrintAndShowBothLayouts) {
   w.optOne->click();
   QApplication::processEvents();
   EXPECT_FALSE(w.upper_chart_visible());
+  EXPECT_TRUE(shows(under));
   auto* combined = dynamic_cast<QtChart*>(&w.chart(3));
   ASSERT_NE(combined, nullptr);
   EXPECT_EQ(combined->PlotChart::data().type, kGraphLine);

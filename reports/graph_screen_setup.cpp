@@ -30,7 +30,9 @@ void Initialisation(AppState& state, GraphScreenState& screen, GraphScreenLists&
   screen.optTwo = !screen.optOne;
   screen.Graph1Visible = !screen.optOne;
   screen.Graph2Visible = !screen.optOne;
-  screen.Graph3Visible = screen.optOne;
+  // The combined chart is shown in either layout; it lies under the upper
+  // and lower charts, which cover it while they are shown.
+  screen.Graph3Visible = true;
   c.Analysis_Loaded = kTrue;
 
   lists.Show_Options();

@@ -45,10 +45,12 @@ class GraphScreenLists {
 
 // The screen's state when it loads: the company's periods, the page's first
 // period, the opening capital base, rows 8 and 9 graphed, the name and period
-// lists filled (after the options are shown), bar charts, and the layout GraphOption names (the combined
-// chart when it is 1, else two charts, which GraphOption then records); the
-// spinner ranges over 2 to NumYrs - 1 and is disabled when that range is
-// empty (NumYrs of 2 or less). Sets Analysis_Loaded.
+// lists filled (after the options are shown), bar charts, and the layout
+// GraphOption names: "2-in-1" when it is 1, else "2 graphs" (which
+// GraphOption then records) with the upper and lower charts shown; the
+// combined chart is shown in either layout. The spinner ranges over 2 to
+// NumYrs - 1 and is disabled when that range is empty (NumYrs of 2 or less).
+// Sets Analysis_Loaded.
 void Initialisation(AppState& state, GraphScreenState& screen, GraphScreenLists& lists);
 
 }  // namespace qv

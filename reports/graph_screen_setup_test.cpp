@@ -45,7 +45,7 @@ TEST(GraphScreenSetUp, FirstOpeningDrawsBothEconomicValuesAsTwoBarGraphs) {
   EXPECT_TRUE(screen.optTwo);
   EXPECT_FALSE(screen.optOne);
   EXPECT_TRUE(screen.Graph1Visible && screen.Graph2Visible);
-  EXPECT_FALSE(screen.Graph3Visible);
+  EXPECT_TRUE(screen.Graph3Visible);  // in either layout
   EXPECT_TRUE(screen.SpinnerEnabled);
   EXPECT_EQ(screen.SpinnerMin, 2);
   EXPECT_EQ(screen.SpinnerMax, 7);
@@ -64,6 +64,7 @@ TEST(GraphScreenSetUp, CombinedModeIsKeptWhileTheScreenIsOpenAndDroppedWhenItClo
   EXPECT_FALSE(combined.optTwo);
   EXPECT_EQ(combined.txtNumYrs, "");
   EXPECT_FALSE(combined.Graph1Visible);
+  EXPECT_FALSE(combined.Graph2Visible);
   EXPECT_TRUE(combined.Graph3Visible);
   EXPECT_EQ(s->company.GraphOption, 1);
 
@@ -72,6 +73,7 @@ TEST(GraphScreenSetUp, CombinedModeIsKeptWhileTheScreenIsOpenAndDroppedWhenItClo
   Initialisation(*s, reopened, lists);
   EXPECT_TRUE(reopened.optTwo);
   EXPECT_FALSE(reopened.optOne);
+  EXPECT_TRUE(reopened.Graph1Visible && reopened.Graph2Visible && reopened.Graph3Visible);
   EXPECT_EQ(s->company.GraphOption, 2);
 }
 
