@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,7 +69,10 @@ WorkbookDialog::WorkbookDialog(LinkState& link, WorkbookFields& wizard, std::str
   left->addWidget(files_);
   left->addWidget(new QLabel("Selected file for connection :", this));
   left->addWidget(selected_);
-  auto* range = new QGridLayout;
+  // The frame of the range: rows, columns and the worksheet.
+  auto* details = new QGroupBox("Worksheet Details...", this);
+  details->setObjectName("fraWorksheetDetails");
+  auto* range = new QGridLayout(details);
   range->addWidget(prompt_, 0, 0, 1, 4);
   range->addWidget(new QLabel("Rows :      From", this), 1, 0);
   range->addWidget(rows_[0], 1, 1);
@@ -90,7 +94,7 @@ WorkbookDialog::WorkbookDialog(LinkState& link, WorkbookFields& wizard, std::str
   buttons->addWidget(connect_);
   buttons->addWidget(cancel);
   auto* right = new QVBoxLayout;
-  right->addLayout(range);
+  right->addWidget(details);
   right->addLayout(buttons);
   auto* outer = new QHBoxLayout(this);
   outer->addLayout(left);

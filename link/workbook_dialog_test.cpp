@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "field_checks.h"
 #include "scripted_prompter.h"
@@ -22,8 +27,10 @@ QApplication& app() {
   static int argc = 1;
   static char name[] = "link_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication a(argc, argv);
-  return a;
+  // Never destroyed: the keyboard device that key events create is the
+  // application's child and cannot outlive the statics it uses.
+  static QApplication* a = new QApplication(argc, argv);
+  return *a;
 }
 
 const std::string kFolder = QV_LINK_TESTDATA;
@@ -83,6 +90,71 @@ TEST(WorkbookDialog, ConnectCopiesTheChoiceToTheWizard) {
   EXPECT_EQ(again.findChild<QLabel*>("lblFileName")->text(), "link_fixture.xls");
   EXPECT_EQ(box(again, "txtSheetNum")->text(), "2");
   EXPECT_TRUE(again.findChild<QPushButton*>("cmdConnect")->isEnabled());
+}
+
+// The range sits in the frame "Worksheet Details...": its prompt, the row,
+// column and sheet boxes with their captions, and the note; the buttons
+// stand outside it. Typed into, its boxes keep their key rules and Enter
+// steps through them; Connect hands their texts to the wizard.
+TEST(WorkbookDialog, WorksheetDetailsFrameHoldsTheRange) {
+  app();
+  ScriptedPrompter prompter;
+  LinkState link;
+  WorkbookFields fields;
+  fields.DBPath = kFolder + "/";
+  fields.DBName = "link_fixture.xls";
+  fields.SheetNum = "2";
+  WorkbookDialog d(link, fields, "help.chm");
+  auto* frame = d.findChild<QGroupBox*>("fraWorksheetDetails");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->title(), "Worksheet Details...");
+  for (const char* name : {"lblPrompt", "txtRow_0", "txtRow_1", "txtCol_0", "txtCol_1", "txtSheetNum"})
+    EXPECT_TRUE(frame->isAncestorOf(d.findChild<QWidget*>(name))) << name;
+  std::vector<std::string> captions;
+  for (const QLabel* label : frame->findChildren<QLabel*>()) captions.push_back(label->text().toStdString());
+  for (const char* caption : {"Specify the data range to connect to .", "Rows :      From", "To", "Columns :  From",
+                              "Work Sheet No. :",
+                              "When specifying rows & columns, remember that the target region is the region with "
+                              "data only, which means Titles and Headings (rows & columns) are excluded."})
+    EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end()) << caption;
+  for (const char* name : {"cmdConnect", "cmdCancel", "File1", "lblFileName"})
+    EXPECT_FALSE(frame->isAncestorOf(d.findChild<QWidget*>(name))) << name;
+  // Filled from the wizard's workbook.
+  EXPECT_EQ(box(d, "txtSheetNum")->text(), "2");
+
+  auto key = [](QWidget* w, int code, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+  };
+  QLineEdit* first = box(d, "txtRow_0");
+  first->setFocus();
+  first->selectAll();  // as the box does when it gets the focus
+  key(first, Qt::Key_5, "5");
+  key(first, Qt::Key_X, "x");  // refused
+  EXPECT_EQ(first->text(), "5");
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "Rows must be Numeric (0..9)");
+  key(first, Qt::Key_Return, "\r");
+  EXPECT_EQ(d.focusWidget(), box(d, "txtRow_1"));
+  box(d, "txtRow_1")->setText("9");
+  key(box(d, "txtRow_1"), Qt::Key_Return, "\r");
+  QLineEdit* column = box(d, "txtCol_0");
+  EXPECT_EQ(d.focusWidget(), column);
+  column->setText("");
+  key(column, Qt::Key_A, "a");
+  key(column, Qt::Key_1, "1");  // refused
+  EXPECT_EQ(column->text(), "a");
+  EXPECT_TRUE(d.col_left(0));
+  EXPECT_EQ(column->text(), "A");
+
+  d.findChild<QPushButton*>("cmdConnect")->click();
+  EXPECT_EQ(prompter.messages.size(), 2u);  // only the two refused keys
+  EXPECT_TRUE(fields.GetExcelSheetSuccessful);
+  EXPECT_EQ(fields.Row[0], "5");
+  EXPECT_EQ(fields.Row[1], "9");
+  EXPECT_EQ(fields.Col[0], "A");
+  EXPECT_EQ(fields.SheetNum, "2");
+  EXPECT_EQ(link.WorkbookRowLabels.size(), 5u);
 }
 
 TEST(WorkbookDialog, RowAboveTheRangeIsRefused) {
