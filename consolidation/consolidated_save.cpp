@@ -93,20 +93,16 @@ SaveResult Save_Consolidated_Company(AppState& state, const std::string& name_in
 
     // The savers report their own failures and leave ErrorFlag set.
     code = kSaveCode;
-    Save_Capitalisation_Tables(state, cc, sc);
-    check();
-    Save_WO_Capital_Table(state, cc, sc);
-    check();
-    Save_AccumCF_Table(state, cc, sc);
-    check();
-    Save_GraphData_Table(state, cc, sc, n);
-    check();
-    Save_StatPLStatus_Table(state, cc, sc);
-    check();
-    Save_StatBSStatus_Table(state, cc, sc);
-    check();
-    Save_AdjStatus_Table(state, cc, sc);
-    check();
+    using Saver = void (*)(AppState&, int32_t, int32_t);
+    const auto save_graph_data = [](AppState& s, int32_t ccode, int32_t scode) {
+      Save_GraphData_Table(s, ccode, scode, Consolidated_Period_Count(s.company));
+    };
+    for (Saver saver : {Saver{&Save_Capitalisation_Tables}, Saver{&Save_WO_Capital_Table}, Saver{&Save_AccumCF_Table},
+                        Saver{save_graph_data}, Saver{&Save_StatPLStatus_Table}, Saver{&Save_StatBSStatus_Table},
+                        Saver{&Save_AdjStatus_Table}}) {
+      saver(state, cc, sc);
+      check();
+    }
     save.commit();
   } catch (const StepReported&) {
     return SaveResult::Failed;
