@@ -254,6 +254,12 @@ void ConsolidationScreen::closeEvent(QCloseEvent* event) {
 
 void ConsolidationScreen::close_clicked() {
   HourglassGuard hourglass;
+  if (result_in_tables_ && hooks_.close_company) {
+    // The company that was open before the run is gone from the tables, and
+    // the result was not saved: no company is left open.
+    hooks_.close_company();
+    return;
+  }
   unload();
   const CompanyState& c = state_.company;
   const MainMenuLabels labels{c.CurrComName,   "", c.LastPeriodYear, c.NumYrs, c.LastPeriodMonths,

@@ -48,6 +48,11 @@ class ConsolidationScreen : public QWidget {
     // Shows the main menu screen with its labels set ("&Close"); without a
     // hook the main window's show_main_menu.
     std::function<void(const MainMenuLabels&)> show_main_menu;
+    // "&Close" with a run's result (or its reset tables) in the tables: the
+    // main window's routine for a company that has gone, which unloads this
+    // screen and shows the main menu with no company open. Without it the
+    // screen closes the company itself and shows the main menu.
+    std::function<void()> close_company;
   };
 
   // Item data of the tree's nodes.

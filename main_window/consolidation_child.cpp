@@ -22,10 +22,11 @@ class ConsolidationChild : public ConsolidationScreen, public ChildScreen {
 }  // namespace
 
 void Register_Consolidation_Screen(ScreenRegistry& registry, MainWindowView& view,
-                                   ConsolidationSaveDialog save_dialog) {
+                                   ConsolidationSaveDialog save_dialog, std::function<void()> close_company) {
   registry.add({kConsolidation, ScreenLayout::Both, "frmConSol",
-                [&view, save_dialog](AppState& state) -> ChildScreen* {
+                [&view, save_dialog, close_company](AppState& state) -> ChildScreen* {
                   ConsolidationScreen::Hooks hooks;
+                  hooks.close_company = close_company;
                   // The hook runs only while the screen lives; it learns the
                   // screen once it is built.
                   auto screen = std::make_shared<ConsolidationScreen*>(nullptr);

@@ -13,13 +13,14 @@ class ConsolidationScreen;
 
 // The save dialog a completed consolidation run offers (frmSaveAs). It saves
 // the result under a company name; after a save the main window closes the
-// screen, and leaving the screen closes the company. Empty while the dialog
-// is not part of the program: the run then stays unsaved.
+// company and the screen. Empty: the run stays unsaved.
 using ConsolidationSaveDialog = std::function<void(AppState& state, ConsolidationScreen& screen)>;
 
 // Registers frmConSol for both layouts. Its unload is the screen's own; its
 // redisplay (after a company was deleted) fills the company tree again.
+// `close_company` is the main window's routine for a company that has gone,
+// run by "&Close" when a run's result is in the tables.
 void Register_Consolidation_Screen(ScreenRegistry& registry, MainWindowView& view,
-                                   ConsolidationSaveDialog save_dialog);
+                                   ConsolidationSaveDialog save_dialog, std::function<void()> close_company);
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 // File "&Consolidation" in the main window over the shipped demo database:
 // the question about the open company's unsaved changes before the screen
-// opens, and the window with no company open once the result is saved.
+// opens; the result saved through the consolidation's save dialog under a
+// new name and over an existing company, or given up through its Close; the
+// window with no company open afterwards.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,11 +14,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <optional>
 
 #include "busy_cursor.h"
+#include "consolidated_save_dialog.h"
 #include "consolidation_screen.h"
+#include "form_helpers.h"
 #include "main_commands.h"
 #include "main_menu_screen.h"
 #include "main_window.h"
@@ -62,18 +68,21 @@ class ConsolidationWindow : public ::testing::Test {
   int32_t tax(int period) { return Whole_Table_Amount(state().engine.StatPLArr(kTaxRow, period)); }
 
   // The Australian demo company opened through File Open.
-  void open_demo() {
+  void open_demo() { open_company(kDemo); }
+
+  // A company of the Australian database opened through File Open.
+  void open_company(const char* name) {
     w_->menu_item(MainMenu::Country, 1)->trigger();  // "&Australia"
     w_->toolbar_item(2)->trigger();                  // tbOpen
     auto* open = dynamic_cast<OpenFilesScreen*>(w_->screens().active_screen());
     ASSERT_NE(open, nullptr);
-    int16_t demo = 0;
+    int16_t node = 0;
     for (int16_t i = 1; open->node(i); ++i)
-      if (open->node(i)->text(0) == kDemo) demo = i;
-    ASSERT_NE(demo, 0);
-    open->MyTree_NodeClick(demo);
+      if (open->node(i)->text(0) == name) node = i;
+    ASSERT_NE(node, 0) << name;
+    open->MyTree_NodeClick(node);
     open->cmdOpen_Click();
-    ASSERT_EQ(state().company.CurrComName, kDemo);
+    ASSERT_EQ(state().company.CurrComName, name);
   }
 
   // On the statutory P&L, the first period's income tax up by 1,000 and the
@@ -100,12 +109,12 @@ class ConsolidationWindow : public ::testing::Test {
     return dynamic_cast<ConsolidationScreen*>(w_->screens().open_screen(11));
   }
 
-  // The demo company and its copy consolidated; the save dialog offered, or
-  // nullptr.
-  QDialog* consolidate_demo_and_copy() {
+  // The names consolidated on the consolidation screen; the save dialog
+  // offered, or nullptr.
+  ConsolidatedSaveDialog* consolidate(std::initializer_list<const char*> names) {
     ConsolidationScreen* screen = consolidation_screen();
     if (!screen) return nullptr;
-    for (const char* name : {kDemo, kSecond}) {
+    for (const char* name : names) {
       const auto found = screen->tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
       if (found.isEmpty()) return nullptr;
       screen->tree()->setCurrentItem(found.front());
@@ -113,8 +122,45 @@ class ConsolidationWindow : public ::testing::Test {
     }
     screen->consolidate_button()->click();
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == "frmSave" && top->isVisible()) return qobject_cast<QDialog*>(top);
+      if (top->objectName() == "frmSaveAs" && top->isVisible()) return qobject_cast<ConsolidatedSaveDialog*>(top);
     return nullptr;
+  }
+  ConsolidatedSaveDialog* consolidate_demo_and_copy() { return consolidate({kDemo, kSecond}); }
+
+  // The window as after closing a company: the consolidation screen gone, the
+  // main menu shown naming no company, every command that needs a company
+  // off as Disable_Main_Commands leaves them, no periods to page through.
+  void expect_no_company_open() {
+    EXPECT_TRUE(w_->isEnabled());
+    EXPECT_EQ(consolidation_screen(), nullptr);
+    EXPECT_EQ(w_->screens().active_form_name(), "frmMainMenu");
+    const CompanyState& c = state().company;
+    EXPECT_TRUE(c.CurrComName.empty());
+    EXPECT_EQ(c.NumYrs, 0);
+    EXPECT_EQ(c.FileChanged, 0);
+    EXPECT_EQ(c.DataChanged, 0);
+    EXPECT_EQ(w_->company_panel()->text(), "");
+    auto* menu = dynamic_cast<MainMenuScreen*>(w_->screens().active_screen());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->lblComp()->text(), "");
+    EXPECT_EQ(menu->txtYearEnd()->text(), "6");
+    for (int i = 0; i < kMainMenuButtons; ++i) EXPECT_FALSE(menu->button(i)->isEnabled()) << i;
+    AppState fresh;
+    fresh.company.CurrCountry = "AUS";
+    RecordingMainWindowView disabled;
+    Disable_Main_Commands(fresh, disabled);
+    for (const auto& [position, enabled] : disabled.toolbar_enabled)
+      EXPECT_EQ(w_->toolbar_item(position)->isEnabled(), enabled) << "toolbar " << position;
+    for (const auto& [item, enabled] : disabled.menu_enabled)
+      EXPECT_EQ(w_->menu_item(item.first, item.second)->isEnabled(), enabled)
+          << "menu " << static_cast<int>(item.first) << " item " << item.second;
+    for (int arrow = 0; arrow <= 3; ++arrow) EXPECT_FALSE(w_->arrow(arrow)->isEnabled()) << arrow;
+    EXPECT_EQ(w_->page_box()->text(), "");
+  }
+
+  bool company_exists(const std::string& name) {
+    QuarvelGenFunc lib;
+    return is_true(lib.IsCompanyExist(state().company.CurrDB, name, "AUS"));
   }
 
   int argc_ = 1;
@@ -166,59 +212,126 @@ TEST_F(ConsolidationWindow, UnsavedChangesAreAskedAboutBeforeTheScreenOpens) {
     EXPECT_EQ(state().company.DataChanged, 0);
     EXPECT_EQ(state().company.FileChanged, 0);
     prompter_.messages.clear();
-    QDialog* save = consolidate_demo_and_copy();
+    ConsolidatedSaveDialog* save = consolidate_demo_and_copy();
     ASSERT_NE(save, nullptr) << ::testing::PrintToString(prompter_.texts());
     EXPECT_EQ(tax(1), 2 * stored + c.typed);
-    save->findChild<QPushButton*>("cmdClose")->click();
+    prompter_.answers = {MsgAnswer::No};  // not saved: back on the screen
+    save->filename()->setText("Not Kept");
+    save->close_button()->click();
     consolidation_screen()->close_button()->click();  // the unsaved result closed with the screen
     EXPECT_TRUE(state().company.CurrComName.empty());
   }
 }
 
-// A consolidation saved: the screen closed, no company open, the commands
-// as Disable_Main_Commands leaves them, as after deleting the open company.
-TEST_F(ConsolidationWindow, SavingTheResultLeavesNoCompanyOpen) {
+// A consolidation saved under a new name: the company stored with the
+// consolidation's period count and the sums, the screen closed, no company
+// open. Then a second consolidation saved over it, chosen from the list:
+// asked first, Cancel writes nothing, OK replaces its figures.
+TEST_F(ConsolidationWindow, SavedUnderANewNameThenOverThatCompany) {
   open_demo();
+  const int16_t n = state().company.NumYrs;
+  const int32_t stored = tax(1);
   w_->menu_item(MainMenu::File, 9)->trigger();
-  QDialog* save = consolidate_demo_and_copy();
+  ConsolidatedSaveDialog* save = consolidate_demo_and_copy();
   ASSERT_NE(save, nullptr) << ::testing::PrintToString(prompter_.texts());
   EXPECT_FALSE(w_->isEnabled());
-  save->findChild<QComboBox*>("CompList")->setEditText("Group Co");
-  save->findChild<QComboBox*>("SubList")->setEditText("");
-  save->findChild<QPushButton*>("cmdSave")->click();
+  EXPECT_EQ(save->windowTitle(), " SAVE AS...");
+  EXPECT_EQ(save->size(), Designed_Size(*save));
+  EXPECT_EQ(consolidation::Consolidated_Period_Count(state().company), n);
+  QTest::keyClicks(save->filename(), "Group Co");
+  save->save_button()->click();
   EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
-
-  EXPECT_TRUE(w_->isEnabled());
-  EXPECT_EQ(consolidation_screen(), nullptr);
-  EXPECT_EQ(w_->screens().active_form_name(), "frmMainMenu");
-  const CompanyState& c = state().company;
-  EXPECT_TRUE(c.CurrComName.empty());
-  EXPECT_EQ(c.NumYrs, 0);
-  EXPECT_EQ(c.FileChanged, 0);
-  EXPECT_EQ(c.DataChanged, 0);
-  EXPECT_EQ(w_->company_panel()->text(), "");
-  auto* menu = dynamic_cast<MainMenuScreen*>(w_->screens().active_screen());
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->lblComp()->text(), "");
-  EXPECT_EQ(menu->txtYearEnd()->text(), "6");
-  for (int i = 0; i < kMainMenuButtons; ++i) EXPECT_FALSE(menu->button(i)->isEnabled()) << i;
-  AppState fresh;
-  fresh.company.CurrCountry = "AUS";
-  RecordingMainWindowView disabled;
-  Disable_Main_Commands(fresh, disabled);
-  for (const auto& [position, enabled] : disabled.toolbar_enabled)
-    EXPECT_EQ(w_->toolbar_item(position)->isEnabled(), enabled) << "toolbar " << position;
-  for (const auto& [item, enabled] : disabled.menu_enabled)
-    EXPECT_EQ(w_->menu_item(item.first, item.second)->isEnabled(), enabled)
-        << "menu " << static_cast<int>(item.first) << " item " << item.second;
-
+  expect_no_company_open();
   Save_Screenshot(*w_, "consolidation_saved_no_company");
-  QuarvelGenFunc lib;
-  EXPECT_TRUE(is_true(lib.IsCompanyExist(c.CurrDB, "Group Co", "AUS")));
   // File Open asks nothing: no company is left with changes.
   w_->toolbar_item(2)->trigger();
   EXPECT_EQ(w_->screens().active_form_name(), "frmOpen");
   EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
+  open_company("Group Co");
+  EXPECT_EQ(state().company.NumYrs, n);
+  EXPECT_EQ(tax(1), 2 * stored);
+
+  // The demo company and "Group Co", over "Group Co".
+  w_->menu_item(MainMenu::File, 9)->trigger();
+  save = consolidate({kDemo, "Group Co"});
+  ASSERT_NE(save, nullptr) << ::testing::PrintToString(prompter_.texts());
+  const auto listed = save->List1()->findItems("Group Co", Qt::MatchExactly);
+  ASSERT_EQ(listed.size(), 1);
+  save->List1()->setCurrentItem(listed.front());
+  save->List1_DblClick();
+  EXPECT_EQ(save->filename()->text(), "Group Co");
+  prompter_.answers = {MsgAnswer::Cancel};
+  save->save_button()->click();
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "This Company already exists. Overwrite it?");
+  EXPECT_EQ(prompter_.messages[0].title, "Save As");
+  EXPECT_EQ(prompter_.messages[0].buttons, MsgButtons::OkCancel);
+  EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::None);
+  EXPECT_TRUE(save->isVisible()) << "declined: the dialog stays with the name";
+  EXPECT_EQ(save->filename()->text(), "Group Co");
+  EXPECT_EQ(save->NotSaved(), 1);
+  prompter_.messages.clear();
+  prompter_.answers = {MsgAnswer::Ok};
+  save->save_button()->click();
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"This Company already exists. Overwrite it?"});
+  expect_no_company_open();
+  prompter_.messages.clear();
+  open_company("Group Co");
+  EXPECT_EQ(state().company.NumYrs, n);
+  EXPECT_EQ(tax(1), 3 * stored);
+}
+
+// "Cl&ose" asks about the name, then about the unsaved result. Given up
+// (no name, and no wish to type one) or saved, no company is left open and
+// the main menu and the commands say so; with a name and No to saving, only
+// the dialog closes, and leaving the screen afterwards closes the company the
+// same way.
+TEST_F(ConsolidationWindow, CloseAsksItsQuestionsAndLeavesNoCompanyOpen) {
+  const std::string type_name =
+      "Type in a name for the Consolidated File if you wish to save the consolidated data. Do you want to type "
+      "in the new name ?";
+  const std::string save_first = "Save consolidated data before closing?";
+  struct Case {
+    const char* name;
+    MsgAnswer answer;
+    const std::string& question;
+    bool dialog_stays;
+    bool screen_stays;
+  };
+  for (const Case& c : {Case{"", MsgAnswer::Yes, type_name, true, true}, Case{"", MsgAnswer::No, type_name, false, false},
+                        Case{"Result Kept", MsgAnswer::No, save_first, false, true},
+                        Case{"Closed Saved", MsgAnswer::Yes, save_first, false, false}}) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.question.substr(0, 12) + " " + std::to_string(static_cast<int>(c.answer)));
+    open_demo();
+    w_->menu_item(MainMenu::File, 9)->trigger();
+    ConsolidatedSaveDialog* save = consolidate_demo_and_copy();
+    ASSERT_NE(save, nullptr) << ::testing::PrintToString(prompter_.texts());
+    save->filename()->setText(c.name);
+    prompter_.messages.clear();
+    prompter_.answers = {c.answer};
+    save->close_button()->click();
+    ASSERT_EQ(prompter_.messages.size(), 1u) << ::testing::PrintToString(prompter_.texts());
+    const MessageRequest& asked = prompter_.messages[0];
+    EXPECT_EQ(asked.text, c.question);
+    EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(asked.title, c.question == type_name ? "Quarvex" : "SAVE AS..");
+    EXPECT_EQ(asked.icon, c.question == type_name ? MsgIcon::Critical : MsgIcon::Question);
+    EXPECT_EQ(save->isVisible(), c.dialog_stays);
+    EXPECT_EQ(w_->isEnabled(), !c.dialog_stays);
+    EXPECT_EQ(consolidation_screen() != nullptr, c.screen_stays);
+    EXPECT_EQ(company_exists(c.name), c.answer == MsgAnswer::Yes && c.question == save_first);
+    if (c.dialog_stays) {
+      EXPECT_EQ(state().company.NumYrs, state().company.NumConSolRecs[1]) << "the result still in the tables";
+      prompter_.answers = {MsgAnswer::No};  // given up after all
+      save->close_button()->click();
+    } else if (c.screen_stays) {
+      ConsolidationScreen* screen = consolidation_screen();
+      EXPECT_TRUE(screen->consolidate_button()->isEnabled()) << "it can be run again";
+      screen->close_button()->click();
+    }
+    expect_no_company_open();
+    prompter_.messages.clear();
+  }
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QPointer>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,7 +31,7 @@
 #include "company_screens.h"
 #include "comparison_windows.h"
 #include "consolidation_screen.h"
-#include "save_as_dialog.h"
+#include "consolidated_save_dialog.h"
 #include "database_dialog.h"
 #include "edit_menu.h"
 #include "event_boundary.h"
@@ -207,9 +206,12 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
                  }});
   Register_Entry_Screens(registry_, *this);
   Register_Company_Screens(registry_, *this);
-  Register_Consolidation_Screen(registry_, *this, [this](AppState& state, ConsolidationScreen& screen) {
-    if (consolidation_save_dialog_) consolidation_save_dialog_(state, screen);
-  });
+  Register_Consolidation_Screen(
+      registry_, *this,
+      [this](AppState& state, ConsolidationScreen& screen) {
+        if (consolidation_save_dialog_) consolidation_save_dialog_(state, screen);
+      },
+      [this] { close_consolidated_company(); });
   Register_Exchange_Screens(registry_, *this);
   Register_Report_Screens(registry_);
   Register_Valuation_Screen(registry_, *this, this);
@@ -228,20 +230,13 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   targets->add_form("frmECNFramework", [this](AppState& state, bool) { Show_ECN_Framework(state, this); });
   targets->add_form("frmECNSpread", [this](AppState& state, bool) { Show_ECN_Spread(state, this); });
   targets_ = std::move(targets);
-  // A consolidation's result is saved through the save-as dialog; once it
-  // has saved, the screen closes, and with it the consolidated company, as
-  // after deleting the open company.
-  set_consolidation_save_dialog([this](AppState& state, ConsolidationScreen& screen) {
-    QPointer<ConsolidationScreen> guarded(&screen);
-    auto shown = [this](const AppState& s) {
-      if (MainMenuScreen* m = main_menu_screen()) m->Show_Company(s);
-    };
-    auto* dialog = new SaveAsDialog(state, *this, this, shown);
+  // A consolidation's result is saved through its own save dialog. Once it
+  // has saved, or the analyst closes it without a name, the company goes as
+  // after deleting the open company: the consolidation screen unloaded, no
+  // company open, the main menu shown.
+  set_consolidation_save_dialog([this](AppState& state, ConsolidationScreen&) {
+    auto* dialog = new ConsolidatedSaveDialog(state, this, [this] { close_consolidated_company(); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, guarded] {
-      if (guarded && screens_->active_screen() == dynamic_cast<ChildScreen*>(guarded.data()))
-        commands_->Close_Open_Company();
-    });
     dialog->show();
   });
   commands_ = std::make_unique<WindowCommands>(state_, *screens_, *targets_, *this);
@@ -466,6 +461,13 @@ void MainWindow::maximise() {
 }
 
 void MainWindow::show_main_menu() { screens_->Show_Screen(14); }
+
+void MainWindow::close_consolidated_company() {
+  commands_->Close_Open_Company();
+  // The consolidation screen is the current one while its result is open;
+  // should another have come in front, it goes all the same.
+  screens_->Unload_Form("frmConSol");
+}
 
 MainMenuScreen* MainWindow::main_menu_screen() const {
   return dynamic_cast<MainMenuScreen*>(screens_->open_screen(14));

@@ -63,7 +63,7 @@ class MainWindow : public QMainWindow, public MainWindowView {
   WindowCommands& commands() { return *commands_; }
   // The window as the adjustment commands and dialogs see it.
   AdjustmentHost& adjustment_host() { return *adjustments_; }
-  // The save dialog a completed consolidation offers; none yet.
+  // The save dialog a completed consolidation offers.
   void set_consolidation_save_dialog(ConsolidationSaveDialog dialog) {
     consolidation_save_dialog_ = std::move(dialog);
   }
@@ -113,6 +113,9 @@ class MainWindow : public QMainWindow, public MainWindowView {
   void build_toolbar();
   void build_menus();
   void build_status_panel();
+  // A consolidation's result saved or given up: the company closed as after
+  // deleting it, the consolidation screen unloaded.
+  void close_consolidated_company();
 
   AppState& state_;
   QMdiArea* mdi_;

@@ -1,0 +1,121 @@
+#include "consolidated_save.h"
+
+#include <algorithm>
+
+#include "capitalisation_tables.h"
+#include "carried_forward.h"
+#include "company_records.h"
+#include "country_code.h"
+#include "database.h"
+#include "error_messages.h"
+#include "graph_data.h"
+#include "prompter.h"
+#include "quarvel_gen_func.h"
+#include "qv_error.h"
+#include "switch_tables.h"
+#include "text_case.h"
+
+namespace qv::consolidation {
+namespace {
+
+// Update codes of the library's stores, as the save driver reports them.
+constexpr int16_t kStatPLCode = 38, kChangeEqtyCode = 39, kStatBSCode = 40, kAdjustmentsCode = 41, kWACCCode = 43,
+                  kSaveCode = 64;
+
+// The P&L is stored with the figures before the adjustments shown, whatever
+// the switch holds.
+constexpr int16_t kDispBefore = 1;
+
+// Raised inside the transaction when a step has failed and reported itself.
+struct StepReported {};
+
+}  // namespace
+
+int16_t Consolidated_Period_Count(const CompanyState& company) {
+  return std::max(company.NumConSolRecs[1], company.NumConSolRecs[2]);
+}
+
+std::vector<std::string> Overwritable_Companies(const CompanyState& company) {
+  std::vector<std::string> names;
+  Database db = Database::open(company.CurrDB);
+  RecordSet rows = db.snapshot(
+      "SELECT CName FROM Companies WHERE Country = ? AND CCode NOT IN (SELECT CCode FROM Subsidiaries) "
+      "ORDER BY CName",
+      {Cell(company.CurrCountry)});
+  for (rows.move_first(); !rows.eof(); rows.move_next()) names.push_back(rows.field("CName").text());
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& a, const std::string& b) { return upper_case(a) < upper_case(b); });
+  return names;
+}
+
+SaveResult Save_Consolidated_Company(AppState& state, const std::string& name_in) {
+  CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  const std::string name(trim_blanks(name_in));
+  if (name.empty()) {
+    message_box("Company name is required.", MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+    return SaveResult::Refused;
+  }
+  const int16_t n = Consolidated_Period_Count(c);
+  constexpr int32_t sc = 0;
+
+  QuarvelGenFunc lib;
+  int16_t code = kSaveCode;
+  try {
+    state.working_database.keep(c.CurrDB);
+    SharedConnection shared(c.CurrDB);
+    const bool exists = is_true(lib.IsCompanyExist(c.CurrDB, name, c.CurrCountry));
+    if (exists && message_box("This Company already exists. Overwrite it?", MsgButtons::OkCancel, MsgIcon::None,
+                              "Save As") != MsgAnswer::Ok)
+      return SaveResult::Declined;
+
+    Transaction save(shared.database());
+    c.ErrorFlag = kFalse;
+    auto check = [&c] {
+      if (is_true(c.ErrorFlag)) throw StepReported{};
+    };
+    if (!exists && !Add_Company_Record(c, name, n, c.CurrYearEndMonth, c.CurrCountry)) throw StepReported{};
+    const int32_t cc = lib.GetComCode(c.CurrDB, name, c.CurrCountry);
+    if (cc <= 0) throw QvError(kSaveCode, "the company " + name + " was not found");
+
+    code = kStatPLCode;
+    lib.Update_StatPL_Details(c.CurrDB, cc, sc, e.StatPLArr, e.StatPL_Labels, kDispBefore, c.CurrCountry, n);
+    code = kStatBSCode;
+    lib.Update_StatBS_Details(c.CurrDB, cc, sc, e.BSArr, e.StatPLArr, c.CurrCountry, n);
+    if (is_us_exact(c.CurrCountry)) {
+      code = kChangeEqtyCode;
+      lib.Update_ChangeSHEqty_Details(c.CurrDB, cc, sc, e.StatPLArr, e.ChangeEqtyArr, n);
+    }
+    code = kAdjustmentsCode;
+    lib.Update_Adj_Details(c.CurrDB, cc, sc, e.AdjArr, e.StatPLArr, c.CurrCountry, n);
+    code = kWACCCode;
+    lib.Update_WACC_Details(c.CurrDB, cc, sc, e.WACC_Arr, e.StatPLArr, n);
+
+    // The savers report their own failures and leave ErrorFlag set.
+    code = kSaveCode;
+    using Saver = void (*)(AppState&, int32_t, int32_t);
+    const auto save_graph_data = [](AppState& s, int32_t ccode, int32_t scode) {
+      Save_GraphData_Table(s, ccode, scode, Consolidated_Period_Count(s.company));
+    };
+    for (Saver saver : {Saver{&Save_Capitalisation_Tables}, Saver{&Save_WO_Capital_Table}, Saver{&Save_AccumCF_Table},
+                        Saver{save_graph_data}, Saver{&Save_StatPLStatus_Table}, Saver{&Save_StatBSStatus_Table},
+                        Saver{&Save_AdjStatus_Table}}) {
+      saver(state, cc, sc);
+      check();
+    }
+    save.commit();
+  } catch (const StepReported&) {
+    return SaveResult::Failed;
+  } catch (const QvError&) {
+    Show_Error_Message(c, code);
+    return SaveResult::Failed;
+  }
+
+  c.CurrComName = name;
+  c.CurrSubName.clear();
+  c.DataChanged = 0;
+  c.FileChanged = 0;
+  return SaveResult::Saved;
+}
+
+}  // namespace qv::consolidation
