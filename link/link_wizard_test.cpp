@@ -363,6 +363,31 @@ TEST(LinkWizard, WorkbookRowLabelsInTheGrid) {
   }
 }
 
+// The wizard's workbook: a copy of the fixture in the rig's folder, rows 1 to
+// 5, columns B to D of sheet 1, its labels read when the dialog is "shown".
+std::string use_workbook(WizardRig& rig) {
+  const std::string book = rig.dir.file("book.xls");
+  std::filesystem::copy_file(std::string(QV_LINK_TESTDATA) + "/link_fixture.xls", book);
+  rig.context.WorkbookDialogRunner = [&rig, book](WorkbookFields& f) {
+    f.DBPath = rig.dir.path().string() + "/";
+    f.DBName = "book.xls";
+    f.LinkedPath = book;
+    f.Row = {"1", "5"};
+    f.Col = {"B", "D"};
+    return Read_Workbook_Row_Labels(rig.link, book, 1, 5, 1);
+  };
+  return book;
+}
+
+// Shows the wizard on the workbook and maps P&L item 3 to its Sales row.
+void map_sales_row(LinkWizard& w, WizardRig& rig) {
+  w.show();
+  choose_dsn(w, kWorkbookSourceName);
+  w.lstFieldNames_DblClick(2);   // item 3
+  w.MSFlexGrid1_DblClick(3, 0);  // Sales, worksheet row 4
+  ASSERT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Sales", 4}));
+}
+
 // A workbook found damaged at Finish, or a reader that does not answer in
 // time: one message naming the file; the wizard stays open with its settings,
 // nothing retrieved and nothing to start with.
@@ -372,22 +397,9 @@ TEST(LinkWizard, UnreadableWorkbookAtFinish) {
     SCOPED_TRACE(hang ? "hanging reader" : "damaged file");
     ScriptedPrompter box;
     WizardRig rig;
-    const std::string book = rig.dir.file("book.xls");
-    std::filesystem::copy_file(testdata + "/link_fixture.xls", book);
-    rig.context.WorkbookDialogRunner = [&rig, &book](WorkbookFields& f) {
-      f.DBPath = rig.dir.path().string() + "/";
-      f.DBName = "book.xls";
-      f.LinkedPath = book;
-      f.Row = {"1", "5"};
-      f.Col = {"B", "D"};
-      return Read_Workbook_Row_Labels(rig.link, book, 1, 5, 1);
-    };
+    const std::string book = use_workbook(rig);
     LinkWizard w(rig.link, rig.context);
-    w.show();
-    choose_dsn(w, kWorkbookSourceName);
-    w.lstFieldNames_DblClick(2);   // item 3
-    w.MSFlexGrid1_DblClick(3, 0);  // Sales, worksheet row 4
-    ASSERT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Sales", 4}));
+    map_sales_row(w, rig);
     auto fields = [&w] {
       std::vector<QString> f;
       for (const char* name : {"txtRow_0", "txtRow_1", "txtCol_0", "txtCol_1", "txtSheetNum"})
@@ -426,21 +438,9 @@ TEST(LinkWizard, WorkbooksAreReadWithTheWindowRunning) {
   const std::string testdata = QV_LINK_TESTDATA;
   ScriptedPrompter box;
   WizardRig rig;
-  const std::string book = rig.dir.file("book.xls");
-  std::filesystem::copy_file(testdata + "/link_fixture.xls", book);
-  rig.context.WorkbookDialogRunner = [&rig, &book](WorkbookFields& f) {
-    f.DBPath = rig.dir.path().string() + "/";
-    f.DBName = "book.xls";
-    f.LinkedPath = book;
-    f.Row = {"1", "5"};
-    f.Col = {"B", "D"};
-    return Read_Workbook_Row_Labels(rig.link, book, 1, 5, 1);
-  };
+  const std::string book = use_workbook(rig);
   LinkWizard w(rig.link, rig.context);
-  w.show();
-  choose_dsn(w, kWorkbookSourceName);
-  w.lstFieldNames_DblClick(2);   // item 3
-  w.MSFlexGrid1_DblClick(3, 0);  // Sales, worksheet row 4
+  map_sales_row(w, rig);
   int ticks = 0;
   QTimer ticker;
   QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
