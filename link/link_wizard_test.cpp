@@ -476,7 +476,7 @@ TEST(LinkWizard, WorkbooksAreReadWithTheWindowRunning) {
   const auto start = steady_clock::now();
   w.cmdBttn_Click(0);  // Finish
   EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1));
-  EXPECT_EQ(box.texts(), std::vector<std::string>{Workbook_Unreadable_Message(book)});
+  EXPECT_EQ(box.texts(), std::vector<std::string>{Workbook_Too_Large_Message(book)});
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(rig.link.NumLinkedPeriods, 0);
 }

@@ -194,7 +194,9 @@ std::unique_ptr<WorkbookReaderClient> WorkbookReaderClient::open(const std::stri
   std::optional<wf::OpenAnswer> opened;
   if (c->exchange(nullptr, answer)) opened = wf::Read_Open_Answer(answer);
   if (!opened || !opened->Opened || opened->Sheets > kMaxSheets) {
-    tell(failure, c->cancelled_ ? WorkbookOpenFailure::Cancelled : WorkbookOpenFailure::Unreadable);
+    tell(failure, c->cancelled_                ? WorkbookOpenFailure::Cancelled
+                  : opened && opened->TooLarge ? WorkbookOpenFailure::TooLarge
+                                               : WorkbookOpenFailure::Unreadable);
     return nullptr;
   }
   c->sheets_ = static_cast<int>(opened->Sheets);

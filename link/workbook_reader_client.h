@@ -60,6 +60,7 @@ enum class WorkbookOpenFailure {
   None,
   Missing,     // no file at the path
   Unreadable,  // damaged, not a workbook, or the reader failed on it
+  TooLarge,    // its sheets declare more cells than a file of its length can hold
   NoReader,    // the reader program could not be started
   Cancelled,   // the analyst cancelled the wait
 };

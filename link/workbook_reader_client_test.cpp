@@ -69,17 +69,18 @@ TEST(WorkbookReaderClient, TheProgramsReaderIsBesideTheProgram) {
 bool no_child_left() { return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }
 
 // Damaged workbooks (one that ends FreeXL with SIGSEGV among them) are
-// unreadable files, and leave no reader behind.
+// unreadable files, and leave no reader behind; sheets that declare more
+// cells than the file can hold are refused at once as too large.
 TEST(WorkbookReaderClient, DamagedWorkbooksAreUnreadable) {
   for (const auto& e : std::filesystem::directory_iterator(std::string(QV_LINK_TESTDATA) + "/damaged")) {
     if (e.path().extension() != ".xls") continue;
     SCOPED_TRACE(e.path().filename().string());
     WorkbookOpenFailure why = WorkbookOpenFailure::None;
+    const bool heavy = e.path().filename() == "heavy_dimensions.xls";
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(WorkbookReaderClient::open(e.path().string(), &why));
-    EXPECT_EQ(why, WorkbookOpenFailure::Unreadable);
-    // Sheets that declare more cells than the file can hold are refused at once.
-    if (e.path().filename() == "heavy_dimensions.xls") {
+    EXPECT_EQ(why, heavy ? WorkbookOpenFailure::TooLarge : WorkbookOpenFailure::Unreadable);
+    if (heavy) {
       EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     }
     EXPECT_TRUE(no_child_left());

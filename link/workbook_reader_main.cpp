@@ -5,11 +5,12 @@
 //
 //   quarvex_workbook_reader [--hang] -- PATH
 //
-// It answers its start with "opened" and the sheet count, or "failed", then
+// It answers its start with "opened" and the sheet count, "failed" or "too
+// large", then
 // one "values" frame per "cells" request until its input ends. It limits its
 // own CPU time and files, and dies with its parent. A file whose DIMENSIONS
 // records declare more cells than a file of its length is given memory for
-// is refused before FreeXL reads it; the others are opened under a memory
+// is refused ("too large") before FreeXL reads it; the others are opened under a memory
 // limit that follows the file's length (workbook_limits.h). Once the file is
 // read, the reader gives up every right but answering on the descriptors it
 // has: no new privileges, and a system-call filter that lets through reading
@@ -57,18 +58,24 @@ void limit_resources() {
   limit(RLIMIT_AS, kAddressSpaceBytes, kAddressSpaceBytes);
 }
 
-// Whether the file's declared cells fit what a file of its length is given.
+uint64_t file_size(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+}
+
+// Whether the file's declared cells fit what a file of its length is given
+// (a file too long to be held twice fits none).
 bool declared_cells_fit(const std::string& path) {
+  const uint64_t most = qv::workbook_limits::Most_Declared_Cells(file_size(path));
+  if (most == 0) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return true;  // FreeXL says what is wrong with it
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return qv::workbook_limits::Declared_Cells(bytes) <= qv::workbook_limits::Most_Declared_Cells(bytes.size());
+  return qv::workbook_limits::Declared_Cells(bytes) <= most;
 }
 
 void limit_memory(const std::string& path) {
-  struct stat st {};
-  const uint64_t size = stat(path.c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
-  const rlim_t bytes = static_cast<rlim_t>(qv::workbook_limits::Memory_Limit(size));
+  const rlim_t bytes = static_cast<rlim_t>(qv::workbook_limits::Memory_Limit(file_size(path)));
   limit(RLIMIT_AS, bytes, bytes);
 }
 
@@ -134,7 +141,7 @@ int main(int argc, char** argv) {
   if (at + 2 != argc) return 2;
   const std::string path = argv[at + 1];
 
-  if (!declared_cells_fit(path)) return send(wf::Failed_Payload()) ? 0 : 1;
+  if (!declared_cells_fit(path)) return send(wf::Too_Large_Payload()) ? 0 : 1;
   limit_memory(path);
   std::unique_ptr<qv::FreeXLWorkbook> book = qv::FreeXLWorkbook::open(path);
   if (!drop_rights()) return send(wf::Failed_Payload()) ? 0 : 1;

@@ -39,6 +39,7 @@ std::unique_ptr<WorkbookSource> open_book(const WorkbookOpener& opener, const st
     case WorkbookOpenFailure::Cancelled: break;
     case WorkbookOpenFailure::Missing: ok_box(Workbook_Missing_Message(path)); break;
     case WorkbookOpenFailure::Unreadable: ok_box(Workbook_Unreadable_Message(path)); break;
+    case WorkbookOpenFailure::TooLarge: ok_box(Workbook_Too_Large_Message(path)); break;
     case WorkbookOpenFailure::NoReader:
       ok_box(std::string(kWorkbookError) + "\n\nThe workbook reader could not be started.");
       break;
@@ -77,6 +78,11 @@ int16_t leading16(const Cell& c) {
 std::string Workbook_Unreadable_Message(const std::string& path) {
   return std::string(kWorkbookError) + "\n\nThe file \"" + path +
          "\" is damaged or is not an Excel 97-2003 workbook.";
+}
+
+std::string Workbook_Too_Large_Message(const std::string& path) {
+  return std::string(kWorkbookError) + "\n\nThe sheets of \"" + path +
+         "\" declare more cells than a file of its size can hold; it is damaged or not a true workbook.";
 }
 
 std::string Workbook_Missing_Message(const std::string& path) {

@@ -22,6 +22,8 @@ inline constexpr const char* kWorkbookError = "Error occurred in connecting to E
 // not there: kWorkbookError, then the file.
 std::string Workbook_Unreadable_Message(const std::string& path);
 std::string Workbook_Missing_Message(const std::string& path);
+// For a file whose sheets declare more cells than its length can hold.
+std::string Workbook_Too_Large_Message(const std::string& path);
 
 // Opens a workbook by its path; the workbook reader process unless a test
 // passes another opener (whose failures count as unreadable files).
