@@ -354,7 +354,7 @@ TEST_F(CompanyImportTest, ABrokenAmountNamesItsLineAndField) {
       prompter_.answers = {MsgAnswer::Yes};
       EXPECT_FALSE(import(path));
       ASSERT_EQ(prompter_.texts().size(), 2u);
-      const std::string& message = prompter_.texts()[1];
+      const std::string message = prompter_.texts()[1];
       const std::string head =
           "Error occurred while importing data.\nLine " + std::to_string(line.line) + ", field 2 (period 2): ";
       EXPECT_EQ(message.substr(0, head.size()), head) << message;
