@@ -97,11 +97,11 @@ TEST_F(BalanceSheetImport, AustralianTemplate) {
   t.set(92, {"1000", "1000"}).set(93, {"50", "-50"});        // debtors, provision
   t.set(94, {"777", "777"});                                 // not read
   t.set(96, {"abc", "20"}).set(103, {"10", "10"}).set(104, {"5", "5"}).set(108, {"3", "3"});
-  t.set(117, {"abc", "40"}).set(118, {"12", "12"}).set(139, {"8", "8"});
+  t.set(117, {"0", "40"}).set(118, {"12", "12"}).set(139, {"8", "8"});
   t.set(162, {"300", "300"}).set(186, {"100", "100"});
   t.set(213, {"200", "200"}).set(220, {"999", "999"}).set(222, {"12", "12"});
-  t.set(226, {"5 million", "6"}).set(227, {"none", "7"});
-  ASSERT_TRUE(read(t.text()));
+  t.set(226, {"5000000", "6"}).set(227, {"0", "7"});
+  ASSERT_TRUE(read(t.text())) << ::testing::PrintToString(texts());
   EXPECT_TRUE(steps_.Abandoned.empty()) << ::testing::PrintToString(steps_.Abandoned);
   const std::map<int, std::pair<double, double>> rows{
       {2, {1000, 1000}}, {5, {950, 1050}}, {7, {0, 20}},     {19, {15, 15}},   {22, {12, 12}},
@@ -112,10 +112,10 @@ TEST_F(BalanceSheetImport, AustralianTemplate) {
     EXPECT_EQ(bs()(row, 1), Cell(v.first)) << "row " << row;
     EXPECT_EQ(bs()(row, 2), Cell(v.second)) << "row " << row;
   }
-  EXPECT_EQ(bs()(30, 1), Cell("abc"));  // a text row keeps its text and counts 0
+  EXPECT_EQ(bs()(30, 1), Cell("0"));  // a copied row keeps its text
   EXPECT_EQ(bs()(30, 2), Cell("40"));
-  EXPECT_EQ(bs()(159, 1), Cell("5 million"));
-  EXPECT_EQ(bs()(160, 1), Cell("none"));
+  EXPECT_EQ(bs()(159, 1), Cell("5000000"));
+  EXPECT_EQ(bs()(160, 1), Cell("0"));
   EXPECT_EQ(bs()(36, 1), Cell());  // a text row of a line the file does not have
   EXPECT_EQ(bs()(63, 1), Cell(0.0));  // a numeric row of a line the file does not have
 
@@ -134,7 +134,7 @@ TEST_F(BalanceSheetImport, USTemplateEquityAndPension) {
   // The changes in equity's rows: 400 + 300 + 300 of shares, 50, 30, 20 deducted.
   t.set(393, {"400", "400", "400"}).set(394, {"300", "300", "300"}).set(395, {"300", "300", "300"});
   t.set(424, {"50", "50", "50"}).set(425, {"30", "30", "30"}).set(426, {"20", "20", "20"});
-  t.set(322, {"1m", "2m", "3m"});
+  t.set(322, {"1", "2", "3"});
   t.set(327, {"300", "-300", "-100"}).set(339, {"100", "100", "100"});
   ASSERT_TRUE(read(t.text()));
   EXPECT_TRUE(steps_.Abandoned.empty()) << ::testing::PrintToString(steps_.Abandoned);
@@ -146,7 +146,7 @@ TEST_F(BalanceSheetImport, USTemplateEquityAndPension) {
   EXPECT_EQ(at(165), 900);
   EXPECT_EQ(at(167), 980);
   EXPECT_EQ(at(169), 1055);
-  EXPECT_EQ(bs()(171, 1), Cell("1m"));
+  EXPECT_EQ(bs()(171, 1), Cell("1"));
   struct Pension {
     int p;
     double prepaid, obligation;
@@ -157,17 +157,14 @@ TEST_F(BalanceSheetImport, USTemplateEquityAndPension) {
   }
 }
 
-TEST_F(BalanceSheetImport, ANumberBeyondTheRangeEndsThePeriodsBalanceSheet) {
+TEST_F(BalanceSheetImport, ANumberBeyondTheRangeRefusesTheFile) {
   TemplateFile t("AUS", 2);
   t.set(92, {"1000", "1000"}).set(93, {"1e999", "50"}).set(162, {"300", "300"}).set(254, {"100", "100"});
-  ASSERT_TRUE(read(t.text()));
-  ASSERT_EQ(steps_.Abandoned.size(), 1u);
-  EXPECT_EQ(steps_.Abandoned[0],
-            "Period 1, balance sheet: line 93, period 1: \"1e999\" is beyond the range of numbers");
-  EXPECT_EQ(bs()(2, 1), Cell(1000.0));  // written before
-  EXPECT_NE(bs()(112, 1), Cell(300.0));  // not reached
-  EXPECT_EQ(bs()(112, 2), Cell(300.0));
-  EXPECT_EQ(context().engine.AdjArr(22, 1), Cell(100.0));  // the period's next steps run
+  ASSERT_FALSE(read(t.text()));
+  ASSERT_EQ(texts().size(), 2u);
+  EXPECT_EQ(texts()[1], "Error occurred while importing data.\nLine 93, field 2 (period 1): \"1e999\" is beyond the "
+                        "range of numbers. Allowed: a whole number from -2147483648 to 2147483647 (a fraction is "
+                        "rounded); a text that does not begin with a number counts as 0.");
 }
 
 }  // namespace

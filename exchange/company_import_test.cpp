@@ -16,6 +16,7 @@
 #include "core_test_support.h"
 #include "depreciation_schedules.h"
 #include "export_builder.h"
+#include "exchange_lines.h"
 #include "export_file_writer.h"
 #include "number_format.h"
 #include "quarvel_dbase.h"
@@ -299,7 +300,7 @@ TEST_F(CompanyImportTest, AFailedStoreLeavesNoRowOfTheNewCompany) {
 TEST_F(CompanyImportTest, WhatIsLeftOutIsAskedAbout) {
   std::string text = "ACME,AUS,189,2,6\r\nJun - 2001,Jun - 2002\r\n12,12\r\n";
   for (int line = 4; line <= 189; ++line) {
-    text += line == 42 ? "300,abc\r\n" : (line == 13 ? "999,1999\r\n" : "0,0\r\n");
+    text += line == 20 ? "5,\"6\r\n" : (line == 13 ? "999,1999\r\n" : "0,0\r\n");
   }
   const std::string path = file("ACME.csv", text);
   const int companies_before = companies();
@@ -308,8 +309,7 @@ TEST_F(CompanyImportTest, WhatIsLeftOutIsAskedAbout) {
   EXPECT_FALSE(import(path));
   ASSERT_EQ(prompter_.texts().size(), 2u);
   const MessageRequest& box = prompter_.messages[1];
-  EXPECT_NE(box.text.find("Period 2, profit and loss account: line 42, period 2: \"abc\" is not a number"),
-            std::string::npos)
+  EXPECT_NE(box.text.find("Line 20: a double quote is not closed"), std::string::npos)
       << box.text;
   EXPECT_NE(box.text.find("Import the company anyway?"), std::string::npos);
   EXPECT_EQ(box.buttons, MsgButtons::YesNo);
@@ -319,8 +319,97 @@ TEST_F(CompanyImportTest, WhatIsLeftOutIsAskedAbout) {
   prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
   ASSERT_TRUE(import(path));
   EXPECT_EQ(companies(), companies_before + 1);
-  EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{0, 699, -699}));
-  EXPECT_EQ(engine().CostRec_Arr[2], CostRec{});
+  EXPECT_EQ(engine().StatPLArr(15, 2), Cell("1999"));
+}
+
+// A broken amount on an amount line of any section refuses the file with
+// one message that names the line, the field and what is allowed; nothing
+// is stored and the open company stays.
+TEST_F(CompanyImportTest, ABrokenAmountNamesItsLineAndField) {
+  using exchange::Format;
+  using exchange::Writer;
+  const std::string broken[] = {"abc", "nan", "1e309", "2147483648", std::string("12\0", 3)};
+  struct Section {
+    std::string country;
+    Writer writer;
+  };
+  const Section sections[] = {{"AUS", Writer::PL_Sales},    {"AUS", Writer::StatPL},      {"AUS", Writer::BS_CA},
+                              {"AUS", Writer::BS_SE},       {"AUS", Writer::Adjustments}, {"AUS", Writer::OpLease},
+                              {"AUS", Writer::WACC},        {"US", Writer::PL_NonOpCost}, {"US", Writer::BS_NCL},
+                              {"US", Writer::ChangeSHEqty}, {"US", Writer::WACC}};
+  const Snapshot before = snapshot();
+  const int companies_before = companies();
+  for (const Section& s : sections) {
+    const auto layout = exchange::exchange_layout(s.country);
+    const exchange::ExchangeLine& line = exchange::writer_lines(layout, s.writer).back();
+    const int lines = exchange::line_count(layout, true);
+    for (const std::string& value : broken) {
+      // A number beyond 32 bits fits a single or a double.
+      if (value == "2147483648" && line.format != Format::Whole) continue;
+      SCOPED_TRACE(s.country + " line " + std::to_string(line.line) + " " + value);
+      std::string text = "ACME," + s.country + "," + std::to_string(lines) + ",2,6\r\nJun - 2001,Jun - 2002\r\n12,12\r\n";
+      for (int n = 4; n <= lines; ++n) text += n == line.line ? "1," + value + "\r\n" : "0,0\r\n";
+      const std::string path = file("ACME.csv", text);
+      prompter_.messages.clear();
+      prompter_.answers = {MsgAnswer::Yes};
+      EXPECT_FALSE(import(path));
+      ASSERT_EQ(prompter_.texts().size(), 2u);
+      const std::string message = prompter_.texts()[1];
+      const std::string head =
+          "Error occurred while importing data.\nLine " + std::to_string(line.line) + ", field 2 (period 2): ";
+      EXPECT_EQ(message.substr(0, head.size()), head) << message;
+      EXPECT_NE(message.find(". Allowed: a"), std::string::npos) << message;
+      EXPECT_EQ(message.find('\0'), std::string::npos);
+      EXPECT_EQ(companies(), companies_before);
+    }
+  }
+  // What is allowed follows the stored field.
+  std::string text = "ACME,AUS,344,1,6\r\nJun - 2001\r\n12\r\n";
+  for (int n = 4; n <= 344; ++n) text += n == 13 ? "2147483648\r\n" : "0\r\n";
+  prompter_.messages.clear();
+  prompter_.answers = {MsgAnswer::Yes};
+  EXPECT_FALSE(import(file("ACME.csv", text)));
+  ASSERT_EQ(prompter_.texts().size(), 2u);
+  EXPECT_EQ(prompter_.texts()[1],
+            "Error occurred while importing data.\nLine 13, field 1 (period 1): \"2147483648\" is out of range. "
+            "Allowed: a whole number from -2147483648 to 2147483647 (a fraction is rounded).");
+  expect_unchanged(before);
+}
+
+// A template's read lines take the number their text begins with, as ever;
+// its copied lines must hold the number; out of range is refused in both.
+TEST_F(CompanyImportTest, ATemplatesBrokenAmounts) {
+  struct Case {
+    int line;
+    std::string value;
+    std::string fault;  // empty: imported
+  };
+  const Case cases[] = {
+      {11, "abc", ""},  // other income: read
+      {11, "2147483648", "Line 11, field 2 (period 1): \"2147483648\" is out of range"},
+      {11, "1e309", "Line 11, field 2 (period 1): \"1e309\" is beyond the range of numbers"},
+      {11, std::string("5\0", 2), "Line 11, field 2 (period 1): a control character (code 0)"},
+      {9, "abc", "Line 9, field 2 (period 1): \"abc\" is not an amount"},  // sales: copied
+  };
+  const int companies_before = companies();
+  int imported = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + " " + c.value);
+    testing::TemplateFile t("AUS", 1);
+    t.set(c.line, {c.value});
+    prompter_.messages.clear();
+    prompter_.answers = {MsgAnswer::Yes};
+    host_.name = "T" + std::to_string(imported);
+    const bool ok = import(file("T.csv", t.text()));
+    EXPECT_EQ(ok, c.fault.empty());
+    if (ok) ++imported;
+    if (!c.fault.empty()) {
+      ASSERT_EQ(prompter_.texts().size(), 2u);
+      EXPECT_EQ(prompter_.texts()[1].rfind("Error occurred while importing data.\n" + c.fault, 0), 0u)
+          << prompter_.texts()[1];
+    }
+    EXPECT_EQ(companies(), companies_before + imported);
+  }
 }
 
 // The program's own files go back in as they came out.

@@ -813,6 +813,12 @@ const ExchangeLine* find_line(Layout layout, int16_t line) {
   return it == lines.end() || it->line != line ? nullptr : &*it;
 }
 
+Format row_format(Layout layout, Target target, int16_t row) {
+  for (const ExchangeLine& e : lines_of(layout))
+    if (e.target == target && e.row == row && e.format != Format::None) return e.format;
+  return Format::Whole;
+}
+
 std::span<const ExchangeLine> writer_lines(Layout layout, Writer writer) {
   static const ByWriter<ExchangeLine> aus(lines_of(Layout::Aus)), us(lines_of(Layout::Us));
   return (layout == Layout::Aus ? aus : us).of(writer);

@@ -137,6 +137,11 @@ const ExchangeLine* find_line(Layout layout, int16_t line);
 // The value-to-text rule of a stored field's declared type.
 Format field_format(const char* table, const char* field);
 
+// The declared type of the stored field behind a row of an in-memory table,
+// as the line of the program's own file that carries the row gives it; a
+// whole number (the type of nearly every amount) when no line carries it.
+Format row_format(Layout layout, Target target, int16_t row);
+
 // Lines of the file by layout and option.
 int16_t line_count(Layout layout, bool detailed);
 

@@ -63,6 +63,38 @@ double Import_Field(const Cell& field, exchange::Conversion conversion) {
   }
 }
 
+std::optional<std::string> Amount_Fault(const Cell& field, exchange::Format format, bool leading) {
+  using exchange::Format;
+  std::string allowed;
+  switch (format) {
+    case Format::Whole: allowed = "a whole number from -2147483648 to 2147483647 (a fraction is rounded)"; break;
+    case Format::Single: allowed = "a number from -3.402823E+38 to 3.402823E+38"; break;
+    case Format::Double: allowed = "a number from -1.79769313486232E+308 to 1.79769313486232E+308"; break;
+    default: return std::nullopt;
+  }
+  if (leading) allowed += "; a text that does not begin with a number counts as 0";
+  allowed = ". Allowed: " + allowed + ".";
+  if (field.is_text()) {
+    for (const char ch : field.text()) {
+      const auto code = static_cast<unsigned char>(ch);
+      if ((code < 0x20 && ch != '\t') || code == 0x7F)
+        return "a control character (code " + std::to_string(code) + ") is not part of an amount" + allowed;
+    }
+  }
+  std::string shown = cell_text(field);
+  if (shown.size() > 24) shown = shown.substr(0, 24) + "...";
+  shown = "\"" + shown + "\"";
+  try {
+    const double v = leading ? cell_leading_number(field) : cell_to_double(field);
+    if (!std::isfinite(v)) return shown + " is beyond the range of numbers" + allowed;
+    if (format == Format::Whole) cell_to_int32(Cell(v));
+    if (format == Format::Single) cell_to_single(Cell(v));
+    return std::nullopt;
+  } catch (const QvError& e) {
+    return shown + (e.number() == kOverflow ? " is out of range" : " is not an amount") + allowed;
+  }
+}
+
 bool Import_Boolean(const Cell& field) {
   if (field.is_text()) {
     const std::string_view text = trim_blanks(field.text());

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -38,6 +39,15 @@ int32_t Import_Whole32(double value);
 // even), the number its text begins with, a single, a strict number; a text
 // that is not a number raises 13 where one is needed.
 double Import_Field(const Cell& field, exchange::Conversion conversion);
+
+// Whether an amount of the file can be stored in a field of that type (a
+// whole number, a single or a double; any other type takes any text).
+// `leading`: the number the text begins with is what is stored (a text that
+// begins with none counts as 0); else the whole cell must be the number.
+// Nothing when it can; else what is wrong with it and what is allowed, as
+// the rest of a sentence that names the field first ("\"abc\" is not an
+// amount. Allowed: ...").
+std::optional<std::string> Amount_Fault(const Cell& field, exchange::Format format, bool leading);
 
 // "True", "False" (any case, blanks around ignored) or a number (not 0:
 // true); anything else raises 13.

@@ -122,6 +122,7 @@ bool ImportReader::Read_Import_Stream(std::istream& in, VbBool& HasDetail) {
     const std::string_view body = steps_.FromOwnExport != 0 ? std::string_view(text) : Drop_Template_Label(text);
     ImportFields fields;
     if (Split_Import_Line(fields, body, &fault)) {
+      if (const std::optional<std::string> wrong = amount_fault(fields, i)) return refuse(*wrong);
       run("Line " + std::to_string(i), [&] { Dispatch_Import_Line(fields, static_cast<int16_t>(i)); });
     } else if (!body.empty()) {
       steps_.Abandoned.push_back("Line " + std::to_string(i) + ": " + fault);
@@ -264,6 +265,45 @@ void ImportReader::Dispatch_Template_Line(const ImportFields& fields, int16_t li
   } else if (line >= shape.assets.first && line <= shape.assets.last) {
     steps_.Import_CapWO_Data(context_, fields, line);
   }
+}
+
+std::optional<std::string> ImportReader::amount_fault(const ImportFields& fields, int line) const {
+  using exchange::Format;
+  const CompanyState& c = context_.company;
+  const Layout layout = exchange::exchange_layout(c.CurrCountry);
+  Format format = Format::None;
+  bool leading = true;
+  int first_field = 1;  // the file's field of period 1
+  if (steps_.FromOwnExport != 0) {
+    const exchange::ExchangeLine* e = exchange::find_line(layout, static_cast<int16_t>(line));
+    // Lines without a table row are their importers' (detail blocks, switches, labels).
+    if (!e || e->target == exchange::Target::None) return std::nullopt;
+    format = e->format;
+    leading = false;
+  } else {
+    if (line < exchange::kTemplateFirstStatementLine || line > exchange::template_shape(layout).table_lines)
+      return std::nullopt;
+    first_field = 2;  // after the label
+    // The strictest reading of the line decides: a cell kept as it stands
+    // must be the number; a whole-number field is narrower than the others.
+    for (const exchange::TemplateRow& r : exchange::template_pl_lines(layout)) {
+      if (r.template_line != line) continue;
+      const Format f = exchange::row_format(layout, r.target, r.row);
+      if (f != Format::Whole && f != Format::Single && f != Format::Double) continue;
+      if (r.treatment == exchange::TemplateTreatment::Copied || r.treatment == exchange::TemplateTreatment::Formatted)
+        leading = false;
+      if (format == Format::None || f == Format::Whole || (f == Format::Single && format == Format::Double))
+        format = f;
+    }
+  }
+  const int n = std::min<int>(fields.count(), c.NumYrs);
+  for (int k = 1; k <= n; ++k) {
+    if (const std::optional<std::string> wrong = Amount_Fault(fields(k), format, leading)) {
+      return "Line " + std::to_string(line) + ", field " + std::to_string(k + first_field - 1) + " (period " +
+             std::to_string(k) + "): " + *wrong;
+    }
+  }
+  return std::nullopt;
 }
 
 void ImportReader::import_periods() {

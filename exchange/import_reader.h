@@ -19,6 +19,14 @@
 // period, an own export shorter than its header says). Empty lines, labels
 // too short and lines beyond the file's count are passed over silently.
 //
+// Every amount of the statement and cost-of-capital lines is checked as its
+// line is read: a field that the amount's stored field cannot hold (a text
+// where the file's own lines need a number, not a number, beyond the range
+// of numbers or of the field's type, a control character) refuses the file
+// with "Error occurred while importing data." and a line naming the file's
+// line, the field and what is allowed; nothing is imported. A template's
+// read lines take the number their text begins with, 0 when none, as ever.
+//
 // Refused before the context changes, with "Error occurred while importing
 // data." and a line naming the fault: an empty or unreadable first line, a
 // header with too few fields (5 for an own export), a period count other
@@ -29,6 +37,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 
 #include "app_state.h"
@@ -71,6 +80,10 @@ class ImportReader {
 
  private:
   bool refuse(const std::string& fault);
+  // The first amount of line `line` that its stored field cannot hold,
+  // named by the file's line and field and with what is allowed; nothing
+  // when the line is not an amount line or every amount fits.
+  std::optional<std::string> amount_fault(const ImportFields& fields, int line) const;
   void import_periods();
   void set_period_globals();
   // Runs one step of the reader's rule: an error leaves it out, recorded.

@@ -165,21 +165,8 @@ TEST_F(ImportReaderTest, HeadingsAndPeriodGlobals) {
 }
 
 TEST_F(ImportReaderTest, WhatIsLeftOutIsListed) {
-  // "abc" as the operating profit of period 2: that period's totals and its
-  // reconciliation stay as the reset left them.
-  std::string file = own_file("AUS", 2, 189, {{13, "1000,2000"}, {41, "700,800"}, {42, "300,abc"}});
-  ASSERT_TRUE(read(file));
-  const std::vector<std::string> listed = {
-      "Period 2, profit and loss account: line 42, period 2: \"abc\" is not a number"};
-  EXPECT_EQ(steps_.Abandoned, listed);
-  EXPECT_EQ(context().engine.CostRec_Arr[1], (CostRec{700, 700, 0}));
-  EXPECT_EQ(context().engine.CostRec_Arr[2], CostRec{});
-  EXPECT_EQ(pl()(62, 1), Cell(700.0));
-  EXPECT_EQ(pl()(62, 2), Cell(int16_t{0}));
-  EXPECT_EQ(pl()(3, 2), Cell("0"));  // the schedules of the period were read
-
   // An unclosed quote, a short file.
-  file = own_file("AUS", 2, 189, {{20, "\"5,6"}});
+  std::string file = own_file("AUS", 2, 189, {{20, "\"5,6"}});
   file = file.substr(0, file.find("\r\n", file.find("\"5,6")) + 2);  // ends after line 20
   ASSERT_TRUE(read(file));
   const std::vector<std::string> expected = {"Line 20: a double quote is not closed",

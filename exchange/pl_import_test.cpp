@@ -24,7 +24,7 @@ TEST_F(PLImport, AustralianTemplate) {
   t.set(23, {"300", "350"}).set(24, {"100", "100"}).set(25, {"20", "20"}).set(28, {"10", "10"});
   t.set(42, {"100", "120"}).set(43, {"200", "220"}).set(46, {"30", "30"});
   t.set(59, {"290", "410"}).set(60, {"90", "120"}).set(73, {"500", "999"}).set(78, {"50", "60"});
-  t.set(85, {"7 tax", "8"});
+  t.set(85, {"7", "8"});
   ASSERT_TRUE(read(t.text()));
   EXPECT_TRUE(steps_.Abandoned.empty()) << ::testing::PrintToString(steps_.Abandoned);
   EXPECT_EQ(pl()(3, 1), Cell("1000"));  // sales are copied
@@ -39,7 +39,7 @@ TEST_F(PLImport, AustralianTemplate) {
     EXPECT_EQ(pl()(r.row, 1), Cell(r.p1)) << "row " << r.row;
     EXPECT_EQ(pl()(r.row, 2), Cell(r.p2)) << "row " << r.row;
   }
-  EXPECT_EQ(pl()(60, 1), Cell("7 tax"));  // copied
+  EXPECT_EQ(pl()(60, 1), Cell("7"));  // copied
   EXPECT_EQ(context().engine.StatPL_Labels(67), "Op.Prof.AT&Before ExtItems");
   EXPECT_EQ(context().engine.CostRec_Arr[1], (CostRec{760, 760, 0}));
   EXPECT_EQ(context().engine.CostRec_Arr[2], (CostRec{850, 850, 0}));
@@ -116,7 +116,7 @@ TEST_F(PLImport, OwnFileTotalsAreTakenAsTheyStand) {
   EXPECT_EQ(context().engine.CostRec_Arr[2], (CostRec{1500, 1600, -100}));
 
   // US: lines 81 (a number), 14 and 82.
-  const std::map<int, std::string> us{{14, "1000"}, {81, "700 dollars"}, {82, "300"}, {135, "42"}};
+  const std::map<int, std::string> us{{14, "1000"}, {81, "700"}, {82, "300"}, {135, "42"}};
   ASSERT_TRUE(read(own_file("US", 1, 324, us)));
   EXPECT_EQ(pl()(120, 1), Cell(700.0));
   EXPECT_EQ(pl()(207, 1), Cell("42"));

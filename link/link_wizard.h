@@ -31,6 +31,7 @@
 
 #include "link_state.h"
 #include "quarvel_gen_func.h"
+#include "reader_wait_dialog.h"
 #include "source_connection.h"
 #include "wizard_links.h"
 #include "workbook_dialog.h"
@@ -185,6 +186,8 @@ class LinkWizard : public QDialog {
   QLineEdit* end_period_box() const;
   QWidget* end_period_widget() const;
 
+  // While the wizard is open, a workbook is read with the windows running.
+  EventLoopReaderWait reader_wait_;
   LinkState& link_;
   LinkWizardContext context_;
   std::unique_ptr<SourceConnection> connection_;

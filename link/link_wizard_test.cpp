@@ -11,12 +11,14 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -361,6 +363,31 @@ TEST(LinkWizard, WorkbookRowLabelsInTheGrid) {
   }
 }
 
+// The wizard's workbook: a copy of the fixture in the rig's folder, rows 1 to
+// 5, columns B to D of sheet 1, its labels read when the dialog is "shown".
+std::string use_workbook(WizardRig& rig) {
+  const std::string book = rig.dir.file("book.xls");
+  std::filesystem::copy_file(std::string(QV_LINK_TESTDATA) + "/link_fixture.xls", book);
+  rig.context.WorkbookDialogRunner = [&rig, book](WorkbookFields& f) {
+    f.DBPath = rig.dir.path().string() + "/";
+    f.DBName = "book.xls";
+    f.LinkedPath = book;
+    f.Row = {"1", "5"};
+    f.Col = {"B", "D"};
+    return Read_Workbook_Row_Labels(rig.link, book, 1, 5, 1);
+  };
+  return book;
+}
+
+// Shows the wizard on the workbook and maps P&L item 3 to its Sales row.
+void map_sales_row(LinkWizard& w, WizardRig& rig) {
+  w.show();
+  choose_dsn(w, kWorkbookSourceName);
+  w.lstFieldNames_DblClick(2);   // item 3
+  w.MSFlexGrid1_DblClick(3, 0);  // Sales, worksheet row 4
+  ASSERT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Sales", 4}));
+}
+
 // A workbook found damaged at Finish, or a reader that does not answer in
 // time: one message naming the file; the wizard stays open with its settings,
 // nothing retrieved and nothing to start with.
@@ -370,22 +397,9 @@ TEST(LinkWizard, UnreadableWorkbookAtFinish) {
     SCOPED_TRACE(hang ? "hanging reader" : "damaged file");
     ScriptedPrompter box;
     WizardRig rig;
-    const std::string book = rig.dir.file("book.xls");
-    std::filesystem::copy_file(testdata + "/link_fixture.xls", book);
-    rig.context.WorkbookDialogRunner = [&rig, &book](WorkbookFields& f) {
-      f.DBPath = rig.dir.path().string() + "/";
-      f.DBName = "book.xls";
-      f.LinkedPath = book;
-      f.Row = {"1", "5"};
-      f.Col = {"B", "D"};
-      return Read_Workbook_Row_Labels(rig.link, book, 1, 5, 1);
-    };
+    const std::string book = use_workbook(rig);
     LinkWizard w(rig.link, rig.context);
-    w.show();
-    choose_dsn(w, kWorkbookSourceName);
-    w.lstFieldNames_DblClick(2);   // item 3
-    w.MSFlexGrid1_DblClick(3, 0);  // Sales, worksheet row 4
-    ASSERT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Sales", 4}));
+    map_sales_row(w, rig);
     auto fields = [&w] {
       std::vector<QString> f;
       for (const char* name : {"txtRow_0", "txtRow_1", "txtCol_0", "txtCol_1", "txtSheetNum"})
@@ -412,6 +426,59 @@ TEST(LinkWizard, UnreadableWorkbookAtFinish) {
     EXPECT_FALSE(child<QPushButton>(w, "cmdBttn_2")->isEnabled());
     EXPECT_EQ(rig.link.ConnectStage, 3);
   }
+}
+
+// A workbook is read with the window running: a timer ticks all through a
+// read. A reader slow to answer shows the progress dialog, whose Cancel
+// ends the read without a message, the wizard open with its settings; the
+// heavy workbook (sheets declaring 65,535 x 255 cells in 5,632 bytes) is
+// refused at once.
+TEST(LinkWizard, WorkbooksAreReadWithTheWindowRunning) {
+  using std::chrono::steady_clock;
+  const std::string testdata = QV_LINK_TESTDATA;
+  ScriptedPrompter box;
+  WizardRig rig;
+  const std::string book = use_workbook(rig);
+  LinkWizard w(rig.link, rig.context);
+  map_sales_row(w, rig);
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+  ticker.start(10);
+
+  {
+    testing::ScopedReaderSettings slow([](WorkbookReaderSettings& s) { testing::ScopedReaderSettings::hanging(s, 60); });
+    bool dialog_shown = false;
+    QTimer::singleShot(1000, [&dialog_shown] {
+      for (QWidget* t : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QProgressDialog*>(t);
+        if (!d || !d->isVisible()) continue;
+        dialog_shown = d->labelText() == "Reading the workbook..." && d->findChild<QProgressBar*>();
+        if (auto* cancel = d->findChild<QPushButton*>()) cancel->click();
+      }
+    });
+    box.messages.clear();
+    const auto start = steady_clock::now();
+    w.cmdBttn_Click(0);  // Finish
+    const auto took = steady_clock::now() - start;
+    EXPECT_TRUE(dialog_shown);
+    EXPECT_GE(ticks, 20) << "the timer stood still during the read";
+    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_TRUE(box.messages.empty()) << ::testing::PrintToString(box.texts());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(rig.link.NumLinkedPeriods, 0);
+    EXPECT_EQ(rig.link.LinkPLItems.at(3, 2), (LinkEntry{"Sales", 4}));
+  }
+
+  std::filesystem::copy_file(testdata + "/damaged/heavy_dimensions.xls", book,
+                             std::filesystem::copy_options::overwrite_existing);
+  box.messages.clear();
+  const auto start = steady_clock::now();
+  w.cmdBttn_Click(0);  // Finish
+  EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(box.texts(), std::vector<std::string>{Workbook_Too_Large_Message(book)});
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(rig.link.NumLinkedPeriods, 0);
 }
 
 TEST(LinkWizard, SaveCancelledKeepsTheWizardOpen) {

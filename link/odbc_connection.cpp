@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "number_format.h"
 
@@ -136,9 +138,15 @@ std::unique_ptr<OdbcConnection> OdbcConnection::connect(const std::string& dsn, 
   // character of a user name or password can add or override a connection
   // setting, as it could inside a connection string whose parsing is up to
   // each driver.
+  // Each goes with a 16-bit length; the message names the one that is over.
   constexpr size_t kMaxArgument = 32767;
-  if (dsn.size() > kMaxArgument || uid.size() > kMaxArgument || pwd.size() > kMaxArgument)
-    throw SourceError({{"The user name or password is too long.", 0}});
+  const std::pair<const std::string*, const char*> arguments[] = {
+      {&dsn, "The data source name"}, {&uid, "The user name"}, {&pwd, "The password"}};
+  for (const auto& [text, what] : arguments)
+    if (text->size() > kMaxArgument)
+      throw SourceError({{std::string(what) + " is too long: at most " + std::to_string(kMaxArgument) +
+                              " characters are allowed.",
+                          0}});
   const SQLRETURN rc = SQLConnect(dbc, arg(dsn), static_cast<SQLSMALLINT>(dsn.size()), arg(uid),
                                   static_cast<SQLSMALLINT>(uid.size()), arg(pwd), static_cast<SQLSMALLINT>(pwd.size()));
   if (!ok(rc)) {

@@ -59,5 +59,33 @@ TEST(SourceLogin, APasswordCannotRedirectTheConnection) {
   EXPECT_THROW(OdbcConnection::connect("QvLinkFixture;Database=" + h.other, "", ""), SourceError);
 }
 
+// A name, user or password over 32,767 characters is refused before the
+// driver sees it, by a message that names which one, never its text.
+TEST(SourceLogin, AnOverlongArgumentIsNamed) {
+  const std::string longest(32767, 'a');
+  const std::string over(32768, 'b');
+  struct Case {
+    std::string dsn, uid, pwd;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"QvLink" + over, "", "", "The data source name is too long: at most 32767 characters are allowed."},
+      {"QvLinkFixture", over, "", "The user name is too long: at most 32767 characters are allowed."},
+      {"QvLinkFixture", "", over, "The password is too long: at most 32767 characters are allowed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      OdbcConnection::connect(c.dsn, c.uid, c.pwd);
+      ADD_FAILURE() << "connected";
+    } catch (const SourceError& e) {
+      ASSERT_EQ(e.diagnostics().size(), 1u);
+      EXPECT_EQ(e.diagnostics()[0].Text, c.message);
+    }
+  }
+  // At the limit the driver decides; the fixture's driver takes any login.
+  EXPECT_NO_THROW(OdbcConnection::connect("QvLinkFixture", longest, longest));
+}
+
 }  // namespace
 }  // namespace qv

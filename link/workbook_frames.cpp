@@ -84,6 +84,8 @@ std::string Opened_Payload(uint32_t sheets) {
 
 std::string Failed_Payload() { return std::string(1, kFailed); }
 
+std::string Too_Large_Payload() { return std::string(1, kTooLarge); }
+
 std::string Cells_Request_Payload(const std::vector<CellRef>& refs) {
   std::string p(1, kCellsRequest);
   put32(p, static_cast<uint32_t>(refs.size()));
@@ -117,6 +119,7 @@ std::optional<OpenAnswer> Read_Open_Answer(std::string_view payload) {
   uint8_t type = 0;
   if (!c.u8(type)) return std::nullopt;
   if (type == static_cast<uint8_t>(kFailed) && c.left() == 0) return OpenAnswer{};
+  if (type == static_cast<uint8_t>(kTooLarge) && c.left() == 0) return OpenAnswer{false, 0, true};
   uint32_t sheets = 0;
   if (type != static_cast<uint8_t>(kOpened) || !c.u32(sheets) || c.left() != 0) return std::nullopt;
   return OpenAnswer{true, sheets};

@@ -27,6 +27,7 @@ inline constexpr uint32_t kMaxCellsPerRequest = 1u << 20;
 
 inline constexpr char kOpened = 'O';
 inline constexpr char kFailed = 'F';
+inline constexpr char kTooLarge = 'L';  // refused: declares more cells than the file can hold
 inline constexpr char kCellsRequest = 'C';
 inline constexpr char kValues = 'V';
 
@@ -53,14 +54,17 @@ std::optional<uint32_t> Frame_Length(const unsigned char header[4]);
 
 std::string Opened_Payload(uint32_t sheets);
 std::string Failed_Payload();
+std::string Too_Large_Payload();
 std::string Cells_Request_Payload(const std::vector<CellRef>& refs);
 std::string Values_Payload(const std::vector<WireCell>& cells);
 
 // What the reader answered to its start: opened, with the sheet count, or
-// failed; nothing for a malformed payload.
+// failed (too large when it refused the file's declared size); nothing for
+// a malformed payload.
 struct OpenAnswer {
   bool Opened = false;
   uint32_t Sheets = 0;
+  bool TooLarge = false;
 };
 std::optional<OpenAnswer> Read_Open_Answer(std::string_view payload);
 std::optional<std::vector<CellRef>> Read_Cells_Request(std::string_view payload);

@@ -38,6 +38,11 @@ TEST(WorkbookFrames, RoundTrips) {
   const auto failed = Read_Open_Answer(Failed_Payload());
   ASSERT_TRUE(failed);
   EXPECT_FALSE(failed->Opened);
+  EXPECT_FALSE(failed->TooLarge);
+  const auto too_large = Read_Open_Answer(Too_Large_Payload());
+  ASSERT_TRUE(too_large);
+  EXPECT_FALSE(too_large->Opened);
+  EXPECT_TRUE(too_large->TooLarge);
 }
 
 // What a reader gone wrong may send: every payload that is not exactly what
@@ -75,6 +80,7 @@ TEST(WorkbookFrames, MalformedPayloadsAreRefused) {
   EXPECT_FALSE(Read_Open_Answer("O"));
   EXPECT_FALSE(Read_Open_Answer(Opened_Payload(1) + "x"));
   EXPECT_FALSE(Read_Open_Answer("Fx"));
+  EXPECT_FALSE(Read_Open_Answer("Lx"));
   EXPECT_FALSE(Read_Open_Answer("V"));
   EXPECT_FALSE(Read_Cells_Request(std::string("C") + u32(1) + u32(1) + u32(1)));
   EXPECT_FALSE(Read_Cells_Request(std::string("C") + u32(kMaxCellsPerRequest + 1)));

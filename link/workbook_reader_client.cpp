@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "workbook_frames.h"
 
@@ -35,20 +36,32 @@ WorkbookReaderSettings& settings_store() {
   return s;
 }
 
-// Waits until the descriptor is ready for `events`; false when the deadline
-// passes first.
-bool wait_for(int fd, short events, Clock::time_point deadline) {
+ReaderWaiter& waiter_store() {
+  static ReaderWaiter w;
+  return w;
+}
+
+ReaderWait poll_for(int fd, short events, Clock::time_point deadline) {
   for (;;) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return false;
+    if (left <= 0) return ReaderWait::TimedOut;
     pollfd p{fd, events, 0};
     const int r = poll(&p, 1, static_cast<int>(std::min<long long>(left, 60'000)));
-    if (r > 0) return true;
-    if (r < 0 && errno != EINTR) return false;
+    if (r > 0) return ReaderWait::Ready;
+    if (r < 0 && errno != EINTR) return ReaderWait::TimedOut;
   }
 }
 
-bool read_all(int fd, char* p, size_t n, Clock::time_point deadline) {
+// Waits until the descriptor is ready for `events`; false when the deadline
+// passes first or the analyst cancels (`cancelled` then set).
+bool wait_for(int fd, short events, Clock::time_point deadline, bool& cancelled) {
+  const ReaderWaiter& waiter = waiter_store();
+  const ReaderWait w = waiter ? waiter(fd, events, deadline) : poll_for(fd, events, deadline);
+  if (w == ReaderWait::Cancelled) cancelled = true;
+  return w == ReaderWait::Ready;
+}
+
+bool read_all(int fd, char* p, size_t n, Clock::time_point deadline, bool& cancelled) {
   while (n > 0) {
     const ssize_t r = read(fd, p, n);
     if (r > 0) {
@@ -57,7 +70,7 @@ bool read_all(int fd, char* p, size_t n, Clock::time_point deadline) {
     } else if (r == 0) {
       return false;  // the reader closed its end or ended
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (!wait_for(fd, POLLIN, deadline)) return false;
+      if (!wait_for(fd, POLLIN, deadline, cancelled)) return false;
     } else if (errno != EINTR) {
       return false;
     }
@@ -65,7 +78,7 @@ bool read_all(int fd, char* p, size_t n, Clock::time_point deadline) {
   return true;
 }
 
-bool write_all(int fd, const std::string& bytes, Clock::time_point deadline) {
+bool write_all(int fd, const std::string& bytes, Clock::time_point deadline, bool& cancelled) {
   const char* p = bytes.data();
   size_t n = bytes.size();
   while (n > 0) {
@@ -75,7 +88,7 @@ bool write_all(int fd, const std::string& bytes, Clock::time_point deadline) {
       p += w;
       n -= static_cast<size_t>(w);
     } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (!wait_for(fd, POLLOUT, deadline)) return false;
+      if (!wait_for(fd, POLLOUT, deadline, cancelled)) return false;
     } else if (w == 0 || errno != EINTR) {
       return false;
     }
@@ -134,6 +147,8 @@ void tell(WorkbookOpenFailure* failure, WorkbookOpenFailure why) {
 
 void Set_Workbook_Reader(WorkbookReaderSettings settings) { settings_store() = std::move(settings); }
 
+ReaderWaiter Set_Reader_Waiter(ReaderWaiter waiter) { return std::exchange(waiter_store(), std::move(waiter)); }
+
 const WorkbookReaderSettings& Workbook_Reader_Settings() { return settings_store(); }
 
 std::string Workbook_Reader_Beside_This_Module() {
@@ -179,7 +194,9 @@ std::unique_ptr<WorkbookReaderClient> WorkbookReaderClient::open(const std::stri
   std::optional<wf::OpenAnswer> opened;
   if (c->exchange(nullptr, answer)) opened = wf::Read_Open_Answer(answer);
   if (!opened || !opened->Opened || opened->Sheets > kMaxSheets) {
-    tell(failure, WorkbookOpenFailure::Unreadable);
+    tell(failure, c->cancelled_                ? WorkbookOpenFailure::Cancelled
+                  : opened && opened->TooLarge ? WorkbookOpenFailure::TooLarge
+                                               : WorkbookOpenFailure::Unreadable);
     return nullptr;
   }
   c->sheets_ = static_cast<int>(opened->Sheets);
@@ -210,13 +227,13 @@ bool WorkbookReaderClient::fail() {
 bool WorkbookReaderClient::exchange(const std::string* request, std::string& answer) {
   if (broken_ || fd_ < 0) return false;
   const Clock::time_point deadline = Clock::now() + limit_;
-  if (request && !write_all(fd_, wf::Frame(*request), deadline)) return fail();
+  if (request && !write_all(fd_, wf::Frame(*request), deadline, cancelled_)) return fail();
   unsigned char header[4];
-  if (!read_all(fd_, reinterpret_cast<char*>(header), sizeof header, deadline)) return fail();
+  if (!read_all(fd_, reinterpret_cast<char*>(header), sizeof header, deadline, cancelled_)) return fail();
   const std::optional<uint32_t> length = wf::Frame_Length(header);
   if (!length) return fail();
   answer.assign(*length, '\0');
-  if (!read_all(fd_, answer.data(), answer.size(), deadline)) return fail();
+  if (!read_all(fd_, answer.data(), answer.size(), deadline, cancelled_)) return fail();
   return true;
 }
 

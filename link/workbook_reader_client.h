@@ -10,9 +10,13 @@
 // Every answer is checked (frame length, type, count, kinds, lengths) and
 // awaited only up to a time limit that grows with the file's size; a crash,
 // an exit, a malformed answer or no answer in time ends the process and
-// makes the workbook unreadable for the rest of the client's life.
+// makes the workbook unreadable for the rest of the client's life. The
+// waiting is done by the reader waiter: poll() on the calling thread unless
+// a window program installs one that keeps its event loop running and lets
+// the analyst cancel (which ends the reader the same way).
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -38,11 +42,27 @@ const WorkbookReaderSettings& Workbook_Reader_Settings();
 // program, or the shared library it is linked into.
 std::string Workbook_Reader_Beside_This_Module();
 
+// How a wait for the reader ended.
+enum class ReaderWait {
+  Ready,     // the descriptor is ready for the events
+  TimedOut,  // the deadline passed
+  Cancelled  // the analyst cancelled
+};
+// Waits until the descriptor is ready for `events` (POLLIN, POLLOUT) or the
+// deadline passes.
+using ReaderWaiter =
+    std::function<ReaderWait(int fd, short events, std::chrono::steady_clock::time_point deadline)>;
+// The waiter every client uses from now on (process-wide; empty: poll() on
+// the calling thread); returns the one it replaces.
+ReaderWaiter Set_Reader_Waiter(ReaderWaiter waiter);
+
 enum class WorkbookOpenFailure {
   None,
   Missing,     // no file at the path
   Unreadable,  // damaged, not a workbook, or the reader failed on it
+  TooLarge,    // its sheets declare more cells than a file of its length can hold
   NoReader,    // the reader program could not be started
+  Cancelled,   // the analyst cancelled the wait
 };
 
 class WorkbookReaderClient final : public WorkbookSource {
@@ -57,6 +77,7 @@ class WorkbookReaderClient final : public WorkbookSource {
   int sheet_count() const override { return sheets_; }
   std::optional<Cell> cell(int sheet, int row, int col) override;
   bool cells(const std::vector<WorkbookCellRef>& refs, std::vector<Cell>& out) override;
+  bool cancelled() const override { return cancelled_; }
 
  private:
   WorkbookReaderClient() = default;
@@ -70,6 +91,7 @@ class WorkbookReaderClient final : public WorkbookSource {
   int fd_ = -1;
   int sheets_ = 0;
   bool broken_ = false;
+  bool cancelled_ = false;
   std::chrono::steady_clock::duration limit_{};
 };
 

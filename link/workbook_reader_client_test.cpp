@@ -17,6 +17,7 @@
 
 #include "scoped_reader_settings.h"
 #include "test_dir.h"
+#include "workbook_limits.h"
 
 namespace qv {
 namespace {
@@ -68,14 +69,20 @@ TEST(WorkbookReaderClient, TheProgramsReaderIsBesideTheProgram) {
 bool no_child_left() { return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }
 
 // Damaged workbooks (one that ends FreeXL with SIGSEGV among them) are
-// unreadable files, and leave no reader behind.
+// unreadable files, and leave no reader behind; sheets that declare more
+// cells than the file can hold are refused at once as too large.
 TEST(WorkbookReaderClient, DamagedWorkbooksAreUnreadable) {
   for (const auto& e : std::filesystem::directory_iterator(std::string(QV_LINK_TESTDATA) + "/damaged")) {
     if (e.path().extension() != ".xls") continue;
     SCOPED_TRACE(e.path().filename().string());
     WorkbookOpenFailure why = WorkbookOpenFailure::None;
+    const bool heavy = e.path().filename() == "heavy_dimensions.xls";
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(WorkbookReaderClient::open(e.path().string(), &why));
-    EXPECT_EQ(why, WorkbookOpenFailure::Unreadable);
+    EXPECT_EQ(why, heavy ? WorkbookOpenFailure::TooLarge : WorkbookOpenFailure::Unreadable);
+    if (heavy) {
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    }
     EXPECT_TRUE(no_child_left());
   }
 }
@@ -101,6 +108,18 @@ std::map<std::string, std::pair<std::string, std::string>> limits_of(const std::
     values >> out[name].first >> out[name].second;
   }
   return out;
+}
+
+// The value of a field of a /proc/<pid>/status text ("" when missing).
+std::string status_field(const std::string& text, const std::string& name) {
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line))
+    if (line.rfind(name + ":", 0) == 0) {
+      const size_t value = line.find_first_not_of(" \t", name.size() + 1);
+      return value == std::string::npos ? std::string() : line.substr(value);
+    }
+  return {};
 }
 
 // The reader this process started (whose program is the reader), once it has
@@ -129,8 +148,10 @@ pid_t started_reader() {
 // Seen while it hangs: the reader has its socket as standard input and
 // output, /dev/null as standard error and, beside them, only the workbook it
 // opened itself (not even a descriptor this process leaves inheritable), and
-// its own limits. Ended from outside, it is a reader that crashed: the
-// workbook is unreadable.
+// its own limits, its memory after the file's length. Once the workbook is
+// open it has given up new privileges and runs under its system-call
+// filter. Ended from outside, it is a reader that crashed: the workbook is
+// unreadable.
 TEST(WorkbookReaderClient, TheReaderGetsItsChannelAndItsLimitsOnly) {
   testing::TestDir dir;
   const std::string leaked = dir.file("inheritable.txt");
@@ -143,9 +164,14 @@ TEST(WorkbookReaderClient, TheReaderGetsItsChannelAndItsLimitsOnly) {
   std::thread opening([&] { opened = WorkbookReaderClient::open(kBook, &why) != nullptr; });
   const pid_t reader = started_reader();
   std::map<int, std::string> descriptors;
-  std::string limits;
+  std::string limits, status;
   if (reader > 0) {
     const std::filesystem::path proc = "/proc/" + std::to_string(reader);
+    // The hanging reader sleeps once it has opened the file and dropped its rights.
+    for (int tries = 0; tries < 1000 && status_field(status, "Seccomp") != "2"; ++tries) {
+      if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      status = text_of(proc / "status");
+    }
     for (const auto& e : std::filesystem::directory_iterator(proc / "fd"))
       descriptors[std::stoi(e.path().filename().string())] = std::filesystem::read_symlink(e.path()).string();
     limits = text_of(proc / "limits");
@@ -171,7 +197,10 @@ TEST(WorkbookReaderClient, TheReaderGetsItsChannelAndItsLimitsOnly) {
   EXPECT_EQ(limit["Max cpu time"], Pair("60", "61"));
   EXPECT_EQ(limit["Max file size"], Pair("0", "0"));
   EXPECT_EQ(limit["Max core file size"], Pair("0", "0"));
-  EXPECT_EQ(limit["Max address space"], Pair("2147483648", "2147483648"));
+  const std::string memory = std::to_string(workbook_limits::Memory_Limit(std::filesystem::file_size(kBook)));
+  EXPECT_EQ(limit["Max address space"], Pair(memory, memory));
+  EXPECT_EQ(status_field(status, "NoNewPrivs"), "1");
+  EXPECT_EQ(status_field(status, "Seccomp"), "2");  // a filter in place
 }
 
 // A reader that dies after it opened the workbook: the read fails, and so

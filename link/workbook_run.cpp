@@ -35,9 +35,11 @@ std::unique_ptr<WorkbookSource> open_book(const WorkbookOpener& opener, const st
   WorkbookOpenFailure why = WorkbookOpenFailure::None;
   std::unique_ptr<WorkbookSource> book = WorkbookReaderClient::open(path, &why);
   switch (why) {
-    case WorkbookOpenFailure::None: break;
+    case WorkbookOpenFailure::None:
+    case WorkbookOpenFailure::Cancelled: break;
     case WorkbookOpenFailure::Missing: ok_box(Workbook_Missing_Message(path)); break;
     case WorkbookOpenFailure::Unreadable: ok_box(Workbook_Unreadable_Message(path)); break;
+    case WorkbookOpenFailure::TooLarge: ok_box(Workbook_Too_Large_Message(path)); break;
     case WorkbookOpenFailure::NoReader:
       ok_box(std::string(kWorkbookError) + "\n\nThe workbook reader could not be started.");
       break;
@@ -78,6 +80,11 @@ std::string Workbook_Unreadable_Message(const std::string& path) {
          "\" is damaged or is not an Excel 97-2003 workbook.";
 }
 
+std::string Workbook_Too_Large_Message(const std::string& path) {
+  return std::string(kWorkbookError) + "\n\nThe sheets of \"" + path +
+         "\" declare more cells than a file of its size can hold; it is damaged or not a true workbook.";
+}
+
 std::string Workbook_Missing_Message(const std::string& path) {
   return std::string(kWorkbookError) + "\n\nThe file \"" + path + "\" does not exist.";
 }
@@ -99,7 +106,7 @@ bool Read_Workbook_Row_Labels(LinkState& link, const std::string& path, int firs
   for (int row = first_row; row <= last_row; ++row) refs.push_back({sheet, row, 1});
   std::vector<Cell> labels;
   if (!book->cells(refs, labels) || labels.size() != refs.size()) {
-    ok_box(Workbook_Unreadable_Message(path));
+    if (!book->cancelled()) ok_box(Workbook_Unreadable_Message(path));
     return false;
   }
   link.WorkbookRowLabels = std::move(labels);
@@ -206,7 +213,8 @@ bool Process_Excel_Details(LinkState& link, const WorkbookRunInput& input, const
     if (link_table(link, d).last_col() <= 1) continue;
     const WorkbookItemsRead read = Read_Workbook_Items(*book, link, d, first, last, sheet, settings);
     if (read != WorkbookItemsRead::Read) {
-      ok_box(read == WorkbookItemsRead::Unreadable ? Workbook_Unreadable_Message(path) : kWorkbookError);
+      if (!book->cancelled())
+        ok_box(read == WorkbookItemsRead::Unreadable ? Workbook_Unreadable_Message(path) : kWorkbookError);
       return false;
     }
   }

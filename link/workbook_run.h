@@ -22,6 +22,8 @@ inline constexpr const char* kWorkbookError = "Error occurred in connecting to E
 // not there: kWorkbookError, then the file.
 std::string Workbook_Unreadable_Message(const std::string& path);
 std::string Workbook_Missing_Message(const std::string& path);
+// For a file whose sheets declare more cells than its length can hold.
+std::string Workbook_Too_Large_Message(const std::string& path);
 
 // Opens a workbook by its path; the workbook reader process unless a test
 // passes another opener (whose failures count as unreadable files).
@@ -32,7 +34,8 @@ using WorkbookOpener = std::function<std::unique_ptr<WorkbookSource>(const std::
 // succeeds. A sheet not in the workbook or row or sheet numbers outside
 // 1..32767 show "Error occurred in connecting to Excel Spreadsheet."; a file
 // that is missing or cannot be read (damaged, not a workbook, a cell that
-// cannot be read) shows that message naming the file. Either fails.
+// cannot be read) shows that message naming the file. Either fails. A read
+// the analyst cancels fails without a message.
 bool Read_Workbook_Row_Labels(LinkState& link, const std::string& path, int first_row, int last_row, int sheet,
                               const WorkbookOpener& opener = {});
 
@@ -72,7 +75,8 @@ WorkbookItemsRead Read_Workbook_Items(WorkbookSource& book, LinkState& link, int
 // increasing; shows the too-many-periods message for more than NumCol
 // columns, the workbook message for a sheet not in the workbook or a sum
 // that cannot be placed, and the message naming the file when the file is
-// missing or cannot be read. On success sets
+// missing or cannot be read, nothing when the analyst cancels the read. On
+// success sets
 // NumLinkedPeriods, LinkLastYear and LinkLastMonths (the leading numbers of
 // the last period's year and months; 0 when none) and LinkYearEndMonth 6.
 bool Process_Excel_Details(LinkState& link, const WorkbookRunInput& input, const LinkSettings& settings,

@@ -26,6 +26,9 @@ class WorkbookSource {
   // The values of several cells in their order, read in one go; false when
   // any of them cannot be read. By default one cell() after the other.
   virtual bool cells(const std::vector<WorkbookCellRef>& refs, std::vector<Cell>& out);
+  // True once the analyst cancelled a read: the failure is not the file's
+  // and is not reported.
+  virtual bool cancelled() const { return false; }
 };
 
 }  // namespace qv
