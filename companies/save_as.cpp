@@ -45,6 +45,16 @@ bool asks_yes(const std::string& text) {
 
 void refuse(const std::string& text) { message_box(text, MsgButtons::Ok, MsgIcon::Critical, "Create Subsidiary"); }
 
+// The row a new target needs, added inside the write's transaction.
+struct TargetRow {
+  bool add_subsidiary = false;
+  bool add_company = false;
+  int32_t parent = 0;  // the company of a new subsidiary
+};
+
+// How one write of the open company under the target ended.
+enum class WriteOutcome { Stored, StepFailed, StoreFailed };
+
 }  // namespace
 
 void SaveAs_Capital(AppState& state, int32_t CCode, int32_t SCode) {
@@ -88,62 +98,29 @@ void SaveAs_GraphData_Details(AppState& state, int32_t CCode, int32_t SCode) {
   }
 }
 
-SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::string& ComNameIn,
-                             const std::string& SubNameIn, const SaveAsShown& shown) {
+namespace {
+
+// Everything of the open company under the target, the new row first, in
+// one transaction on the working database's kept connection: committed
+// whole or rolled back. A step that fails has reported itself; a store that
+// raises leaves its update code in `code`. A new row's codes are set in
+// `target`.
+WriteOutcome write_target(AppState& state, IQuarvelGenFunc& lib, const std::string& ComName,
+                          const std::string& SubName, const TargetRow& row, Target& target, int16_t& code) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
-  const std::string ComName(trim_blanks(ComNameIn));
-  const std::string SubName(trim_blanks(SubNameIn));
-  if (ComName.empty()) {
-    message_box("Company name is required.", MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
-    return SaveAsResult::Refused;
-  }
-
-  const int16_t data_changed = c.DataChanged;
-  const int16_t file_changed = c.FileChanged;
-  QuarvelGenFunc lib;
-  Target target;
-  int16_t code = kSaveCode;
+  code = kSaveCode;
   try {
-    state.working_database.keep(c.CurrDB);
     SharedConnection shared(c.CurrDB);
-    // The target: an existing subsidiary or company after the question, or
-    // a new row, added inside the transaction below.
-    bool add_subsidiary = false;
-    bool add_company = false;
-    int32_t parent = 0;
-    if (!SubName.empty()) {
-      if (is_true(lib.IsSubsidiaryExist(c.CurrDB, SubName, c.CurrCountry))) {
-        if (!asks_yes("This Subsidiary already exist. Overwrite?")) return SaveAsResult::Declined;
-        lib.GetSubCode(c.CurrDB, SubName, c.CurrCountry, target.ccode, target.scode);
-        target.exists = true;
-      } else if (!is_true(lib.IsCompanyExist(c.CurrDB, ComName, c.CurrCountry))) {
-        refuse("Please select a Company from the list or create a new Company before create its Subsidiary.");
-        return SaveAsResult::Refused;
-      } else if (same_text_any_case(SubName, ComName)) {
-        refuse("A Subsidiary cannot have the same name as its parent Company.Please choose a different name.");
-        return SaveAsResult::Refused;
-      } else {
-        add_subsidiary = true;
-        parent = lib.GetComCode(c.CurrDB, ComName, c.CurrCountry);
-      }
-    } else if (is_true(lib.IsCompanyExist(c.CurrDB, ComName, c.CurrCountry))) {
-      if (!asks_yes("This Company already exist. Overwrite?")) return SaveAsResult::Declined;
-      target.ccode = lib.GetComCode(c.CurrDB, ComName, c.CurrCountry);
-      target.exists = true;
-    } else {
-      add_company = true;
-    }
-
     Transaction save(shared.database());
     c.ErrorFlag = kFalse;
     auto check = [&c] {
       if (is_true(c.ErrorFlag)) throw StepReported{};
     };
-    if (add_subsidiary) {
-      if (!Add_Subsidiary_Record(c, parent, SubName, c.CurrCountry)) throw StepReported{};
+    if (row.add_subsidiary) {
+      if (!Add_Subsidiary_Record(c, row.parent, SubName, c.CurrCountry)) throw StepReported{};
       lib.GetSubCode(c.CurrDB, SubName, c.CurrCountry, target.ccode, target.scode);
-    } else if (add_company) {
+    } else if (row.add_company) {
       if (!Add_Company_Record(c, ComName, c.NumYrs, c.CurrYearEndMonth, c.CurrCountry)) throw StepReported{};
       target.ccode = lib.GetComCode(c.CurrDB, ComName, c.CurrCountry);
     }
@@ -184,13 +161,76 @@ SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::s
     check();
     save.commit();
   } catch (const StepReported&) {
-    c.DataChanged = data_changed;
-    c.FileChanged = file_changed;
-    return SaveAsResult::Failed;
+    return WriteOutcome::StepFailed;
   } catch (const QvError&) {
+    return WriteOutcome::StoreFailed;
+  }
+  return WriteOutcome::Stored;
+}
+
+}  // namespace
+
+SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::string& ComNameIn,
+                             const std::string& SubNameIn, const SaveAsShown& shown) {
+  CompanyState& c = state.company;
+  const std::string ComName(trim_blanks(ComNameIn));
+  const std::string SubName(trim_blanks(SubNameIn));
+  if (ComName.empty()) {
+    message_box("Company name is required.", MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+    return SaveAsResult::Refused;
+  }
+
+  const int16_t data_changed = c.DataChanged;
+  const int16_t file_changed = c.FileChanged;
+  QuarvelGenFunc lib;
+  Target target;
+  TargetRow row;
+  try {
+    state.working_database.keep(c.CurrDB);
+    // The target: an existing subsidiary or company after the question, or
+    // a new row, added inside the transaction of the write.
+    if (!SubName.empty()) {
+      if (is_true(lib.IsSubsidiaryExist(c.CurrDB, SubName, c.CurrCountry))) {
+        if (!asks_yes("This Subsidiary already exist. Overwrite?")) return SaveAsResult::Declined;
+        lib.GetSubCode(c.CurrDB, SubName, c.CurrCountry, target.ccode, target.scode);
+        target.exists = true;
+      } else if (!is_true(lib.IsCompanyExist(c.CurrDB, ComName, c.CurrCountry))) {
+        refuse("Please select a Company from the list or create a new Company before create its Subsidiary.");
+        return SaveAsResult::Refused;
+      } else if (same_text_any_case(SubName, ComName)) {
+        refuse("A Subsidiary cannot have the same name as its parent Company.Please choose a different name.");
+        return SaveAsResult::Refused;
+      } else {
+        row.add_subsidiary = true;
+        row.parent = lib.GetComCode(c.CurrDB, ComName, c.CurrCountry);
+      }
+    } else if (is_true(lib.IsCompanyExist(c.CurrDB, ComName, c.CurrCountry))) {
+      if (!asks_yes("This Company already exist. Overwrite?")) return SaveAsResult::Declined;
+      target.ccode = lib.GetComCode(c.CurrDB, ComName, c.CurrCountry);
+      target.exists = true;
+    } else {
+      row.add_company = true;
+    }
+  } catch (const QvError&) {
+    Show_Error_Message(c, kSaveCode);
+    return SaveAsResult::Failed;
+  }
+
+  // A write refused by a connection that was read-only or whose file failed
+  // it is tried once more on the file opened afresh, before the failure is
+  // reported (as the save does).
+  WriteOutcome outcome = WriteOutcome::StoreFailed;
+  int16_t code = kSaveCode;
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    Target written = target;
+    outcome = write_target(state, lib, ComName, SubName, row, written, code);
+    if (outcome == WriteOutcome::Stored) target = written;
+    if (outcome != WriteOutcome::StoreFailed || !state.working_database.renew(c.CurrDB)) break;
+  }
+  if (outcome != WriteOutcome::Stored) {
     c.DataChanged = data_changed;
     c.FileChanged = file_changed;
-    Show_Error_Message(c, code);
+    if (outcome == WriteOutcome::StoreFailed) Show_Error_Message(c, code);
     return SaveAsResult::Failed;
   }
 

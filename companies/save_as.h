@@ -30,7 +30,10 @@ using SaveAsShown = std::function<void(const AppState& state)>;
 // exist. Overwrite?" or "This Company already exist. Overwrite?" (an existing
 // subsidiary is written under its own company). Everything, the added row
 // included, is one transaction: the first failure rolls all of it back, is
-// reported once and leaves names, flags and tables as they were. On success
+// reported once and leaves names, flags and tables as they were. A write
+// that fails with a read-only or input/output error of the working
+// database's connection is tried once more on the file opened afresh before
+// the failure is reported, as the save does. On success
 // the target is the open company (names, CurrComCode, both change flags 0,
 // the company panel) and the figures are recalculated.
 SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::string& ComName,

@@ -1,5 +1,6 @@
 // Saving the open company under another name: the target cases, a new
-// company, overwriting a larger company, and a failed write rolled back.
+// company, overwriting a larger company, a failed write rolled back and a
+// write that meets an input/output error tried once more.
 
 #include "save_as.h"
 
@@ -7,6 +8,7 @@
 
 #include "core_test_support.h"
 #include "demo_companies.h"
+#include "io_fault_vfs.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "reset_all_tables.h"
@@ -136,6 +138,44 @@ TEST_F(SaveAsTest, FailedWriteRollsEverythingBack) {
   EXPECT_EQ(company().CurrComName, shipped::Demo_Company_AUS().name);
   EXPECT_EQ(company().FileChanged, 1);
   EXPECT_EQ(company().DataChanged, 1);
+}
+
+// The disk fails one operation of the write: the write is rolled back and
+// tried once more on the file opened afresh, and the company is saved with
+// no message, whether the target is new or overwritten.
+TEST_F(SaveAsTest, InputOutputErrorInOneAttemptIsTriedAgainAndSaved) {
+  struct Case {
+    const char* target;
+    bool exists;
+    testing::IoFaultVfs::Op fails;
+  };
+  const Case cases[] = {
+      {"Copy Ltd", false, testing::IoFaultVfs::Op::Sync},   // the commit's flush
+      {"Older Ltd", true, testing::IoFaultVfs::Op::Write},  // the first store
+  };
+  open_demo(shipped::Demo_Company_AUS());
+  add_company("Older Ltd", 2);
+  state().working_database.close();  // the next connection goes through the failing disk
+  testing::IoFaultVfs disk;
+  int failed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.target) + (c.exists ? ", overwritten" : ", new"));
+    prompter_.messages.clear();
+    company().FileChanged = 1;
+    company().DataChanged = 1;
+    if (c.exists) prompter_.answers.push_back(MsgAnswer::Yes);
+    disk.fail_next(c.fails);
+    const SaveAsResult result = Save_Company_As(state(), view_, c.target, "");
+    EXPECT_EQ(disk.failed(), ++failed);
+    ASSERT_EQ(result, SaveAsResult::Saved) << (prompter_.messages.empty() ? "" : prompter_.messages[0].text);
+    EXPECT_EQ(prompter_.messages.size(), c.exists ? 1u : 0u);  // the overwrite question only
+    const int32_t saved = QuarvelGenFunc().GetComCode(path(), c.target, "AUS");
+    EXPECT_EQ(company().CurrComCode, saved);
+    EXPECT_EQ(company().FileChanged, 0);
+    for (const char* table : {"StatPL", "StatBSheet", "Adjustments", "CostOfEqty", "GraphData"})
+      EXPECT_EQ(count(table, saved), shipped::kDemoPeriods) << table;
+  }
+  state().working_database.close();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "designed_sizes.h"
 #include "entry_checks.h"
 #include "number_format.h"
 #include "prompter.h"
@@ -36,13 +37,21 @@ void Set_Designed_Size(QWidget& form, int width_twips, int height_twips) {
 
 QSize Designed_Size(const QWidget& form) {
   const QVariant twips = form.property("DesignedTwips");
-  if (!twips.isValid()) return {};
-  const QSize t = twips.toSize();
+  QSize t;
+  if (twips.isValid()) {
+    t = twips.toSize();
+  } else if (const DesignedSize* design = Find_Designed_Size(form.objectName().toStdString())) {
+    t = QSize(design->width_twips, design->height_twips);
+  } else {
+    return {};
+  }
   return {static_cast<int>(std::lround(t.width() * form.logicalDpiX() / kTwipsPerInch)),
           static_cast<int>(std::lround(t.height() * form.logicalDpiY() / kTwipsPerInch))};
 }
 
-void Set_Form_Size(const CompanyState& /*company*/, QWidget& form) {
+void Set_Form_Size(const CompanyState& /*company*/, QWidget& form) { Set_Form_Size(form); }
+
+void Set_Form_Size(QWidget& form) {
   QSize size = Designed_Size(form);
   if (size.isEmpty()) size = form.testAttribute(Qt::WA_Resized) ? form.size() : form.sizeHint();
   size = size.expandedTo(form.minimumSizeHint()).expandedTo(form.minimumSize());

@@ -16,19 +16,21 @@ class QWidget;
 
 namespace qv {
 
-// Opens the form at the size it was designed at (Set_Designed_Size; a form
-// without one at the size its code gave it, else at its layout's preferred
+// Opens the form at the size it was designed at (Set_Designed_Size, else
+// the design of its form name in designed_sizes.h; a form without one at
+// the size its code gave it, else at its layout's preferred
 // size), never smaller than its controls need nor larger than the screen's
 // free area, and centres it. The design is not grown with the main window:
 // the controls and fonts of a form keep their size, so a grown form would
 // only spread its controls apart.
 void Set_Form_Size(const CompanyState& company, QWidget& form);
+void Set_Form_Size(QWidget& form);
 
 // The width and height the form was designed at, in twips (1440 an inch),
 // for Set_Form_Size.
 void Set_Designed_Size(QWidget& form, int width_twips, int height_twips);
-// That design in pixels on the form's screen; an empty size when the form
-// has none.
+// That design (or the design of the form's name) in pixels on the form's
+// screen; an empty size when the form has none.
 QSize Designed_Size(const QWidget& form);
 
 // Forms rescale their own controls through their layouts; nothing to set.

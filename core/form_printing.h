@@ -9,7 +9,8 @@ class QWidget;
 namespace qv {
 
 // Prints the picture on `printer`. With no printer installed, the page can
-// go to a PDF file instead (Ask_For_Pdf_File, print_run.h). A printer that
+// go to a PDF file instead (Ask_For_Pdf_File, print_run.h), written whole
+// (whole_file_writer.h): a failed print leaves the old file. A printer that
 // cannot be painted on is said, with why, in a box titled "Printer Error";
 // false then, and when the analyst declined the PDF file.
 bool Print_Form(QWidget& form, QPrinter& printer);

@@ -4,7 +4,8 @@
 // file instead: the question, then a file dialog for its name; every page
 // of the run goes into that one document as the printer would have received
 // it, and once the run has ended the installed printer is back and a box
-// names the file written.
+// names the file written. The document replaces an existing file only once
+// it is whole (qt_page_target.h).
 
 #include <memory>
 #include <optional>

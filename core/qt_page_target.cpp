@@ -1,6 +1,5 @@
 #include "qt_page_target.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -8,6 +7,7 @@
 #include <QPrinter>
 
 #include "qv_error.h"
+#include "whole_file_writer.h"
 
 namespace qv {
 namespace {
@@ -37,7 +37,14 @@ std::unique_ptr<QtPageTarget> QtPageTarget::pdf_document(const std::string& path
 }
 
 QtPageTarget::~QtPageTarget() {
-  if (document_painter_) document_painter_->end();
+  if (document_painter_) {
+    document_painter_->end();
+    try {
+      finish_output(true);
+    } catch (...) {
+      // The old file stays.
+    }
+  }
 }
 
 void QtPageTarget::begin_run() {
@@ -47,9 +54,13 @@ void QtPageTarget::begin_run() {
 }
 
 void QtPageTarget::end_run() {
-  if (!document_painter_) return;
+  if (!document_painter_) {
+    finish_output(false);
+    return;
+  }
   document_painter_->end();
   document_painter_.reset();
+  finish_output(true);
   files_.push_back(job_file_);
 }
 
@@ -61,6 +72,8 @@ bool QtPageTarget::document() const {
 }
 
 std::string QtPageTarget::document_file() const {
+  // While a file is being written the printer's output is its temporary file.
+  if (output_) return job_file_;
   return document_ ? pdf_base_ : printer_->outputFileName().toStdString();
 }
 
@@ -73,14 +86,28 @@ bool QtPageTarget::available() const {
 double QtPageTarget::dots_per_twip() const { return printer_->resolution() / kTwipsPerInch; }
 
 void QtPageTarget::use_output_file(const std::string& path) {
+  finish_output(false);
   job_file_ = path;
   // The file must be writable before anything is printed for it.
-  QFile file(qt_text(job_file_));
-  if (!file.open(QIODevice::WriteOnly))
-    raise_printer_failure(kPrinterError, "The file " + job_file_ + " cannot be written: " +
-                                             file.errorString().toStdString() + ".");
-  file.close();
+  try {
+    output_ = std::make_unique<WholeFileWriter>(job_file_);
+  } catch (const FileWriteError& e) {
+    raise_printer_failure(kPrinterError, "The file " + job_file_ + " cannot be written: " + e.reason() + ".");
+  }
+  printer_->setOutputFileName(qt_text(output_->temp_path()));
+}
+
+void QtPageTarget::finish_output(bool keep) {
+  if (!output_) return;
+  std::unique_ptr<WholeFileWriter> output = std::move(output_);
+  // The printer names the file again, not its temporary one.
   printer_->setOutputFileName(qt_text(job_file_));
+  if (!keep) return;  // the temporary file goes with the writer
+  try {
+    output->commit();
+  } catch (const FileWriteError& e) {
+    raise_printer_failure(kPrinterError, "The file " + job_file_ + " cannot be written: " + e.reason() + ".");
+  }
 }
 
 void QtPageTarget::begin_job() {
@@ -112,7 +139,9 @@ void QtPageTarget::end_job() {
       auto painter = std::make_unique<QPainter>();
       if (!painter->begin(printer_.get())) {
         page_.clear();
-        raise_printer_failure(kPrinterError, refusal());
+        const std::string why = refusal();
+        finish_output(false);
+        raise_printer_failure(kPrinterError, why);
       }
       document_painter_ = std::move(painter);
     }
@@ -123,11 +152,12 @@ void QtPageTarget::end_job() {
   if (!painter.begin(printer_.get())) {
     page_.clear();
     const std::string why = refusal();
-    if (!job_file_.empty()) QFile::remove(qt_text(job_file_));
+    finish_output(false);
     raise_printer_failure(kPrinterError, why);
   }
   paint_page(painter);
   painter.end();
+  finish_output(true);
   if (!job_file_.empty()) files_.push_back(job_file_);
 }
 
@@ -162,7 +192,9 @@ void QtPageTarget::paint_page(QPainter& painter) {
 
 void QtPageTarget::abort_job() {
   page_.clear();
-  if (open_ && !document() && !job_file_.empty()) QFile::remove(qt_text(job_file_));
+  // A discarded job of its own file leaves the old file; a run's document
+  // keeps the pages of its earlier jobs.
+  if (open_ && !document()) finish_output(false);
   open_ = false;
 }
 

@@ -6,7 +6,12 @@
 // target made for that, or the system's printer set up to print to a file.
 //
 // What a job prints, page after page, is kept until the job ends and then
-// painted on the printer at once, so a discarded job sends nothing. A printer that is not
+// painted on the printer at once, so a discarded job sends nothing.
+//
+// A PDF file is written whole (whole_file_writer.h): the pages go to a
+// temporary file beside it, which replaces the file only once the file's
+// last page is in; a failed, discarded or killed print leaves the file that
+// was there before, whole. A printer that is not
 // available fails the start of a job with kPrinterDriverUnavailable; a
 // printer (or PDF file) that cannot be painted on fails with kPrinterError;
 // both say why (PrinterFailure).
@@ -22,6 +27,8 @@ class QPainter;
 class QPrinter;
 
 namespace qv {
+
+class WholeFileWriter;
 
 class QtPageTarget final : public PageTarget {
  public:
@@ -80,7 +87,12 @@ class QtPageTarget final : public PageTarget {
   std::string document_file() const;
   double dots_per_twip() const;
   void paint_page(QPainter& painter);
+  // Starts the file at `path`: the printer writes into a temporary file
+  // beside it until finish_output.
   void use_output_file(const std::string& path);
+  // The file started by use_output_file replaces the old one (`keep`) or is
+  // dropped, the old one staying as it was.
+  void finish_output(bool keep);
   // Why the printer cannot be painted on.
   std::string refusal() const;
 
@@ -94,6 +106,7 @@ class QtPageTarget final : public PageTarget {
   std::vector<std::string> files_;
   bool document_ = false;                     // one document per run
   std::unique_ptr<QPainter> document_painter_;  // open while the run's document has pages
+  std::unique_ptr<WholeFileWriter> output_;     // the PDF file being written, until it is finished
 };
 
 }  // namespace qv

@@ -15,9 +15,11 @@
 #include "form_printing.h"
 #include "main_window_view.h"
 #include "print_run.h"
+#include "random_kills.h"
 #include "report_printing.h"
 #include "scripted_prompter.h"
 #include "test_dir.h"
+#include "whole_file_writer.h"
 
 namespace qv {
 namespace {
@@ -142,6 +144,54 @@ TEST_F(PdfPrinting, UnwritableFileIsAPrinterErrorAtTheSetup) {
       << prompter_.messages[0].text;
   EXPECT_EQ(prompter_.messages[0].title, "PRINTER ERROR");
   EXPECT_TRUE(target->files().empty());
+}
+
+// A PDF print writes the file whole: killed at any point, it leaves the old
+// file or the new one, complete, and the next print clears what the kills
+// left beside it. A discarded job leaves the old file too.
+TEST_F(PdfPrinting, KilledPrintLeavesTheOldFileOrTheNewOneWhole) {
+  const testing::TestDir memory(testing::TestDir::memory_base());
+  const std::string file = memory.file("run.pdf");
+  const std::string old_bytes = "%PDF-1.4 the old report\n%%EOF\n";
+  constexpr int kPages = 12;
+  auto print = [&] {
+    auto target = QtPageTarget::pdf_document(file);
+    target->begin_run();
+    for (int page = 1; page <= kPages; ++page) {
+      target->begin_job();
+      for (int line = 0; line < 60; ++line)
+        target->draw_text(0, line * 200, "Page " + std::to_string(page) + " line " + std::to_string(line));
+      target->end_job();
+    }
+    target->end_run();
+  };
+  auto whole = [&]() -> std::string {
+    const std::string now = read_file(file);
+    if (now == old_bytes) return "";
+    if (now.rfind("%PDF", 0) != 0 || now.find("%%EOF", now.size() - 8) == std::string::npos)
+      return "the file is neither the old one nor a whole new one";
+    if (pdf_pages(now) != kPages) return "the new file has " + std::to_string(pdf_pages(now)) + " pages";
+    return "";
+  };
+  const testing::KillRuns runs =
+      testing::kill_at_random_points(print, whole, 16, 21100, [&] { write_whole_file(file, old_bytes); });
+  EXPECT_EQ(runs.failure, "");
+  EXPECT_GT(runs.killed, 0);
+
+  write_whole_file(file, old_bytes);
+  print();
+  EXPECT_EQ(pdf_pages(read_file(file)), kPages);
+  EXPECT_TRUE(whole_file_leftovers(file).empty());
+
+  // A discarded job leaves its file as it was.
+  write_whole_file(file, old_bytes);
+  auto target = QtPageTarget::pdf(memory.file("job"));
+  write_whole_file(memory.file("job1.pdf"), old_bytes);
+  target->begin_job();
+  target->draw_text(0, 0, "Not kept");
+  target->abort_job();
+  EXPECT_EQ(read_file(memory.file("job1.pdf")), old_bytes);
+  EXPECT_TRUE(whole_file_leftovers(memory.file("job1.pdf")).empty());
 }
 
 TEST_F(PdfPrinting, SystemPrinterWithoutADriverIsSaidSo) {

@@ -14,8 +14,7 @@
 // open. Each writes its totals back into the screen when it closes
 // (StatPLUSParent).
 //
-// The income-side schedules are in us_income_schedules.h; the schedules not
-// built yet are stand-ins (schedule_stand_ins.h).
+// The income-side schedules are in us_income_schedules.h.
 
 #include <QWidget>
 

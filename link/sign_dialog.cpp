@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "form_helpers.h"
 #include "wizard_links.h"
 
 namespace qv {
@@ -78,7 +79,7 @@ SignDialog::SignDialog(LinkState& link, std::string country, bool user_open_temp
   outer->addWidget(label);
   outer->addWidget(scroll);
   outer->addLayout(buttons);
-  resize(420, 480);
+  Set_Form_Size(*this);
 }
 
 void SignDialog::cmdOK_Click() {

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "data_sources.h"
+#include "form_helpers.h"
 #include "link_templates.h"
 #include "prompter.h"
 #include "text_case.h"
@@ -84,7 +85,7 @@ TemplateDialog::TemplateDialog(int16_t mode, std::string CurrDB, std::string cou
   outer->addWidget(tree_);
   outer->addLayout(fields);
   outer->addLayout(buttons);
-  resize(500, 300);
+  Set_Form_Size(*this);
 
   if (mode != kTemplateOpen) {
     source_label->hide();

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-// Registers the entry screens built so far over the placeholders: the
+// Registers the entry screens under their codes: the
 // statutory P&L (code 1, StatPLFrm / frmStatPL_US), the Australian balance
 // sheet (code 2, StatBSFrm), the US changes in shareholders' equity (code 3,
 // frmChangeSHEqty), the additional adjustments (code 4, frmManAdj /

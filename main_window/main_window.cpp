@@ -46,6 +46,7 @@
 #include "qt_command_targets.h"
 #include "report_screens.h"
 #include "window_adjustment_host.h"
+#include "window_teardown.h"
 #include "qv_error.h"
 
 namespace qv {
@@ -249,6 +250,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  // Qt takes the screens apart after this part of the window is gone.
+  Stop_Handlers(*this);
   if (&open_screens() == screens_.get()) set_open_screens(previous_open_screens_);
   set_help_layer(previous_help_layer_);
 }

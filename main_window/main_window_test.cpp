@@ -27,6 +27,7 @@
 #include "app_state.h"
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "main_menu_screen.h"
 #include "consolidation_screen.h"
 #include "program.h"
 #include "program_end.h"
@@ -404,6 +405,33 @@ TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
   EXPECT_EQ(cell_leading_number(state->engine.StatPLArr(64, 1)), 1234.0);
   EXPECT_EQ(state->company.FirstDispPeriod, 2);
   EXPECT_EQ(w.page_box()->text(), "2002 - 2007");
+}
+
+// The window is destroyed while the main menu's year-end box has the focus
+// and holds a month not yet taken: none of the box's handlers runs on the
+// window being taken apart, so the month and the period headings stay.
+TEST_F(MainWindowTest, DestroyedWithTheFocusInTheYearEndBoxRunsNoHandler) {
+  auto state = testing::make_empty_company("AUS", 12);
+  for (int p = 1; p <= 12; ++p) state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+  state->company.CurrComName = "Acme";
+  state->company.CurrYearEndMonth = 6;
+  auto w = std::make_unique<MainWindow>(*state);
+  w->show();
+  w->activateWindow();
+  w->show_main_menu();
+  MainMenuScreen* menu = w->main_menu_screen();
+  ASSERT_NE(menu, nullptr);
+  menu->Show_Company(*state);
+  QLineEdit* box = menu->txtYearEnd();
+  ASSERT_FALSE(box->isReadOnly());
+  box->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  box->setText("3");
+  w.reset();
+  EXPECT_EQ(state->company.CurrYearEndMonth, 6);
+  EXPECT_EQ(state->engine.StatPLArr(1, 1).text(), "Jun - 2001");
+  EXPECT_TRUE(prompter_.messages.empty());
 }
 
 // A US company of eight periods on its statement of changes in shareholders'

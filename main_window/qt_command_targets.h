@@ -2,8 +2,9 @@
 // The program's own CommandTargets: the reconciliation dialog, the lock
 // dialog, the reconciliation with the locked set, the company save, the
 // cost-of-capital dialog, the report selector, the toolbar's print of the
-// current screen, and placeholders for the dialogs not built yet, each an
-// empty dialog titled with its form name.
+// current screen, and the dialogs the main window registers by form name
+// (add_form). A form name nothing was registered under shows the placeholder
+// window of placeholder_dialog.h.
 
 #include <functional>
 #include <map>
@@ -32,13 +33,12 @@ class QtCommandTargets : public CommandTargets {
   void Show_Form(AppState& state, const std::string& form_name, bool modal) override;
   bool Import_Export(AppState& state, MainWindowView& view) override;
 
-  // A built dialog: Show_Form of `form_name` shows it instead of the
-  // placeholder (`modal` passed on).
+  // The dialog Show_Form of `form_name` shows (`modal` passed on).
   using FormShower = std::function<void(AppState& state, bool modal)>;
   void add_form(const std::string& form_name, FormShower show) { forms_[form_name] = std::move(show); }
 
   // The delete dialog, modal; true when it deleted the open company or
-  // subsidiary. Until one is set, the placeholder.
+  // subsidiary.
   using DeleteShower = std::function<bool(AppState& state)>;
   void set_delete_dialog(DeleteShower show) { delete_dialog_ = std::move(show); }
   bool Delete_Companies(AppState& state) override;

@@ -41,14 +41,14 @@ class CommandTargets {
   virtual void Save_Last_Accessed_Country(AppState& state) = 0;
   // A dialog or window by its form name, modal or not: the company dialogs
   // (frmNew, frmSave, frmDelete, frmDBase), the company search
-  // (frmSearchCriteria), the asset depreciation (frmWOCap); any other form
-  // (frmView, frmPrint, frmECNFramework, frmECNSpread) is not part of this
-  // build yet and shows a placeholder.
+  // (frmSearchCriteria), the asset depreciation (frmWOCap), the print dialog
+  // (frmPrint) and the economic-value-added screens (frmECNFramework,
+  // frmECNSpread).
   virtual void Show_Form(AppState& state, const std::string& form_name, bool modal) = 0;
 
   // The delete dialog frmDelete, modal; true when the open company or
-  // subsidiary was among those deleted (DelCurCom). Until a host gives the
-  // dialog, its placeholder, which deletes nothing.
+  // subsidiary was among those deleted (DelCurCom). By default the form is
+  // shown by name and nothing counts as deleted.
   virtual bool Delete_Companies(AppState& state) {
     Show_Form(state, "frmDelete", true);
     return false;
@@ -56,8 +56,8 @@ class CommandTargets {
 
   // The import/export dialog frmImport, modal; true when it imported a
   // company (the open screen is then closed before the imported company's
-  // tables take the place of the open company's). Until a host gives the
-  // dialog, its placeholder.
+  // tables take the place of the open company's). By default the form is
+  // shown by name and nothing counts as imported.
   virtual bool Import_Export(AppState& state, MainWindowView&) {
     Show_Form(state, "frmImport", true);
     return false;

@@ -32,7 +32,7 @@ void colour_box(QLineEdit& box, const QColor& background) {
 }  // namespace
 
 CompareWindow::CompareWindow(CompanyState& company, std::function<void()> show_search)
-    : ComparisonWindowFrame(company, "frmCompare", "Quarvex - Comparison", 774, 484),
+    : ComparisonWindowFrame(company, "frmCompare", "Quarvex - Comparison"),
       company_(company),
       show_search_(std::move(show_search)) {
 

@@ -6,14 +6,12 @@
 
 namespace qv {
 
-ComparisonWindowFrame::ComparisonWindowFrame(const CompanyState& company, const char* form_name, const char* caption,
-                                             int width, int height)
+ComparisonWindowFrame::ComparisonWindowFrame(const CompanyState& company, const char* form_name, const char* caption)
     : QWidget(nullptr, Qt::Window), company_(company) {
   setObjectName(form_name);
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_QuitOnClose, false);
-  resize(width, height);
   setProperty("HelpContextID", company.CurrCountry == "AUS" ? 81 : 86);
 }
 

@@ -15,8 +15,8 @@ namespace qv {
 class ComparisonWindowFrame : public QWidget {
   Q_OBJECT
  public:
-  ComparisonWindowFrame(const CompanyState& company, const char* form_name, const char* caption, int width,
-                        int height);
+  // Opened at the design size of its form name (Set_Form_Size).
+  ComparisonWindowFrame(const CompanyState& company, const char* form_name, const char* caption);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #include "comparison_windows.h"
 
 #include "compare_window.h"
+#include "form_helpers.h"
 #include "search_criteria_window.h"
 
 namespace qv {
@@ -17,8 +18,10 @@ CompareWindow* ComparisonWindows::compare_window() const { return compare_; }
 
 SearchCriteriaWindow* ComparisonWindows::Show_Search_Window() {
   // A window closed a moment ago is deleted later: it does not count.
-  if (!search_ || !search_->isVisible())
+  if (!search_ || !search_->isVisible()) {
     search_ = new SearchCriteriaWindow(company_, [this] { Show_Compare_Window(); });
+    Set_Form_Size(company_, *search_);
+  }
   search_->show();
   search_->raise();
   search_->activateWindow();
@@ -29,6 +32,7 @@ CompareWindow* ComparisonWindows::Show_Compare_Window() {
   if (search_) search_->close();
   if (compare_) compare_->close();
   compare_ = new CompareWindow(company_, [this] { Show_Search_Window(); });
+  Set_Form_Size(company_, *compare_);
   compare_->show();
   compare_->raise();
   compare_->activateWindow();

@@ -113,8 +113,6 @@ TEST_F(PrintingWindow, ToolbarPrintsTheReportOnShow) {
   for (const testing::Job& j : testing::read_jobs(printer_)) EXPECT_NE(j.title, "VALUE REPORT");
 
   press(toolbar(*w, "tbMainMenu"));
-  // The main menu's year-end box leaves the focus while the window still stands.
-  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
 }
 
 TEST_F(PrintingWindow, TheEconomicValueAddedScreensFromTheToolbar) {

@@ -30,7 +30,7 @@ QListWidgetItem* list_entry(const QString& name, int32_t ccode) {
 }  // namespace
 
 SearchCriteriaWindow::SearchCriteriaWindow(CompanyState& company, std::function<void()> show_comparison)
-    : ComparisonWindowFrame(company, "frmSearchCriteria", "Quarvex - Selection Criteria", 640, 491),
+    : ComparisonWindowFrame(company, "frmSearchCriteria", "Quarvex - Selection Criteria"),
       company_(company),
       show_comparison_(std::move(show_comparison)) {
 

@@ -59,6 +59,7 @@ frmProjection::frmProjection(AppState& state, ProjectionLinks links, QWidget* pa
       state_(state),
       links_(std::move(links)),
       calc_(state, *this) {
+  setObjectName("frmProjection");
   setWindowTitle("Specific Projection From Year-End");
   setModal(true);
 }
@@ -87,8 +88,7 @@ void frmProjection::Form_Load() {
   calc_.NumShownColumns = static_cast<int16_t>(std::min<int>(n, kMostShown));
   calc_.FirstShownProjPeriod = 1;
   setProperty("HelpContextID", is_aus_exact(c.CurrCountry) ? 75 : 80);
-  resize(twips_to_pixels(*this, kClientWidth), twips_to_pixels(*this, kClientHeight));
-  Set_Form_Size(c, *this);
+  Set_Form_Size(c, *this);  // its design size
 }
 
 QLabel* frmProjection::add_label(const QString& caption, int left, int top, int width, bool bold) {

@@ -22,8 +22,12 @@
 //                           sections on the printer;
 //   valuation_end_values.cpp the end-value method, perpetuity WACC, growth
 //                           and realised end values, the current end values;
-//   valuation_stand_ins.cpp the handlers of the projections, sensitivity
-//                           and target, which later parts fill in.
+//   projection_handlers.cpp the Projection tab: the constant and the
+//                           period-by-period projection;
+//   sensitivity_handlers.cpp the Sensitivity tab and the routines the Target
+//                           tab shares with it;
+//   target_handlers.cpp     the Target tab and the target results;
+//   price_tab_events.cpp    the events of the Sensitivity and Target boxes.
 // Handlers that other handlers run are virtual, so tests can watch them.
 //
 // Events. Picking a list entry, ticking a box or selecting an option from

@@ -1,7 +1,8 @@
 #pragma once
-// The window that stands for a dialog or schedule not in this build yet: its
-// form name as title and object name, "<form> is not part of this build
-// yet." and a "&Close" button.
+// The window shown for a form name that no dialog was registered under (a
+// window put together with only some dialogs, as tests do): its form name as
+// title and object name, "<form> is not part of this build yet." and a
+// "&Close" button.
 
 #include <string>
 

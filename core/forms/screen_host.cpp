@@ -9,6 +9,7 @@
 #include "command_boundary.h"
 #include "country_code.h"
 #include "main_window_view.h"
+#include "window_teardown.h"
 
 namespace qv {
 
@@ -18,6 +19,8 @@ namespace qv {
 class ScreenHost::ScreenWindow : public QMdiSubWindow {
  public:
   explicit ScreenWindow(ScreenHost& host) : host_(host) { setAttribute(Qt::WA_DeleteOnClose); }
+  // The screen inside is taken apart after this part of the window is gone.
+  ~ScreenWindow() override { Stop_Handlers(*this); }
   bool unloaded = false;  // the host ran the unload handling already
 
  protected:

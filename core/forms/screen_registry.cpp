@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-// A screen not built yet: an empty child titled with its form name.
+// A code without a registered screen: an empty child titled with its form name.
 class PlaceholderScreen : public QWidget, public ChildScreen {
  public:
   explicit PlaceholderScreen(const std::string& form_name) {

@@ -26,9 +26,10 @@
 // 13 and 15 after the adjustment table, the asset depreciation and the cost
 // of capital; 10, 11 and 12 (their company trees) after the delete dialog.
 //
-// Until a screen is registered its code shows a placeholder child titled with
-// the form name (Register_Placeholder_Screens), so every command runs end to
-// end.
+// The main window registers a plain child titled with the form name for
+// every code first (Register_Placeholder_Screens) and its screens over them,
+// so a window put together with only some screens (as tests do) still runs
+// every command end to end.
 
 #include <cstdint>
 #include <functional>
