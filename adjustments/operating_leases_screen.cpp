@@ -174,7 +174,7 @@ void OperatingLeasesScreen::Calc_Discount_Factor(float rate, float& f1, float& f
 }
 
 bool OperatingLeasesScreen::Calc_OpLease_Details(int k) {
-  return grid_->run_guarded([&] { compute_column(k); });
+  return grid_->run_guarded([&] { compute_column(k); }, k);
 }
 
 void OperatingLeasesScreen::compute_column(int k) {
