@@ -1,6 +1,7 @@
 #include "refusal.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -15,6 +16,7 @@ constexpr const char* kMarked = "RefusedEntry";      // true while marked
 constexpr const char* kOldStyle = "RefusedOldStyle";  // the style sheet before the mark
 constexpr const char* kOldTip = "RefusedOldTip";      // the tool tip before the mark
 constexpr const char* kReason = "RefusedReason";
+constexpr const char* kStatusLabel = "lblStatusText";
 
 QMainWindow* main_window() {
   QMainWindow* any = nullptr;
@@ -27,20 +29,34 @@ QMainWindow* main_window() {
   return any;
 }
 
+// The status bar's line for these texts: a label at its left taking the
+// room the bar's other widgets leave, made when first needed. (A temporary
+// message of the bar would share its room with the permanent widgets and
+// go at the next hover of a menu item.)
+QLabel* status_label(QMainWindow& main, bool make) {
+  QStatusBar* bar = main.statusBar();
+  auto* label = bar->findChild<QLabel*>(kStatusLabel, Qt::FindDirectChildrenOnly);
+  if (!label && make) {
+    label = new QLabel(bar);
+    label->setObjectName(kStatusLabel);
+    label->setStyleSheet("QLabel { color: #c00000; }");  // red, as the marked cell's frame
+    bar->insertWidget(0, label, 1);
+  }
+  return label;
+}
+
 }  // namespace
 
 void Show_Status_Text(const std::string& text) {
   QMainWindow* main = main_window();
   if (!main) return;
-  if (text.empty())
-    main->statusBar()->clearMessage();
-  else
-    main->statusBar()->showMessage(QString::fromStdString(text));
+  if (QLabel* label = status_label(*main, !text.empty())) label->setText(QString::fromStdString(text));
 }
 
 QString Status_Text() {
   QMainWindow* main = main_window();
-  return main ? main->statusBar()->currentMessage() : QString();
+  QLabel* label = main ? status_label(*main, false) : nullptr;
+  return label ? label->text() : QString();
 }
 
 bool Is_Marked_Refused(const QWidget* cell) { return cell && cell->property(kMarked).toBool(); }
@@ -63,6 +79,8 @@ void Refuse_Entry(QWidget* cell, const std::string& reason) {
   cell->setProperty(kReason, why);
   cell->setToolTip(why);
 }
+
+void Refuse_Focused_Entry(const std::string& reason) { Refuse_Entry(QApplication::focusWidget(), reason); }
 
 void Clear_Refusal(QWidget* cell) {
   if (!Is_Marked_Refused(cell)) return;

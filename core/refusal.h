@@ -27,12 +27,21 @@ inline constexpr const char* kRefusedCellRule =
     "to 2,147,483,647.";
 // Cells that take digits only.
 inline constexpr const char* kDigitsRule = "Only the digits 0 to 9 can be typed here.";
+// Cells whose keys are digits, "-" and ".".
+inline constexpr const char* kNumberKeysRule = "Only a number can be typed here: the digits 0 to 9, \"-\" and \".\".";
 // Cells that take any number.
 inline constexpr const char* kNumberRule = "Only a number can be entered here.";
+// A command or a close refused because such a cell holds something else.
+inline constexpr const char* kRefusedNumberRule =
+    "Not done: the marked cell holds an entry that is not accepted. Only a number can be entered there.";
 
 // Beeps, marks `cell` (none: nothing is marked) and shows `reason` in the
 // main window's status bar.
 void Refuse_Entry(QWidget* cell, const std::string& reason);
+
+// Refuses what was typed into the widget that has the focus (the key
+// handlers' cell), as Refuse_Entry.
+void Refuse_Focused_Entry(const std::string& reason);
 
 // Takes the mark off the cell; the status text goes too when it is the
 // cell's reason.

@@ -570,6 +570,7 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
 
   const bool marks = row.key_form != KeyForm::B;
   bool used = false;
+  last_edited_ = box;
   if (code >= 37 && code <= 40) {
     const std::string text = box->text().toStdString();
     if (!is_acceptable_entry(text)) {
@@ -587,8 +588,6 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
       }
       used = true;
     }
-  } else {
-    last_edited_ = box;
   }
   if (marks) state_.company.DataChanged = 1;
   return used;
