@@ -12,6 +12,7 @@
 #include "number_format.h"
 #include "prompter.h"
 #include "recalc_driver.h"
+#include "refusal.h"
 
 namespace qv {
 namespace {
@@ -184,7 +185,7 @@ bool AdditionalAdjustmentsScreen::refuse_if_bad_cell() {
     const int r = pos % grid_->k();
     const int c = pos / grid_->k();
     if (!keeps_typed_number(r) || is_acceptable_entry(grid_->text(r, c).toStdString())) continue;
-    prompter().beep();
+    Refuse_Entry(grid_->cell(r, c), kRefusedCellRule);
     grid_->cell(r, c)->setFocus(Qt::OtherFocusReason);
     return true;
   }
@@ -245,8 +246,11 @@ bool AdditionalAdjustmentsScreen::own_leave(int row, int col) {
     grid_->set_text(row, col, "0");
     return true;
   }
-  if (is_acceptable_entry(text)) return true;
-  prompter().beep();
+  if (is_acceptable_entry(text)) {
+    Clear_Refusal(grid_->cell(row, col));
+    return true;
+  }
+  Refuse_Entry(grid_->cell(row, col), kAmountRule);
   if (QLineEdit* box = grid_->cell(row, col)) box->selectAll();
   return false;
 }

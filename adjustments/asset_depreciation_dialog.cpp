@@ -29,6 +29,7 @@
 #include "prompter.h"
 #include "recalc_driver.h"
 #include "text_case.h"
+#include "refusal.h"
 
 namespace qv {
 namespace {
@@ -435,7 +436,7 @@ bool frmWOCap::amount_left(QLineEdit& box) {
   }
   const auto amount = whole32(box.text());
   if (!amount) {
-    prompter().beep();
+    Refuse_Entry(&box, kAmountRule);
     return false;
   }
   box.setText(QString::fromStdString(format_number(*amount, kPicAmount)));
@@ -545,7 +546,8 @@ void frmWOCap::require_storable_cells() {
       if (!v || !whole16(*v)) bad = box;
     }
     if (bad) {
-      prompter().beep();
+      Refuse_Entry(*bad, "Not done: the marked cell holds an entry that is not accepted. Only a whole number can be "
+                         "entered there.");
       (*bad)->setFocus(Qt::OtherFocusReason);
       throw EntryRefused();
     }

@@ -29,6 +29,7 @@
 #include "prompter.h"
 #include "qv_error.h"
 #include "recalc_driver.h"
+#include "refusal.h"
 
 namespace qv {
 namespace {
@@ -425,7 +426,7 @@ bool frmCapital::entry_key(QLineEdit& box, QKeyEvent& event) {
   const std::string text = box.text().toStdString();
   const bool blank = box.text().trimmed().isEmpty();
   if (!blank && !is_numeric_text(text)) {
-    prompter().beep();
+    Refuse_Entry(&box, kNumberRule);
     return true;
   }
   if (blank) box.setText("0");
@@ -458,7 +459,7 @@ void frmCapital::require_storable_cells() {
     for (QLineEdit* box : {rd_month_[k], cap_year_[k]}) {
       const QString text = box->text();
       if (text.trimmed().isEmpty() || is_numeric_text(text.toStdString())) continue;
-      prompter().beep();
+      Refuse_Entry(box, kRefusedNumberRule);
       box->setFocus(Qt::OtherFocusReason);
       throw EntryRefused();
     }

@@ -21,6 +21,7 @@
 #include "prompter.h"
 #include "qv_error.h"
 #include "recalc_driver.h"
+#include "refusal.h"
 
 namespace qv {
 namespace {
@@ -77,6 +78,10 @@ DiscountFactors Discount_Factors(float rate) {
   for (int i = 0; i < 4; ++i) out.f[i] = static_cast<float>(1.0 / std::pow(x, powers[i]));
   return out;
 }
+
+namespace {
+constexpr const char* kRateRule = "The discount rate is a number above -100.";
+}  // namespace
 
 bool is_acceptable_rate(std::string_view text) {
   if (is_blank_entry(text)) return true;
@@ -174,7 +179,7 @@ void OperatingLeasesScreen::Calc_Discount_Factor(float rate, float& f1, float& f
 }
 
 bool OperatingLeasesScreen::Calc_OpLease_Details(int k) {
-  return grid_->run_guarded([&] { compute_column(k); });
+  return grid_->run_guarded([&] { compute_column(k); }, k);
 }
 
 void OperatingLeasesScreen::compute_column(int k) {
@@ -224,7 +229,8 @@ bool OperatingLeasesScreen::refuse_if_bad_cell() {
   if (grid_->refuse_if_bad_cell()) return true;
   for (int i = 0; i < grid_->n(); ++i) {
     if (grid_->is_locked(kDiscount, i) || is_acceptable_rate(grid_->text(kDiscount, i).toStdString())) continue;
-    prompter().beep();
+    Refuse_Entry(grid_->cell(kDiscount, i), std::string("Not done: the marked cell holds an entry that is not accepted. ") +
+                                                kRateRule);
     grid_->cell(kDiscount, i)->setFocus(Qt::OtherFocusReason);
     return true;
   }
@@ -292,9 +298,10 @@ bool OperatingLeasesScreen::own_key(int row, int col, QKeyEvent& event) {
   if (!is_true(isArrowKey(code))) return false;
   QLineEdit* box = grid_->cell(row, col);
   if (!is_acceptable_rate(box->text().toStdString())) {
-    prompter().beep();
+    Refuse_Entry(box, kRateRule);
     return false;  // the arrow moves the caret inside the cell
   }
+  Clear_Refusal(box);
   if (is_blank_entry(box->text().toStdString())) box->setText("0");
   if (Calc_OpLease_Details(col)) grid_->GoToNextCntrl(code);
   return true;
@@ -306,8 +313,11 @@ bool OperatingLeasesScreen::own_leave(int row, int col) {
     grid_->set_text(row, col, "0");
     return true;
   }
-  if (is_acceptable_rate(text)) return true;
-  prompter().beep();
+  if (is_acceptable_rate(text)) {
+    Clear_Refusal(grid_->cell(row, col));
+    return true;
+  }
+  Refuse_Entry(grid_->cell(row, col), kRateRule);
   return false;
 }
 

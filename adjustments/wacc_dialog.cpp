@@ -13,6 +13,7 @@
 #include "number_format.h"
 #include "prompter.h"
 #include "recalc_driver.h"
+#include "refusal.h"
 
 namespace qv {
 namespace {
@@ -159,7 +160,7 @@ bool frmWACC::cmdClose_Click() {
     if (std::find(std::begin(kInputRows), std::end(kInputRows), r) == std::end(kInputRows)) continue;
     const std::string text = g.text(r, c).toStdString();
     if (is_blank_entry(text) || is_numeric_text(text)) continue;
-    prompter().beep();
+    Refuse_Entry(g.cell(r, c), kRefusedNumberRule);
     g.cell(r, c)->setFocus(Qt::OtherFocusReason);
     return false;
   }
@@ -199,8 +200,11 @@ bool frmWACC::own_leave(int row, int col) {
     grid().set_text(row, col, "0");
     return true;
   }
-  if (is_numeric_text(text)) return true;
-  prompter().beep();
+  if (is_numeric_text(text)) {
+    Clear_Refusal(grid().cell(row, col));
+    return true;
+  }
+  Refuse_Entry(grid().cell(row, col), kNumberRule);
   return false;
 }
 

@@ -24,6 +24,7 @@
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "refusal.h"
 
 namespace qv {
 
@@ -272,12 +273,12 @@ bool NewCompanyDialog::eventFilter(QObject* watched, QEvent* event) {
                              watched == cboNumMonths_->lineEdit() || watched == cboYearEnd_->lineEdit();
     const QString typed = key->text();
     if (digits_only && !typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isDigit()) {
-      prompter().beep();
+      Refuse_Entry(qobject_cast<QWidget*>(watched), kDigitsRule);
       return true;
     }
   } else if (event->type() == QEvent::FocusOut) {
     if (watched == LastYear_ && !is_numeric_text(LastYear_->text().toStdString())) {
-      prompter().beep();
+      Refuse_Entry(LastYear_, kNumberRule);
       QTimer::singleShot(0, LastYear_, [this] { LastYear_->setFocus(); });
     } else if (watched == cboNumYears_->lineEdit()) {
       Leave_List_Box(*cboNumYears_);

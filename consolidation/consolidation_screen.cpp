@@ -17,12 +17,14 @@
 #include "company_tree.h"
 #include "consolidation_driver.h"
 #include "prompter.h"
+#include "refusal.h"
 
 namespace qv {
 namespace {
 
 constexpr int16_t kScreenCode = 11;
 constexpr int16_t kMaxNames = 4;
+constexpr const char* kFullList = "Not added: at most four companies are consolidated at a time.";
 
 // Design places are in twips; 15 twips to a pixel.
 QRect twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
@@ -187,7 +189,7 @@ void ConsolidationScreen::transfer_clicked() {
   QTreeWidgetItem* item = MyTree_->currentItem();
   if (item == nullptr) return;
   if (NumSelComp_ >= kMaxNames) {
-    prompter().beep();
+    Refuse_Entry(nullptr, kFullList);
     return;
   }
   add_to_selection(item->text(0));
@@ -197,7 +199,7 @@ void ConsolidationScreen::transfer_clicked() {
 void ConsolidationScreen::item_double_clicked(QTreeWidgetItem* item) {
   if (item == nullptr || item->parent() == nullptr) return;
   if (NumSelComp_ >= kMaxNames) {
-    prompter().beep();
+    Refuse_Entry(nullptr, kFullList);
     return;
   }
   add_to_selection(item->text(0));

@@ -16,6 +16,7 @@
 #include "entry_checks.h"
 #include "number_format.h"
 #include "prompter.h"
+#include "refusal.h"
 
 namespace qv {
 namespace {
@@ -82,13 +83,15 @@ void Format_Number_TextBox(QLineEdit& box) {
   const std::string text = box.text().toStdString();
   if (is_true(isBlankText(Cell(text)))) {
     box.setText("0");
+    Clear_Refusal(&box);
     return;
   }
   if (auto v = parse_numeric_text(text)) {
     box.setText(QString::fromStdString(format_number(*v, kPicAmount)));
+    Clear_Refusal(&box);
     return;
   }
-  prompter().beep();
+  Refuse_Entry(&box, kNumberRule);
   box.setFocus();
 }
 

@@ -11,13 +11,15 @@
 #include "form_helpers.h"
 #include "number_format.h"
 #include "period_pages.h"
-#include "prompter.h"
 #include "quarvel_gen_func.h"
+#include "refusal.h"
 
 namespace qv {
 namespace {
 
 constexpr int kPLHeading = 1, kPLMonths = 2;
+constexpr const char* kYearRule = "The year is a number from 1900 to 9999.";
+constexpr const char* kMonthRule = "The months of a period are a number from 1 to 12.";
 
 // A whole number of the text when it fits 16 bits.
 std::optional<int16_t> whole16(const std::string& text) {
@@ -68,22 +70,24 @@ bool PeriodHeadingCells::own_key(int row, int col, QKeyEvent& event) {
     return true;
   }
   c.DataChanged = 1;
+  QLineEdit* box = grid_.cell(row, col);
   if (is_true(isArrowKey(code))) {
     if (!confirm(row, col)) {
-      prompter().beep();
+      Refuse_Entry(box, (row == year_row_ ? kYearRule : kMonthRule));
       return false;  // the arrow moves the caret inside the cell
     }
+    Clear_Refusal(box);
     grid_.GoToNextCntrl(code);
     return true;
   }
   // Digits only: any other character, Backspace included, is refused.
   if (event.key() == Qt::Key_Backspace) {
-    prompter().beep();
+    Refuse_Entry(box, kDigitsRule);
     return true;
   }
   const QString t = event.text();
   if (t.size() == 1 && t[0].isPrint() && !is_true(isDigit(static_cast<int16_t>(t[0].unicode())))) {
-    prompter().beep();
+    Refuse_Entry(box, kDigitsRule);
     return true;
   }
   return false;
@@ -94,7 +98,10 @@ bool PeriodHeadingCells::own_leave(int row, int col) {
   if (is_blank_entry(grid_.text(row, col).toStdString()) && !first_month) grid_.set_text(row, col, "0");
   if (!unconfirmed(row, col)) return true;
   const bool ok = confirm(row, col);
-  if (!ok) prompter().beep();
+  if (ok)
+    Clear_Refusal(grid_.cell(row, col));
+  else
+    Refuse_Entry(grid_.cell(row, col), (row == year_row_ ? kYearRule : kMonthRule));
   return ok;
 }
 
@@ -104,7 +111,7 @@ bool PeriodHeadingCells::refuse_if_bad_cell() {
     for (int row : {year_row_, month_row_}) {
       if (grid_.is_locked(row, i) || !unconfirmed(row, i)) continue;
       if (!confirm(row, i)) {
-        prompter().beep();
+        Refuse_Entry(grid_.cell(row, i), (row == year_row_ ? kYearRule : kMonthRule));
         grid_.cell(row, i)->setFocus(Qt::OtherFocusReason);
         return true;
       }

@@ -159,7 +159,7 @@ void frmChangeSHEqty::calc_column(int i) {
 }
 
 bool frmChangeSHEqty::Calc_ChangeSHEqty_Details(int Index) {
-  return grid_->run_guarded([&] { calc_column(Index); });
+  return grid_->run_guarded([&] { calc_column(Index); }, Index);
 }
 
 void frmChangeSHEqty::Display_Details() {

@@ -214,12 +214,15 @@ TEST_F(ExpenseSchedules, EntriesAreReadAsWholeAmountsAndBadOnesStopTheClose) {
   EXPECT_EQ(focused(), cell(frmVarExp::kVarExp2, 0));
   EXPECT_EQ(cell_leading_number(pl(42, 1)), 0);
   EXPECT_TRUE(d.isVisible());
-  // A total beyond 32 bits: beep, the old total kept, the column not stored.
+  // A total beyond 32 bits: beep, the old total kept, nothing stored, and
+  // the schedule stays open with the typed figures.
   cell(frmVarExp::kVarExp2, 0)->setText("2,000,000,000");
   cell(frmVarExp::kVarExp3, 0)->setText("2,000,000,000");
-  ASSERT_TRUE(d.cmdClose_Click());
+  EXPECT_FALSE(d.cmdClose_Click());
   EXPECT_EQ(prompter_.beeps, 2);
+  EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(text(frmVarExp::kTVC, 0), "5");
+  EXPECT_EQ(text(frmVarExp::kVarExp3, 0), "2,000,000,000");
   EXPECT_EQ(cell_leading_number(pl(42, 1)), 0);
   EXPECT_TRUE(summary_.cells.empty());
 }

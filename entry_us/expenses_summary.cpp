@@ -191,7 +191,7 @@ void frmExpense::calc_column(int c) {
 }
 
 void frmExpense::Calc_Cost_Details() {
-  for (int c = 0; c < grid().n(); ++c) grid().run_guarded([&] { calc_column(c); });
+  for (int c = 0; c < grid().n(); ++c) grid().run_guarded([&] { calc_column(c); }, c);
 }
 
 void frmExpense::DisplayInfoIfDifference() {

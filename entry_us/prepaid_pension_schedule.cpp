@@ -166,11 +166,13 @@ bool frmPrepaidPen_US::cmdClose_Click() {
     if (state().company.DataChanged == 1) {
       const bool other_assets = optPrepaidPenStat_[1]->isChecked();
       const bool other_liabilities = OptEmpCompBenStat_[1]->isChecked();
-      for (int k = 0; k < g.n(); ++k) {
-        // A column whose sums leave 32 bits beeps and stores nothing.
-        if (!g.Recompute_Column(k)) continue;
-        g.run_guarded([&] { Save_Prepaid_Pension(state(), g.period(k), column_inputs(k), other_assets, other_liabilities); });
-      }
+      // A column whose sums leave 32 bits is refused before anything is
+      // stored: the schedule stays open with the typed figures.
+      for (int k = 0; k < g.n(); ++k)
+        if (!g.Recompute_Column(k)) return false;
+      for (int k = 0; k < g.n(); ++k)
+        g.run_guarded(
+            [&] { Save_Prepaid_Pension(state(), g.period(k), column_inputs(k), other_assets, other_liabilities); }, k);
     }
     Save_PrepaidPen_Status();
     if (CurScrn_ >= 0 && CurScrn_ <= 3 && hand_back_) hand_back_(chkNetPrepay_->isChecked());

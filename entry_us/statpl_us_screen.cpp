@@ -231,7 +231,7 @@ void frmStatPL_US::calc_column(int i) {
 }
 
 bool frmStatPL_US::Calc_StatPL_Details(int col) {
-  return grid_->run_guarded([&] { calc_column(col); });
+  return grid_->run_guarded([&] { calc_column(col); }, col);
 }
 
 bool frmStatPL_US::calc_all_columns() {

@@ -86,6 +86,15 @@ class NameBoxValidator : public QValidator {
   qsizetype length_ = 0;
 };
 
+// The folder tree opened down to `path`, which is shown chosen.
+void Show_Folder(QTreeView& tree, QFileSystemModel& model, const QString& path) {
+  const QModelIndex index = model.index(path);
+  if (!index.isValid()) return;
+  for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) tree.expand(above);
+  tree.setCurrentIndex(index);
+  tree.scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
 }  // namespace
 
 frmImport::frmImport(AppState& state, MainWindowView& view, QWidget* parent, std::function<void()> leave_open_screen)
@@ -186,6 +195,7 @@ void frmImport::build_controls() {
   optDetail_->setObjectName("optDetail");
   txtExpFile_ = new QLineEdit(export_tab);
   txtExpFile_->setObjectName("txtExpFile");
+  txtExpFile_->installEventFilter(this);
   cmdExport_ = new QPushButton(tr("&Export"), export_tab);
   cmdExport_->setObjectName("cmdExport");
   cmdExport_->setAutoDefault(false);
@@ -214,6 +224,11 @@ void frmImport::build_controls() {
   dir_model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
   dir_model_->setRootPath(QDir::rootPath());
   Dir1_->setModel(dir_model_);
+  // The folders are read in the background: the tree is brought to the
+  // chosen folder again as each folder on its way has been read.
+  connect(dir_model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+    if (folder_.startsWith(loaded)) Show_Folder(*Dir1_, *dir_model_, folder_);
+  });
   for (int column = 1; column < dir_model_->columnCount(); ++column) Dir1_->hideColumn(column);
   Dir1_->header()->hide();
   cmdClose_ = new QPushButton(tr("&Close"), this);
@@ -263,6 +278,8 @@ void frmImport::MyTree_NodeClick() {
   if (shown.trimmed().isEmpty() || shown == proposed_name_) {
     proposed_name_ = node->text(0);
     txtExpFile_->setText(proposed_name_);
+    // Selected, so that what the analyst types replaces it.
+    txtExpFile_->selectAll();
   }
   update_export_enabled();
 }
@@ -282,11 +299,7 @@ void frmImport::Drive1_Change(int index) {
 
 void frmImport::Dir1_Change(const QString& path) {
   folder_ = path;
-  const QModelIndex index = dir_model_->index(path);
-  if (index.isValid()) {
-    Dir1_->setCurrentIndex(index);
-    Dir1_->scrollTo(index);
-  }
+  Show_Folder(*Dir1_, *dir_model_, path);
   refresh_file_list();
   // The path as it is: letter case names another folder on this platform.
   Label1_1_->setText(tr("Export data from Quarvex to ") + path);
@@ -314,8 +327,10 @@ void frmImport::invalid_name_character(const char* text) {
 bool frmImport::eventFilter(QObject* watched, QEvent* event) {
   // The new company's name is selected whole when the box gets the focus
   // (after the click that gave it, which would place the cursor).
-  if (watched == txtNewFileName_ && event->type() == QEvent::FocusIn) {
-    QMetaObject::invokeMethod(txtNewFileName_, &QLineEdit::selectAll, Qt::QueuedConnection);
+  // So is the export file's name: typing replaces the name the tree put
+  // there.
+  if ((watched == txtNewFileName_ || watched == txtExpFile_) && event->type() == QEvent::FocusIn) {
+    QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll, Qt::QueuedConnection);
   }
   return QDialog::eventFilter(watched, event);
 }

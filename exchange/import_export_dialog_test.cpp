@@ -8,12 +8,16 @@
 #include <sstream>
 
 #include <QApplication>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "company_tree.h"
@@ -200,6 +204,44 @@ TEST_F(ImportExportDialog, SingleClickTypedNameKeptAndTheFileWrittenConfirmed) {
   box->clear();  // a blank box takes the tree's name again
   testing::Click_Item(*tree, root->child(2));
   EXPECT_EQ(box->text(), "Twin");
+}
+
+// A company clicked on the Export tab puts its name into the name box
+// selected, so what the analyst then types replaces it; the folder tree
+// opens down to the program folder its captions name, shown chosen.
+TEST_F(ImportExportDialog, ClickedNameIsReplacedByTypingAndTheFolderTreeOpensAtTheProgramFolder) {
+  frmImport d(state(), view_);
+  child<QTabWidget>(d, "tabExport")->setCurrentIndex(1);
+  d.show();
+  QApplication::processEvents();
+  auto* tree = child<QTreeWidget>(d, "MyTree");
+  auto* box = child<QLineEdit>(d, "txtExpFile");
+  testing::Click_Item(*tree, tree->topLevelItem(0)->child(0));  // Alpha Holdings
+  EXPECT_EQ(box->text(), "Alpha Holdings");
+  box->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(box->selectedText(), "Alpha Holdings");
+  type(d, "alpha");
+  EXPECT_EQ(box->text(), "alpha");
+  testing::Click_Item(*tree, tree->topLevelItem(0)->child(2));  // Twin: the typed name stays
+  EXPECT_EQ(box->text(), "alpha");
+
+  auto* folders = child<QTreeView>(d, "Dir1");
+  auto* model = qobject_cast<QFileSystemModel*>(folders->model());
+  ASSERT_NE(model, nullptr);
+  const QModelIndex current = folders->currentIndex();
+  ASSERT_TRUE(current.isValid());
+  EXPECT_EQ(model->filePath(current), QString::fromStdString(dir_.path().string()));
+  for (QModelIndex above = current.parent(); above.isValid(); above = above.parent())
+    EXPECT_TRUE(folders->isExpanded(above)) << model->filePath(above).toStdString();
+  // The folders are read in the background.
+  auto shown = [&] { return folders->viewport()->rect().contains(folders->visualRect(folders->currentIndex())); };
+  for (int i = 0; i < 200 && !shown(); ++i) {
+    QApplication::processEvents();
+    QThread::msleep(25);
+  }
+  EXPECT_TRUE(shown());
+  Save_Screenshot(d, "export_tab_name_selected");
 }
 
 TEST_F(ImportExportDialog, ACompanyAndASubsidiaryOfOneNameExportTheirOwnFigures) {

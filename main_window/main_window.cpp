@@ -382,7 +382,9 @@ void MainWindow::build_status_panel() {
   row->addWidget(page_);
   row->addWidget(arrows_[2]);
   row->addWidget(arrows_[3]);
-  statusBar()->addPermanentWidget(panel, 1);
+  // The panel keeps to the right: the room to its left shows the status
+  // text, such as why an entry was refused.
+  statusBar()->addPermanentWidget(panel);
   statusBar()->setSizeGripEnabled(true);
 }
 

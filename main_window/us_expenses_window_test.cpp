@@ -15,10 +15,12 @@
 #include "number_format.h"
 #include "recalc_fixture.h"
 #include "reconcile_dialog.h"
+#include "refusal.h"
 #include "screenshot.h"
 #include "scripted_prompter.h"
 #include "sell_gen_admin_schedule.h"
 #include "statpl_us_screen.h"
+#include "us_sales_schedule.h"
 #include "variable_and_fixed_expenses.h"
 
 namespace qv {
@@ -40,16 +42,17 @@ class USExpensesWindow : public ::testing::Test {
     EXPECT_NE(statpl, nullptr);
     return *statpl;
   }
+  // Types `text` into the cell (the text replaced) and presses Down.
+  static void enter(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->setText(text);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(box, &down);
+  }
   // Types the amounts into column 1 of a schedule's rows, each confirmed
   // with Down, and closes it.
   static void fill_and_close(YearColumnDialog& d, std::vector<std::pair<int, const char*>> entries) {
-    for (const auto& [row, text] : entries) {
-      QLineEdit* box = d.grid().cell(row, 0);
-      box->setFocus();
-      box->setText(text);
-      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-      QApplication::sendEvent(box, &down);
-    }
+    for (const auto& [row, text] : entries) enter(d.grid().cell(row, 0), text);
     d.close_button()->click();
   }
   QColor strip(frmStatPL_US& s) { return s.lblOpProfBckgrnd()->palette().color(QPalette::Window); }
@@ -185,6 +188,90 @@ TEST_F(USExpensesWindow, ADifferenceLeftIsSentBackToThePLByOther) {
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(strip(statpl), QColor(0, 255, 0));
   EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{0, 100, -100}));
+}
+
+// Refusals the analyst can see: each marks its cell and says in the status
+// bar what is allowed; no typed figure is dropped without a word.
+
+// Letters, then an amount beyond the 32-bit range, in the P&L's operating
+// income: each is refused with the cell marked and the rule in the status
+// bar; the balance sheet command, refused for it, says so; a good figure
+// takes the mark and the status text away.
+TEST_F(USExpensesWindow, RefusedAmountsOnThePLAndTheCommandRefusedForThem) {
+  frmStatPL_US& pl = open({0, 0, 0});
+  QLineEdit* cell = pl.grid().cell(frmStatPL_US::kOpInc, 0);
+  const struct {
+    const char* typed;
+  } cases[] = {{"abc"}, {"3000000000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const int beeps = prompter_.beeps;
+    enter(cell, c.typed);
+    EXPECT_EQ(Status_Text().toStdString(), kAmountRule);
+    EXPECT_TRUE(Is_Marked_Refused(cell));
+    EXPECT_EQ(cell->text(), c.typed);  // kept as typed
+    EXPECT_GT(prompter_.beeps, beeps);
+    if (std::string(c.typed) == "abc") Save_Screenshot(*window_, "refused_entry_status");
+
+    window_->toolbar_item(16)->trigger();  // tbStatBS
+    EXPECT_EQ(window_->screens().active_form_name(), "frmStatPL_US");
+    EXPECT_EQ(Status_Text().toStdString(), kRefusedCellRule);
+    EXPECT_TRUE(Is_Marked_Refused(cell));
+    EXPECT_EQ(cell->text(), c.typed);
+    EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());  // no box
+  }
+
+  enter(cell, "1200");
+  EXPECT_FALSE(Is_Marked_Refused(cell));
+  EXPECT_EQ(Status_Text().toStdString(), "");
+  EXPECT_EQ(pl.grid().text(frmStatPL_US::kExpense, 0), "3,800");
+}
+
+// In the sales schedule: a line that takes the total past 2,147,483,647 is
+// refused with the rule shown; Close then keeps the schedule open with the
+// typed figure; letters in a line and Close say why the same way. Corrected,
+// Close stores the lines.
+TEST_F(USExpensesWindow, SalesScheduleKeepsAFigureItCannotTotal) {
+  frmStatPL_US& pl = open({0, 0, 0});
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    auto* sales = qobject_cast<frmSales_US*>(QApplication::activeModalWidget());
+    ASSERT_NE(sales, nullptr);
+    YearColumnGrid& g = sales->grid();
+    QLineEdit* first = g.cell(frmSales_US::kSale1, 0);
+    QLineEdit* second = g.cell(frmSales_US::kSale1 + 1, 0);
+    enter(first, "2147483000");
+    enter(second, "1000");
+    EXPECT_EQ(Status_Text().toStdString(), kTotalRule);
+    EXPECT_TRUE(Is_Marked_Refused(second));
+    EXPECT_EQ(second->text(), "1000");
+
+    sales->close_button()->click();
+    EXPECT_TRUE(sales->isVisible());
+    EXPECT_EQ(Status_Text().toStdString(), kTotalRule);
+    EXPECT_TRUE(Is_Marked_Refused(second));
+    EXPECT_EQ(second->text(), "1000");  // not dropped
+
+    second->setFocus();
+    second->setText("12x");
+    sales->close_button()->click();
+    EXPECT_TRUE(sales->isVisible());
+    EXPECT_EQ(Status_Text().toStdString(), kRefusedCellRule);
+    EXPECT_TRUE(Is_Marked_Refused(second));
+    Save_Screenshot(*sales, "refused_schedule_close");
+
+    enter(second, "100");
+    EXPECT_FALSE(Is_Marked_Refused(second));
+    sales->close_button()->click();
+    EXPECT_FALSE(sales->isVisible());
+    checked = true;
+    if (sales->isVisible()) sales->done(0);
+  });
+  pl.cmdBttn(0)->click();
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(cell_leading_number(state_->engine.StatPLArr(16, 1)), 2147483100.0);
+  EXPECT_EQ(pl.grid().text(frmStatPL_US::kSale, 0), "2,147,483,100");
+  EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "valuation_projection.h"
 #include "valuation_screen.h"
 #include "valuation_table.h"
+#include "refusal.h"
 
 namespace qv {
 
@@ -81,7 +82,7 @@ bool frmValHist::leave_years_box(QLineEdit& box) {
   }
   const std::optional<double> v = parse_numeric_text(typed);
   if (!v) {
-    prompter().beep();
+    Refuse_Entry(&box, kNumberRule);
     return false;
   }
   if (*v < 1 || *v > kMaxProjPeriods) {
@@ -98,7 +99,7 @@ bool frmValHist::leave_rate_box(QLineEdit& box) {
     return true;
   }
   if (!is_numeric_text(typed)) {
-    prompter().beep();
+    Refuse_Entry(&box, kNumberRule);
     return false;
   }
   return true;
@@ -146,7 +147,7 @@ bool frmValHist::projection_box_event(QObject* watched, QEvent* event) {
       const QChar ch = key->text().at(0);
       const bool accepted = ch.isDigit() || (rate && ch == '.');
       if (accepted) return false;
-      prompter().beep();
+      Refuse_Focused_Entry(rate ? "Only the digits 0 to 9 and \".\" can be typed here." : kDigitsRule);
       return true;
     }
     default: return false;

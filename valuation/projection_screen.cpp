@@ -17,6 +17,7 @@
 #include "prompter.h"
 #include "valuation_table.h"
 #include "year_column_grid.h"
+#include "refusal.h"
 
 namespace qv {
 namespace {
@@ -336,7 +337,7 @@ void frmProjection::bttnArrow_Click(int index) {
 
 bool frmProjection::Store_Other_Data() {
   if (const auto bad = calc_.Refused_Other_Data()) {
-    prompter().beep();
+    Refuse_Entry(grid_->cell(bad->first, bad->second), kRefusedNumberRule);
     if (QLineEdit* box = grid_->cell(bad->first, bad->second)) box->setFocus(Qt::OtherFocusReason);
     return false;
   }
@@ -383,7 +384,7 @@ bool frmProjection::own_key(int row, int col, QKeyEvent& event) {
   QLineEdit* box = grid_->cell(row, col);
   const std::string typed = box->text().toStdString();
   if (!is_blank_entry(typed) && !is_numeric_text(typed)) {
-    prompter().beep();
+    Refuse_Entry(box, kNumberRule);
     return false;
   }
   if (is_blank_entry(typed)) box->setText("0.00");
@@ -405,7 +406,7 @@ bool frmProjection::own_leave(int row, int col) {
   if (row == kWacc) {
     const std::optional<double> v = parse_numeric_text(typed);
     if (!v) {
-      prompter().beep();
+      Refuse_Entry(box, kNumberRule);
       return false;
     }
     if (*v == 0) {
@@ -421,7 +422,7 @@ bool frmProjection::own_leave(int row, int col) {
     return true;
   }
   if (!is_numeric_text(typed)) {
-    prompter().beep();
+    Refuse_Entry(box, kNumberRule);
     return false;
   }
   return true;

@@ -16,6 +16,7 @@
 #include "spin_button.h"
 #include "target_solver.h"
 #include "valuation_screen.h"
+#include "refusal.h"
 
 namespace qv {
 
@@ -152,7 +153,7 @@ void frmValHist::Apply_Specific_Change() {
 
 void frmValHist::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!is_true(isDigitKey(KeyAscii))) {
-    prompter().beep();
+    Refuse_Focused_Entry(kDigitsRule);
     KeyAscii = 0;
     return;
   }
@@ -240,7 +241,7 @@ void frmValHist::Sensitivity_Change_LostFocus(SensBox b) {
 
 void frmValHist::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
   if (!is_true(isNumberKey(KeyAscii))) {
-    prompter().beep();
+    Refuse_Focused_Entry(kNumberKeysRule);
     KeyAscii = 0;
     return;
   }

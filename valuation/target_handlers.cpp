@@ -21,6 +21,7 @@
 #include "target_results.h"
 #include "target_solver.h"
 #include "valuation_screen.h"
+#include "refusal.h"
 
 namespace qv {
 
@@ -121,7 +122,7 @@ void frmValHist::Calc_Target_VFG() {
 
 void frmValHist::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!is_true(isDigitKey(KeyAscii))) {
-    prompter().beep();
+    Refuse_Focused_Entry(kDigitsRule);
     KeyAscii = 0;
     return;
   }
@@ -166,7 +167,7 @@ void frmValHist::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
 
 void frmValHist::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
   if (!is_true(isNumberKey(KeyAscii))) {
-    prompter().beep();
+    Refuse_Focused_Entry(kNumberKeysRule);
     KeyAscii = 0;
     Refresh_Target_Results();
     return;
@@ -284,7 +285,7 @@ void frmValHist::Target_Change_DblClick(TargetBox b) {
 
 void frmValHist::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
   if (!is_true(isNumberKey(KeyAscii))) {
-    prompter().beep();
+    Refuse_Focused_Entry(kNumberKeysRule);
     KeyAscii = 0;
   }
   if (KeyAscii != 13) {

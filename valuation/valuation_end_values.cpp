@@ -16,6 +16,7 @@
 #include "prompter.h"
 #include "screen_support.h"
 #include "valuation_screen.h"
+#include "refusal.h"
 
 namespace qv {
 
@@ -129,7 +130,7 @@ void frmValHist::txtPerpWACC_GotFocus() { Select_TextBox_Text(*settings.txtPerpW
 
 void frmValHist::txtPerpWACC_KeyPress(int16_t& KeyAscii) {
   if (!is_true(isNumberKey(KeyAscii))) {
-    prompter().beep();
+    Refuse_Focused_Entry(kNumberKeysRule);
     KeyAscii = 0;
     return;
   }
@@ -161,7 +162,7 @@ void frmValHist::txtGrowth_GotFocus() { Select_TextBox_Text(*settings.txtGrowth)
 
 void frmValHist::txtGrowth_KeyPress(int16_t& KeyAscii) {
   if (!is_true(isNumberKey(KeyAscii))) {
-    prompter().beep();
+    Refuse_Focused_Entry(kNumberKeysRule);
     KeyAscii = 0;
     return;
   }
@@ -213,7 +214,7 @@ void frmValHist::end_value_enter(bool value_based) {
   const std::optional<double> v = parse_numeric_text(text_of(box));
   if (!v) {
     // Not a number: nothing changes.
-    prompter().beep();
+    Refuse_Entry(&box, kNumberRule);
     box.setFocus();
     return;
   }
@@ -232,7 +233,7 @@ void frmValHist::txtStatNominatedSWC_KeyDown() {
   if (is_true(isBlankText(Cell(text_of(box)))))
     box.setText("0");
   else if (!is_numeric_text(text_of(box)))
-    prompter().beep();
+    Refuse_Entry(&box, kNumberRule);
 }
 
 void frmValHist::txtStatNominatedSWC_LostFocus() {
@@ -240,7 +241,7 @@ void frmValHist::txtStatNominatedSWC_LostFocus() {
   if (is_true(isBlankText(Cell(text_of(box))))) {
     box.setText("0");
   } else if (!is_numeric_text(text_of(box))) {
-    prompter().beep();
+    Refuse_Entry(&box, kNumberRule);
     box.setFocus();
   }
 }

@@ -72,13 +72,17 @@ void YearColumnDialog::Save_Switch_Boxes() {
   for (const SwitchBox& b : boxes_) *b.value = b.box->isChecked() ? 1 : 0;
 }
 
-void YearColumnDialog::store_and_push_all() {
+bool YearColumnDialog::store_and_push_all() {
+  // Every column is worked out before any is stored: a total beyond the
+  // 32-bit range keeps the dialog open with the typed figures as they are.
+  for (int c = 0; c < grid_->n(); ++c)
+    if (!grid_->Recompute_Column(c)) return false;
   for (int c = 0; c < grid_->n(); ++c) {
-    if (!grid_->Recompute_Column(c)) continue;  // an overflowing total stores nothing
     store_column(c, grid_->period(c));
     push_column(c);
   }
   Save_Switch_Boxes();
+  return true;
 }
 
 bool YearColumnDialog::cmdClose_Click() {
@@ -88,17 +92,19 @@ bool YearColumnDialog::cmdClose_Click() {
     CompanyState& company = state_.company;
     switch (sequence_) {
       case CloseSequence::Section:
-        store_and_push_all();
+        if (!store_and_push_all()) return false;
         company.DataChanged = 1;
         break;
       case CloseSequence::Guarded:
         if (company.DataChanged == 1) {
-          store_and_push_all();
+          if (!store_and_push_all()) return false;
           company.DataChanged = 0;
           company.FileChanged = 1;
         }
         break;
-      case CloseSequence::Plain: store_and_push_all(); break;
+      case CloseSequence::Plain:
+        if (!store_and_push_all()) return false;
+        break;
     }
     finish_close();
   }

@@ -9,8 +9,10 @@
 // (lock-exempt boxes stay enabled). A box the analyst changes marks
 // DataChanged; the screen's own changes do not.
 //
-// Closing first looks for an entry cell whose text is refused: it beeps,
-// takes the focus there and stays open, storing nothing. Otherwise, by the
+// Closing first looks for an entry cell whose text is refused: it refuses
+// it (refusal.h), takes the focus there and stays open, storing nothing. A
+// column whose total would leave the 32-bit range is refused the same way,
+// before anything is stored, so no typed figure is dropped. Otherwise, by the
 // screen's close sequence, for every shown column:
 // - Section: recompute, store, push into the parent; the boxes stored (1 or
 //   0); DataChanged := 1.
@@ -84,7 +86,8 @@ class YearColumnDialog : public QDialog {
     int16_t* value;
     bool lock_exempt;
   };
-  void store_and_push_all();
+  // False (nothing stored) when a column's recomputation was refused.
+  bool store_and_push_all();
 
   AppState& state_;
   CloseSequence sequence_;

@@ -9,10 +9,12 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 
 #include "int16.h"
 #include "recalc_fixture.h"
+#include "refusal.h"
 #include "scripted_prompter.h"
 
 namespace qv {
@@ -162,6 +164,59 @@ TEST_F(DialogTest, RefusedCellKeepsTheDialogOpenAndStoresNothing) {
   EXPECT_EQ(state_->company.DataChanged, 0);
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(QApplication::focusWidget(), d.grid().cell(2, 1));
+}
+
+// Each refusal of the dialog says why in the main window's status bar and
+// marks its cell; a column whose total would pass the 32-bit range keeps
+// the dialog open with the typed figure until it is corrected.
+TEST_F(DialogTest, RefusalsSayWhyAndKeepTheTypedFigure) {
+  QMainWindow main;
+  main.show();
+  ProbeDialog d(*state_, CloseSequence::Section, parent_);
+  d.show();
+  QApplication::processEvents();
+  QLineEdit* a = d.grid().cell(1, 1);
+  QLineEdit* b = d.grid().cell(2, 1);
+  auto down = [](QLineEdit* box, const char* text) {
+    box->setFocus();
+    box->setText(text);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(box, &key);
+  };
+  const struct {
+    const char* typed;
+    const char* rule;
+  } arrows[] = {{"12a", kAmountRule}, {"3000000000", kAmountRule}, {"-2147483649", kAmountRule}};
+  for (const auto& c : arrows) {
+    SCOPED_TRACE(c.typed);
+    down(b, c.typed);
+    EXPECT_EQ(Status_Text().toStdString(), c.rule);
+    EXPECT_TRUE(Is_Marked_Refused(b));
+    EXPECT_EQ(b->text(), c.typed);
+    EXPECT_FALSE(d.cmdClose_Click());
+    EXPECT_EQ(Status_Text().toStdString(), kRefusedCellRule);
+    EXPECT_TRUE(d.isVisible());
+  }
+  down(b, "7");
+  EXPECT_FALSE(Is_Marked_Refused(b));
+  EXPECT_EQ(Status_Text(), "");
+
+  down(a, "2147483647");
+  EXPECT_EQ(Status_Text().toStdString(), kTotalRule);
+  EXPECT_TRUE(Is_Marked_Refused(a));
+  const int beeps = prompter_.beeps;
+  d.close_button()->click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.stores, 0);
+  EXPECT_GT(prompter_.beeps, beeps);
+  EXPECT_EQ(Status_Text().toStdString(), kTotalRule);
+  EXPECT_EQ(a->text(), "2147483647");  // not dropped
+
+  down(a, "2147483640");
+  EXPECT_FALSE(Is_Marked_Refused(a));
+  EXPECT_TRUE(d.cmdClose_Click());
+  EXPECT_EQ(d.stores, 3);
+  EXPECT_EQ(state_->engine.StatPLArr(30, 3), Cell(2147483647.0));
 }
 
 TEST_F(DialogTest, AnalystsBoxChangeMarksTheScreen) {

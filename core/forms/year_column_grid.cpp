@@ -22,6 +22,7 @@
 #include "form_helpers.h"
 #include "prompter.h"
 #include "qv_error.h"
+#include "refusal.h"
 
 namespace qv {
 namespace {
@@ -472,24 +473,40 @@ std::optional<std::pair<int, int>> YearColumnGrid::first_refused_cell() const {
 bool YearColumnGrid::refuse_if_bad_cell() {
   const auto bad = first_refused_cell();
   if (!bad) return false;
-  prompter().beep();
-  cell(bad->first, bad->second)->setFocus(Qt::OtherFocusReason);
+  QLineEdit* box = cell(bad->first, bad->second);
+  Refuse_Entry(box, kRefusedCellRule);
+  box->setFocus(Qt::OtherFocusReason);
   return true;
 }
 
-bool YearColumnGrid::run_guarded(const std::function<void()>& work) {
+QLineEdit* YearColumnGrid::cell_to_blame(int col) const {
+  auto in_column = [&](QObject* object) -> QLineEdit* {
+    const auto at = locate(object);
+    return at && (col < 0 || at->second == col) ? cell(at->first, at->second) : nullptr;
+  };
+  if (QLineEdit* focused = in_column(QApplication::focusWidget())) return focused;
+  if (QLineEdit* edited = in_column(last_edited_)) return edited;
+  if (col < 0) return nullptr;
+  for (int r = 0; r < k(); ++r) {
+    QLineEdit* box = cell(r, col);
+    if (rows_[static_cast<size_t>(r)].kind == CellKind::Entry && box && !box->isReadOnly()) return box;
+  }
+  return nullptr;
+}
+
+bool YearColumnGrid::run_guarded(const std::function<void()>& work, int col) {
   try {
     work();
     return true;
-  } catch (const QvError&) {
-    prompter().beep();
+  } catch (const QvError& e) {
+    Refuse_Entry(cell_to_blame(col), e.number() == kOverflow ? kTotalRule : kFigureRule);
     return false;
   }
 }
 
 bool YearColumnGrid::Recompute_Column(int col) {
   if (!hooks_.recompute_column) return true;
-  return run_guarded([&] { hooks_.recompute_column(col); });
+  return run_guarded([&] { hooks_.recompute_column(col); }, col);
 }
 
 void YearColumnGrid::Recompute_All_Columns() {
@@ -553,18 +570,22 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
 
   const bool marks = row.key_form != KeyForm::B;
   bool used = false;
+  last_edited_ = box;
   if (code >= 37 && code <= 40) {
     const std::string text = box->text().toStdString();
     if (!is_acceptable_entry(text)) {
-      prompter().beep();  // the arrow moves the caret instead
+      Refuse_Entry(box, kAmountRule);  // the arrow moves the caret instead
     } else {
       const bool blank = is_blank_entry(text);
       if (blank) box->setText("0");
       bool ok = true;
       if (row.key_form != KeyForm::C && !(blank && row.blank_skips_recompute)) {
-        ok = row.recompute ? run_guarded([&] { row.recompute(c); }) : Recompute_Column(c);
+        ok = row.recompute ? run_guarded([&] { row.recompute(c); }, c) : Recompute_Column(c);
       }
-      if (ok) GoToNextCntrl(code);
+      if (ok) {
+        Clear_Refusal(box);
+        GoToNextCntrl(code);
+      }
       used = true;
     }
   }
@@ -583,10 +604,12 @@ void YearColumnGrid::focus_left(int r, int c, QLineEdit* box) {
   const std::string text = box->text().toStdString();
   if (is_blank_entry(text)) {
     box->setText("0");
+    Clear_Refusal(box);
   } else if (whole_amount(text).has_value()) {
     box->setText(QString::fromStdString(format_number(*parse_numeric_text(text), row.picture)));
+    Clear_Refusal(box);
   } else {
-    prompter().beep();
+    Refuse_Entry(box, kAmountRule);
     refocus_later(box);
   }
 }

@@ -246,13 +246,19 @@ class YearColumnGrid : public QWidget {
 
   // The first editable entry cell (position order) whose text is refused.
   std::optional<std::pair<int, int>> first_refused_cell() const;
-  // When a cell is refused: beeps, gives it the focus and returns true.
+  // When a cell is refused: refuses it (refusal.h: beep, mark, the status
+  // text saying why), gives it the focus and returns true.
   bool refuse_if_bad_cell();
 
   // Runs a recomputation; a total beyond the 32-bit range (error 6), or a
-  // figure that cannot be read, beeps and leaves the cells as they were.
-  // True when it ran to its end.
-  bool run_guarded(const std::function<void()>& work);
+  // figure that cannot be read, leaves the cells as they were and is refused
+  // (refusal.h) with the cell to blame for column `col` marked. True when it
+  // ran to its end.
+  bool run_guarded(const std::function<void()>& work, int col = -1);
+  // The cell a refused recomputation of column col (-1: any) is put on: the
+  // cell with the focus, else the entry cell typed into last, else the
+  // column's first entry cell; nullptr when none.
+  QLineEdit* cell_to_blame(int col) const;
   // The column recomputation of column col.
   bool Recompute_Column(int col);
   // The hidden default button: every shown column recomputed under the
@@ -309,6 +315,7 @@ class YearColumnGrid : public QWidget {
   int gap_offset_ = 0;
   std::optional<int16_t> shown_columns_;
   QLineEdit* refocusing_ = nullptr;  // a refused cell whose focus is on its way back
+  QLineEdit* last_edited_ = nullptr;  // the entry cell typed into last
 };
 
 }  // namespace qv
