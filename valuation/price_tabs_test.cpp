@@ -20,6 +20,7 @@
 #include "number_format.h"
 #include "projection_screen.h"
 #include "quarvel_dbase.h"
+#include "recalc_test_support.h"
 #include "screenshot.h"
 #include "spin_button.h"
 #include "stored_target_results.h"
@@ -202,15 +203,6 @@ TEST_F(PriceTabs, RefusedChangesProjectNothing) {
   EXPECT_NE(text(t.txtNopatInc), "");
 }
 
-// True when both tables hold the same cells.
-bool same_cells(const Table& a, const Table& b) {
-  if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
-  for (int r = 1; r <= a.rows(); ++r)
-    for (int c = 1; c <= a.cols(); ++c)
-      if (!(a(r, c) == b(r, c))) return false;
-  return true;
-}
-
 // Every box of the Sensitivity tab with its text.
 std::vector<std::pair<QLineEdit*, std::string>> sensitivity_texts(SensitivityTab& t) {
   std::vector<std::pair<QLineEdit*, std::string>> texts;
@@ -273,8 +265,8 @@ TEST_F(PriceTabs, RefusedEntryChangesNoBoxAndRunsNoProjection) {
     EXPECT_EQ(projections, 0);
     EXPECT_EQ(settings().numprojyears, kept.numprojyears);
     EXPECT_EQ(settings().ProjectionMethod, kept.ProjectionMethod);
-    EXPECT_TRUE(same_cells(settings().SpecificProjArr, kept.SpecificProjArr));
-    EXPECT_TRUE(same_cells(state_->engine.ValuationArr, valuation));
+    EXPECT_TRUE(testing::same_table(settings().SpecificProjArr, kept.SpecificProjArr));
+    EXPECT_TRUE(testing::same_table(state_->engine.ValuationArr, valuation));
     EXPECT_TRUE(flags_down());
     s.projection_opened = nullptr;
   }
@@ -321,7 +313,7 @@ TEST_F(PriceTabs, SteppedWaccPathToTheGrowthRateOrZeroIsRefused) {
                                              "Growth %."
                                        : zero_wacc_message(limit));
     EXPECT_EQ(projections, 0);
-    EXPECT_TRUE(same_cells(settings().SpecificProjArr, kept));
+    EXPECT_TRUE(testing::same_table(settings().SpecificProjArr, kept));
     EXPECT_EQ(text(t.txtNewSharePrice), new_price);
     // No projected WACC came down to the floor.
     const double floor = c.growth ? 3 : kLowestPerpetuityWACC;

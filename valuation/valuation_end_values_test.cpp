@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 
 #include "number_format.h"
 #include "valuation_test_support.h"
@@ -286,10 +287,10 @@ TEST_F(EndValueTest, GrowthBoxShowsTheRateInForceAfterARefusal) {
     s.activateWindow();
     QApplication::processEvents();
     QLineEdit& growth = *s.settings.txtGrowth;
-    s.settings.txtPerpWACC->setText("10.00");
     ASSERT_EQ(text(&growth), "3.00");
     if (typed_here) type_enter(growth, "3");
     prompter_.messages.clear();
+    s.settings.txtPerpWACC->setText("10.00");
     type_enter(growth, "15");
     EXPECT_EQ(prompter_.texts(), std::vector<std::string>{kGrowthMessage});
     EXPECT_EQ(text(&growth), "");
