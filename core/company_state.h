@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bounded_array.h"
 #include "table.h"
@@ -21,6 +22,12 @@ struct ValuationResults {
   std::optional<double> vfg;         // value of future growth
   std::optional<double> vfgpercent;  // value of future growth / market value added, percent
   std::optional<double> MVA;         // market value added required
+  // The texts of the valuation screen's eight target-result boxes (Text1(6)
+  // to Text1(11), Text2, Text3) as the last targeted price left them; empty
+  // while the results are those read from the working database. Opening the
+  // company anew (its changes discarded) empties them, so that leaving and
+  // reopening the screen shows the last computed results until then.
+  std::vector<std::string> shown_texts{};
 };
 
 struct CompanyState {

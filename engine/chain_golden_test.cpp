@@ -207,7 +207,8 @@ std::unique_ptr<AppState> bench_company(const std::string& country) {
 }
 
 // Shape and hash per table, as stored from a run of the chain before it was
-// made faster.
+// made faster (ValuationArr since the summary items of the columns other
+// than the summary column are emptied).
 const std::map<std::string, std::map<std::string, std::string>>& stored() {
   static const std::map<std::string, std::map<std::string, std::string>> prints = {
       {"US",
@@ -238,7 +239,7 @@ const std::map<std::string, std::map<std::string, std::string>>& stored() {
           {"VBAPL_Labels", "117 0302cd300be5a245"},
           {"VBA_Dep_Matrix", "2992 98d65e770e9fb125"},
           {"ValRep_Labels", "115 e29be6aad729e905"},
-          {"ValuationArr", "146x45 cd604db538ca03af"},
+          {"ValuationArr", "146x45 c82e96615cb1a50f"},
           {"ValuationCounts", "1 a99aec3228cdaa73"},
           {"Valuation_Dates", "44x2 bf2bd96a0898eac9"},
           {"Valuation_Labels", "146 a35541ff35b6fe65"},
@@ -273,7 +274,7 @@ const std::map<std::string, std::map<std::string, std::string>>& stored() {
           {"VBAPL_Labels", "46 37fa3da8a9a40fe5"},
           {"VBA_Dep_Matrix", "2992 98d65e770e9fb125"},
           {"ValRep_Labels", "117 0302cd300be5a245"},
-          {"ValuationArr", "146x45 398d67ac1bb101d9"},
+          {"ValuationArr", "146x45 b92929813d3a85f5"},
           {"ValuationCounts", "1 a99aec3228cdaa73"},
           {"Valuation_Dates", "44x2 bf2bd96a0898eac9"},
           {"Valuation_Labels", "146 a35541ff35b6fe65"},

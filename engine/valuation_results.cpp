@@ -62,6 +62,22 @@ struct SummaryRows {
   int debt, total, capitalisation, shares, price;
 };
 
+// The summary items of each block: the SWC summary's and the free-cash-flow
+// summary's offsets from the base.
+constexpr int kSwcSummary[] = {11, 12, 14, 17, 18, 19, 20, 22, 23, 25};
+constexpr int kFcfSummary[] = {46, 48, 49, 50, 51, 52, 53, 55};
+
+// A valuation's summary stands in its own column only: the summary items of
+// every other column are emptied, so that an earlier valuation from another
+// start leaves no second share price in the table.
+template <size_t N>
+void empty_summary_outside(Table& v, int b, int col, const int (&offsets)[N]) {
+  for (int c = 1; c <= v.cols(); ++c) {
+    if (c == col) continue;
+    for (int offset : offsets) v(b + offset, c) = Cell();
+  }
+}
+
 // From the market value down to the share price, in column s + 1: the
 // deductions at the valuation date (column s) and the shares of column s + 1.
 void write_market_capitalisation(Table& v, int b, int s, double market_value, const SummaryRows& rows) {
@@ -208,6 +224,7 @@ void Calc_SWC_Valuation_Summary(AppState& state, int16_t a, int16_t s, int16_t b
   double mva = 0;
   for (int p = col; p <= a; ++p) mva += at(v, b + kPresentValue, p);
   const double market_value = capital + mva;
+  empty_summary_outside(v, b, col, kSwcSummary);
   v(b + 11, col) = Cell(capital);
   v(b + 12, col) = Cell(mva);
   v(b + 14, col) = Cell(market_value);
@@ -221,8 +238,9 @@ void Calc_FCF_Details(AppState& state, int16_t a, int16_t b, int16_t s, int16_t 
   const float r = R / 100;
   const double g = static_cast<double>(ps.GrowthRate) / 100;
   // The end flow of the realised end capital value earns the perpetuity WACC
-  // as the valuation screen shows it, to two decimals.
-  const double shown_rate = cell_to_double(Cell(format_number(R, "#0.00")));
+  // r itself, the rate at which the end flow is capitalised, so that the end
+  // value counted is the one the analyst typed whatever the end period's WACC
+  // (a projected WACC has more than the two decimals shown).
 
   for (int p = 2; p <= a; ++p) {
     const float k = to_year(months_of(v, p - 1));
@@ -246,7 +264,7 @@ void Calc_FCF_Details(AppState& state, int16_t a, int16_t b, int16_t s, int16_t 
         case 1:
         case 3: flow = nopat_perp; break;
         case 2: flow = ecroce_perp; break;
-        case 4: flow = end_capital_value(state, b) * shown_rate / 100; break;
+        case 4: flow = end_capital_value(state, b) * static_cast<double>(r); break;
         default: break;
       }
     }
@@ -275,8 +293,9 @@ void Calc_FCF_Details(AppState& state, int16_t a, int16_t b, int16_t s, int16_t 
 
 void Calc_FCF_Valuation_Summary(AppState& state, int16_t a, int16_t s, int16_t b) {
   Table& v = state.engine.ValuationArr;
-  for (int offset : {47, 49, 50, 51, 52, 53, 55}) v(b + offset, s) = Cell(int16_t{0});
   const int col = s + 1;
+  empty_summary_outside(v, b, col, kFcfSummary);
+  for (int offset : {47, 49, 50, 51, 52, 53, 55}) v(b + offset, s) = Cell(int16_t{0});
   double market_value = 0;
   for (int p = col; p <= a; ++p) market_value += at(v, b + kFcfPresentValue, p);
   v(b + 46, col) = Cell(market_value);

@@ -41,7 +41,8 @@ void Calc_SWC_PV_Details(AppState& state, int16_t a, int16_t b, int16_t s, int16
 
 // Offsets +11 to +25 of column s + 1: opening capital, market value added,
 // market value, debt, other balances, outside equity, their total, market
-// capitalisation, shares and share price.
+// capitalisation, shares and share price; these items of every other column
+// are emptied.
 void Calc_SWC_Valuation_Summary(AppState& state, int16_t a, int16_t s, int16_t b);
 
 // The SWC valuation of one block in its order: Calc_SWC_Details,
@@ -55,7 +56,8 @@ void Calc_SWC_Valuation(AppState& state, int16_t a, int16_t s, int16_t e, int16_
 void Calc_FCF_Details(AppState& state, int16_t a, int16_t b, int16_t s, int16_t e);
 
 // Offsets +46 to +55 of column s + 1 (and zeros in column s): market value
-// from the free cash flows down to the share price.
+// from the free cash flows down to the share price; these items of every
+// other column are emptied.
 void Calc_FCF_Valuation_Summary(AppState& state, int16_t a, int16_t s, int16_t b);
 
 // The last step of the recalculation chain: working dates that are not

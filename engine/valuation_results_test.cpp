@@ -309,19 +309,24 @@ TEST(FreeCashFlow, EndFlowPresentValueByMethod) {
     put(*s, 41, 4, 121);
     put(*s, 134, 3, c.Fe);
     Calc_FCF_Details(*s, 4, kVB, 1, 3);
-    EXPECT_NEAR(at(*s, 58, 4), c.flow, 1e-9) << c.what;
+    EXPECT_NEAR(at(*s, 58, 4), c.flow, 1e-4) << c.what;  // the rate in single precision
     EXPECT_NEAR(at(*s, 59, 4), c.pv, 0.01) << c.what;
   }
 }
 
-TEST(FreeCashFlow, EndFlowOfTheRealisedValueUsesTheWACCToTwoDecimals) {
-  auto s = pv_company();
-  s->engine.ValuationArr(14, 3) = Cell(10.456f);
-  s->engine.ProjectionSettings.EndValueMethod = 4;
-  s->engine.ProjectionSettings.VBANomSWC = 5000;
-  put(*s, 134, 3, 1.25);
-  Calc_FCF_Details(*s, 4, kVB, 1, 3);
-  EXPECT_NEAR(at(*s, 58, 4), 5000 * 0.1046, 1e-9);
+TEST(FreeCashFlow, EndFlowOfTheRealisedValueCapitalisesBackToTheTypedValue) {
+  // A projected end period's WACC has more decimals than the two shown.
+  for (float wacc : {10.0f, 10.456f, 9.509900f}) {
+    auto s = pv_company();
+    s->engine.ValuationArr(14, 3) = Cell(wacc);
+    s->engine.ProjectionSettings.EndValueMethod = 4;
+    s->engine.ProjectionSettings.VBANomSWC = 500000000;
+    put(*s, 134, 3, 1.25);
+    Calc_FCF_Details(*s, 4, kVB, 1, 3);
+    const float r = wacc / 100;
+    EXPECT_NEAR(at(*s, 58, 4) / static_cast<double>(r), 500000000, 1e-3) << wacc;
+    EXPECT_NEAR(at(*s, 59, 4), 400000000, 1e-3) << wacc;
+  }
 }
 
 TEST(FreeCashFlow, SummaryDownToTheSharePrice) {
@@ -441,6 +446,47 @@ TEST(ValuationResults, WholeTableOfBothBlocks) {
   EXPECT_NEAR(at(*s, 92, 2), 900 + stat_mva, 1e-3);
   // Free cash flow: no growth of capital, the flow is the NOPAT.
   EXPECT_NEAR(at(*s, 60, 2), 100 / 1.1 + 100 / 1.21 + 100 / (0.1 * 1.21), 1e-3);
+}
+
+// The summary items of both blocks and both methods, as offsets from the base.
+constexpr int kSummaryOffsets[] = {11, 12, 14, 17, 18, 19, 20, 22, 23, 25, 46, 48, 49, 50, 51, 52, 53, 55};
+
+TEST(ValuationResults, SummaryOnlyInTheColumnOfTheLastStart) {
+  // Five actual periods valued from Dec - 2001 to Dec - 2005, then from
+  // Dec - 2003, then from Dec - 2001 again.
+  auto value_from = [](AppState& s, const char* start, int col) {
+    s.company.CurrStartYear = Cell(start);
+    s.company.CurrEndYear = Cell("Dec - 2005");
+    mark_window(s, col, 5);
+    for (int p = 1; p <= 5; ++p) {
+      put(s, 10, p, 1000 + 100 * p);  // a different opening capital per start
+      put(s, kVB - 1, p, 100);
+      put(s, kStat - 1, p, 100);
+    }
+    Calc_Valuation_Results(s);
+  };
+  auto once = results_company(5);
+  value_from(*once, "Dec - 2001", 1);
+  auto s = results_company(5);
+  value_from(*s, "Dec - 2001", 1);
+  value_from(*s, "Dec - 2003", 3);
+  EXPECT_NE(s->engine.ValuationArr(kVB + 25, 4), Cell());
+  value_from(*s, "Dec - 2001", 1);
+  for (int b : {kVB, kStat}) {
+    for (int offset : kSummaryOffsets) {
+      for (int col = 1; col <= kValuationCols; ++col) {
+        const Cell& cell = s->engine.ValuationArr(b + offset, col);
+        if (col == 2) {
+          EXPECT_EQ(cell, once->engine.ValuationArr(b + offset, 2)) << b << "+" << offset;
+        } else if (col == 1 && offset >= 49) {
+          EXPECT_EQ(cell, Cell(int16_t{0})) << b << "+" << offset;  // the free-cash-flow summary's zeros
+        } else {
+          EXPECT_EQ(cell, Cell()) << b << "+" << offset << " column " << col;
+        }
+      }
+    }
+  }
+  EXPECT_GT(at(*s, kVB + 25, 2), 0);
 }
 
 TEST(ValuationResults, NoPeriodsLeaveTheTableAlone) {

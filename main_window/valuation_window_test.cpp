@@ -168,5 +168,31 @@ TEST_F(ValuationWindow, EveryRedisplayOfTheWindowRevaluesTheScreen) {
   EXPECT_TRUE(is_true(state_->company.FormUnloaded));
 }
 
+// Edit "Delete Last Period" with the screen open: the Target tab's range
+// then starts after the new last actual period.
+TEST_F(ValuationWindow, DeleteLastPeriodMovesTheTargetRangeStart) {
+  MainWindow w(*state_);
+  w.show();
+  Enable_Main_Commands(*state_, w);
+  w.findChild<QAction*>("tbValuation")->trigger();
+  frmValHist* screen = valuation(w);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->target.txtTargetStartDate->text(), "Jan - 2005");
+  QAction* remove = w.menu_item(MainMenu::Edit, 12);
+  ASSERT_TRUE(remove->isEnabled());
+  remove->trigger();
+  EXPECT_EQ(state_->company.NumYrs, 3);
+  ASSERT_EQ(valuation(w), screen);  // still open
+  screen->SSTab1->setCurrentIndex(6);
+  screen->target.txtTargetNumberOfYears->setText("2");
+  int16_t enter = 13;
+  screen->txtTargetNumberOfYears_KeyPress(enter);
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  EXPECT_EQ(screen->target.txtTargetStartDate->text(), "Jan - 2004");
+  EXPECT_EQ(screen->target.txtTargetEndDate->text(), "Dec - 2005");
+  EXPECT_EQ(screen->sensitivity.txtStartDate->text(), "Jan - 2004");
+  EXPECT_EQ(screen->settings.cboStartDate->currentText(), "Jan - 2004");
+}
+
 }  // namespace
 }  // namespace qv

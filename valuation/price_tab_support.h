@@ -21,6 +21,8 @@ inline constexpr const char* kEditCheck = "Edit Check";
 inline constexpr const char* kBlankField = "This cannot be a blank field.";
 inline constexpr const char* kValuePresent = "A value must be present before this feature is enabled.";
 inline constexpr const char* kNotANumber = "This is not a valid number. Please re-enter.";
+// A % change takes capital and WACC down by as much: its own largest value.
+inline constexpr const char* kLargestAdjustment = "99.9999999 is the largest % change allowed. Please re-enter.";
 
 inline void edit_check(const std::string& text) { message_box(text, MsgButtons::Ok, MsgIcon::Information, kEditCheck); }
 

@@ -13,12 +13,17 @@
 #include <QToolButton>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database.h"
 #include "number_format.h"
+#include "projection_screen.h"
 #include "quarvel_dbase.h"
+#include "recalc_test_support.h"
 #include "screenshot.h"
 #include "spin_button.h"
+#include "stored_target_results.h"
 #include "target_solver.h"
 #include "valuation_test_support.h"
 
@@ -181,7 +186,6 @@ TEST_F(PriceTabs, RefusedChangesProjectNothing) {
       {t.txtWACCChange, "5-", "This is not a valid number. Please re-enter."},
       {t.txtPercentChange, "-", "This is not a valid number. Please re-enter."},
       {t.txtNopatChange, "-100", min},
-      {t.txtPercentChange, "100", min},
       {t.txtPercentChange, "-100", min},
       {t.txtWACCChange, "", "This cannot be a blank field."},
   };
@@ -197,6 +201,145 @@ TEST_F(PriceTabs, RefusedChangesProjectNothing) {
   enter(t.txtNopatChange, "-99.9999999");
   EXPECT_TRUE(prompter_.messages.empty()) << last_message();
   EXPECT_NE(text(t.txtNopatInc), "");
+}
+
+// Every box of the Sensitivity tab with its text.
+std::vector<std::pair<QLineEdit*, std::string>> sensitivity_texts(SensitivityTab& t) {
+  std::vector<std::pair<QLineEdit*, std::string>> texts;
+  for (QLineEdit* box : {t.txtNumberOfYears, t.txtStartDate, t.txtEndDate, t.txtNopatChange, t.txtCapitalChange,
+                         t.txtWACCChange, t.txtPercentChange, t.txtNopatInc, t.txtCapitalInc, t.txtWACCInc,
+                         t.txtCurrentSharePrice, t.txtNewSharePrice})
+    texts.emplace_back(box, text(box));
+  return texts;
+}
+
+// The WACC change at which the WACC of the last of n 12-month projected
+// periods comes down to the lowest perpetuity WACC.
+float zero_wacc_limit(const AppState& state, int n) {
+  const float w = cell_to_single(state.engine.ValuationArr(14, state.company.NumYrs));
+  return static_cast<float>(Growth_Limit(w, 0, n, 12, nullptr, kLowestPerpetuityWACC));
+}
+
+std::string zero_wacc_message(float limit) {
+  return "The maximum reduction in WACC % is  " + fixed_number_text(limit, 7) +
+         ". This is because the WACC % cannot come down to 0.";
+}
+
+TEST_F(PriceTabs, RefusedEntryChangesNoBoxAndRunsNoProjection) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(5);
+  SensitivityTab& t = s.sensitivity;
+  type(t.txtNumberOfYears, "5");
+  const std::string min = "-99.9999999 is the smallest adjustment allowed. Please re-enter.";
+  const std::string zero = zero_wacc_message(zero_wacc_limit(*state_, 5));
+  struct Case {
+    QLineEdit* box;
+    const char* typed;
+    std::string message;
+  };
+  const Case cases[] = {
+      {t.txtPercentChange, "100", zero},   // capital and WACC -100: the WACC would reach 0
+      {t.txtPercentChange, "99.99", zero},
+      {t.txtPercentChange, "-100", min},
+      {t.txtWACCChange, "-99", zero},
+      {t.txtWACCChange, "-100", min},
+      {t.txtNumberOfYears, "1", "The minimum/maximum period to project is 2 to 20. Please re-enter."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box->objectName().toStdString()) + " " + c.typed);
+    const auto before = sensitivity_texts(t);
+    const Projection_Settings kept = settings();
+    const Table valuation = state_->engine.ValuationArr;
+    int projections = 0;
+    s.projection_opened = [&projections](frmProjection&) { ++projections; };
+    prompter_.messages.clear();
+    enter(c.box, c.typed);
+    EXPECT_EQ(last_message(), c.message);
+    leave(c.box);
+    for (const auto& [box, was] : before) {
+      // The refused count shows "0" and no end date, as its message says.
+      if (c.box == t.txtNumberOfYears && box == t.txtNumberOfYears) EXPECT_EQ(text(box), "0");
+      else if (c.box == t.txtNumberOfYears && box == t.txtEndDate) EXPECT_EQ(text(box), "");
+      else EXPECT_EQ(text(box), was) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(projections, 0);
+    EXPECT_EQ(settings().numprojyears, kept.numprojyears);
+    EXPECT_EQ(settings().ProjectionMethod, kept.ProjectionMethod);
+    EXPECT_TRUE(testing::same_table(settings().SpecificProjArr, kept.SpecificProjArr));
+    EXPECT_TRUE(testing::same_table(state_->engine.ValuationArr, valuation));
+    EXPECT_TRUE(flags_down());
+    s.projection_opened = nullptr;
+  }
+}
+
+TEST_F(PriceTabs, SteppedWaccPathToTheGrowthRateOrZeroIsRefused) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(5);
+  SensitivityTab& t = s.sensitivity;
+  type(t.txtNumberOfYears, "5");
+  const float w = cell_to_single(state_->engine.ValuationArr(14, state_->company.NumYrs));
+  struct Case {
+    const char* what;
+    bool growth;       // "Growth in perpetuity (%)" at 3 %
+    QLineEdit* box;    // typed to the last accepted step before the limit
+    SpinButton* spin;  // whose up arrow lowers the WACC one more point
+  };
+  const Case cases[] = {
+      {"WACC to 0", false, t.txtWACCChange, t.spnWACCInc},
+      {"% change to 0", false, t.txtPercentChange, t.spnGlobalInc},
+      {"WACC to the growth rate", true, t.txtWACCChange, t.spnWACCInc},
+      {"% change to the growth rate", true, t.txtPercentChange, t.spnGlobalInc},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.growth) {
+      s.settings.optPerpetuity[2]->setChecked(true);
+      s.settings.txtGrowth->setText("3.00");
+    }
+    const float limit = c.growth ? static_cast<float>(Growth_Limit(w, 3, 5, 12)) : zero_wacc_limit(*state_, 5);
+    const double last = std::ceil(limit);  // the WACC change still allowed
+    prompter_.messages.clear();
+    enter(c.box, number_text(c.box == t.txtWACCChange ? last : -last));
+    ASSERT_TRUE(prompter_.messages.empty()) << last_message();
+    // The WACC falls as far as allowed: the WACC-alone price rises.
+    EXPECT_GT(*parse_numeric_text(text(t.txtWACCInc)), *parse_numeric_text(text(t.txtCurrentSharePrice)));
+    const std::string new_price = text(t.txtNewSharePrice);
+    const Table kept = settings().SpecificProjArr;
+    int projections = 0;
+    s.projection_opened = [&projections](frmProjection&) { ++projections; };
+    press(c.spin, true);
+    EXPECT_EQ(last_message(), c.growth ? "The maximum reduction in WACC % is  " + fixed_number_text(limit, 7) +
+                                             ". This is because Perpetuity WACC % cannot be less than or equal to "
+                                             "Growth %."
+                                       : zero_wacc_message(limit));
+    EXPECT_EQ(projections, 0);
+    EXPECT_TRUE(testing::same_table(settings().SpecificProjArr, kept));
+    EXPECT_EQ(text(t.txtNewSharePrice), new_price);
+    // No projected WACC came down to the floor.
+    const double floor = c.growth ? 3 : kLowestPerpetuityWACC;
+    for (int j = 1; j <= 5; ++j) EXPECT_GT(wacc_of_projected(j), floor) << j;
+    s.projection_opened = nullptr;
+    EXPECT_TRUE(flags_down());
+  }
+  // The Target tab's typed and stepped WACC change likewise.
+  s.settings.optPerpetuity[0]->setChecked(true);
+  s.settings.txtGrowth->setText("0");
+  choose_tab(6);
+  TargetTab& g = s.target;
+  type(g.txtTargetNumberOfYears, "5");
+  enter(g.txtTargetedPrice, text(g.txtTargetCurrentPrice));
+  const float limit = zero_wacc_limit(*state_, 5);
+  prompter_.messages.clear();
+  enter(g.txtTargetActualWACC, "-99");
+  EXPECT_EQ(last_message(), zero_wacc_message(limit));
+  EXPECT_EQ(text(g.txtTargetWACC), "");
+  enter(g.txtTargetActualWACC, number_text(std::ceil(limit)));
+  prompter_.messages.clear();
+  const std::string individual = text(g.txtTargetWACC);
+  press(g.spnWACCTarget, true);
+  EXPECT_EQ(last_message(), zero_wacc_message(limit));
+  EXPECT_EQ(text(g.txtTargetWACC), individual);
+  EXPECT_TRUE(flags_down());
 }
 
 TEST_F(PriceTabs, SpinnersStepByOnePoint) {
@@ -317,6 +460,55 @@ TEST_F(PriceTabs, TargetedPriceSolvesEveryDriver) {
   EXPECT_EQ(text(t.txtTargetActualCapital), "0.00");
   EXPECT_TRUE(parse_numeric_text(text(t.txtTargetNewSharePrice)).has_value());
   EXPECT_TRUE(flags_down());
+}
+
+// The value of future growth of a targeted price comes from the base
+// projection of the range, whatever an "Actual %" run or an earlier solve
+// left behind.
+TEST_F(PriceTabs, SameTargetedPriceHasOneValueOfFutureGrowth) {
+  PriceTabScreen& s = open_screen();
+  choose_tab(6);
+  TargetTab& t = s.target;
+  type(t.txtTargetNumberOfYears, "5");
+  const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
+  const std::string first = number_text(std::round((current + 0.3) * 100) / 100);
+  enter(t.txtTargetedPrice, first);
+  const std::string vfg_first = text(s.settings.Text1[7]);
+  const std::string percent_first = text(s.settings.Text1[8]);
+  // Apply the required NOPAT change, then an actual WACC change of -2.
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(t.txtTargetChangeNopat, &dbl);
+  enter(t.txtTargetActualWACC, "-2");
+  ASSERT_TRUE(prompter_.messages.empty()) << last_message();
+  const std::string second = number_text(std::round((current + 1) * 100) / 100);
+  enter(t.txtTargetedPrice, second);
+  const std::string vfg_after_actual = text(s.settings.Text1[7]);
+  const std::string percent_after_actual = text(s.settings.Text1[8]);
+  enter(t.txtTargetedPrice, second);
+  EXPECT_EQ(text(s.settings.Text1[7]), vfg_after_actual);
+  EXPECT_EQ(text(s.settings.Text1[8]), percent_after_actual);
+  EXPECT_EQ(text(t.txtTargetIncrement), format_number(std::round((current + 1) * 100) / 100 - current, kPicRate));
+  // And the first price, typed again, has the VFG it had at first.
+  enter(t.txtTargetedPrice, first);
+  EXPECT_EQ(text(s.settings.Text1[7]), vfg_first);
+  EXPECT_EQ(text(s.settings.Text1[8]), percent_first);
+  EXPECT_TRUE(flags_down());
+}
+
+// After Edit "Delete Last Period" the screen's redisplay moves the range
+// start back with the last actual period.
+TEST_F(PriceTabs, RangeStartFollowsTheNumberOfPeriods) {
+  PriceTabScreen& s = open_screen(4);
+  EXPECT_EQ(text(s.target.txtTargetStartDate), "Jan - 2005");
+  state_->company.NumYrs = 3;
+  Run_Recalculation_Chain(*state_);
+  s.redisplay();
+  EXPECT_EQ(text(s.sensitivity.txtStartDate), "Jan - 2004");
+  choose_tab(6);
+  type(s.target.txtTargetNumberOfYears, "2");
+  EXPECT_EQ(text(s.target.txtTargetStartDate), "Jan - 2004");
+  EXPECT_EQ(text(s.target.txtTargetEndDate), "Dec - 2005");
 }
 
 TEST_F(PriceTabs, TargetEntriesAreChecked) {
@@ -481,6 +673,54 @@ TEST_F(StoredTargetResultsOnScreen, TheRowFillsTheReportBoxesAndAnEmptyFieldLeav
   EXPECT_EQ(kept.tgprice, 5.0);
   EXPECT_EQ(kept.vfgpercent, 33.333);
   EXPECT_FALSE(kept.MVA.has_value());
+}
+
+// A targeted price worked out and not yet saved outlives the screen: leaving
+// and reopening it shows it again and the save stores it; opening the
+// company anew (its changes discarded) brings the stored results back.
+TEST_F(StoredTargetResultsOnScreen, ComputedResultsStandUntilTheCompanyIsOpenedAgain) {
+  frmValHist* s = &open_with_row({{"tgprice", Cell(7.0)}, {"vfg", Cell(1000.0)}, {"MVA", Cell(3000.0)},
+                                  {"vfgpercent", Cell(33.333)}, {"capgrprempercent", Cell(14.2857)},
+                                  {"MarketValue", Cell(7000000.0)}});
+  EXPECT_EQ(text(s->settings.Text1[6]), "7.00");
+  s->SSTab1->setCurrentIndex(6);
+  s->target.txtTargetNumberOfYears->setText("3");
+  int16_t enter = 13;
+  s->txtTargetNumberOfYears_KeyPress(enter);
+  s->target.txtTargetedPrice->setText("8");
+  enter = 13;
+  s->txtTargetedPrice_KeyPress(enter);
+  std::vector<std::string> computed;
+  for (QLineEdit* box : {s->settings.Text1[6], s->settings.Text1[7], s->settings.Text1[8], s->settings.Text1[9],
+                         s->settings.Text1[10], s->settings.Text1[11], s->settings.Text2, s->settings.Text3})
+    computed.push_back(text(box));
+  EXPECT_EQ(computed[0], "8.00");
+  EXPECT_EQ(computed[6], "3");
+
+  // Leave the screen and come back.
+  s->Form_Unload();
+  plain_ = std::make_unique<frmValHist>(*state_, view_);
+  plain_->Form_Load();
+  s = plain_.get();
+  std::vector<std::string> shown;
+  for (QLineEdit* box : {s->settings.Text1[6], s->settings.Text1[7], s->settings.Text1[8], s->settings.Text1[9],
+                         s->settings.Text1[10], s->settings.Text1[11], s->settings.Text2, s->settings.Text3})
+    shown.push_back(text(box));
+  EXPECT_EQ(shown, computed);
+  // What the save stores.
+  ASSERT_TRUE(state_->company.ValResults.tgprice.has_value());
+  EXPECT_DOUBLE_EQ(*state_->company.ValResults.tgprice, 8);
+  EXPECT_EQ(state_->company.ValResults.vfg, parse_numeric_text(computed[1]));
+
+  // The company opened anew: the stored results again.
+  CompanyState& c = state_->company;
+  c.ValResults = Saved_Valuation_Results(Load_Stored_Target_Results(c.CurrDB, 7, 0));
+  s->Form_Unload();
+  plain_ = std::make_unique<frmValHist>(*state_, view_);
+  plain_->Form_Load();
+  EXPECT_EQ(text(plain_->settings.Text1[6]), "7.00");
+  EXPECT_EQ(text(plain_->settings.Text1[9]), "3,000");
+  EXPECT_DOUBLE_EQ(*c.ValResults.tgprice, 7);
 }
 
 }  // namespace

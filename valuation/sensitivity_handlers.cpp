@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <cmath>
 
 #include "price_tab_support.h"
 #include "range_dates.h"
@@ -48,14 +49,31 @@ void frmValHist::bttnCostInfo_Click() {
       "(eg: Method and WACC in Perpetuity figure.");
 }
 
-// True (after the message, with the box emptied and focused) when the growth
-// end value allows no WACC change as low as w.
-bool frmValHist::growth_limit_refuses(float w, QLineEdit& box) {
-  if (!settings.optPerpetuity[2]->isChecked() || !Growth_Routine()) return false;
-  MaxWACCReduction = static_cast<float>(state_.engine.GrowRate);
+// True (after the message, with the box emptied and focused) when a WACC
+// change of w per year would take the WACC of the last projected period to
+// the growth rate of the growth end value or below it, or down to 0 (within
+// kLowestPerpetuityWACC) under any end value: such a change never reaches
+// the projections, whose end value divides by the perpetuity WACC (less the
+// growth rate).
+bool frmValHist::wacc_limit_refuses(float w, QLineEdit& box) {
+  EngineState& e = state_.engine;
+  const std::optional<double> g = value_of(*settings.txtGrowth);
+  const bool growth_bound =
+      settings.optPerpetuity[2]->isChecked() && g && *g + 0.001 >= kLowestPerpetuityWACC;
+  std::string because;
+  if (growth_bound && Growth_Routine()) {
+    MaxWACCReduction = static_cast<float>(e.GrowRate);
+    because = std::string(" This is because Perpetuity WACC % cannot be ") + "less than or equal to Growth %.";
+  } else {
+    const std::optional<double> n = value_of(*projection.txtNumYears);
+    if (!n || *n < 1 || *n > kMaxProjPeriods || *n != std::floor(*n)) return false;
+    const float W = cell_to_single(valuation_cell(14, state_.company.NumYrs));
+    MaxWACCReduction = static_cast<float>(
+        Growth_Limit(W, 0, static_cast<int>(*n), e.GrowMonths, nullptr, kLowestPerpetuityWACC));
+    because = " This is because the WACC % cannot come down to 0.";
+  }
   if (!(w < MaxWACCReduction)) return false;
-  edit_check("The maximum reduction in WACC % is  " + fixed_number_text(MaxWACCReduction, 7) + "." +
-             " This is because Perpetuity WACC % cannot be " + "less than or equal to Growth %.");
+  edit_check("The maximum reduction in WACC % is  " + fixed_number_text(MaxWACCReduction, 7) + "." + because);
   box.clear();
   box.setFocus();
   return true;
@@ -263,22 +281,24 @@ void frmValHist::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       }
       const std::optional<double> p = value_of(box);
       if (!p) return refuse(kNotANumber);
-      if (growth_limit_refuses(static_cast<float>(round_by_picture(-*p, kPicRate)), box)) return;
-      set_text(*sensitivity.txtWACCChange, format_number(-*p, kPicRate));
-      PercentChangeEntered = kTrue;
+      // Every check before any box changes: a refused % changes no other box.
+      if (wacc_limit_refuses(static_cast<float>(round_by_picture(-*p, kPicRate)), box)) return;
       if (blank(years)) {
         Null_Period_Error3();
         box.clear();
         years.setFocus();
         return;
       }
-      // Capital and WACC take -p: beyond the smallest adjustment either way is refused.
-      if (*p < kSmallestAdjustment || -*p < kSmallestAdjustment) {
+      if (*p < kSmallestAdjustment) {
         Show_Min_Adjustment_Message();
         box.clear();
         box.setFocus();
         return;
       }
+      // Capital and WACC take -p.
+      if (-*p < kSmallestAdjustment) return refuse(kLargestAdjustment);
+      set_text(*sensitivity.txtWACCChange, format_number(-*p, kPicRate));
+      PercentChangeEntered = kTrue;
       apply_global_change(*p, false);
       return;
     }
@@ -302,7 +322,7 @@ void frmValHist::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       box.setFocus();
       return;
     }
-    if (b == SensBox::WACC && growth_limit_refuses(static_cast<float>(*v), box)) return;
+    if (b == SensBox::WACC && wacc_limit_refuses(static_cast<float>(*v), box)) return;
     apply_sensitivity_change(b, *v);
   });
 }
@@ -340,8 +360,13 @@ void frmValHist::Sensitivity_Spin(SensBox b, bool up) {
     const double v = *current + (adds ? 1 : -1);
     if (b == SensBox::Percent) {
       if (up) {
-        if (growth_limit_refuses(static_cast<float>(-v), box)) return;
-        if (-v < kSmallestAdjustment) return refuse_floor();
+        if (wacc_limit_refuses(static_cast<float>(-v), box)) return;
+        if (-v < kSmallestAdjustment) {
+          edit_check(kLargestAdjustment);
+          box.clear();
+          box.setFocus();
+          return;
+        }
       } else if (v < kSmallestAdjustment) {
         return refuse_floor();
       }
@@ -350,7 +375,9 @@ void frmValHist::Sensitivity_Spin(SensBox b, bool up) {
       return;
     }
     set_text(box, plain(v));
-    if (b == SensBox::WACC && up && growth_limit_refuses(static_cast<float>(v), box)) return;
+    // Either arrow: a limit the growth rate or the period count moved since
+    // may stand above the box's value.
+    if (b == SensBox::WACC && wacc_limit_refuses(static_cast<float>(v), box)) return;
     if (up && (b == SensBox::WACC || b == SensBox::Capital) && v < kSmallestAdjustment) return refuse_floor();
     apply_sensitivity_change(b, v);
   });

@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <array>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "form_helpers.h"
 #include "open_company_codes.h"
@@ -49,8 +51,21 @@ void frmValHist::Show_Min_Adjustment_Message() {
 
 // ---- Stored results ----
 
+// The eight target-result boxes in the order their texts are kept.
+static std::array<QLineEdit*, 8> target_result_boxes(SettingsTab& s) {
+  return {s.Text1[6], s.Text1[7], s.Text1[8], s.Text1[9], s.Text1[10], s.Text1[11], s.Text2, s.Text3};
+}
+
 void frmValHist::Load_Projection_Table(int32_t CCode) {
   CompanyState& c = state_.company;
+  // Results worked out since the company was opened, saved or not, stand
+  // until its changes are discarded: the stored ones would hide them.
+  const std::vector<std::string>& shown = c.ValResults.shown_texts;
+  if (shown.size() == 8) {
+    const std::array<QLineEdit*, 8> boxes = target_result_boxes(settings);
+    for (size_t i = 0; i < boxes.size(); ++i) set_text(*boxes[i], shown[i]);
+    return;
+  }
   // Without a working database there is no stored row.
   std::error_code no_file;
   if (c.CurrDB.empty() || !std::filesystem::exists(c.CurrDB, no_file)) return;
@@ -94,8 +109,10 @@ void frmValHist::Refresh_Target_Results() {
   set_text(*t[8], r.vfg_percent);
   settings.Text2->setText(target.txtTargetNumberOfYears->text());
   settings.Text3->setText(target.txtTargetChangeNopat->text());
-  state_.company.ValResults = ValuationResults{
+  ValuationResults& kept = state_.company.ValResults;
+  kept = ValuationResults{
       .tgprice = result_of(*t[6]), .vfg = result_of(*t[7]), .vfgpercent = result_of(*t[8]), .MVA = result_of(*t[9])};
+  for (QLineEdit* box : target_result_boxes(settings)) kept.shown_texts.push_back(text_of(*box));
 }
 
 void frmValHist::Calc_Target_VFG() {
@@ -105,6 +122,17 @@ void frmValHist::Calc_Target_VFG() {
       if (settings.optPerpetuity[static_cast<size_t>(i)]->isChecked()) chosen = i;
     const float growth = static_cast<float>(number_in(*settings.txtGrowth));
     if (!settings.optPerpetuity[0]->isChecked()) select_option(*settings.optPerpetuity[0]);
+    // P0, the price without future growth, always comes from the base
+    // projection of the target range (NOPAT and capital unchanged, the WACC
+    // of the last actual period), whatever projection an earlier "Actual %"
+    // or solve left behind, so that a targeted price has one VFG.
+    set_text(*projection.txtNopat, format_number(0, kPicRate));
+    set_text(*projection.txtCapital, format_number(0, kPicRate));
+    Process_Constant_Projection();
+    Show_List_Text(*settings.cboStartDate, text_of(*target.txtTargetStartDate));
+    Show_List_Text(*settings.cboEndDate, text_of(*target.txtTargetEndDate));
+    cboEndDate_Click();
+    cboStartDate_Click();
     const double P0 = number_in(*settings.txtSharePrice[0]);
     const double T = number_in(*target.txtTargetedPrice);
     set_text(*settings.Text1[7], Target_VFG_Text(text_of(*settings.Text1[5]), T, P0));
@@ -304,10 +332,10 @@ void frmValHist::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
       box.clear();
       box.setFocus();
     };
-    if (b == TargetBox::WACC && settings.optPerpetuity[2]->isChecked() && !blank(box)) {
+    if (b == TargetBox::WACC && !blank(box)) {
       const std::optional<double> w = value_of(box);
       if (!w) return refuse(kNotANumber);
-      if (growth_limit_refuses(static_cast<float>(*w), box)) return;
+      if (wacc_limit_refuses(static_cast<float>(*w), box)) return;
     }
     *r.entered = kTrue;
     if (blank(*target.txtTargetNumberOfYears) || blank(*target.txtTargetedPrice)) {
@@ -415,7 +443,7 @@ void frmValHist::Target_Spin(TargetBox b, bool up) {
       box.setFocus();
       return;
     }
-    if (b == TargetBox::WACC && up && growth_limit_refuses(static_cast<float>(v), box)) return;
+    if (b == TargetBox::WACC && wacc_limit_refuses(static_cast<float>(v), box)) return;
 
     RunGuard down(view_, {&f.TargetWACCRun, &f.TargetProjRun, &f.TargetActualRun, &f.TargetBaseRun,
                           &f.TargetSolving, &f.TargetWACCFloor, &f.SensitivityRun});

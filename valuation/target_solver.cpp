@@ -216,7 +216,7 @@ TargetSolution Solve_Target(const TargetSolverInput& input, const TargetSolverHo
   return Solve(input, hooks).run();
 }
 
-double Growth_Limit(float w, double g, int periods, int16_t months, double* last_grown) {
+double Growth_Limit(float w, double g, int periods, int16_t months, double* last_grown, double margin) {
   double lo = -99.9;
   double hi = -0.001;
   double m = 0;
@@ -229,7 +229,7 @@ double Growth_Limit(float w, double g, int periods, int16_t months, double* last
       grown = (months / 12.0 * m / 100 + 1) * base;
       base = grown;
     }
-    if (grown - g > 0.001)
+    if (grown - g > margin)
       hi = m;
     else
       lo = m;

@@ -68,9 +68,15 @@ struct TargetSolution {
 TargetSolution Solve_Target(const TargetSolverInput& input, const TargetSolverHooks& hooks);
 
 // The most negative WACC change per year at which WACC % w, grown `periods`
-// times by months/12 of that change, ends 0.001 above the growth rate g
-// (21 halvings between -99.9 and -0.001). `last_grown` receives the last
-// halving's grown WACC.
-double Growth_Limit(float w, double g, int periods, int16_t months, double* last_grown = nullptr);
+// times by months/12 of that change, ends `margin` (0.001) above the growth
+// rate g (21 halvings between -99.9 and -0.001). `last_grown` receives the
+// last halving's grown WACC.
+double Growth_Limit(float w, double g, int periods, int16_t months, double* last_grown = nullptr,
+                    double margin = 0.001);
+
+// The lowest WACC % a WACC change may bring the last projected period to
+// when no growth rate bounds it: the perpetuity WACC, shown to two decimals,
+// never reads 0.00 and the end value is never divided by 0.
+inline constexpr double kLowestPerpetuityWACC = 0.01;
 
 }  // namespace qv

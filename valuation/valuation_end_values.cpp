@@ -82,6 +82,7 @@ void frmValHist::optPerpetuity_Click(int index) {
       Lock_TextBox(growth);
       growth.setText("0");
       ps.GrowthRate = 0;
+      LastGrowth = 0;
       overwrite.setEnabled(false);
       Lock_TextBox(perp_wacc);
       // Unticking revalues once itself, with the default WACC back.
@@ -97,6 +98,7 @@ void frmValHist::optPerpetuity_Click(int index) {
       Lock_TextBox(growth);
       growth.setText("0");
       ps.GrowthRate = 0;
+      LastGrowth = 0;
     }
     if (!overwrite.isEnabled()) overwrite.setEnabled(true);
     if (overwrite.isChecked()) Unlock_TextBox(perp_wacc);

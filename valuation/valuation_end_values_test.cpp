@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 
 #include "number_format.h"
 #include "valuation_test_support.h"
@@ -270,6 +271,36 @@ TEST_F(EndValueTest, LeavingTheGrowthBox) {
   EXPECT_EQ(prompter_.texts(), std::vector<std::string>{kGrowthEqualMessage});
   EXPECT_EQ(text(&growth), "0.00");
   EXPECT_EQ(settings().GrowthRate, 0);
+}
+
+// After a refused growth rate has emptied the box, changing tab leaves the
+// box showing the rate still applied, whether it was typed in this session
+// or came with the company.
+TEST_F(EndValueTest, GrowthBoxShowsTheRateInForceAfterARefusal) {
+  for (bool typed_here : {false, true}) {
+    SCOPED_TRACE(typed_here ? "typed here" : "kept with the company");
+    company();
+    settings().EndValueMethod = 3;
+    settings().GrowthRate = 3;
+    WatchedValHist& s = open_watched();
+    s.show();
+    s.activateWindow();
+    QApplication::processEvents();
+    QLineEdit& growth = *s.settings.txtGrowth;
+    ASSERT_EQ(text(&growth), "3.00");
+    if (typed_here) type_enter(growth, "3");
+    prompter_.messages.clear();
+    s.settings.txtPerpWACC->setText("10.00");
+    type_enter(growth, "15");
+    EXPECT_EQ(prompter_.texts(), std::vector<std::string>{kGrowthMessage});
+    EXPECT_EQ(text(&growth), "");
+    s.SSTab1->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(text(&growth), "3.00");
+    EXPECT_EQ(settings().GrowthRate, 3);
+    s.SSTab1->setCurrentIndex(0);
+    EXPECT_EQ(text(&growth), "3.00");
+  }
 }
 
 TEST_F(EndValueTest, RefusedKeysBeepAndAreDropped) {

@@ -16,6 +16,7 @@
 #include "flex_grid.h"
 #include "notifier.h"
 #include "number_format.h"
+#include "range_dates.h"
 #include "screen_support.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
@@ -234,6 +235,13 @@ void frmValHist::Update_Details() {
 void frmValHist::redisplay() {
   screen_work([this] {
     const Projection_Settings& ps = state_.engine.ProjectionSettings;
+    // The period count may have changed (a period added or deleted): the
+    // Sensitivity and Target ranges start after the last actual period.
+    const CompanyState& c = state_.company;
+    if (const std::optional<std::string> start = Month_After(cell_text(state_.engine.StatPLArr(1, c.NumYrs)))) {
+      sensitivity.txtStartDate->setText(q(*start));
+      target.txtTargetStartDate->setText(q(*start));
+    }
     StartYearInd = Get_Period_Index(state_, ps.StartYear);
     EndYearInd = Get_Period_Index(state_, ps.EndYear);
     Display_Years_On_StartDate_List();

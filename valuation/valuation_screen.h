@@ -117,8 +117,9 @@ class frmValHist : public QWidget, public ValuationPrinting {
   // engine, report data, graphs and grid, end values, the perpetuity WACC
   // (PerpWACC := the box's number); FileChanged := 1.
   void Update_Details();
-  // After the number of periods changed: the indexes from the saved start
-  // and end labels, both date lists, Update_Details.
+  // After the number of periods changed: the Sensitivity and Target range
+  // starts (the month after the last actual period), the indexes from the
+  // saved start and end labels, both date lists, Update_Details.
   void redisplay();
   void SSTab1_Click();
   void cmdClose_Click();
@@ -372,7 +373,7 @@ class frmValHist : public QWidget, public ValuationPrinting {
   void project_without_change(TargetBox box);
   void apply_sensitivity_change(SensBox box, double v);
   void apply_global_change(double p, bool stepped);
-  bool growth_limit_refuses(float w, QLineEdit& box);
+  bool wacc_limit_refuses(float w, QLineEdit& box);
 
   AppState& state_;
   MainWindowView& view_;

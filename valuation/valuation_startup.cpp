@@ -124,6 +124,7 @@ void frmValHist::Initialise_Valuation_Screen() {
 
   Display_End_Values();
   settings.txtGrowth->setText(q(format_number(ps.GrowthRate, kPicPercent)));
+  LastGrowth = ps.GrowthRate;  // the rate in force, which an emptied box shows again
   if (ReportTypeInd >= 1 && ReportTypeInd <= 3) settings.optReportType[ReportTypeInd - 1u]->setChecked(true);
 
   if (end_value_method == 4) {

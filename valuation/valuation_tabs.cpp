@@ -62,6 +62,9 @@ void frmValHist::SSTab1_Click() {
   CompanyState& c = state_.company;
   Valuation_Run_Flags& flags = state_.engine.RunFlags;
   const int tab = SSTab1->currentIndex();
+  // A growth box a refused rate left empty shows the rate still applied.
+  if (is_true(isBlankText(Cell(text_of(*settings.txtGrowth)))))
+    settings.txtGrowth->setText(q(format_number(state_.engine.ProjectionSettings.GrowthRate, kPicRate)));
   for (int item : kEditItems) view_.set_menu_item_enabled(MainMenu::Edit, item, tab <= 3);
   if (tab == 0) flags.SensitivityRun = kFalse;
   c.ValHistTab1 = tab == 1 ? kTrue : kFalse;

@@ -52,6 +52,7 @@ void Initialisation(AppState& state, MainWindowView& view) {
   c.CurrYearEndMonth = 0;
   c.CurrStartYear = Cell(int16_t{0});
   c.CurrEndYear = Cell(int16_t{0});
+  c.ValResults = {};  // no target results of the former company reach the next one
   view.set_company_caption("");
   Set_New_Company_Defaults(state);
   c.FirstDispPeriod = 1;

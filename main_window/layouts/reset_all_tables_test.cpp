@@ -142,9 +142,13 @@ TEST(ResetAllTables, LeavesNoCompanyOpenAndAsksNothing) {
     SCOPED_TRACE(country);
     testing::ScriptedPrompter prompter;
     OpenCompany o = open_company(country);
+    o.state->company.ValResults.tgprice = 8;
+    o.state->company.ValResults.shown_texts = {"8.00", "1,000", "", "", "", "", "3", ""};
     Initialisation(*o.state, o.view);
 
     const CompanyState& c = o.state->company;
+    EXPECT_FALSE(c.ValResults.tgprice.has_value());  // the former company's target results
+    EXPECT_TRUE(c.ValResults.shown_texts.empty());
     EXPECT_EQ(c.FileChanged, 0);
     EXPECT_EQ(c.DataChanged, 0);
     EXPECT_EQ(c.ErrorFlag, kFalse);

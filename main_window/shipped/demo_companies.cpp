@@ -8,6 +8,7 @@
 #include "database.h"
 #include "main_window_view.h"
 #include "new_company_defaults.h"
+#include "number_format.h"
 #include "period_pages.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
@@ -32,6 +33,14 @@ constexpr int32_t kOpeningRetained = 250000;
 constexpr double kShares = 1000000;
 constexpr int32_t kVariableCostPercent = 52;
 constexpr int32_t kTaxPercent = 30;
+
+// The cost of capital of every period, as the analyst enters it on the cost
+// of capital screen: risk-free and market rates, risk index, interest on
+// debt and its tax, and the target share of debt.
+struct CostOfCapitalInputs {
+  float risk_free, market, risk_index, interest, tax, target_debt;
+};
+constexpr CostOfCapitalInputs kCostOfCapital = {5.0f, 11.0f, 1.1f, 7.0f, 30.0f, 20.0f};
 
 void put(Table& t, int row, int p, int32_t v) { t(row, p) = Cell(static_cast<double>(v)); }
 int32_t get(const Table& t, int row, int p) { return static_cast<int32_t>(t(row, p).number()); }
@@ -59,6 +68,32 @@ void start_company(AppState& state, const DemoCompany& company, MainWindowView& 
   for (int p = 1; p <= kDemoPeriods; ++p) pl(2, p) = Cell(std::string("12"));
   Set_Period_Headings(state, view);
   c.LastPeriodMonths = 12;
+}
+
+// The cost of capital of every period worked out as the cost of capital
+// screen works it out (cost of equity 11.60 %, cost of debt 4.90 %, WACC
+// 10.26 %), so that a first valuation has a rate to discount by.
+void fill_cost_of_capital(AppState& state) {
+  EngineState& e = state.engine;
+  const CostOfCapitalInputs& in = kCostOfCapital;
+  const float equity = (in.market - in.risk_free) * in.risk_index + in.risk_free;
+  const float debt = (1.0f - in.tax / 100.0f) * in.interest;
+  const float h = in.target_debt / 100.0f;
+  const float wacc = (1.0f - h) * equity + h * debt;
+  auto rate = [](float v) { return Cell(round_by_picture(v, kPicRate)); };
+  for (int p = 1; p <= kDemoPeriods; ++p) {
+    e.WACC_Arr(1, p) = rate(in.risk_free);
+    e.WACC_Arr(2, p) = rate(in.market);
+    e.WACC_Arr(3, p) = rate(in.risk_index);
+    e.WACC_Arr(5, p) = rate(equity);
+    e.WACC_Arr(7, p) = rate(in.interest);
+    e.WACC_Arr(8, p) = rate(in.tax);
+    e.WACC_Arr(10, p) = rate(debt);
+    e.WACC_Arr(12, p) = rate(in.target_debt);
+    e.WACC_Arr(14, p) = rate(wacc);
+    e.GraphSeries.CostOfCapital[p] = static_cast<float>(round_by_picture(wacc, kPicRate2));
+  }
+  e.LastWACC = round_by_picture(wacc, kPicRate);
 }
 
 // Australian layout: the P&L screen with its sales and expenses schedules,
@@ -236,6 +271,7 @@ void Fill_Demo_Company(AppState& state, const DemoCompany& company) {
     fill_aus(state);
   else
     fill_us(state);
+  fill_cost_of_capital(state);
   // As the entry screens' commit does: the value-based accounts, the
   // analysis and the valuation follow the figures.
   Run_Recalculation_Chain(state);

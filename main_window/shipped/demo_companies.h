@@ -1,7 +1,8 @@
 #pragma once
 // The demo companies of DEMODB2.mdb: an Australian and a US company of six
 // twelve-month periods, with a few items filled in and every total computed
-// as the entry screens compute it, so that each period balances.
+// as the entry screens compute it, so that each period balances, and a cost
+// of capital in every period, so that a first valuation shows figures.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -61,6 +62,12 @@ Loaded load_company(const std::string& path, const DemoCompany& company) {
   RecordSet rs = db.snapshot("SELECT * FROM Companies WHERE CCode = ?", {Cell(l.ccode)});
   EXPECT_EQ(cell_to_int32(rs.field("Periods")), kDemoPeriods);
   EXPECT_EQ(cell_to_int32(rs.field("YearEnd")), company.year_end_month);
+  // A cost of capital in every period.
+  lib.Load_WACC_Details(path, l.ccode, 0, e.WACC_Arr, kDemoPeriods);
+  for (int p = 1; p <= kDemoPeriods; ++p) {
+    EXPECT_DOUBLE_EQ(cell_to_double(e.WACC_Arr(14, p)), 10.26) << p;
+    EXPECT_DOUBLE_EQ(cell_to_double(e.WACC_Arr(5, p)), 11.6) << p;
+  }
   return l;
 }
 
@@ -151,6 +158,23 @@ TEST_F(ShippedFilesTest, NamesDatabaseHoldsAnEmptyLastDatabaseAndTheYears) {
 
 TEST_F(ShippedFilesTest, DemoDatabaseHoldsBalancedCompaniesOfBothLayouts) {
   expect_demo_database(file("DEMODB2.mdb"));
+}
+
+// A new user's first valuation of either demo company shows figures: the
+// valuation discounts at the cost of capital and gives a share price.
+TEST(DemoCompanies, FirstValuationHasACostOfCapitalAndASharePrice) {
+  for (const DemoCompany* company : {&Demo_Company_AUS(), &Demo_Company_US()}) {
+    SCOPED_TRACE(company->country);
+    AppState state;
+    Fill_Demo_Company(state, *company);
+    const Table& v = state.engine.ValuationArr;
+    for (int p = 2; p <= kDemoPeriods; ++p) EXPECT_FLOAT_EQ(cell_to_single(v(14, p)), 10.26f) << p;
+    EXPECT_FLOAT_EQ(state.engine.ProjectionSettings.NominatedWacc, 10.26f);
+    const double price = cell_to_double(v(39, 2));  // value-based share price, valued from period 1
+    EXPECT_TRUE(std::isfinite(price));
+    EXPECT_GT(price, 0);
+    EXPECT_GT(cell_to_double(v(103, 2)), 0);  // statutory
+  }
 }
 
 // Also the build's own lock file: the program never writes it.
