@@ -1,7 +1,12 @@
 #include "accumcf_view.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -61,14 +66,21 @@ frmAccumCF::frmAccumCF(AppState& state, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid_, 1);
   layout->addWidget(close_, 0, Qt::AlignHCenter);
-  resize(twips_to_pixels(*this, kDesignWidth), twips_to_pixels(*this, kDesignHeight));
-  Set_Form_Size(state_.company, *this);
-
   grid_->setColumnCount(3);
   grid_->setRowCount(shown_items() + 1);
-  ResizeCells();
   Display_Headings();
   Display_Details();
+  // The view is at least as wide as its three columns need (within the
+  // screen; beyond it the grid scrolls sideways).
+  const int columns = needed_width(0) + 2 * std::max(needed_width(1), needed_width(2));  // amounts share a width
+  const QMargins m = layout->contentsMargins();
+  int least = columns + grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth() + m.left() + m.right();
+  if (const QScreen* screen = this->screen()) least = std::min(least, screen->availableGeometry().width());
+  setMinimumWidth(least);
+  resize(twips_to_pixels(*this, kDesignWidth), twips_to_pixels(*this, kDesignHeight));
+  Set_Form_Size(state_.company, *this);
+  grid_->viewport()->installEventFilter(this);
+  ResizeCells();
 }
 
 int frmAccumCF::shown_items() const { return state_.company.CurrCountry == "AUS" ? 31 : 48; }
@@ -103,24 +115,38 @@ void frmAccumCF::Display_Details() {
   }
 }
 
+int frmAccumCF::needed_width(int column) const {
+  const QFontMetrics metrics(grid_->font());
+  int widest = 0;
+  for (int r = 0; r < grid_->rowCount(); ++r)
+    if (const QTableWidgetItem* item = grid_->item(r, column))
+      widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+  // The cell's margins and grid line on either side of the text.
+  const int margin = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) + 4;
+  return widest + margin;
+}
+
 void frmAccumCF::ResizeCells() {
-  // Twenty items fill the grid; the names take half its width, the two
-  // amount columns share the rest less the scroll bar.
+  // Twenty items fill the grid, each row at least as tall as its text; the
+  // names take half its width, the two amount columns share the rest less
+  // the scroll bar; no column is narrower than its texts need.
   const int height = grid_->viewport()->height();
   const int width = grid_->viewport()->width();
   const int heading = grid_->rowHeight(0);
-  const int row_height = std::max(1, (height - heading - twips_to_pixels(*this, 10)) / 20);
+  const int text_height = QFontMetrics(grid_->font()).height() + 4;
+  const int row_height = std::max(text_height, (height - heading - twips_to_pixels(*this, 10)) / 20);
   for (int r = 1; r < grid_->rowCount(); ++r) grid_->setRowHeight(r, row_height);
-  const int names = width / 2;
+  const int amount_need = std::max(needed_width(1), needed_width(2));
+  const int names = std::max(needed_width(0), std::min(width / 2, width - 2 * amount_need));
   grid_->setColumnWidth(0, names);
-  const int amount = std::max(1, (width - names - twips_to_pixels(*this, 50) - twips_to_pixels(*this, 255)) / 2);
+  const int amount = std::max(amount_need, (width - names) / 2);
   grid_->setColumnWidth(1, amount);
   grid_->setColumnWidth(2, amount);
 }
 
-void frmAccumCF::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  ResizeCells();
+bool frmAccumCF::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize) ResizeCells();
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace qv

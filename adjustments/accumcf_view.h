@@ -30,10 +30,13 @@ class frmAccumCF : public QDialog {
   void ResizeCells();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  // The grid's viewport resized: the cells follow its new size.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int shown_items() const;
+  // The width each column needs to show its texts whole.
+  int needed_width(int column) const;
 
   AppState& state_;
   QTableWidget* grid_;

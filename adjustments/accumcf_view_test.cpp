@@ -6,10 +6,12 @@
 #include <string>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTableWidget>
 
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
+#include "screenshot.h"
 
 namespace qv {
 namespace {
@@ -65,6 +67,33 @@ TEST_F(AccumCFView, LastEntriesAreNamedOnlyForUS) {
     EXPECT_EQ(g.item(48, 0)->text().isEmpty(), country != "US") << country;
     EXPECT_EQ(g.item(32, 0)->text().isEmpty(), country != "US") << country;
     EXPECT_EQ(g.item(40, 1)->text(), "700") << country;
+  }
+}
+
+// Shown at its own size, the view shows every name and amount whole: each
+// column as wide as its longest text needs, each row as tall as its text,
+// and the three columns side by side within the view.
+TEST_F(AccumCFView, NamesAndAmountsShowWhole) {
+  for (const std::string country : {"AUS", "US"}) {
+    auto state = testing::make_empty_company(country, 3);
+    state->engine.StatPL_Labels(country == "AUS" ? 68 : 186) = "Extraordinary Items";
+    for (int k = 1; k <= 48; ++k) state->engine.AccumCF_Arr[k] = {-2147483648.0, 2147483647.0};
+    frmAccumCF view(*state);
+    view.show();
+    QApplication::processEvents();
+    Save_Screenshot(view, "accumcf_view_" + country);
+    const QTableWidget& g = *view.MSFlexGrid1();
+    const QFontMetrics metrics(g.font());
+    int right = 0;
+    for (int c = 0; c < g.columnCount(); ++c) right += g.columnWidth(c);
+    EXPECT_LE(right, g.viewport()->width()) << country;
+    for (int r = 0; r < g.rowCount(); ++r) {
+      EXPECT_GE(g.rowHeight(r), metrics.height()) << country << " row " << r;
+      for (int c = 0; c < g.columnCount(); ++c) {
+        const QString text = g.item(r, c)->text();
+        EXPECT_GE(g.columnWidth(c), metrics.horizontalAdvance(text) + 4) << country << " " << text.toStdString();
+      }
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "name_lists.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 
@@ -57,6 +58,7 @@ OpenFilesScreen::OpenFilesScreen(AppState& state, MainWindowView& view, std::sha
   MyTree_ = new QTreeWidget(this);
   MyTree_->setObjectName("MyTree");
   MyTree_->setHeaderHidden(true);
+  Show_Whole_Names(*MyTree_);
   left->addWidget(MyTree_, 1);
   CurrDBase_ = new QLabel(this);
   CurrDBase_->setObjectName("CurrDBase");

@@ -16,6 +16,7 @@
 #include "capital_consolidation.h"
 #include "company_tree.h"
 #include "consolidation_driver.h"
+#include "name_lists.h"
 #include "prompter.h"
 #include "refusal.h"
 
@@ -73,6 +74,7 @@ ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, 
   MyTree_->setObjectName("MyTree");
   MyTree_->setHeaderHidden(true);
   MyTree_->setExpandsOnDoubleClick(false);
+  Show_Whole_Names(*MyTree_);
   MyTree_->setGeometry(twips(75, 1200, 3840, 3465));
 
   cmdTrans_ = new QPushButton(">>", this);
@@ -97,6 +99,7 @@ ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, 
 
   lstSelComp_ = new QListWidget(this);
   lstSelComp_->setObjectName("lstSelComp");
+  Show_Whole_Names(*lstSelComp_);
   lstSelComp_->setGeometry(twips(6000, 1200, 3330, 1950));
   QPalette cyan = lstSelComp_->palette();
   cyan.setColor(QPalette::Base, QColor(0, 255, 255));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -85,6 +86,29 @@ TEST_F(ConsolidationScreenTest, TreeShowsCompaniesOfTheCountryWithTheirSubsidiar
   EXPECT_EQ(beta->data(0, ConsolidationScreen::kImageRole).toString(), "QVClose");
   emit screen->tree()->itemClicked(root, 0);
   EXPECT_TRUE(root->isExpanded()) << "a click on the root changes nothing";
+}
+
+// The tree and the list of chosen names show a long name whole, scrolling
+// sideways to it.
+TEST_F(ConsolidationScreenTest, TreeAndChosenListShowLongNamesWhole) {
+  use_country("AUS");
+  const QString longest = "Demo Corporation International Holdings Proprietary Limited of Australia";
+  const int32_t demo = add_company(longest.toStdString(), {.periods = 1});
+  add_subsidiary(demo, "Demo Company Pty Ltd Subsidiary Operations", {.periods = 1});
+  add_company("Alpha", {.periods = 1});
+  // (Not shown: this program's application object outlives its tests.)
+  auto screen = open_screen();
+  QTreeWidget& tree = *screen->tree();
+  EXPECT_EQ(tree.textElideMode(), Qt::ElideNone);
+  EXPECT_EQ(tree.header()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+  EXPECT_EQ(tree.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  ASSERT_NE(node(*screen, longest), nullptr);
+  pick(*screen, longest);
+  QListWidget& chosen = *screen->selection_list();
+  EXPECT_EQ(chosen.item(0)->text(), longest);
+  EXPECT_EQ(chosen.textElideMode(), Qt::ElideNone);
+  EXPECT_EQ(chosen.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_FALSE(chosen.isWrapping());
 }
 
 TEST_F(ConsolidationScreenTest, ButtonsFollowTheNumberOfNames) {

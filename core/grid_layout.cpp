@@ -1,5 +1,7 @@
 #include "grid_layout.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -10,7 +12,8 @@
 namespace qv {
 namespace {
 
-constexpr int kRowsShown = 20;
+// Pixels a row keeps above and below its text.
+constexpr int kRowPadding = 2;
 constexpr int kPeriodsShown = 6;
 // Room for the grid's own borders, in pixels.
 constexpr int kRowMargin = 2;
@@ -20,11 +23,19 @@ int whole(double v) { return std::max(0, static_cast<int>(round_half_even(v))); 
 
 }  // namespace
 
+int Report_Row_Height(const QTableWidget& Grid) {
+  // The taller of the grid's font and its bold (the bold captions).
+  QFont bold = Grid.font();
+  bold.setBold(true);
+  const int text = std::max(QFontMetrics(Grid.font()).height(), QFontMetrics(bold).height());
+  return text + 2 * kRowPadding + kRowMargin;
+}
+
 void Set_Grid_Layout(const CompanyState& company, QTableWidget& Grid, int16_t RowCount) {
   Grid.setHorizontalScrollBarPolicy(company.NumYrs > kPeriodsShown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   Grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-  const int row_height = whole(static_cast<double>(Grid.height() - Grid.rowHeight(0) - kRowMargin) / kRowsShown);
+  const int row_height = Report_Row_Height(Grid);
   for (int r = 1; r <= RowCount && r < Grid.rowCount(); ++r) Grid.setRowHeight(r, row_height);
 
   const int label_width = whole(Grid.width() / 3.0);

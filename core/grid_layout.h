@@ -12,9 +12,14 @@ class QTableWidget;
 namespace qv {
 
 // Scroll bars: both when NumYrs is over 6, else the vertical one only. Rows 1
-// to RowCount share what row 0 leaves of the grid's height so that twenty
-// show at once; column 0 takes a third of the width and columns 1 to NumYrs
-// share the rest, less the vertical scroll bar, so that six show at once.
+// to RowCount are as tall as the grid's font needs (Report_Row_Height), so a
+// report shows as many rows as a spreadsheet would in the same space; column
+// 0 takes a third of the width and columns 1 to NumYrs share the rest, less
+// the vertical scroll bar, so that six show at once.
 void Set_Grid_Layout(const CompanyState& company, QTableWidget& Grid, int16_t RowCount);
+
+// The height of an item row of a report grid: its text in the grid's font,
+// plain or bold, with a little room above and below.
+int Report_Row_Height(const QTableWidget& Grid);
 
 }  // namespace qv

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -42,11 +44,20 @@ TEST_F(GridLayout, BothScrollBarsOnlyBeyondSixPeriods) {
   EXPECT_EQ(grid_.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
-TEST_F(GridLayout, TwentyRowsAndSixPeriodColumnsShowAtOnce) {
-  set_up(8, 30, 905, 624);
-  Set_Grid_Layout(company_, grid_, 30);
-  // (624 - 40 - 2) / 20 = 29.1
-  for (int r = 1; r <= 30; ++r) EXPECT_EQ(grid_.rowHeight(r), 29) << r;
+// Item rows are as tall as their text needs, whatever the grid's height:
+// a taller window shows more rows, not taller ones.
+TEST_F(GridLayout, RowsAsTallAsTheirFontAndSixPeriodColumnsShowAtOnce) {
+  for (const int height : {400, 624, 1000}) {
+    set_up(8, 30, 905, height);
+    Set_Grid_Layout(company_, grid_, 30);
+    QFont bold = grid_.font();
+    bold.setBold(true);
+    const int text = std::max(QFontMetrics(grid_.font()).height(), QFontMetrics(bold).height());
+    for (int r = 1; r <= 30; ++r) {
+      EXPECT_GE(grid_.rowHeight(r), text) << r;
+      EXPECT_LE(grid_.rowHeight(r), text + 8) << r;
+    }
+  }
   EXPECT_EQ(grid_.rowHeight(0), 40);
   // 905 / 3 = 301.67; the periods share what is left less the scroll bar.
   EXPECT_EQ(grid_.columnWidth(0), 302);
@@ -59,10 +70,10 @@ TEST_F(GridLayout, TwentyRowsAndSixPeriodColumnsShowAtOnce) {
 TEST_F(GridLayout, RowsBeyondTheItemCountKeepTheirHeight) {
   set_up(3, 10, 600, 400);
   grid_.setRowCount(12);
-  grid_.setRowHeight(11, 25);
+  grid_.setRowHeight(11, 55);
   Set_Grid_Layout(company_, grid_, 10);
-  EXPECT_EQ(grid_.rowHeight(10), 18);  // (400 - 40 - 2) / 20 = 17.9
-  EXPECT_EQ(grid_.rowHeight(11), 25);
+  EXPECT_EQ(grid_.rowHeight(10), Report_Row_Height(grid_));
+  EXPECT_EQ(grid_.rowHeight(11), 55);
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ class PageTarget {
   // False when there is no printer at all to send pages to (a printer that
   // prints to a file counts as one).
   virtual bool has_printer() const { return true; }
+  // True when the pages go into a file (a PDF document) rather than onto
+  // paper: such a file is written in reading order, first page first,
+  // whatever page order the analyst chose for paper.
+  virtual bool writes_file() const { return false; }
 
   // Starts a job and its page; the print position goes to the top left.
   virtual void begin_job() = 0;

@@ -41,6 +41,7 @@ class QtPageTarget final : public PageTarget {
   ~QtPageTarget() override;
 
   bool has_printer() const override { return available(); }
+  bool writes_file() const override { return !pdf_base_.empty() || document(); }
   void begin_run() override;
   void end_run() override;
 

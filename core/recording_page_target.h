@@ -112,6 +112,9 @@ class RecordingPageTarget : public PageTarget {
     CurrentY = 0;
   }
   bool job_open() const override { return open_; }
+  bool writes_file() const override { return writes_file_; }
+  // As a printer that writes a PDF file.
+  void set_writes_file(bool on) { writes_file_ = on; }
   double scale_width() const override { return width; }
   double scale_height() const override { return height; }
   std::string font_name() const override { return font_; }
@@ -163,6 +166,7 @@ class RecordingPageTarget : public PageTarget {
 
   PageTarget* previous_;
   bool open_ = false;
+  bool writes_file_ = false;
   std::string font_ = "Courier New";
   double size_ = 10;
   bool bold_ = false;

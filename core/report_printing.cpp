@@ -171,6 +171,13 @@ bool Setup_Printer() {
   return true;
 }
 
+void Print_Page_Number(int16_t PageNum, int16_t NumPages) {
+  PageTarget& pr = printer();
+  const std::string text = "Page " + printed_number(PageNum) + " of " + printed_number(NumPages);
+  pr.CurrentX = std::min(pr.scale_width() - kPageNumberFromRight, pr.scale_width() - pr.text_width(text));
+  pr.print(text);
+}
+
 bool Print_Page_Header(AppState& state, const std::string& Title, int16_t PageNum, int16_t NumPages,
                        int16_t StartPeriod, int16_t EndPeriod) {
   PageTarget& pr = printer();
@@ -180,8 +187,7 @@ bool Print_Page_Header(AppState& state, const std::string& Title, int16_t PageNu
   pr.print("Company : " + (c.CurrSubName.empty() ? c.CurrComName : c.CurrSubName), false);
   return header_block(pr,
                       [&] {
-                        pr.CurrentX = pr.scale_width() - kPageNumberFromRight;
-                        pr.print("Page " + printed_number(PageNum) + " of " + printed_number(NumPages));
+                        Print_Page_Number(PageNum, NumPages);
                         std::time_t now = std::time(nullptr);
                         std::tm today{};
                         localtime_r(&now, &today);

@@ -73,6 +73,11 @@ void Print_Underline(int16_t StartPeriod, int16_t EndPeriod, double Y, int DrawW
 // their text holds a ".", else "###,###,##0"; anything else prints nothing.
 std::string Report_Cell_Text(const Cell& c);
 
+// The page-number line of a page header ("Page  1  of  2 "), printed on the
+// company line from 1100 units left of the page's right edge, or further
+// left so that it ends inside the page.
+void Print_Page_Number(int16_t PageNum, int16_t NumPages);
+
 // A date as the header prints it: "dd-mmm-yyyy" with English month names.
 std::string Report_Date_Text(int year, int month, int day);
 

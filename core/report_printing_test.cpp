@@ -154,7 +154,9 @@ TEST_F(ReportPrinting, HeaderShowsCompanyPageDateTitleAndHeadings) {
   ASSERT_NE(company, nullptr);
   const PrintedText* number = page.find("Page  1  of  2 ");
   ASSERT_NE(number, nullptr);
-  EXPECT_EQ(number->x, 11520 - 1100);
+  // 1100 from the right edge, or further left so that it ends inside the
+  // page: the recording printer's 15 characters take 1500.
+  EXPECT_EQ(number->x, 11520 - 15 * testing::RecordingPageTarget::kCharWidth);
   EXPECT_EQ(number->y, company->y);
   EXPECT_EQ(company->font, "Arial");
   EXPECT_EQ(company->size, 8);

@@ -30,6 +30,7 @@
 #include "database.h"
 #include "export_file_writer.h"
 #include "form_helpers.h"
+#include "name_lists.h"
 #include "number_format.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
@@ -176,6 +177,7 @@ void frmImport::build_controls() {
   MyTree_ = new QTreeWidget(source);
   MyTree_->setObjectName("MyTree");
   MyTree_->setHeaderHidden(true);
+  Show_Whole_Names(*MyTree_);
   lblFileToExp_ = new QLabel(source);
   lblFileToExp_->setObjectName("lblFileToExp");
   lblFileToExp_->setFrameStyle(QFrame::Box | QFrame::Plain);

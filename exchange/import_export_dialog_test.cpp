@@ -23,6 +23,7 @@
 #include "company_tree.h"
 #include "analyst_input.h"
 #include "exchange_test_support.h"
+#include "name_lists_test_support.h"
 #include "screenshot.h"
 #include "template_file_fixture.h"
 
@@ -97,6 +98,19 @@ class ImportExportDialog : public testing::ExchangeTest {
   char* argv_[2] = {name_, nullptr};
   QApplication app_{argc_, argv_};
 };
+
+// The export tree shows a long company name whole, scrolling sideways to it.
+TEST_F(ImportExportDialog, TheExportTreeShowsLongNamesWhole) {
+  const QString longest = "Demo Corporation International Holdings Proprietary Limited of Australia";
+  const int32_t demo = add_company(longest.toStdString(), "AUS");
+  add_subsidiary(demo, "Demo Company Pty Ltd Subsidiary Operations", "AUS");
+  frmImport d(state(), view_);
+  d.show();
+  child<QTabWidget>(d, "tabExport")->setCurrentIndex(1);
+  auto* tree = child<QTreeWidget>(d, "MyTree");
+  testing::expect_whole_names(*tree, longest);
+  Save_Screenshot(d, "export_tree_long_name");
+}
 
 TEST_F(ImportExportDialog, StartingStateAndTree) {
   frmImport d(state(), view_);

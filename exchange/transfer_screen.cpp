@@ -31,6 +31,7 @@
 #include "dimension_arrays.h"
 #include "entry_points.h"
 #include "form_helpers.h"
+#include "name_lists.h"
 #include "number_format.h"
 #include "progress_bar.h"
 #include "prompter.h"
@@ -141,6 +142,7 @@ void frmTransfer::build_controls() {
   MyTree_ = new QTreeWidget(source);
   MyTree_->setObjectName("MyTree");
   MyTree_->setHeaderHidden(true);
+  Show_Whole_Names(*MyTree_);
   auto* source_layout = new QVBoxLayout(source);
   source_layout->addWidget(heading("Company/Subsidiary to transfer", source));
   source_layout->addWidget(CurrCom_);

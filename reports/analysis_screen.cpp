@@ -21,6 +21,7 @@
 #include "form_helpers.h"
 #include "graph_items.h"
 #include "group_labels.h"
+#include "name_lists.h"
 #include "number_format.h"
 #include "prompter.h"
 #include "qv_error.h"
@@ -115,6 +116,7 @@ void frmAnalysis::build_form(const ChartFactory& charts) {
       lstName->setObjectName("lstName");
       lstName->setMaximumHeight(48);
       lstName->setMaximumWidth(90);
+      Show_Whole_Names(*lstName);
       cell->addWidget(caption);
       cell->addWidget(lstName);
       rows->addLayout(cell, k, 0);

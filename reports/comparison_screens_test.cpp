@@ -17,6 +17,7 @@
 #include "compare_window.h"
 #include "comparison_columns.h"
 #include "comparison_windows.h"
+#include "name_lists_test_support.h"
 #include "notifier.h"
 #include "screenshot.h"
 #include "search_criteria_window.h"
@@ -215,6 +216,21 @@ TEST_F(ComparisonScreens, TheChosenListTakesAndGivesBackNames) {
   EXPECT_TRUE(list(to).empty());
   w.Command(3)->click();
   EXPECT_TRUE(list(to).empty());
+}
+
+// Both lists of the search window show a long company name whole,
+// scrolling sideways to it.
+TEST_F(ComparisonScreens, TheNameListsShowLongNamesWhole) {
+  const QString longest = "Demo Corporation International Holdings Proprietary Limited of Australia";
+  add_company(99, longest.toStdString(), "Australia", "Mining");
+  SearchCriteriaWindow& w = search();
+  w.show();
+  w.Option2()->click();
+  testing::expect_whole_names(*w.List1(), longest);
+  select(*w.List1(), static_cast<int>(w.List1()->row(w.List1()->findItems(longest, Qt::MatchExactly).front())));
+  w.Command(2)->click();
+  testing::expect_whole_names(*w.List2(), longest);
+  Save_Screenshot(w, "frmSearchCriteria_long_name");
 }
 
 TEST_F(ComparisonScreens, ASelectionByNameComparesEachChosenCompany) {

@@ -13,6 +13,7 @@
 
 #include "command_boundary.h"
 #include "country_code.h"
+#include "figure_box.h"
 #include "notifier.h"
 
 namespace qv {
@@ -147,6 +148,7 @@ QLineEdit* EvaScreen::add_box(int index, const char* caption, int left, int top)
   palette.setColor(QPalette::Base, kBoxColour);
   box->setPalette(palette);
   box->setGeometry(px(left), px(top), px(kBoxWidth), px(kBoxHeight));
+  Fit_Figure_Box(*box);  // a large figure in a smaller font, or "###"
   box->setProperty("HelpContextID", help_topic_);
   boxes_.at(static_cast<size_t>(index)) = box;
   return box;

@@ -8,16 +8,17 @@
 
 namespace qv {
 
-void Set_Print_Labels(AnalysisEngine& analysis, const std::string& name) {
+TextTable Print_Labels(const AnalysisEngine& analysis, const std::string& name) {
+  TextTable labels = analysis.GraphData_Labels;
   static constexpr std::pair<int, const char*> kWords[] = {
       {23, "VBA Openning "},  {24, "VBA Closing "},  {25, "VBA Average "},
       {27, "STAT Openning "}, {28, "STAT Closing "}, {29, "STAT Average "}};
-  for (const auto& [item, word] : kWords) analysis.GraphData_Labels(item) = word + name;
+  for (const auto& [item, word] : kWords) labels(item) = word + name;
+  return labels;
 }
 
 void Print_Key_Results_Data(AppState& state, MainWindowView& view, int16_t BalanceType, const std::string& name) {
   AnalysisEngine& a = state.engine.Analysis;
-  Set_Print_Labels(a, name);
   const auto rows = static_cast<int16_t>(kKeyResultsRows);
   switch (BalanceType) {
     case kBalanceOpening:
@@ -29,10 +30,12 @@ void Print_Key_Results_Data(AppState& state, MainWindowView& view, int16_t Balan
     case kBalanceAverage:
       Print_One_Page_Report(state, view, a.AvrgBal_Arr, a.AvrgBal_Labels, 1, rows, "AVERAGE BALANCES");
       break;
-    case kBalanceAll:
-      Print_One_Page_Report(state, view, a.GraphDataRec, a.GraphData_Labels, 1, kGraphDataItems,
-                            "COMBINED ALL BALANCES");
+    case kBalanceAll: {
+      // The printout's own captions: the graph screen keeps its own.
+      const TextTable labels = Print_Labels(a, name);
+      Print_One_Page_Report(state, view, a.GraphDataRec, labels, 1, kGraphDataItems, "COMBINED ALL BALANCES");
       break;
+    }
     default: break;
   }
 }

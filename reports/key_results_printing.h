@@ -19,16 +19,15 @@ inline constexpr int16_t kBalanceClosing = 2;
 inline constexpr int16_t kBalanceAverage = 3;
 inline constexpr int16_t kBalanceAll = 4;
 
-// The economic-value captions of the combined printout: analysis labels 23
-// to 25 "VBA Openning ", "VBA Closing ", "VBA Average " and 27 to 29
+// The captions of the combined printout: the analysis labels with 23 to 25
+// "VBA Openning ", "VBA Closing ", "VBA Average " and 27 to 29
 // "STAT Openning ", "STAT Closing ", "STAT Average ", each followed by the
-// name. They stay after printing, until the graph screen's name list or the
-// loading of the labels words them again.
-void Set_Print_Labels(AnalysisEngine& analysis, const std::string& name);
+// name. A copy: printing leaves the graph screen's own captions as they are.
+TextTable Print_Labels(const AnalysisEngine& analysis, const std::string& name);
 
-// "Data": the printout captions for the name in the graph screen's name list,
-// then the table of the balance for every period page of the company (each
-// page numbered 1 of 1, every row printed): 1 "OPENING BALANCES",
+// "Data": the table of the balance (the combined one under the captions of
+// Print_Labels for the name in the graph screen's name list) for every
+// period page of the company (each page numbered 1 of 1, every row printed): 1 "OPENING BALANCES",
 // 2 "CLOSING BALANCES", 3 "AVERAGE BALANCES" (the 13 key-results rows),
 // 4 "COMBINED ALL BALANCES" (the 45 items of the analysis table, its blank
 // separators included). Any other balance prints nothing.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -134,6 +135,17 @@ TEST_F(KeyResults, GridShowsTheTwoGraphedResultsOfTheBaseAndIsRefilledAtEachLayo
   f.resize(f.width() + 40, f.height());
   QApplication::processEvents();
   EXPECT_EQ(f.Grid_Text(2, 2), "77.50");
+
+  // The largest figure shows whole: its column widens to it.
+  state_->engine.Analysis.CloseBal_Arr(6, 4) = Cell(-2147483648.0);
+  f.resize(f.width() + 40, f.height());
+  QApplication::processEvents();
+  const QTableWidget& g = *f.MSFlexGrid1();
+  const QFontMetrics fm(g.font());
+  for (int r = 0; r < g.rowCount(); ++r)
+    for (int c = 0; c < 3; ++c)
+      EXPECT_GE(g.columnWidth(c), fm.horizontalAdvance(g.item(r, c)->text())) << g.item(r, c)->text().toStdString();
+  EXPECT_EQ(f.Grid_Text(4, 1), "-2147483648.00");
 }
 
 TEST_F(KeyResults, APositionWithNoGraphedResultLeavesItsColumnBlank) {
@@ -239,6 +251,7 @@ TEST_F(KeyResults, DataPrintsTheBalancesByPeriodPagesEachPageOneOfOne) {
     SCOPED_TRACE(c.title);
     RecordingPageTarget pr;
     frmGraph& f = open({1, 8, 9}, 14);
+    const TextTable before = state_->engine.Analysis.GraphData_Labels;
     bool cancel_enabled_while_printing = true;
     pr.fault = [&](const std::string& op, const std::string&) {
       if (op == "begin_job") cancel_enabled_while_printing = f.cmdCancel()->isEnabled();
@@ -272,12 +285,9 @@ TEST_F(KeyResults, DataPrintsTheBalancesByPeriodPagesEachPageOneOfOne) {
     }
     // The progress bar ran and is hidden again.
     EXPECT_FALSE(view_.progress_bar_visible);
-    // The combined printout's economic-value captions, kept after printing.
+    // Printing leaves the graph screen's captions as they were.
     const TextTable& labels = state_->engine.Analysis.GraphData_Labels;
-    EXPECT_EQ(labels(23), "VBA Openning SVA");
-    EXPECT_EQ(labels(25), "VBA Average SVA");
-    EXPECT_EQ(labels(27), "STAT Openning SVA");
-    EXPECT_EQ(labels(29), "STAT Average SVA");
+    for (int i = 1; i <= labels.size(); ++i) EXPECT_EQ(labels(i), before(i)) << i;
     if (c.balance == 4) {
       EXPECT_NE(pr.sent[0].find("VBA Closing SVA"), nullptr);
       EXPECT_NE(pr.sent[0].find("STAT Closing SVA"), nullptr);

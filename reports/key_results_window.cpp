@@ -196,6 +196,16 @@ void frmGraph::Display_Grid_Details() {
       if (r == 0 || c == 0) item->setBackground(fixed);
       grid_->setItem(r, c, item);
     }
+  // No figure loses digits: a column narrower than its widest text widens.
+  // The two value columns keep one width between them.
+  int widths[3] = {};
+  for (int c = 0; c < 3; ++c) {
+    const int designed = grid_->columnWidth(c);
+    grid_->resizeColumnToContents(c);
+    widths[c] = std::max(designed, grid_->columnWidth(c));
+  }
+  widths[1] = widths[2] = std::max(widths[1], widths[2]);
+  for (int c = 0; c < 3; ++c) grid_->setColumnWidth(c, widths[c]);
 }
 
 void frmGraph::Clear_All_Options() { clear_group(*balances_); }

@@ -57,7 +57,9 @@ bool ReportPrintRun::print_report(int16_t box, bool detailed, bool PrintZero, co
   const auto count = static_cast<int16_t>(pages.size());
   Table& table = Report_Table(state_, box);
   const TextTable& labels = Report_Labels(state_, box);
-  const bool reverse = state_.company.PrintOrder == CompanyState::PrintOrderKind::Reverse;
+  // The reverse order is for paper only: a file reads from its first page.
+  const bool reverse =
+      state_.company.PrintOrder == CompanyState::PrintOrderKind::Reverse && !printer().writes_file();
   for (int16_t i = 0; i < count; ++i) {
     const int16_t n = reverse ? static_cast<int16_t>(count - 1 - i) : i;
     const RowPage& rows = pages[static_cast<size_t>(n)];

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "pdf_read_back.h"
 #include "qt_page_target.h"
 #include "report_print_test_support.h"
 #include "scripted_prompter.h"
@@ -358,6 +359,51 @@ TEST_F(ReportPrinting, APdfFileCollectsOneRunAPageForEachJob) {
     QFile::remove(copy);
     QFile::copy(path, copy);
   }
+}
+
+// Printed into a PDF file, a run reads in order whatever the page order
+// chosen for paper: page 1 of each report before page 2, every page inside
+// its paper with its period headings.
+TEST_F(ReportPrinting, APdfFileReadsInOrderWithHeadingsOnEveryPage) {
+  if (!testing::pdf_reader_available()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup)";
+  int argc = 1;
+  char name[] = "report_printing_run_tests";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  auto s = printing_company("AUS", 8);
+  for (const auto order : {CompanyState::PrintOrderKind::Reverse, CompanyState::PrintOrderKind::Normal}) {
+    s->company.PrintOrder = order;
+    PrintSelection sel;
+    sel.boxes[kBoxAuditTrail] = true;  // several row pages for each of two period pages
+    QTemporaryDir dir;
+    const QString path = dir.filePath("audit.pdf");
+    auto pdf = QtPageTarget::pdf_document(path.toStdString());
+    PageTarget* previous = set_printer(pdf.get());
+    Print_Selection(*s, view_, sel);
+    set_printer(previous);
+    const std::vector<testing::PdfPage> pages = testing::read_pdf(path);
+    // The row pages of periods 1 to 6, then those of periods 7 and 8.
+    ASSERT_EQ(pages.size() % 2, 0u);
+    const size_t rows = pages.size() / 2;
+    ASSERT_GT(rows, 1u);
+    for (size_t i = 0; i < pages.size(); ++i) {
+      const testing::PdfPage& page = pages[i];
+      const size_t row_page = i % rows + 1;
+      EXPECT_TRUE(page.has("Page " + std::to_string(row_page) + " of " + std::to_string(rows)))
+          << i << ": " << page.text();
+      EXPECT_TRUE(page.has("YEAR")) << i;
+      EXPECT_TRUE(page.has("No. of Months")) << i;
+      EXPECT_TRUE(page.has(i < rows ? "Dec - 2001" : "Dec - 2007")) << i;
+      EXPECT_TRUE(page.all_inside()) << i;
+    }
+  }
+  // The order chosen stays for paper.
+  s->company.PrintOrder = CompanyState::PrintOrderKind::Reverse;
+  PrintSelection sel;
+  sel.boxes[kBoxAuditTrail] = true;
+  Print_Selection(*s, view_, sel);
+  ASSERT_FALSE(printer_.sent.empty());
+  EXPECT_GT(read_jobs(printer_).front().page, 1);
 }
 
 }  // namespace

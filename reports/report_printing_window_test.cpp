@@ -104,6 +104,15 @@ TEST_F(PrintingWindow, ToolbarPrintsTheReportOnShow) {
   press(toolbar(*w, "tbPrint"));
   EXPECT_EQ(prompter_.beeps, beeps + 1);
   EXPECT_TRUE(printer_.sent.empty());
+  // On the graph screen, which has no printout of its own: a beep, nothing
+  // printed.
+  press(toolbar(*w, "tbGraph"));
+  ASSERT_EQ(state_->company.CurrScreenType, 13);
+  const int graph_beeps = prompter_.beeps;
+  press(toolbar(*w, "tbPrint"));
+  EXPECT_EQ(prompter_.beeps, graph_beeps + 1);
+  EXPECT_TRUE(printer_.sent.empty());
+  press(toolbar(*w, "tbMainMenu"));
   // On the valuation screen: the valuation's own printout, once.
   printer_.sent.clear();
   press(toolbar(*w, "tbValuation"));

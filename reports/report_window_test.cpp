@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -328,6 +329,12 @@ TEST_F(ReportWindow, Screenshots) {
   EXPECT_EQ(g.text(178, 0), "BALANCE (should = 0)");
   EXPECT_TRUE(g.bold(178, 0));
   for (int p = 1; p <= 8; ++p) EXPECT_EQ(g.text(178, p), "0") << p;
+  // Rows as tall as their text needs: the window shows far more than twenty.
+  for (int r : {2, 50, 178}) {
+    EXPECT_GE(g.rowHeight(r), QFontMetrics(g.font()).height()) << r;
+    EXPECT_LE(g.rowHeight(r), QFontMetrics(g.font()).height() + 8) << r;
+  }
+  EXPECT_GE(g.viewport()->height() / g.rowHeight(50), 30);
   Save_Screenshot(*w, "report_vba_balance_sheet_us");
 
   toolbar(*w, "tbAT")->trigger();

@@ -15,6 +15,7 @@
 #include "command_boundary.h"
 #include "company_search.h"
 #include "form_helpers.h"
+#include "name_lists.h"
 
 namespace qv {
 namespace {
@@ -93,6 +94,8 @@ SearchCriteriaWindow::SearchCriteriaWindow(CompanyState& company, std::function<
   List2_ = new QListWidget(companies_);
   List2_->setObjectName("List2");
   List2_->setSelectionMode(QAbstractItemView::SingleSelection);
+  Show_Whole_Names(*List1_);
+  Show_Whole_Names(*List2_);
   auto* moves = new QVBoxLayout();
   moves->addStretch(1);
   const char* move_captions[4] = {">", "<", ">>", "<<"};

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 #include "command_boundary.h"
@@ -244,6 +245,13 @@ void frmProjection::SSResizer1_ResizeComplete() {
   if (!laid_out_) {
     laid_out_ = true;
     grid_->resize(grid_->minimumSize().expandedTo(grid_->size()));
+    // The columns widen with the widest amount and the longest caption: the
+    // screen grows with them, so every shown column is whole (the grid keeps
+    // six columns within the screen by shrinking its font).
+    QSize need = grid_->minimumSize();
+    if (const QScreen* screen = this->screen()) need = need.boundedTo(screen->availableGeometry().size());
+    setMinimumSize(need);
+    Set_Form_Size(state_.company, *this);
   }
   Valuation_Run_Flags& f = state_.engine.RunFlags;
   if (any_run(f)) {

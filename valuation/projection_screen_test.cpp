@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
@@ -161,6 +162,33 @@ TEST_F(ProjectionScreenTest, PagesSixColumnsAtATime) {
   EXPECT_EQ(text(one.txtCurrYears), "2005 - 2005");
   one.bttnArrow[3]->click();
   EXPECT_EQ(one.FirstShownProjPeriod(), 1);
+}
+
+// Every cell of every shown column stands inside the screen and shows its
+// whole text, on every page, at 8 and at 20 projected periods.
+TEST_F(ProjectionScreenTest, EveryShownColumnIsWholeOnEveryPage) {
+  company("AUS", 4);
+  for (int n : {8, 20}) {
+    frmProjection& p = projection(n);
+    if (n == 8) Save_Screenshot(p, "projection_screen_8_periods");
+    const QRect inside = p.rect();
+    const QRect screen = p.screen()->availableGeometry();
+    EXPECT_LE(p.frameGeometry().width(), screen.width()) << n;
+    for (int page = 0; page < 5; ++page) {
+      for (int c = 0; c < p.NumShownColumns(); ++c) {
+        for (int r = 0; r < kCount; ++r) {
+          QLineEdit* box = cell(r, c);
+          const QRect at(box->mapTo(&p, QPoint(0, 0)), box->size());
+          EXPECT_TRUE(inside.contains(at)) << n << " periods, page " << page << ", cell " << r << "," << c;
+          EXPECT_TRUE(shows_whole(*box, box->text()))
+              << n << " periods, page " << page << ", cell " << r << "," << c << ": " << text(box);
+        }
+      }
+      p.bttnArrow[3]->click();
+    }
+    EXPECT_EQ(p.FirstShownProjPeriod(), n - 5);
+    EXPECT_EQ(text(cell(kYear, 5)), "Dec - " + std::to_string(2004 + n)) << n;
+  }
 }
 
 TEST_F(ProjectionScreenTest, ArrowKeysMoveByTabPositionAndStopAtTheBounds) {

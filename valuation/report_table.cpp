@@ -103,6 +103,8 @@ void Copy_Valuation_Rows(ReportTable& r, const ReportChoice& c, const Table& v, 
   }
 }
 
+constexpr const char* kStatutoryRowPrefix = "Stat. ";
+
 std::string shown_caption(const std::string& caption, bool& bold) {
   bold = !caption.empty() && caption.front() == '*';
   return bold ? caption.substr(1) : caption;
@@ -187,9 +189,12 @@ ReportGridPicture Report_Grid_Picture(const ReportTable& report, const ReportCho
   const int last_caption = fcf ? 39 : 61;
   if (both) {
     cell(L, 0) = {"STATUTORY DETAILS", true};
+    // The statutory block repeats the value-based captions: each says its
+    // block, so a row scrolled far from the block's heading still reads.
     for (int i = L; i <= last_caption; ++i) {
       GridCell& c = cell(i + 2, 0);
       c.text = shown_caption(captions(i), c.bold);
+      if (!c.text.empty()) c.text = kStatutoryRowPrefix + c.text;
     }
   }
 
@@ -263,10 +268,9 @@ SharePriceDisplay Share_Price_Display(const Table& ValuationArr, const ReportCho
   return d;
 }
 
-ReportGridSizes Report_Grid_Sizes(int grid_width, int grid_height, int heading_height) {
+ReportGridSizes Report_Grid_Sizes(int grid_width) {
   auto whole = [](double v) { return static_cast<int>(round_half_even(v)); };
   ReportGridSizes s;
-  s.row_height = whole((grid_height - heading_height - 30) / 20.0);
   s.caption_width = whole(grid_width / 3.0);
   s.column_width = whole(((grid_width - s.caption_width - 50) - 255) / 6.0);
   return s;

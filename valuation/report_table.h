@@ -103,14 +103,13 @@ struct SharePriceDisplay {
 };
 SharePriceDisplay Share_Price_Display(const Table& ValuationArr, const ReportChoice& choice);
 
-// Sizes of the grid in twips, from its size and the height of its heading
-// row: every row below the heading row, the caption column and every period
-// column, so that 20 rows and six period columns fill the visible grid.
+// Widths of the grid's columns in twips, from the grid's width: the caption
+// column and every period column, so that six period columns fill the
+// visible grid. (Rows are as tall as their font needs: Report_Row_Height.)
 struct ReportGridSizes {
-  int row_height = 0;
   int caption_width = 0;
   int column_width = 0;
 };
-ReportGridSizes Report_Grid_Sizes(int grid_width, int grid_height, int heading_height);
+ReportGridSizes Report_Grid_Sizes(int grid_width);
 
 }  // namespace qv

@@ -116,8 +116,8 @@ TEST(ReportGrid, GoldenCellsOfEveryTypeAndMethod) {
       {1, 3, 35, {{4, 0, "VALUE-BASED DETAILS", true}, {5, 1, "74,003", false}, {8, 2, "79,004", false},
                   {32, 2, "103,003.50", false}, {23, 2, "", false}}},
       {1, 2, 67, {{32, 2, "39,003.50", false}, {33, 0, "", false}, {34, 0, "STATUTORY DETAILS", true},
-                  {35, 0, "", false},          {36, 0, "Total Capital", true}, {36, 1, "74,003", false},
-                  {39, 2, "79,004", false},    {63, 0, "Share Price", true},   {63, 2, "103,003.50", false},
+                  {35, 0, "", false},          {36, 0, "Stat. Total Capital", true}, {36, 1, "74,003", false},
+                  {39, 2, "79,004", false},    {63, 0, "Stat. Share Price", true},   {63, 2, "103,003.50", false},
                   {64, 0, "", false}}},
       {3, 1, 24, {{5, 0, "Nopat", false},       {5, 1, "", false},          {5, 2, "52,004", false},
                   {9, 0, "Free Cash Flow (FCF)", true}, {10, 0, "FCF in valuation", false}, {10, 4, "58,006", false},
@@ -125,8 +125,8 @@ TEST(ReportGrid, GoldenCellsOfEveryTypeAndMethod) {
                   {21, 0, "Share Price", true},  {21, 2, "69,003.5", false}, {22, 0, "", false}}},
       {3, 3, 24, {{5, 2, "116,004", false}, {21, 2, "133,003.5", false}}},
       {3, 2, 45, {{21, 2, "69,003.5", false}, {22, 0, "", false}, {23, 0, "STATUTORY DETAILS", true},
-                  {24, 0, "", false},         {25, 0, "Nopat", false}, {25, 2, "116,004", false},
-                  {41, 0, "Share Price", true}, {41, 2, "133,003.5", false}, {42, 0, "", false}}},
+                  {24, 0, "", false},         {25, 0, "Stat. Nopat", false}, {25, 2, "116,004", false},
+                  {41, 0, "Stat. Share Price", true}, {41, 2, "133,003.5", false}, {42, 0, "", false}}},
   };
   for (const Case& c : cases) {
     const ReportGridPicture g = picture(c.method, c.type);
@@ -158,7 +158,7 @@ TEST(ReportGrid, CaptionsFollowTheTitleOfTheRebuild) {
   const ReportGridPicture g = picture(1, 2, "SVA");
   EXPECT_EQ(g.at(13, 0).text, "SVA - Capital Charge");
   EXPECT_EQ(g.at(15, 0).text, "SVA to include in Valuation");
-  EXPECT_EQ(g.at(44, 0).text, "SVA - Capital Charge");  // the statutory copy
+  EXPECT_EQ(g.at(44, 0).text, "Stat. SVA - Capital Charge");  // the statutory copy, marked
 }
 
 TEST(ReportSummary, BoxesFromThePeriodAfterTheStart) {
@@ -221,9 +221,8 @@ TEST(ReportSummary, SharePricesOfEachReportType) {
   }
 }
 
-TEST(ReportGrid, SizesLetTwentyRowsAndSixPeriodsFill) {
-  const ReportGridSizes s = Report_Grid_Sizes(9000, 4530, 300);
-  EXPECT_EQ(s.row_height, 210);     // (4530 - 300 - 30) / 20
+TEST(ReportGrid, SizesLetSixPeriodsFill) {
+  const ReportGridSizes s = Report_Grid_Sizes(9000);
   EXPECT_EQ(s.caption_width, 3000);
   EXPECT_EQ(s.column_width, 949);   // ((9000 - 3000 - 50) - 255) / 6 = 949.17
 }

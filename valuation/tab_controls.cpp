@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <algorithm>
 
+#include "figure_box.h"
 #include "spin_button.h"
 #include "year_column_grid.h"
 
@@ -13,8 +15,14 @@ QLineEdit* text_box(const QString& name, int chars) {
   auto* box = named(new QLineEdit, name);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   const QFontMetrics metrics(box->font());
-  box->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * chars + 12);
-  box->setMaximumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * (chars + 6) + 12);
+  int least = metrics.horizontalAdvance(QLatin1Char('0')) * chars + 12;
+  // A box of amounts or share prices is wide enough for the widest amount
+  // with its cents; a larger figure shrinks its font, and at the last shows
+  // "###" with the figure in the tool tip.
+  if (chars >= kFigureChars) least = std::max(least, width_to_show(*box, kWidestFigure));
+  box->setMinimumWidth(least);
+  box->setMaximumWidth(std::max(least, metrics.horizontalAdvance(QLatin1Char('0')) * (chars + 6) + 12));
+  Fit_Figure_Box(*box);
   return box;
 }
 

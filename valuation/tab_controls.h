@@ -26,7 +26,11 @@ W* named(W* widget, const QString& name) {
   return widget;
 }
 
-// A text box of the tab, right-aligned, about `chars` characters wide.
+// Boxes this many characters wide and more hold amounts or share prices.
+inline constexpr int kFigureChars = 12;
+// A text box of the tab, right-aligned, about `chars` characters wide; a
+// figure too wide for it shows in a smaller font, or as "###"
+// (Fit_Figure_Box).
 QLineEdit* text_box(const QString& name, int chars = 12);
 
 // A caption label; "&&" shows as one "&".
@@ -44,7 +48,7 @@ struct RowControl {
   const char* label = nullptr;
   QLineEdit** box = nullptr;
   const char* name = "";
-  int chars = 10;
+  int chars = kFigureChars;  // the share prices and amounts
   SpinButton** spinner = nullptr;
 };
 // Builds the controls and lays them out from column 0 of the grid's row,

@@ -3,8 +3,10 @@
 //
 // Page geometry, in the printer's units: line height g = height / 60 and
 // column width w = width / 9, both whole; value column k (from 1) ends at
-// (k + 2.5) w; captions start 5 units from the left edge. A page prints its
-// headings for its columns and its figures for one column more.
+// (k + 2.5) w; captions start 5 units from the left edge. The pages share
+// out every column of the report table, the one after the end date
+// included, six a page; each page prints the headings and the figures of
+// its own columns, so none runs off the page and none lacks its heading.
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -29,7 +31,6 @@ const std::string kRule = "________";
 const std::string kDoubleRule = "========";
 constexpr std::string_view kPicHeading = "####";
 constexpr double kCaptionX = 5;
-constexpr double kPageNumberFromRight = 1100;
 
 std::string print_error_text(int number) {
   switch (number) {
@@ -79,9 +80,6 @@ bool print_step(const std::function<void()>& step) {
   }
 }
 
-// A whole number as the printer prints one: a blank (or the minus) before
-// it, a blank after it.
-std::string printed_number(int n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " "; }
 
 bool is_rule(const Cell& c) { return c.is_text() && (c.text() == kRule || c.text() == kDoubleRule); }
 
@@ -175,7 +173,7 @@ void frmValHist::Print_Valuation_Data() {
       });
     };
     for (int16_t n = 1; n <= pages; ++n) {
-      Get_Page_Periods(pages, n, first, last, StartYearInd, EndYearInd);
+      Get_Page_Periods(pages, n, first, last, StartYearInd, static_cast<int16_t>(EndYearInd + 1));
       if ((index == 0 || index == 1) && !section(n, 6, value_last, "VALUE-BASED DATA")) return;
       if ((index == 1 || index == 2) && !section(n, stat_first, stat_last, "STATUTORY DATA")) return;
     }
@@ -216,12 +214,11 @@ void frmValHist::Print_Valuation_Page(const Table& PrintArr, int first_row, int 
   int lines = 0;
   for (int row = first_row; row <= last_row; ++row) {
     const LineStyle style = Line_Style(SWCMethodInd, row);
-    Print_Report_Line(PrintArr, captions(row), first_col, last_col + 1, row, Y,
-                      style.bold, style.format);
+    Print_Report_Line(PrintArr, captions(row), first_col, last_col, row, Y, style.bold, style.format);
     Y += g;
     if (++lines == 10) Advance_Progress_Bar(state_.company, view_, 10, kFalse);
   }
-  Print_Underline(first_col, static_cast<int16_t>(last_col + 2), Y, 8);
+  Print_Underline(first_col, last_col, Y, 8);
   Print_Rule(0, pr.scale_width(), pr.scale_height(), pr.scale_height(), 8);
   pr.new_page();
 }
@@ -230,8 +227,7 @@ void frmValHist::Print_Page_Header(int16_t PageNum, int16_t NumPages) {
   PageTarget& pr = printer();
   const CompanyState& c = state_.company;
   pr.print("Company : " + (c.CurrSubName.empty() ? c.CurrComName : c.CurrSubName), false);
-  pr.CurrentX = pr.scale_width() - kPageNumberFromRight;
-  pr.print("Page " + printed_number(PageNum) + " of " + printed_number(NumPages));
+  Print_Page_Number(PageNum, NumPages);
   const LocalDateTime today = system_local_time();
   pr.print("Date       : " + Report_Date_Text(today.year, today.month, today.day));
 }

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <cmath>
+#include <cstdlib>
 
 #include "page_target.h"
+#include "pdf_read_back.h"
+#include "qt_page_target.h"
 #include "recording_chart.h"
 #include "recording_page_target.h"
 #include "valuation_test_support.h"
@@ -79,6 +85,9 @@ TEST_F(PrintTest, PagesFollowTheColumns) {
   }
 }
 
+// Seven columns (six periods and the one after the end date) take two
+// pages: six on the first, the seventh on the second, each page with the
+// headings of its own columns and nothing printed past the page's edge.
 TEST_F(PrintTest, SevenColumnsTakeTwoPagesWithTheSeventhAloneOnTheSecond) {
   frmValHist& s = screen(6, 6);
   s.print.optPrint[1]->setChecked(true);
@@ -102,23 +111,64 @@ TEST_F(PrintTest, SevenColumnsTakeTwoPagesWithTheSeventhAloneOnTheSecond) {
   EXPECT_EQ(title->y, 3 * kG);
   EXPECT_EQ(title->font, "Arial");
 
-  // Headings for six columns on page 1, none on page 2; year 0 prints nothing.
+  // Headings for six columns on page 1 and for the seventh on page 2; year 0
+  // prints nothing.
   EXPECT_EQ(line(p1, row_y(1)).size(), 6u);
   EXPECT_EQ(line(p1, row_y(1))[0].first, cell_text(s.report.ReportData(1, 1)));
   EXPECT_TRUE(line(p1, row_y(2)).empty());  // dates are text
   EXPECT_EQ(line(p1, row_y(3)).size(), 5u);
   EXPECT_EQ(line(p1, row_y(3))[0].first, "1");
-  EXPECT_TRUE(line(p2, row_y(1)).empty());
+  const auto heading2 = line(p2, row_y(1));
+  ASSERT_EQ(heading2.size(), 1u);
+  EXPECT_EQ(heading2[0].first, cell_text(s.report.ReportData(1, 7)));
+  EXPECT_EQ(heading2[0].second, 3.5 * kW);
 
-  // Figures for seven columns: the seventh ends half a column past the page edge.
+  // Figures for the page's own columns: six on page 1, ending inside the page.
   const auto nopat = line(p1, row_y(9));
-  ASSERT_EQ(nopat.size(), 6u);  // the start column has no figure
-  EXPECT_EQ(nopat.back().second, (7 + 2.5) * kW);
+  ASSERT_EQ(nopat.size(), 5u);  // the start column has no figure
+  EXPECT_EQ(nopat.back().second, (6 + 2.5) * kW);
   EXPECT_EQ(nopat.front().second, (2 + 2.5) * kW);
   const auto alone = line(p2, row_y(9));
   ASSERT_EQ(alone.size(), 1u);
   EXPECT_EQ(alone[0].second, 3.5 * kW);
   EXPECT_EQ(alone[0].first, format_number(cell_to_double(s.report.ReportData(9, 7)), "###,###,##0"));
+  for (const PrintedPage* page : {&p1, &p2})
+    for (const PrintedText& t : page->texts)
+      EXPECT_LE(t.x + RecordingPageTarget::kCharWidth * static_cast<double>(t.text.size()), 11520.0) << t.text;
+}
+
+// Printed into a PDF file: two pages in order, each with the headings of its
+// columns, nothing outside the paper.
+TEST_F(PrintTest, APdfOfSevenColumnsReadsInOrderWithHeadingsOnEveryPage) {
+  if (!testing::pdf_reader_available()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup)";
+  frmValHist& s = screen(6, 6);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("valuation.pdf");
+  auto pdf = QtPageTarget::pdf_document(path.toStdString());
+  PageTarget* previous = set_printer(pdf.get());
+  s.print.optPrint[1]->setChecked(true);
+  s.print.cmdPrint->click();
+  set_printer(previous);
+  const std::vector<testing::PdfPage> pages = testing::read_pdf(path);
+  ASSERT_EQ(pages.size(), 2u);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const testing::PdfPage& page = pages[i];
+    EXPECT_TRUE(page.has("Page " + std::to_string(i + 1) + " of 2")) << page.text();
+    EXPECT_TRUE(page.has("VALUE-BASED DATA")) << i;
+    EXPECT_TRUE(page.all_inside()) << i;
+  }
+  // The period headings of each page's own columns.
+  for (int col = 1; col <= 7; ++col) {
+    const std::string heading = cell_text(s.report.ReportData(1, col));
+    if (heading.empty()) continue;
+    EXPECT_TRUE(pages[col <= 6 ? 0 : 1].has(heading)) << heading;
+  }
+  if (const char* shots = std::getenv("QV_SCREENSHOT_DIR"); shots && *shots) {
+    QDir().mkpath(shots);
+    const QString copy = QDir(shots).filePath("valuation_data_seven_columns.pdf");
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+  }
 }
 
 TEST_F(PrintTest, LinesTakeTheirFormatsMarkersAndRules) {
@@ -147,7 +197,7 @@ TEST_F(PrintTest, LinesTakeTheirFormatsMarkersAndRules) {
   int rules = 0;
   for (const auto& l : p.lines) rules += (l.y1 == row_y(21) && l.width == 4) ? 1 : 0;
   EXPECT_EQ(rules, 6);  // the page's five columns and the "Future" one
-  // Under the table (last - first + 3 segments) and along the bottom edge, width 8.
+  // Under the table (one segment a column) and along the bottom edge, width 8.
   const double under = row_y(33) + kG;
   int segments = 0, bottom = 0;
   for (const auto& l : p.lines) {
@@ -155,7 +205,7 @@ TEST_F(PrintTest, LinesTakeTheirFormatsMarkersAndRules) {
     if (l.y1 == under) ++segments;
     if (l.y1 == 15840 && l.x1 == 0 && l.x2 == 11520) ++bottom;
   }
-  EXPECT_EQ(segments, 5 - 1 + 3);
+  EXPECT_EQ(segments, 6);
   EXPECT_EQ(bottom, 1);
   // The heading rule across the page.
   const double heading_rule = row_y(4) + kG;

@@ -3,11 +3,11 @@
 // boxes of the Settings tab. The arithmetic is report_table.h's; this file
 // writes its results into the widgets.
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "flex_grid.h"
+#include "grid_layout.h"
 #include "report_table.h"
 #include "screen_support.h"
 #include "valuation_screen.h"
@@ -50,12 +50,11 @@ void frmValHist::Display_Report_Grid() {
 }
 
 void frmValHist::Size_Report_Grid() {
-  // 20 rows and six period columns fill the visible grid.
+  // Rows as tall as their font needs, as in the other report grids; six
+  // period columns fill the visible grid.
   FlexGrid& grid = *MSFlexGrid1;
-  const ReportGridSizes sizes =
-      Report_Grid_Sizes(pixels_to_twips(grid, grid.width()), pixels_to_twips(grid, grid.height()),
-                        pixels_to_twips(grid, grid.horizontalHeader()->sizeHint().height()));
-  const int row_height = std::max(1, twips_to_pixels(grid, sizes.row_height));
+  const ReportGridSizes sizes = Report_Grid_Sizes(pixels_to_twips(grid, grid.width()));
+  const int row_height = Report_Row_Height(grid);
   for (int row = 1; row < grid.grid_rows(); ++row) grid.set_row_height(row, row_height);
   grid.set_column_width(0, std::max(1, twips_to_pixels(grid, sizes.caption_width)));
   const int column_width = std::max(1, twips_to_pixels(grid, sizes.column_width));

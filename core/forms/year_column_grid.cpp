@@ -109,6 +109,17 @@ int width_to_show(const QLineEdit& box, const QString& text) {
   return box.width() - text_room(box) + text_need(box.font(), text);
 }
 
+std::optional<QFont> font_to_show(const QLineEdit& box, const QFont& font, const QString& text, double smallest) {
+  const int room = text_room(box);
+  QFont f = font;
+  for (;;) {
+    if (text_need(f, text) <= room) return f;
+    const double points = f.pointSizeF();
+    if (points <= smallest) return std::nullopt;
+    f.setPointSizeF(std::max(smallest, points - 0.5));
+  }
+}
+
 bool shows_whole(const QLabel& label) {
   const QFontMetrics fm(label.font());
   return fm.horizontalAdvance(label.text()) <= label.contentsRect().width() - 2 * label.margin();
@@ -427,17 +438,17 @@ void YearColumnGrid::set_text(int row, int col, const QString& text) {
 }
 
 void YearColumnGrid::fit_heading_font(QLineEdit& box, const QString& text) {
-  // The room a line edit leaves for its text: its frame, the two pixels it
-  // keeps clear on either side and one more.
-  const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
-  const int room = box.width() - 2 * frame - 6;
   QFont f = font();
   f.setBold(box.font().bold());
   // The grid's own font when the heading fits; else a smaller one, down to
   // six points, so a long heading ("Dec - 2019" in bold) shows whole.
-  for (double size = f.pointSizeF(); size > 6.0 && QFontMetrics(f).horizontalAdvance(text) > room; size -= 0.5)
-    f.setPointSizeF(size - 0.5);
-  box.setFont(f);
+  const std::optional<QFont> fits = font_to_show(box, f, text, kSmallestHeadingPoints);
+  if (fits) {
+    box.setFont(*fits);
+  } else {
+    f.setPointSizeF(kSmallestHeadingPoints);
+    box.setFont(f);
+  }
 }
 
 int32_t YearColumnGrid::amount(int row, int col) const { return amount_of_text(text(row, col).toStdString()); }

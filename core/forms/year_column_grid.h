@@ -141,6 +141,8 @@ inline constexpr const char* kWidestAmount = "-2,147,483,648";
 // The smallest font the amount cells are shrunk to when six columns wide
 // enough for the widest amount would not fit the screen.
 inline constexpr double kSmallestAmountPoints = 7.0;
+// The smallest font a period heading is shrunk to.
+inline constexpr double kSmallestHeadingPoints = 6.0;
 
 // True when the box shows the whole of `text` in its font without scrolling
 // it (the line edit's frame and margins as it draws them).
@@ -151,6 +153,12 @@ bool shows_whole(const QPushButton& button);
 // The width a line edit of the box's font and style needs to show `text`
 // whole.
 int width_to_show(const QLineEdit& box, const QString& text);
+
+// The font that shows `text` whole in the box: `font` when it does, else the
+// largest smaller one, in half points, down to `smallest` points; none when
+// not even that one does.
+std::optional<QFont> font_to_show(const QLineEdit& box, const QFont& font, const QString& text,
+                                  double smallest = kSmallestAmountPoints);
 
 // True for the texts an entry cell accepts: blank, or a number whose whole
 // amount fits a signed 32-bit integer.

@@ -1,6 +1,7 @@
 #include "chart.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "number_format.h"
 
@@ -29,6 +30,32 @@ std::pair<double, double> ChartData::axis_range() const {
     high += 1;
   }
   return {low, high};
+}
+
+std::vector<ChartData::Tick> ChartData::axis_ticks() const {
+  const auto [low, high] = axis_range();
+  // The smallest round step that spans the range in kMostAxisSteps steps.
+  const double rough = (high - low) / kMostAxisSteps;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  double step = 10 * power;
+  for (const double m : {1.0, 2.0, 2.5, 5.0}) {
+    if (m * power >= rough) {
+      step = m * power;
+      break;
+    }
+  }
+  const double first = std::floor(low / step + 1e-9) * step;
+  const double last = std::ceil(high / step - 1e-9) * step;
+  // A step with a fraction shows the decimals; whole steps whole numbers.
+  const std::string_view picture = step != std::floor(step) ? std::string_view("#,##0.0#") : kPicAmount;
+  std::vector<Tick> ticks;
+  const auto steps = static_cast<int>(std::lround((last - first) / step));
+  for (int i = 0; i <= steps; ++i) {
+    double v = first + i * step;
+    if (std::abs(v) < step * 1e-9) v = 0;  // no "-0"
+    ticks.push_back({v, format_number(v, picture)});
+  }
+  return ticks;
 }
 
 void PlotChart::set_draw_action(int16_t action) {

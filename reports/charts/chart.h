@@ -84,7 +84,18 @@ struct ChartData {
   // The value axis as drawn: minimum to maximum, widened by one either way
   // when they are equal, swapped when the maximum is below the minimum.
   std::pair<double, double> axis_range() const;
+  // The value axis's ticks: round values (1, 2, 2.5 or 5 times a power of
+  // ten apart, at most kMostAxisSteps steps) from the first at or below the
+  // range's minimum to the first at or above its maximum, each with its text
+  // grouped in thousands.
+  struct Tick {
+    double value = 0;
+    std::string text;
+  };
+  std::vector<Tick> axis_ticks() const;
 };
+
+inline constexpr int kMostAxisSteps = 8;
 
 // A Chart that keeps what it is given and hands drawing and printing on.
 // Changing the number of points or sets keeps the values, labels and

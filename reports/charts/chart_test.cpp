@@ -6,9 +6,9 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
-#include <QValueAxis>
 
 #include "qt_chart.h"
 #include "recording_chart.h"
@@ -96,6 +96,35 @@ TEST(PlotChart, AxisRangeIsValidWhenMinimumAndMaximumAgree) {
   EXPECT_EQ(d.axis_range(), std::make_pair(-5.0, -3.0));
 }
 
+// The value axis ticks at round values, their texts grouped in thousands,
+// from at or below the minimum to at or above the maximum.
+TEST(PlotChart, AxisTicksAreRoundAndGrouped) {
+  struct Case {
+    double min, max;
+    std::vector<std::string> texts;
+  } const cases[] = {
+      {0, 231800, {"0", "50,000", "100,000", "150,000", "200,000", "250,000"}},
+      {173850, 231800, {"170,000", "180,000", "190,000", "200,000", "210,000", "220,000", "230,000", "240,000"}},
+      {-5, 30, {"-5", "0", "5", "10", "15", "20", "25", "30"}},
+      {0, 1.3, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0", "1.2", "1.4"}},
+      {0, 0, {"-1.0", "-0.75", "-0.5", "-0.25", "0.0", "0.25", "0.5", "0.75", "1.0"}},
+      {-2500000, 1000000, {"-2,500,000", "-2,000,000", "-1,500,000", "-1,000,000", "-500,000", "0", "500,000",
+                            "1,000,000"}},
+  };
+  for (const Case& c : cases) {
+    ChartData d;
+    d.axis_min = c.min;
+    d.axis_max = c.max;
+    const std::vector<ChartData::Tick> ticks = d.axis_ticks();
+    std::vector<std::string> texts;
+    for (const ChartData::Tick& t : ticks) texts.push_back(t.text);
+    EXPECT_EQ(texts, c.texts) << c.min << " to " << c.max;
+    EXPECT_LE(ticks.size(), static_cast<size_t>(kMostAxisSteps + 1));
+    EXPECT_LE(ticks.front().value, c.min);
+    EXPECT_GE(ticks.back().value, c.max);
+  }
+}
+
 class QtChartTest : public ::testing::Test {
  protected:
   int argc_ = 1;
@@ -121,10 +150,12 @@ TEST_F(QtChartTest, BarTypesDrawOneBarSetPerSetOverTheLabels) {
     auto* x = qobject_cast<QBarCategoryAxis*>(g.chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->categories(), QStringList({"P1", "P2", "P3"}));
-    auto* y = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Vertical).value(0));
+    auto* y = qobject_cast<QCategoryAxis*>(g.chart()->axes(Qt::Vertical).value(0));
     ASSERT_NE(y, nullptr);
     EXPECT_EQ(y->min(), -5);
     EXPECT_EQ(y->max(), 30);
+    EXPECT_EQ(y->categoriesLabels(), QStringList({"-5", "0", "5", "10", "15", "20", "25", "30"}));
+    EXPECT_EQ(y->labelsPosition(), QCategoryAxis::AxisLabelsPositionOnValue);
     EXPECT_EQ(g.chart()->title(), "Both");
     EXPECT_TRUE(g.chart()->legend()->isVisible());
   }

@@ -4,12 +4,12 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QImage>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QValueAxis>
 
 #include "page_target.h"
 
@@ -58,11 +58,16 @@ void QtChart::draw(const ChartData& data) {
   for (int p = 1; p <= data.num_points; ++p) categories << qt_text(data.labels[static_cast<size_t>(p - 1)]);
   auto* x_axis = new QBarCategoryAxis;
   x_axis->append(categories);
-  auto* y_axis = new QValueAxis;
-  const auto [low, high] = data.axis_range();
+  // Round ticks with grouped digits, each labelled on its value.
+  auto* y_axis = new QCategoryAxis;
+  const std::vector<ChartData::Tick> ticks = data.axis_ticks();
+  const double low = ticks.front().value;
+  const double high = ticks.back().value;
+  y_axis->setStartValue(low - (high - low) * 1e-9);
+  for (const ChartData::Tick& t : ticks) y_axis->append(qt_text(t.text), t.value);
+  y_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   y_axis->setRange(low, high);
   y_axis->setTitleText(qt_text(data.axis_caption));
-  y_axis->setLabelFormat("%.0f");
   c.addAxis(x_axis, Qt::AlignBottom);
   c.addAxis(y_axis, Qt::AlignLeft);
 
