@@ -115,8 +115,10 @@ void BM_SaveCompany(benchmark::State& bench) {
   }
   qv::RecordingMainWindowView view;
   qv::QuarvelGenFunc lib;
+  int saves = 0;
   for (auto _ : bench) {
     view.calls.clear();
+    w->s->company.PerpWACC = 9.5 + 0.01 * (++saves % 100);  // one changed amount per save
     if (!qv::Save_All_Details(*w->s, view, lib)) bench.SkipWithError("the save failed");
   }
   w->s->working_database.close();
@@ -142,8 +144,10 @@ void BM_SaveFlushes(benchmark::State& bench) {
   qv::RecordingMainWindowView view;
   qv::QuarvelGenFunc lib;
   for (auto _ : bench)
-    for (int i = 0; i < bench.range(0); ++i)
+    for (int i = 0; i < bench.range(0); ++i) {
+      w->s->company.PerpWACC = 9.5 + 0.01 * (i + 1);  // one changed amount per save
       if (!qv::Save_All_Details(*w->s, view, lib)) bench.SkipWithError("the save failed");
+    }
   w->s->working_database.close();
 }
 BENCHMARK(BM_SaveFlushes)
