@@ -16,6 +16,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "database_schema.h"
 #include "number_format.h"
 #include "qv_error.h"
 
@@ -49,8 +50,19 @@ struct Connection {
   // No transaction is open on it.
   bool idle() const { return sqlite3_get_autocommit(db) != 0; }
 
+  // Before the first write transaction: the connection commits through a
+  // write-ahead log (one flush of the log per commit, which makes the commit
+  // last through a power loss) when the file and its folder may be written;
+  // otherwise it keeps the rollback journal, whose commit lasts only when
+  // the folder is flushed after the journal goes (synchronous EXTRA, set at
+  // open). Call outside any transaction.
+  void prepare_writes(const std::string& path);
+
   sqlite3* db;
   bool write_failed = false;
+  bool for_a_run = false;  // kept for a run of calls (SharedConnection): worth the log
+  bool wal_tried = false;  // prepare_writes ran
+  bool wal = false;        // the connection commits through the log
 
  private:
   struct Idle {
@@ -212,7 +224,38 @@ namespace detail {
 
 Connection::~Connection() {
   for (Idle& i : idle_) sqlite3_finalize(i.st);
+  if (wal) {
+    // The file goes back to the rollback journal as it closes: the log is
+    // copied into it and removed, so the file is whole on its own and opens
+    // where no log can be made beside it (a read-only folder or medium).
+    // While another connection still uses the log this fails at once and
+    // the last one to close does it.
+    sqlite3_busy_timeout(db, 0);
+    sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+  }
   sqlite3_close_v2(db);
+}
+
+void Connection::prepare_writes(const std::string& path) {
+  // A connection for one command keeps the journal: the switch to the log
+  // and back costs more flushes than the commits it would save.
+  if (wal_tried || !for_a_run) return;
+  wal_tried = true;
+  if (sqlite3_db_readonly(db, "main") == 1) return;
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  if (::access(folder.c_str(), W_OK) != 0) return;
+  sqlite3_stmt* st = nullptr;
+  bool on = false;
+  if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* mode = sqlite3_column_text(st, 0);
+    on = mode && lower(reinterpret_cast<const char*>(mode)) == "wal";
+  }
+  sqlite3_finalize(st);
+  if (!on) return;  // another connection holds the file: the journal stays, as durable
+  wal = true;
+  sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
 }
 
 sqlite3_stmt* Connection::acquire(const std::string& sql, std::string& text) {
@@ -290,14 +333,34 @@ struct SharedEntry {
   std::string key;
   FileId id;
   std::weak_ptr<Connection> conn;
+  std::string given;  // the path as the owner was given it
 };
 thread_local std::vector<SharedEntry> shared_entries;
 
+// Which file `path` names, as the key and identity of the entries. The path
+// an entry was given (the one every open of a run passes) needs only the
+// file's identity; any other is made canonical.
+FileKey entry_file_key(const SharedEntry& entry, const std::string& path) {
+  if (path == entry.given) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {entry.key, {st.st_dev, st.st_ino}};
+  }
+  return file_key(path);
+}
+
 std::shared_ptr<Connection> find_shared(const std::string& path) {
   if (shared_entries.empty()) return nullptr;
-  const FileKey file = file_key(path);
-  if (file.key.empty()) return nullptr;
-  for (auto it = shared_entries.rbegin(); it != shared_entries.rend(); ++it)
+  std::optional<FileKey> resolved;  // made canonical once, when needed
+  for (auto it = shared_entries.rbegin(); it != shared_entries.rend(); ++it) {
+    FileKey file;
+    if (path == it->given) {
+      file = entry_file_key(*it, path);
+    } else {
+      if (!resolved) resolved = file_key(path);
+      file = *resolved;
+    }
+    if (file.key.empty()) continue;
     if (it->key == file.key && it->id == file.id)
       if (auto conn = it->conn.lock()) {
         // Between transactions, a connection that cannot write what a fresh
@@ -305,6 +368,7 @@ std::shared_ptr<Connection> find_shared(const std::string& path) {
         if (conn->idle() && conn->needs_reopen(file.key)) continue;
         return conn;
       }
+  }
   return nullptr;
 }
 
@@ -351,6 +415,9 @@ Database Database::open(const std::string& path) {
   }
   Database d(std::make_shared<Connection>(db), path, false);
   sqlite3_busy_timeout(db, 5000);
+  // A commit in the rollback journal lasts through a power loss only once
+  // the folder is flushed after the journal is deleted.
+  sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
   // Probe the file now, so a file that is not a database fails at once. The
   // first read also rolls back a journal left by an interrupted save; when
   // that cannot be done (no write access, locked, I/O error) the file is
@@ -399,6 +466,7 @@ Database Database::create(const std::string& path) {
   }
   Database d(std::make_shared<Connection>(db), path, false);
   sqlite3_busy_timeout(db, 5000);
+  sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
   try {
     // Writing the header makes the file a database at once.
     d.execute("PRAGMA application_id = " + std::to_string(kApplicationId));
@@ -427,7 +495,43 @@ std::vector<std::string> Database::table_names() {
   return names;
 }
 
-void Database::begin() { execute("BEGIN IMMEDIATE"); }
+void Database::prepare_writes() {
+  handle();  // raises when closed
+  conn_->prepare_writes(path_);
+}
+
+bool Database::hold_exclusively() {
+  sqlite3* db = handle();
+  if (in_transaction()) raise_engine("the file cannot be locked inside a transaction");
+  auto busy = [](int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; };
+  // Back to the rollback journal: the engine refuses while another
+  // connection uses the file's log.
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode = DELETE", -1, &st, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(st);
+  std::string mode;
+  if (rc == SQLITE_ROW && sqlite3_column_text(st, 0)) mode = lower(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  if (busy(rc) || (rc == SQLITE_ROW && mode == "wal")) return false;
+  if (rc != SQLITE_ROW) raise_db(db, "journal mode");
+  conn_->wal = false;
+  conn_->wal_tried = true;  // the connection keeps the journal from here on
+  execute("PRAGMA locking_mode = EXCLUSIVE");
+  rc = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string reason = sqlite3_errmsg(db);
+    execute("PRAGMA locking_mode = NORMAL");
+    if (busy(rc)) return false;
+    raise_engine("lock: " + reason);
+  }
+  execute("COMMIT");  // the lock stays: the connection never gives it up now
+  return true;
+}
+
+void Database::begin() {
+  if (!in_transaction()) prepare_writes();
+  execute("BEGIN IMMEDIATE");
+}
 void Database::commit() { execute("COMMIT"); }
 void Database::rollback() { execute("ROLLBACK"); }
 bool Database::in_transaction() { return sqlite3_get_autocommit(handle()) == 0; }
@@ -436,11 +540,12 @@ bool Database::read_only() { return sqlite3_db_readonly(handle(), "main") == 1; 
 // ---------------------------------------------------------------- SharedConnection
 
 SharedConnection::SharedConnection(const std::string& path) : db_(Database::open(path)) {
+  db_.conn_->for_a_run = true;
   const FileKey file = file_key(path);
   if (file.key.empty()) return;
   // Nested objects of one file each register the connection, so that it
   // stays shared for as long as any of them lives.
-  shared_entries.push_back({this, file.key, file.id, db_.conn_});
+  shared_entries.push_back({this, file.key, file.id, db_.conn_, path});
   db_.shared_ = true;
   registered_ = true;
 }
@@ -457,10 +562,11 @@ SharedConnection::~SharedConnection() {
 
 bool SharedConnection::serves(const std::string& path) const {
   if (!registered_) return false;
-  const FileKey file = file_key(path);
-  if (file.key.empty()) return false;
-  for (const SharedEntry& e : shared_entries)
-    if (e.owner == this) return e.key == file.key && e.id == file.id;
+  for (const SharedEntry& e : shared_entries) {
+    if (e.owner != this) continue;
+    const FileKey file = entry_file_key(e, path);
+    return !file.key.empty() && e.key == file.key && e.id == file.id;
+  }
   return false;
 }
 
@@ -489,6 +595,11 @@ bool KeptConnection::keep(const std::string& path) {
     return false;
   }
   path_ = path;
+  try {
+    add_company_indexes(shared_->database());  // a file of an earlier build gets them once
+  } catch (const QvError&) {
+    // not a working database the indexes fit: it is used as it is
+  }
   return true;
 }
 
@@ -510,6 +621,7 @@ constexpr const char* kSavepoint = "qv_savepoint";
 
 Transaction::Transaction(Database& db, Mode mode) : db_(db) {
   nested_ = db_.in_transaction();
+  if (!nested_ && mode == Mode::Write) db_.prepare_writes();
   const char* begin = mode == Mode::Read ? "BEGIN DEFERRED" : "BEGIN IMMEDIATE";
   db_.execute(nested_ ? std::string("SAVEPOINT ") + kSavepoint : std::string(begin));
 }
@@ -762,8 +874,11 @@ void RecordSet::update() {
   std::string sql;
   if (m.mode == Impl::Mode::Edit) {
     std::string sets;
+    const std::vector<Cell>& stored = m.rows[m.pos];
     for (size_t i = 0; i < m.names.size(); ++i) {
-      if (!m.dirty[i]) continue;
+      // A field set to the value it holds is not written again: a save
+      // that rewrites every field of every row then writes only what changed.
+      if (!m.dirty[i] || m.buffer[i] == stored[i]) continue;
       if (!sets.empty()) sets += ", ";
       sets += "\"" + m.names[i] + "\" = ?";
       params.push_back(m.buffer[i]);

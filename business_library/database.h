@@ -19,6 +19,16 @@
 //   save.commit();                        // or nothing is kept
 //
 // and the file is closed when `shared` goes out of scope.
+//
+// A commit that returned lasts through a power loss. The first write
+// transaction of a SharedConnection (a run of calls: the kept connection of
+// the working database, a save) switches the file to a write-ahead log (the
+// file and its folder allowing it), whose commit is one flush of the log;
+// the last connection to close copies the log into the file and goes back
+// to the rollback journal, so the closed file is whole on its own and opens
+// from a read-only folder. Other connections, and any where the log cannot
+// be used, commit through the rollback journal with the folder flushed after
+// each commit.
 
 #include <memory>
 #include <string>
@@ -84,6 +94,20 @@ class Database {
 
   // Prepares a statement once, to be run many times with new parameters.
   PreparedStatement prepare(const std::string& sql);
+
+  // Writes are committed through a write-ahead log from here on where the
+  // connection is a SharedConnection's and the file and its folder allow it
+  // (see above); outside a transaction.
+  void prepare_writes();
+
+  // Takes the file's exclusive lock and holds it until the connection
+  // closes: no other connection reads or writes the file meanwhile. The
+  // file goes back to the rollback journal first, so that a statement run
+  // now is undone whole, should the program be killed, by the next open.
+  // False, with nothing changed, when another connection has the file open
+  // through its log or holds a lock beyond the wait for a busy file. For a
+  // connection of its own (not shared), outside any transaction.
+  bool hold_exclusively();
 
   void begin();
   void commit();
@@ -152,7 +176,9 @@ class SharedConnection {
 // open connection while the path still names the file it was opened on, and
 // opens the new one when the path or the file changed. A connection that
 // was opened read-only on a file that may be written now, or whose write
-// failed with a read-only or input/output error, is opened again too. Close
+// failed with a read-only or input/output error, is opened again too. A
+// working database of an earlier build gets its company indexes when its
+// connection is opened (add_company_indexes). Close
 // it before the file is compacted, deleted or replaced, and keep it again
 // afterwards.
 class KeptConnection {

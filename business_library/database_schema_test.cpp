@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -518,6 +519,67 @@ TEST(IsQuarvelDBase, CountsTheMarkerTablesByExactName) {
   std::ofstream(dir.file("notes.txt")) << "a plain text file\n";
   EXPECT_EQ(error_of([&] { qv::QuarvelDBase().isQuarvelDBase(dir.file("notes.txt")); }), qv::kEngine);
   EXPECT_EQ(error_of([&] { qv::QuarvelDBase().isQuarvelDBase(dir.file("missing.mdb")); }), qv::kEngine);
+}
+
+}  // namespace
+
+namespace {
+
+// The company indexes the file holds, by name.
+std::vector<std::string> company_indexes(const std::string& path) {
+  std::vector<std::string> names;
+  Database db = Database::open(path);
+  for (qv::RecordSet rows = db.snapshot("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE "
+                                        "'%\\_Company' ESCAPE '\\' ORDER BY name");
+       !rows.eof(); rows.move_next())
+    names.push_back(rows.field("name").text());
+  return names;
+}
+
+TEST(CompanyIndexes, AreMadeWithTheTablesAndAddedToAnOlderFileWhenItIsKept) {
+  qv::testing::TestDir dir;
+  const std::string path = dir.file("work.mdb");
+  qv::QuarvelDBase().Create_Database(path);
+  std::vector<std::string> expected;
+  const wdb::TableDef* periods = nullptr;
+  for (const wdb::TableDef& t : wdb::tables()) {
+    if (wdb::company_index_statement(t).empty()) continue;
+    expected.push_back(wdb::company_index_name(t));
+    if (!periods && t.find_field("PeriodNum") && t.find_field("SCode")) periods = &t;
+  }
+  std::sort(expected.begin(), expected.end());
+  ASSERT_GT(expected.size(), 30u);
+  EXPECT_EQ(company_indexes(path), expected);
+  ASSERT_NE(periods, nullptr);
+  {
+    // A company's rows in period order come from the index: no scan, no sort.
+    Database db = Database::open(path);
+    std::string plan;
+    for (qv::RecordSet rows = db.snapshot("EXPLAIN QUERY PLAN SELECT * FROM \"" + periods->name +
+                                          "\" WHERE CCode = 1 And SCode = 0 ORDER BY PeriodNum");
+         !rows.eof(); rows.move_next())
+      plan += rows.field("detail").text() + "; ";
+    EXPECT_NE(plan.find("USING INDEX " + wdb::company_index_name(*periods)), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+  }
+
+  // A file an earlier build made has none: keeping its connection adds them,
+  // and its tables stay as they were.
+  std::vector<std::string> tables;
+  {
+    Database db = Database::open(path);
+    for (const std::string& name : expected) db.execute("DROP INDEX \"" + name + "\"");
+    tables = db.table_names();
+  }
+  EXPECT_TRUE(company_indexes(path).empty());
+  qv::KeptConnection kept;
+  ASSERT_TRUE(kept.keep(path));
+  EXPECT_EQ(company_indexes(path), expected);
+  EXPECT_EQ(Database::open(path).table_names(), tables);
+  kept.close();
+  // Nothing to add the next time.
+  Database db = Database::open(path);
+  EXPECT_FALSE(qv::add_company_indexes(db));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // of item rows less the rows it leaves alone (headings, blank rows and
 // separator lines).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -30,8 +31,16 @@ struct RowBlock {
 template <typename Fn>
 void for_each_row(const RowBlock& block, const Table& table, Fn fn) {
   const int last = block.last == RowBlock::kToLastRow ? table.rows() : block.last;
-  for (int row = block.first; row <= last; ++row)
-    if (!block.leaves(row)) fn(row);
+  // The rows left alone in ascending order, walked beside the run: one pass
+  // instead of a search of the whole list for every row.
+  std::array<int16_t, std::tuple_size_v<decltype(block.except)>> skip = block.except;
+  std::sort(skip.begin(), skip.end());
+  auto next = skip.begin();
+  for (int row = block.first; row <= last; ++row) {
+    while (next != skip.end() && *next < row) ++next;
+    if (next != skip.end() && *next == row) continue;
+    fn(row);
+  }
 }
 
 // The value every reset writes: 0 as a 16-bit integer.

@@ -70,8 +70,18 @@ std::string follow_links(const std::string& path, int& err) {
 // The beginning of the name of every temporary file of a target.
 std::string temp_prefix(const std::string& target) { return "." + name_of(target).substr(0, kNameKept) + "."; }
 
+// The side files the database engine makes beside a file it writes: a
+// compaction that wrote its copy through the engine and was killed left
+// the copy's journal.
+constexpr const char* kEngineSideFiles[] = {"-journal", "-wal", "-shm"};
+
 bool is_leftover_name(const std::string& name, const std::string& prefix) {
-  return name.size() == prefix.size() + kRandomPart && name.compare(0, prefix.size(), prefix) == 0;
+  if (name.size() < prefix.size() + kRandomPart || name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string_view rest = std::string_view(name).substr(prefix.size() + kRandomPart);
+  if (rest.empty()) return true;
+  for (const char* side : kEngineSideFiles)
+    if (rest == side) return true;
+  return false;
 }
 
 // True when the existing file may not be written by this user. The
@@ -97,6 +107,18 @@ std::vector<std::string> leftovers_of(const std::string& target) {
   }
   ::closedir(dir);
   return found;
+}
+
+// Removes the leftovers of `target` that no running write holds locked.
+std::vector<std::string> remove_unused_leftovers(const std::string& target) {
+  std::vector<std::string> removed;
+  for (const std::string& file : leftovers_of(target)) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.c_str()) == 0) removed.push_back(file);
+    ::close(fd);
+  }
+  return removed;
 }
 
 mode_t new_file_mode() {
@@ -125,14 +147,7 @@ WholeFileWriter::WholeFileWriter(const std::string& path) : path_(path) {
     if (read_only(target_, st)) fail(EACCES, "the file is read-only");
   }
 
-  // Leftovers of interrupted writes go first; one a running write holds
-  // locked is not a leftover.
-  for (const std::string& file : leftovers_of(target_)) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.c_str()) == 0) removed_.push_back(file);
-    ::close(fd);
-  }
+  removed_ = remove_unused_leftovers(target_);  // leftovers of interrupted writes go first
 
   std::string temp = folder_ + "/" + temp_prefix(target_) + std::string(kRandomPart, 'X');
   fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -141,16 +156,19 @@ WholeFileWriter::WholeFileWriter(const std::string& path) : path_(path) {
   // Held while this write lives, so that no other write takes the file for
   // a leftover.
   ::flock(fd_, LOCK_EX | LOCK_NB);
+  if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
+    // Only the superuser may give the file away; anyone of the file's group
+    // may give it the group, so that a file shared by a group stays shared
+    // (its other members keep their access) whoever replaced it.
+    if (::fchown(fd_, st.st_uid, st.st_gid) != 0 && ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    }
+  }
+  // The mode last: a change of owner or group may clear its set-id bits.
   const mode_t mode = exists ? (st.st_mode & 07777) : new_file_mode();
   if (::fchmod(fd_, mode) != 0) {
     const int e = errno;
     discard();
     fail(e);
-  }
-  if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
-    // Only the superuser may give the file away; the owner stays where it can.
-    if (::fchown(fd_, st.st_uid, st.st_gid) != 0) {
-    }
   }
 }
 
@@ -214,6 +232,11 @@ void write_whole_file(const std::string& path, std::string_view bytes) {
 std::vector<std::string> whole_file_leftovers(const std::string& path) {
   int err = 0;
   return leftovers_of(follow_links(path, err));
+}
+
+std::vector<std::string> remove_whole_file_leftovers(const std::string& path) {
+  int err = 0;
+  return remove_unused_leftovers(follow_links(path, err));
 }
 
 }  // namespace qv

@@ -14,10 +14,12 @@
 // - On any failure the existing file is left as it was; only the
 //   temporary file is removed.
 // - Temporary files left by an earlier interrupted write of the same target
-//   (".<name>.XXXXXX" beside it, not in use by a running write) are removed
-//   by the next write.
-// - A replaced file keeps its permissions (and, where allowed, its owner); a
-//   new file gets the usual permissions of a new file.
+//   (".<name>.XXXXXX" beside it, not in use by a running write, and the
+//   database engine's side files of one, ".<name>.XXXXXX-journal") are
+//   removed by the next write.
+// - A replaced file keeps its permissions and its group (a member of the
+//   group may give it; only the superuser keeps its owner too); a new file
+//   gets the usual permissions of a new file.
 
 #include <string>
 #include <string_view>
@@ -99,5 +101,9 @@ void write_whole_file(const std::string& path, std::string_view bytes);
 // The temporary files that interrupted writes of `path` may have left beside
 // the file it names, whether or not a write is using them now.
 std::vector<std::string> whole_file_leftovers(const std::string& path);
+
+// Removes the leftovers of interrupted writes of `path` that no running
+// write uses; returns those removed.
+std::vector<std::string> remove_whole_file_leftovers(const std::string& path);
 
 }  // namespace qv

@@ -148,6 +148,43 @@ TEST(WholeFileWriter, ReadOnlyFolderIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(result, "");
 }
 
+TEST(WholeFileWriter, AFileAGroupSharesKeepsItsGroupAndModeWhoeverReplacesIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to make the group's users";
+  testing::TestDir dir;
+  const std::string target = dir.file("T.CSV");
+  put(target, "old");
+  ASSERT_TRUE(testing::share_with_group(dir.path().string(), target));
+  const std::string result = testing::run_as_member_of(testing::kSharingGroup, testing::kSharingMember, [&] {
+    write_whole_file(target, "new");
+    return std::string();
+  });
+  EXPECT_EQ(result, "");
+  struct stat st{};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(read(target), "new");
+  EXPECT_EQ(st.st_gid, testing::kSharingGroup);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+  // The owner, a member of the group, still reads and writes it.
+  EXPECT_EQ(testing::run_as_member_of(testing::kSharingGroup, testing::kSharingOwner, [&] {
+              write_whole_file(target, "again");
+              return std::string();
+            }),
+            "");
+  EXPECT_EQ(read(target), "again");
+}
+
+TEST(WholeFileWriter, LeftoversOfInterruptedWritesAndTheirEngineJournalsGo) {
+  testing::TestDir dir;
+  const std::string target = dir.file("work.mdb");
+  put(target, "old");
+  for (const char* name : {".work.mdb.Ab12Cd", ".work.mdb.Ab12Cd-journal", ".work.mdb.Zz99Yy-journal"})
+    put(dir.file(name), "left");
+  put(dir.file(".work.mdb.Ab12Cd-other"), "not ours");
+  EXPECT_EQ(whole_file_leftovers(target).size(), 3u);
+  EXPECT_EQ(remove_whole_file_leftovers(target).size(), 3u);
+  EXPECT_EQ(names_in(dir.path().string()), (std::vector<std::string>{".work.mdb.Ab12Cd-other", "work.mdb"}));
+}
+
 TEST(WholeFileWriter, UncommittedOrFailedWritesLeaveTheOldFileAndNoTemporaryFile) {
   testing::TestDir dir;
   const std::string target = dir.file("T.CSV");

@@ -441,4 +441,16 @@ std::string create_statement(const TableDef& table) {
   return sql + ")";
 }
 
+std::string company_index_statement(const TableDef& table) {
+  const FieldDef* company = table.find_field("CCode");
+  if (!company || company->type == FieldType::Counter || company->key) return {};
+  std::string columns = quoted(company->name);
+  for (const char* further : {"SCode", "PeriodNum"})
+    if (const FieldDef* f = table.find_field(further)) columns += ", " + quoted(f->name);
+  return "CREATE INDEX IF NOT EXISTS " + quoted(company_index_name(table)) + " ON " + quoted(table.name) + " (" +
+         columns + ")";
+}
+
+std::string company_index_name(const TableDef& table) { return table.name + "_Company"; }
+
 }  // namespace qv::working_db

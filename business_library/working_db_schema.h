@@ -69,4 +69,12 @@ std::string declared_type(const FieldDef& field);
 // without regard to letter case.
 std::string create_statement(const TableDef& table);
 
+// The statement that creates the index of a table's company rows, on
+// (CCode, SCode, PeriodNum) as far as the table has those fields, so that
+// loading or storing one company reads only its own rows in period order;
+// "" for a table whose rows are not kept per company. It creates nothing
+// when the index is there already.
+std::string company_index_statement(const TableDef& table);
+std::string company_index_name(const TableDef& table);
+
 }  // namespace qv::working_db

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
 #include "adjustment_commands.h"
@@ -82,25 +81,29 @@ void join_list(std::string& text, const std::vector<std::string>& files) {
   for (size_t i = 0; i < files.size(); ++i) text += (i == 0 ? "" : ", ") + files[i];
 }
 
-// Compacts the database `source` has open at `db_path` through a whole-file
-// write of its compacted copy: the copy is made in a temporary file beside
-// it, checked (the engine's integrity check and the number of companies) and
-// only then put in its place. Raises on any failure, the database left as it
-// was; returns the leftovers of earlier interrupted compactions that were
-// removed.
-std::vector<std::string> compact_in_place(Database& source, const std::string& db_path) {
-  WholeFileWriter file(db_path);
-  const Cell companies = source.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n");
-  source.execute("VACUUM INTO ?", {Cell(file.temp_path())});
-  {
-    Database copy = Database::open(file.temp_path());
-    const Cell check = copy.snapshot("PRAGMA integrity_check").field("integrity_check");
-    if (cell_text(check) != "ok") raise_engine("the compacted copy failed the integrity check: " + cell_text(check));
-    if (!(copy.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n") == companies))
-      raise_engine("the compacted copy does not hold every company");
-  }
-  file.commit();
-  return file.removed_leftovers();
+// Compacts the database at `db_path` where it lies, with the engine's own
+// VACUUM, holding the file's exclusive lock from before its check to the
+// end: no other program reads or writes the file meanwhile, and the engine's
+// journal makes the compaction all or nothing (killed at any moment, the
+// next open finds the old file or the compacted one, whole). The file keeps
+// its inode, owner, group and mode. False, the file untouched, when another
+// program has the database open; raises on any other failure, the database
+// left as it was.
+bool compact_in_place(const std::string& db_path) {
+  Database db = Database::open(db_path);
+  if (db.is_shared()) raise_engine("the database is still in use by this program");
+  if (db.read_only()) raise_engine("the file is read-only");
+  if (!db.hold_exclusively()) return false;
+  // A damaged database is not compacted: the engine's quick check reads
+  // every page (the compaction rewrites them all) and finds what would be
+  // carried over damaged.
+  const Cell check = db.snapshot("PRAGMA quick_check").field("quick_check");
+  if (cell_text(check) != "ok") raise_engine("the database failed the integrity check: " + cell_text(check));
+  const Cell companies = db.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n");
+  db.execute("VACUUM");
+  if (!(db.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n") == companies))
+    raise_engine("the compacted database does not hold every company");
+  return true;
 }
 
 }  // namespace
@@ -268,16 +271,14 @@ DBaseOutcome Compress_Database(AppState& state, const std::string& text, const s
   // may hold the only copy of the companies and is never removed here.
   std::error_code ec;
   const bool backup_left = fs::exists(bak_path, ec);
-  // One connection serves the test and the compaction: the working
-  // database's kept one when it is that file.
-  std::optional<SharedConnection> source;
-  try {
-    source.emplace(db_path);
-  } catch (const QvError&) {
-    // not a database: reported below
-  }
-  if (!source || !is_quarvex_database(db_path)) {
-    source.reset();
+  // No connection of this program may hold the file while it is compacted;
+  // the working database's kept one is opened again afterwards.
+  state.working_database.close();
+  struct Reopen {
+    AppState& state;
+    ~Reopen() { state.working_database.keep(state.company.CurrDB); }
+  } reopen{state};
+  if (!is_quarvex_database(db_path)) {
     std::vector<std::string> left = whole_file_leftovers(db_path);
     if (backup_left) left.insert(left.begin(), bak_path);
     if (left.empty()) {
@@ -292,21 +293,19 @@ DBaseOutcome Compress_Database(AppState& state, const std::string& text, const s
     }
     return DBaseOutcome::Refused;
   }
-  // The compacted copy takes the file's place: a connection kept on the
-  // working database is then opened again on it.
-  struct Reopen {
-    AppState& state;
-    ~Reopen() { state.working_database.keep(state.company.CurrDB); }
-  } reopen{state};
-  std::vector<std::string> removed;
   try {
-    removed = compact_in_place(source->database(), db_path);
-    source.reset();
+    if (!compact_in_place(db_path)) {
+      message_box(db_path + " is in use by another program and was not compacted. Close it there, then try again.",
+                  MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
+      return DBaseOutcome::Refused;
+    }
   } catch (const QvError& e) {
-    source.reset();
     report_file_error("Could not compact", db_path, std::string(e.what()) + " The database was not changed.");
     return DBaseOutcome::Refused;
   }
+  // Copies (and their journals) left by compactions of the old way, which
+  // wrote a compacted copy beside the file, that were interrupted.
+  const std::vector<std::string> removed = remove_whole_file_leftovers(db_path);
   if (backup_left || !removed.empty()) {
     std::string text = db_path + " was compacted.";
     if (backup_left)

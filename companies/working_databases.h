@@ -54,12 +54,15 @@ DBaseOutcome Create_Working_Database(AppState& state, const std::string& text, c
 // leaving no database.
 DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, const std::string& text,
                                      const std::string& folder);
-// Compress: a listed database of this system compacted in place: its
-// compacted copy is written beside it, checked and renamed over it, so a
-// failure or a kill leaves the old file or the compacted one, whole. A
-// backup (text + ".bak") or unfinished copy left by an earlier interrupted
-// compaction is named in a message; the backup is never removed. Failures
-// are reported with the path and reason.
+// Compress: a listed database of this system compacted in place, under its
+// exclusive lock, so that no other program's connection sees it change
+// under it and a failure or a kill leaves the old file or the compacted one,
+// whole; the file keeps its inode, owner, group and mode. A database another
+// program has open is left alone, with a message saying so. A backup
+// (text + ".bak") or unfinished copy left by an earlier interrupted
+// compaction of the old way is named in a message; the copies and their
+// journals are removed, the backup never. Failures are reported with the
+// path and reason.
 DBaseOutcome Compress_Database(AppState& state, const std::string& text, const std::string& folder);
 // Create Directory: one plain sub-folder of `folder`; the new folder, or "".
 std::string Make_Sub_Folder(const std::string& folder, const std::string& answer);

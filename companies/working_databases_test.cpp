@@ -4,10 +4,18 @@
 #include "working_databases.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
 #include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
 
 #include "core_test_support.h"
 #include "database.h"
@@ -253,6 +261,164 @@ TEST_F(WorkingDatabases, LeftoversOfAnInterruptedCompactionAreNamedAndTheBackupK
   EXPECT_NE(prompter_.messages[0].text.find(folder_ + "work.bak"), std::string::npos) << prompter_.messages[0].text;
   EXPECT_EQ(fs::file_size(path()), size);
   EXPECT_TRUE(exists("work.bak"));
+}
+
+// Another program saving into the database in a loop, each save a
+// transaction of its own; every save reported done is written to `done` as
+// its number and a new line. It stops when `stop` is closed.
+pid_t start_saving_program(const std::string& file, int done, int stop) {
+  const pid_t child = ::fork();
+  if (child != 0) return child;
+  ::fcntl(stop, F_SETFL, O_NONBLOCK);
+  int code = 0;
+  for (int k = 1;; ++k) {
+    char byte;
+    if (::read(stop, &byte, 1) == 0) break;  // the writer closed it: stop
+    try {
+      // Half of the saves run on a kept connection (through the log) that
+      // stays a moment after the save, as a program's does between saves,
+      // so that a compaction meets it; the others on a connection of their
+      // own (through the journal).
+      std::optional<SharedConnection> kept;
+      if (k % 2 == 0) kept.emplace(file);
+      Database db = Database::open(file);
+      Transaction save(db);
+      db.execute("INSERT INTO Companies (CName, Country) VALUES (?, 'AUS')", {Cell("Saved " + std::to_string(k))});
+      save.commit();
+      const std::string line = std::to_string(k) + "\n";
+      if (::write(done, line.data(), line.size()) != static_cast<ssize_t>(line.size())) code = 3;
+      if (k % 2 == 0) ::usleep(2000);
+    } catch (const QvError&) {
+      // not saved (the database was locked too long): not reported as done
+    }
+    ::usleep(500);
+  }
+  ::_exit(code);
+}
+
+TEST_F(WorkingDatabases, CompactingWhileAnotherProgramSavesKeepsEverySave) {
+  fill_for_compaction(path());
+  // This program compacts a database that is not its working database.
+  company().CurrDB.clear();
+  state().working_database.close();
+  int done[2], stop[2];
+  ASSERT_EQ(::pipe(done), 0);
+  ASSERT_EQ(::pipe(stop), 0);
+  const pid_t saver = start_saving_program(path(), done[1], stop[0]);
+  ASSERT_GT(saver, 0);
+  ::close(done[1]);
+  ::close(stop[0]);
+  int compacted = 0, in_use = 0;
+  for (int round = 0; round < 100; ++round) {
+    prompter_.messages.clear();
+    const DBaseOutcome outcome = Compress_Database(state(), "work", folder_);
+    if (outcome == DBaseOutcome::Done) {
+      ++compacted;
+    } else {
+      ASSERT_EQ(prompter_.messages.size(), 1u);
+      ASSERT_NE(prompter_.messages[0].text.find("in use by another program"), std::string::npos)
+          << prompter_.messages[0].text;
+      ++in_use;
+    }
+  }
+  ::close(stop[1]);
+  std::string reported;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(done[0], buf, sizeof buf)) > 0;) reported.append(buf, static_cast<size_t>(n));
+  ::close(done[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+  state().working_database.close();
+  Database db = Database::open(path());
+  EXPECT_EQ(cell_text(db.snapshot("PRAGMA integrity_check").field("integrity_check")), "ok");
+  std::set<std::string> stored;
+  for (RecordSet rows = db.snapshot("SELECT CName FROM Companies WHERE CName LIKE 'Saved %'"); !rows.eof();
+       rows.move_next())
+    stored.insert(rows.field("CName").text());
+  std::istringstream lines(reported);
+  int saves = 0;
+  for (std::string k; std::getline(lines, k); ++saves) EXPECT_TRUE(stored.count("Saved " + k)) << "save " << k;
+  EXPECT_EQ(static_cast<int>(stored.size()), saves);
+  EXPECT_GT(saves, 20);
+  EXPECT_GT(compacted, 0);
+  std::cout << compacted << " compactions, " << in_use << " refused while in use, " << saves << " saves\n";
+}
+
+TEST_F(WorkingDatabases, ADatabaseInUseByAnotherProgramIsNotCompacted) {
+  fill_for_compaction(path());
+  const auto size = fs::file_size(path());
+  state().working_database.close();
+  // Another program with the database as its working database: its kept
+  // connection has saved and stays open until told.
+  int ready[2], release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t other = ::fork();
+  if (other == 0) {
+    ::close(ready[0]);
+    ::close(release[1]);
+    {
+      SharedConnection kept(path());
+      Transaction save(kept.database());
+      kept.database().execute("UPDATE Companies SET Description = 'y' WHERE CCode = 1");
+      save.commit();
+      char byte = 1;
+      if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+      while (::read(release[0], &byte, 1) > 0) {
+      }
+    }
+    ::_exit(0);
+  }
+  ASSERT_GT(other, 0);
+  ::close(ready[1]);
+  ::close(release[0]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  prompter_.messages.clear();
+  EXPECT_EQ(Compress_Database(state(), "work", folder_), DBaseOutcome::Refused);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text,
+            path() + " is in use by another program and was not compacted. Close it there, then try again.");
+  EXPECT_GE(fs::file_size(path()), size);
+  ::close(release[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // Closed there, the database is compacted.
+  ASSERT_EQ(Compress_Database(state(), "work", folder_), DBaseOutcome::Done);
+  EXPECT_LT(fs::file_size(path()), size);
+  EXPECT_FALSE(exists("work.mdb-wal"));
+}
+
+TEST_F(WorkingDatabases, CompactionKeepsTheFileItsOwnerGroupAndMode) {
+  fill_for_compaction(path());
+  state().working_database.close();
+  struct stat before{};
+  ASSERT_EQ(::stat(path().c_str(), &before), 0);
+  if (::geteuid() == 0) {
+    ASSERT_TRUE(testing::share_with_group(dir_.path().string(), path()));
+    // A member of the group compacts the owner's database.
+    EXPECT_EQ(testing::run_as_member_of(testing::kSharingGroup, testing::kSharingMember, [&] {
+                return Compress_Database(state(), "work", folder_) == DBaseOutcome::Done ? std::string() : "refused";
+              }),
+              "");
+  } else {
+    ASSERT_EQ(Compress_Database(state(), "work", folder_), DBaseOutcome::Done);
+  }
+  struct stat after{};
+  ASSERT_EQ(::stat(path().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_LT(after.st_size, before.st_size);
+  if (::geteuid() == 0) {
+    EXPECT_EQ(after.st_uid, testing::kSharingOwner);
+    EXPECT_EQ(after.st_gid, testing::kSharingGroup);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+  } else {
+    EXPECT_EQ(after.st_mode, before.st_mode);
+  }
+  EXPECT_EQ(sound_with(path(), company_count(path())), "");
 }
 
 TEST_F(WorkingDatabases, CompactingAReadOnlyDatabaseIsRefusedUnchanged) {

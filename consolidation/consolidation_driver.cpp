@@ -229,6 +229,10 @@ Outcome Process_Consolidation(AppState& state, MainWindowView& view, const std::
   std::vector<std::string> names;
   for (const std::string& name : selection) names.push_back(trimmed(name));
   if (names.size() < 2) return Outcome::Refused;
+  // Every lookup and load of the run goes through the working database's
+  // kept connection instead of opening the file (and reading its schema)
+  // again each time.
+  state.working_database.keep(state.company.CurrDB);
 
   try {
     if (names_one_company(state.company, names)) return Outcome::Refused;

@@ -23,8 +23,11 @@ constexpr std::array<const char*, 3> kScratchTables = {"Compare1", "Compare2", "
 
 void report(const QvError& e) { message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, kTitle); }
 
-void empty_scratch_tables(Database& db) {
-  for (const char* table : kScratchTables) db.execute(std::string("DELETE FROM ") + table);
+// Empties the scratch tables; the number of rows they held.
+int empty_scratch_tables(Database& db) {
+  int removed = 0;
+  for (const char* table : kScratchTables) removed += db.execute(std::string("DELETE FROM ") + table);
+  return removed;
 }
 
 // A whole number, blanks around it allowed.
@@ -304,12 +307,18 @@ SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields)
   Table found;
   int32_t count = 0;
   try {
+    // The scratch tables are worked in a transaction that is rolled back
+    // once the answer is read out: a question writes nothing lasting (nor
+    // waits for the disk). Rows left in them by an earlier run are the one
+    // thing it removes for good.
     Database db = Database::open(company.CurrDB);
     Transaction search(db);
-    empty_scratch_tables(db);
+    const bool left_over = empty_scratch_tables(db) > 0;
     result.outcome = find_companies(db, criteria, found, count);
-    empty_scratch_tables(db);
-    search.commit();
+    if (left_over) {
+      empty_scratch_tables(db);
+      search.commit();
+    }
   } catch (const QvError& e) {
     report(e);
     return {SearchOutcome::Failed};

@@ -172,6 +172,16 @@ TEST_F(CompanySearch, ADatabaseErrorIsReportedAndLeavesTheScratchTablesEmpty) {
   EXPECT_EQ(company().NumCompared, 0);
 }
 
+TEST_F(CompanySearch, ASearchWritesNothingToTheWorkingDatabase) {
+  Database other = Database::open(path());  // a connection of its own, as another program's
+  auto version = [&] { return other.snapshot("PRAGMA data_version").field("data_version"); };
+  const Cell before = version();
+  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Mining"}).outcome, SearchOutcome::Compared);
+  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Nothing Like It"}).outcome, SearchOutcome::NoMatches);
+  EXPECT_EQ(version(), before);  // no commit by any other connection
+  EXPECT_EQ(scratch_rows(), 0);
+}
+
 TEST_F(CompanySearch, LeftOverScratchRowsAreClearedByTheNextSearch) {
   {
     Database db = Database::open(path());
