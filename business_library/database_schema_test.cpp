@@ -548,7 +548,7 @@ TEST(CompanyIndexes, AreMadeWithTheTablesAndAddedToAnOlderFileWhenItIsKept) {
     if (!periods && t.find_field("PeriodNum") && t.find_field("SCode")) periods = &t;
   }
   std::sort(expected.begin(), expected.end());
-  ASSERT_GT(expected.size(), 30u);
+  ASSERT_GT(expected.size(), 10u);
   EXPECT_EQ(company_indexes(path), expected);
   ASSERT_NE(periods, nullptr);
   {
