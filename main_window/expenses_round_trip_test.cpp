@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "busy_cursor.h"
+#include "consolidated_save_dialog.h"
 #include "consolidation_screen.h"
 #include "database.h"
 #include "expenses_schedule.h"
@@ -283,13 +284,12 @@ TEST_F(ExpensesRoundTrip, UsConsolidationOpensReconciled) {
     screen->transfer_button()->click();
   }
   screen->consolidate_button()->click();
-  QDialog* dialog = nullptr;
+  ConsolidatedSaveDialog* dialog = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == "frmSave" && top->isVisible()) dialog = qobject_cast<QDialog*>(top);
+    if (top->objectName() == "frmSaveAs" && top->isVisible()) dialog = qobject_cast<ConsolidatedSaveDialog*>(top);
   ASSERT_NE(dialog, nullptr) << ::testing::PrintToString(prompter_.texts());
-  dialog->findChild<QComboBox*>("CompList")->setEditText("Group Corp");
-  dialog->findChild<QComboBox*>("SubList")->setEditText("");
-  dialog->findChild<QPushButton*>("cmdSave")->click();
+  dialog->filename()->setText("Group Corp");
+  dialog->save_button()->click();
 
   const std::vector<StoredCosts> group = stored_costs("Group Corp");
   ASSERT_FALSE(group.empty());
