@@ -92,7 +92,12 @@ void join_list(std::string& text, const std::vector<std::string>& files) {
 bool compact_in_place(const std::string& db_path) {
   Database db = Database::open(db_path);
   if (db.is_shared()) raise_engine("the database is still in use by this program");
-  if (db.read_only()) raise_engine("the file is read-only");
+  // A file nobody may write was made read-only on purpose: the superuser,
+  // whom its mode does not bind, leaves it as it is too.
+  const fs::perms mode = fs::status(db_path).permissions();
+  const bool writable = (mode & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) !=
+                        fs::perms::none;
+  if (db.read_only() || !writable) raise_engine("the file is read-only");
   if (!db.hold_exclusively()) return false;
   // A damaged database is not compacted: the engine's quick check reads
   // every page (the compaction rewrites them all) and finds what would be

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <fstream>
 #include <optional>
@@ -266,9 +267,10 @@ TEST_F(WorkingDatabases, LeftoversOfAnInterruptedCompactionAreNamedAndTheBackupK
 // Another program saving into the database in a loop, each save a
 // transaction of its own; every save reported done is written to `done` as
 // its number and a new line. It stops when `stop` is closed.
-pid_t start_saving_program(const std::string& file, int done, int stop) {
+pid_t start_saving_program(const std::string& file, int done, int stop, std::initializer_list<int> parents_ends) {
   const pid_t child = ::fork();
   if (child != 0) return child;
+  for (int fd : parents_ends) ::close(fd);  // else the stop pipe never ends here
   ::fcntl(stop, F_SETFL, O_NONBLOCK);
   int code = 0;
   for (int k = 1;; ++k) {
@@ -304,7 +306,7 @@ TEST_F(WorkingDatabases, CompactingWhileAnotherProgramSavesKeepsEverySave) {
   int done[2], stop[2];
   ASSERT_EQ(::pipe(done), 0);
   ASSERT_EQ(::pipe(stop), 0);
-  const pid_t saver = start_saving_program(path(), done[1], stop[0]);
+  const pid_t saver = start_saving_program(path(), done[1], stop[0], {done[0], stop[1]});
   ASSERT_GT(saver, 0);
   ::close(done[1]);
   ::close(stop[0]);

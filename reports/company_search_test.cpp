@@ -138,6 +138,9 @@ TEST_F(CompanySearch, MonthsAloneKeepTheLatestHeadingOfEachCompany) {
     db.execute("CREATE TABLE seen (ccode INTEGER, heading TEXT)");
     db.execute("CREATE TRIGGER keep_seen AFTER INSERT ON Compare2 BEGIN "
                "INSERT INTO seen VALUES (NEW.ccode, NEW.Compare); END");
+    // A row left in the scratch tables makes the search keep its work (it
+    // clears them for good), and with it what the trigger saw.
+    db.execute("INSERT INTO Compare3 (ccode) VALUES (?)", {Cell(kEcho)});
   }
   ASSERT_EQ(Search_By_Fields(company(), {.months = "12"}).outcome, SearchOutcome::Compared);
   Database db = Database::open(path());
