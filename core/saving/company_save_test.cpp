@@ -117,6 +117,9 @@ TEST_F(CompanySave, AustralianCompanySkipsTheChangesInEquityButNotItsProgress) {
 
 TEST_F(CompanySave, WholeSaveIsCommittedOnce) {
   SharedConnection shared(path());
+  // The first save also brings an older file up to date (its indexes, its
+  // journal mode) in commits of their own; the save after it is counted.
+  ASSERT_TRUE(Save_Current_Company(state(), view_));
   int commits = 0;
   sqlite3_commit_hook(
       shared.database().handle(),
@@ -133,6 +136,12 @@ TEST_F(CompanySave, WholeSaveIsCommittedOnce) {
 // A refused store late in the save takes back everything written before it.
 TEST_F(CompanySave, FailingSwitchSaverRollsBackTheWholeSaveAndKeepsTheFlags) {
   ASSERT_TRUE(Save_Current_Company(state(), view_));
+  {
+    // A stored switch that differs from the company's, so that the switch
+    // saver has a row to update (unchanged rows are not written).
+    Database db = Database::open(path());
+    db.execute("UPDATE StatPLStatus SET CapInt = NOT CapInt");
+  }
   const std::string stored = dump();
 
   for (int p = 1; p <= 24; ++p) engine().StatPLArr(6, p) = Cell(int32_t{777000 + p});
