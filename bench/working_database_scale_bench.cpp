@@ -24,19 +24,14 @@
 #include "open_company.h"
 #include "quarvel_gen_func.h"
 #include "recalc_fixture.h"
+#include "no_window.h"
 #include "save_as.h"
 #include "scripted_prompter.h"
 #include "working_db_schema.h"
 
 namespace {
 
-class NoWindow : public qv::OpenFileWindow {
- public:
-  void Show_Company_On_Main_Menu(const qv::AppState&) override {}
-  void Unload_Current_Frm() override {}
-  void Show_StatPL_Not_Reconciled() override {}
-  void Set_Edit_Items_By_Lock(bool) override {}
-};
+using qv::bench::NoWindow;
 
 constexpr const char* kFirst = "Bench Corporation";
 

@@ -1,0 +1,16 @@
+#pragma once
+// A main window that shows nothing, for benchmarks that open and save
+// companies without a screen.
+#include "open_company.h"
+
+namespace qv::bench {
+
+class NoWindow : public OpenFileWindow {
+ public:
+  void Show_Company_On_Main_Menu(const AppState&) override {}
+  void Unload_Current_Frm() override {}
+  void Show_StatPL_Not_Reconciled() override {}
+  void Set_Edit_Items_By_Lock(bool) override {}
+};
+
+}  // namespace qv::bench
