@@ -8,13 +8,13 @@
 // stores the item and shows its value-based amortisation; Close stores it
 // and recalculates the company. "&Close" is the only way out.
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "app_state.h"
+#include "write_off_dialog.h"
 
 class QComboBox;
 class QLabel;
@@ -37,15 +37,13 @@ struct CapitalDialogHooks {
   std::function<void(int16_t item)> show_history;
 };
 
-class frmCapital : public QDialog {
+class frmCapital : public WriteOffDialog {
   Q_OBJECT
  public:
   // ItemType 1 to 3 as the schedule's button sets it; any other value shows
   // no item.
   frmCapital(AppState& state, int16_t ItemType, CapitalDialogHooks hooks = {}, QWidget* parent = nullptr);
   ~frmCapital() override;
-
-  static constexpr int kColumns = 6;
 
   int16_t ItemType() const { return item_; }
   int16_t MethodChanged() const { return method_changed_; }
@@ -79,16 +77,11 @@ class frmCapital : public QDialog {
   // The choice of list entry `index` (0 to 2) by the analyst.
   void ItemList_Click(int index);
 
- protected:
-  void reject() override;  // Esc does nothing
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   CapExp_Record& record();
   int cap_base() const;  // the item's first Cap_Arr row: 1, 8, 15
-  int shown() const;     // the shown columns, 0 to 6
 
-  void Display_Headings();
+  void Display_Column_States();
   void Display_ItemList();
   void Display_Item_Details();
   void Display_Method_Details();
@@ -113,24 +106,20 @@ class frmCapital : public QDialog {
   void cmdClose_Click();
   void show_check_message(const std::string& text, const std::string& title);
 
-  AppState& state_;
   int16_t item_;
   CapitalDialogHooks hooks_;
   int16_t method_changed_ = 0;
   std::string curr_item_text_;
   bool rate_typed_ = false;
   bool consolidated_ = false;
-  bool closing_ = false;
 
   DesignedCells* cells_;
-  std::array<QLabel*, kColumns> year_{}, month_{};
   std::array<QLineEdit*, kColumns> cap_exp_{}, rd_month_{}, cap_year_{}, vbard_{};
   QComboBox* item_list_;
   QLabel* lbl_item_;
   QLabel* lbl_vba_amort_;
   QLineEdit* rd_percent_;
   QRadioButton *opt_sl_, *opt_dim_, *opt_none_, *opt_fcos_, *opt_fc_;
-  QPushButton *compute_, *close_, *history_, *default_;
 };
 
 // Shows the dialog for item 1-3 modally and returns when it is closed.
