@@ -66,8 +66,6 @@ class frmWOCap : public WriteOffDialog {
   int16_t CurrAssetNum() const { return asset_; }
   int16_t EditState() const { return edit_state_; }
 
-  QLabel* Year(int k) const { return year_[static_cast<size_t>(k)]; }
-  QLabel* Month(int k) const { return month_[static_cast<size_t>(k)]; }
   QLineEdit* WOCapExp(int k) const { return amount_[static_cast<size_t>(k)]; }
   QLineEdit* DepWB(int k) const { return dep_wb_[static_cast<size_t>(k)]; }
   QLineEdit* StatYr(int k) const { return stat_yr_[static_cast<size_t>(k)]; }
@@ -81,12 +79,9 @@ class frmWOCap : public WriteOffDialog {
   QLineEdit* VBAPercent() const { return vba_rate_; }
   QRadioButton* optCESL() const { return opt_sl_; }
   QRadioButton* optCEDim() const { return opt_dim_; }
-  QRadioButton* optNone() const { return opt_none_; }
   QRadioButton* optCEFCOS() const { return opt_fcos_; }
   QRadioButton* optCEFC() const { return opt_fc_; }
   QPushButton* cmdCECompute() const { return compute_; }
-  QPushButton* cmdClose() const { return close_; }
-  QPushButton* cmdHistory() const { return history_; }
 
   // Runs the check of a cell or box as leaving it does; true when accepted.
   bool leave(QLineEdit* box);
@@ -148,7 +143,6 @@ class frmWOCap : public WriteOffDialog {
   QLabel* name_label_;
   QCheckBox* switch_box_;
   QLineEdit *stat_rate_, *vba_rate_;
-  QRadioButton *opt_sl_, *opt_dim_, *opt_none_, *opt_fcos_, *opt_fc_;
 };
 
 // Shows the dialog without the modal flag over the main window, which it

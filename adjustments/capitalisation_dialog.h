@@ -48,8 +48,6 @@ class frmCapital : public WriteOffDialog {
   int16_t ItemType() const { return item_; }
   int16_t MethodChanged() const { return method_changed_; }
 
-  QLabel* Year(int k) const { return year_[static_cast<size_t>(k)]; }
-  QLabel* Month(int k) const { return month_[static_cast<size_t>(k)]; }
   QComboBox* ItemList() const { return item_list_; }
   QLabel* lblItem() const { return lbl_item_; }
   QLabel* lblVBAAmort() const { return lbl_vba_amort_; }
@@ -60,12 +58,9 @@ class frmCapital : public WriteOffDialog {
   QLineEdit* RDPercent() const { return rd_percent_; }
   QRadioButton* optRDSL() const { return opt_sl_; }
   QRadioButton* optRDDim() const { return opt_dim_; }
-  QRadioButton* optNone() const { return opt_none_; }
   QRadioButton* optRDFCOS() const { return opt_fcos_; }
   QRadioButton* optRDFC() const { return opt_fc_; }
   QPushButton* cmdRDCompute() const { return compute_; }
-  QPushButton* cmdClose() const { return close_; }
-  QPushButton* cmdHistory() const { return history_; }
 
   // Runs the check of an entry cell or the rate box as leaving it does; true
   // when its text is accepted.
@@ -119,7 +114,6 @@ class frmCapital : public WriteOffDialog {
   QLabel* lbl_item_;
   QLabel* lbl_vba_amort_;
   QLineEdit* rd_percent_;
-  QRadioButton *opt_sl_, *opt_dim_, *opt_none_, *opt_fcos_, *opt_fc_;
 };
 
 // Shows the dialog for item 1-3 modally and returns when it is closed.

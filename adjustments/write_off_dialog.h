@@ -36,6 +36,12 @@ class WriteOffDialog : public QDialog {
  public:
   static constexpr int kColumns = 6;
 
+  QLabel* Year(int k) const { return year_[static_cast<size_t>(k)]; }
+  QLabel* Month(int k) const { return month_[static_cast<size_t>(k)]; }
+  QRadioButton* optNone() const { return opt_none_; }
+  QPushButton* cmdClose() const { return close_; }
+  QPushButton* cmdHistory() const { return history_; }
+
  protected:
   WriteOffDialog(AppState& state, QWidget* parent);
 
@@ -62,6 +68,10 @@ class WriteOffDialog : public QDialog {
   AppState& state_;
   std::array<QLabel*, kColumns> year_{}, month_{};
   QPushButton *compute_ = nullptr, *close_ = nullptr, *history_ = nullptr, *default_ = nullptr;
+  // The method (straight line, diminishing value, none) and the allocation
+  // (cost of goods sold, fixed expenses).
+  QRadioButton *opt_sl_ = nullptr, *opt_dim_ = nullptr, *opt_none_ = nullptr, *opt_fcos_ = nullptr,
+               *opt_fc_ = nullptr;
 
  private:
   bool closing_ = false;
