@@ -4,33 +4,25 @@
 
 namespace qv {
 
-int32_t Section_Total(std::span<const int32_t> items) {
-  int32_t total = 0;
-  for (int32_t v : items) total = add32(total, v);
-  return total;
-}
-
-SectionTotals Net_Section_Totals(int32_t gross, int32_t less, std::span<const int32_t> others) {
-  SectionTotals t;
-  t.Net = sub32(gross, less);
-  t.Total = t.Net;
-  for (int32_t v : others) t.Total = add32(t.Total, v);
+ColumnTotals Stock_Totals(const StockAmounts& a) {
+  ColumnTotals t;
+  t.Total = add32(add32(a.RawMatrl, a.WIP), add32(a.FinGoods, a.OthStock));
+  t.Net = sub32(t.Total, a.ProvObs);
   return t;
 }
 
-SectionTotals Equity_Section_Totals(std::span<const int32_t> equity_lines, int32_t minority_interest) {
-  SectionTotals t;
-  t.Net = Section_Total(equity_lines);
-  t.Total = add32(t.Net, minority_interest);
-  return t;
+int32_t Other_NCA_Total(const OtherNCAAmounts& a) {
+  return add32(add32(a.OthNCA, a.Invent), add32(a.Prepay, a.UnearnInc));
 }
+
+int32_t Balance_Difference(int32_t assets_side, int32_t equity_side) { return sub32(assets_side, equity_side); }
 
 BSSummaryTotals AU_BS_Totals(const BSSummaryAmounts& a) {
   BSSummaryTotals t;
   t.TA = add32(a.TCA, a.TNCA);
   t.TL = add32(a.TCL, a.TNCL);
   t.NetAssets = sub32(t.TA, t.TL);
-  t.Diff = sub32(t.NetAssets, a.TSE);
+  t.Diff = Balance_Difference(t.NetAssets, a.TSE);
   return t;
 }
 
@@ -39,7 +31,7 @@ BSSummaryTotals US_BS_Totals(const BSSummaryAmounts& a) {
   t.TA = add32(a.TCA, a.TNCA);
   t.TL = add32(a.TCL, a.TNCL);
   t.NetAssets = add32(a.TSE, t.TL);
-  t.Diff = sub32(t.TA, t.NetAssets);
+  t.Diff = Balance_Difference(t.TA, t.NetAssets);
   return t;
 }
 

@@ -1,33 +1,31 @@
 #pragma once
 // The arithmetic of one year column of the statutory balance sheet, no
-// widgets: the totals of the sections (shared by both layouts, which differ
-// only in the items they add) and of the summary (per layout). Whole
-// currency units in signed 32-bit integers, added in the order given; a
-// result beyond that range raises 6 before anything is written.
+// widgets: the totals of the schedules whose sums have a shape of their own
+// and of the summary (per layout). The sections of both layouts differ only
+// in the lines they add (column_sums.h). Whole currency units in signed
+// 32-bit integers, added in the order given; a result beyond that range
+// raises 6 before anything is written.
 
 #include <cstdint>
-#include <span>
+
+#include "column_sums.h"
 
 namespace qv {
 
-// A section's total: its items added in order.
-int32_t Section_Total(std::span<const int32_t> items);
-
-struct SectionTotals {
-  int32_t Net = 0;    // the first line of the section, net of what is taken off it
-  int32_t Total = 0;  // the section's total
-
-  bool operator==(const SectionTotals&) const = default;
+// The stock schedule: stock := (raw materials + work in progress) +
+// (finished goods + other stock); net stock := stock - the provision for
+// obsolescence.
+struct StockAmounts {
+  int32_t RawMatrl = 0, WIP = 0, FinGoods = 0, OthStock = 0, ProvObs = 0;
 };
+ColumnTotals Stock_Totals(const StockAmounts& a);
 
-// A section that opens with an amount net of a provision (net debtors, net
-// property, plant and equipment): Net := gross - less; Total := Net + the
-// other items in order.
-SectionTotals Net_Section_Totals(int32_t gross, int32_t less, std::span<const int32_t> others);
-
-// The Australian shareholders' equity section: Net := the equity lines
-// added; Total := Net + minority interest.
-SectionTotals Equity_Section_Totals(std::span<const int32_t> equity_lines, int32_t minority_interest);
+// The other non-current assets schedule: (other + inventories) + (prepaid
+// expenses + unearned income).
+struct OtherNCAAmounts {
+  int32_t OthNCA = 0, Invent = 0, Prepay = 0, UnearnInc = 0;
+};
+int32_t Other_NCA_Total(const OtherNCAAmounts& a);
 
 // The section totals the balance sheet summary adds up.
 struct BSSummaryAmounts {
@@ -49,6 +47,10 @@ struct BSSummaryTotals {
 
   bool operator==(const BSSummaryTotals&) const = default;
 };
+
+// What a balance sheet is out by: net assets less total equity (Australian
+// layout), total assets less total liabilities and equity (US layout).
+int32_t Balance_Difference(int32_t assets_side, int32_t equity_side);
 
 BSSummaryTotals AU_BS_Totals(const BSSummaryAmounts& a);
 BSSummaryTotals US_BS_Totals(const BSSummaryAmounts& a);

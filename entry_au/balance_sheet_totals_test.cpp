@@ -5,7 +5,6 @@
 #include <climits>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "qv_error.h"
 
@@ -21,38 +20,22 @@ void expect_overflow(const std::function<void()>& f) {
   }
 }
 
-TEST(SectionTotals, ItemsAddedInOrder) {
-  struct Case {
-    std::string name;
-    int32_t gross, less;
-    std::vector<int32_t> others;
-    SectionTotals totals;  // Net_Section_Totals
-    int32_t total;         // Section_Total of the others
-  } const cases[] = {
-      {"net debtors and items", 1000, 100, {50, 25, -10}, {900, 965}, 65},
-      {"no items", 300, 300, {}, {0, 0}, 0},
-      {"provision above the gross", 100, 400, {1000}, {-300, 700}, 1000},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(Net_Section_Totals(c.gross, c.less, c.others), c.totals);
-    EXPECT_EQ(Section_Total(c.others), c.total);
-  }
+TEST(BalanceSheetSchedules, StockAndOtherNonCurrentAssets) {
+  EXPECT_EQ(Stock_Totals({.RawMatrl = 100, .WIP = 50, .FinGoods = 300, .OthStock = 25, .ProvObs = 75}),
+            (ColumnTotals{400, 475}));
+  EXPECT_EQ(Stock_Totals({.ProvObs = 10}), (ColumnTotals{-10, 0}));
+  EXPECT_EQ(Other_NCA_Total({.OthNCA = 10, .Invent = 20, .Prepay = 30, .UnearnInc = -5}), 55);
+  // Added in pairs: each pair within 32 bits, their sum beyond.
+  expect_overflow([] { Stock_Totals({.RawMatrl = INT_MAX, .FinGoods = 1}); });
+  expect_overflow([] { Other_NCA_Total({.OthNCA = INT_MAX, .Prepay = 1}); });
+  // Pairs that cancel within 32 bits raise nothing.
+  EXPECT_EQ(Other_NCA_Total({.OthNCA = INT_MAX, .Invent = -1, .Prepay = 1}), INT_MAX);
 }
 
-TEST(SectionTotals, EquityLinesThenMinorityInterest) {
-  const std::vector<int32_t> lines{500, 200, -50, 1000};
-  EXPECT_EQ(Equity_Section_Totals(lines, 30), (SectionTotals{1650, 1680}));
-  EXPECT_EQ(Equity_Section_Totals({}, -5), (SectionTotals{0, -5}));
-}
-
-TEST(SectionTotals, ATotalBeyond32BitsRaisesOverflow) {
-  const std::vector<int32_t> big{INT_MAX, 1};
-  expect_overflow([&] { Section_Total(big); });
-  expect_overflow([&] { Net_Section_Totals(INT_MIN, 1, {}); });
-  // Added in order: the sum raises on the way even where the items cancel.
-  expect_overflow([&] { Net_Section_Totals(INT_MAX, 0, big); });
-  expect_overflow([&] { Equity_Section_Totals(std::vector<int32_t>{INT_MAX}, 1); });
+TEST(BalanceSheetSchedules, BalanceDifference) {
+  EXPECT_EQ(Balance_Difference(1000, 1000), 0);
+  EXPECT_EQ(Balance_Difference(1000, 950), 50);
+  expect_overflow([] { Balance_Difference(INT_MIN, 1); });
 }
 
 TEST(BSSummaryTotals, PerLayout) {

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "balance_sheet_totals.h"
+#include "column_sums.h"
 #include "statbs_screen.h"
 
 namespace qv {
@@ -56,7 +56,7 @@ frmY1CA::frmY1CA(AppState& state, StatBSFrm& summary)
 
 void frmY1CA::Calc_TCA_Details(int i) {
   YearColumnGrid& g = grid();
-  const SectionTotals t = Net_Section_Totals(
+  const ColumnTotals t = Net_Then_Lines(
       g.amount(kDtors, i), g.amount(kDDebt, i),
       g.amounts({kOthDtors, kLoans_Eqty, kLoans_Debt, kShrtTrmDep, kStock, kCash, kDefExp, kUnearnInc, kOthCA}, i));
   g.set_amount(kNetDDebt, i, t.Net);

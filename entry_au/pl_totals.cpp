@@ -21,4 +21,26 @@ int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_
   return automatic;
 }
 
+int32_t Expenses_Difference(int32_t detailed, int32_t automatic) { return sub32(detailed, automatic); }
+
+int32_t Operating_Profit_Of(int32_t sales, int32_t detailed) { return sub32(sales, detailed); }
+
+InterestTotals Interest_Totals(int32_t od, int32_t st, int32_t lt, int32_t capitalised, int32_t received) {
+  InterestTotals t;
+  t.TotInt = add32(add32(od, st), lt);
+  t.NetInt = sub32(t.TotInt, capitalised);
+  t.NetIntRecv = sub32(t.NetInt, received);
+  return t;
+}
+
+int32_t After_Tax(int32_t before_tax, int32_t tax) { return sub32(before_tax, tax); }
+
+int32_t Other_Appropriation_Total(const OtherAppropriationAmounts& a) {
+  return sub32(a.TransFrRes, add32(add32(a.PrefDiv, a.OrdDiv), a.TransToRes));
+}
+
+int32_t Three_Line_Total(int32_t first, int32_t second, int32_t third, bool deducts) {
+  return deducts ? sub32(first, add32(second, third)) : add32(add32(first, second), third);
+}
+
 }  // namespace qv

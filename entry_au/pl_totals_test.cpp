@@ -53,5 +53,24 @@ TEST(AutomaticExpenses, AreSalesLessOperatingProfitInBothLayouts) {
   }
 }
 
+TEST(PLScheduleTotals, InterestAppropriationAndThreeLines) {
+  // The Australian layout receives no interest: net after receipts is the net.
+  EXPECT_EQ(Interest_Totals(100, 200, 300, 50, 0), (InterestTotals{600, 550, 550}));
+  EXPECT_EQ(Other_Appropriation_Total({.TransFrRes = 500, .PrefDiv = 100, .OrdDiv = 200, .TransToRes = 50}), 150);
+  EXPECT_EQ(Other_Appropriation_Total({.OrdDiv = 40}), -40);
+  struct Case {
+    int32_t a, b, c;
+    bool deducts;
+    int32_t total;
+  } const three[] = {{100, 20, 5, false, 125}, {100, 20, 5, true, 75}, {0, 0, 0, true, 0}, {-10, 5, 5, false, 0}};
+  for (const Case& c : three) EXPECT_EQ(Three_Line_Total(c.a, c.b, c.c, c.deducts), c.total);
+  EXPECT_EQ(After_Tax(1000, 300), 700);
+  EXPECT_EQ(Expenses_Difference(650, 600), 50);
+  EXPECT_EQ(Operating_Profit_Of(1000, 650), 350);
+  // Deducted lines are added before they are taken off.
+  EXPECT_THROW(Three_Line_Total(0, INT_MAX, 1, true), QvError);
+  EXPECT_THROW(Other_Appropriation_Total({.PrefDiv = INT_MAX, .OrdDiv = 1}), QvError);
+}
+
 }  // namespace
 }  // namespace qv

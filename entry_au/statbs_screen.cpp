@@ -10,7 +10,6 @@
 #include "current_assets_section.h"
 #include "current_liabilities_section.h"
 #include "equity_section.h"
-#include "int16.h"
 #include "non_current_assets_section.h"
 #include "non_current_liabilities_section.h"
 #include "number_format.h"

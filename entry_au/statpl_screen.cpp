@@ -24,7 +24,6 @@
 #include "other_appropriation_schedule.h"
 #include "sales_income_schedule.h"
 #include "form_helpers.h"
-#include "int16.h"
 #include "number_format.h"
 #include "period_heading_cells.h"
 #include "pl_info_texts.h"
@@ -310,7 +309,7 @@ void StatPLFrm::Save_StatPL_Array() {
     pl(kPLMinorityInt, p) = whole(kEqtyInt, i);
     pl(kPLNetProf, p) = Cell(t);
     pl(kPLRetProfBYr, p) = Cell(v);
-    pl(kPLNetAndOpening, p) = Cell(add32(t, v));
+    pl(kPLNetAndOpening, p) = Cell(Retained_Profit_At_End(v, {.NetProfit = t}));
     pl(kPLRetProfEYr, p) = whole(kRetProfEY, i);
   }
   e.StatPL_Labels(67) = before ? std::string() : std::string("Op.Prof.AT&Before ExtItems");

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "int16.h"
 #include "number_format.h"
 #include "retained_earnings_roll.h"
+#include "balance_sheet_totals.h"
 
 namespace qv {
 namespace {
@@ -150,7 +150,7 @@ void frmRetEarn_US::finish_close() {
     std::vector<std::pair<int32_t, int32_t>> worked;
     for (int p = 1; p <= s.company.NumYrs; ++p)
       worked.emplace_back(cell_to_int32(ce(24, p)),
-                          sub32(cell_to_int32(bs(kBSTotalAssets, p)), cell_to_int32(bs(kBSTLSE, p))));
+                          Balance_Difference(cell_to_int32(bs(kBSTotalAssets, p)), cell_to_int32(bs(kBSTLSE, p))));
     for (int p = 1; p <= s.company.NumYrs; ++p) {
       bs(kBSRetained, p) = Cell(worked[static_cast<size_t>(p - 1)].first);
       bs(kBSDifference, p) = Cell(worked[static_cast<size_t>(p - 1)].second);

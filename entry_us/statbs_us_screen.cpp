@@ -2,7 +2,6 @@
 
 #include "balance_sheet_totals.h"
 #include "command_boundary.h"
-#include "int16.h"
 #include "number_format.h"
 #include "retained_earnings_roll.h"
 #include "us_balance_section.h"

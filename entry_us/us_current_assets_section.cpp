@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "balance_sheet_totals.h"
+#include "column_sums.h"
 #include "statbs_us_screen.h"
 
 namespace qv {
@@ -76,7 +76,7 @@ frmY1CA_US::frmY1CA_US(AppState& state, StatBSFrm& summary)
 
 void frmY1CA_US::Calc_TCA_Details(int i) {
   YearColumnGrid& g = grid();
-  const SectionTotals t = Net_Section_Totals(
+  const ColumnTotals t = Net_Then_Lines(
       g.amount(kDtors, i), g.amount(kDDebt, i),
       g.amounts({kPrepaidExp, kOthDtors, kLoans_Eqty, kLoans_Debt, kShrtTrmDep, kDefExp, kCash, kSecTrading,
                   kPrepaidPen, kStock, kOthDefDebit, kOthCA, kUnearnInc, kDefIncTax}, i));
