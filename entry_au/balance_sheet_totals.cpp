@@ -1,8 +1,15 @@
 #include "balance_sheet_totals.h"
 
 #include "int16.h"
+#include "number_format.h"
 
 namespace qv {
+namespace {
+
+// BSArr rows of the Australian layout.
+constexpr int kBSNetAssets = 140, kBSTSE = 155, kBSDiff = 157;
+
+}  // namespace
 
 ColumnTotals Stock_Totals(const StockAmounts& a) {
   ColumnTotals t;
@@ -16,6 +23,12 @@ int32_t Other_NCA_Total(const OtherNCAAmounts& a) {
 }
 
 int32_t Balance_Difference(int32_t assets_side, int32_t equity_side) { return sub32(assets_side, equity_side); }
+
+void Update_BS_Differences(AppState& state, int first) {
+  Table& bs = state.engine.BSArr;
+  for (int p = first; p <= state.company.NumYrs; ++p)
+    bs(kBSDiff, p) = Cell(cell_leading_number(bs(kBSNetAssets, p)) - cell_leading_number(bs(kBSTSE, p)));
+}
 
 BSSummaryTotals AU_BS_Totals(const BSSummaryAmounts& a) {
   BSSummaryTotals t;

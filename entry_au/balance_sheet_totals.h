@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "app_state.h"
 #include "column_sums.h"
 
 namespace qv {
@@ -51,6 +52,11 @@ struct BSSummaryTotals {
 // What a balance sheet is out by: net assets less total equity (Australian
 // layout), total assets less total liabilities and equity (US layout).
 int32_t Balance_Difference(int32_t assets_side, int32_t equity_side);
+
+// BSArr row 157 (the Australian difference) of the periods from `first` to
+// NumYrs := row 140 (net assets) - row 155 (total equity), each read as the
+// number its text begins with, in double precision.
+void Update_BS_Differences(AppState& state, int first);
 
 BSSummaryTotals AU_BS_Totals(const BSSummaryAmounts& a);
 BSSummaryTotals US_BS_Totals(const BSSummaryAmounts& a);

@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "number_format.h"
 #include "qv_error.h"
+#include "recalc_fixture.h"
 
 namespace qv {
 namespace {
@@ -36,6 +38,20 @@ TEST(BalanceSheetSchedules, BalanceDifference) {
   EXPECT_EQ(Balance_Difference(1000, 1000), 0);
   EXPECT_EQ(Balance_Difference(1000, 950), 50);
   expect_overflow([] { Balance_Difference(INT_MIN, 1); });
+}
+
+TEST(BalanceSheetSchedules, DifferencesFromAPeriodOn) {
+  auto state = testing::make_empty_company("AUS", 3);
+  Table& bs = state->engine.BSArr;
+  for (int p = 1; p <= 3; ++p) {
+    bs(140, p) = Cell(1000.0 * p);
+    bs(155, p) = Cell(900.0);
+    bs(157, p) = Cell(-1.0);
+  }
+  Update_BS_Differences(*state, 2);
+  EXPECT_EQ(cell_leading_number(bs(157, 1)), -1);  // before the first: untouched
+  EXPECT_EQ(cell_leading_number(bs(157, 2)), 1100);
+  EXPECT_EQ(cell_leading_number(bs(157, 3)), 2100);
 }
 
 TEST(BSSummaryTotals, PerLayout) {

@@ -30,6 +30,11 @@ struct AUPLTotals {
 
 AUPLTotals AU_PL_Totals(const AUPLAmounts& a);
 
+// StatPLArr row 67 (operating profit after tax, before the extraordinary
+// items) of every period 1 to NumYrs := row 64 - row 65, each read as the
+// number its text begins with, in double precision (the P&L screen's load).
+void Set_Operating_Profit_After_Tax(AppState& state);
+
 // The automatic expenses of period p when the analyst gives the operating
 // profit (income): automatic := sales - operating profit, and in
 // CostRec_Arr(p) automatic := that, difference := detailed - automatic.

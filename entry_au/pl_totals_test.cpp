@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
+#include "number_format.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
 
@@ -70,6 +72,19 @@ TEST(PLScheduleTotals, InterestAppropriationAndThreeLines) {
   // Deducted lines are added before they are taken off.
   EXPECT_THROW(Three_Line_Total(0, INT_MAX, 1, true), QvError);
   EXPECT_THROW(Other_Appropriation_Total({.PrefDiv = INT_MAX, .OrdDiv = 1}), QvError);
+}
+
+TEST(AUPLTotals, OperatingProfitAfterTaxOfEveryPeriod) {
+  auto state = testing::make_empty_company("AUS", 3);
+  Table& pl = state->engine.StatPLArr;
+  pl(64, 1) = Cell(1000.0);
+  pl(65, 1) = Cell(300.0);
+  pl(64, 2) = Cell(std::string("500 est."));  // read by its leading number
+  pl(65, 3) = Cell(40.0);
+  Set_Operating_Profit_After_Tax(*state);
+  EXPECT_EQ(cell_leading_number(pl(67, 1)), 700);
+  EXPECT_EQ(cell_leading_number(pl(67, 2)), 500);
+  EXPECT_EQ(cell_leading_number(pl(67, 3)), -40);
 }
 
 }  // namespace

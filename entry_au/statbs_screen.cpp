@@ -107,9 +107,7 @@ void StatBSFrm::Roll_Over_Step() {
   CompanyState& c = state_.company;
   if (c.RolledOver != kTrue) return;
   Update_RetProf_Details(state_, 1);
-  Table& bs = state_.engine.BSArr;
-  for (int p = kLastPeriod; p <= c.NumYrs; ++p)
-    bs(kBSDiff, p) = Cell(cell_leading_number(bs(kBSNetAssets, p)) - cell_leading_number(bs(kBSTSE, p)));
+  Update_BS_Differences(state_, kLastPeriod);
   c.RolledOver = kFalse;
 }
 

@@ -151,9 +151,7 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
   CompanyState& c = state_.company;
   c.CurrScreenType = 1;
   grid_->Display_TextBoxes();
-  Table& pl = state_.engine.StatPLArr;
-  for (int p = 1; p <= c.NumYrs; ++p)
-    pl(kPLOpProfATB, p) = Cell(cell_leading_number(pl(kPLProfBTax, p)) - cell_leading_number(pl(kPLTax, p)));
+  Set_Operating_Profit_After_Tax(state_);
   Display_Details();
   chkExtItem_->setEnabled(!is_true(Is_Adjustment_Locked(c)));
   const std::string label(trim_blanks(state_.engine.StatPL_Labels(68)));
