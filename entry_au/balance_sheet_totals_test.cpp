@@ -3,24 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <functional>
 #include <string>
 
 #include "number_format.h"
 #include "qv_error.h"
+#include "totals_test_support.h"
 #include "recalc_fixture.h"
 
 namespace qv {
 namespace {
 
-void expect_overflow(const std::function<void()>& f) {
-  try {
-    f();
-    ADD_FAILURE() << "no error";
-  } catch (const QvError& e) {
-    EXPECT_EQ(e.number(), kOverflow);
-  }
-}
+using testing::expect_overflow;
 
 TEST(BalanceSheetSchedules, StockAndOtherNonCurrentAssets) {
   EXPECT_EQ(Stock_Totals({.RawMatrl = 100, .WIP = 50, .FinGoods = 300, .OthStock = 25, .ProvObs = 75}),

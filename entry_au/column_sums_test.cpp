@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "qv_error.h"
+#include "totals_test_support.h"
 
 namespace qv {
 namespace {
 
-void expect_overflow(const std::function<void()>& f) {
-  try {
-    f();
-    ADD_FAILURE() << "no error";
-  } catch (const QvError& e) {
-    EXPECT_EQ(e.number(), kOverflow);
-  }
-}
+using testing::expect_overflow;
 
 TEST(ColumnSums, LinesAddedInOrder) {
   struct Case {

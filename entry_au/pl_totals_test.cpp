@@ -7,6 +7,7 @@
 
 #include "number_format.h"
 #include "qv_error.h"
+#include "totals_test_support.h"
 #include "recalc_fixture.h"
 
 namespace qv {
@@ -29,14 +30,7 @@ TEST(AUPLTotals, ATotalBeyond32BitsRaisesOverflow) {
   const AUPLAmounts cases[] = {{.OpProf = INT_MIN, .IncTax = 1},
                                {.OpProf = INT_MAX, .NetExtItems = 1},
                                {.OpProf = INT_MIN + 1, .EqtyInt = 2}};
-  for (const AUPLAmounts& a : cases) {
-    try {
-      AU_PL_Totals(a);
-      ADD_FAILURE() << "no error";
-    } catch (const QvError& e) {
-      EXPECT_EQ(e.number(), kOverflow);
-    }
-  }
+  for (const AUPLAmounts& a : cases) testing::expect_overflow([&] { AU_PL_Totals(a); });
 }
 
 TEST(AutomaticExpenses, AreSalesLessOperatingProfitInBothLayouts) {
