@@ -28,6 +28,7 @@
 #include "number_format.h"
 #include "prompter.h"
 #include "recalc_driver.h"
+#include "statement_item.h"
 #include "text_case.h"
 #include "refusal.h"
 
@@ -277,8 +278,8 @@ int frmWOCap::shown() const { return std::clamp<int>(state_.company.NumDispPerio
 void frmWOCap::Display_Headings() {
   for (int k = 0; k < shown(); ++k) {
     const int p = state_.company.FirstDispPeriod + k;
-    year_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(1, p))));
-    month_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(2, p))));
+    year_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(pl::Heading, p))));
+    month_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(pl::Months, p))));
   }
   // Columns past the company's page stay empty and take nothing.
   for (int k = shown(); k < kColumns; ++k)

@@ -30,6 +30,7 @@
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "refusal.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -234,8 +235,8 @@ int frmCapital::shown() const {
 void frmCapital::Display_Headings() {
   for (int k = 0; k < shown(); ++k) {
     const int p = state_.company.FirstDispPeriod + k;
-    year_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(1, p))));
-    month_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(2, p))));
+    year_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(pl::Heading, p))));
+    month_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(pl::Months, p))));
   }
   // Columns past the company's page take nothing.
   for (int k = shown(); k < kColumns; ++k)
@@ -358,7 +359,8 @@ bool frmCapital::isValidCapMonth(QLineEdit& box, int k) {
     return false;
   }
   if (k < shown()) {
-    const double period_months = cell_leading_number(state_.engine.StatPLArr(2, state_.company.FirstDispPeriod + k));
+    const double period_months =
+        cell_leading_number(state_.engine.StatPLArr(pl::Months, state_.company.FirstDispPeriod + k));
     if (*months > period_months) box.setText(QString::number(period_months));
   }
   return true;

@@ -22,6 +22,7 @@
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "refusal.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -132,8 +133,8 @@ void OperatingLeasesScreen::Display_Details() {
   auto put = [&](int row, int col, const std::string& text) { g.set_text(row, col, QString::fromStdString(text)); };
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    put(kYear, i, cell_text(e.StatPLArr(1, p)));
-    put(kMonth, i, cell_text(e.StatPLArr(2, p)));
+    put(kYear, i, cell_text(e.StatPLArr(pl::Heading, p)));
+    put(kMonth, i, cell_text(e.StatPLArr(pl::Months, p)));
     for (int r : {kPay1, kPay1to2, kPay2to5, kPay5, kTot}) put(r, i, format_cell(table(r, p), kPicAmount));
     put(kDiscount, i,
         format_number(static_cast<float>(cell_leading_number(table(kDiscount, p))), kPicShownRate));
@@ -208,7 +209,7 @@ void OperatingLeasesScreen::compute_column(int k) {
         pv[i] = to_int32_checked(static_cast<long long>(round_half_even(leading_number(number_text(value)))));
         tpv = add32(tpv, pv[i]);
       }
-      const int16_t months = cell_to_int16(e.StatPLArr(2, p));
+      const int16_t months = cell_to_int16(e.StatPLArr(pl::Months, p));
       charge = static_cast<double>(rate) / 100.0 * (months / 12.0) * tpv;
     }
   }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "aus_rows.h"
 #include "int16.h"
 #include "number_format.h"
 
@@ -11,7 +12,6 @@ namespace qv {
 namespace {
 
 // StatPLArr rows of the Australian layout.
-constexpr int kPLNetProf = 78, kPLRetProfBYr = 79, kPLAvApprop = 90, kPLRetProfEYr = 92;
 
 }  // namespace
 
@@ -25,17 +25,17 @@ void Update_RetProf_Details(AppState& state, int16_t StartYear) {
   Table& pl = state.engine.StatPLArr;
   if (StartYear < 1 || StartYear > c.NumYrs) return;
   std::vector<std::pair<int32_t, int32_t>> chain;  // opening, closing of each period from StartYear
-  int32_t previous_closing = StartYear > 1 ? Whole_Table_Amount(pl(kPLRetProfEYr, StartYear - 1)) : 0;
+  int32_t previous_closing = StartYear > 1 ? Whole_Table_Amount(pl(aus::pl::Ret_Prof_EYr, StartYear - 1)) : 0;
   for (int p = StartYear; p <= c.NumYrs; ++p) {
-    const int32_t opening = p == 1 ? Whole_Table_Amount(pl(kPLRetProfBYr, 1)) : previous_closing;
-    const int32_t closing =
-        add32(add32(Whole_Table_Amount(pl(kPLNetProf, p)), opening), Whole_Table_Amount(pl(kPLAvApprop, p)));
+    const int32_t opening = p == 1 ? Whole_Table_Amount(pl(aus::pl::Ret_Prof_BYr, 1)) : previous_closing;
+    const int32_t closing = add32(add32(Whole_Table_Amount(pl(aus::pl::Net_Prof, p)), opening),
+                                  Whole_Table_Amount(pl(aus::pl::Av_Approp, p)));
     chain.emplace_back(opening, closing);
     previous_closing = closing;
   }
   for (int p = StartYear; p <= c.NumYrs; ++p) {
-    pl(kPLRetProfBYr, p) = Cell(chain[static_cast<size_t>(p - StartYear)].first);
-    pl(kPLRetProfEYr, p) = Cell(chain[static_cast<size_t>(p - StartYear)].second);
+    pl(aus::pl::Ret_Prof_BYr, p) = Cell(chain[static_cast<size_t>(p - StartYear)].first);
+    pl(aus::pl::Ret_Prof_EYr, p) = Cell(chain[static_cast<size_t>(p - StartYear)].second);
   }
 }
 

@@ -10,13 +10,12 @@
 #include "us_equity_section.h"
 #include "us_other_assets_section.h"
 #include "us_other_liabilities_section.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
 
 // BSArr rows of the US layout.
-constexpr int kBSTCA = 31, kBSTNCA = 77, kBSTA = 79, kBSTCL = 114, kBSTNCL = 145, kBSTL = 147, kBSTSE = 165,
-              kBSTLSE = 167, kBSDiff = 169;
 
 }  // namespace
 
@@ -28,23 +27,23 @@ std::vector<GridRow> frmStatBS_US::rows() {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .key_form = nav, .top = 90},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .key_form = nav, .top = 450},
       {.name = "TCA", .caption = "Total Curr. &Assets", .caption_kind = button, .kind = computed, .key_form = nav,
-       .us_row = kBSTCA, .top = 990},
+       .us_row = us::bs::TCA, .top = 990},
       {.name = "TNCA", .caption = "Total &Other Assets", .caption_kind = button, .kind = computed, .key_form = nav,
-       .us_row = kBSTNCA, .top = 1350},
-      {.name = "TA", .caption = "TOTAL  ASSETS", .kind = computed, .key_form = nav, .bold = true, .us_row = kBSTA,
+       .us_row = us::bs::TOA, .top = 1350},
+      {.name = "TA", .caption = "TOTAL  ASSETS", .kind = computed, .key_form = nav, .bold = true, .us_row = us::bs::TA,
        .top = 1710},
       {.name = "TCL", .caption = "Total Curr. &Liabilities", .caption_kind = button, .kind = computed,
-       .key_form = nav, .us_row = kBSTCL, .top = 2220},
+       .key_form = nav, .us_row = us::bs::TCL, .top = 2220},
       {.name = "TNCL", .caption = "Total Other Liabilities", .caption_kind = button, .kind = computed,
-       .key_form = nav, .us_row = kBSTNCL, .top = 2595},
+       .key_form = nav, .us_row = us::bs::TOL, .top = 2595},
       {.name = "TL", .caption = "TOTAL LIABILITIES", .kind = computed, .key_form = nav, .bold = true,
-       .us_row = kBSTL, .top = 2970},
+       .us_row = us::bs::TL, .top = 2970},
       {.name = "TSE", .caption = "Total S/H E&quity", .caption_kind = button, .kind = computed, .key_form = nav,
-       .bold = true, .us_row = kBSTSE, .top = 3495},
+       .bold = true, .us_row = us::bs::TSE, .top = 3495},
       {.name = "NetAssets", .caption = "TOT. LIABS && S/H EQTY", .kind = computed, .key_form = nav, .bold = true,
-       .us_row = kBSTLSE, .top = 3870},
+       .us_row = us::bs::TLSE, .top = 3870},
       {.name = "Diff", .caption = "Difference (TA - T.L.&&S.Eqty)", .kind = computed, .key_form = nav,
-       .us_row = kBSDiff, .top = 4410},
+       .us_row = us::bs::Diff, .top = 4410},
   };
 }
 
@@ -85,15 +84,15 @@ void frmStatBS_US::Calc_BS_Totals() {
     // A column whose figures do not fit 32 bits beeps and is left as it was.
     g.run_guarded([&] {
       auto at = [&](int row) { return cell_to_int32(bs(row, p)); };
-      const int32_t equity = at(kBSTSE);
-      const int32_t assets = add32(at(kBSTCA), at(kBSTNCA));
-      const int32_t liabilities = add32(at(kBSTCL), at(kBSTNCL));
+      const int32_t equity = at(us::bs::TSE);
+      const int32_t assets = add32(at(us::bs::TCA), at(us::bs::TOA));
+      const int32_t liabilities = add32(at(us::bs::TCL), at(us::bs::TOL));
       const int32_t tlse = add32(equity, liabilities);
       const int32_t diff = sub32(assets, tlse);
-      bs(kBSTA, p) = Cell(assets);
-      bs(kBSTL, p) = Cell(liabilities);
-      bs(kBSTLSE, p) = Cell(tlse);
-      bs(kBSDiff, p) = Cell(diff);
+      bs(us::bs::TA, p) = Cell(assets);
+      bs(us::bs::TL, p) = Cell(liabilities);
+      bs(us::bs::TLSE, p) = Cell(tlse);
+      bs(us::bs::Diff, p) = Cell(diff);
       g.set_text(kTA, i, QString::number(assets));
       g.set_text(kTL, i, QString::number(liabilities));
       g.set_text(kNetAssets, i, QString::number(tlse));
