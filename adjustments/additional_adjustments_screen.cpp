@@ -13,6 +13,7 @@
 #include "prompter.h"
 #include "recalc_driver.h"
 #include "refusal.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -158,8 +159,8 @@ void AdditionalAdjustmentsScreen::Display_Details() {
   const EngineState& e = state_.engine;
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    g.set_text(0, i, QString::fromStdString(cell_text(e.StatPLArr(1, p))));
-    g.set_text(1, i, QString::fromStdString(cell_text(e.StatPLArr(2, p))));
+    g.set_text(0, i, QString::fromStdString(cell_text(e.StatPLArr(pl::Heading, p))));
+    g.set_text(1, i, QString::fromStdString(cell_text(e.StatPLArr(pl::Months, p))));
     for (int r = 2; r < g.k(); ++r)
       g.set_text(r, i, QString::fromStdString(format_cell(e.AdjArr(adj_rows_[static_cast<size_t>(r)], p), kPicAmount)));
   }

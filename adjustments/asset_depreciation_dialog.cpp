@@ -28,6 +28,7 @@
 #include "number_format.h"
 #include "prompter.h"
 #include "recalc_driver.h"
+#include "statement_item.h"
 #include "text_case.h"
 #include "refusal.h"
 

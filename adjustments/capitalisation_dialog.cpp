@@ -30,6 +30,7 @@
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "refusal.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -323,7 +324,8 @@ bool frmCapital::isValidCapMonth(QLineEdit& box, int k) {
     return false;
   }
   if (k < shown()) {
-    const double period_months = cell_leading_number(state_.engine.StatPLArr(2, state_.company.FirstDispPeriod + k));
+    const double period_months =
+        cell_leading_number(state_.engine.StatPLArr(pl::Months, state_.company.FirstDispPeriod + k));
     if (*months > period_months) box.setText(QString::number(period_months));
   }
   return true;

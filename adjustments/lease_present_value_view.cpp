@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "number_format.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -37,7 +38,7 @@ void frmPVOpLease::Display_PVOpLease_Details() {
   const int rows[] = {aus ? 36 : 41, aus ? 37 : 42, aus ? 38 : 43, aus ? 39 : 44, aus ? 42 : 46};
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    g.set_text(kYear, i, QString::fromStdString(cell_text(e.StatPLArr(1, p))));
+    g.set_text(kYear, i, QString::fromStdString(cell_text(e.StatPLArr(pl::Heading, p))));
     for (int r = 0; r < 5; ++r)
       g.set_text(kPV1 + r, i, QString::fromStdString(format_cell(e.AdjArr(rows[r], p), kPicAmount)));
   }

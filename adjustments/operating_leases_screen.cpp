@@ -21,6 +21,7 @@
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "refusal.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -122,8 +123,8 @@ void OperatingLeasesScreen::Display_Details() {
   auto put = [&](int row, int col, const std::string& text) { g.set_text(row, col, QString::fromStdString(text)); };
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    put(kYear, i, cell_text(e.StatPLArr(1, p)));
-    put(kMonth, i, cell_text(e.StatPLArr(2, p)));
+    put(kYear, i, cell_text(e.StatPLArr(pl::Heading, p)));
+    put(kMonth, i, cell_text(e.StatPLArr(pl::Months, p)));
     for (int r : {kPay1, kPay1to2, kPay2to5, kPay5, kTot}) put(r, i, format_cell(table(r, p), kPicAmount));
     put(kDiscount, i,
         format_number(static_cast<float>(cell_leading_number(table(kDiscount, p))), kPicShownRate));
@@ -185,7 +186,7 @@ void OperatingLeasesScreen::compute_column(int k) {
   const float rate = static_cast<float>(leading_number(g.text(kDiscount, k).toStdString()));
   const LeasePresentValues v = Lease_Present_Values(pay, rate);
   const int32_t tpv = v.TPV;
-  const double charge = rate > 0 ? Lease_Interest_Charge(rate, cell_to_int16(e.StatPLArr(2, p)), tpv) : 0;
+  const double charge = rate > 0 ? Lease_Interest_Charge(rate, cell_to_int16(e.StatPLArr(pl::Months, p)), tpv) : 0;
   g.set_text(kTot, k, QString::fromStdString(format_number(total, kPicAmount)));
   g.set_text(kDiscount, k, QString::fromStdString(format_number(rate, kPicDiscount)));
   float f1, f2, f3, f4;

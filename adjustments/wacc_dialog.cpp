@@ -14,6 +14,7 @@
 #include "prompter.h"
 #include "recalc_driver.h"
 #include "refusal.h"
+#include "statement_item.h"
 #include "wacc_formulas.h"
 
 namespace qv {
@@ -89,8 +90,8 @@ void frmWACC::Display_WACC_Details() {
   const EngineState& e = state().engine;
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    g.set_text(kYear, i, QString::fromStdString(cell_text(e.StatPLArr(1, p))));
-    g.set_text(kMonth, i, QString::fromStdString(cell_text(e.StatPLArr(2, p))));
+    g.set_text(kYear, i, QString::fromStdString(cell_text(e.StatPLArr(pl::Heading, p))));
+    g.set_text(kMonth, i, QString::fromStdString(cell_text(e.StatPLArr(pl::Months, p))));
     for (const auto& [row, wacc_row] : kStoredRows) {
       const Cell& stored = e.WACC_Arr(wacc_row, p);
       g.set_text(row, i, QString::fromStdString(row == kWACC ? format_cell(stored, kPicRate) : cell_text(stored)));

@@ -8,6 +8,7 @@
 
 #include "designed_cells.h"
 #include "number_format.h"
+#include "statement_item.h"
 
 namespace qv {
 
@@ -45,8 +46,8 @@ void WriteOffDialog::make_headings(int k) {
 
 void WriteOffDialog::Display_Headings() {
   for (int k = 0; k < shown(); ++k) {
-    year_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(1, period(k)))));
-    month_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(2, period(k)))));
+    year_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(pl::Heading, period(k)))));
+    month_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(pl::Months, period(k)))));
   }
 }
 

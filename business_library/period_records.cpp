@@ -8,6 +8,7 @@
 #include "notifier.h"
 #include "number_format.h"
 #include "qv_error.h"
+#include "statement_item.h"
 
 namespace qv::period_records {
 namespace {
@@ -220,8 +221,8 @@ void PeriodWriter::store(const Table& StatPLArr, int16_t num_yrs,
   auto convert_period = [&](int16_t k) {
     header[0] = Cell(owner_.com_code);
     header[1] = Cell(owner_.sub_code);
-    header[2] = heading_text(StatPLArr(1, k));
-    const Cell& months = StatPLArr(2, k);
+    header[2] = heading_text(StatPLArr(pl::Heading, k));
+    const Cell& months = StatPLArr(pl::Months, k);
     header[3] = month_ == MonthWidth::Int16 ? Cell(cell_to_int16(months)) : Cell(cell_to_int32(months));
     header[4] = Cell(k);
     row_values.clear();

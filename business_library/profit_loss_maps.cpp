@@ -3,97 +3,109 @@
 #include <set>
 #include <string_view>
 
+#include "aus_rows.h"
+#include "us_rows.h"
+
 namespace qv::profit_loss {
 namespace {
+
+// A stored field with its row from the catalogue of the layout; a field the
+// catalogue lacks stops the build.
+constexpr RowField catalogued(StatementItems items, std::string_view field) {
+  const StatementItem& item = item_of(items, field);
+  return {item.row, field == item.field ? item.field : item.also_field};
+}
+constexpr RowField aus(std::string_view field) { return catalogued(aus::pl::kItems, field); }
+constexpr RowField us(std::string_view field) { return catalogued(us::pl::kItems, field); }
 
 // clang-format off
 
 // The record writer's own item-row fields.
 constexpr RowField kRecordAus[] = {
-    {3, "Sales"}, {43, "V_Costs"}, {45, "F_Costs"}, {62, "Tot_Costs"}, {64, "Prof_BTax"}, {65, "Tax"},
-    {74, "OpProfAT_A"}, {76, "MinorityInt_PL"}, {78, "Net_Prof"}, {79, "Ret_Prof_BYr"}, {84, "Trans_Fr_Res"},
-    {86, "OrdDiv"}, {87, "PrefDiv"}, {88, "Trans_To_Res"}, {90, "Av_Approp"}, {92, "Ret_Prof_EYr"}};
+    aus("Sales"), aus("V_Costs"), aus("F_Costs"), aus("Tot_Costs"), aus("Prof_BTax"), aus("Tax"),
+    aus("OpProfAT_A"), aus("MinorityInt_PL"), aus("Net_Prof"), aus("Ret_Prof_BYr"), aus("Trans_Fr_Res"),
+    aus("OrdDiv"), aus("PrefDiv"), aus("Trans_To_Res"), aus("Av_Approp"), aus("Ret_Prof_EYr")};
 constexpr RowField kRecordUs[] = {
-    {120, "Tot_Costs"}, {120, "Aut_Costs"}, {122, "OperIncome"}, {151, "IncContOperBT"}, {152, "Tax"},
-    {154, "IncContOperAT"}, {183, "IncBefExtrItem"}, {203, "NetIncome"}, {204, "PrefStockDiv"},
-    {205, "MinorityInt_PL"}, {207, "NetIncCommonSH"}};
+    us("Tot_Costs"), us("Aut_Costs"), us("OperIncome"), us("IncContOperBT"), us("Tax"),
+    us("IncContOperAT"), us("IncBefExtrItem"), us("NetIncome"), us("PrefStockDiv"),
+    us("MinorityInt_PL"), us("NetIncCommonSH")};
 
 constexpr RowField kCostsAus[] = {
-    {19, "VCS"}, {20, "FCS"}, {21, "DepCOS"}, {23, "COGS"}, {43, "V_Costs"}, {45, "F_Costs"},
-    {62, "Tot_Costs"}, {62, "Aut_Costs"}};
+    aus("VCS"), aus("FCS"), aus("DepCOS"), aus("COGS"), aus("V_Costs"), aus("F_Costs"),
+    aus("Tot_Costs"), aus("Aut_Costs")};
 
 constexpr RowField kSalesUs[] = {
-    {5, "Sales1"}, {6, "Sales2"}, {7, "Sales3"}, {8, "Sales4"}, {9, "Sales5"}, {10, "Sales6"},
-    {11, "Sales7"}, {12, "Sales8"}, {13, "Sales9"}, {14, "Sales10"}, {16, "Tot_Sales"}};
+    us("Sales1"), us("Sales2"), us("Sales3"), us("Sales4"), us("Sales5"), us("Sales6"),
+    us("Sales7"), us("Sales8"), us("Sales9"), us("Sales10"), us("Tot_Sales")};
 
 constexpr RowField kSellGenAdminUs[] = {
-    {36, "SellGenAdmin_VarExp"}, {37, "SellGenAdmin_FixExp"}, {39, "TotSellGenAdmin"}};
+    us("SellGenAdmin_VarExp"), us("SellGenAdmin_FixExp"), us("TotSellGenAdmin")};
 
 constexpr RowField kVarExpUs[] = {
-    {42, "OthTax_V"}, {43, "ESOPCompExp_V"}, {44, "VarExp1"}, {45, "VarExp2"}, {46, "VarExp3"},
-    {47, "VarExp4"}, {48, "OthVarExp"}, {50, "TotVarExp"}};
+    us("OthTax_V"), us("ESOPCompExp_V"), us("VarExp1"), us("VarExp2"), us("VarExp3"),
+    us("VarExp4"), us("OthVarExp"), us("TotVarExp")};
 
 constexpr RowField kFixExpUs[] = {
-    {53, "OthTax_F"}, {54, "ESOPCompExp_F"}, {55, "FixExp1"}, {56, "FixExp2"}, {57, "FixExp3"},
-    {58, "FixExp4"}, {59, "OthFixExp"}, {60, "DepExpense"}, {62, "TotFixExp"}};
+    us("OthTax_F"), us("ESOPCompExp_F"), us("FixExp1"), us("FixExp2"), us("FixExp3"),
+    us("FixExp4"), us("OthFixExp"), us("DepExpense"), us("TotFixExp")};
 
 constexpr RowField kPenRetUs[] = {
-    {65, "ServiceCost_PR"}, {66, "ProjBenObligInt"}, {67, "UnrecPriorSerCostAmort"}, {68, "UnrecGainsAmort"},
-    {69, "UnrecPriorNetObligAmort"}, {71, "TotPenRetCosts"}, {72, "PlanAssetRet"}, {74, "NetPenRetCosts"}};
+    us("ServiceCost_PR"), us("ProjBenObligInt"), us("UnrecPriorSerCostAmort"), us("UnrecGainsAmort"),
+    us("UnrecPriorNetObligAmort"), us("TotPenRetCosts"), us("PlanAssetRet"), us("NetPenRetCosts")};
 
-constexpr RowField kDefCompUs[] = {{77, "ServiceCost_DC"}, {78, "Interest_DC"}, {80, "TotDefCompCost"}};
+constexpr RowField kDefCompUs[] = {us("ServiceCost_DC"), us("Interest_DC"), us("TotDefCompCost")};
 
 constexpr RowField kUnrealRealLossUs[] = {
-    {104, "UnrealLoss_SecTrad"}, {105, "UnrealLoss_PPE"}, {106, "UnrealLoss_Invest"}, {108, "TotUnrealLoss"},
-    {111, "RealLoss_PPE"}, {112, "RealLoss_SecTrad"}, {113, "RealLoss_OthCA"}, {114, "RealLoss_Invest"},
-    {116, "TotRealLoss"}, {118, "TotUnrealRealLoss"}};
+    us("UnrealLoss_SecTrad"), us("UnrealLoss_PPE"), us("UnrealLoss_Invest"), us("TotUnrealLoss"),
+    us("RealLoss_PPE"), us("RealLoss_SecTrad"), us("RealLoss_OthCA"), us("RealLoss_Invest"),
+    us("TotRealLoss"), us("TotUnrealRealLoss")};
 
 constexpr RowField kDiscontOperUs[] = {
-    {158, "GrossIncome"}, {159, "TaxGrossInc"}, {160, "NetGrossIncome"}, {162, "GrossGainSaleDiscOper"},
-    {163, "TaxGrossGainSaleDiscOper"}, {164, "NetGainSaleDiscOper"}, {166, "TotOthIncDiscontOper"},
-    {169, "GrossLoss"}, {170, "TaxBen"}, {171, "NetLoss"}, {173, "GrossLossSaleDiscOper"},
-    {174, "TaxBenLossSaleDiscOper"}, {175, "NetLossSaleDiscOper"}, {177, "TerminBenefit"},
-    {179, "TotOthExpDiscOper"}, {181, "NetOthIncDiscOper"}};
+    us("GrossIncome"), us("TaxGrossInc"), us("NetGrossIncome"), us("GrossGainSaleDiscOper"),
+    us("TaxGrossGainSaleDiscOper"), us("NetGainSaleDiscOper"), us("TotOthIncDiscontOper"),
+    us("GrossLoss"), us("TaxBen"), us("NetLoss"), us("GrossLossSaleDiscOper"),
+    us("TaxBenLossSaleDiscOper"), us("NetLossSaleDiscOper"), us("TerminBenefit"),
+    us("TotOthExpDiscOper"), us("NetOthIncDiscOper")};
 
 constexpr RowField kNetAccumEffUs[] = {
-    {197, "Income_CumEffect"}, {198, "VarExp_CumEffect"}, {199, "FixExp_CumEffect"}, {201, "Net_CumEffect"}};
+    us("Income_CumEffect"), us("VarExp_CumEffect"), us("FixExp_CumEffect"), us("Net_CumEffect")};
 
-constexpr RowField kCogsAus[] = {{19, "VCS"}, {20, "FCS"}, {21, "DepCOS"}, {23, "COGS"}};
+constexpr RowField kCogsAus[] = {aus("VCS"), aus("FCS"), aus("DepCOS"), aus("COGS")};
 constexpr RowField kCogsUs[] = {
-    {20, "FCS"}, {21, "DepCOS"}, {22, "Costs1"}, {23, "Costs2"}, {24, "Costs3"}, {25, "Costs4"},
-    {26, "Costs5"}, {27, "Costs6"}, {28, "Costs7"}, {29, "Costs8"}, {30, "Costs9"}, {31, "Costs10"},
-    {33, "TotCOS"}};
+    us("FCS"), us("DepCOS"), us("Costs1"), us("Costs2"), us("Costs3"), us("Costs4"),
+    us("Costs5"), us("Costs6"), us("Costs7"), us("Costs8"), us("Costs9"), us("Costs10"),
+    us("TotCOS")};
 
 constexpr RowField kInterestAus[] = {
-    {26, "ODInt"}, {27, "STInt"}, {28, "LTInt"}, {30, "Tot_Int"}, {31, "CapInt"}, {33, "Net_Int"}};
+    aus("ODInt"), aus("STInt"), aus("LTInt"), aus("Tot_Int"), aus("CapInt"), aus("Net_Int")};
 constexpr RowField kInterestUs[] = {
-    {139, "ODInt"}, {140, "STInt"}, {141, "LTInt"}, {143, "Tot_Int"}, {144, "CapInt"}, {146, "Net_Int"},
-    {147, "IntRecv"}, {149, "NetIntPaid"}};
+    us("ODInt"), us("STInt"), us("LTInt"), us("Tot_Int"), us("CapInt"), us("Net_Int"),
+    us("IntRecv"), us("NetIntPaid")};
 
-constexpr RowField kNonOpCostAus[] = {{36, "OthLoss"}, {38, "OthGains"}, {39, "NonOpInc"}, {41, "NonOpCost"}};
-constexpr RowField kNonOpCostUs[] = {{95, "OthLoss"}, {97, "OthGains"}, {98, "NonOpInc"}, {100, "NonOpCost"}};
+constexpr RowField kNonOpCostAus[] = {aus("OthLoss"), aus("OthGains"), aus("NonOpInc"), aus("NonOpCost")};
+constexpr RowField kNonOpCostUs[] = {us("OthLoss"), us("OthGains"), us("NonOpInc"), us("NonOpCost")};
 
 constexpr RowField kExtItemsAus[] = {
-    {69, "Ext_Prof"}, {70, "Ext_Tax"}, {72, "NetExtItems_B"}, {72, "NetExtItems_A"}};
+    aus("Ext_Prof"), aus("Ext_Tax"), aus("NetExtItems_B"), aus("NetExtItems_A")};
 constexpr RowField kExtItemsUs[] = {
-    {186, "Ext_Income"}, {187, "Ext_IncTax"}, {188, "NetExtItems_B"}, {188, "NetExtItems_A"},
-    {190, "OthExtInc"}, {191, "TaxOthExtInc"}, {192, "NetOthExtInc"}, {194, "TotNetOthExtInc"}};
+    us("Ext_Income"), us("Ext_IncTax"), us("NetExtItems_B"), us("NetExtItems_A"),
+    us("OthExtInc"), us("TaxOthExtInc"), us("NetOthExtInc"), us("TotNetOthExtInc")};
 
 constexpr RowField kOthIncAus[] = {
-    {3, "Sales"}, {5, "OthInc"}, {6, "CapInc"}, {7, "IntRecv"}, {8, "ProfAsset"}, {9, "FEGains"},
-    {10, "RevalIncr"}, {11, "OthIncAdj"}, {13, "Tot_OthInc"}, {15, "Tot_Sales"}};
+    aus("Sales"), aus("OthInc"), aus("CapInc"), aus("IntRecv"), aus("ProfAsset"), aus("FEGains"),
+    aus("RevalIncr"), aus("OthIncAdj"), aus("Tot_OthInc"), aus("Tot_Sales")};
 constexpr RowField kOthIncUs[] = {
-    {126, "OthInc"}, {127, "CapInc"}, {128, "FEGains"}, {129, "OthIncAdj"}, {130, "RealGain_PPE"},
-    {131, "UnrealGain_SecTrad"}, {132, "RealGain_SecTrad"}, {133, "RealGain_OthCA"}, {134, "RealGain_Inv"},
-    {136, "Tot_OthInc"}};
+    us("OthInc"), us("CapInc"), us("FEGains"), us("OthIncAdj"), us("RealGain_PPE"),
+    us("UnrealGain_SecTrad"), us("RealGain_SecTrad"), us("RealGain_OthCA"), us("RealGain_Inv"),
+    us("Tot_OthInc")};
 
 constexpr RowField kOthCostAus[] = {
-    {48, "DepExpense"}, {49, "OthExpense"}, {50, "Gr_Abn_NR_Loss"}, {51, "LossAsset"}, {52, "FE_Losses_PL"},
-    {53, "Rev_Decr_PL"}, {54, "RD_WO"}, {55, "Oth_Proj_WO"}, {56, "WOFurExp"}, {58, "Oth_Costs"},
-    {60, "Tax_Abn_NR_Loss"}};
+    aus("DepExpense"), aus("OthExpense"), aus("Gr_Abn_NR_Loss"), aus("LossAsset"), aus("FE_Losses_PL"),
+    aus("Rev_Decr_PL"), aus("RD_WO"), aus("Oth_Proj_WO"), aus("WOFurExp"), aus("Oth_Costs"),
+    aus("Tax_Abn_NR_Loss")};
 constexpr RowField kOthCostUs[] = {
-    {84, "RestructCost"}, {85, "OthExpense"}, {86, "FE_Losses_PL"}, {87, "Rev_Decr_PL"}, {88, "RD_WO"},
-    {89, "Oth_Proj_WO"}, {90, "WOFurExp"}, {92, "TotOthExpContOper"}};
+    us("RestructCost"), us("OthExpense"), us("FE_Losses_PL"), us("Rev_Decr_PL"), us("RD_WO"),
+    us("Oth_Proj_WO"), us("WOFurExp"), us("TotOthExpContOper")};
 
 constexpr Section kSectionsAus[] = {
     Section::Record, Section::Costs, Section::COGS, Section::Interest, Section::NonOpCost, Section::ExtItems,
@@ -103,8 +115,8 @@ constexpr Section kSectionsUs[] = {
     Section::DefComp, Section::UnrealRealLoss, Section::DiscontOper, Section::NetAccumEff, Section::COGS,
     Section::Interest, Section::NonOpCost, Section::ExtItems, Section::OthInc, Section::OthCost};
 
-constexpr LabelSet kExtAus{"EXT", 68, 1};
-constexpr LabelSet kExtUs{"EXT", 186, 1};
+constexpr LabelSet kExtAus{"EXT", aus::pl::ExtItemsLabel, 1};
+constexpr LabelSet kExtUs{"EXT", us::pl::Ext_Income, 1};
 constexpr LabelSet kUsLabels[] = {{"SAL", 5, 10}, {"COS", 22, 10}, {"VAR", 44, 4}, {"FIX", 55, 4}};
 // clang-format on
 

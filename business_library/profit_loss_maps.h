@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "aus_rows.h"
 #include "period_records.h"
 
 namespace qv::profit_loss {
@@ -57,11 +58,11 @@ RowMap section_map(Section section, Layout layout);
 // The fields with no item row.
 inline constexpr const char* kDifCosts = "Dif_Costs";    // the constant 0, both layouts
 inline constexpr const char* kOpProfitAT = "OpProfAT_B";  // computed, Australian layout
-inline constexpr int16_t kProfitBeforeTaxRow = 64;        // Australian rows OpProfAT_B comes from
-inline constexpr int16_t kTaxRow = 65;
+inline constexpr int16_t kProfitBeforeTaxRow = aus::pl::Prof_BTax;  // Australian rows OpProfAT_B comes from
+inline constexpr int16_t kTaxRow = aus::pl::Tax;
 // The Australian row that shows OpProfAT_B while Disp_Before is off; the
 // store never reads it.
-inline constexpr int16_t kOpProfitATRow = 67;
+inline constexpr int16_t kOpProfitATRow = aus::pl::OpProfAT_B;
 
 // Every item-row field a store writes in a layout, each once, in the order
 // first set: 55 Australian fields from 53 item rows, 134 US fields from 132.

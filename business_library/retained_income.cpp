@@ -4,28 +4,29 @@
 #include <vector>
 
 #include "blank_row.h"
+#include "aus_rows.h"
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
 
-// Carry-forward rows. Australian: the closing retained profit of the P&L.
-constexpr int kPL_AUS_ClosingRetained = 92;
-constexpr int kPL_AUS_CarryRows[] = {79, 81, 92};
-constexpr int kBS_AUS_CarryRows[] = {150, 152, 155};
-constexpr int kBS_AUS_BalanceDifference = 157;
+// Carry-forward rows. Australian: the closing retained profit of the P&L
+// (aus::pl::Ret_Prof_EYr).
+constexpr int kPL_AUS_CarryRows[] = {aus::pl::Ret_Prof_BYr, aus::pl::NetAndOpening, aus::pl::Ret_Prof_EYr};
+constexpr int kBS_AUS_CarryRows[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE};
+
 // US: retained earnings before adjustments, from the changes in equity; the
 // year's adjustments (row 24 only) are not carried.
 constexpr int kCE_US_RetainedBeforeAdj = 19;
 constexpr int kCE_US_OpeningRetained = 14;
 constexpr int kCE_US_NetIncome = 15;
 constexpr int kCE_US_RetainedAfterAdj = 24;
-constexpr int kBS_US_CarryRows[] = {156, 159, 165, 167};
-constexpr int kBS_US_BalanceDifference = 169;
+constexpr int kBS_US_CarryRows[] = {us::bs::RetEarnEYrAfterAdj, us::bs::Total_SE, us::bs::TSE, us::bs::TLSE};
 
 // A source amount as a whole number; a null cell counts as 0.
 int32_t carried_amount(const Cell& source) { return source.is_null() ? 0 : cell_to_int32(source); }
@@ -141,11 +142,11 @@ void QuarvelGenFunc::Carry_Forward_Retained_Income(Table& StatPLArr, Table& BSAr
   const int prev = n - 1;
   if (is_aus_exact(Country)) {
     // Everything that can fail is worked out before the first write.
-    const int32_t amount = carried_amount(StatPLArr(kPL_AUS_ClosingRetained, prev));
+    const int32_t amount = carried_amount(StatPLArr(aus::pl::Ret_Prof_EYr, prev));
     const int32_t difference = sub32(0, amount);
     for (int row : kPL_AUS_CarryRows) StatPLArr(row, n) = Cell(amount);
     for (int row : kBS_AUS_CarryRows) BSArr(row, n) = Cell(amount);
-    BSArr(kBS_AUS_BalanceDifference, n) = Cell(difference);
+    BSArr(aus::bs::Diff, n) = Cell(difference);
   } else {
     const int32_t amount = carried_amount(ChangeEqtyArr(kCE_US_RetainedBeforeAdj, prev));
     const int32_t difference = sub32(0, amount);
@@ -154,7 +155,7 @@ void QuarvelGenFunc::Carry_Forward_Retained_Income(Table& StatPLArr, Table& BSAr
     ChangeEqtyArr(kCE_US_RetainedBeforeAdj, n) = Cell(amount);
     ChangeEqtyArr(kCE_US_RetainedAfterAdj, n) = Cell(amount);
     for (int row : kBS_US_CarryRows) BSArr(row, n) = Cell(amount);
-    BSArr(kBS_US_BalanceDifference, n) = Cell(difference);
+    BSArr(us::bs::Diff, n) = Cell(difference);
   }
 }
 

@@ -3,10 +3,12 @@
 // Only figure rows are written; headings and separator lines stay as the
 // table set-up left them.
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
 #include "row_block.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -22,9 +24,8 @@ constexpr RowBlock kStatPL_US{
      117, 119, 121, 123, 124, 125, 135, 137, 138, 142, 145, 148, 150, 153, 155, 156, 157, 161, 165,
      167, 168, 172, 176, 178, 180, 182, 184, 185, 189, 193, 195, 196, 200, 202, 206, 208}};
 
-// Rows of the Australian P&L that open and close with the retained profit.
-constexpr int kPL_AUS_OpeningRetained = 79;
-constexpr int kPL_AUS_ClosingRetained = 92;
+// Rows of the Australian P&L that open and close with the retained profit:
+// aus::pl::Ret_Prof_BYr and aus::pl::Ret_Prof_EYr.
 
 // Balance sheet, one block per section.
 constexpr RowBlock kBS_CA_AUS{2, 27, {4, 6, 13, 18, 21, 23, 26}};
@@ -41,8 +42,10 @@ constexpr RowBlock kBS_SE_US{150, 173, {158, 160, 164, 166, 168, 170}};
 constexpr RowBlock kBS_PostRet_US{176, 195, {180, 182, 187, 189, 191, 193}};
 
 // Equity rows that show the retained profit, and where it comes from.
-constexpr int kBS_AUS_RetainedRows[] = {150, 152, 155};  // from StatPLArr row 92
-constexpr int kBS_US_RetainedRows[] = {156, 165, 167};   // from ChangeEqtyArr row 24
+// from aus::pl::Ret_Prof_EYr
+constexpr int kBS_AUS_RetainedRows[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE};
+// from ChangeEqtyArr row 24
+constexpr int kBS_US_RetainedRows[] = {us::bs::RetEarnEYrAfterAdj, us::bs::TSE, us::bs::TLSE};
 constexpr int kCE_RetainedAfterAdj = 24;
 
 constexpr RowBlock kChangeEqty{1, 39, {4, 5, 9, 12, 13, 18, 20, 23, 25, 26, 30, 34, 36}};
@@ -79,7 +82,7 @@ void Initialise_BSArr_SE(Table& BSArr, const Table& StatPLArr, const Table& Chan
                          const std::string& country) {
   if (is_aus_any_case(country)) {
     zero_rows(BSArr, kBS_SE_AUS, p);
-    for (int row : kBS_AUS_RetainedRows) BSArr(row, p) = StatPLArr(kPL_AUS_ClosingRetained, p);
+    for (int row : kBS_AUS_RetainedRows) BSArr(row, p) = StatPLArr(aus::pl::Ret_Prof_EYr, p);
   } else {
     zero_rows(BSArr, kBS_SE_US, p);
     for (int row : kBS_US_RetainedRows) BSArr(row, p) = ChangeEqtyArr(kCE_RetainedAfterAdj, p);
@@ -101,8 +104,8 @@ void QuarvelGenFunc::Initialise_StatPLArr(Table& StatPLArr, int16_t StartPos, in
     for (int j = StartPos; j <= NumCol; ++j) {
       StatPLArr(i, j) = (i == 2 && j == 1) ? Cell(kFirstPeriodMonths) : zero16();
       if (aus && j > 1) {
-        StatPLArr(kPL_AUS_OpeningRetained, j) = StatPLArr(kPL_AUS_ClosingRetained, j - 1);
-        StatPLArr(kPL_AUS_ClosingRetained, j) = StatPLArr(kPL_AUS_ClosingRetained, j - 1);
+        StatPLArr(aus::pl::Ret_Prof_BYr, j) = StatPLArr(aus::pl::Ret_Prof_EYr, j - 1);
+        StatPLArr(aus::pl::Ret_Prof_EYr, j) = StatPLArr(aus::pl::Ret_Prof_EYr, j - 1);
       }
     }
   });

@@ -3,10 +3,13 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "heading_year.h"
 #include "int16.h"
 #include "number_format.h"
+#include "statement_item.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -94,13 +97,13 @@ int32_t Sum_Audit_Three(const Table& AuditArr, int j, std::string_view kind) {
 void Trans_COS_Values(int j, bool aus, Table& TransVal, const Table& StatPLArr, const Table& AuditArr,
                       const Table& VBAPL_Arr) {
   if (aus) {
-    put_amount(TransVal, 13, j, amount(StatPLArr, 19, j));
-    put_amount(TransVal, 16, j, amount(StatPLArr, 20, j));
+    put_amount(TransVal, 13, j, amount(StatPLArr, aus::pl::VCS, j));
+    put_amount(TransVal, 16, j, amount(StatPLArr, aus::pl::FCS, j));
     int32_t dep = sub32(amount(AuditArr, 36, j), cell_to_int32(TransVal(13, j)));
     dep = sub32(dep, cell_to_int32(TransVal(16, j)));
     put_amount(TransVal, 17, j, sub32(dep, Sum_Audit_Five(AuditArr, j, "COS", aus)));
   } else {
-    put_amount(TransVal, 16, j, amount(StatPLArr, 20, j));
+    put_amount(TransVal, 16, j, amount(StatPLArr, us::pl::FCS, j));
     int32_t dep = add32(amount(VBAPL_Arr, 65, j), Sum_Audit_Three(AuditArr, j, "COS"));
     put_amount(TransVal, 17, j, add32(dep, Sum_Audit_Five(AuditArr, j, "COS", aus)));
     int32_t variable = sub32(amount(VBAPL_Arr, 67, j), cell_to_int32(TransVal(16, j)));
@@ -113,7 +116,7 @@ int32_t Trans_DepExp_Value(int j, bool aus, Table& TransVal, const Table& StatPL
                            const Table& VBAPL_Arr) {
   int32_t dep;
   if (aus) {
-    dep = add32(Sum_Audit_Five(AuditArr, j, "FCOS", aus), amount(StatPLArr, 48, j));
+    dep = add32(Sum_Audit_Five(AuditArr, j, "FCOS", aus), amount(StatPLArr, aus::pl::DepExpense, j));
   } else {
     dep = add32(Sum_Audit_Five(AuditArr, j, "FCOS", aus), Sum_Audit_Three(AuditArr, j, "FCOS"));
     dep = add32(dep, amount(VBAPL_Arr, 94, j));
@@ -127,7 +130,8 @@ void Trans_FixExp_Value(int j, bool aus, int32_t dep_expense, Table& TransVal, c
                         const Table& AuditArr, const Table& VBAPL_Arr) {
   int32_t base;
   if (aus)
-    base = cell_to_double(StatPLArr(62, j)) > 0 ? sum_rows(AuditArr, j, {67, 84}) : amount(VBAPL_Arr, 13, j);
+    base = cell_to_double(StatPLArr(aus::pl::Tot_Costs, j)) > 0 ? sum_rows(AuditArr, j, {67, 84})
+                                                                : amount(VBAPL_Arr, 13, j);
   else
     base = sum_rows(VBAPL_Arr, j, {96, 104});
   put_amount(TransVal, 19, j, sub32(base, dep_expense));
@@ -136,15 +140,17 @@ void Trans_FixExp_Value(int j, bool aus, int32_t dep_expense, Table& TransVal, c
 // Lines 22 to 25: overdraft, short-term, received and long-term interest.
 void Trans_Interest_Values(int j, bool aus, Table& TransVal, const Table& StatPLArr, const Table& AuditArr) {
   if (aus) {
-    put_amount(TransVal, 22, j, amount(StatPLArr, 26, j));
-    put_amount(TransVal, 23, j, add32(sum_rows(StatPLArr, j, {27, -31}), amount(AuditArr, 92, j)));
-    put_amount(TransVal, 24, j, amount(StatPLArr, 7, j));
-    put_amount(TransVal, 25, j, add32(amount(StatPLArr, 28, j), amount(AuditArr, 91, j)));
+    put_amount(TransVal, 22, j, amount(StatPLArr, aus::pl::ODInt, j));
+    put_amount(TransVal, 23, j,
+               add32(sum_rows(StatPLArr, j, {aus::pl::STInt, -aus::pl::CapInt}), amount(AuditArr, 92, j)));
+    put_amount(TransVal, 24, j, amount(StatPLArr, aus::pl::IntRecv, j));
+    put_amount(TransVal, 25, j, add32(amount(StatPLArr, aus::pl::LTInt, j), amount(AuditArr, 91, j)));
   } else {
-    put_amount(TransVal, 22, j, amount(StatPLArr, 139, j));
-    put_amount(TransVal, 23, j, add32(sum_rows(StatPLArr, j, {140, -144}), amount(AuditArr, 181, j)));
-    put_amount(TransVal, 24, j, amount(StatPLArr, 147, j));
-    put_amount(TransVal, 25, j, add32(amount(StatPLArr, 141, j), amount(AuditArr, 182, j)));
+    put_amount(TransVal, 22, j, amount(StatPLArr, us::pl::ODInt, j));
+    put_amount(TransVal, 23, j,
+               add32(sum_rows(StatPLArr, j, {us::pl::STInt, -us::pl::CapInt}), amount(AuditArr, 181, j)));
+    put_amount(TransVal, 24, j, amount(StatPLArr, us::pl::IntRecv, j));
+    put_amount(TransVal, 25, j, add32(amount(StatPLArr, us::pl::LTInt, j), amount(AuditArr, 182, j)));
   }
 }
 
@@ -152,9 +158,9 @@ void Trans_Interest_Values(int j, bool aus, Table& TransVal, const Table& StatPL
 void Trans_NonOpInc_Value(int j, bool aus, Table& TransVal, const Table& StatPLArr, const Table& VBAPL_Arr) {
   int32_t v;
   if (aus) {
-    v = add32(amount(VBAPL_Arr, 28, j), sum_rows(StatPLArr, j, {38, 39}));
+    v = add32(amount(VBAPL_Arr, 28, j), sum_rows(StatPLArr, j, {aus::pl::OthGains, aus::pl::NonOpInc}));
   } else {
-    v = sum_rows(StatPLArr, j, {97, 98});
+    v = sum_rows(StatPLArr, j, {us::pl::OthGains, us::pl::NonOpInc});
     v = add32(v, sum_rows(VBAPL_Arr, j, {21, 113, 114}));
   }
   put_amount(TransVal, 28, j, v);
@@ -220,10 +226,10 @@ void Load_Trans_Header(const std::string& FileDesc, int16_t NumYears, int16_t Ye
   TransVal(2, 3) = Cell(FileDesc);
 
   for (int j = 1; j <= NumYears; ++j) {
-    put_short(TransVal, 3, j, j == 1 ? int16_t{0} : Get_Heading_Year(StatPLArr(1, j)));
-    put_amount(TransVal, 4, j, amount(StatPLArr, 2, j));
+    put_short(TransVal, 3, j, j == 1 ? int16_t{0} : Get_Heading_Year(StatPLArr(pl::Heading, j)));
+    put_amount(TransVal, 4, j, amount(StatPLArr, pl::Months, j));
   }
-  put_short(TransVal, 5, 1, Get_Heading_Year(StatPLArr(1, 1)));
+  put_short(TransVal, 5, 1, Get_Heading_Year(StatPLArr(pl::Heading, 1)));
   put_short(TransVal, 6, 1, YearEndMonth);
   put_short(TransVal, 7, 1, 30);
   put_short(TransVal, 8, 1, 12);
@@ -258,7 +264,8 @@ void Load_Trans_PL_Values(int16_t j, const std::string& CurrCountry, Table& Tran
   put_short(TransVal, 33, j, 1);
   if (aus) {
     // Other losses and the dividends count from the second period.
-    for (auto [row, source] : {std::pair{29, 36}, std::pair{31, 87}, std::pair{32, 86}}) {
+    for (auto [row, source] : {std::pair<int, int>{29, aus::pl::OthLoss}, std::pair<int, int>{31, aus::pl::PrefDiv},
+                               std::pair<int, int>{32, aus::pl::OrdDiv}}) {
       if (j >= 2)
         put_amount(TransVal, row, j, amount(StatPLArr, source, j));
       else
@@ -294,7 +301,9 @@ void Load_Trans_BS_Values(int16_t j, const std::string& CurrCountry, Table& Tran
   put_amount(TransVal, 46, j, amount(v, aus ? 16 : 19, j));
   put_amount(TransVal, 47, j, aus ? sum_rows(v, j, {17, 18}) : sum_rows(v, j, {20, 21}));
   put_amount(TransVal, 48, j, aus ? sum_row_range(v, j, 19, 23) : sum_row_range(v, j, 22, 29));
-  put_amount(TransVal, 68, j, aus ? sum_rows(v, j, {120, 121}) : sum_rows(BSArr, j, {171, 172, 173}));
+  put_amount(TransVal, 68, j,
+             aus ? sum_rows(v, j, {120, 121})
+                 : sum_rows(BSArr, j, {us::bs::Num_Shares, us::bs::NumPrefStock, us::bs::NumCommonStockEquiv}));
 }
 
 void Load_Trans_WACC_Values(int16_t j, Table& TransVal, Table& WACC_Arr) {

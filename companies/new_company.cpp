@@ -5,6 +5,7 @@
 #include "adjustment_commands.h"
 #include "analysis.h"
 #include "asset_records.h"
+#include "aus_rows.h"
 #include "company_records.h"
 #include "company_save.h"
 #include "database.h"
@@ -15,6 +16,7 @@
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
 #include "reset_all_tables.h"
+#include "statement_item.h"
 #include "text_case.h"
 #include "working_databases.h"
 
@@ -115,7 +117,8 @@ void Initialise_Details(AppState& state, MainWindowView& view, const std::string
   Initialisation(state, view);
   c.FileChanged = file_changed;
   if (switched) {
-    if (country == "AUS") e.StatPL_Labels(67) = "Op.Prof.AT&Before ExtItems";
+    if (country == "AUS")
+      e.StatPL_Labels(aus::pl::OpProfAT_B) = item_at(aus::pl::kItems, aus::pl::OpProfAT_B).caption;
     for (int p = 1; p <= kPeriodCols; ++p) e.CostRec_Arr[p] = CostRec{};
   }
   Turn_StatPL_Adjustments_On(state);
@@ -184,8 +187,8 @@ bool Start_New_Company(AppState& state, MainWindowView& view, const std::string&
   Calc_Year_Month(state);
   Set_Period_Headings(state, view);
   Set_Period_Page_Controls(state, view);
-  c.CurrStartYear = state.engine.StatPLArr(1, 1);
-  c.CurrEndYear = state.engine.StatPLArr(1, c.NumYrs);
+  c.CurrStartYear = state.engine.StatPLArr(pl::Heading, 1);
+  c.CurrEndYear = state.engine.StatPLArr(pl::Heading, c.NumYrs);
   state.engine.ProjectionSettings.StartYear = c.CurrStartYear;
   state.engine.ProjectionSettings.EndYear = c.CurrEndYear;
   bool saved = false;

@@ -12,6 +12,7 @@
 #include "profit_loss_maps.h"
 #include "progress_bar.h"
 #include "prompter.h"
+#include "statement_item.h"
 #include "statpl_loading.h"
 #include "company_records.h"
 #include "text_compare.h"
@@ -202,8 +203,8 @@ void Add_PL_Details(AppState& state, const RecordSet& Rs, int16_t i) {
   const std::string& country = state.company.CurrCountry;
   for (const PLAdder& adder : adders_for(state)) {
     if (std::string_view(adder.name) == "Main") {
-      e.StatPLArr(1, i) = Rs.field("yearnum");
-      e.StatPLArr(2, i) = Rs.field("Month");
+      e.StatPLArr(pl::Heading, i) = Rs.field("yearnum");
+      e.StatPLArr(pl::Months, i) = Rs.field("Month");
     }
     add_fields(state, Rs, i, adder);
     if (std::string_view(adder.name) == "Main" && is_us_exact(country))

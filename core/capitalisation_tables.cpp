@@ -14,6 +14,7 @@
 #include "open_screens.h"
 #include "period_records.h"
 #include "qv_error.h"
+#include "statement_item.h"
 #include "text_case.h"
 
 namespace qv {
@@ -370,7 +371,7 @@ void Save_WO_CapExpense_Record(AppState& state, RecordSet& rows, int32_t CCode, 
                                const CapExp_Record& record, const std::string& item, int16_t p) {
   rows.set_field("CCode", Cell(CCode));
   rows.set_field("SCode", Cell(SCode));
-  rows.set_field("YearNum", state.engine.StatPLArr(1, p));
+  rows.set_field("YearNum", state.engine.StatPLArr(pl::Heading, p));
   rows.set_field("PeriodNum", Cell(p));
   rows.set_field("ItemName", Cell(item));
   rows.set_field("Allocation", Cell(record.Allocation));
@@ -416,7 +417,7 @@ void Save_WO_Capital_Record(AppState& state, RecordSet& rows, int32_t CCode, int
   const Asset_Record& a = state.engine.Asset_Recs[n];
   rows.set_field("CCode", Cell(CCode));
   rows.set_field("SCode", Cell(SCode));
-  rows.set_field("YearNum", state.engine.StatPLArr(1, p));
+  rows.set_field("YearNum", state.engine.StatPLArr(pl::Heading, p));
   rows.set_field("PeriodNum", Cell(p));
   rows.set_field("AssetNum", Cell(n));
   rows.set_field("Cap_WO", Cell(a.Cap_WO[p]));

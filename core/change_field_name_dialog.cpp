@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "form_helpers.h"
 #include "group_labels.h"
@@ -20,6 +21,7 @@
 #include "open_screens.h"
 #include "prompter.h"
 #include "text_case.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -103,13 +105,13 @@ void frmChangeFieldName::fill_list() {
   const EngineState& e = state_.engine;
   auto add = [this](const std::string& text) { lstNames_->addItem(q(text)); };
   if (is_aus_any_case(state_.company.CurrCountry)) {
-    add(e.StatPL_Labels(68));
+    add(e.StatPL_Labels(aus::pl::ExtItemsLabel));
   } else {
     for (int row = 5; row <= 14; ++row) add(e.StatPL_Labels(row));
     for (int row = 22; row <= 31; ++row) add(e.StatPL_Labels(row));
     for (int row = 44; row <= 47; ++row) add(e.StatPL_Labels(row));
     for (int row = 55; row <= 58; ++row) add(e.StatPL_Labels(row));
-    add(std::string(trim_blanks(e.StatPL_Labels(186))));
+    add(std::string(trim_blanks(e.StatPL_Labels(us::pl::Ext_Income))));
   }
   for (int i = 1; i <= 5; ++i) add(e.GRP_Labels(i));
 }

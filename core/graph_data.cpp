@@ -7,6 +7,7 @@
 #include "company_rows.h"
 #include "number_format.h"
 #include "group_labels.h"
+#include "statement_item.h"
 #include "text_case.h"
 
 namespace qv {
@@ -83,7 +84,7 @@ void Save_GraphData_Record(AppState& state, RecordSet& rows, int32_t CCode, int3
   rows.set_field("ccode", Cell(CCode));
   rows.set_field("scode", Cell(SCode));
   rows.set_field("PeriodNum", Cell(PeriodNum));
-  rows.set_field("yearnum", state.engine.StatPLArr(1, PeriodNum));
+  rows.set_field("yearnum", state.engine.StatPLArr(pl::Heading, PeriodNum));
   rows.set_field("ConSol", Cell(g.ConSol));
   for (const SeriesField& s : kSeries) {
     const double v = round_by_picture((g.*s.series)[PeriodNum], s.picture);

@@ -11,6 +11,7 @@
 #include "profit_loss_maps.h"
 #include "qv_error.h"
 #include "text_case.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -144,9 +145,9 @@ std::vector<std::string> Read_Label_Set(const std::string& CurrDB, int32_t CCode
 void Load_SAL_Labels(AppState& state, int32_t CCode, int32_t SCode) {
   put_names(state, kSales, us_names(state, kSales, CCode, SCode));
   EngineState& e = state.engine;
-  e.StatPL_Labels(16) = "*Total Sales";
-  e.Audit_Labels(1) = "Statutory " + e.StatPL_Labels(5);
-  e.Audit_Labels(8) = "*VBA " + e.StatPL_Labels(5);
+  e.StatPL_Labels(us::pl::Tot_Sales) = "*Total Sales";
+  e.Audit_Labels(1) = "Statutory " + e.StatPL_Labels(us::pl::Sales1);
+  e.Audit_Labels(8) = "*VBA " + e.StatPL_Labels(us::pl::Sales1);
   for (int row = 5; row <= 14; ++row) e.VBAPL_Labels(row + 28) = e.StatPL_Labels(row);
 }
 

@@ -6,6 +6,7 @@
 
 #include "analysis.h"
 #include "analysis_support.h"
+#include "aus_rows.h"
 
 namespace qv {
 namespace {
@@ -161,7 +162,7 @@ void Load_Details(AppState& state) {
 }
 
 int32_t Get_Other_CA(AppState& state, int16_t p) {
-  if (LayoutRows(state.company).aus()) return single_amount(state.engine.BSArr(25, p));
+  if (LayoutRows(state.company).aus()) return single_amount(state.engine.BSArr(aus::bs::Other_CA, p));
   return bs_sum(state, {6, 11, 28, 26, 27}, p);
 }
 

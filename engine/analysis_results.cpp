@@ -6,6 +6,8 @@
 
 #include "analysis.h"
 #include "analysis_support.h"
+#include "statement_item.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -57,7 +59,7 @@ class AnalysisRun {
 
  private:
   double number(int item, int p) const { return cell_to_double(g_(item, p)); }
-  int16_t months(int p) const { return cell_to_int16(e_.StatPLArr(2, p)); }
+  int16_t months(int p) const { return cell_to_int16(e_.StatPLArr(pl::Months, p)); }
   // The tax rate on interest of period p (WACC_Arr row 8 by its leading
   // number, per cent) as a fraction in single precision.
   float interest_tax_rate(int p) const {
@@ -111,7 +113,8 @@ void AnalysisRun::Calc_Stat_Nopat() {
     if (us) {
       // Discontinued operations and the effect of accounting changes count
       // as operating profit.
-      profit = sum32({profit, cell_to_int32(e_.StatPLArr(181, p)), cell_to_int32(e_.StatPLArr(201, p))});
+      profit = sum32({profit, cell_to_int32(e_.StatPLArr(us::pl::NetOthIncDiscOper, p)),
+                                cell_to_int32(e_.StatPLArr(us::pl::Net_CumEffect, p))});
     }
     const int32_t net_interest = sub32(in.IntPaid, in.IntReceived);
     const int32_t ebit = add32(net_interest, profit);

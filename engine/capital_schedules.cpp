@@ -4,6 +4,7 @@
 #include "int16.h"
 #include "number_format.h"
 #include "number_format.h"
+#include "statement_item.h"
 
 namespace qv {
 
@@ -45,7 +46,7 @@ void Fill_SL_Dep_Schedule(AppState& state, DepMatrix& M, int32_t amount, int32_t
   // being the first of them.
   int16_t used = 0;
   for (int k = part_year ? 2 : 1; k <= state.company.NumYrs && p <= kPeriodCols; ++k) {
-    const int16_t m = cell_to_int16(e.StatPLArr(2, p));
+    const int16_t m = cell_to_int16(e.StatPLArr(pl::Months, p));
     const double remaining = life - (first_months + used);
     if (remaining >= m) M(origin, p) = yearly * m / 12;
     else if (remaining > 0) M(origin, p) = yearly * remaining / 12;

@@ -4,11 +4,14 @@
 
 #include "capital_schedules.h"
 #include "number_format.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
 
-int16_t months_of(const AppState& state, int period) { return cell_to_int16(state.engine.StatPLArr(2, period)); }
+int16_t months_of(const AppState& state, int period) {
+  return cell_to_int16(state.engine.StatPLArr(pl::Months, period));
+}
 
 // Fills row 1 with a diminishing-value pool over periods 1 to 44. The yearly
 // charges and the amount depreciated are singles, the cost and the

@@ -6,6 +6,7 @@
 #include "depreciation_schedules.h"
 #include "number_format.h"
 #include "retained_profits.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -36,14 +37,14 @@ void Apply_Period_Months(AppState& state, const std::vector<PeriodMonths>& month
   }
   for (size_t i = 0; i < months.size(); ++i) {
     const auto [p, m] = months[i];
-    e.StatPLArr(2, p) = Cell(m);
+    e.StatPLArr(pl::Months, p) = Cell(m);
     for (CapExp_Record* r : {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP})
       if (r->WO_Month[p] > m) r->WO_Month[p] = m;
     e.AdjArr(rows.charge, p) = Cell(charges[i]);
   }
   if (c.NumYrs >= 1) {
     // Kept as it was unless the last period's months are a 16-bit number.
-    const std::optional<double> v = parse_numeric_text(cell_text(e.StatPLArr(2, c.NumYrs)));
+    const std::optional<double> v = parse_numeric_text(cell_text(e.StatPLArr(pl::Months, c.NumYrs)));
     if (v && *v >= INT16_MIN && *v <= INT16_MAX) c.LastPeriodMonths = static_cast<int16_t>(round_half_even(*v));
   }
   auto capital = reruns.capital ? reruns.capital : [](AppState& s, CapExp_Record& r) { Calc_Capital_Amortisation(s, r); };

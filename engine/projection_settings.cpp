@@ -8,6 +8,7 @@
 #include "database.h"
 #include "number_format.h"
 #include "prompter.h"
+#include "statement_item.h"
 #include "valuation_table.h"
 
 namespace qv {
@@ -180,8 +181,8 @@ void Load_Projection_Details(AppState& state, int32_t CCode, int32_t SCode) {
       count_reset = !Set_NumProjYears(state, read_settings(row, ps));
     });
     if (!has_row) {
-      ps.StartYear = e.StatPLArr(1, 1);
-      ps.EndYear = e.StatPLArr(1, periods);
+      ps.StartYear = e.StatPLArr(pl::Heading, 1);
+      ps.EndYear = e.StatPLArr(pl::Heading, periods);
     } else if (ps.ProjectionMethod == 2) {
       load_naming_table(kSpecificTable, [&] { load_specific_rows(state, db, CCode, SCode); });
     }

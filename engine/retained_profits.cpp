@@ -3,19 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "aus_rows.h"
 #include "int16.h"
 #include "number_format.h"
 
 namespace qv {
-namespace {
-
-// StatPLArr rows of the Australian layout.
-constexpr int kPLNetProf = 78, kPLRetProfBYr = 79, kPLAvApprop = 90, kPLRetProfEYr = 92;
-// BSArr rows of the Australian layout.
-constexpr int kBSNetAssets = 140, kBSFirstEquity = 143, kBSRetained = 150, kBSMembersEquity = 152,
-              kBSMinorityInt = 153, kBSTotalEquity = 155, kBSDifference = 157;
-
-}  // namespace
 
 int32_t Whole_Table_Amount(const Cell& c) {
   if (c.is_text() && !is_numeric_text(c.text())) return to_int32_checked(std::llround(leading_number(c.text())));
@@ -42,15 +34,15 @@ void Update_RetProf_Details(AppState& state, int16_t StartYear) {
   const CompanyState& c = state.company;
   Table& pl = state.engine.StatPLArr;
   if (StartYear < 1 || StartYear > c.NumYrs) return;
-  const int32_t opening = Whole_Table_Amount(StartYear == 1 ? pl(kPLRetProfBYr, 1) : pl(kPLRetProfEYr, StartYear - 1));
+  const int32_t opening = Whole_Table_Amount(StartYear == 1 ? pl(aus::pl::Ret_Prof_BYr, 1) : pl(aus::pl::Ret_Prof_EYr, StartYear - 1));
   std::vector<RetainedProfitMovement> movements;
   for (int p = StartYear; p <= c.NumYrs; ++p)
-    movements.push_back({.NetProfit = Whole_Table_Amount(pl(kPLNetProf, p)),
-                         .Appropriation = Whole_Table_Amount(pl(kPLAvApprop, p))});
+    movements.push_back({.NetProfit = Whole_Table_Amount(pl(aus::pl::Net_Prof, p)),
+                         .Appropriation = Whole_Table_Amount(pl(aus::pl::Av_Approp, p))});
   const std::vector<RetainedProfitBalances> rolled = Roll_Retained_Profit(opening, movements);
   for (int p = StartYear; p <= c.NumYrs; ++p) {
-    pl(kPLRetProfBYr, p) = Cell(rolled[static_cast<size_t>(p - StartYear)].Opening);
-    pl(kPLRetProfEYr, p) = Cell(rolled[static_cast<size_t>(p - StartYear)].Closing);
+    pl(aus::pl::Ret_Prof_BYr, p) = Cell(rolled[static_cast<size_t>(p - StartYear)].Opening);
+    pl(aus::pl::Ret_Prof_EYr, p) = Cell(rolled[static_cast<size_t>(p - StartYear)].Closing);
   }
 }
 
@@ -66,15 +58,15 @@ void Update_BS_RetProf_Details(AppState& state) {
   const Table& pl = state.engine.StatPLArr;
   Table& bs = state.engine.BSArr;
   for (int p = 1; p <= state.company.NumYrs; ++p) {
-    bs(kBSRetained, p) = Cell(Whole_Table_Amount(pl(kPLRetProfEYr, p)));
+    bs(aus::bs::Ret_Prof_EYr_BS, p) = Cell(Whole_Table_Amount(pl(aus::pl::Ret_Prof_EYr, p)));
     AUEquityAmounts a;
-    for (int r = kBSFirstEquity; r <= kBSRetained; ++r) a.Lines[r - kBSFirstEquity] = cell_leading_number(bs(r, p));
-    a.MinorityInt = cell_leading_number(bs(kBSMinorityInt, p));
-    a.NetAssets = cell_leading_number(bs(kBSNetAssets, p));
+    for (int r = aus::bs::Iss_Cap; r <= aus::bs::Ret_Prof_EYr_BS; ++r) a.Lines[r - aus::bs::Iss_Cap] = cell_leading_number(bs(r, p));
+    a.MinorityInt = cell_leading_number(bs(aus::bs::Min_In_BS, p));
+    a.NetAssets = cell_leading_number(bs(aus::bs::TNA, p));
     const AUEquityTotals t = AU_Equity_Totals(a);
-    bs(kBSMembersEquity, p) = Cell(t.MembersEquity);
-    bs(kBSTotalEquity, p) = Cell(t.TotalEquity);
-    bs(kBSDifference, p) = Cell(t.Difference);
+    bs(aus::bs::Eq_Ch_Ent, p) = Cell(t.MembersEquity);
+    bs(aus::bs::TSE, p) = Cell(t.TotalEquity);
+    bs(aus::bs::Diff, p) = Cell(t.Difference);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "number_format.h"
 #include "int16.h"
+#include "us_rows.h"
 
 namespace qv {
 
@@ -38,7 +39,7 @@ int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
     for (int k = 0; k < 4; ++k) equity(14 + k, 24) = Cell(opening_rows[static_cast<size_t>(k)]);
     equity(19, 24) = Cell(closing);
     equity(24, 24) = Cell(after_statutory);
-    e.BSArr(156, 24) = Cell(after_statutory);
+    e.BSArr(us::bs::RetEarnEYrAfterAdj, 24) = Cell(after_statutory);
   }
   for (int k = 0; k < 4; ++k)
     e.VBABS_Arr(78 + k, p) = p == 1 ? Cell(" ") : Cell(opening_rows[static_cast<size_t>(k)]);

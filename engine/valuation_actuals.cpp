@@ -4,6 +4,7 @@
 
 #include "number_format.h"
 #include "period_cells.h"
+#include "statement_item.h"
 #include "valuation_table.h"
 
 namespace qv {
@@ -40,7 +41,7 @@ void load_column(AppState& state, const ValuationSources& src, int p) {
   auto put = [&](int item, int32_t amount) { v(item, p) = Cell(amount); };
   constexpr int vb = kVBABase, st = kStatBase;
 
-  v(kLabel, p) = e.StatPLArr(1, p);
+  v(kLabel, p) = e.StatPLArr(pl::Heading, p);
   const int32_t debt = vbabs(src.debt);
   const int32_t capital = vbabs(src.capital);
   put(vb + kDebt, debt);
@@ -86,7 +87,7 @@ void load_column(AppState& state, const ValuationSources& src, int p) {
   put(st + kNopat, whole(e.ValueReportArr(33, p)));
   for (int k = 0; k < 4; ++k) put(kStatDivCurrent + k, components[k]);
   put(kStatMinority, minority);
-  v(kMonths, p) = e.StatPLArr(2, p);
+  v(kMonths, p) = e.StatPLArr(pl::Months, p);
 }
 
 double value_at(const Table& v, int item, int p) { return cell_to_double(v(item, p)); }

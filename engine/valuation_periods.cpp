@@ -8,6 +8,7 @@
 #include "history_rollover.h"
 #include "int16.h"
 #include "number_format.h"
+#include "statement_item.h"
 #include "text_compare.h"
 #include "valuation_projection.h"
 #include "valuation_table.h"
@@ -60,8 +61,8 @@ void Calc_Projected_Periods(AppState& state) {
 void Load_Valuation_Years(AppState& state) {
   EngineState& e = state.engine;
   for (int p = 1; p <= state.company.NumYrs; ++p) {
-    e.ValuationArr(valuation::kLabel, p) = e.StatPLArr(1, p);
-    e.ValuationArr(valuation::kMonths, p) = e.StatPLArr(2, p);
+    e.ValuationArr(valuation::kLabel, p) = e.StatPLArr(pl::Heading, p);
+    e.ValuationArr(valuation::kMonths, p) = e.StatPLArr(pl::Months, p);
   }
 }
 

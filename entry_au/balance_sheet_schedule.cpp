@@ -3,6 +3,7 @@
 #include "balance_sheet_section.h"
 #include "country_code.h"
 #include "number_format.h"
+#include "statement_item.h"
 
 namespace qv {
 
@@ -25,7 +26,7 @@ void BalanceSheetSchedule::Display_BS_Rows() {
     const int p = g.period(c);
     for (int r = 0; r < g.k(); ++r) {
       if (g.row(r).kind == CellKind::Heading) {
-        g.set_text(r, c, QString::fromStdString(cell_text(e.StatPLArr(1, p))));
+        g.set_text(r, c, QString::fromStdString(cell_text(e.StatPLArr(pl::Heading, p))));
         continue;
       }
       const int row = bs_row(r);

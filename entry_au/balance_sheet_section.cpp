@@ -9,6 +9,7 @@
 #include "paired_asset_schedule.h"
 #include "provisions_schedule.h"
 #include "statbs_screen.h"
+#include "statement_item.h"
 #include "stock_schedule.h"
 #include "three_line_schedule.h"
 
@@ -87,7 +88,7 @@ void BalanceSheetSection::display() {
   YearColumnGrid& g = grid();
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
-    g.set_text(0, c, QString::fromStdString(cell_text(e.StatPLArr(1, p))));
+    g.set_text(0, c, QString::fromStdString(cell_text(e.StatPLArr(pl::Heading, p))));
     // Totals and schedule results show as stored; nothing is worked out at load.
     for (int r = 1; r < g.k(); ++r)
       if (bs_row(r) > 0) g.set_amount(r, c, cell_leading_number(e.BSArr(bs_row(r), p)));

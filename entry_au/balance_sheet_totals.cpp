@@ -1,15 +1,10 @@
 #include "balance_sheet_totals.h"
 
+#include "aus_rows.h"
 #include "int16.h"
 #include "number_format.h"
 
 namespace qv {
-namespace {
-
-// BSArr rows of the Australian layout.
-constexpr int kBSNetAssets = 140, kBSTSE = 155, kBSDiff = 157;
-
-}  // namespace
 
 ColumnTotals Stock_Totals(const StockAmounts& a) {
   ColumnTotals t;
@@ -27,7 +22,7 @@ int32_t Balance_Difference(int32_t assets_side, int32_t equity_side) { return su
 void Update_BS_Differences(AppState& state, int first) {
   Table& bs = state.engine.BSArr;
   for (int p = first; p <= state.company.NumYrs; ++p)
-    bs(kBSDiff, p) = Cell(cell_leading_number(bs(kBSNetAssets, p)) - cell_leading_number(bs(kBSTSE, p)));
+    bs(aus::bs::Diff, p) = Cell(cell_leading_number(bs(aus::bs::TNA, p)) - cell_leading_number(bs(aus::bs::TSE, p)));
 }
 
 BSSummaryTotals AU_BS_Totals(const BSSummaryAmounts& a) {

@@ -2,7 +2,9 @@
 
 #include <QPushButton>
 
+#include "aus_rows.h"
 #include "column_sums.h"
+#include "int16.h"
 #include "statbs_screen.h"
 
 namespace qv {
@@ -17,23 +19,24 @@ std::vector<GridRow> rows() {
   };
   return {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 45},
-      item("Dtors", "Trade Debtors", 2, 495),
-      item("DDebt", "Prov. for Doubtful Debt", 3, 855),
-      {.name = "NetDDebt", .caption = "Net of Prov. Doubtful Debts", .kind = computed, .bold = true, .aus_row = 5,
+      item("Dtors", "Trade Debtors", aus::bs::Debtors, 495),
+      item("DDebt", "Prov. for Doubtful Debt", aus::bs::Prov_DDebts, 855),
+      {.name = "NetDDebt", .caption = "Net of Prov. Doubtful Debts", .kind = computed, .bold = true,
+       .aus_row = aus::bs::Net_Debtors,
        .store = stored, .top = 1215},
-      item("OthDtors", "Other Debtors", 7, 1575),
-      item("Loans_Eqty", "Loans-Equity", 8, 1935),
-      item("Loans_Debt", "Loans-Debt", 9, 2295),
-      item("ShrtTrmDep", "Short Term Deposits - Debt", 10, 2655),
-      item("DefExp", "Deferred Expend./Charges", 11, 3015),
-      item("Cash", "Cash", 12, 3375),
+      item("OthDtors", "Other Debtors", aus::bs::Oth_Debtors, 1575),
+      item("Loans_Eqty", "Loans-Equity", aus::bs::Loans_Eqty_CA, 1935),
+      item("Loans_Debt", "Loans-Debt", aus::bs::Loans_Debt_CA, 2295),
+      item("ShrtTrmDep", "Short Term Deposits - Debt", aus::bs::ST_Dep_Dt, 2655),
+      item("DefExp", "Deferred Expend./Charges", aus::bs::DefExp_CA, 3015),
+      item("Cash", "Cash", aus::bs::Cash, 3375),
       // Filled only by the stock schedule, yet handled as an entry cell: an
       // arrow recomputes the column, any key marks the screen edited.
       {.name = "Stock", .caption = "Net &Stock", .caption_kind = CaptionKind::Button, .kind = computed, .bold = true,
-       .aus_row = 22, .top = 3735, .entry_keys = true},
-      item("UnearnInc", "Unearned Income", 24, 4095),
-      item("OthCA", "Other Current Assets", 25, 4455),
-      {.name = "TCA", .caption = "TOT. CURRENT ASSETS", .kind = computed, .bold = true, .aus_row = 27,
+       .aus_row = aus::bs::NetStock, .top = 3735, .entry_keys = true},
+      item("UnearnInc", "Unearned Income", aus::bs::UnearnInc_CA, 4095),
+      item("OthCA", "Other Current Assets", aus::bs::Other_CA, 4455),
+      {.name = "TCA", .caption = "TOT. CURRENT ASSETS", .kind = computed, .bold = true, .aus_row = aus::bs::TCA,
        .store = stored, .top = 4905},
   };
 }

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "aus_rows.h"
+#include "int16.h"
 #include "statbs_screen.h"
 #include "column_sums.h"
 
@@ -17,22 +19,22 @@ std::vector<GridRow> rows() {
   };
   return {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 45},
-      item("TradeCred", "Trade Creditors", 87, 450),
-      item("OthCred", "Other Creditors", 88, 810),
-      item("Accruals", "Accruals", 89, 1170),
-      item("LoansEqty", "Assoc.Co.Loans-Eqty", 90, 1530, 330),
-      item("BnkODrft", "Bank Over Draft", 91, 1980),
-      item("BnkLoans", "Bank Loans", 92, 2340),
-      item("TrmLoans", "Term Loans", 93, 2700),
-      item("BillFac", "Bill Facilities", 94, 3060),
-      item("Leases", "Leases", 95, 3420),
-      item("Hire", "Hire/Purchase", 96, 3780),
-      item("OthDebt", "Other Debt", 97, 4140),
+      item("TradeCred", "Trade Creditors", aus::bs::Tr_Cred, 450),
+      item("OthCred", "Other Creditors", aus::bs::Oth_Cred, 810),
+      item("Accruals", "Accruals", aus::bs::Accrual, 1170),
+      item("LoansEqty", "Assoc.Co.Loans-Eqty", aus::bs::LoansEqty, 1530, 330),
+      item("BnkODrft", "Bank Over Draft", aus::bs::Ov_Draft, 1980),
+      item("BnkLoans", "Bank Loans", aus::bs::Bnk_Loans_CL, 2340),
+      item("TrmLoans", "Term Loans", aus::bs::Trm_Loans_CL, 2700),
+      item("BillFac", "Bill Facilities", aus::bs::Bill_Fac_CL, 3060),
+      item("Leases", "Leases", aus::bs::Leases_CL, 3420),
+      item("Hire", "Hire/Purchase", aus::bs::Hire_CL, 3780),
+      item("OthDebt", "Other Debt", aus::bs::Oth_Dbt_CL, 4140),
       {.name = "TotOF", .caption = "&Provisions", .caption_kind = CaptionKind::Button, .kind = computed,
-       .bold = true, .aus_row = 106, .top = 4500, .height = 330},
-      item("AdvInc", "Income in advance", 109, 4860),
-      item("OthCL", "Other Curr. Liabilities", 110, 5220),
-      {.name = "TCL", .caption = "TOT. CURR. LIABILITIES", .kind = computed, .bold = true, .aus_row = 112,
+       .bold = true, .aus_row = aus::bs::TOF, .top = 4500, .height = 330},
+      item("AdvInc", "Income in advance", aus::bs::AdvInc_CL, 4860),
+      item("OthCL", "Other Curr. Liabilities", aus::bs::Oth_CL, 5220),
+      {.name = "TCL", .caption = "TOT. CURR. LIABILITIES", .kind = computed, .bold = true, .aus_row = aus::bs::TCL,
        .store = stored, .top = 5580},
   };
 }

@@ -1,5 +1,7 @@
 #include "equity_section.h"
 
+#include "aus_rows.h"
+#include "int16.h"
 #include "number_format.h"
 #include "statbs_screen.h"
 #include "column_sums.h"
@@ -7,9 +9,6 @@
 
 namespace qv {
 namespace {
-
-constexpr int kPLRetProfEYr = 92;
-constexpr int kBSNetAssets = 140, kBSRetained = 150, kBSTotalEquity = 155, kBSDifference = 157;
 
 std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;
@@ -20,23 +19,24 @@ std::vector<GridRow> rows() {
   };
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 180},
-      item("IssCap", "Issued Capital Dollars", 143, 630),
-      item("ConvNotes", "Convertible Notes", 144, 960),
-      item("SharePrem", "Share Premium", 145, 1515),
-      item("CapProf", "Capital Profits", 146, 1845),
-      item("AssetReval", "Asset Revaluation Res.", 147, 2180),
-      item("ForCurrTrans", "Foreign Currency Translation", 148, 2500),
-      item("OthRes", "Other Reserves", 149, 2840),
+      item("IssCap", "Issued Capital Dollars", aus::bs::Iss_Cap, 630),
+      item("ConvNotes", "Convertible Notes", aus::bs::Conv_Notes, 960),
+      item("SharePrem", "Share Premium", aus::bs::Sh_Prem, 1515),
+      item("CapProf", "Capital Profits", aus::bs::Cap_Prof, 1845),
+      item("AssetReval", "Asset Revaluation Res.", aus::bs::ARR, 2180),
+      item("ForCurrTrans", "Foreign Currency Translation", aus::bs::For_Cur, 2500),
+      item("OthRes", "Other Reserves", aus::bs::Oth_Res, 2840),
       // Row 150 holds the P&L's figure since the load: shown, not stored.
-      {.name = "RetProf", .caption = "Retained Profits", .kind = computed, .aus_row = kBSRetained, .top = 3160},
-      {.name = "TotEqty", .caption = "Total Equity", .kind = computed, .bold = true, .aus_row = 152,
+      {.name = "RetProf", .caption = "Retained Profits", .kind = computed, .aus_row = aus::bs::Ret_Prof_EYr_BS,
+       .top = 3160},
+      {.name = "TotEqty", .caption = "Total Equity", .kind = computed, .bold = true, .aus_row = aus::bs::Eq_Ch_Ent,
        .store = stored, .top = 3525},
-      item("MinInt", "Add Minority Interest", 153, 3855),
-      {.name = "TSE", .caption = "Chief Entity Equity", .kind = computed, .bold = true, .aus_row = kBSTotalEquity,
+      item("MinInt", "Add Minority Interest", aus::bs::Min_In_BS, 3855),
+      {.name = "TSE", .caption = "Chief Entity Equity", .kind = computed, .bold = true, .aus_row = aus::bs::TSE,
        .store = stored, .top = 4200},
       // Counts, outside every total.
-      item("NIS", "No. Issued Shares", 159, 4545, KeyForm::C),
-      item("NCN", "No. Conv. Notes", 160, 4890, KeyForm::C),
+      item("NIS", "No. Issued Shares", aus::bs::Num_Shares, 4545, KeyForm::C),
+      item("NCN", "No. Conv. Notes", aus::bs::Num_Conv_Notes, 4890, KeyForm::C),
   };
 }
 
@@ -55,7 +55,8 @@ frmY1SE::frmY1SE(AppState& state, StatBSFrm& summary)
 
 void frmY1SE::Load_RetProf_Details() {
   EngineState& e = state().engine;
-  for (int p = 1; p <= state().company.NumYrs; ++p) e.BSArr(kBSRetained, p) = e.StatPLArr(kPLRetProfEYr, p);
+  for (int p = 1; p <= state().company.NumYrs; ++p)
+    e.BSArr(aus::bs::Ret_Prof_EYr_BS, p) = e.StatPLArr(aus::pl::Ret_Prof_EYr, p);
 }
 
 void frmY1SE::Calc_TSE_Details(int i) {
@@ -74,15 +75,15 @@ void frmY1SE::store_column(int col, int16_t period) {
   // A difference that cannot be worked out (beyond 32 bits) beeps and leaves
   // row 157 as it was.
   grid().run_guarded([&] {
-    bs(kBSDifference, period) =
-        Cell(Balance_Difference(cell_to_int32(bs(kBSNetAssets, period)), cell_to_int32(bs(kBSTotalEquity, period))));
+    bs(aus::bs::Diff, period) =
+        Cell(Balance_Difference(cell_to_int32(bs(aus::bs::TNA, period)), cell_to_int32(bs(aus::bs::TSE, period))));
   });
 }
 
 void frmY1SE::push_column(int col) {
   BalanceSheetSection::push_column(col);
   summary().grid().set_amount(StatBSFrm::kDiff, col,
-                              cell_leading_number(state().engine.BSArr(kBSDifference, grid().period(col))));
+                              cell_leading_number(state().engine.BSArr(aus::bs::Diff, grid().period(col))));
 }
 
 }  // namespace qv

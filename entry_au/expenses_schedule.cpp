@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "aus_rows.h"
 #include "info_dialog.h"
 #include "busy_cursor.h"
 #include "int16.h"
@@ -21,9 +22,6 @@
 
 namespace qv {
 namespace {
-
-constexpr int kPLTotSales = 15, kPLCOGS = 23, kPLNetInt = 33, kPLNonOpCost = 41, kPLVarCosts = 43,
-              kPLFixCosts = 45, kPLOthCosts = 58, kPLTotCosts = 62;
 
 std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;
@@ -52,11 +50,11 @@ void Post_Expense_Differences(AppState& state) {
     CostRec& rec = state.engine.CostRec_Arr[p];
     const int32_t d = rec.Difference;
     if (d == 0) continue;
-    const int32_t fixed = sub32(cell_to_int32(pl(kPLFixCosts, p)), d);
+    const int32_t fixed = sub32(cell_to_int32(pl(aus::pl::F_Costs, p)), d);
     const int32_t total = sub32(rec.Detailed, d);
     const int32_t difference = sub32(total, rec.Automatic);
-    pl(kPLFixCosts, p) = Cell(static_cast<double>(fixed));
-    pl(kPLTotCosts, p) = Cell(static_cast<double>(total));
+    pl(aus::pl::F_Costs, p) = Cell(static_cast<double>(fixed));
+    pl(aus::pl::Tot_Costs, p) = Cell(static_cast<double>(total));
     rec.Detailed = total;
     rec.Difference = difference;
   }
@@ -93,9 +91,10 @@ void Y1Costs::Display_Cost_Details() {
   const EngineState& e = state().engine;
   const Table& pl = e.StatPLArr;
   YearColumnGrid& g = grid();
-  const std::pair<int, int> stored[] = {{kCOGS, kPLCOGS},       {kVC, kPLVarCosts},          {kFC, kPLFixCosts},
-                                        {kOC, kPLOthCosts},     {kNetInterest, kPLNetInt}, {kNonOpCost, kPLNonOpCost},
-                                        {kTC, kPLTotCosts}};
+  const std::pair<int, int> stored[] = {{kCOGS, aus::pl::COGS},           {kVC, aus::pl::V_Costs},
+                                        {kFC, aus::pl::F_Costs},          {kOC, aus::pl::Oth_Costs},
+                                        {kNetInterest, aus::pl::Net_Int}, {kNonOpCost, aus::pl::NonOpCost},
+                                        {kTC, aus::pl::Tot_Costs}};
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
     g.set_text(kYear, c, parent_.grid().text(StatPLFrm::kYear, c));
@@ -127,7 +126,7 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
     DisplayInfoIfDifference();
     return;
   }
-  const int32_t op = Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)), total);
+  const int32_t op = Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)), total);
   g.set_amount(kTC, i, total);
   rec = {total, total, 0};
   g.set_amount(kAutoCosts, i, total);
@@ -140,9 +139,9 @@ void Y1Costs::Save_Cost_Details(int col, int16_t period) {
   YearColumnGrid& g = grid();
   const int i = col - 1;
   Table& pl = state().engine.StatPLArr;
-  pl(kPLVarCosts, period) = Cell(static_cast<double>(g.amount(kVC, i)));
-  pl(kPLFixCosts, period) = Cell(static_cast<double>(g.amount(kFC, i)));
-  pl(kPLTotCosts, period) = Cell(static_cast<double>(g.amount(kTC, i)));
+  pl(aus::pl::V_Costs, period) = Cell(static_cast<double>(g.amount(kVC, i)));
+  pl(aus::pl::F_Costs, period) = Cell(static_cast<double>(g.amount(kFC, i)));
+  pl(aus::pl::Tot_Costs, period) = Cell(static_cast<double>(g.amount(kTC, i)));
   state().engine.CostRec_Arr[period] = {g.amount(kTC, i), g.amount(kAutoCosts, i), g.amount(kDiffCost, i)};
 }
 

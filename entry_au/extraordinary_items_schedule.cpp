@@ -5,13 +5,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "aus_rows.h"
+#include "int16.h"
 #include "text_case.h"
 #include "pl_totals.h"
 
 namespace qv {
 namespace {
-
-constexpr int kPLTax = 65, kPLExtProf = 69, kPLExtTax = 70, kPLNetExtItems = 72;
 
 std::vector<GridRow> rows() {
   return {
@@ -61,9 +61,9 @@ void Y1ExtItems::Display_Extraord_Details() {
     const int p = g.period(c);
     g.set_text(kYear, c, parent_.grid().text(StatPLFrm::kYear, c));
     g.set_text(kMonth, c, parent_.grid().text(StatPLFrm::kMonth, c));
-    g.set_amount(kProfExt, c, cell_leading_number(pl(kPLExtProf, p)));
-    g.set_amount(kIncTax, c, cell_leading_number(pl(kPLExtTax, p)));
-    g.set_amount(kProfAT, c, cell_leading_number(pl(kPLNetExtItems, p)));
+    g.set_amount(kProfExt, c, cell_leading_number(pl(aus::pl::Ext_Prof, p)));
+    g.set_amount(kIncTax, c, cell_leading_number(pl(aus::pl::Ext_Tax, p)));
+    g.set_amount(kProfAT, c, cell_leading_number(pl(aus::pl::NetExtItems_B, p)));
   }
   g.Reset_Navigation_Bounds();
   const bool before = state().engine.Switches.Disp_Before != 0;
@@ -72,7 +72,7 @@ void Y1ExtItems::Display_Extraord_Details() {
 }
 
 void Y1ExtItems::Display_Extraord_Labels() {
-  const std::string label(trim_blanks(state().engine.StatPL_Labels(68)));
+  const std::string label(trim_blanks(state().engine.StatPL_Labels(aus::pl::ExtItemsLabel)));
   setWindowTitle(QString::fromStdString(label));
   grid().label(kProfAT)->setText(QString::fromStdString("Net " + label));
   Frame1_->setTitle(QString::fromStdString("Display Net " + label));
@@ -85,9 +85,9 @@ void Y1ExtItems::Calc_ProfAT(int col) {
 
 void Y1ExtItems::store_column(int col, int16_t period) {
   Table& pl = state().engine.StatPLArr;
-  pl(kPLExtProf, period) = Cell(static_cast<double>(grid().amount(kProfExt, col)));
-  pl(kPLExtTax, period) = Cell(static_cast<double>(grid().amount(kIncTax, col)));
-  pl(kPLNetExtItems, period) = Cell(static_cast<double>(grid().amount(kProfAT, col)));
+  pl(aus::pl::Ext_Prof, period) = Cell(static_cast<double>(grid().amount(kProfExt, col)));
+  pl(aus::pl::Ext_Tax, period) = Cell(static_cast<double>(grid().amount(kIncTax, col)));
+  pl(aus::pl::NetExtItems_B, period) = Cell(static_cast<double>(grid().amount(kProfAT, col)));
 }
 
 void Y1ExtItems::Update_OpProf_Details(int col, int16_t period) {
@@ -96,7 +96,7 @@ void Y1ExtItems::Update_OpProf_Details(int col, int16_t period) {
   grid().run_guarded([&] {
     const int32_t ext = grid().amount(kProfAT, i);
     const AUPLTotals t = AU_PL_Totals({.OpProf = g.amount(StatPLFrm::kOpProf, i),
-                                       .IncTax = cell_to_int32(state().engine.StatPLArr(kPLTax, period)),
+                                       .IncTax = cell_to_int32(state().engine.StatPLArr(aus::pl::Tax, period)),
                                        .NetExtItems = ext,
                                        .EqtyInt = g.amount(StatPLFrm::kEqtyInt, i)});
     const int32_t opat = t.OpProfAT, both = t.OpExtProfAT, net = t.NetProfAT;

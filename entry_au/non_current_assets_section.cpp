@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "adjustment_commands.h"
+#include "aus_rows.h"
 #include "depreciation_box.h"
 #include "statbs_screen.h"
 #include "column_sums.h"
@@ -28,23 +29,24 @@ std::vector<GridRow> rows() {
   };
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 0},
-      fed("NetIntang", "Intangibles/Goodwill", 33, 360),
-      fed("DefExp", "Def'd Exp.and Chrges", 39, 705),
-      fed("Patent", "Patents and Trd. Mark", 45, 1045),
-      fed("Recv", "Receivables", 51, 1395),
-      fed("Invst", "Investments", 57, 1745),
-      entry("Inv", "Inv- Assoc. Co. Equity", 60, 2085),
-      fed("OthNCA", "Other NCA's", 67, 2430),
-      entry("PPE", "Property Plant && Equip.(Gross)", 70, 2770),
-      entry("ProvDep", "Less Prov. for Depreciation", 71, 3120),
-      {.name = "PPENet", .caption = "Property Plant && Equip.(Net)", .kind = computed, .aus_row = 73,
+      fed("NetIntang", "Intangibles/Goodwill", aus::bs::Net_Intang, 360),
+      fed("DefExp", "Def'd Exp.and Chrges", aus::bs::Net_DefExp, 705),
+      fed("Patent", "Patents and Trd. Mark", aus::bs::Net_Patents, 1045),
+      fed("Recv", "Receivables", aus::bs::Net_Receivables, 1395),
+      fed("Invst", "Investments", aus::bs::Net_Invst, 1745),
+      entry("Inv", "Inv- Assoc. Co. Equity", aus::bs::Inv_Eqty, 2085),
+      fed("OthNCA", "Other NCA's", aus::bs::TONCA, 2430),
+      entry("PPE", "Property Plant && Equip.(Gross)", aus::bs::PPE, 2770),
+      entry("ProvDep", "Less Prov. for Depreciation", aus::bs::ProvDep, 3120),
+      {.name = "PPENet", .caption = "Property Plant && Equip.(Net)", .kind = computed, .aus_row = aus::bs::NetPPE,
        .store = stored, .top = 3465},
-      entry("CapWIP", "Construction in progress", 76, 3810),
-      entry("OthDebt", "Other Debt", 77, 4150),
-      entry("FutInc", "Future Inc.Tax Benefit", 78, 4500),
-      entry("OwingDebt", "Amt.Owing by rel. Co's-Debt", 79, 4840),
-      entry("OwingEqty", "Amt.Owing by rel. Co's-Eqty", 80, 5195),
-      {.name = "TNCA", .caption = "TOTAL NCA", .kind = computed, .bold = true, .aus_row = 82, .store = stored,
+      entry("CapWIP", "Construction in progress", aus::bs::Cap_WIP, 3810),
+      entry("OthDebt", "Other Debt", aus::bs::Oth_Dt_CA, 4150),
+      entry("FutInc", "Future Inc.Tax Benefit", aus::bs::FITB, 4500),
+      entry("OwingDebt", "Amt.Owing by rel. Co's-Debt", aus::bs::Owing_Debt, 4840),
+      entry("OwingEqty", "Amt.Owing by rel. Co's-Eqty", aus::bs::Owing_Eqty, 5195),
+      {.name = "TNCA", .caption = "TOTAL NCA", .kind = computed, .bold = true, .aus_row = aus::bs::TNCA,
+       .store = stored,
        .top = 5530},
   };
 }

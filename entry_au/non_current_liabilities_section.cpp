@@ -1,5 +1,7 @@
 #include "non_current_liabilities_section.h"
 
+#include "aus_rows.h"
+#include "int16.h"
 #include "statbs_screen.h"
 #include "column_sums.h"
 
@@ -15,20 +17,21 @@ std::vector<GridRow> rows() {
   };
   return {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 45},
-      item("Cred", "Creditors", 115, 555),
-      item("LoansEqty", "Company Loans - Equity", 116, 900),
-      item("LoansDebt", "Co. Loans - Debt", 117, 1530),
-      item("BnkLoans", "Bank Loans", 118, 1890),
-      item("TrmLoans", "Term Loans", 119, 2250),
-      item("BillFac", "Bill Facilities", 120, 2610),
-      item("Leases", "Leases", 121, 2970),
-      item("Hire", "Hire/Purchase", 122, 3330),
-      item("OthDebt", "Other Loans-Debts", 123, 3690),
+      item("Cred", "Creditors", aus::bs::Cred, 555),
+      item("LoansEqty", "Company Loans - Equity", aus::bs::Loans_Eqty_NCL, 900),
+      item("LoansDebt", "Co. Loans - Debt", aus::bs::Loans_Debt_NCL, 1530),
+      item("BnkLoans", "Bank Loans", aus::bs::Bnk_Loans_NCL, 1890),
+      item("TrmLoans", "Term Loans", aus::bs::Trm_Loans_NCL, 2250),
+      item("BillFac", "Bill Facilities", aus::bs::Bill_Fac_NCL, 2610),
+      item("Leases", "Leases", aus::bs::Leases_NCL, 2970),
+      item("Hire", "Hire/Purchase", aus::bs::Hire_NCL, 3330),
+      item("OthDebt", "Other Loans-Debts", aus::bs::Oth_Dbt_NCL, 3690),
       {.name = "TotProv", .caption = "&Provisions", .caption_kind = CaptionKind::Button, .kind = computed,
-       .bold = true, .aus_row = 131, .top = 4140},
-      item("OthNCL", "Other NCL", 133, 4590),
-      item("AdvInc", "Income in advance", 134, 4950),
-      {.name = "TNCL", .caption = "TOTAL NCL", .kind = computed, .bold = true, .aus_row = 136, .store = stored,
+       .bold = true, .aus_row = aus::bs::TotProv_NCL, .top = 4140},
+      item("OthNCL", "Other NCL", aus::bs::Oth_NCL, 4590),
+      item("AdvInc", "Income in advance", aus::bs::AdvInc_NCL, 4950),
+      {.name = "TNCL", .caption = "TOTAL NCL", .kind = computed, .bold = true, .aus_row = aus::bs::TNCL,
+       .store = stored,
        .top = 5400},
   };
 }

@@ -1,6 +1,8 @@
 #include "other_nca_schedule.h"
 #include "balance_sheet_totals.h"
 
+#include "aus_rows.h"
+
 namespace qv {
 namespace {
 
@@ -11,12 +13,12 @@ std::vector<GridRow> rows() {
   };
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 135},
-      line("Invent", "Inventories", 675, 62),
-      line("Prepay", "Prepayments", 1035, 63),
-      line("OthNCA", "Other Non-Current Assets", 1395, 64),
-      line("UnearnInc", "Unearned Income", 1755, 65),
+      line("Invent", "Inventories", 675, aus::bs::Invent),
+      line("Prepay", "Prepayments", 1035, aus::bs::Prepay),
+      line("OthNCA", "Other Non-Current Assets", 1395, aus::bs::OthNCA),
+      line("UnearnInc", "Unearned Income", 1755, aus::bs::UnearnInc_NCA),
       {.name = "TNCA", .caption = "Total Non-Current Assets", .kind = CellKind::Computed, .bold = true,
-       .aus_row = 67, .us_row = 67, .store = StoreForm::Double, .top = 2205},
+       .aus_row = aus::bs::TONCA, .us_row = aus::bs::TONCA, .store = StoreForm::Double, .top = 2205},
   };
 }
 

@@ -13,11 +13,11 @@
 #include "period_pages.h"
 #include "quarvel_gen_func.h"
 #include "refusal.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
 
-constexpr int kPLHeading = 1, kPLMonths = 2;
 constexpr const char* kYearRule = "The year is a number from 1900 to 9999.";
 constexpr const char* kMonthRule = "The months of a period are a number from 1 to 12.";
 
@@ -37,7 +37,7 @@ PeriodHeadingCells::PeriodHeadingCells(AppState& state, MainWindowView& view, Ye
     : state_(state), view_(view), grid_(grid), year_row_(year_row), month_row_(month_row) {}
 
 bool PeriodHeadingCells::unconfirmed(int row, int col) const {
-  const int plrow = row == year_row_ ? kPLHeading : kPLMonths;
+  const int plrow = row == year_row_ ? pl::Heading : pl::Months;
   return grid_.text(row, col).toStdString() != cell_text(state_.engine.StatPLArr(plrow, grid_.period(col)));
 }
 
@@ -47,7 +47,7 @@ bool PeriodHeadingCells::confirm_year(int col) {
   const std::string text = grid_.text(year_row_, col).toStdString();
   const std::string part = Get_Heading_Part(Cell(text), 2);
   if (!is_true(QuarvelGenFunc().IsValidYear(part, state_.company.HelpFileName))) return false;
-  if (col == 0 && state_.company.FirstDispPeriod == 1) state_.engine.StatPLArr(kPLHeading, 1) = Cell(text);
+  if (col == 0 && state_.company.FirstDispPeriod == 1) state_.engine.StatPLArr(pl::Heading, 1) = Cell(text);
   Set_Period_Headings(state_, view_);
   Display_Year_Headings();
   return true;
@@ -122,7 +122,8 @@ bool PeriodHeadingCells::refuse_if_bad_cell() {
 
 void PeriodHeadingCells::Display_Year_Headings() {
   for (int i = 0; i < grid_.n(); ++i)
-    grid_.set_text(year_row_, i, QString::fromStdString(cell_text(state_.engine.StatPLArr(kPLHeading, grid_.period(i)))));
+    grid_.set_text(year_row_, i,
+                   QString::fromStdString(cell_text(state_.engine.StatPLArr(pl::Heading, grid_.period(i)))));
 }
 
 void PeriodHeadingCells::Update_Month_Details() {
@@ -131,7 +132,7 @@ void PeriodHeadingCells::Update_Month_Details() {
   for (int i = 0; i < grid_.n(); ++i) {
     const int16_t p = grid_.period(i);
     const auto n = whole16(grid_.text(month_row_, i).toStdString());
-    months.push_back({p, n ? *n : whole16(cell_text(pl(kPLMonths, p))).value_or(0)});
+    months.push_back({p, n ? *n : whole16(cell_text(pl(pl::Months, p))).value_or(0)});
   }
   Apply_Period_Months(state_, months, reruns_);
 }
@@ -140,8 +141,8 @@ void Set_Last_Period_Details(AppState& state) {
   CompanyState& c = state.company;
   const Table& pl = state.engine.StatPLArr;
   if (c.NumYrs < 1) return;
-  c.LastPeriodYear = whole16(Get_Heading_Part(pl(kPLHeading, c.NumYrs), 2)).value_or(c.LastPeriodYear);
-  c.LastPeriodMonths = whole16(cell_text(pl(kPLMonths, c.NumYrs))).value_or(c.LastPeriodMonths);
+  c.LastPeriodYear = whole16(Get_Heading_Part(pl(pl::Heading, c.NumYrs), 2)).value_or(c.LastPeriodYear);
+  c.LastPeriodMonths = whole16(cell_text(pl(pl::Months, c.NumYrs))).value_or(c.LastPeriodMonths);
 }
 
 }  // namespace qv

@@ -1,16 +1,10 @@
 #include "pl_totals.h"
 
+#include "aus_rows.h"
 #include "int16.h"
 #include "number_format.h"
 
 namespace qv {
-namespace {
-
-// StatPLArr rows of the Australian layout: operating profit before tax,
-// income tax, operating profit after tax before the extraordinary items.
-constexpr int kPLProfBTax = 64, kPLTax = 65, kPLOpProfATB = 67;
-
-}  // namespace
 
 AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
   AUPLTotals t;
@@ -23,7 +17,7 @@ AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
 void Set_Operating_Profit_After_Tax(AppState& state) {
   Table& pl = state.engine.StatPLArr;
   for (int p = 1; p <= state.company.NumYrs; ++p)
-    pl(kPLOpProfATB, p) = Cell(cell_leading_number(pl(kPLProfBTax, p)) - cell_leading_number(pl(kPLTax, p)));
+    pl(aus::pl::OpProfAT_B, p) = Cell(cell_leading_number(pl(aus::pl::Prof_BTax, p)) - cell_leading_number(pl(aus::pl::Tax, p)));
 }
 
 int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income) {

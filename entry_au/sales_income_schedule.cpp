@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "aus_rows.h"
+#include "int16.h"
 #include "recalc_driver.h"
 #include "column_sums.h"
 #include "pl_totals.h"
@@ -12,7 +14,6 @@ namespace {
 
 // StatPLArr rows in the grid's row order (capital income, row 6, is shown last of the other income).
 constexpr int kRows[] = {1, 3, 5, 7, 8, 9, 10, 11, 6, 13, 15};
-constexpr int kPLTotSales = 15;
 
 std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;
@@ -81,12 +82,12 @@ void frmOthInc::push_column(int col) {
 void frmOthInc::Update_AutoCost(int col, int16_t period) {
   YearColumnGrid& g = parent_.grid();
   const int32_t automatic = Set_Automatic_Expenses(
-      state(), period, cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)), g.amount(StatPLFrm::kOpProf, col));
+      state(), period, cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)), g.amount(StatPLFrm::kOpProf, col));
   g.set_amount(StatPLFrm::kCost, col, automatic);
 }
 
 void frmOthInc::Update_OpProfit(int col, int16_t period) {
-  const int32_t op = Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)),
+  const int32_t op = Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)),
                                         state().engine.CostRec_Arr[period].Automatic);
   parent_.grid().set_amount(StatPLFrm::kOpProf, col, op);
 }

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "aus_rows.h"
 #include "balance_sheet_totals.h"
 #include "busy_cursor.h"
 #include "current_assets_section.h"
@@ -19,10 +20,8 @@
 namespace qv {
 namespace {
 
-constexpr int kPLHeading = 1, kPLMonths = 2;
 // BSArr rows of the Australian layout.
-constexpr int kBSTCA = 27, kBSTNCA = 82, kBSTA = 84, kBSTCL = 112, kBSTNCL = 136, kBSTL = 138, kBSNetAssets = 140,
-              kBSTSE = 155, kBSDiff = 157;
+
 // The period whose difference the roll-over step works out again.
 constexpr int kLastPeriod = 24;
 
@@ -36,23 +35,24 @@ std::vector<GridRow> StatBSFrm::rows() {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .key_form = nav, .top = 90},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .key_form = nav, .top = 450},
       {.name = "TCA", .caption = "Total Curr. &Assets", .caption_kind = button, .kind = computed, .key_form = nav,
-       .aus_row = kBSTCA, .top = 990},
+       .aus_row = aus::bs::TCA, .top = 990},
       {.name = "TNCA", .caption = "Total &Non-Curr. A", .caption_kind = button, .kind = computed, .key_form = nav,
-       .aus_row = kBSTNCA, .top = 1350},
-      {.name = "TA", .caption = "TOTAL  ASSETS", .kind = computed, .key_form = nav, .bold = true, .aus_row = kBSTA,
+       .aus_row = aus::bs::TNCA, .top = 1350},
+      {.name = "TA", .caption = "TOTAL  ASSETS", .kind = computed, .key_form = nav, .bold = true,
+       .aus_row = aus::bs::TA,
        .top = 1800},
       {.name = "TCL", .caption = "Total Curr. &Liabs", .caption_kind = button, .kind = computed, .key_form = nav,
-       .aus_row = kBSTCL, .top = 2220},
+       .aus_row = aus::bs::TCL, .top = 2220},
       {.name = "TNCL", .caption = "Tot. Non-&Curr. L", .caption_kind = button, .kind = computed, .key_form = nav,
-       .aus_row = kBSTNCL, .top = 2595},
+       .aus_row = aus::bs::TNCL, .top = 2595},
       {.name = "TL", .caption = "TOTAL LIABILITIES", .kind = computed, .key_form = nav, .bold = true,
-       .aus_row = kBSTL, .top = 3015},
+       .aus_row = aus::bs::TL, .top = 3015},
       {.name = "NetAssets", .caption = "TOTAL  NET ASSETS", .kind = computed, .key_form = nav, .bold = true,
-       .aus_row = kBSNetAssets, .top = 3465},
+       .aus_row = aus::bs::TNA, .top = 3465},
       {.name = "TSE", .caption = "Tot.S/H E&quity", .caption_kind = button, .kind = computed, .key_form = nav,
-       .bold = true, .aus_row = kBSTSE, .top = 3900},
+       .bold = true, .aus_row = aus::bs::TSE, .top = 3900},
       {.name = "Diff", .caption = "Difference (TNA - T.Eqty)", .kind = computed, .key_form = nav,
-       .aus_row = kBSDiff, .top = 4365},
+       .aus_row = aus::bs::Diff, .top = 4365},
   };
 }
 
@@ -116,8 +116,8 @@ void StatBSFrm::Display_Details() {
   YearColumnGrid& g = *grid_;
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    g.set_text(kYear, i, QString::fromStdString(cell_text(e.StatPLArr(kPLHeading, p))));
-    g.set_text(kMonth, i, QString::fromStdString(cell_text(e.StatPLArr(kPLMonths, p))));
+    g.set_text(kYear, i, QString::fromStdString(cell_text(e.StatPLArr(pl::Heading, p))));
+    g.set_text(kMonth, i, QString::fromStdString(cell_text(e.StatPLArr(pl::Months, p))));
     for (int r = kTCA; r <= kDiff; ++r) g.set_amount(r, i, cell_leading_number(e.BSArr(bs_item(r), p)));
   }
   g.Reset_Navigation_Bounds();
@@ -132,11 +132,11 @@ void StatBSFrm::Calc_BS_Totals() {
     g.run_guarded([&] {
       auto at = [&](int row) { return cell_to_int32(bs(row, p)); };
       const BSSummaryTotals t = AU_BS_Totals(
-          {.TCA = at(kBSTCA), .TNCA = at(kBSTNCA), .TCL = at(kBSTCL), .TNCL = at(kBSTNCL), .TSE = at(kBSTSE)});
-      bs(kBSTA, p) = Cell(t.TA);
-      bs(kBSTL, p) = Cell(t.TL);
-      bs(kBSNetAssets, p) = Cell(t.NetAssets);
-      bs(kBSDiff, p) = Cell(t.Diff);
+          {.TCA = at(aus::bs::TCA), .TNCA = at(aus::bs::TNCA), .TCL = at(aus::bs::TCL), .TNCL = at(aus::bs::TNCL), .TSE = at(aus::bs::TSE)});
+      bs(aus::bs::TA, p) = Cell(t.TA);
+      bs(aus::bs::TL, p) = Cell(t.TL);
+      bs(aus::bs::TNA, p) = Cell(t.NetAssets);
+      bs(aus::bs::Diff, p) = Cell(t.Diff);
       g.set_text(kTA, i, QString::number(t.TA));
       g.set_text(kTL, i, QString::number(t.TL));
       g.set_text(kNetAssets, i, QString::number(t.NetAssets));

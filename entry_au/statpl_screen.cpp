@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "aus_rows.h"
 #include "info_dialog.h"
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
@@ -40,11 +41,6 @@ namespace {
 
 constexpr int kRowsPerColumn = 15;
 constexpr int kPageStep = 5;
-
-// StatPLArr rows of the Australian layout.
-constexpr int kPLHeading = 1, kPLMonths = 2, kPLTotSales = 15, kPLProfBTax = 64, kPLTax = 65, kPLOpProfATB = 67,
-              kPLNetExtItems = 72, kPLOpProfATA = 74, kPLMinorityInt = 76, kPLNetProf = 78, kPLRetProfBYr = 79,
-              kPLNetAndOpening = 81, kPLAvApprop = 90, kPLRetProfEYr = 92;
 
 std::string lower_case(std::string s) {
   for (char& c : s)
@@ -154,7 +150,7 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
   Set_Operating_Profit_After_Tax(state_);
   Display_Details();
   chkExtItem_->setEnabled(!is_true(Is_Adjustment_Locked(c)));
-  const std::string label(trim_blanks(state_.engine.StatPL_Labels(68)));
+  const std::string label(trim_blanks(state_.engine.StatPL_Labels(aus::pl::ExtItemsLabel)));
   cmdBttn(2)->setText(QString::fromStdString("&Net " + label));
   cmdBttn(3)->setText(QString::fromStdString("Net " + label));
 }
@@ -167,33 +163,33 @@ void StatPLFrm::Display_Details() {
   const Table& pl = e.StatPLArr;
   YearColumnGrid& g = *grid_;
   const bool before = e.Switches.Disp_Before != 0;
-  const std::string ext = lower_case(e.StatPL_Labels(68));
+  const std::string ext = lower_case(e.StatPL_Labels(aus::pl::ExtItemsLabel));
   auto amount = [&](int row, int col, const Cell& value) { g.set_amount(row, col, cell_leading_number(value)); };
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    g.set_text(kYear, i, QString::fromStdString(cell_text(pl(kPLHeading, p))));
-    g.set_text(kMonth, i, QString::fromStdString(cell_text(pl(kPLMonths, p))));
-    amount(kOthInc, i, pl(kPLTotSales, p));
+    g.set_text(kYear, i, QString::fromStdString(cell_text(pl(pl::Heading, p))));
+    g.set_text(kMonth, i, QString::fromStdString(cell_text(pl(pl::Months, p))));
+    amount(kOthInc, i, pl(aus::pl::Tot_Sales, p));
     g.set_amount(kCost, i, e.CostRec_Arr[p].Automatic);
-    amount(kOpProf, i, pl(kPLProfBTax, p));
-    amount(kIncTax, i, pl(kPLTax, p));
-    amount(kEqtyInt, i, pl(kPLMinorityInt, p));
-    amount(kNetProfAT, i, pl(kPLNetProf, p));
-    amount(kRetProfBY, i, pl(kPLRetProfBYr, p));
-    amount(kTotAvailApp, i, pl(kPLAvApprop, p));
-    amount(kRetProfEY, i, pl(kPLRetProfEYr, p));
+    amount(kOpProf, i, pl(aus::pl::Prof_BTax, p));
+    amount(kIncTax, i, pl(aus::pl::Tax, p));
+    amount(kEqtyInt, i, pl(aus::pl::MinorityInt_PL, p));
+    amount(kNetProfAT, i, pl(aus::pl::Net_Prof, p));
+    amount(kRetProfBY, i, pl(aus::pl::Ret_Prof_BYr, p));
+    amount(kTotAvailApp, i, pl(aus::pl::Av_Approp, p));
+    amount(kRetProfEY, i, pl(aus::pl::Ret_Prof_EYr, p));
     if (before) {
       lblOpProf()->setText(QString::fromStdString("Op.& " + ext + " Prof.AT"));
-      amount(kExtItemBT, i, pl(kPLNetExtItems, p));
+      amount(kExtItemBT, i, pl(aus::pl::NetExtItems_B, p));
       g.set_text(kExtItem, i, "0");
-      amount(kOpProfAT, i, pl(kPLOpProfATA, p));
+      amount(kOpProfAT, i, pl(aus::pl::OpProfAT_A, p));
       g.set_text(kOpExtprofAT, i, "0");
     } else {
       lblOpProf()->setText(QString::fromStdString("Op.Prof.AT(bef." + ext + ")"));
       g.set_text(kExtItemBT, i, "0");
-      amount(kExtItem, i, pl(kPLNetExtItems, p));
-      amount(kOpProfAT, i, pl(kPLOpProfATB, p));
-      amount(kOpExtprofAT, i, pl(kPLOpProfATA, p));
+      amount(kExtItem, i, pl(aus::pl::NetExtItems_B, p));
+      amount(kOpProfAT, i, pl(aus::pl::OpProfAT_B, p));
+      amount(kOpExtprofAT, i, pl(aus::pl::OpProfAT_A, p));
     }
   }
   g.Reset_Navigation_Bounds();
@@ -235,7 +231,7 @@ int32_t StatPLFrm::opening_retained(int i) const {
 
 RetainedProfitMovement StatPLFrm::retained_movement(int i, int32_t net_profit) const {
   return {.NetProfit = net_profit,
-          .Appropriation = Whole_Table_Amount(state_.engine.StatPLArr(kPLAvApprop, grid_->period(i)))};
+          .Appropriation = Whole_Table_Amount(state_.engine.StatPLArr(aus::pl::Av_Approp, grid_->period(i)))};
 }
 
 void StatPLFrm::Calc_RetProf_Details(int i) {
@@ -245,7 +241,7 @@ void StatPLFrm::Calc_RetProf_Details(int i) {
   // 32 bits leaves the column as it was.
   const AUPLTotals t = AU_PL_Totals({.OpProf = g.amount(kOpProf, i),
                                      .IncTax = g.amount(kIncTax, i),
-                                     .NetExtItems = Whole_Table_Amount(pl(kPLNetExtItems, g.period(i))),
+                                     .NetExtItems = Whole_Table_Amount(pl(aus::pl::NetExtItems_B, g.period(i))),
                                      .EqtyInt = g.amount(kEqtyInt, i)});
   std::vector<RetainedProfitMovement> movements;
   for (int k = i; k < g.n(); ++k)
@@ -275,8 +271,8 @@ void StatPLFrm::Calc_On_Screen_RetProfEY(int32_t& retained, int i) {
   retained = Retained_Profit_At_End(opening, retained_movement(i, g.amount(kNetProfAT, i)));
   g.set_amount(kRetProfEY, i, retained);
   if (i < g.n() - 1) g.set_amount(kRetProfBY, i + 1, retained);
-  if (!blank) pl(kPLRetProfBYr, g.period(i)) = Cell(opening);
-  pl(kPLRetProfEYr, g.period(i)) = Cell(retained);
+  if (!blank) pl(aus::pl::Ret_Prof_BYr, g.period(i)) = Cell(opening);
+  pl(aus::pl::Ret_Prof_EYr, g.period(i)) = Cell(retained);
 }
 
 void StatPLFrm::Update_RetProf_Details(int16_t StartYear) { qv::Update_RetProf_Details(state_, StartYear); }
@@ -291,26 +287,27 @@ void StatPLFrm::Save_StatPL_Array() {
   auto whole = [&](int row, int col) { return Cell(static_cast<double>(g.amount(row, col))); };
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    pl(kPLHeading, p) = Cell(g.text(kYear, i).toStdString());
-    pl(kPLMonths, p) = Cell(g.text(kMonth, i).toStdString());
-    pl(kPLProfBTax, p) = whole(kOpProf, i);
-    pl(kPLTax, p) = whole(kIncTax, i);
+    pl(pl::Heading, p) = Cell(g.text(kYear, i).toStdString());
+    pl(pl::Months, p) = Cell(g.text(kMonth, i).toStdString());
+    pl(aus::pl::Prof_BTax, p) = whole(kOpProf, i);
+    pl(aus::pl::Tax, p) = whole(kIncTax, i);
     if (before) {
-      pl(kPLOpProfATB, p) = Cell(std::string(" "));
-      pl(kPLOpProfATA, p) = whole(kOpProfAT, i);
+      pl(aus::pl::OpProfAT_B, p) = Cell(std::string(" "));
+      pl(aus::pl::OpProfAT_A, p) = whole(kOpProfAT, i);
     } else {
-      pl(kPLOpProfATB, p) = whole(kOpProfAT, i);
-      pl(kPLOpProfATA, p) = whole(kOpExtprofAT, i);
+      pl(aus::pl::OpProfAT_B, p) = whole(kOpProfAT, i);
+      pl(aus::pl::OpProfAT_A, p) = whole(kOpExtprofAT, i);
     }
     const int32_t t = g.amount(kNetProfAT, i);
     const int32_t v = g.amount(kRetProfBY, i);
-    pl(kPLMinorityInt, p) = whole(kEqtyInt, i);
-    pl(kPLNetProf, p) = Cell(t);
-    pl(kPLRetProfBYr, p) = Cell(v);
-    pl(kPLNetAndOpening, p) = Cell(Retained_Profit_At_End(v, {.NetProfit = t}));
-    pl(kPLRetProfEYr, p) = whole(kRetProfEY, i);
+    pl(aus::pl::MinorityInt_PL, p) = whole(kEqtyInt, i);
+    pl(aus::pl::Net_Prof, p) = Cell(t);
+    pl(aus::pl::Ret_Prof_BYr, p) = Cell(v);
+    pl(aus::pl::NetAndOpening, p) = Cell(Retained_Profit_At_End(v, {.NetProfit = t}));
+    pl(aus::pl::Ret_Prof_EYr, p) = whole(kRetProfEY, i);
   }
-  e.StatPL_Labels(67) = before ? std::string() : std::string("Op.Prof.AT&Before ExtItems");
+  e.StatPL_Labels(aus::pl::OpProfAT_B) =
+      before ? std::string() : std::string(item_at(aus::pl::kItems, aus::pl::OpProfAT_B).caption);
   Save_Status();
   Set_Last_Period_Details(state_);
 }

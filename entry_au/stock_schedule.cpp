@@ -1,6 +1,9 @@
 #include "stock_schedule.h"
 #include "balance_sheet_totals.h"
 
+#include "aus_rows.h"
+#include "us_rows.h"
+
 #include <QLabel>
 
 namespace qv {
@@ -17,13 +20,13 @@ std::vector<GridRow> rows() {
   };
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 180},
-      entry("RawMatrl", "Raw Material", 720, 14, 16),
-      entry("WIP", "Work-in-Progress", 1080, 15, 17),
-      entry("FinGoods", "Finished Goods", 1440, 16, 18),
-      entry("OthStock", "Other Stocks", 1800, 17, 19),
-      total("Stock", "Total Stock", 2160, 19, 21),
-      entry("ProvObs", "Allow. for Obsolete Stock", 2520, 20, 22),
-      total("NetStock", "Net Stock", 2880, 22, 24),
+      entry("RawMatrl", "Raw Material", 720, aus::bs::RM, us::bs::RM),
+      entry("WIP", "Work-in-Progress", 1080, aus::bs::WIP, us::bs::WIP),
+      entry("FinGoods", "Finished Goods", 1440, aus::bs::FG, us::bs::FG),
+      entry("OthStock", "Other Stocks", 1800, aus::bs::Oth_Stock, us::bs::Oth_Stock),
+      total("Stock", "Total Stock", 2160, aus::bs::Tot_Stock, us::bs::Tot_Stock),
+      entry("ProvObs", "Allow. for Obsolete Stock", 2520, aus::bs::ProvObs, us::bs::ProvObs),
+      total("NetStock", "Net Stock", 2880, aus::bs::NetStock, us::bs::NetStock),
   };
 }
 

@@ -15,8 +15,9 @@
 #include "depreciation_box.h"
 #include "pl_info_texts.h"
 #include "prompter.h"
-#include "pl_totals.h"
 #include "column_sums.h"
+#include "pl_totals.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -122,7 +123,7 @@ void frmCOGS::Display_Schedule_Details() {
   const int* rows = rows_of_use();
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
-    g.set_text(kYear, c, QString::fromStdString(cell_text(state().engine.StatPLArr(1, p))));
+    g.set_text(kYear, c, QString::fromStdString(cell_text(state().engine.StatPLArr(pl::Heading, p))));
     // The stored total is shown as it stands.
     for (int r = kVCOS; r <= kTotCOGS; ++r) g.set_amount(r, c, cell_leading_number(table()(rows[r - 1], p)));
   }

@@ -5,6 +5,7 @@
 
 #include "adjustment_commands.h"
 #include "allocation_options.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -15,11 +16,11 @@ constexpr int kBoxLeft = 2490;       // twips, chkInterest left of the first int
 std::vector<GridRow> rows() {
   const auto amount = StoreForm::Int32;
   return {
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = 1},
-      {.name = "ServCost", .caption = "Service Cost", .us_row = 77, .store = amount},
-      {.name = "Interest", .caption = "Interest", .us_row = 78, .store = amount},
+      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = pl::Heading},
+      {.name = "ServCost", .caption = "Service Cost", .us_row = us::pl::ServiceCost_DC, .store = amount},
+      {.name = "Interest", .caption = "Interest", .us_row = us::pl::Interest_DC, .store = amount},
       {.name = "TotDefdComp", .caption = "Total Defd Compens. Cost", .kind = CellKind::Computed, .bold = true,
-       .us_row = 80, .store = amount},
+       .us_row = us::pl::TotDefCompCost, .store = amount},
   };
 }
 

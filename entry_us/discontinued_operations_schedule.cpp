@@ -7,6 +7,7 @@
 
 #include "adjustment_commands.h"
 #include "us_income_totals.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -15,30 +16,37 @@ std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;
   const auto dbl = StoreForm::Double;
   return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .top = 0},
-      {.name = "GrossInc", .caption = "Gross Income", .us_row = 158, .store = dbl, .top = 675},
-      {.name = "IncTax", .caption = "Less Tax", .us_row = 159, .store = dbl, .top = 990},
-      {.name = "NetInc", .caption = "Net Income", .kind = computed, .bold = true, .us_row = 160, .store = dbl,
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 0},
+      {.name = "GrossInc", .caption = "Gross Income", .us_row = us::pl::GrossIncome, .store = dbl, .top = 675},
+      {.name = "IncTax", .caption = "Less Tax", .us_row = us::pl::TaxGrossInc, .store = dbl, .top = 990},
+      {.name = "NetInc", .caption = "Net Income", .kind = computed, .bold = true, .us_row = us::pl::NetGrossIncome,
+       .store = dbl,
        .top = 1305},
-      {.name = "GrossGain", .caption = "Gross gain sale discont.oper's.", .us_row = 162, .store = dbl, .top = 1620},
-      {.name = "GainTax", .caption = "Less Tax ", .us_row = 163, .store = dbl, .top = 1935},
+      {.name = "GrossGain", .caption = "Gross gain sale discont.oper's.", .us_row = us::pl::GrossGainSaleDiscOper,
+       .store = dbl, .top = 1620},
+      {.name = "GainTax", .caption = "Less Tax ", .us_row = us::pl::TaxGrossGainSaleDiscOper, .store = dbl,
+       .top = 1935},
       {.name = "NetGain", .caption = "Net gain sale of discont. oper's.", .kind = computed, .bold = true,
-       .us_row = 164, .store = dbl, .top = 2250},
+       .us_row = us::pl::NetGainSaleDiscOper, .store = dbl, .top = 2250},
       {.name = "TotOthIncDiscontOp", .caption = "Tot.Oth.Inc. Discont.Oper's.", .kind = computed, .bold = true,
-       .us_row = 166, .store = dbl, .top = 2610},
-      {.name = "GrossLoss", .caption = "Gross Loss", .us_row = 169, .store = dbl, .top = 3105},
-      {.name = "LossTax", .caption = "Less Tax benefit", .us_row = 170, .store = dbl, .top = 3420},
-      {.name = "NetLoss", .caption = "Net Loss", .kind = computed, .bold = true, .us_row = 171, .store = dbl,
+       .us_row = us::pl::TotOthIncDiscontOper, .store = dbl, .top = 2610},
+      {.name = "GrossLoss", .caption = "Gross Loss", .us_row = us::pl::GrossLoss, .store = dbl, .top = 3105},
+      {.name = "LossTax", .caption = "Less Tax benefit", .us_row = us::pl::TaxBen, .store = dbl, .top = 3420},
+      {.name = "NetLoss", .caption = "Net Loss", .kind = computed, .bold = true, .us_row = us::pl::NetLoss,
+       .store = dbl,
        .top = 3735},
-      {.name = "LossSale", .caption = "Gross loss sale discont.oper's.", .us_row = 173, .store = dbl, .top = 4050},
-      {.name = "SaleTax", .caption = "Less Tax benefit", .us_row = 174, .store = dbl, .top = 4365},
+      {.name = "LossSale", .caption = "Gross loss sale discont.oper's.", .us_row = us::pl::GrossLossSaleDiscOper,
+       .store = dbl, .top = 4050},
+      {.name = "SaleTax", .caption = "Less Tax benefit", .us_row = us::pl::TaxBenLossSaleDiscOper, .store = dbl,
+       .top = 4365},
       {.name = "NetSaleLoss", .caption = "Net Loss sale discont. oper's.", .kind = computed, .bold = true,
-       .us_row = 175, .store = dbl, .top = 4680},
-      {.name = "TermBen", .caption = "Termination Benefits", .us_row = 177, .store = dbl, .top = 4995},
+       .us_row = us::pl::NetLossSaleDiscOper, .store = dbl, .top = 4680},
+      {.name = "TermBen", .caption = "Termination Benefits", .us_row = us::pl::TerminBenefit, .store = dbl,
+       .top = 4995},
       {.name = "TotOthExpDiscontOp", .caption = "Tot.Oth.Loss Discont.Oper's.", .kind = computed, .bold = true,
-       .us_row = 179, .store = dbl, .top = 5310},
+       .us_row = us::pl::TotOthExpDiscOper, .store = dbl, .top = 5310},
       {.name = "NetOthIncDiscontOp", .caption = "Net Oth.Inc.(Loss)Disc.Oper", .kind = computed, .bold = true,
-       .us_row = 181, .store = dbl, .top = 5625},
+       .us_row = us::pl::NetOthIncDiscOper, .store = dbl, .top = 5625},
   };
 }
 

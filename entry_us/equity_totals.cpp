@@ -2,6 +2,7 @@
 
 #include "int16.h"
 #include "number_format.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -9,10 +10,6 @@ namespace {
 // ChangeEqtyArr rows kept by their schedules.
 constexpr int kRetEarn = 24, kNetInvestGain = 35;
 // BSArr rows.
-constexpr int kTotalAssets = 79, kTotalLiabilities = 147, kBSComShares = 150, kBSPrefStock = 151,
-              kBSConvSec = 152, kBSPaidInCapital = 153, kBSForCurTrans = 154, kBSOther = 155, kBSTotal = 159,
-              kBSESOPOblig = 161, kBSTreasury = 162, kBSMinPenLiab = 163, kBSTSE = 165, kBSTLSE = 167,
-              kBSDifference = 169;
 
 Cell whole(int32_t v) { return Cell(static_cast<double>(v)); }
 
@@ -41,11 +38,11 @@ EquityLines Equity_Lines_Of_Period(const AppState& state, int16_t p) {
 void Calc_TLSE_Details(AppState& state, int16_t n, const EquityLines& lines) {
   Table& bs = state.engine.BSArr;
   const EquityTotals t =
-      Equity_Totals(lines, cell_to_int32(bs(kTotalLiabilities, n)), cell_to_int32(bs(kTotalAssets, n)));
-  bs(kBSTotal, n) = Cell(t.Total);
-  bs(kBSTSE, n) = Cell(t.TSE);
-  bs(kBSTLSE, n) = Cell(t.TLSE);
-  bs(kBSDifference, n) = Cell(t.Diff);
+      Equity_Totals(lines, cell_to_int32(bs(us::bs::TL, n)), cell_to_int32(bs(us::bs::TA, n)));
+  bs(us::bs::Total_SE, n) = Cell(t.Total);
+  bs(us::bs::TSE, n) = Cell(t.TSE);
+  bs(us::bs::TLSE, n) = Cell(t.TLSE);
+  bs(us::bs::Diff, n) = Cell(t.Diff);
 }
 
 void Calc_TLSE_Details(AppState& state, int16_t n) { Calc_TLSE_Details(state, n, Equity_Lines_Of_Period(state, n)); }
@@ -53,19 +50,21 @@ void Calc_TLSE_Details(AppState& state, int16_t n) { Calc_TLSE_Details(state, n,
 void Save_Equity_Lines(AppState& state, int16_t p, const EquityLines& l) {
   Table& bs = state.engine.BSArr;
   const EquityTotals t =
-      Equity_Totals(l, cell_to_int32(bs(kTotalLiabilities, p)), cell_to_int32(bs(kTotalAssets, p)));
+      Equity_Totals(l, cell_to_int32(bs(us::bs::TL, p)), cell_to_int32(bs(us::bs::TA, p)));
   Table& ce = state.engine.ChangeEqtyArr;
   for (const EquityLineRow& r : kEquityLineRows)
     if (r.row != kRetEarn && r.row != kNetInvestGain) ce(r.row, p) = whole(l.*r.line);
   const std::pair<int, int32_t> copies[] = {
-      {kBSComShares, l.ComShares}, {kBSPrefStock, l.PrefStock},         {kBSConvSec, l.ConvSec},
-      {kBSPaidInCapital, l.BalEndOfYr}, {kBSForCurTrans, l.ForCurTrans}, {kBSOther, l.Other},
-      {kBSESOPOblig, l.ESOPOblig}, {kBSTreasury, l.TreasuryShare},      {kBSMinPenLiab, l.MinPenLiab}};
+      {us::bs::CommonShares, l.ComShares},   {us::bs::PrefStock, l.PrefStock},
+      {us::bs::ConvSec, l.ConvSec},          {us::bs::AddPaidInCap, l.BalEndOfYr},
+      {us::bs::For_Cur, l.ForCurTrans},      {us::bs::Oth_Res, l.Other},
+      {us::bs::ESOPOblig, l.ESOPOblig},      {us::bs::TreasuryShares, l.TreasuryShare},
+      {us::bs::MinPensionLiab, l.MinPenLiab}};
   for (const auto& [row, v] : copies) bs(row, p) = whole(v);
-  bs(kBSTotal, p) = Cell(t.Total);
-  bs(kBSTSE, p) = Cell(t.TSE);
-  bs(kBSTLSE, p) = Cell(t.TLSE);
-  bs(kBSDifference, p) = Cell(t.Diff);
+  bs(us::bs::Total_SE, p) = Cell(t.Total);
+  bs(us::bs::TSE, p) = Cell(t.TSE);
+  bs(us::bs::TLSE, p) = Cell(t.TLSE);
+  bs(us::bs::Diff, p) = Cell(t.Diff);
 }
 
 }  // namespace qv

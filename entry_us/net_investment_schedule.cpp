@@ -1,11 +1,12 @@
 #include "net_investment_schedule.h"
 
 #include "us_income_totals.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
 
-constexpr int kEqtyTotal = 35, kBSNetInvestGains = 157;
+constexpr int kEqtyTotal = 35;
 
 std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;
@@ -52,7 +53,7 @@ void frmNetInv_US::Calc_NetInvest_Details(int col) {
 
 void frmNetInv_US::store_column(int col, int16_t period) {
   USIncomeSchedule::store_column(col, period);
-  state().engine.BSArr(kBSNetInvestGains, period) = table()(kEqtyTotal, period);
+  state().engine.BSArr(us::bs::TotNetInvestGain, period) = table()(kEqtyTotal, period);
 }
 
 }  // namespace qv

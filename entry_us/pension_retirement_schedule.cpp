@@ -7,6 +7,7 @@
 #include "adjustment_commands.h"
 #include "allocation_options.h"
 #include "us_expense_totals.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -14,16 +15,22 @@ namespace {
 std::vector<GridRow> rows() {
   const auto amount = StoreForm::Double;
   return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1},
-      {.name = "ServCost", .caption = "Service Cost", .us_row = 65, .store = amount},
-      {.name = "IntProjBenOblig", .caption = "Interest Proj. Benefit Obligations", .us_row = 66, .store = amount},
-      {.name = "UnrecPriorServCost", .caption = "Amort. Unrec. Prior Service Cost", .us_row = 67, .store = amount},
-      {.name = "UnrecGains", .caption = "Amort. Unrec. Gains (Losses)", .us_row = 68, .store = amount},
-      {.name = "UnrecPriorNetOblig", .caption = "Amort. Unrec. Prior Net Oblig.", .us_row = 69, .store = amount},
-      {.name = "Total1", .caption = "", .kind = CellKind::Computed, .bold = true, .us_row = 71, .store = amount},
-      {.name = "RetPlanAsset", .caption = "Less Actual Return Plan Assets", .us_row = 72, .store = amount},
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading},
+      {.name = "ServCost", .caption = "Service Cost", .us_row = us::pl::ServiceCost_PR, .store = amount},
+      {.name = "IntProjBenOblig", .caption = "Interest Proj. Benefit Obligations", .us_row = us::pl::ProjBenObligInt,
+       .store = amount},
+      {.name = "UnrecPriorServCost", .caption = "Amort. Unrec. Prior Service Cost",
+       .us_row = us::pl::UnrecPriorSerCostAmort, .store = amount},
+      {.name = "UnrecGains", .caption = "Amort. Unrec. Gains (Losses)", .us_row = us::pl::UnrecGainsAmort,
+       .store = amount},
+      {.name = "UnrecPriorNetOblig", .caption = "Amort. Unrec. Prior Net Oblig.",
+       .us_row = us::pl::UnrecPriorNetObligAmort, .store = amount},
+      {.name = "Total1", .caption = "", .kind = CellKind::Computed, .bold = true, .us_row = us::pl::TotPenRetCosts,
+       .store = amount},
+      {.name = "RetPlanAsset", .caption = "Less Actual Return Plan Assets", .us_row = us::pl::PlanAssetRet,
+       .store = amount},
       {.name = "NetPenRetCost", .caption = "Net Pension && Retire. Cost", .kind = CellKind::Computed, .bold = true,
-       .us_row = 74, .store = amount},
+       .us_row = us::pl::NetPenRetCosts, .store = amount},
   };
 }
 

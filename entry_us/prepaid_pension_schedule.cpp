@@ -10,6 +10,7 @@
 
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -34,23 +35,24 @@ std::vector<GridRow> rows() {
                    .kind = CellKind::Computed, .bold = true, .us_row = bs_row, .store = StoreForm::Double,
                    .top = row_top(r)};
   };
-  GridRow prepaid = computed("PrepaidPen", "Prepaid Pension (Ret.Cost)", 194, R::kPrepaidPen);
-  GridRow empcomp = computed("EmpCompBen", "Employee Compens.&& Ben.", 195, R::kEmpCompBen);
+  GridRow prepaid = computed("PrepaidPen", "Prepaid Pension (Ret.Cost)", us::bs::PrepaidPension, R::kPrepaidPen);
+  GridRow empcomp = computed("EmpCompBen", "Employee Compens.&& Ben.", us::bs::EmpCompBen, R::kEmpCompBen);
   prepaid.store = empcomp.store = StoreForm::Int32;
   return {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = row_top(R::kYear)},
-      input("AnnParAsset", "Annuity Participation Asset", 176, R::kAnnParAsset),
-      input("UnrecogPriorServCost", "Unrecognized Prior Service Cost", 177, R::kUnrecogPriorServCost),
-      input("UnrecogNetOblig", "Unrecognized Net Obligations", 178, R::kUnrecogNetOblig),
-      input("UnrecogNetLoss", "Unrecognized Net Loss", 179, R::kUnrecogNetLoss),
-      computed("Total1", "", 181, R::kTotal1),
-      input("PVBenOblig", "PV Benefit Obligations (Actuarial)", 183, R::kPVBenOblig),
-      input("PVPostRetOblig", "PV Post Retirement Obligations", 184, R::kPVPostRetOblig),
-      input("UnrecogNetBen", "Unrecognized Net Benefits", 185, R::kUnrecogNetBen),
-      input("UnrecogNetGain", "Unrecognized Net Gain", 186, R::kUnrecogNetGain),
-      computed("Total2", "", 188, R::kTotal2),
-      computed("NetPrepay", "NetPrepay.(Oblig)Bef'PlanAsset", 190, R::kNetPrepay),
-      input("PlanAssetFairVal", "Plan Assets Fair Value", 192, R::kPlanAssetFairVal),
+      input("AnnParAsset", "Annuity Participation Asset", us::bs::AnnuityPartAsset, R::kAnnParAsset),
+      input("UnrecogPriorServCost", "Unrecognized Prior Service Cost", us::bs::UnrecogPriorServCost,
+            R::kUnrecogPriorServCost),
+      input("UnrecogNetOblig", "Unrecognized Net Obligations", us::bs::UnrecogNetOblig, R::kUnrecogNetOblig),
+      input("UnrecogNetLoss", "Unrecognized Net Loss", us::bs::UnrecogNetLoss, R::kUnrecogNetLoss),
+      computed("Total1", "", us::bs::TotalPart1, R::kTotal1),
+      input("PVBenOblig", "PV Benefit Obligations (Actuarial)", us::bs::PVBenOblig, R::kPVBenOblig),
+      input("PVPostRetOblig", "PV Post Retirement Obligations", us::bs::PVPostRetOblig, R::kPVPostRetOblig),
+      input("UnrecogNetBen", "Unrecognized Net Benefits", us::bs::UnrecogNetBen, R::kUnrecogNetBen),
+      input("UnrecogNetGain", "Unrecognized Net Gain", us::bs::UnrecogNetGain, R::kUnrecogNetGain),
+      computed("Total2", "", us::bs::TotalPart2, R::kTotal2),
+      computed("NetPrepay", "NetPrepay.(Oblig)Bef'PlanAsset", us::bs::NetPrepayObligBefPlanAsset, R::kNetPrepay),
+      input("PlanAssetFairVal", "Plan Assets Fair Value", us::bs::PlanAssetFairVal, R::kPlanAssetFairVal),
       prepaid,
       empcomp,
   };

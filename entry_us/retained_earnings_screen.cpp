@@ -10,6 +10,7 @@
 #include "number_format.h"
 #include "retained_earnings_roll.h"
 #include "balance_sheet_totals.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -21,7 +22,6 @@ constexpr int kIndent = 225;            // twips: "Other Changes" under the divi
 // ChangeEqtyArr rows of the grid rows 1 to 8.
 constexpr int kTableRows[] = {0, 14, 15, 16, 17, 19, 21, 22, 24};
 // BSArr rows.
-constexpr int kBSTotalAssets = 79, kBSRetained = 156, kBSTLSE = 167, kBSDifference = 169;
 
 std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;
@@ -88,7 +88,7 @@ void frmRetEarn_US::Display_RetEarn_Details() {
   for (int c = 0; c < g.n(); ++c) {
     const int n = g.period(c);
     if (c > 0) g.lock(kBalBegYr, c);
-    g.set_text(kYear, c, QString::fromStdString(cell_text(e.StatPLArr(1, n))));
+    g.set_text(kYear, c, QString::fromStdString(cell_text(e.StatPLArr(pl::Heading, n))));
     for (int r = kBalBegYr; r <= kRetEarnEYrAfterAdj; ++r)
       g.set_amount(r, c, cell_leading_number(e.ChangeEqtyArr(kTableRows[r], n)));
   }
@@ -150,10 +150,10 @@ void frmRetEarn_US::finish_close() {
     std::vector<std::pair<int32_t, int32_t>> worked;
     for (int p = 1; p <= s.company.NumYrs; ++p)
       worked.emplace_back(cell_to_int32(ce(24, p)),
-                          Balance_Difference(cell_to_int32(bs(kBSTotalAssets, p)), cell_to_int32(bs(kBSTLSE, p))));
+                          Balance_Difference(cell_to_int32(bs(us::bs::TA, p)), cell_to_int32(bs(us::bs::TLSE, p))));
     for (int p = 1; p <= s.company.NumYrs; ++p) {
-      bs(kBSRetained, p) = Cell(worked[static_cast<size_t>(p - 1)].first);
-      bs(kBSDifference, p) = Cell(worked[static_cast<size_t>(p - 1)].second);
+      bs(us::bs::RetEarnEYrAfterAdj, p) = Cell(worked[static_cast<size_t>(p - 1)].first);
+      bs(us::bs::Diff, p) = Cell(worked[static_cast<size_t>(p - 1)].second);
     }
   });
 }

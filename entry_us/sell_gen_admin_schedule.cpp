@@ -1,16 +1,20 @@
 #include "sell_gen_admin_schedule.h"
 
+#include "us_rows.h"
+
 namespace qv {
 namespace {
 
 std::vector<GridRow> rows() {
   const auto amount = StoreForm::Double;
   return {
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = 1},
-      {.name = "SGA_VarExp", .caption = "Selling, Gen.&& Admin.-Var. Exp", .us_row = 36, .store = amount},
-      {.name = "SGA_FixExp", .caption = "Selling, Gen.&& Admin.- Fixed Exp.", .us_row = 37, .store = amount},
+      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = pl::Heading},
+      {.name = "SGA_VarExp", .caption = "Selling, Gen.&& Admin.-Var. Exp", .us_row = us::pl::SellGenAdmin_VarExp,
+       .store = amount},
+      {.name = "SGA_FixExp", .caption = "Selling, Gen.&& Admin.- Fixed Exp.", .us_row = us::pl::SellGenAdmin_FixExp,
+       .store = amount},
       {.name = "TotSGA", .caption = "Total Selling, Gen.&& Admin.", .kind = CellKind::Computed, .bold = true,
-       .us_row = 39, .store = amount},
+       .us_row = us::pl::TotSellGenAdmin, .store = amount},
   };
 }
 

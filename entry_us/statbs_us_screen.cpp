@@ -10,13 +10,12 @@
 #include "us_equity_section.h"
 #include "us_other_assets_section.h"
 #include "us_other_liabilities_section.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
 
 // BSArr rows of the US layout.
-constexpr int kBSTCA = 31, kBSTNCA = 77, kBSTA = 79, kBSTCL = 114, kBSTNCL = 145, kBSTL = 147, kBSTSE = 165,
-              kBSTLSE = 167, kBSDiff = 169;
 
 }  // namespace
 
@@ -28,23 +27,23 @@ std::vector<GridRow> frmStatBS_US::rows() {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .key_form = nav, .top = 90},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .key_form = nav, .top = 450},
       {.name = "TCA", .caption = "Total Curr. &Assets", .caption_kind = button, .kind = computed, .key_form = nav,
-       .us_row = kBSTCA, .top = 990},
+       .us_row = us::bs::TCA, .top = 990},
       {.name = "TNCA", .caption = "Total &Other Assets", .caption_kind = button, .kind = computed, .key_form = nav,
-       .us_row = kBSTNCA, .top = 1350},
-      {.name = "TA", .caption = "TOTAL  ASSETS", .kind = computed, .key_form = nav, .bold = true, .us_row = kBSTA,
+       .us_row = us::bs::TOA, .top = 1350},
+      {.name = "TA", .caption = "TOTAL  ASSETS", .kind = computed, .key_form = nav, .bold = true, .us_row = us::bs::TA,
        .top = 1710},
       {.name = "TCL", .caption = "Total Curr. &Liabilities", .caption_kind = button, .kind = computed,
-       .key_form = nav, .us_row = kBSTCL, .top = 2220},
+       .key_form = nav, .us_row = us::bs::TCL, .top = 2220},
       {.name = "TNCL", .caption = "Total Other Liabilities", .caption_kind = button, .kind = computed,
-       .key_form = nav, .us_row = kBSTNCL, .top = 2595},
+       .key_form = nav, .us_row = us::bs::TOL, .top = 2595},
       {.name = "TL", .caption = "TOTAL LIABILITIES", .kind = computed, .key_form = nav, .bold = true,
-       .us_row = kBSTL, .top = 2970},
+       .us_row = us::bs::TL, .top = 2970},
       {.name = "TSE", .caption = "Total S/H E&quity", .caption_kind = button, .kind = computed, .key_form = nav,
-       .bold = true, .us_row = kBSTSE, .top = 3495},
+       .bold = true, .us_row = us::bs::TSE, .top = 3495},
       {.name = "NetAssets", .caption = "TOT. LIABS && S/H EQTY", .kind = computed, .key_form = nav, .bold = true,
-       .us_row = kBSTLSE, .top = 3870},
+       .us_row = us::bs::TLSE, .top = 3870},
       {.name = "Diff", .caption = "Difference (TA - T.L.&&S.Eqty)", .kind = computed, .key_form = nav,
-       .us_row = kBSDiff, .top = 4410},
+       .us_row = us::bs::Diff, .top = 4410},
   };
 }
 
@@ -85,13 +84,13 @@ void frmStatBS_US::Calc_BS_Totals() {
     // A column whose figures do not fit 32 bits beeps and is left as it was.
     g.run_guarded([&] {
       auto at = [&](int row) { return cell_to_int32(bs(row, p)); };
-      const int32_t equity = at(kBSTSE);
+      const int32_t equity = at(us::bs::TSE);
       const BSSummaryTotals t =
-          US_BS_Totals({.TCA = at(kBSTCA), .TNCA = at(kBSTNCA), .TCL = at(kBSTCL), .TNCL = at(kBSTNCL), .TSE = equity});
-      bs(kBSTA, p) = Cell(t.TA);
-      bs(kBSTL, p) = Cell(t.TL);
-      bs(kBSTLSE, p) = Cell(t.NetAssets);
-      bs(kBSDiff, p) = Cell(t.Diff);
+          US_BS_Totals({.TCA = at(us::bs::TCA), .TNCA = at(us::bs::TOA), .TCL = at(us::bs::TCL), .TNCL = at(us::bs::TOL), .TSE = equity});
+      bs(us::bs::TA, p) = Cell(t.TA);
+      bs(us::bs::TL, p) = Cell(t.TL);
+      bs(us::bs::TLSE, p) = Cell(t.NetAssets);
+      bs(us::bs::Diff, p) = Cell(t.Diff);
       g.set_text(kTA, i, QString::number(t.TA));
       g.set_text(kTL, i, QString::number(t.TL));
       g.set_text(kNetAssets, i, QString::number(t.NetAssets));

@@ -19,6 +19,7 @@
 #include "three_line_schedule.h"
 #include "us_pl_schedules.h"
 #include "us_pl_totals.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -33,10 +34,6 @@ constexpr int kFirstColumnLeft = 3600;
 constexpr int kCumulativeEffect = 3;  // frmCOGS's use for the net cumulative effect
 
 // StatPLArr rows of the US layout.
-constexpr int kPLHeading = 1, kPLMonths = 2, kPLTotSales = 16, kPLOpInc = 122, kPLOthInc = 136, kPLNetInt = 149,
-              kPLIncContBT = 151, kPLIncTax = 152, kPLIncContAT = 154, kPLDiscontOpInc = 181,
-              kPLIncBefExtItem = 183, kPLNetExtInc = 194, kPLNetCumEff = 201, kPLNetInc = 203,
-              kPLPrefStockDiv = 204, kPLMinInt = 205, kPLNetIncComSh = 207;
 
 constexpr int row_top(int r) { return kTopMargin + kRowPitch * r; }
 
@@ -181,24 +178,24 @@ void frmStatPL_US::Display_Details() {
   auto amount = [&](int row, int col, int pl_row) { g.set_amount(row, col, cell_leading_number(pl(pl_row, g.period(col)))); };
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    g.set_text(kYear, i, QString::fromStdString(qv::cell_text(pl(kPLHeading, p))));
-    g.set_text(kMonth, i, QString::fromStdString(qv::cell_text(pl(kPLMonths, p))));
-    amount(kSale, i, kPLTotSales);
+    g.set_text(kYear, i, QString::fromStdString(qv::cell_text(pl(pl::Heading, p))));
+    g.set_text(kMonth, i, QString::fromStdString(qv::cell_text(pl(pl::Months, p))));
+    amount(kSale, i, us::pl::Tot_Sales);
     g.set_amount(kExpense, i, e.CostRec_Arr[p].Automatic);
-    amount(kOpInc, i, kPLOpInc);
-    amount(kOthInc, i, kPLOthInc);
-    amount(kNetInt, i, kPLNetInt);
-    amount(kIncContBT, i, kPLIncContBT);
-    amount(kIncTax, i, kPLIncTax);
-    amount(kIncContAT, i, kPLIncContAT);
-    amount(kDiscontOpInc, i, kPLDiscontOpInc);
-    amount(kIncBefExtItem, i, kPLIncBefExtItem);
-    amount(kNetExtInc, i, kPLNetExtInc);
-    amount(kNetCumEff, i, kPLNetCumEff);
-    amount(kNetInc, i, kPLNetInc);
-    amount(kPrefStockDiv, i, kPLPrefStockDiv);
-    amount(kMinInt, i, kPLMinInt);
-    amount(kNetIncComSh, i, kPLNetIncComSh);
+    amount(kOpInc, i, us::pl::OperIncome);
+    amount(kOthInc, i, us::pl::Tot_OthInc);
+    amount(kNetInt, i, us::pl::NetIntPaid);
+    amount(kIncContBT, i, us::pl::IncContOperBT);
+    amount(kIncTax, i, us::pl::Tax);
+    amount(kIncContAT, i, us::pl::IncContOperAT);
+    amount(kDiscontOpInc, i, us::pl::NetOthIncDiscOper);
+    amount(kIncBefExtItem, i, us::pl::IncBefExtrItem);
+    amount(kNetExtInc, i, us::pl::TotNetOthExtInc);
+    amount(kNetCumEff, i, us::pl::Net_CumEffect);
+    amount(kNetInc, i, us::pl::NetIncome);
+    amount(kPrefStockDiv, i, us::pl::PrefStockDiv);
+    amount(kMinInt, i, us::pl::MinorityInt_PL);
+    amount(kNetIncComSh, i, us::pl::NetIncCommonSH);
   }
   g.Reset_Navigation_Bounds();
   Colour_Cost_Strip();
@@ -262,15 +259,15 @@ void frmStatPL_US::Save_StatPL_Array() {
   struct Stored {
     int pl_row, row;
   };
-  static constexpr Stored kAmounts[] = {{kPLOpInc, kOpInc},           {kPLIncContBT, kIncContBT},
-                                        {kPLIncTax, kIncTax},         {kPLIncContAT, kIncContAT},
-                                        {kPLIncBefExtItem, kIncBefExtItem}, {kPLNetInc, kNetInc},
-                                        {kPLPrefStockDiv, kPrefStockDiv}, {kPLMinInt, kMinInt},
-                                        {kPLNetIncComSh, kNetIncComSh}};
+  static constexpr Stored kAmounts[] = {{us::pl::OperIncome, kOpInc},           {us::pl::IncContOperBT, kIncContBT},
+                                        {us::pl::Tax, kIncTax},         {us::pl::IncContOperAT, kIncContAT},
+                                        {us::pl::IncBefExtrItem, kIncBefExtItem}, {us::pl::NetIncome, kNetInc},
+                                        {us::pl::PrefStockDiv, kPrefStockDiv}, {us::pl::MinorityInt_PL, kMinInt},
+                                        {us::pl::NetIncCommonSH, kNetIncComSh}};
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    pl(kPLHeading, p) = Cell(g.text(kYear, i).toStdString());
-    pl(kPLMonths, p) = Cell(g.text(kMonth, i).toStdString());
+    pl(pl::Heading, p) = Cell(g.text(kYear, i).toStdString());
+    pl(pl::Months, p) = Cell(g.text(kMonth, i).toStdString());
     for (const Stored& s : kAmounts) pl(s.pl_row, p) = Cell(static_cast<double>(g.amount(s.row, i)));
   }
 }
@@ -334,7 +331,7 @@ void frmStatPL_US::cmdBttn_Click(int index) {
     const EngineState& e = state_.engine;
     for (int i = 0; i < grid_->n(); ++i) {
       const int p = grid_->period(i);
-      grid_->set_amount(kSale, i, cell_leading_number(e.StatPLArr(kPLTotSales, p)));
+      grid_->set_amount(kSale, i, cell_leading_number(e.StatPLArr(us::pl::Tot_Sales, p)));
       grid_->set_amount(kExpense, i, e.CostRec_Arr[p].Automatic);
       Calc_StatPL_Details(i);
     }

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "us_expense_totals.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -20,21 +21,28 @@ std::vector<GridRow> rows() {
                    .store = amount, .top = top};
   };
   return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .top = 45},
-      {.name = "UnrealSecTrad", .caption = "Unreal.Losses-Sec.for Trad(CA)", .us_row = 104, .store = amount,
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 45},
+      {.name = "UnrealSecTrad", .caption = "Unreal.Losses-Sec.for Trad(CA)", .us_row = us::pl::UnrealLoss_SecTrad,
+       .store = amount,
        .top = 765},
-      {.name = "UnrealPPE", .caption = "Unreal.Losses - to PPE (OA)", .us_row = 105, .store = amount, .top = 1125},
-      {.name = "UnrealInvest", .caption = "Unreal.Losses - to Invest.(OA)", .us_row = 106, .store = amount,
+      {.name = "UnrealPPE", .caption = "Unreal.Losses - to PPE (OA)", .us_row = us::pl::UnrealLoss_PPE, .store = amount,
+       .top = 1125},
+      {.name = "UnrealInvest", .caption = "Unreal.Losses - to Invest.(OA)", .us_row = us::pl::UnrealLoss_Invest,
+       .store = amount,
        .top = 1485},
-      total("TotUnrealLoss", "Total Unrealized Losses", 108, 1845),
-      {.name = "RealPPE", .caption = "Real.Losses - to PPE (OA)", .us_row = 111, .store = amount, .top = 2565},
-      {.name = "RealSecTrad", .caption = "Real.Losses - Sec.for Trad.(CA)", .us_row = 112, .store = amount,
+      total("TotUnrealLoss", "Total Unrealized Losses", us::pl::TotUnrealLoss, 1845),
+      {.name = "RealPPE", .caption = "Real.Losses - to PPE (OA)", .us_row = us::pl::RealLoss_PPE, .store = amount,
+       .top = 2565},
+      {.name = "RealSecTrad", .caption = "Real.Losses - Sec.for Trad.(CA)", .us_row = us::pl::RealLoss_SecTrad,
+       .store = amount,
        .top = 2925},
-      {.name = "RealOthCA", .caption = "Real.Losses - to Other C.Assets", .us_row = 113, .store = amount,
+      {.name = "RealOthCA", .caption = "Real.Losses - to Other C.Assets", .us_row = us::pl::RealLoss_OthCA,
+       .store = amount,
        .top = 3285},
-      {.name = "RealInvest", .caption = "Real.Losses - to Invest.(OA)", .us_row = 114, .store = amount, .top = 3645},
-      total("TotRealLoss", "Total Realized Losses", 116, 4005),
-      total("TotUnrealRealLoss", "Tot.Unrealiz.&& Realiz.Losses", 118, 4455),
+      {.name = "RealInvest", .caption = "Real.Losses - to Invest.(OA)", .us_row = us::pl::RealLoss_Invest,
+       .store = amount, .top = 3645},
+      total("TotRealLoss", "Total Realized Losses", us::pl::TotRealLoss, 4005),
+      total("TotUnrealRealLoss", "Tot.Unrealiz.&& Realiz.Losses", us::pl::TotUnrealRealLoss, 4455),
   };
 }
 

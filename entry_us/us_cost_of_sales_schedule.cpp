@@ -1,5 +1,7 @@
 #include "us_cost_of_sales_schedule.h"
 
+#include "us_rows.h"
+
 #include <QCheckBox>
 
 namespace qv {
@@ -12,16 +14,17 @@ constexpr int kCaptionWidth = 2490;  // twips
 std::vector<GridRow> rows() {
   const auto amount = StoreForm::Double;
   std::vector<GridRow> r = {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .top = 90},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = 2, .top = 450},
-      {.name = "FCOS", .caption = "Fixed Cost of Sales", .us_row = 20, .store = amount, .top = 855},
-      {.name = "DepExp", .caption = "Depreciation && Amort.Exp.", .us_row = 21, .store = amount, .top = kDepExpTop},
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 90},
+      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months, .top = 450},
+      {.name = "FCOS", .caption = "Fixed Cost of Sales", .us_row = us::pl::FCS, .store = amount, .top = 855},
+      {.name = "DepExp", .caption = "Depreciation && Amort.Exp.", .us_row = us::pl::DepCOS, .store = amount,
+       .top = kDepExpTop},
   };
   for (int i = 0; i < 10; ++i)
     r.push_back({.name = "Cost" + std::to_string(i + 1), .caption = "Costs" + std::to_string(i + 1),
-                 .us_row = 22 + i, .store = amount, .top = 1575 + 360 * i});
+                 .us_row = us::pl::Costs1 + i, .store = amount, .top = 1575 + 360 * i});
   r.push_back({.name = "TotCOGS", .caption = "Total Cost of Goods Sold", .kind = CellKind::Computed, .bold = true,
-               .us_row = 33, .store = amount, .top = 5265});
+               .us_row = us::pl::TotCOS, .store = amount, .top = 5265});
   return r;
 }
 

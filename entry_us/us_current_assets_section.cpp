@@ -5,6 +5,7 @@
 
 #include "column_sums.h"
 #include "statbs_us_screen.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -24,27 +25,29 @@ std::vector<GridRow> rows() {
   };
   return {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading},
-      item("Dtors", "Accounts Receivable", 2),
-      item("DDebt", "less Allow.for Doubtful Acc.", 3),
-      {.name = "NetDDebt", .caption = "Net Accounts Receivable", .kind = computed, .bold = true, .us_row = 4,
+      item("Dtors", "Accounts Receivable", us::bs::AccntRecvble),
+      item("DDebt", "less Allow.for Doubtful Acc.", us::bs::AllowDbtfulAccnt),
+      {.name = "NetDDebt", .caption = "Net Accounts Receivable", .kind = computed, .bold = true,
+       .us_row = us::bs::NetAccntRecvble,
        .store = stored},
-      item("PrepaidExp", "Prepaid Expenses", 6),
-      item("OthDtors", "Other Receivables", 7),
-      item("Loans_Eqty", "Loans-Equity", 8),
-      item("Loans_Debt", "Loans-Debt", 9),
-      item("ShrtTrmDep", "Short Term Deposit", 10),
-      item("DefExp", "Deferred Expenditure", 11),
-      item("Cash", "Cash", 12),
-      item("SecTrading", "Securities for Trading", 13),
+      item("PrepaidExp", "Prepaid Expenses", us::bs::PrepaidExp),
+      item("OthDtors", "Other Receivables", us::bs::OthRecvble),
+      item("Loans_Eqty", "Loans-Equity", us::bs::Loans_Eqty_CA),
+      item("Loans_Debt", "Loans-Debt", us::bs::Loans_Debt_CA),
+      item("ShrtTrmDep", "Short Term Deposit", us::bs::ST_Dep_Dt),
+      item("DefExp", "Deferred Expenditure", us::bs::DefExp_CA),
+      item("Cash", "Cash", us::bs::Cash),
+      item("SecTrading", "Securities for Trading", us::bs::SecurityTrade),
       // Kept by the pension schedule, stored here from the cell.
-      shown("PrepaidPen", "PrepaidPension(Ret.Cost)", 14, stored),
+      shown("PrepaidPen", "PrepaidPension(Ret.Cost)", us::bs::PrepaidPension_CA, stored),
       // Kept by the stock schedule: counted in the total, never stored here.
-      shown("Stock", "Net &Stock", 24, StoreForm::None),
-      item("OthDefDebit", "Other Deferred Debits", 26),
-      item("OthCA", "Other Current Assets", 27),
-      item("UnearnInc", "Unearned Income", 28),
-      item("DefIncTax", "Deferred Income Taxes", 29),
-      {.name = "TCA", .caption = "TOT. CURR. ASSETS", .kind = computed, .bold = true, .us_row = 31, .store = stored},
+      shown("Stock", "Net &Stock", us::bs::NetStock, StoreForm::None),
+      item("OthDefDebit", "Other Deferred Debits", us::bs::OthDefDebit_CA),
+      item("OthCA", "Other Current Assets", us::bs::Other_CA),
+      item("UnearnInc", "Unearned Income", us::bs::UnearnInc_CA),
+      item("DefIncTax", "Deferred Income Taxes", us::bs::DefIncTax_CA),
+      {.name = "TCA", .caption = "TOT. CURR. ASSETS", .kind = computed, .bold = true, .us_row = us::bs::TCA,
+       .store = stored},
   };
 }
 

@@ -6,6 +6,7 @@
 #include "statbs_us_screen.h"
 #include "us_provisions_schedules.h"
 #include "column_sums.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -28,26 +29,26 @@ std::vector<GridRow> rows() {
   };
   return {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 45},
-      item("AccPayable", "Accounts Payable", 83, 450),
+      item("AccPayable", "Accounts Payable", us::bs::AccntPayable_CL, 450),
       // Kept by the pension schedule, stored here from the cell.
-      fed("EmpComp", "EmployeeCompen.&&Ben.", 84, stored, 765, 315),
-      item("TermBenAccrd", "Termination Benefit Accrued", 85, 1080),
-      item("DefCompLiab", "Deferred Compensation Liab.", 86, 1395),
-      item("OthAccPayable", "Other Accounts Payable", 87, 1710),
-      item("Accruals", "Accruals", 88, 2025),
-      item("LoansEqty", "Loans - Equity", 89, 2340, 330),
-      item("BnkODrft", "Bank Overdraft", 90, 2670),
-      item("BnkLoans", "Bank Loans", 91, 2980),
-      item("TrmLoans", "Term Loans", 92, 3300),
-      item("BillFac", "Bill Facilities", 93, 3615),
-      item("Leases", "Leases", 94, 3930),
-      item("Hire", "Hire/Purchase", 95, 4245),
-      item("OthDebt", "Other Debt", 96, 4560),
+      fed("EmpComp", "EmployeeCompen.&&Ben.", us::bs::EmplCompBen_CL, stored, 765, 315),
+      item("TermBenAccrd", "Termination Benefit Accrued", us::bs::TermBenAccrued_CL, 1080),
+      item("DefCompLiab", "Deferred Compensation Liab.", us::bs::DefCompLiab_CL, 1395),
+      item("OthAccPayable", "Other Accounts Payable", us::bs::OthAccntPayable, 1710),
+      item("Accruals", "Accruals", us::bs::Accrual, 2025),
+      item("LoansEqty", "Loans - Equity", us::bs::LoansEqty, 2340, 330),
+      item("BnkODrft", "Bank Overdraft", us::bs::Ov_Draft, 2670),
+      item("BnkLoans", "Bank Loans", us::bs::Bnk_Loans_CL, 2980),
+      item("TrmLoans", "Term Loans", us::bs::Trm_Loans_CL, 3300),
+      item("BillFac", "Bill Facilities", us::bs::Bill_Fac_CL, 3615),
+      item("Leases", "Leases", us::bs::Leases_CL, 3930),
+      item("Hire", "Hire/Purchase", us::bs::Hire_CL, 4245),
+      item("OthDebt", "Other Debt", us::bs::Oth_Dbt_CL, 4560),
       // Kept by the provisions schedule: counted in the total, never stored here.
-      fed("TotOF", "&Provisions", 109, StoreForm::None, 4875, 330),
-      item("AdvInc", "Def'd Credits(Inc.in advance)", 111, 5205),
-      item("OthCL", "Other Current Liabilities", 112, 5515),
-      {.name = "TCL", .caption = "TOTAL CURRENT LIABILITIES", .kind = computed, .bold = true, .us_row = 114,
+      fed("TotOF", "&Provisions", us::bs::TotProv_CL, StoreForm::None, 4875, 330),
+      item("AdvInc", "Def'd Credits(Inc.in advance)", us::bs::DefdCredit_CL, 5205),
+      item("OthCL", "Other Current Liabilities", us::bs::Oth_CL, 5515),
+      {.name = "TCL", .caption = "TOTAL CURRENT LIABILITIES", .kind = computed, .bold = true, .us_row = us::bs::TCL,
        .store = stored, .top = 5865},
   };
 }

@@ -8,14 +8,13 @@
 #include "number_format.h"
 #include "statbs_us_screen.h"
 #include "us_balance_section.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
 
 // Where column 1 stands and how wide the captions are, in twips.
 constexpr int kFirstColumnLeft = 3500, kCaptionWidth = 3100;
-
-constexpr int kBSTotal = 159, kBSTSE = 165, kBSTLSE = 167, kBSDiff = 169, kBSTL = 147, kBSTA = 79;
 
 std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;
@@ -32,24 +31,24 @@ std::vector<GridRow> rows() {
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .key_form = nav, .top = 45},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .key_form = nav, .top = 360},
-      line("ComShares", "Common Shares", 150, 720),
-      line("PrefStock", "Preferred Stock", 151, 1040),
-      line("ConvSec", "Convertible Securities", 152, 1350),
-      line("PaidInCap", "Additional Paid-in-Capital", 153, 1665),
-      line("ForCurTrans", "Foreign Currency Translation", 154, 1980),
-      line("Other", "Other", 155, 2295),
-      line("RetEarnEYr", "Retained Earnings End-of-Year", 156, 2610),
-      line("NetInvGain", "Net Investment Gains(Losses)", 157, 2925),
+      line("ComShares", "Common Shares", us::bs::CommonShares, 720),
+      line("PrefStock", "Preferred Stock", us::bs::PrefStock, 1040),
+      line("ConvSec", "Convertible Securities", us::bs::ConvSec, 1350),
+      line("PaidInCap", "Additional Paid-in-Capital", us::bs::AddPaidInCap, 1665),
+      line("ForCurTrans", "Foreign Currency Translation", us::bs::For_Cur, 1980),
+      line("Other", "Other", us::bs::Oth_Res, 2295),
+      line("RetEarnEYr", "Retained Earnings End-of-Year", us::bs::RetEarnEYrAfterAdj, 2610),
+      line("NetInvGain", "Net Investment Gains(Losses)", us::bs::TotNetInvestGain, 2925),
       {.name = "Total1", .caption = "", .caption_kind = CaptionKind::None, .kind = computed, .key_form = nav,
-       .us_row = kBSTotal, .top = 3240},
-      line("ESOPOblig", "Less ESOP Oblig.&&Def' Charges", 161, 3555),
-      line("TreasuryStock", "Less Treasury Stock", 162, 3870),
-      line("MinPenLiab", "Less Minimum Pension Liab.Adj.", 163, 4185),
-      line("TSE", "Total Shareholder's Equity", kBSTSE, 4500, true),
-      line("TLSE", "Tot.Liabs. && S/holder's Equity", kBSTLSE, 4815, true),
-      count("NIS", "No. Issued Shares", 171, 5175),
-      count("NPS", "No. Preferred Stock", 172, 5490),
-      count("NCN", "No. Common Stock Equivalents", 173, 5805),
+       .us_row = us::bs::Total_SE, .top = 3240},
+      line("ESOPOblig", "Less ESOP Oblig.&&Def' Charges", us::bs::ESOPOblig, 3555),
+      line("TreasuryStock", "Less Treasury Stock", us::bs::TreasuryShares, 3870),
+      line("MinPenLiab", "Less Minimum Pension Liab.Adj.", us::bs::MinPensionLiab, 4185),
+      line("TSE", "Total Shareholder's Equity", us::bs::TSE, 4500, true),
+      line("TLSE", "Tot.Liabs. && S/holder's Equity", us::bs::TLSE, 4815, true),
+      count("NIS", "No. Issued Shares", us::bs::Num_Shares, 5175),
+      count("NPS", "No. Preferred Stock", us::bs::NumPrefStock, 5490),
+      count("NCN", "No. Common Stock Equivalents", us::bs::NumCommonStockEquiv, 5805),
   };
 }
 
@@ -87,9 +86,10 @@ void frmY1SE_US::Calc_Shown_Equity_Totals() {
   bool changed = false;
   for (int i = 0; i < c.NumDispPeriods; ++i) {
     const auto p = static_cast<int16_t>(c.FirstDispPeriod + i);
-    const EquityTotals t =
-        Equity_Totals(Equity_Lines_Of_Period(st, p), cell_to_int32(bs(kBSTL, p)), cell_to_int32(bs(kBSTA, p)));
-    const std::pair<int, int32_t> fresh[] = {{kBSTotal, t.Total}, {kBSTSE, t.TSE}, {kBSTLSE, t.TLSE}, {kBSDiff, t.Diff}};
+    const EquityTotals t = Equity_Totals(Equity_Lines_Of_Period(st, p), cell_to_int32(bs(us::bs::TL, p)),
+                                         cell_to_int32(bs(us::bs::TA, p)));
+    const std::pair<int, int32_t> fresh[] = {
+        {us::bs::Total_SE, t.Total}, {us::bs::TSE, t.TSE}, {us::bs::TLSE, t.TLSE}, {us::bs::Diff, t.Diff}};
     for (const auto& [row, v] : fresh)
       if (cell_leading_number(bs(row, p)) != v) changed = true;
   }
@@ -101,7 +101,7 @@ void frmY1SE_US::display() {
   BalanceSheetSection::display();
   YearColumnGrid& g = grid();
   for (int c = 0; c < g.n(); ++c)
-    g.set_text(kMonth, c, QString::fromStdString(cell_text(state().engine.StatPLArr(2, g.period(c)))));
+    g.set_text(kMonth, c, QString::fromStdString(cell_text(state().engine.StatPLArr(pl::Months, g.period(c)))));
 }
 
 bool frmY1SE_US::cmdClose_Click() {

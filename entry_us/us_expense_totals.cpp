@@ -2,12 +2,13 @@
 
 #include "int16.h"
 #include "number_format.h"
+#include "us_rows.h"
 
 namespace qv {
 
 namespace {
-constexpr int kPLTotSales = 16;
-constexpr int kPLTotExpenses = 120;  // the detailed expenses, stored as Tot_Costs
+
+  // the detailed expenses, stored as Tot_Costs
 }  // namespace
 
 PensionCostTotals Pension_Cost_Totals(const std::array<int32_t, 5>& costs, int32_t RetPlanAsset) {
@@ -36,13 +37,13 @@ ExpensesRecomputed Recompute_Period_Expenses(AppState& state, int16_t p, int32_t
     r.record = {detailed, rec.Automatic, sub32(detailed, shown_automatic)};
   } else {
     r.record = {detailed, detailed, 0};
-    r.OpInc = sub32(cell_to_int32(state.engine.StatPLArr(kPLTotSales, p)), detailed);
+    r.OpInc = sub32(cell_to_int32(state.engine.StatPLArr(us::pl::Tot_Sales, p)), detailed);
   }
   rec = r.record;
   // The total is kept in the statement too: the company's save stores it as
   // the detailed (and, the expenses agreeing, the automatic) expenses, so
   // the company opens with the reconciliation it was saved with.
-  state.engine.StatPLArr(kPLTotExpenses, p) = Cell(static_cast<double>(detailed));
+  state.engine.StatPLArr(us::pl::Tot_Costs, p) = Cell(static_cast<double>(detailed));
   return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include "text_case.h"
 #include "us_income_totals.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -16,14 +17,17 @@ std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;
   const auto dbl = StoreForm::Double;
   return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .top = 135},
-      {.name = "ExtInc", .caption = "", .us_row = 186, .store = dbl, .top = 630},
-      {.name = "ExtIncTax", .caption = "", .us_row = 187, .store = dbl, .top = 990},
-      {.name = "NetExtInc", .caption = "", .kind = computed, .bold = true, .us_row = 188, .store = dbl, .top = 1350},
-      {.name = "OthExtInc", .caption = "", .us_row = 190, .store = dbl, .top = 1815},
-      {.name = "OthExtIncTax", .caption = "", .us_row = 191, .store = dbl, .top = 2175},
-      {.name = "NetOthExtInc", .caption = "", .kind = computed, .bold = true, .us_row = 192, .store = dbl, .top = 2535},
-      {.name = "TotNetExtInc", .caption = "", .kind = computed, .bold = true, .us_row = 194, .store = dbl, .top = 2970},
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 135},
+      {.name = "ExtInc", .caption = "", .us_row = us::pl::Ext_Income, .store = dbl, .top = 630},
+      {.name = "ExtIncTax", .caption = "", .us_row = us::pl::Ext_IncTax, .store = dbl, .top = 990},
+      {.name = "NetExtInc", .caption = "", .kind = computed, .bold = true, .us_row = us::pl::NetExtItems_B,
+       .store = dbl, .top = 1350},
+      {.name = "OthExtInc", .caption = "", .us_row = us::pl::OthExtInc, .store = dbl, .top = 1815},
+      {.name = "OthExtIncTax", .caption = "", .us_row = us::pl::TaxOthExtInc, .store = dbl, .top = 2175},
+      {.name = "NetOthExtInc", .caption = "", .kind = computed, .bold = true, .us_row = us::pl::NetOthExtInc,
+       .store = dbl, .top = 2535},
+      {.name = "TotNetExtInc", .caption = "", .kind = computed, .bold = true, .us_row = us::pl::TotNetOthExtInc,
+       .store = dbl, .top = 2970},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "us_interest_schedule.h"
 
 #include "us_income_totals.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -9,16 +10,19 @@ std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;
   const auto dbl = StoreForm::Double;
   return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .back_colour = kColourDarkBlue},
-      {.name = "ODInt", .caption = "OverDraft Interest", .us_row = 139, .store = dbl},
-      {.name = "STInt", .caption = "Short Term Interest", .us_row = 140, .store = dbl},
-      {.name = "LTInt", .caption = "Long Term Interest", .us_row = 141, .store = dbl},
-      {.name = "TotInt", .caption = "Total Interest Paid", .kind = computed, .bold = true, .us_row = 143,
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading,
+       .back_colour = kColourDarkBlue},
+      {.name = "ODInt", .caption = "OverDraft Interest", .us_row = us::pl::ODInt, .store = dbl},
+      {.name = "STInt", .caption = "Short Term Interest", .us_row = us::pl::STInt, .store = dbl},
+      {.name = "LTInt", .caption = "Long Term Interest", .us_row = us::pl::LTInt, .store = dbl},
+      {.name = "TotInt", .caption = "Total Interest Paid", .kind = computed, .bold = true, .us_row = us::pl::Tot_Int,
        .store = dbl},
-      {.name = "CapInt", .caption = "Less Capitalised Interest", .us_row = 144, .store = dbl},
-      {.name = "NetInt", .caption = "Net Interest Paid", .kind = computed, .bold = true, .us_row = 146, .store = dbl},
-      {.name = "IntRecv", .caption = "Less Interest Received", .us_row = 147, .store = dbl},
-      {.name = "NetIntRecv", .caption = "Net Interest Paid (Recvd)", .kind = computed, .bold = true, .us_row = 149,
+      {.name = "CapInt", .caption = "Less Capitalised Interest", .us_row = us::pl::CapInt, .store = dbl},
+      {.name = "NetInt", .caption = "Net Interest Paid", .kind = computed, .bold = true, .us_row = us::pl::Net_Int,
+       .store = dbl},
+      {.name = "IntRecv", .caption = "Less Interest Received", .us_row = us::pl::IntRecv, .store = dbl},
+      {.name = "NetIntRecv", .caption = "Net Interest Paid (Recvd)", .kind = computed, .bold = true,
+       .us_row = us::pl::NetIntPaid,
        .store = dbl},
   };
 }

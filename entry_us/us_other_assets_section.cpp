@@ -9,6 +9,7 @@
 #include "depreciation_box.h"
 #include "statbs_us_screen.h"
 #include "column_sums.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -34,26 +35,26 @@ std::vector<GridRow> rows() {
   };
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
-      fed("NetIntang", "Intangibles/Goodwill", 36),
-      fed("DefExp", "Deferred Expenditure", 40),
-      fed("Patent", "Patents && Trade Marks", 44),
-      fed("Recv", "Receivables(Oth.Loans)", 48),
-      fed("Invst", "Investments", 52),
-      entry("Inv", "Inv- Assoc. Co. Equity", 54),
-      fed("OthNCA", "Other Assets", 61),
-      fed("PrepaidPen", "PrepaidPension(Ret.Cost)", 63, stored),
-      entry("PPE", "Property Plant && Equip.(Gross)", 65),
-      entry("ProvDep", "Less Prov. for Depreciation", 66),
-      {.name = "PPENet", .caption = "Property Plant && Equip.(Net)", .kind = computed, .us_row = 67,
+      fed("NetIntang", "Intangibles/Goodwill", us::bs::Net_Intang),
+      fed("DefExp", "Deferred Expenditure", us::bs::Net_DefExp),
+      fed("Patent", "Patents && Trade Marks", us::bs::Net_Patents),
+      fed("Recv", "Receivables(Oth.Loans)", us::bs::Net_Receivables),
+      fed("Invst", "Investments", us::bs::Net_Invst),
+      entry("Inv", "Inv- Assoc. Co. Equity", us::bs::Inv_Eqty),
+      fed("OthNCA", "Other Assets", us::bs::TONCA),
+      fed("PrepaidPen", "PrepaidPension(Ret.Cost)", us::bs::PrepaidRetCost, stored),
+      entry("PPE", "Property Plant && Equip.(Gross)", us::bs::PPE),
+      entry("ProvDep", "Less Prov. for Depreciation", us::bs::ProvDep),
+      {.name = "PPENet", .caption = "Property Plant && Equip.(Net)", .kind = computed, .us_row = us::bs::NetPPE,
        .store = stored},
-      entry("CapWIP", "Construction-in-progress", 69),
-      entry("OthDebt", "Other Loans-Debt", 70),
-      entry("DefIncTax", "Deferred IncomeTaxes", 71),
-      entry("OthDefDebit", "Other Deferred Debits", 72),
-      entry("OwingDebt", "Assoc. Co. Loans - Debt", 73),
-      entry("OwingEqty", "Assoc. Co. Loans - Equity", 74),
-      entry("UnearnInc", "Unearned Income", 75),
-      {.name = "TNCA", .caption = "TOTAL OTHER ASSETS", .kind = computed, .bold = true, .us_row = 77,
+      entry("CapWIP", "Construction-in-progress", us::bs::Cap_WIP),
+      entry("OthDebt", "Other Loans-Debt", us::bs::Oth_Dt_CA),
+      entry("DefIncTax", "Deferred IncomeTaxes", us::bs::DefdIncTax_OA),
+      entry("OthDefDebit", "Other Deferred Debits", us::bs::OthDefDebit_OA),
+      entry("OwingDebt", "Assoc. Co. Loans - Debt", us::bs::Owing_Debt),
+      entry("OwingEqty", "Assoc. Co. Loans - Equity", us::bs::Owing_Eqty),
+      entry("UnearnInc", "Unearned Income", us::bs::UnearnInc_OA),
+      {.name = "TNCA", .caption = "TOTAL OTHER ASSETS", .kind = computed, .bold = true, .us_row = us::bs::TOA,
        .store = stored},
   };
 }

@@ -7,6 +7,7 @@
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
 #include "capitalisation_dialog.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -23,17 +24,23 @@ constexpr const char* kCapitalLists[] = {"W/off of Research and Dev.", "W/Off of
 std::vector<GridRow> rows() {
   const auto amount = StoreForm::Double;
   return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .top = 45},
-      {.name = "Month", .caption = "No. of Months", .kind = CellKind::MonthsHeading, .us_row = 2, .top = 405},
-      {.name = "Restruct", .caption = "Restructuring Costs", .us_row = 84, .store = amount, .top = 1080},
-      {.name = "OthExp", .caption = "Other Expenses", .us_row = 85, .store = amount, .top = 1455},
-      {.name = "ForExLoss", .caption = "Foreign Exchange Loss", .us_row = 86, .store = amount, .top = 1845},
-      {.name = "RevalDecr", .caption = "Revaluation Decrements", .us_row = 87, .store = amount, .top = 2205},
-      {.name = "ResDevWO", .caption = "W/Off of Research && Dev.", .us_row = 88, .store = amount, .top = 2565},
-      {.name = "OthProjWO", .caption = "W/Off of Oth.Project&&Cap.", .us_row = 89, .store = amount, .top = 2925},
-      {.name = "WOExp", .caption = "W/Off of Further Exp.(CA)", .us_row = 90, .store = amount, .top = 3285},
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 45},
+      {.name = "Month", .caption = "No. of Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months, .top = 405},
+      {.name = "Restruct", .caption = "Restructuring Costs", .us_row = us::pl::RestructCost, .store = amount,
+       .top = 1080},
+      {.name = "OthExp", .caption = "Other Expenses", .us_row = us::pl::OthExpense, .store = amount, .top = 1455},
+      {.name = "ForExLoss", .caption = "Foreign Exchange Loss", .us_row = us::pl::FE_Losses_PL, .store = amount,
+       .top = 1845},
+      {.name = "RevalDecr", .caption = "Revaluation Decrements", .us_row = us::pl::Rev_Decr_PL, .store = amount,
+       .top = 2205},
+      {.name = "ResDevWO", .caption = "W/Off of Research && Dev.", .us_row = us::pl::RD_WO, .store = amount,
+       .top = 2565},
+      {.name = "OthProjWO", .caption = "W/Off of Oth.Project&&Cap.", .us_row = us::pl::Oth_Proj_WO, .store = amount,
+       .top = 2925},
+      {.name = "WOExp", .caption = "W/Off of Further Exp.(CA)", .us_row = us::pl::WOFurExp, .store = amount,
+       .top = 3285},
       {.name = "TOC", .caption = "Total Other Exp.Cont.Oper's", .kind = CellKind::Computed, .bold = true,
-       .us_row = 92, .store = amount, .top = 3690},
+       .us_row = us::pl::TotOthExpContOper, .store = amount, .top = 3690},
   };
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "us_income_totals.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -10,22 +11,29 @@ namespace {
 std::vector<GridRow> rows() {
   const auto dbl = StoreForm::Double;
   return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .top = 45},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = 2, .top = 405,
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 45},
+      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months, .top = 405,
        .back_colour = 0x00808080},
-      {.name = "OthInc", .caption = "Other Income ", .us_row = 126, .store = dbl, .top = 1215},
-      {.name = "CapInc", .caption = "Capital Income ", .us_row = 127, .store = dbl, .top = 1575},
-      {.name = "FEGains", .caption = "Foreign Exchange Gains", .us_row = 128, .store = dbl, .top = 1935},
-      {.name = "OthIncAdj", .caption = "Other Income Adjustment", .us_row = 129, .store = dbl, .top = 2295},
-      {.name = "RealGain_PPE", .caption = "Realised gains-to PPE (O.A)", .us_row = 130, .store = dbl, .top = 2655},
-      {.name = "UnrealGain_SecTrad", .caption = "Unreal'd gains-Sec's for Trad.", .us_row = 131, .store = dbl,
+      {.name = "OthInc", .caption = "Other Income ", .us_row = us::pl::OthInc, .store = dbl, .top = 1215},
+      {.name = "CapInc", .caption = "Capital Income ", .us_row = us::pl::CapInc, .store = dbl, .top = 1575},
+      {.name = "FEGains", .caption = "Foreign Exchange Gains", .us_row = us::pl::FEGains, .store = dbl, .top = 1935},
+      {.name = "OthIncAdj", .caption = "Other Income Adjustment", .us_row = us::pl::OthIncAdj, .store = dbl,
+       .top = 2295},
+      {.name = "RealGain_PPE", .caption = "Realised gains-to PPE (O.A)", .us_row = us::pl::RealGain_PPE, .store = dbl,
+       .top = 2655},
+      {.name = "UnrealGain_SecTrad", .caption = "Unreal'd gains-Sec's for Trad.", .us_row = us::pl::UnrealGain_SecTrad,
+       .store = dbl,
        .top = 3015},
-      {.name = "RealGain_SecTrad", .caption = "Realised gains-Sec's for Trad.", .us_row = 132, .store = dbl,
+      {.name = "RealGain_SecTrad", .caption = "Realised gains-Sec's for Trad.", .us_row = us::pl::RealGain_SecTrad,
+       .store = dbl,
        .top = 3375},
-      {.name = "RealGain_OthCA", .caption = "Realised gains-to Other CA", .us_row = 133, .store = dbl, .top = 3735},
-      {.name = "RealGain_Inv", .caption = "Realised gains-to Invest. (OA)", .us_row = 134, .store = dbl,
+      {.name = "RealGain_OthCA", .caption = "Realised gains-to Other CA", .us_row = us::pl::RealGain_OthCA,
+       .store = dbl, .top = 3735},
+      {.name = "RealGain_Inv", .caption = "Realised gains-to Invest. (OA)", .us_row = us::pl::RealGain_Inv,
+       .store = dbl,
        .top = 4095},
-      {.name = "TOInc", .caption = "Total Other Income", .kind = CellKind::Computed, .bold = true, .us_row = 136,
+      {.name = "TOInc", .caption = "Total Other Income", .kind = CellKind::Computed, .bold = true,
+       .us_row = us::pl::Tot_OthInc,
        .store = dbl, .top = 4500},
   };
 }

@@ -6,6 +6,7 @@
 #include "statbs_us_screen.h"
 #include "us_provisions_schedules.h"
 #include "column_sums.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -36,27 +37,27 @@ std::vector<GridRow> rows() {
   };
   std::vector<GridRow> out;
   out.push_back({.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 45, .width = kYearWidth});
-  out.push_back(item("AccPayable", "Accounts Payable", 117));
+  out.push_back(item("AccPayable", "Accounts Payable", us::bs::AccntPayable_NCL));
   // Kept by the pension schedule, stored here from the cell.
-  out.push_back(fed("EmpComp", "Employee Compen.&&Ben.", 118, stored));
-  out.push_back(item("TermBenAccrued", "Termination Benefit Accrued", 119));
-  out.push_back(item("DefCompLiab", "Deferred Compensation Liab.", 120));
-  out.push_back(item("LoansEqty", "Assoc. Co. Loans - Equity", 121));
-  out.push_back(item("LoansDebt", "Assoc. Co. Loans - Debt", 122));
-  out.push_back(item("BnkLoans", "Bank Loans", 123));
-  out.push_back(item("TrmLoans", "Term Loans", 124));
-  out.push_back(item("BillFac", "Bill Facilities", 125));
-  out.push_back(item("Leases", "Leases", 126));
-  out.push_back(item("Hire", "Hire/Purchase", 127));
-  out.push_back(item("OthDebt", "Other Debt", 128));
+  out.push_back(fed("EmpComp", "Employee Compen.&&Ben.", us::bs::EmplCompBen_NCL, stored));
+  out.push_back(item("TermBenAccrued", "Termination Benefit Accrued", us::bs::TermBenAccrued_NCL));
+  out.push_back(item("DefCompLiab", "Deferred Compensation Liab.", us::bs::DefCompLiab_NCL));
+  out.push_back(item("LoansEqty", "Assoc. Co. Loans - Equity", us::bs::Loans_Eqty_NCL));
+  out.push_back(item("LoansDebt", "Assoc. Co. Loans - Debt", us::bs::Loans_Debt_NCL));
+  out.push_back(item("BnkLoans", "Bank Loans", us::bs::Bnk_Loans_NCL));
+  out.push_back(item("TrmLoans", "Term Loans", us::bs::Trm_Loans_NCL));
+  out.push_back(item("BillFac", "Bill Facilities", us::bs::Bill_Fac_NCL));
+  out.push_back(item("Leases", "Leases", us::bs::Leases_NCL));
+  out.push_back(item("Hire", "Hire/Purchase", us::bs::Hire_NCL));
+  out.push_back(item("OthDebt", "Other Debt", us::bs::Oth_Dbt_NCL));
   // Kept by the provisions schedule: counted in the total, never stored here.
-  out.push_back(fed("TotProv", "&Provisions", 138, StoreForm::None));
-  out.push_back(item("OthNCL", "Other Liabilities", 140));
-  out.push_back(item("AdvInc", "Deferred Credits (Inc.in adv.)", 141));
-  out.push_back(item("MinInterest", "Minority Interest", 142));
-  out.push_back(item("OthCommit", "Other commitments", 143));
+  out.push_back(fed("TotProv", "&Provisions", us::bs::TotProv_NCL, StoreForm::None));
+  out.push_back(item("OthNCL", "Other Liabilities", us::bs::OthLiab));
+  out.push_back(item("AdvInc", "Deferred Credits (Inc.in adv.)", us::bs::DefdCredit_NCL));
+  out.push_back(item("MinInterest", "Minority Interest", us::bs::MinInterest_NCL));
+  out.push_back(item("OthCommit", "Other commitments", us::bs::OthCommitment));
   out.push_back({.name = "TNCL", .caption = "TOTAL OTHER LIABILITIES", .kind = computed, .bold = true,
-                 .us_row = 145, .store = stored, .top = 5745, .width = kCellWidth});
+                 .us_row = us::bs::TOL, .store = stored, .top = 5745, .width = kCellWidth});
   return out;
 }
 

@@ -7,24 +7,25 @@
 
 #include "text_case.h"
 #include "us_income_totals.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
 
-constexpr int kPLTotSales = 16;
 constexpr uint32_t kColourMonthsGrey = 0x00808080;
 
 std::vector<GridRow> rows() {
   std::vector<GridRow> r = {
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = 1},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = 2,
+      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = pl::Heading},
+      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months,
        .back_colour = kColourMonthsGrey},
   };
   for (int i = 1; i <= 10; ++i)
-    r.push_back({.name = "Sale" + std::to_string(i), .caption = "Sales" + std::to_string(i), .us_row = 4 + i,
+    r.push_back({.name = "Sale" + std::to_string(i), .caption = "Sales" + std::to_string(i),
+                 .us_row = us::pl::Sales1 - 1 + i,
                  .store = StoreForm::Double});
   r.push_back({.name = "TotSale", .caption = "Total Sales", .kind = CellKind::Computed, .bold = true,
-               .us_row = kPLTotSales, .store = StoreForm::Double});
+               .us_row = us::pl::Tot_Sales, .store = StoreForm::Double});
   return r;
 }
 
@@ -54,7 +55,7 @@ void frmSales_US::Calc_Sales_Details(int col) {
 
 void frmSales_US::Update_AutoCost(int col, int16_t period) {
   grid().run_guarded([&] {
-    const int32_t sales = cell_to_int32(state().engine.StatPLArr(kPLTotSales, period));
+    const int32_t sales = cell_to_int32(state().engine.StatPLArr(us::pl::Tot_Sales, period));
     const int32_t op_inc = amount_of_text(parent_.cell_text(StatPLUSParent::PLCell::OpInc, col).toStdString());
     const int32_t expense = amount_of_text(parent_.cell_text(StatPLUSParent::PLCell::Expense, col).toStdString());
     Update_Sales_AutoCost(state(), period, sales, op_inc, expense);

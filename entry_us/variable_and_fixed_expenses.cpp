@@ -1,5 +1,7 @@
 #include "variable_and_fixed_expenses.h"
 
+#include "us_rows.h"
+
 #include <string>
 
 namespace qv {
@@ -18,8 +20,8 @@ std::vector<GridRow> rows(bool fixed) {
   const int first = fixed ? 53 : 42;
   const std::string kind = fixed ? "Fixed" : "Variable";
   std::vector<GridRow> r = {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .top = 90},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = 2, .top = 450},
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 90},
+      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months, .top = 450},
       {.name = "OthTax", .caption = "Other Taxes && Duties", .us_row = first, .store = amount, .top = 945},
       {.name = "ESOPCompExp", .caption = "Stat ESOP Comp. Expense", .us_row = first + 1, .store = amount,
        .top = 1305},
@@ -31,7 +33,8 @@ std::vector<GridRow> rows(bool fixed) {
   r.push_back({.name = fixed ? "OthFixExp" : "OthVarExp", .caption = kind + " Expenses Other", .us_row = first + 6,
                .store = amount, .top = 3105});
   if (fixed) {
-    r.push_back({.name = "DepExp", .caption = "Depreciation && Amort.Exp.", .us_row = 60, .store = amount,
+    r.push_back({.name = "DepExp", .caption = "Depreciation && Amort.Exp.", .us_row = us::pl::DepExpense,
+                 .store = amount,
                  .top = kDepExpTop});
   }
   r.push_back({.name = fixed ? "TFC" : "TVC", .caption = "Total " + kind + " Expenses", .kind = CellKind::Computed,

@@ -21,6 +21,7 @@
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
 #include "recalc_driver.h"
+#include "statement_item.h"
 #include "switch_tables.h"
 #include "text_case.h"
 #include "valuation_actuals.h"
@@ -112,8 +113,8 @@ void CompanyImport::Recalculate() {
   Calculate_VBA_BS(s, n);
   Recalculate_Analysis(s, to_vb(!is_true(has_detail_)));
   advance(3);
-  e.ProjectionSettings.StartYear = heading_year(e.StatPLArr(1, 1));
-  e.ProjectionSettings.EndYear = heading_year(e.StatPLArr(1, n));
+  e.ProjectionSettings.StartYear = heading_year(e.StatPLArr(pl::Heading, 1));
+  e.ProjectionSettings.EndYear = heading_year(e.StatPLArr(pl::Heading, n));
   Load_Valuation_Details(s, n);
   Calc_Projected_Periods(s);
   Calc_Valuation_Results(s);

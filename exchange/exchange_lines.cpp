@@ -1,13 +1,16 @@
 #include "exchange_lines.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "adjustments_maps.h"
+#include "aus_rows.h"
 #include "balance_sheet_maps.h"
 #include "carried_forward.h"
+#include "us_rows.h"
 #include "working_db_schema.h"
 
 namespace qv::exchange {
@@ -15,19 +18,26 @@ namespace {
 
 using enum Writer;
 
-// A P&L amount on one line: the stored StatPL field, the StatPLArr row.
-constexpr ExchangeLine pl(int16_t line, Writer writer, const char* field, int16_t row) {
-  return {line, writer, LineKind::Period, "StatPL", field, nullptr, Format::Whole, Target::StatPLArr, row,
-          Conversion::Copied, RowRule::HeaderPeriods, Option::Both};
+// A P&L amount on one line: the stored StatPL field, with its line and its
+// StatPLArr row from the layout's catalogue of statement rows (a field the
+// catalogue lacks, or gives no line, stops the build).
+constexpr ExchangeLine pl_line(StatementItems items, Writer writer, std::string_view field) {
+  const StatementItem& item = item_of(items, field);
+  if (item.exchange_line == 0) throw std::out_of_range("a field the catalogue gives no exchange line");
+  return {item.exchange_line, writer, LineKind::Period, "StatPL", field == item.field ? item.field : item.also_field,
+          nullptr, Format::Whole, Target::StatPLArr, item.row, Conversion::Copied, RowRule::HeaderPeriods,
+          Option::Both};
 }
+constexpr ExchangeLine aus_pl(Writer writer, std::string_view field) { return pl_line(aus::pl::kItems, writer, field); }
+constexpr ExchangeLine us_pl(Writer writer, std::string_view field) { return pl_line(us::pl::kItems, writer, field); }
 // The period heading (text) and the months of a period.
-constexpr ExchangeLine heading(int16_t line) {
-  return {line, StatPL, LineKind::Period, "StatPL", "YearNum", nullptr, Format::Text, Target::StatPLArr, 1,
-          Conversion::Copied, RowRule::HeaderPeriods, Option::Both};
+constexpr ExchangeLine heading() {
+  return {pl::kSharedItems[0].exchange_line, StatPL, LineKind::Period, "StatPL", pl::kSharedItems[0].field, nullptr,
+          Format::Text, Target::StatPLArr, pl::Heading, Conversion::Copied, RowRule::HeaderPeriods, Option::Both};
 }
-constexpr ExchangeLine months(int16_t line) {
-  return {line, StatPL, LineKind::Period, "StatPL", "Month", nullptr, Format::Whole, Target::StatPLArr, 2,
-          Conversion::Copied, RowRule::HeaderPeriods, Option::Both};
+constexpr ExchangeLine months() {
+  return {pl::kSharedItems[1].exchange_line, StatPL, LineKind::Period, "StatPL", pl::kSharedItems[1].field, nullptr,
+          Format::Whole, Target::StatPLArr, pl::Months, Conversion::Copied, RowRule::HeaderPeriods, Option::Both};
 }
 constexpr ExchangeLine header() {
   return {1, Header, LineKind::Header, nullptr, nullptr, nullptr, Format::None, Target::None, 0,
@@ -41,102 +51,103 @@ constexpr ExchangeLine label(int16_t line) {
 // clang-format off
 constexpr ExchangeLine kPLAus[] = {
     header(),
-    heading(2), months(3),
-    pl(4, PL_Sales, "Sales", 3),
-    pl(5, PL_OthInc, "OthInc", 5), pl(6, PL_OthInc, "CapInc", 6), pl(7, PL_OthInc, "IntRecv", 7),
-    pl(8, PL_OthInc, "ProfAsset", 8), pl(9, PL_OthInc, "FEGains", 9), pl(10, PL_OthInc, "RevalIncr", 10),
-    pl(11, PL_OthInc, "OthIncAdj", 11), pl(12, PL_OthInc, "Tot_OthInc", 13), pl(13, PL_OthInc, "Tot_Sales", 15),
-    pl(14, PL_COGS, "VCS", 19), pl(15, PL_COGS, "FCS", 20), pl(16, PL_COGS, "DepCOS", 21),
-    pl(17, PL_COGS, "COGS", 23),
-    pl(18, PL_Interest, "ODInt", 26), pl(19, PL_Interest, "STInt", 27), pl(20, PL_Interest, "LTInt", 28),
-    pl(21, PL_Interest, "Tot_Int", 30), pl(22, PL_Interest, "CapInt", 31), pl(23, PL_Interest, "Net_Int", 33),
-    pl(24, PL_NonOpCost, "OthLoss", 36), pl(25, PL_NonOpCost, "OthGains", 38),
-    pl(26, PL_NonOpCost, "NonOpInc", 39), pl(27, PL_NonOpCost, "NonOpCost", 41),
-    pl(28, PL_VarExp, "V_Costs", 43),
-    pl(29, PL_FixExp, "F_Costs", 45),
-    pl(30, PL_OthCost, "DepExpense", 48), pl(31, PL_OthCost, "OthExpense", 49),
-    pl(32, PL_OthCost, "Gr_Abn_NR_Loss", 50), pl(33, PL_OthCost, "LossAsset", 51),
-    pl(34, PL_OthCost, "FE_Losses_PL", 52), pl(35, PL_OthCost, "Rev_Decr_PL", 53),
-    pl(36, PL_OthCost, "RD_WO", 54), pl(37, PL_OthCost, "Oth_Proj_WO", 55), pl(38, PL_OthCost, "WOFurExp", 56),
-    pl(39, PL_OthCost, "Oth_Costs", 58), pl(40, PL_OthCost, "Tax_Abn_NR_Loss", 60),
-    pl(41, StatPL, "Tot_Costs", 62), pl(42, StatPL, "Prof_BTax", 64), pl(43, StatPL, "Tax", 65),
+    heading(), months(),
+    aus_pl(PL_Sales, "Sales"),
+    aus_pl(PL_OthInc, "OthInc"), aus_pl(PL_OthInc, "CapInc"), aus_pl(PL_OthInc, "IntRecv"),
+    aus_pl(PL_OthInc, "ProfAsset"), aus_pl(PL_OthInc, "FEGains"), aus_pl(PL_OthInc, "RevalIncr"),
+    aus_pl(PL_OthInc, "OthIncAdj"), aus_pl(PL_OthInc, "Tot_OthInc"), aus_pl(PL_OthInc, "Tot_Sales"),
+    aus_pl(PL_COGS, "VCS"), aus_pl(PL_COGS, "FCS"), aus_pl(PL_COGS, "DepCOS"),
+    aus_pl(PL_COGS, "COGS"),
+    aus_pl(PL_Interest, "ODInt"), aus_pl(PL_Interest, "STInt"), aus_pl(PL_Interest, "LTInt"),
+    aus_pl(PL_Interest, "Tot_Int"), aus_pl(PL_Interest, "CapInt"), aus_pl(PL_Interest, "Net_Int"),
+    aus_pl(PL_NonOpCost, "OthLoss"), aus_pl(PL_NonOpCost, "OthGains"),
+    aus_pl(PL_NonOpCost, "NonOpInc"), aus_pl(PL_NonOpCost, "NonOpCost"),
+    aus_pl(PL_VarExp, "V_Costs"),
+    aus_pl(PL_FixExp, "F_Costs"),
+    aus_pl(PL_OthCost, "DepExpense"), aus_pl(PL_OthCost, "OthExpense"),
+    aus_pl(PL_OthCost, "Gr_Abn_NR_Loss"), aus_pl(PL_OthCost, "LossAsset"),
+    aus_pl(PL_OthCost, "FE_Losses_PL"), aus_pl(PL_OthCost, "Rev_Decr_PL"),
+    aus_pl(PL_OthCost, "RD_WO"), aus_pl(PL_OthCost, "Oth_Proj_WO"), aus_pl(PL_OthCost, "WOFurExp"),
+    aus_pl(PL_OthCost, "Oth_Costs"), aus_pl(PL_OthCost, "Tax_Abn_NR_Loss"),
+    aus_pl(StatPL, "Tot_Costs"), aus_pl(StatPL, "Prof_BTax"), aus_pl(StatPL, "Tax"),
     // Operating profit after tax before extraordinary items: worked out from
     // the record whatever Disp_Before says (the stored field is 0 while it is on).
-    {44, PL_ExtItems, LineKind::Computed, "StatPL", "Prof_BTax", "Tax", Format::Whole, Target::StatPLArr, 67,
-     Conversion::Copied, RowRule::HeaderPeriods, Option::Both},
-    pl(45, PL_ExtItems, "Ext_Prof", 69), pl(46, PL_ExtItems, "Ext_Tax", 70),
-    pl(47, PL_ExtItems, "NetExtItems_A", 72),
-    pl(48, StatPL, "OpProfAT_A", 74), pl(49, StatPL, "MinorityInt_PL", 76), pl(50, StatPL, "Net_Prof", 78),
-    pl(51, StatPL, "Ret_Prof_BYr", 79), pl(52, StatPL, "Trans_Fr_Res", 84), pl(53, StatPL, "OrdDiv", 86),
-    pl(54, StatPL, "PrefDiv", 87), pl(55, StatPL, "Trans_To_Res", 88), pl(56, StatPL, "Av_Approp", 90),
-    pl(57, StatPL, "Ret_Prof_EYr", 92),
+    {item_at(aus::pl::kItems, aus::pl::OpProfAT_B).exchange_line, PL_ExtItems, LineKind::Computed, "StatPL",
+     "Prof_BTax", "Tax", Format::Whole, Target::StatPLArr, aus::pl::OpProfAT_B, Conversion::Copied,
+     RowRule::HeaderPeriods, Option::Both},
+    aus_pl(PL_ExtItems, "Ext_Prof"), aus_pl(PL_ExtItems, "Ext_Tax"),
+    aus_pl(PL_ExtItems, "NetExtItems_A"),
+    aus_pl(StatPL, "OpProfAT_A"), aus_pl(StatPL, "MinorityInt_PL"), aus_pl(StatPL, "Net_Prof"),
+    aus_pl(StatPL, "Ret_Prof_BYr"), aus_pl(StatPL, "Trans_Fr_Res"), aus_pl(StatPL, "OrdDiv"),
+    aus_pl(StatPL, "PrefDiv"), aus_pl(StatPL, "Trans_To_Res"), aus_pl(StatPL, "Av_Approp"),
+    aus_pl(StatPL, "Ret_Prof_EYr"),
 };
 
 constexpr ExchangeLine kPLUs[] = {
     header(),
-    heading(2), months(3),
-    pl(4, PL_Sales, "Sales1", 5), pl(5, PL_Sales, "Sales2", 6), pl(6, PL_Sales, "Sales3", 7),
-    pl(7, PL_Sales, "Sales4", 8), pl(8, PL_Sales, "Sales5", 9), pl(9, PL_Sales, "Sales6", 10),
-    pl(10, PL_Sales, "Sales7", 11), pl(11, PL_Sales, "Sales8", 12), pl(12, PL_Sales, "Sales9", 13),
-    pl(13, PL_Sales, "Sales10", 14), pl(14, PL_Sales, "Tot_Sales", 16),
-    pl(15, PL_COGS, "FCS", 20), pl(16, PL_COGS, "DepCOS", 21),
-    pl(17, PL_COGS, "Costs1", 22), pl(18, PL_COGS, "Costs2", 23), pl(19, PL_COGS, "Costs3", 24),
-    pl(20, PL_COGS, "Costs4", 25), pl(21, PL_COGS, "Costs5", 26), pl(22, PL_COGS, "Costs6", 27),
-    pl(23, PL_COGS, "Costs7", 28), pl(24, PL_COGS, "Costs8", 29), pl(25, PL_COGS, "Costs9", 30),
-    pl(26, PL_COGS, "Costs10", 31), pl(27, PL_COGS, "TotCOS", 33),
-    pl(28, PL_COGS, "SellGenAdmin_VarExp", 36), pl(29, PL_COGS, "SellGenAdmin_FixExp", 37),
-    pl(30, PL_COGS, "TotSellGenAdmin", 39),
-    pl(31, PL_VarExp, "OthTax_V", 42), pl(32, PL_VarExp, "ESOPCompExp_V", 43),
-    pl(33, PL_VarExp, "VarExp1", 44), pl(34, PL_VarExp, "VarExp2", 45), pl(35, PL_VarExp, "VarExp3", 46),
-    pl(36, PL_VarExp, "VarExp4", 47), pl(37, PL_VarExp, "OthVarExp", 48), pl(38, PL_VarExp, "TotVarExp", 50),
-    pl(39, PL_FixExp, "OthTax_F", 53), pl(40, PL_FixExp, "ESOPCompExp_F", 54),
-    pl(41, PL_FixExp, "FixExp1", 55), pl(42, PL_FixExp, "FixExp2", 56), pl(43, PL_FixExp, "FixExp3", 57),
-    pl(44, PL_FixExp, "FixExp4", 58), pl(45, PL_FixExp, "OthFixExp", 59), pl(46, PL_FixExp, "DepExpense", 60),
-    pl(47, PL_FixExp, "TotFixExp", 62),
-    pl(48, PL_FixExp, "ServiceCost_PR", 65), pl(49, PL_FixExp, "ProjBenObligInt", 66),
-    pl(50, PL_FixExp, "UnrecPriorSerCostAmort", 67), pl(51, PL_FixExp, "UnrecGainsAmort", 68),
-    pl(52, PL_FixExp, "UnrecPriorNetObligAmort", 69), pl(53, PL_FixExp, "TotPenRetCosts", 71),
-    pl(54, PL_FixExp, "PlanAssetRet", 72), pl(55, PL_FixExp, "NetPenRetCosts", 74),
-    pl(56, PL_FixExp, "ServiceCost_DC", 77), pl(57, PL_FixExp, "Interest_DC", 78),
-    pl(58, PL_FixExp, "TotDefCompCost", 80),
-    pl(59, PL_OthCost, "RestructCost", 84), pl(60, PL_OthCost, "OthExpense", 85),
-    pl(61, PL_OthCost, "FE_Losses_PL", 86), pl(62, PL_OthCost, "Rev_Decr_PL", 87),
-    pl(63, PL_OthCost, "RD_WO", 88), pl(64, PL_OthCost, "Oth_Proj_WO", 89), pl(65, PL_OthCost, "WOFurExp", 90),
-    pl(66, PL_OthCost, "TotOthExpContOper", 92),
-    pl(67, PL_NonOpCost, "OthLoss", 95), pl(68, PL_NonOpCost, "OthGains", 97),
-    pl(69, PL_NonOpCost, "NonOpInc", 98), pl(70, PL_NonOpCost, "NonOpCost", 100),
-    pl(71, PL_NonOpCost, "UnrealLoss_SecTrad", 104), pl(72, PL_NonOpCost, "UnrealLoss_PPE", 105),
-    pl(73, PL_NonOpCost, "UnrealLoss_Invest", 106), pl(74, PL_NonOpCost, "TotUnrealLoss", 108),
-    pl(75, PL_NonOpCost, "RealLoss_PPE", 111), pl(76, PL_NonOpCost, "RealLoss_SecTrad", 112),
-    pl(77, PL_NonOpCost, "RealLoss_OthCA", 113), pl(78, PL_NonOpCost, "RealLoss_Invest", 114),
-    pl(79, PL_NonOpCost, "TotRealLoss", 116), pl(80, PL_NonOpCost, "TotUnrealRealLoss", 118),
-    pl(81, StatPL, "Tot_Costs", 120), pl(82, StatPL, "OperIncome", 122),
-    pl(83, PL_OthInc, "OthInc", 126), pl(84, PL_OthInc, "CapInc", 127), pl(85, PL_OthInc, "FEGains", 128),
-    pl(86, PL_OthInc, "OthIncAdj", 129), pl(87, PL_OthInc, "RealGain_PPE", 130),
-    pl(88, PL_OthInc, "UnrealGain_SecTrad", 131), pl(89, PL_OthInc, "RealGain_SecTrad", 132),
-    pl(90, PL_OthInc, "RealGain_OthCA", 133), pl(91, PL_OthInc, "RealGain_Inv", 134),
-    pl(92, PL_OthInc, "Tot_OthInc", 136),
-    pl(93, PL_Interest, "ODInt", 139), pl(94, PL_Interest, "STInt", 140), pl(95, PL_Interest, "LTInt", 141),
-    pl(96, PL_Interest, "Tot_Int", 143), pl(97, PL_Interest, "CapInt", 144), pl(98, PL_Interest, "Net_Int", 146),
-    pl(99, PL_Interest, "IntRecv", 147), pl(100, PL_Interest, "NetIntPaid", 149),
-    pl(101, StatPL, "IncContOperBT", 151), pl(102, StatPL, "Tax", 152), pl(103, StatPL, "IncContOperAT", 154),
-    pl(104, PL_Interest, "GrossIncome", 158), pl(105, PL_Interest, "TaxGrossInc", 159),
-    pl(106, PL_Interest, "NetGrossIncome", 160), pl(107, PL_Interest, "GrossGainSaleDiscOper", 162),
-    pl(108, PL_Interest, "TaxGrossGainSaleDiscOper", 163), pl(109, PL_Interest, "NetGainSaleDiscOper", 164),
-    pl(110, PL_Interest, "TotOthIncDiscontOper", 166), pl(111, PL_Interest, "GrossLoss", 169),
-    pl(112, PL_Interest, "TaxBen", 170), pl(113, PL_Interest, "NetLoss", 171),
-    pl(114, PL_Interest, "GrossLossSaleDiscOper", 173), pl(115, PL_Interest, "TaxBenLossSaleDiscOper", 174),
-    pl(116, PL_Interest, "NetLossSaleDiscOper", 175), pl(117, PL_Interest, "TerminBenefit", 177),
-    pl(118, PL_Interest, "TotOthExpDiscOper", 179), pl(119, PL_Interest, "NetOthIncDiscOper", 181),
-    pl(120, StatPL, "IncBefExtrItem", 183),
-    pl(121, PL_ExtItems, "Ext_Income", 186), pl(122, PL_ExtItems, "Ext_IncTax", 187),
-    pl(123, PL_ExtItems, "NetExtItems_B", 188), pl(124, PL_ExtItems, "OthExtInc", 190),
-    pl(125, PL_ExtItems, "TaxOthExtInc", 191), pl(126, PL_ExtItems, "NetOthExtInc", 192),
-    pl(127, PL_ExtItems, "TotNetOthExtInc", 194), pl(128, PL_ExtItems, "Income_CumEffect", 197),
-    pl(129, PL_ExtItems, "VarExp_CumEffect", 198), pl(130, PL_ExtItems, "FixExp_CumEffect", 199),
-    pl(131, PL_ExtItems, "Net_CumEffect", 201),
-    pl(132, StatPL, "NetIncome", 203), pl(133, StatPL, "PrefStockDiv", 204), pl(134, StatPL, "MinorityInt_PL", 205),
-    pl(135, StatPL, "NetIncCommonSH", 207),
+    heading(), months(),
+    us_pl(PL_Sales, "Sales1"), us_pl(PL_Sales, "Sales2"), us_pl(PL_Sales, "Sales3"),
+    us_pl(PL_Sales, "Sales4"), us_pl(PL_Sales, "Sales5"), us_pl(PL_Sales, "Sales6"),
+    us_pl(PL_Sales, "Sales7"), us_pl(PL_Sales, "Sales8"), us_pl(PL_Sales, "Sales9"),
+    us_pl(PL_Sales, "Sales10"), us_pl(PL_Sales, "Tot_Sales"),
+    us_pl(PL_COGS, "FCS"), us_pl(PL_COGS, "DepCOS"),
+    us_pl(PL_COGS, "Costs1"), us_pl(PL_COGS, "Costs2"), us_pl(PL_COGS, "Costs3"),
+    us_pl(PL_COGS, "Costs4"), us_pl(PL_COGS, "Costs5"), us_pl(PL_COGS, "Costs6"),
+    us_pl(PL_COGS, "Costs7"), us_pl(PL_COGS, "Costs8"), us_pl(PL_COGS, "Costs9"),
+    us_pl(PL_COGS, "Costs10"), us_pl(PL_COGS, "TotCOS"),
+    us_pl(PL_COGS, "SellGenAdmin_VarExp"), us_pl(PL_COGS, "SellGenAdmin_FixExp"),
+    us_pl(PL_COGS, "TotSellGenAdmin"),
+    us_pl(PL_VarExp, "OthTax_V"), us_pl(PL_VarExp, "ESOPCompExp_V"),
+    us_pl(PL_VarExp, "VarExp1"), us_pl(PL_VarExp, "VarExp2"), us_pl(PL_VarExp, "VarExp3"),
+    us_pl(PL_VarExp, "VarExp4"), us_pl(PL_VarExp, "OthVarExp"), us_pl(PL_VarExp, "TotVarExp"),
+    us_pl(PL_FixExp, "OthTax_F"), us_pl(PL_FixExp, "ESOPCompExp_F"),
+    us_pl(PL_FixExp, "FixExp1"), us_pl(PL_FixExp, "FixExp2"), us_pl(PL_FixExp, "FixExp3"),
+    us_pl(PL_FixExp, "FixExp4"), us_pl(PL_FixExp, "OthFixExp"), us_pl(PL_FixExp, "DepExpense"),
+    us_pl(PL_FixExp, "TotFixExp"),
+    us_pl(PL_FixExp, "ServiceCost_PR"), us_pl(PL_FixExp, "ProjBenObligInt"),
+    us_pl(PL_FixExp, "UnrecPriorSerCostAmort"), us_pl(PL_FixExp, "UnrecGainsAmort"),
+    us_pl(PL_FixExp, "UnrecPriorNetObligAmort"), us_pl(PL_FixExp, "TotPenRetCosts"),
+    us_pl(PL_FixExp, "PlanAssetRet"), us_pl(PL_FixExp, "NetPenRetCosts"),
+    us_pl(PL_FixExp, "ServiceCost_DC"), us_pl(PL_FixExp, "Interest_DC"),
+    us_pl(PL_FixExp, "TotDefCompCost"),
+    us_pl(PL_OthCost, "RestructCost"), us_pl(PL_OthCost, "OthExpense"),
+    us_pl(PL_OthCost, "FE_Losses_PL"), us_pl(PL_OthCost, "Rev_Decr_PL"),
+    us_pl(PL_OthCost, "RD_WO"), us_pl(PL_OthCost, "Oth_Proj_WO"), us_pl(PL_OthCost, "WOFurExp"),
+    us_pl(PL_OthCost, "TotOthExpContOper"),
+    us_pl(PL_NonOpCost, "OthLoss"), us_pl(PL_NonOpCost, "OthGains"),
+    us_pl(PL_NonOpCost, "NonOpInc"), us_pl(PL_NonOpCost, "NonOpCost"),
+    us_pl(PL_NonOpCost, "UnrealLoss_SecTrad"), us_pl(PL_NonOpCost, "UnrealLoss_PPE"),
+    us_pl(PL_NonOpCost, "UnrealLoss_Invest"), us_pl(PL_NonOpCost, "TotUnrealLoss"),
+    us_pl(PL_NonOpCost, "RealLoss_PPE"), us_pl(PL_NonOpCost, "RealLoss_SecTrad"),
+    us_pl(PL_NonOpCost, "RealLoss_OthCA"), us_pl(PL_NonOpCost, "RealLoss_Invest"),
+    us_pl(PL_NonOpCost, "TotRealLoss"), us_pl(PL_NonOpCost, "TotUnrealRealLoss"),
+    us_pl(StatPL, "Tot_Costs"), us_pl(StatPL, "OperIncome"),
+    us_pl(PL_OthInc, "OthInc"), us_pl(PL_OthInc, "CapInc"), us_pl(PL_OthInc, "FEGains"),
+    us_pl(PL_OthInc, "OthIncAdj"), us_pl(PL_OthInc, "RealGain_PPE"),
+    us_pl(PL_OthInc, "UnrealGain_SecTrad"), us_pl(PL_OthInc, "RealGain_SecTrad"),
+    us_pl(PL_OthInc, "RealGain_OthCA"), us_pl(PL_OthInc, "RealGain_Inv"),
+    us_pl(PL_OthInc, "Tot_OthInc"),
+    us_pl(PL_Interest, "ODInt"), us_pl(PL_Interest, "STInt"), us_pl(PL_Interest, "LTInt"),
+    us_pl(PL_Interest, "Tot_Int"), us_pl(PL_Interest, "CapInt"), us_pl(PL_Interest, "Net_Int"),
+    us_pl(PL_Interest, "IntRecv"), us_pl(PL_Interest, "NetIntPaid"),
+    us_pl(StatPL, "IncContOperBT"), us_pl(StatPL, "Tax"), us_pl(StatPL, "IncContOperAT"),
+    us_pl(PL_Interest, "GrossIncome"), us_pl(PL_Interest, "TaxGrossInc"),
+    us_pl(PL_Interest, "NetGrossIncome"), us_pl(PL_Interest, "GrossGainSaleDiscOper"),
+    us_pl(PL_Interest, "TaxGrossGainSaleDiscOper"), us_pl(PL_Interest, "NetGainSaleDiscOper"),
+    us_pl(PL_Interest, "TotOthIncDiscontOper"), us_pl(PL_Interest, "GrossLoss"),
+    us_pl(PL_Interest, "TaxBen"), us_pl(PL_Interest, "NetLoss"),
+    us_pl(PL_Interest, "GrossLossSaleDiscOper"), us_pl(PL_Interest, "TaxBenLossSaleDiscOper"),
+    us_pl(PL_Interest, "NetLossSaleDiscOper"), us_pl(PL_Interest, "TerminBenefit"),
+    us_pl(PL_Interest, "TotOthExpDiscOper"), us_pl(PL_Interest, "NetOthIncDiscOper"),
+    us_pl(StatPL, "IncBefExtrItem"),
+    us_pl(PL_ExtItems, "Ext_Income"), us_pl(PL_ExtItems, "Ext_IncTax"),
+    us_pl(PL_ExtItems, "NetExtItems_B"), us_pl(PL_ExtItems, "OthExtInc"),
+    us_pl(PL_ExtItems, "TaxOthExtInc"), us_pl(PL_ExtItems, "NetOthExtInc"),
+    us_pl(PL_ExtItems, "TotNetOthExtInc"), us_pl(PL_ExtItems, "Income_CumEffect"),
+    us_pl(PL_ExtItems, "VarExp_CumEffect"), us_pl(PL_ExtItems, "FixExp_CumEffect"),
+    us_pl(PL_ExtItems, "Net_CumEffect"),
+    us_pl(StatPL, "NetIncome"), us_pl(StatPL, "PrefStockDiv"), us_pl(StatPL, "MinorityInt_PL"),
+    us_pl(StatPL, "NetIncCommonSH"),
 };
 
 // Template rows. Rows named in a formula are read as numbers.
@@ -539,7 +550,7 @@ ExchangeLine period_line(int16_t line, Writer writer, const char* table, const c
 
 // The balance-sheet lines: each block's fields in the order of their BSArr
 // rows, the blocks one after the other (the US equity block ends with the
-// post-retirement items).
+// post-retirement items), each on the line the catalogue gives its item.
 void add_balance_sheet(std::vector<ExchangeLine>& out, Layout layout) {
   using balance_sheet::Section;
   struct Block {
@@ -549,10 +560,11 @@ void add_balance_sheet(std::vector<ExchangeLine>& out, Layout layout) {
   const Block blocks[] = {{Section::CurrentAssets, BS_CA},         {Section::NonCurrentAssets, BS_NCA},
                           {Section::CurrentLiabilities, BS_CL},    {Section::NonCurrentLiabilities, BS_NCL},
                           {Section::ShareholdersEquity, BS_SE},    {Section::PostRetirement, BS_SE}};
-  int16_t line = layout == Layout::Aus ? 58 : 136;
+  const StatementItems items = layout == Layout::Aus ? StatementItems(aus::bs::kItems) : StatementItems(us::bs::kItems);
   for (const Block& b : blocks) {
     for (const auto& rf : balance_sheet::section_map(b.section, layout)) {
-      out.push_back(period_line(line++, b.writer, "StatBSheet", rf.field, Format::Whole, Target::BSArr, rf.row));
+      out.push_back(period_line(item_at(items, rf.row).exchange_line, b.writer, "StatBSheet", rf.field, Format::Whole,
+                                Target::BSArr, rf.row));
     }
   }
 }

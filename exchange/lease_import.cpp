@@ -12,6 +12,7 @@
 #include "import_steps.h"
 #include "number_format.h"
 #include "qv_error.h"
+#include "statement_item.h"
 
 namespace qv {
 
@@ -82,7 +83,7 @@ void ExchangeImportSteps::Calc_OpLease_Import_Details(AppState& state, int16_t j
     total += present[k];
   }
   total = Import_Total(total, row("Tot_PV_L"));
-  const int16_t months = cell_to_int16(state.engine.StatPLArr(2, j));
+  const int16_t months = cell_to_int16(state.engine.StatPLArr(pl::Months, j));
   const double charge =
       r > 0 ? Import_Total(static_cast<double>(r) / 100 * (months / 12.0) * total, row("Int_Chrge")) : 0.0;
 

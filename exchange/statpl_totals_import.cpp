@@ -5,6 +5,7 @@
 #include <string>
 
 #include "import_cells.h"
+#include "aus_rows.h"
 #include "import_steps.h"
 #include "number_format.h"
 
@@ -15,7 +16,6 @@ using exchange::Writer;
 
 namespace {
 
-constexpr const char* kAusRow67Caption = "Op.Prof.AT&Before ExtItems";
 
 // The rows of the totals the reconciliation reads, by layout.
 struct TotalRows {
@@ -108,7 +108,7 @@ void ExchangeImportSteps::Import_StatPL_Data(AppState& state, const Table& Impor
     detailed = Import_Number(pl(rows.total_costs, j));
     operating = Import_Number(pl(rows.operating, j));
   }
-  if (aus) e.StatPL_Labels(67) = kAusRow67Caption;
+  if (aus) e.StatPL_Labels(aus::pl::OpProfAT_B) = item_at(aus::pl::kItems, aus::pl::OpProfAT_B).caption;
   const double sales =
       FromOwnExport != 0
           ? Import_Strict_Number(pl(rows.total_sales, j), "the total sales of period " + std::to_string(j))

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -15,25 +17,20 @@ int32_t get(const Table& t, int row, int col) { return cell_to_int32(t(row, col)
 void put(Table& t, int row, int col, int32_t v) { t(row, col) = Cell(v); }
 
 // Australian rows.
-constexpr int kPL_NetProfit = 78, kPL_RetainedOpen = 79, kPL_RetainedAvail = 81, kPL_OthAppr = 90,
-              kPL_RetainedClose = 92;
-constexpr int kBS_AUS_Retained = 150, kBS_AUS_ChiefEntity = 152, kBS_AUS_TotalEquity = 155, kBS_AUS_Diff = 157,
-              kBS_AUS_NetAssets = 140;
+
 // US rows.
 constexpr int kCE_RetainedOpen = 14, kCE_RetainedBeforeAdj = 19, kCE_RetainedAfterAdj = 24;
-constexpr int kBS_US_Retained = 156, kBS_US_EquityTotal = 159, kBS_US_TotalSE = 165, kBS_US_TotalLiabSE = 167,
-              kBS_US_Diff = 169, kBS_US_TotalAssets = 79;
 
 void carry_aus(Table& PL, Table& BS, int i) {
-  put(PL, kPL_RetainedOpen, i, get(PL, kPL_RetainedClose, i - 1));
-  const int32_t avail = add32(get(PL, kPL_NetProfit, i), get(PL, kPL_RetainedOpen, i));
-  put(PL, kPL_RetainedAvail, i, avail);
-  put(PL, kPL_RetainedClose, i, add32(avail, get(PL, kPL_OthAppr, i)));
-  const int32_t old_retained = get(BS, kBS_AUS_Retained, i);
-  put(BS, kBS_AUS_Retained, i, get(PL, kPL_RetainedClose, i));
-  const int32_t delta = sub32(get(BS, kBS_AUS_Retained, i), old_retained);
-  for (int row : {kBS_AUS_ChiefEntity, kBS_AUS_TotalEquity}) put(BS, row, i, add32(get(BS, row, i), delta));
-  put(BS, kBS_AUS_Diff, i, sub32(get(BS, kBS_AUS_NetAssets, i), get(BS, kBS_AUS_TotalEquity, i)));
+  put(PL, aus::pl::Ret_Prof_BYr, i, get(PL, aus::pl::Ret_Prof_EYr, i - 1));
+  const int32_t avail = add32(get(PL, aus::pl::Net_Prof, i), get(PL, aus::pl::Ret_Prof_BYr, i));
+  put(PL, aus::pl::NetAndOpening, i, avail);
+  put(PL, aus::pl::Ret_Prof_EYr, i, add32(avail, get(PL, aus::pl::Av_Approp, i)));
+  const int32_t old_retained = get(BS, aus::bs::Ret_Prof_EYr_BS, i);
+  put(BS, aus::bs::Ret_Prof_EYr_BS, i, get(PL, aus::pl::Ret_Prof_EYr, i));
+  const int32_t delta = sub32(get(BS, aus::bs::Ret_Prof_EYr_BS, i), old_retained);
+  for (int row : {aus::bs::Eq_Ch_Ent, aus::bs::TSE}) put(BS, row, i, add32(get(BS, row, i), delta));
+  put(BS, aus::bs::Diff, i, sub32(get(BS, aus::bs::TNA, i), get(BS, aus::bs::TSE, i)));
 }
 
 // The balance sheet's retained earnings follow the equity statement's
@@ -43,11 +40,11 @@ void carry_us(Table& BS, Table& CE, int i) {
   put(CE, kCE_RetainedOpen, i, get(CE, kCE_RetainedBeforeAdj, i - 1));
   const int32_t delta_ce = sub32(get(CE, kCE_RetainedOpen, i), old_open);
   for (int row : {kCE_RetainedBeforeAdj, kCE_RetainedAfterAdj}) put(CE, row, i, add32(get(CE, row, i), delta_ce));
-  const int32_t old_retained = get(BS, kBS_US_Retained, i);
-  put(BS, kBS_US_Retained, i, get(CE, kCE_RetainedAfterAdj, i));
-  const int32_t delta = sub32(get(BS, kBS_US_Retained, i), old_retained);
-  for (int row : {kBS_US_EquityTotal, kBS_US_TotalSE, kBS_US_TotalLiabSE}) put(BS, row, i, add32(get(BS, row, i), delta));
-  put(BS, kBS_US_Diff, i, sub32(get(BS, kBS_US_TotalAssets, i), get(BS, kBS_US_TotalLiabSE, i)));
+  const int32_t old_retained = get(BS, us::bs::RetEarnEYrAfterAdj, i);
+  put(BS, us::bs::RetEarnEYrAfterAdj, i, get(CE, kCE_RetainedAfterAdj, i));
+  const int32_t delta = sub32(get(BS, us::bs::RetEarnEYrAfterAdj, i), old_retained);
+  for (int row : {us::bs::Total_SE, us::bs::TSE, us::bs::TLSE}) put(BS, row, i, add32(get(BS, row, i), delta));
+  put(BS, us::bs::Diff, i, sub32(get(BS, us::bs::TA, i), get(BS, us::bs::TLSE, i)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "period_pages.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -16,7 +17,7 @@ constexpr int16_t kStatBS = 2, kMainMenu = 14, kValuation = 15;
 
 // The year of period p's heading as a number.
 int16_t heading_year(const AppState& state, int p) {
-  const double year = leading_number(Get_Heading_Part(state.engine.StatPLArr(1, p), 2));
+  const double year = leading_number(Get_Heading_Part(state.engine.StatPLArr(pl::Heading, p), 2));
   return to_int16_checked(static_cast<long long>(round_half_even(year)));
 }
 
@@ -34,7 +35,7 @@ void delete_last_period(AppState& state, ScreenHost& screens, MainWindowView& vi
   if (c.NumYrs > 6 && c.FirstDispPeriod + 5 == c.NumYrs) --c.FirstDispPeriod;
   --c.NumYrs;
   c.LastPeriodYear = heading_year(state, c.NumYrs);
-  c.LastPeriodMonths = cell_to_int16(state.engine.StatPLArr(2, c.NumYrs));
+  c.LastPeriodMonths = cell_to_int16(state.engine.StatPLArr(pl::Months, c.NumYrs));
   Clear_Data_Arrays(state, static_cast<int16_t>(c.NumYrs + 1));
   if (closes_on_delete(c.CurrScreenType)) screens.Unload_Current_Frm();
   Set_Period_Page_Controls(state, view);
@@ -56,7 +57,7 @@ void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view)
     return;
   }
   const auto added = static_cast<int16_t>(c.NumYrs + 1);
-  e.StatPLArr(2, added) = Cell(c.LastPeriodMonths);
+  e.StatPLArr(pl::Months, added) = Cell(c.LastPeriodMonths);
   QuarvelGenFunc lib;
   lib.Carry_Forward_Retained_Income(e.StatPLArr, e.BSArr, e.ChangeEqtyArr, added, c.CurrCountry);
   if (closes_on_add(c.CurrScreenType)) screens.Unload_Current_Frm();

@@ -14,6 +14,7 @@
 #include "quarvel_gen_func.h"
 #include "quarvel_shift_left.h"
 #include "recalc_driver.h"
+#include "statement_item.h"
 #include "text_compare.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
@@ -84,7 +85,7 @@ void roll_over(AppState& state, MainWindowView& view) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
   Calc_AccumCF_Details(state);
-  const Cell dropped = e.StatPLArr(1, 1);
+  const Cell dropped = e.StatPLArr(pl::Heading, 1);
   {
     QuarvelShiftLeft lib;
     lib.ShiftLeft_StatPL(e.StatPLArr, kRollOverPeriods, c.CurrCountry);
@@ -100,10 +101,10 @@ void roll_over(AppState& state, MainWindowView& view) {
   ShiftLeft_GraphData(state);
 
   Clear_StatPL_Arr(state, kRollOverPeriods);
-  e.StatPLArr(2, kRollOverPeriods) = Cell(c.LastPeriodMonths);
+  e.StatPLArr(pl::Months, kRollOverPeriods) = Cell(c.LastPeriodMonths);
   Set_Period_Headings(state, view);
   c.LastPeriodYear = to_int16_checked(static_cast<long long>(
-      round_half_even(leading_number(Get_Heading_Part(e.StatPLArr(1, kRollOverPeriods), 2)))));
+      round_half_even(leading_number(Get_Heading_Part(e.StatPLArr(pl::Heading, kRollOverPeriods), 2)))));
   {
     QuarvelGenFunc lib;
     const int16_t p = kRollOverPeriods;
@@ -164,8 +165,9 @@ void ShiftLeft_GraphData(AppState& state) {
 void Adjust_Valuation_Dates_After_ShiftLeft(AppState& state, const Cell& heading, int16_t n) {
   EngineState& e = state.engine;
   if (equals_ignoring_case(cell_text(e.ProjectionSettings.StartYear), cell_text(heading))) {
-    e.ProjectionSettings.StartYear = e.StatPLArr(1, 1);
-    if (equals_ignoring_case(cell_text(e.ProjectionSettings.StartYear), cell_text(e.ProjectionSettings.EndYear))) e.ProjectionSettings.EndYear = e.StatPLArr(1, 2);
+    e.ProjectionSettings.StartYear = e.StatPLArr(pl::Heading, 1);
+    if (equals_ignoring_case(cell_text(e.ProjectionSettings.StartYear), cell_text(e.ProjectionSettings.EndYear)))
+      e.ProjectionSettings.EndYear = e.StatPLArr(pl::Heading, 2);
   }
   Load_Valuation_Details(state, n);
   Calc_Projected_Periods(state);

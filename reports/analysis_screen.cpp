@@ -27,6 +27,7 @@
 #include "qv_error.h"
 #include "qt_chart.h"
 #include "screen_registry.h"
+#include "statement_item.h"
 #include "wacc_dialog.h"
 
 namespace qv {
@@ -315,7 +316,7 @@ void frmAnalysis::Display_Year_On_YearLists() {
   cboYearData->addItem("Opening");
   cboStartYrGrph->addItem("Opening");
   for (int16_t p = 2; p <= c.NumYrs; ++p) {
-    const QString heading = qt(cell_text(state_.engine.StatPLArr(1, p)));
+    const QString heading = qt(cell_text(state_.engine.StatPLArr(pl::Heading, p)));
     cboYearData->addItem(heading);
     cboStartYrGrph->addItem(heading);
   }

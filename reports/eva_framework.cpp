@@ -2,6 +2,7 @@
 
 #include "country_code.h"
 #include "number_format.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -42,7 +43,7 @@ const FrameworkRows& rows(const AppState& s) { return is_aus_exact(s.company.Cur
 
 std::vector<std::string> EvaFramework::Period_List() const {
   std::vector<std::string> list{"Opening"};
-  for (int p = 2; p <= state_.company.NumYrs; ++p) list.push_back(cell_text(state_.engine.StatPLArr(1, p)));
+  for (int p = 2; p <= state_.company.NumYrs; ++p) list.push_back(cell_text(state_.engine.StatPLArr(pl::Heading, p)));
   return list;
 }
 

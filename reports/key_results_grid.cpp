@@ -1,6 +1,7 @@
 #include "key_results_grid.h"
 
 #include "number_format.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -53,7 +54,7 @@ std::vector<KeyResultsGridRow> Key_Results_Grid(AppState& state, const KeyResult
       grid[static_cast<size_t>(p)][col] =
           p == 1 ? format_number(0, kValuePicture) : format_cell(values[static_cast<size_t>(p - 2)], kValuePicture);
   }
-  for (int p = 1; p <= years; ++p) grid[static_cast<size_t>(p)][0] = cell_text(state.engine.StatPLArr(1, p));
+  for (int p = 1; p <= years; ++p) grid[static_cast<size_t>(p)][0] = cell_text(state.engine.StatPLArr(pl::Heading, p));
   return grid;
 }
 

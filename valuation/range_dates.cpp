@@ -8,6 +8,7 @@
 #include "number_format.h"
 #include "open_company_codes.h"
 #include "quarvel_gen_func.h"
+#include "statement_item.h"
 #include "text_case.h"
 
 namespace qv {
@@ -77,7 +78,7 @@ std::optional<std::string> Last_Stored_WACC_Heading(const std::string& CurrDB, i
 
 std::string Range_Start_Date(AppState& state, int32_t CCode) {
   CompanyState& c = state.company;
-  const std::string last_actual = cell_text(state.engine.StatPLArr(1, c.NumYrs));
+  const std::string last_actual = cell_text(state.engine.StatPLArr(pl::Heading, c.NumYrs));
   std::optional<std::string> next;
   if (!is_true(c.FileOpened) || c.FileChanged == 1) {
     next = Month_After(last_actual);

@@ -15,6 +15,7 @@
 #include "range_dates.h"
 #include "screen_support.h"
 #include "spin_button.h"
+#include "statement_item.h"
 #include "target_solver.h"
 #include "valuation_screen.h"
 #include "refusal.h"
@@ -84,7 +85,7 @@ bool frmValHist::wacc_limit_refuses(float w, QLineEdit& box) {
 void frmValHist::Set_Price_Period_End_Date() {
   const CompanyState& c = state_.company;
   EngineState& e = state_.engine;
-  const int16_t m = cell_to_int16(e.StatPLArr(2, c.NumYrs));
+  const int16_t m = cell_to_int16(e.StatPLArr(pl::Months, c.NumYrs));
   e.GrowMonths = m;
   int k = m;
   if (is_true(e.RunFlags.TargetPeriodsTyped))

@@ -18,6 +18,7 @@
 #include "number_format.h"
 #include "range_dates.h"
 #include "screen_support.h"
+#include "statement_item.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
 
@@ -238,7 +239,8 @@ void frmValHist::redisplay() {
     // The period count may have changed (a period added or deleted): the
     // Sensitivity and Target ranges start after the last actual period.
     const CompanyState& c = state_.company;
-    if (const std::optional<std::string> start = Month_After(cell_text(state_.engine.StatPLArr(1, c.NumYrs)))) {
+    if (const std::optional<std::string> start =
+            Month_After(cell_text(state_.engine.StatPLArr(pl::Heading, c.NumYrs)))) {
       sensitivity.txtStartDate->setText(q(*start));
       target.txtTargetStartDate->setText(q(*start));
     }

@@ -5,6 +5,7 @@
 
 #include "country_code.h"
 #include "number_format.h"
+#include "statement_item.h"
 
 namespace qv {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr int kShownPeriods = 6;
 constexpr int kScrollBarAllowance = 20;  // px, the space a vertical scroll bar takes
 
-std::string heading_of(const AppState& state, int p) { return cell_text(state.engine.StatPLArr(1, p)); }
+std::string heading_of(const AppState& state, int p) { return cell_text(state.engine.StatPLArr(pl::Heading, p)); }
 
 QTableWidgetItem* centred(const QString& text, bool bold = false) {
   auto* item = new QTableWidgetItem(text);

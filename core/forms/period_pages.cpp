@@ -6,6 +6,7 @@
 #include "entry_checks.h"
 #include "int16.h"
 #include "number_format.h"
+#include "statement_item.h"
 #include "valuation_periods.h"
 
 namespace qv {
@@ -21,7 +22,9 @@ constexpr int kDeletePeriodItem = 12; // Edit "Delete Last Period"
 int16_t number_value16(double v) { return to_int16_checked(static_cast<long long>(round_half_even(v))); }
 
 // The year part of the heading of period p.
-std::string year_of(const AppState& state, int p) { return Get_Heading_Part(state.engine.StatPLArr(1, p), 2); }
+std::string year_of(const AppState& state, int p) {
+  return Get_Heading_Part(state.engine.StatPLArr(pl::Heading, p), 2);
+}
 
 std::string page_text(const AppState& state, int first, int last) {
   return year_of(state, first) + " - " + year_of(state, last);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "company_import.h"
+#include "aus_rows.h"
 #include "number_format.h"
 #include "prompter.h"
 #include "reset_all_tables.h"
@@ -48,7 +49,7 @@ AppState& open_company() {
     Initialisation(*s, view);
     s->company.NumYrs = 2;
     s->company.CurrComName = "Open";
-    for (int p = 1; p <= 2; ++p) s->engine.StatPLArr(3, p) = Cell(int32_t{1000 * p});
+    for (int p = 1; p <= 2; ++p) s->engine.StatPLArr(aus::pl::Sales, p) = Cell(int32_t{1000 * p});
     return s;
   }();
   return *open;

@@ -10,9 +10,10 @@
 #include <sstream>
 
 namespace qv {
-namespace {
 
 namespace fs = std::filesystem;
+
+namespace {
 
 // The rule of one unit: the units it may include, or all of them.
 struct UnitRule {
@@ -31,17 +32,6 @@ bool is_source(const fs::path& p) {
 bool is_header(const fs::path& p) {
   const std::string ext = p.extension().string();
   return ext == ".h" || ext == ".hpp";
-}
-
-bool is_test_file(const std::string& rel) {
-  const fs::path p(rel);
-  const std::string stem = p.stem().string();
-  if (stem.size() >= 5 && stem.compare(stem.size() - 5, 5, "_test") == 0) return true;
-  for (const char* mark : {"_test_", "test_support", "test_env", "fixture"})
-    if (stem.find(mark) != std::string::npos) return true;
-  for (const fs::path& part : p.parent_path())
-    if (part == "tests") return true;
-  return false;
 }
 
 // The text of the "May use:" sentence of a CMakeLists.txt, empty when none.
@@ -244,5 +234,16 @@ class Tree {
 }  // namespace
 
 std::vector<std::string> Check_Layering(const std::filesystem::path& root) { return Tree(root).check(); }
+
+bool is_test_file(const std::string& rel) {
+  const fs::path p(rel);
+  const std::string stem = p.stem().string();
+  if (stem.size() >= 5 && stem.compare(stem.size() - 5, 5, "_test") == 0) return true;
+  for (const char* mark : {"_test_", "test_support", "test_env", "fixture"})
+    if (stem.find(mark) != std::string::npos) return true;
+  for (const fs::path& part : p.parent_path())
+    if (part == "tests") return true;
+  return false;
+}
 
 }  // namespace qv

@@ -29,4 +29,8 @@ namespace qv {
 // the tree, and no units allow each other (directly or round a longer ring).
 std::vector<std::string> Check_Layering(const std::filesystem::path& root);
 
+// Whether a file (its path under the root) is a test or a test's helper
+// rather than production code, as described above.
+bool is_test_file(const std::string& rel);
+
 }  // namespace qv

@@ -1,0 +1,233 @@
+// The catalogue of statement rows against the tables that describe the same
+// items: the record maps, the database schema, the exchange file's lines, the
+// layouts' captions and the transfer file.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "aus_rows.h"
+#include "balance_sheet_maps.h"
+#include "exchange_lines.h"
+#include "number_format.h"
+#include "profit_loss_maps.h"
+#include "statbs_layout.h"
+#include "statement_item.h"
+#include "statpl_layout.h"
+#include "transfer_labels.h"
+#include "transfer_values.h"
+#include "us_rows.h"
+#include "working_db_schema.h"
+
+namespace qv {
+namespace {
+
+using period_records::Layout;
+
+struct Catalogue {
+  const char* name;
+  Layout layout;
+  bool pl;
+  StatementItems items;
+};
+
+const Catalogue kCatalogues[] = {
+    {"Australian P&L", Layout::Aus, true, aus::pl::kItems},
+    {"US P&L", Layout::Us, true, us::pl::kItems},
+    {"Australian balance sheet", Layout::Aus, false, aus::bs::kItems},
+    {"US balance sheet", Layout::Us, false, us::bs::kItems},
+};
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+// The item of a P&L row in either the layout's catalogue or the shared one.
+const StatementItem* pl_item(Layout layout, int16_t row) {
+  if (const StatementItem* shared = find_item(pl::kSharedItems, row)) return shared;
+  return find_item(layout == Layout::Aus ? StatementItems(aus::pl::kItems) : StatementItems(us::pl::kItems), row);
+}
+
+TEST(StatementRows, EachCatalogueNamesEveryRowAndFieldOnce) {
+  for (const Catalogue& c : kCatalogues) {
+    SCOPED_TRACE(c.name);
+    std::set<std::string> fields;
+    int16_t previous = 0;
+    for (const StatementItem& item : c.items) {
+      EXPECT_GT(item.row, previous) << "rows out of order or named twice";
+      previous = item.row;
+      for (const char* f : {item.field, item.also_field}) {
+        if (f) {
+          EXPECT_TRUE(fields.insert(f).second) << f;
+        }
+      }
+      EXPECT_FALSE(item.also_field && !item.field);
+      EXPECT_FALSE(!item.field && item.exchange_line) << item.row;
+    }
+    EXPECT_LE(previous, c.pl ? (c.layout == Layout::Aus ? profit_loss::kRowsAus : profit_loss::kRowsUs)
+                             : (c.layout == Layout::Aus ? balance_sheet::kMinRowsAus
+                                                        : balance_sheet::kMinRowsUsPostRetirement));
+  }
+}
+
+TEST(StatementRows, TheProfitAndLossMapsStoreEachFieldFromItsCatalogueRow) {
+  for (const Catalogue& c : kCatalogues) {
+    if (!c.pl) continue;
+    SCOPED_TRACE(c.name);
+    for (profit_loss::Section s : profit_loss::sections(c.layout)) {
+      for (const period_records::RowField& rf : profit_loss::section_map(s, c.layout)) {
+        const StatementItem* item = find_field(c.items, rf.field);
+        ASSERT_NE(item, nullptr) << rf.field;
+        EXPECT_EQ(item->row, rf.row) << rf.field;
+      }
+    }
+    // Every field of the catalogue is stored, and nothing else is.
+    std::set<std::string> catalogued{profit_loss::kDifCosts};
+    for (const StatementItem& item : c.items)
+      for (const char* f : {item.field, item.also_field})
+        if (f) catalogued.insert(f);
+    const std::vector<std::string> stored = profit_loss::stored_fields(c.layout);
+    EXPECT_EQ(std::set<std::string>(stored.begin(), stored.end()), catalogued);
+  }
+  EXPECT_EQ(profit_loss::kProfitBeforeTaxRow, aus::pl::Prof_BTax);
+  EXPECT_EQ(profit_loss::kTaxRow, aus::pl::Tax);
+  EXPECT_EQ(profit_loss::kOpProfitATRow, aus::pl::OpProfAT_B);
+  EXPECT_EQ(profit_loss::extraordinary_labels(Layout::Us).first, us::pl::Ext_Income);
+}
+
+TEST(StatementRows, TheBalanceSheetMapsAreTheCataloguesFields) {
+  for (const Catalogue& c : kCatalogues) {
+    if (c.pl) continue;
+    SCOPED_TRACE(c.name);
+    size_t mapped = 0;
+    for (balance_sheet::Section s : balance_sheet::sections(c.layout)) {
+      for (const period_records::RowField& rf : balance_sheet::section_map(s, c.layout)) {
+        const StatementItem* item = find_item(c.items, rf.row);
+        ASSERT_NE(item, nullptr) << rf.row;
+        ASSERT_NE(item->field, nullptr) << rf.row;
+        EXPECT_STREQ(item->field, rf.field);
+        ++mapped;
+      }
+    }
+    EXPECT_EQ(mapped, static_cast<size_t>(std::count_if(c.items.begin(), c.items.end(),
+                                                         [](const StatementItem& i) { return i.field; })));
+  }
+  // The US rows the changes in equity fill are named after its fields.
+  for (const period_records::RowField& rf : change_equity::balance_sheet_mirror()) {
+    const StatementItem* item = find_item(us::bs::kItems, rf.row);
+    ASSERT_NE(item, nullptr) << rf.field;
+    EXPECT_EQ(item->field, nullptr) << rf.field;
+  }
+  EXPECT_EQ(change_equity::balance_sheet_mirror().front().row, us::bs::CommonShares);
+  EXPECT_EQ(change_equity::balance_sheet_mirror().back().row, us::bs::MinPensionLiab);
+}
+
+// The stored tables' columns: the period keys and the fields of both
+// layouts' catalogues, nothing more (the schema's own column order stays as
+// the database files have it).
+TEST(StatementRows, TheStatementTablesHaveAColumnForEveryCatalogueFieldAndNoOther) {
+  const std::set<std::string> keys{"ccode", "scode", "periodnum"};
+  struct Case {
+    const char* table;
+    bool pl;
+    std::set<std::string> unrowed;  // stored fields of no row
+  };
+  for (const Case& t : {Case{"StatPL", true, {"dif_costs", "taxrate"}}, Case{"StatBSheet", false, {}}}) {
+    SCOPED_TRACE(t.table);
+    std::set<std::string> columns;
+    for (const std::string& f : working_db::field_names(t.table))
+      if (!keys.count(lower(f))) columns.insert(lower(f));
+    std::set<std::string> catalogued = t.unrowed;
+    for (const Catalogue& c : kCatalogues) {
+      if (c.pl != t.pl) continue;
+      for (const StatementItem& item : c.items)
+        for (const char* f : {item.field, item.also_field})
+          if (f) catalogued.insert(lower(f));
+    }
+    if (t.pl)
+      for (const StatementItem& item : pl::kSharedItems) catalogued.insert(lower(item.field));
+    else
+      catalogued.insert({"yearnum", "month"});
+    EXPECT_EQ(columns, catalogued);
+  }
+}
+
+TEST(StatementRows, TheExchangeLinesOfTheStatementsAreTheCataloguesLines) {
+  for (Layout layout : {Layout::Aus, Layout::Us}) {
+    SCOPED_TRACE(layout == Layout::Aus ? "AUS" : "US");
+    const StatementItems bs = layout == Layout::Aus ? StatementItems(aus::bs::kItems) : StatementItems(us::bs::kItems);
+    size_t lines = 0;
+    for (const exchange::ExchangeLine& e : exchange::exchange_lines(layout)) {
+      if (e.target != exchange::Target::StatPLArr && e.target != exchange::Target::BSArr) continue;
+      const StatementItem* item =
+          e.target == exchange::Target::StatPLArr ? pl_item(layout, e.row) : find_item(bs, e.row);
+      ASSERT_NE(item, nullptr) << "line " << e.line;
+      EXPECT_EQ(item->exchange_line, e.line) << item->field;
+      if (e.kind == exchange::LineKind::Period) {
+        const std::string field = e.field;
+        EXPECT_TRUE(field == item->field || (item->also_field && field == item->also_field)) << e.line;
+      }
+      ++lines;
+    }
+    // Every catalogued line is one of the file's.
+    size_t catalogued = 0;
+    for (StatementItems items : {StatementItems(pl::kSharedItems), layout == Layout::Aus
+                                                                        ? StatementItems(aus::pl::kItems)
+                                                                        : StatementItems(us::pl::kItems),
+                                 bs})
+      catalogued += static_cast<size_t>(
+          std::count_if(items.begin(), items.end(), [](const StatementItem& i) { return i.exchange_line != 0; }));
+    EXPECT_EQ(catalogued, lines);
+  }
+}
+
+TEST(StatementRows, TheLayoutsShowTheCataloguesCaptions) {
+  for (const Catalogue& c : kCatalogues) {
+    SCOPED_TRACE(c.name);
+    const bool aus = c.layout == Layout::Aus;
+    const layout::Layout& rows = c.pl ? StatPL_Layout(aus) : StatBS_Layout(aus);
+    for (const StatementItem& item : c.items) {
+      const auto row = std::find_if(rows.rows.begin(), rows.rows.end(),
+                                    [&](const layout::Row& r) { return r.item == item.row; });
+      const bool has_text = row != rows.rows.end() && row->caption_kind == layout::CaptionKind::Text;
+      if (!item.caption) {
+        EXPECT_FALSE(has_text) << item.row;
+        continue;
+      }
+      ASSERT_TRUE(has_text) << item.row;
+      EXPECT_EQ(row->caption, item.caption) << item.row;
+    }
+  }
+}
+
+// Each transfer line that takes a P&L row as it stands shows that row's value,
+// and the line is labelled.
+TEST(StatementRows, TheTransferLinesOfTheCatalogueCarryTheirRows) {
+  for (const Catalogue& c : kCatalogues) {
+    if (!c.pl) continue;
+    SCOPED_TRACE(c.name);
+    const int rows = c.layout == Layout::Aus ? profit_loss::kRowsAus : profit_loss::kRowsUs;
+    Table pl(rows, 3), audit(200, 3), vba(120, 3), values(kTransferLines, 3);
+    for (int r = 1; r <= rows; ++r) pl(r, 2) = Cell(int32_t{1000 + r});
+    for (Table* t : {&audit, &vba})
+      for (int r = 1; r <= t->rows(); ++r) (*t)(r, 2) = Cell(int32_t{0});
+    Load_Trans_PL_Values(2, c.layout == Layout::Aus ? "AUS" : "USA", values, pl, audit, vba);
+    int carried = 0;
+    for (const StatementItem& item : c.items) {
+      if (!item.transfer_line) continue;
+      ++carried;
+      EXPECT_EQ(cell_to_int32(values(item.transfer_line, 2)), 1000 + item.row) << item.field;
+      EXPECT_NE(std::string(kTransferLabels[static_cast<size_t>(item.transfer_line - 1)].long_label), "");
+    }
+    EXPECT_GT(carried, 0);
+  }
+}
+
+}  // namespace
+}  // namespace qv

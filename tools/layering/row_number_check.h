@@ -1,0 +1,38 @@
+#pragma once
+// Statement rows are named in one place: the catalogue of statement rows
+// (statement_rows/), whose constants the code uses (aus::pl::Net_Prof,
+// us::bs::TLSE, pl::Heading). This check finds statement row numbers written
+// out bare in production code elsewhere (production code as the layering
+// check counts it; the catalogue itself, the benchmarks and the tools are
+// passed over):
+//   * a number as the row of a statement table or its captions:
+//     StatPLArr(78, j), BSArr(157, p), StatPL_Labels(3), BS_Labels(2);
+//   * a number as a screen row's statement row: .aus_row = 27, .us_row = 31;
+//   * a kPL... or kBS... constant given a number: constexpr int kPLTax = 65.
+// A file may keep a known number of them while it waits for its turn (the
+// exceptions below, each with its reason); it may not gain more, and an
+// exception it no longer needs in full is named too, so the list only shrinks.
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct RowNumberException {
+  const char* file;    // path under the root
+  int allowed;         // bare row numbers the file still holds
+  const char* reason;  // why it keeps them for now
+};
+
+// The project's own list of files that still hold bare row numbers.
+std::span<const RowNumberException> row_number_exceptions();
+
+// Each bare row number of the tree under `root` beyond what `exceptions`
+// allow ("file:line: text"), and each exception that allows more than its
+// file holds; empty when neither.
+std::vector<std::string> Check_Row_Numbers(const std::filesystem::path& root,
+                                           std::span<const RowNumberException> exceptions);
+
+}  // namespace qv
