@@ -1,7 +1,8 @@
 // The Target tab's solvers on the valuation screen: each trial writes the
-// driver's change where the projections read it, revalues and reads the
-// share price back from txtSharePrice(0); the bracketing and bisection are
-// target_solver.h's. With them the re-solves after an "Actual %", the
+// driver's change where the projections read it, has the engine revalue and
+// reads the share price from the valuation table (what txtSharePrice(0)
+// then shows); the report grid and the graphs are redrawn once, when the
+// solve ends. The bracketing and bisection are target_solver.h's. With them the re-solves after an "Actual %", the
 // starting projections and the projection with every actual change.
 
 #include <QComboBox>
@@ -85,6 +86,7 @@ void frmValHist::Solve_Target_WACC() { solve_target(static_cast<int>(TargetDrive
 
 void frmValHist::solve_target(int which) {
   screen_work([this, which] {
+    RedrawOnce once(*this);
     const auto driver = static_cast<TargetDriver>(which);
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
@@ -112,7 +114,7 @@ void frmValHist::solve_target(int which) {
       f.WACCChangeSet = kTrue;
       f.TargetWACCRun = kTrue;
     }
-    const auto price = [this] { return number_in(*settings.txtSharePrice[0]); };
+    const auto price = [this] { return valuation_price(); };
     double start = 0;
     if (is_true(f.TargetActualRun)) {
       project_without_change(static_cast<TargetBox>(which));
@@ -204,6 +206,7 @@ void frmValHist::Get_Proj_Details() {
 // ---- Re-solving after an "Actual %" ----
 
 void frmValHist::apply_target_actual(TargetBox b) {
+  RedrawOnce once(*this);
   CompanyState& c = state_.company;
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
@@ -270,6 +273,7 @@ void frmValHist::Apply_Target_Actual_Capital() { apply_target_actual(TargetBox::
 void frmValHist::Apply_Target_Actual_WACC() { apply_target_actual(TargetBox::WACC); }
 
 void frmValHist::retarget(TargetBox b) {
+  RedrawOnce once(*this);
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
   QLineEdit* own = b == TargetBox::Nopat     ? target.txtTargetActualNopat

@@ -26,7 +26,7 @@ namespace qv {
 using namespace valuation_screen;
 
 frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks links, QWidget* parent)
-    : QWidget(parent), state_(state), view_(view), links_(std::move(links)) {
+    : QWidget(parent), state_(state), paced_view_(view), view_(paced_view_), links_(std::move(links)) {
   setWindowTitle("VALUATIONS");
   build();
   connect_events();
@@ -219,8 +219,7 @@ void frmValHist::Update_Details() {
     Calc_Projected_Periods(state_);
     Calc_Valuation_Results(state_);
     Load_Report_Grid_Data();
-    Update_Graph();
-    Display_Report_Grid();
+    show_report();
     Display_End_Values();
     QLineEdit& perp_wacc = *settings.txtPerpWACC;
     if (is_true(ps.OverwriteDefaultWACC))
@@ -230,6 +229,52 @@ void frmValHist::Update_Details() {
     c.PerpWACC = parse_numeric_text(text_of(perp_wacc)).value_or(0);
     c.FileChanged = 1;
   });
+}
+
+void frmValHist::show_report() {
+  if (redraw_held_ > 0) {
+    redraw_owed_ = true;
+    Display_Report_Boxes();
+    return;
+  }
+  Update_Graph();
+  Display_Report_Grid();
+}
+
+double frmValHist::valuation_price() const {
+  return parse_numeric_text(Share_Price_Display(state_.engine.ValuationArr, report_choice()).price0).value_or(0);
+}
+
+namespace {
+
+// The pointer while redraws are held: the hourglass stays up, so the
+// revaluations' own hourglasses change nothing.
+class HeldPointer : public BusyCursor {
+ public:
+  void push_hourglass() override {}
+  void pop_hourglass() override {}
+};
+
+}  // namespace
+
+frmValHist::RedrawOnce::RedrawOnce(frmValHist& screen) : screen_(screen) {
+  if (screen_.redraw_held_++ > 0) return;
+  hourglass_ = std::make_unique<HourglassGuard>();
+  static HeldPointer held;
+  outer_cursor_ = set_busy_cursor(&held);
+}
+
+frmValHist::RedrawOnce::~RedrawOnce() {
+  if (--screen_.redraw_held_ > 0) return;
+  set_busy_cursor(outer_cursor_);
+  if (!screen_.redraw_owed_) return;
+  screen_.redraw_owed_ = false;
+  try {
+    screen_.show_report();
+  } catch (...) {
+    // Met by the procedure that held the redraws, at its end.
+    if (!screen_.pending_) screen_.pending_ = std::current_exception();
+  }
 }
 
 void frmValHist::redisplay() {

@@ -203,8 +203,7 @@ void frmValHist::cboSWCMethod_Click() {
       for (int16_t b : {valuation::kVBABase, valuation::kStatBase}) Calc_SWC_Valuation(state_, a, s, end, b);
     }
     Load_Report_Grid_Data();
-    Update_Graph();
-    Display_Report_Grid();
+    show_report();
   });
 }
 
