@@ -1,10 +1,11 @@
 // The Sensitivity and Target tabs of the valuation screen on a 24-period
-// company with 20 future periods, headless: one trial of the NOPAT solver (a
-// constant projection revalued and its price read back), a whole targeted
-// price as the Target tab runs it (the three solvers, then the projection
-// with every actual change), a % change on the Sensitivity tab (its three
-// passes and the combined one), and the OK of a period-by-period projection
-// shown by the Project button (the revaluation after it).
+// company with 20 future periods, headless: a constant projection revalued
+// on its own (the report grid and graphs redrawn; inside a solve a trial
+// leaves them to the solve's end), a whole targeted price as the Target tab
+// runs it (the three solvers, then the projection with every actual change),
+// a % change on the Sensitivity tab (its three passes and the combined one),
+// and the OK of a period-by-period projection shown by the Project button
+// (the revaluation after it).
 // Targets: at most 30 ms a targeted price, 10 ms a sensitivity change and a
 // projection's OK.
 #include <benchmark/benchmark.h>

@@ -250,7 +250,9 @@ TEST_F(PriceTabAnswers, AsTheScreenDrivenSolversGaveThem) {
 }
 
 // However many revaluations a handler runs, the report grid and the graphs
-// are redrawn once, at its end, under one hourglass.
+// are redrawn once, at its end, under one hourglass that comes up with the
+// first revaluation; a refused entry redraws nothing and shows no
+// hourglass over its message.
 TEST_F(PriceTabAnswers, EachRunRedrawsTheReportOnceUnderOneHourglass) {
   CountingScreen& s = open_company({"24 periods", 24, 900000, 0, 0, {}});
   CountingCursor cursor;
@@ -262,28 +264,31 @@ TEST_F(PriceTabAnswers, EachRunRedrawsTheReportOnceUnderOneHourglass) {
     int tab;
     QLineEdit* box;
     std::string value;
+    bool refused;
   };
   const Step steps[] = {
-      {"number of periods to target", 6, t.txtTargetNumberOfYears, "20"},
-      {"targeted price", 6, t.txtTargetedPrice, "500"},
-      {"actual NOPAT change", 6, t.txtTargetActualNopat, "2"},
-      {"actual WACC change", 6, t.txtTargetActualWACC, "-1"},
-      {"number of periods to project", 5, n.txtNumberOfYears, "20"},
-      {"% change", 5, n.txtPercentChange, "2"},
-      {"NOPAT change", 5, n.txtNopatChange, "3"},
+      {"number of periods to target", 6, t.txtTargetNumberOfYears, "20", false},
+      {"targeted price", 6, t.txtTargetedPrice, "500", false},
+      {"actual NOPAT change", 6, t.txtTargetActualNopat, "2", false},
+      {"actual WACC change", 6, t.txtTargetActualWACC, "-1", false},
+      {"actual capital change below the smallest", 6, t.txtTargetActualCapital, "-100", true},
+      {"number of periods to project", 5, n.txtNumberOfYears, "20", false},
+      {"% change", 5, n.txtPercentChange, "2", false},
+      {"NOPAT change", 5, n.txtNopatChange, "3", false},
+      {"one period to project", 5, n.txtNumberOfYears, "1", true},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     if (s.SSTab1->currentIndex() != step.tab) s.SSTab1->setCurrentIndex(step.tab);
     s.redraws = 0;
     cursor.pushes = 0;
+    prompter_.messages.clear();
     enter(step.box, step.value);
-    EXPECT_TRUE(prompter_.messages.empty());
-    EXPECT_EQ(s.redraws, 1);
-    EXPECT_EQ(cursor.pushes, 1);
+    EXPECT_EQ(prompter_.messages.size(), step.refused ? 1u : 0u);
+    EXPECT_EQ(s.redraws, step.refused ? 0 : 1);
+    EXPECT_EQ(cursor.pushes, step.refused ? 0 : 1);
     EXPECT_EQ(cursor.depth, 0);
-    EXPECT_EQ(s.settings.txtSharePrice[0]->text().toStdString(),
-              format_number(s.valuation_price(), kPicRate));
+    EXPECT_EQ(s.settings.txtSharePrice[0]->text().toStdString(), format_number(s.valuation_price(), kPicRate));
   }
   set_busy_cursor(before);
 }

@@ -8,9 +8,10 @@
 // OK writes it back and has the valuation screen revalue, Cancel drops it
 // after offering to save it.
 //
-// The valuation screen opens it in one of two ways: shown (modal, until OK
-// or Cancel), or unseen, for a sensitivity or target run, where the layout
-// handler presses OK itself.
+// The valuation screen shows it (modal, until OK or Cancel) for the Project
+// button. A sensitivity or target run does its work without building it
+// (Run_Unseen_Projection): the same fill, the same cells and the same OK.
+// Shown with a run active, its layout handler presses OK itself.
 
 #include <QDialog>
 #include <array>

@@ -165,25 +165,15 @@ void frmValHist::Set_Base_Projection() {
   });
 }
 
-void frmValHist::Apply_Nopat_Change() {
-  screen_work([this] {
-    projection.txtNopat->setText(sensitivity.txtNopatChange->text());
-    projection.txtCapital->setText("0");
-    Process_Constant_Projection();
-    Show_List_Text(*settings.cboEndDate, text_of(*sensitivity.txtEndDate));
-    Show_List_Text(*settings.cboStartDate, text_of(*sensitivity.txtStartDate));
-    cboEndDate_Click();
-    cboStartDate_Click();
-    SSTab1->setCurrentIndex(kSensitivityTab);
-    rethrow_pending();
-    sensitivity.txtNopatInc->setText(settings.txtSharePrice[0]->text());
-  });
-}
+void frmValHist::Apply_Nopat_Change() { apply_item_change(true); }
 
-void frmValHist::Apply_Capital_Change() {
-  screen_work([this] {
-    projection.txtCapital->setText(sensitivity.txtCapitalChange->text());
-    projection.txtNopat->setText("0");
+void frmValHist::Apply_Capital_Change() { apply_item_change(false); }
+
+void frmValHist::apply_item_change(bool nopat) {
+  screen_work([this, nopat] {
+    QLineEdit& changed = nopat ? *projection.txtNopat : *projection.txtCapital;
+    changed.setText((nopat ? sensitivity.txtNopatChange : sensitivity.txtCapitalChange)->text());
+    (nopat ? projection.txtCapital : projection.txtNopat)->setText("0");
     Process_Constant_Projection();
     Show_List_Text(*settings.cboEndDate, text_of(*sensitivity.txtEndDate));
     Show_List_Text(*settings.cboStartDate, text_of(*sensitivity.txtStartDate));
@@ -191,7 +181,7 @@ void frmValHist::Apply_Capital_Change() {
     cboStartDate_Click();
     SSTab1->setCurrentIndex(kSensitivityTab);
     rethrow_pending();
-    sensitivity.txtCapitalInc->setText(settings.txtSharePrice[0]->text());
+    (nopat ? sensitivity.txtNopatInc : sensitivity.txtCapitalInc)->setText(settings.txtSharePrice[0]->text());
   });
 }
 

@@ -245,36 +245,48 @@ double frmValHist::valuation_price() const {
   return parse_numeric_text(Share_Price_Display(state_.engine.ValuationArr, report_choice()).price0).value_or(0);
 }
 
-namespace {
-
-// The pointer while redraws are held: the hourglass stays up, so the
-// revaluations' own hourglasses change nothing.
-class HeldPointer : public BusyCursor {
+// The pointer while redraws are held: the first hourglass shows and stays
+// up; the later revaluations' own hourglasses change nothing.
+class frmValHist::RedrawOnce::HeldPointer : public BusyCursor {
  public:
-  void push_hourglass() override {}
+  explicit HeldPointer(BusyCursor* outer) : outer_(outer) {}
+  void push_hourglass() override {
+    if (shown_ || !outer_) return;
+    outer_->push_hourglass();
+    shown_ = true;
+  }
   void pop_hourglass() override {}
-};
+  // The hourglass taken off, if one came up.
+  void release() {
+    if (shown_) outer_->pop_hourglass();
+    shown_ = false;
+  }
 
-}  // namespace
+ private:
+  BusyCursor* outer_;
+  bool shown_ = false;
+};
 
 frmValHist::RedrawOnce::RedrawOnce(frmValHist& screen) : screen_(screen) {
   if (screen_.redraw_held_++ > 0) return;
-  hourglass_ = std::make_unique<HourglassGuard>();
-  static HeldPointer held;
-  outer_cursor_ = set_busy_cursor(&held);
+  outer_cursor_ = set_busy_cursor(nullptr);
+  pointer_ = std::make_unique<HeldPointer>(outer_cursor_);
+  set_busy_cursor(pointer_.get());
 }
 
 frmValHist::RedrawOnce::~RedrawOnce() {
   if (--screen_.redraw_held_ > 0) return;
-  set_busy_cursor(outer_cursor_);
-  if (!screen_.redraw_owed_) return;
-  screen_.redraw_owed_ = false;
-  try {
-    screen_.show_report();
-  } catch (...) {
-    // Met by the procedure that held the redraws, at its end.
-    if (!screen_.pending_) screen_.pending_ = std::current_exception();
+  if (screen_.redraw_owed_) {
+    screen_.redraw_owed_ = false;
+    try {
+      screen_.show_report();
+    } catch (...) {
+      // Met by the procedure that held the redraws, at its end.
+      if (!screen_.pending_) screen_.pending_ = std::current_exception();
+    }
   }
+  set_busy_cursor(outer_cursor_);
+  pointer_->release();
 }
 
 void frmValHist::redisplay() {

@@ -367,8 +367,9 @@ class frmValHist : public QWidget, public ValuationPrinting {
   // While one lives, revaluations bring the engine's tables, the report
   // data, the share prices and every box up to date as before, but the
   // report grid and the graphs are redrawn once, when the outermost one
-  // ends; the pointer shows one hourglass meanwhile. The price tabs' runs
-  // and the projections revalue many times over in one handler.
+  // ends; the hourglass comes up with the first revaluation and stays until
+  // then. The price tabs' runs and the projections revalue many times over
+  // in one handler.
   class RedrawOnce {
    public:
     explicit RedrawOnce(frmValHist& screen);
@@ -377,8 +378,9 @@ class frmValHist : public QWidget, public ValuationPrinting {
     RedrawOnce& operator=(const RedrawOnce&) = delete;
 
    private:
+    class HeldPointer;
     frmValHist& screen_;
-    std::unique_ptr<HourglassGuard> hourglass_;
+    std::unique_ptr<HeldPointer> pointer_;  // the outermost one's
     BusyCursor* outer_cursor_ = nullptr;
   };
   // The graphs and the grid from the report data; while redraws are held,
@@ -408,6 +410,8 @@ class frmValHist : public QWidget, public ValuationPrinting {
   void retarget(TargetBox box);
   void project_without_change(TargetBox box);
   void apply_sensitivity_change(SensBox box, double v);
+  // Apply_Nopat_Change (true) or Apply_Capital_Change (false).
+  void apply_item_change(bool nopat);
   // The number of periods of either tab: blank, or outside 2 to 20 (the
   // message, "0" in the box, the range's end date emptied), refused with the
   // focus kept in the box. True when accepted.
