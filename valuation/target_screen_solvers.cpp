@@ -14,6 +14,8 @@
 #include "progress_bar.h"
 #include "screen_support.h"
 #include "target_solver.h"
+#include "valuation_periods.h"
+#include "valuation_results.h"
 #include "valuation_screen.h"
 
 namespace qv {
@@ -80,6 +82,16 @@ void frmValHist::Clear_WACC_Target_Result() {
 
 // ---- The solvers ----
 
+double frmValHist::constant_trial(double nopat, double capital) {
+  Projection_Settings& ps = state_.engine.ProjectionSettings;
+  ps.Nopat = nopat;
+  ps.Capital = capital;
+  Calc_Projected_Periods(state_);
+  Calc_Valuation_Results(state_);
+  Value_Range_Economic_Value();
+  return valuation_price();
+}
+
 void frmValHist::Solve_Target_Nopat() { solve_target(static_cast<int>(TargetDriver::Nopat)); }
 void frmValHist::Solve_Target_Capital() { solve_target(static_cast<int>(TargetDriver::Capital)); }
 void frmValHist::Solve_Target_WACC() { solve_target(static_cast<int>(TargetDriver::WACC)); }
@@ -123,6 +135,8 @@ void frmValHist::solve_target(int which) {
       start = number_in(*target.txtTargetCurrentPrice);
     }
 
+    bool constant_set = false;
+    bool last_constant_quick = false;
     TargetSolverHooks hooks;
     hooks.trial = [&, driver](double x) {
       if (driver == TargetDriver::WACC) {
@@ -136,9 +150,15 @@ void frmValHist::solve_target(int which) {
       if (is_true(f.TargetActualRun)) {
         (nopat ? f.TargetNopatPct : f.TargetCapitalPct) = x;
         Revalue_Specific_Projection();
-      } else {
+      } else if (!constant_set) {
+        // The first trial sets the projection's periods, dates and range.
         Revalue_Constant_Projection();
+        constant_set = true;
+      } else {
+        last_constant_quick = true;
+        return constant_trial(nopat ? x : 0, nopat ? 0 : x);
       }
+      last_constant_quick = false;
       return price();
     };
     hooks.progress = [&](float k) { Advance_Progress_Bar(c, view_, k, kTrue); };
@@ -151,6 +171,9 @@ void frmValHist::solve_target(int which) {
     };
     const TargetSolution s =
         Solve_Target({driver, T, start, settings.optPerpetuity[2]->isChecked()}, hooks);
+    // The last trial once more in full: the screen's boxes and lists as that
+    // trial leaves them.
+    if (last_constant_quick) Revalue_Constant_Projection();
 
     if (s.outcome == TargetOutcome::Unreachable) {
       if (driver == TargetDriver::Nopat) Clear_Nopat_Target_Result();

@@ -144,6 +144,10 @@ class frmValHist : public QWidget, public ValuationPrinting {
   void cboStartDate_Click();
   void cboEndDate_Click();
   void cboSWCMethod_Click();
+  // The economic value of both blocks again over the screen's range, by the
+  // method chosen (capital charge or spread); the free cash flows stand as
+  // the last revaluation left them.
+  void Value_Range_Economic_Value();
   void cboNameList_Click();
   void Display_Name_List();
   void optReportType_MouseDown(int index);
@@ -406,6 +410,11 @@ class frmValHist : public QWidget, public ValuationPrinting {
   void connect_price_tab_events();
   bool price_tab_event(QObject* watched, QEvent* event);
   void solve_target(int driver);
+  // A later trial of a constant projection within one solve: only the
+  // growth of NOPAT and capital differs from the trial before, so the
+  // periods, dates and range stand; the engine revalues, the range's
+  // economic value follows, and the price is read from the valuation table.
+  double constant_trial(double nopat, double capital);
   void apply_target_actual(TargetBox box);
   void retarget(TargetBox box);
   void project_without_change(TargetBox box);
