@@ -2,8 +2,9 @@
 // driver's change where the projections read it, has the engine revalue and
 // reads the share price from the valuation table (what txtSharePrice(0)
 // then shows); the report grid and the graphs are redrawn once, when the
-// solve ends. The bracketing and bisection are target_solver.h's. With them the re-solves after an "Actual %", the
-// starting projections and the projection with every actual change.
+// solve ends. The bracketing and bisection are target_solver.h's. With them
+// the re-solves after an "Actual %", the starting projections and the
+// projection with every actual change.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -151,9 +152,11 @@ void frmValHist::solve_target(int which) {
         (nopat ? f.TargetNopatPct : f.TargetCapitalPct) = x;
         Revalue_Specific_Projection();
       } else if (!constant_set) {
-        // The first trial sets the projection's periods, dates and range.
+        // The first trial sets the projection's periods, dates and range;
+        // the later ones go on from it once it has taken the change.
         Revalue_Constant_Projection();
-        constant_set = true;
+        const Projection_Settings& ps = e.ProjectionSettings;
+        constant_set = ps.ProjectionMethod == 1 && ps.Nopat == (nopat ? x : 0) && ps.Capital == (nopat ? 0 : x);
       } else {
         last_constant_quick = true;
         return constant_trial(nopat ? x : 0, nopat ? 0 : x);
