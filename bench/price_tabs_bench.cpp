@@ -1,19 +1,29 @@
-// The Target tab of the valuation screen on a 24-period company with 20
-// future periods, headless: one trial of the NOPAT solver (a constant
-// projection revalued and its price read back) and a whole targeted price
-// (the three solvers, then the projection with every actual change).
-// Targets: under 15 ms a trial, under 3 s a targeted price.
+// The Sensitivity and Target tabs of the valuation screen on a 24-period
+// company with 20 future periods, headless: a constant projection revalued
+// on its own (the report grid and graphs redrawn; inside a solve a trial
+// leaves them to the solve's end), a whole targeted price as the Target tab
+// runs it (the three solvers, then the projection with every actual change),
+// a % change on the Sensitivity tab (its three passes and the combined one),
+// and the OK of a period-by-period projection shown by the Project button
+// (the revaluation after it).
+// Targets: at most 30 ms a targeted price, 10 ms a sensitivity change and a
+// projection's OK.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 
 #include "app_state.h"
 #include "bench_application.h"
 #include "main_window_view.h"
 #include "number_format.h"
+#include "projection_screen.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "valuation_screen.h"
@@ -68,6 +78,51 @@ void BM_TargetedPrice(benchmark::State& bench) {
     t.screen->txtTargetedPrice_KeyPress(enter);
   }
 }
-BENCHMARK(BM_TargetedPrice)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_TargetedPrice)->Unit(benchmark::kMillisecond);
+
+// A % change typed on the Sensitivity tab: NOPAT, capital, WACC alone and
+// all three together, each revalued. Two values in turn, so every change
+// moves the prices.
+void BM_SensitivityChange(benchmark::State& bench) {
+  TargetScreen t;
+  qv::frmValHist& s = *t.screen;
+  s.SSTab1->setCurrentIndex(5);
+  s.sensitivity.txtNumberOfYears->setText("20");
+  int16_t enter = 13;
+  s.txtNumberOfYears_KeyPress(enter);
+  bool two = false;
+  for (auto _ : bench) {
+    two = !two;
+    s.sensitivity.txtPercentChange->setText(two ? "2" : "3");
+    enter = 13;
+    s.Sensitivity_Change_KeyPress(qv::frmValHist::SensBox::Percent, enter);
+  }
+}
+BENCHMARK(BM_SensitivityChange)->Unit(benchmark::kMillisecond);
+
+// The Project button with the period-by-period projection of 20 periods:
+// timed from the press of the shown projection screen's OK until the
+// valuation screen has revalued and redisplayed.
+void BM_SpecificProjectionOk(benchmark::State& bench) {
+  TargetScreen t;
+  qv::frmValHist& s = *t.screen;
+  s.SSTab1->setCurrentIndex(3);
+  s.projection.optProjectionMethod[1]->setChecked(true);
+  s.projection.txtNumYearToProject->setText("20");
+  std::chrono::steady_clock::time_point pressed;
+  s.projection_opened = [&pressed](qv::frmProjection& p) {
+    QTimer::singleShot(0, &p, [&p, &pressed] {
+      pressed = std::chrono::steady_clock::now();
+      p.cmdOK->click();
+    });
+  };
+  for (auto _ : bench) {
+    s.cmdProject_Click();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - pressed;
+    bench.SetIterationTime(took.count());
+  }
+  s.projection_opened = nullptr;
+}
+BENCHMARK(BM_SpecificProjectionOk)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -26,4 +26,18 @@ void Advance_Progress_Bar(CompanyState& company, MainWindowView& view, float ste
   view.set_progress_value(static_cast<int>(std::trunc(company.ProgressValue / total * 100.0f)));
 }
 
+void PacedProgressView::set_progress_value(int value) {
+  const auto now = std::chrono::steady_clock::now();
+  // A bar being shown, or set back (a reset), takes the value at once.
+  if (shown_ && value >= last_value_ && now - last_ < kPace) return;
+  last_ = now;
+  last_value_ = value;
+  view_.set_progress_value(value);
+}
+
+void PacedProgressView::set_progress_bar_visible(bool visible) {
+  shown_ = visible;
+  view_.set_progress_bar_visible(visible);
+}
+
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace qv {
@@ -48,6 +49,38 @@ TEST(ProgressBar, ResetStartsAgainFromNothing) {
   Advance_Progress_Bar(c, view, 1, kFalse);
   EXPECT_EQ(view.progress_value, 25);
   EXPECT_TRUE(view.progress_bar_visible);
+}
+
+// The paced view passes a value on when the bar is being shown, when it
+// goes back (a reset), or 50 ms after the last one it passed on; the steps
+// between still count.
+TEST(ProgressBar, PacedViewRepaintsAtMostEveryFiftyMilliseconds) {
+  struct CountingView : RecordingMainWindowView {
+    std::vector<int> values;
+    void set_progress_value(int value) override {
+      values.push_back(value);
+      RecordingMainWindowView::set_progress_value(value);
+    }
+  } view;
+  PacedProgressView paced(view);
+  CompanyState c;
+  c.ProgressTotal = 1000;
+  Reset_Progress_Bar(c, paced);
+  for (int i = 0; i < 100; ++i) Advance_Progress_Bar(c, paced, 1, kFalse);
+  EXPECT_FLOAT_EQ(c.ProgressValue, 100);
+  EXPECT_TRUE(view.progress_bar_visible);
+  ASSERT_FALSE(view.values.empty());
+  EXPECT_EQ(view.values.front(), 0);
+  EXPECT_LT(view.values.size(), 10u) << "a hundred quick steps, a few repaints";
+  // A reset shows 0 at once; after 50 ms the next step is shown.
+  Reset_Progress_Bar(c, paced);
+  EXPECT_EQ(view.progress_value, 0);
+  std::this_thread::sleep_for(PacedProgressView::kPace);
+  Advance_Progress_Bar(c, paced, 500, kFalse);
+  EXPECT_EQ(view.progress_value, 50);
+  // Hiding always reaches the bar.
+  Advance_Progress_Bar(c, paced, 500, kFalse);
+  EXPECT_FALSE(view.progress_bar_visible);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // What the Sensitivity and Target tabs' handlers share: reading their boxes
-// as numbers, their messages, and the guard that lowers the run flags a
-// handler raised and hides the progress bar on every way out.
+// as numbers, their key filters, checks and messages, and the guard that
+// lowers the run flags a handler raised and hides the progress bar on every
+// way out.
 
 #include <QLineEdit>
 #include <initializer_list>
@@ -13,6 +14,7 @@
 #include "main_window_view.h"
 #include "number_format.h"
 #include "prompter.h"
+#include "refusal.h"
 #include "vb_bool.h"
 
 namespace qv::price_tabs {
@@ -34,6 +36,27 @@ inline std::optional<double> value_of(const QLineEdit& box) { return parse_numer
 // The box read whole, a text that is no number (an empty box too) as 0.
 inline double number_in(const QLineEdit& box) { return value_of(box).value_or(0); }
 inline void set_text(QLineEdit& box, const std::string& text) { box.setText(QString::fromStdString(text)); }
+
+// The message, then the box emptied and given the focus.
+inline void refuse(QLineEdit& box, const std::string& text) {
+  edit_check(text);
+  box.clear();
+  box.setFocus();
+}
+
+// The key filter of a box that takes digits only: any other key beeps and
+// is dropped (KeyAscii := 0). True for Enter, which applies the box.
+inline bool digit_box_enter(int16_t& KeyAscii) {
+  if (!is_true(isDigitKey(KeyAscii))) {
+    Refuse_Focused_Entry(kDigitsRule);
+    KeyAscii = 0;
+    return false;
+  }
+  return KeyAscii == 13;
+}
+
+// The number of future periods both tabs accept: 2 to 20.
+inline bool Valid_Price_Periods(double n) { return n > 1 && n <= 20; }
 
 // The shortest text that reads back as the same number.
 inline std::string exact_text(double v) {

@@ -42,14 +42,7 @@ class PriceTabs : public testing::ValuationScreenTest {
   // A company whose last actual NOPAT, capital and share price are
   // positive: statutory figures only, with large sales.
   PriceTabScreen& open_screen(int periods = 4) {
-    state_ = testing::make_full_company("AUS", static_cast<int16_t>(periods));
-    state_->company.CurrComCode = 7;
-    testing::switch_everything_off(*state_);
-    for (int p = 1; p <= periods; ++p) state_->engine.StatPLArr(3, p) = Cell(int32_t{900000});
-    Run_Recalculation_Chain(*state_);
-    state_->company.ValRep_Nopat = 1000;
-    state_->company.ValRep_Capital = 5000;
-    state_->company.ValRep_WACC = 10;
+    state_ = testing::make_priced_company(static_cast<int16_t>(periods));
     screen_ = std::make_unique<PriceTabScreen>(*state_, view_);
     screen_->resize(1100, 760);
     screen_->Form_Load();
@@ -251,7 +244,7 @@ TEST_F(PriceTabs, RefusedEntryChangesNoBoxAndRunsNoProjection) {
     const Projection_Settings kept = settings();
     const Table valuation = state_->engine.ValuationArr;
     int projections = 0;
-    s.projection_opened = [&projections](frmProjection&) { ++projections; };
+    s.projection_run = [&projections] { ++projections; };
     prompter_.messages.clear();
     enter(c.box, c.typed);
     EXPECT_EQ(last_message(), c.message);
@@ -268,7 +261,7 @@ TEST_F(PriceTabs, RefusedEntryChangesNoBoxAndRunsNoProjection) {
     EXPECT_TRUE(testing::same_table(settings().SpecificProjArr, kept.SpecificProjArr));
     EXPECT_TRUE(testing::same_table(state_->engine.ValuationArr, valuation));
     EXPECT_TRUE(flags_down());
-    s.projection_opened = nullptr;
+    s.projection_run = nullptr;
   }
 }
 
@@ -306,7 +299,7 @@ TEST_F(PriceTabs, SteppedWaccPathToTheGrowthRateOrZeroIsRefused) {
     const std::string new_price = text(t.txtNewSharePrice);
     const Table kept = settings().SpecificProjArr;
     int projections = 0;
-    s.projection_opened = [&projections](frmProjection&) { ++projections; };
+    s.projection_run = [&projections] { ++projections; };
     press(c.spin, true);
     EXPECT_EQ(last_message(), c.growth ? "The maximum reduction in WACC % is  " + fixed_number_text(limit, 7) +
                                              ". This is because Perpetuity WACC % cannot be less than or equal to "
@@ -318,7 +311,7 @@ TEST_F(PriceTabs, SteppedWaccPathToTheGrowthRateOrZeroIsRefused) {
     // No projected WACC came down to the floor.
     const double floor = c.growth ? 3 : kLowestPerpetuityWACC;
     for (int j = 1; j <= 5; ++j) EXPECT_GT(wacc_of_projected(j), floor) << j;
-    s.projection_opened = nullptr;
+    s.projection_run = nullptr;
     EXPECT_TRUE(flags_down());
   }
   // The Target tab's typed and stepped WACC change likewise.

@@ -224,6 +224,7 @@ void frmValHist::Process_Constant_Projection() {
 
 void frmValHist::Process_Specific_Projection() {
   screen_work([this] {
+    RedrawOnce once(*this);
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
@@ -289,7 +290,9 @@ void frmValHist::Process_Specific_Projection() {
     }
     Set_Projected_Periods(state_, n);
 
-    // 7. The projection screen.
+    // 7. The projection screen: unseen for a run from the Sensitivity or
+    // Target tab (its work done without building it), which confirms itself
+    // when a run flag asks; else shown for the analyst.
     ProjectionLinks links;
     links.cboEndDate_Click = [this] { cboEndDate_Click(); };
     links.Update_Details = [this] { Update_Details(); };
@@ -303,19 +306,20 @@ void frmValHist::Process_Specific_Projection() {
       SSTab1->setCurrentIndex(tab);
       rethrow_pending();
     };
-    frmProjection screen(state_, std::move(links), this);
-    screen.DataType = projection.optProjection[0]->isChecked() ? 1 : 2;
-    screen.StartYearInd = c.NumYrs;
-    screen.EndYearInd = static_cast<int16_t>(c.NumYrs + n);
-    screen.Form_Load();
-    if (projection_opened) projection_opened(screen);
+    const int16_t data_type = projection.optProjection[0]->isChecked() ? 1 : 2;
     if (is_true(ProjectFromTab)) {
-      if (is_true(f.SensYearsChanged) || is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) ||
-          is_true(f.SensWACCRun) || f.TargetProjRun != 0) {
-        screen.SSResizer1_ResizeComplete();
-        f.SensYearsChanged = kFalse;
-      }
+      const bool confirm = is_true(f.SensYearsChanged) || is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) ||
+                           is_true(f.SensWACCRun) || f.TargetProjRun != 0;
+      if (projection_run) projection_run();
+      Run_Unseen_Projection(state_, links, data_type, c.NumYrs, confirm);
+      if (confirm) f.SensYearsChanged = kFalse;
     } else {
+      frmProjection screen(state_, std::move(links), this);
+      screen.DataType = data_type;
+      screen.StartYearInd = c.NumYrs;
+      screen.EndYearInd = static_cast<int16_t>(c.NumYrs + n);
+      screen.Form_Load();
+      if (projection_opened) projection_opened(screen);
       UserAction = 0;
       screen.exec();
       if (UserAction != 1) {  // cancelled, or closed without saving

@@ -8,9 +8,10 @@
 // OK writes it back and has the valuation screen revalue, Cancel drops it
 // after offering to save it.
 //
-// The valuation screen opens it in one of two ways: shown (modal, until OK
-// or Cancel), or unseen, for a sensitivity or target run, where the layout
-// handler presses OK itself.
+// The valuation screen shows it (modal, until OK or Cancel) for the Project
+// button. A sensitivity or target run does its work without building it
+// (Run_Unseen_Projection): the same fill, the same cells and the same OK.
+// Shown with a run active, its layout handler presses OK itself.
 
 #include <QDialog>
 #include <array>
@@ -43,6 +44,23 @@ struct ProjectionLinks {
   std::function<void(const std::string&)> set_TargetNewSharePrice;  // Target tab
   std::function<void(int)> show_tab;
 };
+
+// OK of the projection screen, shown or not: when a sensitivity or target
+// run is active (or the WACC was changed) or the analyst changed the data,
+// `store` takes the shown shares and WACC into Projection_Arr (false: one
+// was refused, nothing happens), which goes into SpecificProjArr; then the
+// end date's revaluation, UserAction := 1, `close`, and what the run flags
+// ask: the prices into the tabs' boxes, the combined sensitivity pass.
+void Press_Projection_OK(AppState& state, const ProjectionLinks& links, const std::function<bool()>& store,
+                         const std::function<void()>& close);
+
+// The projection of a sensitivity or target run, done as the unseen
+// projection screen does it but without the screen: Projection_Arr filled
+// and projected afresh, the first six periods taken as its shown cells and,
+// when `confirm` (a run flag asks for it), OK pressed and SensitivityRun
+// lowered.
+void Run_Unseen_Projection(AppState& state, const ProjectionLinks& links, int16_t DataType, int16_t StartYearInd,
+                           bool confirm);
 
 class frmProjection : public QDialog, private ProjectionCells {
   Q_OBJECT

@@ -472,7 +472,7 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
   f.SensitivityRun = kTrue;
   e.ValuationArr(14, state_->company.NumYrs) = Cell(10.0f);
   int openings = 0;
-  s.projection_opened = [&](frmProjection&) {
+  s.projection_run = [&] {
     ++openings;
     if (openings == 2) {
       EXPECT_DOUBLE_EQ(f.SensWACCBase, 0.9 * s.LastActualWACC);

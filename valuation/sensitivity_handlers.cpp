@@ -96,6 +96,48 @@ void frmValHist::Set_Price_Period_End_Date() {
   set_text(SSTab1->currentIndex() == kSensitivityTab ? *sensitivity.txtEndDate : *target.txtTargetEndDate, end);
 }
 
+bool frmValHist::accept_price_periods(QLineEdit& years, QLineEdit& end_date, const std::string& range_message) {
+  if (blank(years)) {
+    edit_check(kBlankField);
+    years.setFocus();
+    return false;
+  }
+  if (!Valid_Price_Periods(number_in(years))) {
+    edit_check(range_message);
+    years.setText("0");
+    years.setFocus();
+    end_date.clear();
+    return false;
+  }
+  return true;
+}
+
+void frmValHist::start_price_periods(const QLineEdit& years) {
+  projection.txtNumYears->setText(years.text());
+  Set_Price_Period_End_Date();
+  Set_Base_Projection();
+}
+
+std::optional<double> frmValHist::accepted_change(QLineEdit& box) {
+  if (blank(box)) {
+    edit_check(kBlankField);
+    box.setFocus();
+    return std::nullopt;
+  }
+  const std::optional<double> v = value_of(box);
+  if (!v) {
+    refuse(box, kNotANumber);
+    return std::nullopt;
+  }
+  if (*v < kSmallestAdjustment) {
+    Show_Min_Adjustment_Message();
+    box.clear();
+    box.setFocus();
+    return std::nullopt;
+  }
+  return v;
+}
+
 void frmValHist::Set_Base_Projection() {
   screen_work([this] {
     state_.engine.ProjectionSettings.ProjectData = 1;
@@ -124,25 +166,15 @@ void frmValHist::Set_Base_Projection() {
   });
 }
 
-void frmValHist::Apply_Nopat_Change() {
-  screen_work([this] {
-    projection.txtNopat->setText(sensitivity.txtNopatChange->text());
-    projection.txtCapital->setText("0");
-    Process_Constant_Projection();
-    Show_List_Text(*settings.cboEndDate, text_of(*sensitivity.txtEndDate));
-    Show_List_Text(*settings.cboStartDate, text_of(*sensitivity.txtStartDate));
-    cboEndDate_Click();
-    cboStartDate_Click();
-    SSTab1->setCurrentIndex(kSensitivityTab);
-    rethrow_pending();
-    sensitivity.txtNopatInc->setText(settings.txtSharePrice[0]->text());
-  });
-}
+void frmValHist::Apply_Nopat_Change() { apply_item_change(true); }
 
-void frmValHist::Apply_Capital_Change() {
-  screen_work([this] {
-    projection.txtCapital->setText(sensitivity.txtCapitalChange->text());
-    projection.txtNopat->setText("0");
+void frmValHist::Apply_Capital_Change() { apply_item_change(false); }
+
+void frmValHist::apply_item_change(bool nopat) {
+  screen_work([this, nopat] {
+    QLineEdit& changed = nopat ? *projection.txtNopat : *projection.txtCapital;
+    changed.setText((nopat ? sensitivity.txtNopatChange : sensitivity.txtCapitalChange)->text());
+    (nopat ? projection.txtCapital : projection.txtNopat)->setText("0");
     Process_Constant_Projection();
     Show_List_Text(*settings.cboEndDate, text_of(*sensitivity.txtEndDate));
     Show_List_Text(*settings.cboStartDate, text_of(*sensitivity.txtStartDate));
@@ -150,7 +182,7 @@ void frmValHist::Apply_Capital_Change() {
     cboStartDate_Click();
     SSTab1->setCurrentIndex(kSensitivityTab);
     rethrow_pending();
-    sensitivity.txtCapitalInc->setText(settings.txtSharePrice[0]->text());
+    (nopat ? sensitivity.txtNopatInc : sensitivity.txtCapitalInc)->setText(settings.txtSharePrice[0]->text());
   });
 }
 
@@ -171,38 +203,22 @@ void frmValHist::Apply_Specific_Change() {
 // ---- Number of periods ----
 
 void frmValHist::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
-  if (!is_true(isDigitKey(KeyAscii))) {
-    Refuse_Focused_Entry(kDigitsRule);
-    KeyAscii = 0;
-    return;
-  }
-  if (KeyAscii != 13) return;
+  if (!digit_box_enter(KeyAscii)) return;
   screen_work([this] {
+    RedrawOnce once(*this);
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
     QLineEdit& years = *sensitivity.txtNumberOfYears;
     Show_List_Text(*settings.cboStartDate, text_of(*sensitivity.txtStartDate));
     f.NumYearsTyped = kTrue;
     RunGuard down(view_, {&f.NumYearsTyped, &f.SensitivityRun, &f.SensYearsChanged, &f.SensWACCRun});
-    if (blank(years)) {
-      edit_check(kBlankField);
-      years.setFocus();
+    if (!accept_price_periods(years, *sensitivity.txtEndDate,
+                              "The minimum/maximum period to project is 2 to 20. Please re-enter."))
       return;
-    }
-    const double N = number_in(years);
-    if (N <= 1 || N > 20) {
-      edit_check("The minimum/maximum period to project is 2 to 20. Please re-enter.");
-      years.setText("0");
-      years.setFocus();
-      sensitivity.txtEndDate->clear();
-      return;
-    }
     f.SensitivityRun = kTrue;
     f.SensYearsChanged = kTrue;
     f.SensWACCRun = kTrue;
-    projection.txtNumYears->setText(years.text());
-    Set_Price_Period_End_Date();
-    Set_Base_Projection();
+    start_price_periods(years);
     set_text(*sensitivity.txtPercentChange, format_number(1, kPicRate));
     const double p = 1;
     if (is_true(NegativeNopat)) {
@@ -266,14 +282,10 @@ void frmValHist::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
   }
   if (KeyAscii != 13) return;
   screen_work([this, b] {
+    RedrawOnce once(*this);
     const SensitivityBoxRefs r = refs_of(*this, b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *sensitivity.txtNumberOfYears;
-    auto refuse = [&box](const std::string& text) {
-      edit_check(text);
-      box.clear();
-      box.setFocus();
-    };
     if (b == SensBox::Percent) {
       if (blank(box)) {
         edit_check(kBlankField);
@@ -281,7 +293,7 @@ void frmValHist::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
         return;
       }
       const std::optional<double> p = value_of(box);
-      if (!p) return refuse(kNotANumber);
+      if (!p) return refuse(box, kNotANumber);
       // Every check before any box changes: a refused % changes no other box.
       if (wacc_limit_refuses(static_cast<float>(round_by_picture(-*p, kPicRate)), box)) return;
       if (blank(years)) {
@@ -297,7 +309,7 @@ void frmValHist::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
         return;
       }
       // Capital and WACC take -p.
-      if (-*p < kSmallestAdjustment) return refuse(kLargestAdjustment);
+      if (-*p < kSmallestAdjustment) return refuse(box, kLargestAdjustment);
       set_text(*sensitivity.txtWACCChange, format_number(-*p, kPicRate));
       PercentChangeEntered = kTrue;
       apply_global_change(*p, false);
@@ -310,19 +322,8 @@ void frmValHist::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       years.setFocus();
       return;
     }
-    if (blank(box)) {
-      edit_check(kBlankField);
-      box.setFocus();
-      return;
-    }
-    const std::optional<double> v = value_of(box);
-    if (!v) return refuse(kNotANumber);
-    if (*v < kSmallestAdjustment) {
-      Show_Min_Adjustment_Message();
-      box.clear();
-      box.setFocus();
-      return;
-    }
+    const std::optional<double> v = accepted_change(box);
+    if (!v) return;
     if (b == SensBox::WACC && wacc_limit_refuses(static_cast<float>(*v), box)) return;
     apply_sensitivity_change(b, *v);
   });
@@ -330,6 +331,7 @@ void frmValHist::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
 
 void frmValHist::Sensitivity_Spin(SensBox b, bool up) {
   screen_work([this, b, up] {
+    RedrawOnce once(*this);
     const SensitivityBoxRefs r = refs_of(*this, b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *sensitivity.txtNumberOfYears;
@@ -350,24 +352,14 @@ void frmValHist::Sensitivity_Spin(SensBox b, bool up) {
       return;
     }
     const std::optional<double> current = value_of(box);
-    if (!current) {
-      edit_check(kNotANumber);
-      box.clear();
-      box.setFocus();
-      return;
-    }
+    if (!current) return refuse(box, kNotANumber);
     // The up arrow moves the figure the way that raises the share price.
     const bool adds = (b == SensBox::Nopat || b == SensBox::Percent) ? up : !up;
     const double v = *current + (adds ? 1 : -1);
     if (b == SensBox::Percent) {
       if (up) {
         if (wacc_limit_refuses(static_cast<float>(-v), box)) return;
-        if (-v < kSmallestAdjustment) {
-          edit_check(kLargestAdjustment);
-          box.clear();
-          box.setFocus();
-          return;
-        }
+        if (-v < kSmallestAdjustment) return refuse(box, kLargestAdjustment);
       } else if (v < kSmallestAdjustment) {
         return refuse_floor();
       }

@@ -149,13 +149,9 @@ void frmValHist::Calc_Target_VFG() {
 // ---- Number of periods ----
 
 void frmValHist::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
-  if (!is_true(isDigitKey(KeyAscii))) {
-    Refuse_Focused_Entry(kDigitsRule);
-    KeyAscii = 0;
-    return;
-  }
-  if (KeyAscii != 13) return;
+  if (!digit_box_enter(KeyAscii)) return;
   screen_work([this] {
+    RedrawOnce once(*this);
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& years = *target.txtTargetNumberOfYears;
     for (QLineEdit* box : {target.txtTargetIncrement, target.txtTargetedPrice, target.txtTargetNewSharePrice,
@@ -166,23 +162,11 @@ void frmValHist::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
     Show_List_Text(*settings.cboStartDate, text_of(*target.txtTargetStartDate));
     f.TargetPeriodsTyped = kTrue;
     RunGuard down(view_, {&f.TargetPeriodsTyped, &f.SensitivityRun});
-    if (blank(years)) {
-      edit_check(kBlankField);
-      years.setFocus();
+    if (!accept_price_periods(years, *target.txtTargetEndDate,
+                              "The minimum/maximum period to target is 2 to 20. Please re-enter."))
       return;
-    }
-    const double N = number_in(years);
-    if (N <= 1 || N > 20) {
-      edit_check("The minimum/maximum period to target is 2 to 20. Please re-enter.");
-      years.setText("0");
-      years.setFocus();
-      target.txtTargetEndDate->clear();
-      return;
-    }
     f.SensitivityRun = kTrue;
-    projection.txtNumYears->setText(years.text());
-    Set_Price_Period_End_Date();
-    Set_Base_Projection();
+    start_price_periods(years);
     target.txtTargetedPrice->setFocus();
     Show_List_Text(*settings.cboStartDate, text_of(*target.txtTargetStartDate));
     Show_List_Text(*settings.cboEndDate, text_of(*target.txtTargetEndDate));
@@ -202,6 +186,7 @@ void frmValHist::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
   }
   if (KeyAscii != 13) return;
   screen_work([this] {
+    RedrawOnce once(*this);
     CompanyState& c = state_.company;
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& price = *target.txtTargetedPrice;
@@ -218,12 +203,7 @@ void frmValHist::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
       return;
     }
     const std::optional<double> T = value_of(price);
-    if (!T) {
-      edit_check(kNotANumber);
-      price.clear();
-      price.setFocus();
-      return;
-    }
+    if (!T) return refuse(price, kNotANumber);
     if (*T < 0) {
       edit_check("You cannot target a negative price.Please re-enter.");
       price.setFocus();
@@ -322,19 +302,12 @@ void frmValHist::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
     return;
   }
   screen_work([this, b] {
-    CompanyState& c = state_.company;
-    EngineState& e = state_.engine;
-    Valuation_Run_Flags& f = e.RunFlags;
+    RedrawOnce once(*this);
     const ActualBoxRefs r = actual_refs(*this, b);
     QLineEdit& box = *r.actual;
-    auto refuse = [&box](const std::string& text) {
-      edit_check(text);
-      box.clear();
-      box.setFocus();
-    };
     if (b == TargetBox::WACC && !blank(box)) {
       const std::optional<double> w = value_of(box);
-      if (!w) return refuse(kNotANumber);
+      if (!w) return refuse(box, kNotANumber);
       if (wacc_limit_refuses(static_cast<float>(*w), box)) return;
     }
     *r.entered = kTrue;
@@ -344,58 +317,58 @@ void frmValHist::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
       target.txtTargetNumberOfYears->setFocus();
       return;
     }
-    if (blank(box)) {
-      edit_check(kBlankField);
-      box.setFocus();
-      return;
-    }
-    const std::optional<double> v = value_of(box);
-    if (!v) return refuse(kNotANumber);
-    if (*v < kSmallestAdjustment) {
-      Show_Min_Adjustment_Message();
-      box.clear();
-      box.setFocus();
-      return;
-    }
-    RunGuard down(view_, {&f.TargetWACCRun, &f.TargetProjRun, &f.TargetActualRun, &f.TargetBaseRun,
-                          &f.TargetSolving, &f.TargetWACCFloor, &f.SensitivityRun, &TargetWACCTyped});
-    if (c.ProgressTotal <= 0) c.ProgressTotal = 100;
-    if (b == TargetBox::WACC) {
-      f.SensitivityRun = kFalse;
-      f.TargetWACCRun = kTrue;
-      f.WACCChangeSet = kTrue;
-      TargetWACCTyped = kTrue;
-      Reset_Progress_Bar(c, view_);
-      *r.saved = text_of(box);
-      e.GrowRate = *v;
-      Apply_Specific_Change();
-      TargetWACCTyped = kFalse;
-      Advance_Progress_Bar(c, view_, 5, kTrue);
-    } else {
-      Reset_Progress_Bar(c, view_);
-      *r.saved = text_of(box);
-      const bool nopat = b == TargetBox::Nopat;
-      set_text(nopat ? *projection.txtNopat : *projection.txtCapital, format_number(*v, kPicRate));
-      set_text(nopat ? *projection.txtCapital : *projection.txtNopat, "0.00");
-      Advance_Progress_Bar(c, view_, 5, kTrue);
-      Revalue_Constant_Projection();
-    }
-    r.individual->setText(settings.txtSharePrice[0]->text());
-    f.TargetWACCRun = kFalse;
-    apply_target_actual(b);
-    f.TargetWACCRun = kFalse;
-    f.TargetWACCFloor = kFalse;
-    Get_Proj_Details();
-    f.TargetProjRun = kFalse;
+    const std::optional<double> v = accepted_change(box);
+    if (!v) return;
+    apply_actual_change(b, *v, true);
     target.txtTargetNewSharePrice->setText(settings.txtSharePrice[0]->text());
   });
 }
 
+void frmValHist::apply_actual_change(TargetBox b, double v, bool typed) {
+  CompanyState& c = state_.company;
+  EngineState& e = state_.engine;
+  Valuation_Run_Flags& f = e.RunFlags;
+  const ActualBoxRefs r = actual_refs(*this, b);
+  QLineEdit& box = *r.actual;
+  RunGuard down(view_, {&f.TargetWACCRun, &f.TargetProjRun, &f.TargetActualRun, &f.TargetBaseRun, &f.TargetSolving,
+                        &f.TargetWACCFloor, &f.SensitivityRun, &TargetWACCTyped});
+  if (c.ProgressTotal <= 0) c.ProgressTotal = 100;
+  if (b == TargetBox::WACC) {
+    f.SensitivityRun = kFalse;
+    f.TargetWACCRun = kTrue;
+    f.WACCChangeSet = kTrue;
+    // A typed change is the WACC growth of the projection itself.
+    if (typed) TargetWACCTyped = kTrue;
+  }
+  Reset_Progress_Bar(c, view_);
+  if (!typed) set_text(box, plain(v));
+  *r.saved = text_of(box);
+  if (b == TargetBox::WACC) {
+    e.GrowRate = v;
+    Apply_Specific_Change();
+    if (typed) {
+      TargetWACCTyped = kFalse;
+      Advance_Progress_Bar(c, view_, 5, kTrue);
+    }
+  } else {
+    const bool nopat = b == TargetBox::Nopat;
+    set_text(nopat ? *projection.txtNopat : *projection.txtCapital, format_number(v, kPicRate));
+    set_text(nopat ? *projection.txtCapital : *projection.txtNopat, "0.00");
+    if (typed) Advance_Progress_Bar(c, view_, 5, kTrue);
+    Revalue_Constant_Projection();
+  }
+  r.individual->setText(settings.txtSharePrice[0]->text());
+  f.TargetWACCRun = kFalse;
+  apply_target_actual(b);
+  f.TargetWACCRun = kFalse;
+  f.TargetWACCFloor = kFalse;
+  Get_Proj_Details();
+  f.TargetProjRun = kFalse;
+}
+
 void frmValHist::Target_Spin(TargetBox b, bool up) {
   screen_work([this, b, up] {
-    CompanyState& c = state_.company;
-    EngineState& e = state_.engine;
-    Valuation_Run_Flags& f = e.RunFlags;
+    RedrawOnce once(*this);
     const ActualBoxRefs r = actual_refs(*this, b);
     QLineEdit& box = *r.actual;
     QLineEdit& years = *target.txtTargetNumberOfYears;
@@ -427,12 +400,7 @@ void frmValHist::Target_Spin(TargetBox b, bool up) {
       }
     }
     const std::optional<double> before = value_of(box);
-    if (!before) {
-      edit_check(kNotANumber);
-      box.clear();
-      box.setFocus();
-      return;
-    }
+    if (!before) return refuse(box, kNotANumber);
     // The up arrow moves the driver the way that raises the share price.
     const double v = *before + ((b == TargetBox::Nopat) == up ? 1 : -1);
     // NOPAT tests the value before the step; capital and WACC the value after
@@ -444,35 +412,7 @@ void frmValHist::Target_Spin(TargetBox b, bool up) {
       return;
     }
     if (b == TargetBox::WACC && wacc_limit_refuses(static_cast<float>(v), box)) return;
-
-    RunGuard down(view_, {&f.TargetWACCRun, &f.TargetProjRun, &f.TargetActualRun, &f.TargetBaseRun,
-                          &f.TargetSolving, &f.TargetWACCFloor, &f.SensitivityRun});
-    if (c.ProgressTotal <= 0) c.ProgressTotal = 100;
-    if (b == TargetBox::WACC) {
-      f.SensitivityRun = kFalse;
-      f.TargetWACCRun = kTrue;
-      f.WACCChangeSet = kTrue;
-      Reset_Progress_Bar(c, view_);
-      set_text(box, plain(v));
-      *r.saved = text_of(box);
-      e.GrowRate = v;
-      Apply_Specific_Change();
-    } else {
-      Reset_Progress_Bar(c, view_);
-      set_text(box, plain(v));
-      *r.saved = text_of(box);
-      const bool nopat = b == TargetBox::Nopat;
-      set_text(nopat ? *projection.txtNopat : *projection.txtCapital, format_number(v, kPicRate));
-      set_text(nopat ? *projection.txtCapital : *projection.txtNopat, "0.00");
-      Revalue_Constant_Projection();
-    }
-    r.individual->setText(settings.txtSharePrice[0]->text());
-    f.TargetWACCRun = kFalse;
-    apply_target_actual(b);
-    f.TargetWACCRun = kFalse;
-    f.TargetWACCFloor = kFalse;
-    Get_Proj_Details();
-    f.TargetProjRun = kFalse;
+    apply_actual_change(b, v, false);
   });
 }
 

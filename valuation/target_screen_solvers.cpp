@@ -1,8 +1,10 @@
 // The Target tab's solvers on the valuation screen: each trial writes the
-// driver's change where the projections read it, revalues and reads the
-// share price back from txtSharePrice(0); the bracketing and bisection are
-// target_solver.h's. With them the re-solves after an "Actual %", the
-// starting projections and the projection with every actual change.
+// driver's change where the projections read it, has the engine revalue and
+// reads the share price from the valuation table (what txtSharePrice(0)
+// then shows); the report grid and the graphs are redrawn once, when the
+// solve ends. The bracketing and bisection are target_solver.h's. With them
+// the re-solves after an "Actual %", the starting projections and the
+// projection with every actual change.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +15,8 @@
 #include "progress_bar.h"
 #include "screen_support.h"
 #include "target_solver.h"
+#include "valuation_periods.h"
+#include "valuation_results.h"
 #include "valuation_screen.h"
 
 namespace qv {
@@ -79,12 +83,23 @@ void frmValHist::Clear_WACC_Target_Result() {
 
 // ---- The solvers ----
 
+double frmValHist::constant_trial(double nopat, double capital) {
+  Projection_Settings& ps = state_.engine.ProjectionSettings;
+  ps.Nopat = nopat;
+  ps.Capital = capital;
+  Calc_Projected_Periods(state_);
+  Calc_Valuation_Results(state_);
+  Value_Range_Economic_Value();
+  return valuation_price();
+}
+
 void frmValHist::Solve_Target_Nopat() { solve_target(static_cast<int>(TargetDriver::Nopat)); }
 void frmValHist::Solve_Target_Capital() { solve_target(static_cast<int>(TargetDriver::Capital)); }
 void frmValHist::Solve_Target_WACC() { solve_target(static_cast<int>(TargetDriver::WACC)); }
 
 void frmValHist::solve_target(int which) {
   screen_work([this, which] {
+    RedrawOnce once(*this);
     const auto driver = static_cast<TargetDriver>(which);
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
@@ -112,7 +127,7 @@ void frmValHist::solve_target(int which) {
       f.WACCChangeSet = kTrue;
       f.TargetWACCRun = kTrue;
     }
-    const auto price = [this] { return number_in(*settings.txtSharePrice[0]); };
+    const auto price = [this] { return valuation_price(); };
     double start = 0;
     if (is_true(f.TargetActualRun)) {
       project_without_change(static_cast<TargetBox>(which));
@@ -121,6 +136,8 @@ void frmValHist::solve_target(int which) {
       start = number_in(*target.txtTargetCurrentPrice);
     }
 
+    bool constant_set = false;
+    bool last_constant_quick = false;
     TargetSolverHooks hooks;
     hooks.trial = [&, driver](double x) {
       if (driver == TargetDriver::WACC) {
@@ -134,9 +151,17 @@ void frmValHist::solve_target(int which) {
       if (is_true(f.TargetActualRun)) {
         (nopat ? f.TargetNopatPct : f.TargetCapitalPct) = x;
         Revalue_Specific_Projection();
-      } else {
+      } else if (!constant_set) {
+        // The first trial sets the projection's periods, dates and range;
+        // the later ones go on from it once it has taken the change.
         Revalue_Constant_Projection();
+        const Projection_Settings& ps = e.ProjectionSettings;
+        constant_set = ps.ProjectionMethod == 1 && ps.Nopat == (nopat ? x : 0) && ps.Capital == (nopat ? 0 : x);
+      } else {
+        last_constant_quick = true;
+        return constant_trial(nopat ? x : 0, nopat ? 0 : x);
       }
+      last_constant_quick = false;
       return price();
     };
     hooks.progress = [&](float k) { Advance_Progress_Bar(c, view_, k, kTrue); };
@@ -149,6 +174,9 @@ void frmValHist::solve_target(int which) {
     };
     const TargetSolution s =
         Solve_Target({driver, T, start, settings.optPerpetuity[2]->isChecked()}, hooks);
+    // The last trial once more in full: the screen's boxes and lists as that
+    // trial leaves them.
+    if (last_constant_quick) Revalue_Constant_Projection();
 
     if (s.outcome == TargetOutcome::Unreachable) {
       if (driver == TargetDriver::Nopat) Clear_Nopat_Target_Result();
@@ -204,6 +232,7 @@ void frmValHist::Get_Proj_Details() {
 // ---- Re-solving after an "Actual %" ----
 
 void frmValHist::apply_target_actual(TargetBox b) {
+  RedrawOnce once(*this);
   CompanyState& c = state_.company;
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
@@ -270,6 +299,7 @@ void frmValHist::Apply_Target_Actual_Capital() { apply_target_actual(TargetBox::
 void frmValHist::Apply_Target_Actual_WACC() { apply_target_actual(TargetBox::WACC); }
 
 void frmValHist::retarget(TargetBox b) {
+  RedrawOnce once(*this);
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
   QLineEdit* own = b == TargetBox::Nopat     ? target.txtTargetActualNopat

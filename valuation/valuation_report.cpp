@@ -42,9 +42,13 @@ void frmValHist::Display_Report_Grid() {
       if (cell.bold) grid.set_bold(row, col, true);
     }
   }
-  Display_Share_Prices();
+  Display_Report_Boxes();
+}
 
-  const std::array<std::optional<std::string>, 6> boxes = Summary_Box_Texts(report, choice, state_.engine.ValuationArr);
+void frmValHist::Display_Report_Boxes() {
+  Display_Share_Prices();
+  const std::array<std::optional<std::string>, 6> boxes =
+      Summary_Box_Texts(report, report_choice(), state_.engine.ValuationArr);
   for (size_t i = 0; i < boxes.size(); ++i)
     if (boxes[i]) settings.Text1[i]->setText(q(*boxes[i]));
 }

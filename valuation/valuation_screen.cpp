@@ -27,7 +27,7 @@ namespace qv {
 using namespace valuation_screen;
 
 frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks links, QWidget* parent)
-    : QWidget(parent), state_(state), view_(view), links_(std::move(links)) {
+    : QWidget(parent), state_(state), paced_view_(view), view_(paced_view_), links_(std::move(links)) {
   setWindowTitle("VALUATIONS");
   build();
   connect_events();
@@ -220,8 +220,7 @@ void frmValHist::Update_Details() {
     Calc_Projected_Periods(state_);
     Calc_Valuation_Results(state_);
     Load_Report_Grid_Data();
-    Update_Graph();
-    Display_Report_Grid();
+    show_report();
     Display_End_Values();
     QLineEdit& perp_wacc = *settings.txtPerpWACC;
     if (is_true(ps.OverwriteDefaultWACC))
@@ -231,6 +230,64 @@ void frmValHist::Update_Details() {
     c.PerpWACC = parse_numeric_text(text_of(perp_wacc)).value_or(0);
     c.FileChanged = 1;
   });
+}
+
+void frmValHist::show_report() {
+  if (redraw_held_ > 0) {
+    redraw_owed_ = true;
+    Display_Report_Boxes();
+    return;
+  }
+  Update_Graph();
+  Display_Report_Grid();
+}
+
+double frmValHist::valuation_price() const {
+  return parse_numeric_text(Share_Price_Display(state_.engine.ValuationArr, report_choice()).price0).value_or(0);
+}
+
+// The pointer while redraws are held: the first hourglass shows and stays
+// up; the later revaluations' own hourglasses change nothing.
+class frmValHist::RedrawOnce::HeldPointer : public BusyCursor {
+ public:
+  explicit HeldPointer(BusyCursor* outer) : outer_(outer) {}
+  void push_hourglass() override {
+    if (shown_ || !outer_) return;
+    outer_->push_hourglass();
+    shown_ = true;
+  }
+  void pop_hourglass() override {}
+  // The hourglass taken off, if one came up.
+  void release() {
+    if (shown_) outer_->pop_hourglass();
+    shown_ = false;
+  }
+
+ private:
+  BusyCursor* outer_;
+  bool shown_ = false;
+};
+
+frmValHist::RedrawOnce::RedrawOnce(frmValHist& screen) : screen_(screen) {
+  if (screen_.redraw_held_++ > 0) return;
+  outer_cursor_ = set_busy_cursor(nullptr);
+  pointer_ = std::make_unique<HeldPointer>(outer_cursor_);
+  set_busy_cursor(pointer_.get());
+}
+
+frmValHist::RedrawOnce::~RedrawOnce() {
+  if (--screen_.redraw_held_ > 0) return;
+  if (screen_.redraw_owed_) {
+    screen_.redraw_owed_ = false;
+    try {
+      screen_.show_report();
+    } catch (...) {
+      // Met by the procedure that held the redraws, at its end.
+      if (!screen_.pending_) screen_.pending_ = std::current_exception();
+    }
+  }
+  set_busy_cursor(outer_cursor_);
+  pointer_->release();
 }
 
 void frmValHist::redisplay() {

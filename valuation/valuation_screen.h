@@ -42,14 +42,18 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app_state.h"
+#include "busy_cursor.h"
 #include "chart.h"
 #include "graph_tab.h"
 #include "main_window_view.h"
 #include "print_tab.h"
+#include "progress_bar.h"
 #include "projection_tab.h"
 #include "report_table.h"
 #include "sensitivity_tab.h"
@@ -140,6 +144,10 @@ class frmValHist : public QWidget, public ValuationPrinting {
   void cboStartDate_Click();
   void cboEndDate_Click();
   void cboSWCMethod_Click();
+  // The economic value of both blocks again over the screen's range, by the
+  // method chosen (capital charge or spread); the free cash flows stand as
+  // the last revaluation left them.
+  void Value_Range_Economic_Value();
   void cboNameList_Click();
   void Display_Name_List();
   void optReportType_MouseDown(int index);
@@ -151,7 +159,11 @@ class frmValHist : public QWidget, public ValuationPrinting {
 
   // ---- Report grid, share prices and summary boxes ----
   void Load_Report_Grid_Data();
+  // The grid from the report data, then the report's boxes.
   void Display_Report_Grid();
+  // The share prices and the Settings tab's summary boxes from the report
+  // data.
+  void Display_Report_Boxes();
   void Display_Share_Prices();
   // The grid's row heights and column widths from its size (also whenever
   // the grid is resized).
@@ -323,8 +335,15 @@ class frmValHist : public QWidget, public ValuationPrinting {
   void optProjectionMethod_MouseDown(int index);
   float LastActualWACC = 0;          // WACC % of the last actual period
   VbBool TargetWACCTyped = kFalse;   // the Target tab applies a typed actual WACC %
-  // Called with each projection screen as it is opened (tests use it).
+  // Called with each projection screen as it is shown (tests use it).
   std::function<void(class frmProjection&)> projection_opened;
+  // Called at each period-by-period projection of a sensitivity or target
+  // run, which works without the projection screen (tests count them).
+  std::function<void()> projection_run;
+  // The share price the report shows for the valuation start
+  // (txtSharePrice(0)), read from the valuation table: what the box holds
+  // after the last revaluation.
+  double valuation_price() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -349,6 +368,29 @@ class frmValHist : public QWidget, public ValuationPrinting {
   // A cell of the valuation table; outside its columns, an empty cell.
   const Cell& valuation_cell(int item, int col) const;
 
+  // While one lives, revaluations bring the engine's tables, the report
+  // data, the share prices and every box up to date as before, but the
+  // report grid and the graphs are redrawn once, when the outermost one
+  // ends; the hourglass comes up with the first revaluation and stays until
+  // then. The price tabs' runs and the projections revalue many times over
+  // in one handler.
+  class RedrawOnce {
+   public:
+    explicit RedrawOnce(frmValHist& screen);
+    ~RedrawOnce();
+    RedrawOnce(const RedrawOnce&) = delete;
+    RedrawOnce& operator=(const RedrawOnce&) = delete;
+
+   private:
+    class HeldPointer;
+    frmValHist& screen_;
+    std::unique_ptr<HeldPointer> pointer_;  // the outermost one's
+    BusyCursor* outer_cursor_ = nullptr;
+  };
+  // The graphs and the grid from the report data; while redraws are held,
+  // the report's boxes alone, the rest owed to the end.
+  void show_report();
+
  private:
   void build();
   void connect_events();
@@ -368,20 +410,45 @@ class frmValHist : public QWidget, public ValuationPrinting {
   void connect_price_tab_events();
   bool price_tab_event(QObject* watched, QEvent* event);
   void solve_target(int driver);
+  // A later trial of a constant projection within one solve: only the
+  // growth of NOPAT and capital differs from the trial before, so the
+  // periods, dates and range stand; the engine revalues, the range's
+  // economic value follows, and the price is read from the valuation table.
+  double constant_trial(double nopat, double capital);
   void apply_target_actual(TargetBox box);
   void retarget(TargetBox box);
   void project_without_change(TargetBox box);
   void apply_sensitivity_change(SensBox box, double v);
+  // Apply_Nopat_Change (true) or Apply_Capital_Change (false).
+  void apply_item_change(bool nopat);
+  // The number of periods of either tab: blank, or outside 2 to 20 (the
+  // message, "0" in the box, the range's end date emptied), refused with the
+  // focus kept in the box. True when accepted.
+  bool accept_price_periods(QLineEdit& years, QLineEdit& end_date, const std::string& range_message);
+  // The accepted number of periods as the constant projection's, the range's
+  // end date, and the base projection's price.
+  void start_price_periods(const QLineEdit& years);
+  // A change typed into a change box of either tab: blank, not a number, or
+  // below the smallest adjustment refused with its message. Nothing when
+  // refused.
+  std::optional<double> accepted_change(QLineEdit& box);
+  // A Target tab's actual change v applied, typed or stepped: its individual
+  // result, the re-solve of the other drivers and the projection with every
+  // actual change.
+  void apply_actual_change(TargetBox box, double v, bool typed);
   void apply_global_change(double p, bool stepped);
   bool wacc_limit_refuses(float w, QLineEdit& box);
 
   AppState& state_;
+  PacedProgressView paced_view_;  // the main window's, the progress bar paced
   MainWindowView& view_;
   ValuationLinks links_;
   QWidget* graph_page_ = nullptr;
   int depth_ = 0;
   std::exception_ptr pending_;
   bool loaded_ = false;
+  int redraw_held_ = 0;
+  bool redraw_owed_ = false;
 };
 
 }  // namespace qv

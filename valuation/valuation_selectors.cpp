@@ -191,21 +191,23 @@ void frmValHist::cboSWCMethod_Click() {
     EngineState& e = state_.engine;
     SWCMethodInd = static_cast<int16_t>(index + 1);
     e.ProjectionSettings.ValuationMethod = static_cast<uint8_t>(index + 1);
-    const int16_t a = static_cast<int16_t>(e.NumValPeriods + 1);
-    const int16_t s = StartYearInd;
-    const int16_t end = EndYearInd;
-    // The economic value of both blocks again over the screen's range; the
-    // free cash flows stand as the last revaluation left them. A range
-    // index that names no valuation period (the end of a one-period
-    // company, whose end list is empty) has no column to value from.
-    auto is_period = [&e](int16_t p) { return p >= 1 && p <= e.NumValPeriods; };
-    if ((index == 0 || index == 1) && is_period(s) && is_period(end)) {
-      for (int16_t b : {valuation::kVBABase, valuation::kStatBase}) Calc_SWC_Valuation(state_, a, s, end, b);
-    }
+    Value_Range_Economic_Value();
     Load_Report_Grid_Data();
-    Update_Graph();
-    Display_Report_Grid();
+    show_report();
   });
+}
+
+void frmValHist::Value_Range_Economic_Value() {
+  EngineState& e = state_.engine;
+  const int16_t a = static_cast<int16_t>(e.NumValPeriods + 1);
+  const int16_t s = StartYearInd;
+  const int16_t end = EndYearInd;
+  // A range index that names no valuation period (the end of a one-period
+  // company, whose end list is empty) has no column to value from.
+  auto is_period = [&e](int16_t p) { return p >= 1 && p <= e.NumValPeriods; };
+  if ((SWCMethodInd == 1 || SWCMethodInd == 2) && is_period(s) && is_period(end)) {
+    for (int16_t b : {valuation::kVBABase, valuation::kStatBase}) Calc_SWC_Valuation(state_, a, s, end, b);
+  }
 }
 
 // ---- Report title ----

@@ -81,6 +81,22 @@ class ValHistWithoutStore : public frmValHist {
   void Load_Projection_Table(int32_t) override {}
 };
 
+// A company whose last actual NOPAT, capital and share price are positive:
+// statutory figures only, with sales of `sales` in the first period and
+// `rise` more in each later one, recalculated, with the value report's
+// opening data.
+inline std::unique_ptr<AppState> make_priced_company(int16_t periods, int32_t sales = 900000, int32_t rise = 0) {
+  std::unique_ptr<AppState> state = make_full_company("AUS", periods);
+  state->company.CurrComCode = 7;
+  switch_everything_off(*state);
+  for (int p = 1; p <= periods; ++p) state->engine.StatPLArr(3, p) = Cell(int32_t{sales + rise * (p - 1)});
+  Run_Recalculation_Chain(*state);
+  state->company.ValRep_Nopat = 1000;
+  state->company.ValRep_Capital = 5000;
+  state->company.ValRep_WACC = 10;
+  return state;
+}
+
 inline QColor background(const QLineEdit& box) { return box.palette().color(QPalette::Base); }
 inline bool locked_cyan(const QLineEdit& box) { return box.isReadOnly() && background(box) == QColor(0, 255, 255); }
 inline bool locked_red(const QLineEdit& box) { return box.isReadOnly() && background(box) == QColor(255, 0, 0); }
