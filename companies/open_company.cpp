@@ -7,6 +7,7 @@
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "cell.h"
+#include "company_records.h"
 #include "country_code.h"
 #include "database.h"
 #include "entry_checks.h"
@@ -60,29 +61,20 @@ int32_t whole(const Cell& c) { return c.is_empty() || c.is_null() ? 0 : cell_to_
 bool Display_Years_and_Period_Details(AppState& state, int32_t CCode, int32_t SCode, StoredPeriods& out) {
   CompanyState& c = state.company;
   const bool sub = SCode > 0;
-  int32_t periods = 0;
-  bool found = false;
+  std::optional<int32_t> periods;
   try {
-    Database db = Database::open(c.CurrDB);
-    RecordSet rows = sub ? db.snapshot("SELECT Periods FROM Subsidiaries WHERE CCode = ? And SCode = ?",
-                                       {Cell(CCode), Cell(SCode)})
-                         : db.snapshot("SELECT Periods FROM Companies WHERE CCode = ?", {Cell(CCode)});
-    if (rows.record_count() > 0) {
-      rows.move_first();
-      found = true;
-      periods = whole(rows.field("Periods"));
-    }
+    periods = Read_Company_Number(c.CurrDB, CCode, SCode, CompanyNumber::Periods);
   } catch (const QvError&) {
     Show_Error_Message(c, sub ? 6 : 2);
     return false;
   }
   // A count outside the tables' 44 periods cannot be opened.
-  if (!found || periods < 1 || periods > kPeriodCols) {
+  if (!periods || *periods < 1 || *periods > kPeriodCols) {
     message_box(sub ? "Error in retrieving this Subsidiary records." : "Error in retrieving this Company records.",
                 MsgButtons::Ok, MsgIcon::Critical, "Record retrieval error.");
     return false;
   }
-  out.NumYrs = static_cast<int16_t>(periods);
+  out.NumYrs = static_cast<int16_t>(*periods);
   out.LastYear.clear();
   out.LastPeriodMonths = 0;
   try {
@@ -106,14 +98,7 @@ void Display_YearEnd(AppState& state, int32_t CCode, int32_t SCode) {
   CompanyState& c = state.company;
   int32_t month = 0;
   try {
-    Database db = Database::open(c.CurrDB);
-    RecordSet rows = SCode > 0 ? db.snapshot("SELECT YearEnd FROM Subsidiaries WHERE CCode = ? And SCode = ?",
-                                             {Cell(CCode), Cell(SCode)})
-                               : db.snapshot("SELECT YearEnd FROM Companies WHERE CCode = ?", {Cell(CCode)});
-    if (rows.record_count() > 0) {
-      rows.move_first();
-      month = whole(rows.field("YearEnd"));
-    }
+    month = Read_Company_Number(c.CurrDB, CCode, SCode, CompanyNumber::YearEnd).value_or(0);
   } catch (const QvError&) {
     Show_Error_Message(c, 1);
     return;
