@@ -9,10 +9,10 @@
 #include "cell.h"
 #include "company_records.h"
 #include "country_code.h"
-#include "database.h"
 #include "entry_checks.h"
 #include "error_messages.h"
 #include "graph_data.h"
+#include "last_periods.h"
 #include "main_commands.h"
 #include "number_format.h"
 #include "period_pages.h"
@@ -23,6 +23,7 @@
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
 #include "statpl_loading.h"
+#include "store_session.h"
 #include "stored_target_results.h"
 #include "switch_tables.h"
 #include "valuation_actuals.h"
@@ -78,14 +79,9 @@ bool Display_Years_and_Period_Details(AppState& state, int32_t CCode, int32_t SC
   out.LastYear.clear();
   out.LastPeriodMonths = 0;
   try {
-    Database db = Database::open(c.CurrDB);
-    RecordSet rows = db.snapshot(
-        "SELECT YearNum, Month FROM StatPL WHERE CCode = ? And SCode = ? ORDER BY PeriodNum, rowid",
-        {Cell(CCode), Cell(SCode)});
-    if (rows.record_count() > 0) {
-      rows.move_last();
-      out.LastYear = Get_Heading_Part(rows.field("YearNum"), 2);
-      out.LastPeriodMonths = static_cast<int16_t>(whole(rows.field("Month")));
+    if (const std::optional<StoredPeriodRow> last = Read_Last_StatPL_Period(c.CurrDB, CCode, SCode)) {
+      out.LastYear = Get_Heading_Part(last->YearNum, 2);
+      out.LastPeriodMonths = static_cast<int16_t>(whole(last->Month));
     }
   } catch (const QvError&) {
     Show_Error_Message(c, 9);
@@ -210,7 +206,7 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
   // The look-ups, loaders and stores of the open share one connection, the
   // working database's kept one.
   state.working_database.keep(c.CurrDB);
-  SharedConnection connection(c.CurrDB);
+  StoreSession connection(c.CurrDB, StoreSession::Mode::Connection);
   int32_t ccode = 0;
   int32_t scode = 0;
   if (!SubName.empty()) {

@@ -41,6 +41,19 @@ std::vector<std::string> Read_Company_Names(const std::string& CurrDB, const std
   return names(db, "SELECT CName FROM Companies WHERE Country = ? ORDER BY CName", {Cell(country)}, "CName");
 }
 
+std::vector<std::pair<int32_t, int32_t>> Read_Figure_Holders(const std::string& CurrDB, const std::string& country) {
+  Database db = Database::open(CurrDB);
+  std::vector<std::pair<int32_t, int32_t>> codes;
+  for (RecordSet rows = db.snapshot("SELECT CCode, SCode FROM Subsidiaries WHERE Country = ?", {Cell(country)});
+       !rows.eof(); rows.move_next())
+    codes.emplace_back(cell_to_int32(rows.field("ccode")), cell_to_int32(rows.field("scode")));
+  for (RecordSet rows =
+           db.snapshot("SELECT CCode FROM Companies WHERE NumOfSub = 0 And Country = ?", {Cell(country)});
+       !rows.eof(); rows.move_next())
+    codes.emplace_back(cell_to_int32(rows.field("ccode")), 0);
+  return codes;
+}
+
 std::vector<std::string> Read_Subsidiary_Names(const std::string& CurrDB, int32_t CCode) {
   Database db = Database::open(CurrDB);
   return names(db, "SELECT SName FROM Subsidiaries WHERE CCode = ? ORDER BY SName", {Cell(CCode)}, "SName");

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -39,6 +40,11 @@ void Read_Company_Tree(const std::string& CurrDB, const std::string& country, Tr
 // The names of the companies of `country`, in name order. Database errors
 // reach the caller.
 std::vector<std::string> Read_Company_Names(const std::string& CurrDB, const std::string& country);
+
+// The codes (CCode, SCode) of every subsidiary of `country`, then of every
+// company of `country` that has none (SCode 0), each as stored: the rows that
+// hold a company's own figures. Database errors reach the caller.
+std::vector<std::pair<int32_t, int32_t>> Read_Figure_Holders(const std::string& CurrDB, const std::string& country);
 
 // The names of company CCode's subsidiaries, in name order. Database errors
 // reach the caller.
