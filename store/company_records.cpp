@@ -139,13 +139,25 @@ std::optional<int32_t> Read_Company_Number(const std::string& CurrDB, int32_t CC
                                            CompanyNumber which) {
   const std::string field = which == CompanyNumber::Periods ? "Periods" : "YearEnd";
   Database db = Database::open(CurrDB);
-  RecordSet rows = SCode != 0 ? db.snapshot("SELECT " + field + " FROM Subsidiaries WHERE CCode = ? And SCode = ?",
+  RecordSet rows = SCode != 0 ? db.snapshot("SELECT " + field +
+                                                " FROM Subsidiaries WHERE CCode = ? And SCode = ? ORDER BY rowid",
                                             {Cell(CCode), Cell(SCode)})
-                              : db.snapshot("SELECT " + field + " FROM Companies WHERE CCode = ?", {Cell(CCode)});
+                              : db.snapshot("SELECT " + field + " FROM Companies WHERE CCode = ? ORDER BY rowid",
+                                            {Cell(CCode)});
   if (rows.record_count() == 0) return std::nullopt;
   rows.move_first();
   const Cell value = rows.field(field);
-  return value.is_empty() || value.is_null() ? 0 : cell_to_int32(value);
+  if (value.is_empty() || value.is_null()) return std::nullopt;
+  return cell_to_int32(value);
+}
+
+bool Company_Of_Country_Exists(const std::string& CurrDB, int32_t CCode, int32_t SCode, const std::string& country) {
+  Database db = Database::open(CurrDB);
+  RecordSet rs = SCode != 0 ? db.snapshot("SELECT SCode FROM Subsidiaries WHERE CCode = ? AND SCode = ? AND Country = ?",
+                                          {Cell(CCode), Cell(SCode), Cell(country)})
+                            : db.snapshot("SELECT CCode FROM Companies WHERE CCode = ? AND Country = ?",
+                                          {Cell(CCode), Cell(country)});
+  return !rs.eof();
 }
 
 }  // namespace qv

@@ -49,9 +49,13 @@ int16_t Read_YearEnd_Month(const CompanyState& company, int32_t CCode, int32_t S
 // A number of the Subsidiaries row of CCode and SCode (SCode not 0) or of the
 // Companies row of CCode (SCode 0), whatever their country: the period count
 // ("Periods") or the year-end month ("YearEnd"). Nothing when there is no such
-// row; 0 when the field holds no value. Database errors reach the caller.
+// row or the field holds no value. Database errors reach the caller.
 enum class CompanyNumber { Periods, YearEnd };
 std::optional<int32_t> Read_Company_Number(const std::string& CurrDB, int32_t CCode, int32_t SCode,
                                            CompanyNumber which);
+
+// True when the codes name a subsidiary (SCode not 0) or a company of
+// `country` (letter case as stored). Database errors reach the caller.
+bool Company_Of_Country_Exists(const std::string& CurrDB, int32_t CCode, int32_t SCode, const std::string& country);
 
 }  // namespace qv
