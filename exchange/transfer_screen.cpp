@@ -38,6 +38,7 @@
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "statpl_loading.h"
+#include "store_session.h"
 #include "switch_tables.h"
 #include "value_based_bs.h"
 #include "value_based_pl.h"
@@ -405,7 +406,7 @@ bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n)
   };
   QuarvelGenFunc lib;
   // The steps share one connection to the working database.
-  SharedConnection connection(c.CurrDB);
+  StoreSession connection(c.CurrDB, StoreSession::Mode::Connection);
   Initialise_All_Arrays(s, lib);
   if (!step(5)) return false;
   Load_StatPL_Details(s, CCode, SCode);
