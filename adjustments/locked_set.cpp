@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "adjustment_commands.h"
-#include "company_rows.h"
-#include "database.h"
 #include "open_company_codes.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
+#include "store_session.h"
+#include "switch_rows.h"
 
 namespace qv {
 namespace {
@@ -17,18 +17,9 @@ constexpr int kHelpTopic = 34;
 
 bool same_meaning(int16_t a, int16_t b) { return (a != 0) == (b != 0); }
 
-// Writes entries first..last of the locked set into the codes' row of the
-// table, adding the row when there is none.
 bool write_status_row(AppState& state, const char* table, int16_t update_code, int first, int last,
                       int32_t ComCode, int32_t SubCode) {
-  return store_in_transaction(state.company, update_code, [&](Database& db) {
-    RecordSet rows = update_company_rows(db, table, ComCode, SubCode);
-    edit_or_add_company_row(rows, ComCode, SubCode);
-    for (int k = first; k <= last; ++k) {
-      rows.set_field(std::string(switch_entry(k).name), Cell(state.company.Locked_Status_Arr[k]));
-    }
-    rows.update();
-  });
+  return Write_Locked_Switch_Row(state.company, table, update_code, first, last, ComCode, SubCode);
 }
 
 }  // namespace
@@ -57,7 +48,7 @@ void Update_New_Adj_details(AppState& state, VbBool& success) {
   CompanyState& c = state.company;
   // One connection for the look-ups and the rewrite.
   state.working_database.keep(c.CurrDB);
-  SharedConnection shared(c.CurrDB);
+  StoreSession shared(c.CurrDB, StoreSession::Mode::Connection);
   QuarvelGenFunc genFunc;
   const auto codes = Open_Company_Codes(c, genFunc);
   if (!codes) {
@@ -68,7 +59,7 @@ void Update_New_Adj_details(AppState& state, VbBool& success) {
   }
   const auto [ComCode, SubCode] = *codes;
   {
-    Transaction rewrite(shared.database());
+    StoreSession rewrite(c.CurrDB, StoreSession::Mode::Write);
     // Each writer has reported its own failure; the rewrite is then undone.
     if (!Update_New_StatPL_Status(state, ComCode, SubCode) || !Update_New_StatBS_Status(state, ComCode, SubCode) ||
         !Update_New_Adj_Status(state, ComCode, SubCode)) {

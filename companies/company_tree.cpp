@@ -1,8 +1,7 @@
 #include "company_tree.h"
 
-#include "database.h"
+#include "company_list.h"
 #include "error_messages.h"
-#include "number_format.h"
 #include "qv_error.h"
 
 namespace qv {
@@ -11,30 +10,23 @@ std::vector<CompanyTreeNode> Build_Company_Tree(AppState& state) {
   CompanyState& c = state.company;
   std::vector<CompanyTreeNode> nodes;
   nodes.push_back({"R", 0, Database_File_Name(c.CurrDB), 0, 0});
-  int subs = 0;
+  std::vector<CompanyTreeCompany> companies;
   try {
-    Database db = Database::open(c.CurrDB);
-    RecordSet companies =
-        db.snapshot("SELECT CCode, CName FROM Companies WHERE Country = ? ORDER BY CName", {Cell(c.CurrCountry)});
-    int n = 0;
-    for (companies.move_first(); !companies.eof(); companies.move_next()) {
-      const int32_t ccode = cell_to_int32(companies.field("CCode"));
-      nodes.push_back({"Com" + std::to_string(++n), 1, companies.field("CName").text(), ccode, 0});
-      const int company_index = static_cast<int>(nodes.size());
-      try {
-        RecordSet rows = db.snapshot("SELECT SCode, SName FROM Subsidiaries WHERE CCode = ? ORDER BY SName",
-                                     {Cell(ccode)});
-        for (rows.move_first(); !rows.eof(); rows.move_next()) {
-          nodes.push_back({"Sub" + std::to_string(++subs), company_index, rows.field("SName").text(), ccode,
-                           cell_to_int32(rows.field("SCode"))});
-        }
-      } catch (const QvError&) {
-        Show_Error_Message(c, 2);
-        return {};
-      }
-    }
+    Read_Company_Tree(c.CurrDB, c.CurrCountry, TreeSubsidiaries::All, companies);
   } catch (const QvError&) {
+    if (!companies.empty() && !companies.back().subsidiaries_read) {
+      Show_Error_Message(c, 2);
+      return {};
+    }
     Show_Error_Message(c, 1);
+  }
+  int n = 0;
+  int subs = 0;
+  for (const CompanyTreeCompany& company : companies) {
+    nodes.push_back({"Com" + std::to_string(++n), 1, company.CName, company.CCode, 0});
+    const int company_index = static_cast<int>(nodes.size());
+    for (const CompanyTreeSubsidiary& sub : company.subsidiaries)
+      nodes.push_back({"Sub" + std::to_string(++subs), company_index, sub.SName, company.CCode, sub.SCode});
   }
   return nodes;
 }

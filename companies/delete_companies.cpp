@@ -2,8 +2,6 @@
 
 #include "adjustment_commands.h"
 #include "asset_records.h"
-#include "database.h"
-#include "number_format.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
@@ -22,53 +20,19 @@ void failed(const DeleteEntry& entry, const QvError& error) {
               MsgButtons::Ok, MsgIcon::Critical, "DELETE");
 }
 
-void delete_rows(Database& db, int32_t ccode, int32_t scode) {
-  for (const std::string& table : Per_Company_Tables())
-    db.execute("DELETE FROM " + table + " WHERE CCode = ? AND SCode = ?", {Cell(ccode), Cell(scode)});
-}
-
-bool row_exists(Database& db, const std::string& sql, const std::vector<Cell>& params) {
-  RecordSet r = db.snapshot(sql, params);
-  return r.record_count() > 0;
-}
-
 }  // namespace
 
-const std::vector<std::string>& Per_Company_Tables() {
-  static const std::vector<std::string> tables = {
-      "StatPL",        "StatBSheet",    "Adjustments",  "CostOfEqty",       "WO_CapExpense",
-      "History_Table", "WO_Capital",    "WO_History_Table", "GraphData",    "AccumCF_Table",
-      "ChangeSHEqty",  "StatPLStatus",  "StatBSStatus", "AdjStatus",        "TabLabel",
-      "Projection_Table", "Specific_Projection_Table"};
-  return tables;
-}
-
 int Count_Subsidiaries(const AppState& state, int32_t CCode) {
-  Database db = Database::open(state.company.CurrDB);
-  RecordSet r = db.snapshot("SELECT SCode FROM Subsidiaries WHERE CCode = ?", {Cell(CCode)});
-  return r.record_count();
+  return Count_Subsidiary_Rows(state.company.CurrDB, CCode);
 }
 
 bool Delete_Company(AppState& state, const DeleteEntry& entry) {
   const CompanyState& c = state.company;
   try {
-    Database db = Database::open(c.CurrDB);
-    if (!row_exists(db, "SELECT CCode FROM Companies WHERE CCode = ? AND Country = ?",
-                    {Cell(entry.ccode), Cell(c.CurrCountry)})) {
+    if (!Delete_Company_Rows(c.CurrDB, c.CurrCountry, entry.ccode)) {
       not_found("Company", entry.company, "Delete Company");
       return false;
     }
-    Transaction run(db);
-    std::vector<int32_t> subsidiaries;
-    {
-      RecordSet r = db.snapshot("SELECT SCode FROM Subsidiaries WHERE CCode = ?", {Cell(entry.ccode)});
-      for (r.move_first(); !r.eof(); r.move_next()) subsidiaries.push_back(cell_to_int32(r.field("SCode")));
-    }
-    for (int32_t scode : subsidiaries) delete_rows(db, entry.ccode, scode);
-    db.execute("DELETE FROM Subsidiaries WHERE CCode = ?", {Cell(entry.ccode)});
-    delete_rows(db, entry.ccode, 0);
-    db.execute("DELETE FROM Companies WHERE CCode = ?", {Cell(entry.ccode)});
-    run.commit();
   } catch (const QvError& e) {
     failed(entry, e);
     return false;
@@ -79,18 +43,10 @@ bool Delete_Company(AppState& state, const DeleteEntry& entry) {
 bool Delete_Subsidiary(AppState& state, const DeleteEntry& entry) {
   const CompanyState& c = state.company;
   try {
-    Database db = Database::open(c.CurrDB);
-    if (!row_exists(db, "SELECT SCode FROM Subsidiaries WHERE CCode = ? AND SCode = ?",
-                    {Cell(entry.ccode), Cell(entry.scode)})) {
+    if (!Delete_Subsidiary_Rows(c.CurrDB, entry.ccode, entry.scode)) {
       not_found("Subsidiary", entry.subsidiary, "Delete Subsidiary");
       return false;
     }
-    Transaction run(db);
-    delete_rows(db, entry.ccode, entry.scode);
-    db.execute("DELETE FROM Subsidiaries WHERE CCode = ? AND SCode = ?", {Cell(entry.ccode), Cell(entry.scode)});
-    // Decr_Num_Sub: the count follows the rows, down to 0.
-    db.execute("UPDATE Companies SET NumOfSub = NumOfSub - 1 WHERE CCode = ? AND NumOfSub > 0", {Cell(entry.ccode)});
-    run.commit();
   } catch (const QvError& e) {
     failed(entry, e);
     return false;

@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "app_state.h"
+#include "company_deletion.h"
 
 namespace qv {
-
-// The per-company tables, in the order their rows are deleted.
-const std::vector<std::string>& Per_Company_Tables();
 
 // One entry of the delete dialog's selection list.
 struct DeleteEntry {

@@ -8,7 +8,6 @@
 #include "aus_rows.h"
 #include "company_records.h"
 #include "company_save.h"
-#include "database.h"
 #include "main_commands.h"
 #include "number_format.h"
 #include "period_pages.h"
@@ -19,6 +18,7 @@
 #include "statement_item.h"
 #include "text_case.h"
 #include "working_databases.h"
+#include "year_list.h"
 
 namespace qv {
 
@@ -144,10 +144,8 @@ void Calc_Year_Month(AppState& state) {
 std::vector<std::string> Display_Year_List(const CompanyState& company) {
   std::vector<std::string> years;
   try {
-    Database db = Database::open(company.DBNamesFileName);
-    RecordSet r = db.snapshot("SELECT yearnum FROM TblYear ORDER BY rowid");
-    for (r.move_first(); !r.eof(); r.move_next())
-      years.push_back(std::to_string(static_cast<long>(std::nearbyint(cell_to_double(r.field("yearnum"))))));
+    for (double y : Read_Year_List(company.DBNamesFileName))
+      years.push_back(std::to_string(static_cast<long>(std::nearbyint(y))));
   } catch (const QvError&) {
     // No list to offer.
   }
@@ -156,12 +154,9 @@ std::vector<std::string> Display_Year_List(const CompanyState& company) {
 
 bool Save_Year_List(const CompanyState& company, const std::vector<std::string>& years) {
   try {
-    Database db = Database::open(company.DBNamesFileName);
-    Transaction save(db);
-    db.execute("DELETE FROM TblYear");
-    for (const std::string& y : years)
-      db.execute("INSERT INTO TblYear (yearnum) VALUES (?)", {Cell(static_cast<float>(whole(y)))});
-    save.commit();
+    std::vector<float> numbers;
+    for (const std::string& y : years) numbers.push_back(static_cast<float>(whole(y)));
+    Write_Year_List(company.DBNamesFileName, numbers);
   } catch (const QvError& e) {
     message_box(std::string("The list of last years could not be stored: ") + e.what(), MsgButtons::Ok,
                 MsgIcon::Exclamation, "Quarvex");

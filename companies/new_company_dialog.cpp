@@ -15,7 +15,7 @@
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
-#include "database.h"
+#include "company_list.h"
 #include "error_messages.h"
 #include "form_helpers.h"
 #include "name_box.h"
@@ -163,10 +163,8 @@ void NewCompanyDialog::Display_Company_List() {
   CompList_->clear();
   const std::string country = cboCountry_->currentIndex() == 0 ? "AUS" : "US";
   try {
-    Database db = Database::open(state_.company.CurrDB);
-    RecordSet rows = db.snapshot("SELECT CName FROM Companies WHERE Country = ? ORDER BY CName", {Cell(country)});
-    for (rows.move_first(); !rows.eof(); rows.move_next())
-      CompList_->addItem(QString::fromStdString(rows.field("CName").text()));
+    for (const std::string& name : Read_Company_Names(state_.company.CurrDB, country))
+      CompList_->addItem(QString::fromStdString(name));
   } catch (const QvError&) {
     Show_Error_Message(state_.company, 1);
   }

@@ -7,11 +7,12 @@
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "cell.h"
+#include "company_records.h"
 #include "country_code.h"
-#include "database.h"
 #include "entry_checks.h"
 #include "error_messages.h"
 #include "graph_data.h"
+#include "last_periods.h"
 #include "main_commands.h"
 #include "number_format.h"
 #include "period_pages.h"
@@ -22,6 +23,7 @@
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
 #include "statpl_loading.h"
+#include "store_session.h"
 #include "stored_target_results.h"
 #include "switch_tables.h"
 #include "valuation_actuals.h"
@@ -60,40 +62,26 @@ int32_t whole(const Cell& c) { return c.is_empty() || c.is_null() ? 0 : cell_to_
 bool Display_Years_and_Period_Details(AppState& state, int32_t CCode, int32_t SCode, StoredPeriods& out) {
   CompanyState& c = state.company;
   const bool sub = SCode > 0;
-  int32_t periods = 0;
-  bool found = false;
+  std::optional<int32_t> periods;
   try {
-    Database db = Database::open(c.CurrDB);
-    RecordSet rows = sub ? db.snapshot("SELECT Periods FROM Subsidiaries WHERE CCode = ? And SCode = ?",
-                                       {Cell(CCode), Cell(SCode)})
-                         : db.snapshot("SELECT Periods FROM Companies WHERE CCode = ?", {Cell(CCode)});
-    if (rows.record_count() > 0) {
-      rows.move_first();
-      found = true;
-      periods = whole(rows.field("Periods"));
-    }
+    periods = Read_Company_Number(c.CurrDB, CCode, SCode, CompanyNumber::Periods);
   } catch (const QvError&) {
     Show_Error_Message(c, sub ? 6 : 2);
     return false;
   }
   // A count outside the tables' 44 periods cannot be opened.
-  if (!found || periods < 1 || periods > kPeriodCols) {
+  if (!periods || *periods < 1 || *periods > kPeriodCols) {
     message_box(sub ? "Error in retrieving this Subsidiary records." : "Error in retrieving this Company records.",
                 MsgButtons::Ok, MsgIcon::Critical, "Record retrieval error.");
     return false;
   }
-  out.NumYrs = static_cast<int16_t>(periods);
+  out.NumYrs = static_cast<int16_t>(*periods);
   out.LastYear.clear();
   out.LastPeriodMonths = 0;
   try {
-    Database db = Database::open(c.CurrDB);
-    RecordSet rows = db.snapshot(
-        "SELECT YearNum, Month FROM StatPL WHERE CCode = ? And SCode = ? ORDER BY PeriodNum, rowid",
-        {Cell(CCode), Cell(SCode)});
-    if (rows.record_count() > 0) {
-      rows.move_last();
-      out.LastYear = Get_Heading_Part(rows.field("YearNum"), 2);
-      out.LastPeriodMonths = static_cast<int16_t>(whole(rows.field("Month")));
+    if (const std::optional<StoredPeriodRow> last = Read_Last_StatPL_Period(c.CurrDB, CCode, SCode)) {
+      out.LastYear = Get_Heading_Part(last->YearNum, 2);
+      out.LastPeriodMonths = static_cast<int16_t>(whole(last->Month));
     }
   } catch (const QvError&) {
     Show_Error_Message(c, 9);
@@ -106,14 +94,7 @@ void Display_YearEnd(AppState& state, int32_t CCode, int32_t SCode) {
   CompanyState& c = state.company;
   int32_t month = 0;
   try {
-    Database db = Database::open(c.CurrDB);
-    RecordSet rows = SCode > 0 ? db.snapshot("SELECT YearEnd FROM Subsidiaries WHERE CCode = ? And SCode = ?",
-                                             {Cell(CCode), Cell(SCode)})
-                               : db.snapshot("SELECT YearEnd FROM Companies WHERE CCode = ?", {Cell(CCode)});
-    if (rows.record_count() > 0) {
-      rows.move_first();
-      month = whole(rows.field("YearEnd"));
-    }
+    month = Read_Company_Number(c.CurrDB, CCode, SCode, CompanyNumber::YearEnd).value_or(0);
   } catch (const QvError&) {
     Show_Error_Message(c, 1);
     return;
@@ -225,7 +206,7 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
   // The look-ups, loaders and stores of the open share one connection, the
   // working database's kept one.
   state.working_database.keep(c.CurrDB);
-  SharedConnection connection(c.CurrDB);
+  StoreSession connection(c.CurrDB, StoreSession::Mode::Connection);
   int32_t ccode = 0;
   int32_t scode = 0;
   if (!SubName.empty()) {

@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <optional>
 
+#include "capital_rows.h"
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "company_records.h"
-#include "company_rows.h"
-#include "database.h"
 #include "error_messages.h"
 #include "graph_data.h"
+#include "graph_data_rows.h"
 #include "projection_settings.h"
 #include "prompter.h"
 #include "qv_error.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
+#include "store_session.h"
 #include "switch_tables.h"
 #include "text_case.h"
 
@@ -25,10 +26,6 @@ namespace {
 // Update codes of the library's stores, as the save driver reports them.
 constexpr int16_t kYearEndCode = 32, kStatPLCode = 38, kChangeEqtyCode = 39, kStatBSCode = 40,
                   kAdjustmentsCode = 41, kWACCCode = 43, kSaveCode = 64;
-
-// The capitalisation and asset tables an existing target's old rows are
-// cleared from before the open company's are written.
-const char* const kCapitalTables[] = {"WO_CapExpense", "History_Table", "WO_Capital", "WO_History_Table"};
 
 // Raised inside the transaction when a step has failed and reported itself.
 struct StepReported {};
@@ -77,25 +74,7 @@ void SaveAs_Adj_Status(AppState& state, int32_t CCode, int32_t SCode) {
 }
 
 void SaveAs_GraphData_Details(AppState& state, int32_t CCode, int32_t SCode) {
-  const int n = std::max<int>(state.company.NumYrs, 0);
-  Database db = Database::open(state.company.CurrDB);
-  RecordSet rows = update_company_rows(db, "GraphData", CCode, SCode);
-  const int stored = rows.record_count();
-  const int rewritten = std::min(n, stored);
-  if (stored > 0) rows.move_first();
-  for (int p = 1; p <= rewritten; ++p) {
-    rows.edit();
-    Save_GraphData_Record(state, rows, CCode, SCode, static_cast<int16_t>(p));
-    rows.move_next();
-  }
-  for (int p = stored + 1; p <= n; ++p) {
-    rows.add_new();
-    Save_GraphData_Record(state, rows, CCode, SCode, static_cast<int16_t>(p));
-  }
-  for (int k = rewritten; k < stored; ++k) {
-    rows.delete_current();
-    rows.move_next();
-  }
+  Rewrite_GraphData_Rows(state, CCode, SCode);
 }
 
 namespace {
@@ -111,8 +90,7 @@ WriteOutcome write_target(AppState& state, IQuarvelGenFunc& lib, const std::stri
   EngineState& e = state.engine;
   code = kSaveCode;
   try {
-    SharedConnection shared(c.CurrDB);
-    Transaction save(shared.database());
+    StoreSession save(c.CurrDB, StoreSession::Mode::Write);
     c.ErrorFlag = kFalse;
     auto check = [&c] {
       if (is_true(c.ErrorFlag)) throw StepReported{};
@@ -127,11 +105,9 @@ WriteOutcome write_target(AppState& state, IQuarvelGenFunc& lib, const std::stri
     const int32_t cc = target.ccode;
     const int32_t sc = target.scode;
     if (cc <= 0) throw QvError(kSaveCode, "the target company was not found");
-    if (target.exists) {
-      for (const char* table : kCapitalTables)
-        shared.database().execute(std::string("DELETE FROM ") + table + " WHERE CCode = ? AND SCode = ?",
-                                  {Cell(cc), Cell(sc)});
-    }
+    // An existing target's old capitalisation and asset records go before
+    // the open company's are written.
+    if (target.exists) Clear_Capital_Rows(c.CurrDB, cc, sc);
 
     code = kYearEndCode;
     lib.Update_YearEnd_Details(c.CurrDB, cc, sc, c.CurrYearEndMonth);

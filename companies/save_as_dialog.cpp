@@ -11,7 +11,7 @@
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
-#include "database.h"
+#include "company_list.h"
 #include "error_messages.h"
 #include "form_helpers.h"
 #include "name_box.h"
@@ -109,11 +109,8 @@ void SaveAsDialog::Display_Comp_List() {
   CompanyState& c = state_.company;
   CompList_->clear();
   try {
-    Database db = Database::open(c.CurrDB);
-    RecordSet rows =
-        db.snapshot("SELECT CName FROM Companies WHERE Country = ? ORDER BY CName", {Cell(c.CurrCountry)});
-    for (rows.move_first(); !rows.eof(); rows.move_next())
-      CompList_->addItem(QString::fromStdString(rows.field("CName").text()));
+    for (const std::string& name : Read_Company_Names(c.CurrDB, c.CurrCountry))
+      CompList_->addItem(QString::fromStdString(name));
   } catch (const QvError&) {
     Show_Error_Message(c, 1);
   }
@@ -124,10 +121,10 @@ void SaveAsDialog::Display_Sub_List(int32_t CCode) {
   SubList_->clear();
   int count = 0;
   try {
-    Database db = Database::open(c.CurrDB);
-    RecordSet rows = db.snapshot("SELECT SName FROM Subsidiaries WHERE CCode = ? ORDER BY SName", {Cell(CCode)});
-    for (rows.move_first(); !rows.eof(); rows.move_next(), ++count)
-      SubList_->addItem(QString::fromStdString(rows.field("SName").text()));
+    for (const std::string& name : Read_Subsidiary_Names(c.CurrDB, CCode)) {
+      SubList_->addItem(QString::fromStdString(name));
+      ++count;
+    }
   } catch (const QvError&) {
     Show_Error_Message(c, 2);
   }

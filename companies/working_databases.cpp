@@ -6,7 +6,7 @@
 
 #include "adjustment_commands.h"
 #include "asset_records.h"
-#include "database.h"
+#include "database_files.h"
 #include "main_commands.h"
 #include "prompter.h"
 #include "quarvel_dbase.h"
@@ -79,36 +79,6 @@ bool same_file(const std::string& a, const std::string& b) {
 
 void join_list(std::string& text, const std::vector<std::string>& files) {
   for (size_t i = 0; i < files.size(); ++i) text += (i == 0 ? "" : ", ") + files[i];
-}
-
-// Compacts the database at `db_path` where it lies, with the engine's own
-// VACUUM, holding the file's exclusive lock from before its check to the
-// end: no other program reads or writes the file meanwhile, and the engine's
-// journal makes the compaction all or nothing (killed at any moment, the
-// next open finds the old file or the compacted one, whole). The file keeps
-// its inode, owner, group and mode. False, the file untouched, when another
-// program has the database open; raises on any other failure, the database
-// left as it was.
-bool compact_in_place(const std::string& db_path) {
-  Database db = Database::open(db_path);
-  if (db.is_shared()) raise_engine("the database is still in use by this program");
-  // A file nobody may write was made read-only on purpose: the superuser,
-  // whom its mode does not bind, leaves it as it is too.
-  const fs::perms mode = fs::status(db_path).permissions();
-  const bool writable = (mode & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) !=
-                        fs::perms::none;
-  if (db.read_only() || !writable) raise_engine("the file is read-only");
-  if (!db.hold_exclusively()) return false;
-  // A damaged database is not compacted: the engine's quick check reads
-  // every page (the compaction rewrites them all) and finds what would be
-  // carried over damaged.
-  const Cell check = db.snapshot("PRAGMA quick_check").field("quick_check");
-  if (cell_text(check) != "ok") raise_engine("the database failed the integrity check: " + cell_text(check));
-  const Cell companies = db.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n");
-  db.execute("VACUUM");
-  if (!(db.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n") == companies))
-    raise_engine("the compacted database does not hold every company");
-  return true;
 }
 
 }  // namespace
@@ -238,7 +208,7 @@ DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, cons
   // whole should it have to stay. The side files go before the database
   // itself: a failure leaves the database in place.
   try {
-    Database::open(file);
+    Recover_Database_File(file);
   } catch (const QvError&) {
     // A file that cannot be opened is deleted all the same.
   }
@@ -299,7 +269,7 @@ DBaseOutcome Compress_Database(AppState& state, const std::string& text, const s
     return DBaseOutcome::Refused;
   }
   try {
-    if (!compact_in_place(db_path)) {
+    if (!Compact_Database_File(db_path)) {
       message_box(db_path + " is in use by another program and was not compacted. Close it there, then try again.",
                   MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
       return DBaseOutcome::Refused;

@@ -14,7 +14,8 @@
 
 #include "busy_cursor.h"
 #include "capital_consolidation.h"
-#include "company_tree.h"
+#include "company_list.h"
+#include "database_file_name.h"
 #include "consolidation_driver.h"
 #include "name_lists.h"
 #include "prompter.h"
@@ -146,8 +147,8 @@ void ConsolidationScreen::Display_Company_List() {
   root->setData(0, kKeyRole, QString("R"));
   set_image(root, "QVClose");
   try {
-    const std::vector<CompanyTreeCompany> companies =
-        Read_Company_Tree(state_.company.CurrDB, state_.company.CurrCountry);
+    std::vector<CompanyTreeCompany> companies;
+    Read_Company_Tree(state_.company.CurrDB, state_.company.CurrCountry, TreeSubsidiaries::All, companies);
     int n = 0;
     int sub_key = 0;
     for (const CompanyTreeCompany& c : companies) {

@@ -10,7 +10,7 @@
 #include "command_boundary.h"
 #include "company_context.h"
 #include "company_records.h"
-#include "database.h"
+#include "store_session.h"
 #include "entry_checks.h"
 #include "error_messages.h"
 #include "graph_data.h"
@@ -177,8 +177,7 @@ bool CompanyImport::Create_And_Store(ImportHost& host) {
   // Shown once the transaction is rolled back and the file closed.
   std::function<void()> report;
   try {
-    SharedConnection shared(c.CurrDB);
-    Transaction store(shared.database());
+    StoreSession store(c.CurrDB, StoreSession::Mode::Write);
     QuarvelGenFunc lib;
     c.ErrorFlag = kFalse;
     auto check_savers = [&c] {

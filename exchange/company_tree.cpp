@@ -7,8 +7,7 @@
 
 #include <functional>
 
-#include "database.h"
-#include "number_format.h"
+#include "company_list.h"
 #include "prompter.h"
 #include "qv_error.h"
 
@@ -56,24 +55,22 @@ void Fill_Company_Tree(QTreeWidget& tree, const CompanyState& c) {
   root->setData(0, kCCodeRole, 0);
   root->setData(0, kSCodeRole, 0);
   root->setIcon(0, node_icon(false));
+  std::vector<CompanyTreeCompany> companies;
+  std::string failure;
   try {
-    Database db = Database::open(c.CurrDB);
-    RecordSet companies =
-        db.snapshot("SELECT CCode, CName FROM Companies WHERE Country = ? ORDER BY CName", {Cell(c.CurrCountry)});
-    for (int n = 1; !companies.eof(); ++n, companies.move_next()) {
-      const auto ccode = static_cast<int32_t>(companies.field("CCode").number());
-      QTreeWidgetItem* company =
-          add_node(root, QString("Com%1").arg(n), q(cell_text(companies.field("CName"))), ccode, 0);
-      RecordSet subs = db.snapshot("SELECT SCode, SName FROM Subsidiaries WHERE CCode = ? AND Country = ? ORDER BY SName",
-                                   {Cell(ccode), Cell(c.CurrCountry)});
-      for (int m = 1; !subs.eof(); ++m, subs.move_next()) {
-        add_node(company, QString("Sub%1_%2").arg(n).arg(m), q(cell_text(subs.field("SName"))), ccode,
-                 static_cast<int32_t>(subs.field("SCode").number()));
-      }
-    }
+    Read_Company_Tree(c.CurrDB, c.CurrCountry, TreeSubsidiaries::OfCountry, companies);
   } catch (const QvError& e) {
-    message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+    failure = e.what();
   }
+  int n = 0;
+  for (const CompanyTreeCompany& read : companies) {
+    ++n;
+    QTreeWidgetItem* company = add_node(root, QString("Com%1").arg(n), q(read.CName), read.CCode, 0);
+    int m = 0;
+    for (const CompanyTreeSubsidiary& sub : read.subsidiaries)
+      add_node(company, QString("Sub%1_%2").arg(n).arg(++m), q(sub.SName), read.CCode, sub.SCode);
+  }
+  if (!failure.empty()) message_box(failure, MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
   root->setExpanded(true);
 }
 

@@ -6,7 +6,8 @@
 #include "detail_export.h"
 #include "dimension_arrays.h"
 #include "switch_tables.h"
-#include "database.h"
+#include "company_records.h"
+#include "store_session.h"
 #include "exchange_lines.h"
 #include "exchange_text.h"
 #include "group_labels.h"
@@ -25,33 +26,9 @@ namespace {
 
 constexpr const char* kTitle = "Export File";
 
-// The field of the codes' Subsidiaries row (SCode not 0) or Companies row;
-// nothing when there is no row or no value.
-Cell owner_field(const std::string& CurrDB, int32_t CCode, int32_t SCode, const std::string& field) {
-  Database db = Database::open(CurrDB);
-  RecordSet rs = SCode != 0
-                     ? db.snapshot("SELECT " + field + " FROM Subsidiaries WHERE CCode = ? AND SCode = ? ORDER BY rowid",
-                                   {Cell(CCode), Cell(SCode)})
-                     : db.snapshot("SELECT " + field + " FROM Companies WHERE CCode = ? ORDER BY rowid", {Cell(CCode)});
-  if (rs.eof()) return Cell::null();
-  return rs.field(field);
-}
-
-int16_t owner_number(const std::string& CurrDB, int32_t CCode, int32_t SCode, const std::string& field,
-                     int16_t missing) {
-  const Cell c = owner_field(CurrDB, CCode, SCode, field);
-  return c.is_null() || c.is_empty() ? missing : cell_to_int16(c);
-}
-
-// True when the codes name a company or subsidiary of the country.
-bool source_exists(const std::string& CurrDB, const ExportSource& source, const std::string& country) {
-  Database db = Database::open(CurrDB);
-  RecordSet rs = source.SCode != 0
-                     ? db.snapshot("SELECT SCode FROM Subsidiaries WHERE CCode = ? AND SCode = ? AND Country = ?",
-                                   {Cell(source.CCode), Cell(source.SCode), Cell(country)})
-                     : db.snapshot("SELECT CCode FROM Companies WHERE CCode = ? AND Country = ?",
-                                   {Cell(source.CCode), Cell(country)});
-  return !rs.eof();
+int16_t owner_number(const std::string& CurrDB, int32_t CCode, int32_t SCode, CompanyNumber field, int16_t missing) {
+  const std::optional<int32_t> n = Read_Company_Number(CurrDB, CCode, SCode, field);
+  return n ? cell_to_int16(Cell(*n)) : missing;
 }
 
 std::string joined_labels(const TextTable& labels, int first, int last) {
@@ -77,11 +54,11 @@ bool fail_quietly(CompanyState& company, MainWindowView& view) {
 }  // namespace
 
 int16_t Get_NumPeriods(const std::string& CurrDB, int32_t CCode, int32_t SCode) {
-  return owner_number(CurrDB, CCode, SCode, "Periods", 0);
+  return owner_number(CurrDB, CCode, SCode, CompanyNumber::Periods, 0);
 }
 
 int16_t Get_YearEndMonth(const std::string& CurrDB, int32_t CCode, int32_t SCode) {
-  return owner_number(CurrDB, CCode, SCode, "YearEnd", 6);
+  return owner_number(CurrDB, CCode, SCode, CompanyNumber::YearEnd, 6);
 }
 
 void Resize_Array(const std::string& CurrCountry, bool detailed, TextTable& ExportArr, int16_t& NumLines) {
@@ -123,9 +100,8 @@ bool Build_Export_Lines(AppState& state, MainWindowView& view, const ExportSourc
   const std::string& country = company.CurrCountry;
   const std::string& path = company.CurrDB;
   try {
-    SharedConnection shared(path);
-    Transaction reads(shared.database(), Transaction::Mode::Read);
-    if (!source_exists(path, source, country)) {
+    StoreSession reads(path, StoreSession::Mode::Read);
+    if (!Company_Of_Country_Exists(path, source.CCode, source.SCode, country)) {
       message_box("An error has occurred. This file cannot be found, or has been corrupted.", MsgButtons::Ok,
                   MsgIcon::Critical, kTitle);
       return false;

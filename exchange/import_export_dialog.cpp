@@ -27,7 +27,6 @@
 
 #include "busy_cursor.h"
 #include "company_tree.h"
-#include "database.h"
 #include "export_file_writer.h"
 #include "form_helpers.h"
 #include "name_lists.h"

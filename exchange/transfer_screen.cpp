@@ -27,7 +27,6 @@
 #include "company_context.h"
 #include "company_records.h"
 #include "company_tree.h"
-#include "database.h"
 #include "dimension_arrays.h"
 #include "entry_points.h"
 #include "form_helpers.h"
@@ -39,6 +38,7 @@
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "statpl_loading.h"
+#include "store_session.h"
 #include "switch_tables.h"
 #include "value_based_bs.h"
 #include "value_based_pl.h"
@@ -373,21 +373,13 @@ bool frmTransfer::Process_Open_File(int16_t& NumYears, int16_t& YearEndMonth, co
   }
   NumYears = GetNumYears(CCode, SCode);
   if (NumYears <= 0) return false;
-  {
-    Database db = Database::open(state_.company.CurrDB);
-    YearEndMonth = Read_YearEnd_Month(state_.company, db, CCode, SCode);
-  }
+  YearEndMonth = Read_YearEnd_Month(state_.company, CCode, SCode);
   return Load_Data_Into_Arrays(CCode, SCode, NumYears);
 }
 
 int16_t frmTransfer::GetNumYears(int32_t CCode, int32_t SCode) {
-  Database db = Database::open(state_.company.CurrDB);
-  RecordSet rows = SCode != 0 ? db.snapshot("SELECT Periods FROM Subsidiaries WHERE CCode = ? AND SCode = ?",
-                                            {Cell(CCode), Cell(SCode)})
-                              : db.snapshot("SELECT Periods FROM Companies WHERE CCode = ?", {Cell(CCode)});
-  const Cell periods = rows.eof() ? Cell::null() : rows.field("Periods");
-  const int32_t n = periods.is_null() || periods.is_empty() ? 0 : cell_to_int32(periods);
-  if (rows.eof() || n < 1 || n > kPeriodCols) {
+  const int32_t n = Read_Company_Number(state_.company.CurrDB, CCode, SCode, CompanyNumber::Periods).value_or(0);
+  if (n < 1 || n > kPeriodCols) {
     message_box(SCode != 0 ? "Cannot locate Periods for this subsidiary." : "Error in retrieving this Company records.",
                 MsgButtons::Ok, MsgIcon::Exclamation, "");
     return 0;
@@ -414,7 +406,7 @@ bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n)
   };
   QuarvelGenFunc lib;
   // The steps share one connection to the working database.
-  SharedConnection connection(c.CurrDB);
+  StoreSession connection(c.CurrDB, StoreSession::Mode::Connection);
   Initialise_All_Arrays(s, lib);
   if (!step(5)) return false;
   Load_StatPL_Details(s, CCode, SCode);

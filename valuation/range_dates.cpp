@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "cell.h"
-#include "database.h"
+#include "last_periods.h"
 #include "number_format.h"
 #include "open_company_codes.h"
 #include "quarvel_gen_func.h"
@@ -65,15 +65,6 @@ std::optional<std::string> Month_After(std::string_view heading) {
 std::string Range_End_Date(std::string_view start, int months_on) {
   const std::optional<QDate> date = Heading_Date(start);
   return date ? Month_Year_Text(date->addMonths(months_on)) : std::string();
-}
-
-std::optional<std::string> Last_Stored_WACC_Heading(const std::string& CurrDB, int32_t CCode, int32_t SCode) {
-  Database db = Database::open(CurrDB);
-  RecordSet rows = db.snapshot(
-      "SELECT YearNum FROM CostOfEqty WHERE CCode = ? AND SCode = ? ORDER BY PeriodNum DESC LIMIT 1",
-      {Cell(CCode), Cell(SCode)});
-  if (rows.eof()) return std::nullopt;
-  return cell_text(rows.field("YearNum"));
 }
 
 std::string Range_Start_Date(AppState& state, int32_t CCode) {

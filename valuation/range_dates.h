@@ -32,11 +32,6 @@ std::optional<std::string> Month_After(std::string_view heading);
 // N periods of m months from the start end N x m - 1 months on.
 std::string Range_End_Date(std::string_view start, int months_on);
 
-// The YearNum heading of the last stored cost-of-capital period (the
-// largest PeriodNum) of the company or subsidiary; nothing when it has no
-// CostOfEqty row. Database errors reach the caller.
-std::optional<std::string> Last_Stored_WACC_Heading(const std::string& CurrDB, int32_t CCode, int32_t SCode);
-
 // The first month of the Sensitivity and Target ranges, "mmm - yyyy": the
 // month after the last actual period. A company just opened and not changed
 // since (FileOpened True, FileChanged not 1) takes its last period from the

@@ -5,7 +5,6 @@
 #include "adjustment_commands.h"
 #include "company_records.h"
 #include "company_save.h"
-#include "database.h"
 #include "main_window_view.h"
 #include "new_company_defaults.h"
 #include "number_format.h"

@@ -15,10 +15,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The rule of one unit: the units it may include, or all of them.
+// The rule of one unit: the units it may include, or all of them; the
+// reserved headers its "May use:" line names; and the files of the unit that
+// its "Still includes" lines let include a reserved header for the time
+// being (header -> file names relative to the unit's folder).
 struct UnitRule {
   bool every = false;
   std::set<std::string> allowed;
+  std::set<std::string> headers;
+  std::map<std::string, std::set<std::string>> still_including;
   bool declared = false;  // a "May use:" line was found
 };
 
@@ -34,44 +39,66 @@ bool is_header(const fs::path& p) {
   return ext == ".h" || ext == ".hpp";
 }
 
-// The text of the "May use:" sentence of a CMakeLists.txt, empty when none.
-std::optional<std::string> may_use_text(const fs::path& cmake_file) {
+// The sentences of a CMakeLists.txt's comments that begin with `lead`: each
+// the text after `lead` up to the comment line that ends in a full stop.
+std::vector<std::string> comment_sentences(const fs::path& cmake_file, const std::string& lead) {
   std::ifstream in(cmake_file);
   std::string line;
-  std::string text;
+  std::vector<std::string> found;
   bool inside = false;
   while (std::getline(in, line)) {
     const size_t hash = line.find_first_not_of(" \t");
     if (hash == std::string::npos || line[hash] != '#') {
-      if (inside) break;
+      inside = false;
       continue;
     }
     std::string comment = line.substr(hash + 1);
     if (!inside) {
-      const size_t at = comment.find("May use:");
+      const size_t at = comment.find(lead);
       if (at == std::string::npos) continue;
-      comment = comment.substr(at + 8);
+      comment = comment.substr(at + lead.size());
+      found.emplace_back();
       inside = true;
     }
-    text += " " + comment;
+    found.back() += " " + comment;
     const size_t end = comment.find_last_not_of(" \t\r");
-    if (end != std::string::npos && comment[end] == '.') break;
+    if (end != std::string::npos && comment[end] == '.') inside = false;
   }
-  if (!inside) return std::nullopt;
-  return text;
+  return found;
+}
+
+// The file names of a sentence (a path ending in a source extension), in order.
+std::vector<std::string> file_names(const std::string& text) {
+  static const std::regex kFile(R"(([A-Za-z0-9_.]+(?:/[A-Za-z0-9_.]+)*\.(?:hpp|h|cpp|cc))\b)");
+  std::vector<std::string> names;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kFile); it != std::sregex_iterator(); ++it)
+    names.push_back((*it)[1].str());
+  return names;
 }
 
 UnitRule read_rule(const fs::path& cmake_file) {
   UnitRule rule;
-  const std::optional<std::string> text = may_use_text(cmake_file);
-  if (!text) return rule;
+  for (const std::string& text : comment_sentences(cmake_file, "Still includes ")) {
+    const std::vector<std::string> names = file_names(text);
+    if (names.empty()) continue;
+    std::set<std::string>& files = rule.still_including[names.front()];
+    files.insert(names.begin() + 1, names.end());
+  }
+  const std::vector<std::string> sentences = comment_sentences(cmake_file, "May use:");
+  if (sentences.empty()) return rule;
   rule.declared = true;
-  if (text->find("every folder") != std::string::npos) {
+  std::string text = sentences.front();
+  if (text.find("every folder") != std::string::npos) {
     rule.every = true;
     return rule;
   }
+  // A header named on the line is reserved: the header alone, not its folder.
+  for (const std::string& header : file_names(text)) {
+    rule.headers.insert(header);
+    text.replace(text.find(header), header.size(), "");
+  }
   static const std::regex kFolder(R"(([A-Za-z0-9_]+(?:/[A-Za-z0-9_]+)*)/)");
-  for (auto it = std::sregex_iterator(text->begin(), text->end(), kFolder); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kFolder); it != std::sregex_iterator(); ++it)
     rule.allowed.insert((*it)[1].str());
   return rule;
 }
@@ -99,6 +126,7 @@ class Tree {
     std::vector<std::string> problems;
     check_rules(problems);
     check_rings(problems);
+    check_reserved(problems);
     check_includes(problems);
     return problems;
   }
@@ -193,20 +221,82 @@ class Tree {
       if (!rule.every && mark[unit] == 0) visit(unit);
   }
 
-  // The units of the headers an include may name, as seen from `file`.
-  std::vector<std::string> include_units(const std::string& file, const std::string& include) const {
+  // The headers of the tree an include may name, as seen from `file`.
+  std::vector<std::string> include_headers(const std::string& file, const std::string& include) const {
     const fs::path beside = root_ / fs::path(file).parent_path() / include;
-    if (fs::exists(beside)) return {unit_of(relative(fs::weakly_canonical(beside)))};
-    std::vector<std::string> units;
+    if (fs::exists(beside)) return {relative(fs::weakly_canonical(beside))};
+    std::vector<std::string> headers;
     auto it = headers_by_name_.find(fs::path(include).filename().string());
-    if (it == headers_by_name_.end()) return units;
+    if (it == headers_by_name_.end()) return headers;
     const std::string tail = "/" + generic(fs::path(include).lexically_normal());
     for (const std::string& header : it->second) {
       const std::string padded = "/" + header;
       if (padded.size() >= tail.size() && padded.compare(padded.size() - tail.size(), tail.size(), tail) == 0)
-        units.push_back(unit_of(header));
+        headers.push_back(header);
     }
+    return headers;
+  }
+
+  // The units whose "May use:" line names the reserved header.
+  std::vector<std::string> reserving_units(const std::string& header) const {
+    std::vector<std::string> units;
+    for (const auto& [unit, rule] : units_)
+      if (rule.headers.count(header)) units.push_back(unit);
     return units;
+  }
+
+  // A file outside the reserved header's own unit includes it only when its
+  // unit's line names the header (or every folder) or its unit still lists
+  // the file for it.
+  bool may_include_reserved(const std::string& file, const std::string& unit, const std::string& header) const {
+    if (unit_of(header) == unit || reserving_units(header).empty()) return true;
+    const UnitRule& rule = units_.at(unit);
+    if (rule.every || rule.headers.count(header)) return true;
+    auto listed = rule.still_including.find(header);
+    const std::string name = generic(fs::path(file).lexically_relative(unit));
+    return listed != rule.still_including.end() && listed->second.count(name) != 0;
+  }
+
+  bool includes_header(const std::string& file, const std::string& header) const {
+    for (const auto& [line, include] : quoted_includes(root_ / file)) {
+      const std::vector<std::string> headers = include_headers(file, include);
+      if (std::find(headers.begin(), headers.end(), header) != headers.end()) return true;
+    }
+    return false;
+  }
+
+  // Reserved headers: each named by one unit's line, and every file a unit
+  // still lists for one includes it (the list shrinks as files move).
+  void check_reserved(std::vector<std::string>& problems) const {
+    std::set<std::string> reserved;
+    for (const auto& [unit, rule] : units_) reserved.insert(rule.headers.begin(), rule.headers.end());
+    for (const std::string& header : reserved) {
+      const std::vector<std::string> units = reserving_units(header);
+      if (!std::binary_search(sources_.begin(), sources_.end(), header)) {
+        for (const std::string& unit : units)
+          problems.push_back(unit + "/CMakeLists.txt allows " + header + ", which is no header of the tree");
+      }
+      if (units.size() > 1) {
+        std::string names;
+        for (const std::string& unit : units) names += (names.empty() ? "" : ", ") + unit + "/";
+        problems.push_back(header + " is named by more than one \"May use:\" line: " + names);
+      }
+    }
+    for (const auto& [unit, rule] : units_) {
+      for (const auto& [header, files] : rule.still_including) {
+        if (!reserved.count(header)) {
+          problems.push_back(unit + "/CMakeLists.txt lists files still including " + header +
+                             ", which no \"May use:\" line names");
+          continue;
+        }
+        for (const std::string& name : files) {
+          const std::string file = unit + "/" + name;
+          if (!std::binary_search(sources_.begin(), sources_.end(), file) || !includes_header(file, header))
+            problems.push_back(unit + "/CMakeLists.txt lists " + name + " as still including " + header +
+                               ", which it does not");
+        }
+      }
+    }
   }
 
   void check_includes(std::vector<std::string>& problems) const {
@@ -214,13 +304,27 @@ class Tree {
       const std::string unit = unit_of(file);
       if (unit.empty() || is_test_file(file)) continue;
       for (const auto& [line, include] : quoted_includes(root_ / file)) {
-        const std::vector<std::string> units = include_units(file, include);
-        if (units.empty()) continue;
-        if (std::any_of(units.begin(), units.end(), [&](const std::string& u) { return allows(unit, u); })) continue;
+        const std::vector<std::string> headers = include_headers(file, include);
+        if (headers.empty()) continue;
         std::ostringstream text;
-        text << file << ":" << line << ": #include \"" << include << "\" points to " << units.front()
-             << "/, which " << unit << "/CMakeLists.txt does not allow";
-        problems.push_back(text.str());
+        text << file << ":" << line << ": #include \"" << include << "\" ";
+        const auto allowed = [&](const std::string& h) {
+          return allows(unit, unit_of(h)) || units_.at(unit).headers.count(h) != 0;
+        };
+        if (std::none_of(headers.begin(), headers.end(), allowed)) {
+          text << "points to " << unit_of(headers.front()) << "/, which " << unit
+               << "/CMakeLists.txt does not allow";
+          problems.push_back(text.str());
+          continue;
+        }
+        for (const std::string& header : headers) {
+          if (!allowed(header) || may_include_reserved(file, unit, header)) continue;
+          std::string owners;
+          for (const std::string& u : reserving_units(header)) owners += (owners.empty() ? "" : ", ") + u + "/";
+          text << "is " << header << ", which only " << owners << " may include";
+          problems.push_back(text.str());
+          break;
+        }
       }
     }
   }

@@ -8,6 +8,14 @@
 // does not include its subfolders' units: "core/" does not allow
 // "core/forms/".
 //
+// A header named on a "May use:" line, for example
+//   # May use: business_library/, business_library/database.h.
+// is reserved to that unit: no other unit may include it (its own unit, and
+// one allowed every folder, aside), and no second line may name it. Until its files have moved, a unit
+// may list the files that still include a reserved header, for example
+//   # Still includes business_library/database.h: a.cpp, b.h.
+// and every file so listed must still include it, so the list only shrinks.
+//
 // Production code is every .h, .hpp, .cpp and .cc file of a unit apart from
 // the tests and their helpers: files whose name ends in "_test" or holds
 // "_test_", "test_support", "test_env" or "fixture", and files under a
@@ -25,8 +33,9 @@ namespace qv {
 
 // What is wrong with the layering of the tree under `root`, one line each, in
 // order; empty when every production include points to its own unit or to
-// one its line allows, every unit has a "May use:" line naming only units of
-// the tree, and no units allow each other (directly or round a longer ring).
+// one its line allows, every unit has a "May use:" line naming only units and
+// headers of the tree, no units allow each other (directly or round a longer
+// ring), and every reserved header is included only as allowed above.
 std::vector<std::string> Check_Layering(const std::filesystem::path& root);
 
 // Whether a file (its path under the root) is a test or a test's helper

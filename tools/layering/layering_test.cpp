@@ -84,5 +84,61 @@ TEST_F(LayeringFixture, AFolderWithoutARuleOrWithAnUnknownFolderIsNamed) {
                           "top/CMakeLists.txt allows nowhere/, which is no folder with a CMakeLists.txt"));
 }
 
+// A database layer at the bottom whose header only a store above it may
+// include; a screen above both asks the store.
+class ReservedHeaderFixture : public LayeringFixture {
+ protected:
+  ReservedHeaderFixture() {
+    write("base/database.h", "#pragma once\n");
+    write("store/CMakeLists.txt", "# Target: store.\n# May use: base/,\n#   base/database.h.\n");
+    write("store/reader.h", "#pragma once\n#include \"base.h\"\n");
+    write("store/reader.cpp", "#include \"reader.h\"\n#include \"database.h\"\n");
+    write("screen/CMakeLists.txt", "# Target: screen.\n# May use: base/, store/.\n");
+    write("screen/screen.cpp", "#include \"reader.h\"\n#include \"base.h\"\n");
+  }
+};
+
+TEST_F(ReservedHeaderFixture, TheStoreAloneIncludesTheDatabaseHeader) {
+  // The layer's own files, and a screen's tests, include it too.
+  write("base/database.cpp", "#include \"database.h\"\n");
+  write("screen/screen_test.cpp", "#include \"database.h\"\n");
+  EXPECT_THAT(Check_Layering(root_), IsEmpty());
+}
+
+TEST_F(ReservedHeaderFixture, AScreenThatIncludesTheDatabaseHeaderFails) {
+  write("screen/dialog.cpp", "#include \"reader.h\"\n#include \"base/database.h\"\n");
+  EXPECT_THAT(Check_Layering(root_),
+              ElementsAre("screen/dialog.cpp:2: #include \"base/database.h\" is base/database.h, which only store/ "
+                          "may include"));
+}
+
+TEST_F(ReservedHeaderFixture, AFileStillListedMayIncludeItUntilItMoves) {
+  write("screen/CMakeLists.txt",
+        "# May use: base/, store/.\n# Still includes base/database.h: dialog.cpp,\n#   old.cpp.\n");
+  write("screen/dialog.cpp", "#include \"database.h\"\n");
+  write("screen/old.cpp", "#include \"database.h\"\n");
+  EXPECT_THAT(Check_Layering(root_), IsEmpty());
+  // Once a listed file asks the store instead, the list must lose it.
+  write("screen/old.cpp", "#include \"reader.h\"\n");
+  EXPECT_THAT(Check_Layering(root_),
+              ElementsAre("screen/CMakeLists.txt lists old.cpp as still including base/database.h, which it does not"));
+}
+
+TEST_F(ReservedHeaderFixture, OneLineAloneNamesAReservedHeaderAndItMustExist) {
+  write("screen/CMakeLists.txt", "# May use: base/, store/, base/database.h.\n");
+  write("top/CMakeLists.txt", "# May use: base/, base/missing.h.\n");
+  EXPECT_THAT(Check_Layering(root_),
+              ElementsAre("base/database.h is named by more than one \"May use:\" line: screen/, store/",
+                          "top/CMakeLists.txt allows base/missing.h, which is no header of the tree"));
+}
+
+TEST_F(ReservedHeaderFixture, AHeaderOnTheLineAllowsNotItsWholeFolder) {
+  write("other/CMakeLists.txt", "# May use: store/, base/database.h.\n");
+  write("store/CMakeLists.txt", "# May use: base/.\n");
+  write("store/reader.cpp", "#include \"reader.h\"\n");
+  write("other/other.cpp", "#include \"database.h\"\n#include \"base.h\"\n");
+  EXPECT_THAT(Check_Layering(root_), ElementsAre(HasSubstr("other/other.cpp:2: #include \"base.h\" points to base/")));
+}
+
 }  // namespace
 }  // namespace qv

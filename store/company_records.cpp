@@ -130,4 +130,34 @@ int16_t Read_YearEnd_Month(const CompanyState& company, Database& db, int32_t CC
   return cell_to_int16(rows.field("YearEnd"));
 }
 
+int16_t Read_YearEnd_Month(const CompanyState& company, int32_t CCode, int32_t SCode) {
+  Database db = Database::open(company.CurrDB);
+  return Read_YearEnd_Month(company, db, CCode, SCode);
+}
+
+std::optional<int32_t> Read_Company_Number(const std::string& CurrDB, int32_t CCode, int32_t SCode,
+                                           CompanyNumber which) {
+  const std::string field = which == CompanyNumber::Periods ? "Periods" : "YearEnd";
+  Database db = Database::open(CurrDB);
+  RecordSet rows = SCode != 0 ? db.snapshot("SELECT " + field +
+                                                " FROM Subsidiaries WHERE CCode = ? And SCode = ? ORDER BY rowid",
+                                            {Cell(CCode), Cell(SCode)})
+                              : db.snapshot("SELECT " + field + " FROM Companies WHERE CCode = ? ORDER BY rowid",
+                                            {Cell(CCode)});
+  if (rows.record_count() == 0) return std::nullopt;
+  rows.move_first();
+  const Cell value = rows.field(field);
+  if (value.is_empty() || value.is_null()) return std::nullopt;
+  return cell_to_int32(value);
+}
+
+bool Company_Of_Country_Exists(const std::string& CurrDB, int32_t CCode, int32_t SCode, const std::string& country) {
+  Database db = Database::open(CurrDB);
+  RecordSet rs = SCode != 0 ? db.snapshot("SELECT SCode FROM Subsidiaries WHERE CCode = ? AND SCode = ? AND Country = ?",
+                                          {Cell(CCode), Cell(SCode), Cell(country)})
+                            : db.snapshot("SELECT CCode FROM Companies WHERE CCode = ? AND Country = ?",
+                                          {Cell(CCode), Cell(country)});
+  return !rs.eof();
+}
+
 }  // namespace qv

@@ -161,5 +161,38 @@ TEST_F(CompanyRecords, YearEndMonthOfTheCompanyOrSubsidiaryElseSix) {
   EXPECT_EQ(db.snapshot("SELECT * FROM Companies").record_count(), 1);
 }
 
+TEST_F(CompanyRecords, NumbersAndExistenceOfTheCompanyOrSubsidiaryByCodes) {
+  const int32_t ccode = add_company("Parent");  // 5 periods, year-end 9
+  company().NumYrs = 7;
+  company().CurrYearEndMonth = 11;
+  ASSERT_TRUE(Add_Subsidiary_Record(company(), ccode, "Child", "AUS"));
+  int32_t scode = 0;
+  {
+    Database db = Database::open(path());
+    scode = cell_to_int32(db.snapshot("SELECT SCode FROM Subsidiaries").field("SCode"));
+  }
+  const int32_t empty = add_company("Empty");
+  Database::open(path()).execute("UPDATE Companies SET Periods = NULL, YearEnd = NULL WHERE CCode = ?", {Cell(empty)});
+
+  struct Case {
+    int32_t ccode;
+    int32_t scode;
+    std::optional<int32_t> periods;
+    std::optional<int32_t> year_end;
+    bool of_aus;  // exists as a company or subsidiary of "AUS"
+  };
+  const Case cases[] = {
+      {ccode, 0, 5, 9, true},   {ccode, scode, 7, 11, true},           {empty, 0, std::nullopt, std::nullopt, true},
+      {ccode + 9, 0, std::nullopt, std::nullopt, false}, {ccode, scode + 1, std::nullopt, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ccode) + "/" + std::to_string(c.scode));
+    EXPECT_EQ(Read_Company_Number(path(), c.ccode, c.scode, CompanyNumber::Periods), c.periods);
+    EXPECT_EQ(Read_Company_Number(path(), c.ccode, c.scode, CompanyNumber::YearEnd), c.year_end);
+    EXPECT_EQ(Company_Of_Country_Exists(path(), c.ccode, c.scode, "AUS"), c.of_aus);
+    EXPECT_FALSE(Company_Of_Country_Exists(path(), c.ccode, c.scode, "US"));
+  }
+}
+
 }  // namespace
 }  // namespace qv

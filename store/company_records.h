@@ -1,10 +1,11 @@
 #pragma once
 // The rows that describe a company (Companies) and a subsidiary
 // (Subsidiaries) in the working database: adding them, counting a company's
-// subsidiaries and reading a year-end month. Every value passes as a bound
+// subsidiaries and reading its period count and year-end month. Every value passes as a bound
 // parameter; countries are compared without regard to letter case.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "company_state.h"
@@ -42,5 +43,19 @@ int16_t Get_NumOfSub(CompanyState& company, int32_t CCode);
 // the Companies row of CCode (SCode 0), of CurrCountry; 6 when there is no
 // such row. Uses the caller's open database and leaves it open.
 int16_t Read_YearEnd_Month(const CompanyState& company, Database& db, int32_t CCode, int32_t SCode);
+// The same on the working database CurrDB, opened for the call.
+int16_t Read_YearEnd_Month(const CompanyState& company, int32_t CCode, int32_t SCode);
+
+// A number of the Subsidiaries row of CCode and SCode (SCode not 0) or of the
+// Companies row of CCode (SCode 0), whatever their country: the period count
+// ("Periods") or the year-end month ("YearEnd"). Nothing when there is no such
+// row or the field holds no value. Database errors reach the caller.
+enum class CompanyNumber { Periods, YearEnd };
+std::optional<int32_t> Read_Company_Number(const std::string& CurrDB, int32_t CCode, int32_t SCode,
+                                           CompanyNumber which);
+
+// True when the codes name a subsidiary (SCode not 0) or a company of
+// `country` (letter case as stored). Database errors reach the caller.
+bool Company_Of_Country_Exists(const std::string& CurrDB, int32_t CCode, int32_t SCode, const std::string& country);
 
 }  // namespace qv

@@ -1,0 +1,37 @@
+#include "database_files.h"
+
+#include <filesystem>
+
+#include "database.h"
+#include "number_format.h"
+#include "qv_error.h"
+
+namespace qv {
+
+namespace fs = std::filesystem;
+
+void Recover_Database_File(const std::string& path) { Database::open(path); }
+
+bool Compact_Database_File(const std::string& db_path) {
+  Database db = Database::open(db_path);
+  if (db.is_shared()) raise_engine("the database is still in use by this program");
+  // A file nobody may write was made read-only on purpose: the superuser,
+  // whom its mode does not bind, leaves it as it is too.
+  const fs::perms mode = fs::status(db_path).permissions();
+  const bool writable = (mode & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) !=
+                        fs::perms::none;
+  if (db.read_only() || !writable) raise_engine("the file is read-only");
+  if (!db.hold_exclusively()) return false;
+  // A damaged database is not compacted: the engine's quick check reads
+  // every page (the compaction rewrites them all) and finds what would be
+  // carried over damaged.
+  const Cell check = db.snapshot("PRAGMA quick_check").field("quick_check");
+  if (cell_text(check) != "ok") raise_engine("the database failed the integrity check: " + cell_text(check));
+  const Cell companies = db.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n");
+  db.execute("VACUUM");
+  if (!(db.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n") == companies))
+    raise_engine("the compacted database does not hold every company");
+  return true;
+}
+
+}  // namespace qv

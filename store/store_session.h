@@ -1,0 +1,36 @@
+#pragma once
+// A run of store calls that share one connection to a database file and,
+// when it writes, one transaction: every store call on the same file on this
+// thread while the session lives uses its connection, and each store's own
+// transaction is a savepoint of the session's. Without commit() the
+// session's writes are undone when it ends, so a command either keeps all of
+// them or none.
+
+#include <memory>
+#include <string>
+
+namespace qv {
+
+class StoreSession {
+ public:
+  // Connection: one connection, no transaction of the session's own.
+  // Write: one write transaction (the write lock taken at once).
+  // Read: one read transaction, every read seeing the file as it stood at
+  // the first.
+  enum class Mode { Connection, Write, Read };
+
+  StoreSession(const std::string& path, Mode mode);
+  StoreSession(const StoreSession&) = delete;
+  StoreSession& operator=(const StoreSession&) = delete;
+  ~StoreSession();
+
+  // Keeps the session's writes (ends its transaction); nothing for a
+  // session without one.
+  void commit();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qv
