@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTabWidget>
 #include <memory>
 
 #include "app_state.h"
@@ -44,5 +45,31 @@ void BM_ValuationUpdateDetails(benchmark::State& bench) {
   bench.counters["grid_columns"] = screen.EndYearInd - screen.StartYearInd + 3;
 }
 BENCHMARK(BM_ValuationUpdateDetails)->Unit(benchmark::kMillisecond);
+
+// The report grid alone written again from the same report data (67 rows by
+// 45 columns), shown, as each revaluation and each solver trial redisplays it.
+void BM_ValuationReportGrid(benchmark::State& bench) {
+  qv::bench::application();
+  auto s = qv::testing::make_full_company("AUS", 24);
+  qv::Projection_Settings& ps = s->engine.ProjectionSettings;
+  ps.numprojyears = 20;
+  ps.ValuationMethod = 1;
+  ps.ReportType = 2;
+  qv::Run_Recalculation_Chain(*s);
+  ps.StartYear = s->engine.ValuationArr(1, 1);
+  ps.EndYear = s->engine.ValuationArr(1, 44);
+  qv::RecordingMainWindowView view;
+  ValHistWithoutStore screen(*s, view);
+  screen.resize(1100, 760);
+  screen.Form_Load();
+  screen.SSTab1->setCurrentIndex(2);
+  screen.show();
+  QApplication::processEvents();
+  for (auto _ : bench) {
+    screen.Display_Report_Grid();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ValuationReportGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace

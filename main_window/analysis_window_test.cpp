@@ -25,6 +25,7 @@
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "recording_page_target.h"
+#include "report_grid.h"
 #include "scripted_prompter.h"
 
 namespace qv {
@@ -149,7 +150,7 @@ TEST_F(AnalysisWindow, DetailsShowsTheGraphedResultsAndPrintsTheScreensCharts) {
     if (!f) return;
     seen = true;
     for (int col = 0; col < 3; ++col) headings.push_back(f->Grid_Text(0, col));
-    rows = f->MSFlexGrid1()->rowCount();
+    rows = f->MSFlexGrid1()->rows();
     f->optGraph()->click();
     f->cmdPrint()->click();
     f->cmdClose()->click();
