@@ -52,10 +52,6 @@ class AnalysisWindow : public ::testing::Test {
     return open ? dynamic_cast<frmAnalysis*>(open->widget()) : nullptr;
   }
 
-  int argc_ = 1;
-  char name_[24] = "analysis_window_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   QtBusyCursor cursor_;
   BusyCursor* previous_cursor_ = nullptr;
   testing::ScriptedPrompter prompter_;

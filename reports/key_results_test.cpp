@@ -95,10 +95,6 @@ class KeyResults : public ::testing::Test {
     return *form_;
   }
 
-  int argc_ = 1;
-  char name_[20] = "key_results_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   RecordingPageTarget printer_;
   RecordingMainWindowView view_;
