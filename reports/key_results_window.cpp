@@ -72,6 +72,7 @@ frmGraph::frmGraph(AppState& state, MainWindowView& view, const KeyResultsChoice
 
   // Tab "Data": the grid, its first row and column fixed.
   grid_->set_cols(3);
+  grid_->set_scrolls_to_last_col(false);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

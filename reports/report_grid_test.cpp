@@ -119,6 +119,17 @@ TEST_F(ReportGridTest, LeftColumnIsTheFirstPeriodInView) {
   lay_out(40, 3);
   grid_.set_left_col(3);
   EXPECT_EQ(grid_.left_col(), 1);
+
+  // Without scrolling to the last column (the valuation screen's grid), the
+  // columns scroll only until the last one is in view.
+  lay_out(40, 10);
+  grid_.set_scrolls_to_last_col(false);
+  QScrollBar* across = grid_.horizontalScrollBar();
+  across->setValue(across->maximum());
+  QApplication::processEvents();
+  EXPECT_GT(grid_.left_col(), 1);
+  EXPECT_LT(grid_.left_col(), 10);
+  EXPECT_EQ(grid_.columnAt(grid_.viewport()->width() - 1), 10);
 }
 
 // The heading row follows the grid sideways and the caption column up and

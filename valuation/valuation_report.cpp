@@ -3,6 +3,7 @@
 // boxes of the Settings tab. The arithmetic is report_table.h's; this file
 // writes its results into the widgets.
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -66,6 +67,8 @@ void frmValHist::Size_Report_Grid() {
   ReportGrid& grid = *MSFlexGrid1;
   const ReportGridSizes sizes = Report_Grid_Sizes(pixels_to_twips(grid, grid.width()));
   const int row_height = Report_Row_Height(grid);
+  // The heading row as tall as a table's column headings.
+  if (grid.rows() > 0) grid.setRowHeight(0, grid.horizontalHeader()->sizeHint().height());
   for (int row = 1; row < grid.rows(); ++row) grid.setRowHeight(row, row_height);
   grid.setColumnWidth(0, std::max(1, twips_to_pixels(grid, sizes.caption_width)));
   const int column_width = std::max(1, twips_to_pixels(grid, sizes.column_width));

@@ -48,6 +48,7 @@ void frmValHist::build() {
   auto* report_page = new QWidget;
   MSFlexGrid1 = new ReportGrid(report_page);
   MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+  MSFlexGrid1->set_scrolls_to_last_col(false);
   auto* report_layout = new QVBoxLayout(report_page);
   report_layout->addWidget(MSFlexGrid1);
   auto* projection_page = new QWidget;

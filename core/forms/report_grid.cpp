@@ -195,13 +195,18 @@ int ReportGrid::left_col() const {
   return col < cols() ? col : -1;
 }
 
+void ReportGrid::set_scrolls_to_last_col(bool on) {
+  scrolls_to_last_col_ = on;
+  updateGeometries();
+}
+
 void ReportGrid::updateGeometries() {
   QScrollBar* bar = horizontalScrollBar();
   const int scrolled = bar->value();
   QTableView::updateGeometries();  // sets the range of the columns' width, the value kept within it
   // When the columns do not all fit, they scroll as far as the last one
   // standing first beside the captions.
-  if (bar->maximum() > 0 && cols() > 1) {
+  if (scrolls_to_last_col_ && bar->maximum() > 0 && cols() > 1) {
     const int last = horizontalHeader()->sectionPosition(cols() - 1) - fixed_width();
     if (last > bar->maximum()) {
       bar->setRange(0, last);

@@ -56,6 +56,10 @@ class ReportGrid : public QTableView {
   // column being the first in view.
   void set_left_col(int col);
   int left_col() const;
+  // Whether the columns scroll as far as the last one standing first beside
+  // the captions (the report screens, where any period can be the first in
+  // view; on from the start) or only until the last one comes into view.
+  void set_scrolls_to_last_col(bool on);
 
  protected:
   void updateGeometries() override;
@@ -71,6 +75,7 @@ class ReportGrid : public QTableView {
   int fixed_height() const;
 
   ReportGridModel* cells_;
+  bool scrolls_to_last_col_ = true;
   CellDelegate* delegate_ = nullptr;
   FixedPane* heading_pane_ = nullptr;  // row 0, scrolls sideways with the grid
   FixedPane* caption_pane_ = nullptr;  // column 0, scrolls up and down with the grid
