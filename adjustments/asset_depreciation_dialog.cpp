@@ -54,8 +54,7 @@ double number_of(const QLineEdit* box) {
 QString plain(double v) { return QString::fromStdString(number_text(v)); }
 
 bool recompute_question() {
-  return message_box("Data/Method has been changed. Re-Compute results?", MsgButtons::YesNo, MsgIcon::Question,
-                     "Quarvex") == MsgAnswer::Yes;
+  return message_box(kRecomputeQuestion, MsgButtons::YesNo, MsgIcon::Question, "Quarvex") == MsgAnswer::Yes;
 }
 
 }  // namespace
@@ -81,8 +80,7 @@ void Save_Cap_WO_Arr(AppState& state) {
 }
 
 frmWOCap::frmWOCap(AppState& state, AssetDialogHooks hooks, QWidget* main_window)
-    : QDialog(main_window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      state_(state),
+    : WriteOffDialog(state, main_window),
       hooks_(std::move(hooks)),
       main_window_(main_window),
       cells_(new DesignedCells(this)) {
@@ -119,11 +117,7 @@ frmWOCap::frmWOCap(AppState& state, AssetDialogHooks hooks, QWidget* main_window
   grid->addWidget(new QLabel("Year", this), 0, 0);
   grid->addWidget(new QLabel("No. of Months", this), 1, 0);
   auto* amount_caption = new QHBoxLayout();
-  history_ = new QPushButton("...", this);
-  history_->setObjectName("cmdHistory");
-  history_->setToolTip("History Details");
-  history_->setAutoDefault(false);
-  history_->setFixedWidth(28);
+  make_history_button();
   switch_box_ = new QCheckBox(this);
   switch_box_->setObjectName("chkAsset");
   switch_box_->setChecked(true);
@@ -141,10 +135,7 @@ frmWOCap::frmWOCap(AppState& state, AssetDialogHooks hooks, QWidget* main_window
   vba_caption->addWidget(name_label_);
   grid->addLayout(vba_caption, 6, 0);
   for (int k = 0; k < kColumns; ++k) {
-    year_[k] = make_heading(this, "blue");
-    year_[k]->setObjectName(QString("Year_%1").arg(k));
-    month_[k] = make_heading(this, "grey");
-    month_[k]->setObjectName(QString("Month_%1").arg(k));
+    make_headings(k);
     amount_[k] = make_cell(this, "WOCapExp", k);
     dep_wb_[k] = make_cell(this, "DepWB", k);
     Lock_TextBox(*dep_wb_[k]);
@@ -162,12 +153,9 @@ frmWOCap::frmWOCap(AppState& state, AssetDialogHooks hooks, QWidget* main_window
   top->addLayout(options);
   auto* method = new QGroupBox("Depreciation Method", this);
   auto* method_layout = new QGridLayout(method);
-  opt_sl_ = new QRadioButton("Straight Line", method);
-  opt_sl_->setObjectName("optCESL");
-  opt_dim_ = new QRadioButton("Dim. Value", method);
-  opt_dim_->setObjectName("optCEDim");
-  opt_none_ = new QRadioButton("None", method);
-  opt_none_->setObjectName("optNone");
+  opt_sl_ = make_option(method, "Straight Line", "optCESL");
+  opt_dim_ = make_option(method, "Dim. Value", "optCEDim");
+  opt_none_ = make_option(method, "None", "optNone");
   stat_rate_ = new QLineEdit(method);
   stat_rate_->setObjectName("StatPercent");
   stat_rate_->setMaximumWidth(60);
@@ -184,25 +172,14 @@ frmWOCap::frmWOCap(AppState& state, AssetDialogHooks hooks, QWidget* main_window
   options->addWidget(method);
   auto* allocation = new QGroupBox("Depreciation Allocation", this);
   auto* allocation_layout = new QVBoxLayout(allocation);
-  opt_fcos_ = new QRadioButton("C.O.G.S.", allocation);
-  opt_fcos_->setObjectName("optCEFCOS");
-  opt_fc_ = new QRadioButton("Fixed Expenses", allocation);
-  opt_fc_->setObjectName("optCEFC");
+  opt_fcos_ = make_option(allocation, "C.O.G.S.", "optCEFCOS");
+  opt_fc_ = make_option(allocation, "Fixed Expenses", "optCEFC");
   opt_fc_->setChecked(true);
   allocation_layout->addWidget(opt_fcos_);
   allocation_layout->addWidget(opt_fc_);
   options->addWidget(allocation);
   auto* buttons = new QVBoxLayout();
-  default_ = new QPushButton(this);  // the default button: Enter renames
-  default_->setObjectName("Command1");
-  default_->setFixedSize(10, 13);
-  default_->setDefault(true);
-  compute_ = new QPushButton("Com&pute", this);
-  compute_->setObjectName("cmdCECompute");
-  compute_->setAutoDefault(false);
-  close_ = new QPushButton("&Close", this);
-  close_->setObjectName("cmdClose");
-  close_->setAutoDefault(false);
+  make_buttons(QString(), "cmdCECompute");  // the default button: Enter renames
   buttons->addWidget(compute_);
   buttons->addWidget(close_);
   buttons->addWidget(default_);
@@ -259,6 +236,7 @@ frmWOCap::frmWOCap(AppState& state, AssetDialogHooks hooks, QWidget* main_window
 
   Set_Form_Size(state_.company, *this);
   Display_Headings();
+  Display_Column_States();
   Display_LstItem();
 }
 
@@ -272,14 +250,7 @@ void frmWOCap::restore_main_window() {
 
 Asset_Record& frmWOCap::asset() { return state_.engine.Asset_Recs[asset_]; }
 
-int frmWOCap::shown() const { return std::clamp<int>(state_.company.NumDispPeriods, 0, kColumns); }
-
-void frmWOCap::Display_Headings() {
-  for (int k = 0; k < shown(); ++k) {
-    const int p = state_.company.FirstDispPeriod + k;
-    year_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(1, p))));
-    month_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(2, p))));
-  }
+void frmWOCap::Display_Column_States() {
   // Columns past the company's page stay empty and take nothing.
   for (int k = shown(); k < kColumns; ++k)
     for (QLineEdit* box : {amount_[k], dep_wb_[k], stat_yr_[k], vba_yr_[k], vbace_[k]}) {
@@ -402,23 +373,16 @@ void frmWOCap::check_message(const std::string& text) {
 }
 
 bool frmWOCap::isValidCapYear(QLineEdit& box) {
-  const auto v = parse_numeric_text(box.text().toStdString());
-  if (!v) {
-    check_message("Year to depreciate must be Numeric.");
-  } else if (const auto years = whole16(*v); !years || *years < 0 || *years > 10) {
-    check_message("No. of years to depreciate must be between 0 and 10 inclusively.");
-  } else {
-    return true;
-  }
+  std::string message;
+  if (Years_To_Depreciate(box.text().toStdString(), message)) return true;
+  check_message(message);
   prompter().beep();
   return false;
 }
 
 bool frmWOCap::isValidDepRate(const QString& text) {
-  const auto v = parse_numeric_text(text.toStdString());
-  const float rate = v ? static_cast<float>(*v) : -1.0f;
-  if (v && rate >= 0.0f && rate <= 100.0f) return true;
-  check_message("Rate of Depreciation must be between 0% and 100% inclusive.");
+  if (Is_Valid_Dep_Rate(text.toStdString())) return true;
+  check_message(kDepRateMessage);
   return false;
 }
 
@@ -708,19 +672,9 @@ void frmWOCap::cmdClose_Click() {
     state_.company.FileChanged = 1;
   }
   state_.company.SLMethodSelected = opt_sl_->isChecked() ? kTrue : kFalse;
-  closing_ = true;
+  close_by_button();
   restore_main_window();
   close();
-}
-
-void frmWOCap::reject() {}
-
-void frmWOCap::closeEvent(QCloseEvent* event) {
-  if (closing_) {
-    QDialog::closeEvent(event);
-  } else {
-    event->ignore();
-  }
 }
 
 frmWOCap* Show_WOCap_Dialog(AppState& state, AssetDialogHooks hooks, QWidget* main_window) {

@@ -10,7 +10,6 @@
 // screen. Shown without the modal flag, it disables the main window while it
 // is loaded; "&Close" is the only way out.
 
-#include <QDialog>
 #include <QPointer>
 #include <array>
 #include <cstdint>
@@ -18,6 +17,7 @@
 #include <string>
 
 #include "app_state.h"
+#include "write_off_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -51,14 +51,13 @@ void Update_AuditTrail_Labels(AppState& state, const std::string& name, int16_t 
 // captions, then its audit-trail captions.
 void Save_Cap_WO_Arr(AppState& state);
 
-class frmWOCap : public QDialog {
+class frmWOCap : public WriteOffDialog {
   Q_OBJECT
  public:
   // EditState values.
   static constexpr int16_t kEdited = 0;
   static constexpr int16_t kToCommit = 1;
   static constexpr int16_t kClean = 3;
-  static constexpr int kColumns = 6;
 
   // main_window (may be null) is disabled while the dialog is loaded.
   frmWOCap(AppState& state, AssetDialogHooks hooks, QWidget* main_window);
@@ -67,8 +66,6 @@ class frmWOCap : public QDialog {
   int16_t CurrAssetNum() const { return asset_; }
   int16_t EditState() const { return edit_state_; }
 
-  QLabel* Year(int k) const { return year_[static_cast<size_t>(k)]; }
-  QLabel* Month(int k) const { return month_[static_cast<size_t>(k)]; }
   QLineEdit* WOCapExp(int k) const { return amount_[static_cast<size_t>(k)]; }
   QLineEdit* DepWB(int k) const { return dep_wb_[static_cast<size_t>(k)]; }
   QLineEdit* StatYr(int k) const { return stat_yr_[static_cast<size_t>(k)]; }
@@ -82,12 +79,9 @@ class frmWOCap : public QDialog {
   QLineEdit* VBAPercent() const { return vba_rate_; }
   QRadioButton* optCESL() const { return opt_sl_; }
   QRadioButton* optCEDim() const { return opt_dim_; }
-  QRadioButton* optNone() const { return opt_none_; }
   QRadioButton* optCEFCOS() const { return opt_fcos_; }
   QRadioButton* optCEFC() const { return opt_fc_; }
   QPushButton* cmdCECompute() const { return compute_; }
-  QPushButton* cmdClose() const { return close_; }
-  QPushButton* cmdHistory() const { return history_; }
 
   // Runs the check of a cell or box as leaving it does; true when accepted.
   bool leave(QLineEdit* box);
@@ -100,15 +94,12 @@ class frmWOCap : public QDialog {
   void Command1_Click();
 
  protected:
-  void reject() override;  // Esc does nothing
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Asset_Record& asset();
-  int shown() const;
 
-  void Display_Headings();
+  void Display_Column_States();
   void Display_LstItem();
   void Display_Details(int16_t n);
   void Display_Status_Details(int16_t n);
@@ -136,7 +127,6 @@ class frmWOCap : public QDialog {
   void check_message(const std::string& text);
   void restore_main_window();
 
-  AppState& state_;
   AssetDialogHooks hooks_;
   QPointer<QWidget> main_window_;
   int16_t asset_ = 1;
@@ -145,18 +135,14 @@ class frmWOCap : public QDialog {
   bool rate_changed_ = false;
   bool name_changed_ = false;
   bool consolidated_ = false;
-  bool closing_ = false;
 
   DesignedCells* cells_;
-  std::array<QLabel*, kColumns> year_{}, month_{};
   std::array<QLineEdit*, kColumns> amount_{}, dep_wb_{}, stat_yr_{}, vba_yr_{}, vbace_{};
   QComboBox* list_;
   QLineEdit* name_;
   QLabel* name_label_;
   QCheckBox* switch_box_;
   QLineEdit *stat_rate_, *vba_rate_;
-  QRadioButton *opt_sl_, *opt_dim_, *opt_none_, *opt_fcos_, *opt_fc_;
-  QPushButton *compute_, *close_, *history_, *default_;
 };
 
 // Shows the dialog without the modal flag over the main window, which it

@@ -42,8 +42,7 @@ constexpr int kLastTab = 17;  // CapExp(4)
 }  // namespace
 
 frmCapital::frmCapital(AppState& state, int16_t ItemType, CapitalDialogHooks hooks, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      state_(state),
+    : WriteOffDialog(state, parent),
       item_(ItemType),
       hooks_(std::move(hooks)),
       cells_(new DesignedCells(this)) {
@@ -58,10 +57,7 @@ frmCapital::frmCapital(AppState& state, int16_t ItemType, CapitalDialogHooks hoo
   grid->addWidget(new QLabel("Year", this), 0, 0);
   grid->addWidget(new QLabel("No. of Months", this), 1, 0);
   for (int k = 0; k < kColumns; ++k) {
-    year_[k] = make_heading(this, "blue");
-    year_[k]->setObjectName(QString("Year_%1").arg(k));
-    month_[k] = make_heading(this, "grey");
-    month_[k]->setObjectName(QString("Month_%1").arg(k));
+    make_headings(k);
     grid->addWidget(year_[k], 0, k + 1);
     grid->addWidget(month_[k], 1, k + 1);
   }
@@ -76,11 +72,7 @@ frmCapital::frmCapital(AppState& state, int16_t ItemType, CapitalDialogHooks hoo
   grid->addWidget(note, 2, 3, 1, 4);
 
   auto* amount_caption = new QHBoxLayout();
-  history_ = new QPushButton("...", this);
-  history_->setObjectName("cmdHistory");
-  history_->setToolTip("History Details");
-  history_->setAutoDefault(false);
-  history_->setFixedWidth(28);
+  make_history_button();
   lbl_item_ = new QLabel(this);
   lbl_item_->setObjectName("lblItem");
   amount_caption->addWidget(history_);
@@ -90,16 +82,13 @@ frmCapital::frmCapital(AppState& state, int16_t ItemType, CapitalDialogHooks hoo
 
   auto* method = new QGroupBox("Amortisation Method", this);
   auto* method_layout = new QGridLayout(method);
-  opt_sl_ = new QRadioButton("Straight Line", method);
-  opt_sl_->setObjectName("optRDSL");
-  opt_dim_ = new QRadioButton("Dim. Value", method);
-  opt_dim_->setObjectName("optRDDim");
+  opt_sl_ = make_option(method, "Straight Line", "optRDSL");
+  opt_dim_ = make_option(method, "Dim. Value", "optRDDim");
   rd_percent_ = new QLineEdit(method);
   rd_percent_->setObjectName("RDPercent");
   rd_percent_->setAlignment(Qt::AlignRight);
   rd_percent_->setMaximumWidth(60);
-  opt_none_ = new QRadioButton("None", method);
-  opt_none_->setObjectName("optNone");
+  opt_none_ = make_option(method, "None", "optNone");
   method_layout->addWidget(opt_sl_, 0, 0, 1, 3);
   method_layout->addWidget(opt_dim_, 1, 0);
   method_layout->addWidget(rd_percent_, 1, 1);
@@ -112,10 +101,8 @@ frmCapital::frmCapital(AppState& state, int16_t ItemType, CapitalDialogHooks hoo
 
   auto* allocation = new QGroupBox("Amortisation Allocation", this);
   auto* allocation_layout = new QHBoxLayout(allocation);
-  opt_fcos_ = new QRadioButton("C.O.G.S", allocation);
-  opt_fcos_->setObjectName("optRDFCOS");
-  opt_fc_ = new QRadioButton("Fixed Expenses", allocation);
-  opt_fc_->setObjectName("optRDFC");
+  opt_fcos_ = make_option(allocation, "C.O.G.S", "optRDFCOS");
+  opt_fc_ = make_option(allocation, "Fixed Expenses", "optRDFC");
   allocation_layout->addWidget(opt_fcos_);
   allocation_layout->addWidget(opt_fc_);
   grid->addWidget(allocation, 6, 0, 1, 3);
@@ -141,16 +128,7 @@ frmCapital::frmCapital(AppState& state, int16_t ItemType, CapitalDialogHooks hoo
   }
 
   auto* buttons = new QHBoxLayout();
-  default_ = new QPushButton("Command1", this);  // the default button: Enter does nothing
-  default_->setObjectName("Command1");
-  default_->setFixedSize(10, 13);
-  default_->setDefault(true);
-  compute_ = new QPushButton("Com&pute", this);
-  compute_->setObjectName("cmdRDCompute");
-  compute_->setAutoDefault(false);
-  close_ = new QPushButton("&Close", this);
-  close_->setObjectName("cmdClose");
-  close_->setAutoDefault(false);
+  make_buttons("Command1", "cmdRDCompute");  // the default button: Enter does nothing
   buttons->addWidget(default_);
   buttons->addStretch();
   buttons->addWidget(compute_);
@@ -201,6 +179,7 @@ frmCapital::frmCapital(AppState& state, int16_t ItemType, CapitalDialogHooks hoo
 
   Set_Form_Size(state_.company, *this);
   Display_Headings();
+  Display_Column_States();
   Display_ItemList();
   Clear_VBA_Dep_Matrix(state_);
   if (item_ >= 1 && item_ <= 3) {
@@ -227,16 +206,7 @@ CapExp_Record& frmCapital::record() {
 
 int frmCapital::cap_base() const { return 1 + 7 * (item_ - 1); }
 
-int frmCapital::shown() const {
-  return std::clamp<int>(state_.company.NumDispPeriods, 0, kColumns);
-}
-
-void frmCapital::Display_Headings() {
-  for (int k = 0; k < shown(); ++k) {
-    const int p = state_.company.FirstDispPeriod + k;
-    year_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(1, p))));
-    month_[k]->setText(QString::fromStdString(cell_text(state_.engine.StatPLArr(2, p))));
-  }
+void frmCapital::Display_Column_States() {
   // Columns past the company's page take nothing.
   for (int k = shown(); k < kColumns; ++k)
     for (QLineEdit* box : {cap_exp_[k], rd_month_[k], cap_year_[k], vbard_[k]}) box->setEnabled(false);
@@ -328,15 +298,10 @@ void frmCapital::show_check_message(const std::string& text, const std::string& 
 }
 
 bool frmCapital::isValidCapYear(QLineEdit& box) {
-  const auto v = parse_numeric_text(box.text().toStdString());
-  if (!v) {
-    show_check_message("Year to depreciate must be Numeric.", "Capitalisation");
-    prompter().beep();
-    return false;
-  }
-  const auto years = whole16(*v);
-  if (!years || *years < 0 || *years > 10) {
-    show_check_message("No. of years to depreciate must be between 0 and 10 inclusively.", "Capitalisation");
+  std::string message;
+  const auto years = Years_To_Depreciate(box.text().toStdString(), message);
+  if (!years) {
+    show_check_message(message, "Capitalisation");
     prompter().beep();
     return false;
   }
@@ -365,13 +330,9 @@ bool frmCapital::isValidCapMonth(QLineEdit& box, int k) {
 }
 
 bool frmCapital::isValidDepRate() {
-  const auto v = parse_numeric_text(rd_percent_->text().toStdString());
-  const float rate = v ? static_cast<float>(*v) : -1.0f;
-  if (!v || rate < 0.0f || rate > 100.0f) {
-    show_check_message("Rate of Depreciation must be between 0% and 100% inclusive.", "Depreciation");
-    return false;
-  }
-  return true;
+  if (Is_Valid_Dep_Rate(rd_percent_->text().toStdString())) return true;
+  show_check_message(kDepRateMessage, "Depreciation");
+  return false;
 }
 
 bool frmCapital::rate_question() {
@@ -538,8 +499,7 @@ void frmCapital::cmdRDCompute_Click() {
 }
 
 static bool recompute_question() {
-  return message_box("Data/Method has been changed. Re-Compute results?", MsgButtons::YesNo, MsgIcon::Question,
-                     "Quarvex") == MsgAnswer::Yes;
+  return message_box(kRecomputeQuestion, MsgButtons::YesNo, MsgIcon::Question, "Quarvex") == MsgAnswer::Yes;
 }
 
 void frmCapital::ItemList_Click(int index) {
@@ -584,19 +544,9 @@ void frmCapital::cmdClose_Click() {
     state_.company.FileChanged = 1;
   }
   state_.company.SLMethodSelected = opt_sl_->isChecked() ? kTrue : kFalse;
-  closing_ = true;
+  close_by_button();
   state_.engine.Capital_Loaded = kFalse;
   accept();
-}
-
-void frmCapital::reject() {}
-
-void frmCapital::closeEvent(QCloseEvent* event) {
-  if (closing_) {
-    QDialog::closeEvent(event);
-  } else {
-    event->ignore();
-  }
 }
 
 void Show_Capital_Dialog(AppState& state, int16_t ItemType, CapitalDialogHooks hooks, QWidget* parent) {

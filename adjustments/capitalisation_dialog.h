@@ -8,13 +8,13 @@
 // stores the item and shows its value-based amortisation; Close stores it
 // and recalculates the company. "&Close" is the only way out.
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "app_state.h"
+#include "write_off_dialog.h"
 
 class QComboBox;
 class QLabel;
@@ -37,7 +37,7 @@ struct CapitalDialogHooks {
   std::function<void(int16_t item)> show_history;
 };
 
-class frmCapital : public QDialog {
+class frmCapital : public WriteOffDialog {
   Q_OBJECT
  public:
   // ItemType 1 to 3 as the schedule's button sets it; any other value shows
@@ -45,13 +45,9 @@ class frmCapital : public QDialog {
   frmCapital(AppState& state, int16_t ItemType, CapitalDialogHooks hooks = {}, QWidget* parent = nullptr);
   ~frmCapital() override;
 
-  static constexpr int kColumns = 6;
-
   int16_t ItemType() const { return item_; }
   int16_t MethodChanged() const { return method_changed_; }
 
-  QLabel* Year(int k) const { return year_[static_cast<size_t>(k)]; }
-  QLabel* Month(int k) const { return month_[static_cast<size_t>(k)]; }
   QComboBox* ItemList() const { return item_list_; }
   QLabel* lblItem() const { return lbl_item_; }
   QLabel* lblVBAAmort() const { return lbl_vba_amort_; }
@@ -62,12 +58,9 @@ class frmCapital : public QDialog {
   QLineEdit* RDPercent() const { return rd_percent_; }
   QRadioButton* optRDSL() const { return opt_sl_; }
   QRadioButton* optRDDim() const { return opt_dim_; }
-  QRadioButton* optNone() const { return opt_none_; }
   QRadioButton* optRDFCOS() const { return opt_fcos_; }
   QRadioButton* optRDFC() const { return opt_fc_; }
   QPushButton* cmdRDCompute() const { return compute_; }
-  QPushButton* cmdClose() const { return close_; }
-  QPushButton* cmdHistory() const { return history_; }
 
   // Runs the check of an entry cell or the rate box as leaving it does; true
   // when its text is accepted.
@@ -79,16 +72,11 @@ class frmCapital : public QDialog {
   // The choice of list entry `index` (0 to 2) by the analyst.
   void ItemList_Click(int index);
 
- protected:
-  void reject() override;  // Esc does nothing
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   CapExp_Record& record();
   int cap_base() const;  // the item's first Cap_Arr row: 1, 8, 15
-  int shown() const;     // the shown columns, 0 to 6
 
-  void Display_Headings();
+  void Display_Column_States();
   void Display_ItemList();
   void Display_Item_Details();
   void Display_Method_Details();
@@ -113,24 +101,19 @@ class frmCapital : public QDialog {
   void cmdClose_Click();
   void show_check_message(const std::string& text, const std::string& title);
 
-  AppState& state_;
   int16_t item_;
   CapitalDialogHooks hooks_;
   int16_t method_changed_ = 0;
   std::string curr_item_text_;
   bool rate_typed_ = false;
   bool consolidated_ = false;
-  bool closing_ = false;
 
   DesignedCells* cells_;
-  std::array<QLabel*, kColumns> year_{}, month_{};
   std::array<QLineEdit*, kColumns> cap_exp_{}, rd_month_{}, cap_year_{}, vbard_{};
   QComboBox* item_list_;
   QLabel* lbl_item_;
   QLabel* lbl_vba_amort_;
   QLineEdit* rd_percent_;
-  QRadioButton *opt_sl_, *opt_dim_, *opt_none_, *opt_fcos_, *opt_fc_;
-  QPushButton *compute_, *close_, *history_, *default_;
 };
 
 // Shows the dialog for item 1-3 modally and returns when it is closed.

@@ -15,7 +15,6 @@
 #include "entry_checks.h"
 #include "entry_refused.h"
 #include "form_helpers.h"
-#include "int16.h"
 #include "lease_present_value_view.h"
 #include "number_format.h"
 #include "prompter.h"
@@ -69,15 +68,6 @@ constexpr int kEntryRows[] = {R::kPay1, R::kPay1to2, R::kPay2to5, R::kPay5, R::k
 QString plain(int32_t v) { return QString::number(v); }
 
 }  // namespace
-
-DiscountFactors Discount_Factors(float rate) {
-  DiscountFactors out;
-  const double x = 1.0 + static_cast<double>(rate) / 100.0;
-  if (!(x > 0)) return out;  // undefined at -100 % and below
-  const double powers[] = {0.5, 1.5, 3.5, 7.5};
-  for (int i = 0; i < 4; ++i) out.f[i] = static_cast<float>(1.0 / std::pow(x, powers[i]));
-  return out;
-}
 
 namespace {
 constexpr const char* kRateRule = "The discount rate is a number above -100.";
@@ -188,37 +178,21 @@ void OperatingLeasesScreen::compute_column(int k) {
   const int p = g.period(k);
   // Everything is worked out before anything is shown or stored, so a total
   // beyond 32 bits leaves the column and the table as they were.
-  int32_t pay[4];
-  int32_t total = 0;
-  int32_t pv[4] = {0, 0, 0, 0};
-  int32_t tpv = 0;
-  float rate = 0;
-  double charge = 0;
-  {
-    const int pay_rows[] = {kPay1, kPay1to2, kPay2to5, kPay5};
-    for (int i = 0; i < 4; ++i) {
-      pay[i] = g.amount(pay_rows[i], k);
-      total = add32(total, pay[i]);
-    }
-    rate = static_cast<float>(leading_number(g.text(kDiscount, k).toStdString()));
-    const DiscountFactors d = Discount_Factors(rate);
-    if (rate > 0) {
-      for (int i = 0; i < 4; ++i) {
-        const double value = static_cast<double>(d.f[i]) * pay[i];
-        pv[i] = to_int32_checked(static_cast<long long>(round_half_even(leading_number(number_text(value)))));
-        tpv = add32(tpv, pv[i]);
-      }
-      const int16_t months = cell_to_int16(e.StatPLArr(2, p));
-      charge = static_cast<double>(rate) / 100.0 * (months / 12.0) * tpv;
-    }
-  }
+  std::array<int32_t, 4> pay{};
+  const int pay_rows[] = {kPay1, kPay1to2, kPay2to5, kPay5};
+  for (size_t i = 0; i < 4; ++i) pay[i] = g.amount(pay_rows[i], k);
+  const int32_t total = Lease_Total(pay);
+  const float rate = static_cast<float>(leading_number(g.text(kDiscount, k).toStdString()));
+  const LeasePresentValues v = Lease_Present_Values(pay, rate);
+  const int32_t tpv = v.TPV;
+  const double charge = rate > 0 ? Lease_Interest_Charge(rate, cell_to_int16(e.StatPLArr(2, p)), tpv) : 0;
   g.set_text(kTot, k, QString::fromStdString(format_number(total, kPicAmount)));
   g.set_text(kDiscount, k, QString::fromStdString(format_number(rate, kPicDiscount)));
   float f1, f2, f3, f4;
   Calc_Discount_Factor(rate, f1, f2, f3, f4, k);
   g.set_text(kTPV, k, plain(tpv));
   const int first_pv = aus_ ? kAusPV : kUsPV;
-  for (int i = 0; i < 4; ++i) e.AdjArr(first_pv + i, p) = Cell(pv[i]);
+  for (int i = 0; i < 4; ++i) e.AdjArr(first_pv + i, p) = Cell(v.PV[static_cast<size_t>(i)]);
   e.AdjArr(adj_row(kTPV), p) = Cell(tpv);
   g.set_text(kIntRate, k, QString::fromStdString(format_number(rate, kPicDiscount)));
   g.set_text(kLease, k, plain(tpv));

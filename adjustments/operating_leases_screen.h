@@ -19,19 +19,13 @@
 #include <QWidget>
 
 #include "app_state.h"
+#include "lease_values.h"
 #include "year_column_grid.h"
 
 class QCheckBox;
 class QPushButton;
 
 namespace qv {
-
-// The four discount factors at a rate r in percent: 1 / (1 + r/100)^e for e
-// = 0.5, 1.5, 3.5 and 7.5, each held in single precision; all 0 when r <= -100.
-struct DiscountFactors {
-  float f[4] = {0, 0, 0, 0};
-};
-DiscountFactors Discount_Factors(float rate);
 
 // True for a rate cell's acceptable text: blank, or a number above -100.
 bool is_acceptable_rate(std::string_view text);

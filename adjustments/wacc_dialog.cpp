@@ -14,6 +14,7 @@
 #include "prompter.h"
 #include "recalc_driver.h"
 #include "refusal.h"
+#include "wacc_formulas.h"
 
 namespace qv {
 namespace {
@@ -110,26 +111,22 @@ void frmWACC::Calc_DbtToCap_Details() {
     const int32_t capital = whole_of(e.VBABS_Arr(aus ? 118 : 175, p));
     const int32_t debt = whole_of(e.VBABS_Arr(aus ? 102 : 148, p));
     // No ratio without capital: the cell stays empty.
-    g.set_text(kDbtToCap, col,
-               capital > 0 ? QString::fromStdString(format_number(static_cast<double>(debt) / capital * 100, kPicRate))
-                           : QString());
+    const std::optional<double> ratio = Debt_To_Capital_Pct(debt, capital);
+    g.set_text(kDbtToCap, col, ratio ? QString::fromStdString(format_number(*ratio, kPicRate)) : QString());
   }
 }
 
 void frmWACC::Calc_WACC(int c) {
   YearColumnGrid& g = grid();
-  const float RF = single_of(g.text(kRFRate, c));
-  const float MK = single_of(g.text(kMKRate, c));
-  const float RI = single_of(g.text(kRIndex, c));
-  const float ID = single_of(g.text(kIntDebt, c));
-  const float TX = single_of(g.text(kTaxIntDebt, c));
-  const float E = static_cast<float>((MK - RF) * RI + RF);
-  const float D = static_cast<float>((1.0f - TX / 100.0f) * ID);
-  g.set_text(kCEqty, c, QString::fromStdString(format_number(E, kPicRate)));
-  g.set_text(kCDebt, c, QString::fromStdString(format_number(D, kPicRate)));
-  const float h = static_cast<float>(leading_number(g.text(kTgtDebt, c).toStdString()) / 100.0);
-  const float W = static_cast<float>((1.0f - h) * E + h * D);
-  g.set_text(kWACC, c, QString::fromStdString(format_number(W, kPicRate)));
+  const WACCResults r = WACC_Of({.RFRate = single_of(g.text(kRFRate, c)),
+                                 .MKRate = single_of(g.text(kMKRate, c)),
+                                 .RIndex = single_of(g.text(kRIndex, c)),
+                                 .IntDebt = single_of(g.text(kIntDebt, c)),
+                                 .TaxIntDebt = single_of(g.text(kTaxIntDebt, c)),
+                                 .TgtDebt = leading_number(g.text(kTgtDebt, c).toStdString())});
+  g.set_text(kCEqty, c, QString::fromStdString(format_number(r.CEqty, kPicRate)));
+  g.set_text(kCDebt, c, QString::fromStdString(format_number(r.CDebt, kPicRate)));
+  g.set_text(kWACC, c, QString::fromStdString(format_number(r.WACC, kPicRate)));
   if (c < static_cast<int>(inputs_changed_.size())) inputs_changed_[static_cast<size_t>(c)] = false;
 }
 

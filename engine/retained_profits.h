@@ -1,14 +1,51 @@
 #pragma once
-// The retained profit carried through the periods of the Australian P&L
-// (StatPLArr rows 79, 90 and 92), whether or not the P&L screen is shown: the
-// P&L screen runs it after a change on its page, the roll-over command and
-// the balance sheet summary after a roll-over.
+// The retained profit carried through the periods. The roll itself
+// (Retained_Profit_At_End, Roll_Retained_Profit) is a plain function over
+// numbers shared by both layouts and by the screens and the tables: the
+// Australian P&L screen and Update_RetProf_Details below, the US
+// retained-earnings screen and its roll over ChangeEqtyArr.
+//
+// Over the tables of the Australian P&L (StatPLArr rows 79, 90 and 92),
+// whether or not the P&L screen is shown: the P&L screen runs it after a
+// change on its page, the roll-over command and the balance sheet summary
+// after a roll-over.
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "app_state.h"
 
 namespace qv {
+
+// What moves the retained profit of one period. The Australian layout adds
+// the net profit and the other appropriation (a signed total); the US layout
+// adds the net income and takes off the dividends declared and the other
+// changes.
+struct RetainedProfitMovement {
+  int32_t NetProfit = 0;
+  int32_t Appropriation = 0;
+  int32_t Dividends = 0;
+  int32_t OtherChanges = 0;
+};
+
+struct RetainedProfitBalances {
+  int32_t Opening = 0;
+  int32_t Closing = 0;
+
+  bool operator==(const RetainedProfitBalances&) const = default;
+};
+
+// opening + net profit + appropriation - (dividends + other changes), in
+// that order, 32-bit (error 6 beyond).
+int32_t Retained_Profit_At_End(int32_t opening, const RetainedProfitMovement& m);
+
+// The periods in order, the first opening with `opening`, each later one
+// with the closing balance of the one before. Every period is worked out
+// before the result is given, so a sum beyond 32 bits raises 6 and gives
+// nothing.
+std::vector<RetainedProfitBalances> Roll_Retained_Profit(int32_t opening,
+                                                         std::span<const RetainedProfitMovement> periods);
 
 // A P&L table cell read as a whole 32-bit amount: numbers and numeric text by
 // value, other text by the number it begins with, empty as 0; beyond 32 bits
@@ -22,5 +59,29 @@ int32_t Whole_Table_Amount(const Cell& c);
 // bits (error 6) leaves the table as it was. A StartYear outside 1 to NumYrs
 // does nothing.
 void Update_RetProf_Details(AppState& state, int16_t StartYear);
+
+// The members' equity of the Australian balance sheet: BSArr rows 143 to 150
+// (150 the retained profit at the end of the year), the minority interest
+// (153) and the net assets (140) of one period.
+struct AUEquityAmounts {
+  double Lines[8] = {};
+  double MinorityInt = 0;
+  double NetAssets = 0;
+};
+
+struct AUEquityTotals {
+  double MembersEquity = 0;  // 152: the eight lines
+  double TotalEquity = 0;    // 155: members' equity + minority interest
+  double Difference = 0;     // 157: net assets - total equity
+
+  bool operator==(const AUEquityTotals&) const = default;
+};
+
+AUEquityTotals AU_Equity_Totals(const AUEquityAmounts& a);
+
+// For every period 1 to NumYrs: BSArr 150 := StatPLArr 92 (a whole 32-bit
+// amount), then 152, 155 and 157 from AU_Equity_Totals, each balance-sheet
+// cell read as the number its text begins with.
+void Update_BS_RetProf_Details(AppState& state);
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "int16.h"
+#include "column_sums.h"
 #include "statbs_screen.h"
 
 namespace qv {
@@ -56,12 +56,11 @@ frmY1CA::frmY1CA(AppState& state, StatBSFrm& summary)
 
 void frmY1CA::Calc_TCA_Details(int i) {
   YearColumnGrid& g = grid();
-  const int32_t net = sub32(g.amount(kDtors, i), g.amount(kDDebt, i));
-  int32_t total = net;
-  for (int r : {kOthDtors, kLoans_Eqty, kLoans_Debt, kShrtTrmDep, kStock, kCash, kDefExp, kUnearnInc, kOthCA})
-    total = add32(total, g.amount(r, i));
-  g.set_amount(kNetDDebt, i, net);
-  g.set_amount(kTCA, i, total);
+  const ColumnTotals t = Net_Then_Lines(
+      g.amount(kDtors, i), g.amount(kDDebt, i),
+      g.amounts({kOthDtors, kLoans_Eqty, kLoans_Debt, kShrtTrmDep, kStock, kCash, kDefExp, kUnearnInc, kOthCA}, i));
+  g.set_amount(kNetDDebt, i, t.Net);
+  g.set_amount(kTCA, i, t.Total);
   state().company.DataChanged = 1;
 }
 

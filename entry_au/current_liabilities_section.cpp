@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "int16.h"
 #include "statbs_screen.h"
+#include "column_sums.h"
 
 namespace qv {
 namespace {
@@ -54,9 +54,9 @@ frmY1CL::frmY1CL(AppState& state, StatBSFrm& summary)
 
 void frmY1CL::Calc_TCL_Details(int i) {
   YearColumnGrid& g = grid();
-  int32_t total = 0;
-  for (int r = kTradeCred; r < kTCL; ++r) total = add32(total, g.amount(r, i));
-  g.set_amount(kTCL, i, total);
+  std::vector<int32_t> lines;
+  for (int r = kTradeCred; r < kTCL; ++r) lines.push_back(g.amount(r, i));
+  g.set_amount(kTCL, i, Sum_Lines(lines));
   state().company.DataChanged = 1;
 }
 

@@ -1,8 +1,9 @@
 #include "equity_section.h"
 
-#include "int16.h"
 #include "number_format.h"
 #include "statbs_screen.h"
+#include "column_sums.h"
+#include "balance_sheet_totals.h"
 
 namespace qv {
 namespace {
@@ -59,11 +60,11 @@ void frmY1SE::Load_RetProf_Details() {
 
 void frmY1SE::Calc_TSE_Details(int i) {
   YearColumnGrid& g = grid();
-  int32_t equity = 0;
-  for (int r = kIssCap; r <= kRetProf; ++r) equity = add32(equity, g.amount(r, i));
-  const int32_t total = add32(equity, g.amount(kMinInt, i));
-  g.set_amount(kTotEqty, i, equity);
-  g.set_amount(kTSE, i, total);
+  std::vector<int32_t> lines;
+  for (int r = kIssCap; r <= kRetProf; ++r) lines.push_back(g.amount(r, i));
+  const ColumnTotals t = Lines_Then_Added(lines, g.amount(kMinInt, i));
+  g.set_amount(kTotEqty, i, t.Net);
+  g.set_amount(kTSE, i, t.Total);
   state().company.DataChanged = 1;
 }
 
@@ -74,7 +75,7 @@ void frmY1SE::store_column(int col, int16_t period) {
   // row 157 as it was.
   grid().run_guarded([&] {
     bs(kBSDifference, period) =
-        Cell(sub32(cell_to_int32(bs(kBSNetAssets, period)), cell_to_int32(bs(kBSTotalEquity, period))));
+        Cell(Balance_Difference(cell_to_int32(bs(kBSNetAssets, period)), cell_to_int32(bs(kBSTotalEquity, period))));
   });
 }
 

@@ -16,6 +16,8 @@
 #include "pl_info_texts.h"
 #include "prompter.h"
 #include "recalc_driver.h"
+#include "pl_totals.h"
+#include "column_sums.h"
 
 namespace qv {
 namespace {
@@ -115,18 +117,17 @@ void Y1Costs::DisplayInfoIfDifference() {
 void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   YearColumnGrid& g = grid();
   const int i = col - 1;
-  int32_t total = 0;
-  for (int r : {kCOGS, kVC, kFC, kOC, kNetInterest, kNonOpCost}) total = add32(total, g.amount(r, i));
+  const int32_t total = Sum_Lines(g.amounts({kCOGS, kVC, kFC, kOC, kNetInterest, kNonOpCost}, i));
   CostRec& rec = state().engine.CostRec_Arr[period];
   if (DiffAtLoad_) {
-    const int32_t difference = sub32(total, g.amount(kAutoCosts, i));
+    const int32_t difference = Expenses_Difference(total, g.amount(kAutoCosts, i));
     g.set_amount(kTC, i, total);
     rec.Detailed = total;
     g.set_amount(kDiffCost, i, difference);
     DisplayInfoIfDifference();
     return;
   }
-  const int32_t op = sub32(cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)), total);
+  const int32_t op = Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)), total);
   g.set_amount(kTC, i, total);
   rec = {total, total, 0};
   g.set_amount(kAutoCosts, i, total);

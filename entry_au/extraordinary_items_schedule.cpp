@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "int16.h"
 #include "text_case.h"
+#include "pl_totals.h"
 
 namespace qv {
 namespace {
@@ -79,7 +79,7 @@ void Y1ExtItems::Display_Extraord_Labels() {
 }
 
 void Y1ExtItems::Calc_ProfAT(int col) {
-  grid().set_amount(kProfAT, col, sub32(grid().amount(kProfExt, col), grid().amount(kIncTax, col)));
+  grid().set_amount(kProfAT, col, After_Tax(grid().amount(kProfExt, col), grid().amount(kIncTax, col)));
   state().company.DataChanged = 1;
 }
 
@@ -94,13 +94,12 @@ void Y1ExtItems::Update_OpProf_Details(int col, int16_t period) {
   YearColumnGrid& g = parent_.grid();
   const int i = col - 1;
   grid().run_guarded([&] {
-    const int32_t op = g.amount(StatPLFrm::kOpProf, i);
-    const int32_t mi = g.amount(StatPLFrm::kEqtyInt, i);
-    const int32_t tax = cell_to_int32(state().engine.StatPLArr(kPLTax, period));
     const int32_t ext = grid().amount(kProfAT, i);
-    const int32_t opat = sub32(op, tax);
-    const int32_t both = add32(opat, ext);
-    const int32_t net = sub32(both, mi);
+    const AUPLTotals t = AU_PL_Totals({.OpProf = g.amount(StatPLFrm::kOpProf, i),
+                                       .IncTax = cell_to_int32(state().engine.StatPLArr(kPLTax, period)),
+                                       .NetExtItems = ext,
+                                       .EqtyInt = g.amount(StatPLFrm::kEqtyInt, i)});
+    const int32_t opat = t.OpProfAT, both = t.OpExtProfAT, net = t.NetProfAT;
     if (optBefore_->isChecked()) {
       g.set_amount(StatPLFrm::kExtItemBT, i, ext);
       g.set_amount(StatPLFrm::kOpProfAT, i, both);

@@ -1,6 +1,6 @@
 #include "interest_schedule.h"
 
-#include "int16.h"
+#include "pl_totals.h"
 
 namespace qv {
 namespace {
@@ -44,10 +44,10 @@ void frmInterest::Display_Interest_Details() {
 
 void frmInterest::Calc_TotInt(int col) {
   YearColumnGrid& g = grid();
-  const int32_t total = add32(add32(g.amount(kODInt, col), g.amount(kSTInt, col)), g.amount(kLTInt, col));
-  const int32_t net = sub32(total, g.amount(kCapInt, col));
-  g.set_amount(kTotInt, col, total);
-  g.set_amount(kNetInt, col, net);
+  const InterestTotals t =
+      Interest_Totals(g.amount(kODInt, col), g.amount(kSTInt, col), g.amount(kLTInt, col), g.amount(kCapInt, col), 0);
+  g.set_amount(kTotInt, col, t.TotInt);
+  g.set_amount(kNetInt, col, t.NetInt);
 }
 
 void frmInterest::store_column(int col, int16_t period) {

@@ -4,8 +4,8 @@
 
 #include "adjustment_commands.h"
 #include "depreciation_box.h"
-#include "int16.h"
 #include "statbs_screen.h"
+#include "column_sums.h"
 
 namespace qv {
 namespace {
@@ -94,13 +94,12 @@ void frmY1NCA::Display_NCA_Status() {
 
 void frmY1NCA::Calc_TNCA_Details(int i) {
   YearColumnGrid& g = grid();
-  const int32_t net = sub32(g.amount(kPPE, i), g.amount(kProvDep, i));
-  int32_t total = net;
-  for (int r : {kInv, kNetIntang, kOthNCA, kCapWIP, kOthDebt, kFutInc, kDefExp, kPatent, kRecv, kInvst, kOwingDebt,
-                kOwingEqty})
-    total = add32(total, g.amount(r, i));
-  g.set_amount(kPPENet, i, net);
-  g.set_amount(kTNCA, i, total);
+  const ColumnTotals t = Net_Then_Lines(g.amount(kPPE, i), g.amount(kProvDep, i),
+                                        g.amounts({kInv, kNetIntang, kOthNCA, kCapWIP, kOthDebt, kFutInc, kDefExp,
+                                                   kPatent, kRecv, kInvst, kOwingDebt, kOwingEqty},
+                                                  i));
+  g.set_amount(kPPENet, i, t.Net);
+  g.set_amount(kTNCA, i, t.Total);
   state().company.DataChanged = 1;
 }
 

@@ -1,7 +1,7 @@
 #include "non_current_liabilities_section.h"
 
-#include "int16.h"
 #include "statbs_screen.h"
+#include "column_sums.h"
 
 namespace qv {
 namespace {
@@ -48,9 +48,9 @@ frmY1NCL::frmY1NCL(AppState& state, StatBSFrm& summary)
 
 void frmY1NCL::Calc_TNCL_Details(int i) {
   YearColumnGrid& g = grid();
-  int32_t total = 0;
-  for (int r = kCred; r < kTNCL; ++r) total = add32(total, g.amount(r, i));
-  g.set_amount(kTNCL, i, total);
+  std::vector<int32_t> lines;
+  for (int r = kCred; r < kTNCL; ++r) lines.push_back(g.amount(r, i));
+  g.set_amount(kTNCL, i, Sum_Lines(lines));
   state().company.DataChanged = 1;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "int16.h"
+#include "pl_totals.h"
 
 namespace qv {
 namespace {
@@ -48,8 +48,11 @@ void frmOthAppr::Display_OthApprop_Details() {
 
 void frmOthAppr::Calc_TotOthApprop(int col) {
   YearColumnGrid& g = grid();
-  const int32_t deducted = add32(add32(g.amount(kPrefDiv, col), g.amount(kOrdDiv, col)), g.amount(kTransToRes, col));
-  g.set_amount(kTotAvailApp, col, sub32(g.amount(kTransFrRes, col), deducted));
+  g.set_amount(kTotAvailApp, col,
+               Other_Appropriation_Total({.TransFrRes = g.amount(kTransFrRes, col),
+                                          .PrefDiv = g.amount(kPrefDiv, col),
+                                          .OrdDiv = g.amount(kOrdDiv, col),
+                                          .TransToRes = g.amount(kTransToRes, col)}));
 }
 
 void frmOthAppr::store_column(int col, int16_t period) {

@@ -10,9 +10,9 @@
 #include "busy_cursor.h"
 #include "capitalisation_dialog.h"
 #include "depreciation_box.h"
-#include "int16.h"
 #include "pl_info_texts.h"
 #include "prompter.h"
+#include "column_sums.h"
 
 namespace qv {
 namespace {
@@ -138,9 +138,9 @@ void frmOthCost::Display_OthCost_Status() {
 
 void frmOthCost::Calc_TOC_Details(int col) {
   YearColumnGrid& g = grid();
-  int32_t total = 0;
-  for (int r = kNonCash2; r <= kWOExp; ++r) total = add32(total, g.amount(r, col));
-  g.set_amount(kTOC, col, total);
+  std::vector<int32_t> lines;
+  for (int r = kNonCash2; r <= kWOExp; ++r) lines.push_back(g.amount(r, col));
+  g.set_amount(kTOC, col, Sum_Lines(lines));
 }
 
 void frmOthCost::Save_OthCost_Details(int col, int16_t period) {

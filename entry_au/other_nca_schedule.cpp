@@ -1,4 +1,5 @@
 #include "other_nca_schedule.h"
+#include "balance_sheet_totals.h"
 
 namespace qv {
 namespace {
@@ -31,9 +32,11 @@ frmOthNCA::frmOthNCA(AppState& state, NonCurrentAssetsParent& parent, QWidget* o
 
 void frmOthNCA::Calc_OthNCA_Details(int col) {
   YearColumnGrid& g = grid();
-  const int32_t total = add32(add32(g.amount(kOthNCA, col), g.amount(kInvent, col)),
-                              add32(g.amount(kPrepay, col), g.amount(kUnearnInc, col)));
-  g.set_amount(kTNCA, col, total);
+  g.set_amount(kTNCA, col,
+               Other_NCA_Total({.OthNCA = g.amount(kOthNCA, col),
+                                .Invent = g.amount(kInvent, col),
+                                .Prepay = g.amount(kPrepay, col),
+                                .UnearnInc = g.amount(kUnearnInc, col)}));
   state().company.DataChanged = 1;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "qv_error.h"
+#include "column_sums.h"
 
 namespace qv {
 namespace {
@@ -69,7 +70,7 @@ frmIntang::frmIntang(AppState& state, NonCurrentAssetsParent& parent, QWidget* o
 
 void frmIntang::Calc_Intang_Details(int col) {
   YearColumnGrid& g = grid();
-  g.set_amount(kNetIntang, col, sub32(g.amount(kTotIntang, col), g.amount(kProvAmort, col)));
+  g.set_amount(kNetIntang, col, Net_Then_Lines(g.amount(kTotIntang, col), g.amount(kProvAmort, col), {}).Net);
   state().company.DataChanged = 1;
 }
 

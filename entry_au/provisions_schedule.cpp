@@ -6,6 +6,7 @@
 
 #include "adjustment_commands.h"
 #include "allocation_choice_dialog.h"
+#include "column_sums.h"
 
 namespace qv {
 namespace {
@@ -93,9 +94,9 @@ ProvisionsSchedule::ProvisionsSchedule(AppState& state, Layout layout, SectionEn
 
 void ProvisionsSchedule::Calc_Total(int col) {
   YearColumnGrid& g = grid();
-  int32_t total = 0;
-  for (int r = 1; r < total_row(); ++r) total = add32(total, g.amount(r, col));
-  g.set_amount(total_row(), col, total);
+  std::vector<int32_t> lines;
+  for (int r = 1; r < total_row(); ++r) lines.push_back(g.amount(r, col));
+  g.set_amount(total_row(), col, Sum_Lines(lines));
 }
 
 void ProvisionsSchedule::Allocation_Click() {

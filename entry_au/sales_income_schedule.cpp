@@ -3,8 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "int16.h"
 #include "recalc_driver.h"
+#include "column_sums.h"
+#include "pl_totals.h"
 
 namespace qv {
 namespace {
@@ -61,11 +62,11 @@ void frmOthInc::Display_OthInc_Details() {
 
 void frmOthInc::Calc_TotSales(int col) {
   YearColumnGrid& g = grid();
-  int32_t other = 0;
-  for (int r = kOthInc; r <= kCapInc; ++r) other = add32(other, g.amount(r, col));
-  const int32_t total = add32(other, g.amount(kSales, col));
-  g.set_amount(kTOInc, col, other);
-  g.set_amount(kTotSales, col, total);
+  std::vector<int32_t> other;
+  for (int r = kOthInc; r <= kCapInc; ++r) other.push_back(g.amount(r, col));
+  const ColumnTotals t = Lines_Then_Added(other, g.amount(kSales, col));
+  g.set_amount(kTOInc, col, t.Net);
+  g.set_amount(kTotSales, col, t.Total);
 }
 
 void frmOthInc::store_column(int col, int16_t period) {
@@ -79,18 +80,14 @@ void frmOthInc::push_column(int col) {
 
 void frmOthInc::Update_AutoCost(int col, int16_t period) {
   YearColumnGrid& g = parent_.grid();
-  const int32_t automatic =
-      sub32(cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)), g.amount(StatPLFrm::kOpProf, col));
-  CostRec& rec = state().engine.CostRec_Arr[period];
-  const int32_t difference = sub32(rec.Detailed, automatic);
+  const int32_t automatic = Set_Automatic_Expenses(
+      state(), period, cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)), g.amount(StatPLFrm::kOpProf, col));
   g.set_amount(StatPLFrm::kCost, col, automatic);
-  rec.Automatic = automatic;
-  rec.Difference = difference;
 }
 
 void frmOthInc::Update_OpProfit(int col, int16_t period) {
-  const int32_t op = sub32(cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)),
-                           state().engine.CostRec_Arr[period].Automatic);
+  const int32_t op = Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(kPLTotSales, period)),
+                                        state().engine.CostRec_Arr[period].Automatic);
   parent_.grid().set_amount(StatPLFrm::kOpProf, col, op);
 }
 

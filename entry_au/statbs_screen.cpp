@@ -5,11 +5,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "balance_sheet_totals.h"
 #include "busy_cursor.h"
 #include "current_assets_section.h"
 #include "current_liabilities_section.h"
 #include "equity_section.h"
-#include "int16.h"
 #include "non_current_assets_section.h"
 #include "non_current_liabilities_section.h"
 #include "number_format.h"
@@ -107,9 +107,7 @@ void StatBSFrm::Roll_Over_Step() {
   CompanyState& c = state_.company;
   if (c.RolledOver != kTrue) return;
   Update_RetProf_Details(state_, 1);
-  Table& bs = state_.engine.BSArr;
-  for (int p = kLastPeriod; p <= c.NumYrs; ++p)
-    bs(kBSDiff, p) = Cell(cell_leading_number(bs(kBSNetAssets, p)) - cell_leading_number(bs(kBSTSE, p)));
+  Update_BS_Differences(state_, kLastPeriod);
   c.RolledOver = kFalse;
 }
 
@@ -133,18 +131,16 @@ void StatBSFrm::Calc_BS_Totals() {
     // A column whose figures do not fit 32 bits beeps and is left as it was.
     g.run_guarded([&] {
       auto at = [&](int row) { return cell_to_int32(bs(row, p)); };
-      const int32_t assets = add32(at(kBSTCA), at(kBSTNCA));
-      const int32_t liabilities = add32(at(kBSTCL), at(kBSTNCL));
-      const int32_t net = sub32(assets, liabilities);
-      const int32_t diff = sub32(net, at(kBSTSE));
-      bs(kBSTA, p) = Cell(assets);
-      bs(kBSTL, p) = Cell(liabilities);
-      bs(kBSNetAssets, p) = Cell(net);
-      bs(kBSDiff, p) = Cell(diff);
-      g.set_text(kTA, i, QString::number(assets));
-      g.set_text(kTL, i, QString::number(liabilities));
-      g.set_text(kNetAssets, i, QString::number(net));
-      g.set_text(kDiff, i, QString::number(diff));
+      const BSSummaryTotals t = AU_BS_Totals(
+          {.TCA = at(kBSTCA), .TNCA = at(kBSTNCA), .TCL = at(kBSTCL), .TNCL = at(kBSTNCL), .TSE = at(kBSTSE)});
+      bs(kBSTA, p) = Cell(t.TA);
+      bs(kBSTL, p) = Cell(t.TL);
+      bs(kBSNetAssets, p) = Cell(t.NetAssets);
+      bs(kBSDiff, p) = Cell(t.Diff);
+      g.set_text(kTA, i, QString::number(t.TA));
+      g.set_text(kTL, i, QString::number(t.TL));
+      g.set_text(kNetAssets, i, QString::number(t.NetAssets));
+      g.set_text(kDiff, i, QString::number(t.Diff));
     });
   }
 }

@@ -24,10 +24,10 @@
 #include "other_appropriation_schedule.h"
 #include "sales_income_schedule.h"
 #include "form_helpers.h"
-#include "int16.h"
 #include "number_format.h"
 #include "period_heading_cells.h"
 #include "pl_info_texts.h"
+#include "pl_totals.h"
 #include "period_pages.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
@@ -45,9 +45,6 @@ constexpr int kPageStep = 5;
 constexpr int kPLHeading = 1, kPLMonths = 2, kPLTotSales = 15, kPLProfBTax = 64, kPLTax = 65, kPLOpProfATB = 67,
               kPLNetExtItems = 72, kPLOpProfATA = 74, kPLMinorityInt = 76, kPLNetProf = 78, kPLRetProfBYr = 79,
               kPLNetAndOpening = 81, kPLAvApprop = 90, kPLRetProfEYr = 92;
-// BSArr rows of the Australian layout.
-constexpr int kBSNetAssets = 140, kBSFirstEquity = 143, kBSRetained = 150, kBSMembersEquity = 152,
-              kBSMinorityInt = 153, kBSTotalEquity = 155, kBSDifference = 157;
 
 std::string lower_case(std::string s) {
   for (char& c : s)
@@ -154,9 +151,7 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
   CompanyState& c = state_.company;
   c.CurrScreenType = 1;
   grid_->Display_TextBoxes();
-  Table& pl = state_.engine.StatPLArr;
-  for (int p = 1; p <= c.NumYrs; ++p)
-    pl(kPLOpProfATB, p) = Cell(cell_leading_number(pl(kPLProfBTax, p)) - cell_leading_number(pl(kPLTax, p)));
+  Set_Operating_Profit_After_Tax(state_);
   Display_Details();
   chkExtItem_->setEnabled(!is_true(Is_Adjustment_Locked(c)));
   const std::string label(trim_blanks(state_.engine.StatPL_Labels(68)));
@@ -227,42 +222,44 @@ void StatPLFrm::Set_Cost_Strip(bool green) {
 }
 
 void StatPLFrm::Calc_AutoCost_Details(int i) {
-  const int32_t automatic = sub32(grid_->amount(kOthInc, i), grid_->amount(kOpProf, i));
-  CostRec& rec = state_.engine.CostRec_Arr[grid_->period(i)];
-  const int32_t difference = sub32(rec.Detailed, automatic);
+  const int32_t automatic =
+      Set_Automatic_Expenses(state_, grid_->period(i), grid_->amount(kOthInc, i), grid_->amount(kOpProf, i));
   grid_->set_amount(kCost, i, automatic);
-  rec.Automatic = automatic;
-  rec.Difference = difference;
   Colour_Cost_Strip();
   state_.company.DataChanged = 1;
 }
 
+int32_t StatPLFrm::opening_retained(int i) const {
+  return is_blank_entry(grid_->text(kRetProfBY, i).toStdString()) ? 0 : grid_->amount(kRetProfBY, i);
+}
+
+RetainedProfitMovement StatPLFrm::retained_movement(int i, int32_t net_profit) const {
+  return {.NetProfit = net_profit,
+          .Appropriation = Whole_Table_Amount(state_.engine.StatPLArr(kPLAvApprop, grid_->period(i)))};
+}
+
 void StatPLFrm::Calc_RetProf_Details(int i) {
   YearColumnGrid& g = *grid_;
-  Table& pl = state_.engine.StatPLArr;
-  const bool before = state_.engine.Switches.Disp_Before != 0;
+  const Table& pl = state_.engine.StatPLArr;
   // Everything is worked out before anything is written, so an amount beyond
   // 32 bits leaves the column as it was.
-  const int32_t op_at = sub32(g.amount(kOpProf, i), g.amount(kIncTax, i));
-  const int32_t op_ext_at = add32(op_at, Whole_Table_Amount(pl(kPLNetExtItems, g.period(i))));
-  const int32_t net = sub32(op_ext_at, g.amount(kEqtyInt, i));
-  std::vector<int32_t> opening, closing;
-  for (int k = i; k < g.n(); ++k) {
-    const bool blank = is_blank_entry(g.text(kRetProfBY, k).toStdString());
-    const int32_t open = k == i ? (blank ? 0 : g.amount(kRetProfBY, k)) : closing.back();
-    const int32_t profit = k == i ? net : g.amount(kNetProfAT, k);
-    opening.push_back(open);
-    closing.push_back(add32(add32(open, profit), Whole_Table_Amount(pl(kPLAvApprop, g.period(k)))));
-  }
-  if (before) {
-    g.set_amount(kOpProfAT, i, op_ext_at);
+  const AUPLTotals t = AU_PL_Totals({.OpProf = g.amount(kOpProf, i),
+                                     .IncTax = g.amount(kIncTax, i),
+                                     .NetExtItems = Whole_Table_Amount(pl(kPLNetExtItems, g.period(i))),
+                                     .EqtyInt = g.amount(kEqtyInt, i)});
+  std::vector<RetainedProfitMovement> movements;
+  for (int k = i; k < g.n(); ++k)
+    movements.push_back(retained_movement(k, k == i ? t.NetProfAT : g.amount(kNetProfAT, k)));
+  Roll_Retained_Profit(opening_retained(i), movements);  // raises before the page changes
+  if (state_.engine.Switches.Disp_Before != 0) {
+    g.set_amount(kOpProfAT, i, t.OpExtProfAT);
   } else {
-    g.set_amount(kOpProfAT, i, op_at);
-    g.set_amount(kOpExtprofAT, i, op_ext_at);
+    g.set_amount(kOpProfAT, i, t.OpProfAT);
+    g.set_amount(kOpExtprofAT, i, t.OpExtProfAT);
   }
-  g.set_amount(kNetProfAT, i, net);
+  g.set_amount(kNetProfAT, i, t.NetProfAT);
   for (int k = i; k < g.n(); ++k) {
-    int32_t retained = closing[static_cast<size_t>(k - i)];
+    int32_t retained = 0;
     Calc_On_Screen_RetProfEY(retained, k);
   }
   const CompanyState& c = state_.company;
@@ -274,8 +271,8 @@ void StatPLFrm::Calc_On_Screen_RetProfEY(int32_t& retained, int i) {
   YearColumnGrid& g = *grid_;
   Table& pl = state_.engine.StatPLArr;
   const bool blank = is_blank_entry(g.text(kRetProfBY, i).toStdString());
-  const int32_t opening = blank ? 0 : g.amount(kRetProfBY, i);
-  retained = add32(add32(opening, g.amount(kNetProfAT, i)), Whole_Table_Amount(pl(kPLAvApprop, g.period(i))));
+  const int32_t opening = opening_retained(i);
+  retained = Retained_Profit_At_End(opening, retained_movement(i, g.amount(kNetProfAT, i)));
   g.set_amount(kRetProfEY, i, retained);
   if (i < g.n() - 1) g.set_amount(kRetProfBY, i + 1, retained);
   if (!blank) pl(kPLRetProfBYr, g.period(i)) = Cell(opening);
@@ -284,20 +281,7 @@ void StatPLFrm::Calc_On_Screen_RetProfEY(int32_t& retained, int i) {
 
 void StatPLFrm::Update_RetProf_Details(int16_t StartYear) { qv::Update_RetProf_Details(state_, StartYear); }
 
-void StatPLFrm::Update_BS_RetProf_Details() {
-  const CompanyState& c = state_.company;
-  Table& pl = state_.engine.StatPLArr;
-  Table& bs = state_.engine.BSArr;
-  for (int p = 1; p <= c.NumYrs; ++p) {
-    bs(kBSRetained, p) = Cell(Whole_Table_Amount(pl(kPLRetProfEYr, p)));
-    double members = 0;
-    for (int r = kBSFirstEquity; r <= kBSRetained; ++r) members += cell_leading_number(bs(r, p));
-    bs(kBSMembersEquity, p) = Cell(members);
-    const double total = members + cell_leading_number(bs(kBSMinorityInt, p));
-    bs(kBSTotalEquity, p) = Cell(total);
-    bs(kBSDifference, p) = Cell(cell_leading_number(bs(kBSNetAssets, p)) - total);
-  }
-}
+void StatPLFrm::Update_BS_RetProf_Details() { qv::Update_BS_RetProf_Details(state_); }
 
 void StatPLFrm::Save_StatPL_Array() {
   YearColumnGrid& g = *grid_;
@@ -323,7 +307,7 @@ void StatPLFrm::Save_StatPL_Array() {
     pl(kPLMinorityInt, p) = whole(kEqtyInt, i);
     pl(kPLNetProf, p) = Cell(t);
     pl(kPLRetProfBYr, p) = Cell(v);
-    pl(kPLNetAndOpening, p) = Cell(add32(t, v));
+    pl(kPLNetAndOpening, p) = Cell(Retained_Profit_At_End(v, {.NetProfit = t}));
     pl(kPLRetProfEYr, p) = whole(kRetProfEY, i);
   }
   e.StatPL_Labels(67) = before ? std::string() : std::string("Op.Prof.AT&Before ExtItems");

@@ -30,6 +30,7 @@
 #include "main_window_view.h"
 #include "open_screens.h"
 #include "period_heading_cells.h"
+#include "retained_profits.h"
 #include "year_column_grid.h"
 
 class QCheckBox;
@@ -144,6 +145,10 @@ class StatPLFrm : public QWidget, public OpenScreens {
 
  private:
   std::vector<GridRow> rows();
+  // The opening retained profit of column i (0 when its cell is blank) and
+  // what moves it: the given net profit and the column's other appropriation.
+  int32_t opening_retained(int i) const;
+  RetainedProfitMovement retained_movement(int i, int32_t net_profit) const;
   // Finds a refused cell: beeps (after the validator's message for a year
   // or months) and focuses it.
   bool refuse_if_bad_cell();

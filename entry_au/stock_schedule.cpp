@@ -1,4 +1,5 @@
 #include "stock_schedule.h"
+#include "balance_sheet_totals.h"
 
 #include <QLabel>
 
@@ -43,11 +44,13 @@ void frmStock::prepare() {
 
 void frmStock::Calc_NetStock(int col) {
   YearColumnGrid& g = grid();
-  const int32_t stock = add32(add32(g.amount(kRawMatrl, col), g.amount(kWIP, col)),
-                              add32(g.amount(kFinGoods, col), g.amount(kOthStock, col)));
-  const int32_t net = sub32(stock, g.amount(kProvObs, col));
-  g.set_amount(kStock, col, stock);
-  g.set_amount(kNetStock, col, net);
+  const ColumnTotals t = Stock_Totals({.RawMatrl = g.amount(kRawMatrl, col),
+                                       .WIP = g.amount(kWIP, col),
+                                       .FinGoods = g.amount(kFinGoods, col),
+                                       .OthStock = g.amount(kOthStock, col),
+                                       .ProvObs = g.amount(kProvObs, col)});
+  g.set_amount(kStock, col, t.Total);
+  g.set_amount(kNetStock, col, t.Net);
 }
 
 void frmStock::Update_CA(int col) {

@@ -13,9 +13,10 @@
 #include "adjustment_commands.h"
 #include "country_code.h"
 #include "depreciation_box.h"
-#include "int16.h"
 #include "pl_info_texts.h"
 #include "prompter.h"
+#include "pl_totals.h"
+#include "column_sums.h"
 
 namespace qv {
 namespace {
@@ -145,11 +146,9 @@ void frmCOGS::Display_Schedule_Status() {
 
 void frmCOGS::Calc_TotCOGS(int col) {
   YearColumnGrid& g = grid();
-  const int32_t a = g.amount(kVCOS, col);
-  const int32_t b = g.amount(kFCOS, col);
-  const int32_t c = g.amount(kDepAmort, col);
   const bool sum = CurrScrn_ == 0 || CurrScrn_ == 2;
-  g.set_amount(kTotCOGS, col, sum ? add32(add32(a, b), c) : sub32(a, add32(b, c)));
+  g.set_amount(kTotCOGS, col,
+               Three_Line_Total(g.amount(kVCOS, col), g.amount(kFCOS, col), g.amount(kDepAmort, col), !sum));
 }
 
 void frmCOGS::Save_Schedule_Details(int col, int16_t period) {
@@ -174,8 +173,8 @@ void frmCOGS::Update_TC(int col, int16_t period) {
   const int32_t old = parent_.amount(cogs, i);
   const int32_t fresh = grid().amount(kTotCOGS, i);
   CostRec& rec = state().engine.CostRec_Arr[period];
-  const int32_t total = add32(sub32(parent_.amount(tc, i), old), fresh);
-  const int32_t difference = sub32(total, rec.Automatic);
+  const int32_t total = Replace_Line(parent_.amount(tc, i), old, fresh);
+  const int32_t difference = Expenses_Difference(total, rec.Automatic);
   rec.Difference = difference;
   rec.Detailed = total;
   parent_.set_amount(cogs, i, fresh);
@@ -187,7 +186,7 @@ void frmCOGS::Update_TNCA(int32_t NewTotal, int16_t Column) {
   const int i = Column - 1;
   const int other = parent_.row_of("OthNCA");
   const int total_row = parent_.row_of("TNCA");
-  const int32_t total = add32(sub32(parent_.amount(total_row, i), parent_.amount(other, i)), NewTotal);
+  const int32_t total = Replace_Line(parent_.amount(total_row, i), parent_.amount(other, i), NewTotal);
   parent_.set_amount(other, i, NewTotal);
   parent_.set_amount(total_row, i, total);
 }

@@ -160,7 +160,7 @@ void frmExpense::Display_Cost_Details() {
     g.run_guarded([&] {
       std::array<int32_t, 9> groups{};
       for (int i = 0; i < 9; ++i) groups[static_cast<size_t>(i)] = g.amount(kCOGS + i, c);
-      const int32_t total = Sum_Amounts(groups);
+      const int32_t total = Sum_Lines(groups);
       const int32_t difference = Show_Expense_Difference(state(), p, total);
       g.set_amount(kTC, c, total);
       g.set_amount(kAutoCost, c, e.CostRec_Arr[p].Automatic);
@@ -175,7 +175,7 @@ void frmExpense::calc_column(int c) {
   YearColumnGrid& g = grid();
   std::array<int32_t, 9> groups{};
   for (int i = 0; i < 9; ++i) groups[static_cast<size_t>(i)] = g.amount(kCOGS + i, c);
-  const int32_t total = Sum_Amounts(groups);
+  const int32_t total = Sum_Lines(groups);
   const ExpensesRecomputed r =
       Recompute_Period_Expenses(state(), g.period(c), total, UnreconciledOnLoad_, g.amount(kAutoCost, c));
   g.set_amount(kTC, c, total);

@@ -21,6 +21,10 @@ constexpr int kDeductions[] = {37, 38, 39};
 
 }  // namespace
 
+int32_t Retained_Earnings_After_Adjustments(int32_t before, int32_t pooling, int32_t reorganisation) {
+  return sub32(add32(pooling, before), reorganisation);
+}
+
 void Move_Retained_Earnings(AppState& state, int16_t p, bool keeps_opening, int32_t net_income) {
   Table& ce = state.engine.ChangeEqtyArr;
   Table& bs = state.engine.BSArr;
@@ -71,8 +75,9 @@ void Roll_Retained_Earnings_Forward(AppState& state, std::optional<int32_t> firs
     r.other = cell_to_int32(ce(kOtherChanges, p));
     r.pooling = cell_to_int32(ce(kPooling, p));
     r.reorganisation = cell_to_int32(ce(kReorganisation, p));
-    r.closing = sub32(sub32(add32(r.opening, r.net_income), r.dividends), r.other);
-    r.total = sub32(add32(r.pooling, r.closing), r.reorganisation);
+    r.closing = Retained_Profit_At_End(
+        r.opening, {.NetProfit = r.net_income, .Dividends = r.dividends, .OtherChanges = r.other});
+    r.total = Retained_Earnings_After_Adjustments(r.closing, r.pooling, r.reorganisation);
     for (int row : kEquityLines) r.before += row == kClosingAfter ? r.total : cell_leading_number(ce(row, p));
     r.equity = r.before;
     for (int row : kDeductions) r.equity -= cell_leading_number(ce(row, p));

@@ -20,8 +20,15 @@
 #include <optional>
 
 #include "app_state.h"
+#include "retained_profits.h"
 
 namespace qv {
+
+// The balance after adjustments: pooling of interest + the balance before
+// them - the adjustment for re-organisation (32-bit). The balance before
+// adjustments is the retained-profit roll of retained_profits.h (net income
+// added, dividends and other changes taken off).
+int32_t Retained_Earnings_After_Adjustments(int32_t before, int32_t pooling, int32_t reorganisation);
 
 // One period's retained earnings after its net income to common shareholders
 // became `net_income`: the opening balance is the stored row 14 when
@@ -36,7 +43,7 @@ void Move_Retained_Earnings(AppState& state, int16_t p, bool keeps_opening, int3
 // Rolls retained earnings forward over periods 1 to NumYrs: each period
 // opens with the closing balance before adjustments (row 19) of the one
 // before it (period 1 with `first_opening`, else its stored row 14); closing
-// before adjustments := opening + 15 - 16 - 17; after adjustments := 21 +
+// before adjustments := opening + 15 - (16 + 17); after adjustments := 21 +
 // that - 22; rows 14-24 written as whole numbers, BSArr 156 := row 24. The
 // balance sheet's equity follows: 159 := rows 1 + 2 + 3 + 8 + 10 + 11 + 24 +
 // 35, 165 := 159 - 37 - 38 - 39, 167 := 165 + BSArr 147, 169 := BSArr 79 -

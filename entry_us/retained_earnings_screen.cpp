@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "int16.h"
 #include "number_format.h"
 #include "retained_earnings_roll.h"
+#include "balance_sheet_totals.h"
 
 namespace qv {
 namespace {
@@ -97,20 +97,21 @@ void frmRetEarn_US::Display_RetEarn_Details() {
 
 void frmRetEarn_US::Calc_RetEarn_Details(int col) {
   YearColumnGrid& g = grid();
-  struct Balances {
-    int32_t before, after;
-  };
-  std::vector<Balances> worked;
-  int32_t before = g.amount(kBalBegYr, col);
+  std::vector<RetainedProfitMovement> movements;
+  for (int j = col; j < g.n(); ++j)
+    movements.push_back({.NetProfit = g.amount(kNetInc, j),
+                         .Dividends = g.amount(kDivDeclared, j),
+                         .OtherChanges = g.amount(kOthChanges, j)});
+  const std::vector<RetainedProfitBalances> rolled = Roll_Retained_Profit(g.amount(kBalBegYr, col), movements);
+  std::vector<int32_t> after;
+  for (int j = col; j < g.n(); ++j)
+    after.push_back(Retained_Earnings_After_Adjustments(rolled[static_cast<size_t>(j - col)].Closing,
+                                                        g.amount(kPoolIntAdj, j), g.amount(kAdjReOrg, j)));
   for (int j = col; j < g.n(); ++j) {
-    before = sub32(add32(before, g.amount(kNetInc, j)), add32(g.amount(kDivDeclared, j), g.amount(kOthChanges, j)));
-    worked.push_back({before, sub32(add32(g.amount(kPoolIntAdj, j), before), g.amount(kAdjReOrg, j))});
-  }
-  for (int j = col; j < g.n(); ++j) {
-    const Balances& b = worked[static_cast<size_t>(j - col)];
-    g.set_amount(kRetEarnEYrBefAdj, j, b.before);
-    g.set_amount(kRetEarnEYrAfterAdj, j, b.after);
-    if (j + 1 < g.n()) g.set_amount(kBalBegYr, j + 1, b.before);
+    const int32_t before = rolled[static_cast<size_t>(j - col)].Closing;
+    g.set_amount(kRetEarnEYrBefAdj, j, before);
+    g.set_amount(kRetEarnEYrAfterAdj, j, after[static_cast<size_t>(j - col)]);
+    if (j + 1 < g.n()) g.set_amount(kBalBegYr, j + 1, before);
   }
   CalcOffScreenRetEarn();
 }
@@ -149,7 +150,7 @@ void frmRetEarn_US::finish_close() {
     std::vector<std::pair<int32_t, int32_t>> worked;
     for (int p = 1; p <= s.company.NumYrs; ++p)
       worked.emplace_back(cell_to_int32(ce(24, p)),
-                          sub32(cell_to_int32(bs(kBSTotalAssets, p)), cell_to_int32(bs(kBSTLSE, p))));
+                          Balance_Difference(cell_to_int32(bs(kBSTotalAssets, p)), cell_to_int32(bs(kBSTLSE, p))));
     for (int p = 1; p <= s.company.NumYrs; ++p) {
       bs(kBSRetained, p) = Cell(worked[static_cast<size_t>(p - 1)].first);
       bs(kBSDifference, p) = Cell(worked[static_cast<size_t>(p - 1)].second);

@@ -1,7 +1,7 @@
 #include "statbs_us_screen.h"
 
+#include "balance_sheet_totals.h"
 #include "command_boundary.h"
-#include "int16.h"
 #include "number_format.h"
 #include "retained_earnings_roll.h"
 #include "us_balance_section.h"
@@ -86,18 +86,16 @@ void frmStatBS_US::Calc_BS_Totals() {
     g.run_guarded([&] {
       auto at = [&](int row) { return cell_to_int32(bs(row, p)); };
       const int32_t equity = at(kBSTSE);
-      const int32_t assets = add32(at(kBSTCA), at(kBSTNCA));
-      const int32_t liabilities = add32(at(kBSTCL), at(kBSTNCL));
-      const int32_t tlse = add32(equity, liabilities);
-      const int32_t diff = sub32(assets, tlse);
-      bs(kBSTA, p) = Cell(assets);
-      bs(kBSTL, p) = Cell(liabilities);
-      bs(kBSTLSE, p) = Cell(tlse);
-      bs(kBSDiff, p) = Cell(diff);
-      g.set_text(kTA, i, QString::number(assets));
-      g.set_text(kTL, i, QString::number(liabilities));
-      g.set_text(kNetAssets, i, QString::number(tlse));
-      g.set_text(kDiff, i, QString::number(diff));
+      const BSSummaryTotals t =
+          US_BS_Totals({.TCA = at(kBSTCA), .TNCA = at(kBSTNCA), .TCL = at(kBSTCL), .TNCL = at(kBSTNCL), .TSE = equity});
+      bs(kBSTA, p) = Cell(t.TA);
+      bs(kBSTL, p) = Cell(t.TL);
+      bs(kBSTLSE, p) = Cell(t.NetAssets);
+      bs(kBSDiff, p) = Cell(t.Diff);
+      g.set_text(kTA, i, QString::number(t.TA));
+      g.set_text(kTL, i, QString::number(t.TL));
+      g.set_text(kNetAssets, i, QString::number(t.NetAssets));
+      g.set_text(kDiff, i, QString::number(t.Diff));
       g.set_amount(kTSE, i, equity);
     });
   }

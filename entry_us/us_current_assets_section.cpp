@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "int16.h"
+#include "column_sums.h"
 #include "statbs_us_screen.h"
 
 namespace qv {
@@ -76,13 +76,12 @@ frmY1CA_US::frmY1CA_US(AppState& state, StatBSFrm& summary)
 
 void frmY1CA_US::Calc_TCA_Details(int i) {
   YearColumnGrid& g = grid();
-  const int32_t net = sub32(g.amount(kDtors, i), g.amount(kDDebt, i));
-  int32_t total = net;
-  for (int r : {kPrepaidExp, kOthDtors, kLoans_Eqty, kLoans_Debt, kShrtTrmDep, kDefExp, kCash, kSecTrading,
-                kPrepaidPen, kStock, kOthDefDebit, kOthCA, kUnearnInc, kDefIncTax})
-    total = add32(total, g.amount(r, i));
-  g.set_amount(kNetDDebt, i, net);
-  g.set_amount(kTCA, i, total);
+  const ColumnTotals t = Net_Then_Lines(
+      g.amount(kDtors, i), g.amount(kDDebt, i),
+      g.amounts({kPrepaidExp, kOthDtors, kLoans_Eqty, kLoans_Debt, kShrtTrmDep, kDefExp, kCash, kSecTrading,
+                  kPrepaidPen, kStock, kOthDefDebit, kOthCA, kUnearnInc, kDefIncTax}, i));
+  g.set_amount(kNetDDebt, i, t.Net);
+  g.set_amount(kTCA, i, t.Total);
   state().company.DataChanged = 1;
 }
 

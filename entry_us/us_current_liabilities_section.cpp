@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "int16.h"
 #include "statbs_us_screen.h"
 #include "us_provisions_schedules.h"
+#include "column_sums.h"
 
 namespace qv {
 namespace {
@@ -86,9 +86,9 @@ void frmY1CL_US::show_schedule(BalanceSchedule schedule) {
 
 void frmY1CL_US::Calc_TCL_Details(int i) {
   YearColumnGrid& g = grid();
-  int32_t total = 0;
-  for (int r = kAccPayable; r < kTCL; ++r) total = add32(total, g.amount(r, i));
-  g.set_amount(kTCL, i, total);
+  std::vector<int32_t> lines;
+  for (int r = kAccPayable; r < kTCL; ++r) lines.push_back(g.amount(r, i));
+  g.set_amount(kTCL, i, Sum_Lines(lines));
   state().company.DataChanged = 1;
 }
 

@@ -57,7 +57,7 @@ void USExpenseSchedule::Calc_Total(int col) {
   std::vector<int32_t> lines;
   for (int r = 0; r < g.k(); ++r)
     if (g.row(r).kind == CellKind::Entry) lines.push_back(g.amount(r, col));
-  g.set_amount(total_row_, col, Sum_Amounts(lines));
+  g.set_amount(total_row_, col, Sum_Lines(lines));
 }
 
 void USExpenseSchedule::Save_Lines(int col, int16_t period) {

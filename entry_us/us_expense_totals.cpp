@@ -1,5 +1,6 @@
 #include "us_expense_totals.h"
 
+#include "int16.h"
 #include "number_format.h"
 
 namespace qv {
@@ -10,13 +11,13 @@ constexpr int kPLTotExpenses = 120;  // the detailed expenses, stored as Tot_Cos
 }  // namespace
 
 PensionCostTotals Pension_Cost_Totals(const std::array<int32_t, 5>& costs, int32_t RetPlanAsset) {
-  const int32_t total = Sum_Amounts(costs);
+  const int32_t total = Sum_Lines(costs);
   return {total, sub32(total, RetPlanAsset)};
 }
 
 LossTotals Loss_Totals(const std::array<int32_t, 3>& unrealised, const std::array<int32_t, 4>& realised) {
-  const int32_t unrealised_total = Sum_Amounts(unrealised);
-  const int32_t realised_total = Sum_Amounts(realised);
+  const int32_t unrealised_total = Sum_Lines(unrealised);
+  const int32_t realised_total = Sum_Lines(realised);
   return {unrealised_total, realised_total, add32(unrealised_total, realised_total)};
 }
 

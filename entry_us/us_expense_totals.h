@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "app_state.h"
-#include "int16.h"
+#include "column_sums.h"
 
 namespace qv {
 
@@ -24,13 +24,8 @@ namespace qv {
 // and realised losses.
 inline constexpr std::array<int, 9> kUSExpenseGroupRows = {33, 39, 50, 62, 74, 80, 92, 100, 118};
 
-// The sum of a schedule's lines or of the nine groups.
-template <class Amounts>
-int32_t Sum_Amounts(const Amounts& amounts) {
-  int32_t total = 0;
-  for (int32_t a : amounts) total = add32(total, a);
-  return total;
-}
+// A schedule's lines and the nine groups are added with Sum_Lines
+// (column_sums.h).
 
 // One column of the pension and retirement costs schedule: the subtotal of
 // the five cost components and the net cost, the subtotal less the actual

@@ -5,20 +5,6 @@
 
 namespace qv {
 
-int32_t Sum_Lines(std::span<const int32_t> lines) {
-  int32_t total = 0;
-  for (int32_t v : lines) total = add32(total, v);
-  return total;
-}
-
-InterestTotals Interest_Totals(int32_t od, int32_t st, int32_t lt, int32_t capitalised, int32_t received) {
-  InterestTotals t;
-  t.TotInt = add32(add32(od, st), lt);
-  t.NetInt = sub32(t.TotInt, capitalised);
-  t.NetIntRecv = sub32(t.NetInt, received);
-  return t;
-}
-
 TwoNets Two_Nets(int32_t first, int32_t first_tax, int32_t second, int32_t second_tax) {
   TwoNets t;
   t.First = sub32(first, first_tax);

@@ -7,24 +7,16 @@
 // raises 6 before anything is written.
 
 #include <cstdint>
-#include <span>
 
 #include "app_state.h"
+#include "column_sums.h"
+#include "pl_totals.h"
 
 namespace qv {
 
-// The lines of a column added in line order (sales lines, other income).
-int32_t Sum_Lines(std::span<const int32_t> lines);
-
-// Net interest: total = overdraft + short-term + long-term; net = total -
-// capitalised (whatever the CapInt switch); after interest received.
-struct InterestTotals {
-  int32_t TotInt = 0;
-  int32_t NetInt = 0;
-  int32_t NetIntRecv = 0;
-  bool operator==(const InterestTotals&) const = default;
-};
-InterestTotals Interest_Totals(int32_t od, int32_t st, int32_t lt, int32_t capitalised, int32_t received);
+// The sales and other income lines are added with Sum_Lines (column_sums.h),
+// net interest with Interest_Totals (pl_totals.h), shared with the
+// Australian layout.
 
 // Two incomes each less its tax, and the two nets added (second + first):
 // the extraordinary income and the net investment gains.

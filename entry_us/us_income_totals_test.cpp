@@ -4,22 +4,15 @@
 
 #include <array>
 #include <climits>
-#include <functional>
 
 #include "qv_error.h"
+#include "totals_test_support.h"
 #include "recalc_fixture.h"
 
 namespace qv {
 namespace {
 
-void expect_overflow(const std::function<void()>& work) {
-  try {
-    work();
-    ADD_FAILURE() << "no error";
-  } catch (const QvError& e) {
-    EXPECT_EQ(e.number(), kOverflow);
-  }
-}
+using testing::expect_overflow;
 
 TEST(USIncomeTotals, EachScheduleWorksOutItsColumn) {
   const std::array<int32_t, 9> other{10, 20, 30, 40, 50, 60, 70, 80, 90};

@@ -7,8 +7,8 @@
 
 #include "adjustment_commands.h"
 #include "depreciation_box.h"
-#include "int16.h"
 #include "statbs_us_screen.h"
+#include "column_sums.h"
 
 namespace qv {
 namespace {
@@ -116,15 +116,16 @@ void frmY1NCA_US::Display_NCA_Status() {
 
 void frmY1NCA_US::Calc_TNCA_Details(int i) {
   YearColumnGrid& g = grid();
-  const int32_t net = sub32(g.amount(kPPE, i), g.amount(kProvDep, i));
-  int32_t total = g.amount(kInv, i);
-  for (int r : {kNetIntang, kOthNCA}) total = add32(total, g.amount(r, i));
-  total = add32(total, net);
-  for (int r : {kCapWIP, kOthDebt, kPrepaidPen, kDefIncTax, kOthDefDebit, kDefExp, kPatent, kRecv, kInvst, kOwingDebt,
-                kOwingEqty, kUnearnInc})
-    total = add32(total, g.amount(r, i));
+  const int32_t net = Net_Then_Lines(g.amount(kPPE, i), g.amount(kProvDep, i), {}).Net;
+  // The net stands fourth among the lines added.
+  std::vector<int32_t> lines = g.amounts({kInv, kNetIntang, kOthNCA}, i);
+  lines.push_back(net);
+  for (int32_t v : g.amounts({kCapWIP, kOthDebt, kPrepaidPen, kDefIncTax, kOthDefDebit, kDefExp, kPatent, kRecv, kInvst,
+                              kOwingDebt, kOwingEqty, kUnearnInc},
+                             i))
+    lines.push_back(v);
   g.set_amount(kPPENet, i, net);
-  g.set_amount(kTNCA, i, total);
+  g.set_amount(kTNCA, i, Sum_Lines(lines));
   state().company.DataChanged = 1;
 }
 

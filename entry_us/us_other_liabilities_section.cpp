@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "int16.h"
 #include "statbs_us_screen.h"
 #include "us_provisions_schedules.h"
+#include "column_sums.h"
 
 namespace qv {
 namespace {
@@ -95,9 +95,9 @@ void frmY1NCL_US::show_schedule(BalanceSchedule schedule) {
 
 void frmY1NCL_US::Calc_TNCL_Details(int i) {
   YearColumnGrid& g = grid();
-  int32_t total = 0;
-  for (int r = kAccPayable; r < kTNCL; ++r) total = add32(total, g.amount(r, i));
-  g.set_amount(kTNCL, i, total);
+  std::vector<int32_t> lines;
+  for (int r = kAccPayable; r < kTNCL; ++r) lines.push_back(g.amount(r, i));
+  g.set_amount(kTNCL, i, Sum_Lines(lines));
   state().company.DataChanged = 1;
 }
 

@@ -15,13 +15,4 @@ USPLTotals US_PL_Totals(const USPLAmounts& a) {
   return t;
 }
 
-int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income) {
-  CostRec& rec = state.engine.CostRec_Arr[p];
-  const int32_t automatic = sub32(sales, operating_income);
-  const int32_t difference = sub32(rec.Detailed, automatic);
-  rec.Automatic = automatic;
-  rec.Difference = difference;
-  return automatic;
-}
-
 }  // namespace qv

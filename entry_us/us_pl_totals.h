@@ -1,13 +1,15 @@
 #pragma once
 // The arithmetic of one year column of the US statutory P&L: the six totals
 // from sales down to net income to common shareholders, and the automatic
-// expenses that make operating income what the analyst typed. Whole currency
+// expenses that make operating income what the analyst typed
+// (Set_Automatic_Expenses, shared with the Australian layout). Whole currency
 // units in signed 32-bit integers; a result beyond that range raises 6
 // before anything is written.
 
 #include <cstdint>
 
 #include "app_state.h"
+#include "pl_totals.h"
 
 namespace qv {
 
@@ -38,11 +40,5 @@ struct USPLTotals {
 
 // The six totals of a column, in that order.
 USPLTotals US_PL_Totals(const USPLAmounts& a);
-
-// The automatic expenses of period p when the analyst gives operating
-// income: automatic := sales - operating income, and in CostRec_Arr(p)
-// automatic := that, difference := detailed - automatic. Returns the
-// automatic expenses.
-int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income);
 
 }  // namespace qv

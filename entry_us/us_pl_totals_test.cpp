@@ -5,7 +5,6 @@
 #include <climits>
 
 #include "qv_error.h"
-#include "recalc_fixture.h"
 
 namespace qv {
 namespace {
@@ -28,19 +27,6 @@ TEST(USPLTotals, ATotalBeyond32BitsRaisesOverflow) {
       EXPECT_EQ(e.number(), kOverflow);
     }
   }
-}
-
-TEST(USPLTotals, AutomaticExpensesAreSalesLessOperatingIncome) {
-  auto state = testing::make_empty_company("US", 3);
-  CostRec& rec = state->engine.CostRec_Arr[2];
-  rec.Detailed = 650;
-  EXPECT_EQ(Set_Automatic_Expenses(*state, 2, 1000, 400), 600);
-  EXPECT_EQ(rec, (CostRec{650, 600, 50}));
-  Set_Automatic_Expenses(*state, 2, 1000, 350);
-  EXPECT_EQ(rec, (CostRec{650, 650, 0}));
-  // Beyond 32 bits: the record stays as it was.
-  EXPECT_THROW(Set_Automatic_Expenses(*state, 2, INT_MIN, 1), QvError);
-  EXPECT_EQ(rec, (CostRec{650, 650, 0}));
 }
 
 }  // namespace

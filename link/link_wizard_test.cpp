@@ -451,7 +451,10 @@ TEST(LinkWizard, WorkbooksAreReadWithTheWindowRunning) {
     w.cmdBttn_Click(0);  // Finish
     const auto took = steady_clock::now() - start;
     EXPECT_TRUE(dialog_shown);
-    EXPECT_GE(ticks, 20) << "the timer stood still during the read";
+    // A blocked event loop delivers a repeating timer's timeout at most once
+    // after it is free again; more than one tick shows the loop ran during
+    // the read (how many depends on how loaded the machine is).
+    EXPECT_GE(ticks, 2) << "the timer stood still during the read";
     EXPECT_LT(took, std::chrono::seconds(10));
     EXPECT_TRUE(box.messages.empty()) << ::testing::PrintToString(box.texts());
     EXPECT_TRUE(w.isVisible());

@@ -62,7 +62,15 @@ TEST(WorkbookReaderClient, FailuresToOpen) {
 TEST(WorkbookReaderClient, TheProgramsReaderIsBesideTheProgram) {
   const std::filesystem::path beside = Workbook_Reader_Beside_This_Module();
   EXPECT_EQ(beside.filename(), std::filesystem::path(QV_WORKBOOK_READER).filename());
-  EXPECT_EQ(beside.parent_path(), std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  // Beside the module that holds the link code: the program itself, or the
+  // program's own shared library, which the build writes beside the program
+  // and its reader.
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::filesystem::path built_reader = std::filesystem::path(QV_WORKBOOK_READER);
+  if (beside.parent_path() != program) {
+    EXPECT_EQ(beside.parent_path(), built_reader.parent_path());
+    EXPECT_TRUE(std::filesystem::exists(beside));
+  }
 }
 
 // True when this process has no child left, running or unreaped.

@@ -44,6 +44,43 @@ std::string wacc_text(double value) { return format_number(value, kPicWacc); }
 
 }  // namespace
 
+NopatProjection Project_Nopat(double nopat, double capital, float nopat_pct, float capital_pct, float wacc_pct,
+                              int16_t months) {
+  const float w = wacc_pct / 100;
+  const float e = static_cast<float>(months) / 12.0f;
+  NopatProjection r;
+  r.Nopat = nopat * (1 + e * (nopat_pct / 100));
+  r.SWC = r.Nopat - e * capital * w;
+  r.Capital = capital * (1 + e * (capital_pct / 100));
+  return r;
+}
+
+NopatIncreases Nopat_Increases(double nopat_before, double capital_before, double nopat, double capital,
+                               float wacc_pct, int16_t months) {
+  const float w = wacc_pct / 100;
+  return {yearly_increase(nopat, nopat_before, months), yearly_increase(capital, capital_before, months),
+          nopat - (months / 12.0) * capital_before * w};
+}
+
+EcRoceProjection Project_EcRoce(float ecroce, double capital, float ecroce_pct, float capital_pct, float wacc_pct,
+                                int16_t months) {
+  const float w = wacc_pct / 100;
+  const float e = static_cast<float>(months) / 12.0f;
+  EcRoceProjection r;
+  r.EcRoce = static_cast<float>(ecroce * (1 + e * (ecroce_pct / 100)));
+  r.Capital = capital * (1 + e * (capital_pct / 100));
+  const double nopat = r.EcRoce / 100.0 * capital * e;
+  r.SWC = nopat - e * capital * w;
+  return r;
+}
+
+EcRoceIncreases EcRoce_Increases(float ecroce_before, double capital_before, float ecroce, double capital,
+                                 float wacc_pct, int16_t months) {
+  const float spread = ecroce - wacc_pct;
+  return {yearly_increase(ecroce, ecroce_before, months), yearly_increase(capital, capital_before, months),
+          spread / 100.0 * capital_before * months / 12};
+}
+
 int Projection_Item_Of_Row(int row) {
   if (row >= kVBAIncrNopat && row <= kStatSWC) return row;
   if (row == kWacc) return 12;
@@ -236,6 +273,10 @@ void ProjectionCalculator::Get_Projection_Base_Values(double& nopat, float& ecro
   ecroce = cell_to_single(p(3 + off, k));
 }
 
+// Each calculation runs its formula over the shown columns (from the cells,
+// showing the results) and then over the later periods (from
+// Projection_Arr); both write the period's items.
+
 void ProjectionCalculator::Calculate_Nopat_Actual_Data(int16_t type) {
   double P = 0, K = 0;
   float R = 0;
@@ -245,21 +286,15 @@ void ProjectionCalculator::Calculate_Nopat_Actual_Data(int16_t type) {
     const int k = period(c);
     const float rate_n = number_single(1 + off, c);
     const float rate_g = number_single(2 + off, c);
-    const float w = number_single(kWacc, c) / 100;
-    const float e = static_cast<float>(months(k)) / 12.0f;
-    const double grown_p = P * (1 + e * (rate_n / 100));
-    const double swc = grown_p - e * K * w;
-    const double grown_k = K * (1 + e * (rate_g / 100));
-    show(3 + off, c, grown_p, kPicAmount);
-    show(4 + off, c, grown_k, kPicAmount);
-    show(5 + off, c, swc, kPicAmount);
+    const NopatProjection r = Project_Nopat(P, K, rate_n, rate_g, number_single(kWacc, c), months(k));
+    show(3 + off, c, r.Nopat, kPicAmount);
+    show(4 + off, c, r.Capital, kPicAmount);
+    show(5 + off, c, r.SWC, kPicAmount);
     item(1 + off, k) = Cell(rate_n);
     item(2 + off, k) = Cell(rate_g);
-    item(3 + off, k) = Cell(grown_p);
-    item(4 + off, k) = Cell(grown_k);
-    item(5 + off, k) = Cell(swc);
-    P = grown_p;
-    K = grown_k;
+    store(off, k, r);
+    P = r.Nopat;
+    K = r.Capital;
   }
   Calculate_Nopat_Actual_Later_Periods(P, K, type);
 }
@@ -267,18 +302,11 @@ void ProjectionCalculator::Calculate_Nopat_Actual_Data(int16_t type) {
 void ProjectionCalculator::Calculate_Nopat_Actual_Later_Periods(double P, double K, int16_t type) {
   const int off = side_offset(type);
   for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
-    const float n = cell_to_single(item(1 + off, k)) / 100;
-    const float g = cell_to_single(item(2 + off, k)) / 100;
-    const float w = cell_to_single(item(12, k)) / 100;
-    const float e = static_cast<float>(months(k)) / 12.0f;
-    const double grown_p = P * (1 + e * n);
-    const double swc = grown_p - e * K * w;
-    const double grown_k = K * (1 + e * g);
-    item(3 + off, k) = Cell(grown_p);
-    item(4 + off, k) = Cell(grown_k);
-    item(5 + off, k) = Cell(swc);
-    P = grown_p;
-    K = grown_k;
+    const NopatProjection r = Project_Nopat(P, K, cell_to_single(item(1 + off, k)), cell_to_single(item(2 + off, k)),
+                                            cell_to_single(item(12, k)), months(k));
+    store(off, k, r);
+    P = r.Nopat;
+    K = r.Capital;
   }
 }
 
@@ -291,19 +319,13 @@ void ProjectionCalculator::Calculate_Nopat_Increase_Data(int16_t type) {
     const int k = period(c);
     const double A = number_double(3 + off, c);
     const double C = number_double(4 + off, c);
-    const int16_t m = months(k);
-    const float w = number_single(kWacc, c) / 100;
-    const float n_pct = yearly_increase(A, P, m);
-    const float g_pct = yearly_increase(C, K, m);
-    const double swc = A - (m / 12.0) * K * w;
-    show(1 + off, c, n_pct, kPicGroupedRate);
-    show(2 + off, c, g_pct, kPicGroupedRate);
-    show(5 + off, c, swc, kPicAmount);
-    item(1 + off, k) = Cell(n_pct);
-    item(2 + off, k) = Cell(g_pct);
-    item(3 + off, k) = Cell(number_double(3 + off, c));
-    item(4 + off, k) = Cell(number_double(4 + off, c));
-    item(5 + off, k) = Cell(swc);
+    const NopatIncreases r = Nopat_Increases(P, K, A, C, number_single(kWacc, c), months(k));
+    show(1 + off, c, r.NopatPct, kPicGroupedRate);
+    show(2 + off, c, r.CapitalPct, kPicGroupedRate);
+    show(5 + off, c, r.SWC, kPicAmount);
+    item(3 + off, k) = Cell(A);
+    item(4 + off, k) = Cell(C);
+    store(off, k, r.NopatPct, r.CapitalPct, r.SWC);
     P = A;
     K = C;
   }
@@ -315,11 +337,8 @@ void ProjectionCalculator::Calculate_Nopat_Increase_Later_Periods(double P, doub
   for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
     const double A = cell_to_double(item(3 + off, k));
     const double C = cell_to_double(item(4 + off, k));
-    const int16_t m = months(k);
-    const float w = cell_to_single(item(12, k)) / 100;
-    item(1 + off, k) = Cell(yearly_increase(A, P, m));
-    item(2 + off, k) = Cell(yearly_increase(C, K, m));
-    item(5 + off, k) = Cell(A - (m / 12.0) * K * w);
+    const NopatIncreases r = Nopat_Increases(P, K, A, C, cell_to_single(item(12, k)), months(k));
+    store(off, k, r.NopatPct, r.CapitalPct, r.SWC);
     P = A;
     K = C;
   }
@@ -334,22 +353,15 @@ void ProjectionCalculator::Calculate_EcRoce_Actual_Data(int16_t type) {
     const int k = period(c);
     const float rate_r = number_single(1 + off, c);
     const float rate_g = number_single(2 + off, c);
-    const float w = number_single(kWacc, c) / 100;
-    const float e = static_cast<float>(months(k)) / 12.0f;
-    const float grown_r = static_cast<float>(R * (1 + e * (rate_r / 100)));
-    const double grown_k = K * (1 + e * (rate_g / 100));
-    const double nopat = grown_r / 100.0 * K * e;
-    const double swc = nopat - e * K * w;
-    show(3 + off, c, grown_r, kPicGroupedRate);
-    show(4 + off, c, grown_k, kPicAmount);
-    show(5 + off, c, swc, kPicAmount);
+    const EcRoceProjection r = Project_EcRoce(R, K, rate_r, rate_g, number_single(kWacc, c), months(k));
+    show(3 + off, c, r.EcRoce, kPicGroupedRate);
+    show(4 + off, c, r.Capital, kPicAmount);
+    show(5 + off, c, r.SWC, kPicAmount);
     item(1 + off, k) = Cell(rate_r);
     item(2 + off, k) = Cell(rate_g);
-    item(3 + off, k) = Cell(grown_r);
-    item(4 + off, k) = Cell(grown_k);
-    item(5 + off, k) = Cell(swc);
-    R = grown_r;
-    K = grown_k;
+    store(off, k, r);
+    R = r.EcRoce;
+    K = r.Capital;
   }
   Calculate_EcRoce_Actual_Later_Periods(R, K, type);
 }
@@ -357,18 +369,12 @@ void ProjectionCalculator::Calculate_EcRoce_Actual_Data(int16_t type) {
 void ProjectionCalculator::Calculate_EcRoce_Actual_Later_Periods(float R, double K, int16_t type) {
   const int off = side_offset(type);
   for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
-    const float r = cell_to_single(item(1 + off, k)) / 100;
-    const float g = cell_to_single(item(2 + off, k)) / 100;
-    const float w = cell_to_single(item(12, k)) / 100;
-    const float e = static_cast<float>(months(k)) / 12.0f;
-    const float grown_r = static_cast<float>(R * (1 + e * r));
-    const double grown_k = K * (1 + e * g);
-    const double nopat = grown_r / 100.0 * K * e;
-    item(3 + off, k) = Cell(grown_r);
-    item(4 + off, k) = Cell(grown_k);
-    item(5 + off, k) = Cell(nopat - e * K * w);
-    R = grown_r;
-    K = grown_k;
+    const EcRoceProjection r = Project_EcRoce(R, K, cell_to_single(item(1 + off, k)),
+                                              cell_to_single(item(2 + off, k)), cell_to_single(item(12, k)),
+                                              months(k));
+    store(off, k, r);
+    R = r.EcRoce;
+    K = r.Capital;
   }
 }
 
@@ -381,20 +387,13 @@ void ProjectionCalculator::Calculate_EcRoce_Increase_Data(int16_t type) {
     const int k = period(c);
     const float E = number_single(3 + off, c);
     const double C = number_double(4 + off, c);
-    const int16_t m = months(k);
-    const float W = number_single(kWacc, c);
-    const float r_pct = yearly_increase(E, R, m);
-    const float g_pct = yearly_increase(C, K, m);
-    const float spread = E - W;
-    const double swc = spread / 100.0 * K * m / 12;
-    show(1 + off, c, r_pct, kPicGroupedRate);
-    show(2 + off, c, g_pct, kPicGroupedRate);
-    show(5 + off, c, swc, kPicAmount);
-    item(1 + off, k) = Cell(r_pct);
-    item(2 + off, k) = Cell(g_pct);
-    item(3 + off, k) = Cell(number_single(3 + off, c));
-    item(4 + off, k) = Cell(number_double(4 + off, c));
-    item(5 + off, k) = Cell(swc);
+    const EcRoceIncreases r = EcRoce_Increases(R, K, E, C, number_single(kWacc, c), months(k));
+    show(1 + off, c, r.EcRocePct, kPicGroupedRate);
+    show(2 + off, c, r.CapitalPct, kPicGroupedRate);
+    show(5 + off, c, r.SWC, kPicAmount);
+    item(3 + off, k) = Cell(E);
+    item(4 + off, k) = Cell(C);
+    store(off, k, r.EcRocePct, r.CapitalPct, r.SWC);
     R = E;
     K = C;
   }
@@ -406,15 +405,29 @@ void ProjectionCalculator::Calculate_EcRoce_Increase_Later_Periods(float R, doub
   for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
     const float E = cell_to_single(item(3 + off, k));
     const double C = cell_to_double(item(4 + off, k));
-    const int16_t m = months(k);
-    const float W = cell_to_single(item(12, k));
-    const float spread = E - W;
-    item(1 + off, k) = Cell(yearly_increase(E, R, m));
-    item(2 + off, k) = Cell(yearly_increase(C, K, m));
-    item(5 + off, k) = Cell(spread / 100.0 * K * m / 12);
+    const EcRoceIncreases r = EcRoce_Increases(R, K, E, C, cell_to_single(item(12, k)), months(k));
+    store(off, k, r.EcRocePct, r.CapitalPct, r.SWC);
     R = E;
     K = C;
   }
+}
+
+void ProjectionCalculator::store(int off, int k, const NopatProjection& r) {
+  item(3 + off, k) = Cell(r.Nopat);
+  item(4 + off, k) = Cell(r.Capital);
+  item(5 + off, k) = Cell(r.SWC);
+}
+
+void ProjectionCalculator::store(int off, int k, const EcRoceProjection& r) {
+  item(3 + off, k) = Cell(r.EcRoce);
+  item(4 + off, k) = Cell(r.Capital);
+  item(5 + off, k) = Cell(r.SWC);
+}
+
+void ProjectionCalculator::store(int off, int k, float first_pct, float capital_pct, double swc) {
+  item(1 + off, k) = Cell(first_pct);
+  item(2 + off, k) = Cell(capital_pct);
+  item(5 + off, k) = Cell(swc);
 }
 
 // ---- The shares and WACC cells ----

@@ -44,6 +44,52 @@ inline constexpr int kCount = 13;
 // The item of Projection_Arr a row shows (0 for the year row).
 int Projection_Item_Of_Row(int row);
 
+// The formulas of one projected period of one side (value-based items 1-5,
+// statutory 6-10), each written once for the shown columns and the periods
+// after them. `months` is the period's length; % increases and the WACC are
+// given in per cent.
+
+// Forward on the NOPAT basis, from the period before (nopat, capital):
+// NOPAT and capital grown by their yearly % increases over the months, and
+// the surplus over the cost of capital, NOPAT - months/12 x capital x WACC.
+struct NopatProjection {
+  double Nopat = 0;
+  double Capital = 0;
+  double SWC = 0;
+};
+NopatProjection Project_Nopat(double nopat, double capital, float nopat_pct, float capital_pct, float wacc_pct,
+                              int16_t months);
+
+// Reverse on the NOPAT basis, from the typed NOPAT and capital of the period
+// and those of the period before: the yearly % increases and the surplus.
+struct NopatIncreases {
+  float NopatPct = 0;
+  float CapitalPct = 0;
+  double SWC = 0;
+};
+NopatIncreases Nopat_Increases(double nopat_before, double capital_before, double nopat, double capital,
+                               float wacc_pct, int16_t months);
+
+// Forward on the EcRoce basis: EcRoce (single precision) and capital grown,
+// and the surplus, EcRoce x capital x months/12 - months/12 x capital x WACC.
+struct EcRoceProjection {
+  float EcRoce = 0;
+  double Capital = 0;
+  double SWC = 0;
+};
+EcRoceProjection Project_EcRoce(float ecroce, double capital, float ecroce_pct, float capital_pct, float wacc_pct,
+                                int16_t months);
+
+// Reverse on the EcRoce basis: the yearly % increases and the surplus,
+// (EcRoce - WACC) x the capital before x months/12.
+struct EcRoceIncreases {
+  float EcRocePct = 0;
+  float CapitalPct = 0;
+  double SWC = 0;
+};
+EcRoceIncreases EcRoce_Increases(float ecroce_before, double capital_before, float ecroce, double capital,
+                                 float wacc_pct, int16_t months);
+
 // The shown cells of the screen: row (projection_rows) by shown column (from
 // 0).
 class ProjectionCells {
@@ -120,6 +166,11 @@ class ProjectionCalculator {
   float number_single(int row, int col) const;
   double number_double(int row, int col) const;
   void show(int row, int col, double value, std::string_view picture);
+  // A period's items of one side (offset 0 or 5): 3-5 of a forward
+  // calculation, 1, 2 and 5 of a reverse one.
+  void store(int off, int k, const NopatProjection& r);
+  void store(int off, int k, const EcRoceProjection& r);
+  void store(int off, int k, float first_pct, float capital_pct, double swc);
   Cell& item(int item, int period);
   int16_t last_period() const;
 

@@ -190,6 +190,58 @@ TEST_F(ProjectionCalculationsTest, LaterPeriodsFollowAndTheBaseMovesWithThePage)
   EXPECT_DOUBLE_EQ(capital, cell_to_double(arr(9, 2)));
 }
 
+// The four formulas of a projected period, forward and reverse; a forward
+// result fed back gives the increases it was made from.
+TEST(ProjectionFormulas, ForwardAndReverseOfBothBases) {
+  struct Case {
+    const char* name;
+    double base, capital_base;  // the period before: NOPAT (or EcRoce) and capital
+    float pct, capital_pct, wacc;
+    int16_t months;
+    double grown, capital, swc;  // forward results
+  } const cases[] = {
+      {"a year", 1000, 2000, 10, 5, 10, 12, 1100, 2100, 900},
+      {"half a year", 1000, 2000, 10, 5, 10, 6, 1050, 2050, 950},
+      {"shrinking", 1000, 2000, -20, -10, 8, 12, 800, 1800, 640},
+      {"no WACC", 500, 1000, 0, 0, 0, 12, 500, 1000, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const NopatProjection f = Project_Nopat(c.base, c.capital_base, c.pct, c.capital_pct, c.wacc, c.months);
+    EXPECT_NEAR(f.Nopat, c.grown, 1e-3);
+    EXPECT_NEAR(f.Capital, c.capital, 1e-3);
+    EXPECT_NEAR(f.SWC, c.swc, 1e-3);
+    const NopatIncreases r = Nopat_Increases(c.base, c.capital_base, f.Nopat, f.Capital, c.wacc, c.months);
+    EXPECT_NEAR(r.NopatPct, c.pct, 1e-4);
+    EXPECT_NEAR(r.CapitalPct, c.capital_pct, 1e-4);
+    EXPECT_NEAR(r.SWC, c.swc, 1e-3);
+
+    // EcRoce: the base read as a return in per cent; the surplus is the
+    // spread earned on the opening capital.
+    const float ecroce = static_cast<float>(c.base / 100);
+    const EcRoceProjection g = Project_EcRoce(ecroce, c.capital_base, c.pct, c.capital_pct, c.wacc, c.months);
+    const double e = c.months / 12.0;
+    EXPECT_NEAR(g.EcRoce, c.grown / 100, 1e-4);
+    EXPECT_NEAR(g.Capital, c.capital, 1e-3);
+    EXPECT_NEAR(g.SWC, (c.grown / 100 - c.wacc) / 100 * c.capital_base * e, 1e-2);
+    const EcRoceIncreases h = EcRoce_Increases(ecroce, c.capital_base, g.EcRoce, g.Capital, c.wacc, c.months);
+    EXPECT_NEAR(h.EcRocePct, c.pct, 1e-3);
+    EXPECT_NEAR(h.CapitalPct, c.capital_pct, 1e-4);
+    EXPECT_NEAR(h.SWC, g.SWC, 1e-2);
+  }
+}
+
+TEST(ProjectionFormulas, AZeroBaseOrNoMonthsGiveNoIncrease) {
+  const NopatIncreases a = Nopat_Increases(0, 0, 500, 2000, 10, 12);
+  EXPECT_EQ(a.NopatPct, 0.0f);
+  EXPECT_EQ(a.CapitalPct, 0.0f);
+  EXPECT_DOUBLE_EQ(a.SWC, 500);
+  const EcRoceIncreases b = EcRoce_Increases(12, 2000, 15, 2400, 10, 0);
+  EXPECT_EQ(b.EcRocePct, 0.0f);
+  EXPECT_EQ(b.CapitalPct, 0.0f);
+  EXPECT_DOUBLE_EQ(b.SWC, 0);
+}
+
 TEST_F(ProjectionCalculationsTest, WaccOutsideZeroToHundredIsRefused) {
   for (const char* good : {"0", "100", "8.5"}) EXPECT_TRUE(isValidWACC(good)) << good;
   for (const char* bad : {"-0.5", "100.5"}) EXPECT_FALSE(isValidWACC(bad)) << bad;

@@ -453,6 +453,13 @@ void YearColumnGrid::fit_heading_font(QLineEdit& box, const QString& text) {
 
 int32_t YearColumnGrid::amount(int row, int col) const { return amount_of_text(text(row, col).toStdString()); }
 
+std::vector<int32_t> YearColumnGrid::amounts(std::initializer_list<int> rows, int col) const {
+  std::vector<int32_t> v;
+  v.reserve(rows.size());
+  for (int row : rows) v.push_back(amount(row, col));
+  return v;
+}
+
 void YearColumnGrid::set_amount(int row, int col, double value) {
   set_text(row, col, QString::fromStdString(format_number(value, rows_.at(static_cast<size_t>(row)).picture)));
 }

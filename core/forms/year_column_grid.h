@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -245,6 +246,8 @@ class YearColumnGrid : public QWidget {
   void set_text(int row, int col, const QString& text);
   // The whole amount of a cell (amount_of_text).
   int32_t amount(int row, int col) const;
+  // The whole amounts of the given rows of a column, in that order.
+  std::vector<int32_t> amounts(std::initializer_list<int> rows, int col) const;
   // Shows the amount with the row's picture.
   void set_amount(int row, int col, double value);
   // Cells switched at display time: read-only on cyan, or editable on white.

@@ -121,9 +121,15 @@ TEST(QvodbcHost, NoApplicationNoObject) {
   ASSERT_NE(lib().create, nullptr);
   EXPECT_EQ(lib().version(), QVODBC_ABI_VERSION);
   EXPECT_EQ(lib().create(), nullptr);
-  // Only the QVODBC_ entry points are exported.
-  EXPECT_EQ(dlsym(lib().handle, "_ZN2qv19Get_DataType_NumberERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE"),
-            nullptr);
+  // Only the QVODBC_ entry points are exported: a program function found
+  // through the handle comes from one of the libraries it depends on (when
+  // the program's own libraries are shared), never from the library itself.
+  void* internal =
+      dlsym(lib().handle, "_ZN2qv19Get_DataType_NumberERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE");
+  Dl_info where{};
+  if (internal && dladdr(internal, &where) != 0 && where.dli_fname) {
+    EXPECT_NE(std::filesystem::path(where.dli_fname).filename(), std::filesystem::path(QV_QVODBC_LIBRARY).filename());
+  }
 }
 
 TEST(QvodbcHost, ObjectsShareTheModule) {

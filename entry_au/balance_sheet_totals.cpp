@@ -1,0 +1,51 @@
+#include "balance_sheet_totals.h"
+
+#include "int16.h"
+#include "number_format.h"
+
+namespace qv {
+namespace {
+
+// BSArr rows of the Australian layout.
+constexpr int kBSNetAssets = 140, kBSTSE = 155, kBSDiff = 157;
+
+}  // namespace
+
+ColumnTotals Stock_Totals(const StockAmounts& a) {
+  ColumnTotals t;
+  t.Total = add32(add32(a.RawMatrl, a.WIP), add32(a.FinGoods, a.OthStock));
+  t.Net = sub32(t.Total, a.ProvObs);
+  return t;
+}
+
+int32_t Other_NCA_Total(const OtherNCAAmounts& a) {
+  return add32(add32(a.OthNCA, a.Invent), add32(a.Prepay, a.UnearnInc));
+}
+
+int32_t Balance_Difference(int32_t assets_side, int32_t equity_side) { return sub32(assets_side, equity_side); }
+
+void Update_BS_Differences(AppState& state, int first) {
+  Table& bs = state.engine.BSArr;
+  for (int p = first; p <= state.company.NumYrs; ++p)
+    bs(kBSDiff, p) = Cell(cell_leading_number(bs(kBSNetAssets, p)) - cell_leading_number(bs(kBSTSE, p)));
+}
+
+BSSummaryTotals AU_BS_Totals(const BSSummaryAmounts& a) {
+  BSSummaryTotals t;
+  t.TA = add32(a.TCA, a.TNCA);
+  t.TL = add32(a.TCL, a.TNCL);
+  t.NetAssets = sub32(t.TA, t.TL);
+  t.Diff = Balance_Difference(t.NetAssets, a.TSE);
+  return t;
+}
+
+BSSummaryTotals US_BS_Totals(const BSSummaryAmounts& a) {
+  BSSummaryTotals t;
+  t.TA = add32(a.TCA, a.TNCA);
+  t.TL = add32(a.TCL, a.TNCL);
+  t.NetAssets = add32(a.TSE, t.TL);
+  t.Diff = Balance_Difference(t.TA, t.NetAssets);
+  return t;
+}
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+#pragma once
+// The shapes of sum a year column of either layout's statements and
+// schedules is made of, no widgets: lines added in order, an amount net of
+// what is taken off it followed by further lines, lines added and then one
+// amount more. Whole currency units in signed 32-bit integers, worked out in
+// the order given; a result beyond that range raises 6.
+
+#include <cstdint>
+#include <span>
+
+namespace qv {
+
+// The lines of a column added in line order.
+int32_t Sum_Lines(std::span<const int32_t> lines);
+
+// A first result (a net amount or a subtotal) and the column's total.
+struct ColumnTotals {
+  int32_t Net = 0;
+  int32_t Total = 0;
+
+  bool operator==(const ColumnTotals&) const = default;
+};
+
+// Net := gross - less; Total := Net + the other lines in order (net debtors
+// or net property, plant and equipment and the rest of the section).
+ColumnTotals Net_Then_Lines(int32_t gross, int32_t less, std::span<const int32_t> others);
+
+// Net := the lines added; Total := Net + `added` (the equity lines and the
+// minority interest, the other income lines and the sales).
+ColumnTotals Lines_Then_Added(std::span<const int32_t> lines, int32_t added);
+
+// A total after one of its lines changed: (total - old line) + new line.
+int32_t Replace_Line(int32_t total, int32_t old_line, int32_t new_line);
+
+}  // namespace qv

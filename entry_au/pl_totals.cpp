@@ -1,0 +1,60 @@
+#include "pl_totals.h"
+
+#include "int16.h"
+#include "number_format.h"
+
+namespace qv {
+namespace {
+
+// StatPLArr rows of the Australian layout: operating profit before tax,
+// income tax, operating profit after tax before the extraordinary items.
+constexpr int kPLProfBTax = 64, kPLTax = 65, kPLOpProfATB = 67;
+
+}  // namespace
+
+AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
+  AUPLTotals t;
+  t.OpProfAT = sub32(a.OpProf, a.IncTax);
+  t.OpExtProfAT = add32(t.OpProfAT, a.NetExtItems);
+  t.NetProfAT = sub32(t.OpExtProfAT, a.EqtyInt);
+  return t;
+}
+
+void Set_Operating_Profit_After_Tax(AppState& state) {
+  Table& pl = state.engine.StatPLArr;
+  for (int p = 1; p <= state.company.NumYrs; ++p)
+    pl(kPLOpProfATB, p) = Cell(cell_leading_number(pl(kPLProfBTax, p)) - cell_leading_number(pl(kPLTax, p)));
+}
+
+int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income) {
+  CostRec& rec = state.engine.CostRec_Arr[p];
+  const int32_t automatic = sub32(sales, operating_income);
+  const int32_t difference = sub32(rec.Detailed, automatic);
+  rec.Automatic = automatic;
+  rec.Difference = difference;
+  return automatic;
+}
+
+int32_t Expenses_Difference(int32_t detailed, int32_t automatic) { return sub32(detailed, automatic); }
+
+int32_t Operating_Profit_Of(int32_t sales, int32_t detailed) { return sub32(sales, detailed); }
+
+InterestTotals Interest_Totals(int32_t od, int32_t st, int32_t lt, int32_t capitalised, int32_t received) {
+  InterestTotals t;
+  t.TotInt = add32(add32(od, st), lt);
+  t.NetInt = sub32(t.TotInt, capitalised);
+  t.NetIntRecv = sub32(t.NetInt, received);
+  return t;
+}
+
+int32_t After_Tax(int32_t before_tax, int32_t tax) { return sub32(before_tax, tax); }
+
+int32_t Other_Appropriation_Total(const OtherAppropriationAmounts& a) {
+  return sub32(a.TransFrRes, add32(add32(a.PrefDiv, a.OrdDiv), a.TransToRes));
+}
+
+int32_t Three_Line_Total(int32_t first, int32_t second, int32_t third, bool deducts) {
+  return deducts ? sub32(first, add32(second, third)) : add32(add32(first, second), third);
+}
+
+}  // namespace qv
