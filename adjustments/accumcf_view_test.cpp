@@ -18,10 +18,6 @@ namespace {
 
 class AccumCFView : public ::testing::Test {
  protected:
-  int argc_ = 1;
-  char name_[16] = "accumcf_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
 };
 

@@ -55,10 +55,6 @@ class AdditionalAdjustments : public ::testing::TestWithParam<std::string> {
   }
   int16_t& sw(const std::string& name) { return switch_ref(state_->engine, *find_switch(name)); }
 
-  int argc_ = 1;
-  char name_[16] = "adj_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<AdditionalAdjustmentsScreen> screen_;

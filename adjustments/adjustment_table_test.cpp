@@ -23,10 +23,6 @@ using testing::RecordingHost;
 using testing::ScriptedPrompter;
 using Strings = std::vector<std::string>;
 
-int argc_ = 1;
-char arg0_[] = "adjustments_dialog_tests";
-char* argv_[] = {arg0_, nullptr};
-
 class AdjustmentTable : public ::testing::Test {
  protected:
   void open(const std::string& country) {
@@ -63,8 +59,6 @@ class AdjustmentTable : public ::testing::Test {
       if (i != 31 && !d.chkStatus(i)->isHidden()) ++n;
     return n;
   }
-
-  QApplication app_{argc_, argv_};
   ScriptedPrompter prompter_;
   RecordingHost host_;
   std::unique_ptr<AppState> state_;

@@ -20,10 +20,6 @@ namespace {
 
 using testing::ScriptedPrompter;
 
-int argc_ = 1;
-char arg0_[] = "adjustments_dialog_tests";
-char* argv_[] = {arg0_, nullptr};
-
 void type_key(QWidget* box, Qt::Key key = Qt::Key_1, const QString& text = "1") {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
   QApplication::sendEvent(box, &press);
@@ -45,8 +41,6 @@ class Assets : public ::testing::Test {
     hooks.redisplay = [this](AppState&) { ++redisplays_; };
     return std::make_unique<frmWOCap>(*state_, hooks, &main_);
   }
-
-  QApplication app_{argc_, argv_};
   ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
   int recalculations_ = 0;

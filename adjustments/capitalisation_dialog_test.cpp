@@ -19,10 +19,6 @@ namespace {
 
 using testing::ScriptedPrompter;
 
-int argc_ = 1;
-char arg0_[] = "adjustments_dialog_tests";
-char* argv_[] = {arg0_, nullptr};
-
 class Capital : public ::testing::Test {
  protected:
   Capital() { use("AUS"); }
@@ -44,8 +40,6 @@ class Capital : public ::testing::Test {
     for (size_t i = from; i < prompter_.messages.size(); ++i) all += prompter_.messages[i].text + "|";
     return all;
   }
-
-  QApplication app_{argc_, argv_};
   ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
   CapitalDialogHooks hooks_;

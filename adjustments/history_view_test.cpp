@@ -9,10 +9,6 @@
 namespace qv {
 namespace {
 
-int argc_ = 1;
-char arg0_[] = "adjustments_dialog_tests";
-char* argv_[] = {arg0_, nullptr};
-
 History_Entry straight_line(int16_t year, int32_t value) {
   History_Entry h;
   h.Method = "SL";
@@ -47,8 +43,6 @@ class History : public ::testing::Test {
     const QTableWidgetItem* item = h.MSFlexGrid1()->item(row, col);
     return item ? item->text().toStdString() : "";
   }
-
-  QApplication app_{argc_, argv_};
   AppState state_;
 };
 

@@ -20,10 +20,6 @@ using testing::RecordingHost;
 using testing::ScriptedPrompter;
 using Strings = std::vector<std::string>;
 
-int argc_ = 1;
-char arg0_[] = "adjustments_dialog_tests";
-char* argv_[] = {arg0_, nullptr};
-
 class Lock : public ::testing::Test {
  protected:
   Lock() {
@@ -47,8 +43,6 @@ class Lock : public ::testing::Test {
       EXPECT_EQ(m.title.find(password), std::string::npos) << m.title;
     }
   }
-
-  QApplication app_{argc_, argv_};
   ScriptedPrompter prompter_;
   RecordingHost host_;
   AppState state_;

@@ -59,10 +59,6 @@ class Leases : public ::testing::TestWithParam<std::string> {
   }
   Cell& adj(int row, int p = 1) { return state_->engine.AdjArr(row, p); }
 
-  int argc_ = 1;
-  char name_[16] = "lease_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<OperatingLeasesScreen> screen_;

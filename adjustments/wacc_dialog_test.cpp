@@ -51,10 +51,6 @@ class WACC : public ::testing::Test {
     for (QChar ch : s) key(static_cast<Qt::Key>(ch.unicode()), QString(ch));
   }
 
-  int argc_ = 1;
-  char name_[16] = "wacc_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<W> dialog_;

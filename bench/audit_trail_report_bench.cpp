@@ -26,7 +26,7 @@ static void BM_AuditTrailDisplay24US(benchmark::State& bench) {
   screen.SSResizer1_ResizeComplete();
   for (auto _ : bench) {
     screen.Display_AuditTrail_Details();
-    benchmark::DoNotOptimize(screen.MSFlexGrid1().item(317, 24));
+    benchmark::DoNotOptimize(screen.MSFlexGrid1().text(317, 24));
   }
 }
 BENCHMARK(BM_AuditTrailDisplay24US)->Unit(benchmark::kMillisecond);

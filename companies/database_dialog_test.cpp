@@ -23,10 +23,6 @@ class DatabaseDialogTest : public testing::WorkingDbTest {
     company().DBNamesFileName = dir_.file("DBNames.mdb");
     shipped::Write_Names_Database(company().DBNamesFileName);
   }
-  int argc_ = 1;
-  char name_[22] = "database_dialog_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   RecordingMainWindowView view_;
 };
 

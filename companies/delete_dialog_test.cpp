@@ -19,18 +19,9 @@
 namespace qv {
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "delete_dialog_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication instance(argc, argv);
-  return instance;
-}
-
 class DeleteDialogTest : public testing::WorkingDbTest {
  protected:
   DeleteDialogTest() {
-    app();
     company().CurrCountry = "AUS";
     RecordingMainWindowView view;
     Initialisation(state(), view);

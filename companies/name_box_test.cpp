@@ -52,10 +52,6 @@ class NameBoxTest : public testing::WorkingDbTest {
   }
   bool stored(const std::string& name) { return is_true(QuarvelGenFunc().IsCompanyExist(path(), name, "AUS")); }
 
-  int argc_ = 1;
-  char name_[15] = "name_box_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   RecordingMainWindowView view_;
 };
 

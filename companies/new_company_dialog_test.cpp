@@ -27,10 +27,6 @@ class NewCompanyDialogTest : public testing::WorkingDbTest {
                            {"Periods", Cell(int16_t{2})},
                            {"YearEnd", Cell(int16_t{6})}});
   }
-  int argc_ = 1;
-  char name_[25] = "new_company_dialog_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   RecordingMainWindowView view_;
 };
 

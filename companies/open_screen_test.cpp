@@ -17,14 +17,6 @@
 namespace qv {
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "open_screen_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication instance(argc, argv);
-  return instance;
-}
-
 class RecordingWindow : public OpenFileWindow {
  public:
   std::vector<std::string> calls;
@@ -37,7 +29,6 @@ class RecordingWindow : public OpenFileWindow {
 class OpenScreenTest : public testing::WorkingDbTest {
  protected:
   OpenScreenTest() {
-    app();
     company().CurrCountry = "AUS";
     Initialisation(state(), view_);
   }

@@ -30,11 +30,6 @@ class SaveAsDialogTest : public testing::WorkingDbTest {
                            {"YearEnd", Cell(int16_t{6})}});
     company().CurrComName = "Zed";
   }
-  // Key events need an application that ends before the input devices go.
-  int argc_ = 1;
-  char name_[21] = "save_as_dialog_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   RecordingMainWindowView view_;
 };
 

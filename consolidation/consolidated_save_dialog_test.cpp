@@ -57,10 +57,6 @@ class ConsolidatedSaveDialogTest : public ConsolidationTest {
     return static_cast<int>(rs.field("n").number());
   }
 
-  int argc_ = 1;
-  char name_[32] = "consolidated_save_dialog_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   std::unique_ptr<QWidget> main_window_;  // the window the dialog disables
   int closed_ = 0;
 };

@@ -15,17 +15,8 @@
 namespace qv::testing {
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "consolidation_screen_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication instance(argc, argv);
-  return instance;
-}
-
 class ConsolidationScreenTest : public ConsolidationTest {
  protected:
-  ConsolidationScreenTest() { app(); }
 
   std::unique_ptr<ConsolidationScreen> open_screen() {
     ConsolidationScreen::Hooks hooks;

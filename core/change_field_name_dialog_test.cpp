@@ -64,10 +64,6 @@ class ChangeFieldName : public testing::OpenCompanyTest {
     box->setText(text);
   }
 
-  int argc_ = 1;
-  char name_[20] = "change_field_name";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
 };
 
 TEST_F(ChangeFieldName, ControlsTextsAndTips) {

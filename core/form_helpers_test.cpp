@@ -20,10 +20,6 @@ namespace {
 
 class FormHelpers : public ::testing::Test {
  protected:
-  int argc_ = 1;
-  char name_[18] = "form_helpers_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
 };
 

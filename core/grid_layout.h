@@ -7,7 +7,7 @@
 
 #include "company_state.h"
 
-class QTableWidget;
+class QTableView;
 
 namespace qv {
 
@@ -16,10 +16,10 @@ namespace qv {
 // report shows as many rows as a spreadsheet would in the same space; column
 // 0 takes a third of the width and columns 1 to NumYrs share the rest, less
 // the vertical scroll bar, so that six show at once.
-void Set_Grid_Layout(const CompanyState& company, QTableWidget& Grid, int16_t RowCount);
+void Set_Grid_Layout(const CompanyState& company, QTableView& Grid, int16_t RowCount);
 
 // The height of an item row of a report grid: its text in the grid's font,
 // plain or bold, with a little room above and below.
-int Report_Row_Height(const QTableWidget& Grid);
+int Report_Row_Height(const QTableView& Grid);
 
 }  // namespace qv

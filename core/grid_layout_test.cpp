@@ -24,10 +24,6 @@ class GridLayout : public ::testing::Test {
     grid_.setRowHeight(0, 40);
   }
 
-  int argc_ = 1;
-  char name_[12] = "grid_layout";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   CompanyState company_;
   QTableWidget grid_;
 };

@@ -68,10 +68,6 @@ class PdfPrinting : public ::testing::Test {
     }
   }
 
-  int argc_ = 1;
-  char name_[16] = "report_printing";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::TestDir dir_;
   testing::ScriptedPrompter prompter_;
   RecordingMainWindowView view_;

@@ -20,10 +20,6 @@ namespace {
 
 class AllocationChoice : public ::testing::Test {
  protected:
-  int argc_ = 1;
-  char name_[16] = "alloc_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
 };
 

@@ -80,10 +80,6 @@ class BSSchedule : public ::testing::Test {
     QApplication::sendEvent(cell, &e);
   }
 
-  int argc_ = 1;
-  char name_[16] = "bs_sched_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
 };

@@ -67,10 +67,6 @@ class BalanceSheetTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  int argc_ = 1;
-  char name_[16] = "statbs_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<StatBSFrm> summary_;

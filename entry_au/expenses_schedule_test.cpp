@@ -49,10 +49,6 @@ class Expenses : public ::testing::Test {
   static double num(const Cell& c) { return cell_leading_number(c); }
   QColor strip() { return screen().lblOpProfBckgrnd()->palette().color(QPalette::Window); }
 
-  int argc_ = 1;
-  char name_[16] = "expenses_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   RecordingMainWindowView view_;
   std::unique_ptr<AppState> state_;

@@ -44,10 +44,6 @@ class OtherCosts : public ::testing::Test {
   Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
   AdjustmentSwitches& sw() { return state_->engine.Switches; }
 
-  int argc_ = 1;
-  char name_[16] = "othcost_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   RecordingMainWindowView view_;
   std::unique_ptr<AppState> state_;

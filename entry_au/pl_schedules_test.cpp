@@ -46,10 +46,6 @@ class PLSchedule : public ::testing::Test {
   }
   std::string parent_text(int row, int col) { return screen().grid().text(row, col).toStdString(); }
 
-  int argc_ = 1;
-  char name_[16] = "schedule_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   RecordingMainWindowView view_;
   std::unique_ptr<AppState> state_;

@@ -70,10 +70,6 @@ class StatPL : public ::testing::Test {
   QLineEdit* focused() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
   static double num(const Cell& c) { return cell_leading_number(c); }
 
-  int argc_ = 1;
-  char name_[16] = "statpl_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   RecordingMainWindowView view_;
   std::unique_ptr<AppState> state_;

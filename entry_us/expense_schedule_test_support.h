@@ -86,10 +86,6 @@ class ExpenseScheduleFixture : public ::testing::Test {
   }
   QWidget* focused() { return QApplication::focusWidget(); }
 
-  int argc_ = 1;
-  char name_[24] = "expense_schedules_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
   RecordingSummary summary_;

@@ -115,10 +115,6 @@ class ExpensesSummary : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  int argc_ = 1;
-  char name_[24] = "expenses_summary_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   RecordingMainWindowView view_;
   std::unique_ptr<AppState> state_;

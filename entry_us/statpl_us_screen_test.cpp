@@ -90,10 +90,6 @@ class StatPLUS : public ::testing::Test {
     pl(205, p) = Cell(5.0);
   }
 
-  int argc_ = 1;
-  char name_[16] = "statpl_us_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   RecordingMainWindowView view_;
   std::unique_ptr<AppState> state_;

@@ -99,10 +99,6 @@ class UsBalanceSheetFixture : public ::testing::Test {
     }
   }
 
-  int argc_ = 1;
-  char name_[16] = "us_bs_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<frmStatBS_US> summary_;

@@ -100,10 +100,6 @@ class UsEquityScreens : public ::testing::Test {
     }
   }
 
-  int argc_ = 1;
-  char name_[16] = "us_equity_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
   std::vector<std::string> log_;

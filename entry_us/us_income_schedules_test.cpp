@@ -179,10 +179,6 @@ class USIncomeSchedules : public ::testing::Test {
   static std::string text(USIncomeSchedule& d, int row, int col) { return d.grid().text(row, col).toStdString(); }
   static QLineEdit* focused() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
-  int argc_ = 1;
-  char name_[24] = "us_income_schedules";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   RecordingMainWindowView view_;
   std::unique_ptr<AppState> state_;

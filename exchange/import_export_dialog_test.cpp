@@ -93,10 +93,6 @@ class ImportExportDialog : public testing::ExchangeTest {
   }
 
   int32_t alpha_ = 0, beta_ = 0, twin_ = 0, twin_sub_ = 0;
-  int argc_ = 1;
-  char name_[20] = "import_export";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
 };
 
 // The export tree shows a long company name whole, scrolling sideways to it.

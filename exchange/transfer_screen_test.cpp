@@ -155,10 +155,6 @@ class TransferScreen : public testing::ExchangeTest {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  int argc_ = 1;
-  char name_[20] = "transfer";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompts_;
   RecordingTrans trans_;
   int32_t src_ = 0, sub_ = 0;

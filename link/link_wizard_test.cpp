@@ -51,16 +51,6 @@ namespace {
 
 using testing::ScriptedPrompter;
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "link_source_tests";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: the keyboard device that key events create is the
-  // application's child and cannot outlive the statics it uses.
-  static QApplication* a = new QApplication(argc, argv);
-  return *a;
-}
-
 // A source whose connection attempts are recorded; it fails while `fail` is
 // set and has one table Results.
 struct FakeSource {
@@ -96,7 +86,6 @@ struct WizardRig {
   QuarvelGenFunc lib;
   LinkWizardContext context;
   explicit WizardRig(const std::string& country = "AUS", int16_t N = 3) {
-    app();
     context.Settings.Country = country;
     context.CurrDB = dir.file("work.mdb");
     create_working_database(context.CurrDB, working_db::tables());
@@ -563,7 +552,6 @@ void press(QCheckBox& box) {
 
 // A box toggled from the keyboard alone is no change: OK stores nothing.
 TEST(SignDialog, KeyboardToggleAloneStoresNothing) {
-  app();
   WizardRig rig("AUS");
   LinkWizard w(rig.link, rig.context);
   SignDialog d(rig.link, "AUS", false);
@@ -581,7 +569,6 @@ TEST(SignDialog, KeyboardToggleAloneStoresNothing) {
 }
 
 TEST(SignDialog, BoxesFollowTheItems) {
-  app();
   for (const std::string country : {"AUS", "US"}) {
     WizardRig rig(country);
     LinkWizard w(rig.link, rig.context);

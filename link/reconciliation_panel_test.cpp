@@ -18,14 +18,6 @@
 namespace qv {
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "link_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication a(argc, argv);
-  return a;
-}
-
 std::string text(const QWidget& panel, const QString& name) {
   if (auto* e = panel.findChild<QLineEdit*>(name)) return e->text().toStdString();
   if (auto* l = panel.findChild<QLabel*>(name)) return l->text().toStdString();
@@ -54,7 +46,6 @@ LinkState linked_years(const std::string& country, int16_t n) {
 }
 
 TEST(ReconciliationPanel, CompletedAustralianPeriods) {
-  app();
   testing::ScriptedPrompter prompter;
   LinkState link;
   LinkSettings s;
@@ -82,7 +73,6 @@ TEST(ReconciliationPanel, CompletedAustralianPeriods) {
 }
 
 TEST(ReconciliationPanel, LabelsAndFormatsByLayout) {
-  app();
   struct Case {
     const char* country;
     const char* ret_inc;
@@ -141,7 +131,6 @@ TEST(ReconciliationPanel, Paging) {
 }
 
 TEST(ReconciliationPanel, ArrowsPageTheGrid) {
-  app();
   LinkState link = linked_years("AUS", 20);
   link.LinkedPLArr(1, 6) = Cell("Jun - 2006");
   ReconciliationPanel panel;
@@ -159,7 +148,6 @@ TEST(ReconciliationPanel, ArrowsPageTheGrid) {
 }
 
 TEST(ReconciliationPanel, PageTextFromYearPartsOrAsHeld) {
-  app();
   LinkState link = linked_years("AUS", 3);
   link.LinkedPLArr(1, 1) = Cell("Jun - 2001");
   link.LinkedPLArr(1, 3) = Cell("Dec - 2003");
@@ -176,7 +164,6 @@ TEST(ReconciliationPanel, PageTextFromYearPartsOrAsHeld) {
 }
 
 TEST(ItemListBox, FillsCaptionsInItemOrder) {
-  app();
   LinkState link;
   Dimension_Link_Tables(link, "US");
   Load_All_Item_Lists(link, "US");

@@ -23,22 +23,11 @@ namespace {
 
 using testing::ScriptedPrompter;
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "link_tests";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: the keyboard device that key events create is the
-  // application's child and cannot outlive the statics it uses.
-  static QApplication* a = new QApplication(argc, argv);
-  return *a;
-}
-
 const std::string kFolder = QV_LINK_TESTDATA;
 
 QLineEdit* box(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(name); }
 
 TEST(WorkbookDialog, DefaultsWithoutAWorkbook) {
-  app();
   LinkState link;
   WorkbookFields fields;
   WorkbookDialog d(link, fields, "help.chm");
@@ -56,7 +45,6 @@ TEST(WorkbookDialog, DefaultsWithoutAWorkbook) {
 }
 
 TEST(WorkbookDialog, ConnectCopiesTheChoiceToTheWizard) {
-  app();
   ScriptedPrompter prompter;
   LinkState link;
   WorkbookFields fields;
@@ -97,7 +85,6 @@ TEST(WorkbookDialog, ConnectCopiesTheChoiceToTheWizard) {
 // stand outside it. Typed into, its boxes keep their key rules and Enter
 // steps through them; Connect hands their texts to the wizard.
 TEST(WorkbookDialog, WorksheetDetailsFrameHoldsTheRange) {
-  app();
   ScriptedPrompter prompter;
   LinkState link;
   WorkbookFields fields;
@@ -158,7 +145,6 @@ TEST(WorkbookDialog, WorksheetDetailsFrameHoldsTheRange) {
 }
 
 TEST(WorkbookDialog, RowAboveTheRangeIsRefused) {
-  app();
   ScriptedPrompter prompter;
   LinkState link;
   WorkbookFields fields;
@@ -173,7 +159,6 @@ TEST(WorkbookDialog, RowAboveTheRangeIsRefused) {
 }
 
 TEST(WorkbookDialog, LeavingBlankBoxes) {
-  app();
   ScriptedPrompter prompter;
   LinkState link;
   WorkbookFields fields;

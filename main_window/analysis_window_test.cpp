@@ -25,6 +25,7 @@
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "recording_page_target.h"
+#include "report_grid.h"
 #include "scripted_prompter.h"
 
 namespace qv {
@@ -51,10 +52,6 @@ class AnalysisWindow : public ::testing::Test {
     return open ? dynamic_cast<frmAnalysis*>(open->widget()) : nullptr;
   }
 
-  int argc_ = 1;
-  char name_[24] = "analysis_window_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   QtBusyCursor cursor_;
   BusyCursor* previous_cursor_ = nullptr;
   testing::ScriptedPrompter prompter_;
@@ -149,7 +146,7 @@ TEST_F(AnalysisWindow, DetailsShowsTheGraphedResultsAndPrintsTheScreensCharts) {
     if (!f) return;
     seen = true;
     for (int col = 0; col < 3; ++col) headings.push_back(f->Grid_Text(0, col));
-    rows = f->MSFlexGrid1()->rowCount();
+    rows = f->MSFlexGrid1()->rows();
     f->optGraph()->click();
     f->cmdPrint()->click();
     f->cmdClose()->click();

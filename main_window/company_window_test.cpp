@@ -143,10 +143,6 @@ class CompanyWindowTest : public ::testing::Test {
     EXPECT_EQ(s.tb_print, enabled);
   }
 
-  int argc_ = 1;
-  char name_[22] = "company_window_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   TestDir dir_;
   ScriptedPrompter prompter_;
   TerminateHook previous_hook_;

@@ -30,10 +30,6 @@ class ComparisonMenu : public testing::SearchFixture {
     return found;
   }
 
-  int argc_ = 1;
-  char name_[22] = "comparison_menu_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
 };
 
 TEST_F(ComparisonMenu, FileComparisonOpensTheSearchWhichOpensTheComparison) {

@@ -163,10 +163,6 @@ class ConsolidationWindow : public ::testing::Test {
     return is_true(lib.IsCompanyExist(state().company.CurrDB, name, "AUS"));
   }
 
-  int argc_ = 1;
-  char name_[18] = "main_window_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::TestDir dir_;
   testing::ScriptedPrompter prompter_;
   TerminateHook previous_hook_;

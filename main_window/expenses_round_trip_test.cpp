@@ -181,10 +181,6 @@ class ExpensesRoundTrip : public ::testing::Test {
     EXPECT_EQ(state().company.FileChanged, 0);
   }
 
-  int argc_ = 1;
-  char name_[20] = "expenses_round_trip";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::TestDir dir_;
   testing::ScriptedPrompter prompter_;
   TerminateHook previous_hook_;

@@ -21,10 +21,6 @@ namespace {
 
 class GridFitWindowTest : public ::testing::Test {
  protected:
-  int argc_ = 1;
-  char name_[18] = "main_window_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
 };
 

@@ -16,18 +16,9 @@
 namespace qv {
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "main_menu_screen_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication instance(argc, argv);
-  return instance;
-}
-
 class MainMenuTest : public ::testing::Test {
  protected:
   MainMenuTest() {
-    app();
     state_.company.CurrCountry = "AUS";
     state_.company.HelpFileName = "Quarvex_Aus.chm";
     Initialisation(state_, view_);

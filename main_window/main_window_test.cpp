@@ -82,10 +82,6 @@ class MainWindowTest : public ::testing::Test {
   // (the build's own copies change once the program has run beside them).
   void copy_shipped_files() { shipped::Write_Shipped_Files(dir_.path().string(), "Test123"); }
 
-  int argc_ = 1;
-  char name_[18] = "main_window_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   TestDir dir_;
   ScriptedPrompter prompter_;
   std::optional<int> ended_;
@@ -851,10 +847,6 @@ namespace {
 // File "&Consolidation" shows the consolidation screen with the working
 // database's companies; after a delete the window fills its tree again.
 TEST(MainWindowConsolidation, FileConsolidationShowsTheScreen) {
-  int argc = 1;
-  char name[] = "main_window_tests";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
   testing::ScriptedPrompter prompter;
   testing::TestDir dir;
   shipped::Write_Shipped_Files(dir.path().string(), "Test123");
@@ -885,10 +877,6 @@ namespace {
 // The Help menu's items reach the window's help layer with the help file of
 // the country in force; About waits until it is closed.
 TEST(MainWindowHelp, HelpFollowsTheCountryAndAboutIsModal) {
-  int argc = 1;
-  char name[] = "main_window_tests";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
   testing::ScriptedPrompter prompter;
   AppState state;
   state.company.CurrCountry = "AUS";

@@ -57,10 +57,6 @@ class USExpensesWindow : public ::testing::Test {
   }
   QColor strip(frmStatPL_US& s) { return s.lblOpProfBckgrnd()->palette().color(QPalette::Window); }
 
-  int argc_ = 1;
-  char name_[26] = "us_expenses_window_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;

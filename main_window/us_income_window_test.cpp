@@ -51,10 +51,6 @@ class USIncomeWindow : public ::testing::Test {
   }
   double pl(int r, int p) { return cell_leading_number(state_->engine.StatPLArr(r, p)); }
 
-  int argc_ = 1;
-  char name_[24] = "us_income_window_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;

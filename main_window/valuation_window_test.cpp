@@ -45,10 +45,6 @@ class ValuationWindow : public ::testing::Test {
     return open ? dynamic_cast<frmValHist*>(open->widget()) : nullptr;
   }
 
-  int argc_ = 1;
-  char name_[24] = "valuation_window_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   QtBusyCursor cursor_;
   BusyCursor* previous_cursor_ = nullptr;
   testing::ScriptedPrompter prompter_;

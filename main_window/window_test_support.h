@@ -149,10 +149,6 @@ class WindowTest : public ::testing::Test {
 
   std::string active() const { return screens_.active_form_name(); }
 
-  int argc_ = 1;
-  char name_[12] = "window_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   QtBusyCursor cursor_;
   BusyCursor* previous_cursor_ = nullptr;
   ScriptedPrompter prompter_;

@@ -69,10 +69,6 @@ class AnalysisScreen : public ::testing::Test {
     QApplication::sendEvent(w, &press);
   }
 
-  int argc_ = 1;
-  char name_[24] = "graph_screen_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   std::array<RecordingChart*, 4> g{};  // g[1] Graph1, g[2] Graph2, g[3] Graph3
 };

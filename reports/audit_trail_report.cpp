@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTableWidgetItem>
 #include <vector>
 
 #include "accumcf_view.h"
@@ -136,39 +135,6 @@ ValueFill Audit_Values(const AppState& state) {
   return fill;
 }
 
-namespace {
-
-// Updates the grid in place instead of emptying it before a fill: the cells
-// the fill leaves alone are emptied, and so are the ones it writes whose
-// weight it would not set back (a bold value or heading); every other cell
-// keeps its item, and writing the text it already shows changes nothing.
-void clear_cells_left_alone(ReportGrid& g, const CaptionFill& captions, const ValueFill& values) {
-  const int rows = g.rows();
-  const int cols = g.cols();
-  // 0: not written; 1: written, weight left as it is; 2: written with its weight.
-  std::vector<char> written(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
-  auto mark = [&](int r, int c, char how) {
-    if (r >= 0 && r < rows && c >= 0 && c < cols) written[static_cast<size_t>(r) * cols + c] = how;
-  };
-  mark(0, 0, 1);
-  mark(1, 0, 1);
-  for (const CaptionWrite& c : captions.rows) mark(c.row, 0, 2);
-  for (int p = 1; p <= static_cast<int>(values.periods.size()); ++p) {
-    mark(0, p, 1);
-    mark(1, p, 1);
-  }
-  for (const CellWrite& c : values.cells) mark(c.row, c.col, 1);
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      QTableWidgetItem* cell = g.item(r, c);
-      if (!cell) continue;
-      const char how = written[static_cast<size_t>(r) * cols + c];
-      if (how == 0 || (how == 1 && cell->font().bold())) delete g.takeItem(r, c);
-    }
-}
-
-}  // namespace
-
 frmAuditTrail::frmAuditTrail(AppState& state, QWidget* parent)
     : ReportScreen(state, "Audit Trail", parent), accum_cf_(new QPushButton("&Accum. C/Forwrd VBA", this)) {
   state.company.CurrScreenType = 6;
@@ -189,7 +155,7 @@ void frmAuditTrail::Display_AuditTrail_Details() {
   const ValueFill values = Audit_Values(state_);
   ReportGrid& g = MSFlexGrid1();
   RedrawOff redraw(g);
-  clear_cells_left_alone(g, captions, values);
+  g.clear_cells();
   Show_Captions(captions);
   Show_Values(values);
 }

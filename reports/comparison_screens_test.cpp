@@ -59,10 +59,6 @@ class ComparisonScreens : public testing::SearchFixture {
   }
   static void select(QListWidget& l, int row) { l.setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
 
-  int argc_ = 1;
-  char name_[26] = "comparison_screens_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   ComparisonWindows windows_{company()};
 };
 

@@ -227,10 +227,6 @@ void press_f1(QWidget& w) {
 
 class EvaScreens : public Eva {
  protected:
-  int argc_ = 1;
-  char name_[20] = "eva_screens_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
 };
 
 TEST_F(EvaScreens, FrameworkScreenShowsTheFlowchart) {

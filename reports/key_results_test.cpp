@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <array>
@@ -26,6 +25,7 @@
 #include "recalc_fixture.h"
 #include "recording_chart.h"
 #include "recording_page_target.h"
+#include "report_grid.h"
 #include "report_print_test_support.h"
 #include "scripted_prompter.h"
 #include "screenshot.h"
@@ -95,10 +95,6 @@ class KeyResults : public ::testing::Test {
     return *form_;
   }
 
-  int argc_ = 1;
-  char name_[20] = "key_results_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   RecordingPageTarget printer_;
   RecordingMainWindowView view_;
@@ -111,8 +107,8 @@ TEST_F(KeyResults, GridShowsTheTwoGraphedResultsOfTheBaseAndIsRefilledAtEachLayo
   frmGraph& f = open({2, 6, 10});
   state_->engine.Analysis.CloseBal_Arr(6, 3) = Cell(1234.567);
   f.show();
-  ASSERT_EQ(f.MSFlexGrid1()->rowCount(), 7);
-  ASSERT_EQ(f.MSFlexGrid1()->columnCount(), 3);
+  ASSERT_EQ(f.MSFlexGrid1()->rows(), 7);
+  ASSERT_EQ(f.MSFlexGrid1()->cols(), 3);
   const std::pair<int, std::array<std::string, 3>> expected[] = {
       {0, {"Year", "VBA Clos. Cap. Charge", "VBA Clos. EcRoce(%)"}},
       {1, {"Dec - 2001", "0.00", "0.00"}},
@@ -140,11 +136,11 @@ TEST_F(KeyResults, GridShowsTheTwoGraphedResultsOfTheBaseAndIsRefilledAtEachLayo
   state_->engine.Analysis.CloseBal_Arr(6, 4) = Cell(-2147483648.0);
   f.resize(f.width() + 40, f.height());
   QApplication::processEvents();
-  const QTableWidget& g = *f.MSFlexGrid1();
+  const ReportGrid& g = *f.MSFlexGrid1();
   const QFontMetrics fm(g.font());
-  for (int r = 0; r < g.rowCount(); ++r)
+  for (int r = 0; r < g.rows(); ++r)
     for (int c = 0; c < 3; ++c)
-      EXPECT_GE(g.columnWidth(c), fm.horizontalAdvance(g.item(r, c)->text())) << g.item(r, c)->text().toStdString();
+      EXPECT_GE(g.columnWidth(c), fm.horizontalAdvance(QString::fromStdString(g.text(r, c)))) << g.text(r, c);
   EXPECT_EQ(f.Grid_Text(4, 1), "-2147483648.00");
 }
 

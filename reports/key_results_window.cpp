@@ -5,11 +5,9 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "busy_cursor.h"
@@ -18,6 +16,7 @@
 #include "key_results_grid.h"
 #include "key_results_printing.h"
 #include "prompter.h"
+#include "report_grid.h"
 
 namespace qv {
 namespace {
@@ -28,8 +27,6 @@ constexpr int kGridFrameTwips = 50;
 constexpr int kScrollBarTwips = 255;
 
 const std::string kPrintTitle = "Print";
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // Unchecks every button of an exclusive group.
 void clear_group(QButtonGroup& group) {
@@ -60,7 +57,7 @@ frmGraph::frmGraph(AppState& state, MainWindowView& view, const KeyResultsChoice
       choice_(choice),
       source_(source),
       tabs_(new QTabWidget(this)),
-      grid_(new QTableWidget(tabs_)),
+      grid_(new ReportGrid(tabs_)),
       graph_(new QRadioButton("Graph")),
       data_(new QRadioButton("Data")),
       types_(new QButtonGroup(this)),
@@ -74,11 +71,8 @@ frmGraph::frmGraph(AppState& state, MainWindowView& view, const KeyResultsChoice
   tabs_->setObjectName("SSTab1");
 
   // Tab "Data": the grid, its first row and column fixed.
-  grid_->setObjectName("MSFlexGrid1");
-  grid_->setColumnCount(3);
-  grid_->horizontalHeader()->hide();
-  grid_->verticalHeader()->hide();
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->set_cols(3);
+  grid_->set_scrolls_to_last_col(false);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -165,12 +159,12 @@ int16_t frmGraph::BalanceType() const {
 }
 
 std::string frmGraph::Grid_Text(int row, int col) const {
-  const QTableWidgetItem* item = grid_->item(row, col);
-  return item ? item->text().toStdString() : std::string();
+  if (row < 0 || row >= grid_->rows() || col < 0 || col >= grid_->cols()) return std::string();
+  return grid_->text(row, col);
 }
 
 void frmGraph::Set_Grid_Columns() {
-  grid_->setRowCount(std::max<int>(state_.company.NumYrs, 0) + 1);
+  grid_->set_rows(std::max<int>(state_.company.NumYrs, 0) + 1);
   const int dpi = std::max(grid_->logicalDpiX(), 1);
   const int width = grid_->width() * kTwipsPerInch / dpi;
   const int first = width / 3;
@@ -182,20 +176,19 @@ void frmGraph::Set_Grid_Columns() {
 
 void frmGraph::Display_Grid_Details() {
   const std::vector<KeyResultsGridRow> rows = Key_Results_Grid(state_, choice_);
-  grid_->setRowCount(static_cast<int>(rows.size()));
-  const QBrush fixed = palette().button();
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+  {
+    RedrawOff redraw(*grid_);
+    grid_->set_rows(static_cast<int>(rows.size()));
+    // Headings of columns 0 and 1 and the period column centred; the values
+    // right-aligned.
+    const Qt::Alignment headings[3] = {Qt::AlignCenter, Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter};
     for (int c = 0; c < 3; ++c) {
-      auto* item = new QTableWidgetItem(q(rows[static_cast<size_t>(r)][static_cast<size_t>(c)]));
-      // Headings of columns 0 and 1 and the period column centred; the
-      // values right-aligned.
-      Qt::Alignment align = Qt::AlignRight;
-      if (c == 0 || (r == 0 && c == 1)) align = Qt::AlignHCenter;
-      else if (r == 0) align = Qt::AlignLeft;
-      item->setTextAlignment(align | Qt::AlignVCenter);
-      if (r == 0 || c == 0) item->setBackground(fixed);
-      grid_->setItem(r, c, item);
+      grid_->set_heading_alignment(c, headings[c]);
+      grid_->set_col_alignment(c, c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
     }
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+      for (int c = 0; c < 3; ++c) grid_->set_text(r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+  }
   // No figure loses digits: a column narrower than its widest text widens.
   // The two value columns keep one width between them.
   int widths[3] = {};

@@ -16,12 +16,12 @@ class QButtonGroup;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableWidget;
 class QWidget;
 
 namespace qv {
 
 class Chart;
+class ReportGrid;
 
 // What the key-results window reads of the graph screen while it is open.
 class KeyResultsSource {
@@ -62,7 +62,7 @@ class frmGraph : public QDialog {
            QWidget* parent = nullptr);
 
   QTabWidget* SSTab1() const { return tabs_; }
-  QTableWidget* MSFlexGrid1() const { return grid_; }
+  ReportGrid* MSFlexGrid1() const { return grid_; }
   QRadioButton* optGraph() const { return graph_; }
   QRadioButton* optData() const { return data_; }
   // 1 optOpen "Openning Balances", 2 optClose, 3 optAvg, 4 optAll.
@@ -96,7 +96,7 @@ class frmGraph : public QDialog {
   KeyResultsChoice choice_;
   KeyResultsSource& source_;
   QTabWidget* tabs_;
-  QTableWidget* grid_;
+  ReportGrid* grid_;
   QRadioButton* graph_;
   QRadioButton* data_;
   QButtonGroup* types_;

@@ -36,10 +36,6 @@ class PrintDialog : public ::testing::Test {
     return dialog_;
   }
 
-  int argc_ = 1;
-  char name_[30] = "report_printing_run_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   RecordingMainWindowView view_;
   QWidget main_;

@@ -64,6 +64,47 @@ TEST_F(ReportGridTest, CellsByRowAndColumnWithSubscriptErrorsOutside) {
   EXPECT_EQ(grid_.cols(), 4);
 }
 
+// A refill with redrawing off changes the cells in place and reaches the
+// views once, when redrawing is back on; rewriting what a cell shows changes
+// nothing, and the rows and columns kept keep their sizes.
+TEST_F(ReportGridTest, RefillInPlaceIsAnnouncedOnceWhenRedrawingReturns) {
+  lay_out(40, 3);
+  int announced = 0;
+  QObject::connect(grid_.model(), &QAbstractItemModel::dataChanged, &grid_, [&] { ++announced; });
+  int resets = 0;
+  QObject::connect(grid_.model(), &QAbstractItemModel::modelReset, &grid_, [&] { ++resets; });
+  auto fill = [&](const std::string& value) {
+    RedrawOff redraw(grid_);
+    grid_.clear_cells();
+    for (int r = 1; r <= 40; ++r)
+      for (int c = 1; c <= 3; ++c) grid_.set_text(r, c, value);
+    grid_.set_bold(5, 0, true);
+  };
+  fill("1,000");
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(grid_.text(40, 3), "1,000");
+  EXPECT_TRUE(grid_.bold(5, 0));
+  EXPECT_EQ(grid_.model()->data(grid_.model()->index(40, 3)).toString(), "1,000");
+  EXPECT_TRUE(grid_.model()->data(grid_.model()->index(5, 0), Qt::FontRole).value<QFont>().bold());
+
+  announced = 0;
+  grid_.set_text(3, 2, "1,000");  // as it is
+  grid_.set_bold(5, 0, true);
+  EXPECT_EQ(announced, 0);
+  grid_.set_text(3, 2, "2,000");  // redrawing on: the one cell
+  EXPECT_EQ(announced, 1);
+
+  const int width = grid_.columnWidth(2);
+  const int height = grid_.rowHeight(7);
+  grid_.set_rows(30);
+  grid_.set_cols(5);
+  EXPECT_EQ(grid_.columnWidth(2), width);
+  EXPECT_EQ(grid_.rowHeight(7), height);
+  EXPECT_EQ(grid_.text(7, 2), "1,000");
+  EXPECT_EQ(grid_.text(7, 4), "");
+  EXPECT_EQ(resets, 0);
+}
+
 // With more columns than fit, the grid scrolls until the last column is the
 // first beside the captions; when all fit it does not scroll.
 TEST_F(ReportGridTest, LeftColumnIsTheFirstPeriodInView) {
@@ -78,6 +119,17 @@ TEST_F(ReportGridTest, LeftColumnIsTheFirstPeriodInView) {
   lay_out(40, 3);
   grid_.set_left_col(3);
   EXPECT_EQ(grid_.left_col(), 1);
+
+  // Without scrolling to the last column (the valuation screen's grid), the
+  // columns scroll only until the last one is in view.
+  lay_out(40, 10);
+  grid_.set_scrolls_to_last_col(false);
+  QScrollBar* across = grid_.horizontalScrollBar();
+  across->setValue(across->maximum());
+  QApplication::processEvents();
+  EXPECT_GT(grid_.left_col(), 1);
+  EXPECT_LT(grid_.left_col(), 10);
+  EXPECT_EQ(grid_.columnAt(grid_.viewport()->width() - 1), 10);
 }
 
 // The heading row follows the grid sideways and the caption column up and

@@ -333,10 +333,6 @@ TEST_F(ReportPrinting, ABadTableIsRaisedWithTheBarHidden) {
 }
 
 TEST_F(ReportPrinting, APdfFileCollectsOneRunAPageForEachJob) {
-  int argc = 1;
-  char name[] = "report_printing_run_tests";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
   auto s = printing_company("US", 8);
   PrintSelection sel;
   sel.boxes[kBoxAll] = true;
@@ -366,10 +362,6 @@ TEST_F(ReportPrinting, APdfFileCollectsOneRunAPageForEachJob) {
 // its paper with its period headings.
 TEST_F(ReportPrinting, APdfFileReadsInOrderWithHeadingsOnEveryPage) {
   if (!testing::pdf_reader_available()) GTEST_SKIP() << "pdftotext is not installed (scripts/setup)";
-  int argc = 1;
-  char name[] = "report_printing_run_tests";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
   auto s = printing_company("AUS", 8);
   for (const auto order : {CompanyState::PrintOrderKind::Reverse, CompanyState::PrintOrderKind::Normal}) {
     s->company.PrintOrder = order;

@@ -1,6 +1,5 @@
 #pragma once
-// For the report screens' tests: a QApplication on the offscreen platform,
-// the scripted prompter, and companies whose report tables hold a distinct
+// For the report screens' tests: the scripted prompter, and companies whose report tables hold a distinct
 // number in every cell (item k of period p holds k * 100 + p) under captions
 // "Item k", so that a test can tell exactly which cell landed where.
 
@@ -45,10 +44,6 @@ inline std::unique_ptr<AppState> numbered_company(const std::string& country, in
 
 class ReportTest : public ::testing::Test {
  protected:
-  int argc_ = 1;
-  char name_[20] = "report_grids_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   ScriptedPrompter prompter_;
 };
 

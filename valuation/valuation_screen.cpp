@@ -13,10 +13,10 @@
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
-#include "flex_grid.h"
 #include "notifier.h"
 #include "number_format.h"
 #include "range_dates.h"
+#include "report_grid.h"
 #include "screen_support.h"
 #include "statement_item.h"
 #include "valuation_periods.h"
@@ -47,8 +47,9 @@ void frmValHist::build() {
   graph_page_ = new QWidget;
   graph = Build_Graph_Tab(*graph_page_);
   auto* report_page = new QWidget;
-  MSFlexGrid1 = new FlexGrid(report_page);
-  MSFlexGrid1->setObjectName("MSFlexGrid1");
+  MSFlexGrid1 = new ReportGrid(report_page);
+  MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+  MSFlexGrid1->set_scrolls_to_last_col(false);
   auto* report_layout = new QVBoxLayout(report_page);
   report_layout->addWidget(MSFlexGrid1);
   auto* projection_page = new QWidget;

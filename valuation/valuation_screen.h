@@ -70,7 +70,7 @@ class QTabWidget;
 
 namespace qv {
 
-class FlexGrid;
+class ReportGrid;
 
 // What the screen reaches of the main window besides its menus.
 struct ValuationLinks {
@@ -311,7 +311,7 @@ class frmValHist : public QWidget, public ValuationPrinting {
   QTabWidget* SSTab1 = nullptr;
   SettingsTab settings;
   GraphTab graph;
-  FlexGrid* MSFlexGrid1 = nullptr;
+  ReportGrid* MSFlexGrid1 = nullptr;
   ProjectionTab projection;
   PrintTab print;
   SensitivityTab sensitivity;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "busy_cursor.h"
-#include "flex_grid.h"
+#include "report_grid.h"
 #include "notifier.h"
 #include "number_format.h"
 #include "qv_error.h"
@@ -387,8 +387,8 @@ TEST_F(ValuationScreenTest, Screenshots) {
   s.resize(1100, 760);
   s.show();
   QApplication::processEvents();
-  EXPECT_EQ(s.MSFlexGrid1->grid_rows(), 67);
-  EXPECT_EQ(s.MSFlexGrid1->grid_cols(), 10);  // captions, periods 1 to 8, "Future"
+  EXPECT_EQ(s.MSFlexGrid1->rows(), 67);
+  EXPECT_EQ(s.MSFlexGrid1->cols(), 10);  // captions, periods 1 to 8, "Future"
   EXPECT_EQ(s.MSFlexGrid1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
   EXPECT_TRUE(s.settings.txtSharePrice[1]->isVisible());
   Save_Screenshot(s, "valuation_settings_tab");
@@ -399,7 +399,7 @@ TEST_F(ValuationScreenTest, Screenshots) {
   EXPECT_GT(across->maximum(), 0);
   across->setValue(across->maximum());
   QApplication::processEvents();
-  EXPECT_EQ(s.MSFlexGrid1->text(0, 9).toStdString(), "Future");
+  EXPECT_EQ(s.MSFlexGrid1->text(0, 9), "Future");
   EXPECT_TRUE(s.MSFlexGrid1->bold(5, 0));
   Save_Screenshot(s, "valuation_report_tab");
   const char* const others[] = {"", "graph", "", "projection", "print", "sensitivity", "target"};

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "flex_grid.h"
 #include "number_format.h"
+#include "report_grid.h"
 #include "valuation_results.h"
 #include "valuation_screen.h"
 #include "valuation_test_support.h"
@@ -100,7 +100,7 @@ TEST_F(Selectors, OnePeriodGivesEmptyListsAndTheMessage) {
   ASSERT_FALSE(prompter_.messages.empty());
   for (const MessageRequest& m : prompter_.messages)
     EXPECT_EQ(m.text, "There is only one period, so it will not be graphed.");
-  EXPECT_EQ(s.MSFlexGrid1->grid_cols(), 2);
+  EXPECT_EQ(s.MSFlexGrid1->cols(), 2);
 }
 
 TEST_F(Selectors, AVanishedEndTakesTheSecondEntryWithoutAMessage) {
@@ -275,7 +275,7 @@ TEST_F(Selectors, ReportTypeByMouseOnly) {
     QApplication::sendEvent(&option, &press);
     EXPECT_EQ(settings().ReportType, c.index + 1);
     EXPECT_TRUE(option.isChecked());
-    EXPECT_EQ(s.MSFlexGrid1->grid_rows(), c.rows);
+    EXPECT_EQ(s.MSFlexGrid1->rows(), c.rows);
     EXPECT_EQ(s.settings.txtSharePrice[1]->isVisibleTo(&s), c.index == 1);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&option, &out);

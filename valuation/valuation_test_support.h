@@ -144,10 +144,6 @@ class ValuationScreenTest : public ::testing::Test {
     return *watched_;
   }
 
-  int argc_ = 1;
-  char name_[24] = "valuation_screen_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   ScriptedPrompter prompter_;
   RecordingMainWindowView view_;
   std::unique_ptr<AppState> state_;

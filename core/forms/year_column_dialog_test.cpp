@@ -72,10 +72,6 @@ class DialogTest : public ::testing::Test {
     state_->company.NumDispPeriods = 3;
     state_->company.FirstDispPeriod = 2;
   }
-  int argc_ = 1;
-  char name_[16] = "dialog_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_ = testing::make_empty_company("AUS", 10);
   std::vector<QString> parent_{3};

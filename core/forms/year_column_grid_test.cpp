@@ -21,10 +21,6 @@ namespace {
 
 class GridTest : public ::testing::Test {
  protected:
-  int argc_ = 1;
-  char name_[16] = "grid_test";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
   testing::ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_ = testing::make_empty_company("AUS", 10);
 };

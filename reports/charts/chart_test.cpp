@@ -127,10 +127,6 @@ TEST(PlotChart, AxisTicksAreRoundAndGrouped) {
 
 class QtChartTest : public ::testing::Test {
  protected:
-  int argc_ = 1;
-  char name_[16] = "chart_tests";
-  char* argv_[2] = {name_, nullptr};
-  QApplication app_{argc_, argv_};
 };
 
 TEST_F(QtChartTest, BarTypesDrawOneBarSetPerSetOverTheLabels) {

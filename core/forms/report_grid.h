@@ -7,14 +7,19 @@
 //
 // Alignment is kept per column, not per cell: the heading alignment for row
 // 0 and the column alignment for the rows below, as the screens set them.
+//
+// The grid is a view over its cells (report_grid_model.h): writing a cell
+// changes it in place, and with redrawing off the changes reach the screen
+// at once when it is switched on again.
 
-#include <QTableWidget>
+#include <QTableView>
 #include <string>
-#include <vector>
 
 namespace qv {
 
-class ReportGrid : public QTableWidget {
+class ReportGridModel;
+
+class ReportGrid : public QTableView {
   Q_OBJECT
  public:
   explicit ReportGrid(QWidget* parent = nullptr);
@@ -23,8 +28,8 @@ class ReportGrid : public QTableWidget {
   // Rows and Cols: the cells of the rows and columns kept stay as they are.
   void set_rows(int rows);
   void set_cols(int cols);
-  int rows() const { return rowCount(); }
-  int cols() const { return columnCount(); }
+  int rows() const;
+  int cols() const;
 
   // TextMatrix; a cell outside the grid raises 9.
   std::string text(int row, int col) const;
@@ -51,6 +56,10 @@ class ReportGrid : public QTableWidget {
   // column being the first in view.
   void set_left_col(int col);
   int left_col() const;
+  // Whether the columns scroll as far as the last one standing first beside
+  // the captions (the report screens, where any period can be the first in
+  // view; on from the start) or only until the last one comes into view.
+  void set_scrolls_to_last_col(bool on);
 
  protected:
   void updateGeometries() override;
@@ -59,16 +68,14 @@ class ReportGrid : public QTableWidget {
   class FixedPane;
   class CellDelegate;
 
-  QTableWidgetItem* item_at(int row, int col);
-  const QTableWidgetItem* item_at(int row, int col) const;
   void check_cell(int row, int col) const;
   void place_panes();
   void copy_sizes();
   int fixed_width() const;
   int fixed_height() const;
 
-  std::vector<Qt::Alignment> col_alignment_;
-  std::vector<Qt::Alignment> heading_alignment_;
+  ReportGridModel* cells_;
+  bool scrolls_to_last_col_ = true;
   CellDelegate* delegate_ = nullptr;
   FixedPane* heading_pane_ = nullptr;  // row 0, scrolls sideways with the grid
   FixedPane* caption_pane_ = nullptr;  // column 0, scrolls up and down with the grid

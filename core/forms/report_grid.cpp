@@ -8,29 +8,20 @@
 #include <algorithm>
 
 #include "qv_error.h"
+#include "report_grid_model.h"
 
 namespace qv {
 
-namespace {
-constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-// Draws a cell with its column's alignment; the heading row and the caption
-// column on the grey of fixed cells.
+// Draws the heading row and the caption column on the grey of fixed cells.
 class ReportGrid::CellDelegate : public QStyledItemDelegate {
  public:
-  explicit CellDelegate(ReportGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+  explicit CellDelegate(ReportGrid& grid) : QStyledItemDelegate(&grid) {}
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (index.row() >= grid_.rowCount() || index.column() >= grid_.columnCount()) return;
-    option->displayAlignment = grid_.alignment(index.row(), index.column());
     if (index.row() == 0 || index.column() == 0) option->backgroundBrush = option->palette.brush(QPalette::Button);
   }
-
- private:
-  ReportGrid& grid_;
 };
 
 // A view of the grid's own cells laid over its edge: it shows the heading row,
@@ -80,8 +71,10 @@ class ReportGrid::FixedPane : public QTableView {
   bool follows_rows_;
 };
 
-ReportGrid::ReportGrid(QWidget* parent) : QTableWidget(parent), delegate_(new CellDelegate(*this)) {
+ReportGrid::ReportGrid(QWidget* parent)
+    : QTableView(parent), cells_(new ReportGridModel(this)), delegate_(new CellDelegate(*this)) {
   setObjectName("MSFlexGrid1");
+  setModel(cells_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   horizontalHeader()->hide();
@@ -111,18 +104,19 @@ ReportGrid::ReportGrid(QWidget* parent) : QTableWidget(parent), delegate_(new Ce
 
 ReportGrid::~ReportGrid() = default;
 
+int ReportGrid::rows() const { return cells_->rows(); }
+int ReportGrid::cols() const { return cells_->cols(); }
+
 void ReportGrid::set_rows(int rows) {
   if (rows < 0) qv::raise(kInvalidCall);
-  setRowCount(rows);
+  cells_->set_rows(rows);
   copy_sizes();
   place_panes();
 }
 
 void ReportGrid::set_cols(int cols) {
   if (cols < 0) qv::raise(kInvalidCall);
-  setColumnCount(cols);
-  col_alignment_.resize(static_cast<size_t>(cols), kDefaultAlignment);
-  heading_alignment_.resize(static_cast<size_t>(cols), kDefaultAlignment);
+  cells_->set_cols(cols);
   copy_sizes();
   place_panes();
 }
@@ -130,89 +124,62 @@ void ReportGrid::set_cols(int cols) {
 void ReportGrid::copy_sizes() {
   if (!corner_pane_) return;
   for (FixedPane* pane : {heading_pane_, caption_pane_, corner_pane_}) {
-    for (int r = 0; r < rowCount(); ++r) pane->setRowHeight(r, rowHeight(r));
-    for (int c = 0; c < columnCount(); ++c) pane->setColumnWidth(c, columnWidth(c));
+    for (int r = 0; r < rows(); ++r) pane->setRowHeight(r, rowHeight(r));
+    for (int c = 0; c < cols(); ++c) pane->setColumnWidth(c, columnWidth(c));
   }
 }
 
 void ReportGrid::check_cell(int row, int col) const {
-  if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount()) qv::raise(kSubscript);
-}
-
-QTableWidgetItem* ReportGrid::item_at(int row, int col) {
-  check_cell(row, col);
-  QTableWidgetItem* cell = item(row, col);
-  if (!cell) {
-    cell = new QTableWidgetItem;
-    setItem(row, col, cell);
-  }
-  return cell;
-}
-
-const QTableWidgetItem* ReportGrid::item_at(int row, int col) const {
-  check_cell(row, col);
-  return item(row, col);
+  if (row < 0 || row >= rows() || col < 0 || col >= cols()) qv::raise(kSubscript);
 }
 
 std::string ReportGrid::text(int row, int col) const {
-  const QTableWidgetItem* cell = item_at(row, col);
-  return cell ? cell->text().toStdString() : std::string();
+  check_cell(row, col);
+  return cells_->text(row, col).toStdString();
 }
 
 void ReportGrid::set_text(int row, int col, const std::string& text) {
   check_cell(row, col);
-  const QString value = QString::fromStdString(text);
-  if (QTableWidgetItem* cell = item(row, col)) {
-    cell->setText(value);
-    return;
-  }
-  setItem(row, col, new QTableWidgetItem(value));
+  cells_->set_text(row, col, QString::fromStdString(text));
 }
 
 bool ReportGrid::bold(int row, int col) const {
-  const QTableWidgetItem* cell = item_at(row, col);
-  return cell && cell->font().bold();
+  check_cell(row, col);
+  return cells_->bold(row, col);
 }
 
 void ReportGrid::set_bold(int row, int col, bool bold) {
-  QTableWidgetItem* cell = item_at(row, col);
-  QFont f = font();
-  f.setBold(bold);
-  cell->setFont(f);
+  check_cell(row, col);
+  cells_->set_bold(row, col, bold);
 }
 
 void ReportGrid::set_col_alignment(int col, Qt::Alignment alignment) {
   check_cell(0, col);
-  Qt::Alignment& a = col_alignment_[static_cast<size_t>(col)];
-  if (a == alignment) return;
-  a = alignment;
-  viewport()->update();
+  cells_->set_col_alignment(col, alignment);
 }
 
 void ReportGrid::set_heading_alignment(int col, Qt::Alignment alignment) {
   check_cell(0, col);
-  Qt::Alignment& a = heading_alignment_[static_cast<size_t>(col)];
-  if (a == alignment) return;
-  a = alignment;
-  heading_pane_->viewport()->update();
+  cells_->set_heading_alignment(col, alignment);
 }
 
 Qt::Alignment ReportGrid::alignment(int row, int col) const {
   check_cell(row, col);
-  return row == 0 ? heading_alignment_[static_cast<size_t>(col)] : col_alignment_[static_cast<size_t>(col)];
+  return cells_->alignment(row, col);
 }
 
-void ReportGrid::clear_cells() { clearContents(); }
+void ReportGrid::clear_cells() { cells_->clear_cells(); }
 
 void ReportGrid::set_redraw(bool on) {
   setUpdatesEnabled(on);
+  cells_->hold(!on);
   if (!on) return;
   viewport()->update();
   for (FixedPane* pane : {heading_pane_, caption_pane_, corner_pane_}) pane->viewport()->update();
 }
 
-int ReportGrid::fixed_width() const { return columnCount() > 0 ? columnWidth(0) : 0; }
-int ReportGrid::fixed_height() const { return rowCount() > 0 ? rowHeight(0) : 0; }
+int ReportGrid::fixed_width() const { return cols() > 0 ? columnWidth(0) : 0; }
+int ReportGrid::fixed_height() const { return rows() > 0 ? rowHeight(0) : 0; }
 
 void ReportGrid::set_left_col(int col) {
   check_cell(0, col);
@@ -225,17 +192,22 @@ int ReportGrid::left_col() const {
   int col = columnAt(x);
   if (col < 0) return -1;
   if (columnViewportPosition(col) < x) ++col;
-  return col < columnCount() ? col : -1;
+  return col < cols() ? col : -1;
+}
+
+void ReportGrid::set_scrolls_to_last_col(bool on) {
+  scrolls_to_last_col_ = on;
+  updateGeometries();
 }
 
 void ReportGrid::updateGeometries() {
   QScrollBar* bar = horizontalScrollBar();
   const int scrolled = bar->value();
-  QTableWidget::updateGeometries();  // sets the range of the columns' width, the value kept within it
+  QTableView::updateGeometries();  // sets the range of the columns' width, the value kept within it
   // When the columns do not all fit, they scroll as far as the last one
   // standing first beside the captions.
-  if (bar->maximum() > 0 && columnCount() > 1) {
-    const int last = horizontalHeader()->sectionPosition(columnCount() - 1) - fixed_width();
+  if (scrolls_to_last_col_ && bar->maximum() > 0 && cols() > 1) {
+    const int last = horizontalHeader()->sectionPosition(cols() - 1) - fixed_width();
     if (last > bar->maximum()) {
       bar->setRange(0, last);
       bar->setValue(std::min(scrolled, last));
@@ -246,7 +218,7 @@ void ReportGrid::updateGeometries() {
 
 void ReportGrid::place_panes() {
   if (!corner_pane_) return;  // still being built
-  const bool cells = rowCount() > 0 && columnCount() > 0;
+  const bool cells = rows() > 0 && cols() > 0;
   const QRect vp = viewport()->geometry();
   const int w = std::min(fixed_width(), vp.width());
   const int h = std::min(fixed_height(), vp.height());
