@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "busy_cursor.h"
-#include "flex_grid.h"
 #include "number_format.h"
+#include "report_grid.h"
 #include "valuation_test_support.h"
 
 namespace qv {
@@ -79,17 +79,17 @@ class PriceTabAnswers : public testing::ValuationScreenTest {
   void note(const std::string& what, const QLineEdit* box) { trace_.push_back(what + "=" + box->text().toStdString()); }
   // Every text of the report grid, as one checksum (FNV-1a).
   void note_grid() {
-    const FlexGrid& grid = *screen_->MSFlexGrid1;
+    const ReportGrid& grid = *screen_->MSFlexGrid1;
     uint64_t h = 1469598103934665603ull;
-    for (int row = 0; row < grid.grid_rows(); ++row) {
-      for (int col = 0; col < grid.grid_cols(); ++col) {
-        for (const char ch : grid.text(row, col).toStdString() + "\t") {
+    for (int row = 0; row < grid.rows(); ++row) {
+      for (int col = 0; col < grid.cols(); ++col) {
+        for (const char ch : grid.text(row, col) + "\t") {
           h ^= static_cast<unsigned char>(ch);
           h *= 1099511628211ull;
         }
       }
     }
-    trace_.push_back("grid " + std::to_string(grid.grid_rows()) + "x" + std::to_string(grid.grid_cols()) + "=" +
+    trace_.push_back("grid " + std::to_string(grid.rows()) + "x" + std::to_string(grid.cols()) + "=" +
                      std::to_string(h));
   }
 
