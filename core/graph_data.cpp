@@ -94,25 +94,29 @@ void Save_GraphData_Record(AppState& state, RecordSet& rows, int32_t CCode, int3
   rows.update();
 }
 
+void Rewrite_GraphData_Records(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t n) {
+  RecordSet rows = update_company_rows(db, kTable, CCode, SCode);
+  const int stored = rows.record_count();
+  const int rewritten = std::min<int>(std::max<int>(n, 0), stored);
+  if (stored > 0) rows.move_first();
+  for (int p = 1; p <= rewritten; ++p) {
+    rows.edit();
+    Save_GraphData_Record(state, rows, CCode, SCode, static_cast<int16_t>(p));
+    rows.move_next();
+  }
+  for (int p = stored + 1; p <= n; ++p) {
+    rows.add_new();
+    Save_GraphData_Record(state, rows, CCode, SCode, static_cast<int16_t>(p));
+  }
+  for (int k = rewritten; k < stored; ++k) {  // the rows beyond period n
+    rows.delete_current();
+    rows.move_next();
+  }
+}
+
 void Save_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t n) {
   store_in_transaction(state.company, kGraphUpdateCode, [&](Database& db) {
-    RecordSet rows = update_company_rows(db, kTable, CCode, SCode);
-    const int stored = rows.record_count();
-    const int rewritten = std::min<int>(std::max<int>(n, 0), stored);
-    if (stored > 0) rows.move_first();
-    for (int p = 1; p <= rewritten; ++p) {
-      rows.edit();
-      Save_GraphData_Record(state, rows, CCode, SCode, static_cast<int16_t>(p));
-      rows.move_next();
-    }
-    for (int p = stored + 1; p <= n; ++p) {
-      rows.add_new();
-      Save_GraphData_Record(state, rows, CCode, SCode, static_cast<int16_t>(p));
-    }
-    for (int k = rewritten; k < stored; ++k) {  // the rows beyond period n
-      rows.delete_current();
-      rows.move_next();
-    }
+    Rewrite_GraphData_Records(state, db, CCode, SCode, n);
     Save_GRP_Labels(state, db, CCode, SCode);
   });
 }

@@ -28,6 +28,10 @@ void Load_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode);
 // from period PeriodNum of the series, then updates it.
 void Save_GraphData_Record(AppState& state, RecordSet& rows, int32_t CCode, int32_t SCode, int16_t PeriodNum);
 
+// Rewrites the company's GraphData rows in place for periods 1 to n: rows
+// kept are edited, missing ones added, those beyond period n deleted.
+void Rewrite_GraphData_Records(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t n);
+
 // Rewrites the rows of the codes as periods 1 to n in one transaction: the
 // existing rows in their stored order, then added rows or the surplus deleted;
 // then saves the group labels and clears ErrorFlag. A failure is reported as
