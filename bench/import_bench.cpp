@@ -63,13 +63,6 @@ struct ImportBench {
   }
 };
 
-class NamedHost : public qv::ImportHost {
- public:
-  std::string name;
-  std::string New_Company_Name() override { return name; }
-  void Add_Import_Company_Node(const std::string&, int32_t) override {}
-};
-
 void BM_Import_Read_Us24(benchmark::State& bench) {
   ImportBench b;
   if (!b.ready(bench)) return;
@@ -90,13 +83,12 @@ BENCHMARK(BM_Import_Read_Us24)->Unit(benchmark::kMillisecond);
 void BM_Import_Command_Us24(benchmark::State& bench) {
   ImportBench b;
   if (!b.ready(bench)) return;
-  NamedHost host;
   int n = 0;
   for (auto _ : bench) {
     b.next_run();
-    host.name = "Imported " + std::to_string(++n);
+    const std::string name = "Imported " + std::to_string(++n);
     qv::ExchangeImportSteps steps;
-    if (!qv::Import_Company_File(*b.open, b.view, steps, b.path, host)) {
+    if (!qv::Import_Company_File(*b.open, b.view, steps, b.path, {name, {}})) {
       bench.SkipWithError("the import failed");
       return;
     }

@@ -155,20 +155,20 @@ bool CompanyImport::Create_Import_Company(IQuarvelGenFunc& lib, const std::strin
   return false;
 }
 
-bool CompanyImport::Create_And_Store(ImportHost& host) {
+std::optional<ImportedCompany> CompanyImport::Create_And_Store(const ImportRequest& request) {
   AppState& s = *context_;
   CompanyState& c = s.company;
   EngineState& e = s.engine;
-  std::string name = host.New_Company_Name();
+  std::string name = request.typed_name;
   try {
     if (!settle_name(name)) {
       hide_progress();
-      return false;
+      return std::nullopt;
     }
   } catch (const QvError&) {
     hide_progress();
     Report_Command_Error(std::current_exception());
-    return false;
+    return std::nullopt;
   }
 
   auto advance = [&](float percent) { Advance_Progress_Bar(c, progress_view_, percent, kTrue); };
@@ -242,22 +242,21 @@ bool CompanyImport::Create_And_Store(ImportHost& host) {
   if (report) {
     hide_progress();
     report();
-    return false;
+    return std::nullopt;
   }
   if (CCode <= 0 || is_true(c.ErrorFlag)) {
     hide_progress();
-    return false;
+    return std::nullopt;
   }
   Load_Labels(s);
   try {
-    host.Leave_Open_Screen();
+    if (request.leave_open_screen) request.leave_open_screen();
   } catch (const std::exception&) {
     // A screen that refuses to close stays open; the new company is stored
     // and opens all the same.
   }
   open_new_company(name, CCode);
-  host.Add_Import_Company_Node(name, CCode);
-  return true;
+  return ImportedCompany{name, CCode};
 }
 
 void CompanyImport::open_new_company(const std::string& name, int32_t CCode) {
@@ -288,15 +287,15 @@ void CompanyImport::open_new_company(const std::string& name, int32_t CCode) {
   view_.set_menu_item_checked(MainMenu::Country, kCountryUK, false);
 }
 
-bool Import_Company_File(AppState& open, MainWindowView& view, ExchangeImportSteps& steps, const std::string& path,
-                         ImportHost& host) {
+std::optional<ImportedCompany> Import_Company_File(AppState& open, MainWindowView& view, ExchangeImportSteps& steps,
+                                                   const std::string& path, const ImportRequest& request) {
   ImportingGuard importing(open.company);
   CompanyImport import(open, view, steps);
   if (!import.Read(path)) {
     view.set_progress_bar_visible(false);
-    return false;
+    return std::nullopt;
   }
-  return import.Create_And_Store(host);
+  return import.Create_And_Store(request);
 }
 
 }  // namespace qv

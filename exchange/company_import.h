@@ -25,8 +25,10 @@
 // database without any row of the new company; the progress bar is hidden.
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app_state.h"
@@ -37,18 +39,22 @@
 
 namespace qv {
 
-// What the import asks of the dialog it runs in.
-class ImportHost {
- public:
-  virtual ~ImportHost() = default;
+// What the dialog hands the import.
+struct ImportRequest {
   // The name typed for the new company (txtNewFileName).
-  virtual std::string New_Company_Name() = 0;
-  // Adds the new company to the dialog's tree (after the commit).
-  virtual void Add_Import_Company_Node(const std::string& name, int32_t CCode) = 0;
+  std::string typed_name;
   // Closes the screen the open company is shown on, once the new company is
   // stored and before its tables take the place of the open company's: the
   // closing screen's own steps must not run on the new company's tables.
-  virtual void Leave_Open_Screen() {}
+  // None given, nothing is closed.
+  std::function<void()> leave_open_screen;
+};
+
+// The company an import stored and made the open one; the dialog adds its
+// node to the tree.
+struct ImportedCompany {
+  std::string name;
+  int32_t CCode = 0;
 };
 
 // The main window's controls as the company context sees them: only the
@@ -89,8 +95,8 @@ class CompanyImport {
   void Recalculate();
 
   // Settles the name, stores the company in one transaction and makes it
-  // the open company (see above). True when it did.
-  bool Create_And_Store(ImportHost& host);
+  // the open company (see above). The company when it did.
+  std::optional<ImportedCompany> Create_And_Store(const ImportRequest& request);
 
   AppState& context() { return *context_; }
   VbBool HasDetail() const { return has_detail_; }
@@ -115,9 +121,9 @@ class CompanyImport {
 };
 
 // The import command over a file: Importing held while it runs, the read,
-// the name, the store and the new open company. True when a company was
+// the name, the store and the new open company. The company when one was
 // imported; otherwise the progress bar is hidden and nothing changed.
-bool Import_Company_File(AppState& open, MainWindowView& view, ExchangeImportSteps& steps, const std::string& path,
-                         ImportHost& host);
+std::optional<ImportedCompany> Import_Company_File(AppState& open, MainWindowView& view, ExchangeImportSteps& steps,
+                                                   const std::string& path, const ImportRequest& request);
 
 }  // namespace qv

@@ -30,13 +30,14 @@ namespace {
 
 using testing::TemplateFile;
 
-// The dialog's part: the name typed, the nodes added.
-class Host : public ImportHost {
- public:
+// The dialog's part: the name typed, the nodes it adds for what was imported.
+struct Host {
   std::string name = "ACME";
   std::vector<std::pair<std::string, int32_t>> nodes;
-  std::string New_Company_Name() override { return name; }
-  void Add_Import_Company_Node(const std::string& n, int32_t CCode) override { nodes.emplace_back(n, CCode); }
+  bool imported(const std::optional<ImportedCompany>& company) {
+    if (company) nodes.emplace_back(company->name, company->CCode);
+    return company.has_value();
+  }
 };
 
 // The tables that hold rows of a company.
@@ -69,7 +70,7 @@ class CompanyImportTest : public testing::WorkingDbTest {
 
   bool import(const std::string& path) {
     ExchangeImportSteps steps;
-    const bool done = Import_Company_File(state(), view_, steps, path, host_);
+    const bool done = host_.imported(Import_Company_File(state(), view_, steps, path, {host_.name, {}}));
     abandoned_ = steps.Abandoned;
     return done;
   }
@@ -573,7 +574,7 @@ TEST_F(ImportRoundTrip, ExportImportExportKeepsTheLines) {
       ExchangeImportSteps steps;
       host_.name = "Round " + country;
       prompter_.answers = {MsgAnswer::Yes};
-      ASSERT_TRUE(Import_Company_File(target, view_, steps, path, host_)) << ::testing::PrintToString(
+      ASSERT_TRUE(host_.imported(Import_Company_File(target, view_, steps, path, {host_.name, {}}))) << ::testing::PrintToString(
           prompter_.texts());
       EXPECT_TRUE(steps.Abandoned.empty()) << ::testing::PrintToString(steps.Abandoned);
       const auto second = exported(target, target.company.CurrComName, target.company.CurrComCode, detailed);

@@ -361,19 +361,13 @@ void frmImport::cmdImport_Click() {
   ImportSuccess_ = false;
   const std::string path = Get_Import_Path();
   if (path.empty()) return;
-  if (!Import_Company_File(state_, view_, *this, path, *this)) return;
+  ExchangeImportSteps steps;
+  const std::optional<ImportedCompany> imported =
+      Import_Company_File(state_, view_, steps, path, {txtNewFileName_->text().toStdString(), leave_open_screen_});
+  if (!imported) return;
+  Add_Import_Company_Node(*MyTree_, imported->name, imported->CCode);
   ImportSuccess_ = true;
   accept();
-}
-
-std::string frmImport::New_Company_Name() { return txtNewFileName_->text().toStdString(); }
-
-void frmImport::Add_Import_Company_Node(const std::string& name, int32_t CCode) {
-  qv::Add_Import_Company_Node(*MyTree_, name, CCode);
-}
-
-void frmImport::Leave_Open_Screen() {
-  if (leave_open_screen_) leave_open_screen_();
 }
 
 void frmImport::cmdExport_Click() {

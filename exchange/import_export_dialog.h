@@ -45,7 +45,7 @@ class QTreeWidgetItem;
 
 namespace qv {
 
-class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost {
+class frmImport : public QDialog {
   Q_OBJECT
 
  public:
@@ -53,7 +53,7 @@ class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost 
   // program folder chosen, "Statutory Data Only", both commands disabled,
   // the tree of the current country's companies, the Import tab, topic 78.
   // `leave_open_screen` closes the main window's open screen (see
-  // ImportHost::Leave_Open_Screen); none given, nothing is closed.
+  // ImportRequest::leave_open_screen); none given, nothing is closed.
   frmImport(AppState& state, MainWindowView& view, QWidget* parent = nullptr,
             std::function<void()> leave_open_screen = {});
 
@@ -93,10 +93,6 @@ class frmImport : public QDialog, public ExchangeImportSteps, public ImportHost 
   // while it runs); on success ImportSuccess and the dialog closes.
   void cmdImport_Click();
 
-  // ImportHost: the name typed, and the new company's node in MyTree.
-  std::string New_Company_Name() override;
-  void Add_Import_Company_Node(const std::string& name, int32_t CCode) override;
-  void Leave_Open_Screen() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

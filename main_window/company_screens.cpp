@@ -6,12 +6,14 @@
 #include <QPalette>
 #include <memory>
 
-#include "main_window.h"
 #include "delete_dialog.h"
+#include "main_menu_screen.h"
 #include "new_company_dialog.h"
 #include "open_screen.h"
 #include "qt_command_targets.h"
 #include "save_as_dialog.h"
+#include "screen_host.h"
+#include "window_commands.h"
 
 namespace qv {
 namespace {
@@ -21,7 +23,7 @@ constexpr int kEditEcnVOn = 0, kEditCVAOn = 1, kEditAllOff = 2, kEditLock = 6, k
 // What an open asks of the main window.
 class MainWindowOpenFile : public OpenFileWindow {
  public:
-  explicit MainWindowOpenFile(MainWindow& window) : window_(window) {}
+  explicit MainWindowOpenFile(CompanyScreensHost& window) : window_(window) {}
 
   void Show_Company_On_Main_Menu(const AppState& state) override {
     if (MainMenuScreen* m = window_.main_menu_screen()) m->Show_Company(state);
@@ -39,24 +41,24 @@ class MainWindowOpenFile : public OpenFileWindow {
   }
   void Set_Edit_Items_By_Lock(bool locked) override {
     for (int item : {kEditEcnVOn, kEditCVAOn, kEditAllOff, kEditLock})
-      window_.set_menu_item_enabled(MainMenu::Edit, item, !locked);
-    window_.set_menu_item_enabled(MainMenu::Edit, kEditUnlock, locked);
+      window_.host_view().set_menu_item_enabled(MainMenu::Edit, item, !locked);
+    window_.host_view().set_menu_item_enabled(MainMenu::Edit, kEditUnlock, locked);
   }
 
  private:
-  MainWindow& window_;
+  CompanyScreensHost& window_;
 };
 
 }  // namespace
 
-void Register_Company_Screens(ScreenRegistry& registry, MainWindow& window) {
+void Register_Company_Screens(ScreenRegistry& registry, CompanyScreensHost& window) {
   registry.add({10, ScreenLayout::Both, "frmOpen", [&window](AppState& state) -> ChildScreen* {
-                  return new OpenFilesScreen(state, window, std::make_shared<MainWindowOpenFile>(window),
+                  return new OpenFilesScreen(state, window.host_view(), std::make_shared<MainWindowOpenFile>(window),
                                              [&window, &state] { window.Show_Database_Dialog(state); });
                 }});
 }
 
-void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window) {
+void Register_Company_Dialogs(QtCommandTargets& targets, CompanyScreensHost& window) {
   targets.add_form("frmDBase", [&window](AppState& state, bool) { window.Show_Database_Dialog(state); });
   targets.add_form("frmNew", [&window](AppState& state, bool) {
     // Creating a company leaves the open one behind.
@@ -64,7 +66,7 @@ void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window) {
     NewCompanyDialog::Hooks hooks;
     hooks.unload_current = [&window] { window.screens().Unload_Current_Frm(); };
     hooks.show_statpl = [&window] { window.screens().Show_Screen(1); };
-    auto* dialog = new NewCompanyDialog(state, window, &window, hooks);
+    auto* dialog = new NewCompanyDialog(state, window.host_view(), &window.host_widget(), hooks);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
   });
@@ -72,15 +74,16 @@ void Register_Company_Dialogs(QtCommandTargets& targets, MainWindow& window) {
     auto shown = [&window](const AppState& s) {
       if (MainMenuScreen* m = window.main_menu_screen()) m->Show_Company(s);
     };
-    auto* dialog = new SaveAsDialog(state, window, &window, shown);
+    auto* dialog = new SaveAsDialog(state, window.host_view(), &window.host_widget(), shown);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Once saved, the shown screen's first year cell has the focus.
-    QObject::connect(dialog, &QDialog::accepted, &window, [&window] { window.commands().SetFocus_On_CurrentScreen(); });
+    QObject::connect(dialog, &QDialog::accepted, &window.host_widget(),
+                     [&window] { window.commands().SetFocus_On_CurrentScreen(); });
     dialog->show();
   });
   // The window's Delete command closes the open company when it was deleted.
   targets.set_delete_dialog([&window](AppState& state) {
-    DeleteDialog dialog(state, &window);
+    DeleteDialog dialog(state, &window.host_widget());
     dialog.exec();
     return dialog.DelCurCom();
   });

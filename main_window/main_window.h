@@ -16,6 +16,7 @@
 #include "adjustment_host.h"
 #include "app_state.h"
 #include "child_screen.h"
+#include "company_screens.h"
 #include "main_menu_screen.h"
 #include "consolidation_child.h"
 #include "help_layer.h"
@@ -38,7 +39,7 @@ class QToolButton;
 
 namespace qv {
 
-class MainWindow : public QMainWindow, public MainWindowView {
+class MainWindow : public QMainWindow, public MainWindowView, public CompanyScreensHost {
   Q_OBJECT
  public:
   explicit MainWindow(AppState& state, QWidget* parent = nullptr);
@@ -58,9 +59,9 @@ class MainWindow : public QMainWindow, public MainWindowView {
   // The screens by code: the registry to add screens to, and the document
   // area's open screen.
   ScreenRegistry& screen_registry() { return registry_; }
-  ScreenHost& screens() { return *screens_; }
+  ScreenHost& screens() override { return *screens_; }
   // The command procedures, with the guard.
-  WindowCommands& commands() { return *commands_; }
+  WindowCommands& commands() override { return *commands_; }
   // The window as the adjustment commands and dialogs see it.
   AdjustmentHost& adjustment_host() { return *adjustments_; }
   // The save dialog a completed consolidation offers.
@@ -81,11 +82,15 @@ class MainWindow : public QMainWindow, public MainWindowView {
   QProgressBar* progress_bar() const { return progress_; }
   QLabel* company_panel() const { return company_; }
   // The open main menu screen, nullptr when it is not open.
-  MainMenuScreen* main_menu_screen() const;
+  MainMenuScreen* main_menu_screen() const override;
 
   // The company and database dialogs.
   // frmDBase, modal: the working database chosen, created, compacted or deleted.
-  void Show_Database_Dialog(AppState& state);
+  void Show_Database_Dialog(AppState& state) override;
+
+  // CompanyScreensHost
+  QWidget& host_widget() override { return *this; }
+  MainWindowView& host_view() override { return *this; }
 
   // MainWindowView
   void set_company_caption(const std::string& caption) override;

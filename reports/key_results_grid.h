@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app_state.h"
-#include "key_results_window.h"
+#include "key_results_choice.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app_state.h"
-#include "key_results_window.h"
+#include "key_results_choice.h"
 #include "main_window_view.h"
 
 namespace qv {

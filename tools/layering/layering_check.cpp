@@ -126,8 +126,10 @@ class Tree {
     std::vector<std::string> problems;
     check_rules(problems);
     check_rings(problems);
+    check_nesting(problems);
     check_reserved(problems);
     check_includes(problems);
+    check_file_loops(problems);
     return problems;
   }
 
@@ -219,6 +221,85 @@ class Tree {
     };
     for (const auto& [unit, rule] : units_)
       if (!rule.every && mark[unit] == 0) visit(unit);
+  }
+
+  // The unit a unit's folder sits in, empty for a top-level folder.
+  std::string enclosing_unit(const std::string& unit) const { return unit_of(unit); }
+
+  // A folder nested inside a unit is a part of it: it builds on the unit
+  // around it, and no unit outside that one uses it.
+  void check_nesting(std::vector<std::string>& problems) const {
+    for (const auto& [unit, rule] : units_) {
+      const std::string outer = enclosing_unit(unit);
+      if (outer.empty()) continue;
+      if (!rule.every && !rule.allowed.count(outer))
+        problems.push_back(unit + "/ is nested inside " + outer + "/ but does not build on it");
+      for (const auto& [other, other_rule] : units_) {
+        if (other == outer || other.rfind(outer + "/", 0) == 0 || other_rule.every) continue;
+        if (other_rule.allowed.count(unit))
+          problems.push_back(other + "/ allows " + unit + "/, a folder nested inside " + outer + "/");
+      }
+    }
+  }
+
+  // A module is a header and the source file of the same name beside it
+  // (a/b.h and a/b.cpp are "a/b"); its includes are those of both files.
+  static std::string module_of(const std::string& file) { return generic(fs::path(file).replace_extension()); }
+
+  // Production modules that reach themselves through their includes: each
+  // loop once, as the set of its modules in name order.
+  void check_file_loops(std::vector<std::string>& problems) const {
+    std::map<std::string, std::set<std::string>> edges;
+    for (const std::string& file : sources_) {
+      if (unit_of(file).empty() || is_test_file(file)) continue;
+      const std::string from = module_of(file);
+      edges[from];
+      for (const auto& [line, include] : quoted_includes(root_ / file))
+        for (const std::string& header : include_headers(file, include))
+          if (!is_test_file(header) && module_of(header) != from) edges[from].insert(module_of(header));
+    }
+    // Tarjan's strongly connected components.
+    std::map<std::string, int> index, low;
+    std::vector<std::string> stack;
+    std::set<std::string> on_stack;
+    std::vector<std::vector<std::string>> loops;
+    int next = 0;
+    std::function<void(const std::string&)> visit = [&](const std::string& m) {
+      index[m] = low[m] = next++;
+      stack.push_back(m);
+      on_stack.insert(m);
+      for (const std::string& to : edges[m]) {
+        if (!index.count(to)) {
+          visit(to);
+          low[m] = std::min(low[m], low[to]);
+        } else if (on_stack.count(to)) {
+          low[m] = std::min(low[m], index[to]);
+        }
+      }
+      if (low[m] != index[m]) return;
+      std::vector<std::string> loop;
+      std::string top;
+      do {
+        top = stack.back();
+        stack.pop_back();
+        on_stack.erase(top);
+        loop.push_back(top);
+      } while (top != m);
+      if (loop.size() > 1) loops.push_back(loop);
+    };
+    std::vector<std::string> modules;
+    for (const auto& [m, to] : edges) modules.push_back(m);
+    for (const std::string& m : modules)
+      if (!index.count(m)) visit(m);
+    std::vector<std::string> found;
+    for (std::vector<std::string>& loop : loops) {
+      std::sort(loop.begin(), loop.end());
+      std::string text;
+      for (const std::string& m : loop) text += (text.empty() ? "" : ", ") + m;
+      found.push_back("these files include each other round a loop: " + text);
+    }
+    std::sort(found.begin(), found.end());
+    problems.insert(problems.end(), found.begin(), found.end());
   }
 
   // The headers of the tree an include may name, as seen from `file`.

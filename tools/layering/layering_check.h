@@ -6,7 +6,7 @@
 //   # May use: business_library/, core/, engine/.
 // "nothing" allows no other unit, "every folder" allows all of them. A unit
 // does not include its subfolders' units: "core/" does not allow
-// "core/forms/".
+// "forms/".
 //
 // A header named on a "May use:" line, for example
 //   # May use: business_library/, business_library/database.h.
@@ -24,6 +24,11 @@
 // found nowhere in the tree, a system or generated header, is not checked).
 // Folders of a build tree (holding CMakeCache.txt) and hidden folders are
 // passed over.
+//
+// A unit nested in another unit's folder is a part of it: its line allows
+// the unit around it, and no unit outside that one allows it. And no
+// production files include each other round a loop, a header and the source
+// file of the same name beside it counting as one (a.h and a.cpp are "a").
 
 #include <filesystem>
 #include <string>
@@ -35,7 +40,9 @@ namespace qv {
 // order; empty when every production include points to its own unit or to
 // one its line allows, every unit has a "May use:" line naming only units and
 // headers of the tree, no units allow each other (directly or round a longer
-// ring), and every reserved header is included only as allowed above.
+// ring), every nested unit is a part of the unit around it, every reserved
+// header is included only as allowed above, and no files include each other
+// round a loop.
 std::vector<std::string> Check_Layering(const std::filesystem::path& root);
 
 // Whether a file (its path under the root) is a test or a test's helper

@@ -84,6 +84,41 @@ TEST_F(LayeringFixture, AFolderWithoutARuleOrWithAnUnknownFolderIsNamed) {
                           "top/CMakeLists.txt allows nowhere/, which is no folder with a CMakeLists.txt"));
 }
 
+TEST_F(LayeringFixture, AFolderNestedInAUnitIsAPartOfIt) {
+  // A part built on its unit, used by nobody outside it, passes.
+  write("top/part/CMakeLists.txt", "# May use: base/, top/.\n");
+  EXPECT_THAT(Check_Layering(root_), IsEmpty());
+  // A nested folder the unit around it builds on, and one used from outside.
+  write("top/part/CMakeLists.txt", "# May use: base/.\n");
+  write("top/CMakeLists.txt", "# May use: base/, top/part/.\n");
+  write("other/CMakeLists.txt", "# May use: top/part/.\n");
+  EXPECT_THAT(Check_Layering(root_), ElementsAre("top/part/ is nested inside top/ but does not build on it",
+                                                 "other/ allows top/part/, a folder nested inside top/"));
+}
+
+TEST_F(LayeringFixture, FilesThatIncludeEachOtherRoundALoopAreNamed) {
+  // A header and its source file are one: b.cpp reaching back to a.h makes a
+  // loop of two even though no header includes itself.
+  write("base/a.h", "#pragma once\n#include \"b.h\"\n");
+  write("base/b.h", "#pragma once\n");
+  write("base/b.cpp", "#include \"b.h\"\n#include \"a.h\"\n");
+  // A longer ring, and a test that includes everything, which is no part of one.
+  write("base/c.h", "#pragma once\n#include \"d.h\"\n");
+  write("base/d.h", "#pragma once\n");
+  write("base/d.cpp", "#include \"e.h\"\n");
+  write("base/e.h", "#pragma once\n#include \"c.h\"\n");
+  write("base/c_test.cpp", "#include \"a.h\"\n#include \"c.h\"\n");
+  write("base/c_test_support.h", "#include \"c.h\"\n");
+  write("base/c.cpp", "#include \"c_test_support.h\"\n");
+  EXPECT_THAT(Check_Layering(root_),
+              ElementsAre("these files include each other round a loop: base/a, base/b",
+                          "these files include each other round a loop: base/c, base/d, base/e"));
+  // Through an interface the owner implements, the part no longer reaches it.
+  write("base/b.cpp", "#include \"b.h\"\n");
+  write("base/d.cpp", "#include \"d.h\"\n");
+  EXPECT_THAT(Check_Layering(root_), IsEmpty());
+}
+
 // A database layer at the bottom whose header only a store above it may
 // include; a screen above both asks the store.
 class ReservedHeaderFixture : public LayeringFixture {
