@@ -109,7 +109,6 @@ frmImport::frmImport(AppState& state, MainWindowView& view, QWidget* parent, std
   font.setPointSizeF(8.25);
   setFont(font);
 
-  FromOwnExport = 0;
   ImportSuccess_ = false;
   build_controls();
   resize(540, 349);  // 8100 x 5235 twips
