@@ -1,5 +1,6 @@
 #include "adjustments_maps.h"
 
+#include "adjustment_rows.h"
 #include "number_format.h"
 
 namespace qv::adjustments {
@@ -7,29 +8,39 @@ namespace {
 
 constexpr Value A = Value::Amount, R = Value::Rate, F = Value::Factor, C = Value::Charge;
 
+// The field of a catalogued row of the layout, with what it holds.
+constexpr AdjField at(StatementItems items, int16_t row, Value value) {
+  return {row, item_at(items, row).field, value};
+}
+constexpr AdjField in_aus(int16_t row, Value value = A) { return at(aus::adj::kItems, row, value); }
+constexpr AdjField in_us(int16_t row, Value value = A) { return at(us::adj::kItems, row, value); }
+
 // clang-format off
+namespace a = aus::adj;
+namespace u = us::adj;
+
 constexpr AdjField kAdditionalAus[] = {
-    {2, "DecrFixExp_NCA", A}, {3, "MN_IncrInc", A}, {4, "MN_IncrARR", A}, {5, "MN_IncrARRRes", A},
-    {8, "DecrFixExp_CA", A}, {12, "IncrOthDebtor", A}, {13, "IncrBank", A}, {16, "IncrOthCred", A},
-    {17, "DecrBank", A}, {20, "LifoRes", A}};
+    in_aus(a::DecrFixExp_NCA), in_aus(a::MN_IncrInc), in_aus(a::MN_IncrARR), in_aus(a::MN_IncrARRRes),
+    in_aus(a::DecrFixExp_CA), in_aus(a::IncrOthDebtor), in_aus(a::IncrBank), in_aus(a::IncrOthCred),
+    in_aus(a::DecrBank), in_aus(a::LifoRes)};
 
 constexpr AdjField kAdditionalUs[] = {
-    {1, "DecrFixExp_NCA", A}, {2, "MN_IncrInc", A}, {3, "MN_IncrARR", A}, {4, "MN_IncrARRRes", A},
-    {6, "DecrFixExp_CA", A}, {9, "DecrESOPCompExp_Var", A}, {10, "DecrESOPCompExp_Fix", A},
-    {13, "DecrPlanAssetPlan", A}, {17, "IncrOthRecv", A}, {18, "IncrBank", A}, {21, "IncrOthAccPay", A},
-    {22, "DecrBank", A}, {25, "LifoRes", A}};
+    in_us(u::DecrFixExp_NCA), in_us(u::MN_IncrInc), in_us(u::MN_IncrARR), in_us(u::MN_IncrARRRes),
+    in_us(u::DecrFixExp_CA), in_us(u::DecrESOPCompExp_Var), in_us(u::DecrESOPCompExp_Fix),
+    in_us(u::DecrPlanAssetPlan), in_us(u::IncrOthRecv), in_us(u::IncrBank), in_us(u::IncrOthAccPay),
+    in_us(u::DecrBank), in_us(u::LifoRes)};
 
 constexpr AdjField kLeasesAus[] = {
-    {22, "OPL_1", A}, {23, "OPL_1to2", A}, {24, "OPL_2to5", A}, {25, "OPL_5", A}, {27, "Tot_OPL", A},
-    {29, "Disc_Rate", R}, {31, "DF_1", F}, {32, "DF_1to2", F}, {33, "DF_2to5", F}, {34, "DF_5", F},
-    {36, "PV_1", A}, {37, "PV_1to2", A}, {38, "PV_2to5", A}, {39, "PV_5", A}, {42, "Tot_PV_L", A},
-    {44, "Int_Rate", R}, {45, "Lease", A}, {46, "Int_Chrge", C}};
+    in_aus(a::OPL_1), in_aus(a::OPL_1to2), in_aus(a::OPL_2to5), in_aus(a::OPL_5), in_aus(a::Tot_OPL),
+    in_aus(a::Disc_Rate, R), in_aus(a::DF_1, F), in_aus(a::DF_1to2, F), in_aus(a::DF_2to5, F), in_aus(a::DF_5, F),
+    in_aus(a::PV_1), in_aus(a::PV_1to2), in_aus(a::PV_2to5), in_aus(a::PV_5), in_aus(a::Tot_PV_L),
+    in_aus(a::Int_Rate, R), in_aus(a::Lease), in_aus(a::Int_Chrge, C)};
 
 constexpr AdjField kLeasesUs[] = {
-    {27, "OPL_1", A}, {28, "OPL_1to2", A}, {29, "OPL_2to5", A}, {30, "OPL_5", A}, {32, "Tot_OPL", A},
-    {34, "Disc_Rate", R}, {36, "DF_1", F}, {37, "DF_1to2", F}, {38, "DF_2to5", F}, {39, "DF_5", F},
-    {41, "PV_1", A}, {42, "PV_1to2", A}, {43, "PV_2to5", A}, {44, "PV_5", A}, {46, "Tot_PV_L", A},
-    {48, "Int_Rate", R}, {49, "Lease", A}, {50, "Int_Chrge", C}};
+    in_us(u::OPL_1), in_us(u::OPL_1to2), in_us(u::OPL_2to5), in_us(u::OPL_5), in_us(u::Tot_OPL),
+    in_us(u::Disc_Rate, R), in_us(u::DF_1, F), in_us(u::DF_1to2, F), in_us(u::DF_2to5, F), in_us(u::DF_5, F),
+    in_us(u::PV_1), in_us(u::PV_1to2), in_us(u::PV_2to5), in_us(u::PV_5), in_us(u::Tot_PV_L),
+    in_us(u::Int_Rate, R), in_us(u::Lease), in_us(u::Int_Chrge, C)};
 // clang-format on
 
 }  // namespace

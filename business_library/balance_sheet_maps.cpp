@@ -66,26 +66,30 @@ namespace {
 
 using period_records::RowField;
 
-// clang-format off
-constexpr RowField kItems[] = {
-    {1, "CommonShares"}, {2, "PrefStock"}, {3, "ConvSec"}, {6, "BalBegYr"}, {7, "ReOrgAdj"},
-    {8, "AddPaidInCap"}, {10, "Oth_Res"}, {11, "For_Cur"}, {14, "RetEarnBegYr"}, {16, "DivDeclared"},
-    {17, "OthCharges"}, {19, "RetEarnEYrBefAdj"}, {21, "PoolIntAdj"}, {22, "ReOrgAdj_RE"},
-    {24, "RetEarnEYrAfterAdj"}, {27, "InvestGain"}, {28, "TaxInvestGain"}, {29, "NetInvestGain"},
-    {31, "UnrealInvestGain"}, {32, "TaxUnrealInvestGain"}, {33, "NetUnrealInvestGain"},
-    {35, "TotNetInvestGain"}, {37, "ESOPOblig"}, {38, "TreasuryShares"}, {39, "MinPensionLiab"}};
+// A balance-sheet row with the field of the changes in equity it mirrors.
+constexpr RowField mirror(int16_t bs_row, int16_t ce_row) { return {bs_row, item_at(us::ce::kItems, ce_row).field}; }
 
+// clang-format off
 constexpr RowField kMirror[] = {
-    {us::bs::CommonShares, "CommonShares"}, {us::bs::PrefStock, "PrefStock"}, {us::bs::ConvSec, "ConvSec"},
-    {us::bs::AddPaidInCap, "AddPaidInCap"}, {us::bs::For_Cur, "For_Cur"}, {us::bs::Oth_Res, "Oth_Res"},
-    {us::bs::RetEarnEYrAfterAdj, "RetEarnEYrAfterAdj"}, {us::bs::TotNetInvestGain, "TotNetInvestGain"},
-    {us::bs::ESOPOblig, "ESOPOblig"}, {us::bs::TreasuryShares, "TreasuryShares"},
-    {us::bs::MinPensionLiab, "MinPensionLiab"}};
+    mirror(us::bs::CommonShares, us::ce::CommonShares), mirror(us::bs::PrefStock, us::ce::PrefStock),
+    mirror(us::bs::ConvSec, us::ce::ConvSec), mirror(us::bs::AddPaidInCap, us::ce::AddPaidInCap),
+    mirror(us::bs::For_Cur, us::ce::For_Cur), mirror(us::bs::Oth_Res, us::ce::Oth_Res),
+    mirror(us::bs::RetEarnEYrAfterAdj, us::ce::RetEarnEYrAfterAdj),
+    mirror(us::bs::TotNetInvestGain, us::ce::TotNetInvestGain), mirror(us::bs::ESOPOblig, us::ce::ESOPOblig),
+    mirror(us::bs::TreasuryShares, us::ce::TreasuryShares), mirror(us::bs::MinPensionLiab, us::ce::MinPensionLiab)};
 // clang-format on
 
 }  // namespace
 
-RowMap item_map() { return kItems; }
+RowMap item_map() {
+  static const std::vector<RowField> fields = [] {
+    std::vector<RowField> out;
+    for (const StatementItem& item : us::ce::kItems)
+      if (item.field) out.push_back({item.row, item.field});
+    return out;
+  }();
+  return fields;
+}
 RowMap balance_sheet_mirror() { return kMirror; }
 
 }  // namespace qv::change_equity

@@ -117,7 +117,8 @@ constexpr Section kSectionsUs[] = {
 
 constexpr LabelSet kExtAus{"EXT", aus::pl::ExtItemsLabel, 1};
 constexpr LabelSet kExtUs{"EXT", us::pl::Ext_Income, 1};
-constexpr LabelSet kUsLabels[] = {{"SAL", 5, 10}, {"COS", 22, 10}, {"VAR", 44, 4}, {"FIX", 55, 4}};
+constexpr LabelSet kUsLabels[] = {{"SAL", us::pl::Sales1, 10}, {"COS", us::pl::Costs1, 10}, {"VAR", us::pl::VarExp1, 4},
+                                  {"FIX", us::pl::FixExp1, 4}};
 // clang-format on
 
 // The maps derived from the sections: every field once, and every row once.

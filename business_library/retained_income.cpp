@@ -3,8 +3,9 @@
 
 #include <vector>
 
-#include "blank_row.h"
+#include "adjustment_rows.h"
 #include "aus_rows.h"
+#include "blank_row.h"
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
@@ -21,11 +22,7 @@ constexpr int kPL_AUS_CarryRows[] = {aus::pl::Ret_Prof_BYr, aus::pl::NetAndOpeni
 constexpr int kBS_AUS_CarryRows[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE};
 
 // US: retained earnings before adjustments, from the changes in equity; the
-// year's adjustments (row 24 only) are not carried.
-constexpr int kCE_US_RetainedBeforeAdj = 19;
-constexpr int kCE_US_OpeningRetained = 14;
-constexpr int kCE_US_NetIncome = 15;
-constexpr int kCE_US_RetainedAfterAdj = 24;
+// year's adjustments (us::ce::RetEarnEYrAfterAdj only) are not carried.
 constexpr int kBS_US_CarryRows[] = {us::bs::RetEarnEYrAfterAdj, us::bs::Total_SE, us::bs::TSE, us::bs::TLSE};
 
 // A source amount as a whole number; a null cell counts as 0.
@@ -66,8 +63,9 @@ bool Check_Interest_Against_Row(const Table& StatPLArr, const Table& BSArr, int1
 
 bool Check_OverDraft_Interest(const Table& StatPLArr, const Table& BSArr, int16_t NumPeriods,
                               const std::string& country) {
-  if (is_aus_any_case(country)) return Check_Interest_Against_Row(StatPLArr, BSArr, NumPeriods, 26, 91);
-  return Check_Interest_Against_Row(StatPLArr, BSArr, NumPeriods, 139, 90);
+  if (is_aus_any_case(country))
+    return Check_Interest_Against_Row(StatPLArr, BSArr, NumPeriods, aus::pl::ODInt, aus::bs::Ov_Draft);
+  return Check_Interest_Against_Row(StatPLArr, BSArr, NumPeriods, us::pl::ODInt, us::bs::Ov_Draft);
 }
 
 // Bank loans, term loans, bill facilities, leases, hire purchase and other
@@ -75,10 +73,11 @@ bool Check_OverDraft_Interest(const Table& StatPLArr, const Table& BSArr, int16_
 bool Check_ShortTerm_Interest(const Table& StatPLArr, const Table& BSArr, int16_t NumPeriods,
                               const std::string& country) {
   const bool aus = is_aus_any_case(country);
-  const int first = aus ? 92 : 91;
+  const int first = aus ? aus::bs::Bnk_Loans_CL : us::bs::Bnk_Loans_CL;
+  const int last = aus ? aus::bs::Oth_Dbt_CL : us::bs::Oth_Dbt_CL;
   std::vector<CoverCell> covers;
-  for (int row = first; row < first + 6; ++row) covers.push_back({&BSArr, row});
-  return interest_covered(StatPLArr, aus ? 27 : 140, covers, NumPeriods);
+  for (int row = first; row <= last; ++row) covers.push_back({&BSArr, row});
+  return interest_covered(StatPLArr, aus ? aus::pl::STInt : us::pl::STInt, covers, NumPeriods);
 }
 
 // The seven loans and debts of the non-current liabilities, and the total
@@ -86,11 +85,12 @@ bool Check_ShortTerm_Interest(const Table& StatPLArr, const Table& BSArr, int16_
 bool Check_LongTerm_Interest(const Table& StatPLArr, const Table& BSArr, const Table& AdjArr, int16_t NumPeriods,
                              const std::string& country) {
   const bool aus = is_aus_any_case(country);
-  const int first = aus ? 117 : 122;
+  const int first = aus ? aus::bs::Loans_Debt_NCL : us::bs::Loans_Debt_NCL;
+  const int last = aus ? aus::bs::Oth_Dbt_NCL : us::bs::Oth_Dbt_NCL;
   std::vector<CoverCell> covers;
-  for (int row = first; row < first + 7; ++row) covers.push_back({&BSArr, row});
-  covers.push_back({&AdjArr, aus ? 42 : 46});
-  return interest_covered(StatPLArr, aus ? 28 : 141, covers, NumPeriods);
+  for (int row = first; row <= last; ++row) covers.push_back({&BSArr, row});
+  covers.push_back({&AdjArr, aus ? aus::adj::Tot_PV_L : us::adj::Tot_PV_L});
+  return interest_covered(StatPLArr, aus ? aus::pl::LTInt : us::pl::LTInt, covers, NumPeriods);
 }
 
 // Loans and short-term deposits of the current assets, other debt and debt
@@ -98,8 +98,18 @@ bool Check_LongTerm_Interest(const Table& StatPLArr, const Table& BSArr, const T
 bool Check_Interest_Received(const Table& StatPLArr, const Table& BSArr, int16_t NumPeriods,
                              const std::string& country) {
   if (is_aus_any_case(country))
-    return interest_covered(StatPLArr, 7, {{&BSArr, 9}, {&BSArr, 10}, {&BSArr, 77}, {&BSArr, 79}}, NumPeriods);
-  return interest_covered(StatPLArr, 147, {{&BSArr, 9}, {&BSArr, 10}, {&BSArr, 70}, {&BSArr, 73}}, NumPeriods);
+    return interest_covered(StatPLArr, aus::pl::IntRecv,
+                            {{&BSArr, aus::bs::Loans_Debt_CA},
+                             {&BSArr, aus::bs::ST_Dep_Dt},
+                             {&BSArr, aus::bs::Oth_Dt_CA},
+                             {&BSArr, aus::bs::Owing_Debt}},
+                            NumPeriods);
+  return interest_covered(StatPLArr, us::pl::IntRecv,
+                          {{&BSArr, us::bs::Loans_Debt_CA},
+                           {&BSArr, us::bs::ST_Dep_Dt},
+                           {&BSArr, us::bs::Oth_Dt_CA},
+                           {&BSArr, us::bs::Owing_Debt}},
+                          NumPeriods);
 }
 
 int Get_Interest_Failure_Code(const Table& StatPLArr, const Table& BSArr, const Table& AdjArr, int16_t NumPeriods,
@@ -148,12 +158,12 @@ void QuarvelGenFunc::Carry_Forward_Retained_Income(Table& StatPLArr, Table& BSAr
     for (int row : kBS_AUS_CarryRows) BSArr(row, n) = Cell(amount);
     BSArr(aus::bs::Diff, n) = Cell(difference);
   } else {
-    const int32_t amount = carried_amount(ChangeEqtyArr(kCE_US_RetainedBeforeAdj, prev));
+    const int32_t amount = carried_amount(ChangeEqtyArr(us::ce::RetEarnEYrBefAdj, prev));
     const int32_t difference = sub32(0, amount);
-    ChangeEqtyArr(kCE_US_OpeningRetained, n) = Cell(amount);
-    ChangeEqtyArr(kCE_US_NetIncome, n) = Cell(int16_t{0});
-    ChangeEqtyArr(kCE_US_RetainedBeforeAdj, n) = Cell(amount);
-    ChangeEqtyArr(kCE_US_RetainedAfterAdj, n) = Cell(amount);
+    ChangeEqtyArr(us::ce::RetEarnBegYr, n) = Cell(amount);
+    ChangeEqtyArr(us::ce::NetIncome, n) = Cell(int16_t{0});
+    ChangeEqtyArr(us::ce::RetEarnEYrBefAdj, n) = Cell(amount);
+    ChangeEqtyArr(us::ce::RetEarnEYrAfterAdj, n) = Cell(amount);
     for (int row : kBS_US_CarryRows) BSArr(row, n) = Cell(amount);
     BSArr(us::bs::Diff, n) = Cell(difference);
   }

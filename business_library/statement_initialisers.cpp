@@ -44,9 +44,8 @@ constexpr RowBlock kBS_PostRet_US{176, 195, {180, 182, 187, 189, 191, 193}};
 // Equity rows that show the retained profit, and where it comes from.
 // from aus::pl::Ret_Prof_EYr
 constexpr int kBS_AUS_RetainedRows[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE};
-// from ChangeEqtyArr row 24
+// from us::ce::RetEarnEYrAfterAdj
 constexpr int kBS_US_RetainedRows[] = {us::bs::RetEarnEYrAfterAdj, us::bs::TSE, us::bs::TLSE};
-constexpr int kCE_RetainedAfterAdj = 24;
 
 constexpr RowBlock kChangeEqty{1, 39, {4, 5, 9, 12, 13, 18, 20, 23, 25, 26, 30, 34, 36}};
 
@@ -85,7 +84,7 @@ void Initialise_BSArr_SE(Table& BSArr, const Table& StatPLArr, const Table& Chan
     for (int row : kBS_AUS_RetainedRows) BSArr(row, p) = StatPLArr(aus::pl::Ret_Prof_EYr, p);
   } else {
     zero_rows(BSArr, kBS_SE_US, p);
-    for (int row : kBS_US_RetainedRows) BSArr(row, p) = ChangeEqtyArr(kCE_RetainedAfterAdj, p);
+    for (int row : kBS_US_RetainedRows) BSArr(row, p) = ChangeEqtyArr(us::ce::RetEarnEYrAfterAdj, p);
   }
 }
 

@@ -136,8 +136,8 @@ void Calc_Year_Month(AppState& state) {
   Table& pl = state.engine.StatPLArr;
   for (int i = c.NumYrs; i >= 1; --i) {
     const int k = c.NumYrs - i;
-    pl(1, i) = Cell(static_cast<int32_t>(c.LastPeriodYear - k));
-    pl(2, i) = Cell(static_cast<int16_t>(i == c.NumYrs ? c.LastPeriodMonths : 12));
+    pl(pl::Heading, i) = Cell(static_cast<int32_t>(c.LastPeriodYear - k));
+    pl(pl::Months, i) = Cell(static_cast<int16_t>(i == c.NumYrs ? c.LastPeriodMonths : 12));
   }
 }
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "adjustment_commands.h"
-#include "allocation_check.h"
 #include "adjustments_consolidation.h"
+#include "allocation_check.h"
 #include "asset_records.h"
 #include "balance_sheet_consolidation.h"
 #include "capital_consolidation.h"
@@ -25,6 +25,7 @@
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
+#include "statement_item.h"
 
 namespace qv::consolidation {
 namespace {
@@ -103,9 +104,9 @@ void prepare_result(AppState& state, MainWindowView& view, int16_t n, int16_t s)
   CompanyState& company = state.company;
   if (s > 1) move_to_first_columns(state, n, s);
   const Table& pl = state.engine.StatPLArr;
-  company.LastPeriodYear =
-      to_int16_checked(static_cast<long long>(round_half_even(leading_number(Get_Heading_Part(pl(1, n), 2)))));
-  company.LastPeriodMonths = cell_to_int16(pl(2, n));
+  company.LastPeriodYear = to_int16_checked(
+      static_cast<long long>(round_half_even(leading_number(Get_Heading_Part(pl(pl::Heading, n), 2)))));
+  company.LastPeriodMonths = cell_to_int16(pl(pl::Months, n));
   company.NumYrs = n;
 
   Turn_StatPL_Adjustments_On(state);

@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "int16.h"
 #include "profit_loss_consolidation.h"
 #include "quarvel_gen_func.h"
+#include "us_rows.h"
 
 namespace qv::consolidation {
 namespace {
@@ -83,10 +85,10 @@ void Initialise_Unused_Periods(AppState& state, int16_t n) {
   const bool aus = is_aus_any_case(country);
   for (int col = first; col <= kLastSlot; ++col) {
     if (aus) {
-      for (int row : {79, 92}) e.StatPLArr(row, col) = zero();
-      for (int row : {150, 151, 155}) e.BSArr(row, col) = zero();
+      for (int row : {aus::pl::Ret_Prof_BYr, aus::pl::Ret_Prof_EYr}) e.StatPLArr(row, col) = zero();
+      for (int row : {aus::bs::Ret_Prof_EYr_BS, aus::bs::RetainedRule, aus::bs::TSE}) e.BSArr(row, col) = zero();
     } else {
-      for (int row : {156, 165, 167}) e.BSArr(row, col) = zero();
+      for (int row : {us::bs::RetEarnEYrAfterAdj, us::bs::TSE, us::bs::TLSE}) e.BSArr(row, col) = zero();
     }
   }
 }

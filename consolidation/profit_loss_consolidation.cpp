@@ -155,9 +155,9 @@ VbBool Years_Month_Matched(const AppState& state, RecordSet& Rs, int16_t NumPeri
   for (int t = kLastSlot; t >= last_slot; --t, --r) {
     if (r < 0) return kFalse;
     const Heading& h = rows[static_cast<size_t>(r)];
-    if (!equals_ignoring_case(cell_text(h.year), cell_text(pl(1, t)))) return kFalse;
+    if (!equals_ignoring_case(cell_text(h.year), cell_text(pl(pl::Heading, t)))) return kFalse;
     const int16_t month = h.month.is_null() ? int16_t{0} : cell_to_int16(h.month);
-    if (month != cell_to_int16(pl(2, t))) return kFalse;
+    if (month != cell_to_int16(pl(pl::Months, t))) return kFalse;
   }
   return kTrue;
 }

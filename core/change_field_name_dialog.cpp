@@ -19,6 +19,7 @@
 #include "group_labels.h"
 #include "line_labels.h"
 #include "open_screens.h"
+#include "profit_loss_maps.h"
 #include "prompter.h"
 #include "text_case.h"
 #include "us_rows.h"
@@ -107,10 +108,8 @@ void frmChangeFieldName::fill_list() {
   if (is_aus_any_case(state_.company.CurrCountry)) {
     add(e.StatPL_Labels(aus::pl::ExtItemsLabel));
   } else {
-    for (int row = 5; row <= 14; ++row) add(e.StatPL_Labels(row));
-    for (int row = 22; row <= 31; ++row) add(e.StatPL_Labels(row));
-    for (int row = 44; row <= 47; ++row) add(e.StatPL_Labels(row));
-    for (int row = 55; row <= 58; ++row) add(e.StatPL_Labels(row));
+    for (const profit_loss::LabelSet& set : profit_loss::us_labels())
+      for (int row = set.first; row < set.first + set.count; ++row) add(e.StatPL_Labels(row));
     add(std::string(trim_blanks(e.StatPL_Labels(us::pl::Ext_Income))));
   }
   for (int i = 1; i <= 5; ++i) add(e.GRP_Labels(i));

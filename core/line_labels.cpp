@@ -148,7 +148,8 @@ void Load_SAL_Labels(AppState& state, int32_t CCode, int32_t SCode) {
   e.StatPL_Labels(us::pl::Tot_Sales) = "*Total Sales";
   e.Audit_Labels(1) = "Statutory " + e.StatPL_Labels(us::pl::Sales1);
   e.Audit_Labels(8) = "*VBA " + e.StatPL_Labels(us::pl::Sales1);
-  for (int row = 5; row <= 14; ++row) e.VBAPL_Labels(row + 28) = e.StatPL_Labels(row);
+  const LabelSet& sales = us_set(kSales);
+  for (int row = sales.first; row < sales.first + sales.count; ++row) e.VBAPL_Labels(row + 28) = e.StatPL_Labels(row);
 }
 
 void Load_COS_Labels(AppState& state, int32_t CCode, int32_t SCode) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "error_messages.h"
 #include "line_labels.h"
@@ -14,6 +15,8 @@
 #include "period_records.h"
 #include "profit_loss_maps.h"
 #include "prompter.h"
+#include "statement_item.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -103,12 +106,12 @@ void load_record_fields(AppState& state, const RecordSet& row, int16_t n) {
   EngineState& e = state.engine;
   Table& pl = e.StatPLArr;
   const Cell heading = row.field("YearNum");
-  if (!heading.is_null()) pl(1, n) = heading;
-  pl(2, n) = Cell(cell_to_int16(amount(row, "Month")));
+  if (!heading.is_null()) pl(pl::Heading, n) = heading;
+  pl(pl::Months, n) = Cell(cell_to_int16(amount(row, "Month")));
   copy_fields(state, row, n, maps_for(state).head());
 
   if (is_aus_any_case(state.company.CurrCountry)) {
-    const int32_t costs = cell_to_int32(pl(62, n));
+    const int32_t costs = cell_to_int32(pl(aus::pl::Tot_Costs, n));
     e.CostRec_Arr[n] = {costs, costs, 0};
     constexpr int16_t row67 = profit_loss::kOpProfitATRow;
     if (e.Switches.Disp_Before == 0) {
@@ -119,11 +122,11 @@ void load_record_fields(AppState& state, const RecordSet& row, int16_t n) {
       e.StatPL_Labels(row67) = blank;
       pl(row67, n) = Cell(blank);
     }
-    pl(81, n) = sum_of(amount(row, "Net_Prof"), amount(row, "Ret_Prof_BYr"));
+    pl(aus::pl::NetAndOpening, n) = sum_of(amount(row, "Net_Prof"), amount(row, "Ret_Prof_BYr"));
   } else {
     e.CostRec_Arr[n] = {whole_amount(row, "Tot_Costs"), whole_amount(row, "Aut_Costs"),
                         whole_amount(row, profit_loss::kDifCosts)};
-    e.ChangeEqtyArr(15, n) = amount(row, "NetIncCommonSH");
+    e.ChangeEqtyArr(us::ce::NetIncome, n) = amount(row, "NetIncCommonSH");
   }
 }
 

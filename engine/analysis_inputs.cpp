@@ -7,12 +7,15 @@
 #include "analysis.h"
 #include "analysis_support.h"
 #include "aus_rows.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
 
 using analysis::LayoutRows;
 using analysis::single_amount;
+namespace ab = aus::bs;
+namespace ub = us::bs;
 
 int32_t amount(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
 
@@ -43,11 +46,11 @@ void Load_StatNopat_Details(AppState& state) {
   const Table& pl = state.engine.StatPLArr;
   for (int p = 1; p <= state.company.NumYrs; ++p) {
     StatNopat_Inputs& in = state.engine.Analysis.StatNopat[p];
-    in.ProfitBTax = amount(pl, row(64, 151), p);
-    in.IncTax = amount(pl, row(65, 152), p);
-    in.IntReceived = amount(pl, row(7, 147), p);
-    in.IntPaid = amount(pl, row(33, 146), p);
-    in.NonOperExp = amount(pl, row(41, 100), p);
+    in.ProfitBTax = amount(pl, row(aus::pl::Prof_BTax, us::pl::IncContOperBT), p);
+    in.IncTax = amount(pl, row(aus::pl::Tax, us::pl::Tax), p);
+    in.IntReceived = amount(pl, row(aus::pl::IntRecv, us::pl::IntRecv), p);
+    in.IntPaid = amount(pl, row(aus::pl::Net_Int, us::pl::Net_Int), p);
+    in.NonOperExp = amount(pl, row(aus::pl::NonOpCost, us::pl::NonOpCost), p);
   }
 }
 
@@ -66,30 +69,32 @@ constexpr Component reader(int32_t (*f)(AppState&, int16_t)) { return {Component
 constexpr Component minus_reader(int32_t (*f)(AppState&, int16_t)) { return {Component::MinusReader, 0, 0, f}; }
 
 // Value-report items 43 on, in order: assets positive, liabilities negative.
+// clang-format off
 const Component kUsComponents[] = {
-    copy(4),        copy(7),           copy(24),
+    copy(ub::NetAccntRecvble), copy(ub::OthRecvble), copy(ub::NetStock),
     reader(Get_Other_CA),
-    copy(36),       sum(52, 44),
+    copy(ub::Net_Intang), sum(ub::Net_Invst, ub::Net_Patents),
     reader(Get_Other_NCA),
-    copy(67),       copy(69),          copy(13),        difference(194, 195),
+    copy(ub::NetPPE), copy(ub::Cap_WIP), copy(ub::SecurityTrade), difference(ub::PrepaidPension, ub::EmpCompBen),
     minus_reader(Get_Other_Provisions),
-    minus(83),      minus(87),         minus_vba(25),   minus(88),
+    minus(ub::AccntPayable_CL), minus(ub::OthAccntPayable), minus_vba(25), minus(ub::Accrual),
     reader(Get_Other_CL),
-    minus(117),     minus_vba(57),
+    minus(ub::AccntPayable_NCL), minus_vba(57),
     reader(Get_Other_NCL),
 };
 const Component kAusComponents[] = {
-    copy(5),        copy(7),           copy(11),        copy(22),        copy(24),
+    copy(ab::Net_Debtors), copy(ab::Oth_Debtors), copy(ab::DefExp_CA), copy(ab::NetStock), copy(ab::UnearnInc_CA),
     reader(Get_Other_CA),
-    copy(33),       copy(39),          copy(45),        sum(57, 51),
+    copy(ab::Net_Intang), copy(ab::Net_DefExp), copy(ab::Net_Patents), sum(ab::Net_Invst, ab::Net_Receivables),
     reader(Get_Other_NCA),
-    copy(73),       copy(76),
+    copy(ab::NetPPE), copy(ab::Cap_WIP),
     minus_reader(Get_Other_Provisions),
-    minus(87),      minus(88),         minus_vba(19),   minus(89),
+    minus(ab::Tr_Cred), minus(ab::Oth_Cred), minus_vba(19), minus(ab::Accrual),
     reader(Get_Other_CL),
-    minus(115),     minus_vba(41),
+    minus(ab::Cred), minus_vba(41),
     reader(Get_Other_NCL),
 };
+// clang-format on
 static_assert(std::size(kUsComponents) == 20 && std::size(kAusComponents) == 22);
 
 Cell component_value(AppState& state, const Component& c, int16_t p) {
@@ -114,10 +119,11 @@ void Load_Capital_Components(AppState& state) {
     const auto p = static_cast<int16_t>(period);
     Capital_Components& cc = e.Analysis.CapComponents[p];
     // The US benefit adds the two assets in single precision before rounding.
-    cc.FITB = row.aus() ? single_amount(bs(78, p))
-                        : whole_amount(cell_to_single(bs(71, p)) + cell_to_single(bs(29, p)));
-    cc.CurrProvDefTax = single_amount(bs(row(102, 101), p));
-    cc.NonCurrProvDefTax = single_amount(bs(row(129, 136), p));
+    cc.FITB = row.aus()
+                  ? single_amount(bs(ab::FITB, p))
+                  : whole_amount(cell_to_single(bs(ub::DefdIncTax_OA, p)) + cell_to_single(bs(ub::DefIncTax_CA, p)));
+    cc.CurrProvDefTax = single_amount(bs(row(ab::Prov_DefTax_CL, ub::Prov_DefTax_CL), p));
+    cc.NonCurrProvDefTax = single_amount(bs(row(ab::Prov_DefTax_NCL, ub::Prov_DefTax_NCL), p));
 
     int item = 43;
     if (row.aus()) {
@@ -130,13 +136,13 @@ void Load_Capital_Components(AppState& state) {
 
 void Load_VBANopat_Details(AppState& state) {
   const LayoutRows row(state.company);
-  const Table& pl = state.engine.VBAPL_Arr;
+  const Table& vba = state.engine.VBAPL_Arr;
   for (int p = 1; p <= state.company.NumYrs; ++p) {
     VBANopat_Inputs& in = state.engine.Analysis.VBANopat[p];
-    in.EBIT = amount(pl, row(16, 14), p);
-    in.IncTax = amount(pl, row(20, 18), p);
-    in.NetInterest = amount(pl, row(17, 15), p);
-    in.OperProfitBTax = amount(pl, row(19, 17), p);
+    in.EBIT = amount(vba, row(16, 14), p);
+    in.IncTax = amount(vba, row(20, 18), p);
+    in.NetInterest = amount(vba, row(17, 15), p);
+    in.OperProfitBTax = amount(vba, row(19, 17), p);
   }
 }
 
@@ -145,9 +151,9 @@ void Load_Balance_Details(AppState& state) {
   const Table& bs = state.engine.BSArr;
   for (int p = 1; p <= state.company.NumYrs; ++p) {
     Balance_Details& b = state.engine.Analysis.Balances[p];
-    b.CurrDefIncTax = amount(bs, row(102, 101), p);
-    b.NonCurrDefIncTax = amount(bs, row(129, 136), p);
-    b.FITB = row.aus() ? amount(bs, 78, p) : bs_sum(state, {29, 71}, p);
+    b.CurrDefIncTax = amount(bs, row(ab::Prov_DefTax_CL, ub::Prov_DefTax_CL), p);
+    b.NonCurrDefIncTax = amount(bs, row(ab::Prov_DefTax_NCL, ub::Prov_DefTax_NCL), p);
+    b.FITB = row.aus() ? amount(bs, ab::FITB, p) : bs_sum(state, {ub::DefIncTax_CA, ub::DefdIncTax_OA}, p);
   }
 }
 
@@ -162,28 +168,38 @@ void Load_Details(AppState& state) {
 }
 
 int32_t Get_Other_CA(AppState& state, int16_t p) {
-  if (LayoutRows(state.company).aus()) return single_amount(state.engine.BSArr(aus::bs::Other_CA, p));
-  return bs_sum(state, {6, 11, 28, 26, 27}, p);
+  if (LayoutRows(state.company).aus()) return single_amount(state.engine.BSArr(ab::Other_CA, p));
+  return bs_sum(state, {ub::PrepaidExp, ub::DefExp_CA, ub::UnearnInc_CA, ub::OthDefDebit_CA, ub::Other_CA}, p);
 }
 
 int32_t Get_Other_NCA(AppState& state, int16_t p) {
-  if (LayoutRows(state.company).aus()) return amount(state.engine.BSArr, 67, p);
-  return bs_sum(state, {40, 48, 61, 72, 75}, p);
+  if (LayoutRows(state.company).aus()) return amount(state.engine.BSArr, ab::TONCA, p);
+  return bs_sum(state, {ub::Net_DefExp, ub::Net_Receivables, ub::TONCA, ub::OthDefDebit_OA, ub::UnearnInc_OA}, p);
 }
 
 int32_t Get_Other_CL(AppState& state, int16_t p) {
-  if (LayoutRows(state.company).aus()) return neg32(amount(state.engine.BSArr, 110, p));
-  return neg32(bs_sum(state, {104, 105, 106, 107, 112, 111, 99}, p));
+  if (LayoutRows(state.company).aus()) return neg32(amount(state.engine.BSArr, ab::Oth_CL, p));
+  return neg32(bs_sum(state,
+                      {ub::OthContingProv_CL, ub::WarrantyProv, ub::ProvCOSRet, ub::AccruedCOPRet, ub::Oth_CL,
+                       ub::DefdCredit_CL, ub::AccruedPrefDiv_CL},
+                      p));
 }
 
 int32_t Get_Other_NCL(AppState& state, int16_t p) {
-  if (LayoutRows(state.company).aus()) return neg32(amount(state.engine.BSArr, 133, p));
-  return neg32(bs_sum(state, {131, 134, 140, 141, 143}, p));
+  if (LayoutRows(state.company).aus()) return neg32(amount(state.engine.BSArr, ab::Oth_NCL, p));
+  return neg32(bs_sum(
+      state, {ub::AccruedPrefDiv_NCL, ub::OthContingProv_NCL, ub::OthLiab, ub::DefdCredit_NCL, ub::OthCommitment}, p));
 }
 
 int32_t Get_Other_Provisions(AppState& state, int16_t p) {
-  if (LayoutRows(state.company).aus()) return bs_sum(state, {103, 104, 109, 126, 127, 134}, p);
-  return bs_sum(state, {85, 86, 102, 103, 119, 120, 132, 133}, p);
+  if (LayoutRows(state.company).aus())
+    return bs_sum(
+        state, {ab::Prov_Empl_CL, ab::Prov_Oth_CL, ab::AdvInc_CL, ab::Prov_Empl_NCL, ab::Prov_Oth_NCL, ab::AdvInc_NCL},
+        p);
+  return bs_sum(state,
+                {ub::TermBenAccrued_CL, ub::DefCompLiab_CL, ub::PostEmpBen_CL, ub::OthEmployeeOblig_CL,
+                 ub::TermBenAccrued_NCL, ub::DefCompLiab_NCL, ub::PostEmpBen_NCL, ub::OthEmployeeOblig_NCL},
+                p);
 }
 
 }  // namespace qv

@@ -3,12 +3,15 @@
 #include <array>
 #include <initializer_list>
 
+#include "adjustment_rows.h"
 #include "adjustment_switches.h"
+#include "aus_rows.h"
 #include "carried_forward.h"
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
 #include "qv_error.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -24,26 +27,67 @@ struct Sources {
   Source aus, us;
 };
 
-constexpr Source pl(int sign, int row) { return {Src::PL, static_cast<int8_t>(sign), static_cast<int16_t>(row)}; }
+constexpr Source pl_row(int sign, int row) { return {Src::PL, static_cast<int8_t>(sign), static_cast<int16_t>(row)}; }
 constexpr Source adj(int sign, int row) { return {Src::Adj, static_cast<int8_t>(sign), static_cast<int16_t>(row)}; }
 constexpr Source none() { return {}; }
+
+namespace ap = aus::pl;
+namespace up = us::pl;
+namespace aa = aus::adj;
+namespace ua = us::adj;
 
 // Entries 1 to 48 (index 0 unused); 16 to 23 have their own steps and only
 // the statutory write-off row of 16 to 18 is kept here.
 constexpr std::array<Sources, 49> kSources{{
     {},
-    {pl(-1, 11), pl(-1, 129)},   {pl(-1, 9), pl(-1, 128)},    {pl(-1, 10), none()},        {pl(-1, 6), pl(-1, 127)},
-    {pl(+1, 52), pl(+1, 86)},    {pl(+1, 50), none()},        {pl(-1, 60), none()},        {pl(+1, 53), pl(+1, 87)},
-    {pl(-1, 31), pl(-1, 144)},   {adj(+1, 8), adj(+1, 6)},    {adj(+1, 2), adj(+1, 1)},    {adj(+1, 3), adj(+1, 2)},
-    {adj(+1, 4), adj(+1, 3)},    {adj(+1, 5), adj(+1, 4)},    {pl(-1, 72), pl(-1, 188)},   {pl(+1, 54), pl(+1, 88)},
-    {pl(+1, 55), pl(+1, 89)},    {pl(+1, 56), pl(+1, 90)},    {},                          {},
-    {},                          {},                          {},                          {pl(-1, 8), pl(-1, 130)},
-    {pl(+1, 51), pl(+1, 111)},   {adj(+1, 12), adj(+1, 17)},  {adj(+1, 13), adj(+1, 18)},  {adj(+1, 16), adj(+1, 21)},
-    {adj(+1, 17), adj(+1, 22)},  {pl(+1, 21), pl(+1, 21)},    {pl(+1, 48), pl(+1, 60)},    {none(), pl(-1, 192)},
-    {none(), pl(-1, 131)},       {none(), pl(-1, 132)},       {none(), pl(-1, 133)},       {none(), pl(-1, 134)},
-    {none(), pl(+1, 104)},       {none(), pl(+1, 105)},       {none(), pl(+1, 106)},       {none(), pl(+1, 112)},
-    {none(), pl(+1, 113)},       {none(), pl(+1, 114)},       {none(), pl(-1, 162)},       {none(), pl(+1, 173)},
-    {none(), pl(+1, 163)},       {none(), pl(-1, 174)},       {none(), adj(+1, 9)},        {none(), adj(+1, 10)},
+    {pl_row(-1, ap::OthIncAdj), pl_row(-1, up::OthIncAdj)},          // 1
+    {pl_row(-1, ap::FEGains), pl_row(-1, up::FEGains)},              // 2
+    {pl_row(-1, ap::RevalIncr), none()},                             // 3
+    {pl_row(-1, ap::CapInc), pl_row(-1, up::CapInc)},                // 4
+    {pl_row(+1, ap::FE_Losses_PL), pl_row(+1, up::FE_Losses_PL)},    // 5
+    {pl_row(+1, ap::Gr_Abn_NR_Loss), none()},                        // 6
+    {pl_row(-1, ap::Tax_Abn_NR_Loss), none()},                       // 7
+    {pl_row(+1, ap::Rev_Decr_PL), pl_row(+1, up::Rev_Decr_PL)},      // 8
+    {pl_row(-1, ap::CapInt), pl_row(-1, up::CapInt)},                // 9
+    {adj(+1, aa::DecrFixExp_CA), adj(+1, ua::DecrFixExp_CA)},        // 10
+    {adj(+1, aa::DecrFixExp_NCA), adj(+1, ua::DecrFixExp_NCA)},      // 11
+    {adj(+1, aa::MN_IncrInc), adj(+1, ua::MN_IncrInc)},              // 12
+    {adj(+1, aa::MN_IncrARR), adj(+1, ua::MN_IncrARR)},              // 13
+    {adj(+1, aa::MN_IncrARRRes), adj(+1, ua::MN_IncrARRRes)},        // 14
+    {pl_row(-1, ap::NetExtItems_B), pl_row(-1, up::NetExtItems_B)},  // 15
+    {pl_row(+1, ap::RD_WO), pl_row(+1, up::RD_WO)},                  // 16
+    {pl_row(+1, ap::Oth_Proj_WO), pl_row(+1, up::Oth_Proj_WO)},      // 17
+    {pl_row(+1, ap::WOFurExp), pl_row(+1, up::WOFurExp)},            // 18
+    {},                                                              // 19
+    {},                                                              // 20
+    {},                                                              // 21
+    {},                                                              // 22
+    {},                                                              // 23
+    {pl_row(-1, ap::ProfAsset), pl_row(-1, up::RealGain_PPE)},       // 24
+    {pl_row(+1, ap::LossAsset), pl_row(+1, up::RealLoss_PPE)},       // 25
+    {adj(+1, aa::IncrOthDebtor), adj(+1, ua::IncrOthRecv)},          // 26
+    {adj(+1, aa::IncrBank), adj(+1, ua::IncrBank)},                  // 27
+    {adj(+1, aa::IncrOthCred), adj(+1, ua::IncrOthAccPay)},          // 28
+    {adj(+1, aa::DecrBank), adj(+1, ua::DecrBank)},                  // 29
+    {pl_row(+1, ap::DepCOS), pl_row(+1, up::DepCOS)},                // 30
+    {pl_row(+1, ap::DepExpense), pl_row(+1, up::DepExpense)},        // 31
+    {none(), pl_row(-1, up::NetOthExtInc)},                          // 32
+    {none(), pl_row(-1, up::UnrealGain_SecTrad)},                    // 33
+    {none(), pl_row(-1, up::RealGain_SecTrad)},                      // 34
+    {none(), pl_row(-1, up::RealGain_OthCA)},                        // 35
+    {none(), pl_row(-1, up::RealGain_Inv)},                          // 36
+    {none(), pl_row(+1, up::UnrealLoss_SecTrad)},                    // 37
+    {none(), pl_row(+1, up::UnrealLoss_PPE)},                        // 38
+    {none(), pl_row(+1, up::UnrealLoss_Invest)},                     // 39
+    {none(), pl_row(+1, up::RealLoss_SecTrad)},                      // 40
+    {none(), pl_row(+1, up::RealLoss_OthCA)},                        // 41
+    {none(), pl_row(+1, up::RealLoss_Invest)},                       // 42
+    {none(), pl_row(-1, up::GrossGainSaleDiscOper)},                 // 43
+    {none(), pl_row(+1, up::GrossLossSaleDiscOper)},                 // 44
+    {none(), pl_row(+1, up::TaxGrossGainSaleDiscOper)},              // 45
+    {none(), pl_row(-1, up::TaxBenLossSaleDiscOper)},                // 46
+    {none(), adj(+1, ua::DecrESOPCompExp_Var)},                      // 47
+    {none(), adj(+1, ua::DecrESOPCompExp_Fix)},                      // 48
 }};
 
 bool aus_layout(const AppState& state) { return is_aus_exact(state.company.CurrCountry); }

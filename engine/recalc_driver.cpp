@@ -4,6 +4,7 @@
 
 #include "analysis.h"
 #include "asset_records.h"
+#include "aus_rows.h"
 #include "bs_adjustments.h"
 #include "busy_cursor.h"
 #include "capital_schedules.h"
@@ -18,6 +19,7 @@
 #include "trail_period_steps.h"
 #include "us_balance_steps.h"
 #include "us_expense_steps.h"
+#include "us_rows.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
@@ -98,7 +100,8 @@ void Calc_Opening_Period_Adjustments(AppState& state) {
   const bool us_steps = runs_us_steps(state.company);
 
   // Statutory closing retained income of the base year.
-  const int32_t statutory = c.aus() ? c.P(92) : cell_to_int32(state.engine.ChangeEqtyArr(19, 1));
+  const int32_t statutory =
+      c.aus() ? c.P(aus::pl::Ret_Prof_EYr) : cell_to_int32(state.engine.ChangeEqtyArr(us::ce::RetEarnEYrBefAdj, 1));
 
   int32_t obsolete = 0;
   Calc_ProvObs_Movement(state, obsolete, 1);

@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "adjustment_rows.h"
+#include "aus_rows.h"
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
 #include "period_cells.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -42,10 +45,15 @@ struct TotalDef {
   int8_t opening;              // the AccumCF_Arr entry the period-1 total starts from
 };
 
-consteval Source pl(int item) { return {From::StatPL, static_cast<int16_t>(item < 0 ? -item : item), item < 0}; }
+consteval Source pl_row(int item) { return {From::StatPL, static_cast<int16_t>(item < 0 ? -item : item), item < 0}; }
 consteval Source adj(int item) { return {From::Adj, static_cast<int16_t>(item), false}; }
 consteval Source write_off(int item) { return {From::WriteOff, static_cast<int16_t>(item), false}; }
 constexpr Source none{};
+
+namespace ap = aus::pl;
+namespace up = us::pl;
+namespace aa = aus::adj;
+namespace ua = us::adj;
 
 consteval TotalDef total(int entry, Summer summer, std::string_view sw, Countries countries, Source aus, Source us,
                          int opening, Record record = Record::None) {
@@ -57,49 +65,50 @@ using enum Summer;
 using enum Countries;
 
 constexpr std::array<TotalDef, 43> kTotals{{
-      total(1, OthCost, "Oth_Proj_WO", All, write_off(55), write_off(89), 17, Record::CAPEXP),
-      total(2, OthInc, "FEGains", All, pl(-9), pl(-128), 2),
-      total(3, OthInc, "OthIncAdj", All, pl(-11), pl(-129), 1),
-      total(4, OthCost, "FE_Losses_PL", All, pl(52), pl(86), 5),
-      total(5, OthInc, "ProfAsset", All, pl(-8), pl(-130), 24),
-      total(6, OthCost, "LossAsset", All, pl(51), pl(111), 25),
-      total(7, OthCost, "Gr_Abn_NR_Loss", AusOnly, pl(50), none, 6),
-      total(8, OthCost, "Tax_Abn_NR_Loss", AusOnly, pl(-60), none, 7),
-      total(9, OthInc, "RevalIncr", AusOnly, pl(-10), none, 3),
-      total(10, OthCost, "RD_WO", All, write_off(54), write_off(88), 16, Record::RESDEV),
-      total(11, OthCost, "WOExp", All, write_off(56), write_off(90), 18, Record::FUREXP),
-      total(12, OthCost, "Rev_Decr_PL", All, pl(53), pl(87), 8),
-      total(13, ManAdj, "DecrFixExp_CA", All, adj(8), adj(6), 10),
-      total(14, ManAdj, "DecrFixExp_NCA", All, adj(2), adj(1), 11),
-      {15, Own, require_switch("ExtItems"), require_switch("ExtInc"), All, pl(-72), pl(-188), Record::None, 15},
-      total(16, Own, "OthExtInc", UsOnly, none, pl(-192), 32),
-      total(17, ManAdj, "MN_IncrARRRes", All, adj(5), adj(4), 14),
-      total(18, ManAdj, "MN_IncrInc", All, adj(3), adj(2), 12),
-      total(19, ManAdj, "MN_IncrARR", All, adj(4), adj(3), 13),
-      total(20, OthInc, "CapInc", All, pl(-6), pl(-127), 4),
-      total(26, Own, "CapInt", All, pl(-31), pl(-144), 9),
-      total(27, ManAdj, "TransPrice", All, adj(12), adj(17), 26),
-      total(28, ManAdj, "TransPrice", All, adj(13), adj(18), 27),
-      total(29, ManAdj, "TransPrice", All, adj(16), adj(21), 28),
-      total(30, ManAdj, "TransPrice", All, adj(17), adj(22), 29),
-      total(31, Own, "DepExp_OC", All, pl(48), pl(60), 31),
-      total(32, Own, "DepExp_COGS", All, pl(21), pl(21), 30),
-      total(33, OthInc, "UnrealGain_SecTrad", NotAus, none, pl(-131), 33),
-      total(34, OthInc, "RealGain_SecTrad", NotAus, none, pl(-132), 34),
-      total(35, OthInc, "RealGain_OthCA", NotAus, none, pl(-133), 35),
-      total(36, OthInc, "RealGain_Inv", NotAus, none, pl(-134), 36),
-      total(37, UnrealRealLoss, "UnrealLoss_SecTrad", UsOnly, none, pl(104), 37),
-      total(38, UnrealRealLoss, "UnrealLoss_PPE", UsOnly, none, pl(105), 38),
-      total(39, UnrealRealLoss, "UnrealLoss_Inv", UsOnly, none, pl(106), 39),
-      total(40, UnrealRealLoss, "RealLoss_SecTrad", UsOnly, none, pl(112), 40),
-      total(41, UnrealRealLoss, "RealLoss_OthCA", UsOnly, none, pl(113), 41),
-      total(42, UnrealRealLoss, "RealLoss_Inv", UsOnly, none, pl(114), 42),
-      total(43, Own, "GrssGainSaleDiscOper", UsOnly, none, pl(-162), 43),
-      total(44, Own, "GrssLossSaleDiscOper", UsOnly, none, pl(173), 44),
-      total(45, ManAdj, "DecrESOPCompExp_Var", NotAus, none, adj(9), 47),
-      total(46, ManAdj, "DecrESOPCompExp_Fix", NotAus, none, adj(10), 48),
-      total(47, Own, "GrssGainSaleDiscOper", UsOnly, none, pl(163), 45),
-      total(48, Own, "GrssLossSaleDiscOper", UsOnly, none, pl(-174), 46),
+      total(1, OthCost, "Oth_Proj_WO", All, write_off(ap::Oth_Proj_WO), write_off(up::Oth_Proj_WO), 17, Record::CAPEXP),
+      total(2, OthInc, "FEGains", All, pl_row(-ap::FEGains), pl_row(-up::FEGains), 2),
+      total(3, OthInc, "OthIncAdj", All, pl_row(-ap::OthIncAdj), pl_row(-up::OthIncAdj), 1),
+      total(4, OthCost, "FE_Losses_PL", All, pl_row(ap::FE_Losses_PL), pl_row(up::FE_Losses_PL), 5),
+      total(5, OthInc, "ProfAsset", All, pl_row(-ap::ProfAsset), pl_row(-up::RealGain_PPE), 24),
+      total(6, OthCost, "LossAsset", All, pl_row(ap::LossAsset), pl_row(up::RealLoss_PPE), 25),
+      total(7, OthCost, "Gr_Abn_NR_Loss", AusOnly, pl_row(ap::Gr_Abn_NR_Loss), none, 6),
+      total(8, OthCost, "Tax_Abn_NR_Loss", AusOnly, pl_row(-ap::Tax_Abn_NR_Loss), none, 7),
+      total(9, OthInc, "RevalIncr", AusOnly, pl_row(-ap::RevalIncr), none, 3),
+      total(10, OthCost, "RD_WO", All, write_off(ap::RD_WO), write_off(up::RD_WO), 16, Record::RESDEV),
+      total(11, OthCost, "WOExp", All, write_off(ap::WOFurExp), write_off(up::WOFurExp), 18, Record::FUREXP),
+      total(12, OthCost, "Rev_Decr_PL", All, pl_row(ap::Rev_Decr_PL), pl_row(up::Rev_Decr_PL), 8),
+      total(13, ManAdj, "DecrFixExp_CA", All, adj(aa::DecrFixExp_CA), adj(ua::DecrFixExp_CA), 10),
+      total(14, ManAdj, "DecrFixExp_NCA", All, adj(aa::DecrFixExp_NCA), adj(ua::DecrFixExp_NCA), 11),
+      {15, Own, require_switch("ExtItems"), require_switch("ExtInc"), All, pl_row(-ap::NetExtItems_B),
+       pl_row(-up::NetExtItems_B), Record::None, 15},
+      total(16, Own, "OthExtInc", UsOnly, none, pl_row(-up::NetOthExtInc), 32),
+      total(17, ManAdj, "MN_IncrARRRes", All, adj(aa::MN_IncrARRRes), adj(ua::MN_IncrARRRes), 14),
+      total(18, ManAdj, "MN_IncrInc", All, adj(aa::MN_IncrInc), adj(ua::MN_IncrInc), 12),
+      total(19, ManAdj, "MN_IncrARR", All, adj(aa::MN_IncrARR), adj(ua::MN_IncrARR), 13),
+      total(20, OthInc, "CapInc", All, pl_row(-ap::CapInc), pl_row(-up::CapInc), 4),
+      total(26, Own, "CapInt", All, pl_row(-ap::CapInt), pl_row(-up::CapInt), 9),
+      total(27, ManAdj, "TransPrice", All, adj(aa::IncrOthDebtor), adj(ua::IncrOthRecv), 26),
+      total(28, ManAdj, "TransPrice", All, adj(aa::IncrBank), adj(ua::IncrBank), 27),
+      total(29, ManAdj, "TransPrice", All, adj(aa::IncrOthCred), adj(ua::IncrOthAccPay), 28),
+      total(30, ManAdj, "TransPrice", All, adj(aa::DecrBank), adj(ua::DecrBank), 29),
+      total(31, Own, "DepExp_OC", All, pl_row(ap::DepExpense), pl_row(up::DepExpense), 31),
+      total(32, Own, "DepExp_COGS", All, pl_row(ap::DepCOS), pl_row(up::DepCOS), 30),
+      total(33, OthInc, "UnrealGain_SecTrad", NotAus, none, pl_row(-up::UnrealGain_SecTrad), 33),
+      total(34, OthInc, "RealGain_SecTrad", NotAus, none, pl_row(-up::RealGain_SecTrad), 34),
+      total(35, OthInc, "RealGain_OthCA", NotAus, none, pl_row(-up::RealGain_OthCA), 35),
+      total(36, OthInc, "RealGain_Inv", NotAus, none, pl_row(-up::RealGain_Inv), 36),
+      total(37, UnrealRealLoss, "UnrealLoss_SecTrad", UsOnly, none, pl_row(up::UnrealLoss_SecTrad), 37),
+      total(38, UnrealRealLoss, "UnrealLoss_PPE", UsOnly, none, pl_row(up::UnrealLoss_PPE), 38),
+      total(39, UnrealRealLoss, "UnrealLoss_Inv", UsOnly, none, pl_row(up::UnrealLoss_Invest), 39),
+      total(40, UnrealRealLoss, "RealLoss_SecTrad", UsOnly, none, pl_row(up::RealLoss_SecTrad), 40),
+      total(41, UnrealRealLoss, "RealLoss_OthCA", UsOnly, none, pl_row(up::RealLoss_OthCA), 41),
+      total(42, UnrealRealLoss, "RealLoss_Inv", UsOnly, none, pl_row(up::RealLoss_Invest), 42),
+      total(43, Own, "GrssGainSaleDiscOper", UsOnly, none, pl_row(-up::GrossGainSaleDiscOper), 43),
+      total(44, Own, "GrssLossSaleDiscOper", UsOnly, none, pl_row(up::GrossLossSaleDiscOper), 44),
+      total(45, ManAdj, "DecrESOPCompExp_Var", NotAus, none, adj(ua::DecrESOPCompExp_Var), 47),
+      total(46, ManAdj, "DecrESOPCompExp_Fix", NotAus, none, adj(ua::DecrESOPCompExp_Fix), 48),
+      total(47, Own, "GrssGainSaleDiscOper", UsOnly, none, pl_row(up::TaxGrossGainSaleDiscOper), 45),
+      total(48, Own, "GrssLossSaleDiscOper", UsOnly, none, pl_row(-up::TaxBenLossSaleDiscOper), 46),
 }};
 
 int32_t whole(double v) { return to_int32_checked(static_cast<long long>(round_half_even(v))); }

@@ -174,7 +174,7 @@ ReconcileAnswer Y1Costs::ask_reconcile() {
   const Table& pl = state().engine.StatPLArr;
   for (int p = 1; p <= state().company.NumYrs; ++p) {
     const int32_t d = state().engine.CostRec_Arr[p].Difference;
-    if (d != 0) text += "\n" + cell_text(pl(1, p)) + "   " + format_number(d, kPicAmount);
+    if (d != 0) text += "\n" + cell_text(pl(pl::Heading, p)) + "   " + format_number(d, kPicAmount);
   }
   text += "\n\nYes: adjust Fixed Expenses by the difference.\nNo: reconcile Expenses by hand.\n"
           "Cancel: go back to the Statutory P&L Screen.";

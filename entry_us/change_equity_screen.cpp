@@ -19,6 +19,8 @@
 #include "number_format.h"
 #include "recalc_driver.h"
 #include "retained_earnings_screen.h"
+#include "statement_item.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -168,8 +170,8 @@ void frmChangeSHEqty::Display_Details() {
   const Table& ce = state_.engine.ChangeEqtyArr;
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
-    g.set_text(kYear, i, QString::fromStdString(cell_text(pl(1, p))));
-    g.set_text(kMonth, i, QString::fromStdString(cell_text(pl(2, p))));
+    g.set_text(kYear, i, QString::fromStdString(cell_text(pl(pl::Heading, p))));
+    g.set_text(kMonth, i, QString::fromStdString(cell_text(pl(pl::Months, p))));
     int r = kComShares;
     for (const EquityLineRow& line : kEquityLineRows) g.set_amount(r++, i, cell_leading_number(ce(line.row, p)));
   }
@@ -196,7 +198,7 @@ bool frmChangeSHEqty::Save_ChangeSHEqty_Details() {
       EquityLines l = column_lines(i);
       l.BalEndOfYr = Balance_At_End_Of_Year(l.BalBegOfYr, l.AdjReOrg);
       const int16_t p = g.period(i);
-      Equity_Totals(l, cell_to_int32(bs(147, p)), cell_to_int32(bs(79, p)));
+      Equity_Totals(l, cell_to_int32(bs(us::bs::TL, p)), cell_to_int32(bs(us::bs::TA, p)));
       lines.push_back(l);
     }
     for (int i = 0; i < g.n(); ++i) {

@@ -6,24 +6,50 @@
 namespace qv {
 namespace {
 
-constexpr int kEqtyTotal = 35;
+namespace ce = us::ce;
 
 std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;
   const auto dbl = StoreForm::Double;
   return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = 1, .top = 135},
-      {.name = "InvGain", .caption = "Gain on Investment", .us_row = 27, .store = dbl, .top = 585},
-      {.name = "TaxInvGain", .caption = "Tax on Investment Gain", .us_row = 28, .store = dbl, .top = 945},
-      {.name = "NetInvGain", .caption = "Net Investment Gain", .kind = computed, .bold = true, .us_row = 29,
-       .store = dbl, .top = 1305},
-      {.name = "UnrealInvGain", .caption = "Unrealized Gain on Investment", .us_row = 31, .store = dbl, .top = 1770},
-      {.name = "TaxUnrealInvGain", .caption = "Tax on Unrealized Invest. Gain", .us_row = 32, .store = dbl,
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 135},
+      {.name = "InvGain", .caption = "Gain on Investment", .us_row = ce::InvestGain, .store = dbl, .top = 585},
+      {.name = "TaxInvGain",
+       .caption = "Tax on Investment Gain",
+       .us_row = ce::TaxInvestGain,
+       .store = dbl,
+       .top = 945},
+      {.name = "NetInvGain",
+       .caption = "Net Investment Gain",
+       .kind = computed,
+       .bold = true,
+       .us_row = ce::NetInvestGain,
+       .store = dbl,
+       .top = 1305},
+      {.name = "UnrealInvGain",
+       .caption = "Unrealized Gain on Investment",
+       .us_row = ce::UnrealInvestGain,
+       .store = dbl,
+       .top = 1770},
+      {.name = "TaxUnrealInvGain",
+       .caption = "Tax on Unrealized Invest. Gain",
+       .us_row = ce::TaxUnrealInvestGain,
+       .store = dbl,
        .top = 2130},
-      {.name = "NetUnrealInvGain", .caption = "Net Unrealiz. Gain on Invest.", .kind = computed, .bold = true,
-       .us_row = 33, .store = dbl, .top = 2490},
-      {.name = "TotNetInvGain", .caption = "Tot.Net Invest. Gains(Losses)", .kind = computed, .bold = true,
-       .us_row = kEqtyTotal, .store = dbl, .top = 2925},
+      {.name = "NetUnrealInvGain",
+       .caption = "Net Unrealiz. Gain on Invest.",
+       .kind = computed,
+       .bold = true,
+       .us_row = ce::NetUnrealInvestGain,
+       .store = dbl,
+       .top = 2490},
+      {.name = "TotNetInvGain",
+       .caption = "Tot.Net Invest. Gains(Losses)",
+       .kind = computed,
+       .bold = true,
+       .us_row = ce::TotNetInvestGain,
+       .store = dbl,
+       .top = 2925},
   };
 }
 
@@ -53,7 +79,7 @@ void frmNetInv_US::Calc_NetInvest_Details(int col) {
 
 void frmNetInv_US::store_column(int col, int16_t period) {
   USIncomeSchedule::store_column(col, period);
-  state().engine.BSArr(us::bs::TotNetInvestGain, period) = table()(kEqtyTotal, period);
+  state().engine.BSArr(us::bs::TotNetInvestGain, period) = table()(ce::TotNetInvestGain, period);
 }
 
 }  // namespace qv

@@ -71,13 +71,22 @@ void Save_Prepaid_Pension(AppState& state, int16_t n, const PensionInputs& in, b
   const PensionResults r = Calc_Pension(in);
   const Posting prepaid = plan_posting(bs, kPrepaidPenSections, r.PrepaidPen, prepaid_other_assets, n);
   const Posting empcomp = plan_posting(bs, kEmpCompBenSections, r.EmpCompBen, empcomp_other_liabilities, n);
-  const std::pair<int, int32_t> block[] = {
-      {176, in.AnnParAsset}, {177, in.UnrecogPriorServCost}, {178, in.UnrecogNetOblig}, {179, in.UnrecogNetLoss},
-      {181, r.Total1},       {183, in.PVBenOblig},           {184, in.PVPostRetOblig},  {185, in.UnrecogNetBen},
-      {186, in.UnrecogNetGain}, {188, r.Total2},             {190, r.NetPrepay},        {192, in.PlanAssetFairVal}};
+  namespace b = us::bs;
+  const std::pair<int, int32_t> block[] = {{b::AnnuityPartAsset, in.AnnParAsset},
+                                           {b::UnrecogPriorServCost, in.UnrecogPriorServCost},
+                                           {b::UnrecogNetOblig, in.UnrecogNetOblig},
+                                           {b::UnrecogNetLoss, in.UnrecogNetLoss},
+                                           {b::TotalPart1, r.Total1},
+                                           {b::PVBenOblig, in.PVBenOblig},
+                                           {b::PVPostRetOblig, in.PVPostRetOblig},
+                                           {b::UnrecogNetBen, in.UnrecogNetBen},
+                                           {b::UnrecogNetGain, in.UnrecogNetGain},
+                                           {b::TotalPart2, r.Total2},
+                                           {b::NetPrepayObligBefPlanAsset, r.NetPrepay},
+                                           {b::PlanAssetFairVal, in.PlanAssetFairVal}};
   for (const auto& [row, v] : block) bs(row, n) = Cell(static_cast<double>(v));
-  bs(194, n) = Cell(r.PrepaidPen);
-  bs(195, n) = Cell(r.EmpCompBen);
+  bs(b::PrepaidPension, n) = Cell(r.PrepaidPen);
+  bs(b::EmpCompBen, n) = Cell(r.EmpCompBen);
   write_posting(bs, prepaid, n);
   write_posting(bs, empcomp, n);
 }

@@ -25,6 +25,7 @@
 #include <cstdint>
 
 #include "app_state.h"
+#include "us_rows.h"
 
 namespace qv {
 
@@ -47,8 +48,12 @@ PensionResults Calc_Pension(const PensionInputs& in);
 struct PensionSections {
   int first_item, first_total, second_item, second_total;
 };
-inline constexpr PensionSections kPrepaidPenSections{14, 31, 63, 77};  // current assets, other assets
-inline constexpr PensionSections kEmpCompBenSections{84, 114, 118, 145};  // current, other liabilities
+// The prepaid pension: current assets, else other assets.
+inline constexpr PensionSections kPrepaidPenSections{us::bs::PrepaidPension_CA, us::bs::TCA, us::bs::PrepaidRetCost,
+                                                     us::bs::TOA};
+// The employee compensation and benefits: current, else other liabilities.
+inline constexpr PensionSections kEmpCompBenSections{us::bs::EmplCompBen_CL, us::bs::TCL, us::bs::EmplCompBen_NCL,
+                                                     us::bs::TOL};
 
 // Puts `amount` of period n into the first section's row (`to_second`
 // false) or the second's, 0 into the other row, and moves each section's

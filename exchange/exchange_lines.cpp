@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "adjustment_rows.h"
 #include "adjustments_maps.h"
 #include "aus_rows.h"
 #include "balance_sheet_maps.h"
@@ -152,29 +153,38 @@ constexpr ExchangeLine kPLUs[] = {
 
 // Template rows. Rows named in a formula are read as numbers.
 using enum TemplateTreatment;
+namespace ap = aus::pl;
+namespace ab = aus::bs;
+namespace aa = aus::adj;
+namespace up = us::pl;
+namespace ub = us::bs;
+namespace ua = us::adj;
 
-constexpr int16_t kAusOthIncSum[] = {5, 6, 7, 8, 9, 10, 11};
-constexpr int16_t kAusTotSales[] = {3, 13};
-constexpr int16_t kAusCogsSum[] = {19, 20, 21};
-constexpr int16_t kAusIntSum[] = {26, 27, 28};
-constexpr int16_t kAusTotInt[] = {30};
-constexpr int16_t kAusCapInt[] = {31};
-constexpr int16_t kAusOthLoss[] = {36};
-constexpr int16_t kAusNonOpDed[] = {39, 38};
-constexpr int16_t kAusProfBTax[] = {64};
-constexpr int16_t kAusTax[] = {65};
-constexpr int16_t kAusExtProf[] = {69};
-constexpr int16_t kAusExtTax[] = {70};
-constexpr int16_t kAusOthCostSum[] = {48, 49, 50, 51, 52, 53, 54, 55, 56};
-constexpr int16_t kAusTotCosts[] = {23, 43, 45, 58, 33, 41};
-constexpr int16_t kAusOpProfAT[] = {67, 72};
-constexpr int16_t kAus74[] = {74};
-constexpr int16_t kAus76[] = {76};
-constexpr int16_t kAus92[] = {92};
-constexpr int16_t kAusAvailable[] = {79, 78};
-constexpr int16_t kAus84[] = {84};
-constexpr int16_t kAusAppropriations[] = {86, 87, 88};
-constexpr int16_t kAusRetained[] = {79, 78, 90};
+constexpr int16_t kAusOthIncSum[] = {
+    ap::OthInc, ap::CapInc, ap::IntRecv, ap::ProfAsset, ap::FEGains, ap::RevalIncr, ap::OthIncAdj};
+constexpr int16_t kAusTotSales[] = {ap::Sales, ap::Tot_OthInc};
+constexpr int16_t kAusCogsSum[] = {ap::VCS, ap::FCS, ap::DepCOS};
+constexpr int16_t kAusIntSum[] = {ap::ODInt, ap::STInt, ap::LTInt};
+constexpr int16_t kAusTotInt[] = {ap::Tot_Int};
+constexpr int16_t kAusCapInt[] = {ap::CapInt};
+constexpr int16_t kAusOthLoss[] = {ap::OthLoss};
+constexpr int16_t kAusNonOpDed[] = {ap::NonOpInc, ap::OthGains};
+constexpr int16_t kAusProfBTax[] = {ap::Prof_BTax};
+constexpr int16_t kAusTax[] = {ap::Tax};
+constexpr int16_t kAusExtProf[] = {ap::Ext_Prof};
+constexpr int16_t kAusExtTax[] = {ap::Ext_Tax};
+constexpr int16_t kAusOthCostSum[] = {
+    ap::DepExpense, ap::OthExpense, ap::Gr_Abn_NR_Loss, ap::LossAsset, ap::FE_Losses_PL, ap::Rev_Decr_PL, ap::RD_WO,
+    ap::Oth_Proj_WO, ap::WOFurExp};
+constexpr int16_t kAusTotCosts[] = {ap::COGS, ap::V_Costs, ap::F_Costs, ap::Oth_Costs, ap::Net_Int, ap::NonOpCost};
+constexpr int16_t kAusOpProfAT[] = {ap::OpProfAT_B, ap::NetExtItems_B};
+constexpr int16_t kAus_OpProfAT_A[] = {ap::OpProfAT_A};
+constexpr int16_t kAus_MinorityInt_PL[] = {ap::MinorityInt_PL};
+constexpr int16_t kAus_Ret_Prof_EYr[] = {ap::Ret_Prof_EYr};
+constexpr int16_t kAusAvailable[] = {ap::Ret_Prof_BYr, ap::Net_Prof};
+constexpr int16_t kAus_Trans_Fr_Res[] = {ap::Trans_Fr_Res};
+constexpr int16_t kAusAppropriations[] = {ap::OrdDiv, ap::PrefDiv, ap::Trans_To_Res};
+constexpr int16_t kAusRetained[] = {ap::Ret_Prof_BYr, ap::Net_Prof, ap::Av_Approp};
 
 constexpr TemplateRow read_row(Writer w, int16_t tl, int16_t row) { return {w, tl, row, Read, {}, {}, false}; }
 constexpr TemplateRow copied_row(Writer w, int16_t tl, int16_t row) { return {w, tl, row, Copied, {}, {}, false}; }
@@ -188,40 +198,50 @@ constexpr TemplateRow carried(Writer w, int16_t tl, int16_t row, std::span<const
 
 // The balance sheet, additional adjustments, leases and cost of capital of
 // an Australian template.
-constexpr int16_t kAusBs2[] = {2};
-constexpr int16_t kAusBs3[] = {3};
-constexpr int16_t kAusStock[] = {14, 15, 16, 17};
-constexpr int16_t kAusBs19[] = {19};
-constexpr int16_t kAusBs20[] = {20};
-constexpr int16_t kAusTCA[] = {5, 7, 8, 9, 10, 11, 12, 22, 24, 25};
-constexpr int16_t kAusBs30[] = {30};
-constexpr int16_t kAusBs31[] = {31};
-constexpr int16_t kAusBs36[] = {36};
-constexpr int16_t kAusBs37[] = {37};
-constexpr int16_t kAusBs42[] = {42};
-constexpr int16_t kAusBs43[] = {43};
-constexpr int16_t kAusBs48[] = {48};
-constexpr int16_t kAusBs49[] = {49};
-constexpr int16_t kAusBs54[] = {54};
-constexpr int16_t kAusBs55[] = {55};
-constexpr int16_t kAusOthNCA[] = {62, 63, 64, 65};
-constexpr int16_t kAusBs70[] = {70};
-constexpr int16_t kAusBs71[] = {71};
-constexpr int16_t kAusTNCA[] = {33, 39, 45, 51, 57, 60, 67, 73, 76, 77, 78, 79, 80};
-constexpr int16_t kAusTA[] = {27, 82};
-constexpr int16_t kAusProvCL[] = {100, 101, 102, 103, 104};
-constexpr int16_t kAusTCL[] = {87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 106, 109, 110};
-constexpr int16_t kAusProvNCL[] = {125, 126, 127, 128, 129};
-constexpr int16_t kAusTNCL[] = {115, 116, 117, 118, 119, 120, 121, 122, 123, 131, 133, 134};
-constexpr int16_t kAusTL[] = {112, 136};
-constexpr int16_t kAusBs84[] = {84};
-constexpr int16_t kAusBs138[] = {138};
-constexpr int16_t kAusPL92[] = {92};
-constexpr int16_t kAusChiefEntity[] = {143, 144, 145, 146, 147, 148, 149, 150};
-constexpr int16_t kAusTSE[] = {152, 153};
-constexpr int16_t kAusBs140[] = {140};
-constexpr int16_t kAusBs155[] = {155};
-constexpr int16_t kAusLeaseSum[] = {22, 23, 24, 25};
+constexpr int16_t kAus_Debtors[] = {ab::Debtors};
+constexpr int16_t kAus_Prov_DDebts[] = {ab::Prov_DDebts};
+constexpr int16_t kAusStock[] = {ab::RM, ab::WIP, ab::FG, ab::Oth_Stock};
+constexpr int16_t kAus_Tot_Stock[] = {ab::Tot_Stock};
+constexpr int16_t kAus_ProvObs[] = {ab::ProvObs};
+constexpr int16_t kAusTCA[] = {
+    ab::Net_Debtors, ab::Oth_Debtors, ab::Loans_Eqty_CA, ab::Loans_Debt_CA, ab::ST_Dep_Dt, ab::DefExp_CA, ab::Cash,
+    ab::NetStock, ab::UnearnInc_CA, ab::Other_CA};
+constexpr int16_t kAus_Intang[] = {ab::Intang};
+constexpr int16_t kAus_Prov_Amort[] = {ab::Prov_Amort};
+constexpr int16_t kAus_DefExp[] = {ab::DefExp};
+constexpr int16_t kAus_AccumAmort_DE[] = {ab::AccumAmort_DE};
+constexpr int16_t kAus_Patents[] = {ab::Patents};
+constexpr int16_t kAus_AccumAmort_P[] = {ab::AccumAmort_P};
+constexpr int16_t kAus_Receivables[] = {ab::Receivables};
+constexpr int16_t kAus_ProvDDebt_R[] = {ab::ProvDDebt_R};
+constexpr int16_t kAus_Invest[] = {ab::Invest};
+constexpr int16_t kAus_Prov_Dim[] = {ab::Prov_Dim};
+constexpr int16_t kAusOthNCA[] = {ab::Invent, ab::Prepay, ab::OthNCA, ab::UnearnInc_NCA};
+constexpr int16_t kAus_PPE[] = {ab::PPE};
+constexpr int16_t kAus_ProvDep[] = {ab::ProvDep};
+constexpr int16_t kAusTNCA[] = {
+    ab::Net_Intang, ab::Net_DefExp, ab::Net_Patents, ab::Net_Receivables, ab::Net_Invst, ab::Inv_Eqty, ab::TONCA,
+    ab::NetPPE, ab::Cap_WIP, ab::Oth_Dt_CA, ab::FITB, ab::Owing_Debt, ab::Owing_Eqty};
+constexpr int16_t kAusTA[] = {ab::TCA, ab::TNCA};
+constexpr int16_t kAusProvCL[] = {
+    ab::Prov_Div_CL, ab::Prov_IncTax_CL, ab::Prov_DefTax_CL, ab::Prov_Empl_CL, ab::Prov_Oth_CL};
+constexpr int16_t kAusTCL[] = {
+    ab::Tr_Cred, ab::Oth_Cred, ab::Accrual, ab::LoansEqty, ab::Ov_Draft, ab::Bnk_Loans_CL, ab::Trm_Loans_CL,
+    ab::Bill_Fac_CL, ab::Leases_CL, ab::Hire_CL, ab::Oth_Dbt_CL, ab::TOF, ab::AdvInc_CL, ab::Oth_CL};
+constexpr int16_t kAusProvNCL[] = {
+    ab::Prov_Div_NCL, ab::Prov_Empl_NCL, ab::Prov_Oth_NCL, ab::Prov_IncTax_NCL, ab::Prov_DefTax_NCL};
+constexpr int16_t kAusTNCL[] = {
+    ab::Cred, ab::Loans_Eqty_NCL, ab::Loans_Debt_NCL, ab::Bnk_Loans_NCL, ab::Trm_Loans_NCL, ab::Bill_Fac_NCL,
+    ab::Leases_NCL, ab::Hire_NCL, ab::Oth_Dbt_NCL, ab::TotProv_NCL, ab::Oth_NCL, ab::AdvInc_NCL};
+constexpr int16_t kAusTL[] = {ab::TCL, ab::TNCL};
+constexpr int16_t kAus_TA[] = {ab::TA};
+constexpr int16_t kAus_TL[] = {ab::TL};
+constexpr int16_t kAusChiefEntity[] = {
+    ab::Iss_Cap, ab::Conv_Notes, ab::Sh_Prem, ab::Cap_Prof, ab::ARR, ab::For_Cur, ab::Oth_Res, ab::Ret_Prof_EYr_BS};
+constexpr int16_t kAusTSE[] = {ab::Eq_Ch_Ent, ab::Min_In_BS};
+constexpr int16_t kAus_TNA[] = {ab::TNA};
+constexpr int16_t kAus_TSE[] = {ab::TSE};
+constexpr int16_t kAusLeaseSum[] = {aa::OPL_1, aa::OPL_1to2, aa::OPL_2to5, aa::OPL_5};
 constexpr TemplateRow in(Target target, TemplateRow r) {
   r.target = target;
   return r;
@@ -242,290 +262,421 @@ constexpr TemplateRow formatted(Writer w, int16_t tl, int16_t row) {
 constexpr TemplateRow wacc_input(int16_t tl, int16_t row) { return in(Target::WACC_Arr, read_row(WACC, tl, row)); }
 
 const TemplateRow kAusTemplate[] = {
-    copied_row(PL_Sales, 9, 3),
-    read_row(PL_OthInc, 11, 5), read_row(PL_OthInc, 12, 6), read_row(PL_OthInc, 13, 7),
-    read_row(PL_OthInc, 14, 8), read_row(PL_OthInc, 15, 9), read_row(PL_OthInc, 16, 10),
-    read_row(PL_OthInc, 17, 11),
-    computed(PL_OthInc, 13, kAusOthIncSum), computed(PL_OthInc, 15, kAusTotSales),
-    read_row(PL_COGS, 23, 19), read_row(PL_COGS, 24, 20), read_row(PL_COGS, 25, 21),
-    computed(PL_COGS, 23, kAusCogsSum),
-    read_row(PL_Interest, 28, 26), read_row(PL_Interest, 29, 27), read_row(PL_Interest, 30, 28),
-    computed(PL_Interest, 30, kAusIntSum), read_row(PL_Interest, 32, 31),
-    computed(PL_Interest, 33, kAusTotInt, kAusCapInt, true),
-    read_row(PL_NonOpCost, 35, 36), read_row(PL_NonOpCost, 37, 38), read_row(PL_NonOpCost, 38, 39),
-    computed(PL_NonOpCost, 41, kAusOthLoss, kAusNonOpDed),
-    copied_row(PL_VarExp, 42, 43),
-    copied_row(PL_FixExp, 43, 45),
-    read_row(PL_OthCost, 46, 48), read_row(PL_OthCost, 47, 49), read_row(PL_OthCost, 48, 50),
-    read_row(PL_OthCost, 49, 51), read_row(PL_OthCost, 50, 52), read_row(PL_OthCost, 51, 53),
-    read_row(PL_OthCost, 52, 54), read_row(PL_OthCost, 53, 55), read_row(PL_OthCost, 54, 56),
-    computed(PL_OthCost, 58, kAusOthCostSum),
-    read_row(PL_ExtItems, 59, 64), read_row(PL_ExtItems, 60, 65), computed(PL_ExtItems, 67, kAusProfBTax, kAusTax),
-    read_row(PL_ExtItems, 64, 69), read_row(PL_ExtItems, 65, 70), computed(PL_ExtItems, 72, kAusExtProf, kAusExtTax),
-    computed(StatPL, 62, kAusTotCosts), computed(StatPL, 74, kAusOpProfAT), read_row(StatPL, 70, 76),
-    computed(StatPL, 78, kAus74, kAus76), carried(StatPL, 73, 79, kAus92), computed(StatPL, 81, kAusAvailable),
-    read_row(StatPL, 76, 84), read_row(StatPL, 78, 86), read_row(StatPL, 79, 87), read_row(StatPL, 80, 88),
-    computed(StatPL, 90, kAus84, kAusAppropriations), computed(StatPL, 92, kAusRetained),
-    copied_row(StatPL, 85, 60),
+    copied_row(PL_Sales, 9, ap::Sales),
+    read_row(PL_OthInc, 11, ap::OthInc), read_row(PL_OthInc, 12, ap::CapInc), read_row(PL_OthInc, 13, ap::IntRecv),
+    read_row(PL_OthInc, 14, ap::ProfAsset), read_row(PL_OthInc, 15, ap::FEGains),
+    read_row(PL_OthInc, 16, ap::RevalIncr),
+    read_row(PL_OthInc, 17, ap::OthIncAdj),
+    computed(PL_OthInc, ap::Tot_OthInc, kAusOthIncSum), computed(PL_OthInc, ap::Tot_Sales, kAusTotSales),
+    read_row(PL_COGS, 23, ap::VCS), read_row(PL_COGS, 24, ap::FCS), read_row(PL_COGS, 25, ap::DepCOS),
+    computed(PL_COGS, ap::COGS, kAusCogsSum),
+    read_row(PL_Interest, 28, ap::ODInt), read_row(PL_Interest, 29, ap::STInt), read_row(PL_Interest, 30, ap::LTInt),
+    computed(PL_Interest, ap::Tot_Int, kAusIntSum), read_row(PL_Interest, 32, ap::CapInt),
+    computed(PL_Interest, ap::Net_Int, kAusTotInt, kAusCapInt, true),
+    read_row(PL_NonOpCost, 35, ap::OthLoss), read_row(PL_NonOpCost, 37, ap::OthGains),
+    read_row(PL_NonOpCost, 38, ap::NonOpInc),
+    computed(PL_NonOpCost, ap::NonOpCost, kAusOthLoss, kAusNonOpDed),
+    copied_row(PL_VarExp, 42, ap::V_Costs),
+    copied_row(PL_FixExp, 43, ap::F_Costs),
+    read_row(PL_OthCost, 46, ap::DepExpense), read_row(PL_OthCost, 47, ap::OthExpense),
+    read_row(PL_OthCost, 48, ap::Gr_Abn_NR_Loss),
+    read_row(PL_OthCost, 49, ap::LossAsset), read_row(PL_OthCost, 50, ap::FE_Losses_PL),
+    read_row(PL_OthCost, 51, ap::Rev_Decr_PL),
+    read_row(PL_OthCost, 52, ap::RD_WO), read_row(PL_OthCost, 53, ap::Oth_Proj_WO),
+    read_row(PL_OthCost, 54, ap::WOFurExp),
+    computed(PL_OthCost, ap::Oth_Costs, kAusOthCostSum),
+    read_row(PL_ExtItems, 59, ap::Prof_BTax), read_row(PL_ExtItems, 60, ap::Tax),
+    computed(PL_ExtItems, ap::OpProfAT_B, kAusProfBTax, kAusTax),
+    read_row(PL_ExtItems, 64, ap::Ext_Prof), read_row(PL_ExtItems, 65, ap::Ext_Tax),
+    computed(PL_ExtItems, ap::NetExtItems_B, kAusExtProf, kAusExtTax),
+    computed(StatPL, ap::Tot_Costs, kAusTotCosts), computed(StatPL, ap::OpProfAT_A, kAusOpProfAT),
+    read_row(StatPL, 70, ap::MinorityInt_PL),
+    computed(StatPL, ap::Net_Prof, kAus_OpProfAT_A, kAus_MinorityInt_PL),
+    carried(StatPL, 73, ap::Ret_Prof_BYr, kAus_Ret_Prof_EYr), computed(StatPL, ap::NetAndOpening, kAusAvailable),
+    read_row(StatPL, 76, ap::Trans_Fr_Res), read_row(StatPL, 78, ap::OrdDiv), read_row(StatPL, 79, ap::PrefDiv),
+    read_row(StatPL, 80, ap::Trans_To_Res),
+    computed(StatPL, ap::Av_Approp, kAus_Trans_Fr_Res, kAusAppropriations),
+    computed(StatPL, ap::Ret_Prof_EYr, kAusRetained),
+    copied_row(StatPL, 85, ap::Tax_Abn_NR_Loss),
     // current assets
-    bs_read(BS_CA, 92, 2), bs_read(BS_CA, 93, 3), bs_total(BS_CA, 5, kAusBs2, kAusBs3),
-    bs_read(BS_CA, 96, 7), bs_read(BS_CA, 97, 8), bs_read(BS_CA, 98, 9), bs_read(BS_CA, 99, 10),
-    bs_read(BS_CA, 100, 11), bs_read(BS_CA, 101, 12),
-    bs_read(BS_CA, 103, 14), bs_read(BS_CA, 104, 15), bs_read(BS_CA, 105, 16), bs_read(BS_CA, 106, 17),
-    bs_total(BS_CA, 19, kAusStock), bs_read(BS_CA, 108, 20), bs_total(BS_CA, 22, kAusBs19, kAusBs20),
-    bs_read(BS_CA, 111, 24), bs_read(BS_CA, 112, 25), bs_total(BS_CA, 27, kAusTCA),
+    bs_read(BS_CA, 92, ab::Debtors), bs_read(BS_CA, 93, ab::Prov_DDebts),
+    bs_total(BS_CA, ab::Net_Debtors, kAus_Debtors, kAus_Prov_DDebts),
+    bs_read(BS_CA, 96, ab::Oth_Debtors), bs_read(BS_CA, 97, ab::Loans_Eqty_CA), bs_read(BS_CA, 98, ab::Loans_Debt_CA),
+    bs_read(BS_CA, 99, ab::ST_Dep_Dt),
+    bs_read(BS_CA, 100, ab::DefExp_CA), bs_read(BS_CA, 101, ab::Cash),
+    bs_read(BS_CA, 103, ab::RM), bs_read(BS_CA, 104, ab::WIP), bs_read(BS_CA, 105, ab::FG),
+    bs_read(BS_CA, 106, ab::Oth_Stock),
+    bs_total(BS_CA, ab::Tot_Stock, kAusStock), bs_read(BS_CA, 108, ab::ProvObs),
+    bs_total(BS_CA, ab::NetStock, kAus_Tot_Stock, kAus_ProvObs),
+    bs_read(BS_CA, 111, ab::UnearnInc_CA), bs_read(BS_CA, 112, ab::Other_CA), bs_total(BS_CA, ab::TCA, kAusTCA),
     // non-current assets and total assets
-    bs_text(BS_NCA, 117, 30), bs_text(BS_NCA, 118, 31), bs_total(BS_NCA, 33, kAusBs30, kAusBs31),
-    bs_text(BS_NCA, 121, 36), bs_text(BS_NCA, 122, 37), bs_total(BS_NCA, 39, kAusBs36, kAusBs37),
-    bs_text(BS_NCA, 125, 42), bs_text(BS_NCA, 126, 43), bs_total(BS_NCA, 45, kAusBs42, kAusBs43),
-    bs_text(BS_NCA, 129, 48), bs_text(BS_NCA, 130, 49), bs_total(BS_NCA, 51, kAusBs48, kAusBs49),
-    bs_text(BS_NCA, 133, 54), bs_text(BS_NCA, 134, 55), bs_total(BS_NCA, 57, kAusBs54, kAusBs55),
-    bs_text(BS_NCA, 137, 60),
-    bs_read(BS_NCA, 139, 62), bs_read(BS_NCA, 140, 63), bs_read(BS_NCA, 141, 64), bs_read(BS_NCA, 142, 65),
-    bs_total(BS_NCA, 67, kAusOthNCA),
-    bs_text(BS_NCA, 145, 70), bs_text(BS_NCA, 146, 71), bs_total(BS_NCA, 73, kAusBs70, kAusBs71),
-    bs_text(BS_NCA, 149, 76), bs_text(BS_NCA, 150, 77), bs_text(BS_NCA, 152, 78), bs_text(BS_NCA, 154, 79),
-    bs_text(BS_NCA, 155, 80), bs_total(BS_NCA, 82, kAusTNCA), bs_total(BS_NCA, 84, kAusTA),
+    bs_text(BS_NCA, 117, ab::Intang), bs_text(BS_NCA, 118, ab::Prov_Amort),
+    bs_total(BS_NCA, ab::Net_Intang, kAus_Intang, kAus_Prov_Amort),
+    bs_text(BS_NCA, 121, ab::DefExp), bs_text(BS_NCA, 122, ab::AccumAmort_DE),
+    bs_total(BS_NCA, ab::Net_DefExp, kAus_DefExp, kAus_AccumAmort_DE),
+    bs_text(BS_NCA, 125, ab::Patents), bs_text(BS_NCA, 126, ab::AccumAmort_P),
+    bs_total(BS_NCA, ab::Net_Patents, kAus_Patents, kAus_AccumAmort_P),
+    bs_text(BS_NCA, 129, ab::Receivables), bs_text(BS_NCA, 130, ab::ProvDDebt_R),
+    bs_total(BS_NCA, ab::Net_Receivables, kAus_Receivables, kAus_ProvDDebt_R),
+    bs_text(BS_NCA, 133, ab::Invest), bs_text(BS_NCA, 134, ab::Prov_Dim),
+    bs_total(BS_NCA, ab::Net_Invst, kAus_Invest, kAus_Prov_Dim),
+    bs_text(BS_NCA, 137, ab::Inv_Eqty),
+    bs_read(BS_NCA, 139, ab::Invent), bs_read(BS_NCA, 140, ab::Prepay), bs_read(BS_NCA, 141, ab::OthNCA),
+    bs_read(BS_NCA, 142, ab::UnearnInc_NCA),
+    bs_total(BS_NCA, ab::TONCA, kAusOthNCA),
+    bs_text(BS_NCA, 145, ab::PPE), bs_text(BS_NCA, 146, ab::ProvDep),
+    bs_total(BS_NCA, ab::NetPPE, kAus_PPE, kAus_ProvDep),
+    bs_text(BS_NCA, 149, ab::Cap_WIP), bs_text(BS_NCA, 150, ab::Oth_Dt_CA), bs_text(BS_NCA, 152, ab::FITB),
+    bs_text(BS_NCA, 154, ab::Owing_Debt),
+    bs_text(BS_NCA, 155, ab::Owing_Eqty), bs_total(BS_NCA, ab::TNCA, kAusTNCA), bs_total(BS_NCA, ab::TA, kAusTA),
     // current liabilities
-    bs_read(BS_CL, 162, 87), bs_read(BS_CL, 163, 88), bs_read(BS_CL, 164, 89), bs_read(BS_CL, 165, 90),
-    bs_read(BS_CL, 166, 91), bs_read(BS_CL, 167, 92), bs_read(BS_CL, 168, 93), bs_read(BS_CL, 169, 94),
-    bs_read(BS_CL, 170, 95), bs_read(BS_CL, 171, 96), bs_read(BS_CL, 172, 97),
-    bs_read(BS_CL, 174, 100), bs_read(BS_CL, 175, 101), bs_read(BS_CL, 176, 102), bs_read(BS_CL, 177, 103),
-    bs_read(BS_CL, 178, 104), bs_total(BS_CL, 106, kAusProvCL),
-    bs_read(BS_CL, 181, 109), bs_read(BS_CL, 182, 110), bs_total(BS_CL, 112, kAusTCL),
+    bs_read(BS_CL, 162, ab::Tr_Cred), bs_read(BS_CL, 163, ab::Oth_Cred), bs_read(BS_CL, 164, ab::Accrual),
+    bs_read(BS_CL, 165, ab::LoansEqty),
+    bs_read(BS_CL, 166, ab::Ov_Draft), bs_read(BS_CL, 167, ab::Bnk_Loans_CL), bs_read(BS_CL, 168, ab::Trm_Loans_CL),
+    bs_read(BS_CL, 169, ab::Bill_Fac_CL),
+    bs_read(BS_CL, 170, ab::Leases_CL), bs_read(BS_CL, 171, ab::Hire_CL), bs_read(BS_CL, 172, ab::Oth_Dbt_CL),
+    bs_read(BS_CL, 174, ab::Prov_Div_CL), bs_read(BS_CL, 175, ab::Prov_IncTax_CL),
+    bs_read(BS_CL, 176, ab::Prov_DefTax_CL), bs_read(BS_CL, 177, ab::Prov_Empl_CL),
+    bs_read(BS_CL, 178, ab::Prov_Oth_CL), bs_total(BS_CL, ab::TOF, kAusProvCL),
+    bs_read(BS_CL, 181, ab::AdvInc_CL), bs_read(BS_CL, 182, ab::Oth_CL), bs_total(BS_CL, ab::TCL, kAusTCL),
     // non-current liabilities, total liabilities and total net assets
-    bs_read(BS_NCL, 186, 115), bs_read(BS_NCL, 187, 116), bs_read(BS_NCL, 188, 117), bs_read(BS_NCL, 189, 118),
-    bs_read(BS_NCL, 190, 119), bs_read(BS_NCL, 191, 120), bs_read(BS_NCL, 192, 121), bs_read(BS_NCL, 193, 122),
-    bs_read(BS_NCL, 194, 123),
-    bs_read(BS_NCL, 196, 125), bs_read(BS_NCL, 197, 126), bs_read(BS_NCL, 198, 127), bs_read(BS_NCL, 199, 128),
-    bs_read(BS_NCL, 200, 129), bs_total(BS_NCL, 131, kAusProvNCL),
-    bs_read(BS_NCL, 203, 133), bs_read(BS_NCL, 204, 134), bs_total(BS_NCL, 136, kAusTNCL),
-    bs_total(BS_NCL, 138, kAusTL), bs_total(BS_NCL, 140, kAusBs84, kAusBs138),
+    bs_read(BS_NCL, 186, ab::Cred), bs_read(BS_NCL, 187, ab::Loans_Eqty_NCL), bs_read(BS_NCL, 188, ab::Loans_Debt_NCL),
+    bs_read(BS_NCL, 189, ab::Bnk_Loans_NCL),
+    bs_read(BS_NCL, 190, ab::Trm_Loans_NCL), bs_read(BS_NCL, 191, ab::Bill_Fac_NCL),
+    bs_read(BS_NCL, 192, ab::Leases_NCL), bs_read(BS_NCL, 193, ab::Hire_NCL),
+    bs_read(BS_NCL, 194, ab::Oth_Dbt_NCL),
+    bs_read(BS_NCL, 196, ab::Prov_Div_NCL), bs_read(BS_NCL, 197, ab::Prov_Empl_NCL),
+    bs_read(BS_NCL, 198, ab::Prov_Oth_NCL), bs_read(BS_NCL, 199, ab::Prov_IncTax_NCL),
+    bs_read(BS_NCL, 200, ab::Prov_DefTax_NCL), bs_total(BS_NCL, ab::TotProv_NCL, kAusProvNCL),
+    bs_read(BS_NCL, 203, ab::Oth_NCL), bs_read(BS_NCL, 204, ab::AdvInc_NCL), bs_total(BS_NCL, ab::TNCL, kAusTNCL),
+    bs_total(BS_NCL, ab::TL, kAusTL), bs_total(BS_NCL, ab::TNA, kAus_TA, kAus_TL),
     // shareholders' equity: the retained profits are the P&L's
-    bs_read(BS_SE, 213, 143), bs_read(BS_SE, 214, 144), bs_read(BS_SE, 215, 145), bs_read(BS_SE, 216, 146),
-    bs_read(BS_SE, 217, 147), bs_read(BS_SE, 218, 148), bs_read(BS_SE, 219, 149),
-    bs_rule(FromPL, BS_SE, 150, kAusPL92), bs_total(BS_SE, 152, kAusChiefEntity),
-    bs_read(BS_SE, 222, 153), bs_total(BS_SE, 155, kAusTSE), bs_total(BS_SE, 157, kAusBs140, kAusBs155),
-    bs_text(BS_SE, 226, 159), bs_text(BS_SE, 227, 160),
+    bs_read(BS_SE, 213, ab::Iss_Cap), bs_read(BS_SE, 214, ab::Conv_Notes), bs_read(BS_SE, 215, ab::Sh_Prem),
+    bs_read(BS_SE, 216, ab::Cap_Prof),
+    bs_read(BS_SE, 217, ab::ARR), bs_read(BS_SE, 218, ab::For_Cur), bs_read(BS_SE, 219, ab::Oth_Res),
+    bs_rule(FromPL, BS_SE, ab::Ret_Prof_EYr_BS, kAus_Ret_Prof_EYr), bs_total(BS_SE, ab::Eq_Ch_Ent, kAusChiefEntity),
+    bs_read(BS_SE, 222, ab::Min_In_BS), bs_total(BS_SE, ab::TSE, kAusTSE),
+    bs_total(BS_SE, ab::Diff, kAus_TNA, kAus_TSE),
+    bs_text(BS_SE, 226, ab::Num_Shares), bs_text(BS_SE, 227, ab::Num_Conv_Notes),
     // additional adjustments: the amounts of rows 8 to 20 with thousands separators
-    adj(copied_row(Adjustments, 233, 2)), adj(copied_row(Adjustments, 234, 3)),
-    adj(copied_row(Adjustments, 235, 4)), adj(copied_row(Adjustments, 236, 5)),
-    formatted(Adjustments, 238, 8), formatted(Adjustments, 242, 12), formatted(Adjustments, 243, 13),
-    formatted(Adjustments, 246, 16), formatted(Adjustments, 247, 17), formatted(Adjustments, 250, 20),
+    adj(copied_row(Adjustments, 233, aa::DecrFixExp_NCA)), adj(copied_row(Adjustments, 234, aa::MN_IncrInc)),
+    adj(copied_row(Adjustments, 235, aa::MN_IncrARR)), adj(copied_row(Adjustments, 236, aa::MN_IncrARRRes)),
+    formatted(Adjustments, 238, aa::DecrFixExp_CA), formatted(Adjustments, 242, aa::IncrOthDebtor),
+    formatted(Adjustments, 243, aa::IncrBank),
+    formatted(Adjustments, 246, aa::IncrOthCred), formatted(Adjustments, 247, aa::DecrBank),
+    formatted(Adjustments, 250, aa::LifoRes),
     // the amounts payable under operating leases and the discount rate
-    adj(read_row(OpLease, 254, 22)), adj(read_row(OpLease, 255, 23)), adj(read_row(OpLease, 256, 24)),
-    adj(read_row(OpLease, 257, 25)), adj(computed(OpLease, 27, kAusLeaseSum)), adj(copied_row(OpLease, 260, 29)),
+    adj(read_row(OpLease, 254, aa::OPL_1)), adj(read_row(OpLease, 255, aa::OPL_1to2)),
+    adj(read_row(OpLease, 256, aa::OPL_2to5)),
+    adj(read_row(OpLease, 257, aa::OPL_5)), adj(computed(OpLease, aa::Tot_OPL, kAusLeaseSum)),
+    adj(copied_row(OpLease, 260, aa::Disc_Rate)),
     // the inputs of the cost of capital
     wacc_input(265, 1), wacc_input(266, 2), wacc_input(267, 3), wacc_input(270, 7), wacc_input(271, 8),
     wacc_input(274, 12),
 };
 
-constexpr int16_t kUsSalesSum[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-constexpr int16_t kUsOthIncSum[] = {126, 127, 128, 129, 130, 131, 132, 133, 134};
-constexpr int16_t kUsCosSum[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-constexpr int16_t kUsSgaSum[] = {37, 36};
-constexpr int16_t kUsIntSum[] = {139, 140, 141};
-constexpr int16_t kUs143[] = {143};
-constexpr int16_t kUs144[] = {144};
-constexpr int16_t kUs146[] = {146};
-constexpr int16_t kUs147[] = {147};
-constexpr int16_t kUs158[] = {158};
-constexpr int16_t kUs159[] = {159};
-constexpr int16_t kUs162[] = {162};
-constexpr int16_t kUs163[] = {163};
-constexpr int16_t kUs164_160[] = {164, 160};
-constexpr int16_t kUs169[] = {169};
-constexpr int16_t kUs170[] = {170};
-constexpr int16_t kUs173[] = {173};
-constexpr int16_t kUs174[] = {174};
-constexpr int16_t kUsDiscExp[] = {175, 171, 177};
-constexpr int16_t kUs166[] = {166};
-constexpr int16_t kUs179[] = {179};
-constexpr int16_t kUs95[] = {95};
-constexpr int16_t kUsNonOpDed[] = {98, 97};
-constexpr int16_t kUsUnrealSum[] = {104, 105, 106};
-constexpr int16_t kUsRealSum[] = {111, 112, 113, 114};
-constexpr int16_t kUs116_108[] = {116, 108};
-constexpr int16_t kUsVarSum[] = {42, 43, 44, 45, 46, 47, 48};
-constexpr int16_t kUsFixSum[] = {53, 54, 55, 56, 57, 58, 59, 60};
-constexpr int16_t kUsPenSum[] = {65, 66, 67, 68, 69};
-constexpr int16_t kUs71[] = {71};
-constexpr int16_t kUs72[] = {72};
-constexpr int16_t kUsDefComp[] = {78, 77};
-constexpr int16_t kUs186[] = {186};
-constexpr int16_t kUs187[] = {187};
-constexpr int16_t kUs190[] = {190};
-constexpr int16_t kUs191[] = {191};
-constexpr int16_t kUs192_188[] = {192, 188};
-constexpr int16_t kUs197[] = {197};
-constexpr int16_t kUsCumDed[] = {199, 198};
-constexpr int16_t kUsOthCostSum[] = {84, 85, 86, 87, 88, 89, 90};
-constexpr int16_t kUsTotCosts[] = {33, 39, 50, 62, 74, 80, 92, 100, 118};
-constexpr int16_t kUsBeforeTax[] = {122, 136};
-constexpr int16_t kUs149[] = {149};
-constexpr int16_t kUs151[] = {151};
-constexpr int16_t kUs152[] = {152};
-constexpr int16_t kUsBeforeExtItems[] = {181, 154};
-constexpr int16_t kUsNetIncome[] = {183, 194, 201};
-constexpr int16_t kUs203[] = {203};
-constexpr int16_t kUsToCommon[] = {205, 204};
+constexpr int16_t kUsSalesSum[] = {
+    up::Sales1, up::Sales2, up::Sales3, up::Sales4, up::Sales5, up::Sales6, up::Sales7, up::Sales8, up::Sales9,
+    up::Sales10};
+constexpr int16_t kUsOthIncSum[] = {
+    up::OthInc, up::CapInc, up::FEGains, up::OthIncAdj, up::RealGain_PPE, up::UnrealGain_SecTrad, up::RealGain_SecTrad,
+    up::RealGain_OthCA, up::RealGain_Inv};
+constexpr int16_t kUsCosSum[] = {
+    up::FCS, up::DepCOS, up::Costs1, up::Costs2, up::Costs3, up::Costs4, up::Costs5, up::Costs6, up::Costs7, up::Costs8,
+    up::Costs9, up::Costs10};
+constexpr int16_t kUsSgaSum[] = {up::SellGenAdmin_FixExp, up::SellGenAdmin_VarExp};
+constexpr int16_t kUsIntSum[] = {up::ODInt, up::STInt, up::LTInt};
+constexpr int16_t kUs_Tot_Int[] = {up::Tot_Int};
+constexpr int16_t kUs_CapInt[] = {up::CapInt};
+constexpr int16_t kUs_Net_Int[] = {up::Net_Int};
+constexpr int16_t kUs_IntRecv[] = {up::IntRecv};
+constexpr int16_t kUs_GrossIncome[] = {up::GrossIncome};
+constexpr int16_t kUs_TaxGrossInc[] = {up::TaxGrossInc};
+constexpr int16_t kUs_GrossGainSaleDiscOper[] = {up::GrossGainSaleDiscOper};
+constexpr int16_t kUs_TaxGrossGainSaleDiscOper[] = {up::TaxGrossGainSaleDiscOper};
+constexpr int16_t kUs_NetGainSaleDiscOper_NetGrossIncome[] = {up::NetGainSaleDiscOper, up::NetGrossIncome};
+constexpr int16_t kUs_GrossLoss[] = {up::GrossLoss};
+constexpr int16_t kUs_TaxBen[] = {up::TaxBen};
+constexpr int16_t kUs_GrossLossSaleDiscOper[] = {up::GrossLossSaleDiscOper};
+constexpr int16_t kUs_TaxBenLossSaleDiscOper[] = {up::TaxBenLossSaleDiscOper};
+constexpr int16_t kUsDiscExp[] = {up::NetLossSaleDiscOper, up::NetLoss, up::TerminBenefit};
+constexpr int16_t kUs_TotOthIncDiscontOper[] = {up::TotOthIncDiscontOper};
+constexpr int16_t kUs_TotOthExpDiscOper[] = {up::TotOthExpDiscOper};
+constexpr int16_t kUs_OthLoss[] = {up::OthLoss};
+constexpr int16_t kUsNonOpDed[] = {up::NonOpInc, up::OthGains};
+constexpr int16_t kUsUnrealSum[] = {up::UnrealLoss_SecTrad, up::UnrealLoss_PPE, up::UnrealLoss_Invest};
+constexpr int16_t kUsRealSum[] = {up::RealLoss_PPE, up::RealLoss_SecTrad, up::RealLoss_OthCA, up::RealLoss_Invest};
+constexpr int16_t kUs_TotRealLoss_TotUnrealLoss[] = {up::TotRealLoss, up::TotUnrealLoss};
+constexpr int16_t kUsVarSum[] = {
+    up::OthTax_V, up::ESOPCompExp_V, up::VarExp1, up::VarExp2, up::VarExp3, up::VarExp4, up::OthVarExp};
+constexpr int16_t kUsFixSum[] = {
+    up::OthTax_F, up::ESOPCompExp_F, up::FixExp1, up::FixExp2, up::FixExp3, up::FixExp4, up::OthFixExp, up::DepExpense};
+constexpr int16_t kUsPenSum[] = {
+    up::ServiceCost_PR, up::ProjBenObligInt, up::UnrecPriorSerCostAmort, up::UnrecGainsAmort,
+    up::UnrecPriorNetObligAmort};
+constexpr int16_t kUs_TotPenRetCosts[] = {up::TotPenRetCosts};
+constexpr int16_t kUs_PlanAssetRet[] = {up::PlanAssetRet};
+constexpr int16_t kUsDefComp[] = {up::Interest_DC, up::ServiceCost_DC};
+constexpr int16_t kUs_Ext_Income[] = {up::Ext_Income};
+constexpr int16_t kUs_Ext_IncTax[] = {up::Ext_IncTax};
+constexpr int16_t kUs_OthExtInc[] = {up::OthExtInc};
+constexpr int16_t kUs_TaxOthExtInc[] = {up::TaxOthExtInc};
+constexpr int16_t kUs_NetOthExtInc_NetExtItems_B[] = {up::NetOthExtInc, up::NetExtItems_B};
+constexpr int16_t kUs_Income_CumEffect[] = {up::Income_CumEffect};
+constexpr int16_t kUsCumDed[] = {up::FixExp_CumEffect, up::VarExp_CumEffect};
+constexpr int16_t kUsOthCostSum[] = {
+    up::RestructCost, up::OthExpense, up::FE_Losses_PL, up::Rev_Decr_PL, up::RD_WO, up::Oth_Proj_WO, up::WOFurExp};
+constexpr int16_t kUsTotCosts[] = {
+    up::TotCOS, up::TotSellGenAdmin, up::TotVarExp, up::TotFixExp, up::NetPenRetCosts, up::TotDefCompCost,
+    up::TotOthExpContOper, up::NonOpCost, up::TotUnrealRealLoss};
+constexpr int16_t kUsBeforeTax[] = {up::OperIncome, up::Tot_OthInc};
+constexpr int16_t kUs_NetIntPaid[] = {up::NetIntPaid};
+constexpr int16_t kUs_IncContOperBT[] = {up::IncContOperBT};
+constexpr int16_t kUs_Tax[] = {up::Tax};
+constexpr int16_t kUsBeforeExtItems[] = {up::NetOthIncDiscOper, up::IncContOperAT};
+constexpr int16_t kUsNetIncome[] = {up::IncBefExtrItem, up::TotNetOthExtInc, up::Net_CumEffect};
+constexpr int16_t kUs_NetIncome[] = {up::NetIncome};
+constexpr int16_t kUsToCommon[] = {up::MinorityInt_PL, up::PrefStockDiv};
 
 // The balance sheet, additional adjustments, leases and cost of capital of
 // a US template.
-constexpr int16_t kUsBs2[] = {2};
-constexpr int16_t kUsBs3[] = {3};
-constexpr int16_t kUsStock[] = {16, 17, 18, 19};
-constexpr int16_t kUsBs21[] = {21};
-constexpr int16_t kUsBs22[] = {22};
-constexpr int16_t kUsTCA[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 24, 26, 27, 28, 29};
-constexpr int16_t kUsBs34[] = {34};
-constexpr int16_t kUsBs35[] = {35};
-constexpr int16_t kUsBs38[] = {38};
-constexpr int16_t kUsBs39[] = {39};
-constexpr int16_t kUsBs42[] = {42};
-constexpr int16_t kUsBs43[] = {43};
-constexpr int16_t kUsBs46[] = {46};
-constexpr int16_t kUsBs47[] = {47};
-constexpr int16_t kUsBs50[] = {50};
-constexpr int16_t kUsBs51[] = {51};
-constexpr int16_t kUsOthInv[] = {57, 58, 59};
-constexpr int16_t kUsBs65[] = {65};
-constexpr int16_t kUsBs66[] = {66};
-constexpr int16_t kUsTOA[] = {36, 40, 44, 48, 52, 54, 61, 63, 67, 69, 70, 71, 72, 73, 74, 75};
-constexpr int16_t kUsTA[] = {31, 77};
-constexpr int16_t kUsProvCL[] = {98, 99, 100, 101, 102, 103, 104, 105, 106, 107};
-constexpr int16_t kUsTCL[] = {83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 109, 111, 112};
-constexpr int16_t kUsProvNCL[] = {130, 131, 132, 133, 134, 135, 136};
-constexpr int16_t kUsTOL[] = {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 138, 140, 141, 142, 143};
-constexpr int16_t kUsTL[] = {114, 145};
-constexpr int16_t kUsEquity[] = {150, 151, 152, 153, 154, 155, 156, 157};
-constexpr int16_t kUsBs159[] = {159};
-constexpr int16_t kUsEquityDeductions[] = {161, 162, 163};
-constexpr int16_t kUsTLSE[] = {147, 165};
-constexpr int16_t kUsBs79[] = {79};
-constexpr int16_t kUsBs167[] = {167};
-constexpr int16_t kUsPart1[] = {176, 177, 178, 179};
-constexpr int16_t kUsPart2[] = {183, 184, 185, 186};
-constexpr int16_t kUsBs181[] = {181};
-constexpr int16_t kUsBs188[] = {188};
-constexpr int16_t kUsPension[] = {190, 192};
-constexpr int16_t kUsLeaseSum[] = {27, 28, 29, 30};
+constexpr int16_t kUs_AccntRecvble[] = {ub::AccntRecvble};
+constexpr int16_t kUs_AllowDbtfulAccnt[] = {ub::AllowDbtfulAccnt};
+constexpr int16_t kUsStock[] = {ub::RM, ub::WIP, ub::FG, ub::Oth_Stock};
+constexpr int16_t kUs_Tot_Stock[] = {ub::Tot_Stock};
+constexpr int16_t kUs_ProvObs[] = {ub::ProvObs};
+constexpr int16_t kUsTCA[] = {
+    ub::NetAccntRecvble, ub::PrepaidExp, ub::OthRecvble, ub::Loans_Eqty_CA, ub::Loans_Debt_CA, ub::ST_Dep_Dt,
+    ub::DefExp_CA, ub::Cash, ub::SecurityTrade, ub::PrepaidPension_CA, ub::NetStock, ub::OthDefDebit_CA, ub::Other_CA,
+    ub::UnearnInc_CA, ub::DefIncTax_CA};
+constexpr int16_t kUs_Intang[] = {ub::Intang};
+constexpr int16_t kUs_Prov_Amort[] = {ub::Prov_Amort};
+constexpr int16_t kUs_DefExp[] = {ub::DefExp};
+constexpr int16_t kUs_AccumAmort_DE[] = {ub::AccumAmort_DE};
+constexpr int16_t kUs_Patents[] = {ub::Patents};
+constexpr int16_t kUs_AccumAmort_P[] = {ub::AccumAmort_P};
+constexpr int16_t kUs_Receivables[] = {ub::Receivables};
+constexpr int16_t kUs_AllowDbtfulLoan[] = {ub::AllowDbtfulLoan};
+constexpr int16_t kUs_Invest[] = {ub::Invest};
+constexpr int16_t kUs_AllowDiminution[] = {ub::AllowDiminution};
+constexpr int16_t kUsOthInv[] = {ub::Invent, ub::Prepay, ub::Oth_Inv};
+constexpr int16_t kUs_PPE[] = {ub::PPE};
+constexpr int16_t kUs_ProvDep[] = {ub::ProvDep};
+constexpr int16_t kUsTOA[] = {
+    ub::Net_Intang, ub::Net_DefExp, ub::Net_Patents, ub::Net_Receivables, ub::Net_Invst, ub::Inv_Eqty, ub::TONCA,
+    ub::PrepaidRetCost, ub::NetPPE, ub::Cap_WIP, ub::Oth_Dt_CA, ub::DefdIncTax_OA, ub::OthDefDebit_OA, ub::Owing_Debt,
+    ub::Owing_Eqty, ub::UnearnInc_OA};
+constexpr int16_t kUsTA[] = {ub::TCA, ub::TOA};
+constexpr int16_t kUsProvCL[] = {
+    ub::DivPayable_CL, ub::AccruedPrefDiv_CL, ub::AccruedIncTax_CL, ub::Prov_DefTax_CL, ub::PostEmpBen_CL,
+    ub::OthEmployeeOblig_CL, ub::OthContingProv_CL, ub::WarrantyProv, ub::ProvCOSRet, ub::AccruedCOPRet};
+constexpr int16_t kUsTCL[] = {
+    ub::AccntPayable_CL, ub::EmplCompBen_CL, ub::TermBenAccrued_CL, ub::DefCompLiab_CL, ub::OthAccntPayable,
+    ub::Accrual, ub::LoansEqty, ub::Ov_Draft, ub::Bnk_Loans_CL, ub::Trm_Loans_CL, ub::Bill_Fac_CL, ub::Leases_CL,
+    ub::Hire_CL, ub::Oth_Dbt_CL, ub::TotProv_CL, ub::DefdCredit_CL, ub::Oth_CL};
+constexpr int16_t kUsProvNCL[] = {
+    ub::DivPayable_NCL, ub::AccruedPrefDiv_NCL, ub::PostEmpBen_NCL, ub::OthEmployeeOblig_NCL, ub::OthContingProv_NCL,
+    ub::AccruedIncTax_NCL, ub::Prov_DefTax_NCL};
+constexpr int16_t kUsTOL[] = {
+    ub::AccntPayable_NCL, ub::EmplCompBen_NCL, ub::TermBenAccrued_NCL, ub::DefCompLiab_NCL, ub::Loans_Eqty_NCL,
+    ub::Loans_Debt_NCL, ub::Bnk_Loans_NCL, ub::Trm_Loans_NCL, ub::Bill_Fac_NCL, ub::Leases_NCL, ub::Hire_NCL,
+    ub::Oth_Dbt_NCL, ub::TotProv_NCL, ub::OthLiab, ub::DefdCredit_NCL, ub::MinInterest_NCL, ub::OthCommitment};
+constexpr int16_t kUsTL[] = {ub::TCL, ub::TOL};
+constexpr int16_t kUsEquity[] = {
+    ub::CommonShares, ub::PrefStock, ub::ConvSec, ub::AddPaidInCap, ub::For_Cur, ub::Oth_Res, ub::RetEarnEYrAfterAdj,
+    ub::TotNetInvestGain};
+constexpr int16_t kUs_Total_SE[] = {ub::Total_SE};
+constexpr int16_t kUsEquityDeductions[] = {ub::ESOPOblig, ub::TreasuryShares, ub::MinPensionLiab};
+constexpr int16_t kUsTLSE[] = {ub::TL, ub::TSE};
+constexpr int16_t kUs_TA[] = {ub::TA};
+constexpr int16_t kUs_TLSE[] = {ub::TLSE};
+constexpr int16_t kUsPart1[] = {
+    ub::AnnuityPartAsset, ub::UnrecogPriorServCost, ub::UnrecogNetOblig, ub::UnrecogNetLoss};
+constexpr int16_t kUsPart2[] = {
+    ub::PVBenOblig, ub::PVPostRetOblig, ub::UnrecogNetBen, ub::UnrecogNetGain};
+constexpr int16_t kUs_TotalPart1[] = {ub::TotalPart1};
+constexpr int16_t kUs_TotalPart2[] = {ub::TotalPart2};
+constexpr int16_t kUsPension[] = {ub::NetPrepayObligBefPlanAsset, ub::PlanAssetFairVal};
+constexpr int16_t kUsLeaseSum[] = {ua::OPL_1, ua::OPL_1to2, ua::OPL_2to5, ua::OPL_5};
 
 const TemplateRow kUsTemplate[] = {
-    read_row(PL_Sales, 9, 5), read_row(PL_Sales, 10, 6), read_row(PL_Sales, 11, 7), read_row(PL_Sales, 12, 8),
-    read_row(PL_Sales, 13, 9), read_row(PL_Sales, 14, 10), read_row(PL_Sales, 15, 11),
-    read_row(PL_Sales, 16, 12), read_row(PL_Sales, 17, 13), read_row(PL_Sales, 18, 14),
-    computed(PL_Sales, 16, kUsSalesSum),
-    read_row(PL_OthInc, 115, 126), read_row(PL_OthInc, 116, 127), read_row(PL_OthInc, 117, 128),
-    read_row(PL_OthInc, 118, 129), read_row(PL_OthInc, 119, 130), read_row(PL_OthInc, 120, 131),
-    read_row(PL_OthInc, 121, 132), read_row(PL_OthInc, 122, 133), read_row(PL_OthInc, 123, 134),
-    computed(PL_OthInc, 136, kUsOthIncSum),
-    read_row(PL_COGS, 22, 20), read_row(PL_COGS, 23, 21), read_row(PL_COGS, 24, 22), read_row(PL_COGS, 25, 23),
-    read_row(PL_COGS, 26, 24), read_row(PL_COGS, 27, 25), read_row(PL_COGS, 28, 26), read_row(PL_COGS, 29, 27),
-    read_row(PL_COGS, 30, 28), read_row(PL_COGS, 31, 29), read_row(PL_COGS, 32, 30), read_row(PL_COGS, 33, 31),
-    computed(PL_COGS, 33, kUsCosSum),
-    copied_row(PL_COGS, 37, 36), copied_row(PL_COGS, 38, 37), computed(PL_COGS, 39, kUsSgaSum),
-    read_row(PL_Interest, 127, 139), read_row(PL_Interest, 128, 140), read_row(PL_Interest, 129, 141),
-    computed(PL_Interest, 143, kUsIntSum), read_row(PL_Interest, 131, 144),
-    computed(PL_Interest, 146, kUs143, kUs144, true), read_row(PL_Interest, 133, 147),
-    computed(PL_Interest, 149, kUs146, kUs147),
-    read_row(PL_Interest, 142, 158), read_row(PL_Interest, 143, 159), computed(PL_Interest, 160, kUs158, kUs159),
-    read_row(PL_Interest, 145, 162), read_row(PL_Interest, 146, 163), computed(PL_Interest, 164, kUs162, kUs163),
-    computed(PL_Interest, 166, kUs164_160),
-    read_row(PL_Interest, 151, 169), read_row(PL_Interest, 152, 170), computed(PL_Interest, 171, kUs169, kUs170),
-    read_row(PL_Interest, 154, 173), read_row(PL_Interest, 155, 174), computed(PL_Interest, 175, kUs173, kUs174),
-    read_row(PL_Interest, 157, 177), computed(PL_Interest, 179, kUsDiscExp),
-    computed(PL_Interest, 181, kUs166, kUs179),
-    read_row(PL_NonOpCost, 89, 95), read_row(PL_NonOpCost, 91, 97), read_row(PL_NonOpCost, 92, 98),
-    computed(PL_NonOpCost, 100, kUs95, kUsNonOpDed),
-    copied_row(PL_NonOpCost, 97, 104), copied_row(PL_NonOpCost, 98, 105), copied_row(PL_NonOpCost, 99, 106),
-    computed(PL_NonOpCost, 108, kUsUnrealSum),
-    read_row(PL_NonOpCost, 103, 111), read_row(PL_NonOpCost, 104, 112), read_row(PL_NonOpCost, 105, 113),
-    read_row(PL_NonOpCost, 106, 114), computed(PL_NonOpCost, 116, kUsRealSum),
-    computed(PL_NonOpCost, 118, kUs116_108),
-    read_row(PL_VarExp, 42, 42), read_row(PL_VarExp, 43, 43), read_row(PL_VarExp, 44, 44),
-    read_row(PL_VarExp, 45, 45), read_row(PL_VarExp, 46, 46), read_row(PL_VarExp, 47, 47),
-    read_row(PL_VarExp, 48, 48), computed(PL_VarExp, 50, kUsVarSum),
-    read_row(PL_FixExp, 52, 53), read_row(PL_FixExp, 53, 54), read_row(PL_FixExp, 54, 55),
-    read_row(PL_FixExp, 55, 56), read_row(PL_FixExp, 56, 57), read_row(PL_FixExp, 57, 58),
-    read_row(PL_FixExp, 58, 59), read_row(PL_FixExp, 59, 60), computed(PL_FixExp, 62, kUsFixSum),
-    read_row(PL_FixExp, 63, 65), read_row(PL_FixExp, 64, 66), read_row(PL_FixExp, 65, 67),
-    read_row(PL_FixExp, 66, 68), read_row(PL_FixExp, 67, 69), computed(PL_FixExp, 71, kUsPenSum),
-    copied_row(PL_FixExp, 69, 72), computed(PL_FixExp, 74, kUs71, kUs72),
-    copied_row(PL_FixExp, 73, 77), copied_row(PL_FixExp, 74, 78), computed(PL_FixExp, 80, kUsDefComp),
-    read_row(PL_OthCost, 79, 84), read_row(PL_OthCost, 80, 85), read_row(PL_OthCost, 81, 86),
-    read_row(PL_OthCost, 82, 87), read_row(PL_OthCost, 83, 88), read_row(PL_OthCost, 84, 89),
-    read_row(PL_OthCost, 85, 90), computed(PL_OthCost, 92, kUsOthCostSum),
-    read_row(PL_ExtItems, 164, 186), read_row(PL_ExtItems, 165, 187), computed(PL_ExtItems, 188, kUs186, kUs187),
-    read_row(PL_ExtItems, 167, 190), read_row(PL_ExtItems, 168, 191), computed(PL_ExtItems, 192, kUs190, kUs191),
-    computed(PL_ExtItems, 194, kUs192_188),
-    read_row(PL_ExtItems, 173, 197), read_row(PL_ExtItems, 174, 198), read_row(PL_ExtItems, 175, 199),
-    computed(PL_ExtItems, 201, kUs197, kUsCumDed),
-    computed(StatPL, 120, kUsTotCosts), read_row(StatPL, 111, 122), computed(StatPL, 151, kUsBeforeTax, kUs149),
-    read_row(StatPL, 137, 152), computed(StatPL, 154, kUs151, kUs152), computed(StatPL, 183, kUsBeforeExtItems),
-    computed(StatPL, 203, kUsNetIncome), read_row(StatPL, 179, 204), read_row(StatPL, 180, 205),
-    computed(StatPL, 207, kUs203, kUsToCommon),
+    read_row(PL_Sales, 9, up::Sales1), read_row(PL_Sales, 10, up::Sales2), read_row(PL_Sales, 11, up::Sales3),
+    read_row(PL_Sales, 12, up::Sales4),
+    read_row(PL_Sales, 13, up::Sales5), read_row(PL_Sales, 14, up::Sales6), read_row(PL_Sales, 15, up::Sales7),
+    read_row(PL_Sales, 16, up::Sales8), read_row(PL_Sales, 17, up::Sales9), read_row(PL_Sales, 18, up::Sales10),
+    computed(PL_Sales, up::Tot_Sales, kUsSalesSum),
+    read_row(PL_OthInc, 115, up::OthInc), read_row(PL_OthInc, 116, up::CapInc), read_row(PL_OthInc, 117, up::FEGains),
+    read_row(PL_OthInc, 118, up::OthIncAdj), read_row(PL_OthInc, 119, up::RealGain_PPE),
+    read_row(PL_OthInc, 120, up::UnrealGain_SecTrad),
+    read_row(PL_OthInc, 121, up::RealGain_SecTrad), read_row(PL_OthInc, 122, up::RealGain_OthCA),
+    read_row(PL_OthInc, 123, up::RealGain_Inv),
+    computed(PL_OthInc, up::Tot_OthInc, kUsOthIncSum),
+    read_row(PL_COGS, 22, up::FCS), read_row(PL_COGS, 23, up::DepCOS), read_row(PL_COGS, 24, up::Costs1),
+    read_row(PL_COGS, 25, up::Costs2),
+    read_row(PL_COGS, 26, up::Costs3), read_row(PL_COGS, 27, up::Costs4), read_row(PL_COGS, 28, up::Costs5),
+    read_row(PL_COGS, 29, up::Costs6),
+    read_row(PL_COGS, 30, up::Costs7), read_row(PL_COGS, 31, up::Costs8), read_row(PL_COGS, 32, up::Costs9),
+    read_row(PL_COGS, 33, up::Costs10),
+    computed(PL_COGS, up::TotCOS, kUsCosSum),
+    copied_row(PL_COGS, 37, up::SellGenAdmin_VarExp), copied_row(PL_COGS, 38, up::SellGenAdmin_FixExp),
+    computed(PL_COGS, up::TotSellGenAdmin, kUsSgaSum),
+    read_row(PL_Interest, 127, up::ODInt), read_row(PL_Interest, 128, up::STInt), read_row(PL_Interest, 129, up::LTInt),
+    computed(PL_Interest, up::Tot_Int, kUsIntSum), read_row(PL_Interest, 131, up::CapInt),
+    computed(PL_Interest, up::Net_Int, kUs_Tot_Int, kUs_CapInt, true), read_row(PL_Interest, 133, up::IntRecv),
+    computed(PL_Interest, up::NetIntPaid, kUs_Net_Int, kUs_IntRecv),
+    read_row(PL_Interest, 142, up::GrossIncome), read_row(PL_Interest, 143, up::TaxGrossInc),
+    computed(PL_Interest, up::NetGrossIncome, kUs_GrossIncome, kUs_TaxGrossInc),
+    read_row(PL_Interest, 145, up::GrossGainSaleDiscOper), read_row(PL_Interest, 146, up::TaxGrossGainSaleDiscOper),
+    computed(PL_Interest, up::NetGainSaleDiscOper, kUs_GrossGainSaleDiscOper, kUs_TaxGrossGainSaleDiscOper),
+    computed(PL_Interest, up::TotOthIncDiscontOper, kUs_NetGainSaleDiscOper_NetGrossIncome),
+    read_row(PL_Interest, 151, up::GrossLoss), read_row(PL_Interest, 152, up::TaxBen),
+    computed(PL_Interest, up::NetLoss, kUs_GrossLoss, kUs_TaxBen),
+    read_row(PL_Interest, 154, up::GrossLossSaleDiscOper), read_row(PL_Interest, 155, up::TaxBenLossSaleDiscOper),
+    computed(PL_Interest, up::NetLossSaleDiscOper, kUs_GrossLossSaleDiscOper, kUs_TaxBenLossSaleDiscOper),
+    read_row(PL_Interest, 157, up::TerminBenefit), computed(PL_Interest, up::TotOthExpDiscOper, kUsDiscExp),
+    computed(PL_Interest, up::NetOthIncDiscOper, kUs_TotOthIncDiscontOper, kUs_TotOthExpDiscOper),
+    read_row(PL_NonOpCost, 89, up::OthLoss), read_row(PL_NonOpCost, 91, up::OthGains),
+    read_row(PL_NonOpCost, 92, up::NonOpInc),
+    computed(PL_NonOpCost, up::NonOpCost, kUs_OthLoss, kUsNonOpDed),
+    copied_row(PL_NonOpCost, 97, up::UnrealLoss_SecTrad), copied_row(PL_NonOpCost, 98, up::UnrealLoss_PPE),
+    copied_row(PL_NonOpCost, 99, up::UnrealLoss_Invest),
+    computed(PL_NonOpCost, up::TotUnrealLoss, kUsUnrealSum),
+    read_row(PL_NonOpCost, 103, up::RealLoss_PPE), read_row(PL_NonOpCost, 104, up::RealLoss_SecTrad),
+    read_row(PL_NonOpCost, 105, up::RealLoss_OthCA),
+    read_row(PL_NonOpCost, 106, up::RealLoss_Invest), computed(PL_NonOpCost, up::TotRealLoss, kUsRealSum),
+    computed(PL_NonOpCost, up::TotUnrealRealLoss, kUs_TotRealLoss_TotUnrealLoss),
+    read_row(PL_VarExp, 42, up::OthTax_V), read_row(PL_VarExp, 43, up::ESOPCompExp_V),
+    read_row(PL_VarExp, 44, up::VarExp1),
+    read_row(PL_VarExp, 45, up::VarExp2), read_row(PL_VarExp, 46, up::VarExp3), read_row(PL_VarExp, 47, up::VarExp4),
+    read_row(PL_VarExp, 48, up::OthVarExp), computed(PL_VarExp, up::TotVarExp, kUsVarSum),
+    read_row(PL_FixExp, 52, up::OthTax_F), read_row(PL_FixExp, 53, up::ESOPCompExp_F),
+    read_row(PL_FixExp, 54, up::FixExp1),
+    read_row(PL_FixExp, 55, up::FixExp2), read_row(PL_FixExp, 56, up::FixExp3), read_row(PL_FixExp, 57, up::FixExp4),
+    read_row(PL_FixExp, 58, up::OthFixExp), read_row(PL_FixExp, 59, up::DepExpense),
+    computed(PL_FixExp, up::TotFixExp, kUsFixSum),
+    read_row(PL_FixExp, 63, up::ServiceCost_PR), read_row(PL_FixExp, 64, up::ProjBenObligInt),
+    read_row(PL_FixExp, 65, up::UnrecPriorSerCostAmort),
+    read_row(PL_FixExp, 66, up::UnrecGainsAmort), read_row(PL_FixExp, 67, up::UnrecPriorNetObligAmort),
+    computed(PL_FixExp, up::TotPenRetCosts, kUsPenSum),
+    copied_row(PL_FixExp, 69, up::PlanAssetRet),
+    computed(PL_FixExp, up::NetPenRetCosts, kUs_TotPenRetCosts, kUs_PlanAssetRet),
+    copied_row(PL_FixExp, 73, up::ServiceCost_DC), copied_row(PL_FixExp, 74, up::Interest_DC),
+    computed(PL_FixExp, up::TotDefCompCost, kUsDefComp),
+    read_row(PL_OthCost, 79, up::RestructCost), read_row(PL_OthCost, 80, up::OthExpense),
+    read_row(PL_OthCost, 81, up::FE_Losses_PL),
+    read_row(PL_OthCost, 82, up::Rev_Decr_PL), read_row(PL_OthCost, 83, up::RD_WO),
+    read_row(PL_OthCost, 84, up::Oth_Proj_WO),
+    read_row(PL_OthCost, 85, up::WOFurExp), computed(PL_OthCost, up::TotOthExpContOper, kUsOthCostSum),
+    read_row(PL_ExtItems, 164, up::Ext_Income), read_row(PL_ExtItems, 165, up::Ext_IncTax),
+    computed(PL_ExtItems, up::NetExtItems_B, kUs_Ext_Income, kUs_Ext_IncTax),
+    read_row(PL_ExtItems, 167, up::OthExtInc), read_row(PL_ExtItems, 168, up::TaxOthExtInc),
+    computed(PL_ExtItems, up::NetOthExtInc, kUs_OthExtInc, kUs_TaxOthExtInc),
+    computed(PL_ExtItems, up::TotNetOthExtInc, kUs_NetOthExtInc_NetExtItems_B),
+    read_row(PL_ExtItems, 173, up::Income_CumEffect), read_row(PL_ExtItems, 174, up::VarExp_CumEffect),
+    read_row(PL_ExtItems, 175, up::FixExp_CumEffect),
+    computed(PL_ExtItems, up::Net_CumEffect, kUs_Income_CumEffect, kUsCumDed),
+    computed(StatPL, up::Tot_Costs, kUsTotCosts), read_row(StatPL, 111, up::OperIncome),
+    computed(StatPL, up::IncContOperBT, kUsBeforeTax, kUs_NetIntPaid),
+    read_row(StatPL, 137, up::Tax), computed(StatPL, up::IncContOperAT, kUs_IncContOperBT, kUs_Tax),
+    computed(StatPL, up::IncBefExtrItem, kUsBeforeExtItems),
+    computed(StatPL, up::NetIncome, kUsNetIncome), read_row(StatPL, 179, up::PrefStockDiv),
+    read_row(StatPL, 180, up::MinorityInt_PL),
+    computed(StatPL, up::NetIncCommonSH, kUs_NetIncome, kUsToCommon),
     // current assets
-    bs_read(BS_CA, 186, 2), bs_read(BS_CA, 187, 3), bs_total(BS_CA, 4, kUsBs2, kUsBs3),
-    bs_read(BS_CA, 189, 6), bs_read(BS_CA, 190, 7), bs_read(BS_CA, 191, 8), bs_read(BS_CA, 192, 9),
-    bs_read(BS_CA, 193, 10), bs_read(BS_CA, 194, 11), bs_read(BS_CA, 195, 12), bs_read(BS_CA, 196, 13),
-    bs_read(BS_CA, 197, 14),
-    bs_read(BS_CA, 199, 16), bs_read(BS_CA, 200, 17), bs_read(BS_CA, 201, 18), bs_read(BS_CA, 202, 19),
-    bs_total(BS_CA, 21, kUsStock), bs_read(BS_CA, 204, 22), bs_total(BS_CA, 24, kUsBs21, kUsBs22),
-    bs_read(BS_CA, 207, 26), bs_read(BS_CA, 208, 27), bs_read(BS_CA, 209, 28), bs_read(BS_CA, 210, 29),
-    bs_total(BS_CA, 31, kUsTCA),
+    bs_read(BS_CA, 186, ub::AccntRecvble), bs_read(BS_CA, 187, ub::AllowDbtfulAccnt),
+    bs_total(BS_CA, ub::NetAccntRecvble, kUs_AccntRecvble, kUs_AllowDbtfulAccnt),
+    bs_read(BS_CA, 189, ub::PrepaidExp), bs_read(BS_CA, 190, ub::OthRecvble), bs_read(BS_CA, 191, ub::Loans_Eqty_CA),
+    bs_read(BS_CA, 192, ub::Loans_Debt_CA),
+    bs_read(BS_CA, 193, ub::ST_Dep_Dt), bs_read(BS_CA, 194, ub::DefExp_CA), bs_read(BS_CA, 195, ub::Cash),
+    bs_read(BS_CA, 196, ub::SecurityTrade),
+    bs_read(BS_CA, 197, ub::PrepaidPension_CA),
+    bs_read(BS_CA, 199, ub::RM), bs_read(BS_CA, 200, ub::WIP), bs_read(BS_CA, 201, ub::FG),
+    bs_read(BS_CA, 202, ub::Oth_Stock),
+    bs_total(BS_CA, ub::Tot_Stock, kUsStock), bs_read(BS_CA, 204, ub::ProvObs),
+    bs_total(BS_CA, ub::NetStock, kUs_Tot_Stock, kUs_ProvObs),
+    bs_read(BS_CA, 207, ub::OthDefDebit_CA), bs_read(BS_CA, 208, ub::Other_CA), bs_read(BS_CA, 209, ub::UnearnInc_CA),
+    bs_read(BS_CA, 210, ub::DefIncTax_CA),
+    bs_total(BS_CA, ub::TCA, kUsTCA),
     // other assets and total assets
-    bs_text(BS_NCA, 214, 34), bs_text(BS_NCA, 215, 35), bs_total(BS_NCA, 36, kUsBs34, kUsBs35),
-    bs_text(BS_NCA, 217, 38), bs_text(BS_NCA, 218, 39), bs_total(BS_NCA, 40, kUsBs38, kUsBs39),
-    bs_text(BS_NCA, 220, 42), bs_text(BS_NCA, 221, 43), bs_total(BS_NCA, 44, kUsBs42, kUsBs43),
-    bs_text(BS_NCA, 223, 46), bs_text(BS_NCA, 224, 47), bs_total(BS_NCA, 48, kUsBs46, kUsBs47),
-    bs_text(BS_NCA, 226, 50), bs_text(BS_NCA, 227, 51), bs_total(BS_NCA, 52, kUsBs50, kUsBs51),
-    bs_text(BS_NCA, 230, 54),
-    bs_text(BS_NCA, 232, 57), bs_text(BS_NCA, 233, 58), bs_text(BS_NCA, 234, 59), bs_total(BS_NCA, 61, kUsOthInv),
-    bs_text(BS_NCA, 237, 63),
-    bs_text(BS_NCA, 239, 65), bs_text(BS_NCA, 240, 66), bs_total(BS_NCA, 67, kUsBs65, kUsBs66),
-    bs_read(BS_NCA, 243, 69), bs_read(BS_NCA, 244, 70), bs_read(BS_NCA, 245, 71), bs_read(BS_NCA, 246, 72),
-    bs_read(BS_NCA, 247, 73), bs_read(BS_NCA, 248, 74), bs_read(BS_NCA, 249, 75),
-    bs_total(BS_NCA, 77, kUsTOA), bs_total(BS_NCA, 79, kUsTA),
+    bs_text(BS_NCA, 214, ub::Intang), bs_text(BS_NCA, 215, ub::Prov_Amort),
+    bs_total(BS_NCA, ub::Net_Intang, kUs_Intang, kUs_Prov_Amort),
+    bs_text(BS_NCA, 217, ub::DefExp), bs_text(BS_NCA, 218, ub::AccumAmort_DE),
+    bs_total(BS_NCA, ub::Net_DefExp, kUs_DefExp, kUs_AccumAmort_DE),
+    bs_text(BS_NCA, 220, ub::Patents), bs_text(BS_NCA, 221, ub::AccumAmort_P),
+    bs_total(BS_NCA, ub::Net_Patents, kUs_Patents, kUs_AccumAmort_P),
+    bs_text(BS_NCA, 223, ub::Receivables), bs_text(BS_NCA, 224, ub::AllowDbtfulLoan),
+    bs_total(BS_NCA, ub::Net_Receivables, kUs_Receivables, kUs_AllowDbtfulLoan),
+    bs_text(BS_NCA, 226, ub::Invest), bs_text(BS_NCA, 227, ub::AllowDiminution),
+    bs_total(BS_NCA, ub::Net_Invst, kUs_Invest, kUs_AllowDiminution),
+    bs_text(BS_NCA, 230, ub::Inv_Eqty),
+    bs_text(BS_NCA, 232, ub::Invent), bs_text(BS_NCA, 233, ub::Prepay), bs_text(BS_NCA, 234, ub::Oth_Inv),
+    bs_total(BS_NCA, ub::TONCA, kUsOthInv),
+    bs_text(BS_NCA, 237, ub::PrepaidRetCost),
+    bs_text(BS_NCA, 239, ub::PPE), bs_text(BS_NCA, 240, ub::ProvDep),
+    bs_total(BS_NCA, ub::NetPPE, kUs_PPE, kUs_ProvDep),
+    bs_read(BS_NCA, 243, ub::Cap_WIP), bs_read(BS_NCA, 244, ub::Oth_Dt_CA), bs_read(BS_NCA, 245, ub::DefdIncTax_OA),
+    bs_read(BS_NCA, 246, ub::OthDefDebit_OA),
+    bs_read(BS_NCA, 247, ub::Owing_Debt), bs_read(BS_NCA, 248, ub::Owing_Eqty), bs_read(BS_NCA, 249, ub::UnearnInc_OA),
+    bs_total(BS_NCA, ub::TOA, kUsTOA), bs_total(BS_NCA, ub::TA, kUsTA),
     // current liabilities
-    bs_read(BS_CL, 255, 83), bs_read(BS_CL, 256, 84), bs_read(BS_CL, 257, 85), bs_read(BS_CL, 258, 86),
-    bs_read(BS_CL, 259, 87), bs_read(BS_CL, 260, 88), bs_read(BS_CL, 261, 89), bs_read(BS_CL, 262, 90),
-    bs_read(BS_CL, 263, 91), bs_read(BS_CL, 264, 92), bs_read(BS_CL, 265, 93), bs_read(BS_CL, 266, 94),
-    bs_read(BS_CL, 267, 95), bs_read(BS_CL, 268, 96),
-    bs_read(BS_CL, 270, 98), bs_read(BS_CL, 271, 99), bs_read(BS_CL, 272, 100), bs_read(BS_CL, 273, 101),
-    bs_read(BS_CL, 274, 102), bs_read(BS_CL, 275, 103), bs_read(BS_CL, 276, 104), bs_read(BS_CL, 277, 105),
-    bs_read(BS_CL, 278, 106), bs_read(BS_CL, 279, 107), bs_total(BS_CL, 109, kUsProvCL),
-    bs_read(BS_CL, 282, 111), bs_read(BS_CL, 283, 112), bs_total(BS_CL, 114, kUsTCL),
+    bs_read(BS_CL, 255, ub::AccntPayable_CL), bs_read(BS_CL, 256, ub::EmplCompBen_CL),
+    bs_read(BS_CL, 257, ub::TermBenAccrued_CL), bs_read(BS_CL, 258, ub::DefCompLiab_CL),
+    bs_read(BS_CL, 259, ub::OthAccntPayable), bs_read(BS_CL, 260, ub::Accrual), bs_read(BS_CL, 261, ub::LoansEqty),
+    bs_read(BS_CL, 262, ub::Ov_Draft),
+    bs_read(BS_CL, 263, ub::Bnk_Loans_CL), bs_read(BS_CL, 264, ub::Trm_Loans_CL), bs_read(BS_CL, 265, ub::Bill_Fac_CL),
+    bs_read(BS_CL, 266, ub::Leases_CL),
+    bs_read(BS_CL, 267, ub::Hire_CL), bs_read(BS_CL, 268, ub::Oth_Dbt_CL),
+    bs_read(BS_CL, 270, ub::DivPayable_CL), bs_read(BS_CL, 271, ub::AccruedPrefDiv_CL),
+    bs_read(BS_CL, 272, ub::AccruedIncTax_CL), bs_read(BS_CL, 273, ub::Prov_DefTax_CL),
+    bs_read(BS_CL, 274, ub::PostEmpBen_CL), bs_read(BS_CL, 275, ub::OthEmployeeOblig_CL),
+    bs_read(BS_CL, 276, ub::OthContingProv_CL), bs_read(BS_CL, 277, ub::WarrantyProv),
+    bs_read(BS_CL, 278, ub::ProvCOSRet), bs_read(BS_CL, 279, ub::AccruedCOPRet),
+    bs_total(BS_CL, ub::TotProv_CL, kUsProvCL),
+    bs_read(BS_CL, 282, ub::DefdCredit_CL), bs_read(BS_CL, 283, ub::Oth_CL), bs_total(BS_CL, ub::TCL, kUsTCL),
     // other liabilities and total liabilities
-    bs_read(BS_NCL, 287, 117), bs_read(BS_NCL, 288, 118), bs_read(BS_NCL, 289, 119), bs_read(BS_NCL, 290, 120),
-    bs_read(BS_NCL, 291, 121), bs_read(BS_NCL, 292, 122), bs_read(BS_NCL, 293, 123), bs_read(BS_NCL, 294, 124),
-    bs_read(BS_NCL, 295, 125), bs_read(BS_NCL, 296, 126), bs_read(BS_NCL, 297, 127), bs_read(BS_NCL, 298, 128),
-    bs_read(BS_NCL, 300, 130), bs_read(BS_NCL, 301, 131), bs_read(BS_NCL, 302, 132), bs_read(BS_NCL, 303, 133),
-    bs_read(BS_NCL, 304, 134), bs_read(BS_NCL, 305, 135), bs_read(BS_NCL, 306, 136),
-    bs_total(BS_NCL, 138, kUsProvNCL),
-    bs_read(BS_NCL, 309, 140), bs_read(BS_NCL, 310, 141), bs_read(BS_NCL, 311, 142), bs_read(BS_NCL, 312, 143),
-    bs_total(BS_NCL, 145, kUsTOL), bs_total(BS_NCL, 147, kUsTL),
+    bs_read(BS_NCL, 287, ub::AccntPayable_NCL), bs_read(BS_NCL, 288, ub::EmplCompBen_NCL),
+    bs_read(BS_NCL, 289, ub::TermBenAccrued_NCL), bs_read(BS_NCL, 290, ub::DefCompLiab_NCL),
+    bs_read(BS_NCL, 291, ub::Loans_Eqty_NCL), bs_read(BS_NCL, 292, ub::Loans_Debt_NCL),
+    bs_read(BS_NCL, 293, ub::Bnk_Loans_NCL), bs_read(BS_NCL, 294, ub::Trm_Loans_NCL),
+    bs_read(BS_NCL, 295, ub::Bill_Fac_NCL), bs_read(BS_NCL, 296, ub::Leases_NCL), bs_read(BS_NCL, 297, ub::Hire_NCL),
+    bs_read(BS_NCL, 298, ub::Oth_Dbt_NCL),
+    bs_read(BS_NCL, 300, ub::DivPayable_NCL), bs_read(BS_NCL, 301, ub::AccruedPrefDiv_NCL),
+    bs_read(BS_NCL, 302, ub::PostEmpBen_NCL), bs_read(BS_NCL, 303, ub::OthEmployeeOblig_NCL),
+    bs_read(BS_NCL, 304, ub::OthContingProv_NCL), bs_read(BS_NCL, 305, ub::AccruedIncTax_NCL),
+    bs_read(BS_NCL, 306, ub::Prov_DefTax_NCL),
+    bs_total(BS_NCL, ub::TotProv_NCL, kUsProvNCL),
+    bs_read(BS_NCL, 309, ub::OthLiab), bs_read(BS_NCL, 310, ub::DefdCredit_NCL),
+    bs_read(BS_NCL, 311, ub::MinInterest_NCL), bs_read(BS_NCL, 312, ub::OthCommitment),
+    bs_total(BS_NCL, ub::TOL, kUsTOL), bs_total(BS_NCL, ub::TL, kUsTL),
     // equity from the changes in equity's rows, the share counts and the
     // defined-benefit and post-retirement block
-    bs_total(BS_SE, 159, kUsEquity), bs_total(BS_SE, 165, kUsBs159, kUsEquityDeductions),
-    bs_total(BS_SE, 167, kUsTLSE), bs_total(BS_SE, 169, kUsBs79, kUsBs167),
-    bs_text(BS_SE, 322, 171), bs_text(BS_SE, 323, 172), bs_text(BS_SE, 324, 173),
-    bs_read(BS_SE, 327, 176), bs_read(BS_SE, 328, 177), bs_read(BS_SE, 329, 178), bs_read(BS_SE, 330, 179),
-    bs_total(BS_SE, 181, kUsPart1),
-    bs_read(BS_SE, 333, 183), bs_read(BS_SE, 334, 184), bs_read(BS_SE, 335, 185), bs_read(BS_SE, 336, 186),
-    bs_total(BS_SE, 188, kUsPart2), bs_total(BS_SE, 190, kUsBs181, kUsBs188), bs_read(BS_SE, 339, 192),
-    bs_rule(PositivePart, BS_SE, 194, kUsPension), bs_rule(Shortfall, BS_SE, 195, kUsPension),
+    bs_total(BS_SE, ub::Total_SE, kUsEquity), bs_total(BS_SE, ub::TSE, kUs_Total_SE, kUsEquityDeductions),
+    bs_total(BS_SE, ub::TLSE, kUsTLSE), bs_total(BS_SE, ub::Diff, kUs_TA, kUs_TLSE),
+    bs_text(BS_SE, 322, ub::Num_Shares), bs_text(BS_SE, 323, ub::NumPrefStock),
+    bs_text(BS_SE, 324, ub::NumCommonStockEquiv),
+    bs_read(BS_SE, 327, ub::AnnuityPartAsset), bs_read(BS_SE, 328, ub::UnrecogPriorServCost),
+    bs_read(BS_SE, 329, ub::UnrecogNetOblig), bs_read(BS_SE, 330, ub::UnrecogNetLoss),
+    bs_total(BS_SE, ub::TotalPart1, kUsPart1),
+    bs_read(BS_SE, 333, ub::PVBenOblig), bs_read(BS_SE, 334, ub::PVPostRetOblig),
+    bs_read(BS_SE, 335, ub::UnrecogNetBen), bs_read(BS_SE, 336, ub::UnrecogNetGain),
+    bs_total(BS_SE, ub::TotalPart2, kUsPart2),
+    bs_total(BS_SE, ub::NetPrepayObligBefPlanAsset, kUs_TotalPart1, kUs_TotalPart2),
+    bs_read(BS_SE, 339, ub::PlanAssetFairVal),
+    bs_rule(PositivePart, BS_SE, ub::PrepaidPension, kUsPension), bs_rule(Shortfall, BS_SE, ub::EmpCompBen, kUsPension),
     // additional adjustments
-    adj(copied_row(Adjustments, 346, 1)), adj(copied_row(Adjustments, 347, 2)),
-    adj(copied_row(Adjustments, 348, 3)), adj(copied_row(Adjustments, 349, 4)),
-    adj(copied_row(Adjustments, 350, 6)), adj(copied_row(Adjustments, 353, 9)),
-    adj(copied_row(Adjustments, 354, 10)), adj(copied_row(Adjustments, 357, 13)),
-    adj(copied_row(Adjustments, 361, 17)), adj(copied_row(Adjustments, 362, 18)),
-    adj(copied_row(Adjustments, 365, 21)), adj(copied_row(Adjustments, 366, 22)),
-    adj(copied_row(Adjustments, 369, 25)),
+    adj(copied_row(Adjustments, 346, ua::DecrFixExp_NCA)), adj(copied_row(Adjustments, 347, ua::MN_IncrInc)),
+    adj(copied_row(Adjustments, 348, ua::MN_IncrARR)), adj(copied_row(Adjustments, 349, ua::MN_IncrARRRes)),
+    adj(copied_row(Adjustments, 350, ua::DecrFixExp_CA)), adj(copied_row(Adjustments, 353, ua::DecrESOPCompExp_Var)),
+    adj(copied_row(Adjustments, 354, ua::DecrESOPCompExp_Fix)),
+    adj(copied_row(Adjustments, 357, ua::DecrPlanAssetPlan)),
+    adj(copied_row(Adjustments, 361, ua::IncrOthRecv)), adj(copied_row(Adjustments, 362, ua::IncrBank)),
+    adj(copied_row(Adjustments, 365, ua::IncrOthAccPay)), adj(copied_row(Adjustments, 366, ua::DecrBank)),
+    adj(copied_row(Adjustments, 369, ua::LifoRes)),
     // the amounts payable under operating leases and the discount rate
-    adj(read_row(OpLease, 373, 27)), adj(read_row(OpLease, 374, 28)), adj(read_row(OpLease, 375, 29)),
-    adj(read_row(OpLease, 376, 30)), adj(computed(OpLease, 32, kUsLeaseSum)), adj(copied_row(OpLease, 378, 34)),
+    adj(read_row(OpLease, 373, ua::OPL_1)), adj(read_row(OpLease, 374, ua::OPL_1to2)),
+    adj(read_row(OpLease, 375, ua::OPL_2to5)),
+    adj(read_row(OpLease, 376, ua::OPL_5)), adj(computed(OpLease, ua::Tot_OPL, kUsLeaseSum)),
+    adj(copied_row(OpLease, 378, ua::Disc_Rate)),
     // the inputs of the cost of capital
     wacc_input(433, 1), wacc_input(434, 2), wacc_input(435, 3), wacc_input(437, 7), wacc_input(438, 8),
     wacc_input(440, 12),
@@ -569,54 +720,34 @@ void add_balance_sheet(std::vector<ExchangeLine>& out, Layout layout) {
   }
 }
 
-// The additional adjustments and the leases, in the file's order; the rows
-// are the AdjArr rows the adjustment record fills from the same fields.
+// The additional adjustments and the leases, in the file's order (their
+// rows' order); each line and row is the adjustment record's item.
 void add_adjustments(std::vector<ExchangeLine>& out, Layout layout) {
-  static constexpr const char* kAusFields[] = {"DecrFixExp_NCA", "MN_IncrInc",    "MN_IncrARR", "MN_IncrARRRes",
-                                               "DecrFixExp_CA",  "IncrOthDebtor", "IncrBank",   "IncrOthCred",
-                                               "DecrBank",       "LifoRes"};
-  static constexpr const char* kUsFields[] = {
-      "DecrFixExp_NCA",      "MN_IncrInc",        "MN_IncrARR",  "MN_IncrARRRes", "DecrFixExp_CA",
-      "DecrESOPCompExp_Var", "DecrESOPCompExp_Fix", "DecrPlanAssetPlan", "IncrOthRecv", "IncrBank",
-      "IncrOthAccPay",       "DecrBank",          "LifoRes"};
-  static constexpr const char* kLeaseFields[] = {"OPL_1",  "OPL_1to2", "OPL_2to5", "OPL_5",   "Tot_OPL",  "Disc_Rate",
-                                                 "DF_1",   "DF_1to2",  "DF_2to5",  "DF_5",    "PV_1",     "PV_1to2",
-                                                 "PV_2to5", "PV_5",    "Tot_PV_L", "Int_Rate", "Lease",   "Int_Chrge"};
-  auto row_of = [layout](const char* field) -> std::pair<int16_t, Format> {
-    for (auto map : {adjustments::additional_map(layout), adjustments::lease_map(layout)}) {
-      for (const auto& f : map) {
-        if (std::string_view(f.field) == field)
-          return {f.row, f.value == adjustments::Value::Amount ? Format::Whole : Format::Single};
-      }
+  const StatementItems items =
+      layout == Layout::Aus ? StatementItems(aus::adj::kItems) : StatementItems(us::adj::kItems);
+  for (const auto& [writer, map] : {std::pair{Adjustments, adjustments::additional_map(layout)},
+                                    std::pair{OpLease, adjustments::lease_map(layout)}}) {
+    for (const adjustments::AdjField& f : map) {
+      const Format format = f.value == adjustments::Value::Amount ? Format::Whole : Format::Single;
+      out.push_back(period_line(item_at(items, f.row).exchange_line, writer, "Adjustments", f.field, format,
+                                Target::AdjArr, f.row));
     }
-    return {0, Format::Whole};
-  };
-  int16_t line = layout == Layout::Aus ? 162 : 268;
-  auto add = [&](Writer w, const char* field) {
-    const auto [row, format] = row_of(field);
-    out.push_back(period_line(line++, w, "Adjustments", field, format, Target::AdjArr, row));
-  };
-  if (layout == Layout::Aus) {
-    for (const char* f : kAusFields) add(Adjustments, f);
-  } else {
-    for (const char* f : kUsFields) add(Adjustments, f);
   }
-  for (const char* f : kLeaseFields) add(OpLease, f);
 }
 
-// The US changes in shareholders' equity, lines 299-324: the 25 stored
-// fields in the order of their ChangeEqtyArr rows, with the net income (row
-// 15, no field of the table) on line 308, a copy of P&L line 135.
+// The US changes in shareholders' equity, lines 299-324: the stored fields
+// in the order of their ChangeEqtyArr rows, with the net income (no field of
+// the table) on the line between, a copy of the P&L's net income line.
 void add_change_equity(std::vector<ExchangeLine>& out) {
-  int16_t line = 299;
   for (const auto& rf : change_equity::item_map()) {
-    if (line == 308) {
-      out.push_back({308, ChangeSHEqty, LineKind::Copy, nullptr, nullptr, nullptr, Format::None,
-                     Target::ChangeEqtyArr, 15, Conversion::Copied, RowRule::HeaderPeriods, Option::Both, 135});
-      ++line;
+    const int16_t line = item_at(us::ce::kItems, rf.row).exchange_line;
+    if (rf.row == us::ce::DivDeclared) {
+      out.push_back({static_cast<int16_t>(line - 1), ChangeSHEqty, LineKind::Copy, nullptr, nullptr, nullptr,
+                     Format::None, Target::ChangeEqtyArr, us::ce::NetIncome, Conversion::Copied, RowRule::HeaderPeriods,
+                     Option::Both, item_at(us::pl::kItems, us::pl::NetIncCommonSH).exchange_line});
     }
-    out.push_back(period_line(line++, ChangeSHEqty, "ChangeSHEqty", rf.field, Format::Whole, Target::ChangeEqtyArr,
-                              rf.row));
+    out.push_back(
+        period_line(line, ChangeSHEqty, "ChangeSHEqty", rf.field, Format::Whole, Target::ChangeEqtyArr, rf.row));
   }
 }
 

@@ -1,13 +1,12 @@
 #include "export_builder.h"
 
 #include "asset_records.h"
+#include "aus_rows.h"
 #include "company_context.h"
+#include "company_records.h"
 #include "country_code.h"
 #include "detail_export.h"
 #include "dimension_arrays.h"
-#include "switch_tables.h"
-#include "company_records.h"
-#include "store_session.h"
 #include "exchange_lines.h"
 #include "exchange_text.h"
 #include "group_labels.h"
@@ -20,6 +19,9 @@
 #include "statement_export.h"
 #include "statpl_export.h"
 #include "statpl_layout.h"
+#include "store_session.h"
+#include "switch_tables.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -71,13 +73,13 @@ void Load_Labels_Export(const AppState& context, TextTable& ExportArr) {
   const TextTable& pl = context.engine.StatPL_Labels;
   const int16_t first = exchange::first_label_line(layout);
   const bool aus = layout == exchange::Layout::Aus;
-  ExportArr(first) = joined_labels(pl, aus ? 68 : 186, aus ? 68 : 186);
+  const int extraordinary = aus ? aus::pl::ExtItemsLabel : us::pl::Ext_Income;
+  ExportArr(first) = joined_labels(pl, extraordinary, extraordinary);
   ExportArr(first + 1) = joined_labels(context.engine.GRP_Labels, 1, 5);
   if (aus) return;
-  ExportArr(first + 2) = joined_labels(pl, 5, 14);
-  ExportArr(first + 3) = joined_labels(pl, 22, 31);
-  ExportArr(first + 4) = joined_labels(pl, 44, 47);
-  ExportArr(first + 5) = joined_labels(pl, 55, 58);
+  int line = first + 2;
+  for (const profit_loss::LabelSet& set : profit_loss::us_labels())
+    ExportArr(line++) = joined_labels(pl, set.first, set.first + set.count - 1);
 }
 
 std::unique_ptr<AppState> Make_Export_Context(const AppState& open) {

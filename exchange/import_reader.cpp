@@ -18,6 +18,7 @@
 #include "prompter.h"
 #include "qv_error.h"
 #include "reset_all_tables.h"
+#include "statement_item.h"
 #include "template_lines.h"
 #include "text_case.h"
 
@@ -342,11 +343,11 @@ void ImportReader::set_period_globals() {
   const Table& pl = context_.engine.StatPLArr;
   const int16_t last = c.NumYrs;
   run("The year of the last period", [&] {
-    c.LastPeriodYear = cell_to_int16(Cell(round_half_even(leading_number(Get_Heading_Part(pl(1, last), 2)))));
+    c.LastPeriodYear = cell_to_int16(Cell(round_half_even(leading_number(Get_Heading_Part(pl(pl::Heading, last), 2)))));
   });
-  run("The months of the last period", [&] { c.LastPeriodMonths = cell_to_int16(pl(2, last)); });
-  c.CurrStartYear = pl(1, 1);
-  c.CurrEndYear = pl(1, last);
+  run("The months of the last period", [&] { c.LastPeriodMonths = cell_to_int16(pl(pl::Months, last)); });
+  c.CurrStartYear = pl(pl::Heading, 1);
+  c.CurrEndYear = pl(pl::Heading, last);
 }
 
 }  // namespace qv

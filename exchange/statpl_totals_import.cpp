@@ -70,8 +70,8 @@ void ExchangeImportSteps::Import_StatPL_Data(AppState& state, const Table& Impor
   Table& pl = e.StatPLArr;
   const Layout layout = exchange::exchange_layout(state.company.CurrCountry);
   const bool aus = layout == Layout::Aus;
-  pl(1, j) = ImportArr(2, j);
-  pl(2, j) = ImportArr(3, j);
+  pl(pl::Heading, j) = ImportArr(2, j);
+  pl(pl::Months, j) = ImportArr(3, j);
 
   Import_StatPL_Sales_Data(state, ImportArr, j);
   Import_StatPL_OthInc_Data(state, ImportArr, j);

@@ -53,16 +53,16 @@ void Set_Period_Headings(AppState& state, MainWindowView& view) {
   // counted as 0 it would hold the year back for a whole period.
   int16_t month = c.CurrYearEndMonth == 0 ? int16_t{12} : c.CurrYearEndMonth;
   int16_t total = 0;
-  pl(1, 1) = Cell(Get_Period_Month_Name(c, 12) + " - " + std::to_string(year));
+  pl(pl::Heading, 1) = Cell(Get_Period_Month_Name(c, 12) + " - " + std::to_string(year));
   for (int i = 2; i <= c.NumYrs; ++i) {
-    const int16_t m = number_value16(cell_leading_number(pl(2, i)));
+    const int16_t m = number_value16(cell_leading_number(pl(pl::Months, i)));
     month = add16(month, m);
     if (month > 12) {
       month = static_cast<int16_t>(month % 12 == 0 ? 12 : month % 12);
       year = add16(year, int16_t{1});
     }
     total = add16(total, m);
-    pl(1, i) = Cell(Get_Period_Month_Name(c, total) + " - " + std::to_string(year));
+    pl(pl::Heading, i) = Cell(Get_Period_Month_Name(c, total) + " - " + std::to_string(year));
   }
   c.LastPeriodYear = year;
   Load_Valuation_Years(state);

@@ -7,12 +7,14 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "aus_rows.h"
 #include "command_boundary.h"
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
 #include "period_differences.h"
 #include "recalc_driver.h"
+#include "us_rows.h"
 
 namespace qv {
 
@@ -20,8 +22,8 @@ namespace {
 
 struct Posting {
   int16_t period;
-  int32_t fixed_line;   // US 55 / Australian 45
-  int32_t fixed_total;  // US 62 (Australian: unused)
+  int32_t fixed_line;   // the fixed expenses: US FixExp1, Australian F_Costs
+  int32_t fixed_total;  // US TotFixExp (Australian: unused)
   int32_t manual;       // the new manual total
   int32_t difference;
 };
@@ -41,10 +43,10 @@ void Reconcile_Continue(AppState& state, ExpensesScreenLink& link) {
     Posting x{p, 0, 0, sub32(rec.Detailed, d), 0};
     x.difference = sub32(x.manual, rec.Automatic);
     if (aus) {
-      x.fixed_line = sub32(cell_to_int32(pl(45, p)), d);
+      x.fixed_line = sub32(cell_to_int32(pl(aus::pl::F_Costs, p)), d);
     } else {
-      x.fixed_line = sub32(cell_to_int32(pl(55, p)), d);
-      x.fixed_total = sub32(cell_to_int32(pl(62, p)), d);
+      x.fixed_line = sub32(cell_to_int32(pl(us::pl::FixExp1, p)), d);
+      x.fixed_total = sub32(cell_to_int32(pl(us::pl::TotFixExp, p)), d);
     }
     postings.push_back(x);
   }
@@ -52,12 +54,12 @@ void Reconcile_Continue(AppState& state, ExpensesScreenLink& link) {
   const int16_t last = static_cast<int16_t>(first + state.company.NumDispPeriods - 1);
   for (const Posting& x : postings) {
     if (aus) {
-      pl(45, x.period) = Cell(x.fixed_line);
-      pl(62, x.period) = Cell(x.manual);
+      pl(aus::pl::F_Costs, x.period) = Cell(x.fixed_line);
+      pl(aus::pl::Tot_Costs, x.period) = Cell(x.manual);
     } else {
-      pl(55, x.period) = Cell(x.fixed_line);
-      pl(62, x.period) = Cell(x.fixed_total);
-      pl(120, x.period) = Cell(x.manual);
+      pl(us::pl::FixExp1, x.period) = Cell(x.fixed_line);
+      pl(us::pl::TotFixExp, x.period) = Cell(x.fixed_total);
+      pl(us::pl::Tot_Costs, x.period) = Cell(x.manual);
     }
     CostRec& rec = state.engine.CostRec_Arr[x.period];
     rec.Detailed = x.manual;

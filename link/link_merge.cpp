@@ -16,11 +16,6 @@ namespace {
 int32_t get(const Table& t, int row, int col) { return cell_to_int32(t(row, col)); }
 void put(Table& t, int row, int col, int32_t v) { t(row, col) = Cell(v); }
 
-// Australian rows.
-
-// US rows.
-constexpr int kCE_RetainedOpen = 14, kCE_RetainedBeforeAdj = 19, kCE_RetainedAfterAdj = 24;
-
 void carry_aus(Table& PL, Table& BS, int i) {
   put(PL, aus::pl::Ret_Prof_BYr, i, get(PL, aus::pl::Ret_Prof_EYr, i - 1));
   const int32_t avail = add32(get(PL, aus::pl::Net_Prof, i), get(PL, aus::pl::Ret_Prof_BYr, i));
@@ -36,12 +31,13 @@ void carry_aus(Table& PL, Table& BS, int i) {
 // The balance sheet's retained earnings follow the equity statement's
 // closing balance after adjustments, as the US entry screens have it.
 void carry_us(Table& BS, Table& CE, int i) {
-  const int32_t old_open = get(CE, kCE_RetainedOpen, i);
-  put(CE, kCE_RetainedOpen, i, get(CE, kCE_RetainedBeforeAdj, i - 1));
-  const int32_t delta_ce = sub32(get(CE, kCE_RetainedOpen, i), old_open);
-  for (int row : {kCE_RetainedBeforeAdj, kCE_RetainedAfterAdj}) put(CE, row, i, add32(get(CE, row, i), delta_ce));
+  const int32_t old_open = get(CE, us::ce::RetEarnBegYr, i);
+  put(CE, us::ce::RetEarnBegYr, i, get(CE, us::ce::RetEarnEYrBefAdj, i - 1));
+  const int32_t delta_ce = sub32(get(CE, us::ce::RetEarnBegYr, i), old_open);
+  for (int row : {us::ce::RetEarnEYrBefAdj, us::ce::RetEarnEYrAfterAdj})
+    put(CE, row, i, add32(get(CE, row, i), delta_ce));
   const int32_t old_retained = get(BS, us::bs::RetEarnEYrAfterAdj, i);
-  put(BS, us::bs::RetEarnEYrAfterAdj, i, get(CE, kCE_RetainedAfterAdj, i));
+  put(BS, us::bs::RetEarnEYrAfterAdj, i, get(CE, us::ce::RetEarnEYrAfterAdj, i));
   const int32_t delta = sub32(get(BS, us::bs::RetEarnEYrAfterAdj, i), old_retained);
   for (int row : {us::bs::Total_SE, us::bs::TSE, us::bs::TLSE}) put(BS, row, i, add32(get(BS, row, i), delta));
   put(BS, us::bs::Diff, i, sub32(get(BS, us::bs::TA, i), get(BS, us::bs::TLSE, i)));

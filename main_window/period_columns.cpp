@@ -6,6 +6,7 @@
 #include "country_code.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
+#include "statement_item.h"
 #include "text_compare.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
@@ -51,8 +52,8 @@ void Clear_StatPL_Arr(AppState& state, int16_t f) {
   Table& pl = e.StatPLArr;
   const bool aus = is_aus_exact(state.company.CurrCountry);
   for (int i = f; i <= kLastColumn; ++i) {
-    pl(1, i) = zero();
-    pl(2, i) = Cell(int16_t{i == 1 ? int16_t{12} : int16_t{0}});
+    pl(pl::Heading, i) = zero();
+    pl(pl::Months, i) = Cell(int16_t{i == 1 ? int16_t{12} : int16_t{0}});
     if (aus) {
       for (int row = kFirstClearedAus; row <= kLastClearedAus; ++row)
         if (!listed(kKeptRowsAus, row)) pl(row, i) = zero();

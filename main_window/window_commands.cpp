@@ -2,22 +2,24 @@
 
 #include <map>
 
+#include "aus_rows.h"
 #include "balance_check.h"
 #include "busy_cursor.h"
 #include "country_code.h"
 #include "delete_companies.h"
 #include "main_commands.h"
 #include "navigation_guard.h"
-#include "period_pages.h"
 #include "number_format.h"
+#include "period_pages.h"
 #include "progress_bar.h"
 #include "prompter.h"
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
 #include "retained_profits.h"
 #include "shift_left_command.h"
-#include "year_rollover.h"
 #include "startup.h"
+#include "statement_item.h"
+#include "year_rollover.h"
 
 namespace qv {
 
@@ -280,12 +282,12 @@ void WindowCommands::Process_ShiftLeft_Checks() {
     return;
   }
   Table& pl = state_.engine.StatPLArr;
-  if (cell_to_int32(pl(2, 1)) != 12) {
+  if (cell_to_int32(pl(pl::Months, 1)) != 12) {
     message_box("You cannot roll over data unless 1st period in Stat P&L screen is 12 months.", MsgButtons::Ok,
                 MsgIcon::Information, "Edit check");
     return;
   }
-  if (cell_to_int32(pl(2, 2)) != 12 &&
+  if (cell_to_int32(pl(pl::Months, 2)) != 12 &&
       message_box("Once you roll this data over you will not be able to do it again as 2nd period is not 12 months "
                   "which becomes 1st period after roll over. Do you wish to continue?",
                   MsgButtons::YesNo, MsgIcon::Information, "Edit check") != MsgAnswer::Yes)
@@ -295,10 +297,10 @@ void WindowCommands::Process_ShiftLeft_Checks() {
   Update_RetProf_Details(state_, 1);
   Table& bs = state_.engine.BSArr;
   for (int p = 24; p <= c.NumYrs; ++p) {
-    double members = cell_leading_number(pl(92, p));
-    for (int row = 143; row <= 149; ++row) members += cell_leading_number(bs(row, p));
-    bs(152, p) = Cell(members);
-    bs(155, p) = Cell(members + cell_leading_number(bs(153, p)));
+    double members = cell_leading_number(pl(aus::pl::Ret_Prof_EYr, p));
+    for (int row = aus::bs::Iss_Cap; row <= aus::bs::Oth_Res; ++row) members += cell_leading_number(bs(row, p));
+    bs(aus::bs::Eq_Ch_Ent, p) = Cell(members);
+    bs(aus::bs::TSE, p) = Cell(members + cell_leading_number(bs(aus::bs::Min_In_BS, p)));
   }
 }
 

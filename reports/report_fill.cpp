@@ -2,6 +2,7 @@
 
 #include "number_format.h"
 #include "report_cells.h"
+#include "statement_item.h"
 
 namespace qv {
 
@@ -9,7 +10,8 @@ std::vector<ValueFill::Period> Period_Headings(const AppState& state) {
   const Table& pl = state.engine.StatPLArr;
   std::vector<ValueFill::Period> out;
   out.reserve(static_cast<size_t>(std::max<int16_t>(state.company.NumYrs, 0)));
-  for (int p = 1; p <= state.company.NumYrs; ++p) out.push_back({cell_text(pl(1, p)), cell_text(pl(2, p))});
+  for (int p = 1; p <= state.company.NumYrs; ++p)
+    out.push_back({cell_text(pl(pl::Heading, p)), cell_text(pl(pl::Months, p))});
   return out;
 }
 

@@ -238,6 +238,9 @@ inline constexpr int16_t ARR = 147;
 inline constexpr int16_t For_Cur = 148;
 inline constexpr int16_t Oth_Res = 149;
 inline constexpr int16_t Ret_Prof_EYr_BS = 150;
+// The rule under the retained profits: no item, but the consolidation clears
+// it with the retained profits.
+inline constexpr int16_t RetainedRule = 151;
 inline constexpr int16_t Eq_Ch_Ent = 152;
 inline constexpr int16_t Min_In_BS = 153;
 inline constexpr int16_t TSE = 155;

@@ -2,7 +2,8 @@
 // The catalogue of statement rows: every item of the profit and loss and the
 // balance sheet of each layout named once, with its row in the statement
 // table and what the other tables say about the same item. The two layouts
-// have catalogues of their own (aus_rows.h, us_rows.h); this file holds what
+// have catalogues of their own (aus_rows.h, us_rows.h, with the adjustment
+// record's rows in adjustment_rows.h); this file holds what
 // they share: the form of an item and the rows both layouts give the same
 // meaning. Code names a row by its constant (aus::pl::Net_Prof,
 // us::bs::TLSE), never by its number.
@@ -15,10 +16,10 @@
 namespace qv {
 
 struct StatementItem {
-  int16_t row;               // the row of the statement table (StatPLArr, BSArr)
-  const char* field;         // the field of the stored record (StatPL, StatBSheet); nullptr: none
+  int16_t row;               // the row of the table (StatPLArr, BSArr, ChangeEqtyArr, AdjArr)
+  const char* field;         // the field of the stored record (StatPL, StatBSheet, ...); nullptr: none
   const char* also_field;    // a second field stored from the same row; nullptr: none
-  const char* caption;       // the layout's caption (StatPL_Labels, BS_Labels); nullptr: none of its own
+  const char* caption;       // the layout's caption (StatPL_Labels, BS_Labels, ...); nullptr: none of its own
   int16_t exchange_line;     // the line of the program's own exchange file; 0: none
   int16_t transfer_line;     // the line of the transfer file that takes the row as it stands; 0: none
 };

@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "adjustment_rows.h"
+#include "adjustments_maps.h"
 #include "aus_rows.h"
 #include "balance_sheet_maps.h"
+#include "equity_layout.h"
 #include "exchange_lines.h"
 #include "number_format.h"
 #include "profit_loss_maps.h"
@@ -226,6 +229,112 @@ TEST(StatementRows, TheTransferLinesOfTheCatalogueCarryTheirRows) {
       EXPECT_NE(std::string(kTransferLabels[static_cast<size_t>(item.transfer_line - 1)].long_label), "");
     }
     EXPECT_GT(carried, 0);
+  }
+}
+
+// The stored fields of a catalogue, lower case.
+std::set<std::string> catalogue_fields(StatementItems items) {
+  std::set<std::string> out;
+  for (const StatementItem& item : items)
+    if (item.field) out.insert(lower(item.field));
+  return out;
+}
+
+// The columns of a stored table besides the period keys, lower case.
+std::set<std::string> table_columns(const char* table) {
+  const std::set<std::string> keys{"ccode", "scode", "periodnum"};
+  std::set<std::string> out;
+  for (const std::string& f : working_db::field_names(table))
+    if (!keys.count(lower(f))) out.insert(lower(f));
+  return out;
+}
+
+TEST(StatementRows, TheChangesInEquityAreReadFromTheCatalogue) {
+  const StatementItems items = us::ce::kItems;
+  // The record map: every field with its row, in row order.
+  std::vector<std::pair<int16_t, std::string>> mapped, catalogued;
+  for (const period_records::RowField& rf : change_equity::item_map()) mapped.emplace_back(rf.row, rf.field);
+  for (const StatementItem& item : items)
+    if (item.field) catalogued.emplace_back(item.row, item.field);
+  EXPECT_EQ(mapped, catalogued);
+  // The record's columns: the period's heading and months, and the fields.
+  std::set<std::string> columns = catalogue_fields(items);
+  columns.insert({"yearnum", "month"});
+  EXPECT_EQ(table_columns("ChangeSHEqty"), columns);
+  EXPECT_LE(items.back().row, change_equity::kMinRows);
+  // The balance sheet mirrors fields of the statement.
+  for (const period_records::RowField& rf : change_equity::balance_sheet_mirror())
+    EXPECT_NE(find_field(items, rf.field), nullptr) << rf.field;
+  // The layout shows the catalogue's captions, and captions nothing else.
+  const layout::Layout& rows = ChangeSHEqty_Layout();
+  size_t captioned = 0;
+  for (const layout::Row& r : rows.rows) {
+    if (r.caption_kind != layout::CaptionKind::Text) continue;
+    ++captioned;
+    const StatementItem* item = find_item(items, r.item);
+    ASSERT_NE(item, nullptr) << r.item;
+    ASSERT_NE(item->caption, nullptr) << r.item;
+    EXPECT_EQ(r.caption, item->caption) << r.item;
+  }
+  EXPECT_EQ(captioned, static_cast<size_t>(std::count_if(items.begin(), items.end(),
+                                                         [](const StatementItem& i) { return i.caption; })));
+}
+
+// The exchange lines of a table besides the statements: each is its
+// catalogue item's line, and every catalogued line is one of them.
+TEST(StatementRows, TheExchangeLinesOfTheAdjustmentsAndTheChangesInEquityAreTheCataloguesLines) {
+  struct Case {
+    const char* name;
+    Layout layout;
+    exchange::Target target;
+    StatementItems items;
+  };
+  const Case kCases[] = {
+      {"Australian adjustments", Layout::Aus, exchange::Target::AdjArr, aus::adj::kItems},
+      {"US adjustments", Layout::Us, exchange::Target::AdjArr, us::adj::kItems},
+      {"US changes in equity", Layout::Us, exchange::Target::ChangeEqtyArr, us::ce::kItems},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    size_t lines = 0;
+    for (const exchange::ExchangeLine& e : exchange::exchange_lines(c.layout)) {
+      if (e.target != c.target || e.kind != exchange::LineKind::Period) continue;
+      const StatementItem* item = find_item(c.items, e.row);
+      ASSERT_NE(item, nullptr) << "line " << e.line;
+      EXPECT_EQ(item->exchange_line, e.line) << item->field;
+      EXPECT_STREQ(item->field, e.field) << e.line;
+      ++lines;
+    }
+    EXPECT_EQ(lines, static_cast<size_t>(std::count_if(c.items.begin(), c.items.end(),
+                                                       [](const StatementItem& i) { return i.exchange_line; })));
+  }
+  // The net income of the changes in equity repeats the P&L's line, on the
+  // line after the opening retained earnings.
+  const std::span<const exchange::ExchangeLine> us_lines = exchange::exchange_lines(Layout::Us);
+  const auto copy = std::find_if(us_lines.begin(), us_lines.end(), [](const exchange::ExchangeLine& e) {
+    return e.target == exchange::Target::ChangeEqtyArr && e.kind == exchange::LineKind::Copy;
+  });
+  ASSERT_NE(copy, us_lines.end());
+  EXPECT_EQ(copy->row, us::ce::NetIncome);
+  EXPECT_EQ(copy->line, item_at(us::ce::kItems, us::ce::RetEarnBegYr).exchange_line + 1);
+  EXPECT_EQ(copy->source_line, item_at(us::pl::kItems, us::pl::NetIncCommonSH).exchange_line);
+}
+
+TEST(StatementRows, TheAdjustmentMapsAreTheCataloguesItems) {
+  for (Layout layout : {Layout::Aus, Layout::Us}) {
+    SCOPED_TRACE(layout == Layout::Aus ? "AUS" : "US");
+    const StatementItems items =
+        layout == Layout::Aus ? StatementItems(aus::adj::kItems) : StatementItems(us::adj::kItems);
+    // The additional adjustments, then the leases: the catalogue in row order.
+    std::vector<std::pair<int16_t, std::string>> mapped, catalogued;
+    for (auto map : {adjustments::additional_map(layout), adjustments::lease_map(layout)})
+      for (const adjustments::AdjField& f : map) mapped.emplace_back(f.row, f.field);
+    for (const StatementItem& item : items) catalogued.emplace_back(item.row, item.field);
+    EXPECT_EQ(mapped, catalogued);
+    EXPECT_LE(items.back().row, layout == Layout::Aus ? adjustments::kRowsAus : adjustments::kRowsUs);
+    // The record has a column for each (and for the other layout's fields).
+    const std::set<std::string> columns = table_columns("Adjustments");
+    for (const std::string& f : catalogue_fields(items)) EXPECT_TRUE(columns.count(f)) << f;
   }
 }
 

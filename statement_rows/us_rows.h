@@ -2,7 +2,8 @@
 // The items of the US layout's statements, each once: its row in the
 // statement table, its stored field, the caption the layout shows for it,
 // its line of the exchange file and its line of the transfer file (0 where
-// it has none). The constants are named after the stored fields; the few
+// it has none). The statement of changes in shareholders' equity is the US
+// layout's alone. The constants are named after the stored fields; the few
 // rows without a field of their own are named after what they hold.
 
 #include <cstdint>
@@ -583,3 +584,76 @@ inline constexpr StatementItem kItems[] = {
 
 }  // namespace qv::us::bs
 
+// The statement of changes in shareholders' equity (ChangeEqtyArr,
+// ChangeSHEqty): the items the US balance sheet's equity rows mirror, the
+// retained earnings and the investment gains. Net income is no field of the
+// record: it is the P&L's.
+namespace qv::us::ce {
+
+// clang-format off
+inline constexpr int16_t CommonShares = 1;
+inline constexpr int16_t PrefStock = 2;
+inline constexpr int16_t ConvSec = 3;
+inline constexpr int16_t AddPaidInCapLabel = 5;
+inline constexpr int16_t BalBegYr = 6;
+inline constexpr int16_t ReOrgAdj = 7;
+inline constexpr int16_t AddPaidInCap = 8;
+inline constexpr int16_t Oth_Res = 10;
+inline constexpr int16_t For_Cur = 11;
+inline constexpr int16_t RetEarnLabel = 13;
+inline constexpr int16_t RetEarnBegYr = 14;
+inline constexpr int16_t NetIncome = 15;
+inline constexpr int16_t DivDeclared = 16;
+inline constexpr int16_t OthCharges = 17;
+inline constexpr int16_t RetEarnEYrBefAdj = 19;
+inline constexpr int16_t PoolIntAdj = 21;
+inline constexpr int16_t ReOrgAdj_RE = 22;
+inline constexpr int16_t RetEarnEYrAfterAdj = 24;
+inline constexpr int16_t InvestGainLabel = 26;
+inline constexpr int16_t InvestGain = 27;
+inline constexpr int16_t TaxInvestGain = 28;
+inline constexpr int16_t NetInvestGain = 29;
+inline constexpr int16_t UnrealInvestGain = 31;
+inline constexpr int16_t TaxUnrealInvestGain = 32;
+inline constexpr int16_t NetUnrealInvestGain = 33;
+inline constexpr int16_t TotNetInvestGain = 35;
+inline constexpr int16_t ESOPOblig = 37;
+inline constexpr int16_t TreasuryShares = 38;
+inline constexpr int16_t MinPensionLiab = 39;
+
+// Every item of the changes in equity, in row order. The net income's line
+// of the exchange file is a copy of the P&L's, so it has none of its own.
+inline constexpr StatementItem kItems[] = {
+    {CommonShares, "CommonShares", nullptr, "Common Shares", 299, 0},
+    {PrefStock, "PrefStock", nullptr, "Preferred Stock", 300, 0},
+    {ConvSec, "ConvSec", nullptr, "Convertible Securities", 301, 0},
+    {AddPaidInCapLabel, nullptr, nullptr, "*Additional Paid-in-Capital :", 0, 0},
+    {BalBegYr, "BalBegYr", nullptr, "Balance at Begin.of Year", 302, 0},
+    {ReOrgAdj, "ReOrgAdj", nullptr, "Less Adjust.for Re-Organization", 303, 0},
+    {AddPaidInCap, "AddPaidInCap", nullptr, "*Balance at End of Year", 304, 0},
+    {Oth_Res, "Oth_Res", nullptr, "Other", 305, 0},
+    {For_Cur, "For_Cur", nullptr, "Foreign Currency Translation", 306, 0},
+    {RetEarnLabel, nullptr, nullptr, "*Retained Earnings :", 0, 0},
+    {RetEarnBegYr, "RetEarnBegYr", nullptr, "Balance at Begin.of Year", 307, 0},
+    {NetIncome, nullptr, nullptr, "Net Income", 0, 0},
+    {DivDeclared, "DivDeclared", nullptr, "Less: Dividends Declared", 309, 0},
+    {OthCharges, "OthCharges", nullptr, "      Other Changes", 310, 0},
+    {RetEarnEYrBefAdj, "RetEarnEYrBefAdj", nullptr, "*Ret.Earnings End.Yr Before Adjust.", 311, 0},
+    {PoolIntAdj, "PoolIntAdj", nullptr, "Add Pooling of Interest Adjust.", 312, 0},
+    {ReOrgAdj_RE, "ReOrgAdj_RE", nullptr, "Less Adjust.for Re-Organization", 313, 0},
+    {RetEarnEYrAfterAdj, "RetEarnEYrAfterAdj", nullptr, "*Ret.Earnings End.Yr after Adjust.", 314, 0},
+    {InvestGainLabel, nullptr, nullptr, "*Net Investment Gains (Losses) :", 0, 0},
+    {InvestGain, "InvestGain", nullptr, "Gain on Investment", 315, 0},
+    {TaxInvestGain, "TaxInvestGain", nullptr, "Tax on Investment Gain", 316, 0},
+    {NetInvestGain, "NetInvestGain", nullptr, "*Net Investment Gain", 317, 0},
+    {UnrealInvestGain, "UnrealInvestGain", nullptr, "Unrealized Gain on Investment", 318, 0},
+    {TaxUnrealInvestGain, "TaxUnrealInvestGain", nullptr, "Tax Unrealiz. Investment Gain", 319, 0},
+    {NetUnrealInvestGain, "NetUnrealInvestGain", nullptr, "*Net Unrealiz. Gain on Investment", 320, 0},
+    {TotNetInvestGain, "TotNetInvestGain", nullptr, "*Total Net Investment Gain", 321, 0},
+    {ESOPOblig, "ESOPOblig", nullptr, "Less: ESOP Obligations & Defd.Chrges", 322, 0},
+    {TreasuryShares, "TreasuryShares", nullptr, "Less: Treasury Shares", 323, 0},
+    {MinPensionLiab, "MinPensionLiab", nullptr, "Less: Minimum Pension Liab.Adjust.", 324, 0},
+};
+// clang-format on
+
+}  // namespace qv::us::ce

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "adjustment_commands.h"
+#include "aus_rows.h"
 #include "company_records.h"
 #include "company_save.h"
 #include "main_window_view.h"
@@ -10,9 +11,10 @@
 #include "number_format.h"
 #include "period_pages.h"
 #include "quarvel_gen_func.h"
-#include "recalc_driver.h"
 #include "qv_error.h"
+#include "recalc_driver.h"
 #include "reset_all_tables.h"
+#include "us_rows.h"
 
 namespace qv::shipped {
 namespace {
@@ -63,8 +65,8 @@ void start_company(AppState& state, const DemoCompany& company, MainWindowView& 
   c.CurrYearEndMonth = company.year_end_month;
   c.FirstDispPeriod = 1;
   Table& pl = state.engine.StatPLArr;
-  pl(1, 1) = Cell(std::to_string(company.first_year));
-  for (int p = 1; p <= kDemoPeriods; ++p) pl(2, p) = Cell(std::string("12"));
+  pl(pl::Heading, 1) = Cell(std::to_string(company.first_year));
+  for (int p = 1; p <= kDemoPeriods; ++p) pl(pl::Months, p) = Cell(std::string("12"));
   Set_Period_Headings(state, view);
   c.LastPeriodMonths = 12;
 }
@@ -100,71 +102,83 @@ void fill_cost_of_capital(AppState& state) {
 void fill_aus(AppState& state) {
   Table& pl = state.engine.StatPLArr;
   Table& bs = state.engine.BSArr;
+  namespace ap = aus::pl;
+  namespace ab = aus::bs;
   for (int p = 1; p <= kDemoPeriods; ++p) {
     const size_t i = static_cast<size_t>(p - 1);
-    // Sales and other income: total other income (13) and total sales (15).
-    put(pl, 3, p, kSales[i]);
-    put(pl, 13, p, 0);
-    put(pl, 15, p, get(pl, 3, p) + get(pl, 13, p));
-    // Expenses: variable (43) and fixed (45); the detailed total (62) adds
-    // cost of goods sold (23), net interest (33), non-operating (41) and
-    // other expenses (58).
-    put(pl, 43, p, percent_of(kSales[i], kVariableCostPercent));
-    put(pl, 45, p, kFixedCosts[i]);
-    const int32_t costs =
-        get(pl, 23, p) + get(pl, 43, p) + get(pl, 45, p) + get(pl, 58, p) + get(pl, 33, p) + get(pl, 41, p);
-    put(pl, 62, p, costs);
+    // Sales and other income: total other income and total sales.
+    put(pl, ap::Sales, p, kSales[i]);
+    put(pl, ap::Tot_OthInc, p, 0);
+    put(pl, ap::Tot_Sales, p, get(pl, ap::Sales, p) + get(pl, ap::Tot_OthInc, p));
+    // Expenses: variable and fixed; the detailed total adds cost of goods
+    // sold, net interest, non-operating and other expenses.
+    put(pl, ap::V_Costs, p, percent_of(kSales[i], kVariableCostPercent));
+    put(pl, ap::F_Costs, p, kFixedCosts[i]);
+    const int32_t costs = get(pl, ap::COGS, p) + get(pl, ap::V_Costs, p) + get(pl, ap::F_Costs, p) +
+                          get(pl, ap::Oth_Costs, p) + get(pl, ap::Net_Int, p) + get(pl, ap::NonOpCost, p);
+    put(pl, ap::Tot_Costs, p, costs);
     state.engine.CostRec_Arr[p] = {costs, costs, 0};  // the expenses agree
     // The P&L: operating profit = sales and other income less the expenses.
-    const int32_t profit = get(pl, 15, p) - costs;
-    put(pl, 64, p, profit);
-    put(pl, 65, p, percent_of(profit, kTaxPercent));
-    const int32_t after_tax = get(pl, 64, p) - get(pl, 65, p);
-    put(pl, 67, p, after_tax);  // extraordinary items shown after this line
-    put(pl, 74, p, after_tax + get(pl, 72, p));
-    put(pl, 78, p, get(pl, 74, p) - get(pl, 76, p));
-    put(pl, 79, p, p == 1 ? kOpeningRetained : get(pl, 92, p - 1));
-    put(pl, 81, p, get(pl, 78, p) + get(pl, 79, p));
-    put(pl, 92, p, get(pl, 78, p) + get(pl, 79, p) + get(pl, 90, p));
+    const int32_t profit = get(pl, ap::Tot_Sales, p) - costs;
+    put(pl, ap::Prof_BTax, p, profit);
+    put(pl, ap::Tax, p, percent_of(profit, kTaxPercent));
+    const int32_t after_tax = get(pl, ap::Prof_BTax, p) - get(pl, ap::Tax, p);
+    put(pl, ap::OpProfAT_B, p, after_tax);  // extraordinary items shown after this line
+    put(pl, ap::OpProfAT_A, p, after_tax + get(pl, ap::NetExtItems_B, p));
+    put(pl, ap::Net_Prof, p, get(pl, ap::OpProfAT_A, p) - get(pl, ap::MinorityInt_PL, p));
+    put(pl, ap::Ret_Prof_BYr, p, p == 1 ? kOpeningRetained : get(pl, ap::Ret_Prof_EYr, p - 1));
+    put(pl, ap::NetAndOpening, p, get(pl, ap::Net_Prof, p) + get(pl, ap::Ret_Prof_BYr, p));
+    put(pl, ap::Ret_Prof_EYr, p, get(pl, ap::Net_Prof, p) + get(pl, ap::Ret_Prof_BYr, p) + get(pl, ap::Av_Approp, p));
 
     // Shareholders' equity: retained profits from the P&L.
-    put(bs, 143, p, kCapital);
-    put(bs, 150, p, get(pl, 92, p));
+    put(bs, ab::Iss_Cap, p, kCapital);
+    put(bs, ab::Ret_Prof_EYr_BS, p, get(pl, ap::Ret_Prof_EYr, p));
     int32_t members = 0;
-    for (int r = 143; r <= 150; ++r) members += get(bs, r, p);
-    put(bs, 152, p, members);
-    put(bs, 155, p, get(bs, 152, p) + get(bs, 153, p));
-    put(bs, 159, p, static_cast<int32_t>(kShares));
+    for (int r = ab::Iss_Cap; r <= ab::Ret_Prof_EYr_BS; ++r) members += get(bs, r, p);
+    put(bs, ab::Eq_Ch_Ent, p, members);
+    put(bs, ab::TSE, p, get(bs, ab::Eq_Ch_Ent, p) + get(bs, ab::Min_In_BS, p));
+    put(bs, ab::Num_Shares, p, static_cast<int32_t>(kShares));
     // Stock schedule, plant, creditors and loans.
-    put(bs, 16, p, kStock[i]);
-    put(bs, 19, p, get(bs, 14, p) + get(bs, 15, p) + get(bs, 16, p) + get(bs, 17, p));
-    put(bs, 22, p, get(bs, 19, p) - get(bs, 20, p));
-    put(bs, 70, p, kPlantGross[i]);
-    put(bs, 71, p, kDepreciationProvision[i]);
-    put(bs, 73, p, get(bs, 70, p) - get(bs, 71, p));
-    put(bs, 87, p, kCreditors[i]);
-    put(bs, 118, p, kLoans[i]);
-    // Current liabilities (112): the 14 cells; non-current (136): the 12 cells.
+    put(bs, ab::FG, p, kStock[i]);
+    put(bs, ab::Tot_Stock, p,
+        get(bs, ab::RM, p) + get(bs, ab::WIP, p) + get(bs, ab::FG, p) + get(bs, ab::Oth_Stock, p));
+    put(bs, ab::NetStock, p, get(bs, ab::Tot_Stock, p) - get(bs, ab::ProvObs, p));
+    put(bs, ab::PPE, p, kPlantGross[i]);
+    put(bs, ab::ProvDep, p, kDepreciationProvision[i]);
+    put(bs, ab::NetPPE, p, get(bs, ab::PPE, p) - get(bs, ab::ProvDep, p));
+    put(bs, ab::Tr_Cred, p, kCreditors[i]);
+    put(bs, ab::Bnk_Loans_NCL, p, kLoans[i]);
+    // Current liabilities: the 14 cells; non-current: the 12 cells.
     int32_t cl = 0;
-    for (int r : {87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 106, 109, 110}) cl += get(bs, r, p);
-    put(bs, 112, p, cl);
+    for (int r :
+         {ab::Tr_Cred, ab::Oth_Cred, ab::Accrual, ab::LoansEqty, ab::Ov_Draft, ab::Bnk_Loans_CL, ab::Trm_Loans_CL,
+          ab::Bill_Fac_CL, ab::Leases_CL, ab::Hire_CL, ab::Oth_Dbt_CL, ab::TOF, ab::AdvInc_CL, ab::Oth_CL})
+      cl += get(bs, r, p);
+    put(bs, ab::TCL, p, cl);
     int32_t ncl = 0;
-    for (int r : {115, 116, 117, 118, 119, 120, 121, 122, 123, 131, 133, 134}) ncl += get(bs, r, p);
-    put(bs, 136, p, ncl);
-    // Non-current assets (82): the 13 terms, plant through its net amount.
+    for (int r :
+         {ab::Cred, ab::Loans_Eqty_NCL, ab::Loans_Debt_NCL, ab::Bnk_Loans_NCL, ab::Trm_Loans_NCL, ab::Bill_Fac_NCL,
+          ab::Leases_NCL, ab::Hire_NCL, ab::Oth_Dbt_NCL, ab::TotProv_NCL, ab::Oth_NCL, ab::AdvInc_NCL})
+      ncl += get(bs, r, p);
+    put(bs, ab::TNCL, p, ncl);
+    // Non-current assets: the 13 terms, plant through its net amount.
     int32_t nca = 0;
-    for (int r : {60, 33, 67, 73, 76, 77, 78, 39, 45, 51, 57, 79, 80}) nca += get(bs, r, p);
-    put(bs, 82, p, nca);
+    for (int r : {ab::Inv_Eqty, ab::Net_Intang, ab::TONCA, ab::NetPPE, ab::Cap_WIP, ab::Oth_Dt_CA, ab::FITB,
+                  ab::Net_DefExp, ab::Net_Patents, ab::Net_Receivables, ab::Net_Invst, ab::Owing_Debt, ab::Owing_Eqty})
+      nca += get(bs, r, p);
+    put(bs, ab::TNCA, p, nca);
     // Cash is what makes the assets meet liabilities and equity.
-    int32_t other_ca = get(bs, 5, p) + get(bs, 22, p);
-    for (int r : {7, 8, 9, 10, 11, 24, 25}) other_ca += get(bs, r, p);
-    put(bs, 12, p, get(bs, 155, p) + cl + ncl - nca - other_ca);
-    put(bs, 27, p, other_ca + get(bs, 12, p));
+    int32_t other_ca = get(bs, ab::Net_Debtors, p) + get(bs, ab::NetStock, p);
+    for (int r : {ab::Oth_Debtors, ab::Loans_Eqty_CA, ab::Loans_Debt_CA, ab::ST_Dep_Dt, ab::DefExp_CA, ab::UnearnInc_CA,
+                  ab::Other_CA})
+      other_ca += get(bs, r, p);
+    put(bs, ab::Cash, p, get(bs, ab::TSE, p) + cl + ncl - nca - other_ca);
+    put(bs, ab::TCA, p, other_ca + get(bs, ab::Cash, p));
     // The summary screen's derived totals.
-    put(bs, 84, p, get(bs, 27, p) + get(bs, 82, p));
-    put(bs, 138, p, get(bs, 112, p) + get(bs, 136, p));
-    put(bs, 140, p, get(bs, 84, p) - get(bs, 138, p));
-    put(bs, 157, p, get(bs, 140, p) - get(bs, 155, p));
+    put(bs, ab::TA, p, get(bs, ab::TCA, p) + get(bs, ab::TNCA, p));
+    put(bs, ab::TL, p, get(bs, ab::TCL, p) + get(bs, ab::TNCL, p));
+    put(bs, ab::TNA, p, get(bs, ab::TA, p) - get(bs, ab::TL, p));
+    put(bs, ab::Diff, p, get(bs, ab::TNA, p) - get(bs, ab::TSE, p));
   }
 }
 
@@ -175,6 +189,9 @@ void fill_us(AppState& state) {
   Table& pl = state.engine.StatPLArr;
   Table& ce = state.engine.ChangeEqtyArr;
   Table& bs = state.engine.BSArr;
+  namespace up = us::pl;
+  namespace ub = us::bs;
+  namespace uc = us::ce;
   auto sum = [](const Table& t, std::initializer_list<int> rows, int p) {
     int32_t s = 0;
     for (int r : rows) s += get(t, r, p);
@@ -182,72 +199,124 @@ void fill_us(AppState& state) {
   };
   for (int p = 1; p <= kDemoPeriods; ++p) {
     const size_t i = static_cast<size_t>(p - 1);
-    // Sales: the first sales line (5) and the total of the ten (16).
-    put(pl, 5, p, 2 * kSales[i]);
-    put(pl, 16, p, sum(pl, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, p));
-    // Cost of sales (33) from its first cost line (22); fixed expenses (62)
-    // from the first fixed-expense line (55).
-    put(pl, 22, p, percent_of(2 * kSales[i], kVariableCostPercent));
-    put(pl, 33, p, sum(pl, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}, p));
-    put(pl, 55, p, 2 * kFixedCosts[i]);
-    put(pl, 62, p, sum(pl, {53, 54, 55, 56, 57, 58, 59, 60}, p));
+    // Sales: the first sales line and the total of the ten.
+    put(pl, up::Sales1, p, 2 * kSales[i]);
+    put(pl, up::Tot_Sales, p,
+        sum(pl,
+            {up::Sales1, up::Sales2, up::Sales3, up::Sales4, up::Sales5, up::Sales6, up::Sales7, up::Sales8, up::Sales9,
+             up::Sales10},
+            p));
+    // Cost of sales from its first cost line; fixed expenses from the first
+    // fixed-expense line.
+    put(pl, up::Costs1, p, percent_of(2 * kSales[i], kVariableCostPercent));
+    put(pl, up::TotCOS, p,
+        sum(pl,
+            {up::FCS, up::DepCOS, up::Costs1, up::Costs2, up::Costs3, up::Costs4, up::Costs5, up::Costs6, up::Costs7,
+             up::Costs8, up::Costs9, up::Costs10},
+            p));
+    put(pl, up::FixExp1, p, 2 * kFixedCosts[i]);
+    put(pl, up::TotFixExp, p,
+        sum(pl,
+            {up::OthTax_F, up::ESOPCompExp_F, up::FixExp1, up::FixExp2, up::FixExp3, up::FixExp4, up::OthFixExp,
+             up::DepExpense},
+            p));
     // The detailed expenses: the nine groups.
-    put(pl, 120, p, sum(pl, {33, 39, 50, 62, 74, 80, 92, 100, 118}, p));
-    state.engine.CostRec_Arr[p] = {get(pl, 120, p), get(pl, 120, p), 0};  // the expenses agree
+    put(pl, up::Tot_Costs, p,
+        sum(pl,
+            {up::TotCOS, up::TotSellGenAdmin, up::TotVarExp, up::TotFixExp, up::NetPenRetCosts, up::TotDefCompCost,
+             up::TotOthExpContOper, up::NonOpCost, up::TotUnrealRealLoss},
+            p));
+    state.engine.CostRec_Arr[p] = {get(pl, up::Tot_Costs, p), get(pl, up::Tot_Costs, p), 0};  // the expenses agree
     // The P&L totals.
-    put(pl, 122, p, get(pl, 16, p) - get(pl, 120, p));
-    put(pl, 151, p, get(pl, 136, p) + get(pl, 122, p) - get(pl, 149, p));
-    put(pl, 152, p, percent_of(get(pl, 151, p), kTaxPercent));
-    put(pl, 154, p, get(pl, 151, p) - get(pl, 152, p));
-    put(pl, 183, p, get(pl, 181, p) + get(pl, 154, p));
-    put(pl, 203, p, get(pl, 194, p) + get(pl, 183, p) + get(pl, 201, p));
-    put(pl, 207, p, get(pl, 203, p) - get(pl, 204, p) - get(pl, 205, p));
+    put(pl, up::OperIncome, p, get(pl, up::Tot_Sales, p) - get(pl, up::Tot_Costs, p));
+    put(pl, up::IncContOperBT, p, get(pl, up::Tot_OthInc, p) + get(pl, up::OperIncome, p) - get(pl, up::NetIntPaid, p));
+    put(pl, up::Tax, p, percent_of(get(pl, up::IncContOperBT, p), kTaxPercent));
+    put(pl, up::IncContOperAT, p, get(pl, up::IncContOperBT, p) - get(pl, up::Tax, p));
+    put(pl, up::IncBefExtrItem, p, get(pl, up::NetOthIncDiscOper, p) + get(pl, up::IncContOperAT, p));
+    put(pl, up::NetIncome, p,
+        get(pl, up::TotNetOthExtInc, p) + get(pl, up::IncBefExtrItem, p) + get(pl, up::Net_CumEffect, p));
+    put(pl, up::NetIncCommonSH, p,
+        get(pl, up::NetIncome, p) - get(pl, up::PrefStockDiv, p) - get(pl, up::MinorityInt_PL, p));
 
     // Changes in equity: common shares, and retained earnings rolled
     // forward from the first period's opening balance.
-    put(ce, 1, p, 2 * kCapital);
-    put(ce, 8, p, get(ce, 6, p) - get(ce, 7, p));
-    put(ce, 14, p, p == 1 ? 2 * kOpeningRetained : get(ce, 19, p - 1));
-    put(ce, 15, p, get(pl, 207, p));
-    put(ce, 19, p, get(ce, 14, p) + get(ce, 15, p) - get(ce, 16, p) - get(ce, 17, p));
-    put(ce, 24, p, get(ce, 21, p) + get(ce, 19, p) - get(ce, 22, p));
+    put(ce, uc::CommonShares, p, 2 * kCapital);
+    put(ce, uc::AddPaidInCap, p, get(ce, uc::BalBegYr, p) - get(ce, uc::ReOrgAdj, p));
+    put(ce, uc::RetEarnBegYr, p, p == 1 ? 2 * kOpeningRetained : get(ce, uc::RetEarnEYrBefAdj, p - 1));
+    put(ce, uc::NetIncome, p, get(pl, up::NetIncCommonSH, p));
+    put(ce, uc::RetEarnEYrBefAdj, p,
+        get(ce, uc::RetEarnBegYr, p) + get(ce, uc::NetIncome, p) - get(ce, uc::DivDeclared, p) -
+            get(ce, uc::OthCharges, p));
+    put(ce, uc::RetEarnEYrAfterAdj, p,
+        get(ce, uc::PoolIntAdj, p) + get(ce, uc::RetEarnEYrBefAdj, p) - get(ce, uc::ReOrgAdj_RE, p));
 
     // Equity lines of the balance sheet, copied from the statement.
-    const std::pair<int, int> copies[] = {{150, 1},  {151, 2},  {152, 3},  {153, 8},  {154, 11}, {155, 10},
-                                          {156, 24}, {157, 35}, {161, 37}, {162, 38}, {163, 39}};
+    const std::pair<int, int> copies[] = {{ub::CommonShares, uc::CommonShares},
+                                          {ub::PrefStock, uc::PrefStock},
+                                          {ub::ConvSec, uc::ConvSec},
+                                          {ub::AddPaidInCap, uc::AddPaidInCap},
+                                          {ub::For_Cur, uc::For_Cur},
+                                          {ub::Oth_Res, uc::Oth_Res},
+                                          {ub::RetEarnEYrAfterAdj, uc::RetEarnEYrAfterAdj},
+                                          {ub::TotNetInvestGain, uc::TotNetInvestGain},
+                                          {ub::ESOPOblig, uc::ESOPOblig},
+                                          {ub::TreasuryShares, uc::TreasuryShares},
+                                          {ub::MinPensionLiab, uc::MinPensionLiab}};
     for (const auto& [bs_row, ce_row] : copies) put(bs, bs_row, p, get(ce, ce_row, p));
-    put(bs, 159, p, sum(ce, {1, 2, 3, 8, 11, 10, 24, 35}, p));
-    put(bs, 165, p, get(bs, 159, p) - sum(ce, {37, 38, 39}, p));
-    put(bs, 171, p, static_cast<int32_t>(kShares));
+    put(bs, ub::Total_SE, p,
+        sum(ce,
+            {uc::CommonShares, uc::PrefStock, uc::ConvSec, uc::AddPaidInCap, uc::For_Cur, uc::Oth_Res,
+             uc::RetEarnEYrAfterAdj, uc::TotNetInvestGain},
+            p));
+    put(bs, ub::TSE, p, get(bs, ub::Total_SE, p) - sum(ce, {uc::ESOPOblig, uc::TreasuryShares, uc::MinPensionLiab}, p));
+    put(bs, ub::Num_Shares, p, static_cast<int32_t>(kShares));
 
     // Stock schedule, plant, payables and loans.
-    put(bs, 18, p, 2 * kStock[i]);
-    put(bs, 21, p, sum(bs, {16, 17, 18, 19}, p));
-    put(bs, 24, p, get(bs, 21, p) - get(bs, 22, p));
-    put(bs, 65, p, 2 * kPlantGross[i]);
-    put(bs, 66, p, 2 * kDepreciationProvision[i]);
-    put(bs, 67, p, get(bs, 65, p) - get(bs, 66, p));
-    put(bs, 83, p, 2 * kCreditors[i]);
-    put(bs, 123, p, 2 * kLoans[i]);
-    // Current liabilities (114): the 17 amount cells.
-    const int32_t cl = sum(bs, {83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 109, 111, 112}, p);
-    put(bs, 114, p, cl);
-    // Other liabilities (145): the cells of the section.
+    put(bs, ub::FG, p, 2 * kStock[i]);
+    put(bs, ub::Tot_Stock, p, sum(bs, {ub::RM, ub::WIP, ub::FG, ub::Oth_Stock}, p));
+    put(bs, ub::NetStock, p, get(bs, ub::Tot_Stock, p) - get(bs, ub::ProvObs, p));
+    put(bs, ub::PPE, p, 2 * kPlantGross[i]);
+    put(bs, ub::ProvDep, p, 2 * kDepreciationProvision[i]);
+    put(bs, ub::NetPPE, p, get(bs, ub::PPE, p) - get(bs, ub::ProvDep, p));
+    put(bs, ub::AccntPayable_CL, p, 2 * kCreditors[i]);
+    put(bs, ub::Bnk_Loans_NCL, p, 2 * kLoans[i]);
+    // Current liabilities: the 17 amount cells.
+    const int32_t cl =
+        sum(bs,
+            {ub::AccntPayable_CL, ub::EmplCompBen_CL, ub::TermBenAccrued_CL, ub::DefCompLiab_CL, ub::OthAccntPayable,
+             ub::Accrual, ub::LoansEqty, ub::Ov_Draft, ub::Bnk_Loans_CL, ub::Trm_Loans_CL, ub::Bill_Fac_CL,
+             ub::Leases_CL, ub::Hire_CL, ub::Oth_Dbt_CL, ub::TotProv_CL, ub::DefdCredit_CL, ub::Oth_CL},
+            p);
+    put(bs, ub::TCL, p, cl);
+    // Other liabilities: the cells of the section.
     const int32_t ncl =
-        sum(bs, {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 138, 140, 141, 142, 143}, p);
-    put(bs, 145, p, ncl);
-    // Other assets (77): the sixteen terms, plant through its net amount.
-    const int32_t oa = sum(bs, {54, 36, 61, 67, 69, 70, 63, 71, 72, 40, 44, 48, 52, 73, 74, 75}, p);
-    put(bs, 77, p, oa);
+        sum(bs,
+            {ub::AccntPayable_NCL, ub::EmplCompBen_NCL, ub::TermBenAccrued_NCL, ub::DefCompLiab_NCL, ub::Loans_Eqty_NCL,
+             ub::Loans_Debt_NCL, ub::Bnk_Loans_NCL, ub::Trm_Loans_NCL, ub::Bill_Fac_NCL, ub::Leases_NCL, ub::Hire_NCL,
+             ub::Oth_Dbt_NCL, ub::TotProv_NCL, ub::OthLiab, ub::DefdCredit_NCL, ub::MinInterest_NCL, ub::OthCommitment},
+            p);
+    put(bs, ub::TOL, p, ncl);
+    // Other assets: the sixteen terms, plant through its net amount.
+    const int32_t oa = sum(bs,
+                           {ub::Inv_Eqty, ub::Net_Intang, ub::TONCA, ub::NetPPE, ub::Cap_WIP, ub::Oth_Dt_CA,
+                            ub::PrepaidRetCost, ub::DefdIncTax_OA, ub::OthDefDebit_OA, ub::Net_DefExp, ub::Net_Patents,
+                            ub::Net_Receivables, ub::Net_Invst, ub::Owing_Debt, ub::Owing_Eqty, ub::UnearnInc_OA},
+                           p);
+    put(bs, ub::TOA, p, oa);
     // Cash is what makes the assets meet liabilities and equity.
-    const int32_t other_ca = sum(bs, {4, 6, 7, 8, 9, 10, 11, 13, 14, 24, 26, 27, 28, 29}, p);
-    put(bs, 12, p, get(bs, 165, p) + cl + ncl - oa - other_ca);
-    put(bs, 31, p, other_ca + get(bs, 12, p));
+    const int32_t other_ca =
+        sum(bs,
+            {ub::NetAccntRecvble, ub::PrepaidExp, ub::OthRecvble, ub::Loans_Eqty_CA, ub::Loans_Debt_CA, ub::ST_Dep_Dt,
+             ub::DefExp_CA, ub::SecurityTrade, ub::PrepaidPension_CA, ub::NetStock, ub::OthDefDebit_CA, ub::Other_CA,
+             ub::UnearnInc_CA, ub::DefIncTax_CA},
+            p);
+    put(bs, ub::Cash, p, get(bs, ub::TSE, p) + cl + ncl - oa - other_ca);
+    put(bs, ub::TCA, p, other_ca + get(bs, ub::Cash, p));
     // The summary's totals.
-    put(bs, 79, p, get(bs, 31, p) + get(bs, 77, p));
-    put(bs, 147, p, get(bs, 114, p) + get(bs, 145, p));
-    put(bs, 167, p, get(bs, 165, p) + get(bs, 147, p));
-    put(bs, 169, p, get(bs, 79, p) - get(bs, 167, p));
+    put(bs, ub::TA, p, get(bs, ub::TCA, p) + get(bs, ub::TOA, p));
+    put(bs, ub::TL, p, get(bs, ub::TCL, p) + get(bs, ub::TOL, p));
+    put(bs, ub::TLSE, p, get(bs, ub::TSE, p) + get(bs, ub::TL, p));
+    put(bs, ub::Diff, p, get(bs, ub::TA, p) - get(bs, ub::TLSE, p));
   }
 }
 

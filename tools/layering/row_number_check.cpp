@@ -1,6 +1,9 @@
 #include "row_number_check.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -21,28 +24,171 @@ bool is_source(const fs::path& p) {
   return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
 }
 
-// The line without a // comment.
-std::string code_of(const std::string& line) {
-  const size_t comment = line.find("//");
-  return comment == std::string::npos ? line : line.substr(0, comment);
+// The text without its comments, each comment blanked so that offsets and
+// line breaks stay where they were. String literals are kept (a caption may
+// hold "//").
+std::string code_of(const std::string& text) {
+  std::string code = text;
+  enum { Code, Line, Block, String, Char } state = Code;
+  for (size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    const char next = i + 1 < code.size() ? code[i + 1] : '\0';
+    switch (state) {
+      case Code:
+        if (c == '/' && next == '/')
+          state = Line;
+        else if (c == '/' && next == '*')
+          state = Block;
+        else if (c == '"')
+          state = String;
+        else if (c == '\'')
+          state = Char;
+        if (state == Line || state == Block) code[i] = ' ';
+        break;
+      case Line:
+        if (c == '\n')
+          state = Code;
+        else
+          code[i] = ' ';
+        break;
+      case Block:
+        if (c == '*' && next == '/') {
+          code[i] = code[i + 1] = ' ';
+          ++i;
+          state = Code;
+        } else if (c != '\n') {
+          code[i] = ' ';
+        }
+        break;
+      case String:
+      case Char:
+        if (c == '\\')
+          ++i;
+        else if (c == (state == String ? '"' : '\'') || c == '\n')
+          state = Code;
+        break;
+    }
+  }
+  return code;
 }
 
-int bare_numbers(const std::string& code) {
-  // Most lines hold none of the forms: pass them over before the patterns.
+// The statement tables, by their own names.
+const std::vector<std::string> kTables = {"StatPLArr", "BSArr", "StatPL_Labels", "BS_Labels"};
+
+bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Each offset where `word` stands as a whole word in `code`.
+std::vector<size_t> occurrences(const std::string& code, const std::string& word) {
+  std::vector<size_t> out;
+  for (size_t at = code.find(word); at != std::string::npos; at = code.find(word, at + 1)) {
+    const bool starts = at == 0 || !word_char(code[at - 1]);
+    const bool ends = at + word.size() >= code.size() || !word_char(code[at + word.size()]);
+    if (starts && ends) out.push_back(at);
+  }
+  return out;
+}
+
+// Whether `pattern` matches the text at `at` (a short stretch of it: every
+// form fits in one).
+bool matches_at(const std::string& code, size_t at, const std::regex& pattern, std::smatch* match = nullptr) {
+  const auto from = code.begin() + static_cast<std::ptrdiff_t>(at);
+  const auto to = code.begin() + static_cast<std::ptrdiff_t>(std::min(code.size(), at + 120));
+  std::smatch local;
+  return std::regex_search(from, to, match ? *match : local, pattern, std::regex_constants::match_continuous);
+}
+
+// The names a file gives the statement tables (const Table& bs = e.BSArr;),
+// after the tables' own names.
+std::vector<std::string> table_names(const std::string& code) {
+  static const std::regex kAlias(R"(&\s*(\w+)\s*=\s*[\w.>\-]*\b(StatPLArr|BSArr|StatPL_Labels|BS_Labels)\b\s*[;,)])");
+  std::vector<std::string> names = kTables;
+  for (const std::string& table : kTables) {
+    for (size_t at : occurrences(code, table)) {
+      const size_t line_start = code.rfind('\n', at) == std::string::npos ? 0 : code.rfind('\n', at) + 1;
+      const std::string line = code.substr(line_start, code.find('\n', at) - line_start);
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), kAlias); it != std::sregex_iterator(); ++it)
+        if (std::find(names.begin(), names.end(), (*it)[1].str()) == names.end()) names.push_back((*it)[1].str());
+    }
+  }
+  return names;
+}
+
+// The end of the statement that starts at `from` (a block to its closing
+// brace, else to its semicolon).
+size_t statement_end(const std::string& code, size_t from) {
+  while (from < code.size() && std::isspace(static_cast<unsigned char>(code[from]))) ++from;
+  int depth = 0;
+  for (size_t i = from; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '{' || c == '(') ++depth;
+    if (c == '}' || c == ')') --depth;
+    if (depth == 0 && (c == ';' || (c == '}' && code[from] == '{'))) return i + 1;
+    if (depth < 0) return i;
+  }
+  return code.size();
+}
+
+// The end of the parenthesis opened at `open`.
+size_t closing_paren(const std::string& code, size_t open) {
+  int depth = 0;
+  for (size_t i = open; i < code.size(); ++i) {
+    if (code[i] == '(') ++depth;
+    if (code[i] == ')' && --depth == 0) return i + 1;
+  }
+  return code.size();
+}
+
+struct Finding {
+  size_t offset;  // where in the file's text
+  int numbers;    // bare row numbers it holds
+};
+
+std::vector<Finding> findings_of(const std::string& code) {
+  std::vector<Finding> out;
+  // Most files hold none of the forms: pass them over before the patterns.
   bool candidate = false;
   for (const char* mark : {"Arr", "_Labels", "_row", "kPL", "kBS"})
     candidate = candidate || code.find(mark) != std::string::npos;
-  if (!candidate) return 0;
-  static const std::regex kPatterns[] = {
-      std::regex(R"(\b(StatPLArr|BSArr|StatPL_Labels|BS_Labels)\s*\(\s*[0-9]+\s*[,)])"),
-      std::regex(R"(\.(aus_row|us_row)\s*=\s*[0-9]+)"),
-      std::regex(R"(\bk(PL|BS)\w*\s*(\[\s*\])?\s*=\s*\{?\s*[0-9])"),
-  };
-  int found = 0;
-  for (const std::regex& pattern : kPatterns)
-    found += static_cast<int>(std::distance(std::sregex_iterator(code.begin(), code.end(), pattern),
-                                            std::sregex_iterator()));
-  return found;
+  if (!candidate) return out;
+  const std::vector<std::string> names = table_names(code);
+  // A number as the row of a statement table, or of a name the file gives
+  // one: StatPLArr(78, j), bs(157, p), pl(row(64, 151), p); the table passed
+  // on with a row: amount(BSArr, 67, p), {&BSArr, 9}, amount(pl, row(64, 151), p).
+  static const std::regex kRowOf(R"(\w+\s*(\(\s*(row\s*\(\s*)?[0-9]+\s*[,)]|,\s*(row\s*\(\s*)?[0-9]+\b))");
+  for (const std::string& name : names)
+    for (size_t at : occurrences(code, name))
+      if (matches_at(code, at, kRowOf)) out.push_back({at, 1});
+  // A screen row's statement row and a kPL.../kBS... constant.
+  static const std::regex kScreenRow(R"(\.(aus_row|us_row)\s*=\s*[0-9]+)");
+  static const std::regex kConstant(R"(k(PL|BS)\w*\s*(\[\s*\])?\s*=\s*\{?\s*[0-9])");
+  for (const char* mark : {".aus_row", ".us_row"})
+    for (size_t at = code.find(mark); at != std::string::npos; at = code.find(mark, at + 1))
+      if (matches_at(code, at, kScreenRow)) out.push_back({at, 1});
+  for (const char* mark : {"kPL", "kBS"})
+    for (size_t at = code.find(mark); at != std::string::npos; at = code.find(mark, at + 1))
+      if ((at == 0 || !word_char(code[at - 1])) && matches_at(code, at, kConstant)) out.push_back({at, 1});
+  // A loop over rows with literal bounds or a literal list whose variable is
+  // the row of a statement table: for (int r = 143; r <= 149; ++r) bs(r, p),
+  // for (int row : {6, 11, 28}) sum += BSArr(row, p).
+  static const std::regex kLoop(
+      R"(for\s*\(\s*[\w:]+\s+(\w+)\s*(=\s*[0-9]+\s*;\s*\1\s*[<>]=?\s*[0-9]+\s*;|:\s*\{\s*[0-9]))");
+  static const std::regex kRowVariable(R"(\w+\s*[(,]\s*(\w+)\b)");
+  for (size_t at : occurrences(code, "for")) {
+    std::smatch loop;
+    if (!matches_at(code, at, kLoop, &loop)) continue;
+    const size_t header_end = closing_paren(code, code.find('(', at));
+    const size_t body_end = statement_end(code, header_end);
+    bool row_of_table = false;
+    for (const std::string& name : names) {
+      for (size_t use : occurrences(code, name)) {
+        std::smatch row;
+        if (use >= header_end && use < body_end && matches_at(code, use, kRowVariable, &row) && row[1] == loop[1])
+          row_of_table = true;
+      }
+    }
+    if (row_of_table) out.push_back({at, 2});
+  }
+  return out;
 }
 
 }  // namespace
@@ -66,14 +212,20 @@ std::vector<std::string> Check_Row_Numbers(const std::filesystem::path& root,
     }
     if (!it->is_regular_file() || !is_source(path) || is_test_file(rel)) continue;
     std::ifstream in(path);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-      ++number;
-      const int found = bare_numbers(code_of(line));
-      if (!found) continue;
-      held[rel] += found;
-      lines[rel].push_back(rel + ":" + std::to_string(number) + ": " + line);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<Finding> found = findings_of(code_of(text));
+    std::sort(found.begin(), found.end(), [](const Finding& a, const Finding& b) { return a.offset < b.offset; });
+    int last_line = 0;
+    for (const Finding& f : found) {
+      held[rel] += f.numbers;
+      const size_t before = f.offset == 0 ? std::string::npos : text.rfind('\n', f.offset - 1);
+      const size_t line_start = before == std::string::npos ? 0 : before + 1;
+      const auto to = text.begin() + static_cast<std::ptrdiff_t>(f.offset);
+      const int line = 1 + static_cast<int>(std::count(text.begin(), to, '\n'));
+      if (line == last_line) continue;
+      last_line = line;
+      lines[rel].push_back(rel + ":" + std::to_string(line) + ": " +
+                           text.substr(line_start, text.find('\n', line_start) - line_start));
     }
   }
   std::vector<std::string> problems;

@@ -5,10 +5,17 @@
 // out bare in production code elsewhere (production code as the layering
 // check counts it; the catalogue itself, the benchmarks and the tools are
 // passed over):
-//   * a number as the row of a statement table or its captions:
-//     StatPLArr(78, j), BSArr(157, p), StatPL_Labels(3), BS_Labels(2);
+//   * a number as the row of a statement table or its captions, or of a name
+//     the file gives one: StatPLArr(78, j), BS_Labels(2), bs(157, p) where
+//     const Table& bs = e.BSArr, pl(row(64, 151), p);
+//   * the table passed on with a row: amount(BSArr, 67, p), {&BSArr, 9},
+//     get(bs, 78, p);
+//   * a loop over rows with literal bounds or a literal list whose variable
+//     is the row of such a table: for (int r = 143; r <= 149; ++r) bs(r, p),
+//     for (int row : {6, 11}) BSArr(row, p) (its two bounds count as two);
 //   * a number as a screen row's statement row: .aus_row = 27, .us_row = 31;
 //   * a kPL... or kBS... constant given a number: constexpr int kPLTax = 65.
+// Comments are passed over.
 // A file may keep a known number of them while it waits for its turn (the
 // exceptions below, each with its reason); it may not gain more, and an
 // exception it no longer needs in full is named too, so the list only shrinks.

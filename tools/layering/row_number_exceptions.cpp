@@ -9,8 +9,8 @@ constexpr RowNumberException kExceptions[] = {
     {"consolidation/allocation_check.cpp", 2, "kPLSettings and kBSSettings are positions in the allocation list"},
     {"main_window/main_menu_screen.cpp", 2, "kPLRep and kBSRep are screen numbers, not rows"},
     {"main_window/window_commands.cpp", 2, "kPLRep and kBSRep are screen numbers, not rows"},
-    {"entry_us/net_investment_schedule.cpp", 7,
-     "rows of the changes in equity (ChangeEqtyArr), which the catalogue does not hold yet"},
+    {"engine/recalc_driver.cpp", 1,
+     "Initialise_StatPLArr(e.StatPLArr, 1, ...): 1 is the first period column, not a row"},
 };
 
 std::span<const RowNumberException> row_number_exceptions() { return kExceptions; }

@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 TEST(RowNumbers, NoProductionCodeOfTheProjectWritesABareStatementRow) {
   const std::vector<std::string> problems = Check_Row_Numbers(QV_SOURCE_DIR, row_number_exceptions());
@@ -33,7 +35,11 @@ class RowNumberFixture : public ::testing::Test {
     write("entry/screen.cpp",
           "void f() { e.BSArr(aus::bs::TSE, p) = e.StatPLArr(aus::pl::Net_Prof, p); }\n"
           "// StatPLArr(78, p) in a comment is no code\n"
-          "GridRow r{.aus_row = aus::bs::TCA};\n");
+          "GridRow r{.aus_row = aus::bs::TCA};\n"
+          "/* BSArr(157, p) in a block comment\n   is no code either */\n"
+          "void g(const Table& bs) { const Table& pl = e.StatPLArr; x = get(bs, 3, p) + pl(aus::pl::Tax, 2); }\n"
+          "void h() { for (int p = 1; p <= 3; ++p) e.BSArr(aus::bs::TA, p) = 0; }\n"
+          "void k() { for (int r = 1; r <= 9; ++r) other(r, 1) = e.BSArr(aus::bs::TA, r); }\n");
     // Tests may write numbers.
     write("entry/screen_test.cpp", "EXPECT_EQ(StatPLArr(78, 1), 5);\n");
   }
@@ -60,6 +66,39 @@ TEST_F(RowNumberFixture, EachFormOfABareRowNumberIsNamedWithItsFileAndLine) {
               ElementsAre("entry/bad.cpp:1: x = StatPLArr(78, j);", HasSubstr("entry/bad.cpp:2: "),
                           HasSubstr("entry/bad.cpp:3: "), HasSubstr("entry/bad.cpp:4: "),
                           HasSubstr("entry/bad.cpp:5: ")));
+}
+
+// The forms that pass a row on or loop over rows: each case a file of one
+// line and the bare numbers it holds.
+TEST_F(RowNumberFixture, RowsPassedOnAndLoopsOverRowsAreFound) {
+  const struct {
+    const char* code;
+    const char* name;
+    int numbers;
+  } kCases[] = {
+      {"x = amount(state.engine.BSArr, 67, p);\n", "the table passed with its row", 1},
+      {"x = interest_covered(StatPLArr, 7, {{&BSArr, 9}, {&BSArr, 10}});\n", "rows beside the table's address", 3},
+      {"const Table& bs = e.BSArr;\nx = bs(78, p);\n", "the row of a name the file gives the table", 1},
+      {"const Table& pl = e.StatPLArr;\nx = amount(pl, row(64, 151), p);\n", "a layout's row pair", 1},
+      {"Table& pl = e.StatPLArr, &bs = e.BSArr;\nput(bs, 143, p, get(pl, 92, p));\n", "two names of one line", 2},
+      {"for (int row = 143; row <= 149; ++row) members += e.BSArr(row, p);\n", "a loop with literal bounds", 2},
+      {"const Table& bs = e.BSArr;\nfor (int r = 143; r <= 150; ++r) {\n  x += get(bs, r, p);\n}\n", "a loop's block",
+       2},
+      {"for (int row : {6, 11, 28}) x += amount(BSArr, row, p);\n", "a loop over a literal list", 2},
+      {"for (int16_t row = 5; row <= 14; ++row)\n  add(e.StatPL_Labels(row));\n", "a loop's next line", 2},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    write("entry/bad.cpp", c.code);
+    const std::vector<std::string> problems = Check_Row_Numbers(root_, {});
+    ASSERT_THAT(problems, Not(IsEmpty()));
+    EXPECT_THAT(problems.front(), StartsWith("entry/bad.cpp:"));
+    // The file holds exactly that many: an exception of one fewer fails, of as many passes.
+    const RowNumberException exact[] = {{"entry/bad.cpp", c.numbers, "waits"}};
+    EXPECT_THAT(Check_Row_Numbers(root_, exact), IsEmpty());
+    const RowNumberException fewer[] = {{"entry/bad.cpp", c.numbers - 1, "waits"}};
+    EXPECT_THAT(Check_Row_Numbers(root_, fewer), Not(IsEmpty()));
+  }
 }
 
 TEST_F(RowNumberFixture, AnExceptionAllowsItsCountAndNoMore) {
