@@ -136,7 +136,8 @@ LinkQueriesPage::LinkQueriesPage(LinkSession& session, LinkWizardHost& host) : s
   ol->addWidget(optAppendLast_);
   ol->addWidget(optOverwrite_);
   ol->addWidget(optOverWriteAll_);
-  connect(optAppendLast_, &QRadioButton::clicked, this, [this] { host_.run_event([this] { option_Click(kLinkAppend); }); });
+  connect(optAppendLast_, &QRadioButton::clicked, this,
+          [this] { host_.run_event([this] { option_Click(kLinkAppend); }); });
   connect(optOverwrite_, &QRadioButton::clicked, this,
           [this] { host_.run_event([this] { option_Click(kLinkOverwriteLast); }); });
   connect(optOverWriteAll_, &QRadioButton::clicked, this,
@@ -152,14 +153,9 @@ LinkQueriesPage::LinkQueriesPage(LinkSession& session, LinkWizardHost& host) : s
 
 bool LinkQueriesPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  auto* k = static_cast<QKeyEvent*>(event);
-  if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;  // moves the focus on
-  int16_t key = 0;
-  if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) key = kKeyEnter;
-  else if (k->key() == Qt::Key_Backspace) key = kKeyBackspace;
-  else if (k->key() == Qt::Key_Delete) key = kKeyDelete;
-  else if (!k->text().isEmpty()) key = static_cast<int16_t>(k->text().at(0).unicode());
-  else return false;
+  const std::optional<int16_t> typed = typed_key(*static_cast<QKeyEvent*>(event));
+  if (!typed) return false;  // Tab moves the focus on; other keys that type nothing pass
+  const int16_t key = *typed;
   const std::string& help = session_.context.HelpFileName;
   const bool column = watched == txtCol_[0] || watched == txtCol_[1];
   const bool row = watched == txtRow_[0] || watched == txtRow_[1];
