@@ -89,7 +89,8 @@ LinkSourcePage::LinkSourcePage(LinkSession& session, LinkWizardHost& host) : ses
             [this, i] { host_.run_event([=, this] { bttnTable_Click(i); }); });
   }
   dgrid->addWidget(frameLink_, 5, 0, 1, 3);
-  chkLinked_ = named(new QCheckBox, "chkLinked");
+  // Kept hidden; a child of the page, so it goes with the wizard.
+  chkLinked_ = named(new QCheckBox(this), "chkLinked");
   chkLinked_->hide();
   auto* sl = new QVBoxLayout(source);
   sl->addWidget(template_box);
