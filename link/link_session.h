@@ -15,7 +15,6 @@
 #include "link_state.h"
 #include "quarvel_gen_func.h"
 #include "source_connection.h"
-#include "wizard_links.h"
 #include "workbook_run.h"
 
 namespace qv {

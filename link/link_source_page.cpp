@@ -22,6 +22,7 @@
 #include "number_format.h"
 #include "prompter.h"
 #include "text_case.h"
+#include "wizard_links.h"
 
 namespace qv {
 

@@ -37,6 +37,7 @@
 #include "link_session.h"
 #include "link_wizard_host.h"
 #include "reader_wait_dialog.h"
+#include "wizard_links.h"
 
 class QProgressBar;
 class QPushButton;

@@ -21,6 +21,7 @@
 #include "prompter.h"
 #include "template_dialog.h"
 #include "text_case.h"
+#include "wizard_links.h"
 
 namespace qv {
 namespace {
