@@ -22,8 +22,8 @@
 // stages of the action button, Cancel, Start, Save Links), the command
 // boundary and the steps over more than one page; LinkWizardTemplates holds
 // the template commands. A page knows no other page: it asks the shell
-// (LinkWizardHost) or reads the session. The handlers below are the pages'
-// own, reached through the shell.
+// (LinkWizardHost) or reads the session. A handler of a page's control below
+// passes the event on to that page; the command buttons are the shell's.
 
 #include <array>
 #include <cstdint>
