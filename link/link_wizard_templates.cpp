@@ -1,30 +1,27 @@
-// The template buttons of the link wizard's first tab: saving the links as a
+// The template buttons of the link wizard's first page: saving the links as a
 // template, opening a saved one (which makes the mapping read-only until
 // "&Edit "), and deleting one.
 
-#include "link_wizard.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QTabWidget>
+#include "link_wizard_templates.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "data_sources.h"
 #include "database.h"
+#include "link_queries_page.h"
+#include "link_session.h"
+#include "link_setup_page.h"
+#include "link_source_page.h"
 #include "link_sources.h"
 #include "link_templates.h"
+#include "link_wizard_host.h"
 #include "link_wizard_widgets.h"
 #include "number_format.h"
 #include "prompter.h"
 #include "template_dialog.h"
 #include "text_case.h"
+#include "wizard_links.h"
 
 namespace qv {
 namespace {
@@ -35,8 +32,22 @@ bool is_sqlite_driver(const std::string& driver) { return upper_case(driver).fin
 
 using namespace link_wizard;
 
-std::string LinkWizard::Get_Source_DBase_Path() {
-  const std::string driver = Get_Driver_Of_DSN(link_, trimmed(cboServer_->currentText()));
+LinkWizardTemplates::LinkWizardTemplates(LinkSession& session, LinkWizardHost& host, LinkSourcePage& source,
+                                         LinkSetupPage& setup, LinkQueriesPage& queries)
+    : session_(session),
+      host_(host),
+      source_(source),
+      setup_(setup),
+      queries_(queries),
+      link_(session.link),
+      context_(session.context),
+      LinkTemplateName(session.LinkTemplateName),
+      TemplatePathChanged(session.TemplatePathChanged) {}
+
+const std::string& LinkWizardTemplates::country() const { return session_.country(); }
+
+std::string LinkWizardTemplates::Get_Source_DBase_Path() {
+  const std::string driver = Get_Driver_Of_DSN(link_, source_.server());
   if (driver.empty()) {
     message_box("No Data Source Name (DSN) is selected. Please go back and select a DSN for this data source before "
                 "proceeding.",
@@ -50,7 +61,7 @@ std::string LinkWizard::Get_Source_DBase_Path() {
   return prompter().file(r).value_or("");
 }
 
-std::string LinkWizard::Get_New_Template_Name() {
+std::string LinkWizardTemplates::Get_New_Template_Name() {
   Database db = Database::open(context_.CurrDB);
   for (;;) {
     InputRequest r;
@@ -64,48 +75,49 @@ std::string LinkWizard::Get_New_Template_Name() {
       continue;
     }
     LinkTemplateName = name;
-    lblTemplate_->setText(q(name));
+    source_.show_template_name(name);
     Add_New_Template(db, name, country());
     return name;
   }
 }
 
-bool LinkWizard::Save_Link_Details() {
+bool LinkWizardTemplates::Save_Link_Details() {
   const bool workbook = same_text_any_case(link_.LinkSourceFileType, "*.xls");
   for (int16_t d = 1; d <= 4; ++d)
-    if (!tab_name(d - 1).empty() || (workbook && Layout_Has_Data_Type(country(), d))) Record_Source(d);
+    if (!source_.tab_name(d - 1).empty() || (workbook && Layout_Has_Data_Type(country(), d))) host_.Record_Source(d);
   if (!LinkTemplateName.empty()) {
     const MsgAnswer a = message_box("Do you want to overwrite the existing template with the new information?",
                                     MsgButtons::YesNoCancel, MsgIcon::Question, "OverWrite existing Template");
     if (a == MsgAnswer::Cancel) return false;
     if (a == MsgAnswer::No && Get_New_Template_Name().empty()) return false;
   } else {
-    TemplateDialog d(kTemplateSave, context_.CurrDB, country(), "", {}, this);
-    Prepare_Link_Form(d);
+    TemplateDialog d(kTemplateSave, context_.CurrDB, country(), "", {}, host_.dialog_parent());
+    host_.Prepare_Link_Form(d);
     d.exec();
     if (d.UserCancelled || d.TemplateName.empty()) return false;
     LinkTemplateName = d.TemplateName;
-    lblTemplate_->setText(q(LinkTemplateName));
+    source_.show_template_name(LinkTemplateName);
   }
-  std::string path = trimmed(lblLinkedPath_->text());
+  std::string path = source_.linked_path_trimmed();
   if (path.empty()) path = std::string(trim_blanks(Get_Source_DBase_Path()));
   if (path.empty()) return false;
-  lblLinkedPath_->setText(q(path));
+  source_.show_linked_path(path);
   TemplateSource s;
   s.Path = path;
   s.FileType = link_.LinkSourceFileType;
-  s.DSN = trimmed(cboServer_->currentText());
-  s.UID = trimmed(txtUID_->text());
-  s.Conditions = Build_Link_Conditions(condition_screen());
-  auto number = [](const QLineEdit* b, int32_t fallback) {
-    const auto v = parse_numeric_text(trimmed(b->text()));
+  s.DSN = source_.server();
+  s.UID = source_.user_id();
+  s.Conditions = Build_Link_Conditions(queries_.condition_screen());
+  const WorkbookFields range = queries_.workbook_fields();
+  auto number = [](const std::string& text, int32_t fallback) {
+    const auto v = parse_numeric_text(trim_blanks(text));
     return v && *v >= INT16_MIN && *v <= INT16_MAX ? static_cast<int32_t>(*v) : fallback;
   };
-  s.StartRow = number(txtRow_[0], 0);
-  s.EndRow = number(txtRow_[1], 0);
-  s.StartCol = trimmed(txtCol_[0]->text());
-  s.EndCol = trimmed(txtCol_[1]->text());
-  s.SheetNum = number(txtSheetNum_, 1);
+  s.StartRow = number(range.Row[0], 0);
+  s.EndRow = number(range.Row[1], 0);
+  s.StartCol = std::string(trim_blanks(range.Col[0]));
+  s.EndCol = std::string(trim_blanks(range.Col[1]));
+  s.SheetNum = number(range.SheetNum, 1);
   bool saved = false;
   try {
     Database db = Database::open(context_.CurrDB);
@@ -118,11 +130,11 @@ bool LinkWizard::Save_Link_Details() {
   if (!saved) return false;
   link_.DetailsUpdated = 1;
   link_.LinksChanged = kFalse;
-  Row_Column_Edit(false);
+  queries_.Row_Column_Edit(false);
   return true;
 }
 
-bool LinkWizard::Open_Template(const std::string& name, const std::string& source_file) {
+bool LinkWizardTemplates::Open_Template(const std::string& name, const std::string& source_file) {
   Database db = Database::open(context_.CurrDB);
   const std::optional<TemplateRow> row = Read_Template(db, name, country());
   if (!row) {
@@ -154,172 +166,140 @@ bool LinkWizard::Open_Template(const std::string& name, const std::string& sourc
     message_box("Source Driver = Null or the saved DSN does not exist.", MsgButtons::Ok, MsgIcon::None, "");
     return false;
   }
-  CloseConnection();
-  {
-    // The template names its own source and file type.
-    const QSignalBlocker quiet(cboServer_);
-    cboServer_->setCurrentText(q(s.DSN));
-  }
-  lblLinkedPath_->setText(q(path));
+  session_.CloseConnection();
+  // The template names its own source and file type.
+  source_.show_template_server(s.DSN);
+  source_.show_linked_path(path);
   if (workbook) {
     const std::filesystem::path p(path);
-    lblDBPath_->setText(q(p.has_parent_path() ? p.parent_path().string() + "/" : std::string()));
-    lblDBName_->setText(q(p.filename().string()));
-    txtSheetNum_->setText(QString::number(s.SheetNum));
-    txtRow_[0]->setText(QString::number(s.StartRow));
-    txtRow_[1]->setText(QString::number(s.EndRow));
-    txtCol_[0]->setText(q(s.StartCol));
-    txtCol_[1]->setText(q(s.EndCol));
+    queries_.show_workbook_range(p.has_parent_path() ? p.parent_path().string() + "/" : std::string(),
+                                 p.filename().string(), s.SheetNum, s.StartRow, s.EndRow, s.StartCol, s.EndCol);
   } else if (same_text_any_case(s.FileType, "*.mdb")) {
-    txtUID_->setText(s.UID == "None" ? QString() : q(s.UID));
-    txtPWD_->clear();
-    if (!s.UID.empty() && s.UID != "None") {
-      InputRequest r;
-      r.prompt = "Password :";
-      r.title = kTitleLink;
-      r.masked = true;
-      txtPWD_->setText(q(prompter().input(r).value_or("")));
-    }
-    const LinkConditionScreen c = Display_Link_Conditions(s.Conditions);
-    for (size_t k = 0; k < 4; ++k) {
-      lblKeyCode_[k]->setText(q(c.KeyCode[k]));
-      cmdSelKeyField_[k]->setText(c.KeyCode[k].empty() ? ">>" : "<<");
-    }
-    for (size_t k = 0; k < 3; ++k) {
-      MatchCase_[k]->clear();
-      MatchCase_[k]->setEditText(q(c.MatchCase[k]));
-    }
-    txtStartYr_->setText(q(c.StartYr));
-    if (cboEndPeriod_) cboEndPeriod_->clear();
-    end_period_box()->setText(q(c.EndPeriod));
+    source_.show_template_login(s.UID);
+    queries_.show_conditions(Display_Link_Conditions(s.Conditions));
   } else {
     return false;
   }
-  chkLinked_->setChecked(true);
+  source_.set_linked(true);
 
   Clear_Link_Sources(link_);
-  for (auto* l : lblTabName_) l->clear();
+  source_.clear_tab_names();
   const std::vector<int16_t> found = Load_Linked_Table_Names(db, row->TemplateID, link_, country(),
-                                                             TemplatePathChanged ? s_of(lblDBName_->text()) : "");
-  set_data_types(found);
+                                                             TemplatePathChanged ? queries_.db_name() : "");
+  setup_.set_data_types(found);
   if (found.empty()) return false;
   for (int16_t d : found) {
-    lblTabName_[static_cast<size_t>(d - 1)]->setText(q(link_.LinkSources[d].TableName));
+    source_.show_tab_name(d - 1, link_.LinkSources[d].TableName);
     link_.LinkSources[d].SourcePath = path;
     link_.LinkSources[d].FileType = s.FileType;
   }
   link_.CurrDataType = found.front();
-  cboDataType_->setCurrentIndex(0);
-  Connect_To_Data_Source();
+  setup_.show_first_data_type();
+  source_.Connect_To_Data_Source();
   Load_Linked_Details(db, row->TemplateID, link_, country());
   if (workbook) {
-    if (!context_.Library) Display_Worksheet_Labels();
-    set_data_types({1, 2, 3, 4});
-    Data_Options(true);
-    if (context_.Library) {
-      cboDataType_->setCurrentIndex(0);
-      cboDataType_Click();
-    }
+    if (!context_.Library) setup_.Display_Worksheet_Labels();
+    setup_.set_data_types({1, 2, 3, 4});
+    queries_.Data_Options(true);
+    if (context_.Library) setup_.choose_first_data_type();
   }
-  enable_tab(0, true);
-  cmdTemplate_[1]->setEnabled(true);
+  host_.enable_tab(0, true);
+  source_.enable_template_edit(true);
   LinkTemplateName = name;
-  lblTemplate_->setText(q(name));
-  Data_Options(false);
+  source_.show_template_name(name);
+  queries_.Data_Options(false);
   if (workbook) {
-    set_tabs(true, true, true);
-    cmdBttn_[0]->setEnabled(true);
-    set_step(3);
-    cmdBttn_[2]->setEnabled(false);
-    Row_Column_Edit(false);
+    host_.set_tabs(true, true, true);
+    host_.enable_command(0, true);
+    host_.set_step(3, true);
+    host_.enable_command(2, false);
+    queries_.Row_Column_Edit(false);
   }
   return true;
 }
 
-void LinkWizard::Show_Opened_DBase_Template() {
-  for (int16_t d = 1; d <= 4; ++d) Retrieve_DBase_Col_Names(d);
+void LinkWizardTemplates::Show_Opened_DBase_Template() {
+  for (int16_t d = 1; d <= 4; ++d) session_.Retrieve_DBase_Col_Names(d, source_.tab_name(d - 1));
   for (int16_t d = 1; d <= 4; ++d) {
     if (link_.LinkSources[d].TableName.empty()) continue;
-    cboTableName_->setCurrentText(q(link_.LinkSources[d].TableName));
-    select_data_type(d);
+    source_.show_table(link_.LinkSources[d].TableName);
+    setup_.select_data_type(d);
     break;
   }
-  Enable_Table_Conditions(false);
+  host_.Enable_Table_Conditions(false);
 }
 
-void LinkWizard::Open_Link_Template() {
+void LinkWizardTemplates::Open_Link_Template() {
   TemplateDialogHooks hooks;
   hooks.open = [this](const std::string& name, const std::string& file) { return Open_Template(name, file); };
-  TemplateDialog d(kTemplateOpen, context_.CurrDB, country(), LinkTemplateName, hooks, this);
-  Prepare_Link_Form(d);
+  TemplateDialog d(kTemplateOpen, context_.CurrDB, country(), LinkTemplateName, hooks, host_.dialog_parent());
+  host_.Prepare_Link_Form(d);
   d.exec();
   if (!d.TemplateName.empty()) LinkTemplateName = d.TemplateName;
   if (d.UserCancelled) return;
   if (same_text_any_case(link_.LinkSourceFileType, "*.xls") && context_.Library) {
     // The opening showed the first data type; the stage and the tab stay.
-    Enable_Table_Conditions(false);
+    host_.Enable_Table_Conditions(false);
   } else if (same_text_any_case(link_.LinkSourceFileType, "*.xls")) {
-    set_data_types({1, 2, 3, 4});
-    select_data_type(kLinkPL);
-    cmdBttn_[0]->setEnabled(true);
-    set_step(3);
-    tabs_->setCurrentIndex(1);
-    Data_Options(false);
-    Enable_Table_Conditions(false);
+    setup_.set_data_types({1, 2, 3, 4});
+    setup_.select_data_type(kLinkPL);
+    host_.enable_command(0, true);
+    host_.set_step(3, true);
+    host_.show_tab(1);
+    queries_.Data_Options(false);
+    host_.Enable_Table_Conditions(false);
   } else if (same_text_any_case(link_.LinkSourceFileType, "*.mdb")) {
     Show_Opened_DBase_Template();
   }
-  lstFieldNames_->setEnabled(false);
-  lstSelFieldName_->setEnabled(false);
-  UserOpenTemplate = true;
+  setup_.enable_mapping(false);
+  session_.UserOpenTemplate = true;
 }
 
-void LinkWizard::Reset_After_Template_Delete() {
-  set_step(1);
+void LinkWizardTemplates::Reset_After_Template_Delete() {
+  host_.set_step(1, true);
   link_.LinkButtonClicked = kLinkButtonNone;
   link_.LinksChanged = kFalse;
   link_.DetailsUpdated = 0;
-  for (QLabel* l : {lblDBPath_, lblDBName_, lblLinkedPath_, lblTemplate_}) l->clear();
-  for (auto* l : lblTabName_) l->clear();
-  cmdBttn_[2]->setEnabled(false);
-  cmdBttn_[3]->setEnabled(false);
-  Row_Column_Edit(false);
-  tabs_->setCurrentIndex(0);
-  set_tabs(false, false, false);
+  queries_.clear_workbook_labels();
+  source_.clear_template_labels();
+  host_.enable_command(2, false);
+  host_.enable_command(3, false);
+  queries_.Row_Column_Edit(false);
+  host_.show_tab(0);
+  host_.set_tabs(false, false, false);
   LinkTemplateName.clear();
 }
 
-void LinkWizard::cmdTemplate_Click(int index) {
+void LinkWizardTemplates::cmdTemplate_Click(int index) {
   switch (index) {
     case 0: Open_Link_Template(); break;
     case 1: {
       if (!same_text_any_case(link_.LinkSourceFileType, "*.xls")) {
-        Enable_Table_Conditions(true);
-        Row_Column_Edit(false);
-        set_step(2);
-        MatchCase_[0]->setFocus();
+        host_.Enable_Table_Conditions(true);
+        queries_.Row_Column_Edit(false);
+        host_.set_step(2, true);
+        queries_.focus_match_case(0);
       } else {
-        set_data_types({1, 2, 3, 4});
-        select_data_type(kLinkPL);
-        set_step(1);
-        Row_Column_Edit(true);
-        txtRow_[0]->setFocus();
+        setup_.set_data_types({1, 2, 3, 4});
+        setup_.select_data_type(kLinkPL);
+        host_.set_step(1, true);
+        queries_.Row_Column_Edit(true);
+        queries_.focus_first_row();
       }
-      cmdBttn_[2]->setEnabled(false);
-      enable_tab(2, true);
-      tabs_->setCurrentIndex(2);
+      host_.enable_command(2, false);
+      host_.enable_tab(2, true);
+      host_.show_tab(2);
       link_.LinksChanged = kTrue;
-      Data_Options(false);
-      lstFieldNames_->setEnabled(true);
-      lstSelFieldName_->setEnabled(true);
-      UserOpenTemplate = false;
+      queries_.Data_Options(false);
+      setup_.enable_mapping(true);
+      session_.UserOpenTemplate = false;
       break;
     }
     case 2: {
       TemplateDialogHooks hooks;
       hooks.reset_wizard = [this] { Reset_After_Template_Delete(); };
-      TemplateDialog d(kTemplateDelete, context_.CurrDB, country(), LinkTemplateName, hooks, this);
-      Prepare_Link_Form(d);
+      TemplateDialog d(kTemplateDelete, context_.CurrDB, country(), LinkTemplateName, hooks, host_.dialog_parent());
+      host_.Prepare_Link_Form(d);
       d.exec();
       break;
     }

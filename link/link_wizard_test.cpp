@@ -29,12 +29,16 @@
 #include "database_schema.h"
 #include "entry_refused.h"
 #include "link_items.h"
+#include "link_queries_page.h"
+#include "link_setup_page.h"
+#include "link_source_page.h"
 #include "link_templates.h"
 #include "link_wizard_runner.h"
 #include "main_window_view.h"
 #include "number_format.h"
 #include "period_pages.h"
 #include "program_end.h"
+#include "reconciliation_panel.h"
 #include "quarvel_gen_func.h"
 #include "recalc_fixture.h"
 #include "scoped_reader_settings.h"
@@ -127,6 +131,51 @@ TEST(LinkWizard, OpeningState) {
   LinkWizard wu(us.link, us.context);
   EXPECT_EQ(us.link.NumPLItems, 100);
   EXPECT_EQ(us.link.NumSHEqtyItems, 19);
+}
+
+// Each control belongs to the page it sits on: the page class builds it and
+// alone handles it; the shell holds the tabs and the command buttons.
+TEST(LinkWizard, EachPageHoldsItsOwnControls) {
+  ScriptedPrompter box;
+  WizardRig rig;
+  LinkWizard w(rig.link, rig.context);
+  auto* source = w.findChild<LinkSourcePage*>();
+  auto* setup = w.findChild<LinkSetupPage*>();
+  auto* queries = w.findChild<LinkQueriesPage*>();
+  auto* reconciliation = w.findChild<ReconciliationPanel*>();
+  ASSERT_TRUE(source && setup && queries && reconciliation);
+  auto* tabs = child<QTabWidget>(w, "SSTab1");
+  EXPECT_EQ(tabs->widget(0), source);
+  EXPECT_EQ(tabs->widget(1), setup);
+  EXPECT_EQ(tabs->widget(2), queries);
+  EXPECT_EQ(tabs->widget(3), reconciliation);
+  const struct {
+    QWidget* page;
+    std::vector<const char*> controls;
+  } cases[] = {
+      {source,
+       {"cmdTemplate_0", "cmdTemplate_2", "lblTemplate", "lblLinkedPath", "cboServer", "txtUID", "txtPWD",
+        "cboTableName", "FrameLink", "lblTabName_3", "bttnTable_0", "chkLinked"}},
+      {setup, {"cboDataType", "lstFieldNames", "Combo1", "MSFlexGrid1", "lstSelFieldName", "cmdUnSelect",
+               "cmdSignNotes"}},
+      {queries,
+       {"lstKeyFields", "lblKeyCode_0", "cmdSelKeyField_3", "MatchCase_2", "txtStartYr", "cboEndPeriod",
+        "bttnQuestion", "txtRow_1", "txtCol_0", "txtSheetNum", "lblDBPath", "lblDBName", "optAppendLast",
+        "optOverWriteAll"}},
+      {reconciliation, {"Year_0", "Diff_5", "bttnArrow_3", "txtPage"}},
+  };
+  for (const auto& c : cases)
+    for (const char* name : c.controls) {
+      EXPECT_NE(c.page->findChild<QWidget*>(name), nullptr) << name;
+      for (QWidget* other : {static_cast<QWidget*>(source), static_cast<QWidget*>(setup),
+                             static_cast<QWidget*>(queries), static_cast<QWidget*>(reconciliation)})
+        if (other != c.page) {
+          EXPECT_EQ(other->findChild<QWidget*>(name), nullptr) << name;
+        }
+    }
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(child<QPushButton>(w, QString("cmdBttn_%1").arg(i))->parentWidget(), &w);
+  EXPECT_EQ(child<QProgressBar>(w, "ProgressBar1")->parentWidget(), &w);
 }
 
 // Every event of the wizard runs at the program's command boundary: an error

@@ -4,10 +4,14 @@
 // the titles of the wizard's messages.
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "field_checks.h"
 #include "text_case.h"
 
 namespace qv::link_wizard {
@@ -33,6 +37,18 @@ inline void insert_sorted(QComboBox* box, const QString& text) {
   int i = 0;
   while (i < box->count() && QString::compare(box->itemText(i), text, Qt::CaseInsensitive) <= 0) ++i;
   box->insertItem(i, text);
+}
+
+// The key code a key press hands to the key rules: Enter, Backspace, Delete
+// or the character typed; none for Tab and Backtab (they move the focus on)
+// and for keys that type nothing (arrows, ...), which pass untouched.
+inline std::optional<int16_t> typed_key(const QKeyEvent& k) {
+  if (k.key() == Qt::Key_Tab || k.key() == Qt::Key_Backtab) return std::nullopt;
+  if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) return kKeyEnter;
+  if (k.key() == Qt::Key_Backspace) return kKeyBackspace;
+  if (k.key() == Qt::Key_Delete) return kKeyDelete;
+  if (!k.text().isEmpty()) return static_cast<int16_t>(k.text().at(0).unicode());
+  return std::nullopt;
 }
 
 }  // namespace qv::link_wizard

@@ -99,6 +99,10 @@ void ReconciliationPanel::show_linked(const LinkState& link, const std::string& 
   arrows_[kArrowPrev]->setEnabled(false);
 }
 
+void ReconciliationPanel::disable_arrows() {
+  for (QPushButton* a : arrows_) a->setEnabled(false);
+}
+
 void ReconciliationPanel::Display_Reconciled_Details() {
   if (!link_) return;
   const int n = link_->NumLinkedPeriods;

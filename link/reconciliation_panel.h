@@ -39,6 +39,9 @@ class ReconciliationPanel : public QWidget {
   // does after a retrieval run: redraw, then "<<" and "<" disabled.
   void show_linked(const LinkState& link, const std::string& country);
 
+  // The four arrows off, as the wizard opens.
+  void disable_arrows();
+
   // Redraws the grid from RecFirstPeriod.
   void Display_Reconciled_Details();
 

@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "field_checks.h"
+#include "link_wizard_widgets.h"
 #include "number_format.h"
 #include "prompter.h"
 #include "text_case.h"
@@ -202,14 +203,9 @@ bool WorkbookDialog::eventFilter(QObject* watched, QEvent* event) {
     if (b == cols_[1]) col_left(1);
     if (b == sheet_) sheet_left();
   } else if (event->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;  // moves the focus on
-    int16_t key = 0;
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) key = kKeyEnter;
-    else if (k->key() == Qt::Key_Backspace) key = kKeyBackspace;
-    else if (k->key() == Qt::Key_Delete) key = kKeyDelete;
-    else if (!k->text().isEmpty()) key = static_cast<int16_t>(k->text().at(0).unicode());
-    else return false;  // arrows and other keys that type nothing
+    const std::optional<int16_t> typed = link_wizard::typed_key(*static_cast<QKeyEvent*>(event));
+    if (!typed) return false;  // Tab moves the focus on; arrows and other keys that type nothing pass
+    const int16_t key = *typed;
     KeyAction a = KeyAction::NextControl;
     if (b == cols_[0] || b == cols_[1]) a = key == kKeyEnter ? KeyAction::NextControl : GetDBase_Col_KeyPress(key);
     else if (b == sheet_) a = GetDBase_Sheet_KeyPress(key, help_file_, library_keys_);

@@ -1,8 +1,8 @@
-// The link wizard's third tab, "Queries": the key-field conditions and the
+// The link wizard's third page, "Queries": the key-field conditions and the
 // periods of a database source, the row, column and worksheet of a workbook,
 // and how the linked periods are written.
 
-#include "link_wizard.h"
+#include "link_queries_page.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,12 +16,13 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "field_checks.h"
 #include "form_helpers.h"
 #include "link_query.h"
+#include "link_session.h"
+#include "link_wizard_host.h"
 #include "link_wizard_widgets.h"
 #include "number_format.h"
 #include "prompter.h"
@@ -48,9 +49,9 @@ void fit_digits(QLineEdit* box, int digits) {
 
 }  // namespace
 
-QWidget* LinkWizard::build_queries_tab() {
-  auto* queries = new QWidget;
-  const bool library = context_.Library;
+LinkQueriesPage::LinkQueriesPage(LinkSession& session, LinkWizardHost& host) : session_(session), host_(host) {
+  auto* queries = this;
+  const bool library = session_.context.Library;
   auto* conditions = new QGroupBox("Database Linking Condition(s)");
   auto* cgrid = new QGridLayout(conditions);
   lstKeyFields_ = named(new QListWidget, "lstKeyFields");
@@ -68,14 +69,14 @@ QWidget* LinkWizard::build_queries_tab() {
     cgrid->addWidget(cmdSelKeyField_[i], i + 1, 1);
     cgrid->addWidget(lblKeyCode_[i], i + 1, 2);
     connect(cmdSelKeyField_[i], &QPushButton::clicked, this,
-            [this, i] { run_event([=, this] { cmdSelKeyField_Click(i); }); });
+            [this, i] { host_.run_event([=, this] { cmdSelKeyField_Click(i); }); });
     if (i < 3) {
       MatchCase_[i] = named(new QComboBox, QString("MatchCase_%1").arg(i));
       MatchCase_[i]->setEditable(true);
       cgrid->addWidget(new QLabel("="), i + 1, 3);
       cgrid->addWidget(MatchCase_[i], i + 1, 4);
       cgrid->addWidget(new QLabel(notes[i]), i + 1, 5);
-      connect(MatchCase_[i], &QComboBox::editTextChanged, this, [this] { highlight_action(); });
+      connect(MatchCase_[i], &QComboBox::editTextChanged, this, [this] { host_.highlight_action(); });
     }
   }
   cgrid->addWidget(new QLabel(library ? "Year ID/Code" : "Period ID/Code"), 4, 3);
@@ -135,46 +136,42 @@ QWidget* LinkWizard::build_queries_tab() {
   ol->addWidget(optAppendLast_);
   ol->addWidget(optOverwrite_);
   ol->addWidget(optOverWriteAll_);
-  connect(optAppendLast_, &QRadioButton::clicked, this, [this] { run_event([this] { option_Click(kLinkAppend); }); });
+  connect(optAppendLast_, &QRadioButton::clicked, this,
+          [this] { host_.run_event([this] { option_Click(kLinkAppend); }); });
   connect(optOverwrite_, &QRadioButton::clicked, this,
-          [this] { run_event([this] { option_Click(kLinkOverwriteLast); }); });
+          [this] { host_.run_event([this] { option_Click(kLinkOverwriteLast); }); });
   connect(optOverWriteAll_, &QRadioButton::clicked, this,
-          [this] { run_event([this] { option_Click(kLinkOverwriteAll); }); });
+          [this] { host_.run_event([this] { option_Click(kLinkOverwriteAll); }); });
   auto* ql = new QGridLayout(queries);
   ql->addWidget(conditions, 0, 0, 1, 2);
   ql->addWidget(sheet, 1, 0);
   ql->addWidget(options, 1, 1);
   for (QLineEdit* b : {txtRow_[0], txtRow_[1], txtCol_[0], txtCol_[1], txtSheetNum_, txtStartYr_})
     b->installEventFilter(this);
-  end_period_box()->installEventFilter(this);  return queries;
+  end_period_box()->installEventFilter(this);
 }
 
-bool LinkWizard::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-  auto* k = static_cast<QKeyEvent*>(event);
-  if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;  // moves the focus on
-  int16_t key = 0;
-  if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) key = kKeyEnter;
-  else if (k->key() == Qt::Key_Backspace) key = kKeyBackspace;
-  else if (k->key() == Qt::Key_Delete) key = kKeyDelete;
-  else if (!k->text().isEmpty()) key = static_cast<int16_t>(k->text().at(0).unicode());
-  else return false;
-  const std::string& help = context_.HelpFileName;
+bool LinkQueriesPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const std::optional<int16_t> typed = typed_key(*static_cast<QKeyEvent*>(event));
+  if (!typed) return false;  // Tab moves the focus on; other keys that type nothing pass
+  const int16_t key = *typed;
+  const std::string& help = session_.context.HelpFileName;
   const bool column = watched == txtCol_[0] || watched == txtCol_[1];
   const bool row = watched == txtRow_[0] || watched == txtRow_[1];
   KeyAction a = KeyAction::Pass;
-  if (context_.Library && (watched == txtStartYr_ || watched == txtEndYr_)) {
+  if (session_.context.Library && (watched == txtStartYr_ || watched == txtEndYr_)) {
     a = txtYear_KeyPress(key, help);
-    if (a == KeyAction::Pass && key != kKeyBackspace) highlight_action();
-  } else if (context_.Library && (column || row)) {
-    a = txtRange_KeyPress(link_, key, column);
+    if (a == KeyAction::Pass && key != kKeyBackspace) host_.highlight_action();
+  } else if (session_.context.Library && (column || row)) {
+    a = txtRange_KeyPress(session_.link, key, column);
     if (a == KeyAction::Pass && key == kKeyEnter) return true;  // stays in the box
   } else if (column) {
-    a = txtCol_KeyPress(link_, key, help);
+    a = txtCol_KeyPress(session_.link, key, help);
   } else if (cboEndPeriod_ && watched == cboEndPeriod_->lineEdit()) {
     a = cboEndPeriod_KeyPress(key, help);
   } else {
-    a = txtRow_KeyPress(link_, key, help);  // rows, sheet and starting period take digits
+    a = txtRow_KeyPress(session_.link, key, help);  // rows, sheet and starting period take digits
   }
   if (a == KeyAction::NextControl) {
     focusNextChild();
@@ -183,51 +180,30 @@ bool LinkWizard::eventFilter(QObject* watched, QEvent* event) {
   return a == KeyAction::Discard;
 }
 
-QLineEdit* LinkWizard::end_period_box() const { return txtEndYr_ ? txtEndYr_ : cboEndPeriod_->lineEdit(); }
+QLineEdit* LinkQueriesPage::end_period_box() const { return txtEndYr_ ? txtEndYr_ : cboEndPeriod_->lineEdit(); }
 
-QWidget* LinkWizard::end_period_widget() const {
+QWidget* LinkQueriesPage::end_period_widget() const {
   return txtEndYr_ ? static_cast<QWidget*>(txtEndYr_) : cboEndPeriod_;
 }
 
-void LinkWizard::Row_Column_Edit(bool on) {
-  for (QLineEdit* b : {txtRow_[0], txtRow_[1], txtCol_[0], txtCol_[1], txtSheetNum_}) {
-    if (on) Unlock_TextBox(*b);
-    else Lock_TextBox(*b);
-  }
+LinkConditionScreen LinkQueriesPage::condition_screen() const {
+  LinkConditionScreen s;
+  for (size_t k = 0; k < 4; ++k) s.KeyCode[k] = s_of(lblKeyCode_[k]->text());
+  for (size_t k = 0; k < 3; ++k) s.MatchCase[k] = s_of(MatchCase_[k]->currentText());
+  s.StartYr = s_of(txtStartYr_->text());
+  s.EndPeriod = s_of(end_period_box()->text());
+  return s;
 }
 
-void LinkWizard::Data_Options(bool on) {
-  optAppendLast_->setEnabled(on);
-  optOverwrite_->setEnabled(on);
-  optOverWriteAll_->setEnabled(on);
+int16_t LinkQueriesPage::first_row() const {
+  const auto v = parse_numeric_text(trimmed(txtRow_[0]->text()));
+  return v && *v >= 0 && *v <= 32767 ? static_cast<int16_t>(*v) : 0;
 }
 
-bool LinkWizard::show_workbook_dialog() {
-  WorkbookFields fields = workbook_fields();
-  bool ok = false;
-  if (context_.Library) link_.WorkbookRowLabels.clear();
-  if (context_.WorkbookDialogRunner) {
-    ok = context_.WorkbookDialogRunner(fields);
-  } else {
-    WorkbookDialog d(link_, fields, context_.HelpFileName, this, context_.Library);
-    Prepare_Link_Form(d);
-    d.exec();
-    ok = fields.GetExcelSheetSuccessful;
-  }
-  GetExcelSheetSuccessful = ok;
-  if (ok) {
-    Labels_Into_Grid();
-    fill_workbook_fields(fields);
-    set_tabs(true, true, tabs_->isTabEnabled(3));
-  }
-  return ok;
-}
-
-WorkbookFields LinkWizard::workbook_fields() const {
+WorkbookFields LinkQueriesPage::workbook_fields() const {
   WorkbookFields f;
   f.DBPath = s_of(lblDBPath_->text());
   f.DBName = s_of(lblDBName_->text());
-  f.LinkedPath = s_of(lblLinkedPath_->text());
   for (size_t i = 0; i < 2; ++i) {
     f.Row[i] = s_of(txtRow_[i]->text());
     f.Col[i] = s_of(txtCol_[i]->text());
@@ -236,10 +212,11 @@ WorkbookFields LinkWizard::workbook_fields() const {
   return f;
 }
 
-void LinkWizard::fill_workbook_fields(const WorkbookFields& f) {
+std::string LinkQueriesPage::db_name() const { return s_of(lblDBName_->text()); }
+
+void LinkQueriesPage::show_workbook_fields(const WorkbookFields& f) {
   lblDBPath_->setText(q(f.DBPath));
   lblDBName_->setText(q(f.DBName));
-  lblLinkedPath_->setText(q(f.LinkedPath));
   for (size_t i = 0; i < 2; ++i) {
     txtRow_[i]->setText(q(f.Row[i]));
     txtCol_[i]->setText(q(f.Col[i]));
@@ -247,17 +224,86 @@ void LinkWizard::fill_workbook_fields(const WorkbookFields& f) {
   txtSheetNum_->setText(q(f.SheetNum));
 }
 
-void LinkWizard::option_Click(int16_t mode) {
-  int16_t count = ResultingPeriods;
-  if (Choose_Write_Mode(link_, mode, context_.NumYrs, context_.Settings.NumCol, count)) ResultingPeriods = count;
+void LinkQueriesPage::show_workbook_range(const std::string& folder, const std::string& name, int32_t sheet,
+                                          int32_t first_row, int32_t last_row, const std::string& first_col,
+                                          const std::string& last_col) {
+  lblDBPath_->setText(q(folder));
+  lblDBName_->setText(q(name));
+  txtSheetNum_->setText(QString::number(sheet));
+  txtRow_[0]->setText(QString::number(first_row));
+  txtRow_[1]->setText(QString::number(last_row));
+  txtCol_[0]->setText(q(first_col));
+  txtCol_[1]->setText(q(last_col));
+}
+
+void LinkQueriesPage::clear_workbook_labels() {
+  for (QLabel* l : {lblDBPath_, lblDBName_}) l->clear();
+}
+
+void LinkQueriesPage::show_conditions(const LinkConditionScreen& c) {
+  for (size_t k = 0; k < 4; ++k) {
+    lblKeyCode_[k]->setText(q(c.KeyCode[k]));
+    cmdSelKeyField_[k]->setText(c.KeyCode[k].empty() ? ">>" : "<<");
+  }
+  for (size_t k = 0; k < 3; ++k) {
+    MatchCase_[k]->clear();
+    MatchCase_[k]->setEditText(q(c.MatchCase[k]));
+  }
+  txtStartYr_->setText(q(c.StartYr));
+  if (cboEndPeriod_) cboEndPeriod_->clear();
+  end_period_box()->setText(q(c.EndPeriod));
+}
+
+void LinkQueriesPage::show_key_fields(const std::vector<std::string>& names) {
+  lstKeyFields_->clear();
+  for (const std::string& n : names) lstKeyFields_->addItem(q(n));
+}
+
+void LinkQueriesPage::Enable_Table_Conditions(bool on) {
+  for (auto* b : cmdSelKeyField_) b->setEnabled(on);
+  const QString colour = on ? "background-color: #ffffff" : "background-color: #00ffff";
+  for (auto* m : MatchCase_) {
+    m->setEnabled(on);
+    m->setStyleSheet(colour);
+  }
+  txtStartYr_->setEnabled(on);
+  txtStartYr_->setStyleSheet(colour);
+  end_period_widget()->setEnabled(on);
+  end_period_widget()->setStyleSheet(colour);
+}
+
+void LinkQueriesPage::Row_Column_Edit(bool on) {
+  for (QLineEdit* b : {txtRow_[0], txtRow_[1], txtCol_[0], txtCol_[1], txtSheetNum_}) {
+    if (on) Unlock_TextBox(*b);
+    else Lock_TextBox(*b);
+  }
+}
+
+void LinkQueriesPage::Data_Options(bool on) {
+  optAppendLast_->setEnabled(on);
+  optOverwrite_->setEnabled(on);
+  optOverWriteAll_->setEnabled(on);
+}
+
+void LinkQueriesPage::check_overwrite_all() { optOverWriteAll_->setChecked(true); }
+
+void LinkQueriesPage::focus_match_case(int index) { MatchCase_[static_cast<size_t>(index)]->setFocus(); }
+
+void LinkQueriesPage::focus_first_row() { txtRow_[0]->setFocus(); }
+
+void LinkQueriesPage::option_Click(int16_t mode) {
+  LinkState& link = session_.link;
+  int16_t count = session_.ResultingPeriods;
+  if (Choose_Write_Mode(link, mode, session_.context.NumYrs, session_.context.Settings.NumCol, count))
+    session_.ResultingPeriods = count;
   // The options show the mode recorded.
-  QRadioButton* shown = link_.LinkWriteMode == kLinkAppend        ? optAppendLast_
-                        : link_.LinkWriteMode == kLinkOverwriteLast ? optOverwrite_
-                                                                    : optOverWriteAll_;
+  QRadioButton* shown = link.LinkWriteMode == kLinkAppend        ? optAppendLast_
+                        : link.LinkWriteMode == kLinkOverwriteLast ? optOverwrite_
+                                                                   : optOverWriteAll_;
   shown->setChecked(true);
 }
 
-void LinkWizard::cmdSelKeyField_Click(int index) {
+void LinkQueriesPage::cmdSelKeyField_Click(int index) {
   QPushButton* button = cmdSelKeyField_[static_cast<size_t>(index)];
   QLabel* key = lblKeyCode_[static_cast<size_t>(index)];
   if (button->text() == "<<") {
@@ -269,18 +315,20 @@ void LinkWizard::cmdSelKeyField_Click(int index) {
   QListWidgetItem* chosen = lstKeyFields_->currentItem();
   if (!chosen) return;
   key->setText(chosen->text());
-  if (index == 3 && context_.Library) {
+  const bool library = session_.context.Library;
+  if (index == 3 && library) {
     txtStartYr_->setFocus();
     return;
   }
-  if (!connection_) return;
-  SourceCatalogue catalogue(*connection_);
-  const BuiltQuery query = Key_Field_Query(index, s_of(chosen->text()), condition_screen(), link_, catalogue,
-                                           context_.Library ? trimmed(cboTableName_->currentText()) : "");
+  SourceConnection* connection = session_.connection();
+  if (!connection) return;
+  SourceCatalogue catalogue(*connection);
+  const BuiltQuery query = Key_Field_Query(index, s_of(chosen->text()), condition_screen(), session_.link, catalogue,
+                                           library ? host_.source_table_text() : "");
   if (query.Status != QueryStatus::Built) return;
   SourceRows rows;
   try {
-    rows = connection_->query(query.Sql, query.Params, 10000);
+    rows = connection->query(query.Sql, query.Params, 10000);
   } catch (const SourceError& e) {
     for (const SourceDiagnostic& d : e.diagnostics())
       message_box(d.Text + "\n" + std::to_string(d.Number), MsgButtons::Ok, MsgIcon::None, "");
@@ -297,11 +345,10 @@ void LinkWizard::cmdSelKeyField_Click(int index) {
   txtStartYr_->setText(text(rows.Rows.front()));
   for (size_t r = 1; r < rows.Rows.size(); ++r) cboEndPeriod_->addItem(text(rows.Rows[r]));
   if (cboEndPeriod_->count() > 0) cboEndPeriod_->setCurrentIndex(cboEndPeriod_->count() - 1);
-  cmdBttn_[0]->setEnabled(true);
-  set_step(link_.ConnectStage);
+  host_.enable_command(0, true);
+  host_.set_step(session_.link.ConnectStage, true);
 }
-
-void LinkWizard::bttnQuestion_Click() {
+void LinkQueriesPage::bttnQuestion_Click() {
   message_box(
       "Example : CompanyID (Keyfield) = 10 (Matching value). If more conditions needed to identify the desired "
       "information then use the second and third conditions (if required). For example, you want to obtain "

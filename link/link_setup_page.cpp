@@ -1,8 +1,8 @@
-// The link wizard's second tab, "Set Up": the data type, the program's items
+// The link wizard's second page, "Set Up": the data type, the program's items
 // and the source's fields or worksheet rows, and the mapping between them;
 // the sign dialog opens from here.
 
-#include "link_wizard.h"
+#include "link_setup_page.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,6 +14,8 @@
 #include <QTableWidget>
 
 #include "link_items.h"
+#include "link_session.h"
+#include "link_wizard_host.h"
 #include "link_wizard_widgets.h"
 #include "number_format.h"
 #include "prompter.h"
@@ -24,9 +26,8 @@ namespace qv {
 
 using namespace link_wizard;
 
-QWidget* LinkWizard::build_setup_tab() {
-  auto* setup = new QWidget;
-  auto* mgrid = new QGridLayout(setup);
+LinkSetupPage::LinkSetupPage(LinkSession& session, LinkWizardHost& host) : session_(session), host_(host) {
+  auto* mgrid = new QGridLayout(this);
   cboDataType_ = named(new QComboBox, "cboDataType");
   lstFieldNames_ = named(new QListWidget, "lstFieldNames");
   Combo1_ = named(new QComboBox, "Combo1");
@@ -51,30 +52,31 @@ QWidget* LinkWizard::build_setup_tab() {
   mbuttons->addWidget(cmdUnSelect_);
   mbuttons->addWidget(cmdSignNotes_);
   mgrid->addLayout(mbuttons, 4, 0, 1, 3);
-  connect(cboDataType_, &QComboBox::activated, this, [this] { run_event([this] { cboDataType_Click(); }); });
-  connect(Combo1_, &QComboBox::activated, this, [this] { run_event([this] { Combo1_Click(); }); });
+  connect(cboDataType_, &QComboBox::activated, this, [this] { host_.run_event([this] { cboDataType_Click(); }); });
+  connect(Combo1_, &QComboBox::activated, this, [this] { host_.run_event([this] { Combo1_Click(); }); });
   connect(lstFieldNames_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* it) { lstFieldNames_Click(lstFieldNames_->row(it)); });
   connect(lstFieldNames_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
-    run_event([=, this] { lstFieldNames_DblClick(lstFieldNames_->row(it)); });
+    host_.run_event([=, this] { lstFieldNames_DblClick(lstFieldNames_->row(it)); });
   });
   connect(grid_, &QTableWidget::cellDoubleClicked, this,
-          [this](int r, int c) { run_event([=, this] { MSFlexGrid1_DblClick(r, c); }); });
+          [this](int r, int c) { host_.run_event([=, this] { MSFlexGrid1_DblClick(r, c); }); });
   connect(lstSelFieldName_, &QListWidget::itemClicked, this, [this] { lstSelFieldName_Click(); });
-  connect(cmdUnSelect_, &QPushButton::clicked, this, [this] { run_event([this] { cmdUnSelect_Click(); }); });
-  connect(cmdSignNotes_, &QPushButton::clicked, this, [this] { run_event([this] { cmdSignNotes_Click(); }); });
-  return setup;
+  connect(cmdUnSelect_, &QPushButton::clicked, this, [this] { host_.run_event([this] { cmdUnSelect_Click(); }); });
+  connect(cmdSignNotes_, &QPushButton::clicked, this,
+          [this] { host_.run_event([this] { cmdSignNotes_Click(); }); });
 }
 
-void LinkWizard::set_data_types(const std::vector<int16_t>& types) {
-  data_types_.clear();
-  for (int16_t d : types) Add_Data_Type(data_types_, d, country());
+void LinkSetupPage::set_data_types(const std::vector<int16_t>& types) {
+  std::vector<int16_t>& data_types = session_.data_types;
+  data_types.clear();
+  for (int16_t d : types) Add_Data_Type(data_types, d, session_.country());
   cboDataType_->clear();
-  for (int16_t d : data_types_) cboDataType_->addItem(q(DataType_Name(d)));
+  for (int16_t d : data_types) cboDataType_->addItem(q(DataType_Name(d)));
 }
 
-void LinkWizard::select_data_type(int16_t d) {
-  link_.CurrDataType = d;
+void LinkSetupPage::select_data_type(int16_t d) {
+  session_.link.CurrDataType = d;
   const int at = cboDataType_->findText(q(DataType_Name(d)));
   if (at >= 0) cboDataType_->setCurrentIndex(at);
   lstSelFieldName_->clear();
@@ -84,21 +86,51 @@ void LinkWizard::select_data_type(int16_t d) {
   Display_DataType_Links(d);
 }
 
-void LinkWizard::set_grid(const std::vector<std::string>& names) {
+void LinkSetupPage::show_first_data_type() { cboDataType_->setCurrentIndex(0); }
+
+void LinkSetupPage::choose_first_data_type() {
+  cboDataType_->setCurrentIndex(0);
+  cboDataType_Click();
+}
+
+void LinkSetupPage::clear_mapping() {
+  Combo1_->clear();
+  lstSelFieldName_->clear();
+  grid_->clearContents();
+}
+
+void LinkSetupPage::enable_mapping(bool on) {
+  lstFieldNames_->setEnabled(on);
+  lstSelFieldName_->setEnabled(on);
+}
+
+void LinkSetupPage::disable_unselect() { cmdUnSelect_->setEnabled(false); }
+
+std::vector<LinkGridRow> LinkSetupPage::grid_rows() const {
+  std::vector<LinkGridRow> rows;
+  for (int r = 0; r < grid_->rowCount(); ++r) {
+    auto text = [&](int c) { return grid_->item(r, c) ? s_of(grid_->item(r, c)->text()) : std::string(); };
+    rows.push_back({text(0), text(1)});
+  }
+  return rows;
+}
+
+void LinkSetupPage::set_grid(const std::vector<std::string>& names) {
   grid_->clearContents();
   grid_->setRowCount(static_cast<int>(names.size()) + 1);
   for (size_t i = 0; i < names.size(); ++i)
     grid_->setItem(static_cast<int>(i), 0, new QTableWidgetItem(q(names[i])));
 }
 
-void LinkWizard::Display_DataType_Items(int16_t d) {
+void LinkSetupPage::Display_DataType_Items(int16_t d) {
+  const LinkState& link = session_.link;
   lstFieldNames_->clear();
-  for (const std::string& c : Item_Captions(Link_Table(link_, d), Item_Count(link_, d))) lstFieldNames_->addItem(q(c));
+  for (const std::string& c : Item_Captions(Link_Table(link, d), Item_Count(link, d))) lstFieldNames_->addItem(q(c));
 }
 
-void LinkWizard::Display_QVItem_List(int16_t d) {
+void LinkSetupPage::Display_QVItem_List(int16_t d) {
   Combo1_->clear();
-  const LinkItemTable& t = Link_Table(link_, d);
+  const LinkItemTable& t = Link_Table(session_.link, d);
   for (int16_t item : Linked_Items(t)) insert_sorted(Combo1_, q(t.caption(item)));
   if (Combo1_->count() > 0) {
     Combo1_->setCurrentIndex(0);
@@ -106,41 +138,41 @@ void LinkWizard::Display_QVItem_List(int16_t d) {
   }
 }
 
-void LinkWizard::Display_ExtItem_List(int16_t d, int16_t item) {
+void LinkSetupPage::Display_ExtItem_List(int16_t d, int16_t item) {
   lstSelFieldName_->clear();
-  const LinkItemTable& t = Link_Table(link_, d);
+  const LinkItemTable& t = Link_Table(session_.link, d);
   if (item < 1 || item > t.items()) return;
   for (const std::string& n : Item_Source_Names(t, item)) lstSelFieldName_->addItem(q(n));
 }
 
-void LinkWizard::Display_Source_Fields(int16_t d) {
-  const std::vector<std::string>& names = link_.LinkSources[d].ColumnNames;
+void LinkSetupPage::Display_Source_Fields(int16_t d) {
+  const std::vector<std::string>& names = session_.link.LinkSources[d].ColumnNames;
   if (names.empty()) return;
-  lstKeyFields_->clear();
   set_grid(names);
-  for (const std::string& n : names) lstKeyFields_->addItem(q(n));
+  host_.show_key_fields(names);
 }
 
-void LinkWizard::Display_Worksheet_Labels() {
+void LinkSetupPage::Display_Worksheet_Labels() {
   std::vector<std::string> labels;
-  for (const Cell& c : link_.WorkbookRowLabels) labels.push_back(cell_text(c));
+  for (const Cell& c : session_.link.WorkbookRowLabels) labels.push_back(cell_text(c));
   set_grid(labels);
 }
 
-void LinkWizard::Labels_Into_Grid() {
-  if (!context_.Library || link_.WorkbookRowLabels.empty()) return;  // a read that took no rows
+void LinkSetupPage::Labels_Into_Grid() {
+  LinkState& link = session_.link;
+  if (!session_.context.Library || link.WorkbookRowLabels.empty()) return;  // a read that took no rows
   grid_->clearContents();
-  grid_->setRowCount(static_cast<int>(link_.WorkbookRowLabels.size()));
-  for (size_t k = 0; k < link_.WorkbookRowLabels.size(); ++k)
-    grid_->setItem(static_cast<int>(k), 0, new QTableWidgetItem(q(cell_text(link_.WorkbookRowLabels[k]))));
-  link_.WorkbookRowLabels.clear();
+  grid_->setRowCount(static_cast<int>(link.WorkbookRowLabels.size()));
+  for (size_t k = 0; k < link.WorkbookRowLabels.size(); ++k)
+    grid_->setItem(static_cast<int>(k), 0, new QTableWidgetItem(q(cell_text(link.WorkbookRowLabels[k]))));
+  link.WorkbookRowLabels.clear();
 }
 
-void LinkWizard::Display_DataType_Links(int16_t d) {
+void LinkSetupPage::Display_DataType_Links(int16_t d) {
   std::vector<LinkGridRow> rows = grid_rows();
   for (LinkGridRow& r : rows) r.Linked.clear();
-  const int16_t first = first_row();
-  LinkItemTable& t = Link_Table(link_, d);
+  const int16_t first = host_.first_row();
+  LinkItemTable& t = Link_Table(session_.link, d);
   if (t.last_col() >= 2)
     for (int16_t item = 1; item <= t.items(); ++item)
       for (int16_t col = 2; col <= t.last_col(); ++col) Check_Item_Link(t, item, col, rows, first);
@@ -148,23 +180,18 @@ void LinkWizard::Display_DataType_Links(int16_t d) {
     grid_->setItem(static_cast<int>(r), 1, new QTableWidgetItem(q(rows[r].Linked)));
 }
 
-void LinkWizard::Retrieve_DBase_Col_Names(int16_t d) {
-  const std::string table = tab_name(d - 1);
-  if (table.empty() || !connection_) return;
-  link_.LinkSources[d].ColumnNames = connection_->columns(table);
-}
-
-void LinkWizard::cboDataType_Click() {
+void LinkSetupPage::cboDataType_Click() {
+  LinkState& link = session_.link;
   const int16_t T = Get_DataType_Number(s_of(cboDataType_->currentText()));
   if (T == 0) {
     prompter().beep();
     return;
   }
-  if (T != link_.CurrDataType) Record_Source(link_.CurrDataType);
+  if (T != link.CurrDataType) host_.Record_Source(link.CurrDataType);
   select_data_type(T);
-  if (same_text_any_case(link_.LinkSourceFileType, "*.mdb")) {
-    if (!tab_name(T - 1).empty()) {
-      cboTableName_->setCurrentText(q(tab_name(T - 1)));
+  if (same_text_any_case(link.LinkSourceFileType, "*.mdb")) {
+    if (!host_.tab_name(T - 1).empty()) {
+      host_.show_source_table(host_.tab_name(T - 1));
     } else {
       message_box("The selected " + DataType_Name(T) +
                       " has not been associated with a source table name. To associate this with a source table "
@@ -176,10 +203,10 @@ void LinkWizard::cboDataType_Click() {
   }
 }
 
-void LinkWizard::lstFieldNames_Click(int) { ItemClickPending = true; }
+void LinkSetupPage::lstFieldNames_Click(int) { session_.ItemClickPending = true; }
 
-void LinkWizard::lstFieldNames_DblClick(int row) {
-  ItemClickPending = false;
+void LinkSetupPage::lstFieldNames_DblClick(int row) {
+  session_.ItemClickPending = false;
   if (row < 0 || row >= lstFieldNames_->count()) return;
   lstFieldNames_->setCurrentRow(row);
   const QString caption = lstFieldNames_->item(row)->text();
@@ -189,22 +216,22 @@ void LinkWizard::lstFieldNames_DblClick(int row) {
     at = Combo1_->count() - 1;
   }
   Combo1_->setCurrentIndex(at);
-  Display_ExtItem_List(link_.CurrDataType, static_cast<int16_t>(row + 1));
+  Display_ExtItem_List(session_.link.CurrDataType, static_cast<int16_t>(row + 1));
 }
 
-void LinkWizard::Combo1_Click() {
+void LinkSetupPage::Combo1_Click() {
   const QString caption = Combo1_->currentText();
   for (int p = 0; p < lstFieldNames_->count(); ++p) {
     if (lstFieldNames_->item(p)->text() != caption) continue;
     lstFieldNames_->setCurrentRow(p);
-    Display_ExtItem_List(link_.CurrDataType, static_cast<int16_t>(p + 1));
+    Display_ExtItem_List(session_.link.CurrDataType, static_cast<int16_t>(p + 1));
     return;
   }
 }
 
-void LinkWizard::MSFlexGrid1_DblClick(int row, int col) {
-  if (UserOpenTemplate) return;
-  if (ItemClickPending) {
+void LinkSetupPage::MSFlexGrid1_DblClick(int row, int col) {
+  if (session_.UserOpenTemplate) return;
+  if (session_.ItemClickPending) {
     message_box("Please select a Quarvex field from the list (by double-clicking on each field name) before you can "
                 "link it to this field.",
                 MsgButtons::Ok, MsgIcon::Information, "");
@@ -229,16 +256,17 @@ void LinkWizard::MSFlexGrid1_DblClick(int row, int col) {
   std::vector<LinkEntry> entries;
   for (int i = 0; i < lstSelFieldName_->count(); ++i) {
     const std::string n = trimmed(lstSelFieldName_->item(i)->text());
-    entries.push_back({n, RowNum(rows, first_row(), n)});
+    entries.push_back({n, RowNum(rows, host_.first_row(), n)});
   }
-  Update_Item_Links(link_, link_.CurrDataType, entries, static_cast<int16_t>(item));
+  Update_Item_Links(session_.link, session_.link.CurrDataType, entries, static_cast<int16_t>(item));
 }
 
-void LinkWizard::lstSelFieldName_Click() {
+void LinkSetupPage::lstSelFieldName_Click() {
   cmdUnSelect_->setEnabled(lstSelFieldName_->count() > 0 && lstSelFieldName_->currentRow() >= 0);
 }
 
-void LinkWizard::cmdUnSelect_Click() {
+void LinkSetupPage::cmdUnSelect_Click() {
+  LinkState& link = session_.link;
   QListWidgetItem* chosen = lstSelFieldName_->currentItem();
   const std::string name = chosen ? trimmed(chosen->text()) : std::string();
   int found = -1;
@@ -248,17 +276,18 @@ void LinkWizard::cmdUnSelect_Click() {
       break;
     }
   if (found >= 0) {
-    if (Remove_Source_Entry(Link_Table(link_, link_.CurrDataType), name) == 0) return;
+    if (Remove_Source_Entry(Link_Table(link, link.CurrDataType), name) == 0) return;
     grid_->setItem(found, 1, new QTableWidgetItem());
     delete lstSelFieldName_->takeItem(lstSelFieldName_->row(chosen));
-    link_.LinksChanged = kTrue;
+    link.LinksChanged = kTrue;
   }
   cmdUnSelect_->setEnabled(false);
 }
 
-void LinkWizard::cmdSignNotes_Click() {
-  SignDialog d(link_, country(), UserOpenTemplate, this, context_.Library);
-  Prepare_Link_Form(d);
+void LinkSetupPage::cmdSignNotes_Click() {
+  SignDialog d(session_.link, session_.country(), session_.UserOpenTemplate, host_.dialog_parent(),
+               session_.context.Library);
+  host_.Prepare_Link_Form(d);
   d.exec();
 }
 
