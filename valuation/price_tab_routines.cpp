@@ -24,6 +24,7 @@
 namespace qv {
 
 using namespace price_tabs;
+using valuation_screen::q;
 
 namespace {
 

@@ -44,8 +44,6 @@ constexpr const char* kYearsOutOfRange =
 
 void show_years_out_of_range() { message_box(kYearsOutOfRange, MsgButtons::Ok, MsgIcon::Information, "Invalid Year"); }
 
-// The number of a box, 0 when it holds none.
-double box_number(const QLineEdit& box) { return parse_numeric_text(text_of(box)).value_or(0); }
 
 // A number of periods as a 16-bit whole number; nothing beyond that range.
 std::optional<int16_t> whole_periods(double v) {

@@ -173,7 +173,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       const std::optional<double> p = value_of(box);
       if (!p) return refuse(box, kNotANumber);
       // Every check before any box changes: a refused % changes no other box.
-      if (shell_.wacc_limit_refuses(static_cast<float>(round_by_picture(-*p, kPicRate)), box)) return;
+      if (wacc_limit_refuses(static_cast<float>(round_by_picture(-*p, kPicRate)), box)) return;
       if (blank(years)) {
         Null_Period_Error3();
         box.clear();
@@ -202,7 +202,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
     }
     const std::optional<double> v = accepted_change(box);
     if (!v) return;
-    if (b == SensBox::WACC && shell_.wacc_limit_refuses(static_cast<float>(*v), box)) return;
+    if (b == SensBox::WACC && wacc_limit_refuses(static_cast<float>(*v), box)) return;
     apply_sensitivity_change(b, *v);
   });
 }
@@ -236,7 +236,7 @@ void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
     const double v = *current + (adds ? 1 : -1);
     if (b == SensBox::Percent) {
       if (up) {
-        if (shell_.wacc_limit_refuses(static_cast<float>(-v), box)) return;
+        if (wacc_limit_refuses(static_cast<float>(-v), box)) return;
         if (-v < kSmallestAdjustment) return refuse(box, kLargestAdjustment);
       } else if (v < kSmallestAdjustment) {
         return refuse_floor();
@@ -248,7 +248,7 @@ void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
     set_text(box, plain(v));
     // Either arrow: a limit the growth rate or the period count moved since
     // may stand above the box's value.
-    if (b == SensBox::WACC && shell_.wacc_limit_refuses(static_cast<float>(v), box)) return;
+    if (b == SensBox::WACC && wacc_limit_refuses(static_cast<float>(v), box)) return;
     if (up && (b == SensBox::WACC || b == SensBox::Capital) && v < kSmallestAdjustment) return refuse_floor();
     apply_sensitivity_change(b, v);
   });

@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <initializer_list>
 
 class QComboBox;
 class QGridLayout;
-class QStringList;
 
 namespace qv {
 class SpinButton;

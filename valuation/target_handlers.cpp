@@ -32,6 +32,7 @@
 namespace qv {
 
 using namespace price_tabs;
+using valuation_screen::q;
 
 
 void TargetTab::Null_Period_Error() {

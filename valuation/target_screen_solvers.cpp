@@ -26,6 +26,7 @@
 namespace qv {
 
 using namespace price_tabs;
+using valuation_screen::q;
 
 // ---- One trial ----
 
@@ -79,7 +80,7 @@ double TargetTab::constant_trial(double nopat, double capital) {
   ps.Capital = capital;
   Calc_Projected_Periods(state_);
   Calc_Valuation_Results(state_);
-  Value_Range_Economic_Value();
+  shell_.settings().Value_Range_Economic_Value();
   return shell_.valuation_price();
 }
 

@@ -109,6 +109,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
 
   // ---- The tabs ----
   SettingsTab& settings() { return *settings_; }
+  const SettingsTab& settings() const { return *settings_; }
   GraphTab& graph() { return *graph_; }
   ProjectionTab& projection() { return *projection_; }
   PrintTab& print() { return *print_; }

@@ -16,6 +16,9 @@
 #include "screen_support.h"
 #include "spin_button.h"
 #include "valuation_periods.h"
+#include "print_tab.h"
+#include "projection_tab.h"
+#include "settings_tab.h"
 #include "valuation_screen.h"
 
 namespace qv {
