@@ -42,7 +42,7 @@ GraphTab::GraphTab(frmValHist& shell) : ValuationTab(shell) {
 // tab is shown.
 void GraphTab::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  shell_.Arrange_Graphs();
+  if (!screen_closing()) shell_.Arrange_Graphs();
 }
 
 void GraphTab::Arrange_Graphs(int tab_width_twips) {

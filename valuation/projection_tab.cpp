@@ -76,7 +76,7 @@ ProjectionTab::ProjectionTab(frmValHist& shell) : ValuationTab(shell) {
   connect_projection_events();
 }
 
-bool ProjectionTab::eventFilter(QObject* watched, QEvent* event) {
+bool ProjectionTab::tab_event(QObject* watched, QEvent* event) {
   if (projection_box_event(watched, event)) return true;
   return QWidget::eventFilter(watched, event);
 }

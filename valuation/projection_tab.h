@@ -60,7 +60,7 @@ class ProjectionTab : public ValuationTab {
   void Choose_Specific(const QString& years);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool tab_event(QObject* watched, QEvent* event) override;
 
  private:
   friend struct testing::ValuationTabControls;

@@ -103,7 +103,7 @@ void SensitivityTab::connect_events() {
 // Key presses go to the box's handler (a dropped key goes no further),
 // leaving a change box shows the change last applied unless the box was
 // applied.
-bool SensitivityTab::eventFilter(QObject* watched, QEvent* event) {
+bool SensitivityTab::tab_event(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (watched == ui_.txtNumberOfYears) {
     if (type == QEvent::KeyPress) {

@@ -64,7 +64,7 @@ class SensitivityTab : public ValuationTab {
   double WACC_Change() const;    // the WACC change per year, 0 when it is no number
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool tab_event(QObject* watched, QEvent* event) override;
 
  private:
   friend struct testing::ValuationTabControls;

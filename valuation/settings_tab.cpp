@@ -206,7 +206,7 @@ void SettingsTab::connect_events() {
   }
 }
 
-bool SettingsTab::eventFilter(QObject* watched, QEvent* event) {
+bool SettingsTab::tab_event(QObject* watched, QEvent* event) {
   if (end_value_event(watched, event)) return true;
   for (int i = 0; i < 3; ++i) {
     if (watched != ui_.optReportType[static_cast<size_t>(i)]) continue;

@@ -124,7 +124,7 @@ class SettingsTab : public ValuationTab {
   std::string Perp_WACC_Text() const;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool tab_event(QObject* watched, QEvent* event) override;
 
  private:
   friend struct testing::ValuationTabControls;

@@ -106,7 +106,7 @@ void TargetTab::connect_events() {
 // Key presses go to the box's handler (a dropped key goes no further);
 // leaving an actual box shows the change last applied unless the box was
 // applied; a double click on a required change applies it as the actual.
-bool TargetTab::eventFilter(QObject* watched, QEvent* event) {
+bool TargetTab::tab_event(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   auto key_press = [&](const std::function<void(int16_t&)>& handler) {
     int16_t code = key_ascii(*static_cast<QKeyEvent*>(event));

@@ -81,7 +81,7 @@ class TargetTab : public ValuationTab {
   double Actual_WACC() const;    // the actual WACC change per year, 0 when it is no number
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool tab_event(QObject* watched, QEvent* event) override;
 
  private:
   friend struct testing::ValuationTabControls;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "busy_cursor.h"
 #include "graph_tab.h"
@@ -37,7 +38,12 @@ frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks lin
   connect_events();
 }
 
-frmValHist::~frmValHist() = default;
+// The tabs' controls go with the screen's widget, after this: their events
+// no longer reach the screen.
+frmValHist::~frmValHist() {
+  for (ValuationTab* tab : std::initializer_list<ValuationTab*>{settings_, graph_, projection_, print_, sensitivity_, target_})
+    tab->Screen_Closing();
+}
 
 void frmValHist::build() {
   SSTab1 = new QTabWidget(this);

@@ -9,6 +9,13 @@ namespace qv {
 ValuationTab::ValuationTab(frmValHist& shell)
     : shell_(shell), session_(shell), state_(shell.state()), view_(shell.view()) {}
 
+bool ValuationTab::eventFilter(QObject* watched, QEvent* event) {
+  if (screen_closing_) return QWidget::eventFilter(watched, event);
+  return tab_event(watched, event);
+}
+
+bool ValuationTab::tab_event(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
+
 void ValuationTab::on_event(const std::function<void()>& handler) { shell_.on_event(handler); }
 void ValuationTab::screen_work(const std::function<void()>& body) { shell_.screen_work(body); }
 void ValuationTab::rethrow_pending() { shell_.rethrow_pending(); }

@@ -30,8 +30,16 @@ struct ValuationTabControls;
 class ValuationTab : public QWidget {
  public:
   explicit ValuationTab(frmValHist& shell);
+  // The screen is going: the tab's controls no longer run its handlers.
+  void Screen_Closing() { screen_closing_ = true; }
 
  protected:
+  // The tab's controls' events (the tab filters them): true when the event
+  // is used up.
+  bool eventFilter(QObject* watched, QEvent* event) final;
+  virtual bool tab_event(QObject* watched, QEvent* event);
+  bool screen_closing() const { return screen_closing_; }
+
   void on_event(const std::function<void()>& handler);
   void screen_work(const std::function<void()>& body);
   void rethrow_pending();
@@ -49,6 +57,9 @@ class ValuationTab : public QWidget {
   ValuationSession& session_;
   AppState& state_;
   MainWindowView& view_;
+
+ private:
+  bool screen_closing_ = false;
 };
 
 }  // namespace qv
