@@ -64,8 +64,8 @@ struct TargetScreen {
 
 void BM_TargetTrial(benchmark::State& bench) {
   TargetScreen t;
-  t.controls(screen->projection()).txtNopat->setText("2.5");
-  t.controls(screen->projection()).txtCapital->setText("0");
+  controls(t.screen->projection()).txtNopat->setText("2.5");
+  controls(t.screen->projection()).txtCapital->setText("0");
   for (auto _ : bench) t.screen->Revalue_Constant_Projection();
 }
 BENCHMARK(BM_TargetTrial)->Unit(benchmark::kMillisecond);
@@ -74,7 +74,7 @@ void BM_TargetedPrice(benchmark::State& bench) {
   TargetScreen t;
   const std::string price = qv::format_number(t.current() * 1.1, qv::kPicRate);
   for (auto _ : bench) {
-    t.controls(screen->target()).txtTargetedPrice->setText(QString::fromStdString(price));
+    controls(t.screen->target()).txtTargetedPrice->setText(QString::fromStdString(price));
     int16_t enter = 13;
     t.screen->txtTargetedPrice_KeyPress(enter);
   }
