@@ -59,7 +59,9 @@ struct TargetScreen {
     int16_t enter = 13;
     screen->txtTargetNumberOfYears_KeyPress(enter);
   }
-  double current() const { return qv::leading_number(controls(screen->target()).txtTargetCurrentPrice->text().toStdString()); }
+  double current() const {
+    return qv::leading_number(controls(screen->target()).txtTargetCurrentPrice->text().toStdString());
+  }
 };
 
 void BM_TargetTrial(benchmark::State& bench) {

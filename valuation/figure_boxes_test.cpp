@@ -40,12 +40,15 @@ TEST_F(ValuationScreenTest, EveryBoxShowsItsLargestFigureWholeOrAsHashes) {
   s.show();
   const double points = controls(s.settings()).txtSharePrice[0]->font().pointSizeF();
   const std::vector<QLineEdit*> figures{
-      controls(s.sensitivity()).txtNopat1,         controls(s.sensitivity()).txtCapital1,          controls(s.sensitivity()).txtNopatInc,
-      controls(s.sensitivity()).txtCapitalInc,     controls(s.sensitivity()).txtWACCInc,           controls(s.sensitivity()).txtCurrentSharePrice,
-      controls(s.sensitivity()).txtNewSharePrice,  controls(s.target()).txtTargetCurrentPrice,     controls(s.target()).txtTargetedPrice,
-      controls(s.target()).txtTargetIncrement,     controls(s.target()).txtTargetNewSharePrice,    controls(s.target()).txtTargetOpenNopat,
-      controls(s.target()).txtTargetOpenCapital,   controls(s.target()).txtTargetNopat,            controls(s.target()).txtTargetCapital,
-      controls(s.target()).txtTargetWACC,          controls(s.settings()).txtSharePrice[0],        controls(s.settings()).txtSharePrice[1]};
+      controls(s.sensitivity()).txtNopat1,         controls(s.sensitivity()).txtCapital1,
+      controls(s.sensitivity()).txtNopatInc,       controls(s.sensitivity()).txtCapitalInc,
+      controls(s.sensitivity()).txtWACCInc,        controls(s.sensitivity()).txtCurrentSharePrice,
+      controls(s.sensitivity()).txtNewSharePrice,  controls(s.target()).txtTargetCurrentPrice,
+      controls(s.target()).txtTargetedPrice,       controls(s.target()).txtTargetIncrement,
+      controls(s.target()).txtTargetNewSharePrice, controls(s.target()).txtTargetOpenNopat,
+      controls(s.target()).txtTargetOpenCapital,   controls(s.target()).txtTargetNopat,
+      controls(s.target()).txtTargetCapital,       controls(s.target()).txtTargetWACC,
+      controls(s.settings()).txtSharePrice[0],     controls(s.settings()).txtSharePrice[1]};
   const QString widest = kWidestFigure;
   const QString larger = "34,125,783,483.40";                     // shrinks
   const QString largest = "-1,797,693,134,862,315,708,145.00";  // beyond any box

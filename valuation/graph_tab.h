@@ -27,8 +27,7 @@ class GraphTab : public ValuationTab {
   // The value axis of a report row: from min(0, the lowest) to the highest
   // value of the columns after the start, the "Future" column included.
   void Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const;
-  void Plot_Single_Graph(int RowNum, double Y_Max, double Y_Min, Chart& GraphToPlot,
-                         const std::string& GraphTitleStr);
+  void Plot_Single_Graph(int RowNum, double Y_Max, double Y_Min, Chart& GraphToPlot, const std::string& GraphTitleStr);
   void Plot_2_In_1(double Y_Max, double Y_Min, int ValueRow, int StatRow, const std::string& GraphTitleStr);
   // The graphs and the lists placed on the tab, `tab_width` pixels wide.
   void Arrange_Graphs(int tab_width_twips);

@@ -215,7 +215,8 @@ TEST_F(PriceTabAnswers, AsTheScreenDrivenSolversGaveThem) {
       note("capital", t.txtTargetChangeCapital);
       note("wacc", t.txtTargetChangeWACC);
       note("price", controls(s.settings()).txtSharePrice[0]);
-      for (int i = 6; i <= 11; ++i) note("result" + std::to_string(i), controls(s.settings()).Text1[static_cast<size_t>(i)]);
+      for (int i = 6; i <= 11; ++i)
+        note("result" + std::to_string(i), controls(s.settings()).Text1[static_cast<size_t>(i)]);
       trace_.push_back("progress=" + number_text(state_->company.ProgressValue));
       note_grid();
     }
@@ -288,7 +289,8 @@ TEST_F(PriceTabAnswers, EachRunRedrawsTheReportOnceUnderOneHourglass) {
     EXPECT_EQ(s.redraws, step.refused ? 0 : 1);
     EXPECT_EQ(cursor.pushes, step.refused ? 0 : 1);
     EXPECT_EQ(cursor.depth, 0);
-    EXPECT_EQ(controls(s.settings()).txtSharePrice[0]->text().toStdString(), format_number(s.valuation_price(), kPicRate));
+    EXPECT_EQ(controls(s.settings()).txtSharePrice[0]->text().toStdString(),
+              format_number(s.valuation_price(), kPicRate));
   }
   set_busy_cursor(before);
 }

@@ -57,8 +57,8 @@ bool frmValHist::wacc_limit_refuses(float w) {
     const std::optional<double> n = parse_numeric_text(projection_->Constant_Periods_Text());
     if (!n || *n < 1 || *n > kMaxProjPeriods || *n != std::floor(*n)) return false;
     const float W = cell_to_single(valuation_cell(14, state_.company.NumYrs));
-    MaxWACCReduction = static_cast<float>(
-        Growth_Limit(W, 0, static_cast<int>(*n), e.GrowMonths, nullptr, kLowestPerpetuityWACC));
+    MaxWACCReduction =
+        static_cast<float>(Growth_Limit(W, 0, static_cast<int>(*n), e.GrowMonths, nullptr, kLowestPerpetuityWACC));
     because = " This is because the WACC % cannot come down to 0.";
   }
   if (!(w < MaxWACCReduction)) return false;

@@ -685,8 +685,10 @@ TEST_F(StoredTargetResultsOnScreen, ComputedResultsStandUntilTheCompanyIsOpenedA
   enter = 13;
   s->txtTargetedPrice_KeyPress(enter);
   std::vector<std::string> computed;
-  for (QLineEdit* box : {controls(s->settings()).Text1[6], controls(s->settings()).Text1[7], controls(s->settings()).Text1[8], controls(s->settings()).Text1[9],
-                         controls(s->settings()).Text1[10], controls(s->settings()).Text1[11], controls(s->settings()).Text2, controls(s->settings()).Text3})
+  for (QLineEdit* box :
+       {controls(s->settings()).Text1[6], controls(s->settings()).Text1[7], controls(s->settings()).Text1[8],
+        controls(s->settings()).Text1[9], controls(s->settings()).Text1[10], controls(s->settings()).Text1[11],
+        controls(s->settings()).Text2, controls(s->settings()).Text3})
     computed.push_back(text(box));
   EXPECT_EQ(computed[0], "8.00");
   EXPECT_EQ(computed[6], "3");
@@ -697,8 +699,10 @@ TEST_F(StoredTargetResultsOnScreen, ComputedResultsStandUntilTheCompanyIsOpenedA
   plain_->Form_Load();
   s = plain_.get();
   std::vector<std::string> shown;
-  for (QLineEdit* box : {controls(s->settings()).Text1[6], controls(s->settings()).Text1[7], controls(s->settings()).Text1[8], controls(s->settings()).Text1[9],
-                         controls(s->settings()).Text1[10], controls(s->settings()).Text1[11], controls(s->settings()).Text2, controls(s->settings()).Text3})
+  for (QLineEdit* box :
+       {controls(s->settings()).Text1[6], controls(s->settings()).Text1[7], controls(s->settings()).Text1[8],
+        controls(s->settings()).Text1[9], controls(s->settings()).Text1[10], controls(s->settings()).Text1[11],
+        controls(s->settings()).Text2, controls(s->settings()).Text3})
     shown.push_back(text(box));
   EXPECT_EQ(shown, computed);
   // What the save stores.

@@ -43,8 +43,8 @@ class PrintTab : public ValuationTab {
   void Print_Page_Header(int16_t PageNum, int16_t NumPages);
   void Print_Report_Title(const std::string& Title, double Y);
   double Print_Column_Headings(const Table& PrintArr, int16_t first_col, int16_t last_col, double Y);
-  void Print_Report_Line(const Table& PrintArr, const std::string& Caption, int a, int b, int Row, double Y,
-                         bool Bold, std::string_view Format);
+  void Print_Report_Line(const Table& PrintArr, const std::string& Caption, int a, int b, int Row, double Y, bool Bold,
+                         std::string_view Format);
   void Print_Rule(double x1, double x2, double y1, double y2, int width);
 
   // ---- Start-up ----

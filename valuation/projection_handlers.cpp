@@ -19,18 +19,18 @@
 #include "form_helpers.h"
 #include "number_format.h"
 #include "projection_screen.h"
+#include "projection_tab.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
+#include "refusal.h"
 #include "screen_support.h"
-#include "valuation_periods.h"
-#include "valuation_projection.h"
-#include "projection_tab.h"
 #include "sensitivity_tab.h"
 #include "target_tab.h"
+#include "valuation_periods.h"
+#include "valuation_projection.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
 #include "valuation_table.h"
-#include "refusal.h"
 
 namespace qv {
 
@@ -43,7 +43,6 @@ constexpr const char* kYearsOutOfRange =
     "that it is only between 1 and 20, inclusive, then try again.";
 
 void show_years_out_of_range() { message_box(kYearsOutOfRange, MsgButtons::Ok, MsgIcon::Information, "Invalid Year"); }
-
 
 // A number of periods as a 16-bit whole number; nothing beyond that range.
 std::optional<int16_t> whole_periods(double v) {
@@ -63,9 +62,9 @@ int32_t shares_of(const Cell& cell) {
 // ---- The boxes ----
 
 void ProjectionTab::connect_projection_events() {
-  for (QWidget* w : std::initializer_list<QWidget*>{ui_.txtNumYears, ui_.txtNopat, ui_.txtCapital,
-                                                    ui_.txtNumYearToProject, ui_.optProjectionMethod[0],
-                                                    ui_.optProjectionMethod[1]})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ui_.txtNumYears, ui_.txtNopat, ui_.txtCapital, ui_.txtNumYearToProject,
+                                       ui_.optProjectionMethod[0], ui_.optProjectionMethod[1]})
     w->installEventFilter(this);
 }
 

@@ -360,7 +360,8 @@ TEST_F(ProjectionScreenTest, ConstantProjectionFromTheProjectButton) {
   EXPECT_EQ(settings().ProjectionMethod, 1);
   EXPECT_DOUBLE_EQ(settings().Nopat, 5);
   EXPECT_EQ(s.SSTab1->currentIndex(), 0);
-  EXPECT_EQ(controls(s.settings()).cboEndDate->itemText(controls(s.settings()).cboEndDate->count() - 1).toStdString(), "Dec - 2007");
+  EXPECT_EQ(controls(s.settings()).cboEndDate->itemText(controls(s.settings()).cboEndDate->count() - 1).toStdString(),
+            "Dec - 2007");
   EXPECT_TRUE(is_true(state_->engine.RunFlags.ProjectPressed));
   EXPECT_FALSE(is_true(state_->engine.RunFlags.ConstProjectPressed));
 

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "number_format.h"
 #include "engine_state.h"
+#include "number_format.h"
 #include "screen_support.h"
 #include "tab_controls.h"
 #include "valuation_screen.h"

@@ -13,15 +13,15 @@
 
 #include "price_tab_support.h"
 #include "range_dates.h"
+#include "refusal.h"
 #include "screen_support.h"
+#include "sensitivity_tab.h"
+#include "settings_tab.h"
 #include "spin_button.h"
 #include "statement_item.h"
 #include "target_solver.h"
-#include "sensitivity_tab.h"
-#include "settings_tab.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
-#include "refusal.h"
 
 namespace qv {
 

@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,11 +12,11 @@
 #include <functional>
 #include <utility>
 
-#include "spin_button.h"
 #include "entry_checks.h"
 #include "form_helpers.h"
 #include "screen_support.h"
 #include "settings_tab.h"
+#include "spin_button.h"
 #include "tab_controls.h"
 #include "valuation_screen.h"
 
@@ -147,9 +147,9 @@ void SensitivityTab::Mark_Negative_Capital() {
 }
 
 void SensitivityTab::Lock_Boxes() {
-  for (QLineEdit* box : {ui_.txtStartDate, ui_.txtEndDate, ui_.txtCurrentSharePrice, ui_.txtNewSharePrice,
-                         ui_.txtNopat1, ui_.txtNopatInc, ui_.txtCapital1, ui_.txtCapitalInc, ui_.txtWACC1,
-                         ui_.txtWACCInc})
+  for (QLineEdit* box :
+       {ui_.txtStartDate, ui_.txtEndDate, ui_.txtCurrentSharePrice, ui_.txtNewSharePrice, ui_.txtNopat1,
+        ui_.txtNopatInc, ui_.txtCapital1, ui_.txtCapitalInc, ui_.txtWACC1, ui_.txtWACCInc})
     Lock_TextBox(*box);
 }
 

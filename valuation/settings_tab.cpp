@@ -2,9 +2,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,10 +21,10 @@
 #include "report_table.h"
 #include "screen_support.h"
 #include "stored_target_results.h"
+#include "tab_controls.h"
 #include "target_results.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
-#include "tab_controls.h"
 
 namespace qv {
 
@@ -72,10 +72,10 @@ void SettingsTab::build_valuations_frame() {
   grid->addWidget(ui_.cboNameList, 1, 3);
 
   grid->addWidget(caption("Choose End-Value Method :"), 2, 0, 1, 2);
-  ui_.perpetuity_group = option_group(ui_.optPerpetuity, "optPerpetuity",
-                                    {"NOPAT in perpetuity", "EcROCE in perpetuity", "Growth in perpetuity (%)",
-                                     "Realised End Capital Value"},
-                                    ui_.fraValuations);
+  ui_.perpetuity_group = option_group(
+      ui_.optPerpetuity, "optPerpetuity",
+      {"NOPAT in perpetuity", "EcROCE in perpetuity", "Growth in perpetuity (%)", "Realised End Capital Value"},
+      ui_.fraValuations);
   for (int i = 0; i < 4; ++i) grid->addWidget(ui_.optPerpetuity[static_cast<size_t>(i)], 3 + i, 0, 1, 2);
   ui_.txtGrowth = text_box("txtGrowth", 8);
   auto* growth = new QHBoxLayout;
@@ -123,7 +123,8 @@ void SettingsTab::build_report_frame() {
   auto* grid = new QGridLayout(ui_.fraReport);
   auto* types = new QHBoxLayout;
   types->addWidget(caption("Show in report the data of :"));
-  ui_.report_type_group = option_group(ui_.optReportType, "optReportType", {"Value", "Both", "Statutory "}, ui_.fraReport);
+  ui_.report_type_group =
+      option_group(ui_.optReportType, "optReportType", {"Value", "Both", "Statutory "}, ui_.fraReport);
   for (QRadioButton* option : ui_.optReportType) types->addWidget(option);
   types->addStretch();
   grid->addLayout(types, 0, 0, 1, 4);
@@ -216,8 +217,7 @@ bool SettingsTab::tab_event(QObject* watched, QEvent* event) {
       on_event([this, i] { optReportType_LostFocus(i); });
     return QWidget::eventFilter(watched, event);
   }
-  if (event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+  if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
     QComboBox* start = ui_.cboStartDate;
     QComboBox* end = ui_.cboEndDate;
     if (watched == start || watched == start->lineEdit()) on_event([this] { cboStartDate_LostFocus(); });

@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "figure_box.h"

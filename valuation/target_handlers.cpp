@@ -17,23 +17,22 @@
 #include "open_company_codes.h"
 #include "price_tab_support.h"
 #include "progress_bar.h"
+#include "projection_tab.h"
 #include "quarvel_gen_func.h"
+#include "refusal.h"
 #include "screen_support.h"
+#include "settings_tab.h"
 #include "stored_target_results.h"
 #include "target_results.h"
 #include "target_solver.h"
-#include "projection_tab.h"
-#include "settings_tab.h"
 #include "target_tab.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
-#include "refusal.h"
 
 namespace qv {
 
 using namespace price_tabs;
 using valuation_screen::q;
-
 
 void TargetTab::Null_Period_Error() {
   edit_check(
@@ -107,10 +106,10 @@ void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
     frmValHist::RedrawOnce once(shell_);
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
-    for (QLineEdit* box : {ui_.txtTargetIncrement, ui_.txtTargetedPrice, ui_.txtTargetNewSharePrice,
-                           ui_.txtTargetChangeNopat, ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC,
-                           ui_.txtTargetActualNopat, ui_.txtTargetActualCapital, ui_.txtTargetActualWACC,
-                           ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC})
+    for (QLineEdit* box :
+         {ui_.txtTargetIncrement, ui_.txtTargetedPrice, ui_.txtTargetNewSharePrice, ui_.txtTargetChangeNopat,
+          ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC, ui_.txtTargetActualNopat, ui_.txtTargetActualCapital,
+          ui_.txtTargetActualWACC, ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC})
       box->clear();
     shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
     f.TargetPeriodsTyped = kTrue;
@@ -171,8 +170,7 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
     set_text(*ui_.txtTargetIncrement, format_number(*T - *current, kPicRate));
     set_text(price, format_number(*T, kPicRate));
     for (QLineEdit* box : {ui_.txtTargetActualNopat, ui_.txtTargetActualCapital, ui_.txtTargetActualWACC,
-                           ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC,
-                           ui_.txtTargetNewSharePrice})
+                           ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC, ui_.txtTargetNewSharePrice})
       box->clear();
     RunGuard down(view_, {&f.TargetWACCRun, &f.TargetProjRun, &f.TargetActualRun, &f.TargetBaseRun,
                           &f.TargetSolving, &f.TargetWACCFloor, &f.SensitivityRun});
@@ -205,15 +203,15 @@ TargetTab::ActualBoxRefs TargetTab::actual_refs(Box b) {
   ValuationSession& v = session_;
   switch (b) {
     case Box::Nopat:
-      return {ui_.txtTargetActualNopat, ui_.txtTargetChangeNopat, ui_.txtTargetOpenNopat, ui_.txtTargetNopat,
-              &v.SavedActualNopat, &v.ActualNopatEntered};
+      return {ui_.txtTargetActualNopat, ui_.txtTargetChangeNopat, ui_.txtTargetOpenNopat,
+              ui_.txtTargetNopat,       &v.SavedActualNopat,      &v.ActualNopatEntered};
     case Box::Capital:
       return {ui_.txtTargetActualCapital, ui_.txtTargetChangeCapital, ui_.txtTargetOpenCapital,
-              ui_.txtTargetCapital, &v.SavedActualCapital, &v.ActualCapitalEntered};
+              ui_.txtTargetCapital,       &v.SavedActualCapital,      &v.ActualCapitalEntered};
     case Box::WACC: break;
   }
-  return {ui_.txtTargetActualWACC, ui_.txtTargetChangeWACC, ui_.txtTargetOpenWACC, ui_.txtTargetWACC,
-          &v.SavedActualWACC, &v.ActualWACCEntered};
+  return {ui_.txtTargetActualWACC, ui_.txtTargetChangeWACC, ui_.txtTargetOpenWACC,
+          ui_.txtTargetWACC,       &v.SavedActualWACC,      &v.ActualWACCEntered};
 }
 
 void TargetTab::Target_Actual_Change(TargetBox b) { *actual_refs(b).entered = kFalse; }

@@ -13,13 +13,13 @@
 #include "form_helpers.h"
 #include "price_tab_support.h"
 #include "progress_bar.h"
+#include "projection_tab.h"
 #include "screen_support.h"
+#include "settings_tab.h"
 #include "target_solver.h"
+#include "target_tab.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
-#include "projection_tab.h"
-#include "settings_tab.h"
-#include "target_tab.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
 
@@ -163,8 +163,7 @@ void TargetTab::solve_target(int which) {
       session_.MaxWACCReduction = static_cast<float>(e.GrowRate);
       return e.GrowRate;
     };
-    const TargetSolution s =
-        Solve_Target({driver, T, start, shell_.settings().Growth_End_Value()}, hooks);
+    const TargetSolution s = Solve_Target({driver, T, start, shell_.settings().Growth_End_Value()}, hooks);
     // The last trial once more in full: the screen's boxes and lists as that
     // trial leaves them.
     if (last_constant_quick) Revalue_Constant_Projection();
@@ -240,8 +239,10 @@ void TargetTab::apply_target_actual(TargetBox b) {
   if (b == TargetBox::WACC) {
     // The Sensitivity tab's change boxes count as confirmed when the Target
     // tab's actual change of their item is not 0.
-    if (!is_true(session_.NegativeNopat)) session_.NopatChangeEntered = to_vb(number_in(*ui_.txtTargetActualNopat) != 0);
-    if (!is_true(session_.NegativeCapital)) session_.CapitalChangeEntered = to_vb(number_in(*ui_.txtTargetActualCapital) != 0);
+    if (!is_true(session_.NegativeNopat))
+      session_.NopatChangeEntered = to_vb(number_in(*ui_.txtTargetActualNopat) != 0);
+    if (!is_true(session_.NegativeCapital))
+      session_.CapitalChangeEntered = to_vb(number_in(*ui_.txtTargetActualCapital) != 0);
   }
   change_of(b) = number_in(*boxes[static_cast<int>(b)]);
   for (TargetBox d : {TargetBox::Nopat, TargetBox::Capital, TargetBox::WACC}) {
@@ -298,7 +299,8 @@ void TargetTab::retarget(TargetBox b) {
                                              : ui_.txtTargetActualWACC;
   if (b != TargetBox::Nopat && blank(*own)) return;
   // An item whose opening figure is negative is never solved.
-  if ((b == TargetBox::Nopat && is_true(session_.NegativeNopat)) || (b == TargetBox::Capital && is_true(session_.NegativeCapital)))
+  if ((b == TargetBox::Nopat && is_true(session_.NegativeNopat)) ||
+      (b == TargetBox::Capital && is_true(session_.NegativeCapital)))
     return;
   f.TargetNopatPct = b == TargetBox::Nopat ? 0 : number_in(*ui_.txtTargetActualNopat);
   f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*ui_.txtTargetActualCapital);

@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,13 +12,13 @@
 #include <functional>
 #include <utility>
 
-#include "spin_button.h"
 #include "app_state.h"
 #include "entry_checks.h"
 #include "form_helpers.h"
 #include "number_format.h"
 #include "screen_support.h"
 #include "settings_tab.h"
+#include "spin_button.h"
 #include "tab_controls.h"
 #include "valuation_screen.h"
 
@@ -146,8 +146,7 @@ void TargetTab::Show_Opening_Data(const QString& nopat, const QString& capital, 
 }
 
 void TargetTab::Mark_Negative_Nopat() {
-  for (QLineEdit* box : {ui_.txtTargetOpenNopat, ui_.txtTargetChangeNopat, ui_.txtTargetNopat})
-    Lock_TextBox_Red(*box);
+  for (QLineEdit* box : {ui_.txtTargetOpenNopat, ui_.txtTargetChangeNopat, ui_.txtTargetNopat}) Lock_TextBox_Red(*box);
   ui_.spnNopatTarget->setEnabled(false);
 }
 
@@ -167,10 +166,10 @@ void TargetTab::Lock_Boxes() {
 }
 
 void TargetTab::Clear_Target_Boxes() {
-  for (QLineEdit* box : {ui_.txtTargetIncrement, ui_.txtTargetedPrice, ui_.txtTargetNewSharePrice,
-                         ui_.txtTargetChangeNopat, ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC,
-                         ui_.txtTargetActualNopat, ui_.txtTargetActualCapital, ui_.txtTargetActualWACC,
-                         ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC})
+  for (QLineEdit* box :
+       {ui_.txtTargetIncrement, ui_.txtTargetedPrice, ui_.txtTargetNewSharePrice, ui_.txtTargetChangeNopat,
+        ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC, ui_.txtTargetActualNopat, ui_.txtTargetActualCapital,
+        ui_.txtTargetActualWACC, ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC})
     box->clear();
 }
 

@@ -14,11 +14,11 @@
 #include "form_helpers.h"
 #include "number_format.h"
 #include "prompter.h"
+#include "refusal.h"
 #include "screen_support.h"
 #include "settings_tab.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
-#include "refusal.h"
 
 namespace qv {
 
@@ -256,8 +256,8 @@ bool SettingsTab::end_value_event(QObject* watched, QEvent* event) {
   QLineEdit* const perp_wacc = ui_.txtPerpWACC;
   QLineEdit* const growth = ui_.txtGrowth;
   QLineEdit* const stat_swc = ui_.txtStatNominatedSWC;
-  const bool ours = watched == perp_wacc || watched == growth || watched == ui_.txtValEV ||
-                    watched == ui_.txtStatEV || watched == stat_swc;
+  const bool ours = watched == perp_wacc || watched == growth || watched == ui_.txtValEV || watched == ui_.txtStatEV ||
+                    watched == stat_swc;
   if (!ours || !shell_.loaded()) return false;
   switch (event->type()) {
     case QEvent::FocusIn:
@@ -317,7 +317,9 @@ bool SettingsTab::End_Value_Chosen(int index) const {
   return ui_.optPerpetuity.at(static_cast<size_t>(index))->isChecked();
 }
 
-void SettingsTab::Select_End_Value_Method(int index) { select_option(*ui_.optPerpetuity.at(static_cast<size_t>(index))); }
+void SettingsTab::Select_End_Value_Method(int index) {
+  select_option(*ui_.optPerpetuity.at(static_cast<size_t>(index)));
+}
 
 bool SettingsTab::Growth_End_Value() const { return ui_.optPerpetuity[2]->isChecked(); }
 

@@ -144,7 +144,8 @@ TEST_F(EndValueTest, RealisedEndValueUnticksTheOverwriteAndRevaluesTwice) {
   EXPECT_FALSE(controls(s.settings()).chkOverwriteWACC->isChecked());
   EXPECT_FALSE(is_true(settings().OverwriteDefaultWACC));
   EXPECT_TRUE(locked_cyan(*controls(s.settings()).txtPerpWACC));
-  EXPECT_EQ(text(controls(s.settings()).txtPerpWACC), format_cell(state_->engine.ValuationArr(14, s.EndYearInd), "#0.00"));
+  EXPECT_EQ(text(controls(s.settings()).txtPerpWACC),
+            format_cell(state_->engine.ValuationArr(14, s.EndYearInd), "#0.00"));
   EXPECT_EQ(s.refreshes, 2);
   // Back to NOPAT: the box can be ticked again.
   controls(s.settings()).optPerpetuity[0]->click();

@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <algorithm>
 
-#include "number_format.h"
 #include "graph_tab.h"
+#include "number_format.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
 
@@ -111,7 +111,7 @@ void GraphTab::Update_Graph() {
 }
 
 void GraphTab::Plot_Single_Graph(int RowNum, double Y_Max, double Y_Min, Chart& GraphToPlot,
-                                   const std::string& GraphTitleStr) {
+                                 const std::string& GraphTitleStr) {
   const Table& data = session_.report.ReportData;
   const int n = std::min(Report_Columns(session_.report_choice()), data.cols());
   GraphToPlot.set_draw_action(kDrawClear);

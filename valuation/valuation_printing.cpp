@@ -13,16 +13,16 @@
 #include <functional>
 
 #include "busy_cursor.h"
+#include "graph_tab.h"
 #include "local_clock.h"
 #include "number_format.h"
 #include "page_target.h"
 #include "print_run.h"
+#include "print_tab.h"
 #include "progress_bar.h"
 #include "prompter.h"
 #include "qv_error.h"
 #include "report_printing.h"
-#include "graph_tab.h"
-#include "print_tab.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
 
@@ -197,8 +197,7 @@ Table PrintTab::Load_Print_Array(int a, int b, int c, int d) const {
 }
 
 void PrintTab::Print_Valuation_Page(const Table& PrintArr, int first_row, int last_row, int16_t PageNum,
-                                      int16_t NumPages, int16_t first_col, int16_t last_col,
-                                      const std::string& Title) {
+                                    int16_t NumPages, int16_t first_col, int16_t last_col, const std::string& Title) {
   PageTarget& pr = printer();
   const double g = round_half_even(pr.scale_height() / 60);
   double Y = 3 * g;
@@ -253,7 +252,7 @@ double PrintTab::Print_Column_Headings(const Table& PrintArr, int16_t first_col,
 }
 
 void PrintTab::Print_Report_Line(const Table& PrintArr, const std::string& Caption, int a, int b, int Row, double Y,
-                                   bool Bold, std::string_view Format) {
+                                 bool Bold, std::string_view Format) {
   PageTarget& pr = printer();
   std::string caption = Caption;
   if (!caption.empty() && caption.front() == '*') caption.erase(0, 1);

@@ -13,16 +13,16 @@
 #include <initializer_list>
 
 #include "busy_cursor.h"
-#include "graph_tab.h"
-#include "print_tab.h"
-#include "projection_tab.h"
-#include "settings_tab.h"
 #include "command_boundary.h"
+#include "graph_tab.h"
 #include "notifier.h"
 #include "number_format.h"
+#include "print_tab.h"
+#include "projection_tab.h"
 #include "range_dates.h"
 #include "report_grid.h"
 #include "screen_support.h"
+#include "settings_tab.h"
 #include "statement_item.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
@@ -41,7 +41,8 @@ frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks lin
 // The tabs' controls go with the screen's widget, after this: their events
 // no longer reach the screen.
 frmValHist::~frmValHist() {
-  for (ValuationTab* tab : std::initializer_list<ValuationTab*>{settings_, graph_, projection_, print_, sensitivity_, target_})
+  for (ValuationTab* tab :
+       std::initializer_list<ValuationTab*>{settings_, graph_, projection_, print_, sensitivity_, target_})
     tab->Screen_Closing();
 }
 

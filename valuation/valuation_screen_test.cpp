@@ -139,12 +139,13 @@ TEST_F(ValuationScreenTest, NegativeOpeningDataTurnsItsBoxesRed) {
     const bool nopat_red = c.nopat < 0, capital_red = c.capital < 0;
     EXPECT_EQ(is_true(s.NegativeNopat), nopat_red);
     EXPECT_EQ(is_true(s.NegativeCapital), capital_red);
-    for (const QLineEdit* box : {controls(s.sensitivity()).txtNopat1, controls(s.sensitivity()).txtNopatChange, controls(s.sensitivity()).txtNopatInc,
-                                 controls(s.target()).txtTargetOpenNopat, controls(s.target()).txtTargetChangeNopat, controls(s.target()).txtTargetNopat})
+    for (const QLineEdit* box : {controls(s.sensitivity()).txtNopat1, controls(s.sensitivity()).txtNopatChange,
+                                 controls(s.sensitivity()).txtNopatInc, controls(s.target()).txtTargetOpenNopat,
+                                 controls(s.target()).txtTargetChangeNopat, controls(s.target()).txtTargetNopat})
       EXPECT_EQ(locked_red(*box), nopat_red) << box->objectName().toStdString() << " " << c.nopat;
-    for (const QLineEdit* box :
-         {controls(s.sensitivity()).txtCapital1, controls(s.sensitivity()).txtCapitalChange, controls(s.sensitivity()).txtCapitalInc,
-          controls(s.target()).txtTargetOpenCapital, controls(s.target()).txtTargetChangeCapital, controls(s.target()).txtTargetCapital})
+    for (const QLineEdit* box : {controls(s.sensitivity()).txtCapital1, controls(s.sensitivity()).txtCapitalChange,
+                                 controls(s.sensitivity()).txtCapitalInc, controls(s.target()).txtTargetOpenCapital,
+                                 controls(s.target()).txtTargetChangeCapital, controls(s.target()).txtTargetCapital})
       EXPECT_EQ(locked_red(*box), capital_red) << box->objectName().toStdString() << " " << c.capital;
     EXPECT_EQ(controls(s.sensitivity()).spnNopatInc->isEnabled(), !nopat_red);
     EXPECT_EQ(controls(s.target()).spnNopatTarget->isEnabled(), !nopat_red);
@@ -184,8 +185,9 @@ TEST_F(ValuationScreenTest, HelpTopicsOfTheCountry) {
       QApplication::sendEvent(focus ? focus : static_cast<QWidget*>(&s), &f1);
     };
     press_f1(nullptr);
-    for (QWidget* w : std::initializer_list<QWidget*>{controls(s.settings()).cboEndDate, controls(s.projection()).txtNopat,
-                                                      controls(s.print()).cboPrintData, controls(s.sensitivity()).txtPercentChange})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{controls(s.settings()).cboEndDate, controls(s.projection()).txtNopat,
+                                         controls(s.print()).cboPrintData, controls(s.sensitivity()).txtPercentChange})
       press_f1(w);
     set_help_handler(previous);
     EXPECT_EQ(shown, c.topics) << c.country;

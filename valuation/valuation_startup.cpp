@@ -12,13 +12,13 @@
 #include "country_code.h"
 #include "form_helpers.h"
 #include "number_format.h"
-#include "range_dates.h"
-#include "screen_support.h"
-#include "spin_button.h"
-#include "valuation_periods.h"
 #include "print_tab.h"
 #include "projection_tab.h"
+#include "range_dates.h"
+#include "screen_support.h"
 #include "settings_tab.h"
+#include "spin_button.h"
+#include "valuation_periods.h"
 #include "valuation_screen.h"
 
 namespace qv {

@@ -24,7 +24,6 @@ void ValuationTab::select_option(QAbstractButton& option) { shell_.select_option
 void ValuationTab::set_ticked(QCheckBox& box, bool ticked) { shell_.set_ticked(box, ticked); }
 const Cell& ValuationTab::valuation_cell(int item, int col) const { return shell_.valuation_cell(item, col); }
 
-
 bool ValuationTab::wacc_limit_refuses(float w, QLineEdit& box) {
   if (!shell_.wacc_limit_refuses(w)) return false;
   box.clear();

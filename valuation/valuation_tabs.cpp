@@ -16,16 +16,16 @@
 #include "country_code.h"
 #include "entry_checks.h"
 #include "form_helpers.h"
-#include "number_format.h"
-#include "prompter.h"
-#include "qt_chart.h"
-#include "screen_support.h"
-#include "valuation_screen.h"
 #include "graph_tab.h"
+#include "number_format.h"
 #include "print_tab.h"
 #include "projection_tab.h"
+#include "prompter.h"
+#include "qt_chart.h"
 #include "range_dates.h"
+#include "screen_support.h"
 #include "settings_tab.h"
+#include "valuation_screen.h"
 
 namespace qv {
 
