@@ -3,8 +3,9 @@
 // method, report title, end value, perpetuity WACC, growth, end values) and
 // the frame "Report" (report type, share prices, summary and target-result
 // boxes), with their handlers. Its files:
-//   settings_tab.cpp          the controls, their events, the start-up and
-//                             the report's boxes;
+//   settings_tab.cpp          the controls, their events and the start-up;
+//   settings_report_boxes.cpp the share prices, the summary boxes and the
+//                             target results;
 //   valuation_selectors.cpp   date lists, method, report title, report type;
 //   valuation_end_values.cpp  the end-value method, perpetuity WACC, growth
 //                             and realised end values, the current end

@@ -25,7 +25,8 @@
 //                           report_table.h);
 //   price_tab_routines.cpp  the routines the Sensitivity and Target tabs
 //                           share (the base projection, the specific
-//                           change, the range's end).
+//                           change, the range's end, the WACC limit);
+//   valuation_tab_handlers.cpp the screen's handlers that run a tab's own.
 // Handlers that other handlers run are virtual, so tests can watch them;
 // the shell's handler of a tab runs the tab's own.
 //
