@@ -33,9 +33,9 @@ GraphTab::GraphTab(frmValHist& shell) : ValuationTab(shell) {
   t.cboGraphStyle->addItems({"2D Bar", "3D Bar", "Line"});
   t.cboGraphStyle->setCurrentIndex(-1);
   connect(t.cboGraphType, &QComboBox::currentIndexChanged, this,
-          [this] { on_event([this] { shell_.cboGraphType_Click(); }); });
+          [this] { shell_.on_event([this] { shell_.cboGraphType_Click(); }); });
   connect(t.cboGraphStyle, &QComboBox::currentIndexChanged, this,
-          [this] { on_event([this] { shell_.cboGraphStyle_Click(); }); });
+          [this] { shell_.on_event([this] { shell_.cboGraphStyle_Click(); }); });
 }
 
 // The graphs follow the tab's size, also when it is laid out while another
@@ -81,11 +81,11 @@ std::vector<Chart*> GraphTab::Shown_Graphs() const {
   }
 }
 
-void GraphTab::Choose_3D_Bar() { select_entry(*ui_.cboGraphStyle, 1); }
+void GraphTab::Choose_3D_Bar() { shell_.select_entry(*ui_.cboGraphStyle, 1); }
 
 void GraphTab::Fill_Graph_Types(const QStringList& entries) { refill(*ui_.cboGraphType, entries); }
 
-void GraphTab::Choose_First_Graph_Type() { select_entry(*ui_.cboGraphType, 0); }
+void GraphTab::Choose_First_Graph_Type() { shell_.select_entry(*ui_.cboGraphType, 0); }
 
 GraphPlaces Arrange_Graphs(int tab_width, int graph_top, int list_top) {
   auto whole = [](double v) { return static_cast<int>(round_half_even(v)); };

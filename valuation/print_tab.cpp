@@ -11,6 +11,7 @@
 
 #include "screen_support.h"
 #include "tab_controls.h"
+#include "valuation_screen.h"
 
 namespace qv {
 
@@ -39,20 +40,20 @@ PrintTab::PrintTab(frmValHist& shell) : ValuationTab(shell) {
   buttons->addStretch();
   layout->addLayout(buttons);
   layout->addStretch();
-  connect(t.cmdPrint, &QPushButton::clicked, this, [this] { on_event([this] { cmdPrint_Click(); }); });
-  connect(t.cmdPrinterSetup, &QPushButton::clicked, this, [this] { on_event([this] { cmdPrinterSetup_Click(); }); });
+  connect(t.cmdPrint, &QPushButton::clicked, this, [this] { shell_.on_event([this] { cmdPrint_Click(); }); });
+  connect(t.cmdPrinterSetup, &QPushButton::clicked, this, [this] { shell_.on_event([this] { cmdPrinterSetup_Click(); }); });
 }
 
 void PrintTab::Load_Choices() {
   ui_.optPrint[1]->setChecked(true);
   refill(*ui_.cboPrintData, {"Value Data"});
-  select_entry(*ui_.cboPrintData, 0);
+  shell_.select_entry(*ui_.cboPrintData, 0);
 }
 
 void PrintTab::Set_Help_Context_IDs(int topic) { ui_.cboPrintData->setProperty(kHelpProperty, topic); }
 
 void PrintTab::Fill_Data_List(const QStringList& entries) { refill(*ui_.cboPrintData, entries); }
 
-void PrintTab::Choose_First_Data() { select_entry(*ui_.cboPrintData, 0); }
+void PrintTab::Choose_First_Data() { shell_.select_entry(*ui_.cboPrintData, 0); }
 
 }  // namespace qv

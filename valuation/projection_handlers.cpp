@@ -110,7 +110,7 @@ bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
   Controls& t = ui_;
   for (int i = 0; i < 2; ++i) {
     if (watched == t.optProjectionMethod[static_cast<size_t>(i)] && event->type() == QEvent::MouseButtonPress) {
-      on_event([this, i] { optProjectionMethod_MouseDown(i); });
+      shell_.on_event([this, i] { optProjectionMethod_MouseDown(i); });
       return true;
     }
   }
@@ -131,7 +131,7 @@ bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
       bool kept = true;
-      on_event([&] { kept = years ? leave_years_box(*box) : leave_rate_box(*box); });
+      shell_.on_event([&] { kept = years ? leave_years_box(*box) : leave_rate_box(*box); });
       if (!kept)
         QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
       return false;
@@ -158,7 +158,7 @@ bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
 // ---- Project ----
 
 void ProjectionTab::cmdProject_Click() {
-  screen_work([this] {
+  shell_.screen_work([this] {
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     Projection_Settings& ps = state_.engine.ProjectionSettings;
     f.ProjectPressed = kTrue;
@@ -187,7 +187,7 @@ void ProjectionTab::Clear_Projected_Valuation_Columns() {
 }
 
 void ProjectionTab::Process_Constant_Projection() {
-  screen_work([this] {
+  shell_.screen_work([this] {
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
@@ -218,13 +218,13 @@ void ProjectionTab::Process_Constant_Projection() {
     }
     shell_.Update_Details();
     if (!is_true(session_.ProjectFromTab)) shell_.SSTab1->setCurrentIndex(0);
-    rethrow_pending();
+    shell_.rethrow_pending();
     if (is_true(e.RunFlags.ConstProjectPressed)) shell_.cboStartDate_Click();
   });
 }
 
 void ProjectionTab::Process_Specific_Projection() {
-  screen_work([this] {
+  shell_.screen_work([this] {
     frmValHist::RedrawOnce once(shell_);
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
@@ -305,7 +305,7 @@ void ProjectionTab::Process_Specific_Projection() {
     links.set_TargetNewSharePrice = [this](const std::string& t) { shell_.target().Show_New_Share_Price(q(t)); };
     links.show_tab = [this](int tab) {
       shell_.SSTab1->setCurrentIndex(tab);
-      rethrow_pending();
+      shell_.rethrow_pending();
     };
     const int16_t data_type = ui_.optProjection[0]->isChecked() ? 1 : 2;
     if (is_true(session_.ProjectFromTab)) {
@@ -344,7 +344,7 @@ void ProjectionTab::Process_Specific_Projection() {
       if (is_true(session_.ProjectFromTab))
         tab = (is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) || f.TargetProjRun != 0) ? 6 : 5;
       shell_.SSTab1->setCurrentIndex(tab);
-      rethrow_pending();
+      shell_.rethrow_pending();
     }
     shell_.Update_Details();
   });

@@ -69,9 +69,9 @@ ProjectionTab::ProjectionTab(frmValHist& shell) : ValuationTab(shell) {
   buttons->addStretch();
   layout->addLayout(buttons);
   layout->addStretch();
-  connect(t.cmdProject, &QPushButton::clicked, this, [this] { on_event([this] { shell_.cmdProject_Click(); }); });
+  connect(t.cmdProject, &QPushButton::clicked, this, [this] { shell_.on_event([this] { shell_.cmdProject_Click(); }); });
   connect(t.projection_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-    if (checked) on_event([this, id] { shell_.optProjection_Click(id); });
+    if (checked) shell_.on_event([this, id] { shell_.optProjection_Click(id); });
   });
   connect_projection_events();
 }
@@ -82,7 +82,7 @@ bool ProjectionTab::tab_event(QObject* watched, QEvent* event) {
 }
 
 void ProjectionTab::Choose_Projection_Data(uint8_t project_data) {
-  if (project_data >= 1 && project_data <= 2) select_option(*ui_.optProjection[project_data - 1u]);
+  if (project_data >= 1 && project_data <= 2) shell_.select_option(*ui_.optProjection[project_data - 1u]);
 }
 
 void ProjectionTab::Load_Method(uint8_t projection_method, const Projection_Settings& ps) {
@@ -103,7 +103,7 @@ void ProjectionTab::Set_Help_Context_IDs(int topic) {
 }
 
 void ProjectionTab::Choose_Nopat_Projection() {
-  if (!ui_.optProjection[0]->isChecked()) select_option(*ui_.optProjection[0]);
+  if (!ui_.optProjection[0]->isChecked()) shell_.select_option(*ui_.optProjection[0]);
 }
 
 void ProjectionTab::Choose_Constant() { ui_.optProjectionMethod[0]->setChecked(true); }

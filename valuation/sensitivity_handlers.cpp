@@ -78,12 +78,12 @@ void SensitivityTab::Apply_Nopat_Change() { apply_item_change(true); }
 void SensitivityTab::Apply_Capital_Change() { apply_item_change(false); }
 
 void SensitivityTab::apply_item_change(bool nopat) {
-  screen_work([this, nopat] {
+  shell_.screen_work([this, nopat] {
     const QString change = (nopat ? ui_.txtNopatChange : ui_.txtCapitalChange)->text();
     shell_.Apply_Constant_Change(nopat ? change : "0", nopat ? "0" : change, text_of(*ui_.txtStartDate),
                                  text_of(*ui_.txtEndDate));
     shell_.SSTab1->setCurrentIndex(kSensitivityTab);
-    rethrow_pending();
+    shell_.rethrow_pending();
     (nopat ? ui_.txtNopatInc : ui_.txtCapitalInc)->setText(shell_.share_price_text());
   });
 }
@@ -92,7 +92,7 @@ void SensitivityTab::apply_item_change(bool nopat) {
 
 void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
-  screen_work([this] {
+  shell_.screen_work([this] {
     frmValHist::RedrawOnce once(shell_);
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
@@ -159,7 +159,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
     return;
   }
   if (KeyAscii != 13) return;
-  screen_work([this, b] {
+  shell_.screen_work([this, b] {
     frmValHist::RedrawOnce once(shell_);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
@@ -208,7 +208,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
 }
 
 void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
-  screen_work([this, b, up] {
+  shell_.screen_work([this, b, up] {
     frmValHist::RedrawOnce once(shell_);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;

@@ -78,7 +78,7 @@ SensitivityTab::SensitivityTab(frmValHist& shell) : ValuationTab(shell) {
 }
 
 void SensitivityTab::connect_events() {
-  auto on = [this](std::function<void()> handler) { return [this, handler] { on_event(handler); }; };
+  auto on = [this](std::function<void()> handler) { return [this, handler] { shell_.on_event(handler); }; };
   connect(ui_.cmdClose, &QPushButton::clicked, this, on([this] { shell_.cmdClose_Click(); }));
   connect(ui_.bttnCostInfo, &QPushButton::clicked, this, on([this] { bttnCostInfo_Click(); }));
   const std::pair<QLineEdit*, Box> boxes[] = {{ui_.txtNopatChange, Box::Nopat},
@@ -109,7 +109,7 @@ bool SensitivityTab::tab_event(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress) {
       int16_t code = key_ascii(*static_cast<QKeyEvent*>(event));
       if (code != 0) {
-        on_event([this, &code] { shell_.txtNumberOfYears_KeyPress(code); });
+        shell_.on_event([this, &code] { shell_.txtNumberOfYears_KeyPress(code); });
         if (code == 0 || code == 13) return true;  // dropped, or used up by the handler
       }
     }
@@ -120,11 +120,11 @@ bool SensitivityTab::tab_event(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress) {
       int16_t code = key_ascii(*static_cast<QKeyEvent*>(event));
       if (code == 0) return false;
-      on_event([this, b, &code] { Sensitivity_Change_KeyPress(b, code); });
+      shell_.on_event([this, b, &code] { Sensitivity_Change_KeyPress(b, code); });
       return code == 0 || code == 13;  // dropped, or used up by the handler
     }
     if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-      on_event([this, b] { Sensitivity_Change_LostFocus(b); });
+      shell_.on_event([this, b] { Sensitivity_Change_LostFocus(b); });
     return false;
   }
   return QWidget::eventFilter(watched, event);

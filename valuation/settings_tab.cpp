@@ -179,7 +179,7 @@ SettingsTab::SettingsTab(frmValHist& shell) : ValuationTab(shell) {
 
 void SettingsTab::connect_events() {
   auto handler = [this](void (SettingsTab::*procedure)()) {
-    return [this, procedure] { on_event([this, procedure] { (this->*procedure)(); }); };
+    return [this, procedure] { shell_.on_event([this, procedure] { (this->*procedure)(); }); };
   };
   connect(ui_.cboStartDate, &QComboBox::currentIndexChanged, this, handler(&SettingsTab::cboStartDate_Click));
   connect(ui_.cboEndDate, &QComboBox::currentIndexChanged, this, handler(&SettingsTab::cboEndDate_Click));
@@ -188,12 +188,12 @@ void SettingsTab::connect_events() {
   for (QLineEdit* box : {ui_.txtPerpWACC, ui_.txtGrowth, ui_.txtValEV, ui_.txtStatEV, ui_.txtStatNominatedSWC})
     box->installEventFilter(this);
   connect(ui_.chkOverwriteWACC, &QCheckBox::toggled, this, [this] {
-    on_event([this] {
+    shell_.on_event([this] {
       if (!is_true(session_.SettingWACCOption)) shell_.chkOverwriteWACC_Click();
     });
   });
   connect(ui_.perpetuity_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-    if (checked) on_event([this, id] { shell_.optPerpetuity_Click(id); });
+    if (checked) shell_.on_event([this, id] { shell_.optPerpetuity_Click(id); });
   });
   for (QRadioButton* option : ui_.optReportType) option->installEventFilter(this);
   for (QComboBox* list : {ui_.cboStartDate, ui_.cboEndDate}) {
@@ -207,27 +207,27 @@ bool SettingsTab::tab_event(QObject* watched, QEvent* event) {
   for (int i = 0; i < 3; ++i) {
     if (watched != ui_.optReportType[static_cast<size_t>(i)]) continue;
     if (event->type() == QEvent::MouseButtonPress)
-      on_event([this, i] { optReportType_MouseDown(i); });
+      shell_.on_event([this, i] { optReportType_MouseDown(i); });
     else if (event->type() == QEvent::FocusOut)
-      on_event([this, i] { optReportType_LostFocus(i); });
+      shell_.on_event([this, i] { optReportType_LostFocus(i); });
     return QWidget::eventFilter(watched, event);
   }
   if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
     QComboBox* start = ui_.cboStartDate;
     QComboBox* end = ui_.cboEndDate;
-    if (watched == start || watched == start->lineEdit()) on_event([this] { cboStartDate_LostFocus(); });
-    if (watched == end || watched == end->lineEdit()) on_event([this] { cboEndDate_LostFocus(); });
+    if (watched == start || watched == start->lineEdit()) shell_.on_event([this] { cboStartDate_LostFocus(); });
+    if (watched == end || watched == end->lineEdit()) shell_.on_event([this] { cboEndDate_LostFocus(); });
   }
   return QWidget::eventFilter(watched, event);
 }
 
 // ---- Start-up ----
 
-void SettingsTab::Choose_Method(int index) { select_entry(*ui_.cboSWCMethod, index); }
+void SettingsTab::Choose_Method(int index) { shell_.select_entry(*ui_.cboSWCMethod, index); }
 
 void SettingsTab::Load_End_Value_Choices(uint8_t end_value_method, VbBool overwrite_wacc) {
   const Projection_Settings& ps = state_.engine.ProjectionSettings;
-  if (end_value_method >= 1 && end_value_method <= 4) select_option(*ui_.optPerpetuity[end_value_method - 1u]);
+  if (end_value_method >= 1 && end_value_method <= 4) shell_.select_option(*ui_.optPerpetuity[end_value_method - 1u]);
 
   QLineEdit& perp_wacc = *ui_.txtPerpWACC;
   if (is_true(overwrite_wacc)) {
@@ -235,20 +235,20 @@ void SettingsTab::Load_End_Value_Choices(uint8_t end_value_method, VbBool overwr
     perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicPercent)));
     session_.SettingWACCOption = kTrue;
     try {
-      set_ticked(*ui_.chkOverwriteWACC, true);
+      shell_.set_ticked(*ui_.chkOverwriteWACC, true);
     } catch (...) {
       session_.SettingWACCOption = kFalse;
       throw;
     }
     session_.SettingWACCOption = kFalse;
   } else {
-    perp_wacc.setText(q(format_cell(valuation_cell(14, session_.EndYearInd), kPicPercent)));
-    set_ticked(*ui_.chkOverwriteWACC, false);
+    perp_wacc.setText(q(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicPercent)));
+    shell_.set_ticked(*ui_.chkOverwriteWACC, false);
     Lock_TextBox(perp_wacc);
     shell_.Update_Details();
   }
   session_.DefaultPerpWACC =
-      parse_numeric_text(format_cell(valuation_cell(14, session_.EndYearInd), kPicPercent)).value_or(0);
+      parse_numeric_text(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicPercent)).value_or(0);
 }
 
 void SettingsTab::Load_End_Values(uint8_t end_value_method) {
@@ -284,7 +284,7 @@ void SettingsTab::Show_Perp_WACC() {
   if (is_true(ps.OverwriteDefaultWACC))
     perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicPercent)));
   else
-    perp_wacc.setText(q(format_cell(valuation_cell(14, session_.EndYearInd), kPicPercent)));
+    perp_wacc.setText(q(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicPercent)));
   state_.company.PerpWACC = parse_numeric_text(text_of(perp_wacc)).value_or(0);
 }
 

@@ -74,7 +74,7 @@ void TargetTab::Refresh_Target_Results() {
 }
 
 void TargetTab::Calc_Target_VFG() {
-  screen_work([this] {
+  shell_.screen_work([this] {
     SettingsTab& settings = shell_.settings();
     const int chosen = settings.End_Value_Method();
     const float growth = static_cast<float>(settings.Growth_Value().value_or(0));
@@ -102,7 +102,7 @@ void TargetTab::Calc_Target_VFG() {
 
 void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
-  screen_work([this] {
+  shell_.screen_work([this] {
     frmValHist::RedrawOnce once(shell_);
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
@@ -137,7 +137,7 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
     return;
   }
   if (KeyAscii != 13) return;
-  screen_work([this] {
+  shell_.screen_work([this] {
     frmValHist::RedrawOnce once(shell_);
     CompanyState& c = state_.company;
     Valuation_Run_Flags& f = state_.engine.RunFlags;
@@ -239,7 +239,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
     view_.set_progress_bar_visible(false);
     return;
   }
-  screen_work([this, b] {
+  shell_.screen_work([this, b] {
     frmValHist::RedrawOnce once(shell_);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
@@ -305,7 +305,7 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
 }
 
 void TargetTab::Target_Spin(TargetBox b, bool up) {
-  screen_work([this, b, up] {
+  shell_.screen_work([this, b, up] {
     frmValHist::RedrawOnce once(shell_);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;

@@ -31,7 +31,7 @@ using valuation_screen::q;
 // ---- One trial ----
 
 void TargetTab::Revalue_Specific_Projection() {
-  screen_work([this] {
+  shell_.screen_work([this] {
     shell_.Process_Specific_Projection();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
@@ -42,7 +42,7 @@ void TargetTab::Revalue_Specific_Projection() {
 }
 
 void TargetTab::Revalue_Constant_Projection() {
-  screen_work([this] {
+  shell_.screen_work([this] {
     shell_.Process_Constant_Projection();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
@@ -89,7 +89,7 @@ void TargetTab::Solve_Target_Capital() { solve_target(static_cast<int>(TargetDri
 void TargetTab::Solve_Target_WACC() { solve_target(static_cast<int>(TargetDriver::WACC)); }
 
 void TargetTab::solve_target(int which) {
-  screen_work([this, which] {
+  shell_.screen_work([this, which] {
     frmValHist::RedrawOnce once(shell_);
     const auto driver = static_cast<TargetDriver>(which);
     CompanyState& c = state_.company;

@@ -85,7 +85,7 @@ TargetTab::TargetTab(frmValHist& shell) : ValuationTab(shell) {
 }
 
 void TargetTab::connect_events() {
-  auto on = [this](std::function<void()> handler) { return [this, handler] { on_event(handler); }; };
+  auto on = [this](std::function<void()> handler) { return [this, handler] { shell_.on_event(handler); }; };
   connect(ui_.cmdExit, &QPushButton::clicked, this, on([this] { shell_.cmdExit_Click(); }));
   for (const Box b : {Box::Nopat, Box::Capital, Box::WACC}) {
     const ActualBoxRefs r = actual_refs(b);
@@ -111,7 +111,7 @@ bool TargetTab::tab_event(QObject* watched, QEvent* event) {
   auto key_press = [&](const std::function<void(int16_t&)>& handler) {
     int16_t code = key_ascii(*static_cast<QKeyEvent*>(event));
     if (code == 0) return false;
-    on_event([&] { handler(code); });
+    shell_.on_event([&] { handler(code); });
     return code == 0 || code == 13;  // dropped, or used up by the handler
   };
   if (watched == ui_.txtTargetNumberOfYears) {
@@ -128,11 +128,11 @@ bool TargetTab::tab_event(QObject* watched, QEvent* event) {
     if (watched == r.actual) {
       if (type == QEvent::KeyPress) return key_press([this, b](int16_t& k) { Target_Actual_KeyPress(b, k); });
       if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        on_event([this, b] { Target_Actual_LostFocus(b); });
+        shell_.on_event([this, b] { Target_Actual_LostFocus(b); });
       return false;
     }
     if (watched == r.change) {
-      if (type == QEvent::MouseButtonDblClick) on_event([this, b] { Target_Change_DblClick(b); });
+      if (type == QEvent::MouseButtonDblClick) shell_.on_event([this, b] { Target_Change_DblClick(b); });
       return false;
     }
   }

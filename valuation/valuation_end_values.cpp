@@ -54,23 +54,23 @@ void SettingsTab::Display_End_Values() {
   const int E = session_.EndYearInd;
   const float r = is_true(session_.WACCOverwritten)
                       ? box_value(*ui_.txtPerpWACC) / 100
-                      : static_cast<float>(cell_leading_number(valuation_cell(14, E))) / 100;
+                      : static_cast<float>(cell_leading_number(shell_.valuation_cell(14, E))) / 100;
   const float g = ps.GrowthRate / 100;
 
-  const double vba_base = cell_leading_number(valuation_cell(58, E + 1));
+  const double vba_base = cell_leading_number(shell_.valuation_cell(58, E + 1));
   double vba = 0;
   if (r != 0.0f) vba = ui_.optPerpetuity[2]->isChecked() ? perpetuity_value(vba_base, r, g) : vba_base / r;
   ps.VBACurrRealEndVal = vba;
   ui_.txtVBANominatedSWC->setText(q(format_number(vba, kPicAmount)));
 
   // The statutory end value always by the growth formula (g is 0 unless growth is chosen).
-  const double stat = perpetuity_value(cell_leading_number(valuation_cell(122, E + 1)), r, g);
+  const double stat = perpetuity_value(cell_leading_number(shell_.valuation_cell(122, E + 1)), r, g);
   ps.StatCurrRealEndVal = stat;
   ui_.txtStatNominatedSWC->setText(q(format_number(stat, kPicAmount)));
 }
 
 void SettingsTab::optPerpetuity_Click(int index) {
-  screen_work([this, index] {
+  shell_.screen_work([this, index] {
     Projection_Settings& ps = state_.engine.ProjectionSettings;
     QCheckBox& overwrite = *ui_.chkOverwriteWACC;
     QLineEdit& perp_wacc = *ui_.txtPerpWACC;
@@ -88,7 +88,7 @@ void SettingsTab::optPerpetuity_Click(int index) {
       overwrite.setEnabled(false);
       Lock_TextBox(perp_wacc);
       // Unticking revalues once itself, with the default WACC back.
-      if (overwrite.isChecked()) set_ticked(overwrite, false);
+      if (overwrite.isChecked()) shell_.set_ticked(overwrite, false);
       shell_.Update_Details();
       return;
     }
@@ -111,7 +111,7 @@ void SettingsTab::optPerpetuity_Click(int index) {
 
 void SettingsTab::chkOverwriteWACC_Click() {
   if (is_true(session_.SettingWACCOption)) return;
-  screen_work([this] {
+  shell_.screen_work([this] {
     Projection_Settings& ps = state_.engine.ProjectionSettings;
     QLineEdit& perp_wacc = *ui_.txtPerpWACC;
     const bool ticked = ui_.chkOverwriteWACC->isChecked();
@@ -144,7 +144,7 @@ void SettingsTab::txtPerpWACC_KeyPress(int16_t& KeyAscii) {
 void SettingsTab::txtPerpWACC_LostFocus() { apply_perp_wacc(kPicPercent); }
 
 void SettingsTab::apply_perp_wacc(std::string_view picture) {
-  screen_work([this, picture] {
+  shell_.screen_work([this, picture] {
     QLineEdit& perp_wacc = *ui_.txtPerpWACC;
     const float w = box_value(perp_wacc);
     const float g = box_value(*ui_.txtGrowth);
@@ -171,7 +171,7 @@ void SettingsTab::txtGrowth_KeyPress(int16_t& KeyAscii) {
     return;
   }
   if (KeyAscii != 13) return;
-  screen_work([this] {
+  shell_.screen_work([this] {
     QLineEdit& growth = *ui_.txtGrowth;
     const float w = box_value(*ui_.txtPerpWACC);
     const float g = box_value(growth);
@@ -190,7 +190,7 @@ void SettingsTab::txtGrowth_KeyPress(int16_t& KeyAscii) {
 }
 
 void SettingsTab::txtGrowth_LostFocus() {
-  screen_work([this] {
+  shell_.screen_work([this] {
     QLineEdit& growth = *ui_.txtGrowth;
     if (is_true(isBlankText(Cell(text_of(growth))))) growth.setText(q(format_number(session_.LastGrowth, kPicRate)));
     if (box_value(*ui_.txtPerpWACC) == box_value(growth)) {
@@ -261,23 +261,23 @@ bool SettingsTab::end_value_event(QObject* watched, QEvent* event) {
   if (!ours || !shell_.loaded()) return false;
   switch (event->type()) {
     case QEvent::FocusIn:
-      if (watched == perp_wacc) on_event([this] { txtPerpWACC_GotFocus(); });
-      if (watched == growth) on_event([this] { txtGrowth_GotFocus(); });
-      if (watched == stat_swc) on_event([this] { txtStatNominatedSWC_GotFocus(); });
+      if (watched == perp_wacc) shell_.on_event([this] { txtPerpWACC_GotFocus(); });
+      if (watched == growth) shell_.on_event([this] { txtGrowth_GotFocus(); });
+      if (watched == stat_swc) shell_.on_event([this] { txtStatNominatedSWC_GotFocus(); });
       return false;
     case QEvent::FocusOut: {
       // Leaving the screen's window (a message box, another window) is not leaving the box.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-      if (watched == perp_wacc) on_event([this] { txtPerpWACC_LostFocus(); });
-      if (watched == growth) on_event([this] { txtGrowth_LostFocus(); });
-      if (watched == stat_swc) on_event([this] { txtStatNominatedSWC_LostFocus(); });
+      if (watched == perp_wacc) shell_.on_event([this] { txtPerpWACC_LostFocus(); });
+      if (watched == growth) shell_.on_event([this] { txtGrowth_LostFocus(); });
+      if (watched == stat_swc) shell_.on_event([this] { txtStatNominatedSWC_LostFocus(); });
       return false;
     }
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (watched == stat_swc) {
-        on_event([this] { txtStatNominatedSWC_KeyDown(); });
+        shell_.on_event([this] { txtStatNominatedSWC_KeyDown(); });
         return false;
       }
       int16_t code = 0;
@@ -288,7 +288,7 @@ bool SettingsTab::end_value_event(QObject* watched, QEvent* event) {
       else if (!key->text().isEmpty() && key->text().at(0).isPrint())
         code = static_cast<int16_t>(key->text().at(0).unicode());
       if (code == 0) return false;  // a key without a character: moving, deleting
-      on_event([this, watched, perp_wacc, growth, &code] {
+      shell_.on_event([this, watched, perp_wacc, growth, &code] {
         if (watched == perp_wacc)
           txtPerpWACC_KeyPress(code);
         else if (watched == growth)
@@ -318,7 +318,7 @@ bool SettingsTab::End_Value_Chosen(int index) const {
 }
 
 void SettingsTab::Select_End_Value_Method(int index) {
-  select_option(*ui_.optPerpetuity.at(static_cast<size_t>(index)));
+  shell_.select_option(*ui_.optPerpetuity.at(static_cast<size_t>(index)));
 }
 
 bool SettingsTab::Growth_End_Value() const { return ui_.optPerpetuity[2]->isChecked(); }

@@ -150,7 +150,7 @@ void PrintTab::Print_Current_Graphs() {
 }
 
 void PrintTab::Print_Valuation_Data() {
-  screen_work([this] {
+  shell_.screen_work([this] {
     const int index = ui_.cboPrintData->currentIndex();
     const bool fcf = session_.SWCMethodInd == 3;
     const int value_last = fcf ? 22 : 33;

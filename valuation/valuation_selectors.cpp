@@ -106,7 +106,7 @@ void SettingsTab::Display_Years_On_EndDate_List() {
 // ---- Date picks ----
 
 void SettingsTab::cboStartDate_Click() {
-  screen_work([this] {
+  shell_.screen_work([this] {
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
     const Valuation_Run_Flags& flags = e.RunFlags;
@@ -128,7 +128,7 @@ void SettingsTab::cboStartDate_Click() {
         if (!is_true(flags.SensitivityRun)) Display_Years_On_EndDate_List();
         shell_.Update_Details();
       } else {
-        select_entry(list, Get_Date_Index(state_, kept, 1) - 1);
+        shell_.select_entry(list, Get_Date_Index(state_, kept, 1) - 1);
       }
     }
     cboSWCMethod_Click();
@@ -136,7 +136,7 @@ void SettingsTab::cboStartDate_Click() {
 }
 
 void SettingsTab::cboEndDate_Click() {
-  screen_work([this] {
+  shell_.screen_work([this] {
     Projection_Settings& ps = state_.engine.ProjectionSettings;
     QComboBox& list = *ui_.cboEndDate;
     // A sensitivity run always values up to the last period.
@@ -149,7 +149,7 @@ void SettingsTab::cboEndDate_Click() {
       shell_.Update_Details();
     } else {
       const int saved = entry_of(list, cell_text(ps.EndYear));
-      select_entry(list, saved >= 0 ? saved : 1);
+      shell_.select_entry(list, saved >= 0 ? saved : 1);
     }
     cboSWCMethod_Click();
   });
@@ -166,7 +166,7 @@ void SettingsTab::cboEndDate_LostFocus() {
 // ---- Method ----
 
 void SettingsTab::cboSWCMethod_Click() {
-  screen_work([this] {
+  shell_.screen_work([this] {
     QComboBox& list = *ui_.cboSWCMethod;
     const QString shown = list.currentText();
     int index = list.currentIndex();

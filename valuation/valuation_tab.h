@@ -3,27 +3,23 @@
 // control, over the screen (frmValHist) and its session. A tab owns its
 // widgets (private to its class) and its handlers; it reaches another tab
 // only through the session or the screen. Its handlers run through the
-// screen's command boundary, and selections it makes from code run their
-// handlers as the analyst's picks do (see frmValHist).
+// screen's command boundary (shell_.on_event, shell_.screen_work), and
+// selections it makes from code run their handlers as the analyst's picks
+// do (shell_.select_entry and its kin; see frmValHist).
 
 #include <QWidget>
-#include <functional>
 
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
 class QLineEdit;
 
 namespace qv {
 
 struct AppState;
-class Cell;
 class MainWindowView;
 class frmValHist;
 struct ValuationSession;
 
 namespace testing {
-// Reaches a tab's widgets for the tests (valuation_test_support.h).
+// Reaches a tab's widgets for the tests (valuation_tab_controls.h).
 struct ValuationTabControls;
 }  // namespace testing
 
@@ -40,14 +36,6 @@ class ValuationTab : public QWidget {
   virtual bool tab_event(QObject* watched, QEvent* event);
   bool screen_closing() const { return screen_closing_; }
 
-  void on_event(const std::function<void()>& handler);
-  void screen_work(const std::function<void()>& body);
-  void rethrow_pending();
-  void select_entry(QComboBox& list, int index);
-  void select_option(QAbstractButton& option);
-  void set_ticked(QCheckBox& box, bool ticked);
-  // A cell of the valuation table; outside its columns, an empty cell.
-  const Cell& valuation_cell(int item, int col) const;
   // The screen refuses a WACC change of w per year of the Sensitivity or
   // Target tab (frmValHist::wacc_limit_refuses): the box emptied and
   // focused. True when refused.
