@@ -14,8 +14,11 @@
 // which the screen is) and one class per tab that owns the tab's widgets,
 // private to it, and its handlers (settings_tab.h, graph_tab.h,
 // projection_tab.h, print_tab.h, sensitivity_tab.h, target_tab.h). A tab
-// reaches another only through the session or the small methods of this
-// class. The shell's files:
+// reaches another only through the session or through this class: its
+// small methods, or a named method of the other tab reached by its
+// accessor; never the other tab's widgets, which the compiler keeps private
+// (only the tests' valuation_tab_controls.h reaches them). The shell's
+// files:
 //   valuation_screen.cpp    the tabs, the event plumbing, revaluation
 //                           (Update_Details), help, unload;
 //   valuation_startup.cpp   the Load handler and Initialise_Valuation_Screen;
