@@ -1,9 +1,9 @@
-// The valuation screen's Sensitivity tab: how the share price reacts to
-// yearly changes of NOPAT, capital and WACC over a number of future
-// periods, and the five routines the Target tab shares (the base
-// projection, the NOPAT, capital and specific changes, the range's end).
-// Every price is the one the report shows for the valuation start
-// (txtSharePrice(0)) after a revaluation.
+// The Sensitivity tab's handlers: how the share price reacts to yearly
+// changes of NOPAT, capital and WACC over a number of future periods (the
+// routines the Target tab shares are the screen's, price_tab_routines.cpp),
+// and what the screen shows and reads on the tab. Every price is the one
+// the report shows for the valuation start (txtSharePrice(0)) after a
+// revaluation.
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-// The " Print" tab's handlers: the graphs on show, or the report's data sections as a
-// paged table (six period columns a page) in one print job.
+// The " Print" tab's handlers: the graphs on show, or the report's data
+// sections as a paged table (six period columns a page) in one print job.
 //
 // Page geometry, in the printer's units: line height g = height / 60 and
 // column width w = width / 9, both whole; value column k (from 1) ends at
