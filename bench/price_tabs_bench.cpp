@@ -27,6 +27,7 @@
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "valuation_screen.h"
+#include "valuation_tab_controls.h"
 
 namespace {
 
@@ -54,17 +55,19 @@ struct TargetScreen {
     screen->resize(1100, 760);
     screen->Form_Load();
     screen->SSTab1->setCurrentIndex(6);
-    screen->target.txtTargetNumberOfYears->setText("20");
+    controls(screen->target()).txtTargetNumberOfYears->setText("20");
     int16_t enter = 13;
     screen->txtTargetNumberOfYears_KeyPress(enter);
   }
-  double current() const { return qv::leading_number(screen->target.txtTargetCurrentPrice->text().toStdString()); }
+  double current() const {
+    return qv::leading_number(controls(screen->target()).txtTargetCurrentPrice->text().toStdString());
+  }
 };
 
 void BM_TargetTrial(benchmark::State& bench) {
   TargetScreen t;
-  t.screen->projection.txtNopat->setText("2.5");
-  t.screen->projection.txtCapital->setText("0");
+  controls(t.screen->projection()).txtNopat->setText("2.5");
+  controls(t.screen->projection()).txtCapital->setText("0");
   for (auto _ : bench) t.screen->Revalue_Constant_Projection();
 }
 BENCHMARK(BM_TargetTrial)->Unit(benchmark::kMillisecond);
@@ -73,7 +76,7 @@ void BM_TargetedPrice(benchmark::State& bench) {
   TargetScreen t;
   const std::string price = qv::format_number(t.current() * 1.1, qv::kPicRate);
   for (auto _ : bench) {
-    t.screen->target.txtTargetedPrice->setText(QString::fromStdString(price));
+    controls(t.screen->target()).txtTargetedPrice->setText(QString::fromStdString(price));
     int16_t enter = 13;
     t.screen->txtTargetedPrice_KeyPress(enter);
   }
@@ -87,13 +90,13 @@ void BM_SensitivityChange(benchmark::State& bench) {
   TargetScreen t;
   qv::frmValHist& s = *t.screen;
   s.SSTab1->setCurrentIndex(5);
-  s.sensitivity.txtNumberOfYears->setText("20");
+  controls(s.sensitivity()).txtNumberOfYears->setText("20");
   int16_t enter = 13;
   s.txtNumberOfYears_KeyPress(enter);
   bool two = false;
   for (auto _ : bench) {
     two = !two;
-    s.sensitivity.txtPercentChange->setText(two ? "2" : "3");
+    controls(s.sensitivity()).txtPercentChange->setText(two ? "2" : "3");
     enter = 13;
     s.Sensitivity_Change_KeyPress(qv::frmValHist::SensBox::Percent, enter);
   }
@@ -107,8 +110,8 @@ void BM_SpecificProjectionOk(benchmark::State& bench) {
   TargetScreen t;
   qv::frmValHist& s = *t.screen;
   s.SSTab1->setCurrentIndex(3);
-  s.projection.optProjectionMethod[1]->setChecked(true);
-  s.projection.txtNumYearToProject->setText("20");
+  controls(s.projection()).optProjectionMethod[1]->setChecked(true);
+  controls(s.projection()).txtNumYearToProject->setText("20");
   std::chrono::steady_clock::time_point pressed;
   s.projection_opened = [&pressed](qv::frmProjection& p) {
     QTimer::singleShot(0, &p, [&p, &pressed] {

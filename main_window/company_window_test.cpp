@@ -14,11 +14,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cmath>
@@ -45,6 +45,7 @@
 #include "target_results.h"
 #include "test_dir.h"
 #include "valuation_screen.h"
+#include "valuation_tab_controls.h"
 #include "year_column_grid.h"
 
 namespace qv {
@@ -347,9 +348,9 @@ TEST_F(CompanyWindowTest, TargetResultsOfAFreeCashFlowCompanyWorkFromTheOpeningC
   auto* s = dynamic_cast<frmValHist*>(w.screens().active_screen()->widget());
   ASSERT_NE(s, nullptr);
   ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
-  EXPECT_EQ(s->settings.cboSWCMethod->currentText(), "Free Cash Flow (FCF)");
+  EXPECT_EQ(controls(s->settings()).cboSWCMethod->currentText(), "Free Cash Flow (FCF)");
   EXPECT_EQ(s->SWCMethodInd, 3);
-  const std::array<QLineEdit*, 12>& t = s->settings.Text1;
+  const std::array<QLineEdit*, 12>& t = controls(s->settings()).Text1;
   const Table& v = state().engine.ValuationArr;
   auto shown_as_capital_charge = [&] {
     const int col = s->StartYearInd + 1;
@@ -371,10 +372,10 @@ TEST_F(CompanyWindowTest, TargetResultsOfAFreeCashFlowCompanyWorkFromTheOpeningC
     QApplication::sendEvent(box, &enter);
   };
   s->SSTab1->setCurrentIndex(6);
-  type(s->target.txtTargetNumberOfYears, "5");
+  type(controls(s->target()).txtTargetNumberOfYears, "5");
   ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
-  const double T = std::round((number(s->target.txtTargetCurrentPrice) + 0.5) * 100) / 100;
-  type(s->target.txtTargetedPrice, QString::fromStdString(number_text(T)));
+  const double T = std::round((number(controls(s->target()).txtTargetCurrentPrice) + 0.5) * 100) / 100;
+  type(controls(s->target()).txtTargetedPrice, QString::fromStdString(number_text(T)));
   ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
   EXPECT_EQ(s->SWCMethodInd, 3);
   EXPECT_TRUE(shown_as_capital_charge());

@@ -5,6 +5,7 @@
 
 #include "adjustment_host.h"
 #include "info_dialog.h"
+#include "settings_tab.h"
 #include "valuation_screen.h"
 #include "window_commands.h"
 
@@ -30,12 +31,9 @@ class ValHistChild : public frmValHist, public ChildScreen, public ValuationGrow
   void redisplay_after_dialog(AppState&) override { Update_Details(); }
 
   // ValuationGrowthBoxes
-  std::string Growth_Text() const override { return settings.txtGrowth->text().toStdString(); }
-  std::string Perp_WACC_Text() const override { return settings.txtPerpWACC->text().toStdString(); }
-  void Clear_And_Focus_Growth() override {
-    settings.txtGrowth->clear();
-    settings.txtGrowth->setFocus();
-  }
+  std::string Growth_Text() const override { return settings().Growth_Text(); }
+  std::string Perp_WACC_Text() const override { return settings().Perp_WACC_Text(); }
+  void Clear_And_Focus_Growth() override { settings().Clear_And_Focus_Growth(); }
 };
 
 }  // namespace

@@ -17,11 +17,12 @@
 #include "main_menu_screen.h"
 #include "main_window.h"
 #include "qt_busy_cursor.h"
-#include "recording_page_target.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "recording_page_target.h"
 #include "scripted_prompter.h"
 #include "valuation_screen.h"
+#include "valuation_tab_controls.h"
 
 namespace qv {
 namespace {
@@ -65,8 +66,8 @@ TEST_F(ValuationWindow, ToolbarValuationShowsTheScreenAfterTheValueReport) {
   frmValHist* screen = valuation(w);
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(is_true(state_->company.ValHist_Loaded));
-  EXPECT_EQ(screen->settings.txtPerpWACC->text(), "14.00");  // the WACC of the last period
-  EXPECT_EQ(screen->settings.cboEndDate->currentText(), "Dec - 2004");
+  EXPECT_EQ(controls(screen->settings()).txtPerpWACC->text(), "14.00");  // the WACC of the last period
+  EXPECT_EQ(controls(screen->settings()).cboEndDate->currentText(), "Dec - 2004");
 
   // Its tabs switch the window's adjustment commands.
   screen->SSTab1->setCurrentIndex(5);
@@ -100,7 +101,7 @@ TEST_F(ValuationWindow, GrowthEqualToThePerpetuityWACCIsRefused) {
   EXPECT_EQ(prompter_.messages[0].text, "Error. The Growth % cannot be equal to the Perpetuity WACC %. Please correct.");
   frmValHist* screen = valuation(w);
   ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(screen->settings.txtGrowth->text().isEmpty());
+  EXPECT_TRUE(controls(screen->settings()).txtGrowth->text().isEmpty());
 }
 
 // The toolbar's Print while the valuation screen is open prints its data;
@@ -123,11 +124,11 @@ TEST_F(ValuationWindow, ToolbarPrintAndThePrintTabPrintTheValuation) {
   EXPECT_EQ(w.screens().active_form_name(), "frmValHist");
 
   screen->SSTab1->setCurrentIndex(4);
-  screen->print.optPrint[0]->setChecked(true);  // "Current Graph(s)"
-  screen->print.cmdPrint->click();
+  controls(screen->print()).optPrint[0]->setChecked(true);  // "Current Graph(s)"
+  controls(screen->print()).cmdPrint->click();
   ASSERT_EQ(pr.sent.size(), 2u);
   EXPECT_EQ(pr.sent[1].images.size(), 1u);  // the value graph alone
-  screen->print.cmdPrinterSetup->click();
+  controls(screen->print()).cmdPrinterSetup->click();
   EXPECT_EQ(prompter_.printer_setups, 1);
   EXPECT_TRUE(prompter_.messages.empty());
 }
@@ -157,7 +158,7 @@ TEST_F(ValuationWindow, EveryRedisplayOfTheWindowRevaluesTheScreen) {
   }
   // Only the new number of periods took the indexes from the saved dates.
   EXPECT_EQ(screen->StartYearInd, 2);
-  EXPECT_EQ(screen->settings.cboStartDate->currentText(), "Jan - 2003");
+  EXPECT_EQ(controls(screen->settings()).cboStartDate->currentText(), "Jan - 2003");
   EXPECT_TRUE(prompter_.messages.empty());
   w.screens().Unload_Current_Frm();
   EXPECT_FALSE(is_true(state_->company.ValHist_Loaded));
@@ -173,21 +174,21 @@ TEST_F(ValuationWindow, DeleteLastPeriodMovesTheTargetRangeStart) {
   w.findChild<QAction*>("tbValuation")->trigger();
   frmValHist* screen = valuation(w);
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->target.txtTargetStartDate->text(), "Jan - 2005");
+  EXPECT_EQ(controls(screen->target()).txtTargetStartDate->text(), "Jan - 2005");
   QAction* remove = w.menu_item(MainMenu::Edit, 12);
   ASSERT_TRUE(remove->isEnabled());
   remove->trigger();
   EXPECT_EQ(state_->company.NumYrs, 3);
   ASSERT_EQ(valuation(w), screen);  // still open
   screen->SSTab1->setCurrentIndex(6);
-  screen->target.txtTargetNumberOfYears->setText("2");
+  controls(screen->target()).txtTargetNumberOfYears->setText("2");
   int16_t enter = 13;
   screen->txtTargetNumberOfYears_KeyPress(enter);
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
-  EXPECT_EQ(screen->target.txtTargetStartDate->text(), "Jan - 2004");
-  EXPECT_EQ(screen->target.txtTargetEndDate->text(), "Dec - 2005");
-  EXPECT_EQ(screen->sensitivity.txtStartDate->text(), "Jan - 2004");
-  EXPECT_EQ(screen->settings.cboStartDate->currentText(), "Jan - 2004");
+  EXPECT_EQ(controls(screen->target()).txtTargetStartDate->text(), "Jan - 2004");
+  EXPECT_EQ(controls(screen->target()).txtTargetEndDate->text(), "Dec - 2005");
+  EXPECT_EQ(controls(screen->sensitivity()).txtStartDate->text(), "Jan - 2004");
+  EXPECT_EQ(controls(screen->settings()).cboStartDate->currentText(), "Jan - 2004");
 }
 
 }  // namespace

@@ -38,14 +38,17 @@ TEST_F(ValuationScreenTest, EveryBoxShowsItsLargestFigureWholeOrAsHashes) {
   company();
   auto& s = open();
   s.show();
-  const double points = s.settings.txtSharePrice[0]->font().pointSizeF();
+  const double points = controls(s.settings()).txtSharePrice[0]->font().pointSizeF();
   const std::vector<QLineEdit*> figures{
-      s.sensitivity.txtNopat1,         s.sensitivity.txtCapital1,          s.sensitivity.txtNopatInc,
-      s.sensitivity.txtCapitalInc,     s.sensitivity.txtWACCInc,           s.sensitivity.txtCurrentSharePrice,
-      s.sensitivity.txtNewSharePrice,  s.target.txtTargetCurrentPrice,     s.target.txtTargetedPrice,
-      s.target.txtTargetIncrement,     s.target.txtTargetNewSharePrice,    s.target.txtTargetOpenNopat,
-      s.target.txtTargetOpenCapital,   s.target.txtTargetNopat,            s.target.txtTargetCapital,
-      s.target.txtTargetWACC,          s.settings.txtSharePrice[0],        s.settings.txtSharePrice[1]};
+      controls(s.sensitivity()).txtNopat1,         controls(s.sensitivity()).txtCapital1,
+      controls(s.sensitivity()).txtNopatInc,       controls(s.sensitivity()).txtCapitalInc,
+      controls(s.sensitivity()).txtWACCInc,        controls(s.sensitivity()).txtCurrentSharePrice,
+      controls(s.sensitivity()).txtNewSharePrice,  controls(s.target()).txtTargetCurrentPrice,
+      controls(s.target()).txtTargetedPrice,       controls(s.target()).txtTargetIncrement,
+      controls(s.target()).txtTargetNewSharePrice, controls(s.target()).txtTargetOpenNopat,
+      controls(s.target()).txtTargetOpenCapital,   controls(s.target()).txtTargetNopat,
+      controls(s.target()).txtTargetCapital,       controls(s.target()).txtTargetWACC,
+      controls(s.settings()).txtSharePrice[0],     controls(s.settings()).txtSharePrice[1]};
   const QString widest = kWidestFigure;
   const QString larger = "34,125,783,483.40";                     // shrinks
   const QString largest = "-1,797,693,134,862,315,708,145.00";  // beyond any box
@@ -73,13 +76,13 @@ TEST_F(ValuationScreenTest, EveryBoxShowsItsLargestFigureWholeOrAsHashes) {
     if (tab == 5 || tab == 6) {
       // For the picture: the other boxes as they were, the figures large.
       for (const auto& [box, text] : before) box->setText(text);
-      for (QLineEdit* box : figures) box->setText(box == s.sensitivity.txtNopat1 ? widest : larger);
-      s.target.txtTargetOpenNopat->setText(largest);
+      for (QLineEdit* box : figures) box->setText(box == controls(s.sensitivity()).txtNopat1 ? widest : larger);
+      controls(s.target()).txtTargetOpenNopat->setText(largest);
       Save_Screenshot(s, tab == 5 ? "valuation_sensitivity_largest_figures" : "valuation_target_largest_figures");
     }
   }
   // A figure that fits again shows in the box's own font, without "###".
-  QLineEdit* price = s.settings.txtSharePrice[0];
+  QLineEdit* price = controls(s.settings()).txtSharePrice[0];
   price->setText(largest);
   price->setText("3.45");
   EXPECT_EQ(Shown_Figure(*price), "3.45");

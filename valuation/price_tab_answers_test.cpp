@@ -63,8 +63,8 @@ class PriceTabAnswers : public testing::ValuationScreenTest {
     screen_->Form_Load();
     screen_->show();
     if (co.growth != 0) {
-      screen_->settings.optPerpetuity[2]->setChecked(true);
-      screen_->settings.txtGrowth->setText(QString::fromStdString(number_text(co.growth)));
+      controls(screen_->settings()).optPerpetuity[2]->setChecked(true);
+      controls(screen_->settings()).txtGrowth->setText(QString::fromStdString(number_text(co.growth)));
       int16_t enter = 13;
       screen_->txtGrowth_KeyPress(enter);
     }
@@ -202,7 +202,7 @@ TEST_F(PriceTabAnswers, AsTheScreenDrivenSolversGaveThem) {
     SCOPED_TRACE(co.name);
     trace_.clear();
     CountingScreen& s = open_company(co);
-    TargetTab& t = s.target;
+    auto& t = controls(s.target());
     s.SSTab1->setCurrentIndex(6);
     enter(t.txtTargetNumberOfYears, "20");
     note("current", t.txtTargetCurrentPrice);
@@ -214,8 +214,9 @@ TEST_F(PriceTabAnswers, AsTheScreenDrivenSolversGaveThem) {
       note("nopat", t.txtTargetChangeNopat);
       note("capital", t.txtTargetChangeCapital);
       note("wacc", t.txtTargetChangeWACC);
-      note("price", s.settings.txtSharePrice[0]);
-      for (int i = 6; i <= 11; ++i) note("result" + std::to_string(i), s.settings.Text1[static_cast<size_t>(i)]);
+      note("price", controls(s.settings()).txtSharePrice[0]);
+      for (int i = 6; i <= 11; ++i)
+        note("result" + std::to_string(i), controls(s.settings()).Text1[static_cast<size_t>(i)]);
       trace_.push_back("progress=" + number_text(state_->company.ProgressValue));
       note_grid();
     }
@@ -232,13 +233,13 @@ TEST_F(PriceTabAnswers, AsTheScreenDrivenSolversGaveThem) {
     trace_.push_back("progress=" + number_text(state_->company.ProgressValue));
     note_grid();
 
-    SensitivityTab& n = s.sensitivity;
+    auto& n = controls(s.sensitivity());
     s.SSTab1->setCurrentIndex(5);
     enter(n.txtNumberOfYears, "5");
     enter(n.txtPercentChange, "2");
     for (QLineEdit* box : {n.txtCurrentSharePrice, n.txtNopatInc, n.txtCapitalInc, n.txtWACCInc, n.txtNewSharePrice})
       note("sensitivity " + box->objectName().toStdString(), box);
-    note("price", s.settings.txtSharePrice[0]);
+    note("price", controls(s.settings()).txtSharePrice[0]);
     note_grid();
     EXPECT_TRUE(prompter_.messages.empty());
 
@@ -257,8 +258,8 @@ TEST_F(PriceTabAnswers, EachRunRedrawsTheReportOnceUnderOneHourglass) {
   CountingScreen& s = open_company({"24 periods", 24, 900000, 0, 0, {}});
   CountingCursor cursor;
   BusyCursor* const before = set_busy_cursor(&cursor);
-  TargetTab& t = s.target;
-  SensitivityTab& n = s.sensitivity;
+  auto& t = controls(s.target());
+  auto& n = controls(s.sensitivity());
   struct Step {
     const char* what;
     int tab;
@@ -288,7 +289,8 @@ TEST_F(PriceTabAnswers, EachRunRedrawsTheReportOnceUnderOneHourglass) {
     EXPECT_EQ(s.redraws, step.refused ? 0 : 1);
     EXPECT_EQ(cursor.pushes, step.refused ? 0 : 1);
     EXPECT_EQ(cursor.depth, 0);
-    EXPECT_EQ(s.settings.txtSharePrice[0]->text().toStdString(), format_number(s.valuation_price(), kPicRate));
+    EXPECT_EQ(controls(s.settings()).txtSharePrice[0]->text().toStdString(),
+              format_number(s.valuation_price(), kPicRate));
   }
   set_busy_cursor(before);
 }

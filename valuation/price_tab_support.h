@@ -15,6 +15,7 @@
 #include "number_format.h"
 #include "prompter.h"
 #include "refusal.h"
+#include "target_solver.h"
 #include "vb_bool.h"
 
 namespace qv::price_tabs {
@@ -69,6 +70,52 @@ inline std::string exact_text(double v) {
 
 // A change as the spinners write it: a plain number ("2", "-0.5").
 inline std::string plain(double v) { return number_text(v); }
+
+inline void Show_Min_Adjustment_Message() {
+  edit_check("-99.9999999 is the smallest adjustment allowed. Please re-enter.");
+}
+
+// The number of periods of either tab: blank, or outside 2 to 20 (the
+// message, "0" in the box, the range's end date emptied), refused with the
+// focus kept in the box. True when accepted.
+inline bool accept_price_periods(QLineEdit& years, QLineEdit& end_date, const std::string& range_message) {
+  if (blank(years)) {
+    edit_check(kBlankField);
+    years.setFocus();
+    return false;
+  }
+  if (!Valid_Price_Periods(number_in(years))) {
+    edit_check(range_message);
+    years.setText("0");
+    years.setFocus();
+    end_date.clear();
+    return false;
+  }
+  return true;
+}
+
+// A change typed into a change box of either tab: blank, not a number, or
+// below the smallest adjustment refused with its message. Nothing when
+// refused.
+inline std::optional<double> accepted_change(QLineEdit& box) {
+  if (blank(box)) {
+    edit_check(kBlankField);
+    box.setFocus();
+    return std::nullopt;
+  }
+  const std::optional<double> v = value_of(box);
+  if (!v) {
+    refuse(box, kNotANumber);
+    return std::nullopt;
+  }
+  if (*v < kSmallestAdjustment) {
+    Show_Min_Adjustment_Message();
+    box.clear();
+    box.setFocus();
+    return std::nullopt;
+  }
+  return v;
+}
 
 // Lowers the flags and hides the progress bar when the handler ends, by
 // whatever way.

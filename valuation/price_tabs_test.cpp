@@ -96,7 +96,7 @@ class PriceTabs : public testing::ValuationScreenTest {
 TEST_F(PriceTabs, NumberOfPeriodsProjectsOnePercentOfEveryItem) {
   PriceTabScreen& s = open_screen();
   choose_tab(5);
-  SensitivityTab& t = s.sensitivity;
+  auto& t = controls(s.sensitivity());
   type(t.txtNumberOfYears, "5");
   EXPECT_TRUE(prompter_.messages.empty()) << last_message();
   EXPECT_EQ(text(t.txtStartDate), "Jan - 2005");
@@ -131,40 +131,40 @@ TEST_F(PriceTabs, NumberOfPeriodsOutsideTwoToTwentyProjectsNothing) {
   choose_tab(5);
   for (const char* n : {"0", "1", "21"}) {
     prompter_.messages.clear();
-    s.sensitivity.txtNumberOfYears->clear();
-    type(s.sensitivity.txtNumberOfYears, n);
+    controls(s.sensitivity()).txtNumberOfYears->clear();
+    type(controls(s.sensitivity()).txtNumberOfYears, n);
     EXPECT_EQ(last_message(), "The minimum/maximum period to project is 2 to 20. Please re-enter.") << n;
-    EXPECT_EQ(text(s.sensitivity.txtNumberOfYears), "0");
-    EXPECT_EQ(text(s.sensitivity.txtEndDate), "");
-    EXPECT_EQ(text(s.sensitivity.txtCurrentSharePrice), "");
+    EXPECT_EQ(text(controls(s.sensitivity()).txtNumberOfYears), "0");
+    EXPECT_EQ(text(controls(s.sensitivity()).txtEndDate), "");
+    EXPECT_EQ(text(controls(s.sensitivity()).txtCurrentSharePrice), "");
     EXPECT_EQ(settings().numprojyears, 0);
     EXPECT_TRUE(flags_down());
   }
   // Only digits, Enter and Backspace reach the box.
   const int beeps = prompter_.beeps;
-  type(s.sensitivity.txtNumberOfYears, "a-", false);
+  type(controls(s.sensitivity()).txtNumberOfYears, "a-", false);
   EXPECT_EQ(prompter_.beeps, beeps + 2);
 }
 
 TEST_F(PriceTabs, WaccPathFollowsTheTypedChange) {
   PriceTabScreen& s = open_screen();
   choose_tab(5);
-  type(s.sensitivity.txtNumberOfYears, "3");
-  enter(s.sensitivity.txtWACCChange, "-10");
+  type(controls(s.sensitivity()).txtNumberOfYears, "3");
+  enter(controls(s.sensitivity()).txtWACCChange, "-10");
   EXPECT_TRUE(prompter_.messages.empty()) << last_message();
   const double w = cell_to_double(state_->engine.ValuationArr(14, state_->company.NumYrs));
   for (int j = 1; j <= 3; ++j) EXPECT_NEAR(wacc_of_projected(j), w * std::pow(0.9, j), 1e-6 * w) << j;
   EXPECT_EQ(s.LastWACCChange, "-10");
   // The % box and the other changes keep their texts.
-  EXPECT_EQ(text(s.sensitivity.txtPercentChange), "1.00");
-  EXPECT_EQ(text(s.sensitivity.txtNopatChange), "1.00");
+  EXPECT_EQ(text(controls(s.sensitivity()).txtPercentChange), "1.00");
+  EXPECT_EQ(text(controls(s.sensitivity()).txtNopatChange), "1.00");
   EXPECT_TRUE(flags_down());
 }
 
 TEST_F(PriceTabs, RefusedChangesProjectNothing) {
   PriceTabScreen& s = open_screen();
   choose_tab(5);
-  SensitivityTab& t = s.sensitivity;
+  auto& t = controls(s.sensitivity());
   type(t.txtNumberOfYears, "5");
   const std::string new_price = text(t.txtNewSharePrice);
   const std::string min = "-99.9999999 is the smallest adjustment allowed. Please re-enter.";
@@ -197,7 +197,8 @@ TEST_F(PriceTabs, RefusedChangesProjectNothing) {
 }
 
 // Every box of the Sensitivity tab with its text.
-std::vector<std::pair<QLineEdit*, std::string>> sensitivity_texts(SensitivityTab& t) {
+std::vector<std::pair<QLineEdit*, std::string>> sensitivity_texts(SensitivityTab& tab) {
+  const auto& t = controls(tab);
   std::vector<std::pair<QLineEdit*, std::string>> texts;
   for (QLineEdit* box : {t.txtNumberOfYears, t.txtStartDate, t.txtEndDate, t.txtNopatChange, t.txtCapitalChange,
                          t.txtWACCChange, t.txtPercentChange, t.txtNopatInc, t.txtCapitalInc, t.txtWACCInc,
@@ -221,7 +222,7 @@ std::string zero_wacc_message(float limit) {
 TEST_F(PriceTabs, RefusedEntryChangesNoBoxAndRunsNoProjection) {
   PriceTabScreen& s = open_screen();
   choose_tab(5);
-  SensitivityTab& t = s.sensitivity;
+  auto& t = controls(s.sensitivity());
   type(t.txtNumberOfYears, "5");
   const std::string min = "-99.9999999 is the smallest adjustment allowed. Please re-enter.";
   const std::string zero = zero_wacc_message(zero_wacc_limit(*state_, 5));
@@ -240,7 +241,7 @@ TEST_F(PriceTabs, RefusedEntryChangesNoBoxAndRunsNoProjection) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box->objectName().toStdString()) + " " + c.typed);
-    const auto before = sensitivity_texts(t);
+    const auto before = sensitivity_texts(s.sensitivity());
     const Projection_Settings kept = settings();
     const Table valuation = state_->engine.ValuationArr;
     int projections = 0;
@@ -268,7 +269,7 @@ TEST_F(PriceTabs, RefusedEntryChangesNoBoxAndRunsNoProjection) {
 TEST_F(PriceTabs, SteppedWaccPathToTheGrowthRateOrZeroIsRefused) {
   PriceTabScreen& s = open_screen();
   choose_tab(5);
-  SensitivityTab& t = s.sensitivity;
+  auto& t = controls(s.sensitivity());
   type(t.txtNumberOfYears, "5");
   const float w = cell_to_single(state_->engine.ValuationArr(14, state_->company.NumYrs));
   struct Case {
@@ -286,8 +287,8 @@ TEST_F(PriceTabs, SteppedWaccPathToTheGrowthRateOrZeroIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.growth) {
-      s.settings.optPerpetuity[2]->setChecked(true);
-      s.settings.txtGrowth->setText("3.00");
+      controls(s.settings()).optPerpetuity[2]->setChecked(true);
+      controls(s.settings()).txtGrowth->setText("3.00");
     }
     const float limit = c.growth ? static_cast<float>(Growth_Limit(w, 3, 5, 12)) : zero_wacc_limit(*state_, 5);
     const double last = std::ceil(limit);  // the WACC change still allowed
@@ -315,10 +316,10 @@ TEST_F(PriceTabs, SteppedWaccPathToTheGrowthRateOrZeroIsRefused) {
     EXPECT_TRUE(flags_down());
   }
   // The Target tab's typed and stepped WACC change likewise.
-  s.settings.optPerpetuity[0]->setChecked(true);
-  s.settings.txtGrowth->setText("0");
+  controls(s.settings()).optPerpetuity[0]->setChecked(true);
+  controls(s.settings()).txtGrowth->setText("0");
   choose_tab(6);
-  TargetTab& g = s.target;
+  auto& g = controls(s.target());
   type(g.txtTargetNumberOfYears, "5");
   enter(g.txtTargetedPrice, text(g.txtTargetCurrentPrice));
   const float limit = zero_wacc_limit(*state_, 5);
@@ -338,7 +339,7 @@ TEST_F(PriceTabs, SteppedWaccPathToTheGrowthRateOrZeroIsRefused) {
 TEST_F(PriceTabs, SpinnersStepByOnePoint) {
   PriceTabScreen& s = open_screen();
   choose_tab(5);
-  SensitivityTab& t = s.sensitivity;
+  auto& t = controls(s.sensitivity());
   type(t.txtNumberOfYears, "2");
   // Capital up from 0 gives -1.
   enter(t.txtCapitalChange, "0");
@@ -371,7 +372,7 @@ TEST_F(PriceTabs, SpinnersStepByOnePoint) {
 TEST_F(PriceTabs, BlankNumberOfPeriodsAndUnconfirmedTexts) {
   PriceTabScreen& s = open_screen();
   choose_tab(5);
-  SensitivityTab& t = s.sensitivity;
+  auto& t = controls(s.sensitivity());
   enter(t.txtNopatChange, "2");
   EXPECT_EQ(last_message(),
             "This feature is only enabled when figures are present in the 'Number of Periods' and 'Percent "
@@ -391,9 +392,9 @@ TEST_F(PriceTabs, BlankNumberOfPeriodsAndUnconfirmedTexts) {
 TEST_F(PriceTabs, GrowthInPerpetuityLimitsTheWaccReduction) {
   PriceTabScreen& s = open_screen();
   choose_tab(5);
-  SensitivityTab& t = s.sensitivity;
-  s.settings.optPerpetuity[2]->setChecked(true);
-  s.settings.txtGrowth->setText("3.00");
+  auto& t = controls(s.sensitivity());
+  controls(s.settings()).optPerpetuity[2]->setChecked(true);
+  controls(s.settings()).txtGrowth->setText("3.00");
   type(t.txtNumberOfYears, "5");
   const float w = cell_to_single(state_->engine.ValuationArr(14, state_->company.NumYrs));
   const float limit = static_cast<float>(Growth_Limit(w, 3, 5, 12));
@@ -419,7 +420,7 @@ TEST_F(PriceTabs, GrowthInPerpetuityLimitsTheWaccReduction) {
 TEST_F(PriceTabs, TargetedPriceSolvesEveryDriver) {
   PriceTabScreen& s = open_screen();
   choose_tab(6);
-  TargetTab& t = s.target;
+  auto& t = controls(s.target());
   type(t.txtTargetNumberOfYears, "5");
   EXPECT_TRUE(prompter_.messages.empty()) << last_message();
   const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
@@ -436,9 +437,9 @@ TEST_F(PriceTabs, TargetedPriceSolvesEveryDriver) {
   EXPECT_LT(*parse_numeric_text(text(t.txtTargetChangeCapital)), 0);
   EXPECT_LT(*parse_numeric_text(text(t.txtTargetChangeWACC)), 0);
   // The report frame's target results, kept for the save.
-  EXPECT_EQ(text(s.settings.Text1[6]), format_number(T, kPicRate));
-  EXPECT_EQ(text(s.settings.Text2), "5");
-  EXPECT_EQ(text(s.settings.Text3), text(t.txtTargetChangeNopat));
+  EXPECT_EQ(text(controls(s.settings()).Text1[6]), format_number(T, kPicRate));
+  EXPECT_EQ(text(controls(s.settings()).Text2), "5");
+  EXPECT_EQ(text(controls(s.settings()).Text3), text(t.txtTargetChangeNopat));
   ASSERT_TRUE(state_->company.ValResults.tgprice.has_value());
   EXPECT_DOUBLE_EQ(*state_->company.ValResults.tgprice, T);
   EXPECT_TRUE(flags_down());
@@ -461,13 +462,13 @@ TEST_F(PriceTabs, TargetedPriceSolvesEveryDriver) {
 TEST_F(PriceTabs, SameTargetedPriceHasOneValueOfFutureGrowth) {
   PriceTabScreen& s = open_screen();
   choose_tab(6);
-  TargetTab& t = s.target;
+  auto& t = controls(s.target());
   type(t.txtTargetNumberOfYears, "5");
   const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
   const std::string first = number_text(std::round((current + 0.3) * 100) / 100);
   enter(t.txtTargetedPrice, first);
-  const std::string vfg_first = text(s.settings.Text1[7]);
-  const std::string percent_first = text(s.settings.Text1[8]);
+  const std::string vfg_first = text(controls(s.settings()).Text1[7]);
+  const std::string percent_first = text(controls(s.settings()).Text1[8]);
   // Apply the required NOPAT change, then an actual WACC change of -2.
   QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                   Qt::NoModifier);
@@ -476,16 +477,16 @@ TEST_F(PriceTabs, SameTargetedPriceHasOneValueOfFutureGrowth) {
   ASSERT_TRUE(prompter_.messages.empty()) << last_message();
   const std::string second = number_text(std::round((current + 1) * 100) / 100);
   enter(t.txtTargetedPrice, second);
-  const std::string vfg_after_actual = text(s.settings.Text1[7]);
-  const std::string percent_after_actual = text(s.settings.Text1[8]);
+  const std::string vfg_after_actual = text(controls(s.settings()).Text1[7]);
+  const std::string percent_after_actual = text(controls(s.settings()).Text1[8]);
   enter(t.txtTargetedPrice, second);
-  EXPECT_EQ(text(s.settings.Text1[7]), vfg_after_actual);
-  EXPECT_EQ(text(s.settings.Text1[8]), percent_after_actual);
+  EXPECT_EQ(text(controls(s.settings()).Text1[7]), vfg_after_actual);
+  EXPECT_EQ(text(controls(s.settings()).Text1[8]), percent_after_actual);
   EXPECT_EQ(text(t.txtTargetIncrement), format_number(std::round((current + 1) * 100) / 100 - current, kPicRate));
   // And the first price, typed again, has the VFG it had at first.
   enter(t.txtTargetedPrice, first);
-  EXPECT_EQ(text(s.settings.Text1[7]), vfg_first);
-  EXPECT_EQ(text(s.settings.Text1[8]), percent_first);
+  EXPECT_EQ(text(controls(s.settings()).Text1[7]), vfg_first);
+  EXPECT_EQ(text(controls(s.settings()).Text1[8]), percent_first);
   EXPECT_TRUE(flags_down());
 }
 
@@ -493,21 +494,21 @@ TEST_F(PriceTabs, SameTargetedPriceHasOneValueOfFutureGrowth) {
 // start back with the last actual period.
 TEST_F(PriceTabs, RangeStartFollowsTheNumberOfPeriods) {
   PriceTabScreen& s = open_screen(4);
-  EXPECT_EQ(text(s.target.txtTargetStartDate), "Jan - 2005");
+  EXPECT_EQ(text(controls(s.target()).txtTargetStartDate), "Jan - 2005");
   state_->company.NumYrs = 3;
   Run_Recalculation_Chain(*state_);
   s.redisplay();
-  EXPECT_EQ(text(s.sensitivity.txtStartDate), "Jan - 2004");
+  EXPECT_EQ(text(controls(s.sensitivity()).txtStartDate), "Jan - 2004");
   choose_tab(6);
-  type(s.target.txtTargetNumberOfYears, "2");
-  EXPECT_EQ(text(s.target.txtTargetStartDate), "Jan - 2004");
-  EXPECT_EQ(text(s.target.txtTargetEndDate), "Dec - 2005");
+  type(controls(s.target()).txtTargetNumberOfYears, "2");
+  EXPECT_EQ(text(controls(s.target()).txtTargetStartDate), "Jan - 2004");
+  EXPECT_EQ(text(controls(s.target()).txtTargetEndDate), "Dec - 2005");
 }
 
 TEST_F(PriceTabs, TargetEntriesAreChecked) {
   PriceTabScreen& s = open_screen();
   choose_tab(6);
-  TargetTab& t = s.target;
+  auto& t = controls(s.target());
   enter(t.txtTargetedPrice, "5");
   EXPECT_EQ(last_message(),
             "This feature is only enabled when figures are present in the 'Number of Periods' and 'Targeted Price' "
@@ -531,10 +532,10 @@ TEST_F(PriceTabs, TargetEntriesAreChecked) {
   // A letter beeps and refreshes the report's target results.
   t.txtTargetedPrice->setText("4.5");
   type(t.txtTargetedPrice, "x", false);
-  EXPECT_EQ(text(s.settings.Text1[6]), "4.5");
+  EXPECT_EQ(text(controls(s.settings()).Text1[6]), "4.5");
   // A letter in an "Actual %" box beeps and shows the share price as the new one.
   type(t.txtTargetActualNopat, "x", false);
-  EXPECT_EQ(text(t.txtTargetNewSharePrice), text(s.settings.txtSharePrice[0]));
+  EXPECT_EQ(text(t.txtTargetNewSharePrice), text(controls(s.settings()).txtSharePrice[0]));
   // A price of 0 is a target like any other.
   prompter_.messages.clear();
   enter(t.txtTargetedPrice, "0");
@@ -554,7 +555,7 @@ TEST_F(PriceTabs, TargetEntriesAreChecked) {
 TEST_F(PriceTabs, CapitalUpArrowNeverReachesMinusOneHundred) {
   PriceTabScreen& s = open_screen();
   choose_tab(6);
-  TargetTab& t = s.target;
+  auto& t = controls(s.target());
   type(t.txtTargetNumberOfYears, "2");
   enter(t.txtTargetedPrice, text(t.txtTargetCurrentPrice));
   t.txtTargetActualCapital->setText("-99.5");
@@ -576,7 +577,7 @@ TEST_F(PriceTabs, NegativeOpeningNopatIsNotSolved) {
   screen_->show();
   PriceTabScreen& s = *screen_;
   choose_tab(6);
-  TargetTab& t = s.target;
+  auto& t = controls(s.target());
   type(t.txtTargetNumberOfYears, "4");
   const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
   enter(t.txtTargetedPrice, number_text(std::round((current + 1) * 100) / 100));
@@ -592,21 +593,21 @@ TEST_F(PriceTabs, NegativeOpeningNopatIsNotSolved) {
   // combined pass takes 0 %.
   state_->engine.RunFlags.SensitivityNopatPct = 7;
   choose_tab(5);
-  type(s.sensitivity.txtNumberOfYears, "3");
-  EXPECT_EQ(text(s.sensitivity.txtNopatChange), "");
-  EXPECT_EQ(text(s.sensitivity.txtNopatInc), "");
+  type(controls(s.sensitivity()).txtNumberOfYears, "3");
+  EXPECT_EQ(text(controls(s.sensitivity()).txtNopatChange), "");
+  EXPECT_EQ(text(controls(s.sensitivity()).txtNopatInc), "");
   EXPECT_DOUBLE_EQ(cell_to_double(settings().SpecificProjArr(1, 1)), 0);
-  EXPECT_FALSE(s.sensitivity.spnNopatInc->isEnabled());
+  EXPECT_FALSE(controls(s.sensitivity()).spnNopatInc->isEnabled());
 }
 
 TEST_F(PriceTabs, AFailingValuationLeavesNoRunFlagRaised) {
   PriceTabScreen& s = open_screen();
   choose_tab(5);
-  type(s.sensitivity.txtNumberOfYears, "3");
+  type(controls(s.sensitivity()).txtNumberOfYears, "3");
   // The last actual WACC turned into text: the specific projection fails.
   state_->engine.ValuationArr(14, state_->company.NumYrs) = Cell("x");
   prompter_.messages.clear();
-  enter(s.sensitivity.txtWACCChange, "-2");
+  enter(controls(s.sensitivity()).txtWACCChange, "-2");
   EXPECT_FALSE(prompter_.messages.empty());
   EXPECT_TRUE(flags_down());
   EXPECT_FALSE(view_.progress_bar_visible);
@@ -641,8 +642,8 @@ class StoredTargetResultsOnScreen : public testing::ValuationScreenTest {
 
 TEST_F(StoredTargetResultsOnScreen, NoRowLeavesTheBoxes) {
   frmValHist& s = open_with_row({});
-  EXPECT_EQ(text(s.settings.Text1[6]), "");
-  EXPECT_EQ(text(s.settings.Text2), "");
+  EXPECT_EQ(text(controls(s.settings()).Text1[6]), "");
+  EXPECT_EQ(text(controls(s.settings()).Text2), "");
   EXPECT_FALSE(state_->company.ValResults.tgprice.has_value());
 }
 
@@ -653,13 +654,13 @@ TEST_F(StoredTargetResultsOnScreen, TheRowFillsTheReportBoxesAndAnEmptyFieldLeav
                                  {"NoOfPeriods", Cell(int32_t{5})},
                                  {"capgrprempercent", Cell(14.2857)},
                                  {"MarketValue", Cell(7000000.0)}});
-  const std::array<QLineEdit*, 12>& t = s.settings.Text1;
+  const std::array<QLineEdit*, 12>& t = controls(s.settings()).Text1;
   EXPECT_EQ(text(t[6]), "5.00");
   EXPECT_EQ(text(t[7]), "1,000,000");
   EXPECT_EQ(text(t[9]), "");
   EXPECT_EQ(text(t[8]), "33.33");
-  EXPECT_EQ(text(s.settings.Text2), "5");
-  EXPECT_EQ(text(s.settings.Text3), "");
+  EXPECT_EQ(text(controls(s.settings()).Text2), "5");
+  EXPECT_EQ(text(controls(s.settings()).Text3), "");
   EXPECT_EQ(text(t[10]), "14.29");
   EXPECT_EQ(text(t[11]), "7,000,000");
   const ValuationResults& kept = state_->company.ValResults;
@@ -675,17 +676,19 @@ TEST_F(StoredTargetResultsOnScreen, ComputedResultsStandUntilTheCompanyIsOpenedA
   frmValHist* s = &open_with_row({{"tgprice", Cell(7.0)}, {"vfg", Cell(1000.0)}, {"MVA", Cell(3000.0)},
                                   {"vfgpercent", Cell(33.333)}, {"capgrprempercent", Cell(14.2857)},
                                   {"MarketValue", Cell(7000000.0)}});
-  EXPECT_EQ(text(s->settings.Text1[6]), "7.00");
+  EXPECT_EQ(text(controls(s->settings()).Text1[6]), "7.00");
   s->SSTab1->setCurrentIndex(6);
-  s->target.txtTargetNumberOfYears->setText("3");
+  controls(s->target()).txtTargetNumberOfYears->setText("3");
   int16_t enter = 13;
   s->txtTargetNumberOfYears_KeyPress(enter);
-  s->target.txtTargetedPrice->setText("8");
+  controls(s->target()).txtTargetedPrice->setText("8");
   enter = 13;
   s->txtTargetedPrice_KeyPress(enter);
   std::vector<std::string> computed;
-  for (QLineEdit* box : {s->settings.Text1[6], s->settings.Text1[7], s->settings.Text1[8], s->settings.Text1[9],
-                         s->settings.Text1[10], s->settings.Text1[11], s->settings.Text2, s->settings.Text3})
+  for (QLineEdit* box :
+       {controls(s->settings()).Text1[6], controls(s->settings()).Text1[7], controls(s->settings()).Text1[8],
+        controls(s->settings()).Text1[9], controls(s->settings()).Text1[10], controls(s->settings()).Text1[11],
+        controls(s->settings()).Text2, controls(s->settings()).Text3})
     computed.push_back(text(box));
   EXPECT_EQ(computed[0], "8.00");
   EXPECT_EQ(computed[6], "3");
@@ -696,8 +699,10 @@ TEST_F(StoredTargetResultsOnScreen, ComputedResultsStandUntilTheCompanyIsOpenedA
   plain_->Form_Load();
   s = plain_.get();
   std::vector<std::string> shown;
-  for (QLineEdit* box : {s->settings.Text1[6], s->settings.Text1[7], s->settings.Text1[8], s->settings.Text1[9],
-                         s->settings.Text1[10], s->settings.Text1[11], s->settings.Text2, s->settings.Text3})
+  for (QLineEdit* box :
+       {controls(s->settings()).Text1[6], controls(s->settings()).Text1[7], controls(s->settings()).Text1[8],
+        controls(s->settings()).Text1[9], controls(s->settings()).Text1[10], controls(s->settings()).Text1[11],
+        controls(s->settings()).Text2, controls(s->settings()).Text3})
     shown.push_back(text(box));
   EXPECT_EQ(shown, computed);
   // What the save stores.
@@ -711,8 +716,8 @@ TEST_F(StoredTargetResultsOnScreen, ComputedResultsStandUntilTheCompanyIsOpenedA
   s->Form_Unload();
   plain_ = std::make_unique<frmValHist>(*state_, view_);
   plain_->Form_Load();
-  EXPECT_EQ(text(plain_->settings.Text1[6]), "7.00");
-  EXPECT_EQ(text(plain_->settings.Text1[9]), "3,000");
+  EXPECT_EQ(text(controls(plain_->settings()).Text1[6]), "7.00");
+  EXPECT_EQ(text(controls(plain_->settings()).Text1[9]), "3,000");
   EXPECT_DOUBLE_EQ(*c.ValResults.tgprice, 7);
 }
 

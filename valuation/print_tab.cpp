@@ -9,14 +9,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "screen_support.h"
 #include "tab_controls.h"
+#include "valuation_screen.h"
 
 namespace qv {
 
 using namespace valuation_tabs;
+using valuation_screen::kHelpProperty;
 
-PrintTab Build_Print_Tab(QWidget& page) {
-  PrintTab t;
+PrintTab::PrintTab(frmValHist& shell) : ValuationTab(shell) {
+  Controls& t = ui_;
   t.fraPrintWhat = named(new QGroupBox("Print what "), "fraPrintWhat");
   auto* grid = new QGridLayout(t.fraPrintWhat);
   t.print_group = option_group(t.optPrint, "optPrint", {"Current Graph(s)", "Data"}, t.fraPrintWhat);
@@ -29,7 +32,7 @@ PrintTab Build_Print_Tab(QWidget& page) {
 
   t.cmdPrint = named(new QPushButton("&Print"), "cmdPrint");
   t.cmdPrinterSetup = named(new QPushButton("Printer &Setup"), "cmdPrinterSetup");
-  auto* layout = new QVBoxLayout(&page);
+  auto* layout = new QVBoxLayout(this);
   layout->addWidget(t.fraPrintWhat);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(t.cmdPrint);
@@ -37,7 +40,20 @@ PrintTab Build_Print_Tab(QWidget& page) {
   buttons->addStretch();
   layout->addLayout(buttons);
   layout->addStretch();
-  return t;
+  connect(t.cmdPrint, &QPushButton::clicked, this, [this] { shell_.on_event([this] { cmdPrint_Click(); }); });
+  connect(t.cmdPrinterSetup, &QPushButton::clicked, this, [this] { shell_.on_event([this] { cmdPrinterSetup_Click(); }); });
 }
+
+void PrintTab::Load_Choices() {
+  ui_.optPrint[1]->setChecked(true);
+  refill(*ui_.cboPrintData, {"Value Data"});
+  shell_.select_entry(*ui_.cboPrintData, 0);
+}
+
+void PrintTab::Set_Help_Context_IDs(int topic) { ui_.cboPrintData->setProperty(kHelpProperty, topic); }
+
+void PrintTab::Fill_Data_List(const QStringList& entries) { refill(*ui_.cboPrintData, entries); }
+
+void PrintTab::Choose_First_Data() { shell_.select_entry(*ui_.cboPrintData, 0); }
 
 }  // namespace qv

@@ -19,14 +19,18 @@
 #include "form_helpers.h"
 #include "number_format.h"
 #include "projection_screen.h"
+#include "projection_tab.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
+#include "refusal.h"
 #include "screen_support.h"
+#include "sensitivity_tab.h"
+#include "target_tab.h"
 #include "valuation_periods.h"
 #include "valuation_projection.h"
 #include "valuation_screen.h"
+#include "valuation_session.h"
 #include "valuation_table.h"
-#include "refusal.h"
 
 namespace qv {
 
@@ -39,9 +43,6 @@ constexpr const char* kYearsOutOfRange =
     "that it is only between 1 and 20, inclusive, then try again.";
 
 void show_years_out_of_range() { message_box(kYearsOutOfRange, MsgButtons::Ok, MsgIcon::Information, "Invalid Year"); }
-
-// The number of a box, 0 when it holds none.
-double box_number(const QLineEdit& box) { return parse_numeric_text(text_of(box)).value_or(0); }
 
 // A number of periods as a 16-bit whole number; nothing beyond that range.
 std::optional<int16_t> whole_periods(double v) {
@@ -60,21 +61,21 @@ int32_t shares_of(const Cell& cell) {
 
 // ---- The boxes ----
 
-void frmValHist::connect_projection_events() {
-  for (QWidget* w : std::initializer_list<QWidget*>{projection.txtNumYears, projection.txtNopat, projection.txtCapital,
-                                                    projection.txtNumYearToProject, projection.optProjectionMethod[0],
-                                                    projection.optProjectionMethod[1]})
+void ProjectionTab::connect_projection_events() {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ui_.txtNumYears, ui_.txtNopat, ui_.txtCapital, ui_.txtNumYearToProject,
+                                       ui_.optProjectionMethod[0], ui_.optProjectionMethod[1]})
     w->installEventFilter(this);
 }
 
-void frmValHist::optProjectionMethod_MouseDown(int index) {
-  projection.optProjectionMethod[static_cast<size_t>(index)]->setChecked(true);
-  (index == 0 ? projection.txtNumYears : projection.txtNumYearToProject)->setFocus(Qt::MouseFocusReason);
+void ProjectionTab::optProjectionMethod_MouseDown(int index) {
+  ui_.optProjectionMethod[static_cast<size_t>(index)]->setChecked(true);
+  (index == 0 ? ui_.txtNumYears : ui_.txtNumYearToProject)->setFocus(Qt::MouseFocusReason);
 }
 
-void frmValHist::optProjection_Click(int index) { projection.Label1_3->setText(index == 0 ? "Nopat%" : "EcRoce%"); }
+void ProjectionTab::optProjection_Click(int index) { ui_.Label1_3->setText(index == 0 ? "Nopat%" : "EcRoce%"); }
 
-bool frmValHist::leave_years_box(QLineEdit& box) {
+bool ProjectionTab::leave_years_box(QLineEdit& box) {
   const std::string typed = text_of(box);
   if (is_true(isBlankText(Cell(typed)))) {
     box.setText("0");
@@ -92,7 +93,7 @@ bool frmValHist::leave_years_box(QLineEdit& box) {
   return true;
 }
 
-bool frmValHist::leave_rate_box(QLineEdit& box) {
+bool ProjectionTab::leave_rate_box(QLineEdit& box) {
   const std::string typed = text_of(box);
   if (is_true(isBlankText(Cell(typed)))) {
     box.setText("0");
@@ -105,11 +106,11 @@ bool frmValHist::leave_rate_box(QLineEdit& box) {
   return true;
 }
 
-bool frmValHist::projection_box_event(QObject* watched, QEvent* event) {
-  ProjectionTab& t = projection;
+bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
+  Controls& t = ui_;
   for (int i = 0; i < 2; ++i) {
     if (watched == t.optProjectionMethod[static_cast<size_t>(i)] && event->type() == QEvent::MouseButtonPress) {
-      on_event([this, i] { optProjectionMethod_MouseDown(i); });
+      shell_.on_event([this, i] { optProjectionMethod_MouseDown(i); });
       return true;
     }
   }
@@ -130,7 +131,7 @@ bool frmValHist::projection_box_event(QObject* watched, QEvent* event) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
       bool kept = true;
-      on_event([&] { kept = years ? leave_years_box(*box) : leave_rate_box(*box); });
+      shell_.on_event([&] { kept = years ? leave_years_box(*box) : leave_rate_box(*box); });
       if (!kept)
         QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
       return false;
@@ -156,17 +157,17 @@ bool frmValHist::projection_box_event(QObject* watched, QEvent* event) {
 
 // ---- Project ----
 
-void frmValHist::cmdProject_Click() {
-  screen_work([this] {
+void ProjectionTab::cmdProject_Click() {
+  shell_.screen_work([this] {
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     Projection_Settings& ps = state_.engine.ProjectionSettings;
     f.ProjectPressed = kTrue;
-    ProjectFromTab = kFalse;
-    if (projection.optProjection[0]->isChecked())
+    session_.ProjectFromTab = kFalse;
+    if (ui_.optProjection[0]->isChecked())
       ps.ProjectData = 1;
-    else if (projection.optProjection[1]->isChecked())
+    else if (ui_.optProjection[1]->isChecked())
       ps.ProjectData = 2;
-    if (projection.optProjectionMethod[0]->isChecked()) {
+    if (ui_.optProjectionMethod[0]->isChecked()) {
       f.ConstProjectPressed = kTrue;
       try {
         Process_Constant_Projection();
@@ -175,24 +176,24 @@ void frmValHist::cmdProject_Click() {
         throw;
       }
       f.ConstProjectPressed = kFalse;
-    } else if (projection.optProjectionMethod[1]->isChecked()) {
+    } else if (ui_.optProjectionMethod[1]->isChecked()) {
       Process_Specific_Projection();
     }
   });
 }
 
-void frmValHist::Clear_Projected_Valuation_Columns() {
+void ProjectionTab::Clear_Projected_Valuation_Columns() {
   Reset_Valuation_Columns_After(state_, state_.engine.NumValPeriods);
 }
 
-void frmValHist::Process_Constant_Projection() {
-  screen_work([this] {
+void ProjectionTab::Process_Constant_Projection() {
+  shell_.screen_work([this] {
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
-    const std::optional<double> capital = parse_numeric_text(text_of(*projection.txtCapital));
-    const std::optional<double> nopat = parse_numeric_text(text_of(*projection.txtNopat));
-    const std::optional<double> years = parse_numeric_text(text_of(*projection.txtNumYears));
+    const std::optional<double> capital = parse_numeric_text(text_of(*ui_.txtCapital));
+    const std::optional<double> nopat = parse_numeric_text(text_of(*ui_.txtNopat));
+    const std::optional<double> years = parse_numeric_text(text_of(*ui_.txtNumYears));
     if (!capital || !nopat || !years) {
       message_box("Invalid Constant Projection data.", MsgButtons::Ok, MsgIcon::Information, "Invalid Data");
       return;
@@ -212,59 +213,59 @@ void frmValHist::Process_Constant_Projection() {
       Clear_Projected_Valuation_Columns();
       Set_Projected_Periods(state_, *n);
       Load_Valuation_Dates(state_, e.NumValPeriods);
-      Display_Years_On_StartDate_List();
-      Display_Years_On_EndDate_List();
+      shell_.Display_Years_On_StartDate_List();
+      shell_.Display_Years_On_EndDate_List();
     }
-    Update_Details();
-    if (!is_true(ProjectFromTab)) SSTab1->setCurrentIndex(0);
-    rethrow_pending();
-    if (is_true(e.RunFlags.ConstProjectPressed)) cboStartDate_Click();
+    shell_.Update_Details();
+    if (!is_true(session_.ProjectFromTab)) shell_.SSTab1->setCurrentIndex(0);
+    shell_.rethrow_pending();
+    if (is_true(e.RunFlags.ConstProjectPressed)) shell_.cboStartDate_Click();
   });
 }
 
-void frmValHist::Process_Specific_Projection() {
-  screen_work([this] {
-    RedrawOnce once(*this);
+void ProjectionTab::Process_Specific_Projection() {
+  shell_.screen_work([this] {
+    frmValHist::RedrawOnce once(shell_);
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
     Valuation_Run_Flags& f = e.RunFlags;
 
     // 1. The number of periods: a silent stop when it is not 1 to 20.
-    const Cell typed(text_of(*projection.txtNumYearToProject));
+    const Cell typed(text_of(*ui_.txtNumYearToProject));
     if (!is_true(Is_Valid_Proj_Years(typed))) return;
     const int16_t n = cell_to_int16(typed);
     if (!Proj_Years_Fit(state_, n)) return;
 
     // 2. The last actual period's shares and WACC.
     const int32_t shares = shares_of(e.ValuationArr(valuation::kVBABase + valuation::kShares, c.NumYrs));
-    LastActualWACC = cell_to_single(e.ValuationArr(valuation::kVBABase + valuation::kWACC, c.NumYrs));
+    session_.LastActualWACC = cell_to_single(e.ValuationArr(valuation::kVBABase + valuation::kWACC, c.NumYrs));
 
     // 3. The WACC growth of a sensitivity or target run.
     const double m = e.GrowMonths;
-    const double change = box_number(*sensitivity.txtWACCChange);
-    const double actual = box_number(*target.txtTargetActualWACC);
+    const double change = shell_.sensitivity().WACC_Change();
+    const double actual = shell_.target().Actual_WACC();
     if (is_true(f.SensitivityRun)) {
-      e.GrowBase = (1 + change / 100 * m / 12) * LastActualWACC;
+      e.GrowBase = (1 + change / 100 * m / 12) * session_.LastActualWACC;
       e.GrowRate = change;
     }
     if (is_true(f.TargetWACCRun)) {
-      if (is_true(TargetWACCTyped)) {
-        e.GrowBase = (1 + actual / 100 * m / 12) * LastActualWACC;
+      if (is_true(session_.TargetWACCTyped)) {
+        e.GrowBase = (1 + actual / 100 * m / 12) * session_.LastActualWACC;
         e.GrowRate = actual;
       } else if (is_true(f.WACCChangeSet)) {
-        e.GrowBase = (1 + m / 12 * e.GrowRate / 100) * LastActualWACC;
+        e.GrowBase = (1 + m / 12 * e.GrowRate / 100) * session_.LastActualWACC;
       } else {
-        const double grown = (e.GrowRate + 100) / 100 * LastActualWACC;
+        const double grown = (e.GrowRate + 100) / 100 * session_.LastActualWACC;
         e.GrowBase = parse_numeric_text(format_number(grown, "#,##0.000000")).value_or(0);
       }
     } else if (is_true(f.TargetActualRun)) {
-      e.GrowBase = (1 + actual / 100 * m / 12) * LastActualWACC;
+      e.GrowBase = (1 + actual / 100 * m / 12) * session_.LastActualWACC;
       e.GrowRate = actual;
     }
-    if (is_true(f.SensWACCRun)) f.SensWACCBase = (1 + change / 100 * m / 12) * LastActualWACC;
+    if (is_true(f.SensWACCRun)) f.SensWACCBase = (1 + change / 100 * m / 12) * session_.LastActualWACC;
     if (is_true(f.ResetWACCGrowth)) {
-      e.GrowBase = LastActualWACC;
+      e.GrowBase = session_.LastActualWACC;
       e.GrowRate = 0;
       f.ResetWACCGrowth = kFalse;
     }
@@ -280,7 +281,7 @@ void frmValHist::Process_Specific_Projection() {
     if (is_true(QuarvelGenFunc().isBlankLine(spa, n, 12))) {
       for (int k = 1; k <= n; ++k) {
         spa(11, k) = Cell(shares);
-        spa(12, k) = Cell(LastActualWACC);
+        spa(12, k) = Cell(session_.LastActualWACC);
       }
     } else {
       for (int k = std::max<int>(before + 1, 2); k <= n; ++k) {
@@ -294,35 +295,35 @@ void frmValHist::Process_Specific_Projection() {
     // Target tab (its work done without building it), which confirms itself
     // when a run flag asks; else shown for the analyst.
     ProjectionLinks links;
-    links.cboEndDate_Click = [this] { cboEndDate_Click(); };
-    links.Update_Details = [this] { Update_Details(); };
+    links.cboEndDate_Click = [this] { shell_.cboEndDate_Click(); };
+    links.Update_Details = [this] { shell_.Update_Details(); };
     links.Process_Specific_Projection = [this] { Process_Specific_Projection(); };
-    links.set_UserAction = [this](int16_t action) { UserAction = action; };
-    links.share_price = [this] { return text_of(*settings.txtSharePrice[0]); };
-    links.set_NewSharePrice = [this](const std::string& t) { sensitivity.txtNewSharePrice->setText(q(t)); };
-    links.set_WACCInc = [this](const std::string& t) { sensitivity.txtWACCInc->setText(q(t)); };
-    links.set_TargetNewSharePrice = [this](const std::string& t) { target.txtTargetNewSharePrice->setText(q(t)); };
+    links.set_UserAction = [this](int16_t action) { session_.UserAction = action; };
+    links.share_price = [this] { return shell_.share_price_text().toStdString(); };
+    links.set_NewSharePrice = [this](const std::string& t) { shell_.sensitivity().Show_New_Share_Price(q(t)); };
+    links.set_WACCInc = [this](const std::string& t) { shell_.sensitivity().Show_WACC_Price(q(t)); };
+    links.set_TargetNewSharePrice = [this](const std::string& t) { shell_.target().Show_New_Share_Price(q(t)); };
     links.show_tab = [this](int tab) {
-      SSTab1->setCurrentIndex(tab);
-      rethrow_pending();
+      shell_.SSTab1->setCurrentIndex(tab);
+      shell_.rethrow_pending();
     };
-    const int16_t data_type = projection.optProjection[0]->isChecked() ? 1 : 2;
-    if (is_true(ProjectFromTab)) {
+    const int16_t data_type = ui_.optProjection[0]->isChecked() ? 1 : 2;
+    if (is_true(session_.ProjectFromTab)) {
       const bool confirm = is_true(f.SensYearsChanged) || is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) ||
                            is_true(f.SensWACCRun) || f.TargetProjRun != 0;
-      if (projection_run) projection_run();
+      if (shell_.projection_run) shell_.projection_run();
       Run_Unseen_Projection(state_, links, data_type, c.NumYrs, confirm);
       if (confirm) f.SensYearsChanged = kFalse;
     } else {
-      frmProjection screen(state_, std::move(links), this);
+      frmProjection screen(state_, std::move(links), &shell_);
       screen.DataType = data_type;
       screen.StartYearInd = c.NumYrs;
       screen.EndYearInd = static_cast<int16_t>(c.NumYrs + n);
       screen.Form_Load();
-      if (projection_opened) projection_opened(screen);
-      UserAction = 0;
+      if (shell_.projection_opened) shell_.projection_opened(screen);
+      session_.UserAction = 0;
       screen.exec();
-      if (UserAction != 1) {  // cancelled, or closed without saving
+      if (session_.UserAction != 1) {  // cancelled, or closed without saving
         ps.numprojyears = before;
         ps.ProjectionMethod = method_before;
         ps.SpecificProjArr = table_before;
@@ -330,22 +331,22 @@ void frmValHist::Process_Specific_Projection() {
     }
 
     // 8. Revaluation when the projection was confirmed.
-    if (UserAction != 1) return;
+    if (session_.UserAction != 1) return;
     {
       HourglassGuard hourglass;
       e.NumValPeriods = static_cast<int16_t>(c.NumYrs + n);
-      ps.ProjectData = projection.optProjection[0]->isChecked() ? 1 : 2;
+      ps.ProjectData = ui_.optProjection[0]->isChecked() ? 1 : 2;
       Clear_Projected_Valuation_Columns();
       Load_Valuation_Dates(state_, e.NumValPeriods);
-      Display_Years_On_StartDate_List();
-      Display_Years_On_EndDate_List();
+      shell_.Display_Years_On_StartDate_List();
+      shell_.Display_Years_On_EndDate_List();
       int tab = 0;
-      if (is_true(ProjectFromTab))
+      if (is_true(session_.ProjectFromTab))
         tab = (is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) || f.TargetProjRun != 0) ? 6 : 5;
-      SSTab1->setCurrentIndex(tab);
-      rethrow_pending();
+      shell_.SSTab1->setCurrentIndex(tab);
+      shell_.rethrow_pending();
     }
-    Update_Details();
+    shell_.Update_Details();
   });
 }
 

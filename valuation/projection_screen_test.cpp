@@ -101,8 +101,8 @@ class ProjectionScreenTest : public ValuationScreenTest {
   // projection of n periods; `act` runs on the shown projection screen.
   void project_specific(frmValHist& s, int n, const std::function<void(frmProjection&)>& act) {
     s.SSTab1->setCurrentIndex(3);
-    s.projection.optProjectionMethod[1]->setChecked(true);
-    s.projection.txtNumYearToProject->setText(QString::number(n));
+    controls(s.projection()).optProjectionMethod[1]->setChecked(true);
+    controls(s.projection()).txtNumYearToProject->setText(QString::number(n));
     s.projection_opened = [act](frmProjection& p) {
       QTimer::singleShot(0, &p, [&p, act] {
         act(p);
@@ -112,8 +112,8 @@ class ProjectionScreenTest : public ValuationScreenTest {
         }
       });
     };
-    ASSERT_TRUE(s.projection.cmdProject->isEnabled());
-    s.projection.cmdProject->click();
+    ASSERT_TRUE(controls(s.projection()).cmdProject->isEnabled());
+    controls(s.projection()).cmdProject->click();
     s.projection_opened = nullptr;
   }
 
@@ -348,11 +348,11 @@ TEST_F(ProjectionScreenTest, ConstantProjectionFromTheProjectButton) {
   const int16_t years = state_->company.NumYrs;
   auto project = [&](const char* n, const char* nopat = "5", const char* capital = "3") {
     s.SSTab1->setCurrentIndex(3);
-    s.projection.optProjectionMethod[0]->setChecked(true);
-    s.projection.txtNumYears->setText(n);
-    s.projection.txtNopat->setText(nopat);
-    s.projection.txtCapital->setText(capital);
-    s.projection.cmdProject->click();
+    controls(s.projection()).optProjectionMethod[0]->setChecked(true);
+    controls(s.projection()).txtNumYears->setText(n);
+    controls(s.projection()).txtNopat->setText(nopat);
+    controls(s.projection()).txtCapital->setText(capital);
+    controls(s.projection()).cmdProject->click();
   };
   project("3");
   EXPECT_EQ(state_->engine.NumValPeriods, years + 3);
@@ -360,7 +360,8 @@ TEST_F(ProjectionScreenTest, ConstantProjectionFromTheProjectButton) {
   EXPECT_EQ(settings().ProjectionMethod, 1);
   EXPECT_DOUBLE_EQ(settings().Nopat, 5);
   EXPECT_EQ(s.SSTab1->currentIndex(), 0);
-  EXPECT_EQ(s.settings.cboEndDate->itemText(s.settings.cboEndDate->count() - 1).toStdString(), "Dec - 2007");
+  EXPECT_EQ(controls(s.settings()).cboEndDate->itemText(controls(s.settings()).cboEndDate->count() - 1).toStdString(),
+            "Dec - 2007");
   EXPECT_TRUE(is_true(state_->engine.RunFlags.ProjectPressed));
   EXPECT_FALSE(is_true(state_->engine.RunFlags.ConstProjectPressed));
 
@@ -384,25 +385,25 @@ TEST_F(ProjectionScreenTest, TheProjectionBoxesFilterAndCheckWhatIsTyped) {
   company("AUS", 4);
   frmValHist& s = open_screen();
   s.SSTab1->setCurrentIndex(3);
-  s.projection.txtNopat->setFocus();
-  press(s.projection.txtNopat, Qt::Key_Minus, "-");
+  controls(s.projection()).txtNopat->setFocus();
+  press(controls(s.projection()).txtNopat, Qt::Key_Minus, "-");
   EXPECT_EQ(prompter_.beeps, 1);
-  EXPECT_EQ(text(s.projection.txtNopat), "0") << "the minus sign dropped";
-  s.projection.txtNopat->clear();
-  leave(s.projection.txtNopat, s.projection.txtCapital);
-  EXPECT_EQ(text(s.projection.txtNopat), "0");
-  s.projection.txtNumYears->setText("25");
-  leave(s.projection.txtNumYears, s.projection.txtCapital);
+  EXPECT_EQ(text(controls(s.projection()).txtNopat), "0") << "the minus sign dropped";
+  controls(s.projection()).txtNopat->clear();
+  leave(controls(s.projection()).txtNopat, controls(s.projection()).txtCapital);
+  EXPECT_EQ(text(controls(s.projection()).txtNopat), "0");
+  controls(s.projection()).txtNumYears->setText("25");
+  leave(controls(s.projection()).txtNumYears, controls(s.projection()).txtCapital);
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(prompter_.messages[0].text,
             "You have entered the number of years to project which is outside the [1 - 20] range. Please make "
             "sure that it is only between 1 and 20, inclusive, then try again.");
-  EXPECT_TRUE(s.projection.txtNumYears->hasFocus());
-  EXPECT_TRUE(s.projection.optProjectionMethod[0]->isChecked());
+  EXPECT_TRUE(controls(s.projection()).txtNumYears->hasFocus());
+  EXPECT_TRUE(controls(s.projection()).optProjectionMethod[0]->isChecked());
 
   const uint8_t data = settings().ProjectData;
-  s.projection.optProjection[1]->click();
-  EXPECT_EQ(s.projection.Label1_3->text(), "EcRoce%");
+  controls(s.projection()).optProjection[1]->click();
+  EXPECT_EQ(controls(s.projection()).Label1_3->text(), "EcRoce%");
   EXPECT_EQ(settings().ProjectData, data);
 }
 
@@ -438,8 +439,8 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
   frmValHist& s = open_screen();
   EngineState& e = state_->engine;
   Valuation_Run_Flags& f = e.RunFlags;
-  s.sensitivity.txtWACCChange->setText("-10");
-  s.target.txtTargetActualWACC->setText("-10");
+  controls(s.sensitivity()).txtWACCChange->setText("-10");
+  controls(s.target()).txtTargetActualWACC->setText("-10");
   struct Case {
     const char* name;
     std::function<void()> set;
@@ -459,7 +460,7 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
     c.set();
     e.ValuationArr(14, state_->company.NumYrs) = Cell(10.0f);
     s.ProjectFromTab = kTrue;
-    s.projection.txtNumYearToProject->setText("1");  // one period: the fill keeps the base
+    controls(s.projection()).txtNumYearToProject->setText("1");  // one period: the fill keeps the base
     s.Process_Specific_Projection();
     EXPECT_DOUBLE_EQ(e.GrowBase, c.base) << c.name;
     EXPECT_DOUBLE_EQ(e.GrowRate, c.rate) << c.name;
@@ -478,14 +479,14 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
       EXPECT_DOUBLE_EQ(f.SensWACCBase, 0.9 * s.LastActualWACC);
     }
   };
-  s.settings.txtSharePrice[0]->setText("4.56");
-  s.sensitivity.txtWACCInc->clear();
-  s.sensitivity.txtNewSharePrice->clear();
-  s.projection.txtNumYearToProject->setText("3");
+  controls(s.settings()).txtSharePrice[0]->setText("4.56");
+  controls(s.sensitivity()).txtWACCInc->clear();
+  controls(s.sensitivity()).txtNewSharePrice->clear();
+  controls(s.projection()).txtNumYearToProject->setText("3");
   s.Process_Specific_Projection();
   EXPECT_EQ(openings, 2) << "the first confirmation opens the combined pass";
-  EXPECT_FALSE(s.sensitivity.txtWACCInc->text().isEmpty());
-  EXPECT_FALSE(s.sensitivity.txtNewSharePrice->text().isEmpty());
+  EXPECT_FALSE(controls(s.sensitivity()).txtWACCInc->text().isEmpty());
+  EXPECT_FALSE(controls(s.sensitivity()).txtNewSharePrice->text().isEmpty());
   EXPECT_FALSE(is_true(f.CombinedPass));
   EXPECT_FALSE(is_true(f.WACCChangeSet));
   EXPECT_FALSE(is_true(f.SensWACCRun));
@@ -508,7 +509,7 @@ TEST_F(ProjectionScreenTest, SharesAndWaccAreSeededAndCarriedIntoNewPeriods) {
   const float wacc = cell_to_single(e.ValuationArr(14, years));
   auto unseen = [&](int n) {
     s.ProjectFromTab = kTrue;
-    s.projection.txtNumYearToProject->setText(QString::number(n));
+    controls(s.projection()).txtNumYearToProject->setText(QString::number(n));
     s.Process_Specific_Projection();
   };
   unseen(3);
@@ -536,7 +537,7 @@ TEST_F(ProjectionScreenTest, OneActualPeriodSeedsNoShares) {
   frmValHist& s = open_screen();
   state_->engine.ValuationArr(13, 1) = Cell("");
   s.ProjectFromTab = kTrue;
-  s.projection.txtNumYearToProject->setText("2");
+  controls(s.projection()).txtNumYearToProject->setText("2");
   s.Process_Specific_Projection();
   EXPECT_EQ(settings().SpecificProjArr(11, 2), Cell(int32_t{0}));
 }

@@ -10,14 +10,20 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "engine_state.h"
+#include "number_format.h"
+#include "screen_support.h"
 #include "tab_controls.h"
+#include "valuation_screen.h"
 
 namespace qv {
 
 using namespace valuation_tabs;
+using namespace valuation_screen;
 
-ProjectionTab Build_Projection_Tab(QWidget& page) {
-  ProjectionTab t;
+ProjectionTab::ProjectionTab(frmValHist& shell) : ValuationTab(shell) {
+  QWidget& page = *this;
+  Controls& t = ui_;
   t.fraProjectionOf = named(new QGroupBox("Projection of :"), "fraProjectionOf");
   auto* of = new QHBoxLayout(t.fraProjectionOf);
   t.projection_group = option_group(t.optProjection, "optProjection", {"Nopat", "EcRoce"}, t.fraProjectionOf);
@@ -63,7 +69,57 @@ ProjectionTab Build_Projection_Tab(QWidget& page) {
   buttons->addStretch();
   layout->addLayout(buttons);
   layout->addStretch();
-  return t;
+  connect(t.cmdProject, &QPushButton::clicked, this, [this] { shell_.on_event([this] { shell_.cmdProject_Click(); }); });
+  connect(t.projection_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked) shell_.on_event([this, id] { shell_.optProjection_Click(id); });
+  });
+  connect_projection_events();
+}
+
+bool ProjectionTab::tab_event(QObject* watched, QEvent* event) {
+  if (projection_box_event(watched, event)) return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+void ProjectionTab::Choose_Projection_Data(uint8_t project_data) {
+  if (project_data >= 1 && project_data <= 2) shell_.select_option(*ui_.optProjection[project_data - 1u]);
+}
+
+void ProjectionTab::Load_Method(uint8_t projection_method, const Projection_Settings& ps) {
+  if (projection_method >= 1 && projection_method <= 2)
+    ui_.optProjectionMethod[projection_method - 1u]->setChecked(true);
+  if (projection_method == 1) {
+    ui_.txtNumYears->setText(QString::number(ps.numprojyears));
+    ui_.txtNopat->setText(q(number_text(ps.Nopat)));
+    ui_.txtCapital->setText(q(number_text(ps.Capital)));
+  } else if (projection_method == 2) {
+    ui_.txtNumYearToProject->setText(QString::number(ps.numprojyears));
+  }
+}
+
+void ProjectionTab::Set_Help_Context_IDs(int topic) {
+  for (QWidget* w : {ui_.txtNumYears, ui_.txtNopat, ui_.txtCapital, ui_.txtNumYearToProject})
+    w->setProperty(kHelpProperty, topic);
+}
+
+void ProjectionTab::Choose_Nopat_Projection() {
+  if (!ui_.optProjection[0]->isChecked()) shell_.select_option(*ui_.optProjection[0]);
+}
+
+void ProjectionTab::Choose_Constant() { ui_.optProjectionMethod[0]->setChecked(true); }
+
+void ProjectionTab::Set_Constant_Rates(const QString& nopat, const QString& capital) {
+  ui_.txtNopat->setText(nopat);
+  ui_.txtCapital->setText(capital);
+}
+
+void ProjectionTab::Set_Constant_Periods(const QString& years) { ui_.txtNumYears->setText(years); }
+
+std::string ProjectionTab::Constant_Periods_Text() const { return text_of(*ui_.txtNumYears); }
+
+void ProjectionTab::Choose_Specific(const QString& years) {
+  ui_.optProjectionMethod[1]->setChecked(true);
+  ui_.txtNumYearToProject->setText(years);
 }
 
 }  // namespace qv

@@ -1,9 +1,9 @@
-// The valuation screen's Sensitivity tab: how the share price reacts to
-// yearly changes of NOPAT, capital and WACC over a number of future
-// periods, and the five routines the Target tab shares (the base
-// projection, the NOPAT, capital and specific changes, the range's end).
-// Every price is the one the report shows for the valuation start
-// (txtSharePrice(0)) after a revaluation.
+// The Sensitivity tab's handlers: how the share price reacts to yearly
+// changes of NOPAT, capital and WACC over a number of future periods (the
+// routines the Target tab shares are the screen's, price_tab_routines.cpp),
+// and what the screen shows and reads on the tab. Every price is the one
+// the report shows for the valuation start (txtSharePrice(0)) after a
+// revaluation.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,12 +13,15 @@
 
 #include "price_tab_support.h"
 #include "range_dates.h"
+#include "refusal.h"
 #include "screen_support.h"
+#include "sensitivity_tab.h"
+#include "settings_tab.h"
 #include "spin_button.h"
 #include "statement_item.h"
 #include "target_solver.h"
 #include "valuation_screen.h"
-#include "refusal.h"
+#include "valuation_session.h"
 
 namespace qv {
 
@@ -27,265 +30,140 @@ using namespace price_tabs;
 namespace {
 
 constexpr int kSensitivityTab = 5;
-constexpr int kTargetTab = 6;
 
 }  // namespace
 
 // ---- Messages ----
 
-void frmValHist::Null_Period_Error2() {
+void SensitivityTab::Null_Period_Error2() {
   edit_check(
       "This feature is only enabled when figures are present in the 'Number of Periods' "
       "and 'Percent Change' boxes. ");
 }
 
-void frmValHist::Null_Period_Error3() {
+void SensitivityTab::Null_Period_Error3() {
   edit_check("This feature is only enabled when a figure is present in the 'Number of Periods' box ");
 }
 
-void frmValHist::bttnCostInfo_Click() {
-  show_info(
+void SensitivityTab::bttnCostInfo_Click() {
+  shell_.show_info(
       "For End Value Calculation, the Share Price Calculation "
       "also uses data from the Settings screen "
       "(eg: Method and WACC in Perpetuity figure.");
 }
 
-// True (after the message, with the box emptied and focused) when a WACC
-// change of w per year would take the WACC of the last projected period to
-// the growth rate of the growth end value or below it, or down to 0 (within
-// kLowestPerpetuityWACC) under any end value: such a change never reaches
-// the projections, whose end value divides by the perpetuity WACC (less the
-// growth rate).
-bool frmValHist::wacc_limit_refuses(float w, QLineEdit& box) {
-  EngineState& e = state_.engine;
-  const std::optional<double> g = value_of(*settings.txtGrowth);
-  const bool growth_bound =
-      settings.optPerpetuity[2]->isChecked() && g && *g + 0.001 >= kLowestPerpetuityWACC;
-  std::string because;
-  if (growth_bound && Growth_Routine()) {
-    MaxWACCReduction = static_cast<float>(e.GrowRate);
-    because = std::string(" This is because Perpetuity WACC % cannot be ") + "less than or equal to Growth %.";
-  } else {
-    const std::optional<double> n = value_of(*projection.txtNumYears);
-    if (!n || *n < 1 || *n > kMaxProjPeriods || *n != std::floor(*n)) return false;
-    const float W = cell_to_single(valuation_cell(14, state_.company.NumYrs));
-    MaxWACCReduction = static_cast<float>(
-        Growth_Limit(W, 0, static_cast<int>(*n), e.GrowMonths, nullptr, kLowestPerpetuityWACC));
-    because = " This is because the WACC % cannot come down to 0.";
-  }
-  if (!(w < MaxWACCReduction)) return false;
-  edit_check("The maximum reduction in WACC % is  " + fixed_number_text(MaxWACCReduction, 7) + "." + because);
-  box.clear();
-  box.setFocus();
-  return true;
+// ---- What the screen shows and reads ----
+
+void SensitivityTab::Show_Base_Changes() {
+  const bool nopat_alone = is_true(session_.NegativeNopat) && !is_true(session_.NegativeCapital);
+  const bool capital_alone = is_true(session_.NegativeCapital) && !is_true(session_.NegativeNopat);
+  set_text(*ui_.txtPercentChange, format_number(1, kPicRate));
+  set_text(*ui_.txtWACCChange, format_number(-1, kPicRate));
+  set_text(*ui_.txtNopatChange, capital_alone ? format_number(1, kPicRate) : "");
+  set_text(*ui_.txtCapitalChange, nopat_alone ? format_number(-1, kPicRate) : "");
 }
 
-// ---- Shared routines ----
+void SensitivityTab::Show_Current_Price(const QString& price) { ui_.txtCurrentSharePrice->setText(price); }
+void SensitivityTab::Show_New_Share_Price(const QString& price) { ui_.txtNewSharePrice->setText(price); }
+void SensitivityTab::Show_WACC_Price(const QString& price) { ui_.txtWACCInc->setText(price); }
+void SensitivityTab::Show_End_Date(const std::string& date) { set_text(*ui_.txtEndDate, date); }
+void SensitivityTab::Show_Start_Date(const QString& date) { ui_.txtStartDate->setText(date); }
+std::string SensitivityTab::Start_Date_Text() const { return text_of(*ui_.txtStartDate); }
+QString SensitivityTab::Periods_Text() const { return ui_.txtNumberOfYears->text(); }
+double SensitivityTab::Periods_Value() const { return number_in(*ui_.txtNumberOfYears); }
+double SensitivityTab::WACC_Change() const { return value_of(*ui_.txtWACCChange).value_or(0); }
 
-void frmValHist::Set_Price_Period_End_Date() {
-  const CompanyState& c = state_.company;
-  EngineState& e = state_.engine;
-  const int16_t m = cell_to_int16(e.StatPLArr(pl::Months, c.NumYrs));
-  e.GrowMonths = m;
-  int k = m;
-  if (is_true(e.RunFlags.TargetPeriodsTyped))
-    k = cell_to_int16(Cell(number_in(*target.txtTargetNumberOfYears) * m - 1));
-  else if (is_true(e.RunFlags.NumYearsTyped))
-    k = cell_to_int16(Cell(number_in(*sensitivity.txtNumberOfYears) * m - 1));
-  const std::string end = Range_End_Date(text_of(*sensitivity.txtStartDate), k);
-  set_text(SSTab1->currentIndex() == kSensitivityTab ? *sensitivity.txtEndDate : *target.txtTargetEndDate, end);
-}
+void SensitivityTab::Apply_Nopat_Change() { apply_item_change(true); }
 
-bool frmValHist::accept_price_periods(QLineEdit& years, QLineEdit& end_date, const std::string& range_message) {
-  if (blank(years)) {
-    edit_check(kBlankField);
-    years.setFocus();
-    return false;
-  }
-  if (!Valid_Price_Periods(number_in(years))) {
-    edit_check(range_message);
-    years.setText("0");
-    years.setFocus();
-    end_date.clear();
-    return false;
-  }
-  return true;
-}
+void SensitivityTab::Apply_Capital_Change() { apply_item_change(false); }
 
-void frmValHist::start_price_periods(const QLineEdit& years) {
-  projection.txtNumYears->setText(years.text());
-  Set_Price_Period_End_Date();
-  Set_Base_Projection();
-}
-
-std::optional<double> frmValHist::accepted_change(QLineEdit& box) {
-  if (blank(box)) {
-    edit_check(kBlankField);
-    box.setFocus();
-    return std::nullopt;
-  }
-  const std::optional<double> v = value_of(box);
-  if (!v) {
-    refuse(box, kNotANumber);
-    return std::nullopt;
-  }
-  if (*v < kSmallestAdjustment) {
-    Show_Min_Adjustment_Message();
-    box.clear();
-    box.setFocus();
-    return std::nullopt;
-  }
-  return v;
-}
-
-void frmValHist::Set_Base_Projection() {
-  screen_work([this] {
-    state_.engine.ProjectionSettings.ProjectData = 1;
-    projection.optProjectionMethod[0]->setChecked(true);
-    const bool on_sensitivity = SSTab1->currentIndex() == kSensitivityTab;
-    if (on_sensitivity) {
-      const bool nopat_alone = is_true(NegativeNopat) && !is_true(NegativeCapital);
-      const bool capital_alone = is_true(NegativeCapital) && !is_true(NegativeNopat);
-      set_text(*sensitivity.txtPercentChange, format_number(1, kPicRate));
-      set_text(*sensitivity.txtWACCChange, format_number(-1, kPicRate));
-      set_text(*sensitivity.txtNopatChange, capital_alone ? format_number(1, kPicRate) : "");
-      set_text(*sensitivity.txtCapitalChange, nopat_alone ? format_number(-1, kPicRate) : "");
-    }
-    set_text(*projection.txtNopat, format_number(0, kPicRate));
-    set_text(*projection.txtCapital, format_number(0, kPicRate));
-    Process_Constant_Projection();
-    cboEndDate_Click();
-    cboStartDate_Click();
-    if (on_sensitivity) {
-      sensitivity.txtCurrentSharePrice->setText(settings.txtSharePrice[0]->text());
-    } else {
-      SSTab1->setCurrentIndex(kTargetTab);
-      rethrow_pending();
-      target.txtTargetCurrentPrice->setText(settings.txtSharePrice[0]->text());
-    }
-  });
-}
-
-void frmValHist::Apply_Nopat_Change() { apply_item_change(true); }
-
-void frmValHist::Apply_Capital_Change() { apply_item_change(false); }
-
-void frmValHist::apply_item_change(bool nopat) {
-  screen_work([this, nopat] {
-    QLineEdit& changed = nopat ? *projection.txtNopat : *projection.txtCapital;
-    changed.setText((nopat ? sensitivity.txtNopatChange : sensitivity.txtCapitalChange)->text());
-    (nopat ? projection.txtCapital : projection.txtNopat)->setText("0");
-    Process_Constant_Projection();
-    Show_List_Text(*settings.cboEndDate, text_of(*sensitivity.txtEndDate));
-    Show_List_Text(*settings.cboStartDate, text_of(*sensitivity.txtStartDate));
-    cboEndDate_Click();
-    cboStartDate_Click();
-    SSTab1->setCurrentIndex(kSensitivityTab);
-    rethrow_pending();
-    (nopat ? sensitivity.txtNopatInc : sensitivity.txtCapitalInc)->setText(settings.txtSharePrice[0]->text());
-  });
-}
-
-void frmValHist::Apply_Specific_Change() {
-  screen_work([this] {
-    const bool target_run = is_true(state_.engine.RunFlags.TargetWACCRun);
-    projection.optProjectionMethod[1]->setChecked(true);
-    projection.txtNumYearToProject->setText(target_run ? target.txtTargetNumberOfYears->text()
-                                                       : sensitivity.txtNumberOfYears->text());
-    Process_Specific_Projection();
-    cboEndDate_Click();
-    cboStartDate_Click();
-    SSTab1->setCurrentIndex(target_run ? kTargetTab : kSensitivityTab);
-    rethrow_pending();
+void SensitivityTab::apply_item_change(bool nopat) {
+  shell_.screen_work([this, nopat] {
+    const QString change = (nopat ? ui_.txtNopatChange : ui_.txtCapitalChange)->text();
+    shell_.Apply_Constant_Change(nopat ? change : "0", nopat ? "0" : change, text_of(*ui_.txtStartDate),
+                                 text_of(*ui_.txtEndDate));
+    shell_.SSTab1->setCurrentIndex(kSensitivityTab);
+    shell_.rethrow_pending();
+    (nopat ? ui_.txtNopatInc : ui_.txtCapitalInc)->setText(shell_.share_price_text());
   });
 }
 
 // ---- Number of periods ----
 
-void frmValHist::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
+void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
-  screen_work([this] {
-    RedrawOnce once(*this);
+  shell_.screen_work([this] {
+    frmValHist::RedrawOnce once(shell_);
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
-    QLineEdit& years = *sensitivity.txtNumberOfYears;
-    Show_List_Text(*settings.cboStartDate, text_of(*sensitivity.txtStartDate));
+    QLineEdit& years = *ui_.txtNumberOfYears;
+    shell_.settings().Show_Start_Date(text_of(*ui_.txtStartDate));
     f.NumYearsTyped = kTrue;
     RunGuard down(view_, {&f.NumYearsTyped, &f.SensitivityRun, &f.SensYearsChanged, &f.SensWACCRun});
-    if (!accept_price_periods(years, *sensitivity.txtEndDate,
+    if (!accept_price_periods(years, *ui_.txtEndDate,
                               "The minimum/maximum period to project is 2 to 20. Please re-enter."))
       return;
     f.SensitivityRun = kTrue;
     f.SensYearsChanged = kTrue;
     f.SensWACCRun = kTrue;
-    start_price_periods(years);
-    set_text(*sensitivity.txtPercentChange, format_number(1, kPicRate));
+    shell_.start_price_periods(years.text());
+    set_text(*ui_.txtPercentChange, format_number(1, kPicRate));
     const double p = 1;
-    if (is_true(NegativeNopat)) {
+    if (is_true(session_.NegativeNopat)) {
       f.SensitivityNopatPct = 0;
     } else {
-      sensitivity.txtNopatChange->setText(sensitivity.txtPercentChange->text());
-      f.SensitivityNopatPct = number_in(*sensitivity.txtNopatChange);
+      ui_.txtNopatChange->setText(ui_.txtPercentChange->text());
+      f.SensitivityNopatPct = number_in(*ui_.txtNopatChange);
       Apply_Nopat_Change();
     }
-    if (is_true(NegativeCapital)) {
+    if (is_true(session_.NegativeCapital)) {
       f.SensitivityCapitalPct = 0;
     } else {
-      set_text(*sensitivity.txtCapitalChange, format_number(-p, kPicRate));
-      f.SensitivityCapitalPct = number_in(*sensitivity.txtCapitalChange);
+      set_text(*ui_.txtCapitalChange, format_number(-p, kPicRate));
+      f.SensitivityCapitalPct = number_in(*ui_.txtCapitalChange);
       Apply_Capital_Change();
     }
-    set_text(*sensitivity.txtWACCChange, format_number(-p, kPicRate));
-    Apply_Specific_Change();
-    LastNopatChange = text_of(*sensitivity.txtNopatChange);
-    LastCapitalChange = text_of(*sensitivity.txtCapitalChange);
-    LastWACCChange = text_of(*sensitivity.txtWACCChange);
-    LastPercentChange = text_of(*sensitivity.txtPercentChange);
+    set_text(*ui_.txtWACCChange, format_number(-p, kPicRate));
+    shell_.Apply_Specific_Change();
+    session_.LastNopatChange = text_of(*ui_.txtNopatChange);
+    session_.LastCapitalChange = text_of(*ui_.txtCapitalChange);
+    session_.LastWACCChange = text_of(*ui_.txtWACCChange);
+    session_.LastPercentChange = text_of(*ui_.txtPercentChange);
   });
 }
 
 // ---- Changes ----
 
-namespace {
-
-struct SensitivityBoxRefs {
-  QLineEdit* box;
-  std::string* last;
-  VbBool* entered;
-};
-
-}  // namespace
-
-static SensitivityBoxRefs refs_of(frmValHist& s, frmValHist::SensBox b) {
+SensitivityTab::BoxRefs SensitivityTab::refs_of(Box b) {
+  ValuationSession& v = session_;
   switch (b) {
-    case frmValHist::SensBox::Nopat: return {s.sensitivity.txtNopatChange, &s.LastNopatChange, &s.NopatChangeEntered};
-    case frmValHist::SensBox::Capital:
-      return {s.sensitivity.txtCapitalChange, &s.LastCapitalChange, &s.CapitalChangeEntered};
-    case frmValHist::SensBox::WACC: return {s.sensitivity.txtWACCChange, &s.LastWACCChange, &s.WACCChangeEntered};
-    case frmValHist::SensBox::Percent: break;
+    case Box::Nopat: return {ui_.txtNopatChange, &v.LastNopatChange, &v.NopatChangeEntered};
+    case Box::Capital: return {ui_.txtCapitalChange, &v.LastCapitalChange, &v.CapitalChangeEntered};
+    case Box::WACC: return {ui_.txtWACCChange, &v.LastWACCChange, &v.WACCChangeEntered};
+    case Box::Percent: break;
   }
-  return {s.sensitivity.txtPercentChange, &s.LastPercentChange, &s.PercentChangeEntered};
+  return {ui_.txtPercentChange, &v.LastPercentChange, &v.PercentChangeEntered};
 }
 
-void frmValHist::Sensitivity_Change_Change(SensBox b) { *refs_of(*this, b).entered = kFalse; }
+void SensitivityTab::Sensitivity_Change_Change(SensBox b) { *refs_of(b).entered = kFalse; }
 
-void frmValHist::Sensitivity_Change_LostFocus(SensBox b) {
-  const SensitivityBoxRefs r = refs_of(*this, b);
+void SensitivityTab::Sensitivity_Change_LostFocus(SensBox b) {
+  const BoxRefs r = refs_of(b);
   if (!is_true(*r.entered)) set_text(*r.box, *r.last);
 }
 
-void frmValHist::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
+void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
   if (!is_true(isNumberKey(KeyAscii))) {
     Refuse_Focused_Entry(kNumberKeysRule);
     KeyAscii = 0;
     return;
   }
   if (KeyAscii != 13) return;
-  screen_work([this, b] {
-    RedrawOnce once(*this);
-    const SensitivityBoxRefs r = refs_of(*this, b);
+  shell_.screen_work([this, b] {
+    frmValHist::RedrawOnce once(shell_);
+    const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
-    QLineEdit& years = *sensitivity.txtNumberOfYears;
+    QLineEdit& years = *ui_.txtNumberOfYears;
     if (b == SensBox::Percent) {
       if (blank(box)) {
         edit_check(kBlankField);
@@ -310,8 +188,8 @@ void frmValHist::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       }
       // Capital and WACC take -p.
       if (-*p < kSmallestAdjustment) return refuse(box, kLargestAdjustment);
-      set_text(*sensitivity.txtWACCChange, format_number(-*p, kPicRate));
-      PercentChangeEntered = kTrue;
+      set_text(*ui_.txtWACCChange, format_number(-*p, kPicRate));
+      session_.PercentChangeEntered = kTrue;
       apply_global_change(*p, false);
       return;
     }
@@ -329,12 +207,12 @@ void frmValHist::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
   });
 }
 
-void frmValHist::Sensitivity_Spin(SensBox b, bool up) {
-  screen_work([this, b, up] {
-    RedrawOnce once(*this);
-    const SensitivityBoxRefs r = refs_of(*this, b);
+void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
+  shell_.screen_work([this, b, up] {
+    frmValHist::RedrawOnce once(shell_);
+    const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
-    QLineEdit& years = *sensitivity.txtNumberOfYears;
+    QLineEdit& years = *ui_.txtNumberOfYears;
     auto refuse_floor = [&] {
       Show_Min_Adjustment_Message();
       box.clear();
@@ -376,14 +254,14 @@ void frmValHist::Sensitivity_Spin(SensBox b, bool up) {
   });
 }
 
-void frmValHist::apply_sensitivity_change(SensBox b, double v) {
+void SensitivityTab::apply_sensitivity_change(SensBox b, double v) {
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
   f.SensitivityRun = kTrue;
   f.SensWACCRun = kTrue;
   f.WACCChangeSet = kTrue;
   RunGuard down(view_, {&f.SensitivityRun, &f.SensWACCRun});
-  const SensitivityBoxRefs refs = refs_of(*this, b);
+  const BoxRefs refs = refs_of(b);
   *refs.last = text_of(*refs.box);
   if (b == SensBox::Nopat) {
     f.SensitivityNopatPct = v;
@@ -392,39 +270,39 @@ void frmValHist::apply_sensitivity_change(SensBox b, double v) {
     f.SensitivityCapitalPct = v;
     Apply_Capital_Change();
   }
-  if (b != SensBox::Nopat) f.SensitivityNopatPct = is_true(NegativeNopat) ? 0 : number_in(*sensitivity.txtNopatChange);
+  if (b != SensBox::Nopat) f.SensitivityNopatPct = is_true(session_.NegativeNopat) ? 0 : number_in(*ui_.txtNopatChange);
   if (b != SensBox::Capital)
-    f.SensitivityCapitalPct = is_true(NegativeCapital) ? 0 : number_in(*sensitivity.txtCapitalChange);
-  Apply_Specific_Change();
+    f.SensitivityCapitalPct = is_true(session_.NegativeCapital) ? 0 : number_in(*ui_.txtCapitalChange);
+  shell_.Apply_Specific_Change();
 }
 
-void frmValHist::apply_global_change(double p, bool stepped) {
+void SensitivityTab::apply_global_change(double p, bool stepped) {
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
   f.SensitivityRun = kTrue;
   f.SensWACCRun = kTrue;
   RunGuard down(view_, {&f.SensitivityRun, &f.SensWACCRun});
   auto text = [stepped](double v) { return stepped ? plain(v) : format_number(v, kPicRate); };
-  if (is_true(NegativeNopat)) {
+  if (is_true(session_.NegativeNopat)) {
     f.SensitivityNopatPct = 0;
   } else {
-    set_text(*sensitivity.txtNopatChange, text(p));
+    set_text(*ui_.txtNopatChange, text(p));
     f.SensitivityNopatPct = p;
     Apply_Nopat_Change();
   }
-  if (is_true(NegativeCapital)) {
+  if (is_true(session_.NegativeCapital)) {
     f.SensitivityCapitalPct = 0;
   } else {
-    set_text(*sensitivity.txtCapitalChange, text(-p));
+    set_text(*ui_.txtCapitalChange, text(-p));
     f.SensitivityCapitalPct = -p;
     Apply_Capital_Change();
   }
-  if (stepped) set_text(*sensitivity.txtWACCChange, plain(-p));
-  Apply_Specific_Change();
-  LastPercentChange = text_of(*sensitivity.txtPercentChange);
-  LastNopatChange = text_of(*sensitivity.txtNopatChange);
-  LastCapitalChange = text_of(*sensitivity.txtCapitalChange);
-  LastWACCChange = text_of(*sensitivity.txtWACCChange);
+  if (stepped) set_text(*ui_.txtWACCChange, plain(-p));
+  shell_.Apply_Specific_Change();
+  session_.LastPercentChange = text_of(*ui_.txtPercentChange);
+  session_.LastNopatChange = text_of(*ui_.txtNopatChange);
+  session_.LastCapitalChange = text_of(*ui_.txtCapitalChange);
+  session_.LastWACCChange = text_of(*ui_.txtWACCChange);
 }
 
 }  // namespace qv

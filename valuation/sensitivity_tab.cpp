@@ -1,21 +1,32 @@
 #include "sensitivity_tab.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
+#include "entry_checks.h"
+#include "form_helpers.h"
+#include "screen_support.h"
+#include "settings_tab.h"
 #include "spin_button.h"
 #include "tab_controls.h"
+#include "valuation_screen.h"
 
 namespace qv {
 
 using namespace valuation_tabs;
+using namespace valuation_screen;
 
-SensitivityTab Build_Sensitivity_Tab(QWidget& page) {
-  SensitivityTab t;
+SensitivityTab::SensitivityTab(frmValHist& shell) : ValuationTab(shell) {
+  Controls& t = ui_;
   t.lblTitle = named(new QLabel("Sensitivity on Price Using Value Based Data"), "lblTitle");
   t.bttnCostInfo = named(new QPushButton("?"), "bttnCostInfo");
   t.bttnCostInfo->setFixedWidth(28);
@@ -56,14 +67,105 @@ SensitivityTab Build_Sensitivity_Tab(QWidget& page) {
            {"New Share Price", &t.txtNewSharePrice, "txtNewSharePrice"}});
 
   t.cmdClose = named(new QPushButton("&Close"), "cmdClose");
-  auto* layout = new QVBoxLayout(&page);
+  auto* layout = new QVBoxLayout(this);
   for (QFrame* f : {title, range, items, prices}) layout->addWidget(f);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(t.cmdClose);
   layout->addLayout(buttons);
   layout->addStretch();
-  return t;
+  connect_events();
+}
+
+void SensitivityTab::connect_events() {
+  auto on = [this](std::function<void()> handler) { return [this, handler] { shell_.on_event(handler); }; };
+  connect(ui_.cmdClose, &QPushButton::clicked, this, on([this] { shell_.cmdClose_Click(); }));
+  connect(ui_.bttnCostInfo, &QPushButton::clicked, this, on([this] { bttnCostInfo_Click(); }));
+  const std::pair<QLineEdit*, Box> boxes[] = {{ui_.txtNopatChange, Box::Nopat},
+                                              {ui_.txtCapitalChange, Box::Capital},
+                                              {ui_.txtWACCChange, Box::WACC},
+                                              {ui_.txtPercentChange, Box::Percent}};
+  for (const auto& [box, b] : boxes) {
+    connect(box, &QLineEdit::textChanged, this, [this, b = b] { Sensitivity_Change_Change(b); });
+    box->installEventFilter(this);
+  }
+  const std::pair<SpinButton*, Box> spins[] = {{ui_.spnNopatInc, Box::Nopat},
+                                               {ui_.spnCapitalInc, Box::Capital},
+                                               {ui_.spnWACCInc, Box::WACC},
+                                               {ui_.spnGlobalInc, Box::Percent}};
+  for (const auto& [spin, b] : spins) {
+    connect(spin, &SpinButton::SpinUp, this, on([this, b = b] { Sensitivity_Spin(b, true); }));
+    connect(spin, &SpinButton::SpinDown, this, on([this, b = b] { Sensitivity_Spin(b, false); }));
+  }
+  ui_.txtNumberOfYears->installEventFilter(this);
+}
+
+// Key presses go to the box's handler (a dropped key goes no further),
+// leaving a change box shows the change last applied unless the box was
+// applied.
+bool SensitivityTab::tab_event(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == ui_.txtNumberOfYears) {
+    if (type == QEvent::KeyPress) {
+      int16_t code = key_ascii(*static_cast<QKeyEvent*>(event));
+      if (code != 0) {
+        shell_.on_event([this, &code] { shell_.txtNumberOfYears_KeyPress(code); });
+        if (code == 0 || code == 13) return true;  // dropped, or used up by the handler
+      }
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  for (const Box b : {Box::Nopat, Box::Capital, Box::WACC, Box::Percent}) {
+    if (watched != refs_of(b).box) continue;
+    if (type == QEvent::KeyPress) {
+      int16_t code = key_ascii(*static_cast<QKeyEvent*>(event));
+      if (code == 0) return false;
+      shell_.on_event([this, b, &code] { Sensitivity_Change_KeyPress(b, code); });
+      return code == 0 || code == 13;  // dropped, or used up by the handler
+    }
+    if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+      shell_.on_event([this, b] { Sensitivity_Change_LostFocus(b); });
+    return false;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SensitivityTab::Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc) {
+  ui_.txtNopat1->setText(nopat);
+  ui_.txtCapital1->setText(capital);
+  ui_.txtWACC1->setText(wacc);
+}
+
+void SensitivityTab::Mark_Negative_Nopat() {
+  for (QLineEdit* box : {ui_.txtNopat1, ui_.txtNopatChange, ui_.txtNopatInc}) Lock_TextBox_Red(*box);
+  ui_.spnNopatInc->setEnabled(false);
+}
+
+void SensitivityTab::Mark_Negative_Capital() {
+  for (QLineEdit* box : {ui_.txtCapital1, ui_.txtCapitalChange, ui_.txtCapitalInc}) Lock_TextBox_Red(*box);
+  ui_.spnCapitalInc->setEnabled(false);
+}
+
+void SensitivityTab::Lock_Boxes() {
+  for (QLineEdit* box :
+       {ui_.txtStartDate, ui_.txtEndDate, ui_.txtCurrentSharePrice, ui_.txtNewSharePrice, ui_.txtNopat1,
+        ui_.txtNopatInc, ui_.txtCapital1, ui_.txtCapitalInc, ui_.txtWACC1, ui_.txtWACCInc})
+    Lock_TextBox(*box);
+}
+
+void SensitivityTab::Set_Help_Context_IDs(int topic) {
+  for (QWidget* w : {ui_.txtNumberOfYears, ui_.txtStartDate, ui_.txtEndDate, ui_.txtCurrentSharePrice,
+                     ui_.txtPercentChange, ui_.txtNewSharePrice})
+    w->setProperty(kHelpProperty, topic);
+}
+
+void SensitivityTab::Shown() {
+  ui_.txtNumberOfYears->setFocus();
+  if (!is_true(isBlankText(Cell(text_of(*ui_.txtNumberOfYears))))) {
+    shell_.settings().Show_Start_Date(text_of(*ui_.txtStartDate));
+    int16_t enter = 13;
+    shell_.txtNumberOfYears_KeyPress(enter);
+  }
 }
 
 }  // namespace qv

@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,13 +12,20 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
+#include "app_state.h"
 #include "form_helpers.h"
+#include "number_format.h"
+#include "screen_support.h"
 #include "tab_controls.h"
+#include "valuation_screen.h"
+#include "valuation_session.h"
 
 namespace qv {
 
 using namespace valuation_tabs;
+using namespace valuation_screen;
 
 namespace {
 
@@ -28,71 +37,6 @@ QComboBox* list(const QString& name, bool editable) {
   return box;
 }
 
-void build_valuations_frame(SettingsTab& t) {
-  t.fraValuations = named(new QGroupBox("Valuations"), "fraValuations");
-  auto* grid = new QGridLayout(t.fraValuations);
-  t.cboStartDate = list("cboStartDate", true);
-  t.cboEndDate = list("cboEndDate", true);
-  t.cboSWCMethod = list("cboSWCMethod", false);
-  t.cboSWCMethod->addItems({"Capital Charge", "Spread", "Free Cash Flow (FCF)"});
-  t.cboSWCMethod->setCurrentIndex(-1);
-  t.cboNameList = list("cboNameList", true);
-  grid->addWidget(caption("Start Date :"), 0, 0);
-  grid->addWidget(t.cboStartDate, 0, 1);
-  grid->addWidget(caption("End Date :"), 0, 2);
-  grid->addWidget(t.cboEndDate, 0, 3);
-  grid->addWidget(caption("Valuation Method :"), 1, 0);
-  grid->addWidget(t.cboSWCMethod, 1, 1);
-  grid->addWidget(caption("Select a title for the report :"), 1, 2);
-  grid->addWidget(t.cboNameList, 1, 3);
-
-  grid->addWidget(caption("Choose End-Value Method :"), 2, 0, 1, 2);
-  t.perpetuity_group = option_group(t.optPerpetuity, "optPerpetuity",
-                                    {"NOPAT in perpetuity", "EcROCE in perpetuity", "Growth in perpetuity (%)",
-                                     "Realised End Capital Value"},
-                                    t.fraValuations);
-  for (int i = 0; i < 4; ++i) grid->addWidget(t.optPerpetuity[static_cast<size_t>(i)], 3 + i, 0, 1, 2);
-  t.txtGrowth = text_box("txtGrowth", 8);
-  auto* growth = new QHBoxLayout;
-  growth->addWidget(t.txtGrowth);
-  growth->addWidget(caption("(type in rate and press Enter)"));
-  growth->addStretch();
-  grid->addLayout(growth, 5, 2, 1, 2);
-
-  t.fraPerpWACC = named(new QGroupBox("WACC in perpetuity calculation"), "fraPerpWACC");
-  auto* wacc = new QHBoxLayout(t.fraPerpWACC);
-  t.txtPerpWACC = text_box("txtPerpWACC", 8);
-  Lock_TextBox(*t.txtPerpWACC);
-  t.chkOverwriteWACC = named(new QCheckBox("Overwrite default WACC"), "chkOverwriteWACC");
-  wacc->addWidget(t.txtPerpWACC);
-  wacc->addWidget(t.chkOverwriteWACC);
-  wacc->addStretch();
-  grid->addWidget(t.fraPerpWACC, 3, 2, 2, 2);
-
-  auto* values = new QGridLayout;
-  values->addWidget(caption("Current End-Value"), 0, 1);
-  values->addWidget(caption("Estimated End-Value"), 0, 2);
-  values->addWidget(caption("Value-Based"), 1, 0);
-  values->addWidget(caption("Statutory"), 2, 0);
-  t.txtVBANominatedSWC = text_box("txtVBANominatedSWC", 14);
-  t.txtStatNominatedSWC = text_box("txtStatNominatedSWC", 14);
-  t.txtValEV = text_box("txtValEV", 14);
-  t.txtStatEV = text_box("txtStatEV", 14);
-  for (QLineEdit* box : {t.txtVBANominatedSWC, t.txtStatNominatedSWC}) {
-    box->setText("0");
-    Lock_TextBox(*box);
-  }
-  t.txtValEV->setText("0");
-  t.txtStatEV->setText("0");
-  values->addWidget(t.txtVBANominatedSWC, 1, 1);
-  values->addWidget(t.txtStatNominatedSWC, 2, 1);
-  values->addWidget(t.txtValEV, 1, 2);
-  values->addWidget(t.txtStatEV, 2, 2);
-  values->setColumnStretch(3, 1);
-  grid->addLayout(values, 6, 2, 2, 2);
-  grid->setColumnStretch(4, 1);
-}
-
 // A caption and a locked result box in the next row of `grid`.
 QLineEdit* result_row(QGridLayout& grid, int row, int column, const QString& label, const QString& name) {
   auto* box = text_box(name, 14);
@@ -102,13 +46,81 @@ QLineEdit* result_row(QGridLayout& grid, int row, int column, const QString& lab
   return box;
 }
 
-void build_report_frame(SettingsTab& t) {
-  t.fraReport = named(new QGroupBox("Report"), "fraReport");
-  auto* grid = new QGridLayout(t.fraReport);
+}  // namespace
+
+void SettingsTab::build_valuations_frame() {
+  ui_.fraValuations = named(new QGroupBox("Valuations"), "fraValuations");
+  auto* grid = new QGridLayout(ui_.fraValuations);
+  ui_.cboStartDate = list("cboStartDate", true);
+  ui_.cboEndDate = list("cboEndDate", true);
+  ui_.cboSWCMethod = list("cboSWCMethod", false);
+  ui_.cboSWCMethod->addItems({"Capital Charge", "Spread", "Free Cash Flow (FCF)"});
+  ui_.cboSWCMethod->setCurrentIndex(-1);
+  ui_.cboNameList = list("cboNameList", true);
+  grid->addWidget(caption("Start Date :"), 0, 0);
+  grid->addWidget(ui_.cboStartDate, 0, 1);
+  grid->addWidget(caption("End Date :"), 0, 2);
+  grid->addWidget(ui_.cboEndDate, 0, 3);
+  grid->addWidget(caption("Valuation Method :"), 1, 0);
+  grid->addWidget(ui_.cboSWCMethod, 1, 1);
+  grid->addWidget(caption("Select a title for the report :"), 1, 2);
+  grid->addWidget(ui_.cboNameList, 1, 3);
+
+  grid->addWidget(caption("Choose End-Value Method :"), 2, 0, 1, 2);
+  ui_.perpetuity_group = option_group(
+      ui_.optPerpetuity, "optPerpetuity",
+      {"NOPAT in perpetuity", "EcROCE in perpetuity", "Growth in perpetuity (%)", "Realised End Capital Value"},
+      ui_.fraValuations);
+  for (int i = 0; i < 4; ++i) grid->addWidget(ui_.optPerpetuity[static_cast<size_t>(i)], 3 + i, 0, 1, 2);
+  ui_.txtGrowth = text_box("txtGrowth", 8);
+  auto* growth = new QHBoxLayout;
+  growth->addWidget(ui_.txtGrowth);
+  growth->addWidget(caption("(type in rate and press Enter)"));
+  growth->addStretch();
+  grid->addLayout(growth, 5, 2, 1, 2);
+
+  ui_.fraPerpWACC = named(new QGroupBox("WACC in perpetuity calculation"), "fraPerpWACC");
+  auto* wacc = new QHBoxLayout(ui_.fraPerpWACC);
+  ui_.txtPerpWACC = text_box("txtPerpWACC", 8);
+  Lock_TextBox(*ui_.txtPerpWACC);
+  ui_.chkOverwriteWACC = named(new QCheckBox("Overwrite default WACC"), "chkOverwriteWACC");
+  wacc->addWidget(ui_.txtPerpWACC);
+  wacc->addWidget(ui_.chkOverwriteWACC);
+  wacc->addStretch();
+  grid->addWidget(ui_.fraPerpWACC, 3, 2, 2, 2);
+
+  auto* values = new QGridLayout;
+  values->addWidget(caption("Current End-Value"), 0, 1);
+  values->addWidget(caption("Estimated End-Value"), 0, 2);
+  values->addWidget(caption("Value-Based"), 1, 0);
+  values->addWidget(caption("Statutory"), 2, 0);
+  ui_.txtVBANominatedSWC = text_box("txtVBANominatedSWC", 14);
+  ui_.txtStatNominatedSWC = text_box("txtStatNominatedSWC", 14);
+  ui_.txtValEV = text_box("txtValEV", 14);
+  ui_.txtStatEV = text_box("txtStatEV", 14);
+  for (QLineEdit* box : {ui_.txtVBANominatedSWC, ui_.txtStatNominatedSWC}) {
+    box->setText("0");
+    Lock_TextBox(*box);
+  }
+  ui_.txtValEV->setText("0");
+  ui_.txtStatEV->setText("0");
+  values->addWidget(ui_.txtVBANominatedSWC, 1, 1);
+  values->addWidget(ui_.txtStatNominatedSWC, 2, 1);
+  values->addWidget(ui_.txtValEV, 1, 2);
+  values->addWidget(ui_.txtStatEV, 2, 2);
+  values->setColumnStretch(3, 1);
+  grid->addLayout(values, 6, 2, 2, 2);
+  grid->setColumnStretch(4, 1);
+}
+
+void SettingsTab::build_report_frame() {
+  ui_.fraReport = named(new QGroupBox("Report"), "fraReport");
+  auto* grid = new QGridLayout(ui_.fraReport);
   auto* types = new QHBoxLayout;
   types->addWidget(caption("Show in report the data of :"));
-  t.report_type_group = option_group(t.optReportType, "optReportType", {"Value", "Both", "Statutory "}, t.fraReport);
-  for (QRadioButton* option : t.optReportType) types->addWidget(option);
+  ui_.report_type_group =
+      option_group(ui_.optReportType, "optReportType", {"Value", "Both", "Statutory "}, ui_.fraReport);
+  for (QRadioButton* option : ui_.optReportType) types->addWidget(option);
   types->addStretch();
   grid->addLayout(types, 0, 0, 1, 4);
 
@@ -117,8 +129,8 @@ void build_report_frame(SettingsTab& t) {
     auto* label = named(new QLabel(price_captions[i]), element("Label1", 4 + i));
     auto* box = text_box(element("txtSharePrice", i), 12);
     Lock_TextBox(*box);
-    t.lblSharePrice[static_cast<size_t>(i)] = label;
-    t.txtSharePrice[static_cast<size_t>(i)] = box;
+    ui_.lblSharePrice[static_cast<size_t>(i)] = label;
+    ui_.txtSharePrice[static_cast<size_t>(i)] = box;
     grid->addWidget(label, 1, 2 * i);
     grid->addWidget(box, 1, 2 * i + 1);
   }
@@ -130,7 +142,7 @@ void build_report_frame(SettingsTab& t) {
                                  "Est Market Capitalisation:",
                                  "Number of Shares:"};
   for (int i = 0; i < 6; ++i)
-    t.Text1[static_cast<size_t>(i)] = result_row(*grid, 2 + i, 0, summary[i], element("Text1", i));
+    ui_.Text1[static_cast<size_t>(i)] = result_row(*grid, 2 + i, 0, summary[i], element("Text1", i));
 
   // The target results, in the order the frame shows them.
   struct Target {
@@ -146,26 +158,134 @@ void build_report_frame(SettingsTab& t) {
     const QString name = target.index >= 0 ? element("Text1", target.index) : target.index == -1 ? "Text2" : "Text3";
     QLineEdit* box = result_row(*grid, row++, 2, target.label, name);
     if (target.index >= 0)
-      t.Text1[static_cast<size_t>(target.index)] = box;
+      ui_.Text1[static_cast<size_t>(target.index)] = box;
     else if (target.index == -1)
-      t.Text2 = box;
+      ui_.Text2 = box;
     else
-      t.Text3 = box;
+      ui_.Text3 = box;
   }
   grid->setColumnStretch(4, 1);
 }
 
-}  // namespace
-
-SettingsTab Build_Settings_Tab(QWidget& page) {
-  SettingsTab t;
-  build_valuations_frame(t);
-  build_report_frame(t);
-  auto* layout = new QVBoxLayout(&page);
-  layout->addWidget(t.fraValuations);
-  layout->addWidget(t.fraReport);
+SettingsTab::SettingsTab(frmValHist& shell) : ValuationTab(shell) {
+  build_valuations_frame();
+  build_report_frame();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(ui_.fraValuations);
+  layout->addWidget(ui_.fraReport);
   layout->addStretch();
-  return t;
+  connect_events();
+}
+
+void SettingsTab::connect_events() {
+  auto handler = [this](void (SettingsTab::*procedure)()) {
+    return [this, procedure] { shell_.on_event([this, procedure] { (this->*procedure)(); }); };
+  };
+  connect(ui_.cboStartDate, &QComboBox::currentIndexChanged, this, handler(&SettingsTab::cboStartDate_Click));
+  connect(ui_.cboEndDate, &QComboBox::currentIndexChanged, this, handler(&SettingsTab::cboEndDate_Click));
+  connect(ui_.cboSWCMethod, &QComboBox::currentIndexChanged, this, handler(&SettingsTab::cboSWCMethod_Click));
+  connect(ui_.cboNameList, &QComboBox::currentIndexChanged, this, handler(&SettingsTab::cboNameList_Click));
+  for (QLineEdit* box : {ui_.txtPerpWACC, ui_.txtGrowth, ui_.txtValEV, ui_.txtStatEV, ui_.txtStatNominatedSWC})
+    box->installEventFilter(this);
+  connect(ui_.chkOverwriteWACC, &QCheckBox::toggled, this, [this] {
+    shell_.on_event([this] {
+      if (!is_true(session_.SettingWACCOption)) shell_.chkOverwriteWACC_Click();
+    });
+  });
+  connect(ui_.perpetuity_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked) shell_.on_event([this, id] { shell_.optPerpetuity_Click(id); });
+  });
+  for (QRadioButton* option : ui_.optReportType) option->installEventFilter(this);
+  for (QComboBox* list : {ui_.cboStartDate, ui_.cboEndDate}) {
+    list->installEventFilter(this);
+    if (list->lineEdit()) list->lineEdit()->installEventFilter(this);
+  }
+}
+
+bool SettingsTab::tab_event(QObject* watched, QEvent* event) {
+  if (end_value_event(watched, event)) return true;
+  for (int i = 0; i < 3; ++i) {
+    if (watched != ui_.optReportType[static_cast<size_t>(i)]) continue;
+    if (event->type() == QEvent::MouseButtonPress)
+      shell_.on_event([this, i] { optReportType_MouseDown(i); });
+    else if (event->type() == QEvent::FocusOut)
+      shell_.on_event([this, i] { optReportType_LostFocus(i); });
+    return QWidget::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    QComboBox* start = ui_.cboStartDate;
+    QComboBox* end = ui_.cboEndDate;
+    if (watched == start || watched == start->lineEdit()) shell_.on_event([this] { cboStartDate_LostFocus(); });
+    if (watched == end || watched == end->lineEdit()) shell_.on_event([this] { cboEndDate_LostFocus(); });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- Start-up ----
+
+void SettingsTab::Choose_Method(int index) { shell_.select_entry(*ui_.cboSWCMethod, index); }
+
+void SettingsTab::Load_End_Value_Choices(uint8_t end_value_method, VbBool overwrite_wacc) {
+  const Projection_Settings& ps = state_.engine.ProjectionSettings;
+  if (end_value_method >= 1 && end_value_method <= 4) shell_.select_option(*ui_.optPerpetuity[end_value_method - 1u]);
+
+  QLineEdit& perp_wacc = *ui_.txtPerpWACC;
+  if (is_true(overwrite_wacc)) {
+    session_.WACCOverwritten = kTrue;
+    perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicPercent)));
+    session_.SettingWACCOption = kTrue;
+    try {
+      shell_.set_ticked(*ui_.chkOverwriteWACC, true);
+    } catch (...) {
+      session_.SettingWACCOption = kFalse;
+      throw;
+    }
+    session_.SettingWACCOption = kFalse;
+  } else {
+    perp_wacc.setText(q(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicPercent)));
+    shell_.set_ticked(*ui_.chkOverwriteWACC, false);
+    Lock_TextBox(perp_wacc);
+    shell_.Update_Details();
+  }
+  session_.DefaultPerpWACC =
+      parse_numeric_text(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicPercent)).value_or(0);
+}
+
+void SettingsTab::Load_End_Values(uint8_t end_value_method) {
+  const Projection_Settings& ps = state_.engine.ProjectionSettings;
+  ui_.txtGrowth->setText(q(format_number(ps.GrowthRate, kPicPercent)));
+  session_.LastGrowth = ps.GrowthRate;  // the rate in force, which an emptied box shows again
+  const int16_t report_type = session_.ReportTypeInd;
+  if (report_type >= 1 && report_type <= 3) ui_.optReportType[report_type - 1u]->setChecked(true);
+
+  if (end_value_method == 4) {
+    ui_.txtValEV->setText(q(number_text(ps.VBANomSWC)));
+    ui_.txtStatEV->setText(q(number_text(ps.StatNomSWC)));
+    Unlock_TextBox(*ui_.txtValEV);
+    Unlock_TextBox(*ui_.txtStatEV);
+  } else {
+    for (QLineEdit* box : {ui_.txtValEV, ui_.txtStatEV}) {
+      Lock_TextBox(*box);
+      box->setText("0");
+    }
+  }
+  if (ui_.optPerpetuity[3]->isChecked()) Lock_TextBox(*ui_.txtPerpWACC);
+}
+
+void SettingsTab::Set_Help_Context_IDs(int selectors_topic) {
+  for (QWidget* w : std::initializer_list<QWidget*>{ui_.cboStartDate, ui_.cboEndDate, ui_.cboSWCMethod,
+                                                    ui_.txtVBANominatedSWC, ui_.txtStatNominatedSWC})
+    w->setProperty(kHelpProperty, selectors_topic);
+}
+
+void SettingsTab::Show_Perp_WACC() {
+  const Projection_Settings& ps = state_.engine.ProjectionSettings;
+  QLineEdit& perp_wacc = *ui_.txtPerpWACC;
+  if (is_true(ps.OverwriteDefaultWACC))
+    perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicPercent)));
+  else
+    perp_wacc.setText(q(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicPercent)));
+  state_.company.PerpWACC = parse_numeric_text(text_of(perp_wacc)).value_or(0);
 }
 
 }  // namespace qv

@@ -1,8 +1,10 @@
 #include "tab_controls.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "figure_box.h"
@@ -10,6 +12,13 @@
 #include "year_column_grid.h"
 
 namespace qv::valuation_tabs {
+
+void refill(QComboBox& list, const QStringList& entries) {
+  const QSignalBlocker quiet(&list);
+  list.clear();
+  list.addItems(entries);
+  list.setCurrentIndex(-1);
+}
 
 QLineEdit* text_box(const QString& name, int chars) {
   auto* box = named(new QLineEdit, name);

@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <initializer_list>
 
+class QComboBox;
 class QGridLayout;
 
 namespace qv {
@@ -54,6 +56,9 @@ struct RowControl {
 // Builds the controls and lays them out from column 0 of the grid's row,
 // each caption in a column of its own; the column after them stretches.
 void add_row(QGridLayout& grid, int row, std::initializer_list<RowControl> controls);
+
+// Refills a list quietly, nothing selected.
+void refill(QComboBox& list, const QStringList& entries);
 
 // A panel holding a bold title and, at the right, `extra` (when given).
 QFrame* title_panel(QLabel* title, QWidget* extra = nullptr);

@@ -13,111 +13,102 @@
 #include "form_helpers.h"
 #include "price_tab_support.h"
 #include "progress_bar.h"
+#include "projection_tab.h"
 #include "screen_support.h"
+#include "settings_tab.h"
 #include "target_solver.h"
+#include "target_tab.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
 #include "valuation_screen.h"
+#include "valuation_session.h"
 
 namespace qv {
 
 using namespace price_tabs;
-
-// ---- Growth limit ----
-
-bool frmValHist::Growth_Routine() {
-  EngineState& e = state_.engine;
-  const std::optional<double> g = value_of(*settings.txtGrowth);
-  const std::optional<double> n = value_of(*projection.txtNumYears);
-  // Without a growth rate or a whole number of periods no limit applies.
-  if (!g || !n || *n < 1 || *n > kMaxProjPeriods || *n != std::floor(*n)) return false;
-  const float W = cell_to_single(valuation_cell(14, state_.company.NumYrs));
-  e.GrowRate = Growth_Limit(W, *g, static_cast<int>(*n), e.GrowMonths, &e.GrowResult);
-  e.GrowBase = W;
-  return true;
-}
+using valuation_screen::q;
 
 // ---- One trial ----
 
-void frmValHist::Revalue_Specific_Projection() {
-  screen_work([this] {
-    Process_Specific_Projection();
+void TargetTab::Revalue_Specific_Projection() {
+  shell_.screen_work([this] {
+    shell_.Process_Specific_Projection();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
-    if (is_true(f.RestoreTargetStart)) Show_List_Text(*settings.cboStartDate, text_of(*target.txtTargetStartDate));
-    cboEndDate_Click();
-    cboStartDate_Click();
+    if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    shell_.cboEndDate_Click();
+    shell_.cboStartDate_Click();
     f.RestoreTargetStart = kFalse;
   });
 }
 
-void frmValHist::Revalue_Constant_Projection() {
-  screen_work([this] {
-    Process_Constant_Projection();
+void TargetTab::Revalue_Constant_Projection() {
+  shell_.screen_work([this] {
+    shell_.Process_Constant_Projection();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
-    if (is_true(f.RestoreTargetStart)) Show_List_Text(*settings.cboStartDate, text_of(*target.txtTargetStartDate));
-    cboEndDate_Click();
-    cboStartDate_Click();
+    if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    shell_.cboEndDate_Click();
+    shell_.cboStartDate_Click();
     f.RestoreTargetStart = kFalse;
   });
 }
 
 // ---- Not reachable ----
 
-void frmValHist::Clear_Nopat_Target_Result() {
-  Lock_TextBox_Red(*target.txtTargetOpenNopat);
-  Lock_TextBox_Red(*target.txtTargetChangeNopat);
-  target.txtTargetChangeNopat->clear();
+void TargetTab::Clear_Nopat_Target_Result() {
+  Lock_TextBox_Red(*ui_.txtTargetOpenNopat);
+  Lock_TextBox_Red(*ui_.txtTargetChangeNopat);
+  ui_.txtTargetChangeNopat->clear();
 }
 
-void frmValHist::Clear_Capital_Target_Result() {
-  Lock_TextBox_Red(*target.txtTargetOpenCapital);
-  Lock_TextBox_Red(*target.txtTargetChangeCapital);
-  target.txtTargetChangeCapital->clear();
+void TargetTab::Clear_Capital_Target_Result() {
+  Lock_TextBox_Red(*ui_.txtTargetOpenCapital);
+  Lock_TextBox_Red(*ui_.txtTargetChangeCapital);
+  ui_.txtTargetChangeCapital->clear();
 }
 
-void frmValHist::Clear_WACC_Target_Result() {
-  Lock_TextBox_Red(*target.txtTargetOpenWACC);
-  Lock_TextBox_Red(*target.txtTargetChangeWACC);
-  target.txtTargetChangeWACC->clear();
+void TargetTab::Clear_WACC_Target_Result() {
+  Lock_TextBox_Red(*ui_.txtTargetOpenWACC);
+  Lock_TextBox_Red(*ui_.txtTargetChangeWACC);
+  ui_.txtTargetChangeWACC->clear();
 }
 
 // ---- The solvers ----
 
-double frmValHist::constant_trial(double nopat, double capital) {
+double TargetTab::constant_trial(double nopat, double capital) {
   Projection_Settings& ps = state_.engine.ProjectionSettings;
   ps.Nopat = nopat;
   ps.Capital = capital;
   Calc_Projected_Periods(state_);
   Calc_Valuation_Results(state_);
-  Value_Range_Economic_Value();
-  return valuation_price();
+  shell_.settings().Value_Range_Economic_Value();
+  return shell_.valuation_price();
 }
 
-void frmValHist::Solve_Target_Nopat() { solve_target(static_cast<int>(TargetDriver::Nopat)); }
-void frmValHist::Solve_Target_Capital() { solve_target(static_cast<int>(TargetDriver::Capital)); }
-void frmValHist::Solve_Target_WACC() { solve_target(static_cast<int>(TargetDriver::WACC)); }
+void TargetTab::Solve_Target_Nopat() { solve_target(static_cast<int>(TargetDriver::Nopat)); }
+void TargetTab::Solve_Target_Capital() { solve_target(static_cast<int>(TargetDriver::Capital)); }
+void TargetTab::Solve_Target_WACC() { solve_target(static_cast<int>(TargetDriver::WACC)); }
 
-void frmValHist::solve_target(int which) {
-  screen_work([this, which] {
-    RedrawOnce once(*this);
+void TargetTab::solve_target(int which) {
+  shell_.screen_work([this, which] {
+    frmValHist::RedrawOnce once(shell_);
     const auto driver = static_cast<TargetDriver>(which);
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
-    QLineEdit* change = target.txtTargetChangeNopat;
-    QLineEdit* individual = target.txtTargetNopat;
-    QLineEdit* others[2] = {target.txtTargetActualCapital, target.txtTargetActualWACC};
+    QLineEdit* change = ui_.txtTargetChangeNopat;
+    QLineEdit* individual = ui_.txtTargetNopat;
+    QLineEdit* others[2] = {ui_.txtTargetActualCapital, ui_.txtTargetActualWACC};
     if (driver == TargetDriver::Capital) {
-      change = target.txtTargetChangeCapital;
-      individual = target.txtTargetCapital;
-      others[0] = target.txtTargetActualNopat;
+      change = ui_.txtTargetChangeCapital;
+      individual = ui_.txtTargetCapital;
+      others[0] = ui_.txtTargetActualNopat;
     } else if (driver == TargetDriver::WACC) {
-      change = target.txtTargetChangeWACC;
-      individual = target.txtTargetWACC;
-      others[0] = target.txtTargetActualNopat;
-      others[1] = target.txtTargetActualCapital;
+      change = ui_.txtTargetChangeWACC;
+      individual = ui_.txtTargetWACC;
+      others[0] = ui_.txtTargetActualNopat;
+      others[1] = ui_.txtTargetActualCapital;
     }
-    const double T = number_in(*target.txtTargetedPrice);
+    const double T = number_in(*ui_.txtTargetedPrice);
     // The result for this target already stands.
     if (leading_number(text_of(*individual)) == T && leading_number(text_of(*others[0])) == 0 &&
         leading_number(text_of(*others[1])) == 0)
@@ -127,13 +118,13 @@ void frmValHist::solve_target(int which) {
       f.WACCChangeSet = kTrue;
       f.TargetWACCRun = kTrue;
     }
-    const auto price = [this] { return valuation_price(); };
+    const auto price = [this] { return shell_.valuation_price(); };
     double start = 0;
     if (is_true(f.TargetActualRun)) {
       project_without_change(static_cast<TargetBox>(which));
       start = price();
     } else {
-      start = number_in(*target.txtTargetCurrentPrice);
+      start = number_in(*ui_.txtTargetCurrentPrice);
     }
 
     bool constant_set = false;
@@ -142,12 +133,12 @@ void frmValHist::solve_target(int which) {
     hooks.trial = [&, driver](double x) {
       if (driver == TargetDriver::WACC) {
         e.GrowRate = x;
-        Apply_Specific_Change();
+        shell_.Apply_Specific_Change();
         return price();
       }
       const bool nopat = driver == TargetDriver::Nopat;
-      set_text(nopat ? *projection.txtNopat : *projection.txtCapital, exact_text(x));
-      set_text(nopat ? *projection.txtCapital : *projection.txtNopat, "0");
+      const QString rate = q(exact_text(x));
+      shell_.projection().Set_Constant_Rates(nopat ? rate : "0", nopat ? "0" : rate);
       if (is_true(f.TargetActualRun)) {
         (nopat ? f.TargetNopatPct : f.TargetCapitalPct) = x;
         Revalue_Specific_Projection();
@@ -168,12 +159,11 @@ void frmValHist::solve_target(int which) {
     hooks.wacc_floor = [&](bool at) { f.TargetWACCFloor = to_vb(at); };
     hooks.growth_limit = [&]() -> std::optional<double> {
       f.WACCChangeSet = kFalse;
-      if (!Growth_Routine()) return std::nullopt;
-      MaxWACCReduction = static_cast<float>(e.GrowRate);
+      if (!shell_.Growth_Routine()) return std::nullopt;
+      session_.MaxWACCReduction = static_cast<float>(e.GrowRate);
       return e.GrowRate;
     };
-    const TargetSolution s =
-        Solve_Target({driver, T, start, settings.optPerpetuity[2]->isChecked()}, hooks);
+    const TargetSolution s = Solve_Target({driver, T, start, shell_.settings().Growth_End_Value()}, hooks);
     // The last trial once more in full: the screen's boxes and lists as that
     // trial leaves them.
     if (last_constant_quick) Revalue_Constant_Projection();
@@ -187,10 +177,10 @@ void frmValHist::solve_target(int which) {
     set_text(*change, s.text);
     const bool met = s.outcome == TargetOutcome::Met;
     if (driver == TargetDriver::Capital) {
-      Lock_TextBox(*target.txtTargetOpenCapital);
-      Lock_TextBox(*target.txtTargetChangeCapital);
+      Lock_TextBox(*ui_.txtTargetOpenCapital);
+      Lock_TextBox(*ui_.txtTargetChangeCapital);
     }
-    if (!met && driver != TargetDriver::WACC) individual->setText(target.txtTargetedPrice->text());
+    if (!met && driver != TargetDriver::WACC) individual->setText(ui_.txtTargetedPrice->text());
     if (driver == TargetDriver::WACC || (!met && driver == TargetDriver::Capital)) f.TargetWACCRun = kFalse;
     if (met && driver == TargetDriver::WACC) f.TargetActualRun = kFalse;
   });
@@ -198,41 +188,41 @@ void frmValHist::solve_target(int which) {
 
 // ---- Starting projections ----
 
-void frmValHist::project_without_change(TargetBox b) {
+void TargetTab::project_without_change(TargetBox b) {
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
-  f.TargetNopatPct = b == TargetBox::Nopat ? 0 : number_in(*target.txtTargetActualNopat);
-  f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*target.txtTargetActualCapital);
-  e.GrowRate = b == TargetBox::WACC ? 0 : number_in(*target.txtTargetActualWACC);
-  e.GrowBase = LastActualWACC;
-  Process_Specific_Projection();
+  f.TargetNopatPct = b == TargetBox::Nopat ? 0 : number_in(*ui_.txtTargetActualNopat);
+  f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*ui_.txtTargetActualCapital);
+  e.GrowRate = b == TargetBox::WACC ? 0 : number_in(*ui_.txtTargetActualWACC);
+  e.GrowBase = session_.LastActualWACC;
+  shell_.Process_Specific_Projection();
 }
 
-void frmValHist::Project_Without_Nopat_Change() { project_without_change(TargetBox::Nopat); }
-void frmValHist::Project_Without_Capital_Change() { project_without_change(TargetBox::Capital); }
-void frmValHist::Project_Without_WACC_Change() { project_without_change(TargetBox::WACC); }
+void TargetTab::Project_Without_Nopat_Change() { project_without_change(TargetBox::Nopat); }
+void TargetTab::Project_Without_Capital_Change() { project_without_change(TargetBox::Capital); }
+void TargetTab::Project_Without_WACC_Change() { project_without_change(TargetBox::WACC); }
 
-void frmValHist::Get_Proj_Details() {
+void TargetTab::Get_Proj_Details() {
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
   f.TargetProjRun = kTrue;
-  f.TargetNopatPct = number_in(*target.txtTargetActualNopat);
-  f.TargetCapitalPct = number_in(*target.txtTargetActualCapital);
-  const double a = number_in(*target.txtTargetActualWACC);
-  if (!target.txtTargetActualWACC->text().isEmpty() && a != 0) {
-    e.GrowBase = (a / 100 * e.GrowMonths / 12 + 1) * LastActualWACC;
+  f.TargetNopatPct = number_in(*ui_.txtTargetActualNopat);
+  f.TargetCapitalPct = number_in(*ui_.txtTargetActualCapital);
+  const double a = number_in(*ui_.txtTargetActualWACC);
+  if (!ui_.txtTargetActualWACC->text().isEmpty() && a != 0) {
+    e.GrowBase = (a / 100 * e.GrowMonths / 12 + 1) * session_.LastActualWACC;
     e.GrowRate = a;
   } else {
     e.GrowRate = 0;
-    e.GrowBase = LastActualWACC;
+    e.GrowBase = session_.LastActualWACC;
   }
-  Process_Specific_Projection();
+  shell_.Process_Specific_Projection();
 }
 
 // ---- Re-solving after an "Actual %" ----
 
-void frmValHist::apply_target_actual(TargetBox b) {
-  RedrawOnce once(*this);
+void TargetTab::apply_target_actual(TargetBox b) {
+  frmValHist::RedrawOnce once(shell_);
   CompanyState& c = state_.company;
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
@@ -242,15 +232,17 @@ void frmValHist::apply_target_actual(TargetBox b) {
     if (d == TargetBox::Capital) return f.TargetCapitalPct;
     return e.GrowRate;
   };
-  QLineEdit* boxes[3] = {target.txtTargetActualNopat, target.txtTargetActualCapital, target.txtTargetActualWACC};
+  QLineEdit* boxes[3] = {ui_.txtTargetActualNopat, ui_.txtTargetActualCapital, ui_.txtTargetActualWACC};
 
   f.TargetActualRun = kTrue;
   if (b != TargetBox::WACC) f.SensitivityRun = kFalse;
   if (b == TargetBox::WACC) {
     // The Sensitivity tab's change boxes count as confirmed when the Target
     // tab's actual change of their item is not 0.
-    if (!is_true(NegativeNopat)) NopatChangeEntered = to_vb(number_in(*target.txtTargetActualNopat) != 0);
-    if (!is_true(NegativeCapital)) CapitalChangeEntered = to_vb(number_in(*target.txtTargetActualCapital) != 0);
+    if (!is_true(session_.NegativeNopat))
+      session_.NopatChangeEntered = to_vb(number_in(*ui_.txtTargetActualNopat) != 0);
+    if (!is_true(session_.NegativeCapital))
+      session_.CapitalChangeEntered = to_vb(number_in(*ui_.txtTargetActualCapital) != 0);
   }
   change_of(b) = number_in(*boxes[static_cast<int>(b)]);
   for (TargetBox d : {TargetBox::Nopat, TargetBox::Capital, TargetBox::WACC}) {
@@ -263,14 +255,14 @@ void frmValHist::apply_target_actual(TargetBox b) {
       change_of(d) = number_in(box);
     }
   }
-  Process_Specific_Projection();
+  shell_.Process_Specific_Projection();
   progress(5);
   if (b == TargetBox::WACC)
     f.ResetWACCGrowth = kTrue;
   else
     change_of(b) = 0;
   f.TargetBaseRun = kTrue;
-  Process_Specific_Projection();
+  shell_.Process_Specific_Projection();
   progress(5);
   f.TargetSolving = kTrue;
   if (b == TargetBox::WACC) f.TargetWACCFloor = kFalse;
@@ -294,46 +286,47 @@ void frmValHist::apply_target_actual(TargetBox b) {
   f.TargetSolving = kFalse;
 }
 
-void frmValHist::Apply_Target_Actual_Nopat() { apply_target_actual(TargetBox::Nopat); }
-void frmValHist::Apply_Target_Actual_Capital() { apply_target_actual(TargetBox::Capital); }
-void frmValHist::Apply_Target_Actual_WACC() { apply_target_actual(TargetBox::WACC); }
+void TargetTab::Apply_Target_Actual_Nopat() { apply_target_actual(TargetBox::Nopat); }
+void TargetTab::Apply_Target_Actual_Capital() { apply_target_actual(TargetBox::Capital); }
+void TargetTab::Apply_Target_Actual_WACC() { apply_target_actual(TargetBox::WACC); }
 
-void frmValHist::retarget(TargetBox b) {
-  RedrawOnce once(*this);
+void TargetTab::retarget(TargetBox b) {
+  frmValHist::RedrawOnce once(shell_);
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
-  QLineEdit* own = b == TargetBox::Nopat     ? target.txtTargetActualNopat
-                   : b == TargetBox::Capital ? target.txtTargetActualCapital
-                                             : target.txtTargetActualWACC;
+  QLineEdit* own = b == TargetBox::Nopat     ? ui_.txtTargetActualNopat
+                   : b == TargetBox::Capital ? ui_.txtTargetActualCapital
+                                             : ui_.txtTargetActualWACC;
   if (b != TargetBox::Nopat && blank(*own)) return;
   // An item whose opening figure is negative is never solved.
-  if ((b == TargetBox::Nopat && is_true(NegativeNopat)) || (b == TargetBox::Capital && is_true(NegativeCapital)))
+  if ((b == TargetBox::Nopat && is_true(session_.NegativeNopat)) ||
+      (b == TargetBox::Capital && is_true(session_.NegativeCapital)))
     return;
-  f.TargetNopatPct = b == TargetBox::Nopat ? 0 : number_in(*target.txtTargetActualNopat);
-  f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*target.txtTargetActualCapital);
+  f.TargetNopatPct = b == TargetBox::Nopat ? 0 : number_in(*ui_.txtTargetActualNopat);
+  f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*ui_.txtTargetActualCapital);
   if (b == TargetBox::Nopat) f.TargetActualRun = kTrue;
   if (b == TargetBox::WACC) {
     e.GrowRate = 0;
     f.ResetWACCGrowth = kTrue;
   } else {
-    e.GrowRate = number_in(*target.txtTargetActualWACC);
+    e.GrowRate = number_in(*ui_.txtTargetActualWACC);
   }
   f.TargetBaseRun = kTrue;
-  Process_Specific_Projection();
+  shell_.Process_Specific_Projection();
   f.TargetSolving = kTrue;
   if (b != TargetBox::WACC) f.TargetWACCFloor = kFalse;
   solve_target(static_cast<int>(b));
-  QLineEdit* change = b == TargetBox::Nopat     ? target.txtTargetChangeNopat
-                      : b == TargetBox::Capital ? target.txtTargetChangeCapital
-                                                : target.txtTargetChangeWACC;
-  QLineEdit* opening = b == TargetBox::Nopat     ? target.txtTargetOpenNopat
-                       : b == TargetBox::Capital ? target.txtTargetOpenCapital
-                                                 : target.txtTargetOpenWACC;
+  QLineEdit* change = b == TargetBox::Nopat     ? ui_.txtTargetChangeNopat
+                      : b == TargetBox::Capital ? ui_.txtTargetChangeCapital
+                                                : ui_.txtTargetChangeWACC;
+  QLineEdit* opening = b == TargetBox::Nopat     ? ui_.txtTargetOpenNopat
+                       : b == TargetBox::Capital ? ui_.txtTargetOpenCapital
+                                                 : ui_.txtTargetOpenWACC;
   for (QLineEdit* box : {change, opening}) change->text().isEmpty() ? Lock_TextBox_Red(*box) : Lock_TextBox(*box);
 }
 
-void frmValHist::Retarget_Nopat() { retarget(TargetBox::Nopat); }
-void frmValHist::Retarget_Capital() { retarget(TargetBox::Capital); }
-void frmValHist::Retarget_WACC() { retarget(TargetBox::WACC); }
+void TargetTab::Retarget_Nopat() { retarget(TargetBox::Nopat); }
+void TargetTab::Retarget_Capital() { retarget(TargetBox::Capital); }
+void TargetTab::Retarget_WACC() { retarget(TargetBox::WACC); }
 
 }  // namespace qv

@@ -1,21 +1,34 @@
 #include "target_tab.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
+#include "app_state.h"
+#include "entry_checks.h"
+#include "form_helpers.h"
+#include "number_format.h"
+#include "screen_support.h"
+#include "settings_tab.h"
 #include "spin_button.h"
 #include "tab_controls.h"
+#include "valuation_screen.h"
 
 namespace qv {
 
 using namespace valuation_tabs;
+using namespace valuation_screen;
 
-TargetTab Build_Target_Tab(QWidget& page) {
-  TargetTab t;
+TargetTab::TargetTab(frmValHist& shell) : ValuationTab(shell) {
+  Controls& t = ui_;
   t.Label7 = named(new QLabel("Targeting Price Using Value Based Data"), "Label7");
   QFrame* title = title_panel(t.Label7);
 
@@ -61,14 +74,142 @@ TargetTab Build_Target_Tab(QWidget& page) {
            {nullptr, &t.txtTargetWACC, "txtTargetWACC"}});
 
   t.cmdExit = named(new QPushButton("&Close"), "cmdExit");
-  auto* layout = new QVBoxLayout(&page);
+  auto* layout = new QVBoxLayout(this);
   for (QFrame* f : {title, range, prices, changes}) layout->addWidget(f);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(t.cmdExit);
   layout->addLayout(buttons);
   layout->addStretch();
-  return t;
+  connect_events();
 }
+
+void TargetTab::connect_events() {
+  auto on = [this](std::function<void()> handler) { return [this, handler] { shell_.on_event(handler); }; };
+  connect(ui_.cmdExit, &QPushButton::clicked, this, on([this] { shell_.cmdExit_Click(); }));
+  for (const Box b : {Box::Nopat, Box::Capital, Box::WACC}) {
+    const ActualBoxRefs r = actual_refs(b);
+    connect(r.actual, &QLineEdit::textChanged, this, [this, b] { Target_Actual_Change(b); });
+    r.actual->installEventFilter(this);
+    r.change->installEventFilter(this);
+  }
+  const std::pair<SpinButton*, Box> spins[] = {
+      {ui_.spnNopatTarget, Box::Nopat}, {ui_.spnCapitalTarget, Box::Capital}, {ui_.spnWACCTarget, Box::WACC}};
+  for (const auto& [spin, b] : spins) {
+    connect(spin, &SpinButton::SpinUp, this, on([this, b = b] { Target_Spin(b, true); }));
+    connect(spin, &SpinButton::SpinDown, this, on([this, b = b] { Target_Spin(b, false); }));
+  }
+  ui_.txtTargetedPrice->installEventFilter(this);
+  ui_.txtTargetNumberOfYears->installEventFilter(this);
+}
+
+// Key presses go to the box's handler (a dropped key goes no further);
+// leaving an actual box shows the change last applied unless the box was
+// applied; a double click on a required change applies it as the actual.
+bool TargetTab::tab_event(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  auto key_press = [&](const std::function<void(int16_t&)>& handler) {
+    int16_t code = key_ascii(*static_cast<QKeyEvent*>(event));
+    if (code == 0) return false;
+    shell_.on_event([&] { handler(code); });
+    return code == 0 || code == 13;  // dropped, or used up by the handler
+  };
+  if (watched == ui_.txtTargetNumberOfYears) {
+    if (type == QEvent::KeyPress && key_press([this](int16_t& k) { shell_.txtTargetNumberOfYears_KeyPress(k); }))
+      return true;
+    return QWidget::eventFilter(watched, event);
+  }
+  if (watched == ui_.txtTargetedPrice) {
+    if (type == QEvent::KeyPress) return key_press([this](int16_t& k) { shell_.txtTargetedPrice_KeyPress(k); });
+    return false;
+  }
+  for (const Box b : {Box::Nopat, Box::Capital, Box::WACC}) {
+    const ActualBoxRefs r = actual_refs(b);
+    if (watched == r.actual) {
+      if (type == QEvent::KeyPress) return key_press([this, b](int16_t& k) { Target_Actual_KeyPress(b, k); });
+      if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        shell_.on_event([this, b] { Target_Actual_LostFocus(b); });
+      return false;
+    }
+    if (watched == r.change) {
+      if (type == QEvent::MouseButtonDblClick) shell_.on_event([this, b] { Target_Change_DblClick(b); });
+      return false;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TargetTab::Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc) {
+  ui_.txtTargetOpenNopat->setText(nopat);
+  ui_.txtTargetOpenCapital->setText(capital);
+  ui_.txtTargetOpenWACC->setText(wacc);
+}
+
+void TargetTab::Mark_Negative_Nopat() {
+  for (QLineEdit* box : {ui_.txtTargetOpenNopat, ui_.txtTargetChangeNopat, ui_.txtTargetNopat}) Lock_TextBox_Red(*box);
+  ui_.spnNopatTarget->setEnabled(false);
+}
+
+void TargetTab::Mark_Negative_Capital() {
+  for (QLineEdit* box : {ui_.txtTargetOpenCapital, ui_.txtTargetChangeCapital, ui_.txtTargetCapital})
+    Lock_TextBox_Red(*box);
+  ui_.spnCapitalTarget->setEnabled(false);
+}
+
+void TargetTab::Lock_Boxes() {
+  for (QLineEdit* box :
+       {ui_.txtTargetStartDate, ui_.txtTargetEndDate, ui_.txtTargetCurrentPrice, ui_.txtTargetIncrement,
+        ui_.txtTargetOpenNopat, ui_.txtTargetOpenCapital, ui_.txtTargetOpenWACC, ui_.txtTargetNopat,
+        ui_.txtTargetCapital, ui_.txtTargetWACC, ui_.txtTargetChangeNopat, ui_.txtTargetChangeCapital,
+        ui_.txtTargetChangeWACC, ui_.txtTargetNewSharePrice})
+    Lock_TextBox(*box);
+}
+
+void TargetTab::Clear_Target_Boxes() {
+  for (QLineEdit* box :
+       {ui_.txtTargetIncrement, ui_.txtTargetedPrice, ui_.txtTargetNewSharePrice, ui_.txtTargetChangeNopat,
+        ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC, ui_.txtTargetActualNopat, ui_.txtTargetActualCapital,
+        ui_.txtTargetActualWACC, ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC})
+    box->clear();
+}
+
+void TargetTab::Shown(const QString& price) {
+  Valuation_Run_Flags& flags = state_.engine.RunFlags;
+  QLineEdit& years = *ui_.txtTargetNumberOfYears;
+  if (!years.text().isEmpty()) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+  years.setFocus();
+  flags.RestoreTargetStart = kTrue;
+  flags.SensitivityRun = kFalse;
+
+  if (!is_true(isBlankText(Cell(text_of(years)))) && ui_.txtTargetNewSharePrice->text() != price &&
+      ui_.txtTargetedPrice->text() != price && ui_.txtTargetCurrentPrice->text() != price) {
+    years.setFocus();
+    Clear_Target_Boxes();
+    int16_t enter = 13;
+    shell_.txtTargetNumberOfYears_KeyPress(enter);
+    for (QLineEdit* box : {ui_.txtTargetOpenNopat, ui_.txtTargetOpenCapital, ui_.txtTargetOpenWACC,
+                           ui_.txtTargetChangeNopat, ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC})
+      Lock_TextBox(*box);
+    for (QLineEdit* box : {ui_.txtTargetActualNopat, ui_.txtTargetActualCapital, ui_.txtTargetActualWACC})
+      Unlock_TextBox(*box);
+  }
+  // Opening figures and their required changes by sign: 0 counts as positive.
+  const std::pair<QLineEdit*, QLineEdit*> pairs[] = {{ui_.txtTargetOpenNopat, ui_.txtTargetChangeNopat},
+                                                     {ui_.txtTargetOpenCapital, ui_.txtTargetChangeCapital},
+                                                     {ui_.txtTargetOpenWACC, ui_.txtTargetChangeWACC}};
+  for (const auto& [opening, change] : pairs) {
+    const bool positive = leading_number(text_of(*opening)) >= 0;
+    for (QLineEdit* box : {opening, change}) positive ? Lock_TextBox(*box) : Lock_TextBox_Red(*box);
+  }
+}
+
+void TargetTab::Show_Start_Date(const QString& date) { ui_.txtTargetStartDate->setText(date); }
+void TargetTab::Show_End_Date(const std::string& date) { ui_.txtTargetEndDate->setText(q(date)); }
+void TargetTab::Show_Current_Price(const QString& price) { ui_.txtTargetCurrentPrice->setText(price); }
+void TargetTab::Show_New_Share_Price(const QString& price) { ui_.txtTargetNewSharePrice->setText(price); }
+std::string TargetTab::Start_Date_Text() const { return text_of(*ui_.txtTargetStartDate); }
+QString TargetTab::Periods_Text() const { return ui_.txtTargetNumberOfYears->text(); }
+double TargetTab::Periods_Value() const { return parse_numeric_text(text_of(*ui_.txtTargetNumberOfYears)).value_or(0); }
+double TargetTab::Actual_WACC() const { return parse_numeric_text(text_of(*ui_.txtTargetActualWACC)).value_or(0); }
 
 }  // namespace qv

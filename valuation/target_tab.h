@@ -1,44 +1,142 @@
 #pragma once
-// The "Target" tab of the valuation screen: the yearly change of NOPAT,
-// capital or WACC that reaches a targeted share price, in four frames
-// (title, range, prices, changes required).
+// The "Target" tab of the valuation screen: the price a number of future
+// periods of yearly NOPAT, capital or WACC changes would reach, and the
+// change each driver needs alone to reach a targeted price, with their
+// handlers (target_handlers.cpp; the solvers in target_screen_solvers.cpp).
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "valuation_tab.h"
+#include "vb_bool.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWidget;
 
 namespace qv {
 
 class SpinButton;
 
-struct TargetTab {
-  QLabel* Label7 = nullptr;  // "Targeting Price Using Value Based Data"
-  QLineEdit* txtTargetNumberOfYears = nullptr;
-  QLineEdit* txtTargetStartDate = nullptr;
-  QLineEdit* txtTargetEndDate = nullptr;
-  QLineEdit* txtTargetCurrentPrice = nullptr;
-  QLineEdit* txtTargetIncrement = nullptr;
-  QLineEdit* txtTargetedPrice = nullptr;
-  QLineEdit* txtTargetNewSharePrice = nullptr;
-  QLineEdit* txtTargetOpenNopat = nullptr;  // opening data
-  QLineEdit* txtTargetOpenCapital = nullptr;
-  QLineEdit* txtTargetOpenWACC = nullptr;
-  QLineEdit* txtTargetChangeNopat = nullptr;  // % change required
-  QLineEdit* txtTargetChangeCapital = nullptr;
-  QLineEdit* txtTargetChangeWACC = nullptr;
-  QLineEdit* txtTargetActualNopat = nullptr;  // actual %
-  QLineEdit* txtTargetActualCapital = nullptr;
-  QLineEdit* txtTargetActualWACC = nullptr;
-  SpinButton* spnNopatTarget = nullptr;
-  SpinButton* spnCapitalTarget = nullptr;
-  SpinButton* spnWACCTarget = nullptr;
-  QLineEdit* txtTargetNopat = nullptr;  // individual result
-  QLineEdit* txtTargetCapital = nullptr;
-  QLineEdit* txtTargetWACC = nullptr;
-  QPushButton* cmdExit = nullptr;
-};
+class TargetTab : public ValuationTab {
+ public:
+  explicit TargetTab(frmValHist& shell);
 
-TargetTab Build_Target_Tab(QWidget& page);
+  // The three drivers' boxes (opening, required, actual, individual result).
+  enum class Box { Nopat, Capital, WACC };
+  using TargetBox = Box;
+
+  void Null_Period_Error();
+  // The target results stored with the company (or those worked out since
+  // it was opened) in the Settings tab's boxes.
+  void Load_Projection_Table(int32_t CCode);
+  void Refresh_Target_Results();
+  void Calc_Target_VFG();
+  void txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii);
+  void txtTargetedPrice_KeyPress(int16_t& KeyAscii);
+  void Target_Actual_KeyPress(Box box, int16_t& KeyAscii);
+  void Target_Actual_Change(Box box);
+  void Target_Actual_LostFocus(Box box);
+  void Target_Spin(Box box, bool up);
+  void Target_Change_DblClick(Box box);
+  void Solve_Target_Nopat();
+  void Solve_Target_Capital();
+  void Solve_Target_WACC();
+  void Apply_Target_Actual_Nopat();
+  void Apply_Target_Actual_Capital();
+  void Apply_Target_Actual_WACC();
+  void Retarget_Nopat();
+  void Retarget_Capital();
+  void Retarget_WACC();
+  void Project_Without_Nopat_Change();
+  void Project_Without_Capital_Change();
+  void Project_Without_WACC_Change();
+  void Get_Proj_Details();
+  void Revalue_Specific_Projection();
+  void Revalue_Constant_Projection();
+  void Clear_Nopat_Target_Result();
+  void Clear_Capital_Target_Result();
+  void Clear_WACC_Target_Result();
+
+  // ---- Start-up and the tab switch ----
+  void Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc);
+  void Mark_Negative_Nopat();
+  void Mark_Negative_Capital();
+  void Lock_Boxes();
+  void Clear_Target_Boxes();
+  // The tab shown: the opening data and their required changes marked by
+  // sign; the number of periods applied again when the prices on the tab
+  // are no longer the report's share price (`price`).
+  void Shown(const QString& price);
+
+  // ---- What the screen shows and reads ----
+  void Show_Start_Date(const QString& date);
+  void Show_End_Date(const std::string& date);
+  void Show_Current_Price(const QString& price);
+  void Show_New_Share_Price(const QString& price);
+  std::string Start_Date_Text() const;
+  QString Periods_Text() const;
+  double Periods_Value() const;  // the number of periods, 0 when it is no number
+  double Actual_WACC() const;    // the actual WACC change per year, 0 when it is no number
+
+ protected:
+  bool tab_event(QObject* watched, QEvent* event) override;
+
+ private:
+  friend struct testing::ValuationTabControls;
+  struct Controls {
+    QLabel* Label7 = nullptr;  // "Targeting Price Using Value Based Data"
+    QLineEdit* txtTargetNumberOfYears = nullptr;
+    QLineEdit* txtTargetStartDate = nullptr;
+    QLineEdit* txtTargetEndDate = nullptr;
+    QLineEdit* txtTargetCurrentPrice = nullptr;
+    QLineEdit* txtTargetIncrement = nullptr;
+    QLineEdit* txtTargetedPrice = nullptr;
+    QLineEdit* txtTargetNewSharePrice = nullptr;
+    QLineEdit* txtTargetOpenNopat = nullptr;  // opening data
+    QLineEdit* txtTargetOpenCapital = nullptr;
+    QLineEdit* txtTargetOpenWACC = nullptr;
+    QLineEdit* txtTargetChangeNopat = nullptr;  // % change required
+    QLineEdit* txtTargetChangeCapital = nullptr;
+    QLineEdit* txtTargetChangeWACC = nullptr;
+    QLineEdit* txtTargetActualNopat = nullptr;  // actual %
+    QLineEdit* txtTargetActualCapital = nullptr;
+    QLineEdit* txtTargetActualWACC = nullptr;
+    SpinButton* spnNopatTarget = nullptr;
+    SpinButton* spnCapitalTarget = nullptr;
+    SpinButton* spnWACCTarget = nullptr;
+    QLineEdit* txtTargetNopat = nullptr;  // individual result
+    QLineEdit* txtTargetCapital = nullptr;
+    QLineEdit* txtTargetWACC = nullptr;
+    QPushButton* cmdExit = nullptr;
+  };
+  // A driver's boxes and its actual change last applied.
+  struct ActualBoxRefs {
+    QLineEdit* actual;
+    QLineEdit* change;
+    QLineEdit* opening;
+    QLineEdit* individual;
+    std::string* saved;
+    VbBool* entered;
+  };
+  ActualBoxRefs actual_refs(Box box);
+  void connect_events();
+  void solve_target(int driver);
+  // A later trial of a constant projection within one solve: only the
+  // growth of NOPAT and capital differs from the trial before, so the
+  // periods, dates and range stand; the engine revalues, the range's
+  // economic value follows, and the price is read from the valuation table.
+  double constant_trial(double nopat, double capital);
+  void apply_target_actual(Box box);
+  void retarget(Box box);
+  void project_without_change(Box box);
+  // An actual change v applied, typed or stepped: its individual result,
+  // the re-solve of the other drivers and the projection with every actual
+  // change.
+  void apply_actual_change(Box box, double v, bool typed);
+
+  Controls ui_;
+};
 
 }  // namespace qv

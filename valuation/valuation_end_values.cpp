@@ -14,9 +14,11 @@
 #include "form_helpers.h"
 #include "number_format.h"
 #include "prompter.h"
-#include "screen_support.h"
-#include "valuation_screen.h"
 #include "refusal.h"
+#include "screen_support.h"
+#include "settings_tab.h"
+#include "valuation_screen.h"
+#include "valuation_session.h"
 
 namespace qv {
 
@@ -47,90 +49,90 @@ double perpetuity_value(double B, float r, float g) {
 
 }  // namespace
 
-void frmValHist::Display_End_Values() {
+void SettingsTab::Display_End_Values() {
   Projection_Settings& ps = state_.engine.ProjectionSettings;
-  const int E = EndYearInd;
-  const float r = is_true(WACCOverwritten)
-                      ? box_value(*settings.txtPerpWACC) / 100
-                      : static_cast<float>(cell_leading_number(valuation_cell(14, E))) / 100;
+  const int E = session_.EndYearInd;
+  const float r = is_true(session_.WACCOverwritten)
+                      ? box_value(*ui_.txtPerpWACC) / 100
+                      : static_cast<float>(cell_leading_number(shell_.valuation_cell(14, E))) / 100;
   const float g = ps.GrowthRate / 100;
 
-  const double vba_base = cell_leading_number(valuation_cell(58, E + 1));
+  const double vba_base = cell_leading_number(shell_.valuation_cell(58, E + 1));
   double vba = 0;
-  if (r != 0.0f) vba = settings.optPerpetuity[2]->isChecked() ? perpetuity_value(vba_base, r, g) : vba_base / r;
+  if (r != 0.0f) vba = ui_.optPerpetuity[2]->isChecked() ? perpetuity_value(vba_base, r, g) : vba_base / r;
   ps.VBACurrRealEndVal = vba;
-  settings.txtVBANominatedSWC->setText(q(format_number(vba, kPicAmount)));
+  ui_.txtVBANominatedSWC->setText(q(format_number(vba, kPicAmount)));
 
   // The statutory end value always by the growth formula (g is 0 unless growth is chosen).
-  const double stat = perpetuity_value(cell_leading_number(valuation_cell(122, E + 1)), r, g);
+  const double stat = perpetuity_value(cell_leading_number(shell_.valuation_cell(122, E + 1)), r, g);
   ps.StatCurrRealEndVal = stat;
-  settings.txtStatNominatedSWC->setText(q(format_number(stat, kPicAmount)));
+  ui_.txtStatNominatedSWC->setText(q(format_number(stat, kPicAmount)));
 }
 
-void frmValHist::optPerpetuity_Click(int index) {
-  screen_work([this, index] {
+void SettingsTab::optPerpetuity_Click(int index) {
+  shell_.screen_work([this, index] {
     Projection_Settings& ps = state_.engine.ProjectionSettings;
-    QCheckBox& overwrite = *settings.chkOverwriteWACC;
-    QLineEdit& perp_wacc = *settings.txtPerpWACC;
-    QLineEdit& growth = *settings.txtGrowth;
+    QCheckBox& overwrite = *ui_.chkOverwriteWACC;
+    QLineEdit& perp_wacc = *ui_.txtPerpWACC;
+    QLineEdit& growth = *ui_.txtGrowth;
     ps.EndValueMethod = static_cast<uint8_t>(index + 1);
     if (index == 3) {
-      settings.txtValEV->setText(q(number_text(ps.VBANomSWC)));
-      settings.txtStatEV->setText(q(number_text(ps.StatNomSWC)));
-      Unlock_TextBox(*settings.txtValEV);
-      Unlock_TextBox(*settings.txtStatEV);
+      ui_.txtValEV->setText(q(number_text(ps.VBANomSWC)));
+      ui_.txtStatEV->setText(q(number_text(ps.StatNomSWC)));
+      Unlock_TextBox(*ui_.txtValEV);
+      Unlock_TextBox(*ui_.txtStatEV);
       Lock_TextBox(growth);
       growth.setText("0");
       ps.GrowthRate = 0;
-      LastGrowth = 0;
+      session_.LastGrowth = 0;
       overwrite.setEnabled(false);
       Lock_TextBox(perp_wacc);
       // Unticking revalues once itself, with the default WACC back.
-      if (overwrite.isChecked()) set_ticked(overwrite, false);
-      Update_Details();
+      if (overwrite.isChecked()) shell_.set_ticked(overwrite, false);
+      shell_.Update_Details();
       return;
     }
-    Lock_TextBox(*settings.txtValEV);
-    Lock_TextBox(*settings.txtStatEV);
+    Lock_TextBox(*ui_.txtValEV);
+    Lock_TextBox(*ui_.txtStatEV);
     if (index == 2) {
       Unlock_TextBox(growth);
     } else {
       Lock_TextBox(growth);
       growth.setText("0");
       ps.GrowthRate = 0;
-      LastGrowth = 0;
+      session_.LastGrowth = 0;
     }
     if (!overwrite.isEnabled()) overwrite.setEnabled(true);
     if (overwrite.isChecked()) Unlock_TextBox(perp_wacc);
     // Growth in perpetuity takes effect when a growth rate is applied.
-    if (index != 2) Update_Details();
+    if (index != 2) shell_.Update_Details();
   });
 }
 
-void frmValHist::chkOverwriteWACC_Click() {
-  if (is_true(SettingWACCOption)) return;
-  screen_work([this] {
+void SettingsTab::chkOverwriteWACC_Click() {
+  if (is_true(session_.SettingWACCOption)) return;
+  shell_.screen_work([this] {
     Projection_Settings& ps = state_.engine.ProjectionSettings;
-    QLineEdit& perp_wacc = *settings.txtPerpWACC;
-    const bool ticked = settings.chkOverwriteWACC->isChecked();
-    WACCOverwritten = ticked ? kTrue : kFalse;
-    ps.OverwriteDefaultWACC = WACCOverwritten;
+    QLineEdit& perp_wacc = *ui_.txtPerpWACC;
+    const bool ticked = ui_.chkOverwriteWACC->isChecked();
+    session_.WACCOverwritten = ticked ? kTrue : kFalse;
+    ps.OverwriteDefaultWACC = session_.WACCOverwritten;
     if (ticked) {
       Unlock_TextBox(perp_wacc);
       empty_and_focus(perp_wacc);
       return;
     }
-    perp_wacc.setText(q(number_text(DefaultPerpWACC)));
+    perp_wacc.setText(q(number_text(session_.DefaultPerpWACC)));
     Lock_TextBox(perp_wacc);
-    Update_Details();
+    shell_.Update_Details();
   });
 }
 
 // ---- The perpetuity WACC ----
 
-void frmValHist::txtPerpWACC_GotFocus() { Select_TextBox_Text(*settings.txtPerpWACC); }
+void SettingsTab::txtPerpWACC_GotFocus() { Select_TextBox_Text(*ui_.txtPerpWACC); }
 
-void frmValHist::txtPerpWACC_KeyPress(int16_t& KeyAscii) {
+void SettingsTab::txtPerpWACC_KeyPress(int16_t& KeyAscii) {
   if (!is_true(isNumberKey(KeyAscii))) {
     Refuse_Focused_Entry(kNumberKeysRule);
     KeyAscii = 0;
@@ -139,13 +141,13 @@ void frmValHist::txtPerpWACC_KeyPress(int16_t& KeyAscii) {
   if (KeyAscii == 13) apply_perp_wacc(kPicRate);
 }
 
-void frmValHist::txtPerpWACC_LostFocus() { apply_perp_wacc(kPicPercent); }
+void SettingsTab::txtPerpWACC_LostFocus() { apply_perp_wacc(kPicPercent); }
 
-void frmValHist::apply_perp_wacc(std::string_view picture) {
-  screen_work([this, picture] {
-    QLineEdit& perp_wacc = *settings.txtPerpWACC;
+void SettingsTab::apply_perp_wacc(std::string_view picture) {
+  shell_.screen_work([this, picture] {
+    QLineEdit& perp_wacc = *ui_.txtPerpWACC;
     const float w = box_value(perp_wacc);
-    const float g = box_value(*settings.txtGrowth);
+    const float g = box_value(*ui_.txtGrowth);
     if (w == 0.0f || w == g) {
       edit_check("Error. Cost of Capital (WACC) cannot be null(0) or be equal to the Growth rate. Please correct.");
       empty_and_focus(perp_wacc);
@@ -154,24 +156,24 @@ void frmValHist::apply_perp_wacc(std::string_view picture) {
     if (!is_true(isValidPercent(Cell(w)))) return;
     perp_wacc.setText(q(format_number(w, picture)));
     state_.engine.ProjectionSettings.NominatedWacc = w;
-    Update_Details();
+    shell_.Update_Details();
   });
 }
 
 // ---- The growth in perpetuity ----
 
-void frmValHist::txtGrowth_GotFocus() { Select_TextBox_Text(*settings.txtGrowth); }
+void SettingsTab::txtGrowth_GotFocus() { Select_TextBox_Text(*ui_.txtGrowth); }
 
-void frmValHist::txtGrowth_KeyPress(int16_t& KeyAscii) {
+void SettingsTab::txtGrowth_KeyPress(int16_t& KeyAscii) {
   if (!is_true(isNumberKey(KeyAscii))) {
     Refuse_Focused_Entry(kNumberKeysRule);
     KeyAscii = 0;
     return;
   }
   if (KeyAscii != 13) return;
-  screen_work([this] {
-    QLineEdit& growth = *settings.txtGrowth;
-    const float w = box_value(*settings.txtPerpWACC);
+  shell_.screen_work([this] {
+    QLineEdit& growth = *ui_.txtGrowth;
+    const float w = box_value(*ui_.txtPerpWACC);
     const float g = box_value(growth);
     if (w <= g) {
       edit_check("Error. Growth rate cannot be equal to or greater than the Cost of Capital (WACC). Please correct.");
@@ -181,17 +183,17 @@ void frmValHist::txtGrowth_KeyPress(int16_t& KeyAscii) {
     if (!is_true(isValidPercent(Cell(g)))) return;
     growth.setText(q(format_number(g, kPicPercent)));
     state_.engine.ProjectionSettings.GrowthRate = g;
-    Update_Details();
+    shell_.Update_Details();
     cboEndDate_Click();
-    LastGrowth = box_value(growth);
+    session_.LastGrowth = box_value(growth);
   });
 }
 
-void frmValHist::txtGrowth_LostFocus() {
-  screen_work([this] {
-    QLineEdit& growth = *settings.txtGrowth;
-    if (is_true(isBlankText(Cell(text_of(growth))))) growth.setText(q(format_number(LastGrowth, kPicRate)));
-    if (box_value(*settings.txtPerpWACC) == box_value(growth)) {
+void SettingsTab::txtGrowth_LostFocus() {
+  shell_.screen_work([this] {
+    QLineEdit& growth = *ui_.txtGrowth;
+    if (is_true(isBlankText(Cell(text_of(growth))))) growth.setText(q(format_number(session_.LastGrowth, kPicRate)));
+    if (box_value(*ui_.txtPerpWACC) == box_value(growth)) {
       edit_check("Error. Growth rate cannot be equal to the Cost of Capital (WACC). Please correct.");
       empty_and_focus(growth);
     }
@@ -202,17 +204,17 @@ void frmValHist::txtGrowth_LostFocus() {
 
 // ---- The realised end capital values ----
 
-void frmValHist::txtValEV_KeyPress(int16_t& KeyAscii) {
+void SettingsTab::txtValEV_KeyPress(int16_t& KeyAscii) {
   if (KeyAscii == 13) end_value_enter(true);
 }
 
-void frmValHist::txtStatEV_KeyPress(int16_t& KeyAscii) {
+void SettingsTab::txtStatEV_KeyPress(int16_t& KeyAscii) {
   if (KeyAscii == 13) end_value_enter(false);
 }
 
-void frmValHist::end_value_enter(bool value_based) {
-  if (!settings.optPerpetuity[3]->isChecked()) return;
-  QLineEdit& box = value_based ? *settings.txtValEV : *settings.txtStatEV;
+void SettingsTab::end_value_enter(bool value_based) {
+  if (!ui_.optPerpetuity[3]->isChecked()) return;
+  QLineEdit& box = value_based ? *ui_.txtValEV : *ui_.txtStatEV;
   const std::optional<double> v = parse_numeric_text(text_of(box));
   if (!v) {
     // Not a number: nothing changes.
@@ -223,23 +225,23 @@ void frmValHist::end_value_enter(bool value_based) {
   Projection_Settings& ps = state_.engine.ProjectionSettings;
   ps.EndValueMethod = 4;
   (value_based ? ps.VBANomSWC : ps.StatNomSWC) = *v;
-  Update_Details();
+  shell_.Update_Details();
 }
 
 // ---- The statutory current end value ----
 
-void frmValHist::txtStatNominatedSWC_GotFocus() { Select_TextBox_Text(*settings.txtStatNominatedSWC); }
+void SettingsTab::txtStatNominatedSWC_GotFocus() { Select_TextBox_Text(*ui_.txtStatNominatedSWC); }
 
-void frmValHist::txtStatNominatedSWC_KeyDown() {
-  QLineEdit& box = *settings.txtStatNominatedSWC;
+void SettingsTab::txtStatNominatedSWC_KeyDown() {
+  QLineEdit& box = *ui_.txtStatNominatedSWC;
   if (is_true(isBlankText(Cell(text_of(box)))))
     box.setText("0");
   else if (!is_numeric_text(text_of(box)))
     Refuse_Entry(&box, kNumberRule);
 }
 
-void frmValHist::txtStatNominatedSWC_LostFocus() {
-  QLineEdit& box = *settings.txtStatNominatedSWC;
+void SettingsTab::txtStatNominatedSWC_LostFocus() {
+  QLineEdit& box = *ui_.txtStatNominatedSWC;
   if (is_true(isBlankText(Cell(text_of(box))))) {
     box.setText("0");
   } else if (!is_numeric_text(text_of(box))) {
@@ -250,32 +252,32 @@ void frmValHist::txtStatNominatedSWC_LostFocus() {
 
 // ---- Events of the boxes ----
 
-bool frmValHist::end_value_event(QObject* watched, QEvent* event) {
-  QLineEdit* const perp_wacc = settings.txtPerpWACC;
-  QLineEdit* const growth = settings.txtGrowth;
-  QLineEdit* const stat_swc = settings.txtStatNominatedSWC;
-  const bool ours = watched == perp_wacc || watched == growth || watched == settings.txtValEV ||
-                    watched == settings.txtStatEV || watched == stat_swc;
-  if (!ours || !loaded_) return false;
+bool SettingsTab::end_value_event(QObject* watched, QEvent* event) {
+  QLineEdit* const perp_wacc = ui_.txtPerpWACC;
+  QLineEdit* const growth = ui_.txtGrowth;
+  QLineEdit* const stat_swc = ui_.txtStatNominatedSWC;
+  const bool ours = watched == perp_wacc || watched == growth || watched == ui_.txtValEV || watched == ui_.txtStatEV ||
+                    watched == stat_swc;
+  if (!ours || !shell_.loaded()) return false;
   switch (event->type()) {
     case QEvent::FocusIn:
-      if (watched == perp_wacc) on_event([this] { txtPerpWACC_GotFocus(); });
-      if (watched == growth) on_event([this] { txtGrowth_GotFocus(); });
-      if (watched == stat_swc) on_event([this] { txtStatNominatedSWC_GotFocus(); });
+      if (watched == perp_wacc) shell_.on_event([this] { txtPerpWACC_GotFocus(); });
+      if (watched == growth) shell_.on_event([this] { txtGrowth_GotFocus(); });
+      if (watched == stat_swc) shell_.on_event([this] { txtStatNominatedSWC_GotFocus(); });
       return false;
     case QEvent::FocusOut: {
       // Leaving the screen's window (a message box, another window) is not leaving the box.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-      if (watched == perp_wacc) on_event([this] { txtPerpWACC_LostFocus(); });
-      if (watched == growth) on_event([this] { txtGrowth_LostFocus(); });
-      if (watched == stat_swc) on_event([this] { txtStatNominatedSWC_LostFocus(); });
+      if (watched == perp_wacc) shell_.on_event([this] { txtPerpWACC_LostFocus(); });
+      if (watched == growth) shell_.on_event([this] { txtGrowth_LostFocus(); });
+      if (watched == stat_swc) shell_.on_event([this] { txtStatNominatedSWC_LostFocus(); });
       return false;
     }
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (watched == stat_swc) {
-        on_event([this] { txtStatNominatedSWC_KeyDown(); });
+        shell_.on_event([this] { txtStatNominatedSWC_KeyDown(); });
         return false;
       }
       int16_t code = 0;
@@ -286,12 +288,12 @@ bool frmValHist::end_value_event(QObject* watched, QEvent* event) {
       else if (!key->text().isEmpty() && key->text().at(0).isPrint())
         code = static_cast<int16_t>(key->text().at(0).unicode());
       if (code == 0) return false;  // a key without a character: moving, deleting
-      on_event([this, watched, perp_wacc, growth, &code] {
+      shell_.on_event([this, watched, perp_wacc, growth, &code] {
         if (watched == perp_wacc)
           txtPerpWACC_KeyPress(code);
         else if (watched == growth)
           txtGrowth_KeyPress(code);
-        else if (watched == settings.txtValEV)
+        else if (watched == ui_.txtValEV)
           txtValEV_KeyPress(code);
         else
           txtStatEV_KeyPress(code);
@@ -301,5 +303,42 @@ bool frmValHist::end_value_event(QObject* watched, QEvent* event) {
     default: return false;
   }
 }
+
+// ---- What the screen and the other tabs read and set ----
+
+int SettingsTab::End_Value_Method() const {
+  int chosen = 0;
+  for (int i = 0; i < 4; ++i)
+    if (ui_.optPerpetuity[static_cast<size_t>(i)]->isChecked()) chosen = i;
+  return chosen;
+}
+
+bool SettingsTab::End_Value_Chosen(int index) const {
+  return ui_.optPerpetuity.at(static_cast<size_t>(index))->isChecked();
+}
+
+void SettingsTab::Select_End_Value_Method(int index) {
+  shell_.select_option(*ui_.optPerpetuity.at(static_cast<size_t>(index)));
+}
+
+bool SettingsTab::Growth_End_Value() const { return ui_.optPerpetuity[2]->isChecked(); }
+
+std::optional<double> SettingsTab::Growth_Value() const { return parse_numeric_text(text_of(*ui_.txtGrowth)); }
+
+std::string SettingsTab::Growth_Text() const { return text_of(*ui_.txtGrowth); }
+
+void SettingsTab::Show_Growth(const std::string& text) { ui_.txtGrowth->setText(q(text)); }
+
+void SettingsTab::Refill_Empty_Growth() {
+  if (is_true(isBlankText(Cell(text_of(*ui_.txtGrowth)))))
+    ui_.txtGrowth->setText(q(format_number(state_.engine.ProjectionSettings.GrowthRate, kPicRate)));
+}
+
+void SettingsTab::Clear_And_Focus_Growth() {
+  ui_.txtGrowth->clear();
+  ui_.txtGrowth->setFocus();
+}
+
+std::string SettingsTab::Perp_WACC_Text() const { return text_of(*ui_.txtPerpWACC); }
 
 }  // namespace qv

@@ -58,8 +58,8 @@ class EndValueTest : public ValuationScreenTest {
   }
   // The growth option chosen, without its handler.
   void choose_quietly(frmValHist& s, int index) {
-    const QSignalBlocker quiet(s.settings.perpetuity_group);
-    s.settings.optPerpetuity[static_cast<size_t>(index)]->setChecked(true);
+    const QSignalBlocker quiet(controls(s.settings()).perpetuity_group);
+    controls(s.settings()).optPerpetuity[static_cast<size_t>(index)]->setChecked(true);
   }
 };
 
@@ -93,25 +93,25 @@ TEST_F(EndValueTest, CurrentEndValuesFromTheWaccAndGrowth) {
     settings().GrowthRate = c.growth;
     choose_quietly(s, c.growth_chosen ? 2 : 0);
     s.WACCOverwritten = c.overwritten ? kTrue : kFalse;
-    if (c.overwritten) s.settings.txtPerpWACC->setText(c.overwritten);
+    if (c.overwritten) controls(s.settings()).txtPerpWACC->setText(c.overwritten);
     s.Display_End_Values();
     EXPECT_NEAR(settings().VBACurrRealEndVal, c.value, 1e-3);
     EXPECT_NEAR(settings().StatCurrRealEndVal, c.stat, 1e-3);
-    EXPECT_EQ(text(s.settings.txtVBANominatedSWC), format_number(c.value, "###,###,##0"));
-    EXPECT_EQ(text(s.settings.txtStatNominatedSWC), format_number(c.stat, "###,###,##0"));
+    EXPECT_EQ(text(controls(s.settings()).txtVBANominatedSWC), format_number(c.value, "###,###,##0"));
+    EXPECT_EQ(text(controls(s.settings()).txtStatNominatedSWC), format_number(c.stat, "###,###,##0"));
   }
   EXPECT_EQ(format_number(1275, "###,###,##0"), "1,275");
 }
 
 TEST_F(EndValueTest, EndValueMethodSetsTheBoxes) {
   WatchedValHist& s = screen();
-  auto& opt = s.settings.optPerpetuity;
+  auto& opt = controls(s.settings()).optPerpetuity;
   // Growth: the growth box opens, nothing is revalued.
-  s.settings.txtGrowth->setText("4.00");
+  controls(s.settings()).txtGrowth->setText("4.00");
   opt[2]->click();
   EXPECT_EQ(settings().EndValueMethod, 3);
-  EXPECT_TRUE(unlocked_white(*s.settings.txtGrowth));
-  EXPECT_EQ(text(s.settings.txtGrowth), "4.00");
+  EXPECT_TRUE(unlocked_white(*controls(s.settings()).txtGrowth));
+  EXPECT_EQ(text(controls(s.settings()).txtGrowth), "4.00");
   EXPECT_EQ(s.refreshes, 0);
   // NOPAT and EcROCE: growth "0", locked, one revaluation each.
   for (int i : {0, 1}) {
@@ -119,10 +119,10 @@ TEST_F(EndValueTest, EndValueMethodSetsTheBoxes) {
     s.refreshes = 0;
     opt[static_cast<size_t>(i)]->click();
     EXPECT_EQ(settings().EndValueMethod, i + 1);
-    EXPECT_EQ(text(s.settings.txtGrowth), "0");
-    EXPECT_TRUE(locked_cyan(*s.settings.txtGrowth));
+    EXPECT_EQ(text(controls(s.settings()).txtGrowth), "0");
+    EXPECT_TRUE(locked_cyan(*controls(s.settings()).txtGrowth));
     EXPECT_EQ(settings().GrowthRate, 0);
-    EXPECT_TRUE(locked_cyan(*s.settings.txtValEV));
+    EXPECT_TRUE(locked_cyan(*controls(s.settings()).txtValEV));
     EXPECT_EQ(s.refreshes, 1);
   }
 }
@@ -131,37 +131,38 @@ TEST_F(EndValueTest, RealisedEndValueUnticksTheOverwriteAndRevaluesTwice) {
   WatchedValHist& s = screen();
   settings().VBANomSWC = 5000;
   settings().StatNomSWC = 4000.5;
-  s.settings.chkOverwriteWACC->click();
-  type_enter(*s.settings.txtPerpWACC, "12");
+  controls(s.settings()).chkOverwriteWACC->click();
+  type_enter(*controls(s.settings()).txtPerpWACC, "12");
   ASSERT_EQ(settings().NominatedWacc, 12);
   s.refreshes = 0;
-  s.settings.optPerpetuity[3]->click();
+  controls(s.settings()).optPerpetuity[3]->click();
   EXPECT_EQ(settings().EndValueMethod, 4);
-  EXPECT_TRUE(unlocked_white(*s.settings.txtValEV));
-  EXPECT_EQ(text(s.settings.txtValEV), "5000");
-  EXPECT_EQ(text(s.settings.txtStatEV), "4000.5");
-  EXPECT_FALSE(s.settings.chkOverwriteWACC->isEnabled());
-  EXPECT_FALSE(s.settings.chkOverwriteWACC->isChecked());
+  EXPECT_TRUE(unlocked_white(*controls(s.settings()).txtValEV));
+  EXPECT_EQ(text(controls(s.settings()).txtValEV), "5000");
+  EXPECT_EQ(text(controls(s.settings()).txtStatEV), "4000.5");
+  EXPECT_FALSE(controls(s.settings()).chkOverwriteWACC->isEnabled());
+  EXPECT_FALSE(controls(s.settings()).chkOverwriteWACC->isChecked());
   EXPECT_FALSE(is_true(settings().OverwriteDefaultWACC));
-  EXPECT_TRUE(locked_cyan(*s.settings.txtPerpWACC));
-  EXPECT_EQ(text(s.settings.txtPerpWACC), format_cell(state_->engine.ValuationArr(14, s.EndYearInd), "#0.00"));
+  EXPECT_TRUE(locked_cyan(*controls(s.settings()).txtPerpWACC));
+  EXPECT_EQ(text(controls(s.settings()).txtPerpWACC),
+            format_cell(state_->engine.ValuationArr(14, s.EndYearInd), "#0.00"));
   EXPECT_EQ(s.refreshes, 2);
   // Back to NOPAT: the box can be ticked again.
-  s.settings.optPerpetuity[0]->click();
-  EXPECT_TRUE(s.settings.chkOverwriteWACC->isEnabled());
+  controls(s.settings()).optPerpetuity[0]->click();
+  EXPECT_TRUE(controls(s.settings()).chkOverwriteWACC->isEnabled());
 }
 
 TEST_F(EndValueTest, OverwriteBoxOpensAndRestoresTheWacc) {
   WatchedValHist& s = screen();
-  QLineEdit& wacc = *s.settings.txtPerpWACC;
-  s.settings.chkOverwriteWACC->click();
+  QLineEdit& wacc = *controls(s.settings()).txtPerpWACC;
+  controls(s.settings()).chkOverwriteWACC->click();
   EXPECT_TRUE(unlocked_white(wacc));
   EXPECT_EQ(text(&wacc), "");
   EXPECT_TRUE(wacc.hasFocus());
   EXPECT_TRUE(is_true(s.WACCOverwritten));
   EXPECT_TRUE(is_true(settings().OverwriteDefaultWACC));
   EXPECT_EQ(s.refreshes, 0);
-  s.settings.chkOverwriteWACC->click();
+  controls(s.settings()).chkOverwriteWACC->click();
   EXPECT_TRUE(locked_cyan(wacc));
   EXPECT_FALSE(is_true(settings().OverwriteDefaultWACC));
   EXPECT_EQ(text(&wacc), format_number(s.DefaultPerpWACC, "#0.00"));
@@ -187,18 +188,18 @@ TEST_F(EndValueTest, PerpetuityWaccIsCheckedWhenApplied) {
     SCOPED_TRACE(c.typed);
     prompter_.messages.clear();
     WatchedValHist& s = screen();
-    s.settings.chkOverwriteWACC->click();
-    s.settings.txtGrowth->setText(c.growth);
+    controls(s.settings()).chkOverwriteWACC->click();
+    controls(s.settings()).txtGrowth->setText(c.growth);
     const float before = settings().NominatedWacc;
-    type_enter(*s.settings.txtPerpWACC, c.typed);
-    EXPECT_EQ(text(s.settings.txtPerpWACC), c.shown);
+    type_enter(*controls(s.settings()).txtPerpWACC, c.typed);
+    EXPECT_EQ(text(controls(s.settings()).txtPerpWACC), c.shown);
     if (c.message) {
       ASSERT_EQ(prompter_.texts(), std::vector<std::string>{c.message});
       EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
       EXPECT_EQ(settings().NominatedWacc, before);
       EXPECT_EQ(s.refreshes, 0);
       if (c.shown[0] == '\0') {
-        EXPECT_TRUE(s.settings.txtPerpWACC->hasFocus());
+        EXPECT_TRUE(controls(s.settings()).txtPerpWACC->hasFocus());
       }
     } else {
       EXPECT_TRUE(prompter_.texts().empty());
@@ -210,7 +211,7 @@ TEST_F(EndValueTest, PerpetuityWaccIsCheckedWhenApplied) {
 
 TEST_F(EndValueTest, LeavingTheLockedWaccBoxRunsItsCheck) {
   WatchedValHist& s = screen();
-  QLineEdit& wacc = *s.settings.txtPerpWACC;
+  QLineEdit& wacc = *controls(s.settings()).txtPerpWACC;
   ASSERT_TRUE(locked_cyan(wacc));
   wacc.setText("11.5");
   leave(wacc);
@@ -235,10 +236,10 @@ TEST_F(EndValueTest, GrowthIsCheckedAgainstTheWacc) {
     SCOPED_TRACE(c.typed);
     prompter_.messages.clear();
     WatchedValHist& s = screen();
-    s.settings.optPerpetuity[2]->click();
-    s.settings.txtPerpWACC->setText("10.00");
-    type_enter(*s.settings.txtGrowth, c.typed);
-    EXPECT_EQ(text(s.settings.txtGrowth), c.shown);
+    controls(s.settings()).optPerpetuity[2]->click();
+    controls(s.settings()).txtPerpWACC->setText("10.00");
+    type_enter(*controls(s.settings()).txtGrowth, c.typed);
+    EXPECT_EQ(text(controls(s.settings()).txtGrowth), c.shown);
     if (c.message) {
       EXPECT_EQ(prompter_.texts(), std::vector<std::string>{c.message});
       EXPECT_EQ(settings().GrowthRate, 0);
@@ -254,10 +255,10 @@ TEST_F(EndValueTest, GrowthIsCheckedAgainstTheWacc) {
 
 TEST_F(EndValueTest, LeavingTheGrowthBox) {
   WatchedValHist& s = screen();
-  s.settings.optPerpetuity[2]->click();
-  QLineEdit& growth = *s.settings.txtGrowth;
+  controls(s.settings()).optPerpetuity[2]->click();
+  QLineEdit& growth = *controls(s.settings()).txtGrowth;
   // Left empty: the last accepted rate again.
-  s.settings.txtPerpWACC->setText("10.00");
+  controls(s.settings()).txtPerpWACC->setText("10.00");
   s.LastGrowth = 3;
   growth.setText("");
   leave(growth);
@@ -265,7 +266,7 @@ TEST_F(EndValueTest, LeavingTheGrowthBox) {
   EXPECT_EQ(settings().GrowthRate, 3);
   EXPECT_TRUE(prompter_.texts().empty());
   // Equal to the WACC: the message on equality, then 0.00 applied.
-  s.settings.txtPerpWACC->setText("10.00");
+  controls(s.settings()).txtPerpWACC->setText("10.00");
   growth.setText("10");
   leave(growth);
   EXPECT_EQ(prompter_.texts(), std::vector<std::string>{kGrowthEqualMessage});
@@ -286,11 +287,11 @@ TEST_F(EndValueTest, GrowthBoxShowsTheRateInForceAfterARefusal) {
     s.show();
     s.activateWindow();
     QApplication::processEvents();
-    QLineEdit& growth = *s.settings.txtGrowth;
+    QLineEdit& growth = *controls(s.settings()).txtGrowth;
     ASSERT_EQ(text(&growth), "3.00");
     if (typed_here) type_enter(growth, "3");
     prompter_.messages.clear();
-    s.settings.txtPerpWACC->setText("10.00");
+    controls(s.settings()).txtPerpWACC->setText("10.00");
     type_enter(growth, "15");
     EXPECT_EQ(prompter_.texts(), std::vector<std::string>{kGrowthMessage});
     EXPECT_EQ(text(&growth), "");
@@ -305,7 +306,7 @@ TEST_F(EndValueTest, GrowthBoxShowsTheRateInForceAfterARefusal) {
 
 TEST_F(EndValueTest, RefusedKeysBeepAndAreDropped) {
   WatchedValHist& s = screen();
-  for (QLineEdit* box : {s.settings.txtGrowth, s.settings.txtPerpWACC}) {
+  for (QLineEdit* box : {controls(s.settings()).txtGrowth, controls(s.settings()).txtPerpWACC}) {
     const int beeps = prompter_.beeps;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(box, &press);
@@ -317,29 +318,29 @@ TEST_F(EndValueTest, RefusedKeysBeepAndAreDropped) {
 TEST_F(EndValueTest, RealisedEndValuesApplyOnEnter) {
   WatchedValHist& s = screen();
   // Under another method Enter does nothing.
-  type_enter(*s.settings.txtValEV, "7000");
+  type_enter(*controls(s.settings()).txtValEV, "7000");
   EXPECT_EQ(settings().VBANomSWC, 0);
   EXPECT_EQ(s.refreshes, 0);
-  s.settings.optPerpetuity[3]->click();
+  controls(s.settings()).optPerpetuity[3]->click();
   s.refreshes = 0;
-  type_enter(*s.settings.txtValEV, "7000");
+  type_enter(*controls(s.settings()).txtValEV, "7000");
   EXPECT_EQ(settings().VBANomSWC, 7000);
   EXPECT_EQ(s.refreshes, 1);
-  type_enter(*s.settings.txtStatEV, "6,500");
+  type_enter(*controls(s.settings()).txtStatEV, "6,500");
   EXPECT_EQ(settings().StatNomSWC, 6500);
   EXPECT_EQ(s.refreshes, 2);
   // Not a number: a beep, the focus stays, nothing changes.
   const int beeps = prompter_.beeps;
-  type_enter(*s.settings.txtValEV, "abc");
+  type_enter(*controls(s.settings()).txtValEV, "abc");
   EXPECT_EQ(prompter_.beeps, beeps + 1);
   EXPECT_EQ(settings().VBANomSWC, 7000);
   EXPECT_EQ(s.refreshes, 2);
-  EXPECT_TRUE(s.settings.txtValEV->hasFocus());
+  EXPECT_TRUE(controls(s.settings()).txtValEV->hasFocus());
 }
 
 TEST_F(EndValueTest, StatutoryCurrentEndValueBox) {
   WatchedValHist& s = screen();
-  QLineEdit& box = *s.settings.txtStatNominatedSWC;
+  QLineEdit& box = *controls(s.settings()).txtStatNominatedSWC;
   box.setText("  ");
   leave(box);
   EXPECT_EQ(text(&box), "0");

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <algorithm>
 
+#include "graph_tab.h"
 #include "number_format.h"
 #include "valuation_screen.h"
+#include "valuation_session.h"
 
 namespace qv {
 namespace {
@@ -27,31 +29,31 @@ double plotted_value(const Cell& c) { return is_numeric_cell(c) ? cell_to_double
 
 }  // namespace
 
-void frmValHist::cboGraphStyle_Click() {
-  switch (graph.cboGraphStyle->currentIndex()) {
-    case 0: GraphStyleInd = kGraph2DBar; break;
-    case 1: GraphStyleInd = kGraph3DBar; break;
-    case 2: GraphStyleInd = kGraphLine; break;
+void GraphTab::cboGraphStyle_Click() {
+  switch (ui_.cboGraphStyle->currentIndex()) {
+    case 0: session_.GraphStyleInd = kGraph2DBar; break;
+    case 1: session_.GraphStyleInd = kGraph3DBar; break;
+    case 2: session_.GraphStyleInd = kGraphLine; break;
     default: break;
   }
-  Update_Graph();
+  shell_.Update_Graph();
 }
 
-void frmValHist::cboGraphType_Click() {
-  if (ReportTypeInd == 1) {
-    GraphTypeInd = 3;
-  } else if (ReportTypeInd == 3) {
-    GraphTypeInd = 4;
-  } else if (ReportTypeInd == 2) {
-    const int index = graph.cboGraphType->currentIndex();
-    if (index >= 0 && index <= 3) GraphTypeInd = static_cast<int16_t>(index + 1);
+void GraphTab::cboGraphType_Click() {
+  if (session_.ReportTypeInd == 1) {
+    session_.GraphTypeInd = 3;
+  } else if (session_.ReportTypeInd == 3) {
+    session_.GraphTypeInd = 4;
+  } else if (session_.ReportTypeInd == 2) {
+    const int index = ui_.cboGraphType->currentIndex();
+    if (index >= 0 && index <= 3) session_.GraphTypeInd = static_cast<int16_t>(index + 1);
   }
-  Update_Graph();
+  shell_.Update_Graph();
 }
 
-void frmValHist::Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const {
-  const Table& data = report.ReportData;
-  const int n = std::min(Report_Columns(report_choice()), data.cols());
+void GraphTab::Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const {
+  const Table& data = session_.report.ReportData;
+  const int n = std::min(Report_Columns(session_.report_choice()), data.cols());
   Y_Max = n >= 2 ? plotted_value(data(RowNum, 2)) : 0;
   Y_Min = 0;
   // The "Future" column counts, although it is not plotted.
@@ -64,56 +66,56 @@ void frmValHist::Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const
   }
 }
 
-void frmValHist::Update_Graph() {
-  const GraphRows rows = Graph_Rows(SWCMethodInd, state_.engine.GraphSeries.EcnV_Label);
+void GraphTab::Update_Graph() {
+  const GraphRows rows = Graph_Rows(session_.SWCMethodInd, state_.engine.GraphSeries.EcnV_Label);
   const std::string value_title = "Value Based " + rows.word;
   const std::string stat_title = "Statutory " + rows.word;
   const std::string both_title = "Value Based & Statutory " + rows.word;
-  if (EndYearInd - StartYearInd < 2) return;  // fewer than two periods: the graphs stay as they are
+  if (session_.EndYearInd - session_.StartYearInd < 2) return;  // fewer than two periods: the graphs stay as they are
 
   double a_max = 0, a_min = 0, b_max = 0, b_min = 0;
   Get_Graph_Range(rows.value_row, a_max, a_min);
-  if (ReportTypeInd == 2) Get_Graph_Range(rows.stat_row, b_max, b_min);
+  if (session_.ReportTypeInd == 2) Get_Graph_Range(rows.stat_row, b_max, b_min);
 
-  if (GraphTypeInd == 2) {
-    graph.CombinedGraph->set_visible(false);
-    graph.SingleGraph->set_visible(false);
-    graph.ValueGraph->set_visible(true);
-    graph.StatGraph->set_visible(true);
-    Plot_Single_Graph(rows.value_row, a_max, a_min, *graph.ValueGraph, value_title);
-    Plot_Single_Graph(rows.stat_row, b_max, b_min, *graph.StatGraph, stat_title);
+  if (session_.GraphTypeInd == 2) {
+    ui_.CombinedGraph->set_visible(false);
+    ui_.SingleGraph->set_visible(false);
+    ui_.ValueGraph->set_visible(true);
+    ui_.StatGraph->set_visible(true);
+    Plot_Single_Graph(rows.value_row, a_max, a_min, *ui_.ValueGraph, value_title);
+    Plot_Single_Graph(rows.stat_row, b_max, b_min, *ui_.StatGraph, stat_title);
     return;
   }
-  graph.ValueGraph->set_visible(false);
-  graph.StatGraph->set_visible(false);
-  if (GraphTypeInd == 1) {
-    graph.CombinedGraph->set_visible(true);
-    graph.SingleGraph->set_visible(false);
+  ui_.ValueGraph->set_visible(false);
+  ui_.StatGraph->set_visible(false);
+  if (session_.GraphTypeInd == 1) {
+    ui_.CombinedGraph->set_visible(true);
+    ui_.SingleGraph->set_visible(false);
     Plot_2_In_1(std::max(a_max, b_max), std::min(a_min, b_min), rows.value_row, rows.stat_row, both_title);
     return;
   }
-  graph.CombinedGraph->set_visible(false);
-  graph.SingleGraph->set_visible(true);
-  if (ReportTypeInd == 2) {
-    if (GraphTypeInd == 3)
-      Plot_Single_Graph(rows.value_row, a_max, a_min, *graph.SingleGraph, value_title);
-    else if (GraphTypeInd == 4)
-      Plot_Single_Graph(rows.stat_row, b_max, b_min, *graph.SingleGraph, stat_title);
+  ui_.CombinedGraph->set_visible(false);
+  ui_.SingleGraph->set_visible(true);
+  if (session_.ReportTypeInd == 2) {
+    if (session_.GraphTypeInd == 3)
+      Plot_Single_Graph(rows.value_row, a_max, a_min, *ui_.SingleGraph, value_title);
+    else if (session_.GraphTypeInd == 4)
+      Plot_Single_Graph(rows.stat_row, b_max, b_min, *ui_.SingleGraph, stat_title);
     return;
   }
   // Value-based or statutory report: its one block sits in the value-based rows.
-  if (GraphTypeInd == 3)
-    Plot_Single_Graph(rows.value_row, a_max, a_min, *graph.SingleGraph, value_title);
-  else if (GraphTypeInd == 4)
-    Plot_Single_Graph(rows.value_row, a_max, a_min, *graph.SingleGraph, stat_title);
+  if (session_.GraphTypeInd == 3)
+    Plot_Single_Graph(rows.value_row, a_max, a_min, *ui_.SingleGraph, value_title);
+  else if (session_.GraphTypeInd == 4)
+    Plot_Single_Graph(rows.value_row, a_max, a_min, *ui_.SingleGraph, stat_title);
 }
 
-void frmValHist::Plot_Single_Graph(int RowNum, double Y_Max, double Y_Min, Chart& GraphToPlot,
-                                   const std::string& GraphTitleStr) {
-  const Table& data = report.ReportData;
-  const int n = std::min(Report_Columns(report_choice()), data.cols());
+void GraphTab::Plot_Single_Graph(int RowNum, double Y_Max, double Y_Min, Chart& GraphToPlot,
+                                 const std::string& GraphTitleStr) {
+  const Table& data = session_.report.ReportData;
+  const int n = std::min(Report_Columns(session_.report_choice()), data.cols());
   GraphToPlot.set_draw_action(kDrawClear);
-  GraphToPlot.set_graph_type(GraphStyleInd);
+  GraphToPlot.set_graph_type(session_.GraphStyleInd);
   GraphToPlot.set_num_points(static_cast<int16_t>(n - 2));
   GraphToPlot.set_axis_caption("$");
   GraphToPlot.set_axis_max(Y_Max);
@@ -130,12 +132,12 @@ void frmValHist::Plot_Single_Graph(int RowNum, double Y_Max, double Y_Min, Chart
   GraphToPlot.set_draw_action(kDrawGraph);
 }
 
-void frmValHist::Plot_2_In_1(double Y_Max, double Y_Min, int ValueRow, int StatRow, const std::string& GraphTitleStr) {
-  const Table& data = report.ReportData;
-  const int n = std::min(Report_Columns(report_choice()), data.cols());
-  Chart& g = *graph.CombinedGraph;
-  if (GraphStyleInd == kGraphLine) g.set_line_option(kLineMarkers);
-  g.set_graph_type(GraphStyleInd);
+void GraphTab::Plot_2_In_1(double Y_Max, double Y_Min, int ValueRow, int StatRow, const std::string& GraphTitleStr) {
+  const Table& data = session_.report.ReportData;
+  const int n = std::min(Report_Columns(session_.report_choice()), data.cols());
+  Chart& g = *ui_.CombinedGraph;
+  if (session_.GraphStyleInd == kGraphLine) g.set_line_option(kLineMarkers);
+  g.set_graph_type(session_.GraphStyleInd);
   g.set_num_sets(2);
   g.set_num_points(static_cast<int16_t>(n - 2));
   g.set_axis_max(Y_Max);

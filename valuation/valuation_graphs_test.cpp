@@ -59,10 +59,10 @@ class GraphTest : public ValuationScreenTest {
     RecordingChart value, stat, combined, single;
   };
   static void attach(frmValHist& s, Charts& c) {
-    s.graph.ValueGraph = &c.value;
-    s.graph.StatGraph = &c.stat;
-    s.graph.CombinedGraph = &c.combined;
-    s.graph.SingleGraph = &c.single;
+    controls(s.graph()).ValueGraph = &c.value;
+    controls(s.graph()).StatGraph = &c.stat;
+    controls(s.graph()).CombinedGraph = &c.combined;
+    controls(s.graph()).SingleGraph = &c.single;
   }
   Charts charts_;
   RecordingChart& value_ = charts_.value;
@@ -186,7 +186,7 @@ TEST_F(GraphTest, OnePeriodAfterTheStartPlotsNothingAndKeepsTheGraphs) {
 
 TEST_F(GraphTest, StyleListSetsTheGraphTypeAndLineMarkersStay) {
   frmValHist& s = screen(1, 2, 1);
-  QComboBox& style = *s.graph.cboGraphStyle;
+  QComboBox& style = *controls(s.graph()).cboGraphStyle;
   const int16_t expected[] = {3, 4, 6};
   for (int i : {0, 1, 2}) {
     style.setCurrentIndex(i);  // as the analyst picks it
@@ -202,7 +202,7 @@ TEST_F(GraphTest, StyleListSetsTheGraphTypeAndLineMarkersStay) {
 TEST_F(GraphTest, TypeListFollowsTheReportType) {
   frmValHist& s = screen(1, 2, 1);
   s.Fill_Graph_Print_Lists(2);
-  QComboBox& type = *s.graph.cboGraphType;
+  QComboBox& type = *controls(s.graph()).cboGraphType;
   for (int i : {1, 2, 3, 0}) {
     type.setCurrentIndex(i);
     EXPECT_EQ(s.GraphTypeInd, i + 1);
@@ -236,29 +236,29 @@ TEST_F(ValuationScreenTest, GraphEndValueAndPrintScreenshots) {
   s.SSTab1->setCurrentIndex(1);
   QApplication::processEvents();
   // Together, "3D Bar" (the lists as the report type fills them).
-  ASSERT_EQ(s.graph.cboGraphType->currentIndex(), 0);
-  ASSERT_EQ(s.graph.cboGraphStyle->currentText(), "3D Bar");
-  EXPECT_TRUE(s.graph.combined_view->isVisible());
-  EXPECT_EQ(s.graph.combined_view->chart()->title(), "Value Based & Statutory Ecn.V");
+  ASSERT_EQ(controls(s.graph()).cboGraphType->currentIndex(), 0);
+  ASSERT_EQ(controls(s.graph()).cboGraphStyle->currentText(), "3D Bar");
+  EXPECT_TRUE(controls(s.graph()).combined_view->isVisible());
+  EXPECT_EQ(controls(s.graph()).combined_view->chart()->title(), "Value Based & Statutory Ecn.V");
   Save_Screenshot(s, "valuation_graphs_together_3d_bar");
   // Separately, "Line".
-  s.graph.cboGraphType->setCurrentIndex(1);
-  s.graph.cboGraphStyle->setCurrentIndex(2);
+  controls(s.graph()).cboGraphType->setCurrentIndex(1);
+  controls(s.graph()).cboGraphStyle->setCurrentIndex(2);
   QApplication::processEvents();
-  EXPECT_TRUE(s.graph.value_view->isVisible());
-  EXPECT_TRUE(s.graph.stat_view->isVisible());
-  EXPECT_FALSE(s.graph.combined_view->isVisible());
+  EXPECT_TRUE(controls(s.graph()).value_view->isVisible());
+  EXPECT_TRUE(controls(s.graph()).stat_view->isVisible());
+  EXPECT_FALSE(controls(s.graph()).combined_view->isVisible());
   Save_Screenshot(s, "valuation_graphs_separately_line");
 
   // The end-value frame with growth in perpetuity.
   s.SSTab1->setCurrentIndex(0);
-  s.settings.optPerpetuity[2]->click();
-  s.settings.txtGrowth->setText("3");
+  controls(s.settings()).optPerpetuity[2]->click();
+  controls(s.settings()).txtGrowth->setText("3");
   int16_t enter = 13;
   s.txtGrowth_KeyPress(enter);
   QApplication::processEvents();
-  EXPECT_EQ(s.settings.txtGrowth->text(), "3.00");
-  Save_Screenshot(*s.settings.fraValuations, "valuation_end_values_growth");
+  EXPECT_EQ(controls(s.settings()).txtGrowth->text(), "3.00");
+  Save_Screenshot(*controls(s.settings()).fraValuations, "valuation_end_values_growth");
 
   // Page 1 of the printed data, as a PDF and, where Ghostscript is at hand, as a picture.
   const char* dir = std::getenv("QV_SCREENSHOT_DIR");
@@ -268,7 +268,7 @@ TEST_F(ValuationScreenTest, GraphEndValueAndPrintScreenshots) {
   auto pdf = QtPageTarget::pdf(base);
   PageTarget* previous = set_printer(pdf.get());
   s.optReportType_LostFocus(1);  // the three data choices of a report of both
-  s.print.cboPrintData->setCurrentIndex(1);
+  controls(s.print()).cboPrintData->setCurrentIndex(1);
   s.Print_Valuation_Data();
   set_printer(previous);
   ASSERT_EQ(pdf->files().size(), 1u);

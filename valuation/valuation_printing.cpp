@@ -1,5 +1,5 @@
-// The " Print" tab: the graphs on show, or the report's data sections as a
-// paged table (six period columns a page) in one print job.
+// The " Print" tab's handlers: the graphs on show, or the report's data
+// sections as a paged table (six period columns a page) in one print job.
 //
 // Page geometry, in the printer's units: line height g = height / 60 and
 // column width w = width / 9, both whole; value column k (from 1) ends at
@@ -13,15 +13,18 @@
 #include <functional>
 
 #include "busy_cursor.h"
+#include "graph_tab.h"
 #include "local_clock.h"
 #include "number_format.h"
 #include "page_target.h"
 #include "print_run.h"
+#include "print_tab.h"
 #include "progress_bar.h"
 #include "prompter.h"
 #include "qv_error.h"
 #include "report_printing.h"
 #include "valuation_screen.h"
+#include "valuation_session.h"
 
 namespace qv {
 namespace {
@@ -114,30 +117,23 @@ LineStyle Line_Style(int16_t method, int table_row) {
 
 }  // namespace
 
-void frmValHist::cmdPrint_Click() {
+void PrintTab::cmdPrint_Click() {
   HourglassGuard hourglass;
   PrintRun run;
   if (run.proceed()) Print_Graphs_Or_Data();
 }
 
-void frmValHist::cmdPrinterSetup_Click() { prompter().printer_setup(); }
+void PrintTab::cmdPrinterSetup_Click() { prompter().printer_setup(); }
 
-void frmValHist::Print_Graphs_Or_Data() {
-  if (print.optPrint[0]->isChecked())
+void PrintTab::Print_Graphs_Or_Data() {
+  if (ui_.optPrint[0]->isChecked())
     Print_Current_Graphs();
   else
     Print_Valuation_Data();
 }
 
-void frmValHist::Print_Current_Graphs() {
-  std::vector<Chart*> shown;
-  switch (GraphTypeInd) {
-    case 2: shown = {graph.ValueGraph, graph.StatGraph}; break;
-    case 1: shown = {graph.CombinedGraph}; break;
-    case 3:
-    case 4: shown = {graph.SingleGraph}; break;
-    default: break;
-  }
+void PrintTab::Print_Current_Graphs() {
+  const std::vector<Chart*> shown = shell_.graph().Shown_Graphs();
   PageTarget& pr = printer();
   try {
     for (Chart* g : shown) {
@@ -153,14 +149,14 @@ void frmValHist::Print_Current_Graphs() {
   }
 }
 
-void frmValHist::Print_Valuation_Data() {
-  screen_work([this] {
-    const int index = print.cboPrintData->currentIndex();
-    const bool fcf = SWCMethodInd == 3;
+void PrintTab::Print_Valuation_Data() {
+  shell_.screen_work([this] {
+    const int index = ui_.cboPrintData->currentIndex();
+    const bool fcf = session_.SWCMethodInd == 3;
     const int value_last = fcf ? 22 : 33;
     const int stat_first = fcf ? 23 : 34;
     const int stat_last = fcf ? 39 : 61;
-    const int16_t pages = Get_Num_Pages(StartYearInd, static_cast<int16_t>(EndYearInd + 1));
+    const int16_t pages = Get_Num_Pages(session_.StartYearInd, static_cast<int16_t>(session_.EndYearInd + 1));
     PageTarget& pr = printer();
     if (!Setup_Printer()) return;  // the analyst cancelled the job
 
@@ -173,7 +169,7 @@ void frmValHist::Print_Valuation_Data() {
       });
     };
     for (int16_t n = 1; n <= pages; ++n) {
-      Get_Page_Periods(pages, n, first, last, StartYearInd, static_cast<int16_t>(EndYearInd + 1));
+      Get_Page_Periods(pages, n, first, last, session_.StartYearInd, static_cast<int16_t>(session_.EndYearInd + 1));
       if ((index == 0 || index == 1) && !section(n, 6, value_last, "VALUE-BASED DATA")) return;
       if ((index == 1 || index == 2) && !section(n, stat_first, stat_last, "STATUTORY DATA")) return;
     }
@@ -183,8 +179,8 @@ void frmValHist::Print_Valuation_Data() {
   });
 }
 
-Table frmValHist::Load_Print_Array(int a, int b, int c, int d) const {
-  const Table& data = report.ReportData;
+Table PrintTab::Load_Print_Array(int a, int b, int c, int d) const {
+  const Table& data = session_.report.ReportData;
   auto cell = [&data](int row, int col) -> Cell {
     if (row < 1 || row > data.rows() || col < 1 || col > data.cols()) return Cell();
     return data(row, col);
@@ -194,15 +190,14 @@ Table frmValHist::Load_Print_Array(int a, int b, int c, int d) const {
   for (int i = 1; i <= 4; ++i)
     for (int k = 1; k <= d - c + 1; ++k) page(i, k) = cell(i, c + k - 1);
   for (int r = a; r <= b; ++r) {
-    const std::string_view picture = Pre_Format(SWCMethodInd, r);
+    const std::string_view picture = Pre_Format(session_.SWCMethodInd, r);
     for (int k = 1; k <= d - c + 2; ++k) page(r - a + 6, k) = Cell(format_cell(cell(r, c + k - 1), picture));
   }
   return page;
 }
 
-void frmValHist::Print_Valuation_Page(const Table& PrintArr, int first_row, int last_row, int16_t PageNum,
-                                      int16_t NumPages, int16_t first_col, int16_t last_col,
-                                      const std::string& Title) {
+void PrintTab::Print_Valuation_Page(const Table& PrintArr, int first_row, int last_row, int16_t PageNum,
+                                    int16_t NumPages, int16_t first_col, int16_t last_col, const std::string& Title) {
   PageTarget& pr = printer();
   const double g = round_half_even(pr.scale_height() / 60);
   double Y = 3 * g;
@@ -210,10 +205,10 @@ void frmValHist::Print_Valuation_Page(const Table& PrintArr, int first_row, int 
   Print_Report_Title(Title, Y);
   Y += 2 * g;
   Y = Print_Column_Headings(PrintArr, first_col, last_col, Y);
-  const TextTable& captions = report.ReportCaptions;
+  const TextTable& captions = session_.report.ReportCaptions;
   int lines = 0;
   for (int row = first_row; row <= last_row; ++row) {
-    const LineStyle style = Line_Style(SWCMethodInd, row);
+    const LineStyle style = Line_Style(session_.SWCMethodInd, row);
     Print_Report_Line(PrintArr, captions(row), first_col, last_col, row, Y, style.bold, style.format);
     Y += g;
     if (++lines == 10) Advance_Progress_Bar(state_.company, view_, 10, kFalse);
@@ -223,7 +218,7 @@ void frmValHist::Print_Valuation_Page(const Table& PrintArr, int first_row, int 
   pr.new_page();
 }
 
-void frmValHist::Print_Page_Header(int16_t PageNum, int16_t NumPages) {
+void PrintTab::Print_Page_Header(int16_t PageNum, int16_t NumPages) {
   PageTarget& pr = printer();
   const CompanyState& c = state_.company;
   pr.print("Company : " + (c.CurrSubName.empty() ? c.CurrComName : c.CurrSubName), false);
@@ -232,7 +227,7 @@ void frmValHist::Print_Page_Header(int16_t PageNum, int16_t NumPages) {
   pr.print("Date       : " + Report_Date_Text(today.year, today.month, today.day));
 }
 
-void frmValHist::Print_Report_Title(const std::string& Title, double Y) {
+void PrintTab::Print_Report_Title(const std::string& Title, double Y) {
   PageTarget& pr = printer();
   pr.set_bold(true);
   pr.set_underline(true);
@@ -243,10 +238,10 @@ void frmValHist::Print_Report_Title(const std::string& Title, double Y) {
   pr.set_underline(false);
 }
 
-double frmValHist::Print_Column_Headings(const Table& PrintArr, int16_t first_col, int16_t last_col, double Y) {
+double PrintTab::Print_Column_Headings(const Table& PrintArr, int16_t first_col, int16_t last_col, double Y) {
   PageTarget& pr = printer();
   const double g = round_half_even(pr.scale_height() / 60);
-  const TextTable& captions = report.ReportCaptions;
+  const TextTable& captions = session_.report.ReportCaptions;
   for (int row = 1; row <= 4; ++row) {
     Print_Report_Line(PrintArr, captions(row), first_col, last_col, row, Y, false, kPicHeading);
     Y += g;
@@ -256,8 +251,8 @@ double frmValHist::Print_Column_Headings(const Table& PrintArr, int16_t first_co
   return Y + g;
 }
 
-void frmValHist::Print_Report_Line(const Table& PrintArr, const std::string& Caption, int a, int b, int Row, double Y,
-                                   bool Bold, std::string_view Format) {
+void PrintTab::Print_Report_Line(const Table& PrintArr, const std::string& Caption, int a, int b, int Row, double Y,
+                                 bool Bold, std::string_view Format) {
   PageTarget& pr = printer();
   std::string caption = Caption;
   if (!caption.empty() && caption.front() == '*') caption.erase(0, 1);
@@ -293,7 +288,7 @@ void frmValHist::Print_Report_Line(const Table& PrintArr, const std::string& Cap
   if (a > b) pr.print("");
 }
 
-void frmValHist::Print_Rule(double x1, double x2, double y1, double y2, int width) {
+void PrintTab::Print_Rule(double x1, double x2, double y1, double y2, int width) {
   printer().draw_line(x1, y1, x2, y2, width);
 }
 

@@ -90,8 +90,8 @@ TEST_F(PrintTest, PagesFollowTheColumns) {
 // headings of its own columns and nothing printed past the page's edge.
 TEST_F(PrintTest, SevenColumnsTakeTwoPagesWithTheSeventhAloneOnTheSecond) {
   frmValHist& s = screen(6, 6);
-  s.print.optPrint[1]->setChecked(true);
-  s.print.cmdPrint->click();  // as the analyst prints
+  controls(s.print()).optPrint[1]->setChecked(true);
+  controls(s.print()).cmdPrint->click();  // as the analyst prints
   ASSERT_EQ(pr_.sent.size(), 2u);
   const PrintedPage& p1 = pr_.sent[0];
   const PrintedPage& p2 = pr_.sent[1];
@@ -146,8 +146,8 @@ TEST_F(PrintTest, APdfOfSevenColumnsReadsInOrderWithHeadingsOnEveryPage) {
   const QString path = dir.filePath("valuation.pdf");
   auto pdf = QtPageTarget::pdf_document(path.toStdString());
   PageTarget* previous = set_printer(pdf.get());
-  s.print.optPrint[1]->setChecked(true);
-  s.print.cmdPrint->click();
+  controls(s.print()).optPrint[1]->setChecked(true);
+  controls(s.print()).cmdPrint->click();
   set_printer(previous);
   const std::vector<testing::PdfPage> pages = testing::read_pdf(path);
   ASSERT_EQ(pages.size(), 2u);
@@ -218,7 +218,7 @@ TEST_F(PrintTest, LinesTakeTheirFormatsMarkersAndRules) {
 
 TEST_F(PrintTest, BothSectionsShareTheirPageNumbers) {
   frmValHist& s = screen(6, 6, 2);
-  s.print.cboPrintData->setCurrentIndex(1);  // "Value Data and Statutory Data"
+  controls(s.print()).cboPrintData->setCurrentIndex(1);  // "Value Data and Statutory Data"
   s.Print_Valuation_Data();
   ASSERT_EQ(pr_.sent.size(), 4u);
   const char* const titles[] = {"VALUE-BASED DATA", "STATUTORY DATA", "VALUE-BASED DATA", "STATUTORY DATA"};
@@ -233,7 +233,7 @@ TEST_F(PrintTest, BothSectionsShareTheirPageNumbers) {
   EXPECT_EQ(rules, 1);  // the heading rule only
   // Statutory data alone.
   pr_.sent.clear();
-  s.print.cboPrintData->setCurrentIndex(2);
+  controls(s.print()).cboPrintData->setCurrentIndex(2);
   s.Print_Valuation_Data();
   ASSERT_EQ(pr_.sent.size(), 2u);
   EXPECT_NE(pr_.sent[0].find("STATUTORY DATA"), nullptr);
@@ -242,7 +242,7 @@ TEST_F(PrintTest, BothSectionsShareTheirPageNumbers) {
 
 TEST_F(PrintTest, StatutoryReportPrintsUnderTheValueBasedTitle) {
   frmValHist& s = screen(6, 5, 3, 3);
-  ASSERT_EQ(s.print.cboPrintData->currentText(), "Statutory Data");
+  ASSERT_EQ(controls(s.print()).cboPrintData->currentText(), "Statutory Data");
   s.Print_Valuation_Data();
   ASSERT_EQ(pr_.sent.size(), 1u);
   EXPECT_NE(pr_.sent[0].find("VALUE-BASED DATA"), nullptr);
@@ -307,13 +307,13 @@ TEST_F(PrintTest, CurrentGraphsPrintTheGraphsOnShow) {
   for (const Case& c : cases) {
     frmValHist& s = screen(6, 5, 2);
     RecordingChart value, stat, combined, single;
-    s.graph.ValueGraph = &value;
-    s.graph.StatGraph = &stat;
-    s.graph.CombinedGraph = &combined;
-    s.graph.SingleGraph = &single;
+    controls(s.graph()).ValueGraph = &value;
+    controls(s.graph()).StatGraph = &stat;
+    controls(s.graph()).CombinedGraph = &combined;
+    controls(s.graph()).SingleGraph = &single;
     s.GraphTypeInd = c.graph_type;
-    s.print.optPrint[0]->setChecked(true);
-    s.print.cmdPrint->click();
+    controls(s.print()).optPrint[0]->setChecked(true);
+    controls(s.print()).cmdPrint->click();
     const std::vector<int> printed{static_cast<int>(value.printed.size()), static_cast<int>(stat.printed.size()),
                                    static_cast<int>(combined.printed.size()),
                                    static_cast<int>(single.printed.size())};
@@ -331,14 +331,14 @@ TEST_F(PrintTest, CurrentGraphsOnThePrinterAndTheirFailure) {
   frmValHist& s = screen(6, 5, 2);
   s.GraphTypeInd = 2;
   s.Update_Graph();
-  s.print.optPrint[0]->setChecked(true);
-  s.print.cmdPrint->click();
+  controls(s.print()).optPrint[0]->setChecked(true);
+  controls(s.print()).cmdPrint->click();
   ASSERT_EQ(pr_.sent.size(), 1u);
   EXPECT_EQ(pr_.sent[0].images.size(), 2u);
   EXPECT_FALSE(pr_.job_open());
 
   pr_.fault = [](const std::string& op, const std::string&) { return op == "draw_image" ? 482 : 0; };
-  s.print.cmdPrint->click();
+  controls(s.print()).cmdPrint->click();
   EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"Printer Error."});
   EXPECT_EQ(pr_.sent.size(), 1u);
   EXPECT_EQ(pr_.discarded, 1);
@@ -346,7 +346,7 @@ TEST_F(PrintTest, CurrentGraphsOnThePrinterAndTheirFailure) {
 
 TEST_F(PrintTest, PrinterSetupAsksThePrompter) {
   frmValHist& s = screen(6, 5);
-  s.print.cmdPrinterSetup->click();
+  controls(s.print()).cmdPrinterSetup->click();
   EXPECT_EQ(prompter_.printer_setups, 1);
 }
 

@@ -1,7 +1,7 @@
 // The valuation screen's report: ReportData and its captions rebuilt from
-// the valuation table, the report grid, the share prices and the summary
-// boxes of the Settings tab. The arithmetic is report_table.h's; this file
-// writes its results into the widgets.
+// the valuation table, and the report grid (then the share prices and the
+// summary boxes of the Settings tab). The arithmetic is report_table.h's;
+// this file writes its results into the grid.
 
 #include <QHeaderView>
 #include <QLabel>
@@ -11,14 +11,13 @@
 #include "report_grid.h"
 #include "report_table.h"
 #include "screen_support.h"
+#include "settings_tab.h"
 #include "valuation_screen.h"
 #include "year_column_grid.h"
 
 namespace qv {
 
 using namespace valuation_screen;
-
-ReportChoice frmValHist::report_choice() const { return {SWCMethodInd, ReportTypeInd, StartYearInd, EndYearInd}; }
 
 void frmValHist::Load_Report_Grid_Data() {
   qv::Load_Report_Grid_Data(report, report_choice(), state_.engine.ValuationArr,
@@ -57,13 +56,7 @@ void frmValHist::Display_Report_Grid() {
   Display_Report_Boxes();
 }
 
-void frmValHist::Display_Report_Boxes() {
-  Display_Share_Prices();
-  const std::array<std::optional<std::string>, 6> boxes =
-      Summary_Box_Texts(report, report_choice(), state_.engine.ValuationArr);
-  for (size_t i = 0; i < boxes.size(); ++i)
-    if (boxes[i]) settings.Text1[i]->setText(q(*boxes[i]));
-}
+void frmValHist::Display_Report_Boxes() { settings_->Display_Report_Boxes(); }
 
 void frmValHist::Size_Report_Grid() {
   // Rows as tall as their font needs, as in the other report grids; six
@@ -77,18 +70,6 @@ void frmValHist::Size_Report_Grid() {
   grid.setColumnWidth(0, std::max(1, twips_to_pixels(grid, sizes.caption_width)));
   const int column_width = std::max(1, twips_to_pixels(grid, sizes.column_width));
   for (int col = 1; col < grid.cols(); ++col) grid.setColumnWidth(col, column_width);
-}
-
-void frmValHist::Display_Share_Prices() {
-  const SharePriceDisplay prices = Share_Price_Display(state_.engine.ValuationArr, report_choice());
-  settings.txtSharePrice[0]->setText(q(prices.price0));
-  settings.lblSharePrice[0]->setText(q(prices.caption0));
-  if (prices.second_shown) {
-    settings.lblSharePrice[1]->setText("Statutory Share Price");
-    settings.txtSharePrice[1]->setText(q(prices.price1));
-  }
-  settings.lblSharePrice[1]->setVisible(prices.second_shown);
-  settings.txtSharePrice[1]->setVisible(prices.second_shown);
 }
 
 }  // namespace qv

@@ -10,14 +10,19 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "graph_tab.h"
 #include "notifier.h"
 #include "number_format.h"
+#include "print_tab.h"
+#include "projection_tab.h"
 #include "range_dates.h"
 #include "report_grid.h"
 #include "screen_support.h"
+#include "settings_tab.h"
 #include "statement_item.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
@@ -33,7 +38,13 @@ frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks lin
   connect_events();
 }
 
-frmValHist::~frmValHist() = default;
+// The tabs' controls go with the screen's widget, after this: their events
+// no longer reach the screen.
+frmValHist::~frmValHist() {
+  for (ValuationTab* tab :
+       std::initializer_list<ValuationTab*>{settings_, graph_, projection_, print_, sensitivity_, target_})
+    tab->Screen_Closing();
+}
 
 void frmValHist::build() {
   SSTab1 = new QTabWidget(this);
@@ -42,73 +53,32 @@ void frmValHist::build() {
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(SSTab1);
 
-  auto* settings_page = new QWidget;
-  settings = Build_Settings_Tab(*settings_page);
-  graph_page_ = new QWidget;
-  graph = Build_Graph_Tab(*graph_page_);
+  settings_ = new SettingsTab(*this);
+  graph_ = new GraphTab(*this);
   auto* report_page = new QWidget;
   MSFlexGrid1 = new ReportGrid(report_page);
   MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
   MSFlexGrid1->set_scrolls_to_last_col(false);
   auto* report_layout = new QVBoxLayout(report_page);
   report_layout->addWidget(MSFlexGrid1);
-  auto* projection_page = new QWidget;
-  projection = Build_Projection_Tab(*projection_page);
-  auto* print_page = new QWidget;
-  print = Build_Print_Tab(*print_page);
-  auto* sensitivity_page = new QWidget;
-  sensitivity = Build_Sensitivity_Tab(*sensitivity_page);
-  auto* target_page = new QWidget;
-  target = Build_Target_Tab(*target_page);
+  projection_ = new ProjectionTab(*this);
+  print_ = new PrintTab(*this);
+  sensitivity_ = new SensitivityTab(*this);
+  target_ = new TargetTab(*this);
 
-  SSTab1->addTab(settings_page, "Settings");
-  SSTab1->addTab(graph_page_, " Graph");
+  SSTab1->addTab(settings_, "Settings");
+  SSTab1->addTab(graph_, " Graph");
   SSTab1->addTab(report_page, " Report");
-  SSTab1->addTab(projection_page, " Projection");
-  SSTab1->addTab(print_page, " Print");
-  SSTab1->addTab(sensitivity_page, "Sensitivity");
-  SSTab1->addTab(target_page, "Target");
+  SSTab1->addTab(projection_, " Projection");
+  SSTab1->addTab(print_, " Print");
+  SSTab1->addTab(sensitivity_, "Sensitivity");
+  SSTab1->addTab(target_, "Target");
 }
 
+// The tabs connect their own controls' events.
 void frmValHist::connect_events() {
-  auto handler = [this](void (frmValHist::*procedure)()) { return [this, procedure] { on_event([this, procedure] { (this->*procedure)(); }); }; };
-  connect(SSTab1, &QTabWidget::currentChanged, this, handler(&frmValHist::SSTab1_Click));
-  connect(settings.cboStartDate, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboStartDate_Click));
-  connect(settings.cboEndDate, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboEndDate_Click));
-  connect(settings.cboSWCMethod, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboSWCMethod_Click));
-  connect(settings.cboNameList, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboNameList_Click));
-  connect(graph.cboGraphType, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboGraphType_Click));
-  connect(graph.cboGraphStyle, &QComboBox::currentIndexChanged, this, handler(&frmValHist::cboGraphStyle_Click));
-  connect(sensitivity.cmdClose, &QPushButton::clicked, this, handler(&frmValHist::cmdClose_Click));
-  connect(target.cmdExit, &QPushButton::clicked, this, handler(&frmValHist::cmdExit_Click));
-  connect(projection.cmdProject, &QPushButton::clicked, this, handler(&frmValHist::cmdProject_Click));
-  connect(print.cmdPrint, &QPushButton::clicked, this, handler(&frmValHist::cmdPrint_Click));
-  connect(print.cmdPrinterSetup, &QPushButton::clicked, this, handler(&frmValHist::cmdPrinterSetup_Click));
-  for (QLineEdit* box : {settings.txtPerpWACC, settings.txtGrowth, settings.txtValEV, settings.txtStatEV,
-                         settings.txtStatNominatedSWC})
-    box->installEventFilter(this);
-  connect(settings.chkOverwriteWACC, &QCheckBox::toggled, this, [this] {
-    on_event([this] {
-      if (!is_true(SettingWACCOption)) chkOverwriteWACC_Click();
-    });
-  });
-  connect(settings.perpetuity_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-    if (checked) on_event([this, id] { optPerpetuity_Click(id); });
-  });
-  connect(projection.projection_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-    if (checked) on_event([this, id] { optProjection_Click(id); });
-  });
-  for (QRadioButton* option : settings.optReportType) option->installEventFilter(this);
-  for (QComboBox* list : {settings.cboStartDate, settings.cboEndDate}) {
-    list->installEventFilter(this);
-    if (list->lineEdit()) list->lineEdit()->installEventFilter(this);
-  }
+  connect(SSTab1, &QTabWidget::currentChanged, this, [this] { on_event([this] { SSTab1_Click(); }); });
   MSFlexGrid1->installEventFilter(this);
-  graph_page_->installEventFilter(this);
-  sensitivity.txtNumberOfYears->installEventFilter(this);
-  target.txtTargetNumberOfYears->installEventFilter(this);
-  connect_price_tab_events();
-  connect_projection_events();
 }
 
 // ---- The event plumbing ----
@@ -167,47 +137,9 @@ const Cell& frmValHist::valuation_cell(int item, int col) const {
 }
 
 bool frmValHist::eventFilter(QObject* watched, QEvent* event) {
-  if (end_value_event(watched, event)) return true;
-  if (price_tab_event(watched, event)) return true;
-  if (projection_box_event(watched, event)) return true;
-  // The grid and the graphs follow their tab's size, also when it is laid
-  // out while another tab is shown.
-  if (event->type() == QEvent::Resize && (watched == MSFlexGrid1 || watched == graph_page_)) {
-    if (watched == MSFlexGrid1)
-      Size_Report_Grid();
-    else
-      Arrange_Graphs();
-    return QWidget::eventFilter(watched, event);
-  }
-  for (int i = 0; i < 3; ++i) {
-    if (watched != settings.optReportType[static_cast<size_t>(i)]) continue;
-    if (event->type() == QEvent::MouseButtonPress)
-      on_event([this, i] { optReportType_MouseDown(i); });
-    else if (event->type() == QEvent::FocusOut)
-      on_event([this, i] { optReportType_LostFocus(i); });
-    return QWidget::eventFilter(watched, event);
-  }
-  if (event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-    QComboBox* start = settings.cboStartDate;
-    QComboBox* end = settings.cboEndDate;
-    if (watched == start || watched == start->lineEdit()) on_event([this] { cboStartDate_LostFocus(); });
-    if (watched == end || watched == end->lineEdit()) on_event([this] { cboEndDate_LostFocus(); });
-  }
-  if (event->type() == QEvent::KeyPress &&
-      (watched == sensitivity.txtNumberOfYears || watched == target.txtTargetNumberOfYears)) {
-    int16_t code = key_ascii(*static_cast<QKeyEvent*>(event));
-    if (code != 0) {
-      const bool years = watched == sensitivity.txtNumberOfYears;
-      on_event([this, &code, years] {
-        if (years)
-          txtNumberOfYears_KeyPress(code);
-        else
-          txtTargetNumberOfYears_KeyPress(code);
-      });
-      if (code == 0 || code == 13) return true;  // dropped, or used up by the handler
-    }
-  }
+  // The grid follows its tab's size, also when it is laid out while another
+  // tab is shown.
+  if (event->type() == QEvent::Resize && watched == MSFlexGrid1) Size_Report_Grid();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -217,18 +149,12 @@ void frmValHist::Update_Details() {
   screen_work([this] {
     HourglassGuard hourglass;
     CompanyState& c = state_.company;
-    const Projection_Settings& ps = state_.engine.ProjectionSettings;
     Calc_Projected_Periods(state_);
     Calc_Valuation_Results(state_);
     Load_Report_Grid_Data();
     show_report();
     Display_End_Values();
-    QLineEdit& perp_wacc = *settings.txtPerpWACC;
-    if (is_true(ps.OverwriteDefaultWACC))
-      perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicPercent)));
-    else
-      perp_wacc.setText(q(format_cell(valuation_cell(14, EndYearInd), kPicPercent)));
-    c.PerpWACC = parse_numeric_text(text_of(perp_wacc)).value_or(0);
+    settings_->Show_Perp_WACC();
     c.FileChanged = 1;
   });
 }
@@ -246,6 +172,8 @@ void frmValHist::show_report() {
 double frmValHist::valuation_price() const {
   return parse_numeric_text(Share_Price_Display(state_.engine.ValuationArr, report_choice()).price0).value_or(0);
 }
+
+QString frmValHist::share_price_text() const { return settings_->Share_Price_Text(); }
 
 // The pointer while redraws are held: the first hourglass shows and stays
 // up; the later revaluations' own hourglasses change nothing.
@@ -299,8 +227,8 @@ void frmValHist::redisplay() {
     const CompanyState& c = state_.company;
     if (const std::optional<std::string> start =
             Month_After(cell_text(state_.engine.StatPLArr(pl::Heading, c.NumYrs)))) {
-      sensitivity.txtStartDate->setText(q(*start));
-      target.txtTargetStartDate->setText(q(*start));
+      sensitivity_->Show_Start_Date(q(*start));
+      target_->Show_Start_Date(q(*start));
     }
     StartYearInd = Get_Period_Index(state_, ps.StartYear);
     EndYearInd = Get_Period_Index(state_, ps.EndYear);

@@ -55,9 +55,9 @@ TEST_F(ValuationScreenTest, BuildsSevenTabsWithTheirControls) {
     EXPECT_NE(s.findChild<QRadioButton*>(name), nullptr) << name;
   for (const char* name : {"spnNopatInc", "spnGlobalInc", "spnWACCTarget"})
     EXPECT_NE(s.findChild<SpinButton*>(name), nullptr) << name;
-  EXPECT_EQ(s.sensitivity.cmdClose->text(), "&Close");
-  EXPECT_EQ(s.target.cmdExit->text(), "&Close");
-  EXPECT_EQ(s.settings.optReportType[2]->text(), "Statutory ");
+  EXPECT_EQ(controls(s.sensitivity()).cmdClose->text(), "&Close");
+  EXPECT_EQ(controls(s.target()).cmdExit->text(), "&Close");
+  EXPECT_EQ(controls(s.settings()).optReportType[2]->text(), "Statutory ");
 }
 
 TEST_F(ValuationScreenTest, StartUpRunsItsStepsInOrder) {
@@ -74,9 +74,9 @@ TEST_F(ValuationScreenTest, StartUpRunsItsStepsInOrder) {
   EXPECT_TRUE(is_true(state_->company.ValHist_Loaded));
   EXPECT_EQ(s.SSTab1->currentIndex(), 0);
   // Only "Value Data" to print, whatever the report type, until a report-type option is left.
-  EXPECT_EQ(s.print.cboPrintData->count(), 1);
-  EXPECT_EQ(s.print.cboPrintData->currentText(), "Value Data");
-  EXPECT_TRUE(s.print.optPrint[1]->isChecked());
+  EXPECT_EQ(controls(s.print()).cboPrintData->count(), 1);
+  EXPECT_EQ(controls(s.print()).cboPrintData->currentText(), "Value Data");
+  EXPECT_TRUE(controls(s.print()).optPrint[1]->isChecked());
   EXPECT_EQ(state_->company.FileChanged, 1);
 
   // No stored target results while an import runs.
@@ -88,17 +88,17 @@ TEST_F(ValuationScreenTest, PerpetuityWACCAtStartUp) {
   company();
   {
     auto& s = open();
-    EXPECT_EQ(text(s.settings.txtPerpWACC), wacc_of(*state_, 4));
-    EXPECT_TRUE(locked_cyan(*s.settings.txtPerpWACC));
-    EXPECT_FALSE(s.settings.chkOverwriteWACC->isChecked());
+    EXPECT_EQ(text(controls(s.settings()).txtPerpWACC), wacc_of(*state_, 4));
+    EXPECT_TRUE(locked_cyan(*controls(s.settings()).txtPerpWACC));
+    EXPECT_FALSE(controls(s.settings()).chkOverwriteWACC->isChecked());
     EXPECT_FALSE(is_true(s.WACCOverwritten));
     EXPECT_EQ(s.DefaultPerpWACC, parse_numeric_text(wacc_of(*state_, 4)).value());
   }
   settings().OverwriteDefaultWACC = kTrue;
   settings().NominatedWacc = 7.125f;
   auto& s = open();
-  EXPECT_EQ(text(s.settings.txtPerpWACC), "7.13");
-  EXPECT_TRUE(s.settings.chkOverwriteWACC->isChecked());
+  EXPECT_EQ(text(controls(s.settings()).txtPerpWACC), "7.13");
+  EXPECT_TRUE(controls(s.settings()).chkOverwriteWACC->isChecked());
   EXPECT_TRUE(is_true(s.WACCOverwritten));
   EXPECT_FALSE(is_true(s.SettingWACCOption));
   EXPECT_EQ(s.count("chkOverwriteWACC_Click"), 0);  // ticking it at start-up runs no click handling
@@ -112,18 +112,18 @@ TEST_F(ValuationScreenTest, EstimatedEndValuesAtStartUp) {
     settings().EndValueMethod = method;
     auto& s = open();
     if (method == 4) {
-      EXPECT_EQ(text(s.settings.txtValEV), "1234.5");
-      EXPECT_EQ(text(s.settings.txtStatEV), "-20");
-      EXPECT_TRUE(unlocked_white(*s.settings.txtValEV));
-      EXPECT_TRUE(unlocked_white(*s.settings.txtStatEV));
-      EXPECT_TRUE(locked_cyan(*s.settings.txtPerpWACC));
+      EXPECT_EQ(text(controls(s.settings()).txtValEV), "1234.5");
+      EXPECT_EQ(text(controls(s.settings()).txtStatEV), "-20");
+      EXPECT_TRUE(unlocked_white(*controls(s.settings()).txtValEV));
+      EXPECT_TRUE(unlocked_white(*controls(s.settings()).txtStatEV));
+      EXPECT_TRUE(locked_cyan(*controls(s.settings()).txtPerpWACC));
     } else {
-      for (const QLineEdit* box : {s.settings.txtValEV, s.settings.txtStatEV}) {
+      for (const QLineEdit* box : {controls(s.settings()).txtValEV, controls(s.settings()).txtStatEV}) {
         EXPECT_EQ(text(box), "0") << int(method);
         EXPECT_TRUE(locked_cyan(*box)) << int(method);
       }
     }
-    EXPECT_TRUE(s.settings.optPerpetuity[method - 1u]->isChecked());
+    EXPECT_TRUE(controls(s.settings()).optPerpetuity[method - 1u]->isChecked());
   }
 }
 
@@ -139,19 +139,20 @@ TEST_F(ValuationScreenTest, NegativeOpeningDataTurnsItsBoxesRed) {
     const bool nopat_red = c.nopat < 0, capital_red = c.capital < 0;
     EXPECT_EQ(is_true(s.NegativeNopat), nopat_red);
     EXPECT_EQ(is_true(s.NegativeCapital), capital_red);
-    for (const QLineEdit* box : {s.sensitivity.txtNopat1, s.sensitivity.txtNopatChange, s.sensitivity.txtNopatInc,
-                                 s.target.txtTargetOpenNopat, s.target.txtTargetChangeNopat, s.target.txtTargetNopat})
+    for (const QLineEdit* box : {controls(s.sensitivity()).txtNopat1, controls(s.sensitivity()).txtNopatChange,
+                                 controls(s.sensitivity()).txtNopatInc, controls(s.target()).txtTargetOpenNopat,
+                                 controls(s.target()).txtTargetChangeNopat, controls(s.target()).txtTargetNopat})
       EXPECT_EQ(locked_red(*box), nopat_red) << box->objectName().toStdString() << " " << c.nopat;
-    for (const QLineEdit* box :
-         {s.sensitivity.txtCapital1, s.sensitivity.txtCapitalChange, s.sensitivity.txtCapitalInc,
-          s.target.txtTargetOpenCapital, s.target.txtTargetChangeCapital, s.target.txtTargetCapital})
+    for (const QLineEdit* box : {controls(s.sensitivity()).txtCapital1, controls(s.sensitivity()).txtCapitalChange,
+                                 controls(s.sensitivity()).txtCapitalInc, controls(s.target()).txtTargetOpenCapital,
+                                 controls(s.target()).txtTargetChangeCapital, controls(s.target()).txtTargetCapital})
       EXPECT_EQ(locked_red(*box), capital_red) << box->objectName().toStdString() << " " << c.capital;
-    EXPECT_EQ(s.sensitivity.spnNopatInc->isEnabled(), !nopat_red);
-    EXPECT_EQ(s.target.spnNopatTarget->isEnabled(), !nopat_red);
-    EXPECT_EQ(s.sensitivity.spnCapitalInc->isEnabled(), !capital_red);
-    EXPECT_EQ(s.target.spnCapitalTarget->isEnabled(), !capital_red);
-    EXPECT_EQ(text(s.sensitivity.txtNopat1), format_number(c.nopat, "#,##0.00"));
-    EXPECT_EQ(text(s.target.txtTargetOpenWACC), "10.00");
+    EXPECT_EQ(controls(s.sensitivity()).spnNopatInc->isEnabled(), !nopat_red);
+    EXPECT_EQ(controls(s.target()).spnNopatTarget->isEnabled(), !nopat_red);
+    EXPECT_EQ(controls(s.sensitivity()).spnCapitalInc->isEnabled(), !capital_red);
+    EXPECT_EQ(controls(s.target()).spnCapitalTarget->isEnabled(), !capital_red);
+    EXPECT_EQ(text(controls(s.sensitivity()).txtNopat1), format_number(c.nopat, "#,##0.00"));
+    EXPECT_EQ(text(controls(s.target()).txtTargetOpenWACC), "10.00");
   }
 }
 
@@ -184,8 +185,9 @@ TEST_F(ValuationScreenTest, HelpTopicsOfTheCountry) {
       QApplication::sendEvent(focus ? focus : static_cast<QWidget*>(&s), &f1);
     };
     press_f1(nullptr);
-    for (QWidget* w : std::initializer_list<QWidget*>{s.settings.cboEndDate, s.projection.txtNopat,
-                                                      s.print.cboPrintData, s.sensitivity.txtPercentChange})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{controls(s.settings()).cboEndDate, controls(s.projection()).txtNopat,
+                                         controls(s.print()).cboPrintData, controls(s.sensitivity()).txtPercentChange})
       press_f1(w);
     set_help_handler(previous);
     EXPECT_EQ(shown, c.topics) << c.country;
@@ -214,31 +216,31 @@ TEST_F(ValuationScreenTest, SensitivityTabTakesTheOpeningDataAgain) {
     auto& s = open();
     const Table& r = state_->engine.ValueReportArr;
     const int wacc_row = std::string(country) == "AUS" ? 71 : 69;
-    s.projection.optProjection[1]->setChecked(true);
+    controls(s.projection()).optProjection[1]->setChecked(true);
     state_->engine.RunFlags.WACCChangeSet = kTrue;
     s.calls.clear();
     s.SSTab1->setCurrentIndex(5);
-    EXPECT_EQ(text(s.sensitivity.txtNopat1), format_cell(r(12, 4), "#,##0.00"));
-    EXPECT_EQ(text(s.sensitivity.txtCapital1), format_cell(r(37, 4), "#,##0.00"));
-    EXPECT_EQ(text(s.sensitivity.txtWACC1), format_cell(r(wacc_row, 4), "#,##0.00"));
-    EXPECT_TRUE(s.projection.optProjection[0]->isChecked());
+    EXPECT_EQ(text(controls(s.sensitivity()).txtNopat1), format_cell(r(12, 4), "#,##0.00"));
+    EXPECT_EQ(text(controls(s.sensitivity()).txtCapital1), format_cell(r(37, 4), "#,##0.00"));
+    EXPECT_EQ(text(controls(s.sensitivity()).txtWACC1), format_cell(r(wacc_row, 4), "#,##0.00"));
+    EXPECT_TRUE(controls(s.projection()).optProjection[0]->isChecked());
     EXPECT_FALSE(is_true(state_->engine.RunFlags.WACCChangeSet));
     EXPECT_EQ(s.calls, std::vector<std::string>{"optProjection_Click(0)"}) << "empty periods: no recomputation";
 
     s.SSTab1->setCurrentIndex(0);
-    s.sensitivity.txtNumberOfYears->setText("5");
-    s.sensitivity.txtStartDate->setText("Jan - 2003");
+    controls(s.sensitivity()).txtNumberOfYears->setText("5");
+    controls(s.sensitivity()).txtStartDate->setText("Jan - 2003");
     s.calls.clear();
     s.SSTab1->setCurrentIndex(5);
     EXPECT_EQ(s.calls, std::vector<std::string>{"txtNumberOfYears_KeyPress(13)"});
-    EXPECT_EQ(s.settings.cboStartDate->currentText(), "Jan - 2003");
+    EXPECT_EQ(controls(s.settings()).cboStartDate->currentText(), "Jan - 2003");
   }
 }
 
 TEST_F(ValuationScreenTest, TargetTabRecomputesOnlyWithPeriodsAndAnotherPrice) {
   company();
   auto& s = open();
-  const QString price = s.settings.txtSharePrice[0]->text();
+  const QString price = controls(s.settings()).txtSharePrice[0]->text();
   struct Case {
     const char* what;
     QString periods, current;
@@ -249,15 +251,15 @@ TEST_F(ValuationScreenTest, TargetTabRecomputesOnlyWithPeriodsAndAnotherPrice) {
                         {"periods and other prices", "5", "1.00", true}};
   for (const Case& c : cases) {
     s.SSTab1->setCurrentIndex(0);
-    s.target.txtTargetNumberOfYears->setText(c.periods);
-    s.target.txtTargetCurrentPrice->setText(c.current);
-    s.target.txtTargetChangeNopat->setText("3.00");
+    controls(s.target()).txtTargetNumberOfYears->setText(c.periods);
+    controls(s.target()).txtTargetCurrentPrice->setText(c.current);
+    controls(s.target()).txtTargetChangeNopat->setText("3.00");
     s.calls.clear();
     s.SSTab1->setCurrentIndex(6);
     EXPECT_EQ(s.count("txtTargetNumberOfYears_KeyPress(13)"), c.recomputes ? 1 : 0) << c.what;
-    EXPECT_EQ(s.target.txtTargetChangeNopat->text().isEmpty(), c.recomputes) << c.what;
+    EXPECT_EQ(controls(s.target()).txtTargetChangeNopat->text().isEmpty(), c.recomputes) << c.what;
     if (c.recomputes) {
-      EXPECT_TRUE(unlocked_white(*s.target.txtTargetActualWACC));
+      EXPECT_TRUE(unlocked_white(*controls(s.target()).txtTargetActualWACC));
     }
     EXPECT_TRUE(is_true(state_->engine.RunFlags.RestoreTargetStart));
   }
@@ -266,17 +268,17 @@ TEST_F(ValuationScreenTest, TargetTabRecomputesOnlyWithPeriodsAndAnotherPrice) {
   state_->engine.ValueReportArr(37, 4) = Cell(-3.0);
   s.SSTab1->setCurrentIndex(0);
   s.SSTab1->setCurrentIndex(6);
-  EXPECT_TRUE(locked_cyan(*s.target.txtTargetOpenNopat));
-  EXPECT_TRUE(locked_cyan(*s.target.txtTargetChangeNopat));
-  EXPECT_TRUE(locked_red(*s.target.txtTargetOpenCapital));
-  EXPECT_TRUE(locked_red(*s.target.txtTargetChangeCapital));
+  EXPECT_TRUE(locked_cyan(*controls(s.target()).txtTargetOpenNopat));
+  EXPECT_TRUE(locked_cyan(*controls(s.target()).txtTargetChangeNopat));
+  EXPECT_TRUE(locked_red(*controls(s.target()).txtTargetOpenCapital));
+  EXPECT_TRUE(locked_red(*controls(s.target()).txtTargetChangeCapital));
 }
 
 TEST_F(ValuationScreenTest, CloseButtonsShowTheSaveNoteAndGoBackToSettings) {
   company();
   auto& s = open();
-  for (QPushButton* button : {s.sensitivity.cmdClose, s.target.cmdExit}) {
-    s.SSTab1->setCurrentIndex(button == s.sensitivity.cmdClose ? 5 : 6);
+  for (QPushButton* button : {controls(s.sensitivity()).cmdClose, controls(s.target()).cmdExit}) {
+    s.SSTab1->setCurrentIndex(button == controls(s.sensitivity()).cmdClose ? 5 : 6);
     info_.clear();
     state_->company.FileChanged = 0;
     button->click();
@@ -299,8 +301,8 @@ TEST_F(ValuationScreenTest, EveryRefreshMarksTheCompanyChanged) {
     state_->company.PerpWACC = -1;
     s.Update_Details();
     EXPECT_EQ(state_->company.FileChanged, 1);
-    EXPECT_EQ(text(s.settings.txtPerpWACC), overwrite ? "8.50" : wacc_of(*state_, 4));
-    EXPECT_EQ(state_->company.PerpWACC, parse_numeric_text(text(s.settings.txtPerpWACC)).value());
+    EXPECT_EQ(text(controls(s.settings()).txtPerpWACC), overwrite ? "8.50" : wacc_of(*state_, 4));
+    EXPECT_EQ(state_->company.PerpWACC, parse_numeric_text(text(controls(s.settings()).txtPerpWACC)).value());
   }
 }
 
@@ -314,8 +316,8 @@ TEST_F(ValuationScreenTest, RedisplayTakesTheIndexesAndListsFirst) {
     if (call == "Update_Graph") {
       EXPECT_EQ(s.StartYearInd, 2);
       EXPECT_EQ(s.EndYearInd, 5);
-      EXPECT_EQ(s.settings.cboStartDate->currentText(), "Jan - 2003");
-      EXPECT_EQ(s.settings.cboEndDate->currentText(), "Dec - 2005");
+      EXPECT_EQ(controls(s.settings()).cboStartDate->currentText(), "Jan - 2003");
+      EXPECT_EQ(controls(s.settings()).cboEndDate->currentText(), "Dec - 2005");
     }
   };
   state_->company.FileChanged = 0;
@@ -356,7 +358,7 @@ TEST_F(ValuationScreenTest, FailingStepInAPickIsReportedOnce) {
   state_->engine.StatPLArr(2, 6) = Cell("twelve");  // the months of the last period no longer read
   state_->engine.ValuationArr(146, 6) = Cell("twelve");
   prompter_.messages.clear();
-  s.settings.cboStartDate->setCurrentIndex(2);  // after period 3: accepted, revalued
+  controls(s.settings()).cboStartDate->setCurrentIndex(2);  // after period 3: accepted, revalued
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(prompter_.messages[0].title, "Quarvex");
   EXPECT_NE(prompter_.messages[0].text.find("Error [13]"), std::string::npos) << prompter_.messages[0].text;
@@ -390,7 +392,7 @@ TEST_F(ValuationScreenTest, Screenshots) {
   EXPECT_EQ(s.MSFlexGrid1->rows(), 67);
   EXPECT_EQ(s.MSFlexGrid1->cols(), 10);  // captions, periods 1 to 8, "Future"
   EXPECT_EQ(s.MSFlexGrid1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-  EXPECT_TRUE(s.settings.txtSharePrice[1]->isVisible());
+  EXPECT_TRUE(controls(s.settings()).txtSharePrice[1]->isVisible());
   Save_Screenshot(s, "valuation_settings_tab");
   s.SSTab1->setCurrentIndex(2);
   QApplication::processEvents();

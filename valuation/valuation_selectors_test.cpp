@@ -37,15 +37,15 @@ class Selectors : public ValuationScreenTest {
 TEST_F(Selectors, DateListsFromTheValuationPeriods) {
   company("AUS", 4, 2);
   auto& s = open();
-  EXPECT_EQ(entries(*s.settings.cboStartDate),
+  EXPECT_EQ(entries(*controls(s.settings()).cboStartDate),
             (std::vector<std::string>{"Jan - 2002", "Jan - 2003", "Jan - 2004", "Jan - 2005", "Jan - 2006"}));
-  EXPECT_EQ(entries(*s.settings.cboEndDate),
+  EXPECT_EQ(entries(*controls(s.settings()).cboEndDate),
             (std::vector<std::string>{label(2), label(3), label(4), label(5), label(6)}));
-  EXPECT_EQ(shown(*s.settings.cboStartDate), "Jan - 2002");
-  EXPECT_EQ(shown(*s.settings.cboEndDate), label(4));
+  EXPECT_EQ(shown(*controls(s.settings()).cboStartDate), "Jan - 2002");
+  EXPECT_EQ(shown(*controls(s.settings()).cboEndDate), label(4));
   // The ranges of the Sensitivity and Target tabs start after the last actual period.
-  EXPECT_EQ(s.sensitivity.txtStartDate->text(), "Jan - 2005");
-  EXPECT_EQ(s.target.txtTargetStartDate->text(), "Jan - 2005");
+  EXPECT_EQ(controls(s.sensitivity()).txtStartDate->text(), "Jan - 2005");
+  EXPECT_EQ(controls(s.target()).txtTargetStartDate->text(), "Jan - 2005");
   EXPECT_TRUE(prompter_.messages.empty());
 }
 
@@ -53,16 +53,16 @@ TEST_F(Selectors, DateListsFromTheValuationPeriods) {
 TEST_F(Selectors, StartPicksLeaveTwoPeriodsBeforeTheEnd) {
   company("AUS", 4);
   auto& s = open();
-  s.settings.cboStartDate->setCurrentIndex(1);  // after period 2
+  controls(s.settings()).cboStartDate->setCurrentIndex(1);  // after period 2
   EXPECT_EQ(start_year(), label(2));
   EXPECT_EQ(s.StartYearInd, 2);
-  EXPECT_EQ(entries(*s.settings.cboEndDate), (std::vector<std::string>{label(3), label(4)}));
+  EXPECT_EQ(entries(*controls(s.settings()).cboEndDate), (std::vector<std::string>{label(3), label(4)}));
   EXPECT_EQ(state_->engine.ValuationArr(2, 2), Cell("Jan - 2003"));  // revalued from the new start
 
-  s.settings.cboStartDate->setCurrentIndex(2);  // after period 3: refused
+  controls(s.settings()).cboStartDate->setCurrentIndex(2);  // after period 3: refused
   EXPECT_EQ(start_year(), label(2));
   EXPECT_EQ(s.StartYearInd, 2);
-  EXPECT_EQ(s.settings.cboStartDate->currentIndex(), 1);
+  EXPECT_EQ(controls(s.settings()).cboStartDate->currentIndex(), 1);
   EXPECT_TRUE(prompter_.messages.empty());
 }
 
@@ -82,12 +82,12 @@ TEST_F(Selectors, EndPicksAtLeastTwoPeriodsAfterTheStart) {
   for (const Case& c : cases) {
     company("AUS", c.periods);
     auto& s = open();
-    if (c.start_position >= 0) s.settings.cboStartDate->setCurrentIndex(c.start_position);
+    if (c.start_position >= 0) controls(s.settings()).cboStartDate->setCurrentIndex(c.start_position);
     const std::string before = end_year();
-    s.settings.cboEndDate->setCurrentIndex(c.end_position);
+    controls(s.settings()).cboEndDate->setCurrentIndex(c.end_position);
     EXPECT_EQ(s.EndYearInd, c.end) << c.periods << " periods, end position " << c.end_position;
     EXPECT_EQ(end_year(), c.accepted ? label(c.end) : before);
-    EXPECT_EQ(shown(*s.settings.cboEndDate), label(c.end));
+    EXPECT_EQ(shown(*controls(s.settings()).cboEndDate), label(c.end));
     EXPECT_TRUE(prompter_.messages.empty());
   }
 }
@@ -95,8 +95,8 @@ TEST_F(Selectors, EndPicksAtLeastTwoPeriodsAfterTheStart) {
 TEST_F(Selectors, OnePeriodGivesEmptyListsAndTheMessage) {
   company("AUS", 1);
   auto& s = open();
-  EXPECT_EQ(s.settings.cboStartDate->count(), 0);
-  EXPECT_EQ(s.settings.cboEndDate->count(), 0);
+  EXPECT_EQ(controls(s.settings()).cboStartDate->count(), 0);
+  EXPECT_EQ(controls(s.settings()).cboEndDate->count(), 0);
   ASSERT_FALSE(prompter_.messages.empty());
   for (const MessageRequest& m : prompter_.messages)
     EXPECT_EQ(m.text, "There is only one period, so it will not be graphed.");
@@ -108,7 +108,7 @@ TEST_F(Selectors, AVanishedEndTakesTheSecondEntryWithoutAMessage) {
   auto& s = open();
   state_->engine.ProjectionSettings.EndYear = Cell("Dec - 2030");
   s.Display_Years_On_EndDate_List();
-  EXPECT_EQ(shown(*s.settings.cboEndDate), label(3));
+  EXPECT_EQ(shown(*controls(s.settings()).cboEndDate), label(3));
   EXPECT_EQ(state_->company.CurrEndYear, Cell(label(3)));
   EXPECT_EQ(s.EndYearInd, 3);
   EXPECT_EQ(end_year(), "Dec - 2030");
@@ -120,9 +120,9 @@ TEST_F(Selectors, DateChangesKeepTheFreeCashFlowMethod) {
   company("AUS", 5);
   settings().ValuationMethod = 3;
   auto& s = open();
-  EXPECT_EQ(shown(*s.settings.cboSWCMethod), "Free Cash Flow (FCF)");
-  s.settings.cboStartDate->setCurrentIndex(1);
-  s.settings.cboEndDate->setCurrentIndex(1);
+  EXPECT_EQ(shown(*controls(s.settings()).cboSWCMethod), "Free Cash Flow (FCF)");
+  controls(s.settings()).cboStartDate->setCurrentIndex(1);
+  controls(s.settings()).cboEndDate->setCurrentIndex(1);
   EXPECT_EQ(settings().ValuationMethod, 3);
   EXPECT_EQ(s.SWCMethodInd, 3);
   EXPECT_EQ(s.MSFlexGrid1->text(5, 0), "Nopat");
@@ -132,13 +132,13 @@ TEST_F(Selectors, SensitivityRunValuesToTheLastPeriod) {
   company("AUS", 4, 3);
   auto& s = open();
   state_->engine.RunFlags.SensitivityRun = kTrue;
-  s.settings.cboEndDate->setCurrentIndex(0);
+  controls(s.settings()).cboEndDate->setCurrentIndex(0);
   EXPECT_EQ(s.EndYearInd, 7);
   EXPECT_EQ(end_year(), label(7));
-  const std::vector<std::string> end_list = entries(*s.settings.cboEndDate);
-  s.settings.cboStartDate->setCurrentIndex(3);  // after the last actual period
+  const std::vector<std::string> end_list = entries(*controls(s.settings()).cboEndDate);
+  controls(s.settings()).cboStartDate->setCurrentIndex(3);  // after the last actual period
   EXPECT_EQ(s.StartYearInd, 4);
-  EXPECT_EQ(entries(*s.settings.cboEndDate), end_list);  // not listed again
+  EXPECT_EQ(entries(*controls(s.settings()).cboEndDate), end_list);  // not listed again
 }
 
 TEST_F(Selectors, MethodPickRevaluesBothBlocksWithoutMarkingAChange) {
@@ -154,7 +154,7 @@ TEST_F(Selectors, MethodPickRevaluesBothBlocksWithoutMarkingAChange) {
   const int16_t a = static_cast<int16_t>(expected.engine.NumValPeriods + 1);
   for (int16_t b : {int16_t{14}, int16_t{78}}) Calc_SWC_Valuation(expected, a, 1, 5, b);
   state_->company.FileChanged = 0;
-  s.settings.cboSWCMethod->setCurrentIndex(1);  // "Spread"
+  controls(s.settings()).cboSWCMethod->setCurrentIndex(1);  // "Spread"
   EXPECT_EQ(settings().ValuationMethod, 2);
   EXPECT_EQ(s.SWCMethodInd, 2);
   EXPECT_EQ(state_->company.FileChanged, 0);
@@ -175,7 +175,7 @@ TEST_F(Selectors, MethodListWithoutAChoiceRedraws) {
   Table& v = state_->engine.ValuationArr;
   v(20, 2) = Cell(12345.0);
   const int graphs = s.count("Update_Graph");
-  s.settings.cboSWCMethod->setCurrentIndex(-1);
+  controls(s.settings()).cboSWCMethod->setCurrentIndex(-1);
   EXPECT_TRUE(prompter_.messages.empty());
   EXPECT_EQ(s.SWCMethodInd, 0);
   EXPECT_EQ(settings().ValuationMethod, 0);
@@ -185,7 +185,7 @@ TEST_F(Selectors, MethodListWithoutAChoiceRedraws) {
   EXPECT_EQ(s.MSFlexGrid1->text(13, 2), "12,345");
 
   // Choosing a method again recomputes from it.
-  s.settings.cboSWCMethod->setCurrentIndex(0);
+  controls(s.settings()).cboSWCMethod->setCurrentIndex(0);
   EXPECT_EQ(s.SWCMethodInd, 1);
   EXPECT_NE(v(20, 2), Cell(12345.0));
   EXPECT_EQ(s.MSFlexGrid1->text(13, 0), "Ecn.V - Capital Charge");
@@ -216,7 +216,7 @@ TEST_F(Selectors, MethodPickRecomputesOverAnyRangeOfPeriods) {
     if (c.recomputed)
       for (int16_t b : {int16_t{14}, int16_t{78}}) Calc_SWC_Valuation(expected, a, c.start, c.end, b);
     const size_t messages = prompter_.messages.size();
-    s.settings.cboSWCMethod->setCurrentIndex(1);  // "Spread"
+    controls(s.settings()).cboSWCMethod->setCurrentIndex(1);  // "Spread"
     EXPECT_EQ(prompter_.messages.size(), messages) << prompter_.messages.back().text;
     EXPECT_EQ(s.SWCMethodInd, 2);
     EXPECT_EQ(v(26, col), expected.engine.ValuationArr(26, col)) << c.start << "-" << c.end;
@@ -228,15 +228,15 @@ TEST_F(Selectors, ReportTitles) {
   company("AUS", 4);
   settings().ValuationMethod = 1;
   auto& s = open();
-  s.settings.cboNameList->setCurrentIndex(3);  // "SVA"
+  controls(s.settings()).cboNameList->setCurrentIndex(3);  // "SVA"
   EXPECT_EQ(state_->engine.GraphSeries.EcnV_Label, "SVA");
   EXPECT_EQ(s.report.ReportCaptions(14), "SVA - Capital Charge");
   EXPECT_EQ(s.report.ReportCaptions(15), "SVA");
   EXPECT_EQ(s.report.ReportCaptions(16), "SVA to include in Valuation");
   EXPECT_EQ(s.MSFlexGrid1->text(15, 0), "SVA to include in Valuation");
 
-  s.settings.cboSWCMethod->setCurrentIndex(2);
-  s.settings.cboNameList->setCurrentIndex(1);  // "SWC"
+  controls(s.settings()).cboSWCMethod->setCurrentIndex(2);
+  controls(s.settings()).cboNameList->setCurrentIndex(1);  // "SWC"
   EXPECT_EQ(state_->engine.GraphSeries.EcnV_Label, "SWC");
   EXPECT_EQ(s.report.ReportCaptions(14), "*Less");  // the free-cash-flow captions stay
   EXPECT_EQ(s.report.ReportCaptions(16), "Other Balances");
@@ -246,7 +246,7 @@ TEST_F(Selectors, ReportTypeByMouseOnly) {
   company("AUS", 4);
   settings().ValuationMethod = 1;
   auto& s = open();
-  QRadioButton& both = *s.settings.optReportType[1];
+  QRadioButton& both = *controls(s.settings()).optReportType[1];
   QKeyEvent space_down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
   QKeyEvent space_up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
   QApplication::sendEvent(&both, &space_down);
@@ -269,21 +269,21 @@ TEST_F(Selectors, ReportTypeByMouseOnly) {
       {0, 35, {"Value Graph"}, {"Value Data"}, 3},
   };
   for (const Case& c : cases) {
-    QRadioButton& option = *s.settings.optReportType[static_cast<size_t>(c.index)];
+    QRadioButton& option = *controls(s.settings()).optReportType[static_cast<size_t>(c.index)];
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), option.mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&option, &press);
     EXPECT_EQ(settings().ReportType, c.index + 1);
     EXPECT_TRUE(option.isChecked());
     EXPECT_EQ(s.MSFlexGrid1->rows(), c.rows);
-    EXPECT_EQ(s.settings.txtSharePrice[1]->isVisibleTo(&s), c.index == 1);
+    EXPECT_EQ(controls(s.settings()).txtSharePrice[1]->isVisibleTo(&s), c.index == 1);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&option, &out);
-    EXPECT_EQ(entries(*s.graph.cboGraphType), c.graphs);
-    EXPECT_EQ(entries(*s.print.cboPrintData), c.data);
+    EXPECT_EQ(entries(*controls(s.graph()).cboGraphType), c.graphs);
+    EXPECT_EQ(entries(*controls(s.print()).cboPrintData), c.data);
     EXPECT_EQ(s.GraphTypeInd, c.graph_type);
     EXPECT_EQ(s.GraphStyleInd, 4);
-    EXPECT_EQ(shown(*s.graph.cboGraphStyle), "3D Bar");
+    EXPECT_EQ(shown(*controls(s.graph()).cboGraphStyle), "3D Bar");
   }
 }
 

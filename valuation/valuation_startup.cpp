@@ -12,8 +12,11 @@
 #include "country_code.h"
 #include "form_helpers.h"
 #include "number_format.h"
+#include "print_tab.h"
+#include "projection_tab.h"
 #include "range_dates.h"
 #include "screen_support.h"
+#include "settings_tab.h"
 #include "spin_button.h"
 #include "valuation_periods.h"
 #include "valuation_screen.h"
@@ -41,7 +44,7 @@ void frmValHist::Form_Load() {
     SSTab1->setCurrentIndex(0);
     rethrow_pending();
     // The free-cash-flow entry stays chosen; the valuation follows the list.
-    if (settings.cboSWCMethod->currentText().startsWith('F')) select_entry(*settings.cboSWCMethod, 2);
+    if (settings_->Shows_Free_Cash_Flow()) settings_->Choose_Method(2);
     if (!is_true(c.Importing)) Load_Projection_Table(c.CurrComCode);
     cboEndDate_Click();
     c.ValHist_Loaded = kTrue;
@@ -69,8 +72,8 @@ void frmValHist::Initialise_Valuation_Screen() {
 
   if (is_true(c.Importing) && !is_true(c.FileOpened) && c.FileChanged != 1) {
     const QString start = q(Month_After(cell_text(c.CurrStartYear)).value_or(std::string()));
-    sensitivity.txtStartDate->setText(start);
-    target.txtTargetStartDate->setText(start);
+    sensitivity_->Show_Start_Date(start);
+    target_->Show_Start_Date(start);
   } else {
     Set_Range_Start_Dates(c.CurrComCode);
   }
@@ -85,126 +88,49 @@ void frmValHist::Initialise_Valuation_Screen() {
   Display_Years_On_StartDate_List();
   Display_Years_On_EndDate_List();
   Fill_Graph_Print_Lists(ReportTypeInd);
-  Display_Name_List();
+  settings_->Display_Name_List();
 
   // Only "Value Data" until a report-type option loses the focus.
-  print.optPrint[1]->setChecked(true);
-  {
-    const QSignalBlocker quiet(print.cboPrintData);
-    print.cboPrintData->clear();
-    print.cboPrintData->addItem("Value Data");
-    print.cboPrintData->setCurrentIndex(-1);
-  }
-  select_entry(*print.cboPrintData, 0);
+  print_->Load_Choices();
 
-  select_entry(*settings.cboSWCMethod, SWCMethodInd - 1);
-  if (project_data >= 1 && project_data <= 2) select_option(*projection.optProjection[project_data - 1u]);
-  if (end_value_method >= 1 && end_value_method <= 4)
-    select_option(*settings.optPerpetuity[end_value_method - 1u]);
-
-  QLineEdit& perp_wacc = *settings.txtPerpWACC;
-  if (is_true(overwrite_wacc)) {
-    WACCOverwritten = kTrue;
-    perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicPercent)));
-    SettingWACCOption = kTrue;
-    try {
-      set_ticked(*settings.chkOverwriteWACC, true);
-    } catch (...) {
-      SettingWACCOption = kFalse;
-      throw;
-    }
-    SettingWACCOption = kFalse;
-  } else {
-    perp_wacc.setText(q(format_cell(valuation_cell(14, EndYearInd), kPicPercent)));
-    set_ticked(*settings.chkOverwriteWACC, false);
-    Lock_TextBox(perp_wacc);
-    Update_Details();
-  }
-  DefaultPerpWACC = parse_numeric_text(format_cell(valuation_cell(14, EndYearInd), kPicPercent)).value_or(0);
-
+  settings_->Choose_Method(SWCMethodInd - 1);
+  projection_->Choose_Projection_Data(project_data);
+  settings_->Load_End_Value_Choices(end_value_method, overwrite_wacc);
   Display_End_Values();
-  settings.txtGrowth->setText(q(format_number(ps.GrowthRate, kPicPercent)));
-  LastGrowth = ps.GrowthRate;  // the rate in force, which an emptied box shows again
-  if (ReportTypeInd >= 1 && ReportTypeInd <= 3) settings.optReportType[ReportTypeInd - 1u]->setChecked(true);
-
-  if (end_value_method == 4) {
-    settings.txtValEV->setText(q(number_text(ps.VBANomSWC)));
-    settings.txtStatEV->setText(q(number_text(ps.StatNomSWC)));
-    Unlock_TextBox(*settings.txtValEV);
-    Unlock_TextBox(*settings.txtStatEV);
-  } else {
-    for (QLineEdit* box : {settings.txtValEV, settings.txtStatEV}) {
-      Lock_TextBox(*box);
-      box->setText("0");
-    }
-  }
-  if (settings.optPerpetuity[3]->isChecked()) Lock_TextBox(perp_wacc);
-
-  if (projection_method >= 1 && projection_method <= 2)
-    projection.optProjectionMethod[projection_method - 1u]->setChecked(true);
-  if (projection_method == 1) {
-    projection.txtNumYears->setText(QString::number(ps.numprojyears));
-    projection.txtNopat->setText(q(number_text(ps.Nopat)));
-    projection.txtCapital->setText(q(number_text(ps.Capital)));
-  } else if (projection_method == 2) {
-    projection.txtNumYearToProject->setText(QString::number(ps.numprojyears));
-  }
+  settings_->Load_End_Values(end_value_method);
+  projection_->Load_Method(projection_method, ps);
 
   // Opening data of the Sensitivity and Target tabs.
   const QString nopat = q(format_number(c.ValRep_Nopat, kPicRate));
   const QString capital = q(format_number(c.ValRep_Capital, kPicRate));
   const QString wacc = q(format_number(c.ValRep_WACC, kPicRate));
-  sensitivity.txtNopat1->setText(nopat);
-  target.txtTargetOpenNopat->setText(nopat);
-  sensitivity.txtCapital1->setText(capital);
-  target.txtTargetOpenCapital->setText(capital);
-  sensitivity.txtWACC1->setText(wacc);
-  target.txtTargetOpenWACC->setText(wacc);
+  sensitivity_->Show_Opening_Data(nopat, capital, wacc);
+  target_->Show_Opening_Data(nopat, capital, wacc);
   // A negative opening figure cannot be varied: its boxes turn red, its spinners off.
-  auto mark_negative = [](std::initializer_list<QLineEdit*> boxes, std::initializer_list<SpinButton*> spinners) {
-    for (QLineEdit* box : boxes) Lock_TextBox_Red(*box);
-    for (SpinButton* spinner : spinners) spinner->setEnabled(false);
-  };
   if (c.ValRep_Nopat < 0) {
     NegativeNopat = kTrue;
-    mark_negative({sensitivity.txtNopat1, sensitivity.txtNopatChange, sensitivity.txtNopatInc,
-                   target.txtTargetOpenNopat, target.txtTargetChangeNopat, target.txtTargetNopat},
-                  {sensitivity.spnNopatInc, target.spnNopatTarget});
+    sensitivity_->Mark_Negative_Nopat();
+    target_->Mark_Negative_Nopat();
   }
   if (c.ValRep_Capital < 0) {
     NegativeCapital = kTrue;
-    mark_negative({sensitivity.txtCapital1, sensitivity.txtCapitalChange, sensitivity.txtCapitalInc,
-                   target.txtTargetOpenCapital, target.txtTargetChangeCapital, target.txtTargetCapital},
-                  {sensitivity.spnCapitalInc, target.spnCapitalTarget});
+    sensitivity_->Mark_Negative_Capital();
+    target_->Mark_Negative_Capital();
   }
 }
 
 void frmValHist::Set_Help_Context_IDs() {
   const ValuationHelpTopics topics = Valuation_Help_Topics(is_aus_exact(state_.company.CurrCountry));
   setProperty(kHelpProperty, topics.screen);
-  for (QWidget* w : std::initializer_list<QWidget*>{settings.cboStartDate, settings.cboEndDate,
-                                                    settings.cboSWCMethod, settings.txtVBANominatedSWC,
-                                                    settings.txtStatNominatedSWC})
-    w->setProperty(kHelpProperty, topics.selectors);
-  for (QWidget* w : {projection.txtNumYears, projection.txtNopat, projection.txtCapital,
-                     projection.txtNumYearToProject})
-    w->setProperty(kHelpProperty, topics.projection);
-  print.cboPrintData->setProperty(kHelpProperty, topics.print_list);
-  for (QWidget* w : {sensitivity.txtNumberOfYears, sensitivity.txtStartDate, sensitivity.txtEndDate,
-                     sensitivity.txtCurrentSharePrice, sensitivity.txtPercentChange, sensitivity.txtNewSharePrice})
-    w->setProperty(kHelpProperty, topics.range);
+  settings_->Set_Help_Context_IDs(topics.selectors);
+  projection_->Set_Help_Context_IDs(topics.projection);
+  print_->Set_Help_Context_IDs(topics.print_list);
+  sensitivity_->Set_Help_Context_IDs(topics.range);
 }
 
 void frmValHist::Lock_Sensitivity_Target_Boxes() {
-  for (QLineEdit* box :
-       {sensitivity.txtStartDate, sensitivity.txtEndDate, sensitivity.txtCurrentSharePrice,
-        sensitivity.txtNewSharePrice, sensitivity.txtNopat1, sensitivity.txtNopatInc, sensitivity.txtCapital1,
-        sensitivity.txtCapitalInc, sensitivity.txtWACC1, sensitivity.txtWACCInc, target.txtTargetStartDate,
-        target.txtTargetEndDate, target.txtTargetCurrentPrice, target.txtTargetIncrement, target.txtTargetOpenNopat,
-        target.txtTargetOpenCapital, target.txtTargetOpenWACC, target.txtTargetNopat, target.txtTargetCapital,
-        target.txtTargetWACC, target.txtTargetChangeNopat, target.txtTargetChangeCapital,
-        target.txtTargetChangeWACC, target.txtTargetNewSharePrice})
-    Lock_TextBox(*box);
+  sensitivity_->Lock_Boxes();
+  target_->Lock_Boxes();
 }
 
 }  // namespace qv

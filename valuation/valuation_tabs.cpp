@@ -1,7 +1,8 @@
 // The valuation screen's tabs: the tab switch with what it does for the
 // Edit menu, the graph tab, the Sensitivity and the Target tab, the two
-// close buttons, and the arrangement of the graphs when the screen is
-// resized.
+// close buttons, the arrangement of the graphs when the screen is resized,
+// the graph and print lists of a report type, and the start dates of the
+// Sensitivity and Target ranges.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,16 +11,21 @@
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <algorithm>
+#include <array>
 
 #include "country_code.h"
 #include "entry_checks.h"
 #include "form_helpers.h"
+#include "graph_tab.h"
 #include "number_format.h"
+#include "print_tab.h"
+#include "projection_tab.h"
 #include "prompter.h"
 #include "qt_chart.h"
+#include "range_dates.h"
 #include "screen_support.h"
+#include "settings_tab.h"
 #include "valuation_screen.h"
-#include "year_column_grid.h"
 
 namespace qv {
 
@@ -39,23 +45,16 @@ constexpr int kValRepNopat = 12, kValRepCapital = 37, kValRepWACCAus = 71, kValR
 
 }  // namespace
 
-void frmValHist::Clear_Target_Boxes() {
-  for (QLineEdit* box : {target.txtTargetIncrement, target.txtTargetedPrice, target.txtTargetNewSharePrice,
-                         target.txtTargetChangeNopat, target.txtTargetChangeCapital, target.txtTargetChangeWACC,
-                         target.txtTargetActualNopat, target.txtTargetActualCapital, target.txtTargetActualWACC,
-                         target.txtTargetNopat, target.txtTargetCapital, target.txtTargetWACC})
-    box->clear();
-}
-
 // ---- Tabs ----
 
-void frmValHist::show_opening_data(QLineEdit& nopat, QLineEdit& capital, QLineEdit& wacc) {
+// The last actual period's NOPAT, capital and WACC % from the value report.
+std::array<QString, 3> frmValHist::opening_data() const {
   const CompanyState& c = state_.company;
   const Table& report_table = state_.engine.ValueReportArr;
   const int wacc_row = is_aus_exact(c.CurrCountry) ? kValRepWACCAus : kValRepWACCUs;
-  nopat.setText(q(format_cell(report_table(kValRepNopat, c.NumYrs), kPicRate)));
-  capital.setText(q(format_cell(report_table(kValRepCapital, c.NumYrs), kPicRate)));
-  wacc.setText(q(format_cell(report_table(wacc_row, c.NumYrs), kPicRate)));
+  return {q(format_cell(report_table(kValRepNopat, c.NumYrs), kPicRate)),
+          q(format_cell(report_table(kValRepCapital, c.NumYrs), kPicRate)),
+          q(format_cell(report_table(wacc_row, c.NumYrs), kPicRate))};
 }
 
 void frmValHist::SSTab1_Click() {
@@ -63,58 +62,27 @@ void frmValHist::SSTab1_Click() {
   Valuation_Run_Flags& flags = state_.engine.RunFlags;
   const int tab = SSTab1->currentIndex();
   // A growth box a refused rate left empty shows the rate still applied.
-  if (is_true(isBlankText(Cell(text_of(*settings.txtGrowth)))))
-    settings.txtGrowth->setText(q(format_number(state_.engine.ProjectionSettings.GrowthRate, kPicRate)));
+  settings_->Refill_Empty_Growth();
   for (int item : kEditItems) view_.set_menu_item_enabled(MainMenu::Edit, item, tab <= 3);
   if (tab == 0) flags.SensitivityRun = kFalse;
   c.ValHistTab1 = tab == 1 ? kTrue : kFalse;
-  if (tab == 2 && settings.cboSWCMethod->currentText().startsWith('F')) cboSWCMethod_Click();
+  if (tab == 2 && settings_->Shows_Free_Cash_Flow()) cboSWCMethod_Click();
   if (tab == 3) flags.SensitivityRun = kFalse;
   ProjectFromTab = kTrue;
 
   if (tab == 5) {
-    if (!projection.optProjection[0]->isChecked()) select_option(*projection.optProjection[0]);
+    projection_->Choose_Nopat_Projection();
     flags.WACCChangeSet = kFalse;
-    sensitivity.txtNumberOfYears->setFocus();
-    if (!is_true(isBlankText(Cell(text_of(*sensitivity.txtNumberOfYears))))) {
-      Show_List_Text(*settings.cboStartDate, text_of(*sensitivity.txtStartDate));
-      int16_t enter = 13;
-      txtNumberOfYears_KeyPress(enter);
-    }
-    show_opening_data(*sensitivity.txtNopat1, *sensitivity.txtCapital1, *sensitivity.txtWACC1);
+    sensitivity_->Shown();
+    const std::array<QString, 3> opening = opening_data();
+    sensitivity_->Show_Opening_Data(opening[0], opening[1], opening[2]);
   }
 
   if (tab == 6) {
-    show_opening_data(*target.txtTargetOpenNopat, *target.txtTargetOpenCapital, *target.txtTargetOpenWACC);
-    if (!projection.optProjection[0]->isChecked()) select_option(*projection.optProjection[0]);
-    if (!target.txtTargetNumberOfYears->text().isEmpty())
-      Show_List_Text(*settings.cboStartDate, text_of(*target.txtTargetStartDate));
-    target.txtTargetNumberOfYears->setFocus();
-    flags.RestoreTargetStart = kTrue;
-    flags.SensitivityRun = kFalse;
-
-    const QString price = settings.txtSharePrice[0]->text();
-    if (!is_true(isBlankText(Cell(text_of(*target.txtTargetNumberOfYears)))) &&
-        target.txtTargetNewSharePrice->text() != price && target.txtTargetedPrice->text() != price &&
-        target.txtTargetCurrentPrice->text() != price) {
-      target.txtTargetNumberOfYears->setFocus();
-      Clear_Target_Boxes();
-      int16_t enter = 13;
-      txtTargetNumberOfYears_KeyPress(enter);
-      for (QLineEdit* box : {target.txtTargetOpenNopat, target.txtTargetOpenCapital, target.txtTargetOpenWACC,
-                             target.txtTargetChangeNopat, target.txtTargetChangeCapital, target.txtTargetChangeWACC})
-        Lock_TextBox(*box);
-      for (QLineEdit* box : {target.txtTargetActualNopat, target.txtTargetActualCapital, target.txtTargetActualWACC})
-        Unlock_TextBox(*box);
-    }
-    // Opening figures and their required changes by sign: 0 counts as positive.
-    const std::pair<QLineEdit*, QLineEdit*> pairs[] = {{target.txtTargetOpenNopat, target.txtTargetChangeNopat},
-                                                       {target.txtTargetOpenCapital, target.txtTargetChangeCapital},
-                                                       {target.txtTargetOpenWACC, target.txtTargetChangeWACC}};
-    for (const auto& [opening, change] : pairs) {
-      const bool positive = leading_number(text_of(*opening)) >= 0;
-      for (QLineEdit* box : {opening, change}) positive ? Lock_TextBox(*box) : Lock_TextBox_Red(*box);
-    }
+    const std::array<QString, 3> opening = opening_data();
+    target_->Show_Opening_Data(opening[0], opening[1], opening[2]);
+    projection_->Choose_Nopat_Projection();
+    target_->Shown(share_price_text());
   }
 }
 
@@ -142,31 +110,55 @@ void frmValHist::resizeEvent(QResizeEvent* event) {
 
 void frmValHist::SSResizer1_ResizeComplete() {
   Arrange_Graphs();
-  graph.ValueGraph->set_visible(GraphTypeInd != 1);
-  graph.StatGraph->set_visible(GraphTypeInd != 1);
-  graph.CombinedGraph->set_visible(GraphTypeInd == 1);
+  graph_->Show_Graph_Type();
   Update_Graph();
   Display_Report_Grid();
 }
 
-void frmValHist::Arrange_Graphs() {
-  QWidget& page = *graph_page_;
-  constexpr int kDesignTop = 100;  // twips: the value graph's top on its tab
-  constexpr int kGap = 6;          // pixels below the lists
-  QComboBox& type = *graph.cboGraphType;
-  QComboBox& style = *graph.cboGraphStyle;
-  const int list_height = type.sizeHint().height();
-  const int list_top = std::max(0, page.height() - list_height - kGap);
-  const GraphPlaces p = qv::Arrange_Graphs(pixels_to_twips(*SSTab1, SSTab1->width()), kDesignTop,
-                                           pixels_to_twips(page, list_top));
-  auto px = [&page](int twips) { return twips_to_pixels(page, twips); };
-  type.setGeometry(px(p.margin), list_top, std::max(type.sizeHint().width(), 260), list_height);
-  style.setGeometry(type.geometry().right() + 12, list_top, std::max(style.sizeHint().width(), 120), list_height);
-  graph.value_view->setGeometry(px(p.margin), px(kDesignTop), px(p.width), px(p.height));
-  graph.stat_view->setGeometry(px(p.margin), px(p.stat_top), px(p.width), px(p.height));
-  graph.combined_view->setGeometry(px(p.margin), px(kDesignTop), px(p.width), px(p.combined_height));
-  // The single graph stands where the combined one does.
-  graph.single_view->setGeometry(graph.combined_view->geometry());
+void frmValHist::Arrange_Graphs() { graph_->Arrange_Graphs(pixels_to_twips(*SSTab1, SSTab1->width())); }
+
+// ---- The graph and print lists of a report type ----
+
+void frmValHist::Fill_Graph_Print_Lists(int16_t report_type) {
+  GraphStyleInd = 4;
+  graph_->Choose_3D_Bar();
+  QStringList graphs;
+  QStringList data;
+  switch (report_type) {
+    case 1:
+      graphs = {"Value Graph"};
+      data = {"Value Data"};
+      GraphTypeInd = 3;
+      break;
+    case 2:
+      graphs = {"Value and Statutory graphs together", "Value and Statutory graphs separately", "Value graph only",
+                "Statutory graph only"};
+      data = {"Value Data", "Value Data and Statutory Data", "Statutory Data"};
+      GraphTypeInd = 1;
+      break;
+    case 3:
+      graphs = {"Statutory Graph"};
+      data = {"Statutory Data"};
+      GraphTypeInd = 4;
+      break;
+    default: break;
+  }
+  graph_->Fill_Graph_Types(graphs);
+  print_->Fill_Data_List(data);
+  graph_->Choose_First_Graph_Type();
+  print_->Choose_First_Data();
+}
+
+// ---- Sensitivity and Target ranges ----
+
+void frmValHist::Set_Range_Start_Dates(int32_t CCode) {
+  const QString start = q(Range_Start_Date(state_, CCode));
+  sensitivity_->Show_Start_Date(start);
+  target_->Show_Start_Date(start);
+}
+
+std::string frmValHist::Range_Start_Text(bool target) const {
+  return target ? target_->Start_Date_Text() : sensitivity_->Start_Date_Text();
 }
 
 }  // namespace qv

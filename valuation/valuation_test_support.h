@@ -19,6 +19,7 @@
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
 #include "valuation_screen.h"
+#include "valuation_tab_controls.h"
 
 namespace qv::testing {
 

@@ -1,0 +1,53 @@
+#pragma once
+// What every tab of the valuation screen is: its page on the screen's tab
+// control, over the screen (frmValHist) and its session. A tab owns its
+// widgets (private to its class) and its handlers; it reaches another tab
+// only through the session or the screen. Its handlers run through the
+// screen's command boundary (shell_.on_event, shell_.screen_work), and
+// selections it makes from code run their handlers as the analyst's picks
+// do (shell_.select_entry and its kin; see frmValHist).
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace qv {
+
+struct AppState;
+class MainWindowView;
+class frmValHist;
+struct ValuationSession;
+
+namespace testing {
+// Reaches a tab's widgets for the tests (valuation_tab_controls.h).
+struct ValuationTabControls;
+}  // namespace testing
+
+class ValuationTab : public QWidget {
+ public:
+  explicit ValuationTab(frmValHist& shell);
+  // The screen is going: the tab's controls no longer run its handlers.
+  void Screen_Closing() { screen_closing_ = true; }
+
+ protected:
+  // The tab's controls' events (the tab filters them): true when the event
+  // is used up.
+  bool eventFilter(QObject* watched, QEvent* event) final;
+  virtual bool tab_event(QObject* watched, QEvent* event);
+  bool screen_closing() const { return screen_closing_; }
+
+  // The screen refuses a WACC change of w per year of the Sensitivity or
+  // Target tab (frmValHist::wacc_limit_refuses): the box emptied and
+  // focused. True when refused.
+  bool wacc_limit_refuses(float w, QLineEdit& box);
+
+  frmValHist& shell_;
+  ValuationSession& session_;
+  AppState& state_;
+  MainWindowView& view_;
+
+ private:
+  bool screen_closing_ = false;
+};
+
+}  // namespace qv
