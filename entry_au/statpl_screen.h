@@ -74,8 +74,7 @@ class StatPLFrm : public QWidget, public OpenScreens, public StatPLParent {
   // screen goes checks nothing.
   ~StatPLFrm() override;
 
-  // Row indexes of the grid: StatPLParent::Row.
-
+  // The grid; its row indexes are StatPLParent::Row (kYear ... kRetProfEY).
   YearColumnGrid& grid() override { return *grid_; }
   QCheckBox* chkExtItem() { return chkExtItem_; }
   QLabel* lblOpProf() override { return grid_->label(kOpProfAT); }

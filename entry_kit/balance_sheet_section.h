@@ -1,15 +1,14 @@
 #pragma once
 // What the section dialogs of the statutory balance sheet share: a modal
-// year-column dialog over the summary screen (BalanceSummaryParent, the
-// summary of either layout) whose rows name their
-// BSArr rows (GridRow::aus_row when the country is exactly "AUS", us_row
-// otherwise; StoreForm::Double for the rows the section stores, None for
-// those it only shows). Loading shows the
-// period heading (StatPLArr row 1) and every other row from BSArr as stored,
-// totals included. Close (the section sequence): for every shown column the
-// column recomputed, its stored rows written as whole numbers, the text of
-// its total copied into the summary's cell of the same column; the switch
-// boxes stored; DataChanged := 1.
+// year-column dialog over the summary screen of either layout, reached only
+// through BalanceSummaryParent, whose rows name their BSArr rows
+// (GridRow::aus_row when the country is exactly "AUS", us_row otherwise;
+// StoreForm::Double for the rows the section stores, None for those it only
+// shows). Loading shows the period heading (StatPLArr row 1) and every other
+// row from BSArr as stored, totals included. Close (the section sequence):
+// for every shown column the column recomputed, its stored rows written as
+// whole numbers, the text of its total copied into the summary's cell of the
+// same column; the switch boxes stored; DataChanged := 1.
 //
 // Some rows are the results of schedules the section opens. A section asks
 // for a schedule through the summary's opener (StatBSLinks::open_schedule),
