@@ -5,7 +5,6 @@
 #include "aus_rows.h"
 #include "column_sums.h"
 #include "int16.h"
-#include "statbs_screen.h"
 
 namespace qv {
 namespace {
@@ -43,8 +42,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmY1CA::frmY1CA(AppState& state, StatBSFrm& summary)
-    : BalanceSheetSection(state, rows(), summary, kTCA, StatBSFrm::kTCA),
+frmY1CA::frmY1CA(AppState& state, BalanceSummaryParent& summary)
+    : BalanceSheetSection(state, rows(), summary, kTCA, SummaryCell::TCA),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CA");
   setWindowTitle("Current Assets");

@@ -18,7 +18,7 @@ class frmY1CA : public BalanceSheetSection, public GridSectionParent<CurrentAsse
   Q_OBJECT
 
  public:
-  frmY1CA(AppState& state, StatBSFrm& summary);
+  frmY1CA(AppState& state, BalanceSummaryParent& summary);
 
   enum Row : int {
     kYear, kDtors, kDDebt, kNetDDebt, kOthDtors, kLoans_Eqty, kLoans_Debt, kShrtTrmDep, kDefExp, kCash, kStock,

@@ -4,7 +4,6 @@
 
 #include "aus_rows.h"
 #include "int16.h"
-#include "statbs_screen.h"
 #include "column_sums.h"
 
 namespace qv {
@@ -41,8 +40,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmY1CL::frmY1CL(AppState& state, StatBSFrm& summary)
-    : BalanceSheetSection(state, rows(), summary, kTCL, StatBSFrm::kTCL),
+frmY1CL::frmY1CL(AppState& state, BalanceSummaryParent& summary)
+    : BalanceSheetSection(state, rows(), summary, kTCL, SummaryCell::TCL),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CL");
   setWindowTitle("Current Liabilities");

@@ -18,7 +18,7 @@ class frmY1CL : public BalanceSheetSection, public GridSectionParent<CurrentLiab
   Q_OBJECT
 
  public:
-  frmY1CL(AppState& state, StatBSFrm& summary);
+  frmY1CL(AppState& state, BalanceSummaryParent& summary);
 
   enum Row : int {
     kYear, kTradeCred, kOthCred, kAccruals, kLoansEqty, kBnkODrft, kBnkLoans, kTrmLoans, kBillFac, kLeases, kHire,

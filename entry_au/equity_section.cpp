@@ -3,7 +3,6 @@
 #include "aus_rows.h"
 #include "int16.h"
 #include "number_format.h"
-#include "statbs_screen.h"
 #include "column_sums.h"
 #include "balance_sheet_totals.h"
 
@@ -42,8 +41,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmY1SE::frmY1SE(AppState& state, StatBSFrm& summary)
-    : BalanceSheetSection(state, rows(), summary, kTSE, StatBSFrm::kTSE) {
+frmY1SE::frmY1SE(AppState& state, BalanceSummaryParent& summary)
+    : BalanceSheetSection(state, rows(), summary, kTSE, SummaryCell::TSE) {
   setObjectName("frmY1SE");
   setWindowTitle("Shareholders Equity");
   indent_under_heading("lblReserves", "RESERVES", 1290, kSharePrem, kOthRes);
@@ -82,8 +81,8 @@ void frmY1SE::store_column(int col, int16_t period) {
 
 void frmY1SE::push_column(int col) {
   BalanceSheetSection::push_column(col);
-  summary().grid().set_amount(StatBSFrm::kDiff, col,
-                              cell_leading_number(state().engine.BSArr(aus::bs::Diff, grid().period(col))));
+  summary().set_cell_amount(SummaryCell::Diff, col,
+                            cell_leading_number(state().engine.BSArr(aus::bs::Diff, grid().period(col))));
 }
 
 }  // namespace qv

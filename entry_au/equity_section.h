@@ -21,7 +21,7 @@ class frmY1SE : public BalanceSheetSection {
   Q_OBJECT
 
  public:
-  frmY1SE(AppState& state, StatBSFrm& summary);
+  frmY1SE(AppState& state, BalanceSummaryParent& summary);
 
   enum Row : int {
     kYear, kIssCap, kConvNotes, kSharePrem, kCapProf, kAssetReval, kForCurrTrans, kOthRes, kRetProf, kTotEqty,

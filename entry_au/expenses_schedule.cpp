@@ -60,8 +60,8 @@ void Post_Expense_Differences(AppState& state) {
   }
 }
 
-Y1Costs::Y1Costs(AppState& state, StatPLFrm& parent, Y1CostsLinks links)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), parent_(parent), links_(std::move(links)) {
+Y1Costs::Y1Costs(AppState& state, StatPLParent& parent, Y1CostsLinks links)
+    : YearColumnDialog(state, rows(), CloseSequence::Plain, parent.widget()), parent_(parent), links_(std::move(links)) {
   setObjectName("Y1Costs");
   setWindowTitle("EXPENSES ");
   setModal(false);
@@ -97,8 +97,8 @@ void Y1Costs::Display_Cost_Details() {
                                         {kTC, aus::pl::Tot_Costs}};
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
-    g.set_text(kYear, c, parent_.grid().text(StatPLFrm::kYear, c));
-    g.set_text(kMonth, c, parent_.grid().text(StatPLFrm::kMonth, c));
+    g.set_text(kYear, c, parent_.grid().text(StatPLParent::kYear, c));
+    g.set_text(kMonth, c, parent_.grid().text(StatPLParent::kMonth, c));
     for (const auto& [row, plrow] : stored) g.set_amount(row, c, cell_leading_number(pl(plrow, p)));
     g.set_amount(kAutoCosts, c, e.CostRec_Arr[p].Automatic);
     g.set_amount(kDiffCost, c, e.CostRec_Arr[p].Difference);
@@ -131,8 +131,8 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   rec = {total, total, 0};
   g.set_amount(kAutoCosts, i, total);
   g.set_text(kDiffCost, i, "0");
-  parent_.grid().set_amount(StatPLFrm::kCost, i, total);
-  parent_.grid().set_amount(StatPLFrm::kOpProf, i, op);
+  parent_.grid().set_amount(StatPLParent::kCost, i, total);
+  parent_.grid().set_amount(StatPLParent::kOpProf, i, op);
 }
 
 void Y1Costs::Save_Cost_Details(int col, int16_t period) {

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "statpl_screen.h"
+#include "statpl_parent.h"
 #include "year_column_dialog.h"
 
 class QCheckBox;
@@ -54,7 +54,7 @@ class Y1Costs : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  Y1Costs(AppState& state, StatPLFrm& parent, Y1CostsLinks links = {});
+  Y1Costs(AppState& state, StatPLParent& parent, Y1CostsLinks links = {});
 
   enum Row : int { kYear, kMonth, kCOGS, kVC, kFC, kOC, kNetInterest, kNonOpCost, kTC, kAutoCosts, kDiffCost };
 
@@ -82,7 +82,7 @@ class Y1Costs : public YearColumnDialog {
   static constexpr int kButtonRows[] = {kCOGS, kOC, kNetInterest, kNonOpCost};
   ReconcileAnswer ask_reconcile();
 
-  StatPLFrm& parent_;
+  StatPLParent& parent_;
   Y1CostsLinks links_;
   bool DiffAtLoad_ = false;
   QToolButton* cmdInfo_;

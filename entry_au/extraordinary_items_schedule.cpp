@@ -8,7 +8,7 @@
 #include "aus_rows.h"
 #include "int16.h"
 #include "text_case.h"
-#include "pl_totals.h"
+#include "au_pl_totals.h"
 
 namespace qv {
 namespace {
@@ -26,8 +26,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-Y1ExtItems::Y1ExtItems(AppState& state, StatPLFrm& parent)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), parent_(parent) {
+Y1ExtItems::Y1ExtItems(AppState& state, StatPLParent& parent)
+    : YearColumnDialog(state, rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
   setObjectName("Y1ExtItems");
   setWindowTitle("EXTRAORDINARY ITEMS");
   Frame1_ = new QGroupBox("Display Net Extraordinary Items.. ", &grid());
@@ -59,8 +59,8 @@ void Y1ExtItems::Display_Extraord_Details() {
   YearColumnGrid& g = grid();
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
-    g.set_text(kYear, c, parent_.grid().text(StatPLFrm::kYear, c));
-    g.set_text(kMonth, c, parent_.grid().text(StatPLFrm::kMonth, c));
+    g.set_text(kYear, c, parent_.grid().text(StatPLParent::kYear, c));
+    g.set_text(kMonth, c, parent_.grid().text(StatPLParent::kMonth, c));
     g.set_amount(kProfExt, c, cell_leading_number(pl(aus::pl::Ext_Prof, p)));
     g.set_amount(kIncTax, c, cell_leading_number(pl(aus::pl::Ext_Tax, p)));
     g.set_amount(kProfAT, c, cell_leading_number(pl(aus::pl::NetExtItems_B, p)));
@@ -95,23 +95,23 @@ void Y1ExtItems::Update_OpProf_Details(int col, int16_t period) {
   const int i = col - 1;
   grid().run_guarded([&] {
     const int32_t ext = grid().amount(kProfAT, i);
-    const AUPLTotals t = AU_PL_Totals({.OpProf = g.amount(StatPLFrm::kOpProf, i),
+    const AUPLTotals t = AU_PL_Totals({.OpProf = g.amount(StatPLParent::kOpProf, i),
                                        .IncTax = cell_to_int32(state().engine.StatPLArr(aus::pl::Tax, period)),
                                        .NetExtItems = ext,
-                                       .EqtyInt = g.amount(StatPLFrm::kEqtyInt, i)});
+                                       .EqtyInt = g.amount(StatPLParent::kEqtyInt, i)});
     const int32_t opat = t.OpProfAT, both = t.OpExtProfAT, net = t.NetProfAT;
     if (optBefore_->isChecked()) {
-      g.set_amount(StatPLFrm::kExtItemBT, i, ext);
-      g.set_amount(StatPLFrm::kOpProfAT, i, both);
-      g.set_text(StatPLFrm::kExtItem, i, "0");
-      g.set_text(StatPLFrm::kOpExtprofAT, i, "0");
+      g.set_amount(StatPLParent::kExtItemBT, i, ext);
+      g.set_amount(StatPLParent::kOpProfAT, i, both);
+      g.set_text(StatPLParent::kExtItem, i, "0");
+      g.set_text(StatPLParent::kOpExtprofAT, i, "0");
     } else {
-      g.set_text(StatPLFrm::kExtItemBT, i, "0");
-      g.set_amount(StatPLFrm::kOpProfAT, i, opat);
-      g.set_amount(StatPLFrm::kExtItem, i, ext);
-      g.set_amount(StatPLFrm::kOpExtprofAT, i, both);
+      g.set_text(StatPLParent::kExtItemBT, i, "0");
+      g.set_amount(StatPLParent::kOpProfAT, i, opat);
+      g.set_amount(StatPLParent::kExtItem, i, ext);
+      g.set_amount(StatPLParent::kOpExtprofAT, i, both);
     }
-    g.set_amount(StatPLFrm::kNetProfAT, i, net);
+    g.set_amount(StatPLParent::kNetProfAT, i, net);
   });
 }
 

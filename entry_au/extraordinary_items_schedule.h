@@ -8,7 +8,7 @@
 // screen's after-tax cells of each column, sets Disp_Before and the caption
 // of the screen's lblOpProf.
 
-#include "statpl_screen.h"
+#include "statpl_parent.h"
 #include "year_column_dialog.h"
 
 class QGroupBox;
@@ -20,7 +20,7 @@ class Y1ExtItems : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  Y1ExtItems(AppState& state, StatPLFrm& parent);
+  Y1ExtItems(AppState& state, StatPLParent& parent);
 
   enum Row : int { kYear, kMonth, kProfExt, kIncTax, kProfAT };
 
@@ -45,7 +45,7 @@ class Y1ExtItems : public YearColumnDialog {
  private:
   void Display_Extraord_Labels();
 
-  StatPLFrm& parent_;
+  StatPLParent& parent_;
   QGroupBox* Frame1_;
   QRadioButton* optBefore_;
   QRadioButton* optAfter_;

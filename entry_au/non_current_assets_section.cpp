@@ -5,7 +5,6 @@
 #include "adjustment_commands.h"
 #include "aus_rows.h"
 #include "depreciation_box.h"
-#include "statbs_screen.h"
 #include "column_sums.h"
 
 namespace qv {
@@ -53,8 +52,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmY1NCA::frmY1NCA(AppState& state, StatBSFrm& summary)
-    : BalanceSheetSection(state, rows(), summary, kTNCA, StatBSFrm::kTNCA),
+frmY1NCA::frmY1NCA(AppState& state, BalanceSummaryParent& summary)
+    : BalanceSheetSection(state, rows(), summary, kTNCA, SummaryCell::TNCA),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCA");
   setWindowTitle("Non-Current Assets");

@@ -23,7 +23,7 @@ class frmY1NCA : public BalanceSheetSection, public GridSectionParent<NonCurrent
   Q_OBJECT
 
  public:
-  frmY1NCA(AppState& state, StatBSFrm& summary);
+  frmY1NCA(AppState& state, BalanceSummaryParent& summary);
 
   enum Row : int {
     kYear, kNetIntang, kDefExp, kPatent, kRecv, kInvst, kInv, kOthNCA, kPPE, kProvDep, kPPENet, kCapWIP, kOthDebt,

@@ -2,7 +2,6 @@
 
 #include "aus_rows.h"
 #include "int16.h"
-#include "statbs_screen.h"
 #include "column_sums.h"
 
 namespace qv {
@@ -38,8 +37,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmY1NCL::frmY1NCL(AppState& state, StatBSFrm& summary)
-    : BalanceSheetSection(state, rows(), summary, kTNCL, StatBSFrm::kTNCL),
+frmY1NCL::frmY1NCL(AppState& state, BalanceSummaryParent& summary)
+    : BalanceSheetSection(state, rows(), summary, kTNCL, SummaryCell::TNCL),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCL");
   setWindowTitle("Non-Current Liabilities");
@@ -59,7 +58,7 @@ void frmY1NCL::Calc_TNCL_Details(int i) {
 
 void frmY1NCL::finish_close() {
   // Leaving the section enables the main window again.
-  if (QWidget* main = summary().window()) main->setEnabled(true);
+  if (QWidget* main = summary().widget()->window()) main->setEnabled(true);
 }
 
 }  // namespace qv

@@ -18,7 +18,7 @@ class frmY1NCL : public BalanceSheetSection, public GridSectionParent<NonCurrent
   Q_OBJECT
 
  public:
-  frmY1NCL(AppState& state, StatBSFrm& summary);
+  frmY1NCL(AppState& state, BalanceSummaryParent& summary);
 
   enum Row : int {
     kYear, kCred, kLoansEqty, kLoansDebt, kBnkLoans, kTrmLoans, kBillFac, kLeases, kHire, kOthDebt, kTotProv,

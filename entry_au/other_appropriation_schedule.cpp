@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "pl_totals.h"
+#include "au_pl_totals.h"
 
 namespace qv {
 namespace {
@@ -24,8 +24,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmOthAppr::frmOthAppr(AppState& state, StatPLFrm& parent)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), parent_(parent) {
+frmOthAppr::frmOthAppr(AppState& state, StatPLParent& parent)
+    : YearColumnDialog(state, rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
   setObjectName("frmOthAppr");
   setWindowTitle("OTHER APPROPRIATION");
   auto* less = new QLabel("Less :", &grid());
@@ -62,7 +62,7 @@ void frmOthAppr::store_column(int col, int16_t period) {
 }
 
 void frmOthAppr::push_column(int col) {
-  parent_.grid().set_text(StatPLFrm::kTotAvailApp, col, grid().text(kTotAvailApp, col));
+  parent_.grid().set_text(StatPLParent::kTotAvailApp, col, grid().text(kTotAvailApp, col));
 }
 
 }  // namespace qv

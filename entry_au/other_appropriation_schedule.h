@@ -6,7 +6,7 @@
 // stores rows 84, 86, 87, 88 and 90 of every shown period (rows 85 and 89
 // untouched) and puts each total into the screen's TotAvailApp cell.
 
-#include "statpl_screen.h"
+#include "statpl_parent.h"
 #include "year_column_dialog.h"
 
 namespace qv {
@@ -15,7 +15,7 @@ class frmOthAppr : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  frmOthAppr(AppState& state, StatPLFrm& parent);
+  frmOthAppr(AppState& state, StatPLParent& parent);
 
   enum Row : int { kYear, kTransFrRes, kOrdDiv, kPrefDiv, kTransToRes, kTotAvailApp };
 
@@ -30,7 +30,7 @@ class frmOthAppr : public YearColumnDialog {
   void push_column(int col) override;
 
  private:
-  StatPLFrm& parent_;
+  StatPLParent& parent_;
 };
 
 }  // namespace qv

@@ -34,8 +34,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmOthInc::frmOthInc(AppState& state, StatPLFrm& parent)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), parent_(parent) {
+frmOthInc::frmOthInc(AppState& state, StatPLParent& parent)
+    : YearColumnDialog(state, rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
   setObjectName("frmOthInc");
   setWindowTitle("SALES & OTHER INCOME");
   auto* heading = new QLabel("OTHER INCOME", &grid());
@@ -55,7 +55,7 @@ void frmOthInc::Display_OthInc_Details() {
   YearColumnGrid& g = grid();
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
-    g.set_text(kYear, c, parent_.grid().text(StatPLFrm::kYear, c));
+    g.set_text(kYear, c, parent_.grid().text(StatPLParent::kYear, c));
     for (int r = kSales; r <= kTotSales; ++r) g.set_amount(r, c, cell_leading_number(pl(kRows[r], p)));
   }
   g.Reset_Navigation_Bounds();
@@ -76,20 +76,20 @@ void frmOthInc::store_column(int col, int16_t period) {
 }
 
 void frmOthInc::push_column(int col) {
-  parent_.grid().set_text(StatPLFrm::kOthInc, col, grid().text(kTotSales, col));
+  parent_.grid().set_text(StatPLParent::kOthInc, col, grid().text(kTotSales, col));
 }
 
 void frmOthInc::Update_AutoCost(int col, int16_t period) {
   YearColumnGrid& g = parent_.grid();
   const int32_t automatic = Set_Automatic_Expenses(
-      state(), period, cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)), g.amount(StatPLFrm::kOpProf, col));
-  g.set_amount(StatPLFrm::kCost, col, automatic);
+      state(), period, cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)), g.amount(StatPLParent::kOpProf, col));
+  g.set_amount(StatPLParent::kCost, col, automatic);
 }
 
 void frmOthInc::Update_OpProfit(int col, int16_t period) {
   const int32_t op = Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)),
                                         state().engine.CostRec_Arr[period].Automatic);
-  parent_.grid().set_amount(StatPLFrm::kOpProf, col, op);
+  parent_.grid().set_amount(StatPLParent::kOpProf, col, op);
 }
 
 void frmOthInc::finish_close() {
@@ -104,7 +104,7 @@ void frmOthInc::finish_close() {
       }
     });
   }
-  if (QLineEdit* op = parent_.grid().cell(StatPLFrm::kOpProf, 0)) op->setFocus();
+  if (QLineEdit* op = parent_.grid().cell(StatPLParent::kOpProf, 0)) op->setFocus();
 }
 
 }  // namespace qv

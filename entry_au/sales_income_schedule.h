@@ -7,7 +7,7 @@
 // the automatic expenses (while some period's expenses disagree) or else into
 // the operating profit.
 
-#include "statpl_screen.h"
+#include "statpl_parent.h"
 #include "year_column_dialog.h"
 
 namespace qv {
@@ -16,7 +16,7 @@ class frmOthInc : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  frmOthInc(AppState& state, StatPLFrm& parent);
+  frmOthInc(AppState& state, StatPLParent& parent);
 
   enum Row : int {
     kYear, kSales, kOthInc, kIntRecv, kProfAsset, kFEGains, kRevalIncr, kOthIncAdj, kCapInc, kTOInc, kTotSales
@@ -38,7 +38,7 @@ class frmOthInc : public YearColumnDialog {
   void finish_close() override;
 
  private:
-  StatPLFrm& parent_;
+  StatPLParent& parent_;
 };
 
 }  // namespace qv

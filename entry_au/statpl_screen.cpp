@@ -28,6 +28,7 @@
 #include "number_format.h"
 #include "period_heading_cells.h"
 #include "pl_info_texts.h"
+#include "au_pl_totals.h"
 #include "pl_totals.h"
 #include "period_pages.h"
 #include "prompter.h"

@@ -31,6 +31,7 @@
 #include "open_screens.h"
 #include "period_heading_cells.h"
 #include "retained_profits.h"
+#include "statpl_parent.h"
 #include "year_column_grid.h"
 
 class QCheckBox;
@@ -62,7 +63,7 @@ struct StatPLLinks {
   std::function<ReconcileAnswer(Y1Costs& expenses)> reconcile_expenses{};
 };
 
-class StatPLFrm : public QWidget, public OpenScreens {
+class StatPLFrm : public QWidget, public OpenScreens, public StatPLParent {
   Q_OBJECT
 
  public:
@@ -73,15 +74,10 @@ class StatPLFrm : public QWidget, public OpenScreens {
   // screen goes checks nothing.
   ~StatPLFrm() override;
 
-  // Row indexes of the grid.
-  enum Row : int {
-    kYear, kMonth, kOthInc, kCost, kOpProf, kIncTax, kExtItemBT, kOpProfAT, kExtItem, kOpExtprofAT,
-    kEqtyInt, kNetProfAT, kRetProfBY, kTotAvailApp, kRetProfEY
-  };
-
-  YearColumnGrid& grid() { return *grid_; }
+  // The grid; its row indexes are StatPLParent::Row (kYear ... kRetProfEY).
+  YearColumnGrid& grid() override { return *grid_; }
   QCheckBox* chkExtItem() { return chkExtItem_; }
-  QLabel* lblOpProf() { return grid_->label(kOpProfAT); }
+  QLabel* lblOpProf() override { return grid_->label(kOpProfAT); }
   QLabel* lblOpProfBckgrnd() { return lblOpProfBckgrnd_; }
   QPushButton* cmdBttn(int index) { return cmdBttn_.at(static_cast<size_t>(index)); }
   QToolButton* bttnCostInfo() { return bttnCostInfo_; }
@@ -89,7 +85,7 @@ class StatPLFrm : public QWidget, public OpenScreens {
   bool StatPLFrm_Loaded() const { return loaded_; }
 
   // The main window's hooks.
-  QWidget* widget() { return this; }
+  QWidget* widget() override { return this; }
   void commit(AppState& state);
   void unload(AppState& state);
   void redisplay(AppState&) {}
@@ -124,8 +120,8 @@ class StatPLFrm : public QWidget, public OpenScreens {
   // Pages back to the first periods (bttnArrow(0) pressed as often as needed).
   void Show_First_Periods();
   // The strip behind the expenses row: green while expenses differ, else grey.
-  void Colour_Cost_Strip();
-  void Set_Cost_Strip(bool green);
+  void Colour_Cost_Strip() override;
+  void Set_Cost_Strip(bool green) override;
 
   // The expenses schedule beside the screen, nullptr when none is open.
   Y1Costs* expenses() const;

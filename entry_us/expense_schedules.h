@@ -1,7 +1,8 @@
 #pragma once
 // What the row buttons cmdButton(0) to cmdButton(8) of the US expenses
-// summary (frmExpense) show, waiting, over the summary, which is their
-// parent (ExpenseParent):
+// summary (frmExpense) show, waiting, over the summary's dialog `over`; the
+// summary is their parent (ExpenseParent), and frmCOGS takes its total into
+// the cell of that name of the dialog's grid:
 //   0 "Cost of &Sales": frmCOGS_US;
 //   1 "Selling, General && &Admin.": frmSellGenAdmin_US;
 //   2 "Other &Variable Expenses": frmVarExp;
@@ -15,11 +16,11 @@
 // the summary then adds its groups up again.
 
 #include "app_state.h"
+#include "expense_parent.h"
+#include "year_column_dialog.h"
 
 namespace qv {
 
-class frmExpense;
-
-void Open_Expense_Schedule(AppState& state, frmExpense& expenses, int index);
+void Open_Expense_Schedule(AppState& state, ExpenseParent& expenses, YearColumnDialog& over, int index);
 
 }  // namespace qv

@@ -204,7 +204,7 @@ void frmExpense::cmdButton_Click(int index) {
   if (links_.open_schedule)
     links_.open_schedule(index);
   else
-    Open_Expense_Schedule(state(), *this, index);
+    Open_Expense_Schedule(state(), *this, *this, index);
   Calc_Cost_Details();
 }
 

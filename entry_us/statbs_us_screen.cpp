@@ -48,7 +48,8 @@ std::vector<GridRow> frmStatBS_US::rows() {
 }
 
 frmStatBS_US::frmStatBS_US(AppState& state, StatBSLinks links, QWidget* parent)
-    : StatBSFrm(state, {"frmStatBS_US", rows(), 2900, 2700, {0, 1, 2, 3, 4}, true}, std::move(links), parent) {
+    : BalanceSheetSummary(state, {"frmStatBS_US", rows(), 2900, 2700, {0, 1, 2, 3, 4}, true}, std::move(links),
+                          parent) {
   Bind_Help_Key(*this, state.company, 45);
   Form_Load();
 }
@@ -60,8 +61,7 @@ void frmStatBS_US::Roll_Over_Step() {
   c.RolledOver = kFalse;
 }
 
-bool frmStatBS_US::Show_Section(int index) {
-  if (links().open_section) return StatBSFrm::Show_Section(index);
+bool frmStatBS_US::Open_Own_Section(int index) {
   // The equity section works its totals out as it loads: a failure there is
   // reported here and the section does not open.
   return Run_At_Command_Boundary([this, index] {

@@ -1,7 +1,7 @@
 #pragma once
 // frmStatBS_US, "Statutory Balance Sheet": the main window's screen of code 2
-// for every country but "AUS". The summary component of statbs_screen.h
-// with the US rows: per shown period the heading, the months, the totals of
+// for every country but "AUS". The summary of balance_sheet_summary.h with
+// the US rows: per shown period the heading, the months, the totals of
 // the current and other assets (BSArr 31, 77) and liabilities (114, 145),
 // total shareholders' equity (165) and the four totals worked out here:
 // total assets (79 = 31 + 77), total liabilities (147 = 114 + 145), total
@@ -19,11 +19,13 @@
 // After a roll-over (RolledOver) the first load rolls the retained earnings
 // forward over every period (CalcOffScreenRetEarn) and clears RolledOver.
 
-#include "statbs_screen.h"
+#include <vector>
+
+#include "balance_sheet_summary.h"
 
 namespace qv {
 
-class frmStatBS_US : public StatBSFrm {
+class frmStatBS_US : public BalanceSheetSummary {
   Q_OBJECT
 
  public:
@@ -38,7 +40,7 @@ class frmStatBS_US : public StatBSFrm {
   void Calc_BS_Totals() override;
 
  protected:
-  bool Show_Section(int index) override;
+  bool Open_Own_Section(int index) override;
   void Roll_Over_Step() override;
 
  private:

@@ -6,7 +6,6 @@
 
 #include "notifier.h"
 #include "prepaid_pension_schedule.h"
-#include "statbs_screen.h"
 
 namespace qv {
 
@@ -16,16 +15,17 @@ void Bind_Help_Key(QWidget& screen, const CompanyState& company, int topic) {
   QObject::connect(f1, &QShortcut::activated, &screen, [&company, topic] { show_help(company.HelpFileName, topic); });
 }
 
-UsBalanceSheetSection::UsBalanceSheetSection(AppState& state, std::vector<GridRow> rows, StatBSFrm& summary,
-                                             int total_row, int summary_row, int other_summary_row, int other_item)
-    : BalanceSheetSection(state, std::move(rows), summary, total_row, summary_row),
-      other_summary_row_(other_summary_row),
+UsBalanceSheetSection::UsBalanceSheetSection(AppState& state, std::vector<GridRow> rows, BalanceSummaryParent& summary,
+                                             int total_row, SummaryCell summary_cell, SummaryCell other_summary_cell,
+                                             int other_item)
+    : BalanceSheetSection(state, std::move(rows), summary, total_row, summary_cell),
+      other_summary_cell_(other_summary_cell),
       other_item_(other_item) {}
 
 void UsBalanceSheetSection::push_column(int col) {
   BalanceSheetSection::push_column(col);
   const Cell& other = state().engine.BSArr(other_item_, grid().period(col));
-  summary().grid().set_amount(other_summary_row_, col, cell_leading_number(other));
+  summary().set_cell_amount(other_summary_cell_, col, cell_leading_number(other));
 }
 
 void UsBalanceSheetSection::Open_Pension_Schedule(int16_t CurScrn, QCheckBox& box, int cell_row, int total_row) {

@@ -31,11 +31,11 @@ class UsBalanceSheetSection : public BalanceSheetSection {
   Q_OBJECT
 
  public:
-  // `total_row`, `summary_row`: the section's total and the summary cell
-  // that takes its text; `other_summary_row`, `other_item`: the summary's
+  // `total_row`, `summary_cell`: the section's total and the summary cell
+  // that takes its text; `other_summary_cell`, `other_item`: the summary's
   // other cell of the side and the BSArr total it shows.
-  UsBalanceSheetSection(AppState& state, std::vector<GridRow> rows, StatBSFrm& summary, int total_row,
-                        int summary_row, int other_summary_row, int other_item);
+  UsBalanceSheetSection(AppState& state, std::vector<GridRow> rows, BalanceSummaryParent& summary, int total_row,
+                        SummaryCell summary_cell, SummaryCell other_summary_cell, int other_item);
 
   // The pension hook (above): `box` the section's PrepaidPension box,
   // `cell_row` and `total_row` the grid rows refreshed from BSArr.
@@ -45,7 +45,7 @@ class UsBalanceSheetSection : public BalanceSheetSection {
   void push_column(int col) override;
 
  private:
-  int other_summary_row_;
+  SummaryCell other_summary_cell_;
   int other_item_;
 };
 

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "balance_sheet_test_support.h"
 #include "number_format.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"

@@ -22,7 +22,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "balance_sheet_test_support.h"
 #include "notifier.h"
 #include "number_format.h"
 #include "paired_asset_schedule.h"

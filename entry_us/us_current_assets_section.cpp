@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "column_sums.h"
-#include "statbs_us_screen.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -53,8 +52,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmY1CA_US::frmY1CA_US(AppState& state, StatBSFrm& summary)
-    : UsBalanceSheetSection(state, rows(), summary, kTCA, frmStatBS_US::kTCA, frmStatBS_US::kTNCA, 77),
+frmY1CA_US::frmY1CA_US(AppState& state, BalanceSummaryParent& summary)
+    : UsBalanceSheetSection(state, rows(), summary, kTCA, SummaryCell::TCA, SummaryCell::TNCA, 77),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CA_US");
   setWindowTitle("Current Assets");

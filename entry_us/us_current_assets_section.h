@@ -26,7 +26,7 @@ class frmY1CA_US : public UsBalanceSheetSection, public GridSectionParent<Curren
   Q_OBJECT
 
  public:
-  frmY1CA_US(AppState& state, StatBSFrm& summary);
+  frmY1CA_US(AppState& state, BalanceSummaryParent& summary);
 
   enum Row : int {
     kYear, kDtors, kDDebt, kNetDDebt, kPrepaidExp, kOthDtors, kLoans_Eqty, kLoans_Debt, kShrtTrmDep, kDefExp, kCash,

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "statbs_us_screen.h"
 #include "us_provisions_schedules.h"
 #include "column_sums.h"
 #include "us_rows.h"
@@ -55,8 +54,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmY1CL_US::frmY1CL_US(AppState& state, StatBSFrm& summary)
-    : UsBalanceSheetSection(state, rows(), summary, kTCL, frmStatBS_US::kTCL, frmStatBS_US::kTNCL, 145),
+frmY1CL_US::frmY1CL_US(AppState& state, BalanceSummaryParent& summary)
+    : UsBalanceSheetSection(state, rows(), summary, kTCL, SummaryCell::TCL, SummaryCell::TNCL, 145),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CL_US");
   setWindowTitle("Current Liabilities");

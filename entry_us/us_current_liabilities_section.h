@@ -29,7 +29,7 @@ class frmY1CL_US : public UsBalanceSheetSection, public GridSectionParent<Curren
   Q_OBJECT
 
  public:
-  frmY1CL_US(AppState& state, StatBSFrm& summary);
+  frmY1CL_US(AppState& state, BalanceSummaryParent& summary);
 
   enum Row : int {
     kYear, kAccPayable, kEmpComp, kTermBenAccrd, kDefCompLiab, kOthAccPayable, kAccruals, kLoansEqty, kBnkODrft,

@@ -6,7 +6,6 @@
 #include "busy_cursor.h"
 #include "equity_totals.h"
 #include "number_format.h"
-#include "statbs_us_screen.h"
 #include "us_balance_section.h"
 #include "us_rows.h"
 
@@ -54,8 +53,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmY1SE_US::frmY1SE_US(AppState& state, StatBSFrm& summary)
-    : BalanceSheetSection(state, rows(), summary, kTSE, frmStatBS_US::kTSE) {
+frmY1SE_US::frmY1SE_US(AppState& state, BalanceSummaryParent& summary)
+    : BalanceSheetSection(state, rows(), summary, kTSE, SummaryCell::TSE) {
   setObjectName("frmY1SE_US");
   setWindowTitle("Shareholders Equity");
   Bind_Help_Key(*this, state.company, 50);

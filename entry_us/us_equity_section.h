@@ -27,7 +27,7 @@ class frmY1SE_US : public BalanceSheetSection {
   Q_OBJECT
 
  public:
-  frmY1SE_US(AppState& state, StatBSFrm& summary);
+  frmY1SE_US(AppState& state, BalanceSummaryParent& summary);
 
   enum Row : int {
     kYear, kMonth, kComShares, kPrefStock, kConvSec, kPaidInCap, kForCurTrans, kOther, kRetEarnEYr, kNetInvGain,

@@ -7,7 +7,6 @@
 
 #include "adjustment_commands.h"
 #include "depreciation_box.h"
-#include "statbs_us_screen.h"
 #include "column_sums.h"
 #include "us_rows.h"
 
@@ -61,8 +60,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmY1NCA_US::frmY1NCA_US(AppState& state, StatBSFrm& summary)
-    : UsBalanceSheetSection(state, rows(), summary, kTNCA, frmStatBS_US::kTNCA, frmStatBS_US::kTCA, 31),
+frmY1NCA_US::frmY1NCA_US(AppState& state, BalanceSummaryParent& summary)
+    : UsBalanceSheetSection(state, rows(), summary, kTNCA, SummaryCell::TNCA, SummaryCell::TCA, 31),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCA_US");
   setWindowTitle("Other Assets");

@@ -29,7 +29,7 @@ class frmY1NCA_US : public UsBalanceSheetSection, public GridSectionParent<NonCu
   Q_OBJECT
 
  public:
-  frmY1NCA_US(AppState& state, StatBSFrm& summary);
+  frmY1NCA_US(AppState& state, BalanceSummaryParent& summary);
 
   enum Row : int {
     kYear, kNetIntang, kDefExp, kPatent, kRecv, kInvst, kInv, kOthNCA, kPrepaidPen, kPPE, kProvDep, kPPENet,

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "statbs_us_screen.h"
 #include "us_provisions_schedules.h"
 #include "column_sums.h"
 #include "us_rows.h"
@@ -63,8 +62,8 @@ std::vector<GridRow> rows() {
 
 }  // namespace
 
-frmY1NCL_US::frmY1NCL_US(AppState& state, StatBSFrm& summary)
-    : UsBalanceSheetSection(state, rows(), summary, kTNCL, frmStatBS_US::kTNCL, frmStatBS_US::kTCL, 114),
+frmY1NCL_US::frmY1NCL_US(AppState& state, BalanceSummaryParent& summary)
+    : UsBalanceSheetSection(state, rows(), summary, kTNCL, SummaryCell::TNCL, SummaryCell::TCL, 114),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCL_US");
   setWindowTitle("Other Liabilities");

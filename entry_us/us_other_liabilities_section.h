@@ -30,7 +30,7 @@ class frmY1NCL_US : public UsBalanceSheetSection, public GridSectionParent<NonCu
   Q_OBJECT
 
  public:
-  frmY1NCL_US(AppState& state, StatBSFrm& summary);
+  frmY1NCL_US(AppState& state, BalanceSummaryParent& summary);
 
   enum Row : int {
     kYear, kAccPayable, kEmpComp, kTermBenAccrued, kDefCompLiab, kLoansEqty, kLoansDebt, kBnkLoans, kTrmLoans,

@@ -153,7 +153,7 @@ class StatBSUSChild : public frmStatBS_US, public ChildScreen, public BalanceTot
     if (QWidget* year = grid().cell(kYear, 0)) year->setFocus();
   }
   void Show_Balance_Total(int16_t item, int16_t column, const std::string& text) override {
-    StatBSFrm::Show_Balance_Total(item, column, text);
+    BalanceSheetSummary::Show_Balance_Total(item, column, text);
   }
 };
 

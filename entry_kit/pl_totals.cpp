@@ -1,24 +1,8 @@
 #include "pl_totals.h"
 
-#include "aus_rows.h"
 #include "int16.h"
-#include "number_format.h"
 
 namespace qv {
-
-AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
-  AUPLTotals t;
-  t.OpProfAT = sub32(a.OpProf, a.IncTax);
-  t.OpExtProfAT = add32(t.OpProfAT, a.NetExtItems);
-  t.NetProfAT = sub32(t.OpExtProfAT, a.EqtyInt);
-  return t;
-}
-
-void Set_Operating_Profit_After_Tax(AppState& state) {
-  Table& pl = state.engine.StatPLArr;
-  for (int p = 1; p <= state.company.NumYrs; ++p)
-    pl(aus::pl::OpProfAT_B, p) = Cell(cell_leading_number(pl(aus::pl::Prof_BTax, p)) - cell_leading_number(pl(aus::pl::Tax, p)));
-}
 
 int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income) {
   CostRec& rec = state.engine.CostRec_Arr[p];
@@ -39,12 +23,6 @@ InterestTotals Interest_Totals(int32_t od, int32_t st, int32_t lt, int32_t capit
   t.NetInt = sub32(t.TotInt, capitalised);
   t.NetIntRecv = sub32(t.NetInt, received);
   return t;
-}
-
-int32_t After_Tax(int32_t before_tax, int32_t tax) { return sub32(before_tax, tax); }
-
-int32_t Other_Appropriation_Total(const OtherAppropriationAmounts& a) {
-  return sub32(a.TransFrRes, add32(add32(a.PrefDiv, a.OrdDiv), a.TransToRes));
 }
 
 int32_t Three_Line_Total(int32_t first, int32_t second, int32_t third, bool deducts) {

@@ -33,20 +33,6 @@ TEST(BalanceSheetSchedules, BalanceDifference) {
   expect_overflow([] { Balance_Difference(INT_MIN, 1); });
 }
 
-TEST(BalanceSheetSchedules, DifferencesFromAPeriodOn) {
-  auto state = testing::make_empty_company("AUS", 3);
-  Table& bs = state->engine.BSArr;
-  for (int p = 1; p <= 3; ++p) {
-    bs(140, p) = Cell(1000.0 * p);
-    bs(155, p) = Cell(900.0);
-    bs(157, p) = Cell(-1.0);
-  }
-  Update_BS_Differences(*state, 2);
-  EXPECT_EQ(cell_leading_number(bs(157, 1)), -1);  // before the first: untouched
-  EXPECT_EQ(cell_leading_number(bs(157, 2)), 1100);
-  EXPECT_EQ(cell_leading_number(bs(157, 3)), 2100);
-}
-
 TEST(BSSummaryTotals, PerLayout) {
   struct Case {
     std::string name;

@@ -1,8 +1,6 @@
 #include "balance_sheet_totals.h"
 
-#include "aus_rows.h"
 #include "int16.h"
-#include "number_format.h"
 
 namespace qv {
 
@@ -18,12 +16,6 @@ int32_t Other_NCA_Total(const OtherNCAAmounts& a) {
 }
 
 int32_t Balance_Difference(int32_t assets_side, int32_t equity_side) { return sub32(assets_side, equity_side); }
-
-void Update_BS_Differences(AppState& state, int first) {
-  Table& bs = state.engine.BSArr;
-  for (int p = first; p <= state.company.NumYrs; ++p)
-    bs(aus::bs::Diff, p) = Cell(cell_leading_number(bs(aus::bs::TNA, p)) - cell_leading_number(bs(aus::bs::TSE, p)));
-}
 
 BSSummaryTotals AU_BS_Totals(const BSSummaryAmounts& a) {
   BSSummaryTotals t;

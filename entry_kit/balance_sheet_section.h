@@ -1,33 +1,31 @@
 #pragma once
 // What the section dialogs of the statutory balance sheet share: a modal
-// year-column dialog over the summary screen StatBSFrm whose rows name their
-// BSArr rows (GridRow::aus_row when the country is exactly "AUS", us_row
-// otherwise; StoreForm::Double for the rows the section stores, None for
-// those it only shows). Loading shows the
-// period heading (StatPLArr row 1) and every other row from BSArr as stored,
-// totals included. Close (the section sequence): for every shown column the
-// column recomputed, its stored rows written as whole numbers, the text of
-// its total copied into the summary's cell of the same column; the switch
-// boxes stored; DataChanged := 1.
+// year-column dialog over the summary screen of either layout, reached only
+// through BalanceSummaryParent, whose rows name their BSArr rows
+// (GridRow::aus_row when the country is exactly "AUS", us_row otherwise;
+// StoreForm::Double for the rows the section stores, None for those it only
+// shows). Loading shows the period heading (StatPLArr row 1) and every other
+// row from BSArr as stored, totals included. Close (the section sequence):
+// for every shown column the column recomputed, its stored rows written as
+// whole numbers, the text of its total copied into the summary's cell of the
+// same column; the switch boxes stored; DataChanged := 1.
 //
 // Some rows are the results of schedules the section opens. A section asks
 // for a schedule through the summary's opener (StatBSLinks::open_schedule),
 // which shows it modally over the section; the schedule stores its own rows
 // and rewrites the section's cells it feeds (by column index) before it
-// returns. The sections that carry schedules are their parents
-// (balance_sheet_parents.h).
+// returns. The sections that carry schedules are their parents, and the
+// summary is the sections' parent (balance_sheet_parents.h).
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "balance_sheet_parents.h"
 #include "year_column_dialog.h"
 
 namespace qv {
-
-class StatBSFrm;
-class BalanceSheetSection;
 
 // The schedules behind the sections' buttons.
 enum class BalanceSchedule {
@@ -41,9 +39,6 @@ enum class BalanceSchedule {
   OtherFunds,             // provisions, current liabilities
   Provisions,             // provisions, non-current liabilities
 };
-
-// The BSArr row of a grid row in the layout of `country` (0: none).
-int Balance_Sheet_Row(const GridRow& row, const std::string& country);
 
 // The kind of a paired asset schedule (FormName 1 to 5); 0 for the others.
 int16_t FormName_Of(BalanceSchedule schedule);
@@ -62,12 +57,12 @@ class BalanceSheetSection : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  // `total_row`: the section's total; `summary_row`: the summary cell that
+  // `total_row`: the section's total; `summary_cell`: the summary cell that
   // takes its text.
-  BalanceSheetSection(AppState& state, std::vector<GridRow> rows, StatBSFrm& summary, int total_row,
-                      int summary_row);
+  BalanceSheetSection(AppState& state, std::vector<GridRow> rows, BalanceSummaryParent& summary, int total_row,
+                      BalanceSummaryParent::SummaryCell summary_cell);
 
-  StatBSFrm& summary() { return summary_; }
+  BalanceSummaryParent& summary() { return summary_; }
   // The BSArr row of a grid row in the company's layout (0: none).
   int bs_row(int row);
   // Shows the schedule through the summary's opener (Open_Balance_Schedule
@@ -89,9 +84,9 @@ class BalanceSheetSection : public YearColumnDialog {
   void indent_under_heading(const char* name, const char* caption, int top, int first, int last);
 
  private:
-  StatBSFrm& summary_;
+  BalanceSummaryParent& summary_;
   int total_row_;
-  int summary_row_;
+  BalanceSummaryParent::SummaryCell summary_cell_;
 };
 
 }  // namespace qv

@@ -15,6 +15,9 @@
 
 namespace qv {
 
+// The BSArr row of a grid row in the layout of `country` (0: none).
+int Balance_Sheet_Row(const GridRow& row, const std::string& country);
+
 class BalanceSheetSchedule : public YearColumnDialog {
   Q_OBJECT
 

@@ -3,21 +3,17 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "balance_sheet_schedule.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "other_nca_schedule.h"
 #include "paired_asset_schedule.h"
 #include "provisions_schedule.h"
-#include "statbs_screen.h"
 #include "statement_item.h"
 #include "stock_schedule.h"
 #include "three_line_schedule.h"
 
 namespace qv {
-
-int Balance_Sheet_Row(const GridRow& row, const std::string& country) {
-  return is_aus_exact(country) ? row.aus_row : row.us_row;
-}
 
 int BalanceSheetSection::bs_row(int row) { return Balance_Sheet_Row(grid().row(row), state().company.CurrCountry); }
 
@@ -32,19 +28,15 @@ int16_t FormName_Of(BalanceSchedule schedule) {
   }
 }
 
-BalanceSheetSection::BalanceSheetSection(AppState& state, std::vector<GridRow> rows, StatBSFrm& summary,
-                                         int total_row, int summary_row)
-    : YearColumnDialog(state, std::move(rows), CloseSequence::Section, &summary),
+BalanceSheetSection::BalanceSheetSection(AppState& state, std::vector<GridRow> rows, BalanceSummaryParent& summary,
+                                         int total_row, BalanceSummaryParent::SummaryCell summary_cell)
+    : YearColumnDialog(state, std::move(rows), CloseSequence::Section, summary.widget()),
       summary_(summary),
       total_row_(total_row),
-      summary_row_(summary_row) {}
+      summary_cell_(summary_cell) {}
 
 void BalanceSheetSection::Open_Schedule(BalanceSchedule schedule) {
-  if (const ScheduleOpener& open = summary_.links().open_schedule) {
-    open(*this, schedule);
-  } else {
-    show_schedule(schedule);
-  }
+  if (!summary_.open_schedule(*this, schedule)) show_schedule(schedule);
 }
 
 void BalanceSheetSection::show_schedule(BalanceSchedule schedule) { Open_Balance_Schedule(*this, schedule); }
@@ -104,7 +96,7 @@ void BalanceSheetSection::store_column(int col, int16_t period) {
 }
 
 void BalanceSheetSection::push_column(int col) {
-  summary_.grid().set_text(summary_row_, col, grid().text(total_row_, col));
+  summary_.set_cell_text(summary_cell_, col, grid().text(total_row_, col));
 }
 
 QPushButton* BalanceSheetSection::schedule_button(int row, const char* name, BalanceSchedule schedule) {

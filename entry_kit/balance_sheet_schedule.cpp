@@ -1,11 +1,14 @@
 #include "balance_sheet_schedule.h"
 
-#include "balance_sheet_section.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "statement_item.h"
 
 namespace qv {
+
+int Balance_Sheet_Row(const GridRow& row, const std::string& country) {
+  return is_aus_exact(country) ? row.aus_row : row.us_row;
+}
 
 BalanceSheetSchedule::BalanceSheetSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence,
                                            QWidget* parent)

@@ -14,8 +14,8 @@
 #include <QRadioButton>
 
 #include "allocation_choice_dialog.h"
-#include "balance_sheet_test_support.h"
 #include "balance_sheet_parents.h"
+#include "focus_chain_test_support.h"
 #include "number_format.h"
 #include "other_nca_schedule.h"
 #include "paired_asset_schedule.h"

@@ -1,8 +1,9 @@
 #pragma once
 // The arithmetic of one year column of the statutory balance sheet, no
 // widgets: the totals of the schedules whose sums have a shape of their own
-// and of the summary (per layout). The sections of both layouts differ only
-// in the lines they add (column_sums.h). Whole currency units in signed
+// and of the summary (per layout; the Australian roll-over's differences:
+// entry_au/au_balance_sheet_totals.h). The sections of both layouts differ
+// only in the lines they add (column_sums.h). Whole currency units in signed
 // 32-bit integers, added in the order given; a result beyond that range
 // raises 6 before anything is written.
 
@@ -52,11 +53,6 @@ struct BSSummaryTotals {
 // What a balance sheet is out by: net assets less total equity (Australian
 // layout), total assets less total liabilities and equity (US layout).
 int32_t Balance_Difference(int32_t assets_side, int32_t equity_side);
-
-// BSArr row 157 (the Australian difference) of the periods from `first` to
-// NumYrs := row 140 (net assets) - row 155 (total equity), each read as the
-// number its text begins with, in double precision.
-void Update_BS_Differences(AppState& state, int first);
 
 BSSummaryTotals AU_BS_Totals(const BSSummaryAmounts& a);
 BSSummaryTotals US_BS_Totals(const BSSummaryAmounts& a);

@@ -1,0 +1,29 @@
+#include "au_pl_totals.h"
+
+#include "aus_rows.h"
+#include "int16.h"
+#include "number_format.h"
+
+namespace qv {
+
+AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
+  AUPLTotals t;
+  t.OpProfAT = sub32(a.OpProf, a.IncTax);
+  t.OpExtProfAT = add32(t.OpProfAT, a.NetExtItems);
+  t.NetProfAT = sub32(t.OpExtProfAT, a.EqtyInt);
+  return t;
+}
+
+void Set_Operating_Profit_After_Tax(AppState& state) {
+  Table& pl = state.engine.StatPLArr;
+  for (int p = 1; p <= state.company.NumYrs; ++p)
+    pl(aus::pl::OpProfAT_B, p) = Cell(cell_leading_number(pl(aus::pl::Prof_BTax, p)) - cell_leading_number(pl(aus::pl::Tax, p)));
+}
+
+int32_t After_Tax(int32_t before_tax, int32_t tax) { return sub32(before_tax, tax); }
+
+int32_t Other_Appropriation_Total(const OtherAppropriationAmounts& a) {
+  return sub32(a.TransFrRes, add32(add32(a.PrefDiv, a.OrdDiv), a.TransToRes));
+}
+
+}  // namespace qv
