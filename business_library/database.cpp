@@ -13,12 +13,13 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 
-#include "database_schema.h"
 #include "number_format.h"
 #include "qv_error.h"
+#include "working_db_schema.h"
 
 namespace qv {
 
@@ -573,6 +574,35 @@ bool SharedConnection::serves(const std::string& path) const {
 bool SharedConnection::needs_reopen() const {
   const auto& conn = db_.conn_;
   return conn && conn->idle() && conn->needs_reopen(db_.path());
+}
+
+// ---------------------------------------------------------------- company indexes
+
+bool add_company_indexes(Database& db) {
+  std::set<std::string> tables;
+  std::set<std::string> indexes;
+  {
+    RecordSet rows = db.snapshot("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'index')");
+    for (; !rows.eof(); rows.move_next())
+      (rows.field("type").text() == "table" ? tables : indexes).insert(lower(rows.field("name").text()));
+  }
+  std::vector<std::string> missing;
+  for (const working_db::TableDef& table : working_db::tables()) {
+    const std::string index = working_db::company_index_statement(table);
+    if (index.empty() || !tables.count(lower(table.name)) ||
+        indexes.count(lower(working_db::company_index_name(table))))
+      continue;
+    missing.push_back(index);
+  }
+  if (missing.empty() || db.read_only()) return false;
+  try {
+    Transaction add(db);
+    for (const std::string& index : missing) db.execute(index);
+    add.commit();
+  } catch (const QvError&) {
+    return false;  // locked or not writable now: the file works without them
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- KeptConnection

@@ -311,4 +311,11 @@ class RecordSet {
   std::unique_ptr<Impl> impl_;
 };
 
+// Adds the company indexes (working_db::company_index_statement) that the
+// working database open on `db` lacks, as a file written by an earlier
+// build does, in one transaction; a table the file does not have is passed
+// by. A file that cannot be written now is left as it is: it works without
+// them, only slower. True when indexes were added.
+bool add_company_indexes(Database& db);
+
 }  // namespace qv

@@ -8,22 +8,11 @@
 #include "working_db_schema.h"
 
 namespace qv {
-class Database;
-}
-
-namespace qv {
 
 // Creates the file at `path` (which must not exist) holding the given tables,
 // empty, in their order. The tables are made in one transaction; on any
 // failure the file this call made is deleted and the error is raised, so the
 // disk is left as it was.
 void create_working_database(const std::string& path, const std::vector<working_db::TableDef>& tables);
-
-// Adds the company indexes (working_db::company_index_statement) that the
-// working database open on `db` lacks, as a file written by an earlier
-// build does, in one transaction; a table the file does not have is passed
-// by. A file that cannot be written now is left as it is: it works without
-// them, only slower. True when indexes were added.
-bool add_company_indexes(Database& db);
 
 }  // namespace qv

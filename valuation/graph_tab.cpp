@@ -7,7 +7,7 @@
 #include "qt_chart.h"
 #include "screen_support.h"
 #include "tab_controls.h"
-#include "valuation_screen.h"
+#include "valuation_shell.h"
 #include "valuation_session.h"
 #include "year_column_grid.h"
 
@@ -16,7 +16,7 @@ namespace qv {
 using namespace valuation_tabs;
 using valuation_screen::pixels_to_twips;
 
-GraphTab::GraphTab(frmValHist& shell) : ValuationTab(shell) {
+GraphTab::GraphTab(ValuationShell& shell) : ValuationTab(shell) {
   QWidget& page = *this;
   Controls& t = ui_;
   t.value_view = named(new QtChart(&page), "ValueGraph");

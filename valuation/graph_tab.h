@@ -19,7 +19,7 @@ class QtChart;
 class GraphTab : public ValuationTab {
  public:
   // Builds the tab's controls, placed by Arrange_Graphs (no layout).
-  explicit GraphTab(frmValHist& shell);
+  explicit GraphTab(ValuationShell& shell);
 
   void Update_Graph();
   void cboGraphType_Click();

@@ -11,14 +11,14 @@
 
 #include "screen_support.h"
 #include "tab_controls.h"
-#include "valuation_screen.h"
+#include "valuation_shell.h"
 
 namespace qv {
 
 using namespace valuation_tabs;
 using valuation_screen::kHelpProperty;
 
-PrintTab::PrintTab(frmValHist& shell) : ValuationTab(shell) {
+PrintTab::PrintTab(ValuationShell& shell) : ValuationTab(shell) {
   Controls& t = ui_;
   t.fraPrintWhat = named(new QGroupBox("Print what "), "fraPrintWhat");
   auto* grid = new QGridLayout(t.fraPrintWhat);

@@ -22,7 +22,7 @@ namespace qv {
 
 class PrintTab : public ValuationTab {
  public:
-  explicit PrintTab(frmValHist& shell);
+  explicit PrintTab(ValuationShell& shell);
 
   void cmdPrint_Click();
   void cmdPrinterSetup_Click();

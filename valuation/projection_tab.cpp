@@ -14,14 +14,14 @@
 #include "number_format.h"
 #include "screen_support.h"
 #include "tab_controls.h"
-#include "valuation_screen.h"
+#include "valuation_shell.h"
 
 namespace qv {
 
 using namespace valuation_tabs;
 using namespace valuation_screen;
 
-ProjectionTab::ProjectionTab(frmValHist& shell) : ValuationTab(shell) {
+ProjectionTab::ProjectionTab(ValuationShell& shell) : ValuationTab(shell) {
   QWidget& page = *this;
   Controls& t = ui_;
   t.fraProjectionOf = named(new QGroupBox("Projection of :"), "fraProjectionOf");

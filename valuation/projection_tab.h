@@ -24,7 +24,7 @@ struct Projection_Settings;
 
 class ProjectionTab : public ValuationTab {
  public:
-  explicit ProjectionTab(frmValHist& shell);
+  explicit ProjectionTab(ValuationShell& shell);
 
   void optProjection_Click(int index);
   void cmdProject_Click();

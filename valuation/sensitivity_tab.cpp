@@ -18,14 +18,14 @@
 #include "settings_tab.h"
 #include "spin_button.h"
 #include "tab_controls.h"
-#include "valuation_screen.h"
+#include "valuation_shell.h"
 
 namespace qv {
 
 using namespace valuation_tabs;
 using namespace valuation_screen;
 
-SensitivityTab::SensitivityTab(frmValHist& shell) : ValuationTab(shell) {
+SensitivityTab::SensitivityTab(ValuationShell& shell) : ValuationTab(shell) {
   Controls& t = ui_;
   t.lblTitle = named(new QLabel("Sensitivity on Price Using Value Based Data"), "lblTitle");
   t.bttnCostInfo = named(new QPushButton("?"), "bttnCostInfo");

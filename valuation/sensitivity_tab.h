@@ -21,7 +21,7 @@ class SpinButton;
 
 class SensitivityTab : public ValuationTab {
  public:
-  explicit SensitivityTab(frmValHist& shell);
+  explicit SensitivityTab(ValuationShell& shell);
 
   // The four change boxes of the tab and their spinners.
   enum class Box { Nopat, Capital, WACC, Percent };

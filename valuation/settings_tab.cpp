@@ -19,7 +19,7 @@
 #include "number_format.h"
 #include "screen_support.h"
 #include "tab_controls.h"
-#include "valuation_screen.h"
+#include "valuation_shell.h"
 #include "valuation_session.h"
 
 namespace qv {
@@ -167,7 +167,7 @@ void SettingsTab::build_report_frame() {
   grid->setColumnStretch(4, 1);
 }
 
-SettingsTab::SettingsTab(frmValHist& shell) : ValuationTab(shell) {
+SettingsTab::SettingsTab(ValuationShell& shell) : ValuationTab(shell) {
   build_valuations_frame();
   build_report_frame();
   auto* layout = new QVBoxLayout(this);

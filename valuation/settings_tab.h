@@ -37,7 +37,7 @@ struct StoredTargetResults;
 
 class SettingsTab : public ValuationTab {
  public:
-  explicit SettingsTab(frmValHist& shell);
+  explicit SettingsTab(ValuationShell& shell);
 
   // ---- Start-up ----
   // The valuation method chosen (running its handler).

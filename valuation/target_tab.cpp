@@ -20,14 +20,14 @@
 #include "settings_tab.h"
 #include "spin_button.h"
 #include "tab_controls.h"
-#include "valuation_screen.h"
+#include "valuation_shell.h"
 
 namespace qv {
 
 using namespace valuation_tabs;
 using namespace valuation_screen;
 
-TargetTab::TargetTab(frmValHist& shell) : ValuationTab(shell) {
+TargetTab::TargetTab(ValuationShell& shell) : ValuationTab(shell) {
   Controls& t = ui_;
   t.Label7 = named(new QLabel("Targeting Price Using Value Based Data"), "Label7");
   QFrame* title = title_panel(t.Label7);

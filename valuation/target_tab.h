@@ -21,7 +21,7 @@ class SpinButton;
 
 class TargetTab : public ValuationTab {
  public:
-  explicit TargetTab(frmValHist& shell);
+  explicit TargetTab(ValuationShell& shell);
 
   // The three drivers' boxes (opening, required, actual, individual result).
   enum class Box { Nopat, Capital, WACC };

@@ -62,6 +62,7 @@
 #include "target_tab.h"
 #include "valuation_printing.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 #include "vb_bool.h"
 
 class QAbstractButton;
@@ -103,7 +104,7 @@ bool isInComboList(const QComboBox& list, const std::string& text);
 // the selection kept.
 void Show_List_Text(QComboBox& list, const std::string& text);
 
-class frmValHist : public QWidget, public ValuationPrinting, public ValuationSession {
+class frmValHist : public QWidget, public ValuationPrinting, public ValuationSession, public ValuationShell {
   Q_OBJECT
 
  public:
@@ -112,7 +113,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   ~frmValHist() override;
 
   // ---- The tabs ----
-  SettingsTab& settings() { return *settings_; }
+  SettingsTab& settings() override { return *settings_; }
   const SettingsTab& settings() const { return *settings_; }
   GraphTab& graph() { return *graph_; }
   ProjectionTab& projection() { return *projection_; }
@@ -132,16 +133,16 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // Revalues and redisplays: projected periods and valuation results by the
   // engine, report data, graphs and grid, end values, the perpetuity WACC
   // (PerpWACC := the box's number); FileChanged := 1.
-  void Update_Details();
+  void Update_Details() override;
   // After the number of periods changed: the Sensitivity and Target range
   // starts (the month after the last actual period), the indexes from the
   // saved start and end labels, both date lists, Update_Details.
   void redisplay();
   void SSTab1_Click();
-  void cmdClose_Click();
-  void cmdExit_Click();
+  void cmdClose_Click() override;
+  void cmdExit_Click() override;
   void SSResizer1_ResizeComplete();
-  void Arrange_Graphs();
+  void Arrange_Graphs() override;
   void Set_Help_Context_IDs();
   void Lock_Sensitivity_Target_Boxes();
   void Clear_Target_Boxes();
@@ -181,8 +182,8 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // end into them; with fewer than two such periods every graph keeps what
   // it shows. Run after the report data were rebuilt.
   virtual void Update_Graph();
-  virtual void cboGraphType_Click();
-  virtual void cboGraphStyle_Click();
+  void cboGraphType_Click() override;
+  void cboGraphStyle_Click() override;
   // The value axis of a report row: from min(0, the lowest) to the highest
   // value of the columns after the start, the "Future" column included.
   void Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const;
@@ -196,13 +197,13 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // The current end values at the end date (value-based and statutory) from
   // the perpetuity WACC and the growth rate, stored and shown.
   virtual void Display_End_Values();
-  virtual void optPerpetuity_Click(int index);
-  virtual void chkOverwriteWACC_Click();
+  void optPerpetuity_Click(int index) override;
+  void chkOverwriteWACC_Click() override;
   void txtGrowth_KeyPress(int16_t& KeyAscii);
 
   // ---- Projection tab and the stored target results ----
-  virtual void optProjection_Click(int index);
-  virtual void cmdProject_Click();
+  void optProjection_Click(int index) override;
+  void cmdProject_Click() override;
   virtual void Load_Projection_Table(int32_t CCode);
   // Applies the constant projection of the Projection tab's boxes: refused
   // with "Invalid Constant Projection data." when a box is not a number, or
@@ -222,13 +223,13 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
 
   // ---- Price sensitivity (Sensitivity tab) ----
   using SensBox = SensitivityTab::Box;
-  virtual void txtNumberOfYears_KeyPress(int16_t& KeyAscii);
+  void txtNumberOfYears_KeyPress(int16_t& KeyAscii) override;
   void Sensitivity_Change_KeyPress(SensBox box, int16_t& KeyAscii);
 
   // ---- Target price (Target tab) ----
   using TargetBox = TargetTab::Box;
-  virtual void txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii);
-  void txtTargetedPrice_KeyPress(int16_t& KeyAscii);
+  void txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) override;
+  void txtTargetedPrice_KeyPress(int16_t& KeyAscii) override;
   void Revalue_Constant_Projection();
 
   // ---- Routines the Sensitivity and Target tabs share ----
@@ -255,7 +256,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // end value or below it, or down to 0 (within kLowestPerpetuityWACC)
   // under any end value: such a change never reaches the projections, whose
   // end value divides by the perpetuity WACC (less the growth rate).
-  bool wacc_limit_refuses(float w);
+  bool wacc_limit_refuses(float w) override;
   // The start date of the Target (true) or the Sensitivity range.
   std::string Range_Start_Text(bool target) const;
 
@@ -266,8 +267,9 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // The text of the Settings tab's share price box (txtSharePrice(0)).
   QString share_price_text() const;
 
-  AppState& state() { return state_; }
-  MainWindowView& view() { return view_; }
+  AppState& state() override { return state_; }
+  ValuationSession& session() override { return *this; }
+  MainWindowView& view() override { return view_; }
   bool loaded() const { return loaded_; }
   void show_info(const std::string& text);
 
@@ -276,19 +278,19 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // the analyst started it, else (the screen's own code changed the
   // control) keeping its error for that code, which meets it after the
   // change (select_entry and its kin) or at the end of its procedure.
-  void on_event(const std::function<void()>& handler);
+  void on_event(const std::function<void()>& handler) override;
   // Runs a procedure that others may call; an error kept from a handler it
   // set off reaches its caller at its end.
-  void screen_work(const std::function<void()>& body);
+  void screen_work(const std::function<void()>& body) override;
   void rethrow_pending();
 
   // Selections from code: the handler runs when the selection changes.
-  void select_entry(QComboBox& list, int index);
-  void select_option(QAbstractButton& option);
-  void set_ticked(QCheckBox& box, bool ticked);
+  void select_entry(QComboBox& list, int index) override;
+  void select_option(QAbstractButton& option) override;
+  void set_ticked(QCheckBox& box, bool ticked) override;
 
   // A cell of the valuation table; outside its columns, an empty cell.
-  const Cell& valuation_cell(int item, int col) const;
+  const Cell& valuation_cell(int item, int col) const override;
 
   // While one lives, revaluations bring the engine's tables, the report
   // data, the share prices and every box up to date as before, but the

@@ -2,12 +2,12 @@
 
 #include <QLineEdit>
 
-#include "valuation_screen.h"
+#include "valuation_shell.h"
 
 namespace qv {
 
-ValuationTab::ValuationTab(frmValHist& shell)
-    : shell_(shell), session_(shell), state_(shell.state()), view_(shell.view()) {}
+ValuationTab::ValuationTab(ValuationShell& shell)
+    : shell_(shell), session_(shell.session()), state_(shell.state()), view_(shell.view()) {}
 
 bool ValuationTab::eventFilter(QObject* watched, QEvent* event) {
   if (screen_closing_) return QWidget::eventFilter(watched, event);

@@ -1,11 +1,12 @@
 #pragma once
 // What every tab of the valuation screen is: its page on the screen's tab
-// control, over the screen (frmValHist) and its session. A tab owns its
-// widgets (private to its class) and its handlers; it reaches another tab
-// only through the session or the screen. Its handlers run through the
-// screen's command boundary (shell_.on_event, shell_.screen_work), and
-// selections it makes from code run their handlers as the analyst's picks
-// do (shell_.select_entry and its kin; see frmValHist).
+// control, over the screen (ValuationShell, which frmValHist implements) and
+// its session. A tab owns its widgets (private to its class) and its
+// handlers; it reaches another tab only through the session or the screen.
+// Its handlers run through the screen's command boundary (shell_.on_event,
+// shell_.screen_work), and selections it makes from code run their handlers
+// as the analyst's picks do (shell_.select_entry and its kin; see
+// valuation_shell.h).
 
 #include <QWidget>
 
@@ -15,7 +16,7 @@ namespace qv {
 
 struct AppState;
 class MainWindowView;
-class frmValHist;
+class ValuationShell;
 struct ValuationSession;
 
 namespace testing {
@@ -25,7 +26,7 @@ struct ValuationTabControls;
 
 class ValuationTab : public QWidget {
  public:
-  explicit ValuationTab(frmValHist& shell);
+  explicit ValuationTab(ValuationShell& shell);
   // The screen is going: the tab's controls no longer run its handlers.
   void Screen_Closing() { screen_closing_ = true; }
 
@@ -37,11 +38,11 @@ class ValuationTab : public QWidget {
   bool screen_closing() const { return screen_closing_; }
 
   // The screen refuses a WACC change of w per year of the Sensitivity or
-  // Target tab (frmValHist::wacc_limit_refuses): the box emptied and
+  // Target tab (ValuationShell::wacc_limit_refuses): the box emptied and
   // focused. True when refused.
   bool wacc_limit_refuses(float w, QLineEdit& box);
 
-  frmValHist& shell_;
+  ValuationShell& shell_;
   ValuationSession& session_;
   AppState& state_;
   MainWindowView& view_;
