@@ -18,16 +18,13 @@
 # The headers are only put in front of each source: every source still
 # includes what it uses, so the build without them (QV_PCH=OFF) compiles too.
 #
-# With a compiler cache (CMAKE_CXX_COMPILER_LAUNCHER) the default is off: the
-# cache cannot store compilations that read a precompiled header unless it is
-# told to be sloppy about it, and a warm cache saves more than the headers do.
+# Off unless asked for (-DQV_PCH=ON): on a part of the test build the headers
+# saved about a seventh of the compile time but added half a gigabyte of
+# precompiled headers to the build folder, and a compiler cache
+# (CMAKE_CXX_COMPILER_LAUNCHER) cannot store compilations that read a
+# precompiled header unless it is told to be sloppy about it.
 
-if(CMAKE_CXX_COMPILER_LAUNCHER)
-  set(_qv_pch_default OFF)
-else()
-  set(_qv_pch_default ON)
-endif()
-option(QV_PCH "Precompile the standard, Qt and GoogleTest headers once for all targets" ${_qv_pch_default})
+option(QV_PCH "Precompile the standard, Qt and GoogleTest headers once for all targets" OFF)
 
 # Only headers that most sources include: each compilation maps in the whole
 # precompiled header, so a header that few sources use costs the others more
