@@ -5,6 +5,7 @@
 #include "country_code.h"
 #include "detail_export.h"
 #include "dimension_arrays.h"
+#include "label_rows.h"
 #include "switch_tables.h"
 #include "company_records.h"
 #include "store_session.h"

@@ -17,7 +17,6 @@
 #include <filesystem>
 
 #include "data_sources.h"
-#include "database.h"
 #include "link_sources.h"
 #include "link_templates.h"
 #include "link_wizard_widgets.h"
@@ -51,7 +50,7 @@ std::string LinkWizard::Get_Source_DBase_Path() {
 }
 
 std::string LinkWizard::Get_New_Template_Name() {
-  Database db = Database::open(context_.CurrDB);
+  StoreSession db(context_.CurrDB, StoreSession::Mode::Connection);
   for (;;) {
     InputRequest r;
     r.prompt = "Type in a new name for the current Template";
@@ -108,7 +107,7 @@ bool LinkWizard::Save_Link_Details() {
   s.SheetNum = number(txtSheetNum_, 1);
   bool saved = false;
   try {
-    Database db = Database::open(context_.CurrDB);
+    StoreSession db(context_.CurrDB, StoreSession::Mode::Connection);
     saved = Save_Template(db, LinkTemplateName, country(), s, link_);
   } catch (const std::exception& e) {
     message_box(std::string("The links could not be saved; the template was not changed.\n") + e.what(),
@@ -123,7 +122,7 @@ bool LinkWizard::Save_Link_Details() {
 }
 
 bool LinkWizard::Open_Template(const std::string& name, const std::string& source_file) {
-  Database db = Database::open(context_.CurrDB);
+  StoreSession db(context_.CurrDB, StoreSession::Mode::Connection);
   const std::optional<TemplateRow> row = Read_Template(db, name, country());
   if (!row) {
     message_box("Error in retrieving Linked details.", MsgButtons::Ok, MsgIcon::Exclamation, "Open Saved Linked Table");

@@ -490,9 +490,10 @@ TEST(TemplateDialog, ModesAndRootClick) {
   ScriptedPrompter box;
   WizardRig rig;
   {
+    StoreSession session(rig.context.CurrDB, StoreSession::Mode::Connection);
     Database db = Database::open(rig.context.CurrDB);
-    Add_New_Template(db, "Mine", "AUS");
-    Add_New_Template(db, "Theirs", "US");
+    Add_New_Template(session, "Mine", "AUS");
+    Add_New_Template(session, "Theirs", "US");
   }
   struct Case {
     int16_t mode;
@@ -710,8 +711,9 @@ TEST(LinkWizardFixture, FinishSaveAndReopen) {
 // Stores an AUS template over the fixture data source: item 3 <- Sales.
 void store_fixture_template(const std::string& db_path, const std::string& name, const std::string& uid,
                             const std::array<std::string, 4>& conditions) {
+  StoreSession session(db_path, StoreSession::Mode::Connection);
   Database db = Database::open(db_path);
-  Add_New_Template(db, name, "AUS");
+  Add_New_Template(session, name, "AUS");
   TemplateSource s;
   s.Path = "/data/fixture.db";
   s.FileType = "*.mdb";
@@ -723,7 +725,7 @@ void store_fixture_template(const std::string& db_path, const std::string& name,
   link.LinkSources[kLinkPL].TableName = "Results";
   link.LinkPLItems.resize_columns(2);
   link.LinkPLItems.at(3, 2) = {"Sales", 6};
-  ASSERT_TRUE(Save_Template(db, name, "AUS", s, link));
+  ASSERT_TRUE(Save_Template(session, name, "AUS", s, link));
 }
 
 TEST(LinkWizardFixture, LibraryTemplateGivesTheYears) {
