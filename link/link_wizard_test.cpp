@@ -26,6 +26,7 @@
 #include <stdexcept>
 
 #include "data_sources.h"
+#include "database.h"
 #include "database_schema.h"
 #include "entry_refused.h"
 #include "link_items.h"
@@ -491,7 +492,6 @@ TEST(TemplateDialog, ModesAndRootClick) {
   WizardRig rig;
   {
     StoreSession session(rig.context.CurrDB, StoreSession::Mode::Connection);
-    Database db = Database::open(rig.context.CurrDB);
     Add_New_Template(session, "Mine", "AUS");
     Add_New_Template(session, "Theirs", "US");
   }
@@ -712,7 +712,6 @@ TEST(LinkWizardFixture, FinishSaveAndReopen) {
 void store_fixture_template(const std::string& db_path, const std::string& name, const std::string& uid,
                             const std::array<std::string, 4>& conditions) {
   StoreSession session(db_path, StoreSession::Mode::Connection);
-  Database db = Database::open(db_path);
   Add_New_Template(session, name, "AUS");
   TemplateSource s;
   s.Path = "/data/fixture.db";
