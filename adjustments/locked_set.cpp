@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "adjustment_commands.h"
+#include "kept_connection.h"
 #include "open_company_codes.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
@@ -47,7 +48,7 @@ bool Update_New_Adj_Status(AppState& state, int32_t ComCode, int32_t SubCode) {
 void Update_New_Adj_details(AppState& state, VbBool& success) {
   CompanyState& c = state.company;
   // One connection for the look-ups and the rewrite.
-  state.working_database.keep(c.CurrDB);
+  keep_working_connection(state.working_database, c.CurrDB);
   StoreSession shared(c.CurrDB, StoreSession::Mode::Connection);
   QuarvelGenFunc genFunc;
   const auto codes = Open_Company_Codes(c, genFunc);

@@ -9,6 +9,7 @@
 #include "app_state.h"
 #include "bench_database.h"
 #include "carried_forward.h"
+#include "carried_forward_rows.h"
 #include "database.h"
 #include "graph_data.h"
 #include "switch_tables.h"

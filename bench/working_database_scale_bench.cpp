@@ -20,6 +20,7 @@
 #include "company_save.h"
 #include "database.h"
 #include "database_schema.h"
+#include "kept_connection.h"
 #include "main_window_view.h"
 #include "open_company.h"
 #include "quarvel_gen_func.h"
@@ -68,8 +69,8 @@ Scaled* scaled(int companies) {
 // dropped and its commits go through the rollback journal again.
 bool prepare(Scaled& w, bool earlier_build) {
   qv::AppState& s = *w.s;
-  s.working_database.close();
-  if (!s.working_database.keep(s.company.CurrDB)) return false;
+  close_working_connection(s.working_database);
+  if (!keep_working_connection(s.working_database, s.company.CurrDB)) return false;
   qv::Database db = qv::Database::open(s.company.CurrDB);  // the kept connection
   if (earlier_build) {
     for (const qv::working_db::TableDef& table : qv::working_db::tables())
@@ -99,7 +100,7 @@ void BM_OpenCompany(benchmark::State& bench) {
   }
   for (auto _ : bench)
     if (!open_first(*w->s)) bench.SkipWithError("the open failed");
-  w->s->working_database.close();
+  close_working_connection(w->s->working_database);
 }
 
 void BM_SaveCompany(benchmark::State& bench) {
@@ -116,7 +117,7 @@ void BM_SaveCompany(benchmark::State& bench) {
     w->s->company.PerpWACC = 9.5 + 0.01 * (++saves % 100);  // one changed amount per save
     if (!qv::Save_All_Details(*w->s, view, lib)) bench.SkipWithError("the save failed");
   }
-  w->s->working_database.close();
+  close_working_connection(w->s->working_database);
 }
 
 // Arguments: companies in the file, 1 for the file as an earlier build left it.
@@ -143,7 +144,7 @@ void BM_SaveFlushes(benchmark::State& bench) {
       w->s->company.PerpWACC = 9.5 + 0.01 * (i + 1);  // one changed amount per save
       if (!qv::Save_All_Details(*w->s, view, lib)) bench.SkipWithError("the save failed");
     }
-  w->s->working_database.close();
+  close_working_connection(w->s->working_database);
 }
 BENCHMARK(BM_SaveFlushes)
     ->ArgNames({"saves", "earlier_build"})

@@ -6,12 +6,14 @@
 #include "analysis.h"
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
+#include "carried_forward_rows.h"
 #include "cell.h"
 #include "company_records.h"
 #include "country_code.h"
 #include "entry_checks.h"
 #include "error_messages.h"
 #include "graph_data.h"
+#include "kept_connection.h"
 #include "last_periods.h"
 #include "main_commands.h"
 #include "number_format.h"
@@ -205,7 +207,7 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
   CompanyState& c = state.company;
   // The look-ups, loaders and stores of the open share one connection, the
   // working database's kept one.
-  state.working_database.keep(c.CurrDB);
+  keep_working_connection(state.working_database, c.CurrDB);
   StoreSession connection(c.CurrDB, StoreSession::Mode::Connection);
   int32_t ccode = 0;
   int32_t scode = 0;

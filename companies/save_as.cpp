@@ -6,10 +6,12 @@
 #include "capital_rows.h"
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
+#include "carried_forward_rows.h"
 #include "company_records.h"
 #include "error_messages.h"
 #include "graph_data.h"
 #include "graph_data_rows.h"
+#include "kept_connection.h"
 #include "projection_settings.h"
 #include "prompter.h"
 #include "qv_error.h"
@@ -162,7 +164,7 @@ SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::s
   Target target;
   TargetRow row;
   try {
-    state.working_database.keep(c.CurrDB);
+    keep_working_connection(state.working_database, c.CurrDB);
     // The target: an existing subsidiary or company after the question, or
     // a new row, added inside the transaction of the write.
     if (!SubName.empty()) {
@@ -201,7 +203,7 @@ SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::s
     Target written = target;
     outcome = write_target(state, lib, ComName, SubName, row, written, code);
     if (outcome == WriteOutcome::Stored) target = written;
-    if (outcome != WriteOutcome::StoreFailed || !state.working_database.renew(c.CurrDB)) break;
+    if (outcome != WriteOutcome::StoreFailed || !renew_working_connection(state.working_database, c.CurrDB)) break;
   }
   if (outcome != WriteOutcome::Stored) {
     c.DataChanged = data_changed;

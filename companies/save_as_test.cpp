@@ -9,6 +9,7 @@
 #include "core_test_support.h"
 #include "demo_companies.h"
 #include "io_fault_vfs.h"
+#include "kept_connection.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "reset_all_tables.h"
@@ -155,7 +156,7 @@ TEST_F(SaveAsTest, InputOutputErrorInOneAttemptIsTriedAgainAndSaved) {
   };
   open_demo(shipped::Demo_Company_AUS());
   add_company("Older Ltd", 2);
-  state().working_database.close();  // the next connection goes through the failing disk
+  close_working_connection(state().working_database);  // the next connection goes through the failing disk
   testing::IoFaultVfs disk;
   int failed = 0;
   for (const Case& c : cases) {
@@ -175,7 +176,7 @@ TEST_F(SaveAsTest, InputOutputErrorInOneAttemptIsTriedAgainAndSaved) {
     for (const char* table : {"StatPL", "StatBSheet", "Adjustments", "CostOfEqty", "GraphData"})
       EXPECT_EQ(count(table, saved), shipped::kDemoPeriods) << table;
   }
-  state().working_database.close();
+  close_working_connection(state().working_database);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "adjustment_commands.h"
 #include "asset_records.h"
 #include "database_files.h"
+#include "kept_connection.h"
 #include "main_commands.h"
 #include "prompter.h"
 #include "quarvel_dbase.h"
@@ -150,7 +151,8 @@ DBaseOutcome Open_Working_Database(AppState& state, MainWindowView& view, const 
   if (same_file(file, c.CurrDB)) return DBaseOutcome::SameDatabase;
   if (may_leave && !may_leave()) return DBaseOutcome::Cancelled;
   c.CurrDB = file;
-  state.working_database.keep(c.CurrDB);  // the new working database's connection replaces the old one's
+  // The new working database's connection replaces the old one's.
+  keep_working_connection(state.working_database, c.CurrDB);
   QuarvelDBase().Update_Last_DBase_Details(c.DBNamesFileName, path.folder, path.name);
   Close_Open_Company(state, view);
   return DBaseOutcome::Done;
@@ -203,7 +205,7 @@ DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, cons
     return DBaseOutcome::Refused;
   }
   // No connection of this program may hold the file while it goes.
-  state.working_database.close();
+  close_working_connection(state.working_database);
   // An interrupted save's journal is rolled back first, so that the file is
   // whole should it have to stay. The side files go before the database
   // itself: a failure leaves the database in place.
@@ -217,7 +219,7 @@ DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, cons
     const std::string victim = path.folder + path.name + suffix;
     if (!remove_file(victim, reason)) {
       report_file_error("Could not delete", victim, reason);
-      state.working_database.keep(c.CurrDB);
+      keep_working_connection(state.working_database, c.CurrDB);
       return DBaseOutcome::Refused;
     }
   }
@@ -225,7 +227,7 @@ DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, cons
     c.CurrDB.clear();
     Close_Open_Company(state, view);
   }
-  state.working_database.keep(c.CurrDB);
+  keep_working_connection(state.working_database, c.CurrDB);
   return DBaseOutcome::Done;
 }
 
@@ -248,10 +250,10 @@ DBaseOutcome Compress_Database(AppState& state, const std::string& text, const s
   const bool backup_left = fs::exists(bak_path, ec);
   // No connection of this program may hold the file while it is compacted;
   // the working database's kept one is opened again afterwards.
-  state.working_database.close();
+  close_working_connection(state.working_database);
   struct Reopen {
     AppState& state;
-    ~Reopen() { state.working_database.keep(state.company.CurrDB); }
+    ~Reopen() { keep_working_connection(state.working_database, state.company.CurrDB); }
   } reopen{state};
   if (!is_quarvex_database(db_path)) {
     std::vector<std::string> left = whole_file_leftovers(db_path);

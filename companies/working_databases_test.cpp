@@ -20,6 +20,7 @@
 
 #include "core_test_support.h"
 #include "database.h"
+#include "kept_connection.h"
 #include "quarvel_dbase.h"
 #include "reset_all_tables.h"
 #include "number_format.h"
@@ -302,7 +303,7 @@ TEST_F(WorkingDatabases, CompactingWhileAnotherProgramSavesKeepsEverySave) {
   fill_for_compaction(path());
   // This program compacts a database that is not its working database.
   company().CurrDB.clear();
-  state().working_database.close();
+  close_working_connection(state().working_database);
   int done[2], stop[2];
   ASSERT_EQ(::pipe(done), 0);
   ASSERT_EQ(::pipe(stop), 0);
@@ -332,7 +333,7 @@ TEST_F(WorkingDatabases, CompactingWhileAnotherProgramSavesKeepsEverySave) {
   ASSERT_EQ(::waitpid(saver, &status, 0), saver);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
-  state().working_database.close();
+  close_working_connection(state().working_database);
   Database db = Database::open(path());
   EXPECT_EQ(cell_text(db.snapshot("PRAGMA integrity_check").field("integrity_check")), "ok");
   std::set<std::string> stored;
@@ -351,7 +352,7 @@ TEST_F(WorkingDatabases, CompactingWhileAnotherProgramSavesKeepsEverySave) {
 TEST_F(WorkingDatabases, ADatabaseInUseByAnotherProgramIsNotCompacted) {
   fill_for_compaction(path());
   const auto size = fs::file_size(path());
-  state().working_database.close();
+  close_working_connection(state().working_database);
   // Another program with the database as its working database: its kept
   // connection has saved and stays open until told.
   int ready[2], release[2];
@@ -396,7 +397,7 @@ TEST_F(WorkingDatabases, ADatabaseInUseByAnotherProgramIsNotCompacted) {
 
 TEST_F(WorkingDatabases, CompactionKeepsTheFileItsOwnerGroupAndMode) {
   fill_for_compaction(path());
-  state().working_database.close();
+  close_working_connection(state().working_database);
   struct stat before{};
   ASSERT_EQ(::stat(path().c_str(), &before), 0);
   if (::geteuid() == 0) {
@@ -456,7 +457,7 @@ bool held_after_removal(const std::string& path) {
 }
 
 TEST_F(WorkingDatabases, KeptConnectionFollowsTheNominatedDatabase) {
-  ASSERT_TRUE(state().working_database.keep(path()));
+  ASSERT_TRUE(keep_working_connection(state().working_database, path()));
   mark_connection(path());
   ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
   // Naming the working database again keeps its connection.
@@ -465,7 +466,7 @@ TEST_F(WorkingDatabases, KeptConnectionFollowsTheNominatedDatabase) {
 
   ASSERT_EQ(Open_Working_Database(state(), view_, "Second", folder_, [] { return true; }), DBaseOutcome::Done);
   const std::string second = folder_ + "Second.mdb";
-  EXPECT_EQ(state().working_database.path(), second);
+  EXPECT_EQ(working_connection_path(state().working_database), second);
   EXPECT_TRUE(Database::open(second).is_shared());
   EXPECT_FALSE(Database::open(path()).is_shared());  // the old one is closed
 
@@ -486,14 +487,14 @@ TEST_F(WorkingDatabases, CompactingTheWorkingDatabaseReopensItsConnectionOnTheCo
     db.execute("INSERT INTO Companies (CName, Country) VALUES ('Kept', 'AUS')");
     fill.commit();
   }
-  ASSERT_TRUE(state().working_database.keep(path()));
+  ASSERT_TRUE(keep_working_connection(state().working_database, path()));
   mark_connection(path());
   const auto size_before = fs::file_size(path());
 
   ASSERT_EQ(Compress_Database(state(), "work", folder_), DBaseOutcome::Done);
   EXPECT_LT(fs::file_size(path()), size_before);
   EXPECT_FALSE(exists("work.bak"));
-  ASSERT_TRUE(state().working_database.is_open());
+  ASSERT_TRUE(working_connection_open(state().working_database));
   Database db = Database::open(path());
   EXPECT_TRUE(db.is_shared());
   EXPECT_FALSE(marked_connection(path()));  // opened again on the compacted file
@@ -505,17 +506,17 @@ TEST_F(WorkingDatabases, CompactingTheWorkingDatabaseReopensItsConnectionOnTheCo
 
 TEST_F(WorkingDatabases, DeletingTheWorkingDatabaseClosesItsConnectionFirst) {
   insert("Companies", {{"CName", Cell(std::string("Old Co"))}, {"Country", Cell(std::string("AUS"))}});
-  ASSERT_TRUE(state().working_database.keep(path()));
+  ASSERT_TRUE(keep_working_connection(state().working_database, path()));
   prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
   ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_), DBaseOutcome::Done);
   EXPECT_FALSE(exists("work.mdb"));
-  EXPECT_FALSE(state().working_database.is_open());
+  EXPECT_FALSE(working_connection_open(state().working_database));
   EXPECT_FALSE(held_after_removal(path()));
 
   // A new database under the same name, nominated: its own rows only.
   ASSERT_EQ(Create_Working_Database(state(), "work", folder_), DBaseOutcome::Done);
   ASSERT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}), DBaseOutcome::Done);
-  EXPECT_TRUE(state().working_database.is_open());
+  EXPECT_TRUE(working_connection_open(state().working_database));
   EXPECT_EQ(Database::open(path()).snapshot("SELECT * FROM Companies").record_count(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "adjustments_consolidation.h"
 
 #include "adjustments_maps.h"
+#include "company_table_rows.h"
 #include "consolidation_addition.h"
 #include "country_code.h"
 #include "number_format.h"
@@ -77,18 +78,18 @@ void Add_OpLease(AppState& state, const PeriodReader& Rs, int16_t i) {
   }
 }
 
-void Load_Adj_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_Adj_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                       int16_t FirstCol) {
   {
-    PeriodReader rs(db, kTable, {CCode, SCode});
+    PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
     for_each_slot(rs, FirstCol, [&](int16_t slot) { load_row(state, rs, slot); });
   }
   Advance_Progress_Bar(state.company, view, 5, kTrue);
 }
 
-void Consol_Adj_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
+void Consol_Adj_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
                         VbBool& Success) {
-  PeriodReader rs(db, kTable, {CCode, SCode});
+  PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
   const bool any_row = for_each_slot(rs, FirstCol, [&](int16_t slot) {
     Add_Manual_Adjust(state, rs, slot);
     Add_OpLease(state, rs, slot);

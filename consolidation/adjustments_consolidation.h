@@ -10,7 +10,8 @@
 #include <cstdint>
 
 #include "app_state.h"
-#include "database.h"
+#include "store_session.h"
+#include "stored_rows.h"
 #include "main_window_view.h"
 #include "period_records.h"
 
@@ -18,13 +19,13 @@ namespace qv::consolidation {
 
 // Loads the base's rows from slot FirstCol (at most 44); no row loads nothing
 // and says nothing. Advances the progress bar by 5 per cent.
-void Load_Adj_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_Adj_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                       int16_t FirstCol);
 
 // Adds a further company's rows from slot FirstCol. Without a row: "Error.
 // Additional Adjustment records not found." ("Consolidation Error",
 // critical) and Success false, which stops the run.
-void Consol_Adj_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
+void Consol_Adj_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
                         VbBool& Success);
 
 // The row the reader stands on, added into slot i.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "company_table_rows.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "progress_bar.h"
@@ -56,42 +57,35 @@ int16_t setting(const Cell& c) { return c.is_null() ? int16_t{0} : cell_to_int16
 void not_found(const char* text) { message_box(text, MsgButtons::Ok, MsgIcon::Critical, "Quarvex"); }
 
 // The mark of the first row's Allocation, when the query finds one.
-void read_mark(Database& db, const std::string& sql, const std::vector<Cell>& params, int16_t& mark) {
-  RecordSet rs = db.snapshot(sql, params);
+void read_mark(const StoredRows& rs, int16_t& mark) {
   if (rs.eof()) return;
   mark = equals_ignoring_case(cell_text(rs.field("Allocation")), "FC") ? int16_t{0} : kMark;
 }
 
-void Load_PL_Alloc_Flags(AppState& state, Database& db, int32_t c, int32_t s, Row& row) {
+void Load_PL_Alloc_Flags(AppState& state, StoreSession& db, int32_t c, int32_t s, Row& row) {
   if (!is_us_exact(state.company.CurrCountry)) return;
-  RecordSet rs = db.snapshot(
-      "SELECT PenRetAlloc, DefCompAlloc, AccumEffAlloc, DiscontOperAlloc FROM StatPLStatus WHERE CCode = ? And "
-      "SCode = ? ORDER BY rowid",
-      {Cell(c), Cell(s)});
+  StoredRows rs = Read_Company_Rows(db, "StatPLStatus", c, s);
   if (rs.eof()) return not_found("Statutory P/Loss allocation details not found.");
   for (size_t k = 0; k < kPL.size(); ++k) row[kPLSettings + static_cast<int>(k)] = setting(rs.field(kPL[k].second));
 }
 
-void Load_BS_Alloc_Flags(AppState& state, Database& db, int32_t c, int32_t s, Row& row) {
-  RecordSet rs = db.snapshot("SELECT * FROM StatBSStatus WHERE CCode = ? And SCode = ? ORDER BY rowid",
-                             {Cell(c), Cell(s)});
+void Load_BS_Alloc_Flags(AppState& state, StoreSession& db, int32_t c, int32_t s, Row& row) {
+  StoredRows rs = Read_Company_Rows(db, "StatBSStatus", c, s);
   if (rs.eof()) return not_found("Statutory B/Sheet allocation details not found.");
   if (is_us_exact(state.company.CurrCountry))
     for (size_t k = 0; k < kBS.size(); ++k) row[kBSSettings + static_cast<int>(k)] = setting(rs.field(kBS[k].second));
   row[kProvIncTax] = setting(rs.field("ProvIncTax_OthFund"));
 }
 
-void Load_CapExp_Alloc_Flags(Database& db, int32_t c, int32_t s, Row& row) {
+void Load_CapExp_Alloc_Flags(StoreSession& db, int32_t c, int32_t s, Row& row) {
   for (size_t k = 0; k < kItemCodes.size(); ++k)
-    read_mark(db,
-              "SELECT Allocation FROM WO_CapExpense WHERE CCode = ? And SCode = ? And ItemName = ? ORDER BY rowid",
-              {Cell(c), Cell(s), Cell(kItemCodes[k])}, row[kCapExpMarks + static_cast<int>(k)]);
+    read_mark(Read_Capital_Item_Rows(db, c, s, kItemCodes[k], RowOrder::Written),
+              row[kCapExpMarks + static_cast<int>(k)]);
 }
 
-void Load_Asset_Alloc_Flags(Database& db, int32_t c, int32_t s, Row& row) {
+void Load_Asset_Alloc_Flags(StoreSession& db, int32_t c, int32_t s, Row& row) {
   for (int a = 1; a <= kNumAssets; ++a)
-    read_mark(db, "SELECT Allocation FROM WO_Capital WHERE CCode = ? And SCode = ? And AssetNum = ? ORDER BY rowid",
-              {Cell(c), Cell(s), Cell(static_cast<int16_t>(a))}, row[kAssetMarks + a - 1]);
+    read_mark(Read_Asset_Rows(db, c, s, static_cast<int16_t>(a), RowOrder::Written), row[kAssetMarks + a - 1]);
 }
 
 const char* allocation(int16_t mark) { return mark != 0 ? "FCOS" : "FC"; }
@@ -102,7 +96,7 @@ void Clear_Allocation_Flags(AppState& state) {
   for (Row& row : state.company.Alloc_Flags) row.fill(0);
 }
 
-void Load_Allocation_Flags(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_Allocation_Flags(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                            int16_t Row) {
   auto& row = state.company.Alloc_Flags[Row];
   Load_PL_Alloc_Flags(state, db, CCode, SCode, row);

@@ -17,7 +17,8 @@
 #include <string>
 
 #include "app_state.h"
-#include "database.h"
+#include "store_session.h"
+#include "stored_rows.h"
 #include "main_window_view.h"
 
 namespace qv::consolidation {
@@ -32,7 +33,7 @@ void Clear_Allocation_Flags(AppState& state);
 // details not found." / "Statutory B/Sheet allocation details not found.",
 // "Quarvex", critical) and the run goes on. Advances the progress bar by 5
 // per cent.
-void Load_Allocation_Flags(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_Allocation_Flags(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                            int16_t Row);
 
 // True when row 2 equals row 1; otherwise says which setting differs

@@ -28,7 +28,7 @@ class AllocationCheckTest : public ConsolidationTest {
   }
   // Reads base 1 and further 2 and compares them.
   VbBool compare() {
-    Database db = Database::open(path());
+    StoreSession db(path(), StoreSession::Mode::Connection);
     Clear_Allocation_Flags(state());
     Load_Allocation_Flags(state(), view_, db, 1, 0, 1);
     Load_Allocation_Flags(state(), view_, db, 2, 0, 2);
@@ -106,7 +106,7 @@ TEST_F(AllocationCheckTest, MissingStatusRowsAreSaidAndTheSettingsKept) {
   use_country("US");
   status("StatPLStatus", 1, {{"PenRetAlloc", Cell(true)}});
   status("StatBSStatus", 1, {});
-  Database db = Database::open(path());
+  StoreSession db(path(), StoreSession::Mode::Connection);
   Clear_Allocation_Flags(state());
   Load_Allocation_Flags(state(), view_, db, 1, 0, 2);
   Load_Allocation_Flags(state(), view_, db, 2, 0, 2);
@@ -125,7 +125,7 @@ TEST_F(AllocationCheckTest, TheResultTakesTheBasesSettings) {
   asset(1, 2, "FCOS");
   engine().Switches.DiscontOperAlloc = 1;
   engine().CapExp_RESDEV.Allocation = "FCOS";
-  Database db = Database::open(path());
+  StoreSession db(path(), StoreSession::Mode::Connection);
   Clear_Allocation_Flags(state());
   Load_Allocation_Flags(state(), view_, db, 1, 0, 1);
   Restore_Base_Allocations(state());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "balance_sheet_maps.h"
+#include "company_table_rows.h"
 #include "consolidation_addition.h"
 #include "country_code.h"
 #include "progress_bar.h"
@@ -25,11 +26,11 @@ RowMap map_of(const AppState& state, Section section) {
 // A stored field as the base load puts it: a field holding no value reads 0.
 Cell loaded(const Cell& field) { return field.is_null() ? Cell(int32_t{0}) : field; }
 
-void load_section(AppState& state, const RecordSet& Rs, int16_t i, Section section) {
+void load_section(AppState& state, const StoredRows& Rs, int16_t i, Section section) {
   for (const RowField& f : map_of(state, section)) state.engine.BSArr(f.row, i) = loaded(Rs.field(f.field));
 }
 
-void add_section(AppState& state, const RecordSet& Rs, int16_t i, Section section) {
+void add_section(AppState& state, const StoredRows& Rs, int16_t i, Section section) {
   for (const RowField& f : map_of(state, section)) add_stored_amount(state.engine.BSArr(f.row, i), Rs.field(f.field));
 }
 
@@ -57,10 +58,10 @@ void copy_equity_rows(AppState& state, int16_t i) {
 
 bool us_layout(const AppState& state) { return !is_aus_any_case(state.company.CurrCountry); }
 
-using SectionStep = void (*)(AppState&, const RecordSet&, int16_t);
+using SectionStep = void (*)(AppState&, const StoredRows&, int16_t);
 
 // Walks the rows from FirstCol while slots remain, running the steps on each.
-void for_each_slot(AppState& state, RecordSet& rs, int16_t FirstCol, std::initializer_list<SectionStep> steps,
+void for_each_slot(AppState& state, StoredRows& rs, int16_t FirstCol, std::initializer_list<SectionStep> steps,
                    SectionStep post_retirement) {
   const bool with_post_retirement = is_us_exact(state.company.CurrCountry);
   rs.move_first();
@@ -73,54 +74,54 @@ void for_each_slot(AppState& state, RecordSet& rs, int16_t FirstCol, std::initia
 
 }  // namespace
 
-RecordSet StatBS_Rows(Database& db, int32_t CCode, int32_t SCode) {
-  return db.snapshot(period_records::period_query("StatBSheet"), {Cell(CCode), Cell(SCode)});
+StoredRows StatBS_Rows(StoreSession& db, int32_t CCode, int32_t SCode) {
+  return Read_Period_Rows(db, "StatBSheet", CCode, SCode);
 }
 
-void Load_StatBS_CA(AppState& state, const RecordSet& Rs, int16_t i) {
+void Load_StatBS_CA(AppState& state, const StoredRows& Rs, int16_t i) {
   load_section(state, Rs, i, Section::CurrentAssets);
 }
-void Load_StatBS_NCA(AppState& state, const RecordSet& Rs, int16_t i) {
+void Load_StatBS_NCA(AppState& state, const StoredRows& Rs, int16_t i) {
   load_section(state, Rs, i, Section::NonCurrentAssets);
 }
-void Load_StatBS_CL(AppState& state, const RecordSet& Rs, int16_t i) {
+void Load_StatBS_CL(AppState& state, const StoredRows& Rs, int16_t i) {
   load_section(state, Rs, i, Section::CurrentLiabilities);
 }
-void Load_StatBS_NCL(AppState& state, const RecordSet& Rs, int16_t i) {
+void Load_StatBS_NCL(AppState& state, const StoredRows& Rs, int16_t i) {
   load_section(state, Rs, i, Section::NonCurrentLiabilities);
 }
-void Load_StatBS_SE(AppState& state, const RecordSet& Rs, int16_t i) {
+void Load_StatBS_SE(AppState& state, const StoredRows& Rs, int16_t i) {
   load_section(state, Rs, i, Section::ShareholdersEquity);
   if (us_layout(state)) copy_equity_rows(state, i);
 }
-void Load_StatBS_PostRetBen(AppState& state, const RecordSet& Rs, int16_t i) {
+void Load_StatBS_PostRetBen(AppState& state, const StoredRows& Rs, int16_t i) {
   for (const RowField& f : balance_sheet::section_map(Section::PostRetirement, period_records::Layout::Us))
     state.engine.BSArr(f.row, i) = loaded(Rs.field(f.field));
 }
 
-void Add_BS_CA(AppState& state, const RecordSet& Rs, int16_t i) { add_section(state, Rs, i, Section::CurrentAssets); }
-void Add_BS_NCA(AppState& state, const RecordSet& Rs, int16_t i) {
+void Add_BS_CA(AppState& state, const StoredRows& Rs, int16_t i) { add_section(state, Rs, i, Section::CurrentAssets); }
+void Add_BS_NCA(AppState& state, const StoredRows& Rs, int16_t i) {
   add_section(state, Rs, i, Section::NonCurrentAssets);
 }
-void Add_BS_CL(AppState& state, const RecordSet& Rs, int16_t i) {
+void Add_BS_CL(AppState& state, const StoredRows& Rs, int16_t i) {
   add_section(state, Rs, i, Section::CurrentLiabilities);
 }
-void Add_BS_NCL(AppState& state, const RecordSet& Rs, int16_t i) {
+void Add_BS_NCL(AppState& state, const StoredRows& Rs, int16_t i) {
   add_section(state, Rs, i, Section::NonCurrentLiabilities);
 }
-void Add_BS_SE(AppState& state, const RecordSet& Rs, int16_t i) {
+void Add_BS_SE(AppState& state, const StoredRows& Rs, int16_t i) {
   add_section(state, Rs, i, Section::ShareholdersEquity);
   if (us_layout(state)) copy_equity_rows(state, i);
 }
-void Add_BS_PostRetBen(AppState& state, const RecordSet& Rs, int16_t i) {
+void Add_BS_PostRetBen(AppState& state, const StoredRows& Rs, int16_t i) {
   for (const RowField& f : balance_sheet::section_map(Section::PostRetirement, period_records::Layout::Us))
     add_stored_amount(state.engine.BSArr(f.row, i), Rs.field(f.field));
 }
 
-void Load_BS_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_BS_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                      int16_t FirstCol) {
   {
-    RecordSet rs = StatBS_Rows(db, CCode, SCode);
+    StoredRows rs = StatBS_Rows(db, CCode, SCode);
     if (rs.record_count() > 0)
       for_each_slot(state, rs, FirstCol, {Load_StatBS_CA, Load_StatBS_NCA, Load_StatBS_CL, Load_StatBS_NCL, Load_StatBS_SE},
                     Load_StatBS_PostRetBen);
@@ -128,9 +129,9 @@ void Load_BS_Details(AppState& state, MainWindowView& view, Database& db, int32_
   Advance_Progress_Bar(state.company, view, 5, kTrue);
 }
 
-void Consol_BS_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
+void Consol_BS_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
                        VbBool& Success) {
-  RecordSet rs = StatBS_Rows(db, CCode, SCode);
+  StoredRows rs = StatBS_Rows(db, CCode, SCode);
   if (rs.record_count() == 0) {
     message_box("Error. Statutory B/Sheet records not found.", MsgButtons::Ok, MsgIcon::Critical,
                 "Consolidation Error");

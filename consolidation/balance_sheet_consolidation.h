@@ -11,42 +11,43 @@
 #include <cstdint>
 
 #include "app_state.h"
-#include "database.h"
+#include "store_session.h"
+#include "stored_rows.h"
 #include "main_window_view.h"
 
 namespace qv::consolidation {
 
 // The StatBSheet rows of the codes in PeriodNum order.
-RecordSet StatBS_Rows(Database& db, int32_t CCode, int32_t SCode);
+StoredRows StatBS_Rows(StoreSession& db, int32_t CCode, int32_t SCode);
 
 // Loads the base's rows into slots FirstCol, FirstCol + 1, ... (at most 44);
 // no row loads nothing and says nothing. Advances the progress bar by 5 per
 // cent in every case.
-void Load_BS_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_BS_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                      int16_t FirstCol);
 
 // Adds a further company's rows from slot FirstCol. Without a row it shows
 // "Error. Statutory B/Sheet records not found." ("Consolidation Error",
 // critical) and sets Success false, which stops the run; otherwise Success
 // is left as it is.
-void Consol_BS_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
+void Consol_BS_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
                        VbBool& Success);
 
 // The section loaders and adders, for the row Rs stands on and slot i.
-void Load_StatBS_CA(AppState& state, const RecordSet& Rs, int16_t i);
-void Load_StatBS_NCA(AppState& state, const RecordSet& Rs, int16_t i);
-void Load_StatBS_CL(AppState& state, const RecordSet& Rs, int16_t i);
-void Load_StatBS_NCL(AppState& state, const RecordSet& Rs, int16_t i);
+void Load_StatBS_CA(AppState& state, const StoredRows& Rs, int16_t i);
+void Load_StatBS_NCA(AppState& state, const StoredRows& Rs, int16_t i);
+void Load_StatBS_CL(AppState& state, const StoredRows& Rs, int16_t i);
+void Load_StatBS_NCL(AppState& state, const StoredRows& Rs, int16_t i);
 // The equity section; in the US layout also rows 150-157 and 161-163 from
 // ChangeEqtyArr as they stand.
-void Load_StatBS_SE(AppState& state, const RecordSet& Rs, int16_t i);
-void Load_StatBS_PostRetBen(AppState& state, const RecordSet& Rs, int16_t i);
+void Load_StatBS_SE(AppState& state, const StoredRows& Rs, int16_t i);
+void Load_StatBS_PostRetBen(AppState& state, const StoredRows& Rs, int16_t i);
 
-void Add_BS_CA(AppState& state, const RecordSet& Rs, int16_t i);
-void Add_BS_NCA(AppState& state, const RecordSet& Rs, int16_t i);
-void Add_BS_CL(AppState& state, const RecordSet& Rs, int16_t i);
-void Add_BS_NCL(AppState& state, const RecordSet& Rs, int16_t i);
-void Add_BS_SE(AppState& state, const RecordSet& Rs, int16_t i);
-void Add_BS_PostRetBen(AppState& state, const RecordSet& Rs, int16_t i);
+void Add_BS_CA(AppState& state, const StoredRows& Rs, int16_t i);
+void Add_BS_NCA(AppState& state, const StoredRows& Rs, int16_t i);
+void Add_BS_CL(AppState& state, const StoredRows& Rs, int16_t i);
+void Add_BS_NCL(AppState& state, const StoredRows& Rs, int16_t i);
+void Add_BS_SE(AppState& state, const StoredRows& Rs, int16_t i);
+void Add_BS_PostRetBen(AppState& state, const StoredRows& Rs, int16_t i);
 
 }  // namespace qv::consolidation

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "capitalisation_tables.h"
+#include "company_table_rows.h"
 #include "consolidation_addition.h"
 #include "int16.h"
 #include "number_format.h"
@@ -24,38 +25,33 @@ constexpr std::array<Item, 3> kItems{{
     {"FUREXP", &EngineState::CapExp_FUREXP, 15},
 }};
 
-double number(const RecordSet& rs, const char* field) {
+double number(const StoredRows& rs, const char* field) {
   const Cell c = rs.field(field);
   return c.is_null() ? 0.0 : cell_to_double(c);
 }
 
-RecordSet item_rows(Database& db, int32_t CCode, int32_t SCode, const char* item) {
-  return db.snapshot("SELECT * FROM WO_CapExpense WHERE CCode = ? And SCode = ? And ItemName = ? ORDER BY PeriodNum",
-                     {Cell(CCode), Cell(SCode), Cell(std::string(item))});
+StoredRows item_rows(StoreSession& db, int32_t CCode, int32_t SCode, const char* item) {
+  return Read_Capital_Item_Rows(db, CCode, SCode, item, RowOrder::ByPeriod);
 }
 
-RecordSet asset_rows(Database& db, int32_t CCode, int32_t SCode, int16_t asset) {
-  return db.snapshot("SELECT * FROM WO_Capital WHERE CCode = ? And SCode = ? And AssetNum = ? ORDER BY PeriodNum",
-                     {Cell(CCode), Cell(SCode), Cell(asset)});
+StoredRows asset_rows(StoreSession& db, int32_t CCode, int32_t SCode, int16_t asset) {
+  return Read_Asset_Rows(db, CCode, SCode, asset, RowOrder::ByPeriod);
 }
 
-RecordSet asset_history_rows(Database& db, int32_t CCode, int32_t SCode, const std::string& name) {
-  return db.snapshot(
-      "SELECT * FROM WO_History_Table WHERE CCode = ? And SCode = ? And ItemName = ? COLLATE NOCASE ORDER BY rowid "
-      "LIMIT 44",
-      {Cell(CCode), Cell(SCode), Cell(name)});
+StoredRows asset_history_rows(StoreSession& db, int32_t CCode, int32_t SCode, const std::string& name) {
+  return Read_Asset_History_Rows(db, CCode, SCode, name, true, 44);
 }
 
 // Calls fill(slot) for each row, slot FirstCol on, while rows and slots
 // remain; true when there was a row.
 template <typename Fill>
-bool for_each_slot(RecordSet& rows, int16_t FirstCol, Fill fill) {
+bool for_each_slot(StoredRows& rows, int16_t FirstCol, Fill fill) {
   if (rows.eof()) return false;
   for (int16_t slot = FirstCol; !rows.eof() && slot <= kLastSlot; ++slot, rows.move_next()) fill(slot);
   return true;
 }
 
-std::string item_name_of(const RecordSet& rows) {
+std::string item_name_of(const StoredRows& rows) {
   const Cell name = rows.field("ItemName");
   return name.is_null() ? std::string() : cell_text(name);
 }
@@ -81,13 +77,13 @@ void Store_History_Sum(CapExp_Record& record, int32_t Original_Val, int32_t Amou
 
 }  // namespace
 
-void Load_Capital_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_Capital_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                           int16_t FirstCol) {
   EngineState& e = state.engine;
   for (const Item& item : kItems) {
     CapExp_Record& r = e.*item.record;
     const int b = item.base_row;
-    RecordSet rows = item_rows(db, CCode, SCode, item.code);
+    StoredRows rows = item_rows(db, CCode, SCode, item.code);
     if (rows.eof()) continue;
     r.Method = "NONE";
     r.Allocation = "FC";
@@ -107,12 +103,12 @@ void Load_Capital_Details(AppState& state, MainWindowView& view, Database& db, i
   Advance_Progress_Bar(state.company, view, 2, kTrue);
 }
 
-void Consol_Cap_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol) {
+void Consol_Cap_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol) {
   EngineState& e = state.engine;
   for (const Item& item : kItems) {
     CapExp_Record& r = e.*item.record;
     const int b = item.base_row;
-    RecordSet rows = item_rows(db, CCode, SCode, item.code);
+    StoredRows rows = item_rows(db, CCode, SCode, item.code);
     const bool any = for_each_slot(rows, FirstCol, [&](int16_t slot) {
       Cell& amount = e.Cap_Arr(b, slot);
       add_stored_amount(amount, rows.field("WO_CapExp"));
@@ -132,13 +128,11 @@ void Consol_Cap_Details(AppState& state, Database& db, int32_t CCode, int32_t SC
   }
 }
 
-void Load_Capital_History(AppState& state, Database& db, int32_t CCode, int32_t SCode) {
+void Load_Capital_History(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode) {
   for (int16_t i = 1; i <= 3; ++i) {
     const Item& item = kItems[static_cast<size_t>(i - 1)];
     CompanyState::ConSolHistorySum& sum = state.company.ConSolHistSum[i];
-    RecordSet rows =
-        db.snapshot("SELECT * FROM History_Table WHERE CCode = ? And SCode = ? And ItemName = ? ORDER BY rowid LIMIT 44",
-                    {Cell(CCode), Cell(SCode), Cell(std::string(item.code))});
+    StoredRows rows = Read_History_Rows(db, CCode, SCode, item.code, 44);
     for (; !rows.eof(); rows.move_next()) {
       sum.Original_Val = add32(sum.Original_Val, stored_amount(rows.field("Original_Val")));
       sum.Amount_Amort += number(rows, "Amount_Amort");
@@ -147,7 +141,7 @@ void Load_Capital_History(AppState& state, Database& db, int32_t CCode, int32_t 
   }
 }
 
-void Consol_Cap_History_Details(AppState& state, Database& db, int32_t BaseCCode, int32_t BaseSCode, int32_t CCode,
+void Consol_Cap_History_Details(AppState& state, StoreSession& db, int32_t BaseCCode, int32_t BaseSCode, int32_t CCode,
                                 int32_t SCode) {
   CompanyState& company = state.company;
   if (!is_true(company.ConSolBaseHistSummed)) {
@@ -167,11 +161,11 @@ void Initialise_History_Sum(AppState& state) {
   state.company.ConSolBaseHistSummed = kFalse;
 }
 
-void Load_CapWO_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_CapWO_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                         int16_t FirstCol) {
   for (int16_t n = 1; n <= kNumAssets; ++n) {
     Asset_Record& a = state.engine.Asset_Recs[n];
-    RecordSet rows = asset_rows(db, CCode, SCode, n);
+    StoredRows rows = asset_rows(db, CCode, SCode, n);
     if (rows.eof()) continue;
     const std::string name = item_name_of(rows);
     a.ItemName = name;
@@ -185,10 +179,10 @@ void Load_CapWO_Details(AppState& state, MainWindowView& view, Database& db, int
   Advance_Progress_Bar(state.company, view, 2, kTrue);
 }
 
-void Load_CapWO_Hist_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, const std::string& name,
+void Load_CapWO_Hist_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, const std::string& name,
                              int16_t asset) {
   HistoryArray& history = state.engine.Asset_Recs[asset].History;
-  RecordSet rows = asset_history_rows(db, CCode, SCode, name);
+  StoredRows rows = asset_history_rows(db, CCode, SCode, name);
   for (int k = 1; !rows.eof(); ++k, rows.move_next()) {
     History_Entry& h = history[k];
     h.Original_Val = stored_amount(rows.field("Original_Val"));
@@ -199,11 +193,11 @@ void Load_CapWO_Hist_Details(AppState& state, Database& db, int32_t CCode, int32
   }
 }
 
-void Consol_CapWO_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol) {
+void Consol_CapWO_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol) {
   EngineState& e = state.engine;
   for (int16_t n = 1; n <= kNumAssets; ++n) {
     Asset_Record& a = e.Asset_Recs[n];
-    RecordSet rows = asset_rows(db, CCode, SCode, n);
+    StoredRows rows = asset_rows(db, CCode, SCode, n);
     std::optional<std::string> own_name;
     if (!rows.eof()) own_name = item_name_of(rows);
     const bool any = for_each_slot(rows, FirstCol, [&](int16_t slot) {
@@ -230,11 +224,11 @@ void Consol_CapWO_Details(AppState& state, Database& db, int32_t CCode, int32_t 
   }
 }
 
-void Consol_CapWO_History_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode,
+void Consol_CapWO_History_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode,
                                   const std::optional<std::string>& name, int16_t asset) {
   HistoryArray& history = state.engine.Asset_Recs[asset].History;
   if (name) {
-    RecordSet rows = asset_history_rows(db, CCode, SCode, *name);
+    StoredRows rows = asset_history_rows(db, CCode, SCode, *name);
     for (int k = 1; !rows.eof(); ++k, rows.move_next()) {
       History_Entry& h = history[k];
       h.Original_Val = add32(stored_amount(rows.field("Original_Val")), h.Original_Val);

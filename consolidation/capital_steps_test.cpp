@@ -15,7 +15,7 @@ using namespace consolidation;
 class CapitalStepsTest : public ConsolidationTest {
  protected:
   CapitalStepsTest() { use_country("AUS"); }
-  Database db() { return Database::open(path()); }
+  std::string db() { return path(); }
   void item_row(int32_t c, const char* item, int16_t period, int32_t amount, double amort) {
     insert("WO_CapExpense", {{"CCode", Cell(c)}, {"SCode", Cell(int32_t{0})}, {"ItemName", Cell(std::string(item))},
                              {"PeriodNum", Cell(period)}, {"WO_CapExp", Cell(amount)}, {"VBA_Amort", Cell(amort)},
@@ -58,7 +58,7 @@ TEST_F(CapitalStepsTest, ItemsAreSummedSlotBySlot) {
     item_row(base, "CAPEXP", 1, 1000, k.base_amort);
     item_row(base, "CAPEXP", 2, 2000, 0);
     item_row(further, "CAPEXP", 1, 30, k.further_amort);
-    Database d = db();
+    StoreSession d(db(), StoreSession::Mode::Connection);
     Load_Capital_Details(state(), view_, d, base, 0, 43);
     const CapExp_Record& r = engine().CapExp_CAPEXP;
     EXPECT_EQ(engine().Cap_Arr(9, 44), Cell(int16_t{12}));
@@ -90,7 +90,7 @@ TEST_F(CapitalStepsTest, HistoriesBecomeOneSummaryEntryCountingTheBaseOnce) {
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     Initialise_History_Sum(state());
-    Database d = db();
+    StoreSession d(db(), StoreSession::Mode::Connection);
     Consol_Cap_History_Details(state(), d, 1, 0, 2, 0);
     const History_Entry& h = engine().CapExp_RESDEV.History[1];
     EXPECT_EQ(h.Original_Val, 1800);
@@ -117,7 +117,7 @@ TEST_F(CapitalStepsTest, AssetsAreSummedRenamedAndTheirHistoriesAddedUnderEachCo
   asset_row(2, 2, 1, "Press", 50, 4);
   for (int k = 0; k < 46; ++k) asset_history_row(1, "LATHE", 1000 + k, 1);
   asset_history_row(2, "PRESS", 7, 0.5);  // found under the further company's own name, any case
-  Database d = db();
+  StoreSession d(db(), StoreSession::Mode::Connection);
   Load_CapWO_Details(state(), view_, d, 1, 0, 43);
   Asset_Record& a = engine().Asset_Recs[2];
   EXPECT_EQ(a.ItemName, "LATHE");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "carried_forward.h"
+#include "company_table_rows.h"
 #include "number_format.h"
 #include "progress_bar.h"
 #include "prompter.h"
@@ -10,29 +11,28 @@
 namespace qv::consolidation {
 namespace {
 
-RecordSet first_row(Database& db, int32_t CCode, int32_t SCode) {
-  return db.snapshot("SELECT * FROM AccumCF_Table WHERE CCode = ? And SCode = ? ORDER BY rowid LIMIT 1",
-                     {Cell(CCode), Cell(SCode)});
+StoredRows first_row(StoreSession& db, int32_t CCode, int32_t SCode) {
+  return Read_Company_Rows(db, "AccumCF_Table", CCode, SCode);
 }
 
-double stored(const RecordSet& rs, int entry) {
+double stored(const StoredRows& rs, int entry) {
   const Cell c = rs.field(std::string(AccumCF_Entry_Def(entry).field));
   return c.is_null() ? 0.0 : cell_to_double(c);
 }
 
 }  // namespace
 
-void Load_AccumCF_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode) {
+void Load_AccumCF_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode) {
   {
-    RecordSet rs = first_row(db, CCode, SCode);
+    StoredRows rs = first_row(db, CCode, SCode);
     if (!rs.eof())
       for (int entry = 1; entry <= kAccumCFEntries; ++entry) state.engine.AccumCF_Arr[entry].Amount = stored(rs, entry);
   }
   Advance_Progress_Bar(state.company, view, 1, kTrue);
 }
 
-void Consol_AccumCF_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, VbBool& Success) {
-  RecordSet rs = first_row(db, CCode, SCode);
+void Consol_AccumCF_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, VbBool& Success) {
+  StoredRows rs = first_row(db, CCode, SCode);
   if (rs.eof()) {
     message_box("Error. Accum. Carry-Forward Adjustment record not found.", MsgButtons::Ok, MsgIcon::Critical,
                 "Consolidation Error");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "balance_sheet_maps.h"
+#include "company_table_rows.h"
 #include "consolidation_addition.h"
 #include "period_records.h"
 #include "prompter.h"
@@ -15,16 +16,16 @@ constexpr const char* kTable = "ChangeSHEqty";
 
 }  // namespace
 
-void Load_ChangeSHEqty_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol) {
-  period_records::PeriodReader rs(db, kTable, {CCode, SCode});
+void Load_ChangeSHEqty_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol) {
+  period_records::PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
   const period_records::RowMap map = change_equity::item_map();
   const std::vector<int> columns = rs.columns(map);
   for_each_slot(rs, FirstCol, [&](int16_t slot) { rs.load_amounts(map, columns, state.engine.ChangeEqtyArr, slot); });
 }
 
-void Consol_ChangeSHEqty_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
+void Consol_ChangeSHEqty_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
                                  VbBool& Success) {
-  period_records::PeriodReader rs(db, kTable, {CCode, SCode});
+  period_records::PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
   const period_records::RowMap map = change_equity::item_map();
   const std::vector<int> columns = rs.columns(map);
   Table& equity = state.engine.ChangeEqtyArr;

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "app_state.h"
-#include "database.h"
+#include "store_session.h"
+#include "stored_rows.h"
 
 namespace qv::consolidation {
 
@@ -14,13 +15,13 @@ namespace qv::consolidation {
 // FirstCol (at most 44): the 25 fields by item row, each as stored (a field
 // holding no value reads 0). Unlike the company load it writes nothing into
 // BSArr. No row: nothing changes and nothing is said.
-void Load_ChangeSHEqty_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol);
+void Load_ChangeSHEqty_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol);
 
 // Adds a further company's rows from slot FirstCol by the addition rule.
 // Without a row: "Error. Statement of Changes in Shareholders Equity records
 // not found." ("Consolidation Error", critical) and Success false, which
 // stops the run.
-void Consol_ChangeSHEqty_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
+void Consol_ChangeSHEqty_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
                                  VbBool& Success);
 
 }  // namespace qv::consolidation

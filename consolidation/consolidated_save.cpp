@@ -4,14 +4,17 @@
 
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
+#include "carried_forward_rows.h"
+#include "company_list.h"
 #include "company_records.h"
 #include "country_code.h"
-#include "database.h"
 #include "error_messages.h"
 #include "graph_data.h"
+#include "kept_connection.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "store_session.h"
 #include "switch_tables.h"
 #include "text_case.h"
 
@@ -36,13 +39,7 @@ int16_t Consolidated_Period_Count(const CompanyState& company) {
 }
 
 std::vector<std::string> Overwritable_Companies(const CompanyState& company) {
-  std::vector<std::string> names;
-  Database db = Database::open(company.CurrDB);
-  RecordSet rows = db.snapshot(
-      "SELECT CName FROM Companies WHERE Country = ? AND CCode NOT IN (SELECT CCode FROM Subsidiaries) "
-      "ORDER BY CName",
-      {Cell(company.CurrCountry)});
-  for (rows.move_first(); !rows.eof(); rows.move_next()) names.push_back(rows.field("CName").text());
+  std::vector<std::string> names = Read_Names_Of_Companies_Without_Subsidiaries(company.CurrDB, company.CurrCountry);
   std::stable_sort(names.begin(), names.end(),
                    [](const std::string& a, const std::string& b) { return upper_case(a) < upper_case(b); });
   return names;
@@ -62,14 +59,14 @@ SaveResult Save_Consolidated_Company(AppState& state, const std::string& name_in
   QuarvelGenFunc lib;
   int16_t code = kSaveCode;
   try {
-    state.working_database.keep(c.CurrDB);
-    SharedConnection shared(c.CurrDB);
+    keep_working_connection(state.working_database, c.CurrDB);
+    StoreSession shared(c.CurrDB, StoreSession::Mode::Connection);
     const bool exists = is_true(lib.IsCompanyExist(c.CurrDB, name, c.CurrCountry));
     if (exists && message_box("This Company already exists. Overwrite it?", MsgButtons::OkCancel, MsgIcon::None,
                               "Save As") != MsgAnswer::Ok)
       return SaveResult::Declined;
 
-    Transaction save(shared.database());
+    StoreSession save(c.CurrDB, StoreSession::Mode::Write);
     c.ErrorFlag = kFalse;
     auto check = [&c] {
       if (is_true(c.ErrorFlag)) throw StepReported{};

@@ -12,10 +12,10 @@
 #include "change_equity_consolidation.h"
 #include "company_records.h"
 #include "country_code.h"
-#include "database.h"
 #include "entry_checks.h"
 #include "graph_data_consolidation.h"
 #include "int16.h"
+#include "kept_connection.h"
 #include "main_commands.h"
 #include "number_format.h"
 #include "period_slots.h"
@@ -140,7 +140,7 @@ Outcome run(AppState& state, MainWindowView& view, const std::vector<std::string
   int16_t n = 0;
   int16_t s = 0;
   {
-    Database db = Database::open(company.CurrDB);
+    StoreSession db(company.CurrDB, StoreSession::Mode::Connection);
     Load_PL_Details(state, view, db, base->CCode, base->SCode, n, s);
     if (n == 0) {
       message_box("Error. Statutory P&L records not found.", MsgButtons::Ok, MsgIcon::Critical, kErrorTitle);
@@ -192,7 +192,7 @@ void Consolidate_Next_Comp(AppState& state, MainWindowView& view, int32_t BaseCC
   }
   const int32_t c = codes->CCode;
   const int32_t sc = codes->SCode;
-  Database db = Database::open(state.company.CurrDB);
+  StoreSession db(state.company.CurrDB, StoreSession::Mode::Connection);
   const int16_t s2 = StartPosition(db, c, sc);
 
   Load_Allocation_Flags(state, view, db, c, sc, 2);
@@ -233,7 +233,7 @@ Outcome Process_Consolidation(AppState& state, MainWindowView& view, const std::
   // Every lookup and load of the run goes through the working database's
   // kept connection instead of opening the file (and reading its schema)
   // again each time.
-  state.working_database.keep(state.company.CurrDB);
+  keep_working_connection(state.working_database, state.company.CurrDB);
 
   try {
     if (names_one_company(state.company, names)) return Outcome::Refused;

@@ -84,7 +84,7 @@ TEST_F(ConsolidationTest, BaseLoadFillsTheLastSlots) {
     SCOPED_TRACE(c.periods);
     const std::string name = "Co" + std::to_string(c.periods);
     const int32_t code = add_company(name, {.periods = c.periods, .seed = 1});
-    Database db = Database::open(path());
+    StoreSession db(path(), StoreSession::Mode::Connection);
     int16_t n = 0, first = 0;
     Load_PL_Details(state(), view_, db, code, 0, n, first);
     EXPECT_EQ(n, c.periods);
@@ -95,7 +95,7 @@ TEST_F(ConsolidationTest, BaseLoadFillsTheLastSlots) {
       EXPECT_EQ(engine().StatPLArr(207, first + k - 1), Cell(fixture_amount(1, 207, k)));
     }
   }
-  Database db = Database::open(path());
+  StoreSession db(path(), StoreSession::Mode::Connection);
   int16_t n = 7, first = 9;
   Load_PL_Details(state(), view_, db, 999, 0, n, first);
   EXPECT_EQ(n, 7) << "no rows: outputs kept";
@@ -108,7 +108,7 @@ TEST_F(ConsolidationTest, RowsAreMatchedBySlotNotByPeriodNumber) {
   const int32_t code = add_company("Gaps", {.periods = 3, .seed = 2});
   Database(Database::open(path())).execute("UPDATE StatBSheet SET PeriodNum = 4 WHERE CCode = ? AND PeriodNum = 3",
                                            {Cell(code)});
-  Database db = Database::open(path());
+  StoreSession db(path(), StoreSession::Mode::Connection);
   Load_BS_Details(state(), view_, db, code, 0, 42);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(engine().BSArr(27, 41 + k), Cell(fixture_amount(2, 27, k)));
 }
@@ -144,7 +144,7 @@ class ConsolidationSums : public ConsolidationTest {
     std::vector<int32_t> codes;
     for (int seed : seeds)
       codes.push_back(add_company("Co" + std::to_string(seed), {.periods = periods, .seed = seed}));
-    Database db = Database::open(path());
+    StoreSession db(path(), StoreSession::Mode::Connection);
     int16_t n = 0, first = 0;
     Load_PL_Details(state(), view_, db, codes[0], 0, n, first);
     company().NumConSolRecs[1] = n;

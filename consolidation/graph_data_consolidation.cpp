@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "company_table_rows.h"
 #include "number_format.h"
 #include "period_records.h"
 #include "progress_bar.h"
@@ -40,11 +41,11 @@ double stored(const PeriodReader& rs, const char* field) { return rs.number(rs.c
 
 }  // namespace
 
-void Load_GraphData_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_GraphData_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                             int16_t FirstCol) {
   {
     GraphData_Series& g = state.engine.GraphSeries;
-    PeriodReader rs(db, kTable, {CCode, SCode});
+    PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
     const int label = rs.column("DataType");
     for_each_slot(rs, FirstCol, [&](int16_t slot) {
       for (const auto& [series, field] : kSeries) (g.*series)[slot] = static_cast<float>(stored(rs, field));
@@ -55,11 +56,11 @@ void Load_GraphData_Details(AppState& state, MainWindowView& view, Database& db,
   Advance_Progress_Bar(state.company, view, 1, kTrue);
 }
 
-void Consol_GraphData_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol) {
+void Consol_GraphData_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol) {
   EngineState& e = state.engine;
   GraphData_Series& g = e.GraphSeries;
   QuarvelGenFunc().Initialise_WACC_Arr(e.WACC_Arr, 1, kPeriodCols);
-  PeriodReader rs(db, kTable, {CCode, SCode});
+  PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
   const bool any_row = for_each_slot(rs, FirstCol, [&](int16_t slot) {
     for (const auto& [series, field] : kSeries)
       (g.*series)[slot] = static_cast<float>(static_cast<double>((g.*series)[slot]) + stored(rs, field));

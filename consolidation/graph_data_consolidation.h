@@ -9,7 +9,8 @@
 #include <cstdint>
 
 #include "app_state.h"
-#include "database.h"
+#include "store_session.h"
+#include "stored_rows.h"
 #include "main_window_view.h"
 
 namespace qv::consolidation {
@@ -17,7 +18,7 @@ namespace qv::consolidation {
 // Loads the base's series from slot FirstCol (at most 44) and EcnV_Label from
 // DataType (a row without one leaves the label); CostOfCapital and ConSol
 // stay as reset. Advances the progress bar by 1 per cent.
-void Load_GraphData_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_GraphData_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                             int16_t FirstCol);
 
 // Re-initialises WACC_Arr (all 44 columns), then adds a further company's
@@ -26,6 +27,6 @@ void Load_GraphData_Details(AppState& state, MainWindowView& view, Database& db,
 // goes into CostOfCapital and WACC_Arr rows 1 and 14. ConSol := -1 when the
 // company has a row. A company without rows changes nothing else and says
 // nothing.
-void Consol_GraphData_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol);
+void Consol_GraphData_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol);
 
 }  // namespace qv::consolidation

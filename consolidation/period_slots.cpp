@@ -18,8 +18,8 @@ Cell zero() { return Cell(int16_t{0}); }
 
 }  // namespace
 
-int16_t StartPosition(Database& db, int32_t CCode, int32_t SCode) {
-  RecordSet rs = StatPL_Rows(db, CCode, SCode);
+int16_t StartPosition(StoreSession& db, int32_t CCode, int32_t SCode) {
+  StoredRows rs = StatPL_Rows(db, CCode, SCode);
   const int count = rs.record_count();
   return count > 0 ? to_int16_checked(kLastSlot + 1 - count) : int16_t{1};
 }

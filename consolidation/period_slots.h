@@ -7,13 +7,14 @@
 #include <cstdint>
 
 #include "app_state.h"
-#include "database.h"
+#include "store_session.h"
+#include "stored_rows.h"
 
 namespace qv::consolidation {
 
 // The first slot of a company: 45 less its number of StatPL rows, 1 when it
 // has none.
-int16_t StartPosition(Database& db, int32_t CCode, int32_t SCode);
+int16_t StartPosition(StoreSession& db, int32_t CCode, int32_t SCode);
 
 // Rows 1 to Rows, j = 1 to n: cell (row, j) := cell (row, s + j - 1). The
 // source cells keep their values.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "company_table_rows.h"
 #include "consolidation_addition.h"
 #include "country_code.h"
 #include "int16.h"
@@ -90,7 +91,7 @@ std::span<const PLAdder> adders_for(const AppState& state) {
   return pl_adders(period_records::map_layout(state.company.CurrCountry));
 }
 
-void add_fields(AppState& state, const RecordSet& Rs, int16_t i, const PLAdder& adder) {
+void add_fields(AppState& state, const StoredRows& Rs, int16_t i, const PLAdder& adder) {
   Table& pl = state.engine.StatPLArr;
   const bool aus = is_aus_any_case(state.company.CurrCountry);
   for (const RowField& f : adder.fields) {
@@ -116,14 +117,14 @@ std::span<const PLAdder> pl_adders(Layout layout) {
   return layout == Layout::Aus ? aus.adders() : us.adders();
 }
 
-RecordSet StatPL_Rows(Database& db, int32_t CCode, int32_t SCode) {
-  return db.snapshot(period_records::period_query("StatPL"), {Cell(CCode), Cell(SCode)});
+StoredRows StatPL_Rows(StoreSession& db, int32_t CCode, int32_t SCode) {
+  return Read_Period_Rows(db, "StatPL", CCode, SCode);
 }
 
-void Load_PL_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_PL_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                      int16_t& NumRecs, int16_t& FirstCol) {
   {
-    RecordSet rs = StatPL_Rows(db, CCode, SCode);
+    StoredRows rs = StatPL_Rows(db, CCode, SCode);
     const int count = rs.record_count();
     if (count > 0) {
       const int16_t n = to_int16_checked(count);
@@ -139,7 +140,7 @@ void Load_PL_Details(AppState& state, MainWindowView& view, Database& db, int32_
   Advance_Progress_Bar(state.company, view, 5, kTrue);
 }
 
-VbBool Years_Month_Matched(const AppState& state, RecordSet& Rs, int16_t NumPeriod) {
+VbBool Years_Month_Matched(const AppState& state, StoredRows& Rs, int16_t NumPeriod) {
   struct Heading {
     Cell year;
     Cell month;
@@ -162,7 +163,7 @@ VbBool Years_Month_Matched(const AppState& state, RecordSet& Rs, int16_t NumPeri
   return kTrue;
 }
 
-void Consol_PL_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol, int16_t n,
+void Consol_PL_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol, int16_t n,
                        VbBool& Success) {
   CompanyState& company = state.company;
   if (Read_YearEnd_Month(company, db, CCode, SCode) != company.CurrYearEndMonth) {
@@ -170,7 +171,7 @@ void Consol_PL_Details(AppState& state, Database& db, int32_t CCode, int32_t SCo
     Success = kFalse;
     return;
   }
-  RecordSet rs = StatPL_Rows(db, CCode, SCode);
+  StoredRows rs = StatPL_Rows(db, CCode, SCode);
   if (rs.record_count() == 0) {
     consolidation_error(state, "Error. Statutory P&L records not found.", MsgIcon::Critical, false);
     Success = kFalse;
@@ -198,7 +199,7 @@ void Consol_PL_Details(AppState& state, Database& db, int32_t CCode, int32_t SCo
   Success = kTrue;
 }
 
-void Add_PL_Details(AppState& state, const RecordSet& Rs, int16_t i) {
+void Add_PL_Details(AppState& state, const StoredRows& Rs, int16_t i) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
   for (const PLAdder& adder : adders_for(state)) {

@@ -15,19 +15,20 @@
 #include <span>
 
 #include "app_state.h"
-#include "database.h"
+#include "store_session.h"
+#include "stored_rows.h"
 #include "main_window_view.h"
 #include "period_records.h"
 
 namespace qv::consolidation {
 
 // The StatPL rows of the codes in PeriodNum order.
-RecordSet StatPL_Rows(Database& db, int32_t CCode, int32_t SCode);
+StoredRows StatPL_Rows(StoreSession& db, int32_t CCode, int32_t SCode);
 
 // Loads the base. With at least one row: NumRecs := the row count n,
 // FirstCol := 45 - n and the rows fill slots FirstCol to 44; with none both
 // outputs keep their values. Advances the progress bar by 5 per cent.
-void Load_PL_Details(AppState& state, MainWindowView& view, Database& db, int32_t CCode, int32_t SCode,
+void Load_PL_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                      int16_t& NumRecs, int16_t& FirstCol);
 
 // Checks a further company against the base (base record count n) and adds
@@ -35,16 +36,16 @@ void Load_PL_Details(AppState& state, MainWindowView& view, Database& db, int32_
 // Error") and sets Success false; otherwise every row is added and Success is
 // true. Sets NumConSolRecs(2) to the company's row count when it reaches the
 // count check.
-void Consol_PL_Details(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t FirstCol, int16_t n,
+void Consol_PL_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol, int16_t n,
                        VbBool& Success);
 
 // True when the further company's rows (Rs, in PeriodNum order) carry, last
 // to first, the headings (letter case ignored) and months of StatPLArr's
 // slots 44, 43, ...; false when it has more rows than the base (NumPeriod).
-VbBool Years_Month_Matched(const AppState& state, RecordSet& Rs, int16_t NumPeriod);
+VbBool Years_Month_Matched(const AppState& state, StoredRows& Rs, int16_t NumPeriod);
 
 // Adds the row Rs stands on into slot i.
-void Add_PL_Details(AppState& state, const RecordSet& Rs, int16_t i);
+void Add_PL_Details(AppState& state, const StoredRows& Rs, int16_t i);
 
 // One adder of Add_PL_Details: its name and the (row, field) pairs it adds in
 // the layout, in order. The main rows (the record's own fields) are listed as

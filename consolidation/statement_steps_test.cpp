@@ -21,7 +21,7 @@ class StatementStepsTest : public ConsolidationTest {
     values.insert(values.begin(), {{"CCode", Cell(c)}, {"SCode", Cell(int32_t{0})}, {"PeriodNum", Cell(period)}});
     insert(table, values);
   }
-  Database db() { return Database::open(path()); }
+  std::string db() { return path(); }
 };
 
 TEST_F(StatementStepsTest, LeaseInterestChargesAreRoundedBeforeEachAddition) {
@@ -44,7 +44,7 @@ TEST_F(StatementStepsTest, LeaseInterestChargesAreRoundedBeforeEachAddition) {
          {"Lease", Cell(int32_t{900})}, {"OPL_1", Cell(int32_t{100})}});
     row("Adjustments", base + 1, 1, {{"Int_Chrge", Cell(2.25f)}, {"DF_1", Cell(0.5f)}, {"OPL_1", Cell(int32_t{20})}});
     row("Adjustments", base + 2, 1, {{"Int_Chrge", Cell(1.5f)}, {"OPL_1", Cell(int32_t{3})}});
-    Database d = db();
+    StoreSession d(db(), StoreSession::Mode::Connection);
     Load_Adj_Details(state(), view_, d, base, 0, 44);
     Table& adj = engine().AdjArr;
     EXPECT_EQ(adj(c.charge_row, 44), Cell("10.5")) << "loaded as text";
@@ -66,7 +66,7 @@ TEST_F(StatementStepsTest, FewerRowsAddOnlyIntoTheirSlotsAndMissingRowsStop) {
   use_country("AUS");
   for (int16_t p = 1; p <= 3; ++p) row("Adjustments", 1, p, {{"LifoRes", Cell(int32_t{100 * p})}});
   row("Adjustments", 2, 1, {{"LifoRes", Cell(int32_t{5})}});
-  Database d = db();
+  StoreSession d(db(), StoreSession::Mode::Connection);
   Load_Adj_Details(state(), view_, d, 1, 0, 42);
   VbBool success = kTrue;
   Consol_Adj_Details(state(), d, 2, 0, 44, success);
@@ -87,7 +87,7 @@ TEST_F(StatementStepsTest, ChangesInEquityAreAddedExceptNetIncome) {
   row("ChangeSHEqty", 1, 1, {{"CommonShares", Cell(int32_t{10})}, {"MinPensionLiab", Cell(int32_t{3})}});
   row("ChangeSHEqty", 2, 1, {{"CommonShares", Cell(int32_t{5})}, {"MinPensionLiab", Cell::null()}});
   engine().ChangeEqtyArr(15, 44) = Cell(int32_t{777});
-  Database d = db();
+  StoreSession d(db(), StoreSession::Mode::Connection);
   Load_ChangeSHEqty_Details(state(), d, 1, 0, 44);
   VbBool success = kTrue;
   Consol_ChangeSHEqty_Details(state(), d, 2, 0, 44, success);
@@ -119,7 +119,7 @@ TEST_F(StatementStepsTest, GraphSeriesAreSummedAndGiveTheCostOfCapital) {
   graph(2, 2, 200, 290);
   graph(2, 3, 0, 7);
   graph(2, 4, -200, 10);
-  Database d = db();
+  StoreSession d(db(), StoreSession::Mode::Connection);
   Load_GraphData_Details(state(), view_, d, 1, 0, 41);
   const GraphData_Series& g = engine().GraphSeries;
   EXPECT_EQ(g.EcnV_Label, "Base");
@@ -152,7 +152,7 @@ TEST_F(StatementStepsTest, CarriedForwardTotalsOfAll48EntriesAreSummed) {
                            {"Accum_OthIncAdj", Cell(int32_t{100})}, {"Accum_DecrESOP_FE", Cell(int32_t{7})}});
   insert("AccumCF_Table", {{"CCode", Cell(int32_t{2})}, {"SCode", Cell(int32_t{0})},
                            {"Accum_OthIncAdj", Cell(int32_t{200})}, {"Accum_DecrESOP_FE", Cell(int32_t{5})}});
-  Database d = db();
+  StoreSession d(db(), StoreSession::Mode::Connection);
   Load_AccumCF_Details(state(), view_, d, 1, 0);
   VbBool success = kTrue;
   Consol_AccumCF_Details(state(), d, 2, 0, success);

@@ -15,6 +15,7 @@
 
 #include "group_labels.h"
 #include "analyst_input.h"
+#include "label_rows.h"
 #include "line_labels.h"
 #include "open_company_fixture.h"
 

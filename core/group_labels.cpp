@@ -1,8 +1,6 @@
 #include "group_labels.h"
 
-#include "company_rows.h"
 #include "country_code.h"
-#include "error_messages.h"
 #include "line_labels.h"
 #include "open_screens.h"
 #include "profit_loss_maps.h"
@@ -10,38 +8,6 @@
 #include "text_case.h"
 
 namespace qv {
-namespace {
-
-constexpr const char* kGroupType = "GRP";
-constexpr int kGroupLabels = 5;
-constexpr int16_t kLabelsUpdateCode = 51;  // "update Labels"
-
-std::vector<std::string> default_group_labels() { return {"CVA", "SWC", "SVC", "SVA", "Ecn.V"}; }
-
-}  // namespace
-
-void Load_GRP_Labels(AppState& state, int32_t CCode, int32_t SCode) {
-  std::vector<std::string> names = default_group_labels();
-  if (CCode > 0) names = Read_Label_Set(state.company.CurrDB, CCode, SCode, kGroupType, std::move(names));
-  for (int i = 1; i <= kGroupLabels; ++i) state.engine.GRP_Labels(i) = names[static_cast<size_t>(i - 1)];
-}
-
-void Save_GRP_Labels(AppState& state, Database& db, int32_t CCode, int32_t SCode) {
-  try {
-    Transaction t(db);
-    RecordSet row = db.dynaset("TabLabel", "WHERE CCode = ? AND SCode = ? AND LType = ? ORDER BY rowid",
-                               {Cell(CCode), Cell(SCode), Cell(kGroupType)});
-    const bool added = row.record_count() == 0;
-    edit_or_add_company_row(row, CCode, SCode);
-    if (added) row.set_field("LType", Cell(kGroupType));
-    for (int i = 1; i <= kGroupLabels; ++i)
-      row.set_field("Label" + std::to_string(i), Cell(profit_loss::stored_label(state.engine.GRP_Labels(i))));
-    row.update();
-    t.commit();
-  } catch (const QvError&) {
-    Show_Error_Message(state.company, kLabelsUpdateCode);
-  }
-}
 
 void Set_Economic_Value_Labels(AnalysisEngine& a, const std::string& name) {
   TextTable& g = a.GraphData_Labels;

@@ -7,22 +7,11 @@
 #include <string>
 
 #include "app_state.h"
-#include "database.h"
 
 namespace qv {
 
-// GRP_Labels 1-5 := Label1-Label5 of the codes' "GRP" row; the defaults
-// "CVA", "SWC", "SVC", "SVA", "Ecn.V" with no row, for a field holding no
-// value, and for a company code of 0 or less (without opening the
-// database). A failure raises the database layer's error, its text naming
-// the table.
-void Load_GRP_Labels(AppState& state, int32_t CCode, int32_t SCode);
-
-// Writes GRP_Labels 1-5 (each trimmed and cut to 15 characters) into the
-// codes' "GRP" row on the caller's open database, adding the row when there
-// is none. A failure leaves the row as it was and is reported as message
-// code 51 (ErrorFlag set); it is not raised.
-void Save_GRP_Labels(AppState& state, Database& db, int32_t CCode, int32_t SCode);
+// The number of group labels (GRP_Labels 1-5).
+inline constexpr int kGroupLabels = 5;
 
 // The economic-value analysis labels from the group label `name`:
 // GraphData_Labels 23-25 "VBA Open. ", "VBA Clos. ", "VBA Avrg. " + name,

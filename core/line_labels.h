@@ -6,7 +6,7 @@
 // lines ("COS", 22-31), four variable ("VAR", 44-47) and four fixed expense
 // lines ("FIX", 55-58). Both layouts: the extraordinary-items line ("EXT",
 // 68 AUS, 186 US). The P&L store of the library writes these rows; the
-// loaders here read them back.
+// store's loaders (label_rows.h) read them back.
 //
 // The update operations put a new name into every caption built from it:
 // the P&L caption (cost, variable and fixed names with a two-blank indent),
@@ -16,42 +16,10 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "app_state.h"
 
 namespace qv {
-
-// Label1..Label<n> (n = defaults.size()) of the codes' TabLabel row of that
-// type, read from the working database CurrDB; with no row, and for a field
-// that holds no value, the default stays. A failure raises the database
-// layer's error, its text naming the table.
-std::vector<std::string> Read_Label_Set(const std::string& CurrDB, int32_t CCode, int32_t SCode,
-                                        std::string_view type, std::vector<std::string> defaults);
-
-// The loaders of the US line names. A company code of 0 or less puts the
-// defaults in place without opening the database. Then each writes its fixed
-// and derived captions:
-// sales: names into StatPL_Labels 5-14 (no indent), 16 "*Total Sales",
-//   Audit_Labels 1 "Statutory " + name 1, 8 "*VBA " + name 1, VBAPL_Labels
-//   33-42 copies of 5-14. Defaults "Sale1".."Sale10".
-// cost of sales: 19, 20, 21, 33 fixed; each name through Update_COS_Labels.
-//   Defaults "Cost1".."Cost10".
-// variable expenses: 41, 42, 43, 48, 50 fixed; Update_VarExp_Labels.
-//   Defaults "Var.Expense1".."Var.Expense4".
-// fixed expenses: 52, 53, 54, 59, 60, 62 fixed; Update_FixExp_Labels.
-//   Defaults "Fix.Expense1".."Fix.Expense4".
-void Load_SAL_Labels(AppState& state, int32_t CCode, int32_t SCode);
-void Load_COS_Labels(AppState& state, int32_t CCode, int32_t SCode);
-void Load_VAR_Labels(AppState& state, int32_t CCode, int32_t SCode);
-void Load_FIX_Labels(AppState& state, int32_t CCode, int32_t SCode);
-
-// The extraordinary-items name (always read from the database, whatever the
-// code): Label1 of "EXT" or the default "Extraord.Items" (AUS) /
-// "Extraord.Income" (US) into StatPL_Labels 68 / 186, then
-// Update_ExtraordItems_Labels with it.
-void Load_EXT_Labels(AppState& state, int32_t CCode, int32_t SCode);
 
 // Sales position 0-9: StatPL_Labels(position + 5) := "  " + name,
 // VBAPL_Labels(position + 33) := name; position 0 also Audit_Labels 1

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "label_rows.h"
 #include "line_labels.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "adjustment_switches.h"
-#include "database.h"
+#include "company_table_rows.h"
 #include "exchange_lines.h"
 #include "exchange_text.h"
 #include "number_format.h"
@@ -32,7 +32,7 @@ void write_switches(const AppState& context, std::string_view table, TextTable& 
 }
 
 // The fields of the row, joined.
-std::string joined_fields(const exchange::ExchangeLine& e, const RecordSet& row) {
+std::string joined_fields(const exchange::ExchangeLine& e, const StoredRows& row) {
   std::string line;
   for (size_t k = 0; k < e.fields.size(); ++k) {
     if (k > 0) line += ',';
@@ -43,7 +43,7 @@ std::string joined_fields(const exchange::ExchangeLine& e, const RecordSet& row)
 
 // An item's or asset's block: the settings line from the first row (or the
 // defaults), the schedule lines from every row up to 44.
-void write_block(Writer writer, const CompanyState& company, const std::string& item, RecordSet& rows,
+void write_block(Writer writer, const CompanyState& company, const std::string& item, StoredRows& rows,
                  const std::string& defaults, TextTable& ExportArr) {
   const auto layout = exchange::exchange_layout(company.CurrCountry);
   for (const auto& e : exchange::writer_lines(layout, writer)) {
@@ -61,7 +61,7 @@ void write_block(Writer writer, const CompanyState& company, const std::string& 
 }
 
 // Up to ten history entries, in the order stored.
-void write_history(Writer writer, const CompanyState& company, const std::string& item, RecordSet& rows,
+void write_history(Writer writer, const CompanyState& company, const std::string& item, StoredRows& rows,
                    TextTable& ExportArr) {
   for (const auto& e : exchange::writer_lines(exchange::exchange_layout(company.CurrCountry), writer)) {
     if (e.item != item || e.kind != exchange::LineKind::History) continue;
@@ -74,29 +74,24 @@ void write_history(Writer writer, const CompanyState& company, const std::string
 }  // namespace
 
 void Load_Capital_Export_Details(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr) {
-  Database db = Database::open(company.CurrDB);
+  StoreSession db(company.CurrDB, StoreSession::Mode::Connection);
   for (const char* item : {"RESDEV", "CAPEXP", "FUREXP"}) {
-    RecordSet rows = db.snapshot(
-        "SELECT * FROM WO_CapExpense WHERE CCode = ? AND SCode = ? AND ItemName = ? ORDER BY PeriodNum, rowid",
-        {Cell(CCode), Cell(SCode), Cell(item)});
+    StoredRows rows = Read_Capital_Item_Rows(db, CCode, SCode, item, RowOrder::ByPeriod);
     write_block(Writer::Capital, company, item, rows, "None,FC,0,0,0", ExportArr);
     Load_Capital_Export_History(db, company, CCode, SCode, item, ExportArr);
   }
 }
 
-void Load_Capital_Export_History(Database& db, const CompanyState& company, int32_t CCode, int32_t SCode,
+void Load_Capital_Export_History(StoreSession& db, const CompanyState& company, int32_t CCode, int32_t SCode,
                                  const std::string& item, TextTable& ExportArr) {
-  RecordSet rows = db.snapshot("SELECT * FROM History_Table WHERE CCode = ? AND SCode = ? AND ItemName = ? ORDER BY rowid",
-                               {Cell(CCode), Cell(SCode), Cell(item)});
+  StoredRows rows = Read_History_Rows(db, CCode, SCode, item);
   write_history(Writer::Capital, company, item, rows, ExportArr);
 }
 
 void Load_CapWO_Export_Details(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr) {
-  Database db = Database::open(company.CurrDB);
+  StoreSession db(company.CurrDB, StoreSession::Mode::Connection);
   for (int asset = 1; asset <= 5; ++asset) {
-    RecordSet rows = db.snapshot(
-        "SELECT * FROM WO_Capital WHERE CCode = ? AND SCode = ? AND AssetNum = ? ORDER BY PeriodNum, rowid",
-        {Cell(CCode), Cell(SCode), Cell(int32_t{asset})});
+    StoredRows rows = Read_Asset_Rows(db, CCode, SCode, static_cast<int16_t>(asset), RowOrder::ByPeriod);
     const bool stored = !rows.eof();
     const std::string name = stored ? cell_text(rows.field("ItemName")) : std::string();
     write_block(Writer::CapWO, company, std::to_string(asset), rows,
@@ -105,11 +100,9 @@ void Load_CapWO_Export_Details(const CompanyState& company, int32_t CCode, int32
   }
 }
 
-void Load_CapWO_Export_History(Database& db, const CompanyState& company, int32_t CCode, int32_t SCode, int asset,
+void Load_CapWO_Export_History(StoreSession& db, const CompanyState& company, int32_t CCode, int32_t SCode, int asset,
                                const std::string& name, TextTable& ExportArr) {
-  RecordSet rows =
-      db.snapshot("SELECT * FROM WO_History_Table WHERE CCode = ? AND SCode = ? AND ItemName = ? ORDER BY rowid",
-                  {Cell(CCode), Cell(SCode), Cell(name)});
+  StoredRows rows = Read_Asset_History_Rows(db, CCode, SCode, name, false);
   write_history(Writer::CapWO, company, std::to_string(asset), rows, ExportArr);
 }
 
@@ -129,14 +122,14 @@ void Load_Adjustment_Status_Export(const AppState& context, TextTable& ExportArr
 }
 
 void Load_WACC_Export(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr) {
-  For_Each_Period_Row(company.CurrDB, "CostOfEqty", CCode, SCode, kStoredRows, [&](const RecordSet& rs, int16_t i) {
+  For_Each_Period_Row(company.CurrDB, "CostOfEqty", CCode, SCode, kStoredRows, [&](const StoredRows& rs, int16_t i) {
     Append_Period_Cells(Writer::WACC, company.CurrCountry, rs, i, ExportArr);
   });
 }
 
 void Load_GraphData_Export(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr) {
   const auto layout = exchange::exchange_layout(company.CurrCountry);
-  For_Each_Period_Row(company.CurrDB, "GraphData", CCode, SCode, kStoredRows, [&](const RecordSet& rs, int16_t i) {
+  For_Each_Period_Row(company.CurrDB, "GraphData", CCode, SCode, kStoredRows, [&](const StoredRows& rs, int16_t i) {
     if (i == 1) {
       for (const auto& e : exchange::writer_lines(layout, Writer::GraphData)) {
         if (e.kind == exchange::LineKind::FirstRow) ExportArr(e.line) = exchange::value_text(rs.field(e.field), e.format);
@@ -147,9 +140,8 @@ void Load_GraphData_Export(const CompanyState& company, int32_t CCode, int32_t S
 }
 
 void Load_AccumCF_Export_Details(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr) {
-  Database db = Database::open(company.CurrDB);
-  RecordSet rs = db.snapshot("SELECT * FROM AccumCF_Table WHERE CCode = ? AND SCode = ? ORDER BY rowid",
-                             {Cell(CCode), Cell(SCode)});
+  StoreSession db(company.CurrDB, StoreSession::Mode::Connection);
+  StoredRows rs = Read_Company_Rows(db, "AccumCF_Table", CCode, SCode);
   if (rs.eof()) return;
   for (const auto& e : exchange::writer_lines(exchange::exchange_layout(company.CurrCountry), Writer::AccumCF)) {
     std::string line;

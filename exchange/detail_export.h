@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app_state.h"
-#include "database.h"
+#include "store_session.h"
 #include "table.h"
 
 namespace qv {
@@ -33,7 +33,7 @@ void Load_AccumCF_Export_Details(const CompanyState& company, int32_t CCode, int
 // every stored row up to 44, then up to ten History_Table entries in the
 // order stored.
 void Load_Capital_Export_Details(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr);
-void Load_Capital_Export_History(Database& db, const CompanyState& company, int32_t CCode, int32_t SCode,
+void Load_Capital_Export_History(StoreSession& db, const CompanyState& company, int32_t CCode, int32_t SCode,
                                  const std::string& item, TextTable& ExportArr);
 
 // The assets 1-5: blocks of 16 lines from AUS 244 (US 379): the settings of
@@ -42,7 +42,7 @@ void Load_Capital_Export_History(Database& db, const CompanyState& company, int3
 // stored name. An asset without rows has no stored name, so its history
 // lines stay empty.
 void Load_CapWO_Export_Details(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr);
-void Load_CapWO_Export_History(Database& db, const CompanyState& company, int32_t CCode, int32_t SCode,
+void Load_CapWO_Export_History(StoreSession& db, const CompanyState& company, int32_t CCode, int32_t SCode,
                                int asset, const std::string& name, TextTable& ExportArr);
 
 // The four switch lines (AUS 324-327, US 459-462) from the switches of

@@ -7,6 +7,7 @@
 #include "country_code.h"
 #include "detail_export.h"
 #include "dimension_arrays.h"
+#include "label_rows.h"
 #include "exchange_lines.h"
 #include "exchange_text.h"
 #include "group_labels.h"

@@ -1,5 +1,6 @@
 #include "period_lines.h"
 
+#include "company_table_rows.h"
 #include "exchange_text.h"
 #include "number_format.h"
 
@@ -10,7 +11,7 @@ using exchange::ExchangeLine;
 
 // The cell of one line for the row the set stands on. The computed line
 // works in 64 bits, so two 32-bit amounts of opposite sign cannot overflow.
-std::string line_cell(const ExchangeLine& e, const RecordSet& row) {
+std::string line_cell(const ExchangeLine& e, const StoredRows& row) {
   if (e.kind == exchange::LineKind::Computed) {
     auto whole = [&row](const char* field) {
       const Cell c = row.field(field);
@@ -23,7 +24,7 @@ std::string line_cell(const ExchangeLine& e, const RecordSet& row) {
 
 }  // namespace
 
-void Append_Period_Cells(exchange::Writer writer, const std::string& CurrCountry, const RecordSet& row, int16_t i,
+void Append_Period_Cells(exchange::Writer writer, const std::string& CurrCountry, const StoredRows& row, int16_t i,
                          TextTable& ExportArr) {
   for (const ExchangeLine& e : exchange::writer_lines(exchange::exchange_layout(CurrCountry), writer)) {
     if (e.kind == exchange::LineKind::Copy || e.kind == exchange::LineKind::FirstRow) continue;
@@ -35,10 +36,9 @@ void Append_Period_Cells(exchange::Writer writer, const std::string& CurrCountry
 }
 
 bool For_Each_Period_Row(const std::string& CurrDB, const std::string& table, int32_t CCode, int32_t SCode,
-                         int16_t NumPeriods, const std::function<void(const RecordSet&, int16_t)>& each) {
-  Database db = Database::open(CurrDB);
-  RecordSet rs = db.snapshot("SELECT * FROM " + table + " WHERE CCode = ? AND SCode = ? ORDER BY PeriodNum, rowid",
-                             {Cell(CCode), Cell(SCode)});
+                         int16_t NumPeriods, const std::function<void(const StoredRows&, int16_t)>& each) {
+  StoreSession session(CurrDB, StoreSession::Mode::Connection);
+  StoredRows rs = Read_Period_Rows(session, table, CCode, SCode);
   if (rs.eof()) return false;
   for (int16_t i = 1; i <= NumPeriods && !rs.eof(); ++i, rs.move_next()) each(rs, i);
   return true;

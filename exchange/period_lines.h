@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "database.h"
 #include "exchange_lines.h"
+#include "stored_rows.h"
 #include "table.h"
 
 namespace qv {
@@ -18,13 +18,13 @@ namespace qv {
 // Appends period i of every line of the writer (in the layout of
 // CurrCountry) from the row the set stands on. Copy and first-row lines are
 // left to their section.
-void Append_Period_Cells(exchange::Writer writer, const std::string& CurrCountry, const RecordSet& row, int16_t i,
+void Append_Period_Cells(exchange::Writer writer, const std::string& CurrCountry, const StoredRows& row, int16_t i,
                          TextTable& ExportArr);
 
 // Reads the codes' rows of the table from CurrDB and calls `each` with the
 // row set and the period 1, 2, ... for at most NumPeriods rows. Returns
 // false, calling nothing, when the table holds no row of the codes.
 bool For_Each_Period_Row(const std::string& CurrDB, const std::string& table, int32_t CCode, int32_t SCode,
-                         int16_t NumPeriods, const std::function<void(const RecordSet&, int16_t)>& each);
+                         int16_t NumPeriods, const std::function<void(const StoredRows&, int16_t)>& each);
 
 }  // namespace qv

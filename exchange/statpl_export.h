@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app_state.h"
-#include "database.h"
+#include "stored_rows.h"
 #include "table.h"
 
 namespace qv {
@@ -31,16 +31,16 @@ void Load_StatPL_Export(AppState& context, int32_t CCode, int32_t SCode, TextTab
 // The nine schedule writers: each appends period i of the row the set stands
 // on to its own lines of the layout of CurrCountry (exactly "AUS" the
 // Australian lines), with "," before the cell from the second period on.
-void Load_PL_Sales_Export(const std::string& CurrCountry, const RecordSet& row, int16_t i, TextTable& ExportArr);
-void Load_PL_OthInc_Export(const std::string& CurrCountry, const RecordSet& row, int16_t i, TextTable& ExportArr);
-void Load_PL_COGS_Export(const std::string& CurrCountry, const RecordSet& row, int16_t i, TextTable& ExportArr);
-void Load_PL_Interest_Export(const std::string& CurrCountry, const RecordSet& row, int16_t i, TextTable& ExportArr);
-void Load_PL_NonOpCost_Export(const std::string& CurrCountry, const RecordSet& row, int16_t i,
+void Load_PL_Sales_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
+void Load_PL_OthInc_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
+void Load_PL_COGS_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
+void Load_PL_Interest_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
+void Load_PL_NonOpCost_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i,
                               TextTable& ExportArr);
-void Load_PL_VarExp_Export(const std::string& CurrCountry, const RecordSet& row, int16_t i, TextTable& ExportArr);
-void Load_PL_FixExp_Export(const std::string& CurrCountry, const RecordSet& row, int16_t i, TextTable& ExportArr);
-void Load_PL_OthCost_Export(const std::string& CurrCountry, const RecordSet& row, int16_t i, TextTable& ExportArr);
-void Load_PL_ExtItems_Export(const std::string& CurrCountry, const RecordSet& row, int16_t i,
+void Load_PL_VarExp_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
+void Load_PL_FixExp_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
+void Load_PL_OthCost_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
+void Load_PL_ExtItems_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i,
                              TextTable& ExportArr);
 
 }  // namespace qv

@@ -23,6 +23,7 @@
 #include "busy_cursor.h"
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
+#include "carried_forward_rows.h"
 #include "command_boundary.h"
 #include "company_context.h"
 #include "company_records.h"

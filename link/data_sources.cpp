@@ -52,14 +52,6 @@ std::string Get_File_Type_Of_Driver(const std::string& driver) {
   return "";
 }
 
-int32_t Get_Template_ID(Database& db, const std::string& name, const std::string& country) {
-  RecordSet rs =
-      db.snapshot("SELECT TemplateID FROM LinkedTableName WHERE TemplateName = ? And Country = ?", {name, country});
-  if (rs.eof()) return 0;
-  const Cell id = rs.field("TemplateID");
-  return id.is_number() ? static_cast<int32_t>(id.number()) : 0;
-}
-
 std::optional<WizardStepCaption> Set_Wizard_Step(LinkState& link, int16_t step) {
   link.ConnectStage = step;
   switch (step) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "database.h"
 #include "link_state.h"
 
 namespace qv {
@@ -34,9 +33,6 @@ std::string Get_Driver_Of_DSN(const LinkState& link, const std::string& dsn);
 // "SQLite", a library named libsqlite3odbc* or libsqliteodbc*) count as
 // "*.mdb", the workbook driver as "*.xls".
 std::string Get_File_Type_Of_Driver(const std::string& driver);
-
-// The TemplateID of the template of that name in the country; 0 when none.
-int32_t Get_Template_ID(Database& db, const std::string& name, const std::string& country);
 
 struct WizardStepCaption {
   std::string Caption;

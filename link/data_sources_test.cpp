@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "database_schema.h"
+#include "link_template_rows.h"
+#include "database.h"
 #include "odbc_connection.h"
 #include "test_dir.h"
 #include "working_db_schema.h"
@@ -52,14 +54,15 @@ TEST(DataSources, TemplateIdByNameAndCountry) {
   testing::TestDir dir;
   const std::string path = dir.file("work.db");
   create_working_database(path, working_db::tables());
+  StoreSession session(path, StoreSession::Mode::Connection);
   Database db = Database::open(path);
   db.execute("INSERT INTO LinkedTableName (TemplateName, Country) VALUES (?, ?)", {"Plain", "AUS"});
   db.execute("INSERT INTO LinkedTableName (TemplateName, Country) VALUES (?, ?)", {"O'Neil's", "AUS"});
   db.execute("INSERT INTO LinkedTableName (TemplateName, Country) VALUES (?, ?)", {"O'Neil's", "US"});
-  EXPECT_EQ(Get_Template_ID(db, "O'Neil's", "AUS"), 2);
-  EXPECT_EQ(Get_Template_ID(db, "O'Neil's", "US"), 3);
-  EXPECT_EQ(Get_Template_ID(db, "Plain", "US"), 0);
-  EXPECT_EQ(Get_Template_ID(db, "x' OR ''='", "AUS"), 0);
+  EXPECT_EQ(Get_Template_ID(session, "O'Neil's", "AUS"), 2);
+  EXPECT_EQ(Get_Template_ID(session, "O'Neil's", "US"), 3);
+  EXPECT_EQ(Get_Template_ID(session, "Plain", "US"), 0);
+  EXPECT_EQ(Get_Template_ID(session, "x' OR ''='", "AUS"), 0);
 }
 
 TEST(DataSources, WizardSteps) {

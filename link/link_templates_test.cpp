@@ -4,6 +4,7 @@
 
 #include "data_sources.h"
 #include "database_schema.h"
+#include "database.h"
 #include "link_items.h"
 #include "test_dir.h"
 #include "wizard_links.h"
@@ -42,12 +43,13 @@ TemplateSource source() {
 
 TEST(LinkTemplates, SaveLoadAndRewrite) {
   TemplateDb w;
+  StoreSession session(w.path, StoreSession::Mode::Connection);
   Database db = w.open();
-  const int32_t id = Add_New_Template(db, "O'Neil's", "AUS");
+  const int32_t id = Add_New_Template(session, "O'Neil's", "AUS");
   ASSERT_GT(id, 0);
   LinkState link = linked("AUS");
-  ASSERT_TRUE(Save_Template(db, "o'neil's", "AUS", source(), link));
-  EXPECT_FALSE(Save_Template(db, "O'Neil's", "US", source(), link));  // other country: no row
+  ASSERT_TRUE(Save_Template(session, "o'neil's", "AUS", source(), link));
+  EXPECT_FALSE(Save_Template(session, "O'Neil's", "US", source(), link));  // other country: no row
 
   RecordSet row = db.snapshot("SELECT * FROM LinkedTableName");
   EXPECT_EQ(row.field("FileType"), Cell("*.mdb"));
@@ -64,11 +66,11 @@ TEST(LinkTemplates, SaveLoadAndRewrite) {
   LinkState back;
   Dimension_Link_Tables(back, "AUS");
   Load_All_Item_Lists(back, "AUS");
-  const auto t = Read_Template(db, "O'NEIL'S", "AUS");
+  const auto t = Read_Template(session, "O'NEIL'S", "AUS");
   ASSERT_TRUE(t.has_value());
   EXPECT_EQ(t->Source.Conditions, source().Conditions);
-  EXPECT_EQ(Load_Linked_Table_Names(db, t->TemplateID, back, "AUS"), (std::vector<int16_t>{kLinkBS}));
-  Load_Linked_Details(db, t->TemplateID, back, "AUS");
+  EXPECT_EQ(Load_Linked_Table_Names(session, t->TemplateID, back, "AUS"), (std::vector<int16_t>{kLinkBS}));
+  Load_Linked_Details(session, t->TemplateID, back, "AUS");
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(back.LinkBSItems.at(1, c), link.LinkBSItems.at(1, c));
   EXPECT_EQ(back.LinkBSItems.at(2, 2), (LinkEntry{"O'Neil", 4}));
   EXPECT_EQ(back.SignBSArr[2], 1);
@@ -77,13 +79,13 @@ TEST(LinkTemplates, SaveLoadAndRewrite) {
   // Fewer entries and a removed link leave no surplus rows.
   Remove_Source_Entry(link.LinkBSItems, "Bank");
   Remove_Source_Entry(link.LinkBSItems, "O'Neil");
-  ASSERT_TRUE(Save_Template(db, "O'Neil's", "AUS", source(), link));
+  ASSERT_TRUE(Save_Template(session, "O'Neil's", "AUS", source(), link));
   EXPECT_EQ(db.snapshot("SELECT * FROM LinkedData").record_count(), 1);
   EXPECT_EQ(db.snapshot("SELECT * FROM LinkedItem").record_count(), 2);
 
-  EXPECT_TRUE(Template_Names(db, "US").empty());
-  EXPECT_EQ(Template_Names(db, "AUS"), (std::vector<std::string>{"O'Neil's"}));
-  Delete_Template_Details(db, id);
+  EXPECT_TRUE(Template_Names(session, "US").empty());
+  EXPECT_EQ(Template_Names(session, "AUS"), (std::vector<std::string>{"O'Neil's"}));
+  Delete_Template_Details(session, id);
   for (const char* table : {"LinkedTableName", "LinkedData", "LinkedItem"})
     EXPECT_EQ(db.snapshot(std::string("SELECT * FROM ") + table).record_count(), 0) << table;
 }

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "data_sources.h"
-#include "database.h"
 #include "link_queries_page.h"
 #include "link_session.h"
 #include "link_setup_page.h"
@@ -19,6 +18,7 @@
 #include "link_wizard_widgets.h"
 #include "number_format.h"
 #include "prompter.h"
+#include "store_session.h"
 #include "template_dialog.h"
 #include "text_case.h"
 #include "wizard_links.h"
@@ -62,7 +62,7 @@ std::string LinkWizardTemplates::Get_Source_DBase_Path() {
 }
 
 std::string LinkWizardTemplates::Get_New_Template_Name() {
-  Database db = Database::open(context_.CurrDB);
+  StoreSession db(context_.CurrDB, StoreSession::Mode::Connection);
   for (;;) {
     InputRequest r;
     r.prompt = "Type in a new name for the current Template";
@@ -120,7 +120,7 @@ bool LinkWizardTemplates::Save_Link_Details() {
   s.SheetNum = number(range.SheetNum, 1);
   bool saved = false;
   try {
-    Database db = Database::open(context_.CurrDB);
+    StoreSession db(context_.CurrDB, StoreSession::Mode::Connection);
     saved = Save_Template(db, LinkTemplateName, country(), s, link_);
   } catch (const std::exception& e) {
     message_box(std::string("The links could not be saved; the template was not changed.\n") + e.what(),
@@ -135,7 +135,7 @@ bool LinkWizardTemplates::Save_Link_Details() {
 }
 
 bool LinkWizardTemplates::Open_Template(const std::string& name, const std::string& source_file) {
-  Database db = Database::open(context_.CurrDB);
+  StoreSession db(context_.CurrDB, StoreSession::Mode::Connection);
   const std::optional<TemplateRow> row = Read_Template(db, name, country());
   if (!row) {
     message_box("Error in retrieving Linked details.", MsgButtons::Ok, MsgIcon::Exclamation, "Open Saved Linked Table");

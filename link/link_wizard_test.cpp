@@ -26,6 +26,7 @@
 #include <stdexcept>
 
 #include "data_sources.h"
+#include "database.h"
 #include "database_schema.h"
 #include "entry_refused.h"
 #include "link_items.h"
@@ -539,9 +540,9 @@ TEST(TemplateDialog, ModesAndRootClick) {
   ScriptedPrompter box;
   WizardRig rig;
   {
-    Database db = Database::open(rig.context.CurrDB);
-    Add_New_Template(db, "Mine", "AUS");
-    Add_New_Template(db, "Theirs", "US");
+    StoreSession session(rig.context.CurrDB, StoreSession::Mode::Connection);
+    Add_New_Template(session, "Mine", "AUS");
+    Add_New_Template(session, "Theirs", "US");
   }
   struct Case {
     int16_t mode;
@@ -759,8 +760,8 @@ TEST(LinkWizardFixture, FinishSaveAndReopen) {
 // Stores an AUS template over the fixture data source: item 3 <- Sales.
 void store_fixture_template(const std::string& db_path, const std::string& name, const std::string& uid,
                             const std::array<std::string, 4>& conditions) {
-  Database db = Database::open(db_path);
-  Add_New_Template(db, name, "AUS");
+  StoreSession session(db_path, StoreSession::Mode::Connection);
+  Add_New_Template(session, name, "AUS");
   TemplateSource s;
   s.Path = "/data/fixture.db";
   s.FileType = "*.mdb";
@@ -772,7 +773,7 @@ void store_fixture_template(const std::string& db_path, const std::string& name,
   link.LinkSources[kLinkPL].TableName = "Results";
   link.LinkPLItems.resize_columns(2);
   link.LinkPLItems.at(3, 2) = {"Sales", 6};
-  ASSERT_TRUE(Save_Template(db, name, "AUS", s, link));
+  ASSERT_TRUE(Save_Template(session, name, "AUS", s, link));
 }
 
 TEST(LinkWizardFixture, LibraryTemplateGivesTheYears) {

@@ -117,7 +117,7 @@ void TemplateDialog::Display_Linked_Companies() {
   auto* root = new QTreeWidgetItem(tree_);
   root->setText(0, QString::fromStdString(std::filesystem::path(CurrDB_).filename().string()));
   root->setData(0, Qt::UserRole, "R");
-  Database db = Database::open(CurrDB_);
+  StoreSession db(CurrDB_, StoreSession::Mode::Connection);
   int k = 0;
   for (const std::string& name : Template_Names(db, country_)) {
     auto* node = new QTreeWidgetItem(root);
@@ -132,7 +132,7 @@ void TemplateDialog::MyTree_Click(QTreeWidgetItem* node) {
   TemplateName = node->text(0).toStdString();
   name_->setText(node->text(0));
   if (!TemplateName.empty()) {
-    Database db = Database::open(CurrDB_);
+    StoreSession db(CurrDB_, StoreSession::Mode::Connection);
     source_->setText(QString::fromStdString(Template_Path(db, TemplateName, country_)));
   }
   ok_->setEnabled(true);
@@ -182,7 +182,7 @@ void TemplateDialog::Process_Save_Template_Details() {
                 MsgIcon::Information, "Saving Template");
     return;
   }
-  Database db = Database::open(CurrDB_);
+  StoreSession db(CurrDB_, StoreSession::Mode::Connection);
   if (Get_Template_ID(db, TemplateName, country_) > 0) {
     if (message_box("The selected Template already exist. Do you want to overwrite the existing Template?",
                     MsgButtons::OkCancel, MsgIcon::Question, "Saving Template") != MsgAnswer::Ok) {
@@ -206,7 +206,7 @@ void TemplateDialog::Delete_Selected_Template() {
                   "Delete Existing Template") != MsgAnswer::Ok)
     return;
   {
-    Database db = Database::open(CurrDB_);
+    StoreSession db(CurrDB_, StoreSession::Mode::Connection);
     const int32_t id = Get_Template_ID(db, TemplateName, country_);
     if (id <= 0) {
       message_box("The selected Template cannot be found. Delete unsuccessful", MsgButtons::Ok, MsgIcon::None, "");

@@ -5,6 +5,7 @@
 
 #include "busy_cursor.h"
 #include "company_list.h"
+#include "kept_connection.h"
 #include "store_session.h"
 #include "switch_tables.h"
 
@@ -13,7 +14,7 @@ namespace qv {
 bool Update_All_Adjustment(AppState& state) {
   HourglassGuard hourglass;
   CompanyState& c = state.company;
-  state.working_database.keep(c.CurrDB);
+  keep_working_connection(state.working_database, c.CurrDB);
   StoreSession update(c.CurrDB, StoreSession::Mode::Write);
   const std::vector<std::pair<int32_t, int32_t>> targets = Read_Figure_Holders(c.CurrDB, c.CurrCountry);
 

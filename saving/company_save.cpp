@@ -6,14 +6,15 @@
 #include "busy_cursor.h"
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
+#include "carried_forward_rows.h"
 #include "company_records.h"
-#include "company_rows.h"
-#include "database.h"
 #include "error_messages.h"
 #include "graph_data.h"
+#include "kept_connection.h"
 #include "progress_bar.h"
 #include "projection_settings.h"
 #include "prompter.h"
+#include "store_session.h"
 #include "switch_tables.h"
 #include "text_case.h"
 
@@ -28,21 +29,6 @@ constexpr int16_t kStatBSCode = 40;       // "Statutory Balance Sheet"
 constexpr int16_t kAdjustmentsCode = 41;  // "Additional Adjustments"
 constexpr int16_t kWACCCode = 43;         // "Cost of Capital"
 constexpr int16_t kSaveCode = 64;         // "save current data."
-
-const std::string kProjectionTable = "Projection_Table";
-
-Cell stored_result(const std::optional<double>& value) { return value ? Cell(*value) : Cell::null(); }
-
-// Sets fields of the company's Projection_Table row (added when missing) and
-// stores it.
-void update_projection_row(CompanyState& company, int32_t CCode, int32_t SCode,
-                           const std::function<void(RecordSet&)>& set_fields) {
-  Database db = Database::open(company.CurrDB);
-  RecordSet rows = update_company_rows(db, kProjectionTable, CCode, SCode);
-  edit_or_add_company_row(rows, CCode, SCode);
-  set_fields(rows);
-  rows.update();
-}
 
 // The codes of the open subsidiary, or of the open company (SCode 0); nothing
 // when neither is in the database.
@@ -72,8 +58,7 @@ Outcome run_save_steps(AppState& state, MainWindowView& view, IQuarvelGenFunc& g
   auto saver_failed = [&] { return is_true(c.ErrorFlag); };
   int16_t code = kSaveCode;
   try {
-    SharedConnection shared(c.CurrDB);
-    Transaction save(shared.database());
+    StoreSession save(c.CurrDB, StoreSession::Mode::Write);
 
     code = kYearEndCode;
     genFunc.Update_YearEnd_Details(c.CurrDB, CCode, SCode, c.CurrYearEndMonth);
@@ -161,7 +146,7 @@ bool Save_Current_Company(AppState& state, MainWindowView& view) {
 bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& genFunc) {
   CompanyState& c = state.company;
   // The look-ups and the stores use the working database's kept connection.
-  state.working_database.keep(c.CurrDB);
+  keep_working_connection(state.working_database, c.CurrDB);
   std::optional<std::pair<int32_t, int32_t>> codes;
   try {
     codes = resolve_codes(c, genFunc);
@@ -183,7 +168,7 @@ bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& ge
     // A store refused by a connection that was read-only or whose file
     // failed it is tried once more on the file opened afresh, before the
     // failure is reported.
-    if (outcome != Outcome::StoreFailed || !state.working_database.renew(c.CurrDB)) break;
+    if (outcome != Outcome::StoreFailed || !renew_working_connection(state.working_database, c.CurrDB)) break;
   }
   switch (outcome) {
     case Outcome::Stored:
@@ -225,13 +210,11 @@ bool Save_New_Subsidiary(AppState& state, MainWindowView& view, int32_t CCode, c
 
 bool CompanyTransaction::begin(AppState& state, int16_t code) {
   CompanyState& c = state.company;
-  state.working_database.keep(c.CurrDB);
+  keep_working_connection(state.working_database, c.CurrDB);
   try {
-    shared_.emplace(c.CurrDB);
-    transaction_.emplace(shared_->database());
+    session_.emplace(c.CurrDB, StoreSession::Mode::Write);
   } catch (const QvError&) {
-    transaction_.reset();
-    shared_.reset();
+    session_.reset();
     Show_Error_Message(c, code);
     return false;
   }
@@ -240,28 +223,13 @@ bool CompanyTransaction::begin(AppState& state, int16_t code) {
 
 bool CompanyTransaction::commit(CompanyState& company, int16_t code) {
   try {
-    if (!transaction_) raise_engine("no transaction");
-    transaction_->commit();
+    if (!session_) raise_engine("no transaction");
+    session_->commit();
   } catch (const QvError&) {
     Show_Error_Message(company, code);
     return false;
   }
   return true;
-}
-
-void Save_Valuation_Results(CompanyState& company, int32_t CCode, int32_t SCode) {
-  const ValuationResults& r = company.ValResults;
-  update_projection_row(company, CCode, SCode, [&](RecordSet& row) {
-    row.set_field("tgprice", stored_result(r.tgprice));
-    row.set_field("vfg", stored_result(r.vfg));
-    row.set_field("MVA", stored_result(r.MVA));
-    row.set_field("vfgpercent", stored_result(r.vfgpercent));
-  });
-}
-
-void Save_Nominated_WACC(CompanyState& company, int32_t CCode, int32_t SCode) {
-  update_projection_row(company, CCode, SCode,
-                        [&](RecordSet& row) { row.set_field("NominatedWACC", Cell(company.PerpWACC)); });
 }
 
 }  // namespace qv

@@ -32,9 +32,9 @@
 #include <string>
 
 #include "app_state.h"
-#include "database.h"
 #include "main_window_view.h"
 #include "quarvel_gen_func.h"
+#include "store_session.h"
 
 namespace qv {
 
@@ -60,8 +60,7 @@ class CompanyTransaction {
   bool commit(CompanyState& company, int16_t code);
 
  private:
-  std::optional<SharedConnection> shared_;
-  std::optional<Transaction> transaction_;  // ends before the connection
+  std::optional<StoreSession> session_;
 };
 
 // Adds the subsidiary row under company CCode (counted in the company's
@@ -72,14 +71,5 @@ class CompanyTransaction {
 // when the company was saved.
 bool Save_New_Subsidiary(AppState& state, MainWindowView& view, int32_t CCode, const std::string& SubName,
                          const std::string& Country);
-
-// Stores the valuation results (ValResults: tgprice, vfg, MVA, vfgpercent; a
-// result not worked out as no value) in the Projection_Table row of CCode and
-// SCode, adding the row when there is none. Database errors reach the caller.
-void Save_Valuation_Results(CompanyState& company, int32_t CCode, int32_t SCode);
-
-// Stores PerpWACC as NominatedWACC in the same row. Database errors reach the
-// caller.
-void Save_Nominated_WACC(CompanyState& company, int32_t CCode, int32_t SCode);
 
 }  // namespace qv

@@ -1,5 +1,4 @@
 #include "company_save.h"
-#include "stored_target_results.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,8 +11,11 @@
 #include "busy_cursor.h"
 #include "company_records.h"
 #include "core_test_support.h"
+#include "kept_connection.h"
 #include "number_format.h"
+#include "projection_settings.h"
 #include "recalc_fixture.h"
+#include "stored_target_results.h"
 #include "unprivileged_child.h"
 
 namespace qv {
@@ -210,7 +212,7 @@ TEST_F(CompanySave, YearEndThatCannotBeStoredReports32) {
 TEST_F(CompanySave, ReadOnlyDatabaseMadeWritableAgainIsSavedWithoutARestart) {
   const std::string result = testing::run_in_unprivileged_child(dir_.path().string(), [&]() -> std::string {
     ::chmod(path().c_str(), 0444);
-    if (!state().working_database.keep(path())) return "not kept";
+    if (!keep_working_connection(state().working_database, path())) return "not kept";
     if (Save_Current_Company(state(), view_)) return "saved into a read-only file";
     if (prompter_.messages.size() != 1) return std::to_string(prompter_.messages.size()) + " messages";
     if (prompter_.messages[0].text.rfind("Error [32].", 0) != 0) return prompter_.messages[0].text;

@@ -4,9 +4,9 @@
 // builds a fresh one.
 
 #include "company_state.h"
-#include "database.h"
 #include "engine_state.h"
 #include "link_state.h"
+#include "working_connection.h"
 
 namespace qv {
 
@@ -15,9 +15,9 @@ struct AppState {
   EngineState engine;
   LinkState link;  // the external data link
   // The connection to the working database (company.CurrDB), kept open by
-  // the loads and saves of companies; closed before that file is compacted
-  // or deleted.
-  KeptConnection working_database;
+  // the loads and saves of companies through the store; closed before that
+  // file is compacted or deleted.
+  WorkingConnection working_database;
 };
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "dimension_arrays.h"
 #include "equity_layout.h"
 #include "group_labels.h"
+#include "label_rows.h"
 #include "new_company_defaults.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"

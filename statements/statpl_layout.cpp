@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "label_rows.h"
 #include "line_labels.h"
 
 namespace qv {

@@ -1,3 +1,4 @@
+#include "label_rows.h"
 #include "statpl_layout.h"
 
 #include <gtest/gtest.h>

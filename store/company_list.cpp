@@ -41,6 +41,15 @@ std::vector<std::string> Read_Company_Names(const std::string& CurrDB, const std
   return names(db, "SELECT CName FROM Companies WHERE Country = ? ORDER BY CName", {Cell(country)}, "CName");
 }
 
+std::vector<std::string> Read_Names_Of_Companies_Without_Subsidiaries(const std::string& CurrDB,
+                                                                     const std::string& country) {
+  Database db = Database::open(CurrDB);
+  return names(db,
+               "SELECT CName FROM Companies WHERE Country = ? AND CCode NOT IN (SELECT CCode FROM Subsidiaries) "
+               "ORDER BY CName",
+               {Cell(country)}, "CName");
+}
+
 std::vector<std::pair<int32_t, int32_t>> Read_Figure_Holders(const std::string& CurrDB, const std::string& country) {
   Database db = Database::open(CurrDB);
   std::vector<std::pair<int32_t, int32_t>> codes;

@@ -41,6 +41,11 @@ void Read_Company_Tree(const std::string& CurrDB, const std::string& country, Tr
 // reach the caller.
 std::vector<std::string> Read_Company_Names(const std::string& CurrDB, const std::string& country);
 
+// The names of the companies of `country` that no subsidiary row names as
+// its parent, in name order. Database errors reach the caller.
+std::vector<std::string> Read_Names_Of_Companies_Without_Subsidiaries(const std::string& CurrDB,
+                                                                     const std::string& country);
+
 // The codes (CCode, SCode) of every subsidiary of `country`, then of every
 // company of `country` that has none (SCode 0), each as stored: the rows that
 // hold a company's own figures. Database errors reach the caller.

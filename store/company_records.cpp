@@ -130,6 +130,10 @@ int16_t Read_YearEnd_Month(const CompanyState& company, Database& db, int32_t CC
   return cell_to_int16(rows.field("YearEnd"));
 }
 
+int16_t Read_YearEnd_Month(const CompanyState& company, StoreSession& session, int32_t CCode, int32_t SCode) {
+  return Read_YearEnd_Month(company, session.database(), CCode, SCode);
+}
+
 int16_t Read_YearEnd_Month(const CompanyState& company, int32_t CCode, int32_t SCode) {
   Database db = Database::open(company.CurrDB);
   return Read_YearEnd_Month(company, db, CCode, SCode);

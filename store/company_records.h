@@ -10,6 +10,7 @@
 
 #include "company_state.h"
 #include "database.h"
+#include "store_session.h"
 
 namespace qv {
 
@@ -43,6 +44,8 @@ int16_t Get_NumOfSub(CompanyState& company, int32_t CCode);
 // the Companies row of CCode (SCode 0), of CurrCountry; 6 when there is no
 // such row. Uses the caller's open database and leaves it open.
 int16_t Read_YearEnd_Month(const CompanyState& company, Database& db, int32_t CCode, int32_t SCode);
+// The same on a store session's connection.
+int16_t Read_YearEnd_Month(const CompanyState& company, StoreSession& session, int32_t CCode, int32_t SCode);
 // The same on the working database CurrDB, opened for the call.
 int16_t Read_YearEnd_Month(const CompanyState& company, int32_t CCode, int32_t SCode);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Work on a database file as a whole: rolling back what an interrupted save
-// left in its journal, and compacting it where it lies.
+// left in its journal, compacting it where it lies, and making a new names
+// database.
 
 #include <string>
 
@@ -20,5 +21,11 @@ void Recover_Database_File(const std::string& path);
 // program has the database open; raises on any other failure, the database
 // left as it was.
 bool Compact_Database_File(const std::string& db_path);
+
+// Creates a new names database at `path` (no file may be there): PathTable
+// with its one row of the last database used (none yet: empty texts rather
+// than nulls), an empty NameTable, and TblYear holding the years
+// `first_year` to `last_year`. Raises the engine error on a failure.
+void Create_Names_Database(const std::string& path, int first_year, int last_year);
 
 }  // namespace qv

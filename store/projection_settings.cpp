@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "company_rows.h"
@@ -162,6 +164,19 @@ void save_specific_rows(const Projection_Settings& ps, Database& db, int32_t CCo
   }
 }
 
+Cell stored_result(const std::optional<double>& value) { return value ? Cell(*value) : Cell::null(); }
+
+// Sets fields of the company's Projection_Table row (added when missing) and
+// stores it.
+void update_projection_row(CompanyState& company, int32_t CCode, int32_t SCode,
+                           const std::function<void(RecordSet&)>& set_fields) {
+  Database db = Database::open(company.CurrDB);
+  RecordSet rows = update_company_rows(db, kProjectionTable, CCode, SCode);
+  edit_or_add_company_row(rows, CCode, SCode);
+  set_fields(rows);
+  rows.update();
+}
+
 }  // namespace
 
 void Load_Projection_Details(AppState& state, int32_t CCode, int32_t SCode) {
@@ -203,6 +218,21 @@ void Save_Projection_Details(AppState& state, int32_t CCode, int32_t SCode) {
   }
   if (ps.ProjectionMethod == 2) save_specific_rows(ps, db, CCode, SCode);
   save.commit();
+}
+
+void Save_Valuation_Results(CompanyState& company, int32_t CCode, int32_t SCode) {
+  const ValuationResults& r = company.ValResults;
+  update_projection_row(company, CCode, SCode, [&](RecordSet& row) {
+    row.set_field("tgprice", stored_result(r.tgprice));
+    row.set_field("vfg", stored_result(r.vfg));
+    row.set_field("MVA", stored_result(r.MVA));
+    row.set_field("vfgpercent", stored_result(r.vfgpercent));
+  });
+}
+
+void Save_Nominated_WACC(CompanyState& company, int32_t CCode, int32_t SCode) {
+  update_projection_row(company, CCode, SCode,
+                        [&](RecordSet& row) { row.set_field("NominatedWACC", Cell(company.PerpWACC)); });
 }
 
 }  // namespace qv

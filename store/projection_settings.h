@@ -2,7 +2,8 @@
 // The projection settings of a company or subsidiary in the working database:
 // one Projection_Table row with the record ProjectionSettings, and for a
 // period-by-period projection one Specific_Projection_Table row per projected
-// period (YearNum "1".."20") with the twelve items of SpecificProjArr.
+// period (YearNum "1".."20") with the twelve items of SpecificProjArr; the
+// valuation results and the nominated WACC are kept in the same row.
 //
 // Both operations open the working database CurrDB for the call; a company
 // save that holds the file (SharedConnection) lends them its connection and
@@ -34,5 +35,14 @@ void Load_Projection_Details(AppState& state, int32_t CCode, int32_t SCode);
 // left as they are. Everything is written in one transaction: on an error
 // nothing of it is kept.
 void Save_Projection_Details(AppState& state, int32_t CCode, int32_t SCode);
+
+// Stores the valuation results (ValResults: tgprice, vfg, MVA, vfgpercent; a
+// result not worked out as no value) in the Projection_Table row of CCode and
+// SCode, adding the row when there is none. Database errors reach the caller.
+void Save_Valuation_Results(CompanyState& company, int32_t CCode, int32_t SCode);
+
+// Stores PerpWACC as NominatedWACC in the same row. Database errors reach the
+// caller.
+void Save_Nominated_WACC(CompanyState& company, int32_t CCode, int32_t SCode);
 
 }  // namespace qv

@@ -24,4 +24,6 @@ void StoreSession::commit() {
   if (impl_->transaction) impl_->transaction->commit();
 }
 
+Database& StoreSession::database() { return impl_->shared.database(); }
+
 }  // namespace qv

@@ -4,12 +4,16 @@
 // thread while the session lives uses its connection, and each store's own
 // transaction is a savepoint of the session's. Without commit() the
 // session's writes are undone when it ends, so a command either keeps all of
-// them or none.
+// them or none. Screens and dialogs hold one for a run of calls (a
+// dialog's look-ups, a consolidation's reads) and hand it to the store's
+// readers and writers; only the store works on its connection.
 
 #include <memory>
 #include <string>
 
 namespace qv {
+
+class Database;
 
 class StoreSession {
  public:
@@ -27,6 +31,9 @@ class StoreSession {
   // Keeps the session's writes (ends its transaction); nothing for a
   // session without one.
   void commit();
+
+  // The session's connection, for the store's own readers and writers.
+  Database& database();
 
  private:
   struct Impl;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "adjustment_commands.h"
-#include "database.h"
+#include "database_files.h"
 #include "demo_companies.h"
 #include "lock_file.h"
 #include "lock_password.h"
@@ -49,14 +49,7 @@ std::string Read_Lock_Password_File(const std::string& path) {
 
 void Write_Names_Database(const std::string& path) {
   remove_if_there(path);
-  Database db = Database::create(path);
-  db.execute("CREATE TABLE PathTable (dbPath TEXT(255), dbName TEXT(255))");
-  // The last database used: none yet, held as empty texts rather than nulls.
-  db.execute("INSERT INTO PathTable (dbPath, dbName) VALUES (?, ?)", {Cell(std::string()), Cell(std::string())});
-  db.execute("CREATE TABLE NameTable (dbName TEXT(255), dbPath TEXT(255))");
-  db.execute("CREATE TABLE TblYear (yearnum SINGLE)");
-  for (int year = kFirstYear; year <= kLastYear; ++year)
-    db.execute("INSERT INTO TblYear (yearnum) VALUES (?)", {Cell(static_cast<float>(year))});
+  Create_Names_Database(path, kFirstYear, kLastYear);
 }
 
 void Write_Demo_Database(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "comparison_columns.h"
+#include "database.h"
 #include "number_format.h"
 #include "period_heading_order.h"
 #include "prompter.h"
@@ -22,6 +23,12 @@ enum ScratchTable { kCompanyCodes = 0, kPeriodCodes = 1, kProjectionCodes = 2 };
 constexpr std::array<const char*, 3> kScratchTables = {"Compare1", "Compare2", "Compare3"};
 
 void report(const QvError& e) { message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, kTitle); }
+
+// The stored results of each company of `codes` (items 1 to 18 by company 1
+// to codes.size()); the market price as text formatted "#,##0.00" when
+// `price_as_text`, else as stored. An item whose row or value is missing, or
+// holds an empty text, stays empty.
+Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, bool price_as_text);
 
 // Empties the scratch tables; the number of rows they held.
 int empty_scratch_tables(Database& db) {
@@ -248,6 +255,8 @@ std::vector<CompanyEntry> Load_Company_List(const CompanyState& company) {
   return list;
 }
 
+namespace {
+
 Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, bool price_as_text) {
   Table found(compare_item::kCount, static_cast<int>(codes.size()));
   // The companies (1, 2, ...) of each code; a code chosen twice fills two.
@@ -282,6 +291,8 @@ Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, bool
   }
   return found;
 }
+
+}  // namespace
 
 SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields) {
   Criteria criteria{fields, {}, {}, {}};

@@ -117,7 +117,7 @@ class StatPLLoading : public testing::OpenCompanyTest {
   // Copies the company's first stored row into column n on its own.
   void load_record(int16_t n) {
     Database db = Database::open(path());
-    RecordSet rows = db.snapshot("SELECT * FROM StatPL WHERE CCode = ? ORDER BY PeriodNum", {Cell(kCom)});
+    StoredRows rows(db.snapshot("SELECT * FROM StatPL WHERE CCode = ? ORDER BY PeriodNum", {Cell(kCom)}));
     rows.move_first();
     Load_StatPL_Record(state(), rows, n);
   }

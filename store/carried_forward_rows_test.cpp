@@ -1,4 +1,4 @@
-#include "carried_forward.h"
+#include "carried_forward_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "label_rows.h"
 #include "line_labels.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include <cstdint>
 
 #include "app_state.h"
-#include "database.h"
+#include "stored_rows.h"
 
 namespace qv {
 
@@ -35,26 +35,26 @@ void Load_StatPL_Details(AppState& state, int32_t CCode, int32_t SCode);
 
 // Copies the row the set stands on into column n (1 to 44) and entry n of
 // the side tables; does not move the set. Failures reach the caller.
-void Load_StatPL_Record(AppState& state, const RecordSet& row, int16_t n);
+void Load_StatPL_Record(AppState& state, const StoredRows& row, int16_t n);
 
 // The section readers Load_StatPL_Record runs after its own fields: each
 // fills only its own rows of column n in the layout of CurrCountry (the US
 // sections nothing in the Australian layout); Load_StatPL_OthCost also the
 // Cap_Arr cells and WO_CapExp elements of period n.
-void Load_StatPL_Sales(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_SellGenAdmin(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_VarExp(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_FixExp(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_PenRet(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_DefComp(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_UnrealRealLoss(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_DiscontOper(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_NetAccumEff(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_OthInc(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_COGS(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_Interest(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_NonOpCost(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_OthCost(AppState& state, const RecordSet& row, int16_t n);
-void Load_StatPL_ExtItems(AppState& state, const RecordSet& row, int16_t n);
+void Load_StatPL_Sales(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_SellGenAdmin(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_VarExp(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_FixExp(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_PenRet(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_DefComp(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_UnrealRealLoss(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_DiscontOper(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_NetAccumEff(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_OthInc(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_COGS(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_Interest(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_NonOpCost(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_OthCost(AppState& state, const StoredRows& row, int16_t n);
+void Load_StatPL_ExtItems(AppState& state, const StoredRows& row, int16_t n);
 
 }  // namespace qv

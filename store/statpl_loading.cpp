@@ -9,7 +9,9 @@
 
 #include "aus_rows.h"
 #include "country_code.h"
+#include "database.h"
 #include "error_messages.h"
+#include "label_rows.h"
 #include "line_labels.h"
 #include "number_format.h"
 #include "period_records.h"
@@ -78,12 +80,12 @@ const LoadMaps& maps_for(const AppState& state) {
 }
 
 // A stored amount; a field holding no value reads 0.
-Cell amount(const RecordSet& row, const std::string& field) {
+Cell amount(const StoredRows& row, const std::string& field) {
   const Cell c = row.field(field);
   return c.is_null() ? Cell(int32_t{0}) : c;
 }
 
-int32_t whole_amount(const RecordSet& row, const std::string& field) { return cell_to_int32(amount(row, field)); }
+int32_t whole_amount(const StoredRows& row, const std::string& field) { return cell_to_int32(amount(row, field)); }
 
 Cell sum_of(const Cell& a, const Cell& b) {
   const int64_t s = int64_t{cell_to_int32(a)} + cell_to_int32(b);
@@ -91,18 +93,18 @@ Cell sum_of(const Cell& a, const Cell& b) {
   return Cell(static_cast<double>(s));
 }
 
-void copy_fields(AppState& state, const RecordSet& row, int16_t n, const LoadMap& map) {
+void copy_fields(AppState& state, const StoredRows& row, int16_t n, const LoadMap& map) {
   Table& pl = state.engine.StatPLArr;
   for (const LoadField& f : map) pl(f.row, n) = amount(row, f.field);
 }
 
-void load_section(AppState& state, const RecordSet& row, int16_t n, Section s) {
+void load_section(AppState& state, const StoredRows& row, int16_t n, Section s) {
   copy_fields(state, row, n, maps_for(state).section(s));
 }
 
 // The record step: heading, months, the record's own amounts and the values
 // that come with them.
-void load_record_fields(AppState& state, const RecordSet& row, int16_t n) {
+void load_record_fields(AppState& state, const StoredRows& row, int16_t n) {
   EngineState& e = state.engine;
   Table& pl = e.StatPLArr;
   const Cell heading = row.field("YearNum");
@@ -144,38 +146,38 @@ const std::array<WriteOff, 3> kWriteOffs{{
 
 }  // namespace
 
-void Load_StatPL_Sales(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::Sales); }
-void Load_StatPL_SellGenAdmin(AppState& state, const RecordSet& row, int16_t n) {
+void Load_StatPL_Sales(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::Sales); }
+void Load_StatPL_SellGenAdmin(AppState& state, const StoredRows& row, int16_t n) {
   load_section(state, row, n, Section::SellGenAdmin);
 }
-void Load_StatPL_VarExp(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::VarExp); }
-void Load_StatPL_FixExp(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::FixExp); }
-void Load_StatPL_PenRet(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::PenRet); }
-void Load_StatPL_DefComp(AppState& state, const RecordSet& row, int16_t n) {
+void Load_StatPL_VarExp(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::VarExp); }
+void Load_StatPL_FixExp(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::FixExp); }
+void Load_StatPL_PenRet(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::PenRet); }
+void Load_StatPL_DefComp(AppState& state, const StoredRows& row, int16_t n) {
   load_section(state, row, n, Section::DefComp);
 }
-void Load_StatPL_UnrealRealLoss(AppState& state, const RecordSet& row, int16_t n) {
+void Load_StatPL_UnrealRealLoss(AppState& state, const StoredRows& row, int16_t n) {
   load_section(state, row, n, Section::UnrealRealLoss);
 }
-void Load_StatPL_DiscontOper(AppState& state, const RecordSet& row, int16_t n) {
+void Load_StatPL_DiscontOper(AppState& state, const StoredRows& row, int16_t n) {
   load_section(state, row, n, Section::DiscontOper);
 }
-void Load_StatPL_NetAccumEff(AppState& state, const RecordSet& row, int16_t n) {
+void Load_StatPL_NetAccumEff(AppState& state, const StoredRows& row, int16_t n) {
   load_section(state, row, n, Section::NetAccumEff);
 }
-void Load_StatPL_OthInc(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::OthInc); }
-void Load_StatPL_COGS(AppState& state, const RecordSet& row, int16_t n) { load_section(state, row, n, Section::COGS); }
-void Load_StatPL_Interest(AppState& state, const RecordSet& row, int16_t n) {
+void Load_StatPL_OthInc(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::OthInc); }
+void Load_StatPL_COGS(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::COGS); }
+void Load_StatPL_Interest(AppState& state, const StoredRows& row, int16_t n) {
   load_section(state, row, n, Section::Interest);
 }
-void Load_StatPL_NonOpCost(AppState& state, const RecordSet& row, int16_t n) {
+void Load_StatPL_NonOpCost(AppState& state, const StoredRows& row, int16_t n) {
   load_section(state, row, n, Section::NonOpCost);
 }
-void Load_StatPL_ExtItems(AppState& state, const RecordSet& row, int16_t n) {
+void Load_StatPL_ExtItems(AppState& state, const StoredRows& row, int16_t n) {
   load_section(state, row, n, Section::ExtItems);
 }
 
-void Load_StatPL_OthCost(AppState& state, const RecordSet& row, int16_t n) {
+void Load_StatPL_OthCost(AppState& state, const StoredRows& row, int16_t n) {
   load_section(state, row, n, Section::OthCost);
   EngineState& e = state.engine;
   for (const WriteOff& w : kWriteOffs) {
@@ -185,7 +187,7 @@ void Load_StatPL_OthCost(AppState& state, const RecordSet& row, int16_t n) {
   }
 }
 
-void Load_StatPL_Record(AppState& state, const RecordSet& row, int16_t n) {
+void Load_StatPL_Record(AppState& state, const StoredRows& row, int16_t n) {
   load_record_fields(state, row, n);
   if (!is_aus_any_case(state.company.CurrCountry)) {
     Load_StatPL_Sales(state, row, n);
@@ -214,7 +216,7 @@ void Load_StatPL_Details(AppState& state, int32_t CCode, int32_t SCode) {
     bool found = false;
     {
       Database db = Database::open(company.CurrDB);
-      RecordSet rows = db.snapshot(period_records::period_query("StatPL"), {Cell(CCode), Cell(SCode)});
+      StoredRows rows(db.snapshot(period_records::period_query("StatPL"), {Cell(CCode), Cell(SCode)}));
       found = rows.record_count() > 0;
       if (found) rows.move_first();
       for (int16_t n = 1; !rows.eof() && n <= kPeriodCols; ++n) {

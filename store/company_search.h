@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "company_state.h"
-#include "database.h"
+#include "table.h"
 
 namespace qv {
 
@@ -75,12 +75,6 @@ SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields)
 // twice is compared twice); clears SearchByFields and the five criterion
 // values. Compared, or Failed after a database error.
 SearchOutcome Select_By_Codes(CompanyState& company, const std::vector<int32_t>& codes);
-
-// The stored results of each company of `codes` (items 1 to 18 by company 1
-// to codes.size()); the market price as text formatted "#,##0.00" when
-// `price_as_text`, else as stored. An item whose row or value is missing, or
-// holds an empty text, stays empty.
-Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, bool price_as_text);
 
 // Empties Compare1, Compare2 and Compare3 of the working database; a
 // database error is reported.

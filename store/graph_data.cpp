@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "company_rows.h"
+#include "label_rows.h"
 #include "number_format.h"
 #include "group_labels.h"
 #include "statement_item.h"
