@@ -26,6 +26,7 @@
 #include "target_results.h"
 #include "target_solver.h"
 #include "target_tab.h"
+#include "tab_screen.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
 
@@ -48,7 +49,7 @@ void TargetTab::Load_Projection_Table(int32_t CCode) {
   // until its changes are discarded: the stored ones would hide them.
   const std::vector<std::string>& shown = c.ValResults.shown_texts;
   if (shown.size() == 8) {
-    shell_.settings().Show_Target_Result_Texts(shown);
+    Screen_Of(shell_).settings().Show_Target_Result_Texts(shown);
     return;
   }
   // Without a working database there is no stored row.
@@ -63,19 +64,19 @@ void TargetTab::Load_Projection_Table(int32_t CCode) {
   }
   const std::optional<StoredTargetResults> stored = Load_Stored_Target_Results(c.CurrDB, CCode, SCode);
   if (!stored) return;
-  shell_.settings().Show_Stored_Target_Results(*stored);
+  Screen_Of(shell_).settings().Show_Stored_Target_Results(*stored);
   c.ValResults = Saved_Valuation_Results(stored);
 }
 
 void TargetTab::Refresh_Target_Results() {
   view_.set_progress_bar_visible(false);
-  shell_.settings().Show_Target_Results(ui_.txtTargetedPrice->text(), ui_.txtTargetNumberOfYears->text(),
+  Screen_Of(shell_).settings().Show_Target_Results(ui_.txtTargetedPrice->text(), ui_.txtTargetNumberOfYears->text(),
                                         ui_.txtTargetChangeNopat->text());
 }
 
 void TargetTab::Calc_Target_VFG() {
-  shell_.screen_work([this] {
-    SettingsTab& settings = shell_.settings();
+  Screen_Of(shell_).screen_work([this] {
+    SettingsTab& settings = Screen_Of(shell_).settings();
     const int chosen = settings.End_Value_Method();
     const float growth = static_cast<float>(settings.Growth_Value().value_or(0));
     if (!settings.End_Value_Chosen(0)) settings.Select_End_Value_Method(0);
@@ -84,8 +85,8 @@ void TargetTab::Calc_Target_VFG() {
     // of the last actual period), whatever projection an earlier "Actual %"
     // or solve left behind, so that a targeted price has one VFG.
     const QString none = q(format_number(0, kPicRate));
-    shell_.Apply_Constant_Change(none, none, text_of(*ui_.txtTargetStartDate), text_of(*ui_.txtTargetEndDate));
-    const double P0 = parse_numeric_text(shell_.share_price_text().toStdString()).value_or(0);
+    Screen_Of(shell_).Apply_Constant_Change(none, none, text_of(*ui_.txtTargetStartDate), text_of(*ui_.txtTargetEndDate));
+    const double P0 = parse_numeric_text(Screen_Of(shell_).share_price_text().toStdString()).value_or(0);
     const double T = number_in(*ui_.txtTargetedPrice);
     settings.Show_Target_VFG(T, P0);
     if (chosen == 0) return;
@@ -93,7 +94,7 @@ void TargetTab::Calc_Target_VFG() {
     if (chosen == 2) {
       settings.Show_Growth(number_text(growth));
       int16_t enter = 13;
-      shell_.txtGrowth_KeyPress(enter);
+      Screen_Of(shell_).txtGrowth_KeyPress(enter);
     }
   });
 }
@@ -102,8 +103,8 @@ void TargetTab::Calc_Target_VFG() {
 
 void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
-  shell_.screen_work([this] {
-    frmValHist::RedrawOnce once(shell_);
+  Screen_Of(shell_).screen_work([this] {
+    frmValHist::RedrawOnce once(Screen_Of(shell_));
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
     for (QLineEdit* box :
@@ -111,19 +112,19 @@ void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
           ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC, ui_.txtTargetActualNopat, ui_.txtTargetActualCapital,
           ui_.txtTargetActualWACC, ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC})
       box->clear();
-    shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    Screen_Of(shell_).settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
     f.TargetPeriodsTyped = kTrue;
     RunGuard down(view_, {&f.TargetPeriodsTyped, &f.SensitivityRun});
     if (!accept_price_periods(years, *ui_.txtTargetEndDate,
                               "The minimum/maximum period to target is 2 to 20. Please re-enter."))
       return;
     f.SensitivityRun = kTrue;
-    shell_.start_price_periods(years.text());
+    Screen_Of(shell_).start_price_periods(years.text());
     ui_.txtTargetedPrice->setFocus();
-    shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
-    shell_.settings().Show_End_Date(text_of(*ui_.txtTargetEndDate));
-    shell_.Update_Details();
-    shell_.cboStartDate_Click();
+    Screen_Of(shell_).settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    Screen_Of(shell_).settings().Show_End_Date(text_of(*ui_.txtTargetEndDate));
+    Screen_Of(shell_).Update_Details();
+    Screen_Of(shell_).cboStartDate_Click();
   });
 }
 
@@ -137,8 +138,8 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
     return;
   }
   if (KeyAscii != 13) return;
-  shell_.screen_work([this] {
-    frmValHist::RedrawOnce once(shell_);
+  Screen_Of(shell_).screen_work([this] {
+    frmValHist::RedrawOnce once(Screen_Of(shell_));
     CompanyState& c = state_.company;
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& price = *ui_.txtTargetedPrice;
@@ -235,12 +236,12 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
     KeyAscii = 0;
   }
   if (KeyAscii != 13) {
-    ui_.txtTargetNewSharePrice->setText(shell_.share_price_text());
+    ui_.txtTargetNewSharePrice->setText(Screen_Of(shell_).share_price_text());
     view_.set_progress_bar_visible(false);
     return;
   }
-  shell_.screen_work([this, b] {
-    frmValHist::RedrawOnce once(shell_);
+  Screen_Of(shell_).screen_work([this, b] {
+    frmValHist::RedrawOnce once(Screen_Of(shell_));
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     if (b == TargetBox::WACC && !blank(box)) {
@@ -258,7 +259,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
     const std::optional<double> v = accepted_change(box);
     if (!v) return;
     apply_actual_change(b, *v, true);
-    ui_.txtTargetNewSharePrice->setText(shell_.share_price_text());
+    ui_.txtTargetNewSharePrice->setText(Screen_Of(shell_).share_price_text());
   });
 }
 
@@ -283,7 +284,7 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
   *r.saved = text_of(box);
   if (b == TargetBox::WACC) {
     e.GrowRate = v;
-    shell_.Apply_Specific_Change();
+    Screen_Of(shell_).Apply_Specific_Change();
     if (typed) {
       session_.TargetWACCTyped = kFalse;
       Advance_Progress_Bar(c, view_, 5, kTrue);
@@ -291,11 +292,11 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
   } else {
     const bool nopat = b == TargetBox::Nopat;
     const QString rate = q(format_number(v, kPicRate));
-    shell_.projection().Set_Constant_Rates(nopat ? rate : "0.00", nopat ? "0.00" : rate);
+    Screen_Of(shell_).projection().Set_Constant_Rates(nopat ? rate : "0.00", nopat ? "0.00" : rate);
     if (typed) Advance_Progress_Bar(c, view_, 5, kTrue);
     Revalue_Constant_Projection();
   }
-  r.individual->setText(shell_.share_price_text());
+  r.individual->setText(Screen_Of(shell_).share_price_text());
   f.TargetWACCRun = kFalse;
   apply_target_actual(b);
   f.TargetWACCRun = kFalse;
@@ -305,8 +306,8 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
 }
 
 void TargetTab::Target_Spin(TargetBox b, bool up) {
-  shell_.screen_work([this, b, up] {
-    frmValHist::RedrawOnce once(shell_);
+  Screen_Of(shell_).screen_work([this, b, up] {
+    frmValHist::RedrawOnce once(Screen_Of(shell_));
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;

@@ -20,6 +20,7 @@
 #include "target_tab.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
+#include "tab_screen.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
 
@@ -31,23 +32,23 @@ using valuation_screen::q;
 // ---- One trial ----
 
 void TargetTab::Revalue_Specific_Projection() {
-  shell_.screen_work([this] {
-    shell_.Process_Specific_Projection();
+  Screen_Of(shell_).screen_work([this] {
+    Screen_Of(shell_).Process_Specific_Projection();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
-    if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
-    shell_.cboEndDate_Click();
-    shell_.cboStartDate_Click();
+    if (is_true(f.RestoreTargetStart)) Screen_Of(shell_).settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    Screen_Of(shell_).cboEndDate_Click();
+    Screen_Of(shell_).cboStartDate_Click();
     f.RestoreTargetStart = kFalse;
   });
 }
 
 void TargetTab::Revalue_Constant_Projection() {
-  shell_.screen_work([this] {
-    shell_.Process_Constant_Projection();
+  Screen_Of(shell_).screen_work([this] {
+    Screen_Of(shell_).Process_Constant_Projection();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
-    if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
-    shell_.cboEndDate_Click();
-    shell_.cboStartDate_Click();
+    if (is_true(f.RestoreTargetStart)) Screen_Of(shell_).settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    Screen_Of(shell_).cboEndDate_Click();
+    Screen_Of(shell_).cboStartDate_Click();
     f.RestoreTargetStart = kFalse;
   });
 }
@@ -80,8 +81,8 @@ double TargetTab::constant_trial(double nopat, double capital) {
   ps.Capital = capital;
   Calc_Projected_Periods(state_);
   Calc_Valuation_Results(state_);
-  shell_.settings().Value_Range_Economic_Value();
-  return shell_.valuation_price();
+  Screen_Of(shell_).settings().Value_Range_Economic_Value();
+  return Screen_Of(shell_).valuation_price();
 }
 
 void TargetTab::Solve_Target_Nopat() { solve_target(static_cast<int>(TargetDriver::Nopat)); }
@@ -89,8 +90,8 @@ void TargetTab::Solve_Target_Capital() { solve_target(static_cast<int>(TargetDri
 void TargetTab::Solve_Target_WACC() { solve_target(static_cast<int>(TargetDriver::WACC)); }
 
 void TargetTab::solve_target(int which) {
-  shell_.screen_work([this, which] {
-    frmValHist::RedrawOnce once(shell_);
+  Screen_Of(shell_).screen_work([this, which] {
+    frmValHist::RedrawOnce once(Screen_Of(shell_));
     const auto driver = static_cast<TargetDriver>(which);
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
@@ -118,7 +119,7 @@ void TargetTab::solve_target(int which) {
       f.WACCChangeSet = kTrue;
       f.TargetWACCRun = kTrue;
     }
-    const auto price = [this] { return shell_.valuation_price(); };
+    const auto price = [this] { return Screen_Of(shell_).valuation_price(); };
     double start = 0;
     if (is_true(f.TargetActualRun)) {
       project_without_change(static_cast<TargetBox>(which));
@@ -133,12 +134,12 @@ void TargetTab::solve_target(int which) {
     hooks.trial = [&, driver](double x) {
       if (driver == TargetDriver::WACC) {
         e.GrowRate = x;
-        shell_.Apply_Specific_Change();
+        Screen_Of(shell_).Apply_Specific_Change();
         return price();
       }
       const bool nopat = driver == TargetDriver::Nopat;
       const QString rate = q(exact_text(x));
-      shell_.projection().Set_Constant_Rates(nopat ? rate : "0", nopat ? "0" : rate);
+      Screen_Of(shell_).projection().Set_Constant_Rates(nopat ? rate : "0", nopat ? "0" : rate);
       if (is_true(f.TargetActualRun)) {
         (nopat ? f.TargetNopatPct : f.TargetCapitalPct) = x;
         Revalue_Specific_Projection();
@@ -159,11 +160,11 @@ void TargetTab::solve_target(int which) {
     hooks.wacc_floor = [&](bool at) { f.TargetWACCFloor = to_vb(at); };
     hooks.growth_limit = [&]() -> std::optional<double> {
       f.WACCChangeSet = kFalse;
-      if (!shell_.Growth_Routine()) return std::nullopt;
+      if (!Screen_Of(shell_).Growth_Routine()) return std::nullopt;
       session_.MaxWACCReduction = static_cast<float>(e.GrowRate);
       return e.GrowRate;
     };
-    const TargetSolution s = Solve_Target({driver, T, start, shell_.settings().Growth_End_Value()}, hooks);
+    const TargetSolution s = Solve_Target({driver, T, start, Screen_Of(shell_).settings().Growth_End_Value()}, hooks);
     // The last trial once more in full: the screen's boxes and lists as that
     // trial leaves them.
     if (last_constant_quick) Revalue_Constant_Projection();
@@ -195,7 +196,7 @@ void TargetTab::project_without_change(TargetBox b) {
   f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*ui_.txtTargetActualCapital);
   e.GrowRate = b == TargetBox::WACC ? 0 : number_in(*ui_.txtTargetActualWACC);
   e.GrowBase = session_.LastActualWACC;
-  shell_.Process_Specific_Projection();
+  Screen_Of(shell_).Process_Specific_Projection();
 }
 
 void TargetTab::Project_Without_Nopat_Change() { project_without_change(TargetBox::Nopat); }
@@ -216,13 +217,13 @@ void TargetTab::Get_Proj_Details() {
     e.GrowRate = 0;
     e.GrowBase = session_.LastActualWACC;
   }
-  shell_.Process_Specific_Projection();
+  Screen_Of(shell_).Process_Specific_Projection();
 }
 
 // ---- Re-solving after an "Actual %" ----
 
 void TargetTab::apply_target_actual(TargetBox b) {
-  frmValHist::RedrawOnce once(shell_);
+  frmValHist::RedrawOnce once(Screen_Of(shell_));
   CompanyState& c = state_.company;
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
@@ -255,14 +256,14 @@ void TargetTab::apply_target_actual(TargetBox b) {
       change_of(d) = number_in(box);
     }
   }
-  shell_.Process_Specific_Projection();
+  Screen_Of(shell_).Process_Specific_Projection();
   progress(5);
   if (b == TargetBox::WACC)
     f.ResetWACCGrowth = kTrue;
   else
     change_of(b) = 0;
   f.TargetBaseRun = kTrue;
-  shell_.Process_Specific_Projection();
+  Screen_Of(shell_).Process_Specific_Projection();
   progress(5);
   f.TargetSolving = kTrue;
   if (b == TargetBox::WACC) f.TargetWACCFloor = kFalse;
@@ -291,7 +292,7 @@ void TargetTab::Apply_Target_Actual_Capital() { apply_target_actual(TargetBox::C
 void TargetTab::Apply_Target_Actual_WACC() { apply_target_actual(TargetBox::WACC); }
 
 void TargetTab::retarget(TargetBox b) {
-  frmValHist::RedrawOnce once(shell_);
+  frmValHist::RedrawOnce once(Screen_Of(shell_));
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
   QLineEdit* own = b == TargetBox::Nopat     ? ui_.txtTargetActualNopat
@@ -312,7 +313,7 @@ void TargetTab::retarget(TargetBox b) {
     e.GrowRate = number_in(*ui_.txtTargetActualWACC);
   }
   f.TargetBaseRun = kTrue;
-  shell_.Process_Specific_Projection();
+  Screen_Of(shell_).Process_Specific_Projection();
   f.TargetSolving = kTrue;
   if (b != TargetBox::WACC) f.TargetWACCFloor = kFalse;
   solve_target(static_cast<int>(b));

@@ -7,6 +7,7 @@
 
 #include "graph_tab.h"
 #include "number_format.h"
+#include "tab_screen.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
 
@@ -36,7 +37,7 @@ void GraphTab::cboGraphStyle_Click() {
     case 2: session_.GraphStyleInd = kGraphLine; break;
     default: break;
   }
-  shell_.Update_Graph();
+  Screen_Of(shell_).Update_Graph();
 }
 
 void GraphTab::cboGraphType_Click() {
@@ -48,7 +49,7 @@ void GraphTab::cboGraphType_Click() {
     const int index = ui_.cboGraphType->currentIndex();
     if (index >= 0 && index <= 3) session_.GraphTypeInd = static_cast<int16_t>(index + 1);
   }
-  shell_.Update_Graph();
+  Screen_Of(shell_).Update_Graph();
 }
 
 void GraphTab::Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const {

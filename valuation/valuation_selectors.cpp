@@ -18,6 +18,7 @@
 #include "text_case.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
+#include "tab_screen.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
 #include "valuation_table.h"
@@ -106,7 +107,7 @@ void SettingsTab::Display_Years_On_EndDate_List() {
 // ---- Date picks ----
 
 void SettingsTab::cboStartDate_Click() {
-  shell_.screen_work([this] {
+  Screen_Of(shell_).screen_work([this] {
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
     const Valuation_Run_Flags& flags = e.RunFlags;
@@ -116,8 +117,8 @@ void SettingsTab::cboStartDate_Click() {
     int k = list.currentIndex();
     if (is_true(flags.TargetPeriodsTyped) || is_true(flags.NumYearsTyped)) {
       // The range starts at the year-end when txtNumYears holds the projected periods.
-      Show_List_Text(list, shell_.Range_Start_Text(is_true(flags.TargetPeriodsTyped)));
-      k = list.count() - whole_number(shell_.projection().Constant_Periods_Text());
+      Show_List_Text(list, Screen_Of(shell_).Range_Start_Text(is_true(flags.TargetPeriodsTyped)));
+      k = list.count() - whole_number(Screen_Of(shell_).projection().Constant_Periods_Text());
     }
     if (k >= 0 && k < list.count() && k < e.Valuation_Dates.rows()) {
       const Cell label = e.Valuation_Dates(k + 1, 1);
@@ -126,9 +127,9 @@ void SettingsTab::cboStartDate_Click() {
         session_.StartYearInd = s;
         ps.StartYear = label;
         if (!is_true(flags.SensitivityRun)) Display_Years_On_EndDate_List();
-        shell_.Update_Details();
+        Screen_Of(shell_).Update_Details();
       } else {
-        shell_.select_entry(list, Get_Date_Index(state_, kept, 1) - 1);
+        Screen_Of(shell_).select_entry(list, Get_Date_Index(state_, kept, 1) - 1);
       }
     }
     cboSWCMethod_Click();
@@ -136,7 +137,7 @@ void SettingsTab::cboStartDate_Click() {
 }
 
 void SettingsTab::cboEndDate_Click() {
-  shell_.screen_work([this] {
+  Screen_Of(shell_).screen_work([this] {
     Projection_Settings& ps = state_.engine.ProjectionSettings;
     QComboBox& list = *ui_.cboEndDate;
     // A sensitivity run always values up to the last period.
@@ -146,10 +147,10 @@ void SettingsTab::cboEndDate_Click() {
       const Cell label(trimmed(list.itemText(e)));
       session_.EndYearInd = Get_Period_Index(state_, label);
       ps.EndYear = label;
-      shell_.Update_Details();
+      Screen_Of(shell_).Update_Details();
     } else {
       const int saved = entry_of(list, cell_text(ps.EndYear));
-      shell_.select_entry(list, saved >= 0 ? saved : 1);
+      Screen_Of(shell_).select_entry(list, saved >= 0 ? saved : 1);
     }
     cboSWCMethod_Click();
   });
@@ -166,7 +167,7 @@ void SettingsTab::cboEndDate_LostFocus() {
 // ---- Method ----
 
 void SettingsTab::cboSWCMethod_Click() {
-  shell_.screen_work([this] {
+  Screen_Of(shell_).screen_work([this] {
     QComboBox& list = *ui_.cboSWCMethod;
     const QString shown = list.currentText();
     int index = list.currentIndex();
@@ -184,8 +185,8 @@ void SettingsTab::cboSWCMethod_Click() {
     session_.SWCMethodInd = static_cast<int16_t>(index + 1);
     e.ProjectionSettings.ValuationMethod = static_cast<uint8_t>(index + 1);
     Value_Range_Economic_Value();
-    shell_.Load_Report_Grid_Data();
-    shell_.show_report();
+    Screen_Of(shell_).Load_Report_Grid_Data();
+    Screen_Of(shell_).show_report();
   });
 }
 
@@ -213,8 +214,8 @@ void SettingsTab::cboNameList_Click() {
   if (session_.SWCMethodInd == 3) return;
   const std::array<std::string, 3> captions = Economic_Value_Captions(label, session_.SWCMethodInd);
   for (int i = 0; i < 3; ++i) session_.report.ReportCaptions(14 + i) = captions[static_cast<size_t>(i)];
-  shell_.Display_Report_Grid();
-  shell_.Update_Graph();
+  Screen_Of(shell_).Display_Report_Grid();
+  Screen_Of(shell_).Update_Graph();
 }
 
 void SettingsTab::Display_Name_List() {
@@ -231,13 +232,13 @@ void SettingsTab::optReportType_MouseDown(int index) {
   HourglassGuard hourglass;
   session_.ReportTypeInd = static_cast<int16_t>(index + 1);
   state_.engine.ProjectionSettings.ReportType = static_cast<uint8_t>(index + 1);
-  shell_.Load_Report_Grid_Data();
-  shell_.Display_Report_Grid();
+  Screen_Of(shell_).Load_Report_Grid_Data();
+  Screen_Of(shell_).Display_Report_Grid();
   Display_Share_Prices();
   ui_.optReportType.at(static_cast<size_t>(index))->setChecked(true);
 }
 
-void SettingsTab::optReportType_LostFocus(int /*index*/) { shell_.Fill_Graph_Print_Lists(session_.ReportTypeInd); }
+void SettingsTab::optReportType_LostFocus(int /*index*/) { Screen_Of(shell_).Fill_Graph_Print_Lists(session_.ReportTypeInd); }
 
 // ---- What the other tabs show in the lists ----
 
