@@ -157,6 +157,13 @@ class Tree {
 
   std::string relative(const fs::path& p) const { return generic(fs::relative(p, root_)); }
 
+  // The quoted includes of a file of the tree, read once for all the checks.
+  const std::vector<std::pair<int, std::string>>& includes_of(const std::string& file) const {
+    auto it = includes_.find(file);
+    if (it == includes_.end()) it = includes_.emplace(file, quoted_includes(root_ / file)).first;
+    return it->second;
+  }
+
   // The unit a file belongs to: its nearest folder with a CMakeLists.txt,
   // empty for the root's own files.
   std::string unit_of(const std::string& rel) const {
@@ -254,7 +261,7 @@ class Tree {
       if (unit_of(file).empty() || is_test_file(file)) continue;
       const std::string from = module_of(file);
       edges[from];
-      for (const auto& [line, include] : quoted_includes(root_ / file))
+      for (const auto& [line, include] : includes_of(file))
         for (const std::string& header : include_headers(file, include))
           if (!is_test_file(header) && module_of(header) != from) edges[from].insert(module_of(header));
     }
@@ -339,7 +346,7 @@ class Tree {
   }
 
   bool includes_header(const std::string& file, const std::string& header) const {
-    for (const auto& [line, include] : quoted_includes(root_ / file)) {
+    for (const auto& [line, include] : includes_of(file)) {
       const std::vector<std::string> headers = include_headers(file, include);
       if (std::find(headers.begin(), headers.end(), header) != headers.end()) return true;
     }
@@ -384,7 +391,7 @@ class Tree {
     for (const std::string& file : sources_) {
       const std::string unit = unit_of(file);
       if (unit.empty() || is_test_file(file)) continue;
-      for (const auto& [line, include] : quoted_includes(root_ / file)) {
+      for (const auto& [line, include] : includes_of(file)) {
         const std::vector<std::string> headers = include_headers(file, include);
         if (headers.empty()) continue;
         std::ostringstream text;
@@ -414,6 +421,7 @@ class Tree {
   std::map<std::string, UnitRule> units_;
   std::vector<std::string> sources_;
   std::map<std::string, std::vector<std::string>> headers_by_name_;
+  mutable std::map<std::string, std::vector<std::pair<int, std::string>>> includes_;
 };
 
 }  // namespace
