@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
 
 #include "cell.h"
+#include "statement_item.h"
 #include "table.h"
 
 namespace qv {
@@ -25,6 +28,32 @@ struct RowBlock {
     return false;
   }
 };
+
+// The block of the catalogues' items in rows first..last: the rows between
+// that are no item, and the label rows given (headings that hold text), are
+// left alone.
+constexpr RowBlock items_block(std::initializer_list<StatementItems> catalogues, int16_t first, int16_t last,
+                               std::initializer_list<int16_t> labels = {}) {
+  RowBlock block{first, last, {}};
+  size_t n = 0;
+  for (int16_t row = first; row <= last; ++row) {
+    bool item = false;
+    for (StatementItems items : catalogues)
+      for (const StatementItem& i : items) item = item || i.row == row;
+    for (int16_t label : labels) item = item && label != row;
+    if (item) continue;
+    if (n == block.except.size()) throw std::length_error("a block leaves more rows alone than it can hold");
+    block.except[n++] = row;
+  }
+  return block;
+}
+
+// The same block run on to the table's last row: rows of a table larger
+// than the layout's are set as well.
+constexpr RowBlock to_last_row(RowBlock block) {
+  block.last = RowBlock::kToLastRow;
+  return block;
+}
 
 // Calls fn(row) for every row of the block, in ascending order. A block
 // running to the last row ends at the table's row count.

@@ -3,8 +3,10 @@
 // Only figure rows are written; headings and separator lines stay as the
 // table set-up left them.
 
+#include "adjustment_rows.h"
 #include "aus_rows.h"
 #include "country_code.h"
+#include "profit_loss_maps.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
 #include "row_block.h"
@@ -13,33 +15,28 @@
 namespace qv {
 namespace {
 
-// P&L: every row of the table except the listed ones.
-constexpr RowBlock kStatPL_AUS{1, RowBlock::kToLastRow,
-                               {4,  12, 14, 16, 17, 18, 22, 24, 25, 29, 32, 34, 35, 37, 40, 42, 44, 46, 47, 57,
-                                59, 61, 63, 66, 68, 71, 73, 75, 77, 80, 82, 83, 85, 89, 91, 93, 94, 95, 96}};
-constexpr RowBlock kStatPL_US{
-    1, RowBlock::kToLastRow,
-    {3,   4,   15,  17,  18,  19,  32,  34,  35,  38,  40,  41,  49,  51,  52,  61,  63,  64,  70,
-     73,  75,  76,  79,  81,  82,  83,  91,  93,  94,  96,  99,  101, 102, 103, 107, 109, 110, 115,
-     117, 119, 121, 123, 124, 125, 135, 137, 138, 142, 145, 148, 150, 153, 155, 156, 157, 161, 165,
-     167, 168, 172, 176, 178, 180, 182, 184, 185, 189, 193, 195, 196, 200, 202, 206, 208}};
+// Every block is the catalogue's items between two rows: the headings, blank
+// rows and separator lines between them are left alone.
 
-// Rows of the Australian P&L that open and close with the retained profit:
-// aus::pl::Ret_Prof_BYr and aus::pl::Ret_Prof_EYr.
+// P&L: every item of the layout and the rows of a table larger than the
+// layout's. The heading of the extraordinary items holds its caption.
+constexpr RowBlock kStatPL_AUS = to_last_row(
+    items_block({pl::kSharedItems, aus::pl::kItems}, pl::Heading, profit_loss::kRowsAus, {aus::pl::ExtItemsLabel}));
+constexpr RowBlock kStatPL_US =
+    to_last_row(items_block({pl::kSharedItems, us::pl::kItems}, pl::Heading, profit_loss::kRowsUs));
 
 // Balance sheet, one block per section.
-constexpr RowBlock kBS_CA_AUS{2, 27, {4, 6, 13, 18, 21, 23, 26}};
-constexpr RowBlock kBS_CA_US{2, 31, {5, 15, 20, 23, 25, 30}};
-constexpr RowBlock kBS_NCA_AUS{30, 84, {32, 34, 35, 38, 40, 41, 44, 46, 47, 50, 52, 53,
-                                        56, 58, 59, 61, 66, 68, 69, 72, 74, 75, 81, 83}};
-constexpr RowBlock kBS_NCA_US{34, 79, {37, 41, 45, 49, 53, 55, 56, 60, 62, 64, 68, 76, 78}};
-constexpr RowBlock kBS_CL_AUS{87, 112, {98, 99, 105, 107, 108, 111}};
-constexpr RowBlock kBS_CL_US{83, 114, {97, 108, 110, 113}};
-constexpr RowBlock kBS_NCL_AUS{115, 140, {124, 130, 132, 135, 137, 139}};
-constexpr RowBlock kBS_NCL_US{117, 147, {129, 137, 139, 144, 146}};
-constexpr RowBlock kBS_SE_AUS{143, 160, {151, 154, 156, 158}};
-constexpr RowBlock kBS_SE_US{150, 173, {158, 160, 164, 166, 168, 170}};
-constexpr RowBlock kBS_PostRet_US{176, 195, {180, 182, 187, 189, 191, 193}};
+constexpr RowBlock kBS_CA_AUS = items_block({aus::bs::kItems}, aus::bs::Debtors, aus::bs::TCA);
+constexpr RowBlock kBS_CA_US = items_block({us::bs::kItems}, us::bs::AccntRecvble, us::bs::TCA);
+constexpr RowBlock kBS_NCA_AUS = items_block({aus::bs::kItems}, aus::bs::Intang, aus::bs::TA);
+constexpr RowBlock kBS_NCA_US = items_block({us::bs::kItems}, us::bs::Intang, us::bs::TA);
+constexpr RowBlock kBS_CL_AUS = items_block({aus::bs::kItems}, aus::bs::Tr_Cred, aus::bs::TCL);
+constexpr RowBlock kBS_CL_US = items_block({us::bs::kItems}, us::bs::AccntPayable_CL, us::bs::TCL);
+constexpr RowBlock kBS_NCL_AUS = items_block({aus::bs::kItems}, aus::bs::Cred, aus::bs::TNA);
+constexpr RowBlock kBS_NCL_US = items_block({us::bs::kItems}, us::bs::AccntPayable_NCL, us::bs::TL);
+constexpr RowBlock kBS_SE_AUS = items_block({aus::bs::kItems}, aus::bs::Iss_Cap, aus::bs::Num_Conv_Notes);
+constexpr RowBlock kBS_SE_US = items_block({us::bs::kItems}, us::bs::CommonShares, us::bs::NumCommonStockEquiv);
+constexpr RowBlock kBS_PostRet_US = items_block({us::bs::kItems}, us::bs::AnnuityPartAsset, us::bs::EmpCompBen);
 
 // Equity rows that show the retained profit, and where it comes from.
 // from aus::pl::Ret_Prof_EYr
@@ -47,10 +44,12 @@ constexpr int kBS_AUS_RetainedRows[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch
 // from us::ce::RetEarnEYrAfterAdj
 constexpr int kBS_US_RetainedRows[] = {us::bs::RetEarnEYrAfterAdj, us::bs::TSE, us::bs::TLSE};
 
-constexpr RowBlock kChangeEqty{1, 39, {4, 5, 9, 12, 13, 18, 20, 23, 25, 26, 30, 34, 36}};
+// The changes in equity: its three headings hold their captions.
+constexpr RowBlock kChangeEqty = items_block({us::ce::kItems}, us::ce::CommonShares, us::ce::MinPensionLiab,
+                                            {us::ce::AddPaidInCapLabel, us::ce::RetEarnLabel, us::ce::InvestGainLabel});
 
-constexpr RowBlock kAdj_AUS{2, 46, {6, 7, 9, 10, 11, 14, 15, 18, 19, 21, 26, 28, 30, 35, 40, 41, 43}};
-constexpr RowBlock kAdj_US{1, 50, {5, 7, 8, 11, 12, 14, 15, 16, 19, 20, 23, 24, 26, 31, 33, 35, 40, 45, 47}};
+constexpr RowBlock kAdj_AUS = items_block({aus::adj::kItems}, aus::adj::DecrFixExp_NCA, aus::adj::Int_Chrge);
+constexpr RowBlock kAdj_US = items_block({us::adj::kItems}, us::adj::DecrFixExp_NCA, us::adj::Int_Chrge);
 
 // Cost of capital: the figure rows, and the tax on interest with its start value.
 constexpr int kWACC_TaxRow = 8;
@@ -97,11 +96,12 @@ void QuarvelGenFunc::Initialise_StatPLArr(Table& StatPLArr, int16_t StartPos, in
   const bool aus = is_aus_exact(CurrCountry);
   const RowBlock& rows = aus ? kStatPL_AUS : kStatPL_US;
   // Row by row, as the carry of the Australian retained profit depends on
-  // the order: rows 79 and 92 of every reset column end equal to row 92 of
-  // the column before StartPos (0 when StartPos is 1).
+  // the order: the opening and closing retained profit of every reset column
+  // end equal to the closing retained profit of the column before StartPos
+  // (0 when StartPos is 1).
   for_each_row(rows, StatPLArr, [&](int i) {
     for (int j = StartPos; j <= NumCol; ++j) {
-      StatPLArr(i, j) = (i == 2 && j == 1) ? Cell(kFirstPeriodMonths) : zero16();
+      StatPLArr(i, j) = (i == pl::Months && j == 1) ? Cell(kFirstPeriodMonths) : zero16();
       if (aus && j > 1) {
         StatPLArr(aus::pl::Ret_Prof_BYr, j) = StatPLArr(aus::pl::Ret_Prof_EYr, j - 1);
         StatPLArr(aus::pl::Ret_Prof_EYr, j) = StatPLArr(aus::pl::Ret_Prof_EYr, j - 1);
