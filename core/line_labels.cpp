@@ -3,12 +3,14 @@
 #include <array>
 #include <span>
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "open_screens.h"
 #include "profit_loss_maps.h"
 #include "qv_error.h"
 #include "text_case.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -40,7 +42,8 @@ using enum ExtList;
 
 // clang-format off
 constexpr ExtCaption kExtCaptionsAus[] = {
-    {StatPL, 67, "Op.Prof.AT&Before "}, {StatPL, 68, ""}, {StatPL, 72, "*Net "}, {StatPL, 74, "Op.Prof.AT & "},
+    {StatPL, aus::pl::OpProfAT_B, "Op.Prof.AT&Before "}, {StatPL, aus::pl::ExtItemsLabel, ""},
+    {StatPL, aus::pl::NetExtItems_B, "*Net "}, {StatPL, aus::pl::OpProfAT_A, "Op.Prof.AT & "},
     {Audit, 96, ""}, {Audit, 97, "SAC P&L "}, {Audit, 98, "P&L ", "(Adj)"}, {Audit, 100, "*VBA P&L "},
     {Audit, 102, "SAC Inc.Tax "}, {Audit, 103, "Inc.Tax ", "(Adj)"}, {Audit, 105, "*  VBA Inc.Tax "},
     {Audit, 159, "", " (Net)"}, {Audit, 181, ""}, {Audit, 182, "  Open.Accum."}, {Audit, 183, "  Stat. Net "},
@@ -48,8 +51,9 @@ constexpr ExtCaption kExtCaptionsAus[] = {
     {VBAPL, 31, "Op.Prof(Loss)-A.Tax", "", ExtForm::Fixed}};
 
 constexpr ExtCaption kExtCaptionsUs[] = {
-    {StatPL, 185, "*NET "}, {StatPL, 186, ""}, {StatPL, 187, "Tax on "}, {StatPL, 188, "*Net "},
-    {StatPL, 190, "Other "}, {StatPL, 191, "Tax on Oth. "}, {StatPL, 192, "*Net Other "},
+    {StatPL, us::pl::ExtItemsLabel, "*NET "}, {StatPL, us::pl::Ext_Income, ""}, {StatPL, us::pl::Ext_IncTax, "Tax on "},
+    {StatPL, us::pl::NetExtItems_B, "*Net "}, {StatPL, us::pl::OthExtInc, "Other "},
+    {StatPL, us::pl::TaxOthExtInc, "Tax on Oth. "}, {StatPL, us::pl::NetOthExtInc, "*Net Other "},
     {Audit, 204, "*", "", ExtForm::UpperName}, {Audit, 205, "Stat. "}, {Audit, 206, "A/B Inc.(Loss) on "},
     {Audit, 207, "*VBA "}, {Audit, 209, "Stat.Tax on "}, {Audit, 210, "A/B Tax on "}, {Audit, 211, "*VBA Tax on "},
     {Audit, 213, "Stat. Other "}, {Audit, 214, "A/B Inc.(Loss) on Oth."}, {Audit, 215, "*VBA Other "},
@@ -83,7 +87,7 @@ std::string caption_of(const ExtCaption& c, const std::string& name) {
 void Update_Sales_Labels(AppState& state, std::string name, int16_t position) {
   require_position(position, 0, 9, "Update_Sales_Labels");
   EngineState& e = state.engine;
-  e.StatPL_Labels(position + 5) = kIndent + name;
+  e.StatPL_Labels(us::pl::Sales1 + position) = kIndent + name;
   e.VBAPL_Labels(position + 33) = name;
   if (position == 0) {
     e.Audit_Labels(1) = "Statutory " + name;
@@ -94,7 +98,7 @@ void Update_Sales_Labels(AppState& state, std::string name, int16_t position) {
 void Update_COS_Labels(AppState& state, std::string name, int16_t position) {
   require_position(position, 10, 19, "Update_COS_Labels");
   EngineState& e = state.engine;
-  e.StatPL_Labels(position + 12) = kIndent + name;
+  e.StatPL_Labels(us::pl::Costs1 + position - 10) = kIndent + name;
   e.VBAPL_Labels(position + 44) = name;
   if (position == 10) {
     e.Audit_Labels(11) = "Statutory " + name;
@@ -104,13 +108,13 @@ void Update_COS_Labels(AppState& state, std::string name, int16_t position) {
 
 void Update_VarExp_Labels(AppState& state, std::string name, int16_t position) {
   require_position(position, 20, 23, "Update_VarExp_Labels");
-  state.engine.StatPL_Labels(position + 24) = kIndent + name;
+  state.engine.StatPL_Labels(us::pl::VarExp1 + position - 20) = kIndent + name;
   state.engine.VBAPL_Labels(position + 52) = name;
 }
 
 void Update_FixExp_Labels(AppState& state, std::string name, int16_t position) {
   require_position(position, 24, 27, "Update_FixExp_Labels");
-  state.engine.StatPL_Labels(position + 31) = kIndent + name;
+  state.engine.StatPL_Labels(us::pl::FixExp1 + position - 24) = kIndent + name;
   state.engine.VBAPL_Labels(position + 62) = name;
 }
 

@@ -24,6 +24,9 @@ inline constexpr int16_t Sales8 = 12;
 inline constexpr int16_t Sales9 = 13;
 inline constexpr int16_t Sales10 = 14;
 inline constexpr int16_t Tot_Sales = 16;
+// Headings of the cost of sales and of the variable and fixed expenses,
+// captioned when the names are loaded; headings, not items.
+inline constexpr int16_t CostOfSalesLabel = 19;
 inline constexpr int16_t FCS = 20;
 inline constexpr int16_t DepCOS = 21;
 inline constexpr int16_t Costs1 = 22;
@@ -40,6 +43,7 @@ inline constexpr int16_t TotCOS = 33;
 inline constexpr int16_t SellGenAdmin_VarExp = 36;
 inline constexpr int16_t SellGenAdmin_FixExp = 37;
 inline constexpr int16_t TotSellGenAdmin = 39;
+inline constexpr int16_t VarExpLabel = 41;
 inline constexpr int16_t OthTax_V = 42;
 inline constexpr int16_t ESOPCompExp_V = 43;
 inline constexpr int16_t VarExp1 = 44;
@@ -48,6 +52,7 @@ inline constexpr int16_t VarExp3 = 46;
 inline constexpr int16_t VarExp4 = 47;
 inline constexpr int16_t OthVarExp = 48;
 inline constexpr int16_t TotVarExp = 50;
+inline constexpr int16_t FixExpLabel = 52;
 inline constexpr int16_t OthTax_F = 53;
 inline constexpr int16_t ESOPCompExp_F = 54;
 inline constexpr int16_t FixExp1 = 55;
@@ -131,6 +136,9 @@ inline constexpr int16_t TerminBenefit = 177;
 inline constexpr int16_t TotOthExpDiscOper = 179;
 inline constexpr int16_t NetOthIncDiscOper = 181;
 inline constexpr int16_t IncBefExtrItem = 183;
+// The heading of the extraordinary items, built from the name the analyst
+// gives them; a heading, not an item of the statement.
+inline constexpr int16_t ExtItemsLabel = 185;
 inline constexpr int16_t Ext_Income = 186;
 inline constexpr int16_t Ext_IncTax = 187;
 inline constexpr int16_t NetExtItems_B = 188;

@@ -94,23 +94,29 @@ void Load_SAL_Labels(AppState& state, int32_t CCode, int32_t SCode) {
 
 void Load_COS_Labels(AppState& state, int32_t CCode, int32_t SCode) {
   static constexpr FixedCaption kCaptions[] = {
-      {19, "Cost of Sales"}, {20, "Fixed Cost of Sales"}, {21, "Depreciation COS"}, {33, "Total Cost of Sales"}};
+      {us::pl::CostOfSalesLabel, "Cost of Sales"},
+      {us::pl::FCS, "Fixed Cost of Sales"},
+      {us::pl::DepCOS, "Depreciation COS"},
+      {us::pl::TotCOS, "Total Cost of Sales"}};
   load_indented_set(state, kCosts, CCode, SCode, kCaptions, Update_COS_Labels, 10);
 }
 
 void Load_VAR_Labels(AppState& state, int32_t CCode, int32_t SCode) {
-  static constexpr FixedCaption kCaptions[] = {{41, "Variable Expenses"},
-                                            {42, "Other Taxes & Duties"},
-                                            {43, "Stat.ESOP Comp.Expense"},
-                                            {48, "Other Variable Expenses"},
-                                            {50, "Total Variable Expenses"}};
+  static constexpr FixedCaption kCaptions[] = {{us::pl::VarExpLabel, "Variable Expenses"},
+                                               {us::pl::OthTax_V, "Other Taxes & Duties"},
+                                               {us::pl::ESOPCompExp_V, "Stat.ESOP Comp.Expense"},
+                                               {us::pl::OthVarExp, "Other Variable Expenses"},
+                                               {us::pl::TotVarExp, "Total Variable Expenses"}};
   load_indented_set(state, kVariable, CCode, SCode, kCaptions, Update_VarExp_Labels, 20);
 }
 
 void Load_FIX_Labels(AppState& state, int32_t CCode, int32_t SCode) {
-  static constexpr FixedCaption kCaptions[] = {{52, "Fixed Expenses"},         {53, "Other Taxes & Duties"},
-                                            {54, "Stat.ESOP Comp.Expense"}, {59, "Other Fixed Expenses"},
-                                            {60, "Dep.& Amort. Expense"},   {62, "Total Fixed Expenses"}};
+  static constexpr FixedCaption kCaptions[] = {{us::pl::FixExpLabel, "Fixed Expenses"},
+                                               {us::pl::OthTax_F, "Other Taxes & Duties"},
+                                               {us::pl::ESOPCompExp_F, "Stat.ESOP Comp.Expense"},
+                                               {us::pl::OthFixExp, "Other Fixed Expenses"},
+                                               {us::pl::DepExpense, "Dep.& Amort. Expense"},
+                                               {us::pl::TotFixExp, "Total Fixed Expenses"}};
   load_indented_set(state, kFixed, CCode, SCode, kCaptions, Update_FixExp_Labels, 24);
 }
 
