@@ -1,10 +1,19 @@
 #include "bs_adjustments.h"
 
+#include "adjustment_rows.h"
+#include "aus_rows.h"
 #include "statement_cells.h"
 #include "trail_period_steps.h"
 #include "us_balance_steps.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ab = aus::bs;
+namespace ub = us::bs;
+namespace aa = aus::adj;
+namespace ua = us::adj;
+
 namespace {
 
 // An adjusted item: statutory amount, adjustment, value-based amount.
@@ -50,20 +59,20 @@ void Calc_CA_Adjustments_AUS(AppState& state, int16_t p) {
   StatementCells c = trail(state, p);
   const AdjustmentSwitches& sw = c.sw();
   // The stock adjustment's total change in finished goods.
-  const Item finished = item(c.S(16), c.when(sw.Lifo, [&] { return c.A(20); }));
-  const Item debtors = grossed(c, sw.Prov_DDebts, 5, 3);
-  const Item obsolete = removed(c, sw.ProvObs, 20);
-  const Item unearned = removed(c, sw.UnearnInc_CA, 24);
+  const Item finished = item(c.S(ab::FG), c.when(sw.Lifo, [&] { return c.A(aa::LifoRes); }));
+  const Item debtors = grossed(c, sw.Prov_DDebts, ab::Net_Debtors, ab::Prov_DDebts);
+  const Item obsolete = removed(c, sw.ProvObs, ab::ProvObs);
+  const Item unearned = removed(c, sw.UnearnInc_CA, ab::UnearnInc_CA);
   // Running totals since period 1, each counted only while its switch is on:
   // fixed expenditure capitalised as a current asset, further expenditure
   // written off, and capitalised interest (held negative).
-  const int32_t other = c.S(25);
+  const int32_t other = c.S(ab::Other_CA);
   const int32_t decrease_fixed = c.AC(13);
   const int32_t further = c.AC(11);
   const int32_t with_expenditure = sum32({other, decrease_fixed, further});
   const int32_t interest = c.AC(26);
   const int32_t other_vba = add32(with_expenditure, interest);
-  const Item deferred = removed(c, sw.DefExp, 11);
+  const Item deferred = removed(c, sw.DefExp, ab::DefExp_CA);
   // Finished goods, debtors, obsolete stock and unearned income stay out.
   const int32_t total = add32(other_vba, deferred.vba);
   c.put({{215, finished.stat}, {216, finished.adj},  {218, finished.vba}, {220, debtors.stat},
@@ -78,19 +87,24 @@ void Calc_NCA_Adjustments(AppState& state, int16_t p) {
   StatementCells c = trail(state, p);
   const AdjustmentSwitches& sw = c.sw();
   const bool aus = c.aus();
-  const Item goodwill = grossed(c, sw.Prov_Amort, c.row(33, 36), c.row(31, 35));
-  const Item patents = grossed(c, sw.AccumAmort_P, c.row(45, 44), 43);
+  const Item goodwill =
+      grossed(c, sw.Prov_Amort, c.row(ab::Net_Intang, ub::Net_Intang), c.row(ab::Prov_Amort, ub::Prov_Amort));
+  const Item patents = grossed(c, sw.AccumAmort_P, c.row(ab::Net_Patents, ub::Net_Patents),
+                               c.row(ab::AccumAmort_P, ub::AccumAmort_P));
   const int32_t intangibles = sum32({goodwill.stat, goodwill.adj, patents.stat, patents.adj});
-  const Item investments = grossed(c, sw.Prov_Dim, c.row(57, 52), c.row(55, 51));
-  const Item deferred = grossed(c, sw.AccumAmort_DE, c.row(39, 40), c.row(37, 39));
-  const Item receivables = grossed(c, sw.ProvDDebt_R, c.row(51, 48), c.row(49, 47));
-  const Item unearned = removed(c, sw.UnearnInc_NCA, c.row(65, 75));
-  const int32_t inventories = c.S(c.row(62, 57));
-  const int32_t prepayments = c.S(c.row(63, 58));
-  const Item construction = removed(c, sw.ConsIP, c.row(76, 69));
+  const Item investments =
+      grossed(c, sw.Prov_Dim, c.row(ab::Net_Invst, ub::Net_Invst), c.row(ab::Prov_Dim, ub::AllowDiminution));
+  const Item deferred = grossed(c, sw.AccumAmort_DE, c.row(ab::Net_DefExp, ub::Net_DefExp),
+                                c.row(ab::AccumAmort_DE, ub::AccumAmort_DE));
+  const Item receivables = grossed(c, sw.ProvDDebt_R, c.row(ab::Net_Receivables, ub::Net_Receivables),
+                                   c.row(ab::ProvDDebt_R, ub::AllowDbtfulLoan));
+  const Item unearned = removed(c, sw.UnearnInc_NCA, c.row(ab::UnearnInc_NCA, ub::UnearnInc_OA));
+  const int32_t inventories = c.S(c.row(ab::Invent, ub::Invent));
+  const int32_t prepayments = c.S(c.row(ab::Prepay, ub::Prepay));
+  const Item construction = removed(c, sw.ConsIP, c.row(ab::Cap_WIP, ub::Cap_WIP));
   // AUS: the other non-current assets. US: the value-based other investments
   // and other deferred debits, whose step writes its own rows.
-  const int32_t other = aus ? c.S(64) : Calc_AT_OthInvest_US(state, p);
+  const int32_t other = aus ? c.S(ab::OthNCA) : Calc_AT_OthInvest_US(state, p);
   // Intangibles, investments and construction in progress stay out.
   const int32_t total = sum32({deferred.vba, receivables.vba, unearned.vba, inventories, prepayments, other});
   if (aus) {
@@ -116,25 +130,25 @@ void Calc_CL_Adjustments(AppState& state, int16_t p) {
   StatementCells c = trail(state, p);
   const AdjustmentSwitches& sw = c.sw();
   if (c.aus()) {
-    const Item employee = removed(c, sw.Prov_Empl_CL, 103);
-    const Item provisions = removed(c, sw.Prov_Oth_CL, 104);
-    const Item advance = removed(c, sw.AdvInc_CL, 109);
+    const Item employee = removed(c, sw.Prov_Empl_CL, ab::Prov_Empl_CL);
+    const Item provisions = removed(c, sw.Prov_Oth_CL, ab::Prov_Oth_CL);
+    const Item advance = removed(c, sw.AdvInc_CL, ab::AdvInc_CL);
     c.put({{298, employee.stat}, {299, employee.adj}, {301, employee.vba}, {304, provisions.stat},
            {305, provisions.adj}, {307, provisions.vba}, {310, advance.stat}, {311, advance.adj},
            {313, advance.vba}});
     return;
   }
-  const Item termination = removed(c, sw.TermBenAccrued_CL, 85);
-  const Item compensation = removed(c, sw.DefCompLiab_CL, 86);
-  const Item post_employment = removed(c, sw.PostEmpBen_CL, 102);
-  const Item employee = removed(c, sw.Prov_Empl_CL, 103);
-  const Item contingencies = removed(c, sw.Prov_Oth_CL, 104);
-  const Item warranty = removed(c, sw.WarrantyProv, 105);
-  const Item returns = removed(c, sw.ProvCOSRet, 106);
-  const Item processing = removed(c, sw.AccruedCOPRet, 107);
-  const Item deferred = removed(c, sw.AdvInc_CL, 111);
-  const int32_t preferred = c.S(99);
-  const int32_t other = c.S(112);
+  const Item termination = removed(c, sw.TermBenAccrued_CL, ub::TermBenAccrued_CL);
+  const Item compensation = removed(c, sw.DefCompLiab_CL, ub::DefCompLiab_CL);
+  const Item post_employment = removed(c, sw.PostEmpBen_CL, ub::PostEmpBen_CL);
+  const Item employee = removed(c, sw.Prov_Empl_CL, ub::OthEmployeeOblig_CL);
+  const Item contingencies = removed(c, sw.Prov_Oth_CL, ub::OthContingProv_CL);
+  const Item warranty = removed(c, sw.WarrantyProv, ub::WarrantyProv);
+  const Item returns = removed(c, sw.ProvCOSRet, ub::ProvCOSRet);
+  const Item processing = removed(c, sw.AccruedCOPRet, ub::AccruedCOPRet);
+  const Item deferred = removed(c, sw.AdvInc_CL, ub::DefdCredit_CL);
+  const int32_t preferred = c.S(ub::AccruedPrefDiv_CL);
+  const int32_t other = c.S(ub::Oth_CL);
   // The employee items (termination, compensation, post-employment and other
   // employee obligations) stay out of the other liabilities.
   const int32_t total = sum32(
@@ -159,18 +173,18 @@ void Calc_NCL_Adjustments(AppState& state, int16_t p) {
   // non-Australian code gets those rows with 0.
   const bool us = runs_us_steps(state.company);
   const Item none = item(0, 0);
-  const Item termination = us ? removed(c, sw.TermBenAccrued_NCL, 119) : none;
+  const Item termination = us ? removed(c, sw.TermBenAccrued_NCL, ub::TermBenAccrued_NCL) : none;
   // The current-liability switch governs both deferred-compensation liabilities.
-  const Item compensation = us ? removed(c, sw.DefCompLiab_CL, 120) : none;
-  const Item post_employment = us ? removed(c, sw.PostEmpBen_NCL, 132) : none;
-  const Item employee = removed(c, sw.Prov_Empl_NCL, c.row(126, 133));
-  const Item provisions = removed(c, sw.Prov_Oth_NCL, c.row(127, 134));
-  const Item advance = removed(c, sw.AdvInc_NCL, c.row(134, 141));
-  const int32_t preferred = us ? c.S(131) : 0;
-  const int32_t other = us ? c.S(140) : 0;
-  const int32_t commitments = us ? c.S(143) : 0;
+  const Item compensation = us ? removed(c, sw.DefCompLiab_CL, ub::DefCompLiab_NCL) : none;
+  const Item post_employment = us ? removed(c, sw.PostEmpBen_NCL, ub::PostEmpBen_NCL) : none;
+  const Item employee = removed(c, sw.Prov_Empl_NCL, c.row(ab::Prov_Empl_NCL, ub::OthEmployeeOblig_NCL));
+  const Item provisions = removed(c, sw.Prov_Oth_NCL, c.row(ab::Prov_Oth_NCL, ub::OthContingProv_NCL));
+  const Item advance = removed(c, sw.AdvInc_NCL, c.row(ab::AdvInc_NCL, ub::DefdCredit_NCL));
+  const int32_t preferred = us ? c.S(ub::AccruedPrefDiv_NCL) : 0;
+  const int32_t other = us ? c.S(ub::OthLiab) : 0;
+  const int32_t commitments = us ? c.S(ub::OthCommitment) : 0;
   // The present value of the operating leases, converted as a number.
-  const int32_t leases = c.when(sw.Tot_PV_L, [&] { return c.N(c.row(42, 46)); });
+  const int32_t leases = c.when(sw.Tot_PV_L, [&] { return c.N(c.row(aa::Tot_PV_L, ua::Tot_PV_L)); });
   if (aus) {
     c.put({{317, employee.stat}, {318, employee.adj}, {320, employee.vba}, {323, provisions.stat},
            {324, provisions.adj}, {326, provisions.vba}, {329, advance.stat}, {330, advance.adj},
@@ -198,8 +212,8 @@ void Calc_Reserve_Adjustments(AppState& state, int16_t p) {
     c.put({{630, to_reserve}, {632, to_reserve}});
     return;
   }
-  const Item translation = removed(c, sw.For_Cur, 148);
-  const Item revaluation = removed(c, sw.ARR, 147);
+  const Item translation = removed(c, sw.For_Cur, ab::For_Cur);
+  const Item revaluation = removed(c, sw.ARR, ab::ARR);
   const int32_t revaluation_vba = add32(revaluation.vba, to_reserve);
   c.put({{338, translation.stat}, {339, translation.adj}, {341, translation.vba}, {344, revaluation.stat},
          {345, revaluation.adj}, {346, to_reserve}, {348, revaluation_vba}});

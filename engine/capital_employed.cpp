@@ -1,9 +1,16 @@
 #include "capital_employed.h"
 
+#include "aus_rows.h"
 #include "statement_cells.h"
 #include "us_retained_earnings.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace ab = aus::bs;
+namespace ub = us::bs;
+
 namespace {
 
 StatementCells bs_column(AppState& state, int16_t p) { return StatementCells(state, state.engine.VBABS_Arr, p); }
@@ -24,27 +31,27 @@ int32_t put_summed(StatementCells& c, std::initializer_list<RowAmount> rows) {
 // An empty Australian period: no operating profit after tax, no liabilities,
 // no net assets and no issued capital.
 bool empty_period_aus(const StatementCells& c) {
-  return sub32(c.P(64), c.P(65)) == 0 && c.S(138) == 0 && c.S(140) == 0 && c.S(143) == 0;
+  return sub32(c.P(ap::Prof_BTax), c.P(ap::Tax)) == 0 && c.S(ab::TL) == 0 && c.S(ab::TNA) == 0 && c.S(ab::Iss_Cap) == 0;
 }
 
 void Calc_VBABS_SE_AUS(StatementCells& c) {
   const int32_t retained = c.VP(45);
-  const int32_t issued = c.S(143);
-  const int32_t notes = c.S(144);
-  const int32_t premium = c.S(145);
-  const int32_t capital_profits = c.S(146);
+  const int32_t issued = c.S(ab::Iss_Cap);
+  const int32_t notes = c.S(ab::Conv_Notes);
+  const int32_t premium = c.S(ab::Sh_Prem);
+  const int32_t capital_profits = c.S(ab::Cap_Prof);
   const int32_t revaluation = c.AT(348);
   const int32_t translation = c.AT(341);
   // In an empty period the other reserves give up the retained profits again,
   // so the equity reduces to the statutory reserves and the other lines.
-  const int32_t other_reserves = sub32(c.S(149), empty_period_aus(c) ? retained : 0);
-  const int32_t loans_current = sub32(c.S(90), c.S(8));
-  const int32_t investments = neg32(c.S(60));
-  const int32_t owing = neg32(c.S(80));
-  const int32_t loans_non_current = c.S(116);
+  const int32_t other_reserves = sub32(c.S(ab::Oth_Res), empty_period_aus(c) ? retained : 0);
+  const int32_t loans_current = sub32(c.S(ab::LoansEqty), c.S(ab::Loans_Eqty_CA));
+  const int32_t investments = neg32(c.S(ab::Inv_Eqty));
+  const int32_t owing = neg32(c.S(ab::Owing_Eqty));
+  const int32_t loans_non_current = c.S(ab::Loans_Eqty_NCL);
   const int32_t chief_entity = sum32({issued, notes, premium, capital_profits, revaluation, translation,
                                       other_reserves, loans_current, investments, owing, loans_non_current, retained});
-  const int32_t minority = c.S(153);
+  const int32_t minority = c.S(ab::Min_In_BS);
   const int32_t total = add32(chief_entity, minority);
   c.put({{56, issued},
          {57, notes},
@@ -73,8 +80,8 @@ void Calc_VBABS_SE_US(AppState& state, StatementCells& c) {
   const int32_t other = c.E(10);
   const int32_t translation = c.AT(224);
   const int32_t investment_gain = c.AT(343);
-  const int32_t loans_current = c.S(89);
-  const int32_t loans_other = c.S(121);
+  const int32_t loans_current = c.S(ub::LoansEqty);
+  const int32_t loans_other = c.S(ub::Loans_Eqty_NCL);
   const int32_t revaluation = c.AT(632);
   const int32_t subtotal = sum32({common, preferred, convertible, paid_in, other, translation, retained,
                                   investment_gain, loans_current, loans_other, revaluation});
@@ -82,12 +89,12 @@ void Calc_VBABS_SE_US(AppState& state, StatementCells& c) {
   // The treasury shares reduce the equity here or the debt, never both.
   const int32_t treasury = c.when(sw.TreasuryAlloc, [&] { return c.E(38); });
   const int32_t pension = c.AT(355);
-  const int32_t loans_held = c.S(8);
-  const int32_t assoc_loans_held = c.S(74);
-  const int32_t assoc_investments = c.S(54);
+  const int32_t loans_held = c.S(ub::Loans_Eqty_CA);
+  const int32_t assoc_loans_held = c.S(ub::Owing_Eqty);
+  const int32_t assoc_investments = c.S(ub::Inv_Eqty);
   const int32_t deductions = sum32({esop, treasury, pension, loans_held, assoc_loans_held, assoc_investments});
   const int32_t shareholders = sub32(subtotal, deductions);
-  const int32_t minority = c.S(142);
+  const int32_t minority = c.S(ub::MinInterest_NCL);
   const int32_t total = add32(shareholders, minority);
   c.put({{70, common},
          {71, preferred},
@@ -126,39 +133,39 @@ void Calc_VBABS_ShortTermDebt(AppState& state, int32_t& Total, int16_t p) {
   StatementCells c = bs_column(state, p);
   // The overdraft is the trail's net bank overdraft.
   Total = c.aus() ? put_summed(c, {{84, c.AT(363)},
-                                   {85, c.S(92)},
-                                   {86, c.S(93)},
-                                   {87, c.S(94)},
-                                   {88, c.S(95)},
-                                   {89, c.S(96)},
-                                   {90, c.S(97)}})
+                                   {85, c.S(ab::Bnk_Loans_CL)},
+                                   {86, c.S(ab::Trm_Loans_CL)},
+                                   {87, c.S(ab::Bill_Fac_CL)},
+                                   {88, c.S(ab::Leases_CL)},
+                                   {89, c.S(ab::Hire_CL)},
+                                   {90, c.S(ab::Oth_Dbt_CL)}})
                   : put_summed(c, {{113, c.AT(555)},
-                                   {114, c.S(91)},
-                                   {115, c.S(92)},
-                                   {116, c.S(93)},
-                                   {117, c.S(94)},
-                                   {118, c.S(95)},
-                                   {119, c.S(96)}});
+                                   {114, c.S(ub::Bnk_Loans_CL)},
+                                   {115, c.S(ub::Trm_Loans_CL)},
+                                   {116, c.S(ub::Bill_Fac_CL)},
+                                   {117, c.S(ub::Leases_CL)},
+                                   {118, c.S(ub::Hire_CL)},
+                                   {119, c.S(ub::Oth_Dbt_CL)}});
 }
 
 void Calc_VBABS_LongTermDebt(AppState& state, int32_t& Total, int16_t p) {
   StatementCells c = bs_column(state, p);
   // The present value of the operating leases is the trail's.
-  Total = c.aus() ? put_summed(c, {{93, c.S(117)},
-                                   {94, c.S(118)},
-                                   {95, c.S(119)},
-                                   {96, c.S(120)},
-                                   {97, c.S(121)},
-                                   {98, c.S(122)},
-                                   {99, c.S(123)},
+  Total = c.aus() ? put_summed(c, {{93, c.S(ab::Loans_Debt_NCL)},
+                                   {94, c.S(ab::Bnk_Loans_NCL)},
+                                   {95, c.S(ab::Trm_Loans_NCL)},
+                                   {96, c.S(ab::Bill_Fac_NCL)},
+                                   {97, c.S(ab::Leases_NCL)},
+                                   {98, c.S(ab::Hire_NCL)},
+                                   {99, c.S(ab::Oth_Dbt_NCL)},
                                    {100, c.AT(334)}})
-                  : put_summed(c, {{122, c.S(122)},
-                                   {123, c.S(123)},
-                                   {124, c.S(124)},
-                                   {125, c.S(125)},
-                                   {126, c.S(126)},
-                                   {127, c.S(127)},
-                                   {128, c.S(128)},
+                  : put_summed(c, {{122, c.S(ub::Loans_Debt_NCL)},
+                                   {123, c.S(ub::Bnk_Loans_NCL)},
+                                   {124, c.S(ub::Trm_Loans_NCL)},
+                                   {125, c.S(ub::Bill_Fac_NCL)},
+                                   {126, c.S(ub::Leases_NCL)},
+                                   {127, c.S(ub::Hire_NCL)},
+                                   {128, c.S(ub::Oth_Dbt_NCL)},
                                    {129, c.AT(627)}});
 }
 
@@ -169,26 +176,26 @@ void Calc_VBABS_Debt(AppState& state, int16_t p) {
   StatementCells c = bs_column(state, p);
   // Debt held among the assets counts negative.
   if (c.aus()) {
-    const int32_t other_debt = neg32(c.S(77));
-    const int32_t assoc_loans = neg32(c.S(9));
-    const int32_t cash = sub32(neg32(c.S(10)), c.S(12));
-    const int32_t owing = neg32(c.S(79));
+    const int32_t other_debt = neg32(c.S(ab::Oth_Dt_CA));
+    const int32_t assoc_loans = neg32(c.S(ab::Loans_Debt_CA));
+    const int32_t cash = sub32(neg32(c.S(ab::ST_Dep_Dt)), c.S(ab::Cash));
+    const int32_t owing = neg32(c.S(ab::Owing_Debt));
     const int32_t total = sum32({short_term, long_term, other_debt, assoc_loans, cash, owing});
     c.put({{77, other_debt},
            {79, assoc_loans},
            {80, cash},
            {81, owing},
            {102, total},
-           {120, c.S(159)},
-           {121, c.S(160)}});
+           {120, c.S(ab::Num_Shares)},
+           {121, c.S(ab::Num_Conv_Notes)}});
     return;
   }
   const int32_t borrowed = add32(short_term, long_term);
-  const int32_t loans = neg32(c.S(9));
-  const int32_t deposits = neg32(c.S(10));
-  const int32_t cash = neg32(c.S(12));
-  const int32_t other_loans = neg32(c.S(70));
-  const int32_t assoc_loans = neg32(c.S(73));
+  const int32_t loans = neg32(c.S(ub::Loans_Debt_CA));
+  const int32_t deposits = neg32(c.S(ub::ST_Dep_Dt));
+  const int32_t cash = neg32(c.S(ub::Cash));
+  const int32_t other_loans = neg32(c.S(ub::Oth_Dt_CA));
+  const int32_t assoc_loans = neg32(c.S(ub::Owing_Debt));
   const int32_t treasury = either(c.sw().TreasuryAlloc, [] { return 0; }, [&] { return neg32(c.E(38)); });
   const int32_t held = sum32({loans, deposits, cash, other_loans, assoc_loans, treasury});
   const int32_t total = add32(borrowed, held);
@@ -209,13 +216,13 @@ void Calc_VBABS_OthFund(AppState& state, int16_t p) {
   const int16_t tax_here = c.sw().ProvIncTax_OthFund;
   if (c.aus()) {
     const std::initializer_list<RowAmount> funding = {
-        {106, c.S(100)},
-        {107, c.when(tax_here, [&] { return c.S(101); })},
-        {108, c.S(102)},
-        {110, c.S(125)},
-        {111, c.when(tax_here, [&] { return c.S(128); })},
-        {112, c.S(129)},
-        {113, neg32(c.S(78))},
+        {106, c.S(ab::Prov_Div_CL)},
+        {107, c.when(tax_here, [&] { return c.S(ab::Prov_IncTax_CL); })},
+        {108, c.S(ab::Prov_DefTax_CL)},
+        {110, c.S(ab::Prov_Div_NCL)},
+        {111, c.when(tax_here, [&] { return c.S(ab::Prov_IncTax_NCL); })},
+        {112, c.S(ab::Prov_DefTax_NCL)},
+        {113, neg32(c.S(ab::FITB))},
         {114, c.AT(353)}};
     const int32_t total = sum_of(funding);
     const int32_t capital = sum32({c.own(73), c.own(102), total});
@@ -226,14 +233,14 @@ void Calc_VBABS_OthFund(AppState& state, int16_t p) {
     return;
   }
   const std::initializer_list<RowAmount> liabilities = {
-      {152, c.S(98)},
-      {153, c.when(tax_here, [&] { return c.S(100); })},
-      {154, c.S(101)},
-      {157, c.S(130)},
-      {158, c.when(tax_here, [&] { return c.S(135); })},
-      {159, c.S(136)}};
+      {152, c.S(ub::DivPayable_CL)},
+      {153, c.when(tax_here, [&] { return c.S(ub::AccruedIncTax_CL); })},
+      {154, c.S(ub::Prov_DefTax_CL)},
+      {157, c.S(ub::DivPayable_NCL)},
+      {158, c.when(tax_here, [&] { return c.S(ub::AccruedIncTax_NCL); })},
+      {159, c.S(ub::Prov_DefTax_NCL)}};
   const std::initializer_list<RowAmount> assets = {
-      {165, neg32(c.S(29))}, {168, c.AT(460)}, {169, neg32(c.S(71))}};
+      {165, neg32(c.S(ub::DefIncTax_CA))}, {168, c.AT(460)}, {169, neg32(c.S(ub::DefdIncTax_OA))}};
   const int32_t from_liabilities = sum_of(liabilities);
   const int32_t from_assets = sum_of(assets);
   const int32_t total = add32(from_liabilities, from_assets);

@@ -4,10 +4,21 @@
 #include <span>
 #include <utility>
 
+#include "adjustment_rows.h"
+#include "aus_rows.h"
 #include "period_cells.h"
 #include "trail_period_steps.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace up = us::pl;
+namespace ab = aus::bs;
+namespace ub = us::bs;
+namespace aa = aus::adj;
+namespace ua = us::adj;
+
 namespace {
 
 using Switch = int16_t AdjustmentSwitches::*;
@@ -73,49 +84,49 @@ void add_lines(TrailRows& rows, const PeriodCells& c, std::span<const Line> line
 }
 
 constexpr Line kOthIncLines[] = {
-    {13, 166, From::NegStatPL, 8, 130, &S::ProfAsset},
-    {14, 167, From::NegStatPL, 9, 128, &S::FEGains},
-    {15, 0, From::NegStatPL, 10, 0, &S::RevalIncr},
-    {16, 168, From::NegStatPL, 11, 129, &S::OthIncAdj},
-    {17, 169, From::NegStatPL, 6, 127, &S::CapInc},
-    {18, 170, From::AdjText, 3, 2, &S::MN_IncrInc},
-    {19, 171, From::AdjText, 4, 3, &S::MN_IncrARR},
-    {0, 172, From::NegStatPL, 0, 131, &S::UnrealGain_SecTrad},
-    {0, 173, From::NegStatPL, 0, 132, &S::RealGain_SecTrad},
-    {0, 174, From::NegStatPL, 0, 133, &S::RealGain_OthCA},
-    {0, 175, From::NegStatPL, 0, 134, &S::RealGain_Inv},
+    {13, 166, From::NegStatPL, ap::ProfAsset, up::RealGain_PPE, &S::ProfAsset},
+    {14, 167, From::NegStatPL, ap::FEGains, up::FEGains, &S::FEGains},
+    {15, 0, From::NegStatPL, ap::RevalIncr, 0, &S::RevalIncr},
+    {16, 168, From::NegStatPL, ap::OthIncAdj, up::OthIncAdj, &S::OthIncAdj},
+    {17, 169, From::NegStatPL, ap::CapInc, up::CapInc, &S::CapInc},
+    {18, 170, From::AdjText, aa::MN_IncrInc, ua::MN_IncrInc, &S::MN_IncrInc},
+    {19, 171, From::AdjText, aa::MN_IncrARR, ua::MN_IncrARR, &S::MN_IncrARR},
+    {0, 172, From::NegStatPL, 0, up::UnrealGain_SecTrad, &S::UnrealGain_SecTrad},
+    {0, 173, From::NegStatPL, 0, up::RealGain_SecTrad, &S::RealGain_SecTrad},
+    {0, 174, From::NegStatPL, 0, up::RealGain_OthCA, &S::RealGain_OthCA},
+    {0, 175, From::NegStatPL, 0, up::RealGain_Inv, &S::RealGain_Inv},
 };
 
 // Other expenses before and after the obsolete-stock and depreciation rows.
 constexpr Line kOthExpLinesBefore[] = {
-    {71, 0, From::NegStatPL, 51, 0, &S::LossAsset},
-    {72, 116, From::NegStatPL, 52, 86, &S::FE_Losses_PL},
-    {73, 117, From::NegStatPL, 53, 87, &S::Rev_Decr_PL},
-    {74, 118, From::NegStatPL, 54, 88, &S::RD_WO},
-    {75, 119, From::NegStatPL, 55, 89, &S::Oth_Proj_WO},
+    {71, 0, From::NegStatPL, ap::LossAsset, 0, &S::LossAsset},
+    {72, 116, From::NegStatPL, ap::FE_Losses_PL, up::FE_Losses_PL, &S::FE_Losses_PL},
+    {73, 117, From::NegStatPL, ap::Rev_Decr_PL, up::Rev_Decr_PL, &S::Rev_Decr_PL},
+    {74, 118, From::NegStatPL, ap::RD_WO, up::RD_WO, &S::RD_WO},
+    {75, 119, From::NegStatPL, ap::Oth_Proj_WO, up::Oth_Proj_WO, &S::Oth_Proj_WO},
 };
 constexpr Line kOthExpLinesAfter[] = {
-    {81, 122, From::NegStatPL, 56, 90, &S::WOExp},
-    {82, 0, From::NegStatPL, 50, 0, &S::Gr_Abn_NR_Loss},
+    {81, 122, From::NegStatPL, ap::WOFurExp, up::WOFurExp, &S::WOExp},
+    {82, 0, From::NegStatPL, ap::Gr_Abn_NR_Loss, 0, &S::Gr_Abn_NR_Loss},
 };
 
 // Fixed expenses: the write-backs of provisions, accumulated amortisation
 // and deferred items, by their movement in the period.
 constexpr Line kFixExpLines[] = {
-    {0, 46, From::Fall, 0, 102, &S::PostEmpBen_CL},
-    {0, 47, From::Fall, 0, 132, &S::PostEmpBen_NCL},
-    {0, 48, From::Rise, 0, 26, &S::OthDefDebit_CA},
-    {0, 49, From::Rise, 0, 72, &S::OthDefDebit_NCA},
-    {40, 50, From::Fall, 31, 35, &S::Prov_Amort},
-    {41, 51, From::Fall, 37, 39, &S::AccumAmort_DE},
-    {42, 52, From::Fall, 43, 43, &S::AccumAmort_P},
-    {43, 53, From::Fall, 49, 47, &S::ProvDDebt_R},
-    {44, 54, From::Fall, 55, 51, &S::Prov_Dim},
-    {45, 55, From::Fall, 3, 3, &S::Prov_DDebts},
-    {46, 56, From::Fall, 103, 103, &S::Prov_Empl_CL},
-    {47, 57, From::Fall, 126, 133, &S::Prov_Empl_NCL},
-    {48, 58, From::Fall, 104, 104, &S::Prov_Oth_CL},
-    {49, 59, From::Fall, 127, 134, &S::Prov_Oth_NCL},
+    {0, 46, From::Fall, 0, ub::PostEmpBen_CL, &S::PostEmpBen_CL},
+    {0, 47, From::Fall, 0, ub::PostEmpBen_NCL, &S::PostEmpBen_NCL},
+    {0, 48, From::Rise, 0, ub::OthDefDebit_CA, &S::OthDefDebit_CA},
+    {0, 49, From::Rise, 0, ub::OthDefDebit_OA, &S::OthDefDebit_NCA},
+    {40, 50, From::Fall, ab::Prov_Amort, ub::Prov_Amort, &S::Prov_Amort},
+    {41, 51, From::Fall, ab::AccumAmort_DE, ub::AccumAmort_DE, &S::AccumAmort_DE},
+    {42, 52, From::Fall, ab::AccumAmort_P, ub::AccumAmort_P, &S::AccumAmort_P},
+    {43, 53, From::Fall, ab::ProvDDebt_R, ub::AllowDbtfulLoan, &S::ProvDDebt_R},
+    {44, 54, From::Fall, ab::Prov_Dim, ub::AllowDiminution, &S::Prov_Dim},
+    {45, 55, From::Fall, ab::Prov_DDebts, ub::AllowDbtfulAccnt, &S::Prov_DDebts},
+    {46, 56, From::Fall, ab::Prov_Empl_CL, ub::OthEmployeeOblig_CL, &S::Prov_Empl_CL},
+    {47, 57, From::Fall, ab::Prov_Empl_NCL, ub::OthEmployeeOblig_NCL, &S::Prov_Empl_NCL},
+    {48, 58, From::Fall, ab::Prov_Oth_CL, ub::OthContingProv_CL, &S::Prov_Oth_CL},
+    {49, 59, From::Fall, ab::Prov_Oth_NCL, ub::OthContingProv_NCL, &S::Prov_Oth_NCL},
 };
 
 // A statutory row, its adjustment and their value-based sum.
@@ -130,8 +141,8 @@ void add_block(TrailRows& rows, int stat_row, int32_t stat, int adj_row, int32_t
 void Calc_OthInc_Adjustments(AppState& state, int16_t p) {
   PeriodCells c(state, p);
   TrailRows rows(c);
-  rows.add(c.row(11, 165), c.P(c.row(13, 136)));
-  if (c.aus()) rows.add(12, neg32(c.P(7)));  // interest received, netted in the interest section
+  rows.add(c.row(11, 165), c.P(c.row(ap::Tot_OthInc, up::Tot_OthInc)));
+  if (c.aus()) rows.add(12, neg32(c.P(ap::IntRecv)));  // interest received, netted in the interest section
   add_lines(rows, c, kOthIncLines);
   rows.add(c.row(21, 177), rows.sum());
   rows.write();
@@ -141,7 +152,7 @@ void Calc_OthExp_Adjustments(AppState& state, int16_t p) {
   PeriodCells c(state, p);
   const AdjustmentSwitches& sw = c.sw();
   TrailRows rows(c);
-  rows.add(c.row(70, 115), c.P(c.row(58, 92)));
+  rows.add(c.row(70, 115), c.P(c.row(ap::Oth_Costs, up::TotOthExpContOper)));
   add_lines(rows, c, kOthExpLinesBefore);
   int32_t obsolete = 0;
   Calc_ProvObs_Movement(state, obsolete, p);
@@ -149,12 +160,12 @@ void Calc_OthExp_Adjustments(AppState& state, int16_t p) {
   if (c.aus()) {
     // Depreciation in other costs and in cost of sales; with ProvDep on the
     // movement of the provision for depreciation replaces both.
-    const int32_t d_oc = rows.add(77, c.when(sw.DepExp_OC, [&] { return neg32(c.P(48)); }));
-    const int32_t d_cos = c.when(sw.DepExp_COGS, [&] { return neg32(c.P(21)); });
+    const int32_t d_oc = rows.add(77, c.when(sw.DepExp_OC, [&] { return neg32(c.P(ap::DepExpense)); }));
+    const int32_t d_cos = c.when(sw.DepExp_COGS, [&] { return neg32(c.P(ap::DepCOS)); });
     const int32_t statutory_dep = add32(d_oc, d_cos);
     if (sw.ProvDep != 0) {
-      const int32_t previous = p > 1 ? c.S_prev(71) : 0;
-      rows.add(78, sub32(sub32(previous, c.S(71)), statutory_dep));
+      const int32_t previous = p > 1 ? c.S_prev(ab::ProvDep) : 0;
+      rows.add(78, sub32(sub32(previous, c.S(ab::ProvDep)), statutory_dep));
     } else {
       rows.add(78, neg32(statutory_dep));
     }
@@ -166,7 +177,7 @@ void Calc_OthExp_Adjustments(AppState& state, int16_t p) {
 
 void Calc_ProvObs_Movement(AppState& state, int32_t& amount, int16_t p) {
   const PeriodCells c(state, p);
-  const int item = c.row(20, 22);
+  const int item = c.row(ab::ProvObs, ub::ProvObs);
   amount = c.when(c.sw().ProvObs, [&] { return p == 1 ? c.S(item) : c.fall(item); });
 }
 
@@ -175,15 +186,15 @@ void Calc_Interest_Adjustments(AppState& state, int16_t p) {
   const AdjustmentSwitches& sw = c.sw();
   TrailRows rows(c);
   if (c.aus()) {
-    const int32_t net = add32(rows.add(87, c.P(33)), rows.add(88, neg32(c.P(7))));
+    const int32_t net = add32(rows.add(87, c.P(ap::Net_Int)), rows.add(88, neg32(c.P(ap::IntRecv))));
     rows.add(90, net);
-    const int32_t leases = rows.add(91, c.when(sw.Int_Chrge, [&] { return c.N(46); }));
-    const int32_t capitalised = rows.add(92, c.when(sw.CapInt, [&] { return c.P(31); }));
+    const int32_t leases = rows.add(91, c.when(sw.Int_Chrge, [&] { return c.N(aa::Int_Chrge); }));
+    const int32_t capitalised = rows.add(92, c.when(sw.CapInt, [&] { return c.P(ap::CapInt); }));
     rows.add(94, sum32({net, leases, capitalised}));
   } else {
-    const int32_t net = rows.add(180, c.P(149));
-    const int32_t capitalised = rows.add(181, c.when(sw.CapInt, [&] { return c.P(144); }));
-    const int32_t leases = rows.add(182, c.when(sw.Int_Chrge, [&] { return c.N(50); }));
+    const int32_t net = rows.add(180, c.P(up::NetIntPaid));
+    const int32_t capitalised = rows.add(181, c.when(sw.CapInt, [&] { return c.P(up::CapInt); }));
+    const int32_t leases = rows.add(182, c.when(sw.Int_Chrge, [&] { return c.N(ua::Int_Chrge); }));
     rows.add(184, sum32({net, capitalised, leases}));
   }
   rows.write();
@@ -194,18 +205,21 @@ void Calc_ExtItems_Tax_Adjustments(AppState& state, int16_t p) {
   const AdjustmentSwitches& sw = c.sw();
   TrailRows rows(c);
   if (c.aus()) {
-    const int32_t items = c.P(69);
+    const int32_t items = c.P(ap::Ext_Prof);
     add_block(rows, 97, items, 98, c.when(sw.ExtItems, [&] { return neg32(items); }), 100);
-    const int32_t items_tax = c.P(70);
+    const int32_t items_tax = c.P(ap::Ext_Tax);
     add_block(rows, 102, neg32(items_tax), 103, c.when(sw.ExtItems, [&] { return items_tax; }), 105);
-    add_block(rows, 108, c.P(65), 109, c.when(sw.Tax_Abn_NR_Loss, [&] { return c.P(60); }), 111);
+    add_block(rows, 108, c.P(ap::Tax), 109, c.when(sw.Tax_Abn_NR_Loss, [&] { return c.P(ap::Tax_Abn_NR_Loss); }),
+              111);
   } else {
     struct UsBlock {
       int first_row, item;
       Switch sw;
     };
-    constexpr UsBlock kBlocks[] = {
-        {205, 186, &S::ExtInc}, {209, 187, &S::ExtInc}, {213, 190, &S::OthExtInc}, {217, 191, &S::OthExtInc}};
+    constexpr UsBlock kBlocks[] = {{205, up::Ext_Income, &S::ExtInc},
+                                   {209, up::Ext_IncTax, &S::ExtInc},
+                                   {213, up::OthExtInc, &S::OthExtInc},
+                                   {217, up::TaxOthExtInc, &S::OthExtInc}};
     for (const UsBlock& b : kBlocks) {
       const int32_t stat = c.P(b.item);
       add_block(rows, b.first_row, stat, b.first_row + 1, c.when(sw.*b.sw, [&] { return neg32(stat); }),
@@ -219,11 +233,12 @@ void Calc_DefComp_Adjustments_US(AppState& state, int16_t p) {
   PeriodCells c(state, p);
   const bool on = c.sw().DefCompLiab_CL != 0;
   TrailRows rows(c);
-  const int32_t service = rows.add(101, c.P(77));
-  const int32_t interest = c.P(78);
+  const int32_t service = rows.add(101, c.P(up::ServiceCost_DC));
+  const int32_t interest = c.P(up::Interest_DC);
   // With the switch on the interest is paid out of the liabilities: their
   // fall plus the interest replaces the interest row.
-  const int32_t liability = rows.add(102, on ? sum32({c.fall(86), c.fall(120), interest}) : 0);
+  const int32_t liability =
+      rows.add(102, on ? sum32({c.fall(ub::DefCompLiab_CL), c.fall(ub::DefCompLiab_NCL), interest}) : 0);
   rows.add(103, add32(service, liability));
   rows.add(105, interest);
   const int32_t interest_adj = rows.add(106, on ? neg32(interest) : 0);
@@ -239,11 +254,12 @@ void Calc_FixExp_Adjustments(AppState& state, int16_t p) {
   TrailRows rows(c);
   if (c.aus()) {
     // Fixed expenses count only when the total expenses were entered.
-    const int32_t entered_total = c.P(62);
-    rows.add(39, entered_total != 0 ? c.P(45) : 0);
+    const int32_t entered_total = c.P(ap::Tot_Costs);
+    rows.add(39, entered_total != 0 ? c.P(ap::F_Costs) : 0);
   } else {
-    add_block(esop, 41, c.P(54), 42, c.when(c.sw().DecrESOPCompExp_Fix, [&] { return neg32(c.N(10)); }), 43);
-    rows.add(45, c.P(59));
+    add_block(esop, 41, c.P(up::ESOPCompExp_F), 42,
+              c.when(c.sw().DecrESOPCompExp_Fix, [&] { return neg32(c.N(ua::DecrESOPCompExp_Fix)); }), 43);
+    rows.add(45, c.P(up::OthFixExp));
   }
   add_lines(rows, c, kFixExpLines);
   const int32_t own = rows.sum();

@@ -1,9 +1,17 @@
 #include "ppe_adjustments.h"
 
+#include "adjustment_rows.h"
+#include "aus_rows.h"
 #include "statement_cells.h"
 #include "trail_period_steps.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ab = aus::bs;
+namespace ub = us::bs;
+namespace aa = aus::adj;
+namespace ua = us::adj;
 
 void Calc_PPE_Adjustments(AppState& state, int16_t p) {
   StatementCells c(state, state.engine.AuditArr, p);
@@ -18,7 +26,7 @@ void Calc_PPE_Adjustments(AppState& state, int16_t p) {
   for (int k = 1; k <= 20; ++k)
     if (k != 11 && k != 13) running = add32(running, AC(k));
 
-  const int32_t gross = c.S(c.row(70, 65));
+  const int32_t gross = c.S(c.row(ab::PPE, ub::PPE));
 
   // Pooling of interest and re-organisation, from the changes in equity of a
   // "US" company only.
@@ -33,9 +41,9 @@ void Calc_PPE_Adjustments(AppState& state, int16_t p) {
   Calc_VBA_Dep_Provision(state, vba_provision, stat_provision, p);
 
   // The period's present value of the operating leases, converted as a number.
-  const int32_t leases = c.when(sw.Tot_PV_L, [&] { return c.N(c.row(42, 46)); });
-  const int32_t translation = c.when(sw.For_Cur, [&] { return neg32(aus ? c.S(148) : c.E(11)); });
-  const int32_t revaluation = aus ? c.when(sw.ARR, [&] { return neg32(c.S(147)); }) : 0;
+  const int32_t leases = c.when(sw.Tot_PV_L, [&] { return c.N(c.row(aa::Tot_PV_L, ua::Tot_PV_L)); });
+  const int32_t translation = c.when(sw.For_Cur, [&] { return neg32(aus ? c.S(ab::For_Cur) : c.E(11)); });
+  const int32_t revaluation = aus ? c.when(sw.ARR, [&] { return neg32(c.S(ab::ARR)); }) : 0;
 
   // Some totals enter without a row of their own: AUS 16, 38, 43, 44, 47 and
   // 48, US 7, 8 and 9.

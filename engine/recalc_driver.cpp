@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "adjustment_rows.h"
 #include "analysis.h"
 #include "asset_records.h"
 #include "aus_rows.h"
@@ -29,6 +30,14 @@
 #include "working_totals.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace up = us::pl;
+namespace ab = aus::bs;
+namespace ub = us::bs;
+namespace aa = aus::adj;
+namespace ua = us::adj;
+
 namespace {
 
 // Rows 1 to 6 and 8 of period p: the statutory sales, the fall of unearned
@@ -37,14 +46,17 @@ namespace {
 void Calc_Sales_Rows(AppState& state, int16_t p) {
   PeriodCells c(state, p);
   const AdjustmentSwitches& sw = c.sw();
-  const int32_t sales = c.P(c.row(3, 5));
-  const int32_t unearned_ca = c.when(sw.UnearnInc_CA, [&] { return c.fall(c.row(24, 28)); });
-  const int32_t unearned_nca = c.when(sw.UnearnInc_NCA, [&] { return c.fall(c.row(65, 75)); });
-  const int32_t advance_cl = c.when(sw.AdvInc_CL, [&] { return c.fall(c.row(109, 111)); });
-  const int32_t advance_ncl = c.when(sw.AdvInc_NCL, [&] { return c.fall(c.row(134, 141)); });
+  const int32_t sales = c.P(c.row(ap::Sales, up::Sales1));
+  const int32_t unearned_ca =
+      c.when(sw.UnearnInc_CA, [&] { return c.fall(c.row(ab::UnearnInc_CA, ub::UnearnInc_CA)); });
+  const int32_t unearned_nca =
+      c.when(sw.UnearnInc_NCA, [&] { return c.fall(c.row(ab::UnearnInc_NCA, ub::UnearnInc_OA)); });
+  const int32_t advance_cl = c.when(sw.AdvInc_CL, [&] { return c.fall(c.row(ab::AdvInc_CL, ub::DefdCredit_CL)); });
+  const int32_t advance_ncl = c.when(sw.AdvInc_NCL, [&] { return c.fall(c.row(ab::AdvInc_NCL, ub::DefdCredit_NCL)); });
   // The two transfer-pricing cells are added first and the sum rounded once.
-  const int32_t transfer =
-      c.when(sw.TransPrice, [&] { return whole_amount(c.V(c.row(12, 17)) + c.V(c.row(13, 18))); });
+  const int32_t transfer = c.when(sw.TransPrice, [&] {
+    return whole_amount(c.V(c.row(aa::IncrOthDebtor, ua::IncrOthRecv)) + c.V(c.row(aa::IncrBank, ua::IncrBank)));
+  });
   const int32_t value_based = sum32({sales, unearned_ca, unearned_nca, advance_cl, advance_ncl, transfer});
   c.write(1, sales);
   c.write(2, unearned_ca);
@@ -101,7 +113,7 @@ void Calc_Opening_Period_Adjustments(AppState& state) {
 
   // Statutory closing retained income of the base year.
   const int32_t statutory =
-      c.aus() ? c.P(aus::pl::Ret_Prof_EYr) : cell_to_int32(state.engine.ChangeEqtyArr(us::ce::RetEarnEYrBefAdj, 1));
+      c.aus() ? c.P(ap::Ret_Prof_EYr) : cell_to_int32(state.engine.ChangeEqtyArr(us::ce::RetEarnEYrBefAdj, 1));
 
   int32_t obsolete = 0;
   Calc_ProvObs_Movement(state, obsolete, 1);
@@ -111,9 +123,9 @@ void Calc_Opening_Period_Adjustments(AppState& state) {
   const int32_t pension = us_steps ? Calc_AT_Opening_Pension_Items(state, 1) : 0;
   const int32_t gains_losses = us_steps ? Calc_Opening_Gains_Losses_US(state, 1) : 0;
 
-  const int32_t doubtful = c.when(sw.Prov_DDebts, [&] { return c.S(3); });
-  const int32_t advance_cl = c.when(sw.AdvInc_CL, [&] { return c.S(c.row(109, 111)); });
-  const int32_t advance_ncl = c.when(sw.AdvInc_NCL, [&] { return c.S(c.row(134, 141)); });
+  const int32_t doubtful = c.when(sw.Prov_DDebts, [&] { return c.S(c.row(ab::Prov_DDebts, ub::AllowDbtfulAccnt)); });
+  const int32_t advance_cl = c.when(sw.AdvInc_CL, [&] { return c.S(c.row(ab::AdvInc_CL, ub::DefdCredit_CL)); });
+  const int32_t advance_ncl = c.when(sw.AdvInc_NCL, [&] { return c.S(c.row(ab::AdvInc_NCL, ub::DefdCredit_NCL)); });
 
   // Transfer pricing: the increases of other debtors and bank on the sales
   // side, the increase of other creditors and the decrease of bank against

@@ -3,12 +3,17 @@
 #include <array>
 #include <string_view>
 
+#include "adjustment_rows.h"
 #include "carried_forward_values.h"
 #include "period_cells.h"
 #include "text_compare.h"
 #include "trail_lines.h"
 
 namespace qv {
+
+namespace aa = aus::adj;
+namespace ua = us::adj;
+
 namespace {
 
 using S = AdjustmentSwitches;
@@ -151,7 +156,9 @@ int32_t Calc_AT_FixExp_Other(AppState& state, int16_t p) {
   allocated_assets(state, p, "FC", &given[3]);
   // The increase of other creditors and the decrease of bank are added as
   // text values first and made whole once.
-  given[8] = c.when(sw.TransPrice, [&] { return whole_amount(c.V(c.row(16, 21)) + c.V(c.row(17, 22))); });
+  given[8] = c.when(sw.TransPrice, [&] {
+    return whole_amount(c.V(c.row(aa::IncrOthCred, ua::IncrOthAccPay)) + c.V(c.row(aa::DecrBank, ua::DecrBank)));
+  });
 
   TrailStep step(state, p, state.engine.AuditArr);
   step.run<kFixExpOtherLines>(given);

@@ -1,9 +1,15 @@
 #include "value_based_bs.h"
 
+#include "aus_rows.h"
 #include "capital_employed.h"
 #include "statement_cells.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ab = aus::bs;
+namespace ub = us::bs;
+
 namespace {
 
 StatementCells bs_column(AppState& state, int16_t p) { return StatementCells(state, state.engine.VBABS_Arr, p); }
@@ -38,14 +44,15 @@ void Calc_VBABS_CA(AppState& state, int16_t p) {
   const AdjustmentSwitches& sw = c.sw();
   if (c.aus()) {
     // Gross trade debtors while the provision for doubtful debts is added back.
-    const int32_t debtors = either(sw.Prov_DDebts, [&] { return c.S(2); }, [&] { return c.S(5); });
+    const int32_t debtors =
+        either(sw.Prov_DDebts, [&] { return c.S(ab::Debtors); }, [&] { return c.S(ab::Net_Debtors); });
     const int32_t other_debtors = c.AT(369);
-    const int32_t raw = c.S(14);
-    const int32_t in_progress = c.S(15);
+    const int32_t raw = c.S(ab::RM);
+    const int32_t in_progress = c.S(ab::WIP);
     // Finished goods less the provision for obsolescence unless that is written back.
     const int32_t finished =
-        add32(c.AT(218), either(sw.ProvObs, [] { return 0; }, [&] { return neg32(c.S(20)); }));
-    const int32_t other_stock = c.S(17);
+        add32(c.AT(218), either(sw.ProvObs, [] { return 0; }, [&] { return neg32(c.S(ab::ProvObs)); }));
+    const int32_t other_stock = c.S(ab::Oth_Stock);
     const int32_t other = c.AT(250);
     const int32_t unearned = c.AT(233);
     const int32_t total = sum32({debtors, other_debtors, raw, in_progress, finished, other_stock, other, unearned});
@@ -64,10 +71,10 @@ void Calc_VBABS_CA(AppState& state, int16_t p) {
   const int32_t other_receivables = c.AT(364);
   const int32_t securities = c.AT(372);
   const int32_t prepaid_pension = plan_asset(c.AT(406), sw.PrepaidAlloc_Stat, true);
-  const int32_t raw = c.S(16);
-  const int32_t in_progress = c.S(17);
+  const int32_t raw = c.S(ub::RM);
+  const int32_t in_progress = c.S(ub::WIP);
   const int32_t finished = sub32(c.AT(414), c.AT(410));
-  const int32_t other_stock = c.S(19);
+  const int32_t other_stock = c.S(ub::Oth_Stock);
   const int32_t other = c.AT(441);
   const int32_t total = sum32(
       {receivable, other_receivables, securities, prepaid_pension, raw, in_progress, finished, other_stock, other});
@@ -90,13 +97,13 @@ void Calc_VBABS_CL(AppState& state, int16_t p) {
   // Income tax provisions stay here unless they go to the other funding.
   auto income_tax = [&](int r) { return either(sw.ProvIncTax_OthFund, [] { return 0; }, [&] { return c.S(r); }); };
   if (c.aus()) {
-    const int32_t trade = c.S(87);
+    const int32_t trade = c.S(ab::Tr_Cred);
     const int32_t other_creditors = c.AT(375);
-    const int32_t accruals = c.S(89);
-    const int32_t tax = income_tax(101);
+    const int32_t accruals = c.S(ab::Accrual);
+    const int32_t tax = income_tax(ab::Prov_IncTax_CL);
     const int32_t employee = c.AT(301);
     const int32_t provisions = add32(c.AT(307), c.AT(313));
-    const int32_t other = c.S(110);
+    const int32_t other = c.S(ab::Oth_CL);
     const int32_t total = sum32({trade, other_creditors, accruals, tax, employee, provisions, other});
     const int32_t working_capital = sub32(c.own(13), total);
     c.put({{16, trade},
@@ -111,13 +118,13 @@ void Calc_VBABS_CL(AppState& state, int16_t p) {
            {27, working_capital}});
     return;
   }
-  const int32_t payable = c.S(83);
+  const int32_t payable = c.S(ub::AccntPayable_CL);
   const int32_t other_payable = c.AT(559);
-  const int32_t accruals = c.S(88);
+  const int32_t accruals = c.S(ub::Accrual);
   const int32_t compensation = plan_liability(c.AT(406), sw.EmpCompAlloc_Stat, true);
   const int32_t termination = c.AT(546);
   const int32_t deferred_compensation = c.AT(550);
-  const int32_t tax = income_tax(100);
+  const int32_t tax = income_tax(ub::AccruedIncTax_CL);
   const int32_t post_employment = c.AT(563);
   const int32_t employee = c.AT(567);
   const int32_t other = c.AT(593);
@@ -147,10 +154,13 @@ void Calc_VBABS_NCA(AppState& state, int16_t p) {
     const int32_t ppe = c.AT(212);
     const int32_t construction = c.AT(355);
     // Gross goodwill and patents while their amortisation is added back.
-    const int32_t goodwill = either(sw.Prov_Amort, [&] { return c.S(30); }, [&] { return c.S(33); });
-    const int32_t patents = either(sw.AccumAmort_P, [&] { return c.S(42); }, [&] { return c.S(45); });
+    const int32_t goodwill =
+        either(sw.Prov_Amort, [&] { return c.S(ab::Intang); }, [&] { return c.S(ab::Net_Intang); });
+    const int32_t patents =
+        either(sw.AccumAmort_P, [&] { return c.S(ab::Patents); }, [&] { return c.S(ab::Net_Patents); });
     const int32_t intangibles = add32(goodwill, patents);
-    const int32_t investments = either(sw.Prov_Dim, [&] { return c.S(54); }, [&] { return c.S(57); });
+    const int32_t investments =
+        either(sw.Prov_Dim, [&] { return c.S(ab::Invest); }, [&] { return c.S(ab::Net_Invst); });
     const int32_t total = sum32({other, ppe, construction, intangibles, investments});
     c.put({{30, other},
            {31, ppe},
@@ -187,11 +197,11 @@ void Calc_VBABS_NCL(AppState& state, int16_t p) {
   const AdjustmentSwitches& sw = c.sw();
   auto income_tax = [&](int r) { return either(sw.ProvIncTax_OthFund, [] { return 0; }, [&] { return c.S(r); }); };
   if (c.aus()) {
-    const int32_t creditors = c.S(115);
-    const int32_t tax = income_tax(128);
+    const int32_t creditors = c.S(ab::Cred);
+    const int32_t tax = income_tax(ab::Prov_IncTax_NCL);
     const int32_t employee = c.AT(320);
     const int32_t provisions = add32(c.AT(326), c.AT(332));
-    const int32_t other = c.S(133);
+    const int32_t other = c.S(ab::Oth_NCL);
     const int32_t total = sum32({creditors, tax, employee, provisions, other});
     const int32_t net_non_current = sub32(c.own(37), total);
     const int32_t net_assets = add32(c.own(27), net_non_current);
@@ -206,13 +216,13 @@ void Calc_VBABS_NCL(AppState& state, int16_t p) {
            {51, net_assets}});
     return;
   }
-  const int32_t payable = c.S(117);
+  const int32_t payable = c.S(ub::AccntPayable_NCL);
   const int32_t compensation = plan_liability(c.AT(406), sw.EmpCompAlloc_Stat, false);
   const int32_t termination = c.AT(598);
   const int32_t deferred_compensation = c.AT(602);
   const int32_t post_employment = c.AT(606);
   const int32_t employee = c.AT(610);
-  const int32_t tax = income_tax(135);
+  const int32_t tax = income_tax(ub::AccruedIncTax_NCL);
   const int32_t other = c.AT(625);
   const int32_t total =
       sum32({payable, compensation, termination, deferred_compensation, post_employment, employee, tax, other});

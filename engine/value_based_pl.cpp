@@ -1,9 +1,15 @@
 #include "value_based_pl.h"
 
+#include "aus_rows.h"
 #include "statement_cells.h"
+#include "us_rows.h"
 #include "us_vba_pl_steps.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace up = us::pl;
+
 namespace {
 
 StatementCells pl_column(AppState& state, int16_t p) { return StatementCells(state, state.engine.VBAPL_Arr, p); }
@@ -45,16 +51,16 @@ void Calc_VBAPL_Period_AUS(AppState& state, int16_t p) {
   const int32_t extraordinary_tax = c.AT(105);
   // The tax on the extraordinary items is added: a benefit is held negative.
   const int32_t extraordinary_net = add32(extraordinary, extraordinary_tax);
-  const int32_t non_operating = c.P(41);
+  const int32_t non_operating = c.P(ap::NonOpCost);
   const Cascade r = cascade(sales, other_income, expenses, interest, tax, extraordinary_net, non_operating);
-  const int32_t minority = c.P(76);
+  const int32_t minority = c.P(ap::MinorityInt_PL);
   const int32_t after_minority = sub32(r.after_non_operating, minority);
   // The previous period's bottom line opens the year.
   const int32_t opening = c.own_prev(45);
-  const int32_t from_reserves = c.P(84);
+  const int32_t from_reserves = c.P(ap::Trans_Fr_Res);
   const int32_t available = sum32({after_minority, opening, from_reserves});
-  const int32_t dividends = add32(c.P(86), c.P(87));
-  const int32_t to_reserves = c.P(88);
+  const int32_t dividends = add32(c.P(ap::OrdDiv), c.P(ap::PrefDiv));
+  const int32_t to_reserves = c.P(ap::Trans_To_Res);
   const int32_t closing = sub32(sub32(available, dividends), to_reserves);
   c.put({{1, sales},
          {2, other_income},
@@ -91,13 +97,13 @@ void Calc_VBAPL_Period_US(AppState& state, int16_t p) {
   const int32_t other_income = c.own(51);
   const int32_t interest = c.AT(184);
   // The statutory income tax.
-  const int32_t tax = c.P(152);
+  const int32_t tax = c.P(up::Tax);
   // Extraordinary and other extraordinary income (loss), each less its tax.
   const int32_t extraordinary = sub32(add32(sub32(c.AT(207), c.AT(211)), c.AT(215)), c.AT(219));
   const int32_t non_operating = c.own(116);
   const Cascade r = cascade(sales, other_income, expenses, interest, tax, extraordinary, non_operating);
-  const int32_t preferred = c.P(204);
-  const int32_t minority = c.P(205);
+  const int32_t preferred = c.P(up::PrefStockDiv);
+  const int32_t minority = c.P(up::MinorityInt_PL);
   const int32_t to_common = sub32(sub32(r.after_non_operating, preferred), minority);
   c.put({{1, sales},
          {2, other_income},
@@ -135,7 +141,7 @@ void Calc_VBAPL_Expenses(AppState& state, int32_t& Total, int16_t p) {
   StatementCells c = pl_column(state, p);
   if (c.aus()) {
     const int32_t cost_of_goods = c.AT(36);
-    const int32_t variable = c.P(43);  // the statutory amount
+    const int32_t variable = c.P(ap::V_Costs);  // the statutory amount
     const int32_t fixed = c.AT(67);
     const int32_t other = c.AT(84);
     Total = sum32({cost_of_goods, variable, fixed, other});

@@ -143,9 +143,82 @@ struct Finding {
   int numbers;    // bare row numbers it holds
 };
 
+// The literal rows of one argument: a number, or the nonzero numbers of a
+// layout's row pair, row(64, 151) or c.row(20, 0) (a 0 there is no row: the
+// layout has none).
+int literal_rows(const std::string& argument) {
+  static const std::regex kNumber(R"(\s*[0-9]+\s*)");
+  static const std::regex kPair(R"(\s*(\w+\s*(\.|->)\s*)?row\s*\(([^,()]*),([^,()]*)\)\s*)");
+  if (std::regex_match(argument, kNumber)) return 1;
+  std::smatch pair;
+  if (!std::regex_match(argument, pair, kPair)) return 0;
+  static const std::regex kNonzero(R"(\s*0*[1-9][0-9]*\s*)");
+  return (std::regex_match(pair[3].str(), kNonzero) ? 1 : 0) + (std::regex_match(pair[4].str(), kNonzero) ? 1 : 0);
+}
+
+// The top-level arguments of the call whose parenthesis opens at `open`.
+std::vector<std::string> arguments(const std::string& code, size_t open) {
+  std::vector<std::string> out;
+  const size_t close = closing_paren(code, open);
+  int depth = 0;
+  size_t start = open + 1;
+  for (size_t i = open + 1; i + 1 < close; ++i) {
+    const char c = code[i];
+    if (c == '(' || c == '{' || c == '[') ++depth;
+    if (c == ')' || c == '}' || c == ']') --depth;
+    if (c == ',' && depth == 0) {
+      out.push_back(code.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (close > start + 1) out.push_back(code.substr(start, close - 1 - start));
+  return out;
+}
+
+// The parenthesis that opens a call of the name ending before `after`, or npos.
+size_t call_paren(const std::string& code, size_t after) {
+  while (after < code.size() && std::isspace(static_cast<unsigned char>(code[after]))) ++after;
+  return after < code.size() && code[after] == '(' ? after : std::string::npos;
+}
+
+// Whether the name at `at` is a member reached with . or ->.
+bool member_at(const std::string& code, size_t at) {
+  while (at > 0 && std::isspace(static_cast<unsigned char>(code[at - 1]))) --at;
+  return at > 0 && (code[at - 1] == '.' || (at > 1 && code[at - 1] == '>' && code[at - 2] == '-'));
+}
+
+// The engine's statement-cell accessors given a literal row, and the
+// helpers that pass a literal row on to them.
+void cell_reads(const std::string& code, std::vector<Finding>& out) {
+  // c.P(64), c.S(138), c.S_prev(5), c.fall(31), c.rise(26), c.V(3), c.A(20),
+  // c.N(42), and the same through a layout's row pair: c.S(c.row(70, 65)).
+  for (const std::string accessor : {"P", "S", "S_prev", "fall", "rise", "V", "A", "N"}) {
+    for (size_t at : occurrences(code, accessor)) {
+      const size_t open = call_paren(code, at + accessor.size());
+      if (open == std::string::npos || !member_at(code, at)) continue;
+      const std::vector<std::string> args = arguments(code, open);
+      if (args.size() != 1) continue;
+      if (const int numbers = literal_rows(args[0])) out.push_back({at, numbers});
+    }
+  }
+  // removed(c, sw.X, 103), grossed(c, sw.X, 5, 3): the rows after the cells
+  // and the switch.
+  for (const std::string helper : {"removed", "grossed"}) {
+    for (size_t at : occurrences(code, helper)) {
+      const size_t open = call_paren(code, at + helper.size());
+      if (open == std::string::npos) continue;
+      const std::vector<std::string> args = arguments(code, open);
+      int numbers = 0;
+      for (size_t i = 2; i < args.size(); ++i) numbers += literal_rows(args[i]);
+      if (numbers > 0) out.push_back({at, numbers});
+    }
+  }
+}
+
 std::vector<Finding> findings_of(const std::string& code) {
   std::vector<Finding> out;
-  // Most files hold none of the forms: pass them over before the patterns.
+  cell_reads(code, out);
+  // Most files hold none of the other forms: pass them over before the patterns.
   bool candidate = false;
   for (const char* mark : {"Arr", "_Labels", "_row", "kPL", "kBS"})
     candidate = candidate || code.find(mark) != std::string::npos;

@@ -14,7 +14,15 @@
 //     is the row of such a table: for (int r = 143; r <= 149; ++r) bs(r, p),
 //     for (int row : {6, 11}) BSArr(row, p) (its two bounds count as two);
 //   * a number as a screen row's statement row: .aus_row = 27, .us_row = 31;
-//   * a kPL... or kBS... constant given a number: constexpr int kPLTax = 65.
+//   * a kPL... or kBS... constant given a number: constexpr int kPLTax = 65;
+//   * a number as the row an engine step reads through its cells (a member
+//     call with one argument): c.P(64), c.S(138), c.S_prev(5), c.fall(31),
+//     c.rise(26), c.V(3), c.A(20), c.N(42), or through a layout's row pair,
+//     c.S(c.row(70, 65)) (a 0 there is no row: that layout has none);
+//   * a number as a row passed on by removed(c, sw.X, 103) or
+//     grossed(c, sw.X, 5, 3) (the arguments after the cells and the switch).
+// The rows a step writes into its own table (c.put({{253, x}}), c.AT(363),
+// rows.add(13, ...)) are no statement rows and are not looked at.
 // Comments are passed over.
 // A file may keep a known number of them while it waits for its turn (the
 // exceptions below, each with its reason); it may not gain more, and an

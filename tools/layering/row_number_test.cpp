@@ -40,8 +40,29 @@ class RowNumberFixture : public ::testing::Test {
           "void g(const Table& bs) { const Table& pl = e.StatPLArr; x = get(bs, 3, p) + pl(aus::pl::Tax, 2); }\n"
           "void h() { for (int p = 1; p <= 3; ++p) e.BSArr(aus::bs::TA, p) = 0; }\n"
           "void k() { for (int r = 1; r <= 9; ++r) other(r, 1) = e.BSArr(aus::bs::TA, r); }\n");
+    // The engine's cell reads by name, and the numbers beside them that are
+    // no statement rows: the rows a step writes, its own tables, a layout
+    // without the row (0), calls of other forms.
+    write("engine/steps.cpp",
+          "x = c.P(aus::pl::Tax) + c.S(c.row(aus::bs::TCA, us::bs::TCA)) + c.fall(c.row(aus::bs::TL, 0));\n"
+          "c.put({{253, x}, {254, c.AT(363)}}); rows.add(c.row(11, 165), c.VP(45) + c.own(73) + c.E(38));\n"
+          "y = removed(c, sw.ProvObs, aus::bs::ProvObs).vba + grossed(c, sw.X, c.row(aus::bs::TA, 0), ub::TA).vba;\n"
+          "z = P(64) + m.S(1, 2) + m.A(3, 4) + c.N(c.row(0, 0)) + removed(c, 3) + grossed(c);\n");
     // Tests may write numbers.
     write("entry/screen_test.cpp", "EXPECT_EQ(StatPLArr(78, 1), 5);\n");
+  }
+
+  // A bad file of the given code holds exactly `numbers` bare rows: an
+  // exception of one fewer fails, of as many passes.
+  void expect_numbers(const char* code, int numbers) {
+    write("entry/bad.cpp", code);
+    const std::vector<std::string> problems = Check_Row_Numbers(root_, {});
+    ASSERT_THAT(problems, Not(IsEmpty()));
+    EXPECT_THAT(problems.front(), StartsWith("entry/bad.cpp:"));
+    const RowNumberException exact[] = {{"entry/bad.cpp", numbers, "waits"}};
+    EXPECT_THAT(Check_Row_Numbers(root_, exact), IsEmpty());
+    const RowNumberException fewer[] = {{"entry/bad.cpp", numbers - 1, "waits"}};
+    EXPECT_THAT(Check_Row_Numbers(root_, fewer), Not(IsEmpty()));
   }
   ~RowNumberFixture() override { fs::remove_all(root_); }
 
@@ -89,15 +110,32 @@ TEST_F(RowNumberFixture, RowsPassedOnAndLoopsOverRowsAreFound) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    write("entry/bad.cpp", c.code);
-    const std::vector<std::string> problems = Check_Row_Numbers(root_, {});
-    ASSERT_THAT(problems, Not(IsEmpty()));
-    EXPECT_THAT(problems.front(), StartsWith("entry/bad.cpp:"));
-    // The file holds exactly that many: an exception of one fewer fails, of as many passes.
-    const RowNumberException exact[] = {{"entry/bad.cpp", c.numbers, "waits"}};
-    EXPECT_THAT(Check_Row_Numbers(root_, exact), IsEmpty());
-    const RowNumberException fewer[] = {{"entry/bad.cpp", c.numbers - 1, "waits"}};
-    EXPECT_THAT(Check_Row_Numbers(root_, fewer), Not(IsEmpty()));
+    expect_numbers(c.code, c.numbers);
+  }
+}
+
+// The engine's cell accessors and the helpers that pass a row on to them,
+// given literal rows.
+TEST_F(RowNumberFixture, CellReadsWithLiteralRowsAreFound) {
+  const struct {
+    const char* code;
+    const char* name;
+    int numbers;
+  } kCases[] = {
+      {"x = c.P(64);\n", "a P&L row", 1},
+      {"x = c.S(138) + c.S_prev(5);\n", "balance-sheet rows of the period and the one before", 2},
+      {"x = c.fall(31) - c.rise(26);\n", "a fall and a rise", 2},
+      {"x = c.V(3) + c.A(20) + cells->N(42);\n", "adjustment rows, also through ->", 3},
+      {"x = c.S(c.row(70, 65));\n", "a layout's row pair", 2},
+      {"x = c.P(c.row(13, 0));\n", "a pair whose other layout has no row", 1},
+      {"x = c.fall(\n    c.row(24, 28));\n", "a read over two lines", 2},
+      {"Item i = removed(c, sw.ProvObs, 20);\n", "a row removed", 1},
+      {"Item i = grossed(c, sw.Prov_DDebts, 5, 3);\n", "a net row and its provision", 2},
+      {"Item i = grossed(c, sw.Prov_Amort, c.row(33, 36), 43);\n", "a pair and a row passed on", 3},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    expect_numbers(c.code, c.numbers);
   }
 }
 
