@@ -1,10 +1,20 @@
 #include "opening_writebacks.h"
 
+#include "adjustment_rows.h"
+#include "aus_rows.h"
 #include "carried_forward_values.h"
 #include "int16.h"
 #include "trail_lines.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ab = aus::bs;
+namespace ub = us::bs;
+namespace aa = aus::adj;
+namespace ua = us::adj;
+namespace uc = us::ce;
+
 namespace {
 
 using S = AdjustmentSwitches;
@@ -18,41 +28,41 @@ constexpr auto US = Only::US;
 // Balances that the value-based accounts write back: {AUS row, US row,
 // source, AUS item, US item, how, switch}.
 constexpr TrailLine kAmortProvisions[] = {
-    {123, 274, BS, 31, 35, Val, &S::Prov_Amort},
-    {124, 275, BS, 37, 39, Val, &S::AccumAmort_DE},
-    {125, 276, BS, 43, 43, Val, &S::AccumAmort_P},
-    {126, 277, BS, 49, 47, Val, &S::ProvDDebt_R},
-    {127, 278, BS, 55, 51, Val, &S::Prov_Dim},
+    {123, 274, BS, ab::Prov_Amort, ub::Prov_Amort, Val, &S::Prov_Amort},
+    {124, 275, BS, ab::AccumAmort_DE, ub::AccumAmort_DE, Val, &S::AccumAmort_DE},
+    {125, 276, BS, ab::AccumAmort_P, ub::AccumAmort_P, Val, &S::AccumAmort_P},
+    {126, 277, BS, ab::ProvDDebt_R, ub::AllowDbtfulLoan, Val, &S::ProvDDebt_R},
+    {127, 278, BS, ab::Prov_Dim, ub::AllowDiminution, Val, &S::Prov_Dim},
 };
 
 constexpr TrailLine kCurrentProvisions[] = {
-    {132, 283, BS, 103, 103, Val, &S::Prov_Empl_CL},
-    {134, 285, BS, 104, 104, Val, &S::Prov_Oth_CL},
-    {0, 237, BS, 0, 102, Val, &S::PostEmpBen_CL, kOn, US},
-    {0, 246, BS, 0, 105, Val, &S::WarrantyProv, kOn, US},
-    {0, 247, BS, 0, 106, Val, &S::ProvCOSRet, kOn, US},
-    {0, 248, BS, 0, 107, Val, &S::AccruedCOPRet, kOn, US},
+    {132, 283, BS, ab::Prov_Empl_CL, ub::OthEmployeeOblig_CL, Val, &S::Prov_Empl_CL},
+    {134, 285, BS, ab::Prov_Oth_CL, ub::OthContingProv_CL, Val, &S::Prov_Oth_CL},
+    {0, 237, BS, 0, ub::PostEmpBen_CL, Val, &S::PostEmpBen_CL, kOn, US},
+    {0, 246, BS, 0, ub::WarrantyProv, Val, &S::WarrantyProv, kOn, US},
+    {0, 247, BS, 0, ub::ProvCOSRet, Val, &S::ProvCOSRet, kOn, US},
+    {0, 248, BS, 0, ub::AccruedCOPRet, Val, &S::AccruedCOPRet, kOn, US},
 };
 
 constexpr TrailLine kNonCurrentProvisions[] = {
-    {133, 284, BS, 126, 133, Val, &S::Prov_Empl_NCL},
-    {136, 287, BS, 127, 134, Val, &S::Prov_Oth_NCL},
-    {0, 238, BS, 0, 132, Val, &S::PostEmpBen_NCL, kOn, US},
+    {133, 284, BS, ab::Prov_Empl_NCL, ub::OthEmployeeOblig_NCL, Val, &S::Prov_Empl_NCL},
+    {136, 287, BS, ab::Prov_Oth_NCL, ub::OthContingProv_NCL, Val, &S::Prov_Oth_NCL},
+    {0, 238, BS, 0, ub::PostEmpBen_NCL, Val, &S::PostEmpBen_NCL, kOn, US},
 };
 
 constexpr TrailLine kPensionItems[] = {
     us_line(239, W, 45),  // ESOP compensation decreases, variable and fixed
     us_line(240, W, 46),
-    us_line(241, BS, 190, Neg, &S::PrepaidPension),
-    us_line(242, From::AdjNumber, 13, Neg, &S::DecrPlanAssetVal),
-    us_line(243, BS, 85, Val, &S::TermBenAccrued_CL),
-    us_line(243, BS, 119, Val, &S::TermBenAccrued_NCL),
-    us_line(244, From::Equity, 39, Neg, &S::MinPenLiab),
+    us_line(241, BS, ub::NetPrepayObligBefPlanAsset, Neg, &S::PrepaidPension),
+    us_line(242, From::AdjNumber, ua::DecrPlanAssetPlan, Neg, &S::DecrPlanAssetVal),
+    us_line(243, BS, ub::TermBenAccrued_CL, Val, &S::TermBenAccrued_CL),
+    us_line(243, BS, ub::TermBenAccrued_NCL, Val, &S::TermBenAccrued_NCL),
+    us_line(244, From::Equity, uc::MinPensionLiab, Neg, &S::MinPenLiab),
     // One switch for the current and the other deferred compensation liability.
-    us_line(245, BS, 86, Val, &S::DefCompLiab_CL),
-    us_line(245, BS, 120, Val, &S::DefCompLiab_CL),
-    us_line(253, BS, 26, Neg, &S::OthDefDebit_CA),
-    us_line(254, BS, 72, Neg, &S::OthDefDebit_NCA),
+    us_line(245, BS, ub::DefCompLiab_CL, Val, &S::DefCompLiab_CL),
+    us_line(245, BS, ub::DefCompLiab_NCL, Val, &S::DefCompLiab_CL),
+    us_line(253, BS, ub::OthDefDebit_CA, Neg, &S::OthDefDebit_CA),
+    us_line(254, BS, ub::OthDefDebit_OA, Neg, &S::OthDefDebit_NCA),
 };
 
 // Working totals 33 to 42 in order.
@@ -68,14 +78,14 @@ constexpr TrailLine kWriteBacks[] = {
     {139, 290, W, 31, 31},  // depreciation and amortisation expense
     // With ProvDep the provision for depreciation less what the two rows
     // above already add back.
-    {140, 291, BS, 71, 66, Val, &S::ProvDep},
+    {140, 291, BS, ab::ProvDep, ub::ProvDep, Val, &S::ProvDep},
     {140, 291, W, 32, 32, Neg, &S::ProvDep},
     {140, 291, W, 31, 31, Neg, &S::ProvDep},
-    {141, 292, From::AdjText, 20, 25, Val, &S::Lifo},
+    {141, 292, From::AdjText, aa::LifoRes, ua::LifoRes, Val, &S::Lifo},
     {143, 294, W, 11, 11},
     {144, 295, W, 13, 13},
-    {145, 296, BS, 11, 11, Neg, &S::DefExp},
-    {146, 297, BS, 24, 28, Neg, &S::UnearnInc_CA},
+    {145, 296, BS, ab::DefExp_CA, ub::DefExp_CA, Neg, &S::DefExp},
+    {146, 297, BS, ab::UnearnInc_CA, ub::UnearnInc_CA, Neg, &S::UnearnInc_CA},
     {149, 299, W, 18, 18},
     {150, 300, W, 19, 19},
     {151, 301, W, 21, 21, Neg},  // asset depreciation differences 1 to 5
@@ -84,7 +94,7 @@ constexpr TrailLine kWriteBacks[] = {
     {154, 304, W, 24, 24, Neg},
     {155, 305, W, 25, 25, Neg},
     {156, 306, W, 14, 14},
-    {157, 307, BS, 65, 75, Neg, &S::UnearnInc_NCA},
+    {157, 307, BS, ab::UnearnInc_NCA, ub::UnearnInc_OA, Neg, &S::UnearnInc_NCA},
 };
 
 // Writes the lines into column 1 and returns the sum of their rows.

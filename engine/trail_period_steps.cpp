@@ -4,13 +4,19 @@
 #include <string_view>
 
 #include "adjustment_rows.h"
+#include "aus_rows.h"
 #include "carried_forward_values.h"
 #include "period_cells.h"
 #include "text_compare.h"
 #include "trail_lines.h"
+#include "us_rows.h"
 
 namespace qv {
 
+namespace ap = aus::pl;
+namespace up = us::pl;
+namespace ab = aus::bs;
+namespace ub = us::bs;
 namespace aa = aus::adj;
 namespace ua = us::adj;
 
@@ -28,13 +34,13 @@ constexpr bool kOn = false;
 
 // {AUS row, US row, source, AUS item, US item, how, switch}
 constexpr TrailLine kDepProvisionLines[] = {
-    {198, 527, BS, 71, 66},  // statutory provision
+    {198, 527, BS, ab::ProvDep, ub::ProvDep},  // statutory provision
     {199, 528, W, 32, 32, Neg},
     {200, 529, W, 31, 31, Neg},
     // The depreciation added back, less the provision when it is written back.
     {201, 530, W, 32, 32},
     {201, 530, W, 31, 31},
-    {201, 530, BS, 71, 66, Neg, &S::ProvDep},
+    {201, 530, BS, ab::ProvDep, ub::ProvDep, Neg, &S::ProvDep},
     {202, 531, W, 21, 21},  // running asset differences 1 to 5
     {203, 532, W, 22, 22},
     {204, 533, W, 23, 23},
@@ -46,8 +52,8 @@ constexpr TrailLine kDepProvisionLines[] = {
 // Given amounts: 0 research and development, 1 other projects, 2 further
 // expenditure, 3-7 assets 1 to 5 (those allocated to cost of sales).
 constexpr TrailLine kCogsLines[] = {
-    {24, 11, PL, 23, 22},  // statutory cost of goods sold
-    {0, 12, BS, 0, 106, Take::Fall, &S::ProvCOSRet},
+    {24, 11, PL, ap::COGS, up::Costs1},  // statutory cost of goods sold
+    {0, 12, BS, 0, ub::ProvCOSRet, Take::Fall, &S::ProvCOSRet},
     {25, 13, G, 0, 0},
     {26, 14, G, 1, 1},
     {27, 15, G, 2, 2},
@@ -56,24 +62,24 @@ constexpr TrailLine kCogsLines[] = {
     {30, 18, G, 5, 5},
     {31, 19, G, 6, 6},
     {32, 20, G, 7, 7},
-    {33, 0, PL, 21, 0, Neg, &S::DepExp_COGS},
-    {34, 21, From::AdjText, 20, 25, Take::Fall, &S::Lifo},  // fall of the LIFO reserve
+    {33, 0, PL, ap::DepCOS, 0, Neg, &S::DepExp_COGS},
+    {34, 21, From::AdjText, aa::LifoRes, ua::LifoRes, Take::Fall, &S::Lifo},  // fall of the LIFO reserve
     {36, 23, Sum, 24, 11},
     // US: depreciation in cost of sales and its write-back.
-    {0, 25, PL, 0, 21},
-    {0, 26, PL, 0, 21, Neg, &S::DepExp_COGS},
+    {0, 25, PL, 0, up::DepCOS},
+    {0, 26, PL, 0, up::DepCOS, Neg, &S::DepExp_COGS},
     {0, 28, Sum, 0, 25},
 };
 
 constexpr TrailLine kTransferPricingLines[] = {
-    {359, 552, BS, 91, 90},  // bank overdraft
+    {359, 552, BS, ab::Ov_Draft, ub::Ov_Draft},  // bank overdraft
     {360, 553, W, 28, 28, Neg},
     {361, 554, W, 30, 30},
     {363, 555, Sum, 359, 552},
-    {366, 0, BS, 7, 0},  // other debtors
+    {366, 0, BS, ab::Oth_Debtors, 0},  // other debtors
     {367, 0, W, 27, 0},
     {369, 0, Sum, 366, 0},
-    {372, 557, BS, 88, 87},  // other creditors, other accounts payable
+    {372, 557, BS, ab::Oth_Cred, ub::OthAccntPayable},  // other creditors, other accounts payable
     {373, 558, W, 29, 29},
     {375, 559, Sum, 372, 557},
 };
@@ -83,8 +89,8 @@ constexpr TrailLine kTransferPricingLines[] = {
 // pricing.
 constexpr TrailLine kFixExpOtherLines[] = {
     {51, 61, G, 0, 0},
-    {52, 62, From::AdjText, 8, 6, Neg, &S::DecrFixExp_CA},
-    {53, 63, BS, 11, 11, Take::Change, &S::DefExp},
+    {52, 62, From::AdjText, aa::DecrFixExp_CA, ua::DecrFixExp_CA, Neg, &S::DecrFixExp_CA},
+    {53, 63, BS, ab::DefExp_CA, ub::DefExp_CA, Take::Change, &S::DefExp},
     {56, 65, G, 1, 1},
     {57, 66, G, 2, 2},
     {58, 67, G, 3, 3},
@@ -93,12 +99,12 @@ constexpr TrailLine kFixExpOtherLines[] = {
     {61, 70, G, 6, 6},
     {62, 71, G, 7, 7},
     {0, 72, From::Trail, 0, 530, Take::Change, &S::DepExp_OC},  // change of the depreciation balance
-    {63, 73, From::AdjText, 2, 1, Neg, &S::DecrFixExp_NCA},
-    {64, 74, From::AdjNumber, 46, 50, Neg, &S::Int_Chrge},  // interest of the operating leases
+    {63, 73, From::AdjText, aa::DecrFixExp_NCA, ua::DecrFixExp_NCA, Neg, &S::DecrFixExp_NCA},
+    {64, 74, From::AdjNumber, aa::Int_Chrge, ua::Int_Chrge, Neg, &S::Int_Chrge},  // interest of the operating leases
     {65, 75, G, 8, 8},
     // US: the statutory depreciation and amortisation expense, outside the total.
-    {0, 79, PL, 0, 60, Val, nullptr, kOn, Only::US},
-    {0, 80, PL, 0, 60, Neg, &S::DepExp_OC, kOn, Only::US},
+    {0, 79, PL, 0, up::DepExpense, Val, nullptr, kOn, Only::US},
+    {0, 80, PL, 0, up::DepExpense, Neg, &S::DepExp_OC, kOn, Only::US},
     {0, 81, Sum, 0, 79},
 };
 

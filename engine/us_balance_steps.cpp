@@ -1,9 +1,16 @@
 #include "us_balance_steps.h"
 
+#include "adjustment_rows.h"
 #include "int16.h"
 #include "trail_lines.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ub = us::bs;
+namespace ua = us::adj;
+namespace uc = us::ce;
+
 namespace {
 
 using S = AdjustmentSwitches;
@@ -18,89 +25,113 @@ constexpr auto Copy = Take::Copy;
 
 // {row, source, item, how, switch}
 constexpr TrailLine kCurrAssetLines[] = {
-    us_line(358, BS, 4),  // net accounts receivable
-    us_line(359, BS, 3, Val, &S::Prov_DDebts),
+    us_line(358, BS, ub::NetAccntRecvble),  // net accounts receivable
+    us_line(359, BS, ub::AllowDbtfulAccnt, Val, &S::Prov_DDebts),
     us_line(360, Sum, 358),
-    us_line(362, BS, 7),  // other receivables
+    us_line(362, BS, ub::OthRecvble),  // other receivables
     us_line(363, W, 27),
     us_line(364, Sum, 362),
-    us_line(366, BS, 13),  // securities for trading
+    us_line(366, BS, ub::SecurityTrade),  // securities for trading
     us_line(367, W, 33),
     us_line(368, W, 34),
     us_line(369, W, 40),
     us_line(370, W, 37),
     us_line(372, Sum, 366),
     // The pension schedule as entered.
-    us_line(378, BS, 176, Copy), us_line(379, BS, 177, Copy), us_line(380, BS, 178, Copy),
-    us_line(381, BS, 179, Copy), us_line(383, BS, 181, Copy), us_line(386, BS, 183, Copy),
-    us_line(387, BS, 184, Copy), us_line(388, BS, 185, Copy), us_line(389, BS, 186, Copy),
-    us_line(391, BS, 188, Copy), us_line(393, BS, 190, Copy), us_line(395, BS, 192, Copy),
-    us_line(397, BS, 194),  // prepaid pension
-    us_line(399, BS, 195),  // employee compensation and benefits
-    us_line(400, BS, 190, Neg, &S::PrepaidPension),
+    us_line(378, BS, ub::AnnuityPartAsset, Copy),
+    us_line(379, BS, ub::UnrecogPriorServCost, Copy),
+    us_line(380, BS, ub::UnrecogNetOblig, Copy),
+    us_line(381, BS, ub::UnrecogNetLoss, Copy),
+    us_line(383, BS, ub::TotalPart1, Copy),
+    us_line(386, BS, ub::PVBenOblig, Copy),
+    us_line(387, BS, ub::PVPostRetOblig, Copy),
+    us_line(388, BS, ub::UnrecogNetBen, Copy),
+    us_line(389, BS, ub::UnrecogNetGain, Copy),
+    us_line(391, BS, ub::TotalPart2, Copy),
+    us_line(393, BS, ub::NetPrepayObligBefPlanAsset, Copy),
+    us_line(395, BS, ub::PlanAssetFairVal, Copy),
+    us_line(397, BS, ub::PrepaidPension),  // prepaid pension
+    us_line(399, BS, ub::EmpCompBen),  // employee compensation and benefits
+    us_line(400, BS, ub::NetPrepayObligBefPlanAsset, Neg, &S::PrepaidPension),
     us_line(402, Row, 400),
     us_line(402, Row, 397),
     us_line(402, Row, 399, Neg),
-    us_line(404, From::AdjNumber, 13, Neg, &S::DecrPlanAssetVal),
+    us_line(404, From::AdjNumber, ua::DecrPlanAssetPlan, Neg, &S::DecrPlanAssetVal),
     us_line(406, Row, 402),  // value-based plan assets
     us_line(406, Row, 404),
-    us_line(408, BS, 22),  // provision for obsolete stock
-    us_line(409, BS, 22, Neg, &S::ProvObs),
+    us_line(408, BS, ub::ProvObs),  // provision for obsolete stock
+    us_line(409, BS, ub::ProvObs, Neg, &S::ProvObs),
     us_line(410, Sum, 408),
-    us_line(412, BS, 18),  // finished goods
-    us_line(413, From::AdjNumber, 25, Val, &S::Lifo),
+    us_line(412, BS, ub::FG),  // finished goods
+    us_line(413, From::AdjNumber, ua::LifoRes, Val, &S::Lifo),
     us_line(414, Sum, 412),
 };
 
 constexpr TrailLine kOthCurrAssetLines[] = {
-    us_line(417, BS, 26), us_line(418, BS, 26, Neg, &S::OthDefDebit_CA), us_line(419, Sum, 417),
-    us_line(421, BS, 28), us_line(422, BS, 28, Neg, &S::UnearnInc_CA),   us_line(423, Sum, 421),
-    us_line(425, BS, 27),  // other current assets and the working totals placed there
+    us_line(417, BS, ub::OthDefDebit_CA),
+    us_line(418, BS, ub::OthDefDebit_CA, Neg, &S::OthDefDebit_CA),
+    us_line(419, Sum, 417),
+    us_line(421, BS, ub::UnearnInc_CA),
+    us_line(422, BS, ub::UnearnInc_CA, Neg, &S::UnearnInc_CA),
+    us_line(423, Sum, 421),
+    us_line(425, BS, ub::Other_CA),  // other current assets and the working totals placed there
     us_line(426, W, 35), us_line(427, W, 41), us_line(428, W, 13), us_line(429, W, 11), us_line(430, W, 26),
     us_line(432, Sum, 425),
-    us_line(435, BS, 11), us_line(436, BS, 11, Neg, &S::DefExp), us_line(437, Sum, 435),
-    us_line(439, BS, 6),  // prepaid expenses
+    us_line(435, BS, ub::DefExp_CA),
+    us_line(436, BS, ub::DefExp_CA, Neg, &S::DefExp),
+    us_line(437, Sum, 435),
+    us_line(439, BS, ub::PrepaidExp),  // prepaid expenses
     us_line(441, Row, 419), us_line(441, Row, 423), us_line(441, Row, 432), us_line(441, Row, 437),
     us_line(441, Row, 439),
 };
 
 constexpr TrailLine kOthInvestLines[] = {
-    us_line(476, BS, 59),  // other investments
-    us_line(477, E, 27, Neg, &S::InvGain),
-    us_line(478, E, 28, Val, &S::InvGain),
-    us_line(479, E, 31, Neg, &S::UnrealInvGain),
-    us_line(480, E, 32, Val, &S::UnrealInvGain),
+    us_line(476, BS, ub::Oth_Inv),  // other investments
+    us_line(477, E, uc::InvestGain, Neg, &S::InvGain),
+    us_line(478, E, uc::TaxInvestGain, Val, &S::InvGain),
+    us_line(479, E, uc::UnrealInvestGain, Neg, &S::UnrealInvGain),
+    us_line(480, E, uc::TaxUnrealInvestGain, Val, &S::UnrealInvGain),
     us_line(481, W, 36),
     us_line(482, W, 39),
     us_line(483, W, 42),
     us_line(485, Sum, 476),
-    us_line(488, BS, 72),  // other deferred debits, other assets
-    us_line(489, BS, 72, Neg, &S::OthDefDebit_NCA),
+    us_line(488, BS, ub::OthDefDebit_OA),  // other deferred debits, other assets
+    us_line(489, BS, ub::OthDefDebit_OA, Neg, &S::OthDefDebit_NCA),
     us_line(490, Sum, 488),
 };
 
 constexpr TrailLine kSHEquityLines[] = {
-    us_line(222, E, 11), us_line(223, E, 11, Neg, &S::For_Cur),      us_line(224, Sum, 222),
-    us_line(227, E, 7),  us_line(228, E, 7, Neg, &S::ReorgAdj_BYr),  us_line(230, Sum, 227),
-    us_line(231, E, 6),  // paid-in capital at the beginning of the year
+    us_line(222, E, uc::For_Cur), us_line(223, E, uc::For_Cur, Neg, &S::For_Cur), us_line(224, Sum, 222),
+    us_line(227, E, uc::ReOrgAdj), us_line(228, E, uc::ReOrgAdj, Neg, &S::ReorgAdj_BYr), us_line(230, Sum, 227),
+    us_line(231, E, uc::BalBegYr),  // paid-in capital at the beginning of the year
     us_line(233, Row, 231), us_line(233, Row, 230, Neg),
 };
 
 constexpr TrailLine kPoolIntLines[] = {
-    us_line(317, E, 21), us_line(318, E, 21, Neg, &S::PoolInt),      us_line(319, Sum, 317),
-    us_line(322, E, 22), us_line(323, E, 22, Neg, &S::ReorgAdj_EYr), us_line(324, Sum, 322),
+    us_line(317, E, uc::PoolIntAdj), us_line(318, E, uc::PoolIntAdj, Neg, &S::PoolInt), us_line(319, Sum, 317),
+    us_line(322, E, uc::ReOrgAdj_RE), us_line(323, E, uc::ReOrgAdj_RE, Neg, &S::ReorgAdj_EYr), us_line(324, Sum, 322),
 };
 
 // One switch reverses both a gain and its tax.
 constexpr TrailLine kNetInvGainLines[] = {
-    us_line(327, E, 27), us_line(328, E, 27, Neg, &S::InvGain),       us_line(329, Sum, 327),
-    us_line(331, E, 28), us_line(332, E, 28, Neg, &S::InvGain),       us_line(333, Sum, 331),
-    us_line(335, E, 31), us_line(336, E, 31, Neg, &S::UnrealInvGain), us_line(337, Sum, 335),
-    us_line(339, E, 32), us_line(340, E, 32, Neg, &S::UnrealInvGain), us_line(341, Sum, 339),
+    us_line(327, E, uc::InvestGain),
+    us_line(328, E, uc::InvestGain, Neg, &S::InvGain),
+    us_line(329, Sum, 327),
+    us_line(331, E, uc::TaxInvestGain),
+    us_line(332, E, uc::TaxInvestGain, Neg, &S::InvGain),
+    us_line(333, Sum, 331),
+    us_line(335, E, uc::UnrealInvestGain),
+    us_line(336, E, uc::UnrealInvestGain, Neg, &S::UnrealInvGain),
+    us_line(337, Sum, 335),
+    us_line(339, E, uc::TaxUnrealInvestGain),
+    us_line(340, E, uc::TaxUnrealInvestGain, Neg, &S::UnrealInvGain),
+    us_line(341, Sum, 339),
     // Gains less their taxes.
     us_line(343, Row, 329), us_line(343, Row, 337), us_line(343, Row, 333, Neg), us_line(343, Row, 341, Neg),
-    us_line(346, E, 37), us_line(347, W, 45), us_line(348, W, 46), us_line(350, Sum, 346),
-    us_line(353, E, 39), us_line(354, E, 39, Neg, &S::MinPenLiab),    us_line(355, Sum, 353),
+    us_line(346, E, uc::ESOPOblig), us_line(347, W, 45), us_line(348, W, 46), us_line(350, Sum, 346),
+    us_line(353, E, uc::MinPensionLiab),
+    us_line(354, E, uc::MinPensionLiab, Neg, &S::MinPenLiab),
+    us_line(355, Sum, 353),
 };
 
 }  // namespace

@@ -143,6 +143,13 @@ struct Finding {
   int numbers;    // bare row numbers it holds
 };
 
+// Whether the text is a number other than 0 (a 0 row is no row: the layout
+// has none).
+bool nonzero_literal(const std::string& item) {
+  static const std::regex kNonzero(R"(\s*0*[1-9][0-9]*\s*)");
+  return std::regex_match(item, kNonzero);
+}
+
 // The literal rows of one argument: a number, or the nonzero numbers of a
 // layout's row pair, row(64, 151) or c.row(20, 0) (a 0 there is no row: the
 // layout has none).
@@ -152,8 +159,7 @@ int literal_rows(const std::string& argument) {
   if (std::regex_match(argument, kNumber)) return 1;
   std::smatch pair;
   if (!std::regex_match(argument, pair, kPair)) return 0;
-  static const std::regex kNonzero(R"(\s*0*[1-9][0-9]*\s*)");
-  return (std::regex_match(pair[3].str(), kNonzero) ? 1 : 0) + (std::regex_match(pair[4].str(), kNonzero) ? 1 : 0);
+  return (nonzero_literal(pair[3].str()) ? 1 : 0) + (nonzero_literal(pair[4].str()) ? 1 : 0);
 }
 
 // The top-level arguments of the call whose parenthesis opens at `open`.
@@ -215,9 +221,67 @@ void cell_reads(const std::string& code, std::vector<Finding>& out) {
   }
 }
 
+// The kinds of source whose item is a statement or adjustment row: of the
+// trail's lines (StatPL, BS, Equity, AdjText, AdjNumber) and of the P&L
+// adjustments' lines (NegStatPL, Fall, Rise). The others (Working, Trail,
+// Given, Line, Lines) number entries and rows of the engine's own tables.
+const std::vector<std::string> kStatementSources = {"StatPL",    "BS",   "Equity", "AdjText", "AdjNumber",
+                                                    "NegStatPL", "Fall", "Rise"};
+
+bool statement_source(const std::string& kind) {
+  return std::find(kStatementSources.begin(), kStatementSources.end(), kind) != kStatementSources.end();
+}
+
+// How a file spells the statement sources: From::BS, and the names it gives
+// them (constexpr auto BS = From::BS;).
+std::vector<std::string> source_names(const std::string& code) {
+  std::vector<std::string> names;
+  for (const std::string& kind : kStatementSources) names.push_back("From::" + kind);
+  static const std::regex kAlias(R"(constexpr\s+(auto|From)\s+(\w+)\s*=\s*From\s*::\s*(\w+)\s*;)");
+  for (size_t at : occurrences(code, "constexpr")) {
+    std::smatch alias;
+    if (matches_at(code, at, kAlias, &alias) && statement_source(alias[3].str())) names.push_back(alias[2].str());
+  }
+  return names;
+}
+
+// Whether the text just before `at` ends with `pattern` (a short stretch of
+// it: the rows before a line's source).
+bool ends_before(const std::string& code, size_t at, const std::regex& pattern) {
+  const size_t from = at > 80 ? at - 80 : 0;
+  return std::regex_search(code.begin() + static_cast<std::ptrdiff_t>(from),
+                           code.begin() + static_cast<std::ptrdiff_t>(at), pattern);
+}
+
+// The items of the engine's tables of lines given as literal rows where the
+// line's source is a statement table:
+// {aus_row, us_row, From::BS, 71, 66, ...} and us_line(row, From::BS, 66, ...),
+// or the same with a name the file gives the source. A 0 item is no row: the
+// layout has none.
+void line_items(const std::string& code, std::vector<Finding>& out) {
+  if (code.find("From") == std::string::npos) return;
+  static const std::regex kBracedRows(R"(\{\s*[\w:]+\s*,\s*[\w:]+\s*,\s*$)");
+  static const std::regex kUsLineRow(R"(\bus_line\s*\(\s*[\w:]+\s*,\s*$)");
+  static const std::regex kTwoItems(R"(\s*,([^,{}()]*),([^,{}()]*)[,}])");
+  static const std::regex kOneItem(R"(\s*,([^,{}()]*)[,)])");
+  for (const std::string& name : source_names(code)) {
+    for (size_t at : occurrences(code, name)) {
+      const size_t after = at + name.size();
+      std::smatch items;
+      int numbers = 0;
+      if (ends_before(code, at, kBracedRows) && matches_at(code, after, kTwoItems, &items))
+        numbers = (nonzero_literal(items[1].str()) ? 1 : 0) + (nonzero_literal(items[2].str()) ? 1 : 0);
+      else if (ends_before(code, at, kUsLineRow) && matches_at(code, after, kOneItem, &items))
+        numbers = nonzero_literal(items[1].str()) ? 1 : 0;
+      if (numbers > 0) out.push_back({at, numbers});
+    }
+  }
+}
+
 std::vector<Finding> findings_of(const std::string& code) {
   std::vector<Finding> out;
   cell_reads(code, out);
+  line_items(code, out);
   // Most files hold none of the other forms: pass them over before the patterns.
   bool candidate = false;
   for (const char* mark : {"Arr", "_Labels", "_row", "kPL", "kBS"})

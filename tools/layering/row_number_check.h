@@ -20,9 +20,17 @@
 //     c.rise(26), c.V(3), c.A(20), c.N(42), or through a layout's row pair,
 //     c.S(c.row(70, 65)) (a 0 there is no row: that layout has none);
 //   * a number as a row passed on by removed(c, sw.X, 103) or
-//     grossed(c, sw.X, 5, 3) (the arguments after the cells and the switch).
+//     grossed(c, sw.X, 5, 3) (the arguments after the cells and the switch);
+//   * a number as the item of an engine table's line whose source is a
+//     statement table (From::StatPL, BS, Equity, AdjText, AdjNumber,
+//     NegStatPL, Fall, Rise, or a name the file gives one with
+//     constexpr auto BS = From::BS;): {123, 274, From::BS, 31, 35, ...} (the
+//     two items after the source) and us_line(241, BS, 190, ...) (a 0 item is
+//     no row: that layout has none). The items of the other sources (Working,
+//     Trail, Given, Line, Lines) number the engine's own entries and rows.
 // The rows a step writes into its own table (c.put({{253, x}}), c.AT(363),
-// rows.add(13, ...)) are no statement rows and are not looked at.
+// rows.add(13, ...), the first two numbers of a line) are no statement rows
+// and are not looked at.
 // Comments are passed over.
 // A file may keep a known number of them while it waits for its turn (the
 // exceptions below, each with its reason); it may not gain more, and an

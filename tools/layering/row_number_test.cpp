@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 
 #include "row_number_check.h"
@@ -64,6 +65,18 @@ class RowNumberFixture : public ::testing::Test {
     const RowNumberException fewer[] = {{"entry/bad.cpp", numbers - 1, "waits"}};
     EXPECT_THAT(Check_Row_Numbers(root_, fewer), Not(IsEmpty()));
   }
+  // A file of one case's code and the bare numbers it holds.
+  struct NumbersCase {
+    const char* code;
+    const char* name;
+    int numbers;
+  };
+  void expect_cases(std::span<const NumbersCase> cases) {
+    for (const NumbersCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      expect_numbers(c.code, c.numbers);
+    }
+  }
   ~RowNumberFixture() override { fs::remove_all(root_); }
 
   void write(const std::string& rel, const std::string& text) {
@@ -92,11 +105,7 @@ TEST_F(RowNumberFixture, EachFormOfABareRowNumberIsNamedWithItsFileAndLine) {
 // The forms that pass a row on or loop over rows: each case a file of one
 // line and the bare numbers it holds.
 TEST_F(RowNumberFixture, RowsPassedOnAndLoopsOverRowsAreFound) {
-  const struct {
-    const char* code;
-    const char* name;
-    int numbers;
-  } kCases[] = {
+  const NumbersCase kCases[] = {
       {"x = amount(state.engine.BSArr, 67, p);\n", "the table passed with its row", 1},
       {"x = interest_covered(StatPLArr, 7, {{&BSArr, 9}, {&BSArr, 10}});\n", "rows beside the table's address", 3},
       {"const Table& bs = e.BSArr;\nx = bs(78, p);\n", "the row of a name the file gives the table", 1},
@@ -108,20 +117,13 @@ TEST_F(RowNumberFixture, RowsPassedOnAndLoopsOverRowsAreFound) {
       {"for (int row : {6, 11, 28}) x += amount(BSArr, row, p);\n", "a loop over a literal list", 2},
       {"for (int16_t row = 5; row <= 14; ++row)\n  add(e.StatPL_Labels(row));\n", "a loop's next line", 2},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    expect_numbers(c.code, c.numbers);
-  }
+  expect_cases(kCases);
 }
 
 // The engine's cell accessors and the helpers that pass a row on to them,
 // given literal rows.
 TEST_F(RowNumberFixture, CellReadsWithLiteralRowsAreFound) {
-  const struct {
-    const char* code;
-    const char* name;
-    int numbers;
-  } kCases[] = {
+  const NumbersCase kCases[] = {
       {"x = c.P(64);\n", "a P&L row", 1},
       {"x = c.S(138) + c.S_prev(5);\n", "balance-sheet rows of the period and the one before", 2},
       {"x = c.fall(31) - c.rise(26);\n", "a fall and a rise", 2},
@@ -133,9 +135,61 @@ TEST_F(RowNumberFixture, CellReadsWithLiteralRowsAreFound) {
       {"Item i = grossed(c, sw.Prov_DDebts, 5, 3);\n", "a net row and its provision", 2},
       {"Item i = grossed(c, sw.Prov_Amort, c.row(33, 36), 43);\n", "a pair and a row passed on", 3},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    expect_numbers(c.code, c.numbers);
+  expect_cases(kCases);
+}
+
+// The items of the engine's tables of lines read from a statement table,
+// given as literal rows.
+TEST_F(RowNumberFixture, LineItemsWithLiteralRowsAreFound) {
+  const NumbersCase kCases[] = {
+      {"constexpr TrailLine k[] = {{198, 527, From::BS, 71, 66}};\n", "a balance-sheet item of each layout", 2},
+      {"constexpr TrailLine k[] = {{24, 11, From::StatPL, 23, 22, Neg}};\n", "a P&L item with its take", 2},
+      {"constexpr TrailLine k[] = {{0, 237, From::BS, 0, 102, Val, &S::PostEmpBen_CL}};\n",
+       "a layout without the item", 1},
+      {"constexpr TrailLine k[] = {{34, 21, From::AdjText, aa::LifoRes, 25}};\n", "one item named, one not", 1},
+      {"constexpr TrailLine k[] = {{64, 74, From::AdjNumber, 46, 50, Neg, &S::Int_Chrge}};\n",
+       "an adjustment read as a number", 2},
+      {"constexpr TrailLine k[] = {\n    {140, 291,\n     From::BS, 71, 66}};\n", "a line over two lines", 2},
+      {"constexpr TrailLine k[] = {us_line(244, From::Equity, 39, Neg)};\n", "a US line of the changes in equity", 1},
+      {"constexpr TrailLine k[] = {us_line(96, From::AdjNumber, 13)};\n", "a US line ending after its item", 1},
+      {"constexpr auto BS = From::BS;\nconstexpr TrailLine k[] = {us_line(358, BS, 4), {145, 296, BS, 11, 11}};\n",
+       "the name a file gives a source", 3},
+      {"constexpr auto E = From::Equity;\nconstexpr auto PL = From::StatPL;\n"
+       "constexpr TrailLine k[] = {us_line(327, E, 27), us_line(93, PL, 74)};\n",
+       "names of two sources", 2},
+      {"constexpr Line k[] = {{13, 166, From::NegStatPL, 8, 130, &S::ProfAsset}};\n",
+       "a P&L adjustment's line", 2},
+      {"constexpr Line k[] = {{40, 50, From::Fall, 31, ub::Prov_Amort, &S::X}, {0, 48, From::Rise, 0, 26, &S::Y}};\n",
+       "a fall and a rise of the balance sheet", 2},
+  };
+  expect_cases(kCases);
+}
+
+// Numbers beside a line's source that are no statement rows: the rows the
+// line writes, the items of the engine's own tables, a layout without the
+// item, items named by the catalogue.
+TEST_F(RowNumberFixture, LineNumbersThatAreNoStatementRowsPass) {
+  const char* const kCases[] = {
+      "constexpr TrailLine k[] = {{123, 274, From::BS, ab::Prov_Amort, ub::Prov_Amort, Val, &S::Prov_Amort}};\n",
+      "constexpr TrailLine k[] = {us_line(241, From::BS, ub::PrepaidPension, Neg), us_line(2, From::StatPL, up::T)};\n",
+      "constexpr TrailLine k[] = {{0, 0, From::StatPL, 0, 0}, us_line(12, From::BS, 0)};\n",
+      "constexpr TrailLine k[] = {{128, 279, From::Working, 10, 10}, {25, 13, From::Given, 0, 1}};\n",
+      "constexpr TrailLine k[] = {{0, 72, From::Trail, 0, 530}, us_line(402, From::Line, 400)};\n",
+      "constexpr TrailLine k[] = {us_line(360, From::Lines, 358), {208, 537, From::Lines, 198, 527}};\n",
+      "constexpr auto W = From::Working;\nconstexpr auto Sum = From::Lines;\n"
+      "constexpr TrailLine k[] = {us_line(363, W, 27), {36, 23, Sum, 24, 11}};\n",
+      "constexpr auto Row = From::Line;\nconstexpr TrailLine k[] = {us_line(441, Row, 419)};\n",
+      // A source's name given to another kind, and statement sources outside
+      // a line: a case label, a line built by a helper from named items.
+      "constexpr auto BS = Take::Fall;\nconstexpr TrailLine k[] = {us_line(36, BS, 105)};\n",
+      "switch (l.from) { case From::StatPL: return c.P(item); }\n",
+      "constexpr Source s{From::StatPL, 5, false};\nreturn TrailLine{0, row, From::BS, 0, item};\n",
+      "constexpr TrailLine k[] = {us_line(36, BS, ub::WarrantyProv, Take::Fall, &S::WarrantyProv)};\n",
+  };
+  for (const char* code : kCases) {
+    SCOPED_TRACE(code);
+    write("engine/lines.cpp", code);
+    EXPECT_THAT(Check_Row_Numbers(root_, {}), IsEmpty());
   }
 }
 
