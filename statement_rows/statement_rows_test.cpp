@@ -19,6 +19,7 @@
 #include "exchange_lines.h"
 #include "number_format.h"
 #include "profit_loss_maps.h"
+#include "shift_left_rows.h"
 #include "statbs_layout.h"
 #include "statement_item.h"
 #include "statpl_layout.h"
@@ -335,6 +336,56 @@ TEST(StatementRows, TheAdjustmentMapsAreTheCataloguesItems) {
     // The record has a column for each (and for the other layout's fields).
     const std::set<std::string> columns = table_columns("Adjustments");
     for (const std::string& f : catalogue_fields(items)) EXPECT_TRUE(columns.count(f)) << f;
+  }
+}
+
+// The year roll-over moves every item of each table once, in exactly one
+// section, and no row that is no item but the headings that travel with
+// their section; the rows it leaves are headings that hold text and the
+// derived profit available.
+TEST(StatementRows, TheRollOverMovesEachCatalogueItemOnce) {
+  using shift_left::SectionRows;
+  struct Table {
+    const char* name;
+    std::vector<const SectionRows*> sections;
+    bool aus;
+    std::vector<StatementItems> items;
+    std::set<int> headings_moved;
+    std::set<int> items_left;
+  };
+  auto all = [](std::span<const SectionRows> sections, std::vector<const SectionRows*> more) {
+    for (const SectionRows& s : sections) more.push_back(&s);
+    return more;
+  };
+  const std::vector<const SectionRows*> pl = all(shift_left::pl_sections(),
+      {&shift_left::pl_heading(), &shift_left::pl_totals(), &shift_left::pl_discontinued_operations()});
+  const std::vector<const SectionRows*> bs = all(shift_left::bs_sections(), {&shift_left::bs_post_retirement()});
+  const std::vector<const SectionRows*> adj = {&shift_left::additional_adjustments(), &shift_left::operating_leases()};
+  const Table tables[] = {
+      {"Australian P&L", pl, true, {pl::kSharedItems, aus::pl::kItems}, {47},
+       {aus::pl::ExtItemsLabel, aus::pl::NetAndOpening}},
+      {"US P&L", pl, false, {pl::kSharedItems, us::pl::kItems}, {}, {}},
+      {"Australian balance sheet", bs, true, {aus::bs::kItems}, {}, {}},
+      {"US balance sheet", bs, false, {us::bs::kItems}, {149}, {}},
+      {"US changes in equity", {&shift_left::change_equity()}, false, {us::ce::kItems}, {},
+       {us::ce::AddPaidInCapLabel, us::ce::RetEarnLabel, us::ce::InvestGainLabel}},
+      {"Australian adjustments", adj, true, {aus::adj::kItems}, {}, {}},
+      {"US adjustments", adj, false, {us::adj::kItems}, {}, {}},
+  };
+  for (const Table& table : tables) {
+    SCOPED_TRACE(table.name);
+    std::multiset<int> moved;
+    for (const SectionRows* s : table.sections)
+      for (int row : (table.aus ? s->aus : s->us).rows()) moved.insert(row);
+    std::set<int> items;
+    for (StatementItems catalogue : table.items)
+      for (const StatementItem& item : catalogue) items.insert(item.row);
+    for (int row : moved) {
+      EXPECT_EQ(moved.count(row), 1u) << "row " << row << " is moved twice";
+      EXPECT_TRUE(items.count(row) || table.headings_moved.count(row)) << "row " << row << " is no item";
+    }
+    for (int row : items)
+      EXPECT_NE(moved.count(row) == 0, table.items_left.count(row) == 0) << "item row " << row;
   }
 }
 
