@@ -6,16 +6,13 @@
 
 #include "analysis.h"
 #include "analysis_support.h"
-#include "aus_rows.h"
-#include "us_rows.h"
+#include "row_names.h"
 
 namespace qv {
 namespace {
 
 using analysis::LayoutRows;
 using analysis::single_amount;
-namespace ab = aus::bs;
-namespace ub = us::bs;
 
 int32_t amount(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
 

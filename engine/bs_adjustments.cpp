@@ -1,19 +1,11 @@
 #include "bs_adjustments.h"
 
-#include "adjustment_rows.h"
-#include "aus_rows.h"
+#include "row_names.h"
 #include "statement_cells.h"
 #include "trail_period_steps.h"
 #include "us_balance_steps.h"
-#include "us_rows.h"
 
 namespace qv {
-
-namespace ab = aus::bs;
-namespace ub = us::bs;
-namespace aa = aus::adj;
-namespace ua = us::adj;
-
 namespace {
 
 // An adjusted item: statutory amount, adjustment, value-based amount.

@@ -1,16 +1,10 @@
 #include "capital_employed.h"
 
-#include "aus_rows.h"
+#include "row_names.h"
 #include "statement_cells.h"
 #include "us_retained_earnings.h"
-#include "us_rows.h"
 
 namespace qv {
-
-namespace ap = aus::pl;
-namespace ab = aus::bs;
-namespace ub = us::bs;
-
 namespace {
 
 StatementCells bs_column(AppState& state, int16_t p) { return StatementCells(state, state.engine.VBABS_Arr, p); }

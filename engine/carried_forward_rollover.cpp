@@ -3,15 +3,13 @@
 #include <array>
 #include <initializer_list>
 
-#include "adjustment_rows.h"
 #include "adjustment_switches.h"
-#include "aus_rows.h"
 #include "carried_forward.h"
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
 #include "qv_error.h"
-#include "us_rows.h"
+#include "row_names.h"
 
 namespace qv {
 namespace {
@@ -31,10 +29,6 @@ constexpr Source pl_row(int sign, int row) { return {Src::PL, static_cast<int8_t
 constexpr Source adj(int sign, int row) { return {Src::Adj, static_cast<int8_t>(sign), static_cast<int16_t>(row)}; }
 constexpr Source none() { return {}; }
 
-namespace ap = aus::pl;
-namespace up = us::pl;
-namespace aa = aus::adj;
-namespace ua = us::adj;
 
 // Entries 1 to 48 (index 0 unused); 16 to 23 have their own steps and only
 // the statutory write-off row of 16 to 18 is kept here.

@@ -1,20 +1,11 @@
 #include "opening_writebacks.h"
 
-#include "adjustment_rows.h"
-#include "aus_rows.h"
 #include "carried_forward_values.h"
 #include "int16.h"
+#include "row_names.h"
 #include "trail_lines.h"
-#include "us_rows.h"
 
 namespace qv {
-
-namespace ab = aus::bs;
-namespace ub = us::bs;
-namespace aa = aus::adj;
-namespace ua = us::adj;
-namespace uc = us::ce;
-
 namespace {
 
 using S = AdjustmentSwitches;

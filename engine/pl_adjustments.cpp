@@ -4,21 +4,11 @@
 #include <span>
 #include <utility>
 
-#include "adjustment_rows.h"
-#include "aus_rows.h"
 #include "period_cells.h"
+#include "row_names.h"
 #include "trail_period_steps.h"
-#include "us_rows.h"
 
 namespace qv {
-
-namespace ap = aus::pl;
-namespace up = us::pl;
-namespace ab = aus::bs;
-namespace ub = us::bs;
-namespace aa = aus::adj;
-namespace ua = us::adj;
-
 namespace {
 
 using Switch = int16_t AdjustmentSwitches::*;

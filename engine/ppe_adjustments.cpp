@@ -1,17 +1,10 @@
 #include "ppe_adjustments.h"
 
-#include "adjustment_rows.h"
-#include "aus_rows.h"
+#include "row_names.h"
 #include "statement_cells.h"
 #include "trail_period_steps.h"
-#include "us_rows.h"
 
 namespace qv {
-
-namespace ab = aus::bs;
-namespace ub = us::bs;
-namespace aa = aus::adj;
-namespace ua = us::adj;
 
 void Calc_PPE_Adjustments(AppState& state, int16_t p) {
   StatementCells c(state, state.engine.AuditArr, p);

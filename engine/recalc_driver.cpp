@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "adjustment_rows.h"
 #include "analysis.h"
 #include "asset_records.h"
-#include "aus_rows.h"
 #include "bs_adjustments.h"
 #include "busy_cursor.h"
 #include "capital_schedules.h"
@@ -17,10 +15,10 @@
 #include "pl_adjustments.h"
 #include "ppe_adjustments.h"
 #include "prompter.h"
+#include "row_names.h"
 #include "trail_period_steps.h"
 #include "us_balance_steps.h"
 #include "us_expense_steps.h"
-#include "us_rows.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
@@ -30,14 +28,6 @@
 #include "working_totals.h"
 
 namespace qv {
-
-namespace ap = aus::pl;
-namespace up = us::pl;
-namespace ab = aus::bs;
-namespace ub = us::bs;
-namespace aa = aus::adj;
-namespace ua = us::adj;
-
 namespace {
 
 // Rows 1 to 6 and 8 of period p: the statutory sales, the fall of unearned

@@ -3,23 +3,13 @@
 #include <array>
 #include <string_view>
 
-#include "adjustment_rows.h"
-#include "aus_rows.h"
 #include "carried_forward_values.h"
 #include "period_cells.h"
+#include "row_names.h"
 #include "text_compare.h"
 #include "trail_lines.h"
-#include "us_rows.h"
 
 namespace qv {
-
-namespace ap = aus::pl;
-namespace up = us::pl;
-namespace ab = aus::bs;
-namespace ub = us::bs;
-namespace aa = aus::adj;
-namespace ua = us::adj;
-
 namespace {
 
 using S = AdjustmentSwitches;

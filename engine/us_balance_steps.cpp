@@ -1,16 +1,10 @@
 #include "us_balance_steps.h"
 
-#include "adjustment_rows.h"
 #include "int16.h"
+#include "row_names.h"
 #include "trail_lines.h"
-#include "us_rows.h"
 
 namespace qv {
-
-namespace ub = us::bs;
-namespace ua = us::adj;
-namespace uc = us::ce;
-
 namespace {
 
 using S = AdjustmentSwitches;

@@ -1,16 +1,9 @@
 #include "us_expense_steps.h"
 
-#include "adjustment_rows.h"
+#include "row_names.h"
 #include "trail_lines.h"
-#include "us_rows.h"
 
 namespace qv {
-
-namespace up = us::pl;
-namespace ub = us::bs;
-namespace ua = us::adj;
-namespace uc = us::ce;
-
 namespace {
 
 using S = AdjustmentSwitches;

@@ -2,13 +2,10 @@
 
 #include <span>
 
+#include "row_names.h"
 #include "trail_lines.h"
-#include "us_rows.h"
 
 namespace qv {
-
-namespace up = us::pl;
-
 namespace {
 
 using S = AdjustmentSwitches;

@@ -1,15 +1,10 @@
 #include "value_based_bs.h"
 
-#include "aus_rows.h"
 #include "capital_employed.h"
+#include "row_names.h"
 #include "statement_cells.h"
-#include "us_rows.h"
 
 namespace qv {
-
-namespace ab = aus::bs;
-namespace ub = us::bs;
-
 namespace {
 
 StatementCells bs_column(AppState& state, int16_t p) { return StatementCells(state, state.engine.VBABS_Arr, p); }

@@ -1,15 +1,10 @@
 #include "value_based_pl.h"
 
-#include "aus_rows.h"
+#include "row_names.h"
 #include "statement_cells.h"
-#include "us_rows.h"
 #include "us_vba_pl_steps.h"
 
 namespace qv {
-
-namespace ap = aus::pl;
-namespace up = us::pl;
-
 namespace {
 
 StatementCells pl_column(AppState& state, int16_t p) { return StatementCells(state, state.engine.VBAPL_Arr, p); }

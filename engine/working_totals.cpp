@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include "adjustment_rows.h"
-#include "aus_rows.h"
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
 #include "period_cells.h"
-#include "us_rows.h"
+#include "row_names.h"
 
 namespace qv {
 namespace {
@@ -50,10 +48,6 @@ consteval Source adj(int item) { return {From::Adj, static_cast<int16_t>(item), 
 consteval Source write_off(int item) { return {From::WriteOff, static_cast<int16_t>(item), false}; }
 constexpr Source none{};
 
-namespace ap = aus::pl;
-namespace up = us::pl;
-namespace aa = aus::adj;
-namespace ua = us::adj;
 
 consteval TotalDef total(int entry, Summer summer, std::string_view sw, Countries countries, Source aus, Source us,
                          int opening, Record record = Record::None) {
