@@ -13,6 +13,9 @@
 #include "us_rows.h"
 
 namespace qv {
+
+namespace uc = us::ce;
+
 namespace {
 
 constexpr int kCaptionWidth = 3300;     // twips
@@ -20,7 +23,15 @@ constexpr int kFirstColumnLeft = 3660;  // twips, room for the boxes after the c
 constexpr int kIndent = 225;            // twips: "Other Changes" under the dividends
 
 // ChangeEqtyArr rows of the grid rows 1 to 8.
-constexpr int kTableRows[] = {0, 14, 15, 16, 17, 19, 21, 22, 24};
+constexpr int kTableRows[] = {0,
+                              uc::RetEarnBegYr,
+                              uc::NetIncome,
+                              uc::DivDeclared,
+                              uc::OthCharges,
+                              uc::RetEarnEYrBefAdj,
+                              uc::PoolIntAdj,
+                              uc::ReOrgAdj_RE,
+                              uc::RetEarnEYrAfterAdj};
 // BSArr rows.
 
 std::vector<GridRow> rows() {
