@@ -5,8 +5,13 @@
 
 #include "import_cells.h"
 #include "import_steps.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace up = us::pl;
+namespace ub = us::bs;
+namespace uc = us::ce;
 
 using exchange::Layout;
 using exchange::Writer;
@@ -15,11 +20,17 @@ namespace {
 
 // The equity rows of the balance sheet that the statement fills: (BSArr
 // row, ChangeEqtyArr row).
-constexpr std::pair<int16_t, int16_t> kBalanceSheetRows[] = {
-    {150, 1},  {151, 2},  {152, 3},  {153, 8},  {154, 11}, {155, 10},
-    {156, 24}, {157, 35}, {161, 37}, {162, 38}, {163, 39}};
-
-constexpr int16_t kNetIncomeToCommonRow = 207;  // StatPLArr: net income to common shareholders
+constexpr std::pair<int16_t, int16_t> kBalanceSheetRows[] = {{ub::CommonShares, uc::CommonShares},
+                                                             {ub::PrefStock, uc::PrefStock},
+                                                             {ub::ConvSec, uc::ConvSec},
+                                                             {ub::AddPaidInCap, uc::AddPaidInCap},
+                                                             {ub::For_Cur, uc::For_Cur},
+                                                             {ub::Oth_Res, uc::Oth_Res},
+                                                             {ub::RetEarnEYrAfterAdj, uc::RetEarnEYrAfterAdj},
+                                                             {ub::TotNetInvestGain, uc::TotNetInvestGain},
+                                                             {ub::ESOPOblig, uc::ESOPOblig},
+                                                             {ub::TreasuryShares, uc::TreasuryShares},
+                                                             {ub::MinPensionLiab, uc::MinPensionLiab}};
 
 }  // namespace
 
@@ -46,7 +57,7 @@ void ExchangeImportSteps::Import_ChangeSHEqty_Data(AppState& state, const Table&
     // Retained earnings: opening balance from the file in period 1, then the
     // closing balance before adjustments of the period before.
     set(14, j == 1 ? line(405) : Import_Number(eq(19, j - 1)));
-    set(15, Import_Number(e.StatPLArr(kNetIncomeToCommonRow, j)));
+    set(15, Import_Number(e.StatPLArr(up::NetIncCommonSH, j)));
     set(16, line(407));  // dividends declared
     set(17, line(408));  // other changes
     set(19, row(15) + row(14) - (row(17) + row(16)));

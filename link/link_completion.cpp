@@ -5,13 +5,22 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "adjustment_rows.h"
+#include "aus_rows.h"
 #include "country_code.h"
 #include "int16.h"
 #include "link_placing.h"
 #include "notifier.h"
 #include "number_format.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace up = us::pl;
+namespace aa = aus::adj;
+namespace ua = us::adj;
+
 namespace {
 
 // One period column of a linked table, read and written as 32-bit integers.
@@ -43,7 +52,7 @@ class Period {
 double get_double(const Table& t, int row, int p) { return cell_to_double(t(row, p)); }
 int32_t whole(double v) { return cell_to_int32(Cell(v)); }
 
-bool aus(const LinkSettings& s) { return is_aus_any_case(s.Country); }
+bool aus_settings(const LinkSettings& s) { return is_aus_any_case(s.Country); }
 bool us_exact(const LinkSettings& s) { return is_us_exact(s.Country); }
 
 void advance(const LinkSettings& s) {
@@ -150,8 +159,8 @@ struct OpProfitRows {
   int expenses;
   int profit;
 };
-constexpr OpProfitRows kOpRowsAus{15, 62, 64};
-constexpr OpProfitRows kOpRowsUs{16, 120, 122};
+constexpr OpProfitRows kOpRowsAus{ap::Tot_Sales, ap::Tot_Costs, ap::Prof_BTax};
+constexpr OpProfitRows kOpRowsUs{up::Tot_Sales, up::Tot_Costs, up::OperIncome};
 
 // True when every linked period has a zero operating profit with a non-zero
 // income base and non-zero expenses (so also for no period at all).
@@ -289,8 +298,10 @@ struct LeaseRows {
   int outstanding;
   int charge;
 };
-constexpr LeaseRows kLeaseAus{29, 22, 27, 31, 36, 42, 44, 45, 46};
-constexpr LeaseRows kLeaseUs{34, 27, 32, 36, 41, 46, 48, 49, 50};
+constexpr LeaseRows kLeaseAus{aa::Disc_Rate, aa::OPL_1,    aa::Tot_OPL, aa::DF_1,     aa::PV_1,
+                              aa::Tot_PV_L,  aa::Int_Rate, aa::Lease,   aa::Int_Chrge};
+constexpr LeaseRows kLeaseUs{ua::Disc_Rate, ua::OPL_1,    ua::Tot_OPL, ua::DF_1,     ua::PV_1,
+                             ua::Tot_PV_L,  ua::Int_Rate, ua::Lease,   ua::Int_Chrge};
 // Mid-points, in years, of the four payment bands.
 constexpr double kBandYears[4] = {0.5, 1.5, 3.5, 7.5};
 
@@ -366,7 +377,7 @@ void Calc_StatPL_RetInc_US(LinkState& link, const LinkSettings& settings, bool c
 }
 
 void Calc_StatPL_Details(LinkState& link, const LinkSettings& settings) {
-  const bool aus_layout = aus(settings);
+  const bool aus_layout = aus_settings(settings);
   Table& pl = link.LinkedPLArr;
   for (int p = 1; p <= link.NumLinkedPeriods; ++p) {
     Period c(pl, p);
@@ -408,7 +419,7 @@ void Calc_ChangeSHEqty_Details(LinkState& link, const LinkSettings& settings) {
 }
 
 void Calc_StatBS_Details(LinkState& link, const LinkSettings& settings) {
-  const bool aus_layout = aus(settings);
+  const bool aus_layout = aus_settings(settings);
   for (int p = 1; p <= link.NumLinkedPeriods; ++p) {
     Period c(link.LinkedBSArr, p);
     Calc_StatBS_CA(c, aus_layout);
@@ -421,7 +432,7 @@ void Calc_StatBS_Details(LinkState& link, const LinkSettings& settings) {
 }
 
 void Calc_OpLease_Details(LinkState& link, const LinkSettings& settings) {
-  const LeaseRows& rows = aus(settings) ? kLeaseAus : kLeaseUs;
+  const LeaseRows& rows = aus_settings(settings) ? kLeaseAus : kLeaseUs;
   for (int p = 1; p <= link.NumLinkedPeriods; ++p) Calc_OpLease_Period(link.LinkedAdjArr, p, rows);
 }
 

@@ -9,11 +9,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "entry_checks.h"
 #include "number_format.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace up = us::pl;
+namespace ab = aus::bs;
+namespace ub = us::bs;
+
 namespace {
 
 constexpr const char* kBoxNames[] = {"Year", "Month", "RetInc", "TA", "TL", "TNA", "TE", "Diff"};
@@ -31,12 +39,18 @@ struct MoneyRow {
   int row;
   const char* label;
 };
-constexpr MoneyRow kMoneyAus[] = {{0, 92, "Retained Income"},   {1, 84, "Total Assets"},
-                                  {1, 138, "Total Liabilities"}, {1, 140, "Total Net Assets"},
-                                  {1, 155, "Total Equity"},      {1, 157, "Differ.(TA - TE should = 0)"}};
-constexpr MoneyRow kMoneyUs[] = {{0, 207, "Net Inc(Loss) to Common S/H"}, {1, 79, "Total Assets"},
-                                 {1, 147, "Total Liabilities"},           {1, 165, "Total Shareholders Equity"},
-                                 {1, 167, "Total Liability & Equity"},    {1, 169, "Differ.(TA - TLE should = 0)"}};
+constexpr MoneyRow kMoneyAus[] = {{0, ap::Ret_Prof_EYr, "Retained Income"},
+                                  {1, ab::TA, "Total Assets"},
+                                  {1, ab::TL, "Total Liabilities"},
+                                  {1, ab::TNA, "Total Net Assets"},
+                                  {1, ab::TSE, "Total Equity"},
+                                  {1, ab::Diff, "Differ.(TA - TE should = 0)"}};
+constexpr MoneyRow kMoneyUs[] = {{0, up::NetIncCommonSH, "Net Inc(Loss) to Common S/H"},
+                                 {1, ub::TA, "Total Assets"},
+                                 {1, ub::TL, "Total Liabilities"},
+                                 {1, ub::TSE, "Total Shareholders Equity"},
+                                 {1, ub::TLSE, "Total Liability & Equity"},
+                                 {1, ub::Diff, "Differ.(TA - TLE should = 0)"}};
 
 }  // namespace
 
