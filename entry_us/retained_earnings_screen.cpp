@@ -160,7 +160,7 @@ void frmRetEarn_US::finish_close() {
     const Table& ce = s.engine.ChangeEqtyArr;
     std::vector<std::pair<int32_t, int32_t>> worked;
     for (int p = 1; p <= s.company.NumYrs; ++p)
-      worked.emplace_back(cell_to_int32(ce(24, p)),
+      worked.emplace_back(cell_to_int32(ce(uc::RetEarnEYrAfterAdj, p)),
                           Balance_Difference(cell_to_int32(bs(us::bs::TA, p)), cell_to_int32(bs(us::bs::TLSE, p))));
     for (int p = 1; p <= s.company.NumYrs; ++p) {
       bs(us::bs::RetEarnEYrAfterAdj, p) = Cell(worked[static_cast<size_t>(p - 1)].first);
