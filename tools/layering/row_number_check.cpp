@@ -72,8 +72,10 @@ std::string code_of(const std::string& text) {
   return code;
 }
 
-// The statement tables, by their own names.
-const std::vector<std::string> kTables = {"StatPLArr", "BSArr", "StatPL_Labels", "BS_Labels"};
+// The statement tables, by their own names: the P&L, the balance sheet, their
+// captions, the US changes in equity and the adjustment record.
+const std::vector<std::string> kTables = {"StatPLArr", "BSArr",         "StatPL_Labels",
+                                          "BS_Labels", "ChangeEqtyArr", "AdjArr"};
 
 bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -100,7 +102,8 @@ bool matches_at(const std::string& code, size_t at, const std::regex& pattern, s
 // The names a file gives the statement tables (const Table& bs = e.BSArr;),
 // after the tables' own names.
 std::vector<std::string> table_names(const std::string& code) {
-  static const std::regex kAlias(R"(&\s*(\w+)\s*=\s*[\w.>\-]*\b(StatPLArr|BSArr|StatPL_Labels|BS_Labels)\b\s*[;,)])");
+  static const std::regex kAlias(
+      R"(&\s*(\w+)\s*=\s*[\w.>\-]*\b(StatPLArr|BSArr|StatPL_Labels|BS_Labels|ChangeEqtyArr|AdjArr)\b\s*[;,)])");
   std::vector<std::string> names = kTables;
   for (const std::string& table : kTables) {
     for (size_t at : occurrences(code, table)) {

@@ -9,8 +9,11 @@ constexpr RowNumberException kExceptions[] = {
     {"consolidation/allocation_check.cpp", 2, "kPLSettings and kBSSettings are positions in the allocation list"},
     {"main_window/main_menu_screen.cpp", 2, "kPLRep and kBSRep are screen numbers, not rows"},
     {"main_window/window_commands.cpp", 2, "kPLRep and kBSRep are screen numbers, not rows"},
-    {"engine/recalc_driver.cpp", 1,
-     "Initialise_StatPLArr(e.StatPLArr, 1, ...): 1 is the first period column, not a row"},
+    {"engine/recalc_driver.cpp", 2,
+     "Initialise_StatPLArr(e.StatPLArr, 1, ...) and Initialise_ChangeSHEqty_Arr(e.ChangeEqtyArr, 1, ...): 1 is the "
+     "first period column, not a row"},
+    {"consolidation/consolidation_driver.cpp", 1,
+     "Shift_Table_Periods(e.ChangeEqtyArr, 39, ...): 39 is the number of rows shifted, not a row"},
     {"consolidation/graph_data_consolidation.cpp", 1, "kRiskFreeRow is a cost-of-capital row (WACC_Arr)"},
     {"main_window/year_rollover.cpp", 1, "kTaxRateRow is a cost-of-capital row (WACC_Arr)"},
     {"main_window/period_columns.cpp", 106,

@@ -116,6 +116,9 @@ TEST_F(RowNumberFixture, RowsPassedOnAndLoopsOverRowsAreFound) {
        2},
       {"for (int row : {6, 11, 28}) x += amount(BSArr, row, p);\n", "a loop over a literal list", 2},
       {"for (int16_t row = 5; row <= 14; ++row)\n  add(e.StatPL_Labels(row));\n", "a loop's next line", 2},
+      {"x = e.ChangeEqtyArr(24, p) + state.engine.AdjArr(46, p);\n", "the changes in equity and the adjustments", 2},
+      {"const Table& ce = e.ChangeEqtyArr;\nx = ce(19, p) + amount(ce, 15, p);\n", "a name given the changes in equity",
+       2},
   };
   expect_cases(kCases);
 }
@@ -203,8 +206,8 @@ TEST_F(RowNumberFixture, RowConstantsAndListsOfRowsGivenNumbersAreFound) {
       {"constexpr int kRows[] = {1, 26, 27, 28, 30};\n", "a schedule's rows", 5},
       {"constexpr int kAusRows[] = {0, 0, 22, 23, aa::OPL_2to5};\n", "a list with no-row zeros and a name", 2},
       {"constexpr LeaseRows kLeaseRowsAus{29, 42, 46};\n", "a structure of rows", 3},
-      {"constexpr std::array kKeptRowsUs = {15, 17,\n                                   18};\n", "a list over two lines",
-       3},
+      {"constexpr std::array kKeptRowsUs = {15, 17,\n                                   18};\n",
+       "a list over two lines", 3},
       {"constexpr std::pair<int16_t, int16_t> kBalanceSheetRows[] = {\n    {150, 1}, {151, uc::PrefStock}};\n",
        "pairs of rows of two tables", 3},
       {"constexpr BalanceRows kUsRows{90, 114, {114, 79}};\n", "a structure with a list of rows", 4},
