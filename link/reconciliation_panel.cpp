@@ -13,6 +13,7 @@
 #include "country_code.h"
 #include "entry_checks.h"
 #include "number_format.h"
+#include "statement_item.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -128,8 +129,8 @@ void ReconciliationPanel::Display_Reconciled_Details() {
   const Table& bs = link_->LinkedBSArr;
   for (int c = 0; c < shown; ++c) {
     const int p = RecFirstPeriod + c;
-    boxes_[kYear][c]->setText(QString::fromStdString(cell_text(pl(1, p))));
-    boxes_[kMonth][c]->setText(QString::fromStdString(cell_text(pl(2, p))));
+    boxes_[kYear][c]->setText(QString::fromStdString(cell_text(pl(pl::Heading, p))));
+    boxes_[kMonth][c]->setText(QString::fromStdString(cell_text(pl(pl::Months, p))));
     for (int m = 0; m < 6; ++m) {
       const Table& source = money[m].table == 0 ? pl : bs;
       boxes_[kRetInc + m][c]->setText(QString::fromStdString(format_cell(source(money[m].row, p), kPicAmount)));
@@ -144,7 +145,9 @@ void ReconciliationPanel::Display_Reconciled_Details() {
     }
   }
   if (shown > 0) {
-    auto page_part = [&](int p) { return PageTextAsHeld ? cell_text(pl(1, p)) : Get_Heading_Part(pl(1, p), 2); };
+    auto page_part = [&](int p) {
+      return PageTextAsHeld ? cell_text(pl(pl::Heading, p)) : Get_Heading_Part(pl(pl::Heading, p), 2);
+    };
     const std::string first = page_part(RecFirstPeriod);
     const std::string last = page_part(RecFirstPeriod + shown - 1);
     page_->setText(QString::fromStdString(first + " - " + last));
