@@ -73,9 +73,11 @@ std::string code_of(const std::string& text) {
 }
 
 // The statement tables, by their own names: the P&L, the balance sheet, their
-// captions, the US changes in equity and the adjustment record.
-const std::vector<std::string> kTables = {"StatPLArr", "BSArr",         "StatPL_Labels",
-                                          "BS_Labels", "ChangeEqtyArr", "AdjArr"};
+// captions, the US changes in equity and the adjustment record, and the
+// link's copies of them (the same rows, filled from a workbook or database).
+const std::vector<std::string> kTables = {"StatPLArr",     "BSArr",          "StatPL_Labels", "BS_Labels",
+                                          "ChangeEqtyArr", "AdjArr",         "LinkedPLArr",   "LinkedBSArr",
+                                          "LinkedAdjArr",  "LinkedSHEqtyArr"};
 
 bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -103,7 +105,7 @@ bool matches_at(const std::string& code, size_t at, const std::regex& pattern, s
 // after the tables' own names.
 std::vector<std::string> table_names(const std::string& code) {
   static const std::regex kAlias(
-      R"(&\s*(\w+)\s*=\s*[\w.>\-]*\b(StatPLArr|BSArr|StatPL_Labels|BS_Labels|ChangeEqtyArr|AdjArr)\b\s*[;,)])");
+      R"(&\s*(\w+)\s*=\s*[\w.>\-]*\b(StatPLArr|BSArr|StatPL_Labels|BS_Labels|ChangeEqtyArr|AdjArr|Linked(PL|BS|Adj|SHEqty)Arr)\b\s*[;,)])");
   std::vector<std::string> names = kTables;
   for (const std::string& table : kTables) {
     for (size_t at : occurrences(code, table)) {

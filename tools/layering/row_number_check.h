@@ -6,9 +6,10 @@
 // check counts it; the catalogue itself, the benchmarks and the tools are
 // passed over):
 //   * a number as the row of a statement table (StatPLArr, BSArr,
-//     ChangeEqtyArr, AdjArr) or its captions, or of a name the file gives
-//     one: StatPLArr(78, j), BS_Labels(2), ChangeEqtyArr(24, p), bs(157, p)
-//     where const Table& bs = e.BSArr, pl(row(64, 151), p);
+//     ChangeEqtyArr, AdjArr, and the link's copies LinkedPLArr, LinkedBSArr,
+//     LinkedAdjArr, LinkedSHEqtyArr) or its captions, or of a name the file
+//     gives one: StatPLArr(78, j), BS_Labels(2), ChangeEqtyArr(24, p),
+//     bs(157, p) where const Table& bs = e.BSArr, pl(row(64, 151), p);
 //   * the table passed on with a row: amount(BSArr, 67, p), {&BSArr, 9},
 //     get(bs, 78, p);
 //   * a loop over rows with literal bounds or a literal list whose variable

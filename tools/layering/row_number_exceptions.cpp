@@ -12,6 +12,9 @@ constexpr RowNumberException kExceptions[] = {
     {"engine/recalc_driver.cpp", 2,
      "Initialise_StatPLArr(e.StatPLArr, 1, ...) and Initialise_ChangeSHEqty_Arr(e.ChangeEqtyArr, 1, ...): 1 is the "
      "first period column, not a row"},
+    {"link/link_query.cpp", 2,
+     "Initialise_StatPLArr(link.LinkedPLArr, 1, ...) and Initialise_ChangeSHEqty_Arr(link.LinkedSHEqtyArr, 1, ...): 1 "
+     "is the first period column, not a row"},
     {"consolidation/consolidation_driver.cpp", 1,
      "Shift_Table_Periods(e.ChangeEqtyArr, 39, ...): 39 is the number of rows shifted, not a row"},
     {"consolidation/graph_data_consolidation.cpp", 1, "kRiskFreeRow is a cost-of-capital row (WACC_Arr)"},

@@ -119,6 +119,8 @@ TEST_F(RowNumberFixture, RowsPassedOnAndLoopsOverRowsAreFound) {
       {"x = e.ChangeEqtyArr(24, p) + state.engine.AdjArr(46, p);\n", "the changes in equity and the adjustments", 2},
       {"const Table& ce = e.ChangeEqtyArr;\nx = ce(19, p) + amount(ce, 15, p);\n", "a name given the changes in equity",
        2},
+      {"x = link.LinkedPLArr(64, p) + link.LinkedSHEqtyArr(15, p);\n", "the link's copies of the statements", 2},
+      {"Table& pl = link.LinkedPLArr;\npl(92, p) = get_double(pl, 81, p);\n", "a name given a link's copy", 2},
   };
   expect_cases(kCases);
 }
