@@ -104,8 +104,10 @@ bool matches_at(const std::string& code, size_t at, const std::regex& pattern, s
 // The names a file gives the statement tables (const Table& bs = e.BSArr;),
 // after the tables' own names.
 std::vector<std::string> table_names(const std::string& code) {
-  static const std::regex kAlias(
-      R"(&\s*(\w+)\s*=\s*[\w.>\-]*\b(StatPLArr|BSArr|StatPL_Labels|BS_Labels|ChangeEqtyArr|AdjArr|Linked(PL|BS|Adj|SHEqty)Arr)\b\s*[;,)])");
+  static const std::regex kAlias(R"(&\s*(\w+)\s*=\s*[\w.>\-]*)"
+                                 R"(\b(StatPLArr|BSArr|StatPL_Labels|BS_Labels|ChangeEqtyArr|AdjArr|)"
+                                 R"(Linked(PL|BS|Adj|SHEqty)Arr))"
+                                 R"(\b\s*[;,)])");
   std::vector<std::string> names = kTables;
   for (const std::string& table : kTables) {
     for (size_t at : occurrences(code, table)) {
