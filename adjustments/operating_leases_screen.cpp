@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "adjustment_commands.h"
+#include "adjustment_rows.h"
 #include "busy_cursor.h"
 #include "entry_checks.h"
 #include "entry_refused.h"
@@ -24,15 +25,23 @@
 #include "statement_item.h"
 
 namespace qv {
+
+namespace aa = aus::adj;
+namespace ua = us::adj;
+
 namespace {
 
 using R = OperatingLeasesScreen;
 
 // AdjArr rows per grid row, Australian / US (0: not stored from that row).
-constexpr int kAusRows[] = {0, 0, 22, 23, 24, 25, 27, 29, 31, 32, 33, 34, 42, 44, 45, 46};
-constexpr int kUsRows[] = {0, 0, 27, 28, 29, 30, 32, 34, 36, 37, 38, 39, 46, 48, 49, 50};
+constexpr int kAusRows[] = {
+    0,        0,           aa::OPL_1,   aa::OPL_1to2, aa::OPL_2to5, aa::OPL_5,    aa::Tot_OPL, aa::Disc_Rate,
+    aa::DF_1, aa::DF_1to2, aa::DF_2to5, aa::DF_5,     aa::Tot_PV_L, aa::Int_Rate, aa::Lease,   aa::Int_Chrge};
+constexpr int kUsRows[] = {
+    0,        0,           ua::OPL_1,   ua::OPL_1to2, ua::OPL_2to5, ua::OPL_5,    ua::Tot_OPL, ua::Disc_Rate,
+    ua::DF_1, ua::DF_1to2, ua::DF_2to5, ua::DF_5,     ua::Tot_PV_L, ua::Int_Rate, ua::Lease,   ua::Int_Chrge};
 // The present values of the four bands.
-constexpr int kAusPV = 36, kUsPV = 41;
+constexpr int kAusPV = aa::PV_1, kUsPV = ua::PV_1;
 
 constexpr std::string_view kPicDiscount = "###0.00";
 constexpr std::string_view kPicShownRate = "#0.00";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "aus_rows.h"
 #include "company_table_rows.h"
 #include "consolidation_addition.h"
 #include "country_code.h"
@@ -17,6 +18,7 @@
 #include "statpl_loading.h"
 #include "company_records.h"
 #include "text_compare.h"
+#include "us_rows.h"
 
 namespace qv::consolidation {
 namespace {
@@ -28,11 +30,6 @@ using profit_loss::Section;
 constexpr int16_t kHelpTopic = 20;
 constexpr const char* kTitle = "Consolidation Error";
 constexpr int16_t kLastSlot = 44;
-constexpr int16_t kRebuiltRow = 81;  // Australian: retained profit available, row 78 + row 79
-constexpr int16_t kNetProfitRow = 78;
-constexpr int16_t kRetainedBeginRow = 79;
-constexpr int16_t kNetIncomeCommonRow = 207;  // US: net income to common shareholders
-constexpr int16_t kEquityNetIncomeRow = 15;   // its copy in ChangeEqtyArr
 
 // The adders of a layout, each its sections' fields in order, every item row
 // once (the first adder that names it adds it): so the record's Sales,
@@ -96,8 +93,9 @@ void add_fields(AppState& state, const StoredRows& Rs, int16_t i, const PLAdder&
   const bool aus = is_aus_any_case(state.company.CurrCountry);
   for (const RowField& f : adder.fields) {
     add_stored_amount(pl(f.row, i), Rs.field(f.field));
-    if (aus && f.row == kRetainedBeginRow)
-      pl(kRebuiltRow, i) = Cell(add32(held_amount(pl(kRetainedBeginRow, i)), held_amount(pl(kNetProfitRow, i))));
+    if (aus && f.row == aus::pl::Ret_Prof_BYr)
+      pl(aus::pl::NetAndOpening, i) =
+          Cell(add32(held_amount(pl(aus::pl::Ret_Prof_BYr, i)), held_amount(pl(aus::pl::Net_Prof, i))));
   }
 }
 
@@ -209,7 +207,7 @@ void Add_PL_Details(AppState& state, const StoredRows& Rs, int16_t i) {
     }
     add_fields(state, Rs, i, adder);
     if (std::string_view(adder.name) == "Main" && is_us_exact(country))
-      e.ChangeEqtyArr(kEquityNetIncomeRow, i) = e.StatPLArr(kNetIncomeCommonRow, i);
+      e.ChangeEqtyArr(us::ce::NetIncome, i) = e.StatPLArr(us::pl::NetIncCommonSH, i);
   }
   CostRec& rec = e.CostRec_Arr[i];
   rec.Detailed = add32(stored_amount(Rs.field("Tot_Costs")), rec.Detailed);

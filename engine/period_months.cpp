@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "adjustment_rows.h"
 #include "country_code.h"
 #include "depreciation_schedules.h"
 #include "number_format.h"
@@ -9,6 +10,10 @@
 #include "statement_item.h"
 
 namespace qv {
+
+namespace aa = aus::adj;
+namespace ua = us::adj;
+
 namespace {
 
 // AdjArr rows of the operating-lease block: discount rate (per cent), total
@@ -16,8 +21,8 @@ namespace {
 struct LeaseRows {
   int rate, present_value, charge;
 };
-constexpr LeaseRows kLeaseRowsAus{29, 42, 46};
-constexpr LeaseRows kLeaseRowsUs{34, 46, 50};
+constexpr LeaseRows kLeaseRowsAus{aa::Disc_Rate, aa::Tot_PV_L, aa::Int_Chrge};
+constexpr LeaseRows kLeaseRowsUs{ua::Disc_Rate, ua::Tot_PV_L, ua::Int_Chrge};
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 
 namespace qv {
 
+namespace uc = us::ce;
+
 int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
   EngineState& e = state.engine;
   Table& equity = e.ChangeEqtyArr;
@@ -22,23 +24,24 @@ int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
     closing = whole(e.AuditArr(314, 1));
   } else if (p == 24 && state.company.RolledOver != 0) {
     // The period freed by a roll-over continues from period 23.
-    opening_rows = {whole(equity(19, 23)), whole(equity(15, 23)), whole(equity(16, 24)), whole(equity(17, 24))};
+    opening_rows = {whole(equity(uc::RetEarnEYrBefAdj, 23)), whole(equity(uc::NetIncome, 23)),
+                    whole(equity(uc::DivDeclared, 24)), whole(equity(uc::OthCharges, 24))};
     rebuild = true;
   } else {
-    opening_rows = {whole(e.VBABS_Arr(83, p - 1)), whole(e.VBAPL_Arr(30, p)), whole(equity(16, p)),
-                    whole(equity(17, p))};
+    opening_rows = {whole(e.VBABS_Arr(83, p - 1)), whole(e.VBAPL_Arr(30, p)), whole(equity(uc::DivDeclared, p)),
+                    whole(equity(uc::OthCharges, p))};
   }
   if (p != 1) closing = sub32(sub32(add32(opening_rows[0], opening_rows[1]), opening_rows[2]), opening_rows[3]);
   const int32_t after_statutory =
-      rebuild ? sub32(add32(closing, whole(equity(21, 23))), whole(equity(22, 23))) : 0;
+      rebuild ? sub32(add32(closing, whole(equity(uc::PoolIntAdj, 23))), whole(equity(uc::ReOrgAdj_RE, 23))) : 0;
   const int32_t pooling = whole(e.AuditArr(319, p));
   const int32_t reorganisation = whole(e.AuditArr(324, p));
   const int32_t after = sub32(add32(closing, pooling), reorganisation);
 
   if (rebuild) {
-    for (int k = 0; k < 4; ++k) equity(14 + k, 24) = Cell(opening_rows[static_cast<size_t>(k)]);
-    equity(19, 24) = Cell(closing);
-    equity(24, 24) = Cell(after_statutory);
+    for (int k = 0; k < 4; ++k) equity(uc::RetEarnBegYr + k, 24) = Cell(opening_rows[static_cast<size_t>(k)]);
+    equity(uc::RetEarnEYrBefAdj, 24) = Cell(closing);
+    equity(uc::RetEarnEYrAfterAdj, 24) = Cell(after_statutory);
     e.BSArr(us::bs::RetEarnEYrAfterAdj, 24) = Cell(after_statutory);
   }
   for (int k = 0; k < 4; ++k)

@@ -2,12 +2,18 @@
 
 #include <vector>
 
+#include "aus_rows.h"
 #include "number_format.h"
 #include "period_cells.h"
 #include "statement_item.h"
+#include "us_rows.h"
 #include "valuation_table.h"
 
 namespace qv {
+
+namespace ab = aus::bs;
+namespace ub = us::bs;
+
 namespace {
 
 // Where one layout keeps what the valuation takes over per period.
@@ -21,8 +27,10 @@ struct ValuationSources {
   std::vector<int> shares;  // BSArr rows
 };
 
-const ValuationSources kAus{102, 73, 118, 106, 110, 107, 111, 114, 72, 363, 334, 91, {159, 160}};
-const ValuationSources kUs{148, 109, 175, 152, 157, 153, 158, 168, 107, 555, 627, 90, {171, 172, 173}};
+const ValuationSources kAus{
+    102, 73, 118, 106, 110, 107, 111, 114, 72, 363, 334, ab::Ov_Draft, {ab::Num_Shares, ab::Num_Conv_Notes}};
+const ValuationSources kUs{148, 109, 175, 152, 157, 153, 158, 168, 107, 555, 627, ub::Ov_Draft,
+                           {ub::Num_Shares, ub::NumPrefStock, ub::NumCommonStockEquiv}};
 
 // Items of the other-balance components and outside equity: value-based
 // 135..139 and 140, statutory 141..144 (no construction in progress) and 145.

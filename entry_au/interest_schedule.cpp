@@ -1,12 +1,17 @@
 #include "interest_schedule.h"
 
+#include "aus_rows.h"
 #include "pl_totals.h"
+#include "statement_item.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+
 namespace {
 
 // StatPLArr rows in the grid's row order.
-constexpr int kRows[] = {1, 26, 27, 28, 30, 31, 33};
+constexpr int kRows[] = {pl::Heading, ap::ODInt, ap::STInt, ap::LTInt, ap::Tot_Int, ap::CapInt, ap::Net_Int};
 
 std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;

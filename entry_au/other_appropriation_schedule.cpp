@@ -3,12 +3,17 @@
 #include <QLabel>
 
 #include "au_pl_totals.h"
+#include "aus_rows.h"
+#include "statement_item.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+
 namespace {
 
 // StatPLArr rows of the column's lines and total, in the grid's row order.
-constexpr int kRows[] = {1, 84, 86, 87, 88, 90};
+constexpr int kRows[] = {pl::Heading, ap::Trans_Fr_Res, ap::OrdDiv, ap::PrefDiv, ap::Trans_To_Res, ap::Av_Approp};
 
 std::vector<GridRow> rows() {
   return {

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "aus_rows.h"
 #include "info_dialog.h"
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
@@ -13,12 +14,18 @@
 #include "pl_info_texts.h"
 #include "prompter.h"
 #include "column_sums.h"
+#include "statement_item.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+
 namespace {
 
 // StatPLArr rows in the grid's row order (row 0, the heading, is row 1).
-constexpr int kRows[] = {1, 48, 49, 50, 51, 52, 53, 54, 55, 56, 58, 60};
+constexpr int kRows[] = {pl::Heading,     ap::DepExpense,   ap::OthExpense,  ap::Gr_Abn_NR_Loss,
+                         ap::LossAsset,   ap::FE_Losses_PL, ap::Rev_Decr_PL, ap::RD_WO,
+                         ap::Oth_Proj_WO, ap::WOFurExp,     ap::Oth_Costs,   ap::Tax_Abn_NR_Loss};
 
 constexpr const char* kInfoTexts[] = {
     "", "", "", "",

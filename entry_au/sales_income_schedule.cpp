@@ -8,12 +8,17 @@
 #include "recalc_driver.h"
 #include "column_sums.h"
 #include "pl_totals.h"
+#include "statement_item.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+
 namespace {
 
 // StatPLArr rows in the grid's row order (capital income, row 6, is shown last of the other income).
-constexpr int kRows[] = {1, 3, 5, 7, 8, 9, 10, 11, 6, 13, 15};
+constexpr int kRows[] = {pl::Heading,   ap::Sales,     ap::OthInc, ap::IntRecv,    ap::ProfAsset, ap::FEGains,
+                         ap::RevalIncr, ap::OthIncAdj, ap::CapInc, ap::Tot_OthInc, ap::Tot_Sales};
 
 std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "adjustment_commands.h"
+#include "aus_rows.h"
 #include "country_code.h"
 #include "depreciation_box.h"
 #include "pl_info_texts.h"
@@ -18,16 +19,22 @@
 #include "column_sums.h"
 #include "pl_totals.h"
 #include "statement_item.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace up = us::pl;
+namespace ub = us::bs;
+
 namespace {
 
 // The statement rows of lines 1-3 and the total, by use (use 1 by layout).
-constexpr int kCogsRows[] = {19, 20, 21, 23};
-constexpr int kNonOpAusRows[] = {36, 38, 39, 41};
-constexpr int kNonOpUsRows[] = {95, 97, 98, 100};
-constexpr int kOtherNcaRows[] = {57, 58, 59, 61};
-constexpr int kCumEffectRows[] = {197, 198, 199, 201};
+constexpr int kCogsRows[] = {ap::VCS, ap::FCS, ap::DepCOS, ap::COGS};
+constexpr int kNonOpAusRows[] = {ap::OthLoss, ap::OthGains, ap::NonOpInc, ap::NonOpCost};
+constexpr int kNonOpUsRows[] = {up::OthLoss, up::OthGains, up::NonOpInc, up::NonOpCost};
+constexpr int kOtherNcaRows[] = {ub::Invent, ub::Prepay, ub::Oth_Inv, ub::TONCA};
+constexpr int kCumEffectRows[] = {up::Income_CumEffect, up::VarExp_CumEffect, up::FixExp_CumEffect, up::Net_CumEffect};
 
 struct UseCaptions {
   const char* window;

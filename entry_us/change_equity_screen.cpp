@@ -23,6 +23,9 @@
 #include "us_rows.h"
 
 namespace qv {
+
+namespace uc = us::ce;
+
 namespace {
 
 constexpr int kRowPitch = 345;  // twips: cells 315 high with a small gap
@@ -41,7 +44,7 @@ constexpr int row_top(int r) {
 }
 
 // The rows of the two schedules behind the row buttons (ChangeEqtyArr).
-constexpr int kRetEarnRow = 24, kNetInvestGainRow = 35;
+constexpr int kRetEarnRow = uc::RetEarnEYrAfterAdj, kNetInvestGainRow = uc::TotNetInvestGain;
 // One grid row per line, from the common shares down.
 static_assert(std::size(kEquityLineRows) == frmChangeSHEqty::kMinPenLiab - frmChangeSHEqty::kComShares + 1);
 

@@ -24,6 +24,7 @@
 #include <cstdint>
 
 #include "app_state.h"
+#include "us_rows.h"
 
 namespace qv {
 
@@ -41,12 +42,19 @@ struct EquityLineRow {
   int32_t EquityLines::*line;
   int row;
 };
-inline constexpr EquityLineRow kEquityLineRows[] = {
-    {&EquityLines::ComShares, 1},      {&EquityLines::PrefStock, 2},      {&EquityLines::ConvSec, 3},
-    {&EquityLines::BalBegOfYr, 6},     {&EquityLines::AdjReOrg, 7},       {&EquityLines::BalEndOfYr, 8},
-    {&EquityLines::Other, 10},         {&EquityLines::ForCurTrans, 11},   {&EquityLines::RetEarn, 24},
-    {&EquityLines::NetInvestGain, 35}, {&EquityLines::ESOPOblig, 37},     {&EquityLines::TreasuryShare, 38},
-    {&EquityLines::MinPenLiab, 39}};
+inline constexpr EquityLineRow kEquityLineRows[] = {{&EquityLines::ComShares, us::ce::CommonShares},
+                                                    {&EquityLines::PrefStock, us::ce::PrefStock},
+                                                    {&EquityLines::ConvSec, us::ce::ConvSec},
+                                                    {&EquityLines::BalBegOfYr, us::ce::BalBegYr},
+                                                    {&EquityLines::AdjReOrg, us::ce::ReOrgAdj},
+                                                    {&EquityLines::BalEndOfYr, us::ce::AddPaidInCap},
+                                                    {&EquityLines::Other, us::ce::Oth_Res},
+                                                    {&EquityLines::ForCurTrans, us::ce::For_Cur},
+                                                    {&EquityLines::RetEarn, us::ce::RetEarnEYrAfterAdj},
+                                                    {&EquityLines::NetInvestGain, us::ce::TotNetInvestGain},
+                                                    {&EquityLines::ESOPOblig, us::ce::ESOPOblig},
+                                                    {&EquityLines::TreasuryShare, us::ce::TreasuryShares},
+                                                    {&EquityLines::MinPenLiab, us::ce::MinPensionLiab}};
 
 struct EquityTotals {
   int32_t Total = 0;  // 159: the lines before the deductions

@@ -4,20 +4,28 @@
 
 #include "int16.h"
 #include "number_format.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ub = us::bs;
+namespace uc = us::ce;
+
 namespace {
 
 // ChangeEqtyArr rows.
-constexpr int kOpening = 14, kNetIncome = 15, kDividends = 16, kOtherChanges = 17, kClosingBefore = 19,
-              kPooling = 21, kReorganisation = 22, kClosingAfter = 24;
+constexpr int kOpening = uc::RetEarnBegYr, kNetIncome = uc::NetIncome, kDividends = uc::DivDeclared,
+              kOtherChanges = uc::OthCharges, kClosingBefore = uc::RetEarnEYrBefAdj, kPooling = uc::PoolIntAdj,
+              kReorganisation = uc::ReOrgAdj_RE, kClosingAfter = uc::RetEarnEYrAfterAdj;
 // BSArr rows.
-constexpr int kTotalAssets = 79, kTotalLiabilities = 147, kRetained = 156, kEquityBeforeDeductions = 159,
-              kTotalEquity = 165, kTotalLiabilitiesAndEquity = 167, kDifference = 169;
+constexpr int kTotalAssets = ub::TA, kTotalLiabilities = ub::TL, kRetained = ub::RetEarnEYrAfterAdj,
+              kEquityBeforeDeductions = ub::Total_SE, kTotalEquity = ub::TSE, kTotalLiabilitiesAndEquity = ub::TLSE,
+              kDifference = ub::Diff;
 // ChangeEqtyArr rows added into the equity total before deductions, and the
 // deductions (ESOP obligations, treasury shares, minimum pension liability).
-constexpr int kEquityLines[] = {1, 2, 3, 8, 10, 11, kClosingAfter, 35};
-constexpr int kDeductions[] = {37, 38, 39};
+constexpr int kEquityLines[] = {uc::CommonShares, uc::PrefStock, uc::ConvSec,   uc::AddPaidInCap,
+                                uc::Oth_Res,      uc::For_Cur,   kClosingAfter, uc::TotNetInvestGain};
+constexpr int kDeductions[] = {uc::ESOPOblig, uc::TreasuryShares, uc::MinPensionLiab};
 
 }  // namespace
 

@@ -13,6 +13,9 @@
 #include "us_rows.h"
 
 namespace qv {
+
+namespace uc = us::ce;
+
 namespace {
 
 constexpr int kCaptionWidth = 3300;     // twips
@@ -20,7 +23,15 @@ constexpr int kFirstColumnLeft = 3660;  // twips, room for the boxes after the c
 constexpr int kIndent = 225;            // twips: "Other Changes" under the dividends
 
 // ChangeEqtyArr rows of the grid rows 1 to 8.
-constexpr int kTableRows[] = {0, 14, 15, 16, 17, 19, 21, 22, 24};
+constexpr int kTableRows[] = {0,
+                              uc::RetEarnBegYr,
+                              uc::NetIncome,
+                              uc::DivDeclared,
+                              uc::OthCharges,
+                              uc::RetEarnEYrBefAdj,
+                              uc::PoolIntAdj,
+                              uc::ReOrgAdj_RE,
+                              uc::RetEarnEYrAfterAdj};
 // BSArr rows.
 
 std::vector<GridRow> rows() {
@@ -149,7 +160,7 @@ void frmRetEarn_US::finish_close() {
     const Table& ce = s.engine.ChangeEqtyArr;
     std::vector<std::pair<int32_t, int32_t>> worked;
     for (int p = 1; p <= s.company.NumYrs; ++p)
-      worked.emplace_back(cell_to_int32(ce(24, p)),
+      worked.emplace_back(cell_to_int32(ce(uc::RetEarnEYrAfterAdj, p)),
                           Balance_Difference(cell_to_int32(bs(us::bs::TA, p)), cell_to_int32(bs(us::bs::TLSE, p))));
     for (int p = 1; p <= s.company.NumYrs; ++p) {
       bs(us::bs::RetEarnEYrAfterAdj, p) = Cell(worked[static_cast<size_t>(p - 1)].first);

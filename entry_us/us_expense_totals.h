@@ -15,6 +15,7 @@
 
 #include "app_state.h"
 #include "column_sums.h"
+#include "us_rows.h"
 
 namespace qv {
 
@@ -22,7 +23,10 @@ namespace qv {
 // sales, selling, general and administrative, variable, fixed, pension and
 // retirement, deferred compensation, other, net non-operating, unrealised
 // and realised losses.
-inline constexpr std::array<int, 9> kUSExpenseGroupRows = {33, 39, 50, 62, 74, 80, 92, 100, 118};
+inline constexpr std::array<int, 9> kUSExpenseGroupRows = {
+    us::pl::TotCOS,           us::pl::TotSellGenAdmin, us::pl::TotVarExp,         us::pl::TotFixExp,
+    us::pl::NetPenRetCosts,   us::pl::TotDefCompCost,  us::pl::TotOthExpContOper, us::pl::NonOpCost,
+    us::pl::TotUnrealRealLoss};
 
 // A schedule's lines and the nine groups are added with Sum_Lines
 // (column_sums.h).

@@ -11,7 +11,7 @@
 namespace qv {
 namespace {
 
-constexpr int kLabelEntry = 186;
+constexpr int kLabelEntry = us::pl::Ext_Income;
 
 std::vector<GridRow> rows() {
   const auto computed = CellKind::Computed;

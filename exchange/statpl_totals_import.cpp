@@ -8,8 +8,12 @@
 #include "aus_rows.h"
 #include "import_steps.h"
 #include "number_format.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace up = us::pl;
 
 using exchange::Layout;
 using exchange::Writer;
@@ -23,8 +27,8 @@ struct TotalRows {
   int16_t operating;    // Prof_BTax / OperIncome: the operating result
   int16_t total_sales;  // Tot_Sales
 };
-constexpr TotalRows kAusTotals{62, 64, 15};
-constexpr TotalRows kUsTotals{120, 122, 16};
+constexpr TotalRows kAusTotals{ap::Tot_Costs, ap::Prof_BTax, ap::Tot_Sales};
+constexpr TotalRows kUsTotals{up::Tot_Costs, up::OperIncome, up::Tot_Sales};
 
 // The own file's lines of the total expenses and the operating result.
 struct TotalLines {
@@ -39,15 +43,14 @@ constexpr TotalLines kUsTotalLines{81, 82};
 // the Cap_Arr rows.
 constexpr std::array<int16_t, 3> kAusWriteOffLines{36, 37, 38};
 constexpr std::array<int16_t, 3> kUsWriteOffLines{63, 64, 65};
-constexpr std::array<int16_t, 3> kAusWriteOffRows{54, 55, 56};
-constexpr std::array<int16_t, 3> kUsWriteOffRows{88, 89, 90};
+constexpr std::array<int16_t, 3> kAusWriteOffRows{ap::RD_WO, ap::Oth_Proj_WO, ap::WOFurExp};
+constexpr std::array<int16_t, 3> kUsWriteOffRows{up::RD_WO, up::Oth_Proj_WO, up::WOFurExp};
 constexpr std::array<int16_t, 3> kCapAmountRows{1, 8, 15};
 
 // The Australian own file's net profit and opening retained profit, whose
 // sum fills row 81 (no stored field).
 constexpr int16_t kAusNetProfitLine = 50;
 constexpr int16_t kAusOpeningRetainedLine = 51;
-constexpr int16_t kAusAvailableRow = 81;
 
 }  // namespace
 
@@ -99,9 +102,9 @@ void ExchangeImportSteps::Import_StatPL_Data(AppState& state, const Table& Impor
     pl(rows.total_costs, j) = Cell(detailed);
     pl(rows.operating, j) = Cell(operating);
     if (aus) {
-      pl(kAusAvailableRow, j) = Cell(Import_Total(
+      pl(ap::NetAndOpening, j) = Cell(Import_Total(
           Import_Number(ImportArr, kAusNetProfitLine, j) + Import_Number(ImportArr, kAusOpeningRetainedLine, j),
-          kAusAvailableRow));
+          ap::NetAndOpening));
     }
   } else {
     import_period(state, Writer::StatPL, ImportArr, j);

@@ -5,13 +5,24 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "adjustment_rows.h"
+#include "aus_rows.h"
 #include "country_code.h"
 #include "int16.h"
 #include "link_placing.h"
 #include "notifier.h"
 #include "number_format.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace up = us::pl;
+namespace ab = aus::bs;
+namespace aa = aus::adj;
+namespace ua = us::adj;
+namespace uc = us::ce;
+
 namespace {
 
 // One period column of a linked table, read and written as 32-bit integers.
@@ -43,7 +54,7 @@ class Period {
 double get_double(const Table& t, int row, int p) { return cell_to_double(t(row, p)); }
 int32_t whole(double v) { return cell_to_int32(Cell(v)); }
 
-bool aus(const LinkSettings& s) { return is_aus_any_case(s.Country); }
+bool aus_settings(const LinkSettings& s) { return is_aus_any_case(s.Country); }
 bool us_exact(const LinkSettings& s) { return is_us_exact(s.Country); }
 
 void advance(const LinkSettings& s) {
@@ -150,8 +161,8 @@ struct OpProfitRows {
   int expenses;
   int profit;
 };
-constexpr OpProfitRows kOpRowsAus{15, 62, 64};
-constexpr OpProfitRows kOpRowsUs{16, 120, 122};
+constexpr OpProfitRows kOpRowsAus{ap::Tot_Sales, ap::Tot_Costs, ap::Prof_BTax};
+constexpr OpProfitRows kOpRowsUs{up::Tot_Sales, up::Tot_Costs, up::OperIncome};
 
 // True when every linked period has a zero operating profit with a non-zero
 // income base and non-zero expenses (so also for no period at all).
@@ -289,8 +300,10 @@ struct LeaseRows {
   int outstanding;
   int charge;
 };
-constexpr LeaseRows kLeaseAus{29, 22, 27, 31, 36, 42, 44, 45, 46};
-constexpr LeaseRows kLeaseUs{34, 27, 32, 36, 41, 46, 48, 49, 50};
+constexpr LeaseRows kLeaseAus{aa::Disc_Rate, aa::OPL_1,    aa::Tot_OPL, aa::DF_1,     aa::PV_1,
+                              aa::Tot_PV_L,  aa::Int_Rate, aa::Lease,   aa::Int_Chrge};
+constexpr LeaseRows kLeaseUs{ua::Disc_Rate, ua::OPL_1,    ua::Tot_OPL, ua::DF_1,     ua::PV_1,
+                             ua::Tot_PV_L,  ua::Int_Rate, ua::Lease,   ua::Int_Chrge};
 // Mid-points, in years, of the four payment bands.
 constexpr double kBandYears[4] = {0.5, 1.5, 3.5, 7.5};
 
@@ -333,19 +346,20 @@ void Calc_StatPL_RetInc_Aus(LinkState& link, const LinkSettings& settings, bool 
   Table& bs = link.LinkedBSArr;
   for (int p = 1; p <= link.NumLinkedPeriods; ++p) {
     const double profit = decided_profit(pl, p, kOpRowsAus, calculate);
-    pl(64, p) = Cell(profit);
-    pl(67, p) = Cell(profit - get_double(pl, 65, p));
-    pl(72, p) = Cell(get_double(pl, 72, p));
-    pl(74, p) = Cell(get_double(pl, 72, p) + get_double(pl, 67, p));
-    pl(78, p) = Cell(get_double(pl, 74, p) - get_double(pl, 76, p));
-    pl(79, p) = Cell(p == 1 ? get_double(pl, 79, p) : get_double(pl, 92, p - 1));
-    pl(81, p) = Cell(get_double(pl, 78, p) + get_double(pl, 79, p));
-    pl(90, p) = Cell(get_double(pl, 90, p));
-    const double retained = get_double(pl, 81, p) + get_double(pl, 90, p);
-    pl(92, p) = Cell(retained);
-    for (int row : {150, 152, 155}) bs(row, p) = Cell(retained);
-    bs(157, p) = Cell(-retained);
-    write_cost_record(link, settings, p, get_double(pl, 62, p), get_double(pl, 15, p) - profit);
+    pl(ap::Prof_BTax, p) = Cell(profit);
+    pl(ap::OpProfAT_B, p) = Cell(profit - get_double(pl, ap::Tax, p));
+    pl(ap::NetExtItems_B, p) = Cell(get_double(pl, ap::NetExtItems_B, p));
+    pl(ap::OpProfAT_A, p) = Cell(get_double(pl, ap::NetExtItems_B, p) + get_double(pl, ap::OpProfAT_B, p));
+    pl(ap::Net_Prof, p) = Cell(get_double(pl, ap::OpProfAT_A, p) - get_double(pl, ap::MinorityInt_PL, p));
+    pl(ap::Ret_Prof_BYr, p) =
+        Cell(p == 1 ? get_double(pl, ap::Ret_Prof_BYr, p) : get_double(pl, ap::Ret_Prof_EYr, p - 1));
+    pl(ap::NetAndOpening, p) = Cell(get_double(pl, ap::Net_Prof, p) + get_double(pl, ap::Ret_Prof_BYr, p));
+    pl(ap::Av_Approp, p) = Cell(get_double(pl, ap::Av_Approp, p));
+    const double retained = get_double(pl, ap::NetAndOpening, p) + get_double(pl, ap::Av_Approp, p);
+    pl(ap::Ret_Prof_EYr, p) = Cell(retained);
+    for (int row : {ab::Ret_Prof_EYr_BS, ab::Eq_Ch_Ent, ab::TSE}) bs(row, p) = Cell(retained);
+    bs(ab::Diff, p) = Cell(-retained);
+    write_cost_record(link, settings, p, get_double(pl, ap::Tot_Costs, p), get_double(pl, ap::Tot_Sales, p) - profit);
   }
 }
 
@@ -353,20 +367,22 @@ void Calc_StatPL_RetInc_US(LinkState& link, const LinkSettings& settings, bool c
   Table& pl = link.LinkedPLArr;
   for (int p = 1; p <= link.NumLinkedPeriods; ++p) {
     const double profit = decided_profit(pl, p, kOpRowsUs, calculate);
-    write_cost_record(link, settings, p, get_double(pl, 120, p), get_double(pl, 16, p) - profit);
-    pl(122, p) = Cell(profit);
+    write_cost_record(link, settings, p, get_double(pl, up::Tot_Costs, p), get_double(pl, up::Tot_Sales, p) - profit);
+    pl(up::OperIncome, p) = Cell(profit);
     // Net interest paid reduces the income before tax, as on the US P&L screen.
-    pl(151, p) = Cell(profit + get_double(pl, 136, p) - get_double(pl, 149, p));
-    pl(154, p) = Cell(get_double(pl, 151, p) - get_double(pl, 152, p));
-    pl(183, p) = Cell(get_double(pl, 154, p) + get_double(pl, 181, p));
-    pl(203, p) = Cell(get_double(pl, 183, p) + get_double(pl, 194, p) + get_double(pl, 201, p));
-    pl(207, p) = Cell(get_double(pl, 203, p) - (get_double(pl, 205, p) + get_double(pl, 204, p)));
-    if (link.LinkedSHEqtyArr.rows() > 0) link.LinkedSHEqtyArr(15, p) = pl(207, p);
+    pl(up::IncContOperBT, p) = Cell(profit + get_double(pl, up::Tot_OthInc, p) - get_double(pl, up::NetIntPaid, p));
+    pl(up::IncContOperAT, p) = Cell(get_double(pl, up::IncContOperBT, p) - get_double(pl, up::Tax, p));
+    pl(up::IncBefExtrItem, p) = Cell(get_double(pl, up::IncContOperAT, p) + get_double(pl, up::NetOthIncDiscOper, p));
+    pl(up::NetIncome, p) = Cell(get_double(pl, up::IncBefExtrItem, p) + get_double(pl, up::TotNetOthExtInc, p) +
+                                get_double(pl, up::Net_CumEffect, p));
+    pl(up::NetIncCommonSH, p) = Cell(get_double(pl, up::NetIncome, p) -
+                                     (get_double(pl, up::MinorityInt_PL, p) + get_double(pl, up::PrefStockDiv, p)));
+    if (link.LinkedSHEqtyArr.rows() > 0) link.LinkedSHEqtyArr(uc::NetIncome, p) = pl(up::NetIncCommonSH, p);
   }
 }
 
 void Calc_StatPL_Details(LinkState& link, const LinkSettings& settings) {
-  const bool aus_layout = aus(settings);
+  const bool aus_layout = aus_settings(settings);
   Table& pl = link.LinkedPLArr;
   for (int p = 1; p <= link.NumLinkedPeriods; ++p) {
     Period c(pl, p);
@@ -408,7 +424,7 @@ void Calc_ChangeSHEqty_Details(LinkState& link, const LinkSettings& settings) {
 }
 
 void Calc_StatBS_Details(LinkState& link, const LinkSettings& settings) {
-  const bool aus_layout = aus(settings);
+  const bool aus_layout = aus_settings(settings);
   for (int p = 1; p <= link.NumLinkedPeriods; ++p) {
     Period c(link.LinkedBSArr, p);
     Calc_StatBS_CA(c, aus_layout);
@@ -421,7 +437,7 @@ void Calc_StatBS_Details(LinkState& link, const LinkSettings& settings) {
 }
 
 void Calc_OpLease_Details(LinkState& link, const LinkSettings& settings) {
-  const LeaseRows& rows = aus(settings) ? kLeaseAus : kLeaseUs;
+  const LeaseRows& rows = aus_settings(settings) ? kLeaseAus : kLeaseUs;
   for (int p = 1; p <= link.NumLinkedPeriods; ++p) Calc_OpLease_Period(link.LinkedAdjArr, p, rows);
 }
 
@@ -440,13 +456,13 @@ void Complete_Linked_Statements(LinkState& link, const LinkSettings& settings) {
 
 void Set_Linked_Year_Rows(Table& linked_pl, int16_t Y, int16_t L, int16_t M, int16_t NumCol) {
   for (int j = 1; j <= L; ++j) {
-    linked_pl(1, j) = Cell(static_cast<int16_t>(Y - (L - j)));
-    linked_pl(2, j) = Cell(static_cast<int16_t>(j == L ? M : 12));
+    linked_pl(pl::Heading, j) = Cell(static_cast<int16_t>(Y - (L - j)));
+    linked_pl(pl::Months, j) = Cell(static_cast<int16_t>(j == L ? M : 12));
   }
   if (L + 1 >= NumCol) return;
   for (int j = L + 1; j <= NumCol; ++j) {
-    linked_pl(1, j) = Cell(" ");
-    linked_pl(2, j) = Cell(" ");
+    linked_pl(pl::Heading, j) = Cell(" ");
+    linked_pl(pl::Months, j) = Cell(" ");
   }
 }
 

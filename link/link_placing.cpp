@@ -5,11 +5,18 @@
 #include <array>
 #include <optional>
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace ub = us::bs;
+namespace uc = us::ce;
+
 namespace {
 
 constexpr LinkStore I = LinkStore::Integer;
@@ -52,12 +59,19 @@ constexpr LinkItemRun kSHEqty[] = {{1, 3, 1, A},   {4, 5, 6, A},    {6, 7, 10, A
 
 // Equity cells copied into the linked balance sheet at every
 // changes-in-equity placement: (equity row, balance-sheet row).
-constexpr std::array<std::pair<int, int>, 9> kEquityToBS = {
-    {{1, 150}, {2, 151}, {3, 152}, {8, 153}, {11, 154}, {10, 155}, {37, 161}, {38, 162}, {39, 163}}};
+constexpr std::array<std::pair<int, int>, 9> kEquityToBS = {{{uc::CommonShares, ub::CommonShares},
+                                                             {uc::PrefStock, ub::PrefStock},
+                                                             {uc::ConvSec, ub::ConvSec},
+                                                             {uc::AddPaidInCap, ub::AddPaidInCap},
+                                                             {uc::For_Cur, ub::For_Cur},
+                                                             {uc::Oth_Res, ub::Oth_Res},
+                                                             {uc::ESOPOblig, ub::ESOPOblig},
+                                                             {uc::TreasuryShares, ub::TreasuryShares},
+                                                             {uc::MinPensionLiab, ub::MinPensionLiab}}};
 
 // Linked P&L rows of the Australian total of other appropriations.
-constexpr int kOthApprTotal = 90, kTransfFromReserves = 84, kOrdDividend = 86, kPrefDividend = 87,
-              kTransfToReserves = 88;
+constexpr int kOthApprTotal = ap::Av_Approp, kTransfFromReserves = ap::Trans_Fr_Res, kOrdDividend = ap::OrdDiv,
+              kPrefDividend = ap::PrefDiv, kTransfToReserves = ap::Trans_To_Res;
 
 // The value after the sign rule; nothing when a reversal does not convert.
 std::optional<Cell> signed_value(const Cell& v, const ItemFlags& signs, int16_t item) {

@@ -9,6 +9,7 @@
 #include "link_placing.h"
 #include "notifier.h"
 #include "number_format.h"
+#include "statement_item.h"
 #include "text_case.h"
 
 namespace qv {
@@ -292,9 +293,9 @@ bool Process_TableLikeDBase_Details(LinkState& link, SourceConnection& connectio
     }
     if (d == kLinkPL) {
       link.NumLinkedPeriods = static_cast<int16_t>(n);
-      const std::string year = Get_Heading_Part(link.LinkedPLArr(1, n), 2);
+      const std::string year = Get_Heading_Part(link.LinkedPLArr(pl::Heading, n), 2);
       link.LinkLastYear = years ? params.E : whole16(year).value_or(0);
-      link.LinkLastMonths = years ? whole16(cell_text(link.LinkedPLArr(2, n))).value_or(0) : 12;
+      link.LinkLastMonths = years ? whole16(cell_text(link.LinkedPLArr(pl::Months, n))).value_or(0) : 12;
       link.LinkYearEndMonth = 6;
     }
   }

@@ -5,6 +5,7 @@
 #include "entry_checks.h"
 #include "link_merge.h"
 #include "number_format.h"
+#include "statement_item.h"
 
 namespace qv {
 namespace {
@@ -16,10 +17,10 @@ double whole_at_start(const Cell& c) {
   return c.is_empty() || c.is_null() ? 0.0 : round_half_even(cell_leading_number(c));
 }
 
-bool has_months(const Table& pl, int j) { return whole_at_start(pl(2, j)) >= 1; }
+bool has_months(const Table& pl, int j) { return whole_at_start(pl(pl::Months, j)) >= 1; }
 
 bool has_year(const Table& pl, int j) {
-  const Cell& c = pl(1, j);
+  const Cell& c = pl(pl::Heading, j);
   if (c.is_empty() || c.is_null()) return false;
   return round_half_even(leading_number(Get_Heading_Part(c, 2))) >= 1;
 }
@@ -34,7 +35,7 @@ int16_t Default_Linked_Months(LinkState& link) {
   int16_t taken = 0;
   for (int j = 1; j <= link.NumLinkedPeriods; ++j) {
     if (has_months(link.LinkedPLArr, j)) continue;
-    link.LinkedPLArr(2, j) = Cell(kDatabasePeriodMonths);
+    link.LinkedPLArr(pl::Months, j) = Cell(kDatabasePeriodMonths);
     ++taken;
   }
   if (link.LinkLastMonths < 1) link.LinkLastMonths = kDatabasePeriodMonths;

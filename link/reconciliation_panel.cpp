@@ -9,11 +9,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "entry_checks.h"
 #include "number_format.h"
+#include "statement_item.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace up = us::pl;
+namespace ab = aus::bs;
+namespace ub = us::bs;
+
 namespace {
 
 constexpr const char* kBoxNames[] = {"Year", "Month", "RetInc", "TA", "TL", "TNA", "TE", "Diff"};
@@ -31,12 +40,18 @@ struct MoneyRow {
   int row;
   const char* label;
 };
-constexpr MoneyRow kMoneyAus[] = {{0, 92, "Retained Income"},   {1, 84, "Total Assets"},
-                                  {1, 138, "Total Liabilities"}, {1, 140, "Total Net Assets"},
-                                  {1, 155, "Total Equity"},      {1, 157, "Differ.(TA - TE should = 0)"}};
-constexpr MoneyRow kMoneyUs[] = {{0, 207, "Net Inc(Loss) to Common S/H"}, {1, 79, "Total Assets"},
-                                 {1, 147, "Total Liabilities"},           {1, 165, "Total Shareholders Equity"},
-                                 {1, 167, "Total Liability & Equity"},    {1, 169, "Differ.(TA - TLE should = 0)"}};
+constexpr MoneyRow kMoneyAus[] = {{0, ap::Ret_Prof_EYr, "Retained Income"},
+                                  {1, ab::TA, "Total Assets"},
+                                  {1, ab::TL, "Total Liabilities"},
+                                  {1, ab::TNA, "Total Net Assets"},
+                                  {1, ab::TSE, "Total Equity"},
+                                  {1, ab::Diff, "Differ.(TA - TE should = 0)"}};
+constexpr MoneyRow kMoneyUs[] = {{0, up::NetIncCommonSH, "Net Inc(Loss) to Common S/H"},
+                                 {1, ub::TA, "Total Assets"},
+                                 {1, ub::TL, "Total Liabilities"},
+                                 {1, ub::TSE, "Total Shareholders Equity"},
+                                 {1, ub::TLSE, "Total Liability & Equity"},
+                                 {1, ub::Diff, "Differ.(TA - TLE should = 0)"}};
 
 }  // namespace
 
@@ -114,8 +129,8 @@ void ReconciliationPanel::Display_Reconciled_Details() {
   const Table& bs = link_->LinkedBSArr;
   for (int c = 0; c < shown; ++c) {
     const int p = RecFirstPeriod + c;
-    boxes_[kYear][c]->setText(QString::fromStdString(cell_text(pl(1, p))));
-    boxes_[kMonth][c]->setText(QString::fromStdString(cell_text(pl(2, p))));
+    boxes_[kYear][c]->setText(QString::fromStdString(cell_text(pl(pl::Heading, p))));
+    boxes_[kMonth][c]->setText(QString::fromStdString(cell_text(pl(pl::Months, p))));
     for (int m = 0; m < 6; ++m) {
       const Table& source = money[m].table == 0 ? pl : bs;
       boxes_[kRetInc + m][c]->setText(QString::fromStdString(format_cell(source(money[m].row, p), kPicAmount)));
@@ -130,7 +145,9 @@ void ReconciliationPanel::Display_Reconciled_Details() {
     }
   }
   if (shown > 0) {
-    auto page_part = [&](int p) { return PageTextAsHeld ? cell_text(pl(1, p)) : Get_Heading_Part(pl(1, p), 2); };
+    auto page_part = [&](int p) {
+      return PageTextAsHeld ? cell_text(pl(pl::Heading, p)) : Get_Heading_Part(pl(pl::Heading, p), 2);
+    };
     const std::string first = page_part(RecFirstPeriod);
     const std::string last = page_part(RecFirstPeriod + shown - 1);
     page_->setText(QString::fromStdString(first + " - " + last));

@@ -11,6 +11,7 @@
 #include "link_query.h"
 #include "notifier.h"
 #include "number_format.h"
+#include "statement_item.h"
 #include "text_case.h"
 #include "workbook_reader_client.h"
 
@@ -221,8 +222,8 @@ bool Process_Excel_Details(LinkState& link, const WorkbookRunInput& input, const
   book.reset();
 
   link.NumLinkedPeriods = static_cast<int16_t>(n);
-  link.LinkLastYear = leading16(Cell(Get_Heading_Part(link.LinkedPLArr(1, n), 2)));
-  link.LinkLastMonths = leading16(link.LinkedPLArr(2, n));
+  link.LinkLastYear = leading16(Cell(Get_Heading_Part(link.LinkedPLArr(pl::Heading, n), 2)));
+  link.LinkLastMonths = leading16(link.LinkedPLArr(pl::Months, n));
   link.LinkYearEndMonth = 6;
   return true;
 }

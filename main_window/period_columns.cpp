@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <array>
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "statement_item.h"
 #include "text_compare.h"
+#include "us_rows.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
 
 namespace qv {
+
+namespace ap = aus::pl;
+namespace up = us::pl;
+
 namespace {
 
 constexpr int16_t kLastColumn = 44;
@@ -22,15 +28,15 @@ constexpr int16_t kDefaultTaxRate = 36;
 // The P&L rows Clear_StatPL_Arr leaves alone: captions and separator lines.
 constexpr std::array kKeptRowsAus = {4,  12, 14, 16, 17, 18, 22, 24, 25, 29, 32, 34, 35, 37, 40, 42, 44,
                                      46, 47, 57, 59, 61, 63, 66, 68, 71, 73, 75, 77, 80, 82, 85, 89, 91};
-constexpr int kFirstClearedAus = 3, kLastClearedAus = 92;
-constexpr int kOpeningRetainedAus = 79, kClosingRetainedAus = 92;
+constexpr int kFirstClearedAus = ap::Sales, kLastClearedAus = ap::Ret_Prof_EYr;
+constexpr int kOpeningRetainedAus = ap::Ret_Prof_BYr, kClosingRetainedAus = ap::Ret_Prof_EYr;
 
 constexpr std::array kKeptRowsUs = {15,  17,  18,  19,  32,  34,  35,  38,  40,  41,  49,  51,  52,  61,  63,
                                     64,  70,  73,  75,  76,  79,  81,  82,  83,  91,  93,  94,  96,  99,  101,
                                     102, 103, 107, 109, 110, 115, 117, 119, 121, 123, 124, 125, 135, 137, 138,
                                     142, 145, 148, 150, 153, 155, 156, 157, 161, 165, 167, 168, 172, 176, 178,
                                     180, 182, 184, 185, 189, 193, 195, 196, 200, 202, 206};
-constexpr int kFirstClearedUs = 5, kLastClearedUs = 207;
+constexpr int kFirstClearedUs = up::Sales1, kLastClearedUs = up::NetIncCommonSH;
 
 // The first row of each capitalised-expense block of Cap_Arr: the write-off
 // amount, the months (+ 1) and the value-based amortisation (+ 3).

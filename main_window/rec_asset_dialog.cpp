@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "aus_rows.h"
 #include "busy_cursor.h"
 #include "command_boundary.h"
 #include "country_code.h"
@@ -15,8 +16,12 @@
 #include "number_format.h"
 #include "period_differences.h"
 #include "screen_host.h"
+#include "us_rows.h"
 
 namespace qv {
+
+namespace ab = aus::bs;
+namespace ub = us::bs;
 
 namespace {
 
@@ -25,8 +30,10 @@ struct BalanceRows {
   int overdraft, current_liabilities, other_liabilities, total_liabilities, second_total, difference;
   std::array<int16_t, 5> shown;
 };
-constexpr BalanceRows kAusRows{91, 112, 136, 138, 140, 157, {84, 140, 112, 138, 157}};
-constexpr BalanceRows kUsRows{90, 114, 145, 147, 167, 169, {114, 79, 147, 167, 169}};
+constexpr BalanceRows kAusRows{
+    ab::Ov_Draft, ab::TCL, ab::TNCL, ab::TL, ab::TNA, ab::Diff, {ab::TA, ab::TNA, ab::TCL, ab::TL, ab::Diff}};
+constexpr BalanceRows kUsRows{
+    ub::Ov_Draft, ub::TCL, ub::TOL, ub::TL, ub::TLSE, ub::Diff, {ub::TCL, ub::TA, ub::TL, ub::TLSE, ub::Diff}};
 
 struct Posting {
   int16_t period;

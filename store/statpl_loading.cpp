@@ -63,7 +63,7 @@ class LoadMaps {
   const LoadMap& section(Section s) const { return sections_[static_cast<size_t>(s)]; }
 
  private:
-  static constexpr RowField kTotalSalesAus{15, "Tot_Sales"};
+  static constexpr RowField kTotalSalesAus{aus::pl::Tot_Sales, "Tot_Sales"};
 
   static void add(LoadMap& map, const RowField& f, std::set<int>& rows) {
     map.push_back({f.row, f.field});

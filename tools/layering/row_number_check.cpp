@@ -72,8 +72,12 @@ std::string code_of(const std::string& text) {
   return code;
 }
 
-// The statement tables, by their own names.
-const std::vector<std::string> kTables = {"StatPLArr", "BSArr", "StatPL_Labels", "BS_Labels"};
+// The statement tables, by their own names: the P&L, the balance sheet, their
+// captions, the US changes in equity and the adjustment record, and the
+// link's copies of them (the same rows, filled from a workbook or database).
+const std::vector<std::string> kTables = {"StatPLArr",     "BSArr",          "StatPL_Labels", "BS_Labels",
+                                          "ChangeEqtyArr", "AdjArr",         "LinkedPLArr",   "LinkedBSArr",
+                                          "LinkedAdjArr",  "LinkedSHEqtyArr"};
 
 bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -100,7 +104,10 @@ bool matches_at(const std::string& code, size_t at, const std::regex& pattern, s
 // The names a file gives the statement tables (const Table& bs = e.BSArr;),
 // after the tables' own names.
 std::vector<std::string> table_names(const std::string& code) {
-  static const std::regex kAlias(R"(&\s*(\w+)\s*=\s*[\w.>\-]*\b(StatPLArr|BSArr|StatPL_Labels|BS_Labels)\b\s*[;,)])");
+  static const std::regex kAlias(R"(&\s*(\w+)\s*=\s*[\w.>\-]*)"
+                                 R"(\b(StatPLArr|BSArr|StatPL_Labels|BS_Labels|ChangeEqtyArr|AdjArr|)"
+                                 R"(Linked(PL|BS|Adj|SHEqty)Arr))"
+                                 R"(\b\s*[;,)])");
   std::vector<std::string> names = kTables;
   for (const std::string& table : kTables) {
     for (size_t at : occurrences(code, table)) {
@@ -278,10 +285,81 @@ void line_items(const std::string& code, std::vector<Finding>& out) {
   }
 }
 
+// Whether the name says it holds a statement row or a list of them:
+// kNetProfitRow, kTaxRowAus, kRows, kAusRows, kKeptRowsUs, kLeaseRowsAus.
+// Names that only start with Row (kRowPitch, kAusRowCounts) hold no row, and
+// the cost-of-capital rows say so in their name (kWACC_TaxRow, kWaccRows).
+bool row_name(const std::string& name) {
+  static const std::regex kRowName(R"(k\w*Row(s\w*|Aus|Us|_\w+)?)");
+  return std::regex_match(name, kRowName) && name.find("WACC") == std::string::npos &&
+         name.find("Wacc") == std::string::npos;
+}
+
+// The number of nonzero integer literals of a list's initialiser, or 0 when
+// it holds more than numbers and names (captions, calls, addresses: a table
+// of more than rows).
+int literal_list_rows(const std::string& list) {
+  static const std::regex kPlainList(R"([\w\s,:{}]*)");
+  static const std::regex kToken(R"(\w+)");
+  if (!std::regex_match(list, kPlainList)) return 0;
+  int numbers = 0;
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), kToken); it != std::sregex_iterator(); ++it)
+    if (nonzero_literal(it->str())) ++numbers;
+  return numbers;
+}
+
+// A constant whose name says it holds a row given a number (kNetProfitRow =
+// 78), and a list of rows given numbers (kRows[] = {1, 26, 27},
+// kLeaseRowsAus{29, 42, 46}, kBalanceSheetRows[] = {{150, 1}}): each nonzero
+// number (a 0 is no row). A plural name given one number is a count
+// (kRowsAus = 96, kMinRows = 39), not a row.
+void row_constants(const std::string& code, std::vector<Finding>& out) {
+  size_t last_word = std::string::npos;
+  for (size_t at = code.find("Row"); at != std::string::npos; at = code.find("Row", at + 1)) {
+    size_t start = at, end = at;
+    while (start > 0 && word_char(code[start - 1])) --start;
+    while (end < code.size() && word_char(code[end])) ++end;
+    if (start == last_word) continue;
+    last_word = start;
+    const std::string name = code.substr(start, end - start);
+    if (!row_name(name)) continue;
+    size_t i = end;
+    auto skip_space = [&] {
+      while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i]))) ++i;
+    };
+    skip_space();
+    if (i < code.size() && code[i] == '[') {
+      const size_t close = code.find(']', i);
+      if (close == std::string::npos) continue;
+      i = close + 1;
+      skip_space();
+    }
+    const bool assigned = i < code.size() && code[i] == '=' && (i + 1 >= code.size() || code[i + 1] != '=');
+    if (assigned) {
+      ++i;
+      skip_space();
+    }
+    if (i < code.size() && code[i] == '{') {
+      int depth = 0;
+      size_t close = i;
+      for (; close < code.size(); ++close) {
+        if (code[close] == '{') ++depth;
+        if (code[close] == '}' && --depth == 0) break;
+      }
+      if (const int numbers = literal_list_rows(code.substr(i + 1, close - i - 1))) out.push_back({start, numbers});
+    } else if (assigned && name.find("Rows") == std::string::npos) {
+      size_t digits = i;
+      while (digits < code.size() && word_char(code[digits])) ++digits;
+      if (nonzero_literal(code.substr(i, digits - i))) out.push_back({start, 1});
+    }
+  }
+}
+
 std::vector<Finding> findings_of(const std::string& code) {
   std::vector<Finding> out;
   cell_reads(code, out);
   line_items(code, out);
+  row_constants(code, out);
   // Most files hold none of the other forms: pass them over before the patterns.
   bool candidate = false;
   for (const char* mark : {"Arr", "_Labels", "_row", "kPL", "kBS"})

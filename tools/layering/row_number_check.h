@@ -5,9 +5,11 @@
 // out bare in production code elsewhere (production code as the layering
 // check counts it; the catalogue itself, the benchmarks and the tools are
 // passed over):
-//   * a number as the row of a statement table or its captions, or of a name
-//     the file gives one: StatPLArr(78, j), BS_Labels(2), bs(157, p) where
-//     const Table& bs = e.BSArr, pl(row(64, 151), p);
+//   * a number as the row of a statement table (StatPLArr, BSArr,
+//     ChangeEqtyArr, AdjArr, and the link's copies LinkedPLArr, LinkedBSArr,
+//     LinkedAdjArr, LinkedSHEqtyArr) or its captions, or of a name the file
+//     gives one: StatPLArr(78, j), BS_Labels(2), ChangeEqtyArr(24, p),
+//     bs(157, p) where const Table& bs = e.BSArr, pl(row(64, 151), p);
 //   * the table passed on with a row: amount(BSArr, 67, p), {&BSArr, 9},
 //     get(bs, 78, p);
 //   * a loop over rows with literal bounds or a literal list whose variable
@@ -15,6 +17,14 @@
 //     for (int row : {6, 11}) BSArr(row, p) (its two bounds count as two);
 //   * a number as a screen row's statement row: .aus_row = 27, .us_row = 31;
 //   * a kPL... or kBS... constant given a number: constexpr int kPLTax = 65;
+//   * a constant whose name says it holds a row given a number
+//     (kNetProfitRow = 78, kTaxRowAus = 65), and a list of rows given numbers,
+//     each nonzero number of it: kRows[] = {1, 26, 27}, kAusRows[] = {0, 22},
+//     kLeaseRowsAus{29, 42, 46}, kBalanceSheetRows[] = {{150, 1}, ...}. Not
+//     looked at: a plural name given one number (a count: kRowsAus = 96),
+//     names that only start with Row (kRowPitch, kAusRowCounts), the
+//     cost-of-capital rows (kWACC_TaxRow, kWaccRows), and lists of more than
+//     numbers and names (a table of captions or calls);
 //   * a number as the row an engine step reads through its cells (a member
 //     call with one argument): c.P(64), c.S(138), c.S_prev(5), c.fall(31),
 //     c.rise(26), c.V(3), c.A(20), c.N(42), or through a layout's row pair,

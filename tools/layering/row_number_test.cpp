@@ -116,6 +116,11 @@ TEST_F(RowNumberFixture, RowsPassedOnAndLoopsOverRowsAreFound) {
        2},
       {"for (int row : {6, 11, 28}) x += amount(BSArr, row, p);\n", "a loop over a literal list", 2},
       {"for (int16_t row = 5; row <= 14; ++row)\n  add(e.StatPL_Labels(row));\n", "a loop's next line", 2},
+      {"x = e.ChangeEqtyArr(24, p) + state.engine.AdjArr(46, p);\n", "the changes in equity and the adjustments", 2},
+      {"const Table& ce = e.ChangeEqtyArr;\nx = ce(19, p) + amount(ce, 15, p);\n", "a name given the changes in equity",
+       2},
+      {"x = link.LinkedPLArr(64, p) + link.LinkedSHEqtyArr(15, p);\n", "the link's copies of the statements", 2},
+      {"Table& pl = link.LinkedPLArr;\npl(92, p) = get_double(pl, 81, p);\n", "a name given a link's copy", 2},
   };
   expect_cases(kCases);
 }
@@ -189,6 +194,51 @@ TEST_F(RowNumberFixture, LineNumbersThatAreNoStatementRowsPass) {
   for (const char* code : kCases) {
     SCOPED_TRACE(code);
     write("engine/lines.cpp", code);
+    EXPECT_THAT(Check_Row_Numbers(root_, {}), IsEmpty());
+  }
+}
+
+// Constants whose name says they hold a row, and lists of rows, given
+// numbers: each case a file and the bare numbers it holds (a 0 is no row).
+TEST_F(RowNumberFixture, RowConstantsAndListsOfRowsGivenNumbersAreFound) {
+  const NumbersCase kCases[] = {
+      {"constexpr int16_t kNetProfitRow = 78;\n", "a row constant", 1},
+      {"constexpr int kRetEarnRow = 24, kNetInvestGainRow = 35;\n", "two row constants of one declaration", 2},
+      {"constexpr int16_t kTaxRowAus = 65, kTaxRow_Us = 126;\n", "a layout's row constant", 2},
+      {"constexpr int kRows[] = {1, 26, 27, 28, 30};\n", "a schedule's rows", 5},
+      {"constexpr int kAusRows[] = {0, 0, 22, 23, aa::OPL_2to5};\n", "a list with no-row zeros and a name", 2},
+      {"constexpr LeaseRows kLeaseRowsAus{29, 42, 46};\n", "a structure of rows", 3},
+      {"constexpr std::array kKeptRowsUs = {15, 17,\n                                   18};\n",
+       "a list over two lines", 3},
+      {"constexpr std::pair<int16_t, int16_t> kBalanceSheetRows[] = {\n    {150, 1}, {151, uc::PrefStock}};\n",
+       "pairs of rows of two tables", 3},
+      {"constexpr BalanceRows kUsRows{90, 114, {114, 79}};\n", "a structure with a list of rows", 4},
+      {"static constexpr std::array<int16_t, 3> kAusWriteOffRows{54, 55, 56};\n", "a static member", 3},
+  };
+  expect_cases(kCases);
+}
+
+// Row constants and lists named by the catalogue, and the numbers beside
+// them that are no statement rows: counts, geometry, the cost of capital,
+// tables of more than rows, indexes into a list.
+TEST_F(RowNumberFixture, RowConstantsThatAreNoStatementRowsPass) {
+  const char* const kCases[] = {
+      "constexpr int16_t kNetProfitRow = aus::pl::Net_Prof;\n",
+      "constexpr int kRows[] = {pl::Heading, ap::ODInt, ap::STInt};\nconstexpr int kAusRows[] = {0, 0, aa::OPL_1};\n",
+      "constexpr int kTotalRow = 0;\nconstexpr LeaseRows kLeaseRowsUs{ua::Disc_Rate, 0, ua::Int_Chrge};\n",
+      "inline constexpr int kRowsAus = 96;\nconstexpr int kMinRows = 39;\nstatic constexpr int kEquityRows = 40;\n",
+      "constexpr int kRowPitch = 345;\nconstexpr std::array<int, 3> kRowTops{75, 720, 1065};\n",
+      "inline constexpr LayoutRowCounts kAusRowCounts{96, 161, 47};\nconstexpr int16_t kCompanyRowCode = 30;\n",
+      "constexpr int kWACC_TaxRow = 8;\nconstexpr int kWACC_ZeroRowsAfterTax[] = {10, 12, 14};\n"
+      "static constexpr int16_t kWaccRows[] = {1, 2, 3};\nconstexpr int kAusWACCRow = 71;\n",
+      "constexpr Row kAusRows[] = {none(1), text(3, \"Sales\", kLabels)};\n",
+      "constexpr EquityLineRow kEquityLineRows[] = {{&EquityLines::ComShares, uc::CommonShares}};\n",
+      "x = kRows[3] + f(kAusRows, 2) + (aus ? kAusRows : kUsRows)[4];\nif (kLastRow == 5) return;\n",
+      "constexpr int kFirstRow = kHeadingRow + 1;\n",
+  };
+  for (const char* code : kCases) {
+    SCOPED_TRACE(code);
+    write("entry/rows.cpp", code);
     EXPECT_THAT(Check_Row_Numbers(root_, {}), IsEmpty());
   }
 }
