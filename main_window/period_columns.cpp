@@ -7,6 +7,7 @@
 #include "country_code.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
+#include "row_block.h"
 #include "statement_item.h"
 #include "text_compare.h"
 #include "us_rows.h"
@@ -25,27 +26,16 @@ constexpr int16_t kLastColumn = 44;
 constexpr int kTaxRateRow = 8;
 constexpr int16_t kDefaultTaxRate = 36;
 
-// The P&L rows Clear_StatPL_Arr leaves alone: captions and separator lines.
-constexpr std::array kKeptRowsAus = {4,  12, 14, 16, 17, 18, 22, 24, 25, 29, 32, 34, 35, 37, 40, 42, 44,
-                                     46, 47, 57, 59, 61, 63, 66, 68, 71, 73, 75, 77, 80, 82, 85, 89, 91};
-constexpr int kFirstClearedAus = ap::Sales, kLastClearedAus = ap::Ret_Prof_EYr;
+// The P&L rows Clear_StatPL_Arr empties: the catalogue's items from the
+// first cleared row to the last. The heading of the extraordinary items keeps
+// its name; the heading of the other appropriations is emptied as well.
+constexpr RowBlock kClearedAus = items_block({aus::pl::kItems}, ap::Sales, ap::Ret_Prof_EYr, {ap::ExtItemsLabel});
+constexpr RowBlock kClearedUs = items_block({us::pl::kItems}, up::Sales1, up::NetIncCommonSH);
 constexpr int kOpeningRetainedAus = ap::Ret_Prof_BYr, kClosingRetainedAus = ap::Ret_Prof_EYr;
-
-constexpr std::array kKeptRowsUs = {15,  17,  18,  19,  32,  34,  35,  38,  40,  41,  49,  51,  52,  61,  63,
-                                    64,  70,  73,  75,  76,  79,  81,  82,  83,  91,  93,  94,  96,  99,  101,
-                                    102, 103, 107, 109, 110, 115, 117, 119, 121, 123, 124, 125, 135, 137, 138,
-                                    142, 145, 148, 150, 153, 155, 156, 157, 161, 165, 167, 168, 172, 176, 178,
-                                    180, 182, 184, 185, 189, 193, 195, 196, 200, 202, 206};
-constexpr int kFirstClearedUs = up::Sales1, kLastClearedUs = up::NetIncCommonSH;
 
 // The first row of each capitalised-expense block of Cap_Arr: the write-off
 // amount, the months (+ 1) and the value-based amortisation (+ 3).
 constexpr std::array kCapBlocks = {1, 8, 15};
-
-template <size_t N>
-bool listed(const std::array<int, N>& rows, int row) {
-  return std::find(rows.begin(), rows.end(), row) != rows.end();
-}
 
 Cell zero() { return Cell(int16_t{0}); }
 
@@ -61,15 +51,14 @@ void Clear_StatPL_Arr(AppState& state, int16_t f) {
     pl(pl::Heading, i) = zero();
     pl(pl::Months, i) = Cell(int16_t{i == 1 ? int16_t{12} : int16_t{0}});
     if (aus) {
-      for (int row = kFirstClearedAus; row <= kLastClearedAus; ++row)
-        if (!listed(kKeptRowsAus, row)) pl(row, i) = zero();
+      zero_rows(pl, kClearedAus, i);
+      pl(ap::OthApprLabel, i) = zero();
       if (i > 1) {
         pl(kOpeningRetainedAus, i) = pl(kClosingRetainedAus, i - 1);
         pl(kClosingRetainedAus, i) = pl(kClosingRetainedAus, i - 1);
       }
     } else {
-      for (int row = kFirstClearedUs; row <= kLastClearedUs; ++row)
-        if (!listed(kKeptRowsUs, row)) pl(row, i) = zero();
+      zero_rows(pl, kClearedUs, i);
     }
     e.CostRec_Arr[i] = CostRec{};
     e.WACC_Arr(kTaxRateRow, i) = Cell(kDefaultTaxRate);

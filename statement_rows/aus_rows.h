@@ -67,6 +67,8 @@ inline constexpr int16_t Net_Prof = 78;
 inline constexpr int16_t Ret_Prof_BYr = 79;
 // The profit available: the net profit and the opening retained profit.
 inline constexpr int16_t NetAndOpening = 81;
+// The heading of the other appropriations; a heading, not an item.
+inline constexpr int16_t OthApprLabel = 83;
 inline constexpr int16_t Trans_Fr_Res = 84;
 inline constexpr int16_t OrdDiv = 86;
 inline constexpr int16_t PrefDiv = 87;

@@ -19,9 +19,7 @@ constexpr RowNumberException kExceptions[] = {
      "Shift_Table_Periods(e.ChangeEqtyArr, 39, ...): 39 is the number of rows shifted, not a row"},
     {"consolidation/graph_data_consolidation.cpp", 1, "kRiskFreeRow is a cost-of-capital row (WACC_Arr)"},
     {"main_window/year_rollover.cpp", 1, "kTaxRateRow is a cost-of-capital row (WACC_Arr)"},
-    {"main_window/period_columns.cpp", 106,
-     "kTaxRateRow is a cost-of-capital row (WACC_Arr); kKeptRowsAus and kKeptRowsUs list the P&L's caption and "
-     "separator rows that Clear_StatPL_Arr leaves, which the catalogue does not name yet"},
+    {"main_window/period_columns.cpp", 1, "kTaxRateRow is a cost-of-capital row (WACC_Arr)"},
     {"exchange/statpl_totals_import.cpp", 3, "kCapAmountRows are rows of the capitalised expenses (Cap_Arr)"},
     {"reports/eva_framework.cpp", 14,
      "kAusRows, kUsRows, kRevenueRow and kTaxRow are rows of the value-based tables (VBAPL_Arr, VBABS_Arr) and the "
