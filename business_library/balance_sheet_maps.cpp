@@ -66,18 +66,16 @@ namespace {
 
 using period_records::RowField;
 
-// A balance-sheet row with the field of the changes in equity it mirrors.
-constexpr RowField mirror(int16_t bs_row, int16_t ce_row) { return {bs_row, item_at(us::ce::kItems, ce_row).field}; }
-
-// clang-format off
-constexpr RowField kMirror[] = {
-    mirror(us::bs::CommonShares, us::ce::CommonShares), mirror(us::bs::PrefStock, us::ce::PrefStock),
-    mirror(us::bs::ConvSec, us::ce::ConvSec), mirror(us::bs::AddPaidInCap, us::ce::AddPaidInCap),
-    mirror(us::bs::For_Cur, us::ce::For_Cur), mirror(us::bs::Oth_Res, us::ce::Oth_Res),
-    mirror(us::bs::RetEarnEYrAfterAdj, us::ce::RetEarnEYrAfterAdj),
-    mirror(us::bs::TotNetInvestGain, us::ce::TotNetInvestGain), mirror(us::bs::ESOPOblig, us::ce::ESOPOblig),
-    mirror(us::bs::TreasuryShares, us::ce::TreasuryShares), mirror(us::bs::MinPensionLiab, us::ce::MinPensionLiab)};
-// clang-format on
+// Each mirrored balance-sheet row with the field of the changes in equity
+// it mirrors.
+constexpr auto kMirror = [] {
+  std::array<RowField, std::size(us::ce::kBalanceSheetMirror)> out{};
+  for (size_t i = 0; i < out.size(); ++i) {
+    const us::ce::MirroredRow& m = us::ce::kBalanceSheetMirror[i];
+    out[i] = {m.bs_row, item_at(us::ce::kItems, m.ce_row).field};
+  }
+  return out;
+}();
 
 }  // namespace
 

@@ -10,29 +10,10 @@
 namespace qv {
 
 namespace up = us::pl;
-namespace ub = us::bs;
 namespace uc = us::ce;
 
 using exchange::Layout;
 using exchange::Writer;
-
-namespace {
-
-// The equity rows of the balance sheet that the statement fills: (BSArr
-// row, ChangeEqtyArr row).
-constexpr std::pair<int16_t, int16_t> kBalanceSheetRows[] = {{ub::CommonShares, uc::CommonShares},
-                                                             {ub::PrefStock, uc::PrefStock},
-                                                             {ub::ConvSec, uc::ConvSec},
-                                                             {ub::AddPaidInCap, uc::AddPaidInCap},
-                                                             {ub::For_Cur, uc::For_Cur},
-                                                             {ub::Oth_Res, uc::Oth_Res},
-                                                             {ub::RetEarnEYrAfterAdj, uc::RetEarnEYrAfterAdj},
-                                                             {ub::TotNetInvestGain, uc::TotNetInvestGain},
-                                                             {ub::ESOPOblig, uc::ESOPOblig},
-                                                             {ub::TreasuryShares, uc::TreasuryShares},
-                                                             {ub::MinPensionLiab, uc::MinPensionLiab}};
-
-}  // namespace
 
 void ExchangeImportSteps::Import_ChangeSHEqty_Data(AppState& state, const Table& ImportArr, int16_t j) {
   EngineState& e = state.engine;
@@ -76,7 +57,8 @@ void ExchangeImportSteps::Import_ChangeSHEqty_Data(AppState& state, const Table&
     copy(uc::TreasuryShares, 425);  // treasury shares
     copy(uc::MinPensionLiab, 426);  // minimum pension liability
   }
-  for (const auto& [bs_row, eq_row] : kBalanceSheetRows) e.BSArr(bs_row, j) = eq(eq_row, j);
+  // The equity rows of the balance sheet that the statement fills.
+  for (const auto& [bs_row, eq_row] : uc::kBalanceSheetMirror) e.BSArr(bs_row, j) = eq(eq_row, j);
 }
 
 }  // namespace qv

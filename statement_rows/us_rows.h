@@ -664,4 +664,24 @@ inline constexpr StatementItem kItems[] = {
 };
 // clang-format on
 
+// The equity rows of the balance sheet that mirror an item of this
+// statement, in the balance sheet's order.
+struct MirroredRow {
+  int16_t bs_row;
+  int16_t ce_row;
+};
+inline constexpr MirroredRow kBalanceSheetMirror[] = {
+    {bs::CommonShares, CommonShares},
+    {bs::PrefStock, PrefStock},
+    {bs::ConvSec, ConvSec},
+    {bs::AddPaidInCap, AddPaidInCap},
+    {bs::For_Cur, For_Cur},
+    {bs::Oth_Res, Oth_Res},
+    {bs::RetEarnEYrAfterAdj, RetEarnEYrAfterAdj},
+    {bs::TotNetInvestGain, TotNetInvestGain},
+    {bs::ESOPOblig, ESOPOblig},
+    {bs::TreasuryShares, TreasuryShares},
+    {bs::MinPensionLiab, MinPensionLiab},
+};
+
 }  // namespace qv::us::ce

@@ -251,18 +251,7 @@ void fill_us(AppState& state) {
         get(ce, uc::PoolIntAdj, p) + get(ce, uc::RetEarnEYrBefAdj, p) - get(ce, uc::ReOrgAdj_RE, p));
 
     // Equity lines of the balance sheet, copied from the statement.
-    const std::pair<int, int> copies[] = {{ub::CommonShares, uc::CommonShares},
-                                          {ub::PrefStock, uc::PrefStock},
-                                          {ub::ConvSec, uc::ConvSec},
-                                          {ub::AddPaidInCap, uc::AddPaidInCap},
-                                          {ub::For_Cur, uc::For_Cur},
-                                          {ub::Oth_Res, uc::Oth_Res},
-                                          {ub::RetEarnEYrAfterAdj, uc::RetEarnEYrAfterAdj},
-                                          {ub::TotNetInvestGain, uc::TotNetInvestGain},
-                                          {ub::ESOPOblig, uc::ESOPOblig},
-                                          {ub::TreasuryShares, uc::TreasuryShares},
-                                          {ub::MinPensionLiab, uc::MinPensionLiab}};
-    for (const auto& [bs_row, ce_row] : copies) put(bs, bs_row, p, get(ce, ce_row, p));
+    for (const auto& [bs_row, ce_row] : uc::kBalanceSheetMirror) put(bs, bs_row, p, get(ce, ce_row, p));
     put(bs, ub::Total_SE, p,
         sum(ce,
             {uc::CommonShares, uc::PrefStock, uc::ConvSec, uc::AddPaidInCap, uc::For_Cur, uc::Oth_Res,
