@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
+#include "adjustment_rows.h"
+#include "aus_rows.h"
 #include "link_items.h"
 #include "number_format.h"
+#include "statement_item.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -118,6 +123,34 @@ TEST(LinkPlacing, EveryRunOfEveryMap) {
       EXPECT_EQ(Place_Linked_Item(link, m.data_type, Cell(1.0), item, 1, s), PlaceOutcome::Ignored);
       if (m.data_type != kLinkSHEqty) {
         EXPECT_EQ(filled_row(linked_of(link, m.data_type), 1), 0);
+      }
+    }
+  }
+}
+
+// Every item of a map lands on an item row of the catalogue of its table,
+// and no row takes two items.
+TEST(LinkPlacing, EveryMapPlacesEachItemOnItsOwnCatalogueRow) {
+  struct Map {
+    const char* country;
+    int16_t data_type;
+    std::vector<StatementItems> catalogues;
+  };
+  const Map maps[] = {
+      {"AUS", kLinkPL, {pl::kSharedItems, aus::pl::kItems}}, {"US", kLinkPL, {pl::kSharedItems, us::pl::kItems}},
+      {"AUS", kLinkBS, {aus::bs::kItems}},                   {"US", kLinkBS, {us::bs::kItems}},
+      {"AUS", kLinkAdj, {aus::adj::kItems}},                 {"US", kLinkAdj, {us::adj::kItems}},
+      {"US", kLinkSHEqty, {us::ce::kItems}},
+  };
+  for (const Map& m : maps) {
+    SCOPED_TRACE(std::string(m.country) + " data type " + std::to_string(m.data_type));
+    std::set<int> rows;
+    for (const LinkItemRun& run : Link_Item_Map(m.data_type, m.country)) {
+      for (int row = run.first_row; row <= run.first_row + run.last_item - run.first_item; ++row) {
+        bool item = false;
+        for (StatementItems catalogue : m.catalogues) item = item || find_item(catalogue, static_cast<int16_t>(row));
+        EXPECT_TRUE(item) << "row " << row << " is no item";
+        EXPECT_TRUE(rows.insert(row).second) << "row " << row << " takes two items";
       }
     }
   }
