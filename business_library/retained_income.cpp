@@ -19,7 +19,6 @@ namespace {
 // Carry-forward rows. Australian: the closing retained profit of the P&L
 // (aus::pl::Ret_Prof_EYr).
 constexpr int kPL_AUS_CarryRows[] = {aus::pl::Ret_Prof_BYr, aus::pl::NetAndOpening, aus::pl::Ret_Prof_EYr};
-constexpr int kBS_AUS_CarryRows[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE};
 
 // US: retained earnings before adjustments, from the changes in equity; the
 // year's adjustments (us::ce::RetEarnEYrAfterAdj only) are not carried.
@@ -155,7 +154,7 @@ void QuarvelGenFunc::Carry_Forward_Retained_Income(Table& StatPLArr, Table& BSAr
     const int32_t amount = carried_amount(StatPLArr(aus::pl::Ret_Prof_EYr, prev));
     const int32_t difference = sub32(0, amount);
     for (int row : kPL_AUS_CarryRows) StatPLArr(row, n) = Cell(amount);
-    for (int row : kBS_AUS_CarryRows) BSArr(row, n) = Cell(amount);
+    for (int row : aus::bs::kRetainedProfitRows) BSArr(row, n) = Cell(amount);
     BSArr(aus::bs::Diff, n) = Cell(difference);
   } else {
     const int32_t amount = carried_amount(ChangeEqtyArr(us::ce::RetEarnEYrBefAdj, prev));

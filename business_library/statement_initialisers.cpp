@@ -38,12 +38,6 @@ constexpr RowBlock kBS_SE_AUS = items_block({aus::bs::kItems}, aus::bs::Iss_Cap,
 constexpr RowBlock kBS_SE_US = items_block({us::bs::kItems}, us::bs::CommonShares, us::bs::NumCommonStockEquiv);
 constexpr RowBlock kBS_PostRet_US = items_block({us::bs::kItems}, us::bs::AnnuityPartAsset, us::bs::EmpCompBen);
 
-// Equity rows that show the retained profit, and where it comes from.
-// from aus::pl::Ret_Prof_EYr
-constexpr int kBS_AUS_RetainedRows[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE};
-// from us::ce::RetEarnEYrAfterAdj
-constexpr int kBS_US_RetainedRows[] = {us::bs::RetEarnEYrAfterAdj, us::bs::TSE, us::bs::TLSE};
-
 // The changes in equity: its three headings hold their captions.
 constexpr RowBlock kChangeEqty = items_block({us::ce::kItems}, us::ce::CommonShares, us::ce::MinPensionLiab,
                                             {us::ce::AddPaidInCapLabel, us::ce::RetEarnLabel, us::ce::InvestGainLabel});
@@ -80,10 +74,10 @@ void Initialise_BSArr_SE(Table& BSArr, const Table& StatPLArr, const Table& Chan
                          const std::string& country) {
   if (is_aus_any_case(country)) {
     zero_rows(BSArr, kBS_SE_AUS, p);
-    for (int row : kBS_AUS_RetainedRows) BSArr(row, p) = StatPLArr(aus::pl::Ret_Prof_EYr, p);
+    for (int row : aus::bs::kRetainedProfitRows) BSArr(row, p) = StatPLArr(aus::pl::Ret_Prof_EYr, p);
   } else {
     zero_rows(BSArr, kBS_SE_US, p);
-    for (int row : kBS_US_RetainedRows) BSArr(row, p) = ChangeEqtyArr(us::ce::RetEarnEYrAfterAdj, p);
+    for (int row : us::bs::kRetainedEarningsRows) BSArr(row, p) = ChangeEqtyArr(us::ce::RetEarnEYrAfterAdj, p);
   }
 }
 

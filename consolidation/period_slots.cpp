@@ -88,7 +88,7 @@ void Initialise_Unused_Periods(AppState& state, int16_t n) {
       for (int row : {aus::pl::Ret_Prof_BYr, aus::pl::Ret_Prof_EYr}) e.StatPLArr(row, col) = zero();
       for (int row : {aus::bs::Ret_Prof_EYr_BS, aus::bs::RetainedRule, aus::bs::TSE}) e.BSArr(row, col) = zero();
     } else {
-      for (int row : {us::bs::RetEarnEYrAfterAdj, us::bs::TSE, us::bs::TLSE}) e.BSArr(row, col) = zero();
+      for (int row : us::bs::kRetainedEarningsRows) e.BSArr(row, col) = zero();
     }
   }
 }

@@ -357,7 +357,7 @@ void Calc_StatPL_RetInc_Aus(LinkState& link, const LinkSettings& settings, bool 
     pl(ap::Av_Approp, p) = Cell(get_double(pl, ap::Av_Approp, p));
     const double retained = get_double(pl, ap::NetAndOpening, p) + get_double(pl, ap::Av_Approp, p);
     pl(ap::Ret_Prof_EYr, p) = Cell(retained);
-    for (int row : {ab::Ret_Prof_EYr_BS, ab::Eq_Ch_Ent, ab::TSE}) bs(row, p) = Cell(retained);
+    for (int row : ab::kRetainedProfitRows) bs(row, p) = Cell(retained);
     bs(ab::Diff, p) = Cell(-retained);
     write_cost_record(link, settings, p, get_double(pl, ap::Tot_Costs, p), get_double(pl, ap::Tot_Sales, p) - profit);
   }

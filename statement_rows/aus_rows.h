@@ -359,5 +359,9 @@ inline constexpr StatementItem kItems[] = {
 };
 // clang-format on
 
+// The rows that show the P&L's closing retained profit (pl::Ret_Prof_EYr):
+// the retained profit, the chief entity's equity and the total equity.
+inline constexpr int16_t kRetainedProfitRows[] = {Ret_Prof_EYr_BS, Eq_Ch_Ent, TSE};
+
 }  // namespace qv::aus::bs
 

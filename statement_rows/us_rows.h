@@ -590,6 +590,11 @@ inline constexpr StatementItem kItems[] = {
 };
 // clang-format on
 
+// The rows that show the closing retained earnings after adjustments of
+// the changes in equity (ce::RetEarnEYrAfterAdj): the retained earnings, the
+// total stockholders' equity and the total of liabilities and equity.
+inline constexpr int16_t kRetainedEarningsRows[] = {RetEarnEYrAfterAdj, TSE, TLSE};
+
 }  // namespace qv::us::bs
 
 // The statement of changes in shareholders' equity (ChangeEqtyArr,

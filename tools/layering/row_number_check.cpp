@@ -104,10 +104,11 @@ bool matches_at(const std::string& code, size_t at, const std::regex& pattern, s
 // The names a file gives the statement tables (const Table& bs = e.BSArr;),
 // after the tables' own names.
 std::vector<std::string> table_names(const std::string& code) {
-  static const std::regex kAlias(R"(&\s*(\w+)\s*=\s*[\w.>\-]*)"
-                                 R"(\b(StatPLArr|BSArr|StatPL_Labels|BS_Labels|ChangeEqtyArr|AdjArr|)"
-                                 R"(Linked(PL|BS|Adj|SHEqty)Arr))"
-                                 R"(\b\s*[;,)])");
+  static const std::regex kAlias = [] {
+    std::string tables;
+    for (const std::string& table : kTables) tables += (tables.empty() ? "" : "|") + table;
+    return std::regex(R"(&\s*(\w+)\s*=\s*[\w.>\-]*\b()" + tables + R"()\b\s*[;,)])");
+  }();
   std::vector<std::string> names = kTables;
   for (const std::string& table : kTables) {
     for (size_t at : occurrences(code, table)) {
