@@ -11,6 +11,7 @@
 #include "command_boundary.h"
 #include "company_context.h"
 #include "company_records.h"
+#include "import_box_title.h"
 #include "store_session.h"
 #include "entry_checks.h"
 #include "error_messages.h"
@@ -34,7 +35,6 @@
 namespace qv {
 namespace {
 
-constexpr const char* kTitle = "Quarvex";
 constexpr const char* kNameTitle = "Input New Company Name";
 constexpr int kNameTopic = 24;
 constexpr size_t kListedFaults = 10;
@@ -77,7 +77,7 @@ bool import_anyway(const std::vector<std::string>& abandoned) {
     text += "... and " + std::to_string(abandoned.size() - kListedFaults) + " more.\n";
   }
   text += "\nImport the company anyway?";
-  return message_box(text, MsgButtons::YesNo, MsgIcon::Exclamation, kTitle) == MsgAnswer::Yes;
+  return message_box(text, MsgButtons::YesNo, MsgIcon::Exclamation, kImportTitle) == MsgAnswer::Yes;
 }
 
 }  // namespace
@@ -188,7 +188,7 @@ std::optional<ImportedCompany> CompanyImport::Create_And_Store(const ImportReque
       if (CCode == 0) {
         report = [] {
           message_box("Error in creating new file. Import process terminated.", MsgButtons::Ok, MsgIcon::Critical,
-                      kTitle);
+                      kImportTitle);
         };
       }
       throw Reported{};

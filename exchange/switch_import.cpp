@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "adjustment_switches.h"
+#include "import_box_title.h"
 #include "import_steps.h"
 #include "number_format.h"
 #include "prompter.h"
@@ -13,7 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr const char* kTitle = "Quarvex";
 constexpr const char* kCountError = "Error in importing adjustments details.";
 
 // The allocation codes among the switches of the file: read with their
@@ -30,7 +30,7 @@ void import_switches(AppState& state, const ImportFields& fields, std::string_vi
                                               exchange::Writer::Switches)) {
     if (table != e.table || (std::string_view(e.fields.front()) == "Asset1") != assets) continue;
     if (fields.count() != static_cast<int>(e.fields.size())) {
-      message_box(kCountError, MsgButtons::Ok, MsgIcon::None, kTitle);
+      message_box(kCountError, MsgButtons::Ok, MsgIcon::None, kImportTitle);
       return;
     }
     // A field that is no whole number stops the line there (the switches
