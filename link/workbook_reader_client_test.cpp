@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "link_test_data.h"
 #include "scoped_reader_settings.h"
 #include "test_dir.h"
 #include "workbook_limits.h"
@@ -22,8 +23,7 @@
 namespace qv {
 namespace {
 
-const std::string kBook = std::string(QV_LINK_TESTDATA) + "/link_fixture.xls";
-
+using testing::kBook;
 using testing::ScopedReaderSettings;
 
 TEST(WorkbookReaderClient, ReadsTheFixture) {
