@@ -3,7 +3,10 @@
 #include <QScreen>
 
 #include <clocale>
+#include <cstdio>
+#include <optional>
 
+#include "display_check.h"
 #include "program.h"
 #include "installed_printer.h"
 #include "program_end.h"
@@ -11,7 +14,13 @@
 #include "qt_prompter.h"
 
 int main(int argc, char** argv) {
+  if (const auto missing = qv::Missing_Display_In_Environment()) {
+    std::fprintf(stderr, "%s\n", missing->c_str());
+    return 1;
+  }
+  std::optional<qv::DisplayStartGuard> display_guard(std::in_place);
   QApplication app(argc, argv);
+  display_guard.reset();
   // Qt takes the user's locale; numbers are always read and written with ".".
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("Quarvex");

@@ -27,6 +27,7 @@
 #include "app_state.h"
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "display_check.h"
 #include "main_menu_screen.h"
 #include "consolidation_screen.h"
 #include "program.h"
@@ -89,6 +90,30 @@ class MainWindowTest : public ::testing::Test {
   QtBusyCursor busy_cursor_;
   BusyCursor* previous_cursor_ = nullptr;
 };
+
+// The environment names a display for the platform the window system will
+// use, or the program says it has none before asking.
+TEST(DisplayCheck, MissingOnlyWhenThePlatformsDisplayIsNotNamed) {
+  struct Case {
+    const char* platform;
+    const char* display;
+    const char* wayland;
+    bool missing;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, true},   {"", "", "", true},           {nullptr, ":0", nullptr, false},
+      {nullptr, nullptr, "wayland-0", false}, {"xcb", nullptr, "wayland-0", true}, {"xcb:foo=1", ":1", nullptr, false},
+      {"wayland", ":0", nullptr, true},    {"wayland-egl", nullptr, "w", false}, {"offscreen", nullptr, nullptr, false},
+      {"vnc", nullptr, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    const auto missing = Missing_Display(c.platform, c.display, c.wayland);
+    EXPECT_EQ(missing.has_value(), c.missing) << (c.platform ? c.platform : "(none)") << " / "
+                                              << (c.display ? c.display : "(none)");
+    if (missing) {
+      EXPECT_EQ(*missing, kNoDisplayMessage);
+    }
+  }
+}
 
 TEST_F(MainWindowTest, OpensWithAnEmptyDocumentArea) {
   AppState state;
