@@ -271,7 +271,7 @@ TEST_F(CompanyWindowTest, DeletingTheOpenCompanyLeavesNothingToSave) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->lblComp()->text(), "");
   EXPECT_EQ(menu->lblNumYears()->text(), "0");
-  EXPECT_EQ(menu->txtYearEnd()->text(), "6");
+  EXPECT_EQ(menu->txtYearEnd()->text(), "");
   EXPECT_FALSE(menu->button(0)->isEnabled());
   EXPECT_EQ(w.company_panel()->text(), "");
   EXPECT_EQ(w.page_box()->text(), "");

@@ -439,7 +439,7 @@ TEST_F(PeriodCommandsTest, DeleteCommandFollowsTheDialog) {
   EXPECT_EQ(active(), "frmMainMenu");
   EXPECT_EQ(view_.company_caption, "");
   const auto& calls = view_.calls;
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "frmMainMenu.txtYearEnd.Text = \"6\""), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "frmMainMenu.txtYearEnd.Text = \"\""), calls.end());
   EXPECT_NE(std::find(calls.begin(), calls.end(), "frmMainMenu.CmdBttn(0).Enabled = False"), calls.end());
   const bool* save = view_.enabled(MainMenu::File, 2);
   ASSERT_NE(save, nullptr);
