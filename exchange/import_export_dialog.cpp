@@ -279,7 +279,11 @@ void frmImport::build_controls() {
   connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void frmImport::load_tree() { Fill_Company_Tree(*MyTree_, state_.company); }
+void frmImport::load_tree() {
+  Fill_Company_Tree(*MyTree_, state_.company);
+  // The names are read whole without scrolling, as far as a screen allows.
+  Fit_Width_To_Names(*MyTree_);
+}
 
 void frmImport::MyTree_NodeClick() {
   QTreeWidgetItem* node = MyTree_->currentItem();

@@ -109,6 +109,29 @@ TEST_F(ImportExportDialog, TheExportTreeShowsLongNamesWhole) {
   Save_Screenshot(d, "export_tree_long_name");
 }
 
+// Long names are read whole in the export tree without scrolling: the tree
+// is as wide as its widest name (within reason), subsidiaries included.
+TEST_F(ImportExportDialog, TheExportTreeIsAsWideAsItsNames) {
+  const QString company = "Northern Territory Mining and Exploration Holdings";  // 50 characters
+  const QString subsidiary = "Northern Territory Mining Services Pty Ltd";
+  const int32_t mining = add_company(company.toStdString(), "AUS");
+  add_subsidiary(mining, subsidiary.toStdString(), "AUS");
+  frmImport d(state(), view_);
+  d.show();
+  child<QTabWidget>(d, "tabExport")->setCurrentIndex(1);
+  auto* tree = child<QTreeWidget>(d, "MyTree");
+  tree->expandAll();
+  QApplication::processEvents();
+  const QFontMetrics fm(tree->font());
+  for (const QString& name : {company, subsidiary}) {
+    const auto found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    const QRect r = tree->visualItemRect(found.front());
+    EXPECT_LE(r.left() + fm.horizontalAdvance(name), tree->viewport()->width()) << name.toStdString();
+  }
+  EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(ImportExportDialog, StartingStateAndTree) {
   frmImport d(state(), view_);
   EXPECT_EQ(d.windowTitle(), "Quarvel - IMPORT/EXPORT FILES");
