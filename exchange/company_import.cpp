@@ -10,6 +10,7 @@
 #include "carried_forward_rows.h"
 #include "command_boundary.h"
 #include "company_context.h"
+#include "company_names.h"
 #include "company_records.h"
 #include "store_session.h"
 #include "entry_checks.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr const char* kTitle = "Quarvex";
 constexpr const char* kNameTitle = "Input New Company Name";
 constexpr int kNameTopic = 24;
+constexpr int kNameRuleTopic = 8;  // the name boxes' refusals
 constexpr size_t kListedFaults = 10;
 
 // Update codes of the message table for the library's stores.
@@ -124,23 +126,44 @@ void CompanyImport::Recalculate() {
 
 bool CompanyImport::settle_name(std::string& name) {
   CompanyState& c = context_->company;
+  auto refuse = [&c](NameFault fault) {
+    prompter().beep();
+    message_box(Name_Refusal(fault), MsgButtons::OkHelp, MsgIcon::Information, "Edit Check", c.HelpFileName,
+                kNameRuleTopic);
+  };
+  auto ask = [](const char* prompt, const std::string& shown) {
+    return prompter().input(
+        {prompt, kNameTitle, shown, false, static_cast<int>(Company_Name_Length())});
+  };
   name = trimmed(name);
   if (name.empty()) {
     message_box("Please enter file name for the imported file.", MsgButtons::OkHelp, MsgIcon::Exclamation,
                 "File Name", c.HelpFileName, kNameTopic);
     return false;
   }
+  // The name proposed or typed in the dialog keeps the rule of every name;
+  // the dialog's box is where it is put right.
+  if (const NameFault fault = Check_Company_Name(name); fault != NameFault::None) {
+    refuse(fault);
+    return false;
+  }
   QuarvelGenFunc lib;
-  // Only companies of the file's country count.
+  // Only companies of the file's country count. Every other name given
+  // keeps the rule too, or is asked for again.
+  const char* prompt = "This company already existed. Please enter in a different name.";
   while (is_true(lib.IsCompanyExist(c.CurrDB, name, c.CurrCountry))) {
-    std::optional<std::string> answer =
-        prompter().input({"This company already existed. Please enter in a different name.", kNameTitle, name});
-    if (!answer) return false;
-    name = trimmed(*answer);
-    while (name.empty()) {
-      answer = prompter().input({"Please enter a Company name for the import file.", kNameTitle, ""});
+    std::optional<std::string> answer = ask(prompt, name);
+    for (;;) {
       if (!answer) return false;
       name = trimmed(*answer);
+      if (name.empty()) {
+        answer = ask("Please enter a Company name for the import file.", "");
+        continue;
+      }
+      const NameFault fault = Check_Company_Name(name);
+      if (fault == NameFault::None) break;
+      refuse(fault);
+      answer = ask("Please enter in a different name.", name);
     }
   }
   return true;

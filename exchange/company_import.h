@@ -103,8 +103,10 @@ class CompanyImport {
 
  private:
   // The name typed, or the one given while a company of that name exists in
-  // the file's country; false when there is none (reported) or the analyst
-  // cancelled.
+  // the file's country; false when there is none (reported), the name typed
+  // breaks the name rule (company_names.h, refused with the rule) or the
+  // analyst cancelled. A name given that breaks the rule is refused and
+  // asked for again.
   bool settle_name(std::string& name);
   // Adds the company's row and finds its code: false with CCode -1 when the
   // row was not added (reported), 0 when its code was not found.

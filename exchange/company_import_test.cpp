@@ -231,6 +231,57 @@ TEST_F(CompanyImportTest, TheNameMustBeFreeInTheFilesCountry) {
   EXPECT_EQ(company().CurrCountry, "AUS");
 }
 
+// The name the import stores keeps the rule of every name box: a name typed
+// that breaks it is refused with the rule (the dialog's box is where it is
+// put right); one given for a taken name is refused and asked for again,
+// never stored and never blamed on the database.
+TEST_F(CompanyImportTest, EveryNameGivenKeepsTheNameRule) {
+  const std::string path = aus_template();
+  const std::string long_name(300, 'L');
+  struct Case {
+    std::string typed;
+    const char* refusal;
+  };
+  for (const Case& c : {Case{"Smith, Jones Inc", "Not a valid character"},
+                        Case{"O'Brien \"S\xC3\xB6hne\" & Co.", "Not a valid character"},
+                        Case{long_name, "A name can have at most 255 characters."}}) {
+    SCOPED_TRACE(c.typed.substr(0, 20));
+    const int rows_before = all_rows();
+    host_.name = c.typed;
+    prompter_.messages.clear();
+    prompter_.answers = {MsgAnswer::Yes};
+    EXPECT_FALSE(import(path));
+    ASSERT_FALSE(prompter_.messages.empty());
+    EXPECT_EQ(prompter_.texts().back().rfind(c.refusal, 0), 0u) << prompter_.texts().back();
+    EXPECT_EQ(prompter_.messages.back().title, "Edit Check");
+    EXPECT_TRUE(prompter_.input_requests.empty());
+    EXPECT_EQ(all_rows(), rows_before);
+  }
+
+  // "Open Co" is taken: the names given break the rule until the last.
+  host_.name = "Open Co";
+  prompter_.messages.clear();
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.inputs = {std::string("O'Brien \"S\xC3\xB6hne\" & Co."), long_name, std::string("Smith, Jones Inc"),
+                      std::string("Smith Jones Inc")};
+  ASSERT_TRUE(import(path)) << ::testing::PrintToString(prompter_.texts());
+  EXPECT_EQ(company().CurrComName, "Smith Jones Inc");
+  ASSERT_EQ(prompter_.input_requests.size(), 4u);
+  EXPECT_EQ(prompter_.input_requests[0].prompt, "This company already existed. Please enter in a different name.");
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(prompter_.input_requests[i].max_length, 255) << i;
+  for (size_t i = 1; i < 4; ++i) {
+    EXPECT_EQ(prompter_.input_requests[i].prompt, "Please enter in a different name.") << i;
+    EXPECT_EQ(prompter_.input_requests[i].title, "Input New Company Name");
+  }
+  EXPECT_EQ(prompter_.input_requests[2].default_text, long_name);
+  std::vector<std::string> refusals;
+  for (const MessageRequest& m : prompter_.messages)
+    if (m.title == "Edit Check") refusals.push_back(m.text.substr(0, 21));
+  EXPECT_EQ(refusals, (std::vector<std::string>{"Not a valid character", "A name can have at mo",
+                                                 "Not a valid character"}));
+  for (const std::string& text : prompter_.texts()) EXPECT_EQ(text.find("database"), std::string::npos) << text;
+}
+
 TEST_F(CompanyImportTest, RefusalsLeaveEverythingAsItWas) {
   const std::string path = aus_template();
   const Snapshot before = snapshot();

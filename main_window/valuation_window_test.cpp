@@ -153,7 +153,10 @@ TEST_F(ValuationWindow, EveryRedisplayOfTheWindowRevaluesTheScreen) {
     state_->company.FileChanged = 0;
     state_->engine.ProjectionSettings.StartYear = Cell("Dec - 2002");
     screen->StartYearInd = 1;
+    // The perpetuity WACC is worked out afresh by every revaluation.
+    state_->company.PerpWACC = -1;
     run();
+    EXPECT_NE(state_->company.PerpWACC, -1) << route;
     EXPECT_EQ(state_->company.FileChanged, 1) << route;
   }
   // Only the new number of periods took the indexes from the saved dates.
