@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "analysis.h"
 #include "capitalisation_tables.h"
@@ -16,6 +17,7 @@
 #include "entry_checks.h"
 #include "error_messages.h"
 #include "graph_data.h"
+#include "import_cells.h"
 #include "import_reader.h"
 #include "number_format.h"
 #include "progress_bar.h"
@@ -70,6 +72,27 @@ std::string trimmed(const std::string& s) { return std::string(trim_blanks(s)); 
 
 // The year of a period heading as a number.
 Cell heading_year(const Cell& heading) { return Cell(leading_number(Get_Heading_Part(heading, 2))); }
+
+// The file was read, but the recalculation of the new company failed: the
+// failing figure is worked out from several of the file's figures (a total,
+// a sum over the periods, a value-based figure), so no one line or field of
+// the file can be named. Beyond the range, the largest amounts are the ones
+// to look at. A file of a country other than AUS or US is read in the US
+// layout, whose steps of the changes in equity run for US alone: its
+// country is named too.
+void report_unworkable(int number, const std::string& text, const std::string& country) {
+  std::string message = "Error occurred while importing data.\nThe file was read, but the new company's figures "
+                        "cannot be worked out from it (error " + std::to_string(number) + ": " + text + "). The "
+                        "figure that fails is worked out from several of the file's figures, such as a total or a "
+                        "sum over the periods, so no one line of the file can be named";
+  message += number == kOverflow ? ": look at the largest amounts of the file." : ".";
+  if (country != "AUS" && country != "US") {
+    // Only an own export can name another country (field 2 of its header).
+    message += "\nLine 1, field 2 gives the country " + Field_Shown(Cell(country)) + ": a company of any country "
+               "but AUS or US is read in the US layout, without the steps of its changes in equity.";
+  }
+  message_box(message, MsgButtons::Ok, MsgIcon::Critical, kTitle);
+}
 
 // One box listing what the reader left out; true when the analyst imports anyway.
 bool import_anyway(const std::vector<std::string>& abandoned) {
@@ -218,7 +241,14 @@ std::optional<ImportedCompany> CompanyImport::Create_And_Store(const ImportReque
     }
     advance(2);
 
-    Recalculate();
+    try {
+      Recalculate();
+    } catch (const QvError& e) {
+      report = [number = e.number(), text = std::string(e.what()), country = c.CurrCountry] {
+        report_unworkable(number, text, country);
+      };
+      throw Reported{};
+    }
 
     int16_t code = kStatPLCode;
     try {

@@ -13,7 +13,9 @@
 // NumOfSub 0, periods, year-end month, country), its code looked up, the
 // recalculation chain run and every table of the company stored under that
 // code with SCode 0; any failure (a database error, a saver's error, no
-// code found, an engine error) rolls all of it back and is reported once.
+// code found, an engine error) rolls all of it back and is reported once;
+// a recalculation that fails says that no one line of the file can be
+// named for it (the failing figure is worked out from several).
 // Only after the commit does the new company become the open one: the
 // screen of the open company is closed, then the new company's tables,
 // period count, year-end month, periods and names replace the open
