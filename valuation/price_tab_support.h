@@ -16,6 +16,7 @@
 #include "prompter.h"
 #include "refusal.h"
 #include "target_solver.h"
+#include "valuation_projection.h"
 #include "vb_bool.h"
 
 namespace qv::price_tabs {
@@ -132,6 +133,29 @@ class RunGuard {
  private:
   MainWindowView& view_;
   std::vector<VbBool*> flags_;
+};
+
+// Holds the run's number of shares in the engine while a handler of the
+// Sensitivity or Target tab runs, so that every projection it makes, and so
+// every price and target result it shows, divides by that one count. A
+// handler that applies a number of periods takes the count afresh from the
+// valuation as it stands (`fresh`); the others keep the one taken then (or
+// take it now when none was). The engine's earlier value comes back at the
+// end.
+class RunSharesHold {
+ public:
+  RunSharesHold(AppState& state, std::optional<int32_t>& kept, bool fresh)
+      : flag_(state.engine.RunFlags.PriceRunShares), before_(flag_) {
+    if (fresh || !kept) kept = Price_Run_Shares(state);
+    flag_ = kept;
+  }
+  RunSharesHold(const RunSharesHold&) = delete;
+  RunSharesHold& operator=(const RunSharesHold&) = delete;
+  ~RunSharesHold() { flag_ = before_; }
+
+ private:
+  std::optional<int32_t>& flag_;
+  std::optional<int32_t> before_;
 };
 
 }  // namespace qv::price_tabs

@@ -100,6 +100,15 @@ void copy_items(AppState& state, int first, int last) {
     for (int i = first; i <= last; ++i) e.Projection_Arr(i, j) = from(i, j);
 }
 
+// A price run's shares, when one is under way, in every projected period:
+// all its passes divide by the same number of shares.
+void put_run_shares(AppState& state) {
+  EngineState& e = state.engine;
+  const std::optional<int32_t>& shares = e.RunFlags.PriceRunShares;
+  if (!shares) return;
+  for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j) e.Projection_Arr(11, j) = Cell(*shares);
+}
+
 void Load_Target_Projection_Arr(AppState& state) {
   EngineState& e = state.engine;
   Valuation_Run_Flags& f = e.RunFlags;
@@ -118,6 +127,7 @@ void Load_Target_Projection_Arr(AppState& state) {
     }
   }
   copy_items(state, 3, 11);
+  put_run_shares(state);
 }
 
 void Load_Sensitivity_Projection_Arr(AppState& state) {
@@ -134,14 +144,17 @@ void Load_Sensitivity_Projection_Arr(AppState& state) {
     e.Projection_Arr(12, j) = Cell(e.GrowBase);
   }
   copy_items(state, 3, 11);
+  put_run_shares(state);
 }
 
 // A run that changes the WACC alone: flat value-based figures, the first
-// period's shares, the WACC grown in six-decimal steps.
+// period's shares (the price run's while one is under way), the WACC grown in
+// six-decimal steps.
 void Load_WACC_Projection_Arr(AppState& state) {
   EngineState& e = state.engine;
   Valuation_Run_Flags& f = e.RunFlags;
-  const int32_t FirstPeriodShares = cell_to_int32(e.ProjectionSettings.SpecificProjArr(11, 1));
+  const int32_t FirstPeriodShares =
+      f.PriceRunShares ? *f.PriceRunShares : cell_to_int32(e.ProjectionSettings.SpecificProjArr(11, 1));
   for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j) {
     e.Projection_Arr(1, j) = Cell(int16_t{0});
     e.Projection_Arr(2, j) = Cell(int16_t{0});

@@ -105,7 +105,8 @@ class ProjectionCells {
 // period's shares everywhere, the WACC grown from GrowBase in six-decimal
 // steps); the combined sensitivity pass (from SensWACCBase, unrounded;
 // raises SensWACCRun); a WACC changed by the cost of capital (LastWACC in
-// every period); otherwise a copy of SpecificProjArr.
+// every period); otherwise a copy of SpecificProjArr. The three runs put
+// the price run's shares (PriceRunShares), when set, into every period.
 void Load_Projection_Arr(AppState& state);
 
 // Copies every cell of Projection_Arr (items 1..12, periods

@@ -95,6 +95,7 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
   Screen_Of(shell_).screen_work([this] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, true);
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -162,6 +163,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
   if (KeyAscii != 13) return;
   Screen_Of(shell_).screen_work([this, b] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, false);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -211,6 +213,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
 void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
   Screen_Of(shell_).screen_work([this, b, up] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, false);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *ui_.txtNumberOfYears;

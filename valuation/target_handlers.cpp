@@ -105,6 +105,7 @@ void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
   Screen_Of(shell_).screen_work([this] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, true);
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
     for (QLineEdit* box :
@@ -140,6 +141,7 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
   if (KeyAscii != 13) return;
   Screen_Of(shell_).screen_work([this] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, false);
     CompanyState& c = state_.company;
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& price = *ui_.txtTargetedPrice;
@@ -242,6 +244,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
   }
   Screen_Of(shell_).screen_work([this, b] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, false);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     if (b == TargetBox::WACC && !blank(box)) {
@@ -308,6 +311,7 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
 void TargetTab::Target_Spin(TargetBox b, bool up) {
   Screen_Of(shell_).screen_work([this, b, up] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, false);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
