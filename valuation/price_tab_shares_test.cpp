@@ -9,17 +9,27 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <cmath>
 #include <functional>
 #include <string>
 
+#include "aus_rows.h"
+#include "form_helpers.h"
 #include "number_format.h"
+#include "price_tab_reasons.h"
+#include "recalc_driver.h"
+#include "recording_page_target.h"
+#include "refusal.h"
+#include "report_grid.h"
 #include "projection_screen.h"
 #include "valuation_table.h"
+#include "spin_button.h"
 #include "valuation_test_support.h"
 #include "year_column_grid.h"
 
@@ -176,6 +186,89 @@ TEST_F(PriceTabShares, OneRunDividesByTheSharesOfTheFirstProjectedPeriod) {
       EXPECT_EQ(cell_to_int32(settings().SpecificProjArr(11, j)), shares) << j;
     EXPECT_FALSE(state_->engine.RunFlags.PriceRunShares.has_value());
   }
+}
+
+// A company whose periods hold no shares has no share price: every price
+// shows "n/a" (the Settings tab, the report grid and its printout, the
+// Sensitivity tab), and the Target tab's results say why they cannot be
+// worked out instead of dividing by nothing.
+TEST_F(PriceTabShares, WithoutSharesThePricesAreNotAvailableAndTheTargetSaysWhy) {
+  state_ = testing::make_priced_company(4);
+  for (int p = 1; p <= state_->company.NumYrs; ++p)
+    for (int row : {aus::bs::Num_Shares, aus::bs::Num_Conv_Notes}) state_->engine.BSArr(row, p) = Cell(0.0);
+  Run_Recalculation_Chain(*state_);
+  QMainWindow main;  // whose status bar says why
+  main.show();
+  screen_ = std::make_unique<ValHistWithoutStore>(*state_, view_);
+  screen_->resize(1100, 760);
+  screen_->Form_Load();
+  screen_->show();
+  ValHistWithoutStore& s = *screen_;
+  auto& r = controls(s.settings());
+  ASSERT_EQ(last_actual_shares(), 0);
+  // The Settings tab: a market capitalisation, no price.
+  EXPECT_NE(shares_test_number(r.Text1[4]), 0);
+  EXPECT_EQ(shares_test_text(r.txtSharePrice[0]), "n/a");
+  EXPECT_EQ(r.txtSharePrice[0]->toolTip().toStdString(), kNoSharePriceReason);
+  // The grid's share price of the period after the start, and the printout.
+  const ReportGrid& grid = *s.MSFlexGrid1;
+  int price_row = -1;
+  for (int row = 0; row < grid.rows(); ++row)
+    if (grid.text(row, 0) == "Share Price") price_row = row;
+  ASSERT_GE(price_row, 0);
+  EXPECT_EQ(grid.text(price_row, 2), "n/a");
+  testing::RecordingPageTarget pr;
+  s.Print_Valuation_Data();
+  ASSERT_FALSE(pr.sent.empty());
+  EXPECT_NE(pr.sent[0].find("n/a"), nullptr);
+
+  // The Sensitivity tab's prices.
+  s.SSTab1->setCurrentIndex(5);
+  auto& t = controls(s.sensitivity());
+  enter(t.txtNumberOfYears, "3");
+  for (const QLineEdit* price :
+       {t.txtCurrentSharePrice, t.txtNopatInc, t.txtCapitalInc, t.txtWACCInc, t.txtNewSharePrice})
+    EXPECT_EQ(shares_test_text(price), "n/a") << price->objectName().toStdString();
+
+  // The Target tab: no price to target, and every result says why.
+  s.SSTab1->setCurrentIndex(6);
+  auto& g = controls(s.target());
+  enter(g.txtTargetNumberOfYears, "3");
+  EXPECT_EQ(shares_test_text(g.txtTargetCurrentPrice), "n/a");
+  int projections = 0;
+  s.projection_run = [&projections] { ++projections; };
+  enter(g.txtTargetedPrice, "5");
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  EXPECT_EQ(projections, 0);
+  EXPECT_EQ(shares_test_text(g.txtTargetedPrice), "5.00");
+  EXPECT_EQ(shares_test_text(g.txtTargetIncrement), "n/a");
+  EXPECT_EQ(shares_test_text(r.Text1[6]), "5.00");
+  for (int i : {7, 8, 9, 10, 11}) {
+    EXPECT_EQ(shares_test_text(r.Text1[i]), "n/a") << i;
+    EXPECT_EQ(r.Text1[i]->toolTip().toStdString(), price_tabs::kNoTargetReason) << i;
+  }
+  for (QLineEdit* change : {g.txtTargetChangeNopat, g.txtTargetChangeCapital, g.txtTargetChangeWACC}) {
+    EXPECT_EQ(shares_test_text(change), "");
+    EXPECT_TRUE(testing::locked_red(*change));
+    EXPECT_EQ(Red_Reason(*change).toStdString(), price_tabs::kNoTargetReason);
+  }
+  EXPECT_EQ(Status_Text().toStdString(), price_tabs::kNoTargetReason);
+  // Saved: the targeted price, and no figure for the rest.
+  const ValuationResults& kept = state_->company.ValResults;
+  EXPECT_EQ(kept.tgprice, 5.0);
+  EXPECT_FALSE(kept.vfg.has_value());
+  EXPECT_FALSE(kept.vfgpercent.has_value());
+  EXPECT_FALSE(kept.MVA.has_value());
+  // An actual change is refused for the same reason, typed or stepped.
+  enter(g.txtTargetActualNopat, "2");
+  EXPECT_TRUE(Is_Marked_Refused(g.txtTargetActualNopat));
+  EXPECT_EQ(g.txtTargetActualNopat->toolTip().toStdString(), price_tabs::kNoTargetReason);
+  g.txtTargetActualCapital->setText("1");
+  g.spnCapitalTarget->up_arrow()->click();
+  EXPECT_TRUE(Is_Marked_Refused(g.txtTargetActualCapital));
+  EXPECT_EQ(projections, 0);
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  s.projection_run = nullptr;
 }
 
 }  // namespace

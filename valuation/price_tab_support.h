@@ -69,8 +69,12 @@ inline std::string exact_text(double v) {
   return fixed_number_text(v, 17);
 }
 
-// A change as the spinners write it: a plain number ("2", "-0.5").
-inline std::string plain(double v) { return number_text(v); }
+// A change the program writes into a change box (a spinner's step, the
+// changes a % change sets): two decimals, as every rate box of the screen
+// shows its rate, and any further decimals the change applied has, up to
+// the seven of the smallest adjustment ("2.00", "-0.50", "8.752213").
+inline constexpr std::string_view kPicChange = "#,##0.00#####";
+inline std::string change_text(double v) { return format_number(v, kPicChange); }
 
 inline void Show_Min_Adjustment_Message() {
   edit_check("-99.9999999 is the smallest adjustment allowed. Please re-enter.");

@@ -81,6 +81,11 @@ EcRoceIncreases EcRoce_Increases(float ecroce_before, double capital_before, flo
           spread / 100.0 * capital_before * months / 12};
 }
 
+bool Valid_Share_Count(double shares) {
+  const double r = round_half_even(shares);
+  return r >= 1 && r <= std::numeric_limits<int32_t>::max();
+}
+
 int Projection_Item_Of_Row(int row) {
   if (row >= kVBAIncrNopat && row <= kStatSWC) return row;
   if (row == kWacc) return 12;
@@ -457,6 +462,14 @@ std::optional<std::pair<int, int>> ProjectionCalculator::Refused_Other_Data() co
       if (good && row == kWacc) good = std::fabs(*v) <= std::numeric_limits<float>::max();
       if (!good) return std::make_pair(row, c);
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> ProjectionCalculator::Refused_Share_Count() const {
+  for (int c = 0; c < NumShownColumns; ++c) {
+    const std::optional<double> v = parse_numeric_text(cells_.text(kNumShares, c));
+    if (!v || !Valid_Share_Count(*v)) return std::make_pair(kNumShares, c);
   }
   return std::nullopt;
 }
