@@ -112,10 +112,10 @@ std::string shown_caption(const std::string& caption, bool& bold) {
 
 // The share price rows of a block, with the row of the shares they divide
 // by: the valuation items (value-based) and the report rows.
-struct PriceRows {
+struct ReportPriceRows {
   int price_item, shares_item, price_row, shares_row;
 };
-PriceRows price_rows(const ReportChoice& c) {
+ReportPriceRows report_price_rows(const ReportChoice& c) {
   if (free_cash_flow(c)) return {69, 67, 22, 20};
   return {39, 37, 33, 31};
 }
@@ -156,7 +156,7 @@ namespace {
 // The share price of every column of each block as the report shows it.
 void show_share_prices(ReportTable& report, const ReportChoice& choice) {
   Table& data = report.ReportData;
-  const PriceRows rows = price_rows(choice);
+  const ReportPriceRows rows = report_price_rows(choice);
   const int blocks = choice.ReportTypeInd == 2 ? 2 : 1;
   for (int b = 0; b < blocks; ++b) {
     const int offset = b * block_size(choice);
@@ -280,7 +280,7 @@ std::array<std::optional<std::string>, 6> Summary_Box_Texts(const ReportTable& r
 }
 
 SharePriceDisplay Share_Price_Display(const Table& ValuationArr, const ReportChoice& choice) {
-  const PriceRows rows = price_rows(choice);
+  const ReportPriceRows rows = report_price_rows(choice);
   const int col = choice.StartYearInd + 1;
   auto price_text = [&](int offset) {
     return format_cell(Shown_Share_Price(valuation_cell(ValuationArr, rows.price_item + offset, col),

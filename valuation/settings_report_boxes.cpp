@@ -36,7 +36,7 @@ void SettingsTab::Display_Report_Boxes() {
 namespace {
 
 // A box that shows "n/a" says why in its tip.
-void show_with_reason(QLineEdit& box, const std::string& text, const char* why) {
+void show_box_with_reason(QLineEdit& box, const std::string& text, const char* why) {
   set_text(box, text);
   box.setToolTip(text == kNoSharePrice ? QString(why) : QString());
 }
@@ -45,11 +45,11 @@ void show_with_reason(QLineEdit& box, const std::string& text, const char* why) 
 
 void SettingsTab::Display_Share_Prices() {
   const SharePriceDisplay prices = Share_Price_Display(state_.engine.ValuationArr, session_.report_choice());
-  show_with_reason(*ui_.txtSharePrice[0], prices.price0, kNoSharePriceReason);
+  show_box_with_reason(*ui_.txtSharePrice[0], prices.price0, kNoSharePriceReason);
   ui_.lblSharePrice[0]->setText(q(prices.caption0));
   if (prices.second_shown) {
     ui_.lblSharePrice[1]->setText("Statutory Share Price");
-    show_with_reason(*ui_.txtSharePrice[1], prices.price1, kNoSharePriceReason);
+    show_box_with_reason(*ui_.txtSharePrice[1], prices.price1, kNoSharePriceReason);
   }
   ui_.lblSharePrice[1]->setVisible(prices.second_shown);
   ui_.txtSharePrice[1]->setVisible(prices.second_shown);
@@ -67,7 +67,7 @@ std::array<QLineEdit*, 8> SettingsTab::target_result_boxes() const {
 void SettingsTab::Show_Target_Result_Texts(const std::vector<std::string>& texts) {
   const std::array<QLineEdit*, 8> boxes = target_result_boxes();
   for (size_t i = 0; i < boxes.size() && i < texts.size(); ++i)
-    show_with_reason(*boxes[i], texts[i], price_tabs::kNoTargetReason);
+    show_box_with_reason(*boxes[i], texts[i], price_tabs::kNoTargetReason);
 }
 
 void SettingsTab::Show_Stored_Target_Results(const StoredTargetResults& stored) {
