@@ -93,8 +93,9 @@ void frmValHist::SSTab1_Click() {
   if (tab == 5) {
     projection_->Choose_Nopat_Projection();
     flags.WACCChangeSet = kFalse;
-    sensitivity_->Shown();
+    // The opening data first: a negative figure is left out of the run.
     Refresh_Opening_Data();
+    sensitivity_->Shown();
   }
 
   if (tab == 6) {
