@@ -2,6 +2,7 @@
 // A fresh temporary folder per test, removed afterwards, and a file's bytes
 // read back.
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,13 +22,20 @@ class TestDir {
     path_ = base / ("qv_test_" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(path_);
   }
-  // A folder in memory (/dev/shm) where there is one, else in the temporary
-  // folder: for tests that write and flush files many times (a flush to a
-  // disk shared with other work can take long) and that need no disk.
+  // A folder in memory (/dev/shm) where there is one with room to spare,
+  // else in the temporary folder: for tests that write and flush files many
+  // times (a flush to a disk shared with other work can take long) and that
+  // need no disk. Containers often give /dev/shm only 64 MB, shared by the
+  // tests running at the same time: then the temporary folder is used.
   static std::filesystem::path memory_base() {
+    constexpr unsigned long long kRoomNeeded = 512ull << 20;
     std::error_code ec;
     const std::filesystem::path shm("/dev/shm");
-    if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0) return shm;
+    struct statvfs fs {};
+    if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0 &&
+        ::statvfs(shm.c_str(), &fs) == 0 &&
+        static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize >= kRoomNeeded)
+      return shm;
     return std::filesystem::temp_directory_path();
   }
   ~TestDir() {

@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "company_names.h"
 #include "prompter.h"
-#include "quarvel_gen_func.h"
 
 namespace qv {
 
@@ -25,6 +25,9 @@ NameBoxFilter::NameBoxFilter(QLineEdit& box, std::string message, std::string he
       before_key_(std::move(before_key)) {
   box_.installEventFilter(this);
   box_.setContextMenuPolicy(Qt::NoContextMenu);  // pastes come through the keys only
+  // No name longer than the stored field; what the program puts there stops
+  // at the limit as well.
+  box_.setMaxLength(static_cast<int>(Company_Name_Length()));
   if (completion_) {
     // A combo box keeps the focus and hands typed keys straight to its
     // editor, past the editor's filters: the keys are looked at on the combo
@@ -48,15 +51,17 @@ NameBoxFilter::NameBoxFilter(QLineEdit& box, std::string message, std::string he
 }
 
 bool NameBoxFilter::Valid_Name_Text(const std::string& text) {
-  QuarvelGenFunc lib;
-  for (unsigned char ch : text)
-    if (!is_true(lib.isValidFileName(static_cast<int16_t>(ch)))) return false;
-  return true;
+  return Check_Company_Name(text) != NameFault::Character;
 }
 
-void NameBoxFilter::refuse() {
+void NameBoxFilter::refuse(const std::string& message) {
   prompter().beep();
-  message_box(message_, MsgButtons::OkHelp, MsgIcon::Information, "Edit Check", help_file_, 8);
+  message_box(message, MsgButtons::OkHelp, MsgIcon::Information, "Edit Check", help_file_, 8);
+}
+
+bool NameBoxFilter::fits(const QString& inserted) const {
+  const qsizetype after = box_.text().size() - box_.selectedText().size() + inserted.size();
+  return after <= static_cast<qsizetype>(Company_Name_Length());
 }
 
 void NameBoxFilter::completion_ends() {
@@ -84,8 +89,13 @@ bool NameBoxFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->matches(QKeySequence::Paste)) {
     if (before_key_) before_key_();
-    if (!Valid_Name_Text(QApplication::clipboard()->text().toStdString())) {
-      refuse();
+    const QString pasted = QApplication::clipboard()->text();
+    if (!Valid_Name_Text(pasted.toStdString())) {
+      refuse(message_);
+      return true;
+    }
+    if (!fits(pasted)) {
+      refuse(Name_Length_Refusal());
       return true;
     }
     return false;
@@ -96,7 +106,11 @@ bool NameBoxFilter::eventFilter(QObject* watched, QEvent* event) {
   if (!typed.isEmpty() && before_key_) before_key_();
   if (typed.isEmpty() || !typed.at(0).isPrint()) return false;  // Enter, Backspace, arrows and the like
   if (!Valid_Name_Text(typed.toStdString())) {
-    refuse();
+    refuse(message_);
+    return true;
+  }
+  if (!fits(typed)) {
+    refuse(Name_Length_Refusal());
     return true;
   }
   return false;

@@ -9,12 +9,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "analyst_input.h"
+#include "company_names.h"
 #include "core_test_support.h"
 #include "demo_companies.h"
 #include "new_company_dialog.h"
@@ -101,6 +103,69 @@ TEST_F(NameBoxTest, CompletionIsAListTheAnalystTakesAnEntryFrom) {
   QApplication::sendEvent(testing::Key_Receiver(), &enter);
   EXPECT_EQ(d.CompList()->currentText().toStdString(), "Group Two Holdings");
   EXPECT_FALSE(list->isVisible());
+}
+
+// Every name box of the New and Save As dialogs stops at the length of a
+// stored name: the key or paste past it is refused with the limit named, and
+// nothing longer can reach the database.
+TEST_F(NameBoxTest, EveryNameBoxStopsAtTheStoredLength) {
+  Initialisation(state(), view_);
+  shipped::Fill_Demo_Company(state(), shipped::Demo_Company_AUS());
+  NewCompanyDialog new_dialog(state(), view_, nullptr, {});
+  SaveAsDialog save_as(state(), view_, nullptr, {});
+  struct Box {
+    const char* name;
+    QDialog* dialog;
+    QWidget* focus;
+    QLineEdit* edit;
+  };
+  const Box boxes[] = {
+      {"New: company", &new_dialog, new_dialog.CompList(), new_dialog.CompList()->lineEdit()},
+      {"New: subsidiary", &new_dialog, new_dialog.txtNewSub(), new_dialog.txtNewSub()},
+      {"Save As: company", &save_as, save_as.CompList(), save_as.CompList()->lineEdit()},
+      {"Save As: subsidiary", &save_as, save_as.SubList(), save_as.SubList()->lineEdit()},
+  };
+  const int most = static_cast<int>(Company_Name_Length());
+  ASSERT_EQ(most, 255);
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.name);
+    b.dialog->show();
+    b.dialog->activateWindow();
+    b.focus->setFocus();
+    QApplication::processEvents();
+    // Each key where the window system delivers it while the box has the focus.
+    auto key = [&b](int code, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+      QApplication::sendEvent(b.focus, &press);
+      QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
+      QApplication::sendEvent(b.focus, &release);
+    };
+    EXPECT_EQ(b.edit->maxLength(), most);
+    b.edit->setText(QString(most - 1, 'a'));
+    prompter_.messages.clear();
+    key(Qt::Key_B, "b");
+    EXPECT_EQ(b.edit->text().size(), most);
+    EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
+    key(Qt::Key_C, "c");
+    EXPECT_EQ(b.edit->text(), QString(most - 1, 'a') + "b");
+    ASSERT_EQ(prompter_.texts(), std::vector<std::string>{"A name can have at most 255 characters."});
+    EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
+    EXPECT_EQ(prompter_.messages[0].help_topic, 8);
+
+    // A paste that would pass the limit, and one that fits once the
+    // selection it replaces is gone.
+    b.edit->setText(QString(most - 3, 'a'));
+    QApplication::clipboard()->setText("Group");
+    prompter_.messages.clear();
+    key(Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(b.edit->text().size(), most - 3);
+    EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"A name can have at most 255 characters."});
+    b.edit->setSelection(0, 10);
+    prompter_.messages.clear();
+    key(Qt::Key_V, "\x16", Qt::ControlModifier);
+    EXPECT_EQ(b.edit->text().size(), most - 8);
+    EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
+  }
 }
 
 }  // namespace

@@ -110,6 +110,14 @@ TEST_F(ConsolidatedSaveDialogTest, OpensAtItsDesignAndOffersCompaniesWithoutSubs
   EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
   EXPECT_EQ(prompter_.messages[0].help_topic, 8);
 
+  // The name stops at the length of a stored name, and says so.
+  EXPECT_EQ(d->filename()->maxLength(), 255);
+  d->filename()->setText(QString(254, 'G'));
+  prompter_.messages.clear();
+  type(d->filename(), "hi");
+  EXPECT_EQ(d->filename()->text(), QString(254, 'G') + "h");
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"A name can have at most 255 characters."});
+
   d.reset();
   EXPECT_TRUE(main_window_->isEnabled());
   EXPECT_EQ(closed_, 0);

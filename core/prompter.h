@@ -16,6 +16,7 @@ struct InputRequest {
   std::string title;
   std::string default_text;
   bool masked = false;  // a password: typed characters are not shown
+  int max_length = 0;   // the most characters the box takes; 0 for no limit
 };
 
 struct FileRequest {

@@ -148,9 +148,9 @@ TEST_F(AdjustmentsImport, TemplateLeaseRates) {
   // total and the rate cell are in place, nothing is worked out.
   const AppState before = reset("AUS");
   const std::pair<std::string, std::string> failing[] = {
-      {"missing", "the discount rate \"\" of period 1 is not a number"},
-      {"-100", "the discount rate -100 of period 1 is -100 or less"},
-      {"-250.5", "the discount rate -250.5 of period 1 is -100 or less"}};
+      {"missing", "the discount rate \"\" in line 260, field 2, is not a number"},
+      {"-100", "the discount rate -100 in line 260, field 2, is -100 or less"},
+      {"-250.5", "the discount rate -250.5 in line 260, field 2, is -100 or less"}};
   for (const auto& [rate, why] : failing) {
     ASSERT_TRUE(read(lease_file(rate)));
     ASSERT_EQ(steps_.Abandoned.size(), 1u) << rate;

@@ -69,13 +69,15 @@ void read_asset_schedule(AppState& state, Asset_Record& asset, const AssetSchedu
                      });
 }
 
-void set_asset_setting(Asset_Record& asset, std::string_view field, const Cell& value) {
+// A field of the settings line into the asset; texts must fit the stored
+// table's column.
+void set_asset_setting(Asset_Record& asset, std::string_view table, std::string_view field, const Cell& value) {
   if (field == "Method") {
-    asset.Method = Field_Text(value);
+    asset.Method = Import_Text(value, table, field);
   } else if (field == "Allocation") {
-    asset.Allocation = Field_Text(value);
+    asset.Allocation = Import_Text(value, table, field);
   } else if (field == "ItemName") {
-    asset.ItemName = Field_Text(value);
+    asset.ItemName = Import_Text(value, table, field);
   } else if (field == "TOS") {
     asset.TOS = Import_History_Top(value);
   } else if (field == "RollOver") {
@@ -120,7 +122,8 @@ void ExchangeImportSteps::Import_CapWO_Line(AppState& state, const ImportFields&
     const exchange::ExchangeLine& entry =
         *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
     Import_Own_Block_Line(
-        entry, fields, [&](std::string_view field, const Cell& value) { set_asset_setting(asset, field, value); },
+        entry, fields,
+        [&](std::string_view field, const Cell& value) { set_asset_setting(asset, entry.table, field, value); },
         [&] {
           read_asset_schedule(state, asset, asset_schedule_field(entry.field), fields, grid_row,
                               [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });

@@ -70,11 +70,13 @@ void read_capital_schedule(AppState& state, CapExp_Record& record, const Capital
   });
 }
 
-void set_capital_setting(CapExp_Record& record, std::string_view field, const Cell& value) {
+// A field of the settings line into the record; texts must fit the stored
+// table's column.
+void set_capital_setting(CapExp_Record& record, std::string_view table, std::string_view field, const Cell& value) {
   if (field == "Method") {
-    record.Method = Field_Text(value);
+    record.Method = Import_Text(value, table, field);
   } else if (field == "Allocation") {
-    record.Allocation = Field_Text(value);
+    record.Allocation = Import_Text(value, table, field);
   } else if (field == "Percent_Dep") {
     record.Percent_Dep = cell_to_single(value);
   } else if (field == "TOS") {
@@ -117,7 +119,8 @@ void ExchangeImportSteps::Import_Capital_Line(AppState& state, CapExp_Record& re
     const exchange::ExchangeLine& entry =
         *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
     Import_Own_Block_Line(
-        entry, fields, [&](std::string_view field, const Cell& value) { set_capital_setting(record, field, value); },
+        entry, fields,
+        [&](std::string_view field, const Cell& value) { set_capital_setting(record, entry.table, field, value); },
         [&] {
           read_capital_schedule(state, record, capital_schedule_field(entry.field), fields, grid_row,
                                 [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });

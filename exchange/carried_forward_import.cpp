@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "carried_forward.h"
+#include "import_cells.h"
 #include "import_steps.h"
 #include "number_format.h"
 
@@ -44,7 +45,9 @@ void ExchangeImportSteps::Import_AccumCF_Data(AppState& state, const ImportField
   if (fields.count() == static_cast<int>(names.size())) {
     for (size_t k = 0; k < names.size(); ++k) {
       AccumCF_Entry& entry = state.engine.AccumCF_Arr[entry_of(names[k])];
-      entry.Amount = cell_to_double(Cell(format_cell(fields(static_cast<int>(k) + 1), kPicTwoDecimals)));
+      const double amount = cell_to_double(Cell(format_cell(fields(static_cast<int>(k) + 1), kPicTwoDecimals)));
+      Import_Whole32(amount);  // kept in a 32-bit whole-number field: 6 beyond its range
+      entry.Amount = amount;
       entry.Adjustment = 0;
     }
   }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "analysis.h"
 #include "capitalisation_tables.h"
@@ -10,12 +11,14 @@
 #include "carried_forward_rows.h"
 #include "command_boundary.h"
 #include "company_context.h"
+#include "company_names.h"
 #include "company_records.h"
 #include "import_box_title.h"
 #include "store_session.h"
 #include "entry_checks.h"
 #include "error_messages.h"
 #include "graph_data.h"
+#include "import_cells.h"
 #include "import_reader.h"
 #include "number_format.h"
 #include "progress_bar.h"
@@ -37,6 +40,7 @@ namespace {
 
 constexpr const char* kNameTitle = "Input New Company Name";
 constexpr int kNameTopic = 24;
+constexpr int kNameRuleTopic = 8;  // the name boxes' refusals
 constexpr size_t kListedFaults = 10;
 
 // Update codes of the message table for the library's stores.
@@ -68,6 +72,27 @@ std::string trimmed(const std::string& s) { return std::string(trim_blanks(s)); 
 
 // The year of a period heading as a number.
 Cell heading_year(const Cell& heading) { return Cell(leading_number(Get_Heading_Part(heading, 2))); }
+
+// The file was read, but the recalculation of the new company failed: the
+// failing figure is worked out from several of the file's figures (a total,
+// a sum over the periods, a value-based figure), so no one line or field of
+// the file can be named. Beyond the range, the largest amounts are the ones
+// to look at. A file of a country other than AUS or US is read in the US
+// layout, whose steps of the changes in equity run for US alone: its
+// country is named too.
+void report_unworkable(int number, const std::string& text, const std::string& country) {
+  std::string message = "Error occurred while importing data.\nThe file was read, but the new company's figures "
+                        "cannot be worked out from it (error " + std::to_string(number) + ": " + text + "). The "
+                        "figure that fails is worked out from several of the file's figures, such as a total or a "
+                        "sum over the periods, so no one line of the file can be named";
+  message += number == kOverflow ? ": look at the largest amounts of the file." : ".";
+  if (country != "AUS" && country != "US") {
+    // Only an own export can name another country (field 2 of its header).
+    message += "\nLine 1, field 2 gives the country " + Field_Shown(Cell(country)) + ": a company of any country "
+               "but AUS or US is read in the US layout, without the steps of its changes in equity.";
+  }
+  message_box(message, MsgButtons::Ok, MsgIcon::Critical, kImportTitle);
+}
 
 // One box listing what the reader left out; true when the analyst imports anyway.
 bool import_anyway(const std::vector<std::string>& abandoned) {
@@ -124,23 +149,44 @@ void CompanyImport::Recalculate() {
 
 bool CompanyImport::settle_name(std::string& name) {
   CompanyState& c = context_->company;
+  auto refuse = [&c](NameFault fault) {
+    prompter().beep();
+    message_box(Name_Refusal(fault), MsgButtons::OkHelp, MsgIcon::Information, "Edit Check", c.HelpFileName,
+                kNameRuleTopic);
+  };
+  auto ask = [](const char* prompt, const std::string& shown) {
+    return prompter().input(
+        {prompt, kNameTitle, shown, false, static_cast<int>(Company_Name_Length())});
+  };
   name = trimmed(name);
   if (name.empty()) {
     message_box("Please enter file name for the imported file.", MsgButtons::OkHelp, MsgIcon::Exclamation,
                 "File Name", c.HelpFileName, kNameTopic);
     return false;
   }
+  // The name proposed or typed in the dialog keeps the rule of every name;
+  // the dialog's box is where it is put right.
+  if (const NameFault fault = Check_Company_Name(name); fault != NameFault::None) {
+    refuse(fault);
+    return false;
+  }
   QuarvelGenFunc lib;
-  // Only companies of the file's country count.
+  // Only companies of the file's country count. Every other name given
+  // keeps the rule too, or is asked for again.
+  const char* prompt = "This company already existed. Please enter in a different name.";
   while (is_true(lib.IsCompanyExist(c.CurrDB, name, c.CurrCountry))) {
-    std::optional<std::string> answer =
-        prompter().input({"This company already existed. Please enter in a different name.", kNameTitle, name});
-    if (!answer) return false;
-    name = trimmed(*answer);
-    while (name.empty()) {
-      answer = prompter().input({"Please enter a Company name for the import file.", kNameTitle, ""});
+    std::optional<std::string> answer = ask(prompt, name);
+    for (;;) {
       if (!answer) return false;
       name = trimmed(*answer);
+      if (name.empty()) {
+        answer = ask("Please enter a Company name for the import file.", "");
+        continue;
+      }
+      const NameFault fault = Check_Company_Name(name);
+      if (fault == NameFault::None) break;
+      refuse(fault);
+      answer = ask("Please enter in a different name.", name);
     }
   }
   return true;
@@ -195,7 +241,14 @@ std::optional<ImportedCompany> CompanyImport::Create_And_Store(const ImportReque
     }
     advance(2);
 
-    Recalculate();
+    try {
+      Recalculate();
+    } catch (const QvError& e) {
+      report = [number = e.number(), text = std::string(e.what()), country = c.CurrCountry] {
+        report_unworkable(number, text, country);
+      };
+      throw Reported{};
+    }
 
     int16_t code = kStatPLCode;
     try {

@@ -13,7 +13,9 @@
 // NumOfSub 0, periods, year-end month, country), its code looked up, the
 // recalculation chain run and every table of the company stored under that
 // code with SCode 0; any failure (a database error, a saver's error, no
-// code found, an engine error) rolls all of it back and is reported once.
+// code found, an engine error) rolls all of it back and is reported once;
+// a recalculation that fails says that no one line of the file can be
+// named for it (the failing figure is worked out from several).
 // Only after the commit does the new company become the open one: the
 // screen of the open company is closed, then the new company's tables,
 // period count, year-end month, periods and names replace the open
@@ -103,8 +105,10 @@ class CompanyImport {
 
  private:
   // The name typed, or the one given while a company of that name exists in
-  // the file's country; false when there is none (reported) or the analyst
-  // cancelled.
+  // the file's country; false when there is none (reported), the name typed
+  // breaks the name rule (company_names.h, refused with the rule) or the
+  // analyst cancelled. A name given that breaks the rule is refused and
+  // asked for again.
   bool settle_name(std::string& name);
   // Adds the company's row and finds its code: false with CCode -1 when the
   // row was not added (reported), 0 when its code was not found.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,57 @@ TEST_F(CompanyImportTest, TheNameMustBeFreeInTheFilesCountry) {
   EXPECT_EQ(company().CurrCountry, "AUS");
 }
 
+// The name the import stores keeps the rule of every name box: a name typed
+// that breaks it is refused with the rule (the dialog's box is where it is
+// put right); one given for a taken name is refused and asked for again,
+// never stored and never blamed on the database.
+TEST_F(CompanyImportTest, EveryNameGivenKeepsTheNameRule) {
+  const std::string path = aus_template();
+  const std::string long_name(300, 'L');
+  struct Case {
+    std::string typed;
+    const char* refusal;
+  };
+  for (const Case& c : {Case{"Smith, Jones Inc", "Not a valid character"},
+                        Case{"O'Brien \"S\xC3\xB6hne\" & Co.", "Not a valid character"},
+                        Case{long_name, "A name can have at most 255 characters."}}) {
+    SCOPED_TRACE(c.typed.substr(0, 20));
+    const int rows_before = all_rows();
+    host_.name = c.typed;
+    prompter_.messages.clear();
+    prompter_.answers = {MsgAnswer::Yes};
+    EXPECT_FALSE(import(path));
+    ASSERT_FALSE(prompter_.messages.empty());
+    EXPECT_EQ(prompter_.texts().back().rfind(c.refusal, 0), 0u) << prompter_.texts().back();
+    EXPECT_EQ(prompter_.messages.back().title, "Edit Check");
+    EXPECT_TRUE(prompter_.input_requests.empty());
+    EXPECT_EQ(all_rows(), rows_before);
+  }
+
+  // "Open Co" is taken: the names given break the rule until the last.
+  host_.name = "Open Co";
+  prompter_.messages.clear();
+  prompter_.answers = {MsgAnswer::Yes};
+  prompter_.inputs = {std::string("O'Brien \"S\xC3\xB6hne\" & Co."), long_name, std::string("Smith, Jones Inc"),
+                      std::string("Smith Jones Inc")};
+  ASSERT_TRUE(import(path)) << ::testing::PrintToString(prompter_.texts());
+  EXPECT_EQ(company().CurrComName, "Smith Jones Inc");
+  ASSERT_EQ(prompter_.input_requests.size(), 4u);
+  EXPECT_EQ(prompter_.input_requests[0].prompt, "This company already existed. Please enter in a different name.");
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(prompter_.input_requests[i].max_length, 255) << i;
+  for (size_t i = 1; i < 4; ++i) {
+    EXPECT_EQ(prompter_.input_requests[i].prompt, "Please enter in a different name.") << i;
+    EXPECT_EQ(prompter_.input_requests[i].title, "Input New Company Name");
+  }
+  EXPECT_EQ(prompter_.input_requests[2].default_text, long_name);
+  std::vector<std::string> refusals;
+  for (const MessageRequest& m : prompter_.messages)
+    if (m.title == "Edit Check") refusals.push_back(m.text.substr(0, 21));
+  EXPECT_EQ(refusals, (std::vector<std::string>{"Not a valid character", "A name can have at mo",
+                                                 "Not a valid character"}));
+  for (const std::string& text : prompter_.texts()) EXPECT_EQ(text.find("database"), std::string::npos) << text;
+}
+
 TEST_F(CompanyImportTest, RefusalsLeaveEverythingAsItWas) {
   const std::string path = aus_template();
   const Snapshot before = snapshot();
@@ -310,7 +362,7 @@ TEST_F(CompanyImportTest, WhatIsLeftOutIsAskedAbout) {
   EXPECT_FALSE(import(path));
   ASSERT_EQ(prompter_.texts().size(), 2u);
   const MessageRequest& box = prompter_.messages[1];
-  EXPECT_NE(box.text.find("Line 20: a double quote is not closed"), std::string::npos)
+  EXPECT_NE(box.text.find("Line 20, field 2: a double quote is not closed"), std::string::npos)
       << box.text;
   EXPECT_NE(box.text.find("Import the company anyway?"), std::string::npos);
   EXPECT_EQ(box.buttons, MsgButtons::YesNo);
@@ -410,6 +462,108 @@ TEST_F(CompanyImportTest, ATemplatesBrokenAmounts) {
           << prompter_.texts()[1];
     }
     EXPECT_EQ(companies(), companies_before + imported);
+  }
+}
+
+// A golden export of the country with some lines put in place of its own.
+std::string golden_with(const std::string& country, const std::map<int, std::string>& lines) {
+  std::ifstream in(std::string(QV_EXCHANGE_TESTDATA) + "/detailed_" + country + ".csv", std::ios::binary);
+  std::string text;
+  int n = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto it = lines.find(++n);
+    text += (it == lines.end() ? line : it->second) + "\r\n";
+  }
+  return text;
+}
+
+// Every refusal names the file's line and field, or says why it cannot:
+// the forms that named none (the recalculation's "Type mismatch" and
+// "Overflow", the store's messages that blame the database, a bare error
+// or a count without its line) and what they say now. A refused file adds
+// no company; a line left out is listed in the question, and with Yes the
+// company is stored without it.
+TEST_F(CompanyImportTest, EveryRefusalNamesItsLineAndField) {
+  const std::string read_error = "Error occurred while importing data.\n";
+  TemplateFile equity_text("US", 1);
+  equity_text.set(393, {"5 shares"});
+  TemplateFile equity_range("US", 1);
+  equity_range.set(407, {"3000000000"});
+  TemplateFile months_text("AUS", 2);
+  months_text.set(3, {"12", "twelve"});
+  TemplateFile no_rate("AUS", 1);
+  no_rate.raw(260, "L260");
+  struct Case {
+    std::string name;
+    std::string text;
+    bool imported;         // after Yes to every question
+    std::string message;   // the start of the message that names the fault
+  };
+  const Case cases[] = {
+      // The recalculation's "Type mismatch" and "Overflow".
+      {"a copied equity line", equity_text.text(), false,
+       read_error + "Line 393, field 2 (period 1): \"5 shares\" is not an amount. Allowed: a whole number"},
+      {"a read equity line", equity_range.text(), false,
+       read_error + "Line 407, field 2 (period 1): \"3000000000\" is out of range. Allowed: a whole number"},
+      {"a template's months", months_text.text(), false,
+       read_error + "Line 3, field 3 (period 2): \"twelve\" is not a number. Allowed: a whole number of months "
+                    "from -32768 to 32767 (a fraction is rounded)."},
+      {"an export's months", golden_with("AUS", {{3, "12,40000"}}), false,
+       read_error + "Line 3, field 2 (period 2): \"40000\" is out of range. Allowed: a whole number of months"},
+      {"a sum beyond the range", golden_with("AUS", {{4, "2147483647,2147483647"}, {5, "2147483647,2147483647"}}),
+       false,
+       read_error + "The file was read, but the new company's figures cannot be worked out from it (error 6: "
+                    "Overflow). The figure that fails is worked out from several of the file's figures, such as a "
+                    "total or a sum over the periods, so no one line of the file can be named: look at the largest "
+                    "amounts of the file."},
+      {"a country other than AUS or US", golden_with("US", {{1, "Golden,UK,483,2,3"}}), false,
+       "so no one line of the file can be named.\nLine 1, field 2 gives the country \"UK\": a company of any "
+       "country but AUS or US is read in the US layout"},
+      // The store's messages that blamed the database.
+      {"a method too long", golden_with("AUS", {{199, "Noneee,FC,0,0,0"}}), true,
+       "Line 199, field 1: \"Noneee\" is longer than the 5 characters it is kept in"},
+      {"an allocation too long", golden_with("AUS", {{244, "None,FCFCFC,Asset1,0,0,0,0"}}), true,
+       "Line 244, field 2: \"FCFCFC\" is longer than the 5 characters it is kept in"},
+      {"a carried-forward amount beyond its field",
+       golden_with("AUS", {{328, "0,0,3000000000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}}), true,
+       "Line 328, field 3: \"3000000000\" is out of range"},
+      {"a history's method too long",
+       golden_with("US", {{339, "1995,15002,1252.5,13747.5,4,8,15,SLLLLL,5,0,1"}}), true,
+       "Line 339, field 8: \"SLLLLL\" is longer than the 5 characters it is kept in"},
+      // Bare errors and counts without their line.
+      {"a setting that is no number", golden_with("AUS", {{199, "None,FC,lots,0,0"}}), true,
+       "Line 199, field 3: \"lots\" is not a number"},
+      {"a history top out of range", golden_with("AUS", {{199, "None,FC,0,99999,0"}}), true,
+       "Line 199, field 4: \"99999\" is out of range"},
+      {"a line short of its fields", golden_with("AUS", {{201, "12"}}), true,
+       "Line 201 has 1 field; field 2 is missing"},
+      {"a quote not closed", golden_with("AUS", {{20, "5,\"6"}}), true,
+       "Line 20, field 2: a double quote is not closed"},
+      {"a switch line of another count", golden_with("AUS", {{324, "0,0,0"}}), true,
+       "Error in importing adjustments details.\nLine 324 has 3 fields; the line of the profit and loss switches "
+       "has 18."},
+      {"a first year beyond the range", golden_with("AUS", {{2, "Jun - 99999,Jun - 2002"}}), true,
+       "Line 2, field 1 (period 1): the period headings from \"Jun - 99999\" and the months of line 3: Overflow"},
+      {"a template's discount rate missing", no_rate.text(), true,
+       "Period 1, operating leases: the discount rate \"\" in line 260, field 2, is not a number"},
+  };
+  int companies_now = companies();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompter_.messages.clear();
+    prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes};
+    host_.name = "N" + std::to_string(companies_now);
+    EXPECT_EQ(import(file("N.csv", c.text)), c.imported);
+    bool named = false;
+    for (const std::string& text : prompter_.texts()) {
+      if (text.find(c.message) != std::string::npos) named = true;
+      EXPECT_EQ(text.find("database"), std::string::npos) << text;
+      EXPECT_EQ(text.find("could not be completed"), std::string::npos) << text;
+    }
+    EXPECT_TRUE(named) << ::testing::PrintToString(prompter_.texts());
+    if (c.imported) ++companies_now;
+    EXPECT_EQ(companies(), companies_now);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "company_list.h"
 #include "dialog_text.h"
+#include "company_names.h"
 #include "prompter.h"
 #include "qv_error.h"
 
@@ -80,6 +81,20 @@ int32_t Node_SCode(const QTreeWidgetItem& node) { return node.data(0, kSCodeRole
 bool Is_Safe_Base_Name(const std::string& name) {
   return name.find('/') == std::string::npos && name.find('\0') == std::string::npos && name != "." &&
          name != "..";
+}
+
+QString Export_File_Name(const QString& name) {
+  // Room for ".CSV" within the 255 bytes of a file name.
+  constexpr qsizetype kMost = 255 - 4;
+  // Letters with accents decompose into the letter and its marks.
+  const QString decomposed = name.normalized(QString::NormalizationForm_KD);
+  QString made;
+  for (QChar ch : decomposed) {
+    if (ch.unicode() > 127 || !Is_Name_Character(static_cast<char>(ch.unicode()))) continue;
+    if (ch == ' ' && (made.isEmpty() || made.endsWith(' '))) continue;
+    made += ch;
+  }
+  return made.left(kMost).trimmed();
 }
 
 QString Node_Key(const QTreeWidgetItem& node) { return node.data(0, kKeyRole).toString(); }

@@ -29,6 +29,12 @@ int32_t Node_SCode(const QTreeWidgetItem& node);
 // A name from the tree goes into a file name, which must stay a file of the
 // chosen folder: no folder separator, no NUL, not "." or "..".
 bool Is_Safe_Base_Name(const std::string& name);
+// A name from the tree made into an export file name that the name rule
+// accepts (company_names.h): letters with accents without them, every other
+// character the rule refuses left out, blanks run together and none at
+// either end, short enough for ".CSV" to follow within a file name's 255
+// bytes. A name that keeps the rule comes back as it is.
+QString Export_File_Name(const QString& name);
 
 // The node's key ("R", "Com<n>", "Sub<n>_<m>").
 QString Node_Key(const QTreeWidgetItem& node);

@@ -38,7 +38,7 @@ void Import_History_Entry(History_Entry& entry, bool asset, const exchange::Exch
         [&](auto m) {
           using T = std::remove_cvref_t<decltype(entry.*m)>;
           if constexpr (std::is_same_v<T, std::string>) {
-            entry.*m = Field_Text(field);
+            entry.*m = Import_Text(field, line.table, line.fields[k]);
           } else {
             entry.*m = Import_Narrow<T>(cell_to_double(field));
           }

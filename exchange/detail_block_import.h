@@ -64,8 +64,9 @@ int16_t Own_Block_Start(exchange::Layout layout, exchange::Writer writer, std::s
 int16_t Import_History_Top(const Cell& field);
 
 // A history line of the own file into the entry: exactly the line's number
-// of fields, each into the member its column names (texts as they stand,
-// numbers strictly, whole numbers halves to even); a line of another count
+// of fields, each into the member its column names (texts as they stand, 6
+// when longer than the column holds; numbers strictly, whole numbers halves
+// to even); a line of another count
 // leaves the entry as it was. A field that does not convert raises, the
 // fields before it kept.
 void Import_History_Entry(History_Entry& entry, bool asset, const exchange::ExchangeLine& line,

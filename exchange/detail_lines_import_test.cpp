@@ -87,7 +87,7 @@ TEST_F(DetailLinesImport, OwnFileCapitalisedItems) {
   EXPECT_EQ(fur.VBA_Amort[2], 0.0);
   EXPECT_EQ(e().Cap_Arr(18, 2), Cell("abc"));
   ASSERT_EQ(steps_.Abandoned.size(), 2u) << ::testing::PrintToString(steps_.Abandoned);  // 229 and the labels
-  EXPECT_EQ(steps_.Abandoned[0].substr(0, 9), "Line 229:");
+  EXPECT_EQ(steps_.Abandoned[0], "Line 229, field 3: \"abc\" is not a number");
 
   // The US blocks start at 334 and 379.
   ASSERT_TRUE(read(own_file("US", 1, 483, {{336, "9"}, {379, "SL,FC,ANY,0,0,20,10"}, {380, "77"}})));
@@ -147,9 +147,8 @@ TEST_F(DetailLinesImport, OwnFileAssets) {
   // Asset 4: a history top beyond 44 is refused; what came before it stays.
   EXPECT_EQ(e().Asset_Recs[4].ItemName, "MACHINE 4");
   EXPECT_EQ(e().Asset_Recs[4].TOS, 0);
-  std::vector<std::string> lines_left;
-  for (const auto& a_line : steps_.Abandoned) lines_left.push_back(a_line.substr(0, a_line.find(':')));
-  EXPECT_EQ(lines_left, (std::vector<std::string>{"Line 292", "Line 344"}));  // and the labels
+  EXPECT_EQ(steps_.Abandoned, (std::vector<std::string>{"Line 292, field 4: a history of 45 entries (it holds 0 to 44)",
+                                                         "Line 344 has 2 fields; field 3 is missing"}));
 }
 
 TEST_F(DetailLinesImport, TemplateDefaults) {
@@ -205,7 +204,7 @@ TEST_F(DetailLinesImport, TemplateDefaults) {
   t.set(304, {"800", "lots"});
   ASSERT_TRUE(read(t.text()));
   ASSERT_EQ(steps_.Abandoned.size(), 1u);
-  EXPECT_EQ(steps_.Abandoned[0].substr(0, 9), "Line 304:");
+  EXPECT_EQ(steps_.Abandoned[0], "Line 304, field 3: \"lots\" is not a number");
   EXPECT_EQ(e().Asset_Recs[2].Cap_WO[1], 800);
 }
 
@@ -246,7 +245,9 @@ TEST_F(DetailLinesImport, SwitchLines) {
   lines[324] = repeated("0", 19);
   ASSERT_TRUE(read(own_file("AUS", 1, 344, lines)));
   ASSERT_EQ(texts().size(), 2u);
-  EXPECT_EQ(texts()[1], "Error in importing adjustments details.");
+  EXPECT_EQ(texts()[1],
+            "Error in importing adjustments details.\nLine 324 has 19 fields; the line of the profit and loss "
+            "switches has 18.");
   EXPECT_EQ(prompter_.messages[1].title, "Quarvex");
   EXPECT_EQ(prompter_.messages[1].buttons, MsgButtons::Ok);
   EXPECT_EQ(sw().ProfAsset, 1);

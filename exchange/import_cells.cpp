@@ -1,11 +1,14 @@
 #include "import_cells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "import_fields.h"
 #include "number_format.h"
 #include "qv_error.h"
 #include "text_case.h"
+#include "working_db_schema.h"
 
 namespace qv {
 namespace {
@@ -17,6 +20,16 @@ std::string where(int16_t line, int16_t p) {
 std::string shown(const Cell& cell) { return "\"" + cell_text(cell) + "\""; }
 
 }  // namespace
+
+std::string Field_Shown(const Cell& field) {
+  std::string text = cell_text(field);
+  if (text.size() > 24) text = text.substr(0, 24) + "...";
+  for (char& ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (code < 0x20 || code == 0x7F) ch = '?';
+  }
+  return "\"" + text + "\"";
+}
 
 double Import_Number(const Cell& cell) {
   const double v = cell_leading_number(cell);
@@ -59,7 +72,7 @@ double Import_Field(const Cell& field, exchange::Conversion conversion) {
     case Conversion::Whole: return round_half_even(cell_to_double(field));
     case Conversion::Number: return Import_Number(field);
     case Conversion::Single: return cell_to_single(field);
-    default: return Import_Strict_Number(field, "the field");
+    default: return cell_to_double(field);  // the reader names the field
   }
 }
 
@@ -81,9 +94,7 @@ std::optional<std::string> Amount_Fault(const Cell& field, exchange::Format form
         return "a control character (code " + std::to_string(code) + ") is not part of an amount" + allowed;
     }
   }
-  std::string shown = cell_text(field);
-  if (shown.size() > 24) shown = shown.substr(0, 24) + "...";
-  shown = "\"" + shown + "\"";
+  const std::string shown = Field_Shown(field);
   try {
     const double v = leading ? cell_leading_number(field) : cell_to_double(field);
     if (!std::isfinite(v)) return shown + " is beyond the range of numbers" + allowed;
@@ -93,6 +104,47 @@ std::optional<std::string> Amount_Fault(const Cell& field, exchange::Format form
   } catch (const QvError& e) {
     return shown + (e.number() == kOverflow ? " is out of range" : " is not an amount") + allowed;
   }
+}
+
+std::optional<std::string> Months_Fault(const Cell& field) {
+  const std::string allowed = ". Allowed: a whole number of months from -32768 to 32767 (a fraction is rounded).";
+  if (field.is_text()) {
+    for (const char ch : field.text()) {
+      const auto code = static_cast<unsigned char>(ch);
+      if ((code < 0x20 && ch != '\t') || code == 0x7F)
+        return "a control character (code " + std::to_string(code) + ") is not part of a number" + allowed;
+    }
+  }
+  try {
+    cell_to_int16(field);
+    return std::nullopt;
+  } catch (const QvError& e) {
+    return Field_Shown(field) + (e.number() == kOverflow ? " is out of range" : " is not a number") + allowed;
+  }
+}
+
+std::string Field_Fault(const Cell& field, const QvError& error) {
+  if (error.what() != error_text(error.number())) return error.what();
+  switch (error.number()) {
+    case kTypeMismatch: return Field_Shown(field) + " is not a number";
+    case kOverflow: return Field_Shown(field) + " is out of range";
+    default: return Field_Shown(field) + ": " + error.what();
+  }
+}
+
+std::string Import_Text(const Cell& field, std::string_view table, std::string_view column) {
+  std::string text = Field_Text(field);
+  const working_db::TableDef* t = working_db::find_table(table);
+  const working_db::FieldDef* f = t ? t->find_field(column) : nullptr;
+  // Characters as the database counts them: every byte but a UTF-8 continuation byte.
+  const auto characters = std::count_if(text.begin(), text.end(), [](char ch) {
+    return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  });
+  if (f && f->type == working_db::FieldType::Text && characters > f->size) {
+    raise(kOverflow, Field_Shown(field) + " is longer than the " + std::to_string(f->size) +
+                         " characters it is kept in");
+  }
+  return text;
 }
 
 bool Import_Boolean(const Cell& field) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "exchange_lines.h"
@@ -48,6 +49,26 @@ double Import_Field(const Cell& field, exchange::Conversion conversion);
 // the rest of a sentence that names the field first ("\"abc\" is not an
 // amount. Allowed: ...").
 std::optional<std::string> Amount_Fault(const Cell& field, exchange::Format format, bool leading);
+
+// A field's text as a message shows it: in double quotes, cut after 24
+// characters, a control character as "?".
+std::string Field_Shown(const Cell& field);
+
+// What is wrong with a field that raised `error` as it was read, as the rest
+// of a sentence that names the field first: the error's own words, or for
+// an error that has none the field's text and what it is ("\"abc\" is not
+// a number", "\"99999\" is out of range").
+std::string Field_Fault(const Cell& field, const QvError& error);
+
+// A text field of the file as it stands, for a text column of the working
+// database (`table`, `column`): raises 6 when it is longer than the column
+// holds.
+std::string Import_Text(const Cell& field, std::string_view table, std::string_view column);
+
+// Whether a field of the months line holds a number of months the program
+// keeps (a whole number from -32768 to 32767, halves to even): nothing when
+// it does, else what is wrong and what is allowed, as Amount_Fault says it.
+std::optional<std::string> Months_Fault(const Cell& field);
 
 // "True", "False" (any case, blanks around ignored) or a number (not 0:
 // true); anything else raises 13.

@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "busy_cursor.h"
+#include "company_names.h"
 #include "company_tree.h"
 #include "dialog_text.h"
 #include "export_file_writer.h"
@@ -51,20 +52,21 @@ QLabel* label(QWidget* parent, int index, const char* text = "") {
   return l;
 }
 
-// A key the name box accepts: the exchange-file name rule of the library.
+// A character the name boxes accept: the name rule of the library.
 bool valid_name_character(QChar ch) {
-  if (ch.unicode() > 127) return false;
-  return is_true(QuarvelGenFunc().isValidFileName(static_cast<int16_t>(ch.unicode())));
+  return ch.unicode() <= 127 && Is_Name_Character(static_cast<char>(ch.unicode()));
 }
 
 // A name box's rule, for typed and pasted text alike: digits, letters,
-// blank and "_" only, and at most `most` characters typed when `most` is
-// not 0 (a longer name set by the dialog may still be shortened). A refused
-// edit leaves the text as it was.
+// blank and "_" only, and at most `most` characters typed (a longer name set
+// by the dialog may still be shortened). A refused character calls
+// `refused`, a refused length `too_long` when given. A refused edit leaves
+// the text as it was.
 class NameBoxValidator : public QValidator {
  public:
-  NameBoxValidator(QLineEdit* box, qsizetype most, std::function<void()> refused)
-      : QValidator(box), most_(most), refused_(std::move(refused)) {
+  NameBoxValidator(QLineEdit* box, qsizetype most, std::function<void()> refused,
+                   std::function<void()> too_long = {})
+      : QValidator(box), most_(most), refused_(std::move(refused)), too_long_(std::move(too_long)) {
     // The line control already holds an edit while it is validated, so the
     // length before it is kept here.
     QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { length_ = text.size(); });
@@ -77,13 +79,17 @@ class NameBoxValidator : public QValidator {
         return Invalid;
       }
     }
-    if (most_ > 0 && input.size() > most_ && input.size() > length_) return Invalid;
+    if (input.size() > most_ && input.size() > length_) {
+      if (too_long_) too_long_();
+      return Invalid;
+    }
     return Acceptable;
   }
 
  private:
   qsizetype most_;
   std::function<void()> refused_;
+  std::function<void()> too_long_;
   qsizetype length_ = 0;
 };
 
@@ -163,9 +169,20 @@ void frmImport::build_controls() {
   connect(FileList_, &QListWidget::currentItemChanged, this, [this] { Show_Import_File_Name(); });
   connect(FileList_, &QListWidget::itemDoubleClicked, this, [this] { Show_Import_File_Name(); });
   connect(cmdImport_, &QPushButton::clicked, this, &frmImport::cmdImport_Click);
-  txtNewFileName_->setValidator(new NameBoxValidator(txtNewFileName_, 0, [this] {
-    QMetaObject::invokeMethod(this, [this] { invalid_name_character("Not a valid character"); }, Qt::QueuedConnection);
-  }));
+  // The new company's name: the name rule, no longer than a stored name
+  // (refused with the limit named, where a box's own limit would cut the
+  // name short without a word).
+  const auto most = static_cast<qsizetype>(Company_Name_Length());
+  txtNewFileName_->setValidator(new NameBoxValidator(
+      txtNewFileName_, most,
+      [this] {
+        QMetaObject::invokeMethod(this, [this] { invalid_name_character("Not a valid character"); },
+                                  Qt::QueuedConnection);
+      },
+      [this] {
+        QMetaObject::invokeMethod(this, [this] { invalid_name_character(Name_Length_Refusal()); },
+                                  Qt::QueuedConnection);
+      }));
   txtNewFileName_->installEventFilter(this);
 
   // Export tab.
@@ -263,7 +280,11 @@ void frmImport::build_controls() {
   connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void frmImport::load_tree() { Fill_Company_Tree(*MyTree_, state_.company); }
+void frmImport::load_tree() {
+  Fill_Company_Tree(*MyTree_, state_.company);
+  // The names are read whole without scrolling, as far as a screen allows.
+  Fit_Width_To_Names(*MyTree_);
+}
 
 void frmImport::MyTree_NodeClick() {
   QTreeWidgetItem* node = MyTree_->currentItem();
@@ -277,7 +298,7 @@ void frmImport::MyTree_NodeClick() {
   // is blank or holds the name the tree put there.
   const QString shown = txtExpFile_->text();
   if (shown.trimmed().isEmpty() || shown == proposed_name_) {
-    proposed_name_ = node->text(0);
+    proposed_name_ = Export_File_Name(node->text(0));
     txtExpFile_->setText(proposed_name_);
     // Selected, so that what the analyst types replaces it.
     txtExpFile_->selectAll();
@@ -320,7 +341,7 @@ void frmImport::update_export_enabled() {
   cmdExport_->setEnabled(source_chosen_ && !txtExpFile_->text().trimmed().isEmpty());
 }
 
-void frmImport::invalid_name_character(const char* text) {
+void frmImport::invalid_name_character(const std::string& text) {
   prompter().beep();
   message_box(text, MsgButtons::OkHelp, MsgIcon::Information, "Edit Check", state_.company.HelpFileName, 8);
 }

@@ -5,9 +5,10 @@
 // tabs work in. The Export tab writes an exchange file of a company or
 // subsidiary of the current country chosen in the tree MyTree (a click
 // chooses), in the option chosen, under the name typed (at most 8
-// characters, ".CSV" appended) or taken from the tree (in full); a name the
-// analyst typed is kept when another source is chosen. A written file is
-// confirmed by a message naming it. The Import
+// characters, ".CSV" appended) or taken from the tree (the whole name as a
+// valid file name: Export_File_Name); a name the analyst typed is kept when
+// another source is chosen. A written file is confirmed by a message naming
+// it. The Import
 // tab lists the folder's "*.csv" files: choosing one proposes the text
 // before its first "." as the new company's name (Import is enabled while
 // there is one), and Import reads the file into a new company
@@ -66,7 +67,8 @@ class frmImport : public QDialog {
 
   // A click (or double-click) on the tree: a node other than the root
   // becomes the source, its name the caption of lblFileToExp and, unless
-  // the analyst typed a name, the text of txtExpFile.
+  // the analyst typed a name, the text of txtExpFile (made a valid file
+  // name, which the box's rule accepts).
   void MyTree_NodeClick();
   // The tab chosen: its help topic.
   void tabExport_Click(int tab);
@@ -103,8 +105,9 @@ class frmImport : public QDialog {
   void refresh_file_list();
   void update_export_enabled();
   // Beep and the refusal (Edit Check, topic 8): "Invalid Name character."
-  // for the export's name, "Not a valid character" for the import's.
-  void invalid_name_character(const char* text = "Invalid Name character.");
+  // for the export's name, "Not a valid character" for the import's, the
+  // length refusal for an import name longer than a stored name.
+  void invalid_name_character(const std::string& text = "Invalid Name character.");
 
   AppState& state_;
   MainWindowView& view_;

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QThread>
 #include <QTreeView>
@@ -106,6 +107,29 @@ TEST_F(ImportExportDialog, TheExportTreeShowsLongNamesWhole) {
   auto* tree = child<QTreeWidget>(d, "MyTree");
   testing::expect_whole_names(*tree, longest);
   Save_Screenshot(d, "export_tree_long_name");
+}
+
+// Long names are read whole in the export tree without scrolling: the tree
+// is as wide as its widest name (within reason), subsidiaries included.
+TEST_F(ImportExportDialog, TheExportTreeIsAsWideAsItsNames) {
+  const QString company = "Northern Territory Mining and Exploration Holdings";  // 50 characters
+  const QString subsidiary = "Northern Territory Mining Services Pty Ltd";
+  const int32_t mining = add_company(company.toStdString(), "AUS");
+  add_subsidiary(mining, subsidiary.toStdString(), "AUS");
+  frmImport d(state(), view_);
+  d.show();
+  child<QTabWidget>(d, "tabExport")->setCurrentIndex(1);
+  auto* tree = child<QTreeWidget>(d, "MyTree");
+  tree->expandAll();
+  QApplication::processEvents();
+  const QFontMetrics fm(tree->font());
+  for (const QString& name : {company, subsidiary}) {
+    const auto found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    const QRect r = tree->visualItemRect(found.front());
+    EXPECT_LE(r.left() + fm.horizontalAdvance(name), tree->viewport()->width()) << name.toStdString();
+  }
+  EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ImportExportDialog, StartingStateAndTree) {
@@ -348,10 +372,14 @@ TEST_F(ImportExportDialog, EmptyNameAndOverwriteQuestion) {
   EXPECT_EQ(read(file).substr(0, 17), "Twin,AUS,189,2,6\r");
 }
 
+// A name from the tree that would leave the folder is made a file name of
+// the folder; such a name put into the box any other way is refused.
 TEST_F(ImportExportDialog, ATreeNameThatLeavesTheFolderIsRefused) {
   add_company("../x", "AUS");
   frmImport d(state(), view_);
   choose(d, {"../x"});
+  EXPECT_EQ(child<QLineEdit>(d, "txtExpFile")->text(), "x");
+  child<QLineEdit>(d, "txtExpFile")->setText("../x");
   d.cmdExport_Click();
   EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"Invalid Name character."});
   EXPECT_FALSE(std::filesystem::exists(dir_.path().parent_path() / "x.CSV"));
@@ -418,6 +446,59 @@ TEST_F(ImportExportDialog, ImportTabRefusals) {
   EXPECT_EQ(prompter_.messages[0].help_topic, 8);
   type(d, "a long name beyond eight", "txtNewFileName");  // no length limit
   EXPECT_EQ(child<QLineEdit>(d, "txtNewFileName")->text(), "New Co_2a long name beyond eight");
+}
+
+// The new company's name box stops at the length of a stored name, typed or
+// pasted, and says so with the limit; nothing reaches the database.
+TEST_F(ImportExportDialog, TheImportNameStopsAtTheStoredLength) {
+  frmImport d(state(), view_);
+  auto* box = child<QLineEdit>(d, "txtNewFileName");
+  box->setText(QString(254, 'N'));
+  type(d, "ab", "txtNewFileName");
+  EXPECT_EQ(box->text(), QString(254, 'N') + "a");
+  box->insert("xyz");  // as a paste does
+  QApplication::processEvents();
+  EXPECT_EQ(box->text().size(), 255);
+  ASSERT_EQ(prompter_.texts(), (std::vector<std::string>{"A name can have at most 255 characters.",
+                                                         "A name can have at most 255 characters."}));
+  EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
+  EXPECT_EQ(prompter_.messages[0].help_topic, 8);
+}
+
+// The export's name box takes the name the tree puts there, made a valid
+// file name when the company's name is not one, and the file is written
+// under it.
+TEST_F(ImportExportDialog, TheTreeFillsAFileNameTheBoxAccepts) {
+  for (const char* name : {"O'Brien \"S\xC3\xB6hne\" & Co.", "Smith, Jones Inc"}) {
+    const int32_t code = add_company(name, "AUS");
+    add_pl_row(code, 0, 1);
+    add_pl_row(code, 0, 2);
+  }
+  struct Case {
+    QString tree, file;
+  };
+  for (const Case& c : {Case{QString::fromUtf8("O'Brien \"S\xC3\xB6hne\" & Co."), "OBrien Sohne Co"},
+                        Case{"Smith, Jones Inc", "Smith Jones Inc"}, Case{"Alpha Holdings", "Alpha Holdings"}}) {
+    SCOPED_TRACE(c.file.toStdString());
+    frmImport d(state(), view_);
+    choose(d, {c.tree});
+    auto* box = child<QLineEdit>(d, "txtExpFile");
+    EXPECT_EQ(box->text(), c.file);
+    EXPECT_EQ(child<QLabel>(d, "lblFileToExp")->text(), c.tree);
+    // The box's own rule lets the analyst edit it: end and Backspace.
+    box->setFocus();
+    box->end(false);
+    prompter_.messages.clear();
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    QApplication::sendEvent(box, &backspace);
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), c.file.chopped(1));
+    EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
+    box->setText(c.file);
+    d.cmdExport_Click();
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / (c.file.toStdString() + ".CSV")));
+    for (const std::string& text : prompter_.texts()) EXPECT_EQ(text.find("Invalid"), std::string::npos) << text;
+  }
 }
 
 TEST_F(ImportExportDialog, ImportingAFileOpensTheNewCompany) {

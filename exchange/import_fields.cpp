@@ -8,6 +8,7 @@
 namespace qv {
 
 const Cell& ImportFields::operator()(int k) const {
+  last_asked_ = k;
   if (k < 1 || k > count()) raise(kSubscript);
   return cells_[static_cast<size_t>(k - 1)];
 }

@@ -23,16 +23,24 @@
 namespace qv {
 
 // The fields of a line, numbered from 1; a field beyond the last raises the
-// subscript error (9).
+// subscript error (9). The field last asked for is kept, so that an error
+// raised while a field is read can be told by the line and that field.
 class ImportFields {
  public:
   int count() const { return static_cast<int>(cells_.size()); }
   const Cell& operator()(int k) const;
   void add(Cell field) { cells_.push_back(std::move(field)); }
-  void clear() { cells_.clear(); }
+  void clear() {
+    cells_.clear();
+    last_asked_ = 0;
+  }
+  // The field last asked for (0 before any): beyond count() when it was
+  // missing.
+  int last_asked() const { return last_asked_; }
 
  private:
   std::vector<Cell> cells_;
+  mutable int last_asked_ = 0;
 };
 
 // Cuts the text into `fields` (emptied first). False, with why in `fault`

@@ -56,6 +56,16 @@ bool within(const std::optional<double>& v, double low, double high) { return v 
 
 std::string fields_text(int n) { return std::to_string(n) + (n == 1 ? " field" : " fields"); }
 
+// A line whose text could not be cut: the field where the cut failed (the
+// text begins at the file's field `first_field`), and why; an empty text
+// names no field.
+std::string cut_fault(int line, std::string_view text, const ImportFields& cut_so_far, int first_field,
+                      const std::string& fault) {
+  std::string at = "Line " + std::to_string(line);
+  if (!text.empty()) at += ", field " + std::to_string(cut_so_far.count() + first_field);
+  return at + ": " + fault;
+}
+
 }  // namespace
 
 void Copy_Import_Row(const ImportFields& fields, Table& target, int16_t row, ImportConversion conversion) {
@@ -81,6 +91,29 @@ void ImportReader::run(const std::string& what, Step&& step) {
   }
 }
 
+template <typename Step>
+void ImportReader::run_line(int line, const ImportFields& fields, Step&& step) {
+  try {
+    step();
+  } catch (const QvError& e) {
+    steps_.Abandoned.push_back(line_fault(line, fields, e));
+  }
+}
+
+int ImportReader::first_field() const { return steps_.FromOwnExport != 0 ? 1 : 2; }
+
+std::string ImportReader::line_fault(int line, const ImportFields& fields, const QvError& error) const {
+  const std::string at = "Line " + std::to_string(line);
+  const int k = fields.last_asked();
+  const int shift = first_field() - 1;  // a template's label is its field 1
+  if (k > fields.count()) {
+    return at + " has " + fields_text(fields.count() + shift) + "; field " + std::to_string(k + shift) +
+           " is missing";
+  }
+  if (k >= 1) return at + ", field " + std::to_string(k + shift) + ": " + Field_Fault(fields(k), error);
+  return at + ": " + error.what();
+}
+
 bool ImportReader::refuse(const std::string& fault) {
   message_box(std::string(kReadError) + "\n" + fault, MsgButtons::Ok, MsgIcon::None, kImportTitle);
   return false;
@@ -104,7 +137,7 @@ bool ImportReader::Read_Import_Stream(std::istream& in, VbBool& HasDetail) {
   ImportFields header;
   std::string fault;
   if (!source.next(text)) return refuse("The file is empty.");
-  if (!Split_Import_Line(header, text, &fault)) return refuse("Line 1: " + fault + ".");
+  if (!Split_Import_Line(header, text, &fault)) return refuse(cut_fault(1, text, header, 1, fault) + ".");
 
   bool cancelled = false;
   Check_Import_Header(header, cancelled);
@@ -124,9 +157,9 @@ bool ImportReader::Read_Import_Stream(std::istream& in, VbBool& HasDetail) {
     ImportFields fields;
     if (Split_Import_Line(fields, body, &fault)) {
       if (const std::optional<std::string> wrong = amount_fault(fields, i)) return refuse(*wrong);
-      run("Line " + std::to_string(i), [&] { Dispatch_Import_Line(fields, static_cast<int16_t>(i)); });
+      run_line(i, fields, [&] { Dispatch_Import_Line(fields, static_cast<int16_t>(i)); });
     } else if (!body.empty()) {
-      steps_.Abandoned.push_back("Line " + std::to_string(i) + ": " + fault);
+      steps_.Abandoned.push_back(cut_fault(i, body, fields, first_field(), fault));
     }
     if (i % kProgressLines == 0) Advance_Progress_Bar(c, view_, kProgressLines, kFalse);
   }
@@ -144,7 +177,10 @@ bool ImportReader::Read_Import_Stream(std::istream& in, VbBool& HasDetail) {
   }
 
   import_periods();
-  run("The period headings", [&] { Set_Period_Headings(context_, view_); });
+  // The headings are counted on from the first period's year by the months.
+  run("Line 2, field " + std::to_string(first_field()) + " (period 1): the period headings from " +
+          Field_Shown(context_.engine.StatPLArr(pl::Heading, 1)) + " and the months of line 3",
+      [&] { Set_Period_Headings(context_, view_); });
   Advance_Progress_Bar(c, view_, 5, kTrue);
   set_period_globals();
   return true;
@@ -162,14 +198,16 @@ void ImportReader::Check_Import_Header(const ImportFields& h, bool& Cancelled) {
     if (!ask(kTemplateQuestion)) return;
     const std::string version = h.count() >= kTemplateHeaderFields ? Field_Text(h(6)) : std::string();
     if (version.empty()) {
-      message_box("Error in importing file. Template's version required.", MsgButtons::Ok, MsgIcon::Critical,
-                  kMissingData);
+      message_box("Error in importing file. Template's version required.\nLine 1, field 6 holds no country; a "
+                  "template's country is AUS or US.",
+                  MsgButtons::Ok, MsgIcon::Critical, kMissingData);
       return;
     }
     country = upper_case(version);
     if (country != "US" && country != "AUS") {
-      message_box("Current Country version is missing. Import terminated.", MsgButtons::Ok, MsgIcon::Critical,
-                  kMissingData);
+      message_box("Current Country version is missing. Import terminated.\nLine 1, field 6: " + Field_Shown(h(6)) +
+                      " is not a template's country (AUS or US).",
+                  MsgButtons::Ok, MsgIcon::Critical, kMissingData);
       return;
     }
     lines = exchange::template_shape(exchange::exchange_layout(country)).lines_in_file;
@@ -274,7 +312,18 @@ std::optional<std::string> ImportReader::amount_fault(const ImportFields& fields
   const Layout layout = exchange::exchange_layout(c.CurrCountry);
   Format format = Format::None;
   bool leading = true;
-  int first_field = 1;  // the file's field of period 1
+  auto at = [&](int k) {
+    return "Line " + std::to_string(line) + ", field " + std::to_string(k + first_field() - 1) + " (period " +
+           std::to_string(k) + "): ";
+  };
+  const int n = std::min<int>(fields.count(), c.NumYrs);
+  // The months of the periods (line 3 of either kind of file), which the
+  // recalculation reads as 16-bit whole numbers.
+  if (line == exchange::kTemplateMonthsLine) {
+    for (int k = 1; k <= n; ++k)
+      if (const std::optional<std::string> wrong = Months_Fault(fields(k))) return at(k) + *wrong;
+    return std::nullopt;
+  }
   if (steps_.FromOwnExport != 0) {
     const exchange::ExchangeLine* e = exchange::find_line(layout, static_cast<int16_t>(line));
     // Lines without a table row are their importers' (detail blocks, switches, labels).
@@ -284,25 +333,28 @@ std::optional<std::string> ImportReader::amount_fault(const ImportFields& fields
   } else {
     if (line < exchange::kTemplateFirstStatementLine || line > exchange::template_shape(layout).table_lines)
       return std::nullopt;
-    first_field = 2;  // after the label
     // The strictest reading of the line decides: a cell kept as it stands
     // must be the number; a whole-number field is narrower than the others.
-    for (const exchange::TemplateRow& r : exchange::template_pl_lines(layout)) {
-      if (r.template_line != line) continue;
-      const Format f = exchange::row_format(layout, r.target, r.row);
-      if (f != Format::Whole && f != Format::Single && f != Format::Double) continue;
-      if (r.treatment == exchange::TemplateTreatment::Copied || r.treatment == exchange::TemplateTreatment::Formatted)
-        leading = false;
+    auto read_into = [&](exchange::Target target, int16_t row, bool as_it_stands) {
+      const Format f = exchange::row_format(layout, target, row);
+      if (f != Format::Whole && f != Format::Single && f != Format::Double) return;
+      if (as_it_stands) leading = false;
       if (format == Format::None || f == Format::Whole || (f == Format::Single && format == Format::Double))
         format = f;
+    };
+    for (const exchange::TemplateRow& r : exchange::template_pl_lines(layout)) {
+      if (r.template_line != line) continue;
+      read_into(r.target, r.row,
+                r.treatment == exchange::TemplateTreatment::Copied ||
+                    r.treatment == exchange::TemplateTreatment::Formatted);
+    }
+    if (layout == Layout::Us) {
+      for (const exchange::TemplateEquityLine& l : exchange::template_equity_lines())
+        if (l.line == line) read_into(exchange::Target::ChangeEqtyArr, l.row, l.copied);
     }
   }
-  const int n = std::min<int>(fields.count(), c.NumYrs);
   for (int k = 1; k <= n; ++k) {
-    if (const std::optional<std::string> wrong = Amount_Fault(fields(k), format, leading)) {
-      return "Line " + std::to_string(line) + ", field " + std::to_string(k + first_field - 1) + " (period " +
-             std::to_string(k) + "): " + *wrong;
-    }
+    if (const std::optional<std::string> wrong = Amount_Fault(fields(k), format, leading)) return at(k) + *wrong;
   }
   return std::nullopt;
 }
@@ -342,10 +394,19 @@ void ImportReader::set_period_globals() {
   CompanyState& c = context_.company;
   const Table& pl = context_.engine.StatPLArr;
   const int16_t last = c.NumYrs;
-  run("The year of the last period", [&] {
-    c.LastPeriodYear = cell_to_int16(Cell(round_half_even(leading_number(Get_Heading_Part(pl(pl::Heading, last), 2)))));
+  // Where the file holds the last period's heading and months.
+  const std::string field = ", field " + std::to_string(last + first_field() - 1) + " (period " +
+                            std::to_string(last) + ")";
+  const Cell& heading = pl(pl::Heading, last);
+  run("Line 2" + field, [&] {
+    try {
+      c.LastPeriodYear = cell_to_int16(Cell(round_half_even(leading_number(Get_Heading_Part(heading, 2)))));
+    } catch (const QvError& e) {
+      raise(e.number(), "the year of the heading " + Field_Shown(heading) + " is not a whole number from -32768 "
+                        "to 32767");
+    }
   });
-  run("The months of the last period", [&] { c.LastPeriodMonths = cell_to_int16(pl(pl::Months, last)); });
+  run("Line 3" + field, [&] { c.LastPeriodMonths = cell_to_int16(pl(pl::Months, last)); });
   c.CurrStartYear = pl(pl::Heading, 1);
   c.CurrEndYear = pl(pl::Heading, last);
 }

@@ -15,17 +15,21 @@
 //
 // A line or step that fails is left out and reading goes on; each is
 // recorded in the steps' Abandoned list (a line that cannot be cut, a value
-// that does not convert, a label line too short, an importer stopped in a
-// period, an own export shorter than its header says). Empty lines, labels
-// too short and lines beyond the file's count are passed over silently.
+// that does not convert or does not fit the column it is stored in, a line
+// short of fields, an importer stopped in a period, an own export shorter
+// than its header says). A line's entry names the line and the file's field
+// (a template's label is its field 1) with its text and what is wrong, or
+// the field that is missing. Empty lines, labels too short and lines beyond
+// the file's count are passed over silently.
 //
-// Every amount of the statement and cost-of-capital lines is checked as its
-// line is read: a field that the amount's stored field cannot hold (a text
-// where the file's own lines need a number, not a number, beyond the range
-// of numbers or of the field's type, a control character) refuses the file
-// with "Error occurred while importing data." and a line naming the file's
-// line, the field and what is allowed; nothing is imported. A template's
-// read lines take the number their text begins with, 0 when none, as ever.
+// Every amount of the statement, changes-in-equity and cost-of-capital lines
+// and every number of months (line 3) is checked as its line is read: a
+// field that the amount's stored field cannot hold (a text where the file's
+// own lines need a number, not a number, beyond the range of numbers or of
+// the field's type, a control character) refuses the file with "Error
+// occurred while importing data." and a line naming the file's line, the
+// field and what is allowed; nothing is imported. A template's read lines
+// take the number their text begins with, 0 when none, as ever.
 //
 // Refused before the context changes, with "Error occurred while importing
 // data." and a line naming the fault: an empty or unreadable first line, a
@@ -33,7 +37,8 @@
 // than 1 to 44, a year-end month other than 1 to 12 (0 counts as 6), fewer
 // than 2 lines; and, for a template, a year-end month in line 5 that is
 // missing or out of range. A template without its country, or with one
-// other than "AUS" or "US", gets its own "Missing Data" message.
+// other than "AUS" or "US", gets its own "Missing Data" message, followed
+// by a line that names the header's field 6.
 
 #include <cstdint>
 #include <istream>
@@ -44,6 +49,7 @@
 #include "import_fields.h"
 #include "import_steps.h"
 #include "main_window_view.h"
+#include "qv_error.h"
 #include "table.h"
 #include "vb_bool.h"
 
@@ -89,6 +95,14 @@ class ImportReader {
   // Runs one step of the reader's rule: an error leaves it out, recorded.
   template <typename Step>
   void run(const std::string& what, Step&& step);
+  // The same for the importer of a line: the entry names the line and, when
+  // the error arose reading one, the field and what is wrong with it.
+  template <typename Step>
+  void run_line(int line, const ImportFields& fields, Step&& step);
+  std::string line_fault(int line, const ImportFields& fields, const QvError& error) const;
+  // The file's field that holds a line's first field as cut: 2 in a
+  // template (after its label), else 1.
+  int first_field() const;
 
   ExchangeImportSteps& steps_;
   AppState& context_;

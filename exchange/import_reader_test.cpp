@@ -78,9 +78,13 @@ TEST_F(ImportReaderTest, HeadersThatAreRefused) {
       {own_file("AUS", 2, 189), {MsgAnswer::No}, "", ""},
       {template_with_header("reference,,,2,,aus"), {MsgAnswer::No}, "", ""},
       {template_with_header("reference,,,2,,UK"), {MsgAnswer::Yes},
-       "Current Country version is missing. Import terminated.", "Missing Data"},
+       "Current Country version is missing. Import terminated.\nLine 1, field 6: \"UK\" is not a template's "
+       "country (AUS or US).",
+       "Missing Data"},
       {template_with_header("reference,,,2,,"), {MsgAnswer::Yes},
-       "Error in importing file. Template's version required.", "Missing Data"},
+       "Error in importing file. Template's version required.\nLine 1, field 6 holds no country; a template's "
+       "country is AUS or US.",
+       "Missing Data"},
       {template_with_header("reference,,,2,,\"\""), {MsgAnswer::Yes},
        "Error in importing file. Template's version required.", "Missing Data"},
       {template_with_header("reference,,,45,,AUS"), {MsgAnswer::Yes}, read_error + "\nLine 1: the number of periods",
@@ -95,7 +99,7 @@ TEST_F(ImportReaderTest, HeadersThatAreRefused) {
       {"ACME,AUS,99999,2,6\r\n", {MsgAnswer::Yes}, read_error + "\nLine 1: the number of lines", "Quarvex"},
       {"", {}, read_error + "\nThe file is empty.", "Quarvex"},
       {"\r\nACME,AUS,189,2,6\r\n", {}, read_error + "\nLine 1: the line is empty.", "Quarvex"},
-      {"\"\x01\xff\xfe,", {}, read_error + "\nLine 1: a double quote is not closed.", "Quarvex"},
+      {"\"\x01\xff\xfe,", {}, read_error + "\nLine 1, field 1: a double quote is not closed.", "Quarvex"},
       {std::string("\x01\x00\x02\xff", 4), {MsgAnswer::Yes}, read_error + "\nLine 1 has 1 field;", "Quarvex"},
   };
   for (const Case& c : cases) {
@@ -169,7 +173,7 @@ TEST_F(ImportReaderTest, WhatIsLeftOutIsListed) {
   std::string file = own_file("AUS", 2, 189, {{20, "\"5,6"}});
   file = file.substr(0, file.find("\r\n", file.find("\"5,6")) + 2);  // ends after line 20
   ASSERT_TRUE(read(file));
-  const std::vector<std::string> expected = {"Line 20: a double quote is not closed",
+  const std::vector<std::string> expected = {"Line 20, field 1: a double quote is not closed",
                                              "The file ends at line 20, its header names 189 lines."};
   EXPECT_EQ(steps_.Abandoned, expected);
 }

@@ -116,14 +116,17 @@ class ExchangeImportSteps {
   void Import_Capital_Data(AppState& state, const ImportFields& fields, int16_t line);
   void Import_CapWO_Data(AppState& state, const ImportFields& fields, int16_t line);
   // A switch line with other than its number of fields shows "Error in
-  // importing adjustments details." and changes nothing.
+  // importing adjustments details." and, on the next line, the line and
+  // its count against the count it must have; it changes nothing.
   void Import_Adjustment_Status(AppState& state, const ImportFields& fields, int16_t line);
-  void Import_StatPL_Status(AppState& state, const ImportFields& fields);
-  void Import_StatBS_Adjustments(AppState& state, const ImportFields& fields);
-  void Import_AdjStatus_Data(AppState& state, const ImportFields& fields);
-  void Import_Asset_Status(AppState& state, const ImportFields& fields);
+  void Import_StatPL_Status(AppState& state, const ImportFields& fields, int16_t line);
+  void Import_StatBS_Adjustments(AppState& state, const ImportFields& fields, int16_t line);
+  void Import_AdjStatus_Data(AppState& state, const ImportFields& fields, int16_t line);
+  void Import_Asset_Status(AppState& state, const ImportFields& fields, int16_t line);
   // The carried-forward amounts (two decimals; a line of another count is
-  // passed over), then every entry's adjustment from its switch.
+  // passed over; an amount beyond the 32-bit range of its stored field
+  // raises 6, the amounts before it kept), then every entry's adjustment
+  // from its switch.
   void Import_AccumCF_Data(AppState& state, const ImportFields& fields);
   // The consolidated flag and the 13 stored analysis series.
   void Import_GraphData(AppState& state, const ImportFields& fields, int16_t line);

@@ -1,10 +1,8 @@
 // The label lines of the program's own exchange file.
 
 #include <span>
-#include <string>
 
 #include "import_steps.h"
-#include "qv_error.h"
 
 namespace qv {
 
@@ -34,13 +32,9 @@ void ExchangeImportSteps::Import_Labels_Data(AppState& state, const ImportFields
                                                  : std::span<const LabelLine>(kUsLines)) {
     if (l.offset != offset) continue;
     TextTable& target = l.graph_series ? state.engine.GRP_Labels : state.engine.StatPL_Labels;
-    for (int16_t k = 1; k <= l.count; ++k) {
-      if (k > fields.count()) {
-        raise(kSubscript, "the line holds " + std::to_string(fields.count()) + " of its " +
-                              std::to_string(l.count) + " labels");
-      }
-      target(l.first + k - 1) = Field_Text(fields(k));
-    }
+    // A line short of labels sets those it has and stops at the first one
+    // missing (9, which the reader lists by the line and field).
+    for (int16_t k = 1; k <= l.count; ++k) target(l.first + k - 1) = Field_Text(fields(k));
   }
 }
 

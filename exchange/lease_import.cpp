@@ -61,19 +61,20 @@ void ExchangeImportSteps::Calc_OpLease_Import_Details(AppState& state, int16_t j
   for (size_t k = 0; k < kPeriods.size(); ++k) payable[k] = Import_Number(adj(row(kPeriods[k].amount), j));
 
   const Cell& rate_cell = adj(row("Disc_Rate"), j);
+  // Where the template holds the rate of the period (after the line's label).
+  int16_t rate_line = 0;
+  for (const auto& t : exchange::template_pl_lines(layout, exchange::Writer::OpLease))
+    if (t.row == row("Disc_Rate")) rate_line = t.template_line;
+  const std::string where = " in line " + std::to_string(rate_line) + ", field " + std::to_string(j + 1) + ",";
   float r = 0;
   try {
     r = cell_to_single(Cell(format_cell(rate_cell, kRatePicture)));
   } catch (const QvError& e) {
-    raise(e.number(), "the discount rate \"" + cell_text(rate_cell) + "\" of period " + std::to_string(j) +
-                          " is not a number");
+    raise(e.number(), "the discount rate \"" + cell_text(rate_cell) + "\"" + where + " is not a number");
   }
   // A rate of -100 or less leaves nothing to discount by.
   const double x = 1.0 + static_cast<double>(r) / 100;
-  if (!(x > 0)) {
-    raise(kInvalidCall, "the discount rate " + number_text(r) + " of period " + std::to_string(j) +
-                            " is -100 or less");
-  }
+  if (!(x > 0)) raise(kInvalidCall, "the discount rate " + number_text(r) + where + " is -100 or less");
   std::array<float, 4> factor{};
   std::array<double, 4> present{};
   double total = 0;

@@ -71,7 +71,7 @@ TEST_F(PLImport, USTemplateWithChangesInEquity) {
   TemplateFile t("US", 1);
   t.set(9, {"1000"}).set(22, {"400"}).set(37, {"100"}).set(38, {"50"}).set(111, {"450"}).set(115, {"30"});
   t.set(127, {"20"}).set(137, {"60"}).set(179, {"10"}).set(405, {"1000"}).set(407, {"100"});
-  t.set(393, {"5 shares"});
+  t.set(393, {" 5"});  // copied as it stands (a text that is not the number refuses the file)
   ASSERT_TRUE(read(t.text()));
   EXPECT_TRUE(steps_.Abandoned.empty()) << ::testing::PrintToString(steps_.Abandoned);
   const std::pair<int, double> rows[] = {{16, 1000}, {33, 400}, {39, 150}, {120, 550},
@@ -79,8 +79,8 @@ TEST_F(PLImport, USTemplateWithChangesInEquity) {
   for (const auto& [row, value] : rows) EXPECT_EQ(pl()(row, 1), Cell(value)) << "row " << row;
   const std::pair<int, double> equity[] = {{14, 1000}, {15, 390}, {19, 1290}, {24, 1290}};
   for (const auto& [row, value] : equity) EXPECT_EQ(eq()(row, 1), Cell(value)) << "equity row " << row;
-  EXPECT_EQ(eq()(1, 1), Cell("5 shares"));
-  EXPECT_EQ(bs()(150, 1), Cell("5 shares"));
+  EXPECT_EQ(eq()(1, 1), Cell(" 5"));
+  EXPECT_EQ(bs()(150, 1), Cell(" 5"));
   EXPECT_EQ(bs()(156, 1), Cell(1290.0));
   EXPECT_EQ(context().engine.CostRec_Arr[1], (CostRec{550, 550, 0}));
 }
@@ -158,7 +158,7 @@ TEST_F(PLImport, OwnFileLabels) {
   // the tenth keeps its caption, and the line is listed.
   EXPECT_NE(labels(31), "C9");
   ASSERT_EQ(steps_.Abandoned.size(), 1u);
-  EXPECT_EQ(steps_.Abandoned[0], "Line 481: the line holds 9 of its 10 labels");
+  EXPECT_EQ(steps_.Abandoned[0], "Line 481 has 9 fields; field 10 is missing");
 }
 
 TEST_F(PLImport, ATemplateKeepsTheLabels) {

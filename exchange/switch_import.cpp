@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "adjustment_switches.h"
@@ -23,14 +24,28 @@ constexpr std::string_view kCodes[] = {"DiscontOperAlloc",  "PenRetAlloc",      
 
 bool is_code(std::string_view name) { return std::find(std::begin(kCodes), std::end(kCodes), name) != std::end(kCodes); }
 
+std::string switches_named(std::string_view table, bool assets) {
+  if (assets) return "the asset switches";
+  if (table == "StatPLStatus") return "the profit and loss switches";
+  if (table == "StatBSStatus") return "the balance sheet switches";
+  return "the additional adjustment switches";
+}
+
+std::string switch_fields_text(int n) { return std::to_string(n) + (n == 1 ? " field" : " fields"); }
+
 // The switch line of that status table (the asset switches: the line
 // naming "Asset1"), its fields set in the order the line table gives them.
-void import_switches(AppState& state, const ImportFields& fields, std::string_view table, bool assets) {
+// A line of another count is refused with a message that names it.
+void import_switches(AppState& state, const ImportFields& fields, int16_t line, std::string_view table,
+                     bool assets) {
   for (const auto& e : exchange::writer_lines(exchange::exchange_layout(state.company.CurrCountry),
                                               exchange::Writer::Switches)) {
     if (table != e.table || (std::string_view(e.fields.front()) == "Asset1") != assets) continue;
     if (fields.count() != static_cast<int>(e.fields.size())) {
-      message_box(kCountError, MsgButtons::Ok, MsgIcon::None, kImportTitle);
+      message_box(std::string(kCountError) + "\nLine " + std::to_string(line) + " has " +
+                      switch_fields_text(fields.count()) + "; the line of " + switches_named(table, assets) +
+                      " has " + std::to_string(e.fields.size()) + ".",
+                  MsgButtons::Ok, MsgIcon::None, kImportTitle);
       return;
     }
     // A field that is no whole number stops the line there (the switches
@@ -49,27 +64,27 @@ void ExchangeImportSteps::Import_Adjustment_Status(AppState& state, const Import
   if (!e || e->writer != exchange::Writer::Switches) return;
   const std::string_view table = e->table;
   if (table == "StatPLStatus") {
-    Import_StatPL_Status(state, fields);
+    Import_StatPL_Status(state, fields, line);
   } else if (table == "StatBSStatus") {
-    Import_StatBS_Adjustments(state, fields);
+    Import_StatBS_Adjustments(state, fields, line);
   } else if (std::string_view(e->fields.front()) == "Asset1") {
-    Import_Asset_Status(state, fields);
+    Import_Asset_Status(state, fields, line);
   } else {
-    Import_AdjStatus_Data(state, fields);
+    Import_AdjStatus_Data(state, fields, line);
   }
 }
 
-void ExchangeImportSteps::Import_StatPL_Status(AppState& state, const ImportFields& fields) {
-  import_switches(state, fields, "StatPLStatus", false);
+void ExchangeImportSteps::Import_StatPL_Status(AppState& state, const ImportFields& fields, int16_t line) {
+  import_switches(state, fields, line, "StatPLStatus", false);
 }
-void ExchangeImportSteps::Import_StatBS_Adjustments(AppState& state, const ImportFields& fields) {
-  import_switches(state, fields, "StatBSStatus", false);
+void ExchangeImportSteps::Import_StatBS_Adjustments(AppState& state, const ImportFields& fields, int16_t line) {
+  import_switches(state, fields, line, "StatBSStatus", false);
 }
-void ExchangeImportSteps::Import_AdjStatus_Data(AppState& state, const ImportFields& fields) {
-  import_switches(state, fields, "AdjStatus", false);
+void ExchangeImportSteps::Import_AdjStatus_Data(AppState& state, const ImportFields& fields, int16_t line) {
+  import_switches(state, fields, line, "AdjStatus", false);
 }
-void ExchangeImportSteps::Import_Asset_Status(AppState& state, const ImportFields& fields) {
-  import_switches(state, fields, "AdjStatus", true);
+void ExchangeImportSteps::Import_Asset_Status(AppState& state, const ImportFields& fields, int16_t line) {
+  import_switches(state, fields, line, "AdjStatus", true);
 }
 
 }  // namespace qv

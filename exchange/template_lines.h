@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "exchange_lines.h"
 
@@ -52,6 +53,19 @@ inline constexpr int16_t kTemplateYearEndLine = 5;
 inline constexpr int16_t kTemplateFirstStatementLine = 6;
 
 const TemplateShape& template_shape(Layout layout);
+
+// A line of a US template's statement of changes in equity that the import
+// reads: its cells copied into the statement's row as they stand, or read
+// as the numbers they begin with (the row then holds what is worked out
+// from them).
+struct TemplateEquityLine {
+  int16_t line;
+  int16_t row;  // of ChangeEqtyArr
+  bool copied;
+};
+std::span<const TemplateEquityLine> template_equity_lines();
+// The template line read for that row of the statement.
+int16_t template_equity_line(int16_t row);
 
 // Lines of the import table for the program's own file: its statutory lines
 // and the cost of capital (198 / 333).

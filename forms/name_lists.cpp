@@ -4,7 +4,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
 
 namespace qv {
 
@@ -28,6 +33,25 @@ void Show_Whole_Names(QComboBox& box) {
   QAbstractItemView* view = box.view();
   view->setTextElideMode(Qt::ElideNone);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void Fit_Width_To_Names(QTreeWidget& tree, int most_chars) {
+  const QFontMetrics fm(tree.font());
+  const int icon = tree.iconSize().isValid() ? tree.iconSize().width()
+                                             : tree.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &tree);
+  // The room an item's text starts at: its level's indentation and its icon
+  // with the gaps beside it.
+  constexpr int kGaps = 20;
+  int widest = 0;
+  std::function<void(const QTreeWidgetItem&, int)> walk = [&](const QTreeWidgetItem& item, int level) {
+    const int icon_room = item.icon(0).isNull() ? 0 : icon;
+    widest = std::max(widest, level * tree.indentation() + icon_room + kGaps + fm.horizontalAdvance(item.text(0)));
+    for (int i = 0; i < item.childCount(); ++i) walk(*item.child(i), level + 1);
+  };
+  for (int i = 0; i < tree.topLevelItemCount(); ++i) walk(*tree.topLevelItem(i), tree.rootIsDecorated() ? 1 : 0);
+  const int most = fm.averageCharWidth() * most_chars;
+  const int frame = 2 * tree.frameWidth() + tree.verticalScrollBar()->sizeHint().width();
+  tree.setMinimumWidth(std::min(widest, most) + frame);
 }
 
 }  // namespace qv

@@ -14,6 +14,11 @@ namespace qv {
 inline constexpr int kNameBoxChars = 32;
 
 void Show_Whole_Names(QTreeWidget& tree);
+// A tree of names as wide as the widest name it holds, every level opened,
+// up to `most_chars` average characters (wider names scroll): the tree is
+// filled first. Its window grows with it where needed.
+inline constexpr int kWideNameChars = 64;
+void Fit_Width_To_Names(QTreeWidget& tree, int most_chars = kWideNameChars);
 void Show_Whole_Names(QListWidget& list);
 // A name box with a list: the box shows kNameBoxChars characters, its list
 // as wide as its longest entry.

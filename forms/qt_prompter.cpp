@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -74,13 +75,16 @@ MsgAnswer QtPrompter::show(const MessageRequest& request) {
 }
 
 std::optional<std::string> QtPrompter::input(const InputRequest& request) {
-  bool ok = false;
-  QString text = QInputDialog::getText(parent_, QString::fromStdString(request.title),
-                                       QString::fromStdString(request.prompt),
-                                       request.masked ? QLineEdit::Password : QLineEdit::Normal,
-                                       QString::fromStdString(request.default_text), &ok);
-  if (!ok) return std::nullopt;
-  return text.toStdString();
+  QInputDialog dialog(parent_);
+  dialog.setWindowTitle(QString::fromStdString(request.title));
+  dialog.setLabelText(QString::fromStdString(request.prompt));
+  dialog.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
+  dialog.setTextValue(QString::fromStdString(request.default_text));
+  if (request.max_length > 0) {
+    if (auto* box = dialog.findChild<QLineEdit*>()) box->setMaxLength(request.max_length);
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtPrompter::file(const FileRequest& request) {

@@ -5,10 +5,12 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "command_boundary.h"
 #include "country_code.h"
 #include "main_window_view.h"
+#include "stored_figures.h"
 #include "window_teardown.h"
 
 namespace qv {
@@ -38,6 +40,38 @@ class ScreenHost::ScreenWindow : public QMdiSubWindow {
  private:
   ScreenHost& host_;
 };
+
+namespace {
+
+// Showing, refreshing, committing or closing a screen marks the company
+// changed only when a save would keep something else than before: a screen
+// that stores the cells it shows, or revalues, on the way leaves an
+// unchanged company unchanged. This holds from a company without changes
+// (neither mark set): while edits are pending (DataChanged), schedules and
+// sections may have written them into the tables already, and the commit
+// that follows must mark them.
+class ChangeMarksFollowTheFigures {
+ public:
+  explicit ChangeMarksFollowTheFigures(AppState& state) : state_(state) {
+    const CompanyState& c = state.company;
+    if (c.FileChanged == 0 && c.DataChanged == 0) before_.emplace(state);
+  }
+  // Once the step is done: the marks it set without changing a stored
+  // figure are taken back.
+  void done() {
+    CompanyState& c = state_.company;
+    if (!before_ || (c.FileChanged == 0 && c.DataChanged == 0)) return;
+    if (!before_->Same_As(state_)) return;
+    c.FileChanged = 0;
+    c.DataChanged = 0;
+  }
+
+ private:
+  AppState& state_;
+  std::optional<StoredFigures> before_;
+};
+
+}  // namespace
 
 ScreenHost::ScreenHost(AppState& state, QMdiArea& area, const ScreenRegistry& registry, MainWindowView* view)
     : state_(state), area_(area), registry_(registry), view_(view) {}
@@ -95,7 +129,9 @@ bool ScreenHost::Unload_Form(const std::string& form_name) {
 }
 
 void ScreenHost::unload(Open& open) {
+  ChangeMarksFollowTheFigures marks(state_);
   open.screen->unload(state_);  // an error leaves the screen open
+  marks.done();
   state_.company.FormUnloaded = kTrue;
   QPointer<QMdiSubWindow> window = open.window;
   forget(window);
@@ -108,7 +144,9 @@ void ScreenHost::unload(Open& open) {
 void ScreenHost::closed_from_window(QMdiSubWindow* window) {
   for (Open& o : open_) {
     if (o.window == window) {
+      ChangeMarksFollowTheFigures marks(state_);
       o.screen->unload(state_);
+      marks.done();
       state_.company.FormUnloaded = kTrue;
       forget(window);
       return;
@@ -131,6 +169,7 @@ ChildScreen* ScreenHost::Show_Screen(int16_t code) {
       return it->screen;
     }
   }
+  ChangeMarksFollowTheFigures marks(state_);
   ChildScreen* screen = r->factory(state_);
   QWidget* widget = screen->widget();
   widget->setObjectName(QString::fromStdString(r->form_name));
@@ -143,6 +182,7 @@ ChildScreen* ScreenHost::Show_Screen(int16_t code) {
   window->showMaximized();
   area_.setActiveSubWindow(window);
   state_.company.CurrScreenType = code;
+  marks.done();
   return screen;
 }
 
@@ -167,7 +207,11 @@ void ScreenHost::Save_Current_Display_Data() {
   const int16_t code = state_.company.CurrScreenType;
   const bool commits = code == 1 || code == 2 || code == 4 || code == 5 || (code == 3 && !aus());
   if (!commits) return;
-  if (Open* o = find_open(code)) o->screen->commit(state_);
+  if (Open* o = find_open(code)) {
+    ChangeMarksFollowTheFigures marks(state_);
+    o->screen->commit(state_);
+    marks.done();
+  }
 }
 
 void ScreenHost::Save_Current_Page_Data() {
@@ -191,10 +235,13 @@ void ScreenHost::Display_Current_Form() {
     case 8:
     case 9:
     case 15:
-      if (Open* o = find_open(code))
+      if (Open* o = find_open(code)) {
+        ChangeMarksFollowTheFigures marks(state_);
         o->screen->redisplay(state_);
-      else
+        marks.done();
+      } else {
         Show_Screen(code);
+      }
       break;
     default: break;
   }
@@ -204,7 +251,11 @@ void ScreenHost::Refresh_Current_Screen_Data() {
   const int16_t code = state_.company.CurrScreenType;
   const bool refreshes = (code >= 1 && code <= 9 && !(code == 3 && aus())) || code == 13 || code == 15;
   if (!refreshes) return;
-  if (Open* o = find_open(code)) o->screen->refresh(state_);
+  if (Open* o = find_open(code)) {
+    ChangeMarksFollowTheFigures marks(state_);
+    o->screen->refresh(state_);
+    marks.done();
+  }
 }
 
 void ScreenHost::Redisplay_After_Dialog() {

@@ -5,6 +5,11 @@
 // by CurrScreenType. It is also the program core's OpenScreens: each request
 // goes to the open screen of the code it concerns when that screen derives
 // from OpenScreens.
+//
+// Showing, committing, refreshing, redisplaying and closing a screen, with
+// no change of the company pending, leave the change marks (FileChanged,
+// DataChanged) clear when nothing a save keeps has changed
+// (stored_figures.h): looking at a company never makes it ask to be saved.
 
 #include <QObject>
 #include <QPointer>

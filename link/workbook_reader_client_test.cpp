@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -209,6 +211,100 @@ TEST(WorkbookReaderClient, TheReaderGetsItsChannelAndItsLimitsOnly) {
   EXPECT_EQ(limit["Max address space"], Pair(memory, memory));
   EXPECT_EQ(status_field(status, "NoNewPrivs"), "1");
   EXPECT_EQ(status_field(status, "Seccomp"), "2");  // a filter in place
+}
+
+// Whether this kernel has Landlock (the reader then keeps every file but the
+// workbook from being read).
+bool kernel_has_landlock() {
+  constexpr unsigned kAskLandlockVersion = 1;
+  return syscall(SYS_landlock_create_ruleset, nullptr, 0, kAskLandlockVersion) >= 1;
+}
+
+// What a stand-in for FreeXL, preloaded into the reader, says of its one
+// attempt (see reader_probe_library.cpp) made from inside its open of the
+// workbook at `book`, which the attempt is written into.
+std::string attempt_in_the_parse(const std::string& book, const std::string& attempt) {
+  std::ofstream(book) << attempt << "\n";
+  ScopedReaderSettings preloaded([](WorkbookReaderSettings& s) {
+    s.Switches = {std::string("LD_PRELOAD=") + QV_READER_PROBE_LIBRARY, s.Program};
+    s.Program = "/usr/bin/env";
+  });
+  std::unique_ptr<WorkbookReaderClient> reader = WorkbookReaderClient::open(book);
+  if (!reader) return "no answer";
+  const std::optional<Cell> said = reader->cell(1, 1, 1);
+  return !said ? "unreadable" : said->is_text() ? said->text() : "not a text";
+}
+
+// The reader is confined before FreeXL reads the file's first byte: from
+// inside the parse a socket, a new process, a program and a file opened for
+// writing (the workbook itself among them) are refused; the workbook can be
+// read through the path the reader was given; where the kernel has
+// Landlock, no other file or folder can (elsewhere they can: the filter
+// cannot tell one path from another). Nothing is written.
+TEST(WorkbookReaderClient, TheParseIsConfinedFromTheFilesFirstByte) {
+  testing::TestDir dir;
+  const std::string secret = dir.file("secret.txt");
+  std::ofstream(secret) << "not for the reader\n";
+  const std::string book = dir.file("attempt.xls");
+  const bool landlock = kernel_has_landlock();
+  struct Attempt {
+    std::string line;
+    bool refused;
+  };
+  const Attempt attempts[] = {{"socket inet", true},
+                              {"socket unix", true},
+                              {"fork", true},
+                              {"exec /bin/true", true},
+                              {"write " + dir.file("new.txt"), true},
+                              {"write " + book, true},
+                              {"write " + secret, true},
+                              {"read " + book, false},
+                              {"read " + secret, landlock},
+                              {"read " + std::string(QV_WORKBOOK_READER), landlock},
+                              {"list " + dir.path().string(), landlock}};
+  for (const Attempt& a : attempts) {
+    EXPECT_EQ(attempt_in_the_parse(book, a.line), a.refused ? "refused" : "allowed") << a.line;
+    EXPECT_EQ(text_of(book), a.line + "\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("new.txt")));
+  EXPECT_EQ(text_of(secret), "not for the reader\n");
+  EXPECT_TRUE(no_child_left());
+}
+
+// Confined, the reader loads no module: the converters from every code page
+// FreeXL reads were loaded before. A workbook of any code page the C library
+// converts from reads as before.
+TEST(WorkbookReaderClient, WorkbooksOfEveryCodePageRead) {
+  const std::pair<uint16_t, const char*> pages[] = {
+      {0x016F, "ASCII"},  {0x01B5, "CP437"},  {0x02D0, "CP720"},  {0x02E1, "CP737"},    {0x0307, "CP775"},
+      {0x0352, "CP850"},  {0x0354, "CP852"},  {0x0357, "CP855"},  {0x0359, "CP857"},    {0x035A, "CP858"},
+      {0x035C, "CP860"},  {0x035D, "CP861"},  {0x035E, "CP862"},  {0x035F, "CP863"},    {0x0360, "CP864"},
+      {0x0361, "CP865"},  {0x0362, "CP866"},  {0x0365, "CP869"},  {0x036A, "CP874"},    {0x03A4, "CP932"},
+      {0x03A8, "CP936"},  {0x03B5, "CP949"},  {0x03B6, "CP950"},  {0x04B0, "UTF-16LE"}, {0x04E2, "CP1250"},
+      {0x04E3, "CP1251"}, {0x04E4, "CP1252"}, {0x04E5, "CP1253"}, {0x04E6, "CP1254"},   {0x04E7, "CP1255"},
+      {0x04E8, "CP1256"}, {0x04E9, "CP1257"}, {0x04EA, "CP1258"}, {0x0551, "CP1361"},   {0x2710, "MacRoman"}};
+  const std::string fixture = text_of(kBook);
+  // The fixture's CODEPAGE record: type 0x0042, length 2, UTF-16.
+  const size_t record = fixture.find(std::string("\x42\x00\x02\x00\xB0\x04", 6));
+  ASSERT_NE(record, std::string::npos);
+  testing::TestDir dir;
+  for (const auto& [page, name] : pages) {
+    SCOPED_TRACE(name);
+    std::string bytes = fixture;
+    bytes[record + 4] = static_cast<char>(page & 0xFF);
+    bytes[record + 5] = static_cast<char>(page >> 8);
+    const std::string path = dir.file(std::string(name) + ".xls");
+    std::ofstream(path, std::ios::binary) << bytes;
+    const iconv_t converter = iconv_open("UTF-8", name);
+    const bool known = converter != reinterpret_cast<iconv_t>(-1);
+    if (known) iconv_close(converter);
+    std::unique_ptr<WorkbookReaderClient> book = WorkbookReaderClient::open(path);
+    EXPECT_EQ(book != nullptr, known);
+    if (book) {
+      EXPECT_EQ(book->sheet_count(), 2);
+      EXPECT_EQ(book->cell(1, 2, 2), Cell(2001.0));
+    }
+  }
 }
 
 // A reader that dies after it opened the workbook: the read fails, and so

@@ -6,21 +6,22 @@
 //   quarvex_workbook_reader [--hang] -- PATH
 //
 // It answers its start with "opened" and the sheet count, "failed" or "too
-// large", then
-// one "values" frame per "cells" request until its input ends. It limits its
-// own CPU time and files, and dies with its parent. A file whose DIMENSIONS
-// records declare more cells than a file of its length is given memory for
-// is refused ("too large") before FreeXL reads it; the others are opened under a memory
-// limit that follows the file's length (workbook_limits.h). Once the file is
-// read, the reader gives up every right but answering on the descriptors it
-// has: no new privileges, and a system-call filter that lets through reading
-// and writing them, memory that is not executable, waiting and ending; any
-// other call (opening a file, a socket, starting a program) ends the process.
+// large", then one "values" frame per "cells" request until its input ends.
+// It limits its own CPU time and files, and dies with its parent.
+//
+// It opens the workbook (the one file it needs) and confines itself
+// (reader_confinement.h) before it reads the file's first byte: no new
+// privileges, no file but the workbook readable where the kernel has
+// Landlock, and a system-call filter under which a socket, a new process or
+// a file opened for writing is refused; FreeXL is handed the file through
+// its open descriptor. A file whose DIMENSIONS records declare more cells
+// than a file of its length is given memory for is refused ("too large")
+// before FreeXL reads it; the others are parsed under a memory limit that
+// follows the file's length (workbook_limits.h). Once the file is parsed,
+// opening any file ends the process.
 // --hang is for tests only: the reader then sleeps instead of answering.
 
-#include <seccomp.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -28,14 +29,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "freexl_workbook.h"
+#include "reader_confinement.h"
 #include "workbook_frames.h"
 #include "workbook_limits.h"
 
@@ -58,46 +58,31 @@ void limit_resources() {
   limit(RLIMIT_AS, kAddressSpaceBytes, kAddressSpaceBytes);
 }
 
-uint64_t file_size(const std::string& path) {
+uint64_t file_size(int fd) {
   struct stat st {};
-  return stat(path.c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  return fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
 // Whether the file's declared cells fit what a file of its length is given
 // (a file too long to be held twice fits none).
-bool declared_cells_fit(const std::string& path) {
-  const uint64_t most = qv::workbook_limits::Most_Declared_Cells(file_size(path));
+bool declared_cells_fit(int fd, uint64_t size) {
+  const uint64_t most = qv::workbook_limits::Most_Declared_Cells(size);
   if (most == 0) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return true;  // FreeXL says what is wrong with it
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes(size, '\0');
+  size_t at = 0;
+  while (at < bytes.size()) {
+    const ssize_t r = pread(fd, bytes.data() + at, bytes.size() - at, static_cast<off_t>(at));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;  // a read error: FreeXL says what is wrong with the file
+    at += static_cast<size_t>(r);
+  }
+  bytes.resize(at);
   return qv::workbook_limits::Declared_Cells(bytes) <= most;
 }
 
-void limit_memory(const std::string& path) {
-  const rlim_t bytes = static_cast<rlim_t>(qv::workbook_limits::Memory_Limit(file_size(path)));
+void limit_memory(uint64_t size) {
+  const rlim_t bytes = static_cast<rlim_t>(qv::workbook_limits::Memory_Limit(size));
   limit(RLIMIT_AS, bytes, bytes);
-}
-
-// No new privileges, then the system-call filter (see the top of the file).
-bool drop_rights() {
-  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
-  scmp_filter_ctx filter = seccomp_init(SCMP_ACT_KILL_PROCESS);
-  if (!filter) return false;
-  bool ok = true;
-  auto allow = [&](int call) { ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) == 0; };
-  for (int call : {SCMP_SYS(read), SCMP_SYS(write), SCMP_SYS(readv), SCMP_SYS(writev), SCMP_SYS(lseek),
-                   SCMP_SYS(fstat), SCMP_SYS(newfstatat), SCMP_SYS(close), SCMP_SYS(brk), SCMP_SYS(munmap),
-                   SCMP_SYS(mremap), SCMP_SYS(madvise), SCMP_SYS(futex), SCMP_SYS(pause), SCMP_SYS(nanosleep),
-                   SCMP_SYS(clock_nanosleep), SCMP_SYS(clock_gettime), SCMP_SYS(getpid), SCMP_SYS(getppid),
-                   SCMP_SYS(rt_sigreturn), SCMP_SYS(rt_sigprocmask), SCMP_SYS(exit), SCMP_SYS(exit_group)})
-    allow(call);
-  // Memory, never executable.
-  for (int call : {SCMP_SYS(mmap), SCMP_SYS(mprotect)})
-    ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 1, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)) == 0;
-  ok = ok && seccomp_load(filter) == 0;
-  seccomp_release(filter);
-  return ok;
 }
 
 bool read_all(void* buffer, size_t n) {
@@ -141,10 +126,19 @@ int main(int argc, char** argv) {
   if (at + 2 != argc) return 2;
   const std::string path = argv[at + 1];
 
-  if (!declared_cells_fit(path)) return send(wf::Too_Large_Payload()) ? 0 : 1;
-  limit_memory(path);
-  std::unique_ptr<qv::FreeXLWorkbook> book = qv::FreeXLWorkbook::open(path);
-  if (!drop_rights()) return send(wf::Failed_Payload()) ? 0 : 1;
+  namespace rc = qv::reader_confinement;
+  const int fd = rc::Open_Workbook(path.c_str());
+  if (fd < 0) return send(wf::Failed_Payload()) ? 0 : 1;
+  const uint64_t size = file_size(fd);
+  const std::string book_path = rc::Workbook_Path(fd, path);
+  rc::Keep_Converters_Loaded();
+  limit_memory(size);
+  if (!rc::Confine_Reader(fd)) return send(wf::Failed_Payload()) ? 0 : 1;
+  // Confined: from here on the file's bytes are read.
+  if (!declared_cells_fit(fd, size)) return send(wf::Too_Large_Payload()) ? 0 : 1;
+  std::unique_ptr<qv::FreeXLWorkbook> book = qv::FreeXLWorkbook::open(book_path);
+  close(fd);
+  if (!rc::Forbid_Opening_Files()) return send(wf::Failed_Payload()) ? 0 : 1;
   while (hang) pause();
   if (!book) return send(wf::Failed_Payload()) ? 0 : 1;
   if (!send(wf::Opened_Payload(book->sheet_count()))) return 1;

@@ -6,6 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarSeries>
+#include <QCheckBox>
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +19,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "analysis.h"
 #include "analysis_screen.h"
 #include "busy_cursor.h"
 #include "group_labels.h"
@@ -22,6 +28,7 @@
 #include "main_menu_screen.h"
 #include "main_window.h"
 #include "qt_busy_cursor.h"
+#include "qt_chart.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "recording_page_target.h"
@@ -97,6 +104,54 @@ TEST_F(AnalysisWindow, ToolbarAndMainMenuShowTheScreen) {
   frmAnalysis* again = analysis(w);
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(chart_shown(again, "Graph1") && chart_shown(again, "Graph3"));
+}
+
+// "2-in-1": a result unticked leaves the combined chart whole: its bars,
+// its part of the title and its legend entry; ticked again, it comes back.
+TEST_F(AnalysisWindow, UntickedResultLeavesTheCombinedChart) {
+  Load_Labels(*state_);  // the results' captions, as an opened company has them
+  MainWindow w(*state_);
+  w.show();
+  Enable_Main_Commands(*state_, w);
+  w.findChild<QAction*>("tbGraph")->trigger();
+  frmAnalysis* screen = analysis(w);
+  ASSERT_NE(screen, nullptr);
+  screen->optOne->click();
+  auto* combined = screen->findChild<QtChart*>("Graph3");
+  ASSERT_NE(combined, nullptr);
+  struct Shown {
+    QString title;
+    QStringList legend;
+    qsizetype bar_sets = 0;
+  };
+  auto shown = [&] {
+    Shown s;
+    QChart* chart = combined->chart();
+    s.title = chart->title();
+    if (chart->legend()->isVisible())
+      for (QLegendMarker* marker : chart->legend()->markers()) s.legend << marker->label();
+    for (QAbstractSeries* series : chart->series())
+      if (auto* bars = qobject_cast<QBarSeries*>(series)) s.bar_sets += bars->count();
+    return s;
+  };
+  const Shown both = shown();
+  ASSERT_EQ(both.bar_sets, 2);
+  ASSERT_EQ(both.legend.size(), 2);
+  // "<position 1's label> - <position 2's label>": row 8, then row 9.
+  const QString statutory = both.title.section(" - ", 1);
+  ASSERT_FALSE(statutory.isEmpty()) << both.title.toStdString();
+
+  screen->chkItem[7]->click();  // row 8 unticked
+  const Shown alone = shown();
+  EXPECT_EQ(alone.bar_sets, 1);
+  EXPECT_EQ(alone.title, statutory);
+  EXPECT_EQ(alone.legend, QStringList{statutory});
+
+  screen->chkItem[7]->click();  // ticked again
+  const Shown again = shown();
+  EXPECT_EQ(again.bar_sets, 2);
+  EXPECT_EQ(again.title, both.title);
+  EXPECT_EQ(again.legend, both.legend);
 }
 
 TEST_F(AnalysisWindow, WindowRedisplaysTheOpenScreen) {

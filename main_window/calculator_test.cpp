@@ -27,11 +27,24 @@ TEST(Calculator, FirstProgramFoundIsStartedElseTheMessage) {
   Start_Calculator({"a", "b"}, [](const std::string&) { return std::optional<std::string>(); }, start);
   EXPECT_TRUE(started.empty());
   ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].text,
-            "Calculator program \"calc.exe\" is not available on your system. You need to install it into your "
-            "Windows directory before you can activate it.");
+  EXPECT_EQ(prompter.messages[0].text, Calculator_Missing_Text({"a", "b"}));
   EXPECT_EQ(prompter.messages[0].icon, MsgIcon::Critical);
   EXPECT_EQ(prompter.messages[0].title, "Calculator");
+}
+
+// The message names what to install on this system, not a Windows program.
+TEST(Calculator, MessageNamesThePackagesToInstall) {
+  EXPECT_EQ(Calculator_Missing_Text(Calculator_Programs()),
+            "Calculator program \"gnome-calculator\" is not available on your system. You need to install it "
+            "before you can activate it: on this Debian system, \"sudo apt-get install gnome-calculator\". Any of "
+            "these will do as well: kcalc, qalculate-gtk, galculator, mate-calc, xcalc (package x11-apps).");
+  EXPECT_EQ(Calculator_Missing_Text({"xcalc"}),
+            "Calculator program \"xcalc\" is not available on your system. You need to install it before you can "
+            "activate it: on this Debian system, \"sudo apt-get install x11-apps\".");
+  for (const std::string& text : {Calculator_Missing_Text(Calculator_Programs()), Calculator_Missing_Text({"a"})}) {
+    EXPECT_EQ(text.find("calc.exe"), std::string::npos);
+    EXPECT_EQ(text.find("Windows"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,6 +27,7 @@
 #include "busy_cursor.h"
 #include "database.h"
 #include "delete_dialog.h"
+#include "import_export_dialog.h"
 #include "main_commands.h"
 #include "main_window.h"
 #include "number_format.h"
@@ -271,7 +273,7 @@ TEST_F(CompanyWindowTest, DeletingTheOpenCompanyLeavesNothingToSave) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->lblComp()->text(), "");
   EXPECT_EQ(menu->lblNumYears()->text(), "0");
-  EXPECT_EQ(menu->txtYearEnd()->text(), "6");
+  EXPECT_EQ(menu->txtYearEnd()->text(), "");
   EXPECT_FALSE(menu->button(0)->isEnabled());
   EXPECT_EQ(w.company_panel()->text(), "");
   EXPECT_EQ(w.page_box()->text(), "");
@@ -282,6 +284,79 @@ TEST_F(CompanyWindowTest, DeletingTheOpenCompanyLeavesNothingToSave) {
   prompter_.messages.clear();
   w.menu_item(MainMenu::File, 1)->trigger();  // "&Open"
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  EXPECT_EQ(w.screens().active_form_name(), "frmOpen");
+}
+
+// Opening, importing and viewing change nothing the analyst made: after the
+// statements, the valuation, the framework, the graphs and the value report
+// have only been looked at, File Open and the country switch ask nothing
+// about saving.
+TEST_F(CompanyWindowTest, ViewingLeavesNothingToSave) {
+  const char* const views[] = {"tbStatPL", "tbStatBS", "tbValuation", "tbECN", "tbGraph", "tbValueReport",
+                               "tbAT",     "tbValuePL", "tbValueBS",  "tbSHEqty", "tbMainMenu"};
+  MainWindow& w = start();
+  // `allowed`: a message the company's figures call for on the way.
+  auto view_all = [&](const char* company, const std::string& allowed = "") {
+    for (const char* key : views) {
+      SCOPED_TRACE(std::string(company) + ": " + key);
+      auto* action = w.findChild<QAction*>(key);
+      ASSERT_NE(action, nullptr);
+      if (!action->isEnabled()) continue;  // the equity statement is the US layout's
+      action->trigger();
+      QApplication::processEvents();
+      // The framework opens over the window: looked at, then closed.
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      QApplication::processEvents();
+      EXPECT_EQ(state().company.FileChanged, 0);
+      EXPECT_EQ(state().company.DataChanged, 0);
+    }
+    for (const std::string& text : prompter_.texts()) EXPECT_EQ(text, allowed);
+    prompter_.messages.clear();
+  };
+  auto expect_nothing_asked = [&] {
+    for (const MessageRequest& m : prompter_.messages)
+      EXPECT_EQ(m.text.find("Changes have been made"), std::string::npos) << m.text;
+    prompter_.messages.clear();
+  };
+
+  open_company(w, "Demo Company Pty Ltd");
+  view_all("Demo Company Pty Ltd");
+  w.menu_item(MainMenu::Country, 0)->trigger();  // "&United States"
+  expect_nothing_asked();
+  ASSERT_EQ(state().company.CurrCountry, "US");
+  open_company(w, "Demo Corporation Inc");
+  expect_nothing_asked();
+  view_all("Demo Corporation Inc");
+
+  // Exported, imported under another name (which opens it), then viewed.
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<frmImport*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    auto* tree = d->findChild<QTreeWidget*>("MyTree");
+    const auto found = tree->findItems("Demo Corporation Inc", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->setCurrentItem(found.front());
+    d->findChild<QLineEdit*>("txtExpFile")->setText("DEMOUS");
+    d->cmdExport_Click();
+    auto* files = d->findChild<QListWidget*>("FileList");
+    const auto listed = files->findItems("DEMOUS.CSV", Qt::MatchExactly);
+    ASSERT_EQ(listed.size(), 1);
+    files->setCurrentItem(listed.front());
+    d->findChild<QLineEdit*>("txtNewFileName")->setText("Demo Imported");
+    prompter_.messages.clear();
+    prompter_.answers = {MsgAnswer::Yes};  // "... exported from Quarvel. Do you want to continue?"
+    d->cmdImport_Click();
+    if (d->isVisible()) d->reject();
+  });
+  w.menu_item(MainMenu::File, 11)->trigger();  // "Import - &Export"
+  ASSERT_EQ(state().company.CurrComName, "Demo Imported") << ::testing::PrintToString(prompter_.texts());
+  prompter_.messages.clear();
+  EXPECT_EQ(state().company.FileChanged, 0);
+  // An exchange file carries no valuation settings: growth and perpetuity
+  // WACC come in equal, which the valuation says.
+  view_all("Demo Imported", "Error. The Growth % cannot be equal to the Perpetuity WACC %. Please correct.");
+  w.menu_item(MainMenu::File, 1)->trigger();  // "&Open"
+  expect_nothing_asked();
   EXPECT_EQ(w.screens().active_form_name(), "frmOpen");
 }
 

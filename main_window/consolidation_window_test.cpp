@@ -143,7 +143,7 @@ class ConsolidationWindow : public ::testing::Test {
     auto* menu = dynamic_cast<MainMenuScreen*>(w_->screens().active_screen());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->lblComp()->text(), "");
-    EXPECT_EQ(menu->txtYearEnd()->text(), "6");
+    EXPECT_EQ(menu->txtYearEnd()->text(), "");
     for (int i = 0; i < kMainMenuButtons; ++i) EXPECT_FALSE(menu->button(i)->isEnabled()) << i;
     AppState fresh;
     fresh.company.CurrCountry = "AUS";
@@ -246,6 +246,10 @@ TEST_F(ConsolidationWindow, SavedUnderANewNameThenOverThatCompany) {
   open_company("Group Co");
   EXPECT_EQ(state().company.NumYrs, n);
   EXPECT_EQ(tax(1), 2 * stored);
+  // The saved result shows its own year end, that of the companies added.
+  ASSERT_NE(w_->main_menu_screen(), nullptr);
+  EXPECT_EQ(state().company.CurrYearEndMonth, 6);
+  EXPECT_EQ(w_->main_menu_screen()->txtYearEnd()->text(), "6");
 
   // The demo company and "Group Co", over "Group Co".
   w_->menu_item(MainMenu::File, 9)->trigger();

@@ -29,15 +29,17 @@ void show_period_count(AppState& state, ScreenHost& screens) {
   if (ChildScreen* menu = screens.open_screen(kMainMenu)) menu->redisplay(state);
 }
 
-// The deletion itself, once the limit is passed.
+// The deletion itself, once the limit is passed. The open screen commits
+// its shown columns before any table changes: once the removed period is
+// cleared, nothing may write into it again.
 void delete_last_period(AppState& state, ScreenHost& screens, MainWindowView& view) {
   CompanyState& c = state.company;
+  if (closes_on_delete(c.CurrScreenType)) screens.Unload_Current_Frm();
   if (c.NumYrs > 6 && c.FirstDispPeriod + 5 == c.NumYrs) --c.FirstDispPeriod;
   --c.NumYrs;
   c.LastPeriodYear = heading_year(state, c.NumYrs);
   c.LastPeriodMonths = cell_to_int16(state.engine.StatPLArr(pl::Months, c.NumYrs));
   Clear_Data_Arrays(state, static_cast<int16_t>(c.NumYrs + 1));
-  if (closes_on_delete(c.CurrScreenType)) screens.Unload_Current_Frm();
   Set_Period_Page_Controls(state, view);
   Adjust_Valuation_Dates_After_Delete(state);
   if (c.CurrScreenType == kMainMenu)
@@ -56,11 +58,13 @@ void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view)
     message_box("The maximum number of periods is 24.", MsgButtons::Ok, MsgIcon::Information, "Edit Check");
     return;
   }
+  // The open screen commits first, so the new period continues from what
+  // the analyst typed and no screen writes into it afterwards.
+  if (closes_on_add(c.CurrScreenType)) screens.Unload_Current_Frm();
   const auto added = static_cast<int16_t>(c.NumYrs + 1);
   e.StatPLArr(pl::Months, added) = Cell(c.LastPeriodMonths);
   QuarvelGenFunc lib;
   lib.Carry_Forward_Retained_Income(e.StatPLArr, e.BSArr, e.ChangeEqtyArr, added, c.CurrCountry);
-  if (closes_on_add(c.CurrScreenType)) screens.Unload_Current_Frm();
   c.NumYrs = added;
   Set_Period_Headings(state, view);
   c.LastPeriodYear = heading_year(state, c.NumYrs);

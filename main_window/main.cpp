@@ -1,17 +1,28 @@
 #include <QApplication>
+#include <QEventLoop>
 #include <QFont>
 #include <QScreen>
 
 #include <clocale>
+#include <cstdio>
+#include <optional>
 
+#include "display_check.h"
 #include "program.h"
 #include "installed_printer.h"
+#include "kept_connection.h"
 #include "program_end.h"
 #include "qt_busy_cursor.h"
 #include "qt_prompter.h"
 
 int main(int argc, char** argv) {
+  if (const auto missing = qv::Missing_Display_In_Environment()) {
+    std::fprintf(stderr, "%s\n", missing->c_str());
+    return 1;
+  }
+  std::optional<qv::DisplayStartGuard> display_guard(std::in_place);
   QApplication app(argc, argv);
+  display_guard.reset();
   // Qt takes the user's locale; numbers are always read and written with ".".
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("Quarvex");
@@ -26,6 +37,12 @@ int main(int argc, char** argv) {
   qv::Install_Default_Printer();
   // Ending the program stops the event loop; the code that asked unwinds.
   qv::set_terminate_hook([](int status) { QCoreApplication::exit(status); });
+  // While a database waits for a file another program has locked, the
+  // windows keep drawing; no input, timer or signal is handled meanwhile.
+  qv::set_database_wait_pump([] {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+  });
 
   qv::StartUpEnvironment environment;
   const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -44,6 +61,7 @@ int main(int argc, char** argv) {
       rc = ended.status;
     }
   }
+  qv::set_database_wait_pump({});
   qv::set_terminate_hook({});
   qv::Remove_Installed_Printer();
   qv::set_busy_cursor(nullptr);

@@ -150,7 +150,8 @@ void MainMenuScreen::Show_Company(const AppState& state) {
   lblComp_->setText(QString::fromStdString(c.CurrComName));
   lblSub_->setText(QString::fromStdString(c.CurrSubName));
   Show_Period_Count(state);
-  txtYearEnd_->setText(QString::number(c.CurrYearEndMonth));
+  // No company open: no year end to show (a new company chooses its own).
+  txtYearEnd_->setText(c.CurrComName.empty() ? QString() : QString::number(c.CurrYearEndMonth));
   if (c.CurrCountry == "AUS")
     lblCurrCountry_->setText("Australia");
   else if (c.CurrCountry == "US")

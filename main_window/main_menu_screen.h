@@ -43,7 +43,8 @@ class MainMenuScreen : public QWidget, public ChildScreen {
   void redisplay(AppState& state) override;
 
   // The labels and year-end box from the current company (the load's steps 3
-  // and 4); the buttons by whether a company is open.
+  // and 4; the box empty while no company is open); the buttons by whether a
+  // company is open.
   void Show_Company(const AppState& state);
   // The three numbers alone: lblNumYears, lblLastYear, lblPeriods.
   void Show_Period_Count(const AppState& state);

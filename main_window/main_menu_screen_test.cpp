@@ -44,7 +44,7 @@ TEST_F(MainMenuTest, WithoutACompanyEverythingIsOffAndWithOneOn) {
   EXPECT_EQ(s->lblNumYears()->text(), "0");
   EXPECT_EQ(s->lblLastYear()->text(), "0");
   EXPECT_EQ(s->lblPeriods()->text(), "0");
-  EXPECT_EQ(s->txtYearEnd()->text(), "0");
+  EXPECT_EQ(s->txtYearEnd()->text(), "");
   EXPECT_EQ(s->lblCurrCountry()->text(), "Australia");
 
   CompanyState& c = state_.company;

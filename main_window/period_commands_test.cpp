@@ -6,6 +6,9 @@
 #include "recalc_fixture.h"
 #include "window_test_support.h"
 #include "shift_left_command.h"
+#include "statement_item.h"
+#include "aus_rows.h"
+#include "us_rows.h"
 #include "year_rollover.h"
 
 namespace qv {
@@ -108,6 +111,64 @@ TEST_F(PeriodCommandsTest, OpenScreenFollowsTheNumberOfPeriods) {
       Delete_Last_Period(state_, screens_, view_);
     EXPECT_EQ(active(), c.shown);
     EXPECT_EQ(log_, c.log);
+  }
+}
+
+// An open entry or graph screen stores the columns it showed when it closes.
+// Every period command closes it before it changes a table: nothing it
+// stores lands in a period the command has cleared or started afresh, and a
+// new period continues from what the screen stored.
+TEST_F(PeriodCommandsTest, OpenScreenCommitsBeforeThePeriodsChange) {
+  enum class Command { Delete, Add, RollOver };
+  struct Case {
+    const char* country;
+    Command command;
+  };
+  const Case cases[] = {{"AUS", Command::Delete}, {"AUS", Command::Add}, {"AUS", Command::RollOver},
+                        {"US", Command::Delete},  {"US", Command::Add},  {"US", Command::RollOver}};
+  for (const Case& k : cases) {
+    const bool aus = std::string(k.country) == "AUS";
+    const int tax_row = aus ? aus::pl::Tax : us::pl::Tax;
+    for (int16_t code : {int16_t{1}, int16_t{2}, int16_t{3}, int16_t{4}, int16_t{5}, int16_t{13}}) {
+      if (code == 3 && aus) continue;  // no equity statement in the Australian layout
+      SCOPED_TRACE(std::string(k.country) + " screen " + std::to_string(code) + " command " +
+                   std::to_string(static_cast<int>(k.command)));
+      const bool roll = k.command == Command::RollOver;
+      const int16_t periods = roll ? 24 : 8;
+      company(k.country, periods, roll);
+      show(code);
+      // The screen shows periods up to the last; on closing it stores its
+      // last column's tax.
+      const int shown_last = periods;
+      unload_writes_ = [&](AppState& s) {
+        s.engine.StatPLArr(tax_row, shown_last) = Cell(int32_t{999});
+        if (aus) s.engine.StatPLArr(aus::pl::Ret_Prof_EYr, shown_last) = Cell(int32_t{700});
+      };
+      switch (k.command) {
+        case Command::Delete:
+          Delete_Last_Period(state_, screens_, view_);
+          EXPECT_EQ(state_.company.NumYrs, periods - 1);
+          EXPECT_EQ(cell_to_int32(pl()(tax_row, periods)), 0) << "the removed period written again";
+          break;
+        case Command::Add:
+          Add_Last_Period(state_, screens_, view_);
+          EXPECT_EQ(state_.company.NumYrs, periods + 1);
+          EXPECT_EQ(cell_to_int32(pl()(tax_row, periods)), 999) << "the shown period's edit lost";
+          EXPECT_EQ(cell_to_int32(pl()(tax_row, periods + 1)), 0);
+          if (aus) {
+            EXPECT_EQ(cell_to_int32(pl()(aus::pl::Ret_Prof_BYr, periods + 1)), 700);
+          }
+          break;
+        case Command::RollOver:
+          prompter_.answers.push_back(MsgAnswer::Yes);
+          ShiftLeft_All_Details(state_, screens_, view_);
+          EXPECT_EQ(cell_to_int32(pl()(tax_row, periods - 1)), 999) << "the shown period's edit not moved";
+          EXPECT_EQ(cell_to_int32(pl()(tax_row, periods)), 0);
+          break;
+      }
+      unload_writes_ = nullptr;
+      EXPECT_EQ(log_.empty() ? "" : log_.front(), Screen_Form_Name(code, aus) + ".unload");
+    }
   }
 }
 
@@ -378,7 +439,7 @@ TEST_F(PeriodCommandsTest, DeleteCommandFollowsTheDialog) {
   EXPECT_EQ(active(), "frmMainMenu");
   EXPECT_EQ(view_.company_caption, "");
   const auto& calls = view_.calls;
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "frmMainMenu.txtYearEnd.Text = \"6\""), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "frmMainMenu.txtYearEnd.Text = \"\""), calls.end());
   EXPECT_NE(std::find(calls.begin(), calls.end(), "frmMainMenu.CmdBttn(0).Enabled = False"), calls.end());
   const bool* save = view_.enabled(MainMenu::File, 2);
   ASSERT_NE(save, nullptr);

@@ -46,6 +46,43 @@ std::vector<std::string> expected(const std::string& form, const char* hook) {
   return {form + "." + hook};
 }
 
+// A screen that stores what it shows, or recalculates, on closing marks an
+// unchanged company changed only when a figure a save keeps has changed.
+// Marks that were there before stay, and so does the mark of the commit
+// while edits were pending (schedules may have stored them already).
+TEST_F(ScreenHostTest, ClosingMarksTheCompanyChangedOnlyWhenAStoredFigureChanged) {
+  struct Case {
+    const char* what;
+    int16_t file_changed_before, data_changed_before;
+    bool changes_a_figure;
+    int16_t file_changed_after;
+  };
+  const Case cases[] = {{"the same figures stored again", 0, 0, false, 0},
+                        {"a figure changed", 0, 0, true, 1},
+                        {"changed before", 1, 0, false, 1},
+                        {"edits pending", 0, 1, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open_company("US", 3);
+    state_.engine.StatPLArr(20, 2) = Cell(int32_t{500});
+    screens_.Show_Screen(1);
+    state_.company.FileChanged = c.file_changed_before;
+    state_.company.DataChanged = c.data_changed_before;
+    const bool changes = c.changes_a_figure;
+    unload_writes_ = [changes](AppState& s) {
+      // Every shown cell written back, as text, as the screen holds it.
+      s.engine.StatPLArr(20, 2) = Cell(changes ? "501" : "500");
+      s.company.DataChanged = 0;
+      s.company.FileChanged = 1;
+    };
+    screens_.Unload_Current_Frm();
+    unload_writes_ = nullptr;
+    EXPECT_EQ(state_.company.FileChanged, c.file_changed_after);
+    EXPECT_EQ(state_.company.DataChanged, 0);
+    EXPECT_EQ(state_.company.FormUnloaded, kTrue);
+  }
+}
+
 TEST_F(ScreenHostTest, DispatchersReachTheOpenScreenByCodeAndLayout) {
   for (const char* country : {"AUS", "US"}) {
     const bool aus = std::string(country) == "AUS";

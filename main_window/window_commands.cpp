@@ -126,7 +126,7 @@ void WindowCommands::Close_Open_Company() {
   Disable_Main_Commands(state_, view_);
   screens_.Show_Screen(kMainMenu);
   Disable_Cmds(view_);
-  view_.set_main_menu_year_end("6");
+  view_.set_main_menu_year_end("");  // no company, no year end
   view_.set_company_caption("");
   // No periods to page through.
   for (int arrow = 0; arrow <= 3; ++arrow) view_.set_arrow_enabled(arrow, false);
@@ -518,9 +518,13 @@ void WindowCommands::switch_country(const std::string& code) {
 bool WindowCommands::May_Close() {
   if (is_true(TotalNotBalanced())) return false;
   if (!Ask_To_Save_Changes()) return false;
+  End_Without_Questions();
+  return true;
+}
+
+void WindowCommands::End_Without_Questions() {
   HourglassGuard hourglass;
   targets_.Save_Last_Accessed_Country(state_);
-  return true;
 }
 
 }  // namespace qv

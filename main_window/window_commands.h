@@ -121,7 +121,7 @@ class WindowCommands {
   // open screen closed without storing anything, the current company and
   // every table reset with both change flags clear (no question about it
   // later), the company commands and the main menu's buttons disabled, the
-  // main menu shown with its year-end box "6", the company panel and the
+  // main menu shown with its year-end box empty, the company panel and the
   // page box empty, the period arrows disabled.
   void Close_Open_Company();
   void Process_StatBS_Cmd();        // statutory balance sheet (2): expenses test only
@@ -201,6 +201,10 @@ class WindowCommands {
   // or the analyst cancels the question (or the save fails); otherwise the
   // country is written to the configuration file and true.
   bool May_Close();
+  // The program ending without the analyst (the system asked it to): what
+  // May_Close does that asks nothing. The country is written to the
+  // configuration file; unsaved changes are left unsaved.
+  void End_Without_Questions();
 
  private:
   void leave_to(int16_t code);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,13 +32,15 @@ namespace qv::testing {
 // A screen that records every hook as "form.hook" in the shared log.
 class FakeScreen : public QWidget, public ChildScreen, public BalanceTotalsBoxes {
  public:
-  FakeScreen(std::string name, std::vector<std::string>& log, bool& fail_unload)
-      : name_(std::move(name)), log_(log), fail_unload_(fail_unload) {}
+  FakeScreen(std::string name, std::vector<std::string>& log, bool& fail_unload,
+             const std::function<void(AppState&)>* unload_writes = nullptr)
+      : name_(std::move(name)), log_(log), fail_unload_(fail_unload), unload_writes_(unload_writes) {}
   QWidget* widget() override { return this; }
   void commit(AppState&) override { log_.push_back(name_ + ".commit"); }
   void unload(AppState& state) override {
     log_.push_back(name_ + ".unload");
     if (fail_unload_) qv::raise(kTypeMismatch);
+    if (unload_writes_ && *unload_writes_) (*unload_writes_)(state);
     ChildScreen::unload(state);
   }
   void redisplay(AppState&) override { log_.push_back(name_ + ".redisplay"); }
@@ -61,6 +64,7 @@ class FakeScreen : public QWidget, public ChildScreen, public BalanceTotalsBoxes
   std::string name_;
   std::vector<std::string>& log_;
   bool& fail_unload_;
+  const std::function<void(AppState&)>* unload_writes_;  // what the unload stores, as a real screen's would
 };
 
 class RecordingTargets : public CommandTargets {
@@ -121,7 +125,9 @@ class WindowTest : public ::testing::Test {
         const std::string name = Screen_Form_Name(code, aus);
         if (name.empty()) continue;
         registry_.add({code, aus ? ScreenLayout::Aus : ScreenLayout::Us, name,
-                       [this, name](AppState&) -> ChildScreen* { return new FakeScreen(name, log_, fail_unload_); }});
+                       [this, name](AppState&) -> ChildScreen* {
+                         return new FakeScreen(name, log_, fail_unload_, &unload_writes_);
+                       }});
       }
     }
     area_.resize(800, 600);
@@ -155,6 +161,8 @@ class WindowTest : public ::testing::Test {
   AppState state_;
   std::vector<std::string> log_;
   bool fail_unload_ = false;
+  // Run by every fake screen's unload: stores what a screen would commit.
+  std::function<void(AppState&)> unload_writes_;
   ScreenRegistry registry_;
   QMdiArea area_;
   RecordingMainWindowView view_;

@@ -286,10 +286,14 @@ void frmAnalysis::Update_Graph() {
   const int16_t item1 = Get_Item_Number(row1, screen_.CapitalBase);
   const int16_t item2 = Get_Item_Number(row2, screen_.CapitalBase);
   if (state_.company.GraphOption == kCombinedGraph) {
-    Plot_Combined_Graph(item2, item1, 2, 1, Is_Percentage_Row(row2));
-    // A position with no graphed row stays at zero, as after its unticking.
-    for (int16_t position : {int16_t{1}, int16_t{2}})
-      if (Graphed_Row(sel, position) == 0) Clear_Combined_Set(position);
+    // A result that is not graphed leaves the chart: its bars, its part of
+    // the title and its legend.
+    if (Graphed_Row(sel, 1) == 0)
+      Plot_Combined_Single(item2, Is_Percentage_Row(row2));
+    else if (Graphed_Row(sel, 2) == 0)
+      Plot_Combined_Single(item1, Is_Percentage_Row(row1));
+    else
+      Plot_Combined_Graph(item2, item1, 2, 1, Is_Percentage_Row(row2));
     return;
   }
   // A default row that is not graphed has position 0 and draws nothing.
@@ -555,15 +559,39 @@ void frmAnalysis::Clear_Graph(int16_t position) {
   if (position == 1 || position == 2) graphs_[static_cast<size_t>(position - 1)]->set_draw_action(kDrawClear);
 }
 
-void frmAnalysis::Clear_Combined_Set(int16_t set) {
-  if (screen_.NumAnalysisYrs < 2) return;
+void frmAnalysis::Plot_Combined_Single(int16_t item, bool percentage) {
+  if (screen_.NumAnalysisYrs < 2 || item == 0) return;
+  const ItemRange range = Get_Item_Range(state_, item, screen_.NumAnalysisYrs);
+  const int16_t n = Check_Num_Periods();
+  const std::string label = Get_Item_Label(state_, item);
   Chart& g = *graphs_[2];
-  const int16_t n = screen_.CurrGraphYear == screen_.NumAnalysisYrs ? 2 : Check_Num_Periods();
-  g.set_current_set(set);
-  for (int16_t j = 1; j <= n; ++j) {
-    g.set_current_point(j);
-    g.set_value(Cell(0.0));
+  g.set_graph_type(graph_type_);
+  g.set_num_sets(1);
+  if (graph_type_ == kGraphLine) g.set_line_option(kLineMarkers);
+  g.set_axis_caption(percentage ? "%" : "$");
+  g.set_title(label);
+  g.set_current_set(1);
+  if (screen_.CurrGraphYear == screen_.NumAnalysisYrs) {
+    g.set_axis_max(5);
+    g.set_axis_min(0);
+    g.set_num_points(2);
+    for (int16_t j = 1; j <= 2; ++j) {
+      g.set_current_point(j);
+      g.set_value(Cell(0.0));
+      g.set_label("");
+    }
+  } else {
+    g.set_num_points(n);
+    g.set_axis_max(range.maximum);
+    g.set_axis_min(range.minimum);
+    for (int16_t j = 1; j <= n; ++j) {
+      const auto p = static_cast<int16_t>(screen_.CurrGraphYear + j - 1);
+      g.set_current_point(j);
+      g.set_value(Cell(Item_Value(state_, item, p)));
+      g.set_label(Start_Heading(p));
+    }
   }
+  g.set_legend(label);
   g.set_draw_action(kDrawGraph);
 }
 
@@ -587,7 +615,7 @@ void frmAnalysis::chkItem_Click(int index) {
         break;
       case SelectionChange::Unselected:
         if (two) Clear_Graph(outcome.position);
-        else Clear_Combined_Set(outcome.position);
+        else Update_Graph();  // the combined chart with the result left
         break;
       case SelectionChange::Selected:
         if (two) {

@@ -130,7 +130,9 @@ class frmAnalysis : public QWidget,
   void Plot_Item_Graph(int16_t item, int16_t position, bool percentage);
   void Plot_Combined_Graph(int16_t itemA, int16_t itemB, int16_t setA, int16_t setB, bool percentage);
   void Clear_Graph(int16_t position);
-  void Clear_Combined_Set(int16_t set);
+  // The combined chart with one result alone: one set, its label the title
+  // and the only legend.
+  void Plot_Combined_Single(int16_t item, bool percentage);
   void Set_Graph_Type(int16_t type);
   void Set_Layout(int16_t option);
   void Set_Selection_Box(int16_t row, bool ticked);

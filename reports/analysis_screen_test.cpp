@@ -286,19 +286,35 @@ TEST_F(AnalysisScreen, SelectionInTwoInOne) {
   EXPECT_EQ(first.plotted(2, 1), 2702);
   EXPECT_EQ(first.legends[0], "VBA Open. Ecn.V");
 
-  w->chkItem[7]->click();  // untick row 8: its set at zero, title and legend kept
-  const ChartData& cleared = g[3]->drawn.back();
-  for (int p = 1; p <= 5; ++p) EXPECT_EQ(cleared.plotted(1, p), 0) << p;
-  EXPECT_EQ(cleared.plotted(2, 1), 2702);
-  EXPECT_EQ(cleared.legends[0], "VBA Open. Ecn.V");
-  EXPECT_EQ(cleared.title, "VBA Open. Ecn.V - Stat. Open. Ecn.V");
-  // Any redraw keeps the unticked set at zero.
+  // Untick row 8: its bars, its part of the title and its legend go; the
+  // chart shows row 9 alone. Any redraw keeps it so.
+  auto expect_row_9_alone = [](const ChartData& alone) {
+    EXPECT_EQ(alone.num_sets, 1);
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(alone.plotted(1, p), 2701 + p) << p;
+    EXPECT_EQ(alone.legends, std::vector<std::string>{"Stat. Open. Ecn.V"});
+    EXPECT_EQ(alone.title, "Stat. Open. Ecn.V");
+  };
+  w->chkItem[7]->click();
+  expect_row_9_alone(g[3]->drawn.back());
   w->optOpen[0]->click();
-  EXPECT_EQ(g[3]->drawn.back().plotted(1, 1), 0);
+  expect_row_9_alone(g[3]->drawn.back());
+  w->optLine->click();
+  expect_row_9_alone(g[3]->drawn.back());
+  w->optBar->click();
 
   w->chkItem[0]->click();  // tick row 1 into the free position 1
+  EXPECT_EQ(g[3]->drawn.back().num_sets, 2);
   EXPECT_EQ(g[3]->drawn.back().plotted(1, 1), 102);
+  EXPECT_EQ(g[3]->drawn.back().plotted(2, 1), 2702);
   EXPECT_EQ(g[3]->drawn.back().title, s->engine.Analysis.GraphData_Labels(1) + " - Stat. Open. Ecn.V");
+  EXPECT_EQ(g[3]->drawn.back().legends,
+            (std::vector<std::string>{s->engine.Analysis.GraphData_Labels(1), "Stat. Open. Ecn.V"}));
+
+  // Row 9 unticked in its turn: row 1 alone.
+  w->chkItem[8]->click();
+  EXPECT_EQ(g[3]->drawn.back().num_sets, 1);
+  EXPECT_EQ(g[3]->drawn.back().title, s->engine.Analysis.GraphData_Labels(1));
+  w->chkItem[8]->click();  // back into position 2
 
   // Untick in one layout, switch, tick: the freed position.
   w->chkItem[8]->click();  // row 9 frees position 2

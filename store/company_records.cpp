@@ -1,5 +1,6 @@
 #include "company_records.h"
 
+#include "company_names.h"
 #include "error_messages.h"
 #include "int16.h"
 #include "number_format.h"
@@ -17,6 +18,14 @@ const std::string kCompanyOfCountry = "WHERE CCode = ? And Country = ? COLLATE N
 
 // A description that is one blank, as every new row gets.
 const Cell kBlankDescription{" "};
+
+// A name longer than the stored field is the name's fault, not the
+// database's: refused before anything is written.
+bool refuse_long_name(const std::string& name) {
+  if (Check_Company_Name(name) != NameFault::Length) return false;
+  message_box(Name_Length_Refusal(), MsgButtons::Ok, MsgIcon::Information, "Edit Check");
+  return true;
+}
 
 void say_cannot_add_subsidiary() {
   message_box("Cannot add new Subsidiary.", MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
@@ -39,6 +48,7 @@ bool increment_first_row(RecordSet& rows) {
 
 bool Add_Company_Record(CompanyState& company, const std::string& CName, int16_t Periods, int16_t YearEnd,
                         const std::string& Country) {
+  if (refuse_long_name(CName)) return false;
   try {
     Database db = Database::open(company.CurrDB);
     RecordSet rows = db.dynaset("Companies", "WHERE 0");
@@ -59,6 +69,7 @@ bool Add_Company_Record(CompanyState& company, const std::string& CName, int16_t
 
 bool Add_Subsidiary_Record(CompanyState& company, int32_t CCode, const std::string& SName,
                            const std::string& Country) {
+  if (refuse_long_name(SName)) return false;
   bool refused = false;
   try {
     Database db = Database::open(company.CurrDB);

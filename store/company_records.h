@@ -16,8 +16,9 @@ namespace qv {
 
 // Adds a Companies row: the name, Description " ", NumOfSub 0, the period
 // count, year-end month and country (CCode is given by the database). A
-// failure is reported as message code 30 and nothing is added. Returns true
-// when the row was added.
+// name longer than a stored name is refused with the limit (Name_Length_
+// Refusal); any other failure is reported as message code 30. Either way
+// nothing is added. Returns true when the row was added.
 bool Add_Company_Record(CompanyState& company, const std::string& CName, int16_t Periods, int16_t YearEnd,
                         const std::string& Country);
 
@@ -25,8 +26,9 @@ bool Add_Company_Record(CompanyState& company, const std::string& CName, int16_t
 // Periods NumYrs, the country, YearEnd CurrYearEndMonth) and counts it in the
 // company's NumOfSub, both in one transaction. A company CCode of that
 // country that does not exist is refused with "Cannot add new Subsidiary."
-// before anything is written; any other failure is reported as message code
-// 34 and leaves both tables as they were. Returns true when the row was added.
+// before anything is written, and so is a name longer than a stored name
+// (with the limit); any other failure is reported as message code 34 and
+// leaves both tables as they were. Returns true when the row was added.
 bool Add_Subsidiary_Record(CompanyState& company, int32_t CCode, const std::string& SName,
                            const std::string& Country);
 

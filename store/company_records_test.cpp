@@ -79,6 +79,25 @@ TEST_F(CompanyRecords, SubsidiaryRowIsAddedAndCountedInItsCompany) {
 
 // The parent must be a company of the subsidiary's country; otherwise nothing
 // is written at all.
+// A name as long as the stored field is kept whole; one character more is
+// the name's fault and said so with the limit, never as a database error.
+TEST_F(CompanyRecords, NamesLongerThanTheFieldAreRefusedWithTheLimit) {
+  const std::string longest(255, 'C');
+  const int32_t ccode = add_company(longest);
+  EXPECT_GT(ccode, 0);
+  EXPECT_TRUE(Add_Subsidiary_Record(company(), ccode, std::string(255, 'S'), "AUS"));
+  EXPECT_TRUE(prompter_.messages.empty());
+  EXPECT_FALSE(Add_Company_Record(company(), longest + "C", 5, 6, "AUS"));
+  EXPECT_FALSE(Add_Subsidiary_Record(company(), ccode, std::string(256, 'S'), "AUS"));
+  ASSERT_EQ(prompter_.texts(), (std::vector<std::string>{"A name can have at most 255 characters.",
+                                                         "A name can have at most 255 characters."}));
+  EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
+  EXPECT_FALSE(is_true(company().ErrorFlag));
+  EXPECT_EQ(count("Companies"), 1);
+  EXPECT_EQ(count("Subsidiaries"), 1);
+  EXPECT_EQ(num_of_sub(longest), 1);
+}
+
 TEST_F(CompanyRecords, SubsidiaryWithoutItsCompanyIsRefusedBeforeAnythingIsWritten) {
   const int32_t ccode = add_company("Parent");
   for (int32_t code : {int32_t{0}, ccode + 5}) {

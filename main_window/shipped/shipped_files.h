@@ -5,6 +5,7 @@
 // configuration file Quarvel.ini.
 
 #include <string>
+#include <vector>
 
 namespace qv::shipped {
 
@@ -27,8 +28,30 @@ void Write_Lock_File(const std::string& path, const std::string& password);
 // Three CRLF lines; the third "Country Last Accessed = AUS".
 void Write_Configuration_File(const std::string& path);
 
+// The four file names, in the order they are written.
+const std::vector<std::string>& Shipped_File_Names();
+
 // All four into the folder, each made aside and then moved into place, so
-// that a failure leaves the files that were there before.
+// that a failure leaves the files that were there before. Used for a fresh
+// set that belongs to no analyst (the build's own copy, a test's folder):
+// the files of an analyst's program folder are placed by
+// Place_Missing_Shipped_Files and never written over.
 void Write_Shipped_Files(const std::string& folder, const std::string& password);
+
+// What placing did with one file.
+struct PlacedFile {
+  std::string name;
+  enum class Outcome { Placed, Kept, Skipped } outcome;
+  std::string reason;  // why a file was skipped
+};
+
+// Copies each shipped file of `from` into `program_folder` only where no
+// file of that name is there: an existing working database, names database,
+// lock file or configuration (or a link or folder in its place) is kept as
+// it is, untouched. A database is not placed beside the side files of an
+// earlier one of its name (journal, write-ahead log), which would be applied
+// to it when it opens: it is skipped with the reason. A copy appears whole
+// or not at all, and never replaces a file made meanwhile.
+std::vector<PlacedFile> Place_Missing_Shipped_Files(const std::string& from, const std::string& program_folder);
 
 }  // namespace qv::shipped

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "database.h"
 #include "demo_companies.h"
@@ -218,6 +220,77 @@ TEST(ShippedFiles, WrittenIntoAFolderReplacingWhatWasThere) {
   Read_Adj_Details_From_AdjFile(company);
   EXPECT_TRUE(company.AdjPassWord == "Abc123XX        ");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / ".shipped-files.tmp"));
+}
+
+// Placing never writes over what the analyst has: each file is copied only
+// where nothing of its name is, and no database is placed beside the side
+// files of an earlier one.
+TEST(ShippedFiles, PlacedOnlyWhereNothingOfTheNameIs) {
+  TestDir fresh;
+  Write_Shipped_Files(fresh.path().string(), "Abc123");
+  namespace fs = std::filesystem;
+  using Outcome = PlacedFile::Outcome;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> there;  // file and content before placing
+    const char* dangling_link;                               // a link to nowhere in a file's place
+    std::vector<std::pair<std::string, Outcome>> expected;
+  } cases[] = {
+      {"an empty folder",
+       {},
+       nullptr,
+       {{"DBNames.mdb", Outcome::Placed},
+        {"DEMODB2.mdb", Outcome::Placed},
+        {"AdjFile.txt", Outcome::Placed},
+        {"Quarvel.ini", Outcome::Placed}}},
+      {"the analyst's files",
+       {{"DBNames.mdb", "names"}, {"DEMODB2.mdb", "companies"}, {"AdjFile.txt", "lock"}, {"Quarvel.ini", "US"}},
+       nullptr,
+       {{"DBNames.mdb", Outcome::Kept},
+        {"DEMODB2.mdb", Outcome::Kept},
+        {"AdjFile.txt", Outcome::Kept},
+        {"Quarvel.ini", Outcome::Kept}}},
+      {"a log left beside a removed database",
+       {{"DEMODB2.mdb-wal", "log"}, {"Quarvel.ini", "US"}},
+       nullptr,
+       {{"DBNames.mdb", Outcome::Placed},
+        {"DEMODB2.mdb", Outcome::Skipped},
+        {"AdjFile.txt", Outcome::Placed},
+        {"Quarvel.ini", Outcome::Kept}}},
+      {"a journal left beside a removed database, a link in place of the names database",
+       {{"DEMODB2.mdb-journal", "journal"}},
+       "DBNames.mdb",
+       {{"DBNames.mdb", Outcome::Kept},
+        {"DEMODB2.mdb", Outcome::Skipped},
+        {"AdjFile.txt", Outcome::Placed},
+        {"Quarvel.ini", Outcome::Placed}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDir program;
+    for (const auto& [name, content] : c.there) std::ofstream(program.file(name), std::ios::binary) << content;
+    if (c.dangling_link) fs::create_symlink(program.file("nowhere"), program.file(c.dangling_link));
+    const auto placed = Place_Missing_Shipped_Files(fresh.path().string(), program.path().string());
+    ASSERT_EQ(placed.size(), c.expected.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_EQ(placed[i].name, c.expected[i].first);
+      EXPECT_EQ(placed[i].outcome, c.expected[i].second) << placed[i].name;
+      if (placed[i].outcome == Outcome::Placed) {
+        EXPECT_EQ(file_text(program.file(placed[i].name.c_str())), file_text(fresh.file(placed[i].name.c_str())));
+      }
+      if (placed[i].outcome == Outcome::Skipped) {
+        EXPECT_FALSE(fs::exists(program.file(placed[i].name.c_str())));
+        EXPECT_NE(placed[i].reason.find(placed[i].name + "-"), std::string::npos) << placed[i].reason;
+      }
+    }
+    // What was there is there as it was, and nothing else was left behind.
+    for (const auto& [name, content] : c.there) EXPECT_EQ(file_text(program.file(name)), content) << name;
+    if (c.dangling_link) {
+      EXPECT_TRUE(fs::is_symlink(program.file(c.dangling_link)));
+    }
+    for (const auto& entry : fs::directory_iterator(program.path()))
+      EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+  }
 }
 
 TEST(ShippedFiles, PasswordFileMustHoldOneToEightLettersOrDigits) {

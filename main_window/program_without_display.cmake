@@ -1,0 +1,31 @@
+# The program started with no display, and with a display that does not
+# answer: one line saying what it needs, status 1, and no abort.
+#   cmake -DPROGRAM=... -P program_without_display.cmake
+# Each case: what it is, then the arguments of env (a list).
+set(case_names no_display not_answering xcb_without_display)
+set(no_display_what "no display named")
+set(no_display_env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+set(not_answering_what "a display that does not answer")
+set(not_answering_env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711)
+set(xcb_without_display_what "X11 chosen without a display")
+set(xcb_without_display_env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+set(failed "")
+foreach(c IN LISTS case_names)
+  set(what "${${c}_what}")
+  set(env_args ${${c}_env})
+  execute_process(COMMAND env ${env_args} "${PROGRAM}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 60)
+  string(STRIP "${err}" err)
+  string(REGEX MATCHALL "\n" newlines "${err}")
+  list(LENGTH newlines lines)
+  if(NOT rc STREQUAL "1")
+    list(APPEND failed "${what}: status ${rc}")
+  endif()
+  if(NOT err MATCHES "^quarvex: no graphical display\\..*DISPLAY" OR NOT lines EQUAL 0)
+    list(APPEND failed "${what}: printed [${err}]")
+  endif()
+endforeach()
+if(failed)
+  string(REPLACE ";" "\n" failed "${failed}")
+  message(FATAL_ERROR "${failed}")
+endif()
