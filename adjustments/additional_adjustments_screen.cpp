@@ -134,7 +134,7 @@ AdditionalAdjustmentsScreen::AdditionalAdjustmentsScreen(AppState& state, QWidge
   layout->addWidget(scroll);
 
   // Form_Load
-  state_.company.CurrScreenType = 4;
+  state_.company.CurrScreenType = ScreenCode::ManAdj;
   grid_->Display_TextBoxes();
   Display_Details();
   Enable_Switch_Boxes(!is_true(Is_Adjustment_Locked(state_.company)));

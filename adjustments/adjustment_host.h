@@ -30,7 +30,7 @@ class AdjustmentHost {
   virtual void Update_All_Adjustment() = 0;
   // The guarded switch to the screen of that code (CurrScreenType), shown
   // afresh in place of the open one.
-  virtual void Process_And_Display_Screen(int16_t code) = 0;
+  virtual void Process_And_Display_Screen(ScreenCode code) = 0;
   virtual void Add_Last_Period() = 0;
   virtual void Delete_Last_Period() = 0;
   // The label-renaming dialog, modeless.

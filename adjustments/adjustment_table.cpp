@@ -295,20 +295,20 @@ void frmAdjSt::Recalculate_And_Refresh() {
   ChildScreen* screen = host_.open_screen();
   if (!screen) return;
   switch (state_.company.CurrScreenType) {
-    case 1:
+    case ScreenCode::StatPL:
       if (australian_) screen->display_switch_boxes(state_);
       break;
-    case 3:
+    case ScreenCode::ChangeSHEqty:
       if (!australian_) screen->display_switch_boxes(state_);
       break;
-    case 4:
-    case 5: screen->display_switch_boxes(state_); break;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 13:
-    case 15: screen->redisplay_after_dialog(state_); break;
+    case ScreenCode::ManAdj:
+    case ScreenCode::OpLeases: screen->display_switch_boxes(state_); break;
+    case ScreenCode::AuditTrail:
+    case ScreenCode::PLRep:
+    case ScreenCode::BSRep:
+    case ScreenCode::ValueReport:
+    case ScreenCode::Graph:
+    case ScreenCode::Valuation: screen->redisplay_after_dialog(state_); break;
     default: break;
   }
 }

@@ -173,7 +173,7 @@ TEST_F(AdjustmentTable, ApplyingRecalculatesOnceAndRefreshesTheOpenScreen) {
   };
   for (const Case& c : cases) {
     open(c.country);
-    state_->company.CurrScreenType = c.code;
+    state_->company.CurrScreenType = static_cast<ScreenCode>(c.code);
     state_->company.DataChanged = 0;
     state_->company.FileChanged = 0;
     host_.screen.calls.clear();
@@ -193,7 +193,7 @@ TEST_F(AdjustmentTable, CancelEscapeAndUnchangedOkDiscard) {
   for (Way way : {Way::Cancel, Way::Escape, Way::OkUnchanged}) {
     open("AUS");
     all_on();
-    state_->company.CurrScreenType = 6;
+    state_->company.CurrScreenType = ScreenCode::AuditTrail;
     state_->company.DataChanged = 0;
     host_.recalculations = 0;
     auto d = dialog();

@@ -44,8 +44,8 @@ class RecordingHost : public AdjustmentHost {
     calls.push_back("Update_On_Screen_CheckBoxes " + std::to_string(adjust));
   }
   void Update_All_Adjustment() override { calls.emplace_back("Update_All_Adjustment"); }
-  void Process_And_Display_Screen(int16_t code) override {
-    calls.push_back("Process_And_Display_Screen " + std::to_string(code));
+  void Process_And_Display_Screen(ScreenCode code) override {
+    calls.push_back("Process_And_Display_Screen " + std::to_string(screen_number(code)));
   }
   void Add_Last_Period() override {
     calls.emplace_back("Add_Last_Period");

@@ -655,12 +655,12 @@ void frmWOCap::cmdClose_Click() {
       Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
     }
     switch (state_.company.CurrScreenType) {
-      case 6:
-      case 7:
-      case 8:
-      case 9:
-      case 13:
-      case 15:
+      case ScreenCode::AuditTrail:
+      case ScreenCode::PLRep:
+      case ScreenCode::BSRep:
+      case ScreenCode::ValueReport:
+      case ScreenCode::Graph:
+      case ScreenCode::Valuation:
         if (hooks_.redisplay) hooks_.redisplay(state_);
         break;
       default: break;

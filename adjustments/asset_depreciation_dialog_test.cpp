@@ -130,7 +130,7 @@ TEST_F(Assets, CloseFillsTheReportGridRecalculatesAndRedisplaysReportScreens) {
     use("AUS", 6);
     redisplays_ = 0;
     recalculations_ = 0;
-    c().CurrScreenType = code;
+    c().CurrScreenType = static_cast<ScreenCode>(code);
     e().Asset_Recs[2].Cap_WO[6] = 777;
     e().Asset_Recs[2].VBA_Dep[3] = 5.5;
     e().Asset_Recs[2].ItemName = "MILL";

@@ -9,10 +9,6 @@ namespace qv {
 namespace {
 
 constexpr int kRolledOverTopic = 28;
-// Screen codes of the value-based P&L, balance sheet and value report.
-constexpr int16_t kPLRepScreen = 7;
-constexpr int16_t kBSRepScreen = 8;
-constexpr int16_t kValueReportScreen = 9;
 constexpr int kLockedTopic = 32;
 
 bool any_asset_rolled_over(const EngineState& e) {
@@ -124,13 +120,13 @@ void TestForm(AppState& state, AdjustmentHost& host) {
   CompanyState& c = state.company;
   if (is_true(c.ValHistTab1)) return;
   if (is_true(c.PLRep_Loaded)) {
-    host.Process_And_Display_Screen(kPLRepScreen);
+    host.Process_And_Display_Screen(ScreenCode::PLRep);
     c.PLRep_Loaded = kFalse;
   } else if (is_true(c.BSRep_Loaded)) {
-    host.Process_And_Display_Screen(kBSRepScreen);
+    host.Process_And_Display_Screen(ScreenCode::BSRep);
     c.BSRep_Loaded = kFalse;
   } else if (is_true(c.ValueReport_Loaded)) {
-    host.Process_And_Display_Screen(kValueReportScreen);
+    host.Process_And_Display_Screen(ScreenCode::ValueReport);
     c.ValueReport_Loaded = kFalse;
   }
 }

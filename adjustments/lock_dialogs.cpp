@@ -23,8 +23,9 @@ constexpr Qt::WindowFlags kNoCloseBox = Qt::Dialog | Qt::CustomizeWindowHint | Q
 
 void set_tick_boxes(AppState& state, AdjustmentHost& host, bool enabled) {
   const CompanyState& c = state.company;
-  const int code = c.CurrScreenType;
-  const bool has_boxes = (code == 1 && c.CurrCountry == "AUS") || code == 3 || code == 4 || code == 5;
+  const ScreenCode code = c.CurrScreenType;
+  const bool has_boxes = (code == ScreenCode::StatPL && c.CurrCountry == "AUS") || code == ScreenCode::ChangeSHEqty ||
+                         code == ScreenCode::ManAdj || code == ScreenCode::OpLeases;
   if (!has_boxes) return;
   if (ChildScreen* screen = host.open_screen()) screen->enable_switch_boxes(enabled);
 }

@@ -152,7 +152,7 @@ TEST_F(Lock, LockingThroughBothDialogsDisablesTheOpenScreensBoxes) {
   for (const Case& c : cases) {
     AppState s;
     s.company.CurrCountry = c.country;
-    s.company.CurrScreenType = c.code;
+    s.company.CurrScreenType = static_cast<ScreenCode>(c.code);
     RecordingHost host;
     frmUnLock d(s, host);
     type(d.txtPassWord(), "Pw12");
@@ -202,7 +202,7 @@ TEST_F(Lock, UnlockComparesThePaddedPasswordCaseSensitively) {
   };
   for (const Case& c : cases) {
     AppState s;
-    s.company.CurrScreenType = 4;
+    s.company.CurrScreenType = ScreenCode::ManAdj;
     s.company.AdjLocked = 1;
     s.company.AdjPassWord = std::string(c.stored) + "        ";
     RecordingHost host;

@@ -117,7 +117,7 @@ OperatingLeasesScreen::OperatingLeasesScreen(AppState& state, QWidget* parent)
   layout->addWidget(scroll);
 
   // Form_Load
-  state_.company.CurrScreenType = 5;
+  state_.company.CurrScreenType = ScreenCode::OpLeases;
   grid_->Display_TextBoxes();
   Display_Details();
   Enable_Switch_Boxes(!is_true(Is_Adjustment_Locked(state_.company)));

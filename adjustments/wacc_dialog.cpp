@@ -177,8 +177,10 @@ bool frmWACC::cmdClose_Click() {
     Save_WACC_Array();
     Run_At_Command_Boundary([this] { Run_Analysis_Chain(state()); });
     Unload();
-    const int16_t screen = state().company.CurrScreenType;
-    if ((screen == 9 || screen == 13 || screen == 15) && redisplay_) redisplay_();
+    const ScreenCode screen = state().company.CurrScreenType;
+    if ((screen == ScreenCode::ValueReport || screen == ScreenCode::Graph || screen == ScreenCode::Valuation) &&
+        redisplay_)
+      redisplay_();
   }
   state().engine.WACCChanged = kTrue;
   return true;

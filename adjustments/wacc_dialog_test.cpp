@@ -152,7 +152,7 @@ TEST_F(WACC, InputLeftWithTheMouseIsComputedBeforeTheClose) {
 TEST_F(WACC, CloseRedisplaysOnlyValueReportAnalysisAndValuation) {
   for (int16_t screen = 1; screen <= 15; ++screen) {
     open("AUS", 2, 2);
-    state_->company.CurrScreenType = screen;
+    state_->company.CurrScreenType = static_cast<ScreenCode>(screen);
     redisplays_ = 0;
     show();
     ASSERT_TRUE(dialog_->cmdClose_Click());

@@ -8,6 +8,7 @@
 #include "aus_rows.h"
 #include "company_records.h"
 #include "company_save.h"
+#include "error_messages.h"
 #include "main_commands.h"
 #include "number_format.h"
 #include "period_pages.h"
@@ -25,8 +26,6 @@ namespace qv {
 namespace {
 
 constexpr int kCountryUS = 0, kCountryAUS = 1, kCountryUK = 2;
-constexpr int16_t kCompanyRowCode = 30;     // "update Companies"
-constexpr int16_t kSubsidiaryRowCode = 34;  // "update Subsidiaries"
 
 int16_t whole_of_text(const std::string& text) {
   const std::optional<double> v = parse_numeric_text(text);
@@ -199,7 +198,7 @@ NewCompanyCheck Create_New_Company_Whole(AppState& state, MainWindowView& view, 
                                          const std::string& SubName, const PeriodDetails& details,
                                          const std::string& country, const std::function<void()>& unload_current) {
   CompanyState& c = state.company;
-  const int16_t row_code = SubName.empty() ? kCompanyRowCode : kSubsidiaryRowCode;
+  const int16_t row_code = SubName.empty() ? update_code::Companies : update_code::Subsidiary;
   // One transaction on one connection for the row and the first save: the
   // company is stored whole or not at all, whatever stops it.
   {

@@ -134,7 +134,7 @@ void OpenFilesScreen::unload(AppState& state) { state.company.FormUnloaded = kTr
 
 void OpenFilesScreen::Form_Activate() {
   CompanyState& c = state_.company;
-  c.CurrScreenType = 10;
+  c.CurrScreenType = ScreenCode::Open;
   c.FileChanged = 0;
   c.DataChanged = 0;
   cmdDBase_->setEnabled(true);

@@ -71,7 +71,7 @@ TEST_F(OpenScreenTest, TreeHoldsKeysCodesAndImagesAndActivationClearsTheFlags) {
   company().FileChanged = 1;
   company().DataChanged = 1;
   auto s = screen();
-  EXPECT_EQ(company().CurrScreenType, 10);
+  EXPECT_EQ(company().CurrScreenType, ScreenCode::Open);
   EXPECT_EQ(company().FileChanged, 0);
   EXPECT_EQ(company().DataChanged, 0);
   EXPECT_EQ(s->Country()->text(), "Australia");

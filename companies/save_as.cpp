@@ -26,10 +26,6 @@ namespace qv {
 
 namespace {
 
-// Update codes of the library's stores, as the save driver reports them.
-constexpr int16_t kYearEndCode = 32, kStatPLCode = 38, kChangeEqtyCode = 39, kStatBSCode = 40,
-                  kAdjustmentsCode = 41, kWACCCode = 43, kSaveCode = 64;
-
 // Raised inside the transaction when a step has failed and reported itself.
 struct StepReported {};
 
@@ -92,7 +88,7 @@ WriteOutcome write_target(AppState& state, IQuarvelGenFunc& lib, const std::stri
                           std::exception_ptr& error) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
-  code = kSaveCode;
+  code = kSaveActionCode;
   try {
     StoreSession save(c.CurrDB, StoreSession::Mode::Write);
     c.ErrorFlag = kFalse;
@@ -108,28 +104,28 @@ WriteOutcome write_target(AppState& state, IQuarvelGenFunc& lib, const std::stri
     }
     const int32_t cc = target.ccode;
     const int32_t sc = target.scode;
-    if (cc <= 0) throw QvError(kSaveCode, "the target company was not found");
+    if (cc <= 0) throw QvError(kSaveActionCode, "the target company was not found");
     // An existing target's old capitalisation and asset records go before
     // the open company's are written.
     if (target.exists) Clear_Capital_Rows(c.CurrDB, cc, sc);
 
-    code = kYearEndCode;
+    code = update_code::YearEnd;
     lib.Update_YearEnd_Details(c.CurrDB, cc, sc, c.CurrYearEndMonth);
-    code = kStatPLCode;
+    code = update_code::StatPL;
     lib.Update_StatPL_Details(c.CurrDB, cc, sc, e.StatPLArr, e.StatPL_Labels, e.Switches.Disp_Before, c.CurrCountry,
                               c.NumYrs);
-    code = kStatBSCode;
+    code = update_code::StatBS;
     lib.Update_StatBS_Details(c.CurrDB, cc, sc, e.BSArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
     if (same_text_any_case(c.CurrCountry, "US")) {
-      code = kChangeEqtyCode;
+      code = update_code::ChangeEqty;
       lib.Update_ChangeSHEqty_Details(c.CurrDB, cc, sc, e.StatPLArr, e.ChangeEqtyArr, c.NumYrs);
     }
-    code = kAdjustmentsCode;
+    code = update_code::Adjustments;
     lib.Update_Adj_Details(c.CurrDB, cc, sc, e.AdjArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
-    code = kWACCCode;
+    code = update_code::WACC;
     lib.Update_WACC_Details(c.CurrDB, cc, sc, e.WACC_Arr, e.StatPLArr, c.NumYrs);
 
-    code = kSaveCode;
+    code = kSaveActionCode;
     SaveAs_Capital(state, cc, sc);
     check();
     SaveAs_Adj_Status(state, cc, sc);
@@ -193,7 +189,7 @@ SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::s
       row.add_company = true;
     }
   } catch (const QvError&) {
-    Show_Error_Message(c, kSaveCode);
+    Show_Error_Message(c, kSaveActionCode);
     return SaveAsResult::Failed;
   }
 
@@ -201,7 +197,7 @@ SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::s
   // it is tried once more on the file opened afresh, before the failure is
   // reported (as the save does).
   WriteOutcome outcome = WriteOutcome::StoreFailed;
-  int16_t code = kSaveCode;
+  int16_t code = kSaveActionCode;
   std::exception_ptr error;
   for (int attempt = 1; attempt <= 2; ++attempt) {
     Target written = target;
@@ -222,7 +218,7 @@ SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::s
   c.CurrSubName = SubName;
   c.CurrComCode = target.ccode;
   view.set_company_caption(SubName.empty() ? ComName : SubName);
-  if (shown && c.CurrScreenType == 14) shown(state);
+  if (shown && c.CurrScreenType == ScreenCode::MainMenu) shown(state);
   Run_Recalculation_Chain(state);
   return SaveAsResult::Saved;
 }

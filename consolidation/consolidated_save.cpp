@@ -21,10 +21,6 @@
 namespace qv::consolidation {
 namespace {
 
-// Update codes of the library's stores, as the save driver reports them.
-constexpr int16_t kStatPLCode = 38, kChangeEqtyCode = 39, kStatBSCode = 40, kAdjustmentsCode = 41, kWACCCode = 43,
-                  kSaveCode = 64;
-
 // The P&L is stored with the figures before the adjustments shown, whatever
 // the switch holds.
 constexpr int16_t kDispBefore = 1;
@@ -57,7 +53,7 @@ SaveResult Save_Consolidated_Company(AppState& state, const std::string& name_in
   constexpr int32_t sc = 0;
 
   QuarvelGenFunc lib;
-  int16_t code = kSaveCode;
+  int16_t code = kSaveActionCode;
   try {
     keep_working_connection(state.working_database, c.CurrDB);
     StoreSession shared(c.CurrDB, StoreSession::Mode::Connection);
@@ -73,23 +69,23 @@ SaveResult Save_Consolidated_Company(AppState& state, const std::string& name_in
     };
     if (!exists && !Add_Company_Record(c, name, n, c.CurrYearEndMonth, c.CurrCountry)) throw StepReported{};
     const int32_t cc = lib.GetComCode(c.CurrDB, name, c.CurrCountry);
-    if (cc <= 0) throw QvError(kSaveCode, "the company " + name + " was not found");
+    if (cc <= 0) throw QvError(kSaveActionCode, "the company " + name + " was not found");
 
-    code = kStatPLCode;
+    code = update_code::StatPL;
     lib.Update_StatPL_Details(c.CurrDB, cc, sc, e.StatPLArr, e.StatPL_Labels, kDispBefore, c.CurrCountry, n);
-    code = kStatBSCode;
+    code = update_code::StatBS;
     lib.Update_StatBS_Details(c.CurrDB, cc, sc, e.BSArr, e.StatPLArr, c.CurrCountry, n);
     if (is_us_exact(c.CurrCountry)) {
-      code = kChangeEqtyCode;
+      code = update_code::ChangeEqty;
       lib.Update_ChangeSHEqty_Details(c.CurrDB, cc, sc, e.StatPLArr, e.ChangeEqtyArr, n);
     }
-    code = kAdjustmentsCode;
+    code = update_code::Adjustments;
     lib.Update_Adj_Details(c.CurrDB, cc, sc, e.AdjArr, e.StatPLArr, c.CurrCountry, n);
-    code = kWACCCode;
+    code = update_code::WACC;
     lib.Update_WACC_Details(c.CurrDB, cc, sc, e.WACC_Arr, e.StatPLArr, n);
 
     // The savers report their own failures and leave ErrorFlag set.
-    code = kSaveCode;
+    code = kSaveActionCode;
     using Saver = void (*)(AppState&, int32_t, int32_t);
     const auto save_graph_data = [](AppState& s, int32_t ccode, int32_t scode) {
       Save_GraphData_Table(s, ccode, scode, Consolidated_Period_Count(s.company));

@@ -24,7 +24,6 @@
 namespace qv {
 namespace {
 
-constexpr int16_t kScreenCode = 11;
 constexpr int16_t kMaxNames = 4;
 constexpr const char* kFullList = "Not added: at most four companies are consolidated at a time.";
 
@@ -128,7 +127,7 @@ ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, 
   connect(MyTree_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { set_image(item, "QVClose"); });
 
   // The load.
-  state_.company.CurrScreenType = kScreenCode;
+  state_.company.CurrScreenType = ScreenCode::Consol;
   cmdConsol_->setEnabled(false);
   cmdUndo_->setEnabled(false);
   consolidation::Initialise_History_Sum(state_);

@@ -51,7 +51,7 @@ TEST_F(ConsolidationScreenTest, TreeShowsCompaniesOfTheCountryWithTheirSubsidiar
   company().CurrCountry = "AUS";
 
   auto screen = open_screen();
-  EXPECT_EQ(company().CurrScreenType, 11);
+  EXPECT_EQ(company().CurrScreenType, ScreenCode::Consol);
   QTreeWidgetItem* root = screen->tree()->topLevelItem(0);
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->text(0), "work.mdb");

@@ -157,8 +157,8 @@ void frmChangeFieldName::Apply_Name_Change() {
   } else {
     Update_GraphData_Labels(state_, name, pos, old_name);
   }
-  if (state_.company.CurrScreenType == 6) open_screens().AuditTrail_Display_Row_Headings(state_);
-  if (state_.company.CurrScreenType == 7) open_screens().PLRep_Display_Row_Headings(state_);
+  if (state_.company.CurrScreenType == ScreenCode::AuditTrail) open_screens().AuditTrail_Display_Row_Headings(state_);
+  if (state_.company.CurrScreenType == ScreenCode::PLRep) open_screens().PLRep_Display_Row_Headings(state_);
   lstNames_->item(pos)->setText(q(name));
   NameEdited_ = 0;
   state_.company.FileChanged = 1;

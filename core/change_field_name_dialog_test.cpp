@@ -211,19 +211,19 @@ TEST_F(ChangeFieldName, LeavingTheNameBlankAsksForOne) {
 
 TEST_F(ChangeFieldName, GroupLabelsAndTheScreensToRedisplay) {
   engine().GraphSeries.EcnV_Label = "Ecn.V";
-  company().CurrScreenType = 6;
+  company().CurrScreenType = ScreenCode::AuditTrail;
   frmChangeFieldName d(state());
   choose(d, 33);
   type(d, "Value");
   d.Apply_Name_Change();
   EXPECT_EQ(engine().GRP_Labels(5), "Value");
   EXPECT_EQ(engine().GraphSeries.EcnV_Label, "Value");  // it was the label in use
-  company().CurrScreenType = 7;
+  company().CurrScreenType = ScreenCode::PLRep;
   choose(d, 28);
   type(d, "Windfall");
   d.Apply_Name_Change();
   EXPECT_EQ(engine().StatPL_Labels(186), "Windfall");
-  company().CurrScreenType = 13;
+  company().CurrScreenType = ScreenCode::Graph;
   choose(d, 29);
   type(d, "EVA");
   d.Apply_Name_Change();

@@ -14,6 +14,26 @@ namespace qv {
 
 inline constexpr int kNumErrorMessages = 68;
 
+// The update codes of the tables the program writes (the read code of the
+// same entry plus 29), by the table the message names, and the action code
+// of the save.
+namespace update_code {
+inline constexpr int16_t Companies = 30;          // "Companies"
+inline constexpr int16_t YearEnd = 32;            // "Companies - YearEnd"
+inline constexpr int16_t Subsidiary = 34;         // "Subsidiary"
+inline constexpr int16_t StatPL = 38;             // "Statutory Profit & Loss"
+inline constexpr int16_t ChangeEqty = 39;         // "Statement of Changes to Shareholders Equity"
+inline constexpr int16_t StatBS = 40;             // "Statutory Balance Sheet"
+inline constexpr int16_t Adjustments = 41;        // "Additional Adjustments"
+inline constexpr int16_t WACC = 43;               // "Cost of Capital"
+inline constexpr int16_t Capitalisation = 44;     // "Capitalisation"
+inline constexpr int16_t AssetDepreciation = 45;  // "Asset Depreciation"
+inline constexpr int16_t AccumCF = 46;            // "Accumulated Carried Forward"
+inline constexpr int16_t KeyResults = 47;         // "Key Results"
+inline constexpr int16_t Labels = 51;             // "Labels"
+}  // namespace update_code
+inline constexpr int16_t kSaveActionCode = 64;  // "save current data."
+
 // Dimensions ErrorMessages as 1 to 68 (all empty) and fills entries 1 to 39.
 void Load_Error_Messages(CompanyState& company);
 

@@ -37,7 +37,7 @@ void Update_GraphData_Labels(AppState& state, std::string name, int16_t position
   std::string& in_use = e.GraphSeries.EcnV_Label;
   if (same_text_any_case(in_use, trim_blanks(old_name))) in_use = name;
   e.GRP_Labels(position - first + 1) = name;
-  if (state.company.CurrScreenType == 13) {
+  if (state.company.CurrScreenType == ScreenCode::Graph) {
     open_screens().Analysis_Display_Name_List(state);
     open_screens().Analysis_Update_Details(state);
   }

@@ -123,7 +123,7 @@ void Update_ExtraordItems_Labels(AppState& state, std::string name) {
   const std::span<const ExtCaption> captions =
       aus ? std::span<const ExtCaption>(kExtCaptionsAus) : std::span<const ExtCaption>(kExtCaptionsUs);
   for (const ExtCaption& c : captions) list_of(state.engine, c.list)(c.row) = caption_of(c, name);
-  if (state.company.CurrScreenType == 1) open_screens().Update_StatPL_Buttons(state, "Net " + name);
+  if (state.company.CurrScreenType == ScreenCode::StatPL) open_screens().Update_StatPL_Buttons(state, "Net " + name);
 }
 
 }  // namespace qv

@@ -46,8 +46,10 @@ TEST(StoredFigures, AnyStoredChangeCountsAndNothingElse) {
     bool counts;
   };
   const Case cases[] = {
-      {"a P&L figure", [](AppState& s) { s.engine.StatPLArr(5, 3) = Cell(cell_leading_number(s.engine.StatPLArr(5, 3)) + 1); }, true},
-      {"a P&L figure written as text", [](AppState& s) { s.engine.StatPLArr(5, 3) = Cell(cell_text(s.engine.StatPLArr(5, 3))); }, false},
+      {"a P&L figure",
+       [](AppState& s) { s.engine.StatPLArr(5, 3) = Cell(cell_leading_number(s.engine.StatPLArr(5, 3)) + 1); }, true},
+      {"a P&L figure written as text",
+       [](AppState& s) { s.engine.StatPLArr(5, 3) = Cell(cell_text(s.engine.StatPLArr(5, 3))); }, false},
       {"a balance-sheet figure", [](AppState& s) { s.engine.BSArr(7, 1) = Cell(-1.0); }, true},
       {"a US equity figure", [](AppState& s) { s.engine.ChangeEqtyArr(14, 2) = Cell(123.0); }, true},
       {"an adjustment", [](AppState& s) { s.engine.AdjArr(4, 2) = Cell(99.0); }, true},
@@ -55,9 +57,12 @@ TEST(StoredFigures, AnyStoredChangeCountsAndNothingElse) {
       {"a P&L label", [](AppState& s) { s.engine.StatPL_Labels(10) = "Renamed"; }, true},
       {"a group label", [](AppState& s) { s.engine.GRP_Labels(2) = "XYZ"; }, true},
       {"a switch", [](AppState& s) { s.engine.Switches.ProfAsset = s.engine.Switches.ProfAsset == 0 ? 1 : 0; }, true},
-      {"a switch on, as another number", [](AppState& s) { s.engine.Switches.ProfAsset = s.engine.Switches.ProfAsset == 0 ? 0 : -1; }, false},
-      {"an allocation code", [](AppState& s) { s.engine.Switches.PenRetAlloc = s.engine.Switches.PenRetAlloc == 2 ? 3 : 2; }, true},
-      {"an asset switch", [](AppState& s) { s.engine.Asset_Recs[3].AssetAdjOn = s.engine.Asset_Recs[3].AssetAdjOn == 0 ? 1 : 0; }, true},
+      {"a switch on, as another number",
+       [](AppState& s) { s.engine.Switches.ProfAsset = s.engine.Switches.ProfAsset == 0 ? 0 : -1; }, false},
+      {"an allocation code",
+       [](AppState& s) { s.engine.Switches.PenRetAlloc = s.engine.Switches.PenRetAlloc == 2 ? 3 : 2; }, true},
+      {"an asset switch",
+       [](AppState& s) { s.engine.Asset_Recs[3].AssetAdjOn = s.engine.Asset_Recs[3].AssetAdjOn == 0 ? 1 : 0; }, true},
       {"a capitalised amount", [](AppState& s) { s.engine.CapExp_CAPEXP.WO_CapExp[2] += 1; }, true},
       {"an asset's method", [](AppState& s) { s.engine.Asset_Recs[2].Method = "NONE"; }, true},
       {"a carried-forward total", [](AppState& s) { s.engine.AccumCF_Arr[3].Amount += 0.5; }, true},
@@ -70,7 +75,7 @@ TEST(StoredFigures, AnyStoredChangeCountsAndNothingElse) {
       {"the trail", [](AppState& s) { s.engine.AuditArr(5, 2) = Cell(77.0); }, false},
       {"the report shown", [](AppState& s) { s.engine.ProjectionSettings.ReportType = 2; }, false},
       {"the end value shown", [](AppState& s) { s.engine.ProjectionSettings.VBACurrRealEndVal = 3015594.5; }, false},
-      {"the open screen", [](AppState& s) { s.company.CurrScreenType = 9; }, false},
+      {"the open screen", [](AppState& s) { s.company.CurrScreenType = ScreenCode::ValueReport; }, false},
   };
   for (const char* country : {"AUS", "US"}) {
     for (const Case& c : cases) {

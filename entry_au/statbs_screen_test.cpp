@@ -161,7 +161,7 @@ TEST_F(StatBS, RollOverCarriesTheRetainedProfitsAtTheNextLoadOnly) {
   EXPECT_EQ(bs(157, 23), Cell(7.0));
   EXPECT_EQ(company().RolledOver, kFalse);
   EXPECT_EQ(summary_text(R::kDiff, 5), "100");
-  EXPECT_EQ(company().CurrScreenType, 2);
+  EXPECT_EQ(company().CurrScreenType, ScreenCode::StatBS);
 
   pl(78, 1) = Cell(20.0);
   bs(140, 24) = Cell(2000.0);

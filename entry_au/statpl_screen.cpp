@@ -146,7 +146,7 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
   // Form_Load
   loaded_ = true;
   CompanyState& c = state_.company;
-  c.CurrScreenType = 1;
+  c.CurrScreenType = ScreenCode::StatPL;
   grid_->Display_TextBoxes();
   Set_Operating_Profit_After_Tax(state_);
   Display_Details();

@@ -46,7 +46,7 @@ BalanceSheetSummary::BalanceSheetSummary(AppState& state, Layout layout, StatBSL
 }
 
 void BalanceSheetSummary::Form_Load() {
-  state_.company.CurrScreenType = 2;
+  state_.company.CurrScreenType = ScreenCode::StatBS;
   grid_->Display_TextBoxes();
   Roll_Over_Step();
   Display_Details();

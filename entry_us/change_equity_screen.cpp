@@ -144,7 +144,7 @@ frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidg
   layout->addWidget(scroll);
 
   // Form_Load
-  state_.company.CurrScreenType = 3;
+  state_.company.CurrScreenType = ScreenCode::ChangeSHEqty;
   grid_->Display_TextBoxes();
   Display_Details();
   Display_ChangeSHEqty_Status();

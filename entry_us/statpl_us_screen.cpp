@@ -162,7 +162,7 @@ frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks 
 
   // Form_Load
   CompanyState& c = state_.company;
-  c.CurrScreenType = 1;
+  c.CurrScreenType = ScreenCode::StatPL;
   grid_->Display_TextBoxes();
   grid_->lock(kMonth, 0);  // the first shown period's months are not typed
   Display_Details();

@@ -103,7 +103,7 @@ TEST_F(StatPLUS, LoadShowsTheColumnsWithTotalsRecomputed) {
   worked_column(1);
   pl(122, 1) = Cell(9999.0);  // a stale total gives way
   frmStatPL_US& s = show();
-  EXPECT_EQ(company().CurrScreenType, 1);
+  EXPECT_EQ(company().CurrScreenType, ScreenCode::StatPL);
   EXPECT_TRUE(is_true(company().StatPL_US_Loaded));
   EXPECT_EQ(s.windowTitle(), "Statutory Profit & Loss");
   EXPECT_EQ(s.grid().k(), 18);

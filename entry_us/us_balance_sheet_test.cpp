@@ -65,7 +65,7 @@ TEST_F(UsBalanceSheet, SummaryShowsTheTotalsAndWorksOutTheDerivedOnesWhenASectio
   });
   EXPECT_EQ(s.objectName(), "frmStatBS_US");
   EXPECT_EQ(s.windowTitle(), "Statutory Balance Sheet");
-  EXPECT_EQ(company().CurrScreenType, 2);
+  EXPECT_EQ(company().CurrScreenType, ScreenCode::StatBS);
   YearColumnGrid& g = s.grid();
   EXPECT_EQ(text(g, S::kYear, 1), "Dec - 2002");
   EXPECT_EQ(text(g, S::kMonth, 1), "12");

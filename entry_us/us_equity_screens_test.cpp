@@ -126,9 +126,9 @@ TEST_F(ChangeSHEqty, LoadShowsThePeriodsAndArrowsRunThroughTheColumns) {
   open(3);
   ce(1, 2) = Cell(1234.0);
   ce(24, 3) = Cell(-500.0);
-  company().CurrScreenType = 14;
+  company().CurrScreenType = ScreenCode::MainMenu;
   frmChangeSHEqty& s = show();
-  EXPECT_EQ(company().CurrScreenType, 3);
+  EXPECT_EQ(company().CurrScreenType, ScreenCode::ChangeSHEqty);
   EXPECT_EQ(s.windowTitle(), "Statement of Changes in Shareholder's Equity");
   EXPECT_EQ(s.grid().k(), 15);
   EXPECT_EQ(s.grid().n(), 3);

@@ -47,13 +47,13 @@ class UsEquityTables : public ::testing::Test {
 
 TEST_F(UsEquityTables, TotalsOfAPeriodFromTheStoredLinesWithNoScreen) {
   worked_period(2);
-  state_->company.CurrScreenType = 14;
+  state_->company.CurrScreenType = ScreenCode::MainMenu;
   Calc_TLSE_Details(*state_, 2);
   EXPECT_EQ(bs(159, 2), Cell(int32_t{1180}));
   EXPECT_EQ(bs(165, 2), Cell(int32_t{1130}));
   EXPECT_EQ(bs(167, 2), Cell(int32_t{3130}));
   EXPECT_EQ(bs(169, 2), Cell(int32_t{70}));
-  EXPECT_EQ(state_->company.CurrScreenType, 14);
+  EXPECT_EQ(state_->company.CurrScreenType, ScreenCode::MainMenu);
   // Other periods and the copied lines are not touched.
   EXPECT_EQ(n(bs(159, 1)), 0);
   EXPECT_EQ(n(bs(153, 2)), 0);

@@ -14,7 +14,7 @@ std::unique_ptr<AppState> Make_Company_Context(const AppState& open) {
   c.AppPath = o.AppPath;
   c.ErrorMessages = o.ErrorMessages;
   c.CurrCountry = o.CurrCountry;
-  c.CurrScreenType = 0;
+  c.CurrScreenType = ScreenCode::None;
   return context;
 }
 

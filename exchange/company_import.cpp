@@ -43,13 +43,6 @@ constexpr int kNameTopic = 24;
 constexpr int kNameRuleTopic = 8;  // the name boxes' refusals
 constexpr size_t kListedFaults = 10;
 
-// Update codes of the message table for the library's stores.
-constexpr int16_t kStatPLCode = 38;       // "Statutory Profit & Loss"
-constexpr int16_t kChangeEqtyCode = 39;   // "Statement of Changes to Shareholders Equity"
-constexpr int16_t kStatBSCode = 40;       // "Statutory Balance Sheet"
-constexpr int16_t kAdjustmentsCode = 41;  // "Additional Adjustments"
-constexpr int16_t kWACCCode = 43;         // "Cost of Capital"
-
 // The country menu's items.
 constexpr int kCountryUS = 0, kCountryAUS = 1, kCountryUK = 2;
 
@@ -250,21 +243,21 @@ std::optional<ImportedCompany> CompanyImport::Create_And_Store(const ImportReque
       throw Reported{};
     }
 
-    int16_t code = kStatPLCode;
+    int16_t code = update_code::StatPL;
     try {
       lib.Update_StatPL_Details(c.CurrDB, CCode, 0, e.StatPLArr, e.StatPL_Labels, e.Switches.Disp_Before,
                                 c.CurrCountry, n);
       advance(5);
-      code = kStatBSCode;
+      code = update_code::StatBS;
       lib.Update_StatBS_Details(c.CurrDB, CCode, 0, e.BSArr, e.StatPLArr, c.CurrCountry, n);
       advance(5);
-      code = kAdjustmentsCode;
+      code = update_code::Adjustments;
       lib.Update_Adj_Details(c.CurrDB, CCode, 0, e.AdjArr, e.StatPLArr, c.CurrCountry, n);
       advance(5);
-      code = kWACCCode;
+      code = update_code::WACC;
       lib.Update_WACC_Details(c.CurrDB, CCode, 0, e.WACC_Arr, e.StatPLArr, n);
       if (c.CurrCountry == "US") {
-        code = kChangeEqtyCode;
+        code = update_code::ChangeEqty;
         lib.Update_ChangeSHEqty_Details(c.CurrDB, CCode, 0, e.StatPLArr, e.ChangeEqtyArr, n);
       }
     } catch (const QvError&) {

@@ -48,7 +48,6 @@
 namespace qv {
 namespace {
 
-constexpr int16_t kTransferScreen = 12;
 constexpr int kNameLength = 8;
 constexpr int kDescLength = 60;
 constexpr int16_t kTransferColumns = 44;
@@ -121,7 +120,7 @@ frmTransfer::frmTransfer(AppState& state, MainWindowView& view, TransferObjectFa
   setFont(font);
   build_controls();
 
-  state_.company.CurrScreenType = kTransferScreen;
+  state_.company.CurrScreenType = ScreenCode::Transfer;
   Display_Company_List();
   QString start = q(state_.company.AppPath);
   if (start.isEmpty() || !QDir(start).exists()) start = QDir::currentPath();

@@ -162,7 +162,7 @@ class TransferScreen : public testing::ExchangeTest {
 
 TEST_F(TransferScreen, TreeAndSourceChoice) {
   auto s = screen();
-  EXPECT_EQ(company().CurrScreenType, 12);
+  EXPECT_EQ(company().CurrScreenType, ScreenCode::Transfer);
   EXPECT_FALSE(s->cmdOK()->isEnabled());
   QTreeWidgetItem* root = s->MyTree()->topLevelItem(0);
   ASSERT_EQ(root->childCount(), 2);  // the companies of the country

@@ -98,11 +98,11 @@ const ScreenHost::Open* ScreenHost::current() const {
   return &open_.back();
 }
 
-ScreenHost::Open* ScreenHost::find_open(int16_t code) {
+ScreenHost::Open* ScreenHost::find_open(ScreenCode code) {
   return const_cast<Open*>(static_cast<const ScreenHost*>(this)->find_open(code));
 }
 
-const ScreenHost::Open* ScreenHost::find_open(int16_t code) const {
+const ScreenHost::Open* ScreenHost::find_open(ScreenCode code) const {
   for (auto it = open_.rbegin(); it != open_.rend(); ++it)
     if (it->code == code) return &*it;
   return nullptr;
@@ -159,7 +159,7 @@ void ScreenHost::forget(QMdiSubWindow* window) {
               open_.end());
 }
 
-ChildScreen* ScreenHost::Show_Screen(int16_t code) {
+ChildScreen* ScreenHost::Show_Screen(ScreenCode code) {
   const ScreenRegistration* r = registry_.find(code, state_.company.CurrCountry);
   if (!r) return nullptr;
   for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
@@ -196,7 +196,7 @@ std::string ScreenHost::active_form_name() const {
   return o ? o->form_name : std::string();
 }
 
-ChildScreen* ScreenHost::open_screen(int16_t code) const {
+ChildScreen* ScreenHost::open_screen(ScreenCode code) const {
   const Open* o = find_open(code);
   return o ? o->screen : nullptr;
 }
@@ -204,8 +204,9 @@ ChildScreen* ScreenHost::open_screen(int16_t code) const {
 int ScreenHost::open_count() const { return static_cast<int>(open_.size()); }
 
 void ScreenHost::Save_Current_Display_Data() {
-  const int16_t code = state_.company.CurrScreenType;
-  const bool commits = code == 1 || code == 2 || code == 4 || code == 5 || (code == 3 && !aus());
+  const ScreenCode code = state_.company.CurrScreenType;
+  const bool commits = code == ScreenCode::StatPL || code == ScreenCode::StatBS || code == ScreenCode::ManAdj ||
+                       code == ScreenCode::OpLeases || (code == ScreenCode::ChangeSHEqty && !aus());
   if (!commits) return;
   if (Open* o = find_open(code)) {
     ChangeMarksFollowTheFigures marks(state_);
@@ -215,26 +216,27 @@ void ScreenHost::Save_Current_Display_Data() {
 }
 
 void ScreenHost::Save_Current_Page_Data() {
-  const int16_t code = state_.company.CurrScreenType;
-  const bool stores = code == 1 || code == 4 || code == 5 || (code == 3 && !aus());
+  const ScreenCode code = state_.company.CurrScreenType;
+  const bool stores = code == ScreenCode::StatPL || code == ScreenCode::ManAdj || code == ScreenCode::OpLeases ||
+                      (code == ScreenCode::ChangeSHEqty && !aus());
   if (!stores) return;
   if (Open* o = find_open(code)) o->screen->save_page(state_);
 }
 
 void ScreenHost::Display_Current_Form() {
-  const int16_t code = state_.company.CurrScreenType;
+  const ScreenCode code = state_.company.CurrScreenType;
   switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 13: Show_Screen(code); break;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 15:
+    case ScreenCode::StatPL:
+    case ScreenCode::StatBS:
+    case ScreenCode::ChangeSHEqty:
+    case ScreenCode::ManAdj:
+    case ScreenCode::OpLeases:
+    case ScreenCode::Graph: Show_Screen(code); break;
+    case ScreenCode::AuditTrail:
+    case ScreenCode::PLRep:
+    case ScreenCode::BSRep:
+    case ScreenCode::ValueReport:
+    case ScreenCode::Valuation:
       if (Open* o = find_open(code)) {
         ChangeMarksFollowTheFigures marks(state_);
         o->screen->redisplay(state_);
@@ -248,8 +250,10 @@ void ScreenHost::Display_Current_Form() {
 }
 
 void ScreenHost::Refresh_Current_Screen_Data() {
-  const int16_t code = state_.company.CurrScreenType;
-  const bool refreshes = (code >= 1 && code <= 9 && !(code == 3 && aus())) || code == 13 || code == 15;
+  const ScreenCode code = state_.company.CurrScreenType;
+  const bool refreshes =
+      (code >= ScreenCode::StatPL && code <= ScreenCode::ValueReport && !(code == ScreenCode::ChangeSHEqty && aus())) ||
+      code == ScreenCode::Graph || code == ScreenCode::Valuation;
   if (!refreshes) return;
   if (Open* o = find_open(code)) {
     ChangeMarksFollowTheFigures marks(state_);
@@ -263,31 +267,33 @@ void ScreenHost::Redisplay_After_Dialog() {
 }
 
 void ScreenHost::Update_On_Screen_CheckBoxes(int16_t Adjust) {
-  const int16_t code = state_.company.CurrScreenType;
-  const bool follows = (code == 1 && aus()) || (code >= 3 && code <= 9) || code == 13 || code == 15;
+  const ScreenCode code = state_.company.CurrScreenType;
+  const bool follows = (code == ScreenCode::StatPL && aus()) ||
+                       (code >= ScreenCode::ChangeSHEqty && code <= ScreenCode::ValueReport) ||
+                       code == ScreenCode::Graph || code == ScreenCode::Valuation;
   if (!follows) return;
   if (Open* o = find_open(code)) o->screen->show_switches(state_, Adjust == 1 ? 1 : 0);
 }
 
-OpenScreens* ScreenHost::requests(int16_t code) {
+OpenScreens* ScreenHost::requests(ScreenCode code) {
   Open* o = find_open(code);
   return o ? dynamic_cast<OpenScreens*>(o->screen) : nullptr;
 }
 
 void ScreenHost::Update_StatPL_Buttons(AppState& state, const std::string& caption) {
-  if (OpenScreens* s = requests(1)) s->Update_StatPL_Buttons(state, caption);
+  if (OpenScreens* s = requests(ScreenCode::StatPL)) s->Update_StatPL_Buttons(state, caption);
 }
 void ScreenHost::AuditTrail_Display_Row_Headings(AppState& state) {
-  if (OpenScreens* s = requests(6)) s->AuditTrail_Display_Row_Headings(state);
+  if (OpenScreens* s = requests(ScreenCode::AuditTrail)) s->AuditTrail_Display_Row_Headings(state);
 }
 void ScreenHost::PLRep_Display_Row_Headings(AppState& state) {
-  if (OpenScreens* s = requests(7)) s->PLRep_Display_Row_Headings(state);
+  if (OpenScreens* s = requests(ScreenCode::PLRep)) s->PLRep_Display_Row_Headings(state);
 }
 void ScreenHost::Analysis_Display_Name_List(AppState& state) {
-  if (OpenScreens* s = requests(13)) s->Analysis_Display_Name_List(state);
+  if (OpenScreens* s = requests(ScreenCode::Graph)) s->Analysis_Display_Name_List(state);
 }
 void ScreenHost::Analysis_Update_Details(AppState& state) {
-  if (OpenScreens* s = requests(13)) s->Analysis_Update_Details(state);
+  if (OpenScreens* s = requests(ScreenCode::Graph)) s->Analysis_Update_Details(state);
 }
 void ScreenHost::Hide_Progress_Bar(AppState&) {
   if (view_) view_->set_progress_bar_visible(false);

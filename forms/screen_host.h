@@ -52,13 +52,13 @@ class ScreenHost : public QObject, public OpenScreens {
   // that code brought to the front, or a new one from its factory, shown
   // maximised; then CurrScreenType := code. A code without a screen in the
   // layout shows nothing and returns nullptr.
-  ChildScreen* Show_Screen(int16_t code);
+  ChildScreen* Show_Screen(ScreenCode code);
 
   // The open screen (ActiveForm), nullptr when none; its form name, "" when none.
   ChildScreen* active_screen() const;
   std::string active_form_name() const;
   // The open screen registered under `code` (any layout), nullptr when none.
-  ChildScreen* open_screen(int16_t code) const;
+  ChildScreen* open_screen(ScreenCode code) const;
   // How many screens are open.
   int open_count() const;
 
@@ -94,7 +94,7 @@ class ScreenHost : public QObject, public OpenScreens {
   struct Open {
     QPointer<QMdiSubWindow> window;
     ChildScreen* screen;
-    int16_t code;
+    ScreenCode code;
     std::string form_name;
   };
   class ScreenWindow;
@@ -102,14 +102,14 @@ class ScreenHost : public QObject, public OpenScreens {
   bool aus() const;
   Open* current();
   const Open* current() const;
-  Open* find_open(int16_t code);
-  const Open* find_open(int16_t code) const;
+  Open* find_open(ScreenCode code);
+  const Open* find_open(ScreenCode code) const;
   // Runs the screen's unload handling, then removes and deletes its window.
   void unload(Open& open);
   // The window closed from outside (title bar, the main window closing).
   void closed_from_window(QMdiSubWindow* window);
   void forget(QMdiSubWindow* window);
-  OpenScreens* requests(int16_t code);
+  OpenScreens* requests(ScreenCode code);
 
   AppState& state_;
   QMdiArea& area_;

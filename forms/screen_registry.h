@@ -2,7 +2,7 @@
 // Which screen carries each screen code (CurrScreenType 1-15) in each layout,
 // and how to build it. A screen joins the main window by one registration:
 //
-//   registry.add({1, ScreenLayout::Aus, "StatPLFrm",
+//   registry.add({ScreenCode::StatPL, ScreenLayout::Aus, "StatPLFrm",
 //                 [](AppState& s) -> ChildScreen* { return new StatPLScreen(s); }});
 //
 // The factory builds a fresh screen each time the screen is shown while none
@@ -49,7 +49,7 @@ enum class ScreenLayout { Both, Aus, Us };
 using ScreenFactory = std::function<ChildScreen*(AppState& state)>;
 
 struct ScreenRegistration {
-  int16_t code = 0;  // CurrScreenType, 1 to 15
+  ScreenCode code = ScreenCode::None;  // CurrScreenType, StatPL to Valuation
   ScreenLayout layout = ScreenLayout::Both;
   std::string form_name;  // the screen's objectName, e.g. "StatPLFrm", "frmStatBS_US"
   ScreenFactory factory;
@@ -63,10 +63,10 @@ class ScreenRegistry {
 
   // The screen of `code` in the layout of `country`: the registration for
   // that layout, else the one for both; nullptr when there is none.
-  const ScreenRegistration* find(int16_t code, const std::string& country) const;
+  const ScreenRegistration* find(ScreenCode code, const std::string& country) const;
 
  private:
-  std::map<std::pair<int16_t, ScreenLayout>, ScreenRegistration> entries_;
+  std::map<std::pair<ScreenCode, ScreenLayout>, ScreenRegistration> entries_;
 };
 
 // The form name of every screen code per layout ("" for the Australian code
@@ -74,7 +74,7 @@ class ScreenRegistry {
 // frmStatBS_US, frmChangeSHEqty, frmManAdj / frmManAdj_US, frmOpLeases,
 // frmAuditTrail, frmPLRep, frmBSRep, frmValueReport, frmOpen, frmConSol,
 // frmTransfer, frmAnalysis, frmMainMenu, frmValHist.
-std::string Screen_Form_Name(int16_t code, bool aus);
+std::string Screen_Form_Name(ScreenCode code, bool aus);
 
 // Registers a placeholder for every code and layout of Screen_Form_Name: an
 // empty child whose window title and objectName are the form name.

@@ -75,7 +75,7 @@ TEST_F(AnalysisWindow, ToolbarAndMainMenuShowTheScreen) {
   button->trigger();
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
   EXPECT_EQ(w.screens().active_form_name(), "frmAnalysis");
-  EXPECT_EQ(state_->company.CurrScreenType, 13);
+  EXPECT_EQ(state_->company.CurrScreenType, ScreenCode::Graph);
   frmAnalysis* screen = analysis(w);
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(is_true(state_->company.Analysis_Loaded));

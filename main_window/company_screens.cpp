@@ -30,7 +30,7 @@ class MainWindowOpenFile : public OpenFileWindow {
   }
   void Unload_Current_Frm() override { window_.screens().Unload_Current_Frm(); }
   void Show_StatPL_Not_Reconciled() override {
-    ChildScreen* screen = window_.screens().Show_Screen(1);
+    ChildScreen* screen = window_.screens().Show_Screen(ScreenCode::StatPL);
     if (!screen) return;
     if (auto* label = screen->widget()->findChild<QLabel*>("lblOpProfBckgrnd")) {
       label->setAutoFillBackground(true);
@@ -52,7 +52,7 @@ class MainWindowOpenFile : public OpenFileWindow {
 }  // namespace
 
 void Register_Company_Screens(ScreenRegistry& registry, CompanyScreensHost& window) {
-  registry.add({10, ScreenLayout::Both, "frmOpen", [&window](AppState& state) -> ChildScreen* {
+  registry.add({ScreenCode::Open, ScreenLayout::Both, "frmOpen", [&window](AppState& state) -> ChildScreen* {
                   return new OpenFilesScreen(state, window.host_view(), std::make_shared<MainWindowOpenFile>(window),
                                              [&window, &state] { window.Show_Database_Dialog(state); });
                 }});
@@ -65,7 +65,7 @@ void Register_Company_Dialogs(QtCommandTargets& targets, CompanyScreensHost& win
     if (!window.commands().Ask_To_Save_Changes()) return;
     NewCompanyDialog::Hooks hooks;
     hooks.unload_current = [&window] { window.screens().Unload_Current_Frm(); };
-    hooks.show_statpl = [&window] { window.screens().Show_Screen(1); };
+    hooks.show_statpl = [&window] { window.screens().Show_Screen(ScreenCode::StatPL); };
     auto* dialog = new NewCompanyDialog(state, window.host_view(), &window.host_widget(), hooks);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();

@@ -366,7 +366,7 @@ TEST_F(CompanyWindowTest, PrintWithoutAPrinterWritesThePagesToAPdfFile) {
   MainWindow& w = start();
   open_company(w, "Demo Company Pty Ltd");
   w.menu_item(MainMenu::GoTo, 6)->trigger();  // "VBA Balance &Sheet"
-  ASSERT_EQ(state().company.CurrScreenType, 8);
+  ASSERT_EQ(state().company.CurrScreenType, ScreenCode::BSRep);
 
   size_t pages = 0;  // as a printer receives them
   {

@@ -8,7 +8,6 @@
 namespace qv {
 namespace {
 
-constexpr int16_t kConsolidation = 11;
 
 class ConsolidationChild : public ConsolidationScreen, public ChildScreen {
  public:
@@ -23,7 +22,7 @@ class ConsolidationChild : public ConsolidationScreen, public ChildScreen {
 
 void Register_Consolidation_Screen(ScreenRegistry& registry, MainWindowView& view,
                                    ConsolidationSaveDialog save_dialog, std::function<void()> close_company) {
-  registry.add({kConsolidation, ScreenLayout::Both, "frmConSol",
+  registry.add({ScreenCode::Consol, ScreenLayout::Both, "frmConSol",
                 [&view, save_dialog, close_company](AppState& state) -> ChildScreen* {
                   ConsolidationScreen::Hooks hooks;
                   hooks.close_company = close_company;

@@ -106,7 +106,7 @@ class ConsolidationWindow : public ::testing::Test {
   }
 
   ConsolidationScreen* consolidation_screen() {
-    return dynamic_cast<ConsolidationScreen*>(w_->screens().open_screen(11));
+    return dynamic_cast<ConsolidationScreen*>(w_->screens().open_screen(ScreenCode::Consol));
   }
 
   // The names consolidated on the consolidation screen; the save dialog
@@ -195,7 +195,7 @@ TEST_F(ConsolidationWindow, UnsavedChangesAreAskedAboutBeforeTheScreenOpens) {
     ASSERT_FALSE(prompter_.messages.empty());
     EXPECT_NE(prompter_.messages.front().text.find("Save changes to the existing file ?"), std::string::npos);
     if (!c.screen_opens) {
-      EXPECT_EQ(w_->screens().active_form_name(), Screen_Form_Name(1, true));
+      EXPECT_EQ(w_->screens().active_form_name(), Screen_Form_Name(ScreenCode::StatPL, true));
       EXPECT_EQ(state().company.DataChanged, 1);
       EXPECT_EQ(state().company.CurrComName, kDemo);
       auto* statpl = dynamic_cast<StatPLFrm*>(w_->screens().active_screen()->widget());

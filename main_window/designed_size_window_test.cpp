@@ -90,11 +90,11 @@ class DesignedSizes : public ::testing::Test {
     return w;
   }
   template <typename T>
-  T& screen(MainWindow& w, int16_t code) {
+  T& screen(MainWindow& w, ScreenCode code) {
     ChildScreen* s = w.screens().Show_Screen(code);
     EXPECT_NE(s, nullptr);
     T* t = dynamic_cast<T*>(s->widget());
-    EXPECT_NE(t, nullptr) << code;
+    EXPECT_NE(t, nullptr) << screen_number(code);
     return *t;
   }
 
@@ -151,12 +151,12 @@ TEST_F(DesignedSizes, EveryDialogOpensAtItsDesignWithinTheScreen) {
   {
     auto w = window("AUS");
     AppState& s = *state_;
-    auto& statpl = screen<StatPLFrm>(*w, 1);
+    auto& statpl = screen<StatPLFrm>(*w, ScreenCode::StatPL);
     { frmCOGS d(s, 0, statpl.grid()); opened(d); }
     { frmOthAppr d(s, statpl); opened(d); }
     { Y1Costs d(s, statpl); opened(d); }
     { Y1ExtItems d(s, statpl); opened(d); }
-    auto& statbs = screen<StatBSFrm>(*w, 2);
+    auto& statbs = screen<StatBSFrm>(*w, ScreenCode::StatBS);
     {
       frmY1CA section(s, statbs);
       opened(section);
@@ -213,14 +213,14 @@ TEST_F(DesignedSizes, EveryDialogOpensAtItsDesignWithinTheScreen) {
   {
     auto w = window("US");
     AppState& s = *state_;
-    auto& statpl = screen<frmStatPL_US>(*w, 1);
+    auto& statpl = screen<frmStatPL_US>(*w, ScreenCode::StatPL);
     {
       frmExpense expenses(s, statpl, &statpl);
       { frmCOGS_US d(s, expenses, &expenses); opened(d); }
       { frmOthCost_US d(s, expenses, &expenses); opened(d); }
       { frmUnreal_US d(s, expenses, &expenses); opened(d); }
     }
-    auto& statbs = screen<frmStatBS_US>(*w, 2);
+    auto& statbs = screen<frmStatBS_US>(*w, ScreenCode::StatBS);
     { frmY1NCL_US d(s, statbs); opened(d); }
   }
 

@@ -160,23 +160,24 @@ class StatBSUSChild : public frmStatBS_US, public ChildScreen, public BalanceTot
 }  // namespace
 
 void Register_Entry_Screens(ScreenRegistry& registry, MainWindowView& view) {
-  registry.add({1, ScreenLayout::Aus, "StatPLFrm",
+  registry.add({ScreenCode::StatPL, ScreenLayout::Aus, "StatPLFrm",
                 [&view](AppState& state) -> ChildScreen* { return new StatPLChild(state, view); }});
-  registry.add({1, ScreenLayout::Us, "frmStatPL_US",
+  registry.add({ScreenCode::StatPL, ScreenLayout::Us, "frmStatPL_US",
                 [&view](AppState& state) -> ChildScreen* { return new StatPLUSChild(state, view); }});
 
-  registry.add({3, ScreenLayout::Us, "frmChangeSHEqty",
+  registry.add({ScreenCode::ChangeSHEqty, ScreenLayout::Us, "frmChangeSHEqty",
                 [](AppState& state) -> ChildScreen* { return new ChangeSHEqtyChild(state); }});
 
   // The additional adjustments (code 4) and the operating leases (code 5).
-  registry.add({4, ScreenLayout::Aus, "frmManAdj", [](AppState& state) -> ChildScreen* { return new ManAdjChild(state); }});
-  registry.add({4, ScreenLayout::Us, "frmManAdj_US",
+  registry.add({ScreenCode::ManAdj, ScreenLayout::Aus, "frmManAdj",
                 [](AppState& state) -> ChildScreen* { return new ManAdjChild(state); }});
-  registry.add({5, ScreenLayout::Both, "frmOpLeases",
+  registry.add({ScreenCode::ManAdj, ScreenLayout::Us, "frmManAdj_US",
+                [](AppState& state) -> ChildScreen* { return new ManAdjChild(state); }});
+  registry.add({ScreenCode::OpLeases, ScreenLayout::Both, "frmOpLeases",
                 [](AppState& state) -> ChildScreen* { return new OpLeasesChild(state); }});
-  registry.add({2, ScreenLayout::Aus, "StatBSFrm",
+  registry.add({ScreenCode::StatBS, ScreenLayout::Aus, "StatBSFrm",
                 [](AppState& state) -> ChildScreen* { return new StatBSChild(state); }});
-  registry.add({2, ScreenLayout::Us, "frmStatBS_US",
+  registry.add({ScreenCode::StatBS, ScreenLayout::Us, "frmStatBS_US",
                 [](AppState& state) -> ChildScreen* { return new StatBSUSChild(state); }});
 }
 

@@ -17,7 +17,7 @@ class TransferChild : public frmTransfer, public ChildScreen {
 }  // namespace
 
 void Register_Exchange_Screens(ScreenRegistry& registry, MainWindowView& view) {
-  registry.add({12, ScreenLayout::Both, "frmTransfer",
+  registry.add({ScreenCode::Transfer, ScreenLayout::Both, "frmTransfer",
                 [&view](AppState& state) -> ChildScreen* { return new TransferChild(state, view); }});
 }
 

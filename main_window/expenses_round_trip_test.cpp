@@ -271,7 +271,7 @@ TEST_F(ExpensesRoundTrip, UsConsolidationOpensReconciled) {
   ASSERT_EQ(Save_Company_As(state(), *w_, "Second Corp", ""), SaveAsResult::Saved);
 
   w_->menu_item(MainMenu::File, kFileConsolidation)->trigger();
-  auto* screen = dynamic_cast<ConsolidationScreen*>(w_->screens().open_screen(11));
+  auto* screen = dynamic_cast<ConsolidationScreen*>(w_->screens().open_screen(ScreenCode::Consol));
   ASSERT_NE(screen, nullptr);
   for (const char* name : {kUsDemo, "Second Corp"}) {
     const auto found = screen->tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);

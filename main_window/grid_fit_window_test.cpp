@@ -57,7 +57,7 @@ TEST_F(GridFitWindowTest, WidestAmountsAndCaptionsShowWholeOnEveryGridScreen) {
     MainWindow w(*state);
     w.resize(1024, 768);
     w.show();
-    for (int16_t code = 1; code <= 15; ++code) {
+    for (const ScreenCode code : kAllScreens) {
       if (!w.screens().Show_Screen(code)) continue;
       QWidget* screen = w.screens().active_screen()->widget();
       const std::string form = w.screens().active_form_name();

@@ -7,7 +7,7 @@
 #include "period_pages.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
-#include "screen_codes.h"
+#include "screen_code.h"
 #include "statement_item.h"
 
 namespace qv {
@@ -21,12 +21,17 @@ int16_t heading_year(const AppState& state, int p) {
   return to_int16_checked(static_cast<long long>(round_half_even(year)));
 }
 
-bool closes_on_add(int16_t code) { return (code >= 1 && code <= 5) || code == 13 || code == kValuation; }
-bool closes_on_delete(int16_t code) { return (code >= 1 && code <= 5) || code == 13; }
+bool closes_on_add(ScreenCode code) {
+  return (code >= ScreenCode::StatPL && code <= ScreenCode::OpLeases) || code == ScreenCode::Graph ||
+         code == ScreenCode::Valuation;
+}
+bool closes_on_delete(ScreenCode code) {
+  return (code >= ScreenCode::StatPL && code <= ScreenCode::OpLeases) || code == ScreenCode::Graph;
+}
 
 // The main menu screen shows the company's period count.
 void show_period_count(AppState& state, ScreenHost& screens) {
-  if (ChildScreen* menu = screens.open_screen(kMainMenu)) menu->redisplay(state);
+  if (ChildScreen* menu = screens.open_screen(ScreenCode::MainMenu)) menu->redisplay(state);
 }
 
 // The deletion itself, once the limit is passed. The open screen commits
@@ -42,7 +47,7 @@ void delete_last_period(AppState& state, ScreenHost& screens, MainWindowView& vi
   Clear_Data_Arrays(state, static_cast<int16_t>(c.NumYrs + 1));
   Set_Period_Page_Controls(state, view);
   Adjust_Valuation_Dates_After_Delete(state);
-  if (c.CurrScreenType == kMainMenu)
+  if (c.CurrScreenType == ScreenCode::MainMenu)
     show_period_count(state, screens);
   else
     screens.Display_Current_Form();
@@ -71,8 +76,8 @@ void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view)
   View_Last_Years(c, view);
   Set_Period_Page_Controls(state, view);
   switch (c.CurrScreenType) {
-    case kValuation: screens.Show_Screen(kStatBS); break;
-    case kMainMenu: show_period_count(state, screens); break;
+    case ScreenCode::Valuation: screens.Show_Screen(ScreenCode::StatBS); break;
+    case ScreenCode::MainMenu: show_period_count(state, screens); break;
     default: screens.Display_Current_Form(); break;
   }
   c.FileChanged = 1;

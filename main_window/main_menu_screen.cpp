@@ -20,7 +20,7 @@
 #include "period_pages.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
-#include "screen_codes.h"
+#include "screen_code.h"
 #include "screen_host.h"
 #include "screen_registry.h"
 #include "valuation_periods.h"
@@ -130,7 +130,7 @@ MainMenuScreen::MainMenuScreen(AppState& state, MainWindowView& view, std::funct
   outer->addStretch(2);
 
   // The load.
-  state_.company.CurrScreenType = 14;
+  state_.company.CurrScreenType = ScreenCode::MainMenu;
   Show_Company(state_);
 }
 
@@ -231,12 +231,12 @@ bool MainMenuScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void MainMenu_Valuation_Cmd(AppState& state, WindowCommands& commands, ScreenHost& screens) {
   if (!commands.VBA_Balance_Check()) return;
-  commands.Process_And_Display_Screen(kValueReport);
-  commands.Process_And_Display_Screen(kValuation);
+  commands.Process_And_Display_Screen(ScreenCode::ValueReport);
+  commands.Process_And_Display_Screen(ScreenCode::Valuation);
   state.company.ValueReport_Loaded = kFalse;
   state.company.BSRep_Loaded = kFalse;
-  if (screens.active_form_name() != Screen_Form_Name(kValuation, true)) return;
-  auto* boxes = dynamic_cast<ValuationGrowthBoxes*>(screens.open_screen(kValuation));
+  if (screens.active_form_name() != Screen_Form_Name(ScreenCode::Valuation, true)) return;
+  auto* boxes = dynamic_cast<ValuationGrowthBoxes*>(screens.open_screen(ScreenCode::Valuation));
   if (boxes && boxes->Growth_Text() == boxes->Perp_WACC_Text()) {
     message_box("Error. The Growth % cannot be equal to the Perpetuity WACC %. Please correct.", MsgButtons::Ok,
                 MsgIcon::Information, "Edit Check");
@@ -253,10 +253,10 @@ void MainMenu_Button_Command(int index, AppState& state, WindowCommands& command
   switch (index) {
     case 0: commands.Process_StatPL_Cmd(); break;
     case 1: commands.Process_StatBS_Cmd(); break;
-    case 2: commands.Process_And_Display_Screen(kManAdj); break;
-    case 4: commands.Process_And_Display_Screen(kAuditTrail); break;
-    case 5: commands.Process_And_Display_Screen(kPLRep); break;
-    case 6: commands.Process_And_Display_Screen(kBSRep); break;
+    case 2: commands.Process_And_Display_Screen(ScreenCode::ManAdj); break;
+    case 4: commands.Process_And_Display_Screen(ScreenCode::AuditTrail); break;
+    case 5: commands.Process_And_Display_Screen(ScreenCode::PLRep); break;
+    case 6: commands.Process_And_Display_Screen(ScreenCode::BSRep); break;
     case 7: commands.Process_Graph_Cmd(); break;
     case 8: MainMenu_Valuation_Cmd(state, commands, screens); break;
     default: break;

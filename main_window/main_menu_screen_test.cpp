@@ -35,7 +35,7 @@ class MainMenuTest : public ::testing::Test {
 
 TEST_F(MainMenuTest, WithoutACompanyEverythingIsOffAndWithOneOn) {
   auto s = screen();
-  EXPECT_EQ(state_.company.CurrScreenType, 14);
+  EXPECT_EQ(state_.company.CurrScreenType, ScreenCode::MainMenu);
   EXPECT_EQ(s->windowTitle(), "MainMenu");
   for (int i = 0; i < 9; ++i) EXPECT_FALSE(s->button(i)->isEnabled()) << i;
   for (int i = 0; i < MainMenuScreen::kLines; ++i) EXPECT_EQ(s->line_colour(i), 0x808080u) << i;

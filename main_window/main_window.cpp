@@ -200,7 +200,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   setWindowTitle("Quarvex");
   setCentralWidget(mdi_);
   Register_Placeholder_Screens(registry_);
-  registry_.add({14, ScreenLayout::Both, "frmMainMenu", [this](AppState& state) -> ChildScreen* {
+  registry_.add({ScreenCode::MainMenu, ScreenLayout::Both, "frmMainMenu", [this](AppState& state) -> ChildScreen* {
                    return new MainMenuScreen(state, *this, [this](int i) {
                      run_command([this, i] { MainMenu_Button_Command(i, state_, *commands_, *screens_); });
                    });
@@ -465,7 +465,7 @@ void MainWindow::maximise() {
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void MainWindow::show_main_menu() { screens_->Show_Screen(14); }
+void MainWindow::show_main_menu() { screens_->Show_Screen(ScreenCode::MainMenu); }
 
 void MainWindow::close_consolidated_company() {
   commands_->Close_Open_Company();
@@ -475,7 +475,7 @@ void MainWindow::close_consolidated_company() {
 }
 
 MainMenuScreen* MainWindow::main_menu_screen() const {
-  return dynamic_cast<MainMenuScreen*>(screens_->open_screen(14));
+  return dynamic_cast<MainMenuScreen*>(screens_->open_screen(ScreenCode::MainMenu));
 }
 
 void MainWindow::set_main_menu_button_enabled(int index, bool enabled) {

@@ -551,7 +551,7 @@ TEST_F(MainWindowTest, StatutoryPLOfTheUSDemoCompanyFromTheToolbar) {
   EXPECT_EQ(w->screens().active_form_name(), "frmStatPL_US");
   auto* screen = dynamic_cast<frmStatPL_US*>(w->screens().active_screen()->widget());
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(state.company.CurrScreenType, 1);
+  EXPECT_EQ(state.company.CurrScreenType, ScreenCode::StatPL);
   EXPECT_TRUE(is_true(state.company.StatPL_US_Loaded));
   YearColumnGrid& grid = screen->grid();
   EXPECT_EQ(grid.n(), 6);
@@ -626,7 +626,7 @@ TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
   ASSERT_EQ(w->screens().active_form_name(), "frmStatBS_US");
   auto* screen = dynamic_cast<frmStatBS_US*>(w->screens().active_screen()->widget());
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(state.company.CurrScreenType, 2);
+  EXPECT_EQ(state.company.CurrScreenType, ScreenCode::StatBS);
   YearColumnGrid& grid = screen->grid();
   EXPECT_EQ(grid.text(frmStatBS_US::kYear, 0).toStdString(), "Dec - 2019");
   EXPECT_EQ(grid.text(frmStatBS_US::kTCA, 0).toStdString(), format_number(tca, kPicAmount));
@@ -714,7 +714,7 @@ TEST_F(MainWindowTest, ChangesInEquityOfTheUSDemoCompanyFromToolbarAndGoTo) {
   ASSERT_EQ(w->screens().active_form_name(), "frmChangeSHEqty");
   auto* screen = dynamic_cast<frmChangeSHEqty*>(w->screens().active_screen()->widget());
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(state.company.CurrScreenType, 3);
+  EXPECT_EQ(state.company.CurrScreenType, ScreenCode::ChangeSHEqty);
   YearColumnGrid& grid = screen->grid();
   EXPECT_EQ(grid.n(), 6);
   EXPECT_EQ(grid.text(frmChangeSHEqty::kYear, 0).toStdString(), "Dec - 2019");
@@ -795,7 +795,7 @@ TEST_F(MainWindowTest, ProfitAndLossCommandShowsTheAustralianEntryScreen) {
   EXPECT_EQ(w.screens().active_form_name(), "StatPLFrm");
   auto* screen = dynamic_cast<StatPLFrm*>(w.screens().active_screen()->widget());
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(state->company.CurrScreenType, 1);
+  EXPECT_EQ(state->company.CurrScreenType, ScreenCode::StatPL);
   EXPECT_TRUE(prompter_.messages.empty());
 }
 
@@ -806,14 +806,14 @@ TEST_F(MainWindowTest, AdjustmentAndLeaseScreensShowByCodeInEachLayout) {
     state->company.NumDispPeriods = 3;
     MainWindow w(*state);
     w.show();
-    w.screens().Show_Screen(4);
+    w.screens().Show_Screen(ScreenCode::ManAdj);
     EXPECT_EQ(w.screens().active_form_name(), country == "AUS" ? "frmManAdj" : "frmManAdj_US");
     ASSERT_NE(dynamic_cast<AdditionalAdjustmentsScreen*>(w.screens().active_screen()->widget()), nullptr);
-    EXPECT_EQ(state->company.CurrScreenType, 4);
+    EXPECT_EQ(state->company.CurrScreenType, ScreenCode::ManAdj);
     w.commands().Process_OpLeases_Cmd();
     EXPECT_EQ(w.screens().active_form_name(), "frmOpLeases");
     ASSERT_NE(dynamic_cast<OperatingLeasesScreen*>(w.screens().active_screen()->widget()), nullptr);
-    EXPECT_EQ(state->company.CurrScreenType, 5);
+    EXPECT_EQ(state->company.CurrScreenType, ScreenCode::OpLeases);
     EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
   }
 }
@@ -828,7 +828,7 @@ TEST_F(MainWindowTest, AdjustmentDialogsReachTheBoxesOfTheAdjustmentAndLeaseScre
   w.show();
   AdjustmentHost& host = w.adjustment_host();
 
-  w.screens().Show_Screen(4);
+  w.screens().Show_Screen(ScreenCode::ManAdj);
   auto* manadj = dynamic_cast<AdditionalAdjustmentsScreen*>(w.screens().active_screen()->widget());
   ASSERT_NE(manadj, nullptr);
   host.open_screen()->enable_switch_boxes(false);
@@ -867,7 +867,7 @@ TEST_F(MainWindowTest, SaveAsGivesTheFocusToTheFirstYearCell) {
   state->company.CurrComName = "Focus Test Co";
   MainWindow w(*state);
   w.show();
-  w.screens().Show_Screen(4);
+  w.screens().Show_Screen(ScreenCode::ManAdj);
   auto* screen = dynamic_cast<AdditionalAdjustmentsScreen*>(w.screens().active_screen()->widget());
   ASSERT_NE(screen, nullptr);
   w.commands().fileitem_Click(3);
@@ -922,7 +922,7 @@ TEST(MainWindowConsolidation, FileConsolidationShowsTheScreen) {
   auto* screen = dynamic_cast<ConsolidationScreen*>(w.screens().active_screen());
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(w.screens().active_form_name(), "frmConSol");
-  EXPECT_EQ(state.company.CurrScreenType, 11);
+  EXPECT_EQ(state.company.CurrScreenType, ScreenCode::Consol);
   ASSERT_EQ(screen->tree()->topLevelItemCount(), 1);
   EXPECT_EQ(screen->tree()->topLevelItem(0)->text(0), "DEMODB2.mdb");
   const int companies = screen->tree()->topLevelItem(0)->childCount();
@@ -1001,7 +1001,7 @@ TEST_F(MainWindowTest, ExchangeCommandsOpenTheirScreens) {
 
   w.commands().Process_Transfer_Cmd();
   EXPECT_EQ(w.screens().active_form_name(), "frmTransfer");
-  EXPECT_EQ(state->company.CurrScreenType, 12);
+  EXPECT_EQ(state->company.CurrScreenType, ScreenCode::Transfer);
 }
 
 // File "Import - &Export", Import tab: a template chosen and imported opens
@@ -1033,8 +1033,8 @@ TEST_F(MainWindowTest, ImportingATemplateOpensTheNewCompany) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << ::testing::PrintToString(prompter_.texts());
   EXPECT_EQ(state->company.CurrComName, "NEWCO");
   EXPECT_EQ(state->company.CurrCountry, "AUS");
-  EXPECT_EQ(state->company.CurrScreenType, 1);
-  EXPECT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, true));
+  EXPECT_EQ(state->company.CurrScreenType, ScreenCode::StatPL);
+  EXPECT_EQ(w.screens().active_form_name(), Screen_Form_Name(ScreenCode::StatPL, true));
   EXPECT_EQ(w.company_panel()->text(), "NEWCO");
   EXPECT_TRUE(w.menu_item(MainMenu::Country, 1)->isChecked());
   EXPECT_FALSE(w.menu_item(MainMenu::Country, 0)->isChecked());
@@ -1058,7 +1058,7 @@ TEST_F(MainWindowTest, TheOpenScreenClosesBeforeTheImportedCompanyIsInPlace) {
   MainWindow w(*state);
   w.show();
   w.commands().Process_StatPL_Cmd();
-  ASSERT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, true));
+  ASSERT_EQ(w.screens().active_form_name(), Screen_Form_Name(ScreenCode::StatPL, true));
   prompter_.answers = {MsgAnswer::Yes};
   QTimer::singleShot(0, [] {
     QWidget* dialog = QApplication::activeModalWidget();
@@ -1070,7 +1070,7 @@ TEST_F(MainWindowTest, TheOpenScreenClosesBeforeTheImportedCompanyIsInPlace) {
   w.menu_item(MainMenu::File, 11)->trigger();
   EXPECT_EQ(state->company.CurrComName, "YANK") << ::testing::PrintToString(prompter_.texts());
   EXPECT_EQ(state->company.CurrCountry, "US");
-  EXPECT_EQ(w.screens().active_form_name(), Screen_Form_Name(1, false));
+  EXPECT_EQ(w.screens().active_form_name(), Screen_Form_Name(ScreenCode::StatPL, false));
   EXPECT_EQ(state->engine.BSArr(150, 1), Cell("77"));  // common shares, from the statement of changes
   EXPECT_EQ(state->engine.BSArr(150, 2), Cell("78"));
   Save_Screenshot(w, "imported_us_company");
@@ -1147,7 +1147,7 @@ TEST_F(MainWindowTest, BalanceSheetCommandShowsTheSummaryThatTheOverdraftPosting
   ASSERT_EQ(w.screens().active_form_name(), "StatBSFrm");
   auto* screen = dynamic_cast<StatBSFrm*>(w.screens().active_screen()->widget());
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(state->company.CurrScreenType, 2);
+  EXPECT_EQ(state->company.CurrScreenType, ScreenCode::StatBS);
   EXPECT_EQ(screen->grid().text(StatBSFrm::kDiff, 1), "100");
 
   Rec_Asset_Continue(*state, &w.screens());

@@ -33,7 +33,7 @@ class PeriodCommandsTest : public testing::WindowTest {
     state_.company.CurrDB = "work.mdb";  // a working database is nominated, as after start-up
     log_.clear();
   }
-  void show(int16_t code) {
+  void show(ScreenCode code) {
     while (screens_.open_count() > 0) screens_.Unload_Current_Frm();
     screens_.Show_Screen(code);
     log_.clear();
@@ -47,7 +47,7 @@ class PeriodCommandsTest : public testing::WindowTest {
 // retained earnings carried into it, the headings and the last page.
 TEST_F(PeriodCommandsTest, AddCarriesTheLastPeriodOn) {
   company("AUS", 23);
-  show(14);
+  show(ScreenCode::MainMenu);
   pl()(92, 23) = Cell(int32_t{500});
   Add_Last_Period(state_, screens_, view_);
   EXPECT_EQ(state_.company.NumYrs, 24);
@@ -104,7 +104,7 @@ TEST_F(PeriodCommandsTest, OpenScreenFollowsTheNumberOfPeriods) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + (c.add ? " add" : " delete"));
     company("AUS", 8);
-    show(c.code);
+    show(static_cast<ScreenCode>(c.code));
     if (c.add)
       Add_Last_Period(state_, screens_, view_);
     else
@@ -129,9 +129,10 @@ TEST_F(PeriodCommandsTest, OpenScreenCommitsBeforeThePeriodsChange) {
   for (const Case& k : cases) {
     const bool aus = std::string(k.country) == "AUS";
     const int tax_row = aus ? aus::pl::Tax : us::pl::Tax;
-    for (int16_t code : {int16_t{1}, int16_t{2}, int16_t{3}, int16_t{4}, int16_t{5}, int16_t{13}}) {
-      if (code == 3 && aus) continue;  // no equity statement in the Australian layout
-      SCOPED_TRACE(std::string(k.country) + " screen " + std::to_string(code) + " command " +
+    for (const ScreenCode code : {ScreenCode::StatPL, ScreenCode::StatBS, ScreenCode::ChangeSHEqty, ScreenCode::ManAdj,
+                                  ScreenCode::OpLeases, ScreenCode::Graph}) {
+      if (code == ScreenCode::ChangeSHEqty && aus) continue;  // no equity statement in the Australian layout
+      SCOPED_TRACE(std::string(k.country) + " screen " + std::to_string(screen_number(code)) + " command " +
                    std::to_string(static_cast<int>(k.command)));
       const bool roll = k.command == Command::RollOver;
       const int16_t periods = roll ? 24 : 8;
@@ -176,7 +177,7 @@ TEST_F(PeriodCommandsTest, OpenScreenCommitsBeforeThePeriodsChange) {
 // P&L's, the capitalisation's or the other statements' stays.
 TEST_F(PeriodCommandsTest, DeleteClearsTheRemovedPeriod) {
   company("AUS", 8);
-  show(14);
+  show(ScreenCode::MainMenu);
   state_.company.FirstDispPeriod = 3;
   EngineState& e = state_.engine;
   for (int p = 1; p <= 8; ++p) {
@@ -287,7 +288,7 @@ TEST_F(PeriodCommandsTest, DeleteFailingAtAnyStepLeavesTheCompanyAsItWas) {
       Load_Valuation_Years(state_);
       state_.engine.ProjectionSettings.EndYear = state_.engine.ValuationArr(1, 8);
       state_.company.FirstDispPeriod = 3;
-      show(screen);
+      show(static_cast<ScreenCode>(screen));
     };
     prepare();
     FailingView counting;
@@ -342,7 +343,7 @@ TEST_F(PeriodCommandsTest, RollOverMovesEveryPeriodLeft) {
     e.Asset_Recs[1].Method = "DIM";
     const EngineState before = e;
     state_.company.LastPeriodMonths = 12;
-    show(2);
+    show(ScreenCode::StatBS);
     prompter_.answers.push_back(MsgAnswer::Yes);
     ShiftLeft_All_Details(state_, screens_, view_);
 
@@ -432,7 +433,7 @@ namespace {
 // main menu; otherwise a screen with a company tree fills it again.
 TEST_F(PeriodCommandsTest, DeleteCommandFollowsTheDialog) {
   company("AUS", 6);
-  show(1);
+  show(ScreenCode::StatPL);
   targets_.deletes_open_company = true;
   view_.calls.clear();
   commands_.fileitem_Click(4);
@@ -446,13 +447,13 @@ TEST_F(PeriodCommandsTest, DeleteCommandFollowsTheDialog) {
   EXPECT_FALSE(*save);
 
   targets_.deletes_open_company = false;
-  for (int16_t code : {10, 11, 12, 7}) {
+  for (const ScreenCode code : {ScreenCode::Open, ScreenCode::Consol, ScreenCode::Transfer, ScreenCode::PLRep}) {
     show(code);
     commands_.fileitem_Click(4);
     const std::string name = Screen_Form_Name(code, true);
     EXPECT_EQ(active(), name);
-    EXPECT_EQ(log_,
-              code == 7 ? std::vector<std::string>{} : std::vector<std::string>{name + ".redisplay_after_dialog"});
+    EXPECT_EQ(log_, code == ScreenCode::PLRep ? std::vector<std::string>{}
+                                              : std::vector<std::string>{name + ".redisplay_after_dialog"});
   }
 }
 

@@ -76,7 +76,7 @@ void Rec_Asset_Continue(AppState& state, ScreenHost* screens) {
   state.company.DataChanged = 1;
 
   if (screens) {
-    if (auto* boxes = dynamic_cast<BalanceTotalsBoxes*>(screens->open_screen(2))) {
+    if (auto* boxes = dynamic_cast<BalanceTotalsBoxes*>(screens->open_screen(ScreenCode::StatBS))) {
       const int16_t first = state.company.FirstDispPeriod;
       for (int16_t i = 0; i < state.company.NumDispPeriods; ++i) {
         const int p = first + i;

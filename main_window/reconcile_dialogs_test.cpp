@@ -57,7 +57,7 @@ TEST_F(ReconcileDialogsTest, RecAssetContinuePostsToBankOverdraft) {
     state_.company.NumDispPeriods = 6;
     set_bs(l.before, 2);
     set_bs(l.before, 8);  // off the page
-    auto* screen = dynamic_cast<FakeScreen*>(screens_.Show_Screen(2));
+    auto* screen = dynamic_cast<FakeScreen*>(screens_.Show_Screen(ScreenCode::StatBS));
     ASSERT_NE(screen, nullptr);
     state_.company.DataChanged = 0;
     state_.company.RecAssetCmd = 1;

@@ -15,7 +15,7 @@ using ScreenHostTest = WindowTest;
 
 // Which hook each dispatcher reaches, by code and layout ("" none).
 struct DispatchCase {
-  int16_t code;
+  ScreenCode code;
   const char* aus_commit;
   const char* us_commit;
   const char* redisplay;  // both layouts
@@ -24,21 +24,21 @@ struct DispatchCase {
 };
 
 const DispatchCase kDispatch[] = {
-    {1, "commit", "commit", "", "refresh", "refresh"},
-    {2, "commit", "commit", "", "refresh", "refresh"},
-    {3, "", "commit", "", "", "refresh"},
-    {4, "commit", "commit", "", "refresh", "refresh"},
-    {5, "commit", "commit", "", "refresh", "refresh"},
-    {6, "", "", "redisplay", "refresh", "refresh"},
-    {7, "", "", "redisplay", "refresh", "refresh"},
-    {8, "", "", "redisplay", "refresh", "refresh"},
-    {9, "", "", "redisplay", "refresh", "refresh"},
-    {10, "", "", "", "", ""},
-    {11, "", "", "", "", ""},
-    {12, "", "", "", "", ""},
-    {13, "", "", "", "refresh", "refresh"},
-    {14, "", "", "", "", ""},
-    {15, "", "", "redisplay", "refresh", "refresh"},
+    {ScreenCode::StatPL, "commit", "commit", "", "refresh", "refresh"},
+    {ScreenCode::StatBS, "commit", "commit", "", "refresh", "refresh"},
+    {ScreenCode::ChangeSHEqty, "", "commit", "", "", "refresh"},
+    {ScreenCode::ManAdj, "commit", "commit", "", "refresh", "refresh"},
+    {ScreenCode::OpLeases, "commit", "commit", "", "refresh", "refresh"},
+    {ScreenCode::AuditTrail, "", "", "redisplay", "refresh", "refresh"},
+    {ScreenCode::PLRep, "", "", "redisplay", "refresh", "refresh"},
+    {ScreenCode::BSRep, "", "", "redisplay", "refresh", "refresh"},
+    {ScreenCode::ValueReport, "", "", "redisplay", "refresh", "refresh"},
+    {ScreenCode::Open, "", "", "", "", ""},
+    {ScreenCode::Consol, "", "", "", "", ""},
+    {ScreenCode::Transfer, "", "", "", "", ""},
+    {ScreenCode::Graph, "", "", "", "refresh", "refresh"},
+    {ScreenCode::MainMenu, "", "", "", "", ""},
+    {ScreenCode::Valuation, "", "", "redisplay", "refresh", "refresh"},
 };
 
 std::vector<std::string> expected(const std::string& form, const char* hook) {
@@ -65,7 +65,7 @@ TEST_F(ScreenHostTest, ClosingMarksTheCompanyChangedOnlyWhenAStoredFigureChanged
     SCOPED_TRACE(c.what);
     open_company("US", 3);
     state_.engine.StatPLArr(20, 2) = Cell(int32_t{500});
-    screens_.Show_Screen(1);
+    screens_.Show_Screen(ScreenCode::StatPL);
     state_.company.FileChanged = c.file_changed_before;
     state_.company.DataChanged = c.data_changed_before;
     const bool changes = c.changes_a_figure;
@@ -89,7 +89,7 @@ TEST_F(ScreenHostTest, DispatchersReachTheOpenScreenByCodeAndLayout) {
     open_company(country);
     for (const DispatchCase& c : kDispatch) {
       const std::string form = Screen_Form_Name(c.code, aus);
-      SCOPED_TRACE(std::string(country) + " " + std::to_string(c.code));
+      SCOPED_TRACE(std::string(country) + " " + std::to_string(screen_number(c.code)));
       if (form.empty()) {
         // The Australian layout has no changes-in-equity screen: nothing to show.
         EXPECT_EQ(screens_.Show_Screen(c.code), nullptr);
@@ -122,14 +122,15 @@ TEST_F(ScreenHostTest, StoreBeforePagingReachesTheEntryScreensOnly) {
   for (const char* country : {"AUS", "US"}) {
     const bool aus = std::string(country) == "AUS";
     open_company(country);
-    for (int16_t code = 1; code <= 15; ++code) {
+    for (const ScreenCode code : kAllScreens) {
       const std::string form = Screen_Form_Name(code, aus);
       if (form.empty()) continue;
       ASSERT_NE(screens_.Show_Screen(code), nullptr);
       log_.clear();
       screens_.Save_Current_Page_Data();
-      const bool stores = code == 1 || code == 4 || code == 5 || (code == 3 && !aus);
-      EXPECT_EQ(log_, expected(form, stores ? "save_page" : "")) << country << " " << code;
+      const bool stores = code == ScreenCode::StatPL || code == ScreenCode::ManAdj || code == ScreenCode::OpLeases ||
+                          (code == ScreenCode::ChangeSHEqty && !aus);
+      EXPECT_EQ(log_, expected(form, stores ? "save_page" : "")) << country << " " << screen_number(code);
       screens_.Unload_Current_Frm();
     }
   }
@@ -137,26 +138,32 @@ TEST_F(ScreenHostTest, StoreBeforePagingReachesTheEntryScreensOnly) {
 
 TEST_F(ScreenHostTest, RedisplayShowsAClosedScreenAfresh) {
   open_company("US");
-  for (int16_t code : {1, 2, 3, 4, 5, 13, 7, 15}) {
+  for (const ScreenCode code : {ScreenCode::StatPL, ScreenCode::StatBS, ScreenCode::ChangeSHEqty, ScreenCode::ManAdj,
+                                ScreenCode::OpLeases, ScreenCode::Graph, ScreenCode::PLRep, ScreenCode::Valuation}) {
     state_.company.CurrScreenType = code;
     ASSERT_EQ(screens_.open_count(), 0);
     screens_.Display_Current_Form();
-    EXPECT_EQ(active(), Screen_Form_Name(code, false)) << code;
+    EXPECT_EQ(active(), Screen_Form_Name(code, false)) << screen_number(code);
     screens_.Unload_Current_Frm();
   }
-  for (int16_t code : {10, 11, 12, 14}) {
+  for (const ScreenCode code : {ScreenCode::Open, ScreenCode::Consol, ScreenCode::Transfer, ScreenCode::MainMenu}) {
     state_.company.CurrScreenType = code;
     screens_.Display_Current_Form();
-    EXPECT_EQ(screens_.open_count(), 0) << code;
+    EXPECT_EQ(screens_.open_count(), 0) << screen_number(code);
   }
 }
 
 TEST_F(ScreenHostTest, CheckBoxesFollowTheSwitchesByCode) {
   // Code -> whether the Australian and the US screen are told.
-  const std::map<int16_t, std::pair<bool, bool>> told = {
-      {1, {true, false}}, {2, {false, false}},  {3, {false, true}},   {4, {true, true}},   {5, {true, true}},
-      {6, {true, true}},  {7, {true, true}},    {8, {true, true}},    {9, {true, true}},   {10, {false, false}},
-      {11, {false, false}}, {12, {false, false}}, {13, {true, true}}, {14, {false, false}}, {15, {true, true}}};
+  const std::map<ScreenCode, std::pair<bool, bool>> told = {
+      {ScreenCode::StatPL, {true, false}},       {ScreenCode::StatBS, {false, false}},
+      {ScreenCode::ChangeSHEqty, {false, true}}, {ScreenCode::ManAdj, {true, true}},
+      {ScreenCode::OpLeases, {true, true}},      {ScreenCode::AuditTrail, {true, true}},
+      {ScreenCode::PLRep, {true, true}},         {ScreenCode::BSRep, {true, true}},
+      {ScreenCode::ValueReport, {true, true}},   {ScreenCode::Open, {false, false}},
+      {ScreenCode::Consol, {false, false}},      {ScreenCode::Transfer, {false, false}},
+      {ScreenCode::Graph, {true, true}},         {ScreenCode::MainMenu, {false, false}},
+      {ScreenCode::Valuation, {true, true}}};
   for (const char* country : {"AUS", "US"}) {
     const bool aus = std::string(country) == "AUS";
     open_company(country);
@@ -170,7 +177,7 @@ TEST_F(ScreenHostTest, CheckBoxesFollowTheSwitchesByCode) {
         const bool yes = aus ? who.first : who.second;
         EXPECT_EQ(log_, yes ? std::vector<std::string>{form + ".show_switches(" + (adjust == 1 ? "1" : "0") + ")"}
                             : std::vector<std::string>{})
-            << country << " " << code << " " << adjust;
+            << country << " " << screen_number(code) << " " << adjust;
       }
       EXPECT_TRUE(state_.engine.StatPLArr.rows() == before.StatPLArr.rows());
       screens_.Unload_Current_Frm();
@@ -180,7 +187,7 @@ TEST_F(ScreenHostTest, CheckBoxesFollowTheSwitchesByCode) {
 
 TEST_F(ScreenHostTest, UnloadCommitsOnceAndSetsTheFlag) {
   open_company("AUS");
-  screens_.Show_Screen(1);
+  screens_.Show_Screen(ScreenCode::StatPL);
   state_.company.DataChanged = 1;
   log_.clear();
   screens_.Unload_Current_Frm();
@@ -196,7 +203,7 @@ TEST_F(ScreenHostTest, UnloadCommitsOnceAndSetsTheFlag) {
 
 TEST_F(ScreenHostTest, ScreenClosedFromItsWindowRunsItsUnloadHandling) {
   open_company("AUS");
-  screens_.Show_Screen(6);
+  screens_.Show_Screen(ScreenCode::AuditTrail);
   QMdiSubWindow* window = area_.subWindowList().value(0);
   ASSERT_NE(window, nullptr);
   state_.company.FormUnloaded = kFalse;
@@ -216,25 +223,25 @@ TEST_F(ScreenHostTest, ScreenClosedFromItsWindowRunsItsUnloadHandling) {
 TEST_F(ScreenHostTest, RegistryChecksItsEntriesAndPrefersTheLayoutsOwn) {
   ScreenRegistry r;
   auto make = [](AppState&) -> ChildScreen* { return nullptr; };
-  EXPECT_THROW(r.add({0, ScreenLayout::Both, "x", make}), QvError);
-  EXPECT_THROW(r.add({16, ScreenLayout::Both, "x", make}), QvError);
-  EXPECT_THROW(r.add({1, ScreenLayout::Both, "", make}), QvError);
-  EXPECT_THROW(r.add({1, ScreenLayout::Both, "x", nullptr}), QvError);
-  r.add({5, ScreenLayout::Both, "frmOpLeases", make});
-  r.add({5, ScreenLayout::Us, "frmOpLeases_US", make});
-  EXPECT_EQ(r.find(5, "AUS")->form_name, "frmOpLeases");
-  EXPECT_EQ(r.find(5, "US")->form_name, "frmOpLeases_US");
-  EXPECT_EQ(r.find(5, "UK")->form_name, "frmOpLeases_US");
-  EXPECT_EQ(r.find(6, "AUS"), nullptr);
+  EXPECT_THROW(r.add({ScreenCode::None, ScreenLayout::Both, "x", make}), QvError);
+  EXPECT_THROW(r.add({static_cast<ScreenCode>(16), ScreenLayout::Both, "x", make}), QvError);
+  EXPECT_THROW(r.add({ScreenCode::StatPL, ScreenLayout::Both, "", make}), QvError);
+  EXPECT_THROW(r.add({ScreenCode::StatPL, ScreenLayout::Both, "x", nullptr}), QvError);
+  r.add({ScreenCode::OpLeases, ScreenLayout::Both, "frmOpLeases", make});
+  r.add({ScreenCode::OpLeases, ScreenLayout::Us, "frmOpLeases_US", make});
+  EXPECT_EQ(r.find(ScreenCode::OpLeases, "AUS")->form_name, "frmOpLeases");
+  EXPECT_EQ(r.find(ScreenCode::OpLeases, "US")->form_name, "frmOpLeases_US");
+  EXPECT_EQ(r.find(ScreenCode::OpLeases, "UK")->form_name, "frmOpLeases_US");
+  EXPECT_EQ(r.find(ScreenCode::AuditTrail, "AUS"), nullptr);
 
   // The placeholders: every code in both layouts, titled with the form name,
   // except the Australian code 3.
   ScreenRegistry p;
   Register_Placeholder_Screens(p);
-  EXPECT_EQ(p.find(3, "AUS"), nullptr);
-  ASSERT_NE(p.find(3, "US"), nullptr);
+  EXPECT_EQ(p.find(ScreenCode::ChangeSHEqty, "AUS"), nullptr);
+  ASSERT_NE(p.find(ScreenCode::ChangeSHEqty, "US"), nullptr);
   AppState s;
-  std::unique_ptr<ChildScreen> screen(p.find(2, "US")->factory(s));
+  std::unique_ptr<ChildScreen> screen(p.find(ScreenCode::StatBS, "US")->factory(s));
   EXPECT_EQ(screen->widget()->windowTitle(), "frmStatBS_US");
 }
 

@@ -2,7 +2,7 @@
 
 #include "history_rollover.h"
 #include "prompter.h"
-#include "screen_codes.h"
+#include "screen_code.h"
 #include "year_rollover.h"
 
 namespace qv {
@@ -27,7 +27,7 @@ void ShiftLeft_All_Details(AppState& state, ScreenHost& screens, MainWindowView&
   screens.Unload_Current_Frm();
   if (!is_true(c.FormUnloaded)) return;
   Roll_Over_Company(state, view);
-  screens.Show_Screen(kMainMenu);
+  screens.Show_Screen(ScreenCode::MainMenu);
   c.FileChanged = 1;
 }
 

@@ -39,13 +39,14 @@ class ValHistChild : public frmValHist, public ChildScreen, public ValuationGrow
 }  // namespace
 
 void Register_Valuation_Screen(ScreenRegistry& registry, MainWindowView& view, QWidget* info_parent) {
-  registry.add({15, ScreenLayout::Both, "frmValHist", [&view, info_parent](AppState& state) -> ChildScreen* {
-                  ValuationLinks links;
-                  links.show_info = [info_parent](const std::string& text) { Show_Info(text, info_parent); };
-                  auto screen = std::make_unique<ValHistChild>(state, view, std::move(links));
-                  screen->Form_Load();
-                  return screen.release();
-                }});
+  registry.add(
+      {ScreenCode::Valuation, ScreenLayout::Both, "frmValHist", [&view, info_parent](AppState& state) -> ChildScreen* {
+         ValuationLinks links;
+         links.show_info = [info_parent](const std::string& text) { Show_Info(text, info_parent); };
+         auto screen = std::make_unique<ValHistChild>(state, view, std::move(links));
+         screen->Form_Load();
+         return screen.release();
+       }});
 }
 
 }  // namespace qv

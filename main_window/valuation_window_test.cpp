@@ -68,7 +68,7 @@ TEST_F(ValuationWindow, ToolbarValuationShowsTheScreenAfterTheValueReport) {
   button->trigger();
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
   EXPECT_EQ(w.screens().active_form_name(), "frmValHist");
-  EXPECT_EQ(state_->company.CurrScreenType, 15);
+  EXPECT_EQ(state_->company.CurrScreenType, ScreenCode::Valuation);
   frmValHist* screen = valuation(w);
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(is_true(state_->company.ValHist_Loaded));
@@ -145,7 +145,7 @@ TEST_F(ValuationWindow, ToolbarPrintAndThePrintTabPrintTheValuation) {
 TEST_F(ValuationWindow, EveryRedisplayOfTheWindowRevaluesTheScreen) {
   MainWindow w(*state_);
   w.show();
-  w.screens().Show_Screen(15);
+  w.screens().Show_Screen(ScreenCode::Valuation);
   frmValHist* screen = valuation(w);
   ASSERT_NE(screen, nullptr);
   const std::vector<std::pair<const char*, std::function<void()>>> routes = {

@@ -18,7 +18,7 @@ bool WindowAdjustmentHost::TotalNotBalanced() { return is_true(commands_.TotalNo
 void WindowAdjustmentHost::Save_Current_Display_Data() { screens_.Save_Current_Display_Data(); }
 void WindowAdjustmentHost::Update_On_Screen_CheckBoxes(int16_t adjust) { screens_.Update_On_Screen_CheckBoxes(adjust); }
 void WindowAdjustmentHost::Update_All_Adjustment() { qv::Update_All_Adjustment(state_); }
-void WindowAdjustmentHost::Process_And_Display_Screen(int16_t code) { commands_.Process_And_Display_Screen(code); }
+void WindowAdjustmentHost::Process_And_Display_Screen(ScreenCode code) { commands_.Process_And_Display_Screen(code); }
 void WindowAdjustmentHost::Add_Last_Period() { qv::Add_Last_Period(state_, screens_, view_); }
 void WindowAdjustmentHost::Delete_Last_Period() { qv::Delete_Last_Period(state_, screens_, view_); }
 void WindowAdjustmentHost::Show_Change_Field_Name() { qv::Show_Change_Field_Name(state_, parent_); }

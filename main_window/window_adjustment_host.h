@@ -23,7 +23,7 @@ class WindowAdjustmentHost : public AdjustmentHost {
   void Save_Current_Display_Data() override;
   void Update_On_Screen_CheckBoxes(int16_t adjust) override;
   void Update_All_Adjustment() override;
-  void Process_And_Display_Screen(int16_t code) override;
+  void Process_And_Display_Screen(ScreenCode code) override;
   void Add_Last_Period() override;
   void Delete_Last_Period() override;
   void Show_Change_Field_Name() override;

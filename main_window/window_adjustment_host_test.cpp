@@ -23,7 +23,7 @@ class EditMenuTest : public testing::WindowTest {
     testing::switch_everything_off(state_);
     state_.company.FirstDispPeriod = 1;
     state_.company.HelpFileName = "help.chm";
-    screens_.Show_Screen(1);
+    screens_.Show_Screen(ScreenCode::StatPL);
     log_.clear();
     prompter_.messages.clear();
   }
@@ -114,7 +114,7 @@ TEST_F(EditMenuTest, CostOfCapitalRedisplaysEveryRegisteredScreenThroughTheOneRo
     open_company_screen(country.c_str());
     // Every WACC in range, so that the close goes through.
     for (int p = 1; p <= 6; ++p) state_.engine.WACC_Arr(14, p) = Cell(9.0 + p);
-    for (int16_t code = 1; code <= 15; ++code) {
+    for (const ScreenCode code : kAllScreens) {
       const ScreenRegistration* r = registry_.find(code, country);
       if (!r) continue;
       ASSERT_NE(screens_.Show_Screen(code), nullptr) << r->form_name;
@@ -127,7 +127,8 @@ TEST_F(EditMenuTest, CostOfCapitalRedisplaysEveryRegisteredScreenThroughTheOneRo
       });
       targets.WACC(state_);
       EXPECT_TRUE(closed) << r->form_name;
-      EXPECT_EQ(logged(r->form_name + ".redisplay_after_dialog"), code == 9 || code == 13 || code == 15)
+      EXPECT_EQ(logged(r->form_name + ".redisplay_after_dialog"),
+                code == ScreenCode::ValueReport || code == ScreenCode::Graph || code == ScreenCode::Valuation)
           << r->form_name;
       for (const std::string& entry : log_) EXPECT_EQ(entry.find(".refresh"), std::string::npos) << entry;
     }

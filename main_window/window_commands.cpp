@@ -16,7 +16,7 @@
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
 #include "retained_profits.h"
-#include "screen_codes.h"
+#include "screen_code.h"
 #include "shift_left_command.h"
 #include "startup.h"
 #include "statement_item.h"
@@ -33,23 +33,23 @@ VbBool WindowCommands::TotalNotBalanced() {
   }
   if (is_true(isAssetEqtyBalance(state_))) return kFalse;
   const bool aus = is_aus_exact(state_.company.CurrCountry);
-  if (screens_.active_form_name() != Screen_Form_Name(kStatBS, aus)) {
+  if (screens_.active_form_name() != Screen_Form_Name(ScreenCode::StatBS, aus)) {
     Show_Balance_Message(state_);
     screens_.Unload_Current_Frm();
-    screens_.Show_Screen(kStatBS);
+    screens_.Show_Screen(ScreenCode::StatBS);
     return kTrue;
   }
   show_rec_asset();
   return to_vb(state_.company.RecAssetCmd == 1);
 }
 
-void WindowCommands::leave_to(int16_t code) {
+void WindowCommands::leave_to(ScreenCode code) {
   HourglassGuard hourglass;
   screens_.Unload_Current_Frm();
   if (is_true(state_.company.FormUnloaded)) screens_.Show_Screen(code);
 }
 
-void WindowCommands::Process_And_Display_Screen(int16_t code) {
+void WindowCommands::Process_And_Display_Screen(ScreenCode code) {
   if (is_true(TotalNotBalanced())) return;
   leave_to(code);
 }
@@ -59,12 +59,12 @@ void WindowCommands::Process_Consol_Cmd() {
   // A consolidation runs on stored figures and replaces the open company's
   // tables.
   if (!Ask_To_Save_Changes()) return;
-  leave_to(kConsol);
+  leave_to(ScreenCode::Consol);
 }
 
-void WindowCommands::Process_Graph_Cmd() { Process_And_Display_Screen(kGraph); }
-void WindowCommands::Process_MainMenu_Cmd() { Process_And_Display_Screen(kMainMenu); }
-void WindowCommands::Process_Transfer_Cmd() { Process_And_Display_Screen(kTransfer); }
+void WindowCommands::Process_Graph_Cmd() { Process_And_Display_Screen(ScreenCode::Graph); }
+void WindowCommands::Process_MainMenu_Cmd() { Process_And_Display_Screen(ScreenCode::MainMenu); }
+void WindowCommands::Process_Transfer_Cmd() { Process_And_Display_Screen(ScreenCode::Transfer); }
 
 void WindowCommands::Process_Import_Export() {
   if (is_true(TotalNotBalanced())) return;
@@ -80,7 +80,7 @@ void WindowCommands::Process_Import_Export() {
   Set_Period_Page_Controls(state_, view_);
   Enable_Main_Commands(state_, view_);
   Enable_MainMenu_Buttons(view_);
-  screens_.Show_Screen(kStatPL);
+  screens_.Show_Screen(ScreenCode::StatPL);
 }
 
 void WindowCommands::Process_Open_Cmd() {
@@ -91,14 +91,14 @@ void WindowCommands::Process_Open_Cmd() {
   screens_.Unload_Current_Frm();
   CompanyState& c = state_.company;
   if (is_true(c.StatPLFrm_Loaded)) {
-    screens_.Unload_Form(Screen_Form_Name(kStatPL, true));
+    screens_.Unload_Form(Screen_Form_Name(ScreenCode::StatPL, true));
     c.StatPLFrm_Loaded = kFalse;
   }
   if (is_true(c.StatPL_US_Loaded)) {
-    screens_.Unload_Form(Screen_Form_Name(kStatPL, false));
+    screens_.Unload_Form(Screen_Form_Name(ScreenCode::StatPL, false));
     c.StatPL_US_Loaded = kFalse;
   }
-  if (is_true(c.FormUnloaded)) screens_.Show_Screen(kOpen);
+  if (is_true(c.FormUnloaded)) screens_.Show_Screen(ScreenCode::Open);
 }
 
 void WindowCommands::Process_Delete() {
@@ -109,8 +109,8 @@ void WindowCommands::Process_Delete() {
     Close_Open_Company();
     return;
   }
-  const int16_t code = state_.company.CurrScreenType;
-  if (code == kOpen || code == kConsol || code == kTransfer) {
+  const ScreenCode code = state_.company.CurrScreenType;
+  if (code == ScreenCode::Open || code == ScreenCode::Consol || code == ScreenCode::Transfer) {
     if (ChildScreen* screen = screens_.open_screen(code)) screen->redisplay_after_dialog(state_);
   }
 }
@@ -124,7 +124,7 @@ void WindowCommands::Close_Open_Company() {
   screens_.Unload_Current_Frm();
   Initialise_CurrCom_Details(state_);
   Disable_Main_Commands(state_, view_);
-  screens_.Show_Screen(kMainMenu);
+  screens_.Show_Screen(ScreenCode::MainMenu);
   Disable_Cmds(view_);
   view_.set_main_menu_year_end("");  // no company, no year end
   view_.set_company_caption("");
@@ -138,20 +138,20 @@ void WindowCommands::Process_StatBS_Cmd() {
     message_box(kExpensesNotReconciledText, MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
     return;
   }
-  leave_to(kStatBS);
+  leave_to(ScreenCode::StatBS);
 }
 
 void WindowCommands::Process_StatPL_Cmd() {
   auto show_statpl = [this] {
     HourglassGuard hourglass;
     screens_.Unload_Current_Frm();
-    screens_.Show_Screen(kStatPL);
+    screens_.Show_Screen(ScreenCode::StatPL);
   };
   if (is_true(isAssetEqtyBalance(state_))) {
     show_statpl();
     return;
   }
-  if (state_.company.CurrScreenType == kStatBS) {
+  if (state_.company.CurrScreenType == ScreenCode::StatBS) {
     show_rec_asset();
     if (state_.company.RecAssetCmd == 0) show_statpl();
     return;
@@ -159,7 +159,7 @@ void WindowCommands::Process_StatPL_Cmd() {
   Show_Balance_Message(state_);
   HourglassGuard hourglass;
   screens_.Unload_Current_Frm();
-  screens_.Show_Screen(kStatBS);
+  screens_.Show_Screen(ScreenCode::StatBS);
 }
 
 void WindowCommands::Process_ChangeSHEqty_Cmd() {
@@ -168,7 +168,7 @@ void WindowCommands::Process_ChangeSHEqty_Cmd() {
     return;
   }
   if (!is_true(isAssetEqtyBalance(state_))) Show_Balance_Message(state_);
-  leave_to(kChangeSHEqty);
+  leave_to(ScreenCode::ChangeSHEqty);
 }
 
 void WindowCommands::Process_Print_Cmd() {
@@ -249,11 +249,11 @@ void WindowCommands::Process_OpLeases_Cmd() {
     return;
   }
   if (!is_true(isAssetEqtyBalance(state_))) {
-    if (state_.company.CurrScreenType != kStatBS) {
+    if (state_.company.CurrScreenType != ScreenCode::StatBS) {
       Show_Balance_Message(state_);
       HourglassGuard hourglass;
       screens_.Unload_Current_Frm();
-      screens_.Show_Screen(kStatBS);
+      screens_.Show_Screen(ScreenCode::StatBS);
       return;
     }
     show_rec_asset();
@@ -261,14 +261,14 @@ void WindowCommands::Process_OpLeases_Cmd() {
   }
   HourglassGuard hourglass;
   screens_.Unload_Current_Frm();
-  screens_.Show_Screen(kOpLeases);
+  screens_.Show_Screen(ScreenCode::OpLeases);
 }
 
 void WindowCommands::Process_ShiftLeft_Checks() {
   CompanyState& c = state_.company;
-  if (c.CurrScreenType != kBSRep || screens_.open_screen(kBSRep) == nullptr) {
-    Process_And_Display_Screen(kBSRep);
-    if (screens_.active_form_name() != Screen_Form_Name(kBSRep, true)) return;
+  if (c.CurrScreenType != ScreenCode::BSRep || screens_.open_screen(ScreenCode::BSRep) == nullptr) {
+    Process_And_Display_Screen(ScreenCode::BSRep);
+    if (screens_.active_form_name() != Screen_Form_Name(ScreenCode::BSRep, true)) return;
   }
   if (!VBA_Balance_Check()) return;
   if (is_true(c.SLMethodSelected)) {
@@ -332,10 +332,10 @@ bool WindowCommands::VBA_Balance_Check() {
 
 void WindowCommands::Process_Valuation_Cmd() {
   if (!VBA_Balance_Check()) return;
-  Process_And_Display_Screen(kValueReport);
-  Process_And_Display_Screen(kValuation);
-  if (screens_.active_form_name() != Screen_Form_Name(kValuation, true)) return;
-  auto* boxes = dynamic_cast<ValuationGrowthBoxes*>(screens_.open_screen(kValuation));
+  Process_And_Display_Screen(ScreenCode::ValueReport);
+  Process_And_Display_Screen(ScreenCode::Valuation);
+  if (screens_.active_form_name() != Screen_Form_Name(ScreenCode::Valuation, true)) return;
+  auto* boxes = dynamic_cast<ValuationGrowthBoxes*>(screens_.open_screen(ScreenCode::Valuation));
   if (boxes && boxes->Growth_Text() == boxes->Perp_WACC_Text()) {
     message_box("Error. The Growth % cannot be equal to the Perpetuity WACC %. Please correct.", MsgButtons::Ok,
                 MsgIcon::Information, "Edit Check");
@@ -405,13 +405,13 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
       if (is_true(TotalNotBalanced())) break;
       targets_.Show_Form(state_, "frmDBase", true);
       screens_.Unload_Current_Frm();
-      screens_.Show_Screen(kOpen);
+      screens_.Show_Screen(ScreenCode::Open);
       break;
     case 15: {
       if (is_true(TotalNotBalanced())) break;
       if (!Ask_To_Save_Changes()) break;
       screens_.Unload_Current_Frm();
-      screens_.Show_Screen(kMainMenu);
+      screens_.Show_Screen(ScreenCode::MainMenu);
       targets_.Link_External_Data_Source(state_, view_);
       break;
     }
@@ -429,12 +429,12 @@ void WindowCommands::gotoitem_Click(int16_t index) {
   switch (index) {
     case 0: Process_StatPL_Cmd(); break;
     case 1: Process_StatBS_Cmd(); break;
-    case 2: Process_And_Display_Screen(kManAdj); break;
+    case 2: Process_And_Display_Screen(ScreenCode::ManAdj); break;
     case 3: Process_OpLeases_Cmd(); break;
-    case 4: Process_And_Display_Screen(kAuditTrail); break;
-    case 5: Process_And_Display_Screen(kPLRep); break;
-    case 6: Process_And_Display_Screen(kBSRep); break;
-    case 7: Process_And_Display_Screen(kValueReport); break;
+    case 4: Process_And_Display_Screen(ScreenCode::AuditTrail); break;
+    case 5: Process_And_Display_Screen(ScreenCode::PLRep); break;
+    case 6: Process_And_Display_Screen(ScreenCode::BSRep); break;
+    case 7: Process_And_Display_Screen(ScreenCode::ValueReport); break;
     case 8: Process_WACC_Cmd(); break;
     case 9:
       if (!is_true(TotalNotBalanced())) targets_.Show_Form(state_, "frmWOCap", false);
@@ -478,9 +478,11 @@ void WindowCommands::Toolbar_Click(const std::string& key) {
       {"tbStatBS", &WindowCommands::Process_StatBS_Cmd},
       {"tbValuation", &WindowCommands::Process_Valuation_Cmd},
   };
-  static const std::map<std::string, int16_t> kScreens = {
-      {"tbAdj", kManAdj}, {"tbAT", kAuditTrail}, {"tbValuePL", kPLRep}, {"tbValueBS", kBSRep},
-      {"tbValueReport", kValueReport}};
+  static const std::map<std::string, ScreenCode> kScreens = {{"tbAdj", ScreenCode::ManAdj},
+                                                             {"tbAT", ScreenCode::AuditTrail},
+                                                             {"tbValuePL", ScreenCode::PLRep},
+                                                             {"tbValueBS", ScreenCode::BSRep},
+                                                             {"tbValueReport", ScreenCode::ValueReport}};
   if (auto it = kCommands.find(key); it != kCommands.end()) {
     (this->*(it->second))();
   } else if (auto s = kScreens.find(key); s != kScreens.end()) {
@@ -505,7 +507,7 @@ void WindowCommands::switch_country(const std::string& code) {
   Initialisation(state_, view_);
   Disable_Main_Commands(state_, view_);
   if (is_true(c.FormUnloaded)) {
-    screens_.Show_Screen(kMainMenu);
+    screens_.Show_Screen(ScreenCode::MainMenu);
     Disable_Cmds(view_);
   }
   const bool us = code == "US";

@@ -97,7 +97,7 @@ class WindowCommands {
   VbBool TotalNotBalanced();
 
   // The guarded switch to the screen of `code`.
-  void Process_And_Display_Screen(int16_t code);
+  void Process_And_Display_Screen(ScreenCode code);
 
   // File "&Consolidation": the guard, the unsaved-changes question (No
   // drops the changes), then frmConSol (11).
@@ -207,7 +207,7 @@ class WindowCommands {
   void End_Without_Questions();
 
  private:
-  void leave_to(int16_t code);
+  void leave_to(ScreenCode code);
   void switch_country(const std::string& code);
   void show_rec_asset();
 

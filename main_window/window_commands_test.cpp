@@ -53,7 +53,7 @@ TEST_F(WindowCommandsTest, BalanceTestComparesWholeNumbers) {
 TEST_F(WindowCommandsTest, GuardReportsExpensesFirstThenPutsTheBalanceSheetInFront) {
   open_company("US");
   state_.company.HelpFileName = "/prog/Quarvex_us.chm";
-  screens_.Show_Screen(7);
+  screens_.Show_Screen(ScreenCode::PLRep);
   unreconcile(2);
   unbalance(1);
   EXPECT_EQ(commands_.TotalNotBalanced(), kTrue);
@@ -95,7 +95,7 @@ TEST_F(WindowCommandsTest, GuardReportsExpensesFirstThenPutsTheBalanceSheetInFro
   EXPECT_EQ(active(), "frmStatBS_US");
 
   open_company("AUS");
-  screens_.Show_Screen(14);
+  screens_.Show_Screen(ScreenCode::MainMenu);
   unbalance(3);
   prompter_.messages.clear();
   EXPECT_EQ(commands_.TotalNotBalanced(), kTrue);
@@ -163,7 +163,7 @@ TEST_F(WindowCommandsTest, EachCommandAgainstTheThreeStates) {
       SCOPED_TRACE(std::string(c.name) + " state " + std::to_string(s));
       open_company("US");
       while (screens_.open_count() > 0) screens_.Unload_Current_Frm();
-      screens_.Show_Screen(14);
+      screens_.Show_Screen(ScreenCode::MainMenu);
       if (s == Unreconciled) unreconcile(1);
       if (s == Unbalanced) unbalance(2);
       prompter_.messages.clear();
@@ -185,7 +185,7 @@ TEST_F(WindowCommandsTest, EachCommandAgainstTheThreeStates) {
 
 TEST_F(WindowCommandsTest, StatutoryCommandsOwnGuardVariants) {
   open_company("AUS");
-  screens_.Show_Screen(14);
+  screens_.Show_Screen(ScreenCode::MainMenu);
   unreconcile(1);
   commands_.Process_StatBS_Cmd();
   ASSERT_EQ(prompter_.messages.size(), 1u);
@@ -212,34 +212,34 @@ TEST_F(WindowCommandsTest, StatutoryCommandsOwnGuardVariants) {
 
 TEST_F(WindowCommandsTest, SwitchCommitsTheOpenScreenOnceOrStaysWhenItsCommitFails) {
   open_company("US");
-  screens_.Show_Screen(4);
+  screens_.Show_Screen(ScreenCode::ManAdj);
   state_.company.DataChanged = 1;
   log_.clear();
-  commands_.Process_And_Display_Screen(8);
+  commands_.Process_And_Display_Screen(ScreenCode::BSRep);
   EXPECT_EQ(log_, (std::vector<std::string>{"frmManAdj_US.unload", "frmManAdj_US.commit"}));
   EXPECT_EQ(active(), "frmBSRep");
-  EXPECT_EQ(state_.company.CurrScreenType, 8);
+  EXPECT_EQ(state_.company.CurrScreenType, ScreenCode::BSRep);
 
   fail_unload_ = true;
-  EXPECT_THROW(commands_.Process_And_Display_Screen(9), QvError);
+  EXPECT_THROW(commands_.Process_And_Display_Screen(ScreenCode::ValueReport), QvError);
   EXPECT_EQ(active(), "frmBSRep");
   EXPECT_EQ(screens_.open_count(), 1);
   EXPECT_EQ(state_.company.FormUnloaded, kFalse);
-  EXPECT_EQ(state_.company.CurrScreenType, 8);
+  EXPECT_EQ(state_.company.CurrScreenType, ScreenCode::BSRep);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   fail_unload_ = false;
 
   // A refused guard shows nothing.
   unreconcile(1);
-  commands_.Process_And_Display_Screen(9);
+  commands_.Process_And_Display_Screen(ScreenCode::ValueReport);
   EXPECT_EQ(active(), "frmBSRep");
 }
 
 TEST_F(WindowCommandsTest, OpenClosesTheLoadedProfitAndLossScreens) {
   open_company("US");
-  screens_.Show_Screen(1);
+  screens_.Show_Screen(ScreenCode::StatPL);
   state_.company.StatPL_US_Loaded = kTrue;
-  screens_.Show_Screen(14);
+  screens_.Show_Screen(ScreenCode::MainMenu);
   ASSERT_EQ(screens_.open_count(), 2);
   commands_.Process_Open_Cmd();
   EXPECT_EQ(active(), "frmOpen");
@@ -249,7 +249,7 @@ TEST_F(WindowCommandsTest, OpenClosesTheLoadedProfitAndLossScreens) {
 
 TEST_F(WindowCommandsTest, SaveResetsTheBarFirstAndWritesNothingWhenTheLockIsDeclined) {
   open_company("US");
-  screens_.Show_Screen(1);
+  screens_.Show_Screen(ScreenCode::StatPL);
   state_.company.DataChanged = 1;
   state_.company.FileChanged = 1;
   targets_.adjustments_ok = false;
@@ -278,7 +278,7 @@ TEST_F(WindowCommandsTest, PointerIsRestoredWhenACommandFails) {
   } throwing;
   WindowCommands commands(state_, screens_, throwing, view_);
   open_company("AUS");
-  screens_.Show_Screen(14);
+  screens_.Show_Screen(ScreenCode::MainMenu);
   EXPECT_THROW(commands.Process_Save_Cmd(), std::runtime_error);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_THROW(commands.Process_Print_Cmd(), QvError);
@@ -287,7 +287,7 @@ TEST_F(WindowCommandsTest, PointerIsRestoredWhenACommandFails) {
 
 TEST_F(WindowCommandsTest, CloseOnlyWhenTheGuardLets) {
   open_company("AUS");
-  screens_.Show_Screen(14);
+  screens_.Show_Screen(ScreenCode::MainMenu);
   unbalance(1);
   EXPECT_FALSE(commands_.May_Close());
   EXPECT_EQ(active(), "StatBSFrm");
@@ -335,7 +335,7 @@ TEST_F(WindowCommandsTest, UnsavedChangesQuestion) {
     targets.save_ok = c.save_ok;
     WindowCommands commands(state_, screens_, targets, view_);
     open_company("US");
-    screens_.Show_Screen(4);
+    screens_.Show_Screen(ScreenCode::ManAdj);
     state_.company.DataChanged = c.data_changed;
     state_.company.FileChanged = c.file_changed;
     prompter_.messages.clear();
@@ -370,7 +370,7 @@ TEST_F(WindowCommandsTest, SaveAsFocusesTheScreenOnceTheChangesAreSaved) {
   for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
     SCOPED_TRACE(answer == MsgAnswer::Yes ? "Yes" : "No");
     open_company("US");
-    screens_.Show_Screen(4);
+    screens_.Show_Screen(ScreenCode::ManAdj);
     state_.company.FileChanged = 1;
     prompter_.answers.push_back(answer);
     log_.clear();
@@ -389,7 +389,7 @@ TEST_F(WindowCommandsTest, CountrySwitch) {
   open_company("AUS");
   state_.company.AppPath = "/prog";
   state_.company.CurrComName = "Open Ltd";
-  screens_.Show_Screen(7);
+  screens_.Show_Screen(ScreenCode::PLRep);
 
   // To the current country: nothing at all.
   commands_.Process_Country_AUS();
@@ -514,7 +514,7 @@ TEST_F(WindowCommandsTest, MenusAndToolbarDispatch) {
     open_company("US");
     state_.engine.VBABS_Arr = Table(180, 44);
     while (screens_.open_count() > 0) screens_.Unload_Current_Frm();
-    screens_.Show_Screen(14);
+    screens_.Show_Screen(ScreenCode::MainMenu);
     targets_.calls.clear();
     prompter_.beeps = 0;
     prompter_.messages.clear();
@@ -530,7 +530,7 @@ TEST_F(WindowCommandsTest, MenusAndToolbarDispatch) {
 TEST_F(WindowCommandsTest, OpenOnTwentyFourPeriodsPreparesTheMenus) {
   open_company("AUS", 24);
   state_.engine.WACCChanged = kTrue;
-  screens_.Show_Screen(14);
+  screens_.Show_Screen(ScreenCode::MainMenu);
   commands_.Process_File_Open();
   EXPECT_FALSE(*view_.enabled(MainMenu::Edit, 11));
   EXPECT_TRUE(*view_.enabled(MainMenu::Edit, 12));
@@ -549,7 +549,7 @@ TEST_F(WindowCommandsTest, ValueBasedBalanceCheckBeforeGraphsAndValuation) {
     for (int p = 1; p <= 3; ++p) state_.engine.VBABS_Arr(item, p) = Cell(0.4);
     EXPECT_TRUE(commands_.VBA_Balance_Check());
     state_.engine.VBABS_Arr(item, 2) = Cell(int32_t{1});
-    screens_.Show_Screen(14);
+    screens_.Show_Screen(ScreenCode::MainMenu);
     for (const char* key : {"tbGraph", "tbValuation"}) {
       prompter_.messages.clear();
       commands_.Toolbar_Click(key);
@@ -564,7 +564,7 @@ TEST_F(WindowCommandsTest, ValueBasedBalanceCheckBeforeGraphsAndValuation) {
 
 TEST_F(WindowCommandsTest, OperatingLeasesChecks) {
   open_company("AUS");
-  screens_.Show_Screen(7);
+  screens_.Show_Screen(ScreenCode::PLRep);
   unreconcile(1);
   commands_.gotoitem_Click(3);
   ASSERT_EQ(prompter_.messages.size(), 1u);
@@ -578,7 +578,7 @@ TEST_F(WindowCommandsTest, OperatingLeasesChecks) {
   commands_.gotoitem_Click(3);
   EXPECT_EQ(first_text().rfind("Total Net Asset is NOT equal", 0), 0u);
   EXPECT_EQ(active(), "StatBSFrm");
-  EXPECT_EQ(state_.company.CurrScreenType, 2);
+  EXPECT_EQ(state_.company.CurrScreenType, ScreenCode::StatBS);
   targets_.rec_asset_answer = 1;
   commands_.gotoitem_Click(3);
   EXPECT_EQ(active(), "StatBSFrm");
@@ -604,7 +604,7 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
     state_.engine.StatPLArr(79, 1) = Cell(int32_t{7});
     for (int p = 1; p <= 24; ++p) state_.engine.StatPLArr(78, p) = Cell(int32_t{1});
     while (screens_.open_count() > 0) screens_.Unload_Current_Frm();
-    screens_.Show_Screen(14);
+    screens_.Show_Screen(ScreenCode::MainMenu);
     prompter_.messages.clear();
     return item;
   };
@@ -677,7 +677,7 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
 TEST_F(WindowCommandsTest, FocusGoesToTheFirstYearCellOfFiveScreens) {
   for (const char* country : {"US", "AUS"}) {
     open_company(country);
-    for (int16_t code = 1; code <= 15; ++code) {
+    for (const ScreenCode code : kAllScreens) {
       if (!screens_.Show_Screen(code)) continue;
       log_.clear();
       commands_.SetFocus_On_CurrentScreen();
@@ -721,7 +721,7 @@ namespace {
 // After an import the imported company is shown; after an export nothing.
 TEST_F(WindowCommandsTest, ImportExportShowsAnImportedCompany) {
   open_company("AUS");
-  screens_.Show_Screen(14);
+  screens_.Show_Screen(ScreenCode::MainMenu);
   commands_.fileitem_Click(11);
   EXPECT_EQ(targets_.calls, std::vector<std::string>{"frmImport (modal)"});
   EXPECT_EQ(active(), "frmMainMenu");

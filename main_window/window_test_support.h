@@ -120,7 +120,7 @@ class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
     previous_cursor_ = set_busy_cursor(&cursor_);
-    for (int16_t code = 1; code <= 15; ++code) {
+    for (const ScreenCode code : kAllScreens) {
       for (bool aus : {true, false}) {
         const std::string name = Screen_Form_Name(code, aus);
         if (name.empty()) continue;

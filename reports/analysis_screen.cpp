@@ -33,8 +33,6 @@
 namespace qv {
 namespace {
 
-constexpr int16_t kScreenCode = 13;
-
 // The caption label (lblItem index) of rows 3, 4 and 6-13; rows 1, 2 and 5
 // have none.
 constexpr int kCaptionOfRow[kKeyResultRows + 1] = {-1, -1, -1, 0, 1, -1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -59,7 +57,7 @@ frmAnalysis::frmAnalysis(AppState& state, QWidget* parent, ChartFactory charts) 
   build_form(charts);
   Set_Resizer_Properties(this);
   CompanyState& c = state_.company;
-  c.CurrScreenType = kScreenCode;
+  c.CurrScreenType = ScreenCode::Graph;
   c.Analysis_Loaded = kTrue;
   c.PLRep_Loaded = kFalse;
   c.BSRep_Loaded = kFalse;
@@ -749,7 +747,7 @@ void frmAnalysis::Analysis_Display_Name_List(AppState&) {
 void frmAnalysis::Analysis_Update_Details(AppState&) { Update_Details(); }
 
 void Register_Analysis_Screen(ScreenRegistry& registry) {
-  registry.add({kScreenCode, ScreenLayout::Both, "frmAnalysis",
+  registry.add({ScreenCode::Graph, ScreenLayout::Both, "frmAnalysis",
                 [](AppState& state) -> ChildScreen* { return new frmAnalysis(state); }});
 }
 

@@ -78,7 +78,7 @@ TEST_F(AnalysisScreen, OpensOnTheLastPeriodWithBothEconomicValuesAsTwoBarGraphs)
   auto w = open(*s);
   const CompanyState& c = s->company;
   EXPECT_TRUE(prompter_.messages.empty());
-  EXPECT_EQ(c.CurrScreenType, 13);
+  EXPECT_EQ(c.CurrScreenType, ScreenCode::Graph);
   EXPECT_TRUE(is_true(c.Analysis_Loaded));
   EXPECT_FALSE(is_true(c.PLRep_Loaded) || is_true(c.BSRep_Loaded) || is_true(c.ValueReport_Loaded));
   EXPECT_EQ(c.GraphOption, 2);

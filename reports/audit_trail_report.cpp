@@ -137,7 +137,7 @@ ValueFill Audit_Values(const AppState& state) {
 
 frmAuditTrail::frmAuditTrail(AppState& state, QWidget* parent)
     : ReportScreen(state, "Audit Trail", parent), accum_cf_(new QPushButton("&Accum. C/Forwrd VBA", this)) {
-  state.company.CurrScreenType = 6;
+  state.company.CurrScreenType = ScreenCode::AuditTrail;
   accum_cf_->setObjectName("cmdAccumCF");
   accum_cf_->setDefault(true);
   auto* buttons = new QHBoxLayout;

@@ -121,7 +121,7 @@ TEST_F(PrintDialog, PrintKeepsTheDialogOpenAndCloseLeavesTheOrderForTheToolbar) 
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(s->company.PrintOrder, CompanyState::PrintOrderKind::Normal);
   printer.sent.clear();
-  s->company.CurrScreenType = 8;  // value-based balance sheet: three pages
+  s->company.CurrScreenType = ScreenCode::BSRep;  // value-based balance sheet: three pages
   Print_Reports(*s, view_, {});
   ASSERT_EQ(printer.sent.size(), 3u);
   EXPECT_EQ(testing::read_job(printer.sent.front()).page, 1);

@@ -158,19 +158,19 @@ int32_t Count_Print_Lines(const AppState& state, const ReportBoxes& boxes) {
   return n;
 }
 
-int32_t Screen_Print_Lines(const AppState& state, int16_t screen) {
+int32_t Screen_Print_Lines(const AppState& state, ScreenCode screen) {
   const EngineState& e = state.engine;
   const bool is_aus = aus(state);
   switch (screen) {
-    case 1: return e.NumStatPLRows;
-    case 2: return e.NumBSRows;
-    case 3: return kChangeEqtyLines;
-    case 4: return is_aus ? 20 : 25;
-    case 5: return is_aus ? 25 : 24;
-    case 6: return e.NumAuditRows;
-    case 7: return e.NumVBAPLRows;
-    case 8: return e.NumVBABSRows;
-    case 9: return e.NumValRepRows;
+    case ScreenCode::StatPL: return e.NumStatPLRows;
+    case ScreenCode::StatBS: return e.NumBSRows;
+    case ScreenCode::ChangeSHEqty: return kChangeEqtyLines;
+    case ScreenCode::ManAdj: return is_aus ? 20 : 25;
+    case ScreenCode::OpLeases: return is_aus ? 25 : 24;
+    case ScreenCode::AuditTrail: return e.NumAuditRows;
+    case ScreenCode::PLRep: return e.NumVBAPLRows;
+    case ScreenCode::BSRep: return e.NumVBABSRows;
+    case ScreenCode::ValueReport: return e.NumValRepRows;
     default: return 0;
   }
 }

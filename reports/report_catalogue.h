@@ -70,6 +70,6 @@ int32_t Count_Print_Lines(const AppState& state, const ReportBoxes& boxes);
 
 // The progress total of the toolbar's print of screen `screen` (codes 1 to 9);
 // 0 for other screens.
-int32_t Screen_Print_Lines(const AppState& state, int16_t screen);
+int32_t Screen_Print_Lines(const AppState& state, ScreenCode screen);
 
 }  // namespace qv

@@ -11,20 +11,18 @@
 namespace qv {
 namespace {
 
-constexpr int16_t kValuationScreen = 15;
-
 // The report box of the screens the toolbar prints (codes 1 to 9).
-int16_t screen_box(int16_t screen) {
+int16_t screen_box(ScreenCode screen) {
   switch (screen) {
-    case 1: return kBoxStatPL;
-    case 2: return kBoxStatBS;
-    case 3: return kBoxChangeSHEqty;
-    case 4: return kBoxManAdj;
-    case 5: return kBoxOpLease;
-    case 6: return kBoxAuditTrail;
-    case 7: return kBoxVBAPL;
-    case 8: return kBoxVBABS;
-    case 9: return kBoxValueReport;
+    case ScreenCode::StatPL: return kBoxStatPL;
+    case ScreenCode::StatBS: return kBoxStatBS;
+    case ScreenCode::ChangeSHEqty: return kBoxChangeSHEqty;
+    case ScreenCode::ManAdj: return kBoxManAdj;
+    case ScreenCode::OpLeases: return kBoxOpLease;
+    case ScreenCode::AuditTrail: return kBoxAuditTrail;
+    case ScreenCode::PLRep: return kBoxVBAPL;
+    case ScreenCode::BSRep: return kBoxVBABS;
+    case ScreenCode::ValueReport: return kBoxValueReport;
     default: return -1;
   }
 }
@@ -173,9 +171,9 @@ void Print_Selection(AppState& state, MainWindowView& view, const PrintSelection
 
 void Print_Reports(AppState& state, MainWindowView& view, const ValuationPrinter& valuation) {
   CompanyState& c = state.company;
-  const int16_t screen = c.CurrScreenType;
+  const ScreenCode screen = c.CurrScreenType;
   const int16_t box = screen_box(screen);
-  if (screen != kValuationScreen && box < 0) {
+  if (screen != ScreenCode::Valuation && box < 0) {
     c.ProgressValue = static_cast<float>(c.ProgressTotal);
     view.set_progress_bar_visible(false);
     prompter().beep();
@@ -184,7 +182,7 @@ void Print_Reports(AppState& state, MainWindowView& view, const ValuationPrinter
   Reset_Progress_Bar(c, view);
   PrintRunScope scope(c, view);
   if (!scope.proceed()) return;
-  if (screen == kValuationScreen) {
+  if (screen == ScreenCode::Valuation) {
     if (valuation) valuation();
     return;
   }

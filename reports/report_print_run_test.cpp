@@ -251,7 +251,7 @@ TEST_F(ReportPrinting, ToolbarPrintsTheCurrentScreensReport) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
     auto s = printing_company("US", 8);
-    s->company.CurrScreenType = static_cast<int16_t>(c.screen);
+    s->company.CurrScreenType = static_cast<ScreenCode>(c.screen);
     printer_.sent.clear();
     Print_Reports(*s, view_, [] { FAIL() << "not the valuation"; });
     const std::vector<Job> jobs = read_jobs(printer_);
@@ -264,7 +264,7 @@ TEST_F(ReportPrinting, ToolbarPrintsTheCurrentScreensReport) {
   // The value-based P&L always detailed, lines of zeroes always printed.
   auto s = printing_company("US", 2);
   for (int p = 1; p <= 2; ++p) s->engine.VBAPL_Arr(40, p) = Cell(0.0);
-  s->company.CurrScreenType = 7;
+  s->company.CurrScreenType = ScreenCode::PLRep;
   printer_.sent.clear();
   Print_Reports(*s, view_, {});
   std::vector<int> rows;
@@ -275,13 +275,13 @@ TEST_F(ReportPrinting, ToolbarPrintsTheCurrentScreensReport) {
 
 TEST_F(ReportPrinting, ToolbarOnTheValuationPrintsItOnceAndOtherScreensBeep) {
   auto s = printing_company("AUS", 24);
-  s->company.CurrScreenType = 15;
+  s->company.CurrScreenType = ScreenCode::Valuation;
   int valuations = 0;
   Print_Reports(*s, view_, [&] { ++valuations; });
   EXPECT_EQ(valuations, 1);
   EXPECT_TRUE(printer_.sent.empty());
   for (int screen : {10, 11, 12, 13, 14}) {
-    s->company.CurrScreenType = static_cast<int16_t>(screen);
+    s->company.CurrScreenType = static_cast<ScreenCode>(screen);
     view_.progress_bar_visible = true;
     const int beeps = prompter_.beeps;
     Print_Reports(*s, view_, [&] { ++valuations; });

@@ -90,7 +90,7 @@ TEST_F(PrintingWindow, FilePrintOpensTheDialogWhichPrintsTheTickedReports) {
 TEST_F(PrintingWindow, ToolbarPrintsTheReportOnShow) {
   auto w = window("AUS");
   press(w->menu_item(MainMenu::GoTo, 6));  // the value-based balance sheet
-  ASSERT_EQ(state_->company.CurrScreenType, 8);
+  ASSERT_EQ(state_->company.CurrScreenType, ScreenCode::BSRep);
   press(toolbar(*w, "tbPrint"));
   const std::vector<testing::Job> jobs = testing::read_jobs(printer_);
   ASSERT_EQ(jobs.size(), 3u);
@@ -107,7 +107,7 @@ TEST_F(PrintingWindow, ToolbarPrintsTheReportOnShow) {
   // On the graph screen, which has no printout of its own: a beep, nothing
   // printed.
   press(toolbar(*w, "tbGraph"));
-  ASSERT_EQ(state_->company.CurrScreenType, 13);
+  ASSERT_EQ(state_->company.CurrScreenType, ScreenCode::Graph);
   const int graph_beeps = prompter_.beeps;
   press(toolbar(*w, "tbPrint"));
   EXPECT_EQ(prompter_.beeps, graph_beeps + 1);
@@ -116,7 +116,7 @@ TEST_F(PrintingWindow, ToolbarPrintsTheReportOnShow) {
   // On the valuation screen: the valuation's own printout, once.
   printer_.sent.clear();
   press(toolbar(*w, "tbValuation"));
-  ASSERT_EQ(state_->company.CurrScreenType, 15);
+  ASSERT_EQ(state_->company.CurrScreenType, ScreenCode::Valuation);
   press(toolbar(*w, "tbPrint"));
   ASSERT_FALSE(printer_.sent.empty());
   for (const testing::Job& j : testing::read_jobs(printer_)) EXPECT_NE(j.title, "VALUE REPORT");

@@ -8,11 +8,13 @@
 namespace qv {
 
 void Register_Report_Screens(ScreenRegistry& registry) {
-  registry.add({6, ScreenLayout::Both, "frmAuditTrail",
+  registry.add({ScreenCode::AuditTrail, ScreenLayout::Both, "frmAuditTrail",
                 [](AppState& state) -> ChildScreen* { return new frmAuditTrail(state); }});
-  registry.add({7, ScreenLayout::Both, "frmPLRep", [](AppState& state) -> ChildScreen* { return new frmPLRep(state); }});
-  registry.add({8, ScreenLayout::Both, "frmBSRep", [](AppState& state) -> ChildScreen* { return new frmBSRep(state); }});
-  registry.add({9, ScreenLayout::Both, "frmValueReport",
+  registry.add({ScreenCode::PLRep, ScreenLayout::Both, "frmPLRep",
+                [](AppState& state) -> ChildScreen* { return new frmPLRep(state); }});
+  registry.add({ScreenCode::BSRep, ScreenLayout::Both, "frmBSRep",
+                [](AppState& state) -> ChildScreen* { return new frmBSRep(state); }});
+  registry.add({ScreenCode::ValueReport, ScreenLayout::Both, "frmValueReport",
                 [](AppState& state) -> ChildScreen* { return new frmValueReport(state); }});
 }
 

@@ -78,7 +78,7 @@ TEST_F(ReportScreens, VbaProfitAndLossShowsTheBottomLineFirstThenEveryNumericIte
     auto screen = open<frmPLRep>(*s);
     const ReportGrid& g = screen->MSFlexGrid1();
 
-    EXPECT_EQ(s->company.CurrScreenType, 7);
+    EXPECT_EQ(s->company.CurrScreenType, ScreenCode::PLRep);
     EXPECT_EQ(s->company.PLRep_Loaded, kTrue);
     ASSERT_EQ(g.rows(), c.rows);
     expect_period_headings(g, 3);
@@ -110,7 +110,7 @@ TEST_F(ReportScreens, VbaBalanceSheetShowsEveryNumericItemFromItemTwoInEveryPeri
     auto screen = open<frmBSRep>(*s);
     const ReportGrid& g = screen->MSFlexGrid1();
 
-    EXPECT_EQ(s->company.CurrScreenType, 8);
+    EXPECT_EQ(s->company.CurrScreenType, ScreenCode::BSRep);
     EXPECT_EQ(s->company.BSRep_Loaded, kTrue);
     ASSERT_EQ(g.rows(), rows);
     expect_period_headings(g, 3);
@@ -331,7 +331,7 @@ TEST_F(ReportScreens, AuditTrailShowsEachSectionInItsPeriods) {
     auto screen = open<frmAuditTrail>(*s);
     const ReportGrid& g = screen->MSFlexGrid1();
 
-    EXPECT_EQ(s->company.CurrScreenType, 6);
+    EXPECT_EQ(s->company.CurrScreenType, ScreenCode::AuditTrail);
     ASSERT_EQ(g.rows(), c.rows);
     expect_period_headings(g, c.periods);
     EXPECT_EQ(g.text(0, 0), "Year (Last Actual Year)");
@@ -377,7 +377,7 @@ TEST_F(ReportScreens, AccumulatedCarriedForwardOpensFromTheButtonAndEnter) {
     }
     EXPECT_EQ(shown, "frmAccumCF") << by_enter;
     EXPECT_EQ(texts(screen->MSFlexGrid1()), before);
-    EXPECT_EQ(s->company.CurrScreenType, 6);
+    EXPECT_EQ(s->company.CurrScreenType, ScreenCode::AuditTrail);
   }
 }
 
@@ -393,7 +393,7 @@ TEST_F(ReportScreens, ValueReportShowsDecimalsAndEveryCaption) {
     v(24, 2) = Cell(" ");
     auto screen = open<frmValueReport>(*s);
     const ReportGrid& g = screen->MSFlexGrid1();
-    EXPECT_EQ(s->company.CurrScreenType, 9);
+    EXPECT_EQ(s->company.CurrScreenType, ScreenCode::ValueReport);
     EXPECT_EQ(s->company.ValueReport_Loaded, kTrue);
     ASSERT_EQ(g.rows(), rows);
     expect_period_headings(g, 3);

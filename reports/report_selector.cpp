@@ -23,7 +23,9 @@ namespace {
 constexpr std::array<const char*, 9> kCaptions = {
     "Profit and Loss ", "Balance Sheet", "Additional Adjustments", "Operating Leases", "Audit Trail ",
     "Profit and Loss",  "Balance Sheet", "Value Report",           "Statement of Changes in S/H Eqty"};
-constexpr std::array<int16_t, 9> kScreenCodes = {1, 2, 4, 5, 6, 7, 8, 9, 3};
+constexpr std::array<ScreenCode, 9> kReportScreenCodes = {
+    ScreenCode::StatPL, ScreenCode::StatBS, ScreenCode::ManAdj,      ScreenCode::OpLeases,    ScreenCode::AuditTrail,
+    ScreenCode::PLRep,  ScreenCode::BSRep,  ScreenCode::ValueReport, ScreenCode::ChangeSHEqty};
 
 QLabel* title(const char* text, int points, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -45,9 +47,9 @@ QLabel* heading(const char* text, QWidget* parent) {
 
 }  // namespace
 
-int16_t Report_Screen_Code(int16_t option) {
-  if (option < 0 || option > 8) return 0;
-  return kScreenCodes[static_cast<size_t>(option)];
+ScreenCode Report_Screen_Code(int16_t option) {
+  if (option < 0 || option > 8) return ScreenCode::None;
+  return kReportScreenCodes[static_cast<size_t>(option)];
 }
 
 frmView::frmView(AppState& state, ScreenHost& screens, QWidget* main_window)
@@ -135,7 +137,7 @@ void frmView::enable_main_window() {
 }
 
 void frmView::cmdView_Click() {
-  const int16_t code = Report_Screen_Code(selected_);
+  const ScreenCode code = Report_Screen_Code(selected_);
   Run_At_Command_Boundary([this, code] {
     HourglassGuard hourglass;
     screens_.Unload_Current_Frm();

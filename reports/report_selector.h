@@ -32,7 +32,7 @@ namespace qv {
 
 // The screen code (CurrScreenType) option 0 to 8 opens in either layout; the
 // screen host picks the layout's screen of that code.
-int16_t Report_Screen_Code(int16_t option);
+ScreenCode Report_Screen_Code(int16_t option);
 
 class frmView : public QDialog {
   Q_OBJECT

@@ -39,9 +39,10 @@ class ReportSelector : public testing::ReportTest {
     state_ = testing::numbered_company(country, 3);
     Register_Placeholder_Screens(registry_);
     if (stuck_main_menu)
-      registry_.add({14, ScreenLayout::Both, "frmMainMenu", [](AppState&) -> ChildScreen* { return new StuckScreen; }});
+      registry_.add({ScreenCode::MainMenu, ScreenLayout::Both, "frmMainMenu",
+                     [](AppState&) -> ChildScreen* { return new StuckScreen; }});
     host_ = std::make_unique<ScreenHost>(*state_, *area_, registry_);
-    host_->Show_Screen(14);
+    host_->Show_Screen(ScreenCode::MainMenu);
   }
   frmView* selector() { return Show_View_Reports(*state_, *host_, &main_); }
 

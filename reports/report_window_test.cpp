@@ -170,7 +170,7 @@ TEST_F(ReportWindow, EveryCommandForAReportShowsItFilled) {
     ASSERT_EQ(w->screens().active_form_name(), "frmMainMenu");
     c.press(*w);
     EXPECT_EQ(w->screens().active_form_name(), c.form);
-    EXPECT_EQ(s->company.CurrScreenType, c.code);
+    EXPECT_EQ(screen_number(s->company.CurrScreenType), c.code);
     EXPECT_EQ(w->screens().open_count(), 1);
     ReportScreen* screen = report(*w);
     ASSERT_NE(screen, nullptr);
@@ -187,7 +187,7 @@ TEST_F(ReportWindow, EveryCommandForAReportShowsItFilled) {
 TEST_F(ReportWindow, ViewMenuAndToolbarOpenTheSelector) {
   auto s = numbered_company("US", 3);
   auto w = window(*s);
-  w->screens().Show_Screen(14);
+  w->screens().Show_Screen(ScreenCode::MainMenu);
   for (QAction* command : {w->menu_item(MainMenu::View, 0), toolbar(*w, "tbView")}) {
     ASSERT_TRUE(command->isEnabled());
     command->trigger();

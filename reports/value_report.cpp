@@ -49,7 +49,7 @@ ValueReportFigures ValRep_Figures(const AppState& state) {
 }
 
 frmValueReport::frmValueReport(AppState& state, QWidget* parent) : ReportScreen(state, "Value Report", parent) {
-  state.company.CurrScreenType = 9;
+  state.company.CurrScreenType = ScreenCode::ValueReport;
   state.company.ValueReport_Loaded = kTrue;
   SSResizer1_ResizeComplete();
   ResizeCells();

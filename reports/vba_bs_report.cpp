@@ -31,7 +31,7 @@ ValueFill VBABS_Values(const AppState& state) {
 
 frmBSRep::frmBSRep(AppState& state, QWidget* parent) : ReportScreen(state, "VBA Balance Sheet ", parent) {
   state.company.BSRep_Loaded = kTrue;
-  state.company.CurrScreenType = 8;
+  state.company.CurrScreenType = ScreenCode::BSRep;
   MSFlexGrid1().set_rows(VBABS_Grid_Rows(state));
   MSFlexGrid1().set_cols(state.company.NumYrs + 1);
 }

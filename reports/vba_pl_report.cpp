@@ -42,7 +42,7 @@ ValueFill VBAPL_Values(const AppState& state) {
 }
 
 frmPLRep::frmPLRep(AppState& state, QWidget* parent) : ReportScreen(state, "VBA Profit & Loss", parent) {
-  state.company.CurrScreenType = 7;
+  state.company.CurrScreenType = ScreenCode::PLRep;
   state.company.PLRep_Loaded = kTrue;
   MSFlexGrid1().set_rows(VBAPL_Grid_Rows(state));
   MSFlexGrid1().set_cols(state.company.NumYrs + 1);

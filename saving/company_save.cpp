@@ -22,15 +22,6 @@
 namespace qv {
 namespace {
 
-// Update codes of the library's stores, and of the rest of the save.
-constexpr int16_t kYearEndCode = 32;      // "Companies - YearEnd"
-constexpr int16_t kStatPLCode = 38;       // "Statutory Profit & Loss"
-constexpr int16_t kChangeEqtyCode = 39;   // "Statement of Changes to Shareholders Equity"
-constexpr int16_t kStatBSCode = 40;       // "Statutory Balance Sheet"
-constexpr int16_t kAdjustmentsCode = 41;  // "Additional Adjustments"
-constexpr int16_t kWACCCode = 43;         // "Cost of Capital"
-constexpr int16_t kSaveCode = 64;         // "save current data."
-
 // The codes of the open subsidiary, or of the open company (SCode 0); nothing
 // when neither is in the database.
 std::optional<std::pair<int32_t, int32_t>> resolve_codes(const CompanyState& c, IQuarvelGenFunc& genFunc) {
@@ -63,33 +54,33 @@ Outcome run_save_steps(AppState& state, MainWindowView& view, IQuarvelGenFunc& g
   EngineState& e = state.engine;
   auto advance = [&](float step) { Advance_Progress_Bar(c, view, step, kFalse); };
   auto saver_failed = [&] { return is_true(c.ErrorFlag); };
-  int16_t code = kSaveCode;
+  int16_t code = kSaveActionCode;
   try {
     StoreSession save(c.CurrDB, StoreSession::Mode::Write);
 
-    code = kYearEndCode;
+    code = update_code::YearEnd;
     genFunc.Update_YearEnd_Details(c.CurrDB, CCode, SCode, c.CurrYearEndMonth);
     advance(5);
-    code = kStatPLCode;
+    code = update_code::StatPL;
     genFunc.Update_StatPL_Details(c.CurrDB, CCode, SCode, e.StatPLArr, e.StatPL_Labels, e.Switches.Disp_Before,
                                   c.CurrCountry, c.NumYrs);
     advance(15);
-    code = kStatBSCode;
+    code = update_code::StatBS;
     genFunc.Update_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
     advance(15);
     if (same_text_any_case(c.CurrCountry, "US")) {
-      code = kChangeEqtyCode;
+      code = update_code::ChangeEqty;
       genFunc.Update_ChangeSHEqty_Details(c.CurrDB, CCode, SCode, e.StatPLArr, e.ChangeEqtyArr, c.NumYrs);
     }
     advance(10);
-    code = kAdjustmentsCode;
+    code = update_code::Adjustments;
     genFunc.Update_Adj_Details(c.CurrDB, CCode, SCode, e.AdjArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
     advance(15);
-    code = kWACCCode;
+    code = update_code::WACC;
     genFunc.Update_WACC_Details(c.CurrDB, CCode, SCode, e.WACC_Arr, e.StatPLArr, c.NumYrs);
 
     // The program's savers report their own failures.
-    code = kSaveCode;
+    code = kSaveActionCode;
     Save_Capitalisation_Tables(state, CCode, SCode);
     if (saver_failed()) return Outcome::SaverFailed;
     advance(10);
@@ -135,7 +126,7 @@ bool Save_Current_Company(AppState& state, MainWindowView& view) {
       exists = is_true(genFunc.IsSubsidiaryExist(c.CurrDB, c.CurrSubName, c.CurrCountry));
       if (!exists) CCode = genFunc.GetComCode(c.CurrDB, c.CurrComName, c.CurrCountry);
     } catch (const QvError&) {
-      Show_Error_Message(c, kSaveCode);
+      Show_Error_Message(c, kSaveActionCode);
       return false;
     }
     saved = exists ? Save_All_Details(state, view, genFunc)
@@ -158,7 +149,7 @@ bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& ge
   try {
     codes = resolve_codes(c, genFunc);
   } catch (const QvError&) {
-    Show_Error_Message(c, kSaveCode);
+    Show_Error_Message(c, kSaveActionCode);
     return false;
   }
   if (!codes) {
@@ -196,7 +187,7 @@ bool Save_New_Subsidiary(AppState& state, MainWindowView& view, int32_t CCode, c
   CompanyState& c = state.company;
   // The row and the save are one transaction: never a row without its records.
   CompanyTransaction add;
-  if (!add.begin(state, kSaveCode)) return false;
+  if (!add.begin(state, kSaveActionCode)) return false;
   if (!Add_Subsidiary_Record(c, CCode, SubName, Country)) return false;
   QuarvelGenFunc genFunc;
   int32_t found_company = 0;
@@ -204,7 +195,7 @@ bool Save_New_Subsidiary(AppState& state, MainWindowView& view, int32_t CCode, c
   try {
     genFunc.GetSubCode(c.CurrDB, SubName, Country, found_company, found_subsidiary);
   } catch (const QvError&) {
-    Show_Error_Message(c, kSaveCode);
+    Show_Error_Message(c, kSaveActionCode);
     return false;
   }
   if (found_subsidiary <= 0) {
@@ -212,7 +203,7 @@ bool Save_New_Subsidiary(AppState& state, MainWindowView& view, int32_t CCode, c
                 "Save new Subsidiary");
     return false;
   }
-  return Save_All_Details(state, view, genFunc) && add.commit(c, kSaveCode);
+  return Save_All_Details(state, view, genFunc) && add.commit(c, kSaveActionCode);
 }
 
 bool CompanyTransaction::begin(AppState& state, int16_t code) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bounded_array.h"
+#include "screen_code.h"
 #include "table.h"
 #include "vb_bool.h"
 
@@ -62,7 +63,7 @@ struct CompanyState {
   VbBool ResizeForms = kFalse;
   float Percent_Increase_W = 0;
   float Percent_Increase_H = 0;
-  int16_t CurrScreenType = 0;
+  ScreenCode CurrScreenType = ScreenCode::None;
   VbBool FormUnloaded = kFalse;
   // The last answer of the expense reconciliation dialog (0 "&Continue",
   // 1 "&OK", 2 "O&ther"); kept while the program runs.

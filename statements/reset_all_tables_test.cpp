@@ -121,7 +121,7 @@ OpenCompany open_company(const std::string& country) {
   c.CurrEndYear = Cell("Jun - 2021");
   c.FirstDispPeriod = 3;
   c.NumDispPeriods = 6;
-  c.CurrScreenType = 7;
+  c.CurrScreenType = ScreenCode::PLRep;
   c.FormUnloaded = kTrue;
   c.FileChanged = 1;
   c.DataChanged = 1;
@@ -178,7 +178,7 @@ TEST(ResetAllTables, LeavesNoCompanyOpenAndAsksNothing) {
     EXPECT_EQ(c.CurrDB, "/data/work.db");
     EXPECT_EQ(c.HelpFileName, "/app/Quarvex_us.chm");
     EXPECT_EQ(c.NumDispPeriods, 6);
-    EXPECT_EQ(c.CurrScreenType, 7);
+    EXPECT_EQ(c.CurrScreenType, ScreenCode::PLRep);
     EXPECT_EQ(c.FormUnloaded, kTrue);
     EXPECT_EQ(c.AdjLocked, 1);
     EXPECT_EQ(c.AdjPassWord, "secret          ");

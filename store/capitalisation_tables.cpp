@@ -20,8 +20,6 @@
 namespace qv {
 namespace {
 
-constexpr int16_t kCapitalUpdateCode = 44;  // "update Capitalisation"
-constexpr int16_t kAssetUpdateCode = 45;    // "update Asset Depreciation"
 
 const std::string kNoMethod = "NONE";
 const std::string kDefaultAllocation = "FC";
@@ -340,7 +338,7 @@ void Copy_Asset_To_CapWO_Report(AppState& state, int16_t n, int16_t p) {
 
 void Save_Capitalisation_Tables(AppState& state, int32_t CCode, int32_t SCode) {
   state.company.ErrorFlag = kFalse;
-  int16_t failure_code = kCapitalUpdateCode;
+  int16_t failure_code = update_code::Capitalisation;
   try {
     Database db = Database::open(state.company.CurrDB);
     Transaction save(db);
@@ -350,7 +348,7 @@ void Save_Capitalisation_Tables(AppState& state, int32_t CCode, int32_t SCode) {
                                   item_key(CCode, SCode, it.code));
       Save_WO_CapExpense_Table(state, db, rows, CCode, SCode, state.engine.*it.record, it.code);
     }
-    failure_code = kAssetUpdateCode;
+    failure_code = update_code::AssetDepreciation;
     store_assets(state, db, CCode, SCode);
     save.commit();
     return;
@@ -410,7 +408,7 @@ void Save_WO_Capital_Table(AppState& state, int32_t CCode, int32_t SCode) {
   } catch (const QvError&) {
     // rolled back and closed by now
   }
-  report_failure(state, kAssetUpdateCode);
+  report_failure(state, update_code::AssetDepreciation);
 }
 
 void Save_WO_Capital_Record(AppState& state, RecordSet& rows, int32_t CCode, int32_t SCode, int16_t n, int16_t p) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "company_rows.h"
+#include "error_messages.h"
 #include "number_format.h"
 
 namespace qv {
@@ -54,8 +55,7 @@ void Load_AccumCF_Table(AppState& state, int32_t CCode, int32_t SCode) {
 }
 
 void Save_AccumCF_Table(AppState& state, int32_t CCode, int32_t SCode) {
-  constexpr int16_t kUpdateCode = 46;  // "update Accumulated Carried Forward"
-  store_in_transaction(state.company, kUpdateCode, [&](Database& db) {
+  store_in_transaction(state.company, update_code::AccumCF, [&](Database& db) {
     RecordSet row = update_company_rows(db, "AccumCF_Table", CCode, SCode);
     edit_or_add_company_row(row, CCode, SCode);
     for (int entry = 1; entry <= kAccumCFEntries; ++entry)

@@ -10,8 +10,6 @@
 namespace qv {
 namespace {
 
-constexpr int16_t kCompanyUpdateCode = 30;     // "Companies"
-constexpr int16_t kSubsidiaryUpdateCode = 34;  // "Subsidiary"
 constexpr int16_t kDefaultYearEnd = 6;
 
 const std::string kCompanyOfCountry = "WHERE CCode = ? And Country = ? COLLATE NOCASE ORDER BY rowid";
@@ -61,7 +59,7 @@ bool Add_Company_Record(CompanyState& company, const std::string& CName, int16_t
     rows.set_field("Country", Cell(Country));
     rows.update();
   } catch (const QvError&) {
-    Show_Error_Message(company, kCompanyUpdateCode);
+    Show_Error_Message(company, update_code::Companies);
     return false;
   }
   return true;
@@ -92,7 +90,7 @@ bool Add_Subsidiary_Record(CompanyState& company, int32_t CCode, const std::stri
     }
   } catch (const QvError&) {
     // Rolled back and closed by now: neither the row nor the count was kept.
-    Show_Error_Message(company, kSubsidiaryUpdateCode);
+    Show_Error_Message(company, update_code::Subsidiary);
     return false;
   }
   if (refused) {

@@ -5,9 +5,10 @@
 #include <string_view>
 
 #include "company_rows.h"
+#include "error_messages.h"
+#include "group_labels.h"
 #include "label_rows.h"
 #include "number_format.h"
-#include "group_labels.h"
 #include "statement_item.h"
 #include "text_case.h"
 
@@ -42,7 +43,6 @@ constexpr std::array<SeriesField, 13> kSeries{{
 }};
 
 constexpr const char* kTable = "GraphData";
-constexpr int16_t kGraphUpdateCode = 47;
 
 double stored_value(const Cell& c) { return c.is_null() ? 0.0 : cell_to_double(c); }
 
@@ -116,7 +116,7 @@ void Rewrite_GraphData_Records(AppState& state, Database& db, int32_t CCode, int
 }
 
 void Save_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t n) {
-  store_in_transaction(state.company, kGraphUpdateCode, [&](Database& db) {
+  store_in_transaction(state.company, update_code::KeyResults, [&](Database& db) {
     Rewrite_GraphData_Records(state, db, CCode, SCode, n);
     Save_GRP_Labels(state, db, CCode, SCode);
   });

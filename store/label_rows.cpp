@@ -17,7 +17,6 @@ namespace qv {
 namespace {
 
 constexpr const char* kGroupType = "GRP";
-constexpr int16_t kLabelsUpdateCode = 51;  // "update Labels"
 
 std::vector<std::string> default_group_labels() { return {"CVA", "SWC", "SVC", "SVA", "Ecn.V"}; }
 
@@ -149,7 +148,7 @@ void Save_GRP_Labels(AppState& state, Database& db, int32_t CCode, int32_t SCode
     row.update();
     t.commit();
   } catch (const QvError&) {
-    Show_Error_Message(state.company, kLabelsUpdateCode);
+    Show_Error_Message(state.company, update_code::Labels);
   }
 }
 

@@ -218,7 +218,7 @@ TEST_F(LineLabels, ExtraordinaryItemsCaptionsOfBothLayouts) {
 
 TEST_F(LineLabels, TheStatutoryPLButtonsFollowOnlyOnThatScreen) {
   for (int16_t screen : {0, 1, 6, 7, 13}) {
-    company().CurrScreenType = screen;
+    company().CurrScreenType = static_cast<ScreenCode>(screen);
     Update_ExtraordItems_Labels(state(), "Windfall");
   }
   EXPECT_EQ(screens_.calls, std::vector<std::string>{"Update_StatPL_Buttons"});
@@ -261,7 +261,7 @@ TEST_F(LineLabels, GroupLabelRenames) {
 
 TEST_F(LineLabels, TheGraphScreenIsRedisplayedOnlyWhenCurrent) {
   for (int16_t screen : {1, 6, 7, 13}) {
-    company().CurrScreenType = screen;
+    company().CurrScreenType = static_cast<ScreenCode>(screen);
     Update_GraphData_Labels(state(), "EVA", 29, "CVA");
   }
   EXPECT_EQ(screens_.calls, (std::vector<std::string>{"Analysis_Display_Name_List", "Analysis_Update_Details"}));

@@ -70,7 +70,7 @@ TEST_F(ValuationScreenTest, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(seen, std::vector<std::string>({"optProjection_Click(0)", "optPerpetuity_Click(1)",
                                             "Load_Projection_Table(7)"}));
   EXPECT_GE(s.count("Display_End_Values"), 2);  // the start-up's own, and every revaluation's
-  EXPECT_EQ(state_->company.CurrScreenType, 15);
+  EXPECT_EQ(state_->company.CurrScreenType, ScreenCode::Valuation);
   EXPECT_TRUE(is_true(state_->company.ValHist_Loaded));
   EXPECT_EQ(s.SSTab1->currentIndex(), 0);
   // Only "Value Data" to print, whatever the report type, until a report-type option is left.

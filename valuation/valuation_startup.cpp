@@ -57,7 +57,7 @@ void frmValHist::Initialise_Valuation_Screen() {
   EngineState& e = state_.engine;
   Projection_Settings& ps = e.ProjectionSettings;
 
-  c.CurrScreenType = 15;
+  c.CurrScreenType = ScreenCode::Valuation;
   Set_Help_Context_IDs();
   report.ReportData.dimension(kReportRows, e.NumValPeriods + 1);
   report.ReportCaptions.dimension(kReportCaptions);

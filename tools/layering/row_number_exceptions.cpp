@@ -5,9 +5,7 @@ namespace qv {
 // Files that still write numbers the row check takes for statement rows, and
 // why.
 constexpr RowNumberException kExceptions[] = {
-    {"adjustments/group_commands.cpp", 2, "kPLRepScreen and kBSRepScreen are screen numbers, not rows"},
     {"consolidation/allocation_check.cpp", 2, "kPLSettings and kBSSettings are positions in the allocation list"},
-    {"main_window/screen_codes.h", 2, "kPLRep and kBSRep are screen numbers, not rows"},
     {"engine/recalc_driver.cpp", 2,
      "Initialise_StatPLArr(e.StatPLArr, 1, ...) and Initialise_ChangeSHEqty_Arr(e.ChangeEqtyArr, 1, ...): 1 is the "
      "first period column, not a row"},
