@@ -1,13 +1,13 @@
 #include "wacc_dialog.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include <QKeyEvent>
-#include <QLineEdit>
-
 #include "busy_cursor.h"
+#include "cost_of_capital_rows.h"
 #include "entry_checks.h"
 #include "form_helpers.h"
 #include "number_format.h"
@@ -15,6 +15,7 @@
 #include "recalc_driver.h"
 #include "refusal.h"
 #include "statement_item.h"
+#include "value_based_rows.h"
 #include "wacc_formulas.h"
 
 namespace qv {
@@ -23,9 +24,10 @@ namespace {
 using W = frmWACC;
 
 // WACC_Arr rows of the stored cells.
-constexpr int kStoredRows[][2] = {{W::kRFRate, 1},  {W::kMKRate, 2},     {W::kRIndex, 3},
-                                  {W::kCEqty, 5},   {W::kIntDebt, 7},    {W::kTaxIntDebt, 8},
-                                  {W::kCDebt, 10},  {W::kTgtDebt, 12},   {W::kWACC, 14}};
+constexpr int kStoredRows[][2] = {
+    {W::kRFRate, wacc::RFRate}, {W::kMKRate, wacc::MKRate},   {W::kRIndex, wacc::RIndex},
+    {W::kCEqty, wacc::CEqty},   {W::kIntDebt, wacc::IntDebt}, {W::kTaxIntDebt, wacc::TaxIntDebt},
+    {W::kCDebt, wacc::CDebt},   {W::kTgtDebt, wacc::TgtDebt}, {W::kWACC, wacc::WACC}};
 constexpr int kInputRows[] = {W::kRFRate, W::kMKRate, W::kRIndex, W::kIntDebt, W::kTaxIntDebt, W::kTgtDebt};
 constexpr int kClearedRows[] = {W::kRFRate,  W::kMKRate,     W::kRIndex, W::kCEqty,
                                 W::kIntDebt, W::kTaxIntDebt, W::kCDebt,  W::kTgtDebt};
@@ -109,8 +111,8 @@ void frmWACC::Calc_DbtToCap_Details() {
   for (int p = 1; p <= c.NumYrs; ++p) {
     const int col = p - c.FirstDispPeriod;
     if (col < 0 || col >= g.n()) continue;
-    const int32_t capital = whole_of(e.VBABS_Arr(aus ? 118 : 175, p));
-    const int32_t debt = whole_of(e.VBABS_Arr(aus ? 102 : 148, p));
+    const int32_t capital = whole_of(e.VBABS_Arr(aus ? vba::aus::bs::TotalCapital : vba::us::bs::TotalCapital, p));
+    const int32_t debt = whole_of(e.VBABS_Arr(aus ? vba::aus::bs::TotalDebt : vba::us::bs::TotalDebt, p));
     // No ratio without capital: the cell stays empty.
     const std::optional<double> ratio = Debt_To_Capital_Pct(debt, capital);
     g.set_text(kDbtToCap, col, ratio ? QString::fromStdString(format_number(*ratio, kPicRate)) : QString());
@@ -146,7 +148,7 @@ void frmWACC::Save_WACC_Array() {
     e.GraphSeries.CostOfCapital[p] =
         static_cast<float>(round_by_picture(leading_number(g.text(kWACC, i).toStdString()), kPicRate2));
   }
-  if (g.n() > 0) e.LastWACC = cell_leading_number(e.WACC_Arr(14, g.period(g.n() - 1)));
+  if (g.n() > 0) e.LastWACC = cell_leading_number(e.WACC_Arr(wacc::WACC, g.period(g.n() - 1)));
 }
 
 bool frmWACC::cmdClose_Click() {

@@ -5,6 +5,7 @@
 
 #include "adjustment_rows.h"
 #include "aus_rows.h"
+#include "cost_of_capital_rows.h"
 #include "country_code.h"
 #include "profit_loss_maps.h"
 #include "quarvel_gen_func.h"
@@ -46,10 +47,7 @@ constexpr RowBlock kAdj_AUS = items_block({aus::adj::kItems}, aus::adj::DecrFixE
 constexpr RowBlock kAdj_US = items_block({us::adj::kItems}, us::adj::DecrFixExp_NCA, us::adj::Int_Chrge);
 
 // Cost of capital: the figure rows, and the tax on interest with its start value.
-constexpr int kWACC_TaxRow = 8;
 constexpr int16_t kWACC_TaxStart = 36;
-constexpr int kWACC_ZeroRowsBeforeTax[] = {1, 2, 3, 5, 7};
-constexpr int kWACC_ZeroRowsAfterTax[] = {10, 12, 14};
 
 // Months of the first period.
 constexpr int16_t kFirstPeriodMonths = 12;
@@ -134,9 +132,8 @@ void QuarvelGenFunc::Initialise_AdjArr(Table& AdjArr, const std::string& CurrCou
 
 void QuarvelGenFunc::Initialise_WACC_Arr(Table& WACC_Arr, int16_t StartPos, int16_t NumCol) {
   for (int p = StartPos; p <= NumCol; ++p) {
-    for (int row : kWACC_ZeroRowsBeforeTax) WACC_Arr(row, p) = zero16();
-    WACC_Arr(kWACC_TaxRow, p) = Cell(kWACC_TaxStart);
-    for (int row : kWACC_ZeroRowsAfterTax) WACC_Arr(row, p) = zero16();
+    for (const int16_t row : wacc::kFigureRows)
+      WACC_Arr(row, p) = row == wacc::TaxIntDebt ? Cell(kWACC_TaxStart) : zero16();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "company_table_rows.h"
+#include "cost_of_capital_rows.h"
 #include "number_format.h"
 #include "period_records.h"
 #include "progress_bar.h"
@@ -16,8 +17,6 @@ namespace {
 using period_records::PeriodReader;
 
 constexpr const char* kGraphDataTable = "GraphData";
-constexpr int kRiskFreeRow = 1;
-constexpr int kWACCRow = 14;
 
 using Series = PeriodArray<float> GraphData_Series::*;
 // The twelve summed series, in the order they are added, with their fields.
@@ -64,12 +63,18 @@ void Consol_GraphData_Details(AppState& state, StoreSession& db, int32_t CCode, 
   const bool any_row = for_each_slot(rs, FirstCol, [&](int16_t slot) {
     for (const auto& [series, field] : kSeries)
       (g.*series)[slot] = static_cast<float>(static_cast<double>((g.*series)[slot]) + stored(rs, field));
+    // The group has no rates of its own to weigh by the WACC rule (WACC_Of:
+    // no risk-free rate, market return, risk index or debt of the group):
+    // its cost of capital is what its members' charges make of their
+    // capital, the summed closing capital charge over the summed closing
+    // capital, which weighs each member's WACC by its capital. It stands in
+    // the group's WACC row and in its risk-free rate row.
     const float capital = g.VBACloseCap[slot];
     const float rate = capital != 0 ? static_cast<float>(g.VBACloseCapChrg[slot] / capital * 100.0f) : 0.0f;
     const float r = static_cast<float>(round_by_picture(rate, "##0.00"));
     g.CostOfCapital[slot] = r;
-    e.WACC_Arr(kWACCRow, slot) = Cell(r);
-    e.WACC_Arr(kRiskFreeRow, slot) = Cell(r);
+    e.WACC_Arr(wacc::WACC, slot) = Cell(r);
+    e.WACC_Arr(wacc::RFRate, slot) = Cell(r);
   });
   if (any_row) g.ConSol = kTrue;
 }

@@ -6,6 +6,7 @@
 
 #include "analysis.h"
 #include "analysis_support.h"
+#include "cost_of_capital_rows.h"
 #include "statement_item.h"
 #include "us_rows.h"
 
@@ -63,7 +64,7 @@ class AnalysisRun {
   // The tax rate on interest of period p (WACC_Arr row 8 by its leading
   // number, per cent) as a fraction in single precision.
   float interest_tax_rate(int p) const {
-    return static_cast<float>(cell_leading_number(e_.WACC_Arr(8, p)) / 100);
+    return static_cast<float>(cell_leading_number(e_.WACC_Arr(wacc::TaxIntDebt, p)) / 100);
   }
 
   AppState& state_;

@@ -4,6 +4,8 @@
 
 #include "analysis.h"
 #include "analysis_support.h"
+#include "cost_of_capital_rows.h"
+#include "value_based_rows.h"
 
 namespace qv {
 
@@ -79,14 +81,15 @@ void Load_Data_From_Record(AppState& state) {
   EngineState& e = state.engine;
   Table& g = e.Analysis.GraphDataRec;
   const GraphData_Series& series = e.GraphSeries;
-  const int cost_row = analysis::LayoutRows(state.company)(71, 69);
+  const int cost_row =
+      analysis::LayoutRows(state.company)(value_report::aus::CostOfCapital, value_report::us::CostOfCapital);
   for (int p = 1; p <= state.company.NumYrs; ++p) {
     for (const auto& s : kCapitalSeries) g(s.item, p) = Cell((series.*s.series)[p]);
     Cell& cost = g(kCostOfCapitalSeries.item, p);
     if (series.ConSol != 0)
       cost = Cell((series.*kCostOfCapitalSeries.series)[p]);
     else
-      cost = Cell(cell_to_double(e.WACC_Arr(14, p)));
+      cost = Cell(cell_to_double(e.WACC_Arr(wacc::WACC, p)));
     e.ValueReportArr(cost_row, p) = cost;
   }
 }

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "aus_rows.h"
+#include "cost_of_capital_rows.h"
 #include "number_format.h"
 #include "period_cells.h"
 #include "statement_item.h"
 #include "us_rows.h"
 #include "valuation_table.h"
+#include "value_based_rows.h"
 
 namespace qv {
 
@@ -73,9 +75,9 @@ void load_column(AppState& state, const ValuationSources& src, int p) {
     int32_t shares = 0;
     for (int row : src.shares) shares = add32(shares, whole_cell(e.BSArr(row, p)));
     put(vb + kShares, shares);
-    v(vb + kWACC, p) = Cell(cell_to_single(e.WACC_Arr(14, p)));
+    v(vb + kWACC, p) = Cell(cell_to_single(e.WACC_Arr(wacc::WACC, p)));
   }
-  put(vb + kNopat, whole_cell(e.ValueReportArr(12, p)));
+  put(vb + kNopat, whole_cell(e.ValueReportArr(value_report::Nopat, p)));
 
   // Statutory debt: the value-based debt without the value-based overdraft
   // and the leases, with the statutory overdraft; formed in double precision.
@@ -92,7 +94,7 @@ void load_column(AppState& state, const ValuationSources& src, int p) {
   put(st + kEquity, sub32(sub32(stat_capital, stat_debt_whole), stat_other));
   v(st + kShares, p) = v(vb + kShares, p);
   v(st + kWACC, p) = v(vb + kWACC, p);
-  put(st + kNopat, whole_cell(e.ValueReportArr(33, p)));
+  put(st + kNopat, whole_cell(e.ValueReportArr(value_report::StatNopat, p)));
   for (int k = 0; k < 4; ++k) put(kStatDivCurrent + k, components[k]);
   put(kStatMinority, minority);
   v(kMonths, p) = e.StatPLArr(pl::Months, p);

@@ -11,6 +11,7 @@
 #include "aus_rows.h"
 #include "balance_sheet_maps.h"
 #include "carried_forward.h"
+#include "cost_of_capital_rows.h"
 #include "us_rows.h"
 #include "working_db_schema.h"
 
@@ -779,7 +780,6 @@ ExchangeLine detailed(ExchangeLine e) {
 void add_wacc_and_graph(std::vector<ExchangeLine>& out, Layout layout) {
   static constexpr const char* kWacc[] = {"RF_Rate", "MK_Rate", "R_Index", "C_Eqty", "Int_Debt",
                                           "Tax_Int_Debt", "C_Debt", "Tgt_Debt", "WACC"};
-  static constexpr int16_t kWaccRows[] = {1, 2, 3, 5, 7, 8, 10, 12, 14};
   static constexpr const char* kSeries[] = {"VBAOpenCap",     "VBACloseCap",     "VBAAvgCap",      "StatOpenCap",
                                             "StatCloseCap",   "StatAvgCap",      "VBAOpenCapChrg", "VBACloseCapChrg",
                                             "VBAAvgCapChrg",  "StatOpenCapChrg", "StatCloseCapChrg",
@@ -787,7 +787,7 @@ void add_wacc_and_graph(std::vector<ExchangeLine>& out, Layout layout) {
   int16_t line = layout == Layout::Aus ? 190 : 325;
   for (size_t k = 0; k < std::size(kWacc); ++k) {
     out.push_back(detailed(period_line(line++, WACC, "CostOfEqty", kWacc[k], format_of("CostOfEqty", kWacc[k]),
-                                       Target::WACC_Arr, kWaccRows[k])));
+                                       Target::WACC_Arr, wacc::kFigureRows[k])));
   }
   line = layout == Layout::Aus ? 329 : 464;
   out.push_back(detailed({line++, GraphData, LineKind::FirstRow, "GraphData", "ConSol", nullptr, Format::YesNo,

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "aus_rows.h"
+#include "cost_of_capital_rows.h"
 #include "country_code.h"
 #include "new_period_tax_rate.h"
 #include "number_format.h"
@@ -60,7 +61,7 @@ void Clear_StatPL_Arr(AppState& state, int16_t f) {
       zero_rows(pl, kClearedUs, i);
     }
     e.CostRec_Arr[i] = CostRec{};
-    e.WACC_Arr(kTaxRateRow, i) = Cell(kDefaultTaxRate);
+    e.WACC_Arr(wacc::TaxIntDebt, i) = Cell(kDefaultTaxRate);
   }
 }
 
@@ -91,7 +92,7 @@ void Clear_Data_Arrays(AppState& state, int16_t f) {
   lib.Carry_Forward_Retained_Income(e.StatPLArr, e.BSArr, e.ChangeEqtyArr, f, country);
   lib.Initialise_AdjArr(e.AdjArr, country, f, kLastColumn);
   lib.Initialise_WACC_Arr(e.WACC_Arr, f, kLastColumn);
-  e.WACC_Arr(kTaxRateRow, f) = Cell(kDefaultTaxRate);
+  e.WACC_Arr(wacc::TaxIntDebt, f) = Cell(kDefaultTaxRate);
 }
 
 void Adjust_Valuation_Dates_After_Delete(AppState& state) {

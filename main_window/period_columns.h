@@ -23,7 +23,8 @@ void Clear_Cap_Arr(AppState& state, int16_t f);
 
 // Clear_Data_Arrays: the two above, then the balance sheet, the retained
 // income carried into column f, the additional adjustments and the cost of
-// capital reset from column f to 44, and WACC_Arr(8, f) := 36. f must be 2 or
+// capital reset from column f to 44, and the cost of capital's tax row
+// (wacc::TaxIntDebt) of f := 36. f must be 2 or
 // more (the retained income comes from column f - 1).
 void Clear_Data_Arrays(AppState& state, int16_t f);
 

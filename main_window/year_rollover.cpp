@@ -1,9 +1,9 @@
 #include "year_rollover.h"
 
-#include "engine_state.h"
-
 #include "carried_forward_rollover.h"
+#include "cost_of_capital_rows.h"
 #include "depreciation_schedules.h"
+#include "engine_state.h"
 #include "entry_checks.h"
 #include "history_rollover.h"
 #include "int16.h"
@@ -114,7 +114,7 @@ void roll_over(AppState& state, MainWindowView& view) {
     lib.Initialise_AuditArr(e.AuditArr, p, p, c.CurrCountry);
     lib.Initialise_VBABS_Arr(e.VBABS_Arr, p, p, c.CurrCountry);
     lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, p, p, c.CurrCountry);
-    e.WACC_Arr(kTaxRateRow, p) = Cell(kDefaultTaxRate);
+    e.WACC_Arr(wacc::TaxIntDebt, p) = Cell(kDefaultTaxRate);
   }
   Calculate_Adjustments(state, kRollOverPeriods);
   Calculate_VBA_PL(state, kRollOverPeriods);

@@ -3,6 +3,7 @@
 #include "country_code.h"
 #include "number_format.h"
 #include "statement_item.h"
+#include "value_based_rows.h"
 
 namespace qv {
 namespace {
@@ -32,12 +33,16 @@ struct FrameworkRows {
   int fixed_assets;
   int wacc;
 };
-constexpr FrameworkRows kAusRows{8, 9, 13, 25, 49, 71};
-constexpr FrameworkRows kUsRows{7, 8, 16, 31, 63, 69};
-constexpr int kRevenueRow = 4;
-constexpr int kTaxRow = 10;
+constexpr FrameworkRows kAusFrameworkRows{vba::aus::pl::CostOfGoodsSold,    vba::aus::pl::VariableExpenses,
+                                          vba::aus::bs::TotalCurrentAssets, vba::aus::bs::TotalCurrentLiabilities,
+                                          vba::aus::bs::TotalNetNCA,        value_report::aus::CostOfCapital};
+constexpr FrameworkRows kUsFrameworkRows{vba::us::pl::CostOfSales,         vba::us::pl::VariableExpenses,
+                                         vba::us::bs::TotalCurrentAssets,  vba::us::bs::TotalCurrentLiabilities,
+                                         vba::us::bs::TotalNetOtherAssets, value_report::us::CostOfCapital};
 
-const FrameworkRows& rows(const AppState& s) { return is_aus_exact(s.company.CurrCountry) ? kAusRows : kUsRows; }
+const FrameworkRows& rows(const AppState& s) {
+  return is_aus_exact(s.company.CurrCountry) ? kAusFrameworkRows : kUsFrameworkRows;
+}
 
 }  // namespace
 
@@ -91,12 +96,12 @@ void EvaFramework::Base_Click(CapitalBase base) {
 void EvaFramework::Load_Framework_PL(int p) {
   const EngineState& e = state_.engine;
   const FrameworkRows& r = rows(state_);
-  boxes_.set(kRevenue, Raw_Box_Text(cell_to_double(e.VBAPL_Arr(kRevenueRow, p))));
+  boxes_.set(kRevenue, Raw_Box_Text(cell_to_double(e.VBAPL_Arr(vba::pl::TotalIncome, p))));
   boxes_.set(kCostOfSales, Raw_Box_Text(cell_to_double(e.VBAPL_Arr(r.cost_of_sales, p))));
   double expense = 0;
   for (int i = 0; i < 3; ++i) expense += cell_to_double(e.VBAPL_Arr(r.expense_first + i, p));
   boxes_.set(kExpense, Raw_Box_Text(expense));
-  boxes_.set(kTax, Raw_Box_Text(cell_to_double(e.ValueReportArr(kTaxRow, p))));
+  boxes_.set(kTax, Raw_Box_Text(cell_to_double(e.ValueReportArr(value_report::AdjustedTax, p))));
   boxes_.set(kGrossProfit, Raw_Box_Text(boxes_.value(kRevenue) - boxes_.value(kCostOfSales)));
   boxes_.set(kNopat, Raw_Box_Text(boxes_.value(kGrossProfit) - boxes_.value(kExpense) - boxes_.value(kTax)));
   // The cost of capital as it is stored.

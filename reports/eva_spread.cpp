@@ -5,17 +5,12 @@
 #include "country_code.h"
 #include "engine_state.h"
 #include "number_format.h"
+#include "projection_items.h"
+#include "value_based_rows.h"
 
 namespace qv {
 namespace {
 
-constexpr int kNopatRow = 12;
-constexpr int kCapitalRow = 37;
-constexpr int kAusWACCRow = 71;
-constexpr int kUsWACCRow = 69;
-constexpr int kProjNopat = 3;
-constexpr int kProjCapital = 4;
-constexpr int kProjWACC = 12;
 constexpr int kLastProjected = kMaxProjPeriods;
 
 std::string amount(double v) { return format_number(v, kPicAmount); }
@@ -43,14 +38,17 @@ std::optional<EvaSpread::Figures> EvaSpread::figures(int t) const {
   const EngineState& e = state_.engine;
   const int last_actual = state_.company.NumYrs;
   if (t <= last_actual) {
-    const int wacc_row = is_aus_exact(state_.company.CurrCountry) ? kAusWACCRow : kUsWACCRow;
-    return Figures{cell_to_double(e.ValueReportArr(kNopatRow, t)), cell_to_double(e.ValueReportArr(wacc_row, t)),
-                   cell_to_double(e.ValueReportArr(kCapitalRow, t))};
+    const int wacc_row =
+        is_aus_exact(state_.company.CurrCountry) ? value_report::aus::CostOfCapital : value_report::us::CostOfCapital;
+    return Figures{cell_to_double(e.ValueReportArr(value_report::Nopat, t)),
+                   cell_to_double(e.ValueReportArr(wacc_row, t)),
+                   cell_to_double(e.ValueReportArr(value_report::ClosingCapital, t))};
   }
   const int col = t - last_actual;
   if (col < 1 || col > kLastProjected) return std::nullopt;
-  return Figures{cell_to_double(e.ProjectionSettings.SpecificProjArr(kProjNopat, col)), cell_to_double(e.ProjectionSettings.SpecificProjArr(kProjWACC, col)),
-                 cell_to_double(e.ProjectionSettings.SpecificProjArr(kProjCapital, col))};
+  return Figures{cell_to_double(e.ProjectionSettings.SpecificProjArr(projection::Nopat, col)),
+                 cell_to_double(e.ProjectionSettings.SpecificProjArr(projection::WACC, col)),
+                 cell_to_double(e.ProjectionSettings.SpecificProjArr(projection::Capital, col))};
 }
 
 bool EvaSpread::opening_chosen() {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "clear_label.h"
+#include "cost_of_capital_rows.h"
 
 namespace qv {
 
@@ -17,21 +18,21 @@ constexpr std::string_view kWACCLabels = "Load_WACC_Labels";
 constexpr Row blank(int16_t item) { return none(item).with_cell(" "); }
 
 constexpr Row kWaccLayoutRows[] = {
-    text(1, "RiskFree Rate %", kWACCLabels),
-    text(2, "Market Return %", kWACCLabels),
-    text(3, "Risk Index %", kWACCLabels),
+    text(wacc::RFRate, "RiskFree Rate %", kWACCLabels),
+    text(wacc::MKRate, "Market Return %", kWACCLabels),
+    text(wacc::RIndex, "Risk Index %", kWACCLabels),
     blank(4),
-    text(5, "COST OF EQUITY", kWACCLabels),
+    text(wacc::CEqty, "COST OF EQUITY", kWACCLabels),
     blank(6),
-    text(7, "Int. % Debt", kWACCLabels),
-    text(8, "Tax % Int", kWACCLabels),
+    text(wacc::IntDebt, "Int. % Debt", kWACCLabels),
+    text(wacc::TaxIntDebt, "Tax % Int", kWACCLabels),
     blank(9),
-    text(10, "COST OF DEBT", kWACCLabels),
+    text(wacc::CDebt, "COST OF DEBT", kWACCLabels),
     blank(11),
-    text(12, "Target Debt", kWACCLabels),
+    text(wacc::TgtDebt, "Target Debt", kWACCLabels),
     blank(13),
-    text(14, "*WACC", kWACCLabels),
-    rule(15, kDoubleRule),
+    text(wacc::WACC, "*WACC", kWACCLabels),
+    rule(wacc::Rule, kDoubleRule),
 };
 
 constexpr Layout kWaccLayout{kWACCRows, kWaccLayoutRows};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "number_format.h"
+#include "projection_items.h"
 #include "prompter.h"
 #include "qv_error.h"
 #include "valuation_results.h"
@@ -30,7 +31,7 @@ double cell_number(const std::string& text) {
 }
 
 // The first item of a side: 0 value-based (types 1, 3), 5 statutory (2, 4).
-int side_offset(int16_t type) { return (type == 2 || type == 4) ? 5 : 0; }
+int side_offset(int16_t type) { return (type == 2 || type == 4) ? projection::Side : 0; }
 
 // A yearly rate over m months, worked out from the change of a quantity;
 // 0 where the base or the months are 0.
@@ -87,8 +88,8 @@ bool Valid_Share_Count(double shares) {
 
 int Projection_Item_Of_Row(int row) {
   if (row >= kVBAIncrNopat && row <= kStatSWC) return row;
-  if (row == kWacc) return 12;
-  if (row == kNumShares) return 11;
+  if (row == kWacc) return projection::WACC;
+  if (row == kNumShares) return projection::NumShares;
   return 0;
 }
 
@@ -110,7 +111,8 @@ void put_run_shares(AppState& state) {
   EngineState& e = state.engine;
   const std::optional<int32_t>& shares = e.RunFlags.PriceRunShares;
   if (!shares) return;
-  for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j) e.Projection_Arr(11, j) = Cell(*shares);
+  for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j)
+    e.Projection_Arr(projection::NumShares, j) = Cell(*shares);
 }
 
 void Load_Target_Projection_Arr(AppState& state) {
@@ -118,15 +120,15 @@ void Load_Target_Projection_Arr(AppState& state) {
   Valuation_Run_Flags& f = e.RunFlags;
   const int16_t n = e.ProjectionSettings.numprojyears;
   for (int j = 1; j <= n; ++j) {
-    e.Projection_Arr(1, j) = Cell(f.TargetNopatPct);
-    e.Projection_Arr(2, j) = Cell(f.TargetCapitalPct);
+    e.Projection_Arr(projection::NopatRate, j) = Cell(f.TargetNopatPct);
+    e.Projection_Arr(projection::CapitalRate, j) = Cell(f.TargetCapitalPct);
     if (j == 1) {
-      e.Projection_Arr(12, j) = Cell(wacc_text(e.GrowBase));
+      e.Projection_Arr(projection::WACC, j) = Cell(wacc_text(e.GrowBase));
     } else if (is_true(f.WACCChangeSet) && is_true(f.TargetWACCFloor)) {
-      e.Projection_Arr(12, j) = Cell(e.GrowBase);
+      e.Projection_Arr(projection::WACC, j) = Cell(e.GrowBase);
     } else {
       Calc_Growth_Value(state);
-      e.Projection_Arr(12, j) = Cell(wacc_text(e.GrowResult));
+      e.Projection_Arr(projection::WACC, j) = Cell(wacc_text(e.GrowResult));
       e.GrowBase = e.GrowResult;
     }
   }
@@ -139,13 +141,13 @@ void Load_Sensitivity_Projection_Arr(AppState& state) {
   Valuation_Run_Flags& f = e.RunFlags;
   f.SensWACCRun = kTrue;
   for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j) {
-    e.Projection_Arr(1, j) = Cell(f.SensitivityNopatPct);
-    e.Projection_Arr(2, j) = Cell(f.SensitivityCapitalPct);
+    e.Projection_Arr(projection::NopatRate, j) = Cell(f.SensitivityNopatPct);
+    e.Projection_Arr(projection::CapitalRate, j) = Cell(f.SensitivityCapitalPct);
     if (j > 1) {
       Calc_Growth_Value(state);
       e.GrowBase = e.GrowResult;
     }
-    e.Projection_Arr(12, j) = Cell(e.GrowBase);
+    e.Projection_Arr(projection::WACC, j) = Cell(e.GrowBase);
   }
   copy_items(state, 3, 11);
   put_run_shares(state);
@@ -157,20 +159,21 @@ void Load_Sensitivity_Projection_Arr(AppState& state) {
 void Load_WACC_Projection_Arr(AppState& state) {
   EngineState& e = state.engine;
   Valuation_Run_Flags& f = e.RunFlags;
-  const int32_t FirstPeriodShares =
-      f.PriceRunShares ? *f.PriceRunShares : cell_to_int32(e.ProjectionSettings.SpecificProjArr(11, 1));
+  const int32_t FirstPeriodShares = f.PriceRunShares
+                                        ? *f.PriceRunShares
+                                        : cell_to_int32(e.ProjectionSettings.SpecificProjArr(projection::NumShares, 1));
   for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j) {
-    e.Projection_Arr(1, j) = Cell(int16_t{0});
-    e.Projection_Arr(2, j) = Cell(int16_t{0});
-    e.Projection_Arr(11, j) = Cell(FirstPeriodShares);
+    e.Projection_Arr(projection::NopatRate, j) = Cell(int16_t{0});
+    e.Projection_Arr(projection::CapitalRate, j) = Cell(int16_t{0});
+    e.Projection_Arr(projection::NumShares, j) = Cell(FirstPeriodShares);
     if (j == 1) {
-      e.Projection_Arr(12, j) = Cell(wacc_text(e.GrowBase));
+      e.Projection_Arr(projection::WACC, j) = Cell(wacc_text(e.GrowBase));
     } else if (is_true(f.WACCChangeSet) && is_true(f.TargetWACCFloor)) {
-      e.Projection_Arr(12, j) = Cell(kWaccFloor);
+      e.Projection_Arr(projection::WACC, j) = Cell(kWaccFloor);
     } else {
       Calc_Growth_Value(state);
       const std::string grown = wacc_text(e.GrowResult);
-      e.Projection_Arr(12, j) = Cell(grown);
+      e.Projection_Arr(projection::WACC, j) = Cell(grown);
       e.GrowBase = parse_numeric_text(grown).value_or(0);
     }
   }
@@ -195,7 +198,7 @@ void Load_Projection_Arr(AppState& state) {
     Load_Sensitivity_Projection_Arr(state);
   } else if (is_true(e.WACCChanged)) {
     copy_items(state, 1, 11);
-    for (int j = 1; j <= n; ++j) e.Projection_Arr(12, j) = Cell(e.LastWACC);
+    for (int j = 1; j <= n; ++j) e.Projection_Arr(projection::WACC, j) = Cell(e.LastWACC);
   } else {
     copy_items(state, 1, 12);
     f.TargetWACCFloor = kFalse;
@@ -243,7 +246,7 @@ void ProjectionCalculator::Calc_Initial_Projection() {
   const Table& v = state_.engine.ValuationArr;
   const int n = last_period();
   for (const int base : {valuation::kVBABase, valuation::kStatBase}) {
-    const int off = base == valuation::kVBABase ? 0 : 5;
+    const int off = base == valuation::kVBABase ? 0 : projection::Side;
     double c = cell_to_double(v(base + valuation::kCapital, StartYearInd));
     float x;
     if (DataType == 1) {
@@ -254,15 +257,15 @@ void ProjectionCalculator::Calc_Initial_Projection() {
     }
     for (int k = 1; k <= n; ++k) {
       const float e = static_cast<float>(months(k)) / 12.0f;
-      const float a = cell_to_single(item(1 + off, k)) / 100;
-      const float b = cell_to_single(item(2 + off, k)) / 100;
-      const float w = cell_to_single(item(12, k)) / 100;
+      const float a = cell_to_single(item(projection::NopatRate + off, k)) / 100;
+      const float b = cell_to_single(item(projection::CapitalRate + off, k)) / 100;
+      const float w = cell_to_single(item(projection::WACC, k)) / 100;
       x = static_cast<float>(x * (1 + e * a));
       const double grown = c * (1 + e * b);
       const double swc = DataType == 1 ? x - e * c * w : e * c * (x / 100.0 - w);
-      item(3 + off, k) = Cell(x);
-      item(4 + off, k) = Cell(grown);
-      item(5 + off, k) = Cell(swc);
+      item(projection::Nopat + off, k) = Cell(x);
+      item(projection::Capital + off, k) = Cell(grown);
+      item(projection::Swc + off, k) = Cell(swc);
       c = grown;
     }
   }
@@ -284,7 +287,7 @@ void ProjectionCalculator::Get_Projection_Base_Values(double& nopat, float& ecro
   }
   const Table& p = state_.engine.Projection_Arr;
   const int k = FirstShownProjPeriod - 1;
-  const int off = statutory ? 5 : 0;
+  const int off = statutory ? projection::Side : 0;
   capital = cell_to_double(p(4 + off, k));
   nopat = cell_to_double(p(3 + off, k));
   ecroce = cell_to_single(p(3 + off, k));
@@ -307,8 +310,8 @@ void ProjectionCalculator::Calculate_Nopat_Actual_Data(int16_t type) {
     show(3 + off, c, r.Nopat, kPicAmount);
     show(4 + off, c, r.Capital, kPicAmount);
     show(5 + off, c, r.SWC, kPicAmount);
-    item(1 + off, k) = Cell(rate_n);
-    item(2 + off, k) = Cell(rate_g);
+    item(projection::NopatRate + off, k) = Cell(rate_n);
+    item(projection::CapitalRate + off, k) = Cell(rate_g);
     store(off, k, r);
     P = r.Nopat;
     K = r.Capital;
@@ -319,8 +322,9 @@ void ProjectionCalculator::Calculate_Nopat_Actual_Data(int16_t type) {
 void ProjectionCalculator::Calculate_Nopat_Actual_Later_Periods(double P, double K, int16_t type) {
   const int off = side_offset(type);
   for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
-    const NopatProjection r = Project_Nopat(P, K, cell_to_single(item(1 + off, k)), cell_to_single(item(2 + off, k)),
-                                            cell_to_single(item(12, k)), months(k));
+    const NopatProjection r = Project_Nopat(P, K, cell_to_single(item(projection::NopatRate + off, k)),
+                                            cell_to_single(item(projection::CapitalRate + off, k)),
+                                            cell_to_single(item(projection::WACC, k)), months(k));
     store(off, k, r);
     P = r.Nopat;
     K = r.Capital;
@@ -340,8 +344,8 @@ void ProjectionCalculator::Calculate_Nopat_Increase_Data(int16_t type) {
     show(1 + off, c, r.NopatPct, kPicGroupedRate);
     show(2 + off, c, r.CapitalPct, kPicGroupedRate);
     show(5 + off, c, r.SWC, kPicAmount);
-    item(3 + off, k) = Cell(A);
-    item(4 + off, k) = Cell(C);
+    item(projection::Nopat + off, k) = Cell(A);
+    item(projection::Capital + off, k) = Cell(C);
     store(off, k, r.NopatPct, r.CapitalPct, r.SWC);
     P = A;
     K = C;
@@ -352,9 +356,9 @@ void ProjectionCalculator::Calculate_Nopat_Increase_Data(int16_t type) {
 void ProjectionCalculator::Calculate_Nopat_Increase_Later_Periods(double P, double K, int16_t type) {
   const int off = side_offset(type);
   for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
-    const double A = cell_to_double(item(3 + off, k));
-    const double C = cell_to_double(item(4 + off, k));
-    const NopatIncreases r = Nopat_Increases(P, K, A, C, cell_to_single(item(12, k)), months(k));
+    const double A = cell_to_double(item(projection::Nopat + off, k));
+    const double C = cell_to_double(item(projection::Capital + off, k));
+    const NopatIncreases r = Nopat_Increases(P, K, A, C, cell_to_single(item(projection::WACC, k)), months(k));
     store(off, k, r.NopatPct, r.CapitalPct, r.SWC);
     P = A;
     K = C;
@@ -374,8 +378,8 @@ void ProjectionCalculator::Calculate_EcRoce_Actual_Data(int16_t type) {
     show(3 + off, c, r.EcRoce, kPicGroupedRate);
     show(4 + off, c, r.Capital, kPicAmount);
     show(5 + off, c, r.SWC, kPicAmount);
-    item(1 + off, k) = Cell(rate_r);
-    item(2 + off, k) = Cell(rate_g);
+    item(projection::NopatRate + off, k) = Cell(rate_r);
+    item(projection::CapitalRate + off, k) = Cell(rate_g);
     store(off, k, r);
     R = r.EcRoce;
     K = r.Capital;
@@ -386,9 +390,9 @@ void ProjectionCalculator::Calculate_EcRoce_Actual_Data(int16_t type) {
 void ProjectionCalculator::Calculate_EcRoce_Actual_Later_Periods(float R, double K, int16_t type) {
   const int off = side_offset(type);
   for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
-    const EcRoceProjection r = Project_EcRoce(R, K, cell_to_single(item(1 + off, k)),
-                                              cell_to_single(item(2 + off, k)), cell_to_single(item(12, k)),
-                                              months(k));
+    const EcRoceProjection r = Project_EcRoce(R, K, cell_to_single(item(projection::NopatRate + off, k)),
+                                              cell_to_single(item(projection::CapitalRate + off, k)),
+                                              cell_to_single(item(projection::WACC, k)), months(k));
     store(off, k, r);
     R = r.EcRoce;
     K = r.Capital;
@@ -408,8 +412,8 @@ void ProjectionCalculator::Calculate_EcRoce_Increase_Data(int16_t type) {
     show(1 + off, c, r.EcRocePct, kPicGroupedRate);
     show(2 + off, c, r.CapitalPct, kPicGroupedRate);
     show(5 + off, c, r.SWC, kPicAmount);
-    item(3 + off, k) = Cell(E);
-    item(4 + off, k) = Cell(C);
+    item(projection::Nopat + off, k) = Cell(E);
+    item(projection::Capital + off, k) = Cell(C);
     store(off, k, r.EcRocePct, r.CapitalPct, r.SWC);
     R = E;
     K = C;
@@ -420,9 +424,9 @@ void ProjectionCalculator::Calculate_EcRoce_Increase_Data(int16_t type) {
 void ProjectionCalculator::Calculate_EcRoce_Increase_Later_Periods(float R, double K, int16_t type) {
   const int off = side_offset(type);
   for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
-    const float E = cell_to_single(item(3 + off, k));
-    const double C = cell_to_double(item(4 + off, k));
-    const EcRoceIncreases r = EcRoce_Increases(R, K, E, C, cell_to_single(item(12, k)), months(k));
+    const float E = cell_to_single(item(projection::Nopat + off, k));
+    const double C = cell_to_double(item(projection::Capital + off, k));
+    const EcRoceIncreases r = EcRoce_Increases(R, K, E, C, cell_to_single(item(projection::WACC, k)), months(k));
     store(off, k, r.EcRocePct, r.CapitalPct, r.SWC);
     R = E;
     K = C;
@@ -430,21 +434,21 @@ void ProjectionCalculator::Calculate_EcRoce_Increase_Later_Periods(float R, doub
 }
 
 void ProjectionCalculator::store(int off, int k, const NopatProjection& r) {
-  item(3 + off, k) = Cell(r.Nopat);
-  item(4 + off, k) = Cell(r.Capital);
-  item(5 + off, k) = Cell(r.SWC);
+  item(projection::Nopat + off, k) = Cell(r.Nopat);
+  item(projection::Capital + off, k) = Cell(r.Capital);
+  item(projection::Swc + off, k) = Cell(r.SWC);
 }
 
 void ProjectionCalculator::store(int off, int k, const EcRoceProjection& r) {
-  item(3 + off, k) = Cell(r.EcRoce);
-  item(4 + off, k) = Cell(r.Capital);
-  item(5 + off, k) = Cell(r.SWC);
+  item(projection::Nopat + off, k) = Cell(r.EcRoce);
+  item(projection::Capital + off, k) = Cell(r.Capital);
+  item(projection::Swc + off, k) = Cell(r.SWC);
 }
 
 void ProjectionCalculator::store(int off, int k, float first_pct, float capital_pct, double swc) {
-  item(1 + off, k) = Cell(first_pct);
-  item(2 + off, k) = Cell(capital_pct);
-  item(5 + off, k) = Cell(swc);
+  item(projection::NopatRate + off, k) = Cell(first_pct);
+  item(projection::CapitalRate + off, k) = Cell(capital_pct);
+  item(projection::Swc + off, k) = Cell(swc);
 }
 
 // ---- The shares and WACC cells ----
@@ -476,8 +480,8 @@ std::optional<std::pair<int, int>> ProjectionCalculator::Refused_Share_Count() c
 void ProjectionCalculator::Store_Other_Data() {
   for (int c = 0; c < NumShownColumns; ++c) {
     const int k = period(c);
-    item(11, k) = Cell(cell_to_int32(Cell(cells_.text(kNumShares, c))));
-    item(12, k) = Cell(cell_to_single(Cell(cells_.text(kWacc, c))));
+    item(projection::NumShares, k) = Cell(cell_to_int32(Cell(cells_.text(kNumShares, c))));
+    item(projection::WACC, k) = Cell(cell_to_single(Cell(cells_.text(kWacc, c))));
   }
 }
 

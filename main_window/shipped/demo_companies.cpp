@@ -6,6 +6,7 @@
 #include "aus_rows.h"
 #include "company_records.h"
 #include "company_save.h"
+#include "cost_of_capital_rows.h"
 #include "main_window_view.h"
 #include "new_company_defaults.h"
 #include "number_format.h"
@@ -83,15 +84,15 @@ void fill_cost_of_capital(AppState& state) {
   const float wacc = (1.0f - h) * equity + h * debt;
   auto rate = [](float v) { return Cell(round_by_picture(v, kPicRate)); };
   for (int p = 1; p <= kDemoPeriods; ++p) {
-    e.WACC_Arr(1, p) = rate(in.risk_free);
-    e.WACC_Arr(2, p) = rate(in.market);
-    e.WACC_Arr(3, p) = rate(in.risk_index);
-    e.WACC_Arr(5, p) = rate(equity);
-    e.WACC_Arr(7, p) = rate(in.interest);
-    e.WACC_Arr(8, p) = rate(in.tax);
-    e.WACC_Arr(10, p) = rate(debt);
-    e.WACC_Arr(12, p) = rate(in.target_debt);
-    e.WACC_Arr(14, p) = rate(wacc);
+    e.WACC_Arr(wacc::RFRate, p) = rate(in.risk_free);
+    e.WACC_Arr(wacc::MKRate, p) = rate(in.market);
+    e.WACC_Arr(wacc::RIndex, p) = rate(in.risk_index);
+    e.WACC_Arr(wacc::CEqty, p) = rate(equity);
+    e.WACC_Arr(wacc::IntDebt, p) = rate(in.interest);
+    e.WACC_Arr(wacc::TaxIntDebt, p) = rate(in.tax);
+    e.WACC_Arr(wacc::CDebt, p) = rate(debt);
+    e.WACC_Arr(wacc::TgtDebt, p) = rate(in.target_debt);
+    e.WACC_Arr(wacc::WACC, p) = rate(wacc);
     e.GraphSeries.CostOfCapital[p] = static_cast<float>(round_by_picture(wacc, kPicRate2));
   }
   e.LastWACC = round_by_picture(wacc, kPicRate);
