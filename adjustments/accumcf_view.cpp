@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <string>
 
+#include "aus_rows.h"
 #include "form_helpers.h"
 #include "number_format.h"
+#include "us_rows.h"
 #include "year_column_grid.h"
 
 namespace qv {
@@ -43,7 +45,7 @@ constexpr int kDesignHeight = 5200;  // twips
 std::string AccumCF_Item_Name(const AppState& state, int item) {
   if (item == 15 || item == 32) {
     const bool aus = state.company.CurrCountry == "AUS";
-    const std::string label = state.engine.StatPL_Labels(aus ? 68 : 186);
+    const std::string label = state.engine.StatPL_Labels(aus ? aus::pl::ExtItemsLabel : us::pl::Ext_Income);
     return (item == 15 ? "Net " : "Other ") + label;
   }
   return kItemNames[std::clamp(item, 1, kAccumCFEntries) - 1];

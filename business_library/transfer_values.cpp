@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "aus_rows.h"
+#include "cost_of_capital_rows.h"
 #include "country_code.h"
 #include "heading_year.h"
 #include "int16.h"
@@ -307,12 +308,12 @@ void Load_Trans_BS_Values(int16_t j, const std::string& CurrCountry, Table& Tran
 }
 
 void Load_Trans_WACC_Values(int16_t j, Table& TransVal, Table& WACC_Arr) {
-  TransVal(62, j) = Cell(rate(WACC_Arr, 1, j, true));
-  TransVal(63, j) = Cell(rate(WACC_Arr, 2, j, true));
-  TransVal(64, j) = Cell(rate(WACC_Arr, 3, j, false));
-  TransVal(65, j) = Cell(rate(WACC_Arr, 7, j, true));
-  TransVal(66, j) = Cell(rate(WACC_Arr, 8, j, true));
-  TransVal(67, j) = Cell(rate(WACC_Arr, 12, j, true));
+  TransVal(62, j) = Cell(rate(WACC_Arr, wacc::RFRate, j, true));
+  TransVal(63, j) = Cell(rate(WACC_Arr, wacc::MKRate, j, true));
+  TransVal(64, j) = Cell(rate(WACC_Arr, wacc::RIndex, j, false));
+  TransVal(65, j) = Cell(rate(WACC_Arr, wacc::IntDebt, j, true));
+  TransVal(66, j) = Cell(rate(WACC_Arr, wacc::TaxIntDebt, j, true));
+  TransVal(67, j) = Cell(rate(WACC_Arr, wacc::TgtDebt, j, true));
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "aus_rows.h"
+#include "cost_of_capital_rows.h"
 #include "country_code.h"
 #include "int16.h"
 #include "profit_loss_consolidation.h"
@@ -37,7 +38,7 @@ void Shift_GraphData_Periods(AppState& state, int16_t n, int16_t s) {
   Table& wacc = state.engine.WACC_Arr;
   for (int j = 1; j <= n; ++j) {
     for (PeriodArray<float>* values : series) (*values)[j] = (*values)[s + j - 1];
-    for (int row : {1, 14}) wacc(row, j) = wacc(row, s + j - 1);
+    for (const int16_t row : {wacc::RFRate, wacc::WACC}) wacc(row, j) = wacc(row, s + j - 1);
   }
 }
 

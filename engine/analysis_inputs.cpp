@@ -7,6 +7,7 @@
 #include "analysis.h"
 #include "analysis_support.h"
 #include "row_names.h"
+#include "value_based_rows.h"
 
 namespace qv {
 namespace {
@@ -136,10 +137,10 @@ void Load_VBANopat_Details(AppState& state) {
   const Table& vba = state.engine.VBAPL_Arr;
   for (int p = 1; p <= state.company.NumYrs; ++p) {
     VBANopat_Inputs& in = state.engine.Analysis.VBANopat[p];
-    in.EBIT = amount(vba, row(16, 14), p);
-    in.IncTax = amount(vba, row(20, 18), p);
-    in.NetInterest = amount(vba, row(17, 15), p);
-    in.OperProfitBTax = amount(vba, row(19, 17), p);
+    in.EBIT = amount(vba, row(vba::aus::pl::EBIT, vba::us::pl::EBIT), p);
+    in.IncTax = amount(vba, row(vba::aus::pl::IncomeTax, vba::us::pl::IncomeTax), p);
+    in.NetInterest = amount(vba, row(vba::aus::pl::NetInterest, vba::us::pl::NetInterest), p);
+    in.OperProfitBTax = amount(vba, row(vba::aus::pl::ProfitBeforeTax, vba::us::pl::ProfitBeforeTax), p);
   }
 }
 

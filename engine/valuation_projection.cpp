@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "number_format.h"
+#include "projection_items.h"
 #include "qv_error.h"
 #include "valuation_table.h"
 
@@ -107,21 +108,22 @@ void Calc_Specific_Projection(AppState& state) {
     const int p = last + i;
     auto rate = [&](int item) { return cell_to_single(rates(item, i)); };
     const float y = months_factor(v, p);
-    const float rn = rate(1) / 100, rns = rate(6) / 100;
-    const float k = 1 + rate(2) / 100 * y, ks = 1 + rate(7) / 100 * y;
+    const float rn = rate(projection::NopatRate) / 100, rns = rate(projection::NopatRate + projection::Side) / 100;
+    const float k = 1 + rate(projection::CapitalRate) / 100 * y;
+    const float ks = 1 + rate(projection::CapitalRate + projection::Side) / 100 * y;
 
     const double cv = vba.grow(v, p, k, 1 + y * rn);
-    rates(3, i) = Cell(vba.q);
-    rates(4, i) = Cell(vba.closing());
+    rates(projection::Nopat, i) = Cell(vba.q);
+    rates(projection::Capital, i) = Cell(vba.closing());
     const double cs = stat.grow(v, p, ks, 1 + y * rns);
-    rates(8, i) = Cell(stat.q);
-    rates(9, i) = Cell(stat.closing());
+    rates(projection::Nopat + projection::Side, i) = Cell(stat.q);
+    rates(projection::Capital + projection::Side, i) = Cell(stat.closing());
     write_quantity(v, p, kVBABase, ps.ProjectData, vba.q, cv, y);
     write_quantity(v, p, kStatBase, ps.ProjectData, stat.q, cs, y);
 
-    v(kVBABase + kShares, p) = rates(11, i);
-    v(kStatBase + kShares, p) = rates(11, i);
-    const Cell stat_wacc(rate(12));
+    v(kVBABase + kShares, p) = rates(projection::NumShares, i);
+    v(kStatBase + kShares, p) = rates(projection::NumShares, i);
+    const Cell stat_wacc(rate(projection::WACC));
     v(kVBABase + kWACC, p) = is_true(e.WACCChanged) ? Cell(static_cast<float>(e.LastWACC)) : stat_wacc;
     v(kStatBase + kWACC, p) = stat_wacc;
   }

@@ -56,13 +56,13 @@ void Rec_Asset_Continue(AppState& state, ScreenHost* screens) {
     Posting x{p, add32(at(r.overdraft, p), d), add32(at(r.current_liabilities, p), d), 0, 0, 0};
     x.total_liabilities = add32(at(r.other_liabilities, p), x.current_liabilities);
     if (aus) {
-      const int32_t total_assets = at(84, p);
+      const int32_t total_assets = at(aus::bs::TA, p);
       x.second_total = sub32(total_assets, x.total_liabilities);
-      x.difference = sub32(x.second_total, at(155, p));
+      x.difference = sub32(x.second_total, at(aus::bs::TSE, p));
     } else {
-      const int32_t equity = at(165, p);
+      const int32_t equity = at(us::bs::TSE, p);
       x.second_total = add32(equity, x.total_liabilities);
-      x.difference = sub32(sub32(at(79, p), equity), x.total_liabilities);
+      x.difference = sub32(sub32(at(us::bs::TA, p), equity), x.total_liabilities);
     }
     postings.push_back(x);
   }

@@ -4,6 +4,7 @@
 #include "grid_layout.h"
 #include "number_format.h"
 #include "report_printing.h"
+#include "value_based_rows.h"
 
 namespace qv {
 
@@ -42,9 +43,9 @@ ValueReportFigures ValRep_Figures(const AppState& state) {
   const Table& report = state.engine.ValueReportArr;
   const int last = state.company.NumYrs;
   ValueReportFigures figures;
-  figures.Nopat = shown_figure(report(12, last));
-  figures.Capital = shown_figure(report(aus ? 38 : 37, last));
-  figures.WACC = shown_figure(report(aus ? 71 : 69, last));
+  figures.Nopat = shown_figure(report(value_report::Nopat, last));
+  figures.Capital = shown_figure(report(aus ? value_report::AverageCapital : value_report::ClosingCapital, last));
+  figures.WACC = shown_figure(report(aus ? value_report::aus::CostOfCapital : value_report::us::CostOfCapital, last));
   return figures;
 }
 

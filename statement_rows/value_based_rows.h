@@ -16,11 +16,19 @@ inline constexpr int16_t TotalIncome = 4;  // "*TOTAL INCOME" / "*Total Income"
 namespace aus::pl {
 inline constexpr int16_t CostOfGoodsSold = 8;   // "-Cost of Goods Sold"
 inline constexpr int16_t VariableExpenses = 9;  // "-Variable Expenses", then the fixed and other expenses
+inline constexpr int16_t EBIT = 16;             // "*E.B.I.T"
+inline constexpr int16_t NetInterest = 17;      // "Less Net Interest"
+inline constexpr int16_t ProfitBeforeTax = 19;  // "*OPER. PROFIT-B.TAX"
+inline constexpr int16_t IncomeTax = 20;        // "Less INCOME TAX"
 }  // namespace aus::pl
 
 namespace us::pl {
 inline constexpr int16_t CostOfSales = 7;       // "Cost of Sales"
 inline constexpr int16_t VariableExpenses = 8;  // "Other:  Variable Expenses", then the fixed and other expenses
+inline constexpr int16_t EBIT = 14;             // "*E.B.I.T."
+inline constexpr int16_t NetInterest = 15;      // "Net Interest Expense"
+inline constexpr int16_t ProfitBeforeTax = 17;  // "*Operating Income Before Tax"
+inline constexpr int16_t IncomeTax = 18;        // "Less Income Tax"
 }  // namespace us::pl
 
 // The value-based balance sheet.
@@ -51,6 +59,7 @@ inline constexpr int16_t AdjustedTax = 10;     // "*Adjusted Inc. Tax"
 inline constexpr int16_t Nopat = 12;           // "*VBA NOPAT"
 inline constexpr int16_t StatNopat = 33;       // "*STATUTORY NOPAT"
 inline constexpr int16_t ClosingCapital = 37;  // "Closing Capital"
+inline constexpr int16_t AverageCapital = 38;  // "Average Capital"
 
 namespace aus {
 inline constexpr int16_t CostOfCapital = 71;  // "  Cost of Capital"

@@ -18,6 +18,7 @@
 #include "entry_checks.h"
 #include "form_helpers.h"
 #include "number_format.h"
+#include "projection_items.h"
 #include "projection_screen.h"
 #include "projection_tab.h"
 #include "prompter.h"
@@ -25,10 +26,10 @@
 #include "refusal.h"
 #include "screen_support.h"
 #include "sensitivity_tab.h"
+#include "tab_screen.h"
 #include "target_tab.h"
 #include "valuation_periods.h"
 #include "valuation_projection.h"
-#include "tab_screen.h"
 #include "valuation_screen.h"
 #include "valuation_session.h"
 #include "valuation_table.h"
@@ -281,13 +282,13 @@ void ProjectionTab::Process_Specific_Projection() {
     Table& spa = ps.SpecificProjArr;
     if (is_true(QuarvelGenFunc().isBlankLine(spa, n, 12))) {
       for (int k = 1; k <= n; ++k) {
-        spa(11, k) = Cell(shares);
-        spa(12, k) = Cell(session_.LastActualWACC);
+        spa(projection::NumShares, k) = Cell(shares);
+        spa(projection::WACC, k) = Cell(session_.LastActualWACC);
       }
     } else {
       for (int k = std::max<int>(before + 1, 2); k <= n; ++k) {
-        spa(11, k) = spa(11, k - 1);
-        spa(12, k) = spa(12, k - 1);
+        spa(projection::NumShares, k) = spa(projection::NumShares, k - 1);
+        spa(projection::WACC, k) = spa(projection::WACC, k - 1);
       }
     }
     Set_Projected_Periods(state_, n);

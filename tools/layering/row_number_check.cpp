@@ -67,12 +67,16 @@ std::string code_of(const std::string& text) {
   return code;
 }
 
-// The statement tables, by their own names: the P&L, the balance sheet, their
-// captions, the US changes in equity and the adjustment record, and the
-// link's copies of them (the same rows, filled from a workbook or database).
-const std::vector<std::string> kTables = {"StatPLArr",     "BSArr",          "StatPL_Labels", "BS_Labels",
-                                          "ChangeEqtyArr", "AdjArr",         "LinkedPLArr",   "LinkedBSArr",
-                                          "LinkedAdjArr",  "LinkedSHEqtyArr"};
+// The tables whose rows are catalogued, by their own names: the P&L, the
+// balance sheet, their captions, the US changes in equity and the adjustment
+// record, and the link's copies of them (the same rows, filled from a
+// workbook or database); the cost of capital and its captions; the
+// value-based P&L and balance sheet and the value report; a projected
+// period's items, worked and stored.
+const std::vector<std::string> kTables = {
+    "StatPLArr",   "BSArr",       "StatPL_Labels",  "BS_Labels",       "ChangeEqtyArr",  "AdjArr",
+    "LinkedPLArr", "LinkedBSArr", "LinkedAdjArr",   "LinkedSHEqtyArr", "WACC_Arr",       "WACC_Labels",
+    "VBAPL_Arr",   "VBABS_Arr",   "ValueReportArr", "Projection_Arr",  "SpecificProjArr"};
 
 bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -114,6 +118,39 @@ std::vector<std::string> table_names(const std::string& code) {
     }
   }
   return names;
+}
+
+const std::set<std::string> kNotAccessors = {"if", "for", "while", "switch", "return", "catch"};
+
+// The local accessors of a file that reach a table's row through their first
+// parameter, a lambda or a function whose body returns it:
+//   auto at = [&bs](int row, int p) { return cell_to_int32(bs(row, p)); };
+//   Cell& Calc::item(int i, int k) { return state_.engine.Projection_Arr(i, k); }
+// (`tables`: the tables' names and the names the file gives them).
+std::vector<std::string> accessor_names(const std::string& code, const std::vector<std::string>& tables) {
+  // The header just before a body that returns at once, ending at its brace.
+  static const std::regex kLambda(
+      R"(\bauto\s+(\w+)\s*=\s*\[[^\]]*\]\s*\(\s*(?:const\s+)?[\w:]+\s*&?\s*(\w+)\s*[,)][^{;]*\{\s*$)");
+  static const std::regex kFunction(R"(\b(\w+)\s*\(\s*(?:const\s+)?[\w:]+\s*&?\s*(\w+)\s*[,)][^{;]*\{\s*$)");
+  std::vector<std::string> out;
+  for (size_t at : occurrences(code, "return")) {
+    const size_t end = code.find(';', at);
+    if (end == std::string::npos) continue;
+    const std::string body = code.substr(at, end - at);
+    const size_t from = at > 300 ? at - 300 : 0;
+    const std::string before = code.substr(from, at - from);
+    std::smatch header;
+    if (!std::regex_search(before, header, kLambda) && !std::regex_search(before, header, kFunction)) continue;
+    const std::string name = header[1].str();
+    if (kNotAccessors.count(name) || std::find(out.begin(), out.end(), name) != out.end()) continue;
+    const std::regex row_of_parameter(R"(\s*\(\s*)" + header[2].str() + R"(\s*[,)])");
+    bool reaches = false;
+    for (const std::string& table : tables)
+      for (size_t use : occurrences(body, table))
+        reaches = reaches || matches_at(body, use + table.size(), row_of_parameter);
+    if (reaches) out.push_back(name);
+  }
+  return out;
 }
 
 // The end of the statement that starts at `from` (a block to its closing
@@ -294,14 +331,13 @@ void line_items(const std::string& code, const std::vector<std::string>& include
   }
 }
 
-// Whether the name says it holds a statement row or a list of them:
-// kNetProfitRow, kTaxRowAus, kRows, kAusRows, kKeptRowsUs, kLeaseRowsAus.
-// Names that only start with Row (kRowPitch, kAusRowCounts) hold no row, and
-// the cost-of-capital rows say so in their name (kWACC_TaxRow, kWaccRows).
+// Whether the name says it holds a catalogued row or a list of them:
+// kNetProfitRow, kTaxRowAus, kRows, kAusRows, kKeptRowsUs, kLeaseRowsAus,
+// kWACC_TaxRow, kWaccRows. Names that only start with Row (kRowPitch,
+// kAusRowCounts) hold no row.
 bool row_name(const std::string& name) {
   static const std::regex kRowName(R"(k\w*Row(s\w*|Aus|Us|_\w+)?)");
-  return std::regex_match(name, kRowName) && name.find("WACC") == std::string::npos &&
-         name.find("Wacc") == std::string::npos;
+  return std::regex_match(name, kRowName);
 }
 
 // The number of nonzero integer literals of a list's initialiser, or 0 when
@@ -381,9 +417,24 @@ std::vector<Finding> findings_of(const std::string& code, const std::vector<std:
   // one: StatPLArr(78, j), bs(157, p), pl(row(64, 151), p); the table passed
   // on with a row: amount(BSArr, 67, p), {&BSArr, 9}, amount(pl, row(64, 151), p).
   static const std::regex kRowOf(R"(\w+\s*(\(\s*(row\s*\(\s*)?[0-9]+\s*[,)]|,\s*(row\s*\(\s*)?[0-9]+\b))");
-  for (const std::string& name : names)
-    for (size_t at : occurrences(code, name))
-      if (matches_at(code, at, kRowOf)) out.push_back({at, 1});
+  // A row for each layout: VBABS_Arr(aus ? 118 : 175, p).
+  static const std::regex kEitherRow(R"(\w+\s*\(\s*[\w.]+\s*\?\s*([0-9]+)\s*:\s*([0-9]+)\s*[,)])");
+  for (const std::string& name : names) {
+    for (size_t at : occurrences(code, name)) {
+      std::smatch either;
+      if (matches_at(code, at, kRowOf))
+        out.push_back({at, 1});
+      else if (matches_at(code, at, kEitherRow, &either))
+        if (const int numbers = (nonzero_literal(either[1].str()) ? 1 : 0) + (nonzero_literal(either[2].str()) ? 1 : 0))
+          out.push_back({at, numbers});
+    }
+  }
+  // A number as the row passed to a local accessor of a table: at(84, p),
+  // item(12, k).
+  static const std::regex kCallRow(R"(\w+\s*\(\s*[0-9]+\s*[,)])");
+  for (const std::string& accessor : accessor_names(code, names))
+    for (size_t at : occurrences(code, accessor))
+      if (!member_at(code, at) && matches_at(code, at, kCallRow)) out.push_back({at, 1});
   // A screen row's statement row and a kPL.../kBS... constant.
   static const std::regex kScreenRow(R"(\.(aus_row|us_row)\s*=\s*[0-9]+)");
   static const std::regex kConstant(R"(k(PL|BS)\w*\s*(\[\s*\])?\s*=\s*\{?\s*[0-9])");

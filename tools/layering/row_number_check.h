@@ -1,15 +1,26 @@
 #pragma once
 // Statement rows are named in one place: the catalogue of statement rows
 // (statement_rows/), whose constants the code uses (aus::pl::Net_Prof,
-// us::bs::TLSE, pl::Heading). This check finds statement row numbers written
-// out bare in production code elsewhere (production code as the layering
-// check counts it; the catalogue itself, the benchmarks and the tools are
-// passed over):
-//   * a number as the row of a statement table (StatPLArr, BSArr,
+// us::bs::TLSE, pl::Heading, wacc::WACC, vba::aus::bs::TotalDebt,
+// value_report::Nopat, projection::WACC). This check finds row numbers of
+// the catalogued tables written out bare in production code elsewhere
+// (production code as the layering check counts it; the catalogue itself,
+// the benchmarks and the tools are passed over):
+//   * a number as the row of a catalogued table (StatPLArr, BSArr,
 //     ChangeEqtyArr, AdjArr, and the link's copies LinkedPLArr, LinkedBSArr,
-//     LinkedAdjArr, LinkedSHEqtyArr) or its captions, or of a name the file
-//     gives one: StatPLArr(78, j), BS_Labels(2), ChangeEqtyArr(24, p),
-//     bs(157, p) where const Table& bs = e.BSArr, pl(row(64, 151), p);
+//     LinkedAdjArr, LinkedSHEqtyArr; the cost of capital WACC_Arr; the
+//     value-based VBAPL_Arr, VBABS_Arr and ValueReportArr; a projected
+//     period's Projection_Arr and SpecificProjArr) or its captions, or of a
+//     name the file gives one: StatPLArr(78, j), BS_Labels(2),
+//     ChangeEqtyArr(24, p), WACC_Arr(14, p), bs(157, p) where
+//     const Table& bs = e.BSArr, pl(row(64, 151), p), and a row for each
+//     layout, VBABS_Arr(aus ? 118 : 175, p) (each nonzero number);
+//   * a number as the row passed to a local accessor, a lambda or function
+//     of the file that returns at once a table's row given by its first
+//     parameter: at(84, p) where
+//     auto at = [&bs](int row, int p) { return cell_to_int32(bs(row, p)); },
+//     item(12, k) where
+//     Cell& Calc::item(int i, int k) { return e.Projection_Arr(i, k); };
 //   * the table passed on with a row: amount(BSArr, 67, p), {&BSArr, 9},
 //     get(bs, 78, p);
 //   * a loop over rows with literal bounds or a literal list whose variable
@@ -22,9 +33,8 @@
 //     each nonzero number of it: kRows[] = {1, 26, 27}, kAusRows[] = {0, 22},
 //     kLeaseRowsAus{29, 42, 46}, kBalanceSheetRows[] = {{150, 1}, ...}. Not
 //     looked at: a plural name given one number (a count: kRowsAus = 96),
-//     names that only start with Row (kRowPitch, kAusRowCounts), the
-//     cost-of-capital rows (kWACC_TaxRow, kWaccRows), and lists of more than
-//     numbers and names (a table of captions or calls);
+//     names that only start with Row (kRowPitch, kAusRowCounts), and lists
+//     of more than numbers and names (a table of captions or calls);
 //   * a number as the row an engine step reads through its cells (a member
 //     call with one argument): c.P(64), c.S(138), c.S_prev(5), c.fall(31),
 //     c.rise(26), c.V(3), c.A(20), c.N(42), or through a layout's row pair,

@@ -246,12 +246,73 @@ TEST_F(RowNumberFixture, RowConstantsThatAreNoStatementRowsPass) {
       "inline constexpr int kRowsAus = 96;\nconstexpr int kMinRows = 39;\nstatic constexpr int kEquityRows = 40;\n",
       "constexpr int kRowPitch = 345;\nconstexpr std::array<int, 3> kRowTops{75, 720, 1065};\n",
       "inline constexpr LayoutRowCounts kAusRowCounts{96, 161, 47};\nconstexpr int16_t kCompanyRowCode = 30;\n",
-      "constexpr int kWACC_TaxRow = 8;\nconstexpr int kWACC_ZeroRowsAfterTax[] = {10, 12, 14};\n"
-      "static constexpr int16_t kWaccRows[] = {1, 2, 3};\nconstexpr int kAusWACCRow = 71;\n",
+      "constexpr int16_t kWACC_TaxStart = 36;\nconstexpr int kWACC_TaxRow = wacc::TaxIntDebt;\n"
+      "inline constexpr int kWACCRows = 15;\n",
       "constexpr Row kAusRows[] = {none(1), text(3, \"Sales\", kLabels)};\n",
       "constexpr EquityLineRow kEquityLineRows[] = {{&EquityLines::ComShares, uc::CommonShares}};\n",
       "x = kRows[3] + f(kAusRows, 2) + (aus ? kAusRows : kUsRows)[4];\nif (kLastRow == 5) return;\n",
       "constexpr int kFirstRow = kHeadingRow + 1;\n",
+  };
+  for (const char* code : kCases) {
+    SCOPED_TRACE(code);
+    write("entry/rows.cpp", code);
+    EXPECT_THAT(Check_Row_Numbers(root_, {}), IsEmpty());
+  }
+}
+
+// The cost of capital, the value-based tables, the value report and a
+// projected period are catalogued too: their rows given as numbers.
+TEST_F(RowNumberFixture, RowsOfTheOtherCataloguedTablesAreFound) {
+  const NumbersCase kCases[] = {
+      {"x = e.WACC_Arr(14, p);\n", "the WACC", 1},
+      {"e.WACC_Labels(8) = \"Tax % Int\";\n", "a caption of the cost of capital", 1},
+      {"Table& w = e.WACC_Arr;\nw(1, j) = w(14, j);\n", "a name given the cost of capital", 2},
+      {"x = amount(WACC_Arr, 7, j);\n", "the cost of capital passed with its row", 1},
+      {"x = e.VBAPL_Arr(4, p) + e.ValueReportArr(12, p);\n", "the value-based P&L and the value report", 2},
+      {"x = e.VBABS_Arr(aus ? 118 : 175, p);\n", "a row for each layout", 2},
+      {"x = e.ValueReportArr(aus ? 71 : 0, p);\n", "a layout without the row", 1},
+      {"e.Projection_Arr(12, j) = Cell(w);\nx = e.ProjectionSettings.SpecificProjArr(11, 1);\n",
+       "a projected period's items, worked and stored", 2},
+      {"constexpr int kWACC_TaxRow = 8;\nstatic constexpr int16_t kWaccRows[] = {1, 2, 3};\n",
+       "cost-of-capital row constants", 4},
+      {"constexpr int kNopatRow = 12;\nconstexpr int kAusWACCRow = 71;\n", "value-report row constants", 2},
+  };
+  expect_cases(kCases);
+}
+
+// A local accessor that returns a table's row given by its first parameter
+// passes a number on as that row.
+TEST_F(RowNumberFixture, RowsThroughALocalAccessorAreFound) {
+  const NumbersCase kCases[] = {
+      {"const Table& bs = e.BSArr;\nauto at = [&bs](int row, int p) { return cell_to_int32(bs(row, p)); };\n"
+       "x = at(84, p) + at(r.total, p);\n",
+       "a lambda over a name given the balance sheet", 1},
+      {"auto wacc = [&](int16_t row) -> Cell& { return e.WACC_Arr(row, p); };\nwacc(8) = Cell(36);\n",
+       "a lambda of one parameter", 1},
+      {"Cell& Calc::item(int i, int k) { return state_.engine.Projection_Arr(i, k); }\n"
+       "void Calc::run() { w = item(12, k); item(11, k) = Cell(n); }\n",
+       "a member function", 2},
+      {"double amount_at(const int row, int p) const {\n  return cell_to_double(e.StatPLArr(row, p));\n}\n"
+       "x = amount_at(64, p);\n",
+       "a function over two lines", 1},
+  };
+  expect_cases(kCases);
+}
+
+// Named rows, and the numbers beside them that are no rows: an accessor
+// whose first parameter is the period, functions that reach no catalogued
+// table or reach it by a named row, a member of the same name.
+TEST_F(RowNumberFixture, AccessorsAndCataloguedTablesWithoutBareRowsPass) {
+  const char* const kCases[] = {
+      "x = e.WACC_Arr(wacc::WACC, p) + e.Projection_Arr(projection::WACC, k);\n",
+      "x = e.VBABS_Arr(aus ? vba::aus::bs::TotalDebt : vba::us::bs::TotalDebt, p);\n",
+      "auto at = [&bs](int row, int p) { return cell_to_int32(bs(row, p)); };\nx = at(aus::bs::TA, p);\n",
+      "auto col = [&](int p) { return e.WACC_Arr(wacc::WACC, p); };\nx = col(3);\n",
+      "int twice(int n) { return n * 2; }\nx = twice(84);\n",
+      "auto audit = [&](int row, int p) { return e.AuditArr(row, p); };\nx = audit(84, p);\n",
+      "auto at = [&](int row, int p) { return e.BSArr(row, p); };\nx = list.at(84) + cells->at(3, 1);\n",
+      "auto first = [&](int p, int row) { return e.BSArr(row, p); };\nx = first(2, aus::bs::TA);\n",
+      "if (ok) { return e.StatPLArr(row, p); }\nx = f(3, p);\n",
   };
   for (const char* code : kCases) {
     SCOPED_TRACE(code);
