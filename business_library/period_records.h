@@ -25,8 +25,8 @@
 //    when the connection already has one open): on any error nothing of it
 //    is kept and the error reaches the caller.
 //  * row header: written on every stored row: CCode, SCode, YearNum :=
-//    StatPLArr(1, k) as text, Month := StatPLArr(2, k) as a 16-bit integer
-//    (half to even, numeric text by value, empty 0; null 94, other text 13,
+//    StatPLArr(pl::Heading, k) as text, Month := StatPLArr(pl::Months, k) as a
+//    16-bit integer (half to even, numeric text by value, empty 0; null 94, other text 13,
 //    beyond 16 bits 6; CostOfEqty takes it as a 32-bit integer),
 //    PeriodNum := k.
 //  * row maps: a RowMap lists (item row, field) pairs of one block of a

@@ -70,7 +70,8 @@ void Calculate_Details(AppState& state, VbBool LoadGraphDataRec);
 
 // Periods 1 to NumYrs: the capital and charge items := their stored series;
 // the cost of capital := CostOfCapital for a consolidated company, else the
-// WACC (WACC_Arr row 14); also into the value report's cost-of-capital item.
+// WACC (WACC_Arr wacc::WACC); also into the value report's cost of capital
+// (value_report::aus::CostOfCapital, us::CostOfCapital).
 void Load_Data_From_Record(AppState& state);
 
 // Periods 1 to NumYrs: the 13 stored series := their items in single

@@ -61,8 +61,8 @@ class AnalysisRun {
  private:
   double number(int item, int p) const { return cell_to_double(g_(item, p)); }
   int16_t months(int p) const { return cell_to_int16(e_.StatPLArr(pl::Months, p)); }
-  // The tax rate on interest of period p (WACC_Arr row 8 by its leading
-  // number, per cent) as a fraction in single precision.
+  // The tax rate on interest of period p (WACC_Arr wacc::TaxIntDebt by its
+  // leading number, per cent) as a fraction in single precision.
   float interest_tax_rate(int p) const {
     return static_cast<float>(cell_leading_number(e_.WACC_Arr(wacc::TaxIntDebt, p)) / 100);
   }

@@ -1,6 +1,6 @@
 #pragma once
 // What follows a change of the months of the shown periods on a statutory
-// P&L screen (both layouts): the months stored in StatPLArr row 2, each
+// P&L screen (both layouts): the months stored in StatPLArr pl::Months, each
 // capitalised item's month entry of the period lowered to them, the interest
 // charge on operating leases of the period worked out again from them, the
 // last period's months, and the amortisation and depreciation schedules run
@@ -27,13 +27,14 @@ struct ScheduleReruns {
 };
 
 // For each given period p with its months m, in order:
-// - StatPLArr(2, p) := m;
+// - StatPLArr(pl::Months, p) := m;
 // - WO_Month(p) of CapExp_RESDEV, CapExp_CAPEXP and CapExp_FUREXP := m where
 //   it is above m (never raised);
-// - the lease interest charge (AdjArr row 46 AUS, 50 US) := r / 100 x m / 12
-//   x v in single precision, with r the discount rate in per cent (row 29
-//   AUS, 34 US; its leading number, single precision) and v the total present
-//   value (row 42 AUS, 46 US; a whole 32-bit amount); 0 when r is not above 0.
+// - the lease interest charge (AdjArr Int_Chrge) := r / 100 x m / 12 x v in
+//   single precision, with r the discount rate in per cent (Disc_Rate; its
+//   leading number, single precision) and v the total present value
+//   (Tot_PV_L; a whole 32-bit amount), each the layout's row (aus::adj,
+//   us::adj); 0 when r is not above 0.
 // Then LastPeriodMonths := the months of period NumYrs, and the three
 // capitalised items' amortisation and the five assets' depreciation run
 // again, in that order.

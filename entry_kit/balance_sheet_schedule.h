@@ -2,7 +2,7 @@
 // The common part of the balance-sheet schedules: a year-column dialog whose
 // rows name their balance-sheet rows (GridRow::aus_row for the "AUS" layout,
 // us_row for any other country) and how they are stored. It shows the
-// period heading (StatPLArr row 1) and every row's stored amount, stores
+// period heading (StatPLArr pl::Heading) and every row's stored amount, stores
 // the rows of a column, and pushes a subtotal into the section beneath.
 
 #include <cstdint>

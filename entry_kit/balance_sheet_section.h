@@ -4,7 +4,7 @@
 // through BalanceSummaryParent, whose rows name their BSArr rows
 // (GridRow::aus_row when the country is exactly "AUS", us_row otherwise;
 // StoreForm::Double for the rows the section stores, None for those it only
-// shows). Loading shows the period heading (StatPLArr row 1) and every other
+// shows). Loading shows the period heading (StatPLArr pl::Heading) and every other
 // row from BSArr as stored, totals included. Close (the section sequence):
 // for every shown column the column recomputed, its stored rows written as
 // whole numbers, the text of its total copied into the summary's cell of the

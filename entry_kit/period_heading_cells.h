@@ -42,7 +42,7 @@ class PeriodHeadingCells {
   // focuses the cell and returns true when one is found.
   bool refuse_if_bad_cell();
 
-  // The year cells of every shown column from StatPLArr row 1.
+  // The year cells of every shown column from StatPLArr pl::Heading.
   void Display_Year_Headings();
   // The months of every shown column stored with what depends on them; a
   // cell holding no 16-bit number keeps its period's stored months.

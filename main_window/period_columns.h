@@ -13,7 +13,8 @@ namespace qv {
 // column 1), every figure row 0 except the layout's caption and separator
 // rows; in the Australian layout rows 79 and 92 of each column after the
 // first take row 92 of the column before. The cost-reconciliation records of
-// those periods 0, 0, 0 and the tax rate on interest (WACC_Arr row 8) 36.
+// those periods 0, 0, 0 and the tax rate on interest (WACC_Arr
+// wacc::TaxIntDebt) 36.
 void Clear_StatPL_Arr(AppState& state, int16_t f);
 
 // Clear_Cap_Arr: the capitalisation rows of columns f to 44 (rows 1, 2 and 4
