@@ -1,9 +1,9 @@
 // Opening and saving one 24-period US company in working databases of 10,
 // 100 and 1,000 companies, all made by the program's own Save As of that
 // company. Each size runs twice on the same file: as the program now keeps
-// it (the company indexes, commits through the write-ahead log) and as an
-// earlier build left it (no company indexes, commits through the rollback
-// journal), so that both figures come from one run on one machine.
+// it (the company indexes, commits through the rollback journal with the
+// folder flushed) and as an earlier build left it (no company indexes, the
+// folder not flushed), so that both figures come from one run on one machine.
 //
 // BM_SaveFlushes saves the company a fixed number of times: run it under
 //   strace -f -c -e trace=fsync,fdatasync quarvex_bench --benchmark_filter=BM_SaveFlushes
@@ -66,7 +66,7 @@ Scaled* scaled(int companies) {
 
 // The file as this build keeps it, or as an earlier build left it: the kept
 // connection is opened on it, then (for the earlier build) the indexes are
-// dropped and its commits go through the rollback journal again.
+// dropped and its commits are flushed without the folder.
 bool prepare(Scaled& w, bool earlier_build) {
   qv::AppState& s = *w.s;
   close_working_connection(s.working_database);
@@ -76,8 +76,6 @@ bool prepare(Scaled& w, bool earlier_build) {
     for (const qv::working_db::TableDef& table : qv::working_db::tables())
       if (!qv::working_db::company_index_statement(table).empty())
         db.execute("DROP INDEX IF EXISTS \"" + qv::working_db::company_index_name(table) + "\"");
-    db.prepare_writes();
-    db.execute("PRAGMA journal_mode = DELETE");
     db.execute("PRAGMA synchronous = FULL");
   } else {
     qv::add_company_indexes(db);

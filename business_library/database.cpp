@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <list>
@@ -15,8 +16,11 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
+#include "database_side_files.h"
+#include "file_faults.h"
 #include "number_format.h"
 #include "qv_error.h"
 #include "working_db_schema.h"
@@ -25,12 +29,19 @@ namespace qv {
 
 namespace detail {
 
+// Which file a path names: its device and inode.
+struct FileId {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  bool operator==(const FileId&) const = default;
+};
+
 // An open SQLite connection with the statements prepared on it that are not
 // in use: a statement run again (the same text) is taken from them instead of
 // being prepared again, which for a store into a table with a rule on every
 // field costs more than running it.
 struct Connection {
-  explicit Connection(sqlite3* handle) : db(handle) {}
+  Connection(sqlite3* handle, std::string file);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -44,26 +55,23 @@ struct Connection {
   // True when the file was opened read-only while it may be written now,
   // or a write on the connection failed with a read-only or I/O error: a
   // connection opened afresh may succeed where this one fails.
-  bool needs_reopen(const std::string& path) const {
+  bool needs_reopen(const std::string& file) const {
     if (write_failed) return true;
-    return sqlite3_db_readonly(db, "main") == 1 && ::access(path.c_str(), W_OK) == 0;
+    return sqlite3_db_readonly(db, "main") == 1 && ::access(file.c_str(), W_OK) == 0;
   }
   // No transaction is open on it.
   bool idle() const { return sqlite3_get_autocommit(db) != 0; }
 
-  // Before the first write transaction: the connection commits through a
-  // write-ahead log (one flush of the log per commit, which makes the commit
-  // last through a power loss) when the file and its folder may be written;
-  // otherwise it keeps the rollback journal, whose commit lasts only when
-  // the folder is flushed after the journal goes (synchronous EXTRA, set at
-  // open). Call outside any transaction.
-  void prepare_writes(const std::string& path);
-
   sqlite3* db;
+  std::string path;  // the file, as it was opened
+  FileId file_id;    // and which file that was
   bool write_failed = false;
-  bool for_a_run = false;  // kept for a run of calls (SharedConnection): worth the log
-  bool wal_tried = false;  // prepare_writes ran
-  bool wal = false;        // the connection commits through the log
+  int failed_with = SQLITE_OK;  // the engine's extended code of the last statement that failed
+  // The file is marked for a write-ahead log that another program still
+  // used when it was opened: the connection commits through that log and
+  // the file goes back to the rollback journal when it closes, if it can.
+  bool log = false;
+  std::chrono::steady_clock::time_point wait_began;  // of the wait for a locked file under way
 
  private:
   struct Idle {
@@ -83,15 +91,99 @@ using detail::Connection;
 
 constexpr int kApplicationId = 0x51565832;  // "QVX2"
 
+using LockClock = std::chrono::steady_clock;
+
+// Every connection open on this thread.
+thread_local std::vector<Connection*> live_connections;
+
+// Waiting for a file another connection has locked: the engine tries again
+// every few milliseconds, running the program's pump meanwhile, for about a
+// second and a half, then gives up ("database is locked"). A file given up
+// on is given up on again at once, should it still be locked, for a few
+// seconds after: a command that reaches it several times reports it in
+// about that time, not in several.
+constexpr auto kLockWait = std::chrono::milliseconds(1500);
+constexpr auto kLockWaitStep = std::chrono::milliseconds(10);
+constexpr auto kGivenUpFor = std::chrono::seconds(3);
+
+LockWaitPump& lock_wait_pump() {
+  static LockWaitPump pump;
+  return pump;
+}
+thread_local int lock_waits = 0;  // waits under way
+
+struct GivenUp {
+  detail::FileId file;
+  LockClock::time_point at;
+};
+thread_local std::vector<GivenUp> given_up;
+
+bool given_up_lately(const detail::FileId& file, LockClock::time_point now) {
+  std::erase_if(given_up, [&](const GivenUp& g) { return now - g.at > kGivenUpFor; });
+  return std::any_of(given_up.begin(), given_up.end(), [&](const GivenUp& g) { return g.file == file; });
+}
+
+// The engine's busy handler of every connection (`data`): true to try again.
+int wait_for_lock(void* data, int tries) {
+  auto* conn = static_cast<Connection*>(data);
+  const LockClock::time_point now = LockClock::now();
+  if (tries == 0) {
+    conn->wait_began = now;
+    if (given_up_lately(conn->file_id, now)) return 0;
+  }
+  if (now - conn->wait_began >= kLockWait) {
+    given_up.push_back({conn->file_id, now});
+    return 0;
+  }
+  if (const LockWaitPump& pump = lock_wait_pump()) {
+    ++lock_waits;
+    try {
+      pump();
+    } catch (...) {
+      // the pump's own work failed: the wait goes on
+    }
+    --lock_waits;
+  }
+  std::this_thread::sleep_for(kLockWaitStep);
+  return 1;
+}
+
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   return s;
 }
 
-[[noreturn]] void raise_db(sqlite3* db, const std::string& what) {
+// The fault of the file a failing call of the engine on `db` met, from the
+// engine's extended code and the system's error number of that call.
+FileFault engine_fault(sqlite3* db, const std::string& file) {
+  if (!db || file.empty()) return FileFault::None;
+  const int code = sqlite3_extended_errcode(db);
+  const int system_error = sqlite3_system_errno(db);
+  switch (code & 0xff) {
+    case SQLITE_BUSY: return FileFault::InUse;
+    case SQLITE_FULL: return FileFault::DiskFull;
+    case SQLITE_READONLY:
+      if (code == SQLITE_READONLY_DBMOVED) return FileFault::None;
+      return system_error == EROFS ? FileFault::ReadOnlyMedium : read_only_fault(file);
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_IOERR: {
+      const FileFault fault = fault_of_system_error(system_error, file);
+      if (fault != FileFault::None) return fault;
+      return (code & 0xff) == SQLITE_IOERR ? FileFault::InputOutput : FileFault::None;
+    }
+    default: return FileFault::None;
+  }
+}
+
+// Raises the engine's error of a call on `db`, with the fault of the file
+// it met when it met one.
+[[noreturn]] void raise_db(sqlite3* db, const std::string& what, const std::string& file = {}) {
   std::string msg = what;
   if (db) msg += ": " + std::string(sqlite3_errmsg(db));
-  raise_engine(msg);
+  const FileFault fault = engine_fault(db, file);
+  if (fault == FileFault::None) raise_engine(msg);
+  throw QvError(kEngine, msg, fault, file);
 }
 
 bool file_exists(const std::string& path) {
@@ -205,9 +297,10 @@ class Statement {
     int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    conn_->failed_with = sqlite3_extended_errcode(db_);
     const int primary = rc & 0xff;
-    if (primary == SQLITE_READONLY || primary == SQLITE_IOERR) conn_->write_failed = true;
-    raise_db(db_, "execute");
+    if (primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_FULL) conn_->write_failed = true;
+    raise_db(db_, "execute", conn_->path);
   }
   sqlite3_stmt* get() { return st_; }
   sqlite3* db() const { return db_; }
@@ -223,40 +316,23 @@ class Statement {
 
 namespace detail {
 
+Connection::Connection(sqlite3* handle, std::string file) : db(handle), path(std::move(file)) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) == 0) file_id = {st.st_dev, st.st_ino};
+  live_connections.push_back(this);
+}
+
 Connection::~Connection() {
   for (Idle& i : idle_) sqlite3_finalize(i.st);
-  if (wal) {
-    // The file goes back to the rollback journal as it closes: the log is
-    // copied into it and removed, so the file is whole on its own and opens
-    // where no log can be made beside it (a read-only folder or medium).
-    // While another connection still uses the log this fails at once and
-    // the last one to close does it.
-    sqlite3_busy_timeout(db, 0);
+  if (log) {
+    // The file goes back to the rollback journal as the last connection
+    // that uses its log closes: the log is copied into it and removed. While
+    // another connection still uses the log this fails at once.
+    sqlite3_busy_handler(db, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
   }
   sqlite3_close_v2(db);
-}
-
-void Connection::prepare_writes(const std::string& path) {
-  // A connection for one command keeps the journal: the switch to the log
-  // and back costs more flushes than the commits it would save.
-  if (wal_tried || !for_a_run) return;
-  wal_tried = true;
-  if (sqlite3_db_readonly(db, "main") == 1) return;
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  if (::access(folder.c_str(), W_OK) != 0) return;
-  sqlite3_stmt* st = nullptr;
-  bool on = false;
-  if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &st, nullptr) == SQLITE_OK &&
-      sqlite3_step(st) == SQLITE_ROW) {
-    const unsigned char* mode = sqlite3_column_text(st, 0);
-    on = mode && lower(reinterpret_cast<const char*>(mode)) == "wal";
-  }
-  sqlite3_finalize(st);
-  if (!on) return;  // another connection holds the file: the journal stays, as durable
-  wal = true;
-  sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+  std::erase(live_connections, this);
 }
 
 sqlite3_stmt* Connection::acquire(const std::string& sql, std::string& text) {
@@ -272,7 +348,7 @@ sqlite3_stmt* Connection::acquire(const std::string& sql, std::string& text) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) {
     sqlite3_finalize(st);
-    raise_db(db, "statement");
+    raise_db(db, "statement", path);
   }
   if (!st) raise_engine("statement: no statement in '" + sql + "'");
   text = sql;
@@ -304,12 +380,7 @@ void Connection::release(std::string text, sqlite3_stmt* st) {
 
 namespace {
 
-// Which file a path names: its device and inode.
-struct FileId {
-  dev_t dev = 0;
-  ino_t ino = 0;
-  bool operator==(const FileId&) const = default;
-};
+using detail::FileId;
 
 // The canonical path of an existing file and which file it is; an empty key
 // when the path cannot be resolved.
@@ -401,40 +472,178 @@ sqlite3* Database::handle() {
   return conn_->db;
 }
 
+namespace {
+
+// How a connection opens its file.
+enum class OpenAs {
+  Usual,        // read and write, sharing the file with other connections
+  Exclusively,  // holding the file's lock from the first read until told otherwise
+  AsItStands,   // read only, the file taken as unchanging (no lock, journal or log)
+};
+
+// The path as a URI's path: the characters a URI gives a meaning escaped.
+std::string uri_path(const std::string& path) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char ch : path) {
+    if (ch == '%' || ch == '?' || ch == '#' || ch < 32 || ch >= 127) {
+      out += '%';
+      out += kHex[ch >> 4];
+      out += kHex[ch & 15];
+    } else {
+      out += static_cast<char>(ch);
+    }
+  }
+  return out;
+}
+
+// Opens the file on a connection that waits for a locked file as above.
+// Nothing of the file is read yet (read_schema is the first read).
+std::shared_ptr<Connection> open_connection_as(const std::string& path, OpenAs how) {
+  sqlite3* db = nullptr;
+  const int rc = how == OpenAs::AsItStands
+                     ? sqlite3_open_v2(("file:" + uri_path(path) + "?immutable=1").c_str(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                     : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
+    const FileFault fault = engine_fault(db, path);
+    sqlite3_close(db);
+    throw QvError(kEngine, could_not_open_message(path, reason), fault, fault == FileFault::None ? "" : path);
+  }
+  auto conn = std::make_shared<Connection>(db, path);
+  sqlite3_busy_handler(db, &wait_for_lock, conn.get());
+  if (how == OpenAs::Exclusively) sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+  return conn;
+}
+
+// Reads the file's schema: SQLITE_ROW when it could be read. The first read
+// also rolls back the journal an interrupted transaction left. The
+// connection then commits as every connection does: through the rollback
+// journal, with the folder flushed after the journal is deleted (a commit
+// lasts through a power loss only then).
+int read_schema(sqlite3* db) {
+  sqlite3_stmt* probe = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(probe);
+  if (rc != SQLITE_ROW) rc = sqlite3_extended_errcode(db);
+  sqlite3_finalize(probe);
+  if (rc == SQLITE_ROW) sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+  return rc;
+}
+
+// The error of a file whose schema could not be read: not a database at
+// all, or a sound file that cannot be opened or recovered now (locked, a
+// journal to roll back without write access, permission or I/O error).
+[[noreturn]] void raise_open_failure(sqlite3* db, int rc, const std::string& path) {
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT)
+    raise_engine("Unrecognized database format '" + path + "'.");
+  const FileFault fault = engine_fault(db, path);
+  throw QvError(kEngine, could_not_open_message(path, sqlite3_errmsg(db)), fault,
+                fault == FileFault::None ? "" : path);
+}
+
+std::string journal_mode(sqlite3* db, const char* sql) {
+  sqlite3_stmt* st = nullptr;
+  std::string mode;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
+      sqlite3_column_text(st, 0))
+    mode = lower(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  return mode;
+}
+
+bool may_write_file_and_folder(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  return ::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+}
+
+// A file an earlier build left marked for a write-ahead log. The log left
+// beside it, if any, is copied into it and the file goes back to the
+// rollback journal, on a connection that holds the file's lock meanwhile and
+// so needs no shared-memory index beside it (one may not be makeable).
+// Where another program still uses the log the connection shares it, and
+// the file goes back to the journal when the last one closes; where the
+// file cannot be written and no log is left, it is read as it stands.
+std::shared_ptr<Connection> open_marked_for_log(const std::string& path) {
+  {
+    std::shared_ptr<Connection> conn = open_connection_as(path, OpenAs::Exclusively);
+    sqlite3_busy_handler(conn->db, nullptr, nullptr);  // in use elsewhere: shared below, without a wait
+    if (read_schema(conn->db) == SQLITE_ROW && journal_mode(conn->db, "PRAGMA journal_mode = DELETE") == "delete") {
+      // The log's index an earlier run left: no connection uses the log now.
+      struct stat index{};
+      if (::lstat((path + "-shm").c_str(), &index) == 0 && S_ISREG(index.st_mode)) ::unlink((path + "-shm").c_str());
+      sqlite3_exec(conn->db, "PRAGMA locking_mode = NORMAL", nullptr, nullptr, nullptr);
+      read_schema(conn->db);  // gives the lock up
+      sqlite3_busy_handler(conn->db, &wait_for_lock, conn.get());
+      return conn;
+    }
+  }
+  std::shared_ptr<Connection> conn = open_connection_as(path, OpenAs::Usual);
+  const int rc = read_schema(conn->db);
+  if (rc == SQLITE_ROW) {
+    conn->log = journal_mode(conn->db, "PRAGMA journal_mode") == "wal";
+    return conn;
+  }
+  if (!file_exists(path + "-wal") && !may_write_file_and_folder(path)) {
+    std::shared_ptr<Connection> as_it_stands = open_connection_as(path, OpenAs::AsItStands);
+    if (read_schema(as_it_stands->db) == SQLITE_ROW) return as_it_stands;
+  }
+  raise_open_failure(conn->db, rc, path);
+}
+
+// Runs COMMIT on the connection. A commit that failed in a step after its
+// journal was deleted (the flush of the folder, the release of the lock) is
+// in the file all the same, and the next open finds it: it is not reported
+// as failed. The connection is opened afresh before its next use.
+void commit_transaction(Database& db, const Connection* conn) {
+  try {
+    db.execute("COMMIT");
+  } catch (const QvError&) {
+    if (!conn || !conn->idle()) throw;  // still open: its owner rolls it back
+    switch (conn->failed_with) {
+      case SQLITE_IOERR_DIR_FSYNC:
+      case SQLITE_IOERR_UNLOCK:
+      case SQLITE_IOERR_RDLOCK: break;
+      default: throw;
+    }
+    struct stat st{};
+    if (::stat((conn->path + "-journal").c_str(), &st) == 0 || errno != ENOENT) throw;
+  }
+}
+
+}  // namespace
+
 Database Database::open(const std::string& path) {
   if (auto shared = find_shared(path)) return Database(std::move(shared), path, true);
   if (!file_exists(path)) raise_engine("Could not find file '" + path + "'.");
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
     raise_engine("Unrecognized database format '" + path + "'.");
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close(db);
-    raise_engine(could_not_open_message(path, msg));
+  std::shared_ptr<Connection> conn = open_connection_as(path, OpenAs::Usual);
+  // What an earlier run left beside the file that is not the file's own
+  // never reaches it (database_side_files.h).
+  if (set_aside_foreign_side_files(conn->db, path) == kMarkedForLog) {
+    conn.reset();
+    return Database(open_marked_for_log(path), path, false);
   }
-  Database d(std::make_shared<Connection>(db), path, false);
-  sqlite3_busy_timeout(db, 5000);
-  // A commit in the rollback journal lasts through a power loss only once
-  // the folder is flushed after the journal is deleted.
-  sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
-  // Probe the file now, so a file that is not a database fails at once. The
-  // first read also rolls back a journal left by an interrupted save; when
-  // that cannot be done (no write access, locked, I/O error) the file is
-  // sound but unusable for now, which is a different thing from a file that
-  // is not a database at all.
-  sqlite3_stmt* probe = nullptr;
-  rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(probe);
-  sqlite3_finalize(probe);
-  if (rc != SQLITE_ROW) {
-    const int primary = rc & 0xff;
-    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT)
-      raise_engine("Unrecognized database format '" + path + "'.");
-    raise_engine(could_not_open_message(path, sqlite3_errmsg(db)));
-  }
-  return d;
+  // Probe the file now, so a file that is not a database fails at once.
+  const int rc = read_schema(conn->db);
+  if (rc != SQLITE_ROW) raise_open_failure(conn->db, rc, path);
+  return Database(std::move(conn), path, false);
+}
+
+LockWaitPump set_lock_wait_pump(LockWaitPump pump) {
+  LockWaitPump previous = std::move(lock_wait_pump());
+  lock_wait_pump() = std::move(pump);
+  return previous;
+}
+
+bool database_work_in_progress() {
+  return lock_waits > 0 ||
+         std::any_of(live_connections.begin(), live_connections.end(), [](const Connection* c) { return !c->idle(); });
 }
 
 std::string could_not_open_message(const std::string& path, const std::string& reason) {
@@ -444,6 +653,12 @@ std::string could_not_open_message(const std::string& path, const std::string& r
 }
 
 bool is_read_only_error(const QvError& error) {
+  switch (error.fault()) {
+    case FileFault::ReadOnlyFile:
+    case FileFault::ReadOnlyFolder:
+    case FileFault::ReadOnlyMedium: return true;
+    default: break;
+  }
   return error.is_engine_error() && std::string_view(error.what()).find(sqlite3_errstr(SQLITE_READONLY)) !=
                                         std::string_view::npos;
 }
@@ -457,17 +672,15 @@ Database Database::create(const std::string& path) {
     raise_engine("Could not create '" + path + "': " + std::strerror(errno));
   }
   ::close(fd);
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close(db);
+  std::shared_ptr<Connection> conn;
+  try {
+    conn = open_connection_as(path, OpenAs::Usual);
+  } catch (const QvError& e) {
     ::unlink(path.c_str());
-    raise_engine("Could not create '" + path + "': " + msg);
+    throw QvError(kEngine, "Could not create '" + path + "': " + e.what(), e.fault(), e.file());
   }
-  Database d(std::make_shared<Connection>(db), path, false);
-  sqlite3_busy_timeout(db, 5000);
-  sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+  sqlite3_exec(conn->db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+  Database d(std::move(conn), path, false);
   try {
     // Writing the header makes the file a database at once.
     d.execute("PRAGMA application_id = " + std::to_string(kApplicationId));
@@ -496,29 +709,12 @@ std::vector<std::string> Database::table_names() {
   return names;
 }
 
-void Database::prepare_writes() {
-  handle();  // raises when closed
-  conn_->prepare_writes(path_);
-}
-
 bool Database::hold_exclusively() {
   sqlite3* db = handle();
   if (in_transaction()) raise_engine("the file cannot be locked inside a transaction");
   auto busy = [](int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; };
-  // Back to the rollback journal: the engine refuses while another
-  // connection uses the file's log.
-  sqlite3_stmt* st = nullptr;
-  int rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode = DELETE", -1, &st, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(st);
-  std::string mode;
-  if (rc == SQLITE_ROW && sqlite3_column_text(st, 0)) mode = lower(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-  sqlite3_finalize(st);
-  if (busy(rc) || (rc == SQLITE_ROW && mode == "wal")) return false;
-  if (rc != SQLITE_ROW) raise_db(db, "journal mode");
-  conn_->wal = false;
-  conn_->wal_tried = true;  // the connection keeps the journal from here on
   execute("PRAGMA locking_mode = EXCLUSIVE");
-  rc = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  const int rc = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     const std::string reason = sqlite3_errmsg(db);
     execute("PRAGMA locking_mode = NORMAL");
@@ -529,11 +725,8 @@ bool Database::hold_exclusively() {
   return true;
 }
 
-void Database::begin() {
-  if (!in_transaction()) prepare_writes();
-  execute("BEGIN IMMEDIATE");
-}
-void Database::commit() { execute("COMMIT"); }
+void Database::begin() { execute("BEGIN IMMEDIATE"); }
+void Database::commit() { commit_transaction(*this, conn_.get()); }
 void Database::rollback() { execute("ROLLBACK"); }
 bool Database::in_transaction() { return sqlite3_get_autocommit(handle()) == 0; }
 bool Database::read_only() { return sqlite3_db_readonly(handle(), "main") == 1; }
@@ -541,7 +734,6 @@ bool Database::read_only() { return sqlite3_db_readonly(handle(), "main") == 1; 
 // ---------------------------------------------------------------- SharedConnection
 
 SharedConnection::SharedConnection(const std::string& path) : db_(Database::open(path)) {
-  db_.conn_->for_a_run = true;
   const FileKey file = file_key(path);
   if (file.key.empty()) return;
   // Nested objects of one file each register the connection, so that it
@@ -651,9 +843,19 @@ constexpr const char* kSavepoint = "qv_savepoint";
 
 Transaction::Transaction(Database& db, Mode mode) : db_(db) {
   nested_ = db_.in_transaction();
-  if (!nested_ && mode == Mode::Write) db_.prepare_writes();
   const char* begin = mode == Mode::Read ? "BEGIN DEFERRED" : "BEGIN IMMEDIATE";
   db_.execute(nested_ ? std::string("SAVEPOINT ") + kSavepoint : std::string(begin));
+  if (nested_ || mode == Mode::Read) return;
+  // The file's first page is written (unchanged) before anything else, so
+  // that its copy is in the journal from the start: a journal a kill left
+  // is told from one of another file by it (database_side_files.h). Where
+  // it cannot be written, the transaction's first write reports why.
+  try {
+    const Cell version = db_.snapshot("PRAGMA user_version").field("user_version");
+    db_.execute("PRAGMA user_version = " + std::to_string(cell_to_int32(version)));
+  } catch (const QvError&) {
+    if (!db_.in_transaction()) throw;  // the engine ended the transaction
+  }
 }
 
 Transaction::~Transaction() {
@@ -670,7 +872,10 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-  db_.execute(nested_ ? std::string("RELEASE ") + kSavepoint : std::string("COMMIT"));
+  if (nested_)
+    db_.execute(std::string("RELEASE ") + kSavepoint);
+  else
+    db_.commit();
   open_ = false;
 }
 

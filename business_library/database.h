@@ -20,16 +20,23 @@
 //
 // and the file is closed when `shared` goes out of scope.
 //
-// A commit that returned lasts through a power loss. The first write
-// transaction of a SharedConnection (a run of calls: the kept connection of
-// the working database, a save) switches the file to a write-ahead log (the
-// file and its folder allowing it), whose commit is one flush of the log;
-// the last connection to close copies the log into the file and goes back
-// to the rollback journal, so the closed file is whole on its own and opens
-// from a read-only folder. Other connections, and any where the log cannot
-// be used, commit through the rollback journal with the folder flushed after
-// each commit.
+// A commit that returned lasts through a power loss, and the file is whole
+// on its own after it: every connection commits through the rollback
+// journal (<file>-journal, made for a transaction and deleted as its
+// commit), flushing the journal, the file and then the folder. A file at
+// rest is never marked for a write-ahead log; one an earlier build left so
+// marked goes back to the rollback journal when it is opened
+// (open_marked_for_log in database.cpp). A side file an earlier run left
+// that is not the file's own is set aside before the engine reads the file
+// (database_side_files.h).
+//
+// A connection that meets a file another program has locked tries again
+// for about a second and a half, running the program's lock-wait pump
+// meanwhile, then fails with the file's fault InUse (qv_error.h); an engine
+// failure that met a full disk, a read-only file, folder or medium, no right
+// to the file or an input/output error carries that fault and the file.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,15 +63,25 @@ std::string could_not_open_message(const std::string& path, const std::string& r
 // read-only).
 bool is_read_only_error(const QvError& error);
 
+// What the program does while a connection waits for a file another
+// program has locked (its windows keep drawing), run every few milliseconds
+// of the wait. Returns the one it replaces.
+using LockWaitPump = std::function<void()>;
+LockWaitPump set_lock_wait_pump(LockWaitPump pump);
+
+// True while a connection of this thread is inside a transaction or waits
+// for a locked file: work that must not be cut short is under way.
+bool database_work_in_progress();
+
 class Database {
  public:
   // Opens an existing database file; a missing file or one that is not a
   // database raises the engine error at once ("Unrecognized database format
   // '<path>'."). A sound file that cannot be opened or recovered now (locked,
   // a journal to roll back without write access, permission or I/O error)
-  // raises it with could_not_open_message instead; its journal is kept. While
-  // a SharedConnection of the same file lives on this thread, the Database
-  // uses its connection.
+  // raises it with could_not_open_message instead, and with the file's fault
+  // where there is one; its journal is kept. While a SharedConnection of the
+  // same file lives on this thread, the Database uses its connection.
   static Database open(const std::string& path);
   // Creates a new, empty database file; raises the engine error when the file
   // exists.
@@ -95,21 +112,18 @@ class Database {
   // Prepares a statement once, to be run many times with new parameters.
   PreparedStatement prepare(const std::string& sql);
 
-  // Writes are committed through a write-ahead log from here on where the
-  // connection is a SharedConnection's and the file and its folder allow it
-  // (see above); outside a transaction.
-  void prepare_writes();
-
   // Takes the file's exclusive lock and holds it until the connection
-  // closes: no other connection reads or writes the file meanwhile. The
-  // file goes back to the rollback journal first, so that a statement run
-  // now is undone whole, should the program be killed, by the next open.
-  // False, with nothing changed, when another connection has the file open
-  // through its log or holds a lock beyond the wait for a busy file. For a
-  // connection of its own (not shared), outside any transaction.
+  // closes: no other connection reads or writes the file meanwhile, and a
+  // statement run now is undone whole, should the program be killed, by
+  // the next open. False, with nothing changed, when another connection
+  // holds a lock beyond the wait for a locked file. For a connection of its
+  // own (not shared), outside any transaction.
   bool hold_exclusively();
 
   void begin();
+  // Commits the transaction. A commit that failed only in a step after it
+  // was in the file (the flush of the folder after the journal was deleted,
+  // the release of the lock) returns as done: the file holds it.
   void commit();
   void rollback();
   // True while a transaction is open on the connection.

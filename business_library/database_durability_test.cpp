@@ -1,15 +1,23 @@
 // What a power loss leaves of a database the program writes: the file layer
 // of power_loss_vfs.h keeps, after every file operation, what the disk would
 // hold, and each such state is opened as the next run of the program would.
+// And what a killed run leaves beside a database: only the file's own side
+// files reach it.
 
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "database.h"
+#include "number_format.h"
 #include "power_loss_vfs.h"
 #include "test_dir.h"
 
@@ -18,20 +26,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The number a database state holds, opened through the system's own file
-// layer (rolling back or replaying what the engine finds); -1 when it
-// cannot be read.
+// The number a database state holds, opened as the program's next run
+// opens it (rolling back the journal it finds, unless that is set aside as
+// another file's); -1 when it cannot be read or fails the engine's check.
 int saved_number(const std::string& file) {
-  sqlite3* db = nullptr;
-  int n = -1;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, "unix") == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT N FROM Saves", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-      n = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
+  try {
+    Database db = Database::open(file);
+    if (cell_text(db.snapshot("PRAGMA quick_check").field("quick_check")) != "ok") return -1;
+    return cell_to_int32(db.snapshot("SELECT N FROM Saves").field("N"));
+  } catch (const QvError&) {
+    return -1;
   }
-  sqlite3_close(db);
-  return n;
 }
 
 class PowerLoss : public ::testing::Test {
@@ -64,7 +69,7 @@ class PowerLoss : public ::testing::Test {
     for (int k = 1; k <= saves; ++k) {
       save(k);
       reported = k;
-      flushes_per_save_.push_back(vfs.flushes());
+      flushes_per_save_.push_back(vfs.flushes(folder_));
     }
     close();
     return failure;
@@ -76,12 +81,14 @@ class PowerLoss : public ::testing::Test {
   std::string path_ = dir_.file("work.mdb");
   std::string image_ = images_.file("image");
   int states_ = 0;
-  std::vector<int> flushes_per_save_;  // the flushes counted after each save
+  std::vector<int> flushes_per_save_;  // the flushes of the folder's files counted after each save
 };
 
 TEST_F(PowerLoss, NoPowerLossUndoesASaveReportedDone) {
-  // The working database's kept connection: every save on it.
+  // The working database's kept connection: every save on it. After each
+  // save, while the connection stays open, the file alone holds it.
   std::optional<SharedConnection> kept;
+  std::vector<int> alone;  // the save a copy of the file alone holds, after each
   const std::string failure = run(
       [&](int k) {
         if (!kept) kept.emplace(path_);
@@ -90,30 +97,30 @@ TEST_F(PowerLoss, NoPowerLossUndoesASaveReportedDone) {
         Transaction save(db);
         db.execute("UPDATE Saves SET N = ?", {Cell(int32_t{k})});
         save.commit();
+        fs::copy_file(path_, image_ + "-alone", fs::copy_options::overwrite_existing);
+        alone.push_back(saved_number(image_ + "-alone"));
       },
       [&] { kept.reset(); });
   EXPECT_EQ(failure, "");
   EXPECT_GT(states_, 20);
-  // One flush of the log per save once the log is under way.
-  for (size_t k = 2; k < flushes_per_save_.size(); ++k)
-    EXPECT_EQ(flushes_per_save_[k] - flushes_per_save_[k - 1], 1) << "save " << k + 1;
-  // Closed, the file is whole on its own and back to the rollback journal,
-  // so that it opens where no log can be made beside it.
-  EXPECT_FALSE(fs::exists(path_ + "-wal"));
-  EXPECT_FALSE(fs::exists(path_ + "-shm"));
+  EXPECT_EQ(alone, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  // Each save flushes its journal twice (its pages, then its header) and
+  // the file once; the folder is flushed as the journal goes.
+  for (size_t k = 1; k < flushes_per_save_.size(); ++k)
+    EXPECT_EQ(flushes_per_save_[k] - flushes_per_save_[k - 1], 3) << "save " << k + 1;
+  for (const char* side : {"-journal", "-wal", "-shm"}) EXPECT_FALSE(fs::exists(path_ + side)) << side;
+  // The file is marked for the rollback journal: it opens where no side
+  // file can be made beside it (a read-only folder or medium).
   std::ifstream in(path_, std::ios::binary);
   char header[20] = {};
   in.read(header, sizeof header);
   EXPECT_EQ(header[18], 1);
   EXPECT_EQ(header[19], 1);
-  fs::copy_file(path_, image_ + "-alone");
-  EXPECT_EQ(saved_number(image_ + "-alone"), 6);
 }
 
 TEST_F(PowerLoss, EveryKindOfConnectionKeepsASaveReportedDone) {
-  // A command's connection of its own (the rollback journal, the folder
-  // flushed), and a run's connection opened and closed for each save (the
-  // switch to the log and back every time).
+  // A command's connection of its own, and a run's connection opened and
+  // closed for each save.
   for (const bool run_connection : {false, true}) {
     SCOPED_TRACE(run_connection ? "a run's connection" : "a command's connection");
     const std::string failure = run(
@@ -150,6 +157,162 @@ TEST_F(PowerLoss, TheModelFindsTheLossOfTheRollbackJournalWithoutAFolderFlush) {
       },
       [&] { sqlite3_close(raw); });
   EXPECT_NE(failure, "");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// What an earlier run left beside a database file, and what the next open
+// makes of it: the file's own journal or log reaches it, one left by a run
+// on another file that has since been put in its place never does.
+class SideFiles : public ::testing::Test {
+ protected:
+  // A file of `rows` rows of the numbers 0, in the rollback journal's way.
+  void make(const std::string& file, int rows = 40) {
+    Database db = Database::create(file);
+    db.execute("CREATE TABLE Saves (Id INTEGER PRIMARY KEY, N LONG, Filler TEXT)");
+    Transaction fill(db);
+    for (int i = 1; i <= rows; ++i)
+      db.execute("INSERT INTO Saves VALUES (?, 0, ?)", {Cell(int32_t{i}), Cell(std::string(900, 'x'))});
+    fill.commit();
+  }
+  // Runs the statements on the file in a process that then dies without
+  // committing or closing (a kill): `statements` begin with how the
+  // connection is set up.
+  // (`close`: the process closes the file before it ends.)
+  static void die_after(const std::string& file, const std::string& statements, bool close = false) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      sqlite3* db = nullptr;
+      if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, "unix") != SQLITE_OK) ::_exit(2);
+      if (sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) ::_exit(3);
+      if (close && sqlite3_close(db) != SQLITE_OK) ::_exit(4);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << statements;
+  }
+  // The program killed half-way through a transaction: with a cache of a
+  // page the changed pages go to the file as it runs, the journal that
+  // undoes them flushed first.
+  void kill_in_a_transaction(const std::string& file, int n) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      Database db = Database::open(file);
+      db.execute("PRAGMA cache_size = 1");
+      Transaction save(db);
+      db.execute("UPDATE Saves SET N = ?", {Cell(int32_t{n})});
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(hot_journal(file)) << "no journal left to test with";
+  }
+  // An earlier build's run killed with its saves in the write-ahead log.
+  void kill_with_a_log(const std::string& file, int n) {
+    die_after(file, "PRAGMA journal_mode = WAL; UPDATE Saves SET N = " + std::to_string(n) + ";");
+    ASSERT_TRUE(fs::exists(file + "-wal"));
+  }
+  static bool hot_journal(const std::string& file) {
+    std::ifstream in(file + "-journal", std::ios::binary);
+    char first = 0;
+    return in.get(first) && first != 0;
+  }
+  static void commit(const std::string& file, int n) {
+    Database db = Database::open(file);
+    db.execute("UPDATE Saves SET N = ?", {Cell(int32_t{n})});
+  }
+  // Every row's number as the program's next open finds it ("7" when they
+  // all hold 7), with the engine's check of the whole file.
+  static std::string opened(const std::string& file) {
+    try {
+      Database db = Database::open(file);
+      const std::string check = cell_text(db.snapshot("PRAGMA integrity_check").field("integrity_check"));
+      RecordSet numbers = db.snapshot("SELECT DISTINCT N FROM Saves");
+      std::string out;
+      for (; !numbers.eof(); numbers.move_next()) out += (out.empty() ? "" : ",") + cell_text(numbers.field("N"));
+      return check == "ok" ? out : out + " (" + check + ")";
+    } catch (const QvError& e) {
+      return e.what();
+    }
+  }
+  static int journal_mark(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    in.read(header, sizeof header);
+    return header[18] == header[19] ? header[18] : -1;
+  }
+
+  testing::TestDir dir_{testing::TestDir::memory_base()};
+  std::string path_ = dir_.file("work.mdb");
+  std::string backup_ = dir_.file("backup.mdb");
+};
+
+TEST_F(SideFiles, OnlyTheFilesOwnJournalOrLogReachesIt) {
+  struct Case {
+    const char* what;
+    std::function<void()> leave;  // what is left at path_
+    const char* opens_as;
+    std::vector<const char*> set_aside;  // side files found set aside after
+  };
+  const std::vector<Case> cases = {
+      {"its own journal, of a transaction killed half-way", [this] { kill_in_a_transaction(path_, 9); }, "2", {}},
+      {"a backup restored over the file after the kill",
+       [this] {
+         kill_in_a_transaction(path_, 9);
+         fs::copy_file(backup_, path_, fs::copy_options::overwrite_existing);
+       },
+       "1", {"work.mdb-journal.set-aside"}},
+      {"another database renamed into the file's place after the kill",
+       [this] {
+         kill_in_a_transaction(path_, 9);
+         make(dir_.file("new.mdb"), 60);
+         fs::rename(dir_.file("new.mdb"), path_);
+       },
+       "0", {"work.mdb-journal.set-aside"}},
+      {"an earlier build's log, of a run killed after its save", [this] { kill_with_a_log(path_, 9); }, "9", {}},
+      {"a backup restored beside an earlier build's log",
+       [this] {
+         kill_with_a_log(path_, 9);
+         fs::copy_file(backup_, path_, fs::copy_options::overwrite_existing);
+       },
+       "1", {"work.mdb-wal.set-aside"}},
+      {"an earlier build's file marked for its log, its log copied in",
+       [this] { die_after(path_, "PRAGMA journal_mode = WAL; UPDATE Saves SET N = 9;", true); }, "9", {}},
+      {"a folder where a log's index would go", [this] { fs::create_directory(path_ + "-shm"); }, "2", {}},
+      {"an earlier build's log, with a folder where the log's index would go",
+       [this] {
+         kill_with_a_log(path_, 8);
+         fs::remove(path_ + "-shm");
+         fs::create_directory(path_ + "-shm");
+       },
+       "8", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator(dir_.path())) fs::remove_all(e.path());
+    make(path_);
+    commit(path_, 1);
+    fs::copy_file(path_, backup_);
+    commit(path_, 2);
+    c.leave();
+    EXPECT_EQ(opened(path_), c.opens_as);
+    // At rest, the file is marked for the rollback journal and alone.
+    EXPECT_EQ(journal_mark(path_), 1);
+    for (const char* side : {"-journal", "-wal"}) EXPECT_FALSE(fs::exists(path_ + side)) << side;
+    EXPECT_FALSE(fs::is_regular_file(path_ + "-shm"));
+    for (const char* name : c.set_aside) EXPECT_TRUE(fs::exists(dir_.file(name))) << name;
+    // The next save is in the file alone.
+    commit(path_, 5);
+    EXPECT_EQ(journal_mark(path_), 1);
+    fs::copy_file(path_, dir_.file("alone.mdb"), fs::copy_options::overwrite_existing);
+    EXPECT_EQ(opened(dir_.file("alone.mdb")), "5");
+  }
 }
 
 }  // namespace

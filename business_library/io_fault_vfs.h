@@ -1,19 +1,35 @@
 #pragma once
 // For fault tests: a layer under SQLite, installed as its default file
 // system while it lives, that passes every file operation on to the real
-// one except those it is told to fail: the next write or the next flush to
-// the medium then fails with an input/output error, as a failing disk would.
-// Only connections opened while it is installed go through it.
+// one except those it is told to fail. Only connections opened while it is
+// installed go through it.
+//
+// Two ways to fail:
+//   - fail_next: the next write or the next flush to the medium fails once
+//     with an input/output error, as a failing disk would;
+//   - fail_from: every file operation from the n-th on fails, as a disk that
+//     broke for good (an input/output error of every operation) or filled
+//     up (the writes and the making of new files fail, the disk is full).
+//     The operations counted are the opens, the tests for a file, reads,
+//     writes, truncations, flushes, size queries, lock calls and deletions;
+//     a deletion asked to flush the folder after it counts twice: the
+//     removal, then the folder's flush (which fails after the file is gone).
+//     A failed operation does nothing, but for that flush.
 
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace qv::testing {
 
 class IoFaultVfs {
  public:
   enum class Op { Write, Sync };
+  enum class Fault { InputOutput, DiskFull };
 
   IoFaultVfs() {
     real_ = sqlite3_vfs_find(nullptr);
@@ -21,6 +37,8 @@ class IoFaultVfs {
     vfs_.zName = "qv_io_fault";
     vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
     vfs_.xOpen = &open;
+    vfs_.xDelete = &remove;
+    vfs_.xAccess = &access;
     vfs_.pAppData = this;
     sqlite3_vfs_register(&vfs_, 1);
   }
@@ -35,6 +53,16 @@ class IoFaultVfs {
   void fail_next(Op op) { (op == Op::Write ? fail_write_ : fail_sync_) = true; }
   // How many operations were failed so far.
   int failed() const { return failed_; }
+
+  // Counts operations from 1 again; every one from the n-th on fails with
+  // `fault` (n 0: none fails).
+  void fail_from(int n, Fault fault = Fault::InputOutput) {
+    operations_ = 0;
+    fail_from_ = n;
+    fault_ = fault;
+  }
+  // The operations counted since the last fail_from.
+  int operations() const { return operations_; }
 
  private:
   struct File {
@@ -51,6 +79,17 @@ class IoFaultVfs {
     ++failed_;
     return true;
   }
+  // Counts an operation; true when it is to fail. `fills_the_disk`: an
+  // operation that fails on a full disk too.
+  bool fails(bool fills_the_disk) {
+    ++operations_;
+    if (fail_from_ <= 0 || operations_ < fail_from_) return false;
+    if (fault_ == Fault::DiskFull && !fills_the_disk) return false;
+    ++failed_;
+    errno = fault_ == Fault::DiskFull ? ENOSPC : EIO;  // what the system's error number tells
+    return true;
+  }
+  int failure(int io_code) const { return fault_ == Fault::DiskFull ? SQLITE_FULL : io_code; }
 
   static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out_flags) {
     auto* self = static_cast<IoFaultVfs*>(vfs->pAppData);
@@ -58,6 +97,8 @@ class IoFaultVfs {
     std::memset(f, 0, sizeof(File));
     f->owner = self;
     f->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(File));
+    const bool makes_a_file = name && (flags & SQLITE_OPEN_CREATE) && ::access(name, F_OK) != 0;
+    if (self->fails(makes_a_file)) return SQLITE_CANTOPEN;
     const int rc = self->real_->xOpen(self->real_, name, f->real, flags, out_flags);
     if (rc != SQLITE_OK) {
       if (f->real->pMethods) f->real->pMethods->xClose(f->real);
@@ -66,24 +107,61 @@ class IoFaultVfs {
     f->base.pMethods = &kMethods;
     return SQLITE_OK;
   }
+  static int remove(sqlite3_vfs* vfs, const char* name, int sync_folder) {
+    auto* self = static_cast<IoFaultVfs*>(vfs->pAppData);
+    if (self->fails(false)) return SQLITE_IOERR_DELETE;
+    const int rc = self->real_->xDelete(self->real_, name, 0);
+    if (rc != SQLITE_OK || !sync_folder) return rc;
+    if (self->fails(false)) return SQLITE_IOERR_DIR_FSYNC;
+    std::string folder(name);
+    folder = folder.rfind('/') == std::string::npos ? "." : folder.substr(0, folder.rfind('/') + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      const int synced = ::fsync(fd);
+      ::close(fd);
+      if (synced != 0) return SQLITE_IOERR_DIR_FSYNC;
+    }
+    return SQLITE_OK;
+  }
+  static int access(sqlite3_vfs* vfs, const char* name, int what, int* out) {
+    auto* self = static_cast<IoFaultVfs*>(vfs->pAppData);
+    if (self->fails(false)) return SQLITE_IOERR_ACCESS;
+    return self->real_->xAccess(self->real_, name, what, out);
+  }
 
   static int close(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
   static int read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+    if (owner(f).fails(false)) return SQLITE_IOERR_READ;
     return real(f)->pMethods->xRead(real(f), p, n, at);
   }
   static int write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
     if (owner(f).take(owner(f).fail_write_)) return SQLITE_IOERR_WRITE;
+    if (owner(f).fails(true)) return owner(f).failure(SQLITE_IOERR_WRITE);
     return real(f)->pMethods->xWrite(real(f), p, n, at);
   }
-  static int truncate(sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); }
+  static int truncate(sqlite3_file* f, sqlite3_int64 size) {
+    if (owner(f).fails(false)) return SQLITE_IOERR_TRUNCATE;
+    return real(f)->pMethods->xTruncate(real(f), size);
+  }
   static int sync(sqlite3_file* f, int flags) {
     if (owner(f).take(owner(f).fail_sync_)) return SQLITE_IOERR_FSYNC;
+    if (owner(f).fails(false)) return SQLITE_IOERR_FSYNC;
     return real(f)->pMethods->xSync(real(f), flags);
   }
-  static int file_size(sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); }
-  static int lock(sqlite3_file* f, int level) { return real(f)->pMethods->xLock(real(f), level); }
-  static int unlock(sqlite3_file* f, int level) { return real(f)->pMethods->xUnlock(real(f), level); }
+  static int file_size(sqlite3_file* f, sqlite3_int64* size) {
+    if (owner(f).fails(false)) return SQLITE_IOERR_FSTAT;
+    return real(f)->pMethods->xFileSize(real(f), size);
+  }
+  static int lock(sqlite3_file* f, int level) {
+    if (owner(f).fails(false)) return SQLITE_IOERR_LOCK;
+    return real(f)->pMethods->xLock(real(f), level);
+  }
+  static int unlock(sqlite3_file* f, int level) {
+    if (owner(f).fails(false)) return SQLITE_IOERR_UNLOCK;
+    return real(f)->pMethods->xUnlock(real(f), level);
+  }
   static int check_reserved(sqlite3_file* f, int* out) {
+    if (owner(f).fails(false)) return SQLITE_IOERR_CHECKRESERVEDLOCK;
     return real(f)->pMethods->xCheckReservedLock(real(f), out);
   }
   static int file_control(sqlite3_file* f, int op, void* arg) {
@@ -114,6 +192,9 @@ class IoFaultVfs {
   bool fail_write_ = false;
   bool fail_sync_ = false;
   int failed_ = 0;
+  int operations_ = 0;
+  int fail_from_ = 0;
+  Fault fault_ = Fault::InputOutput;
 };
 
 }  // namespace qv::testing

@@ -57,9 +57,14 @@ class PowerLossVfs {
       std::ofstream(fs::path(image) / fs::path(path).filename(), std::ios::binary) << disk.bytes;
     }
   }
-  // The number of file operations seen, and of flushes among them.
+  // The number of file operations seen, and of flushes among them (all, or
+  // of the files of one folder).
   int operations() const { return operations_; }
   int flushes() const { return flushes_; }
+  int flushes(const std::string& folder) const {
+    const auto found = flushes_by_folder_.find(std::filesystem::path(folder));
+    return found == flushes_by_folder_.end() ? 0 : found->second;
+  }
   // Stops calling after_operation (while the test looks at an image).
   void pause(bool paused) { paused_ = paused; }
 
@@ -148,6 +153,7 @@ class PowerLossVfs {
       auto* f = reinterpret_cast<File*>(file);
       const int rc = f->real()->pMethods->xSync(f->real(), flags);
       ++f->owner->flushes_;
+      if (!f->path->empty()) ++f->owner->flushes_by_folder_[std::filesystem::path(*f->path).parent_path()];
       if (rc == SQLITE_OK && f->tracked) f->owner->disk_[*f->path] = Disk{true, read_all(*f->path)};
       if (f->tracked) f->owner->operation();
       return rc;
@@ -209,6 +215,7 @@ class PowerLossVfs {
   std::map<std::string, Disk> disk_;
   int operations_ = 0;
   int flushes_ = 0;
+  std::map<std::filesystem::path, int> flushes_by_folder_;
   bool paused_ = false;
 };
 

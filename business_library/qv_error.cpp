@@ -1,8 +1,13 @@
 #include "qv_error.h"
 
+#include <utility>
+
 namespace qv {
 
 QvError::QvError(int number, const std::string& text) : std::runtime_error(text), number_(number) {}
+
+QvError::QvError(int number, const std::string& text, FileFault fault, std::string file)
+    : std::runtime_error(text), number_(number), fault_(fault), file_(std::move(file)) {}
 
 std::string error_text(int number) {
   switch (number) {

@@ -21,14 +21,27 @@ enum ErrorNumber : int {
   kEngine = 3000,        // database engine error; the text is the engine's message
 };
 
+// What kept a file from being read or written, when the error came from the
+// file itself rather than from what it holds: another program's lock, a
+// read-only file, folder or medium, a full disk, no right to read it, or an
+// input/output error of the disk.
+enum class FileFault { None, InUse, ReadOnlyFile, ReadOnlyFolder, ReadOnlyMedium, DiskFull, NoAccess, InputOutput };
+
 class QvError : public std::runtime_error {
  public:
   QvError(int number, const std::string& text);
+  // An error of the file at `file` (fault not None).
+  QvError(int number, const std::string& text, FileFault fault, std::string file);
   int number() const noexcept { return number_; }
   bool is_engine_error() const noexcept { return number_ == kEngine; }
+  FileFault fault() const noexcept { return fault_; }
+  // The file the fault is of; "" without one.
+  const std::string& file() const noexcept { return file_; }
 
  private:
   int number_;
+  FileFault fault_ = FileFault::None;
+  std::string file_;
 };
 
 // The standard texts of the numbered run-time errors.

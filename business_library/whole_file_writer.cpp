@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "file_faults.h"
+
 namespace qv {
 
 int file_error_number(int errno_value) {
@@ -25,7 +27,8 @@ int file_error_number(int errno_value) {
 
 FileWriteError::FileWriteError(int errno_value, std::string path, std::string reason)
     : QvError(file_error_number(errno_value),
-              error_text(file_error_number(errno_value)) + ": could not write " + path + ": " + reason + "."),
+              error_text(file_error_number(errno_value)) + ": could not write " + path + ": " + reason + ".",
+              fault_of_system_error(errno_value, path), path),
       errno_value_(errno_value),
       path_(std::move(path)),
       reason_(std::move(reason)) {}

@@ -6,12 +6,26 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 
+#include "company_records.h"
+#include "company_save.h"
 #include "core_test_support.h"
+#include "database.h"
+#include "kept_connection.h"
+#include "quarvel_dbase.h"
+#include "recalc_fixture.h"
 #include "shipped_files.h"
 
 namespace qv {
@@ -73,6 +87,100 @@ TEST_F(DatabaseDialogTest, CommandsActInTheFolderThatCreateDirectoryMade) {
   EXPECT_FALSE(std::filesystem::exists(made + "/fresh.mdb"));
   EXPECT_EQ(d.FileList()->count(), 0);
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "work.mdb"));
+}
+
+// Another program holds the working database and another database locked
+// (a long write, a compaction): opening the other one and saving into the
+// working one each say within seconds which file is in use and what to do,
+// never that it is not a database, while the windows keep drawing.
+TEST_F(DatabaseDialogTest, AFileAnotherProgramHasLockedIsSaidToBeInUseWithinSeconds) {
+  using std::chrono::steady_clock;
+  state_ = testing::make_full_company("US", 4);
+  company().CurrDB = path();
+  company().DBNamesFileName = dir_.file("DBNames.mdb");
+  company().CurrComName = "Locked Co";
+  ASSERT_TRUE(Add_Company_Record(company(), "Locked Co", 4, 12, "US"));
+  const std::string other = dir_.file("other.mdb");
+  QuarvelDBase().Create_Database(other);
+  ASSERT_TRUE(keep_working_connection(state().working_database, path()));
+
+  int ready[2], release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    ::close(ready[0]);
+    ::close(release[1]);
+    for (const std::string& file : {path(), other}) {
+      sqlite3* db = nullptr;
+      if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, "unix") != SQLITE_OK ||
+          sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        ::_exit(2);
+    }
+    char byte = 1;
+    if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+    while (::read(release[0], &byte, 1) > 0) {
+    }
+    ::_exit(0);
+  }
+  ASSERT_GT(holder, 0);
+  ::close(ready[1]);
+  ::close(release[0]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+
+  // The program's pump, as it runs while a file is waited for; a drawing
+  // the windows asked for is done during the wait.
+  const std::function<void()> previous = set_database_wait_pump([] {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+  });
+  int drawn_while_waiting = 0;
+  auto ask_for_drawing = [&] {
+    QMetaObject::invokeMethod(
+        qApp, [&] { drawn_while_waiting += database_work_under_way() ? 1 : 0; }, Qt::QueuedConnection);
+  };
+  const std::string in_use = " is in use by another program, which has locked it. Close it there (or wait until "
+                             "that program is done with it), then try again.";
+
+  DatabaseDialog d(state(), view_, {});
+  d.txtDBName()->setText("other");
+  prompter_.messages.clear();
+  ask_for_drawing();
+  auto start = steady_clock::now();
+  d.cmdOpen_Click();
+  const auto open_took = steady_clock::now() - start;
+  EXPECT_LT(open_took, std::chrono::seconds(3));
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, other + in_use);
+  EXPECT_EQ(company().CurrDB, path());
+  EXPECT_EQ(drawn_while_waiting, 1);
+
+  prompter_.messages.clear();
+  ask_for_drawing();
+  start = steady_clock::now();
+  EXPECT_FALSE(Save_Current_Company(state(), view_));
+  const auto save_took = steady_clock::now() - start;
+  EXPECT_LT(save_took, std::chrono::seconds(3));
+  std::cout << "in use said after " << std::chrono::duration_cast<std::chrono::milliseconds>(open_took).count()
+            << " ms (open), " << std::chrono::duration_cast<std::chrono::milliseconds>(save_took).count()
+            << " ms (save)\n";
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text.rfind("Error [64].", 0), 0u) << prompter_.messages[0].text;
+  EXPECT_NE(prompter_.messages[0].text.find("\n" + path() + in_use), std::string::npos) << prompter_.messages[0].text;
+  EXPECT_EQ(drawn_while_waiting, 2);
+  set_database_wait_pump(previous);
+
+  // Once the other program lets go, both go through.
+  ::close(release[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  prompter_.messages.clear();
+  EXPECT_TRUE(Save_Current_Company(state(), view_));
+  EXPECT_TRUE(prompter_.messages.empty());
+  d.cmdOpen_Click();
+  EXPECT_EQ(company().CurrDB, other);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "save_as.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 #include "capital_rows.h"
@@ -84,10 +85,11 @@ namespace {
 // Everything of the open company under the target, the new row first, in
 // one transaction on the working database's kept connection: committed
 // whole or rolled back. A step that fails has reported itself; a store that
-// raises leaves its update code in `code`. A new row's codes are set in
-// `target`.
+// raises leaves its update code in `code` and its error in `error`. A new
+// row's codes are set in `target`.
 WriteOutcome write_target(AppState& state, IQuarvelGenFunc& lib, const std::string& ComName,
-                          const std::string& SubName, const TargetRow& row, Target& target, int16_t& code) {
+                          const std::string& SubName, const TargetRow& row, Target& target, int16_t& code,
+                          std::exception_ptr& error) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
   code = kSaveCode;
@@ -141,6 +143,7 @@ WriteOutcome write_target(AppState& state, IQuarvelGenFunc& lib, const std::stri
   } catch (const StepReported&) {
     return WriteOutcome::StepFailed;
   } catch (const QvError&) {
+    error = std::current_exception();
     return WriteOutcome::StoreFailed;
   }
   return WriteOutcome::Stored;
@@ -199,16 +202,17 @@ SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::s
   // reported (as the save does).
   WriteOutcome outcome = WriteOutcome::StoreFailed;
   int16_t code = kSaveCode;
+  std::exception_ptr error;
   for (int attempt = 1; attempt <= 2; ++attempt) {
     Target written = target;
-    outcome = write_target(state, lib, ComName, SubName, row, written, code);
+    outcome = write_target(state, lib, ComName, SubName, row, written, code, error);
     if (outcome == WriteOutcome::Stored) target = written;
     if (outcome != WriteOutcome::StoreFailed || !renew_working_connection(state.working_database, c.CurrDB)) break;
   }
   if (outcome != WriteOutcome::Stored) {
     c.DataChanged = data_changed;
     c.FileChanged = file_changed;
-    if (outcome == WriteOutcome::StoreFailed) Show_Error_Message(c, code);
+    if (outcome == WriteOutcome::StoreFailed) Show_Error_Message(c, code, error);
     return SaveAsResult::Failed;
   }
 

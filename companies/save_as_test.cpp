@@ -1,10 +1,14 @@
 // Saving the open company under another name: the target cases, a new
-// company, overwriting a larger company, a failed write rolled back and a
-// write that meets an input/output error tried once more.
+// company, overwriting a larger company, a failed write rolled back, a
+// write that meets an input/output error tried once more, and a disk that
+// fails for good reported as the file ends up.
 
 #include "save_as.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "core_test_support.h"
 #include "demo_companies.h"
@@ -177,6 +181,59 @@ TEST_F(SaveAsTest, InputOutputErrorInOneAttemptIsTriedAgainAndSaved) {
       EXPECT_EQ(count(table, saved), shipped::kDemoPeriods) << table;
   }
   close_working_connection(state().working_database);
+}
+
+// Every file operation of a Save As failing from then on, as a disk that
+// broke or filled up: reported saved with the copy whole in the file, or
+// reported failed with nothing of it there; never failed with it stored.
+TEST_F(SaveAsTest, AFaultFromAnyFileOperationOnIsReportedAsTheFileEndsUp) {
+  open_demo(shipped::Demo_Company_AUS());
+  const std::string name = company().CurrComName;
+  close_working_connection(state().working_database);
+  const std::string before = dir_.file("before.mdb");
+  std::filesystem::copy_file(path(), before);
+  testing::IoFaultVfs disk;
+  struct Outcome {
+    bool reported_saved;
+    int stored_periods;  // of the copy; -1: no copy in the file
+    int operations;
+  };
+  auto save_as_failing_from = [&](int n, testing::IoFaultVfs::Fault fault) {
+    close_working_connection(state().working_database);
+    std::filesystem::copy_file(before, path(), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(path() + "-journal");
+    EXPECT_TRUE(keep_working_connection(state().working_database, path()));
+    company().CurrComName = name;
+    company().FileChanged = 1;
+    company().DataChanged = 1;
+    prompter_.messages.clear();
+    disk.fail_from(n, fault);
+    const bool saved = Save_Company_As(state(), view_, "Copy Ltd", "") == SaveAsResult::Saved;
+    const int operations = disk.operations();
+    disk.fail_from(0);
+    close_working_connection(state().working_database);
+    int periods = -1;
+    if (is_true(QuarvelGenFunc().IsCompanyExist(path(), "Copy Ltd", "AUS")))
+      periods = count("StatPL", QuarvelGenFunc().GetComCode(path(), "Copy Ltd", "AUS"));
+    return Outcome{saved, periods, operations};
+  };
+  const Outcome whole = save_as_failing_from(0, testing::IoFaultVfs::Fault::InputOutput);
+  ASSERT_TRUE(whole.reported_saved);
+  ASSERT_EQ(whole.stored_periods, shipped::kDemoPeriods);
+  int failed = 0;
+  for (const auto fault : {testing::IoFaultVfs::Fault::InputOutput, testing::IoFaultVfs::Fault::DiskFull}) {
+    for (int n = 1; n <= whole.operations; ++n) {
+      SCOPED_TRACE(std::string(fault == testing::IoFaultVfs::Fault::DiskFull ? "a full disk" : "an input/output error") +
+                   " from operation " + std::to_string(n) + " of " + std::to_string(whole.operations));
+      const Outcome o = save_as_failing_from(n, fault);
+      EXPECT_EQ(o.stored_periods, o.reported_saved ? shipped::kDemoPeriods : -1);
+      if (!o.reported_saved) {
+        ++failed;
+        EXPECT_EQ(prompter_.messages.size(), 1u);
+      }
+    }
+  }
+  EXPECT_GT(failed, 0);
 }
 
 }  // namespace

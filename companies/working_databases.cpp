@@ -1,12 +1,14 @@
 #include "working_databases.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
 #include "adjustment_commands.h"
 #include "asset_records.h"
 #include "database_files.h"
+#include "error_messages.h"
 #include "kept_connection.h"
 #include "main_commands.h"
 #include "prompter.h"
@@ -41,14 +43,24 @@ bool usable(const std::string& name) {
   return true;
 }
 
-bool is_quarvex_database(const std::string& file) {
+// True when the file is a working database of this system. A sound file
+// that could not be looked at (locked by another program, not readable, a
+// disk error) is no such database either, and leaves that fault of the
+// file in `fault` when given.
+bool is_quarvex_database(const std::string& file, std::exception_ptr* fault = nullptr) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return false;
   try {
     return is_true(QuarvelDBase().isQuarvelDBase(file));
-  } catch (const QvError&) {
+  } catch (const QvError& e) {
+    if (fault && e.fault() != FileFault::None) *fault = std::current_exception();
     return false;
   }
+}
+
+// Says what kept the file from being looked at (File_Fault_Text).
+void report_file_fault(const std::exception_ptr& fault) {
+  message_box(File_Fault_Text(fault), MsgButtons::Ok, MsgIcon::Exclamation, "Quarvex");
 }
 
 // Removes the file when it is there; false with the reason otherwise.
@@ -143,7 +155,12 @@ DBaseOutcome Open_Working_Database(AppState& state, MainWindowView& view, const 
   const DBasePath path = Get_DBase_Path(c, text, folder);
   if (path.name.empty()) return DBaseOutcome::NoName;
   const std::string file = path.file();
-  if (!is_quarvex_database(file)) {
+  std::exception_ptr fault;
+  if (!is_quarvex_database(file, &fault)) {
+    if (fault) {
+      report_file_fault(fault);
+      return DBaseOutcome::Refused;
+    }
     report("This is not a Quarvex Database. Please select a Quarvex Database.", MsgIcon::Exclamation, "Quarvex",
            true, c.HelpFileName);
     return DBaseOutcome::Refused;
@@ -255,7 +272,12 @@ DBaseOutcome Compress_Database(AppState& state, const std::string& text, const s
     AppState& state;
     ~Reopen() { keep_working_connection(state.working_database, state.company.CurrDB); }
   } reopen{state};
-  if (!is_quarvex_database(db_path)) {
+  std::exception_ptr fault;
+  if (!is_quarvex_database(db_path, &fault)) {
+    if (fault) {
+      report_file_fault(fault);
+      return DBaseOutcome::Refused;
+    }
     std::vector<std::string> left = whole_file_leftovers(db_path);
     if (backup_left) left.insert(left.begin(), bak_path);
     if (left.empty()) {

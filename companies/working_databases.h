@@ -43,7 +43,10 @@ enum class DBaseOutcome { Done, NoName, Refused, SameDatabase, Cancelled };
 // Open: another database becomes the working database (CurrDB, the first
 // PathTable row) with no company open, after `may_leave` (the unsaved-changes
 // question) agreed; the working database under another path is the same
-// database. NoName: the dialog empties and focuses its box.
+// database. NoName: the dialog empties and focuses its box. A file that
+// could not be looked at (another program has locked it, it may not be
+// read, a disk error) is refused with what happened to it, not as a file
+// that is not a database.
 DBaseOutcome Open_Working_Database(AppState& state, MainWindowView& view, const std::string& text,
                                    const std::string& folder, const std::function<bool()>& may_leave);
 // Create: a new empty working database recorded in NameTable, not opened.
@@ -58,7 +61,8 @@ DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, cons
 // exclusive lock, so that no other program's connection sees it change
 // under it and a failure or a kill leaves the old file or the compacted one,
 // whole; the file keeps its inode, owner, group and mode. A database another
-// program has open is left alone, with a message saying so. A backup
+// program has locked (in the middle of a save) is left alone, with a message
+// saying so. A backup
 // (text + ".bak") or unfinished copy left by an earlier interrupted
 // compaction of the old way is named in a message; the copies and their
 // journals are removed, the backup never. Failures are reported with the

@@ -278,10 +278,9 @@ pid_t start_saving_program(const std::string& file, int done, int stop, std::ini
     char byte;
     if (::read(stop, &byte, 1) == 0) break;  // the writer closed it: stop
     try {
-      // Half of the saves run on a kept connection (through the log) that
-      // stays a moment after the save, as a program's does between saves,
-      // so that a compaction meets it; the others on a connection of their
-      // own (through the journal).
+      // Half of the saves run on a kept connection that stays a moment
+      // after the save, as a program's does between saves, so that a
+      // compaction meets it; the others on a connection of their own.
       std::optional<SharedConnection> kept;
       if (k % 2 == 0) kept.emplace(file);
       Database db = Database::open(file);
@@ -353,8 +352,8 @@ TEST_F(WorkingDatabases, ADatabaseInUseByAnotherProgramIsNotCompacted) {
   fill_for_compaction(path());
   const auto size = fs::file_size(path());
   close_working_connection(state().working_database);
-  // Another program with the database as its working database: its kept
-  // connection has saved and stays open until told.
+  // Another program with the database as its working database, in the
+  // middle of a save until told to finish it.
   int ready[2], release[2];
   ASSERT_EQ(::pipe(ready), 0);
   ASSERT_EQ(::pipe(release), 0);
@@ -366,11 +365,11 @@ TEST_F(WorkingDatabases, ADatabaseInUseByAnotherProgramIsNotCompacted) {
       SharedConnection kept(path());
       Transaction save(kept.database());
       kept.database().execute("UPDATE Companies SET Description = 'y' WHERE CCode = 1");
-      save.commit();
       char byte = 1;
       if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
       while (::read(release[0], &byte, 1) > 0) {
       }
+      save.commit();
     }
     ::_exit(0);
   }

@@ -82,8 +82,55 @@ std::string Error_Message_Text(CompanyState& company, int n) {
   return "Error [" + std::to_string(n) + "].";
 }
 
-void Show_Error_Message(CompanyState& company, int16_t n) {
-  message_box(Error_Message_Text(company, n), MsgButtons::Ok, MsgIcon::Information, "Quarvex");
+std::string File_Fault_Text(const QvError& error) {
+  const std::string& file = error.file();
+  switch (error.fault()) {
+    case FileFault::None: return "";
+    case FileFault::InUse:
+      return file + " is in use by another program, which has locked it. Close it there (or wait until that "
+                    "program is done with it), then try again.";
+    case FileFault::ReadOnlyFile:
+      return file + " is read-only, so it could not be written. Allow writing to it, then try again.";
+    case FileFault::ReadOnlyFolder:
+      return "The folder of " + file + " is read-only, so the database could not be written (it writes a journal "
+             "beside the file while it saves). Allow writing to the folder, then try again.";
+    case FileFault::ReadOnlyMedium:
+      return file + " is on a read-only disk or medium, so it could not be written. Copy it to a writable folder, "
+                    "then try again.";
+    case FileFault::DiskFull:
+      return "The disk holding " + file + " is full, so it could not be written. Make room on the disk, then try "
+             "again.";
+    case FileFault::NoAccess:
+      return "You may not read " + file + " or its folder. Ask for the right to read them, then try again.";
+    case FileFault::InputOutput:
+      return "The disk holding " + file + " failed to read or write it (an input/output error). Check the disk "
+             "and its connection, then try again.";
+  }
+  return "";
+}
+
+std::string File_Fault_Text(const std::exception_ptr& error) {
+  if (!error) return "";
+  try {
+    std::rethrow_exception(error);
+  } catch (const QvError& e) {
+    return File_Fault_Text(e);
+  } catch (...) {
+    return "";
+  }
+}
+
+std::string Error_Message_Text(CompanyState& company, int n, const std::exception_ptr& error) {
+  const std::string text = Error_Message_Text(company, n);
+  const std::string fault = File_Fault_Text(error);
+  if (fault.empty()) return text;
+  return text.substr(0, text.find(kLf)) + kLf + fault;
+}
+
+void Show_Error_Message(CompanyState& company, int16_t n) { Show_Error_Message(company, n, std::current_exception()); }
+
+void Show_Error_Message(CompanyState& company, int16_t n, const std::exception_ptr& error) {
+  message_box(Error_Message_Text(company, n, error), MsgButtons::Ok, MsgIcon::Information, "Quarvex");
   company.ErrorFlag = kTrue;
 }
 

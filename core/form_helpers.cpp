@@ -101,9 +101,43 @@ void Place_TextBox(QLineEdit& box, int16_t /*column*/, int16_t tab_index, int16_
   box.setVisible(true);
 }
 
-void Lock_TextBox(QLineEdit& box) { set_locked(box, true, QColor(0, 255, 255)); }
-void Lock_TextBox_Red(QLineEdit& box) { set_locked(box, true, QColor(255, 0, 0)); }
-void Unlock_TextBox(QLineEdit& box) { set_locked(box, false, QColor(255, 255, 255)); }
+namespace {
+
+constexpr const char* kRedReason = "RedReason";  // why the box is red, while it is
+constexpr const char* kRedOldTip = "RedOldTip";  // its tool tip before
+
+// A red box that turns another colour no longer says why it was red.
+void drop_red_reason(QLineEdit& box) {
+  const QVariant reason = box.property(kRedReason);
+  if (!reason.isValid()) return;
+  box.setToolTip(box.property(kRedOldTip).toString());
+  box.setProperty(kRedReason, QVariant());
+  box.setProperty(kRedOldTip, QVariant());
+  if (Status_Text() == reason.toString()) Show_Status_Text({});
+}
+
+}  // namespace
+
+void Lock_TextBox(QLineEdit& box) {
+  drop_red_reason(box);
+  set_locked(box, true, QColor(0, 255, 255));
+}
+
+void Lock_TextBox_Red(QLineEdit& box, const std::string& why) {
+  const QString reason = QString::fromStdString(why);
+  if (!box.property(kRedReason).isValid()) box.setProperty(kRedOldTip, box.toolTip());
+  box.setProperty(kRedReason, reason);
+  box.setToolTip(reason);
+  set_locked(box, true, QColor(255, 0, 0));
+  Show_Status_Text(why);
+}
+
+QString Red_Reason(const QLineEdit& box) { return box.property(kRedReason).toString(); }
+
+void Unlock_TextBox(QLineEdit& box) {
+  drop_red_reason(box);
+  set_locked(box, false, QColor(255, 255, 255));
+}
 
 int16_t key_code_of(const QKeyEvent& event) {
   switch (event.key()) {

@@ -4,8 +4,10 @@
 // placing a cell of a new year column, locking and colouring cells.
 
 #include <cstdint>
+#include <string>
 
 #include <QObject>
+#include <QString>
 #include <QSize>
 
 #include "company_state.h"
@@ -52,8 +54,14 @@ void Place_TextBox(QLineEdit& box, int16_t column, int16_t tab_index, int16_t to
 
 // Read-only on cyan: a cell that cannot be typed into.
 void Lock_TextBox(QLineEdit& box);
-// Read-only on red: the locked target fields of the valuation screen.
-void Lock_TextBox_Red(QLineEdit& box);
+// Read-only on red: a figure that cannot be varied or worked out (the
+// locked target fields of the valuation screen). `why` says so, as a
+// refusal does: the box's tool tip while it stays red, and the main
+// window's status bar now. Locking it cyan or unlocking it takes the reason
+// off (and out of the status bar when it shows there).
+void Lock_TextBox_Red(QLineEdit& box, const std::string& why);
+// Why the box is red; empty when it is not.
+QString Red_Reason(const QLineEdit& box);
 // Editable on white: an entry cell.
 void Unlock_TextBox(QLineEdit& box);
 

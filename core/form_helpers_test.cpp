@@ -9,10 +9,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "refusal.h"
 #include "scripted_prompter.h"
 
 namespace qv {
@@ -122,11 +124,37 @@ TEST_F(FormHelpers, LockingSetsReadOnlyAndColour) {
   Lock_TextBox(box);
   EXPECT_TRUE(box.isReadOnly());
   EXPECT_EQ(box.palette().color(QPalette::Base), QColor(0, 255, 255));
-  Lock_TextBox_Red(box);
+  Lock_TextBox_Red(box, "Not worked out: no figure.");
   EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 0, 0));
   Unlock_TextBox(box);
   EXPECT_FALSE(box.isReadOnly());
   EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+// A red box says why, in its tip and in the main window's status bar; the
+// reason goes with the red, and the tip the box had before comes back.
+TEST_F(FormHelpers, ARedBoxSaysWhyWhileItIsRed) {
+  QMainWindow main;
+  main.show();
+  QLineEdit box;
+  box.setToolTip("Opening NOPAT");
+  Lock_TextBox_Red(box, "Not varied: the opening NOPAT is below 0.");
+  EXPECT_EQ(box.toolTip(), "Not varied: the opening NOPAT is below 0.");
+  EXPECT_EQ(Red_Reason(box), "Not varied: the opening NOPAT is below 0.");
+  EXPECT_EQ(Status_Text(), "Not varied: the opening NOPAT is below 0.");
+  Lock_TextBox_Red(box, "Not found: no change reaches the price.");
+  EXPECT_EQ(box.toolTip(), "Not found: no change reaches the price.");
+  Lock_TextBox(box);
+  EXPECT_EQ(box.toolTip(), "Opening NOPAT");
+  EXPECT_EQ(Red_Reason(box), "");
+  EXPECT_EQ(Status_Text(), "");
+  // Another box's reason in the status bar stays there.
+  QLineEdit other;
+  Lock_TextBox_Red(box, "First reason.");
+  Lock_TextBox_Red(other, "Second reason.");
+  Unlock_TextBox(box);
+  EXPECT_EQ(Status_Text(), "Second reason.");
+  EXPECT_EQ(box.toolTip(), "Opening NOPAT");
 }
 
 TEST_F(FormHelpers, PlaceAndSelect) {

@@ -72,9 +72,10 @@ void Refuse_Entry(QWidget* cell, const std::string& reason) {
     cell->setProperty(kMarked, true);
     // Only the frame changes: the cell keeps its colours and font.
     cell->setStyleSheet(QString("%1 { border: 2px solid red; }").arg(cell->metaObject()->className()));
-    // Correcting the entry takes the mark off.
+    // A new text takes the mark off, whoever writes it: the analyst
+    // correcting the entry, or the program writing a figure of its own.
     if (auto* box = qobject_cast<QLineEdit*>(cell))
-      QObject::connect(box, &QLineEdit::textEdited, box, [box] { Clear_Refusal(box); }, Qt::SingleShotConnection);
+      QObject::connect(box, &QLineEdit::textChanged, box, [box] { Clear_Refusal(box); }, Qt::SingleShotConnection);
   }
   cell->setProperty(kReason, why);
   cell->setToolTip(why);

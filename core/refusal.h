@@ -2,7 +2,8 @@
 // Refusals the analyst can see. Wherever the program refuses an entry or a
 // command with a beep, it also says why, with no box to dismiss: the cell
 // holding the refused entry is marked (a red frame, the reason as its tip)
-// until its text changes or it is accepted, and the main window's status bar
+// until its text changes (typed, or written by the program) or it is
+// accepted, and the main window's status bar
 // says what is allowed. Every screen and dialog refuses through here.
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "valuation_projection.h"
 
 #include <array>
+#include <optional>
 
 #include "number_format.h"
 #include "qv_error.h"
@@ -73,7 +74,8 @@ void Calc_Constant_Projection(AppState& state) {
   Block<9> stat{kStatBalances};
   vba.take(v, last, ps.ProjectData, kVBABase);
   stat.take(v, last, ps.ProjectData, kStatBase);
-  const Cell shares = v(kVBABase + kShares, last);
+  const std::optional<int32_t>& run_shares = e.RunFlags.PriceRunShares;
+  const Cell shares = run_shares ? Cell(*run_shares) : v(kVBABase + kShares, last);
   const Cell wacc(cell_to_single(v(kVBABase + kWACC, last)));
 
   for (int p = last + 1; p <= e.NumValPeriods; ++p) {
@@ -123,6 +125,17 @@ void Calc_Specific_Projection(AppState& state) {
     v(kVBABase + kWACC, p) = is_true(e.WACCChanged) ? Cell(static_cast<float>(e.LastWACC)) : stat_wacc;
     v(kStatBase + kWACC, p) = stat_wacc;
   }
+}
+
+int32_t Price_Run_Shares(const AppState& state) {
+  const int16_t last = state.company.NumYrs;
+  const EngineState& e = state.engine;
+  const Table& v = e.ValuationArr;
+  const int col = e.NumValPeriods > last ? last + 1 : last;
+  if (col < 1 || col > v.cols()) return 0;
+  const Cell& shares = v(kVBABase + kShares, col);
+  if (!is_numeric_cell(shares)) return 0;
+  return cell_to_int32(shares);
 }
 
 VbBool Is_Valid_Proj_Years(const Cell& value) {

@@ -144,6 +144,31 @@ TEST(SpecificProjection, RatesOfEachPeriodAndTheWrittenBackValues) {
   }
 }
 
+// A price run's shares go into every constant projected period; the count
+// a run takes is that of the first projected period as the table holds it,
+// or the last actual period's without projected periods.
+TEST(ConstantProjection, CarriesThePriceRunsSharesAndARunTakesTheFirstProjectedPeriods) {
+  auto s = projected_company(2);
+  EngineState& e = s->engine;
+  e.NumValPeriods = 2;
+  EXPECT_EQ(Price_Run_Shares(*s), 500);
+  e.NumValPeriods = 4;
+  e.ValuationArr(13, 3) = Cell(int32_t{2000});
+  EXPECT_EQ(Price_Run_Shares(*s), 2000);
+  e.ValuationArr(13, 3) = Cell();
+  EXPECT_EQ(Price_Run_Shares(*s), 0);
+  e.RunFlags.PriceRunShares = 2000;
+  Calc_Constant_Projection(*s);
+  for (int p = 3; p <= 4; ++p) {
+    EXPECT_EQ(e.ValuationArr(13, p), Cell(int32_t{2000})) << p;
+    EXPECT_EQ(e.ValuationArr(77, p), Cell(int32_t{2000})) << p;
+  }
+  EXPECT_EQ(Price_Run_Shares(*s), 2000);
+  e.RunFlags.PriceRunShares.reset();
+  Calc_Constant_Projection(*s);
+  EXPECT_EQ(e.ValuationArr(13, 3), Cell(int32_t{500}));
+}
+
 TEST(IsValidProjYears, OneToTwentyOnly) {
   struct Case {
     Cell value;

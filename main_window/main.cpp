@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QEventLoop>
 #include <QFont>
 #include <QScreen>
 
@@ -9,6 +10,7 @@
 #include "display_check.h"
 #include "program.h"
 #include "installed_printer.h"
+#include "kept_connection.h"
 #include "program_end.h"
 #include "qt_busy_cursor.h"
 #include "qt_prompter.h"
@@ -35,6 +37,12 @@ int main(int argc, char** argv) {
   qv::Install_Default_Printer();
   // Ending the program stops the event loop; the code that asked unwinds.
   qv::set_terminate_hook([](int status) { QCoreApplication::exit(status); });
+  // While a database waits for a file another program has locked, the
+  // windows keep drawing; no input, timer or signal is handled meanwhile.
+  qv::set_database_wait_pump([] {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+  });
 
   qv::StartUpEnvironment environment;
   const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -53,6 +61,7 @@ int main(int argc, char** argv) {
       rc = ended.status;
     }
   }
+  qv::set_database_wait_pump({});
   qv::set_terminate_hook({});
   qv::Remove_Installed_Printer();
   qv::set_busy_cursor(nullptr);

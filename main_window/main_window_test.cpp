@@ -20,14 +20,18 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <signal.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "app_state.h"
 #include "busy_cursor.h"
 #include "command_boundary.h"
 #include "display_check.h"
+#include "kept_connection.h"
 #include "main_menu_screen.h"
 #include "consolidation_screen.h"
 #include "program.h"
@@ -303,6 +307,41 @@ TEST_F(MainWindowTest, ProgramStartsOverACopyOfTheShippedFolder) {
   EXPECT_EQ(program.state().company.AdjLocked, 0);
   EXPECT_FALSE(program.exit_status());
   EXPECT_FALSE(ended_);
+}
+
+// Ended by the system (a logout, a shutdown), the program does what Exit
+// does without a question: the country is kept in the configuration file,
+// the unsaved changes are left unsaved, the working database's connection
+// closes, and the event loop ends with status 0.
+TEST_F(MainWindowTest, ProgramEndedByTheSystemEndsAsExitDoesWithoutAQuestion) {
+  copy_shipped_files();
+  const std::string demo = dir_.file("DEMODB2.mdb");
+  auto bytes = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  Program program(StartUpEnvironment{1024, 768, dir_.path().string()});
+  program.start();
+  program.splash()->tick();
+  ASSERT_NE(program.main_window(), nullptr);
+  ASSERT_TRUE(keep_working_connection(program.state().working_database, demo));
+  const std::string stored = bytes(demo);
+  program.state().company.CurrCountry = "US";
+  program.state().company.DataChanged = 1;
+  program.state().company.FileChanged = 1;
+  QTimer stop;
+  stop.setSingleShot(true);
+  QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  stop.start(10000);
+  QTimer::singleShot(0, qApp, [] { ::raise(SIGTERM); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(prompter_.messages.empty());
+  EXPECT_FALSE(working_connection_open(program.state().working_database));
+  EXPECT_EQ(bytes(demo), stored);
+  for (const char* side : {"-journal", "-wal", "-shm"}) EXPECT_FALSE(std::filesystem::exists(demo + side)) << side;
+  const std::string ini = bytes(dir_.file("Quarvel.ini"));
+  EXPECT_NE(ini.find("US\r\n"), std::string::npos) << ini;
+  EXPECT_FALSE(program.exit_status());
 }
 
 TEST_F(MainWindowTest, CorruptLockFileEndsTheProgramBeforeTheMainWindow) {

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "kept_connection.h"
 #include "program_end.h"
 #include "prompter.h"
 #include "qv_error.h"
@@ -18,6 +19,18 @@ void Program::start() {
   splash_ = new WelcomeScreen(state_->company, [this] { show_main_window(); });
   splash_->load();
   splash_->show();
+  ending_ = std::make_unique<EndingSignals>([this] { end_without_questions(); });
+}
+
+void Program::end_without_questions() {
+  if (main_window_) {
+    try {
+      main_window_->commands().End_Without_Questions();
+    } catch (...) {
+      // ending all the same: what could not be written is left as it was
+    }
+  }
+  close_working_connection(state_->working_database);
 }
 
 void Program::show_main_window() {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app_state.h"
+#include "ending_signals.h"
 #include "main_window.h"
 #include "startup.h"
 #include "welcome_screen.h"
@@ -22,7 +23,8 @@ class Program {
 
   // The start-up sequence, then the splash screen shown with its timer
   // running. ProgramEnded reaches the caller when the program ends during
-  // the start-up.
+  // the start-up. From then on SIGTERM, SIGHUP and SIGINT end the program
+  // through its event loop (ending_signals.h).
   void start();
 
   AppState& state() { return *state_; }
@@ -34,12 +36,16 @@ class Program {
  private:
   // The splash's hand-over: makes and loads the main window and shows it.
   void show_main_window();
+  // The program's part of ending on a signal: what Exit does without a
+  // question, then the working database's connection closed.
+  void end_without_questions();
 
   StartUpEnvironment environment_;
   std::unique_ptr<AppState> state_;
   QPointer<WelcomeScreen> splash_;
   std::unique_ptr<MainWindow> main_window_;
   std::optional<int> exit_status_;
+  std::unique_ptr<EndingSignals> ending_;
 };
 
 }  // namespace qv

@@ -10,12 +10,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <string>
+#include <vector>
 
 #include "adjustment_host.h"
 #include "busy_cursor.h"
+#include "demo_companies.h"
 #include "main_commands.h"
 #include "main_menu_screen.h"
 #include "main_window.h"
+#include "main_window_view.h"
+#include "number_format.h"
+#include "period_pages.h"
 #include "qt_busy_cursor.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
@@ -192,6 +198,59 @@ TEST_F(ValuationWindow, DeleteLastPeriodMovesTheTargetRangeStart) {
   EXPECT_EQ(controls(screen->target()).txtTargetEndDate->text(), "Dec - 2005");
   EXPECT_EQ(controls(screen->sensitivity()).txtStartDate->text(), "Jan - 2004");
   EXPECT_EQ(controls(screen->settings()).cboStartDate->currentText(), "Jan - 2004");
+}
+
+// Edit "Delete Last Period" with the Target tab on show: its opening data
+// are the new last actual period's, the figures its projections grow from,
+// as the Sensitivity tab shows them.
+TEST_F(ValuationWindow, DeleteLastPeriodShowsTheNewOpeningDataOnTheTargetTab) {
+  for (const shipped::DemoCompany* demo : {&shipped::Demo_Company_AUS(), &shipped::Demo_Company_US()}) {
+    SCOPED_TRACE(demo->country);
+    state_ = std::make_unique<AppState>();
+    shipped::Fill_Demo_Company(*state_, *demo);
+    CompanyState& c = state_->company;
+    c.NumYrs = shipped::kDemoPeriods;
+    c.NumDispPeriods = 6;
+    c.FirstDispPeriod = 1;
+    RecordingMainWindowView view;
+    Set_Period_Headings(*state_, view);
+    Run_Recalculation_Chain(*state_);
+    MainWindow w(*state_);
+    w.show();
+    Enable_Main_Commands(*state_, w);
+    w.findChild<QAction*>("tbValuation")->trigger();
+    frmValHist* screen = valuation(w);
+    ASSERT_NE(screen, nullptr);
+    auto& t = controls(screen->target());
+    auto& s = controls(screen->sensitivity());
+    // The value report's NOPAT, closing capital and WACC % of a period.
+    const int wacc_row = demo->country == "AUS" ? 71 : 69;
+    auto figures = [&](int p) {
+      const Table& v = state_->engine.ValueReportArr;
+      return std::vector<std::string>{format_cell(v(12, p), "#,##0.00"), format_cell(v(37, p), "#,##0.00"),
+                                      format_cell(v(wacc_row, p), "#,##0.00")};
+    };
+    auto shown = [](QLineEdit* nopat, QLineEdit* capital, QLineEdit* wacc) {
+      return std::vector<std::string>{nopat->text().toStdString(), capital->text().toStdString(),
+                                      wacc->text().toStdString()};
+    };
+    screen->SSTab1->setCurrentIndex(6);
+    const std::vector<std::string> before = figures(6);
+    EXPECT_EQ(shown(t.txtTargetOpenNopat, t.txtTargetOpenCapital, t.txtTargetOpenWACC), before);
+    w.menu_item(MainMenu::Edit, 12)->trigger();
+    ASSERT_EQ(c.NumYrs, 5);
+    ASSERT_EQ(valuation(w), screen);
+    EXPECT_EQ(screen->SSTab1->currentIndex(), 6);
+    const std::vector<std::string> after = figures(5);
+    EXPECT_NE(after, before);
+    EXPECT_NE(after[0], "0.00");
+    EXPECT_EQ(shown(t.txtTargetOpenNopat, t.txtTargetOpenCapital, t.txtTargetOpenWACC), after);
+    EXPECT_EQ(shown(s.txtNopat1, s.txtCapital1, s.txtWACC1), after);
+    screen->SSTab1->setCurrentIndex(5);
+    screen->SSTab1->setCurrentIndex(6);
+    EXPECT_EQ(shown(t.txtTargetOpenNopat, t.txtTargetOpenCapital, t.txtTargetOpenWACC), after);
+    EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  }
 }
 
 }  // namespace

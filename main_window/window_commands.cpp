@@ -523,9 +523,13 @@ void WindowCommands::switch_country(const std::string& code) {
 bool WindowCommands::May_Close() {
   if (is_true(TotalNotBalanced())) return false;
   if (!Ask_To_Save_Changes()) return false;
+  End_Without_Questions();
+  return true;
+}
+
+void WindowCommands::End_Without_Questions() {
   HourglassGuard hourglass;
   targets_.Save_Last_Accessed_Country(state_);
-  return true;
 }
 
 }  // namespace qv

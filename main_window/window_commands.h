@@ -201,6 +201,10 @@ class WindowCommands {
   // or the analyst cancels the question (or the save fails); otherwise the
   // country is written to the configuration file and true.
   bool May_Close();
+  // The program ending without the analyst (the system asked it to): what
+  // May_Close does that asks nothing. The country is written to the
+  // configuration file; unsaved changes are left unsaved.
+  void End_Without_Questions();
 
  private:
   void leave_to(int16_t code);

@@ -1,5 +1,6 @@
 #include "company_save.h"
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -46,12 +47,18 @@ std::optional<std::pair<int32_t, int32_t>> resolve_codes(const CompanyState& c, 
 // How the steps of a save ended.
 enum class Outcome { Stored, SaverFailed, StoreFailed };
 
+// How a store failed: its update code and its error.
+struct StoreFailure {
+  int16_t code = 0;
+  std::exception_ptr error;
+};
+
 // Steps 3 to 18 of the save on one connection and in one transaction. A
 // saver that fails has reported itself (ErrorFlag set); a store that raises
-// leaves its update code in `failure_code`. Either way the transaction is
-// rolled back and the file closed when this returns.
+// leaves its update code and error in `failure`. Either way the transaction
+// is rolled back and the file closed when this returns.
 Outcome run_save_steps(AppState& state, MainWindowView& view, IQuarvelGenFunc& genFunc, int32_t CCode, int32_t SCode,
-                       int16_t& failure_code) {
+                       StoreFailure& failure) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
   auto advance = [&](float step) { Advance_Progress_Bar(c, view, step, kFalse); };
@@ -108,7 +115,7 @@ Outcome run_save_steps(AppState& state, MainWindowView& view, IQuarvelGenFunc& g
 
     save.commit();
   } catch (const QvError&) {
-    failure_code = code;
+    failure = {code, std::current_exception()};
     return Outcome::StoreFailed;
   }
   return Outcome::Stored;
@@ -159,12 +166,12 @@ bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& ge
     return false;
   }
 
-  int16_t failure_code = 0;
+  StoreFailure failure;
   Outcome outcome = Outcome::StoreFailed;
   for (int attempt = 1; attempt <= 2; ++attempt) {
     c.ProgressTotal = 100;
     Reset_Progress_Bar(c, view);
-    outcome = run_save_steps(state, view, genFunc, codes->first, codes->second, failure_code);
+    outcome = run_save_steps(state, view, genFunc, codes->first, codes->second, failure);
     // A store refused by a connection that was read-only or whose file
     // failed it is tried once more on the file opened afresh, before the
     // failure is reported.
@@ -178,7 +185,7 @@ bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& ge
       return false;
     case Outcome::StoreFailed:
       // Reported once the transaction is rolled back and the file closed.
-      Show_Error_Message(c, failure_code);
+      Show_Error_Message(c, failure.code, failure.error);
       return false;
   }
   return false;

@@ -18,8 +18,11 @@
 // saver reports its own failure (message codes 44-50); a failure of the
 // library's stores is reported as the update code of its table (year-end 32,
 // P&L 38, changes in equity 39, balance sheet 40, adjustments 41, cost of
-// capital 43) and of the other steps as 64 ("save current data."). A stop
-// leaves the progress bar at the share reached.
+// capital 43) and of the other steps as 64 ("save current data."), with the
+// fault of the file it met (another program's lock, a read-only file or
+// folder, a full disk) in place of the possible causes. A stop leaves the
+// progress bar at the share reached. The save is reported as its commit
+// ended: saved when the file holds it, failed when it holds none of it.
 //
 // The save runs on the working database's kept connection, which is opened
 // again first when it was opened read-only and the file may be written now.

@@ -1,19 +1,31 @@
 #include "company_save.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "busy_cursor.h"
 #include "company_records.h"
 #include "core_test_support.h"
+#include "io_fault_vfs.h"
 #include "kept_connection.h"
 #include "number_format.h"
+#include "power_loss_vfs.h"
 #include "projection_settings.h"
+#include "quarvel_dbase.h"
 #include "recalc_fixture.h"
 #include "stored_target_results.h"
 #include "unprivileged_child.h"
@@ -404,6 +416,253 @@ TEST_F(CompanySave, StoredTargetResultsReadBackAsSaved) {
   EXPECT_EQ(sub->MVA, 2000.0);
   EXPECT_FALSE(Load_Stored_Target_Results(path(), ccode_ + 100, 0).has_value());
   EXPECT_FALSE(Saved_Valuation_Results(std::nullopt).tgprice.has_value());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The working database as the file it is: every save reported done is in
+// the file alone, whatever happens to the program after it, and a save that
+// fails says why and leaves nothing.
+class SavedFile : public CompanySave {
+ protected:
+  // Saves the open company with the year-end month k, the number these
+  // tests follow through the file.
+  bool save_number(int k) {
+    company().CurrYearEndMonth = static_cast<int16_t>(k);
+    company().FileChanged = 1;
+    return Save_Current_Company(state(), view_);
+  }
+  // The number the file holds as the program's next open finds it, or what
+  // is wrong with it (the engine's check of the whole file included).
+  std::string held(const std::string& file) {
+    try {
+      Database db = Database::open(file);
+      const std::string check = cell_text(db.snapshot("PRAGMA integrity_check").field("integrity_check"));
+      if (check != "ok") return check;
+      return cell_text(db.snapshot("SELECT YearEnd FROM Companies WHERE CCode = ?", {Cell(ccode_)}).field("YearEnd"));
+    } catch (const QvError& e) {
+      return e.what();
+    }
+  }
+  std::string held_alone() {
+    const std::string alone = dir_.file("alone.mdb");
+    fs::copy_file(path(), alone, fs::copy_options::overwrite_existing);
+    return held(alone);
+  }
+  bool side_file_left() {
+    return fs::exists(path() + "-journal") || fs::exists(path() + "-wal") || fs::exists(path() + "-shm");
+  }
+  // Runs `run` in another process of the program, which has the file as its
+  // working database, and kills it (SIGKILL) once `run` returns: its
+  // connection open, nothing closed. (`run` may kill it itself.)
+  void run_and_kill(const std::function<void()>& run) {
+    close_working_connection(state().working_database);
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+      ::close(done[0]);
+      keep_working_connection(state().working_database, path());
+      run();
+      const char byte = 1;
+      if (::write(done[1], &byte, 1) != 1) ::_exit(3);
+      for (;;) ::pause();
+    }
+    ASSERT_GT(other, 0);
+    ::close(done[1]);
+    char byte = 0;
+    if (::read(done[0], &byte, 1) == 1) ::kill(other, SIGKILL);
+    ::close(done[0]);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the other run ended before it was killed";
+  }
+};
+
+TEST_F(SavedFile, TheFileAloneHoldsEverySaveWhileTheProgramRunsAndAfterItIsKilled) {
+  ASSERT_TRUE(keep_working_connection(state().working_database, path()));
+  for (int k = 1; k <= 3; ++k) {
+    ASSERT_TRUE(save_number(k));
+    EXPECT_FALSE(side_file_left()) << k;
+    EXPECT_EQ(held_alone(), std::to_string(k));
+  }
+  run_and_kill([&] {
+    if (!save_number(4) || !save_number(5)) ::_exit(2);
+  });
+  EXPECT_FALSE(side_file_left());
+  EXPECT_EQ(held_alone(), "5");
+  EXPECT_EQ(held(path()), "5");
+}
+
+TEST_F(SavedFile, ABackupRestoredAfterAKillComesBackAsTheBackup) {
+  ASSERT_TRUE(save_number(1));
+  const std::string backup = dir_.file("backup.mdb");
+  fs::copy_file(path(), backup);
+  ASSERT_TRUE(save_number(2));
+  // The other run is killed while its save writes the file: the journal
+  // that undoes the save is complete beside it, and some of the save's
+  // pages are in the file.
+  run_and_kill([&] {
+    int after_journal = 0;
+    const std::string journal = path() + "-journal";
+    close_working_connection(state().working_database);
+    testing::PowerLossVfs disk([&] {
+      std::ifstream in(journal, std::ios::binary);
+      char first = 0;
+      if (in.get(first) && first != 0 && ++after_journal == 4) ::kill(::getpid(), SIGKILL);
+    });
+    keep_working_connection(state().working_database, path());
+    save_number(3);
+    ::_exit(4);  // the save ended before its journal was complete: not the state to test
+  });
+  ASSERT_TRUE(fs::exists(path() + "-journal"));
+  // The file with what the kill left opens as the save before.
+  const testing::TestDir other_folder;
+  fs::copy_file(path(), other_folder.file("work.mdb"));
+  fs::copy_file(path() + "-journal", other_folder.file("work.mdb-journal"));
+  EXPECT_EQ(held(other_folder.file("work.mdb")), "2");
+  // The backup put back over the file comes back as the backup, whole; the
+  // journal of the other file is set aside, not applied.
+  fs::copy_file(backup, path(), fs::copy_options::overwrite_existing);
+  EXPECT_EQ(held(path()), "1");
+  EXPECT_FALSE(fs::exists(path() + "-journal"));
+  EXPECT_TRUE(fs::exists(path() + "-journal.set-aside"));
+  EXPECT_EQ(held(path()), "1");
+}
+
+TEST_F(SavedFile, TheFileAfterAKilledRunOpensFromAReadOnlyFolderAsAUserWhoMayNotWrite) {
+  struct Case {
+    const char* what;
+    bool earlier_build;  // the file as an earlier build left it, marked for its log
+  };
+  for (const Case& c : {Case{"this build's file", false}, Case{"an earlier build's file", true}}) {
+    SCOPED_TRACE(c.what);
+    const testing::TestDir folder;
+    const std::string file = folder.file("work.mdb");
+    company().CurrDB = path();
+    run_and_kill([&] {
+      if (!save_number(6)) ::_exit(2);
+    });
+    fs::copy_file(path(), file);
+    if (c.earlier_build) {
+      sqlite3* raw = nullptr;
+      ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, "unix"), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(raw, "PRAGMA journal_mode = WAL; UPDATE Companies SET YearEnd = 7", nullptr, nullptr,
+                             nullptr),
+                SQLITE_OK);
+      sqlite3_close(raw);
+    }
+    const std::string expected = c.earlier_build ? "7" : "6";
+    const std::string result = testing::run_in_unprivileged_child(folder.path().string(), [&]() -> std::string {
+      if (::chmod(file.c_str(), 0444) != 0 || ::chmod(folder.path().c_str(), 0555) != 0) return "not made read-only";
+      if (::access(folder.path().c_str(), W_OK) == 0) return "the folder may still be written";
+      if (!is_true(QuarvelDBase().isQuarvelDBase(file))) return "not taken for a working database";
+      company().CurrDB = file;
+      if (!keep_working_connection(state().working_database, file)) return "no connection kept";
+      if (const std::string n = held(file); n != expected) return "holds " + n;
+      return "";
+    });
+    EXPECT_EQ(result, "");
+    ::chmod(folder.path().c_str(), 0755);
+  }
+}
+
+// Every file operation of a save failing from then on, as a disk that
+// broke or filled up: the save is reported failed and the file holds the
+// save before it, or reported saved and the file holds it; never reported
+// failed with the save in the file.
+TEST_F(SavedFile, AFaultFromAnyFileOperationOnIsReportedAsTheFileEndsUp) {
+  ASSERT_TRUE(save_number(1));
+  close_working_connection(state().working_database);
+  const std::string before = dir_.file("before.mdb");
+  fs::copy_file(path(), before);
+  testing::IoFaultVfs disk;
+  struct Outcome {
+    bool reported_saved;
+    std::string held;
+    int operations;
+    std::string message;
+  };
+  // A save of the number 2 with every operation from the n-th on failing.
+  auto save_failing_from = [&](int n, testing::IoFaultVfs::Fault fault) {
+    close_working_connection(state().working_database);
+    fs::copy_file(before, path(), fs::copy_options::overwrite_existing);
+    for (const char* side : {"-journal", "-journal.set-aside"}) fs::remove(path() + side);
+    EXPECT_TRUE(keep_working_connection(state().working_database, path()));
+    prompter_.messages.clear();
+    disk.fail_from(n, fault);
+    const bool saved = save_number(2);
+    const int operations = disk.operations();
+    disk.fail_from(0);
+    close_working_connection(state().working_database);
+    return Outcome{saved, held(path()), operations,
+                   prompter_.messages.empty() ? std::string() : prompter_.messages[0].text};
+  };
+  const Outcome whole = save_failing_from(0, testing::IoFaultVfs::Fault::InputOutput);
+  ASSERT_TRUE(whole.reported_saved);
+  ASSERT_EQ(whole.held, "2");
+  int failed = 0, saved = 0;
+  for (const auto fault : {testing::IoFaultVfs::Fault::InputOutput, testing::IoFaultVfs::Fault::DiskFull}) {
+    for (int n = 1; n <= whole.operations; ++n) {
+      SCOPED_TRACE((fault == testing::IoFaultVfs::Fault::DiskFull ? "a full disk from operation " : "an input/output "
+                                                                                                      "error from "
+                                                                                                      "operation ") +
+                   std::to_string(n) + " of " + std::to_string(whole.operations));
+      const Outcome o = save_failing_from(n, fault);
+      if (o.reported_saved) {
+        ++saved;
+        EXPECT_EQ(o.held, "2");
+      } else {
+        ++failed;
+        EXPECT_EQ(o.held, "1");
+        EXPECT_EQ(o.message.rfind("Error [", 0), 0u) << o.message;
+      }
+    }
+  }
+  std::cout << whole.operations << " file operations in a save; failing from each: " << failed
+            << " reported failed, " << saved << " reported saved\n";
+  EXPECT_GT(failed, 0);
+}
+
+// A save that cannot write the file says why, naming the file: a full disk,
+// a read-only file, a read-only folder; never that the database is corrupt.
+TEST_F(SavedFile, ASaveThatCannotWriteSaysWhyWithTheFile) {
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;  // runs as the user who saves
+    std::string says;
+  };
+  std::optional<testing::IoFaultVfs> disk;
+  const std::string folder = dir_.path().string();
+  const std::vector<Case> cases = {
+      {"a full disk", [&] { disk.emplace(); disk->fail_from(1, testing::IoFaultVfs::Fault::DiskFull); },
+       "The disk holding " + path() + " is full"},
+      {"a read-only file", [&] { ::chmod(path().c_str(), 0444); }, path() + " is read-only"},
+      {"a read-only folder", [&] { ::chmod(folder.c_str(), 0555); }, "The folder of " + path() + " is read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    close_working_connection(state().working_database);
+    const std::string result = testing::run_in_unprivileged_child(folder, [&]() -> std::string {
+      c.prepare();
+      prompter_.messages.clear();
+      if (save_number(9)) return "saved";
+      if (prompter_.messages.size() != 1) return std::to_string(prompter_.messages.size()) + " messages";
+      const std::string& text = prompter_.messages[0].text;
+      if (text.find(c.says) == std::string::npos || text.find("corrupted") != std::string::npos) return text;
+      return "";
+    });
+    EXPECT_EQ(result, "");
+    ::chmod(folder.c_str(), 0755);
+    ::chmod(path().c_str(), 0644);
+    EXPECT_NE(held(path()), "9");
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // layouts. Every per-period field, history and matrix is bounds-checked.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "adjustment_switches.h"
@@ -266,6 +267,11 @@ struct Valuation_Run_Flags {
   double SensitivityCapitalPct = 0;
   double TargetNopatPct = 0;          // the target run's yearly changes, percent
   double TargetCapitalPct = 0;
+  // While a Sensitivity or Target handler runs: the number of shares every
+  // one of its projections carries into every projected period, so that all
+  // its prices divide by one count. Nothing outside such a handler: each
+  // projection keeps its own shares.
+  std::optional<int32_t> PriceRunShares;
 };
 
 struct EngineState {

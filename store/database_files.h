@@ -18,8 +18,8 @@ void Recover_Database_File(const std::string& path);
 // journal makes the compaction all or nothing (killed at any moment, the
 // next open finds the old file or the compacted one, whole). The file keeps
 // its inode, owner, group and mode. False, the file untouched, when another
-// program has the database open; raises on any other failure, the database
-// left as it was.
+// program holds the database's lock beyond the wait for a locked file;
+// raises on any other failure, the database left as it was.
 bool Compact_Database_File(const std::string& db_path);
 
 // Creates a new names database at `path` (no file may be there): PathTable

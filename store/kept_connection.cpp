@@ -21,4 +21,8 @@ bool working_connection_open(const WorkingConnection& held) { return held.kept &
 
 std::string working_connection_path(const WorkingConnection& held) { return held.kept ? held.kept->path() : ""; }
 
+std::function<void()> set_database_wait_pump(std::function<void()> pump) { return set_lock_wait_pump(std::move(pump)); }
+
+bool database_work_under_way() { return database_work_in_progress(); }
+
 }  // namespace qv

@@ -8,6 +8,7 @@
 // Close it before the file is compacted, deleted or replaced, and keep it
 // again afterwards.
 
+#include <functional>
 #include <string>
 
 #include "working_connection.h"
@@ -33,5 +34,14 @@ bool working_connection_open(const WorkingConnection& held);
 
 // The path of the kept file; "" when none is kept.
 std::string working_connection_path(const WorkingConnection& held);
+
+// What the program does while a connection waits for a database file
+// another program has locked (its windows keep drawing), run every few
+// milliseconds of the wait; the one it replaces is returned.
+std::function<void()> set_database_wait_pump(std::function<void()> pump);
+
+// True while work on a database is under way on this thread (a
+// transaction, a wait for a locked file): the program's ending waits for it.
+bool database_work_under_way();
 
 }  // namespace qv

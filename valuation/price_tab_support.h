@@ -16,6 +16,7 @@
 #include "prompter.h"
 #include "refusal.h"
 #include "target_solver.h"
+#include "valuation_projection.h"
 #include "vb_bool.h"
 
 namespace qv::price_tabs {
@@ -68,8 +69,12 @@ inline std::string exact_text(double v) {
   return fixed_number_text(v, 17);
 }
 
-// A change as the spinners write it: a plain number ("2", "-0.5").
-inline std::string plain(double v) { return number_text(v); }
+// A change the program writes into a change box (a spinner's step, the
+// changes a % change sets): two decimals, as every rate box of the screen
+// shows its rate, and any further decimals the change applied has, up to
+// the seven of the smallest adjustment ("2.00", "-0.50", "8.752213").
+inline constexpr std::string_view kPicChange = "#,##0.00#####";
+inline std::string change_text(double v) { return format_number(v, kPicChange); }
 
 inline void Show_Min_Adjustment_Message() {
   edit_check("-99.9999999 is the smallest adjustment allowed. Please re-enter.");
@@ -132,6 +137,29 @@ class RunGuard {
  private:
   MainWindowView& view_;
   std::vector<VbBool*> flags_;
+};
+
+// Holds the run's number of shares in the engine while a handler of the
+// Sensitivity or Target tab runs, so that every projection it makes, and so
+// every price and target result it shows, divides by that one count. A
+// handler that applies a number of periods takes the count afresh from the
+// valuation as it stands (`fresh`); the others keep the one taken then (or
+// take it now when none was). The engine's earlier value comes back at the
+// end.
+class RunSharesHold {
+ public:
+  RunSharesHold(AppState& state, std::optional<int32_t>& kept, bool fresh)
+      : flag_(state.engine.RunFlags.PriceRunShares), before_(flag_) {
+    if (fresh || !kept) kept = Price_Run_Shares(state);
+    flag_ = kept;
+  }
+  RunSharesHold(const RunSharesHold&) = delete;
+  RunSharesHold& operator=(const RunSharesHold&) = delete;
+  ~RunSharesHold() { flag_ = before_; }
+
+ private:
+  std::optional<int32_t>& flag_;
+  std::optional<int32_t> before_;
 };
 
 }  // namespace qv::price_tabs

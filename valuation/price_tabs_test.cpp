@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -17,10 +18,13 @@
 #include <vector>
 
 #include "database.h"
+#include "form_helpers.h"
 #include "number_format.h"
+#include "price_tab_reasons.h"
 #include "projection_screen.h"
 #include "quarvel_dbase.h"
 #include "recalc_test_support.h"
+#include "refusal.h"
 #include "screenshot.h"
 #include "spin_button.h"
 #include "stored_target_results.h"
@@ -341,23 +345,28 @@ TEST_F(PriceTabs, SpinnersStepByOnePoint) {
   choose_tab(5);
   auto& t = controls(s.sensitivity());
   type(t.txtNumberOfYears, "2");
-  // Capital up from 0 gives -1.
+  // Capital up from 0 gives -1, shown as every rate box shows a rate.
   enter(t.txtCapitalChange, "0");
   press(t.spnCapitalInc, true);
-  EXPECT_EQ(text(t.txtCapitalChange), "-1");
+  EXPECT_EQ(text(t.txtCapitalChange), "-1.00");
   // % down from 1: every item 0.
   press(t.spnGlobalInc, false);
-  EXPECT_EQ(text(t.txtPercentChange), "0");
-  EXPECT_EQ(text(t.txtNopatChange), "0");
-  EXPECT_EQ(text(t.txtCapitalChange), "0");
-  EXPECT_EQ(text(t.txtWACCChange), "0");
+  EXPECT_EQ(text(t.txtPercentChange), "0.00");
+  EXPECT_EQ(text(t.txtNopatChange), "0.00");
+  EXPECT_EQ(text(t.txtCapitalChange), "0.00");
+  EXPECT_EQ(text(t.txtWACCChange), "0.00");
   EXPECT_DOUBLE_EQ(state_->engine.RunFlags.SensitivityNopatPct, 0);
   // NOPAT down from -99 gives -100 without a message.
   enter(t.txtNopatChange, "-99");
   prompter_.messages.clear();
   press(t.spnNopatInc, false);
-  EXPECT_EQ(text(t.txtNopatChange), "-100");
+  EXPECT_EQ(text(t.txtNopatChange), "-100.00");
   EXPECT_TRUE(prompter_.messages.empty());
+  // A step keeps every decimal of the change it steps from.
+  enter(t.txtNopatChange, "7.752213");
+  press(t.spnNopatInc, true);
+  EXPECT_EQ(text(t.txtNopatChange), "8.752213");
+  EXPECT_DOUBLE_EQ(state_->engine.RunFlags.SensitivityNopatPct, 8.752213);
   // Capital up past the floor is refused and empties the box.
   enter(t.txtCapitalChange, "-99");
   press(t.spnCapitalInc, true);
@@ -598,6 +607,62 @@ TEST_F(PriceTabs, NegativeOpeningNopatIsNotSolved) {
   EXPECT_EQ(text(controls(s.sensitivity()).txtNopatInc), "");
   EXPECT_DOUBLE_EQ(cell_to_double(settings().SpecificProjArr(1, 1)), 0);
   EXPECT_FALSE(controls(s.sensitivity()).spnNopatInc->isEnabled());
+}
+
+// Every red box says why, in its tip and in the status bar: an opening
+// figure below 0, a required change that cannot be found. A refused box's
+// frame goes when the program writes a figure into it.
+TEST_F(PriceTabs, RedBoxesSayWhyAndAWrittenFigureTakesTheFrameOff) {
+  QMainWindow main;  // whose status bar says why
+  main.show();
+  open_screen();
+  state_->company.ValRep_Nopat = -1000;
+  state_->engine.ValueReportArr(12, state_->company.NumYrs) = Cell(-1000.0);
+  screen_ = std::make_unique<PriceTabScreen>(*state_, view_);
+  screen_->resize(1100, 760);
+  screen_->Form_Load();
+  screen_->show();
+  PriceTabScreen& s = *screen_;
+  const std::string negative = price_tabs::Negative_Opening_Reason(TargetDriver::Nopat);
+  for (QLineEdit* box : {controls(s.sensitivity()).txtNopat1, controls(s.sensitivity()).txtNopatChange,
+                         controls(s.sensitivity()).txtNopatInc}) {
+    EXPECT_TRUE(locked_red(*box)) << box->objectName().toStdString();
+    EXPECT_EQ(box->toolTip().toStdString(), negative) << box->objectName().toStdString();
+  }
+  Show_Status_Text({});
+  choose_tab(6);
+  auto& t = controls(s.target());
+  EXPECT_TRUE(locked_red(*t.txtTargetOpenNopat));
+  EXPECT_EQ(t.txtTargetOpenNopat->toolTip().toStdString(), negative);
+  EXPECT_EQ(Status_Text().toStdString(), negative);
+  EXPECT_TRUE(t.txtTargetOpenCapital->toolTip().isEmpty());
+  // A price no change reaches: each required change red, saying which.
+  type(t.txtTargetNumberOfYears, "3");
+  enter(t.txtTargetedPrice, "1000000");
+  EXPECT_EQ(Red_Reason(*t.txtTargetChangeNopat).toStdString(), negative);
+  for (const auto& [box, driver] : {std::pair{t.txtTargetChangeCapital, TargetDriver::Capital},
+                                    std::pair{t.txtTargetChangeWACC, TargetDriver::WACC}}) {
+    EXPECT_EQ(text(box), "");
+    EXPECT_TRUE(locked_red(*box));
+    EXPECT_EQ(box->toolTip().toStdString(), price_tabs::Unreachable_Reason(driver));
+  }
+  // A reachable price: the boxes cyan again, their reasons gone.
+  enter(t.txtTargetedPrice, text(t.txtTargetCurrentPrice));
+  EXPECT_TRUE(locked_cyan(*t.txtTargetChangeCapital));
+  EXPECT_TRUE(t.txtTargetChangeCapital->toolTip().isEmpty());
+
+  // A text the Projection tab's rate box refuses when it is left frames it;
+  // the Sensitivity tab writing its rate there takes the frame off.
+  choose_tab(3);
+  QLineEdit* rate = controls(s.projection()).txtNopat;
+  rate->setText("1.2.3");
+  leave(rate);
+  ASSERT_TRUE(Is_Marked_Refused(rate));
+  choose_tab(5);
+  type(controls(s.sensitivity()).txtNumberOfYears, "3");
+  EXPECT_FALSE(Is_Marked_Refused(rate));
+  EXPECT_EQ(text(rate), "0");  // the capital pass wrote it last
+  EXPECT_TRUE(flags_down());
 }
 
 TEST_F(PriceTabs, AFailingValuationLeavesNoRunFlagRaised) {

@@ -81,6 +81,11 @@ EcRoceIncreases EcRoce_Increases(float ecroce_before, double capital_before, flo
           spread / 100.0 * capital_before * months / 12};
 }
 
+bool Valid_Share_Count(double shares) {
+  const double r = round_half_even(shares);
+  return r >= 1 && r <= std::numeric_limits<int32_t>::max();
+}
+
 int Projection_Item_Of_Row(int row) {
   if (row >= kVBAIncrNopat && row <= kStatSWC) return row;
   if (row == kWacc) return 12;
@@ -98,6 +103,15 @@ void copy_items(AppState& state, int first, int last) {
   const Table& from = e.ProjectionSettings.SpecificProjArr;
   for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j)
     for (int i = first; i <= last; ++i) e.Projection_Arr(i, j) = from(i, j);
+}
+
+// A price run's shares, when one is under way, in every projected period:
+// all its passes divide by the same number of shares.
+void put_run_shares(AppState& state) {
+  EngineState& e = state.engine;
+  const std::optional<int32_t>& shares = e.RunFlags.PriceRunShares;
+  if (!shares) return;
+  for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j) e.Projection_Arr(11, j) = Cell(*shares);
 }
 
 void Load_Target_Projection_Arr(AppState& state) {
@@ -118,6 +132,7 @@ void Load_Target_Projection_Arr(AppState& state) {
     }
   }
   copy_items(state, 3, 11);
+  put_run_shares(state);
 }
 
 void Load_Sensitivity_Projection_Arr(AppState& state) {
@@ -134,14 +149,17 @@ void Load_Sensitivity_Projection_Arr(AppState& state) {
     e.Projection_Arr(12, j) = Cell(e.GrowBase);
   }
   copy_items(state, 3, 11);
+  put_run_shares(state);
 }
 
 // A run that changes the WACC alone: flat value-based figures, the first
-// period's shares, the WACC grown in six-decimal steps.
+// period's shares (the price run's while one is under way), the WACC grown in
+// six-decimal steps.
 void Load_WACC_Projection_Arr(AppState& state) {
   EngineState& e = state.engine;
   Valuation_Run_Flags& f = e.RunFlags;
-  const int32_t FirstPeriodShares = cell_to_int32(e.ProjectionSettings.SpecificProjArr(11, 1));
+  const int32_t FirstPeriodShares =
+      f.PriceRunShares ? *f.PriceRunShares : cell_to_int32(e.ProjectionSettings.SpecificProjArr(11, 1));
   for (int j = 1; j <= e.ProjectionSettings.numprojyears; ++j) {
     e.Projection_Arr(1, j) = Cell(int16_t{0});
     e.Projection_Arr(2, j) = Cell(int16_t{0});
@@ -444,6 +462,14 @@ std::optional<std::pair<int, int>> ProjectionCalculator::Refused_Other_Data() co
       if (good && row == kWacc) good = std::fabs(*v) <= std::numeric_limits<float>::max();
       if (!good) return std::make_pair(row, c);
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> ProjectionCalculator::Refused_Share_Count() const {
+  for (int c = 0; c < NumShownColumns; ++c) {
+    const std::optional<double> v = parse_numeric_text(cells_.text(kNumShares, c));
+    if (!v || !Valid_Share_Count(*v)) return std::make_pair(kNumShares, c);
   }
   return std::nullopt;
 }

@@ -44,6 +44,15 @@ inline constexpr int kCount = 13;
 // The item of Projection_Arr a row shows (0 for the year row).
 int Projection_Item_Of_Row(int row);
 
+// The number of shares a period takes: a whole number (rounded, an exact
+// half to the even neighbour) from 1 to 2,147,483,647. No shares would
+// leave the period's market capitalisation without a share price.
+inline constexpr const char* kSharesRule = "The number of shares is a whole number from 1 to 2,147,483,647.";
+inline constexpr const char* kRefusedSharesRule =
+    "Not done: the marked cell holds an entry that is not accepted. The number of shares is a whole number from 1 "
+    "to 2,147,483,647.";
+bool Valid_Share_Count(double shares);
+
 // The formulas of one projected period of one side (value-based items 1-5,
 // statutory 6-10), each written once for the shown columns and the periods
 // after them. `months` is the period's length; % increases and the WACC are
@@ -105,7 +114,8 @@ class ProjectionCells {
 // period's shares everywhere, the WACC grown from GrowBase in six-decimal
 // steps); the combined sensitivity pass (from SensWACCBase, unrounded;
 // raises SensWACCRun); a WACC changed by the cost of capital (LastWACC in
-// every period); otherwise a copy of SpecificProjArr.
+// every period); otherwise a copy of SpecificProjArr. The three runs put
+// the price run's shares (PriceRunShares), when set, into every period.
 void Load_Projection_Arr(AppState& state);
 
 // Copies every cell of Projection_Arr (items 1..12, periods
@@ -151,6 +161,10 @@ class ProjectionCalculator {
   // The first shown No. of shares or WACC cell that cannot be stored: not a
   // number, or shares beyond the 32-bit range. (row, column).
   std::optional<std::pair<int, int>> Refused_Other_Data() const;
+  // The first shown No. of shares cell whose number is no valid share count
+  // (Valid_Share_Count): the analyst's entries; a run of the Sensitivity or
+  // Target tab stores the shares it was given.
+  std::optional<std::pair<int, int>> Refused_Share_Count() const;
   // The shown No. of shares (32-bit) and WACC (single) cells into items 11
   // and 12. Call when Refused_Other_Data finds nothing.
   void Store_Other_Data();

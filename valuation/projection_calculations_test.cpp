@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -344,6 +345,37 @@ TEST_F(ProjectionFillTest, SavingCopiesTheProjectedPeriodsWithTheirTypes) {
   for (const char* bad : {"abc", "", "9999999999"}) {
     cells_.at(kNumShares, 0) = bad;
     EXPECT_EQ(calc_.Refused_Other_Data(), std::make_pair(kNumShares, 0)) << bad;
+  }
+}
+
+// A price run's shares go into every period of each of its three fills;
+// the analyst's own projection keeps its shares.
+TEST_F(ProjectionFillTest, APriceRunsSharesGoIntoEveryPeriodOfItsFills) {
+  struct Case {
+    const char* run;
+    std::function<void(Valuation_Run_Flags&)> raise;
+    int32_t period_three;  // the shares of period 3 without the run's count
+  };
+  const Case cases[] = {
+      {"WACC alone", [](Valuation_Run_Flags& f) { f.SensitivityRun = kTrue; }, 100},
+      {"target", [](Valuation_Run_Flags& f) { f.TargetProjRun = 1; }, 300},
+      {"combined", [](Valuation_Run_Flags& f) { f.CombinedPass = kTrue; }, 300},
+      {"none", [](Valuation_Run_Flags&) {}, 300},
+  };
+  for (const Case& c : cases) {
+    for (const bool held : {false, true}) {
+      SCOPED_TRACE(std::string(c.run) + (held ? " held" : ""));
+      fill(3);
+      flags() = {};
+      c.raise(flags());
+      if (held) flags().PriceRunShares = 7000;
+      Load_Projection_Arr(state_);
+      const bool run = std::string(c.run) != "none";
+      EXPECT_EQ(cell_to_int32(arr(11, 3)), held && run ? 7000 : c.period_three);
+      if (held && run) {
+        EXPECT_EQ(cell_to_int32(arr(11, 1)), 7000);
+      }
+    }
   }
 }
 

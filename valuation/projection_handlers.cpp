@@ -97,7 +97,7 @@ bool ProjectionTab::leave_years_box(QLineEdit& box) {
 bool ProjectionTab::leave_rate_box(QLineEdit& box) {
   const std::string typed = text_of(box);
   if (is_true(isBlankText(Cell(typed)))) {
-    box.setText("0");
+    box.setText(q(format_number(0, kPicRate)));
     return true;
   }
   if (!is_numeric_text(typed)) {

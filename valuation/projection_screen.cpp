@@ -147,6 +147,7 @@ void frmProjection::build_grid() {
   rows.push_back(wacc);
   GridRow shares = entry("txtNumShares", kNumShares, std::string(kPicAmount));
   shares.key_form = KeyForm::C;
+  shares.own_leave = true;  // a count below 1 is refused
   rows.push_back(shares);
   std::sort(rows.begin(), rows.end(), [](const GridRow& a, const GridRow& b) { return a.top < b.top; });
 
@@ -344,11 +345,14 @@ void frmProjection::bttnArrow_Click(int index) {
 }
 
 bool frmProjection::Store_Other_Data() {
-  if (const auto bad = calc_.Refused_Other_Data()) {
-    Refuse_Entry(grid_->cell(bad->first, bad->second), kRefusedNumberRule);
-    if (QLineEdit* box = grid_->cell(bad->first, bad->second)) box->setFocus(Qt::OtherFocusReason);
+  auto refuse = [this](const std::pair<int, int>& at, const char* rule) {
+    QLineEdit* box = grid_->cell(at.first, at.second);
+    Refuse_Entry(box, rule);
+    if (box) box->setFocus(Qt::OtherFocusReason);
     return false;
-  }
+  };
+  if (const auto bad = calc_.Refused_Other_Data()) return refuse(*bad, kRefusedNumberRule);
+  if (const auto none = calc_.Refused_Share_Count()) return refuse(*none, kRefusedSharesRule);
   calc_.Store_Other_Data();
   return true;
 }
@@ -411,6 +415,16 @@ bool frmProjection::own_key(int row, int col, QKeyEvent& event) {
 bool frmProjection::own_leave(int row, int col) {
   QLineEdit* box = grid_->cell(row, col);
   const std::string typed = box->text().toStdString();
+  if (row == kNumShares) {
+    const std::optional<double> v = parse_numeric_text(typed);
+    if (!v || !Valid_Share_Count(*v)) {
+      Refuse_Entry(box, kSharesRule);
+      return false;
+    }
+    box->setText(QString::fromStdString(format_number(*v, kPicAmount)));
+    Clear_Refusal(box);
+    return true;
+  }
   if (row == kWacc) {
     const std::optional<double> v = parse_numeric_text(typed);
     if (!v) {

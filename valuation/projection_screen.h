@@ -119,11 +119,14 @@ class frmProjection : public QDialog, private ProjectionCells {
   QLabel* add_label(const QString& caption, int left, int top, int width, bool bold = false);
   void Move_Projection_Page(int index);
   void Display_Projection_Details();
-  // The shares and WACC cells into Projection_Arr; false (a beep, the focus
-  // on the cell) when one cannot be taken.
+  // The shares and WACC cells into Projection_Arr; false (the cell marked
+  // refused, with the focus) when one cannot be taken or a number of shares
+  // is below 1.
   bool Store_Other_Data();
   bool Save_Projection_Arr();
   bool own_key(int row, int col, QKeyEvent& event);
+  // Leaving a value-based % cell, a WACC cell or a No. of shares cell (a
+  // count below 1, or no number, refused).
   bool own_leave(int row, int col);
   void recompute_forward(int row);
   void recompute_reverse(int row);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "number_format.h"
+#include "refusal.h"
 #include "screenshot.h"
 #include "valuation_periods.h"
 #include "valuation_test_support.h"
@@ -330,6 +332,51 @@ TEST_F(ProjectionScreenTest, OkAndCancelSaveOnlyWhatWasConfirmed) {
   EXPECT_TRUE(cell(kNumShares, 0)->hasFocus());
 }
 
+// A number of shares below 1 is refused where it is typed, on leaving the
+// cell, and again by OK and the page arrows: the cell framed red, the rule in
+// its tip and in the status bar, nothing stored.
+TEST_F(ProjectionScreenTest, ANumberOfSharesBelowOneIsRefused) {
+  company("AUS", 4);
+  QMainWindow main;  // whose status bar says the rule
+  main.show();
+  const Table& spa = state_->engine.ProjectionSettings.SpecificProjArr;
+  for (const char* typed : {"0", "-5", "0.4", "", "none"}) {
+    SCOPED_TRACE(std::string("\"") + typed + "\"");
+    user_action_ = -1;
+    frmProjection& p = projection(8);
+    QLineEdit* shares = cell(kNumShares, 0);
+    shares->setFocus();
+    press(shares, Qt::Key_0, "0");
+    shares->setText(typed);
+    leave(shares, cell(kWacc, 1));
+    EXPECT_TRUE(Is_Marked_Refused(shares));
+    EXPECT_EQ(shares->toolTip().toStdString(), kSharesRule);
+    EXPECT_EQ(Status_Text().toStdString(), kSharesRule);
+    EXPECT_TRUE(shares->hasFocus());
+    // OK and the page arrows refuse it too.
+    Show_Status_Text({});
+    p.cmdOK->click();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(user_action_, -1);
+    EXPECT_EQ(spa(11, 1), Cell(int32_t{1000}));
+    // A count below 1 is refused for its rule; a cell without a number for
+    // holding none.
+    EXPECT_EQ(Status_Text().toStdString(),
+              parse_numeric_text(typed) ? kRefusedSharesRule : kRefusedNumberRule);
+    p.bttnArrow[2]->click();
+    EXPECT_EQ(p.FirstShownProjPeriod(), 1);
+    // One share is a count: taken, formatted and stored.
+    shares->setText("1");
+    EXPECT_FALSE(Is_Marked_Refused(shares));
+    leave(shares, cell(kWacc, 1));
+    EXPECT_EQ(text(shares), "1");
+    p.cmdOK->click();
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(user_action_, 1);
+    EXPECT_EQ(spa(11, 1), Cell(int32_t{1}));
+  }
+}
+
 TEST_F(ProjectionScreenTest, ScreenshotsOfTwoPages) {
   company("AUS", 4);
   frmProjection& p = projection(7);
@@ -391,7 +438,7 @@ TEST_F(ProjectionScreenTest, TheProjectionBoxesFilterAndCheckWhatIsTyped) {
   EXPECT_EQ(text(controls(s.projection()).txtNopat), "0") << "the minus sign dropped";
   controls(s.projection()).txtNopat->clear();
   leave(controls(s.projection()).txtNopat, controls(s.projection()).txtCapital);
-  EXPECT_EQ(text(controls(s.projection()).txtNopat), "0");
+  EXPECT_EQ(text(controls(s.projection()).txtNopat), "0.00");  // as every rate box shows 0
   controls(s.projection()).txtNumYears->setText("25");
   leave(controls(s.projection()).txtNumYears, controls(s.projection()).txtCapital);
   ASSERT_EQ(prompter_.messages.size(), 1u);

@@ -110,7 +110,23 @@ std::string shown_caption(const std::string& caption, bool& bold) {
   return bold ? caption.substr(1) : caption;
 }
 
+// The share price rows of a block, with the row of the shares they divide
+// by: the valuation items (value-based) and the report rows.
+struct ReportPriceRows {
+  int price_item, shares_item, price_row, shares_row;
+};
+ReportPriceRows report_price_rows(const ReportChoice& c) {
+  if (free_cash_flow(c)) return {69, 67, 22, 20};
+  return {39, 37, 33, 31};
+}
+
 }  // namespace
+
+Cell Shown_Share_Price(const Cell& price, const Cell& shares) {
+  if (price.is_empty()) return price;
+  if (!is_numeric_cell(shares) || cell_to_double(shares) <= 0) return Cell(kNoSharePrice);
+  return price;
+}
 
 int Report_Columns(const ReportChoice& choice) {
   const int n = choice.EndYearInd - choice.StartYearInd + 2;
@@ -135,6 +151,24 @@ void Load_Report_Labels(ReportTable& report, const ReportChoice& choice, const s
   }
 }
 
+namespace {
+
+// The share price of every column of each block as the report shows it.
+void show_share_prices(ReportTable& report, const ReportChoice& choice) {
+  Table& data = report.ReportData;
+  const ReportPriceRows rows = report_price_rows(choice);
+  const int blocks = choice.ReportTypeInd == 2 ? 2 : 1;
+  for (int b = 0; b < blocks; ++b) {
+    const int offset = b * block_size(choice);
+    for (int k = 1; k <= data.cols(); ++k) {
+      Cell& price = data(rows.price_row + offset, k);
+      price = Shown_Share_Price(price, data(rows.shares_row + offset, k));
+    }
+  }
+}
+
+}  // namespace
+
 void Load_Report_Grid_Data(ReportTable& report, const ReportChoice& choice, const Table& ValuationArr,
                            const std::string& EcnV_Label) {
   const int n = Report_Columns(choice);
@@ -155,6 +189,7 @@ void Load_Report_Grid_Data(ReportTable& report, const ReportChoice& choice, cons
       Copy_Valuation_Rows(report, choice, ValuationArr, 116, 120, 23);
       Copy_Valuation_Rows(report, choice, ValuationArr, 122, 133, 28);
     }
+    show_share_prices(report, choice);
     return;
   }
   for (int k = 1; k <= n; ++k) {
@@ -164,6 +199,7 @@ void Load_Report_Grid_Data(ReportTable& report, const ReportChoice& choice, cons
   }
   Copy_Valuation_Rows(report, choice, ValuationArr, 13 + first_offset, 39 + first_offset, 7);
   if (type == 2) Copy_Valuation_Rows(report, choice, ValuationArr, 77, 103, 35);
+  show_share_prices(report, choice);
 }
 
 ReportGridPicture Report_Grid_Picture(const ReportTable& report, const ReportChoice& choice) {
@@ -244,10 +280,15 @@ std::array<std::optional<std::string>, 6> Summary_Box_Texts(const ReportTable& r
 }
 
 SharePriceDisplay Share_Price_Display(const Table& ValuationArr, const ReportChoice& choice) {
-  const int item = free_cash_flow(choice) ? 69 : 39;
+  const ReportPriceRows rows = report_price_rows(choice);
   const int col = choice.StartYearInd + 1;
-  const std::string value_price = format_cell(valuation_cell(ValuationArr, item, col), kPicRate);
-  const std::string stat_price = format_cell(valuation_cell(ValuationArr, item + kStatOffset, col), kPicRate);
+  auto price_text = [&](int offset) {
+    return format_cell(Shown_Share_Price(valuation_cell(ValuationArr, rows.price_item + offset, col),
+                                         valuation_cell(ValuationArr, rows.shares_item + offset, col)),
+                       kPicRate);
+  };
+  const std::string value_price = price_text(0);
+  const std::string stat_price = price_text(kStatOffset);
   SharePriceDisplay d;
   switch (choice.ReportTypeInd) {
     case 3:

@@ -92,6 +92,16 @@ ReportGridPicture Report_Grid_Picture(const ReportTable& report, const ReportCho
 std::array<std::optional<std::string>, 6> Summary_Box_Texts(const ReportTable& report, const ReportChoice& choice,
                                                             const Table& ValuationArr);
 
+// A share price as the report shows it: "n/a" (not available) when the
+// valued period holds no shares (a count of 0 or below), whose market
+// capitalisation then has no price per share; otherwise the price itself
+// (an empty cell stays empty). The report data, the grid, the share-price
+// boxes and the printout show it so.
+inline constexpr const char* kNoSharePrice = "n/a";
+inline constexpr const char* kNoSharePriceReason =
+    "Not available: the number of shares is 0, so there is no share price.";
+Cell Shown_Share_Price(const Cell& price, const Cell& shares);
+
 // The share prices of the period after the start, "#,##0.00", and how they
 // are shown: type 1 the value-based price alone, type 3 the statutory price
 // alone (in the first box, captioned "Statutory Share Price"), type 2 both.

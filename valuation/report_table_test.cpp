@@ -221,6 +221,34 @@ TEST(ReportSummary, SharePricesOfEachReportType) {
   }
 }
 
+// A period valued without shares has no share price: "n/a" in the boxes and
+// in the grid's price row of each block, of every method and report type.
+TEST(ReportSummary, NoSharesShowNoSharePrice) {
+  Table v = fixture();
+  for (int item : {37, 37 + 64, 67, 67 + 64}) v(item, 3) = Cell(0.0);  // the summary column
+  struct Case {
+    int16_t method, type;
+    std::vector<int> price_rows;  // grid rows of the share price
+  };
+  const Case cases[] = {{1, 1, {32}}, {1, 3, {32}}, {1, 2, {32, 63}}, {3, 1, {21}}, {3, 2, {21, 41}}};
+  for (const Case& c : cases) {
+    const std::string what = "method " + std::to_string(c.method) + " type " + std::to_string(c.type);
+    const SharePriceDisplay d = Share_Price_Display(v, choice(c.method, c.type));
+    EXPECT_EQ(d.price0, "n/a") << what;
+    EXPECT_EQ(d.price1, c.type == 2 ? "n/a" : "") << what;
+    ReportTable report;
+    Load_Report_Grid_Data(report, choice(c.method, c.type), v, "Ecn.V");
+    const ReportGridPicture g = Report_Grid_Picture(report, choice(c.method, c.type));
+    for (int row : c.price_rows) {
+      EXPECT_EQ(g.at(row, 2).text, "n/a") << what << " row " << row;
+      EXPECT_NE(g.at(row, 3).text, "n/a") << what << " row " << row;  // a period with shares
+    }
+  }
+  EXPECT_EQ(Shown_Share_Price(Cell(2.5), Cell(-10.0)), Cell("n/a"));
+  EXPECT_EQ(Shown_Share_Price(Cell(2.5), Cell(1.0)), Cell(2.5));
+  EXPECT_TRUE(Shown_Share_Price(Cell(), Cell(0.0)).is_empty());
+}
+
 TEST(ReportGrid, SizesLetSixPeriodsFill) {
   const ReportGridSizes s = Report_Grid_Sizes(9000);
   EXPECT_EQ(s.caption_width, 3000);

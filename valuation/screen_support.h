@@ -13,7 +13,6 @@
 
 namespace qv::valuation_screen {
 
-inline constexpr std::string_view kPicPercent = "#0.00";
 inline constexpr const char* kHelpProperty = "HelpContextID";
 
 inline QString q(const std::string& s) { return QString::fromStdString(s); }

@@ -58,10 +58,10 @@ void SensitivityTab::bttnCostInfo_Click() {
 void SensitivityTab::Show_Base_Changes() {
   const bool nopat_alone = is_true(session_.NegativeNopat) && !is_true(session_.NegativeCapital);
   const bool capital_alone = is_true(session_.NegativeCapital) && !is_true(session_.NegativeNopat);
-  set_text(*ui_.txtPercentChange, format_number(1, kPicRate));
-  set_text(*ui_.txtWACCChange, format_number(-1, kPicRate));
-  set_text(*ui_.txtNopatChange, capital_alone ? format_number(1, kPicRate) : "");
-  set_text(*ui_.txtCapitalChange, nopat_alone ? format_number(-1, kPicRate) : "");
+  set_text(*ui_.txtPercentChange, change_text(1));
+  set_text(*ui_.txtWACCChange, change_text(-1));
+  set_text(*ui_.txtNopatChange, capital_alone ? change_text(1) : "");
+  set_text(*ui_.txtCapitalChange, nopat_alone ? change_text(-1) : "");
 }
 
 void SensitivityTab::Show_Current_Price(const QString& price) { ui_.txtCurrentSharePrice->setText(price); }
@@ -95,6 +95,7 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
   Screen_Of(shell_).screen_work([this] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, true);
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -108,7 +109,7 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
     f.SensYearsChanged = kTrue;
     f.SensWACCRun = kTrue;
     Screen_Of(shell_).start_price_periods(years.text());
-    set_text(*ui_.txtPercentChange, format_number(1, kPicRate));
+    set_text(*ui_.txtPercentChange, change_text(1));
     const double p = 1;
     if (is_true(session_.NegativeNopat)) {
       f.SensitivityNopatPct = 0;
@@ -120,11 +121,11 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
     if (is_true(session_.NegativeCapital)) {
       f.SensitivityCapitalPct = 0;
     } else {
-      set_text(*ui_.txtCapitalChange, format_number(-p, kPicRate));
+      set_text(*ui_.txtCapitalChange, change_text(-p));
       f.SensitivityCapitalPct = number_in(*ui_.txtCapitalChange);
       Apply_Capital_Change();
     }
-    set_text(*ui_.txtWACCChange, format_number(-p, kPicRate));
+    set_text(*ui_.txtWACCChange, change_text(-p));
     Screen_Of(shell_).Apply_Specific_Change();
     session_.LastNopatChange = text_of(*ui_.txtNopatChange);
     session_.LastCapitalChange = text_of(*ui_.txtCapitalChange);
@@ -162,6 +163,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
   if (KeyAscii != 13) return;
   Screen_Of(shell_).screen_work([this, b] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, false);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -174,7 +176,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       const std::optional<double> p = value_of(box);
       if (!p) return refuse(box, kNotANumber);
       // Every check before any box changes: a refused % changes no other box.
-      if (wacc_limit_refuses(static_cast<float>(round_by_picture(-*p, kPicRate)), box)) return;
+      if (wacc_limit_refuses(static_cast<float>(round_by_picture(-*p, kPicChange)), box)) return;
       if (blank(years)) {
         Null_Period_Error3();
         box.clear();
@@ -189,7 +191,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       }
       // Capital and WACC take -p.
       if (-*p < kSmallestAdjustment) return refuse(box, kLargestAdjustment);
-      set_text(*ui_.txtWACCChange, format_number(-*p, kPicRate));
+      set_text(*ui_.txtWACCChange, change_text(-*p));
       session_.PercentChangeEntered = kTrue;
       apply_global_change(*p, false);
       return;
@@ -211,6 +213,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
 void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
   Screen_Of(shell_).screen_work([this, b, up] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, false);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -242,11 +245,11 @@ void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
       } else if (v < kSmallestAdjustment) {
         return refuse_floor();
       }
-      set_text(box, plain(v));
+      set_text(box, change_text(v));
       apply_global_change(v, true);
       return;
     }
-    set_text(box, plain(v));
+    set_text(box, change_text(v));
     // Either arrow: a limit the growth rate or the period count moved since
     // may stand above the box's value.
     if (b == SensBox::WACC && wacc_limit_refuses(static_cast<float>(v), box)) return;
@@ -283,22 +286,21 @@ void SensitivityTab::apply_global_change(double p, bool stepped) {
   f.SensitivityRun = kTrue;
   f.SensWACCRun = kTrue;
   RunGuard down(view_, {&f.SensitivityRun, &f.SensWACCRun});
-  auto text = [stepped](double v) { return stepped ? plain(v) : format_number(v, kPicRate); };
   if (is_true(session_.NegativeNopat)) {
     f.SensitivityNopatPct = 0;
   } else {
-    set_text(*ui_.txtNopatChange, text(p));
+    set_text(*ui_.txtNopatChange, change_text(p));
     f.SensitivityNopatPct = p;
     Apply_Nopat_Change();
   }
   if (is_true(session_.NegativeCapital)) {
     f.SensitivityCapitalPct = 0;
   } else {
-    set_text(*ui_.txtCapitalChange, text(-p));
+    set_text(*ui_.txtCapitalChange, change_text(-p));
     f.SensitivityCapitalPct = -p;
     Apply_Capital_Change();
   }
-  if (stepped) set_text(*ui_.txtWACCChange, plain(-p));
+  if (stepped) set_text(*ui_.txtWACCChange, change_text(-p));
   Screen_Of(shell_).Apply_Specific_Change();
   session_.LastPercentChange = text_of(*ui_.txtPercentChange);
   session_.LastNopatChange = text_of(*ui_.txtNopatChange);

@@ -14,6 +14,7 @@
 
 #include "entry_checks.h"
 #include "form_helpers.h"
+#include "price_tab_reasons.h"
 #include "screen_support.h"
 #include "settings_tab.h"
 #include "spin_button.h"
@@ -136,14 +137,20 @@ void SensitivityTab::Show_Opening_Data(const QString& nopat, const QString& capi
   ui_.txtWACC1->setText(wacc);
 }
 
-void SensitivityTab::Mark_Negative_Nopat() {
-  for (QLineEdit* box : {ui_.txtNopat1, ui_.txtNopatChange, ui_.txtNopatInc}) Lock_TextBox_Red(*box);
-  ui_.spnNopatInc->setEnabled(false);
-}
-
-void SensitivityTab::Mark_Negative_Capital() {
-  for (QLineEdit* box : {ui_.txtCapital1, ui_.txtCapitalChange, ui_.txtCapitalInc}) Lock_TextBox_Red(*box);
-  ui_.spnCapitalInc->setEnabled(false);
+void SensitivityTab::Mark_Negative_Opening(TargetDriver driver, bool negative) {
+  const bool nopat = driver == TargetDriver::Nopat;
+  QLineEdit* opening = nopat ? ui_.txtNopat1 : ui_.txtCapital1;
+  QLineEdit* change = nopat ? ui_.txtNopatChange : ui_.txtCapitalChange;
+  QLineEdit* result = nopat ? ui_.txtNopatInc : ui_.txtCapitalInc;
+  if (negative) {
+    const std::string why = price_tabs::Negative_Opening_Reason(driver);
+    for (QLineEdit* box : {opening, change, result}) Lock_TextBox_Red(*box, why);
+  } else {
+    Lock_TextBox(*opening);
+    Lock_TextBox(*result);
+    Unlock_TextBox(*change);
+  }
+  (nopat ? ui_.spnNopatInc : ui_.spnCapitalInc)->setEnabled(!negative);
 }
 
 void SensitivityTab::Lock_Boxes() {

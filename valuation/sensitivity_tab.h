@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "target_solver.h"
 #include "valuation_tab.h"
 #include "vb_bool.h"
 
@@ -39,11 +40,10 @@ class SensitivityTab : public ValuationTab {
   void Apply_Capital_Change();
 
   // ---- Start-up and the tab switch ----
-  // The opening data; a negative NOPAT or capital marked (red boxes, its
-  // spinner off).
+  // The opening data; a negative NOPAT or capital marked (its boxes red,
+  // saying why, its spinner off) or, no longer negative, unmarked.
   void Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc);
-  void Mark_Negative_Nopat();
-  void Mark_Negative_Capital();
+  void Mark_Negative_Opening(TargetDriver driver, bool negative);
   void Lock_Boxes();
   void Set_Help_Context_IDs(int topic);
   // The tab shown: the number of periods applied again when it holds one.

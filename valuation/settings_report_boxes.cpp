@@ -11,6 +11,7 @@
 
 #include "app_state.h"
 #include "number_format.h"
+#include "price_tab_reasons.h"
 #include "price_tab_support.h"
 #include "report_table.h"
 #include "screen_support.h"
@@ -32,13 +33,23 @@ void SettingsTab::Display_Report_Boxes() {
     if (boxes[i]) ui_.Text1[i]->setText(q(*boxes[i]));
 }
 
+namespace {
+
+// A box that shows "n/a" says why in its tip.
+void show_box_with_reason(QLineEdit& box, const std::string& text, const char* why) {
+  set_text(box, text);
+  box.setToolTip(text == kNoSharePrice ? QString(why) : QString());
+}
+
+}  // namespace
+
 void SettingsTab::Display_Share_Prices() {
   const SharePriceDisplay prices = Share_Price_Display(state_.engine.ValuationArr, session_.report_choice());
-  ui_.txtSharePrice[0]->setText(q(prices.price0));
+  show_box_with_reason(*ui_.txtSharePrice[0], prices.price0, kNoSharePriceReason);
   ui_.lblSharePrice[0]->setText(q(prices.caption0));
   if (prices.second_shown) {
     ui_.lblSharePrice[1]->setText("Statutory Share Price");
-    ui_.txtSharePrice[1]->setText(q(prices.price1));
+    show_box_with_reason(*ui_.txtSharePrice[1], prices.price1, kNoSharePriceReason);
   }
   ui_.lblSharePrice[1]->setVisible(prices.second_shown);
   ui_.txtSharePrice[1]->setVisible(prices.second_shown);
@@ -55,7 +66,8 @@ std::array<QLineEdit*, 8> SettingsTab::target_result_boxes() const {
 
 void SettingsTab::Show_Target_Result_Texts(const std::vector<std::string>& texts) {
   const std::array<QLineEdit*, 8> boxes = target_result_boxes();
-  for (size_t i = 0; i < boxes.size() && i < texts.size(); ++i) set_text(*boxes[i], texts[i]);
+  for (size_t i = 0; i < boxes.size() && i < texts.size(); ++i)
+    show_box_with_reason(*boxes[i], texts[i], price_tabs::kNoTargetReason);
 }
 
 void SettingsTab::Show_Stored_Target_Results(const StoredTargetResults& stored) {
@@ -75,7 +87,6 @@ void SettingsTab::Show_Stored_Target_Results(const StoredTargetResults& stored) 
 
 void SettingsTab::Show_Target_Results(const QString& targeted_price, const QString& periods,
                                       const QString& nopat_change) {
-  auto result_of = [](const QLineEdit& box) { return parse_numeric_text(box.text().toStdString()); };
   const std::array<QLineEdit*, 12>& t = ui_.Text1;
   t[6]->setText(targeted_price);
   const std::string targeted = text_of(*t[6]);
@@ -93,6 +104,25 @@ void SettingsTab::Show_Target_Results(const QString& targeted_price, const QStri
   set_text(*t[8], r.vfg_percent);
   ui_.Text2->setText(periods);
   ui_.Text3->setText(nopat_change);
+  for (QLineEdit* box : target_result_boxes()) box->setToolTip(QString());
+  keep_target_results();
+}
+
+void SettingsTab::Show_No_Target_Results(const QString& targeted, const QString& periods, const std::string& why) {
+  const std::array<QLineEdit*, 12>& t = ui_.Text1;
+  t[6]->setText(targeted);
+  for (size_t i : {7u, 8u, 9u, 10u, 11u}) {
+    set_text(*t[i], kNoSharePrice);
+    t[i]->setToolTip(QString::fromStdString(why));
+  }
+  ui_.Text2->setText(periods);
+  ui_.Text3->clear();
+  keep_target_results();
+}
+
+void SettingsTab::keep_target_results() {
+  auto result_of = [](const QLineEdit& box) { return parse_numeric_text(box.text().toStdString()); };
+  const std::array<QLineEdit*, 12>& t = ui_.Text1;
   ValuationResults& kept = state_.company.ValResults;
   kept = ValuationResults{
       .tgprice = result_of(*t[6]), .vfg = result_of(*t[7]), .vfgpercent = result_of(*t[8]), .MVA = result_of(*t[9])};

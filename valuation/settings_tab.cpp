@@ -232,7 +232,7 @@ void SettingsTab::Load_End_Value_Choices(uint8_t end_value_method, VbBool overwr
   QLineEdit& perp_wacc = *ui_.txtPerpWACC;
   if (is_true(overwrite_wacc)) {
     session_.WACCOverwritten = kTrue;
-    perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicPercent)));
+    perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicRate)));
     session_.SettingWACCOption = kTrue;
     try {
       shell_.set_ticked(*ui_.chkOverwriteWACC, true);
@@ -242,18 +242,18 @@ void SettingsTab::Load_End_Value_Choices(uint8_t end_value_method, VbBool overwr
     }
     session_.SettingWACCOption = kFalse;
   } else {
-    perp_wacc.setText(q(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicPercent)));
+    perp_wacc.setText(q(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicRate)));
     shell_.set_ticked(*ui_.chkOverwriteWACC, false);
     Lock_TextBox(perp_wacc);
     shell_.Update_Details();
   }
   session_.DefaultPerpWACC =
-      parse_numeric_text(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicPercent)).value_or(0);
+      parse_numeric_text(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicRate)).value_or(0);
 }
 
 void SettingsTab::Load_End_Values(uint8_t end_value_method) {
   const Projection_Settings& ps = state_.engine.ProjectionSettings;
-  ui_.txtGrowth->setText(q(format_number(ps.GrowthRate, kPicPercent)));
+  ui_.txtGrowth->setText(q(format_number(ps.GrowthRate, kPicRate)));
   session_.LastGrowth = ps.GrowthRate;  // the rate in force, which an emptied box shows again
   const int16_t report_type = session_.ReportTypeInd;
   if (report_type >= 1 && report_type <= 3) ui_.optReportType[report_type - 1u]->setChecked(true);
@@ -282,9 +282,9 @@ void SettingsTab::Show_Perp_WACC() {
   const Projection_Settings& ps = state_.engine.ProjectionSettings;
   QLineEdit& perp_wacc = *ui_.txtPerpWACC;
   if (is_true(ps.OverwriteDefaultWACC))
-    perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicPercent)));
+    perp_wacc.setText(q(format_number(ps.NominatedWacc, kPicRate)));
   else
-    perp_wacc.setText(q(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicPercent)));
+    perp_wacc.setText(q(format_cell(shell_.valuation_cell(14, session_.EndYearInd), kPicRate)));
   state_.company.PerpWACC = parse_numeric_text(text_of(perp_wacc)).value_or(0);
 }
 

@@ -90,6 +90,9 @@ class SettingsTab : public ValuationTab {
   // Target tab's number of periods and NOPAT change, kept as the company's
   // valuation results.
   void Show_Target_Results(const QString& targeted, const QString& periods, const QString& nopat_change);
+  // The targeted price, with the results it cannot give "n/a", each saying
+  // `why`, kept as the company's valuation results (the price alone).
+  void Show_No_Target_Results(const QString& targeted, const QString& periods, const std::string& why);
   // Text1(7), the value of future growth, from the target price T and the
   // share price P0 (Text1(5) holds the number of shares).
   void Show_Target_VFG(double T, double P0);
@@ -159,9 +162,11 @@ class SettingsTab : public ValuationTab {
   void build_report_frame();
   void connect_events();
   bool end_value_event(QObject* watched, QEvent* event);
-  void apply_perp_wacc(std::string_view picture);
+  void apply_perp_wacc();
   // The eight target-result boxes in the order their texts are kept.
   std::array<QLineEdit*, 8> target_result_boxes() const;
+  // The target results shown, kept as the company's valuation results.
+  void keep_target_results();
   void end_value_enter(bool value_based);
 
   Controls ui_;

@@ -15,6 +15,7 @@
 
 #include "form_helpers.h"
 #include "open_company_codes.h"
+#include "price_tab_reasons.h"
 #include "price_tab_support.h"
 #include "progress_bar.h"
 #include "projection_tab.h"
@@ -105,6 +106,7 @@ void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
   Screen_Of(shell_).screen_work([this] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, true);
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
     for (QLineEdit* box :
@@ -140,6 +142,7 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
   if (KeyAscii != 13) return;
   Screen_Of(shell_).screen_work([this] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, false);
     CompanyState& c = state_.company;
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& price = *ui_.txtTargetedPrice;
@@ -162,6 +165,7 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
       price.setFocus();
       return;
     }
+    if (no_shares()) return show_no_target_results(*T);
     const std::optional<double> current = value_of(*ui_.txtTargetCurrentPrice);
     if (!current) {
       Null_Period_Error();
@@ -178,16 +182,21 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
     if (c.ProgressTotal <= 0) c.ProgressTotal = 100;
     Reset_Progress_Bar(c, view_);
     Calc_Target_VFG();
-    auto colour = [](QLineEdit& change, QLineEdit& opening) {
+    // A required change found is cyan; one not found, or not solved for as
+    // its opening figure is negative, red, saying which.
+    auto colour = [](QLineEdit& change, QLineEdit& opening, TargetDriver d, bool solved) {
       const bool found = !change.text().isEmpty();
-      for (QLineEdit* box : {&change, &opening}) found ? Lock_TextBox(*box) : Lock_TextBox_Red(*box);
+      const std::string why = solved ? Unreachable_Reason(d) : Negative_Opening_Reason(d);
+      for (QLineEdit* box : {&change, &opening}) found ? Lock_TextBox(*box) : Lock_TextBox_Red(*box, why);
     };
-    if (leading_number(text_of(*ui_.txtTargetOpenNopat)) >= 0) Solve_Target_Nopat();
-    colour(*ui_.txtTargetChangeNopat, *ui_.txtTargetOpenNopat);
-    if (leading_number(text_of(*ui_.txtTargetOpenCapital)) >= 0) Solve_Target_Capital();
-    colour(*ui_.txtTargetChangeCapital, *ui_.txtTargetOpenCapital);
+    const bool nopat = leading_number(text_of(*ui_.txtTargetOpenNopat)) >= 0;
+    if (nopat) Solve_Target_Nopat();
+    colour(*ui_.txtTargetChangeNopat, *ui_.txtTargetOpenNopat, TargetDriver::Nopat, nopat);
+    const bool capital = leading_number(text_of(*ui_.txtTargetOpenCapital)) >= 0;
+    if (capital) Solve_Target_Capital();
+    colour(*ui_.txtTargetChangeCapital, *ui_.txtTargetOpenCapital, TargetDriver::Capital, capital);
     Solve_Target_WACC();
-    colour(*ui_.txtTargetChangeWACC, *ui_.txtTargetOpenWACC);
+    colour(*ui_.txtTargetChangeWACC, *ui_.txtTargetOpenWACC, TargetDriver::WACC, true);
     f.TargetWACCRun = kFalse;
     Get_Proj_Details();
     f.TargetProjRun = kFalse;
@@ -196,6 +205,26 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
     session_.SavedActualWACC.clear();
     Refresh_Target_Results();
   });
+}
+
+bool TargetTab::no_shares() const { return session_.RunShares && *session_.RunShares <= 0; }
+
+void TargetTab::show_no_target_results(double T) {
+  set_text(*ui_.txtTargetedPrice, format_number(T, kPicRate));
+  set_text(*ui_.txtTargetIncrement, kNoSharePrice);
+  for (QLineEdit* box : {ui_.txtTargetActualNopat, ui_.txtTargetActualCapital, ui_.txtTargetActualWACC,
+                         ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC, ui_.txtTargetNewSharePrice})
+    box->clear();
+  for (QLineEdit* change : {ui_.txtTargetChangeNopat, ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC}) {
+    change->clear();
+    Lock_TextBox_Red(*change, kNoTargetReason);
+  }
+  session_.SavedActualNopat.clear();
+  session_.SavedActualCapital.clear();
+  session_.SavedActualWACC.clear();
+  Screen_Of(shell_).settings().Show_No_Target_Results(ui_.txtTargetedPrice->text(), ui_.txtTargetNumberOfYears->text(),
+                                                      kNoTargetReason);
+  Show_Status_Text(kNoTargetReason);
 }
 
 // ---- Actual changes ----
@@ -242,6 +271,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
   }
   Screen_Of(shell_).screen_work([this, b] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, false);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     if (b == TargetBox::WACC && !blank(box)) {
@@ -256,6 +286,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
       ui_.txtTargetNumberOfYears->setFocus();
       return;
     }
+    if (no_shares()) return Refuse_Entry(&box, kNoTargetReason);
     const std::optional<double> v = accepted_change(box);
     if (!v) return;
     apply_actual_change(b, *v, true);
@@ -280,7 +311,7 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
     if (typed) session_.TargetWACCTyped = kTrue;
   }
   Reset_Progress_Bar(c, view_);
-  if (!typed) set_text(box, plain(v));
+  if (!typed) set_text(box, change_text(v));
   *r.saved = text_of(box);
   if (b == TargetBox::WACC) {
     e.GrowRate = v;
@@ -308,6 +339,7 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
 void TargetTab::Target_Spin(TargetBox b, bool up) {
   Screen_Of(shell_).screen_work([this, b, up] {
     frmValHist::RedrawOnce once(Screen_Of(shell_));
+    RunSharesHold shares(state_, session_.RunShares, false);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
@@ -338,6 +370,7 @@ void TargetTab::Target_Spin(TargetBox b, bool up) {
         return;
       }
     }
+    if (no_shares()) return Refuse_Entry(&box, kNoTargetReason);
     const std::optional<double> before = value_of(box);
     if (!before) return refuse(box, kNotANumber);
     // The up arrow moves the driver the way that raises the share price.

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "form_helpers.h"
+#include "price_tab_reasons.h"
 #include "price_tab_support.h"
 #include "progress_bar.h"
 #include "projection_tab.h"
@@ -56,20 +57,23 @@ void TargetTab::Revalue_Constant_Projection() {
 // ---- Not reachable ----
 
 void TargetTab::Clear_Nopat_Target_Result() {
-  Lock_TextBox_Red(*ui_.txtTargetOpenNopat);
-  Lock_TextBox_Red(*ui_.txtTargetChangeNopat);
+  const std::string why = Unreachable_Reason(TargetDriver::Nopat);
+  Lock_TextBox_Red(*ui_.txtTargetOpenNopat, why);
+  Lock_TextBox_Red(*ui_.txtTargetChangeNopat, why);
   ui_.txtTargetChangeNopat->clear();
 }
 
 void TargetTab::Clear_Capital_Target_Result() {
-  Lock_TextBox_Red(*ui_.txtTargetOpenCapital);
-  Lock_TextBox_Red(*ui_.txtTargetChangeCapital);
+  const std::string why = Unreachable_Reason(TargetDriver::Capital);
+  Lock_TextBox_Red(*ui_.txtTargetOpenCapital, why);
+  Lock_TextBox_Red(*ui_.txtTargetChangeCapital, why);
   ui_.txtTargetChangeCapital->clear();
 }
 
 void TargetTab::Clear_WACC_Target_Result() {
-  Lock_TextBox_Red(*ui_.txtTargetOpenWACC);
-  Lock_TextBox_Red(*ui_.txtTargetChangeWACC);
+  const std::string why = Unreachable_Reason(TargetDriver::WACC);
+  Lock_TextBox_Red(*ui_.txtTargetOpenWACC, why);
+  Lock_TextBox_Red(*ui_.txtTargetChangeWACC, why);
   ui_.txtTargetChangeWACC->clear();
 }
 
@@ -323,7 +327,8 @@ void TargetTab::retarget(TargetBox b) {
   QLineEdit* opening = b == TargetBox::Nopat     ? ui_.txtTargetOpenNopat
                        : b == TargetBox::Capital ? ui_.txtTargetOpenCapital
                                                  : ui_.txtTargetOpenWACC;
-  for (QLineEdit* box : {change, opening}) change->text().isEmpty() ? Lock_TextBox_Red(*box) : Lock_TextBox(*box);
+  const std::string why = Unreachable_Reason(static_cast<TargetDriver>(b));
+  for (QLineEdit* box : {change, opening}) change->text().isEmpty() ? Lock_TextBox_Red(*box, why) : Lock_TextBox(*box);
 }
 
 void TargetTab::Retarget_Nopat() { retarget(TargetBox::Nopat); }

@@ -16,6 +16,7 @@
 #include "entry_checks.h"
 #include "form_helpers.h"
 #include "number_format.h"
+#include "price_tab_reasons.h"
 #include "screen_support.h"
 #include "settings_tab.h"
 #include "spin_button.h"
@@ -145,15 +146,12 @@ void TargetTab::Show_Opening_Data(const QString& nopat, const QString& capital, 
   ui_.txtTargetOpenWACC->setText(wacc);
 }
 
-void TargetTab::Mark_Negative_Nopat() {
-  for (QLineEdit* box : {ui_.txtTargetOpenNopat, ui_.txtTargetChangeNopat, ui_.txtTargetNopat}) Lock_TextBox_Red(*box);
-  ui_.spnNopatTarget->setEnabled(false);
-}
-
-void TargetTab::Mark_Negative_Capital() {
-  for (QLineEdit* box : {ui_.txtTargetOpenCapital, ui_.txtTargetChangeCapital, ui_.txtTargetCapital})
-    Lock_TextBox_Red(*box);
-  ui_.spnCapitalTarget->setEnabled(false);
+void TargetTab::Mark_Negative_Opening(TargetDriver driver, bool negative) {
+  const bool nopat = driver == TargetDriver::Nopat;
+  const ActualBoxRefs r = actual_refs(nopat ? Box::Nopat : Box::Capital);
+  const std::string why = price_tabs::Negative_Opening_Reason(driver);
+  for (QLineEdit* box : {r.opening, r.change, r.individual}) negative ? Lock_TextBox_Red(*box, why) : Lock_TextBox(*box);
+  (nopat ? ui_.spnNopatTarget : ui_.spnCapitalTarget)->setEnabled(!negative);
 }
 
 void TargetTab::Lock_Boxes() {
@@ -194,12 +192,11 @@ void TargetTab::Shown(const QString& price) {
       Unlock_TextBox(*box);
   }
   // Opening figures and their required changes by sign: 0 counts as positive.
-  const std::pair<QLineEdit*, QLineEdit*> pairs[] = {{ui_.txtTargetOpenNopat, ui_.txtTargetChangeNopat},
-                                                     {ui_.txtTargetOpenCapital, ui_.txtTargetChangeCapital},
-                                                     {ui_.txtTargetOpenWACC, ui_.txtTargetChangeWACC}};
-  for (const auto& [opening, change] : pairs) {
-    const bool positive = leading_number(text_of(*opening)) >= 0;
-    for (QLineEdit* box : {opening, change}) positive ? Lock_TextBox(*box) : Lock_TextBox_Red(*box);
+  for (const TargetDriver d : {TargetDriver::Nopat, TargetDriver::Capital, TargetDriver::WACC}) {
+    const ActualBoxRefs r = actual_refs(static_cast<Box>(d));
+    const bool positive = leading_number(text_of(*r.opening)) >= 0;
+    const std::string why = price_tabs::Negative_Opening_Reason(d);
+    for (QLineEdit* box : {r.opening, r.change}) positive ? Lock_TextBox(*box) : Lock_TextBox_Red(*box, why);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "target_solver.h"
 #include "valuation_tab.h"
 #include "vb_bool.h"
 
@@ -61,8 +62,9 @@ class TargetTab : public ValuationTab {
 
   // ---- Start-up and the tab switch ----
   void Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc);
-  void Mark_Negative_Nopat();
-  void Mark_Negative_Capital();
+  // A negative opening NOPAT or capital marked (its boxes red, saying why,
+  // its spinner off) or, no longer negative, unmarked.
+  void Mark_Negative_Opening(TargetDriver driver, bool negative);
   void Lock_Boxes();
   void Clear_Target_Boxes();
   // The tab shown: the opening data and their required changes marked by
@@ -135,6 +137,11 @@ class TargetTab : public ValuationTab {
   // the re-solve of the other drivers and the projection with every actual
   // change.
   void apply_actual_change(Box box, double v, bool typed);
+  // The run's valued period holds no shares: no share price to target.
+  bool no_shares() const;
+  // A targeted price T without shares: the results it cannot give, each
+  // saying why, and no solve.
+  void show_no_target_results(double T);
 
   Controls ui_;
 };

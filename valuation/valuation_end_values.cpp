@@ -83,7 +83,7 @@ void SettingsTab::optPerpetuity_Click(int index) {
       Unlock_TextBox(*ui_.txtValEV);
       Unlock_TextBox(*ui_.txtStatEV);
       Lock_TextBox(growth);
-      growth.setText("0");
+      growth.setText(q(format_number(0, kPicRate)));
       ps.GrowthRate = 0;
       session_.LastGrowth = 0;
       overwrite.setEnabled(false);
@@ -99,7 +99,7 @@ void SettingsTab::optPerpetuity_Click(int index) {
       Unlock_TextBox(growth);
     } else {
       Lock_TextBox(growth);
-      growth.setText("0");
+      growth.setText(q(format_number(0, kPicRate)));
       ps.GrowthRate = 0;
       session_.LastGrowth = 0;
     }
@@ -139,13 +139,13 @@ void SettingsTab::txtPerpWACC_KeyPress(int16_t& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (KeyAscii == 13) apply_perp_wacc(kPicRate);
+  if (KeyAscii == 13) apply_perp_wacc();
 }
 
-void SettingsTab::txtPerpWACC_LostFocus() { apply_perp_wacc(kPicPercent); }
+void SettingsTab::txtPerpWACC_LostFocus() { apply_perp_wacc(); }
 
-void SettingsTab::apply_perp_wacc(std::string_view picture) {
-  Screen_Of(shell_).screen_work([this, picture] {
+void SettingsTab::apply_perp_wacc() {
+  Screen_Of(shell_).screen_work([this] {
     QLineEdit& perp_wacc = *ui_.txtPerpWACC;
     const float w = box_value(perp_wacc);
     const float g = box_value(*ui_.txtGrowth);
@@ -155,7 +155,7 @@ void SettingsTab::apply_perp_wacc(std::string_view picture) {
       return;
     }
     if (!is_true(isValidPercent(Cell(w)))) return;
-    perp_wacc.setText(q(format_number(w, picture)));
+    perp_wacc.setText(q(format_number(w, kPicRate)));
     state_.engine.ProjectionSettings.NominatedWacc = w;
     Screen_Of(shell_).Update_Details();
   });
@@ -182,7 +182,7 @@ void SettingsTab::txtGrowth_KeyPress(int16_t& KeyAscii) {
       return;
     }
     if (!is_true(isValidPercent(Cell(g)))) return;
-    growth.setText(q(format_number(g, kPicPercent)));
+    growth.setText(q(format_number(g, kPicRate)));
     state_.engine.ProjectionSettings.GrowthRate = g;
     Screen_Of(shell_).Update_Details();
     cboEndDate_Click();

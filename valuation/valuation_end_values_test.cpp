@@ -113,13 +113,14 @@ TEST_F(EndValueTest, EndValueMethodSetsTheBoxes) {
   EXPECT_TRUE(unlocked_white(*controls(s.settings()).txtGrowth));
   EXPECT_EQ(text(controls(s.settings()).txtGrowth), "4.00");
   EXPECT_EQ(s.refreshes, 0);
-  // NOPAT and EcROCE: growth "0", locked, one revaluation each.
+  // NOPAT and EcROCE: growth 0, shown "0.00" as every rate box, locked, one
+  // revaluation each.
   for (int i : {0, 1}) {
     settings().GrowthRate = 4;
     s.refreshes = 0;
     opt[static_cast<size_t>(i)]->click();
     EXPECT_EQ(settings().EndValueMethod, i + 1);
-    EXPECT_EQ(text(controls(s.settings()).txtGrowth), "0");
+    EXPECT_EQ(text(controls(s.settings()).txtGrowth), "0.00");
     EXPECT_TRUE(locked_cyan(*controls(s.settings()).txtGrowth));
     EXPECT_EQ(settings().GrowthRate, 0);
     EXPECT_TRUE(locked_cyan(*controls(s.settings()).txtValEV));

@@ -280,6 +280,8 @@ void PrintTab::Print_Report_Line(const Table& PrintArr, const std::string& Capti
       return;
     } else if (is_numeric_cell(cell)) {
       text = format_number(cell_to_double(cell), Format);
+    } else if (cell_text(cell) == kNoSharePrice) {
+      text = kNoSharePrice;
     }
     pr.CurrentX = x + w / 2 - pr.text_width(text);
     pr.CurrentY = Y;

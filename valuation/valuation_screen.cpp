@@ -235,6 +235,8 @@ void frmValHist::redisplay() {
     Display_Years_On_StartDate_List();
     Display_Years_On_EndDate_List();
     Update_Details();
+    // The tabs' opening data are the new last actual period's.
+    Refresh_Opening_Data();
   });
 }
 

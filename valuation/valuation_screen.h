@@ -136,7 +136,8 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   void Update_Details() override;
   // After the number of periods changed: the Sensitivity and Target range
   // starts (the month after the last actual period), the indexes from the
-  // saved start and end labels, both date lists, Update_Details.
+  // saved start and end labels, both date lists, Update_Details, and the
+  // tabs' opening data.
   void redisplay();
   void SSTab1_Click();
   void cmdClose_Click() override;
@@ -145,6 +146,14 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   void Arrange_Graphs() override;
   void Set_Help_Context_IDs();
   void Lock_Sensitivity_Target_Boxes();
+  // The opening data of the Sensitivity and Target tabs from the value
+  // report's last actual period, what the tabs' projections grow from, with
+  // the marks of a negative NOPAT or capital; on the tabs' showing and after
+  // the number of periods changed.
+  void Refresh_Opening_Data();
+  // NegativeNopat and NegativeCapital, with their boxes marked on both tabs
+  // (red, saying why) or unmarked, where they change.
+  void Mark_Negative_Openings(bool nopat, bool capital);
   void Clear_Target_Boxes();
   // The Unload handler: WACCOverwritten := False, FormUnloaded := True,
   // ValHist_Loaded := False, and ValHistTab1 := False (the tab is no longer

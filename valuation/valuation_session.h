@@ -7,6 +7,7 @@
 // through the screen (frmValHist), which redisplays.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "report_table.h"
@@ -51,6 +52,10 @@ struct ValuationSession {
   // The Target tab's actual changes last applied.
   std::string SavedActualNopat, SavedActualCapital, SavedActualWACC;
   VbBool ActualNopatEntered = kFalse, ActualCapitalEntered = kFalse, ActualWACCEntered = kFalse;
+  // The number of shares every price of the Sensitivity and Target tabs
+  // divides by: taken from the valuation when a number of periods is
+  // applied (Price_Run_Shares), kept for the changes that follow.
+  std::optional<int32_t> RunShares;
 };
 
 }  // namespace qv

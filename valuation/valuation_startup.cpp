@@ -107,16 +107,7 @@ void frmValHist::Initialise_Valuation_Screen() {
   sensitivity_->Show_Opening_Data(nopat, capital, wacc);
   target_->Show_Opening_Data(nopat, capital, wacc);
   // A negative opening figure cannot be varied: its boxes turn red, its spinners off.
-  if (c.ValRep_Nopat < 0) {
-    NegativeNopat = kTrue;
-    sensitivity_->Mark_Negative_Nopat();
-    target_->Mark_Negative_Nopat();
-  }
-  if (c.ValRep_Capital < 0) {
-    NegativeCapital = kTrue;
-    sensitivity_->Mark_Negative_Capital();
-    target_->Mark_Negative_Capital();
-  }
+  Mark_Negative_Openings(c.ValRep_Nopat < 0, c.ValRep_Capital < 0);
 }
 
 void frmValHist::Set_Help_Context_IDs() {

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "country_code.h"
 #include "entry_checks.h"
@@ -57,6 +58,25 @@ std::array<QString, 3> frmValHist::opening_data() const {
           q(format_cell(report_table(wacc_row, c.NumYrs), kPicRate))};
 }
 
+void frmValHist::Refresh_Opening_Data() {
+  const std::array<QString, 3> opening = opening_data();
+  sensitivity_->Show_Opening_Data(opening[0], opening[1], opening[2]);
+  target_->Show_Opening_Data(opening[0], opening[1], opening[2]);
+  Mark_Negative_Openings(leading_number(opening[0].toStdString()) < 0, leading_number(opening[1].toStdString()) < 0);
+}
+
+void frmValHist::Mark_Negative_Openings(bool nopat, bool capital) {
+  const std::pair<VbBool*, bool> marks[] = {{&NegativeNopat, nopat}, {&NegativeCapital, capital}};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto [flag, negative] = marks[i];
+    if (is_true(*flag) == negative) continue;
+    *flag = to_vb(negative);
+    const TargetDriver driver = i == 0 ? TargetDriver::Nopat : TargetDriver::Capital;
+    sensitivity_->Mark_Negative_Opening(driver, negative);
+    target_->Mark_Negative_Opening(driver, negative);
+  }
+}
+
 void frmValHist::SSTab1_Click() {
   CompanyState& c = state_.company;
   Valuation_Run_Flags& flags = state_.engine.RunFlags;
@@ -73,14 +93,13 @@ void frmValHist::SSTab1_Click() {
   if (tab == 5) {
     projection_->Choose_Nopat_Projection();
     flags.WACCChangeSet = kFalse;
+    // The opening data first: a negative figure is left out of the run.
+    Refresh_Opening_Data();
     sensitivity_->Shown();
-    const std::array<QString, 3> opening = opening_data();
-    sensitivity_->Show_Opening_Data(opening[0], opening[1], opening[2]);
   }
 
   if (tab == 6) {
-    const std::array<QString, 3> opening = opening_data();
-    target_->Show_Opening_Data(opening[0], opening[1], opening[2]);
+    Refresh_Opening_Data();
     projection_->Choose_Nopat_Projection();
     target_->Shown(share_price_text());
   }
