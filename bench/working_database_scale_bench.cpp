@@ -26,7 +26,7 @@
 
 #include "bench_application.h"
 #include "bench_database.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "company_search.h"
 #include "company_save.h"
 #include "database.h"

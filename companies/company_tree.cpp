@@ -1,6 +1,6 @@
 #include "company_tree.h"
 
-#include "company_list.h"
+#include "company_tables.h"
 #include "error_messages.h"
 #include "qv_error.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "aus_rows.h"
-#include "company_table_rows.h"
+#include "company_rows.h"
 #include "consolidation_addition.h"
 #include "country_code.h"
 #include "int16.h"
@@ -15,8 +15,8 @@
 #include "progress_bar.h"
 #include "prompter.h"
 #include "statement_item.h"
-#include "statpl_loading.h"
-#include "company_records.h"
+#include "statement_tables.h"
+#include "company_tables.h"
 #include "text_compare.h"
 #include "us_rows.h"
 
