@@ -201,10 +201,11 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
                                       IQuarvelGenFunc& lib, const std::string& ComName,
                                       const std::string& SubName) {
   CompanyState& c = state.company;
-  // The look-ups, loaders and stores of the open share one connection, the
-  // working database's kept one.
+  // The look-ups and loaders of the open share one connection, the working
+  // database's kept one, and one read transaction: every read sees the file
+  // as it stood at the first.
   keep_working_connection(state.working_database, c.CurrDB);
-  StoreSession connection(c.CurrDB, StoreSession::Mode::Connection);
+  StoreSession reading(c.CurrDB, StoreSession::Mode::Read);
   int32_t ccode = 0;
   int32_t scode = 0;
   if (!SubName.empty()) {
@@ -221,7 +222,9 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
     view.set_progress_bar_visible(false);
     return OpenResult::NotStarted;
   }
-  return Process_Open_File(state, view, window, lib, ComName, SubName, stored);
+  const OpenResult result = Process_Open_File(state, view, window, lib, ComName, SubName, stored);
+  reading.commit();
+  return result;
 }
 
 bool Check_Expenses_After_Open(AppState& state, MainWindowView& view, OpenFileWindow& window) {
