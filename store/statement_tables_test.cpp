@@ -241,7 +241,7 @@ TEST_F(StatPLLoading, ColumnsBeyondTheRowsKeepTheirContents) {
 
 TEST_F(StatPLLoading, CostReconciliationByLayout) {
   insert_row(kLoadingCom, 1, {{"Tot_Costs", Cell(int32_t{500})}, {"Aut_Costs", Cell(int32_t{7})},
-                       {"Dif_Costs", Cell(int32_t{9})}});
+                              {"Dif_Costs", Cell(int32_t{9})}});
   load();
   EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{500, 7, 9}));
   open_company("AUS", 1);

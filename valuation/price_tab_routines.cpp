@@ -28,7 +28,6 @@ using valuation_screen::q;
 
 namespace {
 
-constexpr int kSensitivityTab = 5;
 constexpr int kTargetTab = 6;
 
 }  // namespace

@@ -28,12 +28,6 @@ namespace qv {
 
 using namespace price_tabs;
 
-namespace {
-
-constexpr int kSensitivityTab = 5;
-
-}  // namespace
-
 // ---- Messages ----
 
 void SensitivityTab::Null_Period_Error2() {
