@@ -5,8 +5,7 @@
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "carried_forward_rows.h"
-#include "company_list.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "country_code.h"
 #include "error_messages.h"
 #include "graph_data.h"
@@ -14,6 +13,7 @@
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "statement_tables.h"
 #include "store_session.h"
 #include "switch_tables.h"
 #include "text_case.h"
@@ -47,7 +47,6 @@ std::vector<std::string> Overwritable_Companies(const CompanyState& company) {
 
 SaveResult Save_Consolidated_Company(AppState& state, const std::string& name_in) {
   CompanyState& c = state.company;
-  EngineState& e = state.engine;
   const std::string name(trim_blanks(name_in));
   if (name.empty()) {
     message_box("Company name is required.", MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
@@ -76,17 +75,17 @@ SaveResult Save_Consolidated_Company(AppState& state, const std::string& name_in
     if (cc <= 0) throw QvError(kSaveCode, "the company " + name + " was not found");
 
     code = kStatPLCode;
-    lib.Update_StatPL_Details(c.CurrDB, cc, sc, e.StatPLArr, e.StatPL_Labels, kDispBefore, c.CurrCountry, n);
+    Save_StatPL_Table(state, cc, sc, n, kDispBefore);
     code = kStatBSCode;
-    lib.Update_StatBS_Details(c.CurrDB, cc, sc, e.BSArr, e.StatPLArr, c.CurrCountry, n);
+    Save_StatBSheet_Table(state, cc, sc, n);
     if (is_us_exact(c.CurrCountry)) {
       code = kChangeEqtyCode;
-      lib.Update_ChangeSHEqty_Details(c.CurrDB, cc, sc, e.StatPLArr, e.ChangeEqtyArr, n);
+      Save_ChangeSHEqty_Table(state, cc, sc, n);
     }
     code = kAdjustmentsCode;
-    lib.Update_Adj_Details(c.CurrDB, cc, sc, e.AdjArr, e.StatPLArr, c.CurrCountry, n);
+    Save_Adjustments_Table(state, cc, sc, n);
     code = kWACCCode;
-    lib.Update_WACC_Details(c.CurrDB, cc, sc, e.WACC_Arr, e.StatPLArr, n);
+    Save_CostOfEqty_Table(state, cc, sc, n);
 
     // The savers report their own failures and leave ErrorFlag set.
     code = kSaveCode;

@@ -12,7 +12,8 @@
 #include "command_boundary.h"
 #include "company_context.h"
 #include "company_names.h"
-#include "company_records.h"
+#include "company_tables.h"
+#include "statement_tables.h"
 #include "import_box_title.h"
 #include "store_session.h"
 #include "entry_checks.h"
@@ -252,20 +253,19 @@ std::optional<ImportedCompany> CompanyImport::Create_And_Store(const ImportReque
 
     int16_t code = kStatPLCode;
     try {
-      lib.Update_StatPL_Details(c.CurrDB, CCode, 0, e.StatPLArr, e.StatPL_Labels, e.Switches.Disp_Before,
-                                c.CurrCountry, n);
+      Save_StatPL_Table(s, CCode, 0, n, e.Switches.Disp_Before);
       advance(5);
       code = kStatBSCode;
-      lib.Update_StatBS_Details(c.CurrDB, CCode, 0, e.BSArr, e.StatPLArr, c.CurrCountry, n);
+      Save_StatBSheet_Table(s, CCode, 0, n);
       advance(5);
       code = kAdjustmentsCode;
-      lib.Update_Adj_Details(c.CurrDB, CCode, 0, e.AdjArr, e.StatPLArr, c.CurrCountry, n);
+      Save_Adjustments_Table(s, CCode, 0, n);
       advance(5);
       code = kWACCCode;
-      lib.Update_WACC_Details(c.CurrDB, CCode, 0, e.WACC_Arr, e.StatPLArr, n);
+      Save_CostOfEqty_Table(s, CCode, 0, n);
       if (c.CurrCountry == "US") {
         code = kChangeEqtyCode;
-        lib.Update_ChangeSHEqty_Details(c.CurrDB, CCode, 0, e.StatPLArr, e.ChangeEqtyArr, n);
+        Save_ChangeSHEqty_Table(s, CCode, 0, n);
       }
     } catch (const QvError&) {
       report = [&c, code] { Show_Error_Message(c, code); };

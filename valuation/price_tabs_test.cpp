@@ -27,7 +27,7 @@
 #include "refusal.h"
 #include "screenshot.h"
 #include "spin_button.h"
-#include "stored_target_results.h"
+#include "projection_tables.h"
 #include "target_solver.h"
 #include "valuation_test_support.h"
 

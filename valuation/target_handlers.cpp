@@ -23,7 +23,7 @@
 #include "refusal.h"
 #include "screen_support.h"
 #include "settings_tab.h"
-#include "stored_target_results.h"
+#include "projection_tables.h"
 #include "target_results.h"
 #include "target_solver.h"
 #include "target_tab.h"

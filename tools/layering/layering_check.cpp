@@ -123,6 +123,7 @@ class Tree {
     check_rings(problems);
     check_nesting(problems);
     check_reserved(problems);
+    check_reserved_leaks(problems);
     check_includes(problems);
     check_file_loops(problems);
     return problems;
@@ -377,6 +378,39 @@ class Tree {
           if (!std::binary_search(sources_.begin(), sources_.end(), file) || !includes_header(file, header))
             problems.push_back(unit + "/CMakeLists.txt lists " + name + " as still including " + header +
                                ", which it does not");
+        }
+      }
+    }
+  }
+
+  // A header outside a reserved header's own folder that includes it,
+  // directly or through the headers it includes, would hand it to every file
+  // that includes that header: each such header once, with the way it goes.
+  void check_reserved_leaks(std::vector<std::string>& problems) const {
+    std::set<std::string> reserved;
+    for (const auto& [unit, rule] : units_) reserved.insert(rule.headers.begin(), rule.headers.end());
+    if (reserved.empty()) return;
+    for (const std::string& file : sources_) {
+      const std::string unit = unit_of(file);
+      if (unit.empty() || !is_header(file) || is_test_file(file) || units_.at(unit).every) continue;
+      // Breadth first through the production headers it includes: the first
+      // way found to each reserved header.
+      std::map<std::string, std::string> came_from{{file, ""}};
+      std::vector<std::string> queue{file};
+      for (size_t next = 0; next < queue.size(); ++next) {
+        const std::string at = queue[next];
+        for (const auto& [line, include] : includes_of(at)) {
+          for (const std::string& header : include_headers(at, include)) {
+            if (is_test_file(header) || !came_from.emplace(header, at).second) continue;
+            if (reserved.count(header) && unit_of(header) != unit) {
+              std::string way = header;
+              for (std::string step = at; step != file; step = came_from.at(step)) way = step + " -> " + way;
+              problems.push_back(file + " includes " + header + (at == file ? "" : " (" + file + " -> " + way + ")") +
+                                 ", and so hands it to every file that includes " + file);
+              continue;
+            }
+            queue.push_back(header);
+          }
         }
       }
     }

@@ -15,6 +15,9 @@
 // may list the files that still include a reserved header, for example
 //   # Still includes business_library/database.h: a.cpp, b.h.
 // and every file so listed must still include it, so the list only shrinks.
+// Nor may a header outside the reserved header's own folder include it,
+// directly or through the headers it includes (a unit allowed every folder
+// aside): it would hand it to every file that includes that header.
 //
 // Production code is every .h, .hpp, .cpp and .cc file of a unit apart from
 // the tests and their helpers: files whose name ends in "_test" or holds

@@ -167,6 +167,21 @@ TEST_F(ReservedHeaderFixture, OneLineAloneNamesAReservedHeaderAndItMustExist) {
                           "top/CMakeLists.txt allows base/missing.h, which is no header of the tree"));
 }
 
+TEST_F(ReservedHeaderFixture, AHeaderThatHandsTheDatabaseHeaderOnFails) {
+  // The layer's own headers may include it; a store header may not, not
+  // even through a header of the layer that does.
+  write("base/rows.h", "#pragma once\n#include \"database.h\"\n");
+  write("base/rows.cpp", "#include \"rows.h\"\n");
+  EXPECT_THAT(Check_Layering(root_), IsEmpty());
+  write("store/reader.h", "#pragma once\n#include \"base.h\"\n#include \"database.h\"\n");
+  write("store/session.h", "#pragma once\n#include \"reader.h\"\n#include \"rows.h\"\n");
+  EXPECT_THAT(Check_Layering(root_),
+              ElementsAre("store/reader.h includes base/database.h, and so hands it to every file that includes "
+                          "store/reader.h",
+                          "store/session.h includes base/database.h (store/session.h -> store/reader.h -> "
+                          "base/database.h), and so hands it to every file that includes store/session.h"));
+}
+
 TEST_F(ReservedHeaderFixture, AHeaderOnTheLineAllowsNotItsWholeFolder) {
   write("other/CMakeLists.txt", "# May use: store/, base/database.h.\n");
   write("store/CMakeLists.txt", "# May use: base/.\n");
