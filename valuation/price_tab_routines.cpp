@@ -26,57 +26,23 @@ namespace qv {
 using namespace price_tabs;
 using valuation_screen::q;
 
-namespace {
-
-constexpr int kSensitivityTab = 5;
-constexpr int kTargetTab = 6;
-
-}  // namespace
-
 bool frmValHist::Growth_Routine() {
-  EngineState& e = state_.engine;
-  const std::optional<double> g = settings_->Growth_Value();
-  const std::optional<double> n = parse_numeric_text(projection_->Constant_Periods_Text());
-  // Without a growth rate or a whole number of periods no limit applies.
-  if (!g || !n || *n < 1 || *n > kMaxProjPeriods || *n != std::floor(*n)) return false;
-  const float W = cell_to_single(valuation_cell(14, state_.company.NumYrs));
-  e.GrowRate = Growth_Limit(W, *g, static_cast<int>(*n), e.GrowMonths, &e.GrowResult);
-  e.GrowBase = W;
-  return true;
+  return price_run_.Growth_Routine(settings_->Growth_Value(), parse_numeric_text(projection_->Constant_Periods_Text()));
 }
 
 bool frmValHist::wacc_limit_refuses(float w) {
-  EngineState& e = state_.engine;
-  const std::optional<double> g = settings_->Growth_Value();
-  const bool growth_bound = settings_->Growth_End_Value() && g && *g + 0.001 >= kLowestPerpetuityWACC;
-  std::string because;
-  if (growth_bound && Growth_Routine()) {
-    MaxWACCReduction = static_cast<float>(e.GrowRate);
-    because = std::string(" This is because Perpetuity WACC % cannot be ") + "less than or equal to Growth %.";
-  } else {
-    const std::optional<double> n = parse_numeric_text(projection_->Constant_Periods_Text());
-    if (!n || *n < 1 || *n > kMaxProjPeriods || *n != std::floor(*n)) return false;
-    const float W = cell_to_single(valuation_cell(14, state_.company.NumYrs));
-    MaxWACCReduction =
-        static_cast<float>(Growth_Limit(W, 0, static_cast<int>(*n), e.GrowMonths, nullptr, kLowestPerpetuityWACC));
-    because = " This is because the WACC % cannot come down to 0.";
-  }
-  if (!(w < MaxWACCReduction)) return false;
-  edit_check("The maximum reduction in WACC % is  " + fixed_number_text(MaxWACCReduction, 7) + "." + because);
+  const std::optional<WACCLimit> limit =
+      price_run_.WACC_Limit(w, settings_->Growth_End_Value(), settings_->Growth_Value(),
+                            parse_numeric_text(projection_->Constant_Periods_Text()));
+  if (!limit) return false;
+  edit_check("The maximum reduction in WACC % is  " + fixed_number_text(limit->max_reduction, 7) + "." +
+             limit->because);
   return true;
 }
 
 void frmValHist::Set_Price_Period_End_Date() {
-  const CompanyState& c = state_.company;
-  EngineState& e = state_.engine;
-  const int16_t m = cell_to_int16(e.StatPLArr(pl::Months, c.NumYrs));
-  e.GrowMonths = m;
-  int k = m;
-  if (is_true(e.RunFlags.TargetPeriodsTyped))
-    k = cell_to_int16(Cell(target_->Periods_Value() * m - 1));
-  else if (is_true(e.RunFlags.NumYearsTyped))
-    k = cell_to_int16(Cell(sensitivity_->Periods_Value() * m - 1));
-  const std::string end = Range_End_Date(sensitivity_->Start_Date_Text(), k);
+  const std::string end = price_run_.Price_Period_End_Date(sensitivity_->Start_Date_Text(), target_->Periods_Value(),
+                                                           sensitivity_->Periods_Value());
   if (SSTab1->currentIndex() == kSensitivityTab)
     sensitivity_->Show_End_Date(end);
   else

@@ -18,10 +18,10 @@
 #include "entry_checks.h"
 #include "form_helpers.h"
 #include "number_format.h"
+#include "price_run.h"
 #include "projection_screen.h"
 #include "projection_tab.h"
 #include "prompter.h"
-#include "quarvel_gen_func.h"
 #include "refusal.h"
 #include "screen_support.h"
 #include "sensitivity_tab.h"
@@ -50,12 +50,6 @@ std::optional<int16_t> whole_periods(double v) {
   const double r = round_half_even(v);
   if (!(r >= INT16_MIN && r <= INT16_MAX)) return std::nullopt;
   return static_cast<int16_t>(r);
-}
-
-// A cell's whole number, an empty cell or an empty text reading 0.
-int32_t shares_of(const Cell& cell) {
-  if (cell.is_text() && is_true(isBlankText(cell))) return 0;
-  return cell_to_int32(cell);
 }
 
 }  // namespace
@@ -156,6 +150,16 @@ bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
   }
 }
 
+std::optional<int16_t> ProjectionTab::Specific_Periods() const {
+  const Cell typed(text_of(*ui_.txtNumYearToProject));
+  if (!is_true(Is_Valid_Proj_Years(typed))) return std::nullopt;
+  const int16_t n = cell_to_int16(typed);
+  if (!Proj_Years_Fit(state_, n)) return std::nullopt;
+  return n;
+}
+
+int16_t ProjectionTab::Data_Type() const { return ui_.optProjection[0]->isChecked() ? 1 : 2; }
+
 // ---- Project ----
 
 void ProjectionTab::cmdProject_Click() {
@@ -233,64 +237,17 @@ void ProjectionTab::Process_Specific_Projection() {
     Valuation_Run_Flags& f = e.RunFlags;
 
     // 1. The number of periods: a silent stop when it is not 1 to 20.
-    const Cell typed(text_of(*ui_.txtNumYearToProject));
-    if (!is_true(Is_Valid_Proj_Years(typed))) return;
-    const int16_t n = cell_to_int16(typed);
-    if (!Proj_Years_Fit(state_, n)) return;
+    const std::optional<int16_t> periods = Specific_Periods();
+    if (!periods) return;
+    const int16_t n = *periods;
 
-    // 2. The last actual period's shares and WACC.
-    const int32_t shares = shares_of(e.ValuationArr(valuation::kVBABase + valuation::kShares, c.NumYrs));
-    session_.LastActualWACC = cell_to_single(e.ValuationArr(valuation::kVBABase + valuation::kWACC, c.NumYrs));
-
-    // 3. The WACC growth of a sensitivity or target run.
-    const double m = e.GrowMonths;
-    const double change = Screen_Of(shell_).sensitivity().WACC_Change();
-    const double actual = Screen_Of(shell_).target().Actual_WACC();
-    if (is_true(f.SensitivityRun)) {
-      e.GrowBase = (1 + change / 100 * m / 12) * session_.LastActualWACC;
-      e.GrowRate = change;
-    }
-    if (is_true(f.TargetWACCRun)) {
-      if (is_true(session_.TargetWACCTyped)) {
-        e.GrowBase = (1 + actual / 100 * m / 12) * session_.LastActualWACC;
-        e.GrowRate = actual;
-      } else if (is_true(f.WACCChangeSet)) {
-        e.GrowBase = (1 + m / 12 * e.GrowRate / 100) * session_.LastActualWACC;
-      } else {
-        const double grown = (e.GrowRate + 100) / 100 * session_.LastActualWACC;
-        e.GrowBase = parse_numeric_text(format_number(grown, "#,##0.000000")).value_or(0);
-      }
-    } else if (is_true(f.TargetActualRun)) {
-      e.GrowBase = (1 + actual / 100 * m / 12) * session_.LastActualWACC;
-      e.GrowRate = actual;
-    }
-    if (is_true(f.SensWACCRun)) f.SensWACCBase = (1 + change / 100 * m / 12) * session_.LastActualWACC;
-    if (is_true(f.ResetWACCGrowth)) {
-      e.GrowBase = session_.LastActualWACC;
-      e.GrowRate = 0;
-      f.ResetWACCGrowth = kFalse;
-    }
-
-    // 4, 5. The settings, and the shares and WACC of the projected periods
-    // (seeded when no WACC is set, else carried into new periods).
+    // 2-5. The shares and WACC, the WACC growth of a sensitivity or target
+    // run, and the settings (kept for a cancel).
     const int16_t before = ps.numprojyears;
     const uint8_t method_before = ps.ProjectionMethod;
     const Table table_before = ps.SpecificProjArr;
-    ps.numprojyears = n;
-    ps.ProjectionMethod = 2;
-    Table& spa = ps.SpecificProjArr;
-    if (is_true(QuarvelGenFunc().isBlankLine(spa, n, 12))) {
-      for (int k = 1; k <= n; ++k) {
-        spa(11, k) = Cell(shares);
-        spa(12, k) = Cell(session_.LastActualWACC);
-      }
-    } else {
-      for (int k = std::max<int>(before + 1, 2); k <= n; ++k) {
-        spa(11, k) = spa(11, k - 1);
-        spa(12, k) = spa(12, k - 1);
-      }
-    }
-    Set_Projected_Periods(state_, n);
+    Screen_Of(shell_).price_run().Seed_Specific_Projection(n, Screen_Of(shell_).sensitivity().WACC_Change(),
+                                                           Screen_Of(shell_).target().Actual_WACC());
 
     // 7. The projection screen: unseen for a run from the Sensitivity or
     // Target tab (its work done without building it), which confirms itself
@@ -308,7 +265,7 @@ void ProjectionTab::Process_Specific_Projection() {
       Screen_Of(shell_).SSTab1->setCurrentIndex(tab);
       Screen_Of(shell_).rethrow_pending();
     };
-    const int16_t data_type = ui_.optProjection[0]->isChecked() ? 1 : 2;
+    const int16_t data_type = Data_Type();
     if (is_true(session_.ProjectFromTab)) {
       const bool confirm = is_true(f.SensYearsChanged) || is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) ||
                            is_true(f.SensWACCRun) || f.TargetProjRun != 0;
@@ -343,7 +300,8 @@ void ProjectionTab::Process_Specific_Projection() {
       Screen_Of(shell_).Display_Years_On_EndDate_List();
       int tab = 0;
       if (is_true(session_.ProjectFromTab))
-        tab = (is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) || f.TargetProjRun != 0) ? 6 : 5;
+        tab = (is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) || f.TargetProjRun != 0) ? kTargetTab
+                                                                                                : kSensitivityTab;
       Screen_Of(shell_).SSTab1->setCurrentIndex(tab);
       Screen_Of(shell_).rethrow_pending();
     }

@@ -30,7 +30,6 @@ using namespace price_tabs;
 
 namespace {
 
-constexpr int kSensitivityTab = 5;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "form_helpers.h"
 #include "price_tab_reasons.h"
+#include "price_run.h"
 #include "price_tab_support.h"
 #include "progress_bar.h"
 #include "projection_tab.h"
@@ -54,6 +55,22 @@ void TargetTab::Revalue_Constant_Projection() {
   });
 }
 
+void TargetTab::Show_Specific_Trial() {
+  Screen_Of(shell_).screen_work([this] {
+    frmValHist& screen = Screen_Of(shell_);
+    {
+      HourglassGuard hourglass;
+      screen.Display_Years_On_StartDate_List();
+      screen.Display_Years_On_EndDate_List();
+      screen.SSTab1->setCurrentIndex(kTargetTab);
+      screen.rethrow_pending();
+    }
+    screen.Update_Details();
+    screen.cboEndDate_Click();
+    screen.cboStartDate_Click();
+  });
+}
+
 // ---- Not reachable ----
 
 void TargetTab::Clear_Nopat_Target_Result() {
@@ -78,16 +95,6 @@ void TargetTab::Clear_WACC_Target_Result() {
 }
 
 // ---- The solvers ----
-
-double TargetTab::constant_trial(double nopat, double capital) {
-  Projection_Settings& ps = state_.engine.ProjectionSettings;
-  ps.Nopat = nopat;
-  ps.Capital = capital;
-  Calc_Projected_Periods(state_);
-  Calc_Valuation_Results(state_);
-  Screen_Of(shell_).settings().Value_Range_Economic_Value();
-  return Screen_Of(shell_).valuation_price();
-}
 
 void TargetTab::Solve_Target_Nopat() { solve_target(static_cast<int>(TargetDriver::Nopat)); }
 void TargetTab::Solve_Target_Capital() { solve_target(static_cast<int>(TargetDriver::Capital)); }
@@ -132,21 +139,42 @@ void TargetTab::solve_target(int which) {
       start = number_in(*ui_.txtTargetCurrentPrice);
     }
 
+    PriceRun& run = shell_.price_run();
     bool constant_set = false;
     bool last_constant_quick = false;
+    // A period-by-period trial goes on from the one before on numbers once
+    // a trial through the screen has set the projection's periods.
+    bool specific_set = false;
+    bool last_specific_quick = false;
+    const auto specific_trial = [&](bool wacc) {
+      const std::optional<int16_t> n = Screen_Of(shell_).projection().Specific_Periods();
+      if (specific_set && n && run.Specific_Trial_On_Numbers()) {
+        last_specific_quick = true;
+        return run.Specific_Trial(*n, Screen_Of(shell_).sensitivity().WACC_Change(), Actual_WACC(),
+                                  Screen_Of(shell_).projection().Data_Type());
+      }
+      if (wacc)
+        Screen_Of(shell_).Apply_Specific_Change();
+      else
+        Revalue_Specific_Projection();
+      last_specific_quick = false;
+      const Projection_Settings& ps = e.ProjectionSettings;
+      specific_set = n && session_.UserAction == 1 && ps.ProjectionMethod == 2 && ps.numprojyears == *n &&
+                     e.NumValPeriods == c.NumYrs + *n;
+      return price();
+    };
     TargetSolverHooks hooks;
     hooks.trial = [&, driver](double x) {
       if (driver == TargetDriver::WACC) {
         e.GrowRate = x;
-        Screen_Of(shell_).Apply_Specific_Change();
-        return price();
+        return specific_trial(true);
       }
       const bool nopat = driver == TargetDriver::Nopat;
       const QString rate = q(exact_text(x));
       Screen_Of(shell_).projection().Set_Constant_Rates(nopat ? rate : "0", nopat ? "0" : rate);
       if (is_true(f.TargetActualRun)) {
         (nopat ? f.TargetNopatPct : f.TargetCapitalPct) = x;
-        Revalue_Specific_Projection();
+        return specific_trial(false);
       } else if (!constant_set) {
         // The first trial sets the projection's periods, dates and range;
         // the later ones go on from it once it has taken the change.
@@ -155,7 +183,7 @@ void TargetTab::solve_target(int which) {
         constant_set = ps.ProjectionMethod == 1 && ps.Nopat == (nopat ? x : 0) && ps.Capital == (nopat ? 0 : x);
       } else {
         last_constant_quick = true;
-        return constant_trial(nopat ? x : 0, nopat ? 0 : x);
+        return shell_.price_run().Constant_Trial(nopat ? x : 0, nopat ? 0 : x);
       }
       last_constant_quick = false;
       return price();
@@ -172,6 +200,8 @@ void TargetTab::solve_target(int which) {
     // The last trial once more in full: the screen's boxes and lists as that
     // trial leaves them.
     if (last_constant_quick) Revalue_Constant_Projection();
+    // After a trial on numbers, the screen shows what its last trial left.
+    if (last_specific_quick) Show_Specific_Trial();
 
     if (s.outcome == TargetOutcome::Unreachable) {
       if (driver == TargetDriver::Nopat) Clear_Nopat_Target_Result();

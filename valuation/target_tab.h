@@ -56,6 +56,10 @@ class TargetTab : public ValuationTab {
   void Get_Proj_Details();
   void Revalue_Specific_Projection();
   void Revalue_Constant_Projection();
+  // What a period-by-period trial through the screen leaves on it, shown
+  // after trials on numbers: the date lists, the tab, the revaluation and
+  // the range.
+  void Show_Specific_Trial();
   void Clear_Nopat_Target_Result();
   void Clear_Capital_Target_Result();
   void Clear_WACC_Target_Result();
@@ -125,11 +129,6 @@ class TargetTab : public ValuationTab {
   ActualBoxRefs actual_refs(Box box);
   void connect_events();
   void solve_target(int driver);
-  // A later trial of a constant projection within one solve: only the
-  // growth of NOPAT and capital differs from the trial before, so the
-  // periods, dates and range stand; the engine revalues, the range's
-  // economic value follows, and the price is read from the valuation table.
-  double constant_trial(double nopat, double capital);
   void apply_target_actual(Box box);
   void retarget(Box box);
   void project_without_change(Box box);

@@ -32,7 +32,15 @@ namespace qv {
 using namespace valuation_screen;
 
 frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks links, QWidget* parent)
-    : QWidget(parent), state_(state), paced_view_(view), view_(paced_view_), links_(std::move(links)) {
+    : QWidget(parent),
+      state_(state),
+      paced_view_(view),
+      view_(paced_view_),
+      links_(std::move(links)),
+      price_run_(state, *this, *this) {
+  price_run_.projection_run = [this] {
+    if (projection_run) projection_run();
+  };
   setWindowTitle("VALUATIONS");
   build();
   connect_events();
@@ -169,9 +177,7 @@ void frmValHist::show_report() {
   Display_Report_Grid();
 }
 
-double frmValHist::valuation_price() const {
-  return parse_numeric_text(Share_Price_Display(state_.engine.ValuationArr, report_choice()).price0).value_or(0);
-}
+double frmValHist::valuation_price() const { return price_run_.Price(); }
 
 QString frmValHist::share_price_text() const { return settings_->Share_Price_Text(); }
 

@@ -56,6 +56,7 @@
 #include "busy_cursor.h"
 #include "chart.h"
 #include "main_window_view.h"
+#include "price_run.h"
 #include "progress_bar.h"
 #include "report_table.h"
 #include "sensitivity_tab.h"
@@ -279,6 +280,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   AppState& state() override { return state_; }
   ValuationSession& session() override { return *this; }
   MainWindowView& view() override { return view_; }
+  PriceRun& price_run() override { return price_run_; }
   bool loaded() const { return loaded_; }
   void show_info(const std::string& text);
 
@@ -341,6 +343,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   PacedProgressView paced_view_;  // the main window's, the progress bar paced
   MainWindowView& view_;
   ValuationLinks links_;
+  PriceRun price_run_;
   SettingsTab* settings_ = nullptr;  // the pages, owned by SSTab1
   GraphTab* graph_ = nullptr;
   ProjectionTab* projection_ = nullptr;

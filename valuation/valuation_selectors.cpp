@@ -10,6 +10,7 @@
 #include "busy_cursor.h"
 #include "number_format.h"
 #include "projection_tab.h"
+#include "price_run.h"
 #include "prompter.h"
 #include "range_dates.h"
 #include "screen_support.h"
@@ -190,18 +191,7 @@ void SettingsTab::cboSWCMethod_Click() {
   });
 }
 
-void SettingsTab::Value_Range_Economic_Value() {
-  EngineState& e = state_.engine;
-  const int16_t a = static_cast<int16_t>(e.NumValPeriods + 1);
-  const int16_t s = session_.StartYearInd;
-  const int16_t end = session_.EndYearInd;
-  // A range index that names no valuation period (the end of a one-period
-  // company, whose end list is empty) has no column to value from.
-  auto is_period = [&e](int16_t p) { return p >= 1 && p <= e.NumValPeriods; };
-  if ((session_.SWCMethodInd == 1 || session_.SWCMethodInd == 2) && is_period(s) && is_period(end)) {
-    for (int16_t b : {valuation::kVBABase, valuation::kStatBase}) Calc_SWC_Valuation(state_, a, s, end, b);
-  }
-}
+void SettingsTab::Value_Range_Economic_Value() { shell_.price_run().Value_Range_Economic_Value(); }
 
 // ---- Report title ----
 

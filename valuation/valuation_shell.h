@@ -15,8 +15,18 @@ class QComboBox;
 
 namespace qv {
 
+// The screen's tabs, by their place on its tab control.
+inline constexpr int kSettingsTab = 0;
+inline constexpr int kGraphTab = 1;
+inline constexpr int kReportTab = 2;
+inline constexpr int kProjectionTab = 3;
+inline constexpr int kPrintTab = 4;
+inline constexpr int kSensitivityTab = 5;
+inline constexpr int kTargetTab = 6;
+
 class Cell;
 class MainWindowView;
+class PriceRun;
 class SettingsTab;
 struct AppState;
 struct ValuationSession;
@@ -29,6 +39,8 @@ class ValuationShell {
   virtual MainWindowView& view() = 0;
   virtual ValuationSession& session() = 0;
   virtual SettingsTab& settings() = 0;
+  // The runs of the Sensitivity and Target tabs on numbers.
+  virtual PriceRun& price_run() = 0;
 
   // A handler of a control, inside the screen's command boundary.
   virtual void on_event(const std::function<void()>& handler) = 0;
