@@ -14,6 +14,7 @@
 #include "valuation_periods.h"
 #include "valuation_projection.h"
 #include "valuation_results.h"
+#include "valuation_shell.h"
 #include "valuation_table.h"
 
 namespace qv {
@@ -157,7 +158,7 @@ double PriceRun::Specific_Trial(int16_t n, double sensitivity_change, double tar
   links.set_WACCInc = [](const std::string&) {};
   links.set_TargetNewSharePrice = [](const std::string&) {};
   links.show_tab = [](int) {};
-  if (projection_run) projection_run();
+  shell_.projection_running();
   Run_Unseen_Projection(state_, links, data_type, c.NumYrs, true);
   e.RunFlags.SensYearsChanged = kFalse;
   e.NumValPeriods = static_cast<int16_t>(c.NumYrs + n);

@@ -80,9 +80,6 @@ class PriceRun {
   // period; GrowMonths := the months of the last actual period.
   std::string Price_Period_End_Date(const std::string& start, double target_periods, double sensitivity_periods);
 
-  // Called at each period-by-period projection of a run (tests count them).
-  std::function<void()> projection_run;
-
  private:
   AppState& state_;
   ValuationSession& session_;

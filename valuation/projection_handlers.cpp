@@ -25,12 +25,12 @@
 #include "refusal.h"
 #include "screen_support.h"
 #include "sensitivity_tab.h"
+#include "settings_tab.h"
 #include "target_tab.h"
 #include "valuation_periods.h"
 #include "valuation_projection.h"
-#include "tab_screen.h"
-#include "valuation_screen.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 #include "valuation_table.h"
 
 namespace qv {
@@ -105,7 +105,7 @@ bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
   Controls& t = ui_;
   for (int i = 0; i < 2; ++i) {
     if (watched == t.optProjectionMethod[static_cast<size_t>(i)] && event->type() == QEvent::MouseButtonPress) {
-      Screen_Of(shell_).on_event([this, i] { optProjectionMethod_MouseDown(i); });
+      shell_.on_event([this, i] { optProjectionMethod_MouseDown(i); });
       return true;
     }
   }
@@ -126,7 +126,7 @@ bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
       bool kept = true;
-      Screen_Of(shell_).on_event([&] { kept = years ? leave_years_box(*box) : leave_rate_box(*box); });
+      shell_.on_event([&] { kept = years ? leave_years_box(*box) : leave_rate_box(*box); });
       if (!kept)
         QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
       return false;
@@ -163,7 +163,7 @@ int16_t ProjectionTab::Data_Type() const { return ui_.optProjection[0]->isChecke
 // ---- Project ----
 
 void ProjectionTab::cmdProject_Click() {
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     Projection_Settings& ps = state_.engine.ProjectionSettings;
     f.ProjectPressed = kTrue;
@@ -192,7 +192,7 @@ void ProjectionTab::Clear_Projected_Valuation_Columns() {
 }
 
 void ProjectionTab::Process_Constant_Projection() {
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
@@ -218,19 +218,19 @@ void ProjectionTab::Process_Constant_Projection() {
       Clear_Projected_Valuation_Columns();
       Set_Projected_Periods(state_, *n);
       Load_Valuation_Dates(state_, e.NumValPeriods);
-      Screen_Of(shell_).Display_Years_On_StartDate_List();
-      Screen_Of(shell_).Display_Years_On_EndDate_List();
+      shell_.settings().Display_Years_On_StartDate_List();
+      shell_.settings().Display_Years_On_EndDate_List();
     }
-    Screen_Of(shell_).Update_Details();
-    if (!is_true(session_.ProjectFromTab)) Screen_Of(shell_).SSTab1->setCurrentIndex(0);
-    Screen_Of(shell_).rethrow_pending();
-    if (is_true(e.RunFlags.ConstProjectPressed)) Screen_Of(shell_).cboStartDate_Click();
+    shell_.Update_Details();
+    if (!is_true(session_.ProjectFromTab)) shell_.show_tab(kSettingsTab);
+    shell_.rethrow_pending();
+    if (is_true(e.RunFlags.ConstProjectPressed)) shell_.settings().cboStartDate_Click();
   });
 }
 
 void ProjectionTab::Process_Specific_Projection() {
-  Screen_Of(shell_).screen_work([this] {
-    frmValHist::RedrawOnce once(Screen_Of(shell_));
+  shell_.screen_work([this] {
+    ValuationShell::RedrawOnce once(shell_);
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
@@ -246,39 +246,38 @@ void ProjectionTab::Process_Specific_Projection() {
     const int16_t before = ps.numprojyears;
     const uint8_t method_before = ps.ProjectionMethod;
     const Table table_before = ps.SpecificProjArr;
-    Screen_Of(shell_).price_run().Seed_Specific_Projection(n, Screen_Of(shell_).sensitivity().WACC_Change(),
-                                                           Screen_Of(shell_).target().Actual_WACC());
+    shell_.price_run().Seed_Specific_Projection(n, shell_.sensitivity().WACC_Change(),
+                                                           shell_.target().Actual_WACC());
 
     // 7. The projection screen: unseen for a run from the Sensitivity or
     // Target tab (its work done without building it), which confirms itself
     // when a run flag asks; else shown for the analyst.
     ProjectionLinks links;
-    links.cboEndDate_Click = [this] { Screen_Of(shell_).cboEndDate_Click(); };
-    links.Update_Details = [this] { Screen_Of(shell_).Update_Details(); };
+    links.cboEndDate_Click = [this] { shell_.settings().cboEndDate_Click(); };
+    links.Update_Details = [this] { shell_.Update_Details(); };
     links.Process_Specific_Projection = [this] { Process_Specific_Projection(); };
     links.set_UserAction = [this](int16_t action) { session_.UserAction = action; };
-    links.share_price = [this] { return Screen_Of(shell_).share_price_text().toStdString(); };
-    links.set_NewSharePrice = [this](const std::string& t) { Screen_Of(shell_).sensitivity().Show_New_Share_Price(q(t)); };
-    links.set_WACCInc = [this](const std::string& t) { Screen_Of(shell_).sensitivity().Show_WACC_Price(q(t)); };
-    links.set_TargetNewSharePrice = [this](const std::string& t) { Screen_Of(shell_).target().Show_New_Share_Price(q(t)); };
+    links.share_price = [this] { return shell_.settings().Share_Price_Text().toStdString(); };
+    links.set_NewSharePrice = [this](const std::string& t) { shell_.sensitivity().Show_New_Share_Price(q(t)); };
+    links.set_WACCInc = [this](const std::string& t) { shell_.sensitivity().Show_WACC_Price(q(t)); };
+    links.set_TargetNewSharePrice = [this](const std::string& t) { shell_.target().Show_New_Share_Price(q(t)); };
     links.show_tab = [this](int tab) {
-      Screen_Of(shell_).SSTab1->setCurrentIndex(tab);
-      Screen_Of(shell_).rethrow_pending();
+      shell_.show_tab(tab);
     };
     const int16_t data_type = Data_Type();
     if (is_true(session_.ProjectFromTab)) {
       const bool confirm = is_true(f.SensYearsChanged) || is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) ||
                            is_true(f.SensWACCRun) || f.TargetProjRun != 0;
-      if (Screen_Of(shell_).projection_run) Screen_Of(shell_).projection_run();
+      shell_.projection_running();
       Run_Unseen_Projection(state_, links, data_type, c.NumYrs, confirm);
       if (confirm) f.SensYearsChanged = kFalse;
     } else {
-      frmProjection screen(state_, std::move(links), &Screen_Of(shell_));
+      frmProjection screen(state_, std::move(links), shell_.screen_widget());
       screen.DataType = data_type;
       screen.StartYearInd = c.NumYrs;
       screen.EndYearInd = static_cast<int16_t>(c.NumYrs + n);
       screen.Form_Load();
-      if (Screen_Of(shell_).projection_opened) Screen_Of(shell_).projection_opened(screen);
+      shell_.projection_shown(screen);
       session_.UserAction = 0;
       screen.exec();
       if (session_.UserAction != 1) {  // cancelled, or closed without saving
@@ -296,16 +295,15 @@ void ProjectionTab::Process_Specific_Projection() {
       ps.ProjectData = ui_.optProjection[0]->isChecked() ? 1 : 2;
       Clear_Projected_Valuation_Columns();
       Load_Valuation_Dates(state_, e.NumValPeriods);
-      Screen_Of(shell_).Display_Years_On_StartDate_List();
-      Screen_Of(shell_).Display_Years_On_EndDate_List();
+      shell_.settings().Display_Years_On_StartDate_List();
+      shell_.settings().Display_Years_On_EndDate_List();
       int tab = 0;
       if (is_true(session_.ProjectFromTab))
         tab = (is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) || f.TargetProjRun != 0) ? kTargetTab
                                                                                                 : kSensitivityTab;
-      Screen_Of(shell_).SSTab1->setCurrentIndex(tab);
-      Screen_Of(shell_).rethrow_pending();
+      shell_.show_tab(tab);
     }
-    Screen_Of(shell_).Update_Details();
+    shell_.Update_Details();
   });
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "target_solver.h"
-#include "valuation_tab.h"
+#include "price_tab.h"
 #include "vb_bool.h"
 
 class QLabel;
@@ -20,7 +20,7 @@ namespace qv {
 
 class SpinButton;
 
-class SensitivityTab : public ValuationTab {
+class SensitivityTab : public PriceTab {
  public:
   explicit SensitivityTab(ValuationShell& shell);
 

@@ -10,21 +10,22 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "busy_cursor.h"
 #include "form_helpers.h"
-#include "price_tab_reasons.h"
 #include "price_run.h"
+#include "price_tab_reasons.h"
 #include "price_tab_support.h"
 #include "progress_bar.h"
 #include "projection_tab.h"
 #include "screen_support.h"
+#include "sensitivity_tab.h"
 #include "settings_tab.h"
 #include "target_solver.h"
 #include "target_tab.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
-#include "tab_screen.h"
-#include "valuation_screen.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 
 namespace qv {
 
@@ -34,40 +35,39 @@ using valuation_screen::q;
 // ---- One trial ----
 
 void TargetTab::Revalue_Specific_Projection() {
-  Screen_Of(shell_).screen_work([this] {
-    Screen_Of(shell_).Process_Specific_Projection();
+  shell_.screen_work([this] {
+    shell_.projection().Process_Specific_Projection();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
-    if (is_true(f.RestoreTargetStart)) Screen_Of(shell_).settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
-    Screen_Of(shell_).cboEndDate_Click();
-    Screen_Of(shell_).cboStartDate_Click();
+    if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    shell_.settings().cboEndDate_Click();
+    shell_.settings().cboStartDate_Click();
     f.RestoreTargetStart = kFalse;
   });
 }
 
 void TargetTab::Revalue_Constant_Projection() {
-  Screen_Of(shell_).screen_work([this] {
-    Screen_Of(shell_).Process_Constant_Projection();
+  shell_.screen_work([this] {
+    shell_.projection().Process_Constant_Projection();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
-    if (is_true(f.RestoreTargetStart)) Screen_Of(shell_).settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
-    Screen_Of(shell_).cboEndDate_Click();
-    Screen_Of(shell_).cboStartDate_Click();
+    if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    shell_.settings().cboEndDate_Click();
+    shell_.settings().cboStartDate_Click();
     f.RestoreTargetStart = kFalse;
   });
 }
 
 void TargetTab::Show_Specific_Trial() {
-  Screen_Of(shell_).screen_work([this] {
-    frmValHist& screen = Screen_Of(shell_);
+  shell_.screen_work([this] {
+    SettingsTab& settings = shell_.settings();
     {
       HourglassGuard hourglass;
-      screen.Display_Years_On_StartDate_List();
-      screen.Display_Years_On_EndDate_List();
-      screen.SSTab1->setCurrentIndex(kTargetTab);
-      screen.rethrow_pending();
+      settings.Display_Years_On_StartDate_List();
+      settings.Display_Years_On_EndDate_List();
+      shell_.show_tab(kTargetTab);
     }
-    screen.Update_Details();
-    screen.cboEndDate_Click();
-    screen.cboStartDate_Click();
+    shell_.Update_Details();
+    settings.cboEndDate_Click();
+    settings.cboStartDate_Click();
   });
 }
 
@@ -101,8 +101,8 @@ void TargetTab::Solve_Target_Capital() { solve_target(static_cast<int>(TargetDri
 void TargetTab::Solve_Target_WACC() { solve_target(static_cast<int>(TargetDriver::WACC)); }
 
 void TargetTab::solve_target(int which) {
-  Screen_Of(shell_).screen_work([this, which] {
-    frmValHist::RedrawOnce once(Screen_Of(shell_));
+  shell_.screen_work([this, which] {
+    ValuationShell::RedrawOnce once(shell_);
     const auto driver = static_cast<TargetDriver>(which);
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
@@ -130,7 +130,7 @@ void TargetTab::solve_target(int which) {
       f.WACCChangeSet = kTrue;
       f.TargetWACCRun = kTrue;
     }
-    const auto price = [this] { return Screen_Of(shell_).valuation_price(); };
+    const auto price = [this] { return shell_.price_run().Price(); };
     double start = 0;
     if (is_true(f.TargetActualRun)) {
       project_without_change(static_cast<TargetBox>(which));
@@ -147,14 +147,14 @@ void TargetTab::solve_target(int which) {
     bool specific_set = false;
     bool last_specific_quick = false;
     const auto specific_trial = [&](bool wacc) {
-      const std::optional<int16_t> n = Screen_Of(shell_).projection().Specific_Periods();
+      const std::optional<int16_t> n = shell_.projection().Specific_Periods();
       if (specific_set && n && run.Specific_Trial_On_Numbers()) {
         last_specific_quick = true;
-        return run.Specific_Trial(*n, Screen_Of(shell_).sensitivity().WACC_Change(), Actual_WACC(),
-                                  Screen_Of(shell_).projection().Data_Type());
+        return run.Specific_Trial(*n, shell_.sensitivity().WACC_Change(), Actual_WACC(),
+                                  shell_.projection().Data_Type());
       }
       if (wacc)
-        Screen_Of(shell_).Apply_Specific_Change();
+        Apply_Specific_Change();
       else
         Revalue_Specific_Projection();
       last_specific_quick = false;
@@ -171,7 +171,7 @@ void TargetTab::solve_target(int which) {
       }
       const bool nopat = driver == TargetDriver::Nopat;
       const QString rate = q(exact_text(x));
-      Screen_Of(shell_).projection().Set_Constant_Rates(nopat ? rate : "0", nopat ? "0" : rate);
+      shell_.projection().Set_Constant_Rates(nopat ? rate : "0", nopat ? "0" : rate);
       if (is_true(f.TargetActualRun)) {
         (nopat ? f.TargetNopatPct : f.TargetCapitalPct) = x;
         return specific_trial(false);
@@ -192,11 +192,11 @@ void TargetTab::solve_target(int which) {
     hooks.wacc_floor = [&](bool at) { f.TargetWACCFloor = to_vb(at); };
     hooks.growth_limit = [&]() -> std::optional<double> {
       f.WACCChangeSet = kFalse;
-      if (!Screen_Of(shell_).Growth_Routine()) return std::nullopt;
+      if (!Growth_Routine()) return std::nullopt;
       session_.MaxWACCReduction = static_cast<float>(e.GrowRate);
       return e.GrowRate;
     };
-    const TargetSolution s = Solve_Target({driver, T, start, Screen_Of(shell_).settings().Growth_End_Value()}, hooks);
+    const TargetSolution s = Solve_Target({driver, T, start, shell_.settings().Growth_End_Value()}, hooks);
     // The last trial once more in full: the screen's boxes and lists as that
     // trial leaves them.
     if (last_constant_quick) Revalue_Constant_Projection();
@@ -230,7 +230,7 @@ void TargetTab::project_without_change(TargetBox b) {
   f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*ui_.txtTargetActualCapital);
   e.GrowRate = b == TargetBox::WACC ? 0 : number_in(*ui_.txtTargetActualWACC);
   e.GrowBase = session_.LastActualWACC;
-  Screen_Of(shell_).Process_Specific_Projection();
+  shell_.projection().Process_Specific_Projection();
 }
 
 void TargetTab::Project_Without_Nopat_Change() { project_without_change(TargetBox::Nopat); }
@@ -251,13 +251,13 @@ void TargetTab::Get_Proj_Details() {
     e.GrowRate = 0;
     e.GrowBase = session_.LastActualWACC;
   }
-  Screen_Of(shell_).Process_Specific_Projection();
+  shell_.projection().Process_Specific_Projection();
 }
 
 // ---- Re-solving after an "Actual %" ----
 
 void TargetTab::apply_target_actual(TargetBox b) {
-  frmValHist::RedrawOnce once(Screen_Of(shell_));
+  ValuationShell::RedrawOnce once(shell_);
   CompanyState& c = state_.company;
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
@@ -290,14 +290,14 @@ void TargetTab::apply_target_actual(TargetBox b) {
       change_of(d) = number_in(box);
     }
   }
-  Screen_Of(shell_).Process_Specific_Projection();
+  shell_.projection().Process_Specific_Projection();
   progress(5);
   if (b == TargetBox::WACC)
     f.ResetWACCGrowth = kTrue;
   else
     change_of(b) = 0;
   f.TargetBaseRun = kTrue;
-  Screen_Of(shell_).Process_Specific_Projection();
+  shell_.projection().Process_Specific_Projection();
   progress(5);
   f.TargetSolving = kTrue;
   if (b == TargetBox::WACC) f.TargetWACCFloor = kFalse;
@@ -326,7 +326,7 @@ void TargetTab::Apply_Target_Actual_Capital() { apply_target_actual(TargetBox::C
 void TargetTab::Apply_Target_Actual_WACC() { apply_target_actual(TargetBox::WACC); }
 
 void TargetTab::retarget(TargetBox b) {
-  frmValHist::RedrawOnce once(Screen_Of(shell_));
+  ValuationShell::RedrawOnce once(shell_);
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
   QLineEdit* own = b == TargetBox::Nopat     ? ui_.txtTargetActualNopat
@@ -347,7 +347,7 @@ void TargetTab::retarget(TargetBox b) {
     e.GrowRate = number_in(*ui_.txtTargetActualWACC);
   }
   f.TargetBaseRun = kTrue;
-  Screen_Of(shell_).Process_Specific_Projection();
+  shell_.projection().Process_Specific_Projection();
   f.TargetSolving = kTrue;
   if (b != TargetBox::WACC) f.TargetWACCFloor = kFalse;
   solve_target(static_cast<int>(b));

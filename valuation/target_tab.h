@@ -9,7 +9,7 @@
 #include <string>
 
 #include "target_solver.h"
-#include "valuation_tab.h"
+#include "price_tab.h"
 #include "vb_bool.h"
 
 class QLabel;
@@ -20,7 +20,7 @@ namespace qv {
 
 class SpinButton;
 
-class TargetTab : public ValuationTab {
+class TargetTab : public PriceTab {
  public:
   explicit TargetTab(ValuationShell& shell);
 

@@ -38,9 +38,6 @@ frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks lin
       view_(paced_view_),
       links_(std::move(links)),
       price_run_(state, *this, *this) {
-  price_run_.projection_run = [this] {
-    if (projection_run) projection_run();
-  };
   setWindowTitle("VALUATIONS");
   build();
   connect_events();
@@ -177,13 +174,9 @@ void frmValHist::show_report() {
   Display_Report_Grid();
 }
 
-double frmValHist::valuation_price() const { return price_run_.Price(); }
-
-QString frmValHist::share_price_text() const { return settings_->Share_Price_Text(); }
-
 // The pointer while redraws are held: the first hourglass shows and stays
 // up; the later revaluations' own hourglasses change nothing.
-class frmValHist::RedrawOnce::HeldPointer : public BusyCursor {
+class frmValHist::HeldPointer : public BusyCursor {
  public:
   explicit HeldPointer(BusyCursor* outer) : outer_(outer) {}
   void push_hourglass() override {
@@ -203,26 +196,44 @@ class frmValHist::RedrawOnce::HeldPointer : public BusyCursor {
   bool shown_ = false;
 };
 
-frmValHist::RedrawOnce::RedrawOnce(frmValHist& screen) : screen_(screen) {
-  if (screen_.redraw_held_++ > 0) return;
+void frmValHist::hold_redraws() {
+  if (redraw_held_++ > 0) return;
   outer_cursor_ = set_busy_cursor(nullptr);
-  pointer_ = std::make_unique<HeldPointer>(outer_cursor_);
-  set_busy_cursor(pointer_.get());
+  held_pointer_ = std::make_unique<HeldPointer>(outer_cursor_);
+  set_busy_cursor(held_pointer_.get());
 }
 
-frmValHist::RedrawOnce::~RedrawOnce() {
-  if (--screen_.redraw_held_ > 0) return;
-  if (screen_.redraw_owed_) {
-    screen_.redraw_owed_ = false;
+void frmValHist::release_redraws() {
+  if (--redraw_held_ > 0) return;
+  if (redraw_owed_) {
+    redraw_owed_ = false;
     try {
-      screen_.show_report();
+      show_report();
     } catch (...) {
       // Met by the procedure that held the redraws, at its end.
-      if (!screen_.pending_) screen_.pending_ = std::current_exception();
+      if (!pending_) pending_ = std::current_exception();
     }
   }
   set_busy_cursor(outer_cursor_);
-  pointer_->release();
+  held_pointer_->release();
+  held_pointer_.reset();
+}
+
+// ---- The tabs ----
+
+int frmValHist::shown_tab() const { return SSTab1->currentIndex(); }
+
+void frmValHist::show_tab(int tab) {
+  SSTab1->setCurrentIndex(tab);
+  rethrow_pending();
+}
+
+void frmValHist::projection_running() {
+  if (projection_run) projection_run();
+}
+
+void frmValHist::projection_shown(frmProjection& screen) {
+  if (projection_opened) projection_opened(screen);
 }
 
 void frmValHist::redisplay() {

@@ -101,7 +101,7 @@ void frmValHist::SSTab1_Click() {
   if (tab == 6) {
     Refresh_Opening_Data();
     projection_->Choose_Nopat_Projection();
-    target_->Shown(share_price_text());
+    target_->Shown(settings_->Share_Price_Text());
   }
 }
 
@@ -174,10 +174,6 @@ void frmValHist::Set_Range_Start_Dates(int32_t CCode) {
   const QString start = q(Range_Start_Date(state_, CCode));
   sensitivity_->Show_Start_Date(start);
   target_->Show_Start_Date(start);
-}
-
-std::string frmValHist::Range_Start_Text(bool target) const {
-  return target ? target_->Start_Date_Text() : sensitivity_->Start_Date_Text();
 }
 
 }  // namespace qv
