@@ -10,26 +10,21 @@
 // 1 " Graph", 2 " Report" (the report grid), 3 " Projection", 4 " Print",
 // 5 "Sensitivity" and 6 "Target". The screen is a shell: the tab control,
 // the report grid, the command boundary and the one redisplay route
-// (Update_Details, show_report), over the session (valuation_session.h,
-// which the screen is) and one class per tab that owns the tab's widgets,
-// private to it, and its handlers (settings_tab.h, graph_tab.h,
-// projection_tab.h, print_tab.h, sensitivity_tab.h, target_tab.h). A tab
-// reaches another only through the session or through this class: its
-// small methods, or a named method of the other tab reached by its
-// accessor; never the other tab's widgets, which the compiler keeps private
-// (only the tests' valuation_tab_controls.h reaches them). The shell's
-// files:
-//   valuation_screen.cpp    the tabs, the event plumbing, revaluation
-//                           (Update_Details), help, unload;
-//   valuation_startup.cpp   the Load handler and Initialise_Valuation_Screen;
-//   valuation_tabs.cpp      the tab switch, the close buttons, resizing, the
-//                           graph and print lists of a report type;
-//   valuation_report.cpp    the report data and grid (their arithmetic in
-//                           report_table.h);
-//   price_tab_routines.cpp  the routines the Sensitivity and Target tabs
-//                           share (the base projection, the specific
-//                           change, the range's end, the WACC limit);
-//   valuation_tab_handlers.cpp the screen's handlers that run a tab's own.
+// (Update_Details, show_report), over the session (valuation_session.h),
+// the price run (price_run.h: the Sensitivity and Target tabs' runs on
+// numbers) and one class per tab that owns the tab's widgets, private to
+// it, and its handlers (settings_tab.h, graph_tab.h, projection_tab.h,
+// print_tab.h, sensitivity_tab.h, target_tab.h; the last two share
+// price_tab.h). A tab reaches the screen and the other tabs only through
+// ValuationShell (valuation_shell.h), never through this header, and never
+// the other tabs' widgets, which the compiler keeps private (only the
+// tests' valuation_tab_controls.h reaches them). valuation_screen.cpp holds
+// the shell: the tabs, the event plumbing, revaluation (Update_Details),
+// the Load handler and Initialise_Valuation_Screen, the tab switch, the
+// close buttons, resizing, the graph and print lists of a report type, the
+// report data and grid (their arithmetic in report_table.h), help, unload,
+// and the handlers that run a tab's own (which other code and the tests
+// call on the screen).
 // Handlers that other handlers run are virtual, so tests can watch them;
 // the shell's handler of a tab runs the tab's own.
 //
