@@ -7,9 +7,7 @@
 #include "price_tab_support.h"
 #include "projection_tab.h"
 #include "screen_support.h"
-#include "sensitivity_tab.h"
 #include "settings_tab.h"
-#include "target_tab.h"
 #include "valuation_shell.h"
 
 namespace qv {
@@ -33,8 +31,8 @@ bool PriceTab::wacc_limit_refuses(float w, QLineEdit& box) {
 }
 
 void PriceTab::Set_Price_Period_End_Date() {
-  SensitivityTab& sensitivity = shell_.sensitivity();
-  TargetTab& target = shell_.target();
+  PriceTab& sensitivity = shell_.price_tab(kSensitivityTab);
+  PriceTab& target = shell_.price_tab(kTargetTab);
   const std::string end = shell_.price_run().Price_Period_End_Date(sensitivity.Start_Date_Text(),
                                                                    target.Periods_Value(), sensitivity.Periods_Value());
   if (shell_.shown_tab() == kSensitivityTab)
@@ -56,17 +54,17 @@ void PriceTab::Set_Base_Projection() {
     state_.engine.ProjectionSettings.ProjectData = 1;
     projection.Choose_Constant();
     const bool on_sensitivity = shell_.shown_tab() == kSensitivityTab;
-    if (on_sensitivity) shell_.sensitivity().Show_Base_Changes();
+    if (on_sensitivity) shell_.price_tab(kSensitivityTab).Show_Base_Changes();
     const QString none = valuation_screen::q(format_number(0, kPicRate));
     projection.Set_Constant_Rates(none, none);
     projection.Process_Constant_Projection();
     settings.cboEndDate_Click();
     settings.cboStartDate_Click();
     if (on_sensitivity) {
-      shell_.sensitivity().Show_Current_Price(settings.Share_Price_Text());
+      shell_.price_tab(kSensitivityTab).Show_Current_Price(settings.Share_Price_Text());
     } else {
       shell_.show_tab(kTargetTab);
-      shell_.target().Show_Current_Price(settings.Share_Price_Text());
+      shell_.price_tab(kTargetTab).Show_Current_Price(settings.Share_Price_Text());
     }
   });
 }
@@ -86,7 +84,7 @@ void PriceTab::Apply_Specific_Change() {
   shell_.screen_work([this] {
     const bool target_run = is_true(state_.engine.RunFlags.TargetWACCRun);
     ProjectionTab& projection = shell_.projection();
-    projection.Choose_Specific(target_run ? shell_.target().Periods_Text() : shell_.sensitivity().Periods_Text());
+    projection.Choose_Specific(shell_.price_tab(target_run ? kTargetTab : kSensitivityTab).Periods_Text());
     projection.Process_Specific_Projection();
     shell_.settings().cboEndDate_Click();
     shell_.settings().cboStartDate_Click();

@@ -20,6 +20,16 @@ class PriceTab : public ValuationTab {
  public:
   using ValuationTab::ValuationTab;
 
+  // ---- What the routines show and read on either tab ----
+  virtual void Show_Current_Price(const QString& price) = 0;
+  virtual void Show_End_Date(const std::string& date) = 0;
+  virtual std::string Start_Date_Text() const = 0;
+  virtual QString Periods_Text() const = 0;
+  virtual double Periods_Value() const = 0;  // the number of periods, 0 when it is no number
+  // The change boxes as a base projection leaves them (the Sensitivity
+  // tab's; the Target tab has none to show).
+  virtual void Show_Base_Changes() {}
+
  protected:
   // The base projection of the tab on show (constant, no change) revalued
   // over the range, its price shown as the tab's current price.

@@ -239,6 +239,11 @@ void frmValHist::release_redraws() {
 
 int frmValHist::shown_tab() const { return SSTab1->currentIndex(); }
 
+PriceTab& frmValHist::price_tab(int tab) {
+  if (tab == kSensitivityTab) return *sensitivity_;
+  return *target_;
+}
+
 void frmValHist::show_tab(int tab) {
   SSTab1->setCurrentIndex(tab);
   rethrow_pending();

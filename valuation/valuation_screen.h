@@ -117,6 +117,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   PrintTab& print() { return *print_; }
   SensitivityTab& sensitivity() override { return *sensitivity_; }
   TargetTab& target() override { return *target_; }
+  PriceTab& price_tab(int tab) override;
   int shown_tab() const override;
   void show_tab(int tab) override;
   QWidget* screen_widget() override { return this; }

@@ -31,6 +31,7 @@ class Cell;
 class GraphTab;
 class MainWindowView;
 class PriceRun;
+class PriceTab;
 class ProjectionTab;
 class SensitivityTab;
 class SettingsTab;
@@ -55,6 +56,8 @@ class ValuationShell {
   virtual ProjectionTab& projection() = 0;
   virtual SensitivityTab& sensitivity() = 0;
   virtual TargetTab& target() = 0;
+  // The Sensitivity (kSensitivityTab) or the Target tab, as what they share.
+  virtual PriceTab& price_tab(int tab) = 0;
   // The tab on show.
   virtual int shown_tab() const = 0;
   // The tab shown (its handler runs when it was not), as selections from
