@@ -183,7 +183,7 @@ void frmValHist::Update_Details() {
 void frmValHist::show_report() {
   if (redraw_held_ > 0) {
     redraw_owed_ = true;
-    Display_Report_Boxes();
+    settings_->Display_Report_Boxes();
     return;
   }
   Update_Graph();
@@ -270,7 +270,7 @@ void frmValHist::redisplay() {
     }
     StartYearInd = Get_Period_Index(state_, ps.StartYear);
     EndYearInd = Get_Period_Index(state_, ps.EndYear);
-    Display_Years_On_StartDate_List();
+    settings_->Display_Years_On_StartDate_List();
     Display_Years_On_EndDate_List();
     Update_Details();
     // The tabs' opening data are the new last actual period's.
@@ -330,7 +330,7 @@ void frmValHist::Form_Load() {
     LastWACCChange.clear();
     Initialise_Valuation_Screen();
     Load_Report_Grid_Data();
-    Display_Years_On_StartDate_List();
+    settings_->Display_Years_On_StartDate_List();
     Display_Years_On_EndDate_List();
     SSTab1->setCurrentIndex(0);
     rethrow_pending();
@@ -376,7 +376,7 @@ void frmValHist::Initialise_Valuation_Screen() {
   if (EndYearInd == 0) EndYearInd = c.NumYrs;
   ReportTypeInd = ps.ReportType;
 
-  Display_Years_On_StartDate_List();
+  settings_->Display_Years_On_StartDate_List();
   Display_Years_On_EndDate_List();
   Fill_Graph_Print_Lists(ReportTypeInd);
   settings_->Display_Name_List();
@@ -476,7 +476,7 @@ void frmValHist::SSTab1_Click() {
   for (int item : kValHistEditItems) view_.set_menu_item_enabled(MainMenu::Edit, item, tab <= 3);
   if (tab == 0) flags.SensitivityRun = kFalse;
   c.ValHistTab1 = tab == 1 ? kTrue : kFalse;
-  if (tab == 2 && settings_->Shows_Free_Cash_Flow()) cboSWCMethod_Click();
+  if (tab == 2 && settings_->Shows_Free_Cash_Flow()) settings_->cboSWCMethod_Click();
   if (tab == 3) flags.SensitivityRun = kFalse;
   ProjectFromTab = kTrue;
 
@@ -606,10 +606,9 @@ void frmValHist::Display_Report_Grid() {
       }
     }
   }
-  Display_Report_Boxes();
+  settings_->Display_Report_Boxes();
 }
 
-void frmValHist::Display_Report_Boxes() { settings_->Display_Report_Boxes(); }
 
 void frmValHist::Size_Report_Grid() {
   // Rows as tall as their font needs, as in the other report grids; six
@@ -632,11 +631,8 @@ void frmValHist::Size_Report_Grid() {
 
 // ---- Settings ----
 
-void frmValHist::Display_Years_On_StartDate_List() { settings_->Display_Years_On_StartDate_List(); }
 void frmValHist::Display_Years_On_EndDate_List() { settings_->Display_Years_On_EndDate_List(); }
-void frmValHist::cboStartDate_Click() { settings_->cboStartDate_Click(); }
 void frmValHist::cboEndDate_Click() { settings_->cboEndDate_Click(); }
-void frmValHist::cboSWCMethod_Click() { settings_->cboSWCMethod_Click(); }
 void frmValHist::optReportType_LostFocus(int index) { settings_->optReportType_LostFocus(index); }
 void frmValHist::Display_End_Values() { settings_->Display_End_Values(); }
 void frmValHist::optPerpetuity_Click(int index) { settings_->optPerpetuity_Click(index); }
@@ -660,7 +656,6 @@ void frmValHist::Print_Valuation_Data() { print_->Print_Valuation_Data(); }
 
 void frmValHist::optProjection_Click(int index) { projection_->optProjection_Click(index); }
 void frmValHist::cmdProject_Click() { projection_->cmdProject_Click(); }
-void frmValHist::Process_Constant_Projection() { projection_->Process_Constant_Projection(); }
 void frmValHist::Process_Specific_Projection() { projection_->Process_Specific_Projection(); }
 
 // ---- Sensitivity ----
@@ -678,6 +673,5 @@ void frmValHist::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
 }
 void frmValHist::txtTargetedPrice_KeyPress(int16_t& KeyAscii) { target_->txtTargetedPrice_KeyPress(KeyAscii); }
 void frmValHist::Revalue_Constant_Projection() { target_->Revalue_Constant_Projection(); }
-void frmValHist::Clear_Target_Boxes() { target_->Clear_Target_Boxes(); }
 
 }  // namespace qv

@@ -155,18 +155,14 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // NegativeNopat and NegativeCapital, with their boxes marked on both tabs
   // (red, saying why) or unmarked, where they change.
   void Mark_Negative_Openings(bool nopat, bool capital);
-  void Clear_Target_Boxes();
   // The Unload handler: WACCOverwritten := False, FormUnloaded := True,
   // ValHist_Loaded := False, and ValHistTab1 := False (the tab is no longer
   // shown). Nothing is stored.
   void Form_Unload();
 
   // ---- Range, method, report title and report type (Settings tab) ----
-  void Display_Years_On_StartDate_List();
   void Display_Years_On_EndDate_List();
-  void cboStartDate_Click();
   void cboEndDate_Click();
-  void cboSWCMethod_Click();
   void optReportType_LostFocus(int index);
   // The graph and print lists of the report type, each with its first entry
   // chosen; the graph style "3D Bar".
@@ -179,9 +175,6 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   void Load_Report_Grid_Data() override;
   // The grid from the report data, then the report's boxes.
   void Display_Report_Grid() override;
-  // The share prices and the Settings tab's summary boxes from the report
-  // data.
-  void Display_Report_Boxes();
   // The grid's row heights and column widths from its size (also whenever
   // the grid is resized).
   void Size_Report_Grid();
@@ -215,11 +208,6 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   void optProjection_Click(int index) override;
   void cmdProject_Click() override;
   virtual void Load_Projection_Table(int32_t CCode);
-  // Applies the constant projection of the Projection tab's boxes: refused
-  // with "Invalid Constant Projection data." when a box is not a number, or
-  // with the "Invalid Year" message when the periods do not fit (0 to 20,
-  // and no more than 44 periods in all); otherwise revalues.
-  void Process_Constant_Projection();
   // The period-by-period projection: the shares and WACC seeded, the WACC
   // growth of a sensitivity or target run set, then the projection screen,
   // shown (modal) or unseen; when it was confirmed, revalues. Cancelled or
