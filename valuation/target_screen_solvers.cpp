@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <optional>
+#include <utility>
 
 #include "busy_cursor.h"
 #include "form_helpers.h"
@@ -140,6 +142,14 @@ void TargetTab::solve_target(int which) {
     }
 
     PriceRun& run = shell_.price_run();
+    // The Projection tab's rate boxes show a trial's change: written for a
+    // trial through the screen, and for the last trial when it ran on
+    // numbers.
+    std::optional<std::pair<QString, QString>> rates_owed;
+    const auto show_rates = [&](const std::pair<QString, QString>& rates) {
+      shell_.projection().Set_Constant_Rates(rates.first, rates.second);
+      rates_owed.reset();
+    };
     bool constant_set = false;
     bool last_constant_quick = false;
     // A period-by-period trial goes on from the one before on numbers once
@@ -171,19 +181,25 @@ void TargetTab::solve_target(int which) {
       }
       const bool nopat = driver == TargetDriver::Nopat;
       const QString rate = q(exact_text(x));
-      shell_.projection().Set_Constant_Rates(nopat ? rate : "0", nopat ? "0" : rate);
+      const std::pair<QString, QString> rates{nopat ? rate : "0", nopat ? "0" : rate};
       if (is_true(f.TargetActualRun)) {
         (nopat ? f.TargetNopatPct : f.TargetCapitalPct) = x;
+        if (specific_set && run.Specific_Trial_On_Numbers())
+          rates_owed = rates;
+        else
+          show_rates(rates);
         return specific_trial(false);
       } else if (!constant_set) {
         // The first trial sets the projection's periods, dates and range;
         // the later ones go on from it once it has taken the change.
+        show_rates(rates);
         Revalue_Constant_Projection();
         const Projection_Settings& ps = e.ProjectionSettings;
         constant_set = ps.ProjectionMethod == 1 && ps.Nopat == (nopat ? x : 0) && ps.Capital == (nopat ? 0 : x);
       } else {
         last_constant_quick = true;
-        return shell_.price_run().Constant_Trial(nopat ? x : 0, nopat ? 0 : x);
+        rates_owed = rates;
+        return run.Constant_Trial(nopat ? x : 0, nopat ? 0 : x);
       }
       last_constant_quick = false;
       return price();
@@ -199,6 +215,7 @@ void TargetTab::solve_target(int which) {
     const TargetSolution s = Solve_Target({driver, T, start, shell_.settings().Growth_End_Value()}, hooks);
     // The last trial once more in full: the screen's boxes and lists as that
     // trial leaves them.
+    if (rates_owed) show_rates(*rates_owed);
     if (last_constant_quick) Revalue_Constant_Projection();
     // After a trial on numbers, the screen shows what its last trial left.
     if (last_specific_quick) Show_Specific_Trial();
