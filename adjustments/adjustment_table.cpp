@@ -21,9 +21,9 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpTopic = 31;
-constexpr int kDesignWidth = 631;   // 9465 twips
-constexpr int kDesignHeight = 428;  // 6420 twips
+constexpr int kTableHelpTopic = 31;
+constexpr int kTableDesignWidth = 631;   // 9465 twips
+constexpr int kTableDesignHeight = 428;  // 6420 twips
 
 // The columns of each tab, as ranges of box indices, and where the tab's
 // second heading stands (before the box of that index), or -1.
@@ -143,7 +143,7 @@ void frmAdjSt::Form_Load() {
   data_changed_at_open_ = state_.company.DataChanged;
   Display_Labels();
   Set_Form_Size(state_.company, *this);
-  setFixedSize(sizeHint().expandedTo(QSize(kDesignWidth, kDesignHeight)));
+  setFixedSize(sizeHint().expandedTo(QSize(kTableDesignWidth, kTableDesignHeight)));
   Centre_Form(*this);
   Turn_All_CheckBoxes_ON();
   Display_Status();
@@ -270,7 +270,7 @@ bool frmAdjSt::eventFilter(QObject* watched, QEvent* event) {
 
 void frmAdjSt::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    show_help(state_.company.HelpFileName, kHelpTopic);
+    show_help(state_.company.HelpFileName, kTableHelpTopic);
     return;
   }
   QDialog::keyPressEvent(event);

@@ -35,7 +35,7 @@
 namespace qv {
 namespace {
 
-constexpr int kHelpTopic = 58;
+constexpr int kWriteOffHelpTopic = 58;
 constexpr int kNameLength = 25;
 constexpr std::string_view kPicDep = "###0.0#";
 
@@ -53,10 +53,6 @@ double number_of(const QLineEdit* box) {
 }
 
 QString plain(double v) { return QString::fromStdString(number_text(v)); }
-
-bool recompute_question() {
-  return message_box(kRecomputeQuestion, MsgButtons::YesNo, MsgIcon::Question, "Quarvex") == MsgAnswer::Yes;
-}
 
 }  // namespace
 
@@ -370,7 +366,7 @@ void frmWOCap::Disable_Dim() {
 
 void frmWOCap::check_message(const std::string& text) {
   message_box(text, MsgButtons::OkHelp, MsgIcon::Information, "Depreciation", state_.company.HelpFileName,
-              kHelpTopic);
+              kWriteOffHelpTopic);
 }
 
 bool frmWOCap::isValidCapYear(QLineEdit& box) {

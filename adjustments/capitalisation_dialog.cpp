@@ -37,7 +37,7 @@ namespace {
 
 const char* const kListTexts[] = {"W/off of Research and Dev.", "W/Off of Other Proj.and Cap.",
                                   "W/Off of Expenditure"};
-constexpr int kHelpTopic = 41;
+constexpr int kCapitalHelpTopic = 41;
 constexpr int kLastTab = 17;  // CapExp(4)
 
 }  // namespace
@@ -295,7 +295,7 @@ void frmCapital::Disable_Dim() {
 }
 
 void frmCapital::show_check_message(const std::string& text, const std::string& title) {
-  message_box(text, MsgButtons::OkHelp, MsgIcon::Information, title, state_.company.HelpFileName, kHelpTopic);
+  message_box(text, MsgButtons::OkHelp, MsgIcon::Information, title, state_.company.HelpFileName, kCapitalHelpTopic);
 }
 
 bool frmCapital::isValidCapYear(QLineEdit& box) {
@@ -498,10 +498,6 @@ void frmCapital::cmdRDCompute_Click() {
   method_changed_ = 0;
   state_.company.DataChanged = 1;
   state_.company.FileChanged = 1;
-}
-
-static bool recompute_question() {
-  return message_box(kRecomputeQuestion, MsgButtons::YesNo, MsgIcon::Question, "Quarvex") == MsgAnswer::Yes;
 }
 
 void frmCapital::ItemList_Click(int index) {

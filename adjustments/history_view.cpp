@@ -19,8 +19,8 @@ namespace qv {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int kDesignWidth = 632;   // 9480 twips
-constexpr int kDesignHeight = 290;  // 4350 twips
+constexpr int kHistoryDesignWidth = 632;   // 9480 twips
+constexpr int kHistoryDesignHeight = 290;  // 4350 twips
 
 const char* const kItemNames[] = {"Research & Development", "Other Project & Capital", "Further Expenditure"};
 
@@ -99,7 +99,7 @@ frmHist::frmHist(AppState& state, int16_t CurrDatType, int16_t CurrAsset, const 
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
   layout->addWidget(close_, 0, Qt::AlignHCenter);
 
-  resize(kDesignWidth, kDesignHeight);
+  resize(kHistoryDesignWidth, kHistoryDesignHeight);
   Set_Form_Size(state_.company, *this);
   Initialisation();
   fill();

@@ -8,6 +8,7 @@
 
 #include "designed_cells.h"
 #include "number_format.h"
+#include "prompter.h"
 #include "statement_item.h"
 
 namespace qv {
@@ -30,6 +31,10 @@ bool Is_Valid_Dep_Rate(const std::string& text) {
   const auto v = parse_numeric_text(text);
   const float rate = v ? static_cast<float>(*v) : -1.0f;
   return v && rate >= 0.0f && rate <= 100.0f;
+}
+
+bool recompute_question() {
+  return message_box(kRecomputeQuestion, MsgButtons::YesNo, MsgIcon::Question, "Quarvex") == MsgAnswer::Yes;
 }
 
 WriteOffDialog::WriteOffDialog(AppState& state, QWidget* parent)

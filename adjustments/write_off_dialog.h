@@ -31,6 +31,8 @@ bool Is_Valid_Dep_Rate(const std::string& text);
 inline constexpr const char* kDepRateMessage = "Rate of Depreciation must be between 0% and 100% inclusive.";
 
 inline constexpr const char* kRecomputeQuestion = "Data/Method has been changed. Re-Compute results?";
+// Asks kRecomputeQuestion; true for Yes.
+bool recompute_question();
 
 class WriteOffDialog : public QDialog {
  public:

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kCompanies = 200;
-constexpr int kPeriods = 10;
+constexpr int kSearchPeriods = 10;
 
 void fill_database(const std::string& path) {
   qv::Database db = qv::Database::open(path);
@@ -23,7 +23,7 @@ void fill_database(const std::string& path) {
     db.execute("INSERT INTO Companies (CCode, CName, Country, ResCountry, Industry) VALUES (?, ?, 'AUS', ?, ?)",
                {qv::Cell(code), qv::Cell("Company " + std::to_string(code)), qv::Cell("Australia"),
                 qv::Cell("Mining")});
-    for (int16_t p = 1; p <= kPeriods; ++p)
+    for (int16_t p = 1; p <= kSearchPeriods; ++p)
       db.execute("INSERT INTO CostOfEqty (CCode, SCode, YearNum, Month, PeriodNum, WACC) VALUES (?, 0, ?, 12, ?, 11)",
                  {qv::Cell(code), qv::Cell("Jun - " + std::to_string(1994 + p)), qv::Cell(p)});
     db.execute(

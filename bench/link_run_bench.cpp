@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kPeriods = 44;
+constexpr int kLinkPeriods = 44;
 constexpr int kColumns = 250;
 
 // Writes the source database and a driver and data-source list of its own
@@ -41,7 +41,7 @@ std::string make_source() {
   for (int c = 1; c <= kColumns; ++c) create += ", F" + std::to_string(c) + " REAL";
   sqlite3_exec(db, (create + ")").c_str(), nullptr, nullptr, nullptr);
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-  for (int p = 1; p <= kPeriods; ++p) {
+  for (int p = 1; p <= kLinkPeriods; ++p) {
     std::string row = "INSERT INTO Figures VALUES (1, " + std::to_string(p) + ", '" + std::to_string(1980 + p) + "'";
     for (int c = 1; c <= kColumns; ++c) row += ", " + std::to_string(c * 10 + p);
     sqlite3_exec(db, (row + ")").c_str(), nullptr, nullptr, nullptr);
@@ -105,7 +105,7 @@ static void BM_LinkDatabaseRunUS(benchmark::State& state) {
     const bool ok = qv::Process_TableLikeDBase_Details(
         link, *source, {"CompanyID=1", "None", "None", "PeriodNum=1to44"}, settings, lib);
     if (!ok) state.SkipWithError("the run failed");
-    benchmark::DoNotOptimize(link.LinkedPLArr(5, kPeriods));
+    benchmark::DoNotOptimize(link.LinkedPLArr(5, kLinkPeriods));
   }
 }
 BENCHMARK(BM_LinkDatabaseRunUS)->Unit(benchmark::kMillisecond);
@@ -127,7 +127,7 @@ static void BM_LinkWorkbookRunUS(benchmark::State& state) {
   const qv::WorkbookRunInput input{book.parent_path().string(), book.filename().string(), "B", "AS", "1"};
   for (auto _ : state) {
     if (!qv::Process_Excel_Details(link, input, settings, lib)) state.SkipWithError("the run failed");
-    benchmark::DoNotOptimize(link.LinkedPLArr(5, kPeriods));
+    benchmark::DoNotOptimize(link.LinkedPLArr(5, kLinkPeriods));
   }
 }
 BENCHMARK(BM_LinkWorkbookRunUS)->Unit(benchmark::kMillisecond);

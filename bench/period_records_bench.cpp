@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int32_t kCompany = 12;
-constexpr int16_t kPeriods = 24;
+constexpr int16_t kRecordPeriods = 24;
 
 using qv::period_records::Layout;
 
@@ -34,7 +34,7 @@ struct Company {
   qv::TextTable labels{208};
   Company() {
     auto amount = [](int row, int col) { return qv::Cell(static_cast<int32_t>(row * 1000 + col)); };
-    for (int c = 1; c <= kPeriods; ++c) {
+    for (int c = 1; c <= kRecordPeriods; ++c) {
       using namespace qv::balance_sheet;
       for (Section s : sections(Layout::Us))
         for (const auto& f : section_map(s, Layout::Us)) bs(f.row, c) = amount(f.row, c);
@@ -54,11 +54,11 @@ struct Company {
 
   void store(qv::QuarvelGenFunc& gen, const std::string& path, int which) {
     switch (which) {
-      case kBalanceSheet: gen.Update_StatBS_Details(path, kCompany, 0, bs, pl, "US", kPeriods); break;
-      case kChangesInEquity: gen.Update_ChangeSHEqty_Details(path, kCompany, 0, pl, equity, kPeriods); break;
-      case kAdjustments: gen.Update_Adj_Details(path, kCompany, 0, adj, pl, "US", kPeriods); break;
-      case kCostOfCapital: gen.Update_WACC_Details(path, kCompany, 0, wacc, pl, kPeriods); break;
-      case kProfitLoss: gen.Update_StatPL_Details(path, kCompany, 0, pl, labels, 0, "US", kPeriods); break;
+      case kBalanceSheet: gen.Update_StatBS_Details(path, kCompany, 0, bs, pl, "US", kRecordPeriods); break;
+      case kChangesInEquity: gen.Update_ChangeSHEqty_Details(path, kCompany, 0, pl, equity, kRecordPeriods); break;
+      case kAdjustments: gen.Update_Adj_Details(path, kCompany, 0, adj, pl, "US", kRecordPeriods); break;
+      case kCostOfCapital: gen.Update_WACC_Details(path, kCompany, 0, wacc, pl, kRecordPeriods); break;
+      case kProfitLoss: gen.Update_StatPL_Details(path, kCompany, 0, pl, labels, 0, "US", kRecordPeriods); break;
     }
   }
   void store_all(qv::QuarvelGenFunc& gen, const std::string& path) {
@@ -91,9 +91,9 @@ struct Loaded {
   qv::Table bs{196, 44}, equity{40, 44}, adj{50, 44}, wacc{15, 44};
   void load(qv::QuarvelGenFunc& gen, const std::string& path, int which) {
     switch (which) {
-      case kBalanceSheet: gen.Load_StatBS_Details(path, kCompany, 0, bs, equity, "US", kPeriods); break;
-      case kAdjustments: gen.Load_Adj_Details(path, kCompany, 0, adj, "US", kPeriods); break;
-      case kCostOfCapital: gen.Load_WACC_Details(path, kCompany, 0, wacc, kPeriods); break;
+      case kBalanceSheet: gen.Load_StatBS_Details(path, kCompany, 0, bs, equity, "US", kRecordPeriods); break;
+      case kAdjustments: gen.Load_Adj_Details(path, kCompany, 0, adj, "US", kRecordPeriods); break;
+      case kCostOfCapital: gen.Load_WACC_Details(path, kCompany, 0, wacc, kRecordPeriods); break;
     }
   }
   void load_all(qv::QuarvelGenFunc& gen, const std::string& path) {

@@ -26,16 +26,13 @@
 #include "projection_screen.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "val_hist_without_store.h"
 #include "valuation_screen.h"
 #include "valuation_tab_controls.h"
 
 namespace {
 
-class ValHistWithoutStore : public qv::frmValHist {
- public:
-  using qv::frmValHist::frmValHist;
-  void Load_Projection_Table(int32_t) override {}
-};
+using qv::bench::ValHistWithoutStore;
 
 struct TargetScreen {
   std::unique_ptr<qv::AppState> state;

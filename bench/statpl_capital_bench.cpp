@@ -15,16 +15,16 @@
 
 namespace {
 
-constexpr int16_t kPeriods = 24;
+constexpr int16_t kCapitalPeriods = 24;
 
 using qv::bench::BenchDatabase;
 
 // A US company of 24 periods with every P&L amount and record field set.
-std::unique_ptr<qv::AppState> us_company(const std::string& db) {
+std::unique_ptr<qv::AppState> capital_us_company(const std::string& db) {
   auto s = std::make_unique<qv::AppState>();
   s->company.CurrDB = db;
   s->company.CurrCountry = "US";
-  s->company.NumYrs = kPeriods;
+  s->company.NumYrs = kCapitalPeriods;
   qv::EngineState& e = s->engine;
   e.StatPLArr.dimension(qv::kUsRowCounts.StatPL, qv::kPeriodCols);
   e.StatPL_Labels.dimension(qv::kUsRowCounts.StatPL);
@@ -40,7 +40,7 @@ std::unique_ptr<qv::AppState> us_company(const std::string& db) {
     r->Method = "DIM";
     r->Allocation = "FC";
     r->TOS = 10;
-    for (int p = 1; p <= kPeriods; ++p) r->WO_CapExp[p] = 1000 * p;
+    for (int p = 1; p <= kCapitalPeriods; ++p) r->WO_CapExp[p] = 1000 * p;
     for (int k = 1; k <= 10; ++k) r->History[k].Original_Val = 100 * k;
   }
   for (int n = 1; n <= qv::kNumAssets; ++n) {
@@ -49,7 +49,7 @@ std::unique_ptr<qv::AppState> us_company(const std::string& db) {
     a.Allocation = "FC";
     a.ItemName = "ASSET " + std::to_string(n);
     a.TOS = 10;
-    for (int p = 1; p <= kPeriods; ++p) a.Cap_WO[p] = 500 * p;
+    for (int p = 1; p <= kCapitalPeriods; ++p) a.Cap_WO[p] = 500 * p;
     for (int k = 1; k <= 10; ++k) a.History[k].VBA_count = static_cast<int16_t>(k);
   }
   return s;
@@ -57,10 +57,10 @@ std::unique_ptr<qv::AppState> us_company(const std::string& db) {
 
 void BM_Load_StatPL_Details_Us24(benchmark::State& bench) {
   BenchDatabase db;
-  auto s = us_company(db.path());
+  auto s = capital_us_company(db.path());
   qv::Database::open(db.path()).execute("INSERT INTO Companies (CCode, CName, Country) VALUES (1, 'Bench', 'US')");
   qv::QuarvelGenFunc().Update_StatPL_Details(db.path(), 1, 0, s->engine.StatPLArr, s->engine.StatPL_Labels, 0, "US",
-                                             kPeriods);
+                                             kCapitalPeriods);
   for (auto _ : bench) {
     qv::Load_StatPL_Details(*s, 1, 0);
     if (qv::is_true(s->company.ErrorFlag)) bench.SkipWithError("the load failed");
@@ -71,7 +71,7 @@ BENCHMARK(BM_Load_StatPL_Details_Us24)->Unit(benchmark::kMillisecond);
 // Rows present from an earlier save, as on every save after the first.
 void BM_Save_Capitalisation_Tables_Us24(benchmark::State& bench) {
   BenchDatabase db;
-  auto s = us_company(db.path());
+  auto s = capital_us_company(db.path());
   qv::Save_Capitalisation_Tables(*s, 1, 0);
   for (auto _ : bench) {
     qv::Save_Capitalisation_Tables(*s, 1, 0);

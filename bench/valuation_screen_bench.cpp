@@ -15,17 +15,12 @@
 #include "main_window_view.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "val_hist_without_store.h"
 #include "valuation_screen.h"
 
 namespace {
 
-// The valuation screen without its stored target results (no working
-// database here).
-class ValHistWithoutStore : public qv::frmValHist {
- public:
-  using qv::frmValHist::frmValHist;
-  void Load_Projection_Table(int32_t) override {}
-};
+using qv::bench::ValHistWithoutStore;
 
 // The company of these benchmarks with its valuation screen loaded.
 struct LoadedScreen {

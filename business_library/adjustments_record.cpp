@@ -19,7 +19,7 @@ using adjustments::Value;
 using period_records::PeriodReader;
 using period_records::PeriodWriter;
 
-constexpr const char* kTable = "Adjustments";
+constexpr const char* kAdjustmentsTable = "Adjustments";
 
 std::vector<int> columns_of(const PeriodReader& reader, AdjMap map) {
   std::vector<int> cols;
@@ -92,7 +92,7 @@ void QuarvelGenFunc::Load_Adj_Details(const std::string& CurrDB, int32_t ComCode
                                       const std::string& CurrCountry, int16_t NumCol) {
   Database db = Database::open(CurrDB);
   const auto layout = adjustments::map_layout(CurrCountry);
-  PeriodReader reader(db, kTable, {ComCode, SubCode});
+  PeriodReader reader(db, kAdjustmentsTable, {ComCode, SubCode});
   RowSteps steps{adjustments::additional_map(layout), adjustments::lease_map(layout), {}, {}};
   steps.additional_cols = columns_of(reader, steps.additional);
   steps.lease_cols = columns_of(reader, steps.leases);
@@ -108,7 +108,7 @@ void QuarvelGenFunc::Update_Adj_Details(const std::string& CurrDB, int32_t ComCo
   Database db = Database::open(CurrDB);
   const auto layout = adjustments::map_layout(CurrCountry);
   const AdjMap additional = adjustments::additional_map(layout), leases = adjustments::lease_map(layout);
-  PeriodWriter writer(db, kTable, {ComCode, SubCode}, field_names(additional, leases));
+  PeriodWriter writer(db, kAdjustmentsTable, {ComCode, SubCode}, field_names(additional, leases));
   writer.store(StatPLArr, NumYrs, [&](int16_t p, std::vector<Cell>& values) {
     Save_Adj_Record(AdjArr, additional, leases, p, values);
   });

@@ -21,27 +21,29 @@ using qv::testing::marked_table;
 
 constexpr const char* kAdj = "Adjustments";
 
-int rows_of(Layout layout) { return layout == Layout::Aus ? qv::adjustments::kRowsAus : qv::adjustments::kRowsUs; }
+int adjustment_rows_of(Layout layout) {
+  return layout == Layout::Aus ? qv::adjustments::kRowsAus : qv::adjustments::kRowsUs;
+}
 
-std::vector<AdjField> layout_fields(Layout layout) {
+std::vector<AdjField> adjustment_fields(Layout layout) {
   std::vector<AdjField> out;
   for (auto map : {qv::adjustments::additional_map(layout), qv::adjustments::lease_map(layout)})
     out.insert(out.end(), map.begin(), map.end());
   return out;
 }
 
-int row_of(const std::string& field, Layout layout) {
-  for (const AdjField& f : layout_fields(layout))
+int adjustment_row_of(const std::string& field, Layout layout) {
+  for (const AdjField& f : adjustment_fields(layout))
     if (field == f.field) return f.row;
   return 0;
 }
 
 // A distinct value for every mapped cell: an amount, or a rate, factor or
 // charge as the entry screens leave them (text) with its stored and loaded forms.
-struct Filled {
+struct FilledCell {
   Cell cell, stored, loaded;
 };
-Filled distinct(const AdjField& f, int col) {
+FilledCell distinct(const AdjField& f, int col) {
   // A picture's text, stored as the single or double of that text.
   auto through = [](const std::string& text, bool single) {
     const double v = std::stod(text);
@@ -75,8 +77,8 @@ Filled distinct(const AdjField& f, int col) {
 class AdjustmentsRecordTest : public qv::testing::PeriodRecordTest {
  protected:
   static Table filled_adj(Layout layout, int cols) {
-    Table t = marked_table(rows_of(layout));
-    for (const AdjField& f : layout_fields(layout))
+    Table t = marked_table(adjustment_rows_of(layout));
+    for (const AdjField& f : adjustment_fields(layout))
       for (int c = 1; c <= cols; ++c) t(f.row, c) = distinct(f, c).cell;
     return t;
   }
@@ -119,8 +121,8 @@ TEST_F(AdjustmentsRecordTest, LoadGivesAmountsAsStoredAndRatesFactorsAndChargeAs
     insert_row(kAdj, kAus, 0, Cell(int32_t{1}), {{c.field, c.stored}});
     Table adj = marked_table(qv::adjustments::kRowsAus);
     load(kAus, adj, "AUS", 44);
-    EXPECT_EQ(adj(row_of(c.field, Layout::Aus), 1), c.loaded);
-    EXPECT_EQ(adj(row_of(c.field, Layout::Aus), 2), kMark);
+    EXPECT_EQ(adj(adjustment_row_of(c.field, Layout::Aus), 1), c.loaded);
+    EXPECT_EQ(adj(adjustment_row_of(c.field, Layout::Aus), 2), kMark);
     qv::Database::open(path_).execute("DELETE FROM Adjustments");
   }
   EXPECT_TRUE(boxes_.shown.empty());
@@ -156,7 +158,7 @@ TEST_F(AdjustmentsRecordTest, StoreConvertsEachKindOfCellAndAFailureKeepsTheRows
     for (int p = 1; p <= 2; ++p) insert_row(kAdj, kAus, 0, Cell(int32_t{p}), all_values(kAdj, Cell(int32_t{p})));
     const auto before = all_rows(kAdj);
     Table adj = filled_adj(Layout::Aus, 3);
-    adj(row_of(c.field, Layout::Aus), 3) = c.cell;
+    adj(adjustment_row_of(c.field, Layout::Aus), 3) = c.cell;
     EXPECT_EQ(error_of([&] { store(kAus, adj, "AUS", 3); }), c.error);
     if (c.error == 0) {
       ASSERT_EQ(all_rows(kAdj).size(), 3u);
@@ -181,13 +183,13 @@ TEST_F(AdjustmentsRecordTest, EveryMappedCellMakesTheRoundTripAndUnmappedRowsAre
     store(c.ccode, adj, c.country, 3);
     const auto stored = rows(kAdj, c.ccode, 0);
     ASSERT_EQ(stored.size(), 3u);
-    for (const AdjField& f : layout_fields(c.layout)) {
+    for (const AdjField& f : adjustment_fields(c.layout)) {
       for (int k = 1; k <= 3; ++k) EXPECT_EQ(stored[k - 1][f.field], distinct(f, k).stored) << f.field << " " << k;
     }
     Table loaded = marked_table(adj.rows());
     load(c.ccode, loaded, c.country, 44);
     Table expected = marked_table(adj.rows());
-    for (const AdjField& f : layout_fields(c.layout))
+    for (const AdjField& f : adjustment_fields(c.layout))
       for (int col = 1; col <= 3; ++col) expected(f.row, col) = distinct(f, col).loaded;
     for (int row = 1; row <= adj.rows(); ++row)
       for (int col = 1; col <= 4; ++col) EXPECT_EQ(loaded(row, col), expected(row, col)) << row << "," << col;
@@ -208,11 +210,12 @@ TEST_F(AdjustmentsRecordTest, MapsFollowTheCountryCodeWithoutLetterCase) {
     for (int r = 1; r <= 50; ++r)
       for (int col = 1; col <= kCols; ++col) adj(r, col) = Cell(int32_t{r});
     store(kUs, adj, c.country, 1);
-    EXPECT_EQ(rows(kAdj, kUs, 0).at(0)["IncrBank"], Cell(int32_t{row_of("IncrBank", c.layout)}));
+    EXPECT_EQ(rows(kAdj, kUs, 0).at(0)["IncrBank"], Cell(int32_t{adjustment_row_of("IncrBank", c.layout)}));
 
     Table loaded = marked_table(50);
     load(kUs, loaded, c.country, 1);
-    EXPECT_EQ(loaded(row_of("IncrBank", c.layout), 1), Cell(int32_t{row_of("IncrBank", c.layout)}));
+    EXPECT_EQ(loaded(adjustment_row_of("IncrBank", c.layout), 1),
+              Cell(int32_t{adjustment_row_of("IncrBank", c.layout)}));
     qv::Database::open(path_).execute("DELETE FROM Adjustments");
   }
 }
@@ -230,7 +233,7 @@ TEST_F(AdjustmentsRecordTest, TheOtherLayoutsFieldsAreKeptOnEditedRowsAndEmptyOn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.country);
-    for (const std::string& f : c.foreign) EXPECT_EQ(row_of(f, c.layout), 0) << f;
+    for (const std::string& f : c.foreign) EXPECT_EQ(adjustment_row_of(f, c.layout), 0) << f;
     insert_row(kAdj, kUs, 0, Cell(int32_t{1}), all_values(kAdj, Cell(int32_t{55})));
     Table adj = filled_adj(c.layout, 2);
     store(kUs, adj, c.country, 2);
@@ -284,9 +287,9 @@ TEST_F(AdjustmentsRecordTest, MapsReachTheLayoutsLastRowAndMatchTheInitialisedRo
   for (const Case& c : {Case{"AUS", Layout::Aus}, Case{"US", Layout::Us}}) {
     SCOPED_TRACE(c.country);
     std::set<int> mapped;
-    for (const AdjField& f : layout_fields(c.layout)) mapped.insert(f.row);
-    EXPECT_EQ(mapped.size(), layout_fields(c.layout).size());
-    Table reset = marked_table(rows_of(c.layout));
+    for (const AdjField& f : adjustment_fields(c.layout)) mapped.insert(f.row);
+    EXPECT_EQ(mapped.size(), adjustment_fields(c.layout).size());
+    Table reset = marked_table(adjustment_rows_of(c.layout));
     gen_.Initialise_AdjArr(reset, c.country, 1, 1);
     EXPECT_EQ(qv::testing::changed_rows(reset, 1), mapped);
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "test_lower_case.h"
 #include "working_db_schema.h"
 
 namespace {
@@ -15,11 +16,7 @@ namespace {
 using qv::balance_sheet::Layout;
 using qv::balance_sheet::Section;
 using qv::period_records::RowMap;
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
+using qv::testing::lower;
 
 // The value fields of a table (after the row header), lower-cased.
 std::set<std::string> schema_value_fields(const char* table) {

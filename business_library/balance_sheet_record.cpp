@@ -18,7 +18,7 @@ using period_records::AmountBlock;
 using period_records::PeriodWriter;
 using period_records::RowMap;
 
-constexpr const char* kTable = "StatBSheet";
+constexpr const char* kBalanceSheetTable = "StatBSheet";
 
 // The fixed orders of the blocks: the post-retirement block is loaded before
 // the equity block and stored after it.
@@ -53,7 +53,7 @@ void QuarvelGenFunc::Load_StatBS_Details(const std::string& CurrDB, int32_t ComC
   const bool us = is_us_exact(CurrCountry);
   std::vector<AmountBlock> blocks;
   for (RowMap map : block_maps(kLoadOrder, CurrCountry, us)) blocks.push_back({map, &BSArr});
-  const auto fill = period_records::load_amount_blocks(db, kTable, {ComCode, SubCode}, NumCol, blocks);
+  const auto fill = period_records::load_amount_blocks(db, kBalanceSheetTable, {ComCode, SubCode}, NumCol, blocks);
   if (!fill.any_row) period_records::show_no_record("Error. Statutory B/Sheet Record not found.");
   // The changes in equity load even without balance-sheet rows, so that a
   // later save does not write the reset values over stored ones.
@@ -64,7 +64,7 @@ void QuarvelGenFunc::Update_StatBS_Details(const std::string& CurrDB, int32_t Co
                                            Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) {
   Database db = Database::open(CurrDB);
   const std::vector<RowMap> maps = block_maps(kStoreOrder, CurrCountry, is_us_any_case(CurrCountry));
-  PeriodWriter writer(db, kTable, {ComCode, SubCode}, period_records::field_names_of(maps));
+  PeriodWriter writer(db, kBalanceSheetTable, {ComCode, SubCode}, period_records::field_names_of(maps));
   writer.store(StatPLArr, NumYrs,
                [&](int16_t p, std::vector<Cell>& values) { Save_StatBS_Record(BSArr, maps, p, values); });
 }

@@ -9,6 +9,7 @@
 #include "period_record_fixture.h"
 #include "qv_error.h"
 #include "test_errors.h"
+#include "test_lower_case.h"
 
 namespace {
 
@@ -17,12 +18,13 @@ using qv::Table;
 using qv::balance_sheet::Layout;
 using qv::balance_sheet::Section;
 using qv::period_records::RowField;
+using qv::testing::distinct;
 using qv::testing::error_of;
+using qv::testing::kBS;
 using qv::testing::kMark;
+using qv::testing::lower;
 using qv::testing::marked_table;
 using qv::testing::StoredRow;
-
-constexpr const char* kBS = "StatBSheet";
 
 // The fields of a layout's blocks; the post-retirement block when asked.
 std::vector<RowField> layout_fields(Layout layout, bool post_retirement = true) {
@@ -33,18 +35,10 @@ std::vector<RowField> layout_fields(Layout layout, bool post_retirement = true) 
   return out;
 }
 
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
-
 // The schema's spelling of a field named by a map.
 std::string schema_name(const std::string& field) {
   return qv::working_db::find_table(kBS)->find_field(field)->name;
 }
-
-// A distinct amount for every (row, column).
-Cell distinct(int row, int col) { return Cell(static_cast<int32_t>(row * 1000 + col)); }
 
 // Fields of the other layout only: in `other` but not in `own`.
 std::vector<std::string> only_in(Layout other, Layout own) {

@@ -5,17 +5,11 @@
 
 #include "int16.h"
 #include "table.h"
+#include "test_errors.h"
 
 namespace {
 
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const qv::QvError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using qv::testing::error_of;
 
 TEST(Table, OneBasedWithinBounds) {
   qv::Table t(3, 44);

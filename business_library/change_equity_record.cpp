@@ -14,7 +14,7 @@ namespace {
 using period_records::AmountBlock;
 using period_records::PeriodWriter;
 
-constexpr const char* kTable = "ChangeSHEqty";
+constexpr const char* kChangeEquityTable = "ChangeSHEqty";
 
 // The value fields of period column p, in the order of the item map.
 void Save_ChangeSHEqty_Record(const Table& ChangeEqtyArr, int16_t p, std::vector<Cell>& values) {
@@ -27,13 +27,14 @@ void Load_ChangeSHEqty_Details(Database& db, int32_t ComCode, int32_t SubCode, T
                                int16_t NumCol) {
   const AmountBlock blocks[] = {{change_equity::item_map(), &ChangeEqtyArr},
                                 {change_equity::balance_sheet_mirror(), &BSArr}};
-  period_records::load_amount_blocks(db, kTable, {ComCode, SubCode}, NumCol, blocks);
+  period_records::load_amount_blocks(db, kChangeEquityTable, {ComCode, SubCode}, NumCol, blocks);
 }
 
 void QuarvelGenFunc::Update_ChangeSHEqty_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
                                                  Table& StatPLArr, Table& ChangeEqtyArr, int16_t NumYrs) {
   Database db = Database::open(CurrDB);
-  PeriodWriter writer(db, kTable, {ComCode, SubCode}, period_records::field_names_of({change_equity::item_map()}));
+  PeriodWriter writer(db, kChangeEquityTable, {ComCode, SubCode},
+                      period_records::field_names_of({change_equity::item_map()}));
   writer.store(StatPLArr, NumYrs,
                [&](int16_t p, std::vector<Cell>& values) { Save_ChangeSHEqty_Record(ChangeEqtyArr, p, values); });
 }

@@ -11,11 +11,11 @@ using qv::Cell;
 using qv::Table;
 using qv::period_records::RowField;
 using qv::testing::error_of;
+using qv::testing::kBS;
 using qv::testing::kMark;
 using qv::testing::marked_table;
 
 constexpr const char* kCE = "ChangeSHEqty";
-constexpr const char* kBS = "StatBSheet";
 
 class ChangeEquityRecordTest : public qv::testing::PeriodRecordTest {
  protected:

@@ -18,7 +18,7 @@ using cost_of_capital::RateField;
 using period_records::PeriodReader;
 using period_records::PeriodWriter;
 
-constexpr const char* kTable = "CostOfEqty";
+constexpr const char* kCostOfCapitalTable = "CostOfEqty";
 
 Cell as_type(double v, NumberType type) {
   return type == NumberType::Single ? Cell(static_cast<float>(v)) : Cell(v);
@@ -42,7 +42,7 @@ void Save_WACC_Record(const Table& WACC_Arr, int16_t p, std::vector<Cell>& value
 void QuarvelGenFunc::Load_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& WACC_Arr,
                                        int16_t NumCol) {
   Database db = Database::open(CurrDB);
-  PeriodReader reader(db, kTable, {ComCode, SubCode});
+  PeriodReader reader(db, kCostOfCapitalTable, {ComCode, SubCode});
   const auto rates = cost_of_capital::rate_map();
   std::vector<int> cols;
   for (const RateField& f : rates) cols.push_back(reader.column(f.field));
@@ -60,7 +60,8 @@ void QuarvelGenFunc::Update_WACC_Details(const std::string& CurrDB, int32_t ComC
   Database db = Database::open(CurrDB);
   std::vector<std::string> fields;
   for (const RateField& f : cost_of_capital::rate_map()) fields.emplace_back(f.field);
-  PeriodWriter writer(db, kTable, {ComCode, SubCode}, std::move(fields), period_records::MonthWidth::Int32);
+  PeriodWriter writer(db, kCostOfCapitalTable, {ComCode, SubCode}, std::move(fields),
+                      period_records::MonthWidth::Int32);
   writer.store(StatPLArr, NumYrs,
                [&](int16_t p, std::vector<Cell>& values) { Save_WACC_Record(WACC_Arr, p, values); });
 }

@@ -22,11 +22,7 @@ using qv::Database;
 namespace wdb = qv::working_db;
 
 using qv::testing::error_of;
-
-std::string file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using qv::testing::file_bytes;
 
 std::vector<std::string> folder_listing(const std::filesystem::path& dir) {
   std::vector<std::string> names;

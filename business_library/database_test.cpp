@@ -20,6 +20,7 @@ namespace {
 
 using qv::Cell;
 using qv::Database;
+using qv::testing::file_bytes;
 
 // True when this process holds a descriptor on the file.
 bool held_open(const std::string& path) {
@@ -69,11 +70,6 @@ std::string engine_text(const std::function<void()>& f) {
     return e.what();
   }
   return "";
-}
-
-std::string file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST_F(DatabaseTest, RandomBytesAndEmptyFilesAreUnrecognised) {

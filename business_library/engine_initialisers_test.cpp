@@ -16,9 +16,8 @@ using qv::testing::all_marked;
 using qv::testing::changed_in;
 using qv::testing::changed_rows;
 using qv::testing::kMark;
+using qv::testing::kZero;
 using qv::testing::marked_table;
-
-const Cell kZero(int16_t{0});
 
 class EngineInitialisers : public ::testing::Test {
  protected:

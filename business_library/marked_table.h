@@ -10,6 +10,9 @@ namespace qv::testing {
 
 inline const Cell kMark("marker");
 
+// The 0 a reset writes (a whole number).
+inline const Cell kZero(int16_t{0});
+
 inline Table marked_table(int rows, int cols = 44) {
   Table t(rows, cols);
   t.fill(kMark);

@@ -21,6 +21,12 @@
 
 namespace qv::testing {
 
+// The balance sheet's table.
+inline constexpr const char* kBS = "StatBSheet";
+
+// A distinct amount for every (row, column).
+inline Cell distinct(int row, int col) { return Cell(static_cast<int32_t>(row * 1000 + col)); }
+
 // A stored period row: its rowid and every field by name.
 struct StoredRow {
   long long rowid = 0;

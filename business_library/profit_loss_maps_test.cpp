@@ -10,18 +10,15 @@
 
 #include "marked_table.h"
 #include "quarvel_gen_func.h"
+#include "test_lower_case.h"
 #include "working_db_schema.h"
 
 namespace {
 
 using qv::period_records::RowField;
 using qv::profit_loss::Layout;
-using qv::profit_loss::Section;
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
+using PlSection = qv::profit_loss::Section;
+using qv::testing::lower;
 
 // The fields a store writes in a layout, lower-cased.
 std::set<std::string> written(Layout layout) {
@@ -37,7 +34,7 @@ int row_of(const std::string& field, Layout layout) {
   return 0;
 }
 
-std::set<int> rows_of(qv::period_records::RowMap map) {
+std::set<int> mapped_rows(qv::period_records::RowMap map) {
   std::set<int> rows;
   for (const RowField& f : map) rows.insert(f.row);
   return rows;
@@ -54,9 +51,9 @@ TEST(ProfitLossMaps, FieldsAndItemRowsPerLayout) {
     EXPECT_EQ(qv::profit_loss::stored_fields(c.layout).size(), c.stored);
     EXPECT_EQ(written(c.layout).size(), c.stored) << "a field named twice";
     EXPECT_EQ(qv::profit_loss::stored_map(c.layout).size(), c.item_fields);
-    EXPECT_EQ(rows_of(qv::profit_loss::stored_map(c.layout)).size(), c.item_rows);
+    EXPECT_EQ(mapped_rows(qv::profit_loss::stored_map(c.layout)).size(), c.item_rows);
     EXPECT_EQ(qv::profit_loss::read_back_map(c.layout).size(), c.item_rows);
-    EXPECT_EQ(rows_of(qv::profit_loss::read_back_map(c.layout)).size(), c.item_rows);
+    EXPECT_EQ(mapped_rows(qv::profit_loss::read_back_map(c.layout)).size(), c.item_rows);
   }
 }
 
@@ -108,17 +105,17 @@ TEST(ProfitLossMaps, SameRowNumbersMeanDifferentItemsPerLayout) {
 TEST(ProfitLossMaps, WritersPerLayoutAndFieldsWrittenTwiceReadOneCell) {
   struct Case {
     Layout layout;
-    std::vector<std::pair<Section, size_t>> writers;  // in store order, with their item-row fields
+    std::vector<std::pair<PlSection, size_t>> writers;  // in store order, with their item-row fields
   };
   const Case cases[] = {
       {Layout::Aus,
-       {{Section::Record, 16}, {Section::Costs, 8}, {Section::COGS, 4}, {Section::Interest, 6},
-        {Section::NonOpCost, 4}, {Section::ExtItems, 4}, {Section::OthInc, 10}, {Section::OthCost, 11}}},
+       {{PlSection::Record, 16}, {PlSection::Costs, 8}, {PlSection::COGS, 4}, {PlSection::Interest, 6},
+        {PlSection::NonOpCost, 4}, {PlSection::ExtItems, 4}, {PlSection::OthInc, 10}, {PlSection::OthCost, 11}}},
       {Layout::Us,
-       {{Section::Record, 11}, {Section::Sales, 11}, {Section::SellGenAdmin, 3}, {Section::VarExp, 8},
-        {Section::FixExp, 9}, {Section::PenRet, 8}, {Section::DefComp, 3}, {Section::UnrealRealLoss, 10},
-        {Section::DiscontOper, 16}, {Section::NetAccumEff, 4}, {Section::COGS, 13}, {Section::Interest, 8},
-        {Section::NonOpCost, 4}, {Section::ExtItems, 8}, {Section::OthInc, 10}, {Section::OthCost, 8}}},
+       {{PlSection::Record, 11}, {PlSection::Sales, 11}, {PlSection::SellGenAdmin, 3}, {PlSection::VarExp, 8},
+        {PlSection::FixExp, 9}, {PlSection::PenRet, 8}, {PlSection::DefComp, 3}, {PlSection::UnrealRealLoss, 10},
+        {PlSection::DiscontOper, 16}, {PlSection::NetAccumEff, 4}, {PlSection::COGS, 13}, {PlSection::Interest, 8},
+        {PlSection::NonOpCost, 4}, {PlSection::ExtItems, 8}, {PlSection::OthInc, 10}, {PlSection::OthCost, 8}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout == Layout::Aus ? "AUS" : "US");
@@ -138,8 +135,8 @@ TEST(ProfitLossMaps, WritersPerLayoutAndFieldsWrittenTwiceReadOneCell) {
       }
     }
   }
-  EXPECT_TRUE(qv::profit_loss::section_map(Section::Sales, Layout::Aus).empty());
-  EXPECT_TRUE(qv::profit_loss::section_map(Section::Costs, Layout::Us).empty());
+  EXPECT_TRUE(qv::profit_loss::section_map(PlSection::Sales, Layout::Aus).empty());
+  EXPECT_TRUE(qv::profit_loss::section_map(PlSection::Costs, Layout::Us).empty());
 }
 
 TEST(ProfitLossMaps, ReadRowsAreTheInitialisedFigureRows) {
@@ -159,7 +156,7 @@ TEST(ProfitLossMaps, ReadRowsAreTheInitialisedFigureRows) {
     qv::QuarvelGenFunc().Initialise_StatPLArr(pl, 1, 1, c.country);
     std::set<int> expected = qv::testing::changed_rows(pl, 1);
     for (int r : c.set_not_read) EXPECT_EQ(expected.erase(r), 1u) << r;
-    EXPECT_EQ(rows_of(qv::profit_loss::read_back_map(c.layout)), expected);
+    EXPECT_EQ(mapped_rows(qv::profit_loss::read_back_map(c.layout)), expected);
   }
 }
 

@@ -22,7 +22,7 @@ using period_records::RowMap;
 using profit_loss::LabelSet;
 using profit_loss::Layout;
 
-constexpr const char* kTable = "StatPL";
+constexpr const char* kProfitLossTable = "StatPL";
 
 // Operating profit after tax before extraordinary items: profit before tax
 // less tax, or 0 while Disp_Before is on.
@@ -101,7 +101,7 @@ void QuarvelGenFunc::Update_StatPL_Details(const std::string& CurrDB, int32_t Co
 
   const Layout layout = profit_loss::map_layout(CurrCountry);
   const RowMap map = profit_loss::stored_map(layout);
-  PeriodWriter writer(db, kTable, owner, profit_loss::stored_fields(layout));
+  PeriodWriter writer(db, kProfitLossTable, owner, profit_loss::stored_fields(layout));
   writer.store(StatPLArr, NumYrs, [&](int16_t p, std::vector<Cell>& values) {
     Save_StatPL_Record(StatPLArr, map, layout, Disp_Before, p, values);
   });

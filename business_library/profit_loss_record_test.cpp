@@ -15,15 +15,16 @@ using qv::Table;
 using qv::TextTable;
 using qv::period_records::RowField;
 using qv::profit_loss::Layout;
+using qv::testing::distinct;
 using qv::testing::error_of;
 using qv::testing::marked_table;
 using qv::testing::StoredRow;
 
 constexpr const char* kPL = "StatPL";
 
-Cell distinct(int row, int col) { return Cell(static_cast<int32_t>(row * 1000 + col)); }
-
-int rows_of(Layout layout) { return layout == Layout::Aus ? qv::profit_loss::kRowsAus : qv::profit_loss::kRowsUs; }
+int profit_loss_rows_of(Layout layout) {
+  return layout == Layout::Aus ? qv::profit_loss::kRowsAus : qv::profit_loss::kRowsUs;
+}
 
 class ProfitLossRecordTest : public qv::testing::PeriodRecordTest {
  protected:
@@ -31,7 +32,7 @@ class ProfitLossRecordTest : public qv::testing::PeriodRecordTest {
   // distinct amount in every read row of columns 1..cols, and marker text,
   // which no store could convert, everywhere else.
   static Table filled_pl(Layout layout, int cols) {
-    Table t = marked_table(rows_of(layout));
+    Table t = marked_table(profit_loss_rows_of(layout));
     const Table header = stat_pl();
     for (int c = 1; c <= kCols; ++c) {
       t(1, c) = header(1, c);

@@ -16,9 +16,8 @@ using qv::Table;
 using qv::testing::changed_in;
 using qv::testing::changed_rows;
 using qv::testing::kMark;
+using qv::testing::kZero;
 using qv::testing::marked_table;
-
-const Cell kZero(int16_t{0});
 
 // Statement tables of one layout, every cell marked.
 struct Statements {

@@ -164,14 +164,14 @@ struct Filled {
   qv::QuarvelTrans trans{qv::testing::fixed_time};
 };
 
-struct Layout {
+struct CountryLayout {
   const char* code;
   bool aus;
 };
-const Layout kLayouts[] = {{"AUS", true}, {"aus", true}, {"US", false}, {"UK", false}};
+const CountryLayout kLayouts[] = {{"AUS", true}, {"aus", true}, {"US", false}, {"UK", false}};
 
 TEST(TransferValues, EveryAmountLineFollowsItsSources) {
-  for (const Layout& layout : kLayouts) {
+  for (const CountryLayout& layout : kLayouts) {
     SCOPED_TRACE(layout.code);
     Filled f(layout.code, layout.aus);
     f.load();
@@ -196,7 +196,7 @@ TEST(TransferValues, EveryAmountLineFollowsItsSources) {
 }
 
 TEST(TransferValues, ConstantsRatesAndHeader) {
-  for (const Layout& layout : kLayouts) {
+  for (const CountryLayout& layout : kLayouts) {
     SCOPED_TRACE(layout.code);
     Filled f(layout.code, layout.aus);
     f.load();

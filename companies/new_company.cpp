@@ -28,7 +28,7 @@ constexpr int kCountryUS = 0, kCountryAUS = 1, kCountryUK = 2;
 constexpr int16_t kCompanyRowCode = 30;     // "update Companies"
 constexpr int16_t kSubsidiaryRowCode = 34;  // "update Subsidiaries"
 
-int16_t whole(const std::string& text) {
+int16_t whole_of_text(const std::string& text) {
   const std::optional<double> v = parse_numeric_text(text);
   return v ? static_cast<int16_t>(std::nearbyint(*v)) : int16_t{0};
 }
@@ -57,10 +57,10 @@ PeriodField Validate_Period_Details(const CompanyState& c, const std::string& la
   if (!isValidNumYears(num_years, c.HelpFileName)) return PeriodField::NumYears;
   if (!is_true(lib.IsValidMonth(months, c.HelpFileName))) return PeriodField::NumMonths;
   if (!is_true(lib.IsValidYearEndMonth(year_end.substr(0, 2), c.HelpFileName))) return PeriodField::YearEnd;
-  out.last_year = whole(last_year);
-  out.num_years = whole(num_years);
-  out.months = whole(months);
-  out.year_end = whole(year_end_number);
+  out.last_year = whole_of_text(last_year);
+  out.num_years = whole_of_text(num_years);
+  out.months = whole_of_text(months);
+  out.year_end = whole_of_text(year_end_number);
   return PeriodField::None;
 }
 
@@ -155,7 +155,7 @@ std::vector<std::string> Display_Year_List(const CompanyState& company) {
 bool Save_Year_List(const CompanyState& company, const std::vector<std::string>& years) {
   try {
     std::vector<float> numbers;
-    for (const std::string& y : years) numbers.push_back(static_cast<float>(whole(y)));
+    for (const std::string& y : years) numbers.push_back(static_cast<float>(whole_of_text(y)));
     Write_Year_List(company.DBNamesFileName, numbers);
   } catch (const QvError& e) {
     message_box(std::string("The list of last years could not be stored: ") + e.what(), MsgButtons::Ok,

@@ -17,7 +17,7 @@ using adjustments::AdjMap;
 using adjustments::Value;
 using period_records::PeriodReader;
 
-constexpr const char* kTable = "Adjustments";
+constexpr const char* kAdjustmentsTable = "Adjustments";
 
 period_records::Layout layout_of(const AppState& state) {
   return adjustments::map_layout(state.company.CurrCountry);
@@ -81,7 +81,7 @@ void Add_OpLease(AppState& state, const PeriodReader& Rs, int16_t i) {
 void Load_Adj_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                       int16_t FirstCol) {
   {
-    PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
+    PeriodReader rs = Read_Period_Records(db, kAdjustmentsTable, {CCode, SCode});
     for_each_slot(rs, FirstCol, [&](int16_t slot) { load_row(state, rs, slot); });
   }
   Advance_Progress_Bar(state.company, view, 5, kTrue);
@@ -89,7 +89,7 @@ void Load_Adj_Details(AppState& state, MainWindowView& view, StoreSession& db, i
 
 void Consol_Adj_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
                         VbBool& Success) {
-  PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
+  PeriodReader rs = Read_Period_Records(db, kAdjustmentsTable, {CCode, SCode});
   const bool any_row = for_each_slot(rs, FirstCol, [&](int16_t slot) {
     Add_Manual_Adjust(state, rs, slot);
     Add_OpLease(state, rs, slot);

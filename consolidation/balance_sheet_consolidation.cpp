@@ -9,6 +9,7 @@
 #include "country_code.h"
 #include "progress_bar.h"
 #include "prompter.h"
+#include "slot_walk.h"
 
 namespace qv::consolidation {
 namespace {
@@ -16,8 +17,6 @@ namespace {
 using balance_sheet::Section;
 using period_records::RowField;
 using period_records::RowMap;
-
-constexpr int16_t kLastSlot = 44;
 
 RowMap map_of(const AppState& state, Section section) {
   return balance_sheet::section_map(section, period_records::map_layout(state.company.CurrCountry));
@@ -61,8 +60,8 @@ bool us_layout(const AppState& state) { return !is_aus_any_case(state.company.Cu
 using SectionStep = void (*)(AppState&, const StoredRows&, int16_t);
 
 // Walks the rows from FirstCol while slots remain, running the steps on each.
-void for_each_slot(AppState& state, StoredRows& rs, int16_t FirstCol, std::initializer_list<SectionStep> steps,
-                   SectionStep post_retirement) {
+void for_each_bs_slot(AppState& state, StoredRows& rs, int16_t FirstCol, std::initializer_list<SectionStep> steps,
+                      SectionStep post_retirement) {
   const bool with_post_retirement = is_us_exact(state.company.CurrCountry);
   rs.move_first();
   for (int16_t slot = FirstCol; !rs.eof() && slot <= kLastSlot; ++slot) {
@@ -123,8 +122,9 @@ void Load_BS_Details(AppState& state, MainWindowView& view, StoreSession& db, in
   {
     StoredRows rs = StatBS_Rows(db, CCode, SCode);
     if (rs.record_count() > 0)
-      for_each_slot(state, rs, FirstCol, {Load_StatBS_CA, Load_StatBS_NCA, Load_StatBS_CL, Load_StatBS_NCL, Load_StatBS_SE},
-                    Load_StatBS_PostRetBen);
+      for_each_bs_slot(state, rs, FirstCol,
+                       {Load_StatBS_CA, Load_StatBS_NCA, Load_StatBS_CL, Load_StatBS_NCL, Load_StatBS_SE},
+                       Load_StatBS_PostRetBen);
   }
   Advance_Progress_Bar(state.company, view, 5, kTrue);
 }
@@ -138,7 +138,7 @@ void Consol_BS_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t
     Success = kFalse;
     return;
   }
-  for_each_slot(state, rs, FirstCol, {Add_BS_CA, Add_BS_NCA, Add_BS_CL, Add_BS_NCL, Add_BS_SE}, Add_BS_PostRetBen);
+  for_each_bs_slot(state, rs, FirstCol, {Add_BS_CA, Add_BS_NCA, Add_BS_CL, Add_BS_NCL, Add_BS_SE}, Add_BS_PostRetBen);
 }
 
 }  // namespace qv::consolidation

@@ -8,18 +8,17 @@
 #include "int16.h"
 #include "number_format.h"
 #include "progress_bar.h"
+#include "slot_walk.h"
 
 namespace qv::consolidation {
 namespace {
-
-constexpr int16_t kLastSlot = 44;
 
 struct Item {
   const char* code;
   CapExp_Record EngineState::*record;
   int base_row;  // the first of its Cap_Arr rows
 };
-constexpr std::array<Item, 3> kItems{{
+constexpr std::array<Item, 3> kCapitalItems{{
     {"RESDEV", &EngineState::CapExp_RESDEV, 1},
     {"CAPEXP", &EngineState::CapExp_CAPEXP, 8},
     {"FUREXP", &EngineState::CapExp_FUREXP, 15},
@@ -45,7 +44,7 @@ StoredRows asset_history_rows(StoreSession& db, int32_t CCode, int32_t SCode, co
 // Calls fill(slot) for each row, slot FirstCol on, while rows and slots
 // remain; true when there was a row.
 template <typename Fill>
-bool for_each_slot(StoredRows& rows, int16_t FirstCol, Fill fill) {
+bool for_each_capital_slot(StoredRows& rows, int16_t FirstCol, Fill fill) {
   if (rows.eof()) return false;
   for (int16_t slot = FirstCol; !rows.eof() && slot <= kLastSlot; ++slot, rows.move_next()) fill(slot);
   return true;
@@ -80,14 +79,14 @@ void Store_History_Sum(CapExp_Record& record, int32_t Original_Val, int32_t Amou
 void Load_Capital_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
                           int16_t FirstCol) {
   EngineState& e = state.engine;
-  for (const Item& item : kItems) {
+  for (const Item& item : kCapitalItems) {
     CapExp_Record& r = e.*item.record;
     const int b = item.base_row;
     StoredRows rows = item_rows(db, CCode, SCode, item.code);
     if (rows.eof()) continue;
     r.Method = "NONE";
     r.Allocation = "FC";
-    for_each_slot(rows, FirstCol, [&](int16_t slot) {
+    for_each_capital_slot(rows, FirstCol, [&](int16_t slot) {
       const int32_t amount = stored_amount(rows.field("WO_CapExp"));
       const double amort = number(rows, "VBA_Amort");
       e.Cap_Arr(b, slot) = Cell(amount);
@@ -105,11 +104,11 @@ void Load_Capital_Details(AppState& state, MainWindowView& view, StoreSession& d
 
 void Consol_Cap_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol) {
   EngineState& e = state.engine;
-  for (const Item& item : kItems) {
+  for (const Item& item : kCapitalItems) {
     CapExp_Record& r = e.*item.record;
     const int b = item.base_row;
     StoredRows rows = item_rows(db, CCode, SCode, item.code);
-    const bool any = for_each_slot(rows, FirstCol, [&](int16_t slot) {
+    const bool any = for_each_capital_slot(rows, FirstCol, [&](int16_t slot) {
       Cell& amount = e.Cap_Arr(b, slot);
       add_stored_amount(amount, rows.field("WO_CapExp"));
       e.Cap_Arr(b + 1, slot) = Cell(int16_t{0});
@@ -130,7 +129,7 @@ void Consol_Cap_Details(AppState& state, StoreSession& db, int32_t CCode, int32_
 
 void Load_Capital_History(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode) {
   for (int16_t i = 1; i <= 3; ++i) {
-    const Item& item = kItems[static_cast<size_t>(i - 1)];
+    const Item& item = kCapitalItems[static_cast<size_t>(i - 1)];
     CompanyState::ConSolHistorySum& sum = state.company.ConSolHistSum[i];
     StoredRows rows = Read_History_Rows(db, CCode, SCode, item.code, 44);
     for (; !rows.eof(); rows.move_next()) {
@@ -151,7 +150,7 @@ void Consol_Cap_History_Details(AppState& state, StoreSession& db, int32_t BaseC
   Load_Capital_History(state, db, CCode, SCode);
   for (int16_t i = 1; i <= 3; ++i) {
     const CompanyState::ConSolHistorySum& sum = company.ConSolHistSum[i];
-    Store_History_Sum(state.engine.*kItems[static_cast<size_t>(i - 1)].record, sum.Original_Val,
+    Store_History_Sum(state.engine.*kCapitalItems[static_cast<size_t>(i - 1)].record, sum.Original_Val,
                       whole_total(sum.Amount_Amort), whole_total(sum.Open_WrittenDown));
   }
 }
@@ -169,7 +168,7 @@ void Load_CapWO_Details(AppState& state, MainWindowView& view, StoreSession& db,
     if (rows.eof()) continue;
     const std::string name = item_name_of(rows);
     a.ItemName = name;
-    for_each_slot(rows, FirstCol, [&](int16_t slot) {
+    for_each_capital_slot(rows, FirstCol, [&](int16_t slot) {
       a.Cap_WO[slot] = stored_amount(rows.field("Cap_WO"));
       a.Cap_DepWB[slot] = number(rows, "Cap_DepWB");
       a.VBA_Dep[slot] = number(rows, "VBA_Dep");
@@ -200,7 +199,7 @@ void Consol_CapWO_Details(AppState& state, StoreSession& db, int32_t CCode, int3
     StoredRows rows = asset_rows(db, CCode, SCode, n);
     std::optional<std::string> own_name;
     if (!rows.eof()) own_name = item_name_of(rows);
-    const bool any = for_each_slot(rows, FirstCol, [&](int16_t slot) {
+    const bool any = for_each_capital_slot(rows, FirstCol, [&](int16_t slot) {
       a.Cap_WO[slot] = add32(stored_amount(rows.field("Cap_WO")), a.Cap_WO[slot]);
       a.Cap_DepWB[slot] += number(rows, "Cap_DepWB");
       a.VBA_Dep[slot] += number(rows, "VBA_Dep");

@@ -12,12 +12,12 @@
 namespace qv::consolidation {
 namespace {
 
-constexpr const char* kTable = "ChangeSHEqty";
+constexpr const char* kChangeEquityTable = "ChangeSHEqty";
 
 }  // namespace
 
 void Load_ChangeSHEqty_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol) {
-  period_records::PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
+  period_records::PeriodReader rs = Read_Period_Records(db, kChangeEquityTable, {CCode, SCode});
   const period_records::RowMap map = change_equity::item_map();
   const std::vector<int> columns = rs.columns(map);
   for_each_slot(rs, FirstCol, [&](int16_t slot) { rs.load_amounts(map, columns, state.engine.ChangeEqtyArr, slot); });
@@ -25,7 +25,7 @@ void Load_ChangeSHEqty_Details(AppState& state, StoreSession& db, int32_t CCode,
 
 void Consol_ChangeSHEqty_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
                                  VbBool& Success) {
-  period_records::PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
+  period_records::PeriodReader rs = Read_Period_Records(db, kChangeEquityTable, {CCode, SCode});
   const period_records::RowMap map = change_equity::item_map();
   const std::vector<int> columns = rs.columns(map);
   Table& equity = state.engine.ChangeEqtyArr;

@@ -11,6 +11,7 @@
 #include "carried_forward_consolidation.h"
 #include "change_equity_consolidation.h"
 #include "company_records.h"
+#include "consolidation_help.h"
 #include "country_code.h"
 #include "entry_checks.h"
 #include "graph_data_consolidation.h"
@@ -31,7 +32,6 @@ namespace qv::consolidation {
 namespace {
 
 constexpr const char* kErrorTitle = "Consolidation Error";
-constexpr int kHelpTopic = 20;
 
 std::string trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');

@@ -15,7 +15,7 @@ namespace {
 
 using period_records::PeriodReader;
 
-constexpr const char* kTable = "GraphData";
+constexpr const char* kGraphDataTable = "GraphData";
 constexpr int kRiskFreeRow = 1;
 constexpr int kWACCRow = 14;
 
@@ -45,7 +45,7 @@ void Load_GraphData_Details(AppState& state, MainWindowView& view, StoreSession&
                             int16_t FirstCol) {
   {
     GraphData_Series& g = state.engine.GraphSeries;
-    PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
+    PeriodReader rs = Read_Period_Records(db, kGraphDataTable, {CCode, SCode});
     const int label = rs.column("DataType");
     for_each_slot(rs, FirstCol, [&](int16_t slot) {
       for (const auto& [series, field] : kSeries) (g.*series)[slot] = static_cast<float>(stored(rs, field));
@@ -60,7 +60,7 @@ void Consol_GraphData_Details(AppState& state, StoreSession& db, int32_t CCode, 
   EngineState& e = state.engine;
   GraphData_Series& g = e.GraphSeries;
   QuarvelGenFunc().Initialise_WACC_Arr(e.WACC_Arr, 1, kPeriodCols);
-  PeriodReader rs = Read_Period_Records(db, kTable, {CCode, SCode});
+  PeriodReader rs = Read_Period_Records(db, kGraphDataTable, {CCode, SCode});
   const bool any_row = for_each_slot(rs, FirstCol, [&](int16_t slot) {
     for (const auto& [series, field] : kSeries)
       (g.*series)[slot] = static_cast<float>(static_cast<double>((g.*series)[slot]) + stored(rs, field));

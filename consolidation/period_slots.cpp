@@ -7,12 +7,11 @@
 #include "int16.h"
 #include "profit_loss_consolidation.h"
 #include "quarvel_gen_func.h"
+#include "slot_walk.h"
 #include "us_rows.h"
 
 namespace qv::consolidation {
 namespace {
-
-constexpr int16_t kLastSlot = 44;
 
 Cell zero() { return Cell(int16_t{0}); }
 

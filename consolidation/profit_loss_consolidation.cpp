@@ -8,12 +8,14 @@
 #include "aus_rows.h"
 #include "company_table_rows.h"
 #include "consolidation_addition.h"
+#include "consolidation_help.h"
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
 #include "profit_loss_maps.h"
 #include "progress_bar.h"
 #include "prompter.h"
+#include "slot_walk.h"
 #include "statement_item.h"
 #include "statpl_loading.h"
 #include "company_records.h"
@@ -25,12 +27,9 @@ namespace {
 
 using period_records::Layout;
 using period_records::RowField;
-using profit_loss::Section;
+using PlSection = profit_loss::Section;
 
-constexpr int16_t kHelpTopic = 20;
 constexpr const char* kTitle = "Consolidation Error";
-constexpr int16_t kLastSlot = 44;
-
 // The adders of a layout, each its sections' fields in order, every item row
 // once (the first adder that names it adds it): so the record's Sales,
 // Aut_Costs and NetExtItems_A, which repeat a row, are not added twice.
@@ -38,13 +37,13 @@ class AdderMaps {
  public:
   explicit AdderMaps(Layout layout) {
     const bool aus = layout == Layout::Aus;
-    add("Add_PL_OthInc", layout, {Section::OthInc});
-    add("Add_PL_COGS", layout, {Section::COGS, Section::SellGenAdmin});
-    add("Add_PL_Interest", layout, {Section::Interest});
-    add("Add_PL_NonOpCost", layout, {Section::NonOpCost});
-    add("Add_PL_OthCosts", layout, {Section::OthCost});
-    add("Add_PL_ExtItems", layout, {Section::ExtItems});
-    add("Main", layout, {Section::Record});
+    add("Add_PL_OthInc", layout, {PlSection::OthInc});
+    add("Add_PL_COGS", layout, {PlSection::COGS, PlSection::SellGenAdmin});
+    add("Add_PL_Interest", layout, {PlSection::Interest});
+    add("Add_PL_NonOpCost", layout, {PlSection::NonOpCost});
+    add("Add_PL_OthCosts", layout, {PlSection::OthCost});
+    add("Add_PL_ExtItems", layout, {PlSection::ExtItems});
+    add("Main", layout, {PlSection::Record});
     if (aus) {
       // The pre-extraordinary profit has no row of the store's maps: it
       // follows the tax row.
@@ -54,13 +53,13 @@ class AdderMaps {
       main.insert(tax + 1, RowField{profit_loss::kOpProfitATRow, profit_loss::kOpProfitAT});
       return;
     }
-    add("Add_PL_Sales", layout, {Section::Sales});
-    add("Add_PL_VarExp", layout, {Section::VarExp});
-    add("Add_PL_FixExp", layout, {Section::FixExp});
-    add("Add_PL_PenRet", layout, {Section::PenRet, Section::DefComp});
-    add("Add_PL_UnrealRealLoss", layout, {Section::UnrealRealLoss});
-    add("Add_PL_DiscontOper", layout, {Section::DiscontOper});
-    add("Add_PL_NetAccumEff", layout, {Section::NetAccumEff});
+    add("Add_PL_Sales", layout, {PlSection::Sales});
+    add("Add_PL_VarExp", layout, {PlSection::VarExp});
+    add("Add_PL_FixExp", layout, {PlSection::FixExp});
+    add("Add_PL_PenRet", layout, {PlSection::PenRet, PlSection::DefComp});
+    add("Add_PL_UnrealRealLoss", layout, {PlSection::UnrealRealLoss});
+    add("Add_PL_DiscontOper", layout, {PlSection::DiscontOper});
+    add("Add_PL_NetAccumEff", layout, {PlSection::NetAccumEff});
   }
 
   std::span<const PLAdder> adders() {
@@ -70,10 +69,10 @@ class AdderMaps {
   }
 
  private:
-  void add(const char* name, Layout layout, std::initializer_list<Section> sections) {
+  void add(const char* name, Layout layout, std::initializer_list<PlSection> sections) {
     names_.push_back(name);
     fields_.emplace_back();
-    for (Section s : sections)
+    for (PlSection s : sections)
       for (const RowField& f : profit_loss::section_map(s, layout))
         if (rows_.insert(f.row).second) fields_.back().push_back(f);
   }

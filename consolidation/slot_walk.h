@@ -9,6 +9,9 @@
 
 namespace qv::consolidation {
 
+// The last slot (the slots are 1 to 44).
+inline constexpr int16_t kLastSlot = 44;
+
 // Calls fill(slot) for each row while slots remain; true when the company has
 // at least one row.
 inline bool for_each_slot(period_records::PeriodReader& rows, int16_t FirstCol,

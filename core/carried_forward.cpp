@@ -15,7 +15,7 @@ consteval AccumCF_Def def(std::string_view field, std::string_view sw, AccumCF_G
 }
 
 // Entries 1 to 48 (index 0 unused).
-constexpr std::array<AccumCF_Def, kAccumCFEntries + 1> kEntries{{
+constexpr std::array<AccumCF_Def, kAccumCFEntries + 1> kCarriedForwardEntries{{
     {},
     def("Accum_OthIncAdj", "OthIncAdj", OtherIncome),
     def("Accum_FEGains", "FEGains", OtherIncome),
@@ -71,7 +71,7 @@ constexpr std::array<AccumCF_Def, kAccumCFEntries + 1> kEntries{{
 
 const AccumCF_Def& AccumCF_Entry_Def(int entry) {
   if (entry < 1 || entry > kAccumCFEntries) raise(kSubscript);
-  return kEntries[entry];
+  return kCarriedForwardEntries[entry];
 }
 
 void Clear_AccumCF_Arr(AppState& state) { state.engine.AccumCF_Arr.fill(AccumCF_Entry{}); }

@@ -7,7 +7,7 @@
 namespace qv {
 namespace {
 
-constexpr std::array<const char*, 39> kEntries{
+constexpr std::array<const char*, 39> kErrorMessageEntries{
     "Companies",
     "Companies - Periods",
     "Companies - YearEnd",
@@ -64,7 +64,8 @@ std::string causes_of_entry(int entry) {
 
 void Load_Error_Messages(CompanyState& company) {
   company.ErrorMessages.dimension(kNumErrorMessages);
-  for (int i = 1; i <= static_cast<int>(kEntries.size()); ++i) company.ErrorMessages(i) = kEntries[i - 1];
+  for (int i = 1; i <= static_cast<int>(kErrorMessageEntries.size()); ++i)
+    company.ErrorMessages(i) = kErrorMessageEntries[i - 1];
 }
 
 std::string Error_Message_Text(CompanyState& company, int n) {

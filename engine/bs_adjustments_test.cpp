@@ -27,7 +27,7 @@ using testing::OrderedStep;
 using Switch = int16_t AdjustmentSwitches::*;
 using S = AdjustmentSwitches;
 
-constexpr int16_t kP = 2;
+constexpr int16_t kBsPeriod = 2;
 
 // One adjusted item: its statutory cell, the provision added back (0 for an
 // item that is taken out) and its three trail rows.
@@ -91,15 +91,15 @@ const ItemCase kItems[] = {
 TEST(BSAdjustments, ItemsBySwitch) {
   for (const ItemCase& c : kItems) {
     for (const bool on : {false, true}) {
-      auto s = make_empty_company(c.country, kP);
+      auto s = make_empty_company(c.country, kBsPeriod);
       EngineState& e = s->engine;
-      e.BSArr(c.stat_cell, kP) = Cell(int32_t{700});
-      if (c.provision_cell) e.BSArr(c.provision_cell, kP) = Cell(int32_t{60});
+      e.BSArr(c.stat_cell, kBsPeriod) = Cell(int32_t{700});
+      if (c.provision_cell) e.BSArr(c.provision_cell, kBsPeriod) = Cell(int32_t{60});
       e.Switches.*c.sw = on ? 1 : 0;
-      Calc_BS_Adjustments(*s, kP);
+      Calc_BS_Adjustments(*s, kBsPeriod);
       // Off: no adjustment. On: a removed item goes to 0, a net asset to its gross amount.
       const int32_t adj = !on ? 0 : c.provision_cell ? 60 : -700;
-      EXPECT_TRUE(rows_hold(e.AuditArr, kP, {{c.stat_row, 700}, {c.adj_row, adj}, {c.vba_row, 700 + adj}}))
+      EXPECT_TRUE(rows_hold(e.AuditArr, kBsPeriod, {{c.stat_row, 700}, {c.adj_row, adj}, {c.vba_row, 700 + adj}}))
           << c.country << " " << c.stat_row << (on ? " on" : " off");
     }
   }
@@ -113,27 +113,27 @@ TEST(BSAdjustments, LifoAddsTheRoundedStockAdjustment) {
   };
   const Case cases[] = {{"2.5", 1, 2}, {"3.5", 1, 4}, {"-1.5", 1, -2}, {"12abc", 1, 12}, {"abc", 1, 0}, {"3.5", 0, 0}};
   for (const Case& c : cases) {
-    auto s = make_empty_company("AUS", kP);
+    auto s = make_empty_company("AUS", kBsPeriod);
     EngineState& e = s->engine;
-    e.BSArr(16, kP) = Cell(int32_t{100});
-    e.AdjArr(20, kP) = Cell(c.text);
+    e.BSArr(16, kBsPeriod) = Cell(int32_t{100});
+    e.AdjArr(20, kBsPeriod) = Cell(c.text);
     e.Switches.Lifo = c.lifo;
-    Calc_BS_Adjustments(*s, kP);
-    EXPECT_TRUE(rows_hold(e.AuditArr, kP, {{215, 100}, {216, c.expected}, {218, 100 + c.expected}})) << c.text;
+    Calc_BS_Adjustments(*s, kBsPeriod);
+    EXPECT_TRUE(rows_hold(e.AuditArr, kBsPeriod, {{215, 100}, {216, c.expected}, {218, 100 + c.expected}})) << c.text;
   }
 }
 
 TEST(BSAdjustments, OtherCurrentAssetsAddTheRunningTotals) {
-  auto s = make_empty_company("AUS", kP);
+  auto s = make_empty_company("AUS", kBsPeriod);
   EngineState& e = s->engine;
-  e.BSArr(25, kP) = Cell(int32_t{300});
-  e.BSArr(11, kP) = Cell(int32_t{25});
+  e.BSArr(25, kBsPeriod) = Cell(int32_t{300});
+  e.BSArr(11, kBsPeriod) = Cell(int32_t{25});
   e.AccumCF_Calc[13] = 40;
   e.AccumCF_Calc[11] = 60;
   e.AccumCF_Calc[26] = -10;
   e.Switches.DefExp = 1;
-  Calc_BS_Adjustments(*s, kP);
-  EXPECT_TRUE(rows_hold(e.AuditArr, kP,
+  Calc_BS_Adjustments(*s, kBsPeriod);
+  EXPECT_TRUE(rows_hold(e.AuditArr, kBsPeriod,
                         {{236, 300}, {237, 40}, {238, 60}, {240, 400}, {241, -10}, {243, 390}, {245, 25},
                          {246, -25}, {248, 0}, {250, 390}}));
 }
@@ -160,22 +160,23 @@ TEST(BSAdjustments, TotalsLeaveOutTheirExcludedItems) {
       {625, {615, 619, 621, 622, 623}, {598, 602, 606, 610}},
   };
   for (const std::string country : {"AUS", "US"}) {
-    auto s = make_full_company(country, kP);
+    auto s = make_full_company(country, kBsPeriod);
     testing::switch_everything_off(*s);
     EngineState& e = s->engine;
     for (int k = 1; k <= kAccumCFEntries; ++k) e.AccumCF_Calc[k] = 10 * k;
-    Calc_BS_Adjustments(*s, kP);
+    Calc_BS_Adjustments(*s, kBsPeriod);
     // What the other-investments step returns: its other investments and
     // other deferred debits.
-    const int32_t other_investments = country == "AUS" ? 0 : amount(e.AuditArr, 485, kP) + amount(e.AuditArr, 490, kP);
+    const int32_t other_investments =
+        country == "AUS" ? 0 : amount(e.AuditArr, 485, kBsPeriod) + amount(e.AuditArr, 490, kBsPeriod);
     if (country != "AUS") {
       EXPECT_NE(other_investments, 0);
     }
     for (const Total& t : country == "AUS" ? aus : us) {
       int32_t sum = t.row == 497 ? other_investments : 0;
-      for (int r : t.parts) sum += amount(e.AuditArr, r, kP);
-      EXPECT_EQ(amount(e.AuditArr, t.row, kP), sum) << country << " " << t.row;
-      for (int r : t.left_out) EXPECT_NE(amount(e.AuditArr, r, kP), 0) << country << " " << r;
+      for (int r : t.parts) sum += amount(e.AuditArr, r, kBsPeriod);
+      EXPECT_EQ(amount(e.AuditArr, t.row, kBsPeriod), sum) << country << " " << t.row;
+      for (int r : t.left_out) EXPECT_NE(amount(e.AuditArr, r, kBsPeriod), 0) << country << " " << r;
     }
   }
 }
@@ -190,106 +191,107 @@ TEST(BSAdjustments, OperatingLeasesConvertedAsANumber) {
   const Case cases[] = {{"AUS", 0, "2500", 0},   {"AUS", 1, "2500", 2500}, {"US", 0, "2500", 0},
                         {"US", 1, "2500", 2500}, {"UK", 1, "1,250", 1250}, {"US", 1, "2500.5", 2500}};
   for (const Case& c : cases) {
-    auto s = make_empty_company(c.country, kP);
+    auto s = make_empty_company(c.country, kBsPeriod);
     const bool aus = std::string(c.country) == "AUS";
-    s->engine.AdjArr(aus ? 42 : 46, kP) = Cell(c.text);
+    s->engine.AdjArr(aus ? 42 : 46, kBsPeriod) = Cell(c.text);
     s->engine.Switches.Tot_PV_L = c.sw;
-    Calc_BS_Adjustments(*s, kP);
-    EXPECT_EQ(amount(s->engine.AuditArr, aus ? 334 : 627, kP), c.expected) << c.country << " " << c.text;
+    Calc_BS_Adjustments(*s, kBsPeriod);
+    EXPECT_EQ(amount(s->engine.AuditArr, aus ? 334 : 627, kBsPeriod), c.expected) << c.country << " " << c.text;
   }
   // Unlike the additional adjustments read through their text, text that is
   // no number does not count as 0 here.
-  auto s = make_empty_company("US", kP);
-  s->engine.AdjArr(46, kP) = Cell("abc");
+  auto s = make_empty_company("US", kBsPeriod);
+  s->engine.AdjArr(46, kBsPeriod) = Cell("abc");
   s->engine.Switches.Tot_PV_L = 1;
-  EXPECT_EQ(error_of([&] { Calc_BS_Adjustments(*s, kP); }), kTypeMismatch);
+  EXPECT_EQ(error_of([&] { Calc_BS_Adjustments(*s, kBsPeriod); }), kTypeMismatch);
 }
 
 // The US-only liabilities are read for "US" in any letter case; another
 // non-Australian code writes them as 0.
 TEST(BSAdjustments, UsOnlyLiabilitiesOfOtherCodes) {
   for (const std::string country : {"US", "us", "UK"}) {
-    auto s = make_full_company(country, kP);
+    auto s = make_full_company(country, kBsPeriod);
     EngineState& e = s->engine;
     e.Switches.TermBenAccrued_NCL = e.Switches.DefCompLiab_CL = e.Switches.PostEmpBen_NCL = 1;
-    Calc_BS_Adjustments(*s, kP);
+    Calc_BS_Adjustments(*s, kBsPeriod);
     const bool us = country != "UK";
-    auto S = [&](int r) { return us ? amount(e.BSArr, r, kP) : 0; };
-    EXPECT_TRUE(rows_hold(e.AuditArr, kP,
+    auto S = [&](int r) { return us ? amount(e.BSArr, r, kBsPeriod) : 0; };
+    EXPECT_TRUE(rows_hold(e.AuditArr, kBsPeriod,
                           {{596, S(119)}, {597, -S(119)}, {598, 0}, {600, S(120)}, {601, -S(120)}, {602, 0},
                            {604, S(132)}, {605, -S(132)}, {606, 0}, {621, S(131)}, {622, S(140)}, {623, S(143)}}))
         << country;
     EXPECT_NE(S(119), us ? 0 : 1) << country;
-    const int32_t total = amount(e.AuditArr, 615, kP) + amount(e.AuditArr, 619, kP) + S(131) + S(140) + S(143);
-    EXPECT_EQ(amount(e.AuditArr, 625, kP), total) << country;
+    const int32_t total =
+        amount(e.AuditArr, 615, kBsPeriod) + amount(e.AuditArr, 619, kBsPeriod) + S(131) + S(140) + S(143);
+    EXPECT_EQ(amount(e.AuditArr, 625, kBsPeriod), total) << country;
     // The other employee obligations do not depend on the code.
-    EXPECT_EQ(amount(e.AuditArr, 608, kP), amount(e.BSArr, 133, kP)) << country;
+    EXPECT_EQ(amount(e.AuditArr, 608, kBsPeriod), amount(e.BSArr, 133, kBsPeriod)) << country;
   }
 }
 
 TEST(BSAdjustments, UsReservesTakeTheAccumulatedRevaluationOnly) {
-  auto s = make_empty_company("US", kP);
+  auto s = make_empty_company("US", kBsPeriod);
   EngineState& e = s->engine;
   e.AccumCF_Calc[17] = 345;
   // The statutory reserve cells are not read.
-  e.BSArr(147, kP) = Cell("x");
-  e.BSArr(148, kP) = Cell("x");
+  e.BSArr(147, kBsPeriod) = Cell("x");
+  e.BSArr(148, kBsPeriod) = Cell("x");
   e.Switches.ARR = e.Switches.For_Cur = 1;
-  Calc_BS_Adjustments(*s, kP);
-  EXPECT_TRUE(rows_hold(e.AuditArr, kP, {{630, 345}, {632, 345}}));
+  Calc_BS_Adjustments(*s, kBsPeriod);
+  EXPECT_TRUE(rows_hold(e.AuditArr, kBsPeriod, {{630, 345}, {632, 345}}));
 
-  auto a = make_empty_company("AUS", kP);
+  auto a = make_empty_company("AUS", kBsPeriod);
   a->engine.AccumCF_Calc[17] = 345;
-  a->engine.BSArr(147, kP) = Cell(int32_t{1000});
-  Calc_BS_Adjustments(*a, kP);
-  EXPECT_TRUE(rows_hold(a->engine.AuditArr, kP, {{344, 1000}, {345, 0}, {346, 345}, {348, 1345}}));
+  a->engine.BSArr(147, kBsPeriod) = Cell(int32_t{1000});
+  Calc_BS_Adjustments(*a, kBsPeriod);
+  EXPECT_TRUE(rows_hold(a->engine.AuditArr, kBsPeriod, {{344, 1000}, {345, 0}, {346, 345}, {348, 1345}}));
 }
 
 // The steps of the balance sheet, each known by the first trail row it writes
 // and a cell it reads first. The US non-current assets read their cells,
 // have the other-investments step write its rows, then write their own.
 const OrderedStep kAusSteps[] = {
-    {"current assets", 215, &EngineState::BSArr, 16, nullptr, kP},
-    {"non-current assets", 253, &EngineState::BSArr, 33, nullptr, kP},
-    {"current liabilities", 298, &EngineState::BSArr, 103, nullptr, kP},
-    {"non-current liabilities", 317, &EngineState::BSArr, 126, nullptr, kP},
-    {"reserves", 338, &EngineState::BSArr, 148, nullptr, kP},
-    {"transfer pricing", 359, &EngineState::BSArr, 91, nullptr, kP},
+    {"current assets", 215, &EngineState::BSArr, 16, nullptr, kBsPeriod},
+    {"non-current assets", 253, &EngineState::BSArr, 33, nullptr, kBsPeriod},
+    {"current liabilities", 298, &EngineState::BSArr, 103, nullptr, kBsPeriod},
+    {"non-current liabilities", 317, &EngineState::BSArr, 126, nullptr, kBsPeriod},
+    {"reserves", 338, &EngineState::BSArr, 148, nullptr, kBsPeriod},
+    {"transfer pricing", 359, &EngineState::BSArr, 91, nullptr, kBsPeriod},
 };
 const OrderedStep kUsSteps[] = {
-    {"current assets US", 358, &EngineState::BSArr, 4, nullptr, kP},
-    {"other current assets US", 417, &EngineState::BSArr, 26, nullptr, kP},
-    {"pooling of interest", 317, &EngineState::ChangeEqtyArr, 21, nullptr, kP},
-    {"net investment gains", 327, &EngineState::ChangeEqtyArr, 27, nullptr, kP},
-    {"reads of the non-current assets", 0, &EngineState::BSArr, 36, nullptr, kP},
-    {"other investments", 476, &EngineState::BSArr, 59, nullptr, kP},
-    {"non-current assets", 445, nullptr, 0, nullptr, kP},
-    {"current liabilities", 544, &EngineState::BSArr, 85, nullptr, kP},
-    {"non-current liabilities", 608, &EngineState::BSArr, 133, nullptr, kP},
-    {"reserves", 630, nullptr, 0, nullptr, kP},  // reads no cell
-    {"transfer pricing", 552, &EngineState::BSArr, 90, nullptr, kP},
+    {"current assets US", 358, &EngineState::BSArr, 4, nullptr, kBsPeriod},
+    {"other current assets US", 417, &EngineState::BSArr, 26, nullptr, kBsPeriod},
+    {"pooling of interest", 317, &EngineState::ChangeEqtyArr, 21, nullptr, kBsPeriod},
+    {"net investment gains", 327, &EngineState::ChangeEqtyArr, 27, nullptr, kBsPeriod},
+    {"reads of the non-current assets", 0, &EngineState::BSArr, 36, nullptr, kBsPeriod},
+    {"other investments", 476, &EngineState::BSArr, 59, nullptr, kBsPeriod},
+    {"non-current assets", 445, nullptr, 0, nullptr, kBsPeriod},
+    {"current liabilities", 544, &EngineState::BSArr, 85, nullptr, kBsPeriod},
+    {"non-current liabilities", 608, &EngineState::BSArr, 133, nullptr, kBsPeriod},
+    {"reserves", 630, nullptr, 0, nullptr, kBsPeriod},  // reads no cell
+    {"transfer pricing", 552, &EngineState::BSArr, 90, nullptr, kBsPeriod},
 };
 
 // A step that fails stops the ones after it; those before keep their rows.
 TEST(BSAdjustments, StepOrder) {
-  auto run = [](AppState& s) { Calc_BS_Adjustments(s, kP); };
-  testing::expect_step_order([] { return make_empty_company("AUS", kP); }, &EngineState::AuditArr,
+  auto run = [](AppState& s) { Calc_BS_Adjustments(s, kBsPeriod); };
+  testing::expect_step_order([] { return make_empty_company("AUS", kBsPeriod); }, &EngineState::AuditArr,
                              std::span<const OrderedStep>(kAusSteps), run, "AUS");
   // The US steps of the current assets, pooling and investment gains run for
   // any code but "AUS".
   for (const std::string country : {"US", "UK"})
-    testing::expect_step_order([&] { return make_empty_company(country, kP); }, &EngineState::AuditArr,
+    testing::expect_step_order([&] { return make_empty_company(country, kBsPeriod); }, &EngineState::AuditArr,
                                std::span<const OrderedStep>(kUsSteps), run, country);
 }
 
 TEST(BSAdjustments, OtherInvestmentsEnterTheOtherAssets) {
-  auto s = make_empty_company("US", kP);
+  auto s = make_empty_company("US", kBsPeriod);
   EngineState& e = s->engine;
-  e.BSArr(57, kP) = Cell(int32_t{10});    // inventories
-  e.BSArr(59, kP) = Cell(int32_t{1000});  // other investments
-  e.BSArr(72, kP) = Cell(int32_t{234});   // other deferred debits
-  Calc_BS_Adjustments(*s, kP);
-  EXPECT_TRUE(rows_hold(e.AuditArr, kP, {{485, 1000}, {490, 234}, {472, 10}, {497, 1244}}));
+  e.BSArr(57, kBsPeriod) = Cell(int32_t{10});    // inventories
+  e.BSArr(59, kBsPeriod) = Cell(int32_t{1000});  // other investments
+  e.BSArr(72, kBsPeriod) = Cell(int32_t{234});   // other deferred debits
+  Calc_BS_Adjustments(*s, kBsPeriod);
+  EXPECT_TRUE(rows_hold(e.AuditArr, kBsPeriod, {{485, 1000}, {490, 234}, {472, 10}, {497, 1244}}));
 }
 
 // The rows of period p that `steps` write, run alone on the company.
@@ -319,11 +321,11 @@ TEST(BSAdjustments, WritesItsRowsOfThePeriodOnly) {
     if (country != "AUS")
       called.insert(called.end(), {Calc_AT_CurrAssets_US, Calc_AT_PoolInt_ReOrg_US, Calc_AT_NetInvGain_US,
                                    [](AppState& st, int16_t p) { Calc_AT_OthInvest_US(st, p); }});
-    for (auto step : called) expected.merge(rows_written_by(*s, kP, step));
+    for (auto step : called) expected.merge(rows_written_by(*s, kBsPeriod, step));
     Table& trail = s->engine.AuditArr;
     for (int p = 1; p <= 3; ++p) testing::mark_column(trail, p);
-    Calc_BS_Adjustments(*s, kP);
-    EXPECT_EQ(testing::written_rows(trail, kP), expected) << country;
+    Calc_BS_Adjustments(*s, kBsPeriod);
+    EXPECT_EQ(testing::written_rows(trail, kBsPeriod), expected) << country;
     EXPECT_TRUE(testing::written_rows(trail, 1).empty());
     EXPECT_TRUE(testing::written_rows(trail, 3).empty());
   }

@@ -3,11 +3,10 @@
 #include "row_names.h"
 #include "statement_cells.h"
 #include "us_retained_earnings.h"
+#include "vbabs_cells.h"
 
 namespace qv {
 namespace {
-
-StatementCells bs_column(AppState& state, int16_t p) { return StatementCells(state, state.engine.VBABS_Arr, p); }
 
 int32_t sum_of(std::initializer_list<RowAmount> rows) {
   int32_t total = 0;
@@ -116,7 +115,7 @@ void Calc_VBABS_SE_US(AppState& state, StatementCells& c) {
 }  // namespace
 
 void Calc_VBABS_SE(AppState& state, int16_t p) {
-  StatementCells c = bs_column(state, p);
+  StatementCells c = vbabs_column(state, p);
   if (c.aus())
     Calc_VBABS_SE_AUS(c);
   else
@@ -124,7 +123,7 @@ void Calc_VBABS_SE(AppState& state, int16_t p) {
 }
 
 void Calc_VBABS_ShortTermDebt(AppState& state, int32_t& Total, int16_t p) {
-  StatementCells c = bs_column(state, p);
+  StatementCells c = vbabs_column(state, p);
   // The overdraft is the trail's net bank overdraft.
   Total = c.aus() ? put_summed(c, {{84, c.AT(363)},
                                    {85, c.S(ab::Bnk_Loans_CL)},
@@ -143,7 +142,7 @@ void Calc_VBABS_ShortTermDebt(AppState& state, int32_t& Total, int16_t p) {
 }
 
 void Calc_VBABS_LongTermDebt(AppState& state, int32_t& Total, int16_t p) {
-  StatementCells c = bs_column(state, p);
+  StatementCells c = vbabs_column(state, p);
   // The present value of the operating leases is the trail's.
   Total = c.aus() ? put_summed(c, {{93, c.S(ab::Loans_Debt_NCL)},
                                    {94, c.S(ab::Bnk_Loans_NCL)},
@@ -167,7 +166,7 @@ void Calc_VBABS_Debt(AppState& state, int16_t p) {
   int32_t short_term = 0, long_term = 0;
   Calc_VBABS_ShortTermDebt(state, short_term, p);
   Calc_VBABS_LongTermDebt(state, long_term, p);
-  StatementCells c = bs_column(state, p);
+  StatementCells c = vbabs_column(state, p);
   // Debt held among the assets counts negative.
   if (c.aus()) {
     const int32_t other_debt = neg32(c.S(ab::Oth_Dt_CA));
@@ -205,7 +204,7 @@ void Calc_VBABS_Debt(AppState& state, int16_t p) {
 }
 
 void Calc_VBABS_OthFund(AppState& state, int16_t p) {
-  StatementCells c = bs_column(state, p);
+  StatementCells c = vbabs_column(state, p);
   // The income-tax provisions come here while ProvIncTax_OthFund is on.
   const int16_t tax_here = c.sw().ProvIncTax_OthFund;
   if (c.aus()) {

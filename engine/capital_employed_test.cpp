@@ -15,14 +15,13 @@ namespace qv {
 namespace {
 
 using testing::amount;
+using testing::set_amount;
 using testing::InputLine;
 using testing::make_empty_company;
 using testing::make_full_company;
 using testing::rows_hold;
 
-void set(Table& t, int row, int p, int32_t v) { t(row, p) = Cell(v); }
-
-const InputLine kAusLines[] = {
+const InputLine kAusCapitalLines[] = {
     {'B', 143, 56, 1},  {'B', 144, 57, 1},  {'B', 145, 59, 1},  {'B', 146, 60, 1},  {'T', 348, 61, 1},
     {'T', 341, 62, 1},  {'B', 149, 63, 1},  {'B', 90, 64, 1},   {'B', 8, 64, -1},   {'B', 60, 65, -1},
     {'B', 80, 66, -1},  {'B', 116, 67, 1},  {'P', 45, 68, 1},   {'B', 153, 72, 1},  {'B', 77, 77, -1},
@@ -34,7 +33,7 @@ const InputLine kAusLines[] = {
     {'B', 78, 113, -1}, {'T', 353, 114, 1},
 };
 
-const InputLine kUsLines[] = {
+const InputLine kUsCapitalLines[] = {
     {'E', 1, 70, 1},    {'E', 2, 71, 1},    {'E', 3, 72, 1},    {'T', 233, 73, 1},  {'E', 10, 74, 1},
     {'T', 224, 75, 1},  {'T', 343, 89, 1},  {'B', 89, 90, 1},   {'B', 121, 91, 1},  {'T', 632, 92, 1},
     {'T', 350, 97, 1},  {'T', 355, 99, 1},  {'B', 8, 100, 1},   {'B', 74, 101, 1},  {'B', 54, 102, 1},
@@ -50,8 +49,8 @@ const InputLine kUsLines[] = {
 TEST(CapitalEmployed, Lines) {
   for (const std::string country : {"AUS", "US"}) {
     auto s = make_empty_company(country, 1);
-    const std::span<const InputLine> lines = country == "AUS" ? std::span<const InputLine>(kAusLines)
-                                                              : std::span<const InputLine>(kUsLines);
+    const std::span<const InputLine> lines = country == "AUS" ? std::span<const InputLine>(kAusCapitalLines)
+                                                              : std::span<const InputLine>(kUsCapitalLines);
     testing::expect_lines(*s, s->engine.VBABS_Arr, lines, [&] { Calculate_VBA_BS(*s, 1); });
   }
 }
@@ -66,28 +65,28 @@ std::unique_ptr<AppState> balanced_company(const std::string& country, int32_t g
   for (int p = 1; p <= 4; ++p) {
     const int32_t profits = 100 * (p - 1) * p / 2;  // 100 in period 2, 200 in 3, 300 in 4
     if (aus) {
-      set(e.BSArr, 5, p, 2000 + gap);  // trade debtors
-      set(e.BSArr, 87, p, 700);        // trade creditors
-      set(e.BSArr, 143, p, 300);       // issued capital
-      set(e.BSArr, 12, p, profits);    // cash, a negative debt
-      set(e.BSArr, 92, p, 50 * p);     // bank loans, financing more stock
-      set(e.BSArr, 14, p, 50 * p);
-      if (p > 1) set(e.StatPLArr, 3, p, 100 * (p - 1));  // sales
+      set_amount(e.BSArr, 5, p, 2000 + gap);  // trade debtors
+      set_amount(e.BSArr, 87, p, 700);        // trade creditors
+      set_amount(e.BSArr, 143, p, 300);       // issued capital
+      set_amount(e.BSArr, 12, p, profits);    // cash, a negative debt
+      set_amount(e.BSArr, 92, p, 50 * p);     // bank loans, financing more stock
+      set_amount(e.BSArr, 14, p, 50 * p);
+      if (p > 1) set_amount(e.StatPLArr, 3, p, 100 * (p - 1));  // sales
     } else {
-      set(e.BSArr, 16, p, 2000 + gap);  // raw material
-      set(e.BSArr, 83, p, 700);         // accounts payable
-      set(e.ChangeEqtyArr, 1, p, 300);  // common shares
-      set(e.BSArr, 12, p, profits);     // cash, a negative debt
-      set(e.BSArr, 91, p, 50 * p);      // bank loans, financing more stock
-      set(e.BSArr, 17, p, 50 * p);
-      if (p > 1) set(e.StatPLArr, 5, p, 100 * (p - 1));  // sales
+      set_amount(e.BSArr, 16, p, 2000 + gap);  // raw material
+      set_amount(e.BSArr, 83, p, 700);         // accounts payable
+      set_amount(e.ChangeEqtyArr, 1, p, 300);  // common shares
+      set_amount(e.BSArr, 12, p, profits);     // cash, a negative debt
+      set_amount(e.BSArr, 91, p, 50 * p);      // bank loans, financing more stock
+      set_amount(e.BSArr, 17, p, 50 * p);
+      if (p > 1) set_amount(e.StatPLArr, 5, p, 100 * (p - 1));  // sales
     }
   }
   // The base year's retained profit or closing retained earnings.
   if (aus)
-    set(e.StatPLArr, 92, 1, 1000);
+    set_amount(e.StatPLArr, 92, 1, 1000);
   else
-    set(e.ChangeEqtyArr, 19, 1, 1000);
+    set_amount(e.ChangeEqtyArr, 19, 1, 1000);
   return s;
 }
 
@@ -122,7 +121,7 @@ TEST(CapitalEmployed, BalancedCompanyChecksToZero) {
 TEST(CapitalEmployed, UsDifferentialIsTheMoveOfTheBalance) {
   auto s = make_empty_company("US", 3);
   const int32_t raw[] = {0, 10, 25, 5};
-  for (int p = 1; p <= 3; ++p) set(s->engine.BSArr, 16, p, raw[p]);
+  for (int p = 1; p <= 3; ++p) set_amount(s->engine.BSArr, 16, p, raw[p]);
   Calculate_VBA_BS(*s, 3);
   EXPECT_TRUE(rows_hold(s->engine.VBABS_Arr, 1, {{177, 10}, {178, 0}}));
   EXPECT_TRUE(rows_hold(s->engine.VBABS_Arr, 2, {{177, 25}, {178, 15}}));
@@ -133,13 +132,13 @@ TEST(CapitalEmployed, TreasurySharesReduceEquityOrDebt) {
   for (const int16_t alloc : {0, 1}) {
     auto s = make_full_company("US", 2);
     s->engine.Switches.TreasuryAlloc = alloc;
-    set(s->engine.ChangeEqtyArr, 38, 2, 600);
+    set_amount(s->engine.ChangeEqtyArr, 38, 2, 600);
     run_chain(*s);
     const Table& bs = s->engine.VBABS_Arr;
     EXPECT_TRUE(rows_hold(bs, 2, {{98, alloc ? 600 : 0}, {144, alloc ? 0 : -600}}));
     auto other = make_full_company("US", 2);
     other->engine.Switches.TreasuryAlloc = alloc ? 0 : 1;
-    set(other->engine.ChangeEqtyArr, 38, 2, 600);
+    set_amount(other->engine.ChangeEqtyArr, 38, 2, 600);
     run_chain(*other);
     EXPECT_EQ(amount(bs, 175, 2), amount(other->engine.VBABS_Arr, 175, 2));
     EXPECT_EQ(amount(bs, 177, 2), amount(other->engine.VBABS_Arr, 177, 2));
@@ -196,13 +195,13 @@ TEST(CapitalEmployed, AustralianEmptyPeriod) {
   for (const Case& c : cases) {
     auto s = make_empty_company("AUS", 1);
     EngineState& e = s->engine;
-    set(e.StatPLArr, 64, 1, c.profit);
-    set(e.StatPLArr, 65, 1, c.tax);
-    set(e.BSArr, 138, 1, c.liabilities);
-    set(e.BSArr, 140, 1, c.net_assets);
-    set(e.BSArr, 143, 1, c.issued);
-    set(e.BSArr, 149, 1, 80);  // other reserves
-    set(e.VBAPL_Arr, 45, 1, 300);
+    set_amount(e.StatPLArr, 64, 1, c.profit);
+    set_amount(e.StatPLArr, 65, 1, c.tax);
+    set_amount(e.BSArr, 138, 1, c.liabilities);
+    set_amount(e.BSArr, 140, 1, c.net_assets);
+    set_amount(e.BSArr, 143, 1, c.issued);
+    set_amount(e.BSArr, 149, 1, 80);  // other reserves
+    set_amount(e.VBAPL_Arr, 45, 1, 300);
     Calculate_VBA_BS(*s, 1);
     const int32_t reserves = c.empty ? 80 - 300 : 80;
     EXPECT_TRUE(rows_hold(e.VBABS_Arr, 1, {{68, 300}, {63, reserves}, {70, c.issued + reserves + 300}}))
@@ -213,7 +212,7 @@ TEST(CapitalEmployed, AustralianEmptyPeriod) {
 TEST(CapitalEmployed, OnlyCashGivesNegativeDebt) {
   for (const std::string country : {"AUS", "US"}) {
     auto s = make_empty_company(country, 1);
-    set(s->engine.BSArr, 12, 1, 250);
+    set_amount(s->engine.BSArr, 12, 1, 250);
     Calculate_VBA_BS(*s, 1);
     EXPECT_EQ(amount(s->engine.VBABS_Arr, country == "AUS" ? 102 : 148, 1), -250) << country;
   }
@@ -246,8 +245,8 @@ TEST(CapitalEmployed, UsRetainedEarningsEnterTheEquity) {
   for (const std::string country : {"US", "UK"}) {
     auto s = make_empty_company(country, 2);
     EngineState& e = s->engine;
-    set(e.AuditArr, 314, 1, 4321);  // the trail's closing retained earnings of period 1
-    set(e.AuditArr, 319, 2, 50);    // pooling of interest in period 2
+    set_amount(e.AuditArr, 314, 1, 4321);  // the trail's closing retained earnings of period 1
+    set_amount(e.AuditArr, 319, 2, 50);    // pooling of interest in period 2
     Calculate_VBA_BS(*s, 2);
     EXPECT_EQ(e.VBABS_Arr(78, 1), Cell(" ")) << country;
     EXPECT_TRUE(rows_hold(e.VBABS_Arr, 1, {{83, 4321}, {87, 4321}, {94, 4321}, {109, 4321}, {177, -4321}}))

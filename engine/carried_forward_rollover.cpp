@@ -16,72 +16,76 @@ namespace {
 
 // Where an entry's period-1 amount comes from in one layout.
 enum class Src : int8_t { None, PL, Adj };
-struct Source {
+struct OpeningSource {
   Src table = Src::None;
   int8_t sign = 0;  // +1 added, -1 subtracted
   int16_t row = 0;
 };
 struct Sources {
-  Source aus, us;
+  OpeningSource aus, us;
 };
 
-constexpr Source pl_row(int sign, int row) { return {Src::PL, static_cast<int8_t>(sign), static_cast<int16_t>(row)}; }
-constexpr Source adj(int sign, int row) { return {Src::Adj, static_cast<int8_t>(sign), static_cast<int16_t>(row)}; }
-constexpr Source none() { return {}; }
+constexpr OpeningSource opening_pl(int sign, int row) {
+  return {Src::PL, static_cast<int8_t>(sign), static_cast<int16_t>(row)};
+}
+constexpr OpeningSource opening_adj(int sign, int row) {
+  return {Src::Adj, static_cast<int8_t>(sign), static_cast<int16_t>(row)};
+}
+constexpr OpeningSource no_opening() { return {}; }
 
 
 // Entries 1 to 48 (index 0 unused); 16 to 23 have their own steps and only
 // the statutory write-off row of 16 to 18 is kept here.
 constexpr std::array<Sources, 49> kSources{{
     {},
-    {pl_row(-1, ap::OthIncAdj), pl_row(-1, up::OthIncAdj)},          // 1
-    {pl_row(-1, ap::FEGains), pl_row(-1, up::FEGains)},              // 2
-    {pl_row(-1, ap::RevalIncr), none()},                             // 3
-    {pl_row(-1, ap::CapInc), pl_row(-1, up::CapInc)},                // 4
-    {pl_row(+1, ap::FE_Losses_PL), pl_row(+1, up::FE_Losses_PL)},    // 5
-    {pl_row(+1, ap::Gr_Abn_NR_Loss), none()},                        // 6
-    {pl_row(-1, ap::Tax_Abn_NR_Loss), none()},                       // 7
-    {pl_row(+1, ap::Rev_Decr_PL), pl_row(+1, up::Rev_Decr_PL)},      // 8
-    {pl_row(-1, ap::CapInt), pl_row(-1, up::CapInt)},                // 9
-    {adj(+1, aa::DecrFixExp_CA), adj(+1, ua::DecrFixExp_CA)},        // 10
-    {adj(+1, aa::DecrFixExp_NCA), adj(+1, ua::DecrFixExp_NCA)},      // 11
-    {adj(+1, aa::MN_IncrInc), adj(+1, ua::MN_IncrInc)},              // 12
-    {adj(+1, aa::MN_IncrARR), adj(+1, ua::MN_IncrARR)},              // 13
-    {adj(+1, aa::MN_IncrARRRes), adj(+1, ua::MN_IncrARRRes)},        // 14
-    {pl_row(-1, ap::NetExtItems_B), pl_row(-1, up::NetExtItems_B)},  // 15
-    {pl_row(+1, ap::RD_WO), pl_row(+1, up::RD_WO)},                  // 16
-    {pl_row(+1, ap::Oth_Proj_WO), pl_row(+1, up::Oth_Proj_WO)},      // 17
-    {pl_row(+1, ap::WOFurExp), pl_row(+1, up::WOFurExp)},            // 18
-    {},                                                              // 19
-    {},                                                              // 20
-    {},                                                              // 21
-    {},                                                              // 22
-    {},                                                              // 23
-    {pl_row(-1, ap::ProfAsset), pl_row(-1, up::RealGain_PPE)},       // 24
-    {pl_row(+1, ap::LossAsset), pl_row(+1, up::RealLoss_PPE)},       // 25
-    {adj(+1, aa::IncrOthDebtor), adj(+1, ua::IncrOthRecv)},          // 26
-    {adj(+1, aa::IncrBank), adj(+1, ua::IncrBank)},                  // 27
-    {adj(+1, aa::IncrOthCred), adj(+1, ua::IncrOthAccPay)},          // 28
-    {adj(+1, aa::DecrBank), adj(+1, ua::DecrBank)},                  // 29
-    {pl_row(+1, ap::DepCOS), pl_row(+1, up::DepCOS)},                // 30
-    {pl_row(+1, ap::DepExpense), pl_row(+1, up::DepExpense)},        // 31
-    {none(), pl_row(-1, up::NetOthExtInc)},                          // 32
-    {none(), pl_row(-1, up::UnrealGain_SecTrad)},                    // 33
-    {none(), pl_row(-1, up::RealGain_SecTrad)},                      // 34
-    {none(), pl_row(-1, up::RealGain_OthCA)},                        // 35
-    {none(), pl_row(-1, up::RealGain_Inv)},                          // 36
-    {none(), pl_row(+1, up::UnrealLoss_SecTrad)},                    // 37
-    {none(), pl_row(+1, up::UnrealLoss_PPE)},                        // 38
-    {none(), pl_row(+1, up::UnrealLoss_Invest)},                     // 39
-    {none(), pl_row(+1, up::RealLoss_SecTrad)},                      // 40
-    {none(), pl_row(+1, up::RealLoss_OthCA)},                        // 41
-    {none(), pl_row(+1, up::RealLoss_Invest)},                       // 42
-    {none(), pl_row(-1, up::GrossGainSaleDiscOper)},                 // 43
-    {none(), pl_row(+1, up::GrossLossSaleDiscOper)},                 // 44
-    {none(), pl_row(+1, up::TaxGrossGainSaleDiscOper)},              // 45
-    {none(), pl_row(-1, up::TaxBenLossSaleDiscOper)},                // 46
-    {none(), adj(+1, ua::DecrESOPCompExp_Var)},                      // 47
-    {none(), adj(+1, ua::DecrESOPCompExp_Fix)},                      // 48
+    {opening_pl(-1, ap::OthIncAdj), opening_pl(-1, up::OthIncAdj)},              // 1
+    {opening_pl(-1, ap::FEGains), opening_pl(-1, up::FEGains)},                  // 2
+    {opening_pl(-1, ap::RevalIncr), no_opening()},                               // 3
+    {opening_pl(-1, ap::CapInc), opening_pl(-1, up::CapInc)},                    // 4
+    {opening_pl(+1, ap::FE_Losses_PL), opening_pl(+1, up::FE_Losses_PL)},        // 5
+    {opening_pl(+1, ap::Gr_Abn_NR_Loss), no_opening()},                          // 6
+    {opening_pl(-1, ap::Tax_Abn_NR_Loss), no_opening()},                         // 7
+    {opening_pl(+1, ap::Rev_Decr_PL), opening_pl(+1, up::Rev_Decr_PL)},          // 8
+    {opening_pl(-1, ap::CapInt), opening_pl(-1, up::CapInt)},                    // 9
+    {opening_adj(+1, aa::DecrFixExp_CA), opening_adj(+1, ua::DecrFixExp_CA)},    // 10
+    {opening_adj(+1, aa::DecrFixExp_NCA), opening_adj(+1, ua::DecrFixExp_NCA)},  // 11
+    {opening_adj(+1, aa::MN_IncrInc), opening_adj(+1, ua::MN_IncrInc)},          // 12
+    {opening_adj(+1, aa::MN_IncrARR), opening_adj(+1, ua::MN_IncrARR)},          // 13
+    {opening_adj(+1, aa::MN_IncrARRRes), opening_adj(+1, ua::MN_IncrARRRes)},    // 14
+    {opening_pl(-1, ap::NetExtItems_B), opening_pl(-1, up::NetExtItems_B)},      // 15
+    {opening_pl(+1, ap::RD_WO), opening_pl(+1, up::RD_WO)},                      // 16
+    {opening_pl(+1, ap::Oth_Proj_WO), opening_pl(+1, up::Oth_Proj_WO)},          // 17
+    {opening_pl(+1, ap::WOFurExp), opening_pl(+1, up::WOFurExp)},                // 18
+    {},                                                                          // 19
+    {},                                                                          // 20
+    {},                                                                          // 21
+    {},                                                                          // 22
+    {},                                                                          // 23
+    {opening_pl(-1, ap::ProfAsset), opening_pl(-1, up::RealGain_PPE)},           // 24
+    {opening_pl(+1, ap::LossAsset), opening_pl(+1, up::RealLoss_PPE)},           // 25
+    {opening_adj(+1, aa::IncrOthDebtor), opening_adj(+1, ua::IncrOthRecv)},      // 26
+    {opening_adj(+1, aa::IncrBank), opening_adj(+1, ua::IncrBank)},              // 27
+    {opening_adj(+1, aa::IncrOthCred), opening_adj(+1, ua::IncrOthAccPay)},      // 28
+    {opening_adj(+1, aa::DecrBank), opening_adj(+1, ua::DecrBank)},              // 29
+    {opening_pl(+1, ap::DepCOS), opening_pl(+1, up::DepCOS)},                    // 30
+    {opening_pl(+1, ap::DepExpense), opening_pl(+1, up::DepExpense)},            // 31
+    {no_opening(), opening_pl(-1, up::NetOthExtInc)},                            // 32
+    {no_opening(), opening_pl(-1, up::UnrealGain_SecTrad)},                      // 33
+    {no_opening(), opening_pl(-1, up::RealGain_SecTrad)},                        // 34
+    {no_opening(), opening_pl(-1, up::RealGain_OthCA)},                          // 35
+    {no_opening(), opening_pl(-1, up::RealGain_Inv)},                            // 36
+    {no_opening(), opening_pl(+1, up::UnrealLoss_SecTrad)},                      // 37
+    {no_opening(), opening_pl(+1, up::UnrealLoss_PPE)},                          // 38
+    {no_opening(), opening_pl(+1, up::UnrealLoss_Invest)},                       // 39
+    {no_opening(), opening_pl(+1, up::RealLoss_SecTrad)},                        // 40
+    {no_opening(), opening_pl(+1, up::RealLoss_OthCA)},                          // 41
+    {no_opening(), opening_pl(+1, up::RealLoss_Invest)},                         // 42
+    {no_opening(), opening_pl(-1, up::GrossGainSaleDiscOper)},                   // 43
+    {no_opening(), opening_pl(+1, up::GrossLossSaleDiscOper)},                   // 44
+    {no_opening(), opening_pl(+1, up::TaxGrossGainSaleDiscOper)},                // 45
+    {no_opening(), opening_pl(-1, up::TaxBenLossSaleDiscOper)},                  // 46
+    {no_opening(), opening_adj(+1, ua::DecrESOPCompExp_Var)},                    // 47
+    {no_opening(), opening_adj(+1, ua::DecrESOPCompExp_Fix)},                    // 48
 }};
 
 bool aus_layout(const AppState& state) { return is_aus_exact(state.company.CurrCountry); }
@@ -97,7 +101,7 @@ int32_t period1_amount(const Cell& c) {
 }
 
 
-int32_t source_amount(const AppState& state, const Source& s) {
+int32_t source_amount(const AppState& state, const OpeningSource& s) {
   const Table& t = s.table == Src::PL ? state.engine.StatPLArr : state.engine.AdjArr;
   return period1_amount(t(s.row, 1));
 }
@@ -111,7 +115,7 @@ void roll_entries(AppState& state, std::initializer_list<int> entries) {
   const bool aus = aus_layout(state);
   std::array<int32_t, 49> result{};
   for (int entry : entries) {
-    const Source& s = aus ? kSources[entry].aus : kSources[entry].us;
+    const OpeningSource& s = aus ? kSources[entry].aus : kSources[entry].us;
     if (s.table == Src::None) continue;
     const int32_t old = whole32(state.engine.AccumCF_Arr[entry].Amount);
     const int32_t amount = source_amount(state, s);
@@ -143,7 +147,7 @@ void Calc_AccumCF_Capital(AppState& state) {
   std::array<int32_t, 3> result{};
   for (int k = 0; k < 3; ++k) {
     const int entry = 16 + k;
-    const Source& s = aus ? kSources[entry].aus : kSources[entry].us;
+    const OpeningSource& s = aus ? kSources[entry].aus : kSources[entry].us;
     const double sum = static_cast<double>(whole32(e.AccumCF_Arr[entry].Amount)) +
                        static_cast<double>(source_amount(state, s)) - records[k]->VBA_Amort[1];
     result[static_cast<size_t>(k)] = whole32(sum);

@@ -6,6 +6,7 @@
 #include "int16.h"
 #include "number_format.h"
 #include "text_compare.h"
+#include "whole_half_even.h"
 
 namespace qv {
 namespace {
@@ -22,13 +23,10 @@ void set_adjustments(AppState& state, std::initializer_list<AccumCF_Group> group
   }
 }
 
-// A double amount as a 32-bit whole number, halves to even.
-int32_t whole(double v) { return to_int32_checked(static_cast<long long>(round_half_even(v))); }
-
 // The asset's value-based less statutory depreciation of the period, as a
 // whole number.
 int32_t depreciation_difference(const Asset_Record& a, int16_t period) {
-  return whole(a.VBA_Dep[period] - a.Cap_DepWB[period]);
+  return whole_half_even(a.VBA_Dep[period] - a.Cap_DepWB[period]);
 }
 
 void hand_out(const std::array<int32_t, kNumAssets + 1>& amounts, int32_t& asset1, int32_t& asset2,
@@ -66,7 +64,7 @@ void Accumulate_Asset_Dep_Adjustments(AppState& state, int32_t& asset1, int32_t&
     const Asset_Record& a = e.Asset_Recs[k];
     const int32_t d = a.AssetAdjOn != 0 ? depreciation_difference(a, period) : 0;
     int32_t& item = e.AccumCF_Calc[20 + k];
-    item = period == 1 ? whole(d + e.AccumCF_Arr[18 + k].Adjustment) : add32(item, d);
+    item = period == 1 ? whole_half_even(d + e.AccumCF_Arr[18 + k].Adjustment) : add32(item, d);
     running[k] = item;
   }
   hand_out(running, asset1, asset2, asset3, asset4, asset5, total);

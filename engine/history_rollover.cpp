@@ -39,16 +39,16 @@ struct EntrySide {
   float Asset_Record::*own_rate;
   const char* part;
 };
-constexpr EntrySide kStat{&History_Entry::count,        &History_Entry::Years_Left,
-                          &History_Entry::VBA_Years_Left, &History_Entry::Years_To_Dep,
-                          &History_Entry::Amount_Amort, &History_Entry::Open_WrittenDown,
-                          &History_Entry::Percent_Dep,  &Asset_Record::Stat_Percent_Dep,
-                          "STAT"};
-constexpr EntrySide kVBA{&History_Entry::VBA_count,        &History_Entry::VBA_Years_Left,
-                         &History_Entry::Years_Left,       &History_Entry::VBA_Years_To_Dep,
-                         &History_Entry::VBA_Amount_Amort, &History_Entry::VBA_Open_WrittenDown,
-                         &History_Entry::VBA_Percent,      &Asset_Record::VBA_Percent_Dep,
-                         "VBA"};
+constexpr EntrySide kStatHistory{&History_Entry::count,        &History_Entry::Years_Left,
+                                 &History_Entry::VBA_Years_Left, &History_Entry::Years_To_Dep,
+                                 &History_Entry::Amount_Amort, &History_Entry::Open_WrittenDown,
+                                 &History_Entry::Percent_Dep,  &Asset_Record::Stat_Percent_Dep,
+                                 "STAT"};
+constexpr EntrySide kVBAHistory{&History_Entry::VBA_count,        &History_Entry::VBA_Years_Left,
+                                &History_Entry::Years_Left,       &History_Entry::VBA_Years_To_Dep,
+                                &History_Entry::VBA_Amount_Amort, &History_Entry::VBA_Open_WrittenDown,
+                                &History_Entry::VBA_Percent,      &Asset_Record::VBA_Percent_Dep,
+                                "VBA"};
 
 void advance_asset_side(Asset_Record& asset, History_Entry& work, int16_t b, const EntrySide& side) {
   int16_t& count = work.*side.count;
@@ -309,16 +309,16 @@ void Advance_DIM_Capital_Pool(CapExp_Record& record) {
 }
 
 void Advance_SL_Asset_Entry_Stat(Asset_Record& asset, History_Entry& work, int16_t b) {
-  advance_asset_side(asset, work, b, kStat);
+  advance_asset_side(asset, work, b, kStatHistory);
 }
 
 void Advance_SL_Asset_Entry_VBA(Asset_Record& asset, History_Entry& work, int16_t b) {
-  advance_asset_side(asset, work, b, kVBA);
+  advance_asset_side(asset, work, b, kVBAHistory);
 }
 
 void Advance_DIM_Asset_Pool(Asset_Record& asset) {
-  advance_asset_pool_side(asset, kStat);
-  advance_asset_pool_side(asset, kVBA);
+  advance_asset_pool_side(asset, kStatHistory);
+  advance_asset_pool_side(asset, kVBAHistory);
 }
 
 void Copy_History_Part(const History_Entry& source, History_Entry& target, std::string_view part) {

@@ -3,18 +3,11 @@
 #include "carried_forward_values.h"
 #include "int16.h"
 #include "row_names.h"
+#include "trail_line_names.h"
 #include "trail_lines.h"
 
 namespace qv {
 namespace {
-
-using S = AdjustmentSwitches;
-constexpr auto BS = From::BS;
-constexpr auto W = From::Working;
-constexpr auto Val = Take::Value;
-constexpr auto Neg = Take::Minus;
-constexpr bool kOn = false;
-constexpr auto US = Only::US;
 
 // Balances that the value-based accounts write back: {AUS row, US row,
 // source, AUS item, US item, how, switch}.

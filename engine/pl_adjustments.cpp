@@ -43,7 +43,7 @@ class TrailRows {
 
 // One adjustment row: its value, taken from an item of the period, counts
 // while its switch is on. A row or item of 0 does not exist in that layout.
-enum class From : uint8_t {
+enum class LineFrom : uint8_t {
   NegStatPL,  // -P(item): income taken out, expense added back
   AdjText,    // A(item): an additional adjustment with its own sign
   Fall,       // S'(item) - S(item)
@@ -51,7 +51,7 @@ enum class From : uint8_t {
 };
 struct Line {
   int16_t aus_row, us_row;
-  From from;
+  LineFrom from;
   int16_t aus_item, us_item;
   Switch sw;
 };
@@ -63,60 +63,60 @@ void add_lines(TrailRows& rows, const PeriodCells& c, std::span<const Line> line
     const int item = c.row(l.aus_item, l.us_item);
     rows.add(row, c.when(c.sw().*l.sw, [&] {
       switch (l.from) {
-        case From::NegStatPL: return neg32(c.P(item));
-        case From::AdjText: return c.A(item);
-        case From::Fall: return c.fall(item);
-        case From::Rise: return c.rise(item);
+        case LineFrom::NegStatPL: return neg32(c.P(item));
+        case LineFrom::AdjText: return c.A(item);
+        case LineFrom::Fall: return c.fall(item);
+        case LineFrom::Rise: return c.rise(item);
       }
       return 0;
     }));
   }
 }
 
-constexpr Line kOthIncLines[] = {
-    {13, 166, From::NegStatPL, ap::ProfAsset, up::RealGain_PPE, &S::ProfAsset},
-    {14, 167, From::NegStatPL, ap::FEGains, up::FEGains, &S::FEGains},
-    {15, 0, From::NegStatPL, ap::RevalIncr, 0, &S::RevalIncr},
-    {16, 168, From::NegStatPL, ap::OthIncAdj, up::OthIncAdj, &S::OthIncAdj},
-    {17, 169, From::NegStatPL, ap::CapInc, up::CapInc, &S::CapInc},
-    {18, 170, From::AdjText, aa::MN_IncrInc, ua::MN_IncrInc, &S::MN_IncrInc},
-    {19, 171, From::AdjText, aa::MN_IncrARR, ua::MN_IncrARR, &S::MN_IncrARR},
-    {0, 172, From::NegStatPL, 0, up::UnrealGain_SecTrad, &S::UnrealGain_SecTrad},
-    {0, 173, From::NegStatPL, 0, up::RealGain_SecTrad, &S::RealGain_SecTrad},
-    {0, 174, From::NegStatPL, 0, up::RealGain_OthCA, &S::RealGain_OthCA},
-    {0, 175, From::NegStatPL, 0, up::RealGain_Inv, &S::RealGain_Inv},
+constexpr Line kOthIncAdjustmentLines[] = {
+    {13, 166, LineFrom::NegStatPL, ap::ProfAsset, up::RealGain_PPE, &S::ProfAsset},
+    {14, 167, LineFrom::NegStatPL, ap::FEGains, up::FEGains, &S::FEGains},
+    {15, 0, LineFrom::NegStatPL, ap::RevalIncr, 0, &S::RevalIncr},
+    {16, 168, LineFrom::NegStatPL, ap::OthIncAdj, up::OthIncAdj, &S::OthIncAdj},
+    {17, 169, LineFrom::NegStatPL, ap::CapInc, up::CapInc, &S::CapInc},
+    {18, 170, LineFrom::AdjText, aa::MN_IncrInc, ua::MN_IncrInc, &S::MN_IncrInc},
+    {19, 171, LineFrom::AdjText, aa::MN_IncrARR, ua::MN_IncrARR, &S::MN_IncrARR},
+    {0, 172, LineFrom::NegStatPL, 0, up::UnrealGain_SecTrad, &S::UnrealGain_SecTrad},
+    {0, 173, LineFrom::NegStatPL, 0, up::RealGain_SecTrad, &S::RealGain_SecTrad},
+    {0, 174, LineFrom::NegStatPL, 0, up::RealGain_OthCA, &S::RealGain_OthCA},
+    {0, 175, LineFrom::NegStatPL, 0, up::RealGain_Inv, &S::RealGain_Inv},
 };
 
 // Other expenses before and after the obsolete-stock and depreciation rows.
 constexpr Line kOthExpLinesBefore[] = {
-    {71, 0, From::NegStatPL, ap::LossAsset, 0, &S::LossAsset},
-    {72, 116, From::NegStatPL, ap::FE_Losses_PL, up::FE_Losses_PL, &S::FE_Losses_PL},
-    {73, 117, From::NegStatPL, ap::Rev_Decr_PL, up::Rev_Decr_PL, &S::Rev_Decr_PL},
-    {74, 118, From::NegStatPL, ap::RD_WO, up::RD_WO, &S::RD_WO},
-    {75, 119, From::NegStatPL, ap::Oth_Proj_WO, up::Oth_Proj_WO, &S::Oth_Proj_WO},
+    {71, 0, LineFrom::NegStatPL, ap::LossAsset, 0, &S::LossAsset},
+    {72, 116, LineFrom::NegStatPL, ap::FE_Losses_PL, up::FE_Losses_PL, &S::FE_Losses_PL},
+    {73, 117, LineFrom::NegStatPL, ap::Rev_Decr_PL, up::Rev_Decr_PL, &S::Rev_Decr_PL},
+    {74, 118, LineFrom::NegStatPL, ap::RD_WO, up::RD_WO, &S::RD_WO},
+    {75, 119, LineFrom::NegStatPL, ap::Oth_Proj_WO, up::Oth_Proj_WO, &S::Oth_Proj_WO},
 };
 constexpr Line kOthExpLinesAfter[] = {
-    {81, 122, From::NegStatPL, ap::WOFurExp, up::WOFurExp, &S::WOExp},
-    {82, 0, From::NegStatPL, ap::Gr_Abn_NR_Loss, 0, &S::Gr_Abn_NR_Loss},
+    {81, 122, LineFrom::NegStatPL, ap::WOFurExp, up::WOFurExp, &S::WOExp},
+    {82, 0, LineFrom::NegStatPL, ap::Gr_Abn_NR_Loss, 0, &S::Gr_Abn_NR_Loss},
 };
 
 // Fixed expenses: the write-backs of provisions, accumulated amortisation
 // and deferred items, by their movement in the period.
-constexpr Line kFixExpLines[] = {
-    {0, 46, From::Fall, 0, ub::PostEmpBen_CL, &S::PostEmpBen_CL},
-    {0, 47, From::Fall, 0, ub::PostEmpBen_NCL, &S::PostEmpBen_NCL},
-    {0, 48, From::Rise, 0, ub::OthDefDebit_CA, &S::OthDefDebit_CA},
-    {0, 49, From::Rise, 0, ub::OthDefDebit_OA, &S::OthDefDebit_NCA},
-    {40, 50, From::Fall, ab::Prov_Amort, ub::Prov_Amort, &S::Prov_Amort},
-    {41, 51, From::Fall, ab::AccumAmort_DE, ub::AccumAmort_DE, &S::AccumAmort_DE},
-    {42, 52, From::Fall, ab::AccumAmort_P, ub::AccumAmort_P, &S::AccumAmort_P},
-    {43, 53, From::Fall, ab::ProvDDebt_R, ub::AllowDbtfulLoan, &S::ProvDDebt_R},
-    {44, 54, From::Fall, ab::Prov_Dim, ub::AllowDiminution, &S::Prov_Dim},
-    {45, 55, From::Fall, ab::Prov_DDebts, ub::AllowDbtfulAccnt, &S::Prov_DDebts},
-    {46, 56, From::Fall, ab::Prov_Empl_CL, ub::OthEmployeeOblig_CL, &S::Prov_Empl_CL},
-    {47, 57, From::Fall, ab::Prov_Empl_NCL, ub::OthEmployeeOblig_NCL, &S::Prov_Empl_NCL},
-    {48, 58, From::Fall, ab::Prov_Oth_CL, ub::OthContingProv_CL, &S::Prov_Oth_CL},
-    {49, 59, From::Fall, ab::Prov_Oth_NCL, ub::OthContingProv_NCL, &S::Prov_Oth_NCL},
+constexpr Line kFixExpAdjustmentLines[] = {
+    {0, 46, LineFrom::Fall, 0, ub::PostEmpBen_CL, &S::PostEmpBen_CL},
+    {0, 47, LineFrom::Fall, 0, ub::PostEmpBen_NCL, &S::PostEmpBen_NCL},
+    {0, 48, LineFrom::Rise, 0, ub::OthDefDebit_CA, &S::OthDefDebit_CA},
+    {0, 49, LineFrom::Rise, 0, ub::OthDefDebit_OA, &S::OthDefDebit_NCA},
+    {40, 50, LineFrom::Fall, ab::Prov_Amort, ub::Prov_Amort, &S::Prov_Amort},
+    {41, 51, LineFrom::Fall, ab::AccumAmort_DE, ub::AccumAmort_DE, &S::AccumAmort_DE},
+    {42, 52, LineFrom::Fall, ab::AccumAmort_P, ub::AccumAmort_P, &S::AccumAmort_P},
+    {43, 53, LineFrom::Fall, ab::ProvDDebt_R, ub::AllowDbtfulLoan, &S::ProvDDebt_R},
+    {44, 54, LineFrom::Fall, ab::Prov_Dim, ub::AllowDiminution, &S::Prov_Dim},
+    {45, 55, LineFrom::Fall, ab::Prov_DDebts, ub::AllowDbtfulAccnt, &S::Prov_DDebts},
+    {46, 56, LineFrom::Fall, ab::Prov_Empl_CL, ub::OthEmployeeOblig_CL, &S::Prov_Empl_CL},
+    {47, 57, LineFrom::Fall, ab::Prov_Empl_NCL, ub::OthEmployeeOblig_NCL, &S::Prov_Empl_NCL},
+    {48, 58, LineFrom::Fall, ab::Prov_Oth_CL, ub::OthContingProv_CL, &S::Prov_Oth_CL},
+    {49, 59, LineFrom::Fall, ab::Prov_Oth_NCL, ub::OthContingProv_NCL, &S::Prov_Oth_NCL},
 };
 
 // A statutory row, its adjustment and their value-based sum.
@@ -133,7 +133,7 @@ void Calc_OthInc_Adjustments(AppState& state, int16_t p) {
   TrailRows rows(c);
   rows.add(c.row(11, 165), c.P(c.row(ap::Tot_OthInc, up::Tot_OthInc)));
   if (c.aus()) rows.add(12, neg32(c.P(ap::IntRecv)));  // interest received, netted in the interest section
-  add_lines(rows, c, kOthIncLines);
+  add_lines(rows, c, kOthIncAdjustmentLines);
   rows.add(c.row(21, 177), rows.sum());
   rows.write();
 }
@@ -251,7 +251,7 @@ void Calc_FixExp_Adjustments(AppState& state, int16_t p) {
               c.when(c.sw().DecrESOPCompExp_Fix, [&] { return neg32(c.N(ua::DecrESOPCompExp_Fix)); }), 43);
     rows.add(45, c.P(up::OthFixExp));
   }
-  add_lines(rows, c, kFixExpLines);
+  add_lines(rows, c, kFixExpAdjustmentLines);
   const int32_t own = rows.sum();
   const int32_t additional = Calc_AT_FixExp_Other(state, p);
   rows.add(c.row(67, 77), add32(own, additional));

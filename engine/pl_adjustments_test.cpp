@@ -15,15 +15,14 @@
 namespace qv {
 namespace {
 
+using testing::amount;
 using testing::error_of;
 using testing::make_empty_company;
 using testing::make_full_company;
 
-int32_t at(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
-
 void expect_rows(const AppState& s, int p, const std::vector<RowAmount>& expected, const std::string& what) {
   for (const RowAmount& e : expected)
-    EXPECT_EQ(at(s.engine.AuditArr, e.row, p), e.amount) << what << " row " << e.row;
+    EXPECT_EQ(amount(s.engine.AuditArr, e.row, p), e.amount) << what << " row " << e.row;
 }
 
 void run_pl_steps(AppState& s, int16_t p) {
@@ -43,7 +42,7 @@ TEST(PLSteps, SwitchesOffLeaveTheStatutoryAmounts) {
     auto s = make_full_company(country, 3);
     testing::switch_everything_off(*s);
     run_pl_steps(*s, 2);
-    auto P = [&](int r) { return at(s->engine.StatPLArr, r, 2); };
+    auto P = [&](int r) { return amount(s->engine.StatPLArr, r, 2); };
     std::vector<RowAmount> expected;
     if (country == "AUS") {
       expected = {{11, P(13)},  {12, -P(7)},          {21, P(13) - P(7)}, {70, P(58)},         {84, P(58)},
@@ -87,8 +86,8 @@ TEST(PLSteps, SwitchedIncomeIsNegatedIntoItsRow) {
     s->engine.StatPLArr(c.source, 2) = Cell(int32_t{250});
     s->engine.Switches.*c.sw = 1;
     Calc_OthInc_Adjustments(*s, 2);
-    EXPECT_EQ(at(s->engine.AuditArr, c.row, 2), -250) << c.country << " " << c.row;
-    EXPECT_EQ(at(s->engine.AuditArr, c.total, 2), -250) << c.country << " " << c.row;
+    EXPECT_EQ(amount(s->engine.AuditArr, c.row, 2), -250) << c.country << " " << c.row;
+    EXPECT_EQ(amount(s->engine.AuditArr, c.total, 2), -250) << c.country << " " << c.row;
   }
 }
 
@@ -106,7 +105,7 @@ TEST(PLSteps, AdditionalAdjustmentTextIsReadByItsLeadingNumber) {
       s->engine.Switches.MN_IncrInc = 1;
       s->engine.AdjArr(country == "AUS" ? 3 : 2, 2) = Cell(c.text);
       Calc_OthInc_Adjustments(*s, 2);
-      EXPECT_EQ(at(s->engine.AuditArr, country == "AUS" ? 18 : 170, 2), c.expected) << country << " " << c.text;
+      EXPECT_EQ(amount(s->engine.AuditArr, country == "AUS" ? 18 : 170, 2), c.expected) << country << " " << c.text;
     }
   }
 }
@@ -129,9 +128,9 @@ TEST(PLSteps, AustralianDepreciationRows) {
     e.Switches.DepExp_OC = e.Switches.DepExp_COGS = 1;
     e.Switches.ProvDep = c.ProvDep;
     Calc_OthExp_Adjustments(*s, 2);
-    EXPECT_EQ(at(e.AuditArr, 77, 2), c.row77);
-    EXPECT_EQ(at(e.AuditArr, 78, 2), c.row78) << "ProvDep " << c.ProvDep << " " << c.provision_after;
-    EXPECT_EQ(at(e.AuditArr, 84, 2), c.row77 + c.row78);
+    EXPECT_EQ(amount(e.AuditArr, 77, 2), c.row77);
+    EXPECT_EQ(amount(e.AuditArr, 78, 2), c.row78) << "ProvDep " << c.ProvDep << " " << c.provision_after;
+    EXPECT_EQ(amount(e.AuditArr, 84, 2), c.row77 + c.row78);
   }
 }
 
@@ -160,8 +159,8 @@ TEST(PLSteps, ObsoleteStockMovement) {
   s->engine.BSArr(22, 2) = Cell(int32_t{250});
   s->engine.Switches.ProvObs = 1;
   Calc_OthExp_Adjustments(*s, 2);
-  EXPECT_EQ(at(s->engine.AuditArr, 120, 2), 150);
-  EXPECT_EQ(at(s->engine.AuditArr, 124, 2), 150);
+  EXPECT_EQ(amount(s->engine.AuditArr, 120, 2), 150);
+  EXPECT_EQ(amount(s->engine.AuditArr, 124, 2), 150);
 }
 
 TEST(PLSteps, InterestFromTheLeasesAndCapitalisedInterest) {
@@ -180,9 +179,9 @@ TEST(PLSteps, InterestFromTheLeasesAndCapitalisedInterest) {
       e.StatPLArr(aus ? 31 : 144, 2) = Cell(int32_t{70});
       e.StatPLArr(aus ? 33 : 149, 2) = Cell(int32_t{500});
       Calc_Interest_Adjustments(*s, 2);
-      EXPECT_EQ(at(e.AuditArr, aus ? 91 : 182, 2), c.expected) << country << " " << c.lease_text;
-      EXPECT_EQ(at(e.AuditArr, aus ? 92 : 181, 2), 70);
-      EXPECT_EQ(at(e.AuditArr, aus ? 94 : 184, 2), 500 + 70 + c.expected);
+      EXPECT_EQ(amount(e.AuditArr, aus ? 91 : 182, 2), c.expected) << country << " " << c.lease_text;
+      EXPECT_EQ(amount(e.AuditArr, aus ? 92 : 181, 2), 70);
+      EXPECT_EQ(amount(e.AuditArr, aus ? 94 : 184, 2), 500 + 70 + c.expected);
     }
     // The lease cell is converted as a number: text that is none fails.
     auto s = make_empty_company(country, 3);
@@ -247,7 +246,7 @@ TEST(PLSteps, FixedExpenses) {
     s->engine.StatPLArr(62, 2) = Cell(entered_total);
     s->engine.StatPLArr(45, 2) = Cell(int32_t{900});
     Calc_FixExp_Adjustments(*s, 2);
-    EXPECT_EQ(at(s->engine.AuditArr, 39, 2), entered_total ? 900 : 0);
+    EXPECT_EQ(amount(s->engine.AuditArr, 39, 2), entered_total ? 900 : 0);
   }
 
   // A provision unchanged since the period before writes back nothing, a

@@ -17,7 +17,7 @@ using testing::amount;
 using testing::make_empty_company;
 using testing::rows_hold;
 
-constexpr int16_t kP = 2;
+constexpr int16_t kPpePeriod = 2;
 
 struct Layout {
   const char* country;
@@ -34,15 +34,15 @@ void set_asset_differences(EngineState& e, int32_t amount) { e.AccumCF_Calc[21] 
 
 TEST(PPEAdjustments, NothingSwitchedOnLeavesTheStatutoryGross) {
   for (const Layout& l : {kAus, kUs}) {
-    auto s = make_empty_company(l.country, kP);
+    auto s = make_empty_company(l.country, kPpePeriod);
     EngineState& e = s->engine;
-    e.BSArr(l.gross_cell, kP) = Cell(int32_t{10000});
-    e.BSArr(l.provision_cell, kP) = Cell(int32_t{3500});
+    e.BSArr(l.gross_cell, kPpePeriod) = Cell(int32_t{10000});
+    e.BSArr(l.provision_cell, kPpePeriod) = Cell(int32_t{3500});
     set_asset_differences(e, -300);
-    Calc_PPE_Adjustments(*s, kP);
+    Calc_PPE_Adjustments(*s, kPpePeriod);
     // The provision step has run for the period: its statutory provision
     // gives the statutory net, its value-based one the value-based net.
-    EXPECT_TRUE(rows_hold(e.AuditArr, kP,
+    EXPECT_TRUE(rows_hold(e.AuditArr, kPpePeriod,
                           {{l.stat_provision_row, 3500},
                            {l.vba_provision_row, 3200},
                            {l.stat_row, 10000},
@@ -51,8 +51,8 @@ TEST(PPEAdjustments, NothingSwitchedOnLeavesTheStatutoryGross) {
                            {l.vba_net_row, 6800}}))
         << l.country;
     for (int row = l.stat_row + 1; row < l.vba_gross_row; ++row) {
-      if (e.AuditArr(row, kP).is_number()) {
-        EXPECT_EQ(amount(e.AuditArr, row, kP), 0) << l.country << " " << row;
+      if (e.AuditArr(row, kPpePeriod).is_number()) {
+        EXPECT_EQ(amount(e.AuditArr, row, kPpePeriod), 0) << l.country << " " << row;
       }
     }
   }
@@ -61,17 +61,17 @@ TEST(PPEAdjustments, NothingSwitchedOnLeavesTheStatutoryGross) {
 TEST(PPEAdjustments, GrossAddsRunningTotalsAndLeases) {
   for (const Layout& l : {kAus, kUs}) {
     const bool aus = l.gross_cell == 70;
-    auto s = make_empty_company(l.country, kP);
+    auto s = make_empty_company(l.country, kPpePeriod);
     EngineState& e = s->engine;
-    e.BSArr(l.gross_cell, kP) = Cell(int32_t{10000});
-    e.BSArr(l.provision_cell, kP) = Cell(int32_t{3500});
-    e.AdjArr(aus ? 42 : 46, kP) = Cell("2000");
+    e.BSArr(l.gross_cell, kPpePeriod) = Cell(int32_t{10000});
+    e.BSArr(l.provision_cell, kPpePeriod) = Cell(int32_t{3500});
+    e.AdjArr(aus ? 42 : 46, kPpePeriod) = Cell("2000");
     e.Switches.Tot_PV_L = 1;
     e.AccumCF_Calc[5] = -300;  // profit on sale of assets
     e.AccumCF_Calc[2] = -50;   // foreign-exchange gains
     set_asset_differences(e, -500);
-    Calc_PPE_Adjustments(*s, kP);
-    EXPECT_TRUE(rows_hold(e.AuditArr, kP,
+    Calc_PPE_Adjustments(*s, kPpePeriod);
+    EXPECT_TRUE(rows_hold(e.AuditArr, kPpePeriod,
                           {{aus ? 173 : 511, -300},
                            {aus ? 174 : 512, -50},
                            {aus ? 185 : 519, 2000},
@@ -97,23 +97,23 @@ TEST(PPEAdjustments, WhichRunningTotalsEnterTheGross) {
   for (const Layout& l : {kAus, kUs}) {
     const auto& rows = l.gross_cell == 70 ? aus_rows : us_rows;
     for (int k = 1; k <= kAccumCFEntries; ++k) {
-      auto s = make_empty_company(l.country, kP);
+      auto s = make_empty_company(l.country, kPpePeriod);
       EngineState& e = s->engine;
-      e.BSArr(l.gross_cell, kP) = Cell(int32_t{1000});
+      e.BSArr(l.gross_cell, kPpePeriod) = Cell(int32_t{1000});
       e.AccumCF_Calc[k] = 7;
-      Calc_PPE_Adjustments(*s, kP);
+      Calc_PPE_Adjustments(*s, kPpePeriod);
       const int32_t added = counted.contains(k) ? 7 : 0;
       // The asset depreciation differences (21-25) enter the value-based
       // provision instead.
       const int32_t provision = k >= 21 && k <= 25 ? 7 : 0;
-      EXPECT_EQ(amount(e.AuditArr, l.vba_gross_row, kP), 1000 + added) << l.country << " entry " << k;
-      EXPECT_EQ(amount(e.AuditArr, l.vba_net_row, kP), 1000 + added - provision) << l.country << " entry " << k;
+      EXPECT_EQ(amount(e.AuditArr, l.vba_gross_row, kPpePeriod), 1000 + added) << l.country << " entry " << k;
+      EXPECT_EQ(amount(e.AuditArr, l.vba_net_row, kPpePeriod), 1000 + added - provision) << l.country << " entry " << k;
       // Only the entry's own row shows it.
       const auto own = rows.find(k);
       for (int row = l.stat_row + 1; row < l.vba_gross_row; ++row) {
-        if (!e.AuditArr(row, kP).is_number()) continue;
+        if (!e.AuditArr(row, kPpePeriod).is_number()) continue;
         const int32_t expected = own != rows.end() && own->second == row ? 7 : 0;
-        EXPECT_EQ(amount(e.AuditArr, row, kP), expected) << l.country << " entry " << k << " row " << row;
+        EXPECT_EQ(amount(e.AuditArr, row, kPpePeriod), expected) << l.country << " entry " << k << " row " << row;
       }
     }
   }
@@ -132,21 +132,21 @@ TEST(PPEAdjustments, ReservesAndEquityAdjustments) {
       {"UK", -11, 0, 0, 0, 0},  // the changes in equity enter only for "US"
   };
   for (const Case& c : cases) {
-    auto s = make_empty_company(c.country, kP);
+    auto s = make_empty_company(c.country, kPpePeriod);
     EngineState& e = s->engine;
     const bool aus = std::string(c.country) == "AUS";
-    e.BSArr(148, kP) = Cell(int32_t{40});
-    e.BSArr(147, kP) = Cell(int32_t{30});
+    e.BSArr(148, kPpePeriod) = Cell(int32_t{40});
+    e.BSArr(147, kPpePeriod) = Cell(int32_t{30});
     if (!aus)
-      for (int r : {7, 11, 21, 22}) e.ChangeEqtyArr(r, kP) = Cell(int32_t(r));
+      for (int r : {7, 11, 21, 22}) e.ChangeEqtyArr(r, kPpePeriod) = Cell(int32_t(r));
     AdjustmentSwitches& sw = e.Switches;
     sw.For_Cur = sw.ARR = sw.PoolInt = sw.ReorgAdj_EYr = sw.ReorgAdj_BYr = 1;
-    Calc_PPE_Adjustments(*s, kP);
+    Calc_PPE_Adjustments(*s, kPpePeriod);
     const int32_t gross = c.translation + c.revaluation + c.pooling + c.reorg_retained + c.reorg_capital;
     if (aus) {
-      EXPECT_TRUE(rows_hold(e.AuditArr, kP, {{186, c.translation}, {189, c.revaluation}, {196, gross}}));
+      EXPECT_TRUE(rows_hold(e.AuditArr, kPpePeriod, {{186, c.translation}, {189, c.revaluation}, {196, gross}}));
     } else {
-      EXPECT_TRUE(rows_hold(e.AuditArr, kP,
+      EXPECT_TRUE(rows_hold(e.AuditArr, kPpePeriod,
                             {{501, c.pooling},
                              {504, c.reorg_retained},
                              {505, c.reorg_capital},
@@ -187,8 +187,8 @@ TEST(PPEAdjustments, WritesItsRowsOnly) {
     auto s = testing::make_full_company(l.country, 3);
     Table& trail = s->engine.AuditArr;
     for (int p = 1; p <= 3; ++p) testing::mark_column(trail, p);
-    Calc_PPE_Adjustments(*s, kP);
-    EXPECT_EQ(testing::written_rows(trail, kP), l.gross_cell == 70 ? aus : us) << l.country;
+    Calc_PPE_Adjustments(*s, kPpePeriod);
+    EXPECT_EQ(testing::written_rows(trail, kPpePeriod), l.gross_cell == 70 ? aus : us) << l.country;
     EXPECT_TRUE(testing::written_rows(trail, 1).empty());
     EXPECT_TRUE(testing::written_rows(trail, 3).empty());
   }

@@ -23,6 +23,7 @@
 namespace qv {
 namespace {
 
+using testing::amount;
 using testing::error_of;
 using testing::make_empty_company;
 using testing::make_full_company;
@@ -30,7 +31,6 @@ using testing::OrderedStep;
 using testing::RecordingBusyCursor;
 using testing::same_table;
 
-int32_t at(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
 
 
 // The steps of Calculate_Adjustments(2), each known by the first trail row
@@ -197,9 +197,9 @@ TEST(CalculateAdjustments, FixedExpensesReadTheDepreciationBalanceOfTheirPeriod)
     e.BSArr(66, 2) = Cell(int32_t{250});
     e.AuditArr(530, 2) = Cell("x");  // read before the provision step wrote it, it would stop the run
     Calculate_Adjustments(*s, 2);
-    EXPECT_EQ(at(e.AuditArr, 530, 1), -100) << country;
-    EXPECT_EQ(at(e.AuditArr, 530, 2), -250) << country;
-    EXPECT_EQ(at(e.AuditArr, 72, 2), -150) << country;
+    EXPECT_EQ(amount(e.AuditArr, 530, 1), -100) << country;
+    EXPECT_EQ(amount(e.AuditArr, 530, 2), -250) << country;
+    EXPECT_EQ(amount(e.AuditArr, 72, 2), -150) << country;
   }
 }
 
@@ -218,8 +218,8 @@ TEST(CalculateAdjustments, SalesRows) {
     e.Switches.UnearnInc_CA = e.Switches.TransPrice = 1;
     Calculate_Adjustments(*s, 2);
     const int32_t expected[] = {1000, 20, 0, 0, 0, 1};
-    for (int row = 1; row <= 6; ++row) EXPECT_EQ(at(e.AuditArr, row, 2), expected[row - 1]) << country << row;
-    EXPECT_EQ(at(e.AuditArr, 8, 2), 1021) << country;
+    for (int row = 1; row <= 6; ++row) EXPECT_EQ(amount(e.AuditArr, row, 2), expected[row - 1]) << country << row;
+    EXPECT_EQ(amount(e.AuditArr, 8, 2), 1021) << country;
   }
 }
 
@@ -236,7 +236,7 @@ TEST(CalculateAdjustments, TransferPricingSumIsRoundedOnce) {
     s->engine.AdjArr(18, 2) = Cell(c.b);
     s->engine.Switches.TransPrice = 1;
     Calculate_Adjustments(*s, 2);
-    EXPECT_EQ(at(s->engine.AuditArr, 6, 2), c.expected) << c.a << " + " << c.b;
+    EXPECT_EQ(amount(s->engine.AuditArr, 6, 2), c.expected) << c.a << " + " << c.b;
   }
 }
 
@@ -246,9 +246,9 @@ TEST(CalculateAdjustments, SwitchesOffLeaveTheStatutorySales) {
     testing::switch_everything_off(*s);
     Calculate_Adjustments(*s, 3);
     for (int p = 2; p <= 3; ++p) {
-      for (int row = 2; row <= 6; ++row) EXPECT_EQ(at(s->engine.AuditArr, row, p), 0) << country << row;
-      EXPECT_EQ(at(s->engine.AuditArr, 8, p), at(s->engine.AuditArr, 1, p));
-      EXPECT_EQ(at(s->engine.AuditArr, 1, p), at(s->engine.StatPLArr, country == "AUS" ? 3 : 5, p));
+      for (int row = 2; row <= 6; ++row) EXPECT_EQ(amount(s->engine.AuditArr, row, p), 0) << country << row;
+      EXPECT_EQ(amount(s->engine.AuditArr, 8, p), amount(s->engine.AuditArr, 1, p));
+      EXPECT_EQ(amount(s->engine.AuditArr, 1, p), amount(s->engine.StatPLArr, country == "AUS" ? 3 : 5, p));
     }
   }
 }
@@ -313,7 +313,7 @@ TEST(OpeningPeriod, RowsAndTotal) {
                   {310, AC(20)}, {311, tp1},    {312, tp2},    {314, total}};
     }
     for (const RowAmount& r : expected)
-      EXPECT_EQ(at(s->engine.AuditArr, r.row, 1), r.amount) << c.country << " row " << r.row;
+      EXPECT_EQ(amount(s->engine.AuditArr, r.row, 1), r.amount) << c.country << " row " << r.row;
   }
 }
 
@@ -322,7 +322,7 @@ TEST(OpeningPeriod, StatutoryRetainedIncomeWithTheSwitchedBalances) {
   s->engine.AccumCF_Calc.fill(0);
   Calc_Opening_Period_Adjustments(*s);
   for (const RowAmount& r : {RowAmount{114, 1000}, {130, 50}, {135, 30}, {137, 0}, {166, 1080}})
-    EXPECT_EQ(at(s->engine.AuditArr, r.row, 1), r.amount) << r.row;
+    EXPECT_EQ(amount(s->engine.AuditArr, r.row, 1), r.amount) << r.row;
 }
 
 TEST(OpeningPeriod, ObsoleteStockProvisionCounts) {
@@ -332,11 +332,11 @@ TEST(OpeningPeriod, ObsoleteStockProvisionCounts) {
   const int32_t before = [&] {
     auto t = opening_company("AUS");
     Calc_Opening_Period_Adjustments(*t);
-    return at(t->engine.AuditArr, 166, 1);
+    return amount(t->engine.AuditArr, 166, 1);
   }();
   Calc_Opening_Period_Adjustments(*s);
-  EXPECT_EQ(at(s->engine.AuditArr, 131, 1), 75);
-  EXPECT_EQ(at(s->engine.AuditArr, 166, 1), before + 75);
+  EXPECT_EQ(amount(s->engine.AuditArr, 131, 1), 75);
+  EXPECT_EQ(amount(s->engine.AuditArr, 166, 1), before + 75);
 }
 
 TEST(CalculateAdjustments, ColumnsItDoesNotReachStayAsTheyWere) {
@@ -467,9 +467,9 @@ TEST(Chain, RunsItsStepsInOrderForNumYrs) {
   EXPECT_EQ(e.ProjectionSettings.StartYear, Cell("Dec - 2001"));
   EXPECT_EQ(e.ProjectionSettings.EndYear, Cell("Dec - 2002"));
   EXPECT_EQ(e.ValuationArr(134, 2), Cell(1.0));
-  EXPECT_EQ(at(e.VBAPL_Arr, 30, 1), 0);
-  EXPECT_EQ(at(e.VBAPL_Arr, 30, 2), 0);
-  EXPECT_EQ(at(e.VBABS_Arr, 65, 2), 0);
+  EXPECT_EQ(amount(e.VBAPL_Arr, 30, 1), 0);
+  EXPECT_EQ(amount(e.VBAPL_Arr, 30, 2), 0);
+  EXPECT_EQ(amount(e.VBABS_Arr, 65, 2), 0);
   for (int row = 1; row <= trail.rows(); ++row) ASSERT_EQ(e.AuditArr(row, 3), trail(row, 3)) << row;
   for (int row = 1; row <= pl.rows(); ++row) ASSERT_EQ(e.VBAPL_Arr(row, 3), pl(row, 3)) << row;
   for (int row = 1; row <= bs.rows(); ++row) ASSERT_EQ(e.VBABS_Arr(row, 3), bs(row, 3)) << row;
@@ -523,50 +523,52 @@ TEST(Chain, FullCompaniesEndToEnd) {
     const Table& bs = s->engine.VBABS_Arr;
     for (int p = 1; p <= n; ++p) {
       const std::string where = std::string(l.country) + " period " + std::to_string(p);
-      EXPECT_EQ(at(bs, l.net_assets, p), at(bs, l.working_capital, p) + at(bs, l.net_non_current, p)) << where;
-      EXPECT_EQ(at(bs, l.capital, p), at(bs, l.equity, p) + at(bs, l.debt, p) + at(bs, l.other_funding, p))
+      EXPECT_EQ(amount(bs, l.net_assets, p), amount(bs, l.working_capital, p) + amount(bs, l.net_non_current, p))
           << where;
-      EXPECT_EQ(at(bs, l.check, p), at(bs, l.net_assets, p) - at(bs, l.capital, p)) << where;
-      for (int row : l.deferred_tax) EXPECT_EQ(at(bs, row, p), 0) << where << " row " << row;
+      EXPECT_EQ(amount(bs, l.capital, p),
+                amount(bs, l.equity, p) + amount(bs, l.debt, p) + amount(bs, l.other_funding, p))
+          << where;
+      EXPECT_EQ(amount(bs, l.check, p), amount(bs, l.net_assets, p) - amount(bs, l.capital, p)) << where;
+      for (int row : l.deferred_tax) EXPECT_EQ(amount(bs, row, p), 0) << where << " row " << row;
       if (aus) {
-        EXPECT_EQ(at(bs, 124, p), at(bs, 51, p)) << where;
-        EXPECT_EQ(at(bs, 125, p), at(bs, 118, p)) << where;
-        EXPECT_EQ(at(bs, 68, p), at(pl, 45, p)) << where;  // the retained profits of the value-based P&L
+        EXPECT_EQ(amount(bs, 124, p), amount(bs, 51, p)) << where;
+        EXPECT_EQ(amount(bs, 125, p), amount(bs, 118, p)) << where;
+        EXPECT_EQ(amount(bs, 68, p), amount(pl, 45, p)) << where;  // the retained profits of the value-based P&L
         if (p > 1) {
-          EXPECT_EQ(at(pl, 38, p), at(pl, 45, p - 1)) << where;  // opens with the previous closing
+          EXPECT_EQ(amount(pl, 38, p), amount(pl, 45, p - 1)) << where;  // opens with the previous closing
         }
       } else {
         // The retained earnings: the previous closing plus the value-based net income.
-        EXPECT_EQ(at(bs, 87, p), at(bs, 83, p) + at(bs, 84, p) - at(bs, 85, p)) << where;
+        EXPECT_EQ(amount(bs, 87, p), amount(bs, 83, p) + amount(bs, 84, p) - amount(bs, 85, p)) << where;
         if (p > 1) {
-          EXPECT_EQ(at(bs, 78, p), at(bs, 83, p - 1)) << where;
-          EXPECT_EQ(at(bs, 79, p), at(pl, 30, p)) << where;
+          EXPECT_EQ(amount(bs, 78, p), amount(bs, 83, p - 1)) << where;
+          EXPECT_EQ(amount(bs, 79, p), amount(pl, 30, p)) << where;
         }
-        EXPECT_EQ(at(bs, 178, p), p == 1 ? 0 : at(bs, 177, p) - at(bs, 177, p - 1)) << where;
+        EXPECT_EQ(amount(bs, 178, p), p == 1 ? 0 : amount(bs, 177, p) - amount(bs, 177, p - 1)) << where;
       }
     }
 
     // Balanced: each period's difference financed by debt.
     for (int p = 1; p <= n; ++p) {
       Cell& debt = s->engine.BSArr(l.debt_cell, p);
-      debt = Cell(int32_t{at(s->engine.BSArr, l.debt_cell, p) + at(bs, l.check, p)});
+      debt = Cell(int32_t{amount(s->engine.BSArr, l.debt_cell, p) + amount(bs, l.check, p)});
     }
     run();
     for (int p = 1; p <= n; ++p) {
-      EXPECT_EQ(at(bs, l.check, p), 0) << l.country << " balanced, period " << p;
+      EXPECT_EQ(amount(bs, l.check, p), 0) << l.country << " balanced, period " << p;
       if (!aus) {
-        EXPECT_EQ(at(bs, 178, p), 0) << l.country << " balanced, period " << p;
+        EXPECT_EQ(amount(bs, 178, p), 0) << l.country << " balanced, period " << p;
       }
     }
 
     // A constant difference of 40 in the net assets.
     for (int p = 1; p <= n; ++p)
-      s->engine.BSArr(l.stock_cell, p) = Cell(int32_t{at(s->engine.BSArr, l.stock_cell, p) + 40});
+      s->engine.BSArr(l.stock_cell, p) = Cell(int32_t{amount(s->engine.BSArr, l.stock_cell, p) + 40});
     run();
     for (int p = 1; p <= n; ++p) {
-      EXPECT_EQ(at(bs, l.check, p), 40) << l.country << " 40 apart, period " << p;
+      EXPECT_EQ(amount(bs, l.check, p), 40) << l.country << " 40 apart, period " << p;
       if (!aus) {
-        EXPECT_EQ(at(bs, 178, p), 0) << l.country << " 40 apart, period " << p;
+        EXPECT_EQ(amount(bs, 178, p), 0) << l.country << " 40 apart, period " << p;
       }
     }
   }

@@ -17,6 +17,7 @@
 namespace qv::testing {
 
 inline int32_t amount(const Table& t, int row, int p) { return cell_to_int32(t(row, p)); }
+inline void set_amount(Table& t, int row, int p, int32_t v) { t(row, p) = Cell(v); }
 
 inline const Cell& unwritten() {
   static const Cell marker("unwritten");

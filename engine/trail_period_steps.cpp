@@ -7,20 +7,11 @@
 #include "period_cells.h"
 #include "row_names.h"
 #include "text_compare.h"
+#include "trail_line_names.h"
 #include "trail_lines.h"
 
 namespace qv {
 namespace {
-
-using S = AdjustmentSwitches;
-constexpr auto BS = From::BS;
-constexpr auto PL = From::StatPL;
-constexpr auto W = From::Working;
-constexpr auto G = From::Given;
-constexpr auto Sum = From::Lines;
-constexpr auto Val = Take::Value;
-constexpr auto Neg = Take::Minus;
-constexpr bool kOn = false;
 
 // {AUS row, US row, source, AUS item, US item, how, switch}
 constexpr TrailLine kDepProvisionLines[] = {

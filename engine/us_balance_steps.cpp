@@ -2,20 +2,11 @@
 
 #include "int16.h"
 #include "row_names.h"
+#include "trail_line_names.h"
 #include "trail_lines.h"
 
 namespace qv {
 namespace {
-
-using S = AdjustmentSwitches;
-constexpr auto BS = From::BS;
-constexpr auto E = From::Equity;
-constexpr auto W = From::Working;
-constexpr auto Row = From::Line;
-constexpr auto Sum = From::Lines;
-constexpr auto Val = Take::Value;
-constexpr auto Neg = Take::Minus;
-constexpr auto Copy = Take::Copy;
 
 // {row, source, item, how, switch}
 constexpr TrailLine kCurrAssetLines[] = {

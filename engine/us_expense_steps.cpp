@@ -1,18 +1,11 @@
 #include "us_expense_steps.h"
 
 #include "row_names.h"
+#include "trail_line_names.h"
 #include "trail_lines.h"
 
 namespace qv {
 namespace {
-
-using S = AdjustmentSwitches;
-constexpr auto PL = From::StatPL;
-constexpr auto BS = From::BS;
-constexpr auto Row = From::Line;
-constexpr auto Sum = From::Lines;
-constexpr auto Val = Take::Value;
-constexpr auto Neg = Take::Minus;
 
 // {row, source, item, how, switch}
 constexpr TrailLine kVarExpOtherLines[] = {

@@ -3,18 +3,11 @@
 #include <span>
 
 #include "row_names.h"
+#include "trail_line_names.h"
 #include "trail_lines.h"
 
 namespace qv {
 namespace {
-
-using S = AdjustmentSwitches;
-constexpr auto PL = From::StatPL;
-constexpr auto AT = From::Trail;
-constexpr auto Sum = From::Lines;
-constexpr auto Val = Take::Value;
-constexpr auto Copy = Take::Copy;
-constexpr bool kWhileOff = true;
 
 // {row, source, item, how, switch, counts while the switch is 0}
 constexpr TrailLine kSalesLines[] = {

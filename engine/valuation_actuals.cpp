@@ -39,13 +39,13 @@ constexpr int kMinority = 140;
 constexpr int kStatDivCurrent = 141;
 constexpr int kStatMinority = 145;
 
-int32_t whole(const Cell& c) { return cell_to_int32(c); }
+int32_t whole_cell(const Cell& c) { return cell_to_int32(c); }
 
 void load_column(AppState& state, const ValuationSources& src, int p) {
   EngineState& e = state.engine;
   Table& v = e.ValuationArr;
   using namespace valuation;
-  auto vbabs = [&](int row) { return whole(e.VBABS_Arr(row, p)); };
+  auto vbabs = [&](int row) { return whole_cell(e.VBABS_Arr(row, p)); };
   auto put = [&](int item, int32_t amount) { v(item, p) = Cell(amount); };
   constexpr int vb = kVBABase, st = kStatBase;
 
@@ -71,18 +71,18 @@ void load_column(AppState& state, const ValuationSources& src, int p) {
     v(vb + kWACC, p) = Cell(0.0f);
   } else {
     int32_t shares = 0;
-    for (int row : src.shares) shares = add32(shares, whole(e.BSArr(row, p)));
+    for (int row : src.shares) shares = add32(shares, whole_cell(e.BSArr(row, p)));
     put(vb + kShares, shares);
     v(vb + kWACC, p) = Cell(cell_to_single(e.WACC_Arr(14, p)));
   }
-  put(vb + kNopat, whole(e.ValueReportArr(12, p)));
+  put(vb + kNopat, whole_cell(e.ValueReportArr(12, p)));
 
   // Statutory debt: the value-based debt without the value-based overdraft
   // and the leases, with the statutory overdraft; formed in double precision.
   const double stat_debt = static_cast<double>(debt) -
-                           (static_cast<double>(whole(e.AuditArr(src.trail_overdraft, p))) +
-                            static_cast<double>(whole(e.AuditArr(src.trail_leases, p)))) +
-                           static_cast<double>(whole(e.BSArr(src.bs_overdraft, p)));
+                           (static_cast<double>(whole_cell(e.AuditArr(src.trail_overdraft, p))) +
+                            static_cast<double>(whole_cell(e.AuditArr(src.trail_leases, p)))) +
+                           static_cast<double>(whole_cell(e.BSArr(src.bs_overdraft, p)));
   const int32_t stat_debt_whole = whole_amount(stat_debt);
   const int32_t stat_other = sub32(other, components[4]);  // without construction in progress
   const int32_t stat_capital = whole_amount(e.GraphSeries.StatCloseCap[p]);
@@ -92,7 +92,7 @@ void load_column(AppState& state, const ValuationSources& src, int p) {
   put(st + kEquity, sub32(sub32(stat_capital, stat_debt_whole), stat_other));
   v(st + kShares, p) = v(vb + kShares, p);
   v(st + kWACC, p) = v(vb + kWACC, p);
-  put(st + kNopat, whole(e.ValueReportArr(33, p)));
+  put(st + kNopat, whole_cell(e.ValueReportArr(33, p)));
   for (int k = 0; k < 4; ++k) put(kStatDivCurrent + k, components[k]);
   put(kStatMinority, minority);
   v(kMonths, p) = e.StatPLArr(pl::Months, p);

@@ -16,7 +16,7 @@ namespace {
 using testing::error_of;
 using testing::make_empty_company;
 
-double at(const Table& t, int item, int p) { return cell_to_double(t(item, p)); }
+double value_at(const Table& t, int item, int p) { return cell_to_double(t(item, p)); }
 
 // Source rows of one layout, as the valuation reads them.
 struct Rows {
@@ -152,9 +152,9 @@ TEST(LoadValuationDetails, FollowsTheAnalysisOfAFullCompany) {
     Run_Recalculation_Chain(*s);
     const EngineState& e = s->engine;
     for (int p = 1; p <= 24; ++p) {
-      EXPECT_EQ(at(e.ValuationArr, 15, p), cell_to_int32(e.ValueReportArr(12, p))) << p;
-      EXPECT_EQ(at(e.ValuationArr, 79, p), cell_to_int32(e.ValueReportArr(33, p))) << p;
-      EXPECT_EQ(at(e.ValuationArr, 74, p), round_half_even(e.GraphSeries.StatCloseCap[p])) << p;
+      EXPECT_EQ(value_at(e.ValuationArr, 15, p), cell_to_int32(e.ValueReportArr(12, p))) << p;
+      EXPECT_EQ(value_at(e.ValuationArr, 79, p), cell_to_int32(e.ValueReportArr(33, p))) << p;
+      EXPECT_EQ(value_at(e.ValuationArr, 74, p), round_half_even(e.GraphSeries.StatCloseCap[p])) << p;
       EXPECT_EQ(e.ValuationArr(1, p), e.StatPLArr(1, p)) << p;
     }
     EXPECT_EQ(e.NumValPeriods, 24);
@@ -215,10 +215,10 @@ TEST(CalcSWCDetails, RowsOfOnePeriod) {
                                std::to_string(c.e);
       EXPECT_EQ(v(b, 2), Cell(c.W)) << what;
       EXPECT_EQ(v(b + 1, 2), Cell(c.N)) << what;
-      EXPECT_DOUBLE_EQ(at(v, b + 2, 2), c.charge) << what;
-      EXPECT_DOUBLE_EQ(at(v, b + 3, 2), c.ecroce) << what;
-      EXPECT_DOUBLE_EQ(at(v, b + 4, 2), c.spread) << what;
-      EXPECT_DOUBLE_EQ(at(v, b + 6, 2), c.swc) << what;
+      EXPECT_DOUBLE_EQ(value_at(v, b + 2, 2), c.charge) << what;
+      EXPECT_DOUBLE_EQ(value_at(v, b + 3, 2), c.ecroce) << what;
+      EXPECT_DOUBLE_EQ(value_at(v, b + 4, 2), c.spread) << what;
+      EXPECT_DOUBLE_EQ(value_at(v, b + 6, 2), c.swc) << what;
       EXPECT_EQ(v(b + 2, 2).kind(), Cell::Kind::Double);
       for (int item = b; item <= b + 6; ++item) {
         EXPECT_EQ(v(item, 1), Cell("untouched")) << what << " item " << item;
@@ -239,7 +239,7 @@ TEST(CalcSWCDetails, StatutoryWACCIsTheValueBasedOne) {
     v(146, p) = Cell(int16_t{12});
   }
   Calc_SWC_Details(st, 5, 78, 1, 4);
-  for (int p = 2; p <= 4; ++p) EXPECT_EQ(at(v, 78, p), 8 + p) << p;
+  for (int p = 2; p <= 4; ++p) EXPECT_EQ(value_at(v, 78, p), 8 + p) << p;
   EXPECT_EQ(v(78, 1), Cell(99.0f));
   EXPECT_EQ(v(78, 5), Cell(99.0f));
 }

@@ -16,19 +16,19 @@
 namespace qv {
 namespace {
 
-constexpr std::array<std::string_view, 13> kMonths{"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<std::string_view, 13> kMonthNames{"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // 1..12 for a month abbreviation in any letter case, 0 for anything else.
 int month_number(std::string_view part) {
   for (int m = 1; m <= 12; ++m)
-    if (equals_ignoring_case(kMonths[static_cast<size_t>(m)], part)) return m;
+    if (equals_ignoring_case(kMonthNames[static_cast<size_t>(m)], part)) return m;
   return 0;
 }
 
 std::string period_label(int month, const std::string& year) {
   if (month < 1 || month > 12) raise(kSubscript);
-  return std::string(kMonths[static_cast<size_t>(month)]) + " - " + year;
+  return std::string(kMonthNames[static_cast<size_t>(month)]) + " - " + year;
 }
 
 bool same_label(const Cell& a, const Cell& b) { return equals_ignoring_case(cell_text(a), cell_text(b)); }

@@ -10,9 +10,8 @@
 namespace qv {
 namespace {
 
+using testing::at;
 using testing::valuation_company;
-
-double at(const AppState& s, int item, int col) { return cell_to_double(s.engine.ValuationArr(item, col)); }
 
 // Last actual period (column 2): value-based closing capital 1,000 and NOPAT
 // 100, statutory closing capital 800 and NOPAT 80, other balances and

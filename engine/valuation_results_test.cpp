@@ -16,11 +16,11 @@ namespace qv {
 namespace {
 
 using testing::error_of;
+using testing::at;
 using testing::valuation_company;
 
 constexpr int kVB = 14, kStat = 78;
 
-double at(const AppState& s, int item, int col) { return cell_to_double(s.engine.ValuationArr(item, col)); }
 void put(AppState& s, int item, int col, double value) { s.engine.ValuationArr(item, col) = Cell(value); }
 
 // Marks the window s..e in the valuation year numbers (item 3).

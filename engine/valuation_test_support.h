@@ -11,6 +11,9 @@
 
 namespace qv::testing {
 
+// A cell of the valuation table as a number.
+inline double at(const AppState& s, int item, int col) { return cell_to_double(s.engine.ValuationArr(item, col)); }
+
 inline std::unique_ptr<AppState> valuation_company(int16_t actual, int16_t projected = 0, int16_t months = 12) {
   auto s = std::make_unique<AppState>();
   s->company.NumYrs = actual;

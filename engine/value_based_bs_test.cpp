@@ -24,7 +24,7 @@ using testing::rows_hold;
 using Switch = int16_t AdjustmentSwitches::*;
 using S = AdjustmentSwitches;
 
-const InputLine kAusLines[] = {
+const InputLine kAusBalanceLines[] = {
     {'B', 5, 2, 1},     {'T', 369, 3, 1},   {'B', 14, 6, 1},    {'B', 15, 7, 1},    {'T', 218, 8, 1},
     {'B', 20, 8, -1},   {'B', 17, 9, 1},    {'T', 250, 10, 1},  {'T', 233, 11, 1},  {'B', 87, 16, 1},
     {'T', 375, 17, 1},  {'B', 89, 18, 1},   {'B', 101, 19, 1},  {'T', 301, 21, 1},  {'T', 307, 22, 1},
@@ -33,7 +33,7 @@ const InputLine kAusLines[] = {
     {'T', 320, 43, 1},  {'T', 326, 44, 1},  {'T', 332, 44, 1},  {'B', 133, 45, 1},
 };
 
-const InputLine kUsLines[] = {
+const InputLine kUsBalanceLines[] = {
     {'T', 360, 2, 1},   {'T', 364, 3, 1},   {'T', 372, 4, 1},   {'B', 16, 8, 1},    {'B', 17, 9, 1},
     {'T', 414, 10, 1},  {'T', 410, 10, -1}, {'B', 19, 11, 1},   {'T', 441, 13, 1},  {'B', 83, 19, 1},
     {'T', 559, 20, 1},  {'B', 88, 21, 1},   {'T', 546, 23, 1},  {'T', 550, 24, 1},  {'B', 100, 25, 1},
@@ -47,8 +47,8 @@ const InputLine kUsLines[] = {
 TEST(ValueBasedBS, NetAssetLines) {
   for (const std::string country : {"AUS", "US"}) {
     auto s = make_empty_company(country, 1);
-    const std::span<const InputLine> lines = country == "AUS" ? std::span<const InputLine>(kAusLines)
-                                                              : std::span<const InputLine>(kUsLines);
+    const std::span<const InputLine> lines = country == "AUS" ? std::span<const InputLine>(kAusBalanceLines)
+                                                              : std::span<const InputLine>(kUsBalanceLines);
     testing::expect_lines(*s, s->engine.VBABS_Arr, lines, [&] { Calculate_VBA_BS(*s, 1); });
   }
 }

@@ -18,18 +18,17 @@ namespace qv {
 namespace {
 
 using testing::amount;
+using testing::set_amount;
 using testing::make_empty_company;
 using testing::rows_hold;
-
-void set(Table& t, int row, int p, int32_t v) { t(row, p) = Cell(v); }
 
 std::unique_ptr<AppState> aus_period_2() {
   auto s = make_empty_company("AUS", 2);
   EngineState& e = s->engine;
   for (const auto& [row, v] : {std::pair{8, 1000}, {21, 100}, {36, 400}, {67, 150}, {84, 50}, {94, 20}, {111, 90}})
-    set(e.AuditArr, row, 2, v);
-  for (const auto& [row, v] : {std::pair{43, 100}, {41, 10}, {76, 5}, {86, 30}}) set(e.StatPLArr, row, 2, v);
-  set(e.AuditArr, 166, 1, 200);  // the base year's closing retained income
+    set_amount(e.AuditArr, row, 2, v);
+  for (const auto& [row, v] : {std::pair{43, 100}, {41, 10}, {76, 5}, {86, 30}}) set_amount(e.StatPLArr, row, 2, v);
+  set_amount(e.AuditArr, 166, 1, 200);  // the base year's closing retained income
   return s;
 }
 
@@ -47,11 +46,11 @@ TEST(ValueBasedPL, AustralianPeriod) {
 TEST(ValueBasedPL, AustralianReservesDividendsAndExtraordinaryItems) {
   auto s = aus_period_2();
   EngineState& e = s->engine;
-  set(e.AuditArr, 100, 2, 60);
-  set(e.AuditArr, 105, 2, -40);  // a negative tax on the extraordinary items lowers row 28
-  set(e.StatPLArr, 84, 2, 7);    // transfer from reserves
-  set(e.StatPLArr, 87, 2, 3);    // preference dividends
-  set(e.StatPLArr, 88, 2, 11);   // transfer to reserves
+  set_amount(e.AuditArr, 100, 2, 60);
+  set_amount(e.AuditArr, 105, 2, -40);  // a negative tax on the extraordinary items lowers row 28
+  set_amount(e.StatPLArr, 84, 2, 7);    // transfer from reserves
+  set_amount(e.StatPLArr, 87, 2, 3);    // preference dividends
+  set_amount(e.StatPLArr, 88, 2, 11);   // transfer to reserves
   Calculate_VBA_PL(*s, 2);
   EXPECT_TRUE(rows_hold(e.VBAPL_Arr, 2,
                         {{25, 60}, {26, -40}, {28, 20}, {31, 310}, {34, 300}, {37, 295}, {39, 7}, {41, 502},
@@ -61,8 +60,8 @@ TEST(ValueBasedPL, AustralianReservesDividendsAndExtraordinaryItems) {
 TEST(ValueBasedPL, EachPeriodOpensWithThePreviousClosing) {
   auto s = make_empty_company("AUS", 4);
   EngineState& e = s->engine;
-  set(e.AuditArr, 166, 1, 200);
-  for (int p = 2; p <= 4; ++p) set(e.AuditArr, 8, p, 100 * p);
+  set_amount(e.AuditArr, 166, 1, 200);
+  for (int p = 2; p <= 4; ++p) set_amount(e.AuditArr, 8, p, 100 * p);
   Calculate_VBA_PL(*s, 4);
   EXPECT_EQ(amount(e.VBAPL_Arr, 45, 2), 400);
   EXPECT_EQ(amount(e.VBAPL_Arr, 38, 3), 400);
@@ -83,8 +82,8 @@ TEST(ValueBasedPL, PeriodsItWrites) {
     auto s = make_empty_company(std::string(c.country) == "aus" ? "AUS" : c.country, 3);
     s->company.CurrCountry = c.country;
     EngineState& e = s->engine;
-    set(e.AuditArr, 166, 1, 123);
-    if (e.AuditArr.rows() >= 314) set(e.AuditArr, 314, 1, 123);
+    set_amount(e.AuditArr, 166, 1, 123);
+    if (e.AuditArr.rows() >= 314) set_amount(e.AuditArr, 314, 1, 123);
     for (int p = 1; p <= 3; ++p) testing::mark_column(e.VBAPL_Arr, p);
     Calculate_VBA_PL(*s, c.n);
     // The US schedules do not run for period 1: they would write its lower rows.
@@ -113,8 +112,8 @@ TEST(ValueBasedPL, PeriodsItWrites) {
 std::unique_ptr<AppState> us_period_2() {
   auto s = make_empty_company("US", 2);
   EngineState& e = s->engine;
-  for (const auto& [row, v] : {std::pair{8, 900}, {177, 50}, {23, 100}, {124, 5}}) set(e.AuditArr, row, 2, v);
-  for (const auto& [row, v] : {std::pair{6, 100}, {42, 20}, {53, 30}, {100, 7}}) set(e.StatPLArr, row, 2, v);
+  for (const auto& [row, v] : {std::pair{8, 900}, {177, 50}, {23, 100}, {124, 5}}) set_amount(e.AuditArr, row, 2, v);
+  for (const auto& [row, v] : {std::pair{6, 100}, {42, 20}, {53, 30}, {100, 7}}) set_amount(e.StatPLArr, row, 2, v);
   return s;
 }
 
@@ -122,13 +121,13 @@ TEST(ValueBasedPL, UsPeriodFromTheSchedules) {
   auto s = us_period_2();
   EngineState& e = s->engine;
   // Cells of the Australian summary that the US one does not read.
-  for (const auto& [row, v] : {std::pair{36, 999}, {67, 999}}) set(e.AuditArr, row, 2, v);
-  set(e.StatPLArr, 43, 2, 999);
+  for (const auto& [row, v] : {std::pair{36, 999}, {67, 999}}) set_amount(e.AuditArr, row, 2, v);
+  set_amount(e.StatPLArr, 43, 2, 999);
   for (const auto& [row, v] : {std::pair{184, 10}, {207, 100}, {211, 30}, {215, 20}, {219, 5}})
-    set(e.AuditArr, row, 2, v);
-  for (const auto& [row, v] : {std::pair{152, 40}, {204, 3}, {205, 2}}) set(e.StatPLArr, row, 2, v);
+    set_amount(e.AuditArr, row, 2, v);
+  for (const auto& [row, v] : {std::pair{152, 40}, {204, 3}, {205, 2}}) set_amount(e.StatPLArr, row, 2, v);
   // A non-operating line outside the schedule's total (row 116).
-  set(e.StatPLArr, 95, 2, 1000000);
+  set_amount(e.StatPLArr, 95, 2, 1000000);
   Calculate_VBA_PL(*s, 2);
   // The schedules' results, as the summary takes them.
   EXPECT_TRUE(rows_hold(e.VBAPL_Arr, 2,
@@ -222,7 +221,7 @@ TEST(ValueBasedPL, WritesItsRowsOnly) {
 
 TEST(ValueBasedPL, OverflowStopsTheRun) {
   auto s = aus_period_2();
-  set(s->engine.AuditArr, 8, 2, 2147483647);
+  set_amount(s->engine.AuditArr, 8, 2, 2147483647);
   EXPECT_EQ(testing::error_of([&] { Calculate_VBA_PL(*s, 2); }), kOverflow);
 }
 

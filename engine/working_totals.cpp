@@ -7,6 +7,7 @@
 #include "number_format.h"
 #include "period_cells.h"
 #include "row_names.h"
+#include "whole_half_even.h"
 
 namespace qv {
 namespace {
@@ -17,7 +18,7 @@ enum class Summer : int8_t { OthInc, OthCost, ManAdj, UnrealRealLoss, Own };
 enum class Countries : int8_t { All, AusOnly, NotAus, UsOnly };
 
 // Where the amount of a period comes from in one layout.
-enum class From : int8_t {
+enum class TotalFrom : int8_t {
   Nothing,   // no amount in this layout
   StatPL,    // a statutory P&L item, negated for a negative item number
   Adj,       // an additional-adjustment item, read by its text
@@ -25,7 +26,7 @@ enum class From : int8_t {
 };
 
 struct Source {
-  From from = From::Nothing;
+  TotalFrom from = TotalFrom::Nothing;
   int16_t item = 0;
   bool negate = false;
 };
@@ -43,9 +44,11 @@ struct TotalDef {
   int8_t opening;              // the AccumCF_Arr entry the period-1 total starts from
 };
 
-consteval Source pl_row(int item) { return {From::StatPL, static_cast<int16_t>(item < 0 ? -item : item), item < 0}; }
-consteval Source adj(int item) { return {From::Adj, static_cast<int16_t>(item), false}; }
-consteval Source write_off(int item) { return {From::WriteOff, static_cast<int16_t>(item), false}; }
+consteval Source pl_row(int item) {
+  return {TotalFrom::StatPL, static_cast<int16_t>(item < 0 ? -item : item), item < 0};
+}
+consteval Source adj(int item) { return {TotalFrom::Adj, static_cast<int16_t>(item), false}; }
+consteval Source write_off(int item) { return {TotalFrom::WriteOff, static_cast<int16_t>(item), false}; }
 constexpr Source none{};
 
 
@@ -105,8 +108,6 @@ constexpr std::array<TotalDef, 43> kTotals{{
       total(48, Own, "GrssLossSaleDiscOper", UsOnly, none, pl_row(-up::TaxBenLossSaleDiscOper), 46),
 }};
 
-int32_t whole(double v) { return to_int32_checked(static_cast<long long>(round_half_even(v))); }
-
 const CapExp_Record& record_of(const EngineState& e, Record r) {
   switch (r) {
     case Record::RESDEV: return e.CapExp_RESDEV;
@@ -128,17 +129,17 @@ int32_t period_amount(const AppState& state, const TotalDef& def, int16_t period
   if (e.Switches.*(aus ? def.aus_switch : def.us_switch)->member == 0) return 0;
   const Source& src = aus ? def.aus : def.us;
   switch (src.from) {
-    case From::Nothing: return 0;
-    case From::StatPL: {
+    case TotalFrom::Nothing: return 0;
+    case TotalFrom::StatPL: {
       const int32_t v = cell_to_int32(e.StatPLArr(src.item, period));
       return src.negate ? to_int32_checked(-static_cast<long long>(v)) : v;
     }
-    case From::Adj: {
+    case TotalFrom::Adj: {
       const Cell& c = e.AdjArr(src.item, period);
-      return c.is_null() ? 0 : whole(adjustment_value(c));
+      return c.is_null() ? 0 : whole_half_even(adjustment_value(c));
     }
-    case From::WriteOff:
-      return whole(cell_to_int32(e.StatPLArr(src.item, period)) - record_of(e, def.record).VBA_Amort[period]);
+    case TotalFrom::WriteOff:
+      return whole_half_even(cell_to_int32(e.StatPLArr(src.item, period)) - record_of(e, def.record).VBA_Amort[period]);
   }
   return 0;
 }
@@ -152,7 +153,7 @@ void sum_entries(AppState& state, Summer summer, int16_t period) {
     if (def.summer != summer) continue;
     const int32_t amount = period_amount(state, def, period, aus, us);
     int32_t& item = e.AccumCF_Calc[def.entry];
-    item = period == 1 ? whole(amount + e.AccumCF_Arr[def.opening].Adjustment) : add32(item, amount);
+    item = period == 1 ? whole_half_even(amount + e.AccumCF_Arr[def.opening].Adjustment) : add32(item, amount);
   }
 }
 

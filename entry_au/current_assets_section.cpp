@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> current_assets_rows() {
   const auto entry = CellKind::Entry;
   const auto computed = CellKind::Computed;
   const auto stored = StoreForm::Double;
@@ -43,7 +43,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1CA::frmY1CA(AppState& state, BalanceSummaryParent& summary)
-    : BalanceSheetSection(state, rows(), summary, kTCA, SummaryCell::TCA),
+    : BalanceSheetSection(state, current_assets_rows(), summary, kTCA, SummaryCell::TCA),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CA");
   setWindowTitle("Current Assets");

@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> current_liabilities_rows() {
   const auto computed = CellKind::Computed;
   const auto stored = StoreForm::Double;
   auto item = [&](const char* name, const char* caption, int bs_row, int top, int height = 315) {
@@ -41,7 +41,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1CL::frmY1CL(AppState& state, BalanceSummaryParent& summary)
-    : BalanceSheetSection(state, rows(), summary, kTCL, SummaryCell::TCL),
+    : BalanceSheetSection(state, current_liabilities_rows(), summary, kTCL, SummaryCell::TCL),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CL");
   setWindowTitle("Current Liabilities");

@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> equity_rows() {
   const auto computed = CellKind::Computed;
   const auto stored = StoreForm::Double;
   auto item = [&](const char* name, const char* caption, int bs_row, int top, KeyForm form = KeyForm::B) {
@@ -42,7 +42,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1SE::frmY1SE(AppState& state, BalanceSummaryParent& summary)
-    : BalanceSheetSection(state, rows(), summary, kTSE, SummaryCell::TSE) {
+    : BalanceSheetSection(state, equity_rows(), summary, kTSE, SummaryCell::TSE) {
   setObjectName("frmY1SE");
   setWindowTitle("Shareholders Equity");
   indent_under_heading("lblReserves", "RESERVES", 1290, kSharePrem, kOthRes);

@@ -23,7 +23,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> expenses_rows() {
   const auto computed = CellKind::Computed;
   const auto button = CaptionKind::Button;
   return {
@@ -61,7 +61,9 @@ void Post_Expense_Differences(AppState& state) {
 }
 
 Y1Costs::Y1Costs(AppState& state, StatPLParent& parent, Y1CostsLinks links)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, parent.widget()), parent_(parent), links_(std::move(links)) {
+    : YearColumnDialog(state, expenses_rows(), CloseSequence::Plain, parent.widget()),
+      parent_(parent),
+      links_(std::move(links)) {
   setObjectName("Y1Costs");
   setWindowTitle("EXPENSES ");
   setModal(false);

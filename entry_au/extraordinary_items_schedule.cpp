@@ -13,7 +13,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> extraordinary_items_rows() {
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450},
@@ -27,7 +27,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 Y1ExtItems::Y1ExtItems(AppState& state, StatPLParent& parent)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
+    : YearColumnDialog(state, extraordinary_items_rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
   setObjectName("Y1ExtItems");
   setWindowTitle("EXTRAORDINARY ITEMS");
   Frame1_ = new QGroupBox("Display Net Extraordinary Items.. ", &grid());

@@ -11,9 +11,9 @@ namespace ap = aus::pl;
 namespace {
 
 // StatPLArr rows in the grid's row order.
-constexpr int kRows[] = {pl::Heading, ap::ODInt, ap::STInt, ap::LTInt, ap::Tot_Int, ap::CapInt, ap::Net_Int};
+constexpr int kInterestRows[] = {pl::Heading, ap::ODInt, ap::STInt, ap::LTInt, ap::Tot_Int, ap::CapInt, ap::Net_Int};
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> interest_rows() {
   const auto computed = CellKind::Computed;
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .back_colour = kColourDarkBlue},
@@ -29,7 +29,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmInterest::frmInterest(AppState& state, YearColumnGrid& parent)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), parent_(parent) {
+    : YearColumnDialog(state, interest_rows(), CloseSequence::Plain, &parent), parent_(parent) {
   setObjectName("frmInterest");
   setWindowTitle("INTEREST");
   add_switch_box("chkCapInt", state.engine.Switches.CapInt, kCapInt);
@@ -42,7 +42,7 @@ void frmInterest::Display_Interest_Details() {
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
     g.set_text(kYear, c, QString::fromStdString(cell_text(pl(1, p))));
-    for (int r = kODInt; r <= kNetInt; ++r) g.set_amount(r, c, cell_leading_number(pl(kRows[r], p)));
+    for (int r = kODInt; r <= kNetInt; ++r) g.set_amount(r, c, cell_leading_number(pl(kInterestRows[r], p)));
   }
   g.Reset_Navigation_Bounds();
 }
@@ -57,7 +57,8 @@ void frmInterest::Calc_TotInt(int col) {
 
 void frmInterest::store_column(int col, int16_t period) {
   Table& pl = state().engine.StatPLArr;
-  for (int r = kODInt; r <= kNetInt; ++r) pl(kRows[r], period) = Cell(static_cast<double>(grid().amount(r, col)));
+  for (int r = kODInt; r <= kNetInt; ++r)
+    pl(kInterestRows[r], period) = Cell(static_cast<double>(grid().amount(r, col)));
 }
 
 void frmInterest::push_column(int col) { parent_.set_text(parent_.row_of("NetInterest"), col, grid().text(kNetInt, col)); }

@@ -14,7 +14,7 @@ constexpr BalanceSchedule kSchedules[] = {
     BalanceSchedule::Intangibles, BalanceSchedule::DeferredExpenditure, BalanceSchedule::Patents,
     BalanceSchedule::Receivables, BalanceSchedule::Investments,         BalanceSchedule::OtherNonCurrentAssets};
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> non_current_assets_rows() {
   const auto computed = CellKind::Computed;
   const auto stored = StoreForm::Double;
   auto entry = [&](const char* name, const char* caption, int bs_row, int top) {
@@ -53,7 +53,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1NCA::frmY1NCA(AppState& state, BalanceSummaryParent& summary)
-    : BalanceSheetSection(state, rows(), summary, kTNCA, SummaryCell::TNCA),
+    : BalanceSheetSection(state, non_current_assets_rows(), summary, kTNCA, SummaryCell::TNCA),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCA");
   setWindowTitle("Non-Current Assets");

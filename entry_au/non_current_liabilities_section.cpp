@@ -7,7 +7,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> non_current_liabilities_rows() {
   const auto computed = CellKind::Computed;
   const auto stored = StoreForm::Double;
   auto item = [&](const char* name, const char* caption, int bs_row, int top) {
@@ -38,7 +38,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1NCL::frmY1NCL(AppState& state, BalanceSummaryParent& summary)
-    : BalanceSheetSection(state, rows(), summary, kTNCL, SummaryCell::TNCL),
+    : BalanceSheetSection(state, non_current_liabilities_rows(), summary, kTNCL, SummaryCell::TNCL),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCL");
   setWindowTitle("Non-Current Liabilities");

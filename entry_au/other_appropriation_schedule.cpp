@@ -13,9 +13,10 @@ namespace ap = aus::pl;
 namespace {
 
 // StatPLArr rows of the column's lines and total, in the grid's row order.
-constexpr int kRows[] = {pl::Heading, ap::Trans_Fr_Res, ap::OrdDiv, ap::PrefDiv, ap::Trans_To_Res, ap::Av_Approp};
+constexpr int kOtherAppropriationRows[] = {pl::Heading, ap::Trans_Fr_Res, ap::OrdDiv,
+                                           ap::PrefDiv, ap::Trans_To_Res, ap::Av_Approp};
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> other_appropriation_rows() {
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 180},
       {.name = "TransFrRes", .caption = "Transfer From Reserve", .top = 765},
@@ -30,7 +31,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmOthAppr::frmOthAppr(AppState& state, StatPLParent& parent)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
+    : YearColumnDialog(state, other_appropriation_rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
   setObjectName("frmOthAppr");
   setWindowTitle("OTHER APPROPRIATION");
   auto* less = new QLabel("Less :", &grid());
@@ -46,7 +47,8 @@ void frmOthAppr::Display_OthApprop_Details() {
     const int p = g.period(c);
     g.set_text(kYear, c, QString::fromStdString(cell_text(pl(1, p))));
     // The stored total is shown as it stands, not recomputed.
-    for (int r = kTransFrRes; r <= kTotAvailApp; ++r) g.set_amount(r, c, cell_leading_number(pl(kRows[r], p)));
+    for (int r = kTransFrRes; r <= kTotAvailApp; ++r)
+      g.set_amount(r, c, cell_leading_number(pl(kOtherAppropriationRows[r], p)));
   }
   g.Reset_Navigation_Bounds();
 }
@@ -63,7 +65,7 @@ void frmOthAppr::Calc_TotOthApprop(int col) {
 void frmOthAppr::store_column(int col, int16_t period) {
   Table& pl = state().engine.StatPLArr;
   for (int r = kTransFrRes; r <= kTotAvailApp; ++r)
-    pl(kRows[r], period) = Cell(static_cast<double>(grid().amount(r, col)));
+    pl(kOtherAppropriationRows[r], period) = Cell(static_cast<double>(grid().amount(r, col)));
 }
 
 void frmOthAppr::push_column(int col) {

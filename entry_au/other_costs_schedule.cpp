@@ -23,9 +23,9 @@ namespace ap = aus::pl;
 namespace {
 
 // StatPLArr rows in the grid's row order (row 0, the heading, is row 1).
-constexpr int kRows[] = {pl::Heading,     ap::DepExpense,   ap::OthExpense,  ap::Gr_Abn_NR_Loss,
-                         ap::LossAsset,   ap::FE_Losses_PL, ap::Rev_Decr_PL, ap::RD_WO,
-                         ap::Oth_Proj_WO, ap::WOFurExp,     ap::Oth_Costs,   ap::Tax_Abn_NR_Loss};
+constexpr int kOtherCostsRows[] = {pl::Heading,     ap::DepExpense,   ap::OthExpense,  ap::Gr_Abn_NR_Loss,
+                                   ap::LossAsset,   ap::FE_Losses_PL, ap::Rev_Decr_PL, ap::RD_WO,
+                                   ap::Oth_Proj_WO, ap::WOFurExp,     ap::Oth_Costs,   ap::Tax_Abn_NR_Loss};
 
 constexpr const char* kInfoTexts[] = {
     "", "", "", "",
@@ -34,7 +34,7 @@ constexpr const char* kInfoTexts[] = {
 constexpr const char* kCapitalLists[] = {"", "W/off of Research and Dev.", "W/Off of Other Proj.and Cap.",
                                          "W/Off of Expenditure"};
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> other_costs_rows() {
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
       {.name = "NonCash2", .caption = "Depreciation && Amort.Exp."},
@@ -65,7 +65,9 @@ CapExp_Record& record_of_row(EngineState& e, int r) {
 }  // namespace
 
 frmOthCost::frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks links)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), parent_(parent), links_(std::move(links)) {
+    : YearColumnDialog(state, other_costs_rows(), CloseSequence::Plain, &parent),
+      parent_(parent),
+      links_(std::move(links)) {
   setObjectName("frmOthCost");
   setWindowTitle("Other Expenses");
   grid().set_first_column_left(2475);
@@ -122,7 +124,7 @@ void frmOthCost::Display_OthCost_Details() {
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
     g.set_text(kYear, c, QString::fromStdString(cell_text(pl(1, p))));
-    for (int r = kNonCash2; r <= kTaxBen; ++r) g.set_amount(r, c, cell_leading_number(pl(kRows[r], p)));
+    for (int r = kNonCash2; r <= kTaxBen; ++r) g.set_amount(r, c, cell_leading_number(pl(kOtherCostsRows[r], p)));
   }
   g.Reset_Navigation_Bounds();
 }
@@ -155,7 +157,8 @@ void frmOthCost::Save_OthCost_Details(int col, int16_t period) {
   const int i = col - 1;
   EngineState& e = state().engine;
   // Whole-number texts; the total as shown.
-  for (int r = kNonCash2; r <= kTaxBen; ++r) e.StatPLArr(kRows[r], period) = Cell(std::to_string(g.amount(r, i)));
+  for (int r = kNonCash2; r <= kTaxBen; ++r)
+    e.StatPLArr(kOtherCostsRows[r], period) = Cell(std::to_string(g.amount(r, i)));
   for (int r = kResDevWO; r <= kWOExp; ++r) record_of_row(e, r).WO_CapExp[period] = g.amount(r, i);
 }
 

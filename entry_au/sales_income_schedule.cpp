@@ -17,10 +17,11 @@ namespace ap = aus::pl;
 namespace {
 
 // StatPLArr rows in the grid's row order (capital income, row 6, is shown last of the other income).
-constexpr int kRows[] = {pl::Heading,   ap::Sales,     ap::OthInc, ap::IntRecv,    ap::ProfAsset, ap::FEGains,
-                         ap::RevalIncr, ap::OthIncAdj, ap::CapInc, ap::Tot_OthInc, ap::Tot_Sales};
+constexpr int kSalesIncomeRows[] = {pl::Heading,   ap::Sales,      ap::OthInc,    ap::IntRecv,
+                                    ap::ProfAsset, ap::FEGains,    ap::RevalIncr, ap::OthIncAdj,
+                                    ap::CapInc,    ap::Tot_OthInc, ap::Tot_Sales};
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> sales_income_rows() {
   const auto computed = CellKind::Computed;
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
@@ -40,7 +41,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmOthInc::frmOthInc(AppState& state, StatPLParent& parent)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
+    : YearColumnDialog(state, sales_income_rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
   setObjectName("frmOthInc");
   setWindowTitle("SALES & OTHER INCOME");
   auto* heading = new QLabel("OTHER INCOME", &grid());
@@ -61,7 +62,7 @@ void frmOthInc::Display_OthInc_Details() {
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
     g.set_text(kYear, c, parent_.grid().text(StatPLParent::kYear, c));
-    for (int r = kSales; r <= kTotSales; ++r) g.set_amount(r, c, cell_leading_number(pl(kRows[r], p)));
+    for (int r = kSales; r <= kTotSales; ++r) g.set_amount(r, c, cell_leading_number(pl(kSalesIncomeRows[r], p)));
   }
   g.Reset_Navigation_Bounds();
 }
@@ -77,7 +78,8 @@ void frmOthInc::Calc_TotSales(int col) {
 
 void frmOthInc::store_column(int col, int16_t period) {
   Table& pl = state().engine.StatPLArr;
-  for (int r = kSales; r <= kTotSales; ++r) pl(kRows[r], period) = Cell(static_cast<double>(grid().amount(r, col)));
+  for (int r = kSales; r <= kTotSales; ++r)
+    pl(kSalesIncomeRows[r], period) = Cell(static_cast<double>(grid().amount(r, col)));
 }
 
 void frmOthInc::push_column(int col) {

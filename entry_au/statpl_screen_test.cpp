@@ -24,7 +24,7 @@
 namespace qv {
 namespace {
 
-using R = StatPLFrm;
+using PR = StatPLFrm;
 
 class StatPL : public ::testing::Test {
  protected:
@@ -84,17 +84,17 @@ TEST_F(StatPL, ProfitsAfterTaxAndRetainedProfitByLayoutOfExtraordinaryItems) {
     pl(72, 1) = Cell(50.0);
     pl(90, 1) = Cell(-100.0);
     StatPLFrm& s = show();
-    EXPECT_EQ(text(R::kExtItemBT, 0), before ? "50" : "0");
-    type(R::kOpProf, 0, "1000");
-    type(R::kIncTax, 0, "300");
-    type(R::kEqtyInt, 0, "20");
-    type(R::kRetProfBY, 0, "500");
+    EXPECT_EQ(text(PR::kExtItemBT, 0), before ? "50" : "0");
+    type(PR::kOpProf, 0, "1000");
+    type(PR::kIncTax, 0, "300");
+    type(PR::kEqtyInt, 0, "20");
+    type(PR::kRetProfBY, 0, "500");
     s.Command2_Click();
-    EXPECT_EQ(text(R::kOpProfAT, 0), before ? "750" : "700");
-    EXPECT_EQ(text(R::kOpExtprofAT, 0), before ? "0" : "750");
-    EXPECT_EQ(text(R::kNetProfAT, 0), "730");
-    EXPECT_EQ(text(R::kRetProfEY, 0), "1,130");
-    EXPECT_EQ(text(R::kRetProfBY, 1), "1,130");
+    EXPECT_EQ(text(PR::kOpProfAT, 0), before ? "750" : "700");
+    EXPECT_EQ(text(PR::kOpExtprofAT, 0), before ? "0" : "750");
+    EXPECT_EQ(text(PR::kNetProfAT, 0), "730");
+    EXPECT_EQ(text(PR::kRetProfEY, 0), "1,130");
+    EXPECT_EQ(text(PR::kRetProfBY, 1), "1,130");
     EXPECT_EQ(company().DataChanged, 1);  // Enter marks the screen edited
     ASSERT_TRUE(s.CommittHandler());
     if (before) {
@@ -122,10 +122,10 @@ TEST_F(StatPL, ChangeOnThePageCarriesThroughLaterPeriodsAndTheBalanceSheet) {
     pl(90, p) = Cell(0.0);
   }
   StatPLFrm& s = show();
-  type(R::kOpProf, 1, "1000");
+  type(PR::kOpProf, 1, "1000");
   key(Qt::Key_Down);
-  EXPECT_EQ(text(R::kNetProfAT, 1), "1,000");
-  EXPECT_EQ(text(R::kRetProfEY, 5), "1,400");  // 0 + 0 + 1,000 + 4 x 100
+  EXPECT_EQ(text(PR::kNetProfAT, 1), "1,000");
+  EXPECT_EQ(text(PR::kRetProfEY, 5), "1,400");  // 0 + 0 + 1,000 + 4 x 100
   for (int p = 7; p <= 10; ++p) {
     EXPECT_EQ(num(pl(79, p)), num(pl(92, p - 1))) << p;
     EXPECT_EQ(num(pl(92, p)), 1400 + 100 * (p - 6)) << p;
@@ -137,14 +137,14 @@ TEST_F(StatPL, ChangeOnThePageCarriesThroughLaterPeriodsAndTheBalanceSheet) {
 TEST_F(StatPL, PageFromPeriodSevenLocksTheOpeningAndOpensTheMonths) {
   open(12, 7);
   StatPLFrm& s = show();
-  EXPECT_TRUE(s.grid().is_locked(R::kRetProfBY, 0));
-  EXPECT_FALSE(s.grid().is_locked(R::kMonth, 0));
-  EXPECT_EQ(text(R::kYear, 0), "Jun - 2007");
+  EXPECT_TRUE(s.grid().is_locked(PR::kRetProfBY, 0));
+  EXPECT_FALSE(s.grid().is_locked(PR::kMonth, 0));
+  EXPECT_EQ(text(PR::kYear, 0), "Jun - 2007");
   open(12, 1);
   StatPLFrm& first = show();
-  EXPECT_FALSE(first.grid().is_locked(R::kRetProfBY, 0));
-  EXPECT_TRUE(first.grid().is_locked(R::kMonth, 0));
-  for (int i = 1; i < 6; ++i) EXPECT_TRUE(first.grid().is_locked(R::kRetProfBY, i));
+  EXPECT_FALSE(first.grid().is_locked(PR::kRetProfBY, 0));
+  EXPECT_TRUE(first.grid().is_locked(PR::kMonth, 0));
+  for (int i = 1; i < 6; ++i) EXPECT_TRUE(first.grid().is_locked(PR::kRetProfBY, i));
 }
 
 TEST_F(StatPL, AutomaticExpensesAndTheirDifferenceColourTheStrip) {
@@ -154,9 +154,9 @@ TEST_F(StatPL, AutomaticExpensesAndTheirDifferenceColourTheStrip) {
   StatPLFrm& s = show();
   const QColor grey = s.lblOpProfBckgrnd()->palette().color(QPalette::Window);
   EXPECT_EQ(grey, QColor(192, 192, 192));
-  type(R::kOpProf, 0, "1200");
+  type(PR::kOpProf, 0, "1200");
   key(Qt::Key_Down);
-  EXPECT_EQ(text(R::kCost, 0), "3,800");
+  EXPECT_EQ(text(PR::kCost, 0), "3,800");
   EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{3700, 3800, -100}));
   EXPECT_EQ(s.lblOpProfBckgrnd()->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
@@ -194,20 +194,20 @@ TEST_F(StatPL, YearEntryRebuildsTheHeadingsOrIsRefused) {
     show();
     const int beeps = prompter_.beeps;
     const size_t messages = prompter_.messages.size();
-    type(R::kYear, c.col, c.typed);
+    type(PR::kYear, c.col, c.typed);
     key(Qt::Key_Down);
     EXPECT_EQ(cell_text(pl(1, 1)), c.heading1);
-    EXPECT_EQ(text(R::kYear, c.col), c.shown);
+    EXPECT_EQ(text(PR::kYear, c.col), c.shown);
     EXPECT_EQ(company().DataChanged, 1);
     if (c.accepted) {
       EXPECT_EQ(cell_text(pl(1, 3)), c.col == 0 ? "Jun - 1997" : "Jun - 2003");
-      EXPECT_EQ(focused(), screen_->grid().cell(R::kMonth, c.col));
+      EXPECT_EQ(focused(), screen_->grid().cell(PR::kMonth, c.col));
       EXPECT_EQ(prompter_.beeps, beeps);
     } else {
       ASSERT_EQ(prompter_.messages.size(), messages + 1);
       EXPECT_EQ(prompter_.messages.back().text, "Incorrect Year figure.");
       EXPECT_EQ(prompter_.beeps, beeps + 1);
-      EXPECT_EQ(focused(), screen_->grid().cell(R::kYear, c.col));
+      EXPECT_EQ(focused(), screen_->grid().cell(PR::kYear, c.col));
     }
   }
 }
@@ -215,11 +215,11 @@ TEST_F(StatPL, YearEntryRebuildsTheHeadingsOrIsRefused) {
 TEST_F(StatPL, YearAndMonthCellsTakeDigitsOnly) {
   open(3);
   show();
-  type(R::kYear, 0, "20");
+  type(PR::kYear, 0, "20");
   for (const auto& [k, t] : {std::pair{Qt::Key_A, QString("a")}, std::pair{Qt::Key_Backspace, QString("\b")}}) {
     key(k, t);
   }
-  EXPECT_EQ(text(R::kYear, 0), "20");
+  EXPECT_EQ(text(PR::kYear, 0), "20");
   EXPECT_EQ(prompter_.beeps, 2);
 }
 
@@ -233,18 +233,18 @@ TEST_F(StatPL, MonthsEntryStoresMonthsAndWhatDependsOnThem) {
   engine().AdjArr(46, 3) = Cell(55.0);
   show();
   // Period 1's months are locked: the arrow only moves.
-  screen_->grid().cell(R::kMonth, 0)->setFocus();
+  screen_->grid().cell(PR::kMonth, 0)->setFocus();
   QApplication::processEvents();
   key(Qt::Key_Down);
-  EXPECT_EQ(focused(), screen_->grid().cell(R::kOthInc, 0));
+  EXPECT_EQ(focused(), screen_->grid().cell(PR::kOthInc, 0));
   EXPECT_EQ(company().DataChanged, 0);
 
-  type(R::kMonth, 1, "13");
+  type(PR::kMonth, 1, "13");
   key(Qt::Key_Down);
   EXPECT_EQ(prompter_.texts().back(), "Incorrect Month figure.");
-  EXPECT_EQ(focused(), screen_->grid().cell(R::kMonth, 1));
+  EXPECT_EQ(focused(), screen_->grid().cell(PR::kMonth, 1));
 
-  type(R::kMonth, 1, "3");
+  type(PR::kMonth, 1, "3");
   key(Qt::Key_Down);
   EXPECT_EQ(pl(2, 2), Cell(int16_t{3}));
   EXPECT_EQ(engine().CapExp_RESDEV.WO_Month[2], 3);
@@ -252,18 +252,18 @@ TEST_F(StatPL, MonthsEntryStoresMonthsAndWhatDependsOnThem) {
   EXPECT_FLOAT_EQ(cell_to_single(engine().AdjArr(46, 2)), 20000.0f);
   EXPECT_EQ(num(engine().AdjArr(46, 3)), 0);
   EXPECT_EQ(cell_text(pl(1, 2)), "Sep - 2001");
-  EXPECT_EQ(text(R::kYear, 2), "Sep - 2002");
-  EXPECT_EQ(focused(), screen_->grid().cell(R::kOthInc, 1));
+  EXPECT_EQ(text(PR::kYear, 2), "Sep - 2002");
+  EXPECT_EQ(focused(), screen_->grid().cell(PR::kOthInc, 1));
 }
 
 TEST_F(StatPL, LeavingAMonthCellByClickRunsItsCheck) {
   open(3);
   show();
-  type(R::kMonth, 2, "0");
-  type(R::kOpProf, 0, "");
+  type(PR::kMonth, 2, "0");
+  type(PR::kOpProf, 0, "");
   QApplication::processEvents();
   EXPECT_EQ(prompter_.texts().back(), "Incorrect Month figure.");
-  EXPECT_EQ(focused(), screen_->grid().cell(R::kMonth, 2));
+  EXPECT_EQ(focused(), screen_->grid().cell(PR::kMonth, 2));
   EXPECT_EQ(pl(2, 3), Cell(int16_t{12}));  // rows 1 and 2 take checked values only
 }
 
@@ -271,14 +271,14 @@ TEST_F(StatPL, BlankAmountsBecomeZeroAndRecomputeByCell) {
   open(2);
   pl(78, 1) = Cell(int32_t{999});
   show();
-  type(R::kOpProf, 0, "");
+  type(PR::kOpProf, 0, "");
   key(Qt::Key_Down);
-  EXPECT_EQ(text(R::kOpProf, 0), "0");
-  EXPECT_EQ(text(R::kNetProfAT, 0), "999");  // not recomputed
-  type(R::kEqtyInt, 0, "");
+  EXPECT_EQ(text(PR::kOpProf, 0), "0");
+  EXPECT_EQ(text(PR::kNetProfAT, 0), "999");  // not recomputed
+  type(PR::kEqtyInt, 0, "");
   key(Qt::Key_Down);
-  EXPECT_EQ(text(R::kEqtyInt, 0), "0");
-  EXPECT_EQ(text(R::kNetProfAT, 0), "0");
+  EXPECT_EQ(text(PR::kEqtyInt, 0), "0");
+  EXPECT_EQ(text(PR::kNetProfAT, 0), "0");
 }
 
 TEST_F(StatPL, UnloadCommitsOnlyAnEditedScreen) {
@@ -304,26 +304,26 @@ TEST_F(StatPL, UnloadCommitsOnlyAnEditedScreen) {
 TEST_F(StatPL, RefusedCellStopsCommitAndUnload) {
   open(2);
   StatPLFrm& s = show();
-  type(R::kIncTax, 1, "12a");
+  type(PR::kIncTax, 1, "12a");
   company().DataChanged = 1;
   EXPECT_THROW(s.commit(*state_), EntryRefused);
   EXPECT_THROW(s.unload(*state_), EntryRefused);
   EXPECT_EQ(prompter_.beeps, 2);
   EXPECT_EQ(company().DataChanged, 1);
   EXPECT_EQ(num(pl(65, 2)), 0);
-  EXPECT_EQ(focused(), s.grid().cell(R::kIncTax, 1));
+  EXPECT_EQ(focused(), s.grid().cell(PR::kIncTax, 1));
   EXPECT_TRUE(s.StatPLFrm_Loaded());
 }
 
 TEST_F(StatPL, OverflowingProfitBeepsAndKeepsTheColumn) {
   open(1);
   StatPLFrm& s = show();
-  type(R::kOpProf, 0, "2147483647");
-  type(R::kIncTax, 0, "-1");
+  type(PR::kOpProf, 0, "2147483647");
+  type(PR::kIncTax, 0, "-1");
   key(Qt::Key_Down);
   EXPECT_EQ(prompter_.beeps, 1);
-  EXPECT_EQ(text(R::kOpProfAT, 0), "0");
-  EXPECT_EQ(focused(), s.grid().cell(R::kIncTax, 0));
+  EXPECT_EQ(text(PR::kOpProfAT, 0), "0");
+  EXPECT_EQ(focused(), s.grid().cell(PR::kIncTax, 0));
 }
 
 TEST_F(StatPL, ExtraordinaryBoxCaptionsAndLock) {
@@ -366,7 +366,7 @@ TEST_F(StatPL, FirstPeriodsArePagedBackToByPresses) {
   screen_->show();
   QApplication::processEvents();  // the first layout pages back, once
   EXPECT_EQ(company().FirstDispPeriod, 1);
-  EXPECT_EQ(text(R::kYear, 0), "Jun - 2001");
+  EXPECT_EQ(text(PR::kYear, 0), "Jun - 2001");
 }
 
 TEST_F(StatPL, InformationButtonsExplain) {

@@ -6,7 +6,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> other_nca_rows() {
   auto line = [](const char* name, const char* caption, int top, int row) {
     return GridRow{.name = name, .caption = caption, .aus_row = row, .us_row = row, .store = StoreForm::Double,
                    .top = top};
@@ -25,7 +25,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmOthNCA::frmOthNCA(AppState& state, NonCurrentAssetsParent& parent, QWidget* over)
-    : BalanceSheetSchedule(state, rows(), CloseSequence::Plain, over), parent_(parent) {
+    : BalanceSheetSchedule(state, other_nca_rows(), CloseSequence::Plain, over), parent_(parent) {
   setObjectName("frmOthNCA");
   setWindowTitle("Other Non Current Assets");
   chkUnInc_ = add_switch_box("chkUnInc", state.engine.Switches.UnearnInc_NCA, kUnearnInc);

@@ -42,7 +42,7 @@ int16_t checked_kind(int16_t form_name) {
 
 const Kind& kind_of(int16_t form_name) { return kKinds[checked_kind(form_name) - 1]; }
 
-std::vector<GridRow> rows(const Kind& k) {
+std::vector<GridRow> paired_asset_rows(const Kind& k) {
   auto amount = [&](const char* name, const char* caption, int i, CellKind kind, bool bold) {
     return GridRow{.name = name, .caption = caption, .kind = kind, .bold = bold, .aus_row = k.aus_rows[i],
                    .us_row = k.us_rows[i], .store = StoreForm::Int32};
@@ -58,7 +58,7 @@ std::vector<GridRow> rows(const Kind& k) {
 }  // namespace
 
 frmIntang::frmIntang(AppState& state, NonCurrentAssetsParent& parent, QWidget* over)
-    : BalanceSheetSchedule(state, rows(kind_of(state.company.FormName)), CloseSequence::Guarded, over),
+    : BalanceSheetSchedule(state, paired_asset_rows(kind_of(state.company.FormName)), CloseSequence::Guarded, over),
       FormName_(state.company.FormName),
       parent_(parent) {
   setObjectName("frmIntang");

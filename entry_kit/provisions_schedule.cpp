@@ -20,7 +20,7 @@ struct Line {
   int bs_row;
 };
 
-std::vector<GridRow> rows(const char* heading, const Line (&lines)[6], int heading_top) {
+std::vector<GridRow> provisions_rows(const char* heading, const Line (&lines)[6], int heading_top) {
   std::vector<GridRow> out{{.name = "Year", .caption = heading, .kind = CellKind::Heading, .top = heading_top}};
   for (int i = 0; i < 6; ++i) {
     const Line& l = lines[i];
@@ -40,7 +40,7 @@ ProvisionsSchedule::Layout current_layout() {
   };
   return {"frmOthFund",
           "CURRENT LIABILITIES - Provisions",
-          rows("YEAR", kLines, 90),
+          provisions_rows("YEAR", kLines, 90),
           "cmdProvIncTax",
           frmOthFund::kProvIncTax,
           "Click to specify allocation in Value Balance Sheet",
@@ -56,7 +56,7 @@ ProvisionsSchedule::Layout non_current_layout() {
   };
   return {"frmProvision",
           "NCL - Provisions",
-          rows("Year", kLines, 90),
+          provisions_rows("Year", kLines, 90),
           "Command2",
           frmProvision::kProvIncTax,
           "",

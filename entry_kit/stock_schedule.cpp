@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> stock_rows() {
   auto entry = [](const char* name, const char* caption, int top, int aus, int us) {
     return GridRow{.name = name, .caption = caption, .aus_row = aus, .us_row = us, .store = StoreForm::Double,
                    .top = top};
@@ -33,7 +33,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmStock::frmStock(AppState& state, CurrentAssetsParent& parent, QWidget* over)
-    : BalanceSheetSchedule(state, rows(), CloseSequence::Guarded, over), parent_(parent) {
+    : BalanceSheetSchedule(state, stock_rows(), CloseSequence::Guarded, over), parent_(parent) {
   setObjectName("frmStock");
   setWindowTitle("STOCK");
   close_in_tab_order();  // the box comes after Close

@@ -50,7 +50,7 @@ constexpr UseCaptions kCaptions[] = {
      {"Income", "Expense - Variable", "Expense - Fixed", "Net Accum.Effect on Prior Years Of Acc. Change"}},
 };
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> three_line_rows() {
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 60},
       {.name = "VCOS", .caption = "", .top = 480},
@@ -63,7 +63,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmCOGS::frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, &parent), CurrScrn_(CurrScrn), parent_(parent) {
+    : YearColumnDialog(state, three_line_rows(), CloseSequence::Plain, &parent), CurrScrn_(CurrScrn), parent_(parent) {
   setObjectName("frmCOGS");
   if (CurrScrn_ == 0) {
     auto* box = new DecidingCheckBox(&grid());

@@ -28,19 +28,19 @@ namespace uc = us::ce;
 
 namespace {
 
-constexpr int kRowPitch = 345;  // twips: cells 315 high with a small gap
-constexpr int kTopMargin = 60;
-constexpr int kIndent = 225;  // twips: the paid-in capital lines under their heading
+constexpr int kEquityRowPitch = 345;  // twips: cells 315 high with a small gap
+constexpr int kEquityTopMargin = 60;
+constexpr int kEquityIndent = 225;  // twips: the paid-in capital lines under their heading
 // Twips: the row captions, the column of switch boxes and "...", and the
 // first year column.
-constexpr int kCaptionWidth = 3200;
-constexpr int kBoxLeft = 3300;
-constexpr int kFirstColumnLeft = 3600;
+constexpr int kEquityCaptionWidth = 3200;
+constexpr int kEquityBoxLeft = 3300;
+constexpr int kEquityFirstColumnLeft = 3600;
 
 // The rows from the paid-in capital on stand one slot lower: its heading
 // takes the slot above them.
-constexpr int row_top(int r) {
-  return kTopMargin + kRowPitch * (r + (r >= frmChangeSHEqty::kBalBegOfYr ? 1 : 0));
+constexpr int equity_row_top(int r) {
+  return kEquityTopMargin + kEquityRowPitch * (r + (r >= frmChangeSHEqty::kBalBegOfYr ? 1 : 0));
 }
 
 // The rows of the two schedules behind the row buttons (ChangeEqtyArr).
@@ -54,24 +54,24 @@ std::vector<GridRow> frmChangeSHEqty::rows() {
   const auto computed = CellKind::Computed;
   const auto button = CaptionKind::Button;
   auto entry = [](const char* name, const char* caption, int r) {
-    return GridRow{.name = name, .caption = caption, .top = row_top(r)};
+    return GridRow{.name = name, .caption = caption, .top = equity_row_top(r)};
   };
   return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = row_top(kYear)},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = row_top(kMonth)},
+      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = equity_row_top(kYear)},
+      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = equity_row_top(kMonth)},
       entry("ComShares", "Common Shares", kComShares),
       entry("PrefStock", "Preferred Stock", kPrefStock),
       entry("ConvSec", "Converible Securities", kConvSec),
       entry("BalBegOfYr", "Balance at Beginning of Year", kBalBegOfYr),
       entry("AdjReOrg", "Less Adjustment for Re-Organiz.", kAdjReOrg),
       {.name = "BalEndOfYr", .caption = "Balance at End of Year", .kind = computed, .bold = true,
-       .top = row_top(kBalEndOfYr)},
+       .top = equity_row_top(kBalEndOfYr)},
       entry("Other", "Other", kOther),
       entry("ForCurTrans", "Foreign  Currency Translation", kForCurTrans),
       {.name = "RetEarn", .caption = "&Retained Earnings", .caption_kind = button, .kind = computed, .bold = true,
-       .top = row_top(kRetEarn)},
+       .top = equity_row_top(kRetEarn)},
       {.name = "NetInvestGain", .caption = "Net &Investment Gains(Loss)", .caption_kind = button, .kind = computed,
-       .bold = true, .top = row_top(kNetInvestGain)},
+       .bold = true, .top = equity_row_top(kNetInvestGain)},
       entry("ESOPOblig", "Less ESOP Oblig.&&Def'd Charges", kESOPOblig),
       entry("TreasuryShare", "Less Treasury Shares ", kTreasuryShare),
       entry("MinPenLiab", "Less Minimum Pension Liab.Adj.", kMinPenLiab),
@@ -83,8 +83,8 @@ frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidg
   setObjectName("frmChangeSHEqty");
   setWindowTitle("Statement of Changes in Shareholder's Equity");
   grid_ = new YearColumnGrid(state, rows());
-  grid_->set_first_column_left(kFirstColumnLeft);
-  grid_->set_caption_width(kCaptionWidth);
+  grid_->set_first_column_left(kEquityFirstColumnLeft);
+  grid_->set_caption_width(kEquityCaptionWidth);
   grid_->set_hooks({.recompute_column = [this](int col) { calc_column(col); }});
 
   lblPaidInCapital_ = new QLabel("Additional Paid-in-Capital", grid_);
@@ -92,11 +92,12 @@ frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidg
   QFont bold = lblPaidInCapital_->font();
   bold.setBold(true);
   lblPaidInCapital_->setFont(bold);
-  lblPaidInCapital_->move(twips_to_pixels(*grid_, 45), twips_to_pixels(*grid_, row_top(kBalBegOfYr) - kRowPitch));
+  lblPaidInCapital_->move(twips_to_pixels(*grid_, 45),
+                          twips_to_pixels(*grid_, equity_row_top(kBalBegOfYr) - kEquityRowPitch));
   lblPaidInCapital_->adjustSize();
   for (int r : {kBalBegOfYr, kAdjReOrg, kBalEndOfYr}) {
     QLabel* l = grid_->label(r);
-    l->move(l->x() + twips_to_pixels(*grid_, kIndent), l->y());
+    l->move(l->x() + twips_to_pixels(*grid_, kEquityIndent), l->y());
   }
   for (int r : {kRetEarn, kNetInvestGain}) grid_->button(r)->setAutoDefault(false);
 
@@ -110,7 +111,7 @@ frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidg
   for (size_t i = 0; i < chkBox_.size(); ++i) {
     auto* box = new QCheckBox(grid_);
     box->setObjectName(boxes[i].name);
-    box->move(twips_to_pixels(*grid_, kBoxLeft), twips_to_pixels(*grid_, row_top(boxes[i].row)));
+    box->move(twips_to_pixels(*grid_, kEquityBoxLeft), twips_to_pixels(*grid_, equity_row_top(boxes[i].row)));
     // A mouse press with any button marks the edit, as does any change the
     // analyst makes from the keyboard.
     box->installEventFilter(this);
@@ -122,8 +123,9 @@ frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidg
   bttnTreasury_->setToolTip("Click to specify allocation in Value Balance Sheet");
   bttnTreasury_->setFont(bold);
   bttnTreasury_->setAutoDefault(false);
-  bttnTreasury_->setGeometry(twips_to_pixels(*grid_, kBoxLeft - 15), twips_to_pixels(*grid_, row_top(kTreasuryShare)),
-                             twips_to_pixels(*grid_, 285), twips_to_pixels(*grid_, 315));
+  bttnTreasury_->setGeometry(twips_to_pixels(*grid_, kEquityBoxLeft - 15),
+                             twips_to_pixels(*grid_, equity_row_top(kTreasuryShare)), twips_to_pixels(*grid_, 285),
+                             twips_to_pixels(*grid_, 315));
   // Tab order after the cells: the boxes and buttons from the top down.
   for (QCheckBox* box : {chkBox_[1], chkBox_[0]}) grid_->add_trailing_control(box);
   grid_->add_trailing_control(cmdRetEarn());

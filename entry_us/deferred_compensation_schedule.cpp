@@ -10,10 +10,10 @@
 namespace qv {
 namespace {
 
-constexpr int kCaptionWidth = 2400;  // twips
-constexpr int kBoxLeft = 2490;       // twips, chkInterest left of the first interest cell
+constexpr int kDefCompCaptionWidth = 2400;  // twips
+constexpr int kDefCompBoxLeft = 2490;       // twips, chkInterest left of the first interest cell
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> deferred_compensation_rows() {
   const auto amount = StoreForm::Int32;
   return {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = pl::Heading},
@@ -27,13 +27,14 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmDefdComp_US::frmDefdComp_US(AppState& state, ExpenseParent& parent, QWidget* over)
-    : USExpenseSchedule(state, rows(), CloseSequence::Guarded, parent, ExpenseParent::Cell::DefComp, over) {
+    : USExpenseSchedule(state, deferred_compensation_rows(), CloseSequence::Guarded, parent,
+                        ExpenseParent::Cell::DefComp, over) {
   setObjectName("frmDefdComp_US");
   setWindowTitle("Deferred Compensation Costs");
-  grid().set_caption_width(kCaptionWidth);
-  grid().set_first_column_left(kBoxLeft + 330);
+  grid().set_caption_width(kDefCompCaptionWidth);
+  grid().set_first_column_left(kDefCompBoxLeft + 330);
   chkInterest_ = add_switch_box("chkInterest", state.engine.Switches.DefCompLiab_CL, kInterest);
-  place_on_row(chkInterest_, kInterest, kBoxLeft, 270);
+  place_on_row(chkInterest_, kInterest, kDefCompBoxLeft, 270);
   frame_ = new AllocationOptions("Allocate Total Deferred Compensation Cost to...", "Option1", "Variable Expenses",
                                  "Fixed Expenses", this);
   frame_->setObjectName("Frame1");

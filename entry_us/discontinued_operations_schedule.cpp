@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> discontinued_operations_rows() {
   const auto computed = CellKind::Computed;
   const auto dbl = StoreForm::Double;
   return {
@@ -53,7 +53,8 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, rows(), CloseSequence::Guarded, state.engine.StatPLArr, over, Showing::Beside,
+    : USIncomeSchedule(state, discontinued_operations_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
+                       Showing::Beside,
                        {.parent = &parent,
                         .cell = StatPLUSParent::PLCell::DiscontOpInc,
                         .total_row = kNetOthIncDiscontOp,

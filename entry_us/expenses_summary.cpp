@@ -24,12 +24,12 @@ namespace {
 
 // Twips: the row buttons, the info button beside the first difference, the
 // first year column.
-constexpr int kCaptionWidth = 2940;
-constexpr int kInfoLeft = 3030;
-constexpr int kFirstColumnLeft = 3360;
+constexpr int kSummaryCaptionWidth = 2940;
+constexpr int kSummaryInfoLeft = 3030;
+constexpr int kSummaryFirstColumnLeft = 3360;
 constexpr int kFirstGroupTop = 855, kGroupPitch = 375, kTotalsTop = 4335, kTotalsPitch = 375;
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> expenses_summary_rows() {
   const auto computed = CellKind::Computed;
   const auto button = CaptionKind::Button;
   const char* const groups[][2] = {{"COGS", "Cost of &Sales"},
@@ -55,7 +55,7 @@ std::vector<GridRow> rows() {
   return r;
 }
 
-int row_of(ExpenseParent::Cell cell) { return frmExpense::kCOGS + static_cast<int>(cell); }
+int summary_row_of(ExpenseParent::Cell cell) { return frmExpense::kCOGS + static_cast<int>(cell); }
 
 QString amount_text(int32_t v) { return QString::fromStdString(format_number(v, kPicAmount)); }
 
@@ -88,7 +88,7 @@ class ExpenseSummaryLink : public ExpensesScreenLink {
 }  // namespace
 
 frmExpense::frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, ExpensesSummaryLinks links)
-    : YearColumnDialog(state, rows(), CloseSequence::Plain, over),
+    : YearColumnDialog(state, expenses_summary_rows(), CloseSequence::Plain, over),
       statpl_(statpl),
       links_(std::move(links)),
       main_window_(over ? over->window() : nullptr) {
@@ -98,8 +98,8 @@ frmExpense::frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, E
   // A close box, no minimise or maximise button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   YearColumnGrid& g = grid();
-  g.set_caption_width(kCaptionWidth);
-  g.set_first_column_left(kFirstColumnLeft);
+  g.set_caption_width(kSummaryCaptionWidth);
+  g.set_first_column_left(kSummaryFirstColumnLeft);
   // The cells are not typed: keys only move, Enter does nothing.
   g.set_hooks({.enter = [] {}});
   for (int i = 0; i < 9; ++i) {
@@ -111,7 +111,7 @@ frmExpense::frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, E
   cmdInfo_ = new QToolButton(&g);
   cmdInfo_->setObjectName("cmdInfo");
   cmdInfo_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-  cmdInfo_->setGeometry(twips_to_pixels(g, kInfoLeft), twips_to_pixels(g, kTotalsTop + 2 * kTotalsPitch + 17),
+  cmdInfo_->setGeometry(twips_to_pixels(g, kSummaryInfoLeft), twips_to_pixels(g, kTotalsTop + 2 * kTotalsPitch + 17),
                         twips_to_pixels(g, 280), twips_to_pixels(g, 280));
   connect(cmdInfo_, &QToolButton::clicked, this, [this] { cmdInfo_Click(); });
   g.add_trailing_control(cmdInfo_);
@@ -142,10 +142,12 @@ void frmExpense::enable_main_window() {
 QPushButton* frmExpense::cmdButton(int index) { return grid().button(kCOGS + index); }
 
 QString frmExpense::cell_text(Cell cell, int col) const {
-  return grid().text(row_of(cell), col);
+  return grid().text(summary_row_of(cell), col);
 }
 
-void frmExpense::set_cell_text(Cell cell, int col, const QString& text) { grid().set_text(row_of(cell), col, text); }
+void frmExpense::set_cell_text(Cell cell, int col, const QString& text) {
+  grid().set_text(summary_row_of(cell), col, text);
+}
 
 void frmExpense::Display_Cost_Details() {
   YearColumnGrid& g = grid();

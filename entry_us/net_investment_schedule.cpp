@@ -8,7 +8,7 @@ namespace {
 
 namespace ce = us::ce;
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> net_investment_rows() {
   const auto computed = CellKind::Computed;
   const auto dbl = StoreForm::Double;
   return {
@@ -56,7 +56,8 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmNetInv_US::frmNetInv_US(AppState& state, QWidget* over)
-    : USIncomeSchedule(state, rows(), CloseSequence::Guarded, state.engine.ChangeEqtyArr, over, Showing::Waited) {
+    : USIncomeSchedule(state, net_investment_rows(), CloseSequence::Guarded, state.engine.ChangeEqtyArr, over,
+                       Showing::Waited) {
   setObjectName("frmNetInv_US");
   setWindowTitle("Net Investments Gains (Losses)");
   grid().set_caption_width(3000);

@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> pension_retirement_rows() {
   const auto amount = StoreForm::Double;
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading},
@@ -37,7 +37,8 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmPenRet_US::frmPenRet_US(AppState& state, ExpenseParent& parent, QWidget* over)
-    : USExpenseSchedule(state, rows(), CloseSequence::Plain, parent, ExpenseParent::Cell::PenRetCost, over) {
+    : USExpenseSchedule(state, pension_retirement_rows(), CloseSequence::Plain, parent, ExpenseParent::Cell::PenRetCost,
+                        over) {
   setObjectName("frmPenRet_US");
   setWindowTitle("Pension & Retirement Costs");
   grid().set_caption_width(3150);

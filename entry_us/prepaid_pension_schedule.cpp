@@ -15,31 +15,32 @@
 namespace qv {
 namespace {
 
-constexpr int kRowPitch = 345;  // twips
-constexpr int kTopMargin = 90;
-constexpr int kCaptionWidth = 3400;
-constexpr int kFirstColumnLeft = 3760;
+constexpr int kPensionRowPitch = 345;  // twips
+constexpr int kPensionTopMargin = 90;
+constexpr int kPensionCaptionWidth = 3400;
+constexpr int kPensionFirstColumnLeft = 3760;
 
 // Rows from the obligations on stand one slot lower, below "Less : -".
-constexpr int row_top(int r) {
-  return kTopMargin + kRowPitch * (r + (r >= frmPrepaidPen_US::kPVBenOblig ? 1 : 0));
+constexpr int pension_row_top(int r) {
+  return kPensionTopMargin + kPensionRowPitch * (r + (r >= frmPrepaidPen_US::kPVBenOblig ? 1 : 0));
 }
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> prepaid_pension_rows() {
   using R = frmPrepaidPen_US;
   auto input = [](const char* name, const char* caption, int bs_row, int r) {
-    return GridRow{.name = name, .caption = caption, .us_row = bs_row, .store = StoreForm::Double, .top = row_top(r)};
+    return GridRow{
+        .name = name, .caption = caption, .us_row = bs_row, .store = StoreForm::Double, .top = pension_row_top(r)};
   };
   auto computed = [](const char* name, const char* caption, int bs_row, int r) {
     return GridRow{.name = name, .caption = caption, .caption_kind = *caption ? CaptionKind::Label : CaptionKind::None,
                    .kind = CellKind::Computed, .bold = true, .us_row = bs_row, .store = StoreForm::Double,
-                   .top = row_top(r)};
+                   .top = pension_row_top(r)};
   };
   GridRow prepaid = computed("PrepaidPen", "Prepaid Pension (Ret.Cost)", us::bs::PrepaidPension, R::kPrepaidPen);
   GridRow empcomp = computed("EmpCompBen", "Employee Compens.&& Ben.", us::bs::EmpCompBen, R::kEmpCompBen);
   prepaid.store = empcomp.store = StoreForm::Int32;
   return {
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = row_top(R::kYear)},
+      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = pension_row_top(R::kYear)},
       input("AnnParAsset", "Annuity Participation Asset", us::bs::AnnuityPartAsset, R::kAnnParAsset),
       input("UnrecogPriorServCost", "Unrecognized Prior Service Cost", us::bs::UnrecogPriorServCost,
             R::kUnrecogPriorServCost),
@@ -76,18 +77,18 @@ QGroupBox* option_frame(const char* name, const char* title, const char* options
 }  // namespace
 
 frmPrepaidPen_US::frmPrepaidPen_US(AppState& state, int16_t CurScrn, QWidget* parent)
-    : BalanceSheetSchedule(state, rows(), CloseSequence::Plain, parent), CurScrn_(CurScrn) {
+    : BalanceSheetSchedule(state, prepaid_pension_rows(), CloseSequence::Plain, parent), CurScrn_(CurScrn) {
   setObjectName("frmPrepaidPen_US");
   setWindowTitle("Defined Benefit & Post Retirement Benefit");
   YearColumnGrid& g = grid();
-  g.set_first_column_left(kFirstColumnLeft);
-  g.set_caption_width(kCaptionWidth);
+  g.set_first_column_left(kPensionFirstColumnLeft);
+  g.set_caption_width(kPensionCaptionWidth);
   lblLess_ = new QLabel("Less : -", &g);
   lblLess_->setObjectName("lblLess");
   QFont bold = lblLess_->font();
   bold.setBold(true);
   lblLess_->setFont(bold);
-  lblLess_->move(twips_to_pixels(g, 45), twips_to_pixels(g, row_top(kPVBenOblig) - kRowPitch));
+  lblLess_->move(twips_to_pixels(g, 45), twips_to_pixels(g, pension_row_top(kPVBenOblig) - kPensionRowPitch));
   lblLess_->adjustSize();
   chkNetPrepay_ = add_switch_box("chkNetPrepay", state.engine.Switches.PrepaidPension, kNetPrepay);
 

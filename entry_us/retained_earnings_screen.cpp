@@ -18,9 +18,9 @@ namespace uc = us::ce;
 
 namespace {
 
-constexpr int kCaptionWidth = 3300;     // twips
-constexpr int kFirstColumnLeft = 3660;  // twips, room for the boxes after the captions
-constexpr int kIndent = 225;            // twips: "Other Changes" under the dividends
+constexpr int kRetainedCaptionWidth = 3300;     // twips
+constexpr int kRetainedFirstColumnLeft = 3660;  // twips, room for the boxes after the captions
+constexpr int kRetainedIndent = 225;            // twips: "Other Changes" under the dividends
 
 // ChangeEqtyArr rows of the grid rows 1 to 8.
 constexpr int kTableRows[] = {0,
@@ -34,7 +34,7 @@ constexpr int kTableRows[] = {0,
                               uc::RetEarnEYrAfterAdj};
 // BSArr rows.
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> retained_earnings_rows() {
   const auto computed = CellKind::Computed;
   auto entry = [](const char* name, const char* caption, int top) {
     return GridRow{.name = name, .caption = caption, .top = top};
@@ -59,14 +59,14 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmRetEarn_US::frmRetEarn_US(AppState& state, QWidget* parent)
-    : YearColumnDialog(state, rows(), CloseSequence::Guarded, parent) {
+    : YearColumnDialog(state, retained_earnings_rows(), CloseSequence::Guarded, parent) {
   setObjectName("frmRetEarn_US");
   setWindowTitle("Retained Earnings");
   YearColumnGrid& g = grid();
-  g.set_first_column_left(kFirstColumnLeft);
-  g.set_caption_width(kCaptionWidth);
+  g.set_first_column_left(kRetainedFirstColumnLeft);
+  g.set_caption_width(kRetainedCaptionWidth);
   QLabel* other = g.label(kOthChanges);
-  other->move(other->x() + twips_to_pixels(g, kIndent), other->y());
+  other->move(other->x() + twips_to_pixels(g, kRetainedIndent), other->y());
   // The last caption runs over two lines beside its cell.
   QLabel* after = g.label(kRetEarnEYrAfterAdj);
   after->setWordWrap(true);

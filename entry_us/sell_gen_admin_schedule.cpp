@@ -5,7 +5,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> sell_gen_admin_rows() {
   const auto amount = StoreForm::Double;
   return {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = pl::Heading},
@@ -21,7 +21,8 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmSellGenAdmin_US::frmSellGenAdmin_US(AppState& state, ExpenseParent& parent, QWidget* over)
-    : USExpenseSchedule(state, rows(), CloseSequence::Plain, parent, ExpenseParent::Cell::SellGenAdmin, over) {
+    : USExpenseSchedule(state, sell_gen_admin_rows(), CloseSequence::Plain, parent, ExpenseParent::Cell::SellGenAdmin,
+                        over) {
   setObjectName("frmSellGenAdmin_US");
   setWindowTitle("Selling, General & Administrative");
   grid().set_caption_width(3060);

@@ -24,20 +24,20 @@
 namespace qv {
 namespace {
 
-constexpr int kRowPitch = 315;   // twips: each cell is 315 high, the rows touch
-constexpr int kTopMargin = 60;   // twips above the first row
+constexpr int kStatPLRowPitch = 315;  // twips: each cell is 315 high, the rows touch
+constexpr int kStatPLTopMargin = 60;  // twips above the first row
 // Twips: the row buttons' width, the information buttons beside them and the
 // first year column, with room for the longest row caption.
-constexpr int kCaptionWidth = 2430;
-constexpr int kInfoLeft = 2520;
-constexpr int kFirstColumnLeft = 3600;
+constexpr int kStatPLCaptionWidth = 2430;
+constexpr int kStatPLInfoLeft = 2520;
+constexpr int kStatPLFirstColumnLeft = 3600;
 constexpr int kCumulativeEffect = 3;  // frmCOGS's use for the net cumulative effect
 
 // StatPLArr rows of the US layout.
 
-constexpr int row_top(int r) { return kTopMargin + kRowPitch * r; }
+constexpr int row_top(int r) { return kStatPLTopMargin + kStatPLRowPitch * r; }
 
-frmStatPL_US::Row row_of(StatPLUSParent::PLCell cell) {
+frmStatPL_US::Row statpl_row_of(StatPLUSParent::PLCell cell) {
   using C = StatPLUSParent::PLCell;
   using R = frmStatPL_US;
   switch (cell) {
@@ -113,8 +113,8 @@ frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks 
   setObjectName("frmStatPL_US");
   setWindowTitle("Statutory Profit & Loss");
   grid_ = new YearColumnGrid(state, rows());
-  grid_->set_first_column_left(kFirstColumnLeft);
-  grid_->set_caption_width(kCaptionWidth);
+  grid_->set_first_column_left(kStatPLFirstColumnLeft);
+  grid_->set_caption_width(kStatPLCaptionWidth);
   headings_ = std::make_unique<PeriodHeadingCells>(state, view, *grid_, kYear, kMonth);
   grid_->set_hooks({.recompute_column = [this](int col) { calc_column(col); },
                     .own_key = [this](int r, int c, QKeyEvent& e) { return headings_->own_key(r, c, e); },
@@ -126,7 +126,7 @@ frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks 
   lblOpProfBckgrnd_->setObjectName("lblOpProfBckgrnd");
   lblOpProfBckgrnd_->setAutoFillBackground(true);
   lblOpProfBckgrnd_->setGeometry(0, twips_to_pixels(*grid_, row_top(kExpense) - 30),
-                                 twips_to_pixels(*grid_, kInfoLeft - 45),
+                                 twips_to_pixels(*grid_, kStatPLInfoLeft - 45),
                                  twips_to_pixels(*grid_, 375));
   lblOpProfBckgrnd_->lower();
 
@@ -143,7 +143,7 @@ frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks 
     auto* b = new QToolButton(grid_);
     b->setObjectName(name);
     b->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    b->setGeometry(twips_to_pixels(*grid_, kInfoLeft), twips_to_pixels(*grid_, row_top(row) + 17),
+    b->setGeometry(twips_to_pixels(*grid_, kStatPLInfoLeft), twips_to_pixels(*grid_, row_top(row) + 17),
                    twips_to_pixels(*grid_, 280), twips_to_pixels(*grid_, 280));
     grid_->add_trailing_control(b);
     return b;
@@ -351,9 +351,11 @@ void frmStatPL_US::show_info(const std::string& text) {
 void frmStatPL_US::bttnCostInfo_Click() { show_info(Cost_Info_Text()); }
 void frmStatPL_US::bttnOpProf_Click() { show_info(OpProf_Info_Text()); }
 
-QString frmStatPL_US::cell_text(PLCell cell, int col) const { return grid_->text(row_of(cell), col); }
+QString frmStatPL_US::cell_text(PLCell cell, int col) const { return grid_->text(statpl_row_of(cell), col); }
 
-void frmStatPL_US::set_cell_text(PLCell cell, int col, const QString& text) { grid_->set_text(row_of(cell), col, text); }
+void frmStatPL_US::set_cell_text(PLCell cell, int col, const QString& text) {
+  grid_->set_text(statpl_row_of(cell), col, text);
+}
 
 void frmStatPL_US::Set_ExtItems_Caption(const std::string& caption) {
   cmdBttn(5)->setText(QString::fromStdString(caption));

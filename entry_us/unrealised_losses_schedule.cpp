@@ -10,11 +10,11 @@ namespace qv {
 namespace {
 
 // Twips, left to right on a line: the caption, the box, the first column.
-constexpr int kCaptionWidth = 2940;
-constexpr int kBoxLeft = 3030;
-constexpr int kFirstColumnLeft = 3345;
+constexpr int kLossesCaptionWidth = 2940;
+constexpr int kLossesBoxLeft = 3030;
+constexpr int kLossesFirstColumnLeft = 3345;
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> unrealised_losses_rows() {
   const auto amount = StoreForm::Double;
   auto total = [amount](const char* name, const char* caption, int us_row, int top) {
     return GridRow{.name = name, .caption = caption, .kind = CellKind::Computed, .bold = true, .us_row = us_row,
@@ -49,12 +49,13 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmUnreal_US::frmUnreal_US(AppState& state, ExpenseParent& parent, QWidget* over)
-    : USExpenseSchedule(state, rows(), CloseSequence::Guarded, parent, ExpenseParent::Cell::UnrealRealLoss, over) {
+    : USExpenseSchedule(state, unrealised_losses_rows(), CloseSequence::Guarded, parent,
+                        ExpenseParent::Cell::UnrealRealLoss, over) {
   setObjectName("frmUnreal_US");
   setWindowTitle("Unrealized & Realized Losses");
   YearColumnGrid& g = grid();
-  g.set_caption_width(kCaptionWidth);
-  g.set_first_column_left(kFirstColumnLeft);
+  g.set_caption_width(kLossesCaptionWidth);
+  g.set_first_column_left(kLossesFirstColumnLeft);
 
   const std::pair<const char*, int> headings[] = {{"Unrealized Losses :", 405}, {"Realized Losses :", 2205}};
   for (size_t i = 0; i < std::size(headings); ++i) {
@@ -75,7 +76,7 @@ frmUnreal_US::frmUnreal_US(AppState& state, ExpenseParent& parent, QWidget* over
       {kRealInvest, &s.RealLoss_Inv}};
   for (size_t i = 0; i < std::size(boxes); ++i) {
     QCheckBox* box = add_switch_box("chkBox_" + std::to_string(i), *boxes[i].second, boxes[i].first);
-    place_on_row(box, boxes[i].first, kBoxLeft, 270);
+    place_on_row(box, boxes[i].first, kLossesBoxLeft, 270);
     chkBox_[i] = box;
   }
   Load();

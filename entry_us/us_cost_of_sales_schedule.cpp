@@ -7,18 +7,18 @@
 namespace qv {
 namespace {
 
-constexpr int kFirstCostLabel = 22;  // StatPL_Labels of Cost1..Cost10
-constexpr int kDepExpTop = 1215;     // twips
-constexpr int kCaptionWidth = 2490;  // twips
+constexpr int kFirstCostLabel = 22;     // StatPL_Labels of Cost1..Cost10
+constexpr int kCosDepExpTop = 1215;     // twips
+constexpr int kCosCaptionWidth = 2490;  // twips
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> us_cost_of_sales_rows() {
   const auto amount = StoreForm::Double;
   std::vector<GridRow> r = {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 90},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months, .top = 450},
       {.name = "FCOS", .caption = "Fixed Cost of Sales", .us_row = us::pl::FCS, .store = amount, .top = 855},
       {.name = "DepExp", .caption = "Depreciation && Amort.Exp.", .us_row = us::pl::DepCOS, .store = amount,
-       .top = kDepExpTop},
+       .top = kCosDepExpTop},
   };
   for (int i = 0; i < 10; ++i)
     r.push_back({.name = "Cost" + std::to_string(i + 1), .caption = "Costs" + std::to_string(i + 1),
@@ -31,11 +31,11 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmCOGS_US::frmCOGS_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links)
-    : USExpenseSchedule(state, rows(), CloseSequence::Guarded, parent, ExpenseParent::Cell::COGS, over,
+    : USExpenseSchedule(state, us_cost_of_sales_rows(), CloseSequence::Guarded, parent, ExpenseParent::Cell::COGS, over,
                         std::move(links)) {
   setObjectName("frmCOGS_US");
   setWindowTitle("Cost of Goods Sold");
-  add_depreciation_box(kCaptionWidth, kDepExpTop, state.engine.Switches.DepExp_COGS, "Command2", 0);
+  add_depreciation_box(kCosCaptionWidth, kCosDepExpTop, state.engine.Switches.DepExp_COGS, "Command2", 0);
   Display_User_Labels(kCost1, kFirstCostLabel, 10);
 }
 

@@ -5,14 +5,12 @@
 
 #include "column_sums.h"
 #include "us_rows.h"
+#include "us_section_geometry.h"
 
 namespace qv {
 namespace {
 
-// Where column 1 stands and how wide the captions are, in twips.
-constexpr int kFirstColumnLeft = 3500, kCaptionWidth = 3100;
-
-std::vector<GridRow> rows() {
+std::vector<GridRow> us_current_assets_rows() {
   const auto computed = CellKind::Computed;
   const auto stored = StoreForm::Double;
   auto item = [&](const char* name, const char* caption, int bs_row) {
@@ -53,14 +51,14 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1CA_US::frmY1CA_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, rows(), summary, kTCA, SummaryCell::TCA, SummaryCell::TNCA, 77),
+    : UsBalanceSheetSection(state, us_current_assets_rows(), summary, kTCA, SummaryCell::TCA, SummaryCell::TNCA, 77),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CA_US");
   setWindowTitle("Current Assets");
   Bind_Help_Key(*this, state.company, 46);
   // Room for the long captions and the boxes beside them.
-  grid().set_first_column_left(kFirstColumnLeft);
-  grid().set_caption_width(kCaptionWidth);
+  grid().set_first_column_left(kSectionFirstColumnLeft);
+  grid().set_caption_width(kSectionCaptionWidth);
   AdjustmentSwitches& s = state.engine.Switches;
   const std::pair<int16_t*, int> boxes[] = {{&s.Prov_DDebts, kDDebt},      {&s.DefExp, kDefExp},
                                             {&s.PrepaidPension, kPrepaidPen}, {&s.OthDefDebit_CA, kOthDefDebit},

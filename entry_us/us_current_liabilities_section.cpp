@@ -6,15 +6,12 @@
 #include "us_provisions_schedules.h"
 #include "column_sums.h"
 #include "us_rows.h"
+#include "us_section_geometry.h"
 
 namespace qv {
 namespace {
 
-// Where column 1 stands and how wide the captions are, in twips: room for
-// the captions and the boxes beside them.
-constexpr int kFirstColumnLeft = 3500, kCaptionWidth = 3100;
-
-std::vector<GridRow> rows() {
+std::vector<GridRow> us_current_liabilities_rows() {
   const auto computed = CellKind::Computed;
   const auto stored = StoreForm::Double;
   auto item = [&](const char* name, const char* caption, int bs_row, int top, int height = 315) {
@@ -55,13 +52,14 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1CL_US::frmY1CL_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, rows(), summary, kTCL, SummaryCell::TCL, SummaryCell::TNCL, 145),
+    : UsBalanceSheetSection(state, us_current_liabilities_rows(), summary, kTCL, SummaryCell::TCL, SummaryCell::TNCL,
+                            145),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CL_US");
   setWindowTitle("Current Liabilities");
   Bind_Help_Key(*this, state.company, 48);
-  grid().set_first_column_left(kFirstColumnLeft);
-  grid().set_caption_width(kCaptionWidth);
+  grid().set_first_column_left(kSectionFirstColumnLeft);
+  grid().set_caption_width(kSectionCaptionWidth);
   AdjustmentSwitches& s = state.engine.Switches;
   chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, kEmpComp);
   chkBox_[1] = add_switch_box("chkBox_1", s.TermBenAccrued_CL, kTermBenAccrd);

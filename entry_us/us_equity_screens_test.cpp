@@ -108,7 +108,7 @@ class UsEquityScreens : public ::testing::Test {
 // ---------------------------------------------------------------------------
 // frmChangeSHEqty
 
-using E = frmChangeSHEqty;
+using CE = frmChangeSHEqty;
 
 class ChangeSHEqty : public UsEquityScreens {
  protected:
@@ -132,13 +132,13 @@ TEST_F(ChangeSHEqty, LoadShowsThePeriodsAndArrowsRunThroughTheColumns) {
   EXPECT_EQ(s.windowTitle(), "Statement of Changes in Shareholder's Equity");
   EXPECT_EQ(s.grid().k(), 15);
   EXPECT_EQ(s.grid().n(), 3);
-  EXPECT_EQ(text(E::kYear, 1), "Jun - 2002");
-  EXPECT_EQ(text(E::kMonth, 1), "12");
-  EXPECT_EQ(text(E::kComShares, 1), "1,234");
-  EXPECT_EQ(text(E::kRetEarn, 2), "-500");
+  EXPECT_EQ(text(CE::kYear, 1), "Jun - 2002");
+  EXPECT_EQ(text(CE::kMonth, 1), "12");
+  EXPECT_EQ(text(CE::kComShares, 1), "1,234");
+  EXPECT_EQ(text(CE::kRetEarn, 2), "-500");
   EXPECT_EQ(s.grid().LastColumnStart, 30);
   EXPECT_EQ(s.grid().LastCellIndex, 44);
-  for (int r : {E::kYear, E::kMonth, E::kBalEndOfYr, E::kRetEarn, E::kNetInvestGain})
+  for (int r : {CE::kYear, CE::kMonth, CE::kBalEndOfYr, CE::kRetEarn, CE::kNetInvestGain})
     EXPECT_TRUE(s.grid().is_locked(r, 0)) << r;
   EXPECT_EQ(company().DataChanged, 0);
 
@@ -146,10 +146,10 @@ TEST_F(ChangeSHEqty, LoadShowsThePeriodsAndArrowsRunThroughTheColumns) {
     int row, col;
     Qt::Key key;
     int to_row, to_col;
-  } moves[] = {{E::kYear, 1, Qt::Key_Up, E::kMinPenLiab, 0},     {E::kMinPenLiab, 0, Qt::Key_Down, E::kYear, 1},
-               {E::kOther, 2, Qt::Key_Right, E::kOther, 2},      {E::kOther, 0, Qt::Key_Left, E::kOther, 0},
-               {E::kYear, 0, Qt::Key_Up, E::kYear, 0},           {E::kMinPenLiab, 2, Qt::Key_Down, E::kMinPenLiab, 2},
-               {E::kRetEarn, 0, Qt::Key_Right, E::kRetEarn, 1}};
+  } moves[] = {{CE::kYear, 1, Qt::Key_Up, CE::kMinPenLiab, 0},   {CE::kMinPenLiab, 0, Qt::Key_Down, CE::kYear, 1},
+               {CE::kOther, 2, Qt::Key_Right, CE::kOther, 2},    {CE::kOther, 0, Qt::Key_Left, CE::kOther, 0},
+               {CE::kYear, 0, Qt::Key_Up, CE::kYear, 0},         {CE::kMinPenLiab, 2, Qt::Key_Down, CE::kMinPenLiab, 2},
+               {CE::kRetEarn, 0, Qt::Key_Right, CE::kRetEarn, 1}};
   for (const Move& m : moves) {
     focus(cell(m.row, m.col));
     key(m.key);
@@ -157,23 +157,23 @@ TEST_F(ChangeSHEqty, LoadShowsThePeriodsAndArrowsRunThroughTheColumns) {
   }
   EXPECT_EQ(company().DataChanged, 1);  // keys in entered cells mark the screen
   company().DataChanged = 0;
-  focus(cell(E::kRetEarn, 1));
+  focus(cell(CE::kRetEarn, 1));
   key(Qt::Key_5, "5");
   key(Qt::Key_Down);
   EXPECT_EQ(company().DataChanged, 0);  // read-only cells only move
-  EXPECT_EQ(text(E::kRetEarn, 1), "0");
+  EXPECT_EQ(text(CE::kRetEarn, 1), "0");
 }
 
 TEST_F(ChangeSHEqty, BalanceAtEndOfYearFollowsTheArrowOrEnterAndIsStoredAtTheCommit) {
   open(2);
   frmChangeSHEqty& s = show();
-  enter(cell(E::kBalBegOfYr, 0), "1000");
-  enter(cell(E::kAdjReOrg, 0), "250");
-  EXPECT_EQ(text(E::kBalEndOfYr, 0), "750");
-  cell(E::kBalBegOfYr, 1)->setText("500");
-  focus(cell(E::kComShares, 1));
+  enter(cell(CE::kBalBegOfYr, 0), "1000");
+  enter(cell(CE::kAdjReOrg, 0), "250");
+  EXPECT_EQ(text(CE::kBalEndOfYr, 0), "750");
+  cell(CE::kBalBegOfYr, 1)->setText("500");
+  focus(cell(CE::kComShares, 1));
   key(Qt::Key_Return);
-  EXPECT_EQ(text(E::kBalEndOfYr, 1), "500");
+  EXPECT_EQ(text(CE::kBalEndOfYr, 1), "500");
   EXPECT_EQ(num(ce(8, 2)), 0);  // nothing stored yet
   ASSERT_TRUE(s.CommitHandler());
   EXPECT_EQ(num(ce(8, 1)), 750);
@@ -188,13 +188,13 @@ TEST_F(ChangeSHEqty, CommitDerivesTheTotalsOfTheShownPeriods) {
   open(8, 3);
   frmChangeSHEqty& s = show();
   // In the order of the screen, the worked period in column 2 (period 4).
-  const std::pair<int, const char*> typed[] = {{E::kComShares, "100"}, {E::kPrefStock, "20"}, {E::kConvSec, "0"},
-                                               {E::kBalBegOfYr, "750"}, {E::kAdjReOrg, "0"},  {E::kOther, "5"},
-                                               {E::kForCurTrans, "-10"}, {E::kESOPOblig, "10"},
-                                               {E::kTreasuryShare, "40"}, {E::kMinPenLiab, "0"}};
+  const std::pair<int, const char*> typed[] = {{CE::kComShares, "100"}, {CE::kPrefStock, "20"}, {CE::kConvSec, "0"},
+                                               {CE::kBalBegOfYr, "750"}, {CE::kAdjReOrg, "0"},  {CE::kOther, "5"},
+                                               {CE::kForCurTrans, "-10"}, {CE::kESOPOblig, "10"},
+                                               {CE::kTreasuryShare, "40"}, {CE::kMinPenLiab, "0"}};
   for (const auto& [row, t] : typed) cell(row, 1)->setText(t);
-  cell(E::kRetEarn, 1)->setText("300");  // as the schedules left them
-  cell(E::kNetInvestGain, 1)->setText("15");
+  cell(CE::kRetEarn, 1)->setText("300");  // as the schedules left them
+  cell(CE::kNetInvestGain, 1)->setText("15");
   bs(147, 4) = Cell(2000.0);
   bs(79, 4) = Cell(3200.0);
   bs(159, 2) = Cell(-1.0);
@@ -234,11 +234,11 @@ TEST_F(ChangeSHEqty, LeavingAlwaysCommitsAndARefusedCellKeepsTheScreen) {
 
   log_.clear();
   show();
-  cell(E::kOther, 2)->setText("abc");
+  cell(CE::kOther, 2)->setText("abc");
   company().FormUnloaded = kFalse;
   EXPECT_FALSE(screen_->Form_QueryUnload());
   EXPECT_EQ(prompter_.beeps, 1);
-  EXPECT_EQ(focused(), cell(E::kOther, 2));
+  EXPECT_EQ(focused(), cell(CE::kOther, 2));
   EXPECT_TRUE(log_.empty());
   EXPECT_FALSE(is_true(company().FormUnloaded));
   EXPECT_FALSE(screen_->Save_ChangeSHEqty_Details());  // nor stored before paging
@@ -249,14 +249,14 @@ TEST_F(ChangeSHEqty, StoreBeforePagingWritesLinesAndTotalsOnly) {
   open(3);
   bs(79, 3) = Cell(900.0);
   frmChangeSHEqty& s = show();
-  cell(E::kComShares, 2)->setText("400");
-  cell(E::kBalBegOfYr, 2)->setText("300");  // not yet confirmed
+  cell(CE::kComShares, 2)->setText("400");
+  cell(CE::kBalBegOfYr, 2)->setText("300");  // not yet confirmed
   company().DataChanged = 1;
   company().FileChanged = 0;
   ASSERT_TRUE(s.Save_ChangeSHEqty_Details());
   EXPECT_EQ(num(ce(1, 3)), 400);
   EXPECT_EQ(num(ce(8, 3)), 300);
-  EXPECT_EQ(text(E::kBalEndOfYr, 2), "300");
+  EXPECT_EQ(text(CE::kBalEndOfYr, 2), "300");
   EXPECT_EQ(num(bs(159, 3)), 700);
   EXPECT_EQ(num(bs(169, 3)), 200);
   EXPECT_TRUE(log_.empty());
@@ -271,9 +271,9 @@ TEST_F(ChangeSHEqty, SwitchBoxes) {
   switches().MinPenLiab = 1;
   frmChangeSHEqty& s = show();
   // Beside the lines their switches adjust.
-  EXPECT_EQ(s.chkBox(0)->y(), cell(E::kForCurTrans, 0)->y());
-  EXPECT_EQ(s.chkBox(1)->y(), cell(E::kAdjReOrg, 0)->y());
-  EXPECT_EQ(s.chkBox(2)->y(), cell(E::kMinPenLiab, 0)->y());
+  EXPECT_EQ(s.chkBox(0)->y(), cell(CE::kForCurTrans, 0)->y());
+  EXPECT_EQ(s.chkBox(1)->y(), cell(CE::kAdjReOrg, 0)->y());
+  EXPECT_EQ(s.chkBox(2)->y(), cell(CE::kMinPenLiab, 0)->y());
   EXPECT_TRUE(s.chkBox(0)->isChecked());
   EXPECT_FALSE(s.chkBox(1)->isChecked());
   EXPECT_TRUE(s.chkBox(2)->isChecked());
@@ -323,16 +323,16 @@ TEST_F(ChangeSHEqty, ScheduleButtonsRefreshOnlyTheirRow) {
           },
       .open_treasury = [this] { log_.push_back("IncTaxStatus " + std::to_string(company().AllocType)); }});
   company().DataChanged = 0;
-  cell(E::kComShares, 1)->setText("99");  // typed, kept
+  cell(CE::kComShares, 1)->setText("99");  // typed, kept
   s.cmdRetEarn()->click();
-  EXPECT_EQ(text(E::kRetEarn, 1), "1,500");
-  EXPECT_EQ(text(E::kNetInvestGain, 1), "0");
+  EXPECT_EQ(text(CE::kRetEarn, 1), "1,500");
+  EXPECT_EQ(text(CE::kNetInvestGain, 1), "0");
   s.cmdNetInvest()->click();
-  EXPECT_EQ(text(E::kNetInvestGain, 1), "60");
-  EXPECT_EQ(text(E::kNetInvestGain, 2), "45");
+  EXPECT_EQ(text(CE::kNetInvestGain, 1), "60");
+  EXPECT_EQ(text(CE::kNetInvestGain, 2), "45");
   s.bttnTreasury()->click();
   EXPECT_EQ(log_, (std::vector<std::string>{"frmRetEarn_US", "frmNetInv_US", "IncTaxStatus 3"}));
-  EXPECT_EQ(text(E::kComShares, 1), "99");
+  EXPECT_EQ(text(CE::kComShares, 1), "99");
   EXPECT_EQ(company().DataChanged, 0);
   EXPECT_EQ(num(ce(1, 3)), 0);
 }
@@ -352,8 +352,8 @@ TEST_F(ChangeSHEqty, ButtonsOpenTheRealSchedules) {
   });
   s.cmdRetEarn()->click();
   EXPECT_EQ(seen, "Retained Earnings");
-  EXPECT_EQ(text(E::kRetEarn, 0), "60");
-  EXPECT_EQ(text(E::kRetEarn, 1), "60");
+  EXPECT_EQ(text(CE::kRetEarn, 0), "60");
+  EXPECT_EQ(text(CE::kRetEarn, 1), "60");
 
   switches().TreasuryAlloc = 0;
   QTimer::singleShot(0, [&] {
@@ -385,14 +385,14 @@ TEST_F(ChangeSHEqty, Screenshot) {
   QApplication::processEvents();
   EXPECT_EQ(s.grid().n(), 6);
   EXPECT_EQ(s.lblPaidInCapital()->text(), "Additional Paid-in-Capital");
-  EXPECT_LT(s.lblPaidInCapital()->geometry().bottom(), cell(E::kBalBegOfYr, 0)->y());
-  EXPECT_GT(s.lblPaidInCapital()->y(), cell(E::kConvSec, 0)->geometry().bottom());
+  EXPECT_LT(s.lblPaidInCapital()->geometry().bottom(), cell(CE::kBalBegOfYr, 0)->y());
+  EXPECT_GT(s.lblPaidInCapital()->y(), cell(CE::kConvSec, 0)->geometry().bottom());
   EXPECT_EQ(s.cmdRetEarn()->text(), "&Retained Earnings");
   EXPECT_EQ(s.cmdNetInvest()->text(), "Net &Investment Gains(Loss)");
-  EXPECT_EQ(s.bttnTreasury()->y(), cell(E::kTreasuryShare, 0)->y());
-  EXPECT_LT(s.bttnTreasury()->geometry().right(), cell(E::kTreasuryShare, 0)->x());
+  EXPECT_EQ(s.bttnTreasury()->y(), cell(CE::kTreasuryShare, 0)->y());
+  EXPECT_LT(s.bttnTreasury()->geometry().right(), cell(CE::kTreasuryShare, 0)->x());
   expect_nothing_clipped(s.grid());
-  EXPECT_EQ(s.grid().label(E::kESOPOblig)->text(), "Less ESOP Oblig.&Def'd Charges");
+  EXPECT_EQ(s.grid().label(CE::kESOPOblig)->text(), "Less ESOP Oblig.&Def'd Charges");
   Save_Screenshot(s, "frmChangeSHEqty");
 }
 

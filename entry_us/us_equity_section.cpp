@@ -8,14 +8,12 @@
 #include "number_format.h"
 #include "us_balance_section.h"
 #include "us_rows.h"
+#include "us_section_geometry.h"
 
 namespace qv {
 namespace {
 
-// Where column 1 stands and how wide the captions are, in twips.
-constexpr int kFirstColumnLeft = 3500, kCaptionWidth = 3100;
-
-std::vector<GridRow> rows() {
+std::vector<GridRow> us_equity_rows() {
   const auto computed = CellKind::Computed;
   const auto nav = KeyForm::NavigationOnly;
   auto line = [&](const char* name, const char* caption, int bs_row, int top, bool bold = false) {
@@ -54,13 +52,13 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1SE_US::frmY1SE_US(AppState& state, BalanceSummaryParent& summary)
-    : BalanceSheetSection(state, rows(), summary, kTSE, SummaryCell::TSE) {
+    : BalanceSheetSection(state, us_equity_rows(), summary, kTSE, SummaryCell::TSE) {
   setObjectName("frmY1SE_US");
   setWindowTitle("Shareholders Equity");
   Bind_Help_Key(*this, state.company, 50);
   // Room for the long captions and the boxes beside them.
-  grid().set_first_column_left(kFirstColumnLeft);
-  grid().set_caption_width(kCaptionWidth);
+  grid().set_first_column_left(kSectionFirstColumnLeft);
+  grid().set_caption_width(kSectionCaptionWidth);
   // Enter does nothing here.
   grid().set_hooks({.recompute_column = [](int) {}, .enter = [] {}});
   for (int r : {kTSE, kTLSE}) {

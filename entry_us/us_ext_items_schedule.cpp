@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kLabelEntry = us::pl::Ext_Income;
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> us_ext_items_rows() {
   const auto computed = CellKind::Computed;
   const auto dbl = StoreForm::Double;
   return {
@@ -34,7 +34,8 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmExtItems_US::frmExtItems_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, rows(), CloseSequence::Guarded, state.engine.StatPLArr, over, Showing::Waited,
+    : USIncomeSchedule(state, us_ext_items_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
+                       Showing::Waited,
                        {.parent = &parent, .cell = StatPLUSParent::PLCell::NetExtInc, .total_row = kTotNetExtInc}) {
   setObjectName("frmExtItems_US");
   grid().set_caption_width(2700);

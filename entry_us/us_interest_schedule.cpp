@@ -6,7 +6,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> us_interest_rows() {
   const auto computed = CellKind::Computed;
   const auto dbl = StoreForm::Double;
   return {
@@ -30,7 +30,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, rows(), CloseSequence::Guarded, state.engine.StatPLArr, over, Showing::Beside,
+    : USIncomeSchedule(state, us_interest_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over, Showing::Beside,
                        {.parent = &parent, .cell = StatPLUSParent::PLCell::NetInt, .total_row = kNetIntRecv}) {
   setObjectName("frmInterest_US");
   setWindowTitle("Net Interest Expense");

@@ -9,18 +9,16 @@
 #include "depreciation_box.h"
 #include "column_sums.h"
 #include "us_rows.h"
+#include "us_section_geometry.h"
 
 namespace qv {
 namespace {
-
-// Where column 1 stands and how wide the captions are, in twips.
-constexpr int kFirstColumnLeft = 3500, kCaptionWidth = 3100;
 
 constexpr BalanceSchedule kSchedules[] = {
     BalanceSchedule::Intangibles, BalanceSchedule::DeferredExpenditure, BalanceSchedule::Patents,
     BalanceSchedule::Receivables, BalanceSchedule::Investments,         BalanceSchedule::OtherNonCurrentAssets};
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> us_other_assets_rows() {
   const auto computed = CellKind::Computed;
   const auto stored = StoreForm::Double;
   // Keys mark nothing: the recomputation of the column does.
@@ -61,14 +59,14 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1NCA_US::frmY1NCA_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, rows(), summary, kTNCA, SummaryCell::TNCA, SummaryCell::TCA, 31),
+    : UsBalanceSheetSection(state, us_other_assets_rows(), summary, kTNCA, SummaryCell::TNCA, SummaryCell::TCA, 31),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCA_US");
   setWindowTitle("Other Assets");
   Bind_Help_Key(*this, state.company, 47);
   // Room for the long captions and the boxes beside them.
-  grid().set_first_column_left(kFirstColumnLeft);
-  grid().set_caption_width(kCaptionWidth);
+  grid().set_first_column_left(kSectionFirstColumnLeft);
+  grid().set_caption_width(kSectionCaptionWidth);
   for (int r : {kPPENet, kTNCA}) {
     QFont f = grid().label(r)->font();
     f.setBold(true);

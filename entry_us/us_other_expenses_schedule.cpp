@@ -13,15 +13,15 @@ namespace qv {
 namespace {
 
 // Twips, left to right on a line: the caption, "...", the box, the first column.
-constexpr int kCaptionWidth = 2400;
-constexpr int kInfoLeft = 2475;
-constexpr int kBoxLeft = 2805;
-constexpr int kFirstColumnLeft = 3120;
+constexpr int kOtherExpCaptionWidth = 2400;
+constexpr int kOtherExpInfoLeft = 2475;
+constexpr int kOtherExpBoxLeft = 2805;
+constexpr int kOtherExpFirstColumnLeft = 3120;
 
 constexpr const char* kCapitalLists[] = {"W/off of Research and Dev.", "W/Off of Other Proj.and Cap.",
                                          "W/Off of Expenditure"};
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> us_other_expenses_rows() {
   const auto amount = StoreForm::Double;
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 45},
@@ -56,13 +56,13 @@ CapExp_Record& record_of_item(EngineState& e, int item) {
 }  // namespace
 
 frmOthCost_US::frmOthCost_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links)
-    : USExpenseSchedule(state, rows(), CloseSequence::Guarded, parent, ExpenseParent::Cell::OC, over,
+    : USExpenseSchedule(state, us_other_expenses_rows(), CloseSequence::Guarded, parent, ExpenseParent::Cell::OC, over,
                         std::move(links)) {
   setObjectName("frmOthCost_US");
   setWindowTitle("OTHER EXPENSES");
   YearColumnGrid& g = grid();
-  g.set_caption_width(kCaptionWidth);
-  g.set_first_column_left(kFirstColumnLeft);
+  g.set_caption_width(kOtherExpCaptionWidth);
+  g.set_first_column_left(kOtherExpFirstColumnLeft);
 
   heading_ = new QLabel("From Continuing Operations:", &g);
   heading_->setObjectName("Label2");
@@ -77,7 +77,7 @@ frmOthCost_US::frmOthCost_US(AppState& state, ExpenseParent& parent, QWidget* ov
   for (int i = 0; i < 5; ++i) {
     const int row = kForExLoss + i;
     QCheckBox* box = add_switch_box("chkBox_" + std::to_string(i), *switches[i], row);
-    place_on_row(box, row, kBoxLeft, 270);
+    place_on_row(box, row, kOtherExpBoxLeft, 270);
     chkBox_[static_cast<size_t>(i)] = box;
   }
   for (int k = 2; k <= 4; ++k) {
@@ -85,7 +85,7 @@ frmOthCost_US::frmOthCost_US(AppState& state, ExpenseParent& parent, QWidget* ov
     b->setObjectName(QString("InfoBttn_%1").arg(k));
     b->setText("...");
     b->setToolTip("Click to access Capitalisation window");
-    place_on_row(b, kResDevWO + k - 2, kInfoLeft, 300);
+    place_on_row(b, kResDevWO + k - 2, kOtherExpInfoLeft, 300);
     connect(b, &QToolButton::clicked, this, [this, k] { InfoBttn_Click(k); });
     InfoBttn_[static_cast<size_t>(k - 2)] = b;
     g.add_trailing_control(b);

@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> us_other_income_rows() {
   const auto dbl = StoreForm::Double;
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 45},
@@ -41,7 +41,8 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, rows(), CloseSequence::Guarded, state.engine.StatPLArr, over, Showing::Beside,
+    : USIncomeSchedule(state, us_other_income_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
+                       Showing::Beside,
                        {.parent = &parent, .cell = StatPLUSParent::PLCell::OthInc, .total_row = kTOInc}) {
   setObjectName("frmOthInc_US");
   setWindowTitle("Other Income");

@@ -6,20 +6,18 @@
 #include "us_provisions_schedules.h"
 #include "column_sums.h"
 #include "us_rows.h"
+#include "us_section_geometry.h"
 
 namespace qv {
 namespace {
 
-// Where column 1 stands and how wide the captions are, in twips: room for
-// the captions and the boxes beside them.
-constexpr int kFirstColumnLeft = 3500, kCaptionWidth = 3100;
 // The rows below the heading stand one pitch apart from the first.
 constexpr int kFirstTop = 375, kPitch = 315;
 // The cells are wider than the grid's, the headings wider still, and the
 // columns stand 20 twips closer than the column gap.
 constexpr int kCellWidth = 1140, kYearWidth = 1155, kGapOffset = -20;
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> us_other_liabilities_rows() {
   const auto computed = CellKind::Computed;
   const auto stored = StoreForm::Double;
   int line = 0;
@@ -63,13 +61,14 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmY1NCL_US::frmY1NCL_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, rows(), summary, kTNCL, SummaryCell::TNCL, SummaryCell::TCL, 114),
+    : UsBalanceSheetSection(state, us_other_liabilities_rows(), summary, kTNCL, SummaryCell::TNCL, SummaryCell::TCL,
+                            114),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCL_US");
   setWindowTitle("Other Liabilities");
   Bind_Help_Key(*this, state.company, 49);
-  grid().set_first_column_left(kFirstColumnLeft);
-  grid().set_caption_width(kCaptionWidth);
+  grid().set_first_column_left(kSectionFirstColumnLeft);
+  grid().set_caption_width(kSectionCaptionWidth);
   grid().set_column_gap_offset(kGapOffset);
   AdjustmentSwitches& s = state.engine.Switches;
   chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, kEmpComp);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "us_balance_section.h"
+#include "us_section_geometry.h"
 
 namespace qv {
 namespace {
@@ -18,11 +19,8 @@ struct Line {
 };
 
 // The heading, the typed lines and, last, their total.
-// Where column 1 stands and how wide the captions are, in twips: room for
-// the captions and the boxes or "..." beside them.
-constexpr int kFirstColumnLeft = 3500, kCaptionWidth = 3100;
 
-std::vector<GridRow> rows(std::initializer_list<Line> lines, uint32_t heading_colour) {
+std::vector<GridRow> us_provisions_rows(std::initializer_list<Line> lines, uint32_t heading_colour) {
   std::vector<GridRow> out{
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 90, .back_colour = heading_colour}};
   size_t i = 0;
@@ -38,18 +36,18 @@ ProvisionsSchedule::Layout current_layout() {
   using F = frmOthFund_US;
   return {.object_name = "frmOthFund_US",
           .title = "CURRENT LIABILITIES - Provision",
-          .rows = rows({{"ProvDiv", "Dividends Payable", 98, 585},
-                        {"AccPrefDiv", "Accrued Preferred Dividends", 99, 900},
-                        {"ProvIncTax", "Accrued Income Tax", 100, 1215},
-                        {"DeffTax", "Deferred Income Tax", 101, 1530},
-                        {"PostEmpBen", "Post Employment Benefit", 102, 1845},
-                        {"ProvEmplEnt", "Other Employee Obligations", 103, 2160},
-                        {"OthProvs", "Oth.contingencies&&Provisions", 104, 2475},
-                        {"WarrProv", "Warranty Provision", 105, 2790},
-                        {"ProvCostSaleRet", "Prov. Cost of Sales Returns", 106, 3105},
-                        {"AccCPRS", "Accrued Cost Proc.Ret.Sales", 107, 3420},
-                        {"TOF", "Total Provisions", 109, 3780}},
-                       kColourDarkBlue),
+          .rows = us_provisions_rows({{"ProvDiv", "Dividends Payable", 98, 585},
+                                      {"AccPrefDiv", "Accrued Preferred Dividends", 99, 900},
+                                      {"ProvIncTax", "Accrued Income Tax", 100, 1215},
+                                      {"DeffTax", "Deferred Income Tax", 101, 1530},
+                                      {"PostEmpBen", "Post Employment Benefit", 102, 1845},
+                                      {"ProvEmplEnt", "Other Employee Obligations", 103, 2160},
+                                      {"OthProvs", "Oth.contingencies&&Provisions", 104, 2475},
+                                      {"WarrProv", "Warranty Provision", 105, 2790},
+                                      {"ProvCostSaleRet", "Prov. Cost of Sales Returns", 106, 3105},
+                                      {"AccCPRS", "Accrued Cost Proc.Ret.Sales", 107, 3420},
+                                      {"TOF", "Total Provisions", 109, 3780}},
+                                     kColourDarkBlue),
           .button_name = "cmdProvIncTax",
           .button_row = F::kProvIncTax,
           .button_tip = "Click to specify allocation in Value Balance Sheet",
@@ -60,23 +58,23 @@ ProvisionsSchedule::Layout current_layout() {
                     {"chkBox_4", &S::ProvCOSRet, F::kProvCostSaleRet},
                     {"chkBox_5", &S::AccruedCOPRet, F::kAccCPRS}},
           .disables_section = false,
-          .first_column_left = kFirstColumnLeft,
-          .caption_width = kCaptionWidth};
+          .first_column_left = kSectionFirstColumnLeft,
+          .caption_width = kSectionCaptionWidth};
 }
 
 ProvisionsSchedule::Layout other_layout() {
   using F = frmProvision_US;
   return {.object_name = "frmProvision_US",
           .title = "PROVISIONS - Other Liabilities",
-          .rows = rows({{"DivPayable", "Dividends Payable", 130, 585},
-                        {"AccPrefDiv", "Accrued Preferred Dividends", 131, 945},
-                        {"PostEmpBen", "Post Employment Benefit", 132, 1305},
-                        {"ProvEmpEnt", "Other Employee Obligations", 133, 1665},
-                        {"OthProv", "Oth. Contingencies && Prov.", 134, 2025},
-                        {"ProvIncTax", "Accrued Inc.Tax(Tax Prov)", 135, 2385},
-                        {"ProvDefTax", "Deferred Income Tax", 136, 2745},
-                        {"TotProv", "Total Provision", 138, 3150}},
-                       0),
+          .rows = us_provisions_rows({{"DivPayable", "Dividends Payable", 130, 585},
+                                      {"AccPrefDiv", "Accrued Preferred Dividends", 131, 945},
+                                      {"PostEmpBen", "Post Employment Benefit", 132, 1305},
+                                      {"ProvEmpEnt", "Other Employee Obligations", 133, 1665},
+                                      {"OthProv", "Oth. Contingencies && Prov.", 134, 2025},
+                                      {"ProvIncTax", "Accrued Inc.Tax(Tax Prov)", 135, 2385},
+                                      {"ProvDefTax", "Deferred Income Tax", 136, 2745},
+                                      {"TotProv", "Total Provision", 138, 3150}},
+                                     0),
           .button_name = "Command2",
           .button_row = F::kProvIncTax,
           .button_tip = "",
@@ -84,8 +82,8 @@ ProvisionsSchedule::Layout other_layout() {
                     {"chkProvEmpEnt", &S::Prov_Empl_NCL, F::kProvEmpEnt},
                     {"chkOthProv", &S::Prov_Oth_NCL, F::kOthProv}},
           .disables_section = false,
-          .first_column_left = kFirstColumnLeft,
-          .caption_width = kCaptionWidth};
+          .first_column_left = kSectionFirstColumnLeft,
+          .caption_width = kSectionCaptionWidth};
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t kColourMonthsGrey = 0x00808080;
 
-std::vector<GridRow> rows() {
+std::vector<GridRow> us_sales_rows() {
   std::vector<GridRow> r = {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = pl::Heading},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months,
@@ -32,7 +32,7 @@ std::vector<GridRow> rows() {
 }  // namespace
 
 frmSales_US::frmSales_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, rows(), CloseSequence::Plain, state.engine.StatPLArr, over, Showing::Waited),
+    : USIncomeSchedule(state, us_sales_rows(), CloseSequence::Plain, state.engine.StatPLArr, over, Showing::Waited),
       parent_(parent) {
   setObjectName("frmSales_US");
   setWindowTitle("Sales");

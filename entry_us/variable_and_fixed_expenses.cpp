@@ -8,14 +8,14 @@ namespace qv {
 namespace {
 
 constexpr int kFirstUserLabel = 4;  // the grid row of the first named line
-constexpr int kHelpTopic = 29;     // the trio's questions
-constexpr int kDepExpTop = 3465;   // twips
-constexpr int kCaptionWidth = 2490;  // twips
+constexpr int kHelpTopic = 29;          // the trio's questions
+constexpr int kVarFixDepExpTop = 3465;  // twips
+constexpr int kVarFixCaptionWidth = 2490;  // twips
 
 // The rows of either twin from its first StatPLArr row (42 or 53): heading,
 // months, seven entry lines (the four named ones as "<kind> Expenses 1".. until
 // the names are shown), the fixed schedule's depreciation line, the total.
-std::vector<GridRow> rows(bool fixed) {
+std::vector<GridRow> variable_and_fixed_expenses_rows(bool fixed) {
   const auto amount = StoreForm::Double;
   const int first = fixed ? 53 : 42;
   const std::string kind = fixed ? "Fixed" : "Variable";
@@ -35,7 +35,7 @@ std::vector<GridRow> rows(bool fixed) {
   if (fixed) {
     r.push_back({.name = "DepExp", .caption = "Depreciation && Amort.Exp.", .us_row = us::pl::DepExpense,
                  .store = amount,
-                 .top = kDepExpTop});
+                 .top = kVarFixDepExpTop});
   }
   r.push_back({.name = fixed ? "TFC" : "TVC", .caption = "Total " + kind + " Expenses", .kind = CellKind::Computed,
                .bold = true, .us_row = fixed ? 62 : 50, .store = amount, .top = fixed ? 3915 : 3555});
@@ -45,21 +45,22 @@ std::vector<GridRow> rows(bool fixed) {
 }  // namespace
 
 frmVarExp::frmVarExp(AppState& state, ExpenseParent& parent, QWidget* over)
-    : USExpenseSchedule(state, rows(false), CloseSequence::Guarded, parent, ExpenseParent::Cell::VC, over) {
+    : USExpenseSchedule(state, variable_and_fixed_expenses_rows(false), CloseSequence::Guarded, parent,
+                        ExpenseParent::Cell::VC, over) {
   setObjectName("frmVarExp");
   setWindowTitle("Variable Expenses");
-  grid().set_caption_width(kCaptionWidth);
+  grid().set_caption_width(kVarFixCaptionWidth);
   grid().set_first_column_left(2700);
   Display_User_Labels(kFirstUserLabel, 44, 4);
   Load();
 }
 
 frmFixExp_US::frmFixExp_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links)
-    : USExpenseSchedule(state, rows(true), CloseSequence::Guarded, parent, ExpenseParent::Cell::FC, over,
-                        std::move(links)) {
+    : USExpenseSchedule(state, variable_and_fixed_expenses_rows(true), CloseSequence::Guarded, parent,
+                        ExpenseParent::Cell::FC, over, std::move(links)) {
   setObjectName("frmFixExp_US");
   setWindowTitle("Fixed Expenses");
-  add_depreciation_box(kCaptionWidth, kDepExpTop, state.engine.Switches.DepExp_OC, "InfoBttn", kHelpTopic);
+  add_depreciation_box(kVarFixCaptionWidth, kVarFixDepExpTop, state.engine.Switches.DepExp_OC, "InfoBttn", kHelpTopic);
   Display_User_Labels(kFirstUserLabel, 55, 4);
   Load();
   Display_Depreciation_Box();

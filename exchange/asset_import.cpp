@@ -26,23 +26,23 @@ namespace {
 // How a line's cells reach the asset's rows of Cap_WO_Arr (from its first).
 enum class Grid { None, AsTheyStand, TheNumber };
 
-using Schedule = std::variant<PeriodArray<int32_t> Asset_Record::*, PeriodArray<int16_t> Asset_Record::*,
+using AssetSchedule = std::variant<PeriodArray<int32_t> Asset_Record::*, PeriodArray<int16_t> Asset_Record::*,
                               PeriodArray<double> Asset_Record::*>;
-struct ScheduleField {
+struct AssetScheduleField {
   std::string_view field;
-  Schedule member;
+  AssetSchedule member;
   Grid grid;
   int16_t grid_offset;
 };
-constexpr std::array<ScheduleField, 5> kSchedule{
+constexpr std::array<AssetScheduleField, 5> kAssetScheduleFields{
     {{"Cap_WO", &Asset_Record::Cap_WO, Grid::AsTheyStand, 0},
      {"Cap_DepWB", &Asset_Record::Cap_DepWB, Grid::TheNumber, 1},
      {"VBA_Dep", &Asset_Record::VBA_Dep, Grid::TheNumber, 2},
      {"Stat_Years_To_Dep", &Asset_Record::Stat_Years_To_Dep, Grid::None, 0},
      {"VBA_Years_To_Dep", &Asset_Record::VBA_Years_To_Dep, Grid::None, 0}}};
 
-const ScheduleField& schedule_field(std::string_view field) {
-  for (const ScheduleField& s : kSchedule) {
+const AssetScheduleField& asset_schedule_field(std::string_view field) {
+  for (const AssetScheduleField& s : kAssetScheduleFields) {
     if (s.field == field) return s;
   }
   raise(kSubscript, "an asset has no field " + std::string(field));
@@ -50,8 +50,8 @@ const ScheduleField& schedule_field(std::string_view field) {
 
 // The five lines of a template's asset block: write-offs, statutory years,
 // statutory rate, value-based years, value-based rate.
-enum class TemplateLine { WriteOffs = 1, StatYears = 2, StatRate = 3, VBAYears = 4, VBARate = 5 };
-constexpr int16_t kTemplateBlockLines = 5;
+enum class AssetTemplateLine { WriteOffs = 1, StatYears = 2, StatRate = 3, VBAYears = 4, VBARate = 5 };
+constexpr int16_t kAssetTemplateBlockLines = 5;
 
 int16_t grid_row_of(int16_t n) { return static_cast<int16_t>(4 * n - 3); }
 
@@ -59,8 +59,8 @@ int16_t grid_row_of(int16_t n) { return static_cast<int16_t>(4 * n - 3); }
 // `value(field)`, and the grid row (when it has one) the cells as they stand
 // or the numbers stored.
 template <typename Value>
-void read_schedule(AppState& state, Asset_Record& asset, const ScheduleField& s, const ImportFields& fields,
-                   int16_t grid_row, Value value) {
+void read_asset_schedule(AppState& state, Asset_Record& asset, const AssetScheduleField& s, const ImportFields& fields,
+                         int16_t grid_row, Value value) {
   Table& grid = state.engine.Cap_WO_Arr;
   Import_Period_Line(asset, s.member, fields, state.company.NumYrs, value,
                      [&](int16_t i, const Cell& field, const Cell& stored) {
@@ -71,7 +71,7 @@ void read_schedule(AppState& state, Asset_Record& asset, const ScheduleField& s,
 
 // A field of the settings line into the asset; texts must fit the stored
 // table's column.
-void set_setting(Asset_Record& asset, std::string_view table, std::string_view field, const Cell& value) {
+void set_asset_setting(Asset_Record& asset, std::string_view table, std::string_view field, const Cell& value) {
   if (field == "Method") {
     asset.Method = Import_Text(value, table, field);
   } else if (field == "Allocation") {
@@ -91,8 +91,6 @@ void set_setting(Asset_Record& asset, std::string_view table, std::string_view f
   }
 }
 
-double number(const Cell& field) { return Import_Number(field); }
-
 }  // namespace
 
 void ExchangeImportSteps::Import_CapWO_Data(AppState& state, const ImportFields& fields, int16_t line) {
@@ -110,7 +108,7 @@ void ExchangeImportSteps::Import_CapWO_Data(AppState& state, const ImportFields&
   // A template line outside the five blocks (their headings) is passed over.
   const auto& blocks = exchange::template_shape(layout).asset_blocks;
   for (size_t k = 0; k < blocks.size(); ++k) {
-    if (line >= blocks[k] && line < blocks[k] + kTemplateBlockLines) {
+    if (line >= blocks[k] && line < blocks[k] + kAssetTemplateBlockLines) {
       const auto n = static_cast<int16_t>(k + 1);
       Import_CapWO_Line(state, fields, line, blocks[k], grid_row_of(n), n);
     }
@@ -125,27 +123,27 @@ void ExchangeImportSteps::Import_CapWO_Line(AppState& state, const ImportFields&
         *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
     Import_Own_Block_Line(
         entry, fields,
-        [&](std::string_view field, const Cell& value) { set_setting(asset, entry.table, field, value); },
+        [&](std::string_view field, const Cell& value) { set_asset_setting(asset, entry.table, field, value); },
         [&] {
-          read_schedule(state, asset, schedule_field(entry.field), fields, grid_row,
-                        [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
+          read_asset_schedule(state, asset, asset_schedule_field(entry.field), fields, grid_row,
+                              [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
         },
         [&] { Import_CapWO_History(state, asset, fields, line); });
     return;
   }
-  switch (static_cast<TemplateLine>(line - first + 1)) {
-    case TemplateLine::WriteOffs:
-      read_schedule(state, asset, schedule_field("Cap_WO"), fields, grid_row,
-                    [](const Cell& f) { return cell_to_double(f); });
+  switch (static_cast<AssetTemplateLine>(line - first + 1)) {
+    case AssetTemplateLine::WriteOffs:
+      read_asset_schedule(state, asset, asset_schedule_field("Cap_WO"), fields, grid_row,
+                          [](const Cell& f) { return cell_to_double(f); });
       return;
-    case TemplateLine::StatYears:
-      read_schedule(state, asset, schedule_field("Stat_Years_To_Dep"), fields, grid_row, number);
+    case AssetTemplateLine::StatYears:
+      read_asset_schedule(state, asset, asset_schedule_field("Stat_Years_To_Dep"), fields, grid_row, imported_number);
       return;
-    case TemplateLine::StatRate: asset.Stat_Percent_Dep = cell_to_single(fields(1)); return;
-    case TemplateLine::VBAYears:
-      read_schedule(state, asset, schedule_field("VBA_Years_To_Dep"), fields, grid_row, number);
+    case AssetTemplateLine::StatRate: asset.Stat_Percent_Dep = cell_to_single(fields(1)); return;
+    case AssetTemplateLine::VBAYears:
+      read_asset_schedule(state, asset, asset_schedule_field("VBA_Years_To_Dep"), fields, grid_row, imported_number);
       return;
-    case TemplateLine::VBARate: asset.VBA_Percent_Dep = cell_to_single(fields(1)); return;
+    case AssetTemplateLine::VBARate: asset.VBA_Percent_Dep = cell_to_single(fields(1)); return;
   }
 }
 

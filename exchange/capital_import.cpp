@@ -35,20 +35,20 @@ constexpr std::array<CapitalItem, 3> kItems{{{"RESDEV", &EngineState::CapExp_RES
 
 // A per-period field of the record, and the Cap_Arr row (from the item's
 // first) that keeps the line's cells as they stand (-1: none).
-using Schedule = std::variant<PeriodArray<int32_t> CapExp_Record::*, PeriodArray<int16_t> CapExp_Record::*,
+using CapitalSchedule = std::variant<PeriodArray<int32_t> CapExp_Record::*, PeriodArray<int16_t> CapExp_Record::*,
                               PeriodArray<double> CapExp_Record::*>;
-struct ScheduleField {
+struct CapitalScheduleField {
   std::string_view field;
-  Schedule member;
+  CapitalSchedule member;
   int16_t grid_offset;
 };
-constexpr std::array<ScheduleField, 4> kSchedule{{{"WO_CapExp", &CapExp_Record::WO_CapExp, 0},
-                                                  {"WO_Month", &CapExp_Record::WO_Month, 1},
-                                                  {"VBA_Amort", &CapExp_Record::VBA_Amort, 3},
-                                                  {"Years_To_Dep", &CapExp_Record::Years_To_Dep, -1}}};
+constexpr std::array<CapitalScheduleField, 4> kCapitalSchedule{{{"WO_CapExp", &CapExp_Record::WO_CapExp, 0},
+                                                                {"WO_Month", &CapExp_Record::WO_Month, 1},
+                                                                {"VBA_Amort", &CapExp_Record::VBA_Amort, 3},
+                                                                {"Years_To_Dep", &CapExp_Record::Years_To_Dep, -1}}};
 
-const ScheduleField& schedule_field(std::string_view field) {
-  for (const ScheduleField& s : kSchedule) {
+const CapitalScheduleField& capital_schedule_field(std::string_view field) {
+  for (const CapitalScheduleField& s : kCapitalSchedule) {
     if (s.field == field) return s;
   }
   raise(kSubscript, "a capitalised item has no field " + std::string(field));
@@ -56,14 +56,14 @@ const ScheduleField& schedule_field(std::string_view field) {
 
 // The lines of a template block after its headings: the amounts, the month
 // figures, the diminishing-value rate, the years to depreciate.
-enum class TemplateLine { Amounts = 1, Months = 2, Rate = 3, Years = 4 };
-constexpr int16_t kTemplateBlockLines = 4;
+enum class CapitalTemplateLine { Amounts = 1, Months = 2, Rate = 3, Years = 4 };
+constexpr int16_t kCapitalTemplateBlockLines = 4;
 
 // Periods 1 to NumYrs of the line into the schedule field, each value
 // `value(field)`, and the grid row (when it has one) the cells as they stand.
 template <typename Value>
-void read_schedule(AppState& state, CapExp_Record& record, const ScheduleField& s, const ImportFields& fields,
-                   int16_t grid_row, Value value) {
+void read_capital_schedule(AppState& state, CapExp_Record& record, const CapitalScheduleField& s,
+                           const ImportFields& fields, int16_t grid_row, Value value) {
   Table& grid = state.engine.Cap_Arr;
   Import_Period_Line(record, s.member, fields, state.company.NumYrs, value, [&](int16_t i, const Cell& field, const Cell&) {
     if (s.grid_offset >= 0) grid(grid_row + s.grid_offset, i) = field;
@@ -72,7 +72,7 @@ void read_schedule(AppState& state, CapExp_Record& record, const ScheduleField& 
 
 // A field of the settings line into the record; texts must fit the stored
 // table's column.
-void set_setting(CapExp_Record& record, std::string_view table, std::string_view field, const Cell& value) {
+void set_capital_setting(CapExp_Record& record, std::string_view table, std::string_view field, const Cell& value) {
   if (field == "Method") {
     record.Method = Import_Text(value, table, field);
   } else if (field == "Allocation") {
@@ -87,8 +87,6 @@ void set_setting(CapExp_Record& record, std::string_view table, std::string_view
     raise(kSubscript, "a capitalised item has no setting " + std::string(field));
   }
 }
-
-double number(const Cell& field) { return Import_Number(field); }
 
 }  // namespace
 
@@ -109,7 +107,7 @@ void ExchangeImportSteps::Import_Capital_Data(AppState& state, const ImportField
   // A template line outside the three blocks (their headings) is passed over.
   const auto& blocks = exchange::template_shape(layout).capital_blocks;
   for (size_t k = 0; k < blocks.size(); ++k) {
-    if (line >= blocks[k] && line < blocks[k] + kTemplateBlockLines) {
+    if (line >= blocks[k] && line < blocks[k] + kCapitalTemplateBlockLines) {
       Import_Capital_Line(state, e.*kItems[k].record, fields, line, blocks[k], kItems[k].grid_row);
     }
   }
@@ -122,24 +120,26 @@ void ExchangeImportSteps::Import_Capital_Line(AppState& state, CapExp_Record& re
         *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
     Import_Own_Block_Line(
         entry, fields,
-        [&](std::string_view field, const Cell& value) { set_setting(record, entry.table, field, value); },
+        [&](std::string_view field, const Cell& value) { set_capital_setting(record, entry.table, field, value); },
         [&] {
-          read_schedule(state, record, schedule_field(entry.field), fields, grid_row,
-                        [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
+          read_capital_schedule(state, record, capital_schedule_field(entry.field), fields, grid_row,
+                                [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
         },
         [&] { Import_Capital_History(state, record, fields, line); });
     return;
   }
-  switch (static_cast<TemplateLine>(line - first + 1)) {
-    case TemplateLine::Amounts:
+  switch (static_cast<CapitalTemplateLine>(line - first + 1)) {
+    case CapitalTemplateLine::Amounts:
       // As an amount shows ("###,###,##0"), then the whole number it reads.
-      read_schedule(state, record, schedule_field("WO_CapExp"), fields, grid_row,
-                    [](const Cell& f) { return cell_to_double(Cell(format_cell(f, kPicAmount))); });
+      read_capital_schedule(state, record, capital_schedule_field("WO_CapExp"), fields, grid_row,
+                            [](const Cell& f) { return cell_to_double(Cell(format_cell(f, kPicAmount))); });
       return;
-    case TemplateLine::Months: read_schedule(state, record, schedule_field("WO_Month"), fields, grid_row, number); return;
-    case TemplateLine::Rate: record.Percent_Dep = cell_to_single(fields(1)); return;
-    case TemplateLine::Years:
-      read_schedule(state, record, schedule_field("Years_To_Dep"), fields, grid_row, number);
+    case CapitalTemplateLine::Months:
+      read_capital_schedule(state, record, capital_schedule_field("WO_Month"), fields, grid_row, imported_number);
+      return;
+    case CapitalTemplateLine::Rate: record.Percent_Dep = cell_to_single(fields(1)); return;
+    case CapitalTemplateLine::Years:
+      read_capital_schedule(state, record, capital_schedule_field("Years_To_Dep"), fields, grid_row, imported_number);
       return;
   }
 }

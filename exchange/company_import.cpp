@@ -13,6 +13,7 @@
 #include "company_context.h"
 #include "company_names.h"
 #include "company_records.h"
+#include "import_box_title.h"
 #include "store_session.h"
 #include "entry_checks.h"
 #include "error_messages.h"
@@ -37,7 +38,6 @@
 namespace qv {
 namespace {
 
-constexpr const char* kTitle = "Quarvex";
 constexpr const char* kNameTitle = "Input New Company Name";
 constexpr int kNameTopic = 24;
 constexpr int kNameRuleTopic = 8;  // the name boxes' refusals
@@ -91,7 +91,7 @@ void report_unworkable(int number, const std::string& text, const std::string& c
     message += "\nLine 1, field 2 gives the country " + Field_Shown(Cell(country)) + ": a company of any country "
                "but AUS or US is read in the US layout, without the steps of its changes in equity.";
   }
-  message_box(message, MsgButtons::Ok, MsgIcon::Critical, kTitle);
+  message_box(message, MsgButtons::Ok, MsgIcon::Critical, kImportTitle);
 }
 
 // One box listing what the reader left out; true when the analyst imports anyway.
@@ -102,7 +102,7 @@ bool import_anyway(const std::vector<std::string>& abandoned) {
     text += "... and " + std::to_string(abandoned.size() - kListedFaults) + " more.\n";
   }
   text += "\nImport the company anyway?";
-  return message_box(text, MsgButtons::YesNo, MsgIcon::Exclamation, kTitle) == MsgAnswer::Yes;
+  return message_box(text, MsgButtons::YesNo, MsgIcon::Exclamation, kImportTitle) == MsgAnswer::Yes;
 }
 
 }  // namespace
@@ -234,7 +234,7 @@ std::optional<ImportedCompany> CompanyImport::Create_And_Store(const ImportReque
       if (CCode == 0) {
         report = [] {
           message_box("Error in creating new file. Import process terminated.", MsgButtons::Ok, MsgIcon::Critical,
-                      kTitle);
+                      kImportTitle);
         };
       }
       throw Reported{};

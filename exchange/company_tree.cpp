@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "company_list.h"
+#include "dialog_text.h"
 #include "company_names.h"
 #include "prompter.h"
 #include "qv_error.h"
@@ -19,7 +20,7 @@ constexpr int kKeyRole = Qt::UserRole;
 constexpr int kCCodeRole = Qt::UserRole + 1;
 constexpr int kSCodeRole = Qt::UserRole + 2;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using exchange_dialog::q;
 
 // The images of a closed and an open node (QVClose, QVOpen).
 QIcon node_icon(bool open) {

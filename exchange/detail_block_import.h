@@ -15,6 +15,10 @@
 
 namespace qv {
 
+// A cell read as Import_Number reads one (the one-argument form, to pass on
+// as the value of a line).
+inline double imported_number(const Cell& field) { return Import_Number(field); }
+
 // A line of a block of the own file, by its kind: a settings line calls
 // `setting(field, value)` for its fields in the line's order, a line of one
 // value per period `period()`, a history line `history()`.

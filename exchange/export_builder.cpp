@@ -27,7 +27,7 @@
 namespace qv {
 namespace {
 
-constexpr const char* kTitle = "Export File";
+constexpr const char* kExportTitle = "Export File";
 
 int16_t owner_number(const std::string& CurrDB, int32_t CCode, int32_t SCode, CompanyNumber field, int16_t missing) {
   const std::optional<int32_t> n = Read_Company_Number(CurrDB, CCode, SCode, field);
@@ -106,7 +106,7 @@ bool Build_Export_Lines(AppState& state, MainWindowView& view, const ExportSourc
     StoreSession reads(path, StoreSession::Mode::Read);
     if (!Company_Of_Country_Exists(path, source.CCode, source.SCode, country)) {
       message_box("An error has occurred. This file cannot be found, or has been corrupted.", MsgButtons::Ok,
-                  MsgIcon::Critical, kTitle);
+                  MsgIcon::Critical, kExportTitle);
       return false;
     }
     NumPeriods = Get_NumPeriods(path, source.CCode, source.SCode);
@@ -158,7 +158,7 @@ bool Build_Export_Lines(AppState& state, MainWindowView& view, const ExportSourc
     return true;
   } catch (const QvError& e) {
     hide_progress(company, view);
-    message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, kTitle);
+    message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, kExportTitle);
     return false;
   }
 }

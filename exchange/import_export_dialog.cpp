@@ -28,6 +28,7 @@
 #include "busy_cursor.h"
 #include "company_names.h"
 #include "company_tree.h"
+#include "dialog_text.h"
 #include "export_file_writer.h"
 #include "form_helpers.h"
 #include "name_lists.h"
@@ -43,7 +44,7 @@ constexpr int kImportTopic = 78;
 constexpr int kExportTopic = 77;
 constexpr int kNameBoxLength = 8;  // typed names; names from the tree go in full
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using exchange_dialog::q;
 
 QLabel* label(QWidget* parent, int index, const char* text = "") {
   auto* l = new QLabel(QObject::tr(text), parent);

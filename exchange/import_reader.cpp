@@ -10,6 +10,7 @@
 #include "asset_records.h"
 #include "entry_checks.h"
 #include "exchange_lines.h"
+#include "import_box_title.h"
 #include "import_cells.h"
 #include "import_line_source.h"
 #include "number_format.h"
@@ -29,7 +30,6 @@ using exchange::Writer;
 
 namespace {
 
-constexpr const char* kTitle = "Quarvex";
 constexpr const char* kReadError = "Error occurred while importing data.";
 constexpr const char* kTemplateQuestion =
     "You are about to import a .CSV file that has been exported from Excel Template. Do you want to continue?";
@@ -115,7 +115,7 @@ std::string ImportReader::line_fault(int line, const ImportFields& fields, const
 }
 
 bool ImportReader::refuse(const std::string& fault) {
-  message_box(std::string(kReadError) + "\n" + fault, MsgButtons::Ok, MsgIcon::None, kTitle);
+  message_box(std::string(kReadError) + "\n" + fault, MsgButtons::Ok, MsgIcon::None, kImportTitle);
   return false;
 }
 
@@ -189,7 +189,7 @@ bool ImportReader::Read_Import_Stream(std::istream& in, VbBool& HasDetail) {
 void ImportReader::Check_Import_Header(const ImportFields& h, bool& Cancelled) {
   Cancelled = true;
   auto ask = [](const char* question) {
-    return message_box(question, MsgButtons::YesNo, MsgIcon::Question, kTitle) == MsgAnswer::Yes;
+    return message_box(question, MsgButtons::YesNo, MsgIcon::Question, kImportTitle) == MsgAnswer::Yes;
   };
   const bool is_template = same_text_any_case(Field_Text(h(1)), "reference");
   std::string country;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "adjustment_switches.h"
+#include "import_box_title.h"
 #include "import_steps.h"
 #include "number_format.h"
 #include "prompter.h"
@@ -14,7 +15,6 @@ namespace qv {
 
 namespace {
 
-constexpr const char* kTitle = "Quarvex";
 constexpr const char* kCountError = "Error in importing adjustments details.";
 
 // The allocation codes among the switches of the file: read with their
@@ -45,7 +45,7 @@ void import_switches(AppState& state, const ImportFields& fields, int16_t line, 
       message_box(std::string(kCountError) + "\nLine " + std::to_string(line) + " has " +
                       switch_fields_text(fields.count()) + "; the line of " + switches_named(table, assets) +
                       " has " + std::to_string(e.fields.size()) + ".",
-                  MsgButtons::Ok, MsgIcon::None, kTitle);
+                  MsgButtons::Ok, MsgIcon::None, kImportTitle);
       return;
     }
     // A field that is no whole number stops the line there (the switches

@@ -28,6 +28,7 @@
 #include "company_context.h"
 #include "company_records.h"
 #include "company_tree.h"
+#include "dialog_text.h"
 #include "dimension_arrays.h"
 #include "entry_points.h"
 #include "form_helpers.h"
@@ -53,7 +54,7 @@ constexpr int kDescLength = 60;
 constexpr int16_t kTransferColumns = 44;
 constexpr int kTransferLines = 70;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using exchange_dialog::q;
 
 QLabel* heading(const char* text, QWidget* parent) { return new QLabel(QObject::tr(text), parent); }
 

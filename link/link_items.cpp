@@ -17,12 +17,12 @@ void write_run(LinkItemTable& items, int16_t& item, Captions captions) {
 }
 void write_at(LinkItemTable& items, int16_t first, Captions captions) { write_run(items, first, captions); }
 
-bool aus(const std::string& country) { return is_aus_any_case(country); }
+bool aus_country(const std::string& country) { return is_aus_any_case(country); }
 
 }  // namespace
 
 LinkItemCounts Link_Item_Counts(const std::string& country) {
-  return aus(country) ? LinkItemCounts{42, 81, 15, 0} : LinkItemCounts{100, 105, 18, 19};
+  return aus_country(country) ? LinkItemCounts{42, 81, 15, 0} : LinkItemCounts{100, 105, 18, 19};
 }
 
 void Dimension_Link_Tables(LinkState& link, const std::string& country) {
@@ -42,7 +42,7 @@ void Dimension_Link_Tables(LinkState& link, const std::string& country) {
 }
 
 void Load_PL_Sales_Items(LinkItemTable& items, const std::string& country, int16_t& item) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_run(items, item, {"Statutory Sales"});
   } else {
     write_run(items, item, {"Sale1", "Sale2", "Sale3", "Sale4", "Sale5", "Sale6", "Sale7", "Sale8", "Sale9", "Sale10"});
@@ -50,7 +50,7 @@ void Load_PL_Sales_Items(LinkItemTable& items, const std::string& country, int16
 }
 
 void Load_PL_OthInc_Items(LinkItemTable& items, const std::string& country, int16_t& item) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_run(items, item,
               {"Other Income", "Capital Income", "Interest Received", "Profit Sale of assets", "Forgn Exchange Gains",
                "Reval. Increments", "Other Inc. Adjustments"});
@@ -63,7 +63,7 @@ void Load_PL_OthInc_Items(LinkItemTable& items, const std::string& country, int1
 }
 
 void Load_PL_COS_Items(LinkItemTable& items, const std::string& country, int16_t& item) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_run(items, item, {"Variable C.O.S", "Fixed C.O.S.", "Depreciation C.O.S."});
   } else {
     write_run(items, item,
@@ -73,7 +73,7 @@ void Load_PL_COS_Items(LinkItemTable& items, const std::string& country, int16_t
 }
 
 void Load_PL_Interest_Items(LinkItemTable& items, const std::string& country, int16_t& item) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_run(items, item,
               {"OverDraft Interest", "Short Term Interest", "Long Term Interest", "Capitalised Interest"});
   } else {
@@ -84,7 +84,7 @@ void Load_PL_Interest_Items(LinkItemTable& items, const std::string& country, in
 }
 
 void Load_PL_NonOp_Items(LinkItemTable& items, const std::string& country, int16_t& item) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_run(items, item, {"Other Losses", "Other Gains", "Non Oper.Income/Loss"});
   } else {
     write_run(items, item,
@@ -95,7 +95,7 @@ void Load_PL_NonOp_Items(LinkItemTable& items, const std::string& country, int16
 }
 
 void Load_PL_VarExp_Items(LinkItemTable& items, const std::string& country, int16_t& item) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_run(items, item, {"Variable Expenses"});
   } else {
     write_run(items, item,
@@ -105,7 +105,7 @@ void Load_PL_VarExp_Items(LinkItemTable& items, const std::string& country, int1
 }
 
 void Load_PL_FixExp_Items(LinkItemTable& items, const std::string& country, int16_t& item) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_run(items, item, {"Fixed Expenses"});
   } else {
     write_run(items, item,
@@ -118,7 +118,7 @@ void Load_PL_FixExp_Items(LinkItemTable& items, const std::string& country, int1
 }
 
 void Load_PL_OthCost_Items(LinkItemTable& items, const std::string& country, int16_t& item) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_run(items, item,
               {"Depreciation Expense", "Other Expense", "Gross Abn. NR Loss", "Loss Sale of assets",
                "For. Exchange Loss", "Reval. Decrements", "W/O Research & Dev.", "W/O Other Proj./Cap.",
@@ -131,7 +131,7 @@ void Load_PL_OthCost_Items(LinkItemTable& items, const std::string& country, int
 }
 
 void Load_PL_ExtItem_Items(LinkItemTable& items, const std::string& country, int16_t& item) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_run(items, item, {"Extraord.Items Prof/Loss", "Extraord.Items Inc.Tax"});
   } else {
     write_run(items, item,
@@ -142,7 +142,7 @@ void Load_PL_ExtItem_Items(LinkItemTable& items, const std::string& country, int
 }
 
 void Load_PL_DiscontOper_Items(LinkItemTable& items, const std::string& country, int16_t& item) {
-  if (aus(country)) return;
+  if (aus_country(country)) return;
   write_run(items, item,
             {"Grss Inc.Discont.Opers.", "Tax Inc.Discont.Opers.", "Grss Gain Sale Disc.oper's",
              "Tax Gain Sale Disc.oper's", "Gross Loss Sale Disc.oper's", "Tax Ben.Sale Disc.oper's",
@@ -152,7 +152,7 @@ void Load_PL_DiscontOper_Items(LinkItemTable& items, const std::string& country,
 void Load_PL_Item_List(LinkItemTable& items, const std::string& country) {
   int16_t item = 1;
   write_run(items, item, {"Year", "No. Months"});
-  if (aus(country)) {
+  if (aus_country(country)) {
     Load_PL_Sales_Items(items, country, item);
     Load_PL_OthInc_Items(items, country, item);
     Load_PL_COS_Items(items, country, item);
@@ -184,7 +184,7 @@ void Load_PL_Item_List(LinkItemTable& items, const std::string& country) {
 }
 
 void Load_BS_CA_Item_List(LinkItemTable& items, const std::string& country) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_at(items, 1,
              {"Trade Debtors-CA", "Provision D/Debt-CA", "Other Debtors-CA", "Loans-Equity-CA", "Loans-Debt-CA",
               "Short Term Deposits-CA", "Deferred Expend.-CA", "Cash-CA", "Raw Material-CA", "Work-in-Progress-CA",
@@ -201,7 +201,7 @@ void Load_BS_CA_Item_List(LinkItemTable& items, const std::string& country) {
 }
 
 void Load_BS_NCA_Item_List(LinkItemTable& items, const std::string& country) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_at(items, 16,
              {"Tot.Intang/Goodwill-NCA", "Prov. Amort.-NCA", "Defd.Expend.&Chrges-NCA", "Accum. Amort(DefdExp)-NCA",
               "Patents Trade Mrks-NCA", "Accum. Amort(Patents)-NCA", "Receivables-NCA", "Prov.Doubtful Debts-NCA",
@@ -223,7 +223,7 @@ void Load_BS_NCA_Item_List(LinkItemTable& items, const std::string& country) {
 }
 
 void Load_BS_CL_Item_List(LinkItemTable& items, const std::string& country) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_at(items, 38,
              {"Trade Creditors-CL", "Other Creditors-CL", "Accruals-CL", "Loans-Equity-CL", "Bank-Over-Draft-CL",
               "Bank Loans-CL", "Term Loans-CL", "Bill Facilities-CL", "Leases-CL", "Hire/Purchase-CL", "Other Debt-CL",
@@ -243,7 +243,7 @@ void Load_BS_CL_Item_List(LinkItemTable& items, const std::string& country) {
 }
 
 void Load_BS_NCL_Item_List(LinkItemTable& items, const std::string& country) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_at(items, 56,
              {"Creditors-NCL", "Co.Loans-Equity-NCL", "Co.Loans-Debt-NCL", "Bank Loans-NCL", "Term Loans-NCL",
               "Bill Facilities-NCL", "Leases-NCL", "Hire/Purchase-NCL", "Other Debts-NCL", "Prov. for Dividend-NCL",
@@ -262,7 +262,7 @@ void Load_BS_NCL_Item_List(LinkItemTable& items, const std::string& country) {
 }
 
 void Load_BS_SE_Item_List(LinkItemTable& items, const std::string& country) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_at(items, 72,
              {"Issued Capital$", "Convertible Notes", "Share Premium", "Capital Profits", "Asset Revaluation",
               "Foreign Curr.Trans.", "Other Reserves", "Minority Interest", "No.Issued Shares",
@@ -285,7 +285,7 @@ void Load_BS_Item_List(LinkItemTable& items, const std::string& country) {
 }
 
 void Load_Adj_Item_List(LinkItemTable& items, const std::string& country) {
-  if (aus(country)) {
+  if (aus_country(country)) {
     write_at(items, 1,
              {"Decrease Fixed Exp.(NCA)", "Increase Income", "Asset Reval.(to Profit)", "Asset Reval.(to Resrv.)",
               "Decrease Fixed Exp.(CA)", "Transf.Pricing-Incr.to Oth.Dtors", "Transf.Pricing-Incr.to Bank",

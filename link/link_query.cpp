@@ -9,6 +9,7 @@
 #include "link_placing.h"
 #include "notifier.h"
 #include "number_format.h"
+#include "ok_box.h"
 #include "statement_item.h"
 #include "text_case.h"
 
@@ -23,12 +24,6 @@ void error_box(const std::string& text, const std::string& title) {
   m.text = text;
   m.title = title;
   m.icon = MsgIcon::Critical;
-  notify(m);
-}
-
-void ok_box(const std::string& text) {
-  MessageRequest m;
-  m.text = text;
   notify(m);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using testing::ScriptedPrompter;
 
-LinkState fresh(const std::string& country) {
+LinkState listed_link(const std::string& country) {
   LinkState link;
   Dimension_Link_Tables(link, country);
   Load_All_Item_Lists(link, country);
@@ -33,7 +33,7 @@ TEST(WizardLinks, DataTypes) {
 }
 
 TEST(WizardLinks, EntriesAreStoredRemovedAndReset) {
-  LinkState link = fresh("AUS");
+  LinkState link = listed_link("AUS");
   Update_Item_Links(link, kLinkPL, {{"Sales", 3}, {"OthInc", 4}, {"Extra", 5}}, 3);
   EXPECT_TRUE(is_true(link.LinksChanged));
   EXPECT_EQ(link.LinkPLItems.last_col(), 4);
@@ -65,11 +65,11 @@ TEST(WizardLinks, NominatedTables) {
     int16_t asked;
   } cases[] = {{"AUS", {1, 2, 3}, 0}, {"US", {1, 2, 3, 4}, 0}, {"US", {3, 4}, 1}, {"AUS", {1, 3}, 2}};
   for (const Case& c : cases) {
-    LinkState link = fresh(c.country);
+    LinkState link = listed_link(c.country);
     for (int16_t d : c.with_table) link.LinkSources[d].TableName = "T";
     EXPECT_EQ(First_Unnominated_Data_Type(link, c.country), c.asked);
   }
-  LinkState link = fresh("US");
+  LinkState link = listed_link("US");
   ScriptedPrompter box;
   box.answers = {MsgAnswer::Yes};
   link.LinkSources[kLinkAdj].TableName = "T";
@@ -84,7 +84,7 @@ TEST(WizardLinks, NominatedTables) {
 
 TEST(WizardLinks, CheckItemLinkFollowsMovedRows) {
   ScriptedPrompter box;
-  LinkState link = fresh("AUS");
+  LinkState link = listed_link("AUS");
   link.LinkPLItems.resize_columns(4);
   link.LinkPLItems.at(3, 2) = {"Sales", 2};   // first row 2: grid row 0
   link.LinkPLItems.at(3, 3) = {"OthInc", 3};  // moved to grid row 2
@@ -170,7 +170,7 @@ class CatalogueOnly : public SourceConnection {
 TEST(WizardLinks, KeyFieldQueries) {
   CatalogueOnly source;
   SourceCatalogue catalogue(source);
-  LinkState link = fresh("AUS");
+  LinkState link = listed_link("AUS");
   LinkConditionScreen s{{"Division", "CompanyID", "", ""}, {"North", "10", ""}, "", ""};
   EXPECT_EQ(Key_Field_Query(0, "Division", s, link, catalogue).Status, QueryStatus::Skipped);  // no table
   link.LinkSources[kLinkBS].TableName = "Results";
@@ -198,7 +198,7 @@ TEST(WizardLinks, KeyFieldQueries) {
             "SELECT \"PeriodNum\" FROM \"Results\" WHERE \"Division\" = ? ORDER BY \"PeriodNum\"");
   EXPECT_EQ(Key_Field_Query(0, "Nope", s, link, catalogue).Status, QueryStatus::Refused);
   // The link library's wizard queries the table its table box shows.
-  EXPECT_EQ(Key_Field_Query(0, "Division", s, fresh("AUS"), catalogue, "Results").Sql,
+  EXPECT_EQ(Key_Field_Query(0, "Division", s, listed_link("AUS"), catalogue, "Results").Sql,
             "SELECT DISTINCT \"Division\" FROM \"Results\"");
   EXPECT_EQ(Key_Field_Query(0, "Division", s, link, catalogue, "Elsewhere").Status, QueryStatus::Refused);
 }

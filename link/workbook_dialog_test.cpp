@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "field_checks.h"
+#include "link_test_data.h"
 #include "scripted_prompter.h"
 
 namespace qv {
 namespace {
 
+using testing::kFolder;
 using testing::ScriptedPrompter;
-
-const std::string kFolder = QV_LINK_TESTDATA;
 
 QLineEdit* box(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(name); }
 

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "link_test_data.h"
 #include "scoped_reader_settings.h"
 #include "test_dir.h"
 #include "workbook_limits.h"
@@ -24,8 +25,7 @@
 namespace qv {
 namespace {
 
-const std::string kBook = std::string(QV_LINK_TESTDATA) + "/link_fixture.xls";
-
+using testing::kBook;
 using testing::ScopedReaderSettings;
 
 TEST(WorkbookReaderClient, ReadsTheFixture) {

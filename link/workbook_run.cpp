@@ -11,6 +11,7 @@
 #include "link_query.h"
 #include "notifier.h"
 #include "number_format.h"
+#include "ok_box.h"
 #include "statement_item.h"
 #include "text_case.h"
 #include "workbook_reader_client.h"
@@ -19,12 +20,6 @@ namespace qv {
 namespace {
 
 constexpr int kMaxSheetOrRow = 32767;
-
-void ok_box(const std::string& text) {
-  MessageRequest m;
-  m.text = text;
-  notify(m);
-}
 
 // Opens the workbook; when it cannot, shows the message that says why.
 std::unique_ptr<WorkbookSource> open_book(const WorkbookOpener& opener, const std::string& path) {
@@ -50,7 +45,7 @@ std::unique_ptr<WorkbookSource> open_book(const WorkbookOpener& opener, const st
 
 bool in_range(int v) { return v >= 1 && v <= kMaxSheetOrRow; }
 
-const LinkItemTable& link_table(const LinkState& link, int16_t d) {
+const LinkItemTable& workbook_item_table(const LinkState& link, int16_t d) {
   switch (d) {
     case kLinkPL: return link.LinkPLItems;
     case kLinkBS: return link.LinkBSItems;
@@ -59,7 +54,7 @@ const LinkItemTable& link_table(const LinkState& link, int16_t d) {
   }
 }
 
-int16_t item_count(const LinkState& link, int16_t d) {
+int16_t workbook_item_count(const LinkState& link, int16_t d) {
   const int16_t counts[] = {0, link.NumPLItems, link.NumBSItems, link.NumAdjItems, link.NumSHEqtyItems};
   return counts[d];
 }
@@ -132,8 +127,8 @@ int16_t RowNum(const std::vector<LinkGridRow>& grid, int16_t first_row, const st
 
 WorkbookItemsRead Read_Workbook_Items(WorkbookSource& book, LinkState& link, int16_t d, int16_t first, int16_t last,
                                       int16_t sheet, const LinkSettings& settings) {
-  const LinkItemTable& items = link_table(link, d);
-  const int16_t count = item_count(link, d);
+  const LinkItemTable& items = workbook_item_table(link, d);
+  const int16_t count = workbook_item_count(link, d);
   const int periods = std::min<int>(last - first + 1, settings.NumCol);
   auto used = [](const LinkEntry& entry) { return !entry.Name.empty() && entry.Row > 0; };
   // Every cell the entries ask for, item by item, entry by entry, column by
@@ -211,7 +206,7 @@ bool Process_Excel_Details(LinkState& link, const WorkbookRunInput& input, const
 
   const int16_t last_type = is_us_exact(settings.Country) ? kLinkSHEqty : kLinkAdj;
   for (int16_t d = kLinkPL; d <= last_type; ++d) {
-    if (link_table(link, d).last_col() <= 1) continue;
+    if (workbook_item_table(link, d).last_col() <= 1) continue;
     const WorkbookItemsRead read = Read_Workbook_Items(*book, link, d, first, last, sheet, settings);
     if (read != WorkbookItemsRead::Read) {
       if (!book->cancelled())

@@ -9,6 +9,7 @@
 
 #include "link_items.h"
 #include "link_placing.h"
+#include "link_test_data.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "scripted_prompter.h"
@@ -17,10 +18,9 @@
 namespace qv {
 namespace {
 
+using testing::kBook;
+using testing::kFolder;
 using testing::ScriptedPrompter;
-
-const std::string kFolder = QV_LINK_TESTDATA;
-const std::string kBook = kFolder + "/link_fixture.xls";
 
 std::string bytes_of(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -7,13 +7,13 @@
 #include "period_pages.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
+#include "screen_codes.h"
 #include "statement_item.h"
 
 namespace qv {
 namespace {
 
 constexpr int16_t kMostPeriods = 24;
-constexpr int16_t kStatBS = 2, kMainMenu = 14, kValuation = 15;
 
 // The year of period p's heading as a number.
 int16_t heading_year(const AppState& state, int p) {

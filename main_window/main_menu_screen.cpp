@@ -20,6 +20,7 @@
 #include "period_pages.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
+#include "screen_codes.h"
 #include "screen_host.h"
 #include "screen_registry.h"
 #include "valuation_periods.h"
@@ -28,8 +29,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int16_t kManAdj = 4, kAuditTrail = 6, kPLRep = 7, kBSRep = 8, kValueReport = 9, kValuation = 15;
 
 QString colour_css(unsigned bgr) {
   const unsigned r = bgr & 0xFF, g = (bgr >> 8) & 0xFF, b = (bgr >> 16) & 0xFF;

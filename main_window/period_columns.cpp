@@ -5,6 +5,7 @@
 
 #include "aus_rows.h"
 #include "country_code.h"
+#include "new_period_tax_rate.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "row_block.h"
@@ -23,8 +24,6 @@ namespace up = us::pl;
 namespace {
 
 constexpr int16_t kLastColumn = 44;
-constexpr int kTaxRateRow = 8;
-constexpr int16_t kDefaultTaxRate = 36;
 
 // The P&L rows Clear_StatPL_Arr empties: the catalogue's items from the
 // first cleared row to the last. The heading of the extraordinary items keeps

@@ -2,13 +2,13 @@
 
 #include "history_rollover.h"
 #include "prompter.h"
+#include "screen_codes.h"
 #include "year_rollover.h"
 
 namespace qv {
 namespace {
 
 constexpr int16_t kRollOverPeriods = 24;
-constexpr int16_t kMainMenu = 14;
 
 }  // namespace
 

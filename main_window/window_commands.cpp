@@ -16,18 +16,13 @@
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
 #include "retained_profits.h"
+#include "screen_codes.h"
 #include "shift_left_command.h"
 #include "startup.h"
 #include "statement_item.h"
 #include "year_rollover.h"
 
 namespace qv {
-
-namespace {
-constexpr int16_t kStatPL = 1, kStatBS = 2, kChangeSHEqty = 3, kManAdj = 4, kOpLeases = 5, kAuditTrail = 6,
-                  kPLRep = 7, kBSRep = 8, kValueReport = 9, kOpen = 10, kConsol = 11, kTransfer = 12, kGraph = 13,
-                  kMainMenu = 14, kValuation = 15;
-}
 
 void WindowCommands::show_rec_asset() { targets_.RecAsset(state_); }
 

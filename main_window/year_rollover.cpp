@@ -7,6 +7,7 @@
 #include "entry_checks.h"
 #include "history_rollover.h"
 #include "int16.h"
+#include "new_period_tax_rate.h"
 #include "number_format.h"
 #include "period_columns.h"
 #include "period_pages.h"
@@ -26,8 +27,6 @@ namespace qv {
 namespace {
 
 constexpr int16_t kRollOverPeriods = 24;
-constexpr int16_t kTaxRateRow = 8;
-constexpr int16_t kDefaultTaxRate = 36;
 constexpr int kLastEntry = 44;
 
 bool depreciating(const std::string& method) { return method == "SL" || method == "DIM"; }

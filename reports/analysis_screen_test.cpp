@@ -37,7 +37,7 @@ using testing::RecordingChart;
 
 // A company of `periods` periods whose analysis item i holds i * 100 + p in
 // period p (the cost of capital 10 + p percent).
-std::unique_ptr<AppState> company(int16_t periods) {
+std::unique_ptr<AppState> analysis_company(int16_t periods) {
   auto s = testing::make_empty_company("AUS", periods);
   EngineState& e = s->engine;
   const char* groups[] = {"CVA", "SWC", "SVC", "SVA", "Ecn.V"};
@@ -74,7 +74,7 @@ class AnalysisScreen : public ::testing::Test {
 };
 
 TEST_F(AnalysisScreen, OpensOnTheLastPeriodWithBothEconomicValuesAsTwoBarGraphs) {
-  auto s = company(6);
+  auto s = analysis_company(6);
   auto w = open(*s);
   const CompanyState& c = s->company;
   EXPECT_TRUE(prompter_.messages.empty());
@@ -136,7 +136,7 @@ TEST_F(AnalysisScreen, OpensOnTheLastPeriodWithBothEconomicValuesAsTwoBarGraphs)
 }
 
 TEST_F(AnalysisScreen, ClosingInTwoInOneReopensWithTwoGraphs) {
-  auto s = company(6);
+  auto s = analysis_company(6);
   {
     auto w = open(*s);
     w->optOne->click();
@@ -153,7 +153,7 @@ TEST_F(AnalysisScreen, ClosingInTwoInOneReopensWithTwoGraphs) {
 }
 
 TEST_F(AnalysisScreen, ClosingBaseChangesRowsThreeToThirteenOnly) {
-  auto s = company(6);
+  auto s = analysis_company(6);
   auto w = open(*s);
   std::vector<QString> before;
   for (QLineEdit* box : w->Result) before.push_back(box->text());
@@ -171,7 +171,7 @@ TEST_F(AnalysisScreen, ClosingBaseChangesRowsThreeToThirteenOnly) {
 }
 
 TEST_F(AnalysisScreen, NumberBoxLimitsEachAcceptedKeyAndRefusesOthers) {
-  auto s = company(6);
+  auto s = analysis_company(6);
   auto w = open(*s);
   w->txtNumYrs->setText("12");
   key(w->txtNumYrs, Qt::Key_Return, "\r");
@@ -205,7 +205,7 @@ TEST_F(AnalysisScreen, NumberBoxLimitsEachAcceptedKeyAndRefusesOthers) {
 }
 
 TEST_F(AnalysisScreen, StartingAtTheLastPeriodDrawsTwoZeroPointsAndDisablesTheOptions) {
-  auto s = company(6);
+  auto s = analysis_company(6);
   auto w = open(*s);
   w->cboStartYrGrph->setCurrentIndex(5);
   w->cboStartYrGrph_Click();
@@ -231,7 +231,7 @@ TEST_F(AnalysisScreen, StartingAtTheLastPeriodDrawsTwoZeroPointsAndDisablesTheOp
 }
 
 TEST_F(AnalysisScreen, SelectionInTwoGraphs) {
-  auto s = company(6);
+  auto s = analysis_company(6);
   auto w = open(*s);
   const GraphSelection& sel = w->screen_state().Selection;
   w->chkItem[7]->click();  // untick row 8
@@ -277,7 +277,7 @@ TEST_F(AnalysisScreen, SelectionInTwoGraphs) {
 }
 
 TEST_F(AnalysisScreen, SelectionInTwoInOne) {
-  auto s = company(6);
+  auto s = analysis_company(6);
   auto w = open(*s);
   w->optOne->click();
   const ChartData& first = g[3]->drawn.back();
@@ -325,7 +325,7 @@ TEST_F(AnalysisScreen, SelectionInTwoInOne) {
 }
 
 TEST_F(AnalysisScreen, NameListRenamesTheEconomicValues) {
-  auto s = company(6);
+  auto s = analysis_company(6);
   auto w = open(*s);
   w->lstName->setCurrentRow(3);  // as the analyst's click
   const AnalysisEngine& a = s->engine.Analysis;
@@ -348,7 +348,7 @@ TEST_F(AnalysisScreen, NameListRenamesTheEconomicValues) {
 }
 
 TEST_F(AnalysisScreen, RedisplaysFromOutside) {
-  auto s = company(6);
+  auto s = analysis_company(6);
   auto w = open(*s);
   w->cboYearData->setCurrentIndex(2);
   w->cboYearData_Click();
@@ -372,7 +372,7 @@ TEST_F(AnalysisScreen, RedisplaysFromOutside) {
 }
 
 TEST_F(AnalysisScreen, SinglePeriodShowsNothingToPlot) {
-  auto s = company(1);
+  auto s = analysis_company(1);
   auto w = open(*s);
   ASSERT_EQ(prompter_.messages.size(), 1u);  // the data year can only be "Opening"
   EXPECT_EQ(prompter_.messages[0].title, "Select Data Year");
@@ -387,7 +387,7 @@ TEST_F(AnalysisScreen, SinglePeriodShowsNothingToPlot) {
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(g[static_cast<size_t>(n)]->drawn.empty()) << n;
 
   // Two periods: the spinner is off, the graphs start at the last period.
-  auto two = company(2);
+  auto two = analysis_company(2);
   auto w2 = open(*two);
   EXPECT_FALSE(w2->UpDown1Up->isEnabled());
   EXPECT_FALSE(w2->optBar->isEnabled());
@@ -397,7 +397,7 @@ TEST_F(AnalysisScreen, SinglePeriodShowsNothingToPlot) {
 // The screen with its Qt charts: printed through the charts' print route,
 // and pictures of both layouts.
 TEST_F(AnalysisScreen, QtChartsPrintAndShowBothLayouts) {
-  auto s = company(6);
+  auto s = analysis_company(6);
   // Results that move from period to period, as a company's do.
   const double vba[] = {0, 0, 120, -45, 310, 260, 405};
   const double stat[] = {0, 0, 80, 35, 150, 90, 220};

@@ -11,7 +11,7 @@
 namespace qv {
 namespace {
 
-std::unique_ptr<AppState> company(int16_t periods) {
+std::unique_ptr<AppState> rules_company(int16_t periods) {
   auto s = testing::make_empty_company("AUS", periods);
   s->engine.GraphSeries.EcnV_Label = "Ecn.V";
   Load_Labels(*s);
@@ -38,7 +38,7 @@ TEST(GraphItems, ItemRuleByRowAndCapitalBase) {
 }
 
 TEST(GraphItems, CaptionsAndTextsFollowTheBaseExceptRowsOneTwoAndFive) {
-  auto s = company(6);
+  auto s = rules_company(6);
   Table& g = s->engine.Analysis.GraphDataRec;
   for (int item = 1; item <= 45; ++item) g(item, 4) = Cell(1000.0 * item + 0.5);
   g(13, 4) = Cell(12.5);
@@ -66,7 +66,7 @@ TEST(GraphItems, CaptionsAndTextsFollowTheBaseExceptRowsOneTwoAndFive) {
 }
 
 TEST(GraphItems, AxisCoversEveryPeriodInWholeNumbers) {
-  auto s = company(4);
+  auto s = rules_company(4);
   Table& g = s->engine.Analysis.GraphDataRec;
   g(39, 1) = Cell(-100.0);  // period 1 counts for neither limit
   g(39, 2) = Cell(10.0);

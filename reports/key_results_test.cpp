@@ -33,6 +33,7 @@
 namespace qv {
 namespace {
 
+using testing::pdf_pages;
 using testing::RecordingChart;
 using testing::RecordingPageTarget;
 
@@ -336,12 +337,6 @@ class ChartSource : public KeyResultsSource {
   bool upper_chart_visible() const override { return two_graphs; }
   Chart& chart(int n) override { return charts.at(static_cast<size_t>(n - 1)); }
 };
-
-int pdf_pages(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page\\b(?!s)")));
-}
 
 TEST_F(KeyResults, GraphPrintsToARealPdf) {
   // Each chart is taller than half a page: two charts take two pages.

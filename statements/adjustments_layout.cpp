@@ -17,7 +17,7 @@ constexpr std::string_view kBand2 = ">1 Yr  & <= 2 Yrs";
 constexpr std::string_view kBand3 = ">2 Yrs & <= 5 Yrs";
 constexpr std::string_view kBand4 = ">5 Yrs";
 
-constexpr Row kAusRows[] = {
+constexpr Row kAdjAusRows[] = {
     text(1, "*INCREASES TO NCA", kMan),
     text(2, "Decrease Fixed Exp.", kMan),
     text(3, "Increase Income", kMan),
@@ -67,7 +67,7 @@ constexpr Row kAusRows[] = {
     rule(47, kDoubleRule),
 };
 
-constexpr Row kUsRows[] = {
+constexpr Row kAdjUsRows[] = {
     text(1, "Decr.Fixed Expenditure (O.A.)", kMan),
     text(2, "Increase Income", kMan),
     text(3, "Asset Revaluation (to Profit)", kMan),
@@ -120,27 +120,27 @@ constexpr Row kUsRows[] = {
     text(50, "Interest Charge", kOpLease),
 };
 
-constexpr Layout kAusLayout{kAusRowCounts.Adj, kAusRows};
-constexpr Layout kUsLayout{kUsRowCounts.Adj, kUsRows};
+constexpr Layout kAdjAusLayout{kAusRowCounts.Adj, kAdjAusRows};
+constexpr Layout kAdjUsLayout{kUsRowCounts.Adj, kAdjUsRows};
 
-const Layout& current_layout(const AppState& state) { return Adj_Layout(is_aus_layout(state.company.CurrCountry)); }
+const Layout& current_adj_layout(const AppState& state) { return Adj_Layout(is_aus_layout(state.company.CurrCountry)); }
 
 }  // namespace
 
-const Layout& Adj_Layout(bool aus) { return aus ? kAusLayout : kUsLayout; }
+const Layout& Adj_Layout(bool aus) { return aus ? kAdjAusLayout : kAdjUsLayout; }
 
 void Initialise_Adj_Details(AppState& state) {
-  const Layout& layout = current_layout(state);
+  const Layout& layout = current_adj_layout(state);
   check_shape(layout, state.engine.AdjArr);
   Load_Adj_Man_Labels(state);
   Load_Adj_OpLease_Labels(state);
   write_cells(layout, state.engine.AdjArr);
 }
 
-void Load_Adj_Man_Labels(AppState& state) { write_captions(current_layout(state), kMan, state.engine.Adj_Labels); }
+void Load_Adj_Man_Labels(AppState& state) { write_captions(current_adj_layout(state), kMan, state.engine.Adj_Labels); }
 
 void Load_Adj_OpLease_Labels(AppState& state) {
-  write_captions(current_layout(state), kOpLease, state.engine.Adj_Labels);
+  write_captions(current_adj_layout(state), kOpLease, state.engine.Adj_Labels);
 }
 
 }  // namespace qv

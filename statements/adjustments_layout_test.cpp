@@ -14,8 +14,8 @@ using testing::item_set;
 using testing::items_written_by;
 using testing::LayoutCase;
 
-const LayoutCase kAus{"AUS", 47, 34, "6, 9, 14, 18, 30, 35, 40", "26, 28, 41, 43", "21, 47"};
-const LayoutCase kUs{"US", 50, 37, "5, 7, 11, 14, 19, 23, 26, 35, 40", "31, 45", "33, 47"};
+const LayoutCase kAdjAus{"AUS", 47, 34, "6, 9, 14, 18, 30, 35, 40", "26, 28, 41, 43", "21, 47"};
+const LayoutCase kAdjUs{"US", 50, 37, "5, 7, 11, 14, 19, 23, 26, 35, 40", "31, 45", "33, 47"};
 
 class AdjLayout : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -26,7 +26,7 @@ TEST_P(AdjLayout, CaptionsAndSeparatorsOfTheLayout) {
   testing::expect_captions_and_separators(s->engine.Adj_Labels, s->engine.AdjArr, c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Countries, AdjLayout, ::testing::Values(kAus, kUs, testing::with_country(kUs, "UK")));
+INSTANTIATE_TEST_SUITE_P(Countries, AdjLayout, ::testing::Values(kAdjAus, kAdjUs, testing::with_country(kAdjUs, "UK")));
 
 TEST(AdjLayout, SampleCaptions) {
   const testing::CaptionSample samples[] = {

@@ -13,12 +13,12 @@ namespace {
 
 // The loaders of the trail's sections. Each writes the captions of its own
 // rows.
-constexpr std::string_view kLabels = "Load_AT_Labels";
-constexpr std::string_view kOthInc = "Load_AT_OthInc_Labels";
+constexpr std::string_view kATLabels = "Load_AT_Labels";
+constexpr std::string_view kATOthInc = "Load_AT_OthInc_Labels";
 constexpr std::string_view kCOGS = "Load_AT_COGS_Labels";
-constexpr std::string_view kOthCost = "Load_AT_OthCost_Labels";
+constexpr std::string_view kATOthCost = "Load_AT_OthCost_Labels";
 constexpr std::string_view kIntPaid = "Load_AT_IntPaid_Labels";
-constexpr std::string_view kExtItems = "Load_AT_ExtItems_Labels";
+constexpr std::string_view kATExtItems = "Load_AT_ExtItems_Labels";
 constexpr std::string_view kClosingRetInc = "Load_AT_Closing_RetInc_Labels";
 constexpr std::string_view kManAdj = "Load_AT_ManAdj_ClosingRetInc_Labels";
 constexpr std::string_view kPPE = "Load_AT_PPE_Labels";
@@ -33,7 +33,7 @@ constexpr std::string_view kFixExp = "Load_AT_FixExp_Labels";
 constexpr std::string_view kVarExp = "Load_AT_VarExp_Labels";
 constexpr std::string_view kPPEProv = "Load_AT_PPE_Prov_Labels";
 constexpr std::string_view kOthCAAdj = "Load_AT_OthCAAdj_Labels";
-constexpr std::string_view kPenRet = "Load_AT_PenRet_Labels";
+constexpr std::string_view kATPenRet = "Load_AT_PenRet_Labels";
 constexpr std::string_view kPoolInt = "Load_AT_PoolInt_Labels";
 
 // The rules of the P&L sections exist from period 2 on: the base period has
@@ -48,30 +48,30 @@ constexpr Row base_rule(int16_t item, std::string_view r) { return rule(item, r,
 // Items captioned by prefixed() join the prefix, with nothing in between, to
 // the statutory P&L caption of the item named: 5 (the first sales label), 22
 // (the first cost-of-sales label) or 186 (the extraordinary items).
-constexpr Row kAusRows[] = {
+constexpr Row kATAusRows[] = {
     // Sales: Load_AT_Labels, items 1-9
-    text(1, "Sales - Statutory", kLabels),
-    text(2, "Unearned Income - CA", kLabels),
-    text(3, "Unearned Income - NCA", kLabels),
-    text(4, "Income in advance - CL", kLabels),
-    text(5, "Income in advance - NCL", kLabels),
-    text(6, "Net Transf.Pricing (Dtor+Bank)", kLabels),
+    text(1, "Sales - Statutory", kATLabels),
+    text(2, "Unearned Income - CA", kATLabels),
+    text(3, "Unearned Income - NCA", kATLabels),
+    text(4, "Income in advance - CL", kATLabels),
+    text(5, "Income in advance - NCL", kATLabels),
+    text(6, "Net Transf.Pricing (Dtor+Bank)", kATLabels),
     pl_rule(7, kSingleRule),
-    text(8, "*VBA Sales", kLabels),
+    text(8, "*VBA Sales", kATLabels),
     pl_rule(9, kSingleRule),
     none(10),
     // Other income: Load_AT_OthInc_Labels, items 11-22
-    text(11, "Other Income - Statutory", kOthInc),
-    text(12, "Less Interest received", kOthInc),
-    text(13, "    Profit on Sale of Assets", kOthInc),
-    text(14, "    For.Exchange Gains", kOthInc),
-    text(15, "    Reval. Increments", kOthInc),
-    text(16, "    Other Income Adjust.", kOthInc),
-    text(17, "    Capital Income", kOthInc),
-    text(18, "Add Other Income (Man. Adj)", kOthInc),
-    text(19, "    Asset Reval.(to Profit)", kOthInc),
+    text(11, "Other Income - Statutory", kATOthInc),
+    text(12, "Less Interest received", kATOthInc),
+    text(13, "    Profit on Sale of Assets", kATOthInc),
+    text(14, "    For.Exchange Gains", kATOthInc),
+    text(15, "    Reval. Increments", kATOthInc),
+    text(16, "    Other Income Adjust.", kATOthInc),
+    text(17, "    Capital Income", kATOthInc),
+    text(18, "Add Other Income (Man. Adj)", kATOthInc),
+    text(19, "    Asset Reval.(to Profit)", kATOthInc),
     pl_rule(20, kSingleRule),
-    text(21, "*VBA Other Income", kOthInc),
+    text(21, "*VBA Other Income", kATOthInc),
     pl_rule(22, kSingleRule),
     none(23),
     // Cost of goods sold: Load_AT_COGS_Labels, items 24-37
@@ -122,22 +122,22 @@ constexpr Row kAusRows[] = {
     text(67, "*VBA TOT.FIXED EXPENSES", kFixExp),
     pl_rule(68, kDoubleRule),
     // Other expenses: Load_AT_OthCost_Labels, items 69-85
-    text(69, "*OTHER EXPENSES", kOthCost),
-    text(70, "SAC Other Expenses", kOthCost),
-    text(71, "Loss on Sale of Assets", kOthCost),
-    text(72, "Foreign Exchange Loss", kOthCost),
-    text(73, "Reval.Decrements", kOthCost),
-    text(74, "Res.& Dev. W/B", kOthCost),
-    text(75, "Other Proj/Cap.W/B", kOthCost),
-    text(76, "Prov. Obsolete Stock", kOthCost),
-    text(77, "Depreciation Expense", kOthCost),
-    text(78, "Balance Dep. Expense", kOthCost),
+    text(69, "*OTHER EXPENSES", kATOthCost),
+    text(70, "SAC Other Expenses", kATOthCost),
+    text(71, "Loss on Sale of Assets", kATOthCost),
+    text(72, "Foreign Exchange Loss", kATOthCost),
+    text(73, "Reval.Decrements", kATOthCost),
+    text(74, "Res.& Dev. W/B", kATOthCost),
+    text(75, "Other Proj/Cap.W/B", kATOthCost),
+    text(76, "Prov. Obsolete Stock", kATOthCost),
+    text(77, "Depreciation Expense", kATOthCost),
+    text(78, "Balance Dep. Expense", kATOthCost),
     none(79),
-    text(80, "*Additional Adj. Current Asset", kOthCost),
-    text(81, "W/O Further Expend.", kOthCost),
-    text(82, "Abnormal N.R.Loss", kOthCost),
+    text(80, "*Additional Adj. Current Asset", kATOthCost),
+    text(81, "W/O Further Expend.", kATOthCost),
+    text(82, "Abnormal N.R.Loss", kATOthCost),
     pl_rule(83, kSingleRule),
-    text(84, "*VBA TOT. OTHER EXPENSES", kOthCost),
+    text(84, "*VBA TOT. OTHER EXPENSES", kATOthCost),
     pl_rule(85, kSingleRule),
     // Interest: Load_AT_IntPaid_Labels, items 86-95
     text(86, "*INTEREST PAID", kIntPaid),
@@ -151,22 +151,22 @@ constexpr Row kAusRows[] = {
     text(94, "*VBA NET INTEREST", kIntPaid),
     pl_rule(95, kSingleRule),
     // Extraordinary items and income tax: Load_AT_ExtItems_Labels, items 96-112
-    text(96, "*EXTRAORDINARY ITEMS", kExtItems),
-    text(97, "SAC P&L ExtItems", kExtItems),
-    text(98, "P&L ExtItems(Adj)", kExtItems),
+    text(96, "*EXTRAORDINARY ITEMS", kATExtItems),
+    text(97, "SAC P&L ExtItems", kATExtItems),
+    text(98, "P&L ExtItems(Adj)", kATExtItems),
     pl_rule(99, kSingleRule),
-    text(100, "*VBA P&L ExtItems", kExtItems),
+    text(100, "*VBA P&L ExtItems", kATExtItems),
     pl_rule(101, kDoubleRule),
-    text(102, "SAC Inc.Tax Ext.Items", kExtItems),
-    text(103, "Inc.Tax Ext.Items(Adj)", kExtItems),
+    text(102, "SAC Inc.Tax Ext.Items", kATExtItems),
+    text(103, "Inc.Tax Ext.Items(Adj)", kATExtItems),
     pl_rule(104, kSingleRule),
-    text(105, "*VBA Inc.Tax Ext.Items", kExtItems),
+    text(105, "*VBA Inc.Tax Ext.Items", kATExtItems),
     pl_rule(106, kDoubleRule),
-    text(107, "*INCOME TAX EXPENSE", kExtItems),
-    text(108, "SAC Inc.Tax(Op.Prof)", kExtItems),
-    text(109, "Tax Ben.on NR.Loss", kExtItems),
+    text(107, "*INCOME TAX EXPENSE", kATExtItems),
+    text(108, "SAC Inc.Tax(Op.Prof)", kATExtItems),
+    text(109, "Tax Ben.on NR.Loss", kATExtItems),
     pl_rule(110, kSingleRule),
-    text(111, "*VBA INCOME TAX(Op.Prof)", kExtItems),
+    text(111, "*VBA INCOME TAX(Op.Prof)", kATExtItems),
     pl_rule(112, kDoubleRule),
     none(113),
     // Closing retained income: Load_AT_Closing_RetInc_Labels, items 114-141
@@ -446,16 +446,16 @@ constexpr Row kAusRows[] = {
     rule(376, kDoubleRule),
 };
 
-constexpr Row kUsRows[] = {
+constexpr Row kATUsRows[] = {
     // Sales: Load_AT_Labels, items 1-9
-    prefixed(1, "Statutory ", 5, kLabels),
-    text(2, "Unearned Income - CA", kLabels),
-    text(3, "Unearned Income - OA", kLabels),
-    text(4, "Defd Credits (Inc.in advance) - CL", kLabels),
-    text(5, "Defd Credits (Inc.in advance) - OL", kLabels),
-    text(6, "Transfer Pricing (Acc.Recv.+Bank)", kLabels),
+    prefixed(1, "Statutory ", 5, kATLabels),
+    text(2, "Unearned Income - CA", kATLabels),
+    text(3, "Unearned Income - OA", kATLabels),
+    text(4, "Defd Credits (Inc.in advance) - CL", kATLabels),
+    text(5, "Defd Credits (Inc.in advance) - OL", kATLabels),
+    text(6, "Transfer Pricing (Acc.Recv.+Bank)", kATLabels),
     pl_rule(7, kSingleRule),
-    prefixed(8, "*VBA ", 5, kLabels),
+    prefixed(8, "*VBA ", 5, kATLabels),
     pl_rule(9, kDoubleRule),
     // Cost of sales: Load_AT_COGS_Labels, items 10-29
     text(10, "*Cost of Sales", kCOGS),
@@ -534,103 +534,103 @@ constexpr Row kUsRows[] = {
     text(81, "*CVA Oth: Fix.Exp.Dep.& Amort.", kFixExp),
     none(82),
     // Pension and retirement costs: Load_AT_PenRet_Labels, items 83-112
-    text(83, "*Pension & Retirement Costs:-", kPenRet),
-    text(84, "- Service Cost", kPenRet),
-    text(85, "- Interest on Proj.Benefit Oblig.", kPenRet),
-    text(86, "- Amortization Unrec.Pr.Service Cost", kPenRet),
-    text(87, "- Amortization Unrec.Gains (Losses)", kPenRet),
-    text(88, "- Amortization Unrec.Prior Net Oblig.", kPenRet),
+    text(83, "*Pension & Retirement Costs:-", kATPenRet),
+    text(84, "- Service Cost", kATPenRet),
+    text(85, "- Interest on Proj.Benefit Oblig.", kATPenRet),
+    text(86, "- Amortization Unrec.Pr.Service Cost", kATPenRet),
+    text(87, "- Amortization Unrec.Gains (Losses)", kATPenRet),
+    text(88, "- Amortization Unrec.Prior Net Oblig.", kATPenRet),
     pl_rule(89, kSingleRule),
-    text(90, "*Sub Total", kPenRet),
-    text(91, "- Less Actual Return Plan Assets", kPenRet),
+    text(90, "*Sub Total", kATPenRet),
+    text(91, "- Less Actual Return Plan Assets", kATPenRet),
     pl_rule(92, kDoubleRule),
-    text(93, "*Stat Net Pension Costs (Return)", kPenRet),
-    text(94, "Add Decr.(ie Adj.)Plan Assets Value", kPenRet),
-    text(95, "Less Incr.in Stat Net Oblig.(Prepay)", kPenRet),
-    text(96, "Less:Decr.in Min.PensionLiab.Adj.", kPenRet),
+    text(93, "*Stat Net Pension Costs (Return)", kATPenRet),
+    text(94, "Add Decr.(ie Adj.)Plan Assets Value", kATPenRet),
+    text(95, "Less Incr.in Stat Net Oblig.(Prepay)", kATPenRet),
+    text(96, "Less:Decr.in Min.PensionLiab.Adj.", kATPenRet),
     pl_rule(97, kSingleRule),
-    text(98, "*VBA Net Pension Costs (Return)", kPenRet),
+    text(98, "*VBA Net Pension Costs (Return)", kATPenRet),
     pl_rule(99, kDoubleRule),
-    text(100, "*Deferred Compensation Costs", kPenRet),
-    text(101, "Stat Service Cost", kPenRet),
-    text(102, "Less Liability Adjustment", kPenRet),
-    text(103, "*VBA Service Cost (Payment)", kPenRet),
+    text(100, "*Deferred Compensation Costs", kATPenRet),
+    text(101, "Stat Service Cost", kATPenRet),
+    text(102, "Less Liability Adjustment", kATPenRet),
+    text(103, "*VBA Service Cost (Payment)", kATPenRet),
     none(104),
-    text(105, "Stat Interest", kPenRet),
-    text(106, "Less Adjustment", kPenRet),
-    text(107, "*VBA Interest", kPenRet),
+    text(105, "Stat Interest", kATPenRet),
+    text(106, "Less Adjustment", kATPenRet),
+    text(107, "*VBA Interest", kATPenRet),
     pl_rule(108, kSingleRule),
-    text(109, "*Stat Total Def. Compensation Cost", kPenRet),
+    text(109, "*Stat Total Def. Compensation Cost", kATPenRet),
     pl_rule(110, kDoubleRule),
-    text(111, "*VBA Tot.Def.Compen.Cost(Payment)", kPenRet),
+    text(111, "*VBA Tot.Def.Compen.Cost(Payment)", kATPenRet),
     pl_rule(112, kDoubleRule),
     // Other expenses with unrealised and realised losses: Load_AT_OthCost_Labels, items 113-162
-    text(113, "*OTHER EXPENSES", kOthCost),
-    text(114, "*From Continuing Operations :", kOthCost),
-    text(115, "Stat.Tot.Oth.Exp.Cont.Oper’s", kOthCost),
-    text(116, "Foreign Exchange Loss", kOthCost),
-    text(117, "Revaluation Decrements", kOthCost),
-    text(118, "W/O Res.& Dev.", kOthCost),
-    text(119, "W/O Oth. Proj./Cap.", kOthCost),
-    text(120, "Prov.Obsolete Stock", kOthCost),
-    text(121, "*Additional Adjustment to CA", kOthCost),
-    text(122, "W/O Further Expenditure", kOthCost),
+    text(113, "*OTHER EXPENSES", kATOthCost),
+    text(114, "*From Continuing Operations :", kATOthCost),
+    text(115, "Stat.Tot.Oth.Exp.Cont.Oper’s", kATOthCost),
+    text(116, "Foreign Exchange Loss", kATOthCost),
+    text(117, "Revaluation Decrements", kATOthCost),
+    text(118, "W/O Res.& Dev.", kATOthCost),
+    text(119, "W/O Oth. Proj./Cap.", kATOthCost),
+    text(120, "Prov.Obsolete Stock", kATOthCost),
+    text(121, "*Additional Adjustment to CA", kATOthCost),
+    text(122, "W/O Further Expenditure", kATOthCost),
     pl_rule(123, kSingleRule),
-    text(124, "*VBA Tot.Oth.Exp.Cont.Oper’s", kOthCost),
+    text(124, "*VBA Tot.Oth.Exp.Cont.Oper’s", kATOthCost),
     pl_rule(125, kDoubleRule),
-    text(126, "*Unrealized & realized Losses:", kOthCost),
-    text(127, "*Unrealized Losses:", kOthCost),
-    text(128, "Stat Unreal.Losses-Sec's for Trad(CA)", kOthCost),
-    text(129, "A/B Unreal.Losses-Sec's Trad(CA)", kOthCost),
-    text(130, "*VBA Unreal.Losses-Sec's forTrad(CA)", kOthCost),
+    text(126, "*Unrealized & realized Losses:", kATOthCost),
+    text(127, "*Unrealized Losses:", kATOthCost),
+    text(128, "Stat Unreal.Losses-Sec's for Trad(CA)", kATOthCost),
+    text(129, "A/B Unreal.Losses-Sec's Trad(CA)", kATOthCost),
+    text(130, "*VBA Unreal.Losses-Sec's forTrad(CA)", kATOthCost),
     none(131),
-    text(132, "Stat Unreal.Losses-to PPE(OA)", kOthCost),
-    text(133, "A/B Unreal.Losses-PPE (OA)", kOthCost),
-    text(134, "*VBA Unreal.Losses-to PPE(OA)", kOthCost),
+    text(132, "Stat Unreal.Losses-to PPE(OA)", kATOthCost),
+    text(133, "A/B Unreal.Losses-PPE (OA)", kATOthCost),
+    text(134, "*VBA Unreal.Losses-to PPE(OA)", kATOthCost),
     none(135),
-    text(136, "Stat Unreal.Losses-to Invest.(OA)", kOthCost),
-    text(137, "A/B Unreal.Losses-Oth.Invest(OA)", kOthCost),
-    text(138, "*VBA Unreal.Losses-to Invest.(OA)", kOthCost),
+    text(136, "Stat Unreal.Losses-to Invest.(OA)", kATOthCost),
+    text(137, "A/B Unreal.Losses-Oth.Invest(OA)", kATOthCost),
+    text(138, "*VBA Unreal.Losses-to Invest.(OA)", kATOthCost),
     pl_rule(139, kSingleRule),
-    text(140, "*VBA Total Unrealized Losses", kOthCost),
+    text(140, "*VBA Total Unrealized Losses", kATOthCost),
     pl_rule(141, kDoubleRule),
-    text(142, "*Realized Losses:", kOthCost),
-    text(143, "Stat.Realized Losses-to PPE(OA)", kOthCost),
-    text(144, "A/B Realized.Losses-PPE (OA)", kOthCost),
-    text(145, "*VBA Real'd. Losses-to PPE(OA)", kOthCost),
+    text(142, "*Realized Losses:", kATOthCost),
+    text(143, "Stat.Realized Losses-to PPE(OA)", kATOthCost),
+    text(144, "A/B Realized.Losses-PPE (OA)", kATOthCost),
+    text(145, "*VBA Real'd. Losses-to PPE(OA)", kATOthCost),
     none(146),
-    text(147, "Stat Realiz.Losses-Sec's for Trad.(CA)", kOthCost),
-    text(148, "A/B Realiz.Loss's-Sec's Trad(CA)", kOthCost),
-    text(149, "*VBA Realiz.Losses-Sec's for Trad.(CA)", kOthCost),
+    text(147, "Stat Realiz.Losses-Sec's for Trad.(CA)", kATOthCost),
+    text(148, "A/B Realiz.Loss's-Sec's Trad(CA)", kATOthCost),
+    text(149, "*VBA Realiz.Losses-Sec's for Trad.(CA)", kATOthCost),
     none(150),
-    text(151, "Stat Realized Losses-to Other CA", kOthCost),
-    text(152, "A/B Real.Losses-Oth.Curr.Asset(CA)", kOthCost),
-    text(153, "*VBA Realized Losses-to Other CA", kOthCost),
+    text(151, "Stat Realized Losses-to Other CA", kATOthCost),
+    text(152, "A/B Real.Losses-Oth.Curr.Asset(CA)", kATOthCost),
+    text(153, "*VBA Realized Losses-to Other CA", kATOthCost),
     none(154),
-    text(155, "Stat Realized Losses -to Invest.(OA)", kOthCost),
-    text(156, "A/B Realized.Losses-Invest.(OA)", kOthCost),
-    text(157, "*VBA Realized Losses-to Invest.(OA)", kOthCost),
+    text(155, "Stat Realized Losses -to Invest.(OA)", kATOthCost),
+    text(156, "A/B Realized.Losses-Invest.(OA)", kATOthCost),
+    text(157, "*VBA Realized Losses-to Invest.(OA)", kATOthCost),
     pl_rule(158, kSingleRule),
-    text(159, "*VBA Total Realized Losses", kOthCost),
+    text(159, "*VBA Total Realized Losses", kATOthCost),
     pl_rule(160, kSingleRule),
-    text(161, "*VBA Total Unrealiz.& Realiz.Losses", kOthCost),
+    text(161, "*VBA Total Unrealiz.& Realiz.Losses", kATOthCost),
     pl_rule(162, kDoubleRule),
     // Other income: Load_AT_OthInc_Labels, items 163-178
-    text(163, "*OTHER INCOME", kOthInc),
-    text(164, "*From Continuing Operations:", kOthInc),
-    text(165, "Stat Tot.Oth.Inc.Cont.Oper's", kOthInc),
-    text(166, "Realized Gains - to PPE (O.A.)", kOthInc),
-    text(167, "Foreign Exchange Gains", kOthInc),
-    text(168, "Other Income Adjust.", kOthInc),
-    text(169, "Capital Income", kOthInc),
-    text(170, "Add Other Income (Man. Adj)", kOthInc),
-    text(171, "Asset Revaluation (to Profit)", kOthInc),
-    text(172, "Less Unreal.Gains-Sec's for Trading", kOthInc),
-    text(173, "Less Realiz.Gains-Sec's for Trading", kOthInc),
-    text(174, "Less Realiz.Gains-to Other Cur.Assets", kOthInc),
-    text(175, "Less Realiz.Gains-to Invest.(O.Assets)", kOthInc),
+    text(163, "*OTHER INCOME", kATOthInc),
+    text(164, "*From Continuing Operations:", kATOthInc),
+    text(165, "Stat Tot.Oth.Inc.Cont.Oper's", kATOthInc),
+    text(166, "Realized Gains - to PPE (O.A.)", kATOthInc),
+    text(167, "Foreign Exchange Gains", kATOthInc),
+    text(168, "Other Income Adjust.", kATOthInc),
+    text(169, "Capital Income", kATOthInc),
+    text(170, "Add Other Income (Man. Adj)", kATOthInc),
+    text(171, "Asset Revaluation (to Profit)", kATOthInc),
+    text(172, "Less Unreal.Gains-Sec's for Trading", kATOthInc),
+    text(173, "Less Realiz.Gains-Sec's for Trading", kATOthInc),
+    text(174, "Less Realiz.Gains-to Other Cur.Assets", kATOthInc),
+    text(175, "Less Realiz.Gains-to Invest.(O.Assets)", kATOthInc),
     pl_rule(176, kSingleRule),
-    text(177, "*VBA Tot.Other Income Cont.Operations", kOthInc),
+    text(177, "*VBA Tot.Other Income Cont.Operations", kATOthInc),
     pl_rule(178, kDoubleRule),
     // Interest and discontinued operations: Load_AT_IntPaid_Labels, items 179-203
     text(179, "*Net Interest Expense", kIntPaid),
@@ -659,36 +659,36 @@ constexpr Row kUsRows[] = {
     text(202, "*VBA Tot.Net Oth.Inc.(Loss) Discont.Oper's", kIntPaid),
     pl_rule(203, kDoubleRule),
     // Extraordinary items and equity items: Load_AT_ExtItems_Labels, items 204-234
-    prefixed(204, "*", 186, kExtItems),
-    prefixed(205, "Stat ", 186, kExtItems),
-    prefixed(206, "A/B ", 186, kExtItems),
-    prefixed(207, "*VBA ", 186, kExtItems),
+    prefixed(204, "*", 186, kATExtItems),
+    prefixed(205, "Stat ", 186, kATExtItems),
+    prefixed(206, "A/B ", 186, kATExtItems),
+    prefixed(207, "*VBA ", 186, kATExtItems),
     none(208),
-    prefixed(209, "Stat.Tax on ", 186, kExtItems),
-    prefixed(210, "A/B Tax on ", 186, kExtItems),
-    prefixed(211, "*VBA Tax on ", 186, kExtItems),
+    prefixed(209, "Stat.Tax on ", 186, kATExtItems),
+    prefixed(210, "A/B Tax on ", 186, kATExtItems),
+    prefixed(211, "*VBA Tax on ", 186, kATExtItems),
     none(212),
-    prefixed(213, "Stat.Other ", 186, kExtItems),
-    prefixed(214, "A/B Oth.", 186, kExtItems),
-    prefixed(215, "*VBA Other ", 186, kExtItems),
+    prefixed(213, "Stat.Other ", 186, kATExtItems),
+    prefixed(214, "A/B Oth.", 186, kATExtItems),
+    prefixed(215, "*VBA Other ", 186, kATExtItems),
     none(216),
-    prefixed(217, "Stat.Tax on Oth.", 186, kExtItems),
-    prefixed(218, "A/B Tax on Oth.", 186, kExtItems),
-    prefixed(219, "*VBA Tax on Oth.", 186, kExtItems),
+    prefixed(217, "Stat.Tax on Oth.", 186, kATExtItems),
+    prefixed(218, "A/B Tax on Oth.", 186, kATExtItems),
+    prefixed(219, "*VBA Tax on Oth.", 186, kATExtItems),
     none(220),
-    text(221, "*SHAREHOLDERS' EQUITY:", kExtItems),
-    text(222, "Stat. Foreign Currency Translation", kExtItems),
-    text(223, "A/B For. Cur. Translation", kExtItems),
-    text(224, "*VBA Foreign Currency Translation", kExtItems),
+    text(221, "*SHAREHOLDERS' EQUITY:", kATExtItems),
+    text(222, "Stat. Foreign Currency Translation", kATExtItems),
+    text(223, "A/B For. Cur. Translation", kATExtItems),
+    text(224, "*VBA Foreign Currency Translation", kATExtItems),
     none(225),
-    text(226, "*Additional Paid-in-Capital:", kExtItems),
-    text(227, "Stat Less Adjust.for Re-Organisation", kExtItems),
-    text(228, "A/B Less Adjust. for Re-Organis.", kExtItems),
+    text(226, "*Additional Paid-in-Capital:", kATExtItems),
+    text(227, "Stat Less Adjust.for Re-Organisation", kATExtItems),
+    text(228, "A/B Less Adjust. for Re-Organis.", kATExtItems),
     rule(229, kSingleRule),
-    text(230, "*VBA Less Adjust.for Re-Organisation", kExtItems),
-    text(231, "Add Stat. Bal at Beg.Year", kExtItems),
+    text(230, "*VBA Less Adjust.for Re-Organisation", kATExtItems),
+    text(231, "Add Stat. Bal at Beg.Year", kATExtItems),
     rule(232, kSingleRule),
-    text(233, "*VBA Balance at End of Year", kExtItems),
+    text(233, "*VBA Balance at End of Year", kATExtItems),
     rule(234, kDoubleRule),
     // Closing retained income: Load_AT_Closing_RetInc_Labels, items 235-292
     text(235, "*Retained Earnings Balance at End of Year", kClosingRetInc),
@@ -1105,14 +1105,14 @@ constexpr Row kUsRows[] = {
     none(634),
 };
 
-constexpr Layout kAusLayout{kAusRowCounts.Audit, kAusRows};
-constexpr Layout kUsLayout{kUsRowCounts.Audit, kUsRows};
+constexpr Layout kATAusLayout{kAusRowCounts.Audit, kATAusRows};
+constexpr Layout kATUsLayout{kUsRowCounts.Audit, kATUsRows};
 
-const Layout& current_layout(const AppState& state) { return AT_Layout(is_aus_layout(state.company.CurrCountry)); }
+const Layout& current_at_layout(const AppState& state) { return AT_Layout(is_aus_layout(state.company.CurrCountry)); }
 
 // Writes the captions of one loader for the current country.
-void load(AppState& state, std::string_view loader) {
-  write_captions(current_layout(state), loader, state.engine.Audit_Labels, &state.engine.StatPL_Labels);
+void load_at_captions(AppState& state, std::string_view loader) {
+  write_captions(current_at_layout(state), loader, state.engine.Audit_Labels, &state.engine.StatPL_Labels);
 }
 
 // Raises 9 unless every P&L caption the layout copies exists.
@@ -1124,11 +1124,11 @@ void check_sources(const Layout& layout, const TextTable& source) {
 
 }  // namespace
 
-const Layout& AT_Layout(bool aus) { return aus ? kAusLayout : kUsLayout; }
+const Layout& AT_Layout(bool aus) { return aus ? kATAusLayout : kATUsLayout; }
 
 void Initialise_AT_Details(AppState& state) {
   EngineState& e = state.engine;
-  const Layout& layout = current_layout(state);
+  const Layout& layout = current_at_layout(state);
   // Refuse a table of the other shape before anything is changed.
   check_shape(layout, e.Audit_Labels);
   check_shape(layout, e.AuditArr);
@@ -1156,12 +1156,12 @@ void Clear_AT_Arr(AppState& state) {
   }
 }
 
-void Initialise_AT_Aust(AppState& state, int16_t p) { write_period_cells(kAusLayout, state.engine.AuditArr, p); }
+void Initialise_AT_Aust(AppState& state, int16_t p) { write_period_cells(kATAusLayout, state.engine.AuditArr, p); }
 
-void Initialise_AT_US(AppState& state, int16_t p) { write_period_cells(kUsLayout, state.engine.AuditArr, p); }
+void Initialise_AT_US(AppState& state, int16_t p) { write_period_cells(kATUsLayout, state.engine.AuditArr, p); }
 
 void Load_AT_Labels(AppState& state) {
-  load(state, kLabels);
+  load_at_captions(state, kATLabels);
   Load_AT_OthInc_Labels(state);
   Load_AT_COGS_Labels(state);
   Load_AT_FixExp_Labels(state);
@@ -1193,34 +1193,34 @@ void Load_AT_OthAdj_Labels(AppState& state) {
   Load_AT_TransPrice_Labels(state);
 }
 
-void Load_AT_OthInc_Labels(AppState& state) { load(state, kOthInc); }
-void Load_AT_COGS_Labels(AppState& state) { load(state, kCOGS); }
-void Load_AT_OthCost_Labels(AppState& state) { load(state, kOthCost); }
-void Load_AT_IntPaid_Labels(AppState& state) { load(state, kIntPaid); }
-void Load_AT_ExtItems_Labels(AppState& state) { load(state, kExtItems); }
-void Load_AT_Closing_RetInc_Labels(AppState& state) { load(state, kClosingRetInc); }
-void Load_AT_ManAdj_ClosingRetInc_Labels(AppState& state) { load(state, kManAdj); }
-void Load_AT_PPE_Labels(AppState& state) { load(state, kPPE); }
-void Load_AT_CAAdj_Labels(AppState& state) { load(state, kCAAdj); }
-void Load_AT_NCAAdj_Labels(AppState& state) { load(state, kNCAAdj); }
-void Load_AT_CLAdj_Labels(AppState& state) { load(state, kCLAdj); }
-void Load_AT_NCLAdj_Labels(AppState& state) { load(state, kNCLAdj); }
-void Load_AT_ResAdj_Labels(AppState& state) { load(state, kResAdj); }
-void Load_AT_TransPrice_Labels(AppState& state) { load(state, kTransPrice); }
+void Load_AT_OthInc_Labels(AppState& state) { load_at_captions(state, kATOthInc); }
+void Load_AT_COGS_Labels(AppState& state) { load_at_captions(state, kCOGS); }
+void Load_AT_OthCost_Labels(AppState& state) { load_at_captions(state, kATOthCost); }
+void Load_AT_IntPaid_Labels(AppState& state) { load_at_captions(state, kIntPaid); }
+void Load_AT_ExtItems_Labels(AppState& state) { load_at_captions(state, kATExtItems); }
+void Load_AT_Closing_RetInc_Labels(AppState& state) { load_at_captions(state, kClosingRetInc); }
+void Load_AT_ManAdj_ClosingRetInc_Labels(AppState& state) { load_at_captions(state, kManAdj); }
+void Load_AT_PPE_Labels(AppState& state) { load_at_captions(state, kPPE); }
+void Load_AT_CAAdj_Labels(AppState& state) { load_at_captions(state, kCAAdj); }
+void Load_AT_NCAAdj_Labels(AppState& state) { load_at_captions(state, kNCAAdj); }
+void Load_AT_CLAdj_Labels(AppState& state) { load_at_captions(state, kCLAdj); }
+void Load_AT_NCLAdj_Labels(AppState& state) { load_at_captions(state, kNCLAdj); }
+void Load_AT_ResAdj_Labels(AppState& state) { load_at_captions(state, kResAdj); }
+void Load_AT_TransPrice_Labels(AppState& state) { load_at_captions(state, kTransPrice); }
 
 void Load_AT_ConsIP_Labels(AppState& state) {
-  if (is_aus_layout(state.company.CurrCountry)) load(state, kConsIP);
+  if (is_aus_layout(state.company.CurrCountry)) load_at_captions(state, kConsIP);
 }
 
-void Load_AT_FixExp_Labels(AppState& state) { load(state, kFixExp); }
-void Load_AT_PPE_Prov_Labels(AppState& state) { load(state, kPPEProv); }
-void Load_AT_OthCAAdj_Labels(AppState& state) { load(state, kOthCAAdj); }
+void Load_AT_FixExp_Labels(AppState& state) { load_at_captions(state, kFixExp); }
+void Load_AT_PPE_Prov_Labels(AppState& state) { load_at_captions(state, kPPEProv); }
+void Load_AT_OthCAAdj_Labels(AppState& state) { load_at_captions(state, kOthCAAdj); }
 
 void Load_AT_VarExp_Labels(AppState& state) {
-  if (!is_aus_layout(state.company.CurrCountry)) load(state, kVarExp);
+  if (!is_aus_layout(state.company.CurrCountry)) load_at_captions(state, kVarExp);
 }
 
-void Load_AT_PenRet_Labels(AppState& state) { write_captions(kUsLayout, kPenRet, state.engine.Audit_Labels); }
-void Load_AT_PoolInt_Labels(AppState& state) { write_captions(kUsLayout, kPoolInt, state.engine.Audit_Labels); }
+void Load_AT_PenRet_Labels(AppState& state) { write_captions(kATUsLayout, kATPenRet, state.engine.Audit_Labels); }
+void Load_AT_PoolInt_Labels(AppState& state) { write_captions(kATUsLayout, kPoolInt, state.engine.Audit_Labels); }
 
 }  // namespace qv

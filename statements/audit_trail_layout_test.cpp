@@ -76,12 +76,13 @@ struct TrailCase {
 
 void PrintTo(const TrailCase& c, std::ostream* os) { *os << '"' << c.country << '"'; }
 
-const TrailCase kAus{"AUS", 376, 268, &kAusSeparators, 61, 78,
-                     "79, 147, 158, 187, 191, 258, 266, 272, 279, 303, 309, 322, 328, 343, 365, 371"};
-const TrailCase kUs{"US", 634, 501, &kUsSeparators, 44, 73,
-                    "131, 135, 146, 150, 154, 208, 212, 216, 220, 225, 308, 361, 365, 377, 383, 391, 411, 448, 458, "
-                    "462, 467, 471, 474, 491, 547, 551, 556, 560, 564, 568, 573, 577, 581, 585, 589, 599, 603, 607, "
-                    "611, 616"};
+const TrailCase kTrailAus{"AUS", 376, 268, &kAusSeparators, 61, 78,
+                          "79, 147, 158, 187, 191, 258, 266, 272, 279, 303, 309, 322, 328, 343, 365, 371"};
+const TrailCase kTrailUs{
+    "US", 634, 501, &kUsSeparators, 44, 73,
+    "131, 135, 146, 150, 154, 208, 212, 216, 220, 225, 308, 361, 365, 377, 383, 391, 411, 448, 458, "
+    "462, 467, 471, 474, 491, 547, 551, 556, 560, 564, 568, 573, 577, 581, 585, 589, 599, 603, 607, "
+    "611, 616"};
 
 class TrailLayout : public ::testing::TestWithParam<TrailCase> {};
 
@@ -118,9 +119,9 @@ TEST_P(TrailLayout, CaptionsBlanksAndSeparators) {
 // "US" itself adds the pension and pooling sections (53 captions), which
 // "UK" leaves blank.
 INSTANTIATE_TEST_SUITE_P(Countries, TrailLayout,
-                         ::testing::Values(kAus, kUs,
-                                           TrailCase{"UK", kUs.rows, kUs.captions - 53, kUs.separators,
-                                                     kUs.rules_in_first, kUs.rules_in_later,
+                         ::testing::Values(kTrailAus, kTrailUs,
+                                           TrailCase{"UK", kTrailUs.rows, kTrailUs.captions - 53, kTrailUs.separators,
+                                                     kTrailUs.rules_in_first, kTrailUs.rules_in_later,
                                                      "83-111, 316-355"}));
 
 using Loader = void (*)(AppState&);
@@ -162,7 +163,7 @@ std::set<int> range_items(const char* range) { return *range ? item_set(range) :
 // Each loader writes only inside its section, no two write the same item,
 // and the sales captions of Load_AT_Labels take items 1-8.
 TEST(TrailLayout, EachLoaderWritesInsideItsSectionOnly) {
-  for (const TrailCase& c : {kAus, kUs}) {
+  for (const TrailCase& c : {kTrailAus, kTrailUs}) {
     const bool aus = c.rows == 376;
     auto s = dimensioned_state(c.country);
     Initialise_StatPL_Details(*s);

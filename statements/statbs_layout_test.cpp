@@ -14,11 +14,11 @@ using testing::expect_error;
 using testing::item_set;
 using testing::LayoutCase;
 
-const LayoutCase kAus{"AUS", 161, 112, "35, 41, 47, 53, 59, 61, 69, 75, 98, 108, 132",
+const LayoutCase kStatBSAus{"AUS", 161, 112, "35, 41, 47, 53, 59, 61, 69, 75, 98, 108, 132",
                   "4, 6, 18, 21, 23, 26, 32, 34, 38, 40, 44, 46, 50, 52, 56, 58, 66, 68, 72, 74, 81, 105, 107, 111, "
                   "130, 135, 137, 151",
                   "28, 83, 85, 113, 139, 141, 154, 156, 158, 161"};
-const LayoutCase kUs{"US", 196, 155, "5, 37, 41, 45, 49, 53, 55, 64, 68, 174",
+const LayoutCase kStatBSUs{"US", 196, 155, "5, 37, 41, 45, 49, 53, 55, 64, 68, 174",
                  "20, 23, 30, 60, 76, 108, 113, 137, 144, 146, 158, 160, 164, 166, 180, 187, 189, 193",
                  "25, 32, 62, 78, 80, 110, 115, 139, 148, 168, 170, 191, 196"};
 
@@ -31,7 +31,8 @@ TEST_P(StatBSLayout, CaptionsAndSeparatorsOfTheLayout) {
   testing::expect_captions_and_separators(s->engine.BS_Labels, s->engine.BSArr, c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Countries, StatBSLayout, ::testing::Values(kAus, kUs, testing::with_country(kUs, "UK")));
+INSTANTIATE_TEST_SUITE_P(Countries, StatBSLayout,
+                         ::testing::Values(kStatBSAus, kStatBSUs, testing::with_country(kStatBSUs, "UK")));
 
 TEST(StatBSLayout, SampleCaptions) {
   const testing::CaptionSample samples[] = {

@@ -12,16 +12,16 @@ using namespace layout;
 namespace {
 
 // Loaders of this layout: each writes the captions of its own rows.
-constexpr std::string_view kLabels = "Load_StatPL_Labels";
-constexpr std::string_view kOthCost = "Load_StatPL_OthCost_Labels";
-constexpr std::string_view kExtItems = "Load_StatPL_ExtItems_Labels";
+constexpr std::string_view kStatPLLabels = "Load_StatPL_Labels";
+constexpr std::string_view kStatPLOthCost = "Load_StatPL_OthCost_Labels";
+constexpr std::string_view kStatPLExtItems = "Load_StatPL_ExtItems_Labels";
 
 // Loaders of the schedule blocks.
-constexpr std::string_view kOthInc = "Load_StatPL_OthInc_Labels";
+constexpr std::string_view kStatPLOthInc = "Load_StatPL_OthInc_Labels";
 constexpr std::string_view kInterest = "Load_StatPL_Interest_Labels";
 constexpr std::string_view kNonOpCost = "Load_StatPL_NonOpCost_Labels";
 constexpr std::string_view kSellGenAdmin = "Load_StatPL_SellGenAdmin_Labels";
-constexpr std::string_view kPenRet = "Load_StatPL_PenRet_Labels";
+constexpr std::string_view kStatPLPenRet = "Load_StatPL_PenRet_Labels";
 constexpr std::string_view kDefComp = "Load_StatPL_DefComp_Labels";
 constexpr std::string_view kUnrealRealLoss = "Load_StatPL_UnrealRealLoss_Labels";
 constexpr std::string_view kDiscontOper = "Load_StatPL_DiscontOper_Labels";
@@ -36,31 +36,31 @@ constexpr std::string_view kFIX = "Load_FIX_Labels";
 // Items 67 and 74 of the Australian layout are written by both
 // Load_StatPL_Labels and Load_StatPL_ExtItems_Labels with the same text; the
 // table gives them to the latter, which Load_StatPL_Labels always runs.
-constexpr Row kAusRows[] = {
+constexpr Row kStatPLAusRows[] = {
     none(1),
     none(2),
-    text(3, "Sales", kLabels),
+    text(3, "Sales", kStatPLLabels),
     // 4-15: other-income captions from Load_StatPL_OthInc_Labels
-    text(4, "*OTHER INCOME", kOthInc),
-    text(5, "Other Income", kOthInc),
-    text(6, "Capital Income", kOthInc),
-    text(7, "Interest Received", kOthInc),
-    text(8, "Profit on Sale of Assets", kOthInc),
-    text(9, "Foreign Exchange Gains", kOthInc),
-    text(10, "Revaluation Increments", kOthInc),
-    text(11, "Oth.Income Adjustment", kOthInc),
+    text(4, "*OTHER INCOME", kStatPLOthInc),
+    text(5, "Other Income", kStatPLOthInc),
+    text(6, "Capital Income", kStatPLOthInc),
+    text(7, "Interest Received", kStatPLOthInc),
+    text(8, "Profit on Sale of Assets", kStatPLOthInc),
+    text(9, "Foreign Exchange Gains", kStatPLOthInc),
+    text(10, "Revaluation Increments", kStatPLOthInc),
+    text(11, "Oth.Income Adjustment", kStatPLOthInc),
     rule(12, kSingleRule),
-    text(13, "*TOTAL OTHER INCOME", kOthInc),
+    text(13, "*TOTAL OTHER INCOME", kStatPLOthInc),
     rule(14, kSingleRule),
-    text(15, "*TOTAL SALES & OTHER INCOME", kOthInc),
+    text(15, "*TOTAL SALES & OTHER INCOME", kStatPLOthInc),
     rule(16, kSingleRule),
-    text(17, "*Less TOTAL EXPENSES", kLabels),
-    text(18, "*COST OF GOODS SOLD", kLabels),
-    text(19, "Variable COS", kLabels),
-    text(20, "Fixed COS", kLabels),
-    text(21, "Depreciation COS", kLabels),
+    text(17, "*Less TOTAL EXPENSES", kStatPLLabels),
+    text(18, "*COST OF GOODS SOLD", kStatPLLabels),
+    text(19, "Variable COS", kStatPLLabels),
+    text(20, "Fixed COS", kStatPLLabels),
+    text(21, "Depreciation COS", kStatPLLabels),
     rule(22, kSingleRule),
-    text(23, "*TOTAL C.O.G.S.", kLabels),
+    text(23, "*TOTAL C.O.G.S.", kStatPLLabels),
     rule(24, kSingleRule),
     // 25-33: interest captions from Load_StatPL_Interest_Labels
     text(25, "*INTEREST", kInterest),
@@ -82,56 +82,56 @@ constexpr Row kAusRows[] = {
     rule(40, kSingleRule),
     text(41, "*NET NON-OP.EXPENSES", kNonOpCost),
     rule(42, kSingleRule),
-    text(43, "VARIABLE EXPENSES", kLabels),
+    text(43, "VARIABLE EXPENSES", kStatPLLabels),
     rule(44, kSingleRule),
-    text(45, "FIXED EXPENSES", kLabels),
+    text(45, "FIXED EXPENSES", kStatPLLabels),
     rule(46, kSingleRule),
-    text(47, "*OTHER EXPENSES", kOthCost),
-    text(48, "Depreciation&Amort.Expense", kOthCost),
-    text(49, "Other Expenses", kOthCost),
-    text(50, "Grs.Abn.NR Loss", kOthCost),
-    text(51, "Loss on sale of Assets", kOthCost),
-    text(52, "Foreign Exchange Loss", kOthCost),
-    text(53, "Reval.Decrements", kOthCost),
-    text(54, "W/Off of Res.&Dev.", kOthCost),
-    text(55, "W/Off of Oth.Proj&Cap", kOthCost),
-    text(56, "W/Off Fur.Exp.(C.Assets)", kOthCost),
+    text(47, "*OTHER EXPENSES", kStatPLOthCost),
+    text(48, "Depreciation&Amort.Expense", kStatPLOthCost),
+    text(49, "Other Expenses", kStatPLOthCost),
+    text(50, "Grs.Abn.NR Loss", kStatPLOthCost),
+    text(51, "Loss on sale of Assets", kStatPLOthCost),
+    text(52, "Foreign Exchange Loss", kStatPLOthCost),
+    text(53, "Reval.Decrements", kStatPLOthCost),
+    text(54, "W/Off of Res.&Dev.", kStatPLOthCost),
+    text(55, "W/Off of Oth.Proj&Cap", kStatPLOthCost),
+    text(56, "W/Off Fur.Exp.(C.Assets)", kStatPLOthCost),
     rule(57, kSingleRule),
-    text(58, "*Total Other Expenses", kOthCost),
+    text(58, "*Total Other Expenses", kStatPLOthCost),
     rule(59, kSingleRule),
-    text(60, "Tax Ben.Abn.NR Loss *", kOthCost),
+    text(60, "Tax Ben.Abn.NR Loss *", kStatPLOthCost),
     rule(61, kSingleRule),
-    text(62, "*TOTAL EXPENSES (Manual)", kLabels),
+    text(62, "*TOTAL EXPENSES (Manual)", kStatPLLabels),
     rule(63, kSingleRule),
-    text(64, "Operating Profit", kLabels),
-    text(65, "Income Tax", kLabels),
+    text(64, "Operating Profit", kStatPLLabels),
+    text(65, "Income Tax", kStatPLLabels),
     rule(66, kSingleRule),
-    text(67, "Op.Prof.AT&Before ExtItems", kExtItems),
-    text(68, "EXTRAORD. ITEMS", kExtItems),
-    text(69, "Profit (Loss)", kExtItems),
-    text(70, "Income Tax", kExtItems),
+    text(67, "Op.Prof.AT&Before ExtItems", kStatPLExtItems),
+    text(68, "EXTRAORD. ITEMS", kStatPLExtItems),
+    text(69, "Profit (Loss)", kStatPLExtItems),
+    text(70, "Income Tax", kStatPLExtItems),
     rule(71, kSingleRule),
-    text(72, "*Net ExtraOrd.Items", kExtItems),
+    text(72, "*Net ExtraOrd.Items", kStatPLExtItems),
     rule(73, kSingleRule),
-    text(74, "Op.Prof.AT&ExtItems", kExtItems),
+    text(74, "Op.Prof.AT&ExtItems", kStatPLExtItems),
     none(75),
-    text(76, "Less Minority Interest", kLabels),
+    text(76, "Less Minority Interest", kStatPLLabels),
     rule(77, kSingleRule),
-    text(78, "Net Prof.AT&Minority Interest", kLabels),
-    text(79, "Ret.Prof.Begining-of-Year", kLabels),
+    text(78, "Net Prof.AT&Minority Interest", kStatPLLabels),
+    text(79, "Ret.Prof.Begining-of-Year", kStatPLLabels),
     rule(80, kSingleRule),
     none(81),
     rule(82, kSingleRule),
-    text(83, "*Less Other Appropriation", kLabels),
-    text(84, "Transfer From Resrv", kLabels),
+    text(83, "*Less Other Appropriation", kStatPLLabels),
+    text(84, "Transfer From Resrv", kStatPLLabels),
     none(85),
-    text(86, "Less Ord.Dividends", kLabels),
-    text(87, "     Pref. Dividends", kLabels),
-    text(88, "     Trans. to Resrv", kLabels),
+    text(86, "Less Ord.Dividends", kStatPLLabels),
+    text(87, "     Pref. Dividends", kStatPLLabels),
+    text(88, "     Trans. to Resrv", kStatPLLabels),
     rule(89, kSingleRule),
-    text(90, "*Total Other Approp.", kLabels),
+    text(90, "*Total Other Approp.", kStatPLLabels),
     rule(91, kSingleRule),
-    text(92, "*RETAINED PROFIT END-OF-YEAR", kLabels),
+    text(92, "*RETAINED PROFIT END-OF-YEAR", kStatPLLabels),
     rule(93, kDoubleRule),
     none(94),
     none(95),
@@ -140,10 +140,10 @@ constexpr Row kAusRows[] = {
          "(* As the Tax benefit is already included in the "
          "Statutory Income Tax expense so it is not "
          "included in Total Other Expenses.)",
-         kLabels),
+         kStatPLLabels),
 };
 
-constexpr Row kUsRows[] = {
+constexpr Row kStatPLUsRows[] = {
     none(1),
     none(2),
     none(3),
@@ -162,7 +162,7 @@ constexpr Row kUsRows[] = {
     rule(15, kSingleRule),
     by(16, kSAL),
     rule(17, kDoubleRule),
-    text(18, "*Less EXPENSES", kLabels),
+    text(18, "*Less EXPENSES", kStatPLLabels),
     // 19-33: cost-of-sales captions, items 22-31 the analyst's cost-of-sales labels, from Load_COS_Labels
     by(19, kCOS),
     by(20, kCOS),
@@ -213,17 +213,17 @@ constexpr Row kUsRows[] = {
     by(62, kFIX),
     rule(63, kDoubleRule),
     // 64-74: pension and retirement cost captions from Load_StatPL_PenRet_Labels
-    text(64, "*Pension & Retirement Costs", kPenRet),
-    text(65, "Service Cost", kPenRet),
-    text(66, "Interest Proj.Ben.Obligat's", kPenRet),
-    text(67, "Amort.Unrec.Prior Serv.Cost", kPenRet),
-    text(68, "Amort.Unrec.Gains(Losses)", kPenRet),
-    text(69, "Amort.Unrec.Prior Net Oblig.", kPenRet),
+    text(64, "*Pension & Retirement Costs", kStatPLPenRet),
+    text(65, "Service Cost", kStatPLPenRet),
+    text(66, "Interest Proj.Ben.Obligat's", kStatPLPenRet),
+    text(67, "Amort.Unrec.Prior Serv.Cost", kStatPLPenRet),
+    text(68, "Amort.Unrec.Gains(Losses)", kStatPLPenRet),
+    text(69, "Amort.Unrec.Prior Net Oblig.", kStatPLPenRet),
     rule(70, kSingleRule),
-    text(71, "*Total", kPenRet),
-    text(72, "Less actual return plan assets", kPenRet),
+    text(71, "*Total", kStatPLPenRet),
+    text(72, "Less actual return plan assets", kStatPLPenRet),
     rule(73, kSingleRule),
-    text(74, "*Net Pension&Retirement Costs", kPenRet),
+    text(74, "*Net Pension&Retirement Costs", kStatPLPenRet),
     rule(75, kDoubleRule),
     // 76-80: deferred-compensation captions from Load_StatPL_DefComp_Labels
     text(76, "*Deferred Compensation Costs", kDefComp),
@@ -232,17 +232,17 @@ constexpr Row kUsRows[] = {
     rule(79, kSingleRule),
     text(80, "*Total Defd Compensation Cost", kDefComp),
     rule(81, kDoubleRule),
-    text(82, "OTHER EXPENSES", kOthCost),
-    text(83, "*From Continuing Operations:", kOthCost),
-    text(84, "Restructuring Costs", kOthCost),
-    text(85, "Other Expenses", kOthCost),
-    text(86, "Foreign Exchange Loss", kOthCost),
-    text(87, "Revaluation Decrement", kOthCost),
-    text(88, "W/Off of Res.& Development", kOthCost),
-    text(89, "W/Off of Oth.Project&Capital", kOthCost),
-    text(90, "W/Off Further Expenditure(CA)", kOthCost),
+    text(82, "OTHER EXPENSES", kStatPLOthCost),
+    text(83, "*From Continuing Operations:", kStatPLOthCost),
+    text(84, "Restructuring Costs", kStatPLOthCost),
+    text(85, "Other Expenses", kStatPLOthCost),
+    text(86, "Foreign Exchange Loss", kStatPLOthCost),
+    text(87, "Revaluation Decrement", kStatPLOthCost),
+    text(88, "W/Off of Res.& Development", kStatPLOthCost),
+    text(89, "W/Off of Oth.Project&Capital", kStatPLOthCost),
+    text(90, "W/Off Further Expenditure(CA)", kStatPLOthCost),
     rule(91, kSingleRule),
-    text(92, "*Total Oth.Exp.Cont.Oper’s", kOthCost),
+    text(92, "*Total Oth.Exp.Cont.Oper’s", kStatPLOthCost),
     rule(93, kDoubleRule),
     // 94-100: non-operating expense captions from Load_StatPL_NonOpCost_Labels
     text(94, "*NON-OP.EXPENSES", kNonOpCost),
@@ -272,24 +272,24 @@ constexpr Row kUsRows[] = {
     rule(117, kSingleRule),
     text(118, "*Total Realized & Unrealized Losses", kUnrealRealLoss),
     rule(119, kDoubleRule),
-    text(120, "*TOTAL EXPENSES (Manual)", kLabels),
+    text(120, "*TOTAL EXPENSES (Manual)", kStatPLLabels),
     rule(121, kDoubleRule),
-    text(122, "*Operating Income", kLabels),
+    text(122, "*Operating Income", kStatPLLabels),
     none(123),
     // 124-136: other-income captions from Load_StatPL_OthInc_Labels
-    text(124, "*OTHER INCOME", kOthInc),
-    text(125, "From Continuing Operations:", kOthInc),
-    text(126, "Other Income", kOthInc),
-    text(127, "Capital income", kOthInc),
-    text(128, "Foreign Exch. Gain", kOthInc),
-    text(129, "Other Income adjustments", kOthInc),
-    text(130, "Realized gains-to PPE (O.Assets)", kOthInc),
-    text(131, "Unrealiz.gains-Securities for trading", kOthInc),
-    text(132, "Realized gains-Securities for trading", kOthInc),
-    text(133, "Realized gains-to Other Curr. Assets", kOthInc),
-    text(134, "Realized gains-to Investments(O.A.)", kOthInc),
+    text(124, "*OTHER INCOME", kStatPLOthInc),
+    text(125, "From Continuing Operations:", kStatPLOthInc),
+    text(126, "Other Income", kStatPLOthInc),
+    text(127, "Capital income", kStatPLOthInc),
+    text(128, "Foreign Exch. Gain", kStatPLOthInc),
+    text(129, "Other Income adjustments", kStatPLOthInc),
+    text(130, "Realized gains-to PPE (O.Assets)", kStatPLOthInc),
+    text(131, "Unrealiz.gains-Securities for trading", kStatPLOthInc),
+    text(132, "Realized gains-Securities for trading", kStatPLOthInc),
+    text(133, "Realized gains-to Other Curr. Assets", kStatPLOthInc),
+    text(134, "Realized gains-to Investments(O.A.)", kStatPLOthInc),
     rule(135, kSingleRule),
-    text(136, "*Total Oth.Inc.From Cont.Oper's", kOthInc),
+    text(136, "*Total Oth.Inc.From Cont.Oper's", kStatPLOthInc),
     rule(137, kDoubleRule),
     // 138-149: interest captions from Load_StatPL_Interest_Labels
     text(138, "*NET INTEREST EXPENSE", kInterest),
@@ -305,10 +305,10 @@ constexpr Row kUsRows[] = {
     rule(148, kSingleRule),
     text(149, "*Net Interest Paid(Received)", kInterest),
     rule(150, kDoubleRule),
-    text(151, "*Inc.Continuing Oper's Bef.Tax", kLabels),
-    text(152, "Income Tax", kLabels),
+    text(151, "*Inc.Continuing Oper's Bef.Tax", kStatPLLabels),
+    text(152, "Income Tax", kStatPLLabels),
     rule(153, kSingleRule),
-    text(154, "*Income Continuing Operations", kLabels),
+    text(154, "*Income Continuing Operations", kStatPLLabels),
     rule(155, kDoubleRule),
     // 156-181: discontinued-operations captions from Load_StatPL_DiscontOper_Labels
     text(156, "*Discontinued Operations", kDiscontOper),
@@ -338,18 +338,18 @@ constexpr Row kUsRows[] = {
     rule(180, kDoubleRule),
     text(181, "*Net Oth.Inc.(Loss).Discont.Oper’s.", kDiscontOper),
     rule(182, kDoubleRule),
-    text(183, "*Inc.Bef.Extr.Items&Cum.Ch.Acc.Pol.", kLabels),
+    text(183, "*Inc.Bef.Extr.Items&Cum.Ch.Acc.Pol.", kStatPLLabels),
     none(184),
-    text(185, "*NET EXTRAORD.INCOME(LOSS)", kExtItems),
-    text(186, "Ext.Inc.(Loss)", kExtItems),
-    text(187, "Tax on Extr.Inc.(Loss)", kExtItems),
-    text(188, "*Net Extraord.Income(Loss)", kExtItems),
+    text(185, "*NET EXTRAORD.INCOME(LOSS)", kStatPLExtItems),
+    text(186, "Ext.Inc.(Loss)", kStatPLExtItems),
+    text(187, "Tax on Extr.Inc.(Loss)", kStatPLExtItems),
+    text(188, "*Net Extraord.Income(Loss)", kStatPLExtItems),
     none(189),
-    text(190, "Other: Extraord.Income(Loss)", kExtItems),
-    text(191, "Tax Other Extraord.Income", kExtItems),
-    text(192, "*Net Other Extraord.Inc.(Loss)", kExtItems),
+    text(190, "Other: Extraord.Income(Loss)", kStatPLExtItems),
+    text(191, "Tax Other Extraord.Income", kStatPLExtItems),
+    text(192, "*Net Other Extraord.Inc.(Loss)", kStatPLExtItems),
     rule(193, kSingleRule),
-    text(194, "*Total Net Oth.Extraord.Inc.(Loss)", kExtItems),
+    text(194, "*Total Net Oth.Extraord.Inc.(Loss)", kStatPLExtItems),
     rule(195, kDoubleRule),
     // 196-201: cumulative-effect captions from Load_StatPL_NetAccumEff_Labels
     text(196, "*NET CUM.EFFECT ON PRIOR YRS OF ACC.CH", kNetAccumEff),
@@ -359,27 +359,27 @@ constexpr Row kUsRows[] = {
     rule(200, kSingleRule),
     text(201, "*Net Cum.Eff.Prior Yrs.Acc.Change", kNetAccumEff),
     rule(202, kDoubleRule),
-    text(203, "*Net Income", kLabels),
-    text(204, "Less Pref'd Stock Dividends", kLabels),
-    text(205, "     Minority Interest", kLabels),
+    text(203, "*Net Income", kStatPLLabels),
+    text(204, "Less Pref'd Stock Dividends", kStatPLLabels),
+    text(205, "     Minority Interest", kStatPLLabels),
     rule(206, kSingleRule),
-    text(207, "*Net Inc.(Loss)Common S/Holders", kLabels),
+    text(207, "*Net Inc.(Loss)Common S/Holders", kStatPLLabels),
     rule(208, kDoubleRule),
 };
 
-constexpr Layout kAusLayout{kAusRowCounts.StatPL, kAusRows};
-constexpr Layout kUsLayout{kUsRowCounts.StatPL, kUsRows};
+constexpr Layout kStatPLAusLayout{kAusRowCounts.StatPL, kStatPLAusRows};
+constexpr Layout kStatPLUsLayout{kUsRowCounts.StatPL, kStatPLUsRows};
 
-const Layout& current_layout(const AppState& state) {
+const Layout& current_statpl_layout(const AppState& state) {
   return StatPL_Layout(is_aus_layout(state.company.CurrCountry));
 }
 
 }  // namespace
 
-const Layout& StatPL_Layout(bool aus) { return aus ? kAusLayout : kUsLayout; }
+const Layout& StatPL_Layout(bool aus) { return aus ? kStatPLAusLayout : kStatPLUsLayout; }
 
 void Initialise_StatPL_Details(AppState& state) {
-  const Layout& layout = current_layout(state);
+  const Layout& layout = current_statpl_layout(state);
   check_shape(layout, state.engine.StatPLArr);
   Load_StatPL_Labels(state);
   write_cells(layout, state.engine.StatPLArr);
@@ -391,7 +391,7 @@ void Load_StatPL_Labels(AppState& state) {
   TextTable& labels = state.engine.StatPL_Labels;
   check_shape(layout, labels);
   if (aus) {
-    write_captions(layout, kLabels, labels);
+    write_captions(layout, kStatPLLabels, labels);
   } else {
     // The default line labels (company code 0), the layout's own captions,
     // then the US schedules. None of these write the same item.
@@ -399,7 +399,7 @@ void Load_StatPL_Labels(AppState& state) {
     Load_COS_Labels(state, 0, 0);
     Load_VAR_Labels(state, 0, 0);
     Load_FIX_Labels(state, 0, 0);
-    write_captions(layout, kLabels, labels);
+    write_captions(layout, kStatPLLabels, labels);
     Load_StatPL_SellGenAdmin_Labels(state);
     Load_StatPL_PenRet_Labels(state);
     Load_StatPL_DefComp_Labels(state);
@@ -415,37 +415,41 @@ void Load_StatPL_Labels(AppState& state) {
 }
 
 void Load_StatPL_OthCost_Labels(AppState& state) {
-  write_captions(current_layout(state), kOthCost, state.engine.StatPL_Labels);
+  write_captions(current_statpl_layout(state), kStatPLOthCost, state.engine.StatPL_Labels);
 }
 
 void Load_StatPL_ExtItems_Labels(AppState& state) {
-  write_captions(current_layout(state), kExtItems, state.engine.StatPL_Labels);
+  write_captions(current_statpl_layout(state), kStatPLExtItems, state.engine.StatPL_Labels);
 }
 
 void Load_StatPL_OthInc_Labels(AppState& state) {
-  write_captions(current_layout(state), kOthInc, state.engine.StatPL_Labels);
+  write_captions(current_statpl_layout(state), kStatPLOthInc, state.engine.StatPL_Labels);
 }
 void Load_StatPL_Interest_Labels(AppState& state) {
-  write_captions(current_layout(state), kInterest, state.engine.StatPL_Labels);
+  write_captions(current_statpl_layout(state), kInterest, state.engine.StatPL_Labels);
 }
 void Load_StatPL_NonOpCost_Labels(AppState& state) {
-  write_captions(current_layout(state), kNonOpCost, state.engine.StatPL_Labels);
+  write_captions(current_statpl_layout(state), kNonOpCost, state.engine.StatPL_Labels);
 }
 
 // The US schedules: US items whatever the country code.
 void Load_StatPL_SellGenAdmin_Labels(AppState& state) {
-  write_captions(kUsLayout, kSellGenAdmin, state.engine.StatPL_Labels);
+  write_captions(kStatPLUsLayout, kSellGenAdmin, state.engine.StatPL_Labels);
 }
-void Load_StatPL_PenRet_Labels(AppState& state) { write_captions(kUsLayout, kPenRet, state.engine.StatPL_Labels); }
-void Load_StatPL_DefComp_Labels(AppState& state) { write_captions(kUsLayout, kDefComp, state.engine.StatPL_Labels); }
+void Load_StatPL_PenRet_Labels(AppState& state) {
+  write_captions(kStatPLUsLayout, kStatPLPenRet, state.engine.StatPL_Labels);
+}
+void Load_StatPL_DefComp_Labels(AppState& state) {
+  write_captions(kStatPLUsLayout, kDefComp, state.engine.StatPL_Labels);
+}
 void Load_StatPL_UnrealRealLoss_Labels(AppState& state) {
-  write_captions(kUsLayout, kUnrealRealLoss, state.engine.StatPL_Labels);
+  write_captions(kStatPLUsLayout, kUnrealRealLoss, state.engine.StatPL_Labels);
 }
 void Load_StatPL_DiscontOper_Labels(AppState& state) {
-  write_captions(kUsLayout, kDiscontOper, state.engine.StatPL_Labels);
+  write_captions(kStatPLUsLayout, kDiscontOper, state.engine.StatPL_Labels);
 }
 void Load_StatPL_NetAccumEff_Labels(AppState& state) {
-  write_captions(kUsLayout, kNetAccumEff, state.engine.StatPL_Labels);
+  write_captions(kStatPLUsLayout, kNetAccumEff, state.engine.StatPL_Labels);
 }
 
 }  // namespace qv

@@ -20,10 +20,10 @@ using testing::LayoutCase;
 // Items that keep the default line labels of the US layout.
 const char* const kUsDefaultLabelItems = "5-14, 16, 19-31, 33, 41-48, 50, 52-60, 62";
 
-const LayoutCase kAus{"AUS", 96, 63, "1, 2, 37, 75, 81, 85, 94, 95",
+const LayoutCase kStatPLAus{"AUS", 96, 63, "1, 2, 37, 75, 81, 85, 94, 95",
                   "12, 14, 16, 22, 24, 29, 32, 34, 40, 42, 44, 46, 57, 59, 61, 63, 66, 71, 73, 77, 80, 82, 89, 91",
                   "93"};
-const LayoutCase kUs{"US", 208, 109, "1-4, 96, 123, 161, 172, 176, 184, 189",
+const LayoutCase kStatPLUs{"US", 208, 109, "1-4, 96, 123, 161, 172, 176, 184, 189",
                  "15, 32, 38, 49, 61, 70, 73, 79, 91, 99, 107, 109, 115, 117, 135, 142, 145, 148, 153, 165, 178, 193, "
                  "200, 206",
                  "17, 34, 40, 51, 63, 75, 81, 93, 101, 119, 121, 137, 150, 155, 167, 180, 182, 195, 202, 208"};
@@ -55,10 +55,11 @@ TEST_P(StatPLLayout, CaptionsAndSeparatorsOfTheLayout) {
 
 // Any code other than "AUS" gets the US layout.
 INSTANTIATE_TEST_SUITE_P(Countries, StatPLLayout,
-                         ::testing::Values(kAus, kUs, LayoutCase{"UK", kUs.rows, kUs.captions, kUs.uncaptioned,
-                                                             kUs.single_rules, kUs.double_rules},
-                                           LayoutCase{"", kUs.rows, kUs.captions, kUs.uncaptioned,
-                                                  kUs.single_rules, kUs.double_rules}));
+                         ::testing::Values(kStatPLAus, kStatPLUs,
+                                           LayoutCase{"UK", kStatPLUs.rows, kStatPLUs.captions, kStatPLUs.uncaptioned,
+                                                      kStatPLUs.single_rules, kStatPLUs.double_rules},
+                                           LayoutCase{"", kStatPLUs.rows, kStatPLUs.captions, kStatPLUs.uncaptioned,
+                                                      kStatPLUs.single_rules, kStatPLUs.double_rules}));
 
 struct Sample {
   const char* country;
@@ -136,7 +137,7 @@ TEST(StatPLLayout, DefaultSalesLabelFeedsTrailAndValueBasedCaptions) {
   EXPECT_EQ(captioned_items(s->engine.Audit_Labels), item_set("1, 8, 11, 23"));
 }
 
-struct LoaderCase {
+struct StatPLLoaderCase {
   const char* country;
   void (*loader)(AppState&);
   const char* own_items;
@@ -145,13 +146,13 @@ struct LoaderCase {
 // Each loader writes its own items and no other: every caption is first set
 // to a marker, and exactly the loader's items change.
 TEST(StatPLLayout, EachLoaderWritesOnlyItsOwnItems) {
-  const LoaderCase cases[] = {
+  const StatPLLoaderCase cases[] = {
       {"AUS", Load_StatPL_OthCost_Labels, "47-56, 58, 60"},
       {"US", Load_StatPL_OthCost_Labels, "82-90, 92"},
       {"AUS", Load_StatPL_ExtItems_Labels, "67-70, 72, 74"},
       {"US", Load_StatPL_ExtItems_Labels, "185-188, 190-192, 194"},
   };
-  for (const LoaderCase& c : cases) {
+  for (const StatPLLoaderCase& c : cases) {
     auto s = dimensioned_state(c.country);
     TextTable& labels = s->engine.StatPL_Labels;
     for (int i = 1; i <= labels.size(); ++i) labels(i) = "?";

@@ -12,9 +12,9 @@ using namespace layout;
 
 namespace {
 
-constexpr std::string_view kLabels = "Load_ValRes_Labels";
+constexpr std::string_view kValRepLabels = "Load_ValRes_Labels";
 constexpr std::string_view kNopat = "Load_ValRes_Nopat_Labels";
-constexpr std::string_view kCapital = "Load_ValRes_Capital_Labels";
+constexpr std::string_view kValRepCapital = "Load_ValRes_Capital_Labels";
 constexpr std::string_view kCapChrg = "Load_ValRes_CapChrg_Labels";
 constexpr std::string_view kSVA = "Load_ValRes_SVA_Labels";
 constexpr std::string_view kEcRoce = "Load_ValRes_EcRoce_Labels";
@@ -67,63 +67,63 @@ constexpr Row kCommonHead[] = {
     dbl(32),
     figure(33, "*STATUTORY NOPAT", kNopat),
     dbl(34),
-    heading(35, "*VBA CAPITAL", kCapital),
-    figure(36, "Opening Capital", kCapital),
-    figure(37, "Closing Capital", kCapital),
-    figure(38, "Average Capital", kCapital),
+    heading(35, "*VBA CAPITAL", kValRepCapital),
+    figure(36, "Opening Capital", kValRepCapital),
+    figure(37, "Closing Capital", kValRepCapital),
+    figure(38, "Average Capital", kValRepCapital),
     spacer(39),
-    heading(40, "*STATUTORY CAPITAL", kCapital),
-    figure(41, "*Opening Capital", kCapital),
-    heading(42, "*Closing Capital:", kCapital),
+    heading(40, "*STATUTORY CAPITAL", kValRepCapital),
+    figure(41, "*Opening Capital", kValRepCapital),
+    heading(42, "*Closing Capital:", kValRepCapital),
 };
 
 // The balance-sheet components of the statutory closing capital.
 constexpr Row kUsComponents[] = {
-    figure(43, "Net Accounts Receivables", kCapital),
-    figure(44, "Other Receivables", kCapital),
-    figure(45, "Net Stock", kCapital),
-    figure(46, "Other CA", kCapital),
-    figure(47, "Net Intangibles", kCapital),
-    figure(48, "Net Patents & Investments", kCapital),
-    figure(49, "Total Other Assets", kCapital),
-    figure(50, "Net Property, Plant & Equip.", kCapital),
-    figure(51, "Construction-In-Progress", kCapital),
-    figure(52, "Security for Trading", kCapital),
-    figure(53, "Prepaid Pension (Retire.) Cost", kCapital),
-    figure(54, "- Oth.Emp.Entitlement & Prov.(CL&OL)", kCapital),
-    figure(55, "- Accounts Payable (CL)", kCapital),
-    figure(56, "- Other Accounts Payable (CL)", kCapital),
-    figure(57, "- Accrued Inc.Tax(Cur.Tax Prov.-CL)", kCapital),
-    figure(58, "- Accruals", kCapital),
-    figure(59, "- Other CL", kCapital),
-    figure(60, "- Accounts Payable (OL)", kCapital),
-    figure(61, "- Accrued Inc.Tax(Tax Prov.-OL)", kCapital),
-    figure(62, "- Other Liabilities", kCapital),
+    figure(43, "Net Accounts Receivables", kValRepCapital),
+    figure(44, "Other Receivables", kValRepCapital),
+    figure(45, "Net Stock", kValRepCapital),
+    figure(46, "Other CA", kValRepCapital),
+    figure(47, "Net Intangibles", kValRepCapital),
+    figure(48, "Net Patents & Investments", kValRepCapital),
+    figure(49, "Total Other Assets", kValRepCapital),
+    figure(50, "Net Property, Plant & Equip.", kValRepCapital),
+    figure(51, "Construction-In-Progress", kValRepCapital),
+    figure(52, "Security for Trading", kValRepCapital),
+    figure(53, "Prepaid Pension (Retire.) Cost", kValRepCapital),
+    figure(54, "- Oth.Emp.Entitlement & Prov.(CL&OL)", kValRepCapital),
+    figure(55, "- Accounts Payable (CL)", kValRepCapital),
+    figure(56, "- Other Accounts Payable (CL)", kValRepCapital),
+    figure(57, "- Accrued Inc.Tax(Cur.Tax Prov.-CL)", kValRepCapital),
+    figure(58, "- Accruals", kValRepCapital),
+    figure(59, "- Other CL", kValRepCapital),
+    figure(60, "- Accounts Payable (OL)", kValRepCapital),
+    figure(61, "- Accrued Inc.Tax(Tax Prov.-OL)", kValRepCapital),
+    figure(62, "- Other Liabilities", kValRepCapital),
 };
 
 constexpr Row kAusComponents[] = {
-    figure(43, "Net Debtors", kCapital),
-    figure(44, "Other Debtors", kCapital),
-    figure(45, "Deferred Expenditure (CA)", kCapital),
-    figure(46, "Net Stock", kCapital),
-    figure(47, "Unearned Income (CA)", kCapital),
-    figure(48, "Other CA", kCapital),
-    figure(49, "Net Intangibles", kCapital),
-    figure(50, "Net Deferred Expend.(NCA)", kCapital),
-    figure(51, "Net Patents", kCapital),
-    figure(52, "Net Receivables & Investments", kCapital),
-    figure(53, "Total Other NCA", kCapital),
-    figure(54, "Net Property, Plant & Equip.", kCapital),
-    figure(55, "Construction-In-Progress", kCapital),
-    figure(56, "- Inc.In Adv.& Oth.Prov.(CL&NCL)", kCapital),
-    figure(57, "- Trade Creditors", kCapital),
-    figure(58, "- Other Creditors", kCapital),
-    figure(59, "- Provision Income Tax (CL)", kCapital),
-    figure(60, "- Accruals", kCapital),
-    figure(61, "- Other CL", kCapital),
-    figure(62, "- Creditors (NCL)", kCapital),
-    figure(63, "- Provision Income Tax (NCL)", kCapital),
-    figure(64, "- Other NCL", kCapital),
+    figure(43, "Net Debtors", kValRepCapital),
+    figure(44, "Other Debtors", kValRepCapital),
+    figure(45, "Deferred Expenditure (CA)", kValRepCapital),
+    figure(46, "Net Stock", kValRepCapital),
+    figure(47, "Unearned Income (CA)", kValRepCapital),
+    figure(48, "Other CA", kValRepCapital),
+    figure(49, "Net Intangibles", kValRepCapital),
+    figure(50, "Net Deferred Expend.(NCA)", kValRepCapital),
+    figure(51, "Net Patents", kValRepCapital),
+    figure(52, "Net Receivables & Investments", kValRepCapital),
+    figure(53, "Total Other NCA", kValRepCapital),
+    figure(54, "Net Property, Plant & Equip.", kValRepCapital),
+    figure(55, "Construction-In-Progress", kValRepCapital),
+    figure(56, "- Inc.In Adv.& Oth.Prov.(CL&NCL)", kValRepCapital),
+    figure(57, "- Trade Creditors", kValRepCapital),
+    figure(58, "- Other Creditors", kValRepCapital),
+    figure(59, "- Provision Income Tax (CL)", kValRepCapital),
+    figure(60, "- Accruals", kValRepCapital),
+    figure(61, "- Other CL", kValRepCapital),
+    figure(62, "- Creditors (NCL)", kValRepCapital),
+    figure(63, "- Provision Income Tax (NCL)", kValRepCapital),
+    figure(64, "- Other NCL", kValRepCapital),
 };
 
 // From the closing capital to the end, by the US items; the Australian layout
@@ -132,12 +132,12 @@ constexpr size_t kTailRows = 53;
 constexpr std::array<Row, kTailRows> tail(int16_t shift) {
   constexpr Row us[kTailRows] = {
       single(63),
-      figure(64, "*Closing Capital", kCapital),
+      figure(64, "*Closing Capital", kValRepCapital),
       dbl(65),
-      figure(66, "*Average Capital", kCapital),
+      figure(66, "*Average Capital", kValRepCapital),
       spacer(67),
-      heading(68, "*WACC", kLabels),
-      figure(69, "  Cost of Capital", kLabels),
+      heading(68, "*WACC", kValRepLabels),
+      figure(69, "  Cost of Capital", kValRepLabels),
       spacer(70),
       heading(71, "*VBA CAPITAL CHARGE", kCapChrg),
       figure(72, "Periods (Month / 12)", kCapChrg),
@@ -212,11 +212,11 @@ constexpr std::array<Row, N> join(std::initializer_list<std::span<const Row>> pa
 
 constexpr auto kUsTail = tail(0);
 constexpr auto kAusTail = tail(2);
-constexpr auto kUsRows = join<kUsRowCounts.ValRep>({kCommonHead, kUsComponents, kUsTail});
-constexpr auto kAusRows = join<kAusRowCounts.ValRep>({kCommonHead, kAusComponents, kAusTail});
+constexpr auto kValRepUsRows = join<kUsRowCounts.ValRep>({kCommonHead, kUsComponents, kUsTail});
+constexpr auto kValRepAusRows = join<kAusRowCounts.ValRep>({kCommonHead, kAusComponents, kAusTail});
 
-constexpr Layout kAusLayout{kAusRowCounts.ValRep, kAusRows};
-constexpr Layout kUsLayout{kUsRowCounts.ValRep, kUsRows};
+constexpr Layout kValRepAusLayout{kAusRowCounts.ValRep, kValRepAusRows};
+constexpr Layout kValRepUsLayout{kUsRowCounts.ValRep, kValRepUsRows};
 
 // The valuation table's blank items hold the empty text, not an empty cell.
 constexpr Row empty_text(int16_t item) { return none(item).with_cell(""); }
@@ -240,28 +240,28 @@ constexpr Row kValuationCells[] = {
 
 constexpr Layout kValuationLayout{kValuationRows, kValuationCells};
 
-const Layout& current_layout(const AppState& state) {
-  return is_aus_layout(state.company.CurrCountry) ? kAusLayout : kUsLayout;
+const Layout& current_valrep_layout(const AppState& state) {
+  return is_aus_layout(state.company.CurrCountry) ? kValRepAusLayout : kValRepUsLayout;
 }
 
-void load(AppState& state, std::string_view loader) {
-  write_captions(current_layout(state), loader, state.engine.ValRep_Labels);
+void load_valrep_captions(AppState& state, std::string_view loader) {
+  write_captions(current_valrep_layout(state), loader, state.engine.ValRep_Labels);
 }
 
 }  // namespace
 
-const Layout& ValRes_Layout(bool aus) { return aus ? kAusLayout : kUsLayout; }
+const Layout& ValRes_Layout(bool aus) { return aus ? kValRepAusLayout : kValRepUsLayout; }
 const Layout& Valuation_Layout() { return kValuationLayout; }
 
 void Initialise_ValRes_Details(AppState& state) {
-  const Layout& layout = current_layout(state);
+  const Layout& layout = current_valrep_layout(state);
   check_shape(layout, state.engine.ValueReportArr);
   Load_ValRes_Labels(state);
   write_cells(layout, state.engine.ValueReportArr);
 }
 
 void Load_ValRes_Labels(AppState& state) {
-  const Layout& layout = current_layout(state);
+  const Layout& layout = current_valrep_layout(state);
   check_shape(layout, state.engine.ValRep_Labels);
   Load_ValRes_Nopat_Labels(state);
   Load_ValRes_Capital_Labels(state);
@@ -269,15 +269,15 @@ void Load_ValRes_Labels(AppState& state) {
   Load_ValRes_SVA_Labels(state);
   Load_ValRes_EcRoce_Labels(state);
   Load_ValRes_Spread_Labels(state);
-  write_captions(layout, kLabels, state.engine.ValRep_Labels);
+  write_captions(layout, kValRepLabels, state.engine.ValRep_Labels);
 }
 
-void Load_ValRes_Nopat_Labels(AppState& state) { load(state, kNopat); }
-void Load_ValRes_Capital_Labels(AppState& state) { load(state, kCapital); }
-void Load_ValRes_CapChrg_Labels(AppState& state) { load(state, kCapChrg); }
-void Load_ValRes_SVA_Labels(AppState& state) { load(state, kSVA); }
-void Load_ValRes_EcRoce_Labels(AppState& state) { load(state, kEcRoce); }
-void Load_ValRes_Spread_Labels(AppState& state) { load(state, kSpread); }
+void Load_ValRes_Nopat_Labels(AppState& state) { load_valrep_captions(state, kNopat); }
+void Load_ValRes_Capital_Labels(AppState& state) { load_valrep_captions(state, kValRepCapital); }
+void Load_ValRes_CapChrg_Labels(AppState& state) { load_valrep_captions(state, kCapChrg); }
+void Load_ValRes_SVA_Labels(AppState& state) { load_valrep_captions(state, kSVA); }
+void Load_ValRes_EcRoce_Labels(AppState& state) { load_valrep_captions(state, kEcRoce); }
+void Load_ValRes_Spread_Labels(AppState& state) { load_valrep_captions(state, kSpread); }
 
 void Initialise_Valuation_Details(AppState& state) { write_cells(kValuationLayout, state.engine.ValuationArr); }
 

@@ -24,16 +24,18 @@ struct ValResCase {
 
 void PrintTo(const ValResCase& c, std::ostream* os) { *os << '"' << c.country << '"'; }
 
-const ValResCase kUs{"US", 115,
-                     "1, 3, 14, 24, 35, 39, 40, 42, 67, 68, 70, 71, 76, 77, 82, 83, 87, 88, 92, 93, 99, 100, 106, 107, "
-                     "111, 112",
-                     "9, 11, 17, 21, 30, 63", "13, 19, 23, 32, 34, 65", 68,
-                     "39, 67, 70, 76, 82, 87, 92, 99, 106, 111"};
-const ValResCase kAus{"AUS", 117,
-                      "1, 3, 14, 24, 35, 39, 40, 42, 69, 70, 72, 73, 78, 79, 84, 85, 89, 90, 94, 95, 101, 102, 108, "
-                      "109, 113, 114",
-                      "9, 11, 17, 21, 30, 65", "13, 19, 23, 32, 34, 67", 70,
-                      "39, 69, 72, 78, 84, 89, 94, 101, 108, 113"};
+const ValResCase kValResUs{
+    "US", 115,
+    "1, 3, 14, 24, 35, 39, 40, 42, 67, 68, 70, 71, 76, 77, 82, 83, 87, 88, 92, 93, 99, 100, 106, 107, "
+    "111, 112",
+    "9, 11, 17, 21, 30, 63", "13, 19, 23, 32, 34, 65", 68,
+    "39, 67, 70, 76, 82, 87, 92, 99, 106, 111"};
+const ValResCase kValResAus{
+    "AUS", 117,
+    "1, 3, 14, 24, 35, 39, 40, 42, 69, 70, 72, 73, 78, 79, 84, 85, 89, 90, 94, 95, 101, 102, 108, "
+    "109, 113, 114",
+    "9, 11, 17, 21, 30, 65", "13, 19, 23, 32, 34, 67", 70,
+    "39, 69, 72, 78, 84, 89, 94, 101, 108, 113"};
 
 class ValResLayout : public ::testing::TestWithParam<ValResCase> {};
 
@@ -74,9 +76,9 @@ TEST_P(ValResLayout, StartingContentOfEveryCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Countries, ValResLayout,
-                         ::testing::Values(kUs, kAus,
-                                           ValResCase{"UK", kUs.rows, kUs.blanks, kUs.single_rules, kUs.double_rules,
-                                                      kUs.wacc, kUs.spacers}));
+                         ::testing::Values(kValResUs, kValResAus,
+                                           ValResCase{"UK", kValResUs.rows, kValResUs.blanks, kValResUs.single_rules,
+                                                      kValResUs.double_rules, kValResUs.wacc, kValResUs.spacers}));
 
 // The captions alone: the block loaders and the cost-of-capital captions
 // write no cell.

@@ -13,12 +13,14 @@ using testing::expect_error;
 using testing::item_set;
 using testing::LayoutCase;
 
-const LayoutCase kAus{"AUS", 128, 101, "4, 54, 75, 82, 91, 122",
-                      "12, 14, 24, 26, 28, 36, 38, 46, 48, 50, 52, 69, 71, 74, 101, 103, 115, 117, 119, 126", "128"};
-const LayoutCase kUs{"US", 180, 135, "6, 12, 37, 41, 68, 76, 94, 120, 138, 142, 155, 166, 180",
-                     "15, 30, 32, 47, 60, 62, 64, 82, 86, 93, 95, 103, 105, 108, 130, 132, 145, 147, 160, 162, 170, "
-                     "172, 174",
-                     "17, 34, 49, 66, 88, 110, 149, 176, 179"};
+const LayoutCase kVBABSAus{
+    "AUS", 128, 101, "4, 54, 75, 82, 91, 122",
+    "12, 14, 24, 26, 28, 36, 38, 46, 48, 50, 52, 69, 71, 74, 101, 103, 115, 117, 119, 126", "128"};
+const LayoutCase kVBABSUs{
+    "US", 180, 135, "6, 12, 37, 41, 68, 76, 94, 120, 138, 142, 155, 166, 180",
+    "15, 30, 32, 47, 60, 62, 64, 82, 86, 93, 95, 103, 105, 108, 130, 132, 145, 147, 160, 162, 170, "
+    "172, 174",
+    "17, 34, 49, 66, 88, 110, 149, 176, 179"};
 
 class VBABSLayout : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -29,7 +31,8 @@ TEST_P(VBABSLayout, CaptionsAndSeparatorsOfTheLayout) {
   testing::expect_captions_and_separators(s->engine.VBABS_Labels, s->engine.VBABS_Arr, c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Countries, VBABSLayout, ::testing::Values(kAus, kUs, testing::with_country(kUs, "UK")));
+INSTANTIATE_TEST_SUITE_P(Countries, VBABSLayout,
+                         ::testing::Values(kVBABSAus, kVBABSUs, testing::with_country(kVBABSUs, "UK")));
 
 // The rows that the valuation, the reports and the transfer file read by
 // number, and captions that recur on rows of their own.

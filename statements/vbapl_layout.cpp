@@ -9,7 +9,7 @@ using namespace layout;
 
 namespace {
 
-constexpr std::string_view kLabels = "Load_VBAPL_Labels";
+constexpr std::string_view kVBAPLLabels = "Load_VBAPL_Labels";
 // The US detail items 32-116. Its prefixed() rows copy the statutory P&L
 // caption of the item named as it stands when the loader runs: the sales
 // block (P&L items 4-14 and 16; item 4 has no caption), the cost-of-sales
@@ -23,90 +23,90 @@ constexpr std::string_view kOther = "Load_VBAPL_Other_Labels";
 constexpr Row single_rule(int16_t item) { return rule(item, kSingleRule, Periods::FromSecond); }
 constexpr Row double_rule(int16_t item) { return rule(item, kDoubleRule, Periods::FromSecond); }
 
-constexpr Row kAusRows[] = {
-    text(1, "SALES", kLabels),
-    text(2, "Add Other Income", kLabels),
+constexpr Row kVBAPLAusRows[] = {
+    text(1, "SALES", kVBAPLLabels),
+    text(2, "Add Other Income", kVBAPLLabels),
     single_rule(3),
-    text(4, "*TOTAL INCOME", kLabels),
+    text(4, "*TOTAL INCOME", kVBAPLLabels),
     double_rule(5),
     none(6),
-    text(7, "*EXPENSES", kLabels),
-    text(8, "-Cost of Goods Sold", kLabels),
-    text(9, "-Variable Expenses", kLabels),
-    text(10, "-Fixed Expenses", kLabels),
-    text(11, "-Other Expenses", kLabels),
+    text(7, "*EXPENSES", kVBAPLLabels),
+    text(8, "-Cost of Goods Sold", kVBAPLLabels),
+    text(9, "-Variable Expenses", kVBAPLLabels),
+    text(10, "-Fixed Expenses", kVBAPLLabels),
+    text(11, "-Other Expenses", kVBAPLLabels),
     single_rule(12),
-    text(13, "*TOTAL EXPENSES", kLabels),
+    text(13, "*TOTAL EXPENSES", kVBAPLLabels),
     double_rule(14),
     none(15),
-    text(16, "*E.B.I.T", kLabels),
-    text(17, "Less Net Interest", kLabels),
+    text(16, "*E.B.I.T", kVBAPLLabels),
+    text(17, "Less Net Interest", kVBAPLLabels),
     single_rule(18),
-    text(19, "*OPER. PROFIT-B.TAX", kLabels),
-    text(20, "Less INCOME TAX", kLabels),
+    text(19, "*OPER. PROFIT-B.TAX", kVBAPLLabels),
+    text(20, "Less INCOME TAX", kVBAPLLabels),
     single_rule(21),
-    text(22, "*OPER. PROFIT-A.TAX", kLabels),
+    text(22, "*OPER. PROFIT-A.TAX", kVBAPLLabels),
     single_rule(23),
     none(24),
     // 25, 26, 28 and 31 follow the analyst's extraordinary-items label once a
     // company's labels are loaded; a reset writes these texts.
-    text(25, "Prof(Loss) Ext.Items", kLabels),
-    text(26, "Inc.Tax Ext.Items", kLabels),
+    text(25, "Prof(Loss) Ext.Items", kVBAPLLabels),
+    text(26, "Inc.Tax Ext.Items", kVBAPLLabels),
     none(27),
-    text(28, "*Prof(Loss)Ext.Items-A.Tax", kLabels),
+    text(28, "*Prof(Loss)Ext.Items-A.Tax", kVBAPLLabels),
     single_rule(29),
     none(30),
-    text(31, "*Op.&Ext.Prof(Loss)-A.Tax", kLabels),
-    text(32, "Less Non-Oper.Expenses/Inc.", kLabels),
+    text(31, "*Op.&Ext.Prof(Loss)-A.Tax", kVBAPLLabels),
+    text(32, "Less Non-Oper.Expenses/Inc.", kVBAPLLabels),
     single_rule(33),
-    text(34, "*Net Profit After Tax", kLabels),
-    text(35, "Less Outside Eqty Int.", kLabels),
+    text(34, "*Net Profit After Tax", kVBAPLLabels),
+    text(35, "Less Outside Eqty Int.", kVBAPLLabels),
     single_rule(36),
-    text(37, "*Net Prof.A.Tax&Min.Int.", kLabels),
-    text(38, "*Ret.Prof.Beg.-of-Year", kLabels),
-    text(39, "Trans.From Reserves", kLabels),
+    text(37, "*Net Prof.A.Tax&Min.Int.", kVBAPLLabels),
+    text(38, "*Ret.Prof.Beg.-of-Year", kVBAPLLabels),
+    text(39, "Trans.From Reserves", kVBAPLLabels),
     single_rule(40),
-    text(41, "Tot.Avail.for Approp.", kLabels),
-    text(42, "Dividends Paid", kLabels),
-    text(43, "Trans. To Reserves", kLabels),
+    text(41, "Tot.Avail.for Approp.", kVBAPLLabels),
+    text(42, "Dividends Paid", kVBAPLLabels),
+    text(43, "Trans. To Reserves", kVBAPLLabels),
     single_rule(44),
-    text(45, "*RET.PROF.END-OF-YEAR", kLabels),
+    text(45, "*RET.PROF.END-OF-YEAR", kVBAPLLabels),
     rule(46, kDoubleRule),
 };
 
-constexpr Row kUsRows[] = {
-    text(1, "Sales", kLabels),
-    text(2, "Other Income", kLabels),
+constexpr Row kVBAPLUsRows[] = {
+    text(1, "Sales", kVBAPLLabels),
+    text(2, "Other Income", kVBAPLLabels),
     single_rule(3),
-    text(4, "*Total Income", kLabels),
+    text(4, "*Total Income", kVBAPLLabels),
     double_rule(5),
-    text(6, "*Less Expenses", kLabels),
-    text(7, "Cost of Sales", kLabels),
-    text(8, "Other:  Variable Expenses", kLabels),
-    text(9, "Other:  Fixed Expenses", kLabels),
-    text(10, "Other Expenses", kLabels),
+    text(6, "*Less Expenses", kVBAPLLabels),
+    text(7, "Cost of Sales", kVBAPLLabels),
+    text(8, "Other:  Variable Expenses", kVBAPLLabels),
+    text(9, "Other:  Fixed Expenses", kVBAPLLabels),
+    text(10, "Other Expenses", kVBAPLLabels),
     single_rule(11),
-    text(12, "*Total Expenses", kLabels),
+    text(12, "*Total Expenses", kVBAPLLabels),
     double_rule(13),
-    text(14, "*E.B.I.T.", kLabels),
-    text(15, "Net Interest Expense", kLabels),
+    text(14, "*E.B.I.T.", kVBAPLLabels),
+    text(15, "Net Interest Expense", kVBAPLLabels),
     single_rule(16),
-    text(17, "*Operating Income Before Tax", kLabels),
-    text(18, "Less Income Tax", kLabels),
+    text(17, "*Operating Income Before Tax", kVBAPLLabels),
+    text(18, "Less Income Tax", kVBAPLLabels),
     single_rule(19),
-    text(20, "*Operating Income After Tax", kLabels),
+    text(20, "*Operating Income After Tax", kVBAPLLabels),
     // 21 and 23 follow the analyst's extraordinary-items label once a
     // company's labels are loaded; a reset writes these texts.
-    text(21, "Net Extraord.Income(Loss)", kLabels),
+    text(21, "Net Extraord.Income(Loss)", kVBAPLLabels),
     single_rule(22),
-    text(23, "*Oper.& Extraord.Inc.(Loss)After Tax", kLabels),
-    text(24, "Less Non Oper.Expenses (Income)", kLabels),
+    text(23, "*Oper.& Extraord.Inc.(Loss)After Tax", kVBAPLLabels),
+    text(24, "Less Non Oper.Expenses (Income)", kVBAPLLabels),
     single_rule(25),
-    text(26, "*Net Income After Tax", kLabels),
-    text(27, "Less  Prefered Stock Dividends", kLabels),
-    text(28, "      Minority Interest", kLabels),
+    text(26, "*Net Income After Tax", kVBAPLLabels),
+    text(27, "Less  Prefered Stock Dividends", kVBAPLLabels),
+    text(28, "      Minority Interest", kVBAPLLabels),
     rule(29, kSingleRule),
-    text(30, "*Net Income(loss)to common s/h's", kLabels),
+    text(30, "*Net Income(loss)to common s/h's", kVBAPLLabels),
     rule(31, kDoubleRule),
     // 32-116: the detail of income and expenses by schedule.
     prefixed(32, "", 4, kOther),
@@ -197,12 +197,12 @@ constexpr Row kUsRows[] = {
     double_rule(117),
 };
 
-constexpr Layout kAusLayout{kAusRowCounts.VBAPL, kAusRows};
-constexpr Layout kUsLayout{kUsRowCounts.VBAPL, kUsRows};
+constexpr Layout kVBAPLAusLayout{kAusRowCounts.VBAPL, kVBAPLAusRows};
+constexpr Layout kVBAPLUsLayout{kUsRowCounts.VBAPL, kVBAPLUsRows};
 
 }  // namespace
 
-const Layout& VBAPL_Layout(bool aus) { return aus ? kAusLayout : kUsLayout; }
+const Layout& VBAPL_Layout(bool aus) { return aus ? kVBAPLAusLayout : kVBAPLUsLayout; }
 
 void Initialise_VBAPL_Details(AppState& state) {
   const Layout& layout = VBAPL_Layout(is_aus_layout(state.company.CurrCountry));
@@ -213,12 +213,12 @@ void Initialise_VBAPL_Details(AppState& state) {
 
 void Load_VBAPL_Labels(AppState& state) {
   const bool aus = is_aus_layout(state.company.CurrCountry);
-  write_captions(VBAPL_Layout(aus), kLabels, state.engine.VBAPL_Labels);
+  write_captions(VBAPL_Layout(aus), kVBAPLLabels, state.engine.VBAPL_Labels);
   if (!aus) Load_VBAPL_Other_Labels(state);
 }
 
 void Load_VBAPL_Other_Labels(AppState& state) {
-  write_captions(kUsLayout, kOther, state.engine.VBAPL_Labels, &state.engine.StatPL_Labels);
+  write_captions(kVBAPLUsLayout, kOther, state.engine.VBAPL_Labels, &state.engine.StatPL_Labels);
 }
 
 }  // namespace qv

@@ -27,25 +27,26 @@ struct VBAPLCase {
 
 void PrintTo(const VBAPLCase& c, std::ostream* os) { *os << '"' << c.country << '"'; }
 
-const VBAPLCase kAus{"AUS",
-                     46,
-                     "1, 2, 4, 7-11, 13, 16, 17, 19, 20, 22, 25, 26, 28, 31, 32, 34, 35, 37-39, 41-43, 45",
-                     45,
-                     "*RET.PROF.END-OF-YEAR",
-                     "3, 12, 18, 21, 23, 29, 33, 36, 40, 44",
-                     "5, 14, 46",
-                     "0",
-                     "46"};
-const VBAPLCase kUs{"US",
-                    117,
-                    "1, 2, 4, 6-10, 12, 14, 15, 17, 18, 20, 21, 23, 24, 26-28, 30, "
-                    "46-49, 51, 53, 64, 65, 67, 77-79, 81, 91-94, 96, 98-102, 104, 106, 107, 109, 110, 112-114, 116",
-                    30,
-                    "*Net Income(loss)to common s/h's",
-                    "3, 11, 16, 19, 22, 25, 29, 43, 45, 50, 66, 80, 95, 103, 115",
-                    "5, 13, 31, 52, 68, 82, 97, 105, 117",
-                    "29",
-                    "31"};
+const VBAPLCase kVBAPLAus{"AUS",
+                          46,
+                          "1, 2, 4, 7-11, 13, 16, 17, 19, 20, 22, 25, 26, 28, 31, 32, 34, 35, 37-39, 41-43, 45",
+                          45,
+                          "*RET.PROF.END-OF-YEAR",
+                          "3, 12, 18, 21, 23, 29, 33, 36, 40, 44",
+                          "5, 14, 46",
+                          "0",
+                          "46"};
+const VBAPLCase kVBAPLUs{
+    "US",
+    117,
+    "1, 2, 4, 6-10, 12, 14, 15, 17, 18, 20, 21, 23, 24, 26-28, 30, "
+    "46-49, 51, 53, 64, 65, 67, 77-79, 81, 91-94, 96, 98-102, 104, 106, 107, 109, 110, 112-114, 116",
+    30,
+    "*Net Income(loss)to common s/h's",
+    "3, 11, 16, 19, 22, 25, 29, 43, 45, 50, 66, 80, 95, 103, 115",
+    "5, 13, 31, 52, 68, 82, 97, 105, 117",
+    "29",
+    "31"};
 
 class VBAPLLayout : public ::testing::TestWithParam<VBAPLCase> {};
 
@@ -66,10 +67,11 @@ TEST_P(VBAPLLayout, CaptionsAndSeparatorsOfTheLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Countries, VBAPLLayout,
-                         ::testing::Values(kAus, kUs,
-                                           VBAPLCase{"UK", kUs.rows, kUs.captioned, kUs.bottom_line,
-                                                     kUs.bottom_caption, kUs.single_rules, kUs.double_rules,
-                                                     kUs.first_single, kUs.first_double}));
+                         ::testing::Values(kVBAPLAus, kVBAPLUs,
+                                           VBAPLCase{"UK", kVBAPLUs.rows, kVBAPLUs.captioned, kVBAPLUs.bottom_line,
+                                                     kVBAPLUs.bottom_caption, kVBAPLUs.single_rules,
+                                                     kVBAPLUs.double_rules, kVBAPLUs.first_single,
+                                                     kVBAPLUs.first_double}));
 
 TEST(VBAPLLayout, SampleCaptions) {
   const testing::CaptionSample samples[] = {

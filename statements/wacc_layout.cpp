@@ -10,45 +10,45 @@ using namespace layout;
 
 namespace {
 
-constexpr std::string_view kLabels = "Load_WACC_Labels";
+constexpr std::string_view kWACCLabels = "Load_WACC_Labels";
 
 // The items between the rates keep the " " caption of Clear_Label and hold a
 // blank cell.
 constexpr Row blank(int16_t item) { return none(item).with_cell(" "); }
 
-constexpr Row kRows[] = {
-    text(1, "RiskFree Rate %", kLabels),
-    text(2, "Market Return %", kLabels),
-    text(3, "Risk Index %", kLabels),
+constexpr Row kWaccLayoutRows[] = {
+    text(1, "RiskFree Rate %", kWACCLabels),
+    text(2, "Market Return %", kWACCLabels),
+    text(3, "Risk Index %", kWACCLabels),
     blank(4),
-    text(5, "COST OF EQUITY", kLabels),
+    text(5, "COST OF EQUITY", kWACCLabels),
     blank(6),
-    text(7, "Int. % Debt", kLabels),
-    text(8, "Tax % Int", kLabels),
+    text(7, "Int. % Debt", kWACCLabels),
+    text(8, "Tax % Int", kWACCLabels),
     blank(9),
-    text(10, "COST OF DEBT", kLabels),
+    text(10, "COST OF DEBT", kWACCLabels),
     blank(11),
-    text(12, "Target Debt", kLabels),
+    text(12, "Target Debt", kWACCLabels),
     blank(13),
-    text(14, "*WACC", kLabels),
+    text(14, "*WACC", kWACCLabels),
     rule(15, kDoubleRule),
 };
 
-constexpr Layout kLayout{kWACCRows, kRows};
+constexpr Layout kWaccLayout{kWACCRows, kWaccLayoutRows};
 
 }  // namespace
 
-const Layout& WACC_Layout() { return kLayout; }
+const Layout& WACC_Layout() { return kWaccLayout; }
 
 void Initialise_WACC_Details(AppState& state) {
   EngineState& e = state.engine;
-  check_shape(kLayout, e.WACC_Arr);
-  check_shape(kLayout, e.WACC_Labels);
+  check_shape(kWaccLayout, e.WACC_Arr);
+  check_shape(kWaccLayout, e.WACC_Labels);
   Clear_Label(e.WACC_Labels, kWACCRows);
   Load_WACC_Labels(state);
-  write_cells(kLayout, e.WACC_Arr);
+  write_cells(kWaccLayout, e.WACC_Arr);
 }
 
-void Load_WACC_Labels(AppState& state) { write_captions(kLayout, kLabels, state.engine.WACC_Labels); }
+void Load_WACC_Labels(AppState& state) { write_captions(kWaccLayout, kWACCLabels, state.engine.WACC_Labels); }
 
 }  // namespace qv

@@ -17,7 +17,7 @@ namespace {
 
 using testing::error_of;
 
-constexpr int32_t kCom = 6;
+constexpr int32_t kLabelsCom = 6;
 
 // Items of a list whose text differs between two states of it.
 std::set<int> changed(const TextTable& before, const TextTable& after) {
@@ -31,7 +31,7 @@ class LineLabels : public testing::OpenCompanyTest {
  protected:
   LineLabels() { open_company("US", 2); }
 
-  void insert_labels(const std::string& type, const std::vector<Cell>& labels, int32_t ccode = kCom) {
+  void insert_labels(const std::string& type, const std::vector<Cell>& labels, int32_t ccode = kLabelsCom) {
     testing::FieldValues fields = {{"CCode", Cell(ccode)}, {"SCode", Cell(int32_t{0})}, {"LType", Cell(type)}};
     for (size_t k = 0; k < labels.size(); ++k) fields.emplace_back("Label" + std::to_string(k + 1), labels[k]);
     insert("TabLabel", fields);
@@ -46,9 +46,9 @@ class LineLabels : public testing::OpenCompanyTest {
 };
 
 TEST_F(LineLabels, WithoutStoredRowsTheDefaultsAndTheirCaptions) {
-  load_us_sets(kCom);
-  Load_EXT_Labels(state(), kCom, 0);
-  Load_GRP_Labels(state(), kCom, 0);
+  load_us_sets(kLabelsCom);
+  Load_EXT_Labels(state(), kLabelsCom, 0);
+  Load_GRP_Labels(state(), kLabelsCom, 0);
   const TextTable& pl = engine().StatPL_Labels;
   EXPECT_EQ(pl(5), "Sale1");  // sales names carry no indent
   EXPECT_EQ(pl(14), "Sale10");
@@ -81,7 +81,7 @@ TEST_F(LineLabels, WithoutStoredRowsTheDefaultsAndTheirCaptions) {
   for (const auto& [row, text] : fixed) EXPECT_EQ(pl(row), text) << row;
 
   open_company("AUS", 2);
-  Load_EXT_Labels(state(), kCom, 0);
+  Load_EXT_Labels(state(), kLabelsCom, 0);
   EXPECT_EQ(engine().StatPL_Labels(68), "Extraord.Items");
 }
 
@@ -103,10 +103,10 @@ TEST_F(LineLabels, StoredNamesLoadWithTheirCaptions) {
   insert_labels("FIX", {Cell("Rent")});
   insert_labels("EXT", {Cell("Windfall")});
   insert_labels("GRP", {Cell("EVA"), Cell("MVA")});
-  insert_labels("SAL", {Cell("Other company")}, kCom + 1);
-  load_us_sets(kCom);
-  Load_EXT_Labels(state(), kCom, 0);
-  Load_GRP_Labels(state(), kCom, 0);
+  insert_labels("SAL", {Cell("Other company")}, kLabelsCom + 1);
+  load_us_sets(kLabelsCom);
+  Load_EXT_Labels(state(), kLabelsCom, 0);
+  Load_GRP_Labels(state(), kLabelsCom, 0);
   const TextTable& pl = engine().StatPL_Labels;
   EXPECT_EQ(pl(5), "Widgets");
   EXPECT_EQ(pl(6), "Gadgets");
@@ -272,22 +272,22 @@ TEST_F(LineLabels, SavingTheGroupLabels) {
   engine().GRP_Labels(2) = "SWC";
   {
     Database db = Database::open(path());
-    Save_GRP_Labels(state(), db, kCom, 0);
+    Save_GRP_Labels(state(), db, kLabelsCom, 0);
   }
   EXPECT_EQ(company().ErrorFlag, kFalse);
-  RecordSet r = rows("TabLabel", kCom, 0);
+  RecordSet r = rows("TabLabel", kLabelsCom, 0);
   ASSERT_EQ(r.record_count(), 1);
   EXPECT_EQ(r.field("LType"), Cell("GRP"));
   EXPECT_EQ(r.field("Label1"), Cell("A very long gro"));
-  Load_GRP_Labels(state(), kCom, 0);
+  Load_GRP_Labels(state(), kLabelsCom, 0);
   EXPECT_EQ(engine().GRP_Labels(1), "A very long gro");
 
   engine().GRP_Labels(2) = "Spread";
   {
     Database db = Database::open(path());
-    Save_GRP_Labels(state(), db, kCom, 0);  // edits the row
+    Save_GRP_Labels(state(), db, kLabelsCom, 0);  // edits the row
   }
-  r = rows("TabLabel", kCom, 0);
+  r = rows("TabLabel", kLabelsCom, 0);
   ASSERT_EQ(r.record_count(), 1);
   EXPECT_EQ(r.field("Label2"), Cell("Spread"));
 
@@ -295,12 +295,12 @@ TEST_F(LineLabels, SavingTheGroupLabels) {
   engine().GRP_Labels(2) = "Refused";
   {
     Database db = Database::open(path());
-    Save_GRP_Labels(state(), db, kCom, 0);
+    Save_GRP_Labels(state(), db, kLabelsCom, 0);
   }
   EXPECT_EQ(company().ErrorFlag, kTrue);
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_NE(prompter_.messages[0].text.find("Error [51]"), std::string::npos);
-  EXPECT_EQ(rows("TabLabel", kCom, 0).field("Label2"), Cell("Spread"));
+  EXPECT_EQ(rows("TabLabel", kLabelsCom, 0).field("Label2"), Cell("Spread"));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ const std::vector<FieldRow> kUsMap = {
     {"NetOthExtInc", 192}, {"TotNetOthExtInc", 194}};
 // clang-format on
 
-constexpr int32_t kCom = 4;
+constexpr int32_t kLoadingCom = 4;
 const Cell kMarker("unread");
 
 class StatPLLoading : public testing::OpenCompanyTest {
@@ -86,7 +86,7 @@ class StatPLLoading : public testing::OpenCompanyTest {
   // (1000 + its position), then the given fields.
   std::map<std::string, int32_t> insert_full_row(int16_t period, const testing::FieldValues& extra = {}) {
     std::map<std::string, int32_t> values;
-    testing::FieldValues fields = {{"CCode", Cell(kCom)}, {"SCode", Cell(int32_t{0})},
+    testing::FieldValues fields = {{"CCode", Cell(kLoadingCom)}, {"SCode", Cell(int32_t{0})},
                                    {"PeriodNum", Cell(period)}, {"YearNum", Cell("Jun - 2021")},
                                    {"Month", Cell(int16_t{12})}};
     int k = 0;
@@ -112,12 +112,12 @@ class StatPLLoading : public testing::OpenCompanyTest {
     for (int r = 1; r <= engine().StatPLArr.rows(); ++r) engine().StatPLArr(r, col) = kMarker;
   }
 
-  void load() { Load_StatPL_Details(state(), kCom, 0); }
+  void load() { Load_StatPL_Details(state(), kLoadingCom, 0); }
 
   // Copies the company's first stored row into column n on its own.
   void load_record(int16_t n) {
     Database db = Database::open(path());
-    StoredRows rows(db.snapshot("SELECT * FROM StatPL WHERE CCode = ? ORDER BY PeriodNum", {Cell(kCom)}));
+    StoredRows rows(db.snapshot("SELECT * FROM StatPL WHERE CCode = ? ORDER BY PeriodNum", {Cell(kLoadingCom)}));
     rows.move_first();
     Load_StatPL_Record(state(), rows, n);
   }
@@ -188,8 +188,8 @@ TEST_F(StatPLLoading, ARoundTripThroughTheLibraryStoreGivesTheSameCells) {
     const Table stored = e.StatPLArr;
     const TextTable captions = e.StatPL_Labels;
     Database::open(path()).execute("DELETE FROM Companies");
-    insert("Companies", {{"CCode", Cell(kCom)}, {"CName", Cell("Round Trip")}, {"Country", Cell(country)}});
-    QuarvelGenFunc().Update_StatPL_Details(path(), kCom, 0, e.StatPLArr, e.StatPL_Labels, 0, country, 3);
+    insert("Companies", {{"CCode", Cell(kLoadingCom)}, {"CName", Cell("Round Trip")}, {"Country", Cell(country)}});
+    QuarvelGenFunc().Update_StatPL_Details(path(), kLoadingCom, 0, e.StatPLArr, e.StatPL_Labels, 0, country, 3);
 
     open_company(country, 3);
     load();
@@ -208,7 +208,7 @@ TEST_F(StatPLLoading, ARoundTripThroughTheLibraryStoreGivesTheSameCells) {
 }
 
 TEST_F(StatPLLoading, ColumnsFollowTheRankOfTheRowsNotTheirPeriodNumber) {
-  for (int16_t period : {4, 1, 2}) insert_row(kCom, period, {{"Tot_Costs", Cell(int32_t{period * 10})}});
+  for (int16_t period : {4, 1, 2}) insert_row(kLoadingCom, period, {{"Tot_Costs", Cell(int32_t{period * 10})}});
   load();
   EXPECT_EQ(engine().StatPLArr(1, 1), Cell("P1"));
   EXPECT_EQ(engine().StatPLArr(1, 2), Cell("P2"));
@@ -219,7 +219,7 @@ TEST_F(StatPLLoading, ColumnsFollowTheRankOfTheRowsNotTheirPeriodNumber) {
 
 TEST_F(StatPLLoading, OnlyTheFirstFortyFourRowsAreRead) {
   for (int16_t period = 45; period >= 1; --period)
-    insert_row(kCom, period, {{"Tot_Costs", Cell(int32_t{period})}, {"RD_WO", Cell(int32_t{period * 2})}});
+    insert_row(kLoadingCom, period, {{"Tot_Costs", Cell(int32_t{period})}, {"RD_WO", Cell(int32_t{period * 2})}});
   load();
   EXPECT_EQ(company().ErrorFlag, kFalse);
   EXPECT_EQ(engine().StatPLArr(1, 44), Cell("P44"));
@@ -239,8 +239,8 @@ TEST_F(StatPLLoading, ColumnsBeyondTheRowsKeepTheirContents) {
 }
 
 TEST_F(StatPLLoading, CostReconciliationByLayout) {
-  insert_row(kCom, 1, {{"Tot_Costs", Cell(int32_t{500})}, {"Aut_Costs", Cell(int32_t{7})},
-                       {"Dif_Costs", Cell(int32_t{9})}});
+  insert_row(kLoadingCom, 1, {{"Tot_Costs", Cell(int32_t{500})}, {"Aut_Costs", Cell(int32_t{7})},
+                              {"Dif_Costs", Cell(int32_t{9})}});
   load();
   EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{500, 7, 9}));
   open_company("AUS", 1);
@@ -250,7 +250,7 @@ TEST_F(StatPLLoading, CostReconciliationByLayout) {
 
 TEST_F(StatPLLoading, RowSixtySevenFollowsDispBefore) {
   open_company("AUS", 1);
-  insert_row(kCom, 1, {{"OpProfAT_B", Cell(int32_t{77})}, {"Net_Prof", Cell(int32_t{5})}});
+  insert_row(kLoadingCom, 1, {{"OpProfAT_B", Cell(int32_t{77})}, {"Net_Prof", Cell(int32_t{5})}});
   engine().Switches.Disp_Before = 1;
   load_record(1);
   EXPECT_EQ(engine().StatPL_Labels(67), " ");
@@ -281,7 +281,7 @@ TEST_F(StatPLLoading, NoRowsShowsTheMessageAndStillLoadsTheLabels) {
 
 TEST_F(StatPLLoading, AMissingFieldStopsTheLoadBeforeTheLabels) {
   Database::open(path()).execute("ALTER TABLE StatPL RENAME COLUMN OthInc TO Other");
-  insert_row(kCom, 1, {});
+  insert_row(kLoadingCom, 1, {});
   load();
   EXPECT_EQ(company().ErrorFlag, kTrue);
   ASSERT_EQ(prompter_.messages.size(), 1u);
@@ -292,7 +292,7 @@ TEST_F(StatPLLoading, AMissingFieldStopsTheLoadBeforeTheLabels) {
 
 TEST_F(StatPLLoading, AnotherCountryReadsTheUsRowsAndOnlyTheExtraordinaryLabel) {
   open_company("UK", 1);
-  insert_row(kCom, 1, {{"Sales1", Cell(int32_t{11})}, {"NetIncCommonSH", Cell(int32_t{12})}});
+  insert_row(kLoadingCom, 1, {{"Sales1", Cell(int32_t{11})}, {"NetIncCommonSH", Cell(int32_t{12})}});
   load();
   EXPECT_EQ(engine().StatPLArr(5, 1), Cell(int32_t{11}));
   EXPECT_EQ(engine().ChangeEqtyArr(15, 1), Cell(int32_t{12}));

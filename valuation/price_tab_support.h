@@ -15,22 +15,23 @@
 #include "number_format.h"
 #include "prompter.h"
 #include "refusal.h"
+#include "screen_support.h"
 #include "target_solver.h"
 #include "valuation_projection.h"
 #include "vb_bool.h"
 
 namespace qv::price_tabs {
 
-inline constexpr const char* kEditCheck = "Edit Check";
+using valuation_screen::kEditCheck;
 inline constexpr const char* kBlankField = "This cannot be a blank field.";
 inline constexpr const char* kValuePresent = "A value must be present before this feature is enabled.";
 inline constexpr const char* kNotANumber = "This is not a valid number. Please re-enter.";
 // A % change takes capital and WACC down by as much: its own largest value.
 inline constexpr const char* kLargestAdjustment = "99.9999999 is the largest % change allowed. Please re-enter.";
 
-inline void edit_check(const std::string& text) { message_box(text, MsgButtons::Ok, MsgIcon::Information, kEditCheck); }
+using valuation_screen::edit_check;
 
-inline std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
+using valuation_screen::text_of;
 inline bool blank(const QLineEdit& box) { return is_true(isBlankText(Cell(text_of(box)))); }
 // The box read whole ("." and "," alike in any locale); nothing when its
 // text is no number.

@@ -37,10 +37,9 @@ namespace {
 
 using testing::locked_cyan;
 using testing::locked_red;
+using testing::text;
 
 using PriceTabScreen = testing::ValHistWithoutStore;
-
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 
 class PriceTabs : public testing::ValuationScreenTest {
  protected:

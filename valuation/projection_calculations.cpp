@@ -19,7 +19,6 @@ using namespace projection_rows;
 
 constexpr std::string_view kPicWacc = "#,##0.000000";  // the WACCs the runs prepare
 constexpr double kWaccFloor = 0.0000001;
-constexpr int kMostShown = 6;
 
 // A shown cell's number: blank reads 0, text that is not a number raises 13
 // (the screen refuses such text before a calculation runs).

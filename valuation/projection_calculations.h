@@ -41,6 +41,9 @@ inline constexpr int kNumShares = 12;
 inline constexpr int kCount = 13;
 }  // namespace projection_rows
 
+// The most projected periods the screen shows side by side.
+inline constexpr int kMostShown = 6;
+
 // The item of Projection_Arr a row shows (0 for the year row).
 int Projection_Item_Of_Row(int row);
 

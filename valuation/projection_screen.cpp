@@ -37,8 +37,6 @@ constexpr std::array<int, kCount> kRowTops{75, 720, 1065, 1470, 1815, 2220, 2925
 constexpr std::array<int, 4> kArrowLefts{1685, 2000, 3410, 3725};
 constexpr uint32_t kDarkRed = 0x00000080;  // &H00BBGGRR
 
-constexpr int kMostShown = kMostShownPeriods;
-
 bool is_arrow(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Left:

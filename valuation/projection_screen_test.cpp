@@ -29,8 +29,7 @@ namespace {
 
 using namespace projection_rows;
 using testing::ValuationScreenTest;
-
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+using testing::text;
 
 void press(QWidget* target, Qt::Key key, const QString& typed = {}) {
   QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, typed);

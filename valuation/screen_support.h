@@ -1,6 +1,6 @@
 #pragma once
-// What the valuation screen's files share: text conversions, twips and the
-// property that holds a control's help topic.
+// What the valuation screen's files share: text conversions, twips, the
+// property that holds a control's help topic and the "Edit Check" box.
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "prompter.h"
 
 namespace qv::valuation_screen {
 
@@ -31,5 +33,8 @@ inline int16_t key_ascii(const QKeyEvent& key) {
   if (!key.text().isEmpty() && key.text().at(0).isPrint()) return static_cast<int16_t>(key.text().at(0).unicode());
   return 0;
 }
+
+inline constexpr const char* kEditCheck = "Edit Check";
+inline void edit_check(const std::string& text) { message_box(text, MsgButtons::Ok, MsgIcon::Information, kEditCheck); }
 
 }  // namespace qv::valuation_screen

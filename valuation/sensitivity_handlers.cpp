@@ -27,11 +27,6 @@ namespace qv {
 
 using namespace price_tabs;
 
-namespace {
-
-
-}  // namespace
-
 // ---- Messages ----
 
 void SensitivityTab::Null_Period_Error2() {

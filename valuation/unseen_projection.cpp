@@ -75,8 +75,8 @@ class UnseenProjectionCells : public ProjectionCells {
   void set_text(int row, int col, const std::string& text) override { cells_[index(row, col)] = text; }
 
  private:
-  static size_t index(int row, int col) { return static_cast<size_t>(row * kMostShownPeriods + col); }
-  std::array<std::string, projection_rows::kCount * kMostShownPeriods> cells_{};
+  static size_t index(int row, int col) { return static_cast<size_t>(row * kMostShown + col); }
+  std::array<std::string, projection_rows::kCount * kMostShown> cells_{};
 };
 
 }  // namespace
@@ -92,7 +92,7 @@ void Run_Unseen_Projection(AppState& state, const ProjectionLinks& links, int16_
   Load_Projection_Arr(state);
   calc.Calc_Initial_Projection();
   calc.NumShownColumns =
-      static_cast<int16_t>(std::min<int>(state.engine.ProjectionSettings.numprojyears, kMostShownPeriods));
+      static_cast<int16_t>(std::min<int>(state.engine.ProjectionSettings.numprojyears, kMostShown));
   calc.FirstShownProjPeriod = 1;
   if (!confirm) return;
   // The layout: the first page's cells, then OK while a run is active.

@@ -12,9 +12,6 @@
 
 namespace qv {
 
-// The periods the projection screen shows at a time.
-inline constexpr int kMostShownPeriods = 6;
-
 // A sensitivity or target run is under way (the projection confirms itself
 // and takes the run's shares and WACC).
 bool Projection_Run_Active(const Valuation_Run_Flags& f);

@@ -27,10 +27,6 @@ using namespace valuation_screen;
 
 namespace {
 
-const std::string kEditCheck = "Edit Check";
-
-void edit_check(const std::string& text) { message_box(text, MsgButtons::Ok, MsgIcon::Information, kEditCheck); }
-
 // The numeric value of a box as the screen reads it: the number its text
 // begins with, 0 when it begins with none.
 float box_value(const QLineEdit& box) { return static_cast<float>(leading_number(text_of(box))); }

@@ -21,11 +21,10 @@ namespace qv {
 namespace {
 
 using testing::locked_cyan;
+using testing::text;
 using testing::unlocked_white;
 using testing::ValuationScreenTest;
 using testing::WatchedValHist;
-
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 
 const char* const kWaccMessage =
     "Error. Cost of Capital (WACC) cannot be null(0) or be equal to the Growth rate. Please correct.";

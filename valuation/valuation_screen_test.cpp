@@ -29,10 +29,10 @@ namespace {
 
 using testing::locked_cyan;
 using testing::locked_red;
+using testing::text;
 using testing::unlocked_white;
 using testing::ValuationScreenTest;
 
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 std::string wacc_of(const AppState& s, int period) { return format_cell(s.engine.ValuationArr(14, period), "#0.00"); }
 
 TEST_F(ValuationScreenTest, BuildsSevenTabsWithTheirControls) {

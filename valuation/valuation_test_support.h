@@ -98,6 +98,8 @@ inline std::unique_ptr<AppState> make_priced_company(int16_t periods, int32_t sa
   return state;
 }
 
+// A box's text.
+inline std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 inline QColor background(const QLineEdit& box) { return box.palette().color(QPalette::Base); }
 inline bool locked_cyan(const QLineEdit& box) { return box.isReadOnly() && background(box) == QColor(0, 255, 255); }
 inline bool locked_red(const QLineEdit& box) { return box.isReadOnly() && background(box) == QColor(255, 0, 0); }

@@ -4,7 +4,8 @@
 # country switched, the lock file rewritten, a log left beside the demo
 # database by a killed run), the step's program is relinked and the step run
 # again, and every file is found as the analyst left it. The program folder's
-# files are put back as they were afterwards.
+# own files are moved aside untouched while the test works on copies of them,
+# and moved back afterwards.
 #
 #   cmake -DBUILD_DIR=... -DPROGRAM_DIR=... -DSTEP_PROGRAM=... -DSQLITE3=... -P rebuild_keeps_analyst_files.cmake
 
@@ -19,11 +20,26 @@ set(side DEMODB2.mdb-wal)
 string(RANDOM LENGTH 10 tag)
 set(backup "${BUILD_DIR}/rebuild_test_backup_${tag}")
 
+# Ends the test; the program folder's own files, if moved aside, go back first.
+set(moved_aside FALSE)
+function(stop text)
+  if(moved_aside)
+    foreach(n IN LISTS names)
+      if(EXISTS "${backup}/${n}")
+        file(RENAME "${backup}/${n}" "${PROGRAM_DIR}/${n}")
+      endif()
+    endforeach()
+    file(REMOVE "${PROGRAM_DIR}/${side}")
+    file(REMOVE_RECURSE "${backup}")
+  endif()
+  message(FATAL_ERROR "${text}")
+endfunction()
+
 function(run_build)
   execute_process(COMMAND ${CMAKE_COMMAND} --build "${BUILD_DIR}" --target shipped_files
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "The build of shipped_files failed:\n${out}")
+    stop("The build of shipped_files failed:\n${out}")
   endif()
   set(build_output "${out}" PARENT_SCOPE)
 endfunction()
@@ -31,16 +47,35 @@ endfunction()
 function(sql file statement)
   execute_process(COMMAND "${SQLITE3}" "${PROGRAM_DIR}/${file}" "${statement}" RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "sqlite3 ${file}: ${err}")
+    stop("sqlite3 ${file}: ${err}")
   endif()
 endfunction()
 
-# The files as they are now, kept aside to be put back.
+# The test rebuilds only the step and its program: in a build tree that is
+# not up to date (sources changed since it was built) it would rebuild
+# libraries other tests are running, so it is skipped there.
+execute_process(COMMAND ${CMAKE_COMMAND} --build "${BUILD_DIR}" --target shipped_files -- -n
+                RESULT_VARIABLE rc OUTPUT_VARIABLE plan ERROR_VARIABLE plan)
+string(REGEX MATCHALL "\\[[0-9]+/[0-9]+\\][^\n]*" steps "${plan}")
+foreach(step IN LISTS steps)
+  if(NOT step MATCHES "Placing the shipped files")
+    message("SKIPPED: the build tree is not up to date (${step}); build it first")
+    return()
+  endif()
+endforeach()
+if(NOT rc EQUAL 0 OR NOT steps)
+  message("SKIPPED: the build's plan could not be read (a Ninja build is needed)")
+  return()
+endif()
+
+# The files as they are now, moved aside untouched; the test works on copies.
 run_build()
 file(MAKE_DIRECTORY "${backup}")
 foreach(n IN LISTS names)
-  file(COPY "${PROGRAM_DIR}/${n}" DESTINATION "${backup}")
+  file(RENAME "${PROGRAM_DIR}/${n}" "${backup}/${n}")
+  file(COPY "${backup}/${n}" DESTINATION "${PROGRAM_DIR}")
 endforeach()
+set(moved_aside TRUE)
 
 set(failed "")
 # The same test body with and without a log beside the demo database.
@@ -69,7 +104,7 @@ foreach(with_log FALSE TRUE)
   file(REMOVE "${STEP_PROGRAM}")
   run_build()
   if(NOT EXISTS "${STEP_PROGRAM}")
-    message(FATAL_ERROR "The build did not make ${STEP_PROGRAM} again")
+    stop("The build did not make ${STEP_PROGRAM} again")
   endif()
 
   set(after "")
@@ -93,9 +128,9 @@ if(NOT EXISTS "${PROGRAM_DIR}/Quarvel.ini")
   list(APPEND failed "a removed Quarvel.ini was not placed again")
 endif()
 
-# Put back as they were.
+# The program folder's own files moved back.
 foreach(n IN LISTS names)
-  file(COPY "${backup}/${n}" DESTINATION "${PROGRAM_DIR}")
+  file(RENAME "${backup}/${n}" "${PROGRAM_DIR}/${n}")
 endforeach()
 file(REMOVE_RECURSE "${backup}")
 

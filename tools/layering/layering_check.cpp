@@ -34,11 +34,6 @@ struct UnitRule {
 
 std::string generic(const fs::path& p) { return p.generic_string(); }
 
-bool is_source(const fs::path& p) {
-  const std::string ext = p.extension().string();
-  return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
-}
-
 bool is_header(const fs::path& p) {
   const std::string ext = p.extension().string();
   return ext == ".h" || ext == ".hpp";
@@ -504,6 +499,11 @@ class Tree {
 }  // namespace
 
 std::vector<std::string> Check_Layering(const std::filesystem::path& root) { return Tree(root).check(); }
+
+bool is_source(const std::filesystem::path& p) {
+  const std::string ext = p.extension().string();
+  return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
+}
 
 bool is_benchmark_file(const std::string& rel) {
   const fs::path p(rel);

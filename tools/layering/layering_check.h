@@ -52,6 +52,9 @@ namespace qv {
 // round a loop.
 std::vector<std::string> Check_Layering(const std::filesystem::path& root);
 
+// Whether a file is a C++ source or header, by its extension.
+bool is_source(const std::filesystem::path& p);
+
 // Whether a file (its path under the root) is a test or a test's helper
 // rather than production code, as described above.
 bool is_test_file(const std::string& rel);

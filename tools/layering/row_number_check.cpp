@@ -19,11 +19,6 @@ namespace fs = std::filesystem;
 // the program's (benchmarks, the tools).
 const std::set<std::string> kPassedOver = {"statement_rows", "bench", "tools"};
 
-bool is_source(const fs::path& p) {
-  const std::string ext = p.extension().string();
-  return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
-}
-
 // The text without its comments, each comment blanked so that offsets and
 // line breaks stay where they were. String literals are kept (a caption may
 // hold "//").
@@ -240,16 +235,29 @@ bool statement_source(const std::string& kind) {
   return std::find(kStatementSources.begin(), kStatementSources.end(), kind) != kStatementSources.end();
 }
 
-// How a file spells the statement sources: From::BS, and the names it gives
-// them (constexpr auto BS = From::BS;).
-std::vector<std::string> source_names(const std::string& code) {
+// The names a file gives the statement sources (constexpr auto BS = From::BS;).
+std::vector<std::string> source_aliases(const std::string& code) {
   std::vector<std::string> names;
-  for (const std::string& kind : kStatementSources) names.push_back("From::" + kind);
   static const std::regex kAlias(R"(constexpr\s+(auto|From)\s+(\w+)\s*=\s*From\s*::\s*(\w+)\s*;)");
   for (size_t at : occurrences(code, "constexpr")) {
     std::smatch alias;
     if (matches_at(code, at, kAlias, &alias) && statement_source(alias[3].str())) names.push_back(alias[2].str());
   }
+  return names;
+}
+
+// How a file spells the statement sources: From::BS; the names it gives them,
+// and those given by the headers it includes (`included`); and the sources of
+// a table of lines of its own, an enum whose name ends in From
+// (enum class LineFrom { NegStatPL, Fall }; LineFrom::Fall).
+std::vector<std::string> source_names(const std::string& code, const std::vector<std::string>& included) {
+  std::vector<std::string> names;
+  for (const std::string& kind : kStatementSources) names.push_back("From::" + kind);
+  static const std::regex kOwnSources(R"(\benum\s+class\s+(\w+From)\b)");
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), kOwnSources); it != std::sregex_iterator(); ++it)
+    for (const std::string& kind : kStatementSources) names.push_back((*it)[1].str() + "::" + kind);
+  for (const std::string& alias : source_aliases(code)) names.push_back(alias);
+  for (const std::string& alias : included) names.push_back(alias);
   return names;
 }
 
@@ -264,15 +272,15 @@ bool ends_before(const std::string& code, size_t at, const std::regex& pattern) 
 // The items of the engine's tables of lines given as literal rows where the
 // line's source is a statement table:
 // {aus_row, us_row, From::BS, 71, 66, ...} and us_line(row, From::BS, 66, ...),
-// or the same with a name the file gives the source. A 0 item is no row: the
-// layout has none.
-void line_items(const std::string& code, std::vector<Finding>& out) {
-  if (code.find("From") == std::string::npos) return;
+// or the same with a name the file or a header it includes gives the source
+// (`included`). A 0 item is no row: the layout has none.
+void line_items(const std::string& code, const std::vector<std::string>& included, std::vector<Finding>& out) {
+  if (code.find("From") == std::string::npos && included.empty()) return;
   static const std::regex kBracedRows(R"(\{\s*[\w:]+\s*,\s*[\w:]+\s*,\s*$)");
   static const std::regex kUsLineRow(R"(\bus_line\s*\(\s*[\w:]+\s*,\s*$)");
   static const std::regex kTwoItems(R"(\s*,([^,{}()]*),([^,{}()]*)[,}])");
   static const std::regex kOneItem(R"(\s*,([^,{}()]*)[,)])");
-  for (const std::string& name : source_names(code)) {
+  for (const std::string& name : source_names(code, included)) {
     for (size_t at : occurrences(code, name)) {
       const size_t after = at + name.size();
       std::smatch items;
@@ -356,10 +364,12 @@ void row_constants(const std::string& code, std::vector<Finding>& out) {
   }
 }
 
-std::vector<Finding> findings_of(const std::string& code) {
+// The bare rows of a file's code; `included`: the names the headers it
+// includes give the statement sources.
+std::vector<Finding> findings_of(const std::string& code, const std::vector<std::string>& included) {
   std::vector<Finding> out;
   cell_reads(code, out);
-  line_items(code, out);
+  line_items(code, included, out);
   row_constants(code, out);
   // Most files hold none of the other forms: pass them over before the patterns.
   bool candidate = false;
@@ -407,6 +417,31 @@ std::vector<Finding> findings_of(const std::string& code) {
   return out;
 }
 
+// The names the headers a file includes from its own folder give the
+// statement sources (#include "trail_line_names.h": BS, PL, ...), each
+// header read once.
+std::vector<std::string> included_source_names(const fs::path& file, const std::string& code,
+                                               std::map<fs::path, std::vector<std::string>>& headers) {
+  static const std::regex kInclude(R"re(#\s*include\s*"([^"]+)")re");
+  std::vector<std::string> names;
+  for (auto it = std::sregex_iterator(code.begin(), code.end(), kInclude); it != std::sregex_iterator(); ++it) {
+    const fs::path header = file.parent_path() / (*it)[1].str();
+    auto known = headers.find(header);
+    if (known == headers.end()) {
+      std::vector<std::string> aliases;
+      std::error_code ec;
+      if (fs::is_regular_file(header, ec)) {
+        std::ifstream in(header);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        aliases = source_aliases(code_of(text));
+      }
+      known = headers.emplace(header, std::move(aliases)).first;
+    }
+    names.insert(names.end(), known->second.begin(), known->second.end());
+  }
+  return names;
+}
+
 }  // namespace
 
 std::vector<std::string> Check_Row_Numbers(const std::filesystem::path& root,
@@ -416,6 +451,7 @@ std::vector<std::string> Check_Row_Numbers(const std::filesystem::path& root,
   for (const RowNumberException& e : exceptions) allowed[e.file] = e.allowed;
   std::map<std::string, int> held;
   std::map<std::string, std::vector<std::string>> lines;
+  std::map<fs::path, std::vector<std::string>> headers;
   for (auto it = fs::recursive_directory_iterator(base, fs::directory_options::skip_permission_denied);
        it != fs::recursive_directory_iterator(); ++it) {
     const fs::path& path = it->path();
@@ -429,7 +465,8 @@ std::vector<std::string> Check_Row_Numbers(const std::filesystem::path& root,
     if (!it->is_regular_file() || !is_source(path) || is_test_file(rel)) continue;
     std::ifstream in(path);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<Finding> found = findings_of(code_of(text));
+    const std::string code = code_of(text);
+    std::vector<Finding> found = findings_of(code, included_source_names(path, code, headers));
     std::sort(found.begin(), found.end(), [](const Finding& a, const Finding& b) { return a.offset < b.offset; });
     int last_line = 0;
     for (const Finding& f : found) {

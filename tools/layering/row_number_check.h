@@ -33,11 +33,13 @@
 //     grossed(c, sw.X, 5, 3) (the arguments after the cells and the switch);
 //   * a number as the item of an engine table's line whose source is a
 //     statement table (From::StatPL, BS, Equity, AdjText, AdjNumber,
-//     NegStatPL, Fall, Rise, or a name the file gives one with
-//     constexpr auto BS = From::BS;): {123, 274, From::BS, 31, 35, ...} (the
-//     two items after the source) and us_line(241, BS, 190, ...) (a 0 item is
-//     no row: that layout has none). The items of the other sources (Working,
-//     Trail, Given, Line, Lines) number the engine's own entries and rows.
+//     NegStatPL, Fall, Rise; or a name the file, or a header it includes
+//     from its own folder, gives one with constexpr auto BS = From::BS;; or
+//     the same source of a file's own enum named ...From, LineFrom::Fall):
+//     {123, 274, From::BS, 31, 35, ...} (the two items after the source) and
+//     us_line(241, BS, 190, ...) (a 0 item is no row: that layout has none).
+//     The items of the other sources (Working, Trail, Given, Line, Lines)
+//     number the engine's own entries and rows.
 // The rows a step writes into its own table (c.put({{253, x}}), c.AT(363),
 // rows.add(13, ...), the first two numbers of a line) are no statement rows
 // and are not looked at.

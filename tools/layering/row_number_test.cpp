@@ -166,8 +166,24 @@ TEST_F(RowNumberFixture, LineItemsWithLiteralRowsAreFound) {
        "a P&L adjustment's line", 2},
       {"constexpr Line k[] = {{40, 50, From::Fall, 31, ub::Prov_Amort, &S::X}, {0, 48, From::Rise, 0, 26, &S::Y}};\n",
        "a fall and a rise of the balance sheet", 2},
+      {"enum class LineFrom : uint8_t { NegStatPL, Fall };\n"
+       "constexpr Line k[] = {{40, 50, LineFrom::Fall, 31, 26, &S::X}, {13, 166, LineFrom::NegStatPL, 8, 0, &S::Y}};\n",
+       "the sources of a file's own enum", 3},
   };
   expect_cases(kCases);
+}
+
+// The names a header gives the sources count in the files that include it
+// from the same folder, and only there.
+TEST_F(RowNumberFixture, NamesAHeaderGivesTheSourcesCountWhereItIsIncluded) {
+  write("entry/line_names.h", "inline constexpr auto BS = From::BS;\ninline constexpr auto Sum = From::Lines;\n");
+  write("entry/steps.cpp", "#include \"line_names.h\"\nconstexpr TrailLine k[] = {us_line(360, Sum, 358)};\n");
+  write("entry/other.cpp", "constexpr TrailLine k[] = {us_line(358, BS, 4)};\n");
+  write("other/steps.cpp", "#include \"line_names.h\"\nconstexpr TrailLine k[] = {us_line(358, BS, 4)};\n");
+  EXPECT_THAT(Check_Row_Numbers(root_, {}), IsEmpty());
+  expect_numbers("#include \"line_names.h\"\n"
+                 "constexpr TrailLine k[] = {us_line(358, BS, 4), {145, 296, BS, 11, 11}, us_line(360, Sum, 358)};\n",
+                 3);
 }
 
 // Numbers beside a line's source that are no statement rows: the rows the
@@ -190,6 +206,7 @@ TEST_F(RowNumberFixture, LineNumbersThatAreNoStatementRowsPass) {
       "switch (l.from) { case From::StatPL: return c.P(item); }\n",
       "constexpr Source s{From::StatPL, 5, false};\nreturn TrailLine{0, row, From::BS, 0, item};\n",
       "constexpr TrailLine k[] = {us_line(36, BS, ub::WarrantyProv, Take::Fall, &S::WarrantyProv)};\n",
+      "enum class Take { Fall };\nconstexpr TrailLine k[] = {us_line(36, Take::Fall, 105)};\n",
   };
   for (const char* code : kCases) {
     SCOPED_TRACE(code);
