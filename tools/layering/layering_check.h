@@ -28,6 +28,13 @@
 // Folders of a build tree (holding CMakeCache.txt) and hidden folders are
 // passed over.
 //
+// A unit may keep a header of its own to some of its files, for example
+//   # Inside this folder only these include screen.h: screen.cpp.
+// (no other production file of the unit includes screen.h; other units
+// follow their "May use:" lines), or to the tests and benchmarks of the
+// tree, for example
+//   # Only tests and benchmarks include screen_controls.h.
+//
 // A unit nested in another unit's folder is a part of it: its line allows
 // the unit around it, and no unit outside that one allows it. And no
 // production files include each other round a loop, a header and the source
@@ -54,5 +61,9 @@ bool is_source(const std::filesystem::path& p);
 // Whether a file (its path under the root) is a test or a test's helper
 // rather than production code, as described above.
 bool is_test_file(const std::string& rel);
+
+// Whether a file is a benchmark: one under the top folder "bench", or one
+// whose name ends in "_bench".
+bool is_benchmark_file(const std::string& rel);
 
 }  // namespace qv
