@@ -1,7 +1,7 @@
 #pragma once
 // The Edit menu's three group commands: the EcnV family on, the CVA family on
 // and every adjustment off, each leaving the switches as the catalogue's
-// command columns say (core/adjustment_switches.h). Each is refused by the
+// command columns say (state/adjustment_switches.h). Each is refused by the
 // navigation guard, by the lock ("Adjustment File is locked. Changes not
 // possible.") and by an asset record with the rolled-over mark; it asks
 // first, and when it goes through it recalculates, refreshes the open screen

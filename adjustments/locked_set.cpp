@@ -9,7 +9,7 @@
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "store_session.h"
-#include "switch_rows.h"
+#include "switch_tables.h"
 
 namespace qv {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The adjustment switch set as one packed array: entry k holds the switch of
-// catalogue entry k (core/adjustment_switches.h), entries 1 to 97. The
+// catalogue entry k (state/adjustment_switches.h), entries 1 to 97. The
 // locked set read from the lock file at start-up (Locked_Status_Arr) has the
 // same shape; the reconciliation before a save packs the current switches and
 // compares them with it, and copies it back into the switches after the

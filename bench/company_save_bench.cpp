@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_database.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "company_save.h"
 #include "main_window_view.h"
 #include "quarvel_gen_func.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench_database.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "company_save.h"
 #include "main_window_view.h"
 #include "open_company.h"

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_database.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "company_save.h"
 #include "export_builder.h"
 #include "export_file_writer.h"

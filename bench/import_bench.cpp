@@ -10,7 +10,7 @@
 #include "bench_database.h"
 #include "company_context.h"
 #include "company_import.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "company_save.h"
 #include "export_builder.h"
 #include "export_file_writer.h"

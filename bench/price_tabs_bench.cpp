@@ -77,6 +77,12 @@ void BM_TargetedPrice(benchmark::State& bench) {
     int16_t enter = 13;
     t.screen->txtTargetedPrice_KeyPress(enter);
   }
+  // The answers, to compare across builds: each driver's change required.
+  const auto& ui = controls(t.screen->target());
+  bench.counters["nopat_change"] = qv::leading_number(ui.txtTargetChangeNopat->text().toStdString());
+  bench.counters["capital_change"] = qv::leading_number(ui.txtTargetChangeCapital->text().toStdString());
+  bench.counters["wacc_change"] = qv::leading_number(ui.txtTargetChangeWACC->text().toStdString());
+  bench.counters["new_price"] = qv::leading_number(ui.txtTargetNewSharePrice->text().toStdString());
 }
 BENCHMARK(BM_TargetedPrice)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,7 @@
 #include "app_state.h"
 #include "bench_database.h"
 #include "dimension_arrays.h"
-#include "projection_settings.h"
+#include "projection_tables.h"
 
 namespace {
 

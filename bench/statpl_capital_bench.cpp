@@ -11,7 +11,7 @@
 #include "capitalisation_tables.h"
 #include "database.h"
 #include "quarvel_gen_func.h"
-#include "statpl_loading.h"
+#include "statement_tables.h"
 
 namespace {
 

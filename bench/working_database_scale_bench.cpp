@@ -5,6 +5,14 @@
 // folder flushed) and as an earlier build left it (no company indexes, the
 // folder not flushed), so that both figures come from one run on one machine.
 //
+// At 10,000 companies the file is made from the same first company, its rows
+// copied under each new code by one statement a table (Save As 10,000 times
+// would take minutes); every tenth company gets two subsidiaries. On that
+// file BM_OpenCompany opens the first company, BM_CompareTen loads the
+// comparison of ten companies chosen by name, BM_SearchAll searches by
+// fields that every company meets (and loads the comparison of all of them)
+// and BM_OpenFilesTree fills the Open Files screen's tree.
+//
 // BM_SaveFlushes saves the company a fixed number of times: run it under
 //   strace -f -c -e trace=fsync,fdatasync quarvex_bench --benchmark_filter=BM_SaveFlushes
 // and divide the calls by the saves (the set-up's flushes cancel out between
@@ -14,15 +22,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench_application.h"
 #include "bench_database.h"
-#include "company_records.h"
+#include "company_tables.h"
+#include "company_search.h"
 #include "company_save.h"
 #include "database.h"
 #include "database_schema.h"
 #include "kept_connection.h"
 #include "main_window_view.h"
 #include "open_company.h"
+#include "open_screen.h"
 #include "quarvel_gen_func.h"
 #include "recalc_fixture.h"
 #include "no_window.h"
@@ -35,11 +47,63 @@ namespace {
 using qv::bench::NoWindow;
 
 constexpr const char* kFirst = "Bench Corporation";
+constexpr int kCopiedFrom = 10000;  // from this size on the file is copied by statement
 
 struct Scaled {
   qv::bench::BenchDatabase db;
   std::unique_ptr<qv::AppState> s;
 };
+
+// The fields of a table but its auto-numbers, joined by ", "; each written
+// as `prefix` + name, CCode as `code`.
+std::string copied_fields(const qv::working_db::TableDef& table, const std::string& prefix, const std::string& code) {
+  std::string fields;
+  for (const qv::working_db::FieldDef& f : table.fields) {
+    if (f.type == qv::working_db::FieldType::Counter) continue;
+    if (!fields.empty()) fields += ", ";
+    fields += f.name == "CCode" ? code : prefix + f.name;
+  }
+  return fields;
+}
+
+// Companies 2 to `companies` ("Copy 2", ...) as copies of company 1, every
+// row of it under the new code, in one transaction; every tenth company with
+// two subsidiaries of its own.
+bool copy_first_company(const std::string& path, int companies) {
+  qv::Database db = qv::Database::open(path);
+  qv::Transaction copy(db);
+  const std::string codes =
+      "WITH RECURSIVE n(code) AS (SELECT 2 UNION ALL SELECT code + 1 FROM n WHERE code < " +
+      std::to_string(companies) + ") ";
+  for (const qv::working_db::TableDef& table : qv::working_db::tables()) {
+    const std::string name = "\"" + table.name + "\"";
+    if (table.name == "Companies") {
+      std::string fields, values;
+      for (const qv::working_db::FieldDef& f : table.fields) {
+        if (f.name == "CCode" || f.name == "CName") continue;
+        fields += ", " + f.name;
+        values += ", t." + f.name;
+      }
+      db.execute(codes + "INSERT INTO Companies (CCode, CName" + fields + ") SELECT n.code, 'Copy ' || n.code" +
+                 values + " FROM n, Companies AS t WHERE t.CCode = 1 ORDER BY n.code");
+      continue;
+    }
+    const qv::working_db::FieldDef* company = table.find_field("CCode");
+    if (!company || company->type == qv::working_db::FieldType::Counter || table.name == "Subsidiaries") continue;
+    db.execute(codes + "INSERT INTO " + name + " (" + copied_fields(table, "", "CCode") + ") SELECT " +
+               copied_fields(table, "t.", "n.code") + " FROM n, " + name +
+               " AS t WHERE t.CCode = 1 ORDER BY n.code, t.rowid");
+  }
+  for (int code = 10; code <= companies; code += 10) {
+    for (int k = 1; k <= 2; ++k)
+      db.execute("INSERT INTO Subsidiaries (CCode, SName, Description, Periods, YearEnd, Country) "
+                 "VALUES (?, ?, ' ', 24, 12, 'US')",
+                 {qv::Cell(int32_t{code}), qv::Cell("Copy " + std::to_string(code) + " Part " + std::to_string(k))});
+    db.execute("UPDATE Companies SET NumOfSub = 2 WHERE CCode = ?", {qv::Cell(int32_t{code})});
+  }
+  copy.commit();
+  return true;
+}
 
 // The working database of `companies` companies, made once per size.
 Scaled* scaled(int companies) {
@@ -56,10 +120,17 @@ Scaled* scaled(int companies) {
   qv::QuarvelGenFunc lib;
   if (!qv::Add_Company_Record(s.company, kFirst, 24, 12, "US") || !qv::Save_All_Details(s, view, lib)) return nullptr;
   qv::testing::ScriptedPrompter prompter;
-  for (int i = 2; i <= companies; ++i) {
-    view.calls.clear();
-    if (qv::Save_Company_As(s, view, "Copy " + std::to_string(i), "") != qv::SaveAsResult::Saved) return nullptr;
+  if (companies >= kCopiedFrom) {
+    if (!copy_first_company(s.company.CurrDB, companies)) return nullptr;
+  } else {
+    for (int i = 2; i <= companies; ++i) {
+      view.calls.clear();
+      if (qv::Save_Company_As(s, view, "Copy " + std::to_string(i), "") != qv::SaveAsResult::Saved) return nullptr;
+    }
   }
+  // What every company meets in the search by fields.
+  qv::Database::open(s.company.CurrDB)
+      .execute("UPDATE Companies SET ResCountry = 'United States', Industry = 'Manufacturing'");
   slot = std::move(w);
   return slot.get();
 }
@@ -124,8 +195,66 @@ void sizes(benchmark::internal::Benchmark* b) {
   for (int n : {10, 100, 1000})
     for (int earlier : {1, 0}) b->Args({n, earlier});
 }
-BENCHMARK(BM_OpenCompany)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCompany)->Apply(sizes)->Args({10000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCompany)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// The file of `companies` companies as this build keeps it, with the kept
+// connection open on it; nullptr when it could not be made.
+Scaled* kept(benchmark::State& bench) {
+  Scaled* w = scaled(static_cast<int>(bench.range(0)));
+  if (!w || !prepare(*w, false)) {
+    bench.SkipWithError("the working database could not be made");
+    return nullptr;
+  }
+  return w;
+}
+
+// The comparison of ten companies chosen by name, spread over the file.
+void BM_CompareTen(benchmark::State& bench) {
+  Scaled* w = kept(bench);
+  if (!w) return;
+  const int companies = static_cast<int>(bench.range(0));
+  std::vector<int32_t> codes;
+  for (int i = 0; i < 10; ++i) codes.push_back(1 + i * (companies / 10));
+  qv::testing::ScriptedPrompter prompter;
+  for (auto _ : bench)
+    if (qv::Select_By_Codes(w->s->company, codes) != qv::SearchOutcome::Compared ||
+        w->s->company.NumCompared != 10)
+      bench.SkipWithError("the comparison was not loaded");
+  close_working_connection(w->s->working_database);
+}
+
+// The search by resident country, industry and months that every company
+// meets, with the comparison of all of them.
+void BM_SearchAll(benchmark::State& bench) {
+  Scaled* w = kept(bench);
+  if (!w) return;
+  qv::testing::ScriptedPrompter prompter;
+  const qv::SearchFields fields{"United States", "manufacturing", "12", "", ""};
+  for (auto _ : bench)
+    if (qv::Search_By_Fields(w->s->company, fields).outcome != qv::SearchOutcome::Compared ||
+        w->s->company.NumCompared != bench.range(0))
+      bench.SkipWithError("the search did not compare every company");
+  close_working_connection(w->s->working_database);
+}
+
+// The Open Files screen's tree filled afresh from the file.
+void BM_OpenFilesTree(benchmark::State& bench) {
+  qv::bench::application();
+  Scaled* w = kept(bench);
+  if (!w) return;
+  w->s->company.CurrCountry = "US";
+  qv::RecordingMainWindowView view;
+  auto window = std::make_shared<NoWindow>();
+  qv::OpenFilesScreen screen(*w->s, view, window, [] {});
+  for (auto _ : bench) screen.Display_Company_List();
+  close_working_connection(w->s->working_database);
+}
+
+void large(benchmark::internal::Benchmark* b) { b->ArgNames({"companies"})->Arg(1000)->Arg(10000); }
+BENCHMARK(BM_CompareTen)->Apply(large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchAll)->Apply(large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFilesTree)->Apply(large)->Unit(benchmark::kMillisecond);
 
 // A fixed number of saves of the company in a working database of 10, for
 // counting the flushes per save (see above).

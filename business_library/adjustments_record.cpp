@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "adjustments_maps.h"
+#include "database.h"
 #include "number_format.h"
 #include "period_records.h"
 #include "quarvel_gen_func.h"

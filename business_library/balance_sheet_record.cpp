@@ -7,6 +7,7 @@
 #include "balance_sheet_maps.h"
 #include "change_equity_record.h"
 #include "country_code.h"
+#include "database.h"
 #include "period_records.h"
 #include "quarvel_gen_func.h"
 

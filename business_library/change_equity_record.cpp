@@ -5,6 +5,7 @@
 #include "change_equity_record.h"
 
 #include "balance_sheet_maps.h"
+#include "database.h"
 #include "period_records.h"
 #include "quarvel_gen_func.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cost_of_capital_map.h"
+#include "database.h"
 #include "number_format.h"
 #include "period_records.h"
 #include "quarvel_gen_func.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "country_code.h"
+#include "database.h"
 #include "int16.h"
 #include "notifier.h"
 #include "number_format.h"
@@ -95,11 +96,15 @@ void show_no_record(const std::string& text) {
 // ---------------------------------------------------------------- PeriodReader
 
 PeriodReader::PeriodReader(Database& db, std::string_view table, Owner owner)
-    : query_(db.prepare(period_query(table))) {
-  query_.bind(1, Cell(owner.com_code));
-  query_.bind(2, Cell(owner.sub_code));
-  for (int i = 0; i < query_.column_count(); ++i) index_.emplace(lower(query_.column_name(i)), i);
+    : query_(std::make_unique<PreparedStatement>(db.prepare(period_query(table)))) {
+  query_->bind(1, Cell(owner.com_code));
+  query_->bind(2, Cell(owner.sub_code));
+  for (int i = 0; i < query_->column_count(); ++i) index_.emplace(lower(query_->column_name(i)), i);
 }
+
+PeriodReader::PeriodReader(PeriodReader&&) noexcept = default;
+PeriodReader& PeriodReader::operator=(PeriodReader&&) noexcept = default;
+PeriodReader::~PeriodReader() = default;
 
 int PeriodReader::column(std::string_view field) const {
   auto it = index_.find(lower(field));
@@ -116,28 +121,28 @@ std::vector<int> PeriodReader::columns(RowMap map) const {
 
 ColumnFill PeriodReader::fill_columns(int16_t num_col, const std::function<void(int16_t col)>& fill) {
   ColumnFill result;
-  query_.reset();
-  bool on_row = query_.step();
+  query_->reset();
+  bool on_row = query_->step();
   result.any_row = on_row;
   int16_t p = 1;
   while (on_row && p <= num_col) {
     fill(p);
     result.columns = p;
     p = add16(p, 1);
-    on_row = p <= num_col && query_.step();  // rows beyond the last column are not read
+    on_row = p <= num_col && query_->step();  // rows beyond the last column are not read
   }
-  query_.reset();
+  query_->reset();
   return result;
 }
 
-Cell PeriodReader::value(int column) const { return query_.column(column); }
+Cell PeriodReader::value(int column) const { return query_->column(column); }
 
 Cell PeriodReader::amount(int column) const {
-  return query_.column_is_null(column) ? Cell(int32_t{0}) : query_.column(column);
+  return query_->column_is_null(column) ? Cell(int32_t{0}) : query_->column(column);
 }
 
 double PeriodReader::number(int column) const {
-  return query_.column_is_null(column) ? 0.0 : query_.stored_column(column).number();
+  return query_->column_is_null(column) ? 0.0 : query_->stored_column(column).number();
 }
 
 void PeriodReader::load_amounts(RowMap map, const std::vector<int>& columns, Table& table, int16_t col) const {
@@ -195,23 +200,27 @@ PeriodWriter::PeriodWriter(Database& db, std::string_view table, Owner owner, st
       owner_(owner),
       value_count_(value_fields.size()),
       month_(month),
-      rowids_(db.prepare("SELECT rowid FROM " + quoted(std::string(table)) +
-                         " WHERE CCode = ? And SCode = ? ORDER BY PeriodNum, rowid")),
-      update_(db.prepare(update_statement(std::string(table), value_fields))),
-      insert_(db.prepare(insert_statement(std::string(table), value_fields))),
-      delete_(db.prepare("DELETE FROM " + quoted(std::string(table)) + " WHERE rowid = ?")) {
-  rowids_.bind(1, Cell(owner.com_code));
-  rowids_.bind(2, Cell(owner.sub_code));
+      rowids_(std::make_unique<PreparedStatement>(db.prepare("SELECT rowid FROM " + quoted(std::string(table)) +
+                                                             " WHERE CCode = ? And SCode = ? "
+                                                             "ORDER BY PeriodNum, rowid"))),
+      update_(std::make_unique<PreparedStatement>(db.prepare(update_statement(std::string(table), value_fields)))),
+      insert_(std::make_unique<PreparedStatement>(db.prepare(insert_statement(std::string(table), value_fields)))),
+      delete_(std::make_unique<PreparedStatement>(
+          db.prepare("DELETE FROM " + quoted(std::string(table)) + " WHERE rowid = ?"))) {
+  rowids_->bind(1, Cell(owner.com_code));
+  rowids_->bind(2, Cell(owner.sub_code));
 }
+
+PeriodWriter::~PeriodWriter() = default;
 
 void PeriodWriter::store(const Table& StatPLArr, int16_t num_yrs,
                          const std::function<void(int16_t k, std::vector<Cell>& values)>& values) {
   Transaction tx(db_);
 
   std::vector<double> stored;  // the owner's rows, by rowid, in period order
-  rowids_.reset();
-  while (rowids_.step()) stored.push_back(rowids_.column(0).number());
-  rowids_.reset();
+  rowids_->reset();
+  while (rowids_->step()) stored.push_back(rowids_->column(0).number());
+  rowids_->reset();
   const int16_t rows = to_int16_checked(static_cast<long long>(stored.size()));
 
   Cell header[kHeaderCount];
@@ -243,16 +252,16 @@ void PeriodWriter::store(const Table& StatPLArr, int16_t num_yrs,
   for (int k = 1; k <= edited; ++k) {
     convert_period(static_cast<int16_t>(k));
     const Cell rowid(stored[k - 1]);
-    write(update_, &rowid);
+    write(*update_, &rowid);
   }
   for (int k = rows + 1; k <= num_yrs; ++k) {
     convert_period(static_cast<int16_t>(k));
-    write(insert_, nullptr);
+    write(*insert_, nullptr);
   }
   for (int i = edited; i < rows; ++i) {
-    delete_.bind(1, Cell(stored[i]));
-    delete_.step();
-    delete_.reset();
+    delete_->bind(1, Cell(stored[i]));
+    delete_->step();
+    delete_->reset();
   }
   tx.commit();
 }

@@ -64,6 +64,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,8 +72,12 @@
 #include <vector>
 
 #include "cell.h"
-#include "database.h"
 #include "table.h"
+
+namespace qv {
+class Database;
+class PreparedStatement;
+}  // namespace qv
 
 namespace qv::period_records {
 
@@ -130,6 +135,9 @@ struct ColumnFill {
 class PeriodReader {
  public:
   PeriodReader(Database& db, std::string_view table, Owner owner);
+  PeriodReader(PeriodReader&&) noexcept;
+  PeriodReader& operator=(PeriodReader&&) noexcept;
+  ~PeriodReader();
 
   // The position of a field in the rows (letter case ignored); raises the
   // engine error when the table has no such field.
@@ -154,7 +162,7 @@ class PeriodReader {
   void load_amounts(RowMap map, const std::vector<int>& columns, Table& table, int16_t col) const;
 
  private:
-  PreparedStatement query_;
+  std::unique_ptr<PreparedStatement> query_;
   std::unordered_map<std::string, int> index_;  // lower-case field name -> column
 };
 
@@ -180,6 +188,7 @@ class PeriodWriter {
  public:
   PeriodWriter(Database& db, std::string_view table, Owner owner, std::vector<std::string> value_fields,
                MonthWidth month = MonthWidth::Int16);
+  ~PeriodWriter();
 
   // Stores periods 1 to num_yrs (none when num_yrs <= 0) in one transaction.
   // For period k, values(k, v) appends the values of the value fields, in
@@ -193,10 +202,10 @@ class PeriodWriter {
   Owner owner_;
   size_t value_count_;
   MonthWidth month_;
-  PreparedStatement rowids_;
-  PreparedStatement update_;
-  PreparedStatement insert_;
-  PreparedStatement delete_;
+  std::unique_ptr<PreparedStatement> rowids_;
+  std::unique_ptr<PreparedStatement> update_;
+  std::unique_ptr<PreparedStatement> insert_;
+  std::unique_ptr<PreparedStatement> delete_;
 };
 
 }  // namespace qv::period_records

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database.h"
 #include "period_record_fixture.h"
 #include "qv_error.h"
 #include "test_errors.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "country_code.h"
+#include "database.h"
 #include "number_format.h"
 #include "period_records.h"
 #include "profit_loss_maps.h"

@@ -1,6 +1,6 @@
 #include "company_tree.h"
 
-#include "company_list.h"
+#include "company_tables.h"
 #include "error_messages.h"
 #include "qv_error.h"
 
@@ -31,14 +31,15 @@ std::vector<CompanyTreeNode> Build_Company_Tree(AppState& state) {
   return nodes;
 }
 
-void Select_Company_To_Open(const std::vector<CompanyTreeNode>& nodes, int16_t index, std::string& ComName,
+void Select_Company_To_Open(const std::vector<CompanyTreeNode>& nodes, int index, std::string& ComName,
                             std::string& SubName) {
   ComName.clear();
   SubName.clear();
   if (index < 2 || index > static_cast<int>(nodes.size())) return;
   const CompanyTreeNode& node = nodes[static_cast<size_t>(index - 1)];
-  bool has_children = false;
-  for (const CompanyTreeNode& n : nodes) has_children = has_children || n.parent == index;
+  // A node's children follow it.
+  const bool has_children =
+      index < static_cast<int>(nodes.size()) && nodes[static_cast<size_t>(index)].parent == index;
   if (has_children || node.parent == 1) {
     ComName = node.text;
   } else {

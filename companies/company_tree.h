@@ -32,7 +32,7 @@ std::vector<CompanyTreeNode> Build_Company_Tree(AppState& state);
 // (1-based): the root or no node, both empty; a company (a node with children
 // or a child of the root), its text and ""; a subsidiary, its parent's text
 // and its own.
-void Select_Company_To_Open(const std::vector<CompanyTreeNode>& nodes, int16_t index, std::string& ComName,
+void Select_Company_To_Open(const std::vector<CompanyTreeNode>& nodes, int index, std::string& ComName,
                             std::string& SubName);
 
 }  // namespace qv

@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "company_records.h"
+#include "company_tables.h"
 #include "company_save.h"
 #include "core_test_support.h"
 #include "database.h"

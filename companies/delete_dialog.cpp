@@ -75,7 +75,7 @@ DeleteDialog::DeleteDialog(AppState& state, QWidget* parent) : QDialog(parent), 
   });
   auto selected = [this] {
     QTreeWidgetItem* item = MyTree_->currentItem();
-    if (item) Select_Companies_For_Deletion(static_cast<int16_t>(item->data(0, OpenFilesScreen::kIndexRole).toInt()));
+    if (item) Select_Companies_For_Deletion(item->data(0, OpenFilesScreen::kIndexRole).toInt());
   };
   connect(MyTree_, &QTreeWidget::itemDoubleClicked, this, boundary(selected));
   connect(transfer, &QPushButton::clicked, this, boundary(selected));
@@ -107,19 +107,20 @@ void DeleteDialog::UpdateComList() {
   MyTree_->clear();
   nodes_ = Build_Company_Tree(state_);
   std::vector<QTreeWidgetItem*> items;
+  const QIcon closed = Company_Tree_Image("QVClose");
   for (size_t i = 0; i < nodes_.size(); ++i) {
     const CompanyTreeNode& n = nodes_[i];
     QTreeWidgetItem* item = n.parent == 0 ? new QTreeWidgetItem(MyTree_)
                                           : new QTreeWidgetItem(items[static_cast<size_t>(n.parent - 1)]);
     item->setText(0, QString::fromStdString(n.text));
     item->setData(0, OpenFilesScreen::kIndexRole, static_cast<int>(i + 1));
-    item->setIcon(0, Company_Tree_Image("QVClose"));
+    item->setIcon(0, closed);
     items.push_back(item);
   }
   if (!items.empty()) items.front()->setExpanded(true);
 }
 
-void DeleteDialog::Select_Companies_For_Deletion(int16_t index) {
+void DeleteDialog::Select_Companies_For_Deletion(int index) {
   if (index < 2 || index > static_cast<int>(nodes_.size())) return;
   const CompanyTreeNode& node = nodes_[static_cast<size_t>(index - 1)];
   DeleteEntry entry;

@@ -30,7 +30,7 @@ class DeleteDialog : public QDialog {
 
   void UpdateComList();
   // Adds node `index` (1 the root, which adds nothing) to the selection.
-  void Select_Companies_For_Deletion(int16_t index);
+  void Select_Companies_For_Deletion(int index);
   void SelList_Click(int row);
   void cmdUndo_Click();
   void cmdCancel_Click();

@@ -6,7 +6,7 @@
 #include "analysis.h"
 #include "asset_records.h"
 #include "aus_rows.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "company_save.h"
 #include "error_messages.h"
 #include "main_commands.h"

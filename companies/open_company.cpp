@@ -8,25 +8,23 @@
 #include "carried_forward.h"
 #include "carried_forward_rows.h"
 #include "cell.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "country_code.h"
 #include "entry_checks.h"
 #include "error_messages.h"
 #include "graph_data.h"
 #include "kept_connection.h"
-#include "last_periods.h"
+#include "statement_tables.h"
 #include "main_commands.h"
 #include "number_format.h"
 #include "period_pages.h"
 #include "progress_bar.h"
-#include "projection_settings.h"
+#include "projection_tables.h"
 #include "prompter.h"
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
-#include "statpl_loading.h"
 #include "store_session.h"
-#include "stored_target_results.h"
 #include "switch_tables.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
@@ -104,18 +102,16 @@ void Display_YearEnd(AppState& state, int32_t CCode, int32_t SCode) {
   c.CurrYearEndMonth = static_cast<int16_t>(month == 0 ? kDefaultYearEnd : month);
 }
 
-void Load_Data_Into_Arrays(AppState& state, MainWindowView& view, IQuarvelGenFunc& lib, int32_t CCode,
-                           int32_t SCode) {
+void Load_Data_Into_Arrays(AppState& state, MainWindowView& view, int32_t CCode, int32_t SCode) {
   CompanyState& c = state.company;
-  EngineState& e = state.engine;
   Load_StatPL_Details(state, CCode, SCode);
   if (failed(state)) return;
   advance(state, view, 10);
-  lib.Load_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr, e.ChangeEqtyArr, c.CurrCountry, c.NumYrs);
+  Load_StatBSheet_Table(state, CCode, SCode, c.NumYrs);
   advance(state, view, 10);
-  lib.Load_Adj_Details(c.CurrDB, CCode, SCode, e.AdjArr, c.CurrCountry, c.NumYrs);
+  Load_Adjustments_Table(state, CCode, SCode, c.NumYrs);
   advance(state, view, 5);
-  lib.Load_WACC_Details(c.CurrDB, CCode, SCode, e.WACC_Arr, c.NumYrs);
+  Load_CostOfEqty_Table(state, CCode, SCode, c.NumYrs);
   advance(state, view, 5);
   Load_Capitalisation_Tables(state, CCode, SCode);
   advance(state, view, 10);
@@ -168,7 +164,7 @@ OpenResult Process_Open_File(AppState& state, MainWindowView& view, OpenFileWind
     if (!failed(state)) Load_AdjStatus_Table(state, ccode, scode);
     if (!failed(state)) {
       advance(state, view, 10);
-      Load_Data_Into_Arrays(state, view, lib, ccode, scode);
+      Load_Data_Into_Arrays(state, view, ccode, scode);
     }
     if (!failed(state)) Display_YearEnd(state, ccode, scode);
     if (failed(state)) {
@@ -205,10 +201,11 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
                                       IQuarvelGenFunc& lib, const std::string& ComName,
                                       const std::string& SubName) {
   CompanyState& c = state.company;
-  // The look-ups, loaders and stores of the open share one connection, the
-  // working database's kept one.
+  // The look-ups and loaders of the open share one connection, the working
+  // database's kept one, and one read transaction: every read sees the file
+  // as it stood at the first.
   keep_working_connection(state.working_database, c.CurrDB);
-  StoreSession connection(c.CurrDB, StoreSession::Mode::Connection);
+  StoreSession reading(c.CurrDB, StoreSession::Mode::Read);
   int32_t ccode = 0;
   int32_t scode = 0;
   if (!SubName.empty()) {
@@ -225,7 +222,9 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
     view.set_progress_bar_visible(false);
     return OpenResult::NotStarted;
   }
-  return Process_Open_File(state, view, window, lib, ComName, SubName, stored);
+  const OpenResult result = Process_Open_File(state, view, window, lib, ComName, SubName, stored);
+  reading.commit();
+  return result;
 }
 
 bool Check_Expenses_After_Open(AppState& state, MainWindowView& view, OpenFileWindow& window) {

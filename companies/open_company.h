@@ -57,8 +57,7 @@ void Display_YearEnd(AppState& state, int32_t CCode, int32_t SCode);
 // tables, the first three recalculation steps, the graph data, the analysis
 // and its labels, advancing the progress bar by 68 in all. Ends after the
 // P&L when its loader sets ErrorFlag.
-void Load_Data_Into_Arrays(AppState& state, MainWindowView& view, IQuarvelGenFunc& lib, int32_t CCode,
-                           int32_t SCode);
+void Load_Data_Into_Arrays(AppState& state, MainWindowView& view, int32_t CCode, int32_t SCode);
 
 enum class OpenResult {
   Opened,      // the company is open

@@ -31,11 +31,6 @@ QLabel* detail_label(QWidget* parent, const char* name) {
   return l;
 }
 
-void set_image(QTreeWidgetItem* item, const char* name) {
-  item->setIcon(0, Company_Tree_Image(name));
-  item->setData(0, OpenFilesScreen::kImageRole, QString::fromLatin1(name));
-}
-
 }  // namespace
 
 QIcon Company_Tree_Image(const char* name) {
@@ -49,7 +44,9 @@ OpenFilesScreen::OpenFilesScreen(AppState& state, MainWindowView& view, std::sha
       state_(state),
       view_(view),
       window_(std::move(window)),
-      database_dialog_(std::move(database_dialog)) {
+      database_dialog_(std::move(database_dialog)),
+      closed_image_(Company_Tree_Image("QVClose")),
+      open_image_(Company_Tree_Image("QVOpen")) {
   setWindowTitle("Open Files");
   auto* outer = new QHBoxLayout(this);
 
@@ -107,8 +104,9 @@ OpenFilesScreen::OpenFilesScreen(AppState& state, MainWindowView& view, std::sha
   connect(MyTree_, &QTreeWidget::itemDoubleClicked, this, [this, boundary](QTreeWidgetItem* item) {
     boundary([this, item] { MyTree_DblClick(index_of(item)); })();
   });
-  connect(MyTree_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) { set_image(item, "QVOpen"); });
-  connect(MyTree_, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* item) { set_image(item, "QVClose"); });
+  connect(MyTree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { set_image(item, "QVOpen"); });
+  connect(MyTree_, &QTreeWidget::itemCollapsed, this,
+          [this](QTreeWidgetItem* item) { set_image(item, "QVClose"); });
   connect(cmdOpen_, &QPushButton::clicked, this, boundary([this] { cmdOpen_Click(); }));
   connect(cmdCancel_, &QPushButton::clicked, this, boundary([this] { cmdCancel_Click(); }));
   connect(cmdDBase_, &QPushButton::clicked, this, boundary([this] { cmdDBase_Click(); }));
@@ -162,13 +160,18 @@ void OpenFilesScreen::Display_Company_List() {
   if (!items_.empty()) items_.front()->setExpanded(true);
 }
 
-QTreeWidgetItem* OpenFilesScreen::node(int16_t index) const {
+void OpenFilesScreen::set_image(QTreeWidgetItem* item, const char* name) const {
+  item->setIcon(0, std::string_view(name) == "QVOpen" ? open_image_ : closed_image_);
+  item->setData(0, kImageRole, QString::fromLatin1(name));
+}
+
+QTreeWidgetItem* OpenFilesScreen::node(int index) const {
   if (index < 1 || index > static_cast<int>(items_.size())) return nullptr;
   return items_[static_cast<size_t>(index - 1)];
 }
 
-int16_t OpenFilesScreen::index_of(const QTreeWidgetItem* item) const {
-  return item ? static_cast<int16_t>(item->data(0, kIndexRole).toInt()) : int16_t{0};
+int OpenFilesScreen::index_of(const QTreeWidgetItem* item) const {
+  return item ? item->data(0, kIndexRole).toInt() : 0;
 }
 
 void OpenFilesScreen::Display_Details(const std::string& ComName, const std::string& SubName) {
@@ -194,7 +197,7 @@ void OpenFilesScreen::Display_Details(const std::string& ComName, const std::str
   }
 }
 
-void OpenFilesScreen::MyTree_NodeClick(int16_t index) {
+void OpenFilesScreen::MyTree_NodeClick(int index) {
   if (index == 0) return;  // empty tree space: nothing to record
   HourglassGuard hourglass;
   SelectedNodeIndex_ = index;
@@ -209,16 +212,16 @@ void OpenFilesScreen::cmdOpen_Click() {
     message_box("Select a case to open.", MsgButtons::Ok, MsgIcon::None, "Quarvex");
     return;
   }
-  const int16_t current = index_of(MyTree_->currentItem());
+  const int current = index_of(MyTree_->currentItem());
   open_node(current != 0 ? current : SelectedNodeIndex_);
 }
 
-void OpenFilesScreen::MyTree_DblClick(int16_t index) {
+void OpenFilesScreen::MyTree_DblClick(int index) {
   if (index == 0) return;
   open_node(index);
 }
 
-void OpenFilesScreen::open_node(int16_t index) {
+void OpenFilesScreen::open_node(int index) {
   // The screen may be closed by the open: keep what the end needs.
   AppState& state = state_;
   MainWindowView& view = view_;

@@ -5,6 +5,7 @@
 // tree; opening a node runs the open of open_company.h and then the expense
 // check.
 
+#include <QIcon>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -51,19 +52,19 @@ class OpenFilesScreen : public QWidget, public ChildScreen {
   void Display_Details(const std::string& ComName, const std::string& SubName);
 
   // A click on node `index` (1 the root); 0 records nothing.
-  void MyTree_NodeClick(int16_t index);
+  void MyTree_NodeClick(int index);
   // "&Open": "Select a case to open." before any click, else the open of the
   // selected node.
   void cmdOpen_Click();
   // A double click: the open of node `index` without the test.
-  void MyTree_DblClick(int16_t index);
+  void MyTree_DblClick(int index);
   void cmdCancel_Click();
   void cmdDBase_Click();
 
-  int16_t SelectedNodeIndex() const { return SelectedNodeIndex_; }
+  int SelectedNodeIndex() const { return SelectedNodeIndex_; }
   QTreeWidget* tree() const { return MyTree_; }
   // The tree item of node `index`, nullptr outside the tree.
-  QTreeWidgetItem* node(int16_t index) const;
+  QTreeWidgetItem* node(int index) const;
   QLabel* lblCom() const { return lblCom_; }
   QLabel* lblSub() const { return lblSub_; }
   QLabel* lblLastYear() const { return lblLastYear_; }
@@ -75,8 +76,10 @@ class OpenFilesScreen : public QWidget, public ChildScreen {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void open_node(int16_t index);
-  int16_t index_of(const QTreeWidgetItem* item) const;
+  void open_node(int index);
+  int index_of(const QTreeWidgetItem* item) const;
+  // Shows the image of that name on the node.
+  void set_image(QTreeWidgetItem* item, const char* name) const;
 
   AppState& state_;
   MainWindowView& view_;
@@ -84,7 +87,10 @@ class OpenFilesScreen : public QWidget, public ChildScreen {
   std::function<void()> database_dialog_;
   std::vector<CompanyTreeNode> nodes_;
   std::vector<QTreeWidgetItem*> items_;
-  int16_t SelectedNodeIndex_ = 0;
+  int SelectedNodeIndex_ = 0;
+  // The node images, loaded once.
+  QIcon closed_image_;
+  QIcon open_image_;
   bool activation_connected_ = false;
 
   QTreeWidget* MyTree_;

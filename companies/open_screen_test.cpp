@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "core_test_support.h"
+#include "database.h"
 #include "demo_companies.h"
 #include "reset_all_tables.h"
 
@@ -77,7 +78,7 @@ TEST_F(OpenScreenTest, TreeHoldsKeysCodesAndImagesAndActivationClearsTheFlags) {
   EXPECT_EQ(s->Country()->text(), "Australia");
 
   struct Node {
-    int16_t index;
+    int index;
     const char* text;
     const char* key;
     int ccode;
@@ -110,6 +111,39 @@ TEST_F(OpenScreenTest, TreeHoldsKeysCodesAndImagesAndActivationClearsTheFlags) {
   s->cmdDBase_Click();
   EXPECT_EQ(database_dialogs_, 1);
   EXPECT_EQ(s->node(5)->text(0), "Beta");
+}
+
+// More nodes than a 16-bit number counts: a click on the last company and
+// on its subsidiary still shows them.
+TEST_F(OpenScreenTest, AClickPastThirtyTwoThousandNodesShowsTheCompany) {
+  constexpr int kOpenTreeCompanies = 33000;
+  {
+    Database db = Database::open(path());
+    Transaction add(db);
+    db.execute("WITH RECURSIVE n(code) AS (SELECT 1 UNION ALL SELECT code + 1 FROM n WHERE code < ?) "
+               "INSERT INTO Companies (CCode, CName, Country, Periods, YearEnd) "
+               "SELECT code, printf('Co %05d', code), 'AUS', 2, 6 FROM n",
+               {Cell(int32_t{kOpenTreeCompanies})});
+    add.commit();
+  }
+  add_sub(kOpenTreeCompanies, 1, "Last Part");
+  auto s = screen();
+  ASSERT_NE(s->node(kOpenTreeCompanies + 2), nullptr);
+  struct Click {
+    int index;
+    const char* company;
+    const char* subsidiary;
+  };
+  for (const Click& c : {Click{kOpenTreeCompanies, "Co 32999", ""}, Click{kOpenTreeCompanies + 1, "Co 33000", ""},
+                         Click{kOpenTreeCompanies + 2, "Co 33000", "Last Part"}}) {
+    SCOPED_TRACE(c.index);
+    s->lblCom()->clear();
+    emit s->tree()->itemClicked(s->node(c.index), 0);
+    EXPECT_EQ(s->SelectedNodeIndex(), c.index);
+    EXPECT_EQ(s->lblCom()->text(), c.company);
+    EXPECT_EQ(s->lblSub()->text(), c.subsidiary);
+  }
+  EXPECT_TRUE(prompter_.messages.empty());
 }
 
 TEST_F(OpenScreenTest, OpenBeforeAClickAsksForOneAndTheRootOpensNothing) {

@@ -4,20 +4,19 @@
 #include <exception>
 #include <optional>
 
-#include "capital_rows.h"
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "carried_forward_rows.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "error_messages.h"
 #include "graph_data.h"
-#include "graph_data_rows.h"
 #include "kept_connection.h"
-#include "projection_settings.h"
+#include "projection_tables.h"
 #include "prompter.h"
 #include "qv_error.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
+#include "statement_tables.h"
 #include "store_session.h"
 #include "switch_tables.h"
 #include "text_case.h"
@@ -110,20 +109,19 @@ WriteOutcome write_target(AppState& state, IQuarvelGenFunc& lib, const std::stri
     if (target.exists) Clear_Capital_Rows(c.CurrDB, cc, sc);
 
     code = update_code::YearEnd;
-    lib.Update_YearEnd_Details(c.CurrDB, cc, sc, c.CurrYearEndMonth);
+    Save_YearEnd_Month(c, cc, sc);
     code = update_code::StatPL;
-    lib.Update_StatPL_Details(c.CurrDB, cc, sc, e.StatPLArr, e.StatPL_Labels, e.Switches.Disp_Before, c.CurrCountry,
-                              c.NumYrs);
+    Save_StatPL_Table(state, cc, sc, c.NumYrs, e.Switches.Disp_Before);
     code = update_code::StatBS;
-    lib.Update_StatBS_Details(c.CurrDB, cc, sc, e.BSArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
+    Save_StatBSheet_Table(state, cc, sc, c.NumYrs);
     if (same_text_any_case(c.CurrCountry, "US")) {
       code = update_code::ChangeEqty;
-      lib.Update_ChangeSHEqty_Details(c.CurrDB, cc, sc, e.StatPLArr, e.ChangeEqtyArr, c.NumYrs);
+      Save_ChangeSHEqty_Table(state, cc, sc, c.NumYrs);
     }
     code = update_code::Adjustments;
-    lib.Update_Adj_Details(c.CurrDB, cc, sc, e.AdjArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
+    Save_Adjustments_Table(state, cc, sc, c.NumYrs);
     code = update_code::WACC;
-    lib.Update_WACC_Details(c.CurrDB, cc, sc, e.WACC_Arr, e.StatPLArr, c.NumYrs);
+    Save_CostOfEqty_Table(state, cc, sc, c.NumYrs);
 
     code = kSaveActionCode;
     SaveAs_Capital(state, cc, sc);

@@ -11,7 +11,7 @@
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
-#include "company_list.h"
+#include "company_tables.h"
 #include "error_messages.h"
 #include "form_helpers.h"
 #include "name_box.h"

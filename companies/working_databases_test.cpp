@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <iostream>
@@ -310,8 +311,18 @@ TEST_F(WorkingDatabases, CompactingWhileAnotherProgramSavesKeepsEverySave) {
   ASSERT_GT(saver, 0);
   ::close(done[1]);
   ::close(stop[0]);
+  // At least 100 compactions, and on until the saver has reported more than
+  // 20 saves (on a busy machine the saves come slower).
+  ::fcntl(done[0], F_SETFL, ::fcntl(done[0], F_GETFL) | O_NONBLOCK);
+  std::string reported;
+  char buf[4096];
+  const auto read_reported = [&] {
+    for (ssize_t n; (n = ::read(done[0], buf, sizeof buf)) > 0;) reported.append(buf, static_cast<size_t>(n));
+  };
   int compacted = 0, in_use = 0;
-  for (int round = 0; round < 100; ++round) {
+  for (int round = 0; round < 100 || (std::count(reported.begin(), reported.end(), '\n') <= 20 && round < 2000);
+       ++round) {
+    read_reported();
     prompter_.messages.clear();
     const DBaseOutcome outcome = Compress_Database(state(), "work", folder_);
     if (outcome == DBaseOutcome::Done) {
@@ -324,9 +335,8 @@ TEST_F(WorkingDatabases, CompactingWhileAnotherProgramSavesKeepsEverySave) {
     }
   }
   ::close(stop[1]);
-  std::string reported;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(done[0], buf, sizeof buf)) > 0;) reported.append(buf, static_cast<size_t>(n));
+  ::fcntl(done[0], F_SETFL, ::fcntl(done[0], F_GETFL) & ~O_NONBLOCK);
+  read_reported();
   ::close(done[0]);
   int status = 0;
   ASSERT_EQ(::waitpid(saver, &status, 0), saver);

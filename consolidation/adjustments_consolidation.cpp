@@ -1,7 +1,7 @@
 #include "adjustments_consolidation.h"
 
 #include "adjustments_maps.h"
-#include "company_table_rows.h"
+#include "company_rows.h"
 #include "consolidation_addition.h"
 #include "country_code.h"
 #include "number_format.h"

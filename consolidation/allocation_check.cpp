@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "company_table_rows.h"
+#include "capitalisation_tables.h"
+#include "company_rows.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "progress_bar.h"

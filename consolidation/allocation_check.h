@@ -18,7 +18,7 @@
 
 #include "app_state.h"
 #include "store_session.h"
-#include "stored_rows.h"
+#include "company_rows.h"
 #include "main_window_view.h"
 
 namespace qv::consolidation {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "balance_sheet_maps.h"
-#include "company_table_rows.h"
+#include "company_rows.h"
 #include "consolidation_addition.h"
 #include "country_code.h"
 #include "progress_bar.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "capitalisation_tables.h"
-#include "company_table_rows.h"
+#include "company_rows.h"
 #include "consolidation_addition.h"
 #include "int16.h"
 #include "number_format.h"

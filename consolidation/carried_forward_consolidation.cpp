@@ -3,7 +3,7 @@
 #include <string>
 
 #include "carried_forward.h"
-#include "company_table_rows.h"
+#include "company_rows.h"
 #include "number_format.h"
 #include "progress_bar.h"
 #include "prompter.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "balance_sheet_maps.h"
-#include "company_table_rows.h"
+#include "company_rows.h"
 #include "consolidation_addition.h"
 #include "period_records.h"
 #include "prompter.h"

@@ -5,8 +5,7 @@
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "carried_forward_rows.h"
-#include "company_list.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "country_code.h"
 #include "error_messages.h"
 #include "graph_data.h"
@@ -14,12 +13,15 @@
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "statement_tables.h"
 #include "store_session.h"
 #include "switch_tables.h"
 #include "text_case.h"
 
 namespace qv::consolidation {
 namespace {
+
+// Update codes of the library's stores, as the save driver reports them.
 
 // The P&L is stored with the figures before the adjustments shown, whatever
 // the switch holds.
@@ -43,7 +45,6 @@ std::vector<std::string> Overwritable_Companies(const CompanyState& company) {
 
 SaveResult Save_Consolidated_Company(AppState& state, const std::string& name_in) {
   CompanyState& c = state.company;
-  EngineState& e = state.engine;
   const std::string name(trim_blanks(name_in));
   if (name.empty()) {
     message_box("Company name is required.", MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
@@ -72,17 +73,17 @@ SaveResult Save_Consolidated_Company(AppState& state, const std::string& name_in
     if (cc <= 0) throw QvError(kSaveActionCode, "the company " + name + " was not found");
 
     code = update_code::StatPL;
-    lib.Update_StatPL_Details(c.CurrDB, cc, sc, e.StatPLArr, e.StatPL_Labels, kDispBefore, c.CurrCountry, n);
+    Save_StatPL_Table(state, cc, sc, n, kDispBefore);
     code = update_code::StatBS;
-    lib.Update_StatBS_Details(c.CurrDB, cc, sc, e.BSArr, e.StatPLArr, c.CurrCountry, n);
+    Save_StatBSheet_Table(state, cc, sc, n);
     if (is_us_exact(c.CurrCountry)) {
       code = update_code::ChangeEqty;
-      lib.Update_ChangeSHEqty_Details(c.CurrDB, cc, sc, e.StatPLArr, e.ChangeEqtyArr, n);
+      Save_ChangeSHEqty_Table(state, cc, sc, n);
     }
     code = update_code::Adjustments;
-    lib.Update_Adj_Details(c.CurrDB, cc, sc, e.AdjArr, e.StatPLArr, c.CurrCountry, n);
+    Save_Adjustments_Table(state, cc, sc, n);
     code = update_code::WACC;
-    lib.Update_WACC_Details(c.CurrDB, cc, sc, e.WACC_Arr, e.StatPLArr, n);
+    Save_CostOfEqty_Table(state, cc, sc, n);
 
     // The savers report their own failures and leave ErrorFlag set.
     code = kSaveActionCode;

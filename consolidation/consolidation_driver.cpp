@@ -10,7 +10,7 @@
 #include "capital_consolidation.h"
 #include "carried_forward_consolidation.h"
 #include "change_equity_consolidation.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "consolidation_help.h"
 #include "country_code.h"
 #include "entry_checks.h"

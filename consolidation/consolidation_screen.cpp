@@ -14,7 +14,7 @@
 
 #include "busy_cursor.h"
 #include "capital_consolidation.h"
-#include "company_list.h"
+#include "company_tables.h"
 #include "database_file_name.h"
 #include "consolidation_driver.h"
 #include "name_lists.h"

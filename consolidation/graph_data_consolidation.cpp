@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "company_table_rows.h"
+#include "company_rows.h"
 #include "cost_of_capital_rows.h"
 #include "number_format.h"
 #include "period_records.h"

@@ -8,7 +8,7 @@
 
 #include "app_state.h"
 #include "store_session.h"
-#include "stored_rows.h"
+#include "company_rows.h"
 
 namespace qv::consolidation {
 

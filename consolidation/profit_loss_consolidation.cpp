@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "aus_rows.h"
-#include "company_table_rows.h"
+#include "company_rows.h"
 #include "consolidation_addition.h"
 #include "consolidation_help.h"
 #include "country_code.h"
@@ -17,8 +17,8 @@
 #include "prompter.h"
 #include "slot_walk.h"
 #include "statement_item.h"
-#include "statpl_loading.h"
-#include "company_records.h"
+#include "statement_tables.h"
+#include "company_tables.h"
 #include "text_compare.h"
 #include "us_rows.h"
 

@@ -17,6 +17,7 @@
 #include "pl_info_texts.h"
 #include "prompter.h"
 #include "recalc_driver.h"
+#include "reconciliation_postings.h"
 #include "pl_totals.h"
 #include "column_sums.h"
 
@@ -43,22 +44,6 @@ std::vector<GridRow> expenses_rows() {
 }
 
 }  // namespace
-
-void Post_Expense_Differences(AppState& state) {
-  Table& pl = state.engine.StatPLArr;
-  for (int p = 1; p <= state.company.NumYrs; ++p) {
-    CostRec& rec = state.engine.CostRec_Arr[p];
-    const int32_t d = rec.Difference;
-    if (d == 0) continue;
-    const int32_t fixed = sub32(cell_to_int32(pl(aus::pl::F_Costs, p)), d);
-    const int32_t total = sub32(rec.Detailed, d);
-    const int32_t difference = sub32(total, rec.Automatic);
-    pl(aus::pl::F_Costs, p) = Cell(static_cast<double>(fixed));
-    pl(aus::pl::Tot_Costs, p) = Cell(static_cast<double>(total));
-    rec.Detailed = total;
-    rec.Difference = difference;
-  }
-}
 
 Y1Costs::Y1Costs(AppState& state, StatPLParent& parent, Y1CostsLinks links)
     : YearColumnDialog(state, expenses_rows(), CloseSequence::Plain, parent.widget()),

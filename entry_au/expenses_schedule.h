@@ -10,9 +10,9 @@
 // detailed total and rewrites the P&L screen's Cost and OpProf cells; when
 // some period differs (reconcile mode) only the difference is shown.
 // Close stores the shown periods and, while any period differs, asks how to
-// reconcile: "&Continue" posts every difference to the fixed expenses, "&OK"
-// keeps the screen open for reconciling by hand, "O&ther" leaves it to the
-// P&L screen.
+// reconcile: "&Continue" posts every difference to the fixed expenses
+// (Post_Expense_Differences, reconciliation_postings.h), "&OK" keeps the
+// screen open for reconciling by hand, "O&ther" leaves it to the P&L screen.
 
 #include <cstdint>
 #include <functional>
@@ -44,11 +44,6 @@ struct Y1CostsLinks {
   // Shows an explanation in the information box. Default: frmInfo, waiting.
   std::function<void(const std::string& text)> show_info{};
 };
-
-// "&Continue": every period 1 to NumYrs whose difference d is not 0 gets
-// fixed expenses (row 45) less d, total expenses (row 62) and detailed
-// expenses of detailed less d, and difference new total less automatic.
-void Post_Expense_Differences(AppState& state);
 
 class Y1Costs : public YearColumnDialog {
   Q_OBJECT

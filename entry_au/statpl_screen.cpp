@@ -4,18 +4,12 @@
 #include <cmath>
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QStyle>
 #include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "aus_rows.h"
-#include "info_dialog.h"
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
 #include "entry_checks.h"
@@ -27,7 +21,6 @@
 #include "form_helpers.h"
 #include "number_format.h"
 #include "period_heading_cells.h"
-#include "pl_info_texts.h"
 #include "au_pl_totals.h"
 #include "pl_totals.h"
 #include "period_pages.h"
@@ -51,11 +44,11 @@ std::string lower_case(std::string s) {
 
 }  // namespace
 
-std::vector<GridRow> StatPLFrm::rows() {
-  auto ret_prof = [this](int col) { Calc_RetProf_Details(col); };
-  auto auto_and_ret = [this](int col) {
-    Calc_AutoCost_Details(col);
-    Calc_RetProf_Details(col);
+std::vector<GridRow> StatPLFrm::rows(StatPLFrm* self) {
+  auto ret_prof = [self](int col) { self->Calc_RetProf_Details(col); };
+  auto auto_and_ret = [self](int col) {
+    self->Calc_AutoCost_Details(col);
+    self->Calc_RetProf_Details(col);
   };
   const auto computed = CellKind::Computed;
   const auto button = CaptionKind::Button;
@@ -85,69 +78,38 @@ std::vector<GridRow> StatPLFrm::rows() {
 }
 
 StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, QWidget* parent)
-    : QWidget(parent), state_(state), view_(view), links_(std::move(links)) {
-  setObjectName("StatPLFrm");
-  setWindowTitle("Statutory Profit & Loss");
-  grid_ = new YearColumnGrid(state, rows());
-  headings_ = std::make_unique<PeriodHeadingCells>(state, view, *grid_, kYear, kMonth);
-  grid_->set_caption_width(1950);
-  grid_->set_hooks({.recompute_column = [this](int col) {
-                      Calc_AutoCost_Details(col);
-                      Calc_RetProf_Details(col);
-                    },
-                    .own_key = [this](int r, int c, QKeyEvent& e) { return headings_->own_key(r, c, e); },
-                    .own_leave = [this](int r, int c) { return headings_->own_leave(r, c); },
-                    .enter = [this] { Command2_Click(); }});
+    : ProfitLossSummary(state, view,
+                        {.form_name = "StatPLFrm",
+                         .rows = rows(this),
+                         .year_row = kYear,
+                         .month_row = kMonth,
+                         .first_column_left = 2385,
+                         .caption_width = 1950,
+                         .button_rows = {kOthInc, kCost, kExtItemBT, kExtItem, kTotAvailApp},
+                         .sales_row = kOthInc,
+                         .expenses_row = kCost,
+                         .operating_profit_row = kOpProf,
+                         .strip_top = 1260,
+                         .strip_width = 2040,
+                         .info_left = 2025,
+                         .cost_info_top = 1310,
+                         .op_info_top = 1635},
+                        links.show_info, parent),
+      state_(state),
+      links_(std::move(links)) {
+  grid().label(kOpProfAT)->setObjectName("lblOpProf");
 
-  // The strip behind the expenses button shows whether the expenses agree.
-  lblOpProfBckgrnd_ = new QLabel(grid_);
-  lblOpProfBckgrnd_->setObjectName("lblOpProfBckgrnd");
-  lblOpProfBckgrnd_->setAutoFillBackground(true);
-  lblOpProfBckgrnd_->setGeometry(0, twips_to_pixels(*grid_, 1260), twips_to_pixels(*grid_, 2040),
-                                 twips_to_pixels(*grid_, 375));
-  lblOpProfBckgrnd_->lower();
-
-  const int button_rows[] = {kOthInc, kCost, kExtItemBT, kExtItem, kTotAvailApp};
-  for (int i = 0; i < 5; ++i) {
-    cmdBttn_[static_cast<size_t>(i)] = grid_->button(button_rows[i]);
-    cmdBttn_[static_cast<size_t>(i)]->setObjectName(QString("cmdBttn_%1").arg(i));
-    cmdBttn_[static_cast<size_t>(i)]->setAutoDefault(false);
-    connect(cmdBttn_[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdBttn_Click(i); });
-  }
-  grid_->label(kOpProfAT)->setObjectName("lblOpProf");
-
-  auto info_button = [this](const char* name, int top) {
-    auto* b = new QToolButton(grid_);
-    b->setObjectName(name);
-    b->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    b->setGeometry(twips_to_pixels(*grid_, 2025), twips_to_pixels(*grid_, top), twips_to_pixels(*grid_, 280),
-                   twips_to_pixels(*grid_, 280));
-    grid_->add_trailing_control(b);
-    return b;
-  };
-  bttnCostInfo_ = info_button("bttnCostInfo", 1310);
-  bttnOpProf_ = info_button("bttnOpProf", 1635);
-  connect(bttnCostInfo_, &QToolButton::clicked, this, [this] { bttnCostInfo_Click(); });
-  connect(bttnOpProf_, &QToolButton::clicked, this, [this] { bttnOpProf_Click(); });
-
-  chkExtItem_ = new QCheckBox(grid_);
+  chkExtItem_ = new QCheckBox(&grid());
   chkExtItem_->setObjectName("chkExtItem");
-  chkExtItem_->move(twips_to_pixels(*grid_, 2160), twips_to_pixels(*grid_, 2385));
-  grid_->add_trailing_control(chkExtItem_);
+  chkExtItem_->move(twips_to_pixels(grid(), 2160), twips_to_pixels(grid(), 2385));
+  grid().add_trailing_control(chkExtItem_);
   connect(chkExtItem_, &QCheckBox::clicked, this, [this] { chkExtItem_Click(); });
-
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(grid_);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
 
   // Form_Load
   loaded_ = true;
   CompanyState& c = state_.company;
   c.CurrScreenType = ScreenCode::StatPL;
-  grid_->Display_TextBoxes();
+  grid().Display_TextBoxes();
   Set_Operating_Profit_After_Tax(state_);
   Display_Details();
   chkExtItem_->setEnabled(!is_true(Is_Adjustment_Locked(c)));
@@ -156,13 +118,11 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
   cmdBttn(3)->setText(QString::fromStdString("Net " + label));
 }
 
-StatPLFrm::~StatPLFrm() { grid_->set_hooks({}); }
-
 void StatPLFrm::Display_Details() {
   CompanyState& c = state_.company;
   EngineState& e = state_.engine;
   const Table& pl = e.StatPLArr;
-  YearColumnGrid& g = *grid_;
+  YearColumnGrid& g = grid();
   const bool before = e.Switches.Disp_Before != 0;
   const std::string ext = lower_case(e.StatPL_Labels(aus::pl::ExtItemsLabel));
   auto amount = [&](int row, int col, const Cell& value) { g.set_amount(row, col, cell_leading_number(value)); };
@@ -208,35 +168,24 @@ void StatPLFrm::Display_Details() {
 
 void StatPLFrm::Display_StatPL_Status() { chkExtItem_->setChecked(state_.engine.Switches.ExtItems != 0); }
 
-void StatPLFrm::Display_Year_Headings() { headings_->Display_Year_Headings(); }
+void StatPLFrm::Display_Year_Headings() { headings().Display_Year_Headings(); }
 
-void StatPLFrm::Colour_Cost_Strip() { Set_Cost_Strip(is_true(ExpensesNotReconciled(state_))); }
-
-void StatPLFrm::Set_Cost_Strip(bool green) {
-  QPalette p = lblOpProfBckgrnd_->palette();
-  p.setColor(QPalette::Window, bgr_colour(green ? kColourGreen : kColourGrey));
-  lblOpProfBckgrnd_->setPalette(p);
-}
-
-void StatPLFrm::Calc_AutoCost_Details(int i) {
-  const int32_t automatic =
-      Set_Automatic_Expenses(state_, grid_->period(i), grid_->amount(kOthInc, i), grid_->amount(kOpProf, i));
-  grid_->set_amount(kCost, i, automatic);
-  Colour_Cost_Strip();
-  state_.company.DataChanged = 1;
+void StatPLFrm::recompute_column(int i) {
+  Calc_AutoCost_Details(i);
+  Calc_RetProf_Details(i);
 }
 
 int32_t StatPLFrm::opening_retained(int i) const {
-  return is_blank_entry(grid_->text(kRetProfBY, i).toStdString()) ? 0 : grid_->amount(kRetProfBY, i);
+  return is_blank_entry(grid().text(kRetProfBY, i).toStdString()) ? 0 : grid().amount(kRetProfBY, i);
 }
 
 RetainedProfitMovement StatPLFrm::retained_movement(int i, int32_t net_profit) const {
   return {.NetProfit = net_profit,
-          .Appropriation = Whole_Table_Amount(state_.engine.StatPLArr(aus::pl::Av_Approp, grid_->period(i)))};
+          .Appropriation = Whole_Table_Amount(state_.engine.StatPLArr(aus::pl::Av_Approp, grid().period(i)))};
 }
 
 void StatPLFrm::Calc_RetProf_Details(int i) {
-  YearColumnGrid& g = *grid_;
+  YearColumnGrid& g = grid();
   const Table& pl = state_.engine.StatPLArr;
   // Everything is worked out before anything is written, so an amount beyond
   // 32 bits leaves the column as it was.
@@ -265,7 +214,7 @@ void StatPLFrm::Calc_RetProf_Details(int i) {
 }
 
 void StatPLFrm::Calc_On_Screen_RetProfEY(int32_t& retained, int i) {
-  YearColumnGrid& g = *grid_;
+  YearColumnGrid& g = grid();
   Table& pl = state_.engine.StatPLArr;
   const bool blank = is_blank_entry(g.text(kRetProfBY, i).toStdString());
   const int32_t opening = opening_retained(i);
@@ -281,7 +230,7 @@ void StatPLFrm::Update_RetProf_Details(int16_t StartYear) { qv::Update_RetProf_D
 void StatPLFrm::Update_BS_RetProf_Details() { qv::Update_BS_RetProf_Details(state_); }
 
 void StatPLFrm::Save_StatPL_Array() {
-  YearColumnGrid& g = *grid_;
+  YearColumnGrid& g = grid();
   EngineState& e = state_.engine;
   Table& pl = e.StatPLArr;
   const bool before = e.Switches.Disp_Before != 0;
@@ -318,8 +267,8 @@ void StatPLFrm::Save_Status() { state_.engine.Switches.ExtItems = chkExtItem_->i
 bool StatPLFrm::CommittHandler() {
   if (refuse_if_bad_cell()) return false;
   HourglassGuard hourglass;
-  for (int i = 0; i < grid_->n(); ++i)
-    if (!grid_->run_guarded([&] { Calc_RetProf_Details(i); })) return false;
+  for (int i = 0; i < grid().n(); ++i)
+    if (!grid().run_guarded([&] { Calc_RetProf_Details(i); })) return false;
   Save_StatPL_Array();
   Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
   state_.company.DataChanged = 0;
@@ -342,8 +291,8 @@ bool StatPLFrm::Form_QueryUnload() {
   if (refuse_if_bad_cell()) return false;
   HourglassGuard hourglass;
   if (state_.company.DataChanged == 1) {
-    for (int i = 0; i < grid_->n(); ++i)
-      if (!grid_->run_guarded([&] { Calc_AutoCost_Details(i); })) return false;
+    for (int i = 0; i < grid().n(); ++i)
+      if (!grid().run_guarded([&] { Calc_AutoCost_Details(i); })) return false;
     if (!CommittHandler()) return false;
   }
   Update_BS_RetProf_Details();
@@ -369,16 +318,6 @@ void StatPLFrm::Update_StatPL_Buttons(AppState&, const std::string& caption) {
 
 void StatPLFrm::Set_Switch_Box_Enabled(bool enabled) { chkExtItem_->setEnabled(enabled); }
 
-void StatPLFrm::Command2_Click() {
-  HourglassGuard hourglass;
-  for (int i = 0; i < grid_->n(); ++i) {
-    grid_->run_guarded([&] {
-      Calc_AutoCost_Details(i);
-      Calc_RetProf_Details(i);
-    });
-  }
-}
-
 void StatPLFrm::cmdBttn_Click(int index) {
   if (links_.open_schedule) {
     links_.open_schedule(index);
@@ -399,25 +338,7 @@ void StatPLFrm::cmdBttn_Click(int index) {
   } else if (index == 4) {
     frmOthAppr(state_, *this).exec();
   }
-  for (int i = 0; i < grid_->n(); ++i) grid_->run_guarded([&] { Calc_RetProf_Details(i); });
-}
-
-void StatPLFrm::bttnCostInfo_Click() {
-  const std::string text = Cost_Info_Text();
-  if (links_.show_info) {
-    links_.show_info(text);
-  } else {
-    Show_Info(text, this);
-  }
-}
-
-void StatPLFrm::bttnOpProf_Click() {
-  const std::string text = OpProf_Info_Text();
-  if (links_.show_info) {
-    links_.show_info(text);
-  } else {
-    Show_Info(text, this);
-  }
+  for (int i = 0; i < grid().n(); ++i) grid().run_guarded([&] { Calc_RetProf_Details(i); });
 }
 
 void StatPLFrm::chkExtItem_Click() {
@@ -426,9 +347,7 @@ void StatPLFrm::chkExtItem_Click() {
   s = s == 0 ? 1 : 0;
 }
 
-bool StatPLFrm::refuse_if_bad_cell() { return headings_->refuse_if_bad_cell(); }
-
-void StatPLFrm::Update_Months_Details() { headings_->Update_Month_Details(); }
+void StatPLFrm::Update_Months_Details() { headings().Update_Month_Details(); }
 
 void StatPLFrm::local_page_back() {
   CompanyState& c = state_.company;
@@ -450,7 +369,7 @@ void StatPLFrm::Show_First_Periods() {
 }
 
 void StatPLFrm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+  ProfitLossSummary::showEvent(event);
   // Once per load, after the first layout.
   if (!first_periods_shown_) {
     first_periods_shown_ = true;

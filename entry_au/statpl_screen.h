@@ -1,7 +1,8 @@
 #pragma once
 // StatPLFrm, "Statutory Profit & Loss": the main window's screen of code 1 in
-// the Australian layout. One year column of 15 cells per shown period, from
-// sales and other income down to the retained profit at the end of the year.
+// the Australian layout, the summary of profit_loss_summary.h with the
+// Australian rows. One year column of 15 cells per shown period, from sales
+// and other income down to the retained profit at the end of the year.
 // The analyst types the year of the first period, the months of later
 // periods, operating profit, income tax, minority interest and the opening
 // retained profit of the first period; the schedules behind the buttons give
@@ -17,27 +18,21 @@
 // (Update_StatPL_Buttons). commit and unload raise EntryRefused when a cell
 // holds text the screen refuses; the screen has then beeped and focused it.
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include <QPointer>
-#include <QWidget>
 
 #include "app_state.h"
 #include "main_window_view.h"
 #include "open_screens.h"
-#include "period_heading_cells.h"
+#include "profit_loss_summary.h"
 #include "retained_profits.h"
 #include "statpl_parent.h"
-#include "year_column_grid.h"
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
-class QToolButton;
 
 namespace qv {
 
@@ -63,25 +58,19 @@ struct StatPLLinks {
   std::function<ReconcileAnswer(Y1Costs& expenses)> reconcile_expenses{};
 };
 
-class StatPLFrm : public QWidget, public OpenScreens, public StatPLParent {
+class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLParent {
   Q_OBJECT
 
  public:
   // Loads the screen (Form_Load): the columns built, row 67 rebuilt, the page
   // displayed, the box enabled unless locked, the extraordinary captions.
   StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links = {}, QWidget* parent = nullptr);
-  // The cells' hooks are dropped first: a cell losing the focus as the
-  // screen goes checks nothing.
-  ~StatPLFrm() override;
 
   // The grid; its row indexes are StatPLParent::Row (kYear ... kRetProfEY).
-  YearColumnGrid& grid() override { return *grid_; }
+  using ProfitLossSummary::grid;
+  YearColumnGrid& grid() override { return ProfitLossSummary::grid(); }
   QCheckBox* chkExtItem() { return chkExtItem_; }
-  QLabel* lblOpProf() override { return grid_->label(kOpProfAT); }
-  QLabel* lblOpProfBckgrnd() { return lblOpProfBckgrnd_; }
-  QPushButton* cmdBttn(int index) { return cmdBttn_.at(static_cast<size_t>(index)); }
-  QToolButton* bttnCostInfo() { return bttnCostInfo_; }
-  QToolButton* bttnOpProf() { return bttnOpProf_; }
+  QLabel* lblOpProf() override { return grid().label(kOpProfAT); }
   bool StatPLFrm_Loaded() const { return loaded_; }
 
   // The main window's hooks.
@@ -99,8 +88,6 @@ class StatPLFrm : public QWidget, public OpenScreens, public StatPLParent {
   void Display_Details();
   void Display_StatPL_Status();
   void Display_Year_Headings();
-  // Automatic expenses of column i: OthInc - OpProf, into Cost and CostRec_Arr.
-  void Calc_AutoCost_Details(int i);
   // Profits after tax of column i and the retained-profit chain from it on.
   void Calc_RetProf_Details(int i);
   void Calc_On_Screen_RetProfEY(int32_t& retained, int i);
@@ -120,8 +107,8 @@ class StatPLFrm : public QWidget, public OpenScreens, public StatPLParent {
   // Pages back to the first periods (bttnArrow(0) pressed as often as needed).
   void Show_First_Periods();
   // The strip behind the expenses row: green while expenses differ, else grey.
-  void Colour_Cost_Strip() override;
-  void Set_Cost_Strip(bool green) override;
+  void Colour_Cost_Strip() override { ProfitLossSummary::Colour_Cost_Strip(); }
+  void Set_Cost_Strip(bool green) override { ProfitLossSummary::Set_Cost_Strip(green); }
 
   // The expenses schedule beside the screen, nullptr when none is open.
   Y1Costs* expenses() const;
@@ -130,36 +117,27 @@ class StatPLFrm : public QWidget, public OpenScreens, public StatPLParent {
   bool Close_Expenses();
 
   // The buttons.
-  void cmdBttn_Click(int index);
-  void bttnCostInfo_Click();
-  void bttnOpProf_Click();
-  void Command2_Click();
+  void cmdBttn_Click(int index) override;
   void chkExtItem_Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The profits after tax and the retained-profit chain (Calc_RetProf_Details).
+  void Calc_Column_Totals(int i) override { Calc_RetProf_Details(i); }
+  // A changed cell without a rule of its own: the automatic expenses too.
+  void recompute_column(int i) override;
 
  private:
-  std::vector<GridRow> rows();
+  static std::vector<GridRow> rows(StatPLFrm* self);
   // The opening retained profit of column i (0 when its cell is blank) and
   // what moves it: the given net profit and the column's other appropriation.
   int32_t opening_retained(int i) const;
   RetainedProfitMovement retained_movement(int i, int32_t net_profit) const;
-  // Finds a refused cell: beeps (after the validator's message for a year
-  // or months) and focuses it.
-  bool refuse_if_bad_cell();
   void local_page_back();
 
   AppState& state_;
-  MainWindowView& view_;
   StatPLLinks links_;
-  YearColumnGrid* grid_;
-  std::unique_ptr<PeriodHeadingCells> headings_;
-  std::array<QPushButton*, 5> cmdBttn_{};
-  QToolButton* bttnCostInfo_;
-  QToolButton* bttnOpProf_;
   QCheckBox* chkExtItem_;
-  QLabel* lblOpProfBckgrnd_;
   QPointer<Y1Costs> expenses_;
   bool loaded_ = false;
   bool first_periods_shown_ = false;

@@ -1,19 +1,11 @@
 #include "statpl_us_screen.h"
 
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QStyle>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
-#include "info_dialog.h"
 #include "number_format.h"
-#include "pl_info_texts.h"
 #include "recalc_driver.h"
 #include "retained_earnings_roll.h"
 #include "three_line_schedule.h"
@@ -70,12 +62,12 @@ const char* pl_cell_name(StatPLUSParent::PLCell cell) {
   return "NetCumEff";
 }
 
-std::vector<GridRow> frmStatPL_US::rows() {
+std::vector<GridRow> frmStatPL_US::rows(frmStatPL_US* self) {
   const auto button = CaptionKind::Button;
   const auto locked = CellKind::Computed;
-  auto auto_cost_and_totals = [this](int col) {
-    Calc_AutoCost_Details(col);
-    calc_column(col);
+  auto auto_cost_and_totals = [self](int col) {
+    self->Calc_AutoCost_Details(col);
+    self->Calc_Column_Totals(col);
   };
   return {
       {.name = "Year", .caption = "YEAR", .key_form = KeyForm::Own, .top = row_top(0), .centred = true,
@@ -109,72 +101,38 @@ std::vector<GridRow> frmStatPL_US::rows() {
 }
 
 frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks links, QWidget* parent)
-    : QWidget(parent), state_(state), links_(std::move(links)) {
-  setObjectName("frmStatPL_US");
-  setWindowTitle("Statutory Profit & Loss");
-  grid_ = new YearColumnGrid(state, rows());
-  grid_->set_first_column_left(kStatPLFirstColumnLeft);
-  grid_->set_caption_width(kStatPLCaptionWidth);
-  headings_ = std::make_unique<PeriodHeadingCells>(state, view, *grid_, kYear, kMonth);
-  grid_->set_hooks({.recompute_column = [this](int col) { calc_column(col); },
-                    .own_key = [this](int r, int c, QKeyEvent& e) { return headings_->own_key(r, c, e); },
-                    .own_leave = [this](int r, int c) { return headings_->own_leave(r, c); },
-                    .enter = [this] { Command2_Click(); }});
-
-  // The strip behind the expenses button shows whether the expenses agree.
-  lblOpProfBckgrnd_ = new QLabel(grid_);
-  lblOpProfBckgrnd_->setObjectName("lblOpProfBckgrnd");
-  lblOpProfBckgrnd_->setAutoFillBackground(true);
-  lblOpProfBckgrnd_->setGeometry(0, twips_to_pixels(*grid_, row_top(kExpense) - 30),
-                                 twips_to_pixels(*grid_, kStatPLInfoLeft - 45),
-                                 twips_to_pixels(*grid_, 375));
-  lblOpProfBckgrnd_->lower();
-
-  const int button_rows[] = {kSale, kExpense, kOthInc, kNetInt, kDiscontOpInc, kNetExtInc, kNetCumEff};
-  for (int i = 0; i < 7; ++i) {
-    QPushButton* b = grid_->button(button_rows[i]);
-    b->setObjectName(QString("cmdBttn_%1").arg(i));
-    b->setAutoDefault(false);
-    cmdBttn_[static_cast<size_t>(i)] = b;
-    connect(b, &QPushButton::clicked, this, [this, i] { cmdBttn_Click(i); });
-  }
-
-  auto info_button = [this](const char* name, int row) {
-    auto* b = new QToolButton(grid_);
-    b->setObjectName(name);
-    b->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    b->setGeometry(twips_to_pixels(*grid_, kStatPLInfoLeft), twips_to_pixels(*grid_, row_top(row) + 17),
-                   twips_to_pixels(*grid_, 280), twips_to_pixels(*grid_, 280));
-    grid_->add_trailing_control(b);
-    return b;
-  };
-  bttnCostInfo_ = info_button("bttnCostInfo", kExpense);
-  bttnOpProf_ = info_button("bttnOpProf", kOpInc);
-  connect(bttnCostInfo_, &QToolButton::clicked, this, [this] { bttnCostInfo_Click(); });
-  connect(bttnOpProf_, &QToolButton::clicked, this, [this] { bttnOpProf_Click(); });
-
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(grid_);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
-
+    : ProfitLossSummary(state, view,
+                        {.form_name = "frmStatPL_US",
+                         .rows = rows(this),
+                         .year_row = kYear,
+                         .month_row = kMonth,
+                         .first_column_left = kStatPLFirstColumnLeft,
+                         .caption_width = kStatPLCaptionWidth,
+                         .button_rows = {kSale, kExpense, kOthInc, kNetInt, kDiscontOpInc, kNetExtInc, kNetCumEff},
+                         .sales_row = kSale,
+                         .expenses_row = kExpense,
+                         .operating_profit_row = kOpInc,
+                         .strip_top = row_top(kExpense) - 30,
+                         .strip_width = kStatPLInfoLeft - 45,
+                         .info_left = kStatPLInfoLeft,
+                         .cost_info_top = row_top(kExpense) + 17,
+                         .op_info_top = row_top(kOpInc) + 17},
+                        links.show_info, parent),
+      state_(state),
+      links_(std::move(links)) {
   // Form_Load
   CompanyState& c = state_.company;
   c.CurrScreenType = ScreenCode::StatPL;
-  grid_->Display_TextBoxes();
-  grid_->lock(kMonth, 0);  // the first shown period's months are not typed
+  grid().Display_TextBoxes();
+  grid().lock(kMonth, 0);  // the first shown period's months are not typed
   Display_Details();
   c.StatPL_US_Loaded = kTrue;
 }
 
-frmStatPL_US::~frmStatPL_US() { grid_->set_hooks({}); }
-
 void frmStatPL_US::Display_Details() {
   const EngineState& e = state_.engine;
   const Table& pl = e.StatPLArr;
-  YearColumnGrid& g = *grid_;
+  YearColumnGrid& g = grid();
   auto amount = [&](int row, int col, int pl_row) { g.set_amount(row, col, cell_leading_number(pl(pl_row, g.period(col)))); };
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
@@ -202,8 +160,8 @@ void frmStatPL_US::Display_Details() {
   calc_all_columns();
 }
 
-void frmStatPL_US::calc_column(int i) {
-  const YearColumnGrid& g = *grid_;
+void frmStatPL_US::Calc_Column_Totals(int i) {
+  const YearColumnGrid& g = grid();
   USPLAmounts a;
   a.Sale = g.amount(kSale, i);
   a.Expense = g.amount(kExpense, i);
@@ -219,42 +177,26 @@ void frmStatPL_US::calc_column(int i) {
   // Calc_ChangeSHEqty_Details: the period's retained earnings follow (all
   // or nothing) before the cells change.
   Move_Retained_Earnings(state_, g.period(i), i == 0, t.NetIncComSh);
-  grid_->set_amount(kOpInc, i, t.OpInc);
-  grid_->set_amount(kIncContBT, i, t.IncContBT);
-  grid_->set_amount(kIncContAT, i, t.IncContAT);
-  grid_->set_amount(kIncBefExtItem, i, t.IncBefExtItem);
-  grid_->set_amount(kNetInc, i, t.NetInc);
-  grid_->set_amount(kNetIncComSh, i, t.NetIncComSh);
+  grid().set_amount(kOpInc, i, t.OpInc);
+  grid().set_amount(kIncContBT, i, t.IncContBT);
+  grid().set_amount(kIncContAT, i, t.IncContAT);
+  grid().set_amount(kIncBefExtItem, i, t.IncBefExtItem);
+  grid().set_amount(kNetInc, i, t.NetInc);
+  grid().set_amount(kNetIncComSh, i, t.NetIncComSh);
 }
 
 bool frmStatPL_US::Calc_StatPL_Details(int col) {
-  return grid_->run_guarded([&] { calc_column(col); }, col);
+  return grid().run_guarded([&] { Calc_Column_Totals(col); }, col);
 }
 
 bool frmStatPL_US::calc_all_columns() {
-  for (int i = 0; i < grid_->n(); ++i)
+  for (int i = 0; i < grid().n(); ++i)
     if (!Calc_StatPL_Details(i)) return false;
   return true;
 }
 
-void frmStatPL_US::Calc_AutoCost_Details(int i) {
-  const int32_t automatic =
-      Set_Automatic_Expenses(state_, grid_->period(i), grid_->amount(kSale, i), grid_->amount(kOpInc, i));
-  grid_->set_amount(kExpense, i, automatic);
-  Colour_Cost_Strip();
-  state_.company.DataChanged = 1;
-}
-
-void frmStatPL_US::Colour_Cost_Strip() { Set_Cost_Strip(is_true(ExpensesNotReconciled(state_))); }
-
-void frmStatPL_US::Set_Cost_Strip(bool green) {
-  QPalette p = lblOpProfBckgrnd_->palette();
-  p.setColor(QPalette::Window, bgr_colour(green ? kColourGreen : kColourGrey));
-  lblOpProfBckgrnd_->setPalette(p);
-}
-
 void frmStatPL_US::Save_StatPL_Array() {
-  const YearColumnGrid& g = *grid_;
+  const YearColumnGrid& g = grid();
   Table& pl = state_.engine.StatPLArr;
   struct Stored {
     int pl_row, row;
@@ -308,31 +250,21 @@ bool frmStatPL_US::Form_QueryUnload() {
   return true;
 }
 
-void frmStatPL_US::Command2_Click() {
-  HourglassGuard hourglass;
-  for (int i = 0; i < grid_->n(); ++i) {
-    grid_->run_guarded([&] {
-      Calc_AutoCost_Details(i);
-      calc_column(i);
-    });
-  }
-}
-
 void frmStatPL_US::cmdBttn_Click(int index) {
   if (links_.open_schedule) {
     links_.open_schedule(index);
   } else if (index == 6) {
-    frmCOGS(state_, kCumulativeEffect, *grid_).exec();
+    frmCOGS(state_, kCumulativeEffect, grid()).exec();
   } else {
     Open_US_PL_Schedule(state_, *this, index, this);
   }
   if (index == 0) {
     // Sales and expenses follow the sales schedule, changed or not.
     const EngineState& e = state_.engine;
-    for (int i = 0; i < grid_->n(); ++i) {
-      const int p = grid_->period(i);
-      grid_->set_amount(kSale, i, cell_leading_number(e.StatPLArr(us::pl::Tot_Sales, p)));
-      grid_->set_amount(kExpense, i, e.CostRec_Arr[p].Automatic);
+    for (int i = 0; i < grid().n(); ++i) {
+      const int p = grid().period(i);
+      grid().set_amount(kSale, i, cell_leading_number(e.StatPLArr(us::pl::Tot_Sales, p)));
+      grid().set_amount(kExpense, i, e.CostRec_Arr[p].Automatic);
       Calc_StatPL_Details(i);
     }
     Colour_Cost_Strip();
@@ -341,21 +273,9 @@ void frmStatPL_US::cmdBttn_Click(int index) {
   }
 }
 
-void frmStatPL_US::show_info(const std::string& text) {
-  if (links_.show_info)
-    links_.show_info(text);
-  else
-    Show_Info(text, this);
-}
+QString frmStatPL_US::cell_text(PLCell cell, int col) const { return grid().text(statpl_row_of(cell), col); }
 
-void frmStatPL_US::bttnCostInfo_Click() { show_info(Cost_Info_Text()); }
-void frmStatPL_US::bttnOpProf_Click() { show_info(OpProf_Info_Text()); }
-
-QString frmStatPL_US::cell_text(PLCell cell, int col) const { return grid_->text(statpl_row_of(cell), col); }
-
-void frmStatPL_US::set_cell_text(PLCell cell, int col, const QString& text) {
-  grid_->set_text(statpl_row_of(cell), col, text);
-}
+void frmStatPL_US::set_cell_text(PLCell cell, int col, const QString& text) { grid().set_text(statpl_row_of(cell), col, text); }
 
 void frmStatPL_US::Set_ExtItems_Caption(const std::string& caption) {
   cmdBttn(5)->setText(QString::fromStdString(caption));
@@ -364,7 +284,7 @@ void frmStatPL_US::Set_ExtItems_Caption(const std::string& caption) {
 void frmStatPL_US::Update_StatPL_Buttons(AppState&, const std::string& caption) { Set_ExtItems_Caption(caption); }
 
 void frmStatPL_US::focus_first_year() {
-  if (QLineEdit* box = grid_->cell(kYear, 0)) box->setFocus(Qt::OtherFocusReason);
+  if (QLineEdit* box = grid().cell(kYear, 0)) box->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace qv

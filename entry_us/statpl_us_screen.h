@@ -1,14 +1,15 @@
 #pragma once
 // frmStatPL_US, "Statutory Profit & Loss": the main window's screen of code 1
-// in the US layout. One year column of 18 cells per shown period, from the
-// period heading down to net income to common shareholders. The analyst
-// types the year of the first period, the months of the later ones,
-// operating income, income tax, preferred stock dividends and minority
-// interest; the row buttons open the schedules behind sales, expenses,
-// other income, net interest, discontinued operations, extraordinary income
-// and the cumulative effect of accounting changes; the rest are totals
-// (us_pl_totals.h). Every recomputed column moves the retained earnings of
-// its period with it (retained_earnings_roll.h).
+// in the US layout, the summary of profit_loss_summary.h with the US rows.
+// One year column of 18 cells per shown period, from the period heading
+// down to net income to common shareholders. The analyst types the year of
+// the first period, the months of the later ones, operating income, income
+// tax, preferred stock dividends and minority interest; the row buttons open
+// the schedules behind sales, expenses, other income, net interest,
+// discontinued operations, extraordinary income and the cumulative effect of
+// accounting changes; the rest are totals (us_pl_totals.h). Every recomputed
+// column moves the retained earnings of its period with it
+// (retained_earnings_roll.h).
 //
 // Edits stay in the cells until the screen commits: the commit (every one,
 // edited or not) stores the shown columns in StatPLArr, runs the
@@ -18,24 +19,15 @@
 // a cell holding refused text first: it beeps, focuses the cell and stores
 // nothing (the main window's hooks then raise EntryRefused).
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-
-#include <QWidget>
 
 #include "app_state.h"
 #include "main_window_view.h"
 #include "open_screens.h"
-#include "period_heading_cells.h"
+#include "profit_loss_summary.h"
 #include "statpl_us_parent.h"
-#include "year_column_grid.h"
-
-class QLabel;
-class QPushButton;
-class QToolButton;
 
 namespace qv {
 
@@ -52,16 +44,13 @@ struct StatPLUSLinks {
   std::function<void()> recalculate{};
 };
 
-class frmStatPL_US : public QWidget, public OpenScreens, public StatPLUSParent {
+class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPLUSParent {
   Q_OBJECT
 
  public:
   // Loads the screen (Form_Load): screen code 1, the columns built, the page
   // displayed, StatPL_US_Loaded set.
   frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks links = {}, QWidget* parent = nullptr);
-  // The cells' hooks are dropped first: a cell losing the focus as the
-  // screen goes checks nothing.
-  ~frmStatPL_US() override;
 
   // Row indexes of the grid, which are also the cells' places in a column.
   enum Row : int {
@@ -69,19 +58,9 @@ class frmStatPL_US : public QWidget, public OpenScreens, public StatPLUSParent {
     kIncBefExtItem, kNetExtInc, kNetCumEff, kNetInc, kPrefStockDiv, kMinInt, kNetIncComSh
   };
 
-  YearColumnGrid& grid() { return *grid_; }
-  PeriodHeadingCells& headings() { return *headings_; }
-  QLabel* lblOpProfBckgrnd() { return lblOpProfBckgrnd_; }
-  QPushButton* cmdBttn(int index) { return cmdBttn_.at(static_cast<size_t>(index)); }
-  QToolButton* bttnCostInfo() { return bttnCostInfo_; }
-  QToolButton* bttnOpProf() { return bttnOpProf_; }
-
   // Fills every shown column from the tables, colours the strip and
   // recomputes each column in order.
   void Display_Details();
-  // Automatic expenses of column i: sales less operating income, into the
-  // Expense cell and CostRec_Arr; the strip coloured; DataChanged := 1.
-  void Calc_AutoCost_Details(int i);
   // Writes the shown columns into StatPLArr (also the store before paging):
   // rows 1 and 2 as typed, the typed amounts and totals as whole numbers.
   void Save_StatPL_Array();
@@ -95,48 +74,33 @@ class frmStatPL_US : public QWidget, public OpenScreens, public StatPLUSParent {
   // cell was refused (the screen stays). An error of the roll reaches the
   // caller before anything of it is written.
   bool Form_QueryUnload();
-  // The strip from ExpensesNotReconciled.
-  void Colour_Cost_Strip();
 
   // The buttons.
-  void cmdBttn_Click(int index);
-  void bttnCostInfo_Click();
-  void bttnOpProf_Click();
-  // Enter: every column's automatic expenses reset to sales less operating
-  // income and its totals recomputed.
-  void Command2_Click();
+  void cmdBttn_Click(int index) override;
 
   // StatPLUSParent
   QString cell_text(PLCell cell, int col) const override;
   void set_cell_text(PLCell cell, int col, const QString& text) override;
   bool Calc_StatPL_Details(int col) override;
-  void Set_Cost_Strip(bool green) override;
+  void Set_Cost_Strip(bool green) override { ProfitLossSummary::Set_Cost_Strip(green); }
   void Set_ExtItems_Caption(const std::string& caption) override;
   void focus_first_year() override;
 
   // OpenScreens: the label renaming's caption for cmdBttn(5).
   void Update_StatPL_Buttons(AppState& state, const std::string& caption) override;
 
-  // Before a commit or a store: a refused cell beeps and takes the focus.
-  bool refuse_if_bad_cell() { return headings_->refuse_if_bad_cell(); }
-
- private:
-  std::vector<GridRow> rows();
+ protected:
   // The column's totals and its period's retained earnings; raises 6 (a
   // total beyond 32 bits) or 13 before anything is written.
-  void calc_column(int i);
+  void Calc_Column_Totals(int i) override;
+
+ private:
+  static std::vector<GridRow> rows(frmStatPL_US* self);
   // Recomputes every shown column; false when one could not be.
   bool calc_all_columns();
-  void show_info(const std::string& text);
 
   AppState& state_;
   StatPLUSLinks links_;
-  YearColumnGrid* grid_;
-  std::unique_ptr<PeriodHeadingCells> headings_;
-  std::array<QPushButton*, 7> cmdBttn_{};
-  QToolButton* bttnCostInfo_;
-  QToolButton* bttnOpProf_;
-  QLabel* lblOpProfBckgrnd_;
 };
 
 }  // namespace qv

@@ -12,7 +12,8 @@
 #include "command_boundary.h"
 #include "company_context.h"
 #include "company_names.h"
-#include "company_records.h"
+#include "company_tables.h"
+#include "statement_tables.h"
 #include "import_box_title.h"
 #include "store_session.h"
 #include "entry_checks.h"
@@ -42,6 +43,8 @@ constexpr const char* kNameTitle = "Input New Company Name";
 constexpr int kNameTopic = 24;
 constexpr int kNameRuleTopic = 8;  // the name boxes' refusals
 constexpr size_t kListedFaults = 10;
+
+// Update codes of the message table for the library's stores.
 
 // The country menu's items.
 constexpr int kCountryUS = 0, kCountryAUS = 1, kCountryUK = 2;
@@ -245,20 +248,19 @@ std::optional<ImportedCompany> CompanyImport::Create_And_Store(const ImportReque
 
     int16_t code = update_code::StatPL;
     try {
-      lib.Update_StatPL_Details(c.CurrDB, CCode, 0, e.StatPLArr, e.StatPL_Labels, e.Switches.Disp_Before,
-                                c.CurrCountry, n);
+      Save_StatPL_Table(s, CCode, 0, n, e.Switches.Disp_Before);
       advance(5);
       code = update_code::StatBS;
-      lib.Update_StatBS_Details(c.CurrDB, CCode, 0, e.BSArr, e.StatPLArr, c.CurrCountry, n);
+      Save_StatBSheet_Table(s, CCode, 0, n);
       advance(5);
       code = update_code::Adjustments;
-      lib.Update_Adj_Details(c.CurrDB, CCode, 0, e.AdjArr, e.StatPLArr, c.CurrCountry, n);
+      Save_Adjustments_Table(s, CCode, 0, n);
       advance(5);
       code = update_code::WACC;
-      lib.Update_WACC_Details(c.CurrDB, CCode, 0, e.WACC_Arr, e.StatPLArr, n);
+      Save_CostOfEqty_Table(s, CCode, 0, n);
       if (c.CurrCountry == "US") {
         code = update_code::ChangeEqty;
-        lib.Update_ChangeSHEqty_Details(c.CurrDB, CCode, 0, e.StatPLArr, e.ChangeEqtyArr, n);
+        Save_ChangeSHEqty_Table(s, CCode, 0, n);
       }
     } catch (const QvError&) {
       report = [&c, code] { Show_Error_Message(c, code); };

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "carried_forward.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "company_save.h"
 #include "core_test_support.h"
 #include "depreciation_schedules.h"

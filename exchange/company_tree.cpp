@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "company_list.h"
+#include "company_tables.h"
 #include "dialog_text.h"
 #include "company_names.h"
 #include "prompter.h"

@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "adjustment_switches.h"
-#include "company_table_rows.h"
+#include "capitalisation_tables.h"
+#include "company_rows.h"
 #include "exchange_lines.h"
 #include "exchange_text.h"
 #include "number_format.h"

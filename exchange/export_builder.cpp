@@ -3,7 +3,7 @@
 #include "asset_records.h"
 #include "aus_rows.h"
 #include "company_context.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "country_code.h"
 #include "detail_export.h"
 #include "dimension_arrays.h"

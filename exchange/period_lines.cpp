@@ -1,6 +1,6 @@
 #include "period_lines.h"
 
-#include "company_table_rows.h"
+#include "company_rows.h"
 #include "exchange_text.h"
 #include "number_format.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "exchange_lines.h"
-#include "stored_rows.h"
+#include "company_rows.h"
 #include "table.h"
 
 namespace qv {

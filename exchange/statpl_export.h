@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app_state.h"
-#include "stored_rows.h"
+#include "company_rows.h"
 #include "table.h"
 
 namespace qv {

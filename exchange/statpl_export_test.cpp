@@ -18,7 +18,7 @@
 #include "profit_loss_maps.h"
 #include "group_labels.h"
 #include "import_steps.h"
-#include "statpl_loading.h"
+#include "statement_tables.h"
 
 namespace qv {
 namespace {

@@ -26,7 +26,7 @@
 #include "carried_forward_rows.h"
 #include "command_boundary.h"
 #include "company_context.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "company_tree.h"
 #include "dialog_text.h"
 #include "dimension_arrays.h"
@@ -39,7 +39,7 @@
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
 #include "recalc_driver.h"
-#include "statpl_loading.h"
+#include "statement_tables.h"
 #include "store_session.h"
 #include "switch_tables.h"
 #include "value_based_bs.h"
@@ -398,7 +398,6 @@ bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n)
   Dimension_Arrays(*context_);
 
   AppState& s = *context_;
-  EngineState& e = s.engine;
   MessageWatch messages;
   auto step = [&](float percent) {
     if (c.ErrorFlag != kFalse || messages.shown > 0) return false;
@@ -412,11 +411,11 @@ bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n)
   if (!step(5)) return false;
   Load_StatPL_Details(s, CCode, SCode);
   if (!step(10)) return false;
-  lib.Load_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr, e.ChangeEqtyArr, c.CurrCountry, n);
+  Load_StatBSheet_Table(s, CCode, SCode, n);
   if (!step(10)) return false;
-  lib.Load_Adj_Details(c.CurrDB, CCode, SCode, e.AdjArr, c.CurrCountry, n);
+  Load_Adjustments_Table(s, CCode, SCode, n);
   if (!step(5)) return false;
-  lib.Load_WACC_Details(c.CurrDB, CCode, SCode, e.WACC_Arr, n);
+  Load_CostOfEqty_Table(s, CCode, SCode, n);
   if (!step(5)) return false;
   Load_Capitalisation_Tables(s, CCode, SCode);
   if (!step(10)) return false;

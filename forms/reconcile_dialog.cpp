@@ -7,69 +7,31 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "aus_rows.h"
 #include "command_boundary.h"
 #include "country_code.h"
-#include "int16.h"
 #include "number_format.h"
 #include "period_differences.h"
 #include "recalc_driver.h"
-#include "us_rows.h"
+#include "reconciliation_postings.h"
 
 namespace qv {
 
 namespace {
 
-struct Posting {
-  int16_t period;
-  int32_t fixed_line;   // the fixed expenses: US FixExp1, Australian F_Costs
-  int32_t fixed_total;  // US TotFixExp (Australian: unused)
-  int32_t manual;       // the new manual total
-  int32_t difference;
-};
-
-std::string amount(int32_t v) { return format_number(v, kPicAmount); }
+std::string reconcile_amount_text(int32_t v) { return format_number(v, kPicAmount); }
 
 }  // namespace
 
 void Reconcile_Continue(AppState& state, ExpensesScreenLink& link) {
-  const bool aus = is_aus_exact(state.company.CurrCountry);
-  Table& pl = state.engine.StatPLArr;
-  std::vector<Posting> postings;
-  for (int16_t p = 1; p <= state.company.NumYrs; ++p) {
-    const CostRec& rec = state.engine.CostRec_Arr[p];
-    const int32_t d = rec.Difference;
-    if (d == 0) continue;
-    Posting x{p, 0, 0, sub32(rec.Detailed, d), 0};
-    x.difference = sub32(x.manual, rec.Automatic);
-    if (aus) {
-      x.fixed_line = sub32(cell_to_int32(pl(aus::pl::F_Costs, p)), d);
-    } else {
-      x.fixed_line = sub32(cell_to_int32(pl(us::pl::FixExp1, p)), d);
-      x.fixed_total = sub32(cell_to_int32(pl(us::pl::TotFixExp, p)), d);
-    }
-    postings.push_back(x);
-  }
+  const std::vector<ExpensePosting> postings = Post_Expense_Differences(state);
   const int16_t first = state.company.FirstDispPeriod;
   const int16_t last = static_cast<int16_t>(first + state.company.NumDispPeriods - 1);
-  for (const Posting& x : postings) {
-    if (aus) {
-      pl(aus::pl::F_Costs, x.period) = Cell(x.fixed_line);
-      pl(aus::pl::Tot_Costs, x.period) = Cell(x.manual);
-    } else {
-      pl(us::pl::FixExp1, x.period) = Cell(x.fixed_line);
-      pl(us::pl::TotFixExp, x.period) = Cell(x.fixed_total);
-      pl(us::pl::Tot_Costs, x.period) = Cell(x.manual);
-    }
-    CostRec& rec = state.engine.CostRec_Arr[x.period];
-    rec.Detailed = x.manual;
-    rec.Difference = x.difference;
+  for (const ExpensePosting& x : postings)
     if (x.period >= first && x.period <= last)
-      link.Show_Expense_Boxes(static_cast<int16_t>(x.period - first), amount(aus ? x.fixed_line : x.fixed_total),
-                              amount(x.manual), amount(x.difference));
-  }
+      link.Show_Expense_Boxes(static_cast<int16_t>(x.period - first), reconcile_amount_text(x.fixed_expenses),
+                              reconcile_amount_text(x.manual), reconcile_amount_text(x.difference));
   link.Set_CmdSel(0);
-  if (aus) link.Show_StatPL();
+  if (is_aus_exact(state.company.CurrCountry)) link.Show_StatPL();
   state.company.DataChanged = 1;
 }
 

@@ -41,13 +41,10 @@ class ExpensesScreenLink {
   virtual void Set_Expenses_Enabled(bool enabled) = 0;
 };
 
-// Continue's work: for each period 1 to NumYrs whose difference D is not 0,
-// US: StatPLArr 55 and 62 lowered by D, 120 := manual total - D; Australian:
-// 45 lowered by D, 62 := manual total - D; the record's manual total lowered
-// by D and its difference worked out again. Every period is worked out
-// before anything is written (13 or 6 raised: nothing posted). The shown
-// periods' boxes follow; then CmdSel := 0, Australian: the P&L screen in
-// front; DataChanged := 1.
+// Continue's work: every period's difference posted to fixed expenses
+// (Post_Expense_Differences, reconciliation_postings.h: all periods or, on
+// error 13 or 6, none); the shown periods' boxes follow; then CmdSel := 0,
+// Australian: the P&L screen in front; DataChanged := 1.
 void Reconcile_Continue(AppState& state, ExpensesScreenLink& link);
 // OK: CmdSel := 1.
 void Reconcile_OK(AppState& state, ExpensesScreenLink& link);

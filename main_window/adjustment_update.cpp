@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "busy_cursor.h"
-#include "company_list.h"
+#include "company_tables.h"
 #include "kept_connection.h"
 #include "store_session.h"
 #include "switch_tables.h"

@@ -6,82 +6,44 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
-#include <vector>
 
 #include "aus_rows.h"
 #include "busy_cursor.h"
 #include "command_boundary.h"
 #include "country_code.h"
-#include "int16.h"
 #include "number_format.h"
 #include "period_differences.h"
+#include "reconciliation_postings.h"
 #include "screen_host.h"
 #include "us_rows.h"
 
 namespace qv {
 
-namespace ab = aus::bs;
-namespace ub = us::bs;
-
 namespace {
 
-// The rows Continue changes and shows, per layout.
-struct BalanceRows {
-  int overdraft, current_liabilities, other_liabilities, total_liabilities, second_total, difference;
-  std::array<int16_t, 5> shown;
-};
-constexpr BalanceRows kAusRows{
-    ab::Ov_Draft, ab::TCL, ab::TNCL, ab::TL, ab::TNA, ab::Diff, {ab::TA, ab::TNA, ab::TCL, ab::TL, ab::Diff}};
-constexpr BalanceRows kUsRows{
-    ub::Ov_Draft, ub::TCL, ub::TOL, ub::TL, ub::TLSE, ub::Diff, {ub::TCL, ub::TA, ub::TL, ub::TLSE, ub::Diff}};
-
-struct Posting {
-  int16_t period;
-  int32_t overdraft, current_liabilities, total_liabilities, second_total, difference;
-};
+// The BSArr items Continue shows on the open balance-sheet screen, per layout.
+constexpr std::array<int16_t, 5> kAusRecAssetShownItems{aus::bs::TA, aus::bs::TNA, aus::bs::TCL, aus::bs::TL,
+                                                         aus::bs::Diff};
+constexpr std::array<int16_t, 5> kUsRecAssetShownItems{us::bs::TCL, us::bs::TA, us::bs::TL, us::bs::TLSE,
+                                                       us::bs::Diff};
 
 }  // namespace
 
 void Rec_Asset_Continue(AppState& state, ScreenHost* screens) {
   HourglassGuard hourglass;
-  const bool aus = is_aus_exact(state.company.CurrCountry);
-  const BalanceRows& r = aus ? kAusRows : kUsRows;
-  Table& bs = state.engine.BSArr;
-  auto at = [&bs](int row, int p) { return cell_to_int32(bs(row, p)); };
-
-  std::vector<Posting> postings;
-  for (int16_t p = 1; p <= state.company.NumYrs; ++p) {
-    const int32_t d = at(r.difference, p);
-    if (d == 0) continue;
-    Posting x{p, add32(at(r.overdraft, p), d), add32(at(r.current_liabilities, p), d), 0, 0, 0};
-    x.total_liabilities = add32(at(r.other_liabilities, p), x.current_liabilities);
-    if (aus) {
-      const int32_t total_assets = at(aus::bs::TA, p);
-      x.second_total = sub32(total_assets, x.total_liabilities);
-      x.difference = sub32(x.second_total, at(aus::bs::TSE, p));
-    } else {
-      const int32_t equity = at(us::bs::TSE, p);
-      x.second_total = add32(equity, x.total_liabilities);
-      x.difference = sub32(sub32(at(us::bs::TA, p), equity), x.total_liabilities);
-    }
-    postings.push_back(x);
-  }
-  for (const Posting& x : postings) {
-    bs(r.overdraft, x.period) = Cell(x.overdraft);
-    bs(r.current_liabilities, x.period) = Cell(x.current_liabilities);
-    bs(r.total_liabilities, x.period) = Cell(x.total_liabilities);
-    bs(r.second_total, x.period) = Cell(x.second_total);
-    bs(r.difference, x.period) = Cell(x.difference);
-  }
+  Post_Balance_Differences(state);
   state.company.DataChanged = 1;
 
   if (screens) {
     if (auto* boxes = dynamic_cast<BalanceTotalsBoxes*>(screens->open_screen(ScreenCode::StatBS))) {
+      const Table& bs = state.engine.BSArr;
+      const auto& shown = is_aus_exact(state.company.CurrCountry) ? kAusRecAssetShownItems : kUsRecAssetShownItems;
       const int16_t first = state.company.FirstDispPeriod;
       for (int16_t i = 0; i < state.company.NumDispPeriods; ++i) {
         const int p = first + i;
         if (p < 1 || p > bs.cols()) continue;
-        for (int16_t item : r.shown) boxes->Show_Balance_Total(item, i, format_number(at(item, p), kPicAmount));
+        for (int16_t item : shown)
+          boxes->Show_Balance_Total(item, i, format_number(cell_to_int32(bs(item, p)), kPicAmount));
       }
     }
   }

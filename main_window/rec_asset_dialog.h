@@ -27,14 +27,11 @@ class BalanceTotalsBoxes {
   virtual void Show_Balance_Total(int16_t item, int16_t column, const std::string& text) = 0;
 };
 
-// Continue's work: for each period 1 to NumYrs whose difference D (BSArr 157
-// Australian, 169 US) is not 0, bank overdraft and total current liabilities
-// rise by D and the totals follow (Australian 91, 112, 138, 140, 157; US 90,
-// 114, 147, 167, 169). Every period is worked out before any cell is written:
-// a cell that does not convert (13) or a sum past 32 bits (6) raises its
-// error and nothing is posted. Then DataChanged := 1, the shown periods'
-// totals go to the open balance-sheet screen (items 84, 140, 112, 138, 157 or
-// 114, 79, 147, 167, 169) when it shows boxes, and RecAssetCmd := 0.
+// Continue's work: every period's balance-sheet difference posted to bank
+// overdraft (Post_Balance_Differences, reconciliation_postings.h: all periods
+// or, on error 13 or 6, none). Then DataChanged := 1, the shown periods'
+// totals go to the open balance-sheet screen (TA, TNA, TCL, TL and Diff, or
+// TCL, TA, TL, TLSE and Diff) when it shows boxes, and RecAssetCmd := 0.
 void Rec_Asset_Continue(AppState& state, ScreenHost* screens);
 
 class RecAssetDialog : public ButtonOnlyDialog {

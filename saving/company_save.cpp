@@ -8,19 +8,22 @@
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "carried_forward_rows.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "error_messages.h"
 #include "graph_data.h"
 #include "kept_connection.h"
 #include "progress_bar.h"
-#include "projection_settings.h"
+#include "projection_tables.h"
 #include "prompter.h"
+#include "statement_tables.h"
 #include "store_session.h"
 #include "switch_tables.h"
 #include "text_case.h"
 
 namespace qv {
 namespace {
+
+// Update codes of the library's stores, and of the rest of the save.
 
 // The codes of the open subsidiary, or of the open company (SCode 0); nothing
 // when neither is in the database.
@@ -48,8 +51,7 @@ struct StoreFailure {
 // saver that fails has reported itself (ErrorFlag set); a store that raises
 // leaves its update code and error in `failure`. Either way the transaction
 // is rolled back and the file closed when this returns.
-Outcome run_save_steps(AppState& state, MainWindowView& view, IQuarvelGenFunc& genFunc, int32_t CCode, int32_t SCode,
-                       StoreFailure& failure) {
+Outcome run_save_steps(AppState& state, MainWindowView& view, int32_t CCode, int32_t SCode, StoreFailure& failure) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
   auto advance = [&](float step) { Advance_Progress_Bar(c, view, step, kFalse); };
@@ -59,25 +61,24 @@ Outcome run_save_steps(AppState& state, MainWindowView& view, IQuarvelGenFunc& g
     StoreSession save(c.CurrDB, StoreSession::Mode::Write);
 
     code = update_code::YearEnd;
-    genFunc.Update_YearEnd_Details(c.CurrDB, CCode, SCode, c.CurrYearEndMonth);
+    Save_YearEnd_Month(c, CCode, SCode);
     advance(5);
     code = update_code::StatPL;
-    genFunc.Update_StatPL_Details(c.CurrDB, CCode, SCode, e.StatPLArr, e.StatPL_Labels, e.Switches.Disp_Before,
-                                  c.CurrCountry, c.NumYrs);
+    Save_StatPL_Table(state, CCode, SCode, c.NumYrs, e.Switches.Disp_Before);
     advance(15);
     code = update_code::StatBS;
-    genFunc.Update_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
+    Save_StatBSheet_Table(state, CCode, SCode, c.NumYrs);
     advance(15);
     if (same_text_any_case(c.CurrCountry, "US")) {
       code = update_code::ChangeEqty;
-      genFunc.Update_ChangeSHEqty_Details(c.CurrDB, CCode, SCode, e.StatPLArr, e.ChangeEqtyArr, c.NumYrs);
+      Save_ChangeSHEqty_Table(state, CCode, SCode, c.NumYrs);
     }
     advance(10);
     code = update_code::Adjustments;
-    genFunc.Update_Adj_Details(c.CurrDB, CCode, SCode, e.AdjArr, e.StatPLArr, c.CurrCountry, c.NumYrs);
+    Save_Adjustments_Table(state, CCode, SCode, c.NumYrs);
     advance(15);
     code = update_code::WACC;
-    genFunc.Update_WACC_Details(c.CurrDB, CCode, SCode, e.WACC_Arr, e.StatPLArr, c.NumYrs);
+    Save_CostOfEqty_Table(state, CCode, SCode, c.NumYrs);
 
     // The program's savers report their own failures.
     code = kSaveActionCode;
@@ -162,7 +163,7 @@ bool Save_All_Details(AppState& state, MainWindowView& view, IQuarvelGenFunc& ge
   for (int attempt = 1; attempt <= 2; ++attempt) {
     c.ProgressTotal = 100;
     Reset_Progress_Bar(c, view);
-    outcome = run_save_steps(state, view, genFunc, codes->first, codes->second, failure);
+    outcome = run_save_steps(state, view, codes->first, codes->second, failure);
     // A store refused by a connection that was read-only or whose file
     // failed it is tried once more on the file opened afresh, before the
     // failure is reported.

@@ -18,16 +18,15 @@
 #include <vector>
 
 #include "busy_cursor.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "core_test_support.h"
 #include "io_fault_vfs.h"
 #include "kept_connection.h"
 #include "number_format.h"
 #include "power_loss_vfs.h"
-#include "projection_settings.h"
+#include "projection_tables.h"
 #include "quarvel_dbase.h"
 #include "recalc_fixture.h"
-#include "stored_target_results.h"
 #include "unprivileged_child.h"
 
 namespace qv {
@@ -103,8 +102,7 @@ TEST_F(CompanySave, FullSaveStoresEveryTableAndClearsTheChangeFlags) {
     EXPECT_EQ(rows_of(table, ccode_, 0), 1) << table;
   EXPECT_GT(rows_of("WO_CapExpense", ccode_, 0), 0);
   EXPECT_GT(rows_of("WO_Capital", ccode_, 0), 0);
-  Database db = Database::open(path());
-  EXPECT_EQ(Read_YearEnd_Month(company(), db, ccode_, 0), 12);
+  EXPECT_EQ(Read_YearEnd_Month(company(), ccode_, 0), 12);
 }
 
 TEST_F(CompanySave, ProgressRunsToOneHundredInItsFixedSteps) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "company_rows.h"
+#include "database.h"
 #include "error_messages.h"
 #include "number_format.h"
 #include "open_screens.h"
@@ -446,6 +447,54 @@ void Save_WO_History_Table(Database& db, int32_t CCode, int32_t SCode,
 void Save_WO_History_Record(RecordSet& rows, int32_t CCode, int32_t SCode, const HistoryArray& history,
                             const std::string& name, int16_t k) {
   write_entry(rows, HistoryTable::Asset, CCode, SCode, name, history[k]);
+}
+
+void Clear_Capital_Rows(const std::string& CurrDB, int32_t CCode, int32_t SCode) {
+  static const char* const kCapitalTables[] = {"WO_CapExpense", "History_Table", "WO_Capital", "WO_History_Table"};
+  Database db = Database::open(CurrDB);
+  for (const char* table : kCapitalTables)
+    db.execute(std::string("DELETE FROM ") + table + " WHERE CCode = ? AND SCode = ?", {Cell(CCode), Cell(SCode)});
+}
+
+namespace {
+
+std::string capital_rows_limit(std::optional<int> limit) {
+  return limit ? " LIMIT " + std::to_string(*limit) : std::string();
+}
+
+const char* capital_rows_order(RowOrder order) { return order == RowOrder::ByPeriod ? "PeriodNum, rowid" : "rowid"; }
+
+}  // namespace
+
+StoredRows Read_Capital_Item_Rows(StoreSession& session, int32_t CCode, int32_t SCode, const std::string& item,
+                                  RowOrder order) {
+  return StoredRows(session.database().snapshot(
+      std::string("SELECT * FROM WO_CapExpense WHERE CCode = ? And SCode = ? And ItemName = ? ORDER BY ") +
+          capital_rows_order(order),
+      {Cell(CCode), Cell(SCode), Cell(item)}));
+}
+
+StoredRows Read_Asset_Rows(StoreSession& session, int32_t CCode, int32_t SCode, int16_t asset, RowOrder order) {
+  return StoredRows(session.database().snapshot(
+      std::string("SELECT * FROM WO_Capital WHERE CCode = ? And SCode = ? And AssetNum = ? ORDER BY ") +
+          capital_rows_order(order),
+      {Cell(CCode), Cell(SCode), Cell(asset)}));
+}
+
+StoredRows Read_History_Rows(StoreSession& session, int32_t CCode, int32_t SCode, const std::string& item,
+                             std::optional<int> limit) {
+  return StoredRows(session.database().snapshot(
+      "SELECT * FROM History_Table WHERE CCode = ? And SCode = ? And ItemName = ? ORDER BY rowid" +
+          capital_rows_limit(limit),
+      {Cell(CCode), Cell(SCode), Cell(item)}));
+}
+
+StoredRows Read_Asset_History_Rows(StoreSession& session, int32_t CCode, int32_t SCode, const std::string& name,
+                                   bool any_case, std::optional<int> limit) {
+  return StoredRows(session.database().snapshot(
+      std::string("SELECT * FROM WO_History_Table WHERE CCode = ? And SCode = ? And ItemName = ?") +
+          (any_case ? " COLLATE NOCASE" : "") + " ORDER BY rowid" + capital_rows_limit(limit),
+      {Cell(CCode), Cell(SCode), Cell(name)}));
 }
 
 }  // namespace qv

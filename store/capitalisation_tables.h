@@ -17,6 +17,12 @@
 // reads 0 (a text field its reset value: "NONE", "FC", "ASSET n"). A stored
 // TOS outside 0 to 44 fails the load (error 9 naming the item). The loaders
 // raise every failure to the caller, with the table's name in its text.
+//
+// Besides the load and the save of the open company: the rows of one item
+// read on a store session's connection (the consolidation, the export), and
+// the clearing of a company's records before another is saved over it. The
+// steps that take a Database or a RecordSet are the store's own, run on the
+// connection it holds.
 
 #include <cstdint>
 #include <optional>
@@ -25,9 +31,13 @@
 #include <variant>
 
 #include "app_state.h"
-#include "database.h"
+#include "company_rows.h"
+#include "store_session.h"
 
 namespace qv {
+
+class Database;
+class RecordSet;
 
 // The member of a history entry that a column stores.
 using HistoryMember = std::variant<int16_t History_Entry::*, int32_t History_Entry::*, double History_Entry::*,
@@ -111,5 +121,32 @@ void Save_WO_History_Table(Database& db, int32_t CCode, int32_t SCode,
                            const BoundedArray<Asset_Record, 1, kNumAssets>& assets, int16_t n);
 void Save_WO_History_Record(RecordSet& rows, int32_t CCode, int32_t SCode, const HistoryArray& history,
                             const std::string& name, int16_t k);
+
+// Deletes every capitalisation and asset record of the codes (within a
+// session's transaction when one is open). Database errors reach the caller.
+void Clear_Capital_Rows(const std::string& CurrDB, int32_t CCode, int32_t SCode);
+
+// How the rows of a capitalisation or asset item come: in the order written,
+// or by period number, then in the order written.
+enum class RowOrder { Written, ByPeriod };
+
+// The WO_CapExpense rows of a capitalisation item (ItemName "RESDEV",
+// "CAPEXP", "FUREXP").
+StoredRows Read_Capital_Item_Rows(StoreSession& session, int32_t CCode, int32_t SCode, const std::string& item,
+                                  RowOrder order);
+
+// The WO_Capital rows of asset 1 to 5.
+StoredRows Read_Asset_Rows(StoreSession& session, int32_t CCode, int32_t SCode, int16_t asset, RowOrder order);
+
+// The History_Table rows of a capitalisation item in the order written, the
+// first `limit` of them when given.
+StoredRows Read_History_Rows(StoreSession& session, int32_t CCode, int32_t SCode, const std::string& item,
+                             std::optional<int> limit = std::nullopt);
+
+// The WO_History_Table rows of an asset by its name in the order written,
+// the name matched regardless of letter case when `any_case`, the first
+// `limit` of them when given.
+StoredRows Read_Asset_History_Rows(StoreSession& session, int32_t CCode, int32_t SCode, const std::string& name,
+                                   bool any_case, std::optional<int> limit = std::nullopt);
 
 }  // namespace qv

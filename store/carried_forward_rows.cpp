@@ -4,6 +4,7 @@
 #include <string>
 
 #include "company_rows.h"
+#include "database.h"
 #include "error_messages.h"
 #include "number_format.h"
 

@@ -6,18 +6,19 @@
 #include <cstdint>
 
 #include "carried_forward.h"
-#include "database.h"
 
 namespace qv {
+
+class RecordSet;
 
 // Clears the entries, then reads the first row of the codes (every entry
 // stays 0 without one) and clears ErrorFlag. A failure raises the database
 // layer's error, its text naming the table; the entries read so far stay.
 void Load_AccumCF_Table(AppState& state, int32_t CCode, int32_t SCode);
 
-// The loader's sections, on a row of AccumCF_Table: each sets the accumulated
-// amounts of its entries (a field holding no value reads 0) and their
-// adjustments from the switches.
+// The loader's sections, the store's own steps on a row of AccumCF_Table it
+// read: each sets the accumulated amounts of its entries (a field holding no
+// value reads 0) and their adjustments from the switches.
 void Load_AccumCF_OthInc(AppState& state, const RecordSet& row);
 void Load_AccumCF_OthCost(AppState& state, const RecordSet& row);
 void Load_AccumCF_Additional(AppState& state, const RecordSet& row);

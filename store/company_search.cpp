@@ -224,19 +224,19 @@ constexpr ItemSource kItemSources[] = {
 
 // The row each source gives a company: its own projection settings, its
 // company row, its first specific projection period (by number) and its last
-// cost-of-capital period. Each table is read once for all the companies,
-// ordered so that a company's row comes first among its rows.
+// cost-of-capital period. Each is one seek through the company's index (the
+// Companies row by its code).
 struct SourceQuery {
   Source source;
   const char* table;
   const char* where;
-  const char* order;  // after "ORDER BY CCode, "
+  const char* order;
 };
 constexpr SourceQuery kSourceQueries[] = {
-    {Source::Projection, "Projection_Table", "SCode = 0", "rowid"},
-    {Source::Company, "Companies", "1 = 1", "rowid"},
-    {Source::Specific, "Specific_Projection_Table", "SCode = 0", "CAST(YearNum AS INTEGER), rowid"},
-    {Source::CostOfCapital, "CostOfEqty", "SCode = 0", "PeriodNum DESC, rowid DESC"},
+    {Source::Projection, "Projection_Table", "CCode = ? AND SCode = 0", "rowid"},
+    {Source::Company, "Companies", "CCode = ?", "rowid"},
+    {Source::Specific, "Specific_Projection_Table", "CCode = ? AND SCode = 0", "CAST(YearNum AS INTEGER), rowid"},
+    {Source::CostOfCapital, "CostOfEqty", "CCode = ? AND SCode = 0", "PeriodNum DESC, rowid DESC"},
 };
 
 }  // namespace
@@ -259,35 +259,38 @@ namespace {
 
 Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, bool price_as_text) {
   Table found(compare_item::kCount, static_cast<int>(codes.size()));
-  // The companies (1, 2, ...) of each code; a code chosen twice fills two.
-  std::unordered_map<int32_t, std::vector<int>> companies_of;
-  for (size_t i = 0; i < codes.size(); ++i) companies_of[codes[i]].push_back(static_cast<int>(i) + 1);
+  // The companies (1, 2, ...) of each code, in the order first chosen; a
+  // code chosen twice fills two and is read once.
+  std::vector<std::pair<int32_t, std::vector<int>>> companies_of;
+  std::unordered_map<int32_t, size_t> entry_of;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const auto [at, added] = entry_of.emplace(codes[i], companies_of.size());
+    if (added) companies_of.push_back({codes[i], {}});
+    companies_of[at->second].second.push_back(static_cast<int>(i) + 1);
+  }
   for (const SourceQuery& q : kSourceQueries) {
     std::string columns;
     std::vector<const ItemSource*> items;
     for (const ItemSource& s : kItemSources) {
       if (s.source != q.source) continue;
-      columns += ", " + std::string(s.field);
+      columns += (columns.empty() ? "" : ", ") + std::string(s.field);
       items.push_back(&s);
     }
-    PreparedStatement rows = db.prepare("SELECT CCode" + columns + " FROM " + q.table + " WHERE " + q.where +
-                                        " ORDER BY CCode, " + q.order);
-    std::optional<Cell> previous;
-    while (rows.step()) {
-      Cell code = rows.stored_column(0);
-      if (previous && *previous == code) continue;  // not the company's first row
-      previous = code;
-      if (!code.is_number()) continue;
-      const auto wanted = companies_of.find(static_cast<int32_t>(code.number()));
-      if (wanted == companies_of.end()) continue;
-      for (size_t k = 0; k < items.size(); ++k) {
-        Cell value = rows.column(static_cast<int>(k) + 1);
-        if (value.is_null() || value.is_empty() || (value.is_text() && value.text().empty())) continue;
-        if (price_as_text && items[k]->item == compare_item::kMarketPrice) value = Cell(format_cell(value, kPicRate));
-        for (int company : wanted->second) found(items[k]->item, company) = value;
+    PreparedStatement row = db.prepare("SELECT " + columns + " FROM " + q.table + " WHERE " + q.where +
+                                       " ORDER BY " + q.order + " LIMIT 1");
+    for (const auto& [code, wanted] : companies_of) {
+      row.bind(1, Cell(code));
+      if (row.step()) {
+        for (size_t k = 0; k < items.size(); ++k) {
+          Cell value = row.column(static_cast<int>(k));
+          if (value.is_null() || value.is_empty() || (value.is_text() && value.text().empty())) continue;
+          if (price_as_text && items[k]->item == compare_item::kMarketPrice)
+            value = Cell(format_cell(value, kPicRate));
+          for (int company : wanted) found(items[k]->item, company) = value;
+        }
       }
+      row.reset();
     }
-    rows.reset();
   }
   return found;
 }

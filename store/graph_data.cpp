@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "company_rows.h"
-#include "error_messages.h"
-#include "group_labels.h"
+#include "database.h"
 #include "label_rows.h"
+#include "error_messages.h"
 #include "number_format.h"
+#include "group_labels.h"
 #include "statement_item.h"
 #include "text_case.h"
 
@@ -120,6 +121,11 @@ void Save_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t
     Rewrite_GraphData_Records(state, db, CCode, SCode, n);
     Save_GRP_Labels(state, db, CCode, SCode);
   });
+}
+
+void Rewrite_GraphData_Rows(AppState& state, int32_t CCode, int32_t SCode) {
+  Database db = Database::open(state.company.CurrDB);
+  Rewrite_GraphData_Records(state, db, CCode, SCode, static_cast<int16_t>(std::max<int>(state.company.NumYrs, 0)));
 }
 
 }  // namespace qv

@@ -8,9 +8,11 @@
 #include <string_view>
 
 #include "app_state.h"
-#include "database.h"
 
 namespace qv {
+
+class Database;
+class RecordSet;
 
 // The series stored in that GraphData field (letter case ignored); nullptr
 // for a field that holds no series.
@@ -24,8 +26,9 @@ PeriodArray<float> GraphData_Series::*GraphData_Series_Member(std::string_view f
 // text naming the table. ErrorFlag is left alone.
 void Load_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode);
 
-// Writes every field of the row the set is on (just added or in edit mode)
-// from period PeriodNum of the series, then updates it.
+// The store's own steps, on the connection it holds: writes every field of
+// the row the set is on (just added or in edit mode) from period PeriodNum of
+// the series, then updates it.
 void Save_GraphData_Record(AppState& state, RecordSet& rows, int32_t CCode, int32_t SCode, int16_t PeriodNum);
 
 // Rewrites the company's GraphData rows in place for periods 1 to n: rows
@@ -39,5 +42,10 @@ void Rewrite_GraphData_Records(AppState& state, Database& db, int32_t CCode, int
 // within a company save holding the database this is a savepoint of its
 // transaction.
 void Save_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t n);
+
+// Exactly one GraphData row per period 1 to NumYrs: the stored rows in order
+// rewritten, the missing added, the surplus deleted; the series names are not
+// written. Database errors reach the caller.
+void Rewrite_GraphData_Rows(AppState& state, int32_t CCode, int32_t SCode);
 
 }  // namespace qv

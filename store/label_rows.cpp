@@ -5,6 +5,7 @@
 
 #include "company_rows.h"
 #include "country_code.h"
+#include "database.h"
 #include "error_messages.h"
 #include "group_labels.h"
 #include "line_labels.h"

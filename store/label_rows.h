@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "app_state.h"
-#include "database.h"
 
 namespace qv {
+
+class Database;
 
 // Label1..Label<n> (n = defaults.size()) of the codes' TabLabel row of that
 // type, read from the working database CurrDB; with no row, and for a field
@@ -54,7 +55,8 @@ void Load_EXT_Labels(AppState& state, int32_t CCode, int32_t SCode);
 void Load_GRP_Labels(AppState& state, int32_t CCode, int32_t SCode);
 
 // Writes GRP_Labels 1-5 (each trimmed and cut to 15 characters) into the
-// codes' "GRP" row on the caller's open database, adding the row when there
+// codes' "GRP" row on the store's open database (the graph data's save),
+// adding the row when there
 // is none. A failure leaves the row as it was and is reported as message
 // code 51 (ErrorFlag set); it is not raised.
 void Save_GRP_Labels(AppState& state, Database& db, int32_t CCode, int32_t SCode);

@@ -1,9 +1,12 @@
 #include "switch_tables.h"
 
 #include <span>
+#include <string>
 
+#include "adjustment_switches.h"
 #include "company_rows.h"
 #include "country_code.h"
+#include "database.h"
 #include "error_messages.h"
 #include "number_format.h"
 #include "prompter.h"
@@ -120,5 +123,16 @@ void Load_AdjStatus_Table(AppState& state, int32_t CCode, int32_t SCode) { load_
 void Save_StatPLStatus_Table(AppState& state, int32_t CCode, int32_t SCode) { save_status(state, kStatPL, CCode, SCode); }
 void Save_StatBSStatus_Table(AppState& state, int32_t CCode, int32_t SCode) { save_status(state, kStatBS, CCode, SCode); }
 void Save_AdjStatus_Table(AppState& state, int32_t CCode, int32_t SCode) { save_status(state, kAdj, CCode, SCode); }
+
+bool Write_Locked_Switch_Row(CompanyState& company, const char* table, int16_t failure_code, int first, int last,
+                             int32_t ComCode, int32_t SubCode) {
+  return store_in_transaction(company, failure_code, [&](Database& db) {
+    RecordSet rows = update_company_rows(db, table, ComCode, SubCode);
+    edit_or_add_company_row(rows, ComCode, SubCode);
+    for (int k = first; k <= last; ++k)
+      rows.set_field(std::string(switch_entry(k).name), Cell(company.Locked_Status_Arr[k]));
+    rows.update();
+  });
+}
 
 }  // namespace qv

@@ -11,6 +11,9 @@
 // that holds the database), and clears ErrorFlag. A failure is
 // reported by message code (read 19, 20, 21; update 48, 49, 50), which sets
 // ErrorFlag; a failed save leaves the stored row as it was.
+//
+// The adjustment lock writes the switches of the locked set into the same
+// rows (Write_Locked_Switch_Row).
 
 #include <cstdint>
 
@@ -25,5 +28,13 @@ void Load_AdjStatus_Table(AppState& state, int32_t CCode, int32_t SCode);
 void Save_StatPLStatus_Table(AppState& state, int32_t CCode, int32_t SCode);
 void Save_StatBSStatus_Table(AppState& state, int32_t CCode, int32_t SCode);
 void Save_AdjStatus_Table(AppState& state, int32_t CCode, int32_t SCode);
+
+// Writes entries first..last of the company's Locked_Status_Arr into the
+// codes' row of `table` (each entry into its switch's field), adding the row
+// when there is none, in one transaction (a savepoint of a session's). A
+// failure is reported as message `failure_code`, which sets ErrorFlag, and
+// leaves the row as it was. True when the row was written.
+bool Write_Locked_Switch_Row(CompanyState& company, const char* table, int16_t failure_code, int first, int last,
+                             int32_t ComCode, int32_t SubCode);
 
 }  // namespace qv

@@ -22,9 +22,6 @@
 
 namespace qv::price_tabs {
 
-// The Sensitivity tab's index among the screen's tabs.
-inline constexpr int kSensitivityTab = 5;
-
 using valuation_screen::kEditCheck;
 inline constexpr const char* kBlankField = "This cannot be a blank field.";
 inline constexpr const char* kValuePresent = "A value must be present before this feature is enabled.";

@@ -20,6 +20,7 @@
 #include "database.h"
 #include "form_helpers.h"
 #include "number_format.h"
+#include "price_run.h"
 #include "price_tab_reasons.h"
 #include "projection_screen.h"
 #include "quarvel_dbase.h"
@@ -27,7 +28,7 @@
 #include "refusal.h"
 #include "screenshot.h"
 #include "spin_button.h"
-#include "stored_target_results.h"
+#include "projection_tables.h"
 #include "target_solver.h"
 #include "valuation_test_support.h"
 
@@ -678,6 +679,83 @@ TEST_F(PriceTabs, AFailingValuationLeavesNoRunFlagRaised) {
 }
 
 // ---- Stored target results ----
+
+// ---- The price run on numbers ----
+
+// A later period-by-period trial of a solve runs on numbers: after a trial
+// through the screen at another change it prices exactly as the screen's
+// own trial at the same change.
+TEST_F(PriceTabs, APeriodByPeriodTrialOnNumbersPricesAsTheScreensTrial) {
+  PriceTabScreen& s = open_screen(6);
+  choose_tab(6);
+  type(controls(s.target()).txtTargetNumberOfYears, "5");
+  ASSERT_TRUE(prompter_.messages.empty()) << last_message();
+  EngineState& e = state_->engine;
+  Valuation_Run_Flags& f = e.RunFlags;
+  // The Target tab's WACC run, as its solver starts it after the NOPAT and
+  // capital solves (which restored the range's start).
+  f.RestoreTargetStart = kFalse;
+  f.TargetWACCRun = kTrue;
+  f.WACCChangeSet = kTrue;
+  s.ProjectFromTab = kTrue;
+  controls(s.projection()).optProjectionMethod[1]->setChecked(true);
+  controls(s.projection()).txtNumYearToProject->setText("5");
+  const auto screen_trial = [&](double change) {
+    e.GrowRate = change;
+    s.Process_Specific_Projection();
+    s.settings().cboEndDate_Click();
+    s.settings().cboStartDate_Click();
+    return s.valuation_price();
+  };
+  PriceRun& run = s.price_run();
+  ASSERT_TRUE(run.Specific_Trial_On_Numbers());
+  for (const double change : {-1.5, -0.25, 2.0}) {
+    const double through_screen = screen_trial(change);
+    screen_trial(change / 2 - 1);
+    e.GrowRate = change;
+    EXPECT_EQ(run.Specific_Trial(5, 0, 0, 1), through_screen) << change;
+    EXPECT_EQ(run.Price(), through_screen) << change;
+  }
+  f.TargetWACCRun = kFalse;
+  f.WACCChangeSet = kFalse;
+  s.ProjectFromTab = kFalse;
+}
+
+// A trial runs on numbers only while the projection's OK asks nothing but
+// the revaluation: a run from the Target tab, unseen, with no price to show
+// and no combined pass or base projection under way.
+TEST_F(PriceTabs, ATrialRunsOnNumbersOnlyWhenTheProjectionsOkJustRevalues) {
+  PriceTabScreen& s = open_screen();
+  Valuation_Run_Flags& f = state_->engine.RunFlags;
+  struct Case {
+    const char* what;
+    bool from_tab, wacc_run, actual_run, base_run, solving, combined, sens_wacc, restore_start, on_numbers;
+  };
+  const Case cases[] = {
+      {"a WACC solve", true, true, false, false, false, false, false, false, true},
+      {"an Actual % re-solve", true, false, true, false, true, false, false, false, true},
+      {"the Project button's projection", false, true, false, false, false, false, false, false, false},
+      {"no Target run", true, false, false, false, false, false, false, false, false},
+      {"an Actual % run's base projection", true, false, true, true, true, false, false, false, false},
+      {"an Actual % run showing its new price", true, false, true, false, false, false, false, false, false},
+      {"the combined sensitivity pass", true, true, false, false, false, true, false, false, false},
+      {"a sensitivity WACC run", true, true, false, false, false, false, true, false, false},
+      {"the range's start to restore", true, true, false, false, false, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    s.ProjectFromTab = to_vb(c.from_tab);
+    f.TargetWACCRun = to_vb(c.wacc_run);
+    f.TargetActualRun = to_vb(c.actual_run);
+    f.TargetBaseRun = to_vb(c.base_run);
+    f.TargetSolving = to_vb(c.solving);
+    f.CombinedPass = to_vb(c.combined);
+    f.SensWACCRun = to_vb(c.sens_wacc);
+    f.RestoreTargetStart = to_vb(c.restore_start);
+    EXPECT_EQ(s.price_run().Specific_Trial_On_Numbers(), c.on_numbers) << c.what;
+  }
+  s.ProjectFromTab = kFalse;
+  f = Valuation_Run_Flags{};
+}
 
 class StoredTargetResultsOnScreen : public testing::ValuationScreenTest {
  protected:

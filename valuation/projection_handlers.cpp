@@ -18,20 +18,19 @@
 #include "entry_checks.h"
 #include "form_helpers.h"
 #include "number_format.h"
-#include "projection_items.h"
+#include "price_run.h"
 #include "projection_screen.h"
 #include "projection_tab.h"
 #include "prompter.h"
-#include "quarvel_gen_func.h"
 #include "refusal.h"
 #include "screen_support.h"
 #include "sensitivity_tab.h"
-#include "tab_screen.h"
+#include "settings_tab.h"
 #include "target_tab.h"
 #include "valuation_periods.h"
 #include "valuation_projection.h"
-#include "valuation_screen.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 #include "valuation_table.h"
 
 namespace qv {
@@ -51,12 +50,6 @@ std::optional<int16_t> whole_periods(double v) {
   const double r = round_half_even(v);
   if (!(r >= INT16_MIN && r <= INT16_MAX)) return std::nullopt;
   return static_cast<int16_t>(r);
-}
-
-// A cell's whole number, an empty cell or an empty text reading 0.
-int32_t shares_of(const Cell& cell) {
-  if (cell.is_text() && is_true(isBlankText(cell))) return 0;
-  return cell_to_int32(cell);
 }
 
 }  // namespace
@@ -112,7 +105,7 @@ bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
   Controls& t = ui_;
   for (int i = 0; i < 2; ++i) {
     if (watched == t.optProjectionMethod[static_cast<size_t>(i)] && event->type() == QEvent::MouseButtonPress) {
-      Screen_Of(shell_).on_event([this, i] { optProjectionMethod_MouseDown(i); });
+      shell_.on_event([this, i] { optProjectionMethod_MouseDown(i); });
       return true;
     }
   }
@@ -133,7 +126,7 @@ bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
       bool kept = true;
-      Screen_Of(shell_).on_event([&] { kept = years ? leave_years_box(*box) : leave_rate_box(*box); });
+      shell_.on_event([&] { kept = years ? leave_years_box(*box) : leave_rate_box(*box); });
       if (!kept)
         QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
       return false;
@@ -157,10 +150,20 @@ bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
   }
 }
 
+std::optional<int16_t> ProjectionTab::Specific_Periods() const {
+  const Cell typed(text_of(*ui_.txtNumYearToProject));
+  if (!is_true(Is_Valid_Proj_Years(typed))) return std::nullopt;
+  const int16_t n = cell_to_int16(typed);
+  if (!Proj_Years_Fit(state_, n)) return std::nullopt;
+  return n;
+}
+
+int16_t ProjectionTab::Data_Type() const { return ui_.optProjection[0]->isChecked() ? 1 : 2; }
+
 // ---- Project ----
 
 void ProjectionTab::cmdProject_Click() {
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     Projection_Settings& ps = state_.engine.ProjectionSettings;
     f.ProjectPressed = kTrue;
@@ -189,7 +192,7 @@ void ProjectionTab::Clear_Projected_Valuation_Columns() {
 }
 
 void ProjectionTab::Process_Constant_Projection() {
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
@@ -215,114 +218,66 @@ void ProjectionTab::Process_Constant_Projection() {
       Clear_Projected_Valuation_Columns();
       Set_Projected_Periods(state_, *n);
       Load_Valuation_Dates(state_, e.NumValPeriods);
-      Screen_Of(shell_).Display_Years_On_StartDate_List();
-      Screen_Of(shell_).Display_Years_On_EndDate_List();
+      shell_.settings().Display_Years_On_StartDate_List();
+      shell_.settings().Display_Years_On_EndDate_List();
     }
-    Screen_Of(shell_).Update_Details();
-    if (!is_true(session_.ProjectFromTab)) Screen_Of(shell_).SSTab1->setCurrentIndex(0);
-    Screen_Of(shell_).rethrow_pending();
-    if (is_true(e.RunFlags.ConstProjectPressed)) Screen_Of(shell_).cboStartDate_Click();
+    shell_.Update_Details();
+    if (!is_true(session_.ProjectFromTab)) shell_.show_tab(kSettingsTab);
+    shell_.rethrow_pending();
+    if (is_true(e.RunFlags.ConstProjectPressed)) shell_.settings().cboStartDate_Click();
   });
 }
 
 void ProjectionTab::Process_Specific_Projection() {
-  Screen_Of(shell_).screen_work([this] {
-    frmValHist::RedrawOnce once(Screen_Of(shell_));
+  shell_.screen_work([this] {
+    ValuationShell::RedrawOnce once(shell_);
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
     Valuation_Run_Flags& f = e.RunFlags;
 
     // 1. The number of periods: a silent stop when it is not 1 to 20.
-    const Cell typed(text_of(*ui_.txtNumYearToProject));
-    if (!is_true(Is_Valid_Proj_Years(typed))) return;
-    const int16_t n = cell_to_int16(typed);
-    if (!Proj_Years_Fit(state_, n)) return;
+    const std::optional<int16_t> periods = Specific_Periods();
+    if (!periods) return;
+    const int16_t n = *periods;
 
-    // 2. The last actual period's shares and WACC.
-    const int32_t shares = shares_of(e.ValuationArr(valuation::kVBABase + valuation::kShares, c.NumYrs));
-    session_.LastActualWACC = cell_to_single(e.ValuationArr(valuation::kVBABase + valuation::kWACC, c.NumYrs));
-
-    // 3. The WACC growth of a sensitivity or target run.
-    const double m = e.GrowMonths;
-    const double change = Screen_Of(shell_).sensitivity().WACC_Change();
-    const double actual = Screen_Of(shell_).target().Actual_WACC();
-    if (is_true(f.SensitivityRun)) {
-      e.GrowBase = (1 + change / 100 * m / 12) * session_.LastActualWACC;
-      e.GrowRate = change;
-    }
-    if (is_true(f.TargetWACCRun)) {
-      if (is_true(session_.TargetWACCTyped)) {
-        e.GrowBase = (1 + actual / 100 * m / 12) * session_.LastActualWACC;
-        e.GrowRate = actual;
-      } else if (is_true(f.WACCChangeSet)) {
-        e.GrowBase = (1 + m / 12 * e.GrowRate / 100) * session_.LastActualWACC;
-      } else {
-        const double grown = (e.GrowRate + 100) / 100 * session_.LastActualWACC;
-        e.GrowBase = parse_numeric_text(format_number(grown, "#,##0.000000")).value_or(0);
-      }
-    } else if (is_true(f.TargetActualRun)) {
-      e.GrowBase = (1 + actual / 100 * m / 12) * session_.LastActualWACC;
-      e.GrowRate = actual;
-    }
-    if (is_true(f.SensWACCRun)) f.SensWACCBase = (1 + change / 100 * m / 12) * session_.LastActualWACC;
-    if (is_true(f.ResetWACCGrowth)) {
-      e.GrowBase = session_.LastActualWACC;
-      e.GrowRate = 0;
-      f.ResetWACCGrowth = kFalse;
-    }
-
-    // 4, 5. The settings, and the shares and WACC of the projected periods
-    // (seeded when no WACC is set, else carried into new periods).
+    // 2-5. The shares and WACC, the WACC growth of a sensitivity or target
+    // run, and the settings (kept for a cancel).
     const int16_t before = ps.numprojyears;
     const uint8_t method_before = ps.ProjectionMethod;
     const Table table_before = ps.SpecificProjArr;
-    ps.numprojyears = n;
-    ps.ProjectionMethod = 2;
-    Table& spa = ps.SpecificProjArr;
-    if (is_true(QuarvelGenFunc().isBlankLine(spa, n, 12))) {
-      for (int k = 1; k <= n; ++k) {
-        spa(projection::NumShares, k) = Cell(shares);
-        spa(projection::WACC, k) = Cell(session_.LastActualWACC);
-      }
-    } else {
-      for (int k = std::max<int>(before + 1, 2); k <= n; ++k) {
-        spa(projection::NumShares, k) = spa(projection::NumShares, k - 1);
-        spa(projection::WACC, k) = spa(projection::WACC, k - 1);
-      }
-    }
-    Set_Projected_Periods(state_, n);
+    shell_.price_run().Seed_Specific_Projection(n, shell_.sensitivity().WACC_Change(),
+                                                           shell_.target().Actual_WACC());
 
     // 7. The projection screen: unseen for a run from the Sensitivity or
     // Target tab (its work done without building it), which confirms itself
     // when a run flag asks; else shown for the analyst.
     ProjectionLinks links;
-    links.cboEndDate_Click = [this] { Screen_Of(shell_).cboEndDate_Click(); };
-    links.Update_Details = [this] { Screen_Of(shell_).Update_Details(); };
+    links.cboEndDate_Click = [this] { shell_.settings().cboEndDate_Click(); };
+    links.Update_Details = [this] { shell_.Update_Details(); };
     links.Process_Specific_Projection = [this] { Process_Specific_Projection(); };
     links.set_UserAction = [this](int16_t action) { session_.UserAction = action; };
-    links.share_price = [this] { return Screen_Of(shell_).share_price_text().toStdString(); };
-    links.set_NewSharePrice = [this](const std::string& t) { Screen_Of(shell_).sensitivity().Show_New_Share_Price(q(t)); };
-    links.set_WACCInc = [this](const std::string& t) { Screen_Of(shell_).sensitivity().Show_WACC_Price(q(t)); };
-    links.set_TargetNewSharePrice = [this](const std::string& t) { Screen_Of(shell_).target().Show_New_Share_Price(q(t)); };
+    links.share_price = [this] { return shell_.settings().Share_Price_Text().toStdString(); };
+    links.set_NewSharePrice = [this](const std::string& t) { shell_.sensitivity().Show_New_Share_Price(q(t)); };
+    links.set_WACCInc = [this](const std::string& t) { shell_.sensitivity().Show_WACC_Price(q(t)); };
+    links.set_TargetNewSharePrice = [this](const std::string& t) { shell_.target().Show_New_Share_Price(q(t)); };
     links.show_tab = [this](int tab) {
-      Screen_Of(shell_).SSTab1->setCurrentIndex(tab);
-      Screen_Of(shell_).rethrow_pending();
+      shell_.show_tab(tab);
     };
-    const int16_t data_type = ui_.optProjection[0]->isChecked() ? 1 : 2;
+    const int16_t data_type = Data_Type();
     if (is_true(session_.ProjectFromTab)) {
       const bool confirm = is_true(f.SensYearsChanged) || is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) ||
                            is_true(f.SensWACCRun) || f.TargetProjRun != 0;
-      if (Screen_Of(shell_).projection_run) Screen_Of(shell_).projection_run();
+      shell_.projection_running();
       Run_Unseen_Projection(state_, links, data_type, c.NumYrs, confirm);
       if (confirm) f.SensYearsChanged = kFalse;
     } else {
-      frmProjection screen(state_, std::move(links), &Screen_Of(shell_));
+      frmProjection screen(state_, std::move(links), shell_.screen_widget());
       screen.DataType = data_type;
       screen.StartYearInd = c.NumYrs;
       screen.EndYearInd = static_cast<int16_t>(c.NumYrs + n);
       screen.Form_Load();
-      if (Screen_Of(shell_).projection_opened) Screen_Of(shell_).projection_opened(screen);
+      shell_.projection_shown(screen);
       session_.UserAction = 0;
       screen.exec();
       if (session_.UserAction != 1) {  // cancelled, or closed without saving
@@ -340,15 +295,15 @@ void ProjectionTab::Process_Specific_Projection() {
       ps.ProjectData = ui_.optProjection[0]->isChecked() ? 1 : 2;
       Clear_Projected_Valuation_Columns();
       Load_Valuation_Dates(state_, e.NumValPeriods);
-      Screen_Of(shell_).Display_Years_On_StartDate_List();
-      Screen_Of(shell_).Display_Years_On_EndDate_List();
+      shell_.settings().Display_Years_On_StartDate_List();
+      shell_.settings().Display_Years_On_EndDate_List();
       int tab = 0;
       if (is_true(session_.ProjectFromTab))
-        tab = (is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) || f.TargetProjRun != 0) ? 6 : 5;
-      Screen_Of(shell_).SSTab1->setCurrentIndex(tab);
-      Screen_Of(shell_).rethrow_pending();
+        tab = (is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) || f.TargetProjRun != 0) ? kTargetTab
+                                                                                                : kSensitivityTab;
+      shell_.show_tab(tab);
     }
-    Screen_Of(shell_).Update_Details();
+    shell_.Update_Details();
   });
 }
 

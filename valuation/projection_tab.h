@@ -58,6 +58,11 @@ class ProjectionTab : public ValuationTab {
   std::string Constant_Periods_Text() const;
   // The period-by-period projection chosen over this many periods.
   void Choose_Specific(const QString& years);
+  // The period-by-period projection's number of periods (1 to 20, fitting
+  // the valuation table); nothing when the box holds no such number.
+  std::optional<int16_t> Specific_Periods() const;
+  // What is projected: 1 NOPAT, 2 EcRoce.
+  int16_t Data_Type() const;
 
  protected:
   bool tab_event(QObject* watched, QEvent* event) override;

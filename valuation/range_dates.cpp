@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "cell.h"
-#include "last_periods.h"
+#include "statement_tables.h"
 #include "number_format.h"
 #include "open_company_codes.h"
 #include "quarvel_gen_func.h"

@@ -20,9 +20,8 @@
 #include "spin_button.h"
 #include "statement_item.h"
 #include "target_solver.h"
-#include "tab_screen.h"
-#include "valuation_screen.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 
 namespace qv {
 
@@ -41,7 +40,7 @@ void SensitivityTab::Null_Period_Error3() {
 }
 
 void SensitivityTab::bttnCostInfo_Click() {
-  Screen_Of(shell_).show_info(
+  shell_.show_info(
       "For End Value Calculation, the Share Price Calculation "
       "also uses data from the Settings screen "
       "(eg: Method and WACC in Perpetuity figure.");
@@ -73,13 +72,12 @@ void SensitivityTab::Apply_Nopat_Change() { apply_item_change(true); }
 void SensitivityTab::Apply_Capital_Change() { apply_item_change(false); }
 
 void SensitivityTab::apply_item_change(bool nopat) {
-  Screen_Of(shell_).screen_work([this, nopat] {
+  shell_.screen_work([this, nopat] {
     const QString change = (nopat ? ui_.txtNopatChange : ui_.txtCapitalChange)->text();
-    Screen_Of(shell_).Apply_Constant_Change(nopat ? change : "0", nopat ? "0" : change, text_of(*ui_.txtStartDate),
+    Apply_Constant_Change(nopat ? change : "0", nopat ? "0" : change, text_of(*ui_.txtStartDate),
                                  text_of(*ui_.txtEndDate));
-    Screen_Of(shell_).SSTab1->setCurrentIndex(kSensitivityTab);
-    Screen_Of(shell_).rethrow_pending();
-    (nopat ? ui_.txtNopatInc : ui_.txtCapitalInc)->setText(Screen_Of(shell_).share_price_text());
+    shell_.show_tab(kSensitivityTab);
+    (nopat ? ui_.txtNopatInc : ui_.txtCapitalInc)->setText(shell_.settings().Share_Price_Text());
   });
 }
 
@@ -87,13 +85,13 @@ void SensitivityTab::apply_item_change(bool nopat) {
 
 void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
-  Screen_Of(shell_).screen_work([this] {
-    frmValHist::RedrawOnce once(Screen_Of(shell_));
+  shell_.screen_work([this] {
+    ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, true);
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
     QLineEdit& years = *ui_.txtNumberOfYears;
-    Screen_Of(shell_).settings().Show_Start_Date(text_of(*ui_.txtStartDate));
+    shell_.settings().Show_Start_Date(text_of(*ui_.txtStartDate));
     f.NumYearsTyped = kTrue;
     RunGuard down(view_, {&f.NumYearsTyped, &f.SensitivityRun, &f.SensYearsChanged, &f.SensWACCRun});
     if (!accept_price_periods(years, *ui_.txtEndDate,
@@ -102,7 +100,7 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
     f.SensitivityRun = kTrue;
     f.SensYearsChanged = kTrue;
     f.SensWACCRun = kTrue;
-    Screen_Of(shell_).start_price_periods(years.text());
+    start_price_periods(years.text());
     set_text(*ui_.txtPercentChange, change_text(1));
     const double p = 1;
     if (is_true(session_.NegativeNopat)) {
@@ -120,7 +118,7 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
       Apply_Capital_Change();
     }
     set_text(*ui_.txtWACCChange, change_text(-p));
-    Screen_Of(shell_).Apply_Specific_Change();
+    Apply_Specific_Change();
     session_.LastNopatChange = text_of(*ui_.txtNopatChange);
     session_.LastCapitalChange = text_of(*ui_.txtCapitalChange);
     session_.LastWACCChange = text_of(*ui_.txtWACCChange);
@@ -155,8 +153,8 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
     return;
   }
   if (KeyAscii != 13) return;
-  Screen_Of(shell_).screen_work([this, b] {
-    frmValHist::RedrawOnce once(Screen_Of(shell_));
+  shell_.screen_work([this, b] {
+    ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
@@ -205,8 +203,8 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
 }
 
 void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
-  Screen_Of(shell_).screen_work([this, b, up] {
-    frmValHist::RedrawOnce once(Screen_Of(shell_));
+  shell_.screen_work([this, b, up] {
+    ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
@@ -271,7 +269,7 @@ void SensitivityTab::apply_sensitivity_change(SensBox b, double v) {
   if (b != SensBox::Nopat) f.SensitivityNopatPct = is_true(session_.NegativeNopat) ? 0 : number_in(*ui_.txtNopatChange);
   if (b != SensBox::Capital)
     f.SensitivityCapitalPct = is_true(session_.NegativeCapital) ? 0 : number_in(*ui_.txtCapitalChange);
-  Screen_Of(shell_).Apply_Specific_Change();
+  Apply_Specific_Change();
 }
 
 void SensitivityTab::apply_global_change(double p, bool stepped) {
@@ -295,7 +293,7 @@ void SensitivityTab::apply_global_change(double p, bool stepped) {
     Apply_Capital_Change();
   }
   if (stepped) set_text(*ui_.txtWACCChange, change_text(-p));
-  Screen_Of(shell_).Apply_Specific_Change();
+  Apply_Specific_Change();
   session_.LastPercentChange = text_of(*ui_.txtPercentChange);
   session_.LastNopatChange = text_of(*ui_.txtNopatChange);
   session_.LastCapitalChange = text_of(*ui_.txtCapitalChange);

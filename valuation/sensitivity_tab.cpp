@@ -26,7 +26,7 @@ namespace qv {
 using namespace valuation_tabs;
 using namespace valuation_screen;
 
-SensitivityTab::SensitivityTab(ValuationShell& shell) : ValuationTab(shell) {
+SensitivityTab::SensitivityTab(ValuationShell& shell) : PriceTab(shell) {
   Controls& t = ui_;
   t.lblTitle = named(new QLabel("Sensitivity on Price Using Value Based Data"), "lblTitle");
   t.bttnCostInfo = named(new QPushButton("?"), "bttnCostInfo");

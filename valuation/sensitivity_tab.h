@@ -9,7 +9,7 @@
 #include <string>
 
 #include "target_solver.h"
-#include "valuation_tab.h"
+#include "price_tab.h"
 #include "vb_bool.h"
 
 class QLabel;
@@ -20,7 +20,7 @@ namespace qv {
 
 class SpinButton;
 
-class SensitivityTab : public ValuationTab {
+class SensitivityTab : public PriceTab {
  public:
   explicit SensitivityTab(ValuationShell& shell);
 
@@ -52,15 +52,15 @@ class SensitivityTab : public ValuationTab {
   // ---- What the screen shows and reads ----
   // The changes of a base projection: 1 % and -1 %, NOPAT and capital
   // only when the other is negative.
-  void Show_Base_Changes();
-  void Show_Current_Price(const QString& price);
+  void Show_Base_Changes() override;
+  void Show_Current_Price(const QString& price) override;
   void Show_New_Share_Price(const QString& price);
   void Show_WACC_Price(const QString& price);
   void Show_Start_Date(const QString& date);
-  void Show_End_Date(const std::string& date);
-  std::string Start_Date_Text() const;
-  QString Periods_Text() const;
-  double Periods_Value() const;  // the number of periods, 0 when it is no number
+  void Show_End_Date(const std::string& date) override;
+  std::string Start_Date_Text() const override;
+  QString Periods_Text() const override;
+  double Periods_Value() const override;  // the number of periods, 0 when it is no number
   double WACC_Change() const;    // the WACC change per year, 0 when it is no number
 
  protected:

@@ -16,7 +16,7 @@
 #include "report_table.h"
 #include "screen_support.h"
 #include "settings_tab.h"
-#include "stored_target_results.h"
+#include "projection_tables.h"
 #include "target_results.h"
 #include "valuation_session.h"
 

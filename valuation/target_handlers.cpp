@@ -23,13 +23,12 @@
 #include "refusal.h"
 #include "screen_support.h"
 #include "settings_tab.h"
-#include "stored_target_results.h"
+#include "projection_tables.h"
 #include "target_results.h"
 #include "target_solver.h"
 #include "target_tab.h"
-#include "tab_screen.h"
-#include "valuation_screen.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 
 namespace qv {
 
@@ -50,7 +49,7 @@ void TargetTab::Load_Projection_Table(int32_t CCode) {
   // until its changes are discarded: the stored ones would hide them.
   const std::vector<std::string>& shown = c.ValResults.shown_texts;
   if (shown.size() == 8) {
-    Screen_Of(shell_).settings().Show_Target_Result_Texts(shown);
+    shell_.settings().Show_Target_Result_Texts(shown);
     return;
   }
   // Without a working database there is no stored row.
@@ -65,19 +64,19 @@ void TargetTab::Load_Projection_Table(int32_t CCode) {
   }
   const std::optional<StoredTargetResults> stored = Load_Stored_Target_Results(c.CurrDB, CCode, SCode);
   if (!stored) return;
-  Screen_Of(shell_).settings().Show_Stored_Target_Results(*stored);
+  shell_.settings().Show_Stored_Target_Results(*stored);
   c.ValResults = Saved_Valuation_Results(stored);
 }
 
 void TargetTab::Refresh_Target_Results() {
   view_.set_progress_bar_visible(false);
-  Screen_Of(shell_).settings().Show_Target_Results(ui_.txtTargetedPrice->text(), ui_.txtTargetNumberOfYears->text(),
+  shell_.settings().Show_Target_Results(ui_.txtTargetedPrice->text(), ui_.txtTargetNumberOfYears->text(),
                                         ui_.txtTargetChangeNopat->text());
 }
 
 void TargetTab::Calc_Target_VFG() {
-  Screen_Of(shell_).screen_work([this] {
-    SettingsTab& settings = Screen_Of(shell_).settings();
+  shell_.screen_work([this] {
+    SettingsTab& settings = shell_.settings();
     const int chosen = settings.End_Value_Method();
     const float growth = static_cast<float>(settings.Growth_Value().value_or(0));
     if (!settings.End_Value_Chosen(0)) settings.Select_End_Value_Method(0);
@@ -86,8 +85,8 @@ void TargetTab::Calc_Target_VFG() {
     // of the last actual period), whatever projection an earlier "Actual %"
     // or solve left behind, so that a targeted price has one VFG.
     const QString none = q(format_number(0, kPicRate));
-    Screen_Of(shell_).Apply_Constant_Change(none, none, text_of(*ui_.txtTargetStartDate), text_of(*ui_.txtTargetEndDate));
-    const double P0 = parse_numeric_text(Screen_Of(shell_).share_price_text().toStdString()).value_or(0);
+    Apply_Constant_Change(none, none, text_of(*ui_.txtTargetStartDate), text_of(*ui_.txtTargetEndDate));
+    const double P0 = parse_numeric_text(shell_.settings().Share_Price_Text().toStdString()).value_or(0);
     const double T = number_in(*ui_.txtTargetedPrice);
     settings.Show_Target_VFG(T, P0);
     if (chosen == 0) return;
@@ -95,7 +94,7 @@ void TargetTab::Calc_Target_VFG() {
     if (chosen == 2) {
       settings.Show_Growth(number_text(growth));
       int16_t enter = 13;
-      Screen_Of(shell_).txtGrowth_KeyPress(enter);
+      shell_.settings().txtGrowth_KeyPress(enter);
     }
   });
 }
@@ -104,8 +103,8 @@ void TargetTab::Calc_Target_VFG() {
 
 void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
-  Screen_Of(shell_).screen_work([this] {
-    frmValHist::RedrawOnce once(Screen_Of(shell_));
+  shell_.screen_work([this] {
+    ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, true);
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
@@ -114,19 +113,19 @@ void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
           ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC, ui_.txtTargetActualNopat, ui_.txtTargetActualCapital,
           ui_.txtTargetActualWACC, ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC})
       box->clear();
-    Screen_Of(shell_).settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
     f.TargetPeriodsTyped = kTrue;
     RunGuard down(view_, {&f.TargetPeriodsTyped, &f.SensitivityRun});
     if (!accept_price_periods(years, *ui_.txtTargetEndDate,
                               "The minimum/maximum period to target is 2 to 20. Please re-enter."))
       return;
     f.SensitivityRun = kTrue;
-    Screen_Of(shell_).start_price_periods(years.text());
+    start_price_periods(years.text());
     ui_.txtTargetedPrice->setFocus();
-    Screen_Of(shell_).settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
-    Screen_Of(shell_).settings().Show_End_Date(text_of(*ui_.txtTargetEndDate));
-    Screen_Of(shell_).Update_Details();
-    Screen_Of(shell_).cboStartDate_Click();
+    shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    shell_.settings().Show_End_Date(text_of(*ui_.txtTargetEndDate));
+    shell_.Update_Details();
+    shell_.settings().cboStartDate_Click();
   });
 }
 
@@ -140,8 +139,8 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
     return;
   }
   if (KeyAscii != 13) return;
-  Screen_Of(shell_).screen_work([this] {
-    frmValHist::RedrawOnce once(Screen_Of(shell_));
+  shell_.screen_work([this] {
+    ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
     CompanyState& c = state_.company;
     Valuation_Run_Flags& f = state_.engine.RunFlags;
@@ -222,7 +221,7 @@ void TargetTab::show_no_target_results(double T) {
   session_.SavedActualNopat.clear();
   session_.SavedActualCapital.clear();
   session_.SavedActualWACC.clear();
-  Screen_Of(shell_).settings().Show_No_Target_Results(ui_.txtTargetedPrice->text(), ui_.txtTargetNumberOfYears->text(),
+  shell_.settings().Show_No_Target_Results(ui_.txtTargetedPrice->text(), ui_.txtTargetNumberOfYears->text(),
                                                       kNoTargetReason);
   Show_Status_Text(kNoTargetReason);
 }
@@ -265,12 +264,12 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
     KeyAscii = 0;
   }
   if (KeyAscii != 13) {
-    ui_.txtTargetNewSharePrice->setText(Screen_Of(shell_).share_price_text());
+    ui_.txtTargetNewSharePrice->setText(shell_.settings().Share_Price_Text());
     view_.set_progress_bar_visible(false);
     return;
   }
-  Screen_Of(shell_).screen_work([this, b] {
-    frmValHist::RedrawOnce once(Screen_Of(shell_));
+  shell_.screen_work([this, b] {
+    ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
@@ -290,7 +289,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
     const std::optional<double> v = accepted_change(box);
     if (!v) return;
     apply_actual_change(b, *v, true);
-    ui_.txtTargetNewSharePrice->setText(Screen_Of(shell_).share_price_text());
+    ui_.txtTargetNewSharePrice->setText(shell_.settings().Share_Price_Text());
   });
 }
 
@@ -315,7 +314,7 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
   *r.saved = text_of(box);
   if (b == TargetBox::WACC) {
     e.GrowRate = v;
-    Screen_Of(shell_).Apply_Specific_Change();
+    Apply_Specific_Change();
     if (typed) {
       session_.TargetWACCTyped = kFalse;
       Advance_Progress_Bar(c, view_, 5, kTrue);
@@ -323,11 +322,11 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
   } else {
     const bool nopat = b == TargetBox::Nopat;
     const QString rate = q(format_number(v, kPicRate));
-    Screen_Of(shell_).projection().Set_Constant_Rates(nopat ? rate : "0.00", nopat ? "0.00" : rate);
+    shell_.projection().Set_Constant_Rates(nopat ? rate : "0.00", nopat ? "0.00" : rate);
     if (typed) Advance_Progress_Bar(c, view_, 5, kTrue);
     Revalue_Constant_Projection();
   }
-  r.individual->setText(Screen_Of(shell_).share_price_text());
+  r.individual->setText(shell_.settings().Share_Price_Text());
   f.TargetWACCRun = kFalse;
   apply_target_actual(b);
   f.TargetWACCRun = kFalse;
@@ -337,8 +336,8 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
 }
 
 void TargetTab::Target_Spin(TargetBox b, bool up) {
-  Screen_Of(shell_).screen_work([this, b, up] {
-    frmValHist::RedrawOnce once(Screen_Of(shell_));
+  shell_.screen_work([this, b, up] {
+    ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;

@@ -9,21 +9,25 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <optional>
+#include <utility>
 
+#include "busy_cursor.h"
 #include "form_helpers.h"
+#include "price_run.h"
 #include "price_tab_reasons.h"
 #include "price_tab_support.h"
 #include "progress_bar.h"
 #include "projection_tab.h"
 #include "screen_support.h"
+#include "sensitivity_tab.h"
 #include "settings_tab.h"
 #include "target_solver.h"
 #include "target_tab.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
-#include "tab_screen.h"
-#include "valuation_screen.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 
 namespace qv {
 
@@ -33,24 +37,39 @@ using valuation_screen::q;
 // ---- One trial ----
 
 void TargetTab::Revalue_Specific_Projection() {
-  Screen_Of(shell_).screen_work([this] {
-    Screen_Of(shell_).Process_Specific_Projection();
+  shell_.screen_work([this] {
+    shell_.projection().Process_Specific_Projection();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
-    if (is_true(f.RestoreTargetStart)) Screen_Of(shell_).settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
-    Screen_Of(shell_).cboEndDate_Click();
-    Screen_Of(shell_).cboStartDate_Click();
+    if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    shell_.settings().cboEndDate_Click();
+    shell_.settings().cboStartDate_Click();
     f.RestoreTargetStart = kFalse;
   });
 }
 
 void TargetTab::Revalue_Constant_Projection() {
-  Screen_Of(shell_).screen_work([this] {
-    Screen_Of(shell_).Process_Constant_Projection();
+  shell_.screen_work([this] {
+    shell_.projection().Process_Constant_Projection();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
-    if (is_true(f.RestoreTargetStart)) Screen_Of(shell_).settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
-    Screen_Of(shell_).cboEndDate_Click();
-    Screen_Of(shell_).cboStartDate_Click();
+    if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    shell_.settings().cboEndDate_Click();
+    shell_.settings().cboStartDate_Click();
     f.RestoreTargetStart = kFalse;
+  });
+}
+
+void TargetTab::Show_Specific_Trial() {
+  shell_.screen_work([this] {
+    SettingsTab& settings = shell_.settings();
+    {
+      HourglassGuard hourglass;
+      settings.Display_Years_On_StartDate_List();
+      settings.Display_Years_On_EndDate_List();
+      shell_.show_tab(kTargetTab);
+    }
+    shell_.Update_Details();
+    settings.cboEndDate_Click();
+    settings.cboStartDate_Click();
   });
 }
 
@@ -79,23 +98,13 @@ void TargetTab::Clear_WACC_Target_Result() {
 
 // ---- The solvers ----
 
-double TargetTab::constant_trial(double nopat, double capital) {
-  Projection_Settings& ps = state_.engine.ProjectionSettings;
-  ps.Nopat = nopat;
-  ps.Capital = capital;
-  Calc_Projected_Periods(state_);
-  Calc_Valuation_Results(state_);
-  Screen_Of(shell_).settings().Value_Range_Economic_Value();
-  return Screen_Of(shell_).valuation_price();
-}
-
 void TargetTab::Solve_Target_Nopat() { solve_target(static_cast<int>(TargetDriver::Nopat)); }
 void TargetTab::Solve_Target_Capital() { solve_target(static_cast<int>(TargetDriver::Capital)); }
 void TargetTab::Solve_Target_WACC() { solve_target(static_cast<int>(TargetDriver::WACC)); }
 
 void TargetTab::solve_target(int which) {
-  Screen_Of(shell_).screen_work([this, which] {
-    frmValHist::RedrawOnce once(Screen_Of(shell_));
+  shell_.screen_work([this, which] {
+    ValuationShell::RedrawOnce once(shell_);
     const auto driver = static_cast<TargetDriver>(which);
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
@@ -123,7 +132,7 @@ void TargetTab::solve_target(int which) {
       f.WACCChangeSet = kTrue;
       f.TargetWACCRun = kTrue;
     }
-    const auto price = [this] { return Screen_Of(shell_).valuation_price(); };
+    const auto price = [this] { return shell_.price_run().Price(); };
     double start = 0;
     if (is_true(f.TargetActualRun)) {
       project_without_change(static_cast<TargetBox>(which));
@@ -132,30 +141,65 @@ void TargetTab::solve_target(int which) {
       start = number_in(*ui_.txtTargetCurrentPrice);
     }
 
+    PriceRun& run = shell_.price_run();
+    // The Projection tab's rate boxes show a trial's change: written for a
+    // trial through the screen, and for the last trial when it ran on
+    // numbers.
+    std::optional<std::pair<QString, QString>> rates_owed;
+    const auto show_rates = [&](const std::pair<QString, QString>& rates) {
+      shell_.projection().Set_Constant_Rates(rates.first, rates.second);
+      rates_owed.reset();
+    };
     bool constant_set = false;
     bool last_constant_quick = false;
+    // A period-by-period trial goes on from the one before on numbers once
+    // a trial through the screen has set the projection's periods.
+    bool specific_set = false;
+    bool last_specific_quick = false;
+    const auto specific_trial = [&](bool wacc) {
+      const std::optional<int16_t> n = shell_.projection().Specific_Periods();
+      if (specific_set && n && run.Specific_Trial_On_Numbers()) {
+        last_specific_quick = true;
+        return run.Specific_Trial(*n, shell_.sensitivity().WACC_Change(), Actual_WACC(),
+                                  shell_.projection().Data_Type());
+      }
+      if (wacc)
+        Apply_Specific_Change();
+      else
+        Revalue_Specific_Projection();
+      last_specific_quick = false;
+      const Projection_Settings& ps = e.ProjectionSettings;
+      specific_set = n && session_.UserAction == 1 && ps.ProjectionMethod == 2 && ps.numprojyears == *n &&
+                     e.NumValPeriods == c.NumYrs + *n;
+      return price();
+    };
     TargetSolverHooks hooks;
     hooks.trial = [&, driver](double x) {
       if (driver == TargetDriver::WACC) {
         e.GrowRate = x;
-        Screen_Of(shell_).Apply_Specific_Change();
-        return price();
+        return specific_trial(true);
       }
       const bool nopat = driver == TargetDriver::Nopat;
       const QString rate = q(exact_text(x));
-      Screen_Of(shell_).projection().Set_Constant_Rates(nopat ? rate : "0", nopat ? "0" : rate);
+      const std::pair<QString, QString> rates{nopat ? rate : "0", nopat ? "0" : rate};
       if (is_true(f.TargetActualRun)) {
         (nopat ? f.TargetNopatPct : f.TargetCapitalPct) = x;
-        Revalue_Specific_Projection();
+        if (specific_set && run.Specific_Trial_On_Numbers())
+          rates_owed = rates;
+        else
+          show_rates(rates);
+        return specific_trial(false);
       } else if (!constant_set) {
         // The first trial sets the projection's periods, dates and range;
         // the later ones go on from it once it has taken the change.
+        show_rates(rates);
         Revalue_Constant_Projection();
         const Projection_Settings& ps = e.ProjectionSettings;
         constant_set = ps.ProjectionMethod == 1 && ps.Nopat == (nopat ? x : 0) && ps.Capital == (nopat ? 0 : x);
       } else {
         last_constant_quick = true;
-        return constant_trial(nopat ? x : 0, nopat ? 0 : x);
+        rates_owed = rates;
+        return run.Constant_Trial(nopat ? x : 0, nopat ? 0 : x);
       }
       last_constant_quick = false;
       return price();
@@ -164,14 +208,17 @@ void TargetTab::solve_target(int which) {
     hooks.wacc_floor = [&](bool at) { f.TargetWACCFloor = to_vb(at); };
     hooks.growth_limit = [&]() -> std::optional<double> {
       f.WACCChangeSet = kFalse;
-      if (!Screen_Of(shell_).Growth_Routine()) return std::nullopt;
+      if (!Growth_Routine()) return std::nullopt;
       session_.MaxWACCReduction = static_cast<float>(e.GrowRate);
       return e.GrowRate;
     };
-    const TargetSolution s = Solve_Target({driver, T, start, Screen_Of(shell_).settings().Growth_End_Value()}, hooks);
+    const TargetSolution s = Solve_Target({driver, T, start, shell_.settings().Growth_End_Value()}, hooks);
     // The last trial once more in full: the screen's boxes and lists as that
     // trial leaves them.
+    if (rates_owed) show_rates(*rates_owed);
     if (last_constant_quick) Revalue_Constant_Projection();
+    // After a trial on numbers, the screen shows what its last trial left.
+    if (last_specific_quick) Show_Specific_Trial();
 
     if (s.outcome == TargetOutcome::Unreachable) {
       if (driver == TargetDriver::Nopat) Clear_Nopat_Target_Result();
@@ -200,7 +247,7 @@ void TargetTab::project_without_change(TargetBox b) {
   f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*ui_.txtTargetActualCapital);
   e.GrowRate = b == TargetBox::WACC ? 0 : number_in(*ui_.txtTargetActualWACC);
   e.GrowBase = session_.LastActualWACC;
-  Screen_Of(shell_).Process_Specific_Projection();
+  shell_.projection().Process_Specific_Projection();
 }
 
 void TargetTab::Project_Without_Nopat_Change() { project_without_change(TargetBox::Nopat); }
@@ -221,13 +268,13 @@ void TargetTab::Get_Proj_Details() {
     e.GrowRate = 0;
     e.GrowBase = session_.LastActualWACC;
   }
-  Screen_Of(shell_).Process_Specific_Projection();
+  shell_.projection().Process_Specific_Projection();
 }
 
 // ---- Re-solving after an "Actual %" ----
 
 void TargetTab::apply_target_actual(TargetBox b) {
-  frmValHist::RedrawOnce once(Screen_Of(shell_));
+  ValuationShell::RedrawOnce once(shell_);
   CompanyState& c = state_.company;
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
@@ -260,14 +307,14 @@ void TargetTab::apply_target_actual(TargetBox b) {
       change_of(d) = number_in(box);
     }
   }
-  Screen_Of(shell_).Process_Specific_Projection();
+  shell_.projection().Process_Specific_Projection();
   progress(5);
   if (b == TargetBox::WACC)
     f.ResetWACCGrowth = kTrue;
   else
     change_of(b) = 0;
   f.TargetBaseRun = kTrue;
-  Screen_Of(shell_).Process_Specific_Projection();
+  shell_.projection().Process_Specific_Projection();
   progress(5);
   f.TargetSolving = kTrue;
   if (b == TargetBox::WACC) f.TargetWACCFloor = kFalse;
@@ -296,7 +343,7 @@ void TargetTab::Apply_Target_Actual_Capital() { apply_target_actual(TargetBox::C
 void TargetTab::Apply_Target_Actual_WACC() { apply_target_actual(TargetBox::WACC); }
 
 void TargetTab::retarget(TargetBox b) {
-  frmValHist::RedrawOnce once(Screen_Of(shell_));
+  ValuationShell::RedrawOnce once(shell_);
   EngineState& e = state_.engine;
   Valuation_Run_Flags& f = e.RunFlags;
   QLineEdit* own = b == TargetBox::Nopat     ? ui_.txtTargetActualNopat
@@ -317,7 +364,7 @@ void TargetTab::retarget(TargetBox b) {
     e.GrowRate = number_in(*ui_.txtTargetActualWACC);
   }
   f.TargetBaseRun = kTrue;
-  Screen_Of(shell_).Process_Specific_Projection();
+  shell_.projection().Process_Specific_Projection();
   f.TargetSolving = kTrue;
   if (b != TargetBox::WACC) f.TargetWACCFloor = kFalse;
   solve_target(static_cast<int>(b));

@@ -28,7 +28,7 @@ namespace qv {
 using namespace valuation_tabs;
 using namespace valuation_screen;
 
-TargetTab::TargetTab(ValuationShell& shell) : ValuationTab(shell) {
+TargetTab::TargetTab(ValuationShell& shell) : PriceTab(shell) {
   Controls& t = ui_;
   t.Label7 = named(new QLabel("Targeting Price Using Value Based Data"), "Label7");
   QFrame* title = title_panel(t.Label7);

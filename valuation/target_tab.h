@@ -9,7 +9,7 @@
 #include <string>
 
 #include "target_solver.h"
-#include "valuation_tab.h"
+#include "price_tab.h"
 #include "vb_bool.h"
 
 class QLabel;
@@ -20,7 +20,7 @@ namespace qv {
 
 class SpinButton;
 
-class TargetTab : public ValuationTab {
+class TargetTab : public PriceTab {
  public:
   explicit TargetTab(ValuationShell& shell);
 
@@ -56,6 +56,10 @@ class TargetTab : public ValuationTab {
   void Get_Proj_Details();
   void Revalue_Specific_Projection();
   void Revalue_Constant_Projection();
+  // What a period-by-period trial through the screen leaves on it, shown
+  // after trials on numbers: the date lists, the tab, the revaluation and
+  // the range.
+  void Show_Specific_Trial();
   void Clear_Nopat_Target_Result();
   void Clear_Capital_Target_Result();
   void Clear_WACC_Target_Result();
@@ -74,12 +78,12 @@ class TargetTab : public ValuationTab {
 
   // ---- What the screen shows and reads ----
   void Show_Start_Date(const QString& date);
-  void Show_End_Date(const std::string& date);
-  void Show_Current_Price(const QString& price);
+  void Show_End_Date(const std::string& date) override;
+  void Show_Current_Price(const QString& price) override;
   void Show_New_Share_Price(const QString& price);
-  std::string Start_Date_Text() const;
-  QString Periods_Text() const;
-  double Periods_Value() const;  // the number of periods, 0 when it is no number
+  std::string Start_Date_Text() const override;
+  QString Periods_Text() const override;
+  double Periods_Value() const override;  // the number of periods, 0 when it is no number
   double Actual_WACC() const;    // the actual WACC change per year, 0 when it is no number
 
  protected:
@@ -125,11 +129,6 @@ class TargetTab : public ValuationTab {
   ActualBoxRefs actual_refs(Box box);
   void connect_events();
   void solve_target(int driver);
-  // A later trial of a constant projection within one solve: only the
-  // growth of NOPAT and capital differs from the trial before, so the
-  // periods, dates and range stand; the engine revalues, the range's
-  // economic value follows, and the price is read from the valuation table.
-  double constant_trial(double nopat, double capital);
   void apply_target_actual(Box box);
   void retarget(Box box);
   void project_without_change(Box box);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "app_state.h"
 #include "entry_checks.h"
 #include "form_helpers.h"
 #include "number_format.h"
@@ -17,9 +18,8 @@
 #include "refusal.h"
 #include "screen_support.h"
 #include "settings_tab.h"
-#include "tab_screen.h"
-#include "valuation_screen.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 
 namespace qv {
 
@@ -51,23 +51,23 @@ void SettingsTab::Display_End_Values() {
   const int E = session_.EndYearInd;
   const float r = is_true(session_.WACCOverwritten)
                       ? box_value(*ui_.txtPerpWACC) / 100
-                      : static_cast<float>(cell_leading_number(Screen_Of(shell_).valuation_cell(14, E))) / 100;
+                      : static_cast<float>(cell_leading_number(shell_.valuation_cell(14, E))) / 100;
   const float g = ps.GrowthRate / 100;
 
-  const double vba_base = cell_leading_number(Screen_Of(shell_).valuation_cell(58, E + 1));
+  const double vba_base = cell_leading_number(shell_.valuation_cell(58, E + 1));
   double vba = 0;
   if (r != 0.0f) vba = ui_.optPerpetuity[2]->isChecked() ? perpetuity_value(vba_base, r, g) : vba_base / r;
   ps.VBACurrRealEndVal = vba;
   ui_.txtVBANominatedSWC->setText(q(format_number(vba, kPicAmount)));
 
   // The statutory end value always by the growth formula (g is 0 unless growth is chosen).
-  const double stat = perpetuity_value(cell_leading_number(Screen_Of(shell_).valuation_cell(122, E + 1)), r, g);
+  const double stat = perpetuity_value(cell_leading_number(shell_.valuation_cell(122, E + 1)), r, g);
   ps.StatCurrRealEndVal = stat;
   ui_.txtStatNominatedSWC->setText(q(format_number(stat, kPicAmount)));
 }
 
 void SettingsTab::optPerpetuity_Click(int index) {
-  Screen_Of(shell_).screen_work([this, index] {
+  shell_.screen_work([this, index] {
     Projection_Settings& ps = state_.engine.ProjectionSettings;
     QCheckBox& overwrite = *ui_.chkOverwriteWACC;
     QLineEdit& perp_wacc = *ui_.txtPerpWACC;
@@ -85,8 +85,8 @@ void SettingsTab::optPerpetuity_Click(int index) {
       overwrite.setEnabled(false);
       Lock_TextBox(perp_wacc);
       // Unticking revalues once itself, with the default WACC back.
-      if (overwrite.isChecked()) Screen_Of(shell_).set_ticked(overwrite, false);
-      Screen_Of(shell_).Update_Details();
+      if (overwrite.isChecked()) shell_.set_ticked(overwrite, false);
+      shell_.Update_Details();
       return;
     }
     Lock_TextBox(*ui_.txtValEV);
@@ -102,13 +102,13 @@ void SettingsTab::optPerpetuity_Click(int index) {
     if (!overwrite.isEnabled()) overwrite.setEnabled(true);
     if (overwrite.isChecked()) Unlock_TextBox(perp_wacc);
     // Growth in perpetuity takes effect when a growth rate is applied.
-    if (index != 2) Screen_Of(shell_).Update_Details();
+    if (index != 2) shell_.Update_Details();
   });
 }
 
 void SettingsTab::chkOverwriteWACC_Click() {
   if (is_true(session_.SettingWACCOption)) return;
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     Projection_Settings& ps = state_.engine.ProjectionSettings;
     QLineEdit& perp_wacc = *ui_.txtPerpWACC;
     const bool ticked = ui_.chkOverwriteWACC->isChecked();
@@ -121,7 +121,7 @@ void SettingsTab::chkOverwriteWACC_Click() {
     }
     perp_wacc.setText(q(number_text(session_.DefaultPerpWACC)));
     Lock_TextBox(perp_wacc);
-    Screen_Of(shell_).Update_Details();
+    shell_.Update_Details();
   });
 }
 
@@ -141,7 +141,7 @@ void SettingsTab::txtPerpWACC_KeyPress(int16_t& KeyAscii) {
 void SettingsTab::txtPerpWACC_LostFocus() { apply_perp_wacc(); }
 
 void SettingsTab::apply_perp_wacc() {
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     QLineEdit& perp_wacc = *ui_.txtPerpWACC;
     const float w = box_value(perp_wacc);
     const float g = box_value(*ui_.txtGrowth);
@@ -153,7 +153,7 @@ void SettingsTab::apply_perp_wacc() {
     if (!is_true(isValidPercent(Cell(w)))) return;
     perp_wacc.setText(q(format_number(w, kPicRate)));
     state_.engine.ProjectionSettings.NominatedWacc = w;
-    Screen_Of(shell_).Update_Details();
+    shell_.Update_Details();
   });
 }
 
@@ -168,7 +168,7 @@ void SettingsTab::txtGrowth_KeyPress(int16_t& KeyAscii) {
     return;
   }
   if (KeyAscii != 13) return;
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     QLineEdit& growth = *ui_.txtGrowth;
     const float w = box_value(*ui_.txtPerpWACC);
     const float g = box_value(growth);
@@ -180,14 +180,14 @@ void SettingsTab::txtGrowth_KeyPress(int16_t& KeyAscii) {
     if (!is_true(isValidPercent(Cell(g)))) return;
     growth.setText(q(format_number(g, kPicRate)));
     state_.engine.ProjectionSettings.GrowthRate = g;
-    Screen_Of(shell_).Update_Details();
+    shell_.Update_Details();
     cboEndDate_Click();
     session_.LastGrowth = box_value(growth);
   });
 }
 
 void SettingsTab::txtGrowth_LostFocus() {
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     QLineEdit& growth = *ui_.txtGrowth;
     if (is_true(isBlankText(Cell(text_of(growth))))) growth.setText(q(format_number(session_.LastGrowth, kPicRate)));
     if (box_value(*ui_.txtPerpWACC) == box_value(growth)) {
@@ -222,7 +222,7 @@ void SettingsTab::end_value_enter(bool value_based) {
   Projection_Settings& ps = state_.engine.ProjectionSettings;
   ps.EndValueMethod = 4;
   (value_based ? ps.VBANomSWC : ps.StatNomSWC) = *v;
-  Screen_Of(shell_).Update_Details();
+  shell_.Update_Details();
 }
 
 // ---- The statutory current end value ----
@@ -255,26 +255,26 @@ bool SettingsTab::end_value_event(QObject* watched, QEvent* event) {
   QLineEdit* const stat_swc = ui_.txtStatNominatedSWC;
   const bool ours = watched == perp_wacc || watched == growth || watched == ui_.txtValEV || watched == ui_.txtStatEV ||
                     watched == stat_swc;
-  if (!ours || !Screen_Of(shell_).loaded()) return false;
+  if (!ours || !shell_.loaded()) return false;
   switch (event->type()) {
     case QEvent::FocusIn:
-      if (watched == perp_wacc) Screen_Of(shell_).on_event([this] { txtPerpWACC_GotFocus(); });
-      if (watched == growth) Screen_Of(shell_).on_event([this] { txtGrowth_GotFocus(); });
-      if (watched == stat_swc) Screen_Of(shell_).on_event([this] { txtStatNominatedSWC_GotFocus(); });
+      if (watched == perp_wacc) shell_.on_event([this] { txtPerpWACC_GotFocus(); });
+      if (watched == growth) shell_.on_event([this] { txtGrowth_GotFocus(); });
+      if (watched == stat_swc) shell_.on_event([this] { txtStatNominatedSWC_GotFocus(); });
       return false;
     case QEvent::FocusOut: {
       // Leaving the screen's window (a message box, another window) is not leaving the box.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-      if (watched == perp_wacc) Screen_Of(shell_).on_event([this] { txtPerpWACC_LostFocus(); });
-      if (watched == growth) Screen_Of(shell_).on_event([this] { txtGrowth_LostFocus(); });
-      if (watched == stat_swc) Screen_Of(shell_).on_event([this] { txtStatNominatedSWC_LostFocus(); });
+      if (watched == perp_wacc) shell_.on_event([this] { txtPerpWACC_LostFocus(); });
+      if (watched == growth) shell_.on_event([this] { txtGrowth_LostFocus(); });
+      if (watched == stat_swc) shell_.on_event([this] { txtStatNominatedSWC_LostFocus(); });
       return false;
     }
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (watched == stat_swc) {
-        Screen_Of(shell_).on_event([this] { txtStatNominatedSWC_KeyDown(); });
+        shell_.on_event([this] { txtStatNominatedSWC_KeyDown(); });
         return false;
       }
       int16_t code = 0;
@@ -285,7 +285,7 @@ bool SettingsTab::end_value_event(QObject* watched, QEvent* event) {
       else if (!key->text().isEmpty() && key->text().at(0).isPrint())
         code = static_cast<int16_t>(key->text().at(0).unicode());
       if (code == 0) return false;  // a key without a character: moving, deleting
-      Screen_Of(shell_).on_event([this, watched, perp_wacc, growth, &code] {
+      shell_.on_event([this, watched, perp_wacc, growth, &code] {
         if (watched == perp_wacc)
           txtPerpWACC_KeyPress(code);
         else if (watched == growth)
@@ -315,7 +315,7 @@ bool SettingsTab::End_Value_Chosen(int index) const {
 }
 
 void SettingsTab::Select_End_Value_Method(int index) {
-  Screen_Of(shell_).select_option(*ui_.optPerpetuity.at(static_cast<size_t>(index)));
+  shell_.select_option(*ui_.optPerpetuity.at(static_cast<size_t>(index)));
 }
 
 bool SettingsTab::Growth_End_Value() const { return ui_.optPerpetuity[2]->isChecked(); }

@@ -5,11 +5,11 @@
 #include <QComboBox>
 #include <algorithm>
 
+#include "app_state.h"
 #include "graph_tab.h"
 #include "number_format.h"
-#include "tab_screen.h"
-#include "valuation_screen.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 
 namespace qv {
 namespace {
@@ -37,7 +37,7 @@ void GraphTab::cboGraphStyle_Click() {
     case 2: session_.GraphStyleInd = kGraphLine; break;
     default: break;
   }
-  Screen_Of(shell_).Update_Graph();
+  shell_.Update_Graph();
 }
 
 void GraphTab::cboGraphType_Click() {
@@ -49,7 +49,7 @@ void GraphTab::cboGraphType_Click() {
     const int index = ui_.cboGraphType->currentIndex();
     if (index >= 0 && index <= 3) session_.GraphTypeInd = static_cast<int16_t>(index + 1);
   }
-  Screen_Of(shell_).Update_Graph();
+  shell_.Update_Graph();
 }
 
 void GraphTab::Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const {

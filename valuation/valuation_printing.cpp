@@ -23,9 +23,8 @@
 #include "prompter.h"
 #include "qv_error.h"
 #include "report_printing.h"
-#include "tab_screen.h"
-#include "valuation_screen.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 
 namespace qv {
 namespace {
@@ -134,7 +133,7 @@ void PrintTab::Print_Graphs_Or_Data() {
 }
 
 void PrintTab::Print_Current_Graphs() {
-  const std::vector<Chart*> shown = Screen_Of(shell_).graph().Shown_Graphs();
+  const std::vector<Chart*> shown = shell_.graph().Shown_Graphs();
   PageTarget& pr = printer();
   try {
     for (Chart* g : shown) {
@@ -151,7 +150,7 @@ void PrintTab::Print_Current_Graphs() {
 }
 
 void PrintTab::Print_Valuation_Data() {
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     const int index = ui_.cboPrintData->currentIndex();
     const bool fcf = session_.SWCMethodInd == 3;
     const int value_last = fcf ? 22 : 33;

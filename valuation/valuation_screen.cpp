@@ -4,35 +4,56 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <utility>
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "country_code.h"
+#include "entry_checks.h"
+#include "form_helpers.h"
 #include "graph_tab.h"
+#include "grid_layout.h"
 #include "notifier.h"
 #include "number_format.h"
 #include "print_tab.h"
 #include "projection_tab.h"
+#include "prompter.h"
+#include "qt_chart.h"
 #include "range_dates.h"
 #include "report_grid.h"
+#include "report_table.h"
 #include "screen_support.h"
 #include "settings_tab.h"
+#include "spin_button.h"
 #include "statement_item.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
+#include "year_column_grid.h"
 
 namespace qv {
 
 using namespace valuation_screen;
 
 frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks links, QWidget* parent)
-    : QWidget(parent), state_(state), paced_view_(view), view_(paced_view_), links_(std::move(links)) {
+    : QWidget(parent),
+      state_(state),
+      paced_view_(view),
+      view_(paced_view_),
+      links_(std::move(links)),
+      price_run_(state, *this, *this) {
   setWindowTitle("VALUATIONS");
   build();
   connect_events();
@@ -162,22 +183,16 @@ void frmValHist::Update_Details() {
 void frmValHist::show_report() {
   if (redraw_held_ > 0) {
     redraw_owed_ = true;
-    Display_Report_Boxes();
+    settings_->Display_Report_Boxes();
     return;
   }
   Update_Graph();
   Display_Report_Grid();
 }
 
-double frmValHist::valuation_price() const {
-  return parse_numeric_text(Share_Price_Display(state_.engine.ValuationArr, report_choice()).price0).value_or(0);
-}
-
-QString frmValHist::share_price_text() const { return settings_->Share_Price_Text(); }
-
 // The pointer while redraws are held: the first hourglass shows and stays
 // up; the later revaluations' own hourglasses change nothing.
-class frmValHist::RedrawOnce::HeldPointer : public BusyCursor {
+class frmValHist::HeldPointer : public BusyCursor {
  public:
   explicit HeldPointer(BusyCursor* outer) : outer_(outer) {}
   void push_hourglass() override {
@@ -197,26 +212,49 @@ class frmValHist::RedrawOnce::HeldPointer : public BusyCursor {
   bool shown_ = false;
 };
 
-frmValHist::RedrawOnce::RedrawOnce(frmValHist& screen) : screen_(screen) {
-  if (screen_.redraw_held_++ > 0) return;
+void frmValHist::hold_redraws() {
+  if (redraw_held_++ > 0) return;
   outer_cursor_ = set_busy_cursor(nullptr);
-  pointer_ = std::make_unique<HeldPointer>(outer_cursor_);
-  set_busy_cursor(pointer_.get());
+  held_pointer_ = std::make_unique<HeldPointer>(outer_cursor_);
+  set_busy_cursor(held_pointer_.get());
 }
 
-frmValHist::RedrawOnce::~RedrawOnce() {
-  if (--screen_.redraw_held_ > 0) return;
-  if (screen_.redraw_owed_) {
-    screen_.redraw_owed_ = false;
+void frmValHist::release_redraws() {
+  if (--redraw_held_ > 0) return;
+  if (redraw_owed_) {
+    redraw_owed_ = false;
     try {
-      screen_.show_report();
+      show_report();
     } catch (...) {
       // Met by the procedure that held the redraws, at its end.
-      if (!screen_.pending_) screen_.pending_ = std::current_exception();
+      if (!pending_) pending_ = std::current_exception();
     }
   }
   set_busy_cursor(outer_cursor_);
-  pointer_->release();
+  held_pointer_->release();
+  held_pointer_.reset();
+}
+
+// ---- The tabs ----
+
+int frmValHist::shown_tab() const { return SSTab1->currentIndex(); }
+
+PriceTab& frmValHist::price_tab(int tab) {
+  if (tab == kSensitivityTab) return *sensitivity_;
+  return *target_;
+}
+
+void frmValHist::show_tab(int tab) {
+  SSTab1->setCurrentIndex(tab);
+  rethrow_pending();
+}
+
+void frmValHist::projection_running() {
+  if (projection_run) projection_run();
+}
+
+void frmValHist::projection_shown(frmProjection& screen) {
+  if (projection_opened) projection_opened(screen);
 }
 
 void frmValHist::redisplay() {
@@ -232,7 +270,7 @@ void frmValHist::redisplay() {
     }
     StartYearInd = Get_Period_Index(state_, ps.StartYear);
     EndYearInd = Get_Period_Index(state_, ps.EndYear);
-    Display_Years_On_StartDate_List();
+    settings_->Display_Years_On_StartDate_List();
     Display_Years_On_EndDate_List();
     Update_Details();
     // The tabs' opening data are the new last actual period's.
@@ -272,5 +310,368 @@ void frmValHist::Form_Unload() {
   c.ValHistTab1 = kFalse;
   loaded_ = false;
 }
+
+// ==== Start-up ====
+// The valuation screen's start-up: its Load handler, the set-up of every tab
+// from the projection settings and the opening data, the help topics and
+// the locked boxes of the Sensitivity and Target tabs.
+
+ValuationHelpTopics Valuation_Help_Topics(bool aus) {
+  return aus ? ValuationHelpTopics{72, 73, 75, 76, 77} : ValuationHelpTopics{77, 78, 80, 81, 82};
+}
+
+// ---- Start-up ----
+
+void frmValHist::Form_Load() {
+  screen_work([this] {
+    CompanyState& c = state_.company;
+    LastNopatChange.clear();
+    LastCapitalChange.clear();
+    LastWACCChange.clear();
+    Initialise_Valuation_Screen();
+    Load_Report_Grid_Data();
+    settings_->Display_Years_On_StartDate_List();
+    Display_Years_On_EndDate_List();
+    SSTab1->setCurrentIndex(0);
+    rethrow_pending();
+    // The free-cash-flow entry stays chosen; the valuation follows the list.
+    if (settings_->Shows_Free_Cash_Flow()) settings_->Choose_Method(2);
+    if (!is_true(c.Importing)) Load_Projection_Table(c.CurrComCode);
+    cboEndDate_Click();
+    c.ValHist_Loaded = kTrue;
+    loaded_ = true;
+  });
+}
+
+void frmValHist::Initialise_Valuation_Screen() {
+  CompanyState& c = state_.company;
+  EngineState& e = state_.engine;
+  Projection_Settings& ps = e.ProjectionSettings;
+
+  c.CurrScreenType = ScreenCode::Valuation;
+  Set_Help_Context_IDs();
+  report.ReportData.dimension(kReportRows, e.NumValPeriods + 1);
+  report.ReportCaptions.dimension(kReportCaptions);
+  c.CurrStartYear = ps.StartYear;
+  c.CurrEndYear = ps.EndYear;
+  SWCMethodInd = ps.ValuationMethod;
+  // The settings as loaded: the handlers run below may change them.
+  const uint8_t end_value_method = ps.EndValueMethod;
+  const uint8_t project_data = ps.ProjectData;
+  const uint8_t projection_method = ps.ProjectionMethod;
+  const VbBool overwrite_wacc = ps.OverwriteDefaultWACC;
+
+  if (is_true(c.Importing) && !is_true(c.FileOpened) && c.FileChanged != 1) {
+    const QString start = q(Month_After(cell_text(c.CurrStartYear)).value_or(std::string()));
+    sensitivity_->Show_Start_Date(start);
+    target_->Show_Start_Date(start);
+  } else {
+    Set_Range_Start_Dates(c.CurrComCode);
+  }
+  Lock_Sensitivity_Target_Boxes();
+
+  StartYearInd = Get_Period_Index(state_, c.CurrStartYear);
+  if (StartYearInd == 0) StartYearInd = 1;
+  EndYearInd = Get_Period_Index(state_, c.CurrEndYear);
+  if (EndYearInd == 0) EndYearInd = c.NumYrs;
+  ReportTypeInd = ps.ReportType;
+
+  settings_->Display_Years_On_StartDate_List();
+  Display_Years_On_EndDate_List();
+  Fill_Graph_Print_Lists(ReportTypeInd);
+  settings_->Display_Name_List();
+
+  // Only "Value Data" until a report-type option loses the focus.
+  print_->Load_Choices();
+
+  settings_->Choose_Method(SWCMethodInd - 1);
+  projection_->Choose_Projection_Data(project_data);
+  settings_->Load_End_Value_Choices(end_value_method, overwrite_wacc);
+  Display_End_Values();
+  settings_->Load_End_Values(end_value_method);
+  projection_->Load_Method(projection_method, ps);
+
+  // Opening data of the Sensitivity and Target tabs.
+  const QString nopat = q(format_number(c.ValRep_Nopat, kPicRate));
+  const QString capital = q(format_number(c.ValRep_Capital, kPicRate));
+  const QString wacc = q(format_number(c.ValRep_WACC, kPicRate));
+  sensitivity_->Show_Opening_Data(nopat, capital, wacc);
+  target_->Show_Opening_Data(nopat, capital, wacc);
+  // A negative opening figure cannot be varied: its boxes turn red, its spinners off.
+  Mark_Negative_Openings(c.ValRep_Nopat < 0, c.ValRep_Capital < 0);
+}
+
+void frmValHist::Set_Help_Context_IDs() {
+  const ValuationHelpTopics topics = Valuation_Help_Topics(is_aus_exact(state_.company.CurrCountry));
+  setProperty(kHelpProperty, topics.screen);
+  settings_->Set_Help_Context_IDs(topics.selectors);
+  projection_->Set_Help_Context_IDs(topics.projection);
+  print_->Set_Help_Context_IDs(topics.print_list);
+  sensitivity_->Set_Help_Context_IDs(topics.range);
+}
+
+void frmValHist::Lock_Sensitivity_Target_Boxes() {
+  sensitivity_->Lock_Boxes();
+  target_->Lock_Boxes();
+}
+
+// ==== The tabs, closing, resizing and the lists of a report type ====
+// The valuation screen's tabs: the tab switch with what it does for the
+// Edit menu, the graph tab, the Sensitivity and the Target tab, the two
+// close buttons, the arrangement of the graphs when the screen is resized,
+// the graph and print lists of a report type, and the start dates of the
+// Sensitivity and Target ranges.
+
+const char* const kValuationSaveNote =
+    "If you want to save the above changes (data) you do so by using the File/Save, File/SaveAs menu options or "
+    "the Save button.";
+
+namespace {
+
+// The Edit menu's group commands and adjustment table.
+constexpr int kValHistEditItems[] = {0, 1, 2, 4};
+
+// Value report rows of the last actual period's NOPAT, capital and WACC %.
+constexpr int kValRepNopat = 12, kValRepCapital = 37, kValRepWACCAus = 71, kValRepWACCUs = 69;
+
+}  // namespace
+
+// ---- Tabs ----
+
+// The last actual period's NOPAT, capital and WACC % from the value report.
+std::array<QString, 3> frmValHist::opening_data() const {
+  const CompanyState& c = state_.company;
+  const Table& report_table = state_.engine.ValueReportArr;
+  const int wacc_row = is_aus_exact(c.CurrCountry) ? kValRepWACCAus : kValRepWACCUs;
+  return {q(format_cell(report_table(kValRepNopat, c.NumYrs), kPicRate)),
+          q(format_cell(report_table(kValRepCapital, c.NumYrs), kPicRate)),
+          q(format_cell(report_table(wacc_row, c.NumYrs), kPicRate))};
+}
+
+void frmValHist::Refresh_Opening_Data() {
+  const std::array<QString, 3> opening = opening_data();
+  sensitivity_->Show_Opening_Data(opening[0], opening[1], opening[2]);
+  target_->Show_Opening_Data(opening[0], opening[1], opening[2]);
+  Mark_Negative_Openings(leading_number(opening[0].toStdString()) < 0, leading_number(opening[1].toStdString()) < 0);
+}
+
+void frmValHist::Mark_Negative_Openings(bool nopat, bool capital) {
+  const std::pair<VbBool*, bool> marks[] = {{&NegativeNopat, nopat}, {&NegativeCapital, capital}};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto [flag, negative] = marks[i];
+    if (is_true(*flag) == negative) continue;
+    *flag = to_vb(negative);
+    const TargetDriver driver = i == 0 ? TargetDriver::Nopat : TargetDriver::Capital;
+    sensitivity_->Mark_Negative_Opening(driver, negative);
+    target_->Mark_Negative_Opening(driver, negative);
+  }
+}
+
+void frmValHist::SSTab1_Click() {
+  CompanyState& c = state_.company;
+  Valuation_Run_Flags& flags = state_.engine.RunFlags;
+  const int tab = SSTab1->currentIndex();
+  // A growth box a refused rate left empty shows the rate still applied.
+  settings_->Refill_Empty_Growth();
+  for (int item : kValHistEditItems) view_.set_menu_item_enabled(MainMenu::Edit, item, tab <= 3);
+  if (tab == 0) flags.SensitivityRun = kFalse;
+  c.ValHistTab1 = tab == 1 ? kTrue : kFalse;
+  if (tab == 2 && settings_->Shows_Free_Cash_Flow()) settings_->cboSWCMethod_Click();
+  if (tab == 3) flags.SensitivityRun = kFalse;
+  ProjectFromTab = kTrue;
+
+  if (tab == 5) {
+    projection_->Choose_Nopat_Projection();
+    flags.WACCChangeSet = kFalse;
+    // The opening data first: a negative figure is left out of the run.
+    Refresh_Opening_Data();
+    sensitivity_->Shown();
+  }
+
+  if (tab == 6) {
+    Refresh_Opening_Data();
+    projection_->Choose_Nopat_Projection();
+    target_->Shown(settings_->Share_Price_Text());
+  }
+}
+
+void frmValHist::show_info(const std::string& text) {
+  if (links_.show_info)
+    links_.show_info(text);
+  else
+    message_box(text, MsgButtons::Ok, MsgIcon::Information, "Information");
+}
+
+void frmValHist::cmdClose_Click() {
+  show_info(kValuationSaveNote);
+  SSTab1->setCurrentIndex(0);
+  rethrow_pending();
+}
+
+void frmValHist::cmdExit_Click() { cmdClose_Click(); }
+
+// ---- Resizing ----
+
+void frmValHist::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (loaded_) on_event([this] { SSResizer1_ResizeComplete(); });
+}
+
+void frmValHist::SSResizer1_ResizeComplete() {
+  Arrange_Graphs();
+  graph_->Show_Graph_Type();
+  Update_Graph();
+  Display_Report_Grid();
+}
+
+void frmValHist::Arrange_Graphs() { graph_->Arrange_Graphs(pixels_to_twips(*SSTab1, SSTab1->width())); }
+
+// ---- The graph and print lists of a report type ----
+
+void frmValHist::Fill_Graph_Print_Lists(int16_t report_type) {
+  GraphStyleInd = 4;
+  graph_->Choose_3D_Bar();
+  QStringList graphs;
+  QStringList data;
+  switch (report_type) {
+    case 1:
+      graphs = {"Value Graph"};
+      data = {"Value Data"};
+      GraphTypeInd = 3;
+      break;
+    case 2:
+      graphs = {"Value and Statutory graphs together", "Value and Statutory graphs separately", "Value graph only",
+                "Statutory graph only"};
+      data = {"Value Data", "Value Data and Statutory Data", "Statutory Data"};
+      GraphTypeInd = 1;
+      break;
+    case 3:
+      graphs = {"Statutory Graph"};
+      data = {"Statutory Data"};
+      GraphTypeInd = 4;
+      break;
+    default: break;
+  }
+  graph_->Fill_Graph_Types(graphs);
+  print_->Fill_Data_List(data);
+  graph_->Choose_First_Graph_Type();
+  print_->Choose_First_Data();
+}
+
+// ---- Sensitivity and Target ranges ----
+
+void frmValHist::Set_Range_Start_Dates(int32_t CCode) {
+  const QString start = q(Range_Start_Date(state_, CCode));
+  sensitivity_->Show_Start_Date(start);
+  target_->Show_Start_Date(start);
+}
+
+// ==== The report ====
+// The valuation screen's report: ReportData and its captions rebuilt from
+// the valuation table, and the report grid (then the share prices and the
+// summary boxes of the Settings tab). The arithmetic is report_table.h's;
+// this file writes its results into the grid.
+
+void frmValHist::Load_Report_Grid_Data() {
+  qv::Load_Report_Grid_Data(report, report_choice(), state_.engine.ValuationArr,
+                            state_.engine.GraphSeries.EcnV_Label);
+}
+
+void frmValHist::Display_Report_Grid() {
+  const ReportChoice choice = report_choice();
+  const ReportGridPicture picture = Report_Grid_Picture(report, choice);
+  ReportGrid& grid = *MSFlexGrid1;
+
+  {
+    RedrawOff redraw(grid);
+    grid.set_rows(std::max(picture.rows, 1));
+    grid.set_cols(std::max(picture.cols, 1));
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid.setHorizontalScrollBarPolicy(picture.both_scroll_bars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    grid.clear_cells();
+    Size_Report_Grid();
+    // The captions left-aligned, the period headings centred over their
+    // right-aligned figures.
+    grid.set_heading_alignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid.set_col_alignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int col = 1; col < grid.cols(); ++col) {
+      grid.set_heading_alignment(col, Qt::AlignCenter);
+      grid.set_col_alignment(col, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int row = 0; row < picture.rows; ++row) {
+      for (int col = 0; col < picture.cols; ++col) {
+        const GridCell& cell = picture.at(row, col);
+        if (!cell.text.empty()) grid.set_text(row, col, cell.text);
+        if (cell.bold) grid.set_bold(row, col, true);
+      }
+    }
+  }
+  settings_->Display_Report_Boxes();
+}
+
+
+void frmValHist::Size_Report_Grid() {
+  // Rows as tall as their font needs, as in the other report grids; six
+  // period columns fill the visible grid.
+  ReportGrid& grid = *MSFlexGrid1;
+  const ReportGridSizes sizes = Report_Grid_Sizes(pixels_to_twips(grid, grid.width()));
+  const int row_height = Report_Row_Height(grid);
+  // The heading row as tall as a table's column headings.
+  if (grid.rows() > 0) grid.setRowHeight(0, grid.horizontalHeader()->sizeHint().height());
+  for (int row = 1; row < grid.rows(); ++row) grid.setRowHeight(row, row_height);
+  grid.setColumnWidth(0, std::max(1, twips_to_pixels(grid, sizes.caption_width)));
+  const int column_width = std::max(1, twips_to_pixels(grid, sizes.column_width));
+  for (int col = 1; col < grid.cols(); ++col) grid.setColumnWidth(col, column_width);
+}
+
+// ==== The handlers that run a tab's own ====
+// The screen's handlers that run a tab's own: the ones other code and the
+// tests call on the screen, and the virtual ones through which the tabs
+// run each other's handlers (so tests can watch them).
+
+// ---- Settings ----
+
+void frmValHist::Display_Years_On_EndDate_List() { settings_->Display_Years_On_EndDate_List(); }
+void frmValHist::cboEndDate_Click() { settings_->cboEndDate_Click(); }
+void frmValHist::optReportType_LostFocus(int index) { settings_->optReportType_LostFocus(index); }
+void frmValHist::Display_End_Values() { settings_->Display_End_Values(); }
+void frmValHist::optPerpetuity_Click(int index) { settings_->optPerpetuity_Click(index); }
+void frmValHist::chkOverwriteWACC_Click() { settings_->chkOverwriteWACC_Click(); }
+void frmValHist::txtGrowth_KeyPress(int16_t& KeyAscii) { settings_->txtGrowth_KeyPress(KeyAscii); }
+
+// ---- Graph ----
+
+void frmValHist::Update_Graph() { graph_->Update_Graph(); }
+void frmValHist::cboGraphType_Click() { graph_->cboGraphType_Click(); }
+void frmValHist::cboGraphStyle_Click() { graph_->cboGraphStyle_Click(); }
+void frmValHist::Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const {
+  graph_->Get_Graph_Range(RowNum, Y_Max, Y_Min);
+}
+
+// ---- Print ----
+
+void frmValHist::Print_Valuation_Data() { print_->Print_Valuation_Data(); }
+
+// ---- Projection ----
+
+void frmValHist::optProjection_Click(int index) { projection_->optProjection_Click(index); }
+void frmValHist::cmdProject_Click() { projection_->cmdProject_Click(); }
+void frmValHist::Process_Specific_Projection() { projection_->Process_Specific_Projection(); }
+
+// ---- Sensitivity ----
+
+void frmValHist::txtNumberOfYears_KeyPress(int16_t& KeyAscii) { sensitivity_->txtNumberOfYears_KeyPress(KeyAscii); }
+void frmValHist::Sensitivity_Change_KeyPress(SensBox box, int16_t& KeyAscii) {
+  sensitivity_->Sensitivity_Change_KeyPress(box, KeyAscii);
+}
+
+// ---- Target ----
+
+void frmValHist::Load_Projection_Table(int32_t CCode) { target_->Load_Projection_Table(CCode); }
+void frmValHist::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
+  target_->txtTargetNumberOfYears_KeyPress(KeyAscii);
+}
+void frmValHist::txtTargetedPrice_KeyPress(int16_t& KeyAscii) { target_->txtTargetedPrice_KeyPress(KeyAscii); }
+void frmValHist::Revalue_Constant_Projection() { target_->Revalue_Constant_Projection(); }
 
 }  // namespace qv

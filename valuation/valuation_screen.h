@@ -10,26 +10,21 @@
 // 1 " Graph", 2 " Report" (the report grid), 3 " Projection", 4 " Print",
 // 5 "Sensitivity" and 6 "Target". The screen is a shell: the tab control,
 // the report grid, the command boundary and the one redisplay route
-// (Update_Details, show_report), over the session (valuation_session.h,
-// which the screen is) and one class per tab that owns the tab's widgets,
-// private to it, and its handlers (settings_tab.h, graph_tab.h,
-// projection_tab.h, print_tab.h, sensitivity_tab.h, target_tab.h). A tab
-// reaches another only through the session or through this class: its
-// small methods, or a named method of the other tab reached by its
-// accessor; never the other tab's widgets, which the compiler keeps private
-// (only the tests' valuation_tab_controls.h reaches them). The shell's
-// files:
-//   valuation_screen.cpp    the tabs, the event plumbing, revaluation
-//                           (Update_Details), help, unload;
-//   valuation_startup.cpp   the Load handler and Initialise_Valuation_Screen;
-//   valuation_tabs.cpp      the tab switch, the close buttons, resizing, the
-//                           graph and print lists of a report type;
-//   valuation_report.cpp    the report data and grid (their arithmetic in
-//                           report_table.h);
-//   price_tab_routines.cpp  the routines the Sensitivity and Target tabs
-//                           share (the base projection, the specific
-//                           change, the range's end, the WACC limit);
-//   valuation_tab_handlers.cpp the screen's handlers that run a tab's own.
+// (Update_Details, show_report), over the session (valuation_session.h),
+// the price run (price_run.h: the Sensitivity and Target tabs' runs on
+// numbers) and one class per tab that owns the tab's widgets, private to
+// it, and its handlers (settings_tab.h, graph_tab.h, projection_tab.h,
+// print_tab.h, sensitivity_tab.h, target_tab.h; the last two share
+// price_tab.h). A tab reaches the screen and the other tabs only through
+// ValuationShell (valuation_shell.h), never through this header, and never
+// the other tabs' widgets, which the compiler keeps private (only the
+// tests' valuation_tab_controls.h reaches them). valuation_screen.cpp holds
+// the shell: the tabs, the event plumbing, revaluation (Update_Details),
+// the Load handler and Initialise_Valuation_Screen, the tab switch, the
+// close buttons, resizing, the graph and print lists of a report type, the
+// report data and grid (their arithmetic in report_table.h), help, unload,
+// and the handlers that run a tab's own (which other code and the tests
+// call on the screen).
 // Handlers that other handlers run are virtual, so tests can watch them;
 // the shell's handler of a tab runs the tab's own.
 //
@@ -56,6 +51,7 @@
 #include "busy_cursor.h"
 #include "chart.h"
 #include "main_window_view.h"
+#include "price_run.h"
 #include "progress_bar.h"
 #include "report_table.h"
 #include "sensitivity_tab.h"
@@ -75,6 +71,7 @@ namespace qv {
 
 class GraphTab;
 class PrintTab;
+class frmProjection;
 class ProjectionTab;
 class ReportGrid;
 class SettingsTab;
@@ -115,11 +112,15 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // ---- The tabs ----
   SettingsTab& settings() override { return *settings_; }
   const SettingsTab& settings() const { return *settings_; }
-  GraphTab& graph() { return *graph_; }
-  ProjectionTab& projection() { return *projection_; }
+  GraphTab& graph() override { return *graph_; }
+  ProjectionTab& projection() override { return *projection_; }
   PrintTab& print() { return *print_; }
-  SensitivityTab& sensitivity() { return *sensitivity_; }
-  TargetTab& target() { return *target_; }
+  SensitivityTab& sensitivity() override { return *sensitivity_; }
+  TargetTab& target() override { return *target_; }
+  PriceTab& price_tab(int tab) override;
+  int shown_tab() const override;
+  void show_tab(int tab) override;
+  QWidget* screen_widget() override { return this; }
   QTabWidget* SSTab1 = nullptr;
   ReportGrid* MSFlexGrid1 = nullptr;  // the " Report" tab
 
@@ -154,33 +155,26 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // NegativeNopat and NegativeCapital, with their boxes marked on both tabs
   // (red, saying why) or unmarked, where they change.
   void Mark_Negative_Openings(bool nopat, bool capital);
-  void Clear_Target_Boxes();
   // The Unload handler: WACCOverwritten := False, FormUnloaded := True,
   // ValHist_Loaded := False, and ValHistTab1 := False (the tab is no longer
   // shown). Nothing is stored.
   void Form_Unload();
 
   // ---- Range, method, report title and report type (Settings tab) ----
-  void Display_Years_On_StartDate_List();
   void Display_Years_On_EndDate_List();
-  void cboStartDate_Click();
   void cboEndDate_Click();
-  void cboSWCMethod_Click();
   void optReportType_LostFocus(int index);
   // The graph and print lists of the report type, each with its first entry
   // chosen; the graph style "3D Bar".
-  void Fill_Graph_Print_Lists(int16_t report_type);
+  void Fill_Graph_Print_Lists(int16_t report_type) override;
   // The Sensitivity and Target ranges' start dates from the company's
   // stored projection, else the month after the last actual period.
   void Set_Range_Start_Dates(int32_t CCode);
 
   // ---- Report grid ----
-  void Load_Report_Grid_Data();
+  void Load_Report_Grid_Data() override;
   // The grid from the report data, then the report's boxes.
-  void Display_Report_Grid();
-  // The share prices and the Settings tab's summary boxes from the report
-  // data.
-  void Display_Report_Boxes();
+  void Display_Report_Grid() override;
   // The grid's row heights and column widths from its size (also whenever
   // the grid is resized).
   void Size_Report_Grid();
@@ -190,7 +184,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // (free cash flow for method 3) of the periods after the start up to the
   // end into them; with fewer than two such periods every graph keeps what
   // it shows. Run after the report data were rebuilt.
-  virtual void Update_Graph();
+  void Update_Graph() override;
   void cboGraphType_Click() override;
   void cboGraphStyle_Click() override;
   // The value axis of a report row: from min(0, the lowest) to the highest
@@ -214,18 +208,13 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   void optProjection_Click(int index) override;
   void cmdProject_Click() override;
   virtual void Load_Projection_Table(int32_t CCode);
-  // Applies the constant projection of the Projection tab's boxes: refused
-  // with "Invalid Constant Projection data." when a box is not a number, or
-  // with the "Invalid Year" message when the periods do not fit (0 to 20,
-  // and no more than 44 periods in all); otherwise revalues.
-  void Process_Constant_Projection();
   // The period-by-period projection: the shares and WACC seeded, the WACC
   // growth of a sensitivity or target run set, then the projection screen,
   // shown (modal) or unseen; when it was confirmed, revalues. Cancelled or
   // closed without saving, the projection settings are as they were.
   void Process_Specific_Projection();
   // Called with each projection screen as it is shown (tests use it).
-  std::function<void(class frmProjection&)> projection_opened;
+  std::function<void(frmProjection&)> projection_opened;
   // Called at each period-by-period projection of a sensitivity or target
   // run, which works without the projection screen (tests count them).
   std::function<void()> projection_run;
@@ -241,46 +230,18 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   void txtTargetedPrice_KeyPress(int16_t& KeyAscii) override;
   void Revalue_Constant_Projection();
 
-  // ---- Routines the Sensitivity and Target tabs share ----
-  // The base projection of the tab on show (constant, no change) revalued
-  // over the range, its price shown as the tab's current price.
-  void Set_Base_Projection();
-  // The period-by-period projection over the tab's number of periods, with
-  // the WACC growth of the run.
-  void Apply_Specific_Change();
-  // The range's end date from its start and the tab's number of periods.
-  void Set_Price_Period_End_Date();
-  // A constant projection of the growth rates (texts as the Projection
-  // tab's boxes take them) revalued over the range shown in the date lists.
-  void Apply_Constant_Change(const QString& nopat, const QString& capital, const std::string& start,
-                             const std::string& end);
-  // The accepted number of periods as the constant projection's, the
-  // range's end date, and the base projection's price.
-  void start_price_periods(const QString& years);
-  // True when a growth limit applies: GrowRate := the most negative WACC
-  // change per year the growth end value allows.
-  bool Growth_Routine();
-  // True, after the message, when a WACC change of w per year would take
-  // the WACC of the last projected period to the growth rate of the growth
-  // end value or below it, or down to 0 (within kLowestPerpetuityWACC)
-  // under any end value: such a change never reaches the projections, whose
-  // end value divides by the perpetuity WACC (less the growth rate).
-  bool wacc_limit_refuses(float w) override;
-  // The start date of the Target (true) or the Sensitivity range.
-  std::string Range_Start_Text(bool target) const;
 
   // The share price the report shows for the valuation start
   // (txtSharePrice(0)), read from the valuation table: what the box holds
   // after the last revaluation.
-  double valuation_price() const;
-  // The text of the Settings tab's share price box (txtSharePrice(0)).
-  QString share_price_text() const;
+  double valuation_price() const { return price_run_.Price(); }
 
   AppState& state() override { return state_; }
   ValuationSession& session() override { return *this; }
   MainWindowView& view() override { return view_; }
-  bool loaded() const { return loaded_; }
-  void show_info(const std::string& text);
+  PriceRun& price_run() override { return price_run_; }
+  bool loaded() const override { return loaded_; }
+  void show_info(const std::string& text) override;
 
   // ---- The command boundary (the tabs run their handlers through it) ----
   // Runs the handler of a control's event: inside the command boundary when
@@ -291,7 +252,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // Runs a procedure that others may call; an error kept from a handler it
   // set off reaches its caller at its end.
   void screen_work(const std::function<void()>& body) override;
-  void rethrow_pending();
+  void rethrow_pending() override;
 
   // Selections from code: the handler runs when the selection changes.
   void select_entry(QComboBox& list, int index) override;
@@ -301,30 +262,16 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   // A cell of the valuation table; outside its columns, an empty cell.
   const Cell& valuation_cell(int item, int col) const override;
 
-  // While one lives, revaluations bring the engine's tables, the report
-  // data, the share prices and every box up to date as before, but the
-  // report grid and the graphs are redrawn once, when the outermost one
-  // ends; the hourglass comes up with the first revaluation and stays until
-  // then. The price tabs' runs and the projections revalue many times over
-  // in one handler.
-  class RedrawOnce {
-   public:
-    explicit RedrawOnce(frmValHist& screen);
-    ~RedrawOnce();
-    RedrawOnce(const RedrawOnce&) = delete;
-    RedrawOnce& operator=(const RedrawOnce&) = delete;
-
-   private:
-    class HeldPointer;
-    frmValHist& screen_;
-    std::unique_ptr<HeldPointer> pointer_;  // the outermost one's
-    BusyCursor* outer_cursor_ = nullptr;
-  };
   // The graphs and the grid from the report data; while redraws are held,
   // the report's boxes alone, the rest owed to the end.
-  void show_report();
+  void show_report() override;
+
+  void projection_running() override;
+  void projection_shown(frmProjection& screen) override;
 
  protected:
+  void hold_redraws() override;
+  void release_redraws() override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -341,6 +288,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   PacedProgressView paced_view_;  // the main window's, the progress bar paced
   MainWindowView& view_;
   ValuationLinks links_;
+  PriceRun price_run_;
   SettingsTab* settings_ = nullptr;  // the pages, owned by SSTab1
   GraphTab* graph_ = nullptr;
   ProjectionTab* projection_ = nullptr;
@@ -352,6 +300,10 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   bool loaded_ = false;
   int redraw_held_ = 0;
   bool redraw_owed_ = false;
+  // The pointer while redraws are held, and the one before.
+  class HeldPointer;
+  std::unique_ptr<HeldPointer> held_pointer_;
+  BusyCursor* outer_cursor_ = nullptr;
 };
 
 }  // namespace qv

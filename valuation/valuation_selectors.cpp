@@ -9,18 +9,20 @@
 
 #include "busy_cursor.h"
 #include "number_format.h"
+#include "price_run.h"
 #include "projection_tab.h"
 #include "prompter.h"
 #include "range_dates.h"
 #include "screen_support.h"
+#include "sensitivity_tab.h"
 #include "settings_tab.h"
 #include "tab_controls.h"
+#include "target_tab.h"
 #include "text_case.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
-#include "tab_screen.h"
-#include "valuation_screen.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 #include "valuation_table.h"
 
 namespace qv {
@@ -107,7 +109,7 @@ void SettingsTab::Display_Years_On_EndDate_List() {
 // ---- Date picks ----
 
 void SettingsTab::cboStartDate_Click() {
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
     const Valuation_Run_Flags& flags = e.RunFlags;
@@ -117,8 +119,8 @@ void SettingsTab::cboStartDate_Click() {
     int k = list.currentIndex();
     if (is_true(flags.TargetPeriodsTyped) || is_true(flags.NumYearsTyped)) {
       // The range starts at the year-end when txtNumYears holds the projected periods.
-      Show_List_Text(list, Screen_Of(shell_).Range_Start_Text(is_true(flags.TargetPeriodsTyped)));
-      k = list.count() - whole_number(Screen_Of(shell_).projection().Constant_Periods_Text());
+      Show_List_Text(list, is_true(flags.TargetPeriodsTyped) ? shell_.target().Start_Date_Text() : shell_.sensitivity().Start_Date_Text());
+      k = list.count() - whole_number(shell_.projection().Constant_Periods_Text());
     }
     if (k >= 0 && k < list.count() && k < e.Valuation_Dates.rows()) {
       const Cell label = e.Valuation_Dates(k + 1, 1);
@@ -127,9 +129,9 @@ void SettingsTab::cboStartDate_Click() {
         session_.StartYearInd = s;
         ps.StartYear = label;
         if (!is_true(flags.SensitivityRun)) Display_Years_On_EndDate_List();
-        Screen_Of(shell_).Update_Details();
+        shell_.Update_Details();
       } else {
-        Screen_Of(shell_).select_entry(list, Get_Date_Index(state_, kept, 1) - 1);
+        shell_.select_entry(list, Get_Date_Index(state_, kept, 1) - 1);
       }
     }
     cboSWCMethod_Click();
@@ -137,7 +139,7 @@ void SettingsTab::cboStartDate_Click() {
 }
 
 void SettingsTab::cboEndDate_Click() {
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     Projection_Settings& ps = state_.engine.ProjectionSettings;
     QComboBox& list = *ui_.cboEndDate;
     // A sensitivity run always values up to the last period.
@@ -147,10 +149,10 @@ void SettingsTab::cboEndDate_Click() {
       const Cell label(trimmed(list.itemText(e)));
       session_.EndYearInd = Get_Period_Index(state_, label);
       ps.EndYear = label;
-      Screen_Of(shell_).Update_Details();
+      shell_.Update_Details();
     } else {
       const int saved = entry_of(list, cell_text(ps.EndYear));
-      Screen_Of(shell_).select_entry(list, saved >= 0 ? saved : 1);
+      shell_.select_entry(list, saved >= 0 ? saved : 1);
     }
     cboSWCMethod_Click();
   });
@@ -167,7 +169,7 @@ void SettingsTab::cboEndDate_LostFocus() {
 // ---- Method ----
 
 void SettingsTab::cboSWCMethod_Click() {
-  Screen_Of(shell_).screen_work([this] {
+  shell_.screen_work([this] {
     QComboBox& list = *ui_.cboSWCMethod;
     const QString shown = list.currentText();
     int index = list.currentIndex();
@@ -185,23 +187,12 @@ void SettingsTab::cboSWCMethod_Click() {
     session_.SWCMethodInd = static_cast<int16_t>(index + 1);
     e.ProjectionSettings.ValuationMethod = static_cast<uint8_t>(index + 1);
     Value_Range_Economic_Value();
-    Screen_Of(shell_).Load_Report_Grid_Data();
-    Screen_Of(shell_).show_report();
+    shell_.Load_Report_Grid_Data();
+    shell_.show_report();
   });
 }
 
-void SettingsTab::Value_Range_Economic_Value() {
-  EngineState& e = state_.engine;
-  const int16_t a = static_cast<int16_t>(e.NumValPeriods + 1);
-  const int16_t s = session_.StartYearInd;
-  const int16_t end = session_.EndYearInd;
-  // A range index that names no valuation period (the end of a one-period
-  // company, whose end list is empty) has no column to value from.
-  auto is_period = [&e](int16_t p) { return p >= 1 && p <= e.NumValPeriods; };
-  if ((session_.SWCMethodInd == 1 || session_.SWCMethodInd == 2) && is_period(s) && is_period(end)) {
-    for (int16_t b : {valuation::kVBABase, valuation::kStatBase}) Calc_SWC_Valuation(state_, a, s, end, b);
-  }
-}
+void SettingsTab::Value_Range_Economic_Value() { shell_.price_run().Value_Range_Economic_Value(); }
 
 // ---- Report title ----
 
@@ -214,8 +205,8 @@ void SettingsTab::cboNameList_Click() {
   if (session_.SWCMethodInd == 3) return;
   const std::array<std::string, 3> captions = Economic_Value_Captions(label, session_.SWCMethodInd);
   for (int i = 0; i < 3; ++i) session_.report.ReportCaptions(14 + i) = captions[static_cast<size_t>(i)];
-  Screen_Of(shell_).Display_Report_Grid();
-  Screen_Of(shell_).Update_Graph();
+  shell_.Display_Report_Grid();
+  shell_.Update_Graph();
 }
 
 void SettingsTab::Display_Name_List() {
@@ -232,13 +223,13 @@ void SettingsTab::optReportType_MouseDown(int index) {
   HourglassGuard hourglass;
   session_.ReportTypeInd = static_cast<int16_t>(index + 1);
   state_.engine.ProjectionSettings.ReportType = static_cast<uint8_t>(index + 1);
-  Screen_Of(shell_).Load_Report_Grid_Data();
-  Screen_Of(shell_).Display_Report_Grid();
+  shell_.Load_Report_Grid_Data();
+  shell_.Display_Report_Grid();
   Display_Share_Prices();
   ui_.optReportType.at(static_cast<size_t>(index))->setChecked(true);
 }
 
-void SettingsTab::optReportType_LostFocus(int /*index*/) { Screen_Of(shell_).Fill_Graph_Print_Lists(session_.ReportTypeInd); }
+void SettingsTab::optReportType_LostFocus(int /*index*/) { shell_.Fill_Graph_Print_Lists(session_.ReportTypeInd); }
 
 // ---- What the other tabs show in the lists ----
 

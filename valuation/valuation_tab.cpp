@@ -1,7 +1,5 @@
 #include "valuation_tab.h"
 
-#include <QLineEdit>
-
 #include "valuation_shell.h"
 
 namespace qv {
@@ -15,12 +13,5 @@ bool ValuationTab::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ValuationTab::tab_event(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
-
-bool ValuationTab::wacc_limit_refuses(float w, QLineEdit& box) {
-  if (!shell_.wacc_limit_refuses(w)) return false;
-  box.clear();
-  box.setFocus();
-  return true;
-}
 
 }  // namespace qv

@@ -10,7 +10,6 @@
 
 #include <QWidget>
 
-class QLineEdit;
 
 namespace qv {
 
@@ -36,11 +35,6 @@ class ValuationTab : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) final;
   virtual bool tab_event(QObject* watched, QEvent* event);
   bool screen_closing() const { return screen_closing_; }
-
-  // The screen refuses a WACC change of w per year of the Sensitivity or
-  // Target tab (ValuationShell::wacc_limit_refuses): the box emptied and
-  // focused. True when refused.
-  bool wacc_limit_refuses(float w, QLineEdit& box);
 
   ValuationShell& shell_;
   ValuationSession& session_;

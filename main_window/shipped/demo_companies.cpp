@@ -4,7 +4,7 @@
 
 #include "adjustment_commands.h"
 #include "aus_rows.h"
-#include "company_records.h"
+#include "company_tables.h"
 #include "company_save.h"
 #include "cost_of_capital_rows.h"
 #include "main_window_view.h"

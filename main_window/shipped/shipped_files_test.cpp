@@ -22,7 +22,7 @@
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
 #include "scripted_prompter.h"
-#include "statpl_loading.h"
+#include "statement_tables.h"
 #include "test_dir.h"
 
 namespace qv::shipped {

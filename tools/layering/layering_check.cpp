@@ -24,6 +24,11 @@ struct UnitRule {
   std::set<std::string> allowed;
   std::set<std::string> headers;
   std::map<std::string, std::set<std::string>> still_including;
+  // Headers of the unit that, inside it, only the files listed include
+  // (header -> file names, both relative to the unit's folder).
+  std::map<std::string, std::set<std::string>> kept_inside;
+  // Headers of the unit that only tests and benchmarks include.
+  std::set<std::string> tests_only;
   bool declared = false;  // a "May use:" line was found
 };
 
@@ -79,6 +84,15 @@ UnitRule read_rule(const fs::path& cmake_file) {
     std::set<std::string>& files = rule.still_including[names.front()];
     files.insert(names.begin() + 1, names.end());
   }
+  for (const std::string& text : comment_sentences(cmake_file, "Inside this folder only these include ")) {
+    const std::vector<std::string> names = file_names(text);
+    if (names.empty()) continue;
+    std::set<std::string>& files = rule.kept_inside[names.front()];
+    files.insert(names.begin() + 1, names.end());
+  }
+  for (const std::string& text : comment_sentences(cmake_file, "Only tests and benchmarks include ")) {
+    for (const std::string& name : file_names(text)) rule.tests_only.insert(name);
+  }
   const std::vector<std::string> sentences = comment_sentences(cmake_file, "May use:");
   if (sentences.empty()) return rule;
   rule.declared = true;
@@ -123,6 +137,8 @@ class Tree {
     check_rings(problems);
     check_nesting(problems);
     check_reserved(problems);
+    check_reserved_leaks(problems);
+    check_kept_headers(problems);
     check_includes(problems);
     check_file_loops(problems);
     return problems;
@@ -382,6 +398,101 @@ class Tree {
     }
   }
 
+  // A header outside a reserved header's own folder that includes it,
+  // directly or through the headers it includes, would hand it to every file
+  // that includes that header: each such header once, with the way it goes.
+  void check_reserved_leaks(std::vector<std::string>& problems) const {
+    std::set<std::string> reserved;
+    for (const auto& [unit, rule] : units_) reserved.insert(rule.headers.begin(), rule.headers.end());
+    if (reserved.empty()) return;
+    for (const std::string& file : sources_) {
+      const std::string unit = unit_of(file);
+      if (unit.empty() || !is_header(file) || is_test_file(file) || units_.at(unit).every) continue;
+      // Breadth first through the production headers it includes: the first
+      // way found to each reserved header.
+      std::map<std::string, std::string> came_from{{file, ""}};
+      std::vector<std::string> queue{file};
+      for (size_t next = 0; next < queue.size(); ++next) {
+        const std::string at = queue[next];
+        for (const auto& [line, include] : includes_of(at)) {
+          for (const std::string& header : include_headers(at, include)) {
+            if (is_test_file(header) || !came_from.emplace(header, at).second) continue;
+            if (reserved.count(header) && unit_of(header) != unit) {
+              std::string way = header;
+              for (std::string step = at; step != file; step = came_from.at(step)) way = step + " -> " + way;
+              problems.push_back(file + " includes " + header + (at == file ? "" : " (" + file + " -> " + way + ")") +
+                                 ", and so hands it to every file that includes " + file);
+              continue;
+            }
+            queue.push_back(header);
+          }
+        }
+      }
+    }
+  }
+
+  // Headers a unit keeps to some of its files, or to tests and benchmarks:
+  // each a header of the unit, each listed file one of its files, and no
+  // other production file includes the header (a benchmark may include one
+  // kept to tests and benchmarks).
+  void check_kept_headers(std::vector<std::string>& problems) const {
+    const auto exists = [this](const std::string& file) {
+      return std::binary_search(sources_.begin(), sources_.end(), file);
+    };
+    std::map<std::string, std::string> kept;  // header -> the rule's wording of who may include it
+    std::map<std::string, std::pair<std::string, std::set<std::string>>> inside;  // header -> unit, files
+    for (const auto& [unit, rule] : units_) {
+      for (const auto& [name, files] : rule.kept_inside) {
+        const std::string header = unit + "/" + name;
+        if (!exists(header)) {
+          problems.push_back(unit + "/CMakeLists.txt keeps " + name +
+                             " to some of its files, but it has no such header");
+          continue;
+        }
+        std::string names;
+        for (const std::string& f : files) {
+          names += (names.empty() ? "" : ", ") + f;
+          if (!exists(unit + "/" + f))
+            problems.push_back(unit + "/CMakeLists.txt lets " + f + " include " + name + ", but it has no such file");
+        }
+        inside[header] = {unit, files};
+        kept[header] = "inside " + unit + "/ only " + names + " may include";
+      }
+      for (const std::string& name : rule.tests_only) {
+        const std::string header = unit + "/" + name;
+        if (!exists(header)) {
+          problems.push_back(unit + "/CMakeLists.txt keeps " + name +
+                             " to tests and benchmarks, but it has no such header");
+          continue;
+        }
+        kept[header] = "only tests and benchmarks may include";
+      }
+    }
+    if (kept.empty()) return;
+    for (const std::string& file : sources_) {
+      if (is_test_file(file)) continue;
+      const std::string unit = unit_of(file);
+      for (const auto& [line, include] : includes_of(file)) {
+        for (const std::string& header : include_headers(file, include)) {
+          auto rule = kept.find(header);
+          if (rule == kept.end() || header == file) continue;
+          auto limited = inside.find(header);
+          if (limited != inside.end()) {
+            // Kept inside its unit: other units follow their own lines.
+            const auto& [owner, files] = limited->second;
+            if (unit != owner || files.count(generic(fs::path(file).lexically_relative(owner)))) continue;
+          } else if (is_benchmark_file(file)) {
+            continue;
+          }
+          std::ostringstream text;
+          text << file << ":" << line << ": #include \"" << include << "\" is " << header << ", which "
+               << rule->second;
+          problems.push_back(text.str());
+        }
+      }
+    }
+  }
+
   void check_includes(std::vector<std::string>& problems) const {
     for (const std::string& file : sources_) {
       const std::string unit = unit_of(file);
@@ -426,6 +537,13 @@ std::vector<std::string> Check_Layering(const std::filesystem::path& root) { ret
 bool is_source(const std::filesystem::path& p) {
   const std::string ext = p.extension().string();
   return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
+}
+
+bool is_benchmark_file(const std::string& rel) {
+  const fs::path p(rel);
+  const std::string stem = p.stem().string();
+  if (stem.size() >= 6 && stem.compare(stem.size() - 6, 6, "_bench") == 0) return true;
+  return !p.empty() && *p.begin() == "bench";
 }
 
 bool is_test_file(const std::string& rel) {

@@ -15,6 +15,9 @@
 // may list the files that still include a reserved header, for example
 //   # Still includes business_library/database.h: a.cpp, b.h.
 // and every file so listed must still include it, so the list only shrinks.
+// Nor may a header outside the reserved header's own folder include it,
+// directly or through the headers it includes (a unit allowed every folder
+// aside): it would hand it to every file that includes that header.
 //
 // Production code is every .h, .hpp, .cpp and .cc file of a unit apart from
 // the tests and their helpers: files whose name ends in "_test" or holds
@@ -24,6 +27,13 @@
 // found nowhere in the tree, a system or generated header, is not checked).
 // Folders of a build tree (holding CMakeCache.txt) and hidden folders are
 // passed over.
+//
+// A unit may keep a header of its own to some of its files, for example
+//   # Inside this folder only these include screen.h: screen.cpp.
+// (no other production file of the unit includes screen.h; other units
+// follow their "May use:" lines), or to the tests and benchmarks of the
+// tree, for example
+//   # Only tests and benchmarks include screen_controls.h.
 //
 // A unit nested in another unit's folder is a part of it: its line allows
 // the unit around it, and no unit outside that one allows it. And no
@@ -51,5 +61,9 @@ bool is_source(const std::filesystem::path& p);
 // Whether a file (its path under the root) is a test or a test's helper
 // rather than production code, as described above.
 bool is_test_file(const std::string& rel);
+
+// Whether a file is a benchmark: one under the top folder "bench", or one
+// whose name ends in "_bench".
+bool is_benchmark_file(const std::string& rel);
 
 }  // namespace qv

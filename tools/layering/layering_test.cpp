@@ -167,12 +167,81 @@ TEST_F(ReservedHeaderFixture, OneLineAloneNamesAReservedHeaderAndItMustExist) {
                           "top/CMakeLists.txt allows base/missing.h, which is no header of the tree"));
 }
 
+TEST_F(ReservedHeaderFixture, AHeaderThatHandsTheDatabaseHeaderOnFails) {
+  // The layer's own headers may include it; a store header may not, not
+  // even through a header of the layer that does.
+  write("base/rows.h", "#pragma once\n#include \"database.h\"\n");
+  write("base/rows.cpp", "#include \"rows.h\"\n");
+  EXPECT_THAT(Check_Layering(root_), IsEmpty());
+  write("store/reader.h", "#pragma once\n#include \"base.h\"\n#include \"database.h\"\n");
+  write("store/session.h", "#pragma once\n#include \"reader.h\"\n#include \"rows.h\"\n");
+  EXPECT_THAT(Check_Layering(root_),
+              ElementsAre("store/reader.h includes base/database.h, and so hands it to every file that includes "
+                          "store/reader.h",
+                          "store/session.h includes base/database.h (store/session.h -> store/reader.h -> "
+                          "base/database.h), and so hands it to every file that includes store/session.h"));
+}
+
 TEST_F(ReservedHeaderFixture, AHeaderOnTheLineAllowsNotItsWholeFolder) {
   write("other/CMakeLists.txt", "# May use: store/, base/database.h.\n");
   write("store/CMakeLists.txt", "# May use: base/.\n");
   write("store/reader.cpp", "#include \"reader.h\"\n");
   write("other/other.cpp", "#include \"database.h\"\n#include \"base.h\"\n");
   EXPECT_THAT(Check_Layering(root_), ElementsAre(HasSubstr("other/other.cpp:2: #include \"base.h\" points to base/")));
+}
+
+// A screen whose tabs reach it through a shell: inside its folder only the
+// screen's own source includes the screen's header, and the header that
+// reaches the tabs' widgets is for tests and benchmarks alone.
+class KeptHeaderFixture : public LayeringFixture {
+ protected:
+  KeptHeaderFixture() {
+    write("screen/CMakeLists.txt",
+          "# May use: base/.\n# Inside this folder only these include screen.h: screen.cpp.\n"
+          "# Only tests and benchmarks include tab_controls.h.\n");
+    write("screen/shell.h", "#pragma once\n");
+    write("screen/tab.h", "#pragma once\n#include \"shell.h\"\n");
+    write("screen/tab.cpp", "#include \"tab.h\"\n");
+    write("screen/screen.h", "#pragma once\n#include \"tab.h\"\n");
+    write("screen/screen.cpp", "#include \"screen.h\"\n");
+    write("screen/tab_controls.h", "#pragma once\n#include \"tab.h\"\n");
+    write("screen/screen_test.cpp", "#include \"screen.h\"\n#include \"tab_controls.h\"\n");
+    write("bench/CMakeLists.txt", "# May use: every folder.\n");
+    write("bench/screen_bench.cpp", "#include \"screen.h\"\n#include \"tab_controls.h\"\n");
+    write("window/CMakeLists.txt", "# May use: base/, screen/.\n");
+    write("window/window.cpp", "#include \"screen.h\"\n");
+  }
+};
+
+TEST_F(KeptHeaderFixture, TheScreenItsTestsAndBenchmarksAndOtherFoldersPass) {
+  EXPECT_THAT(Check_Layering(root_), IsEmpty());
+}
+
+TEST_F(KeptHeaderFixture, ATabThatIncludesTheScreenOrItsControlsIsNamed) {
+  write("screen/tab.cpp", "#include \"tab.h\"\n#include \"screen.h\"\n");
+  write("screen/other_tab.cpp", "#include \"tab_controls.h\"\n");
+  write("window/window.cpp", "#include \"screen.h\"\n#include \"screen/tab_controls.h\"\n");
+  EXPECT_THAT(Check_Layering(root_),
+              ElementsAre("screen/other_tab.cpp:1: #include \"tab_controls.h\" is screen/tab_controls.h, which only "
+                          "tests and benchmarks may include",
+                          "screen/tab.cpp:2: #include \"screen.h\" is screen/screen.h, which inside screen/ only "
+                          "screen.cpp may include",
+                          "window/window.cpp:2: #include \"screen/tab_controls.h\" is screen/tab_controls.h, which "
+                          "only tests and benchmarks may include",
+                          "these files include each other round a loop: screen/screen, screen/tab"));
+}
+
+TEST_F(KeptHeaderFixture, ARuleNamingNoHeaderOrNoFileIsNamed) {
+  write("screen/CMakeLists.txt",
+        "# May use: base/.\n# Inside this folder only these include gone.h: screen.cpp.\n"
+        "# Inside this folder only these include screen.h: missing.cpp.\n"
+        "# Only tests and benchmarks include lost.h.\n");
+  EXPECT_THAT(Check_Layering(root_),
+              ElementsAre("screen/CMakeLists.txt keeps gone.h to some of its files, but it has no such header",
+                          "screen/CMakeLists.txt lets missing.cpp include screen.h, but it has no such file",
+                          "screen/CMakeLists.txt keeps lost.h to tests and benchmarks, but it has no such header",
+                          "screen/screen.cpp:1: #include \"screen.h\" is screen/screen.h, which inside screen/ only "
+                          "missing.cpp may include"));
 }
 
 }  // namespace

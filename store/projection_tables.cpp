@@ -1,4 +1,4 @@
-#include "projection_settings.h"
+#include "projection_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -233,6 +233,46 @@ void Save_Valuation_Results(CompanyState& company, int32_t CCode, int32_t SCode)
 void Save_Nominated_WACC(CompanyState& company, int32_t CCode, int32_t SCode) {
   update_projection_row(company, CCode, SCode,
                         [&](RecordSet& row) { row.set_field("NominatedWACC", Cell(company.PerpWACC)); });
+}
+
+namespace {
+
+std::optional<double> stored_result(const RecordSet& row, const std::string& name) {
+  if (!row.has_field(name)) return std::nullopt;
+  const Cell c = row.field(name);
+  if (c.is_number()) return c.number();
+  if (c.is_text()) return parse_numeric_text(c.text());
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StoredTargetResults> Load_Stored_Target_Results(const std::string& CurrDB, int32_t CCode,
+                                                              int32_t SCode) {
+  std::optional<StoredTargetResults> result;
+  Database db = Database::open(CurrDB);
+  load_naming_table(kProjectionTable, [&] {
+    RecordSet row = select_company_rows(db, kProjectionTable, CCode, SCode);
+    if (row.record_count() == 0) return;
+    row.move_first();
+    StoredTargetResults r;
+    r.tgprice = stored_result(row, "tgprice");
+    r.vfg = stored_result(row, "vfg");
+    r.MVA = stored_result(row, "MVA");
+    r.vfgpercent = stored_result(row, "vfgpercent");
+    r.NoOfPeriods = stored_result(row, "NoOfPeriods");
+    r.nopatinc = stored_result(row, "nopatinc");
+    r.capgrprempercent = stored_result(row, "capgrprempercent");
+    r.MarketValue = stored_result(row, "MarketValue");
+    result = r;
+  });
+  return result;
+}
+
+ValuationResults Saved_Valuation_Results(const std::optional<StoredTargetResults>& stored) {
+  if (!stored) return {};
+  return ValuationResults{.tgprice = stored->tgprice, .vfg = stored->vfg, .vfgpercent = stored->vfgpercent,
+                          .MVA = stored->MVA};
 }
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "projection_settings.h"
+#include "projection_tables.h"
 
 #include <gtest/gtest.h>
 

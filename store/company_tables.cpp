@@ -1,10 +1,15 @@
-#include "company_records.h"
+#include "company_tables.h"
+
+#include <exception>
+#include <unordered_map>
 
 #include "company_names.h"
+#include "database.h"
 #include "error_messages.h"
 #include "int16.h"
 #include "number_format.h"
 #include "prompter.h"
+#include "quarvel_gen_func.h"
 #include "qv_error.h"
 
 namespace qv {
@@ -128,7 +133,9 @@ int16_t Get_NumOfSub(CompanyState& company, int32_t CCode) {
   return count.is_null() ? int16_t{0} : cell_to_int16(count);
 }
 
-int16_t Read_YearEnd_Month(const CompanyState& company, Database& db, int32_t CCode, int32_t SCode) {
+namespace {
+
+int16_t read_year_end_month(const CompanyState& company, Database& db, int32_t CCode, int32_t SCode) {
   RecordSet rows =
       SCode != 0
           ? db.snapshot("SELECT YearEnd FROM Subsidiaries WHERE CCode = ? And SCode = ? And Country = ? "
@@ -139,13 +146,15 @@ int16_t Read_YearEnd_Month(const CompanyState& company, Database& db, int32_t CC
   return cell_to_int16(rows.field("YearEnd"));
 }
 
+}  // namespace
+
 int16_t Read_YearEnd_Month(const CompanyState& company, StoreSession& session, int32_t CCode, int32_t SCode) {
-  return Read_YearEnd_Month(company, session.database(), CCode, SCode);
+  return read_year_end_month(company, session.database(), CCode, SCode);
 }
 
 int16_t Read_YearEnd_Month(const CompanyState& company, int32_t CCode, int32_t SCode) {
   Database db = Database::open(company.CurrDB);
-  return Read_YearEnd_Month(company, db, CCode, SCode);
+  return read_year_end_month(company, db, CCode, SCode);
 }
 
 std::optional<int32_t> Read_Company_Number(const std::string& CurrDB, int32_t CCode, int32_t SCode,
@@ -171,6 +180,96 @@ bool Company_Of_Country_Exists(const std::string& CurrDB, int32_t CCode, int32_t
                             : db.snapshot("SELECT CCode FROM Companies WHERE CCode = ? AND Country = ?",
                                           {Cell(CCode), Cell(country)});
   return !rs.eof();
+}
+
+void Save_YearEnd_Month(const CompanyState& company, int32_t CCode, int32_t SCode) {
+  QuarvelGenFunc().Update_YearEnd_Details(company.CurrDB, CCode, SCode, company.CurrYearEndMonth);
+}
+
+namespace {
+
+// The text of `field` in every row of the query, in its order.
+std::vector<std::string> company_list_names(Database& db, const std::string& sql, const std::vector<Cell>& params,
+                                            const std::string& field) {
+  std::vector<std::string> out;
+  for (RecordSet rows = db.snapshot(sql, params); !rows.eof(); rows.move_next())
+    out.push_back(cell_text(rows.field(field)));
+  return out;
+}
+
+}  // namespace
+
+void Read_Company_Tree(const std::string& CurrDB, const std::string& country, TreeSubsidiaries which,
+                       std::vector<CompanyTreeCompany>& tree) {
+  Database db = Database::open(CurrDB);
+  const size_t first = tree.size();
+  std::unordered_map<int32_t, size_t> company_of_code;
+  std::exception_ptr companies_failed;
+  try {
+    PreparedStatement companies = db.prepare("SELECT CCode, CName FROM Companies WHERE Country = ? ORDER BY CName");
+    companies.bind(1, Cell(country));
+    while (companies.step()) {
+      const int32_t code = cell_to_int32(companies.column(0));
+      company_of_code.emplace(code, tree.size());
+      tree.push_back({code, cell_text(companies.column(1)), {}, false});
+    }
+  } catch (const QvError&) {
+    companies_failed = std::current_exception();  // the companies read so far keep their subsidiaries
+  }
+  // One read of the subsidiaries for the whole tree, by company and name.
+  try {
+    PreparedStatement subs = db.prepare(
+        which == TreeSubsidiaries::All
+            ? "SELECT CCode, SCode, SName FROM Subsidiaries ORDER BY CCode, SName, SCode"
+            : "SELECT CCode, SCode, SName FROM Subsidiaries WHERE Country = ? ORDER BY CCode, SName, SCode");
+    if (which == TreeSubsidiaries::OfCountry) subs.bind(1, Cell(country));
+    while (subs.step()) {
+      const Cell code = subs.stored_column(0);
+      if (!code.is_number()) continue;  // no company's
+      const auto owner = company_of_code.find(cell_to_int32(code));
+      if (owner == company_of_code.end()) continue;
+      tree[owner->second].subsidiaries.push_back({cell_to_int32(subs.column(1)), cell_text(subs.column(2))});
+    }
+  } catch (const QvError&) {
+    for (size_t at = first; at < tree.size(); ++at) tree[at].subsidiaries.clear();
+    if (!companies_failed) throw;
+  }
+  for (size_t at = first; at < tree.size(); ++at) tree[at].subsidiaries_read = true;
+  if (companies_failed) std::rethrow_exception(companies_failed);
+}
+
+std::vector<std::string> Read_Company_Names(const std::string& CurrDB, const std::string& country) {
+  Database db = Database::open(CurrDB);
+  return company_list_names(db, "SELECT CName FROM Companies WHERE Country = ? ORDER BY CName", {Cell(country)},
+                            "CName");
+}
+
+std::vector<std::string> Read_Names_Of_Companies_Without_Subsidiaries(const std::string& CurrDB,
+                                                                     const std::string& country) {
+  Database db = Database::open(CurrDB);
+  return company_list_names(db,
+                            "SELECT CName FROM Companies WHERE Country = ? AND CCode NOT IN (SELECT CCode FROM "
+                            "Subsidiaries) ORDER BY CName",
+                            {Cell(country)}, "CName");
+}
+
+std::vector<std::pair<int32_t, int32_t>> Read_Figure_Holders(const std::string& CurrDB, const std::string& country) {
+  Database db = Database::open(CurrDB);
+  std::vector<std::pair<int32_t, int32_t>> codes;
+  for (RecordSet rows = db.snapshot("SELECT CCode, SCode FROM Subsidiaries WHERE Country = ?", {Cell(country)});
+       !rows.eof(); rows.move_next())
+    codes.emplace_back(cell_to_int32(rows.field("ccode")), cell_to_int32(rows.field("scode")));
+  for (RecordSet rows =
+           db.snapshot("SELECT CCode FROM Companies WHERE NumOfSub = 0 And Country = ?", {Cell(country)});
+       !rows.eof(); rows.move_next())
+    codes.emplace_back(cell_to_int32(rows.field("ccode")), 0);
+  return codes;
+}
+
+std::vector<std::string> Read_Subsidiary_Names(const std::string& CurrDB, int32_t CCode) {
+  Database db = Database::open(CurrDB);
+  return company_list_names(db, "SELECT SName FROM Subsidiaries WHERE CCode = ? ORDER BY SName", {Cell(CCode)},
+                            "SName");
 }
 
 }  // namespace qv

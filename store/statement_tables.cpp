@@ -1,4 +1,4 @@
-#include "statpl_loading.h"
+#include "statement_tables.h"
 
 #include <array>
 #include <set>
@@ -17,6 +17,7 @@
 #include "period_records.h"
 #include "profit_loss_maps.h"
 #include "prompter.h"
+#include "quarvel_gen_func.h"
 #include "statement_item.h"
 #include "us_rows.h"
 
@@ -238,6 +239,70 @@ void Load_StatPL_Details(AppState& state, int32_t CCode, int32_t SCode) {
     return;
   }
   company.ErrorFlag = kFalse;
+}
+
+void Load_StatBSheet_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol) {
+  const CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  QuarvelGenFunc().Load_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr, e.ChangeEqtyArr, c.CurrCountry, NumCol);
+}
+
+void Load_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol) {
+  const CompanyState& c = state.company;
+  QuarvelGenFunc().Load_Adj_Details(c.CurrDB, CCode, SCode, state.engine.AdjArr, c.CurrCountry, NumCol);
+}
+
+void Load_CostOfEqty_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol) {
+  QuarvelGenFunc().Load_WACC_Details(state.company.CurrDB, CCode, SCode, state.engine.WACC_Arr, NumCol);
+}
+
+void Save_StatPL_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumYrs, int16_t Disp_Before) {
+  const CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  QuarvelGenFunc().Update_StatPL_Details(c.CurrDB, CCode, SCode, e.StatPLArr, e.StatPL_Labels, Disp_Before,
+                                         c.CurrCountry, NumYrs);
+}
+
+void Save_StatBSheet_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumYrs) {
+  const CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  QuarvelGenFunc().Update_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr, e.StatPLArr, c.CurrCountry, NumYrs);
+}
+
+void Save_ChangeSHEqty_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumYrs) {
+  EngineState& e = state.engine;
+  QuarvelGenFunc().Update_ChangeSHEqty_Details(state.company.CurrDB, CCode, SCode, e.StatPLArr, e.ChangeEqtyArr,
+                                               NumYrs);
+}
+
+void Save_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumYrs) {
+  const CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  QuarvelGenFunc().Update_Adj_Details(c.CurrDB, CCode, SCode, e.AdjArr, e.StatPLArr, c.CurrCountry, NumYrs);
+}
+
+void Save_CostOfEqty_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumYrs) {
+  EngineState& e = state.engine;
+  QuarvelGenFunc().Update_WACC_Details(state.company.CurrDB, CCode, SCode, e.WACC_Arr, e.StatPLArr, NumYrs);
+}
+
+std::optional<StoredPeriodRow> Read_Last_StatPL_Period(const std::string& CurrDB, int32_t CCode, int32_t SCode) {
+  Database db = Database::open(CurrDB);
+  RecordSet rows =
+      db.snapshot("SELECT YearNum, Month FROM StatPL WHERE CCode = ? And SCode = ? ORDER BY PeriodNum, rowid",
+                  {Cell(CCode), Cell(SCode)});
+  if (rows.record_count() == 0) return std::nullopt;
+  rows.move_last();
+  return StoredPeriodRow{rows.field("YearNum"), rows.field("Month")};
+}
+
+std::optional<std::string> Last_Stored_WACC_Heading(const std::string& CurrDB, int32_t CCode, int32_t SCode) {
+  Database db = Database::open(CurrDB);
+  RecordSet rows = db.snapshot(
+      "SELECT YearNum FROM CostOfEqty WHERE CCode = ? AND SCode = ? ORDER BY PeriodNum DESC LIMIT 1",
+      {Cell(CCode), Cell(SCode)});
+  if (rows.eof()) return std::nullopt;
+  return cell_text(rows.field("YearNum"));
 }
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "company_table_rows.h"
+#include "company_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "capitalisation_tables.h"
 #include "core_test_support.h"
 #include "number_format.h"
 

@@ -3,13 +3,16 @@
 // one Projection_Table row with the record ProjectionSettings, and for a
 // period-by-period projection one Specific_Projection_Table row per projected
 // period (YearNum "1".."20") with the twelve items of SpecificProjArr; the
-// valuation results and the nominated WACC are kept in the same row.
+// valuation results and the nominated WACC are kept in the same row, and the
+// last target results of the valuation screen are read back from it.
 //
 // Both operations open the working database CurrDB for the call; a company
 // save that holds the file (SharedConnection) lends them its connection and
 // its transaction. Errors are not reported here: they reach the caller.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "app_state.h"
 
@@ -44,5 +47,23 @@ void Save_Valuation_Results(CompanyState& company, int32_t CCode, int32_t SCode)
 // Stores PerpWACC as NominatedWACC in the same row. Database errors reach the
 // caller.
 void Save_Nominated_WACC(CompanyState& company, int32_t CCode, int32_t SCode);
+
+// The last target results of the valuation screen as stored in the
+// company's or subsidiary's Projection_Table row: the targeted price, the
+// value of future growth, the MVA it requires, its percentage, and the four
+// figures only read back (periods, NOPAT change, capital growth premium,
+// market value). A field that is missing or empty reads as no value.
+struct StoredTargetResults {
+  std::optional<double> tgprice, vfg, MVA, vfgpercent;
+  std::optional<double> NoOfPeriods, nopatinc, capgrprempercent, MarketValue;
+};
+
+// The row of CCode and SCode; nothing when there is none. Database errors
+// reach the caller.
+std::optional<StoredTargetResults> Load_Stored_Target_Results(const std::string& CurrDB, int32_t CCode,
+                                                              int32_t SCode);
+
+// The four results the save stores, as the company keeps them.
+ValuationResults Saved_Valuation_Results(const std::optional<StoredTargetResults>& stored);
 
 }  // namespace qv

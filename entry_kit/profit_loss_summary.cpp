@@ -1,0 +1,124 @@
+#include "profit_loss_summary.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "busy_cursor.h"
+#include "info_dialog.h"
+#include "pl_info_texts.h"
+#include "pl_totals.h"
+#include "recalc_driver.h"
+
+namespace qv {
+namespace {
+
+constexpr int kProfitLossStripHeight = 375;  // twips
+constexpr int kProfitLossInfoSize = 280;     // twips
+
+}  // namespace
+
+ProfitLossSummary::ProfitLossSummary(AppState& state, MainWindowView& view, Layout layout,
+                                     std::function<void(const std::string& text)> show_info, QWidget* parent)
+    : QWidget(parent),
+      state_(state),
+      show_info_(std::move(show_info)),
+      sales_row_(layout.sales_row),
+      expenses_row_(layout.expenses_row),
+      operating_profit_row_(layout.operating_profit_row) {
+  setObjectName(layout.form_name);
+  setWindowTitle("Statutory Profit & Loss");
+  grid_ = new YearColumnGrid(state, std::move(layout.rows));
+  grid_->set_first_column_left(layout.first_column_left);
+  grid_->set_caption_width(layout.caption_width);
+  headings_ = std::make_unique<PeriodHeadingCells>(state, view, *grid_, layout.year_row, layout.month_row);
+  grid_->set_hooks({.recompute_column = [this](int col) { recompute_column(col); },
+                    .own_key = [this](int r, int c, QKeyEvent& e) { return headings_->own_key(r, c, e); },
+                    .own_leave = [this](int r, int c) { return headings_->own_leave(r, c); },
+                    .enter = [this] { Command2_Click(); }});
+
+  // The strip behind the expenses button shows whether the expenses agree.
+  lblOpProfBckgrnd_ = new QLabel(grid_);
+  lblOpProfBckgrnd_->setObjectName("lblOpProfBckgrnd");
+  lblOpProfBckgrnd_->setAutoFillBackground(true);
+  lblOpProfBckgrnd_->setGeometry(0, twips_to_pixels(*grid_, layout.strip_top),
+                                 twips_to_pixels(*grid_, layout.strip_width),
+                                 twips_to_pixels(*grid_, kProfitLossStripHeight));
+  lblOpProfBckgrnd_->lower();
+
+  for (size_t i = 0; i < layout.button_rows.size(); ++i) {
+    QPushButton* b = grid_->button(layout.button_rows[i]);
+    const int index = static_cast<int>(i);
+    b->setObjectName(QString("cmdBttn_%1").arg(index));
+    b->setAutoDefault(false);
+    cmdBttn_.push_back(b);
+    connect(b, &QPushButton::clicked, this, [this, index] { cmdBttn_Click(index); });
+  }
+
+  auto info_button = [this, &layout](const char* name, int top) {
+    auto* b = new QToolButton(grid_);
+    b->setObjectName(name);
+    b->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    b->setGeometry(twips_to_pixels(*grid_, layout.info_left), twips_to_pixels(*grid_, top),
+                   twips_to_pixels(*grid_, kProfitLossInfoSize), twips_to_pixels(*grid_, kProfitLossInfoSize));
+    grid_->add_trailing_control(b);
+    return b;
+  };
+  bttnCostInfo_ = info_button("bttnCostInfo", layout.cost_info_top);
+  bttnOpProf_ = info_button("bttnOpProf", layout.op_info_top);
+  connect(bttnCostInfo_, &QToolButton::clicked, this, [this] { bttnCostInfo_Click(); });
+  connect(bttnOpProf_, &QToolButton::clicked, this, [this] { bttnOpProf_Click(); });
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(grid_);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(scroll);
+}
+
+ProfitLossSummary::~ProfitLossSummary() { grid_->set_hooks({}); }
+
+void ProfitLossSummary::Calc_AutoCost_Details(int i) {
+  const int32_t automatic = Set_Automatic_Expenses(state_, grid_->period(i), grid_->amount(sales_row_, i),
+                                                   grid_->amount(operating_profit_row_, i));
+  grid_->set_amount(expenses_row_, i, automatic);
+  Colour_Cost_Strip();
+  state_.company.DataChanged = 1;
+}
+
+void ProfitLossSummary::Colour_Cost_Strip() { Set_Cost_Strip(is_true(ExpensesNotReconciled(state_))); }
+
+void ProfitLossSummary::Set_Cost_Strip(bool green) {
+  QPalette p = lblOpProfBckgrnd_->palette();
+  p.setColor(QPalette::Window, bgr_colour(green ? kColourGreen : kColourGrey));
+  lblOpProfBckgrnd_->setPalette(p);
+}
+
+void ProfitLossSummary::Command2_Click() {
+  HourglassGuard hourglass;
+  for (int i = 0; i < grid_->n(); ++i) {
+    grid_->run_guarded([&] {
+      Calc_AutoCost_Details(i);
+      Calc_Column_Totals(i);
+    });
+  }
+}
+
+void ProfitLossSummary::show_info(const std::string& text) {
+  if (show_info_) {
+    show_info_(text);
+  } else {
+    Show_Info(text, this);
+  }
+}
+
+void ProfitLossSummary::bttnCostInfo_Click() { show_info(Cost_Info_Text()); }
+
+void ProfitLossSummary::bttnOpProf_Click() { show_info(OpProf_Info_Text()); }
+
+}  // namespace qv

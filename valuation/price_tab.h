@@ -1,0 +1,62 @@
+#pragma once
+// What the Sensitivity and Target tabs share: the routines that apply a
+// change through the screen and show it (the base projection of the tab on
+// show, the constant projection of one change, the period-by-period
+// projection over the tab's number of periods, the range's end date) and
+// the WACC limit a change meets. Their arithmetic is the price run's
+// (price_run.h); every price is the one the report shows for the valuation
+// start (txtSharePrice(0)) after a revaluation.
+
+#include <QString>
+#include <string>
+
+#include "valuation_tab.h"
+
+class QLineEdit;
+
+namespace qv {
+
+class PriceTab : public ValuationTab {
+ public:
+  using ValuationTab::ValuationTab;
+
+  // ---- What the routines show and read on either tab ----
+  virtual void Show_Current_Price(const QString& price) = 0;
+  virtual void Show_End_Date(const std::string& date) = 0;
+  virtual std::string Start_Date_Text() const = 0;
+  virtual QString Periods_Text() const = 0;
+  virtual double Periods_Value() const = 0;  // the number of periods, 0 when it is no number
+  // The change boxes as a base projection leaves them (the Sensitivity
+  // tab's; the Target tab has none to show).
+  virtual void Show_Base_Changes() {}
+
+ protected:
+  // The base projection of the tab on show (constant, no change) revalued
+  // over the range, its price shown as the tab's current price.
+  void Set_Base_Projection();
+  // The period-by-period projection over the tab's number of periods (the
+  // Target tab's while its WACC run is up), with the WACC growth of the run.
+  void Apply_Specific_Change();
+  // The range's end date from its start and the tab's number of periods,
+  // shown on the tab on show.
+  void Set_Price_Period_End_Date();
+  // A constant projection of the growth rates (texts as the Projection
+  // tab's boxes take them) revalued over the range shown in the date lists.
+  void Apply_Constant_Change(const QString& nopat, const QString& capital, const std::string& start,
+                             const std::string& end);
+  // The accepted number of periods as the constant projection's, the
+  // range's end date, and the base projection's price.
+  void start_price_periods(const QString& years);
+  // True when a growth limit applies: GrowRate := the most negative WACC
+  // change per year the growth end value allows.
+  bool Growth_Routine();
+  // True, after the message, with the box emptied and focused, when a WACC
+  // change of w per year would take the WACC of the last projected period
+  // to the growth rate of the growth end value or below it, or down to 0
+  // (within kLowestPerpetuityWACC) under any end value: such a change never
+  // reaches the projections, whose end value divides by the perpetuity WACC
+  // (less the growth rate).
+  bool wacc_limit_refuses(float w, QLineEdit& box);
+};
+
+}  // namespace qv
