@@ -9,9 +9,11 @@
 // PrepaidPension, OthDefDebit_CA, UnearnInc_CA and DefIncTax_CA (the last
 // one usable while the adjustments are locked).
 //
-// Shown modally by the US summary (CmdBttn(0)). Close stores rows 2-4, 6-14,
-// 26-29 and 31 of the shown periods and the boxes, writes the summary's TCA
-// from its total and TNCA from BSArr 77, and sets DataChanged.
+// Shown modally by the US summary (CmdBttn(0)). Close stores the rows
+// us::bs::AccntRecvble to NetAccntRecvble, PrepaidExp to PrepaidPension_CA,
+// OthDefDebit_CA to DefIncTax_CA and TCA of the shown periods and the boxes,
+// writes the summary's TCA from its total and TNCA from BSArr us::bs::TOA,
+// and sets DataChanged.
 
 #include <array>
 

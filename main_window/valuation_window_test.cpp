@@ -234,8 +234,12 @@ TEST_F(ValuationWindow, DeleteLastPeriodShowsTheNewOpeningDataOnTheTargetTab) {
       return std::vector<std::string>{nopat->text().toStdString(), capital->text().toStdString(),
                                       wacc->text().toStdString()};
     };
-    screen->SSTab1->setCurrentIndex(6);
+    // As opened: the figures the value report handed on, its closing capital
+    // (not the average) in both layouts.
     const std::vector<std::string> before = figures(6);
+    EXPECT_EQ(shown(s.txtNopat1, s.txtCapital1, s.txtWACC1), before);
+    EXPECT_NE(before[1], format_cell(state_->engine.ValueReportArr(38, 6), "#,##0.00"));
+    screen->SSTab1->setCurrentIndex(6);
     EXPECT_EQ(shown(t.txtTargetOpenNopat, t.txtTargetOpenCapital, t.txtTargetOpenWACC), before);
     w.menu_item(MainMenu::Edit, 12)->trigger();
     ASSERT_EQ(c.NumYrs, 5);
