@@ -6,7 +6,7 @@
 // a % change on the Sensitivity tab (its three passes and the combined one),
 // and the OK of a period-by-period projection shown by the Project button
 // (the revaluation after it).
-// Targets: at most 30 ms a targeted price, 10 ms a sensitivity change and a
+// Targets: at most 5 ms a targeted price, 10 ms a sensitivity change and a
 // projection's OK.
 #include <benchmark/benchmark.h>
 

@@ -721,6 +721,42 @@ TEST_F(PriceTabs, APeriodByPeriodTrialOnNumbersPricesAsTheScreensTrial) {
   s.ProjectFromTab = kFalse;
 }
 
+// The capital change's pass of a % change runs on numbers after the NOPAT
+// change's pass: its price is the one the same pass through the screen
+// shows, for every company, number of periods and change.
+TEST_F(PriceTabs, ACapitalPassOnNumbersPricesAsTheScreensPass) {
+  struct Case {
+    int periods;
+    const char* years;
+    const char* percent;
+  };
+  const Case cases[] = {{4, "3", "2"}, {6, "5", "3.5"}, {6, "2", "0.25"}, {24, "20", "1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.years) + " periods of " + c.percent + " %");
+    PriceTabScreen& s = open_screen(c.periods);
+    auto& ui = controls(s.sensitivity());
+    choose_tab(5);
+    type(ui.txtNumberOfYears, c.years);
+    enter(ui.txtPercentChange, c.percent);
+    ASSERT_TRUE(prompter_.messages.empty()) << last_message();
+    const std::string nopat = text(ui.txtNopatInc);
+    const std::string on_numbers = text(ui.txtCapitalInc);
+    ASSERT_FALSE(on_numbers.empty());
+    // The two passes through the screen, under the % change's run flags.
+    Valuation_Run_Flags& f = state_->engine.RunFlags;
+    f.SensitivityRun = kTrue;
+    f.SensWACCRun = kTrue;
+    ui.txtCapitalInc->clear();
+    s.sensitivity().Apply_Nopat_Change();
+    s.sensitivity().Apply_Capital_Change();
+    f.SensitivityRun = kFalse;
+    f.SensWACCRun = kFalse;
+    EXPECT_EQ(text(ui.txtNopatInc), nopat);
+    EXPECT_EQ(text(ui.txtCapitalInc), on_numbers);
+    EXPECT_EQ(text(controls(s.projection()).txtCapital), text(ui.txtCapitalChange));
+  }
+}
+
 // A trial runs on numbers only while the projection's OK asks nothing but
 // the revaluation: a run from the Target tab, unseen, with no price to show
 // and no combined pass or base projection under way.
