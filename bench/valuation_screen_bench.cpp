@@ -50,7 +50,7 @@ void BM_ValuationUpdateDetails(benchmark::State& bench) {
   LoadedScreen loaded;
   ValHistWithoutStore& screen = loaded.screen;
   for (auto _ : bench) screen.Update_Details();
-  bench.counters["grid_columns"] = screen.EndYearInd - screen.StartYearInd + 3;
+  bench.counters["grid_columns"] = screen.session().EndYearInd - screen.session().StartYearInd + 3;
 }
 BENCHMARK(BM_ValuationUpdateDetails)->Unit(benchmark::kMillisecond);
 

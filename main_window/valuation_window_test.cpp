@@ -158,7 +158,7 @@ TEST_F(ValuationWindow, EveryRedisplayOfTheWindowRevaluesTheScreen) {
   for (const auto& [route, run] : routes) {
     state_->company.FileChanged = 0;
     state_->engine.ProjectionSettings.StartYear = Cell("Dec - 2002");
-    screen->StartYearInd = 1;
+    screen->session().StartYearInd = 1;
     // The perpetuity WACC is worked out afresh by every revaluation.
     state_->company.PerpWACC = -1;
     run();
@@ -166,7 +166,7 @@ TEST_F(ValuationWindow, EveryRedisplayOfTheWindowRevaluesTheScreen) {
     EXPECT_EQ(state_->company.FileChanged, 1) << route;
   }
   // Only the new number of periods took the indexes from the saved dates.
-  EXPECT_EQ(screen->StartYearInd, 2);
+  EXPECT_EQ(screen->session().StartYearInd, 2);
   EXPECT_EQ(controls(screen->settings()).cboStartDate->currentText(), "Jan - 2003");
   EXPECT_TRUE(prompter_.messages.empty());
   w.screens().Unload_Current_Frm();

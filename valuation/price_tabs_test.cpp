@@ -158,7 +158,7 @@ TEST_F(PriceTabs, WaccPathFollowsTheTypedChange) {
   EXPECT_TRUE(prompter_.messages.empty()) << last_message();
   const double w = cell_to_double(state_->engine.ValuationArr(14, state_->company.NumYrs));
   for (int j = 1; j <= 3; ++j) EXPECT_NEAR(wacc_of_projected(j), w * std::pow(0.9, j), 1e-6 * w) << j;
-  EXPECT_EQ(s.LastWACCChange, "-10");
+  EXPECT_EQ(s.session().LastWACCChange, "-10");
   // The % box and the other changes keep their texts.
   EXPECT_EQ(text(controls(s.sensitivity()).txtPercentChange), "1.00");
   EXPECT_EQ(text(controls(s.sensitivity()).txtNopatChange), "1.00");
@@ -421,7 +421,7 @@ TEST_F(PriceTabs, GrowthInPerpetuityLimitsTheWaccReduction) {
   prompter_.messages.clear();
   enter(t.txtPercentChange, number_text(-std::ceil(limit)));
   EXPECT_TRUE(prompter_.messages.empty()) << last_message();
-  EXPECT_FLOAT_EQ(s.MaxWACCReduction, limit);
+  EXPECT_FLOAT_EQ(s.session().MaxWACCReduction, limit);
 }
 
 // ---- Target ----
@@ -697,7 +697,7 @@ TEST_F(PriceTabs, APeriodByPeriodTrialOnNumbersPricesAsTheScreensTrial) {
   f.RestoreTargetStart = kFalse;
   f.TargetWACCRun = kTrue;
   f.WACCChangeSet = kTrue;
-  s.ProjectFromTab = kTrue;
+  s.session().ProjectFromTab = kTrue;
   controls(s.projection()).optProjectionMethod[1]->setChecked(true);
   controls(s.projection()).txtNumYearToProject->setText("5");
   const auto screen_trial = [&](double change) {
@@ -718,7 +718,7 @@ TEST_F(PriceTabs, APeriodByPeriodTrialOnNumbersPricesAsTheScreensTrial) {
   }
   f.TargetWACCRun = kFalse;
   f.WACCChangeSet = kFalse;
-  s.ProjectFromTab = kFalse;
+  s.session().ProjectFromTab = kFalse;
 }
 
 // A trial runs on numbers only while the projection's OK asks nothing but
@@ -743,7 +743,7 @@ TEST_F(PriceTabs, ATrialRunsOnNumbersOnlyWhenTheProjectionsOkJustRevalues) {
       {"the range's start to restore", true, true, false, false, false, false, false, true, false},
   };
   for (const Case& c : cases) {
-    s.ProjectFromTab = to_vb(c.from_tab);
+    s.session().ProjectFromTab = to_vb(c.from_tab);
     f.TargetWACCRun = to_vb(c.wacc_run);
     f.TargetActualRun = to_vb(c.actual_run);
     f.TargetBaseRun = to_vb(c.base_run);
@@ -753,7 +753,7 @@ TEST_F(PriceTabs, ATrialRunsOnNumbersOnlyWhenTheProjectionsOkJustRevalues) {
     f.RestoreTargetStart = to_vb(c.restore_start);
     EXPECT_EQ(s.price_run().Specific_Trial_On_Numbers(), c.on_numbers) << c.what;
   }
-  s.ProjectFromTab = kFalse;
+  s.session().ProjectFromTab = kFalse;
   f = Valuation_Run_Flags{};
 }
 

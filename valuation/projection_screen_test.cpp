@@ -465,7 +465,7 @@ TEST_F(ProjectionScreenTest, SpecificProjectionFromTheProjectButton) {
     press(rate, Qt::Key_Down);
     p.cmdOK->click();
   });
-  EXPECT_EQ(s.UserAction, 1);
+  EXPECT_EQ(s.session().UserAction, 1);
   EXPECT_EQ(settings().numprojyears, 3);
   EXPECT_EQ(settings().ProjectionMethod, 2);
   EXPECT_EQ(state_->engine.NumValPeriods, years + 3);
@@ -475,7 +475,7 @@ TEST_F(ProjectionScreenTest, SpecificProjectionFromTheProjectButton) {
 
   // Cancelled: the settings as they were.
   project_specific(s, 5, [](frmProjection& p) { p.cmdCancel->click(); });
-  EXPECT_EQ(s.UserAction, 0);
+  EXPECT_EQ(s.session().UserAction, 0);
   EXPECT_EQ(settings().numprojyears, 3);
   EXPECT_EQ(state_->engine.NumValPeriods, years + 3);
 }
@@ -493,19 +493,19 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
     double base, rate;
   } cases[] = {
       {"sensitivity", [&] { f.SensitivityRun = kTrue; }, 9, -10},
-      {"typed target", [&] { f.TargetWACCRun = kTrue; s.TargetWACCTyped = kTrue; }, 9, -10},
+      {"typed target", [&] { f.TargetWACCRun = kTrue; s.session().TargetWACCTyped = kTrue; }, 9, -10},
       {"change set", [&] { f.TargetWACCRun = kTrue; f.WACCChangeSet = kTrue; e.GrowRate = -10; }, 9, -10},
       {"target", [&] { f.TargetWACCRun = kTrue; e.GrowRate = -10; }, 9, -10},
       {"reset", [&] { f.ResetWACCGrowth = kTrue; }, 10, 0},
   };
   for (const Case& c : cases) {
     f = {};
-    s.TargetWACCTyped = kFalse;
+    s.session().TargetWACCTyped = kFalse;
     e.GrowMonths = 12;
     e.GrowBase = e.GrowRate = 0;
     c.set();
     e.ValuationArr(14, state_->company.NumYrs) = Cell(10.0f);
-    s.ProjectFromTab = kTrue;
+    s.session().ProjectFromTab = kTrue;
     controls(s.projection()).txtNumYearToProject->setText("1");  // one period: the fill keeps the base
     s.Process_Specific_Projection();
     EXPECT_DOUBLE_EQ(e.GrowBase, c.base) << c.name;
@@ -522,7 +522,7 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
   s.projection_run = [&] {
     ++openings;
     if (openings == 2) {
-      EXPECT_DOUBLE_EQ(f.SensWACCBase, 0.9 * s.LastActualWACC);
+      EXPECT_DOUBLE_EQ(f.SensWACCBase, 0.9 * s.session().LastActualWACC);
     }
   };
   controls(s.settings()).txtSharePrice[0]->setText("4.56");
@@ -536,7 +536,7 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
   EXPECT_FALSE(is_true(f.CombinedPass));
   EXPECT_FALSE(is_true(f.WACCChangeSet));
   EXPECT_FALSE(is_true(f.SensWACCRun));
-  EXPECT_EQ(s.UserAction, 1);
+  EXPECT_EQ(s.session().UserAction, 1);
   EXPECT_EQ(s.SSTab1->currentIndex(), 5);
 
   // A target run confirms itself and ends on the Target tab.
@@ -554,7 +554,7 @@ TEST_F(ProjectionScreenTest, SharesAndWaccAreSeededAndCarriedIntoNewPeriods) {
   const int32_t shares = cell_to_int32(e.ValuationArr(13, years));
   const float wacc = cell_to_single(e.ValuationArr(14, years));
   auto unseen = [&](int n) {
-    s.ProjectFromTab = kTrue;
+    s.session().ProjectFromTab = kTrue;
     controls(s.projection()).txtNumYearToProject->setText(QString::number(n));
     s.Process_Specific_Projection();
   };
@@ -571,7 +571,7 @@ TEST_F(ProjectionScreenTest, SharesAndWaccAreSeededAndCarriedIntoNewPeriods) {
     EXPECT_EQ(spa(12, k), Cell(6.5f));
     EXPECT_EQ(spa(11, k), Cell(int32_t{77}));
   }
-  EXPECT_FLOAT_EQ(s.LastActualWACC, wacc);
+  EXPECT_FLOAT_EQ(s.session().LastActualWACC, wacc);
 
   // Not 1 to 20: nothing happens.
   unseen(21);
@@ -582,7 +582,7 @@ TEST_F(ProjectionScreenTest, OneActualPeriodSeedsNoShares) {
   company("AUS", 1);
   frmValHist& s = open_screen();
   state_->engine.ValuationArr(13, 1) = Cell("");
-  s.ProjectFromTab = kTrue;
+  s.session().ProjectFromTab = kTrue;
   controls(s.projection()).txtNumYearToProject->setText("2");
   s.Process_Specific_Projection();
   EXPECT_EQ(settings().SpecificProjArr(11, 2), Cell(int32_t{0}));

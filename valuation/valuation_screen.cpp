@@ -53,7 +53,7 @@ frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks lin
       paced_view_(view),
       view_(paced_view_),
       links_(std::move(links)),
-      price_run_(state, *this, *this) {
+      price_run_(state, session_, *this) {
   setWindowTitle("VALUATIONS");
   build();
   connect_events();
@@ -268,8 +268,8 @@ void frmValHist::redisplay() {
       sensitivity_->Show_Start_Date(q(*start));
       target_->Show_Start_Date(q(*start));
     }
-    StartYearInd = Get_Period_Index(state_, ps.StartYear);
-    EndYearInd = Get_Period_Index(state_, ps.EndYear);
+    session_.StartYearInd = Get_Period_Index(state_, ps.StartYear);
+    session_.EndYearInd = Get_Period_Index(state_, ps.EndYear);
     settings_->Display_Years_On_StartDate_List();
     Display_Years_On_EndDate_List();
     Update_Details();
@@ -304,7 +304,7 @@ void frmValHist::help_for_focus() {
 
 void frmValHist::Form_Unload() {
   CompanyState& c = state_.company;
-  WACCOverwritten = kFalse;
+  session_.WACCOverwritten = kFalse;
   c.FormUnloaded = kTrue;
   c.ValHist_Loaded = kFalse;
   c.ValHistTab1 = kFalse;
@@ -325,9 +325,9 @@ ValuationHelpTopics Valuation_Help_Topics(bool aus) {
 void frmValHist::Form_Load() {
   screen_work([this] {
     CompanyState& c = state_.company;
-    LastNopatChange.clear();
-    LastCapitalChange.clear();
-    LastWACCChange.clear();
+    session_.LastNopatChange.clear();
+    session_.LastCapitalChange.clear();
+    session_.LastWACCChange.clear();
     Initialise_Valuation_Screen();
     Load_Report_Grid_Data();
     settings_->Display_Years_On_StartDate_List();
@@ -350,11 +350,11 @@ void frmValHist::Initialise_Valuation_Screen() {
 
   c.CurrScreenType = ScreenCode::Valuation;
   Set_Help_Context_IDs();
-  report.ReportData.dimension(kReportRows, e.NumValPeriods + 1);
-  report.ReportCaptions.dimension(kReportCaptions);
+  session_.report.ReportData.dimension(kReportRows, e.NumValPeriods + 1);
+  session_.report.ReportCaptions.dimension(kReportCaptions);
   c.CurrStartYear = ps.StartYear;
   c.CurrEndYear = ps.EndYear;
-  SWCMethodInd = ps.ValuationMethod;
+  session_.SWCMethodInd = ps.ValuationMethod;
   // The settings as loaded: the handlers run below may change them.
   const uint8_t end_value_method = ps.EndValueMethod;
   const uint8_t project_data = ps.ProjectData;
@@ -370,21 +370,21 @@ void frmValHist::Initialise_Valuation_Screen() {
   }
   Lock_Sensitivity_Target_Boxes();
 
-  StartYearInd = Get_Period_Index(state_, c.CurrStartYear);
-  if (StartYearInd == 0) StartYearInd = 1;
-  EndYearInd = Get_Period_Index(state_, c.CurrEndYear);
-  if (EndYearInd == 0) EndYearInd = c.NumYrs;
-  ReportTypeInd = ps.ReportType;
+  session_.StartYearInd = Get_Period_Index(state_, c.CurrStartYear);
+  if (session_.StartYearInd == 0) session_.StartYearInd = 1;
+  session_.EndYearInd = Get_Period_Index(state_, c.CurrEndYear);
+  if (session_.EndYearInd == 0) session_.EndYearInd = c.NumYrs;
+  session_.ReportTypeInd = ps.ReportType;
 
   settings_->Display_Years_On_StartDate_List();
   Display_Years_On_EndDate_List();
-  Fill_Graph_Print_Lists(ReportTypeInd);
+  Fill_Graph_Print_Lists(session_.ReportTypeInd);
   settings_->Display_Name_List();
 
   // Only "Value Data" until a report-type option loses the focus.
   print_->Load_Choices();
 
-  settings_->Choose_Method(SWCMethodInd - 1);
+  settings_->Choose_Method(session_.SWCMethodInd - 1);
   projection_->Choose_Projection_Data(project_data);
   settings_->Load_End_Value_Choices(end_value_method, overwrite_wacc);
   Display_End_Values();
@@ -456,7 +456,8 @@ void frmValHist::Refresh_Opening_Data() {
 }
 
 void frmValHist::Mark_Negative_Openings(bool nopat, bool capital) {
-  const std::pair<VbBool*, bool> marks[] = {{&NegativeNopat, nopat}, {&NegativeCapital, capital}};
+  const std::pair<VbBool*, bool> marks[] = {{&session_.NegativeNopat, nopat},
+                                            {&session_.NegativeCapital, capital}};
   for (size_t i = 0; i < 2; ++i) {
     const auto [flag, negative] = marks[i];
     if (is_true(*flag) == negative) continue;
@@ -478,7 +479,7 @@ void frmValHist::SSTab1_Click() {
   c.ValHistTab1 = tab == 1 ? kTrue : kFalse;
   if (tab == 2 && settings_->Shows_Free_Cash_Flow()) settings_->cboSWCMethod_Click();
   if (tab == 3) flags.SensitivityRun = kFalse;
-  ProjectFromTab = kTrue;
+  session_.ProjectFromTab = kTrue;
 
   if (tab == 5) {
     projection_->Choose_Nopat_Projection();
@@ -529,7 +530,7 @@ void frmValHist::Arrange_Graphs() { graph_->Arrange_Graphs(pixels_to_twips(*SSTa
 // ---- The graph and print lists of a report type ----
 
 void frmValHist::Fill_Graph_Print_Lists(int16_t report_type) {
-  GraphStyleInd = 4;
+  session_.GraphStyleInd = 4;
   graph_->Choose_3D_Bar();
   QStringList graphs;
   QStringList data;
@@ -537,18 +538,18 @@ void frmValHist::Fill_Graph_Print_Lists(int16_t report_type) {
     case 1:
       graphs = {"Value Graph"};
       data = {"Value Data"};
-      GraphTypeInd = 3;
+      session_.GraphTypeInd = 3;
       break;
     case 2:
       graphs = {"Value and Statutory graphs together", "Value and Statutory graphs separately", "Value graph only",
                 "Statutory graph only"};
       data = {"Value Data", "Value Data and Statutory Data", "Statutory Data"};
-      GraphTypeInd = 1;
+      session_.GraphTypeInd = 1;
       break;
     case 3:
       graphs = {"Statutory Graph"};
       data = {"Statutory Data"};
-      GraphTypeInd = 4;
+      session_.GraphTypeInd = 4;
       break;
     default: break;
   }
@@ -573,13 +574,13 @@ void frmValHist::Set_Range_Start_Dates(int32_t CCode) {
 // this file writes its results into the grid.
 
 void frmValHist::Load_Report_Grid_Data() {
-  qv::Load_Report_Grid_Data(report, report_choice(), state_.engine.ValuationArr,
+  qv::Load_Report_Grid_Data(session_.report, session_.report_choice(), state_.engine.ValuationArr,
                             state_.engine.GraphSeries.EcnV_Label);
 }
 
 void frmValHist::Display_Report_Grid() {
-  const ReportChoice choice = report_choice();
-  const ReportGridPicture picture = Report_Grid_Picture(report, choice);
+  const ReportChoice choice = session_.report_choice();
+  const ReportGridPicture picture = Report_Grid_Picture(session_.report, choice);
   ReportGrid& grid = *MSFlexGrid1;
 
   {

@@ -10,9 +10,10 @@
 // 1 " Graph", 2 " Report" (the report grid), 3 " Projection", 4 " Print",
 // 5 "Sensitivity" and 6 "Target". The screen is a shell: the tab control,
 // the report grid, the command boundary and the one redisplay route
-// (Update_Details, show_report), over the session (valuation_session.h),
-// the price run (price_run.h: the Sensitivity and Target tabs' runs on
-// numbers) and one class per tab that owns the tab's widgets, private to
+// (Update_Details, show_report). It holds the session (valuation_session.h:
+// what the tabs share, reached through session()), the price run
+// (price_run.h: the Sensitivity and Target tabs' runs on numbers) and one
+// class per tab that owns the tab's widgets, private to
 // it, and its handlers (settings_tab.h, graph_tab.h, projection_tab.h,
 // print_tab.h, sensitivity_tab.h, target_tab.h; the last two share
 // price_tab.h). A tab reaches the screen and the other tabs only through
@@ -101,7 +102,7 @@ bool isInComboList(const QComboBox& list, const std::string& text);
 // the selection kept.
 void Show_List_Text(QComboBox& list, const std::string& text);
 
-class frmValHist : public QWidget, public ValuationPrinting, public ValuationSession, public ValuationShell {
+class frmValHist : public QWidget, public ValuationPrinting, public ValuationShell {
   Q_OBJECT
 
  public:
@@ -237,7 +238,8 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   double valuation_price() const { return price_run_.Price(); }
 
   AppState& state() override { return state_; }
-  ValuationSession& session() override { return *this; }
+  ValuationSession& session() override { return session_; }
+  const ValuationSession& session() const { return session_; }
   MainWindowView& view() override { return view_; }
   PriceRun& price_run() override { return price_run_; }
   bool loaded() const override { return loaded_; }
@@ -288,6 +290,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   PacedProgressView paced_view_;  // the main window's, the progress bar paced
   MainWindowView& view_;
   ValuationLinks links_;
+  ValuationSession session_;  // what the tabs share (before the price run, which holds it)
   PriceRun price_run_;
   SettingsTab* settings_ = nullptr;  // the pages, owned by SSTab1
   GraphTab* graph_ = nullptr;

@@ -91,16 +91,16 @@ TEST_F(ValuationScreenTest, PerpetuityWACCAtStartUp) {
     EXPECT_EQ(text(controls(s.settings()).txtPerpWACC), wacc_of(*state_, 4));
     EXPECT_TRUE(locked_cyan(*controls(s.settings()).txtPerpWACC));
     EXPECT_FALSE(controls(s.settings()).chkOverwriteWACC->isChecked());
-    EXPECT_FALSE(is_true(s.WACCOverwritten));
-    EXPECT_EQ(s.DefaultPerpWACC, parse_numeric_text(wacc_of(*state_, 4)).value());
+    EXPECT_FALSE(is_true(s.session().WACCOverwritten));
+    EXPECT_EQ(s.session().DefaultPerpWACC, parse_numeric_text(wacc_of(*state_, 4)).value());
   }
   settings().OverwriteDefaultWACC = kTrue;
   settings().NominatedWacc = 7.125f;
   auto& s = open();
   EXPECT_EQ(text(controls(s.settings()).txtPerpWACC), "7.13");
   EXPECT_TRUE(controls(s.settings()).chkOverwriteWACC->isChecked());
-  EXPECT_TRUE(is_true(s.WACCOverwritten));
-  EXPECT_FALSE(is_true(s.SettingWACCOption));
+  EXPECT_TRUE(is_true(s.session().WACCOverwritten));
+  EXPECT_FALSE(is_true(s.session().SettingWACCOption));
   EXPECT_EQ(s.count("chkOverwriteWACC_Click"), 0);  // ticking it at start-up runs no click handling
 }
 
@@ -137,8 +137,8 @@ TEST_F(ValuationScreenTest, NegativeOpeningDataTurnsItsBoxesRed) {
     state_->company.ValRep_Capital = c.capital;
     auto& s = open();
     const bool nopat_red = c.nopat < 0, capital_red = c.capital < 0;
-    EXPECT_EQ(is_true(s.NegativeNopat), nopat_red);
-    EXPECT_EQ(is_true(s.NegativeCapital), capital_red);
+    EXPECT_EQ(is_true(s.session().NegativeNopat), nopat_red);
+    EXPECT_EQ(is_true(s.session().NegativeCapital), capital_red);
     for (const QLineEdit* box : {controls(s.sensitivity()).txtNopat1, controls(s.sensitivity()).txtNopatChange,
                                  controls(s.sensitivity()).txtNopatInc, controls(s.target()).txtTargetOpenNopat,
                                  controls(s.target()).txtTargetChangeNopat, controls(s.target()).txtTargetNopat})
@@ -205,7 +205,7 @@ TEST_F(ValuationScreenTest, EditCommandsAndGraphFlagFollowTheTab) {
       EXPECT_EQ(*enabled, tab <= 3) << "tab " << tab << " item " << item;
     }
     EXPECT_EQ(is_true(state_->company.ValHistTab1), tab == 1) << tab;
-    EXPECT_TRUE(is_true(s.ProjectFromTab));
+    EXPECT_TRUE(is_true(s.session().ProjectFromTab));
   }
   EXPECT_TRUE(prompter_.messages.empty());
 }
@@ -314,8 +314,8 @@ TEST_F(ValuationScreenTest, RedisplayTakesTheIndexesAndListsFirst) {
   s.calls.clear();
   s.on_call = [&](const std::string& call) {
     if (call == "Update_Graph") {
-      EXPECT_EQ(s.StartYearInd, 2);
-      EXPECT_EQ(s.EndYearInd, 5);
+      EXPECT_EQ(s.session().StartYearInd, 2);
+      EXPECT_EQ(s.session().EndYearInd, 5);
       EXPECT_EQ(controls(s.settings()).cboStartDate->currentText(), "Jan - 2003");
       EXPECT_EQ(controls(s.settings()).cboEndDate->currentText(), "Dec - 2005");
     }
@@ -331,9 +331,9 @@ TEST_F(ValuationScreenTest, UnloadClearsTheScreenFlags) {
   settings().OverwriteDefaultWACC = kTrue;
   auto& s = open();
   s.SSTab1->setCurrentIndex(1);
-  ASSERT_TRUE(is_true(s.WACCOverwritten));
+  ASSERT_TRUE(is_true(s.session().WACCOverwritten));
   s.Form_Unload();
-  EXPECT_FALSE(is_true(s.WACCOverwritten));
+  EXPECT_FALSE(is_true(s.session().WACCOverwritten));
   EXPECT_FALSE(is_true(state_->company.ValHist_Loaded));
   EXPECT_TRUE(is_true(state_->company.FormUnloaded));
   EXPECT_FALSE(is_true(state_->company.ValHistTab1));
