@@ -51,7 +51,7 @@ struct TargetScreen {
     screen = std::make_unique<ValHistWithoutStore>(*state, view);
     screen->resize(1100, 760);
     screen->Form_Load();
-    screen->SSTab1->setCurrentIndex(6);
+    controls(*screen).SSTab1->setCurrentIndex(6);
     controls(screen->target()).txtTargetNumberOfYears->setText("20");
     int16_t enter = 13;
     screen->txtTargetNumberOfYears_KeyPress(enter);
@@ -92,7 +92,7 @@ BENCHMARK(BM_TargetedPrice)->Unit(benchmark::kMillisecond);
 void BM_SensitivityChange(benchmark::State& bench) {
   TargetScreen t;
   qv::frmValHist& s = *t.screen;
-  s.SSTab1->setCurrentIndex(5);
+  controls(s).SSTab1->setCurrentIndex(5);
   controls(s.sensitivity()).txtNumberOfYears->setText("20");
   int16_t enter = 13;
   s.txtNumberOfYears_KeyPress(enter);
@@ -112,7 +112,7 @@ BENCHMARK(BM_SensitivityChange)->Unit(benchmark::kMillisecond);
 void BM_SpecificProjectionOk(benchmark::State& bench) {
   TargetScreen t;
   qv::frmValHist& s = *t.screen;
-  s.SSTab1->setCurrentIndex(3);
+  controls(s).SSTab1->setCurrentIndex(3);
   controls(s.projection()).optProjectionMethod[1]->setChecked(true);
   controls(s.projection()).txtNumYearToProject->setText("20");
   std::chrono::steady_clock::time_point pressed;

@@ -446,7 +446,7 @@ TEST_F(CompanyWindowTest, TargetResultsOfAFreeCashFlowCompanyWorkFromTheOpeningC
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(box, &enter);
   };
-  s->SSTab1->setCurrentIndex(6);
+  controls(*s).SSTab1->setCurrentIndex(6);
   type(controls(s->target()).txtTargetNumberOfYears, "5");
   ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
   const double T = std::round((number(controls(s->target()).txtTargetCurrentPrice) + 0.5) * 100) / 100;

@@ -78,7 +78,7 @@ class PriceTabs : public testing::ValuationScreenTest {
   }
   static void press(SpinButton* spin, bool up) { (up ? spin->up_arrow() : spin->down_arrow())->click(); }
 
-  void choose_tab(int tab) { screen_->SSTab1->setCurrentIndex(tab); }
+  void choose_tab(int tab) { controls(*screen_).SSTab1->setCurrentIndex(tab); }
 
   bool flags_down() const {
     const Valuation_Run_Flags& f = state_->engine.RunFlags;
@@ -596,7 +596,7 @@ TEST_F(PriceTabs, NegativeOpeningNopatIsNotSolved) {
   EXPECT_TRUE(parse_numeric_text(text(t.txtTargetChangeWACC)).has_value());
   EXPECT_TRUE(locked_cyan(*t.txtTargetChangeWACC));
   EXPECT_TRUE(flags_down());
-  s.SSTab1->setCurrentIndex(6);
+  controls(s).SSTab1->setCurrentIndex(6);
   Save_Screenshot(s, "valuation_target_negative_nopat");
   // The Sensitivity tab leaves the NOPAT out: its change stays blank and the
   // combined pass takes 0 %.
@@ -819,7 +819,7 @@ TEST_F(StoredTargetResultsOnScreen, ComputedResultsStandUntilTheCompanyIsOpenedA
                                   {"vfgpercent", Cell(33.333)}, {"capgrprempercent", Cell(14.2857)},
                                   {"MarketValue", Cell(7000000.0)}});
   EXPECT_EQ(text(controls(s->settings()).Text1[6]), "7.00");
-  s->SSTab1->setCurrentIndex(6);
+  controls(*s).SSTab1->setCurrentIndex(6);
   controls(s->target()).txtTargetNumberOfYears->setText("3");
   int16_t enter = 13;
   s->txtTargetNumberOfYears_KeyPress(enter);

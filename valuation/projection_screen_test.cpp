@@ -101,7 +101,7 @@ class ProjectionScreenTest : public ValuationScreenTest {
   // Presses Project on the Projection tab with the period-by-period
   // projection of n periods; `act` runs on the shown projection screen.
   void project_specific(frmValHist& s, int n, const std::function<void(frmProjection&)>& act) {
-    s.SSTab1->setCurrentIndex(3);
+    controls(s).SSTab1->setCurrentIndex(3);
     controls(s.projection()).optProjectionMethod[1]->setChecked(true);
     controls(s.projection()).txtNumYearToProject->setText(QString::number(n));
     s.projection_opened = [act](frmProjection& p) {
@@ -393,7 +393,7 @@ TEST_F(ProjectionScreenTest, ConstantProjectionFromTheProjectButton) {
   frmValHist& s = open_screen();
   const int16_t years = state_->company.NumYrs;
   auto project = [&](const char* n, const char* nopat = "5", const char* capital = "3") {
-    s.SSTab1->setCurrentIndex(3);
+    controls(s).SSTab1->setCurrentIndex(3);
     controls(s.projection()).optProjectionMethod[0]->setChecked(true);
     controls(s.projection()).txtNumYears->setText(n);
     controls(s.projection()).txtNopat->setText(nopat);
@@ -405,7 +405,7 @@ TEST_F(ProjectionScreenTest, ConstantProjectionFromTheProjectButton) {
   EXPECT_EQ(settings().numprojyears, 3);
   EXPECT_EQ(settings().ProjectionMethod, 1);
   EXPECT_DOUBLE_EQ(settings().Nopat, 5);
-  EXPECT_EQ(s.SSTab1->currentIndex(), 0);
+  EXPECT_EQ(controls(s).SSTab1->currentIndex(), 0);
   EXPECT_EQ(controls(s.settings()).cboEndDate->itemText(controls(s.settings()).cboEndDate->count() - 1).toStdString(),
             "Dec - 2007");
   EXPECT_TRUE(is_true(state_->engine.RunFlags.ProjectPressed));
@@ -430,7 +430,7 @@ TEST_F(ProjectionScreenTest, ConstantProjectionFromTheProjectButton) {
 TEST_F(ProjectionScreenTest, TheProjectionBoxesFilterAndCheckWhatIsTyped) {
   company("AUS", 4);
   frmValHist& s = open_screen();
-  s.SSTab1->setCurrentIndex(3);
+  controls(s).SSTab1->setCurrentIndex(3);
   controls(s.projection()).txtNopat->setFocus();
   press(controls(s.projection()).txtNopat, Qt::Key_Minus, "-");
   EXPECT_EQ(prompter_.beeps, 1);
@@ -470,7 +470,7 @@ TEST_F(ProjectionScreenTest, SpecificProjectionFromTheProjectButton) {
   EXPECT_EQ(settings().ProjectionMethod, 2);
   EXPECT_EQ(state_->engine.NumValPeriods, years + 3);
   EXPECT_FLOAT_EQ(cell_to_single(settings().SpecificProjArr(1, 1)), 2.0f);
-  EXPECT_EQ(s.SSTab1->currentIndex(), 0);
+  EXPECT_EQ(controls(s).SSTab1->currentIndex(), 0);
   EXPECT_FALSE(is_true(state_->engine.RunFlags.ProjectPressed));
 
   // Cancelled: the settings as they were.
@@ -537,13 +537,13 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
   EXPECT_FALSE(is_true(f.WACCChangeSet));
   EXPECT_FALSE(is_true(f.SensWACCRun));
   EXPECT_EQ(s.session().UserAction, 1);
-  EXPECT_EQ(s.SSTab1->currentIndex(), 5);
+  EXPECT_EQ(controls(s).SSTab1->currentIndex(), 5);
 
   // A target run confirms itself and ends on the Target tab.
   f = {};
   f.TargetProjRun = 1;
   s.Process_Specific_Projection();
-  EXPECT_EQ(s.SSTab1->currentIndex(), 6);
+  EXPECT_EQ(controls(s).SSTab1->currentIndex(), 6);
 }
 
 TEST_F(ProjectionScreenTest, SharesAndWaccAreSeededAndCarriedIntoNewPeriods) {

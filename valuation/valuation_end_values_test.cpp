@@ -296,11 +296,11 @@ TEST_F(EndValueTest, GrowthBoxShowsTheRateInForceAfterARefusal) {
     type_enter(growth, "15");
     EXPECT_EQ(prompter_.texts(), std::vector<std::string>{kGrowthMessage});
     EXPECT_EQ(text(&growth), "");
-    s.SSTab1->setCurrentIndex(2);
+    controls(s).SSTab1->setCurrentIndex(2);
     QApplication::processEvents();
     EXPECT_EQ(text(&growth), "3.00");
     EXPECT_EQ(settings().GrowthRate, 3);
-    s.SSTab1->setCurrentIndex(0);
+    controls(s).SSTab1->setCurrentIndex(0);
     EXPECT_EQ(text(&growth), "3.00");
   }
 }

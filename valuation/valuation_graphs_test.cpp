@@ -233,7 +233,7 @@ TEST_F(ValuationScreenTest, GraphEndValueAndPrintScreenshots) {
   auto& s = open_watched();
   s.resize(1100, 760);
   s.show();
-  s.SSTab1->setCurrentIndex(1);
+  controls(s).SSTab1->setCurrentIndex(1);
   QApplication::processEvents();
   // Together, "3D Bar" (the lists as the report type fills them).
   ASSERT_EQ(controls(s.graph()).cboGraphType->currentIndex(), 0);
@@ -251,7 +251,7 @@ TEST_F(ValuationScreenTest, GraphEndValueAndPrintScreenshots) {
   Save_Screenshot(s, "valuation_graphs_separately_line");
 
   // The end-value frame with growth in perpetuity.
-  s.SSTab1->setCurrentIndex(0);
+  controls(s).SSTab1->setCurrentIndex(0);
   controls(s.settings()).optPerpetuity[2]->click();
   controls(s.settings()).txtGrowth->setText("3");
   int16_t enter = 13;

@@ -68,38 +68,38 @@ frmValHist::~frmValHist() {
 }
 
 void frmValHist::build() {
-  SSTab1 = new QTabWidget(this);
-  SSTab1->setObjectName("SSTab1");
+  ui_.SSTab1 = new QTabWidget(this);
+  ui_.SSTab1->setObjectName("SSTab1");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(SSTab1);
+  layout->addWidget(ui_.SSTab1);
 
   settings_ = new SettingsTab(*this);
   graph_ = new GraphTab(*this);
   auto* report_page = new QWidget;
-  MSFlexGrid1 = new ReportGrid(report_page);
-  MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFlexGrid1->set_scrolls_to_last_col(false);
+  ui_.MSFlexGrid1 = new ReportGrid(report_page);
+  ui_.MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+  ui_.MSFlexGrid1->set_scrolls_to_last_col(false);
   auto* report_layout = new QVBoxLayout(report_page);
-  report_layout->addWidget(MSFlexGrid1);
+  report_layout->addWidget(ui_.MSFlexGrid1);
   projection_ = new ProjectionTab(*this);
   print_ = new PrintTab(*this);
   sensitivity_ = new SensitivityTab(*this);
   target_ = new TargetTab(*this);
 
-  SSTab1->addTab(settings_, "Settings");
-  SSTab1->addTab(graph_, " Graph");
-  SSTab1->addTab(report_page, " Report");
-  SSTab1->addTab(projection_, " Projection");
-  SSTab1->addTab(print_, " Print");
-  SSTab1->addTab(sensitivity_, "Sensitivity");
-  SSTab1->addTab(target_, "Target");
+  ui_.SSTab1->addTab(settings_, "Settings");
+  ui_.SSTab1->addTab(graph_, " Graph");
+  ui_.SSTab1->addTab(report_page, " Report");
+  ui_.SSTab1->addTab(projection_, " Projection");
+  ui_.SSTab1->addTab(print_, " Print");
+  ui_.SSTab1->addTab(sensitivity_, "Sensitivity");
+  ui_.SSTab1->addTab(target_, "Target");
 }
 
 // The tabs connect their own controls' events.
 void frmValHist::connect_events() {
-  connect(SSTab1, &QTabWidget::currentChanged, this, [this] { on_event([this] { SSTab1_Click(); }); });
-  MSFlexGrid1->installEventFilter(this);
+  connect(ui_.SSTab1, &QTabWidget::currentChanged, this, [this] { on_event([this] { SSTab1_Click(); }); });
+  ui_.MSFlexGrid1->installEventFilter(this);
 }
 
 // ---- The event plumbing ----
@@ -160,7 +160,7 @@ const Cell& frmValHist::valuation_cell(int item, int col) const {
 bool frmValHist::eventFilter(QObject* watched, QEvent* event) {
   // The grid follows its tab's size, also when it is laid out while another
   // tab is shown.
-  if (event->type() == QEvent::Resize && watched == MSFlexGrid1) Size_Report_Grid();
+  if (event->type() == QEvent::Resize && watched == ui_.MSFlexGrid1) Size_Report_Grid();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -237,7 +237,7 @@ void frmValHist::release_redraws() {
 
 // ---- The tabs ----
 
-int frmValHist::shown_tab() const { return SSTab1->currentIndex(); }
+int frmValHist::shown_tab() const { return ui_.SSTab1->currentIndex(); }
 
 PriceTab& frmValHist::price_tab(int tab) {
   if (tab == kSensitivityTab) return *sensitivity_;
@@ -245,7 +245,7 @@ PriceTab& frmValHist::price_tab(int tab) {
 }
 
 void frmValHist::show_tab(int tab) {
-  SSTab1->setCurrentIndex(tab);
+  ui_.SSTab1->setCurrentIndex(tab);
   rethrow_pending();
 }
 
@@ -332,7 +332,7 @@ void frmValHist::Form_Load() {
     Load_Report_Grid_Data();
     settings_->Display_Years_On_StartDate_List();
     Display_Years_On_EndDate_List();
-    SSTab1->setCurrentIndex(0);
+    ui_.SSTab1->setCurrentIndex(0);
     rethrow_pending();
     // The free-cash-flow entry stays chosen; the valuation follows the list.
     if (settings_->Shows_Free_Cash_Flow()) settings_->Choose_Method(2);
@@ -471,7 +471,7 @@ void frmValHist::Mark_Negative_Openings(bool nopat, bool capital) {
 void frmValHist::SSTab1_Click() {
   CompanyState& c = state_.company;
   Valuation_Run_Flags& flags = state_.engine.RunFlags;
-  const int tab = SSTab1->currentIndex();
+  const int tab = ui_.SSTab1->currentIndex();
   // A growth box a refused rate left empty shows the rate still applied.
   settings_->Refill_Empty_Growth();
   for (int item : kValHistEditItems) view_.set_menu_item_enabled(MainMenu::Edit, item, tab <= 3);
@@ -505,7 +505,7 @@ void frmValHist::show_info(const std::string& text) {
 
 void frmValHist::cmdClose_Click() {
   show_info(kValuationSaveNote);
-  SSTab1->setCurrentIndex(0);
+  ui_.SSTab1->setCurrentIndex(0);
   rethrow_pending();
 }
 
@@ -525,7 +525,7 @@ void frmValHist::SSResizer1_ResizeComplete() {
   Display_Report_Grid();
 }
 
-void frmValHist::Arrange_Graphs() { graph_->Arrange_Graphs(pixels_to_twips(*SSTab1, SSTab1->width())); }
+void frmValHist::Arrange_Graphs() { graph_->Arrange_Graphs(pixels_to_twips(*ui_.SSTab1, ui_.SSTab1->width())); }
 
 // ---- The graph and print lists of a report type ----
 
@@ -581,7 +581,7 @@ void frmValHist::Load_Report_Grid_Data() {
 void frmValHist::Display_Report_Grid() {
   const ReportChoice choice = session_.report_choice();
   const ReportGridPicture picture = Report_Grid_Picture(session_.report, choice);
-  ReportGrid& grid = *MSFlexGrid1;
+  ReportGrid& grid = *ui_.MSFlexGrid1;
 
   {
     RedrawOff redraw(grid);
@@ -614,7 +614,7 @@ void frmValHist::Display_Report_Grid() {
 void frmValHist::Size_Report_Grid() {
   // Rows as tall as their font needs, as in the other report grids; six
   // period columns fill the visible grid.
-  ReportGrid& grid = *MSFlexGrid1;
+  ReportGrid& grid = *ui_.MSFlexGrid1;
   const ReportGridSizes sizes = Report_Grid_Sizes(pixels_to_twips(grid, grid.width()));
   const int row_height = Report_Row_Height(grid);
   // The heading row as tall as a table's column headings.

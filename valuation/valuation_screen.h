@@ -70,6 +70,10 @@ class QTabWidget;
 
 namespace qv {
 
+namespace testing {
+struct ValuationTabControls;
+}  // namespace testing
+
 class GraphTab;
 class PrintTab;
 class frmProjection;
@@ -122,8 +126,6 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   int shown_tab() const override;
   void show_tab(int tab) override;
   QWidget* screen_widget() override { return this; }
-  QTabWidget* SSTab1 = nullptr;
-  ReportGrid* MSFlexGrid1 = nullptr;  // the " Report" tab
 
   // ---- Start-up, revaluation, tabs and unload ----
   // The Load handler: the remembered sensitivity changes emptied,
@@ -286,13 +288,22 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   std::array<QString, 3> opening_data() const;
   void help_for_focus();
 
+  // The screen's own controls, by their names (the tests reach them through
+  // valuation_tab_controls.h).
+  friend struct testing::ValuationTabControls;
+  struct Controls {
+    QTabWidget* SSTab1 = nullptr;
+    ReportGrid* MSFlexGrid1 = nullptr;  // the " Report" tab
+  };
+  Controls ui_;
+
   AppState& state_;
   PacedProgressView paced_view_;  // the main window's, the progress bar paced
   MainWindowView& view_;
   ValuationLinks links_;
   ValuationSession session_;  // what the tabs share (before the price run, which holds it)
   PriceRun price_run_;
-  SettingsTab* settings_ = nullptr;  // the pages, owned by SSTab1
+  SettingsTab* settings_ = nullptr;  // the pages, owned by ui_.SSTab1
   GraphTab* graph_ = nullptr;
   ProjectionTab* projection_ = nullptr;
   PrintTab* print_ = nullptr;

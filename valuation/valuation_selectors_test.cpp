@@ -100,7 +100,7 @@ TEST_F(Selectors, OnePeriodGivesEmptyListsAndTheMessage) {
   ASSERT_FALSE(prompter_.messages.empty());
   for (const MessageRequest& m : prompter_.messages)
     EXPECT_EQ(m.text, "There is only one period, so it will not be graphed.");
-  EXPECT_EQ(s.MSFlexGrid1->cols(), 2);
+  EXPECT_EQ(controls(s).MSFlexGrid1->cols(), 2);
 }
 
 TEST_F(Selectors, AVanishedEndTakesTheSecondEntryWithoutAMessage) {
@@ -125,7 +125,7 @@ TEST_F(Selectors, DateChangesKeepTheFreeCashFlowMethod) {
   controls(s.settings()).cboEndDate->setCurrentIndex(1);
   EXPECT_EQ(settings().ValuationMethod, 3);
   EXPECT_EQ(s.session().SWCMethodInd, 3);
-  EXPECT_EQ(s.MSFlexGrid1->text(5, 0), "Nopat");
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(5, 0), "Nopat");
 }
 
 TEST_F(Selectors, SensitivityRunValuesToTheLastPeriod) {
@@ -162,7 +162,7 @@ TEST_F(Selectors, MethodPickRevaluesBothBlocksWithoutMarkingAChange) {
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(v(item, p), expected.engine.ValuationArr(item, p)) << item << "," << p;
   EXPECT_NE(v(20, 3), Cell(12345.0));
   EXPECT_NE(v(84, 3), Cell(12345.0));
-  EXPECT_EQ(s.MSFlexGrid1->text(13, 0), "Ecn.V - Spread");
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(13, 0), "Ecn.V - Spread");
 }
 
 // No method chosen: the method becomes 0, nothing is recomputed, and the
@@ -181,14 +181,14 @@ TEST_F(Selectors, MethodListWithoutAChoiceRedraws) {
   EXPECT_EQ(settings().ValuationMethod, 0);
   EXPECT_EQ(v(20, 2), Cell(12345.0));  // not recomputed
   EXPECT_EQ(s.count("Update_Graph"), graphs + 1);
-  EXPECT_EQ(s.MSFlexGrid1->text(13, 0), "Ecn.V - Spread");
-  EXPECT_EQ(s.MSFlexGrid1->text(13, 2), "12,345");
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(13, 0), "Ecn.V - Spread");
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(13, 2), "12,345");
 
   // Choosing a method again recomputes from it.
   controls(s.settings()).cboSWCMethod->setCurrentIndex(0);
   EXPECT_EQ(s.session().SWCMethodInd, 1);
   EXPECT_NE(v(20, 2), Cell(12345.0));
-  EXPECT_EQ(s.MSFlexGrid1->text(13, 0), "Ecn.V - Capital Charge");
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(13, 0), "Ecn.V - Capital Charge");
 }
 
 // The economic value is recomputed over the screen's range whatever the
@@ -233,7 +233,7 @@ TEST_F(Selectors, ReportTitles) {
   EXPECT_EQ(s.session().report.ReportCaptions(14), "SVA - Capital Charge");
   EXPECT_EQ(s.session().report.ReportCaptions(15), "SVA");
   EXPECT_EQ(s.session().report.ReportCaptions(16), "SVA to include in Valuation");
-  EXPECT_EQ(s.MSFlexGrid1->text(15, 0), "SVA to include in Valuation");
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(15, 0), "SVA to include in Valuation");
 
   controls(s.settings()).cboSWCMethod->setCurrentIndex(2);
   controls(s.settings()).cboNameList->setCurrentIndex(1);  // "SWC"
@@ -275,7 +275,7 @@ TEST_F(Selectors, ReportTypeByMouseOnly) {
     QApplication::sendEvent(&option, &press);
     EXPECT_EQ(settings().ReportType, c.index + 1);
     EXPECT_TRUE(option.isChecked());
-    EXPECT_EQ(s.MSFlexGrid1->rows(), c.rows);
+    EXPECT_EQ(controls(s).MSFlexGrid1->rows(), c.rows);
     EXPECT_EQ(controls(s.settings()).txtSharePrice[1]->isVisibleTo(&s), c.index == 1);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&option, &out);
