@@ -65,7 +65,7 @@ void BM_TargetTrial(benchmark::State& bench) {
   TargetScreen t;
   controls(t.screen->projection()).txtNopat->setText("2.5");
   controls(t.screen->projection()).txtCapital->setText("0");
-  for (auto _ : bench) t.screen->Revalue_Constant_Projection();
+  for (auto _ : bench) t.screen->target().Revalue_Constant_Projection();
 }
 BENCHMARK(BM_TargetTrial)->Unit(benchmark::kMillisecond);
 
@@ -75,7 +75,7 @@ void BM_TargetedPrice(benchmark::State& bench) {
   for (auto _ : bench) {
     controls(t.screen->target()).txtTargetedPrice->setText(QString::fromStdString(price));
     int16_t enter = 13;
-    t.screen->txtTargetedPrice_KeyPress(enter);
+    t.screen->target().txtTargetedPrice_KeyPress(enter);
   }
   // The answers, to compare across builds: each driver's change required.
   const auto& ui = controls(t.screen->target());
@@ -101,7 +101,7 @@ void BM_SensitivityChange(benchmark::State& bench) {
     two = !two;
     controls(s.sensitivity()).txtPercentChange->setText(two ? "2" : "3");
     enter = 13;
-    s.Sensitivity_Change_KeyPress(qv::frmValHist::SensBox::Percent, enter);
+    s.sensitivity().Sensitivity_Change_KeyPress(qv::SensitivityTab::Box::Percent, enter);
   }
 }
 BENCHMARK(BM_SensitivityChange)->Unit(benchmark::kMillisecond);

@@ -66,7 +66,7 @@ class PriceTabAnswers : public testing::ValuationScreenTest {
       controls(screen_->settings()).optPerpetuity[2]->setChecked(true);
       controls(screen_->settings()).txtGrowth->setText(QString::fromStdString(number_text(co.growth)));
       int16_t enter = 13;
-      screen_->txtGrowth_KeyPress(enter);
+      screen_->settings().txtGrowth_KeyPress(enter);
     }
     return *screen_;
   }

@@ -702,7 +702,7 @@ TEST_F(PriceTabs, APeriodByPeriodTrialOnNumbersPricesAsTheScreensTrial) {
   controls(s.projection()).txtNumYearToProject->setText("5");
   const auto screen_trial = [&](double change) {
     e.GrowRate = change;
-    s.Process_Specific_Projection();
+    s.projection().Process_Specific_Projection();
     s.settings().cboEndDate_Click();
     s.settings().cboStartDate_Click();
     return s.valuation_price();
@@ -825,7 +825,7 @@ TEST_F(StoredTargetResultsOnScreen, ComputedResultsStandUntilTheCompanyIsOpenedA
   s->txtTargetNumberOfYears_KeyPress(enter);
   controls(s->target()).txtTargetedPrice->setText("8");
   enter = 13;
-  s->txtTargetedPrice_KeyPress(enter);
+  s->target().txtTargetedPrice_KeyPress(enter);
   std::vector<std::string> computed;
   for (QLineEdit* box :
        {controls(s->settings()).Text1[6], controls(s->settings()).Text1[7], controls(s->settings()).Text1[8],

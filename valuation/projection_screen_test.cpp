@@ -507,7 +507,7 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
     e.ValuationArr(14, state_->company.NumYrs) = Cell(10.0f);
     s.session().ProjectFromTab = kTrue;
     controls(s.projection()).txtNumYearToProject->setText("1");  // one period: the fill keeps the base
-    s.Process_Specific_Projection();
+    s.projection().Process_Specific_Projection();
     EXPECT_DOUBLE_EQ(e.GrowBase, c.base) << c.name;
     EXPECT_DOUBLE_EQ(e.GrowRate, c.rate) << c.name;
     EXPECT_FALSE(is_true(f.ResetWACCGrowth)) << c.name;
@@ -529,7 +529,7 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
   controls(s.sensitivity()).txtWACCInc->clear();
   controls(s.sensitivity()).txtNewSharePrice->clear();
   controls(s.projection()).txtNumYearToProject->setText("3");
-  s.Process_Specific_Projection();
+  s.projection().Process_Specific_Projection();
   EXPECT_EQ(openings, 2) << "the first confirmation opens the combined pass";
   EXPECT_FALSE(controls(s.sensitivity()).txtWACCInc->text().isEmpty());
   EXPECT_FALSE(controls(s.sensitivity()).txtNewSharePrice->text().isEmpty());
@@ -542,7 +542,7 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
   // A target run confirms itself and ends on the Target tab.
   f = {};
   f.TargetProjRun = 1;
-  s.Process_Specific_Projection();
+  s.projection().Process_Specific_Projection();
   EXPECT_EQ(controls(s).SSTab1->currentIndex(), 6);
 }
 
@@ -556,7 +556,7 @@ TEST_F(ProjectionScreenTest, SharesAndWaccAreSeededAndCarriedIntoNewPeriods) {
   auto unseen = [&](int n) {
     s.session().ProjectFromTab = kTrue;
     controls(s.projection()).txtNumYearToProject->setText(QString::number(n));
-    s.Process_Specific_Projection();
+    s.projection().Process_Specific_Projection();
   };
   unseen(3);
   const Table& spa = settings().SpecificProjArr;
@@ -584,7 +584,7 @@ TEST_F(ProjectionScreenTest, OneActualPeriodSeedsNoShares) {
   state_->engine.ValuationArr(13, 1) = Cell("");
   s.session().ProjectFromTab = kTrue;
   controls(s.projection()).txtNumYearToProject->setText("2");
-  s.Process_Specific_Projection();
+  s.projection().Process_Specific_Projection();
   EXPECT_EQ(settings().SpecificProjArr(11, 2), Cell(int32_t{0}));
 }
 

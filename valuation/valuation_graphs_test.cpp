@@ -164,7 +164,7 @@ TEST_F(GraphTest, RangeTakesTheFutureColumnAndStaysValid) {
     frmValHist& s = screen(1, 1, 3);
     for (int i = 0; i < 4; ++i) s.session().report.ReportData(16, i + 2) = Cell(c.cols[static_cast<size_t>(i)]);
     double y_max = 99, y_min = 99;
-    s.Get_Graph_Range(16, y_max, y_min);
+    s.graph().Get_Graph_Range(16, y_max, y_min);
     EXPECT_EQ(y_max, c.max);
     EXPECT_EQ(y_min, c.min);
     s.Update_Graph();
@@ -255,7 +255,7 @@ TEST_F(ValuationScreenTest, GraphEndValueAndPrintScreenshots) {
   controls(s.settings()).optPerpetuity[2]->click();
   controls(s.settings()).txtGrowth->setText("3");
   int16_t enter = 13;
-  s.txtGrowth_KeyPress(enter);
+  s.settings().txtGrowth_KeyPress(enter);
   QApplication::processEvents();
   EXPECT_EQ(controls(s.settings()).txtGrowth->text(), "3.00");
   Save_Screenshot(*controls(s.settings()).fraValuations, "valuation_end_values_growth");
@@ -267,7 +267,7 @@ TEST_F(ValuationScreenTest, GraphEndValueAndPrintScreenshots) {
   const std::string base = std::string(dir) + "/valuation_printed_page";
   auto pdf = QtPageTarget::pdf(base);
   PageTarget* previous = set_printer(pdf.get());
-  s.optReportType_LostFocus(1);  // the three data choices of a report of both
+  s.settings().optReportType_LostFocus(1);  // the three data choices of a report of both
   controls(s.print()).cboPrintData->setCurrentIndex(1);
   s.Print_Valuation_Data();
   set_printer(previous);

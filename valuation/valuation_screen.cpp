@@ -271,7 +271,7 @@ void frmValHist::redisplay() {
     session_.StartYearInd = Get_Period_Index(state_, ps.StartYear);
     session_.EndYearInd = Get_Period_Index(state_, ps.EndYear);
     settings_->Display_Years_On_StartDate_List();
-    Display_Years_On_EndDate_List();
+    settings_->Display_Years_On_EndDate_List();
     Update_Details();
     // The tabs' opening data are the new last actual period's.
     Refresh_Opening_Data();
@@ -331,13 +331,13 @@ void frmValHist::Form_Load() {
     Initialise_Valuation_Screen();
     Load_Report_Grid_Data();
     settings_->Display_Years_On_StartDate_List();
-    Display_Years_On_EndDate_List();
+    settings_->Display_Years_On_EndDate_List();
     ui_.SSTab1->setCurrentIndex(0);
     rethrow_pending();
     // The free-cash-flow entry stays chosen; the valuation follows the list.
     if (settings_->Shows_Free_Cash_Flow()) settings_->Choose_Method(2);
     if (!is_true(c.Importing)) Load_Projection_Table(c.CurrComCode);
-    cboEndDate_Click();
+    settings_->cboEndDate_Click();
     c.ValHist_Loaded = kTrue;
     loaded_ = true;
   });
@@ -377,7 +377,7 @@ void frmValHist::Initialise_Valuation_Screen() {
   session_.ReportTypeInd = ps.ReportType;
 
   settings_->Display_Years_On_StartDate_List();
-  Display_Years_On_EndDate_List();
+  settings_->Display_Years_On_EndDate_List();
   Fill_Graph_Print_Lists(session_.ReportTypeInd);
   settings_->Display_Name_List();
 
@@ -626,28 +626,21 @@ void frmValHist::Size_Report_Grid() {
 }
 
 // ==== The handlers that run a tab's own ====
-// The screen's handlers that run a tab's own: the ones other code and the
-// tests call on the screen, and the virtual ones through which the tabs
-// run each other's handlers (so tests can watch them).
+// The screen's handlers that run a tab's own: the virtual ones through which
+// the tabs' controls and the screen's own steps run them (so tests can watch
+// them), and the main window's print command.
 
 // ---- Settings ----
 
-void frmValHist::Display_Years_On_EndDate_List() { settings_->Display_Years_On_EndDate_List(); }
-void frmValHist::cboEndDate_Click() { settings_->cboEndDate_Click(); }
-void frmValHist::optReportType_LostFocus(int index) { settings_->optReportType_LostFocus(index); }
 void frmValHist::Display_End_Values() { settings_->Display_End_Values(); }
 void frmValHist::optPerpetuity_Click(int index) { settings_->optPerpetuity_Click(index); }
 void frmValHist::chkOverwriteWACC_Click() { settings_->chkOverwriteWACC_Click(); }
-void frmValHist::txtGrowth_KeyPress(int16_t& KeyAscii) { settings_->txtGrowth_KeyPress(KeyAscii); }
 
 // ---- Graph ----
 
 void frmValHist::Update_Graph() { graph_->Update_Graph(); }
 void frmValHist::cboGraphType_Click() { graph_->cboGraphType_Click(); }
 void frmValHist::cboGraphStyle_Click() { graph_->cboGraphStyle_Click(); }
-void frmValHist::Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const {
-  graph_->Get_Graph_Range(RowNum, Y_Max, Y_Min);
-}
 
 // ---- Print ----
 
@@ -657,14 +650,10 @@ void frmValHist::Print_Valuation_Data() { print_->Print_Valuation_Data(); }
 
 void frmValHist::optProjection_Click(int index) { projection_->optProjection_Click(index); }
 void frmValHist::cmdProject_Click() { projection_->cmdProject_Click(); }
-void frmValHist::Process_Specific_Projection() { projection_->Process_Specific_Projection(); }
 
 // ---- Sensitivity ----
 
 void frmValHist::txtNumberOfYears_KeyPress(int16_t& KeyAscii) { sensitivity_->txtNumberOfYears_KeyPress(KeyAscii); }
-void frmValHist::Sensitivity_Change_KeyPress(SensBox box, int16_t& KeyAscii) {
-  sensitivity_->Sensitivity_Change_KeyPress(box, KeyAscii);
-}
 
 // ---- Target ----
 
@@ -672,7 +661,5 @@ void frmValHist::Load_Projection_Table(int32_t CCode) { target_->Load_Projection
 void frmValHist::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
   target_->txtTargetNumberOfYears_KeyPress(KeyAscii);
 }
-void frmValHist::txtTargetedPrice_KeyPress(int16_t& KeyAscii) { target_->txtTargetedPrice_KeyPress(KeyAscii); }
-void frmValHist::Revalue_Constant_Projection() { target_->Revalue_Constant_Projection(); }
 
 }  // namespace qv

@@ -24,10 +24,10 @@
 // the Load handler and Initialise_Valuation_Screen, the tab switch, the
 // close buttons, resizing, the graph and print lists of a report type, the
 // report data and grid (their arithmetic in report_table.h), help, unload,
-// and the handlers that run a tab's own (which other code and the tests
-// call on the screen).
-// Handlers that other handlers run are virtual, so tests can watch them;
-// the shell's handler of a tab runs the tab's own.
+// and the handlers that run a tab's own. Other code and the tests call a
+// tab's handler on the tab (settings(), graph(), ...); the screen keeps
+// only the handlers that the tabs' controls and its own steps run through
+// it, virtual so tests can watch them, each running the tab's own.
 //
 // Events. Picking a list entry, ticking a box or selecting an option from
 // code runs its handler exactly as the analyst's pick does, when the
@@ -164,9 +164,6 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   void Form_Unload();
 
   // ---- Range, method, report title and report type (Settings tab) ----
-  void Display_Years_On_EndDate_List();
-  void cboEndDate_Click();
-  void optReportType_LostFocus(int index);
   // The graph and print lists of the report type, each with its first entry
   // chosen; the graph style "3D Bar".
   void Fill_Graph_Print_Lists(int16_t report_type) override;
@@ -190,9 +187,6 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   void Update_Graph() override;
   void cboGraphType_Click() override;
   void cboGraphStyle_Click() override;
-  // The value axis of a report row: from min(0, the lowest) to the highest
-  // value of the columns after the start, the "Future" column included.
-  void Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const;
 
   // ---- Printing (Print tab) ----
   // The data sections chosen on the Print tab, page after page, as one
@@ -205,34 +199,20 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   virtual void Display_End_Values();
   void optPerpetuity_Click(int index) override;
   void chkOverwriteWACC_Click() override;
-  void txtGrowth_KeyPress(int16_t& KeyAscii);
 
   // ---- Projection tab and the stored target results ----
   void optProjection_Click(int index) override;
   void cmdProject_Click() override;
   virtual void Load_Projection_Table(int32_t CCode);
-  // The period-by-period projection: the shares and WACC seeded, the WACC
-  // growth of a sensitivity or target run set, then the projection screen,
-  // shown (modal) or unseen; when it was confirmed, revalues. Cancelled or
-  // closed without saving, the projection settings are as they were.
-  void Process_Specific_Projection();
   // Called with each projection screen as it is shown (tests use it).
   std::function<void(frmProjection&)> projection_opened;
   // Called at each period-by-period projection of a sensitivity or target
   // run, which works without the projection screen (tests count them).
   std::function<void()> projection_run;
 
-  // ---- Price sensitivity (Sensitivity tab) ----
-  using SensBox = SensitivityTab::Box;
+  // ---- Price sensitivity and target price (Sensitivity and Target tabs) ----
   void txtNumberOfYears_KeyPress(int16_t& KeyAscii) override;
-  void Sensitivity_Change_KeyPress(SensBox box, int16_t& KeyAscii);
-
-  // ---- Target price (Target tab) ----
-  using TargetBox = TargetTab::Box;
   void txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) override;
-  void txtTargetedPrice_KeyPress(int16_t& KeyAscii) override;
-  void Revalue_Constant_Projection();
-
 
   // The share price the report shows for the valuation start
   // (txtSharePrice(0)), read from the valuation table: what the box holds

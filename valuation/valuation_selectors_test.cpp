@@ -107,7 +107,7 @@ TEST_F(Selectors, AVanishedEndTakesTheSecondEntryWithoutAMessage) {
   company("AUS", 4);
   auto& s = open();
   state_->engine.ProjectionSettings.EndYear = Cell("Dec - 2030");
-  s.Display_Years_On_EndDate_List();
+  s.settings().Display_Years_On_EndDate_List();
   EXPECT_EQ(shown(*controls(s.settings()).cboEndDate), label(3));
   EXPECT_EQ(state_->company.CurrEndYear, Cell(label(3)));
   EXPECT_EQ(s.session().EndYearInd, 3);
