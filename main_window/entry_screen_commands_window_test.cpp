@@ -263,14 +263,15 @@ std::vector<std::string> shown_differences(const std::vector<std::string>& got, 
   return out;
 }
 
-// The texts of the boxes the open screen shows, by name (a schedule closed
-// over it may wait a moment to be deleted).
+// The texts of the boxes the open screen shows in its own window, by name
+// (a schedule over it is a window of its own, and closes with the screen).
 std::vector<std::string> shown_texts(MainWindow& w) {
   std::vector<std::string> texts;
   ChildScreen* screen = w.screens().active_screen();
   if (screen == nullptr) return texts;
   for (const QLineEdit* box : screen->widget()->findChildren<QLineEdit*>())
-    if (box->isVisibleTo(screen->widget())) texts.push_back(box->objectName().toStdString() + " " + box->text().toStdString());
+    if (box->window() == screen->widget()->window() && box->isVisibleTo(screen->widget()))
+      texts.push_back(box->objectName().toStdString() + " " + box->text().toStdString());
   return texts;
 }
 
