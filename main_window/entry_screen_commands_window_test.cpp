@@ -1,0 +1,500 @@
+// The commands that change the tables under an open screen, pressed in the
+// running program over the shipped demo companies with each entry screen
+// open: deleting, adding and rolling over a period, an import over the open
+// company, a link run and a consolidation. The screen afterwards shows the
+// tables' figures (or the command closed it first), and closing it writes
+// nothing into them. The period added after a deletion starts empty,
+// whatever screen was open and whether or not the company was saved in
+// between.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "aus_rows.h"
+#include "busy_cursor.h"
+#include "consolidated_save_dialog.h"
+#include "consolidation_screen.h"
+#include "expenses_schedule.h"
+#include "main_window.h"
+#include "navigation_guard.h"
+#include "number_format.h"
+#include "open_screen.h"
+#include "program.h"
+#include "program_end.h"
+#include "qt_busy_cursor.h"
+#include "save_as.h"
+#include "scripted_prompter.h"
+#include "shipped_files.h"
+#include "statpl_screen.h"
+#include "template_file_fixture.h"
+#include "test_dir.h"
+#include "us_rows.h"
+
+namespace qv {
+namespace {
+
+constexpr int kLastPeriodSave = 2;                                     // File items
+constexpr int kRollOver = 8, kConsolidation = 9, kImportExport = 11, kLink = 15;
+constexpr int kLastPeriodAdd = 11, kLastPeriodDelete = 12;             // Edit items
+constexpr int kGoToMainMenu = 12;                                      // GoTo item
+constexpr int16_t kDemoPeriods = 6;
+
+// The new last period's column of every period table the analyst types into.
+struct NewPeriodColumn {
+  std::vector<std::string> pl, bs, equity, adjustments, wacc;
+  CostRec costs;
+};
+
+// Each row where the two columns differ, with both texts.
+void expect_same_period_column(const char* table, const std::vector<std::string>& got,
+                               const std::vector<std::string>& want) {
+  ASSERT_EQ(got.size(), want.size()) << table;
+  for (size_t r = 0; r < got.size(); ++r)
+    EXPECT_EQ(got[r], want[r]) << table << " row " << r + 1;
+}
+
+std::vector<std::string> period_column_texts(const Table& t, int p) {
+  std::vector<std::string> column;
+  for (int r = 1; r <= t.rows(); ++r) column.push_back(cell_text(t(r, p)));
+  return column;
+}
+
+class LastPeriodWindowTest : public ::testing::Test {
+ protected:
+  LastPeriodWindowTest() {
+    previous_hook_ = set_terminate_hook([](int) {});
+    previous_cursor_ = set_busy_cursor(&busy_cursor_);
+  }
+  ~LastPeriodWindowTest() override {
+    program_.reset();
+    set_busy_cursor(previous_cursor_);
+    set_terminate_hook(previous_hook_);
+  }
+
+  // The program over fresh shipped files with the demo company of the
+  // layout open.
+  MainWindow& open_demo(bool aus) {
+    program_.reset();
+    dir_ = std::make_unique<testing::TestDir>();
+    shipped::Write_Shipped_Files(dir_->path().string(), "Test123");
+    program_ = std::make_unique<Program>(StartUpEnvironment{1280, 1024, dir_->path().string()});
+    program_->start();
+    program_->splash()->tick();
+    MainWindow& w = *program_->main_window();
+    if (!aus) w.menu_item(MainMenu::Country, 0)->trigger();  // "&United States"
+    reopen_demo(w, aus);
+    return w;
+  }
+  // File Open of the demo company of the layout in the running program;
+  // whatever the company open before holds unsaved is dropped.
+  MainWindow& reopen_demo(MainWindow& w, bool aus) {
+    return reopen(w, aus, aus ? "Demo Company Pty Ltd" : "Demo Corporation Inc");
+  }
+  MainWindow& reopen(MainWindow& w, bool aus, const std::string& name) {
+    if (!state().company.CurrComName.empty() && !is_true(isAssetEqtyBalance(state()))) {
+      // File Open waits for the open company to balance (a period added
+      // does not): the program starts again over the same folder instead.
+      program_.reset();
+      program_ = std::make_unique<Program>(StartUpEnvironment{1280, 1024, dir_->path().string()});
+      program_->start();
+      program_->splash()->tick();
+      MainWindow& fresh = *program_->main_window();
+      if (!aus) fresh.menu_item(MainMenu::Country, 0)->trigger();  // "&United States"
+      return reopen(fresh, aus, name);
+    }
+    prompter_.answers = {MsgAnswer::No};  // "Save changes to the existing file ?", when asked
+    w.menu_item(MainMenu::File, 1)->trigger();  // "&Open"
+    prompter_.answers.clear();
+    auto* open = dynamic_cast<OpenFilesScreen*>(w.screens().active_screen());
+    EXPECT_NE(open, nullptr) << w.screens().active_form_name() << " " << ::testing::PrintToString(prompter_.texts());
+    for (int16_t i = 1; open && open->node(i); ++i) {
+      if (open->node(i)->text(0).toStdString() == name) {
+        open->MyTree_NodeClick(i);
+        open->cmdOpen_Click();
+      }
+    }
+    EXPECT_EQ(state().company.CurrComName, name);
+    prompter_.messages.clear();
+    return w;
+  }
+  AppState& state() { return program_->state(); }
+
+  static void press(MainWindow& w, MainMenu menu, int item) {
+    QAction* action = w.menu_item(menu, item);
+    ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+    action->trigger();
+  }
+
+  NewPeriodColumn column(int p) {
+    const EngineState& e = state().engine;
+    return {period_column_texts(e.StatPLArr, p), period_column_texts(e.BSArr, p),
+            period_column_texts(e.ChangeEqtyArr, p), period_column_texts(e.AdjArr, p),
+            period_column_texts(e.WACC_Arr, p), e.CostRec_Arr[p]};
+  }
+
+  testing::ScriptedPrompter prompter_;
+  std::unique_ptr<testing::TestDir> dir_;
+  TerminateHook previous_hook_;
+  QtBusyCursor busy_cursor_;
+  BusyCursor* previous_cursor_ = nullptr;
+  std::unique_ptr<Program> program_;
+};
+
+// The last period deleted and a period added again, with each entry screen
+// of the layout open (and with the main menu, which shows no figures): the
+// new period holds what the main menu's run leaves in it, the carried
+// retained earnings, months and defaults, and no figure of the period that
+// was deleted.
+TEST_F(LastPeriodWindowTest, PeriodAddedAfterADeletionStartsEmpty) {
+  struct Case {
+    int goto_item;  // the GoTo menu's item that shows the screen
+    const char* form;
+    bool save;      // File Save between the two commands
+  };
+  const Case aus_cases[] = {{0, "StatPLFrm", false}, {0, "StatPLFrm", true}, {1, "StatBSFrm", false},
+                            {2, "frmManAdj", false}, {3, "frmOpLeases", false}};
+  const Case us_cases[] = {{0, "frmStatPL_US", false}, {0, "frmStatPL_US", true},    {1, "frmStatBS_US", false},
+                           {10, "frmChangeSHEqty", false}, {2, "frmManAdj_US", false}, {3, "frmOpLeases", false}};
+  for (bool aus : {true, false}) {
+    const int tax_row = aus ? aus::pl::Tax : us::pl::Tax;
+    const int sales_row = aus ? aus::pl::Sales : us::pl::Tot_Sales;
+
+    // From the main menu.
+    MainWindow& reference_window = open_demo(aus);
+    ASSERT_EQ(state().company.NumYrs, kDemoPeriods);
+    ASSERT_NE(cell_to_int32(state().engine.StatPLArr(tax_row, kDemoPeriods)), 0);
+    ASSERT_NE(cell_to_int32(state().engine.StatPLArr(sales_row, kDemoPeriods)), 0);
+    press(reference_window, MainMenu::GoTo, kGoToMainMenu);
+    press(reference_window, MainMenu::Edit, kLastPeriodDelete);
+    press(reference_window, MainMenu::Edit, kLastPeriodAdd);
+    ASSERT_EQ(state().company.NumYrs, kDemoPeriods);
+    const NewPeriodColumn reference = column(kDemoPeriods);
+    EXPECT_EQ(cell_to_int32(state().engine.StatPLArr(tax_row, kDemoPeriods)), 0);
+    EXPECT_EQ(cell_to_int32(state().engine.StatPLArr(sales_row, kDemoPeriods)), 0);
+
+    for (const Case& c : aus ? std::vector<Case>(std::begin(aus_cases), std::end(aus_cases))
+                             : std::vector<Case>(std::begin(us_cases), std::end(us_cases))) {
+      SCOPED_TRACE(std::string(c.form) + (c.save ? ", saved between" : ""));
+      MainWindow& w = open_demo(aus);
+      press(w, MainMenu::GoTo, c.goto_item);
+      ASSERT_EQ(w.screens().active_form_name(), c.form);
+      press(w, MainMenu::Edit, kLastPeriodDelete);
+      ASSERT_EQ(state().company.NumYrs, kDemoPeriods - 1);
+      EXPECT_EQ(w.screens().active_form_name(), c.form);
+      if (c.save) press(w, MainMenu::File, kLastPeriodSave);
+      press(w, MainMenu::Edit, kLastPeriodAdd);
+      ASSERT_EQ(state().company.NumYrs, kDemoPeriods);
+      const NewPeriodColumn added = column(kDemoPeriods);
+      EXPECT_EQ(cell_to_int32(state().engine.StatPLArr(tax_row, kDemoPeriods)), 0);
+      expect_same_period_column("StatPLArr", added.pl, reference.pl);
+      expect_same_period_column("BSArr", added.bs, reference.bs);
+      expect_same_period_column("ChangeEqtyArr", added.equity, reference.equity);
+      expect_same_period_column("AdjArr", added.adjustments, reference.adjustments);
+      expect_same_period_column("WACC_Arr", added.wacc, reference.wacc);
+      EXPECT_EQ(added.costs, reference.costs);
+      EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+      prompter_.messages.clear();
+    }
+  }
+}
+
+
+// Every table a command changes and a screen writes, whole.
+struct StatementTables {
+  int16_t periods = 0;
+  std::vector<std::pair<const char*, Table>> tables;
+  PeriodArray<CostRec> costs{};
+};
+
+StatementTables statement_tables(const AppState& state) {
+  const EngineState& e = state.engine;
+  return {state.company.NumYrs,
+          {{"StatPLArr", e.StatPLArr},
+           {"BSArr", e.BSArr},
+           {"ChangeEqtyArr", e.ChangeEqtyArr},
+           {"AdjArr", e.AdjArr},
+           {"WACC_Arr", e.WACC_Arr}},
+          e.CostRec_Arr};
+}
+
+// The cells whose figures differ, at most a few of each table. A figure
+// stored again as another kind of number is the same figure.
+std::vector<std::string> table_differences(const StatementTables& got, const StatementTables& want) {
+  std::vector<std::string> out;
+  if (got.periods != want.periods)
+    out.push_back("periods " + std::to_string(got.periods) + ", want " + std::to_string(want.periods));
+  for (size_t i = 0; i < got.tables.size(); ++i) {
+    const auto& [name, a] = got.tables[i];
+    const Table& b = want.tables[i].second;
+    if (a.rows() != b.rows() || a.cols() != b.cols()) {
+      out.push_back(std::string(name) + " dimensioned differently");
+      continue;
+    }
+    int shown = 0;
+    for (int r = 1; r <= a.rows(); ++r)
+      for (int p = 1; p <= a.cols(); ++p)
+        if (cell_text(a(r, p)) != cell_text(b(r, p)) && shown++ < 4)
+          out.push_back(std::string(name) + "(" + std::to_string(r) + ", " + std::to_string(p) + ") " +
+                        cell_text(a(r, p)) + ", want " + cell_text(b(r, p)));
+  }
+  if (!(got.costs == want.costs)) out.push_back("CostRec_Arr");
+  return out;
+}
+
+// The entries of `got` that `want` lacks, and the other way round.
+std::vector<std::string> shown_differences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+  std::vector<std::string> out;
+  for (const std::string& t : got)
+    if (std::find(want.begin(), want.end(), t) == want.end()) out.push_back("shown " + t);
+  for (const std::string& t : want)
+    if (std::find(got.begin(), got.end(), t) == got.end()) out.push_back("afresh " + t);
+  return out;
+}
+
+// The texts of the boxes the open screen shows in its own window, by name
+// (a schedule over it is a window of its own, and closes with the screen).
+std::vector<std::string> shown_texts(MainWindow& w) {
+  std::vector<std::string> texts;
+  ChildScreen* screen = w.screens().active_screen();
+  if (screen == nullptr) return texts;
+  for (const QLineEdit* box : screen->widget()->findChildren<QLineEdit*>())
+    if (box->window() == screen->widget()->window() && box->isVisibleTo(screen->widget()))
+      texts.push_back(box->objectName().toStdString() + " " + box->text().toStdString());
+  return texts;
+}
+
+enum class TableCommand { DeleteLastPeriod, AddLastPeriod, RollOver, Import, Link, Consolidation };
+
+const char* command_name(TableCommand c) {
+  switch (c) {
+    case TableCommand::DeleteLastPeriod: return "Delete Last Period";
+    case TableCommand::AddLastPeriod: return "Add Last Period";
+    case TableCommand::RollOver: return "Shift Left";
+    case TableCommand::Import: return "Import";
+    case TableCommand::Link: return "DBase Link";
+    case TableCommand::Consolidation: return "Consolidation";
+  }
+  return "";
+}
+
+// An entry screen as the analyst opens it: a GoTo item or a toolbar button,
+// and on the Australian P&L the modeless expenses schedule over it. The
+// other schedules (sales and other income, extraordinary items,
+// appropriations, the balance-sheet sections, the US expense and equity
+// schedules) are modal: while one is open the window takes no command.
+struct OpenedScreen {
+  const char* form;
+  int goto_item;                // -1: the toolbar button
+  const char* toolbar = "";
+  bool expenses_schedule = false;
+};
+
+class EntryScreenCommandsTest : public LastPeriodWindowTest {
+ protected:
+  void open_screen(MainWindow& w, const OpenedScreen& s) {
+    if (s.goto_item >= 0) {
+      press(w, MainMenu::GoTo, s.goto_item);
+    } else {
+      auto* action = w.findChild<QAction*>(s.toolbar);
+      ASSERT_NE(action, nullptr) << s.toolbar;
+      ASSERT_TRUE(action->isEnabled()) << s.toolbar;
+      action->trigger();
+    }
+    ASSERT_EQ(w.screens().active_form_name(), s.form);
+    if (s.expenses_schedule) {
+      auto* pl = dynamic_cast<StatPLFrm*>(w.screens().active_screen()->widget());
+      ASSERT_NE(pl, nullptr);
+      pl->cmdBttn(1)->click();  // "Expenses"
+      ASSERT_NE(pl->expenses(), nullptr);
+      ASSERT_TRUE(pl->expenses()->isVisible());
+    }
+  }
+
+  // The command pressed as the analyst does, every box answered; what it
+  // leaves in the tables (a consolidation: its result, before it is given
+  // up).
+  StatementTables run(MainWindow& w, TableCommand c, bool aus) {
+    switch (c) {
+      case TableCommand::DeleteLastPeriod: press(w, MainMenu::Edit, kLastPeriodDelete); break;
+      case TableCommand::AddLastPeriod: press(w, MainMenu::Edit, kLastPeriodAdd); break;
+      case TableCommand::RollOver:
+        // Offered for a company of 24 periods only: not reachable over the
+        // demo companies, with or without a screen open.
+        EXPECT_FALSE(w.menu_item(MainMenu::File, kRollOver)->isEnabled());
+        break;
+      case TableCommand::Import: import_template(w, aus); break;
+      case TableCommand::Link: link_run(w); break;
+      case TableCommand::Consolidation: {
+        press(w, MainMenu::File, kConsolidation);
+        auto* screen = dynamic_cast<ConsolidationScreen*>(w.screens().open_screen(ScreenCode::Consol));
+        EXPECT_NE(screen, nullptr);
+        if (!screen) break;
+        for (const char* name : {demo_name(aus), kCopyName}) {
+          const auto found = screen->tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+          EXPECT_EQ(found.size(), 1) << name;
+          if (found.isEmpty()) return statement_tables(state());
+          screen->tree()->setCurrentItem(found.front());
+          screen->transfer_button()->click();
+        }
+        screen->consolidate_button()->click();
+        ConsolidatedSaveDialog* save = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (top->objectName() == "frmSaveAs" && top->isVisible()) save = qobject_cast<ConsolidatedSaveDialog*>(top);
+        EXPECT_NE(save, nullptr) << ::testing::PrintToString(prompter_.texts());
+        if (!save) break;
+        StatementTables result = statement_tables(state());
+        // Given up: no name, and no wish to type one; the company closes.
+        save->filename()->setText("");
+        prompter_.answers = {MsgAnswer::No};
+        save->close_button()->click();
+        prompter_.answers.clear();
+        EXPECT_TRUE(state().company.CurrComName.empty());
+        return result;
+      }
+    }
+    return statement_tables(state());
+  }
+
+  // File "Import - &Export", Import tab: a template of the layout imported
+  // under a name of its own, which opens it in place of the open company.
+  void import_template(MainWindow& w, bool aus) {
+    const std::string name = "IMPORTED" + std::to_string(++imports_);
+    const int periods = 2;
+    testing::TemplateFile t(aus ? "AUS" : "US", periods);
+    const std::vector<std::string> thousands(static_cast<size_t>(periods), "1000");
+    if (aus)
+      t.set(9, thousands).set(59, thousands);
+    else
+      t.set(393, std::vector<std::string>(static_cast<size_t>(periods), "77")).set(9, thousands).set(111, thousands);
+    t.write((dir_->path() / (name + ".csv")).string());
+    QTimer::singleShot(0, [name] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      if (dialog->objectName() != "frmImport") {
+        ADD_FAILURE() << dialog->objectName().toStdString();
+        dialog->close();
+        return;
+      }
+      auto* list = dialog->findChild<QListWidget*>("FileList");
+      list->setCurrentItem(list->findItems(QString::fromStdString(name + ".csv"), Qt::MatchExactly).value(0));
+      dialog->findChild<QPushButton*>("cmdImport")->click();
+    });
+    prompter_.answers = {MsgAnswer::Yes};
+    press(w, MainMenu::File, kImportExport);
+    prompter_.answers.clear();
+    EXPECT_EQ(state().company.CurrComName, name) << ::testing::PrintToString(prompter_.texts());
+  }
+
+  // "DBase &Link": the wizard shows over the main menu; the open screen has
+  // closed before, writing nothing.
+  void link_run(MainWindow& w) {
+    const StatementTables before = statement_tables(state());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* wizard = QApplication::activeModalWidget();
+      ASSERT_NE(wizard, nullptr);
+      shown = true;
+      EXPECT_EQ(w.screens().active_form_name(), "frmMainMenu");
+      EXPECT_EQ(table_differences(statement_tables(state()), before), std::vector<std::string>{});
+      QMetaObject::invokeMethod(wizard, "reject");
+    });
+    press(w, MainMenu::File, kLink);
+    EXPECT_TRUE(shown);
+  }
+
+  static const char* demo_name(bool aus) { return aus ? "Demo Company Pty Ltd" : "Demo Corporation Inc"; }
+  static constexpr const char* kCopyName = "Second Co";  // a stored copy of the demo company
+  int imports_ = 0;
+};
+
+// Each command with an entry screen open: the tables hold what the same
+// command leaves from the main menu; the screen open afterwards shows them
+// as a screen opened afresh does, and closing it writes nothing; or the
+// command closed it. Every screen of each layout is open under one command
+// at least and every command runs under a screen of each layout (the full
+// grid of screens and commands takes minutes under the sanitizers); the
+// period commands under every other entry screen are in the test above.
+// The shipped demo companies hold 6 periods and "S&hift Left" is offered
+// for 24 only: the table checks it is off. The roll-over of 24 periods
+// under each entry screen is in the period commands' tests.
+TEST_F(EntryScreenCommandsTest, TheOpenScreenNeverWritesOverWhatACommandLeaves) {
+  using enum TableCommand;
+  const OpenedScreen aus_pl{"StatPLFrm", 0}, aus_expenses{"StatPLFrm", 0, "", true}, aus_bs{"StatBSFrm", 1},
+      aus_adjustments{"frmManAdj", 2}, aus_leases{"frmOpLeases", 3}, aus_graphs{"frmAnalysis", -1, "tbGraph"};
+  const OpenedScreen us_pl{"frmStatPL_US", 0}, us_bs{"frmStatBS_US", 1}, us_equity{"frmChangeSHEqty", 10},
+      us_adjustments{"frmManAdj_US", 2}, us_leases{"frmOpLeases", 3}, us_graphs{"frmAnalysis", -1, "tbGraph"};
+  struct Case {
+    OpenedScreen screen;
+    TableCommand command;
+  };
+  const std::vector<Case> aus_cases = {{aus_expenses, DeleteLastPeriod}, {aus_graphs, AddLastPeriod},
+                                       {aus_pl, RollOver},               {aus_bs, Import},
+                                       {aus_expenses, Import},           {aus_adjustments, Link},
+                                       {aus_leases, Consolidation}};
+  const std::vector<Case> us_cases = {{us_leases, DeleteLastPeriod}, {us_adjustments, AddLastPeriod},
+                                      {us_bs, RollOver},             {us_pl, Import},
+                                      {us_equity, Import},           {us_graphs, Link},
+                                      {us_equity, Consolidation}};
+  for (bool aus : {true, false}) {
+    MainWindow* w = &open_demo(aus);
+    ASSERT_EQ(Save_Company_As(state(), *w, kCopyName, ""), SaveAsResult::Saved);
+    // What each command leaves, and asks, when pressed from the main menu.
+    std::map<TableCommand, StatementTables> reference;
+    std::map<TableCommand, std::vector<std::string>> asked;
+    for (const Case& c : aus ? aus_cases : us_cases) {
+      if (reference.count(c.command)) continue;
+      SCOPED_TRACE(std::string(aus ? "AUS " : "US ") + command_name(c.command) + " from the main menu");
+      w = &reopen(*w, aus, demo_name(aus));
+      press(*w, MainMenu::GoTo, kGoToMainMenu);
+      const StatementTables opened = statement_tables(state());
+      reference[c.command] = run(*w, c.command, aus);
+      if (c.command != Link && c.command != RollOver) {
+        EXPECT_NE(table_differences(reference[c.command], opened), std::vector<std::string>{});
+      }
+      asked[c.command] = prompter_.texts();
+      prompter_.messages.clear();
+    }
+
+    for (const Case& c : aus ? aus_cases : us_cases) {
+      const OpenedScreen& s = c.screen;
+      SCOPED_TRACE(std::string(s.form) + (s.expenses_schedule ? " with its expenses" : "") + ", " +
+                   command_name(c.command));
+      w = &reopen(*w, aus, demo_name(aus));
+      open_screen(*w, s);
+      if (::testing::Test::HasFatalFailure()) return;
+      const StatementTables got = run(*w, c.command, aus);
+      EXPECT_EQ(table_differences(got, reference[c.command]), std::vector<std::string>{});
+      const ScreenCode code = state().company.CurrScreenType;
+      const bool entry_screen =
+          (code >= ScreenCode::StatPL && code <= ScreenCode::OpLeases) || code == ScreenCode::Graph;
+      if (entry_screen && !state().company.CurrComName.empty()) {
+        // Shown as the tables hold them, and closed without a write.
+        const std::vector<std::string> shown = shown_texts(*w);
+        const StatementTables before_close = statement_tables(state());
+        w->screens().Unload_Current_Frm();
+        EXPECT_EQ(table_differences(statement_tables(state()), before_close), std::vector<std::string>{});
+        w->screens().Show_Screen(code);
+        EXPECT_EQ(shown_differences(shown, shown_texts(*w)), std::vector<std::string>{});
+      } else {
+        EXPECT_NE(w->screens().active_form_name(), s.form);
+      }
+      EXPECT_EQ(prompter_.texts(), asked[c.command]);
+      prompter_.messages.clear();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv
