@@ -15,22 +15,22 @@ namespace qv {
 namespace {
 
 std::vector<GridRow> us_current_assets_rows() {
+  // The lines of us::bs::kCurrentAssets as the screen shows them: the
+  // document stores them, so no row carries a store form.
   const auto computed = CellKind::Computed;
-  const auto stored = StoreForm::Double;
   auto item = [&](const char* name, const char* caption, int bs_row) {
-    return GridRow{.name = name, .caption = caption, .us_row = bs_row, .store = stored};
+    return GridRow{.name = name, .caption = caption, .us_row = bs_row};
   };
-  auto shown = [&](const char* name, const char* caption, int bs_row, StoreForm store) {
+  auto shown = [&](const char* name, const char* caption, int bs_row) {
     return GridRow{.name = name, .caption = caption, .caption_kind = CaptionKind::Button, .kind = computed,
-                   .bold = true, .us_row = bs_row, .store = store};
+                   .bold = true, .us_row = bs_row};
   };
   return {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading},
       item("Dtors", "Accounts Receivable", us::bs::AccntRecvble),
       item("DDebt", "less Allow.for Doubtful Acc.", us::bs::AllowDbtfulAccnt),
       {.name = "NetDDebt", .caption = "Net Accounts Receivable", .kind = computed, .bold = true,
-       .us_row = us::bs::NetAccntRecvble,
-       .store = stored},
+       .us_row = us::bs::NetAccntRecvble},
       item("PrepaidExp", "Prepaid Expenses", us::bs::PrepaidExp),
       item("OthDtors", "Other Receivables", us::bs::OthRecvble),
       item("Loans_Eqty", "Loans-Equity", us::bs::Loans_Eqty_CA),
@@ -39,16 +39,15 @@ std::vector<GridRow> us_current_assets_rows() {
       item("DefExp", "Deferred Expenditure", us::bs::DefExp_CA),
       item("Cash", "Cash", us::bs::Cash),
       item("SecTrading", "Securities for Trading", us::bs::SecurityTrade),
-      // Kept by the pension schedule, stored here from the cell.
-      shown("PrepaidPen", "PrepaidPension(Ret.Cost)", us::bs::PrepaidPension_CA, stored),
-      // Kept by the stock schedule: counted in the total, never stored here.
-      shown("Stock", "Net &Stock", us::bs::NetStock, StoreForm::None),
+      // Kept by the pension schedule.
+      shown("PrepaidPen", "PrepaidPension(Ret.Cost)", us::bs::PrepaidPension_CA),
+      // Kept by the stock schedule: counted in the total.
+      shown("Stock", "Net &Stock", us::bs::NetStock),
       item("OthDefDebit", "Other Deferred Debits", us::bs::OthDefDebit_CA),
       item("OthCA", "Other Current Assets", us::bs::Other_CA),
       item("UnearnInc", "Unearned Income", us::bs::UnearnInc_CA),
       item("DefIncTax", "Deferred Income Taxes", us::bs::DefIncTax_CA),
-      {.name = "TCA", .caption = "TOT. CURR. ASSETS", .kind = computed, .bold = true, .us_row = us::bs::TCA,
-       .store = stored},
+      {.name = "TCA", .caption = "TOT. CURR. ASSETS", .kind = computed, .bold = true, .us_row = us::bs::TCA},
   };
 }
 
