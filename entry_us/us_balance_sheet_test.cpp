@@ -292,6 +292,23 @@ TEST_F(UsBalanceSheet, CurrentAssetsShowTheDocumentsFiguresAndHandItTheTypedOnes
   EXPECT_EQ(text(summary_->grid(), S::kTCA, 0), "5,400");
 }
 
+TEST_F(UsBalanceSheet, CurrentAssetsCloseLeavesTheLinesNobodyTypedAsTheTableHoldsThem) {
+  namespace ubs = us::bs;
+  open(1);
+  bs(ubs::Cash, 1) = Cell(12.5);
+  bs(ubs::PrepaidExp, 1) = Cell();
+  bs(ubs::TCA, 1) = Cell(99.0);
+  summary();
+  CA& s = section<CA>();
+  EXPECT_EQ(text(s.grid(), CA::kCash, 0), "13");
+  EXPECT_EQ(text(s.grid(), CA::kPrepaidExp, 0), "0");
+  ASSERT_TRUE(s.cmdClose_Click());
+  EXPECT_EQ(bs(ubs::Cash, 1), Cell(12.5));
+  EXPECT_EQ(bs(ubs::PrepaidExp, 1), Cell());
+  // The total is worked out from the lines as the column shows them.
+  EXPECT_EQ(bs(ubs::TCA, 1), Cell(13.0));
+}
+
 TEST_F(UsBalanceSheet, OtherAssetsNetPlantAndSixColumns) {
   open(6);
   bs(65, 1) = Cell(100.0);
