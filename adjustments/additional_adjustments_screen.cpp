@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
@@ -13,6 +11,7 @@
 #include "prompter.h"
 #include "recalc_driver.h"
 #include "refusal.h"
+#include "screen_scroll_area.h"
 #include "statement_item.h"
 
 namespace qv {
@@ -126,12 +125,7 @@ AdditionalAdjustmentsScreen::AdditionalAdjustmentsScreen(AppState& state, QWidge
   }
   for (const auto& [line, at] : boxed) add_box(state_.engine.Switches.*(line->sw), at);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(grid_);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  Fill_With_Scroll_Area(*this, grid_);
 
   // Form_Load
   state_.company.CurrScreenType = ScreenCode::ManAdj;

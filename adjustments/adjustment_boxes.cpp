@@ -1,5 +1,8 @@
 #include "adjustment_boxes.h"
 
+#include "aus_rows.h"
+#include "us_rows.h"
+
 namespace qv {
 namespace {
 
@@ -176,7 +179,7 @@ const AdjBoxLayout& adjustment_boxes(bool australian) {
   return australian ? aus : us;
 }
 
-int extraordinary_label_row(bool australian) { return australian ? 68 : 186; }
+int extraordinary_label_row(bool australian) { return australian ? aus::pl::ExtItemsLabel : us::pl::Ext_Income; }
 
 std::string adjustment_box_caption(const AppState& state, bool australian, int index) {
   std::string caption = adjustment_boxes(australian).at(static_cast<size_t>(index)).caption;

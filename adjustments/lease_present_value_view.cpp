@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "adjustment_rows.h"
 #include "number_format.h"
 #include "statement_item.h"
 
@@ -35,7 +36,10 @@ void frmPVOpLease::Display_PVOpLease_Details() {
   YearColumnGrid& g = grid();
   const EngineState& e = state().engine;
   const bool aus = state().company.CurrCountry == "AUS";
-  const int rows[] = {aus ? 36 : 41, aus ? 37 : 42, aus ? 38 : 43, aus ? 39 : 44, aus ? 42 : 46};
+  namespace aa = aus::adj;
+  namespace ua = us::adj;
+  const int rows[] = {aus ? aa::PV_1 : ua::PV_1, aus ? aa::PV_1to2 : ua::PV_1to2, aus ? aa::PV_2to5 : ua::PV_2to5,
+                      aus ? aa::PV_5 : ua::PV_5, aus ? aa::Tot_PV_L : ua::Tot_PV_L};
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
     g.set_text(kYear, i, QString::fromStdString(cell_text(e.StatPLArr(pl::Heading, p))));

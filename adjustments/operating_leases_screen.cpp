@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "adjustment_commands.h"
 #include "adjustment_rows.h"
@@ -22,6 +20,7 @@
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "refusal.h"
+#include "screen_scroll_area.h"
 #include "statement_item.h"
 
 namespace qv {
@@ -109,12 +108,7 @@ OperatingLeasesScreen::OperatingLeasesScreen(AppState& state, QWidget* parent)
   // Any change the analyst makes marks the screen edited.
   connect(chkTPV_, &QCheckBox::clicked, this, [this] { state_.company.DataChanged = 1; });
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(grid_);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  Fill_With_Scroll_Area(*this, grid_);
 
   // Form_Load
   state_.company.CurrScreenType = ScreenCode::OpLeases;

@@ -53,7 +53,7 @@ class WriteOffDialog : public QDialog {
   int period(int k) const { return state_.company.FirstDispPeriod + k; }
   // The heading labels of column k (year on blue, months on grey).
   void make_headings(int k);
-  // The year (StatPLArr row 1) and months (row 2) of every shown column.
+  // The year (StatPLArr pl::Heading) and months (pl::Months) of every shown column.
   void Display_Headings();
   QRadioButton* make_option(QWidget* parent, const char* caption, const char* name);
   // The history button "..." named cmdHistory.

@@ -7,6 +7,7 @@
 
 #include "bench_database.h"
 #include "company_search.h"
+#include "comparison_columns.h"
 #include "company_state.h"
 #include "database.h"
 #include "scripted_prompter.h"
@@ -47,7 +48,7 @@ void BM_Company_Search_All_Fields(benchmark::State& bench) {
   company.CurrDB = db.path();
   const qv::SearchFields fields{"Australia", "mining", "12", "5", "2004"};
   for (auto _ : bench) {
-    if (qv::Search_By_Fields(company, fields).outcome != qv::SearchOutcome::Compared ||
+    if (qv::Search_By_Fields(company, fields, qv::Compare_Reads()).outcome != qv::SearchOutcome::Compared ||
         company.NumCompared != kCompanies)
       bench.SkipWithError("the search did not compare every company");
   }

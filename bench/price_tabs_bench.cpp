@@ -6,7 +6,7 @@
 // a % change on the Sensitivity tab (its three passes and the combined one),
 // and the OK of a period-by-period projection shown by the Project button
 // (the revaluation after it).
-// Targets: at most 30 ms a targeted price, 10 ms a sensitivity change and a
+// Targets: at most 5 ms a targeted price, 10 ms a sensitivity change and a
 // projection's OK.
 #include <benchmark/benchmark.h>
 
@@ -51,7 +51,7 @@ struct TargetScreen {
     screen = std::make_unique<ValHistWithoutStore>(*state, view);
     screen->resize(1100, 760);
     screen->Form_Load();
-    screen->SSTab1->setCurrentIndex(6);
+    controls(*screen).SSTab1->setCurrentIndex(6);
     controls(screen->target()).txtTargetNumberOfYears->setText("20");
     int16_t enter = 13;
     screen->txtTargetNumberOfYears_KeyPress(enter);
@@ -65,7 +65,7 @@ void BM_TargetTrial(benchmark::State& bench) {
   TargetScreen t;
   controls(t.screen->projection()).txtNopat->setText("2.5");
   controls(t.screen->projection()).txtCapital->setText("0");
-  for (auto _ : bench) t.screen->Revalue_Constant_Projection();
+  for (auto _ : bench) t.screen->target().Revalue_Constant_Projection();
 }
 BENCHMARK(BM_TargetTrial)->Unit(benchmark::kMillisecond);
 
@@ -75,7 +75,7 @@ void BM_TargetedPrice(benchmark::State& bench) {
   for (auto _ : bench) {
     controls(t.screen->target()).txtTargetedPrice->setText(QString::fromStdString(price));
     int16_t enter = 13;
-    t.screen->txtTargetedPrice_KeyPress(enter);
+    t.screen->target().txtTargetedPrice_KeyPress(enter);
   }
   // The answers, to compare across builds: each driver's change required.
   const auto& ui = controls(t.screen->target());
@@ -92,7 +92,7 @@ BENCHMARK(BM_TargetedPrice)->Unit(benchmark::kMillisecond);
 void BM_SensitivityChange(benchmark::State& bench) {
   TargetScreen t;
   qv::frmValHist& s = *t.screen;
-  s.SSTab1->setCurrentIndex(5);
+  controls(s).SSTab1->setCurrentIndex(5);
   controls(s.sensitivity()).txtNumberOfYears->setText("20");
   int16_t enter = 13;
   s.txtNumberOfYears_KeyPress(enter);
@@ -101,7 +101,7 @@ void BM_SensitivityChange(benchmark::State& bench) {
     two = !two;
     controls(s.sensitivity()).txtPercentChange->setText(two ? "2" : "3");
     enter = 13;
-    s.Sensitivity_Change_KeyPress(qv::frmValHist::SensBox::Percent, enter);
+    s.sensitivity().Sensitivity_Change_KeyPress(qv::SensitivityTab::Box::Percent, enter);
   }
 }
 BENCHMARK(BM_SensitivityChange)->Unit(benchmark::kMillisecond);
@@ -112,7 +112,7 @@ BENCHMARK(BM_SensitivityChange)->Unit(benchmark::kMillisecond);
 void BM_SpecificProjectionOk(benchmark::State& bench) {
   TargetScreen t;
   qv::frmValHist& s = *t.screen;
-  s.SSTab1->setCurrentIndex(3);
+  controls(s).SSTab1->setCurrentIndex(3);
   controls(s.projection()).optProjectionMethod[1]->setChecked(true);
   controls(s.projection()).txtNumYearToProject->setText("20");
   std::chrono::steady_clock::time_point pressed;

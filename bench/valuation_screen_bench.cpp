@@ -17,6 +17,7 @@
 #include "recalc_fixture.h"
 #include "val_hist_without_store.h"
 #include "valuation_screen.h"
+#include "valuation_tab_controls.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void BM_ValuationUpdateDetails(benchmark::State& bench) {
   LoadedScreen loaded;
   ValHistWithoutStore& screen = loaded.screen;
   for (auto _ : bench) screen.Update_Details();
-  bench.counters["grid_columns"] = screen.EndYearInd - screen.StartYearInd + 3;
+  bench.counters["grid_columns"] = screen.session().EndYearInd - screen.session().StartYearInd + 3;
 }
 BENCHMARK(BM_ValuationUpdateDetails)->Unit(benchmark::kMillisecond);
 
@@ -59,7 +60,7 @@ BENCHMARK(BM_ValuationUpdateDetails)->Unit(benchmark::kMillisecond);
 void BM_ValuationReportGrid(benchmark::State& bench) {
   LoadedScreen loaded;
   ValHistWithoutStore& screen = loaded.screen;
-  screen.SSTab1->setCurrentIndex(2);
+  controls(screen).SSTab1->setCurrentIndex(2);
   screen.show();
   QApplication::processEvents();
   for (auto _ : bench) {

@@ -28,6 +28,7 @@
 #include "bench_database.h"
 #include "company_tables.h"
 #include "company_search.h"
+#include "comparison_columns.h"
 #include "company_save.h"
 #include "database.h"
 #include "database_schema.h"
@@ -218,7 +219,7 @@ void BM_CompareTen(benchmark::State& bench) {
   for (int i = 0; i < 10; ++i) codes.push_back(1 + i * (companies / 10));
   qv::testing::ScriptedPrompter prompter;
   for (auto _ : bench)
-    if (qv::Select_By_Codes(w->s->company, codes) != qv::SearchOutcome::Compared ||
+    if (qv::Select_By_Codes(w->s->company, codes, qv::Compare_Reads()) != qv::SearchOutcome::Compared ||
         w->s->company.NumCompared != 10)
       bench.SkipWithError("the comparison was not loaded");
   close_working_connection(w->s->working_database);
@@ -232,7 +233,7 @@ void BM_SearchAll(benchmark::State& bench) {
   qv::testing::ScriptedPrompter prompter;
   const qv::SearchFields fields{"United States", "manufacturing", "12", "", ""};
   for (auto _ : bench)
-    if (qv::Search_By_Fields(w->s->company, fields).outcome != qv::SearchOutcome::Compared ||
+    if (qv::Search_By_Fields(w->s->company, fields, qv::Compare_Reads()).outcome != qv::SearchOutcome::Compared ||
         w->s->company.NumCompared != bench.range(0))
       bench.SkipWithError("the search did not compare every company");
   close_working_connection(w->s->working_database);

@@ -11,6 +11,7 @@
 #include "number_format.h"
 #include "statement_item.h"
 #include "us_rows.h"
+#include "value_based_rows.h"
 
 namespace qv {
 namespace {
@@ -105,9 +106,10 @@ void Trans_COS_Values(int j, bool aus, Table& TransVal, const Table& StatPLArr, 
     put_amount(TransVal, 17, j, sub32(dep, Sum_Audit_Five(AuditArr, j, "COS", aus)));
   } else {
     put_amount(TransVal, 16, j, amount(StatPLArr, us::pl::FCS, j));
-    int32_t dep = add32(amount(VBAPL_Arr, 65, j), Sum_Audit_Three(AuditArr, j, "COS"));
+    int32_t dep =
+        add32(amount(VBAPL_Arr, vba::us::pl::DepreciationCostOfSales, j), Sum_Audit_Three(AuditArr, j, "COS"));
     put_amount(TransVal, 17, j, add32(dep, Sum_Audit_Five(AuditArr, j, "COS", aus)));
-    int32_t variable = sub32(amount(VBAPL_Arr, 67, j), cell_to_int32(TransVal(16, j)));
+    int32_t variable = sub32(amount(VBAPL_Arr, vba::us::pl::TotalCostOfSales, j), cell_to_int32(TransVal(16, j)));
     put_amount(TransVal, 13, j, sub32(variable, cell_to_int32(TransVal(17, j))));
   }
 }
@@ -120,7 +122,7 @@ int32_t Trans_DepExp_Value(int j, bool aus, Table& TransVal, const Table& StatPL
     dep = add32(Sum_Audit_Five(AuditArr, j, "FCOS", aus), amount(StatPLArr, aus::pl::DepExpense, j));
   } else {
     dep = add32(Sum_Audit_Five(AuditArr, j, "FCOS", aus), Sum_Audit_Three(AuditArr, j, "FCOS"));
-    dep = add32(dep, amount(VBAPL_Arr, 94, j));
+    dep = add32(dep, amount(VBAPL_Arr, vba::us::pl::FixedExpensesDepreciation, j));
   }
   put_amount(TransVal, 20, j, dep);
   return dep;
@@ -132,9 +134,9 @@ void Trans_FixExp_Value(int j, bool aus, int32_t dep_expense, Table& TransVal, c
   int32_t base;
   if (aus)
     base = cell_to_double(StatPLArr(aus::pl::Tot_Costs, j)) > 0 ? sum_rows(AuditArr, j, {67, 84})
-                                                                : amount(VBAPL_Arr, 13, j);
+                                                                : amount(VBAPL_Arr, vba::aus::pl::TotalExpenses, j);
   else
-    base = sum_rows(VBAPL_Arr, j, {96, 104});
+    base = sum_rows(VBAPL_Arr, j, {vba::us::pl::TotalFixedExpenses, vba::us::pl::TotalOtherExpenses});
   put_amount(TransVal, 19, j, sub32(base, dep_expense));
 }
 
@@ -159,10 +161,13 @@ void Trans_Interest_Values(int j, bool aus, Table& TransVal, const Table& StatPL
 void Trans_NonOpInc_Value(int j, bool aus, Table& TransVal, const Table& StatPLArr, const Table& VBAPL_Arr) {
   int32_t v;
   if (aus) {
-    v = add32(amount(VBAPL_Arr, 28, j), sum_rows(StatPLArr, j, {aus::pl::OthGains, aus::pl::NonOpInc}));
+    v = add32(amount(VBAPL_Arr, vba::aus::pl::ExtraordinaryProfitAfterTax, j),
+              sum_rows(StatPLArr, j, {aus::pl::OthGains, aus::pl::NonOpInc}));
   } else {
+    namespace up = vba::us::pl;
     v = sum_rows(StatPLArr, j, {us::pl::OthGains, us::pl::NonOpInc});
-    v = add32(v, sum_rows(VBAPL_Arr, j, {21, 113, 114}));
+    v = add32(v, sum_rows(VBAPL_Arr, j,
+                          {up::NetExtraordinaryIncome, up::DiscontinuedOperations, up::AccountingChangesEffect}));
   }
   put_amount(TransVal, 28, j, v);
 }
@@ -171,45 +176,83 @@ void Trans_NonOpInc_Value(int j, bool aus, Table& TransVal, const Table& StatPLA
 
 // Line 39, the other fixed assets.
 void Trans_OthFA_Value(int j, bool aus, Table& TransVal, const Table& VBABS_Arr) {
-  put_amount(TransVal, 39, j, aus ? sum_rows(VBABS_Arr, j, {30, 32, 35, -47}) : sum_rows(VBABS_Arr, j, {42, 44, 46, -61}));
+  namespace ab = vba::aus::bs;
+  namespace ub = vba::us::bs;
+  put_amount(
+      TransVal, 39, j,
+      aus ? sum_rows(VBABS_Arr, j, {ab::OtherNCA, ab::ConstructionInProgress, ab::FITB, -ab::TotalNCL})
+          : sum_rows(VBABS_Arr, j,
+                     {ub::ConstructionInProgress, ub::PrepaidPension, ub::OtherAssets, -ub::TotalOtherLiabilities}));
 }
 
 int32_t Get_Dist_Reserves(int j, bool aus, const Table& VBABS_Arr) {
-  if (aus) return add32(amount(VBABS_Arr, 60, j), sum_row_range(VBABS_Arr, j, 63, 67));
-  return sum_rows(VBABS_Arr, j, {74, 90, 91, -100, -101, -102});
+  namespace ab = vba::aus::bs;
+  namespace ub = vba::us::bs;
+  if (aus)
+    return add32(amount(VBABS_Arr, ab::CapitalProfits, j),
+                 sum_row_range(VBABS_Arr, j, ab::OtherReserves, ab::CompanyLoansEquityExNCL));
+  return sum_rows(VBABS_Arr, j,
+                  {ub::OtherEquity, ub::LoansEquityExCL, ub::AssocCoLoansEquityExOL, -ub::LoansEquityExCA,
+                   -ub::AssocCoLoansEquityExOA, -ub::InvestAssocCoEquityExOA});
 }
 
 int32_t Get_NonDist_Reserves(int j, bool aus, const Table& VBABS_Arr) {
-  if (aus) return sum_rows(VBABS_Arr, j, {59, 61, 62});
-  return sum_rows(VBABS_Arr, j, {73, 75, 89, 92, -97, -98, -99});
+  namespace ab = vba::aus::bs;
+  namespace ub = vba::us::bs;
+  if (aus)
+    return sum_rows(VBABS_Arr, j, {ab::SharePremium, ab::AssetRevaluationReserve, ab::ForeignCurrencyTranslation});
+  return sum_rows(
+      VBABS_Arr, j,
+      {ub::AdditionalPaidInCapital, ub::ForeignCurrencyTranslation, ub::NetInvestmentGain, ub::AssetRevaluationReserve,
+       -ub::ESOPObligations, -ub::TreasuryShares, -ub::MinimumPensionLiability});
 }
 
 // Lines 49 to 57: equity, cash and debt.
 void Trans_Equity_Debt_Values(int j, bool aus, Table& TransVal, const Table& VBABS_Arr) {
+  namespace ab = vba::aus::bs;
+  namespace ub = vba::us::bs;
   const Table& v = VBABS_Arr;
-  put_amount(TransVal, 49, j, amount(v, aus ? 68 : 87, j));
-  put_amount(TransVal, 50, j, aus ? sum_rows(v, j, {56, 57}) : sum_rows(v, j, {70, 71, 72}));
+  put_amount(TransVal, 49, j, amount(v, aus ? ab::RetainedProfits : ub::RetainedEarnings, j));
+  put_amount(TransVal, 50, j,
+             aus ? sum_rows(v, j, {ab::IssuedCapital, ab::ConvertibleNotes})
+                 : sum_rows(v, j, {ub::CommonShares, ub::PreferredStock, ub::ConvertibleSecurities}));
   put_amount(TransVal, 51, j, Get_Dist_Reserves(j, aus, v));
   put_amount(TransVal, 52, j, Get_NonDist_Reserves(j, aus, v));
-  put_amount(TransVal, 53, j, amount(v, aus ? 72 : 107, j));
-  put_amount(TransVal, 54, j, amount(v, aus ? 84 : 113, j));
-  put_amount(TransVal, 55, j, negative(aus ? amount(v, 80, j) : sum_rows(v, j, {136, 137})));
+  put_amount(TransVal, 53, j, amount(v, aus ? ab::MinorityInterest : ub::MinorityInterest, j));
+  put_amount(TransVal, 54, j, amount(v, aus ? ab::BankOverdraft : ub::BankOverdraft, j));
+  put_amount(
+      TransVal, 55, j,
+      negative(aus ? amount(v, ab::CashAndShortTermDeposits, j) : sum_rows(v, j, {ub::ShortTermDeposit, ub::Cash})));
   put_amount(TransVal, 56, j,
-             aus ? add32(amount(v, 79, j), sum_row_range(v, j, 85, 90))
-                 : add32(amount(v, 135, j), sum_row_range(v, j, 114, 119)));
+             aus ? add32(amount(v, ab::AssocCoLoansExCA, j), sum_row_range(v, j, ab::BankLoansExCL, ab::OtherDebtExCL))
+                 : add32(amount(v, ub::LoansDebtExCA, j), sum_row_range(v, j, ub::BankLoansExCL, ub::OtherDebtExCL)));
   put_amount(TransVal, 57, j,
-             aus ? add32(sum_rows(v, j, {77, 81}), sum_row_range(v, j, 93, 100))
-                 : add32(sum_rows(v, j, {140, 141}), sum_row_range(v, j, 122, 129)));
+             aus ? add32(sum_rows(v, j, {ab::OtherDebtExNCA, ab::OwingByRelatedCompanies}),
+                         sum_row_range(v, j, ab::AssocCoLoansExNCL, ab::OperatingLeasesPV))
+                 : add32(sum_rows(v, j, {ub::OtherLoansDebtExOA, ub::AssocCoLoansDebtExOA}),
+                         sum_row_range(v, j, ub::AssocCoLoansDebtExOL, ub::OperatingLeasesPV)));
 }
 
 // Lines 58 to 61: tax provisions, future tax benefit, other capital balances.
 void Trans_Tax_Values(int j, bool aus, Table& TransVal, const Table& VBABS_Arr) {
+  namespace ab = vba::aus::bs;
+  namespace ub = vba::us::bs;
   const Table& v = VBABS_Arr;
-  put_amount(TransVal, 58, j, aus ? sum_rows(v, j, {107, 111}) : sum_rows(v, j, {153, 158}));
-  put_amount(TransVal, 59, j, aus ? sum_rows(v, j, {108, 112}) : sum_rows(v, j, {154, 159}));
-  put_amount(TransVal, 60, j, negative(aus ? amount(v, 113, j) : sum_rows(v, j, {165, 169})));
-  put_amount(TransVal, 61, j,
-             aus ? sum_rows(v, j, {106, 110, 114}) : sum_rows(v, j, {173, -165, -169, -153, -154, -158, -159}));
+  put_amount(TransVal, 58, j,
+             aus ? sum_rows(v, j, {ab::TaxProvisionExCL, ab::TaxProvisionExNCL})
+                 : sum_rows(v, j, {ub::IncomeTaxExCL, ub::IncomeTaxExOL}));
+  put_amount(TransVal, 59, j,
+             aus ? sum_rows(v, j, {ab::DeferredTaxProvisionExCL, ab::DeferredTaxProvisionExNCL})
+                 : sum_rows(v, j, {ub::DeferredIncomeTaxExCL, ub::DeferredIncomeTaxExOL}));
+  put_amount(TransVal, 60, j,
+             negative(aus ? amount(v, ab::FITBExNCA, j)
+                          : sum_rows(v, j, {ub::DeferredIncomeTaxesExCA, ub::DeferredIncomeTaxesExOA})));
+  put_amount(
+      TransVal, 61, j,
+      aus ? sum_rows(v, j, {ab::DividendProvisionExCL, ab::DividendProvisionExNCL, ab::ConstructionAndReceivables})
+          : sum_rows(v, j,
+                     {ub::TotalOtherFunding, -ub::DeferredIncomeTaxesExCA, -ub::DeferredIncomeTaxesExOA,
+                      -ub::IncomeTaxExCL, -ub::DeferredIncomeTaxExCL, -ub::IncomeTaxExOL, -ub::DeferredIncomeTaxExOL}));
 }
 
 }  // namespace
@@ -252,16 +295,18 @@ void Load_Trans_PL_Values(int16_t j, const std::string& CurrCountry, Table& Tran
   } else {
     for (int row : {13, 16, 17, 19, 20, 22, 23, 24, 25, 28}) put_zero(TransVal, row, j);
   }
+  namespace ap = vba::aus::pl;
+  namespace up = vba::us::pl;
   const Table& v = VBAPL_Arr;
-  put_amount(TransVal, 11, j, amount(v, 1, j));
+  put_amount(TransVal, 11, j, amount(v, vba::pl::Sales, j));
   put_short(TransVal, 12, j, 1);
   put_short(TransVal, 14, j, 1);
   put_short(TransVal, 15, j, 1);
-  put_amount(TransVal, 18, j, amount(v, aus ? 9 : 8, j));
-  put_amount(TransVal, 21, j, amount(v, 2, j));
-  put_amount(TransVal, 26, j, amount(v, aus ? 20 : 18, j));
+  put_amount(TransVal, 18, j, amount(v, aus ? ap::VariableExpenses : up::VariableExpenses, j));
+  put_amount(TransVal, 21, j, amount(v, vba::pl::OtherIncome, j));
+  put_amount(TransVal, 26, j, amount(v, aus ? ap::IncomeTax : up::IncomeTax, j));
   put_short(TransVal, 27, j, 0);
-  put_amount(TransVal, 30, j, amount(v, aus ? 35 : 28, j));
+  put_amount(TransVal, 30, j, amount(v, aus ? ap::OutsideEquityInterest : up::MinorityInterest, j));
   put_short(TransVal, 33, j, 1);
   if (aus) {
     // Other losses and the dividends count from the second period.
@@ -272,12 +317,12 @@ void Load_Trans_PL_Values(int16_t j, const std::string& CurrCountry, Table& Tran
       else
         put_zero(TransVal, row, j);
     }
-    put_amount(TransVal, 34, j, amount(v, 43, j));
-    put_amount(TransVal, 35, j, amount(v, 39, j));
+    put_amount(TransVal, 34, j, amount(v, ap::TransferToReserves, j));
+    put_amount(TransVal, 35, j, amount(v, ap::TransferFromReserves, j));
   } else {
-    put_amount(TransVal, 29, j, amount(v, 107, j));
+    put_amount(TransVal, 29, j, amount(v, up::OtherLosses, j));
     put_zero(TransVal, 31, j);
-    put_amount(TransVal, 32, j, amount(v, 27, j));
+    put_amount(TransVal, 32, j, amount(v, up::PreferredDividends, j));
     put_zero(TransVal, 34, j);
     put_zero(TransVal, 35, j);
   }
@@ -289,21 +334,31 @@ void Load_Trans_BS_Values(int16_t j, const std::string& CurrCountry, Table& Tran
   Trans_OthFA_Value(j, aus, TransVal, VBABS_Arr);
   Trans_Equity_Debt_Values(j, aus, TransVal, VBABS_Arr);
   Trans_Tax_Values(j, aus, TransVal, VBABS_Arr);
+  namespace ab = vba::aus::bs;
+  namespace ub = vba::us::bs;
   const Table& v = VBABS_Arr;
-  put_amount(TransVal, 36, j, amount(v, aus ? 31 : 40, j));
-  put_amount(TransVal, 37, j, amount(v, aus ? 34 : 45, j));
-  put_amount(TransVal, 38, j, amount(v, aus ? 33 : 36, j));
-  put_amount(TransVal, 40, j, amount(v, aus ? 8 : 10, j));
-  put_amount(TransVal, 41, j, amount(v, aus ? 6 : 8, j));
-  put_amount(TransVal, 42, j, amount(v, aus ? 7 : 9, j));
-  put_amount(TransVal, 43, j, amount(v, aus ? 9 : 11, j));
-  put_amount(TransVal, 44, j, amount(v, 2, j));
-  put_amount(TransVal, 45, j, aus ? sum_rows(v, j, {3, 10}) : sum_rows(v, j, {3, 4, 5, 13}));
-  put_amount(TransVal, 46, j, amount(v, aus ? 16 : 19, j));
-  put_amount(TransVal, 47, j, aus ? sum_rows(v, j, {17, 18}) : sum_rows(v, j, {20, 21}));
-  put_amount(TransVal, 48, j, aus ? sum_row_range(v, j, 19, 23) : sum_row_range(v, j, 22, 29));
+  put_amount(TransVal, 36, j, amount(v, aus ? ab::PropertyPlantEquipment : ub::PropertyPlantEquipment, j));
+  put_amount(TransVal, 37, j, amount(v, aus ? ab::NetInvestments : ub::NetInvestments, j));
+  put_amount(TransVal, 38, j, amount(v, aus ? ab::Intangibles : ub::Intangibles, j));
+  put_amount(TransVal, 40, j, amount(v, aus ? ab::FinishedGoods : ub::FinishedGoods, j));
+  put_amount(TransVal, 41, j, amount(v, aus ? ab::RawMaterial : ub::RawMaterial, j));
+  put_amount(TransVal, 42, j, amount(v, aus ? ab::WorkInProgress : ub::WorkInProgress, j));
+  put_amount(TransVal, 43, j, amount(v, aus ? ab::OtherStock : ub::OtherStock, j));
+  put_amount(TransVal, 44, j, amount(v, aus ? ab::NetTradeDebtors : ub::NetAccountsReceivable, j));
+  put_amount(
+      TransVal, 45, j,
+      aus ? sum_rows(v, j, {ab::OtherDebtors, ab::OtherCurrentAssets})
+          : sum_rows(v, j,
+                     {ub::OtherReceivables, ub::TradingSecurities, ub::PrepaidPensionCurrent, ub::OtherCurrentAssets}));
+  put_amount(TransVal, 46, j, amount(v, aus ? ab::TradeCreditors : ub::AccountsPayable, j));
+  put_amount(TransVal, 47, j,
+             aus ? sum_rows(v, j, {ab::OtherCreditors, ab::Accruals})
+                 : sum_rows(v, j, {ub::OtherAccountsPayable, ub::Accruals}));
+  put_amount(TransVal, 48, j,
+             aus ? sum_row_range(v, j, ab::ProvisionIncomeTax, ab::OtherCurrentLiabilities)
+                 : sum_row_range(v, j, ub::EmployeeCompensation, ub::OtherCurrentLiabilities));
   put_amount(TransVal, 68, j,
-             aus ? sum_rows(v, j, {120, 121})
+             aus ? sum_rows(v, j, {ab::NumIssuedShares, ab::NumConvertibleNotes})
                  : sum_rows(BSArr, j, {us::bs::Num_Shares, us::bs::NumPrefStock, us::bs::NumCommonStockEquiv}));
 }
 

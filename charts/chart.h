@@ -93,6 +93,8 @@ struct ChartData {
     std::string text;
   };
   std::vector<Tick> axis_ticks() const;
+
+  bool operator==(const ChartData& other) const = default;
 };
 
 inline constexpr int kMostAxisSteps = 8;

@@ -173,6 +173,36 @@ TEST_F(QtChartTest, LineTypeDrawsALinePerSetWithMarkersUnderLineOptionEight) {
   EXPECT_EQ(g.chart()->axes().size(), 2);
 }
 
+// Plotted again with the same data, the chart keeps what it shows; with
+// other data it is drawn anew; cleared and not drawn again, it shows
+// nothing from its next painting or picture on.
+TEST_F(QtChartTest, SameDataKeepsTheDrawingAndABareClearEmptiesTheChart) {
+  QtChart g;
+  g.resize(600, 400);
+  plot(g, kGraph2DBar);
+  ASSERT_EQ(g.chart()->series().size(), 1);
+  QAbstractSeries* const drawn = g.chart()->series()[0];
+  plot(g, kGraph2DBar);
+  ASSERT_EQ(g.chart()->series().size(), 1);
+  EXPECT_EQ(g.chart()->series()[0], drawn);
+  EXPECT_EQ(g.chart()->axes().size(), 2);
+  plot(g, kGraphLine);
+  ASSERT_EQ(g.chart()->series().size(), 2);
+  EXPECT_NE(qobject_cast<QLineSeries*>(g.chart()->series()[0]), nullptr);
+
+  g.set_draw_action(kDrawClear);
+  (void)g.picture(300);
+  EXPECT_TRUE(g.chart()->series().isEmpty());
+  EXPECT_TRUE(g.chart()->axes().isEmpty());
+  // Drawn again after that, the same data show again.
+  plot(g, kGraphLine);
+  EXPECT_EQ(g.chart()->series().size(), 2);
+
+  g.set_draw_action(kDrawClear);
+  (void)g.grab();  // painted
+  EXPECT_TRUE(g.chart()->series().isEmpty());
+}
+
 TEST_F(QtChartTest, PrintsAsWideAsThePageBelowWhatThePageHolds) {
   RecordingPageTarget pr;
   QtChart first, second;

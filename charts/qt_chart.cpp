@@ -42,16 +42,33 @@ QtChart::QtChart(QWidget* parent) : QChartView(new QChart, parent) {
   chart()->legend()->hide();
 }
 
-void QtChart::clear() {
-  chart()->removeAllSeries();
-  for (QAbstractAxis* axis : chart()->axes()) {
-    chart()->removeAxis(axis);
+void QtChart::clear() { clear_owed_ = true; }
+
+void QtChart::clear_now() const {
+  clear_owed_ = false;
+  drawn_.reset();
+  QChart* c = chart();
+  c->removeAllSeries();
+  for (QAbstractAxis* axis : c->axes()) {
+    c->removeAxis(axis);
     delete axis;
   }
 }
 
+void QtChart::paintEvent(QPaintEvent* event) {
+  if (clear_owed_) clear_now();
+  QChartView::paintEvent(event);
+}
+
 void QtChart::draw(const ChartData& data) {
-  clear();
+  // The same data as shown: nothing to draw, and the clear before it is
+  // taken back.
+  if (drawn_ && *drawn_ == data) {
+    clear_owed_ = false;
+    return;
+  }
+  clear_now();
+  drawn_ = data;
   QChart& c = *chart();
   c.setTitle(qt_text(data.title));
   QStringList categories;
@@ -111,6 +128,8 @@ void QtChart::draw(const ChartData& data) {
 }
 
 QImage QtChart::picture(int width) const {
+  // A clear that waits shows: the picture is of an empty chart.
+  if (clear_owed_) clear_now();
   const QSize shown = size();
   const bool laid_out = shown.width() > 50 && shown.height() > 50;
   const double ratio = laid_out ? static_cast<double>(shown.height()) / shown.width() : 2.0 / 3.0;

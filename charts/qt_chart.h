@@ -6,9 +6,12 @@
 // The legend shows when a set has a legend text. Printing renders the chart
 // as drawn onto the installed printer's open job (starting one when none is
 // open), as wide as the page, below what the page holds already, on a new
-// page when it does not fit.
+// page when it does not fit. A graph cleared and drawn again with what it
+// shows already stays as it is: the clear waits for the next drawing or
+// painting, and a drawing of the same data takes it back.
 
 #include <QChartView>
+#include <optional>
 
 #include "chart.h"
 
@@ -29,6 +32,14 @@ class QtChart : public QChartView, public PlotChart {
   void clear() override;
   void draw(const ChartData& data) override;
   void print(const ChartData& data) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The series and axes taken off: the chart shows no data.
+  void clear_now() const;
+
+  mutable std::optional<ChartData> drawn_;  // what the chart shows, when it shows data
+  mutable bool clear_owed_ = false;
 };
 
 }  // namespace qv

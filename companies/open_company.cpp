@@ -4,6 +4,7 @@
 
 #include "adjustment_commands.h"
 #include "analysis.h"
+#include "aus_rows.h"
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "carried_forward_rows.h"
@@ -28,6 +29,7 @@
 #include "switch_tables.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
+#include "us_rows.h"
 #include "valuation_results.h"
 #include "value_based_bs.h"
 #include "value_based_pl.h"
@@ -230,8 +232,8 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
 bool Check_Expenses_After_Open(AppState& state, MainWindowView& view, OpenFileWindow& window) {
   const EngineState& e = state.engine;
   const bool aus = is_aus_exact(state.company.CurrCountry);
-  const int sales = aus ? 15 : 16;
-  const int profit = aus ? 64 : 122;
+  const int sales = aus ? aus::pl::Tot_Sales : us::pl::Tot_Sales;
+  const int profit = aus ? aus::pl::Prof_BTax : us::pl::OperIncome;
   const int16_t n = state.company.NumYrs;
   auto automatic = [&](int p) { return cell_to_double(e.StatPLArr(sales, p)) - cell_to_double(e.StatPLArr(profit, p)); };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The changes in shareholders' equity of a consolidation (code exactly "US"):
-// ChangeEqtyArr rows of the 25 ChangeSHEqty fields. Row 15 (net income) is
-// the P&L step's.
+// ChangeEqtyArr rows of the 25 ChangeSHEqty fields. us::ce::NetIncome is the
+// P&L step's.
 
 #include <cstdint>
 

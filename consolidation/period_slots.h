@@ -34,9 +34,10 @@ void Shift_Capital_Periods(AppState& state, int16_t n, int16_t s);
 void Shift_CapWO_Periods(AppState& state, int16_t n, int16_t s);
 
 // Resets columns n + 1 to 44 of StatPLArr, BSArr, AdjArr, WACC_Arr and (code
-// exactly "US") ChangeEqtyArr, then puts 0 into StatPLArr rows 79 and 92 and
-// BSArr rows 150, 151 and 155 of those columns (Australian layout), BSArr
-// rows 156, 165 and 167 (US layout).
+// exactly "US") ChangeEqtyArr, then puts 0 into StatPLArr aus::pl::Ret_Prof_BYr
+// and Ret_Prof_EYr and BSArr aus::bs::Ret_Prof_EYr_BS, RetainedRule and TSE of
+// those columns (Australian layout), BSArr us::bs::RetEarnEYrAfterAdj, TSE and
+// TLSE (US layout).
 void Initialise_Unused_Periods(AppState& state, int16_t n);
 
 }  // namespace qv::consolidation

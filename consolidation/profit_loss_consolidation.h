@@ -6,10 +6,11 @@
 //
 // A company of n periods fills slots 45 - n to 44, its k-th row in PeriodNum
 // order in slot 44 - n + k. Every stored field the base load places is added
-// once by the addition rule (consolidation_addition.h); rows 1 and 2 take the
-// further company's heading and months; the Australian row 81 is rebuilt as
-// row 78 + row 79. The US layout copies row 207 into ChangeEqtyArr row 15;
-// both add the stored cost reconciliation into CostRec_Arr.
+// once by the addition rule (consolidation_addition.h); pl::Heading and
+// pl::Months take the further company's heading and months; the Australian
+// aus::pl::NetAndOpening is rebuilt as Net_Prof + Ret_Prof_BYr. The US layout
+// copies us::pl::NetIncCommonSH into ChangeEqtyArr us::ce::NetIncome; both
+// add the stored cost reconciliation into CostRec_Arr.
 
 #include <cstdint>
 #include <span>

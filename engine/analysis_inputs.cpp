@@ -123,7 +123,7 @@ void Load_Capital_Components(AppState& state) {
     cc.CurrProvDefTax = single_amount(bs(row(ab::Prov_DefTax_CL, ub::Prov_DefTax_CL), p));
     cc.NonCurrProvDefTax = single_amount(bs(row(ab::Prov_DefTax_NCL, ub::Prov_DefTax_NCL), p));
 
-    int item = 43;
+    int item = value_report::FirstCapitalComponent;
     if (row.aus()) {
       for (const Component& c : kAusComponents) e.ValueReportArr(item++, p) = component_value(state, c, p);
     } else {

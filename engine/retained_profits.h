@@ -5,10 +5,10 @@
 // Australian P&L screen and Update_RetProf_Details below, the US
 // retained-earnings screen and its roll over ChangeEqtyArr.
 //
-// Over the tables of the Australian P&L (StatPLArr rows 79, 90 and 92),
-// whether or not the P&L screen is shown: the P&L screen runs it after a
-// change on its page, the roll-over command and the balance sheet summary
-// after a roll-over.
+// Over the tables of the Australian P&L (StatPLArr aus::pl::Ret_Prof_BYr,
+// Av_Approp and Ret_Prof_EYr), whether or not the P&L screen is shown: the
+// P&L screen runs it after a change on its page, the roll-over command and
+// the balance sheet summary after a roll-over.
 
 #include <cstdint>
 #include <span>
@@ -60,9 +60,9 @@ int32_t Whole_Table_Amount(const Cell& c);
 // does nothing.
 void Update_RetProf_Details(AppState& state, int16_t StartYear);
 
-// The members' equity of the Australian balance sheet: BSArr rows 143 to 150
-// (150 the retained profit at the end of the year), the minority interest
-// (153) and the net assets (140) of one period.
+// The members' equity of the Australian balance sheet: BSArr aus::bs::Iss_Cap
+// to Ret_Prof_EYr_BS (the last the retained profit at the end of the year),
+// the minority interest (Min_In_BS) and the net assets (TNA) of one period.
 struct AUEquityAmounts {
   double Lines[8] = {};
   double MinorityInt = 0;

@@ -5,18 +5,20 @@
 #include "number_format.h"
 #include "int16.h"
 #include "us_rows.h"
+#include "value_based_rows.h"
 
 namespace qv {
 
 namespace uc = us::ce;
 
 int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
+  namespace vb = vba::us::bs;
   EngineState& e = state.engine;
   Table& equity = e.ChangeEqtyArr;
   auto whole = [](const Cell& c) { return cell_to_int32(c); };
 
-  // The four opening rows (78-81): opening, net income, dividends, other
-  // changes; blank in period 1.
+  // The four opening rows of the value-based retained earnings: opening,
+  // net income, dividends, other changes; blank in period 1.
   std::array<int32_t, 4> opening_rows{};
   int32_t closing = 0;
   bool rebuild = false;
@@ -28,7 +30,8 @@ int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
                     whole(equity(uc::DivDeclared, 24)), whole(equity(uc::OthCharges, 24))};
     rebuild = true;
   } else {
-    opening_rows = {whole(e.VBABS_Arr(83, p - 1)), whole(e.VBAPL_Arr(30, p)), whole(equity(uc::DivDeclared, p)),
+    opening_rows = {whole(e.VBABS_Arr(vb::RetainedEarningsAfterNetIncome, p - 1)),
+                    whole(e.VBAPL_Arr(vba::us::pl::NetIncomeToCommon, p)), whole(equity(uc::DivDeclared, p)),
                     whole(equity(uc::OthCharges, p))};
   }
   if (p != 1) closing = sub32(sub32(add32(opening_rows[0], opening_rows[1]), opening_rows[2]), opening_rows[3]);
@@ -45,11 +48,11 @@ int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
     e.BSArr(us::bs::RetEarnEYrAfterAdj, 24) = Cell(after_statutory);
   }
   for (int k = 0; k < 4; ++k)
-    e.VBABS_Arr(78 + k, p) = p == 1 ? Cell(" ") : Cell(opening_rows[static_cast<size_t>(k)]);
-  e.VBABS_Arr(83, p) = Cell(closing);
-  e.VBABS_Arr(84, p) = Cell(pooling);
-  e.VBABS_Arr(85, p) = Cell(reorganisation);
-  e.VBABS_Arr(87, p) = Cell(after);
+    e.VBABS_Arr(vb::RetainedEarningsOpening + k, p) = p == 1 ? Cell(" ") : Cell(opening_rows[static_cast<size_t>(k)]);
+  e.VBABS_Arr(vb::RetainedEarningsAfterNetIncome, p) = Cell(closing);
+  e.VBABS_Arr(vb::PoolingOfInterestAdjustment, p) = Cell(pooling);
+  e.VBABS_Arr(vb::ReorganisationAdjustment, p) = Cell(reorganisation);
+  e.VBABS_Arr(vb::RetainedEarnings, p) = Cell(after);
   return after;
 }
 

@@ -6,9 +6,10 @@
 
 namespace qv {
 
-// BSArr row 157 (the Australian difference) of the periods from `first` to
-// NumYrs := row 140 (net assets) - row 155 (total equity), each read as the
-// number its text begins with, in double precision.
+// BSArr aus::bs::Diff (the Australian difference) of the periods from
+// `first` to NumYrs := aus::bs::TNA (net assets) - aus::bs::TSE (total
+// equity), each read as the number its text begins with, in double
+// precision.
 void Update_BS_Differences(AppState& state, int first);
 
 }  // namespace qv

@@ -29,9 +29,10 @@ struct AUPLTotals {
 
 AUPLTotals AU_PL_Totals(const AUPLAmounts& a);
 
-// StatPLArr row 67 (operating profit after tax, before the extraordinary
-// items) of every period 1 to NumYrs := row 64 - row 65, each read as the
-// number its text begins with, in double precision (the P&L screen's load).
+// StatPLArr aus::pl::OpProfAT_B (operating profit after tax, before the
+// extraordinary items) of every period 1 to NumYrs := aus::pl::Prof_BTax -
+// aus::pl::Tax, each read as the number its text begins with, in double
+// precision (the P&L screen's load).
 void Set_Operating_Profit_After_Tax(AppState& state);
 
 // An amount less its tax (the Australian extraordinary items after tax).

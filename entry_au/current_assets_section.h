@@ -3,9 +3,9 @@
 // column of 14 cells each: trade debtors less the provision for doubtful
 // debts (net debtors), eight further items, the net stock (read-only, set by
 // the stock schedule behind "Net &Stock", never stored here) and the total
-// (BSArr row 27). Three switch boxes: provision for doubtful debts, deferred
-// expenditure and unearned income. Shown modally by the balance sheet
-// summary; the close of balance_sheet_section.h.
+// (BSArr aus::bs::TCA). Three switch boxes: provision for doubtful debts,
+// deferred expenditure and unearned income. Shown modally by the balance
+// sheet summary; the close of balance_sheet_section.h.
 
 #include "balance_sheet_parents.h"
 #include "balance_sheet_section.h"

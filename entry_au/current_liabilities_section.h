@@ -1,11 +1,11 @@
 #pragma once
 // frmY1CL, "Current Liabilities": the current liabilities of the shown
 // periods, one column of 16 cells each: creditors, accruals, equity loans,
-// the debt items, the total of other funds (read-only, set by the
-// provisions schedule behind "&Provisions", never stored here), income in
-// advance, other current liabilities and the total (BSArr row 112). One
-// switch box: income in advance. Shown modally by the balance sheet summary;
-// the close of balance_sheet_section.h.
+// the debt items, the total of other funds (read-only, set by the provisions
+// schedule behind "&Provisions", never stored here), income in advance, other
+// current liabilities and the total (BSArr aus::bs::TCL). One switch box:
+// income in advance. Shown modally by the balance sheet summary; the close of
+// balance_sheet_section.h.
 
 #include "balance_sheet_parents.h"
 #include "balance_sheet_section.h"

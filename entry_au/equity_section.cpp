@@ -25,7 +25,7 @@ std::vector<GridRow> equity_rows() {
       item("AssetReval", "Asset Revaluation Res.", aus::bs::ARR, 2180),
       item("ForCurrTrans", "Foreign Currency Translation", aus::bs::For_Cur, 2500),
       item("OthRes", "Other Reserves", aus::bs::Oth_Res, 2840),
-      // Row 150 holds the P&L's figure since the load: shown, not stored.
+      // Ret_Prof_EYr_BS holds the P&L's figure since the load: shown, not stored.
       {.name = "RetProf", .caption = "Retained Profits", .kind = computed, .aus_row = aus::bs::Ret_Prof_EYr_BS,
        .top = 3160},
       {.name = "TotEqty", .caption = "Total Equity", .kind = computed, .bold = true, .aus_row = aus::bs::Eq_Ch_Ent,
@@ -72,7 +72,7 @@ void frmY1SE::store_column(int col, int16_t period) {
   BalanceSheetSection::store_column(col, period);
   Table& bs = state().engine.BSArr;
   // A difference that cannot be worked out (beyond 32 bits) beeps and leaves
-  // row 157 as it was.
+  // aus::bs::Diff as it was.
   grid().run_guarded([&] {
     bs(aus::bs::Diff, period) =
         Cell(Balance_Difference(cell_to_int32(bs(aus::bs::TNA, period)), cell_to_int32(bs(aus::bs::TSE, period))));

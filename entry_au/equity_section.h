@@ -2,14 +2,15 @@
 // frmY1SE, "Shareholders Equity": the shareholders' equity of the shown
 // periods, one column of 14 cells each: issued capital, convertible notes,
 // the reserves, the retained profits (read-only: the P&L's closing retained
-// profit, copied into BSArr row 150 of every period when the dialog loads),
-// total equity (row 152), the minority interest, the equity including it
-// (row 155) and the numbers of issued shares and convertible notes (rows 159,
-// 160, in no total). Two switch boxes: asset revaluation reserve and foreign
-// currency translation. Shown modally by the balance sheet summary; the
-// close of balance_sheet_section.h, which here also writes each shown
-// period's difference (row 157 := net assets 140 - equity 155) and shows it
-// in the summary's Diff cell.
+// profit, copied into BSArr aus::bs::Ret_Prof_EYr_BS of every period when the
+// dialog loads), total equity (aus::bs::Eq_Ch_Ent), the minority interest,
+// the equity including it (aus::bs::TSE) and the numbers of issued shares and
+// convertible notes (aus::bs::Num_Shares, Num_Conv_Notes, in no total). Two
+// switch boxes: asset revaluation reserve and foreign currency translation.
+// Shown modally by the balance sheet summary; the close of
+// balance_sheet_section.h, which here also writes each shown period's
+// difference (aus::bs::Diff := net assets TNA - equity TSE) and shows it in
+// the summary's Diff cell.
 
 #include "balance_sheet_section.h"
 
@@ -31,7 +32,8 @@ class frmY1SE : public BalanceSheetSection {
   QCheckBox* chkARR() { return chkARR_; }
   QCheckBox* chkFCT() { return chkFCT_; }
 
-  // BSArr row 150 := StatPLArr row 92 for every period 1 to NumYrs.
+  // BSArr aus::bs::Ret_Prof_EYr_BS := StatPLArr aus::pl::Ret_Prof_EYr for
+  // every period 1 to NumYrs.
   void Load_RetProf_Details();
   // TotEqty (capital, reserves, retained profits) and TSE (+ minority
   // interest) of column i; DataChanged := 1.

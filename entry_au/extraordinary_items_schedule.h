@@ -4,9 +4,9 @@
 // statutory P&L screen shows them before or after the operating profit after
 // tax (Disp_Before). Opened modally from the screen's two net extraordinary
 // items buttons; captions follow the analyst's extraordinary-items label. Its
-// Close stores rows 69, 70 and 72 of every shown period, rewrites the
-// screen's after-tax cells of each column, sets Disp_Before and the caption
-// of the screen's lblOpProf.
+// Close stores aus::pl::Ext_Prof, Ext_Tax and NetExtItems_B of every shown
+// period, rewrites the screen's after-tax cells of each column, sets
+// Disp_Before and the caption of the screen's lblOpProf.
 
 #include "statpl_parent.h"
 #include "year_column_dialog.h"

@@ -3,8 +3,9 @@
 // debt, their total, the capitalised interest and the net interest paid of
 // the shown periods, with the switch box of the capitalised-interest
 // adjustment. Opened modally from the expenses schedule; its Close stores
-// rows 26, 27, 28, 30, 31 and 33 of every shown period, puts each net
-// interest into the parent's NetInterest cell and stores the switch.
+// aus::pl::ODInt, STInt, LTInt, Tot_Int, CapInt and Net_Int of every shown
+// period, puts each net interest into the parent's NetInterest cell and
+// stores the switch.
 
 #include "year_column_dialog.h"
 

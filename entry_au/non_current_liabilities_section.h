@@ -3,8 +3,8 @@
 // shown periods, one column of 14 cells each: creditors, equity loans, the
 // debt items, the provisions total (read-only, set by the provisions schedule
 // behind "&Provisions", never stored here), other non-current liabilities,
-// income in advance and the total (BSArr row 136). One switch box: income in
-// advance. Shown modally by the balance sheet summary; the close of
+// income in advance and the total (BSArr aus::bs::TNCL). One switch box:
+// income in advance. Shown modally by the balance sheet summary; the close of
 // balance_sheet_section.h, after which the main window is enabled again.
 
 #include "balance_sheet_parents.h"

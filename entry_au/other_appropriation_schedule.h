@@ -1,10 +1,12 @@
 #pragma once
 // frmOthAppr, "OTHER APPROPRIATION": the Australian P&L's total other
-// appropriation (StatPLArr row 90) broken into the transfer from reserves,
-// ordinary and preference dividends and the transfer to reserves, one column
-// per shown period. Opened modally from the statutory P&L screen; its Close
-// stores rows 84, 86, 87, 88 and 90 of every shown period (rows 85 and 89
-// untouched) and puts each total into the screen's TotAvailApp cell.
+// appropriation (StatPLArr aus::pl::Av_Approp) broken into the transfer from
+// reserves, ordinary and preference dividends and the transfer to reserves,
+// one column per shown period. Opened modally from the statutory P&L screen;
+// its Close stores aus::pl::Trans_Fr_Res, OrdDiv, PrefDiv, Trans_To_Res and
+// Av_Approp of every shown period (the blank rows after Trans_Fr_Res and
+// Trans_To_Res untouched) and puts each total into the screen's TotAvailApp
+// cell.
 
 #include "statpl_parent.h"
 #include "year_column_dialog.h"

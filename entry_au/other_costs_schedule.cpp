@@ -22,7 +22,7 @@ namespace ap = aus::pl;
 
 namespace {
 
-// StatPLArr rows in the grid's row order (row 0, the heading, is row 1).
+// StatPLArr rows in the grid's row order, the heading (pl::Heading) first.
 constexpr int kOtherCostsRows[] = {pl::Heading,     ap::DepExpense,   ap::OthExpense,  ap::Gr_Abn_NR_Loss,
                                    ap::LossAsset,   ap::FE_Losses_PL, ap::Rev_Decr_PL, ap::RD_WO,
                                    ap::Oth_Proj_WO, ap::WOFurExp,     ap::Oth_Costs,   ap::Tax_Abn_NR_Loss};

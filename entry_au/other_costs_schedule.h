@@ -1,13 +1,14 @@
 #pragma once
 // frmOthCost, "Other Expenses": the other expenses of the shown periods in
-// nine lines and their total (StatPLArr rows 48 to 56 and 58), and the tax
-// benefit (row 60), which serves the value-based adjustments only and stays
-// outside the total. Nine switch boxes beside the lines show the adjustment
-// switches of the items; box 0 switches the statutory depreciation trio.
-// Info buttons explain two lines and open the capitalisation dialog for the
-// three write-off lines. Opened modally from the expenses schedule; its Close
-// stores every shown column (the write-offs also into the capitalisation
-// records), puts each total into the parent's OC cell and stores the boxes.
+// nine lines and their total (StatPLArr aus::pl::DepExpense to WOFurExp and
+// Oth_Costs), and the tax benefit (aus::pl::Tax_Abn_NR_Loss), which serves
+// the value-based adjustments only and stays outside the total. Nine switch
+// boxes beside the lines show the adjustment switches of the items; box 0
+// switches the statutory depreciation trio. Info buttons explain two lines
+// and open the capitalisation dialog for the three write-off lines. Opened
+// modally from the expenses schedule; its Close stores every shown column
+// (the write-offs also into the capitalisation records), puts each total into
+// the parent's OC cell and stores the boxes.
 
 #include <array>
 #include <cstdint>

@@ -16,7 +16,7 @@ namespace ap = aus::pl;
 
 namespace {
 
-// StatPLArr rows in the grid's row order (capital income, row 6, is shown last of the other income).
+// StatPLArr rows in the grid's row order (capital income, ap::CapInc, is shown last of the other income).
 constexpr int kSalesIncomeRows[] = {pl::Heading,   ap::Sales,      ap::OthInc,    ap::IntRecv,
                                     ap::ProfAsset, ap::FEGains,    ap::RevalIncr, ap::OthIncAdj,
                                     ap::CapInc,    ap::Tot_OthInc, ap::Tot_Sales};

@@ -9,9 +9,9 @@
 //
 // The five buttons show the Australian section dialogs modally; once a
 // section has closed this screen works out its derived totals of the shown
-// periods into BSArr (rows 84, 138, 140, 157) and shows them as plain digits
-// until the next display. After a roll-over (RolledOver) the first load
-// carries the retained profits through every period again.
+// periods into BSArr (aus::bs::TA, TL, TNA and Diff) and shows them as plain
+// digits until the next display. After a roll-over (RolledOver) the first
+// load carries the retained profits through every period again.
 
 #include <vector>
 
@@ -31,8 +31,8 @@ class StatBSFrm : public BalanceSheetSummary {
   enum Row : int { kYear, kMonth, kTCA, kTNCA, kTA, kTCL, kTNCL, kTL, kNetAssets, kTSE, kDiff };
 
   // Total assets, total liabilities, net assets and the difference of every
-  // shown column from BSArr rows 27, 82, 112, 136 and 155: stored in rows 84,
-  // 138, 140 and 157 and shown as plain digits.
+  // shown column from BSArr aus::bs::TCA, TNCA, TCL, TNCL and TSE: stored in
+  // aus::bs::TA, TL, TNA and Diff and shown as plain digits.
   void Calc_BS_Totals() override;
 
  protected:

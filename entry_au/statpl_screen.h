@@ -62,8 +62,9 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   Q_OBJECT
 
  public:
-  // Loads the screen (Form_Load): the columns built, row 67 rebuilt, the page
-  // displayed, the box enabled unless locked, the extraordinary captions.
+  // Loads the screen (Form_Load): the columns built, aus::pl::OpProfAT_B
+  // rebuilt, the page displayed, the box enabled unless locked, the
+  // extraordinary captions.
   StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links = {}, QWidget* parent = nullptr);
 
   // The grid; its row indexes are StatPLParent::Row (kYear ... kRetProfEY).

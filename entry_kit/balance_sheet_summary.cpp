@@ -2,12 +2,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "busy_cursor.h"
 #include "number_format.h"
 #include "recalc_driver.h"
+#include "screen_scroll_area.h"
 #include "statement_item.h"
 
 namespace qv {
@@ -37,12 +36,7 @@ BalanceSheetSummary::BalanceSheetSummary(AppState& state, Layout layout, StatBSL
   }
   for (int i : layout.buttons_in_tab_order) grid_->add_trailing_control(CmdBttn(i));
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(grid_);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* box = new QVBoxLayout(this);
-  box->setContentsMargins(0, 0, 0, 0);
-  box->addWidget(scroll);
+  Fill_With_Scroll_Area(*this, grid_);
 }
 
 void BalanceSheetSummary::Form_Load() {

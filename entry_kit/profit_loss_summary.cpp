@@ -3,16 +3,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "busy_cursor.h"
 #include "info_dialog.h"
 #include "pl_info_texts.h"
 #include "pl_totals.h"
 #include "recalc_driver.h"
+#include "screen_scroll_area.h"
 
 namespace qv {
 namespace {
@@ -73,12 +72,7 @@ ProfitLossSummary::ProfitLossSummary(AppState& state, MainWindowView& view, Layo
   connect(bttnCostInfo_, &QToolButton::clicked, this, [this] { bttnCostInfo_Click(); });
   connect(bttnOpProf_, &QToolButton::clicked, this, [this] { bttnOpProf_Click(); });
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(grid_);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* box = new QVBoxLayout(this);
-  box->setContentsMargins(0, 0, 0, 0);
-  box->addWidget(scroll);
+  Fill_With_Scroll_Area(*this, grid_);
 }
 
 ProfitLossSummary::~ProfitLossSummary() { grid_->set_hooks({}); }

@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "adjustment_commands.h"
 #include "allocation_choice_dialog.h"
@@ -19,6 +17,7 @@
 #include "number_format.h"
 #include "recalc_driver.h"
 #include "retained_earnings_screen.h"
+#include "screen_scroll_area.h"
 #include "statement_item.h"
 #include "us_rows.h"
 
@@ -136,12 +135,7 @@ frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidg
   connect(cmdNetInvest(), &QPushButton::clicked, this, [this] { cmdNetInvest_Click(); });
   connect(bttnTreasury_, &QPushButton::clicked, this, [this] { bttnTreasury_Click(); });
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(grid_);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  Fill_With_Scroll_Area(*this, grid_);
 
   // Form_Load
   state_.company.CurrScreenType = ScreenCode::ChangeSHEqty;

@@ -1,12 +1,13 @@
 #pragma once
 // frmDefdComp_US, "Deferred Compensation Costs": the service cost and the
-// interest of deferred compensation of the shown periods (StatPLArr rows 77
-// and 78) and their total (80), stored as 32-bit whole amounts. The box
-// chkInterest beside the interest shows the adjustment of the deferred
-// compensation liability (DefCompLiab_CL); a frame allocates the total to
-// variable (DefCompAlloc 0) or fixed expenses (1). Box and options are
-// disabled while the adjustments are locked; a change of the box marks
-// DataChanged, a choice of option does not.
+// interest of deferred compensation of the shown periods (StatPLArr
+// us::pl::ServiceCost_DC and Interest_DC) and their total (TotDefCompCost),
+// stored as 32-bit whole amounts. The box chkInterest beside the interest
+// shows the adjustment of the deferred compensation liability
+// (DefCompLiab_CL); a frame allocates the total to variable (DefCompAlloc 0)
+// or fixed expenses (1). Box and options are disabled while the adjustments
+// are locked; a change of the box marks DataChanged, a choice of option does
+// not.
 //
 // Opened modally from the expenses summary. Its Close stores every shown
 // column, recomputed, and hands each total to the summary's DefComp cell

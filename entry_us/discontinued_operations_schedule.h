@@ -1,17 +1,17 @@
 #pragma once
 // frmDiscontOp, "Discontinued Operations Income (Loss)": the income side
-// (gross income and its tax, gross gain on sale and its tax) and the
-// expense side (gross loss and its tax benefit, gross loss on sale and its
-// tax benefit, termination benefits) of a US company's discontinued
-// operations per shown period, with the seven results down to the net
-// other income (loss) (StatPLArr rows 158 to 181); the switch boxes of the
-// two sale lines (GrssGainSaleDiscOper, GrssLossSaleDiscOper); and the frame
-// "Allocate Net Oth.Inc.(Loss) Disc.Oper to..." whose two options hold
-// DiscontOperAlloc (0 "Include in E.B.I.T", 1 "Include in Non Op.
-// Expenses"). Shown beside the P&L screen (its "Discont.Oper's Inc.") with
-// the main window disabled until it closes. Enter and recomputing are no
-// edit; choosing an option is. The options, like the boxes, are disabled
-// while the adjustments are locked.
+// (gross income and its tax, gross gain on sale and its tax) and the expense
+// side (gross loss and its tax benefit, gross loss on sale and its tax
+// benefit, termination benefits) of a US company's discontinued operations
+// per shown period, with the seven results down to the net other income
+// (loss) (StatPLArr us::pl::GrossIncome to us::pl::NetOthIncDiscOper); the
+// switch boxes of the two sale lines (GrssGainSaleDiscOper,
+// GrssLossSaleDiscOper); and the frame "Allocate Net Oth.Inc.(Loss) Disc.Oper
+// to..." whose two options hold DiscontOperAlloc (0 "Include in E.B.I.T", 1
+// "Include in Non Op. Expenses"). Shown beside the P&L screen (its
+// "Discont.Oper's Inc.") with the main window disabled until it closes. Enter
+// and recomputing are no edit; choosing an option is. The options, like the
+// boxes, are disabled while the adjustments are locked.
 //
 // Close, when DataChanged is 1: each column recomputed and stored, its net
 // put into the P&L screen's DiscontOpInc cell as plain digits and that

@@ -3,18 +3,22 @@
 // widgets: the equity lines of a period (ChangeEqtyArr), their copies in the
 // balance sheet (BSArr) and the equity totals derived from them.
 //
-// ChangeEqtyArr rows: 1 common shares, 2 preferred stock, 3 convertible
-// securities, 6 additional paid-in capital at the beginning of the year, 7
-// less the adjustment for re-organisation, 8 its balance at the end of the
-// year, 10 other, 11 foreign currency translation, 24 retained earnings at
-// the end of the year after adjustments, 35 total net investment gain, and
-// three deductions: 37 ESOP obligations and deferred charges, 38 treasury
-// shares, 39 minimum pension liability adjustment.
+// ChangeEqtyArr rows (us::ce::): CommonShares, PrefStock preferred stock,
+// ConvSec convertible securities, BalBegYr additional paid-in capital at the
+// beginning of the year, ReOrgAdj less the adjustment for re-organisation,
+// AddPaidInCap its balance at the end of the year, Oth_Res other, For_Cur
+// foreign currency translation, RetEarnEYrAfterAdj retained earnings at the
+// end of the year after adjustments, TotNetInvestGain total net investment
+// gain, and three deductions: ESOPOblig ESOP obligations and deferred
+// charges, TreasuryShares treasury shares, MinPensionLiab minimum pension
+// liability adjustment.
 //
-// BSArr rows: 79 total assets and 147 total liabilities (read); the copies
-// 150-155 (rows 1, 2, 3, 8, 11, 10) and 161-163 (rows 37-39); the totals 159
-// equity before the deductions, 165 total shareholders' equity, 167 total
-// liabilities and shareholders' equity, 169 the difference 79 - 167.
+// BSArr rows (us::bs::): TA total assets and TL total liabilities (read);
+// the copies CommonShares to Oth_Res (of the lines CommonShares, PrefStock,
+// ConvSec, AddPaidInCap, For_Cur and Oth_Res) and ESOPOblig to
+// MinPensionLiab (of the three deductions); the totals Total_SE equity
+// before the deductions, TSE total shareholders' equity, TLSE total
+// liabilities and shareholders' equity, Diff the difference TA - TLSE.
 //
 // Amounts are whole currency units in signed 32 bits. Every function works
 // its figures out before it writes any: a table cell that is not a number
@@ -33,7 +37,8 @@ struct EquityLines {
   int32_t ComShares = 0, PrefStock = 0, ConvSec = 0;
   int32_t BalBegOfYr = 0, AdjReOrg = 0, BalEndOfYr = 0;
   int32_t Other = 0, ForCurTrans = 0;
-  int32_t RetEarn = 0, NetInvestGain = 0;  // rows 24 and 35: shown, written by their schedules
+  // us::ce::RetEarnEYrAfterAdj and TotNetInvestGain: shown, written by their schedules
+  int32_t RetEarn = 0, NetInvestGain = 0;
   int32_t ESOPOblig = 0, TreasuryShare = 0, MinPenLiab = 0;
 };
 
@@ -70,20 +75,22 @@ int32_t Balance_At_End_Of_Year(int32_t BalBegOfYr, int32_t AdjReOrg);
 // The totals of one period's lines against its total liabilities and assets.
 EquityTotals Equity_Totals(const EquityLines& lines, int32_t liabilities, int32_t assets);
 
-// The stored lines of period p (rows 1-39 as listed above).
+// The stored lines of period p (the ChangeEqtyArr rows listed above).
 EquityLines Equity_Lines_Of_Period(const AppState& state, int16_t p);
 
-// The equity totals of period n from the given lines and BSArr 79 and 147 of
-// n, written into BSArr 159, 165, 167 and 169 of n.
+// The equity totals of period n from the given lines and BSArr us::bs::TA
+// and us::bs::TL of n, written into BSArr us::bs::Total_SE, TSE, TLSE and
+// Diff of n.
 void Calc_TLSE_Details(AppState& state, int16_t n, const EquityLines& lines);
 // The same from the stored lines of period n; no screen needs to be open and
 // the screen code is not touched (the US balance sheet's equity section).
 void Calc_TLSE_Details(AppState& state, int16_t n);
 
 // Stores the typed lines and the balance at the end of the year of period p
-// (ChangeEqtyArr 1, 2, 3, 6, 7, 8, 10, 11, 37, 38, 39), their copies in
-// BSArr (150-155, 161-163) and the totals (159-169), all as whole numbers.
-// Rows 24 and 35 are not written: their schedules keep them.
+// (the ChangeEqtyArr rows above but the two below), their copies in BSArr
+// and the totals (us::bs::Total_SE to Diff), all as whole numbers.
+// us::ce::RetEarnEYrAfterAdj and TotNetInvestGain are not written: their
+// schedules keep them.
 void Save_Equity_Lines(AppState& state, int16_t p, const EquityLines& lines);
 
 }  // namespace qv

@@ -1,17 +1,18 @@
 #pragma once
 // frmNetInv_US, "Net Investments Gains (Losses)": the realised gain on
 // investment less its tax and the unrealised gain less its tax per shown
-// period, their nets and total (ChangeEqtyArr rows 27 to 35), with the
-// switch boxes of the two gain lines (InvGain, UnrealInvGain). Opened from
-// the statement of changes in shareholders' equity ("Net &Investment
-// Gains(Loss)") and waited for; the statement then shows the stored total
-// in its NetInvestGain cells. Every recomputation of a column (arrow,
-// Enter, Close) marks the schedule edited.
+// period, their nets and total (ChangeEqtyArr us::ce::InvestGain to
+// us::ce::TotNetInvestGain), with the switch boxes of the two gain lines
+// (InvGain, UnrealInvGain). Opened from the statement of changes in
+// shareholders' equity ("Net &Investment Gains(Loss)") and waited for; the
+// statement then shows the stored total in its NetInvestGain cells. Every
+// recomputation of a column (arrow, Enter, Close) marks the schedule edited.
 //
 // Close, when DataChanged is 1: each column recomputed and stored, the
-// balance sheet's net investment gains (BSArr row 157) of its period made
-// the stored total; the two switches stored (1 or 0); DataChanged 0 and
-// FileChanged 1. Otherwise nothing is stored. Rows 30 and 34 are never
+// balance sheet's net investment gains (BSArr us::bs::TotNetInvestGain) of
+// its period made the stored total; the two switches stored (1 or 0);
+// DataChanged 0 and FileChanged 1. Otherwise nothing is stored. The blank
+// rows after us::ce::NetInvestGain and us::ce::NetUnrealInvestGain are never
 // touched.
 
 #include "us_income_schedule.h"

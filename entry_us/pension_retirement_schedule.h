@@ -1,8 +1,10 @@
 #pragma once
 // frmPenRet_US, "Pension & Retirement Costs": the five cost components of
-// the pension and retirement cost of the shown periods (StatPLArr rows 65 to
-// 69), their unlabelled subtotal (71), the actual return on plan assets (72)
-// and the net cost, the subtotal less the return (74). A frame allocates the
+// the pension and retirement cost of the shown periods (StatPLArr
+// us::pl::ServiceCost_PR to us::pl::UnrecPriorNetObligAmort), their
+// unlabelled subtotal (us::pl::TotPenRetCosts), the actual return on plan
+// assets (us::pl::PlanAssetRet) and the net cost, the subtotal less the
+// return (us::pl::NetPenRetCosts). A frame allocates the
 // net cost to variable (PenRetAlloc 0) or fixed expenses (1); the options
 // are disabled while the adjustments are locked, and a press on them marks
 // DataChanged.

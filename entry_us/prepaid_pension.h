@@ -5,18 +5,23 @@
 // obligation (a liability), and the posting of each into the section the
 // analyst chose.
 //
-// BSArr rows of the block: 176 annuity participation asset, 177
-// unrecognised prior service cost, 178 unrecognised net obligations, 179
-// unrecognised net loss, 181 their total; 183 present value of benefit
-// obligations, 184 of post-retirement obligations, 185 unrecognised net
-// benefits, 186 unrecognised net gain, 188 their total; 190 the net
-// prepayment (obligation) before plan assets; 192 plan assets at fair value;
-// 194 prepaid pension cost; 195 employee compensation and benefits.
+// BSArr rows of the block (us::bs::): AnnuityPartAsset annuity
+// participation asset, UnrecogPriorServCost unrecognised prior service
+// cost, UnrecogNetOblig unrecognised net obligations, UnrecogNetLoss
+// unrecognised net loss, TotalPart1 their total; PVBenOblig present value of
+// benefit obligations, PVPostRetOblig of post-retirement obligations,
+// UnrecogNetBen unrecognised net benefits, UnrecogNetGain unrecognised net
+// gain, TotalPart2 their total; NetPrepayObligBefPlanAsset the net
+// prepayment (obligation) before plan assets; PlanAssetFairVal plan assets at
+// fair value; PrepaidPension prepaid pension cost; EmpCompBen employee
+// compensation and benefits.
 //
-// The sections: the prepaid pension cost stands in current assets (row 14,
-// total 31) or other assets (row 63, total 77); employee compensation and
-// benefits in current liabilities (row 84, total 114) or other liabilities
-// (row 118, total 145).
+// The sections: the prepaid pension cost stands in current assets
+// (us::bs::PrepaidPension_CA, total us::bs::TCA) or other assets
+// (us::bs::PrepaidRetCost, total us::bs::TOA); employee compensation and
+// benefits in current liabilities (us::bs::EmplCompBen_CL, total
+// us::bs::TCL) or other liabilities (us::bs::EmplCompBen_NCL, total
+// us::bs::TOL).
 //
 // Amounts are whole currency units in signed 32 bits; every function works
 // its figures out before it writes any (a table cell that is not a number

@@ -1,10 +1,11 @@
 #pragma once
 // frmSellGenAdmin_US, "Selling, General & Administrative": the variable and
 // the fixed part of the selling, general and administrative expenses of the
-// shown periods and their total (StatPLArr rows 36, 37 and 39). Opened
-// modally from the expenses summary; its Close stores every shown column,
-// recomputed, and hands each total to the summary's SellGenAdmin cell,
-// whatever was typed; it changes no flag.
+// shown periods and their total (StatPLArr us::pl::SellGenAdmin_VarExp,
+// SellGenAdmin_FixExp and TotSellGenAdmin). Opened modally from the expenses
+// summary; its Close stores every shown column, recomputed, and hands each
+// total to the summary's SellGenAdmin cell, whatever was typed; it changes no
+// flag.
 
 #include "us_expense_schedule.h"
 

@@ -62,7 +62,8 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   // recomputes each column in order.
   void Display_Details();
   // Writes the shown columns into StatPLArr (also the store before paging):
-  // rows 1 and 2 as typed, the typed amounts and totals as whole numbers.
+  // pl::Heading and pl::Months as typed, the typed amounts and totals as
+  // whole numbers.
   void Save_StatPL_Array();
   // The commit: every column recomputed, stored, LastPeriodYear and
   // LastPeriodMonths, the chain, DataChanged 0 and FileChanged 1. False

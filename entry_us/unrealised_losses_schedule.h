@@ -1,10 +1,11 @@
 #pragma once
 // frmUnreal_US, "Unrealized & Realized Losses": the unrealised losses of the
 // shown periods on securities for trading, on property, plant and equipment
-// and on investments (StatPLArr rows 104 to 106) and their total (108); the
-// realised losses on property, plant and equipment, on securities for
-// trading, on other current assets and on investments (111 to 114) and
-// their total (116); and the grand total of both (118).
+// and on investments (StatPLArr us::pl::UnrealLoss_SecTrad to
+// UnrealLoss_Invest) and their total (TotUnrealLoss); the realised losses on
+// property, plant and equipment, on securities for trading, on other current
+// assets and on investments (RealLoss_PPE to RealLoss_Invest) and their
+// total (TotRealLoss); and the grand total of both (TotUnrealRealLoss).
 //
 // Seven switch boxes beside the lines (chkBox(0) to (6): UnrealLoss_SecTrad,
 // UnrealLoss_PPE, UnrealLoss_Inv, LossAsset, RealLoss_SecTrad,

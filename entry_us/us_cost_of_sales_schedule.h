@@ -1,8 +1,8 @@
 #pragma once
 // frmCOGS_US, "Cost of Goods Sold": the fixed cost of sales, the depreciation
 // and amortisation charged to cost of sales and ten cost lines named by the
-// analyst (StatPLArr rows 20 to 31), and their total (row 33), for the shown
-// periods. Beside the depreciation line the box of the statutory
+// analyst (StatPLArr us::pl::FCS to us::pl::Costs10), and their total
+// (us::pl::TotCOS), for the shown periods. Beside the depreciation line the box of the statutory
 // depreciation trio showing DepExp_COGS, and "..." (Command2).
 //
 // Opened modally from the expenses summary; its columns are built and filled

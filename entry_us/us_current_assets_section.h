@@ -15,7 +15,8 @@
 // the section's rule makes of the typed figures; Close hands the figures
 // typed into each shown column to the document, which stores them and works
 // out the net and the total of the period, stores the boxes, writes the
-// summary's TCA from its total and TNCA from BSArr 77, and sets DataChanged.
+// summary's TCA from its total and TNCA from BSArr us::bs::TOA, and sets
+// DataChanged.
 
 #include <array>
 

@@ -10,11 +10,13 @@
 // DefCompLiab_CL (the one switch of both liabilities sections) and
 // AdvInc_CL.
 //
-// Shown modally by the US summary (CmdBttn(2)). Close stores rows 83-96,
-// 111, 112 and 114 of the shown periods and the boxes, writes the summary's
-// TCL from its total and TNCL from BSArr 145, and sets DataChanged. The
-// pension schedule opens with CurScrn 2; afterwards the employee
-// compensation and the total show rows 84 and 114 as the schedule left them.
+// Shown modally by the US summary (CmdBttn(2)). Close stores the rows
+// us::bs::AccntPayable_CL to Oth_Dbt_CL, DefdCredit_CL, Oth_CL and TCL of
+// the shown periods and the boxes, writes the summary's TCL from its total
+// and TNCL from BSArr us::bs::TOL, and sets DataChanged. The pension
+// schedule opens with CurScrn 2; afterwards the employee compensation and
+// the total show us::bs::EmplCompBen_CL and us::bs::TCL as the schedule left
+// them.
 
 #include <array>
 

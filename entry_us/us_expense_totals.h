@@ -66,8 +66,9 @@ struct ExpensesRecomputed {
 // (the expenses disagreed at opening): detailed := detailed, difference :=
 // detailed - `shown_automatic` (the automatic expenses as the summary shows
 // them), automatic kept. Agreed mode: record := (detailed, detailed, 0), and
-// OpInc := StatPLArr row 16 of p - detailed. Either way StatPLArr row 120
-// (the total expenses, stored as Tot_Costs and Aut_Costs) := detailed.
+// OpInc := StatPLArr us::pl::Tot_Sales of p - detailed. Either way StatPLArr
+// us::pl::Tot_Costs (the total expenses, stored as Tot_Costs and Aut_Costs)
+// := detailed.
 ExpensesRecomputed Recompute_Period_Expenses(AppState& state, int16_t p, int32_t detailed, bool unreconciled,
                                              int32_t shown_automatic);
 

@@ -1,14 +1,14 @@
 #pragma once
 // frmExtItems_US: the net extraordinary income of a US company per shown
 // period, an income less its tax and an other income less its tax (StatPLArr
-// rows 186 to 194), with their nets and total, and the switch boxes of the
-// two income lines (ExtInc, OthExtInc). Every caption is built from the
-// analyst's own label L (StatPL_Labels 186 without the blanks around it):
-// the window "L" in capitals, the lines L, "Tax on L", "Net L", "Other L",
-// "Tax on Oth. L", "Net Other L", "Total Net L". Opened from the P&L
-// screen's net extraordinary income button and waited for. Every
-// recomputation of a column (arrow, Enter, Close) marks the schedule
-// edited.
+// us::pl::Ext_Income to us::pl::TotNetOthExtInc), with their nets and total,
+// and the switch boxes of the two income lines (ExtInc, OthExtInc). Every
+// caption is built from the analyst's own label L (StatPL_Labels of
+// us::pl::Ext_Income without the blanks around it): the window "L" in
+// capitals, the lines L, "Tax on L", "Net L", "Other L", "Tax on Oth. L",
+// "Net Other L", "Total Net L". Opened from the P&L screen's net
+// extraordinary income button and waited for. Every recomputation of a column
+// (arrow, Enter, Close) marks the schedule edited.
 //
 // Close, when DataChanged is 1: each column recomputed and stored, its
 // total put into the P&L screen's NetExtInc cell and that column

@@ -1,11 +1,11 @@
 #pragma once
-// frmInterest_US, "Net Interest Expense": overdraft, short-term and
-// long-term interest, capitalised interest and interest received per shown
-// period, with total interest paid, net interest paid and net interest
-// after interest received (StatPLArr rows 139 to 149), and the company's
+// frmInterest_US, "Net Interest Expense": overdraft, short-term and long-term
+// interest, capitalised interest and interest received per shown period, with
+// total interest paid, net interest paid and net interest after interest
+// received (StatPLArr us::pl::ODInt to us::pl::NetIntPaid), and the company's
 // capitalised-interest switch CapInt in the box chkCapInt. No months row.
-// Shown beside the P&L screen (its "Net Interest Exp.") with the main
-// window disabled until it closes.
+// Shown beside the P&L screen (its "Net Interest Exp.") with the main window
+// disabled until it closes.
 //
 // Close, when DataChanged is 1: each column recomputed, stored, its net
 // interest after interest received put into the P&L screen's NetInt cell

@@ -12,9 +12,10 @@
 // press asks and switches the depreciation trio at once, and after a
 // switch-on every box shows its switch again.
 //
-// Shown modally by the US summary (CmdBttn(1)). Close stores rows 54, 63,
-// 65-67, 69-75 and 77 of the shown periods and the boxes, writes the
-// summary's TNCA from its total and TCA from BSArr 31, and sets DataChanged.
+// Shown modally by the US summary (CmdBttn(1)). Close stores the rows
+// us::bs::Inv_Eqty, PrepaidRetCost, PPE to NetPPE, Cap_WIP to UnearnInc_OA
+// and TOA of the shown periods and the boxes, writes the summary's TNCA from
+// its total and TCA from BSArr us::bs::TCA, and sets DataChanged.
 
 #include <array>
 

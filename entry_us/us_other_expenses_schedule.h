@@ -1,9 +1,10 @@
 #pragma once
 // frmOthCost_US, "OTHER EXPENSES": the other expenses from continuing
-// operations of the shown periods (StatPLArr rows 84 to 90: restructuring
-// costs, other expenses, foreign exchange loss, revaluation decrements and
-// the write-offs of research and development, of other projects and capital
-// and of further expenditure) and their total (92). The periods' headings
+// operations of the shown periods (StatPLArr us::pl::RestructCost to
+// us::pl::WOFurExp: restructuring costs, other expenses, foreign exchange
+// loss, revaluation decrements and the write-offs of research and
+// development, of other projects and capital and of further expenditure) and
+// their total (us::pl::TotOthExpContOper). The periods' headings
 // and months are shown as stored.
 //
 // Five switch boxes beside the lines (chkBox(0) to (4): FE_Losses_PL,

@@ -1,13 +1,14 @@
 #pragma once
 // frmOthInc_US, "Other Income": the nine other-income lines of a US company
-// "From Continuing Operations:" (StatPLArr rows 126 to 134) and their total
-// (row 136) per shown period, every line counted whatever its switch, with
-// the switch boxes chkBox(0) to chkBox(7) beside the eight lines that have
-// one: CapInc, FEGains, OthIncAdj, ProfAsset (the realised gains on
-// property, plant and equipment; the Australian profit on sale of assets
-// shares it), UnrealGain_SecTrad, RealGain_SecTrad, RealGain_OthCA and
-// RealGain_Inv. Shown beside the P&L screen (its "Other &Income") with the
-// main window disabled until it closes. Enter and recomputing are no edit.
+// "From Continuing Operations:" (StatPLArr us::pl::OthInc to
+// us::pl::RealGain_Inv) and their total (us::pl::Tot_OthInc) per shown
+// period, every line counted whatever its switch, with the switch boxes
+// chkBox(0) to chkBox(7) beside the eight lines that have one: CapInc,
+// FEGains, OthIncAdj, ProfAsset (the realised gains on property, plant and
+// equipment; the Australian profit on sale of assets shares it),
+// UnrealGain_SecTrad, RealGain_SecTrad, RealGain_OthCA and RealGain_Inv.
+// Shown beside the P&L screen (its "Other &Income") with the main window
+// disabled until it closes. Enter and recomputing are no edit.
 //
 // Close, when DataChanged is 1: each column recomputed and stored, its
 // total put into the P&L screen's OthInc cell and that column recomputed;

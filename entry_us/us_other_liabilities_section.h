@@ -10,12 +10,13 @@
 // switch of both liabilities sections) and AdvInc_NCL. Keys in a line mark
 // nothing: the column's recomputation does.
 //
-// Shown modally by the US summary (CmdBttn(3)). Close stores rows 117-128,
-// 140-143 and 145 of the shown periods and the boxes, writes the summary's
-// TNCL from its total and TCL from BSArr 114, and sets DataChanged. The
-// pension schedule opens with CurScrn 3; afterwards the employee
-// compensation and the total show rows 118 and 145 as the schedule left
-// them.
+// Shown modally by the US summary (CmdBttn(3)). Close stores the rows
+// us::bs::AccntPayable_NCL to Oth_Dbt_NCL, OthLiab to OthCommitment and TOL
+// of the shown periods and the boxes, writes the summary's TNCL from its
+// total and TCL from BSArr us::bs::TCL, and sets DataChanged. The pension
+// schedule opens with CurScrn 3; afterwards the employee compensation and
+// the total show us::bs::EmplCompBen_NCL and us::bs::TOL as the schedule
+// left them.
 
 #include <array>
 

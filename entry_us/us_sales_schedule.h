@@ -5,14 +5,14 @@
 // "&Sales" and waited for; the screen's own Sale cells are locked, so sales
 // are entered here.
 //
-// Close stores nothing unless DataChanged is 1 (also when the P&L screen
-// set it). Then, column by column, the total is recomputed, the lines and
-// total stored in StatPLArr rows 5 to 14 and 16, and the period's
-// cost-reconciliation record follows the new total: while some period's
-// expenses differ the P&L's operating income stays and the automatic
-// expenses take up the change, otherwise its expenses stay. The change
-// flags are left alone: the P&L screen refreshes its sales and expenses
-// when the schedule returns and stores them when it commits.
+// Close stores nothing unless DataChanged is 1 (also when the P&L screen set
+// it). Then, column by column, the total is recomputed, the lines and total
+// stored in StatPLArr us::pl::Sales1 to Sales10 and Tot_Sales, and the
+// period's cost-reconciliation record follows the new total: while some
+// period's expenses differ the P&L's operating income stays and the automatic
+// expenses take up the change, otherwise its expenses stay. The change flags
+// are left alone: the P&L screen refreshes its sales and expenses when the
+// schedule returns and stores them when it commits.
 
 #include "us_income_schedule.h"
 

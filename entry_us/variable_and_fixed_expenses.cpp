@@ -12,12 +12,12 @@ constexpr int kHelpTopic = 29;          // the trio's questions
 constexpr int kVarFixDepExpTop = 3465;  // twips
 constexpr int kVarFixCaptionWidth = 2490;  // twips
 
-// The rows of either twin from its first StatPLArr row (42 or 53): heading,
+// The rows of either twin from its first StatPLArr row (other taxes): heading,
 // months, seven entry lines (the four named ones as "<kind> Expenses 1".. until
 // the names are shown), the fixed schedule's depreciation line, the total.
 std::vector<GridRow> variable_and_fixed_expenses_rows(bool fixed) {
   const auto amount = StoreForm::Double;
-  const int first = fixed ? 53 : 42;
+  const int first = fixed ? us::pl::OthTax_F : us::pl::OthTax_V;
   const std::string kind = fixed ? "Fixed" : "Variable";
   std::vector<GridRow> r = {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 90},
@@ -37,8 +37,13 @@ std::vector<GridRow> variable_and_fixed_expenses_rows(bool fixed) {
                  .store = amount,
                  .top = kVarFixDepExpTop});
   }
-  r.push_back({.name = fixed ? "TFC" : "TVC", .caption = "Total " + kind + " Expenses", .kind = CellKind::Computed,
-               .bold = true, .us_row = fixed ? 62 : 50, .store = amount, .top = fixed ? 3915 : 3555});
+  r.push_back({.name = fixed ? "TFC" : "TVC",
+               .caption = "Total " + kind + " Expenses",
+               .kind = CellKind::Computed,
+               .bold = true,
+               .us_row = fixed ? us::pl::TotFixExp : us::pl::TotVarExp,
+               .store = amount,
+               .top = fixed ? 3915 : 3555});
   return r;
 }
 

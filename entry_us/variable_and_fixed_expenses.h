@@ -3,10 +3,11 @@
 // of the US P&L, for the shown periods: other taxes and duties, the
 // statutory ESOP compensation expense, four lines named by the analyst and
 // the other expenses of the kind, and their total.
-//   frmVarExp "Variable Expenses": StatPLArr rows 42 to 48, total 50; the
-//     summary's VC cells.
-//   frmFixExp_US "Fixed Expenses": rows 53 to 59 and the depreciation and
-//     amortisation line 60, total 62; the summary's FC cells. Beside the
+//   frmVarExp "Variable Expenses": StatPLArr us::pl::OthTax_V to OthVarExp,
+//     total TotVarExp; the summary's VC cells.
+//   frmFixExp_US "Fixed Expenses": us::pl::OthTax_F to OthFixExp and the
+//     depreciation and amortisation line DepExpense, total TotFixExp; the
+//     summary's FC cells. Beside the
 //     depreciation line the box of the statutory depreciation trio
 //     showing DepExp_OC (its questions carry Help, topic 29) and "..."
 //     (InfoBttn).

@@ -3,9 +3,11 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "statement_item.h"
+#include "us_rows.h"
 
 namespace qv {
 
@@ -40,7 +42,7 @@ std::vector<PeriodDifference> Unreconciled_Periods(const AppState& state) {
 }
 
 std::vector<PeriodDifference> Unbalanced_Periods(const AppState& state) {
-  const int row = is_aus_exact(state.company.CurrCountry) ? 157 : 169;
+  const int row = is_aus_exact(state.company.CurrCountry) ? aus::bs::Diff : us::bs::Diff;
   std::vector<PeriodDifference> found;
   for (int16_t p = 1; p <= state.company.NumYrs; ++p) {
     const int32_t d = cell_to_int32(state.engine.BSArr(row, p));

@@ -16,13 +16,13 @@ namespace qv {
 // gives the year-end month itself.
 std::string Get_Period_Month_Name(const CompanyState& company, int16_t months);
 
-// Rewrites the headings (StatPLArr row 1) of periods 1 to NumYrs from the
-// first year (the year part of period 1's heading, 0 when not a number), the
-// year-end month and each period's months (row 2): period 1 carries the
-// year-end month; each later period moves on by its months, the year growing
-// by one whenever the month passes 12. Sets LastPeriodYear, NumDispPeriods
-// (NumYrs up to 6, else 6), the valuation years and, with 2 or more periods,
-// the page text.
+// Rewrites the headings (StatPLArr pl::Heading) of periods 1 to NumYrs from
+// the first year (the year part of period 1's heading, 0 when not a number),
+// the year-end month and each period's months (pl::Months): period 1 carries
+// the year-end month; each later period moves on by its months, the year
+// growing by one whenever the month passes 12. Sets LastPeriodYear,
+// NumDispPeriods (NumYrs up to 6, else 6), the valuation years and, with 2 or
+// more periods, the page text.
 void Set_Period_Headings(AppState& state, MainWindowView& view);
 
 // Sets the page controls from NumYrs and FirstDispPeriod: "Add Last Period"

@@ -424,11 +424,11 @@ TEST_F(CompanyWindowTest, TargetResultsOfAFreeCashFlowCompanyWorkFromTheOpeningC
   ASSERT_NE(s, nullptr);
   ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
   EXPECT_EQ(controls(s->settings()).cboSWCMethod->currentText(), "Free Cash Flow (FCF)");
-  EXPECT_EQ(s->SWCMethodInd, 3);
+  EXPECT_EQ(s->session().SWCMethodInd, 3);
   const std::array<QLineEdit*, 12>& t = controls(s->settings()).Text1;
   const Table& v = state().engine.ValuationArr;
   auto shown_as_capital_charge = [&] {
-    const int col = s->StartYearInd + 1;
+    const int col = s->session().StartYearInd + 1;
     return t[0]->text().toStdString() == format_cell(v(25, col), kPicAmount) &&
            t[1]->text().toStdString() == format_cell(v(26, col), kPicAmount);
   };
@@ -446,13 +446,13 @@ TEST_F(CompanyWindowTest, TargetResultsOfAFreeCashFlowCompanyWorkFromTheOpeningC
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(box, &enter);
   };
-  s->SSTab1->setCurrentIndex(6);
+  controls(*s).SSTab1->setCurrentIndex(6);
   type(controls(s->target()).txtTargetNumberOfYears, "5");
   ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
   const double T = std::round((number(controls(s->target()).txtTargetCurrentPrice) + 0.5) * 100) / 100;
   type(controls(s->target()).txtTargetedPrice, QString::fromStdString(number_text(T)));
   ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
-  EXPECT_EQ(s->SWCMethodInd, 3);
+  EXPECT_EQ(s->session().SWCMethodInd, 3);
   EXPECT_TRUE(shown_as_capital_charge());
   const double opening = number(t[0]);
   EXPECT_NE(opening, 0);

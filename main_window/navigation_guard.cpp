@@ -1,8 +1,10 @@
 #include "navigation_guard.h"
 
+#include "aus_rows.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "prompter.h"
+#include "us_rows.h"
 
 namespace qv {
 
@@ -17,8 +19,8 @@ constexpr int kExpensesHelpTopic = 38;
 
 VbBool isAssetEqtyBalance(const AppState& state) {
   const bool aus = is_aus_exact(state.company.CurrCountry);
-  const int left = aus ? 140 : 79;
-  const int right = aus ? 155 : 167;
+  const int left = aus ? aus::bs::TNA : us::bs::TA;
+  const int right = aus ? aus::bs::TSE : us::bs::TLSE;
   for (int p = 1; p <= state.company.NumYrs; ++p) {
     if (cell_to_int32(state.engine.BSArr(left, p)) != cell_to_int32(state.engine.BSArr(right, p))) return kFalse;
   }

@@ -12,9 +12,10 @@
 
 namespace qv {
 
-// True (-1) when every period 1 to NumYrs balances: BSArr row 140 (total net
-// assets) against 155 (total equity) in the Australian layout, 79 (total
-// assets) against 167 (total liabilities and equity) in the US one, each
+// True (-1) when every period 1 to NumYrs balances: BSArr aus::bs::TNA (total
+// net assets) against aus::bs::TSE (total equity) in the Australian layout,
+// us::bs::TA (total assets) against us::bs::TLSE (total liabilities and
+// equity) in the US one, each
 // cell read as a 32-bit whole number (half to even, empty 0). No periods:
 // True. The scan stops at the first period that does not balance.
 VbBool isAssetEqtyBalance(const AppState& state);

@@ -76,10 +76,10 @@ TEST_F(ValuationWindow, ToolbarValuationShowsTheScreenAfterTheValueReport) {
   EXPECT_EQ(controls(screen->settings()).cboEndDate->currentText(), "Dec - 2004");
 
   // Its tabs switch the window's adjustment commands.
-  screen->SSTab1->setCurrentIndex(5);
+  controls(*screen).SSTab1->setCurrentIndex(5);
   EXPECT_FALSE(w.menu_item(MainMenu::Edit, 0)->isEnabled());
   EXPECT_FALSE(w.menu_item(MainMenu::Edit, 4)->isEnabled());
-  screen->SSTab1->setCurrentIndex(0);
+  controls(*screen).SSTab1->setCurrentIndex(0);
   EXPECT_TRUE(w.menu_item(MainMenu::Edit, 1)->isEnabled());
 
   // The main menu's Valuation button shows it again.
@@ -129,7 +129,7 @@ TEST_F(ValuationWindow, ToolbarPrintAndThePrintTabPrintTheValuation) {
   EXPECT_NE(pr.sent[0].find("Company : Valued Co"), nullptr);
   EXPECT_EQ(w.screens().active_form_name(), "frmValHist");
 
-  screen->SSTab1->setCurrentIndex(4);
+  controls(*screen).SSTab1->setCurrentIndex(4);
   controls(screen->print()).optPrint[0]->setChecked(true);  // "Current Graph(s)"
   controls(screen->print()).cmdPrint->click();
   ASSERT_EQ(pr.sent.size(), 2u);
@@ -158,7 +158,7 @@ TEST_F(ValuationWindow, EveryRedisplayOfTheWindowRevaluesTheScreen) {
   for (const auto& [route, run] : routes) {
     state_->company.FileChanged = 0;
     state_->engine.ProjectionSettings.StartYear = Cell("Dec - 2002");
-    screen->StartYearInd = 1;
+    screen->session().StartYearInd = 1;
     // The perpetuity WACC is worked out afresh by every revaluation.
     state_->company.PerpWACC = -1;
     run();
@@ -166,7 +166,7 @@ TEST_F(ValuationWindow, EveryRedisplayOfTheWindowRevaluesTheScreen) {
     EXPECT_EQ(state_->company.FileChanged, 1) << route;
   }
   // Only the new number of periods took the indexes from the saved dates.
-  EXPECT_EQ(screen->StartYearInd, 2);
+  EXPECT_EQ(screen->session().StartYearInd, 2);
   EXPECT_EQ(controls(screen->settings()).cboStartDate->currentText(), "Jan - 2003");
   EXPECT_TRUE(prompter_.messages.empty());
   w.screens().Unload_Current_Frm();
@@ -189,7 +189,7 @@ TEST_F(ValuationWindow, DeleteLastPeriodMovesTheTargetRangeStart) {
   remove->trigger();
   EXPECT_EQ(state_->company.NumYrs, 3);
   ASSERT_EQ(valuation(w), screen);  // still open
-  screen->SSTab1->setCurrentIndex(6);
+  controls(*screen).SSTab1->setCurrentIndex(6);
   controls(screen->target()).txtTargetNumberOfYears->setText("2");
   int16_t enter = 13;
   screen->txtTargetNumberOfYears_KeyPress(enter);
@@ -234,20 +234,24 @@ TEST_F(ValuationWindow, DeleteLastPeriodShowsTheNewOpeningDataOnTheTargetTab) {
       return std::vector<std::string>{nopat->text().toStdString(), capital->text().toStdString(),
                                       wacc->text().toStdString()};
     };
-    screen->SSTab1->setCurrentIndex(6);
+    // As opened: the figures the value report handed on, its closing capital
+    // (not the average) in both layouts.
     const std::vector<std::string> before = figures(6);
+    EXPECT_EQ(shown(s.txtNopat1, s.txtCapital1, s.txtWACC1), before);
+    EXPECT_NE(before[1], format_cell(state_->engine.ValueReportArr(38, 6), "#,##0.00"));
+    controls(*screen).SSTab1->setCurrentIndex(6);
     EXPECT_EQ(shown(t.txtTargetOpenNopat, t.txtTargetOpenCapital, t.txtTargetOpenWACC), before);
     w.menu_item(MainMenu::Edit, 12)->trigger();
     ASSERT_EQ(c.NumYrs, 5);
     ASSERT_EQ(valuation(w), screen);
-    EXPECT_EQ(screen->SSTab1->currentIndex(), 6);
+    EXPECT_EQ(controls(*screen).SSTab1->currentIndex(), 6);
     const std::vector<std::string> after = figures(5);
     EXPECT_NE(after, before);
     EXPECT_NE(after[0], "0.00");
     EXPECT_EQ(shown(t.txtTargetOpenNopat, t.txtTargetOpenCapital, t.txtTargetOpenWACC), after);
     EXPECT_EQ(shown(s.txtNopat1, s.txtCapital1, s.txtWACC1), after);
-    screen->SSTab1->setCurrentIndex(5);
-    screen->SSTab1->setCurrentIndex(6);
+    controls(*screen).SSTab1->setCurrentIndex(5);
+    controls(*screen).SSTab1->setCurrentIndex(6);
     EXPECT_EQ(shown(t.txtTargetOpenNopat, t.txtTargetOpenCapital, t.txtTargetOpenWACC), after);
     EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
   }

@@ -55,9 +55,9 @@ void Print_Report_Title(const std::string& Title);
 // more.
 int Title_Start_Column(const std::string& Title);
 
-// "YEAR" with the period headings (StatPLArr row 1) and "No. of Months" with
-// the months (row 2), right-aligned in the period columns, then a rule of
-// width 4 across the page at 8 row pitches.
+// "YEAR" with the period headings (StatPLArr pl::Heading) and "No. of Months"
+// with the months (pl::Months), right-aligned in the period columns, then a
+// rule of width 4 across the page at 8 row pitches.
 void Print_Column_Headings(AppState& state, int16_t StartPeriod, int16_t EndPeriod);
 
 // One report row at height Y. A row whose periods 1 and 2 are both empty

@@ -3,10 +3,13 @@
 #include "country_code.h"
 #include "number_format.h"
 #include "report_cells.h"
+#include "value_based_rows.h"
 
 namespace qv {
 
-int16_t Balance_Check_Item(const CompanyState& company) { return is_aus_exact(company.CurrCountry) ? 127 : 177; }
+int16_t Balance_Check_Item(const CompanyState& company) {
+  return is_aus_exact(company.CurrCountry) ? vba::aus::bs::BalanceDifference : vba::us::bs::BalanceDifference;
+}
 
 std::string Balance_Check_Text(const AppState& state, int16_t period) {
   return Report_Amount_Text(state.engine.VBABS_Arr(Balance_Check_Item(state.company), period));

@@ -40,6 +40,8 @@ std::optional<EvaSpread::Figures> EvaSpread::figures(int t) const {
   if (t <= last_actual) {
     const int wacc_row =
         is_aus_exact(state_.company.CurrCountry) ? value_report::aus::CostOfCapital : value_report::us::CostOfCapital;
+    // The closing capital in both layouts: the opening and average bases are
+    // worked from the closing capitals of this period and the one before.
     return Figures{cell_to_double(e.ValueReportArr(value_report::Nopat, t)),
                    cell_to_double(e.ValueReportArr(wacc_row, t)),
                    cell_to_double(e.ValueReportArr(value_report::ClosingCapital, t))};

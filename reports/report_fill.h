@@ -43,8 +43,8 @@ struct ValueFill {
   std::vector<CellWrite> cells;
 };
 
-// Rows 0 and 1 of every period column: StatPLArr rows 1 and 2 of periods 1 to
-// NumYrs, as their text.
+// Grid rows 0 and 1 of every period column: StatPLArr pl::Heading and
+// pl::Months of periods 1 to NumYrs, as their text.
 std::vector<ValueFill::Period> Period_Headings(const AppState& state);
 
 // The caption rule of the report grids applied to `label` for grid row `row`:

@@ -412,13 +412,16 @@ TEST_F(ReportScreens, ValueReportShowsDecimalsAndEveryCaption) {
 
 // Every fill hands the last period's NOPAT, capital and cost of capital to
 // the valuation screen, as shown; the screen's load does so before it shows.
+// The capital is the closing capital in both layouts (never the Australian
+// average capital, item 38), the figure the valuation shows again as its
+// opening data after a tab change.
 TEST_F(ReportScreens, ValueReportHandsItsLastPeriodToTheValuation) {
   struct Case {
     const char* country;
     int capital;  // the item handed on as capital
     int wacc;
   };
-  for (const Case c : {Case{"AUS", 38, 71}, Case{"US", 37, 69}}) {
+  for (const Case c : {Case{"AUS", 37, 71}, Case{"US", 37, 69}}) {
     SCOPED_TRACE(c.country);
     auto s = numbered_company(c.country, 24);
     CompanyState& co = s->company;

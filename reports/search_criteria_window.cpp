@@ -14,6 +14,7 @@
 
 #include "command_boundary.h"
 #include "company_search.h"
+#include "comparison_columns.h"
 #include "form_helpers.h"
 #include "name_lists.h"
 
@@ -161,7 +162,7 @@ void SearchCriteriaWindow::Load_Period_List() {
 void SearchCriteriaWindow::Search_By_Fields_Click() {
   const SearchFields fields{Text1_->text().toStdString(), Text2_->text().toStdString(), Text3_->text().toStdString(),
                             Combo1_->currentText().toStdString(), Text4_->text().toStdString()};
-  const SearchResult result = Search_By_Fields(company_, fields);
+  const SearchResult result = Search_By_Fields(company_, fields, Compare_Reads());
   if (result.outcome == SearchOutcome::Refused) {
     QWidget* box = result.refused == SearchField::Months    ? static_cast<QWidget*>(Text3_)
                    : result.refused == SearchField::Periods ? static_cast<QWidget*>(Combo1_)
@@ -175,7 +176,8 @@ void SearchCriteriaWindow::Search_By_Fields_Click() {
 void SearchCriteriaWindow::Select_By_Name_Click() {
   std::vector<int32_t> codes;
   for (int i = 0; i < List2_->count(); ++i) codes.push_back(List2_->item(i)->data(kCodeRole).toInt());
-  if (Select_By_Codes(company_, codes) == SearchOutcome::Compared && show_comparison_) show_comparison_();
+  if (Select_By_Codes(company_, codes, Compare_Reads()) == SearchOutcome::Compared && show_comparison_)
+    show_comparison_();
 }
 
 void SearchCriteriaWindow::Add_Selected_Name() {

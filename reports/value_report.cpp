@@ -44,7 +44,9 @@ ValueReportFigures ValRep_Figures(const AppState& state) {
   const int last = state.company.NumYrs;
   ValueReportFigures figures;
   figures.Nopat = shown_figure(report(value_report::Nopat, last));
-  figures.Capital = shown_figure(report(aus ? value_report::AverageCapital : value_report::ClosingCapital, last));
+  // The closing capital in both layouts, as the valuation's own refresh of its
+  // opening data and the spread model read it.
+  figures.Capital = shown_figure(report(value_report::ClosingCapital, last));
   figures.WACC = shown_figure(report(aus ? value_report::aus::CostOfCapital : value_report::us::CostOfCapital, last));
   return figures;
 }

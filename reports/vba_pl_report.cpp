@@ -3,6 +3,7 @@
 #include "country_code.h"
 #include "grid_layout.h"
 #include "report_cells.h"
+#include "value_based_rows.h"
 
 namespace qv {
 
@@ -10,7 +11,10 @@ namespace {
 
 // The last item shown (the table's last item is not) and the bottom line.
 int shown_items(const AppState& state) { return state.engine.NumVBAPLRows - 1; }
-int bottom_line(const AppState& state) { return is_aus_exact(state.company.CurrCountry) ? 45 : 30; }
+int bottom_line(const AppState& state) {
+  return is_aus_exact(state.company.CurrCountry) ? vba::aus::pl::RetainedProfitsEndOfYear
+                                                 : vba::us::pl::NetIncomeToCommon;
+}
 
 }  // namespace
 

@@ -179,7 +179,7 @@ struct CompanyState {
   // shown by the comparison window; SearchByFields and the five typed
   // criteria of the last field search, cleared once the comparison window
   // has shown them.
-  Table CompareArr;
+  Table CompareArr;  // items in compare_items.h
   int32_t NumCompared = 0;
   VbBool SearchByFields = kFalse;
   std::string SelCountry, SelIndustry, SelMonths, SelProjPeriods, SelLastYear;

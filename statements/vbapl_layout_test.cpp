@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "layout_test_support.h"
+#include "value_based_rows.h"
 
 namespace qv {
 namespace {
@@ -85,6 +86,50 @@ TEST(VBAPLLayout, SampleCaptions) {
       {false, 23, "*Oper.& Extraord.Inc.(Loss)After Tax"},
       {false, 27, "Less  Prefered Stock Dividends"},
       {false, 28, "      Minority Interest"},
+  };
+  testing::expect_sample_captions(Load_VBAPL_Labels, &EngineState::VBAPL_Labels, samples);
+}
+
+// The catalogue's names of the value-based P&L rows stand on the rows of
+// their captions.
+TEST(VBAPLLayout, TheCatalogueNamesRowsByTheirCaptions) {
+  const testing::CaptionSample samples[] = {
+      {true, vba::pl::Sales, "SALES"},
+      {false, vba::pl::Sales, "Sales"},
+      {true, vba::pl::OtherIncome, "Add Other Income"},
+      {false, vba::pl::OtherIncome, "Other Income"},
+      {true, vba::pl::TotalIncome, "*TOTAL INCOME"},
+      {false, vba::pl::TotalIncome, "*Total Income"},
+      {true, vba::aus::pl::CostOfGoodsSold, "-Cost of Goods Sold"},
+      {true, vba::aus::pl::VariableExpenses, "-Variable Expenses"},
+      {true, vba::aus::pl::TotalExpenses, "*TOTAL EXPENSES"},
+      {true, vba::aus::pl::EBIT, "*E.B.I.T"},
+      {true, vba::aus::pl::NetInterest, "Less Net Interest"},
+      {true, vba::aus::pl::ProfitBeforeTax, "*OPER. PROFIT-B.TAX"},
+      {true, vba::aus::pl::IncomeTax, "Less INCOME TAX"},
+      {true, vba::aus::pl::ExtraordinaryProfitAfterTax, "*Prof(Loss)Ext.Items-A.Tax"},
+      {true, vba::aus::pl::OutsideEquityInterest, "Less Outside Eqty Int."},
+      {true, vba::aus::pl::TransferFromReserves, "Trans.From Reserves"},
+      {true, vba::aus::pl::TransferToReserves, "Trans. To Reserves"},
+      {true, vba::aus::pl::RetainedProfitsEndOfYear, "*RET.PROF.END-OF-YEAR"},
+      {false, vba::us::pl::CostOfSales, "Cost of Sales"},
+      {false, vba::us::pl::VariableExpenses, "Other:  Variable Expenses"},
+      {false, vba::us::pl::EBIT, "*E.B.I.T."},
+      {false, vba::us::pl::NetInterest, "Net Interest Expense"},
+      {false, vba::us::pl::ProfitBeforeTax, "*Operating Income Before Tax"},
+      {false, vba::us::pl::IncomeTax, "Less Income Tax"},
+      {false, vba::us::pl::NetExtraordinaryIncome, "Net Extraord.Income(Loss)"},
+      {false, vba::us::pl::PreferredDividends, "Less  Prefered Stock Dividends"},
+      {false, vba::us::pl::MinorityInterest, "      Minority Interest"},
+      {false, vba::us::pl::NetIncomeToCommon, "*Net Income(loss)to common s/h's"},
+      {false, vba::us::pl::DepreciationCostOfSales, "Depreciation cost of sales"},
+      {false, vba::us::pl::TotalCostOfSales, "*Cost of Sales"},
+      {false, vba::us::pl::FixedExpensesDepreciation, "CVA Oth: Fix.Exp.Dep.& Amort"},
+      {false, vba::us::pl::TotalFixedExpenses, "*Total Fixed Expenses"},
+      {false, vba::us::pl::TotalOtherExpenses, "*VBA Other Expenses"},
+      {false, vba::us::pl::OtherLosses, "Other Losses"},
+      {false, vba::us::pl::DiscontinuedOperations, "*VBA Tot.Net Oth.Inc.(Loss) Discont.Oper"},
+      {false, vba::us::pl::AccountingChangesEffect, "Net Cum.Effect on Prior Yrs.of Acc.Ch."},
   };
   testing::expect_sample_captions(Load_VBAPL_Labels, &EngineState::VBAPL_Labels, samples);
 }

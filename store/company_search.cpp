@@ -1,11 +1,11 @@
 #include "company_search.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <unordered_map>
 #include <utility>
 
-#include "comparison_columns.h"
 #include "database.h"
 #include "number_format.h"
 #include "period_heading_order.h"
@@ -24,11 +24,12 @@ constexpr std::array<const char*, 3> kScratchTables = {"Compare1", "Compare2", "
 
 void report(const QvError& e) { message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, kTitle); }
 
-// The stored results of each company of `codes` (items 1 to 18 by company 1
-// to codes.size()); the market price as text formatted "#,##0.00" when
-// `price_as_text`, else as stored. An item whose row or value is missing, or
+// The stored results of each company of `codes`: the items of `reads` by
+// company 1 to codes.size(); through their searched pictures when
+// `field_search`, else as stored. An item whose row or value is missing, or
 // holds an empty text, stays empty.
-Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, bool price_as_text);
+Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, std::span<const CompareRead> reads,
+                           bool field_search);
 
 // Empties the scratch tables; the number of rows they held.
 int empty_scratch_tables(Database& db) {
@@ -153,7 +154,8 @@ std::vector<int32_t> codes_of(Database& db, ScratchTable table) {
 
 // The search proper, inside the caller's transaction; fills `found` when it
 // finds companies.
-SearchOutcome find_companies(Database& db, const Criteria& c, Table& found, int32_t& count) {
+SearchOutcome find_companies(Database& db, const Criteria& c, std::span<const CompareRead> reads, Table& found,
+                             int32_t& count) {
   const SearchFields& f = c.typed;
   std::vector<ScratchTable> filled;
   if (!f.country.empty() || !f.industry.empty()) {
@@ -176,7 +178,7 @@ SearchOutcome find_companies(Database& db, const Criteria& c, Table& found, int3
     Intersect_Two_Tables(db, filled[0], filled[1]);
   const std::vector<int32_t> codes = codes_of(db, filled[0]);
   if (codes.empty()) return SearchOutcome::NoMatches;
-  found = Load_Compare_Details(db, codes, true);
+  found = Load_Compare_Details(db, codes, reads, true);
   count = static_cast<int32_t>(codes.size());
   return SearchOutcome::Compared;
 }
@@ -194,49 +196,19 @@ void clear_criteria(CompanyState& c) {
   c.SelLastYear.clear();
 }
 
-// Where each item of a compared company comes from.
-enum class Source { Projection, Company, Specific, CostOfCapital };
-struct ItemSource {
-  int item;
-  Source source;
-  const char* field;
-};
-constexpr ItemSource kItemSources[] = {
-    {compare_item::kName, Source::Company, "CName"},
-    {compare_item::kMarketPrice, Source::Projection, "tgprice"},
-    {compare_item::kCapital, Source::Specific, "VBAActualCapital"},
-    {compare_item::kExistingMVA, Source::Projection, "exmva"},
-    {compare_item::kRequiredMVA, Source::Projection, "MVA"},
-    {compare_item::kVFG, Source::Projection, "vfg"},
-    {compare_item::kMVAGrowthPremium, Source::Projection, "vfgpercent"},
-    {compare_item::kNopatIndicator, Source::Projection, "nopatinc"},
-    {compare_item::kGrowthRate, Source::Projection, "GrowthRate"},
-    {compare_item::kProjectedPeriods, Source::Projection, "NumProjYears"},
-    {compare_item::kMonths, Source::CostOfCapital, "Month"},
-    {compare_item::kLastNopat, Source::Projection, "actualvbanopat"},
-    {compare_item::kLastEcRoce, Source::Projection, "openenroce"},
-    {compare_item::kWACC, Source::Specific, "WACC"},
-    {compare_item::kEcnSpread, Source::Projection, "opencapspread"},
-    {compare_item::kEcnVA, Source::Projection, "ecnva"},
-    {compare_item::kMarketValue, Source::Projection, "MarketValue"},
-    {compare_item::kCapGrowthPremium, Source::Projection, "capgrprempercent"},
-};
-
-// The row each source gives a company: its own projection settings, its
-// company row, its first specific projection period (by number) and its last
-// cost-of-capital period. Each is one seek through the company's index (the
-// Companies row by its code).
+// The row each source gives a company (the Companies row by its code).
 struct SourceQuery {
-  Source source;
+  CompareSource source;
   const char* table;
   const char* where;
   const char* order;
 };
 constexpr SourceQuery kSourceQueries[] = {
-    {Source::Projection, "Projection_Table", "CCode = ? AND SCode = 0", "rowid"},
-    {Source::Company, "Companies", "CCode = ?", "rowid"},
-    {Source::Specific, "Specific_Projection_Table", "CCode = ? AND SCode = 0", "CAST(YearNum AS INTEGER), rowid"},
-    {Source::CostOfCapital, "CostOfEqty", "CCode = ? AND SCode = 0", "PeriodNum DESC, rowid DESC"},
+    {CompareSource::Projection, "Projection_Table", "CCode = ? AND SCode = 0", "rowid"},
+    {CompareSource::Company, "Companies", "CCode = ?", "rowid"},
+    {CompareSource::Specific, "Specific_Projection_Table", "CCode = ? AND SCode = 0",
+     "CAST(YearNum AS INTEGER), rowid"},
+    {CompareSource::CostOfCapital, "CostOfEqty", "CCode = ? AND SCode = 0", "PeriodNum DESC, rowid DESC"},
 };
 
 }  // namespace
@@ -257,8 +229,11 @@ std::vector<CompanyEntry> Load_Company_List(const CompanyState& company) {
 
 namespace {
 
-Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, bool price_as_text) {
-  Table found(compare_item::kCount, static_cast<int>(codes.size()));
+Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, std::span<const CompareRead> reads,
+                           bool field_search) {
+  int items = 0;
+  for (const CompareRead& r : reads) items = std::max(items, r.item);
+  Table found(items, static_cast<int>(codes.size()));
   // The companies (1, 2, ...) of each code, in the order first chosen; a
   // code chosen twice fills two and is read once.
   std::vector<std::pair<int32_t, std::vector<int>>> companies_of;
@@ -270,23 +245,24 @@ Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, bool
   }
   for (const SourceQuery& q : kSourceQueries) {
     std::string columns;
-    std::vector<const ItemSource*> items;
-    for (const ItemSource& s : kItemSources) {
-      if (s.source != q.source) continue;
-      columns += (columns.empty() ? "" : ", ") + std::string(s.field);
-      items.push_back(&s);
+    std::vector<const CompareRead*> wanted_reads;
+    for (const CompareRead& r : reads) {
+      if (r.source != q.source) continue;
+      columns += (columns.empty() ? "" : ", ") + std::string(r.field);
+      wanted_reads.push_back(&r);
     }
+    if (wanted_reads.empty()) continue;
     PreparedStatement row = db.prepare("SELECT " + columns + " FROM " + q.table + " WHERE " + q.where +
                                        " ORDER BY " + q.order + " LIMIT 1");
     for (const auto& [code, wanted] : companies_of) {
       row.bind(1, Cell(code));
       if (row.step()) {
-        for (size_t k = 0; k < items.size(); ++k) {
+        for (size_t k = 0; k < wanted_reads.size(); ++k) {
+          const CompareRead& read = *wanted_reads[k];
           Cell value = row.column(static_cast<int>(k));
           if (value.is_null() || value.is_empty() || (value.is_text() && value.text().empty())) continue;
-          if (price_as_text && items[k]->item == compare_item::kMarketPrice)
-            value = Cell(format_cell(value, kPicRate));
-          for (int company : wanted) found(items[k]->item, company) = value;
+          if (field_search && !read.searched_picture.empty()) value = Cell(format_cell(value, read.searched_picture));
+          for (int company : wanted) found(read.item, company) = value;
         }
       }
       row.reset();
@@ -297,7 +273,7 @@ Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, bool
 
 }  // namespace
 
-SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields) {
+SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields, std::span<const CompareRead> reads) {
   Criteria criteria{fields, {}, {}, {}};
   if (!fields.months.empty() && !(criteria.months = whole_number(fields.months)))
     return refuse(SearchField::Months, kMonthsLabel, " must be a whole number.");
@@ -328,7 +304,7 @@ SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields)
     Database db = Database::open(company.CurrDB);
     Transaction search(db);
     const bool left_over = empty_scratch_tables(db) > 0;
-    result.outcome = find_companies(db, criteria, found, count);
+    result.outcome = find_companies(db, criteria, reads, found, count);
     if (left_over) {
       empty_scratch_tables(db);
       search.commit();
@@ -345,14 +321,15 @@ SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields)
   return result;
 }
 
-SearchOutcome Select_By_Codes(CompanyState& company, const std::vector<int32_t>& codes) {
+SearchOutcome Select_By_Codes(CompanyState& company, const std::vector<int32_t>& codes,
+                              std::span<const CompareRead> reads) {
   company.SearchByFields = kFalse;
   clear_criteria(company);
   Table found;
   try {
     Database db = Database::open(company.CurrDB);
     Transaction read(db, Transaction::Mode::Read);
-    found = Load_Compare_Details(db, codes, false);
+    found = Load_Compare_Details(db, codes, reads, false);
     read.commit();
   } catch (const QvError& e) {
     report(e);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,26 @@ struct CompanyEntry {
 // Every company with a name, of every country, by name (no subsidiaries).
 // A database error is reported and gives what was read before it.
 std::vector<CompanyEntry> Load_Company_List(const CompanyState& company);
+
+// The rows a compared company's items are read from, each the company's own
+// (never a subsidiary's): its projection settings (Projection_Table), its
+// company row (Companies), its first specific projection period by number
+// (Specific_Projection_Table) and its last cost-of-capital period
+// (CostOfEqty). Each is one seek through the company's index.
+enum class CompareSource { Projection, Company, Specific, CostOfCapital };
+
+// One item the search reads for every compared company: item `item` of
+// CompareArr takes field `field` of the source's row. When
+// `searched_picture` is not "", the field search keeps the value as text
+// through that picture; the selection by name keeps every value as stored.
+// The caller (the comparison) says which items there are; the search knows
+// only how to read them.
+struct CompareRead {
+  int item = 0;
+  CompareSource source = CompareSource::Projection;
+  std::string_view field;
+  std::string_view searched_picture;
+};
 
 // The criteria of a field search as typed; "" for an empty box.
 struct SearchFields {
@@ -68,13 +89,15 @@ struct SearchResult {
 // nothing else happens. Otherwise sets SearchByFields, clears the five
 // criterion values and keeps the typed ones, then finds the companies that
 // meet every criterion typed (their own rows, not their subsidiaries'). An
-// empty result shows "No matches".
-SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields);
+// empty result shows "No matches". CompareArr gets the items of `reads`.
+SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields, std::span<const CompareRead> reads);
 
 // The selection by name: the companies of the codes, in that order (a code
 // twice is compared twice); clears SearchByFields and the five criterion
-// values. Compared, or Failed after a database error.
-SearchOutcome Select_By_Codes(CompanyState& company, const std::vector<int32_t>& codes);
+// values. CompareArr gets the items of `reads`. Compared, or Failed after a
+// database error.
+SearchOutcome Select_By_Codes(CompanyState& company, const std::vector<int32_t>& codes,
+                              std::span<const CompareRead> reads);
 
 // Empties Compare1, Compare2 and Compare3 of the working database; a
 // database error is reported.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "comparison_columns.h"
+#include "compare_items.h"
 #include "number_format.h"
 #include "search_fixture.h"
 
@@ -16,6 +16,29 @@ using Names = std::vector<std::string>;
 using namespace testing;  // the fixture's company codes
 
 class CompanySearch : public testing::SearchFixture {};
+
+// The items a comparison reads, as the comparison window hands them down;
+// the field search keeps the market price as text.
+const CompareRead kSearchTestReads[] = {
+    {compare_item::kName, CompareSource::Company, "CName", ""},
+    {compare_item::kMarketPrice, CompareSource::Projection, "tgprice", kPicRate},
+    {compare_item::kCapital, CompareSource::Specific, "VBAActualCapital", ""},
+    {compare_item::kExistingMVA, CompareSource::Projection, "exmva", ""},
+    {compare_item::kRequiredMVA, CompareSource::Projection, "MVA", ""},
+    {compare_item::kVFG, CompareSource::Projection, "vfg", ""},
+    {compare_item::kMVAGrowthPremium, CompareSource::Projection, "vfgpercent", ""},
+    {compare_item::kNopatIndicator, CompareSource::Projection, "nopatinc", ""},
+    {compare_item::kGrowthRate, CompareSource::Projection, "GrowthRate", ""},
+    {compare_item::kProjectedPeriods, CompareSource::Projection, "NumProjYears", ""},
+    {compare_item::kMonths, CompareSource::CostOfCapital, "Month", ""},
+    {compare_item::kLastNopat, CompareSource::Projection, "actualvbanopat", ""},
+    {compare_item::kLastEcRoce, CompareSource::Projection, "openenroce", ""},
+    {compare_item::kWACC, CompareSource::Specific, "WACC", ""},
+    {compare_item::kEcnSpread, CompareSource::Projection, "opencapspread", ""},
+    {compare_item::kEcnVA, CompareSource::Projection, "ecnva", ""},
+    {compare_item::kMarketValue, CompareSource::Projection, "MarketValue", ""},
+    {compare_item::kCapGrowthPremium, CompareSource::Projection, "capgrprempercent", ""},
+};
 
 struct FieldCase {
   const char* what;
@@ -54,7 +77,7 @@ TEST_F(CompanySearch, FieldSearchFindsTheCompaniesMeetingEveryCriterionTyped) {
     SCOPED_TRACE(c.what);
     prompter_.messages.clear();
     company().NumCompared = 0;
-    const SearchResult r = Search_By_Fields(company(), c.fields);
+    const SearchResult r = Search_By_Fields(company(), c.fields, kSearchTestReads);
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_EQ(compared(), c.names);
     const Names messages = prompter_.texts();
@@ -74,11 +97,11 @@ TEST_F(CompanySearch, RowsWithoutACompanyCodeQualifyNoCompany) {
                               {"NoOfPeriods", Cell(int16_t{4})}});
   insert("CostOfEqty", {{"SCode", Cell(int32_t{0})}, {"PeriodNum", Cell(int16_t{1})},
                         {"YearNum", Cell("Jun - 1999")}, {"Month", Cell(int16_t{9})}});
-  EXPECT_EQ(Search_By_Fields(company(), {.periods = "4"}).outcome, SearchOutcome::Compared);
+  EXPECT_EQ(Search_By_Fields(company(), {.periods = "4"}, kSearchTestReads).outcome, SearchOutcome::Compared);
   EXPECT_EQ(compared(), (Names{"Delta", "Delta"}));
   for (const SearchFields& f : {SearchFields{.last_year = "1999"}, SearchFields{.months = "9"},
                                 SearchFields{.months = "9", .last_year = "1999"}})
-    EXPECT_EQ(Search_By_Fields(company(), f).outcome, SearchOutcome::NoMatches);
+    EXPECT_EQ(Search_By_Fields(company(), f, kSearchTestReads).outcome, SearchOutcome::NoMatches);
 }
 
 TEST_F(CompanySearch, NumbersThatCannotBeSearchedForAreRefusedBeforeAnythingRuns) {
@@ -96,7 +119,7 @@ TEST_F(CompanySearch, NumbersThatCannotBeSearchedForAreRefusedBeforeAnythingRuns
   company().SelIndustry = "kept";
   for (const Case& c : cases) {
     prompter_.messages.clear();
-    const SearchResult r = Search_By_Fields(company(), c.fields);
+    const SearchResult r = Search_By_Fields(company(), c.fields, kSearchTestReads);
     EXPECT_EQ(r.outcome, SearchOutcome::Refused);
     EXPECT_EQ(r.refused, c.box);
     ASSERT_EQ(prompter_.messages.size(), 1u);
@@ -110,17 +133,17 @@ TEST_F(CompanySearch, NumbersThatCannotBeSearchedForAreRefusedBeforeAnythingRuns
 
 TEST_F(CompanySearch, EveryFieldSearchKeepsOnlyItsOwnTypedCriteria) {
   company().SelMonths = "from an earlier search";
-  Search_By_Fields(company(), {.country = "x", .periods = "5"});  // no matches
+  Search_By_Fields(company(), {.country = "x", .periods = "5"}, kSearchTestReads);  // no matches
   EXPECT_EQ(company().SelCountry, "x");
   EXPECT_EQ(company().SelProjPeriods, "5");
   EXPECT_EQ(company().SelMonths, "");
-  Search_By_Fields(company(), {.industry = "Mining", .last_year = "2004"});
+  Search_By_Fields(company(), {.industry = "Mining", .last_year = "2004"}, kSearchTestReads);
   EXPECT_EQ(company().SelCountry, "");
   EXPECT_EQ(company().SelIndustry, "Mining");
   EXPECT_EQ(company().SelLastYear, "2004");
   EXPECT_EQ(company().SelProjPeriods, "");
 
-  Select_By_Codes(company(), {kAlpha});
+  Select_By_Codes(company(), {kAlpha}, kSearchTestReads);
   EXPECT_EQ(company().SearchByFields, kFalse);
   EXPECT_EQ(company().SelIndustry, "");
   EXPECT_EQ(company().SelLastYear, "");
@@ -142,7 +165,7 @@ TEST_F(CompanySearch, MonthsAloneKeepTheLatestHeadingOfEachCompany) {
     // clears them for good), and with it what the trigger saw.
     db.execute("INSERT INTO Compare3 (ccode) VALUES (?)", {Cell(kEcho)});
   }
-  ASSERT_EQ(Search_By_Fields(company(), {.months = "12"}).outcome, SearchOutcome::Compared);
+  ASSERT_EQ(Search_By_Fields(company(), {.months = "12"}, kSearchTestReads).outcome, SearchOutcome::Compared);
   Database db = Database::open(path());
   RecordSet seen = db.snapshot("SELECT ccode, heading FROM seen ORDER BY rowid");
   std::vector<std::pair<int32_t, std::string>> rows;
@@ -156,7 +179,7 @@ TEST_F(CompanySearch, MonthsAloneKeepTheLatestHeadingOfEachCompany) {
 
 TEST_F(CompanySearch, ADatabaseErrorIsReportedAndLeavesTheScratchTablesEmpty) {
   refuse("Compare1", "INSERT");
-  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Mining"}).outcome, SearchOutcome::Failed);
+  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Mining"}, kSearchTestReads).outcome, SearchOutcome::Failed);
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(prompter_.messages[0].title, "Quarvex");
   EXPECT_NE(prompter_.messages[0].text.find("refused"), std::string::npos);
@@ -168,10 +191,10 @@ TEST_F(CompanySearch, ADatabaseErrorIsReportedAndLeavesTheScratchTablesEmpty) {
     Database db = Database::open(path());
     db.execute("DROP TABLE Specific_Projection_Table");
   }
-  EXPECT_EQ(Search_By_Fields(company(), {.periods = "5"}).outcome, SearchOutcome::Failed);
+  EXPECT_EQ(Search_By_Fields(company(), {.periods = "5"}, kSearchTestReads).outcome, SearchOutcome::Failed);
   EXPECT_EQ(prompter_.texts().size(), 1u);
   EXPECT_EQ(scratch_rows(), 0);
-  EXPECT_EQ(Select_By_Codes(company(), {kAlpha}), SearchOutcome::Failed);
+  EXPECT_EQ(Select_By_Codes(company(), {kAlpha}, kSearchTestReads), SearchOutcome::Failed);
   EXPECT_EQ(company().NumCompared, 0);
 }
 
@@ -179,8 +202,9 @@ TEST_F(CompanySearch, ASearchWritesNothingToTheWorkingDatabase) {
   Database other = Database::open(path());  // a connection of its own, as another program's
   auto version = [&] { return other.snapshot("PRAGMA data_version").field("data_version"); };
   const Cell before = version();
-  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Mining"}).outcome, SearchOutcome::Compared);
-  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Nothing Like It"}).outcome, SearchOutcome::NoMatches);
+  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Mining"}, kSearchTestReads).outcome, SearchOutcome::Compared);
+  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Nothing Like It"}, kSearchTestReads).outcome,
+            SearchOutcome::NoMatches);
   EXPECT_EQ(version(), before);  // no commit by any other connection
   EXPECT_EQ(scratch_rows(), 0);
 }
@@ -190,7 +214,7 @@ TEST_F(CompanySearch, LeftOverScratchRowsAreClearedByTheNextSearch) {
     Database db = Database::open(path());
     db.execute("INSERT INTO Compare3 (ccode) VALUES (?)", {Cell(kEcho)});
   }
-  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Energy"}).outcome, SearchOutcome::Compared);
+  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Energy"}, kSearchTestReads).outcome, SearchOutcome::Compared);
   EXPECT_EQ(compared(), Names{"Echo Co"});
   EXPECT_EQ(scratch_rows(), 0);
   {
@@ -203,26 +227,7 @@ TEST_F(CompanySearch, LeftOverScratchRowsAreClearedByTheNextSearch) {
 
 class CompanyFigures : public CompanySearch {
  protected:
-  CompanyFigures() {
-    Database db = Database::open(path());
-    db.execute(
-        "UPDATE Projection_Table SET exmva = 100, MVA = 200, vfg = 300, vfgpercent = 12.5, nopatinc = 3.14159, "
-        "GrowthRate = 2.5, NumProjYears = 8, actualvbanopat = 400, openenroce = 7.25, opencapspread = 1.5, "
-        "ecnva = 500, MarketValue = 600, capgrprempercent = 4.75 WHERE CCode = ? AND SCode = 0",
-        {Cell(kDingo)});
-    db.execute(
-        "UPDATE Projection_Table SET exmva = 9, MVA = 9, vfg = 9, vfgpercent = 9, nopatinc = 9, GrowthRate = 9, "
-        "NumProjYears = 9, actualvbanopat = 9, openenroce = 9, opencapspread = 9, ecnva = 9, MarketValue = 9, "
-        "capgrprempercent = 9, tgprice = 9 WHERE CCode = ? AND SCode = 1",
-        {Cell(kDingo)});
-  }
-  void add_specific(int32_t ccode, int32_t scode, const std::string& year, double capital, float wacc) {
-    insert("Specific_Projection_Table", {{"CCode", Cell(ccode)},
-                                         {"SCode", Cell(scode)},
-                                         {"YearNum", Cell(year)},
-                                         {"VBAActualCapital", Cell(capital)},
-                                         {"WACC", Cell(wacc)}});
-  }
+  CompanyFigures() { set_stored_results(kDingo); }
   const Cell& item(int i, int company_number = 1) { return company().CompareArr(i, company_number); }
 };
 
@@ -234,7 +239,7 @@ TEST_F(CompanyFigures, ACompanyShowsItsOwnStoredResults) {
   add_specific(kDingo, 0, "10", 10, 10.0f);
   add_specific(kDingo, 0, "2", 1234567, 9.5f);
   add_specific(kDingo, 0, "3", 30, 3.0f);
-  ASSERT_EQ(Select_By_Codes(company(), {kDingo}), SearchOutcome::Compared);
+  ASSERT_EQ(Select_By_Codes(company(), {kDingo}, kSearchTestReads), SearchOutcome::Compared);
   ASSERT_EQ(company().NumCompared, 1);
   using namespace compare_item;
   const std::vector<std::pair<int, Cell>> expected = {
@@ -253,7 +258,7 @@ TEST_F(CompanyFigures, MissingOrEmptyValuesLeaveTheirItemsEmpty) {
     db.execute("UPDATE Projection_Table SET tgprice = NULL, openenroce = NULL WHERE CCode = ?", {Cell(kAlpha)});
     db.execute("UPDATE Companies SET CName = '' WHERE CCode = ?", {Cell(kBravo)});
   }
-  ASSERT_EQ(Select_By_Codes(company(), {kAlpha, kEcho, kBravo}), SearchOutcome::Compared);
+  ASSERT_EQ(Select_By_Codes(company(), {kAlpha, kEcho, kBravo}, kSearchTestReads), SearchOutcome::Compared);
   EXPECT_TRUE(item(compare_item::kMarketPrice, 1).is_empty());
   EXPECT_TRUE(item(compare_item::kLastEcRoce, 1).is_empty());
   EXPECT_EQ(item(compare_item::kMonths, 1), Cell(int32_t{12}));
@@ -263,13 +268,13 @@ TEST_F(CompanyFigures, MissingOrEmptyValuesLeaveTheirItemsEmpty) {
 }
 
 TEST_F(CompanyFigures, TheFieldSearchKeepsTheMarketPriceAsFormattedText) {
-  ASSERT_EQ(Search_By_Fields(company(), {.industry = "Mining"}).outcome, SearchOutcome::Compared);
+  ASSERT_EQ(Search_By_Fields(company(), {.industry = "Mining"}, kSearchTestReads).outcome, SearchOutcome::Compared);
   EXPECT_EQ(item(compare_item::kMarketPrice, 1), Cell("1,234.50"));
   EXPECT_EQ(item(compare_item::kMarketPrice, 2), Cell("20.00"));
-  ASSERT_EQ(Select_By_Codes(company(), {kAlpha, kAlpha}), SearchOutcome::Compared);
+  ASSERT_EQ(Select_By_Codes(company(), {kAlpha, kAlpha}, kSearchTestReads), SearchOutcome::Compared);
   EXPECT_EQ(company().NumCompared, 2);
   EXPECT_EQ(item(compare_item::kMarketPrice, 2), Cell(1234.5));
-  ASSERT_EQ(Select_By_Codes(company(), {}), SearchOutcome::Compared);
+  ASSERT_EQ(Select_By_Codes(company(), {}, kSearchTestReads), SearchOutcome::Compared);
   EXPECT_EQ(company().NumCompared, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "company_rows.h"
 #include "database.h"
 #include "number_format.h"
+#include "projection_items.h"
 #include "prompter.h"
 #include "statement_item.h"
 #include "valuation_table.h"
@@ -24,7 +25,7 @@ const std::string kPeriodOrder = "CAST(YearNum AS INTEGER), rowid";
 constexpr const char* kCountReset =
     "The stored number of projected periods does not fit this company. The projection has been reset to none.";
 
-constexpr int kWACCItem = 12;
+constexpr int kWACCItem = projection::WACC;
 
 // The columns of SpecificProjArr items 1..12, and whether each is stored in
 // single precision (else double).

@@ -85,6 +85,29 @@ class SearchFixture : public WorkingDbTest {
                                 {"tgprice", Cell(price)}});
   }
 
+  // The stored results of company `ccode`'s own projection row; its
+  // subsidiary 1's row gets other figures (9 throughout).
+  void set_stored_results(int32_t ccode) {
+    Database db = Database::open(path());
+    db.execute(
+        "UPDATE Projection_Table SET exmva = 100, MVA = 200, vfg = 300, vfgpercent = 12.5, nopatinc = 3.14159, "
+        "GrowthRate = 2.5, NumProjYears = 8, actualvbanopat = 400, openenroce = 7.25, opencapspread = 1.5, "
+        "ecnva = 500, MarketValue = 600, capgrprempercent = 4.75 WHERE CCode = ? AND SCode = 0",
+        {Cell(ccode)});
+    db.execute(
+        "UPDATE Projection_Table SET exmva = 9, MVA = 9, vfg = 9, vfgpercent = 9, nopatinc = 9, GrowthRate = 9, "
+        "NumProjYears = 9, actualvbanopat = 9, openenroce = 9, opencapspread = 9, ecnva = 9, MarketValue = 9, "
+        "capgrprempercent = 9, tgprice = 9 WHERE CCode = ? AND SCode = 1",
+        {Cell(ccode)});
+  }
+  void add_specific(int32_t ccode, int32_t scode, const std::string& year, double capital, float wacc) {
+    insert("Specific_Projection_Table", {{"CCode", Cell(ccode)},
+                                         {"SCode", Cell(scode)},
+                                         {"YearNum", Cell(year)},
+                                         {"VBAActualCapital", Cell(capital)},
+                                         {"WACC", Cell(wacc)}});
+  }
+
   // Rows left in Compare1, Compare2 and Compare3 together.
   int scratch_rows() {
     Database db = Database::open(path());

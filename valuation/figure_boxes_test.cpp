@@ -53,7 +53,7 @@ TEST_F(ValuationScreenTest, EveryBoxShowsItsLargestFigureWholeOrAsHashes) {
   const QString larger = "34,125,783,483.40";                     // shrinks
   const QString largest = "-1,797,693,134,862,315,708,145.00";  // beyond any box
   for (int tab : {5, 6, 0}) {
-    s.SSTab1->setCurrentIndex(tab);
+    controls(s).SSTab1->setCurrentIndex(tab);
     QApplication::processEvents();
     for (QLineEdit* box : figures) {
       if (!box->isVisible()) continue;
@@ -67,7 +67,7 @@ TEST_F(ValuationScreenTest, EveryBoxShowsItsLargestFigureWholeOrAsHashes) {
     // (The box the analyst is typing in shows what is typed.)
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     std::vector<std::pair<QLineEdit*, QString>> before;
-    for (QLineEdit* box : s.SSTab1->currentWidget()->findChildren<QLineEdit*>()) {
+    for (QLineEdit* box : controls(s).SSTab1->currentWidget()->findChildren<QLineEdit*>()) {
       if (!box->findChild<QObject*>("FigureFitter")) continue;
       before.emplace_back(box, box->text());
       box->setText(largest);

@@ -49,9 +49,10 @@ PriceRun::PriceRun(AppState& state, ValuationSession& session, ValuationShell& s
 
 // ---- Numbers ----
 
-double PriceRun::Price() const {
-  return parse_numeric_text(Share_Price_Display(state_.engine.ValuationArr, session_.report_choice()).price0)
-      .value_or(0);
+double PriceRun::Price() const { return parse_numeric_text(Price_Text()).value_or(0); }
+
+std::string PriceRun::Price_Text() const {
+  return Share_Price_Display(state_.engine.ValuationArr, session_.report_choice()).price0;
 }
 
 void PriceRun::Value_Range_Economic_Value() {

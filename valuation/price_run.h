@@ -35,6 +35,8 @@ class PriceRun {
   // The share price the report shows for the valuation start
   // (txtSharePrice(0)), read from the valuation table.
   double Price() const;
+  // Its text as txtSharePrice(0) shows it.
+  std::string Price_Text() const;
   // The economic value of the valuation range (Capital Charge and Spread
   // methods) from the valuation start to its end.
   void Value_Range_Economic_Value();

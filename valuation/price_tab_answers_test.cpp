@@ -66,7 +66,7 @@ class PriceTabAnswers : public testing::ValuationScreenTest {
       controls(screen_->settings()).optPerpetuity[2]->setChecked(true);
       controls(screen_->settings()).txtGrowth->setText(QString::fromStdString(number_text(co.growth)));
       int16_t enter = 13;
-      screen_->txtGrowth_KeyPress(enter);
+      screen_->settings().txtGrowth_KeyPress(enter);
     }
     return *screen_;
   }
@@ -79,7 +79,7 @@ class PriceTabAnswers : public testing::ValuationScreenTest {
   void note(const std::string& what, const QLineEdit* box) { trace_.push_back(what + "=" + box->text().toStdString()); }
   // Every text of the report grid, as one checksum (FNV-1a).
   void note_grid() {
-    const ReportGrid& grid = *screen_->MSFlexGrid1;
+    const ReportGrid& grid = *controls(*screen_).MSFlexGrid1;
     uint64_t h = 1469598103934665603ull;
     for (int row = 0; row < grid.rows(); ++row) {
       for (int col = 0; col < grid.cols(); ++col) {
@@ -203,7 +203,7 @@ TEST_F(PriceTabAnswers, AsTheScreenDrivenSolversGaveThem) {
     trace_.clear();
     CountingScreen& s = open_company(co);
     auto& t = controls(s.target());
-    s.SSTab1->setCurrentIndex(6);
+    controls(s).SSTab1->setCurrentIndex(6);
     enter(t.txtTargetNumberOfYears, "20");
     note("current", t.txtTargetCurrentPrice);
     const double current = *parse_numeric_text(t.txtTargetCurrentPrice->text().toStdString());
@@ -234,7 +234,7 @@ TEST_F(PriceTabAnswers, AsTheScreenDrivenSolversGaveThem) {
     note_grid();
 
     auto& n = controls(s.sensitivity());
-    s.SSTab1->setCurrentIndex(5);
+    controls(s).SSTab1->setCurrentIndex(5);
     enter(n.txtNumberOfYears, "5");
     enter(n.txtPercentChange, "2");
     for (QLineEdit* box : {n.txtCurrentSharePrice, n.txtNopatInc, n.txtCapitalInc, n.txtWACCInc, n.txtNewSharePrice})
@@ -280,7 +280,7 @@ TEST_F(PriceTabAnswers, EachRunRedrawsTheReportOnceUnderOneHourglass) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    if (s.SSTab1->currentIndex() != step.tab) s.SSTab1->setCurrentIndex(step.tab);
+    if (controls(s).SSTab1->currentIndex() != step.tab) controls(s).SSTab1->setCurrentIndex(step.tab);
     s.redraws = 0;
     cursor.pushes = 0;
     prompter_.messages.clear();

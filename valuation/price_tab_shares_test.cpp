@@ -60,7 +60,7 @@ class PriceTabShares : public testing::ValuationScreenTest {
   // "No. of shares" cell; then OK.
   void project_with_shares(int n, const std::string& shares) {
     ValHistWithoutStore& s = *screen_;
-    s.SSTab1->setCurrentIndex(3);
+    controls(s).SSTab1->setCurrentIndex(3);
     controls(s.projection()).optProjectionMethod[1]->setChecked(true);
     controls(s.projection()).txtNumYearToProject->setText(QString::number(n));
     s.projection_opened = [shares](frmProjection& p) {
@@ -86,7 +86,7 @@ class PriceTabShares : public testing::ValuationScreenTest {
   // The Settings tab's share price for the valuation from `start` to `end`.
   double settings_price(const std::string& start, const std::string& end) {
     auto& t = controls(screen_->settings());
-    screen_->SSTab1->setCurrentIndex(0);
+    controls(*screen_).SSTab1->setCurrentIndex(0);
     const int e = t.cboEndDate->findText(QString::fromStdString(end));
     const int b = t.cboStartDate->findText(QString::fromStdString(start));
     EXPECT_GE(e, 0) << end;
@@ -144,7 +144,7 @@ TEST_F(PriceTabShares, OneRunDividesByTheSharesOfTheFirstProjectedPeriod) {
       EXPECT_GT(std::fabs(on_settings - by_last_actual), 1.0);
     }
 
-    s.SSTab1->setCurrentIndex(c.index);
+    controls(s).SSTab1->setCurrentIndex(c.index);
     if (c.index == 5) {
       auto& t = controls(s.sensitivity());
       enter(t.txtNumberOfYears, "5");
@@ -211,7 +211,7 @@ TEST_F(PriceTabShares, WithoutSharesThePricesAreNotAvailableAndTheTargetSaysWhy)
   EXPECT_EQ(shares_test_text(r.txtSharePrice[0]), "n/a");
   EXPECT_EQ(r.txtSharePrice[0]->toolTip().toStdString(), kNoSharePriceReason);
   // The grid's share price of the period after the start, and the printout.
-  const ReportGrid& grid = *s.MSFlexGrid1;
+  const ReportGrid& grid = *controls(s).MSFlexGrid1;
   int price_row = -1;
   for (int row = 0; row < grid.rows(); ++row)
     if (grid.text(row, 0) == "Share Price") price_row = row;
@@ -223,7 +223,7 @@ TEST_F(PriceTabShares, WithoutSharesThePricesAreNotAvailableAndTheTargetSaysWhy)
   EXPECT_NE(pr.sent[0].find("n/a"), nullptr);
 
   // The Sensitivity tab's prices.
-  s.SSTab1->setCurrentIndex(5);
+  controls(s).SSTab1->setCurrentIndex(5);
   auto& t = controls(s.sensitivity());
   enter(t.txtNumberOfYears, "3");
   for (const QLineEdit* price :
@@ -231,7 +231,7 @@ TEST_F(PriceTabShares, WithoutSharesThePricesAreNotAvailableAndTheTargetSaysWhy)
     EXPECT_EQ(shares_test_text(price), "n/a") << price->objectName().toStdString();
 
   // The Target tab: no price to target, and every result says why.
-  s.SSTab1->setCurrentIndex(6);
+  controls(s).SSTab1->setCurrentIndex(6);
   auto& g = controls(s.target());
   enter(g.txtTargetNumberOfYears, "3");
   EXPECT_EQ(shares_test_text(g.txtTargetCurrentPrice), "n/a");

@@ -78,7 +78,7 @@ class PriceTabs : public testing::ValuationScreenTest {
   }
   static void press(SpinButton* spin, bool up) { (up ? spin->up_arrow() : spin->down_arrow())->click(); }
 
-  void choose_tab(int tab) { screen_->SSTab1->setCurrentIndex(tab); }
+  void choose_tab(int tab) { controls(*screen_).SSTab1->setCurrentIndex(tab); }
 
   bool flags_down() const {
     const Valuation_Run_Flags& f = state_->engine.RunFlags;
@@ -158,7 +158,7 @@ TEST_F(PriceTabs, WaccPathFollowsTheTypedChange) {
   EXPECT_TRUE(prompter_.messages.empty()) << last_message();
   const double w = cell_to_double(state_->engine.ValuationArr(14, state_->company.NumYrs));
   for (int j = 1; j <= 3; ++j) EXPECT_NEAR(wacc_of_projected(j), w * std::pow(0.9, j), 1e-6 * w) << j;
-  EXPECT_EQ(s.LastWACCChange, "-10");
+  EXPECT_EQ(s.session().LastWACCChange, "-10");
   // The % box and the other changes keep their texts.
   EXPECT_EQ(text(controls(s.sensitivity()).txtPercentChange), "1.00");
   EXPECT_EQ(text(controls(s.sensitivity()).txtNopatChange), "1.00");
@@ -421,7 +421,7 @@ TEST_F(PriceTabs, GrowthInPerpetuityLimitsTheWaccReduction) {
   prompter_.messages.clear();
   enter(t.txtPercentChange, number_text(-std::ceil(limit)));
   EXPECT_TRUE(prompter_.messages.empty()) << last_message();
-  EXPECT_FLOAT_EQ(s.MaxWACCReduction, limit);
+  EXPECT_FLOAT_EQ(s.session().MaxWACCReduction, limit);
 }
 
 // ---- Target ----
@@ -596,7 +596,7 @@ TEST_F(PriceTabs, NegativeOpeningNopatIsNotSolved) {
   EXPECT_TRUE(parse_numeric_text(text(t.txtTargetChangeWACC)).has_value());
   EXPECT_TRUE(locked_cyan(*t.txtTargetChangeWACC));
   EXPECT_TRUE(flags_down());
-  s.SSTab1->setCurrentIndex(6);
+  controls(s).SSTab1->setCurrentIndex(6);
   Save_Screenshot(s, "valuation_target_negative_nopat");
   // The Sensitivity tab leaves the NOPAT out: its change stays blank and the
   // combined pass takes 0 %.
@@ -697,12 +697,12 @@ TEST_F(PriceTabs, APeriodByPeriodTrialOnNumbersPricesAsTheScreensTrial) {
   f.RestoreTargetStart = kFalse;
   f.TargetWACCRun = kTrue;
   f.WACCChangeSet = kTrue;
-  s.ProjectFromTab = kTrue;
+  s.session().ProjectFromTab = kTrue;
   controls(s.projection()).optProjectionMethod[1]->setChecked(true);
   controls(s.projection()).txtNumYearToProject->setText("5");
   const auto screen_trial = [&](double change) {
     e.GrowRate = change;
-    s.Process_Specific_Projection();
+    s.projection().Process_Specific_Projection();
     s.settings().cboEndDate_Click();
     s.settings().cboStartDate_Click();
     return s.valuation_price();
@@ -718,7 +718,43 @@ TEST_F(PriceTabs, APeriodByPeriodTrialOnNumbersPricesAsTheScreensTrial) {
   }
   f.TargetWACCRun = kFalse;
   f.WACCChangeSet = kFalse;
-  s.ProjectFromTab = kFalse;
+  s.session().ProjectFromTab = kFalse;
+}
+
+// The capital change's pass of a % change runs on numbers after the NOPAT
+// change's pass: its price is the one the same pass through the screen
+// shows, for every company, number of periods and change.
+TEST_F(PriceTabs, ACapitalPassOnNumbersPricesAsTheScreensPass) {
+  struct Case {
+    int periods;
+    const char* years;
+    const char* percent;
+  };
+  const Case cases[] = {{4, "3", "2"}, {6, "5", "3.5"}, {6, "2", "0.25"}, {24, "20", "1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.years) + " periods of " + c.percent + " %");
+    PriceTabScreen& s = open_screen(c.periods);
+    auto& ui = controls(s.sensitivity());
+    choose_tab(5);
+    type(ui.txtNumberOfYears, c.years);
+    enter(ui.txtPercentChange, c.percent);
+    ASSERT_TRUE(prompter_.messages.empty()) << last_message();
+    const std::string nopat = text(ui.txtNopatInc);
+    const std::string on_numbers = text(ui.txtCapitalInc);
+    ASSERT_FALSE(on_numbers.empty());
+    // The two passes through the screen, under the % change's run flags.
+    Valuation_Run_Flags& f = state_->engine.RunFlags;
+    f.SensitivityRun = kTrue;
+    f.SensWACCRun = kTrue;
+    ui.txtCapitalInc->clear();
+    s.sensitivity().Apply_Nopat_Change();
+    s.sensitivity().Apply_Capital_Change();
+    f.SensitivityRun = kFalse;
+    f.SensWACCRun = kFalse;
+    EXPECT_EQ(text(ui.txtNopatInc), nopat);
+    EXPECT_EQ(text(ui.txtCapitalInc), on_numbers);
+    EXPECT_EQ(text(controls(s.projection()).txtCapital), text(ui.txtCapitalChange));
+  }
 }
 
 // A trial runs on numbers only while the projection's OK asks nothing but
@@ -743,7 +779,7 @@ TEST_F(PriceTabs, ATrialRunsOnNumbersOnlyWhenTheProjectionsOkJustRevalues) {
       {"the range's start to restore", true, true, false, false, false, false, false, true, false},
   };
   for (const Case& c : cases) {
-    s.ProjectFromTab = to_vb(c.from_tab);
+    s.session().ProjectFromTab = to_vb(c.from_tab);
     f.TargetWACCRun = to_vb(c.wacc_run);
     f.TargetActualRun = to_vb(c.actual_run);
     f.TargetBaseRun = to_vb(c.base_run);
@@ -753,7 +789,7 @@ TEST_F(PriceTabs, ATrialRunsOnNumbersOnlyWhenTheProjectionsOkJustRevalues) {
     f.RestoreTargetStart = to_vb(c.restore_start);
     EXPECT_EQ(s.price_run().Specific_Trial_On_Numbers(), c.on_numbers) << c.what;
   }
-  s.ProjectFromTab = kFalse;
+  s.session().ProjectFromTab = kFalse;
   f = Valuation_Run_Flags{};
 }
 
@@ -819,13 +855,13 @@ TEST_F(StoredTargetResultsOnScreen, ComputedResultsStandUntilTheCompanyIsOpenedA
                                   {"vfgpercent", Cell(33.333)}, {"capgrprempercent", Cell(14.2857)},
                                   {"MarketValue", Cell(7000000.0)}});
   EXPECT_EQ(text(controls(s->settings()).Text1[6]), "7.00");
-  s->SSTab1->setCurrentIndex(6);
+  controls(*s).SSTab1->setCurrentIndex(6);
   controls(s->target()).txtTargetNumberOfYears->setText("3");
   int16_t enter = 13;
   s->txtTargetNumberOfYears_KeyPress(enter);
   controls(s->target()).txtTargetedPrice->setText("8");
   enter = 13;
-  s->txtTargetedPrice_KeyPress(enter);
+  s->target().txtTargetedPrice_KeyPress(enter);
   std::vector<std::string> computed;
   for (QLineEdit* box :
        {controls(s->settings()).Text1[6], controls(s->settings()).Text1[7], controls(s->settings()).Text1[8],

@@ -101,7 +101,7 @@ class ProjectionScreenTest : public ValuationScreenTest {
   // Presses Project on the Projection tab with the period-by-period
   // projection of n periods; `act` runs on the shown projection screen.
   void project_specific(frmValHist& s, int n, const std::function<void(frmProjection&)>& act) {
-    s.SSTab1->setCurrentIndex(3);
+    controls(s).SSTab1->setCurrentIndex(3);
     controls(s.projection()).optProjectionMethod[1]->setChecked(true);
     controls(s.projection()).txtNumYearToProject->setText(QString::number(n));
     s.projection_opened = [act](frmProjection& p) {
@@ -393,7 +393,7 @@ TEST_F(ProjectionScreenTest, ConstantProjectionFromTheProjectButton) {
   frmValHist& s = open_screen();
   const int16_t years = state_->company.NumYrs;
   auto project = [&](const char* n, const char* nopat = "5", const char* capital = "3") {
-    s.SSTab1->setCurrentIndex(3);
+    controls(s).SSTab1->setCurrentIndex(3);
     controls(s.projection()).optProjectionMethod[0]->setChecked(true);
     controls(s.projection()).txtNumYears->setText(n);
     controls(s.projection()).txtNopat->setText(nopat);
@@ -405,7 +405,7 @@ TEST_F(ProjectionScreenTest, ConstantProjectionFromTheProjectButton) {
   EXPECT_EQ(settings().numprojyears, 3);
   EXPECT_EQ(settings().ProjectionMethod, 1);
   EXPECT_DOUBLE_EQ(settings().Nopat, 5);
-  EXPECT_EQ(s.SSTab1->currentIndex(), 0);
+  EXPECT_EQ(controls(s).SSTab1->currentIndex(), 0);
   EXPECT_EQ(controls(s.settings()).cboEndDate->itemText(controls(s.settings()).cboEndDate->count() - 1).toStdString(),
             "Dec - 2007");
   EXPECT_TRUE(is_true(state_->engine.RunFlags.ProjectPressed));
@@ -430,7 +430,7 @@ TEST_F(ProjectionScreenTest, ConstantProjectionFromTheProjectButton) {
 TEST_F(ProjectionScreenTest, TheProjectionBoxesFilterAndCheckWhatIsTyped) {
   company("AUS", 4);
   frmValHist& s = open_screen();
-  s.SSTab1->setCurrentIndex(3);
+  controls(s).SSTab1->setCurrentIndex(3);
   controls(s.projection()).txtNopat->setFocus();
   press(controls(s.projection()).txtNopat, Qt::Key_Minus, "-");
   EXPECT_EQ(prompter_.beeps, 1);
@@ -465,17 +465,17 @@ TEST_F(ProjectionScreenTest, SpecificProjectionFromTheProjectButton) {
     press(rate, Qt::Key_Down);
     p.cmdOK->click();
   });
-  EXPECT_EQ(s.UserAction, 1);
+  EXPECT_EQ(s.session().UserAction, 1);
   EXPECT_EQ(settings().numprojyears, 3);
   EXPECT_EQ(settings().ProjectionMethod, 2);
   EXPECT_EQ(state_->engine.NumValPeriods, years + 3);
   EXPECT_FLOAT_EQ(cell_to_single(settings().SpecificProjArr(1, 1)), 2.0f);
-  EXPECT_EQ(s.SSTab1->currentIndex(), 0);
+  EXPECT_EQ(controls(s).SSTab1->currentIndex(), 0);
   EXPECT_FALSE(is_true(state_->engine.RunFlags.ProjectPressed));
 
   // Cancelled: the settings as they were.
   project_specific(s, 5, [](frmProjection& p) { p.cmdCancel->click(); });
-  EXPECT_EQ(s.UserAction, 0);
+  EXPECT_EQ(s.session().UserAction, 0);
   EXPECT_EQ(settings().numprojyears, 3);
   EXPECT_EQ(state_->engine.NumValPeriods, years + 3);
 }
@@ -493,21 +493,21 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
     double base, rate;
   } cases[] = {
       {"sensitivity", [&] { f.SensitivityRun = kTrue; }, 9, -10},
-      {"typed target", [&] { f.TargetWACCRun = kTrue; s.TargetWACCTyped = kTrue; }, 9, -10},
+      {"typed target", [&] { f.TargetWACCRun = kTrue; s.session().TargetWACCTyped = kTrue; }, 9, -10},
       {"change set", [&] { f.TargetWACCRun = kTrue; f.WACCChangeSet = kTrue; e.GrowRate = -10; }, 9, -10},
       {"target", [&] { f.TargetWACCRun = kTrue; e.GrowRate = -10; }, 9, -10},
       {"reset", [&] { f.ResetWACCGrowth = kTrue; }, 10, 0},
   };
   for (const Case& c : cases) {
     f = {};
-    s.TargetWACCTyped = kFalse;
+    s.session().TargetWACCTyped = kFalse;
     e.GrowMonths = 12;
     e.GrowBase = e.GrowRate = 0;
     c.set();
     e.ValuationArr(14, state_->company.NumYrs) = Cell(10.0f);
-    s.ProjectFromTab = kTrue;
+    s.session().ProjectFromTab = kTrue;
     controls(s.projection()).txtNumYearToProject->setText("1");  // one period: the fill keeps the base
-    s.Process_Specific_Projection();
+    s.projection().Process_Specific_Projection();
     EXPECT_DOUBLE_EQ(e.GrowBase, c.base) << c.name;
     EXPECT_DOUBLE_EQ(e.GrowRate, c.rate) << c.name;
     EXPECT_FALSE(is_true(f.ResetWACCGrowth)) << c.name;
@@ -522,28 +522,28 @@ TEST_F(ProjectionScreenTest, RunsSetTheWaccGrowthBase) {
   s.projection_run = [&] {
     ++openings;
     if (openings == 2) {
-      EXPECT_DOUBLE_EQ(f.SensWACCBase, 0.9 * s.LastActualWACC);
+      EXPECT_DOUBLE_EQ(f.SensWACCBase, 0.9 * s.session().LastActualWACC);
     }
   };
   controls(s.settings()).txtSharePrice[0]->setText("4.56");
   controls(s.sensitivity()).txtWACCInc->clear();
   controls(s.sensitivity()).txtNewSharePrice->clear();
   controls(s.projection()).txtNumYearToProject->setText("3");
-  s.Process_Specific_Projection();
+  s.projection().Process_Specific_Projection();
   EXPECT_EQ(openings, 2) << "the first confirmation opens the combined pass";
   EXPECT_FALSE(controls(s.sensitivity()).txtWACCInc->text().isEmpty());
   EXPECT_FALSE(controls(s.sensitivity()).txtNewSharePrice->text().isEmpty());
   EXPECT_FALSE(is_true(f.CombinedPass));
   EXPECT_FALSE(is_true(f.WACCChangeSet));
   EXPECT_FALSE(is_true(f.SensWACCRun));
-  EXPECT_EQ(s.UserAction, 1);
-  EXPECT_EQ(s.SSTab1->currentIndex(), 5);
+  EXPECT_EQ(s.session().UserAction, 1);
+  EXPECT_EQ(controls(s).SSTab1->currentIndex(), 5);
 
   // A target run confirms itself and ends on the Target tab.
   f = {};
   f.TargetProjRun = 1;
-  s.Process_Specific_Projection();
-  EXPECT_EQ(s.SSTab1->currentIndex(), 6);
+  s.projection().Process_Specific_Projection();
+  EXPECT_EQ(controls(s).SSTab1->currentIndex(), 6);
 }
 
 TEST_F(ProjectionScreenTest, SharesAndWaccAreSeededAndCarriedIntoNewPeriods) {
@@ -554,9 +554,9 @@ TEST_F(ProjectionScreenTest, SharesAndWaccAreSeededAndCarriedIntoNewPeriods) {
   const int32_t shares = cell_to_int32(e.ValuationArr(13, years));
   const float wacc = cell_to_single(e.ValuationArr(14, years));
   auto unseen = [&](int n) {
-    s.ProjectFromTab = kTrue;
+    s.session().ProjectFromTab = kTrue;
     controls(s.projection()).txtNumYearToProject->setText(QString::number(n));
-    s.Process_Specific_Projection();
+    s.projection().Process_Specific_Projection();
   };
   unseen(3);
   const Table& spa = settings().SpecificProjArr;
@@ -571,7 +571,7 @@ TEST_F(ProjectionScreenTest, SharesAndWaccAreSeededAndCarriedIntoNewPeriods) {
     EXPECT_EQ(spa(12, k), Cell(6.5f));
     EXPECT_EQ(spa(11, k), Cell(int32_t{77}));
   }
-  EXPECT_FLOAT_EQ(s.LastActualWACC, wacc);
+  EXPECT_FLOAT_EQ(s.session().LastActualWACC, wacc);
 
   // Not 1 to 20: nothing happens.
   unseen(21);
@@ -582,9 +582,9 @@ TEST_F(ProjectionScreenTest, OneActualPeriodSeedsNoShares) {
   company("AUS", 1);
   frmValHist& s = open_screen();
   state_->engine.ValuationArr(13, 1) = Cell("");
-  s.ProjectFromTab = kTrue;
+  s.session().ProjectFromTab = kTrue;
   controls(s.projection()).txtNumYearToProject->setText("2");
-  s.Process_Specific_Projection();
+  s.projection().Process_Specific_Projection();
   EXPECT_EQ(settings().SpecificProjArr(11, 2), Cell(int32_t{0}));
 }
 

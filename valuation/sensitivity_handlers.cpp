@@ -11,7 +11,9 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "price_run.h"
 #include "price_tab_support.h"
+#include "projection_tab.h"
 #include "range_dates.h"
 #include "refusal.h"
 #include "screen_support.h"
@@ -81,6 +83,22 @@ void SensitivityTab::apply_item_change(bool nopat) {
   });
 }
 
+void SensitivityTab::apply_capital_after_nopat() {
+  shell_.screen_work([this] {
+    const Projection_Settings& ps = state_.engine.ProjectionSettings;
+    const QString change = ui_.txtCapitalChange->text();
+    const std::optional<double> capital = parse_numeric_text(change.toStdString());
+    const bool seeded = ps.ProjectionMethod == 1 && ps.Capital == 0 &&
+                        state_.engine.NumValPeriods == state_.company.NumYrs + ps.numprojyears;
+    if (!capital || !seeded) return Apply_Capital_Change();
+    shell_.projection().Set_Constant_Rates("0", change);
+    PriceRun& run = shell_.price_run();
+    run.Constant_Trial(0, *capital);
+    shell_.show_tab(kSensitivityTab);
+    set_text(*ui_.txtCapitalInc, run.Price_Text());
+  });
+}
+
 // ---- Number of periods ----
 
 void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
@@ -115,7 +133,10 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
     } else {
       set_text(*ui_.txtCapitalChange, change_text(-p));
       f.SensitivityCapitalPct = number_in(*ui_.txtCapitalChange);
-      Apply_Capital_Change();
+      if (is_true(session_.NegativeNopat))
+        Apply_Capital_Change();
+      else
+        apply_capital_after_nopat();
     }
     set_text(*ui_.txtWACCChange, change_text(-p));
     Apply_Specific_Change();
@@ -290,7 +311,10 @@ void SensitivityTab::apply_global_change(double p, bool stepped) {
   } else {
     set_text(*ui_.txtCapitalChange, change_text(-p));
     f.SensitivityCapitalPct = -p;
-    Apply_Capital_Change();
+    if (is_true(session_.NegativeNopat))
+      Apply_Capital_Change();
+    else
+      apply_capital_after_nopat();
   }
   if (stepped) set_text(*ui_.txtWACCChange, change_text(-p));
   Apply_Specific_Change();

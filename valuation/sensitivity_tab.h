@@ -105,6 +105,11 @@ class SensitivityTab : public PriceTab {
   void apply_global_change(double p, bool stepped);
   // Apply_Nopat_Change (true) or Apply_Capital_Change (false).
   void apply_item_change(bool nopat);
+  // The capital change's pass right after the NOPAT change's: the constant
+  // projection of the range stands, so that only the growth differs and the
+  // pass runs on numbers, its price shown as a pass through the screen
+  // shows it (the combined pass after it shows the rest).
+  void apply_capital_after_nopat();
 
   Controls ui_;
 };

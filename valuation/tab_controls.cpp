@@ -15,8 +15,13 @@ namespace qv::valuation_tabs {
 
 void refill(QComboBox& list, const QStringList& entries) {
   const QSignalBlocker quiet(&list);
-  list.clear();
-  list.addItems(entries);
+  // A list that holds these entries already keeps them.
+  bool same = list.count() == entries.size();
+  for (int i = 0; same && i < list.count(); ++i) same = list.itemText(i) == entries[i];
+  if (!same) {
+    list.clear();
+    list.addItems(entries);
+  }
   list.setCurrentIndex(-1);
 }
 

@@ -188,11 +188,14 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
       const std::string why = solved ? Unreachable_Reason(d) : Negative_Opening_Reason(d);
       for (QLineEdit* box : {&change, &opening}) found ? Lock_TextBox(*box) : Lock_TextBox_Red(*box, why);
     };
+    // The value of future growth leaves the constant projection of the range
+    // revalued, and each NOPAT or capital solve leaves it so: their trials
+    // go on from it on numbers.
     const bool nopat = leading_number(text_of(*ui_.txtTargetOpenNopat)) >= 0;
-    if (nopat) Solve_Target_Nopat();
+    if (nopat) solve_target(static_cast<int>(TargetDriver::Nopat), true);
     colour(*ui_.txtTargetChangeNopat, *ui_.txtTargetOpenNopat, TargetDriver::Nopat, nopat);
     const bool capital = leading_number(text_of(*ui_.txtTargetOpenCapital)) >= 0;
-    if (capital) Solve_Target_Capital();
+    if (capital) solve_target(static_cast<int>(TargetDriver::Capital), true);
     colour(*ui_.txtTargetChangeCapital, *ui_.txtTargetOpenCapital, TargetDriver::Capital, capital);
     Solve_Target_WACC();
     colour(*ui_.txtTargetChangeWACC, *ui_.txtTargetOpenWACC, TargetDriver::WACC, true);

@@ -102,8 +102,8 @@ void TargetTab::Solve_Target_Nopat() { solve_target(static_cast<int>(TargetDrive
 void TargetTab::Solve_Target_Capital() { solve_target(static_cast<int>(TargetDriver::Capital)); }
 void TargetTab::Solve_Target_WACC() { solve_target(static_cast<int>(TargetDriver::WACC)); }
 
-void TargetTab::solve_target(int which) {
-  shell_.screen_work([this, which] {
+void TargetTab::solve_target(int which, bool seeded) {
+  shell_.screen_work([this, which, seeded] {
     ValuationShell::RedrawOnce once(shell_);
     const auto driver = static_cast<TargetDriver>(which);
     CompanyState& c = state_.company;
@@ -150,7 +150,8 @@ void TargetTab::solve_target(int which) {
       shell_.projection().Set_Constant_Rates(rates.first, rates.second);
       rates_owed.reset();
     };
-    bool constant_set = false;
+    const Projection_Settings& seed = e.ProjectionSettings;
+    bool constant_set = seeded && seed.ProjectionMethod == 1 && e.NumValPeriods == c.NumYrs + seed.numprojyears;
     bool last_constant_quick = false;
     // A period-by-period trial goes on from the one before on numbers once
     // a trial through the screen has set the projection's periods.

@@ -121,7 +121,7 @@ bool TargetTab::tab_event(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   }
   if (watched == ui_.txtTargetedPrice) {
-    if (type == QEvent::KeyPress) return key_press([this](int16_t& k) { shell_.txtTargetedPrice_KeyPress(k); });
+    if (type == QEvent::KeyPress) return key_press([this](int16_t& k) { txtTargetedPrice_KeyPress(k); });
     return false;
   }
   for (const Box b : {Box::Nopat, Box::Capital, Box::WACC}) {

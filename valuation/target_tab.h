@@ -128,7 +128,11 @@ class TargetTab : public PriceTab {
   };
   ActualBoxRefs actual_refs(Box box);
   void connect_events();
-  void solve_target(int driver);
+  // A driver's solve. `seeded`: the constant projection of the target range
+  // has just been revalued through the screen (its periods, dates and range
+  // stand), so that a NOPAT or capital solve's first trial may go on from
+  // it on numbers.
+  void solve_target(int driver, bool seeded = false);
   void apply_target_actual(Box box);
   void retarget(Box box);
   void project_without_change(Box box);

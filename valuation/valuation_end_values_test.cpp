@@ -84,14 +84,14 @@ TEST_F(EndValueTest, CurrentEndValuesFromTheWaccAndGrowth) {
     SCOPED_TRACE(c.what);
     company();
     WatchedValHist& s = open_watched();
-    const int16_t E = s.EndYearInd;
+    const int16_t E = s.session().EndYearInd;
     Table& v = state_->engine.ValuationArr;
     v(14, E) = Cell(c.wacc);
     v(58, E + 1) = Cell(100.0);
     v(122, E + 1) = Cell(100.0);
     settings().GrowthRate = c.growth;
     choose_quietly(s, c.growth_chosen ? 2 : 0);
-    s.WACCOverwritten = c.overwritten ? kTrue : kFalse;
+    s.session().WACCOverwritten = c.overwritten ? kTrue : kFalse;
     if (c.overwritten) controls(s.settings()).txtPerpWACC->setText(c.overwritten);
     s.Display_End_Values();
     EXPECT_NEAR(settings().VBACurrRealEndVal, c.value, 1e-3);
@@ -145,7 +145,7 @@ TEST_F(EndValueTest, RealisedEndValueUnticksTheOverwriteAndRevaluesTwice) {
   EXPECT_FALSE(is_true(settings().OverwriteDefaultWACC));
   EXPECT_TRUE(locked_cyan(*controls(s.settings()).txtPerpWACC));
   EXPECT_EQ(text(controls(s.settings()).txtPerpWACC),
-            format_cell(state_->engine.ValuationArr(14, s.EndYearInd), "#0.00"));
+            format_cell(state_->engine.ValuationArr(14, s.session().EndYearInd), "#0.00"));
   EXPECT_EQ(s.refreshes, 2);
   // Back to NOPAT: the box can be ticked again.
   controls(s.settings()).optPerpetuity[0]->click();
@@ -159,13 +159,13 @@ TEST_F(EndValueTest, OverwriteBoxOpensAndRestoresTheWacc) {
   EXPECT_TRUE(unlocked_white(wacc));
   EXPECT_EQ(text(&wacc), "");
   EXPECT_TRUE(wacc.hasFocus());
-  EXPECT_TRUE(is_true(s.WACCOverwritten));
+  EXPECT_TRUE(is_true(s.session().WACCOverwritten));
   EXPECT_TRUE(is_true(settings().OverwriteDefaultWACC));
   EXPECT_EQ(s.refreshes, 0);
   controls(s.settings()).chkOverwriteWACC->click();
   EXPECT_TRUE(locked_cyan(wacc));
   EXPECT_FALSE(is_true(settings().OverwriteDefaultWACC));
-  EXPECT_EQ(text(&wacc), format_number(s.DefaultPerpWACC, "#0.00"));
+  EXPECT_EQ(text(&wacc), format_number(s.session().DefaultPerpWACC, "#0.00"));
   EXPECT_EQ(s.refreshes, 1);
 }
 
@@ -215,7 +215,8 @@ TEST_F(EndValueTest, LeavingTheLockedWaccBoxRunsItsCheck) {
   ASSERT_TRUE(locked_cyan(wacc));
   wacc.setText("11.5");
   leave(wacc);
-  EXPECT_EQ(text(&wacc), format_cell(state_->engine.ValuationArr(14, s.EndYearInd), "#0.00"));  // the end period's again
+  // the end period's again
+  EXPECT_EQ(text(&wacc), format_cell(state_->engine.ValuationArr(14, s.session().EndYearInd), "#0.00"));
   EXPECT_EQ(s.refreshes, 1);
   EXPECT_TRUE(prompter_.texts().empty());
 }
@@ -247,7 +248,7 @@ TEST_F(EndValueTest, GrowthIsCheckedAgainstTheWacc) {
     } else {
       EXPECT_TRUE(prompter_.texts().empty());
       EXPECT_EQ(settings().GrowthRate, 3);
-      EXPECT_EQ(s.LastGrowth, 3);
+      EXPECT_EQ(s.session().LastGrowth, 3);
       EXPECT_EQ(s.refreshes, 2);  // its own revaluation, then the end date's
     }
   }
@@ -259,7 +260,7 @@ TEST_F(EndValueTest, LeavingTheGrowthBox) {
   QLineEdit& growth = *controls(s.settings()).txtGrowth;
   // Left empty: the last accepted rate again.
   controls(s.settings()).txtPerpWACC->setText("10.00");
-  s.LastGrowth = 3;
+  s.session().LastGrowth = 3;
   growth.setText("");
   leave(growth);
   EXPECT_EQ(text(&growth), "3.00");
@@ -295,11 +296,11 @@ TEST_F(EndValueTest, GrowthBoxShowsTheRateInForceAfterARefusal) {
     type_enter(growth, "15");
     EXPECT_EQ(prompter_.texts(), std::vector<std::string>{kGrowthMessage});
     EXPECT_EQ(text(&growth), "");
-    s.SSTab1->setCurrentIndex(2);
+    controls(s).SSTab1->setCurrentIndex(2);
     QApplication::processEvents();
     EXPECT_EQ(text(&growth), "3.00");
     EXPECT_EQ(settings().GrowthRate, 3);
-    s.SSTab1->setCurrentIndex(0);
+    controls(s).SSTab1->setCurrentIndex(0);
     EXPECT_EQ(text(&growth), "3.00");
   }
 }

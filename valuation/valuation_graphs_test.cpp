@@ -37,12 +37,12 @@ class GraphTest : public ValuationScreenTest {
     company();
     frmValHist& s = open_watched();
     attach(s, charts_);
-    s.SWCMethodInd = method;
-    s.ReportTypeInd = report_type;
-    s.GraphTypeInd = graph_type;
-    s.StartYearInd = 1;
-    s.EndYearInd = 4;
-    Table& d = s.report.ReportData;
+    s.session().SWCMethodInd = method;
+    s.session().ReportTypeInd = report_type;
+    s.session().GraphTypeInd = graph_type;
+    s.session().StartYearInd = 1;
+    s.session().EndYearInd = 4;
+    Table& d = s.session().report.ReportData;
     for (int col = 1; col <= 5; ++col) {
       d(1, col) = Cell("H" + std::to_string(col));
       for (int row : {11, 16, 28, 44}) d(row, col) = Cell(static_cast<double>(row * 100 + col));
@@ -124,7 +124,7 @@ TEST_F(GraphTest, PlotsTheRowsAndTitlesOfMethodReportTypeAndGraphType) {
 
 TEST_F(GraphTest, SeparatelyEachGraphHasItsOwnRange) {
   frmValHist& s = screen(1, 2, 2);
-  s.report.ReportData(44, 3) = Cell(-900.0);
+  s.session().report.ReportData(44, 3) = Cell(-900.0);
   s.Update_Graph();
   ASSERT_EQ(value_.drawn.size(), 1u);
   ASSERT_EQ(stat_.drawn.size(), 1u);
@@ -162,9 +162,9 @@ TEST_F(GraphTest, RangeTakesTheFutureColumnAndStaysValid) {
   };
   for (const Case& c : cases) {
     frmValHist& s = screen(1, 1, 3);
-    for (int i = 0; i < 4; ++i) s.report.ReportData(16, i + 2) = Cell(c.cols[static_cast<size_t>(i)]);
+    for (int i = 0; i < 4; ++i) s.session().report.ReportData(16, i + 2) = Cell(c.cols[static_cast<size_t>(i)]);
     double y_max = 99, y_min = 99;
-    s.Get_Graph_Range(16, y_max, y_min);
+    s.graph().Get_Graph_Range(16, y_max, y_min);
     EXPECT_EQ(y_max, c.max);
     EXPECT_EQ(y_min, c.min);
     s.Update_Graph();
@@ -177,7 +177,7 @@ TEST_F(GraphTest, OnePeriodAfterTheStartPlotsNothingAndKeepsTheGraphs) {
   frmValHist& s = screen(1, 2, 2);
   s.Update_Graph();
   const size_t calls = value_.calls.size();
-  s.EndYearInd = 2;
+  s.session().EndYearInd = 2;
   s.Update_Graph();
   EXPECT_EQ(value_.calls.size(), calls);
   EXPECT_EQ(value_.drawn.size(), 1u);
@@ -190,7 +190,7 @@ TEST_F(GraphTest, StyleListSetsTheGraphTypeAndLineMarkersStay) {
   const int16_t expected[] = {3, 4, 6};
   for (int i : {0, 1, 2}) {
     style.setCurrentIndex(i);  // as the analyst picks it
-    EXPECT_EQ(s.GraphStyleInd, expected[i]);
+    EXPECT_EQ(s.session().GraphStyleInd, expected[i]);
     EXPECT_EQ(combined_.drawn.back().type, expected[i]);
   }
   EXPECT_EQ(combined_.data().line_option, 8);
@@ -205,14 +205,14 @@ TEST_F(GraphTest, TypeListFollowsTheReportType) {
   QComboBox& type = *controls(s.graph()).cboGraphType;
   for (int i : {1, 2, 3, 0}) {
     type.setCurrentIndex(i);
-    EXPECT_EQ(s.GraphTypeInd, i + 1);
+    EXPECT_EQ(s.session().GraphTypeInd, i + 1);
   }
-  s.ReportTypeInd = 1;
+  s.session().ReportTypeInd = 1;
   s.cboGraphType_Click();
-  EXPECT_EQ(s.GraphTypeInd, 3);
-  s.ReportTypeInd = 3;
+  EXPECT_EQ(s.session().GraphTypeInd, 3);
+  s.session().ReportTypeInd = 3;
   s.cboGraphType_Click();
-  EXPECT_EQ(s.GraphTypeInd, 4);
+  EXPECT_EQ(s.session().GraphTypeInd, 4);
   EXPECT_EQ(single_.drawn.back().title, "Statutory Ecn.V");
 }
 
@@ -233,7 +233,7 @@ TEST_F(ValuationScreenTest, GraphEndValueAndPrintScreenshots) {
   auto& s = open_watched();
   s.resize(1100, 760);
   s.show();
-  s.SSTab1->setCurrentIndex(1);
+  controls(s).SSTab1->setCurrentIndex(1);
   QApplication::processEvents();
   // Together, "3D Bar" (the lists as the report type fills them).
   ASSERT_EQ(controls(s.graph()).cboGraphType->currentIndex(), 0);
@@ -251,11 +251,11 @@ TEST_F(ValuationScreenTest, GraphEndValueAndPrintScreenshots) {
   Save_Screenshot(s, "valuation_graphs_separately_line");
 
   // The end-value frame with growth in perpetuity.
-  s.SSTab1->setCurrentIndex(0);
+  controls(s).SSTab1->setCurrentIndex(0);
   controls(s.settings()).optPerpetuity[2]->click();
   controls(s.settings()).txtGrowth->setText("3");
   int16_t enter = 13;
-  s.txtGrowth_KeyPress(enter);
+  s.settings().txtGrowth_KeyPress(enter);
   QApplication::processEvents();
   EXPECT_EQ(controls(s.settings()).txtGrowth->text(), "3.00");
   Save_Screenshot(*controls(s.settings()).fraValuations, "valuation_end_values_growth");
@@ -267,7 +267,7 @@ TEST_F(ValuationScreenTest, GraphEndValueAndPrintScreenshots) {
   const std::string base = std::string(dir) + "/valuation_printed_page";
   auto pdf = QtPageTarget::pdf(base);
   PageTarget* previous = set_printer(pdf.get());
-  s.optReportType_LostFocus(1);  // the three data choices of a report of both
+  s.settings().optReportType_LostFocus(1);  // the three data choices of a report of both
   controls(s.print()).cboPrintData->setCurrentIndex(1);
   s.Print_Valuation_Data();
   set_printer(previous);

@@ -56,11 +56,11 @@ class PrintTest : public ValuationScreenTest {
     state_->company.CurrComName = "Acme Holdings";
     state_->company.ProgressTotal = 10000;
     frmValHist& s = open_watched();
-    s.SWCMethodInd = method;
-    s.ReportTypeInd = report_type;
+    s.session().SWCMethodInd = method;
+    s.session().ReportTypeInd = report_type;
     s.Fill_Graph_Print_Lists(report_type);
-    s.StartYearInd = 1;
-    s.EndYearInd = end;
+    s.session().StartYearInd = 1;
+    s.session().EndYearInd = end;
     s.Load_Report_Grid_Data();
     return s;
   }
@@ -114,13 +114,13 @@ TEST_F(PrintTest, SevenColumnsTakeTwoPagesWithTheSeventhAloneOnTheSecond) {
   // Headings for six columns on page 1 and for the seventh on page 2; year 0
   // prints nothing.
   EXPECT_EQ(line(p1, row_y(1)).size(), 6u);
-  EXPECT_EQ(line(p1, row_y(1))[0].first, cell_text(s.report.ReportData(1, 1)));
+  EXPECT_EQ(line(p1, row_y(1))[0].first, cell_text(s.session().report.ReportData(1, 1)));
   EXPECT_TRUE(line(p1, row_y(2)).empty());  // dates are text
   EXPECT_EQ(line(p1, row_y(3)).size(), 5u);
   EXPECT_EQ(line(p1, row_y(3))[0].first, "1");
   const auto heading2 = line(p2, row_y(1));
   ASSERT_EQ(heading2.size(), 1u);
-  EXPECT_EQ(heading2[0].first, cell_text(s.report.ReportData(1, 7)));
+  EXPECT_EQ(heading2[0].first, cell_text(s.session().report.ReportData(1, 7)));
   EXPECT_EQ(heading2[0].second, 3.5 * kW);
 
   // Figures for the page's own columns: six on page 1, ending inside the page.
@@ -131,7 +131,7 @@ TEST_F(PrintTest, SevenColumnsTakeTwoPagesWithTheSeventhAloneOnTheSecond) {
   const auto alone = line(p2, row_y(9));
   ASSERT_EQ(alone.size(), 1u);
   EXPECT_EQ(alone[0].second, 3.5 * kW);
-  EXPECT_EQ(alone[0].first, format_number(cell_to_double(s.report.ReportData(9, 7)), "###,###,##0"));
+  EXPECT_EQ(alone[0].first, format_number(cell_to_double(s.session().report.ReportData(9, 7)), "###,###,##0"));
   for (const PrintedPage* page : {&p1, &p2})
     for (const PrintedText& t : page->texts)
       EXPECT_LE(t.x + RecordingPageTarget::kCharWidth * static_cast<double>(t.text.size()), 11520.0) << t.text;
@@ -159,7 +159,7 @@ TEST_F(PrintTest, APdfOfSevenColumnsReadsInOrderWithHeadingsOnEveryPage) {
   }
   // The period headings of each page's own columns.
   for (int col = 1; col <= 7; ++col) {
-    const std::string heading = cell_text(s.report.ReportData(1, col));
+    const std::string heading = cell_text(s.session().report.ReportData(1, col));
     if (heading.empty()) continue;
     EXPECT_TRUE(pages[col <= 6 ? 0 : 1].has(heading)) << heading;
   }
@@ -173,7 +173,7 @@ TEST_F(PrintTest, APdfOfSevenColumnsReadsInOrderWithHeadingsOnEveryPage) {
 
 TEST_F(PrintTest, LinesTakeTheirFormatsMarkersAndRules) {
   frmValHist& s = screen(6, 5);
-  for (int k = 1; k <= 6; ++k) s.report.ReportData(21, k) = Cell("________");  // the engine's rule marker
+  for (int k = 1; k <= 6; ++k) s.session().report.ReportData(21, k) = Cell("________");  // the engine's rule marker
   s.Print_Valuation_Data();
   ASSERT_EQ(pr_.sent.size(), 1u);
   const PrintedPage& p = pr_.sent[0];
@@ -311,7 +311,7 @@ TEST_F(PrintTest, CurrentGraphsPrintTheGraphsOnShow) {
     controls(s.graph()).StatGraph = &stat;
     controls(s.graph()).CombinedGraph = &combined;
     controls(s.graph()).SingleGraph = &single;
-    s.GraphTypeInd = c.graph_type;
+    s.session().GraphTypeInd = c.graph_type;
     controls(s.print()).optPrint[0]->setChecked(true);
     controls(s.print()).cmdPrint->click();
     const std::vector<int> printed{static_cast<int>(value.printed.size()), static_cast<int>(stat.printed.size()),
@@ -329,7 +329,7 @@ TEST_F(PrintTest, CurrentGraphsPrintTheGraphsOnShow) {
 
 TEST_F(PrintTest, CurrentGraphsOnThePrinterAndTheirFailure) {
   frmValHist& s = screen(6, 5, 2);
-  s.GraphTypeInd = 2;
+  s.session().GraphTypeInd = 2;
   s.Update_Graph();
   controls(s.print()).optPrint[0]->setChecked(true);
   controls(s.print()).cmdPrint->click();

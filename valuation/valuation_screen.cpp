@@ -53,7 +53,7 @@ frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks lin
       paced_view_(view),
       view_(paced_view_),
       links_(std::move(links)),
-      price_run_(state, *this, *this) {
+      price_run_(state, session_, *this) {
   setWindowTitle("VALUATIONS");
   build();
   connect_events();
@@ -68,38 +68,38 @@ frmValHist::~frmValHist() {
 }
 
 void frmValHist::build() {
-  SSTab1 = new QTabWidget(this);
-  SSTab1->setObjectName("SSTab1");
+  ui_.SSTab1 = new QTabWidget(this);
+  ui_.SSTab1->setObjectName("SSTab1");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(SSTab1);
+  layout->addWidget(ui_.SSTab1);
 
   settings_ = new SettingsTab(*this);
   graph_ = new GraphTab(*this);
   auto* report_page = new QWidget;
-  MSFlexGrid1 = new ReportGrid(report_page);
-  MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFlexGrid1->set_scrolls_to_last_col(false);
+  ui_.MSFlexGrid1 = new ReportGrid(report_page);
+  ui_.MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+  ui_.MSFlexGrid1->set_scrolls_to_last_col(false);
   auto* report_layout = new QVBoxLayout(report_page);
-  report_layout->addWidget(MSFlexGrid1);
+  report_layout->addWidget(ui_.MSFlexGrid1);
   projection_ = new ProjectionTab(*this);
   print_ = new PrintTab(*this);
   sensitivity_ = new SensitivityTab(*this);
   target_ = new TargetTab(*this);
 
-  SSTab1->addTab(settings_, "Settings");
-  SSTab1->addTab(graph_, " Graph");
-  SSTab1->addTab(report_page, " Report");
-  SSTab1->addTab(projection_, " Projection");
-  SSTab1->addTab(print_, " Print");
-  SSTab1->addTab(sensitivity_, "Sensitivity");
-  SSTab1->addTab(target_, "Target");
+  ui_.SSTab1->addTab(settings_, "Settings");
+  ui_.SSTab1->addTab(graph_, " Graph");
+  ui_.SSTab1->addTab(report_page, " Report");
+  ui_.SSTab1->addTab(projection_, " Projection");
+  ui_.SSTab1->addTab(print_, " Print");
+  ui_.SSTab1->addTab(sensitivity_, "Sensitivity");
+  ui_.SSTab1->addTab(target_, "Target");
 }
 
 // The tabs connect their own controls' events.
 void frmValHist::connect_events() {
-  connect(SSTab1, &QTabWidget::currentChanged, this, [this] { on_event([this] { SSTab1_Click(); }); });
-  MSFlexGrid1->installEventFilter(this);
+  connect(ui_.SSTab1, &QTabWidget::currentChanged, this, [this] { on_event([this] { SSTab1_Click(); }); });
+  ui_.MSFlexGrid1->installEventFilter(this);
 }
 
 // ---- The event plumbing ----
@@ -160,7 +160,7 @@ const Cell& frmValHist::valuation_cell(int item, int col) const {
 bool frmValHist::eventFilter(QObject* watched, QEvent* event) {
   // The grid follows its tab's size, also when it is laid out while another
   // tab is shown.
-  if (event->type() == QEvent::Resize && watched == MSFlexGrid1) Size_Report_Grid();
+  if (event->type() == QEvent::Resize && watched == ui_.MSFlexGrid1) Size_Report_Grid();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -237,7 +237,7 @@ void frmValHist::release_redraws() {
 
 // ---- The tabs ----
 
-int frmValHist::shown_tab() const { return SSTab1->currentIndex(); }
+int frmValHist::shown_tab() const { return ui_.SSTab1->currentIndex(); }
 
 PriceTab& frmValHist::price_tab(int tab) {
   if (tab == kSensitivityTab) return *sensitivity_;
@@ -245,7 +245,7 @@ PriceTab& frmValHist::price_tab(int tab) {
 }
 
 void frmValHist::show_tab(int tab) {
-  SSTab1->setCurrentIndex(tab);
+  ui_.SSTab1->setCurrentIndex(tab);
   rethrow_pending();
 }
 
@@ -268,10 +268,10 @@ void frmValHist::redisplay() {
       sensitivity_->Show_Start_Date(q(*start));
       target_->Show_Start_Date(q(*start));
     }
-    StartYearInd = Get_Period_Index(state_, ps.StartYear);
-    EndYearInd = Get_Period_Index(state_, ps.EndYear);
+    session_.StartYearInd = Get_Period_Index(state_, ps.StartYear);
+    session_.EndYearInd = Get_Period_Index(state_, ps.EndYear);
     settings_->Display_Years_On_StartDate_List();
-    Display_Years_On_EndDate_List();
+    settings_->Display_Years_On_EndDate_List();
     Update_Details();
     // The tabs' opening data are the new last actual period's.
     Refresh_Opening_Data();
@@ -304,7 +304,7 @@ void frmValHist::help_for_focus() {
 
 void frmValHist::Form_Unload() {
   CompanyState& c = state_.company;
-  WACCOverwritten = kFalse;
+  session_.WACCOverwritten = kFalse;
   c.FormUnloaded = kTrue;
   c.ValHist_Loaded = kFalse;
   c.ValHistTab1 = kFalse;
@@ -325,19 +325,19 @@ ValuationHelpTopics Valuation_Help_Topics(bool aus) {
 void frmValHist::Form_Load() {
   screen_work([this] {
     CompanyState& c = state_.company;
-    LastNopatChange.clear();
-    LastCapitalChange.clear();
-    LastWACCChange.clear();
+    session_.LastNopatChange.clear();
+    session_.LastCapitalChange.clear();
+    session_.LastWACCChange.clear();
     Initialise_Valuation_Screen();
     Load_Report_Grid_Data();
     settings_->Display_Years_On_StartDate_List();
-    Display_Years_On_EndDate_List();
-    SSTab1->setCurrentIndex(0);
+    settings_->Display_Years_On_EndDate_List();
+    ui_.SSTab1->setCurrentIndex(0);
     rethrow_pending();
     // The free-cash-flow entry stays chosen; the valuation follows the list.
     if (settings_->Shows_Free_Cash_Flow()) settings_->Choose_Method(2);
     if (!is_true(c.Importing)) Load_Projection_Table(c.CurrComCode);
-    cboEndDate_Click();
+    settings_->cboEndDate_Click();
     c.ValHist_Loaded = kTrue;
     loaded_ = true;
   });
@@ -350,11 +350,11 @@ void frmValHist::Initialise_Valuation_Screen() {
 
   c.CurrScreenType = ScreenCode::Valuation;
   Set_Help_Context_IDs();
-  report.ReportData.dimension(kReportRows, e.NumValPeriods + 1);
-  report.ReportCaptions.dimension(kReportCaptions);
+  session_.report.ReportData.dimension(kReportRows, e.NumValPeriods + 1);
+  session_.report.ReportCaptions.dimension(kReportCaptions);
   c.CurrStartYear = ps.StartYear;
   c.CurrEndYear = ps.EndYear;
-  SWCMethodInd = ps.ValuationMethod;
+  session_.SWCMethodInd = ps.ValuationMethod;
   // The settings as loaded: the handlers run below may change them.
   const uint8_t end_value_method = ps.EndValueMethod;
   const uint8_t project_data = ps.ProjectData;
@@ -370,21 +370,21 @@ void frmValHist::Initialise_Valuation_Screen() {
   }
   Lock_Sensitivity_Target_Boxes();
 
-  StartYearInd = Get_Period_Index(state_, c.CurrStartYear);
-  if (StartYearInd == 0) StartYearInd = 1;
-  EndYearInd = Get_Period_Index(state_, c.CurrEndYear);
-  if (EndYearInd == 0) EndYearInd = c.NumYrs;
-  ReportTypeInd = ps.ReportType;
+  session_.StartYearInd = Get_Period_Index(state_, c.CurrStartYear);
+  if (session_.StartYearInd == 0) session_.StartYearInd = 1;
+  session_.EndYearInd = Get_Period_Index(state_, c.CurrEndYear);
+  if (session_.EndYearInd == 0) session_.EndYearInd = c.NumYrs;
+  session_.ReportTypeInd = ps.ReportType;
 
   settings_->Display_Years_On_StartDate_List();
-  Display_Years_On_EndDate_List();
-  Fill_Graph_Print_Lists(ReportTypeInd);
+  settings_->Display_Years_On_EndDate_List();
+  Fill_Graph_Print_Lists(session_.ReportTypeInd);
   settings_->Display_Name_List();
 
   // Only "Value Data" until a report-type option loses the focus.
   print_->Load_Choices();
 
-  settings_->Choose_Method(SWCMethodInd - 1);
+  settings_->Choose_Method(session_.SWCMethodInd - 1);
   projection_->Choose_Projection_Data(project_data);
   settings_->Load_End_Value_Choices(end_value_method, overwrite_wacc);
   Display_End_Values();
@@ -456,7 +456,8 @@ void frmValHist::Refresh_Opening_Data() {
 }
 
 void frmValHist::Mark_Negative_Openings(bool nopat, bool capital) {
-  const std::pair<VbBool*, bool> marks[] = {{&NegativeNopat, nopat}, {&NegativeCapital, capital}};
+  const std::pair<VbBool*, bool> marks[] = {{&session_.NegativeNopat, nopat},
+                                            {&session_.NegativeCapital, capital}};
   for (size_t i = 0; i < 2; ++i) {
     const auto [flag, negative] = marks[i];
     if (is_true(*flag) == negative) continue;
@@ -470,7 +471,7 @@ void frmValHist::Mark_Negative_Openings(bool nopat, bool capital) {
 void frmValHist::SSTab1_Click() {
   CompanyState& c = state_.company;
   Valuation_Run_Flags& flags = state_.engine.RunFlags;
-  const int tab = SSTab1->currentIndex();
+  const int tab = ui_.SSTab1->currentIndex();
   // A growth box a refused rate left empty shows the rate still applied.
   settings_->Refill_Empty_Growth();
   for (int item : kValHistEditItems) view_.set_menu_item_enabled(MainMenu::Edit, item, tab <= 3);
@@ -478,7 +479,7 @@ void frmValHist::SSTab1_Click() {
   c.ValHistTab1 = tab == 1 ? kTrue : kFalse;
   if (tab == 2 && settings_->Shows_Free_Cash_Flow()) settings_->cboSWCMethod_Click();
   if (tab == 3) flags.SensitivityRun = kFalse;
-  ProjectFromTab = kTrue;
+  session_.ProjectFromTab = kTrue;
 
   if (tab == 5) {
     projection_->Choose_Nopat_Projection();
@@ -504,7 +505,7 @@ void frmValHist::show_info(const std::string& text) {
 
 void frmValHist::cmdClose_Click() {
   show_info(kValuationSaveNote);
-  SSTab1->setCurrentIndex(0);
+  ui_.SSTab1->setCurrentIndex(0);
   rethrow_pending();
 }
 
@@ -524,12 +525,12 @@ void frmValHist::SSResizer1_ResizeComplete() {
   Display_Report_Grid();
 }
 
-void frmValHist::Arrange_Graphs() { graph_->Arrange_Graphs(pixels_to_twips(*SSTab1, SSTab1->width())); }
+void frmValHist::Arrange_Graphs() { graph_->Arrange_Graphs(pixels_to_twips(*ui_.SSTab1, ui_.SSTab1->width())); }
 
 // ---- The graph and print lists of a report type ----
 
 void frmValHist::Fill_Graph_Print_Lists(int16_t report_type) {
-  GraphStyleInd = 4;
+  session_.GraphStyleInd = 4;
   graph_->Choose_3D_Bar();
   QStringList graphs;
   QStringList data;
@@ -537,18 +538,18 @@ void frmValHist::Fill_Graph_Print_Lists(int16_t report_type) {
     case 1:
       graphs = {"Value Graph"};
       data = {"Value Data"};
-      GraphTypeInd = 3;
+      session_.GraphTypeInd = 3;
       break;
     case 2:
       graphs = {"Value and Statutory graphs together", "Value and Statutory graphs separately", "Value graph only",
                 "Statutory graph only"};
       data = {"Value Data", "Value Data and Statutory Data", "Statutory Data"};
-      GraphTypeInd = 1;
+      session_.GraphTypeInd = 1;
       break;
     case 3:
       graphs = {"Statutory Graph"};
       data = {"Statutory Data"};
-      GraphTypeInd = 4;
+      session_.GraphTypeInd = 4;
       break;
     default: break;
   }
@@ -573,14 +574,14 @@ void frmValHist::Set_Range_Start_Dates(int32_t CCode) {
 // this file writes its results into the grid.
 
 void frmValHist::Load_Report_Grid_Data() {
-  qv::Load_Report_Grid_Data(report, report_choice(), state_.engine.ValuationArr,
+  qv::Load_Report_Grid_Data(session_.report, session_.report_choice(), state_.engine.ValuationArr,
                             state_.engine.GraphSeries.EcnV_Label);
 }
 
 void frmValHist::Display_Report_Grid() {
-  const ReportChoice choice = report_choice();
-  const ReportGridPicture picture = Report_Grid_Picture(report, choice);
-  ReportGrid& grid = *MSFlexGrid1;
+  const ReportChoice choice = session_.report_choice();
+  const ReportGridPicture picture = Report_Grid_Picture(session_.report, choice);
+  ReportGrid& grid = *ui_.MSFlexGrid1;
 
   {
     RedrawOff redraw(grid);
@@ -613,7 +614,7 @@ void frmValHist::Display_Report_Grid() {
 void frmValHist::Size_Report_Grid() {
   // Rows as tall as their font needs, as in the other report grids; six
   // period columns fill the visible grid.
-  ReportGrid& grid = *MSFlexGrid1;
+  ReportGrid& grid = *ui_.MSFlexGrid1;
   const ReportGridSizes sizes = Report_Grid_Sizes(pixels_to_twips(grid, grid.width()));
   const int row_height = Report_Row_Height(grid);
   // The heading row as tall as a table's column headings.
@@ -625,28 +626,21 @@ void frmValHist::Size_Report_Grid() {
 }
 
 // ==== The handlers that run a tab's own ====
-// The screen's handlers that run a tab's own: the ones other code and the
-// tests call on the screen, and the virtual ones through which the tabs
-// run each other's handlers (so tests can watch them).
+// The screen's handlers that run a tab's own: the virtual ones through which
+// the tabs' controls and the screen's own steps run them (so tests can watch
+// them), and the main window's print command.
 
 // ---- Settings ----
 
-void frmValHist::Display_Years_On_EndDate_List() { settings_->Display_Years_On_EndDate_List(); }
-void frmValHist::cboEndDate_Click() { settings_->cboEndDate_Click(); }
-void frmValHist::optReportType_LostFocus(int index) { settings_->optReportType_LostFocus(index); }
 void frmValHist::Display_End_Values() { settings_->Display_End_Values(); }
 void frmValHist::optPerpetuity_Click(int index) { settings_->optPerpetuity_Click(index); }
 void frmValHist::chkOverwriteWACC_Click() { settings_->chkOverwriteWACC_Click(); }
-void frmValHist::txtGrowth_KeyPress(int16_t& KeyAscii) { settings_->txtGrowth_KeyPress(KeyAscii); }
 
 // ---- Graph ----
 
 void frmValHist::Update_Graph() { graph_->Update_Graph(); }
 void frmValHist::cboGraphType_Click() { graph_->cboGraphType_Click(); }
 void frmValHist::cboGraphStyle_Click() { graph_->cboGraphStyle_Click(); }
-void frmValHist::Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const {
-  graph_->Get_Graph_Range(RowNum, Y_Max, Y_Min);
-}
 
 // ---- Print ----
 
@@ -656,14 +650,10 @@ void frmValHist::Print_Valuation_Data() { print_->Print_Valuation_Data(); }
 
 void frmValHist::optProjection_Click(int index) { projection_->optProjection_Click(index); }
 void frmValHist::cmdProject_Click() { projection_->cmdProject_Click(); }
-void frmValHist::Process_Specific_Projection() { projection_->Process_Specific_Projection(); }
 
 // ---- Sensitivity ----
 
 void frmValHist::txtNumberOfYears_KeyPress(int16_t& KeyAscii) { sensitivity_->txtNumberOfYears_KeyPress(KeyAscii); }
-void frmValHist::Sensitivity_Change_KeyPress(SensBox box, int16_t& KeyAscii) {
-  sensitivity_->Sensitivity_Change_KeyPress(box, KeyAscii);
-}
 
 // ---- Target ----
 
@@ -671,7 +661,5 @@ void frmValHist::Load_Projection_Table(int32_t CCode) { target_->Load_Projection
 void frmValHist::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
   target_->txtTargetNumberOfYears_KeyPress(KeyAscii);
 }
-void frmValHist::txtTargetedPrice_KeyPress(int16_t& KeyAscii) { target_->txtTargetedPrice_KeyPress(KeyAscii); }
-void frmValHist::Revalue_Constant_Projection() { target_->Revalue_Constant_Projection(); }
 
 }  // namespace qv

@@ -10,9 +10,10 @@
 // 1 " Graph", 2 " Report" (the report grid), 3 " Projection", 4 " Print",
 // 5 "Sensitivity" and 6 "Target". The screen is a shell: the tab control,
 // the report grid, the command boundary and the one redisplay route
-// (Update_Details, show_report), over the session (valuation_session.h),
-// the price run (price_run.h: the Sensitivity and Target tabs' runs on
-// numbers) and one class per tab that owns the tab's widgets, private to
+// (Update_Details, show_report). It holds the session (valuation_session.h:
+// what the tabs share, reached through session()), the price run
+// (price_run.h: the Sensitivity and Target tabs' runs on numbers) and one
+// class per tab that owns the tab's widgets, private to
 // it, and its handlers (settings_tab.h, graph_tab.h, projection_tab.h,
 // print_tab.h, sensitivity_tab.h, target_tab.h; the last two share
 // price_tab.h). A tab reaches the screen and the other tabs only through
@@ -23,10 +24,10 @@
 // the Load handler and Initialise_Valuation_Screen, the tab switch, the
 // close buttons, resizing, the graph and print lists of a report type, the
 // report data and grid (their arithmetic in report_table.h), help, unload,
-// and the handlers that run a tab's own (which other code and the tests
-// call on the screen).
-// Handlers that other handlers run are virtual, so tests can watch them;
-// the shell's handler of a tab runs the tab's own.
+// and the handlers that run a tab's own. Other code and the tests call a
+// tab's handler on the tab (settings(), graph(), ...); the screen keeps
+// only the handlers that the tabs' controls and its own steps run through
+// it, virtual so tests can watch them, each running the tab's own.
 //
 // Events. Picking a list entry, ticking a box or selecting an option from
 // code runs its handler exactly as the analyst's pick does, when the
@@ -69,6 +70,10 @@ class QTabWidget;
 
 namespace qv {
 
+namespace testing {
+struct ValuationTabControls;
+}  // namespace testing
+
 class GraphTab;
 class PrintTab;
 class frmProjection;
@@ -101,7 +106,7 @@ bool isInComboList(const QComboBox& list, const std::string& text);
 // the selection kept.
 void Show_List_Text(QComboBox& list, const std::string& text);
 
-class frmValHist : public QWidget, public ValuationPrinting, public ValuationSession, public ValuationShell {
+class frmValHist : public QWidget, public ValuationPrinting, public ValuationShell {
   Q_OBJECT
 
  public:
@@ -121,8 +126,6 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   int shown_tab() const override;
   void show_tab(int tab) override;
   QWidget* screen_widget() override { return this; }
-  QTabWidget* SSTab1 = nullptr;
-  ReportGrid* MSFlexGrid1 = nullptr;  // the " Report" tab
 
   // ---- Start-up, revaluation, tabs and unload ----
   // The Load handler: the remembered sensitivity changes emptied,
@@ -161,9 +164,6 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   void Form_Unload();
 
   // ---- Range, method, report title and report type (Settings tab) ----
-  void Display_Years_On_EndDate_List();
-  void cboEndDate_Click();
-  void optReportType_LostFocus(int index);
   // The graph and print lists of the report type, each with its first entry
   // chosen; the graph style "3D Bar".
   void Fill_Graph_Print_Lists(int16_t report_type) override;
@@ -187,9 +187,6 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   void Update_Graph() override;
   void cboGraphType_Click() override;
   void cboGraphStyle_Click() override;
-  // The value axis of a report row: from min(0, the lowest) to the highest
-  // value of the columns after the start, the "Future" column included.
-  void Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const;
 
   // ---- Printing (Print tab) ----
   // The data sections chosen on the Print tab, page after page, as one
@@ -202,34 +199,20 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   virtual void Display_End_Values();
   void optPerpetuity_Click(int index) override;
   void chkOverwriteWACC_Click() override;
-  void txtGrowth_KeyPress(int16_t& KeyAscii);
 
   // ---- Projection tab and the stored target results ----
   void optProjection_Click(int index) override;
   void cmdProject_Click() override;
   virtual void Load_Projection_Table(int32_t CCode);
-  // The period-by-period projection: the shares and WACC seeded, the WACC
-  // growth of a sensitivity or target run set, then the projection screen,
-  // shown (modal) or unseen; when it was confirmed, revalues. Cancelled or
-  // closed without saving, the projection settings are as they were.
-  void Process_Specific_Projection();
   // Called with each projection screen as it is shown (tests use it).
   std::function<void(frmProjection&)> projection_opened;
   // Called at each period-by-period projection of a sensitivity or target
   // run, which works without the projection screen (tests count them).
   std::function<void()> projection_run;
 
-  // ---- Price sensitivity (Sensitivity tab) ----
-  using SensBox = SensitivityTab::Box;
+  // ---- Price sensitivity and target price (Sensitivity and Target tabs) ----
   void txtNumberOfYears_KeyPress(int16_t& KeyAscii) override;
-  void Sensitivity_Change_KeyPress(SensBox box, int16_t& KeyAscii);
-
-  // ---- Target price (Target tab) ----
-  using TargetBox = TargetTab::Box;
   void txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) override;
-  void txtTargetedPrice_KeyPress(int16_t& KeyAscii) override;
-  void Revalue_Constant_Projection();
-
 
   // The share price the report shows for the valuation start
   // (txtSharePrice(0)), read from the valuation table: what the box holds
@@ -237,7 +220,8 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   double valuation_price() const { return price_run_.Price(); }
 
   AppState& state() override { return state_; }
-  ValuationSession& session() override { return *this; }
+  ValuationSession& session() override { return session_; }
+  const ValuationSession& session() const { return session_; }
   MainWindowView& view() override { return view_; }
   PriceRun& price_run() override { return price_run_; }
   bool loaded() const override { return loaded_; }
@@ -284,12 +268,22 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationSes
   std::array<QString, 3> opening_data() const;
   void help_for_focus();
 
+  // The screen's own controls, by their names (the tests reach them through
+  // valuation_tab_controls.h).
+  friend struct testing::ValuationTabControls;
+  struct Controls {
+    QTabWidget* SSTab1 = nullptr;
+    ReportGrid* MSFlexGrid1 = nullptr;  // the " Report" tab
+  };
+  Controls ui_;
+
   AppState& state_;
   PacedProgressView paced_view_;  // the main window's, the progress bar paced
   MainWindowView& view_;
   ValuationLinks links_;
+  ValuationSession session_;  // what the tabs share (before the price run, which holds it)
   PriceRun price_run_;
-  SettingsTab* settings_ = nullptr;  // the pages, owned by SSTab1
+  SettingsTab* settings_ = nullptr;  // the pages, owned by ui_.SSTab1
   GraphTab* graph_ = nullptr;
   ProjectionTab* projection_ = nullptr;
   PrintTab* print_ = nullptr;

@@ -39,8 +39,8 @@ TEST_F(ValuationScreenTest, BuildsSevenTabsWithTheirControls) {
   company();
   frmValHist& s = open();
   const char* const captions[] = {"Settings", " Graph", " Report", " Projection", " Print", "Sensitivity", "Target"};
-  ASSERT_EQ(s.SSTab1->count(), 7);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(s.SSTab1->tabText(i).toStdString(), captions[i]);
+  ASSERT_EQ(controls(s).SSTab1->count(), 7);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(controls(s).SSTab1->tabText(i).toStdString(), captions[i]);
   EXPECT_EQ(s.windowTitle(), "VALUATIONS");
   for (const char* name : {"cboStartDate", "cboEndDate", "cboSWCMethod", "cboNameList", "cboGraphType",
                            "cboGraphStyle", "cboPrintData"})
@@ -72,7 +72,7 @@ TEST_F(ValuationScreenTest, StartUpRunsItsStepsInOrder) {
   EXPECT_GE(s.count("Display_End_Values"), 2);  // the start-up's own, and every revaluation's
   EXPECT_EQ(state_->company.CurrScreenType, ScreenCode::Valuation);
   EXPECT_TRUE(is_true(state_->company.ValHist_Loaded));
-  EXPECT_EQ(s.SSTab1->currentIndex(), 0);
+  EXPECT_EQ(controls(s).SSTab1->currentIndex(), 0);
   // Only "Value Data" to print, whatever the report type, until a report-type option is left.
   EXPECT_EQ(controls(s.print()).cboPrintData->count(), 1);
   EXPECT_EQ(controls(s.print()).cboPrintData->currentText(), "Value Data");
@@ -91,16 +91,16 @@ TEST_F(ValuationScreenTest, PerpetuityWACCAtStartUp) {
     EXPECT_EQ(text(controls(s.settings()).txtPerpWACC), wacc_of(*state_, 4));
     EXPECT_TRUE(locked_cyan(*controls(s.settings()).txtPerpWACC));
     EXPECT_FALSE(controls(s.settings()).chkOverwriteWACC->isChecked());
-    EXPECT_FALSE(is_true(s.WACCOverwritten));
-    EXPECT_EQ(s.DefaultPerpWACC, parse_numeric_text(wacc_of(*state_, 4)).value());
+    EXPECT_FALSE(is_true(s.session().WACCOverwritten));
+    EXPECT_EQ(s.session().DefaultPerpWACC, parse_numeric_text(wacc_of(*state_, 4)).value());
   }
   settings().OverwriteDefaultWACC = kTrue;
   settings().NominatedWacc = 7.125f;
   auto& s = open();
   EXPECT_EQ(text(controls(s.settings()).txtPerpWACC), "7.13");
   EXPECT_TRUE(controls(s.settings()).chkOverwriteWACC->isChecked());
-  EXPECT_TRUE(is_true(s.WACCOverwritten));
-  EXPECT_FALSE(is_true(s.SettingWACCOption));
+  EXPECT_TRUE(is_true(s.session().WACCOverwritten));
+  EXPECT_FALSE(is_true(s.session().SettingWACCOption));
   EXPECT_EQ(s.count("chkOverwriteWACC_Click"), 0);  // ticking it at start-up runs no click handling
 }
 
@@ -137,8 +137,8 @@ TEST_F(ValuationScreenTest, NegativeOpeningDataTurnsItsBoxesRed) {
     state_->company.ValRep_Capital = c.capital;
     auto& s = open();
     const bool nopat_red = c.nopat < 0, capital_red = c.capital < 0;
-    EXPECT_EQ(is_true(s.NegativeNopat), nopat_red);
-    EXPECT_EQ(is_true(s.NegativeCapital), capital_red);
+    EXPECT_EQ(is_true(s.session().NegativeNopat), nopat_red);
+    EXPECT_EQ(is_true(s.session().NegativeCapital), capital_red);
     for (const QLineEdit* box : {controls(s.sensitivity()).txtNopat1, controls(s.sensitivity()).txtNopatChange,
                                  controls(s.sensitivity()).txtNopatInc, controls(s.target()).txtTargetOpenNopat,
                                  controls(s.target()).txtTargetChangeNopat, controls(s.target()).txtTargetNopat})
@@ -177,8 +177,8 @@ TEST_F(ValuationScreenTest, HelpTopicsOfTheCountry) {
     // F1 with the focus in a control (on its tab), or with none.
     auto press_f1 = [&](QWidget* focus) {
       if (focus) {
-        for (int i = 0; i < s.SSTab1->count(); ++i)
-          if (s.SSTab1->widget(i)->isAncestorOf(focus)) s.SSTab1->setCurrentIndex(i);
+        for (int i = 0; i < controls(s).SSTab1->count(); ++i)
+          if (controls(s).SSTab1->widget(i)->isAncestorOf(focus)) controls(s).SSTab1->setCurrentIndex(i);
         focus->setFocus();
       }
       QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
@@ -198,14 +198,14 @@ TEST_F(ValuationScreenTest, EditCommandsAndGraphFlagFollowTheTab) {
   company();
   auto& s = open();
   for (int tab : {4, 5, 6, 1, 0, 3, 2}) {
-    s.SSTab1->setCurrentIndex(tab);
+    controls(s).SSTab1->setCurrentIndex(tab);
     for (int item : {0, 1, 2, 4}) {
       const bool* enabled = view_.enabled(MainMenu::Edit, item);
       ASSERT_NE(enabled, nullptr);
       EXPECT_EQ(*enabled, tab <= 3) << "tab " << tab << " item " << item;
     }
     EXPECT_EQ(is_true(state_->company.ValHistTab1), tab == 1) << tab;
-    EXPECT_TRUE(is_true(s.ProjectFromTab));
+    EXPECT_TRUE(is_true(s.session().ProjectFromTab));
   }
   EXPECT_TRUE(prompter_.messages.empty());
 }
@@ -219,7 +219,7 @@ TEST_F(ValuationScreenTest, SensitivityTabTakesTheOpeningDataAgain) {
     controls(s.projection()).optProjection[1]->setChecked(true);
     state_->engine.RunFlags.WACCChangeSet = kTrue;
     s.calls.clear();
-    s.SSTab1->setCurrentIndex(5);
+    controls(s).SSTab1->setCurrentIndex(5);
     EXPECT_EQ(text(controls(s.sensitivity()).txtNopat1), format_cell(r(12, 4), "#,##0.00"));
     EXPECT_EQ(text(controls(s.sensitivity()).txtCapital1), format_cell(r(37, 4), "#,##0.00"));
     EXPECT_EQ(text(controls(s.sensitivity()).txtWACC1), format_cell(r(wacc_row, 4), "#,##0.00"));
@@ -227,11 +227,11 @@ TEST_F(ValuationScreenTest, SensitivityTabTakesTheOpeningDataAgain) {
     EXPECT_FALSE(is_true(state_->engine.RunFlags.WACCChangeSet));
     EXPECT_EQ(s.calls, std::vector<std::string>{"optProjection_Click(0)"}) << "empty periods: no recomputation";
 
-    s.SSTab1->setCurrentIndex(0);
+    controls(s).SSTab1->setCurrentIndex(0);
     controls(s.sensitivity()).txtNumberOfYears->setText("5");
     controls(s.sensitivity()).txtStartDate->setText("Jan - 2003");
     s.calls.clear();
-    s.SSTab1->setCurrentIndex(5);
+    controls(s).SSTab1->setCurrentIndex(5);
     EXPECT_EQ(s.calls, std::vector<std::string>{"txtNumberOfYears_KeyPress(13)"});
     EXPECT_EQ(controls(s.settings()).cboStartDate->currentText(), "Jan - 2003");
   }
@@ -250,12 +250,12 @@ TEST_F(ValuationScreenTest, TargetTabRecomputesOnlyWithPeriodsAndAnotherPrice) {
                         {"a price box shows the share price", "5", price, false},
                         {"periods and other prices", "5", "1.00", true}};
   for (const Case& c : cases) {
-    s.SSTab1->setCurrentIndex(0);
+    controls(s).SSTab1->setCurrentIndex(0);
     controls(s.target()).txtTargetNumberOfYears->setText(c.periods);
     controls(s.target()).txtTargetCurrentPrice->setText(c.current);
     controls(s.target()).txtTargetChangeNopat->setText("3.00");
     s.calls.clear();
-    s.SSTab1->setCurrentIndex(6);
+    controls(s).SSTab1->setCurrentIndex(6);
     EXPECT_EQ(s.count("txtTargetNumberOfYears_KeyPress(13)"), c.recomputes ? 1 : 0) << c.what;
     EXPECT_EQ(controls(s.target()).txtTargetChangeNopat->text().isEmpty(), c.recomputes) << c.what;
     if (c.recomputes) {
@@ -266,8 +266,8 @@ TEST_F(ValuationScreenTest, TargetTabRecomputesOnlyWithPeriodsAndAnotherPrice) {
   // Opening boxes by sign, 0 counting as positive.
   state_->engine.ValueReportArr(12, 4) = Cell(0.0);
   state_->engine.ValueReportArr(37, 4) = Cell(-3.0);
-  s.SSTab1->setCurrentIndex(0);
-  s.SSTab1->setCurrentIndex(6);
+  controls(s).SSTab1->setCurrentIndex(0);
+  controls(s).SSTab1->setCurrentIndex(6);
   EXPECT_TRUE(locked_cyan(*controls(s.target()).txtTargetOpenNopat));
   EXPECT_TRUE(locked_cyan(*controls(s.target()).txtTargetChangeNopat));
   EXPECT_TRUE(locked_red(*controls(s.target()).txtTargetOpenCapital));
@@ -278,12 +278,12 @@ TEST_F(ValuationScreenTest, CloseButtonsShowTheSaveNoteAndGoBackToSettings) {
   company();
   auto& s = open();
   for (QPushButton* button : {controls(s.sensitivity()).cmdClose, controls(s.target()).cmdExit}) {
-    s.SSTab1->setCurrentIndex(button == controls(s.sensitivity()).cmdClose ? 5 : 6);
+    controls(s).SSTab1->setCurrentIndex(button == controls(s.sensitivity()).cmdClose ? 5 : 6);
     info_.clear();
     state_->company.FileChanged = 0;
     button->click();
     EXPECT_EQ(info_, std::vector<std::string>{kValuationSaveNote});
-    EXPECT_EQ(s.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(controls(s).SSTab1->currentIndex(), 0);
     EXPECT_EQ(state_->company.FileChanged, 0);
   }
   EXPECT_EQ(std::string(kValuationSaveNote),
@@ -314,8 +314,8 @@ TEST_F(ValuationScreenTest, RedisplayTakesTheIndexesAndListsFirst) {
   s.calls.clear();
   s.on_call = [&](const std::string& call) {
     if (call == "Update_Graph") {
-      EXPECT_EQ(s.StartYearInd, 2);
-      EXPECT_EQ(s.EndYearInd, 5);
+      EXPECT_EQ(s.session().StartYearInd, 2);
+      EXPECT_EQ(s.session().EndYearInd, 5);
       EXPECT_EQ(controls(s.settings()).cboStartDate->currentText(), "Jan - 2003");
       EXPECT_EQ(controls(s.settings()).cboEndDate->currentText(), "Dec - 2005");
     }
@@ -330,10 +330,10 @@ TEST_F(ValuationScreenTest, UnloadClearsTheScreenFlags) {
   company();
   settings().OverwriteDefaultWACC = kTrue;
   auto& s = open();
-  s.SSTab1->setCurrentIndex(1);
-  ASSERT_TRUE(is_true(s.WACCOverwritten));
+  controls(s).SSTab1->setCurrentIndex(1);
+  ASSERT_TRUE(is_true(s.session().WACCOverwritten));
   s.Form_Unload();
-  EXPECT_FALSE(is_true(s.WACCOverwritten));
+  EXPECT_FALSE(is_true(s.session().WACCOverwritten));
   EXPECT_FALSE(is_true(state_->company.ValHist_Loaded));
   EXPECT_TRUE(is_true(state_->company.FormUnloaded));
   EXPECT_FALSE(is_true(state_->company.ValHistTab1));
@@ -389,24 +389,24 @@ TEST_F(ValuationScreenTest, Screenshots) {
   s.resize(1100, 760);
   s.show();
   QApplication::processEvents();
-  EXPECT_EQ(s.MSFlexGrid1->rows(), 67);
-  EXPECT_EQ(s.MSFlexGrid1->cols(), 10);  // captions, periods 1 to 8, "Future"
-  EXPECT_EQ(s.MSFlexGrid1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_EQ(controls(s).MSFlexGrid1->rows(), 67);
+  EXPECT_EQ(controls(s).MSFlexGrid1->cols(), 10);  // captions, periods 1 to 8, "Future"
+  EXPECT_EQ(controls(s).MSFlexGrid1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
   EXPECT_TRUE(controls(s.settings()).txtSharePrice[1]->isVisible());
   Save_Screenshot(s, "valuation_settings_tab");
-  s.SSTab1->setCurrentIndex(2);
+  controls(s).SSTab1->setCurrentIndex(2);
   QApplication::processEvents();
   // Scrolled to the "Future" column: the captions stay in view.
-  QScrollBar* across = s.MSFlexGrid1->horizontalScrollBar();
+  QScrollBar* across = controls(s).MSFlexGrid1->horizontalScrollBar();
   EXPECT_GT(across->maximum(), 0);
   across->setValue(across->maximum());
   QApplication::processEvents();
-  EXPECT_EQ(s.MSFlexGrid1->text(0, 9), "Future");
-  EXPECT_TRUE(s.MSFlexGrid1->bold(5, 0));
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(0, 9), "Future");
+  EXPECT_TRUE(controls(s).MSFlexGrid1->bold(5, 0));
   Save_Screenshot(s, "valuation_report_tab");
   const char* const others[] = {"", "graph", "", "projection", "print", "sensitivity", "target"};
   for (int tab : {1, 3, 4, 5, 6}) {
-    s.SSTab1->setCurrentIndex(tab);
+    controls(s).SSTab1->setCurrentIndex(tab);
     QApplication::processEvents();
     Save_Screenshot(s, std::string("valuation_") + others[tab] + "_tab");
   }

@@ -55,13 +55,13 @@ TEST_F(Selectors, StartPicksLeaveTwoPeriodsBeforeTheEnd) {
   auto& s = open();
   controls(s.settings()).cboStartDate->setCurrentIndex(1);  // after period 2
   EXPECT_EQ(start_year(), label(2));
-  EXPECT_EQ(s.StartYearInd, 2);
+  EXPECT_EQ(s.session().StartYearInd, 2);
   EXPECT_EQ(entries(*controls(s.settings()).cboEndDate), (std::vector<std::string>{label(3), label(4)}));
   EXPECT_EQ(state_->engine.ValuationArr(2, 2), Cell("Jan - 2003"));  // revalued from the new start
 
   controls(s.settings()).cboStartDate->setCurrentIndex(2);  // after period 3: refused
   EXPECT_EQ(start_year(), label(2));
-  EXPECT_EQ(s.StartYearInd, 2);
+  EXPECT_EQ(s.session().StartYearInd, 2);
   EXPECT_EQ(controls(s.settings()).cboStartDate->currentIndex(), 1);
   EXPECT_TRUE(prompter_.messages.empty());
 }
@@ -85,7 +85,7 @@ TEST_F(Selectors, EndPicksAtLeastTwoPeriodsAfterTheStart) {
     if (c.start_position >= 0) controls(s.settings()).cboStartDate->setCurrentIndex(c.start_position);
     const std::string before = end_year();
     controls(s.settings()).cboEndDate->setCurrentIndex(c.end_position);
-    EXPECT_EQ(s.EndYearInd, c.end) << c.periods << " periods, end position " << c.end_position;
+    EXPECT_EQ(s.session().EndYearInd, c.end) << c.periods << " periods, end position " << c.end_position;
     EXPECT_EQ(end_year(), c.accepted ? label(c.end) : before);
     EXPECT_EQ(shown(*controls(s.settings()).cboEndDate), label(c.end));
     EXPECT_TRUE(prompter_.messages.empty());
@@ -100,17 +100,17 @@ TEST_F(Selectors, OnePeriodGivesEmptyListsAndTheMessage) {
   ASSERT_FALSE(prompter_.messages.empty());
   for (const MessageRequest& m : prompter_.messages)
     EXPECT_EQ(m.text, "There is only one period, so it will not be graphed.");
-  EXPECT_EQ(s.MSFlexGrid1->cols(), 2);
+  EXPECT_EQ(controls(s).MSFlexGrid1->cols(), 2);
 }
 
 TEST_F(Selectors, AVanishedEndTakesTheSecondEntryWithoutAMessage) {
   company("AUS", 4);
   auto& s = open();
   state_->engine.ProjectionSettings.EndYear = Cell("Dec - 2030");
-  s.Display_Years_On_EndDate_List();
+  s.settings().Display_Years_On_EndDate_List();
   EXPECT_EQ(shown(*controls(s.settings()).cboEndDate), label(3));
   EXPECT_EQ(state_->company.CurrEndYear, Cell(label(3)));
-  EXPECT_EQ(s.EndYearInd, 3);
+  EXPECT_EQ(s.session().EndYearInd, 3);
   EXPECT_EQ(end_year(), "Dec - 2030");
   EXPECT_TRUE(prompter_.messages.empty());
 }
@@ -124,8 +124,8 @@ TEST_F(Selectors, DateChangesKeepTheFreeCashFlowMethod) {
   controls(s.settings()).cboStartDate->setCurrentIndex(1);
   controls(s.settings()).cboEndDate->setCurrentIndex(1);
   EXPECT_EQ(settings().ValuationMethod, 3);
-  EXPECT_EQ(s.SWCMethodInd, 3);
-  EXPECT_EQ(s.MSFlexGrid1->text(5, 0), "Nopat");
+  EXPECT_EQ(s.session().SWCMethodInd, 3);
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(5, 0), "Nopat");
 }
 
 TEST_F(Selectors, SensitivityRunValuesToTheLastPeriod) {
@@ -133,11 +133,11 @@ TEST_F(Selectors, SensitivityRunValuesToTheLastPeriod) {
   auto& s = open();
   state_->engine.RunFlags.SensitivityRun = kTrue;
   controls(s.settings()).cboEndDate->setCurrentIndex(0);
-  EXPECT_EQ(s.EndYearInd, 7);
+  EXPECT_EQ(s.session().EndYearInd, 7);
   EXPECT_EQ(end_year(), label(7));
   const std::vector<std::string> end_list = entries(*controls(s.settings()).cboEndDate);
   controls(s.settings()).cboStartDate->setCurrentIndex(3);  // after the last actual period
-  EXPECT_EQ(s.StartYearInd, 4);
+  EXPECT_EQ(s.session().StartYearInd, 4);
   EXPECT_EQ(entries(*controls(s.settings()).cboEndDate), end_list);  // not listed again
 }
 
@@ -156,13 +156,13 @@ TEST_F(Selectors, MethodPickRevaluesBothBlocksWithoutMarkingAChange) {
   state_->company.FileChanged = 0;
   controls(s.settings()).cboSWCMethod->setCurrentIndex(1);  // "Spread"
   EXPECT_EQ(settings().ValuationMethod, 2);
-  EXPECT_EQ(s.SWCMethodInd, 2);
+  EXPECT_EQ(s.session().SWCMethodInd, 2);
   EXPECT_EQ(state_->company.FileChanged, 0);
   for (int item = 14; item <= 133; ++item)
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(v(item, p), expected.engine.ValuationArr(item, p)) << item << "," << p;
   EXPECT_NE(v(20, 3), Cell(12345.0));
   EXPECT_NE(v(84, 3), Cell(12345.0));
-  EXPECT_EQ(s.MSFlexGrid1->text(13, 0), "Ecn.V - Spread");
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(13, 0), "Ecn.V - Spread");
 }
 
 // No method chosen: the method becomes 0, nothing is recomputed, and the
@@ -177,18 +177,18 @@ TEST_F(Selectors, MethodListWithoutAChoiceRedraws) {
   const int graphs = s.count("Update_Graph");
   controls(s.settings()).cboSWCMethod->setCurrentIndex(-1);
   EXPECT_TRUE(prompter_.messages.empty());
-  EXPECT_EQ(s.SWCMethodInd, 0);
+  EXPECT_EQ(s.session().SWCMethodInd, 0);
   EXPECT_EQ(settings().ValuationMethod, 0);
   EXPECT_EQ(v(20, 2), Cell(12345.0));  // not recomputed
   EXPECT_EQ(s.count("Update_Graph"), graphs + 1);
-  EXPECT_EQ(s.MSFlexGrid1->text(13, 0), "Ecn.V - Spread");
-  EXPECT_EQ(s.MSFlexGrid1->text(13, 2), "12,345");
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(13, 0), "Ecn.V - Spread");
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(13, 2), "12,345");
 
   // Choosing a method again recomputes from it.
   controls(s.settings()).cboSWCMethod->setCurrentIndex(0);
-  EXPECT_EQ(s.SWCMethodInd, 1);
+  EXPECT_EQ(s.session().SWCMethodInd, 1);
   EXPECT_NE(v(20, 2), Cell(12345.0));
-  EXPECT_EQ(s.MSFlexGrid1->text(13, 0), "Ecn.V - Capital Charge");
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(13, 0), "Ecn.V - Capital Charge");
 }
 
 // The economic value is recomputed over the screen's range whatever the
@@ -204,9 +204,9 @@ TEST_F(Selectors, MethodPickRecomputesOverAnyRangeOfPeriods) {
     company("AUS", c.periods);
     settings().ValuationMethod = 1;
     auto& s = open();
-    EXPECT_EQ(s.SWCMethodInd, 1) << c.periods;
-    s.StartYearInd = c.start;
-    s.EndYearInd = c.end;
+    EXPECT_EQ(s.session().SWCMethodInd, 1) << c.periods;
+    s.session().StartYearInd = c.start;
+    s.session().EndYearInd = c.end;
     Table& v = state_->engine.ValuationArr;
     const int col = c.start + 1;
     v(26, col) = Cell(12345.0);  // market value added of the summary column
@@ -218,7 +218,7 @@ TEST_F(Selectors, MethodPickRecomputesOverAnyRangeOfPeriods) {
     const size_t messages = prompter_.messages.size();
     controls(s.settings()).cboSWCMethod->setCurrentIndex(1);  // "Spread"
     EXPECT_EQ(prompter_.messages.size(), messages) << prompter_.messages.back().text;
-    EXPECT_EQ(s.SWCMethodInd, 2);
+    EXPECT_EQ(s.session().SWCMethodInd, 2);
     EXPECT_EQ(v(26, col), expected.engine.ValuationArr(26, col)) << c.start << "-" << c.end;
     EXPECT_EQ(v(26, col) == Cell(12345.0), !c.recomputed) << c.start << "-" << c.end;
   }
@@ -230,16 +230,16 @@ TEST_F(Selectors, ReportTitles) {
   auto& s = open();
   controls(s.settings()).cboNameList->setCurrentIndex(3);  // "SVA"
   EXPECT_EQ(state_->engine.GraphSeries.EcnV_Label, "SVA");
-  EXPECT_EQ(s.report.ReportCaptions(14), "SVA - Capital Charge");
-  EXPECT_EQ(s.report.ReportCaptions(15), "SVA");
-  EXPECT_EQ(s.report.ReportCaptions(16), "SVA to include in Valuation");
-  EXPECT_EQ(s.MSFlexGrid1->text(15, 0), "SVA to include in Valuation");
+  EXPECT_EQ(s.session().report.ReportCaptions(14), "SVA - Capital Charge");
+  EXPECT_EQ(s.session().report.ReportCaptions(15), "SVA");
+  EXPECT_EQ(s.session().report.ReportCaptions(16), "SVA to include in Valuation");
+  EXPECT_EQ(controls(s).MSFlexGrid1->text(15, 0), "SVA to include in Valuation");
 
   controls(s.settings()).cboSWCMethod->setCurrentIndex(2);
   controls(s.settings()).cboNameList->setCurrentIndex(1);  // "SWC"
   EXPECT_EQ(state_->engine.GraphSeries.EcnV_Label, "SWC");
-  EXPECT_EQ(s.report.ReportCaptions(14), "*Less");  // the free-cash-flow captions stay
-  EXPECT_EQ(s.report.ReportCaptions(16), "Other Balances");
+  EXPECT_EQ(s.session().report.ReportCaptions(14), "*Less");  // the free-cash-flow captions stay
+  EXPECT_EQ(s.session().report.ReportCaptions(16), "Other Balances");
 }
 
 TEST_F(Selectors, ReportTypeByMouseOnly) {
@@ -252,7 +252,7 @@ TEST_F(Selectors, ReportTypeByMouseOnly) {
   QApplication::sendEvent(&both, &space_down);
   QApplication::sendEvent(&both, &space_up);
   EXPECT_EQ(settings().ReportType, 1);
-  EXPECT_EQ(s.ReportTypeInd, 1);
+  EXPECT_EQ(s.session().ReportTypeInd, 1);
 
   struct Case {
     int index;
@@ -275,14 +275,14 @@ TEST_F(Selectors, ReportTypeByMouseOnly) {
     QApplication::sendEvent(&option, &press);
     EXPECT_EQ(settings().ReportType, c.index + 1);
     EXPECT_TRUE(option.isChecked());
-    EXPECT_EQ(s.MSFlexGrid1->rows(), c.rows);
+    EXPECT_EQ(controls(s).MSFlexGrid1->rows(), c.rows);
     EXPECT_EQ(controls(s.settings()).txtSharePrice[1]->isVisibleTo(&s), c.index == 1);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&option, &out);
     EXPECT_EQ(entries(*controls(s.graph()).cboGraphType), c.graphs);
     EXPECT_EQ(entries(*controls(s.print()).cboPrintData), c.data);
-    EXPECT_EQ(s.GraphTypeInd, c.graph_type);
-    EXPECT_EQ(s.GraphStyleInd, 4);
+    EXPECT_EQ(s.session().GraphTypeInd, c.graph_type);
+    EXPECT_EQ(s.session().GraphStyleInd, 4);
     EXPECT_EQ(shown(*controls(s.graph()).cboGraphStyle), "3D Bar");
   }
 }

@@ -4,7 +4,7 @@
 // types, the report data, the end-value switches, the opening figures'
 // signs, and the changes the Sensitivity and Target tabs last applied. Each
 // tab reads and writes these; a value that another tab shows reaches it
-// through the screen (frmValHist), which redisplays.
+// through the screen (frmValHist, which holds the session), which redisplays.
 
 #include <cstdint>
 #include <optional>

@@ -122,7 +122,6 @@ class ValuationShell {
   virtual void cmdProject_Click() = 0;
   virtual void txtNumberOfYears_KeyPress(int16_t& KeyAscii) = 0;
   virtual void txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) = 0;
-  virtual void txtTargetedPrice_KeyPress(int16_t& KeyAscii) = 0;
 
   // ---- What tests watch ----
   // A period-by-period projection of a sensitivity or target run, which

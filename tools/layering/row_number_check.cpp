@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <regex>
 #include <set>
+#include <string_view>
 
 #include "layering_check.h"
 
@@ -92,10 +94,11 @@ std::vector<size_t> occurrences(const std::string& code, const std::string& word
 }
 
 // Whether `pattern` matches the text at `at` (a short stretch of it: every
-// form fits in one).
-bool matches_at(const std::string& code, size_t at, const std::regex& pattern, std::smatch* match = nullptr) {
+// form fits in one; a list of rows in a longer one).
+bool matches_at(const std::string& code, size_t at, const std::regex& pattern, std::smatch* match = nullptr,
+                size_t stretch = 120) {
   const auto from = code.begin() + static_cast<std::ptrdiff_t>(at);
-  const auto to = code.begin() + static_cast<std::ptrdiff_t>(std::min(code.size(), at + 120));
+  const auto to = code.begin() + static_cast<std::ptrdiff_t>(std::min(code.size(), at + stretch));
   std::smatch local;
   return std::regex_search(from, to, match ? *match : local, pattern, std::regex_constants::match_continuous);
 }
@@ -400,6 +403,172 @@ void row_constants(const std::string& code, std::vector<Finding>& out) {
   }
 }
 
+// The open parenthesis of the call whose arguments hold `at`, or npos.
+size_t argument_call_paren(const std::string& code, size_t at) {
+  int depth = 0;
+  for (size_t i = at; i-- > 0;) {
+    const char c = code[i];
+    if (c == ')' || c == '}' || c == ']') ++depth;
+    if (c == ';' && depth == 0) return std::string::npos;
+    if (c == '{' || c == '[') {
+      if (depth == 0) return std::string::npos;
+      --depth;
+    }
+    if (c == '(' && depth-- == 0) return i;
+  }
+  return std::string::npos;
+}
+
+// The nonzero numbers of a layout's pair of rows, aus ? 68 : 87, or of a
+// list of plain numbers, {56, 57} or {30, 32, -47}; -1 when the text is
+// neither.
+int either_or_list_rows(const std::string& argument) {
+  if (argument.find_first_of("?{") == std::string::npos) return -1;
+  static const std::regex kEither(R"(\s*[\w.>\-()!]+\s*\?\s*([0-9]+)\s*:\s*([0-9]+)\s*)");
+  static const std::regex kList(R"(\s*\{[\s\w,:\-]*\}\s*)");
+  std::smatch either;
+  if (std::regex_match(argument, either, kEither))
+    return (nonzero_literal(either[1].str()) ? 1 : 0) + (nonzero_literal(either[2].str()) ? 1 : 0);
+  if (std::regex_match(argument, kList)) {
+    int numbers = 0;
+    static const std::regex kToken(R"(\w+)");
+    for (auto it = std::sregex_iterator(argument.begin(), argument.end(), kToken); it != std::sregex_iterator(); ++it)
+      if (nonzero_literal(it->str())) ++numbers;
+    return numbers;
+  }
+  return -1;
+}
+
+// The rows passed on with a table beyond a plain number right after it (the
+// form kRowOf finds): a layout's pair of rows right after it, amount(v, aus ?
+// 68 : 87, j); a list of rows anywhere after it, sum_rows(v, j, {56, 57});
+// and a range of rows after its column, sum_row_range(v, j, 19, 23).
+void rows_passed_with(const std::string& code, const std::vector<std::string>& names, std::vector<Finding>& out) {
+  static const std::regex kExpression(R"(\s*[\w.>\-]+\s*)");
+  for (const std::string& name : names) {
+    for (size_t at : occurrences(code, name)) {
+      const size_t open = argument_call_paren(code, at);
+      if (open == std::string::npos || open == 0) continue;
+      const std::vector<std::string> args = arguments(code, open);
+      size_t table = args.size();
+      size_t from = open + 1;
+      for (size_t k = 0; k < args.size(); from += args[k].size() + 1, ++k)
+        if (at >= from && at < from + args[k].size()) table = k;
+      if (table == args.size() || table + 1 == args.size() || !std::regex_match(args[table], kExpression)) continue;
+      int numbers = 0;
+      for (size_t k = table + 1; k < args.size(); ++k) {
+        const int rows = either_or_list_rows(args[k]);
+        if (rows > 0 && (k == table + 1 || args[k].find('{') != std::string::npos)) numbers += rows;
+      }
+      // A range: two numbers after a column that is no number.
+      if (args.size() >= table + 4 && nonzero_literal(args[table + 2]) && nonzero_literal(args[table + 3]) &&
+          std::regex_match(args[table + 1], kExpression) && literal_rows(args[table + 1]) == 0)
+        numbers += 2;
+      if (numbers > 0) out.push_back({at, numbers});
+    }
+  }
+}
+
+// The end of the block that holds `at` (the file's end at its top level).
+size_t held_scope_end(const std::string& code, size_t at) {
+  int depth = 0;
+  for (size_t i = at; i < code.size(); ++i) {
+    if (code[i] == '{') ++depth;
+    if (code[i] == '}' && depth-- == 0) return i;
+  }
+  return code.size();
+}
+
+// Names the file gives a number, a layout's pair of numbers or a list of
+// them, or a function of the file that returns one, and that it then uses
+// as a row: const int sales = aus ? 15 : 16; ... e.StatPLArr(sales, p),
+// const int rows[] = {aus ? 36 : 41, ...}; ... AdjArr(rows[r], p),
+// int label_row(bool aus) { return aus ? 68 : 186; } ... StatPL_Labels(label_row(aus)).
+// Each nonzero number of the name's value counts once, where the name is
+// given it. A name used as no row (a count, a period) is no row; a loop's
+// variable is the loops' form; a kPL/kBS constant or a name that says it
+// holds a row given numbers are the constants' forms.
+void rows_held_by_names(const std::string& code, const std::vector<std::string>& tables,
+                        const std::vector<std::string>& accessors, std::vector<Finding>& out) {
+  static const std::string kValue = R"((?:[0-9]+|[\w.>\-()!]+\s*\?\s*[0-9]+\s*:\s*[0-9]+))";
+  // From a type's name: int sales = aus ? 15 : 16; int rows[] = {...};
+  static const std::regex kVariable(R"(\w+\s+(\w+)\s*(\[\s*\w*\s*\])?\s*=\s*()" + kValue + R"(|\{\s*)" + kValue +
+                                    R"((?:\s*,\s*)" + kValue + R"()*\s*\})\s*;)");
+  // From a return: return aus ? 68 : 186; } after a function's header.
+  static const std::regex kReturn(R"(return\s+()" + kValue + R"()\s*;\s*\})");
+  static const std::regex kHeader(R"(\b(\w+)\s*\([^(){};]*\)\s*(?:const\s*)?\{\s*$)");
+  static const std::regex kForHeader(R"(for\s*\(\s*(?:const\s+)?$)");
+  struct Held {
+    std::string name;
+    size_t offset;     // where the name is given its value
+    size_t scope_end;  // where it goes out of sight
+    int numbers;
+  };
+  std::vector<Held> held;
+  static const std::regex kToken(R"(\w+)");
+  auto numbers_of = [](const std::string& value) {
+    int numbers = 0;
+    for (auto it = std::sregex_iterator(value.begin(), value.end(), kToken); it != std::sregex_iterator(); ++it)
+      if (nonzero_literal(it->str())) ++numbers;
+    return numbers;
+  };
+  for (const char* type : {"int", "int16_t", "int32_t", "short", "long", "auto"}) {
+    for (size_t at : occurrences(code, type)) {
+      std::smatch variable;
+      if (!matches_at(code, at, kVariable, &variable, 400)) continue;
+      const size_t name_at = at + static_cast<size_t>(variable.position(1));
+      const std::string name = variable[1].str();
+      const std::string value = variable[3].str();
+      const bool constant_form = (row_name(name) || name.rfind("kPL", 0) == 0 || name.rfind("kBS", 0) == 0) &&
+                                 (std::isdigit(static_cast<unsigned char>(value[0])) || value[0] == '{');
+      if (constant_form || ends_before(code, at, kForHeader)) continue;
+      held.push_back({name, name_at, held_scope_end(code, name_at), numbers_of(value)});
+    }
+  }
+  for (size_t at : occurrences(code, "return")) {
+    std::smatch value;
+    if (!matches_at(code, at, kReturn, &value)) continue;
+    const size_t from = at > 300 ? at - 300 : 0;
+    const std::string before = code.substr(from, at - from);
+    std::smatch header;
+    if (!std::regex_search(before, header, kHeader) || kNotAccessors.count(header[1].str())) continue;
+    held.push_back({header[1].str(), from + static_cast<size_t>(header.position(1)), code.size(),
+                    numbers_of(value[1].str())});
+  }
+  for (const Held& h : held) {
+    if (h.numbers == 0) continue;
+    // The name as a row: the first argument of a table or an accessor, or
+    // the argument right after a table passed on (but for a constant: there
+    // it is as often a count, ShiftLeft_StatPL(e.StatPLArr, kRollOverPeriods, ...)).
+    const bool constant = h.name.size() > 1 && h.name[0] == 'k' && std::isupper(static_cast<unsigned char>(h.name[1]));
+    auto argument_at = [&](size_t at, char opening) {
+      while (at < code.size() && std::isspace(static_cast<unsigned char>(code[at]))) ++at;
+      if (at >= code.size() || code[at] != opening) return false;
+      ++at;
+      while (at < code.size() && std::isspace(static_cast<unsigned char>(code[at]))) ++at;
+      if (code.compare(at, h.name.size(), h.name) != 0) return false;
+      at += h.name.size();
+      while (at < code.size() && std::isspace(static_cast<unsigned char>(code[at]))) ++at;
+      return at < code.size() && std::string_view("[(,)+};").find(code[at]) != std::string_view::npos;
+    };
+    bool row = false;
+    for (const std::string& table : tables)
+      for (size_t use : occurrences(code, table))
+        row = row || (use > h.offset && use < h.scope_end &&
+                      (argument_at(use + table.size(), '(') || (!constant && argument_at(use + table.size(), ','))));
+    for (const std::string& accessor : accessors)
+      for (size_t use : occurrences(code, accessor))
+        row = row || (use > h.offset && use < h.scope_end && !member_at(code, use) &&
+                      argument_at(use + accessor.size(), '('));
+    // A screen row's statement row, or the first of a run of them: .us_row = first + 1.
+    for (const char* mark : {"aus_row", "us_row"})
+      for (size_t use : occurrences(code, mark))
+        row = row || (use > h.offset && use < h.scope_end && member_at(code, use) &&
+                      argument_at(use + std::strlen(mark), '='));
+    if (row) out.push_back({h.offset, h.numbers});
+  }
+}
+
 // The bare rows of a file's code; `included`: the names the headers it
 // includes give the statement sources.
 std::vector<Finding> findings_of(const std::string& code, const std::vector<std::string>& included) {
@@ -429,18 +598,26 @@ std::vector<Finding> findings_of(const std::string& code, const std::vector<std:
           out.push_back({at, numbers});
     }
   }
+  rows_passed_with(code, names, out);
   // A number as the row passed to a local accessor of a table: at(84, p),
   // item(12, k).
   static const std::regex kCallRow(R"(\w+\s*\(\s*[0-9]+\s*[,)])");
-  for (const std::string& accessor : accessor_names(code, names))
+  const std::vector<std::string> accessors = accessor_names(code, names);
+  rows_held_by_names(code, names, accessors, out);
+  for (const std::string& accessor : accessors)
     for (size_t at : occurrences(code, accessor))
       if (!member_at(code, at) && matches_at(code, at, kCallRow)) out.push_back({at, 1});
   // A screen row's statement row and a kPL.../kBS... constant.
-  static const std::regex kScreenRow(R"(\.(aus_row|us_row)\s*=\s*[0-9]+)");
+  static const std::regex kScreenRow(
+      R"(\.(aus_row|us_row)\s*=\s*(?:[\w.>\-()!]+\s*\?\s*([0-9]+)\s*:\s*([0-9]+)|([0-9]+)))");
   static const std::regex kConstant(R"(k(PL|BS)\w*\s*(\[\s*\])?\s*=\s*\{?\s*[0-9])");
   for (const char* mark : {".aus_row", ".us_row"})
     for (size_t at = code.find(mark); at != std::string::npos; at = code.find(mark, at + 1))
-      if (matches_at(code, at, kScreenRow)) out.push_back({at, 1});
+      if (std::smatch row; matches_at(code, at, kScreenRow, &row))
+        if (const int numbers = row[4].matched ? 1
+                                               : (nonzero_literal(row[2].str()) ? 1 : 0) +
+                                                     (nonzero_literal(row[3].str()) ? 1 : 0))
+          out.push_back({at, numbers});
   for (const char* mark : {"kPL", "kBS"})
     for (size_t at = code.find(mark); at != std::string::npos; at = code.find(mark, at + 1))
       if ((at == 0 || !word_char(code[at - 1])) && matches_at(code, at, kConstant)) out.push_back({at, 1});

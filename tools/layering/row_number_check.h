@@ -22,11 +22,27 @@
 //     item(12, k) where
 //     Cell& Calc::item(int i, int k) { return e.Projection_Arr(i, k); };
 //   * the table passed on with a row: amount(BSArr, 67, p), {&BSArr, 9},
-//     get(bs, 78, p);
+//     get(bs, 78, p); with a row for each layout right after it,
+//     amount(v, aus ? 68 : 87, j) where const Table& v = VBABS_Arr; with a
+//     list of rows, sum_rows(v, j, {56, 57, -47}) (each nonzero number); or
+//     with a range of rows after its column, sum_row_range(v, j, 19, 23);
+//   * a number, a row for each layout or a list of them held by a name of
+//     the file, a variable or a function that returns it, and the name then
+//     used as a row (the first argument of a table or of a local accessor,
+//     or the argument right after a table passed on, or a screen row's
+//     statement row, .us_row = first + 1):
+//     const int sales = aus ? 15 : 16; ... e.StatPLArr(sales, p),
+//     const int rows[] = {aus ? 36 : 41, ...}; ... e.AdjArr(rows[r], p),
+//     int label_row(bool aus) { return aus ? 68 : 186; } ...
+//     StatPL_Labels(label_row(aus)). Each nonzero number counts once, where
+//     the name is given it. A name used otherwise (a count, a period) is no
+//     row, nor is a constant passed right after a table (often a count:
+//     ShiftLeft_StatPL(e.StatPLArr, kRollOverPeriods, ...));
 //   * a loop over rows with literal bounds or a literal list whose variable
 //     is the row of such a table: for (int r = 143; r <= 149; ++r) bs(r, p),
 //     for (int row : {6, 11}) BSArr(row, p) (its two bounds count as two);
-//   * a number as a screen row's statement row: .aus_row = 27, .us_row = 31;
+//   * a number as a screen row's statement row: .aus_row = 27, .us_row = 31,
+//     .us_row = fixed ? 62 : 50;
 //   * a kPL... or kBS... constant given a number: constexpr int kPLTax = 65;
 //   * a constant whose name says it holds a row given a number
 //     (kNetProfitRow = 78, kTaxRowAus = 65), and a list of rows given numbers,

@@ -11,12 +11,6 @@ constexpr RowNumberException kExceptions[] = {
      "of VBAPL_Arr, VBABS_Arr and WACC_Arr: 1 is the first period column, not a row"},
     {"consolidation/graph_data_consolidation.cpp", 1,
      "Initialise_WACC_Arr(e.WACC_Arr, 1, ...): 1 is the first period column, not a row"},
-    {"business_library/transfer_values.cpp", 17,
-     "the transfer file's values read the value-based statements by row; they wait for the value-based "
-     "statements' whole catalogue"},
-    {"engine/us_retained_earnings.cpp", 6,
-     "the US retained earnings write the value-based balance sheet's retained-earnings block by row; it waits for "
-     "the value-based statements' whole catalogue"},
     {"link/link_query.cpp", 2,
      "Initialise_StatPLArr(link.LinkedPLArr, 1, ...) and Initialise_ChangeSHEqty_Arr(link.LinkedSHEqtyArr, 1, ...): 1 "
      "is the first period column, not a row"},

@@ -321,6 +321,54 @@ TEST_F(RowNumberFixture, AccessorsAndCataloguedTablesWithoutBareRowsPass) {
   }
 }
 
+// Rows passed on with a table or a name the file gives it as a layout's
+// pair, a list or a range, and rows held by a name of the file (a variable,
+// a list or a function given numbers) and then used as a row; beside them,
+// names and numbers that are no rows (a count, a period, a table that is not
+// catalogued, rows named by the catalogue): 0 bare rows, must pass.
+TEST_F(RowNumberFixture, RowsPassedAsPairsListsRangesOrHeldByNamesAreFound) {
+  const NumbersCase kCases[] = {
+      {"const Table& v = VBABS_Arr;\nx = amount(v, aus ? 68 : 87, j);\n", "a layout's pair passed with a name", 2},
+      {"const Table& v = VBABS_Arr;\nx = sum_rows(v, j, {56, 57}) + sum_rows(v, j, {30, 0, -47});\n",
+       "lists of rows, a 0 and a row subtracted", 4},
+      {"const Table& v = e.VBABS_Arr;\nx = sum_row_range(v, j, 19, 23);\n", "a range of rows after the column", 2},
+      {"x = sum_rows(e.VBAPL_Arr, j, {96, 104}) + amount(VBAPL_Arr, aus ? 9 : 8, j);\n", "with the table's own name",
+       4},
+      {"const int sales = aus ? 15 : 16;\nx = e.StatPLArr(sales, p);\n", "a layout's pair held by a variable", 2},
+      {"const int16_t diff = 157;\nx = amount(e.BSArr, diff, p);\n", "a row held by a variable passed on", 1},
+      {"const int rows[] = {aus ? 36 : 41, aus ? 42 : 0};\nfor (int r = 0; r < 2; ++r) x += e.AdjArr(rows[r], p);\n",
+       "a list of rows held by a local array", 3},
+      {"int label_row(bool aus) { return aus ? 68 : 186; }\nx = e.StatPL_Labels(label_row(true));\n",
+       "a function that returns a row", 2},
+      {"auto at = [&](int row, int p) { return e.BSArr(row, p); };\nconst int total = aus ? 140 : 79;\n"
+       "x = at(total, p);\n",
+       "a held row passed to a local accessor", 2},
+      {"GridRow r{.us_row = fixed ? 62 : 50};\n", "a screen row's row for each of two twins", 2},
+      {"const int first = fixed ? 53 : 42;\nGridRow r{.us_row = first + 1};\n", "the first of a run of screen rows",
+       2},
+      {"const int count = aus ? 96 : 208;\nfor (int r = 1; r <= count; ++r) x += e.StatPLArr(r, p);\n", "a count", 0},
+      {"const int period = 2;\nx = e.BSArr(aus::bs::TA, period) + amount(e.BSArr, aus::bs::TA, period);\n",
+       "a period", 0},
+      {"constexpr int16_t kRollOverPeriods = 24;\nShiftLeft_StatPL(e.StatPLArr, kRollOverPeriods, country);\n",
+       "a constant count passed with the table", 0},
+      {"const int16_t first = aus ? 1 : 29;\ne.GRP_Labels(position - first + 1) = name;\n"
+       "x = sum_row_range(AuditArr, j, 28, 32) + sum_rows(AuditArr, j, {13, 14});\n",
+       "a position, and a table that is not catalogued", 0},
+      {"const Table& v = VBABS_Arr;\nx = sum_rows(v, j, {ab::IssuedCapital, -ab::TotalNCL}) +\n"
+       "    sum_row_range(v, j, ab::BankLoansExCL, ab::OtherDebtExCL) + amount(v, aus ? ab::Cash : ub::Cash, j);\n",
+       "rows named by the catalogue", 0},
+  };
+  for (const NumbersCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (c.numbers > 0) {
+      expect_numbers(c.code, c.numbers);
+    } else {
+      write("entry/bad.cpp", c.code);
+      EXPECT_THAT(Check_Row_Numbers(root_, {}), IsEmpty());
+    }
+  }
+}
+
 TEST_F(RowNumberFixture, AnExceptionAllowsItsCountAndNoMore) {
   write("entry/bad.cpp", "x = StatPLArr(78, j) + BSArr(157, j);\n");
   const RowNumberException exact[] = {{"entry/bad.cpp", 2, "waits"}};

@@ -6,8 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "search_fixture.h"
+
 namespace qv {
 namespace {
+
+// The grid's heading format: the headings separated by "|", each padded with
+// blanks to its column's width.
+constexpr std::string_view kCompareGridFormat =
+    "Company                   |Market Price|       Capital  | Existing MVA | Req'd MVA   |Market Value|VFG       "
+    "   |Cap Gr Prem%|NOPAT Ind |MVA Gr Prem%|Gr % Perp|No Periods|No Months|Last Act Nopat|Last Act EcRoce|WACC|"
+    "Ecn Spread|EcnVA         ";
 
 TEST(ComparisonColumns, HeadingsComeFromTheFormat) {
   const std::vector<CompareColumn>& columns = Compare_Columns();
@@ -77,6 +86,25 @@ TEST(ComparisonColumns, SortChoicesAndOrder) {
   EXPECT_EQ(Compare_Sort_Order(keys, true), (std::vector<int>{1, 4, 3, 0, 2}));
   EXPECT_EQ(Compare_Sort_Order(keys, false), (std::vector<int>{0, 3, 1, 4, 2}));
   EXPECT_TRUE(Compare_Sort_Order({}, true).empty());
+}
+
+// Each column's source and field are ones the search reads: a company's
+// stored results show in the columns the grid gives them.
+class ComparisonColumnReads : public testing::SearchFixture {};
+
+TEST_F(ComparisonColumnReads, EachColumnShowsTheFieldItNames) {
+  set_stored_results(testing::kDingo);
+  add_specific(testing::kDingo, 0, "2", 1234567, 9.5f);
+  ASSERT_EQ(Select_By_Codes(company(), {testing::kDingo}, Compare_Reads()), SearchOutcome::Compared);
+  const std::vector<std::string> expected = {
+      "Dingo Group", "40.00", "1,234,567", "100", "200", "600", "300", "4.75", "3.14",
+      "12.5",        "2.5",   "8",         "6",   "400", "7.25", "9.50", "1.50", "500"};
+  std::vector<std::string> shown;
+  for (int col = 0; col < kCompareColumns; ++col) shown.push_back(Compare_Cell_Text(company().CompareArr, 1, col));
+  EXPECT_EQ(shown, expected);
+  // The field search keeps the market price as the grid shows it.
+  ASSERT_EQ(Search_By_Fields(company(), {.industry = "Mining"}, Compare_Reads()).outcome, SearchOutcome::Compared);
+  EXPECT_EQ(company().CompareArr(compare_item::kMarketPrice, 1), Cell("1,234.50"));
 }
 
 }  // namespace
