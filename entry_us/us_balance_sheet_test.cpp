@@ -22,6 +22,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "company_document.h"
 #include "notifier.h"
 #include "number_format.h"
 #include "paired_asset_schedule.h"
@@ -29,11 +30,13 @@
 #include "recalc_fixture.h"
 #include "screenshot.h"
 #include "scripted_prompter.h"
+#include "statement_section_model.h"
 #include "statbs_us_screen.h"
 #include "us_balance_sheet_fixture.h"
 #include "stock_schedule.h"
 #include "us_current_assets_section.h"
 #include "us_equity_section.h"
+#include "us_rows.h"
 #include "us_other_assets_section.h"
 
 namespace qv {
@@ -257,6 +260,53 @@ TEST_F(UsBalanceSheet, CurrentAssetsTotalCountsEveryLineAndOnlyTheAllowanceIsSub
   EXPECT_GT(prompter_.beeps, beeps);
   EXPECT_TRUE(s.isVisible());
   EXPECT_EQ(num(31, 1), 0);
+}
+
+TEST_F(UsBalanceSheet, CurrentAssetsShowTheDocumentsFiguresAndHandItTheTypedOnesOnClose) {
+  namespace ubs = us::bs;
+  open(2);
+  bs(ubs::AccntRecvble, 1) = Cell(5000.0);
+  summary();
+  CA& s = section<CA>();
+  YearColumnGrid& g = s.grid();
+  EXPECT_EQ(s.model().columnCount(), 2);
+  // A figure the document takes while the section is open shows at once,
+  // with the net and the total it moves.
+  company_document(*state_).set_amount(ubs::Cash, 1, 700);
+  EXPECT_EQ(text(g, CA::kCash, 0), "700");
+  EXPECT_EQ(text(g, CA::kTCA, 0), "5,700");
+  // Typed figures show their net and total at once and reach the table on Close.
+  g.set_text(CA::kDDebt, 0, "300");
+  key(g.cell(CA::kDDebt, 0), Qt::Key_Down);
+  EXPECT_EQ(text(g, CA::kNetDDebt, 0), "4,700");
+  EXPECT_EQ(text(g, CA::kTCA, 0), "5,400");
+  EXPECT_EQ(num(ubs::AllowDbtfulAccnt, 1), 0);
+  EXPECT_EQ(num(ubs::TCA, 1), 5700);
+  g.set_text(CA::kOthCA, 1, "25");
+  ASSERT_TRUE(s.cmdClose_Click());
+  EXPECT_EQ(num(ubs::AllowDbtfulAccnt, 1), 300);
+  EXPECT_EQ(num(ubs::NetAccntRecvble, 1), 4700);
+  EXPECT_EQ(num(ubs::TCA, 1), 5400);
+  EXPECT_EQ(num(ubs::Other_CA, 2), 25);
+  EXPECT_EQ(num(ubs::TCA, 2), 25);
+  EXPECT_EQ(text(summary_->grid(), S::kTCA, 0), "5,400");
+}
+
+TEST_F(UsBalanceSheet, CurrentAssetsCloseLeavesTheLinesNobodyTypedAsTheTableHoldsThem) {
+  namespace ubs = us::bs;
+  open(1);
+  bs(ubs::Cash, 1) = Cell(12.5);
+  bs(ubs::PrepaidExp, 1) = Cell();
+  bs(ubs::TCA, 1) = Cell(99.0);
+  summary();
+  CA& s = section<CA>();
+  EXPECT_EQ(text(s.grid(), CA::kCash, 0), "13");
+  EXPECT_EQ(text(s.grid(), CA::kPrepaidExp, 0), "0");
+  ASSERT_TRUE(s.cmdClose_Click());
+  EXPECT_EQ(bs(ubs::Cash, 1), Cell(12.5));
+  EXPECT_EQ(bs(ubs::PrepaidExp, 1), Cell());
+  // The total is worked out from the lines as the column shows them.
+  EXPECT_EQ(bs(ubs::TCA, 1), Cell(13.0));
 }
 
 TEST_F(UsBalanceSheet, OtherAssetsNetPlantAndSixColumns) {

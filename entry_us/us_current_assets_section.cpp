@@ -3,30 +3,34 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "column_sums.h"
+#include "company_document.h"
+#include "section_rules.h"
+#include "statement_section_model.h"
+#include "us_balance_sections.h"
 #include "us_rows.h"
 #include "us_section_geometry.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
 
 std::vector<GridRow> us_current_assets_rows() {
+  // The lines of us::bs::kCurrentAssets as the screen shows them: the
+  // document stores them, so no row carries a store form.
   const auto computed = CellKind::Computed;
-  const auto stored = StoreForm::Double;
   auto item = [&](const char* name, const char* caption, int bs_row) {
-    return GridRow{.name = name, .caption = caption, .us_row = bs_row, .store = stored};
+    return GridRow{.name = name, .caption = caption, .us_row = bs_row};
   };
-  auto shown = [&](const char* name, const char* caption, int bs_row, StoreForm store) {
+  auto shown = [&](const char* name, const char* caption, int bs_row) {
     return GridRow{.name = name, .caption = caption, .caption_kind = CaptionKind::Button, .kind = computed,
-                   .bold = true, .us_row = bs_row, .store = store};
+                   .bold = true, .us_row = bs_row};
   };
   return {
       {.name = "Year", .caption = "Year", .kind = CellKind::Heading},
       item("Dtors", "Accounts Receivable", us::bs::AccntRecvble),
       item("DDebt", "less Allow.for Doubtful Acc.", us::bs::AllowDbtfulAccnt),
       {.name = "NetDDebt", .caption = "Net Accounts Receivable", .kind = computed, .bold = true,
-       .us_row = us::bs::NetAccntRecvble,
-       .store = stored},
+       .us_row = us::bs::NetAccntRecvble},
       item("PrepaidExp", "Prepaid Expenses", us::bs::PrepaidExp),
       item("OthDtors", "Other Receivables", us::bs::OthRecvble),
       item("Loans_Eqty", "Loans-Equity", us::bs::Loans_Eqty_CA),
@@ -35,16 +39,15 @@ std::vector<GridRow> us_current_assets_rows() {
       item("DefExp", "Deferred Expenditure", us::bs::DefExp_CA),
       item("Cash", "Cash", us::bs::Cash),
       item("SecTrading", "Securities for Trading", us::bs::SecurityTrade),
-      // Kept by the pension schedule, stored here from the cell.
-      shown("PrepaidPen", "PrepaidPension(Ret.Cost)", us::bs::PrepaidPension_CA, stored),
-      // Kept by the stock schedule: counted in the total, never stored here.
-      shown("Stock", "Net &Stock", us::bs::NetStock, StoreForm::None),
+      // Kept by the pension schedule.
+      shown("PrepaidPen", "PrepaidPension(Ret.Cost)", us::bs::PrepaidPension_CA),
+      // Kept by the stock schedule: counted in the total.
+      shown("Stock", "Net &Stock", us::bs::NetStock),
       item("OthDefDebit", "Other Deferred Debits", us::bs::OthDefDebit_CA),
       item("OthCA", "Other Current Assets", us::bs::Other_CA),
       item("UnearnInc", "Unearned Income", us::bs::UnearnInc_CA),
       item("DefIncTax", "Deferred Income Taxes", us::bs::DefIncTax_CA),
-      {.name = "TCA", .caption = "TOT. CURR. ASSETS", .kind = computed, .bold = true, .us_row = us::bs::TCA,
-       .store = stored},
+      {.name = "TCA", .caption = "TOT. CURR. ASSETS", .kind = computed, .bold = true, .us_row = us::bs::TCA},
   };
 }
 
@@ -74,15 +77,40 @@ frmY1CA_US::frmY1CA_US(AppState& state, BalanceSummaryParent& summary)
   Load();
 }
 
+void frmY1CA_US::display() {
+  YearColumnGrid& g = grid();
+  if (!model_) {
+    std::vector<int16_t> periods;
+    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
+    model_ = new StatementSectionModel(company_document(state()), us::bs::kCurrentAssets, us::bs::kItems,
+                                       std::move(periods), this);
+    std::vector<int> model_rows;
+    for (int r = 0; r < g.k(); ++r)
+      model_rows.push_back(g.row(r).kind == CellKind::Heading ? -1 : model_->row_of(static_cast<int16_t>(bs_row(r))));
+    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
+  }
+  // Totals and schedule results show as stored; nothing is worked out at load.
+  binding_->fill();
+  g.Reset_Navigation_Bounds();
+}
+
+int frmY1CA_US::grid_row_of(int16_t item) {
+  for (int r = 1; r < grid().k(); ++r)
+    if (bs_row(r) == item) return r;
+  qv::raise(kSubscript);
+}
+
 void frmY1CA_US::Calc_TCA_Details(int i) {
   YearColumnGrid& g = grid();
-  const ColumnTotals t = Net_Then_Lines(
-      g.amount(kDtors, i), g.amount(kDDebt, i),
-      g.amounts({kPrepaidExp, kOthDtors, kLoans_Eqty, kLoans_Debt, kShrtTrmDep, kDefExp, kCash, kSecTrading,
-                  kPrepaidPen, kStock, kOthDefDebit, kOthCA, kUnearnInc, kDefIncTax}, i));
-  g.set_amount(kNetDDebt, i, t.Net);
-  g.set_amount(kTCA, i, t.Total);
+  const std::vector<ItemAmount> worked =
+      US_Current_Assets_Totals([this, &g, i](int16_t item) { return g.amount(grid_row_of(item), i); });
+  for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), i, line.amount);
   state().company.DataChanged = 1;
+}
+
+void frmY1CA_US::store_column(int col, int16_t period) {
+  binding_->commit(col);
+  company_document(state()).work_out(us::bs::kCurrentAssets, period);
 }
 
 }  // namespace qv

@@ -9,11 +9,14 @@
 // PrepaidPension, OthDefDebit_CA, UnearnInc_CA and DefIncTax_CA (the last
 // one usable while the adjustments are locked).
 //
-// Shown modally by the US summary (CmdBttn(0)). Close stores the rows
-// us::bs::AccntRecvble to NetAccntRecvble, PrepaidExp to PrepaidPension_CA,
-// OthDefDebit_CA to DefIncTax_CA and TCA of the shown periods and the boxes,
-// writes the summary's TCA from its total and TNCA from BSArr us::bs::TOA,
-// and sets DataChanged.
+// The section's lines are us::bs::kCurrentAssets (us_balance_sections.h): the
+// grid shows them through a StatementSectionModel over the company's
+// document. While the analyst types, the column's net and total show what
+// the section's rule makes of the typed figures; Close hands the figures
+// typed into each shown column to the document, which stores them and works
+// out the net and the total of the period, stores the boxes, writes the
+// summary's TCA from its total and TNCA from BSArr us::bs::TOA, and sets
+// DataChanged.
 
 #include <array>
 
@@ -23,6 +26,9 @@
 class QCheckBox;
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
 
 class frmY1CA_US : public UsBalanceSheetSection, public GridSectionParent<CurrentAssetsParent> {
   Q_OBJECT
@@ -40,14 +46,24 @@ class frmY1CA_US : public UsBalanceSheetSection, public GridSectionParent<Curren
   QPushButton* cmdPrepaidPen() { return grid().button(kPrepaidPen); }
 
   // NetDDebt := Dtors - DDebt and TCA := the net and the 14 other lines of
-  // column i (from 0); DataChanged := 1.
+  // column i (from 0), as typed; DataChanged := 1.
   void Calc_TCA_Details(int i);
 
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return *model_; }
+
  protected:
+  void display() override;
   void recompute_column(int col) override { Calc_TCA_Details(col); }
+  void store_column(int col, int16_t period) override;
 
  private:
+  // The grid row of a line of the section.
+  int grid_row_of(int16_t item);
+
   std::array<QCheckBox*, 6> chkBox_{};
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 // builds a fresh one.
 
 #include "company_state.h"
+#include "document_hold.h"
 #include "engine_state.h"
 #include "link_state.h"
 #include "working_connection.h"
@@ -18,6 +19,8 @@ struct AppState {
   // the loads and saves of companies through the store; closed before that
   // file is compacted or deleted.
   WorkingConnection working_database;
+  // The open company's document over these tables (document/company_document.h).
+  DocumentHold document;
 };
 
 }  // namespace qv

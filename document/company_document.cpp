@@ -1,0 +1,78 @@
+#include "company_document.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "number_format.h"
+#include "statement_item.h"
+
+namespace qv {
+
+CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
+
+CompanyDocument& company_document(AppState& state) {
+  if (!state.document.document) state.document.document = std::make_shared<CompanyDocument>(state);
+  return *state.document.document;
+}
+
+std::string CompanyDocument::heading(int16_t period) const {
+  return cell_text(state_.engine.StatPLArr(pl::Heading, period));
+}
+
+double CompanyDocument::amount(int16_t item, int16_t period) const {
+  return cell_leading_number(state_.engine.BSArr(item, period));
+}
+
+int32_t CompanyDocument::whole_amount(int16_t item, int16_t period) const {
+  // The amount as its picture shows it, then read back.
+  const double whole = round_by_picture(amount(item, period), kPicWhole);
+  if (!(whole >= INT32_MIN && whole <= INT32_MAX)) return 0;
+  return static_cast<int32_t>(whole);
+}
+
+std::vector<ItemAmount> CompanyDocument::run_rule(const SectionRule& rule, int16_t period) const {
+  return rule.work_out([this, period](int16_t item) { return whole_amount(item, period); });
+}
+
+void CompanyDocument::write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items) {
+  Table& bs = state_.engine.BSArr;
+  for (const ItemAmount& line : worked) {
+    bs(line.item, period) = Cell(static_cast<double>(line.amount));
+    if (!items.contains(line.item)) items.append(line.item);
+  }
+}
+
+void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
+  Cell& cell = state_.engine.BSArr(item, period);
+  const Cell before = cell;
+  cell = Cell(value);
+  // Every rule works its lines out before any is written: a total beyond
+  // the range puts the amount back and leaves the rest as it was.
+  std::vector<ItemAmount> worked;
+  try {
+    for (const SectionRule& rule : Balance_Sheet_Rules(state_.company.CurrCountry)) {
+      const bool counts = std::any_of(rule.lines.begin(), rule.lines.end(), [item](const SectionLine& line) {
+        return line.item == item && line.kind != LineKind::WorkedOut;
+      });
+      if (!counts) continue;
+      const std::vector<ItemAmount> lines = run_rule(rule, period);
+      worked.insert(worked.end(), lines.begin(), lines.end());
+    }
+  } catch (...) {
+    state_.engine.BSArr(item, period) = before;
+    throw;
+  }
+  QList<int> items{item};
+  write(worked, period, items);
+  emit changed(items, {period});
+}
+
+void CompanyDocument::work_out(SectionLines section, int16_t period) {
+  const SectionRule* rule = Rule_Of(section, state_.company.CurrCountry);
+  if (!rule) return;
+  QList<int> items;
+  write(run_rule(*rule, period), period, items);
+  emit changed(items, {period});
+}
+
+}  // namespace qv

@@ -1,0 +1,65 @@
+#pragma once
+// The open company's document: the one writer of the statement figures the
+// entry screens show, Qt Core only. It keeps no copy: it works on the
+// balance sheet (BSArr) the program state holds, by catalogue item and
+// period. An amount arrives already read (the grid's check refuses text that
+// is no number); writing it runs the rules of every section of the layout
+// that counts the line (section_rules.h) and tells the views which items of
+// which periods changed. For now it covers the balance sheet and the rules
+// section_rules.h names; the other statements still write their tables
+// themselves.
+
+#include <cstdint>
+#include <string>
+
+#include <QList>
+#include <QObject>
+
+#include "app_state.h"
+#include "section_rules.h"
+
+namespace qv {
+
+class CompanyDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CompanyDocument(AppState& state, QObject* parent = nullptr);
+
+  AppState& state() { return state_; }
+
+  // The period's heading as the screens show it over its column.
+  std::string heading(int16_t period) const;
+  // The balance-sheet amount of an item in a period as the table holds it (a
+  // number, an empty cell as 0, text by its leading number); a null cell
+  // raises 94.
+  double amount(int16_t item, int16_t period) const;
+  // The same as the whole amount a year column shows and adds (halves away
+  // from zero; beyond the 32-bit range it reads 0).
+  int32_t whole_amount(int16_t item, int16_t period) const;
+
+  // Writes the amount and works out the period's totals of the sections
+  // that count the item, then emits changed. A total beyond the 32-bit range
+  // raises 6 and leaves the table as it was.
+  void set_amount(int16_t item, int16_t period, double value);
+  // Works out the section's totals of the period from its lines as the table
+  // holds them, as a section does when it closes; emits changed.
+  void work_out(SectionLines section, int16_t period);
+
+ signals:
+  // Items (rows of the balance sheet) of periods whose figures changed.
+  void changed(const QList<int>& items, const QList<int>& periods);
+
+ private:
+  // A rule's lines for a period, worked out from the table.
+  std::vector<ItemAmount> run_rule(const SectionRule& rule, int16_t period) const;
+  // Writes worked-out lines of a period and adds them to `items`.
+  void write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items);
+
+  AppState& state_;
+};
+
+// The document over the state: the one it holds, made the first time.
+CompanyDocument& company_document(AppState& state);
+
+}  // namespace qv

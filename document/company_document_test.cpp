@@ -1,0 +1,121 @@
+// The company's document over a US and an Australian company: what an
+// amount written through it does to the balance sheet and what it tells
+// its views.
+
+#include "company_document.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "aus_rows.h"
+#include "number_format.h"
+#include "qv_error.h"
+#include "recalc_fixture.h"
+#include "us_balance_sections.h"
+
+namespace qv {
+namespace {
+
+namespace bs = us::bs;
+
+// A company of three periods whose document records what it announces.
+class CompanyDocumentFixture : public ::testing::Test {
+ protected:
+  void open(const char* country) {
+    state_ = testing::make_empty_company(country, 3);
+    QObject::connect(&company_document(*state_), &CompanyDocument::changed,
+                     [this](const QList<int>& items, const QList<int>& periods) {
+                       announced_.emplace_back(items, periods);
+                     });
+  }
+  CompanyDocument& document() { return company_document(*state_); }
+  Cell& bs_cell(int16_t item, int16_t period) { return state_->engine.BSArr(item, period); }
+
+  std::unique_ptr<AppState> state_;
+  std::vector<std::pair<QList<int>, QList<int>>> announced_;
+};
+
+TEST_F(CompanyDocumentFixture, AnAmountWorksOutItsSectionsTotalsOfThatPeriodOnly) {
+  open("US");
+  bs_cell(bs::AccntRecvble, 2) = Cell(5000.0);
+  bs_cell(bs::AllowDbtfulAccnt, 2) = Cell(200.0);
+  // Kept by the stock schedule: counted as the table holds it.
+  bs_cell(bs::NetStock, 2) = Cell(300.0);
+  bs_cell(bs::TCA, 1) = Cell(77.0);
+  document().set_amount(bs::Cash, 2, 1000);
+  EXPECT_EQ(bs_cell(bs::Cash, 2), Cell(1000.0));
+  EXPECT_EQ(document().amount(bs::NetAccntRecvble, 2), 4800);
+  EXPECT_EQ(document().amount(bs::TCA, 2), 6100);
+  EXPECT_EQ(document().amount(bs::TCA, 1), 77);
+  EXPECT_EQ(document().amount(bs::TCA, 3), 0);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, (QList<int>{bs::Cash, bs::NetAccntRecvble, bs::TCA}));
+  EXPECT_EQ(announced_[0].second, QList<int>{2});
+  // The allowance is the one line taken off.
+  document().set_amount(bs::AllowDbtfulAccnt, 2, 700);
+  EXPECT_EQ(document().amount(bs::NetAccntRecvble, 2), 4300);
+  EXPECT_EQ(document().amount(bs::TCA, 2), 5600);
+}
+
+TEST_F(CompanyDocumentFixture, LinesAreCountedAsTheColumnShowsThem) {
+  open("US");
+  // Halves away from zero, text by its leading number, beyond 32 bits as 0.
+  const std::vector<std::pair<Cell, int32_t>> cases = {
+      {Cell(12.5), 13}, {Cell(-12.5), -13}, {Cell(12.4), 12}, {Cell(std::string("12,000")), 12}, {Cell(), 0}, {Cell(3e9), 0}};
+  for (const auto& [cell, whole] : cases) {
+    SCOPED_TRACE(cell_text(cell));
+    bs_cell(bs::PrepaidExp, 1) = cell;
+    EXPECT_EQ(document().whole_amount(bs::PrepaidExp, 1), whole);
+    document().work_out(bs::kCurrentAssets, 1);
+    EXPECT_EQ(bs_cell(bs::TCA, 1), Cell(static_cast<double>(whole)));
+  }
+}
+
+TEST_F(CompanyDocumentFixture, ATotalBeyond32BitsRaises6AndLeavesTheTableAsItWas) {
+  open("US");
+  bs_cell(bs::AccntRecvble, 1) = Cell(static_cast<double>(INT32_MAX));
+  bs_cell(bs::Cash, 1) = Cell(5.0);
+  bs_cell(bs::TCA, 1) = Cell(11.0);
+  try {
+    document().set_amount(bs::Cash, 1, 1);
+    FAIL() << "no error";
+  } catch (const QvError& e) {
+    EXPECT_EQ(e.number(), kOverflow);
+  }
+  EXPECT_EQ(bs_cell(bs::Cash, 1), Cell(5.0));
+  EXPECT_EQ(bs_cell(bs::TCA, 1), Cell(11.0));
+  EXPECT_TRUE(announced_.empty());
+}
+
+TEST_F(CompanyDocumentFixture, AnAustralianCompanyHasNoneOfTheUsRules) {
+  open("AUS");
+  bs_cell(aus::bs::Cash, 1) = Cell(0.0);
+  const Cell before = bs_cell(bs::TCA, 1);
+  document().set_amount(aus::bs::Cash, 1, 250);
+  EXPECT_EQ(bs_cell(aus::bs::Cash, 1), Cell(250.0));
+  EXPECT_EQ(bs_cell(bs::TCA, 1), before);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, QList<int>{aus::bs::Cash});
+  document().work_out(bs::kCurrentAssets, 1);
+  EXPECT_EQ(bs_cell(bs::TCA, 1), before);
+}
+
+TEST_F(CompanyDocumentFixture, TheStateHoldsOneDocumentAndACopyOfTheStateNone) {
+  open("US");
+  EXPECT_EQ(&company_document(*state_), &document());
+  EXPECT_EQ(&document().state(), state_.get());
+  AppState copy = *state_;
+  EXPECT_EQ(copy.document.document, nullptr);
+  // Put back over the state, a copy leaves its document where it was.
+  CompanyDocument* held = &document();
+  *state_ = copy;
+  EXPECT_EQ(&company_document(*state_), held);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,40 @@
+#include "section_rules.h"
+
+#include "column_sums.h"
+#include "country_code.h"
+#include "us_balance_sections.h"
+
+namespace qv {
+
+std::vector<ItemAmount> US_Current_Assets_Totals(const AmountOfItem& amount) {
+  namespace bs = us::bs;
+  const ColumnTotals t = Net_Then_Lines(
+      amount(bs::AccntRecvble), amount(bs::AllowDbtfulAccnt),
+      std::vector<int32_t>{amount(bs::PrepaidExp), amount(bs::OthRecvble), amount(bs::Loans_Eqty_CA),
+                           amount(bs::Loans_Debt_CA), amount(bs::ST_Dep_Dt), amount(bs::DefExp_CA),
+                           amount(bs::Cash), amount(bs::SecurityTrade), amount(bs::PrepaidPension_CA),
+                           amount(bs::NetStock), amount(bs::OthDefDebit_CA), amount(bs::Other_CA),
+                           amount(bs::UnearnInc_CA), amount(bs::DefIncTax_CA)});
+  return {{bs::NetAccntRecvble, t.Net}, {bs::TCA, t.Total}};
+}
+
+namespace {
+
+const SectionRule kUsBalanceSheetRules[] = {
+    {us::bs::kCurrentAssets, US_Current_Assets_Totals},
+};
+
+}  // namespace
+
+std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country) {
+  if (is_aus_exact(country)) return {};
+  return kUsBalanceSheetRules;
+}
+
+const SectionRule* Rule_Of(SectionLines section, std::string_view country) {
+  for (const SectionRule& rule : Balance_Sheet_Rules(country))
+    if (rule.lines.data() == section.data() && rule.lines.size() == section.size()) return &rule;
+  return nullptr;
+}
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+#pragma once
+// The rules that work out a section's lines from its other lines, one year
+// column at a time, no Qt: each reads the amounts of the column by catalogue
+// item and returns the worked-out lines. The same rule works out the
+// figures a screen shows while the analyst types and the figures
+// CompanyDocument stores. Whole currency units in signed 32-bit integers; a
+// result beyond that range raises 6.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "section_lines.h"
+
+namespace qv {
+
+// The whole amount of a line of the column.
+using AmountOfItem = std::function<int32_t(int16_t item)>;
+
+struct ItemAmount {
+  int16_t item;
+  int32_t amount;
+
+  bool operator==(const ItemAmount&) const = default;
+};
+
+// A section and the rule that works out its WorkedOut lines.
+struct SectionRule {
+  SectionLines lines;
+  std::vector<ItemAmount> (*work_out)(const AmountOfItem& amount);
+};
+
+// US current assets: net accounts receivable := receivable - allowance;
+// total current assets := the net and the fourteen lines after it, the kept
+// prepaid pension and net stock among them.
+std::vector<ItemAmount> US_Current_Assets_Totals(const AmountOfItem& amount);
+
+// The balance-sheet section rules of a company's layout (country code).
+std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
+
+// The rule of a section, or nullptr when it has none.
+const SectionRule* Rule_Of(SectionLines section, std::string_view country);
+
+}  // namespace qv

@@ -1,0 +1,86 @@
+#include "statement_section_model.h"
+
+#include <algorithm>
+
+#include "number_format.h"
+
+namespace qv {
+
+StatementSectionModel::StatementSectionModel(CompanyDocument& document, SectionLines lines,
+                                             StatementItems catalogue, std::vector<int16_t> periods,
+                                             QObject* parent)
+    : QAbstractTableModel(parent),
+      document_(document),
+      lines_(lines),
+      catalogue_(catalogue),
+      periods_(std::move(periods)) {
+  connect(&document_, &CompanyDocument::changed, this, &StatementSectionModel::document_changed);
+}
+
+int StatementSectionModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+int StatementSectionModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(periods_.size());
+}
+
+int StatementSectionModel::row_of(int16_t item) const {
+  const auto it = std::find_if(lines_.begin(), lines_.end(), [item](const SectionLine& l) { return l.item == item; });
+  return it == lines_.end() ? -1 : static_cast<int>(it - lines_.begin());
+}
+
+QVariant StatementSectionModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || !checkIndex(index)) return {};
+  const double value = document_.amount(item(index.row()), period(index.column()));
+  switch (role) {
+    case Qt::DisplayRole: return QString::fromStdString(format_number(value, kPicAmount));
+    case Qt::EditRole: return value;
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    default: return {};
+  }
+}
+
+QVariant StatementSectionModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Horizontal) {
+    if (section < 0 || section >= columnCount()) return {};
+    return QString::fromStdString(document_.heading(period(section)));
+  }
+  if (section < 0 || section >= rowCount()) return {};
+  const StatementItem* found = find_item(catalogue_, item(section));
+  return found && found->caption ? QString::fromUtf8(found->caption) : QString();
+}
+
+Qt::ItemFlags StatementSectionModel::flags(const QModelIndex& index) const {
+  if (!index.isValid() || !checkIndex(index)) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+  if (lines_[static_cast<size_t>(index.row())].kind == LineKind::Typed) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool StatementSectionModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !index.isValid() || !checkIndex(index)) return false;
+  if (!(flags(index) & Qt::ItemIsEditable)) return false;
+  bool ok = false;
+  const double amount = value.toDouble(&ok);
+  if (!ok) return false;
+  // The document tells every view, this one included, what changed.
+  document_.set_amount(item(index.row()), period(index.column()), amount);
+  return true;
+}
+
+void StatementSectionModel::document_changed(const QList<int>& items, const QList<int>& periods) {
+  for (int changed_item : items) {
+    const int row = row_of(static_cast<int16_t>(changed_item));
+    if (row < 0) continue;
+    for (int p : periods) {
+      const auto it = std::find(periods_.begin(), periods_.end(), p);
+      if (it == periods_.end()) continue;
+      const QModelIndex cell = index(row, static_cast<int>(it - periods_.begin()));
+      emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+    }
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+#pragma once
+// A statement section shown as a table model over the company's document:
+// rows the section's lines (section_lines.h), columns the periods given.
+// The edit role is the amount as the table holds it; the display role the
+// picture a year column shows ("###,###,##0"); the row headers are the
+// catalogue's captions, the column headers the periods' headings. Typed
+// lines are editable: setData hands the number to CompanyDocument::set_amount,
+// and the model follows the document's changes, whoever made them.
+
+#include <cstdint>
+#include <vector>
+
+#include <QAbstractTableModel>
+
+#include "company_document.h"
+#include "section_lines.h"
+#include "statement_item.h"
+
+namespace qv {
+
+class StatementSectionModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  StatementSectionModel(CompanyDocument& document, SectionLines lines, StatementItems catalogue,
+                        std::vector<int16_t> periods, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+  // The row of an item, -1 when the section has no such line.
+  int row_of(int16_t item) const;
+  int16_t item(int row) const { return lines_[static_cast<size_t>(row)].item; }
+  int16_t period(int column) const { return periods_.at(static_cast<size_t>(column)); }
+  SectionLines lines() const { return lines_; }
+  CompanyDocument& document() { return document_; }
+
+ private:
+  void document_changed(const QList<int>& items, const QList<int>& periods);
+
+  CompanyDocument& document_;
+  SectionLines lines_;
+  StatementItems catalogue_;
+  std::vector<int16_t> periods_;
+};
+
+}  // namespace qv

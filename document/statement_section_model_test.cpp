@@ -1,0 +1,100 @@
+// The US current assets shown as a table model over the company's
+// document: Qt's model checks, what it shows, and edits both ways.
+
+#include "statement_section_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <memory>
+
+#include "number_format.h"
+#include "recalc_fixture.h"
+#include "us_balance_sections.h"
+
+namespace qv {
+namespace {
+
+namespace bs = us::bs;
+
+// A US company of four periods; the model shows periods 2 and 3.
+class SectionModelFixture : public ::testing::Test {
+ protected:
+  SectionModelFixture()
+      : state_(testing::make_empty_company("US", 4)),
+        model_(company_document(*state_), bs::kCurrentAssets, bs::kItems, {2, 3}) {}
+
+  QModelIndex at(int16_t item, int column) const { return model_.index(model_.row_of(item), column); }
+  double table(int16_t item, int16_t period) const {
+    return cell_leading_number(state_->engine.BSArr(item, period));
+  }
+
+  std::unique_ptr<AppState> state_;
+  StatementSectionModel model_;
+};
+
+TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
+  QAbstractItemModelTester tester(&model_, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_TRUE(model_.setData(at(bs::Cash, 0), 400));
+  company_document(*state_).set_amount(bs::AccntRecvble, 3, 900);
+  company_document(*state_).set_amount(bs::AccntRecvble, 4, 900);  // a period the model does not show
+  EXPECT_EQ(model_.rowCount(), 18);
+  EXPECT_EQ(model_.columnCount(), 2);
+  EXPECT_EQ(model_.rowCount(model_.index(0, 0)), 0);
+}
+
+TEST_F(SectionModelFixture, ShowsTheColumnsPictureCaptionsAndHeadings) {
+  state_->engine.BSArr(bs::Cash, 2) = Cell(1234567.5);
+  EXPECT_EQ(model_.data(at(bs::Cash, 0)).toString(), "1,234,568");
+  EXPECT_EQ(model_.data(at(bs::Cash, 0), Qt::EditRole).toDouble(), 1234567.5);
+  EXPECT_EQ(model_.data(at(bs::Cash, 1)).toString(), "0");
+  EXPECT_EQ(model_.headerData(0, Qt::Vertical).toString(), "Accounts Receivable");
+  EXPECT_EQ(model_.headerData(model_.row_of(bs::TCA), Qt::Vertical).toString(), "*Total Current Assets");
+  EXPECT_EQ(model_.headerData(0, Qt::Horizontal).toString(), "Dec - 2002");
+  EXPECT_EQ(model_.headerData(1, Qt::Horizontal).toString(), "Dec - 2003");
+  // The typed lines are editable; the worked-out and the kept ones are not.
+  EXPECT_TRUE(model_.flags(at(bs::AllowDbtfulAccnt, 0)) & Qt::ItemIsEditable);
+  for (int16_t item : {bs::NetAccntRecvble, bs::TCA, bs::NetStock, bs::PrepaidPension_CA})
+    EXPECT_FALSE(model_.flags(at(item, 0)) & Qt::ItemIsEditable) << item;
+  EXPECT_EQ(model_.row_of(bs::Intang), -1);
+}
+
+TEST_F(SectionModelFixture, AnEditThroughTheModelChangesTheTableAndTheTotal) {
+  QSignalSpy spy(&model_, &QAbstractItemModel::dataChanged);
+  state_->engine.BSArr(bs::NetStock, 3) = Cell(300.0);
+  EXPECT_TRUE(model_.setData(at(bs::AccntRecvble, 1), 5000));
+  EXPECT_TRUE(model_.setData(at(bs::AllowDbtfulAccnt, 1), QString("200")));
+  EXPECT_EQ(table(bs::AccntRecvble, 3), 5000);
+  EXPECT_EQ(table(bs::NetAccntRecvble, 3), 4800);
+  EXPECT_EQ(table(bs::TCA, 3), 5100);
+  EXPECT_EQ(model_.data(at(bs::TCA, 1)).toString(), "5,100");
+  EXPECT_EQ(table(bs::TCA, 2), 0);
+  // Each edit: its line, the net and the total, in the edited column.
+  ASSERT_EQ(spy.size(), 6);
+  EXPECT_EQ(spy[5][0].value<QModelIndex>(), at(bs::TCA, 1));
+  // A worked-out line, a kept line and text that is no number are refused.
+  EXPECT_FALSE(model_.setData(at(bs::TCA, 1), 1));
+  EXPECT_FALSE(model_.setData(at(bs::NetStock, 1), 1));
+  EXPECT_FALSE(model_.setData(at(bs::Cash, 1), QString("12a")));
+  EXPECT_FALSE(model_.setData(at(bs::Cash, 1), 1, Qt::DisplayRole));
+  EXPECT_EQ(table(bs::TCA, 3), 5100);
+  EXPECT_EQ(spy.size(), 6);
+}
+
+TEST_F(SectionModelFixture, AChangeMadeThroughTheDocumentShowsInTheModel) {
+  QSignalSpy spy(&model_, &QAbstractItemModel::dataChanged);
+  company_document(*state_).set_amount(bs::Cash, 2, 750);
+  EXPECT_EQ(model_.data(at(bs::Cash, 0)).toString(), "750");
+  EXPECT_EQ(model_.data(at(bs::TCA, 0)).toString(), "750");
+  ASSERT_EQ(spy.size(), 3);
+  EXPECT_EQ(spy[0][0].value<QModelIndex>(), at(bs::Cash, 0));
+  // Periods and items the model does not show announce nothing to it.
+  company_document(*state_).set_amount(bs::Cash, 1, 10);
+  company_document(*state_).set_amount(bs::Intang, 2, 10);
+  EXPECT_EQ(spy.size(), 3);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,45 @@
+#pragma once
+// A year-column grid shown from a table model whose columns are the grid's
+// shown columns (a statement section over the company's document, say): the
+// grid's cells show the model's display text, its period heading row the
+// model's column headings, and a change of the model shows in the cells it
+// touches, whoever made it. The grid keeps its own entry handling (the
+// keys, the check that refuses text that is no number, the screen's
+// column recomputation of what it shows while the analyst types); commit
+// hands the figures typed into a column to the model, read once by the
+// grid's own reading of an amount.
+
+#include <vector>
+
+#include <QObject>
+
+class QAbstractItemModel;
+
+namespace qv {
+
+class YearColumnGrid;
+
+class YearColumnBinding : public QObject {
+  Q_OBJECT
+
+ public:
+  // `model_rows`: the model row each grid row shows, -1 for none (one per
+  // grid row).
+  YearColumnBinding(YearColumnGrid& grid, QAbstractItemModel& model, std::vector<int> model_rows);
+
+  // Every shown cell and heading from the model.
+  void fill();
+  // The figures typed into column `col` (entry cells whose text is no
+  // longer the model's) go to the model as their whole amounts, in row
+  // order; the cells then show what the model holds.
+  void commit(int col);
+
+ private:
+  void show_cells(const QModelIndex& top_left, const QModelIndex& bottom_right);
+
+  YearColumnGrid& grid_;
+  QAbstractItemModel& model_;
+  std::vector<int> model_rows_;
+};
+
+}  // namespace qv
