@@ -62,6 +62,35 @@ TEST_F(CompanyDocumentFixture, AnAmountWorksOutItsSectionsTotalsOfThatPeriodOnly
   EXPECT_EQ(document().amount(bs::TCA, 2), 5600);
 }
 
+TEST_F(CompanyDocumentFixture, ACurrentLiabilityWorksOutTheirTotalWithTheKeptLines) {
+  open("US");
+  // Kept by the pension and the provisions schedules: counted as the table
+  // holds them.
+  bs_cell(bs::EmplCompBen_CL, 2) = Cell(100.0);
+  bs_cell(bs::TotProv_CL, 2) = Cell(450.0);
+  bs_cell(bs::Oth_CL, 2) = Cell(7.0);
+  bs_cell(bs::TCA, 2) = Cell(33.0);
+  document().set_amount(bs::Accrual, 2, 1000);
+  EXPECT_EQ(document().amount(bs::TCL, 2), 1557);
+  EXPECT_EQ(document().amount(bs::TCA, 2), 33);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, (QList<int>{bs::Accrual, bs::TCL}));
+  EXPECT_EQ(announced_[0].second, QList<int>{2});
+  // A line the provisions schedule keeps, written through the document,
+  // moves the total too; the total itself moves nothing.
+  document().set_amount(bs::TotProv_CL, 2, 500);
+  EXPECT_EQ(document().amount(bs::TCL, 2), 1607);
+  document().set_amount(bs::TCL, 2, 5);
+  EXPECT_EQ(announced_.back().first, QList<int>{bs::TCL});
+  document().work_out(bs::kCurrentLiabilities, 2);
+  EXPECT_EQ(document().amount(bs::TCL, 2), 1607);
+  // Lines of the section around it count in no total of it.
+  bs_cell(bs::DivPayable_CL, 2) = Cell(9.0);
+  bs_cell(bs::AccntPayable_NCL, 2) = Cell(9.0);
+  document().work_out(bs::kCurrentLiabilities, 2);
+  EXPECT_EQ(document().amount(bs::TCL, 2), 1607);
+}
+
 TEST_F(CompanyDocumentFixture, LinesAreCountedAsTheColumnShowsThem) {
   open("US");
   // Halves away from zero, text by its leading number, beyond 32 bits as 0.

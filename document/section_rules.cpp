@@ -18,10 +18,18 @@ std::vector<ItemAmount> US_Current_Assets_Totals(const AmountOfItem& amount) {
   return {{bs::NetAccntRecvble, t.Net}, {bs::TCA, t.Total}};
 }
 
+std::vector<ItemAmount> US_Current_Liabilities_Totals(const AmountOfItem& amount) {
+  std::vector<int32_t> lines;
+  for (const SectionLine& line : us::bs::kCurrentLiabilities)
+    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
+  return {{us::bs::TCL, Sum_Lines(lines)}};
+}
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kCurrentAssets, US_Current_Assets_Totals},
+    {us::bs::kCurrentLiabilities, US_Current_Liabilities_Totals},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The US current assets shown as a table model over the company's
-// document: Qt's model checks, what it shows, and edits both ways.
+// The US balance-sheet sections shown as a table model over the company's
+// document: Qt's model checks, what the current assets show, and edits both
+// ways.
 
 #include "statement_section_model.h"
 
@@ -35,14 +36,31 @@ class SectionModelFixture : public ::testing::Test {
   StatementSectionModel model_;
 };
 
+// A section, a line typed through its model and one through the document.
+struct ModelCheckCase {
+  const char* name;
+  SectionLines lines;
+  int16_t typed_in_model;
+  int16_t typed_in_document;
+  int rows;
+};
+
 TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
-  QAbstractItemModelTester tester(&model_, QAbstractItemModelTester::FailureReportingMode::Fatal);
-  EXPECT_TRUE(model_.setData(at(bs::Cash, 0), 400));
-  company_document(*state_).set_amount(bs::AccntRecvble, 3, 900);
-  company_document(*state_).set_amount(bs::AccntRecvble, 4, 900);  // a period the model does not show
-  EXPECT_EQ(model_.rowCount(), 18);
-  EXPECT_EQ(model_.columnCount(), 2);
-  EXPECT_EQ(model_.rowCount(model_.index(0, 0)), 0);
+  const ModelCheckCase cases[] = {
+      {"current assets", bs::kCurrentAssets, bs::Cash, bs::AccntRecvble, 18},
+      {"current liabilities", bs::kCurrentLiabilities, bs::Accrual, bs::AccntPayable_CL, 18},
+  };
+  for (const ModelCheckCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    StatementSectionModel model(company_document(*state_), t.lines, bs::kItems, {2, 3});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(model.setData(model.index(model.row_of(t.typed_in_model), 0), 400));
+    company_document(*state_).set_amount(t.typed_in_document, 3, 900);
+    company_document(*state_).set_amount(t.typed_in_document, 4, 900);  // a period the model does not show
+    EXPECT_EQ(model.rowCount(), t.rows);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
+  }
 }
 
 TEST_F(SectionModelFixture, ShowsTheColumnsPictureCaptionsAndHeadings) {

@@ -31,6 +31,30 @@ inline constexpr SectionLine kCurrentAssets[] = {
     {DefIncTax_CA, LineKind::Typed},
     {TCA, LineKind::WorkedOut},
 };
+
+// Current liabilities: seventeen lines and their total. The employee
+// compensation and benefits are kept by the pension schedule, the total
+// provisions by the current provisions schedule.
+inline constexpr SectionLine kCurrentLiabilities[] = {
+    {AccntPayable_CL, LineKind::Typed},
+    {EmplCompBen_CL, LineKind::Kept},
+    {TermBenAccrued_CL, LineKind::Typed},
+    {DefCompLiab_CL, LineKind::Typed},
+    {OthAccntPayable, LineKind::Typed},
+    {Accrual, LineKind::Typed},
+    {LoansEqty, LineKind::Typed},
+    {Ov_Draft, LineKind::Typed},
+    {Bnk_Loans_CL, LineKind::Typed},
+    {Trm_Loans_CL, LineKind::Typed},
+    {Bill_Fac_CL, LineKind::Typed},
+    {Leases_CL, LineKind::Typed},
+    {Hire_CL, LineKind::Typed},
+    {Oth_Dbt_CL, LineKind::Typed},
+    {TotProv_CL, LineKind::Kept},
+    {DefdCredit_CL, LineKind::Typed},
+    {Oth_CL, LineKind::Typed},
+    {TCL, LineKind::WorkedOut},
+};
 // clang-format on
 
 }  // namespace qv::us::bs

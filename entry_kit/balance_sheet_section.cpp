@@ -9,6 +9,7 @@
 #include "other_nca_schedule.h"
 #include "paired_asset_schedule.h"
 #include "provisions_schedule.h"
+#include "qv_error.h"
 #include "statement_item.h"
 #include "stock_schedule.h"
 #include "three_line_schedule.h"
@@ -16,6 +17,12 @@
 namespace qv {
 
 int BalanceSheetSection::bs_row(int row) { return Balance_Sheet_Row(grid().row(row), state().company.CurrCountry); }
+
+int BalanceSheetSection::grid_row_of(int16_t item) {
+  for (int r = 1; r < grid().k(); ++r)
+    if (bs_row(r) == item) return r;
+  qv::raise(kSubscript);
+}
 
 int16_t FormName_Of(BalanceSchedule schedule) {
   switch (schedule) {

@@ -65,6 +65,9 @@ class BalanceSheetSection : public YearColumnDialog {
   BalanceSummaryParent& summary() { return summary_; }
   // The BSArr row of a grid row in the company's layout (0: none).
   int bs_row(int row);
+  // The grid row that shows a BSArr row (a catalogue item) in the company's
+  // layout; raises 9 when the section shows no such row.
+  int grid_row_of(int16_t item);
   // Shows the schedule through the summary's opener (Open_Balance_Schedule
   // when it has none).
   void Open_Schedule(BalanceSchedule schedule);

@@ -94,12 +94,6 @@ void frmY1CA_US::display() {
   g.Reset_Navigation_Bounds();
 }
 
-int frmY1CA_US::grid_row_of(int16_t item) {
-  for (int r = 1; r < grid().k(); ++r)
-    if (bs_row(r) == item) return r;
-  qv::raise(kSubscript);
-}
-
 void frmY1CA_US::Calc_TCA_Details(int i) {
   YearColumnGrid& g = grid();
   const std::vector<ItemAmount> worked =

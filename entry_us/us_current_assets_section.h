@@ -58,9 +58,6 @@ class frmY1CA_US : public UsBalanceSheetSection, public GridSectionParent<Curren
   void store_column(int col, int16_t period) override;
 
  private:
-  // The grid row of a line of the section.
-  int grid_row_of(int16_t item);
-
   std::array<QCheckBox*, 6> chkBox_{};
   StatementSectionModel* model_ = nullptr;
   YearColumnBinding* binding_ = nullptr;

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "section_rules.h"
 #include "us_provisions_schedules.h"
-#include "column_sums.h"
 #include "us_rows.h"
 #include "us_section_geometry.h"
 
@@ -84,9 +84,9 @@ void frmY1CL_US::show_schedule(BalanceSchedule schedule) {
 
 void frmY1CL_US::Calc_TCL_Details(int i) {
   YearColumnGrid& g = grid();
-  std::vector<int32_t> lines;
-  for (int r = kAccPayable; r < kTCL; ++r) lines.push_back(g.amount(r, i));
-  g.set_amount(kTCL, i, Sum_Lines(lines));
+  const std::vector<ItemAmount> worked =
+      US_Current_Liabilities_Totals([this, &g, i](int16_t item) { return g.amount(grid_row_of(item), i); });
+  for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), i, line.amount);
   state().company.DataChanged = 1;
 }
 

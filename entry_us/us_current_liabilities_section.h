@@ -17,6 +17,10 @@
 // schedule opens with CurScrn 2; afterwards the employee compensation and
 // the total show us::bs::EmplCompBen_CL and us::bs::TCL as the schedule left
 // them.
+//
+// The section's lines are us::bs::kCurrentLiabilities (us_balance_sections.h);
+// its total is worked out by the section's rule (section_rules.h), the one
+// the company's document works the total out by.
 
 #include <array>
 

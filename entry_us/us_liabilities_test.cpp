@@ -16,9 +16,11 @@
 #include <QShortcut>
 
 #include "allocation_choice_dialog.h"
+#include "company_document.h"
 #include "notifier.h"
 #include "prepaid_pension_schedule.h"
 #include "screenshot.h"
+#include "us_balance_sections.h"
 #include "us_balance_sheet_fixture.h"
 #include "us_current_liabilities_section.h"
 #include "us_other_liabilities_section.h"
@@ -169,6 +171,26 @@ TEST_F(UsLiabilities, TotalsCountEveryLineOnce) {
   key(s.grid().cell(OL::kAccPayable, 0), Qt::Key_Up);
   EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "1,250");
   EXPECT_EQ(QApplication::focusWidget(), s.grid().cell(OL::kYear, 0));
+}
+
+// The current liabilities' total as the section shows it while the analyst
+// types is the one the company's document works out from the same figures.
+TEST_F(UsLiabilities, CurrentLiabilitiesShowTheTotalTheDocumentWorksOut) {
+  namespace ubs = us::bs;
+  open(1);
+  double amount = 1000.5;  // each line a half: counted as its column shows it
+  for (const SectionLine& line : ubs::kCurrentLiabilities) {
+    if (line.kind == LineKind::WorkedOut) continue;
+    bs(line.item, 1) = Cell(line.item == ubs::Oth_CL ? -amount : amount);
+    amount += 1000;
+  }
+  summary();
+  CL& s = section<CL>();
+  EXPECT_EQ(text(s.grid(), CL::kOthCL, 0), "-17,001");
+  key(s.grid().cell(CL::kAccPayable, 0), Qt::Key_Return);
+  EXPECT_EQ(text(s.grid(), CL::kTCL, 0), "119,015");
+  company_document(*state_).work_out(ubs::kCurrentLiabilities, 1);
+  EXPECT_EQ(num(ubs::TCL, 1), 119015);
 }
 
 // ---------------------------------------------------------------------------
