@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <new>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -82,6 +83,12 @@ bool Cell::operator==(const Cell& other) const {
     case Kind::Text: return text() == other.text();
   }
   return false;
+}
+
+void store_figure(Cell& cell, Cell value) {
+  const auto figure = [](const Cell& c) { return c.is_number() && c.kind() != Cell::Kind::Bool; };
+  if (figure(cell) && figure(value) && cell.number() == value.number()) return;
+  cell = std::move(value);
 }
 
 }  // namespace qv

@@ -114,4 +114,10 @@ class Cell {
   Number n_{.d = 0.0};
 };
 
+// Writes `value` into `cell` unless the cell already holds the same figure
+// as a number of another width (a whole amount loaded as 32-bit and worked
+// out again in double precision): a screen that stores an amount nobody
+// changed leaves the cell as the tables held it.
+void store_figure(Cell& cell, Cell value);
+
 }  // namespace qv

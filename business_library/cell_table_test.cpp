@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "int16.h"
@@ -86,6 +87,33 @@ TEST(Cell, CopiesAndMovesAcrossKinds) {
   EXPECT_NE(nan, nan);
   EXPECT_EQ(qv::Cell("a"), qv::Cell(std::string("a")));
   EXPECT_NE(qv::Cell("a"), qv::Cell("b"));
+}
+
+// A figure stored over a number cell that already holds it, in whatever
+// kind, leaves the cell as it was; another figure, text, a Boolean or an
+// empty cell takes the value as given.
+TEST(Cell, StoreFigureKeepsTheSameFigureAsHeld) {
+  struct Case {
+    qv::Cell held, value, want;
+  };
+  const Case cases[] = {
+      {qv::Cell(int32_t{624000}), qv::Cell(624000.0), qv::Cell(int32_t{624000})},
+      {qv::Cell(624000.0), qv::Cell(int32_t{624000}), qv::Cell(624000.0)},
+      {qv::Cell(int16_t{0}), qv::Cell(0.0), qv::Cell(int16_t{0})},
+      {qv::Cell(2.5f), qv::Cell(2.5), qv::Cell(2.5f)},
+      {qv::Cell(int32_t{624000}), qv::Cell(624001.0), qv::Cell(624001.0)},
+      {qv::Cell(0.1f), qv::Cell(0.1), qv::Cell(0.1)},
+      {qv::Cell("624000"), qv::Cell(624000.0), qv::Cell(624000.0)},
+      {qv::Cell(int32_t{624000}), qv::Cell("624000"), qv::Cell("624000")},
+      {qv::Cell(true), qv::Cell(-1.0), qv::Cell(-1.0)},
+      {qv::Cell(), qv::Cell(0.0), qv::Cell(0.0)},
+      {qv::Cell::null(), qv::Cell(int32_t{0}), qv::Cell(int32_t{0})},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    qv::Cell cell = cases[i].held;
+    qv::store_figure(cell, cases[i].value);
+    EXPECT_EQ(cell, cases[i].want) << "case " << i;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "aus_rows.h"
+#include "cell.h"
 #include "int16.h"
 #include "number_format.h"
 
@@ -58,15 +59,15 @@ void Update_BS_RetProf_Details(AppState& state) {
   const Table& pl = state.engine.StatPLArr;
   Table& bs = state.engine.BSArr;
   for (int p = 1; p <= state.company.NumYrs; ++p) {
-    bs(aus::bs::Ret_Prof_EYr_BS, p) = Cell(Whole_Table_Amount(pl(aus::pl::Ret_Prof_EYr, p)));
+    store_figure(bs(aus::bs::Ret_Prof_EYr_BS, p), Cell(Whole_Table_Amount(pl(aus::pl::Ret_Prof_EYr, p))));
     AUEquityAmounts a;
     for (int r = aus::bs::Iss_Cap; r <= aus::bs::Ret_Prof_EYr_BS; ++r) a.Lines[r - aus::bs::Iss_Cap] = cell_leading_number(bs(r, p));
     a.MinorityInt = cell_leading_number(bs(aus::bs::Min_In_BS, p));
     a.NetAssets = cell_leading_number(bs(aus::bs::TNA, p));
     const AUEquityTotals t = AU_Equity_Totals(a);
-    bs(aus::bs::Eq_Ch_Ent, p) = Cell(t.MembersEquity);
-    bs(aus::bs::TSE, p) = Cell(t.TotalEquity);
-    bs(aus::bs::Diff, p) = Cell(t.Difference);
+    store_figure(bs(aus::bs::Eq_Ch_Ent, p), Cell(t.MembersEquity));
+    store_figure(bs(aus::bs::TSE, p), Cell(t.TotalEquity));
+    store_figure(bs(aus::bs::Diff, p), Cell(t.Difference));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "au_pl_totals.h"
 
 #include "aus_rows.h"
+#include "cell.h"
 #include "int16.h"
 #include "number_format.h"
 
@@ -17,7 +18,8 @@ AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
 void Set_Operating_Profit_After_Tax(AppState& state) {
   Table& pl = state.engine.StatPLArr;
   for (int p = 1; p <= state.company.NumYrs; ++p)
-    pl(aus::pl::OpProfAT_B, p) = Cell(cell_leading_number(pl(aus::pl::Prof_BTax, p)) - cell_leading_number(pl(aus::pl::Tax, p)));
+    store_figure(pl(aus::pl::OpProfAT_B, p),
+                 Cell(cell_leading_number(pl(aus::pl::Prof_BTax, p)) - cell_leading_number(pl(aus::pl::Tax, p))));
 }
 
 int32_t After_Tax(int32_t before_tax, int32_t tax) { return sub32(before_tax, tax); }

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "aus_rows.h"
+#include "cell.h"
 #include "info_dialog.h"
 #include "busy_cursor.h"
 #include "int16.h"
@@ -126,9 +127,9 @@ void Y1Costs::Save_Cost_Details(int col, int16_t period) {
   YearColumnGrid& g = grid();
   const int i = col - 1;
   Table& pl = state().engine.StatPLArr;
-  pl(aus::pl::V_Costs, period) = Cell(static_cast<double>(g.amount(kVC, i)));
-  pl(aus::pl::F_Costs, period) = Cell(static_cast<double>(g.amount(kFC, i)));
-  pl(aus::pl::Tot_Costs, period) = Cell(static_cast<double>(g.amount(kTC, i)));
+  store_figure(pl(aus::pl::V_Costs, period), Cell(static_cast<double>(g.amount(kVC, i))));
+  store_figure(pl(aus::pl::F_Costs, period), Cell(static_cast<double>(g.amount(kFC, i))));
+  store_figure(pl(aus::pl::Tot_Costs, period), Cell(static_cast<double>(g.amount(kTC, i))));
   state().engine.CostRec_Arr[period] = {g.amount(kTC, i), g.amount(kAutoCosts, i), g.amount(kDiffCost, i)};
 }
 

@@ -229,9 +229,28 @@ StatementTables statement_tables(const AppState& state) {
           e.CostRec_Arr};
 }
 
-// The cells whose figures differ, at most a few of each table. A figure
-// stored again as another kind of number is the same figure.
-std::vector<std::string> table_differences(const StatementTables& got, const StatementTables& want) {
+// How two tables are held against each other: by the figures (a figure
+// stored again as another kind of number is the same figure), or cell by
+// cell, kind of number and value.
+enum class CellMatch { Figures, Exact };
+
+std::string cell_kind_text(const Cell& c) {
+  switch (c.kind()) {
+    case Cell::Kind::Empty: return "empty";
+    case Cell::Kind::Null: return "null";
+    case Cell::Kind::Int16: return "16-bit";
+    case Cell::Kind::Int32: return "32-bit";
+    case Cell::Kind::Single: return "single";
+    case Cell::Kind::Double: return "double";
+    case Cell::Kind::Bool: return "Boolean";
+    case Cell::Kind::Text: return "text";
+  }
+  return "";
+}
+
+// The cells that differ, at most a few of each table, with how many.
+std::vector<std::string> table_differences(const StatementTables& got, const StatementTables& want,
+                                           CellMatch match = CellMatch::Figures) {
   std::vector<std::string> out;
   if (got.periods != want.periods)
     out.push_back("periods " + std::to_string(got.periods) + ", want " + std::to_string(want.periods));
@@ -244,10 +263,14 @@ std::vector<std::string> table_differences(const StatementTables& got, const Sta
     }
     int shown = 0;
     for (int r = 1; r <= a.rows(); ++r)
-      for (int p = 1; p <= a.cols(); ++p)
-        if (cell_text(a(r, p)) != cell_text(b(r, p)) && shown++ < 4)
+      for (int p = 1; p <= a.cols(); ++p) {
+        const bool same = match == CellMatch::Exact ? a(r, p) == b(r, p) : cell_text(a(r, p)) == cell_text(b(r, p));
+        if (!same && shown++ < 4)
           out.push_back(std::string(name) + "(" + std::to_string(r) + ", " + std::to_string(p) + ") " +
-                        cell_text(a(r, p)) + ", want " + cell_text(b(r, p)));
+                        cell_text(a(r, p)) + " " + cell_kind_text(a(r, p)) + ", want " + cell_text(b(r, p)) + " " +
+                        cell_kind_text(b(r, p)));
+      }
+    if (shown > 4) out.push_back(std::string(name) + ": " + std::to_string(shown) + " cells in all");
   }
   if (!(got.costs == want.costs)) out.push_back("CostRec_Arr");
   return out;
@@ -429,6 +452,12 @@ class EntryScreenCommandsTest : public LastPeriodWindowTest {
 // The shipped demo companies hold 6 periods and "S&hift Left" is offered
 // for 24 only: the table checks it is off. The roll-over of 24 periods
 // under each entry screen is in the period commands' tests.
+// The Australian screens are held to every cell's kind as well as its
+// figure: a close that stores an untouched amount as another kind of number
+// still writes into the tables. The US screens' closes still store some
+// untouched amounts so (a whole amount loaded as 32-bit written back in
+// double precision, and the other way round after an import): there the
+// figures are compared.
 TEST_F(EntryScreenCommandsTest, TheOpenScreenNeverWritesOverWhatACommandLeaves) {
   using enum TableCommand;
   const OpenedScreen aus_pl{"StatPLFrm", 0}, aus_expenses{"StatPLFrm", 0, "", true}, aus_bs{"StatBSFrm", 1},
@@ -475,7 +504,8 @@ TEST_F(EntryScreenCommandsTest, TheOpenScreenNeverWritesOverWhatACommandLeaves) 
       open_screen(*w, s);
       if (::testing::Test::HasFatalFailure()) return;
       const StatementTables got = run(*w, c.command, aus);
-      EXPECT_EQ(table_differences(got, reference[c.command]), std::vector<std::string>{});
+      const CellMatch match = aus ? CellMatch::Exact : CellMatch::Figures;
+      EXPECT_EQ(table_differences(got, reference[c.command], match), std::vector<std::string>{});
       const ScreenCode code = state().company.CurrScreenType;
       const bool entry_screen =
           (code >= ScreenCode::StatPL && code <= ScreenCode::OpLeases) || code == ScreenCode::Graph;
@@ -484,7 +514,7 @@ TEST_F(EntryScreenCommandsTest, TheOpenScreenNeverWritesOverWhatACommandLeaves) 
         const std::vector<std::string> shown = shown_texts(*w);
         const StatementTables before_close = statement_tables(state());
         w->screens().Unload_Current_Frm();
-        EXPECT_EQ(table_differences(statement_tables(state()), before_close), std::vector<std::string>{});
+        EXPECT_EQ(table_differences(statement_tables(state()), before_close, match), std::vector<std::string>{});
         w->screens().Show_Screen(code);
         EXPECT_EQ(shown_differences(shown, shown_texts(*w)), std::vector<std::string>{});
       } else {
@@ -494,6 +524,27 @@ TEST_F(EntryScreenCommandsTest, TheOpenScreenNeverWritesOverWhatACommandLeaves) 
       prompter_.messages.clear();
     }
   }
+}
+
+// A stored company opened, its statutory P&L shown with the expenses
+// schedule over it and closed (the schedule closing with it), nothing
+// typed: the tables hold every cell as loaded, and the company is not
+// reported changed, so File Open asks nothing about saving.
+TEST_F(EntryScreenCommandsTest, ExpensesShownAndClosedLeaveTheCompanyUnchanged) {
+  MainWindow& w = open_demo(true);
+  press(w, MainMenu::GoTo, kGoToMainMenu);
+  const StatementTables opened = statement_tables(state());
+  open_screen(w, {"StatPLFrm", 0, "", true});
+  if (::testing::Test::HasFatalFailure()) return;
+  press(w, MainMenu::GoTo, kGoToMainMenu);
+  ASSERT_EQ(w.screens().active_form_name(), "frmMainMenu");
+  EXPECT_EQ(table_differences(statement_tables(state()), opened, CellMatch::Exact), std::vector<std::string>{});
+  EXPECT_EQ(state().company.FileChanged, 0);
+  EXPECT_EQ(state().company.DataChanged, 0);
+  prompter_.messages.clear();
+  press(w, MainMenu::File, 1);  // "&Open"
+  EXPECT_EQ(w.screens().active_form_name(), "frmOpen");
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{});
 }
 
 }  // namespace
