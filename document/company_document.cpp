@@ -37,7 +37,8 @@ std::vector<ItemAmount> CompanyDocument::run_rule(const SectionRule& rule, int16
 void CompanyDocument::write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items) {
   Table& bs = state_.engine.BSArr;
   for (const ItemAmount& line : worked) {
-    bs(line.item, period) = Cell(static_cast<double>(line.amount));
+    // An unchanged total keeps the cell as loaded: working out writes nothing new.
+    store_figure(bs(line.item, period), Cell(static_cast<double>(line.amount)));
     if (!items.contains(line.item)) items.append(line.item);
   }
 }

@@ -105,6 +105,20 @@ TEST_F(CompanyDocumentFixture, LinesAreCountedAsTheColumnShowsThem) {
   }
 }
 
+// Working out totals that already hold their figures writes nothing: the
+// cells keep the kind they were loaded as; a total that changes is written.
+TEST_F(CompanyDocumentFixture, WorkingOutUnchangedTotalsLeavesTheirCellsAsLoaded) {
+  open("US");
+  bs_cell(bs::Cash, 1) = Cell(int32_t{400});
+  bs_cell(bs::TCA, 1) = Cell(int32_t{400});
+  document().work_out(bs::kCurrentAssets, 1);
+  EXPECT_EQ(bs_cell(bs::TCA, 1).kind(), Cell::Kind::Int32);
+  bs_cell(bs::Cash, 1) = Cell(int32_t{450});
+  document().work_out(bs::kCurrentAssets, 1);
+  EXPECT_EQ(bs_cell(bs::TCA, 1).kind(), Cell::Kind::Double);
+  EXPECT_EQ(document().amount(bs::TCA, 1), 450);
+}
+
 TEST_F(CompanyDocumentFixture, ATotalBeyond32BitsRaises6AndLeavesTheTableAsItWas) {
   open("US");
   bs_cell(bs::AccntRecvble, 1) = Cell(static_cast<double>(INT32_MAX));
