@@ -34,6 +34,7 @@
 #include "statbs_us_screen.h"
 #include "us_balance_sheet_fixture.h"
 #include "stock_schedule.h"
+#include "us_balance_sections.h"
 #include "us_current_assets_section.h"
 #include "us_equity_section.h"
 #include "us_rows.h"
@@ -44,6 +45,8 @@ namespace {
 
 using S = frmStatBS_US;
 using CA = frmY1CA_US;
+// The grid row of a current-assets line.
+int ca_row(int16_t item) { return Section_Grid_Row(us::bs::kCurrentAssets, item); }
 using NCA = frmY1NCA_US;
 using SE = frmY1SE_US;
 
@@ -245,16 +248,16 @@ TEST_F(UsBalanceSheet, CurrentAssetsTotalCountsEveryLineAndOnlyTheAllowanceIsSub
   YearColumnGrid& g = s.grid();
   EXPECT_EQ(g.n(), 1);
   EXPECT_EQ(g.LastCellIndex, 18);
-  g.set_text(CA::kUnearnInc, 0, "1000");
-  key(g.cell(CA::kUnearnInc, 0), Qt::Key_Down);
-  EXPECT_EQ(text(g, CA::kTCA, 0), "6,000");
-  g.set_text(CA::kDDebt, 0, "200");
-  key(g.cell(CA::kDDebt, 0), Qt::Key_Down);
-  EXPECT_EQ(text(g, CA::kNetDDebt, 0), "4,800");
-  EXPECT_EQ(text(g, CA::kTCA, 0), "5,800");
+  g.set_text(ca_row(us::bs::UnearnInc_CA), 0, "1000");
+  key(g.cell(ca_row(us::bs::UnearnInc_CA), 0), Qt::Key_Down);
+  EXPECT_EQ(text(g, ca_row(us::bs::TCA), 0), "6,000");
+  g.set_text(ca_row(us::bs::AllowDbtfulAccnt), 0, "200");
+  key(g.cell(ca_row(us::bs::AllowDbtfulAccnt), 0), Qt::Key_Down);
+  EXPECT_EQ(text(g, ca_row(us::bs::NetAccntRecvble), 0), "4,800");
+  EXPECT_EQ(text(g, ca_row(us::bs::TCA), 0), "5,800");
   EXPECT_EQ(company().DataChanged, 1);
   // Refused text: the beep, no move; Close keeps the dialog open and stores nothing.
-  g.set_text(CA::kSecTrading, 0, "12a");
+  g.set_text(ca_row(us::bs::SecurityTrade), 0, "12a");
   const int beeps = prompter_.beeps;
   EXPECT_FALSE(s.cmdClose_Click());
   EXPECT_GT(prompter_.beeps, beeps);
@@ -273,16 +276,16 @@ TEST_F(UsBalanceSheet, CurrentAssetsShowTheDocumentsFiguresAndHandItTheTypedOnes
   // A figure the document takes while the section is open shows at once,
   // with the net and the total it moves.
   company_document(*state_).set_amount(ubs::Cash, 1, 700);
-  EXPECT_EQ(text(g, CA::kCash, 0), "700");
-  EXPECT_EQ(text(g, CA::kTCA, 0), "5,700");
+  EXPECT_EQ(text(g, ca_row(us::bs::Cash), 0), "700");
+  EXPECT_EQ(text(g, ca_row(us::bs::TCA), 0), "5,700");
   // Typed figures show their net and total at once and reach the table on Close.
-  g.set_text(CA::kDDebt, 0, "300");
-  key(g.cell(CA::kDDebt, 0), Qt::Key_Down);
-  EXPECT_EQ(text(g, CA::kNetDDebt, 0), "4,700");
-  EXPECT_EQ(text(g, CA::kTCA, 0), "5,400");
+  g.set_text(ca_row(us::bs::AllowDbtfulAccnt), 0, "300");
+  key(g.cell(ca_row(us::bs::AllowDbtfulAccnt), 0), Qt::Key_Down);
+  EXPECT_EQ(text(g, ca_row(us::bs::NetAccntRecvble), 0), "4,700");
+  EXPECT_EQ(text(g, ca_row(us::bs::TCA), 0), "5,400");
   EXPECT_EQ(num(ubs::AllowDbtfulAccnt, 1), 0);
   EXPECT_EQ(num(ubs::TCA, 1), 5700);
-  g.set_text(CA::kOthCA, 1, "25");
+  g.set_text(ca_row(us::bs::Other_CA), 1, "25");
   ASSERT_TRUE(s.cmdClose_Click());
   EXPECT_EQ(num(ubs::AllowDbtfulAccnt, 1), 300);
   EXPECT_EQ(num(ubs::NetAccntRecvble, 1), 4700);
@@ -300,8 +303,8 @@ TEST_F(UsBalanceSheet, CurrentAssetsCloseLeavesTheLinesNobodyTypedAsTheTableHold
   bs(ubs::TCA, 1) = Cell(99.0);
   summary();
   CA& s = section<CA>();
-  EXPECT_EQ(text(s.grid(), CA::kCash, 0), "13");
-  EXPECT_EQ(text(s.grid(), CA::kPrepaidExp, 0), "0");
+  EXPECT_EQ(text(s.grid(), ca_row(us::bs::Cash), 0), "13");
+  EXPECT_EQ(text(s.grid(), ca_row(us::bs::PrepaidExp), 0), "0");
   ASSERT_TRUE(s.cmdClose_Click());
   EXPECT_EQ(bs(ubs::Cash, 1), Cell(12.5));
   EXPECT_EQ(bs(ubs::PrepaidExp, 1), Cell());
@@ -430,8 +433,8 @@ TEST_F(UsBalanceSheet, SchedulesWriteBackIntoTheirSection) {
     });
     s.cmdStock()->click();
     EXPECT_EQ(num(24, 1), 800);
-    EXPECT_EQ(text(s.grid(), CA::kStock, 0), "800");
-    EXPECT_EQ(text(s.grid(), CA::kTCA, 0), "1,500");
+    EXPECT_EQ(text(s.grid(), ca_row(us::bs::NetStock), 0), "800");
+    EXPECT_EQ(text(s.grid(), ca_row(us::bs::TCA), 0), "1,500");
     s.cmdClose_Click();
     EXPECT_EQ(num(24, 1), 800);
   }
@@ -477,8 +480,8 @@ TEST_F(UsBalanceSheet, PensionScheduleMovesTheAmountOnceBetweenTheSections) {
   EXPECT_TRUE(seen_box);
   EXPECT_TRUE(s.chkBox(2)->isChecked());
   EXPECT_EQ(switches().PrepaidAlloc_Stat, 1);
-  EXPECT_EQ(text(s.grid(), CA::kPrepaidPen, 0), "0");
-  EXPECT_EQ(text(s.grid(), CA::kTCA, 0), "1,000");
+  EXPECT_EQ(text(s.grid(), ca_row(us::bs::PrepaidPension_CA), 0), "0");
+  EXPECT_EQ(text(s.grid(), ca_row(us::bs::TCA), 0), "1,000");
   s.cmdClose_Click();
   EXPECT_EQ(num(14, 1), 0);
   EXPECT_EQ(num(31, 1), 1000);

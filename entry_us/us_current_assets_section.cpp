@@ -12,49 +12,10 @@
 #include "year_column_binding.h"
 
 namespace qv {
-namespace {
-
-std::vector<GridRow> us_current_assets_rows() {
-  // The lines of us::bs::kCurrentAssets as the screen shows them: the
-  // document stores them, so no row carries a store form.
-  const auto computed = CellKind::Computed;
-  auto item = [&](const char* name, const char* caption, int bs_row) {
-    return GridRow{.name = name, .caption = caption, .us_row = bs_row};
-  };
-  auto shown = [&](const char* name, const char* caption, int bs_row) {
-    return GridRow{.name = name, .caption = caption, .caption_kind = CaptionKind::Button, .kind = computed,
-                   .bold = true, .us_row = bs_row};
-  };
-  return {
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading},
-      item("Dtors", "Accounts Receivable", us::bs::AccntRecvble),
-      item("DDebt", "less Allow.for Doubtful Acc.", us::bs::AllowDbtfulAccnt),
-      {.name = "NetDDebt", .caption = "Net Accounts Receivable", .kind = computed, .bold = true,
-       .us_row = us::bs::NetAccntRecvble},
-      item("PrepaidExp", "Prepaid Expenses", us::bs::PrepaidExp),
-      item("OthDtors", "Other Receivables", us::bs::OthRecvble),
-      item("Loans_Eqty", "Loans-Equity", us::bs::Loans_Eqty_CA),
-      item("Loans_Debt", "Loans-Debt", us::bs::Loans_Debt_CA),
-      item("ShrtTrmDep", "Short Term Deposit", us::bs::ST_Dep_Dt),
-      item("DefExp", "Deferred Expenditure", us::bs::DefExp_CA),
-      item("Cash", "Cash", us::bs::Cash),
-      item("SecTrading", "Securities for Trading", us::bs::SecurityTrade),
-      // Kept by the pension schedule.
-      shown("PrepaidPen", "PrepaidPension(Ret.Cost)", us::bs::PrepaidPension_CA),
-      // Kept by the stock schedule: counted in the total.
-      shown("Stock", "Net &Stock", us::bs::NetStock),
-      item("OthDefDebit", "Other Deferred Debits", us::bs::OthDefDebit_CA),
-      item("OthCA", "Other Current Assets", us::bs::Other_CA),
-      item("UnearnInc", "Unearned Income", us::bs::UnearnInc_CA),
-      item("DefIncTax", "Deferred Income Taxes", us::bs::DefIncTax_CA),
-      {.name = "TCA", .caption = "TOT. CURR. ASSETS", .kind = computed, .bold = true, .us_row = us::bs::TCA},
-  };
-}
-
-}  // namespace
-
 frmY1CA_US::frmY1CA_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us_current_assets_rows(), summary, kTCA, SummaryCell::TCA, SummaryCell::TNCA, 77),
+    : UsBalanceSheetSection(state, Section_Grid_Rows(us::bs::kCurrentAssets, false), summary,
+                            Section_Grid_Row(us::bs::kCurrentAssets, us::bs::TCA), SummaryCell::TCA, SummaryCell::TNCA,
+                            us::bs::TOA),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CA_US");
   setWindowTitle("Current Assets");
@@ -63,16 +24,20 @@ frmY1CA_US::frmY1CA_US(AppState& state, BalanceSummaryParent& summary)
   grid().set_first_column_left(kSectionFirstColumnLeft);
   grid().set_caption_width(kSectionCaptionWidth);
   AdjustmentSwitches& s = state.engine.Switches;
-  const std::pair<int16_t*, int> boxes[] = {{&s.Prov_DDebts, kDDebt},      {&s.DefExp, kDefExp},
-                                            {&s.PrepaidPension, kPrepaidPen}, {&s.OthDefDebit_CA, kOthDefDebit},
-                                            {&s.UnearnInc_CA, kUnearnInc},   {&s.DefIncTax_CA, kDefIncTax}};
+  const std::pair<int16_t*, int16_t> boxes[] = {
+      {&s.Prov_DDebts, us::bs::AllowDbtfulAccnt},     {&s.DefExp, us::bs::DefExp_CA},
+      {&s.PrepaidPension, us::bs::PrepaidPension_CA}, {&s.OthDefDebit_CA, us::bs::OthDefDebit_CA},
+      {&s.UnearnInc_CA, us::bs::UnearnInc_CA},        {&s.DefIncTax_CA, us::bs::DefIncTax_CA}};
   for (size_t i = 0; i < chkBox_.size(); ++i)
-    chkBox_[i] = add_switch_box("chkBox_" + std::to_string(i), *boxes[i].first, boxes[i].second, i == 5);
-  grid().add_trailing_control(schedule_button(kStock, "cmdStock", BalanceSchedule::Stock));
-  QPushButton* pension = grid().button(kPrepaidPen);
+    chkBox_[i] =
+        add_switch_box("chkBox_" + std::to_string(i), *boxes[i].first, grid_row_of(boxes[i].second), i == 5);
+  grid().add_trailing_control(schedule_button(grid_row_of(us::bs::NetStock), "cmdStock", BalanceSchedule::Stock));
+  QPushButton* pension = cmdPrepaidPen();
   pension->setObjectName("cmdPrepaidPen");
   pension->setAutoDefault(false);
-  connect(pension, &QPushButton::clicked, this, [this] { Open_Pension_Schedule(0, *chkBox(2), kPrepaidPen, kTCA); });
+  connect(pension, &QPushButton::clicked, this, [this] {
+    Open_Pension_Schedule(0, *chkBox(2), grid_row_of(us::bs::PrepaidPension_CA), grid_row_of(us::bs::TCA));
+  });
   grid().add_trailing_control(pension);
   Load();
 }

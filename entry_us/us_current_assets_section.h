@@ -22,6 +22,7 @@
 
 #include "balance_sheet_parents.h"
 #include "us_balance_section.h"
+#include "us_rows.h"
 
 class QCheckBox;
 
@@ -36,14 +37,9 @@ class frmY1CA_US : public UsBalanceSheetSection, public GridSectionParent<Curren
  public:
   frmY1CA_US(AppState& state, BalanceSummaryParent& summary);
 
-  enum Row : int {
-    kYear, kDtors, kDDebt, kNetDDebt, kPrepaidExp, kOthDtors, kLoans_Eqty, kLoans_Debt, kShrtTrmDep, kDefExp, kCash,
-    kSecTrading, kPrepaidPen, kStock, kOthDefDebit, kOthCA, kUnearnInc, kDefIncTax, kTCA
-  };
-
   QCheckBox* chkBox(int index) { return chkBox_.at(static_cast<size_t>(index)); }
-  QPushButton* cmdStock() { return grid().button(kStock); }
-  QPushButton* cmdPrepaidPen() { return grid().button(kPrepaidPen); }
+  QPushButton* cmdStock() { return grid().button(grid_row_of(us::bs::NetStock)); }
+  QPushButton* cmdPrepaidPen() { return grid().button(grid_row_of(us::bs::PrepaidPension_CA)); }
 
   // NetDDebt := Dtors - DDebt and TCA := the net and the 14 other lines of
   // column i (from 0), as typed; DataChanged := 1.

@@ -45,6 +45,7 @@
 #include "statpl_screen.h"
 #include "statpl_us_screen.h"
 #include "statbs_us_screen.h"
+#include "us_balance_sections.h"
 #include "us_current_assets_section.h"
 #include "us_current_liabilities_section.h"
 #include "us_other_assets_section.h"
@@ -645,7 +646,7 @@ TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
     });
   };
   ASSERT_TRUE(screen->CmdBttn(0)->isEnabled());
-  edit_and_close(frmY1CA_US::kCash, 1000);
+  edit_and_close(Section_Grid_Row(us::bs::kCurrentAssets, us::bs::Cash), 1000);
   screen->CmdBttn(0)->click();
   edit_and_close(frmY1NCA_US::kInv, -1000);
   screen->CmdBttn(1)->click();
