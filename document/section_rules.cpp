@@ -8,13 +8,11 @@ namespace qv {
 
 std::vector<ItemAmount> US_Current_Assets_Totals(const AmountOfItem& amount) {
   namespace bs = us::bs;
-  const ColumnTotals t = Net_Then_Lines(
-      amount(bs::AccntRecvble), amount(bs::AllowDbtfulAccnt),
-      std::vector<int32_t>{amount(bs::PrepaidExp), amount(bs::OthRecvble), amount(bs::Loans_Eqty_CA),
-                           amount(bs::Loans_Debt_CA), amount(bs::ST_Dep_Dt), amount(bs::DefExp_CA),
-                           amount(bs::Cash), amount(bs::SecurityTrade), amount(bs::PrepaidPension_CA),
-                           amount(bs::NetStock), amount(bs::OthDefDebit_CA), amount(bs::Other_CA),
-                           amount(bs::UnearnInc_CA), amount(bs::DefIncTax_CA)});
+  // The receivables net of their allowance, then the lines the total adds
+  // after the net, in the section's order.
+  std::vector<int32_t> lines;
+  for (size_t i = 1; i < bs::kCurrentAssetsCounted.size(); ++i) lines.push_back(amount(bs::kCurrentAssetsCounted[i]));
+  const ColumnTotals t = Net_Then_Lines(amount(bs::AccntRecvble), amount(bs::AllowDbtfulAccnt), lines);
   return {{bs::NetAccntRecvble, t.Net}, {bs::TCA, t.Total}};
 }
 

@@ -2,6 +2,10 @@
 // The sections of the US balance sheet (BSArr) as data, in the order their
 // screens show them.
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 #include "section_lines.h"
 #include "us_rows.h"
 
@@ -56,5 +60,26 @@ inline constexpr SectionLine kCurrentLiabilities[] = {
     {TCL, LineKind::WorkedOut, "TCL", "TOTAL CURRENT LIABILITIES"},
 };
 // clang-format on
+
+namespace detail {
+constexpr int kNetReceivablesLine = line_of(kCurrentAssets, NetAccntRecvble);
+constexpr size_t counted_after_net() {
+  size_t n = 1;
+  for (size_t i = kNetReceivablesLine + 1; i < std::size(kCurrentAssets); ++i)
+    if (kCurrentAssets[i].kind != LineKind::WorkedOut) ++n;
+  return n;
+}
+}  // namespace detail
+
+// What the total current assets adds, in the section's order: the net
+// receivables and every line after them that is not worked out.
+inline constexpr std::array<int16_t, detail::counted_after_net()> kCurrentAssetsCounted = [] {
+  std::array<int16_t, detail::counted_after_net()> items{};
+  size_t n = 0;
+  items[n++] = NetAccntRecvble;
+  for (size_t i = detail::kNetReceivablesLine + 1; i < std::size(kCurrentAssets); ++i)
+    if (kCurrentAssets[i].kind != LineKind::WorkedOut) items[n++] = kCurrentAssets[i].item;
+  return items;
+}();
 
 }  // namespace qv::us::bs

@@ -12,6 +12,7 @@
 #include "balance_sheet_maps.h"
 #include "carried_forward.h"
 #include "cost_of_capital_rows.h"
+#include "us_balance_sections.h"
 #include "us_rows.h"
 #include "working_db_schema.h"
 
@@ -446,10 +447,6 @@ constexpr int16_t kUs_AllowDbtfulAccnt[] = {ub::AllowDbtfulAccnt};
 constexpr int16_t kUsStock[] = {ub::RM, ub::WIP, ub::FG, ub::Oth_Stock};
 constexpr int16_t kUs_Tot_Stock[] = {ub::Tot_Stock};
 constexpr int16_t kUs_ProvObs[] = {ub::ProvObs};
-constexpr int16_t kUsTCA[] = {
-    ub::NetAccntRecvble, ub::PrepaidExp, ub::OthRecvble, ub::Loans_Eqty_CA, ub::Loans_Debt_CA, ub::ST_Dep_Dt,
-    ub::DefExp_CA, ub::Cash, ub::SecurityTrade, ub::PrepaidPension_CA, ub::NetStock, ub::OthDefDebit_CA, ub::Other_CA,
-    ub::UnearnInc_CA, ub::DefIncTax_CA};
 constexpr int16_t kUs_Intang[] = {ub::Intang};
 constexpr int16_t kUs_Prov_Amort[] = {ub::Prov_Amort};
 constexpr int16_t kUs_DefExp[] = {ub::DefExp};
@@ -597,7 +594,7 @@ const TemplateRow kUsTemplate[] = {
     bs_total(BS_CA, ub::NetStock, kUs_Tot_Stock, kUs_ProvObs),
     bs_read(BS_CA, 207, ub::OthDefDebit_CA), bs_read(BS_CA, 208, ub::Other_CA), bs_read(BS_CA, 209, ub::UnearnInc_CA),
     bs_read(BS_CA, 210, ub::DefIncTax_CA),
-    bs_total(BS_CA, ub::TCA, kUsTCA),
+    bs_total(BS_CA, ub::TCA, us::bs::kCurrentAssetsCounted),
     // other assets and total assets
     bs_text(BS_NCA, 214, ub::Intang), bs_text(BS_NCA, 215, ub::Prov_Amort),
     bs_total(BS_NCA, ub::Net_Intang, kUs_Intang, kUs_Prov_Amort),
