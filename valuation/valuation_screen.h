@@ -115,17 +115,17 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   ~frmValHist() override;
 
   // ---- The tabs ----
-  SettingsTab& settings() override { return *settings_; }
+  SettingsTab& settings() { return *settings_; }
   const SettingsTab& settings() const { return *settings_; }
-  GraphTab& graph() override { return *graph_; }
-  ProjectionTab& projection() override { return *projection_; }
+  GraphTab& graph() { return *graph_; }
+  ProjectionTab& projection() { return *projection_; }
   PrintTab& print() { return *print_; }
-  SensitivityTab& sensitivity() override { return *sensitivity_; }
-  TargetTab& target() override { return *target_; }
-  PriceTab& price_tab(int tab) override;
+  SensitivityTab& sensitivity() { return *sensitivity_; }
+  TargetTab& target() { return *target_; }
   int shown_tab() const override;
   void show_tab(int tab) override;
   QWidget* screen_widget() override { return this; }
+  std::vector<Chart*> shown_graphs() override;
 
   // ---- Start-up, revaluation, tabs and unload ----
   // The Load handler: the remembered sensitivity changes emptied,
@@ -263,6 +263,9 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
  private:
   void build();
   void connect_events();
+  void connect_tabs();
+  // The Sensitivity (kSensitivityTab) or the Target tab, as what they share.
+  PriceTab& price_tab(int tab);
   // The opening data of the Sensitivity and Target tabs: the last actual
   // period's NOPAT, capital and WACC % from the value report.
   std::array<QString, 3> opening_data() const;
