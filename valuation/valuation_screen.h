@@ -16,10 +16,13 @@
 // class per tab that owns the tab's widgets, private to
 // it, and its handlers (settings_tab.h, graph_tab.h, projection_tab.h,
 // print_tab.h, sensitivity_tab.h, target_tab.h; the last two share
-// price_tab.h). A tab reaches the screen and the other tabs only through
-// ValuationShell (valuation_shell.h), never through this header, and never
-// the other tabs' widgets, which the compiler keeps private (only the
-// tests' valuation_tab_controls.h reaches them). valuation_screen.cpp holds
+// price_tab.h). A tab reaches the screen only through ValuationShell
+// (valuation_shell.h), never through this header, and never calls another
+// tab: what another tab's boxes hold it reads in the session, and what
+// another tab must show or do follows from the session's events
+// (valuation_events.h), every handler connected here (connect_tabs). The
+// tabs' widgets are private to them (only the tests'
+// valuation_tab_controls.h reaches them). valuation_screen.cpp holds
 // the shell: the tabs, the event plumbing, revaluation (Update_Details),
 // the Load handler and Initialise_Valuation_Screen, the tab switch, the
 // close buttons, resizing, the graph and print lists of a report type, the
