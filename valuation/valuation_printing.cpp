@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "busy_cursor.h"
+#include "chart.h"
 #include "local_clock.h"
 #include "number_format.h"
 #include "page_target.h"
