@@ -43,6 +43,16 @@ struct ValuationEvents {
   ValuationEvent<> start_date_chosen;
   ValuationEvent<> end_date_chosen;
 
+  // The name chosen for the economic value (the graphs' captions) changed.
+  ValuationEvent<> value_name_changed;
+
+  // ---- Redraws (tests watch them) ----
+  // The graphs are drawn anew from the report data (with fewer than two
+  // periods in the range they keep what they show).
+  ValuationEvent<> graphs_drawn;
+  // The current end values are worked out and shown.
+  ValuationEvent<> end_values_shown;
+
   // ---- The projection (the Projection tab holds it and runs it) ----
   // The constant projection chosen, its number of periods, its growth
   // rates of NOPAT and capital (texts as the tab's boxes take them).

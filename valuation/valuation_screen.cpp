@@ -118,6 +118,7 @@ void frmValHist::connect_tabs() {
   events.end_date_shown.connect([&settings](const std::string& date) { settings.Show_End_Date(date); });
   events.start_date_chosen.connect([&settings] { settings.cboStartDate_Click(); });
   events.end_date_chosen.connect([&settings] { settings.cboEndDate_Click(); });
+  events.value_name_changed.connect([this] { graph_->Update_Graph(); });
   // The projection.
   events.constant_chosen.connect([&projection] { projection.Choose_Constant(); });
   events.constant_periods_set.connect([&projection](const std::string& years) { projection.Set_Constant_Periods(q(years)); });

@@ -187,7 +187,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   // (free cash flow for method 3) of the periods after the start up to the
   // end into them; with fewer than two such periods every graph keeps what
   // it shows. Run after the report data were rebuilt.
-  void Update_Graph() override;
+  void Update_Graph();
   void cboGraphType_Click() override;
   void cboGraphStyle_Click() override;
 
@@ -199,7 +199,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   // ---- End value, perpetuity WACC and growth (Settings tab) ----
   // The current end values at the end date (value-based and statutory) from
   // the perpetuity WACC and the growth rate, stored and shown.
-  virtual void Display_End_Values();
+  void Display_End_Values();
   void optPerpetuity_Click(int index) override;
   void chkOverwriteWACC_Click() override;
 

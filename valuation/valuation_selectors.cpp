@@ -203,7 +203,7 @@ void SettingsTab::cboNameList_Click() {
   const std::array<std::string, 3> captions = Economic_Value_Captions(label, session_.SWCMethodInd);
   for (int i = 0; i < 3; ++i) session_.report.ReportCaptions(14 + i) = captions[static_cast<size_t>(i)];
   shell_.Display_Report_Grid();
-  shell_.Update_Graph();
+  session_.events.value_name_changed();
 }
 
 void SettingsTab::Display_Name_List() {

@@ -81,7 +81,6 @@ class ValuationShell {
   // The graphs and the grid from the report data (the report's boxes alone
   // while redraws are held).
   virtual void show_report() = 0;
-  virtual void Update_Graph() = 0;
   virtual void Arrange_Graphs() = 0;
   virtual void Fill_Graph_Print_Lists(int16_t report_type) = 0;
 
