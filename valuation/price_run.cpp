@@ -49,6 +49,14 @@ PriceRun::PriceRun(AppState& state, ValuationSession& session, ValuationShell& s
 
 // ---- Numbers ----
 
+std::optional<int16_t> PriceRun::Specific_Periods() const {
+  const Cell typed(session_.SpecificPeriodsText);
+  if (!is_true(Is_Valid_Proj_Years(typed))) return std::nullopt;
+  const int16_t n = cell_to_int16(typed);
+  if (!Proj_Years_Fit(state_, n)) return std::nullopt;
+  return n;
+}
+
 double PriceRun::Price() const { return parse_numeric_text(Price_Text()).value_or(0); }
 
 std::string PriceRun::Price_Text() const {

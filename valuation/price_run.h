@@ -63,6 +63,12 @@ class PriceRun {
   // shows it afterwards (the lists, the report, the range).
   double Specific_Trial(int16_t n, double sensitivity_change, double target_actual, int16_t data_type);
 
+  // The period-by-period projection's number of periods (the Projection
+  // tab's): nothing unless 1 to 20 periods the company's projection fits.
+  std::optional<int16_t> Specific_Periods() const;
+  // The projection's data: 1 NOPAT, 2 economic return on capital.
+  int16_t Data_Type() const { return session_.ProjectNopat ? 1 : 2; }
+
   // ---- The WACC growth limit ----
   // The growth limit of a growth rate over a whole number of constant
   // periods (1 to 20): GrowRate := the most negative WACC change per year

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "busy_cursor.h"
@@ -38,12 +39,11 @@ struct Company {
 // the graphs, then the grid).
 class CountingScreen : public testing::ValHistWithoutStore {
  public:
-  using testing::ValHistWithoutStore::ValHistWithoutStore;
-  int redraws = 0;
-  void Update_Graph() override {
-    ++redraws;
-    frmValHist::Update_Graph();
+  template <class... Args>
+  explicit CountingScreen(Args&&... args) : testing::ValHistWithoutStore(std::forward<Args>(args)...) {
+    session().events.graphs_drawn.connect([this] { ++redraws; });
   }
+  int redraws = 0;
 };
 
 // The pointer's hourglasses, counted.

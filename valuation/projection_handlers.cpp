@@ -24,9 +24,6 @@
 #include "prompter.h"
 #include "refusal.h"
 #include "screen_support.h"
-#include "sensitivity_tab.h"
-#include "settings_tab.h"
-#include "target_tab.h"
 #include "valuation_periods.h"
 #include "valuation_projection.h"
 #include "valuation_session.h"
@@ -150,15 +147,9 @@ bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
   }
 }
 
-std::optional<int16_t> ProjectionTab::Specific_Periods() const {
-  const Cell typed(text_of(*ui_.txtNumYearToProject));
-  if (!is_true(Is_Valid_Proj_Years(typed))) return std::nullopt;
-  const int16_t n = cell_to_int16(typed);
-  if (!Proj_Years_Fit(state_, n)) return std::nullopt;
-  return n;
-}
+std::optional<int16_t> ProjectionTab::Specific_Periods() const { return shell_.price_run().Specific_Periods(); }
 
-int16_t ProjectionTab::Data_Type() const { return ui_.optProjection[0]->isChecked() ? 1 : 2; }
+int16_t ProjectionTab::Data_Type() const { return shell_.price_run().Data_Type(); }
 
 // ---- Project ----
 
@@ -218,13 +209,12 @@ void ProjectionTab::Process_Constant_Projection() {
       Clear_Projected_Valuation_Columns();
       Set_Projected_Periods(state_, *n);
       Load_Valuation_Dates(state_, e.NumValPeriods);
-      shell_.settings().Display_Years_On_StartDate_List();
-      shell_.settings().Display_Years_On_EndDate_List();
+      session_.events.periods_changed();
     }
     shell_.Update_Details();
     if (!is_true(session_.ProjectFromTab)) shell_.show_tab(kSettingsTab);
     shell_.rethrow_pending();
-    if (is_true(e.RunFlags.ConstProjectPressed)) shell_.settings().cboStartDate_Click();
+    if (is_true(e.RunFlags.ConstProjectPressed)) session_.events.start_date_chosen();
   });
 }
 
@@ -246,21 +236,20 @@ void ProjectionTab::Process_Specific_Projection() {
     const int16_t before = ps.numprojyears;
     const uint8_t method_before = ps.ProjectionMethod;
     const Table table_before = ps.SpecificProjArr;
-    shell_.price_run().Seed_Specific_Projection(n, shell_.sensitivity().WACC_Change(),
-                                                           shell_.target().Actual_WACC());
+    shell_.price_run().Seed_Specific_Projection(n, session_.Sens_WACC_Change(), session_.Target_Actual_WACC());
 
     // 7. The projection screen: unseen for a run from the Sensitivity or
     // Target tab (its work done without building it), which confirms itself
     // when a run flag asks; else shown for the analyst.
     ProjectionLinks links;
-    links.cboEndDate_Click = [this] { shell_.settings().cboEndDate_Click(); };
+    links.cboEndDate_Click = [this] { session_.events.end_date_chosen(); };
     links.Update_Details = [this] { shell_.Update_Details(); };
     links.Process_Specific_Projection = [this] { Process_Specific_Projection(); };
     links.set_UserAction = [this](int16_t action) { session_.UserAction = action; };
-    links.share_price = [this] { return shell_.settings().Share_Price_Text().toStdString(); };
-    links.set_NewSharePrice = [this](const std::string& t) { shell_.sensitivity().Show_New_Share_Price(q(t)); };
-    links.set_WACCInc = [this](const std::string& t) { shell_.sensitivity().Show_WACC_Price(q(t)); };
-    links.set_TargetNewSharePrice = [this](const std::string& t) { shell_.target().Show_New_Share_Price(q(t)); };
+    links.share_price = [this] { return session_.SharePriceText; };
+    links.set_NewSharePrice = [this](const std::string& t) { session_.events.new_price_changed(kSensitivityTab, t); };
+    links.set_WACCInc = [this](const std::string& t) { session_.events.wacc_price_changed(t); };
+    links.set_TargetNewSharePrice = [this](const std::string& t) { session_.events.new_price_changed(kTargetTab, t); };
     links.show_tab = [this](int tab) {
       shell_.show_tab(tab);
     };
@@ -295,8 +284,7 @@ void ProjectionTab::Process_Specific_Projection() {
       ps.ProjectData = ui_.optProjection[0]->isChecked() ? 1 : 2;
       Clear_Projected_Valuation_Columns();
       Load_Valuation_Dates(state_, e.NumValPeriods);
-      shell_.settings().Display_Years_On_StartDate_List();
-      shell_.settings().Display_Years_On_EndDate_List();
+      session_.events.periods_changed();
       int tab = 0;
       if (is_true(session_.ProjectFromTab))
         tab = (is_true(f.TargetWACCRun) || is_true(f.TargetActualRun) || f.TargetProjRun != 0) ? kTargetTab

@@ -14,6 +14,7 @@
 #include "number_format.h"
 #include "screen_support.h"
 #include "tab_controls.h"
+#include "valuation_session.h"
 #include "valuation_shell.h"
 
 namespace qv {
@@ -69,6 +70,9 @@ ProjectionTab::ProjectionTab(ValuationShell& shell) : ValuationTab(shell) {
   buttons->addStretch();
   layout->addLayout(buttons);
   layout->addStretch();
+  keep_text(*t.txtNumYears, session_.ConstantPeriodsText);
+  keep_text(*t.txtNumYearToProject, session_.SpecificPeriodsText);
+  keep_checked(*t.optProjection[0], session_.ProjectNopat);
   connect(t.cmdProject, &QPushButton::clicked, this, [this] { shell_.on_event([this] { shell_.cmdProject_Click(); }); });
   connect(t.projection_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
     if (checked) shell_.on_event([this, id] { shell_.optProjection_Click(id); });

@@ -13,12 +13,10 @@
 
 #include "price_run.h"
 #include "price_tab_support.h"
-#include "projection_tab.h"
 #include "range_dates.h"
 #include "refusal.h"
 #include "screen_support.h"
 #include "sensitivity_tab.h"
-#include "settings_tab.h"
 #include "spin_button.h"
 #include "statement_item.h"
 #include "target_solver.h"
@@ -79,7 +77,7 @@ void SensitivityTab::apply_item_change(bool nopat) {
     Apply_Constant_Change(nopat ? change : "0", nopat ? "0" : change, text_of(*ui_.txtStartDate),
                                  text_of(*ui_.txtEndDate));
     shell_.show_tab(kSensitivityTab);
-    (nopat ? ui_.txtNopatInc : ui_.txtCapitalInc)->setText(shell_.settings().Share_Price_Text());
+    set_text(*(nopat ? ui_.txtNopatInc : ui_.txtCapitalInc), session_.SharePriceText);
   });
 }
 
@@ -91,7 +89,7 @@ void SensitivityTab::apply_capital_after_nopat() {
     const bool seeded = ps.ProjectionMethod == 1 && ps.Capital == 0 &&
                         state_.engine.NumValPeriods == state_.company.NumYrs + ps.numprojyears;
     if (!capital || !seeded) return Apply_Capital_Change();
-    shell_.projection().Set_Constant_Rates("0", change);
+    session_.events.constant_rates_set("0", change.toStdString());
     PriceRun& run = shell_.price_run();
     run.Constant_Trial(0, *capital);
     shell_.show_tab(kSensitivityTab);
@@ -109,7 +107,7 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
     QLineEdit& years = *ui_.txtNumberOfYears;
-    shell_.settings().Show_Start_Date(text_of(*ui_.txtStartDate));
+    session_.events.start_date_shown(text_of(*ui_.txtStartDate));
     f.NumYearsTyped = kTrue;
     RunGuard down(view_, {&f.NumYearsTyped, &f.SensitivityRun, &f.SensYearsChanged, &f.SensWACCRun});
     if (!accept_price_periods(years, *ui_.txtEndDate,

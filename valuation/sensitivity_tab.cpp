@@ -16,9 +16,9 @@
 #include "form_helpers.h"
 #include "price_tab_reasons.h"
 #include "screen_support.h"
-#include "settings_tab.h"
 #include "spin_button.h"
 #include "tab_controls.h"
+#include "valuation_session.h"
 #include "valuation_shell.h"
 
 namespace qv {
@@ -79,6 +79,9 @@ SensitivityTab::SensitivityTab(ValuationShell& shell) : PriceTab(shell) {
 }
 
 void SensitivityTab::connect_events() {
+  keep_text(*ui_.txtStartDate, session_.SensStartDate);
+  keep_text(*ui_.txtNumberOfYears, session_.SensPeriodsText);
+  keep_text(*ui_.txtWACCChange, session_.SensWACCChangeText);
   auto on = [this](std::function<void()> handler) { return [this, handler] { shell_.on_event(handler); }; };
   connect(ui_.cmdClose, &QPushButton::clicked, this, on([this] { shell_.cmdClose_Click(); }));
   connect(ui_.bttnCostInfo, &QPushButton::clicked, this, on([this] { bttnCostInfo_Click(); }));
@@ -169,7 +172,7 @@ void SensitivityTab::Set_Help_Context_IDs(int topic) {
 void SensitivityTab::Shown() {
   ui_.txtNumberOfYears->setFocus();
   if (!is_true(isBlankText(Cell(text_of(*ui_.txtNumberOfYears))))) {
-    shell_.settings().Show_Start_Date(text_of(*ui_.txtStartDate));
+    session_.events.start_date_shown(text_of(*ui_.txtStartDate));
     int16_t enter = 13;
     shell_.txtNumberOfYears_KeyPress(enter);
   }

@@ -178,6 +178,19 @@ SettingsTab::SettingsTab(ValuationShell& shell) : ValuationTab(shell) {
 }
 
 void SettingsTab::connect_events() {
+  keep_text(*ui_.txtGrowth, session_.GrowthText);
+  keep_checked(*ui_.optPerpetuity[2], session_.GrowthEndValue);
+  keep_text(*ui_.txtSharePrice[0], session_.SharePriceText);
+  const auto keep_end_value_method = [this] {
+    session_.EndValueMethod = -1;
+    for (size_t i = 0; i < ui_.optPerpetuity.size(); ++i)
+      if (ui_.optPerpetuity[i]->isChecked()) session_.EndValueMethod = static_cast<int>(i);
+  };
+  keep_end_value_method();
+  for (QRadioButton* option : ui_.optPerpetuity)
+    connect(option, &QAbstractButton::toggled, this, [this, keep_end_value_method] {
+      if (!screen_closing()) keep_end_value_method();
+    });
   auto handler = [this](void (SettingsTab::*procedure)()) {
     return [this, procedure] { shell_.on_event([this, procedure] { (this->*procedure)(); }); };
   };

@@ -18,11 +18,9 @@
 #include "price_tab_reasons.h"
 #include "price_tab_support.h"
 #include "progress_bar.h"
-#include "projection_tab.h"
 #include "quarvel_gen_func.h"
 #include "refusal.h"
 #include "screen_support.h"
-#include "settings_tab.h"
 #include "projection_tables.h"
 #include "target_results.h"
 #include "target_solver.h"
@@ -49,7 +47,7 @@ void TargetTab::Load_Projection_Table(int32_t CCode) {
   // until its changes are discarded: the stored ones would hide them.
   const std::vector<std::string>& shown = c.ValResults.shown_texts;
   if (shown.size() == 8) {
-    shell_.settings().Show_Target_Result_Texts(shown);
+    session_.events.target_result_texts_changed(shown);
     return;
   }
   // Without a working database there is no stored row.
@@ -64,38 +62,34 @@ void TargetTab::Load_Projection_Table(int32_t CCode) {
   }
   const std::optional<StoredTargetResults> stored = Load_Stored_Target_Results(c.CurrDB, CCode, SCode);
   if (!stored) return;
-  shell_.settings().Show_Stored_Target_Results(*stored);
+  session_.events.stored_target_results_loaded(*stored);
   c.ValResults = Saved_Valuation_Results(stored);
 }
 
 void TargetTab::Refresh_Target_Results() {
   view_.set_progress_bar_visible(false);
-  shell_.settings().Show_Target_Results(ui_.txtTargetedPrice->text(), ui_.txtTargetNumberOfYears->text(),
-                                        ui_.txtTargetChangeNopat->text());
+  session_.events.target_results_changed(text_of(*ui_.txtTargetedPrice), text_of(*ui_.txtTargetNumberOfYears),
+                                         text_of(*ui_.txtTargetChangeNopat));
 }
 
 void TargetTab::Calc_Target_VFG() {
   shell_.screen_work([this] {
-    SettingsTab& settings = shell_.settings();
-    const int chosen = settings.End_Value_Method();
-    const float growth = static_cast<float>(settings.Growth_Value().value_or(0));
-    if (!settings.End_Value_Chosen(0)) settings.Select_End_Value_Method(0);
+    ValuationEvents& events = session_.events;
+    const int chosen = std::max(session_.EndValueMethod, 0);
+    const float growth = static_cast<float>(session_.Growth_Value().value_or(0));
+    if (session_.EndValueMethod != 0) events.end_value_method_chosen(0);
     // P0, the price without future growth, always comes from the base
     // projection of the target range (NOPAT and capital unchanged, the WACC
     // of the last actual period), whatever projection an earlier "Actual %"
     // or solve left behind, so that a targeted price has one VFG.
     const QString none = q(format_number(0, kPicRate));
     Apply_Constant_Change(none, none, text_of(*ui_.txtTargetStartDate), text_of(*ui_.txtTargetEndDate));
-    const double P0 = parse_numeric_text(shell_.settings().Share_Price_Text().toStdString()).value_or(0);
+    const double P0 = parse_numeric_text(session_.SharePriceText).value_or(0);
     const double T = number_in(*ui_.txtTargetedPrice);
-    settings.Show_Target_VFG(T, P0);
+    events.target_vfg_found(T, P0);
     if (chosen == 0) return;
-    settings.Select_End_Value_Method(chosen);
-    if (chosen == 2) {
-      settings.Show_Growth(number_text(growth));
-      int16_t enter = 13;
-      shell_.settings().txtGrowth_KeyPress(enter);
-    }
+    events.end_value_method_chosen(chosen);
+    if (chosen == 2) events.growth_entered(number_text(growth));
   });
 }
 
@@ -113,7 +107,7 @@ void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
           ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC, ui_.txtTargetActualNopat, ui_.txtTargetActualCapital,
           ui_.txtTargetActualWACC, ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC})
       box->clear();
-    shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+    session_.events.start_date_shown(text_of(*ui_.txtTargetStartDate));
     f.TargetPeriodsTyped = kTrue;
     RunGuard down(view_, {&f.TargetPeriodsTyped, &f.SensitivityRun});
     if (!accept_price_periods(years, *ui_.txtTargetEndDate,
@@ -122,10 +116,10 @@ void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
     f.SensitivityRun = kTrue;
     start_price_periods(years.text());
     ui_.txtTargetedPrice->setFocus();
-    shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
-    shell_.settings().Show_End_Date(text_of(*ui_.txtTargetEndDate));
+    session_.events.start_date_shown(text_of(*ui_.txtTargetStartDate));
+    session_.events.end_date_shown(text_of(*ui_.txtTargetEndDate));
     shell_.Update_Details();
-    shell_.settings().cboStartDate_Click();
+    session_.events.start_date_chosen();
   });
 }
 
@@ -224,8 +218,8 @@ void TargetTab::show_no_target_results(double T) {
   session_.SavedActualNopat.clear();
   session_.SavedActualCapital.clear();
   session_.SavedActualWACC.clear();
-  shell_.settings().Show_No_Target_Results(ui_.txtTargetedPrice->text(), ui_.txtTargetNumberOfYears->text(),
-                                                      kNoTargetReason);
+  session_.events.target_results_cleared(text_of(*ui_.txtTargetedPrice), text_of(*ui_.txtTargetNumberOfYears),
+                                         kNoTargetReason);
   Show_Status_Text(kNoTargetReason);
 }
 
@@ -267,7 +261,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
     KeyAscii = 0;
   }
   if (KeyAscii != 13) {
-    ui_.txtTargetNewSharePrice->setText(shell_.settings().Share_Price_Text());
+    set_text(*ui_.txtTargetNewSharePrice, session_.SharePriceText);
     view_.set_progress_bar_visible(false);
     return;
   }
@@ -292,7 +286,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
     const std::optional<double> v = accepted_change(box);
     if (!v) return;
     apply_actual_change(b, *v, true);
-    ui_.txtTargetNewSharePrice->setText(shell_.settings().Share_Price_Text());
+    set_text(*ui_.txtTargetNewSharePrice, session_.SharePriceText);
   });
 }
 
@@ -325,11 +319,11 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
   } else {
     const bool nopat = b == TargetBox::Nopat;
     const QString rate = q(format_number(v, kPicRate));
-    shell_.projection().Set_Constant_Rates(nopat ? rate : "0.00", nopat ? "0.00" : rate);
+    session_.events.constant_rates_set((nopat ? rate : "0.00").toStdString(), (nopat ? "0.00" : rate).toStdString());
     if (typed) Advance_Progress_Bar(c, view_, 5, kTrue);
     Revalue_Constant_Projection();
   }
-  r.individual->setText(shell_.settings().Share_Price_Text());
+  set_text(*r.individual, session_.SharePriceText);
   f.TargetWACCRun = kFalse;
   apply_target_actual(b);
   f.TargetWACCRun = kFalse;

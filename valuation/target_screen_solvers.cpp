@@ -18,10 +18,7 @@
 #include "price_tab_reasons.h"
 #include "price_tab_support.h"
 #include "progress_bar.h"
-#include "projection_tab.h"
 #include "screen_support.h"
-#include "sensitivity_tab.h"
-#include "settings_tab.h"
 #include "target_solver.h"
 #include "target_tab.h"
 #include "valuation_periods.h"
@@ -38,38 +35,36 @@ using valuation_screen::q;
 
 void TargetTab::Revalue_Specific_Projection() {
   shell_.screen_work([this] {
-    shell_.projection().Process_Specific_Projection();
+    session_.events.specific_projection_asked();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
-    if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
-    shell_.settings().cboEndDate_Click();
-    shell_.settings().cboStartDate_Click();
+    if (is_true(f.RestoreTargetStart)) session_.events.start_date_shown(text_of(*ui_.txtTargetStartDate));
+    session_.events.end_date_chosen();
+    session_.events.start_date_chosen();
     f.RestoreTargetStart = kFalse;
   });
 }
 
 void TargetTab::Revalue_Constant_Projection() {
   shell_.screen_work([this] {
-    shell_.projection().Process_Constant_Projection();
+    session_.events.constant_projection_asked();
     Valuation_Run_Flags& f = state_.engine.RunFlags;
-    if (is_true(f.RestoreTargetStart)) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
-    shell_.settings().cboEndDate_Click();
-    shell_.settings().cboStartDate_Click();
+    if (is_true(f.RestoreTargetStart)) session_.events.start_date_shown(text_of(*ui_.txtTargetStartDate));
+    session_.events.end_date_chosen();
+    session_.events.start_date_chosen();
     f.RestoreTargetStart = kFalse;
   });
 }
 
 void TargetTab::Show_Specific_Trial() {
   shell_.screen_work([this] {
-    SettingsTab& settings = shell_.settings();
     {
       HourglassGuard hourglass;
-      settings.Display_Years_On_StartDate_List();
-      settings.Display_Years_On_EndDate_List();
+      session_.events.periods_changed();
       shell_.show_tab(kTargetTab);
     }
     shell_.Update_Details();
-    settings.cboEndDate_Click();
-    settings.cboStartDate_Click();
+    session_.events.end_date_chosen();
+    session_.events.start_date_chosen();
   });
 }
 
@@ -147,7 +142,7 @@ void TargetTab::solve_target(int which, bool seeded) {
     // numbers.
     std::optional<std::pair<QString, QString>> rates_owed;
     const auto show_rates = [&](const std::pair<QString, QString>& rates) {
-      shell_.projection().Set_Constant_Rates(rates.first, rates.second);
+      session_.events.constant_rates_set(rates.first.toStdString(), rates.second.toStdString());
       rates_owed.reset();
     };
     const Projection_Settings& seed = e.ProjectionSettings;
@@ -158,11 +153,10 @@ void TargetTab::solve_target(int which, bool seeded) {
     bool specific_set = false;
     bool last_specific_quick = false;
     const auto specific_trial = [&](bool wacc) {
-      const std::optional<int16_t> n = shell_.projection().Specific_Periods();
+      const std::optional<int16_t> n = run.Specific_Periods();
       if (specific_set && n && run.Specific_Trial_On_Numbers()) {
         last_specific_quick = true;
-        return run.Specific_Trial(*n, shell_.sensitivity().WACC_Change(), Actual_WACC(),
-                                  shell_.projection().Data_Type());
+        return run.Specific_Trial(*n, session_.Sens_WACC_Change(), Actual_WACC(), run.Data_Type());
       }
       if (wacc)
         Apply_Specific_Change();
@@ -213,7 +207,7 @@ void TargetTab::solve_target(int which, bool seeded) {
       session_.MaxWACCReduction = static_cast<float>(e.GrowRate);
       return e.GrowRate;
     };
-    const TargetSolution s = Solve_Target({driver, T, start, shell_.settings().Growth_End_Value()}, hooks);
+    const TargetSolution s = Solve_Target({driver, T, start, session_.GrowthEndValue}, hooks);
     // The last trial once more in full: the screen's boxes and lists as that
     // trial leaves them.
     if (rates_owed) show_rates(*rates_owed);
@@ -248,7 +242,7 @@ void TargetTab::project_without_change(TargetBox b) {
   f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*ui_.txtTargetActualCapital);
   e.GrowRate = b == TargetBox::WACC ? 0 : number_in(*ui_.txtTargetActualWACC);
   e.GrowBase = session_.LastActualWACC;
-  shell_.projection().Process_Specific_Projection();
+  session_.events.specific_projection_asked();
 }
 
 void TargetTab::Project_Without_Nopat_Change() { project_without_change(TargetBox::Nopat); }
@@ -269,7 +263,7 @@ void TargetTab::Get_Proj_Details() {
     e.GrowRate = 0;
     e.GrowBase = session_.LastActualWACC;
   }
-  shell_.projection().Process_Specific_Projection();
+  session_.events.specific_projection_asked();
 }
 
 // ---- Re-solving after an "Actual %" ----
@@ -308,14 +302,14 @@ void TargetTab::apply_target_actual(TargetBox b) {
       change_of(d) = number_in(box);
     }
   }
-  shell_.projection().Process_Specific_Projection();
+  session_.events.specific_projection_asked();
   progress(5);
   if (b == TargetBox::WACC)
     f.ResetWACCGrowth = kTrue;
   else
     change_of(b) = 0;
   f.TargetBaseRun = kTrue;
-  shell_.projection().Process_Specific_Projection();
+  session_.events.specific_projection_asked();
   progress(5);
   f.TargetSolving = kTrue;
   if (b == TargetBox::WACC) f.TargetWACCFloor = kFalse;
@@ -365,7 +359,7 @@ void TargetTab::retarget(TargetBox b) {
     e.GrowRate = number_in(*ui_.txtTargetActualWACC);
   }
   f.TargetBaseRun = kTrue;
-  shell_.projection().Process_Specific_Projection();
+  session_.events.specific_projection_asked();
   f.TargetSolving = kTrue;
   if (b != TargetBox::WACC) f.TargetWACCFloor = kFalse;
   solve_target(static_cast<int>(b));

@@ -18,9 +18,9 @@
 #include "number_format.h"
 #include "price_tab_reasons.h"
 #include "screen_support.h"
-#include "settings_tab.h"
 #include "spin_button.h"
 #include "tab_controls.h"
+#include "valuation_session.h"
 #include "valuation_shell.h"
 
 namespace qv {
@@ -86,6 +86,9 @@ TargetTab::TargetTab(ValuationShell& shell) : PriceTab(shell) {
 }
 
 void TargetTab::connect_events() {
+  keep_text(*ui_.txtTargetStartDate, session_.TargetStartDate);
+  keep_text(*ui_.txtTargetNumberOfYears, session_.TargetPeriodsText);
+  keep_text(*ui_.txtTargetActualWACC, session_.TargetActualWACCText);
   auto on = [this](std::function<void()> handler) { return [this, handler] { shell_.on_event(handler); }; };
   connect(ui_.cmdExit, &QPushButton::clicked, this, on([this] { shell_.cmdExit_Click(); }));
   for (const Box b : {Box::Nopat, Box::Capital, Box::WACC}) {
@@ -174,7 +177,7 @@ void TargetTab::Clear_Target_Boxes() {
 void TargetTab::Shown(const QString& price) {
   Valuation_Run_Flags& flags = state_.engine.RunFlags;
   QLineEdit& years = *ui_.txtTargetNumberOfYears;
-  if (!years.text().isEmpty()) shell_.settings().Show_Start_Date(text_of(*ui_.txtTargetStartDate));
+  if (!years.text().isEmpty()) session_.events.start_date_shown(text_of(*ui_.txtTargetStartDate));
   years.setFocus();
   flags.RestoreTargetStart = kTrue;
   flags.SensitivityRun = kFalse;

@@ -47,6 +47,7 @@ double perpetuity_value(double B, float r, float g) {
 }  // namespace
 
 void SettingsTab::Display_End_Values() {
+  session_.events.end_values_shown();
   Projection_Settings& ps = state_.engine.ProjectionSettings;
   const int E = session_.EndYearInd;
   const float r = is_true(session_.WACCOverwritten)

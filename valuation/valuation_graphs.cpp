@@ -37,7 +37,7 @@ void GraphTab::cboGraphStyle_Click() {
     case 2: session_.GraphStyleInd = kGraphLine; break;
     default: break;
   }
-  shell_.Update_Graph();
+  Update_Graph();
 }
 
 void GraphTab::cboGraphType_Click() {
@@ -49,7 +49,7 @@ void GraphTab::cboGraphType_Click() {
     const int index = ui_.cboGraphType->currentIndex();
     if (index >= 0 && index <= 3) session_.GraphTypeInd = static_cast<int16_t>(index + 1);
   }
-  shell_.Update_Graph();
+  Update_Graph();
 }
 
 void GraphTab::Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const {
@@ -68,6 +68,7 @@ void GraphTab::Get_Graph_Range(int RowNum, double& Y_Max, double& Y_Min) const {
 }
 
 void GraphTab::Update_Graph() {
+  session_.events.graphs_drawn();
   const GraphRows rows = Graph_Rows(session_.SWCMethodInd, state_.engine.GraphSeries.EcnV_Label);
   const std::string value_title = "Value Based " + rows.word;
   const std::string stat_title = "Statutory " + rows.word;

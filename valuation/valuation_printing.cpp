@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "busy_cursor.h"
-#include "graph_tab.h"
+#include "chart.h"
 #include "local_clock.h"
 #include "number_format.h"
 #include "page_target.h"
@@ -133,7 +133,7 @@ void PrintTab::Print_Graphs_Or_Data() {
 }
 
 void PrintTab::Print_Current_Graphs() {
-  const std::vector<Chart*> shown = shell_.graph().Shown_Graphs();
+  const std::vector<Chart*> shown = shell_.shown_graphs();
   PageTarget& pr = printer();
   try {
     for (Chart* g : shown) {

@@ -57,6 +57,7 @@ frmValHist::frmValHist(AppState& state, MainWindowView& view, ValuationLinks lin
   setWindowTitle("VALUATIONS");
   build();
   connect_events();
+  connect_tabs();
 }
 
 // The tabs' controls go with the screen's widget, after this: their events
@@ -101,6 +102,68 @@ void frmValHist::connect_events() {
   connect(ui_.SSTab1, &QTabWidget::currentChanged, this, [this] { on_event([this] { SSTab1_Click(); }); });
   ui_.MSFlexGrid1->installEventFilter(this);
 }
+
+// What one tab changes that another shows or follows: every tab's handler
+// of the session's events, connected here alone.
+void frmValHist::connect_tabs() {
+  ValuationEvents& events = session_.events;
+  SettingsTab& settings = *settings_;
+  ProjectionTab& projection = *projection_;
+  // The range and the periods.
+  events.periods_changed.connect([&settings] {
+    settings.Display_Years_On_StartDate_List();
+    settings.Display_Years_On_EndDate_List();
+  });
+  events.start_date_shown.connect([&settings](const std::string& date) { settings.Show_Start_Date(date); });
+  events.end_date_shown.connect([&settings](const std::string& date) { settings.Show_End_Date(date); });
+  events.start_date_chosen.connect([&settings] { settings.cboStartDate_Click(); });
+  events.end_date_chosen.connect([&settings] { settings.cboEndDate_Click(); });
+  events.value_name_changed.connect([this] { graph_->Update_Graph(); });
+  // The projection.
+  events.constant_chosen.connect([&projection] { projection.Choose_Constant(); });
+  events.constant_periods_set.connect([&projection](const std::string& years) { projection.Set_Constant_Periods(q(years)); });
+  events.constant_rates_set.connect([&projection](const std::string& nopat, const std::string& capital) {
+    projection.Set_Constant_Rates(q(nopat), q(capital));
+  });
+  events.specific_chosen.connect([&projection](const std::string& years) { projection.Choose_Specific(q(years)); });
+  events.constant_projection_asked.connect([&projection] { projection.Process_Constant_Projection(); });
+  events.specific_projection_asked.connect([&projection] { projection.Process_Specific_Projection(); });
+  // The Sensitivity and Target tabs.
+  events.current_price_changed.connect(
+      [this](int tab, const std::string& price) { price_tab(tab).Show_Current_Price(q(price)); });
+  events.new_price_changed.connect([this](int tab, const std::string& price) {
+    if (tab == kSensitivityTab)
+      sensitivity_->Show_New_Share_Price(q(price));
+    else
+      target_->Show_New_Share_Price(q(price));
+  });
+  events.wacc_price_changed.connect([this](const std::string& price) { sensitivity_->Show_WACC_Price(q(price)); });
+  events.price_end_date_changed.connect(
+      [this](int tab, const std::string& date) { price_tab(tab).Show_End_Date(date); });
+  events.base_changes_set.connect([this] { sensitivity_->Show_Base_Changes(); });
+  // Target results and end values.
+  events.target_result_texts_changed.connect(
+      [&settings](const std::vector<std::string>& texts) { settings.Show_Target_Result_Texts(texts); });
+  events.stored_target_results_loaded.connect(
+      [&settings](const StoredTargetResults& stored) { settings.Show_Stored_Target_Results(stored); });
+  events.target_results_changed.connect(
+      [&settings](const std::string& targeted, const std::string& periods, const std::string& nopat_change) {
+        settings.Show_Target_Results(q(targeted), q(periods), q(nopat_change));
+      });
+  events.target_results_cleared.connect(
+      [&settings](const std::string& targeted, const std::string& periods, const std::string& why) {
+        settings.Show_No_Target_Results(q(targeted), q(periods), why);
+      });
+  events.target_vfg_found.connect([&settings](double T, double P0) { settings.Show_Target_VFG(T, P0); });
+  events.end_value_method_chosen.connect([&settings](int index) { settings.Select_End_Value_Method(index); });
+  events.growth_entered.connect([&settings](const std::string& growth) {
+    settings.Show_Growth(growth);
+    int16_t enter = 13;
+    settings.txtGrowth_KeyPress(enter);
+  });
+}
+
+std::vector<Chart*> frmValHist::shown_graphs() { return graph_->Shown_Graphs(); }
 
 // ---- The event plumbing ----
 

@@ -16,10 +16,13 @@
 // class per tab that owns the tab's widgets, private to
 // it, and its handlers (settings_tab.h, graph_tab.h, projection_tab.h,
 // print_tab.h, sensitivity_tab.h, target_tab.h; the last two share
-// price_tab.h). A tab reaches the screen and the other tabs only through
-// ValuationShell (valuation_shell.h), never through this header, and never
-// the other tabs' widgets, which the compiler keeps private (only the
-// tests' valuation_tab_controls.h reaches them). valuation_screen.cpp holds
+// price_tab.h). A tab reaches the screen only through ValuationShell
+// (valuation_shell.h), never through this header, and never calls another
+// tab: what another tab's boxes hold it reads in the session, and what
+// another tab must show or do follows from the session's events
+// (valuation_events.h), every handler connected here (connect_tabs). The
+// tabs' widgets are private to them (only the tests'
+// valuation_tab_controls.h reaches them). valuation_screen.cpp holds
 // the shell: the tabs, the event plumbing, revaluation (Update_Details),
 // the Load handler and Initialise_Valuation_Screen, the tab switch, the
 // close buttons, resizing, the graph and print lists of a report type, the
@@ -115,17 +118,17 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   ~frmValHist() override;
 
   // ---- The tabs ----
-  SettingsTab& settings() override { return *settings_; }
+  SettingsTab& settings() { return *settings_; }
   const SettingsTab& settings() const { return *settings_; }
-  GraphTab& graph() override { return *graph_; }
-  ProjectionTab& projection() override { return *projection_; }
+  GraphTab& graph() { return *graph_; }
+  ProjectionTab& projection() { return *projection_; }
   PrintTab& print() { return *print_; }
-  SensitivityTab& sensitivity() override { return *sensitivity_; }
-  TargetTab& target() override { return *target_; }
-  PriceTab& price_tab(int tab) override;
+  SensitivityTab& sensitivity() { return *sensitivity_; }
+  TargetTab& target() { return *target_; }
   int shown_tab() const override;
   void show_tab(int tab) override;
   QWidget* screen_widget() override { return this; }
+  std::vector<Chart*> shown_graphs() override;
 
   // ---- Start-up, revaluation, tabs and unload ----
   // The Load handler: the remembered sensitivity changes emptied,
@@ -184,7 +187,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   // (free cash flow for method 3) of the periods after the start up to the
   // end into them; with fewer than two such periods every graph keeps what
   // it shows. Run after the report data were rebuilt.
-  void Update_Graph() override;
+  void Update_Graph();
   void cboGraphType_Click() override;
   void cboGraphStyle_Click() override;
 
@@ -196,7 +199,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   // ---- End value, perpetuity WACC and growth (Settings tab) ----
   // The current end values at the end date (value-based and statutory) from
   // the perpetuity WACC and the growth rate, stored and shown.
-  virtual void Display_End_Values();
+  void Display_End_Values();
   void optPerpetuity_Click(int index) override;
   void chkOverwriteWACC_Click() override;
 
@@ -263,6 +266,9 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
  private:
   void build();
   void connect_events();
+  void connect_tabs();
+  // The Sensitivity (kSensitivityTab) or the Target tab, as what they share.
+  PriceTab& price_tab(int tab);
   // The opening data of the Sensitivity and Target tabs: the last actual
   // period's NOPAT, capital and WACC % from the value report.
   std::array<QString, 3> opening_data() const;

@@ -10,14 +10,11 @@
 #include "busy_cursor.h"
 #include "number_format.h"
 #include "price_run.h"
-#include "projection_tab.h"
 #include "prompter.h"
 #include "range_dates.h"
 #include "screen_support.h"
-#include "sensitivity_tab.h"
 #include "settings_tab.h"
 #include "tab_controls.h"
-#include "target_tab.h"
 #include "text_case.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
@@ -119,8 +116,8 @@ void SettingsTab::cboStartDate_Click() {
     int k = list.currentIndex();
     if (is_true(flags.TargetPeriodsTyped) || is_true(flags.NumYearsTyped)) {
       // The range starts at the year-end when txtNumYears holds the projected periods.
-      Show_List_Text(list, is_true(flags.TargetPeriodsTyped) ? shell_.target().Start_Date_Text() : shell_.sensitivity().Start_Date_Text());
-      k = list.count() - whole_number(shell_.projection().Constant_Periods_Text());
+      Show_List_Text(list, is_true(flags.TargetPeriodsTyped) ? session_.TargetStartDate : session_.SensStartDate);
+      k = list.count() - whole_number(session_.ConstantPeriodsText);
     }
     if (k >= 0 && k < list.count() && k < e.Valuation_Dates.rows()) {
       const Cell label = e.Valuation_Dates(k + 1, 1);
@@ -206,7 +203,7 @@ void SettingsTab::cboNameList_Click() {
   const std::array<std::string, 3> captions = Economic_Value_Captions(label, session_.SWCMethodInd);
   for (int i = 0; i < 3; ++i) session_.report.ReportCaptions(14 + i) = captions[static_cast<size_t>(i)];
   shell_.Display_Report_Grid();
-  shell_.Update_Graph();
+  session_.events.value_name_changed();
 }
 
 void SettingsTab::Display_Name_List() {

@@ -3,14 +3,17 @@
 // window (start and end periods), the method and the report and graph
 // types, the report data, the end-value switches, the opening figures'
 // signs, and the changes the Sensitivity and Target tabs last applied. Each
-// tab reads and writes these; a value that another tab shows reaches it
-// through the screen (frmValHist, which holds the session), which redisplays.
+// tab reads and writes these. What a tab's boxes hold that another tab
+// reads is kept here by the tab that shows it, as its boxes change; what
+// another tab must show or do follows from the events (valuation_events.h).
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "number_format.h"
 #include "report_table.h"
+#include "valuation_events.h"
 #include "vb_bool.h"
 
 namespace qv {
@@ -56,6 +59,28 @@ struct ValuationSession {
   // divides by: taken from the valuation when a number of periods is
   // applied (Price_Run_Shares), kept for the changes that follow.
   std::optional<int32_t> RunShares;
+
+  // ---- What a tab's boxes hold that the other tabs read ----
+  // Kept by the tab that shows them as the boxes change, typed or set.
+  std::string GrowthText;           // Settings: the growth rate box
+  bool GrowthEndValue = false;      // Settings: "Growth in perpetuity (%)" chosen
+  int EndValueMethod = -1;          // Settings: the end-value option chosen (-1 none)
+  std::string SharePriceText;       // Settings: txtSharePrice(0), the price after the last revaluation
+  std::string ConstantPeriodsText;  // Projection: the constant projection's number of periods
+  std::string SpecificPeriodsText;  // Projection: the period-by-period projection's number of periods
+  bool ProjectNopat = true;         // Projection: "Nopat" chosen (else "EcRoce")
+  std::string SensStartDate, SensPeriodsText, SensWACCChangeText;          // Sensitivity
+  std::string TargetStartDate, TargetPeriodsText, TargetActualWACCText;  // Target
+
+  // The kept texts read as numbers: nothing, or 0, when a text is no number.
+  std::optional<double> Growth_Value() const { return parse_numeric_text(GrowthText); }
+  std::optional<double> Constant_Periods() const { return parse_numeric_text(ConstantPeriodsText); }
+  double Sens_Periods() const { return parse_numeric_text(SensPeriodsText).value_or(0); }
+  double Sens_WACC_Change() const { return parse_numeric_text(SensWACCChangeText).value_or(0); }
+  double Target_Periods() const { return parse_numeric_text(TargetPeriodsText).value_or(0); }
+  double Target_Actual_WACC() const { return parse_numeric_text(TargetActualWACCText).value_or(0); }
+
+  ValuationEvents events;
 };
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 #pragma once
 // What a tab of the valuation screen may ask of the screen around it
 // (frmValHist implements it): the program state, the session and the price
-// run, the other tabs (their public methods), the tab on show, the screen's
+// run, the tab on show, the graphs shown, the screen's
 // command boundary, selections made from code that run their handlers as the
 // analyst's picks do, the screen-wide steps (Update_Details, the report and
 // graphs, closing) and the handlers a tab's controls pass on to the screen.
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -28,14 +29,9 @@ inline constexpr int kSensitivityTab = 5;
 inline constexpr int kTargetTab = 6;
 
 class Cell;
-class GraphTab;
+class Chart;
 class MainWindowView;
 class PriceRun;
-class PriceTab;
-class ProjectionTab;
-class SensitivityTab;
-class SettingsTab;
-class TargetTab;
 class frmProjection;
 struct AppState;
 struct ValuationSession;
@@ -51,13 +47,6 @@ class ValuationShell {
   virtual PriceRun& price_run() = 0;
 
   // ---- The tabs ----
-  virtual SettingsTab& settings() = 0;
-  virtual GraphTab& graph() = 0;
-  virtual ProjectionTab& projection() = 0;
-  virtual SensitivityTab& sensitivity() = 0;
-  virtual TargetTab& target() = 0;
-  // The Sensitivity (kSensitivityTab) or the Target tab, as what they share.
-  virtual PriceTab& price_tab(int tab) = 0;
   // The tab on show.
   virtual int shown_tab() const = 0;
   // The tab shown (its handler runs when it was not), as selections from
@@ -65,6 +54,8 @@ class ValuationShell {
   virtual void show_tab(int tab) = 0;
   // The screen's window, the parent of the projection screen.
   virtual QWidget* screen_widget() = 0;
+  // The graphs the Graph tab shows, as they are printed.
+  virtual std::vector<Chart*> shown_graphs() = 0;
   // The screen has been loaded (Form_Load ran).
   virtual bool loaded() const = 0;
   // frmInfo: the text, until the analyst closes the box.
@@ -90,7 +81,6 @@ class ValuationShell {
   // The graphs and the grid from the report data (the report's boxes alone
   // while redraws are held).
   virtual void show_report() = 0;
-  virtual void Update_Graph() = 0;
   virtual void Arrange_Graphs() = 0;
   virtual void Fill_Graph_Print_Lists(int16_t report_type) = 0;
 

@@ -2,14 +2,19 @@
 // What every tab of the valuation screen is: its page on the screen's tab
 // control, over the screen (ValuationShell, which frmValHist implements) and
 // its session. A tab owns its widgets (private to its class) and its
-// handlers; it reaches another tab only through the session or the screen.
+// handlers; it never calls another tab: what another tab's boxes hold it
+// reads in the session, and what another tab must show or do follows from
+// the session's events (valuation_events.h).
 // Its handlers run through the screen's command boundary (shell_.on_event,
 // shell_.screen_work), and selections it makes from code run their handlers
 // as the analyst's picks do (shell_.select_entry and its kin; see
 // valuation_shell.h).
 
 #include <QWidget>
+#include <string>
 
+class QAbstractButton;
+class QLineEdit;
 
 namespace qv {
 
@@ -35,6 +40,10 @@ class ValuationTab : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) final;
   virtual bool tab_event(QObject* watched, QEvent* event);
   bool screen_closing() const { return screen_closing_; }
+  // The box's text (the option's choice) kept in the session from now on,
+  // as it changes, for the other tabs to read.
+  void keep_text(QLineEdit& box, std::string& kept);
+  void keep_checked(QAbstractButton& option, bool& kept);
 
   ValuationShell& shell_;
   ValuationSession& session_;

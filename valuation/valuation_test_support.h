@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_state.h"
@@ -23,18 +24,21 @@
 
 namespace qv::testing {
 
-// The screen with its later handlers recording "name(argument)" in order;
-// `on_call`, when set, runs at each call.
+// The screen with its later handlers recording "name(argument)" in order,
+// and its graph and end-value redraws as "Update_Graph" and
+// "Display_End_Values" as they begin; `on_call`, when set, runs at each call.
 class RecordingValHist : public frmValHist {
  public:
-  using frmValHist::frmValHist;
+  template <class... Args>
+  explicit RecordingValHist(Args&&... args) : frmValHist(std::forward<Args>(args)...) {
+    session().events.graphs_drawn.connect([this] { record("Update_Graph"); });
+    session().events.end_values_shown.connect([this] { record("Display_End_Values"); });
+  }
   std::vector<std::string> calls;
   std::function<void(const std::string&)> on_call;
 
-  void Update_Graph() override { record("Update_Graph"); }
   void cboGraphType_Click() override { record("cboGraphType_Click"); }
   void cboGraphStyle_Click() override { record("cboGraphStyle_Click"); }
-  void Display_End_Values() override { record("Display_End_Values"); }
   void optPerpetuity_Click(int index) override { record("optPerpetuity_Click(" + std::to_string(index) + ")"); }
   void chkOverwriteWACC_Click() override { record("chkOverwriteWACC_Click"); }
   void optProjection_Click(int index) override { record("optProjection_Click(" + std::to_string(index) + ")"); }
@@ -66,12 +70,11 @@ class RecordingValHist : public frmValHist {
 // Display_End_Values (which the start-up also calls once itself).
 class WatchedValHist : public frmValHist {
  public:
-  using frmValHist::frmValHist;
-  int refreshes = 0;
-  void Display_End_Values() override {
-    ++refreshes;
-    frmValHist::Display_End_Values();
+  template <class... Args>
+  explicit WatchedValHist(Args&&... args) : frmValHist(std::forward<Args>(args)...) {
+    session().events.end_values_shown.connect([this] { ++refreshes; });
   }
+  int refreshes = 0;
 };
 
 // The screen with every built handler, but the stored target results, which
