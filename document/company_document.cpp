@@ -99,11 +99,29 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
   const Cell before = pl(item, period);
   const CostRec record_before = record;
   pl(item, period) = Cell(value);
+  // The sections that count the line work out their totals, then the
+  // column follows the line and those totals, all before anything is written.
   std::vector<ItemAmount> worked;
   try {
-    worked = PL_Column_Totals(state_, period, item, [this, period](int16_t line) {
-      return whole_amount(Statement::ProfitLoss, line, period);
-    });
+    auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
+    std::vector<int16_t> moved{item};
+    for (const SectionRule& rule : Profit_Loss_Rules(state_.company.CurrCountry)) {
+      const bool counts = std::any_of(rule.lines.begin(), rule.lines.end(), [item](const SectionLine& line) {
+        return line.item == item && line.kind != LineKind::WorkedOut;
+      });
+      if (!counts) continue;
+      for (const ItemAmount& line : rule.work_out(whole)) {
+        worked.push_back(line);
+        moved.push_back(line.item);
+      }
+    }
+    const std::vector<ItemAmount> column =
+        PL_Column_Totals(state_, period, moved, [&worked, &whole](int16_t line) {
+          const auto it =
+              std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
+          return it == worked.end() ? whole(line) : it->amount;
+        });
+    worked.insert(worked.end(), column.begin(), column.end());
   } catch (...) {
     pl(item, period) = before;
     record = record_before;

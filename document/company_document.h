@@ -48,10 +48,11 @@ class CompanyDocument : public QObject {
   void work_out(SectionLines section, int16_t period);
 
   // The same for either statement: the balance-sheet forms above, or the
-  // profit and loss (StatPLArr). A P&L amount works out the totals of its
-  // period's column (and moves the period's cost-reconciliation record when
-  // it is the sales or the operating profit); a total beyond the 32-bit
-  // range raises 6 and leaves the table and the record as they were.
+  // profit and loss (StatPLArr). A P&L amount works out the period's totals
+  // of the P&L sections that count it (section_rules.h), then its column's
+  // totals (and moves the period's cost-reconciliation record when the sales
+  // or the operating profit moved); a total beyond the 32-bit range raises 6
+  // and leaves the table and the record as they were.
   double amount(Statement statement, int16_t item, int16_t period) const;
   int32_t whole_amount(Statement statement, int16_t item, int16_t period) const;
   void set_amount(Statement statement, int16_t item, int16_t period, double value);

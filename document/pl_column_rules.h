@@ -6,6 +6,7 @@
 // signed 32-bit integers; a result beyond that range raises 6.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "app_state.h"
@@ -13,8 +14,9 @@
 
 namespace qv {
 
-// Period p of the P&L after `changed` (a StatPLArr row) took its amount;
-// `amount` reads the column's whole amounts. Writes the period's
+// Period p of the P&L after the `changed` lines (StatPLArr rows: the one
+// typed and the section totals it moved) took their amounts; `amount` reads
+// the column's whole amounts. Writes the period's
 // cost-reconciliation record when the sales or the operating profit changed
 // (on a raise it may be written: the caller keeps a copy) and returns the
 // lines worked out, unwritten.
@@ -29,6 +31,7 @@ namespace qv {
 // operating profit after tax (unless the switch shows the profits after the
 // extraordinary items alone), after the extraordinary items, and the net
 // profit.
-std::vector<ItemAmount> PL_Column_Totals(AppState& state, int16_t p, int16_t changed, const AmountOfItem& amount);
+std::vector<ItemAmount> PL_Column_Totals(AppState& state, int16_t p, std::span<const int16_t> changed,
+                                         const AmountOfItem& amount);
 
 }  // namespace qv
