@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "number_format.h"
+#include "pl_column_rules.h"
 #include "statement_item.h"
 
 namespace qv {
@@ -20,12 +21,24 @@ std::string CompanyDocument::heading(int16_t period) const {
 }
 
 double CompanyDocument::amount(int16_t item, int16_t period) const {
-  return cell_leading_number(state_.engine.BSArr(item, period));
+  return amount(Statement::BalanceSheet, item, period);
 }
 
 int32_t CompanyDocument::whole_amount(int16_t item, int16_t period) const {
+  return whole_amount(Statement::BalanceSheet, item, period);
+}
+
+const Table& CompanyDocument::table(Statement statement) const {
+  return statement == Statement::ProfitLoss ? state_.engine.StatPLArr : state_.engine.BSArr;
+}
+
+double CompanyDocument::amount(Statement statement, int16_t item, int16_t period) const {
+  return cell_leading_number(table(statement)(item, period));
+}
+
+int32_t CompanyDocument::whole_amount(Statement statement, int16_t item, int16_t period) const {
   // The amount as its picture shows it, then read back.
-  const double whole = round_by_picture(amount(item, period), kPicWhole);
+  const double whole = round_by_picture(amount(statement, item, period), kPicWhole);
   if (!(whole >= INT32_MIN && whole <= INT32_MAX)) return 0;
   return static_cast<int32_t>(whole);
 }
@@ -74,6 +87,53 @@ void CompanyDocument::work_out(SectionLines section, int16_t period) {
   QList<int> items;
   write(run_rule(*rule, period), period, items);
   emit changed(items, {period});
+}
+
+void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t period, double value) {
+  if (statement == Statement::BalanceSheet) {
+    set_amount(item, period, value);
+    return;
+  }
+  Table& pl = state_.engine.StatPLArr;
+  CostRec& record = state_.engine.CostRec_Arr[period];
+  const Cell before = pl(item, period);
+  const CostRec record_before = record;
+  pl(item, period) = Cell(value);
+  // The sections that count the line work out their totals, then the
+  // column follows the line and those totals, all before anything is written.
+  std::vector<ItemAmount> worked;
+  try {
+    auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
+    std::vector<int16_t> moved{item};
+    for (const SectionRule& rule : Profit_Loss_Rules(state_.company.CurrCountry)) {
+      const bool counts = std::any_of(rule.lines.begin(), rule.lines.end(), [item](const SectionLine& line) {
+        return line.item == item && line.kind != LineKind::WorkedOut;
+      });
+      if (!counts) continue;
+      for (const ItemAmount& line : rule.work_out(whole)) {
+        worked.push_back(line);
+        moved.push_back(line.item);
+      }
+    }
+    const std::vector<ItemAmount> column =
+        PL_Column_Totals(state_, period, moved, [&worked, &whole](int16_t line) {
+          const auto it =
+              std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
+          return it == worked.end() ? whole(line) : it->amount;
+        });
+    worked.insert(worked.end(), column.begin(), column.end());
+  } catch (...) {
+    pl(item, period) = before;
+    record = record_before;
+    throw;
+  }
+  QList<int> items{item};
+  for (const ItemAmount& line : worked) {
+    // An unchanged total keeps the cell as loaded.
+    store_figure(pl(line.item, period), Cell(static_cast<double>(line.amount)));
+    if (!items.contains(line.item)) items.append(line.item);
+  }
+  emit changed(items, {period}, Statement::ProfitLoss);
 }
 
 }  // namespace qv

@@ -6,7 +6,8 @@
 // is no number); writing it runs the rules of every section of the layout
 // that counts the line (section_rules.h) and tells the views which items of
 // which periods changed. For now it covers the balance sheet and the rules
-// section_rules.h names; the other statements still write their tables
+// section_rules.h names, and the profit and loss with the totals of its year
+// column (pl_column_rules.h); the other statements still write their tables
 // themselves.
 
 #include <cstdint>
@@ -46,15 +47,26 @@ class CompanyDocument : public QObject {
   // holds them, as a section does when it closes; emits changed.
   void work_out(SectionLines section, int16_t period);
 
+  // The same for either statement: the balance-sheet forms above, or the
+  // profit and loss (StatPLArr). A P&L amount works out the period's totals
+  // of the P&L sections that count it (section_rules.h), then its column's
+  // totals (and moves the period's cost-reconciliation record when the sales
+  // or the operating profit moved); a total beyond the 32-bit range raises 6
+  // and leaves the table and the record as they were.
+  double amount(Statement statement, int16_t item, int16_t period) const;
+  int32_t whole_amount(Statement statement, int16_t item, int16_t period) const;
+  void set_amount(Statement statement, int16_t item, int16_t period, double value);
+
  signals:
-  // Items (rows of the balance sheet) of periods whose figures changed.
-  void changed(const QList<int>& items, const QList<int>& periods);
+  // Items (rows of the statement's table) of periods whose figures changed.
+  void changed(const QList<int>& items, const QList<int>& periods, Statement statement = Statement::BalanceSheet);
 
  private:
   // A rule's lines for a period, worked out from the table.
   std::vector<ItemAmount> run_rule(const SectionRule& rule, int16_t period) const;
   // Writes worked-out lines of a period and adds them to `items`.
   void write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items);
+  const Table& table(Statement statement) const;
 
   AppState& state_;
 };

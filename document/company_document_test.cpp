@@ -160,5 +160,152 @@ TEST_F(CompanyDocumentFixture, TheStateHoldsOneDocumentAndACopyOfTheStateNone) {
   EXPECT_EQ(&company_document(*state_), held);
 }
 
+// The profit and loss through the same document: the fixture also records
+// which statement each announcement was about.
+class ProfitLossDocumentFixture : public CompanyDocumentFixture {
+ protected:
+  void open_pl(const char* country) {
+    open(country);
+    QObject::connect(&document(), &CompanyDocument::changed,
+                     [this](const QList<int>&, const QList<int>&, Statement statement) {
+                       statements_.push_back(statement);
+                     });
+  }
+  Cell& pl_cell(int16_t item, int16_t period) { return state_->engine.StatPLArr(item, period); }
+  double pl_amount(int16_t item, int16_t period) { return document().amount(Statement::ProfitLoss, item, period); }
+  void set_pl(int16_t item, int16_t period, double value) {
+    document().set_amount(Statement::ProfitLoss, item, period, value);
+  }
+  CostRec& record(int16_t period) { return state_->engine.CostRec_Arr[period]; }
+  // A period's column of the P&L, every row the layout's catalogue names.
+  std::vector<Cell> pl_column(StatementItems catalogue, int16_t period) {
+    std::vector<Cell> cells;
+    for (const StatementItem& item : catalogue) cells.push_back(pl_cell(item.row, period));
+    return cells;
+  }
+
+  std::vector<Statement> statements_;
+};
+
+TEST_F(ProfitLossDocumentFixture, UsSalesWorkOutTheirPeriodsTotalsAndMoveTheExpensesOnlyWhileSomePeriodDiffers) {
+  namespace upl = us::pl;
+  open_pl("US");
+  record(2) = {600, 600, 0};
+  pl_cell(upl::Tot_OthInc, 2) = Cell(50.0);
+  pl_cell(upl::NetIntPaid, 2) = Cell(20.0);
+  pl_cell(upl::Tax, 2) = Cell(100.0);
+  pl_cell(upl::NetOthIncDiscOper, 2) = Cell(10.0);
+  pl_cell(upl::TotNetOthExtInc, 2) = Cell(5.0);
+  pl_cell(upl::Net_CumEffect, 2) = Cell(-3.0);
+  pl_cell(upl::PrefStockDiv, 2) = Cell(7.0);
+  pl_cell(upl::MinorityInt_PL, 2) = Cell(4.0);
+  pl_cell(upl::NetIncome, 1) = Cell(77.0);
+  const std::vector<Cell> third = pl_column(upl::kItems, 3);
+  // The expenses agree: they stay, the operating income follows the sales
+  // (read as the column shows them).
+  set_pl(upl::Tot_Sales, 2, 1000.4);
+  EXPECT_EQ(pl_cell(upl::Tot_Sales, 2), Cell(1000.4));
+  EXPECT_EQ(record(2), (CostRec{600, 600, 0}));
+  const std::pair<int16_t, double> totals[] = {{upl::OperIncome, 400},    {upl::IncContOperBT, 430},
+                                               {upl::IncContOperAT, 330}, {upl::IncBefExtrItem, 340},
+                                               {upl::NetIncome, 342},     {upl::NetIncCommonSH, 331}};
+  for (const auto& [item, amount] : totals) EXPECT_EQ(pl_amount(item, 2), amount) << item;
+  EXPECT_EQ(pl_amount(upl::NetIncome, 1), 77);
+  EXPECT_EQ(pl_column(upl::kItems, 3), third);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, (QList<int>{upl::Tot_Sales, upl::OperIncome, upl::IncContOperBT, upl::IncContOperAT,
+                                             upl::IncBefExtrItem, upl::NetIncome, upl::NetIncCommonSH}));
+  EXPECT_EQ(announced_[0].second, QList<int>{2});
+  EXPECT_EQ(statements_, std::vector<Statement>{Statement::ProfitLoss});
+  // Some period's expenses differ: the operating income stays, the
+  // automatic expenses take up the change.
+  record(1).Difference = 5;
+  set_pl(upl::Tot_Sales, 2, 1200);
+  EXPECT_EQ(record(2), (CostRec{600, 800, -200}));
+  EXPECT_EQ(pl_amount(upl::OperIncome, 2), 400);
+  EXPECT_EQ(pl_amount(upl::NetIncCommonSH, 2), 331);
+  // A typed operating income sets the automatic expenses.
+  set_pl(upl::OperIncome, 2, 500);
+  EXPECT_EQ(record(2), (CostRec{600, 700, -100}));
+  EXPECT_EQ(pl_amount(upl::NetIncCommonSH, 2), 431);
+  // A balance-sheet amount is announced as such.
+  document().set_amount(bs::Cash, 2, 1);
+  EXPECT_EQ(statements_.back(), Statement::BalanceSheet);
+}
+
+TEST_F(ProfitLossDocumentFixture, AustralianSalesWorkOutTheOperatingProfitAndTheProfitsAfterTaxOfTheirPeriod) {
+  namespace apl = aus::pl;
+  open_pl("AUS");
+  record(2) = {600, 600, 0};
+  pl_cell(apl::Tax, 2) = Cell(100.0);
+  pl_cell(apl::NetExtItems_B, 2) = Cell(50.0);
+  pl_cell(apl::MinorityInt_PL, 2) = Cell(10.0);
+  pl_cell(apl::Net_Prof, 1) = Cell(77.0);
+  const std::vector<Cell> third = pl_column(apl::kItems, 3);
+  set_pl(apl::Tot_Sales, 2, 1000);
+  EXPECT_EQ(record(2), (CostRec{600, 600, 0}));
+  EXPECT_EQ(pl_amount(apl::Prof_BTax, 2), 400);
+  EXPECT_EQ(pl_amount(apl::OpProfAT_B, 2), 300);
+  EXPECT_EQ(pl_amount(apl::OpProfAT_A, 2), 350);
+  EXPECT_EQ(pl_amount(apl::Net_Prof, 2), 340);
+  EXPECT_EQ(pl_amount(apl::Net_Prof, 1), 77);
+  EXPECT_EQ(pl_column(apl::kItems, 3), third);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first,
+            (QList<int>{apl::Tot_Sales, apl::Prof_BTax, apl::OpProfAT_B, apl::OpProfAT_A, apl::Net_Prof}));
+  EXPECT_EQ(statements_, std::vector<Statement>{Statement::ProfitLoss});
+  // Some period's expenses differ: the operating profit stays.
+  record(3).Difference = 5;
+  set_pl(apl::Tot_Sales, 2, 1200);
+  EXPECT_EQ(record(2), (CostRec{600, 800, -200}));
+  EXPECT_EQ(pl_amount(apl::Prof_BTax, 2), 400);
+  // Shown after the extraordinary items alone: the profit before them is
+  // left as it is.
+  state_->engine.Switches.Disp_Before = 1;
+  set_pl(apl::Tax, 2, 150);
+  EXPECT_EQ(pl_amount(apl::OpProfAT_B, 2), 300);
+  EXPECT_EQ(pl_amount(apl::OpProfAT_A, 2), 300);
+  EXPECT_EQ(pl_amount(apl::Net_Prof, 2), 290);
+}
+
+TEST_F(ProfitLossDocumentFixture, ATotalBeyond32BitsRaises6AndLeavesTheColumnAndTheRecordAsTheyWere) {
+  struct Case {
+    const char* what;
+    const char* country;
+    StatementItems catalogue;
+    int16_t sales;
+    std::vector<std::pair<int16_t, double>> column;
+    bool some_period_differs;
+    CostRec record;
+    double typed;
+  };
+  const Case cases[] = {
+      {"US operating income", "US", us::pl::kItems, us::pl::Tot_Sales, {}, false, {-1, -1, 0}, INT32_MAX},
+      // The expenses move before the other income overflows: they are put back.
+      {"US income before tax", "US", us::pl::kItems, us::pl::Tot_Sales,
+       {{us::pl::Tot_OthInc, INT32_MAX}, {us::pl::NetIntPaid, -1}}, true, {0, 0, 0}, 100},
+      {"Australian operating profit", "AUS", aus::pl::kItems, aus::pl::Tot_Sales, {}, false, {-1, -1, 0}, INT32_MAX},
+      {"Australian profit after tax", "AUS", aus::pl::kItems, aus::pl::Tot_Sales,
+       {{aus::pl::Prof_BTax, INT32_MIN}, {aus::pl::Tax, 1}}, true, {0, 0, 0}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open_pl(c.country);
+    for (const auto& [item, amount] : c.column) pl_cell(item, 2) = Cell(amount);
+    if (c.some_period_differs) record(1).Difference = 5;
+    record(2) = c.record;
+    const std::vector<Cell> before = pl_column(c.catalogue, 2);
+    try {
+      set_pl(c.sales, 2, c.typed);
+      ADD_FAILURE() << "no error";
+    } catch (const QvError& e) {
+      EXPECT_EQ(e.number(), kOverflow);
+    }
+    EXPECT_EQ(pl_column(c.catalogue, 2), before);
+    EXPECT_EQ(record(2), c.record);
+    EXPECT_TRUE(announced_.empty());
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -37,3 +37,11 @@ constexpr int line_of(SectionLines lines, int16_t item) {
 }
 
 }  // namespace qv
+
+namespace qv {
+
+// The statement whose table holds a section's lines: the balance sheet
+// (BSArr) or the profit and loss (StatPLArr).
+enum class Statement : uint8_t { BalanceSheet, ProfitLoss };
+
+}  // namespace qv

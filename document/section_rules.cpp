@@ -3,6 +3,7 @@
 #include "column_sums.h"
 #include "country_code.h"
 #include "us_balance_sections.h"
+#include "us_pl_sections.h"
 
 namespace qv {
 
@@ -41,6 +42,26 @@ const SectionRule* Rule_Of(SectionLines section, std::string_view country) {
   for (const SectionRule& rule : Balance_Sheet_Rules(country))
     if (rule.lines.data() == section.data() && rule.lines.size() == section.size()) return &rule;
   return nullptr;
+}
+
+std::vector<ItemAmount> US_Other_Income_Totals(const AmountOfItem& amount) {
+  std::vector<int32_t> lines;
+  for (const SectionLine& line : us::pl::kOtherIncome)
+    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
+  return {{us::pl::Tot_OthInc, Sum_Lines(lines)}};
+}
+
+namespace {
+
+const SectionRule kUsProfitLossRules[] = {
+    {us::pl::kOtherIncome, US_Other_Income_Totals},
+};
+
+}  // namespace
+
+std::span<const SectionRule> Profit_Loss_Rules(std::string_view country) {
+  if (is_aus_exact(country)) return {};
+  return kUsProfitLossRules;
 }
 
 }  // namespace qv

@@ -47,4 +47,10 @@ std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 // The rule of a section, or nullptr when it has none.
 const SectionRule* Rule_Of(SectionLines section, std::string_view country);
 
+// US other income: total other income := the nine lines in their order.
+std::vector<ItemAmount> US_Other_Income_Totals(const AmountOfItem& amount);
+
+// The P&L section rules of a company's layout (country code).
+std::span<const SectionRule> Profit_Loss_Rules(std::string_view country);
+
 }  // namespace qv

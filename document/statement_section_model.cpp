@@ -1,6 +1,7 @@
 #include "statement_section_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "number_format.h"
 
@@ -9,8 +10,14 @@ namespace qv {
 StatementSectionModel::StatementSectionModel(CompanyDocument& document, SectionLines lines,
                                              StatementItems catalogue, std::vector<int16_t> periods,
                                              QObject* parent)
+    : StatementSectionModel(document, Statement::BalanceSheet, lines, catalogue, std::move(periods), parent) {}
+
+StatementSectionModel::StatementSectionModel(CompanyDocument& document, Statement statement, SectionLines lines,
+                                             StatementItems catalogue, std::vector<int16_t> periods,
+                                             QObject* parent)
     : QAbstractTableModel(parent),
       document_(document),
+      statement_(statement),
       lines_(lines),
       catalogue_(catalogue),
       periods_(std::move(periods)) {
@@ -32,7 +39,7 @@ int StatementSectionModel::row_of(int16_t item) const {
 
 QVariant StatementSectionModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !checkIndex(index)) return {};
-  const double value = document_.amount(item(index.row()), period(index.column()));
+  const double value = document_.amount(statement_, item(index.row()), period(index.column()));
   switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(format_number(value, kPicAmount));
     case Qt::EditRole: return value;
@@ -66,11 +73,14 @@ bool StatementSectionModel::setData(const QModelIndex& index, const QVariant& va
   const double amount = value.toDouble(&ok);
   if (!ok) return false;
   // The document tells every view, this one included, what changed.
-  document_.set_amount(item(index.row()), period(index.column()), amount);
+  document_.set_amount(statement_, item(index.row()), period(index.column()), amount);
   return true;
 }
 
-void StatementSectionModel::document_changed(const QList<int>& items, const QList<int>& periods) {
+void StatementSectionModel::document_changed(const QList<int>& items, const QList<int>& periods,
+                                             Statement statement) {
+  // The other statement's rows are other items.
+  if (statement != statement_) return;
   for (int changed_item : items) {
     const int row = row_of(static_cast<int16_t>(changed_item));
     if (row < 0) continue;

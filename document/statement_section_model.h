@@ -5,7 +5,8 @@
 // picture a year column shows ("###,###,##0"); the row headers are the
 // catalogue's captions, the column headers the periods' headings. Typed
 // lines are editable: setData hands the number to CompanyDocument::set_amount,
-// and the model follows the document's changes, whoever made them.
+// and the model follows the document's changes, whoever made them. A section
+// is of the balance sheet unless the model is given its statement.
 
 #include <cstdint>
 #include <vector>
@@ -24,6 +25,8 @@ class StatementSectionModel : public QAbstractTableModel {
  public:
   StatementSectionModel(CompanyDocument& document, SectionLines lines, StatementItems catalogue,
                         std::vector<int16_t> periods, QObject* parent = nullptr);
+  StatementSectionModel(CompanyDocument& document, Statement statement, SectionLines lines,
+                        StatementItems catalogue, std::vector<int16_t> periods, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,12 +40,14 @@ class StatementSectionModel : public QAbstractTableModel {
   int16_t item(int row) const { return lines_[static_cast<size_t>(row)].item; }
   int16_t period(int column) const { return periods_.at(static_cast<size_t>(column)); }
   SectionLines lines() const { return lines_; }
+  Statement statement() const { return statement_; }
   CompanyDocument& document() { return document_; }
 
  private:
-  void document_changed(const QList<int>& items, const QList<int>& periods);
+  void document_changed(const QList<int>& items, const QList<int>& periods, Statement statement);
 
   CompanyDocument& document_;
+  Statement statement_ = Statement::BalanceSheet;
   SectionLines lines_;
   StatementItems catalogue_;
   std::vector<int16_t> periods_;

@@ -14,6 +14,7 @@
 #include "number_format.h"
 #include "recalc_fixture.h"
 #include "us_balance_sections.h"
+#include "us_pl_sections.h"
 
 namespace qv {
 namespace {
@@ -43,20 +44,24 @@ struct ModelCheckCase {
   int16_t typed_in_model;
   int16_t typed_in_document;
   int rows;
+  Statement statement = Statement::BalanceSheet;
+  StatementItems catalogue = bs::kItems;
 };
 
 TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
   const ModelCheckCase cases[] = {
       {"current assets", bs::kCurrentAssets, bs::Cash, bs::AccntRecvble, 18},
       {"current liabilities", bs::kCurrentLiabilities, bs::Accrual, bs::AccntPayable_CL, 18},
+      {"US other income", us::pl::kOtherIncome, us::pl::CapInc, us::pl::OthInc, 10, Statement::ProfitLoss,
+       us::pl::kItems},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);
-    StatementSectionModel model(company_document(*state_), t.lines, bs::kItems, {2, 3});
+    StatementSectionModel model(company_document(*state_), t.statement, t.lines, t.catalogue, {2, 3});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_TRUE(model.setData(model.index(model.row_of(t.typed_in_model), 0), 400));
-    company_document(*state_).set_amount(t.typed_in_document, 3, 900);
-    company_document(*state_).set_amount(t.typed_in_document, 4, 900);  // a period the model does not show
+    company_document(*state_).set_amount(t.statement, t.typed_in_document, 3, 900);
+    company_document(*state_).set_amount(t.statement, t.typed_in_document, 4, 900);  // a period the model does not show
     EXPECT_EQ(model.rowCount(), t.rows);
     EXPECT_EQ(model.columnCount(), 2);
     EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
@@ -112,6 +117,36 @@ TEST_F(SectionModelFixture, AChangeMadeThroughTheDocumentShowsInTheModel) {
   company_document(*state_).set_amount(bs::Cash, 1, 10);
   company_document(*state_).set_amount(bs::Intang, 2, 10);
   EXPECT_EQ(spy.size(), 3);
+}
+
+// A P&L section: its lines are rows of StatPLArr, which shares its row
+// numbers with the balance sheet's.
+TEST_F(SectionModelFixture, AProfitAndLossSectionShowsAndWorksOutItsOwnStatement) {
+  namespace upl = us::pl;
+  StatementSectionModel other_income(company_document(*state_), Statement::ProfitLoss, upl::kOtherIncome, upl::kItems,
+                                     {2, 3});
+  QSignalSpy spy(&other_income, &QAbstractItemModel::dataChanged);
+  const auto cell = [&](int16_t item, int column) { return other_income.index(other_income.row_of(item), column); };
+  Table& pl = state_->engine.StatPLArr;
+  pl(upl::FEGains, 3) = Cell(100.0);
+  pl(upl::NetIntPaid, 3) = Cell(30.0);
+  EXPECT_EQ(other_income.headerData(0, Qt::Vertical).toString(), "Other Income");
+  EXPECT_EQ(other_income.headerData(other_income.row_of(upl::Tot_OthInc), Qt::Vertical).toString(),
+            "*Total Oth.Inc.From Cont.Oper's");
+  EXPECT_FALSE(other_income.flags(cell(upl::Tot_OthInc, 1)) & Qt::ItemIsEditable);
+  // A line typed works out the section's total, then the column's totals.
+  EXPECT_TRUE(other_income.setData(cell(upl::RealGain_Inv, 1), 2500.5));
+  EXPECT_EQ(cell_leading_number(pl(upl::RealGain_Inv, 3)), 2500.5);
+  EXPECT_EQ(cell_leading_number(pl(upl::Tot_OthInc, 3)), 2601);
+  EXPECT_EQ(cell_leading_number(pl(upl::IncContOperBT, 3)), 2571);
+  EXPECT_EQ(other_income.data(cell(upl::Tot_OthInc, 1)).toString(), "2,601");
+  ASSERT_EQ(spy.size(), 2);
+  EXPECT_EQ(spy[1][0].value<QModelIndex>(), cell(upl::Tot_OthInc, 1));
+  // The balance sheet's rows of the same numbers are other items.
+  static_assert(upl::OthInc == bs::Leases_NCL);
+  company_document(*state_).set_amount(bs::Leases_NCL, 3, 10);
+  EXPECT_EQ(other_income.data(cell(upl::OthInc, 1), Qt::EditRole).toDouble(), 0);
+  EXPECT_EQ(spy.size(), 2);
 }
 
 }  // namespace

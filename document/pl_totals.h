@@ -2,7 +2,7 @@
 // The arithmetic of one year column of the statutory P&L and its
 // schedules that both layouts share, no widgets: the automatic expenses, net
 // interest, the expenses against the automatic expenses and the three-line
-// schedules (the Australian profits after tax: entry_au/au_pl_totals.h).
+// schedules (the Australian profits after tax: au_pl_totals.h).
 // Whole currency units in signed 32-bit integers; a result beyond that range
 // raises 6 before anything is written.
 

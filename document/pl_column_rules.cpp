@@ -1,0 +1,76 @@
+#include "pl_column_rules.h"
+
+#include <algorithm>
+
+#include "au_pl_totals.h"
+#include "aus_rows.h"
+#include "country_code.h"
+#include "recalc_driver.h"
+#include "us_income_totals.h"
+#include "us_pl_totals.h"
+#include "us_rows.h"
+
+namespace qv {
+namespace {
+
+bool pl_column_moved(std::span<const int16_t> changed, int16_t item) {
+  return std::find(changed.begin(), changed.end(), item) != changed.end();
+}
+
+std::vector<ItemAmount> us_pl_column_totals(AppState& state, int16_t p, std::span<const int16_t> changed,
+                                            const AmountOfItem& amount) {
+  namespace upl = us::pl;
+  const int32_t sales = amount(upl::Tot_Sales);
+  const CostRec& rec = state.engine.CostRec_Arr[p];
+  if (pl_column_moved(changed, upl::Tot_Sales))
+    Update_Sales_AutoCost(state, p, sales, amount(upl::OperIncome), rec.Automatic);
+  if (pl_column_moved(changed, upl::OperIncome)) Set_Automatic_Expenses(state, p, sales, amount(upl::OperIncome));
+  const USPLTotals t = US_PL_Totals({.Sale = sales,
+                                     .Expense = rec.Automatic,
+                                     .OthInc = amount(upl::Tot_OthInc),
+                                     .NetInt = amount(upl::NetIntPaid),
+                                     .IncTax = amount(upl::Tax),
+                                     .DiscontOpInc = amount(upl::NetOthIncDiscOper),
+                                     .NetExtInc = amount(upl::TotNetOthExtInc),
+                                     .NetCumEff = amount(upl::Net_CumEffect),
+                                     .PrefStockDiv = amount(upl::PrefStockDiv),
+                                     .MinInt = amount(upl::MinorityInt_PL)});
+  return {{upl::OperIncome, t.OpInc},
+          {upl::IncContOperBT, t.IncContBT},
+          {upl::IncContOperAT, t.IncContAT},
+          {upl::IncBefExtrItem, t.IncBefExtItem},
+          {upl::NetIncome, t.NetInc},
+          {upl::NetIncCommonSH, t.NetIncComSh}};
+}
+
+std::vector<ItemAmount> au_pl_column_totals(AppState& state, int16_t p, std::span<const int16_t> changed,
+                                            const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  const int32_t sales = amount(apl::Tot_Sales);
+  int32_t operating = amount(apl::Prof_BTax);
+  std::vector<ItemAmount> worked;
+  if (pl_column_moved(changed, apl::Tot_Sales) && !is_true(ExpensesNotReconciled(state))) {
+    operating = Operating_Profit_Of(sales, state.engine.CostRec_Arr[p].Automatic);
+    worked.push_back({apl::Prof_BTax, operating});
+  } else if (pl_column_moved(changed, apl::Tot_Sales) || pl_column_moved(changed, apl::Prof_BTax)) {
+    Set_Automatic_Expenses(state, p, sales, operating);
+  }
+  const AUPLTotals t = AU_PL_Totals({.OpProf = operating,
+                                     .IncTax = amount(apl::Tax),
+                                     .NetExtItems = amount(apl::NetExtItems_B),
+                                     .EqtyInt = amount(apl::MinorityInt_PL)});
+  if (state.engine.Switches.Disp_Before == 0) worked.push_back({apl::OpProfAT_B, t.OpProfAT});
+  worked.push_back({apl::OpProfAT_A, t.OpExtProfAT});
+  worked.push_back({apl::Net_Prof, t.NetProfAT});
+  return worked;
+}
+
+}  // namespace
+
+std::vector<ItemAmount> PL_Column_Totals(AppState& state, int16_t p, std::span<const int16_t> changed,
+                                         const AmountOfItem& amount) {
+  if (is_aus_exact(state.company.CurrCountry)) return au_pl_column_totals(state, p, changed, amount);
+  return us_pl_column_totals(state, p, changed, amount);
+}
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+// What an amount of the P&L sets going in its year column, either layout,
+// no Qt: a change of the total sales or of the operating profit moves the
+// cost-reconciliation record as the P&L screen moves it, then the layout's
+// totals follow (us_pl_totals.h, au_pl_totals.h). Whole currency units in
+// signed 32-bit integers; a result beyond that range raises 6.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "app_state.h"
+#include "section_rules.h"
+
+namespace qv {
+
+// Period p of the P&L after the `changed` lines (StatPLArr rows: the one
+// typed and the section totals it moved) took their amounts; `amount` reads
+// the column's whole amounts. Writes the period's
+// cost-reconciliation record when the sales or the operating profit changed
+// (on a raise it may be written: the caller keeps a copy) and returns the
+// lines worked out, unwritten.
+//
+// The total sales: while some period's expenses differ, the operating profit
+// stays and the automatic expenses take up the change; otherwise the
+// automatic expenses stay and the operating profit follows. The operating
+// profit: automatic expenses := sales - operating profit.
+//
+// US: the six totals from operating income to the net income to common
+// shareholders, the expenses being the automatic expenses. Australian: the
+// operating profit after tax (unless the switch shows the profits after the
+// extraordinary items alone), after the extraordinary items, and the net
+// profit.
+std::vector<ItemAmount> PL_Column_Totals(AppState& state, int16_t p, std::span<const int16_t> changed,
+                                         const AmountOfItem& amount);
+
+}  // namespace qv
