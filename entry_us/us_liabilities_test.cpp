@@ -31,6 +31,8 @@ namespace {
 
 using S = frmStatBS_US;
 using CL = frmY1CL_US;
+// The grid row of a current-liabilities line.
+int cl_row(int16_t item) { return Section_Grid_Row(us::bs::kCurrentLiabilities, item); }
 using OL = frmY1NCL_US;
 using OF = frmOthFund_US;
 using PR = frmProvision_US;
@@ -127,7 +129,8 @@ struct TotalCase {
 
 TEST_F(UsLiabilities, TotalsCountEveryLineOnce) {
   const std::vector<TotalCase> cases = {
-      {kCL, {83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 109, 111, 112}, 110, CL::kTCL, "131,071"},
+      {kCL, {83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 109, 111, 112}, 110, cl_row(us::bs::TCL),
+       "131,071"},
       {kOL, {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 138, 140, 141, 142, 143}, 139, OL::kTNCL,
        "131,071"},
       {kOF, {98, 99, 100, 101, 102, 103, 104, 105, 106, 107}, 108, OF::kTOF, "1,023"},
@@ -170,7 +173,7 @@ TEST_F(UsLiabilities, TotalsCountEveryLineOnce) {
   s.grid().set_text(OL::kAccPayable, 0, "1000");
   key(s.grid().cell(OL::kAccPayable, 0), Qt::Key_Up);
   EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "1,250");
-  EXPECT_EQ(QApplication::focusWidget(), s.grid().cell(OL::kYear, 0));
+  EXPECT_EQ(QApplication::focusWidget(), s.grid().cell(0, 0));
 }
 
 // The current liabilities' total as the section shows it while the analyst
@@ -186,15 +189,17 @@ TEST_F(UsLiabilities, CurrentLiabilitiesShowTheTotalTheDocumentWorksOut) {
   }
   summary();
   CL& s = section<CL>();
-  EXPECT_EQ(text(s.grid(), CL::kOthCL, 0), "-17,001");
-  key(s.grid().cell(CL::kAccPayable, 0), Qt::Key_Return);
-  EXPECT_EQ(text(s.grid(), CL::kTCL, 0), "119,015");
+  EXPECT_EQ(text(s.grid(), cl_row(us::bs::Oth_CL), 0), "-17,001");
+  key(s.grid().cell(cl_row(us::bs::AccntPayable_CL), 0), Qt::Key_Return);
+  EXPECT_EQ(text(s.grid(), cl_row(us::bs::TCL), 0), "119,015");
   company_document(*state_).work_out(ubs::kCurrentLiabilities, 1);
   EXPECT_EQ(num(ubs::TCL, 1), 119015);
 }
 
 // ---------------------------------------------------------------------------
-// What Close writes: every shown period of the screen's rows, nothing else.
+// What Close writes, in every shown period and no other: a schedule its
+// rows; a section its total, worked out from the lines as its column shows
+// them, and nothing nobody typed.
 
 struct WrittenCase {
   Screen screen;
@@ -207,7 +212,7 @@ TEST_F(UsLiabilities, CloseStoresTheScreensRowsOfTheShownPeriodsOnly) {
     return more;
   };
   const std::vector<WrittenCase> cases = {
-      {kCL, range(83, 96, {111, 112, 114})},
+      {kCL, {114}},
       {kOL, range(117, 128, {140, 141, 142, 143, 145})},
       {kOF, range(98, 107, {109})},
       {kPR, range(130, 136, {138})},
@@ -215,7 +220,8 @@ TEST_F(UsLiabilities, CloseStoresTheScreensRowsOfTheShownPeriodsOnly) {
   for (const WrittenCase& t : cases) {
     SCOPED_TRACE(t.screen);
     open(10, 3);
-    // A fraction in every figure: a stored figure comes back whole.
+    // A fraction in every figure: a stored figure comes back whole, the
+    // others stay as held.
     auto initial = [](int r, int p) { return r * 100 + p + 0.6; };
     for (int p = 1; p <= 10; ++p)
       for (int r = 80; r <= 196; ++r) bs(r, p) = Cell(initial(r, p));
@@ -257,7 +263,7 @@ TEST_F(UsLiabilities, SectionCloseWithoutAnEditStoresAndRewritesBothSummaryCells
     ASSERT_TRUE(d.cmdClose_Click());
     EXPECT_EQ(company().DataChanged, 1);
     const bool cl = which == kCL;
-    EXPECT_EQ(num(cl ? 83 : 117, 2), 1235);
+    EXPECT_EQ(num(cl ? 83 : 117, 2), cl ? 1234.6 : 1235);  // nobody typed it
     EXPECT_EQ(num(cl ? 114 : 145, 2), 1235);
     EXPECT_EQ(text(summary_->grid(), S::kTCL, 1), cl ? "1,235" : "5,000");
     EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), cl ? "7,000" : "1,235");
@@ -280,18 +286,18 @@ TEST_F(UsLiabilities, OtherLiabilitiesBuildTheirColumnsAsTheyLoad) {
   ASSERT_EQ(g.n(), 6);
   constexpr int kLeft = 3500;
   for (int col = 0; col < 6; ++col) {
-    EXPECT_EQ(text(g, OL::kYear, col), "Dec - " + std::to_string(2001 + col));
+    EXPECT_EQ(text(g, 0, col), "Dec - " + std::to_string(2001 + col));
     EXPECT_EQ(g.amount(OL::kTrmLoans, col), 100 * (col + 1));
-    EXPECT_EQ(g.cell(OL::kYear, col)->x(),
+    EXPECT_EQ(g.cell(0, col)->x(),
               twips_to_pixels(g, kLeft + col * (1155 + 285 - 20)) + g.shifted_pixels() + col * g.widened_pixels())
         << col;
-    EXPECT_EQ(c.grid().cell(CL::kYear, col)->x(), twips_to_pixels(g, kLeft + col * (1095 + 285)) +
+    EXPECT_EQ(c.grid().cell(0, col)->x(), twips_to_pixels(g, kLeft + col * (1095 + 285)) +
                                                       c.grid().shifted_pixels() + col * c.grid().widened_pixels())
         << col;
   }
-  EXPECT_EQ(g.cell(OL::kYear, 0)->width(), twips_to_pixels(g, 1155) + g.widened_pixels());
+  EXPECT_EQ(g.cell(0, 0)->width(), twips_to_pixels(g, 1155) + g.widened_pixels());
   EXPECT_EQ(g.cell(OL::kTNCL, 0)->width(), twips_to_pixels(g, 1140) + g.widened_pixels());
-  EXPECT_EQ(c.grid().cell(CL::kTCL, 0)->width(), twips_to_pixels(g, 1095) + c.grid().widened_pixels());
+  EXPECT_EQ(c.grid().cell(cl_row(us::bs::TCL), 0)->width(), twips_to_pixels(g, 1095) + c.grid().widened_pixels());
   g.set_text(OL::kOthCommit, 5, "12,345");
   ASSERT_TRUE(s.cmdClose_Click());
   EXPECT_EQ(num(143, 6), 12345);
@@ -360,13 +366,13 @@ TEST_F(UsLiabilities, ProvisionsReplaceTheirOldTotalInsideTheSectionTotal) {
     s.Command2()->click();
     EXPECT_EQ(num(109, 1), 450);
     EXPECT_EQ(num(108, 1), 9);
-    EXPECT_EQ(text(s.grid(), CL::kTotOF, 0), "450");
-    EXPECT_EQ(text(s.grid(), CL::kTCL, 0), "1,150");
-    EXPECT_EQ(text(s.grid(), CL::kTCL, 1), "0");
-    bs(109, 1) = Cell(1.0);  // the section never stores the provisions total
+    EXPECT_EQ(text(s.grid(), cl_row(us::bs::TotProv_CL), 0), "450");
+    EXPECT_EQ(text(s.grid(), cl_row(us::bs::TCL), 0), "1,150");
+    EXPECT_EQ(text(s.grid(), cl_row(us::bs::TCL), 1), "0");
+    bs(109, 1) = Cell(450.4);  // the section never stores the provisions total
     s.cmdClose_Click();
-    EXPECT_EQ(num(109, 1), 1);
-    EXPECT_EQ(num(114, 1), 450);  // worked out again from the cells at Close
+    EXPECT_EQ(num(109, 1), 450.4);
+    EXPECT_EQ(num(114, 1), 450);  // worked out again at Close, the provisions inside
     EXPECT_EQ(text(summary_->grid(), S::kTCL, 0), "450");
   }
   {
@@ -419,8 +425,8 @@ TEST_F(UsLiabilities, PensionScheduleMovesTheEmployeeCompensationBetweenTheSecti
     EXPECT_TRUE(seen_box);
     EXPECT_FALSE(s.chkBox(0)->isChecked());
     EXPECT_EQ(switches().EmpCompAlloc_Stat, 1);
-    EXPECT_EQ(text(s.grid(), CL::kEmpComp, 0), "0");
-    EXPECT_EQ(text(s.grid(), CL::kTCL, 0), "1,000");
+    EXPECT_EQ(text(s.grid(), cl_row(us::bs::EmplCompBen_CL), 0), "0");
+    EXPECT_EQ(text(s.grid(), cl_row(us::bs::TCL), 0), "1,000");
     s.cmdClose_Click();
     EXPECT_EQ(num(84, 1), 0);
     EXPECT_EQ(num(114, 1), 1000);
@@ -614,9 +620,10 @@ TEST_F(UsLiabilities, Screenshots) {
     ASSERT_EQ(d.grid().n(), 6);
     auto& s = static_cast<CL&>(d);
     // The caption buttons on their rows, the boxes beside their lines.
-    EXPECT_EQ(s.cmdEmpCompBen()->y(), d.grid().cell(CL::kEmpComp, 0)->y());
-    EXPECT_EQ(s.Command2()->y(), d.grid().cell(CL::kTotOF, 0)->y());
-    const int rows[] = {CL::kEmpComp, CL::kTermBenAccrd, CL::kDefCompLiab, CL::kAdvInc};
+    EXPECT_EQ(s.cmdEmpCompBen()->y(), d.grid().cell(cl_row(us::bs::EmplCompBen_CL), 0)->y());
+    EXPECT_EQ(s.Command2()->y(), d.grid().cell(cl_row(us::bs::TotProv_CL), 0)->y());
+    const int rows[] = {cl_row(us::bs::EmplCompBen_CL), cl_row(us::bs::TermBenAccrued_CL),
+                        cl_row(us::bs::DefCompLiab_CL), cl_row(us::bs::DefdCredit_CL)};
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(s.chkBox(i)->y(), d.grid().cell(rows[i], 0)->y()) << i;
       EXPECT_LT(s.chkBox(i)->geometry().right(), d.grid().cell(rows[i], 0)->x()) << i;
