@@ -20,6 +20,7 @@
 #include "notifier.h"
 #include "prepaid_pension_schedule.h"
 #include "screenshot.h"
+#include "statement_section_model.h"
 #include "us_balance_sections.h"
 #include "us_balance_sheet_fixture.h"
 #include "us_current_liabilities_section.h"
@@ -33,6 +34,8 @@ using S = frmStatBS_US;
 using CL = frmY1CL_US;
 // The grid row of a current-liabilities line.
 int cl_row(int16_t item) { return Section_Grid_Row(us::bs::kCurrentLiabilities, item); }
+// The grid row of an other-liabilities line.
+int ol_row(int16_t item) { return Section_Grid_Row(us::bs::kOtherLiabilities, item); }
 using OL = frmY1NCL_US;
 using OF = frmOthFund_US;
 using PR = frmProvision_US;
@@ -131,8 +134,8 @@ TEST_F(UsLiabilities, TotalsCountEveryLineOnce) {
   const std::vector<TotalCase> cases = {
       {kCL, {83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 109, 111, 112}, 110, cl_row(us::bs::TCL),
        "131,071"},
-      {kOL, {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 138, 140, 141, 142, 143}, 139, OL::kTNCL,
-       "131,071"},
+      {kOL, {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 138, 140, 141, 142, 143}, 139,
+       ol_row(us::bs::TOL), "131,071"},
       {kOF, {98, 99, 100, 101, 102, 103, 104, 105, 106, 107}, 108, OF::kTOF, "1,023"},
       {kPR, {130, 131, 132, 133, 134, 135, 136}, 137, PR::kTotProv, "127"},
   };
@@ -165,35 +168,77 @@ TEST_F(UsLiabilities, TotalsCountEveryLineOnce) {
   bs(138, 1) = Cell(250.0);
   summary();
   OL& s = section<OL>();
-  s.grid().set_text(OL::kAccPayable, 0, "");
-  key(s.grid().cell(OL::kAccPayable, 0), Qt::Key_Down);  // a blank line becomes 0
-  EXPECT_EQ(text(s.grid(), OL::kAccPayable, 0), "0");
-  EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "250");
+  s.grid().set_text(ol_row(us::bs::AccntPayable_NCL), 0, "");
+  key(s.grid().cell(ol_row(us::bs::AccntPayable_NCL), 0), Qt::Key_Down);  // a blank line becomes 0
+  EXPECT_EQ(text(s.grid(), ol_row(us::bs::AccntPayable_NCL), 0), "0");
+  EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 0), "250");
   EXPECT_EQ(company().DataChanged, 1);
-  s.grid().set_text(OL::kAccPayable, 0, "1000");
-  key(s.grid().cell(OL::kAccPayable, 0), Qt::Key_Up);
-  EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "1,250");
+  s.grid().set_text(ol_row(us::bs::AccntPayable_NCL), 0, "1000");
+  key(s.grid().cell(ol_row(us::bs::AccntPayable_NCL), 0), Qt::Key_Up);
+  EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 0), "1,250");
   EXPECT_EQ(QApplication::focusWidget(), s.grid().cell(0, 0));
 }
 
-// The current liabilities' total as the section shows it while the analyst
-// types is the one the company's document works out from the same figures.
-TEST_F(UsLiabilities, CurrentLiabilitiesShowTheTotalTheDocumentWorksOut) {
-  namespace ubs = us::bs;
-  open(1);
-  double amount = 1000.5;  // each line a half: counted as its column shows it
-  for (const SectionLine& line : ubs::kCurrentLiabilities) {
-    if (line.kind == LineKind::WorkedOut) continue;
-    bs(line.item, 1) = Cell(line.item == ubs::Oth_CL ? -amount : amount);
-    amount += 1000;
+// A liabilities section: its screen, its lines, a typed line and its total.
+struct LiabilitySectionCase {
+  Screen screen;
+  SectionLines lines;
+  int16_t typed;
+  int16_t total;
+};
+const LiabilitySectionCase kLiabilitySections[] = {
+    {kCL, us::bs::kCurrentLiabilities, us::bs::Oth_CL, us::bs::TCL},
+    {kOL, us::bs::kOtherLiabilities, us::bs::OthCommitment, us::bs::TOL},
+};
+
+// A section's total as it shows while the analyst types is the one the
+// company's document works out from the same figures.
+TEST_F(UsLiabilities, EachSectionShowsTheTotalTheDocumentWorksOut) {
+  for (const LiabilitySectionCase& t : kLiabilitySections) {
+    SCOPED_TRACE(t.screen);
+    open(1);
+    double amount = 1000.5;  // each line a half: counted as its column shows it
+    for (const SectionLine& line : t.lines) {
+      if (line.kind == LineKind::WorkedOut) continue;
+      bs(line.item, 1) = Cell(line.item == t.typed ? -amount : amount);
+      amount += 1000;
+    }
+    summary();
+    YearColumnGrid& g = screen(t.screen).grid();
+    EXPECT_EQ(text(g, Section_Grid_Row(t.lines, t.typed), 0), "-17,001");
+    key(g.cell(1, 0), Qt::Key_Return);
+    EXPECT_EQ(text(g, Section_Grid_Row(t.lines, t.total), 0), "119,015");
+    company_document(*state_).work_out(t.lines, 1);
+    EXPECT_EQ(num(t.total, 1), 119015);
   }
-  summary();
-  CL& s = section<CL>();
-  EXPECT_EQ(text(s.grid(), cl_row(us::bs::Oth_CL), 0), "-17,001");
-  key(s.grid().cell(cl_row(us::bs::AccntPayable_CL), 0), Qt::Key_Return);
-  EXPECT_EQ(text(s.grid(), cl_row(us::bs::TCL), 0), "119,015");
-  company_document(*state_).work_out(ubs::kCurrentLiabilities, 1);
-  EXPECT_EQ(num(ubs::TCL, 1), 119015);
+}
+
+// While a section is open, a figure the document takes shows at once with
+// the total it moves; a typed figure shows its total at once and reaches
+// the table on Close.
+TEST_F(UsLiabilities, EachSectionShowsTheDocumentsFiguresAndHandsItTheTypedOnesOnClose) {
+  for (const LiabilitySectionCase& t : kLiabilitySections) {
+    SCOPED_TRACE(t.screen);
+    open(1);
+    summary();
+    YearColumnDialog& d = screen(t.screen);
+    YearColumnGrid& g = d.grid();
+    StatementSectionModel& model = t.screen == kCL ? static_cast<CL&>(d).model() : static_cast<OL&>(d).model();
+    EXPECT_EQ(model.lines().data(), t.lines.data());
+    EXPECT_EQ(model.columnCount(), 1);
+    const int16_t first = t.lines[0].item;
+    company_document(*state_).set_amount(first, 1, 700);
+    EXPECT_EQ(text(g, 1, 0), "700");
+    EXPECT_EQ(text(g, Section_Grid_Row(t.lines, t.total), 0), "700");
+    g.set_text(Section_Grid_Row(t.lines, t.typed), 0, "25");
+    key(g.cell(Section_Grid_Row(t.lines, t.typed), 0), Qt::Key_Down);
+    EXPECT_EQ(text(g, Section_Grid_Row(t.lines, t.total), 0), "725");
+    EXPECT_EQ(num(t.typed, 1), 0);
+    ASSERT_TRUE(d.cmdClose_Click());
+    EXPECT_EQ(num(t.typed, 1), 25);
+    EXPECT_EQ(num(t.total, 1), 725);
+    EXPECT_EQ(text(summary_->grid(), t.screen == kCL ? S::kTCL : S::kTNCL, 0), "725");
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -213,7 +258,7 @@ TEST_F(UsLiabilities, CloseStoresTheScreensRowsOfTheShownPeriodsOnly) {
   };
   const std::vector<WrittenCase> cases = {
       {kCL, {114}},
-      {kOL, range(117, 128, {140, 141, 142, 143, 145})},
+      {kOL, {145}},
       {kOF, range(98, 107, {109})},
       {kPR, range(130, 136, {138})},
   };
@@ -263,7 +308,7 @@ TEST_F(UsLiabilities, SectionCloseWithoutAnEditStoresAndRewritesBothSummaryCells
     ASSERT_TRUE(d.cmdClose_Click());
     EXPECT_EQ(company().DataChanged, 1);
     const bool cl = which == kCL;
-    EXPECT_EQ(num(cl ? 83 : 117, 2), cl ? 1234.6 : 1235);  // nobody typed it
+    EXPECT_EQ(num(cl ? 83 : 117, 2), 1234.6);  // nobody typed it
     EXPECT_EQ(num(cl ? 114 : 145, 2), 1235);
     EXPECT_EQ(text(summary_->grid(), S::kTCL, 1), cl ? "1,235" : "5,000");
     EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), cl ? "7,000" : "1,235");
@@ -287,7 +332,7 @@ TEST_F(UsLiabilities, OtherLiabilitiesBuildTheirColumnsAsTheyLoad) {
   constexpr int kLeft = 3500;
   for (int col = 0; col < 6; ++col) {
     EXPECT_EQ(text(g, 0, col), "Dec - " + std::to_string(2001 + col));
-    EXPECT_EQ(g.amount(OL::kTrmLoans, col), 100 * (col + 1));
+    EXPECT_EQ(g.amount(ol_row(us::bs::Trm_Loans_NCL), col), 100 * (col + 1));
     EXPECT_EQ(g.cell(0, col)->x(),
               twips_to_pixels(g, kLeft + col * (1155 + 285 - 20)) + g.shifted_pixels() + col * g.widened_pixels())
         << col;
@@ -296,9 +341,9 @@ TEST_F(UsLiabilities, OtherLiabilitiesBuildTheirColumnsAsTheyLoad) {
         << col;
   }
   EXPECT_EQ(g.cell(0, 0)->width(), twips_to_pixels(g, 1155) + g.widened_pixels());
-  EXPECT_EQ(g.cell(OL::kTNCL, 0)->width(), twips_to_pixels(g, 1140) + g.widened_pixels());
+  EXPECT_EQ(g.cell(ol_row(us::bs::TOL), 0)->width(), twips_to_pixels(g, 1140) + g.widened_pixels());
   EXPECT_EQ(c.grid().cell(cl_row(us::bs::TCL), 0)->width(), twips_to_pixels(g, 1095) + c.grid().widened_pixels());
-  g.set_text(OL::kOthCommit, 5, "12,345");
+  g.set_text(ol_row(us::bs::OthCommitment), 5, "12,345");
   ASSERT_TRUE(s.cmdClose_Click());
   EXPECT_EQ(num(143, 6), 12345);
   EXPECT_EQ(num(124, 6), 600);
@@ -386,11 +431,12 @@ TEST_F(UsLiabilities, ProvisionsReplaceTheirOldTotalInsideTheSectionTotal) {
     s.cmdProvision()->click();
     EXPECT_EQ(num(138, 2), 130);
     EXPECT_EQ(num(137, 2), 9);
-    EXPECT_EQ(text(s.grid(), OL::kTotProv, 1), "130");
-    EXPECT_EQ(text(s.grid(), OL::kTNCL, 1), "2,030");  // moved by exactly the change
-    EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "0");
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::TotProv_NCL), 1), "130");
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 1), "2,030");  // moved by exactly the change
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 0), "0");
     s.cmdClose_Click();
     EXPECT_EQ(num(138, 2), 130);
+    EXPECT_EQ(num(145, 2), 130);
     EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), "130");
   }
 }
@@ -437,7 +483,7 @@ TEST_F(UsLiabilities, PensionScheduleMovesTheEmployeeCompensationBetweenTheSecti
   }
   {
     OL& s = section<OL>();
-    EXPECT_EQ(text(s.grid(), OL::kEmpComp, 0), "100");
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::EmplCompBen_NCL), 0), "100");
     // Back to the current liabilities, but the schedule moves nothing: the
     // amount stays where it is stored and is counted once.
     on_modal<frmPrepaidPen_US>([this](frmPrepaidPen_US& d) {
@@ -448,8 +494,8 @@ TEST_F(UsLiabilities, PensionScheduleMovesTheEmployeeCompensationBetweenTheSecti
     });
     s.cmdEmpCompBen()->click();
     EXPECT_EQ(switches().EmpCompAlloc_Stat, 0);
-    EXPECT_EQ(text(s.grid(), OL::kEmpComp, 0), "100");
-    EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "600");
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::EmplCompBen_NCL), 0), "100");
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 0), "600");
     s.cmdClose_Click();
   }
   section<CL>().cmdClose_Click();
