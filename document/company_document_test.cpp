@@ -91,6 +91,30 @@ TEST_F(CompanyDocumentFixture, ACurrentLiabilityWorksOutTheirTotalWithTheKeptLin
   EXPECT_EQ(document().amount(bs::TCL, 2), 1607);
 }
 
+TEST_F(CompanyDocumentFixture, AnOtherLiabilityWorksOutTheirTotalWithTheKeptLines) {
+  open("US");
+  // Kept by the pension and the provisions schedules: counted as the table
+  // holds them.
+  bs_cell(bs::EmplCompBen_NCL, 2) = Cell(100.0);
+  bs_cell(bs::TotProv_NCL, 2) = Cell(450.0);
+  bs_cell(bs::OthCommitment, 2) = Cell(-7.0);
+  bs_cell(bs::TCL, 2) = Cell(33.0);
+  document().set_amount(bs::AccntPayable_NCL, 2, 1000);
+  EXPECT_EQ(document().amount(bs::TOL, 2), 1543);
+  EXPECT_EQ(document().amount(bs::TCL, 2), 33);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, (QList<int>{bs::AccntPayable_NCL, bs::TOL}));
+  EXPECT_EQ(announced_[0].second, QList<int>{2});
+  document().set_amount(bs::TotProv_NCL, 2, 500);
+  EXPECT_EQ(document().amount(bs::TOL, 2), 1593);
+  // The lines the provisions schedule adds up count in no total of the
+  // section, nor do those of the current liabilities.
+  bs_cell(bs::DivPayable_NCL, 2) = Cell(9.0);
+  bs_cell(bs::AccntPayable_CL, 2) = Cell(9.0);
+  document().work_out(bs::kOtherLiabilities, 2);
+  EXPECT_EQ(document().amount(bs::TOL, 2), 1593);
+}
+
 TEST_F(CompanyDocumentFixture, LinesAreCountedAsTheColumnShowsThem) {
   open("US");
   // Halves away from zero, text by its leading number, beyond 32 bits as 0.

@@ -24,11 +24,19 @@ std::vector<ItemAmount> US_Current_Liabilities_Totals(const AmountOfItem& amount
   return {{us::bs::TCL, Sum_Lines(lines)}};
 }
 
+std::vector<ItemAmount> US_Other_Liabilities_Totals(const AmountOfItem& amount) {
+  std::vector<int32_t> lines;
+  for (const SectionLine& line : us::bs::kOtherLiabilities)
+    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
+  return {{us::bs::TOL, Sum_Lines(lines)}};
+}
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kCurrentAssets, US_Current_Assets_Totals},
     {us::bs::kCurrentLiabilities, US_Current_Liabilities_Totals},
+    {us::bs::kOtherLiabilities, US_Other_Liabilities_Totals},
 };
 
 }  // namespace

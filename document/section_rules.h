@@ -41,6 +41,11 @@ std::vector<ItemAmount> US_Current_Assets_Totals(const AmountOfItem& amount);
 // them.
 std::vector<ItemAmount> US_Current_Liabilities_Totals(const AmountOfItem& amount);
 
+// US other liabilities: total other liabilities := the seventeen lines in
+// their order, the kept employee compensation and total provisions among
+// them.
+std::vector<ItemAmount> US_Other_Liabilities_Totals(const AmountOfItem& amount);
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

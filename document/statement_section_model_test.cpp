@@ -52,6 +52,7 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
   const ModelCheckCase cases[] = {
       {"current assets", bs::kCurrentAssets, bs::Cash, bs::AccntRecvble, 18},
       {"current liabilities", bs::kCurrentLiabilities, bs::Accrual, bs::AccntPayable_CL, 18},
+      {"other liabilities", bs::kOtherLiabilities, bs::OthCommitment, bs::AccntPayable_NCL, 18},
       {"US other income", us::pl::kOtherIncome, us::pl::CapInc, us::pl::OthInc, 10, Statement::ProfitLoss,
        us::pl::kItems},
   };

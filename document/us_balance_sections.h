@@ -59,6 +59,30 @@ inline constexpr SectionLine kCurrentLiabilities[] = {
     {Oth_CL, LineKind::Typed, "OthCL", "Other Current Liabilities"},
     {TCL, LineKind::WorkedOut, "TCL", "TOTAL CURRENT LIABILITIES"},
 };
+
+// Other (non-current) liabilities: seventeen lines and their total. The
+// employee compensation and benefits are kept by the pension schedule, the
+// total provisions by the non-current provisions schedule.
+inline constexpr SectionLine kOtherLiabilities[] = {
+    {AccntPayable_NCL, LineKind::Typed, "AccPayable", "Accounts Payable"},
+    {EmplCompBen_NCL, LineKind::Kept, "EmpComp", "Employee Compen.&&Ben."},
+    {TermBenAccrued_NCL, LineKind::Typed, "TermBenAccrued", "Termination Benefit Accrued"},
+    {DefCompLiab_NCL, LineKind::Typed, "DefCompLiab", "Deferred Compensation Liab."},
+    {Loans_Eqty_NCL, LineKind::Typed, "LoansEqty", "Assoc. Co. Loans - Equity"},
+    {Loans_Debt_NCL, LineKind::Typed, "LoansDebt", "Assoc. Co. Loans - Debt"},
+    {Bnk_Loans_NCL, LineKind::Typed, "BnkLoans", "Bank Loans"},
+    {Trm_Loans_NCL, LineKind::Typed, "TrmLoans", "Term Loans"},
+    {Bill_Fac_NCL, LineKind::Typed, "BillFac", "Bill Facilities"},
+    {Leases_NCL, LineKind::Typed, "Leases", "Leases"},
+    {Hire_NCL, LineKind::Typed, "Hire", "Hire/Purchase"},
+    {Oth_Dbt_NCL, LineKind::Typed, "OthDebt", "Other Debt"},
+    {TotProv_NCL, LineKind::Kept, "TotProv", "&Provisions"},
+    {OthLiab, LineKind::Typed, "OthNCL", "Other Liabilities"},
+    {DefdCredit_NCL, LineKind::Typed, "AdvInc", "Deferred Credits (Inc.in adv.)"},
+    {MinInterest_NCL, LineKind::Typed, "MinInterest", "Minority Interest"},
+    {OthCommitment, LineKind::Typed, "OthCommit", "Other commitments"},
+    {TOL, LineKind::WorkedOut, "TNCL", "TOTAL OTHER LIABILITIES"},
+};
 // clang-format on
 
 namespace detail {

@@ -1,59 +1,52 @@
 #include "us_current_liabilities_section.h"
 
+#include <iterator>
+
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "company_document.h"
 #include "section_rules.h"
+#include "statement_section_model.h"
+#include "us_balance_sections.h"
 #include "us_provisions_schedules.h"
 #include "us_rows.h"
 #include "us_section_geometry.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
 
+// The section's rows at their designed tops and heights (twips), the
+// heading's then the lines' in us::bs::kCurrentLiabilities order.
+struct UsClRowPlace {
+  int top;
+  int height;
+};
+constexpr int kUsClHeadingTop = 45;
+constexpr UsClRowPlace kUsClLinePlaces[] = {
+    {450, 315},  {765, 315},  {1080, 315}, {1395, 315}, {1710, 315}, {2025, 315},
+    {2340, 330}, {2670, 315}, {2980, 315}, {3300, 315}, {3615, 315}, {3930, 315},
+    {4245, 315}, {4560, 315}, {4875, 330}, {5205, 315}, {5515, 315}, {5865, 315},
+};
+static_assert(std::size(kUsClLinePlaces) == std::size(us::bs::kCurrentLiabilities));
+
 std::vector<GridRow> us_current_liabilities_rows() {
-  const auto computed = CellKind::Computed;
-  const auto stored = StoreForm::Double;
-  auto item = [&](const char* name, const char* caption, int bs_row, int top, int height = 315) {
-    return GridRow{.name = name, .caption = caption, .us_row = bs_row, .store = stored, .top = top,
-                   .height = height};
-  };
-  // A schedule's amount beside its button.
-  auto fed = [&](const char* name, const char* caption, int bs_row, StoreForm store, int top, int height) {
-    return GridRow{.name = name, .caption = caption, .caption_kind = CaptionKind::Button, .kind = computed,
-                   .bold = true, .us_row = bs_row, .store = store, .top = top, .height = height};
-  };
-  return {
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 45},
-      item("AccPayable", "Accounts Payable", us::bs::AccntPayable_CL, 450),
-      // Kept by the pension schedule, stored here from the cell.
-      fed("EmpComp", "EmployeeCompen.&&Ben.", us::bs::EmplCompBen_CL, stored, 765, 315),
-      item("TermBenAccrd", "Termination Benefit Accrued", us::bs::TermBenAccrued_CL, 1080),
-      item("DefCompLiab", "Deferred Compensation Liab.", us::bs::DefCompLiab_CL, 1395),
-      item("OthAccPayable", "Other Accounts Payable", us::bs::OthAccntPayable, 1710),
-      item("Accruals", "Accruals", us::bs::Accrual, 2025),
-      item("LoansEqty", "Loans - Equity", us::bs::LoansEqty, 2340, 330),
-      item("BnkODrft", "Bank Overdraft", us::bs::Ov_Draft, 2670),
-      item("BnkLoans", "Bank Loans", us::bs::Bnk_Loans_CL, 2980),
-      item("TrmLoans", "Term Loans", us::bs::Trm_Loans_CL, 3300),
-      item("BillFac", "Bill Facilities", us::bs::Bill_Fac_CL, 3615),
-      item("Leases", "Leases", us::bs::Leases_CL, 3930),
-      item("Hire", "Hire/Purchase", us::bs::Hire_CL, 4245),
-      item("OthDebt", "Other Debt", us::bs::Oth_Dbt_CL, 4560),
-      // Kept by the provisions schedule: counted in the total, never stored here.
-      fed("TotOF", "&Provisions", us::bs::TotProv_CL, StoreForm::None, 4875, 330),
-      item("AdvInc", "Def'd Credits(Inc.in advance)", us::bs::DefdCredit_CL, 5205),
-      item("OthCL", "Other Current Liabilities", us::bs::Oth_CL, 5515),
-      {.name = "TCL", .caption = "TOTAL CURRENT LIABILITIES", .kind = computed, .bold = true, .us_row = us::bs::TCL,
-       .store = stored, .top = 5865},
-  };
+  std::vector<GridRow> rows = Section_Grid_Rows(us::bs::kCurrentLiabilities, false);
+  rows[0].top = kUsClHeadingTop;
+  for (size_t i = 0; i < std::size(kUsClLinePlaces); ++i) {
+    rows[i + 1].top = kUsClLinePlaces[i].top;
+    rows[i + 1].height = kUsClLinePlaces[i].height;
+  }
+  return rows;
 }
 
 }  // namespace
 
 frmY1CL_US::frmY1CL_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us_current_liabilities_rows(), summary, kTCL, SummaryCell::TCL, SummaryCell::TNCL,
-                            145),
+    : UsBalanceSheetSection(state, us_current_liabilities_rows(), summary,
+                            Section_Grid_Row(us::bs::kCurrentLiabilities, us::bs::TCL), SummaryCell::TCL,
+                            SummaryCell::TNCL, us::bs::TOL),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CL_US");
   setWindowTitle("Current Liabilities");
@@ -61,16 +54,19 @@ frmY1CL_US::frmY1CL_US(AppState& state, BalanceSummaryParent& summary)
   grid().set_first_column_left(kSectionFirstColumnLeft);
   grid().set_caption_width(kSectionCaptionWidth);
   AdjustmentSwitches& s = state.engine.Switches;
-  chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, kEmpComp);
-  chkBox_[1] = add_switch_box("chkBox_1", s.TermBenAccrued_CL, kTermBenAccrd);
-  chkBox_[2] = add_switch_box("chkBox_2", s.DefCompLiab_CL, kDefCompLiab);
-  chkBox_[3] = add_switch_box("chkBox_3", s.AdvInc_CL, kAdvInc);
-  QPushButton* pension = grid().button(kEmpComp);
+  chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, grid_row_of(us::bs::EmplCompBen_CL));
+  chkBox_[1] = add_switch_box("chkBox_1", s.TermBenAccrued_CL, grid_row_of(us::bs::TermBenAccrued_CL));
+  chkBox_[2] = add_switch_box("chkBox_2", s.DefCompLiab_CL, grid_row_of(us::bs::DefCompLiab_CL));
+  chkBox_[3] = add_switch_box("chkBox_3", s.AdvInc_CL, grid_row_of(us::bs::DefdCredit_CL));
+  QPushButton* pension = cmdEmpCompBen();
   pension->setObjectName("cmdEmpCompBen");
   pension->setAutoDefault(false);
-  connect(pension, &QPushButton::clicked, this, [this] { Open_Pension_Schedule(2, *chkBox(0), kEmpComp, kTCL); });
+  connect(pension, &QPushButton::clicked, this, [this] {
+    Open_Pension_Schedule(2, *chkBox(0), grid_row_of(us::bs::EmplCompBen_CL), grid_row_of(us::bs::TCL));
+  });
   grid().add_trailing_control(pension);
-  grid().add_trailing_control(schedule_button(kTotOF, "Command2", BalanceSchedule::OtherFunds));
+  grid().add_trailing_control(
+      schedule_button(grid_row_of(us::bs::TotProv_CL), "Command2", BalanceSchedule::OtherFunds));
   Load();
 }
 
@@ -82,12 +78,34 @@ void frmY1CL_US::show_schedule(BalanceSchedule schedule) {
   }
 }
 
+void frmY1CL_US::display() {
+  YearColumnGrid& g = grid();
+  if (!model_) {
+    std::vector<int16_t> periods;
+    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
+    model_ = new StatementSectionModel(company_document(state()), us::bs::kCurrentLiabilities, us::bs::kItems,
+                                       std::move(periods), this);
+    std::vector<int> model_rows;
+    for (int r = 0; r < g.k(); ++r)
+      model_rows.push_back(g.row(r).kind == CellKind::Heading ? -1 : model_->row_of(static_cast<int16_t>(bs_row(r))));
+    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
+  }
+  // Totals and schedule results show as stored; nothing is worked out at load.
+  binding_->fill();
+  g.Reset_Navigation_Bounds();
+}
+
 void frmY1CL_US::Calc_TCL_Details(int i) {
   YearColumnGrid& g = grid();
   const std::vector<ItemAmount> worked =
       US_Current_Liabilities_Totals([this, &g, i](int16_t item) { return g.amount(grid_row_of(item), i); });
   for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), i, line.amount);
   state().company.DataChanged = 1;
+}
+
+void frmY1CL_US::store_column(int col, int16_t period) {
+  binding_->commit(col);
+  company_document(state()).work_out(us::bs::kCurrentLiabilities, period);
 }
 
 }  // namespace qv

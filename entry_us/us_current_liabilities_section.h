@@ -10,26 +10,32 @@
 // DefCompLiab_CL (the one switch of both liabilities sections) and
 // AdvInc_CL.
 //
-// Shown modally by the US summary (CmdBttn(2)). Close stores the rows
-// us::bs::AccntPayable_CL to Oth_Dbt_CL, DefdCredit_CL, Oth_CL and TCL of
-// the shown periods and the boxes, writes the summary's TCL from its total
-// and TNCL from BSArr us::bs::TOL, and sets DataChanged. The pension
-// schedule opens with CurScrn 2; afterwards the employee compensation and
-// the total show us::bs::EmplCompBen_CL and us::bs::TCL as the schedule left
-// them.
-//
-// The section's lines are us::bs::kCurrentLiabilities (us_balance_sections.h);
-// its total is worked out by the section's rule (section_rules.h), the one
-// the company's document works the total out by.
+// Shown modally by the US summary (CmdBttn(2)). The section's lines are
+// us::bs::kCurrentLiabilities (us_balance_sections.h): the grid shows them
+// through a StatementSectionModel over the company's document. While the
+// analyst types, the column's total shows what the section's rule
+// (section_rules.h) makes of the typed figures; Close hands the figures
+// typed into each shown column to the document, which stores them and works
+// out the period's total, stores the boxes, writes the summary's TCL from
+// its total and TNCL from BSArr us::bs::TOL, and sets DataChanged. The
+// pension schedule opens with CurScrn 2 and stores the employee
+// compensation itself; afterwards that line and the total show
+// us::bs::EmplCompBen_CL and us::bs::TCL as the schedule left them. The
+// provisions schedule stores its lines and total itself and moves the
+// section's provisions cell and total by its change.
 
 #include <array>
 
 #include "balance_sheet_parents.h"
 #include "us_balance_section.h"
+#include "us_rows.h"
 
 class QCheckBox;
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
 
 class frmY1CL_US : public UsBalanceSheetSection, public GridSectionParent<CurrentLiabilitiesParent> {
   Q_OBJECT
@@ -37,24 +43,26 @@ class frmY1CL_US : public UsBalanceSheetSection, public GridSectionParent<Curren
  public:
   frmY1CL_US(AppState& state, BalanceSummaryParent& summary);
 
-  enum Row : int {
-    kYear, kAccPayable, kEmpComp, kTermBenAccrd, kDefCompLiab, kOthAccPayable, kAccruals, kLoansEqty, kBnkODrft,
-    kBnkLoans, kTrmLoans, kBillFac, kLeases, kHire, kOthDebt, kTotOF, kAdvInc, kOthCL, kTCL
-  };
-
   QCheckBox* chkBox(int index) { return chkBox_.at(static_cast<size_t>(index)); }
-  QPushButton* cmdEmpCompBen() { return grid().button(kEmpComp); }
-  QPushButton* Command2() { return grid().button(kTotOF); }
+  QPushButton* cmdEmpCompBen() { return grid().button(grid_row_of(us::bs::EmplCompBen_CL)); }
+  QPushButton* Command2() { return grid().button(grid_row_of(us::bs::TotProv_CL)); }
 
-  // TCL := the 17 amounts of column i (from 0); DataChanged := 1.
+  // TCL := the 17 amounts of column i (from 0), as typed; DataChanged := 1.
   void Calc_TCL_Details(int i);
 
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return *model_; }
+
  protected:
+  void display() override;
   void recompute_column(int col) override { Calc_TCL_Details(col); }
+  void store_column(int col, int16_t period) override;
   void show_schedule(BalanceSchedule schedule) override;
 
  private:
   std::array<QCheckBox*, 4> chkBox_{};
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

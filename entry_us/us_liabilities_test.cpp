@@ -20,6 +20,7 @@
 #include "notifier.h"
 #include "prepaid_pension_schedule.h"
 #include "screenshot.h"
+#include "statement_section_model.h"
 #include "us_balance_sections.h"
 #include "us_balance_sheet_fixture.h"
 #include "us_current_liabilities_section.h"
@@ -31,6 +32,10 @@ namespace {
 
 using S = frmStatBS_US;
 using CL = frmY1CL_US;
+// The grid row of a current-liabilities line.
+int cl_row(int16_t item) { return Section_Grid_Row(us::bs::kCurrentLiabilities, item); }
+// The grid row of an other-liabilities line.
+int ol_row(int16_t item) { return Section_Grid_Row(us::bs::kOtherLiabilities, item); }
 using OL = frmY1NCL_US;
 using OF = frmOthFund_US;
 using PR = frmProvision_US;
@@ -127,9 +132,10 @@ struct TotalCase {
 
 TEST_F(UsLiabilities, TotalsCountEveryLineOnce) {
   const std::vector<TotalCase> cases = {
-      {kCL, {83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 109, 111, 112}, 110, CL::kTCL, "131,071"},
-      {kOL, {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 138, 140, 141, 142, 143}, 139, OL::kTNCL,
+      {kCL, {83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 109, 111, 112}, 110, cl_row(us::bs::TCL),
        "131,071"},
+      {kOL, {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 138, 140, 141, 142, 143}, 139,
+       ol_row(us::bs::TOL), "131,071"},
       {kOF, {98, 99, 100, 101, 102, 103, 104, 105, 106, 107}, 108, OF::kTOF, "1,023"},
       {kPR, {130, 131, 132, 133, 134, 135, 136}, 137, PR::kTotProv, "127"},
   };
@@ -162,39 +168,83 @@ TEST_F(UsLiabilities, TotalsCountEveryLineOnce) {
   bs(138, 1) = Cell(250.0);
   summary();
   OL& s = section<OL>();
-  s.grid().set_text(OL::kAccPayable, 0, "");
-  key(s.grid().cell(OL::kAccPayable, 0), Qt::Key_Down);  // a blank line becomes 0
-  EXPECT_EQ(text(s.grid(), OL::kAccPayable, 0), "0");
-  EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "250");
+  s.grid().set_text(ol_row(us::bs::AccntPayable_NCL), 0, "");
+  key(s.grid().cell(ol_row(us::bs::AccntPayable_NCL), 0), Qt::Key_Down);  // a blank line becomes 0
+  EXPECT_EQ(text(s.grid(), ol_row(us::bs::AccntPayable_NCL), 0), "0");
+  EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 0), "250");
   EXPECT_EQ(company().DataChanged, 1);
-  s.grid().set_text(OL::kAccPayable, 0, "1000");
-  key(s.grid().cell(OL::kAccPayable, 0), Qt::Key_Up);
-  EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "1,250");
-  EXPECT_EQ(QApplication::focusWidget(), s.grid().cell(OL::kYear, 0));
+  s.grid().set_text(ol_row(us::bs::AccntPayable_NCL), 0, "1000");
+  key(s.grid().cell(ol_row(us::bs::AccntPayable_NCL), 0), Qt::Key_Up);
+  EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 0), "1,250");
+  EXPECT_EQ(QApplication::focusWidget(), s.grid().cell(0, 0));
 }
 
-// The current liabilities' total as the section shows it while the analyst
-// types is the one the company's document works out from the same figures.
-TEST_F(UsLiabilities, CurrentLiabilitiesShowTheTotalTheDocumentWorksOut) {
-  namespace ubs = us::bs;
-  open(1);
-  double amount = 1000.5;  // each line a half: counted as its column shows it
-  for (const SectionLine& line : ubs::kCurrentLiabilities) {
-    if (line.kind == LineKind::WorkedOut) continue;
-    bs(line.item, 1) = Cell(line.item == ubs::Oth_CL ? -amount : amount);
-    amount += 1000;
+// A liabilities section: its screen, its lines, a typed line and its total.
+struct LiabilitySectionCase {
+  Screen screen;
+  SectionLines lines;
+  int16_t typed;
+  int16_t total;
+};
+const LiabilitySectionCase kLiabilitySections[] = {
+    {kCL, us::bs::kCurrentLiabilities, us::bs::Oth_CL, us::bs::TCL},
+    {kOL, us::bs::kOtherLiabilities, us::bs::OthCommitment, us::bs::TOL},
+};
+
+// A section's total as it shows while the analyst types is the one the
+// company's document works out from the same figures.
+TEST_F(UsLiabilities, EachSectionShowsTheTotalTheDocumentWorksOut) {
+  for (const LiabilitySectionCase& t : kLiabilitySections) {
+    SCOPED_TRACE(t.screen);
+    open(1);
+    double amount = 1000.5;  // each line a half: counted as its column shows it
+    for (const SectionLine& line : t.lines) {
+      if (line.kind == LineKind::WorkedOut) continue;
+      bs(line.item, 1) = Cell(line.item == t.typed ? -amount : amount);
+      amount += 1000;
+    }
+    summary();
+    YearColumnGrid& g = screen(t.screen).grid();
+    EXPECT_EQ(text(g, Section_Grid_Row(t.lines, t.typed), 0), "-17,001");
+    key(g.cell(1, 0), Qt::Key_Return);
+    EXPECT_EQ(text(g, Section_Grid_Row(t.lines, t.total), 0), "119,015");
+    company_document(*state_).work_out(t.lines, 1);
+    EXPECT_EQ(num(t.total, 1), 119015);
   }
-  summary();
-  CL& s = section<CL>();
-  EXPECT_EQ(text(s.grid(), CL::kOthCL, 0), "-17,001");
-  key(s.grid().cell(CL::kAccPayable, 0), Qt::Key_Return);
-  EXPECT_EQ(text(s.grid(), CL::kTCL, 0), "119,015");
-  company_document(*state_).work_out(ubs::kCurrentLiabilities, 1);
-  EXPECT_EQ(num(ubs::TCL, 1), 119015);
+}
+
+// While a section is open, a figure the document takes shows at once with
+// the total it moves; a typed figure shows its total at once and reaches
+// the table on Close.
+TEST_F(UsLiabilities, EachSectionShowsTheDocumentsFiguresAndHandsItTheTypedOnesOnClose) {
+  for (const LiabilitySectionCase& t : kLiabilitySections) {
+    SCOPED_TRACE(t.screen);
+    open(1);
+    summary();
+    YearColumnDialog& d = screen(t.screen);
+    YearColumnGrid& g = d.grid();
+    StatementSectionModel& model = t.screen == kCL ? static_cast<CL&>(d).model() : static_cast<OL&>(d).model();
+    EXPECT_EQ(model.lines().data(), t.lines.data());
+    EXPECT_EQ(model.columnCount(), 1);
+    const int16_t first = t.lines[0].item;
+    company_document(*state_).set_amount(first, 1, 700);
+    EXPECT_EQ(text(g, 1, 0), "700");
+    EXPECT_EQ(text(g, Section_Grid_Row(t.lines, t.total), 0), "700");
+    g.set_text(Section_Grid_Row(t.lines, t.typed), 0, "25");
+    key(g.cell(Section_Grid_Row(t.lines, t.typed), 0), Qt::Key_Down);
+    EXPECT_EQ(text(g, Section_Grid_Row(t.lines, t.total), 0), "725");
+    EXPECT_EQ(num(t.typed, 1), 0);
+    ASSERT_TRUE(d.cmdClose_Click());
+    EXPECT_EQ(num(t.typed, 1), 25);
+    EXPECT_EQ(num(t.total, 1), 725);
+    EXPECT_EQ(text(summary_->grid(), t.screen == kCL ? S::kTCL : S::kTNCL, 0), "725");
+  }
 }
 
 // ---------------------------------------------------------------------------
-// What Close writes: every shown period of the screen's rows, nothing else.
+// What Close writes, in every shown period and no other: a schedule its
+// rows; a section its total, worked out from the lines as its column shows
+// them, and nothing nobody typed.
 
 struct WrittenCase {
   Screen screen;
@@ -207,15 +257,16 @@ TEST_F(UsLiabilities, CloseStoresTheScreensRowsOfTheShownPeriodsOnly) {
     return more;
   };
   const std::vector<WrittenCase> cases = {
-      {kCL, range(83, 96, {111, 112, 114})},
-      {kOL, range(117, 128, {140, 141, 142, 143, 145})},
+      {kCL, {114}},
+      {kOL, {145}},
       {kOF, range(98, 107, {109})},
       {kPR, range(130, 136, {138})},
   };
   for (const WrittenCase& t : cases) {
     SCOPED_TRACE(t.screen);
     open(10, 3);
-    // A fraction in every figure: a stored figure comes back whole.
+    // A fraction in every figure: a stored figure comes back whole, the
+    // others stay as held.
     auto initial = [](int r, int p) { return r * 100 + p + 0.6; };
     for (int p = 1; p <= 10; ++p)
       for (int r = 80; r <= 196; ++r) bs(r, p) = Cell(initial(r, p));
@@ -257,7 +308,7 @@ TEST_F(UsLiabilities, SectionCloseWithoutAnEditStoresAndRewritesBothSummaryCells
     ASSERT_TRUE(d.cmdClose_Click());
     EXPECT_EQ(company().DataChanged, 1);
     const bool cl = which == kCL;
-    EXPECT_EQ(num(cl ? 83 : 117, 2), 1235);
+    EXPECT_EQ(num(cl ? 83 : 117, 2), 1234.6);  // nobody typed it
     EXPECT_EQ(num(cl ? 114 : 145, 2), 1235);
     EXPECT_EQ(text(summary_->grid(), S::kTCL, 1), cl ? "1,235" : "5,000");
     EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), cl ? "7,000" : "1,235");
@@ -280,19 +331,19 @@ TEST_F(UsLiabilities, OtherLiabilitiesBuildTheirColumnsAsTheyLoad) {
   ASSERT_EQ(g.n(), 6);
   constexpr int kLeft = 3500;
   for (int col = 0; col < 6; ++col) {
-    EXPECT_EQ(text(g, OL::kYear, col), "Dec - " + std::to_string(2001 + col));
-    EXPECT_EQ(g.amount(OL::kTrmLoans, col), 100 * (col + 1));
-    EXPECT_EQ(g.cell(OL::kYear, col)->x(),
+    EXPECT_EQ(text(g, 0, col), "Dec - " + std::to_string(2001 + col));
+    EXPECT_EQ(g.amount(ol_row(us::bs::Trm_Loans_NCL), col), 100 * (col + 1));
+    EXPECT_EQ(g.cell(0, col)->x(),
               twips_to_pixels(g, kLeft + col * (1155 + 285 - 20)) + g.shifted_pixels() + col * g.widened_pixels())
         << col;
-    EXPECT_EQ(c.grid().cell(CL::kYear, col)->x(), twips_to_pixels(g, kLeft + col * (1095 + 285)) +
+    EXPECT_EQ(c.grid().cell(0, col)->x(), twips_to_pixels(g, kLeft + col * (1095 + 285)) +
                                                       c.grid().shifted_pixels() + col * c.grid().widened_pixels())
         << col;
   }
-  EXPECT_EQ(g.cell(OL::kYear, 0)->width(), twips_to_pixels(g, 1155) + g.widened_pixels());
-  EXPECT_EQ(g.cell(OL::kTNCL, 0)->width(), twips_to_pixels(g, 1140) + g.widened_pixels());
-  EXPECT_EQ(c.grid().cell(CL::kTCL, 0)->width(), twips_to_pixels(g, 1095) + c.grid().widened_pixels());
-  g.set_text(OL::kOthCommit, 5, "12,345");
+  EXPECT_EQ(g.cell(0, 0)->width(), twips_to_pixels(g, 1155) + g.widened_pixels());
+  EXPECT_EQ(g.cell(ol_row(us::bs::TOL), 0)->width(), twips_to_pixels(g, 1140) + g.widened_pixels());
+  EXPECT_EQ(c.grid().cell(cl_row(us::bs::TCL), 0)->width(), twips_to_pixels(g, 1095) + c.grid().widened_pixels());
+  g.set_text(ol_row(us::bs::OthCommitment), 5, "12,345");
   ASSERT_TRUE(s.cmdClose_Click());
   EXPECT_EQ(num(143, 6), 12345);
   EXPECT_EQ(num(124, 6), 600);
@@ -360,13 +411,13 @@ TEST_F(UsLiabilities, ProvisionsReplaceTheirOldTotalInsideTheSectionTotal) {
     s.Command2()->click();
     EXPECT_EQ(num(109, 1), 450);
     EXPECT_EQ(num(108, 1), 9);
-    EXPECT_EQ(text(s.grid(), CL::kTotOF, 0), "450");
-    EXPECT_EQ(text(s.grid(), CL::kTCL, 0), "1,150");
-    EXPECT_EQ(text(s.grid(), CL::kTCL, 1), "0");
-    bs(109, 1) = Cell(1.0);  // the section never stores the provisions total
+    EXPECT_EQ(text(s.grid(), cl_row(us::bs::TotProv_CL), 0), "450");
+    EXPECT_EQ(text(s.grid(), cl_row(us::bs::TCL), 0), "1,150");
+    EXPECT_EQ(text(s.grid(), cl_row(us::bs::TCL), 1), "0");
+    bs(109, 1) = Cell(450.4);  // the section never stores the provisions total
     s.cmdClose_Click();
-    EXPECT_EQ(num(109, 1), 1);
-    EXPECT_EQ(num(114, 1), 450);  // worked out again from the cells at Close
+    EXPECT_EQ(num(109, 1), 450.4);
+    EXPECT_EQ(num(114, 1), 450);  // worked out again at Close, the provisions inside
     EXPECT_EQ(text(summary_->grid(), S::kTCL, 0), "450");
   }
   {
@@ -380,11 +431,12 @@ TEST_F(UsLiabilities, ProvisionsReplaceTheirOldTotalInsideTheSectionTotal) {
     s.cmdProvision()->click();
     EXPECT_EQ(num(138, 2), 130);
     EXPECT_EQ(num(137, 2), 9);
-    EXPECT_EQ(text(s.grid(), OL::kTotProv, 1), "130");
-    EXPECT_EQ(text(s.grid(), OL::kTNCL, 1), "2,030");  // moved by exactly the change
-    EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "0");
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::TotProv_NCL), 1), "130");
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 1), "2,030");  // moved by exactly the change
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 0), "0");
     s.cmdClose_Click();
     EXPECT_EQ(num(138, 2), 130);
+    EXPECT_EQ(num(145, 2), 130);
     EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), "130");
   }
 }
@@ -419,8 +471,8 @@ TEST_F(UsLiabilities, PensionScheduleMovesTheEmployeeCompensationBetweenTheSecti
     EXPECT_TRUE(seen_box);
     EXPECT_FALSE(s.chkBox(0)->isChecked());
     EXPECT_EQ(switches().EmpCompAlloc_Stat, 1);
-    EXPECT_EQ(text(s.grid(), CL::kEmpComp, 0), "0");
-    EXPECT_EQ(text(s.grid(), CL::kTCL, 0), "1,000");
+    EXPECT_EQ(text(s.grid(), cl_row(us::bs::EmplCompBen_CL), 0), "0");
+    EXPECT_EQ(text(s.grid(), cl_row(us::bs::TCL), 0), "1,000");
     s.cmdClose_Click();
     EXPECT_EQ(num(84, 1), 0);
     EXPECT_EQ(num(114, 1), 1000);
@@ -431,7 +483,7 @@ TEST_F(UsLiabilities, PensionScheduleMovesTheEmployeeCompensationBetweenTheSecti
   }
   {
     OL& s = section<OL>();
-    EXPECT_EQ(text(s.grid(), OL::kEmpComp, 0), "100");
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::EmplCompBen_NCL), 0), "100");
     // Back to the current liabilities, but the schedule moves nothing: the
     // amount stays where it is stored and is counted once.
     on_modal<frmPrepaidPen_US>([this](frmPrepaidPen_US& d) {
@@ -442,8 +494,8 @@ TEST_F(UsLiabilities, PensionScheduleMovesTheEmployeeCompensationBetweenTheSecti
     });
     s.cmdEmpCompBen()->click();
     EXPECT_EQ(switches().EmpCompAlloc_Stat, 0);
-    EXPECT_EQ(text(s.grid(), OL::kEmpComp, 0), "100");
-    EXPECT_EQ(text(s.grid(), OL::kTNCL, 0), "600");
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::EmplCompBen_NCL), 0), "100");
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 0), "600");
     s.cmdClose_Click();
   }
   section<CL>().cmdClose_Click();
@@ -614,9 +666,10 @@ TEST_F(UsLiabilities, Screenshots) {
     ASSERT_EQ(d.grid().n(), 6);
     auto& s = static_cast<CL&>(d);
     // The caption buttons on their rows, the boxes beside their lines.
-    EXPECT_EQ(s.cmdEmpCompBen()->y(), d.grid().cell(CL::kEmpComp, 0)->y());
-    EXPECT_EQ(s.Command2()->y(), d.grid().cell(CL::kTotOF, 0)->y());
-    const int rows[] = {CL::kEmpComp, CL::kTermBenAccrd, CL::kDefCompLiab, CL::kAdvInc};
+    EXPECT_EQ(s.cmdEmpCompBen()->y(), d.grid().cell(cl_row(us::bs::EmplCompBen_CL), 0)->y());
+    EXPECT_EQ(s.Command2()->y(), d.grid().cell(cl_row(us::bs::TotProv_CL), 0)->y());
+    const int rows[] = {cl_row(us::bs::EmplCompBen_CL), cl_row(us::bs::TermBenAccrued_CL),
+                        cl_row(us::bs::DefCompLiab_CL), cl_row(us::bs::DefdCredit_CL)};
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(s.chkBox(i)->y(), d.grid().cell(rows[i], 0)->y()) << i;
       EXPECT_LT(s.chkBox(i)->geometry().right(), d.grid().cell(rows[i], 0)->x()) << i;

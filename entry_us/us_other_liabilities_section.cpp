@@ -1,86 +1,70 @@
 #include "us_other_liabilities_section.h"
 
+#include <iterator>
+
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "company_document.h"
+#include "section_rules.h"
+#include "statement_section_model.h"
+#include "us_balance_sections.h"
 #include "us_provisions_schedules.h"
-#include "column_sums.h"
 #include "us_rows.h"
 #include "us_section_geometry.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
 
-// The rows below the heading stand one pitch apart from the first.
-constexpr int kFirstTop = 375, kPitch = 315;
-// The cells are wider than the grid's, the headings wider still, and the
-// columns stand 20 twips closer than the column gap.
-constexpr int kCellWidth = 1140, kYearWidth = 1155, kGapOffset = -20;
+// The lines stand one pitch apart from the first, the total lower; the
+// cells are wider than the grid's, the headings wider still, and the
+// columns stand 20 twips closer than the column gap (twips).
+constexpr int kUsOlHeadingTop = 45, kUsOlFirstTop = 375, kUsOlPitch = 315, kUsOlTotalTop = 5745;
+constexpr int kUsOlCellWidth = 1140, kUsOlYearWidth = 1155, kUsOlGapOffset = -20;
 
 std::vector<GridRow> us_other_liabilities_rows() {
-  const auto computed = CellKind::Computed;
-  const auto stored = StoreForm::Double;
-  int line = 0;
-  auto top = [&line] { return kFirstTop + kPitch * line++; };
-  // Keys mark nothing: the recomputation of the column does.
-  auto item = [&](const char* name, const char* caption, int bs_row) {
-    return GridRow{.name = name, .caption = caption, .key_form = KeyForm::B, .us_row = bs_row, .store = stored,
-                   .top = top(), .width = kCellWidth};
-  };
-  // A schedule's amount beside its button.
-  auto fed = [&](const char* name, const char* caption, int bs_row, StoreForm store) {
-    return GridRow{.name = name, .caption = caption, .caption_kind = CaptionKind::Button, .kind = computed,
-                   .bold = true, .us_row = bs_row, .store = store, .top = top(), .width = kCellWidth};
-  };
-  std::vector<GridRow> out;
-  out.push_back({.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 45, .width = kYearWidth});
-  out.push_back(item("AccPayable", "Accounts Payable", us::bs::AccntPayable_NCL));
-  // Kept by the pension schedule, stored here from the cell.
-  out.push_back(fed("EmpComp", "Employee Compen.&&Ben.", us::bs::EmplCompBen_NCL, stored));
-  out.push_back(item("TermBenAccrued", "Termination Benefit Accrued", us::bs::TermBenAccrued_NCL));
-  out.push_back(item("DefCompLiab", "Deferred Compensation Liab.", us::bs::DefCompLiab_NCL));
-  out.push_back(item("LoansEqty", "Assoc. Co. Loans - Equity", us::bs::Loans_Eqty_NCL));
-  out.push_back(item("LoansDebt", "Assoc. Co. Loans - Debt", us::bs::Loans_Debt_NCL));
-  out.push_back(item("BnkLoans", "Bank Loans", us::bs::Bnk_Loans_NCL));
-  out.push_back(item("TrmLoans", "Term Loans", us::bs::Trm_Loans_NCL));
-  out.push_back(item("BillFac", "Bill Facilities", us::bs::Bill_Fac_NCL));
-  out.push_back(item("Leases", "Leases", us::bs::Leases_NCL));
-  out.push_back(item("Hire", "Hire/Purchase", us::bs::Hire_NCL));
-  out.push_back(item("OthDebt", "Other Debt", us::bs::Oth_Dbt_NCL));
-  // Kept by the provisions schedule: counted in the total, never stored here.
-  out.push_back(fed("TotProv", "&Provisions", us::bs::TotProv_NCL, StoreForm::None));
-  out.push_back(item("OthNCL", "Other Liabilities", us::bs::OthLiab));
-  out.push_back(item("AdvInc", "Deferred Credits (Inc.in adv.)", us::bs::DefdCredit_NCL));
-  out.push_back(item("MinInterest", "Minority Interest", us::bs::MinInterest_NCL));
-  out.push_back(item("OthCommit", "Other commitments", us::bs::OthCommitment));
-  out.push_back({.name = "TNCL", .caption = "TOTAL OTHER LIABILITIES", .kind = computed, .bold = true,
-                 .us_row = us::bs::TOL, .store = stored, .top = 5745, .width = kCellWidth});
-  return out;
+  std::vector<GridRow> rows = Section_Grid_Rows(us::bs::kOtherLiabilities, false);
+  rows[0].top = kUsOlHeadingTop;
+  rows[0].width = kUsOlYearWidth;
+  for (size_t i = 0; i < std::size(us::bs::kOtherLiabilities); ++i) {
+    const SectionLine& line = us::bs::kOtherLiabilities[i];
+    GridRow& row = rows[i + 1];
+    row.top = line.kind == LineKind::WorkedOut ? kUsOlTotalTop : kUsOlFirstTop + kUsOlPitch * static_cast<int>(i);
+    row.width = kUsOlCellWidth;
+    // Keys in a line mark nothing: the recomputation of the column does.
+    if (line.kind == LineKind::Typed) row.key_form = KeyForm::B;
+  }
+  return rows;
 }
 
 }  // namespace
 
 frmY1NCL_US::frmY1NCL_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us_other_liabilities_rows(), summary, kTNCL, SummaryCell::TNCL, SummaryCell::TCL,
-                            114),
+    : UsBalanceSheetSection(state, us_other_liabilities_rows(), summary,
+                            Section_Grid_Row(us::bs::kOtherLiabilities, us::bs::TOL), SummaryCell::TNCL,
+                            SummaryCell::TCL, us::bs::TCL),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCL_US");
   setWindowTitle("Other Liabilities");
   Bind_Help_Key(*this, state.company, 49);
   grid().set_first_column_left(kSectionFirstColumnLeft);
   grid().set_caption_width(kSectionCaptionWidth);
-  grid().set_column_gap_offset(kGapOffset);
+  grid().set_column_gap_offset(kUsOlGapOffset);
   AdjustmentSwitches& s = state.engine.Switches;
-  chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, kEmpComp);
-  chkBox_[1] = add_switch_box("chkBox_1", s.TermBenAccrued_NCL, kTermBenAccrued);
-  chkBox_[2] = add_switch_box("chkBox_2", s.DefCompLiab_CL, kDefCompLiab);
-  chkBox_[3] = add_switch_box("chkBox_3", s.AdvInc_NCL, kAdvInc);
-  QPushButton* pension = grid().button(kEmpComp);
+  chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, grid_row_of(us::bs::EmplCompBen_NCL));
+  chkBox_[1] = add_switch_box("chkBox_1", s.TermBenAccrued_NCL, grid_row_of(us::bs::TermBenAccrued_NCL));
+  chkBox_[2] = add_switch_box("chkBox_2", s.DefCompLiab_CL, grid_row_of(us::bs::DefCompLiab_NCL));
+  chkBox_[3] = add_switch_box("chkBox_3", s.AdvInc_NCL, grid_row_of(us::bs::DefdCredit_NCL));
+  QPushButton* pension = cmdEmpCompBen();
   pension->setObjectName("cmdEmpCompBen");
   pension->setAutoDefault(false);
-  connect(pension, &QPushButton::clicked, this, [this] { Open_Pension_Schedule(3, *chkBox(0), kEmpComp, kTNCL); });
+  connect(pension, &QPushButton::clicked, this, [this] {
+    Open_Pension_Schedule(3, *chkBox(0), grid_row_of(us::bs::EmplCompBen_NCL), grid_row_of(us::bs::TOL));
+  });
   grid().add_trailing_control(pension);
-  grid().add_trailing_control(schedule_button(kTotProv, "cmdProvision", BalanceSchedule::Provisions));
+  grid().add_trailing_control(
+      schedule_button(grid_row_of(us::bs::TotProv_NCL), "cmdProvision", BalanceSchedule::Provisions));
   Load();
 }
 
@@ -92,12 +76,34 @@ void frmY1NCL_US::show_schedule(BalanceSchedule schedule) {
   }
 }
 
+void frmY1NCL_US::display() {
+  YearColumnGrid& g = grid();
+  if (!model_) {
+    std::vector<int16_t> periods;
+    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
+    model_ = new StatementSectionModel(company_document(state()), us::bs::kOtherLiabilities, us::bs::kItems,
+                                       std::move(periods), this);
+    std::vector<int> model_rows;
+    for (int r = 0; r < g.k(); ++r)
+      model_rows.push_back(g.row(r).kind == CellKind::Heading ? -1 : model_->row_of(static_cast<int16_t>(bs_row(r))));
+    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
+  }
+  // Totals and schedule results show as stored; nothing is worked out at load.
+  binding_->fill();
+  g.Reset_Navigation_Bounds();
+}
+
 void frmY1NCL_US::Calc_TNCL_Details(int i) {
   YearColumnGrid& g = grid();
-  std::vector<int32_t> lines;
-  for (int r = kAccPayable; r < kTNCL; ++r) lines.push_back(g.amount(r, i));
-  g.set_amount(kTNCL, i, Sum_Lines(lines));
+  const std::vector<ItemAmount> worked =
+      US_Other_Liabilities_Totals([this, &g, i](int16_t item) { return g.amount(grid_row_of(item), i); });
+  for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), i, line.amount);
   state().company.DataChanged = 1;
+}
+
+void frmY1NCL_US::store_column(int col, int16_t period) {
+  binding_->commit(col);
+  company_document(state()).work_out(us::bs::kOtherLiabilities, period);
 }
 
 }  // namespace qv

@@ -10,22 +10,32 @@
 // switch of both liabilities sections) and AdvInc_NCL. Keys in a line mark
 // nothing: the column's recomputation does.
 //
-// Shown modally by the US summary (CmdBttn(3)). Close stores the rows
-// us::bs::AccntPayable_NCL to Oth_Dbt_NCL, OthLiab to OthCommitment and TOL
-// of the shown periods and the boxes, writes the summary's TNCL from its
-// total and TCL from BSArr us::bs::TCL, and sets DataChanged. The pension
-// schedule opens with CurScrn 3; afterwards the employee compensation and
-// the total show us::bs::EmplCompBen_NCL and us::bs::TOL as the schedule
-// left them.
+// Shown modally by the US summary (CmdBttn(3)). The section's lines are
+// us::bs::kOtherLiabilities (us_balance_sections.h): the grid shows them
+// through a StatementSectionModel over the company's document. While the
+// analyst types, the column's total shows what the section's rule
+// (section_rules.h) makes of the typed figures; Close hands the figures
+// typed into each shown column to the document, which stores them and works
+// out the period's total, stores the boxes, writes the summary's TNCL from
+// its total and TCL from BSArr us::bs::TCL, and sets DataChanged. The
+// pension schedule opens with CurScrn 3 and stores the employee
+// compensation itself; afterwards that line and the total show
+// us::bs::EmplCompBen_NCL and us::bs::TOL as the schedule left them. The
+// provisions schedule stores its lines and total itself and moves the
+// section's provisions cell and total by its change.
 
 #include <array>
 
 #include "balance_sheet_parents.h"
 #include "us_balance_section.h"
+#include "us_rows.h"
 
 class QCheckBox;
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
 
 class frmY1NCL_US : public UsBalanceSheetSection, public GridSectionParent<NonCurrentLiabilitiesParent> {
   Q_OBJECT
@@ -33,24 +43,26 @@ class frmY1NCL_US : public UsBalanceSheetSection, public GridSectionParent<NonCu
  public:
   frmY1NCL_US(AppState& state, BalanceSummaryParent& summary);
 
-  enum Row : int {
-    kYear, kAccPayable, kEmpComp, kTermBenAccrued, kDefCompLiab, kLoansEqty, kLoansDebt, kBnkLoans, kTrmLoans,
-    kBillFac, kLeases, kHire, kOthDebt, kTotProv, kOthNCL, kAdvInc, kMinInterest, kOthCommit, kTNCL
-  };
-
   QCheckBox* chkBox(int index) { return chkBox_.at(static_cast<size_t>(index)); }
-  QPushButton* cmdEmpCompBen() { return grid().button(kEmpComp); }
-  QPushButton* cmdProvision() { return grid().button(kTotProv); }
+  QPushButton* cmdEmpCompBen() { return grid().button(grid_row_of(us::bs::EmplCompBen_NCL)); }
+  QPushButton* cmdProvision() { return grid().button(grid_row_of(us::bs::TotProv_NCL)); }
 
-  // TNCL := the 17 amounts of column i (from 0); DataChanged := 1.
+  // TNCL := the 17 amounts of column i (from 0), as typed; DataChanged := 1.
   void Calc_TNCL_Details(int i);
 
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return *model_; }
+
  protected:
+  void display() override;
   void recompute_column(int col) override { Calc_TNCL_Details(col); }
+  void store_column(int col, int16_t period) override;
   void show_schedule(BalanceSchedule schedule) override;
 
  private:
   std::array<QCheckBox*, 4> chkBox_{};
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

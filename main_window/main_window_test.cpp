@@ -658,9 +658,9 @@ TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
   // current liabilities; total liabilities and the balance are kept.
   const double tcl = bs(114), tncl = bs(145), tl = bs(147);
   ASSERT_TRUE(screen->CmdBttn(2)->isEnabled());
-  edit_and_close(frmY1CL_US::kAccPayable, 500);
+  edit_and_close(Section_Grid_Row(us::bs::kCurrentLiabilities, us::bs::AccntPayable_CL), 500);
   screen->CmdBttn(2)->click();
-  edit_and_close(frmY1NCL_US::kAccPayable, -500);
+  edit_and_close(Section_Grid_Row(us::bs::kOtherLiabilities, us::bs::AccntPayable_NCL), -500);
   screen->CmdBttn(3)->click();
   EXPECT_EQ(grid.text(frmStatBS_US::kTCL, 0).toStdString(), format_number(tcl + 500, kPicAmount));
   EXPECT_EQ(grid.text(frmStatBS_US::kTNCL, 0).toStdString(), format_number(tncl - 500, kPicAmount));
