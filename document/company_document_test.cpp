@@ -91,6 +91,34 @@ TEST_F(CompanyDocumentFixture, ACurrentLiabilityWorksOutTheirTotalWithTheKeptLin
   EXPECT_EQ(document().amount(bs::TCL, 2), 1607);
 }
 
+TEST_F(CompanyDocumentFixture, AnOtherAssetWorksOutTheNetPlantAndTheTotalWithTheKeptLines) {
+  open("US");
+  // Kept by the paired asset, other assets and pension schedules: counted
+  // as the table holds them.
+  bs_cell(bs::Net_Intang, 2) = Cell(100.0);
+  bs_cell(bs::TONCA, 2) = Cell(20.0);
+  bs_cell(bs::PrepaidRetCost, 2) = Cell(3.0);
+  bs_cell(bs::PPE, 2) = Cell(1000.0);
+  bs_cell(bs::TCA, 2) = Cell(33.0);
+  document().set_amount(bs::ProvDep, 2, 400);
+  EXPECT_EQ(document().amount(bs::NetPPE, 2), 600);
+  // The gross and its depreciation count only through the net.
+  EXPECT_EQ(document().amount(bs::TOA, 2), 723);
+  EXPECT_EQ(document().amount(bs::TCA, 2), 33);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, (QList<int>{bs::ProvDep, bs::NetPPE, bs::TOA}));
+  // The first line and the last count too; a line of the current assets
+  // moves no total of the other assets.
+  document().set_amount(bs::Inv_Eqty, 2, 7);
+  document().set_amount(bs::UnearnInc_OA, 2, -3);
+  EXPECT_EQ(document().amount(bs::TOA, 2), 727);
+  document().set_amount(bs::Cash, 2, 50);
+  EXPECT_EQ(document().amount(bs::TOA, 2), 727);
+  bs_cell(bs::TOA, 2) = Cell(5.0);
+  document().work_out(bs::kOtherAssets, 2);
+  EXPECT_EQ(document().amount(bs::TOA, 2), 727);
+}
+
 TEST_F(CompanyDocumentFixture, LinesAreCountedAsTheColumnShowsThem) {
   open("US");
   // Halves away from zero, text by its leading number, beyond 32 bits as 0.

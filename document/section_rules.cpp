@@ -25,11 +25,25 @@ std::vector<ItemAmount> US_Current_Liabilities_Totals(const AmountOfItem& amount
   return {{us::bs::TCL, Sum_Lines(lines)}};
 }
 
+std::vector<ItemAmount> US_Other_Assets_Totals(const AmountOfItem& amount) {
+  namespace bs = us::bs;
+  const int32_t net = Net_Then_Lines(amount(bs::PPE), amount(bs::ProvDep), {}).Net;
+  // The net stands fourth among the lines added.
+  const int32_t lines[] = {amount(bs::Inv_Eqty),        amount(bs::Net_Intang),    amount(bs::TONCA),
+                           net,                         amount(bs::Cap_WIP),       amount(bs::Oth_Dt_CA),
+                           amount(bs::PrepaidRetCost),  amount(bs::DefdIncTax_OA), amount(bs::OthDefDebit_OA),
+                           amount(bs::Net_DefExp),      amount(bs::Net_Patents),   amount(bs::Net_Receivables),
+                           amount(bs::Net_Invst),       amount(bs::Owing_Debt),    amount(bs::Owing_Eqty),
+                           amount(bs::UnearnInc_OA)};
+  return {{bs::NetPPE, net}, {bs::TOA, Sum_Lines(lines)}};
+}
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kCurrentAssets, US_Current_Assets_Totals},
     {us::bs::kCurrentLiabilities, US_Current_Liabilities_Totals},
+    {us::bs::kOtherAssets, US_Other_Assets_Totals},
 };
 
 }  // namespace

@@ -41,6 +41,12 @@ std::vector<ItemAmount> US_Current_Assets_Totals(const AmountOfItem& amount);
 // them.
 std::vector<ItemAmount> US_Current_Liabilities_Totals(const AmountOfItem& amount);
 
+// US other assets: net property, plant and equipment := gross -
+// depreciation; total other assets := the sixteen lines, the net counted
+// fourth and the gross and depreciation not, the kept schedule amounts and
+// prepaid pension among them.
+std::vector<ItemAmount> US_Other_Assets_Totals(const AmountOfItem& amount);
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

@@ -55,6 +55,32 @@ inline constexpr SectionLine kCurrentLiabilities[] = {
     {Oth_CL, LineKind::Typed, "OthCL", "Other Current Liabilities"},
     {TCL, LineKind::WorkedOut, "TCL", "TOTAL CURRENT LIABILITIES"},
 };
+
+// Other (non-current) assets: the net amounts of the five paired asset
+// schedules and of the other non-current assets schedule, the prepaid
+// pension kept by the pension schedule, the typed lines, property, plant and
+// equipment net of its depreciation, and the total.
+inline constexpr SectionLine kOtherAssets[] = {
+    {Net_Intang, LineKind::Kept, "NetIntang", "Intangibles/Goodwill"},
+    {Net_DefExp, LineKind::Kept, "DefExp", "Deferred Expenditure"},
+    {Net_Patents, LineKind::Kept, "Patent", "Patents && Trade Marks"},
+    {Net_Receivables, LineKind::Kept, "Recv", "Receivables(Oth.Loans)"},
+    {Net_Invst, LineKind::Kept, "Invst", "Investments"},
+    {Inv_Eqty, LineKind::Typed, "Inv", "Inv- Assoc. Co. Equity"},
+    {TONCA, LineKind::Kept, "OthNCA", "Other Assets"},
+    {PrepaidRetCost, LineKind::Kept, "PrepaidPen", "PrepaidPension(Ret.Cost)"},
+    {PPE, LineKind::Typed, "PPE", "Property Plant && Equip.(Gross)"},
+    {ProvDep, LineKind::Typed, "ProvDep", "Less Prov. for Depreciation"},
+    {NetPPE, LineKind::WorkedOut, "PPENet", "Property Plant && Equip.(Net)"},
+    {Cap_WIP, LineKind::Typed, "CapWIP", "Construction-in-progress"},
+    {Oth_Dt_CA, LineKind::Typed, "OthDebt", "Other Loans-Debt"},
+    {DefdIncTax_OA, LineKind::Typed, "DefIncTax", "Deferred IncomeTaxes"},
+    {OthDefDebit_OA, LineKind::Typed, "OthDefDebit", "Other Deferred Debits"},
+    {Owing_Debt, LineKind::Typed, "OwingDebt", "Assoc. Co. Loans - Debt"},
+    {Owing_Eqty, LineKind::Typed, "OwingEqty", "Assoc. Co. Loans - Equity"},
+    {UnearnInc_OA, LineKind::Typed, "UnearnInc", "Unearned Income"},
+    {TOA, LineKind::WorkedOut, "TNCA", "TOTAL OTHER ASSETS"},
+};
 // clang-format on
 
 }  // namespace qv::us::bs
