@@ -119,6 +119,29 @@ TEST_F(CompanyDocumentFixture, AnOtherAssetWorksOutTheNetPlantAndTheTotalWithThe
   EXPECT_EQ(document().amount(bs::TOA, 2), 727);
 }
 
+TEST_F(CompanyDocumentFixture, AnEquityLineWorksOutTheEquityTotalsAndTheDifference) {
+  open("US");
+  bs_cell(bs::PrefStock, 2) = Cell(20.0);
+  bs_cell(bs::RetEarnEYrAfterAdj, 2) = Cell(500.0);
+  bs_cell(bs::TotNetInvestGain, 2) = Cell(40.0);
+  bs_cell(bs::TreasuryShares, 2) = Cell(25.0);
+  bs_cell(bs::MinPensionLiab, 2) = Cell(20.0);
+  bs_cell(bs::TL, 2) = Cell(600.0);
+  bs_cell(bs::TA, 2) = Cell(1700.0);
+  document().set_amount(bs::CommonShares, 2, 100);
+  EXPECT_EQ(document().amount(bs::Total_SE, 2), 660);
+  EXPECT_EQ(document().amount(bs::TSE, 2), 615);
+  EXPECT_EQ(document().amount(bs::TLSE, 2), 1215);
+  EXPECT_EQ(document().amount(bs::Diff, 2), 485);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, (QList<int>{bs::CommonShares, bs::Total_SE, bs::TSE, bs::TLSE, bs::Diff}));
+  // A deduction is taken off; a share count enters no total.
+  document().set_amount(bs::ESOPOblig, 2, 15);
+  document().set_amount(bs::Num_Shares, 2, 1000000);
+  EXPECT_EQ(document().amount(bs::TSE, 2), 600);
+  EXPECT_EQ(document().amount(bs::Diff, 2), 500);
+}
+
 TEST_F(CompanyDocumentFixture, LinesAreCountedAsTheColumnShowsThem) {
   open("US");
   // Halves away from zero, text by its leading number, beyond 32 bits as 0.

@@ -50,6 +50,7 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
       {"current assets", bs::kCurrentAssets, bs::Cash, bs::AccntRecvble, 18},
       {"current liabilities", bs::kCurrentLiabilities, bs::Accrual, bs::AccntPayable_CL, 18},
       {"other assets", bs::kOtherAssets, bs::ProvDep, bs::Cap_WIP, 19},
+      {"shareholders' equity", bs::kEquity, bs::Num_Shares, bs::CommonShares, 17},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

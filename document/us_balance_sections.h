@@ -81,6 +81,31 @@ inline constexpr SectionLine kOtherAssets[] = {
     {UnearnInc_OA, LineKind::Typed, "UnearnInc", "Unearned Income"},
     {TOA, LineKind::WorkedOut, "TNCA", "TOTAL OTHER ASSETS"},
 };
+
+// Shareholders' equity: the equity lines the statement of changes in
+// shareholders' equity keeps (the retained earnings and the net investment
+// gains by their schedules), their subtotal, the three deductions, total
+// shareholders' equity, total liabilities and equity, and the share counts,
+// the only typed lines (they enter no total).
+inline constexpr SectionLine kEquity[] = {
+    {CommonShares, LineKind::Kept, "ComShares", "Common Shares"},
+    {PrefStock, LineKind::Kept, "PrefStock", "Preferred Stock"},
+    {ConvSec, LineKind::Kept, "ConvSec", "Convertible Securities"},
+    {AddPaidInCap, LineKind::Kept, "PaidInCap", "Additional Paid-in-Capital"},
+    {For_Cur, LineKind::Kept, "ForCurTrans", "Foreign Currency Translation"},
+    {Oth_Res, LineKind::Kept, "Other", "Other"},
+    {RetEarnEYrAfterAdj, LineKind::Kept, "RetEarnEYr", "Retained Earnings End-of-Year"},
+    {TotNetInvestGain, LineKind::Kept, "NetInvGain", "Net Investment Gains(Losses)"},
+    {Total_SE, LineKind::WorkedOut, "Total1", ""},
+    {ESOPOblig, LineKind::Kept, "ESOPOblig", "Less ESOP Oblig.&&Def' Charges"},
+    {TreasuryShares, LineKind::Kept, "TreasuryStock", "Less Treasury Stock"},
+    {MinPensionLiab, LineKind::Kept, "MinPenLiab", "Less Minimum Pension Liab.Adj."},
+    {TSE, LineKind::WorkedOut, "TSE", "Total Shareholder's Equity"},
+    {TLSE, LineKind::WorkedOut, "TLSE", "Tot.Liabs. && S/holder's Equity"},
+    {Num_Shares, LineKind::Typed, "NIS", "No. Issued Shares"},
+    {NumPrefStock, LineKind::Typed, "NPS", "No. Preferred Stock"},
+    {NumCommonStockEquiv, LineKind::Typed, "NCN", "No. Common Stock Equivalents"},
+};
 // clang-format on
 
 }  // namespace qv::us::bs

@@ -552,10 +552,10 @@ TEST_F(UsBalanceSheet, EquitySectionWorksTheTotalsOutAtOpening) {
   S& sum = summary([&](int) {
     opened = true;
     SE s(*state_, *summary_);
-    EXPECT_EQ(s.grid().label(SE::kESOPOblig)->text(), "Less ESOP Oblig.&Def' Charges");
-    EXPECT_EQ(s.grid().amount(SE::kTotal1, 0), 1050);
-    EXPECT_EQ(s.grid().amount(SE::kTSE, 1), 1000);
-    EXPECT_EQ(s.grid().amount(SE::kTLSE, 1), 1600);
+    EXPECT_EQ(s.grid().label(s.grid_row_of(us::bs::ESOPOblig))->text(), "Less ESOP Oblig.&Def' Charges");
+    EXPECT_EQ(s.grid().amount(s.grid_row_of(us::bs::Total_SE), 0), 1050);
+    EXPECT_EQ(s.grid().amount(s.grid_row_of(us::bs::TSE), 1), 1000);
+    EXPECT_EQ(s.grid().amount(s.grid_row_of(us::bs::TLSE), 1), 1600);
     EXPECT_EQ(company().DataChanged, 1);  // the totals changed
     s.cmdClose_Click();
   });
@@ -589,11 +589,16 @@ TEST_F(UsBalanceSheet, EquitySectionStoresCountsAndBoxesOnlyWhenEdited) {
   summary();
   {
     SE& s = section<SE>();
-    EXPECT_EQ(text(s.grid(), SE::kYear, 0), "Dec - 2001");
-    EXPECT_EQ(text(s.grid(), SE::kMonth, 0), "12");
+    EXPECT_EQ(text(s.grid(), 0, 0), "Dec - 2001");
+    EXPECT_EQ(text(s.grid(), SE::months_row(), 0), "12");
     EXPECT_TRUE(s.chkFCT()->isChecked());
-    EXPECT_TRUE(s.grid().cell(SE::kTSE, 0)->isReadOnly());
-    EXPECT_FALSE(s.grid().cell(SE::kNIS, 0)->isReadOnly());
+    EXPECT_TRUE(s.grid().cell(s.grid_row_of(us::bs::TSE), 0)->isReadOnly());
+    EXPECT_FALSE(s.grid().cell(s.grid_row_of(us::bs::Num_Shares), 0)->isReadOnly());
+    // A line the document takes while the section is open shows at once,
+    // with the totals it moves.
+    company_document(*state_).set_amount(us::bs::CommonShares, 1, 7000);
+    EXPECT_EQ(text(s.grid(), s.grid_row_of(us::bs::CommonShares), 0), "7,000");
+    EXPECT_EQ(text(s.grid(), s.grid_row_of(us::bs::TSE), 0), "7,000");
     company().DataChanged = 0;
     s.cmdClose_Click();
     EXPECT_EQ(num(171, 1), 12.7);
@@ -603,9 +608,11 @@ TEST_F(UsBalanceSheet, EquitySectionStoresCountsAndBoxesOnlyWhenEdited) {
     SE& s = section<SE>();
     s.chkPenLiab()->click();  // the analyst's change marks the screen
     EXPECT_EQ(company().DataChanged, 1);
+    s.grid().set_text(s.grid_row_of(us::bs::NumPrefStock), 0, "250");
     s.cmdClose_Click();
-    EXPECT_EQ(num(171, 1), 13);
-    EXPECT_EQ(num(172, 1), -5);
+    // Only the typed count reaches the table; the others stay as they were.
+    EXPECT_EQ(bs(171, 1), Cell(12.7));
+    EXPECT_EQ(num(172, 1), 250);
     EXPECT_EQ(switches().For_Cur, 1);
     EXPECT_EQ(switches().MinPenLiab, 1);
     EXPECT_EQ(company().DataChanged, 1);
