@@ -115,6 +115,57 @@ TEST_F(CompanyDocumentFixture, AnOtherLiabilityWorksOutTheirTotalWithTheKeptLine
   EXPECT_EQ(document().amount(bs::TOL, 2), 1593);
 }
 
+TEST_F(CompanyDocumentFixture, AnOtherAssetWorksOutTheNetPlantAndTheTotalWithTheKeptLines) {
+  open("US");
+  // Kept by the paired asset, other assets and pension schedules: counted
+  // as the table holds them.
+  bs_cell(bs::Net_Intang, 2) = Cell(100.0);
+  bs_cell(bs::TONCA, 2) = Cell(20.0);
+  bs_cell(bs::PrepaidRetCost, 2) = Cell(3.0);
+  bs_cell(bs::PPE, 2) = Cell(1000.0);
+  bs_cell(bs::TCA, 2) = Cell(33.0);
+  document().set_amount(bs::ProvDep, 2, 400);
+  EXPECT_EQ(document().amount(bs::NetPPE, 2), 600);
+  // The gross and its depreciation count only through the net.
+  EXPECT_EQ(document().amount(bs::TOA, 2), 723);
+  EXPECT_EQ(document().amount(bs::TCA, 2), 33);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, (QList<int>{bs::ProvDep, bs::NetPPE, bs::TOA}));
+  // The first line and the last count too; a line of the current assets
+  // moves no total of the other assets.
+  document().set_amount(bs::Inv_Eqty, 2, 7);
+  document().set_amount(bs::UnearnInc_OA, 2, -3);
+  EXPECT_EQ(document().amount(bs::TOA, 2), 727);
+  document().set_amount(bs::Cash, 2, 50);
+  EXPECT_EQ(document().amount(bs::TOA, 2), 727);
+  bs_cell(bs::TOA, 2) = Cell(5.0);
+  document().work_out(bs::kOtherAssets, 2);
+  EXPECT_EQ(document().amount(bs::TOA, 2), 727);
+}
+
+TEST_F(CompanyDocumentFixture, AnEquityLineWorksOutTheEquityTotalsAndTheDifference) {
+  open("US");
+  bs_cell(bs::PrefStock, 2) = Cell(20.0);
+  bs_cell(bs::RetEarnEYrAfterAdj, 2) = Cell(500.0);
+  bs_cell(bs::TotNetInvestGain, 2) = Cell(40.0);
+  bs_cell(bs::TreasuryShares, 2) = Cell(25.0);
+  bs_cell(bs::MinPensionLiab, 2) = Cell(20.0);
+  bs_cell(bs::TL, 2) = Cell(600.0);
+  bs_cell(bs::TA, 2) = Cell(1700.0);
+  document().set_amount(bs::CommonShares, 2, 100);
+  EXPECT_EQ(document().amount(bs::Total_SE, 2), 660);
+  EXPECT_EQ(document().amount(bs::TSE, 2), 615);
+  EXPECT_EQ(document().amount(bs::TLSE, 2), 1215);
+  EXPECT_EQ(document().amount(bs::Diff, 2), 485);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, (QList<int>{bs::CommonShares, bs::Total_SE, bs::TSE, bs::TLSE, bs::Diff}));
+  // A deduction is taken off; a share count enters no total.
+  document().set_amount(bs::ESOPOblig, 2, 15);
+  document().set_amount(bs::Num_Shares, 2, 1000000);
+  EXPECT_EQ(document().amount(bs::TSE, 2), 600);
+  EXPECT_EQ(document().amount(bs::Diff, 2), 500);
+}
+
 TEST_F(CompanyDocumentFixture, LinesAreCountedAsTheColumnShowsThem) {
   open("US");
   // Halves away from zero, text by its leading number, beyond 32 bits as 0.

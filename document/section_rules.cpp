@@ -2,6 +2,7 @@
 
 #include "column_sums.h"
 #include "country_code.h"
+#include "int16.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
 
@@ -31,12 +32,39 @@ std::vector<ItemAmount> US_Other_Liabilities_Totals(const AmountOfItem& amount) 
   return {{us::bs::TOL, Sum_Lines(lines)}};
 }
 
+std::vector<ItemAmount> US_Other_Assets_Totals(const AmountOfItem& amount) {
+  namespace bs = us::bs;
+  const int32_t net = Net_Then_Lines(amount(bs::PPE), amount(bs::ProvDep), {}).Net;
+  // The net stands fourth among the lines added.
+  const int32_t lines[] = {amount(bs::Inv_Eqty),        amount(bs::Net_Intang),    amount(bs::TONCA),
+                           net,                         amount(bs::Cap_WIP),       amount(bs::Oth_Dt_CA),
+                           amount(bs::PrepaidRetCost),  amount(bs::DefdIncTax_OA), amount(bs::OthDefDebit_OA),
+                           amount(bs::Net_DefExp),      amount(bs::Net_Patents),   amount(bs::Net_Receivables),
+                           amount(bs::Net_Invst),       amount(bs::Owing_Debt),    amount(bs::Owing_Eqty),
+                           amount(bs::UnearnInc_OA)};
+  return {{bs::NetPPE, net}, {bs::TOA, Sum_Lines(lines)}};
+}
+
+std::vector<ItemAmount> US_Equity_Totals(const AmountOfItem& amount) {
+  namespace bs = us::bs;
+  int32_t total = 0;
+  for (int16_t line : {bs::CommonShares, bs::PrefStock, bs::ConvSec, bs::AddPaidInCap, bs::For_Cur, bs::Oth_Res,
+                       bs::RetEarnEYrAfterAdj, bs::TotNetInvestGain})
+    total = add32(total, amount(line));
+  const int32_t tse =
+      sub32(total, add32(add32(amount(bs::ESOPOblig), amount(bs::TreasuryShares)), amount(bs::MinPensionLiab)));
+  const int32_t tlse = add32(tse, amount(bs::TL));
+  return {{bs::Total_SE, total}, {bs::TSE, tse}, {bs::TLSE, tlse}, {bs::Diff, sub32(amount(bs::TA), tlse)}};
+}
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kCurrentAssets, US_Current_Assets_Totals},
     {us::bs::kCurrentLiabilities, US_Current_Liabilities_Totals},
     {us::bs::kOtherLiabilities, US_Other_Liabilities_Totals},
+    {us::bs::kOtherAssets, US_Other_Assets_Totals},
+    {us::bs::kEquity, US_Equity_Totals},
 };
 
 }  // namespace

@@ -46,6 +46,22 @@ std::vector<ItemAmount> US_Current_Liabilities_Totals(const AmountOfItem& amount
 // them.
 std::vector<ItemAmount> US_Other_Liabilities_Totals(const AmountOfItem& amount);
 
+// US other assets: net property, plant and equipment := gross -
+// depreciation; total other assets := the sixteen lines, the net counted
+// fourth and the gross and depreciation not, the kept schedule amounts and
+// prepaid pension among them.
+std::vector<ItemAmount> US_Other_Assets_Totals(const AmountOfItem& amount);
+
+// US shareholders' equity: the subtotal := the eight equity lines (common
+// shares, preferred stock, convertible securities, additional paid-in
+// capital, foreign currency translation, other, retained earnings, net
+// investment gains); total shareholders' equity := the subtotal less the
+// three deductions; total liabilities and equity := that + total
+// liabilities (us::bs::TL); and the difference us::bs::Diff := total assets
+// (us::bs::TA) - total liabilities and equity, which the summary shows. The
+// share counts enter no total.
+std::vector<ItemAmount> US_Equity_Totals(const AmountOfItem& amount);
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

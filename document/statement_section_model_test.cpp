@@ -55,6 +55,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
       {"other liabilities", bs::kOtherLiabilities, bs::OthCommitment, bs::AccntPayable_NCL, 18},
       {"US other income", us::pl::kOtherIncome, us::pl::CapInc, us::pl::OthInc, 10, Statement::ProfitLoss,
        us::pl::kItems},
+      {"other assets", bs::kOtherAssets, bs::ProvDep, bs::Cap_WIP, 19},
+      {"shareholders' equity", bs::kEquity, bs::Num_Shares, bs::CommonShares, 17},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

@@ -83,6 +83,57 @@ inline constexpr SectionLine kOtherLiabilities[] = {
     {OthCommitment, LineKind::Typed, "OthCommit", "Other commitments"},
     {TOL, LineKind::WorkedOut, "TNCL", "TOTAL OTHER LIABILITIES"},
 };
+
+// Other (non-current) assets: the net amounts of the five paired asset
+// schedules and of the other non-current assets schedule, the prepaid
+// pension kept by the pension schedule, the typed lines, property, plant and
+// equipment net of its depreciation, and the total.
+inline constexpr SectionLine kOtherAssets[] = {
+    {Net_Intang, LineKind::Kept, "NetIntang", "Intangibles/Goodwill"},
+    {Net_DefExp, LineKind::Kept, "DefExp", "Deferred Expenditure"},
+    {Net_Patents, LineKind::Kept, "Patent", "Patents && Trade Marks"},
+    {Net_Receivables, LineKind::Kept, "Recv", "Receivables(Oth.Loans)"},
+    {Net_Invst, LineKind::Kept, "Invst", "Investments"},
+    {Inv_Eqty, LineKind::Typed, "Inv", "Inv- Assoc. Co. Equity"},
+    {TONCA, LineKind::Kept, "OthNCA", "Other Assets"},
+    {PrepaidRetCost, LineKind::Kept, "PrepaidPen", "PrepaidPension(Ret.Cost)"},
+    {PPE, LineKind::Typed, "PPE", "Property Plant && Equip.(Gross)"},
+    {ProvDep, LineKind::Typed, "ProvDep", "Less Prov. for Depreciation"},
+    {NetPPE, LineKind::WorkedOut, "PPENet", "Property Plant && Equip.(Net)"},
+    {Cap_WIP, LineKind::Typed, "CapWIP", "Construction-in-progress"},
+    {Oth_Dt_CA, LineKind::Typed, "OthDebt", "Other Loans-Debt"},
+    {DefdIncTax_OA, LineKind::Typed, "DefIncTax", "Deferred IncomeTaxes"},
+    {OthDefDebit_OA, LineKind::Typed, "OthDefDebit", "Other Deferred Debits"},
+    {Owing_Debt, LineKind::Typed, "OwingDebt", "Assoc. Co. Loans - Debt"},
+    {Owing_Eqty, LineKind::Typed, "OwingEqty", "Assoc. Co. Loans - Equity"},
+    {UnearnInc_OA, LineKind::Typed, "UnearnInc", "Unearned Income"},
+    {TOA, LineKind::WorkedOut, "TNCA", "TOTAL OTHER ASSETS"},
+};
+
+// Shareholders' equity: the equity lines the statement of changes in
+// shareholders' equity keeps (the retained earnings and the net investment
+// gains by their schedules), their subtotal, the three deductions, total
+// shareholders' equity, total liabilities and equity, and the share counts,
+// the only typed lines (they enter no total).
+inline constexpr SectionLine kEquity[] = {
+    {CommonShares, LineKind::Kept, "ComShares", "Common Shares"},
+    {PrefStock, LineKind::Kept, "PrefStock", "Preferred Stock"},
+    {ConvSec, LineKind::Kept, "ConvSec", "Convertible Securities"},
+    {AddPaidInCap, LineKind::Kept, "PaidInCap", "Additional Paid-in-Capital"},
+    {For_Cur, LineKind::Kept, "ForCurTrans", "Foreign Currency Translation"},
+    {Oth_Res, LineKind::Kept, "Other", "Other"},
+    {RetEarnEYrAfterAdj, LineKind::Kept, "RetEarnEYr", "Retained Earnings End-of-Year"},
+    {TotNetInvestGain, LineKind::Kept, "NetInvGain", "Net Investment Gains(Losses)"},
+    {Total_SE, LineKind::WorkedOut, "Total1", ""},
+    {ESOPOblig, LineKind::Kept, "ESOPOblig", "Less ESOP Oblig.&&Def' Charges"},
+    {TreasuryShares, LineKind::Kept, "TreasuryStock", "Less Treasury Stock"},
+    {MinPensionLiab, LineKind::Kept, "MinPenLiab", "Less Minimum Pension Liab.Adj."},
+    {TSE, LineKind::WorkedOut, "TSE", "Total Shareholder's Equity"},
+    {TLSE, LineKind::WorkedOut, "TLSE", "Tot.Liabs. && S/holder's Equity"},
+    {Num_Shares, LineKind::Typed, "NIS", "No. Issued Shares"},
+    {NumPrefStock, LineKind::Typed, "NPS", "No. Preferred Stock"},
+    {NumCommonStockEquiv, LineKind::Typed, "NCN", "No. Common Stock Equivalents"},
+};
 // clang-format on
 
 namespace detail {

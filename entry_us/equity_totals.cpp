@@ -2,6 +2,7 @@
 
 #include "int16.h"
 #include "number_format.h"
+#include "section_rules.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -18,13 +19,29 @@ Cell whole(int32_t v) { return Cell(static_cast<double>(v)); }
 int32_t Balance_At_End_Of_Year(int32_t BalBegOfYr, int32_t AdjReOrg) { return sub32(BalBegOfYr, AdjReOrg); }
 
 EquityTotals Equity_Totals(const EquityLines& l, int32_t liabilities, int32_t assets) {
+  // The section's rule over the lines given, each read as the balance
+  // sheet's line it is copied to.
+  namespace bs = us::bs;
+  const std::pair<int16_t, int32_t> amounts[] = {
+      {bs::CommonShares, l.ComShares},   {bs::PrefStock, l.PrefStock},
+      {bs::ConvSec, l.ConvSec},          {bs::AddPaidInCap, l.BalEndOfYr},
+      {bs::For_Cur, l.ForCurTrans},      {bs::Oth_Res, l.Other},
+      {bs::RetEarnEYrAfterAdj, l.RetEarn}, {bs::TotNetInvestGain, l.NetInvestGain},
+      {bs::ESOPOblig, l.ESOPOblig},      {bs::TreasuryShares, l.TreasuryShare},
+      {bs::MinPensionLiab, l.MinPenLiab}, {bs::TL, liabilities},
+      {bs::TA, assets}};
+  const auto amount = [&amounts](int16_t item) {
+    for (const auto& [line, v] : amounts)
+      if (line == item) return v;
+    return int32_t{0};
+  };
   EquityTotals t;
-  for (int32_t v : {l.ComShares, l.PrefStock, l.ConvSec, l.BalEndOfYr, l.ForCurTrans, l.Other, l.RetEarn,
-                    l.NetInvestGain})
-    t.Total = add32(t.Total, v);
-  t.TSE = sub32(t.Total, add32(add32(l.ESOPOblig, l.TreasuryShare), l.MinPenLiab));
-  t.TLSE = add32(t.TSE, liabilities);
-  t.Diff = sub32(assets, t.TLSE);
+  for (const ItemAmount& w : US_Equity_Totals(amount)) {
+    if (w.item == bs::Total_SE) t.Total = w.amount;
+    if (w.item == bs::TSE) t.TSE = w.amount;
+    if (w.item == bs::TLSE) t.TLSE = w.amount;
+    if (w.item == bs::Diff) t.Diff = w.amount;
+  }
   return t;
 }
 

@@ -48,6 +48,8 @@ using CA = frmY1CA_US;
 // The grid row of a current-assets line.
 int ca_row(int16_t item) { return Section_Grid_Row(us::bs::kCurrentAssets, item); }
 using NCA = frmY1NCA_US;
+// The grid row of an other-assets line.
+int nca_row(int16_t item) { return Section_Grid_Row(us::bs::kOtherAssets, item); }
 using SE = frmY1SE_US;
 
 class UsBalanceSheet : public UsBalanceSheetFixture {};
@@ -320,12 +322,39 @@ TEST_F(UsBalanceSheet, OtherAssetsNetPlantAndSixColumns) {
   NCA& s = section<NCA>();
   YearColumnGrid& g = s.grid();
   ASSERT_EQ(g.n(), 6);
-  for (int c = 1; c < 6; ++c) EXPECT_EQ(g.position(NCA::kYear, c), 20 * c);
+  for (int c = 1; c < 6; ++c) EXPECT_EQ(g.position(0, c), 20 * c);
   EXPECT_EQ(g.LastCellIndex, 119);
   EXPECT_EQ(g.LastColumnStart, 100);
   s.Calc_TNCA_Details(0);
-  EXPECT_EQ(text(g, NCA::kPPENet, 0), "-200");
-  EXPECT_EQ(text(g, NCA::kTNCA, 0), "-200");
+  EXPECT_EQ(text(g, nca_row(us::bs::NetPPE), 0), "-200");
+  EXPECT_EQ(text(g, nca_row(us::bs::TOA), 0), "-200");
+}
+
+TEST_F(UsBalanceSheet, OtherAssetsShowTheDocumentsFiguresAndHandItTheTypedOnesOnly) {
+  namespace ubs = us::bs;
+  open(1);
+  bs(ubs::Cap_WIP, 1) = Cell(12.5);
+  bs(ubs::PPE, 1) = Cell(1000.0);
+  bs(ubs::TOA, 1) = Cell(99.0);
+  summary();
+  NCA& s = section<NCA>();
+  YearColumnGrid& g = s.grid();
+  EXPECT_EQ(text(g, nca_row(ubs::TOA), 0), "99");
+  // A figure the document takes while the section is open shows at once,
+  // with the total it moves (the half counted as the column shows it).
+  company_document(*state_).set_amount(ubs::Inv_Eqty, 1, 7);
+  EXPECT_EQ(text(g, nca_row(ubs::Inv_Eqty), 0), "7");
+  EXPECT_EQ(text(g, nca_row(ubs::TOA), 0), "1,020");
+  g.set_text(nca_row(ubs::ProvDep), 0, "400");
+  key(g.cell(nca_row(ubs::ProvDep), 0), Qt::Key_Down);
+  EXPECT_EQ(text(g, nca_row(ubs::NetPPE), 0), "600");
+  EXPECT_EQ(num(ubs::ProvDep, 1), 0);
+  ASSERT_TRUE(s.cmdClose_Click());
+  EXPECT_EQ(num(ubs::ProvDep, 1), 400);
+  EXPECT_EQ(bs(ubs::Cap_WIP, 1), Cell(12.5));
+  EXPECT_EQ(num(ubs::NetPPE, 1), 600);
+  EXPECT_EQ(num(ubs::TOA, 1), 620);
+  EXPECT_EQ(text(summary_->grid(), S::kTNCA, 0), "620");
 }
 
 TEST_F(UsBalanceSheet, SwitchBoxesShowStoreAndFollowTheLock) {
@@ -448,8 +477,8 @@ TEST_F(UsBalanceSheet, SchedulesWriteBackIntoTheirSection) {
       d.cmdClose_Click();
     });
     s.cmdBttn(0)->click();
-    EXPECT_EQ(text(s.grid(), NCA::kNetIntang, 0), "120");
-    EXPECT_EQ(text(s.grid(), NCA::kTNCA, 0), "570");
+    EXPECT_EQ(text(s.grid(), nca_row(us::bs::Net_Intang), 0), "120");
+    EXPECT_EQ(text(s.grid(), nca_row(us::bs::TOA), 0), "570");
     s.cmdClose_Click();
   }
 }
@@ -497,8 +526,8 @@ TEST_F(UsBalanceSheet, PensionScheduleMovesTheAmountOnceBetweenTheSections) {
     d.cmdClose_Click();
   });
   n.cmdBttn(6)->click();
-  EXPECT_EQ(text(n.grid(), NCA::kPrepaidPen, 0), "100");
-  EXPECT_EQ(text(n.grid(), NCA::kTNCA, 0), "600");
+  EXPECT_EQ(text(n.grid(), nca_row(us::bs::PrepaidRetCost), 0), "100");
+  EXPECT_EQ(text(n.grid(), nca_row(us::bs::TOA), 0), "600");
   n.cmdClose_Click();
   EXPECT_EQ(num(63, 1), 100);
   EXPECT_EQ(num(77, 1), 600);
@@ -523,10 +552,10 @@ TEST_F(UsBalanceSheet, EquitySectionWorksTheTotalsOutAtOpening) {
   S& sum = summary([&](int) {
     opened = true;
     SE s(*state_, *summary_);
-    EXPECT_EQ(s.grid().label(SE::kESOPOblig)->text(), "Less ESOP Oblig.&Def' Charges");
-    EXPECT_EQ(s.grid().amount(SE::kTotal1, 0), 1050);
-    EXPECT_EQ(s.grid().amount(SE::kTSE, 1), 1000);
-    EXPECT_EQ(s.grid().amount(SE::kTLSE, 1), 1600);
+    EXPECT_EQ(s.grid().label(s.grid_row_of(us::bs::ESOPOblig))->text(), "Less ESOP Oblig.&Def' Charges");
+    EXPECT_EQ(s.grid().amount(s.grid_row_of(us::bs::Total_SE), 0), 1050);
+    EXPECT_EQ(s.grid().amount(s.grid_row_of(us::bs::TSE), 1), 1000);
+    EXPECT_EQ(s.grid().amount(s.grid_row_of(us::bs::TLSE), 1), 1600);
     EXPECT_EQ(company().DataChanged, 1);  // the totals changed
     s.cmdClose_Click();
   });
@@ -560,11 +589,16 @@ TEST_F(UsBalanceSheet, EquitySectionStoresCountsAndBoxesOnlyWhenEdited) {
   summary();
   {
     SE& s = section<SE>();
-    EXPECT_EQ(text(s.grid(), SE::kYear, 0), "Dec - 2001");
-    EXPECT_EQ(text(s.grid(), SE::kMonth, 0), "12");
+    EXPECT_EQ(text(s.grid(), 0, 0), "Dec - 2001");
+    EXPECT_EQ(text(s.grid(), SE::months_row(), 0), "12");
     EXPECT_TRUE(s.chkFCT()->isChecked());
-    EXPECT_TRUE(s.grid().cell(SE::kTSE, 0)->isReadOnly());
-    EXPECT_FALSE(s.grid().cell(SE::kNIS, 0)->isReadOnly());
+    EXPECT_TRUE(s.grid().cell(s.grid_row_of(us::bs::TSE), 0)->isReadOnly());
+    EXPECT_FALSE(s.grid().cell(s.grid_row_of(us::bs::Num_Shares), 0)->isReadOnly());
+    // A line the document takes while the section is open shows at once,
+    // with the totals it moves.
+    company_document(*state_).set_amount(us::bs::CommonShares, 1, 7000);
+    EXPECT_EQ(text(s.grid(), s.grid_row_of(us::bs::CommonShares), 0), "7,000");
+    EXPECT_EQ(text(s.grid(), s.grid_row_of(us::bs::TSE), 0), "7,000");
     company().DataChanged = 0;
     s.cmdClose_Click();
     EXPECT_EQ(num(171, 1), 12.7);
@@ -574,9 +608,11 @@ TEST_F(UsBalanceSheet, EquitySectionStoresCountsAndBoxesOnlyWhenEdited) {
     SE& s = section<SE>();
     s.chkPenLiab()->click();  // the analyst's change marks the screen
     EXPECT_EQ(company().DataChanged, 1);
+    s.grid().set_text(s.grid_row_of(us::bs::NumPrefStock), 0, "250");
     s.cmdClose_Click();
-    EXPECT_EQ(num(171, 1), 13);
-    EXPECT_EQ(num(172, 1), -5);
+    // Only the typed count reaches the table; the others stay as they were.
+    EXPECT_EQ(bs(171, 1), Cell(12.7));
+    EXPECT_EQ(num(172, 1), 250);
     EXPECT_EQ(switches().For_Cur, 1);
     EXPECT_EQ(switches().MinPenLiab, 1);
     EXPECT_EQ(company().DataChanged, 1);

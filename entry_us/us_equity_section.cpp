@@ -1,58 +1,61 @@
 #include "us_equity_section.h"
 
+#include <iterator>
+
 #include <QCheckBox>
 #include <QLabel>
 
 #include "busy_cursor.h"
+#include "company_document.h"
 #include "equity_totals.h"
 #include "number_format.h"
+#include "statement_section_model.h"
+#include "us_balance_sections.h"
 #include "us_balance_section.h"
 #include "us_rows.h"
 #include "us_section_geometry.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
 
-std::vector<GridRow> us_equity_rows() {
-  const auto computed = CellKind::Computed;
+// The designed tops of the section's lines, in line order (twips).
+constexpr int kUsEquityLineTops[] = {720,  1040, 1350, 1665, 1980, 2295, 2610, 2925, 3240,
+                                     3555, 3870, 4185, 4500, 4815, 5175, 5490, 5805};
+
+std::vector<GridRow> us_equity_grid_rows() {
+  static_assert(std::size(kUsEquityLineTops) == std::size(us::bs::kEquity));
+  std::vector<GridRow> rows = Section_Grid_Rows(us::bs::kEquity, false);
   const auto nav = KeyForm::NavigationOnly;
-  auto line = [&](const char* name, const char* caption, int bs_row, int top, bool bold = false) {
-    return GridRow{.name = name, .caption = caption, .kind = computed, .key_form = nav, .bold = bold,
-                   .us_row = bs_row, .top = top};
-  };
-  // The counts enter no total: keys mark the screen edited, nothing is worked out.
-  auto count = [&](const char* name, const char* caption, int bs_row, int top) {
-    return GridRow{.name = name, .caption = caption, .key_form = KeyForm::C, .us_row = bs_row,
-                   .store = StoreForm::Double, .top = top};
-  };
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .key_form = nav, .top = 45},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .key_form = nav, .top = 360},
-      line("ComShares", "Common Shares", us::bs::CommonShares, 720),
-      line("PrefStock", "Preferred Stock", us::bs::PrefStock, 1040),
-      line("ConvSec", "Convertible Securities", us::bs::ConvSec, 1350),
-      line("PaidInCap", "Additional Paid-in-Capital", us::bs::AddPaidInCap, 1665),
-      line("ForCurTrans", "Foreign Currency Translation", us::bs::For_Cur, 1980),
-      line("Other", "Other", us::bs::Oth_Res, 2295),
-      line("RetEarnEYr", "Retained Earnings End-of-Year", us::bs::RetEarnEYrAfterAdj, 2610),
-      line("NetInvGain", "Net Investment Gains(Losses)", us::bs::TotNetInvestGain, 2925),
-      {.name = "Total1", .caption = "", .caption_kind = CaptionKind::None, .kind = computed, .key_form = nav,
-       .us_row = us::bs::Total_SE, .top = 3240},
-      line("ESOPOblig", "Less ESOP Oblig.&&Def' Charges", us::bs::ESOPOblig, 3555),
-      line("TreasuryStock", "Less Treasury Stock", us::bs::TreasuryShares, 3870),
-      line("MinPenLiab", "Less Minimum Pension Liab.Adj.", us::bs::MinPensionLiab, 4185),
-      line("TSE", "Total Shareholder's Equity", us::bs::TSE, 4500, true),
-      line("TLSE", "Tot.Liabs. && S/holder's Equity", us::bs::TLSE, 4815, true),
-      count("NIS", "No. Issued Shares", us::bs::Num_Shares, 5175),
-      count("NPS", "No. Preferred Stock", us::bs::NumPrefStock, 5490),
-      count("NCN", "No. Common Stock Equivalents", us::bs::NumCommonStockEquiv, 5805),
-  };
+  // As the screen is designed: no buttons (the statement of changes keeps
+  // the lines), only the two totals bold, the subtotal without a caption,
+  // and the counts' keys mark the screen edited without working anything
+  // out.
+  for (size_t r = 1; r < rows.size(); ++r) {
+    const SectionLine& line = us::bs::kEquity[r - 1];
+    GridRow& row = rows[r];
+    row.top = kUsEquityLineTops[r - 1];
+    if (line.kind == LineKind::Typed) {
+      row.key_form = KeyForm::C;
+      continue;
+    }
+    row.key_form = nav;
+    row.caption_kind = line.item == us::bs::Total_SE ? CaptionKind::None : CaptionKind::Label;
+    row.bold = line.item == us::bs::TSE || line.item == us::bs::TLSE;
+  }
+  rows[0].caption = "YEAR";
+  rows[0].key_form = nav;
+  rows[0].top = 45;
+  rows.insert(rows.begin() + 1, GridRow{.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading,
+                                        .key_form = nav, .top = 360});
+  return rows;
 }
 
 }  // namespace
 
 frmY1SE_US::frmY1SE_US(AppState& state, BalanceSummaryParent& summary)
-    : BalanceSheetSection(state, us_equity_rows(), summary, kTSE, SummaryCell::TSE) {
+    : BalanceSheetSection(state, us_equity_grid_rows(), summary,
+                          months_row() + Section_Grid_Row(us::bs::kEquity, us::bs::TSE), SummaryCell::TSE) {
   setObjectName("frmY1SE_US");
   setWindowTitle("Shareholders Equity");
   Bind_Help_Key(*this, state.company, 50);
@@ -61,7 +64,7 @@ frmY1SE_US::frmY1SE_US(AppState& state, BalanceSummaryParent& summary)
   grid().set_caption_width(kSectionCaptionWidth);
   // Enter does nothing here.
   grid().set_hooks({.recompute_column = [](int) {}, .enter = [] {}});
-  for (int r : {kTSE, kTLSE}) {
+  for (int r : {grid_row_of(us::bs::TSE), grid_row_of(us::bs::TLSE)}) {
     QFont f = grid().label(r)->font();
     f.setBold(true);
     grid().label(r)->setFont(f);
@@ -69,9 +72,9 @@ frmY1SE_US::frmY1SE_US(AppState& state, BalanceSummaryParent& summary)
   // After the cells: Close, then the boxes.
   close_in_tab_order();
   AdjustmentSwitches& s = state.engine.Switches;
-  chkARR_ = add_switch_box("chkARR", s.ARR, kNetInvGain);
-  chkFCT_ = add_switch_box("chkFCT", s.For_Cur, kForCurTrans);
-  chkPenLiab_ = add_switch_box("chkPenLiab", s.MinPenLiab, kMinPenLiab);
+  chkARR_ = add_switch_box("chkARR", s.ARR, grid_row_of(us::bs::TotNetInvestGain));
+  chkFCT_ = add_switch_box("chkFCT", s.For_Cur, grid_row_of(us::bs::For_Cur));
+  chkPenLiab_ = add_switch_box("chkPenLiab", s.MinPenLiab, grid_row_of(us::bs::MinPensionLiab));
   Load();
 }
 
@@ -95,10 +98,27 @@ void frmY1SE_US::Calc_Shown_Equity_Totals() {
 }
 
 void frmY1SE_US::display() {
-  BalanceSheetSection::display();
   YearColumnGrid& g = grid();
+  if (!model_) {
+    std::vector<int16_t> periods;
+    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
+    model_ = new StatementSectionModel(company_document(state()), us::bs::kEquity, us::bs::kItems, std::move(periods),
+                                       this);
+    std::vector<int> model_rows;
+    for (int r = 0; r < g.k(); ++r)
+      model_rows.push_back(bs_row(r) > 0 ? model_->row_of(static_cast<int16_t>(bs_row(r))) : -1);
+    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
+  }
+  // The totals as worked out at opening.
+  binding_->fill();
   for (int c = 0; c < g.n(); ++c)
-    g.set_text(kMonth, c, QString::fromStdString(cell_text(state().engine.StatPLArr(pl::Months, g.period(c)))));
+    g.set_text(months_row(), c, QString::fromStdString(cell_text(state().engine.StatPLArr(pl::Months, g.period(c)))));
+  g.Reset_Navigation_Bounds();
+}
+
+void frmY1SE_US::store_column(int col, int16_t) {
+  // The counts enter no total: only the typed ones are handed on.
+  binding_->commit(col);
 }
 
 bool frmY1SE_US::cmdClose_Click() {

@@ -13,9 +13,14 @@
 // shown; when a total changes, DataChanged := 1 so that leaving the summary
 // commits it. The totals of all shown periods are worked out before any is
 // written: a figure beyond 32 bits (error 6) leaves BSArr as it was and the
-// screen does not open. Enter does nothing. Close stores the counts (as
-// whole numbers) and the boxes only when DataChanged is 1, changes no flag
-// and writes nothing into the summary.
+// screen does not open. Enter does nothing.
+//
+// The section's lines are us::bs::kEquity (us_balance_sections.h), the
+// totals worked out by its rule (section_rules.h); the grid shows them
+// through a StatementSectionModel over the company's document. Close hands
+// the counts typed into each shown column to the document and stores the
+// boxes, only when DataChanged is 1; it changes no flag and writes nothing
+// into the summary.
 
 #include "balance_sheet_section.h"
 
@@ -23,20 +28,23 @@ class QCheckBox;
 
 namespace qv {
 
+class StatementSectionModel;
+class YearColumnBinding;
+
 class frmY1SE_US : public BalanceSheetSection {
   Q_OBJECT
 
  public:
   frmY1SE_US(AppState& state, BalanceSummaryParent& summary);
 
-  enum Row : int {
-    kYear, kMonth, kComShares, kPrefStock, kConvSec, kPaidInCap, kForCurTrans, kOther, kRetEarnEYr, kNetInvGain,
-    kTotal1, kESOPOblig, kTreasuryStock, kMinPenLiab, kTSE, kTLSE, kNIS, kNPS, kNCN
-  };
-
   QCheckBox* chkARR() { return chkARR_; }
   QCheckBox* chkFCT() { return chkFCT_; }
   QCheckBox* chkPenLiab() { return chkPenLiab_; }
+  // The grid row of the months, below the period heading.
+  static constexpr int months_row() { return 1; }
+
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return *model_; }
 
   // The equity totals of every shown period from the stored statement.
   void Calc_Shown_Equity_Totals();
@@ -47,8 +55,11 @@ class frmY1SE_US : public BalanceSheetSection {
   void display() override;
   void recompute_column(int) override {}
   void push_column(int) override {}
+  void store_column(int col, int16_t period) override;
 
  private:
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
   QCheckBox* chkARR_;
   QCheckBox* chkFCT_;
   QCheckBox* chkPenLiab_;

@@ -6,10 +6,14 @@
 #include <QPushButton>
 
 #include "adjustment_commands.h"
+#include "company_document.h"
 #include "depreciation_box.h"
-#include "column_sums.h"
+#include "section_rules.h"
+#include "statement_section_model.h"
+#include "us_balance_sections.h"
 #include "us_rows.h"
 #include "us_section_geometry.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
@@ -18,48 +22,26 @@ constexpr BalanceSchedule kSchedules[] = {
     BalanceSchedule::Intangibles, BalanceSchedule::DeferredExpenditure, BalanceSchedule::Patents,
     BalanceSchedule::Receivables, BalanceSchedule::Investments,         BalanceSchedule::OtherNonCurrentAssets};
 
-std::vector<GridRow> us_other_assets_rows() {
-  const auto computed = CellKind::Computed;
-  const auto stored = StoreForm::Double;
-  // Keys mark nothing: the recomputation of the column does.
-  auto entry = [&](const char* name, const char* caption, int bs_row) {
-    return GridRow{.name = name, .caption = caption, .key_form = KeyForm::B, .us_row = bs_row, .store = stored};
-  };
-  // A schedule's amount beside its button.
-  auto fed = [&](const char* name, const char* caption, int bs_row, StoreForm store = StoreForm::None) {
-    return GridRow{.name = name, .caption = caption, .caption_kind = CaptionKind::Button, .kind = computed,
-                   .us_row = bs_row, .store = store};
-  };
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
-      fed("NetIntang", "Intangibles/Goodwill", us::bs::Net_Intang),
-      fed("DefExp", "Deferred Expenditure", us::bs::Net_DefExp),
-      fed("Patent", "Patents && Trade Marks", us::bs::Net_Patents),
-      fed("Recv", "Receivables(Oth.Loans)", us::bs::Net_Receivables),
-      fed("Invst", "Investments", us::bs::Net_Invst),
-      entry("Inv", "Inv- Assoc. Co. Equity", us::bs::Inv_Eqty),
-      fed("OthNCA", "Other Assets", us::bs::TONCA),
-      fed("PrepaidPen", "PrepaidPension(Ret.Cost)", us::bs::PrepaidRetCost, stored),
-      entry("PPE", "Property Plant && Equip.(Gross)", us::bs::PPE),
-      entry("ProvDep", "Less Prov. for Depreciation", us::bs::ProvDep),
-      {.name = "PPENet", .caption = "Property Plant && Equip.(Net)", .kind = computed, .us_row = us::bs::NetPPE,
-       .store = stored},
-      entry("CapWIP", "Construction-in-progress", us::bs::Cap_WIP),
-      entry("OthDebt", "Other Loans-Debt", us::bs::Oth_Dt_CA),
-      entry("DefIncTax", "Deferred IncomeTaxes", us::bs::DefdIncTax_OA),
-      entry("OthDefDebit", "Other Deferred Debits", us::bs::OthDefDebit_OA),
-      entry("OwingDebt", "Assoc. Co. Loans - Debt", us::bs::Owing_Debt),
-      entry("OwingEqty", "Assoc. Co. Loans - Equity", us::bs::Owing_Eqty),
-      entry("UnearnInc", "Unearned Income", us::bs::UnearnInc_OA),
-      {.name = "TNCA", .caption = "TOTAL OTHER ASSETS", .kind = computed, .bold = true, .us_row = us::bs::TOA,
-       .store = stored},
-  };
+std::vector<GridRow> us_other_assets_grid_rows() {
+  std::vector<GridRow> rows = Section_Grid_Rows(us::bs::kOtherAssets, false);
+  // As the screen is designed: the heading's caption in capitals, only the
+  // total bold (the net's caption is made bold by the screen), and typed
+  // keys mark nothing (the recomputation of the column does).
+  rows[0].caption = "YEAR";
+  for (size_t r = 1; r < rows.size(); ++r) {
+    const SectionLine& line = us::bs::kOtherAssets[r - 1];
+    if (line.kind == LineKind::Typed) rows[r].key_form = KeyForm::B;
+    rows[r].bold = line.item == us::bs::TOA;
+  }
+  return rows;
 }
 
 }  // namespace
 
 frmY1NCA_US::frmY1NCA_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us_other_assets_rows(), summary, kTNCA, SummaryCell::TNCA, SummaryCell::TCA, 31),
+    : UsBalanceSheetSection(state, us_other_assets_grid_rows(), summary,
+                            Section_Grid_Row(us::bs::kOtherAssets, us::bs::TOA), SummaryCell::TNCA, SummaryCell::TCA,
+                            us::bs::TCA),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCA_US");
   setWindowTitle("Other Assets");
@@ -67,21 +49,22 @@ frmY1NCA_US::frmY1NCA_US(AppState& state, BalanceSummaryParent& summary)
   // Room for the long captions and the boxes beside them.
   grid().set_first_column_left(kSectionFirstColumnLeft);
   grid().set_caption_width(kSectionCaptionWidth);
-  for (int r : {kPPENet, kTNCA}) {
+  for (int r : {grid_row_of(us::bs::NetPPE), grid_row_of(us::bs::TOA)}) {
     QFont f = grid().label(r)->font();
     f.setBold(true);
     grid().label(r)->setFont(f);
   }
-  const int fed_rows[] = {kNetIntang, kDefExp, kPatent, kRecv, kInvst, kOthNCA, kPrepaidPen};
+  const int16_t fed_items[] = {us::bs::Net_Intang,  us::bs::Net_DefExp, us::bs::Net_Patents,   us::bs::Net_Receivables,
+                               us::bs::Net_Invst, us::bs::TONCA,      us::bs::PrepaidRetCost};
   for (int i = 0; i < 7; ++i) {
-    QPushButton* b = grid().button(fed_rows[i]);
+    QPushButton* b = grid().button(grid_row_of(fed_items[i]));
     b->setObjectName(QString("cmdBttn_%1").arg(i));
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this, i] { cmdBttn_Click(i); });
     cmdBttn_[static_cast<size_t>(i)] = b;
   }
   AdjustmentSwitches& s = state.engine.Switches;
-  chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, kPrepaidPen);
+  chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, grid_row_of(us::bs::PrepaidRetCost));
   // The depreciation box decides its own tick and is kept apart from the
   // plain boxes.
   auto* provdep = new DecidingCheckBox(&grid());
@@ -89,17 +72,30 @@ frmY1NCA_US::frmY1NCA_US(AppState& state, BalanceSummaryParent& summary)
   provdep->setObjectName("chkBox_1");
   grid().add_trailing_control(provdep);
   chkBox_[1] = provdep;
-  chkBox_[2] = add_switch_box("chkBox_2", s.ConsIP, kCapWIP);
-  chkBox_[3] = add_switch_box("chkBox_3", s.OthDefDebit_NCA, kOthDefDebit);
-  chkBox_[4] = add_switch_box("chkBox_4", s.UnearnInc_NCA, kUnearnInc);
+  chkBox_[2] = add_switch_box("chkBox_2", s.ConsIP, grid_row_of(us::bs::Cap_WIP));
+  chkBox_[3] = add_switch_box("chkBox_3", s.OthDefDebit_NCA, grid_row_of(us::bs::OthDefDebit_OA));
+  chkBox_[4] = add_switch_box("chkBox_4", s.UnearnInc_NCA, grid_row_of(us::bs::UnearnInc_OA));
   for (QPushButton* b : cmdBttn_) grid().add_trailing_control(b);
   Load();
 }
 
 void frmY1NCA_US::display() {
+  YearColumnGrid& g = grid();
   // The depreciation box on its row, beside the other boxes.
-  chkBox_[1]->move(chkBox_[0]->x(), grid().cell(kProvDep, 0)->y());
-  UsBalanceSheetSection::display();
+  chkBox_[1]->move(chkBox_[0]->x(), g.cell(grid_row_of(us::bs::ProvDep), 0)->y());
+  if (!model_) {
+    std::vector<int16_t> periods;
+    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
+    model_ = new StatementSectionModel(company_document(state()), us::bs::kOtherAssets, us::bs::kItems,
+                                       std::move(periods), this);
+    std::vector<int> model_rows;
+    for (int r = 0; r < g.k(); ++r)
+      model_rows.push_back(g.row(r).kind == CellKind::Heading ? -1 : model_->row_of(static_cast<int16_t>(bs_row(r))));
+    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
+  }
+  // Totals and schedule results show as stored; nothing is worked out at load.
+  binding_->fill();
+  g.Reset_Navigation_Bounds();
   Display_NCA_Status();
 }
 
@@ -114,22 +110,15 @@ void frmY1NCA_US::Display_NCA_Status() {
 
 void frmY1NCA_US::Calc_TNCA_Details(int i) {
   YearColumnGrid& g = grid();
-  const int32_t net = Net_Then_Lines(g.amount(kPPE, i), g.amount(kProvDep, i), {}).Net;
-  // The net stands fourth among the lines added.
-  std::vector<int32_t> lines = g.amounts({kInv, kNetIntang, kOthNCA}, i);
-  lines.push_back(net);
-  for (int32_t v : g.amounts({kCapWIP, kOthDebt, kPrepaidPen, kDefIncTax, kOthDefDebit, kDefExp, kPatent, kRecv, kInvst,
-                              kOwingDebt, kOwingEqty, kUnearnInc},
-                             i))
-    lines.push_back(v);
-  g.set_amount(kPPENet, i, net);
-  g.set_amount(kTNCA, i, Sum_Lines(lines));
+  const std::vector<ItemAmount> worked =
+      US_Other_Assets_Totals([this, &g, i](int16_t item) { return g.amount(grid_row_of(item), i); });
+  for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), i, line.amount);
   state().company.DataChanged = 1;
 }
 
 void frmY1NCA_US::cmdBttn_Click(int index) {
   if (index == 6) {
-    Open_Pension_Schedule(1, *chkBox(0), kPrepaidPen, kTNCA);
+    Open_Pension_Schedule(1, *chkBox(0), grid_row_of(us::bs::PrepaidRetCost), grid_row_of(us::bs::TOA));
     return;
   }
   if (index < 0 || index > 5) return;
@@ -151,6 +140,11 @@ void frmY1NCA_US::chkProvDep_Press() {
     case DepreciationPress::Kept: break;
   }
   state().company.DataChanged = 1;
+}
+
+void frmY1NCA_US::store_column(int col, int16_t period) {
+  binding_->commit(col);
+  company_document(state()).work_out(us::bs::kOtherAssets, period);
 }
 
 void frmY1NCA_US::finish_close() { state().engine.Switches.ProvDep = chkBox_[1]->isChecked() ? 1 : 0; }

@@ -12,30 +12,34 @@
 // press asks and switches the depreciation trio at once, and after a
 // switch-on every box shows its switch again.
 //
-// Shown modally by the US summary (CmdBttn(1)). Close stores the rows
-// us::bs::Inv_Eqty, PrepaidRetCost, PPE to NetPPE, Cap_WIP to UnearnInc_OA
-// and TOA of the shown periods and the boxes, writes the summary's TNCA from
-// its total and TCA from BSArr us::bs::TCA, and sets DataChanged.
+// The section's lines are us::bs::kOtherAssets (us_balance_sections.h): the
+// grid shows them through a StatementSectionModel over the company's
+// document. While the analyst types, the column's net and total show what
+// the section's rule makes of the typed figures. Shown modally by the US
+// summary (CmdBttn(1)). Close hands the figures typed into each shown
+// column to the document, which stores them and works out the net and the
+// total of the period, stores the boxes, writes the summary's TNCA from its
+// total and TCA from BSArr us::bs::TCA, and sets DataChanged. The schedules
+// store their own rows and show them in their cells when they close.
 
 #include <array>
 
 #include "balance_sheet_parents.h"
 #include "us_balance_section.h"
+#include "us_rows.h"
 
 class QCheckBox;
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
 
 class frmY1NCA_US : public UsBalanceSheetSection, public GridSectionParent<NonCurrentAssetsParent> {
   Q_OBJECT
 
  public:
   frmY1NCA_US(AppState& state, BalanceSummaryParent& summary);
-
-  enum Row : int {
-    kYear, kNetIntang, kDefExp, kPatent, kRecv, kInvst, kInv, kOthNCA, kPrepaidPen, kPPE, kProvDep, kPPENet,
-    kCapWIP, kOthDebt, kDefIncTax, kOthDefDebit, kOwingDebt, kOwingEqty, kUnearnInc, kTNCA
-  };
 
   QCheckBox* chkBox(int index) { return chkBox_.at(static_cast<size_t>(index)); }
   QPushButton* cmdBttn(int index) { return cmdBttn_.at(static_cast<size_t>(index)); }
@@ -54,14 +58,20 @@ class frmY1NCA_US : public UsBalanceSheetSection, public GridSectionParent<NonCu
   // The depreciation box pressed (mouse or keyboard).
   void chkProvDep_Press();
 
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return *model_; }
+
  protected:
   void display() override;
   void recompute_column(int col) override { Calc_TNCA_Details(col); }
+  void store_column(int col, int16_t period) override;
   void finish_close() override;
 
  private:
   std::array<QCheckBox*, 5> chkBox_{};
   std::array<QPushButton*, 7> cmdBttn_{};
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

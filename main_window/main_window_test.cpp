@@ -648,7 +648,7 @@ TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
   ASSERT_TRUE(screen->CmdBttn(0)->isEnabled());
   edit_and_close(Section_Grid_Row(us::bs::kCurrentAssets, us::bs::Cash), 1000);
   screen->CmdBttn(0)->click();
-  edit_and_close(frmY1NCA_US::kInv, -1000);
+  edit_and_close(Section_Grid_Row(us::bs::kOtherAssets, us::bs::Inv_Eqty), -1000);
   screen->CmdBttn(1)->click();
   EXPECT_EQ(grid.text(frmStatBS_US::kTCA, 0).toStdString(), format_number(tca + 1000, kPicAmount));
   EXPECT_EQ(grid.text(frmStatBS_US::kTNCA, 0).toStdString(), format_number(tnca - 1000, kPicAmount));
