@@ -6,6 +6,10 @@
 // catalogue's captions, the column headers the periods' headings. Typed
 // lines are editable: setData hands the number to CompanyDocument::set_amount,
 // and the model follows the document's changes, whoever made them.
+// Of the periods given, the columns are those the company holds: when the
+// document's tables are replaced the model resets, and a period the company
+// no longer holds (the last one deleted, a shorter company imported) has no
+// column until a company holds it again.
 
 #include <cstdint>
 #include <vector>
@@ -41,11 +45,15 @@ class StatementSectionModel : public QAbstractTableModel {
 
  private:
   void document_changed(const QList<int>& items, const QList<int>& periods);
+  void document_reset();
+  // The periods given that the company holds.
+  std::vector<int16_t> held_periods() const;
 
   CompanyDocument& document_;
   SectionLines lines_;
   StatementItems catalogue_;
-  std::vector<int16_t> periods_;
+  std::vector<int16_t> given_;
+  std::vector<int16_t> periods_;  // the shown columns' periods
 };
 
 }  // namespace qv
