@@ -57,7 +57,8 @@ class MainWindowOpenFile : public OpenFileWindow {
 
 void Register_Company_Screens(ScreenRegistry& registry, CompanyScreensHost& window) {
   registry.add({ScreenCode::Open, ScreenLayout::Both, "frmOpen", [&window](AppState& state) -> ChildScreen* {
-                  return new OpenFilesScreen(state, window.host_view(), std::make_shared<MainWindowOpenFile>(window, state),
+                  return new OpenFilesScreen(state, window.host_view(),
+                                             std::make_shared<MainWindowOpenFile>(window, state),
                                              [&window, &state] { window.Show_Database_Dialog(state); });
                 }});
 }
