@@ -223,7 +223,21 @@ bool NewCompanyDialog::cmdOK_Click() {
     case PeriodField::YearEnd: cboYearEnd_->setFocus(); return false;
   }
   const std::string country = cboCountry_->currentText().trimmed().compare("Australia") == 0 ? "AUS" : "US";
-  switch (Create_New_Company_Whole(state_, view_, com, sub, details, country, hooks_.unload_current)) {
+  // The tables change from the open screen's close on, whatever follows.
+  bool replacing = false;
+  const auto unload_current = [this, &replacing] {
+    replacing = true;
+    if (hooks_.unload_current) hooks_.unload_current();
+  };
+  NewCompanyCheck created = NewCompanyCheck::RowFailed;
+  try {
+    created = Create_New_Company_Whole(state_, view_, com, sub, details, country, unload_current);
+  } catch (...) {
+    if (replacing && hooks_.tables_replaced) hooks_.tables_replaced();
+    throw;
+  }
+  if (replacing && hooks_.tables_replaced) hooks_.tables_replaced();
+  switch (created) {
     case NewCompanyCheck::Created: break;
     case NewCompanyCheck::SubsidiaryTaken:
       txtNewSub_->clear();

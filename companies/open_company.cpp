@@ -224,7 +224,8 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
     view.set_progress_bar_visible(false);
     return OpenResult::NotStarted;
   }
-  const OpenResult result = Process_Open_File(state, view, window, lib, ComName, SubName, stored);
+  OpenResult result = OpenResult::NotFound;
+  window.Replace_Tables([&] { result = Process_Open_File(state, view, window, lib, ComName, SubName, stored); });
   reading.commit();
   return result;
 }

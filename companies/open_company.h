@@ -6,6 +6,7 @@
 // the program state; the screens are reached through OpenFileWindow.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app_state.h"
@@ -30,6 +31,9 @@ class OpenFileWindow {
   // commands and "&Lock Adjustments" and enables "&Unlock Adjustments";
   // unlocked the reverse.
   virtual void Set_Edit_Items_By_Lock(bool locked) = 0;
+  // Runs the open, which replaces the tables of the company open before, so
+  // that the views over them follow.
+  virtual void Replace_Tables(const std::function<void()>& open) { open(); }
 };
 
 // What the working database holds of a company or subsidiary before it is

@@ -231,7 +231,12 @@ void ConsolidationScreen::consolidate_clicked() {
     return;
   }
   HourglassGuard hourglass;
-  const consolidation::Outcome outcome = consolidation::Process_Consolidation(state_, view_, selection());
+  consolidation::Outcome outcome = consolidation::Outcome::Refused;
+  const auto run = [this, &outcome] { outcome = consolidation::Process_Consolidation(state_, view_, selection()); };
+  if (hooks_.replace_tables)
+    hooks_.replace_tables(run);
+  else
+    run();
   if (outcome != consolidation::Outcome::Refused) result_in_tables_ = true;
   if (outcome == consolidation::Outcome::Stopped) {
     lstSelComp_->clear();

@@ -53,6 +53,9 @@ class ConsolidationScreen : public QWidget {
     // screen and shows the main menu with no company open. Without it the
     // screen closes the company itself and shows the main menu.
     std::function<void()> close_company;
+    // Runs a consolidation, which replaces the open company's tables, so
+    // that the views over them follow; without it the run is made directly.
+    std::function<void(const std::function<void()>&)> replace_tables;
   };
 
   // Item data of the tree's nodes.

@@ -81,6 +81,27 @@ void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
   emit changed(items, {period});
 }
 
+void CompanyDocument::replace(const std::function<void()>& change) {
+  ++replacing_;
+  try {
+    change();
+  } catch (...) {
+    end_replace();
+    throw;
+  }
+  end_replace();
+}
+
+void CompanyDocument::replaced() {
+  if (replacing_ == 0) emit reset();
+}
+
+void CompanyDocument::end_replace() {
+  if (--replacing_ == 0) emit reset();
+}
+
+int16_t CompanyDocument::period_count() const { return state_.company.NumYrs; }
+
 void CompanyDocument::work_out(SectionLines section, int16_t period) {
   const SectionRule* rule = Rule_Of(section, state_.company.CurrCountry);
   if (!rule) return;

@@ -9,8 +9,18 @@
 // section_rules.h names, and the profit and loss with the totals of its year
 // column (pl_column_rules.h); the other statements still write their tables
 // themselves.
+//
+// The commands that change the tables as a whole go through replace (or
+// report through replaced), which tells the views to read everything again:
+// adding and deleting the last period, the roll-over, an import over the
+// open company, a run of the external data link, a consolidation into the
+// open company, and a company opened, created or closed (also by another
+// country or another working database). A save writes the tables the
+// document works on (the document keeps no second copy), so it changes
+// nothing and tells no one.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <QList>
@@ -57,18 +67,35 @@ class CompanyDocument : public QObject {
   int32_t whole_amount(Statement statement, int16_t item, int16_t period) const;
   void set_amount(Statement statement, int16_t item, int16_t period, double value);
 
+  // Runs a change of the tables as a whole (periods added or removed,
+  // another company's figures), then emits reset, also when the change
+  // fails part way: the tables may be changed by then. A replace run inside
+  // another announces nothing of its own: the outer one emits reset once.
+  void replace(const std::function<void()>& change);
+  // Emits reset for a change already made by a command that reports it
+  // afterwards (a dialog that says whether it replaced the company), unless
+  // a replace is under way: that one emits reset when it ends.
+  void replaced();
+  // The number of periods the company holds (none when no company is open).
+  int16_t period_count() const;
+
  signals:
   // Items (rows of the statement's table) of periods whose figures changed.
   void changed(const QList<int>& items, const QList<int>& periods, Statement statement = Statement::BalanceSheet);
+  // The tables were replaced: any figure, heading or period may differ.
+  void reset();
 
  private:
   // A rule's lines for a period, worked out from the table.
   std::vector<ItemAmount> run_rule(const SectionRule& rule, int16_t period) const;
+  // Ends a replace: the outermost one emits reset.
+  void end_replace();
   // Writes worked-out lines of a period and adds them to `items`.
   void write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items);
   const Table& table(Statement statement) const;
 
   AppState& state_;
+  int replacing_ = 0;  // replace calls under way
 };
 
 // The document over the state: the one it holds, made the first time.

@@ -1,6 +1,7 @@
 #include "statement_section_model.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "number_format.h"
@@ -20,8 +21,24 @@ StatementSectionModel::StatementSectionModel(CompanyDocument& document, Statemen
       statement_(statement),
       lines_(lines),
       catalogue_(catalogue),
-      periods_(std::move(periods)) {
+      given_(std::move(periods)),
+      periods_(held_periods()) {
   connect(&document_, &CompanyDocument::changed, this, &StatementSectionModel::document_changed);
+  connect(&document_, &CompanyDocument::reset, this, &StatementSectionModel::document_reset);
+}
+
+std::vector<int16_t> StatementSectionModel::held_periods() const {
+  std::vector<int16_t> held;
+  const int16_t count = document_.period_count();
+  std::copy_if(given_.begin(), given_.end(), std::back_inserter(held),
+               [count](int16_t p) { return p >= 1 && p <= count; });
+  return held;
+}
+
+void StatementSectionModel::document_reset() {
+  beginResetModel();
+  periods_ = held_periods();
+  endResetModel();
 }
 
 int StatementSectionModel::rowCount(const QModelIndex& parent) const {

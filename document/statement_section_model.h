@@ -7,6 +7,10 @@
 // lines are editable: setData hands the number to CompanyDocument::set_amount,
 // and the model follows the document's changes, whoever made them. A section
 // is of the balance sheet unless the model is given its statement.
+// Of the periods given, the columns are those the company holds: when the
+// document's tables are replaced the model resets, and a period the company
+// no longer holds (the last one deleted, a shorter company imported) has no
+// column until a company holds it again.
 
 #include <cstdint>
 #include <vector>
@@ -45,12 +49,16 @@ class StatementSectionModel : public QAbstractTableModel {
 
  private:
   void document_changed(const QList<int>& items, const QList<int>& periods, Statement statement);
+  void document_reset();
+  // The periods given that the company holds.
+  std::vector<int16_t> held_periods() const;
 
   CompanyDocument& document_;
   Statement statement_ = Statement::BalanceSheet;
   SectionLines lines_;
   StatementItems catalogue_;
-  std::vector<int16_t> periods_;
+  std::vector<int16_t> given_;
+  std::vector<int16_t> periods_;  // the shown columns' periods
 };
 
 }  // namespace qv

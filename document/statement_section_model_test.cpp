@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <stdexcept>
 
 #include "number_format.h"
 #include "recalc_fixture.h"
@@ -150,6 +151,40 @@ TEST_F(SectionModelFixture, AProfitAndLossSectionShowsAndWorksOutItsOwnStatement
   company_document(*state_).set_amount(bs::Leases_NCL, 3, 10);
   EXPECT_EQ(other_income.data(cell(upl::OthInc, 1), Qt::EditRole).toDouble(), 0);
   EXPECT_EQ(spy.size(), 2);
+}
+
+TEST_F(SectionModelFixture, AReplacedTableResetsTheModelToThePeriodsTheCompanyHolds) {
+  QAbstractItemModelTester tester(&model_, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QSignalSpy resets(&model_, &QAbstractItemModel::modelReset);
+  QSignalSpy cells(&model_, &QAbstractItemModel::dataChanged);
+  CompanyDocument& document = company_document(*state_);
+  // The company keeps two periods: the model's second column goes.
+  document.replace([this] {
+    state_->company.NumYrs = 2;
+    state_->engine.BSArr(bs::Cash, 2) = Cell(640.0);
+  });
+  EXPECT_EQ(resets.size(), 1);
+  EXPECT_EQ(model_.columnCount(), 1);
+  EXPECT_EQ(model_.data(at(bs::Cash, 0)).toString(), "640");
+  EXPECT_FALSE(at(bs::Cash, 1).isValid());
+  // Held again, the period shows again; a replace inside another resets once.
+  document.replace([&] {
+    document.replace([this] { state_->company.NumYrs = 4; });
+    state_->engine.BSArr(bs::TCA, 3) = Cell(90.0);
+  });
+  EXPECT_EQ(resets.size(), 2);
+  EXPECT_EQ(model_.columnCount(), 2);
+  EXPECT_EQ(model_.data(at(bs::TCA, 1)).toString(), "90");
+  EXPECT_EQ(model_.headerData(1, Qt::Horizontal).toString(), "Dec - 2003");
+  EXPECT_EQ(cells.size(), 0);
+  // A change that fails part way still resets: the tables may differ by then.
+  EXPECT_THROW(document.replace([this] {
+    state_->company.NumYrs = 1;
+    throw std::runtime_error("failed");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(resets.size(), 3);
+  EXPECT_EQ(model_.columnCount(), 0);
 }
 
 }  // namespace

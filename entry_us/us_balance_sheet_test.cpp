@@ -297,6 +297,30 @@ TEST_F(UsBalanceSheet, CurrentAssetsShowTheDocumentsFiguresAndHandItTheTypedOnes
   EXPECT_EQ(text(summary_->grid(), S::kTCA, 0), "5,400");
 }
 
+// The document's tables replaced under the open section (the company now
+// holds one period): the grid shows the new figures, and the column of the
+// period no longer held shows nothing.
+TEST_F(UsBalanceSheet, CurrentAssetsFillAgainWhenTheDocumentsTablesAreReplaced) {
+  namespace ubs = us::bs;
+  open(2);
+  bs(ubs::Cash, 2) = Cell(40.0);
+  summary();
+  CA& s = section<CA>();
+  YearColumnGrid& g = s.grid();
+  ASSERT_EQ(text(g, ca_row(ubs::Cash), 1), "40");
+  company_document(*state_).replace([this] {
+    company().NumYrs = 1;
+    bs(ubs::Cash, 1) = Cell(900.0);
+    bs(ubs::TCA, 1) = Cell(900.0);
+  });
+  EXPECT_EQ(s.model().columnCount(), 1);
+  EXPECT_EQ(text(g, ca_row(ubs::Cash), 0), "900");
+  EXPECT_EQ(text(g, ca_row(ubs::TCA), 0), "900");
+  EXPECT_EQ(text(g, 0, 0), company_document(*state_).heading(1));
+  EXPECT_EQ(text(g, ca_row(ubs::Cash), 1), "");
+  EXPECT_EQ(text(g, 0, 1), "");
+}
+
 TEST_F(UsBalanceSheet, CurrentAssetsCloseLeavesTheLinesNobodyTypedAsTheTableHoldsThem) {
   namespace ubs = us::bs;
   open(1);

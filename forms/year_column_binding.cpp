@@ -11,6 +11,7 @@ YearColumnBinding::YearColumnBinding(YearColumnGrid& grid, QAbstractItemModel& m
     : QObject(&grid), grid_(grid), model_(model), model_rows_(std::move(model_rows)) {
   connect(&model_, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& top_left, const QModelIndex& bottom_right) { show_cells(top_left, bottom_right); });
+  connect(&model_, &QAbstractItemModel::modelReset, this, &YearColumnBinding::fill);
 }
 
 void YearColumnBinding::fill() {

@@ -3,7 +3,8 @@
 // shown columns (a statement section over the company's document, say): the
 // grid's cells show the model's display text, its period heading row the
 // model's column headings, and a change of the model shows in the cells it
-// touches, whoever made it. The grid keeps its own entry handling (the
+// touches, whoever made it; a reset of the model fills the grid again (a
+// column the model no longer has shows empty). The grid keeps its own entry handling (the
 // keys, the check that refuses text that is no number, the screen's
 // column recomputation of what it shows while the analyst types); commit
 // hands the figures typed into a column to the model, read once by the
@@ -27,7 +28,8 @@ class YearColumnBinding : public QObject {
   // grid row).
   YearColumnBinding(YearColumnGrid& grid, QAbstractItemModel& model, std::vector<int> model_rows);
 
-  // Every shown cell and heading from the model.
+  // Every shown cell and heading from the model; a grid column beyond the
+  // model's columns shows empty.
   void fill();
   // The figures typed into column `col` (entry cells whose text is no
   // longer the model's) go to the model as their whole amounts, in row

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <memory>
 
+#include "company_document.h"
 #include "delete_dialog.h"
 #include "main_menu_screen.h"
 #include "new_company_dialog.h"
@@ -23,7 +24,7 @@ constexpr int kEditEcnVOn = 0, kEditCVAOn = 1, kEditAllOff = 2, kEditLock = 6, k
 // What an open asks of the main window.
 class MainWindowOpenFile : public OpenFileWindow {
  public:
-  explicit MainWindowOpenFile(CompanyScreensHost& window) : window_(window) {}
+  MainWindowOpenFile(CompanyScreensHost& window, AppState& state) : window_(window), state_(state) {}
 
   void Show_Company_On_Main_Menu(const AppState& state) override {
     if (MainMenuScreen* m = window_.main_menu_screen()) m->Show_Company(state);
@@ -45,15 +46,19 @@ class MainWindowOpenFile : public OpenFileWindow {
     window_.host_view().set_menu_item_enabled(MainMenu::Edit, kEditUnlock, locked);
   }
 
+  void Replace_Tables(const std::function<void()>& open) override { company_document(state_).replace(open); }
+
  private:
   CompanyScreensHost& window_;
+  AppState& state_;
 };
 
 }  // namespace
 
 void Register_Company_Screens(ScreenRegistry& registry, CompanyScreensHost& window) {
   registry.add({ScreenCode::Open, ScreenLayout::Both, "frmOpen", [&window](AppState& state) -> ChildScreen* {
-                  return new OpenFilesScreen(state, window.host_view(), std::make_shared<MainWindowOpenFile>(window),
+                  return new OpenFilesScreen(state, window.host_view(),
+                                             std::make_shared<MainWindowOpenFile>(window, state),
                                              [&window, &state] { window.Show_Database_Dialog(state); });
                 }});
 }
@@ -66,6 +71,7 @@ void Register_Company_Dialogs(QtCommandTargets& targets, CompanyScreensHost& win
     NewCompanyDialog::Hooks hooks;
     hooks.unload_current = [&window] { window.screens().Unload_Current_Frm(); };
     hooks.show_statpl = [&window] { window.screens().Show_Screen(ScreenCode::StatPL); };
+    hooks.tables_replaced = [&state] { company_document(state).replaced(); };
     auto* dialog = new NewCompanyDialog(state, window.host_view(), &window.host_widget(), hooks);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();

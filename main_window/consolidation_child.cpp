@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "child_screen.h"
+#include "company_document.h"
 #include "consolidation_screen.h"
 
 namespace qv {
@@ -26,6 +27,9 @@ void Register_Consolidation_Screen(ScreenRegistry& registry, MainWindowView& vie
                 [&view, save_dialog, close_company](AppState& state) -> ChildScreen* {
                   ConsolidationScreen::Hooks hooks;
                   hooks.close_company = close_company;
+                  hooks.replace_tables = [&state](const std::function<void()>& run) {
+                    company_document(state).replace(run);
+                  };
                   // The hook runs only while the screen lives; it learns the
                   // screen once it is built.
                   auto screen = std::make_shared<ConsolidationScreen*>(nullptr);

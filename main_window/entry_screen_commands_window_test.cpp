@@ -5,16 +5,19 @@
 // tables' figures (or the command closed it first), and closing it writes
 // nothing into them. The period added after a deletion starts empty,
 // whatever screen was open and whether or not the company was saved in
-// between.
+// between. A balance-sheet section's model open over the company's document
+// follows each command.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -24,6 +27,7 @@
 
 #include "aus_rows.h"
 #include "busy_cursor.h"
+#include "company_document.h"
 #include "consolidated_save_dialog.h"
 #include "consolidation_screen.h"
 #include "expenses_schedule.h"
@@ -37,9 +41,11 @@
 #include "save_as.h"
 #include "scripted_prompter.h"
 #include "shipped_files.h"
+#include "statement_section_model.h"
 #include "statpl_screen.h"
 #include "template_file_fixture.h"
 #include "test_dir.h"
+#include "us_balance_sections.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -545,6 +551,56 @@ TEST_F(EntryScreenCommandsTest, ExpensesShownAndClosedLeaveTheCompanyUnchanged) 
   press(w, MainMenu::File, 1);  // "&Open"
   EXPECT_EQ(w.screens().active_form_name(), "frmOpen");
   EXPECT_EQ(prompter_.texts(), std::vector<std::string>{});
+}
+
+// The US current assets shown over the company's document for periods 1 to 6
+// while each command runs from the main menu: the model resets once per
+// change of the tables (a consolidation's run, then the close of its result)
+// and then shows the columns the company holds, with the figures its
+// balance sheet holds.
+TEST_F(EntryScreenCommandsTest, ASectionModelOverTheDocumentFollowsEachCommand) {
+  enum class Step { Command, OpenCopy };
+  struct Case {
+    const char* name;
+    Step step;
+    TableCommand command;
+    int resets;
+    int columns;
+  };
+  const Case cases[] = {
+      {"Delete Last Period", Step::Command, TableCommand::DeleteLastPeriod, 1, kDemoPeriods - 1},
+      {"Add Last Period after a deletion", Step::Command, TableCommand::AddLastPeriod, 1, kDemoPeriods},
+      {"Import", Step::Command, TableCommand::Import, 1, 2},
+      {"DBase Link, the wizard cancelled", Step::Command, TableCommand::Link, 1, kDemoPeriods},
+      {"Consolidation, its result closed", Step::Command, TableCommand::Consolidation, 2, 0},
+      {"File Open of another company", Step::OpenCopy, TableCommand::Link, 1, kDemoPeriods},
+  };
+  MainWindow* w = &open_demo(false);
+  ASSERT_EQ(Save_Company_As(state(), *w, kCopyName, ""), SaveAsResult::Saved);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w = &reopen_demo(*w, false);
+    press(*w, MainMenu::GoTo, kGoToMainMenu);
+    if (c.command == TableCommand::AddLastPeriod) press(*w, MainMenu::Edit, kLastPeriodDelete);
+    StatementSectionModel model(company_document(state()), us::bs::kCurrentAssets, us::bs::kItems,
+                                {1, 2, 3, 4, 5, 6});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    if (c.step == Step::OpenCopy)
+      reopen(*w, false, kCopyName);
+    else
+      run(*w, c.command, false);
+    prompter_.messages.clear();
+    EXPECT_EQ(resets.size(), c.resets);
+    ASSERT_EQ(model.columnCount(), c.columns);
+    for (int col = 0; col < model.columnCount(); ++col) {
+      EXPECT_EQ(model.period(col), col + 1);
+      for (int row = 0; row < model.rowCount(); ++row)
+        EXPECT_EQ(model.data(model.index(row, col), Qt::EditRole).toDouble(),
+                  cell_leading_number(state().engine.BSArr(model.item(row), model.period(col))))
+            << model.item(row) << " period " << col + 1;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "last_period.h"
 
+#include "company_document.h"
 #include "entry_checks.h"
 #include "int16.h"
 #include "number_format.h"
@@ -63,24 +64,26 @@ void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view)
     message_box("The maximum number of periods is 24.", MsgButtons::Ok, MsgIcon::Information, "Edit Check");
     return;
   }
-  // The open screen commits first, so the new period continues from what
-  // the analyst typed and no screen writes into it afterwards.
-  if (closes_on_add(c.CurrScreenType)) screens.Unload_Current_Frm();
-  const auto added = static_cast<int16_t>(c.NumYrs + 1);
-  e.StatPLArr(pl::Months, added) = Cell(c.LastPeriodMonths);
-  QuarvelGenFunc lib;
-  lib.Carry_Forward_Retained_Income(e.StatPLArr, e.BSArr, e.ChangeEqtyArr, added, c.CurrCountry);
-  c.NumYrs = added;
-  Set_Period_Headings(state, view);
-  c.LastPeriodYear = heading_year(state, c.NumYrs);
-  View_Last_Years(c, view);
-  Set_Period_Page_Controls(state, view);
-  switch (c.CurrScreenType) {
-    case ScreenCode::Valuation: screens.Show_Screen(ScreenCode::StatBS); break;
-    case ScreenCode::MainMenu: show_period_count(state, screens); break;
-    default: screens.Display_Current_Form(); break;
-  }
-  c.FileChanged = 1;
+  company_document(state).replace([&] {
+    // The open screen commits first, so the new period continues from what
+    // the analyst typed and no screen writes into it afterwards.
+    if (closes_on_add(c.CurrScreenType)) screens.Unload_Current_Frm();
+    const auto added = static_cast<int16_t>(c.NumYrs + 1);
+    e.StatPLArr(pl::Months, added) = Cell(c.LastPeriodMonths);
+    QuarvelGenFunc lib;
+    lib.Carry_Forward_Retained_Income(e.StatPLArr, e.BSArr, e.ChangeEqtyArr, added, c.CurrCountry);
+    c.NumYrs = added;
+    Set_Period_Headings(state, view);
+    c.LastPeriodYear = heading_year(state, c.NumYrs);
+    View_Last_Years(c, view);
+    Set_Period_Page_Controls(state, view);
+    switch (c.CurrScreenType) {
+      case ScreenCode::Valuation: screens.Show_Screen(ScreenCode::StatBS); break;
+      case ScreenCode::MainMenu: show_period_count(state, screens); break;
+      default: screens.Display_Current_Form(); break;
+    }
+    c.FileChanged = 1;
+  });
 }
 
 void Delete_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view) {
@@ -90,14 +93,16 @@ void Delete_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& vi
                 "Quarvex", c.HelpFileName, 36);
     return;
   }
-  // A step that fails puts the company back exactly as it was.
-  const AppState before = state;
-  try {
-    delete_last_period(state, screens, view);
-  } catch (...) {
-    state = before;
-    throw;
-  }
+  company_document(state).replace([&] {
+    // A step that fails puts the company back exactly as it was.
+    const AppState before = state;
+    try {
+      delete_last_period(state, screens, view);
+    } catch (...) {
+      state = before;
+      throw;
+    }
+  });
 }
 
 }  // namespace qv

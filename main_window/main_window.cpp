@@ -28,6 +28,7 @@
 #include "busy_cursor.h"
 #include "calculator.h"
 #include "window_resize.h"
+#include "company_document.h"
 #include "company_screens.h"
 #include "comparison_windows.h"
 #include "consolidation_screen.h"
@@ -498,7 +499,11 @@ void MainWindow::set_main_menu_commands_enabled(bool enabled) {
 // The company and database dialogs.
 void MainWindow::Show_Database_Dialog(AppState& state) {
   DatabaseDialog dialog(state, *this, [this] { return commands_->Ask_To_Save_Changes(); }, this);
+  const std::string working = state.company.CurrDB;
   dialog.exec();
+  // Another working database (or none, the working one deleted) closed the
+  // open company.
+  if (state.company.CurrDB != working) company_document(state).replaced();
 }
 
 }  // namespace qv

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include "company_document.h"
 #include "last_period.h"
 #include "number_format.h"
 #include "valuation_periods.h"
@@ -7,7 +11,9 @@
 #include "window_test_support.h"
 #include "shift_left_command.h"
 #include "statement_item.h"
+#include "statement_section_model.h"
 #include "aus_rows.h"
+#include "us_balance_sections.h"
 #include "us_rows.h"
 #include "year_rollover.h"
 
@@ -420,6 +426,57 @@ TEST_F(PeriodCommandsTest, RollOverRefusedOrFailedChangesNothing) {
     EXPECT_TRUE(same_cells(state_.engine.StatPLArr, before.engine.StatPLArr));
     EXPECT_TRUE(same_cells(state_.engine.BSArr, before.engine.BSArr));
     EXPECT_EQ(state_.engine.CostRec_Arr[1], before.engine.CostRec_Arr[1]);
+  }
+}
+
+// A US current-assets model over the company's document, given every
+// period, open while a period command runs with a screen shown: it resets
+// once and shows the periods the company then holds with the balance
+// sheet's figures (after the roll-over, those of the period to the right).
+TEST_F(PeriodCommandsTest, ASectionModelOverTheDocumentFollowsThePeriodCommands) {
+  enum class PeriodCommand { Delete, Add, RollOver };
+  struct Case {
+    const char* name;
+    PeriodCommand command;
+    int16_t periods;
+    int columns;
+  };
+  const Case cases[] = {
+      {"delete", PeriodCommand::Delete, 8, 7},
+      {"add", PeriodCommand::Add, 8, 9},
+      {"roll-over", PeriodCommand::RollOver, 24, 24},
+  };
+  std::vector<int16_t> every_period;
+  for (int16_t p = 1; p <= 24; ++p) every_period.push_back(p);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    company("US", c.periods, true);
+    for (int16_t p = 1; p <= c.periods; ++p) bs()(us::bs::Cash, p) = Cell(100.0 * p);
+    show(ScreenCode::StatBS);
+    StatementSectionModel model(company_document(state_), us::bs::kCurrentAssets, us::bs::kItems, every_period);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    switch (c.command) {
+      case PeriodCommand::Delete: Delete_Last_Period(state_, screens_, view_); break;
+      case PeriodCommand::Add: Add_Last_Period(state_, screens_, view_); break;
+      case PeriodCommand::RollOver:
+        prompter_.answers.push_back(MsgAnswer::Yes);
+        ShiftLeft_All_Details(state_, screens_, view_);
+        break;
+    }
+    EXPECT_EQ(resets.size(), 1);
+    ASSERT_EQ(model.columnCount(), c.columns);
+    const int cash = model.row_of(us::bs::Cash);
+    for (int col = 0; col < model.columnCount(); ++col) {
+      for (int row = 0; row < model.rowCount(); ++row)
+        EXPECT_EQ(model.data(model.index(row, col), Qt::EditRole).toDouble(),
+                  cell_leading_number(bs()(model.item(row), model.period(col))))
+            << model.item(row) << " period " << col + 1;
+    }
+    if (c.command == PeriodCommand::RollOver)
+      EXPECT_EQ(model.data(model.index(cash, 0), Qt::EditRole).toDouble(), 200);
+    else
+      EXPECT_EQ(model.data(model.index(cash, 6), Qt::EditRole).toDouble(), 700);
   }
 }
 

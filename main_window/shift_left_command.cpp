@@ -1,5 +1,6 @@
 #include "shift_left_command.h"
 
+#include "company_document.h"
 #include "history_rollover.h"
 #include "prompter.h"
 #include "screen_code.h"
@@ -26,7 +27,7 @@ void ShiftLeft_All_Details(AppState& state, ScreenHost& screens, MainWindowView&
   c.FormUnloaded = kFalse;
   screens.Unload_Current_Frm();
   if (!is_true(c.FormUnloaded)) return;
-  Roll_Over_Company(state, view);
+  company_document(state).replace([&] { Roll_Over_Company(state, view); });
   screens.Show_Screen(ScreenCode::MainMenu);
   c.FileChanged = 1;
 }

@@ -5,6 +5,7 @@
 #include "aus_rows.h"
 #include "balance_check.h"
 #include "busy_cursor.h"
+#include "company_document.h"
 #include "country_code.h"
 #include "delete_companies.h"
 #include "main_commands.h"
@@ -71,6 +72,8 @@ void WindowCommands::Process_Import_Export() {
   // An import replaces the open company.
   if (!Ask_To_Save_Changes()) return;
   if (!targets_.Import_Export(state_, view_)) return;
+  // The imported company's tables have taken the place of the open one's.
+  company_document(state_).replaced();
   CompanyState& c = state_.company;
   view_.set_company_caption(c.CurrComName);
   view_.set_progress_bar_visible(false);
@@ -121,8 +124,10 @@ void WindowCommands::Close_Open_Company() {
   // stores nothing.
   c.DataChanged = 0;
   c.FileChanged = 0;
-  screens_.Unload_Current_Frm();
-  Initialise_CurrCom_Details(state_);
+  company_document(state_).replace([this] {
+    screens_.Unload_Current_Frm();
+    Initialise_CurrCom_Details(state_);
+  });
   Disable_Main_Commands(state_, view_);
   screens_.Show_Screen(ScreenCode::MainMenu);
   Disable_Cmds(view_);
@@ -287,16 +292,20 @@ void WindowCommands::Process_ShiftLeft_Checks() {
                   "which becomes 1st period after roll over. Do you wish to continue?",
                   MsgButtons::YesNo, MsgIcon::Information, "Edit check") != MsgAnswer::Yes)
     return;
-  Process_ShiftLeft();
-  if (!is_aus_exact(c.CurrCountry)) return;
-  Update_RetProf_Details(state_, 1);
-  Table& bs = state_.engine.BSArr;
-  for (int p = 24; p <= c.NumYrs; ++p) {
-    double members = cell_leading_number(pl(aus::pl::Ret_Prof_EYr, p));
-    for (int row = aus::bs::Iss_Cap; row <= aus::bs::Oth_Res; ++row) members += cell_leading_number(bs(row, p));
-    bs(aus::bs::Eq_Ch_Ent, p) = Cell(members);
-    bs(aus::bs::TSE, p) = Cell(members + cell_leading_number(bs(aus::bs::Min_In_BS, p)));
-  }
+  // The roll-over and the Australian members' equity worked out after it
+  // are one change of the tables.
+  company_document(state_).replace([&] {
+    Process_ShiftLeft();
+    if (!is_aus_exact(c.CurrCountry)) return;
+    Update_RetProf_Details(state_, 1);
+    Table& bs = state_.engine.BSArr;
+    for (int p = 24; p <= c.NumYrs; ++p) {
+      double members = cell_leading_number(pl(aus::pl::Ret_Prof_EYr, p));
+      for (int row = aus::bs::Iss_Cap; row <= aus::bs::Oth_Res; ++row) members += cell_leading_number(bs(row, p));
+      bs(aus::bs::Eq_Ch_Ent, p) = Cell(members);
+      bs(aus::bs::TSE, p) = Cell(members + cell_leading_number(bs(aus::bs::Min_In_BS, p)));
+    }
+  });
 }
 
 void WindowCommands::Process_ShiftLeft() {
@@ -412,7 +421,7 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
       if (!Ask_To_Save_Changes()) break;
       screens_.Unload_Current_Frm();
       screens_.Show_Screen(ScreenCode::MainMenu);
-      targets_.Link_External_Data_Source(state_, view_);
+      company_document(state_).replace([this] { targets_.Link_External_Data_Source(state_, view_); });
       break;
     }
     case 5:
@@ -502,9 +511,12 @@ void WindowCommands::switch_country(const std::string& code) {
   if (is_true(TotalNotBalanced())) return;
   if (!Ask_To_Save_Changes()) return;
   HourglassGuard hourglass;
-  screens_.Unload_Current_Frm();
-  c.CurrCountry = code;
-  Initialisation(state_, view_);
+  // The other country's layout starts with no company open.
+  company_document(state_).replace([&] {
+    screens_.Unload_Current_Frm();
+    c.CurrCountry = code;
+    Initialisation(state_, view_);
+  });
   Disable_Main_Commands(state_, view_);
   if (is_true(c.FormUnloaded)) {
     screens_.Show_Screen(ScreenCode::MainMenu);
