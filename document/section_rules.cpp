@@ -1,6 +1,7 @@
 #include "section_rules.h"
 
 #include "column_sums.h"
+#include "aus_balance_sections.h"
 #include "country_code.h"
 #include "us_balance_sections.h"
 
@@ -25,6 +26,16 @@ std::vector<ItemAmount> US_Current_Liabilities_Totals(const AmountOfItem& amount
   return {{us::bs::TCL, Sum_Lines(lines)}};
 }
 
+std::vector<ItemAmount> AUS_Current_Assets_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  const ColumnTotals t = Net_Then_Lines(
+      amount(bs::Debtors), amount(bs::Prov_DDebts),
+      std::vector<int32_t>{amount(bs::Oth_Debtors), amount(bs::Loans_Eqty_CA), amount(bs::Loans_Debt_CA),
+                           amount(bs::ST_Dep_Dt), amount(bs::NetStock), amount(bs::Cash), amount(bs::DefExp_CA),
+                           amount(bs::UnearnInc_CA), amount(bs::Other_CA)});
+  return {{bs::Net_Debtors, t.Net}, {bs::TCA, t.Total}};
+}
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
@@ -32,10 +43,14 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kCurrentLiabilities, US_Current_Liabilities_Totals},
 };
 
+const SectionRule kAusBalanceSheetRules[] = {
+    {aus::bs::kCurrentAssets, AUS_Current_Assets_Totals},
+};
+
 }  // namespace
 
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country) {
-  if (is_aus_exact(country)) return {};
+  if (is_aus_exact(country)) return kAusBalanceSheetRules;
   return kUsBalanceSheetRules;
 }
 

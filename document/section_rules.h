@@ -41,6 +41,11 @@ std::vector<ItemAmount> US_Current_Assets_Totals(const AmountOfItem& amount);
 // them.
 std::vector<ItemAmount> US_Current_Liabilities_Totals(const AmountOfItem& amount);
 
+// Australian current assets: net trade debtors := debtors - provision for
+// doubtful debts; total current assets := the net and the nine lines after
+// it (the kept net stock among them), the net stock counted before the cash.
+std::vector<ItemAmount> AUS_Current_Assets_Totals(const AmountOfItem& amount);
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "number_format.h"
+#include "aus_balance_sections.h"
 #include "recalc_fixture.h"
 #include "us_balance_sections.h"
 
@@ -43,16 +44,22 @@ struct ModelCheckCase {
   int16_t typed_in_model;
   int16_t typed_in_document;
   int rows;
+  // The layout's catalogue and country.
+  StatementItems catalogue = bs::kItems;
+  const char* country = "US";
 };
 
 TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
   const ModelCheckCase cases[] = {
       {"current assets", bs::kCurrentAssets, bs::Cash, bs::AccntRecvble, 18},
       {"current liabilities", bs::kCurrentLiabilities, bs::Accrual, bs::AccntPayable_CL, 18},
+      {"Australian current assets", aus::bs::kCurrentAssets, aus::bs::Cash, aus::bs::Debtors, 13, aus::bs::kItems,
+       "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);
-    StatementSectionModel model(company_document(*state_), t.lines, bs::kItems, {2, 3});
+    state_->company.CurrCountry = t.country;
+    StatementSectionModel model(company_document(*state_), t.lines, t.catalogue, {2, 3});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_TRUE(model.setData(model.index(model.row_of(t.typed_in_model), 0), 400));
     company_document(*state_).set_amount(t.typed_in_document, 3, 900);

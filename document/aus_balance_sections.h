@@ -1,0 +1,30 @@
+#pragma once
+// The sections of the Australian balance sheet (BSArr) as data, in the order
+// their screens show them.
+
+#include "aus_rows.h"
+#include "section_lines.h"
+
+namespace qv::aus::bs {
+
+// Current assets: trade debtors net of the provision for doubtful debts, the
+// further lines and the total. The net stock is kept by the stock schedule.
+// clang-format off
+inline constexpr SectionLine kCurrentAssets[] = {
+    {Debtors, LineKind::Typed, "Dtors", "Trade Debtors"},
+    {Prov_DDebts, LineKind::Typed, "DDebt", "Prov. for Doubtful Debt"},
+    {Net_Debtors, LineKind::WorkedOut, "NetDDebt", "Net of Prov. Doubtful Debts"},
+    {Oth_Debtors, LineKind::Typed, "OthDtors", "Other Debtors"},
+    {Loans_Eqty_CA, LineKind::Typed, "Loans_Eqty", "Loans-Equity"},
+    {Loans_Debt_CA, LineKind::Typed, "Loans_Debt", "Loans-Debt"},
+    {ST_Dep_Dt, LineKind::Typed, "ShrtTrmDep", "Short Term Deposits - Debt"},
+    {DefExp_CA, LineKind::Typed, "DefExp", "Deferred Expend./Charges"},
+    {Cash, LineKind::Typed, "Cash", "Cash"},
+    {NetStock, LineKind::Kept, "Stock", "Net &Stock"},
+    {UnearnInc_CA, LineKind::Typed, "UnearnInc", "Unearned Income"},
+    {Other_CA, LineKind::Typed, "OthCA", "Other Current Assets"},
+    {TCA, LineKind::WorkedOut, "TCA", "TOT. CURRENT ASSETS"},
+};
+// clang-format on
+
+}  // namespace qv::aus::bs
