@@ -25,6 +25,26 @@ inline constexpr SectionLine kCurrentAssets[] = {
     {Other_CA, LineKind::Typed, "OthCA", "Other Current Assets"},
     {TCA, LineKind::WorkedOut, "TCA", "TOT. CURRENT ASSETS"},
 };
+
+// Current liabilities: fourteen lines and their total. The total provisions
+// are kept by the current provisions schedule.
+inline constexpr SectionLine kCurrentLiabilities[] = {
+    {Tr_Cred, LineKind::Typed, "TradeCred", "Trade Creditors"},
+    {Oth_Cred, LineKind::Typed, "OthCred", "Other Creditors"},
+    {Accrual, LineKind::Typed, "Accruals", "Accruals"},
+    {LoansEqty, LineKind::Typed, "LoansEqty", "Assoc.Co.Loans-Eqty"},
+    {Ov_Draft, LineKind::Typed, "BnkODrft", "Bank Over Draft"},
+    {Bnk_Loans_CL, LineKind::Typed, "BnkLoans", "Bank Loans"},
+    {Trm_Loans_CL, LineKind::Typed, "TrmLoans", "Term Loans"},
+    {Bill_Fac_CL, LineKind::Typed, "BillFac", "Bill Facilities"},
+    {Leases_CL, LineKind::Typed, "Leases", "Leases"},
+    {Hire_CL, LineKind::Typed, "Hire", "Hire/Purchase"},
+    {Oth_Dbt_CL, LineKind::Typed, "OthDebt", "Other Debt"},
+    {TOF, LineKind::Kept, "TotOF", "&Provisions"},
+    {AdvInc_CL, LineKind::Typed, "AdvInc", "Income in advance"},
+    {Oth_CL, LineKind::Typed, "OthCL", "Other Curr. Liabilities"},
+    {TCL, LineKind::WorkedOut, "TCL", "TOT. CURR. LIABILITIES"},
+};
 // clang-format on
 
 }  // namespace qv::aus::bs

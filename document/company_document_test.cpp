@@ -148,10 +148,12 @@ TEST_F(CompanyDocumentFixture, AnAustralianCompanyRunsTheAustralianRulesNoneOfTh
   };
   const AusCase cases[] = {
       {"current assets", aus::bs::kCurrentAssets, {{aus::bs::Net_Debtors, -1}, {aus::bs::TCA, 2043}}},
+      {"current liabilities", aus::bs::kCurrentLiabilities, {{aus::bs::TCL, 16383}}},
   };
   for (const AusCase& k : cases) {
     SCOPED_TRACE(k.name);
     open("AUS");
+    announced_.clear();
     double power = 1;
     for (const SectionLine& line : k.lines) {
       if (line.kind == LineKind::WorkedOut) continue;

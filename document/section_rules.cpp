@@ -36,6 +36,13 @@ std::vector<ItemAmount> AUS_Current_Assets_Totals(const AmountOfItem& amount) {
   return {{bs::Net_Debtors, t.Net}, {bs::TCA, t.Total}};
 }
 
+std::vector<ItemAmount> AUS_Current_Liabilities_Totals(const AmountOfItem& amount) {
+  std::vector<int32_t> lines;
+  for (const SectionLine& line : aus::bs::kCurrentLiabilities)
+    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
+  return {{aus::bs::TCL, Sum_Lines(lines)}};
+}
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
@@ -45,6 +52,7 @@ const SectionRule kUsBalanceSheetRules[] = {
 
 const SectionRule kAusBalanceSheetRules[] = {
     {aus::bs::kCurrentAssets, AUS_Current_Assets_Totals},
+    {aus::bs::kCurrentLiabilities, AUS_Current_Liabilities_Totals},
 };
 
 }  // namespace

@@ -46,6 +46,10 @@ std::vector<ItemAmount> US_Current_Liabilities_Totals(const AmountOfItem& amount
 // it (the kept net stock among them), the net stock counted before the cash.
 std::vector<ItemAmount> AUS_Current_Assets_Totals(const AmountOfItem& amount);
 
+// Australian current liabilities: total current liabilities := the fourteen
+// lines in their order, the kept total provisions among them.
+std::vector<ItemAmount> AUS_Current_Liabilities_Totals(const AmountOfItem& amount);
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

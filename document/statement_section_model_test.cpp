@@ -55,6 +55,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
       {"current liabilities", bs::kCurrentLiabilities, bs::Accrual, bs::AccntPayable_CL, 18},
       {"Australian current assets", aus::bs::kCurrentAssets, aus::bs::Cash, aus::bs::Debtors, 13, aus::bs::kItems,
        "AUS"},
+      {"Australian current liabilities", aus::bs::kCurrentLiabilities, aus::bs::Accrual, aus::bs::Tr_Cred, 15,
+       aus::bs::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

@@ -159,6 +159,7 @@ TEST_F(Sections, CloseHandsTheDocumentTheTypedFiguresAndLeavesTheOthersAsTheTabl
   const TypedCase cases[] = {
       {"current assets", 0, abs::Cash, abs::Loans_Debt_CA, abs::Other_CA, abs::Oth_Debtors, abs::TCA,
        StatBSFrm::kTCA},
+      {"current liabilities", 2, abs::Accrual, abs::Hire_CL, abs::Oth_CL, abs::Oth_Cred, abs::TCL, StatBSFrm::kTCL},
   };
   for (const TypedCase& k : cases) {
     SCOPED_TRACE(k.name);
