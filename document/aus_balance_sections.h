@@ -45,6 +45,24 @@ inline constexpr SectionLine kCurrentLiabilities[] = {
     {Oth_CL, LineKind::Typed, "OthCL", "Other Curr. Liabilities"},
     {TCL, LineKind::WorkedOut, "TCL", "TOT. CURR. LIABILITIES"},
 };
+
+// Non-current liabilities: twelve lines and their total. The total
+// provisions are kept by the non-current provisions schedule.
+inline constexpr SectionLine kNonCurrentLiabilities[] = {
+    {Cred, LineKind::Typed, "Cred", "Creditors"},
+    {Loans_Eqty_NCL, LineKind::Typed, "LoansEqty", "Company Loans - Equity"},
+    {Loans_Debt_NCL, LineKind::Typed, "LoansDebt", "Co. Loans - Debt"},
+    {Bnk_Loans_NCL, LineKind::Typed, "BnkLoans", "Bank Loans"},
+    {Trm_Loans_NCL, LineKind::Typed, "TrmLoans", "Term Loans"},
+    {Bill_Fac_NCL, LineKind::Typed, "BillFac", "Bill Facilities"},
+    {Leases_NCL, LineKind::Typed, "Leases", "Leases"},
+    {Hire_NCL, LineKind::Typed, "Hire", "Hire/Purchase"},
+    {Oth_Dbt_NCL, LineKind::Typed, "OthDebt", "Other Loans-Debts"},
+    {TotProv_NCL, LineKind::Kept, "TotProv", "&Provisions"},
+    {Oth_NCL, LineKind::Typed, "OthNCL", "Other NCL"},
+    {AdvInc_NCL, LineKind::Typed, "AdvInc", "Income in advance"},
+    {TNCL, LineKind::WorkedOut, "TNCL", "TOTAL NCL"},
+};
 // clang-format on
 
 }  // namespace qv::aus::bs

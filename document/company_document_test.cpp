@@ -149,6 +149,7 @@ TEST_F(CompanyDocumentFixture, AnAustralianCompanyRunsTheAustralianRulesNoneOfTh
   const AusCase cases[] = {
       {"current assets", aus::bs::kCurrentAssets, {{aus::bs::Net_Debtors, -1}, {aus::bs::TCA, 2043}}},
       {"current liabilities", aus::bs::kCurrentLiabilities, {{aus::bs::TCL, 16383}}},
+      {"non-current liabilities", aus::bs::kNonCurrentLiabilities, {{aus::bs::TNCL, 4095}}},
   };
   for (const AusCase& k : cases) {
     SCOPED_TRACE(k.name);

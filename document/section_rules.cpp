@@ -43,6 +43,13 @@ std::vector<ItemAmount> AUS_Current_Liabilities_Totals(const AmountOfItem& amoun
   return {{aus::bs::TCL, Sum_Lines(lines)}};
 }
 
+std::vector<ItemAmount> AUS_Non_Current_Liabilities_Totals(const AmountOfItem& amount) {
+  std::vector<int32_t> lines;
+  for (const SectionLine& line : aus::bs::kNonCurrentLiabilities)
+    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
+  return {{aus::bs::TNCL, Sum_Lines(lines)}};
+}
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
@@ -53,6 +60,7 @@ const SectionRule kUsBalanceSheetRules[] = {
 const SectionRule kAusBalanceSheetRules[] = {
     {aus::bs::kCurrentAssets, AUS_Current_Assets_Totals},
     {aus::bs::kCurrentLiabilities, AUS_Current_Liabilities_Totals},
+    {aus::bs::kNonCurrentLiabilities, AUS_Non_Current_Liabilities_Totals},
 };
 
 }  // namespace

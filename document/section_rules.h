@@ -50,6 +50,10 @@ std::vector<ItemAmount> AUS_Current_Assets_Totals(const AmountOfItem& amount);
 // lines in their order, the kept total provisions among them.
 std::vector<ItemAmount> AUS_Current_Liabilities_Totals(const AmountOfItem& amount);
 
+// Australian non-current liabilities: total non-current liabilities := the
+// twelve lines in their order, the kept total provisions among them.
+std::vector<ItemAmount> AUS_Non_Current_Liabilities_Totals(const AmountOfItem& amount);
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

@@ -57,6 +57,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        "AUS"},
       {"Australian current liabilities", aus::bs::kCurrentLiabilities, aus::bs::Accrual, aus::bs::Tr_Cred, 15,
        aus::bs::kItems, "AUS"},
+      {"Australian non-current liabilities", aus::bs::kNonCurrentLiabilities, aus::bs::Cred, aus::bs::Oth_NCL, 13,
+       aus::bs::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

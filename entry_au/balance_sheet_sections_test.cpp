@@ -160,6 +160,8 @@ TEST_F(Sections, CloseHandsTheDocumentTheTypedFiguresAndLeavesTheOthersAsTheTabl
       {"current assets", 0, abs::Cash, abs::Loans_Debt_CA, abs::Other_CA, abs::Oth_Debtors, abs::TCA,
        StatBSFrm::kTCA},
       {"current liabilities", 2, abs::Accrual, abs::Hire_CL, abs::Oth_CL, abs::Oth_Cred, abs::TCL, StatBSFrm::kTCL},
+      {"non-current liabilities", 3, abs::Cred, abs::Hire_NCL, abs::Oth_NCL, abs::Leases_NCL, abs::TNCL,
+       StatBSFrm::kTNCL},
   };
   for (const TypedCase& k : cases) {
     SCOPED_TRACE(k.name);
