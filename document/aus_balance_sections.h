@@ -63,6 +63,26 @@ inline constexpr SectionLine kNonCurrentLiabilities[] = {
     {AdvInc_NCL, LineKind::Typed, "AdvInc", "Income in advance"},
     {TNCL, LineKind::WorkedOut, "TNCL", "TOTAL NCL"},
 };
+
+// Shareholders' equity: capital, reserves and the retained profits make the
+// total equity, with the minority interest the chief entity's equity; the
+// numbers of issued shares and convertible notes follow, in no total. The
+// retained profits are kept by the P&L (its closing retained profit).
+inline constexpr SectionLine kEquity[] = {
+    {Iss_Cap, LineKind::Typed, "IssCap", "Issued Capital Dollars"},
+    {Conv_Notes, LineKind::Typed, "ConvNotes", "Convertible Notes"},
+    {Sh_Prem, LineKind::Typed, "SharePrem", "Share Premium"},
+    {Cap_Prof, LineKind::Typed, "CapProf", "Capital Profits"},
+    {ARR, LineKind::Typed, "AssetReval", "Asset Revaluation Res."},
+    {For_Cur, LineKind::Typed, "ForCurrTrans", "Foreign Currency Translation"},
+    {Oth_Res, LineKind::Typed, "OthRes", "Other Reserves"},
+    {Ret_Prof_EYr_BS, LineKind::Kept, "RetProf", "Retained Profits"},
+    {Eq_Ch_Ent, LineKind::WorkedOut, "TotEqty", "Total Equity"},
+    {Min_In_BS, LineKind::Typed, "MinInt", "Add Minority Interest"},
+    {TSE, LineKind::WorkedOut, "TSE", "Chief Entity Equity"},
+    {Num_Shares, LineKind::Typed, "NIS", "No. Issued Shares"},
+    {Num_Conv_Notes, LineKind::Typed, "NCN", "No. Conv. Notes"},
+};
 // clang-format on
 
 }  // namespace qv::aus::bs

@@ -150,6 +150,8 @@ TEST_F(CompanyDocumentFixture, AnAustralianCompanyRunsTheAustralianRulesNoneOfTh
       {"current assets", aus::bs::kCurrentAssets, {{aus::bs::Net_Debtors, -1}, {aus::bs::TCA, 2043}}},
       {"current liabilities", aus::bs::kCurrentLiabilities, {{aus::bs::TCL, 16383}}},
       {"non-current liabilities", aus::bs::kNonCurrentLiabilities, {{aus::bs::TNCL, 4095}}},
+      // The counts of shares and notes (512, 1024) are in no total.
+      {"equity", aus::bs::kEquity, {{aus::bs::Eq_Ch_Ent, 255}, {aus::bs::TSE, 511}}},
   };
   for (const AusCase& k : cases) {
     SCOPED_TRACE(k.name);

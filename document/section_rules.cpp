@@ -50,6 +50,15 @@ std::vector<ItemAmount> AUS_Non_Current_Liabilities_Totals(const AmountOfItem& a
   return {{aus::bs::TNCL, Sum_Lines(lines)}};
 }
 
+std::vector<ItemAmount> AUS_Equity_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  const ColumnTotals t = Lines_Then_Added(
+      std::vector<int32_t>{amount(bs::Iss_Cap), amount(bs::Conv_Notes), amount(bs::Sh_Prem), amount(bs::Cap_Prof),
+                           amount(bs::ARR), amount(bs::For_Cur), amount(bs::Oth_Res), amount(bs::Ret_Prof_EYr_BS)},
+      amount(bs::Min_In_BS));
+  return {{bs::Eq_Ch_Ent, t.Net}, {bs::TSE, t.Total}};
+}
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
@@ -61,6 +70,7 @@ const SectionRule kAusBalanceSheetRules[] = {
     {aus::bs::kCurrentAssets, AUS_Current_Assets_Totals},
     {aus::bs::kCurrentLiabilities, AUS_Current_Liabilities_Totals},
     {aus::bs::kNonCurrentLiabilities, AUS_Non_Current_Liabilities_Totals},
+    {aus::bs::kEquity, AUS_Equity_Totals},
 };
 
 }  // namespace

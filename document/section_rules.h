@@ -54,6 +54,11 @@ std::vector<ItemAmount> AUS_Current_Liabilities_Totals(const AmountOfItem& amoun
 // twelve lines in their order, the kept total provisions among them.
 std::vector<ItemAmount> AUS_Non_Current_Liabilities_Totals(const AmountOfItem& amount);
 
+// Australian shareholders' equity: total equity := capital, reserves and the
+// kept retained profits in their order; the chief entity's equity := total
+// equity + minority interest. The counts of shares and notes are in neither.
+std::vector<ItemAmount> AUS_Equity_Totals(const AmountOfItem& amount);
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

@@ -162,6 +162,8 @@ TEST_F(Sections, CloseHandsTheDocumentTheTypedFiguresAndLeavesTheOthersAsTheTabl
       {"current liabilities", 2, abs::Accrual, abs::Hire_CL, abs::Oth_CL, abs::Oth_Cred, abs::TCL, StatBSFrm::kTCL},
       {"non-current liabilities", 3, abs::Cred, abs::Hire_NCL, abs::Oth_NCL, abs::Leases_NCL, abs::TNCL,
        StatBSFrm::kTNCL},
+      {"shareholders' equity", 4, abs::Iss_Cap, abs::Oth_Res, abs::Min_In_BS, abs::Num_Shares, abs::TSE,
+       StatBSFrm::kTSE},
   };
   for (const TypedCase& k : cases) {
     SCOPED_TRACE(k.name);
@@ -420,11 +422,12 @@ TEST_F(Sections, EquityShowsTheCurrentRetainedProfit) {
   open(2);
   pl(92, 2) = Cell(500.0);
   show();
-  EXPECT_EQ(section(4).grid().text(frmY1SE::kRetProf, 1), "500");
-  ASSERT_TRUE(section_->cmdClose_Click());
+  BalanceSheetSection& first = section(4);
+  EXPECT_EQ(first.grid().text(first.grid_row_of(aus::bs::Ret_Prof_EYr_BS), 1), "500");
+  ASSERT_TRUE(first.cmdClose_Click());
   pl(92, 2) = Cell(1500.0);
   BalanceSheetSection& s = section(4);
-  EXPECT_EQ(s.grid().text(frmY1SE::kRetProf, 1), "1,500");
+  EXPECT_EQ(s.grid().text(s.grid_row_of(aus::bs::Ret_Prof_EYr_BS), 1), "1,500");
   ASSERT_TRUE(s.cmdClose_Click());
   EXPECT_EQ(num(152, 2), 1500);
   EXPECT_EQ(num(157, 2), -1500);
