@@ -83,6 +83,29 @@ inline constexpr SectionLine kEquity[] = {
     {Num_Shares, LineKind::Typed, "NIS", "No. Issued Shares"},
     {Num_Conv_Notes, LineKind::Typed, "NCN", "No. Conv. Notes"},
 };
+
+// Non-current assets: the net amounts of the five paired asset schedules
+// and of the other non-current assets schedule (kept by them), property,
+// plant and equipment net of the provision for depreciation, the further
+// lines and the total.
+inline constexpr SectionLine kNonCurrentAssets[] = {
+    {Net_Intang, LineKind::Kept, "NetIntang", "Intangibles/Goodwill"},
+    {Net_DefExp, LineKind::Kept, "DefExp", "Def'd Exp.and Chrges"},
+    {Net_Patents, LineKind::Kept, "Patent", "Patents and Trd. Mark"},
+    {Net_Receivables, LineKind::Kept, "Recv", "Receivables"},
+    {Net_Invst, LineKind::Kept, "Invst", "Investments"},
+    {Inv_Eqty, LineKind::Typed, "Inv", "Inv- Assoc. Co. Equity"},
+    {TONCA, LineKind::Kept, "OthNCA", "Other NCA's"},
+    {PPE, LineKind::Typed, "PPE", "Property Plant && Equip.(Gross)"},
+    {ProvDep, LineKind::Typed, "ProvDep", "Less Prov. for Depreciation"},
+    {NetPPE, LineKind::WorkedOut, "PPENet", "Property Plant && Equip.(Net)"},
+    {Cap_WIP, LineKind::Typed, "CapWIP", "Construction in progress"},
+    {Oth_Dt_CA, LineKind::Typed, "OthDebt", "Other Debt"},
+    {FITB, LineKind::Typed, "FutInc", "Future Inc.Tax Benefit"},
+    {Owing_Debt, LineKind::Typed, "OwingDebt", "Amt.Owing by rel. Co's-Debt"},
+    {Owing_Eqty, LineKind::Typed, "OwingEqty", "Amt.Owing by rel. Co's-Eqty"},
+    {TNCA, LineKind::WorkedOut, "TNCA", "TOTAL NCA"},
+};
 // clang-format on
 
 }  // namespace qv::aus::bs

@@ -152,6 +152,7 @@ TEST_F(CompanyDocumentFixture, AnAustralianCompanyRunsTheAustralianRulesNoneOfTh
       {"non-current liabilities", aus::bs::kNonCurrentLiabilities, {{aus::bs::TNCL, 4095}}},
       // The counts of shares and notes (512, 1024) are in no total.
       {"equity", aus::bs::kEquity, {{aus::bs::Eq_Ch_Ent, 255}, {aus::bs::TSE, 511}}},
+      {"non-current assets", aus::bs::kNonCurrentAssets, {{aus::bs::NetPPE, -128}, {aus::bs::TNCA, 15871}}},
   };
   for (const AusCase& k : cases) {
     SCOPED_TRACE(k.name);

@@ -59,6 +59,17 @@ std::vector<ItemAmount> AUS_Equity_Totals(const AmountOfItem& amount) {
   return {{bs::Eq_Ch_Ent, t.Net}, {bs::TSE, t.Total}};
 }
 
+std::vector<ItemAmount> AUS_Non_Current_Assets_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  const ColumnTotals t = Net_Then_Lines(
+      amount(bs::PPE), amount(bs::ProvDep),
+      std::vector<int32_t>{amount(bs::Inv_Eqty), amount(bs::Net_Intang), amount(bs::TONCA), amount(bs::Cap_WIP),
+                           amount(bs::Oth_Dt_CA), amount(bs::FITB), amount(bs::Net_DefExp), amount(bs::Net_Patents),
+                           amount(bs::Net_Receivables), amount(bs::Net_Invst), amount(bs::Owing_Debt),
+                           amount(bs::Owing_Eqty)});
+  return {{bs::NetPPE, t.Net}, {bs::TNCA, t.Total}};
+}
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
@@ -71,6 +82,7 @@ const SectionRule kAusBalanceSheetRules[] = {
     {aus::bs::kCurrentLiabilities, AUS_Current_Liabilities_Totals},
     {aus::bs::kNonCurrentLiabilities, AUS_Non_Current_Liabilities_Totals},
     {aus::bs::kEquity, AUS_Equity_Totals},
+    {aus::bs::kNonCurrentAssets, AUS_Non_Current_Assets_Totals},
 };
 
 }  // namespace

@@ -59,6 +59,15 @@ std::vector<ItemAmount> AUS_Non_Current_Liabilities_Totals(const AmountOfItem& a
 // equity + minority interest. The counts of shares and notes are in neither.
 std::vector<ItemAmount> AUS_Equity_Totals(const AmountOfItem& amount);
 
+// Australian non-current assets: net property, plant and equipment := gross
+// - provision for depreciation; total non-current assets := the net and the
+// twelve other lines (the six kept net amounts among them) in the order
+// investments in associates, intangibles, other non-current assets,
+// construction in progress, other debt, future income tax benefit, deferred
+// expenditure, patents, receivables, investments, amounts owing (debt,
+// equity).
+std::vector<ItemAmount> AUS_Non_Current_Assets_Totals(const AmountOfItem& amount);
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

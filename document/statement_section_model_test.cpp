@@ -60,6 +60,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
       {"Australian non-current liabilities", aus::bs::kNonCurrentLiabilities, aus::bs::Cred, aus::bs::Oth_NCL, 13,
        aus::bs::kItems, "AUS"},
       {"Australian equity", aus::bs::kEquity, aus::bs::Iss_Cap, aus::bs::Min_In_BS, 13, aus::bs::kItems, "AUS"},
+      {"Australian non-current assets", aus::bs::kNonCurrentAssets, aus::bs::Inv_Eqty, aus::bs::FITB, 16,
+       aus::bs::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

@@ -162,6 +162,7 @@ TEST_F(Sections, CloseHandsTheDocumentTheTypedFiguresAndLeavesTheOthersAsTheTabl
       {"current liabilities", 2, abs::Accrual, abs::Hire_CL, abs::Oth_CL, abs::Oth_Cred, abs::TCL, StatBSFrm::kTCL},
       {"non-current liabilities", 3, abs::Cred, abs::Hire_NCL, abs::Oth_NCL, abs::Leases_NCL, abs::TNCL,
        StatBSFrm::kTNCL},
+      {"non-current assets", 1, abs::Inv_Eqty, abs::FITB, abs::Cap_WIP, abs::Oth_Dt_CA, abs::TNCA, StatBSFrm::kTNCA},
       {"shareholders' equity", 4, abs::Iss_Cap, abs::Oth_Res, abs::Min_In_BS, abs::Num_Shares, abs::TSE,
        StatBSFrm::kTSE},
   };
