@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "aus_balance_sections.h"
 #include "aus_rows.h"
 #include "number_format.h"
 #include "qv_error.h"
@@ -210,17 +211,51 @@ TEST_F(CompanyDocumentFixture, ATotalBeyond32BitsRaises6AndLeavesTheTableAsItWas
   EXPECT_TRUE(announced_.empty());
 }
 
-TEST_F(CompanyDocumentFixture, AnAustralianCompanyHasNoneOfTheUsRules) {
-  open("AUS");
-  bs_cell(aus::bs::Cash, 1) = Cell(0.0);
-  const Cell before = bs_cell(bs::TCA, 1);
-  document().set_amount(aus::bs::Cash, 1, 250);
-  EXPECT_EQ(bs_cell(aus::bs::Cash, 1), Cell(250.0));
-  EXPECT_EQ(bs_cell(bs::TCA, 1), before);
-  ASSERT_EQ(announced_.size(), 1u);
-  EXPECT_EQ(announced_[0].first, QList<int>{aus::bs::Cash});
-  document().work_out(bs::kCurrentAssets, 1);
-  EXPECT_EQ(bs_cell(bs::TCA, 1), before);
+// Every line an Australian section counts holds a distinct power of two (in
+// line order); an amount written to its first line works out its lines:
+// a line missing from a total, counted twice or with the wrong sign shows.
+// The US rules touch nothing.
+TEST_F(CompanyDocumentFixture, AnAustralianCompanyRunsTheAustralianRulesNoneOfTheUsOnes) {
+  struct AusCase {
+    const char* name;
+    SectionLines lines;
+    std::vector<std::pair<int16_t, double>> worked;
+  };
+  const AusCase cases[] = {
+      {"current assets", aus::bs::kCurrentAssets, {{aus::bs::Net_Debtors, -1}, {aus::bs::TCA, 2043}}},
+      {"current liabilities", aus::bs::kCurrentLiabilities, {{aus::bs::TCL, 16383}}},
+      {"non-current liabilities", aus::bs::kNonCurrentLiabilities, {{aus::bs::TNCL, 4095}}},
+      // The counts of shares and notes (512, 1024) are in no total.
+      {"equity", aus::bs::kEquity, {{aus::bs::Eq_Ch_Ent, 255}, {aus::bs::TSE, 511}}},
+      {"non-current assets", aus::bs::kNonCurrentAssets, {{aus::bs::NetPPE, -128}, {aus::bs::TNCA, 15871}}},
+  };
+  for (const AusCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    open("AUS");
+    announced_.clear();
+    double power = 1;
+    for (const SectionLine& line : k.lines) {
+      if (line.kind == LineKind::WorkedOut) continue;
+      bs_cell(line.item, 2) = Cell(power);
+      power *= 2;
+    }
+    const Cell us_total = bs_cell(bs::TCA, 2);
+    document().set_amount(k.lines[0].item, 2, 1);
+    QList<int> items{k.lines[0].item};
+    for (const auto& [item, amount] : k.worked) {
+      EXPECT_EQ(document().amount(item, 2), amount) << item;
+      items.append(item);
+    }
+    EXPECT_EQ(bs_cell(bs::TCA, 2), us_total);
+    ASSERT_EQ(announced_.size(), 1u);
+    EXPECT_EQ(announced_[0].first, items);
+    // Worked out afresh from the table: the same lines; the US sections none.
+    for (const auto& [item, amount] : k.worked) bs_cell(item, 2) = Cell();
+    document().work_out(k.lines, 2);
+    for (const auto& [item, amount] : k.worked) EXPECT_EQ(document().amount(item, 2), amount) << item;
+    document().work_out(bs::kCurrentAssets, 2);
+    EXPECT_EQ(bs_cell(bs::TCA, 2), us_total);
+  }
 }
 
 TEST_F(CompanyDocumentFixture, TheStateHoldsOneDocumentAndACopyOfTheStateNone) {

@@ -1,6 +1,7 @@
 #include "section_rules.h"
 
 #include "column_sums.h"
+#include "aus_balance_sections.h"
 #include "country_code.h"
 #include "int16.h"
 #include "us_balance_sections.h"
@@ -57,6 +58,50 @@ std::vector<ItemAmount> US_Equity_Totals(const AmountOfItem& amount) {
   return {{bs::Total_SE, total}, {bs::TSE, tse}, {bs::TLSE, tlse}, {bs::Diff, sub32(amount(bs::TA), tlse)}};
 }
 
+std::vector<ItemAmount> AUS_Current_Assets_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  const ColumnTotals t = Net_Then_Lines(
+      amount(bs::Debtors), amount(bs::Prov_DDebts),
+      std::vector<int32_t>{amount(bs::Oth_Debtors), amount(bs::Loans_Eqty_CA), amount(bs::Loans_Debt_CA),
+                           amount(bs::ST_Dep_Dt), amount(bs::NetStock), amount(bs::Cash), amount(bs::DefExp_CA),
+                           amount(bs::UnearnInc_CA), amount(bs::Other_CA)});
+  return {{bs::Net_Debtors, t.Net}, {bs::TCA, t.Total}};
+}
+
+std::vector<ItemAmount> AUS_Current_Liabilities_Totals(const AmountOfItem& amount) {
+  std::vector<int32_t> lines;
+  for (const SectionLine& line : aus::bs::kCurrentLiabilities)
+    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
+  return {{aus::bs::TCL, Sum_Lines(lines)}};
+}
+
+std::vector<ItemAmount> AUS_Non_Current_Liabilities_Totals(const AmountOfItem& amount) {
+  std::vector<int32_t> lines;
+  for (const SectionLine& line : aus::bs::kNonCurrentLiabilities)
+    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
+  return {{aus::bs::TNCL, Sum_Lines(lines)}};
+}
+
+std::vector<ItemAmount> AUS_Equity_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  const ColumnTotals t = Lines_Then_Added(
+      std::vector<int32_t>{amount(bs::Iss_Cap), amount(bs::Conv_Notes), amount(bs::Sh_Prem), amount(bs::Cap_Prof),
+                           amount(bs::ARR), amount(bs::For_Cur), amount(bs::Oth_Res), amount(bs::Ret_Prof_EYr_BS)},
+      amount(bs::Min_In_BS));
+  return {{bs::Eq_Ch_Ent, t.Net}, {bs::TSE, t.Total}};
+}
+
+std::vector<ItemAmount> AUS_Non_Current_Assets_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  const ColumnTotals t = Net_Then_Lines(
+      amount(bs::PPE), amount(bs::ProvDep),
+      std::vector<int32_t>{amount(bs::Inv_Eqty), amount(bs::Net_Intang), amount(bs::TONCA), amount(bs::Cap_WIP),
+                           amount(bs::Oth_Dt_CA), amount(bs::FITB), amount(bs::Net_DefExp), amount(bs::Net_Patents),
+                           amount(bs::Net_Receivables), amount(bs::Net_Invst), amount(bs::Owing_Debt),
+                           amount(bs::Owing_Eqty)});
+  return {{bs::NetPPE, t.Net}, {bs::TNCA, t.Total}};
+}
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
@@ -67,10 +112,18 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kEquity, US_Equity_Totals},
 };
 
+const SectionRule kAusBalanceSheetRules[] = {
+    {aus::bs::kCurrentAssets, AUS_Current_Assets_Totals},
+    {aus::bs::kCurrentLiabilities, AUS_Current_Liabilities_Totals},
+    {aus::bs::kNonCurrentLiabilities, AUS_Non_Current_Liabilities_Totals},
+    {aus::bs::kEquity, AUS_Equity_Totals},
+    {aus::bs::kNonCurrentAssets, AUS_Non_Current_Assets_Totals},
+};
+
 }  // namespace
 
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country) {
-  if (is_aus_exact(country)) return {};
+  if (is_aus_exact(country)) return kAusBalanceSheetRules;
   return kUsBalanceSheetRules;
 }
 

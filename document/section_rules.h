@@ -62,6 +62,33 @@ std::vector<ItemAmount> US_Other_Assets_Totals(const AmountOfItem& amount);
 // share counts enter no total.
 std::vector<ItemAmount> US_Equity_Totals(const AmountOfItem& amount);
 
+// Australian current assets: net trade debtors := debtors - provision for
+// doubtful debts; total current assets := the net and the nine lines after
+// it (the kept net stock among them), the net stock counted before the cash.
+std::vector<ItemAmount> AUS_Current_Assets_Totals(const AmountOfItem& amount);
+
+// Australian current liabilities: total current liabilities := the fourteen
+// lines in their order, the kept total provisions among them.
+std::vector<ItemAmount> AUS_Current_Liabilities_Totals(const AmountOfItem& amount);
+
+// Australian non-current liabilities: total non-current liabilities := the
+// twelve lines in their order, the kept total provisions among them.
+std::vector<ItemAmount> AUS_Non_Current_Liabilities_Totals(const AmountOfItem& amount);
+
+// Australian shareholders' equity: total equity := capital, reserves and the
+// kept retained profits in their order; the chief entity's equity := total
+// equity + minority interest. The counts of shares and notes are in neither.
+std::vector<ItemAmount> AUS_Equity_Totals(const AmountOfItem& amount);
+
+// Australian non-current assets: net property, plant and equipment := gross
+// - provision for depreciation; total non-current assets := the net and the
+// twelve other lines (the six kept net amounts among them) in the order
+// investments in associates, intangibles, other non-current assets,
+// construction in progress, other debt, future income tax benefit, deferred
+// expenditure, patents, receivables, investments, amounts owing (debt,
+// equity).
+std::vector<ItemAmount> AUS_Non_Current_Assets_Totals(const AmountOfItem& amount);
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "number_format.h"
+#include "aus_balance_sections.h"
 #include "recalc_fixture.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
@@ -46,7 +47,9 @@ struct ModelCheckCase {
   int16_t typed_in_document;
   int rows;
   Statement statement = Statement::BalanceSheet;
+  // The layout's catalogue and country.
   StatementItems catalogue = bs::kItems;
+  const char* country = "US";
 };
 
 TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
@@ -58,9 +61,20 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        us::pl::kItems},
       {"other assets", bs::kOtherAssets, bs::ProvDep, bs::Cap_WIP, 19},
       {"shareholders' equity", bs::kEquity, bs::Num_Shares, bs::CommonShares, 17},
+      {"Australian current assets", aus::bs::kCurrentAssets, aus::bs::Cash, aus::bs::Debtors, 13,
+       Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"Australian current liabilities", aus::bs::kCurrentLiabilities, aus::bs::Accrual, aus::bs::Tr_Cred, 15,
+       Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"Australian non-current liabilities", aus::bs::kNonCurrentLiabilities, aus::bs::Cred, aus::bs::Oth_NCL, 13,
+       Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"Australian equity", aus::bs::kEquity, aus::bs::Iss_Cap, aus::bs::Min_In_BS, 13, Statement::BalanceSheet,
+       aus::bs::kItems, "AUS"},
+      {"Australian non-current assets", aus::bs::kNonCurrentAssets, aus::bs::Inv_Eqty, aus::bs::FITB, 16,
+       Statement::BalanceSheet, aus::bs::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);
+    state_->company.CurrCountry = t.country;
     StatementSectionModel model(company_document(*state_), t.statement, t.lines, t.catalogue, {2, 3});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_TRUE(model.setData(model.index(model.row_of(t.typed_in_model), 0), 400));

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "aus_balance_sections.h"
 #include "balance_sheet_test_support.h"
+#include "company_document.h"
 #include "current_assets_section.h"
 #include "current_liabilities_section.h"
 #include "equity_section.h"
@@ -139,6 +141,51 @@ TEST_F(Sections, CloseStoresItsRowsOfTheShownPeriodsAndItsTotal) {
     if (k.index == 4) {
       EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "9,489");
     }
+  }
+}
+
+// A section shows the document's figures, follows a figure the document
+// takes while it is open, and on Close hands it only the figures typed:
+// lines nobody typed stay as the table holds them (a fraction, a cell as
+// loaded), the total is worked out from the whole amounts shown.
+TEST_F(Sections, CloseHandsTheDocumentTheTypedFiguresAndLeavesTheOthersAsTheTableHoldsThem) {
+  struct TypedCase {
+    const char* name;
+    int index;
+    int16_t kept_as_held, typed_in_document, typed, left_empty, total;
+    int summary_row;
+  };
+  namespace abs = aus::bs;
+  const TypedCase cases[] = {
+      {"current assets", 0, abs::Cash, abs::Loans_Debt_CA, abs::Other_CA, abs::Oth_Debtors, abs::TCA,
+       StatBSFrm::kTCA},
+      {"current liabilities", 2, abs::Accrual, abs::Hire_CL, abs::Oth_CL, abs::Oth_Cred, abs::TCL, StatBSFrm::kTCL},
+      {"non-current liabilities", 3, abs::Cred, abs::Hire_NCL, abs::Oth_NCL, abs::Leases_NCL, abs::TNCL,
+       StatBSFrm::kTNCL},
+      {"non-current assets", 1, abs::Inv_Eqty, abs::FITB, abs::Cap_WIP, abs::Oth_Dt_CA, abs::TNCA, StatBSFrm::kTNCA},
+      {"shareholders' equity", 4, abs::Iss_Cap, abs::Oth_Res, abs::Min_In_BS, abs::Num_Shares, abs::TSE,
+       StatBSFrm::kTSE},
+  };
+  for (const TypedCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    open(2);
+    bs(k.kept_as_held, 1) = Cell(12.5);
+    const Cell untouched = bs(k.left_empty, 1);
+    show();
+    BalanceSheetSection& s = section(k.index);
+    YearColumnGrid& g = s.grid();
+    EXPECT_EQ(g.text(s.grid_row_of(k.kept_as_held), 0), "13");
+    company_document(*state_).set_amount(k.typed_in_document, 1, 700);
+    EXPECT_EQ(g.text(s.grid_row_of(k.typed_in_document), 0), "700");
+    EXPECT_EQ(g.text(s.grid_row_of(k.total), 0), "713");
+    g.set_text(s.grid_row_of(k.typed), 0, "300");
+    ASSERT_TRUE(s.cmdClose_Click());
+    EXPECT_EQ(num(k.typed, 1), 300);
+    EXPECT_EQ(bs(k.kept_as_held, 1), Cell(12.5));
+    EXPECT_EQ(bs(k.left_empty, 1), untouched);
+    EXPECT_EQ(bs(k.left_empty, 2), untouched);
+    EXPECT_EQ(num(k.total, 1), 1013);
+    EXPECT_EQ(summary_text(k.summary_row, 0), "1,013");
   }
 }
 
@@ -302,16 +349,16 @@ TEST_F(Sections, NetStockCellTakesNoTypingButRecomputesOnAnArrow) {
   bs(2, 1) = Cell(50.0);
   show();
   auto& s = static_cast<frmY1CA&>(section(0));
-  QLineEdit* stock = s.grid().cell(frmY1CA::kStock, 0);
+  QLineEdit* stock = s.grid().cell(s.grid_row_of(aus::bs::NetStock), 0);
   stock->setFocus();
   QApplication::processEvents();
   key(Qt::Key_X, "x");
   EXPECT_EQ(stock->text(), "300");
   EXPECT_EQ(company().DataChanged, 1);
-  EXPECT_EQ(s.grid().text(frmY1CA::kTCA, 0), "0");
+  EXPECT_EQ(s.grid().text(s.grid_row_of(aus::bs::TCA), 0), "0");
   key(Qt::Key_Down);
-  EXPECT_EQ(s.grid().text(frmY1CA::kTCA, 0), "350");
-  EXPECT_EQ(QApplication::focusWidget(), s.grid().cell(frmY1CA::kUnearnInc, 0));
+  EXPECT_EQ(s.grid().text(s.grid_row_of(aus::bs::TCA), 0), "350");
+  EXPECT_EQ(QApplication::focusWidget(), s.grid().cell(s.grid_row_of(aus::bs::UnearnInc_CA), 0));
 }
 
 // The depreciation box asks before it switches the three depreciation
@@ -376,11 +423,12 @@ TEST_F(Sections, EquityShowsTheCurrentRetainedProfit) {
   open(2);
   pl(92, 2) = Cell(500.0);
   show();
-  EXPECT_EQ(section(4).grid().text(frmY1SE::kRetProf, 1), "500");
-  ASSERT_TRUE(section_->cmdClose_Click());
+  BalanceSheetSection& first = section(4);
+  EXPECT_EQ(first.grid().text(first.grid_row_of(aus::bs::Ret_Prof_EYr_BS), 1), "500");
+  ASSERT_TRUE(first.cmdClose_Click());
   pl(92, 2) = Cell(1500.0);
   BalanceSheetSection& s = section(4);
-  EXPECT_EQ(s.grid().text(frmY1SE::kRetProf, 1), "1,500");
+  EXPECT_EQ(s.grid().text(s.grid_row_of(aus::bs::Ret_Prof_EYr_BS), 1), "1,500");
   ASSERT_TRUE(s.cmdClose_Click());
   EXPECT_EQ(num(152, 2), 1500);
   EXPECT_EQ(num(157, 2), -1500);

@@ -7,27 +7,22 @@
 // the equity including it (aus::bs::TSE) and the numbers of issued shares and
 // convertible notes (aus::bs::Num_Shares, Num_Conv_Notes, in no total). Two
 // switch boxes: asset revaluation reserve and foreign currency translation.
-// Shown modally by the balance sheet summary; the close of
-// balance_sheet_section.h, which here also writes each shown period's
-// difference (aus::bs::Diff := net assets TNA - equity TSE) and shows it in
-// the summary's Diff cell.
+// Shown modally by the balance sheet summary; the lines are aus::bs::kEquity,
+// shown over the company's document (aus_balance_section.h). Its close also
+// writes each shown period's difference (aus::bs::Diff := net assets TNA -
+// equity TSE) and shows it in the summary's Diff cell.
 
-#include "balance_sheet_section.h"
+#include "aus_balance_section.h"
 
 class QCheckBox;
 
 namespace qv {
 
-class frmY1SE : public BalanceSheetSection {
+class frmY1SE : public AusBalanceSheetSection {
   Q_OBJECT
 
  public:
   frmY1SE(AppState& state, BalanceSummaryParent& summary);
-
-  enum Row : int {
-    kYear, kIssCap, kConvNotes, kSharePrem, kCapProf, kAssetReval, kForCurrTrans, kOthRes, kRetProf, kTotEqty,
-    kMinInt, kTSE, kNIS, kNCN
-  };
 
   QCheckBox* chkARR() { return chkARR_; }
   QCheckBox* chkFCT() { return chkFCT_; }
@@ -37,7 +32,7 @@ class frmY1SE : public BalanceSheetSection {
   void Load_RetProf_Details();
   // TotEqty (capital, reserves, retained profits) and TSE (+ minority
   // interest) of column i; DataChanged := 1.
-  void Calc_TSE_Details(int i);
+  void Calc_TSE_Details(int i) { work_out_column(i); }
 
  protected:
   void prepare() override { Load_RetProf_Details(); }

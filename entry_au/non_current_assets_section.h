@@ -8,34 +8,30 @@
 // 82. Two switch boxes: the provision for depreciation, which switches the
 // three depreciation adjustments together after asking (depreciation_box.h),
 // and construction in progress. Shown modally by the balance sheet summary;
-// the close of balance_sheet_section.h.
+// the lines are aus::bs::kNonCurrentAssets, shown over the company's document
+// (aus_balance_section.h).
 
 #include <array>
 
+#include "aus_balance_section.h"
 #include "balance_sheet_parents.h"
-#include "balance_sheet_section.h"
 
 class QCheckBox;
 
 namespace qv {
 
-class frmY1NCA : public BalanceSheetSection, public GridSectionParent<NonCurrentAssetsParent> {
+class frmY1NCA : public AusBalanceSheetSection, public GridSectionParent<NonCurrentAssetsParent> {
   Q_OBJECT
 
  public:
   frmY1NCA(AppState& state, BalanceSummaryParent& summary);
-
-  enum Row : int {
-    kYear, kNetIntang, kDefExp, kPatent, kRecv, kInvst, kInv, kOthNCA, kPPE, kProvDep, kPPENet, kCapWIP, kOthDebt,
-    kFutInc, kOwingDebt, kOwingEqty, kTNCA
-  };
 
   QCheckBox* chkProvDep() { return chkProvDep_; }
   QCheckBox* chkConsIP() { return chkConsIP_; }
   QPushButton* cmdBttn(int index) { return cmdBttn_.at(static_cast<size_t>(index)); }
 
   // PPENet := PPE - ProvDep and the total of column i; DataChanged := 1.
-  void Calc_TNCA_Details(int i);
+  void Calc_TNCA_Details(int i) { work_out_column(i); }
   // The boxes from their switches, and whether they may be used: both not
   // while the adjustments are locked, chkProvDep also not while the first
   // asset record carries its roll-over mark.

@@ -4,33 +4,30 @@
 // debt items, the provisions total (read-only, set by the provisions schedule
 // behind "&Provisions", never stored here), other non-current liabilities,
 // income in advance and the total (BSArr aus::bs::TNCL). One switch box:
-// income in advance. Shown modally by the balance sheet summary; the close of
-// balance_sheet_section.h, after which the main window is enabled again.
+// income in advance. Shown modally by the balance sheet summary; the lines
+// are aus::bs::kNonCurrentLiabilities, shown over the company's document
+// (aus_balance_section.h). After its close the main window is enabled again.
 
+#include "aus_balance_section.h"
+#include "aus_rows.h"
 #include "balance_sheet_parents.h"
-#include "balance_sheet_section.h"
 
 class QCheckBox;
 
 namespace qv {
 
-class frmY1NCL : public BalanceSheetSection, public GridSectionParent<NonCurrentLiabilitiesParent> {
+class frmY1NCL : public AusBalanceSheetSection, public GridSectionParent<NonCurrentLiabilitiesParent> {
   Q_OBJECT
 
  public:
   frmY1NCL(AppState& state, BalanceSummaryParent& summary);
 
-  enum Row : int {
-    kYear, kCred, kLoansEqty, kLoansDebt, kBnkLoans, kTrmLoans, kBillFac, kLeases, kHire, kOthDebt, kTotProv,
-    kOthNCL, kAdvInc, kTNCL
-  };
-
   QCheckBox* chkAdvInc() { return chkAdvInc_; }
-  QPushButton* cmdProvision() { return grid().button(kTotProv); }
+  QPushButton* cmdProvision() { return grid().button(grid_row_of(aus::bs::TotProv_NCL)); }
 
   // The total of column i: the 12 cells between the heading and the total;
   // DataChanged := 1.
-  void Calc_TNCL_Details(int i);
+  void Calc_TNCL_Details(int i) { work_out_column(i); }
 
  protected:
   void recompute_column(int col) override { Calc_TNCL_Details(col); }

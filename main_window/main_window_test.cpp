@@ -1157,8 +1157,8 @@ TEST_F(MainWindowTest, BalanceSheetCommandShowsTheSummaryThatTheOverdraftPosting
       {StatBSFrm::kNetAssets, "900"}, {StatBSFrm::kDiff, "0"}};
   for (const auto& [row, text] : shown) EXPECT_EQ(screen->grid().text(row, 1).toStdString(), text) << row;
   frmY1CL liabilities(*state, *screen);
-  EXPECT_EQ(liabilities.grid().text(frmY1CL::kBnkODrft, 1), "100");
-  EXPECT_EQ(liabilities.grid().text(frmY1CL::kTCL, 1), "100");
+  EXPECT_EQ(liabilities.grid().text(liabilities.grid_row_of(aus::bs::Ov_Draft), 1), "100");
+  EXPECT_EQ(liabilities.grid().text(liabilities.grid_row_of(aus::bs::TCL), 1), "100");
   EXPECT_TRUE(prompter_.messages.empty());
 }
 

@@ -1,0 +1,111 @@
+#pragma once
+// The sections of the Australian balance sheet (BSArr) as data, in the order
+// their screens show them.
+
+#include "aus_rows.h"
+#include "section_lines.h"
+
+namespace qv::aus::bs {
+
+// Current assets: trade debtors net of the provision for doubtful debts, the
+// further lines and the total. The net stock is kept by the stock schedule.
+// clang-format off
+inline constexpr SectionLine kCurrentAssets[] = {
+    {Debtors, LineKind::Typed, "Dtors", "Trade Debtors"},
+    {Prov_DDebts, LineKind::Typed, "DDebt", "Prov. for Doubtful Debt"},
+    {Net_Debtors, LineKind::WorkedOut, "NetDDebt", "Net of Prov. Doubtful Debts"},
+    {Oth_Debtors, LineKind::Typed, "OthDtors", "Other Debtors"},
+    {Loans_Eqty_CA, LineKind::Typed, "Loans_Eqty", "Loans-Equity"},
+    {Loans_Debt_CA, LineKind::Typed, "Loans_Debt", "Loans-Debt"},
+    {ST_Dep_Dt, LineKind::Typed, "ShrtTrmDep", "Short Term Deposits - Debt"},
+    {DefExp_CA, LineKind::Typed, "DefExp", "Deferred Expend./Charges"},
+    {Cash, LineKind::Typed, "Cash", "Cash"},
+    {NetStock, LineKind::Kept, "Stock", "Net &Stock"},
+    {UnearnInc_CA, LineKind::Typed, "UnearnInc", "Unearned Income"},
+    {Other_CA, LineKind::Typed, "OthCA", "Other Current Assets"},
+    {TCA, LineKind::WorkedOut, "TCA", "TOT. CURRENT ASSETS"},
+};
+
+// Current liabilities: fourteen lines and their total. The total provisions
+// are kept by the current provisions schedule.
+inline constexpr SectionLine kCurrentLiabilities[] = {
+    {Tr_Cred, LineKind::Typed, "TradeCred", "Trade Creditors"},
+    {Oth_Cred, LineKind::Typed, "OthCred", "Other Creditors"},
+    {Accrual, LineKind::Typed, "Accruals", "Accruals"},
+    {LoansEqty, LineKind::Typed, "LoansEqty", "Assoc.Co.Loans-Eqty"},
+    {Ov_Draft, LineKind::Typed, "BnkODrft", "Bank Over Draft"},
+    {Bnk_Loans_CL, LineKind::Typed, "BnkLoans", "Bank Loans"},
+    {Trm_Loans_CL, LineKind::Typed, "TrmLoans", "Term Loans"},
+    {Bill_Fac_CL, LineKind::Typed, "BillFac", "Bill Facilities"},
+    {Leases_CL, LineKind::Typed, "Leases", "Leases"},
+    {Hire_CL, LineKind::Typed, "Hire", "Hire/Purchase"},
+    {Oth_Dbt_CL, LineKind::Typed, "OthDebt", "Other Debt"},
+    {TOF, LineKind::Kept, "TotOF", "&Provisions"},
+    {AdvInc_CL, LineKind::Typed, "AdvInc", "Income in advance"},
+    {Oth_CL, LineKind::Typed, "OthCL", "Other Curr. Liabilities"},
+    {TCL, LineKind::WorkedOut, "TCL", "TOT. CURR. LIABILITIES"},
+};
+
+// Non-current liabilities: twelve lines and their total. The total
+// provisions are kept by the non-current provisions schedule.
+inline constexpr SectionLine kNonCurrentLiabilities[] = {
+    {Cred, LineKind::Typed, "Cred", "Creditors"},
+    {Loans_Eqty_NCL, LineKind::Typed, "LoansEqty", "Company Loans - Equity"},
+    {Loans_Debt_NCL, LineKind::Typed, "LoansDebt", "Co. Loans - Debt"},
+    {Bnk_Loans_NCL, LineKind::Typed, "BnkLoans", "Bank Loans"},
+    {Trm_Loans_NCL, LineKind::Typed, "TrmLoans", "Term Loans"},
+    {Bill_Fac_NCL, LineKind::Typed, "BillFac", "Bill Facilities"},
+    {Leases_NCL, LineKind::Typed, "Leases", "Leases"},
+    {Hire_NCL, LineKind::Typed, "Hire", "Hire/Purchase"},
+    {Oth_Dbt_NCL, LineKind::Typed, "OthDebt", "Other Loans-Debts"},
+    {TotProv_NCL, LineKind::Kept, "TotProv", "&Provisions"},
+    {Oth_NCL, LineKind::Typed, "OthNCL", "Other NCL"},
+    {AdvInc_NCL, LineKind::Typed, "AdvInc", "Income in advance"},
+    {TNCL, LineKind::WorkedOut, "TNCL", "TOTAL NCL"},
+};
+
+// Shareholders' equity: capital, reserves and the retained profits make the
+// total equity, with the minority interest the chief entity's equity; the
+// numbers of issued shares and convertible notes follow, in no total. The
+// retained profits are kept by the P&L (its closing retained profit).
+inline constexpr SectionLine kEquity[] = {
+    {Iss_Cap, LineKind::Typed, "IssCap", "Issued Capital Dollars"},
+    {Conv_Notes, LineKind::Typed, "ConvNotes", "Convertible Notes"},
+    {Sh_Prem, LineKind::Typed, "SharePrem", "Share Premium"},
+    {Cap_Prof, LineKind::Typed, "CapProf", "Capital Profits"},
+    {ARR, LineKind::Typed, "AssetReval", "Asset Revaluation Res."},
+    {For_Cur, LineKind::Typed, "ForCurrTrans", "Foreign Currency Translation"},
+    {Oth_Res, LineKind::Typed, "OthRes", "Other Reserves"},
+    {Ret_Prof_EYr_BS, LineKind::Kept, "RetProf", "Retained Profits"},
+    {Eq_Ch_Ent, LineKind::WorkedOut, "TotEqty", "Total Equity"},
+    {Min_In_BS, LineKind::Typed, "MinInt", "Add Minority Interest"},
+    {TSE, LineKind::WorkedOut, "TSE", "Chief Entity Equity"},
+    {Num_Shares, LineKind::Typed, "NIS", "No. Issued Shares"},
+    {Num_Conv_Notes, LineKind::Typed, "NCN", "No. Conv. Notes"},
+};
+
+// Non-current assets: the net amounts of the five paired asset schedules
+// and of the other non-current assets schedule (kept by them), property,
+// plant and equipment net of the provision for depreciation, the further
+// lines and the total.
+inline constexpr SectionLine kNonCurrentAssets[] = {
+    {Net_Intang, LineKind::Kept, "NetIntang", "Intangibles/Goodwill"},
+    {Net_DefExp, LineKind::Kept, "DefExp", "Def'd Exp.and Chrges"},
+    {Net_Patents, LineKind::Kept, "Patent", "Patents and Trd. Mark"},
+    {Net_Receivables, LineKind::Kept, "Recv", "Receivables"},
+    {Net_Invst, LineKind::Kept, "Invst", "Investments"},
+    {Inv_Eqty, LineKind::Typed, "Inv", "Inv- Assoc. Co. Equity"},
+    {TONCA, LineKind::Kept, "OthNCA", "Other NCA's"},
+    {PPE, LineKind::Typed, "PPE", "Property Plant && Equip.(Gross)"},
+    {ProvDep, LineKind::Typed, "ProvDep", "Less Prov. for Depreciation"},
+    {NetPPE, LineKind::WorkedOut, "PPENet", "Property Plant && Equip.(Net)"},
+    {Cap_WIP, LineKind::Typed, "CapWIP", "Construction in progress"},
+    {Oth_Dt_CA, LineKind::Typed, "OthDebt", "Other Debt"},
+    {FITB, LineKind::Typed, "FutInc", "Future Inc.Tax Benefit"},
+    {Owing_Debt, LineKind::Typed, "OwingDebt", "Amt.Owing by rel. Co's-Debt"},
+    {Owing_Eqty, LineKind::Typed, "OwingEqty", "Amt.Owing by rel. Co's-Eqty"},
+    {TNCA, LineKind::WorkedOut, "TNCA", "TOTAL NCA"},
+};
+// clang-format on
+
+}  // namespace qv::aus::bs
