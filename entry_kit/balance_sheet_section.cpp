@@ -3,16 +3,22 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "aus_rows.h"
 #include "balance_sheet_schedule.h"
+#include "company_document.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "other_nca_schedule.h"
 #include "paired_asset_schedule.h"
 #include "provisions_schedule.h"
 #include "qv_error.h"
+#include "section_rules.h"
 #include "statement_item.h"
+#include "statement_section_model.h"
 #include "stock_schedule.h"
 #include "three_line_schedule.h"
+#include "us_rows.h"
+#include "year_column_binding.h"
 
 namespace qv {
 
@@ -56,9 +62,11 @@ int16_t FormName_Of(BalanceSchedule schedule) {
   }
 }
 
-BalanceSheetSection::BalanceSheetSection(AppState& state, std::vector<GridRow> rows, BalanceSummaryParent& summary,
-                                         int total_row, BalanceSummaryParent::SummaryCell summary_cell)
+BalanceSheetSection::BalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows,
+                                         BalanceSummaryParent& summary, int total_row,
+                                         BalanceSummaryParent::SummaryCell summary_cell)
     : YearColumnDialog(state, std::move(rows), CloseSequence::Section, summary.widget()),
+      lines_(lines),
       summary_(summary),
       total_row_(total_row),
       summary_cell_(summary_cell) {}
@@ -104,23 +112,37 @@ void Open_Balance_Schedule(BalanceSheetSection& section, BalanceSchedule schedul
 }
 
 void BalanceSheetSection::display() {
-  const EngineState& e = state().engine;
   YearColumnGrid& g = grid();
-  for (int c = 0; c < g.n(); ++c) {
-    const int p = g.period(c);
-    g.set_text(0, c, QString::fromStdString(cell_text(e.StatPLArr(pl::Heading, p))));
-    // Totals and schedule results show as stored; nothing is worked out at load.
-    for (int r = 1; r < g.k(); ++r)
-      if (bs_row(r) > 0) g.set_amount(r, c, cell_leading_number(e.BSArr(bs_row(r), p)));
+  if (!model_) {
+    std::vector<int16_t> periods;
+    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
+    const StatementItems catalogue = is_aus_exact(state().company.CurrCountry) ? StatementItems(aus::bs::kItems)
+                                                                               : StatementItems(us::bs::kItems);
+    model_ = new StatementSectionModel(company_document(state()), lines_, catalogue, std::move(periods), this);
+    std::vector<int> model_rows;
+    for (int r = 0; r < g.k(); ++r)
+      model_rows.push_back(bs_row(r) > 0 ? model_->row_of(static_cast<int16_t>(bs_row(r))) : -1);
+    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
   }
+  binding_->fill();
   g.Reset_Navigation_Bounds();
 }
 
+void BalanceSheetSection::commit_typed(int col) { binding_->commit(col); }
+
 void BalanceSheetSection::store_column(int col, int16_t period) {
-  YearColumnGrid& g = grid();
-  Table& bs = state().engine.BSArr;
-  for (int r = 1; r < g.k(); ++r)
-    if (g.row(r).store == StoreForm::Double) bs(bs_row(r), period) = Cell(static_cast<double>(g.amount(r, col)));
+  commit_typed(col);
+  company_document(state()).work_out(lines_, period);
+}
+
+void BalanceSheetSection::work_out_column(int col) {
+  if (const SectionRule* rule = Rule_Of(lines_, state().company.CurrCountry)) {
+    YearColumnGrid& g = grid();
+    const std::vector<ItemAmount> worked =
+        rule->work_out([this, &g, col](int16_t item) { return g.amount(grid_row_of(item), col); });
+    for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), col, line.amount);
+  }
+  state().company.DataChanged = 1;
 }
 
 void BalanceSheetSection::push_column(int col) {

@@ -1,14 +1,18 @@
 #pragma once
 // What the section dialogs of the statutory balance sheet share: a modal
 // year-column dialog over the summary screen of either layout, reached only
-// through BalanceSummaryParent, whose rows name their BSArr rows
-// (GridRow::aus_row when the country is exactly "AUS", us_row otherwise;
-// StoreForm::Double for the rows the section stores, None for those it only
-// shows). Loading shows the period heading (StatPLArr pl::Heading) and every other
-// row from BSArr as stored, totals included. Close (the section sequence):
-// for every shown column the column recomputed, its stored rows written as
-// whole numbers, the text of its total copied into the summary's cell of the
-// same column; the switch boxes stored; DataChanged := 1.
+// through BalanceSummaryParent, that shows a section list (section_lines.h)
+// through a StatementSectionModel over the company's document; its grid rows
+// name their BSArr rows (GridRow::aus_row when the country is exactly "AUS",
+// us_row otherwise). Loading shows the period headings and every line as the
+// table holds it, totals included. While the analyst types, the column's
+// worked-out lines show what the section's rule makes of the figures in its
+// cells. Close (the section sequence): for every shown column the column
+// recomputed, the figures typed into it handed to the document, which
+// stores them and works out the section's lines of the period (lines nobody
+// typed stay as the table holds them), the text of its total copied into
+// the summary's cell of the same column; the switch boxes stored;
+// DataChanged := 1.
 //
 // Some rows are the results of schedules the section opens. A section asks
 // for a schedule through the summary's opener (StatBSLinks::open_schedule),
@@ -27,6 +31,9 @@
 #include "year_column_dialog.h"
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
 
 // The grid rows that show a section (section_lines.h): the period heading,
 // then a row per line with the line's name and caption, its item the row of
@@ -69,10 +76,13 @@ class BalanceSheetSection : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  // `total_row`: the section's total; `summary_cell`: the summary cell that
-  // takes its text.
-  BalanceSheetSection(AppState& state, std::vector<GridRow> rows, BalanceSummaryParent& summary, int total_row,
-                      BalanceSummaryParent::SummaryCell summary_cell);
+  // `lines`: the section's list (the lines its grid shows); `total_row`: the
+  // section's total; `summary_cell`: the summary cell that takes its text.
+  BalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows, BalanceSummaryParent& summary,
+                      int total_row, BalanceSummaryParent::SummaryCell summary_cell);
+
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return *model_; }
 
   BalanceSummaryParent& summary() { return summary_; }
   // The BSArr row of a grid row in the company's layout (0: none).
@@ -85,9 +95,19 @@ class BalanceSheetSection : public YearColumnDialog {
   void Open_Schedule(BalanceSchedule schedule);
 
  protected:
+  // The section's lines through a StatementSectionModel over the company's
+  // document (made at the first display), the grid filled from it: totals
+  // and schedule results show as stored, nothing is worked out at load.
   void display() override;
+  // The figures typed into the column go to the document, which then works
+  // out the section's lines of the period from the table.
   void store_column(int col, int16_t period) override;
   void push_column(int col) override;
+  // Hands the document only the figures typed into column `col`.
+  void commit_typed(int col);
+  // The section's worked-out lines of column `col` from the amounts its
+  // cells show (the section's rule, as the document runs it); DataChanged := 1.
+  void work_out_column(int col);
   // Shows a schedule when the summary has no opener of its own; by default
   // Open_Balance_Schedule. A layout with schedules of its own shows them.
   virtual void show_schedule(BalanceSchedule schedule);
@@ -99,6 +119,9 @@ class BalanceSheetSection : public YearColumnDialog {
   void indent_under_heading(const char* name, const char* caption, int top, int first, int last);
 
  private:
+  SectionLines lines_;
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
   BalanceSummaryParent& summary_;
   int total_row_;
   BalanceSummaryParent::SummaryCell summary_cell_;

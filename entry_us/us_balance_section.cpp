@@ -15,10 +15,10 @@ void Bind_Help_Key(QWidget& screen, const CompanyState& company, int topic) {
   QObject::connect(f1, &QShortcut::activated, &screen, [&company, topic] { show_help(company.HelpFileName, topic); });
 }
 
-UsBalanceSheetSection::UsBalanceSheetSection(AppState& state, std::vector<GridRow> rows, BalanceSummaryParent& summary,
-                                             int total_row, SummaryCell summary_cell, SummaryCell other_summary_cell,
-                                             int other_item)
-    : BalanceSheetSection(state, std::move(rows), summary, total_row, summary_cell),
+UsBalanceSheetSection::UsBalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows,
+                                             BalanceSummaryParent& summary, int total_row, SummaryCell summary_cell,
+                                             SummaryCell other_summary_cell, int other_item)
+    : BalanceSheetSection(state, lines, std::move(rows), summary, total_row, summary_cell),
       other_summary_cell_(other_summary_cell),
       other_item_(other_item) {}
 

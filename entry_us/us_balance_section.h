@@ -34,8 +34,8 @@ class UsBalanceSheetSection : public BalanceSheetSection {
   // `total_row`, `summary_cell`: the section's total and the summary cell
   // that takes its text; `other_summary_cell`, `other_item`: the summary's
   // other cell of the side and the BSArr total it shows.
-  UsBalanceSheetSection(AppState& state, std::vector<GridRow> rows, BalanceSummaryParent& summary, int total_row,
-                        SummaryCell summary_cell, SummaryCell other_summary_cell, int other_item);
+  UsBalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows, BalanceSummaryParent& summary,
+                        int total_row, SummaryCell summary_cell, SummaryCell other_summary_cell, int other_item);
 
   // The pension hook (above): `box` the section's PrepaidPension box,
   // `cell_row` and `total_row` the grid rows refreshed from BSArr.

@@ -28,9 +28,6 @@ class QCheckBox;
 
 namespace qv {
 
-class StatementSectionModel;
-class YearColumnBinding;
-
 class frmY1CA_US : public UsBalanceSheetSection, public GridSectionParent<CurrentAssetsParent> {
   Q_OBJECT
 
@@ -45,18 +42,11 @@ class frmY1CA_US : public UsBalanceSheetSection, public GridSectionParent<Curren
   // column i (from 0), as typed; DataChanged := 1.
   void Calc_TCA_Details(int i);
 
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
-
  protected:
-  void display() override;
   void recompute_column(int col) override { Calc_TCA_Details(col); }
-  void store_column(int col, int16_t period) override;
 
  private:
   std::array<QCheckBox*, 6> chkBox_{};
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

@@ -34,9 +34,6 @@ class QCheckBox;
 
 namespace qv {
 
-class StatementSectionModel;
-class YearColumnBinding;
-
 class frmY1CL_US : public UsBalanceSheetSection, public GridSectionParent<CurrentLiabilitiesParent> {
   Q_OBJECT
 
@@ -50,19 +47,12 @@ class frmY1CL_US : public UsBalanceSheetSection, public GridSectionParent<Curren
   // TCL := the 17 amounts of column i (from 0), as typed; DataChanged := 1.
   void Calc_TCL_Details(int i);
 
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
-
  protected:
-  void display() override;
   void recompute_column(int col) override { Calc_TCL_Details(col); }
-  void store_column(int col, int16_t period) override;
   void show_schedule(BalanceSchedule schedule) override;
 
  private:
   std::array<QCheckBox*, 4> chkBox_{};
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

@@ -6,15 +6,12 @@
 #include <QLabel>
 
 #include "busy_cursor.h"
-#include "company_document.h"
 #include "equity_totals.h"
 #include "number_format.h"
-#include "statement_section_model.h"
 #include "us_balance_sections.h"
 #include "us_balance_section.h"
 #include "us_rows.h"
 #include "us_section_geometry.h"
-#include "year_column_binding.h"
 
 namespace qv {
 namespace {
@@ -54,7 +51,7 @@ std::vector<GridRow> us_equity_grid_rows() {
 }  // namespace
 
 frmY1SE_US::frmY1SE_US(AppState& state, BalanceSummaryParent& summary)
-    : BalanceSheetSection(state, us_equity_grid_rows(), summary,
+    : BalanceSheetSection(state, us::bs::kEquity, us_equity_grid_rows(), summary,
                           months_row() + Section_Grid_Row(us::bs::kEquity, us::bs::TSE), SummaryCell::TSE) {
   setObjectName("frmY1SE_US");
   setWindowTitle("Shareholders Equity");
@@ -98,27 +95,16 @@ void frmY1SE_US::Calc_Shown_Equity_Totals() {
 }
 
 void frmY1SE_US::display() {
-  YearColumnGrid& g = grid();
-  if (!model_) {
-    std::vector<int16_t> periods;
-    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
-    model_ = new StatementSectionModel(company_document(state()), us::bs::kEquity, us::bs::kItems, std::move(periods),
-                                       this);
-    std::vector<int> model_rows;
-    for (int r = 0; r < g.k(); ++r)
-      model_rows.push_back(bs_row(r) > 0 ? model_->row_of(static_cast<int16_t>(bs_row(r))) : -1);
-    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
-  }
   // The totals as worked out at opening.
-  binding_->fill();
+  BalanceSheetSection::display();
+  YearColumnGrid& g = grid();
   for (int c = 0; c < g.n(); ++c)
     g.set_text(months_row(), c, QString::fromStdString(cell_text(state().engine.StatPLArr(pl::Months, g.period(c)))));
-  g.Reset_Navigation_Bounds();
 }
 
 void frmY1SE_US::store_column(int col, int16_t) {
   // The counts enter no total: only the typed ones are handed on.
-  binding_->commit(col);
+  commit_typed(col);
 }
 
 bool frmY1SE_US::cmdClose_Click() {

@@ -28,9 +28,6 @@ class QCheckBox;
 
 namespace qv {
 
-class StatementSectionModel;
-class YearColumnBinding;
-
 class frmY1SE_US : public BalanceSheetSection {
   Q_OBJECT
 
@@ -42,9 +39,6 @@ class frmY1SE_US : public BalanceSheetSection {
   QCheckBox* chkPenLiab() { return chkPenLiab_; }
   // The grid row of the months, below the period heading.
   static constexpr int months_row() { return 1; }
-
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
 
   // The equity totals of every shown period from the stored statement.
   void Calc_Shown_Equity_Totals();
@@ -58,8 +52,6 @@ class frmY1SE_US : public BalanceSheetSection {
   void store_column(int col, int16_t period) override;
 
  private:
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
   QCheckBox* chkARR_;
   QCheckBox* chkFCT_;
   QCheckBox* chkPenLiab_;

@@ -6,14 +6,11 @@
 #include <QPushButton>
 
 #include "adjustment_commands.h"
-#include "company_document.h"
 #include "depreciation_box.h"
 #include "section_rules.h"
-#include "statement_section_model.h"
 #include "us_balance_sections.h"
 #include "us_rows.h"
 #include "us_section_geometry.h"
-#include "year_column_binding.h"
 
 namespace qv {
 namespace {
@@ -39,7 +36,7 @@ std::vector<GridRow> us_other_assets_grid_rows() {
 }  // namespace
 
 frmY1NCA_US::frmY1NCA_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us_other_assets_grid_rows(), summary,
+    : UsBalanceSheetSection(state, us::bs::kOtherAssets, us_other_assets_grid_rows(), summary,
                             Section_Grid_Row(us::bs::kOtherAssets, us::bs::TOA), SummaryCell::TNCA, SummaryCell::TCA,
                             us::bs::TCA),
       GridSectionParent(grid(), this) {
@@ -80,22 +77,9 @@ frmY1NCA_US::frmY1NCA_US(AppState& state, BalanceSummaryParent& summary)
 }
 
 void frmY1NCA_US::display() {
-  YearColumnGrid& g = grid();
   // The depreciation box on its row, beside the other boxes.
-  chkBox_[1]->move(chkBox_[0]->x(), g.cell(grid_row_of(us::bs::ProvDep), 0)->y());
-  if (!model_) {
-    std::vector<int16_t> periods;
-    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
-    model_ = new StatementSectionModel(company_document(state()), us::bs::kOtherAssets, us::bs::kItems,
-                                       std::move(periods), this);
-    std::vector<int> model_rows;
-    for (int r = 0; r < g.k(); ++r)
-      model_rows.push_back(g.row(r).kind == CellKind::Heading ? -1 : model_->row_of(static_cast<int16_t>(bs_row(r))));
-    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
-  }
-  // Totals and schedule results show as stored; nothing is worked out at load.
-  binding_->fill();
-  g.Reset_Navigation_Bounds();
+  chkBox_[1]->move(chkBox_[0]->x(), grid().cell(grid_row_of(us::bs::ProvDep), 0)->y());
+  UsBalanceSheetSection::display();
   Display_NCA_Status();
 }
 
@@ -140,11 +124,6 @@ void frmY1NCA_US::chkProvDep_Press() {
     case DepreciationPress::Kept: break;
   }
   state().company.DataChanged = 1;
-}
-
-void frmY1NCA_US::store_column(int col, int16_t period) {
-  binding_->commit(col);
-  company_document(state()).work_out(us::bs::kOtherAssets, period);
 }
 
 void frmY1NCA_US::finish_close() { state().engine.Switches.ProvDep = chkBox_[1]->isChecked() ? 1 : 0; }

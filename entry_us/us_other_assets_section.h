@@ -32,9 +32,6 @@ class QCheckBox;
 
 namespace qv {
 
-class StatementSectionModel;
-class YearColumnBinding;
-
 class frmY1NCA_US : public UsBalanceSheetSection, public GridSectionParent<NonCurrentAssetsParent> {
   Q_OBJECT
 
@@ -58,20 +55,14 @@ class frmY1NCA_US : public UsBalanceSheetSection, public GridSectionParent<NonCu
   // The depreciation box pressed (mouse or keyboard).
   void chkProvDep_Press();
 
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
-
  protected:
   void display() override;
   void recompute_column(int col) override { Calc_TNCA_Details(col); }
-  void store_column(int col, int16_t period) override;
   void finish_close() override;
 
  private:
   std::array<QCheckBox*, 5> chkBox_{};
   std::array<QPushButton*, 7> cmdBttn_{};
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

@@ -5,14 +5,11 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "company_document.h"
 #include "section_rules.h"
-#include "statement_section_model.h"
 #include "us_balance_sections.h"
 #include "us_provisions_schedules.h"
 #include "us_rows.h"
 #include "us_section_geometry.h"
-#include "year_column_binding.h"
 
 namespace qv {
 namespace {
@@ -41,7 +38,7 @@ std::vector<GridRow> us_other_liabilities_rows() {
 }  // namespace
 
 frmY1NCL_US::frmY1NCL_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us_other_liabilities_rows(), summary,
+    : UsBalanceSheetSection(state, us::bs::kOtherLiabilities, us_other_liabilities_rows(), summary,
                             Section_Grid_Row(us::bs::kOtherLiabilities, us::bs::TOL), SummaryCell::TNCL,
                             SummaryCell::TCL, us::bs::TCL),
       GridSectionParent(grid(), this) {
@@ -76,34 +73,12 @@ void frmY1NCL_US::show_schedule(BalanceSchedule schedule) {
   }
 }
 
-void frmY1NCL_US::display() {
-  YearColumnGrid& g = grid();
-  if (!model_) {
-    std::vector<int16_t> periods;
-    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
-    model_ = new StatementSectionModel(company_document(state()), us::bs::kOtherLiabilities, us::bs::kItems,
-                                       std::move(periods), this);
-    std::vector<int> model_rows;
-    for (int r = 0; r < g.k(); ++r)
-      model_rows.push_back(g.row(r).kind == CellKind::Heading ? -1 : model_->row_of(static_cast<int16_t>(bs_row(r))));
-    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
-  }
-  // Totals and schedule results show as stored; nothing is worked out at load.
-  binding_->fill();
-  g.Reset_Navigation_Bounds();
-}
-
 void frmY1NCL_US::Calc_TNCL_Details(int i) {
   YearColumnGrid& g = grid();
   const std::vector<ItemAmount> worked =
       US_Other_Liabilities_Totals([this, &g, i](int16_t item) { return g.amount(grid_row_of(item), i); });
   for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), i, line.amount);
   state().company.DataChanged = 1;
-}
-
-void frmY1NCL_US::store_column(int col, int16_t period) {
-  binding_->commit(col);
-  company_document(state()).work_out(us::bs::kOtherLiabilities, period);
 }
 
 }  // namespace qv
