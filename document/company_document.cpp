@@ -157,4 +157,45 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
   emit changed(items, {period}, Statement::ProfitLoss);
 }
 
+void CompanyDocument::work_out(Statement statement, SectionLines section, int16_t period) {
+  if (statement == Statement::BalanceSheet) {
+    work_out(section, period);
+    return;
+  }
+  const SectionRule* rule = Rule_Of(statement, section, state_.company.CurrCountry);
+  if (!rule) return;
+  Table& pl = state_.engine.StatPLArr;
+  CostRec& record = state_.engine.CostRec_Arr[period];
+  const CostRec record_before = record;
+  auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
+  std::vector<ItemAmount> worked = rule->work_out(whole);
+  // Only totals that move set the column going.
+  std::vector<int16_t> moved;
+  for (const ItemAmount& line : worked)
+    if (line.amount != whole(line.item)) moved.push_back(line.item);
+  if (!moved.empty()) {
+    try {
+      const std::vector<ItemAmount> column =
+          PL_Column_Totals(state_, period, moved, [&worked, &whole](int16_t line) {
+            const auto it =
+                std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
+            return it == worked.end() ? whole(line) : it->amount;
+          });
+      worked.insert(worked.end(), column.begin(), column.end());
+    } catch (...) {
+      record = record_before;
+      throw;
+    }
+  }
+  // An unchanged total keeps the cell as loaded and is not announced.
+  QList<int> items;
+  for (const ItemAmount& line : worked) {
+    Cell& cell = pl(line.item, period);
+    const Cell before = cell;
+    store_figure(cell, Cell(static_cast<double>(line.amount)));
+    if (!(cell == before) && !items.contains(line.item)) items.append(line.item);
+  }
+  if (!items.isEmpty()) emit changed(items, {period}, Statement::ProfitLoss);
+}
+
 }  // namespace qv

@@ -66,6 +66,11 @@ class CompanyDocument : public QObject {
   double amount(Statement statement, int16_t item, int16_t period) const;
   int32_t whole_amount(Statement statement, int16_t item, int16_t period) const;
   void set_amount(Statement statement, int16_t item, int16_t period, double value);
+  // Works out the section's totals of the period as work_out does; a P&L
+  // total that moves moves its column's totals as set_amount does, and only
+  // the lines whose cells changed are announced. A total beyond the 32-bit
+  // range raises 6 and leaves the tables as they were.
+  void work_out(Statement statement, SectionLines section, int16_t period);
 
   // Runs a change of the tables as a whole (periods added or removed,
   // another company's figures), then emits reset, also when the change

@@ -18,6 +18,7 @@
 #include "qv_error.h"
 #include "recalc_fixture.h"
 #include "us_balance_sections.h"
+#include "us_pl_sections.h"
 
 namespace qv {
 namespace {
@@ -415,6 +416,48 @@ TEST_F(ProfitLossDocumentFixture, ATotalBeyond32BitsRaises6AndLeavesTheColumnAnd
     EXPECT_EQ(record(2), c.record);
     EXPECT_TRUE(announced_.empty());
   }
+}
+
+// A P&L section worked out as its screen's close does: a total that moved
+// is stored and moves its column; worked out again, nothing is written or
+// announced; a total beyond 32 bits leaves the column as it was.
+TEST_F(ProfitLossDocumentFixture, WorkingOutAProfitLossSectionStoresOnlyATotalThatMovedAndItsColumn) {
+  namespace upl = us::pl;
+  open_pl("US");
+  record(2) = {600, 600, 0};
+  pl_cell(upl::Tot_Sales, 2) = Cell(1000.0);
+  pl_cell(upl::OthInc, 2) = Cell(30.4);
+  pl_cell(upl::RealGain_Inv, 2) = Cell(int32_t{20});
+  pl_cell(upl::Tot_OthInc, 2) = Cell(int32_t{10});
+  const std::vector<Cell> third = pl_column(upl::kItems, 3);
+  document().work_out(Statement::ProfitLoss, upl::kOtherIncome, 2);
+  EXPECT_EQ(pl_amount(upl::Tot_OthInc, 2), 50);
+  EXPECT_EQ(pl_amount(upl::IncContOperBT, 2), 450);
+  EXPECT_EQ(pl_cell(upl::OthInc, 2), Cell(30.4));
+  EXPECT_EQ(record(2), (CostRec{600, 600, 0}));
+  EXPECT_EQ(pl_column(upl::kItems, 3), third);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_TRUE(announced_[0].first.contains(upl::Tot_OthInc));
+  EXPECT_TRUE(announced_[0].first.contains(upl::NetIncome));
+  EXPECT_EQ(announced_[0].second, QList<int>{2});
+  EXPECT_EQ(statements_, std::vector<Statement>{Statement::ProfitLoss});
+
+  const std::vector<Cell> second = pl_column(upl::kItems, 2);
+  document().work_out(Statement::ProfitLoss, upl::kOtherIncome, 2);
+  EXPECT_EQ(pl_column(upl::kItems, 2), second);
+  EXPECT_EQ(announced_.size(), 1u);
+
+  const Cell capital = pl_cell(upl::CapInc, 2);
+  pl_cell(upl::CapInc, 2) = Cell(static_cast<double>(INT32_MAX));
+  try {
+    document().work_out(Statement::ProfitLoss, upl::kOtherIncome, 2);
+    ADD_FAILURE() << "no error";
+  } catch (const QvError& e) {
+    EXPECT_EQ(e.number(), kOverflow);
+  }
+  pl_cell(upl::CapInc, 2) = capital;
+  EXPECT_EQ(pl_column(upl::kItems, 2), second);
+  EXPECT_EQ(announced_.size(), 1u);
 }
 
 }  // namespace

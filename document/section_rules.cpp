@@ -153,4 +153,11 @@ std::span<const SectionRule> Profit_Loss_Rules(std::string_view country) {
   return kUsProfitLossRules;
 }
 
+const SectionRule* Rule_Of(Statement statement, SectionLines section, std::string_view country) {
+  if (statement == Statement::BalanceSheet) return Rule_Of(section, country);
+  for (const SectionRule& rule : Profit_Loss_Rules(country))
+    if (rule.lines.data() == section.data() && rule.lines.size() == section.size()) return &rule;
+  return nullptr;
+}
+
 }  // namespace qv

@@ -101,4 +101,7 @@ std::vector<ItemAmount> US_Other_Income_Totals(const AmountOfItem& amount);
 // The P&L section rules of a company's layout (country code).
 std::span<const SectionRule> Profit_Loss_Rules(std::string_view country);
 
+// The rule of a section of either statement, or nullptr when it has none.
+const SectionRule* Rule_Of(Statement statement, SectionLines section, std::string_view country);
+
 }  // namespace qv

@@ -45,12 +45,6 @@ std::vector<GridRow> Section_Grid_Rows(SectionLines lines, bool aus) {
   return rows;
 }
 
-int Section_Grid_Row(SectionLines lines, int16_t item) {
-  const int line = line_of(lines, item);
-  if (line < 0) qv::raise(kSubscript);
-  return line + 1;  // below the heading
-}
-
 int16_t FormName_Of(BalanceSchedule schedule) {
   switch (schedule) {
     case BalanceSchedule::Intangibles: return 1;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "balance_sheet_parents.h"
+#include "qv_error.h"
 #include "section_lines.h"
 #include "year_column_dialog.h"
 
@@ -44,7 +45,11 @@ class YearColumnBinding;
 std::vector<GridRow> Section_Grid_Rows(SectionLines lines, bool aus);
 // The grid row of those that shows an item; raises 9 when the section has
 // no such line.
-int Section_Grid_Row(SectionLines lines, int16_t item);
+constexpr int Section_Grid_Row(SectionLines lines, int16_t item) {
+  const int line = line_of(lines, item);
+  if (line < 0) qv::raise(kSubscript);
+  return line + 1;  // below the heading
+}
 
 // The schedules behind the sections' buttons.
 enum class BalanceSchedule {

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include "change_equity_screen.h"
+#include "company_document.h"
 #include "discontinued_operations_schedule.h"
 #include "net_investment_schedule.h"
 #include "number_format.h"
@@ -538,6 +539,44 @@ TEST_F(USIncomeSchedules, OtherIncomeBoxAloneStoresAndEnterAloneDoesNot) {
   EXPECT_EQ(switches().OthIncAdj, 1);
   EXPECT_EQ(switches().CapInc, 0);
   EXPECT_EQ(company().FileChanged, 1);
+}
+
+// The lines go through the company's document: a close hands it the figure
+// typed and nothing else, and the document works out the total. Lines as
+// loaded (a fraction, a 32-bit whole) stay as the table holds them, and a
+// column nobody typed into is left cell for cell as it was.
+TEST_F(USIncomeSchedules, OtherIncomeCloseHandsTheDocumentOnlyTheTypedFigure) {
+  namespace upl = us::pl;
+  const Case& c = cases()[1];
+  open(2);
+  for (int p = 1; p <= 2; ++p) {
+    pl(upl::OthInc, p) = Cell(100.4);
+    pl(upl::CapInc, p) = Cell(int32_t{200});
+    pl(upl::Tot_OthInc, p) = Cell(300.0);
+  }
+  show(c);
+  const Table loaded = state_->engine.StatPLArr;
+  QList<int> announced;
+  QObject::connect(&company_document(*state_), &CompanyDocument::changed,
+                   [&announced](const QList<int>& items, const QList<int>& periods, Statement) {
+                     for (int p : periods)
+                       if (p == 2) announced += items;
+                   });
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    EXPECT_EQ(text(d, frmOthInc_US::kOthInc, 0), "100");
+    enter(d.grid().cell(frmOthInc_US::kFEGains, 0), "45");
+    EXPECT_EQ(text(d, frmOthInc_US::kTOInc, 0), "345");
+    d.close_button()->click();
+  });
+  EXPECT_TRUE(pl(upl::FEGains, 1) == Cell(45.0));
+  EXPECT_TRUE(pl(upl::OthInc, 1) == Cell(100.4));
+  EXPECT_TRUE(pl(upl::CapInc, 1) == Cell(int32_t{200}));
+  EXPECT_EQ(num(pl(upl::Tot_OthInc, 1)), 345);
+  EXPECT_EQ(pl_text(PLCell::OthInc, 0), "345");
+  EXPECT_EQ(pl_text(PLCell::OthInc, 1), "300");
+  EXPECT_TRUE(announced.isEmpty());
+  for (int r = 1; r <= loaded.rows(); ++r)
+    EXPECT_TRUE(state_->engine.StatPLArr(r, 2) == loaded(r, 2)) << r;
 }
 
 TEST_F(USIncomeSchedules, OtherIncomeScreenshot) {

@@ -1,47 +1,37 @@
 #include "us_other_income_schedule.h"
 
-#include <array>
+#include <iterator>
+#include <utility>
 
-#include "us_income_totals.h"
+#include "company_document.h"
+#include "number_format.h"
+#include "section_rules.h"
+#include "statement_section_model.h"
 #include "us_rows.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
 
-std::vector<GridRow> us_other_income_rows() {
-  const auto dbl = StoreForm::Double;
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 45},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months, .top = 405,
-       .back_colour = 0x00808080},
-      {.name = "OthInc", .caption = "Other Income ", .us_row = us::pl::OthInc, .store = dbl, .top = 1215},
-      {.name = "CapInc", .caption = "Capital Income ", .us_row = us::pl::CapInc, .store = dbl, .top = 1575},
-      {.name = "FEGains", .caption = "Foreign Exchange Gains", .us_row = us::pl::FEGains, .store = dbl, .top = 1935},
-      {.name = "OthIncAdj", .caption = "Other Income Adjustment", .us_row = us::pl::OthIncAdj, .store = dbl,
-       .top = 2295},
-      {.name = "RealGain_PPE", .caption = "Realised gains-to PPE (O.A)", .us_row = us::pl::RealGain_PPE, .store = dbl,
-       .top = 2655},
-      {.name = "UnrealGain_SecTrad", .caption = "Unreal'd gains-Sec's for Trad.", .us_row = us::pl::UnrealGain_SecTrad,
-       .store = dbl,
-       .top = 3015},
-      {.name = "RealGain_SecTrad", .caption = "Realised gains-Sec's for Trad.", .us_row = us::pl::RealGain_SecTrad,
-       .store = dbl,
-       .top = 3375},
-      {.name = "RealGain_OthCA", .caption = "Realised gains-to Other CA", .us_row = us::pl::RealGain_OthCA,
-       .store = dbl, .top = 3735},
-      {.name = "RealGain_Inv", .caption = "Realised gains-to Invest. (OA)", .us_row = us::pl::RealGain_Inv,
-       .store = dbl,
-       .top = 4095},
-      {.name = "TOInc", .caption = "Total Other Income", .kind = CellKind::Computed, .bold = true,
-       .us_row = us::pl::Tot_OthInc,
-       .store = dbl, .top = 4500},
-  };
+// The grid rows of the section with the screen's design: the year heading
+// "YEAR", the months below it, and each line at its own top (twips).
+std::vector<GridRow> other_income_grid_rows() {
+  static constexpr int kOtherIncomeTops[] = {1215, 1575, 1935, 2295, 2655, 3015, 3375, 3735, 4095, 4500};
+  static_assert(std::size(kOtherIncomeTops) == std::size(us::pl::kOtherIncome));
+  std::vector<GridRow> rows = Section_Grid_Rows(us::pl::kOtherIncome, false);
+  rows[0].caption = "YEAR";
+  rows[0].us_row = pl::Heading;
+  rows[0].top = 45;
+  for (size_t i = 0; i < std::size(kOtherIncomeTops); ++i) rows[i + 1].top = kOtherIncomeTops[i];
+  rows.insert(rows.begin() + 1, GridRow{.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading,
+                                        .us_row = pl::Months, .top = 405, .back_colour = 0x00808080});
+  return rows;
 }
 
 }  // namespace
 
 frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, us_other_income_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
+    : USIncomeSchedule(state, other_income_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
                        Showing::Beside,
                        {.parent = &parent, .cell = StatPLUSParent::PLCell::OthInc, .total_row = kTOInc}) {
   setObjectName("frmOthInc_US");
@@ -50,21 +40,54 @@ frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* ove
   grid().set_first_column_left(3465);
   add_heading("lblContinuing", "From Continuing Operations:", 990);
   AdjustmentSwitches& s = state.engine.Switches;
-  add_box(0, s.CapInc, kCapInc);
-  add_box(1, s.FEGains, kFEGains);
-  add_box(2, s.OthIncAdj, kOthIncAdj);
-  add_box(3, s.ProfAsset, kRealGain_PPE);
-  add_box(4, s.UnrealGain_SecTrad, kUnrealGain_SecTrad);
-  add_box(5, s.RealGain_SecTrad, kRealGain_SecTrad);
-  add_box(6, s.RealGain_OthCA, kRealGain_OthCA);
-  add_box(7, s.RealGain_Inv, kRealGain_Inv);
+  const std::pair<int16_t*, int16_t> boxes[] = {
+      {&s.CapInc, us::pl::CapInc},
+      {&s.FEGains, us::pl::FEGains},
+      {&s.OthIncAdj, us::pl::OthIncAdj},
+      {&s.ProfAsset, us::pl::RealGain_PPE},
+      {&s.UnrealGain_SecTrad, us::pl::UnrealGain_SecTrad},
+      {&s.RealGain_SecTrad, us::pl::RealGain_SecTrad},
+      {&s.RealGain_OthCA, us::pl::RealGain_OthCA},
+      {&s.RealGain_Inv, us::pl::RealGain_Inv}};
+  for (size_t i = 0; i < std::size(boxes); ++i)
+    add_box(static_cast<int>(i), *boxes[i].first, Other_Income_Grid_Row(boxes[i].second));
   Load();
 }
 
+void frmOthInc_US::display() {
+  YearColumnGrid& g = grid();
+  if (!model_) {
+    std::vector<int16_t> periods;
+    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
+    model_ = new StatementSectionModel(company_document(state()), Statement::ProfitLoss, us::pl::kOtherIncome,
+                                       us::pl::kItems, std::move(periods), this);
+    std::vector<int> model_rows;
+    for (int r = 0; r < g.k(); ++r) {
+      const GridRow& row = g.row(r);
+      const bool line = row.kind != CellKind::Heading && row.kind != CellKind::MonthsHeading;
+      model_rows.push_back(line ? model_->row_of(static_cast<int16_t>(row.us_row)) : -1);
+    }
+    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
+  }
+  // The total shows as stored; nothing is worked out at load.
+  binding_->fill();
+  const Table& table = state().engine.StatPLArr;
+  const int months = Other_Income_Grid_Row(us::pl::OthInc) - 1;
+  for (int c = 0; c < g.n(); ++c)
+    g.set_text(months, c, QString::fromStdString(cell_text(table(pl::Months, g.period(c)))));
+  g.Reset_Navigation_Bounds();
+}
+
 void frmOthInc_US::Calc_TotOtherIncome(int col) {
-  std::array<int32_t, 9> lines{};
-  for (int r = kOthInc; r <= kRealGain_Inv; ++r) lines[static_cast<size_t>(r - kOthInc)] = grid().amount(r, col);
-  grid().set_amount(kTOInc, col, Sum_Lines(lines));
+  YearColumnGrid& g = grid();
+  const std::vector<ItemAmount> worked =
+      US_Other_Income_Totals([&g, col](int16_t item) { return g.amount(Other_Income_Grid_Row(item), col); });
+  for (const ItemAmount& line : worked) g.set_amount(Other_Income_Grid_Row(line.item), col, line.amount);
+}
+
+void frmOthInc_US::store_column(int col, int16_t period) {
+  binding_->commit(col);
+  company_document(state()).work_out(Statement::ProfitLoss, us::pl::kOtherIncome, period);
 }
 
 }  // namespace qv

@@ -10,14 +10,31 @@
 // Shown beside the P&L screen (its "Other &Income") with the main window
 // disabled until it closes. Enter and recomputing are no edit.
 //
-// Close, when DataChanged is 1: each column recomputed and stored, its
-// total put into the P&L screen's OthInc cell and that column recomputed;
-// the eight switches stored (1 or 0); DataChanged 0 and FileChanged 1.
-// Otherwise nothing is stored.
+// The lines are the section us::pl::kOtherIncome (us_pl_sections.h): the
+// grid shows them, below the year and the months, through a
+// StatementSectionModel over the company's document. While the analyst
+// types, the column's total shows what the section's rule makes of the
+// typed figures.
+//
+// Close, when DataChanged is 1: the figures typed into each column go to
+// the document, which stores them and works out the period's total (and
+// the P&L column it moves); the total as the table then holds it goes into
+// the P&L screen's OthInc cell and that column is recomputed; the eight
+// switches stored (1 or 0); DataChanged 0 and FileChanged 1. Nothing nobody
+// typed is written. Otherwise nothing is stored.
 
+#include "balance_sheet_section.h"
+#include "us_pl_sections.h"
 #include "us_income_schedule.h"
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
+
+// The grid row that shows a line of the other income: its line's row below
+// the year and the months.
+constexpr int Other_Income_Grid_Row(int16_t item) { return Section_Grid_Row(us::pl::kOtherIncome, item) + 1; }
 
 class frmOthInc_US : public USIncomeSchedule {
   Q_OBJECT
@@ -25,16 +42,25 @@ class frmOthInc_US : public USIncomeSchedule {
  public:
   frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* over);
 
-  enum Row : int {
-    kYear, kMonth, kOthInc, kCapInc, kFEGains, kOthIncAdj, kRealGain_PPE, kUnrealGain_SecTrad, kRealGain_SecTrad,
-    kRealGain_OthCA, kRealGain_Inv, kTOInc
-  };
+  static constexpr int kOthInc = Other_Income_Grid_Row(us::pl::OthInc);
+  static constexpr int kCapInc = Other_Income_Grid_Row(us::pl::CapInc);
+  static constexpr int kFEGains = Other_Income_Grid_Row(us::pl::FEGains);
+  static constexpr int kTOInc = Other_Income_Grid_Row(us::pl::Tot_OthInc);
 
-  // TOInc of column col := the nine lines added; 6 beyond 32 bits.
+  // TOInc of column col := the nine lines added, as typed; 6 beyond 32 bits.
   void Calc_TotOtherIncome(int col);
 
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return *model_; }
+
  protected:
+  void display() override;
   void recompute_column(int col) override { Calc_TotOtherIncome(col); }
+  void store_column(int col, int16_t period) override;
+
+ private:
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv
