@@ -136,12 +136,7 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
         moved.push_back(line.item);
       }
     }
-    const std::vector<ItemAmount> column =
-        PL_Column_Totals(state_, period, moved, [&worked, &whole](int16_t line) {
-          const auto it =
-              std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
-          return it == worked.end() ? whole(line) : it->amount;
-        });
+    const std::vector<ItemAmount> column = column_totals(period, moved, worked);
     worked.insert(worked.end(), column.begin(), column.end());
   } catch (...) {
     pl(item, period) = before;
@@ -155,6 +150,14 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
     if (!items.contains(line.item)) items.append(line.item);
   }
   emit changed(items, {period}, Statement::ProfitLoss);
+}
+
+std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std::vector<int16_t>& moved,
+                                                       const std::vector<ItemAmount>& worked) {
+  return PL_Column_Totals(state_, period, moved, [this, period, &worked](int16_t line) {
+    const auto it = std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
+    return it == worked.end() ? whole_amount(Statement::ProfitLoss, line, period) : it->amount;
+  });
 }
 
 void CompanyDocument::work_out(Statement statement, SectionLines section, int16_t period) {
@@ -175,12 +178,7 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
     if (line.amount != whole(line.item)) moved.push_back(line.item);
   if (!moved.empty()) {
     try {
-      const std::vector<ItemAmount> column =
-          PL_Column_Totals(state_, period, moved, [&worked, &whole](int16_t line) {
-            const auto it =
-                std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
-            return it == worked.end() ? whole(line) : it->amount;
-          });
+      const std::vector<ItemAmount> column = column_totals(period, moved, worked);
       worked.insert(worked.end(), column.begin(), column.end());
     } catch (...) {
       record = record_before;

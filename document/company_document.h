@@ -98,6 +98,11 @@ class CompanyDocument : public QObject {
   // Writes worked-out lines of a period and adds them to `items`.
   void write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items);
   const Table& table(Statement statement) const;
+  // The P&L column totals of a period once the `moved` lines moved, each
+  // line read from `worked` when worked out there, else from the table (may
+  // move the period's cost-reconciliation record).
+  std::vector<ItemAmount> column_totals(int16_t period, const std::vector<int16_t>& moved,
+                                        const std::vector<ItemAmount>& worked);
 
   AppState& state_;
   int replacing_ = 0;  // replace calls under way
