@@ -1,13 +1,25 @@
 #include "section_rules.h"
 
-#include "column_sums.h"
 #include "aus_balance_sections.h"
+#include "column_sums.h"
 #include "country_code.h"
 #include "int16.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
 
 namespace qv {
+namespace {
+
+// The amounts of the lines a section's total counts (every line but those
+// worked out), in the section's order.
+std::vector<int32_t> section_counted_amounts(SectionLines section, const AmountOfItem& amount) {
+  std::vector<int32_t> lines;
+  for (const SectionLine& line : section)
+    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
+  return lines;
+}
+
+}  // namespace
 
 std::vector<ItemAmount> US_Current_Assets_Totals(const AmountOfItem& amount) {
   namespace bs = us::bs;
@@ -20,17 +32,11 @@ std::vector<ItemAmount> US_Current_Assets_Totals(const AmountOfItem& amount) {
 }
 
 std::vector<ItemAmount> US_Current_Liabilities_Totals(const AmountOfItem& amount) {
-  std::vector<int32_t> lines;
-  for (const SectionLine& line : us::bs::kCurrentLiabilities)
-    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
-  return {{us::bs::TCL, Sum_Lines(lines)}};
+  return {{us::bs::TCL, Sum_Lines(section_counted_amounts(us::bs::kCurrentLiabilities, amount))}};
 }
 
 std::vector<ItemAmount> US_Other_Liabilities_Totals(const AmountOfItem& amount) {
-  std::vector<int32_t> lines;
-  for (const SectionLine& line : us::bs::kOtherLiabilities)
-    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
-  return {{us::bs::TOL, Sum_Lines(lines)}};
+  return {{us::bs::TOL, Sum_Lines(section_counted_amounts(us::bs::kOtherLiabilities, amount))}};
 }
 
 std::vector<ItemAmount> US_Other_Assets_Totals(const AmountOfItem& amount) {
@@ -69,17 +75,11 @@ std::vector<ItemAmount> AUS_Current_Assets_Totals(const AmountOfItem& amount) {
 }
 
 std::vector<ItemAmount> AUS_Current_Liabilities_Totals(const AmountOfItem& amount) {
-  std::vector<int32_t> lines;
-  for (const SectionLine& line : aus::bs::kCurrentLiabilities)
-    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
-  return {{aus::bs::TCL, Sum_Lines(lines)}};
+  return {{aus::bs::TCL, Sum_Lines(section_counted_amounts(aus::bs::kCurrentLiabilities, amount))}};
 }
 
 std::vector<ItemAmount> AUS_Non_Current_Liabilities_Totals(const AmountOfItem& amount) {
-  std::vector<int32_t> lines;
-  for (const SectionLine& line : aus::bs::kNonCurrentLiabilities)
-    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
-  return {{aus::bs::TNCL, Sum_Lines(lines)}};
+  return {{aus::bs::TNCL, Sum_Lines(section_counted_amounts(aus::bs::kNonCurrentLiabilities, amount))}};
 }
 
 std::vector<ItemAmount> AUS_Equity_Totals(const AmountOfItem& amount) {
@@ -134,10 +134,7 @@ const SectionRule* Rule_Of(SectionLines section, std::string_view country) {
 }
 
 std::vector<ItemAmount> US_Other_Income_Totals(const AmountOfItem& amount) {
-  std::vector<int32_t> lines;
-  for (const SectionLine& line : us::pl::kOtherIncome)
-    if (line.kind != LineKind::WorkedOut) lines.push_back(amount(line.item));
-  return {{us::pl::Tot_OthInc, Sum_Lines(lines)}};
+  return {{us::pl::Tot_OthInc, Sum_Lines(section_counted_amounts(us::pl::kOtherIncome, amount))}};
 }
 
 namespace {

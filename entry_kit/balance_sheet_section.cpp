@@ -12,6 +12,7 @@
 #include "paired_asset_schedule.h"
 #include "provisions_schedule.h"
 #include "qv_error.h"
+#include "section_binding.h"
 #include "section_rules.h"
 #include "statement_item.h"
 #include "statement_section_model.h"
@@ -108,15 +109,12 @@ void Open_Balance_Schedule(BalanceSheetSection& section, BalanceSchedule schedul
 void BalanceSheetSection::display() {
   YearColumnGrid& g = grid();
   if (!model_) {
-    std::vector<int16_t> periods;
-    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
     const StatementItems catalogue = is_aus_exact(state().company.CurrCountry) ? StatementItems(aus::bs::kItems)
                                                                                : StatementItems(us::bs::kItems);
-    model_ = new StatementSectionModel(company_document(state()), lines_, catalogue, std::move(periods), this);
-    std::vector<int> model_rows;
-    for (int r = 0; r < g.k(); ++r)
-      model_rows.push_back(bs_row(r) > 0 ? model_->row_of(static_cast<int16_t>(bs_row(r))) : -1);
-    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
+    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::BalanceSheet, lines_, catalogue,
+                                                 [this](int r) { return bs_row(r); }, this);
+    model_ = bound.model;
+    binding_ = bound.binding;
   }
   binding_->fill();
   g.Reset_Navigation_Bounds();

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "section_rules.h"
 #include "us_balance_sections.h"
 #include "us_rows.h"
 #include "us_section_geometry.h"
@@ -37,14 +36,6 @@ frmY1CA_US::frmY1CA_US(AppState& state, BalanceSummaryParent& summary)
   });
   grid().add_trailing_control(pension);
   Load();
-}
-
-void frmY1CA_US::Calc_TCA_Details(int i) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked =
-      US_Current_Assets_Totals([this, &g, i](int16_t item) { return g.amount(grid_row_of(item), i); });
-  for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), i, line.amount);
-  state().company.DataChanged = 1;
 }
 
 }  // namespace qv

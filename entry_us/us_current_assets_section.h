@@ -40,7 +40,7 @@ class frmY1CA_US : public UsBalanceSheetSection, public GridSectionParent<Curren
 
   // NetDDebt := Dtors - DDebt and TCA := the net and the 14 other lines of
   // column i (from 0), as typed; DataChanged := 1.
-  void Calc_TCA_Details(int i);
+  void Calc_TCA_Details(int i) { work_out_column(i); }
 
  protected:
   void recompute_column(int col) override { Calc_TCA_Details(col); }

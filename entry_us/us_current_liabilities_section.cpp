@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "section_rules.h"
 #include "us_balance_sections.h"
 #include "us_provisions_schedules.h"
 #include "us_rows.h"
@@ -73,14 +72,6 @@ void frmY1CL_US::show_schedule(BalanceSchedule schedule) {
   } else {
     UsBalanceSheetSection::show_schedule(schedule);
   }
-}
-
-void frmY1CL_US::Calc_TCL_Details(int i) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked =
-      US_Current_Liabilities_Totals([this, &g, i](int16_t item) { return g.amount(grid_row_of(item), i); });
-  for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), i, line.amount);
-  state().company.DataChanged = 1;
 }
 
 }  // namespace qv

@@ -7,7 +7,6 @@
 
 #include "adjustment_commands.h"
 #include "depreciation_box.h"
-#include "section_rules.h"
 #include "us_balance_sections.h"
 #include "us_rows.h"
 #include "us_section_geometry.h"
@@ -90,14 +89,6 @@ void frmY1NCA_US::Display_NCA_Status() {
   const bool locked = is_true(Is_Adjustment_Locked(state().company));
   for (QCheckBox* b : chkBox_) b->setEnabled(!locked);
   chkBox_[1]->setEnabled(!locked && state().engine.Asset_Recs[1].RollOver == 0);
-}
-
-void frmY1NCA_US::Calc_TNCA_Details(int i) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked =
-      US_Other_Assets_Totals([this, &g, i](int16_t item) { return g.amount(grid_row_of(item), i); });
-  for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), i, line.amount);
-  state().company.DataChanged = 1;
 }
 
 void frmY1NCA_US::cmdBttn_Click(int index) {

@@ -43,7 +43,7 @@ class frmY1NCA_US : public UsBalanceSheetSection, public GridSectionParent<NonCu
 
   // PPENet := PPE - ProvDep and TNCA := the 16 lines of column i (from 0),
   // the net counted, PPE and ProvDep not; DataChanged := 1.
-  void Calc_TNCA_Details(int i);
+  void Calc_TNCA_Details(int i) { work_out_column(i); }
   // The boxes from their switches, and whether they may be used: none while
   // the adjustments are locked, chkBox(1) also not while the first asset
   // record carries its roll-over mark.

@@ -5,6 +5,7 @@
 
 #include "company_document.h"
 #include "number_format.h"
+#include "section_binding.h"
 #include "section_rules.h"
 #include "statement_section_model.h"
 #include "us_rows.h"
@@ -57,17 +58,10 @@ frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* ove
 void frmOthInc_US::display() {
   YearColumnGrid& g = grid();
   if (!model_) {
-    std::vector<int16_t> periods;
-    for (int c = 0; c < g.n(); ++c) periods.push_back(g.period(c));
-    model_ = new StatementSectionModel(company_document(state()), Statement::ProfitLoss, us::pl::kOtherIncome,
-                                       us::pl::kItems, std::move(periods), this);
-    std::vector<int> model_rows;
-    for (int r = 0; r < g.k(); ++r) {
-      const GridRow& row = g.row(r);
-      const bool line = row.kind != CellKind::Heading && row.kind != CellKind::MonthsHeading;
-      model_rows.push_back(line ? model_->row_of(static_cast<int16_t>(row.us_row)) : -1);
-    }
-    binding_ = new YearColumnBinding(g, *model_, std::move(model_rows));
+    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::ProfitLoss, us::pl::kOtherIncome,
+                                                 us::pl::kItems, [&g](int r) { return g.row(r).us_row; }, this);
+    model_ = bound.model;
+    binding_ = bound.binding;
   }
   // The total shows as stored; nothing is worked out at load.
   binding_->fill();

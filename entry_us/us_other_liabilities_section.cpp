@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "section_rules.h"
 #include "us_balance_sections.h"
 #include "us_provisions_schedules.h"
 #include "us_rows.h"
@@ -71,14 +70,6 @@ void frmY1NCL_US::show_schedule(BalanceSchedule schedule) {
   } else {
     UsBalanceSheetSection::show_schedule(schedule);
   }
-}
-
-void frmY1NCL_US::Calc_TNCL_Details(int i) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked =
-      US_Other_Liabilities_Totals([this, &g, i](int16_t item) { return g.amount(grid_row_of(item), i); });
-  for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), i, line.amount);
-  state().company.DataChanged = 1;
 }
 
 }  // namespace qv
