@@ -108,4 +108,18 @@ inline constexpr SectionLine kNonCurrentAssets[] = {
 };
 // clang-format on
 
+// Stock: the four stocks, their total, the provision for obsolescence and
+// the net stock, which the current assets count (their "Net Stock").
+// clang-format off
+inline constexpr SectionLine kStock[] = {
+    {RM, LineKind::Typed, "RawMatrl", "Raw Material"},
+    {WIP, LineKind::Typed, "WIP", "Work-in-Progress"},
+    {FG, LineKind::Typed, "FinGoods", "Finished Goods"},
+    {Oth_Stock, LineKind::Typed, "OthStock", "Other Stocks"},
+    {Tot_Stock, LineKind::WorkedOut, "Stock", "Total Stock"},
+    {ProvObs, LineKind::Typed, "ProvObs", "Prov. for Obsolescence"},
+    {NetStock, LineKind::WorkedOut, "NetStock", "Net Stock"},
+};
+// clang-format on
+
 }  // namespace qv::aus::bs

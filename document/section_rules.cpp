@@ -4,6 +4,7 @@
 #include "column_sums.h"
 #include "country_code.h"
 #include "int16.h"
+#include "schedule_totals.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
 
@@ -102,6 +103,20 @@ std::vector<ItemAmount> AUS_Non_Current_Assets_Totals(const AmountOfItem& amount
   return {{bs::NetPPE, t.Net}, {bs::TNCA, t.Total}};
 }
 
+std::vector<ItemAmount> US_Stock_Totals(const AmountOfItem& amount) {
+  namespace bs = us::bs;
+  const ColumnTotals t = Stock_Totals({.RawMatrl = amount(bs::RM), .WIP = amount(bs::WIP), .FinGoods = amount(bs::FG),
+                                       .OthStock = amount(bs::Oth_Stock), .ProvObs = amount(bs::ProvObs)});
+  return {{bs::Tot_Stock, t.Total}, {bs::NetStock, t.Net}};
+}
+
+std::vector<ItemAmount> AUS_Stock_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  const ColumnTotals t = Stock_Totals({.RawMatrl = amount(bs::RM), .WIP = amount(bs::WIP), .FinGoods = amount(bs::FG),
+                                       .OthStock = amount(bs::Oth_Stock), .ProvObs = amount(bs::ProvObs)});
+  return {{bs::Tot_Stock, t.Total}, {bs::NetStock, t.Net}};
+}
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
@@ -110,6 +125,7 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kOtherLiabilities, US_Other_Liabilities_Totals},
     {us::bs::kOtherAssets, US_Other_Assets_Totals},
     {us::bs::kEquity, US_Equity_Totals},
+    {us::bs::kStock, US_Stock_Totals},
 };
 
 const SectionRule kAusBalanceSheetRules[] = {
@@ -118,6 +134,7 @@ const SectionRule kAusBalanceSheetRules[] = {
     {aus::bs::kNonCurrentLiabilities, AUS_Non_Current_Liabilities_Totals},
     {aus::bs::kEquity, AUS_Equity_Totals},
     {aus::bs::kNonCurrentAssets, AUS_Non_Current_Assets_Totals},
+    {aus::bs::kStock, AUS_Stock_Totals},
 };
 
 }  // namespace

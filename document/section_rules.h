@@ -89,6 +89,12 @@ std::vector<ItemAmount> AUS_Equity_Totals(const AmountOfItem& amount);
 // equity).
 std::vector<ItemAmount> AUS_Non_Current_Assets_Totals(const AmountOfItem& amount);
 
+// Stock (either layout, the schedule's lines): total stock := the four
+// stocks (Stock_Totals); net stock := total stock - the provision for
+// obsolescence. The current assets count the net stock.
+std::vector<ItemAmount> US_Stock_Totals(const AmountOfItem& amount);
+std::vector<ItemAmount> AUS_Stock_Totals(const AmountOfItem& amount);
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

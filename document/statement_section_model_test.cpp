@@ -71,6 +71,9 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        aus::bs::kItems, "AUS"},
       {"Australian non-current assets", aus::bs::kNonCurrentAssets, aus::bs::Inv_Eqty, aus::bs::FITB, 16,
        Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"stock", bs::kStock, bs::RM, bs::ProvObs, 7},
+      {"Australian stock", aus::bs::kStock, aus::bs::FG, aus::bs::ProvObs, 7, Statement::BalanceSheet,
+       aus::bs::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

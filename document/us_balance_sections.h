@@ -157,4 +157,18 @@ inline constexpr std::array<int16_t, detail::counted_after_net()> kCurrentAssets
   return items;
 }();
 
+// Stock: the four stocks, their total, the allowance for obsolete stock and
+// the net stock, which the current assets count (their "Net Stock").
+// clang-format off
+inline constexpr SectionLine kStock[] = {
+    {RM, LineKind::Typed, "RawMatrl", "Raw Material"},
+    {WIP, LineKind::Typed, "WIP", "Work-in-Progress"},
+    {FG, LineKind::Typed, "FinGoods", "Finished Goods"},
+    {Oth_Stock, LineKind::Typed, "OthStock", "Other Stocks"},
+    {Tot_Stock, LineKind::WorkedOut, "Stock", "Total Stock"},
+    {ProvObs, LineKind::Typed, "ProvObs", "Allow. for Obsolete Stock"},
+    {NetStock, LineKind::WorkedOut, "NetStock", "Net Stock"},
+};
+// clang-format on
+
 }  // namespace qv::us::bs

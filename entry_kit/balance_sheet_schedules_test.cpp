@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include "allocation_choice_dialog.h"
+#include "aus_rows.h"
 #include "balance_sheet_parents.h"
 #include "focus_chain_test_support.h"
 #include "number_format.h"
@@ -22,7 +23,9 @@
 #include "provisions_schedule.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
+#include "statement_section_model.h"
 #include "stock_schedule.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -84,73 +87,93 @@ class BSSchedule : public ::testing::Test {
   std::unique_ptr<AppState> state_;
 };
 
+// The stock section of the company's layout: the typed figures and the
+// worked-out total and net go to the table, the current assets' total counts
+// the new net stock, and nothing is written into the section shown under it.
 TEST_F(BSSchedule, StockRowsLabelAndParentByCountry) {
   struct Case {
     const char* country;
     int rows[7];      // RawMatrl .. NetStock
     int untouched[2];  // inside the range, never shown nor written
     const char* label;
+    int cash, tca;
   };
   const Case cases[] = {
-      {"AUS", {14, 15, 16, 17, 19, 20, 22}, {18, 21}, "Prov. for Obsolescence"},
-      {"US", {16, 17, 18, 19, 21, 22, 24}, {20, 23}, "Allow. for Obsolete Stock"},
-      {"UK", {16, 17, 18, 19, 21, 22, 24}, {20, 23}, "Allow. for Obsolete Stock"},
+      {"AUS", {14, 15, 16, 17, 19, 20, 22}, {18, 21}, "Prov. for Obsolescence", aus::bs::Cash, aus::bs::TCA},
+      {"US", {16, 17, 18, 19, 21, 22, 24}, {20, 23}, "Allow. for Obsolete Stock", us::bs::Cash, us::bs::TCA},
+      {"UK", {16, 17, 18, 19, 21, 22, 24}, {20, 23}, "Allow. for Obsolete Stock", us::bs::Cash, us::bs::TCA},
   };
   for (const Case& c : cases) {
-    for (bool grid_parent : {true, false}) {
-      SCOPED_TRACE(std::string(c.country) + (grid_parent ? " grid section" : " fake section"));
-      open(c.country);
-      for (int i = 0; i < 7; ++i) bs(c.rows[i], 2) = Cell(10.0 * (i + 1));
-      bs(c.untouched[0], 2) = Cell(777.0);
-      bs(c.untouched[1], 2) = Cell(888.0);
-      state_->engine.Switches.ProvObs = -1;
-      GridSection section(*state_);
-      GridSectionParent<CurrentAssetsParent> grid_ca(section.grid);
-      FakeSection<CurrentAssetsParent> fake_ca;
-      CurrentAssetsParent& parent = grid_parent ? static_cast<CurrentAssetsParent&>(grid_ca) : fake_ca;
-      using C = CurrentAssetsParent::Cell;
-      parent.set_cell_text(C::TCA, 0, "5,000");
-      parent.set_cell_text(C::Stock, 0, "1,000");
+    SCOPED_TRACE(c.country);
+    open(c.country);
+    for (int i = 0; i < 7; ++i) bs(c.rows[i], 2) = Cell(10.0 * (i + 1));
+    bs(c.untouched[0], 2) = Cell(777.0);
+    bs(c.untouched[1], 2) = Cell(888.0);
+    bs(c.cash, 1) = Cell(4000.0);
+    state_->engine.Switches.ProvObs = -1;
+    FakeSection<CurrentAssetsParent> section;
 
-      frmStock d(*state_, parent);
-      EXPECT_EQ(d.windowTitle(), "STOCK");
-      EXPECT_EQ(d.grid().label(frmStock::kProvObs)->text(), c.label);
-      EXPECT_EQ(d.grid().text(frmStock::kYear, 1), "Jun - 2002");
-      for (int i = 0; i < 7; ++i) EXPECT_EQ(d.grid().amount(i + 1, 1), 10 * (i + 1));
-      EXPECT_TRUE(d.chkProvObs()->isChecked());
+    frmStock d(*state_, section);
+    EXPECT_EQ(d.windowTitle(), "STOCK");
+    EXPECT_EQ(d.grid().label(frmStock::kProvObs)->text(), c.label);
+    EXPECT_EQ(d.grid().text(frmStock::kYear, 1), "Jun - 2002");
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(d.grid().amount(i + 1, 1), 10 * (i + 1));
+    EXPECT_TRUE(d.chkProvObs()->isChecked());
 
-      type(d.grid(), 0, {{frmStock::kRawMatrl, "500"}, {frmStock::kWIP, "300"}, {frmStock::kFinGoods, "200"},
-                         {frmStock::kOthStock, "300"}, {frmStock::kProvObs, "100"}});
-      key(d.grid().cell(frmStock::kRawMatrl, 0), Qt::Key_1);  // marks DataChanged
-      EXPECT_EQ(state_->company.DataChanged, 1);
-      ASSERT_TRUE(d.cmdClose_Click());
-      EXPECT_EQ(parent.cell_text(C::Stock, 0), "1,200");
-      EXPECT_EQ(parent.cell_text(C::TCA, 0), "5,200");
-      const double stored[] = {500, 300, 200, 300, 1300, 100, 1200};
-      for (int i = 0; i < 7; ++i) EXPECT_EQ(num(c.rows[i], 1), stored[i]) << c.rows[i];
-      EXPECT_EQ(num(c.untouched[0], 2), 777);
-      EXPECT_EQ(num(c.untouched[1], 2), 888);
-      EXPECT_EQ(state_->company.DataChanged, 0);
-      EXPECT_EQ(state_->company.FileChanged, 1);
-      EXPECT_EQ(state_->engine.Switches.ProvObs, 1);
-    }
+    type(d.grid(), 0, {{frmStock::kRawMatrl, "500"}, {frmStock::kWIP, "300"}, {frmStock::kFinGoods, "200"},
+                       {frmStock::kOthStock, "300"}, {frmStock::kProvObs, "100"}});
+    key(d.grid().cell(frmStock::kRawMatrl, 0), Qt::Key_1);  // marks DataChanged
+    EXPECT_EQ(state_->company.DataChanged, 1);
+    ASSERT_TRUE(d.cmdClose_Click());
+    EXPECT_TRUE(section.cells.empty());
+    const double stored[] = {500, 300, 200, 300, 1300, 100, 1200};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(num(c.rows[i], 1), stored[i]) << c.rows[i];
+    EXPECT_EQ(num(c.tca, 1), 5200);
+    EXPECT_EQ(num(c.untouched[0], 2), 777);
+    EXPECT_EQ(num(c.untouched[1], 2), 888);
+    EXPECT_EQ(state_->company.DataChanged, 0);
+    EXPECT_EQ(state_->company.FileChanged, 1);
+    EXPECT_EQ(state_->engine.Switches.ProvObs, 1);
   }
 }
 
-TEST_F(BSSchedule, StockAllowanceAboveStockLowersTheParentTotal) {
+TEST_F(BSSchedule, StockAllowanceAboveStockLowersTheCurrentAssetsTotal) {
   open("AUS", 1);
+  bs(aus::bs::NetStock, 1) = Cell(1000.0);
+  bs(aus::bs::Cash, 1) = Cell(4000.0);
+  bs(aus::bs::TCA, 1) = Cell(5000.0);
   FakeSection<CurrentAssetsParent> parent;
-  using C = CurrentAssetsParent::Cell;
-  parent.set_cell_text(C::TCA, 0, "5,000");
-  parent.set_cell_text(C::Stock, 0, "1,000");
   state_->company.DataChanged = 1;
   frmStock d(*state_, parent);
   type(d.grid(), 0, {{frmStock::kRawMatrl, "500"}, {frmStock::kProvObs, "800"}});
   ASSERT_TRUE(d.cmdClose_Click());
   EXPECT_EQ(d.grid().text(frmStock::kNetStock, 0), "-300");
-  EXPECT_EQ(parent.cell_text(C::Stock, 0), "-300");
-  EXPECT_EQ(parent.cell_text(C::TCA, 0), "3,700");
-  EXPECT_EQ(num(22, 1), -300);
+  EXPECT_EQ(num(aus::bs::NetStock, 1), -300);
+  EXPECT_EQ(num(aus::bs::TCA, 1), 3700);
+}
+
+// A close hands the document only what was typed: a stored line nobody
+// typed keeps its cell as loaded, fraction and all.
+TEST_F(BSSchedule, StockCloseWritesOnlyTheTypedFiguresAndWhatTheyWorkOut) {
+  open("US", 1);
+  bs(us::bs::RM, 1) = Cell(10.4);
+  bs(us::bs::WIP, 1) = Cell(int32_t{5});
+  bs(us::bs::Tot_Stock, 1) = Cell(15.0);
+  bs(us::bs::NetStock, 1) = Cell(15.0);
+  const Cell obsolete = bs(us::bs::ProvObs, 1);
+  FakeSection<CurrentAssetsParent> parent;
+  state_->company.DataChanged = 1;
+  frmStock d(*state_, parent);
+  EXPECT_EQ(d.model().rowCount(), 7);
+  type(d.grid(), 0, {{frmStock::kFinGoods, "7"}});
+  ASSERT_TRUE(d.cmdClose_Click());
+  EXPECT_EQ(bs(us::bs::RM, 1), Cell(10.4));
+  EXPECT_EQ(bs(us::bs::WIP, 1), Cell(int32_t{5}));
+  EXPECT_EQ(num(us::bs::FG, 1), 7);
+  EXPECT_EQ(num(us::bs::Tot_Stock, 1), 22);
+  EXPECT_EQ(num(us::bs::NetStock, 1), 22);
+  EXPECT_EQ(num(us::bs::TCA, 1), 22);
+  EXPECT_EQ(bs(us::bs::ProvObs, 1), obsolete);
 }
 
 // After the cells, Tab reaches Close and then the box.

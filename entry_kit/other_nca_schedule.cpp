@@ -1,5 +1,5 @@
 #include "other_nca_schedule.h"
-#include "balance_sheet_totals.h"
+#include "schedule_totals.h"
 
 #include "aus_rows.h"
 

@@ -1,39 +1,39 @@
 #include "stock_schedule.h"
-#include "balance_sheet_totals.h"
 
-#include "aus_rows.h"
-#include "us_rows.h"
+#include <iterator>
 
-#include <QLabel>
+#include "aus_balance_sections.h"
+#include "company_document.h"
+#include "country_code.h"
+#include "section_binding.h"
+#include "section_rules.h"
+#include "statement_section_model.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
 
-std::vector<GridRow> stock_rows() {
-  auto entry = [](const char* name, const char* caption, int top, int aus, int us) {
-    return GridRow{.name = name, .caption = caption, .aus_row = aus, .us_row = us, .store = StoreForm::Double,
-                   .top = top};
-  };
-  auto total = [](const char* name, const char* caption, int top, int aus, int us) {
-    return GridRow{.name = name, .caption = caption, .kind = CellKind::Computed, .bold = true, .aus_row = aus,
-                   .us_row = us, .store = StoreForm::Double, .top = top};
-  };
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 180},
-      entry("RawMatrl", "Raw Material", 720, aus::bs::RM, us::bs::RM),
-      entry("WIP", "Work-in-Progress", 1080, aus::bs::WIP, us::bs::WIP),
-      entry("FinGoods", "Finished Goods", 1440, aus::bs::FG, us::bs::FG),
-      entry("OthStock", "Other Stocks", 1800, aus::bs::Oth_Stock, us::bs::Oth_Stock),
-      total("Stock", "Total Stock", 2160, aus::bs::Tot_Stock, us::bs::Tot_Stock),
-      entry("ProvObs", "Allow. for Obsolete Stock", 2520, aus::bs::ProvObs, us::bs::ProvObs),
-      total("NetStock", "Net Stock", 2880, aus::bs::NetStock, us::bs::NetStock),
-  };
+static_assert(Section_Grid_Row(aus::bs::kStock, aus::bs::RM) == frmStock::kRawMatrl &&
+              Section_Grid_Row(aus::bs::kStock, aus::bs::ProvObs) == frmStock::kProvObs &&
+              Section_Grid_Row(aus::bs::kStock, aus::bs::NetStock) == frmStock::kNetStock);
+
+// The stock section's rows as designed: "YEAR", then each line at its top
+// (twips).
+std::vector<GridRow> stock_grid_rows(bool aus) {
+  static constexpr int kStockTops[] = {720, 1080, 1440, 1800, 2160, 2520, 2880};
+  static_assert(std::size(kStockTops) == std::size(us::bs::kStock));
+  std::vector<GridRow> rows = Section_Grid_Rows(aus ? SectionLines(aus::bs::kStock) : SectionLines(us::bs::kStock), aus);
+  rows[0].caption = "YEAR";
+  rows[0].top = 180;
+  for (size_t i = 0; i < std::size(kStockTops); ++i) rows[i + 1].top = kStockTops[i];
+  return rows;
 }
 
 }  // namespace
 
-frmStock::frmStock(AppState& state, CurrentAssetsParent& parent, QWidget* over)
-    : BalanceSheetSchedule(state, stock_rows(), CloseSequence::Guarded, over), parent_(parent) {
+frmStock::frmStock(AppState& state, const CurrentAssetsParent& /*section*/, QWidget* over)
+    : BalanceSheetSchedule(state, stock_grid_rows(is_aus_exact(state.company.CurrCountry)), CloseSequence::Guarded,
+                           over) {
   setObjectName("frmStock");
   setWindowTitle("STOCK");
   close_in_tab_order();  // the box comes after Close
@@ -41,24 +41,36 @@ frmStock::frmStock(AppState& state, CurrentAssetsParent& parent, QWidget* over)
   Load();
 }
 
-void frmStock::prepare() {
-  if (aus()) grid().label(kProvObs)->setText("Prov. for Obsolescence");
+SectionLines frmStock::lines() { return aus() ? SectionLines(aus::bs::kStock) : SectionLines(us::bs::kStock); }
+
+void frmStock::display() {
+  YearColumnGrid& g = grid();
+  if (!model_) {
+    const StatementItems catalogue = aus() ? StatementItems(aus::bs::kItems) : StatementItems(us::bs::kItems);
+    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::BalanceSheet, lines(), catalogue,
+                                                 [this](int r) { return bs_row(r); }, this);
+    model_ = bound.model;
+    binding_ = bound.binding;
+  }
+  // The total and the net show as stored; nothing is worked out at load.
+  binding_->fill();
+  g.Reset_Navigation_Bounds();
 }
 
 void frmStock::Calc_NetStock(int col) {
+  const SectionLines section = lines();
+  const SectionRule* rule = Rule_Of(section, state().company.CurrCountry);
   YearColumnGrid& g = grid();
-  const ColumnTotals t = Stock_Totals({.RawMatrl = g.amount(kRawMatrl, col),
-                                       .WIP = g.amount(kWIP, col),
-                                       .FinGoods = g.amount(kFinGoods, col),
-                                       .OthStock = g.amount(kOthStock, col),
-                                       .ProvObs = g.amount(kProvObs, col)});
-  g.set_amount(kStock, col, t.Total);
-  g.set_amount(kNetStock, col, t.Net);
+  const std::vector<ItemAmount> worked =
+      rule->work_out([&g, section, col](int16_t item) { return g.amount(Section_Grid_Row(section, item), col); });
+  for (const ItemAmount& line : worked) g.set_amount(Section_Grid_Row(section, line.item), col, line.amount);
 }
 
-void frmStock::Update_CA(int col) {
-  using C = CurrentAssetsParent::Cell;
-  push_subtotal(parent_, C::Stock, C::TCA, col - 1, grid().amount(kNetStock, col - 1));
+void frmStock::store_column(int col, int16_t period) {
+  binding_->commit(col);
+  CompanyDocument& document = company_document(state());
+  document.work_out(lines(), period);
+  document.work_out(aus() ? SectionLines(aus::bs::kCurrentAssets) : SectionLines(us::bs::kCurrentAssets), period);
 }
 
 }  // namespace qv

@@ -472,12 +472,14 @@ TEST_F(UsBalanceSheet, DepreciationBoxAsksAndSwitchesTheTrio) {
 TEST_F(UsBalanceSheet, SchedulesWriteBackIntoTheirSection) {
   open(1);
   bs(24, 1) = Cell(300.0);
+  bs(us::bs::Cash, 1) = Cell(700.0);
   bs(31, 1) = Cell(1000.0);
   bs(36, 1) = Cell(50.0);
   bs(77, 1) = Cell(500.0);
   summary();
   {
-    // The stock schedule: the net stock and TCA moved by its change.
+    // The stock schedule: the document works out the net stock and TCA,
+    // and the section shows them.
     CA& s = section<CA>();
     on_modal<frmStock>([this](frmStock& d) {
       d.grid().set_text(frmStock::kRawMatrl, 0, "800");
@@ -486,6 +488,7 @@ TEST_F(UsBalanceSheet, SchedulesWriteBackIntoTheirSection) {
     });
     s.cmdStock()->click();
     EXPECT_EQ(num(24, 1), 800);
+    EXPECT_EQ(num(31, 1), 1500);
     EXPECT_EQ(text(s.grid(), ca_row(us::bs::NetStock), 0), "800");
     EXPECT_EQ(text(s.grid(), ca_row(us::bs::TCA), 0), "1,500");
     s.cmdClose_Click();
