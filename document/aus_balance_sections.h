@@ -122,4 +122,50 @@ inline constexpr SectionLine kStock[] = {
 };
 // clang-format on
 
+// The paired assets, each carried gross less a provision, its net worked out
+// (the other assets keep the nets, each behind its schedule's button), in
+// the order of their kind (1 to 5).
+// clang-format off
+inline constexpr SectionLine kIntangibles[] = {
+    {Intang, LineKind::Typed, "TotIntang", "Tot. Intang/Goodwill"},
+    {Prov_Amort, LineKind::Typed, "ProvAmort", "less Prov. for Amort."},
+    {Net_Intang, LineKind::WorkedOut, "NetIntang", "Net Intang./Goodwill"},
+};
+inline constexpr SectionLine kDeferredExpenditure[] = {
+    {DefExp, LineKind::Typed, "TotIntang", "Def'd Expd. && Chrges"},
+    {AccumAmort_DE, LineKind::Typed, "ProvAmort", "less Accum. Amort."},
+    {Net_DefExp, LineKind::WorkedOut, "NetIntang", "Net Def'd. Exp. && Chrges"},
+};
+inline constexpr SectionLine kPatents[] = {
+    {Patents, LineKind::Typed, "TotIntang", "Patents and Trd. Marks"},
+    {AccumAmort_P, LineKind::Typed, "ProvAmort", "less Accum. Amort."},
+    {Net_Patents, LineKind::WorkedOut, "NetIntang", "Net Patents and Trd Marks"},
+};
+inline constexpr SectionLine kReceivables[] = {
+    {Receivables, LineKind::Typed, "TotIntang", "Receivables"},
+    {ProvDDebt_R, LineKind::Typed, "ProvAmort", "less Prov. for D.Debt"},
+    {Net_Receivables, LineKind::WorkedOut, "NetIntang", "Net Receivables"},
+};
+inline constexpr SectionLine kInvestments[] = {
+    {Invest, LineKind::Typed, "TotIntang", "Investments"},
+    {Prov_Dim, LineKind::Typed, "ProvAmort", "less Prov. for Diminution"},
+    {Net_Invst, LineKind::WorkedOut, "NetIntang", "Net Investments"},
+};
+// clang-format on
+inline constexpr SectionLines kPairedAssets[] = {kIntangibles, kDeferredExpenditure, kPatents, kReceivables,
+                                                 kInvestments};
+
+// The other non-current assets: inventories, prepayments, other non-current
+// assets and unearned income, and their total (the non-current assets' "Other
+// NCA's").
+// clang-format off
+inline constexpr SectionLine kOtherNonCurrentAssets[] = {
+    {Invent, LineKind::Typed, "Invent", "Inventories"},
+    {Prepay, LineKind::Typed, "Prepay", "Prepayments"},
+    {OthNCA, LineKind::Typed, "OthNCA", "Other Non-Current Assets"},
+    {UnearnInc_NCA, LineKind::Typed, "UnearnInc", "Unearned Income"},
+    {TONCA, LineKind::WorkedOut, "TNCA", "Total Non-Current Assets"},
+};
+// clang-format on
+
 }  // namespace qv::aus::bs

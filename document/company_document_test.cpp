@@ -309,6 +309,33 @@ TEST_F(CompanyDocumentFixture, AStockLineWorksOutTheStockAndTheCurrentAssetsThat
   }
 }
 
+// Every schedule's first line, written alone, works out the schedule's
+// result and the total of the section that counts it.
+TEST_F(CompanyDocumentFixture, EveryScheduleResultReachesTheTotalOfItsSection) {
+  struct ScheduleCase {
+    const char* country;
+    SectionLines lines;
+    int16_t section_total;
+  };
+  std::vector<ScheduleCase> cases = {
+      {"US", bs::kStock, bs::TCA},
+      {"AUS", aus::bs::kStock, aus::bs::TCA},
+      {"AUS", aus::bs::kOtherNonCurrentAssets, aus::bs::TNCA},
+  };
+  for (SectionLines pair : bs::kPairedAssets) cases.push_back({"US", pair, bs::TOA});
+  for (SectionLines pair : aus::bs::kPairedAssets) cases.push_back({"AUS", pair, aus::bs::TNCA});
+  for (const ScheduleCase& k : cases) {
+    SCOPED_TRACE(std::string(k.country) + " " + k.lines[0].name + " " + std::to_string(k.lines[0].item));
+    open(k.country);
+    announced_.clear();
+    document().set_amount(k.lines[0].item, 2, 1000);
+    EXPECT_EQ(document().amount(k.lines.back().item, 2), 1000);
+    EXPECT_EQ(document().amount(k.section_total, 2), 1000);
+    ASSERT_EQ(announced_.size(), 1u);
+    EXPECT_TRUE(announced_[0].first.contains(k.section_total));
+  }
+}
+
 TEST_F(CompanyDocumentFixture, TheStateHoldsOneDocumentAndACopyOfTheStateNone) {
   open("US");
   EXPECT_EQ(&company_document(*state_), &document());

@@ -117,6 +117,23 @@ std::vector<ItemAmount> AUS_Stock_Totals(const AmountOfItem& amount) {
   return {{bs::Tot_Stock, t.Total}, {bs::NetStock, t.Net}};
 }
 
+std::vector<ItemAmount> AUS_Other_Non_Current_Assets_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  return {{bs::TONCA, Other_NCA_Total({.OthNCA = amount(bs::OthNCA), .Invent = amount(bs::Invent),
+                                       .Prepay = amount(bs::Prepay), .UnearnInc = amount(bs::UnearnInc_NCA)})}};
+}
+
+namespace {
+
+// A paired asset's net := its gross - its provision (the pair's lines in
+// that order).
+template <const SectionLine (&Pair)[3]>
+std::vector<ItemAmount> paired_asset_net(const AmountOfItem& amount) {
+  return {{Pair[2].item, Net_Then_Lines(amount(Pair[0].item), amount(Pair[1].item), {}).Net}};
+}
+
+}  // namespace
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
@@ -126,6 +143,11 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kOtherAssets, US_Other_Assets_Totals},
     {us::bs::kEquity, US_Equity_Totals},
     {us::bs::kStock, US_Stock_Totals},
+    {us::bs::kIntangibles, paired_asset_net<us::bs::kIntangibles>},
+    {us::bs::kDeferredExpenditure, paired_asset_net<us::bs::kDeferredExpenditure>},
+    {us::bs::kPatents, paired_asset_net<us::bs::kPatents>},
+    {us::bs::kReceivables, paired_asset_net<us::bs::kReceivables>},
+    {us::bs::kInvestments, paired_asset_net<us::bs::kInvestments>},
 };
 
 const SectionRule kAusBalanceSheetRules[] = {
@@ -135,6 +157,12 @@ const SectionRule kAusBalanceSheetRules[] = {
     {aus::bs::kEquity, AUS_Equity_Totals},
     {aus::bs::kNonCurrentAssets, AUS_Non_Current_Assets_Totals},
     {aus::bs::kStock, AUS_Stock_Totals},
+    {aus::bs::kIntangibles, paired_asset_net<aus::bs::kIntangibles>},
+    {aus::bs::kDeferredExpenditure, paired_asset_net<aus::bs::kDeferredExpenditure>},
+    {aus::bs::kPatents, paired_asset_net<aus::bs::kPatents>},
+    {aus::bs::kReceivables, paired_asset_net<aus::bs::kReceivables>},
+    {aus::bs::kInvestments, paired_asset_net<aus::bs::kInvestments>},
+    {aus::bs::kOtherNonCurrentAssets, AUS_Other_Non_Current_Assets_Totals},
 };
 
 }  // namespace

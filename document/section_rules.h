@@ -95,6 +95,16 @@ std::vector<ItemAmount> AUS_Non_Current_Assets_Totals(const AmountOfItem& amount
 std::vector<ItemAmount> US_Stock_Totals(const AmountOfItem& amount);
 std::vector<ItemAmount> AUS_Stock_Totals(const AmountOfItem& amount);
 
+// The paired assets (either layout, each of the five kinds of
+// kPairedAssets): net := gross - provision, by the rule the balance-sheet
+// rules list for the kind's lines. The non-current (US: other) assets count
+// the nets.
+
+// Australian other non-current assets: total := (other + inventories) +
+// (prepayments + unearned income) (Other_NCA_Total); the non-current assets
+// count it.
+std::vector<ItemAmount> AUS_Other_Non_Current_Assets_Totals(const AmountOfItem& amount);
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

@@ -74,6 +74,11 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
       {"stock", bs::kStock, bs::RM, bs::ProvObs, 7},
       {"Australian stock", aus::bs::kStock, aus::bs::FG, aus::bs::ProvObs, 7, Statement::BalanceSheet,
        aus::bs::kItems, "AUS"},
+      {"receivables", bs::kReceivables, bs::Receivables, bs::AllowDbtfulLoan, 3},
+      {"Australian intangibles", aus::bs::kIntangibles, aus::bs::Intang, aus::bs::Prov_Amort, 3,
+       Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"Australian other non-current assets", aus::bs::kOtherNonCurrentAssets, aus::bs::Prepay, aus::bs::OthNCA, 5,
+       Statement::BalanceSheet, aus::bs::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

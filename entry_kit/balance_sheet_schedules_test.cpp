@@ -213,7 +213,6 @@ TEST_F(BSSchedule, GuardedSchedulesWithoutEditsStoreNothing) {
 }
 
 TEST_F(BSSchedule, PairedAssetKinds) {
-  using C = NonCurrentAssetsParent::Cell;
   struct Case {
     int16_t kind;
     const char* caption;
@@ -221,20 +220,22 @@ TEST_F(BSSchedule, PairedAssetKinds) {
     int16_t AdjustmentSwitches::* sw;
     int aus[3];
     int us[3];
-    C cell;
   };
+  // The section total that counts the net: non-current assets (Australian),
+  // other assets (US).
+  const int totals[] = {aus::bs::TNCA, us::bs::TOA};
   using S = AdjustmentSwitches;
   const Case cases[] = {
       {1, "INTANGIBLES/GOODWILL", {"Tot. Intang/Goodwill", "less Prov. for Amort.", "Net Intang./Goodwill"},
-       &S::Prov_Amort, {30, 31, 33}, {34, 35, 36}, C::NetIntang},
+       &S::Prov_Amort, {30, 31, 33}, {34, 35, 36}},
       {2, "DEFERRED EXPENDITURE & CHARGES", {"Def'd Expd. & Chrges", "less Accum. Amort.", "Net Def'd. Exp. & Chrges"},
-       &S::AccumAmort_DE, {36, 37, 39}, {38, 39, 40}, C::DefExp},
+       &S::AccumAmort_DE, {36, 37, 39}, {38, 39, 40}},
       {3, "PATENTS & TRADE MARKS", {"Patents and Trd. Marks", "less Accum. Amort.", "Net Patents and Trd Marks"},
-       &S::AccumAmort_P, {42, 43, 45}, {42, 43, 44}, C::Patent},
+       &S::AccumAmort_P, {42, 43, 45}, {42, 43, 44}},
       {4, "RECEIVABLES", {"Receivables", "less Prov. for D.Debt", "Net Receivables"}, &S::ProvDDebt_R,
-       {48, 49, 51}, {46, 47, 48}, C::Recv},
+       {48, 49, 51}, {46, 47, 48}},
       {5, "INVESTMENTS", {"Investments", "less Prov. for Diminution", "Net Investments"}, &S::Prov_Dim,
-       {54, 55, 57}, {50, 51, 52}, C::Invst},
+       {54, 55, 57}, {50, 51, 52}},
   };
   for (const Case& c : cases) {
     for (const char* country : {"AUS", "US"}) {
@@ -251,11 +252,8 @@ TEST_F(BSSchedule, PairedAssetKinds) {
       bs(rows[2], 1) = Cell(850.0);
       if (aus)
         for (int r : {32, 38, 44, 50, 56}) bs(r, 1) = Cell(static_cast<double>(r));
+      const int total = totals[aus ? 0 : 1];
       FakeSection<NonCurrentAssetsParent> parent;
-      for (int col = 0; col < 2; ++col) {
-        parent.set_cell_text(c.cell, col, col == 0 ? "850" : "0");
-        parent.set_cell_text(C::TNCA, col, "10,000");
-      }
 
       frmIntang d(*state_, parent);
       EXPECT_EQ(d.windowTitle(), c.caption);
@@ -270,10 +268,9 @@ TEST_F(BSSchedule, PairedAssetKinds) {
       EXPECT_EQ(num(rows[2], 1), 900);  // recomputed before storing
       EXPECT_EQ(num(rows[1], 2), 700);
       EXPECT_EQ(num(rows[2], 2), -700);
-      EXPECT_EQ(parent.cell_text(c.cell, 0), "900");
-      EXPECT_EQ(parent.cell_text(C::TNCA, 0), "10,050");
-      EXPECT_EQ(parent.cell_text(c.cell, 1), "-700");
-      EXPECT_EQ(parent.cell_text(C::TNCA, 1), "9,300");
+      EXPECT_EQ(num(total, 1), 900);
+      EXPECT_EQ(num(total, 2), -700);
+      EXPECT_TRUE(parent.cells.empty());
       EXPECT_EQ(state_->engine.Switches.*c.sw, 1);
       if (aus) {
         for (int r : {32, 38, 44, 50, 56}) EXPECT_EQ(num(r, 1), r);
@@ -297,25 +294,26 @@ TEST_F(BSSchedule, PairedAssetRecomputeMarksAndBadKindIsRefused) {
   EXPECT_EQ(state_->company.DataChanged, 1);
 }
 
-TEST_F(BSSchedule, OtherNcaAddsAllFourLinesAndMovesTheSectionByTheDifference) {
+// Every close hands the document the typed lines; it works out the total of
+// each shown period (a stale one corrected without edits) and the
+// non-current assets that count it; the section under it is not written.
+TEST_F(BSSchedule, OtherNcaAddsAllFourLinesAndWorksOutTheSectionTotal) {
   open("AUS", 3, 2);
-  using C = NonCurrentAssetsParent::Cell;
   for (int p = 1; p <= 3; ++p)
     for (int r : {62, 63, 64, 65, 67}) bs(r, p) = Cell(1.0);
   bs(64, 3) = Cell(30.0);
   bs(67, 3) = Cell(999.0);  // stale total
+  bs(aus::bs::Inv_Eqty, 2) = Cell(100.0);
   state_->engine.Switches.UnearnInc_NCA = -1;
   GridSection section(*state_);
   GridSectionParent<NonCurrentAssetsParent> parent(section.grid);
-  // Column 0: a section total made stale by 7.
-  parent.set_cell_text(C::OthNCA, 0, "4");
+  using C = NonCurrentAssetsParent::Cell;
   parent.set_cell_text(C::TNCA, 0, "107");
-  parent.set_cell_text(C::OthNCA, 1, "999");
-  parent.set_cell_text(C::TNCA, 1, "5,000");
 
   frmOthNCA d(*state_, parent);
   EXPECT_EQ(d.windowTitle(), "Other Non Current Assets");
   EXPECT_TRUE(d.chkUnInc()->isChecked());
+  EXPECT_EQ(d.model().rowCount(), 5);
   type(d.grid(), 0, {{frmOthNCA::kInvent, "100"}, {frmOthNCA::kPrepay, "20"}, {frmOthNCA::kOthNCA, "30"},
                      {frmOthNCA::kUnearnInc, "50"}});
   ASSERT_TRUE(d.cmdClose_Click());
@@ -323,10 +321,9 @@ TEST_F(BSSchedule, OtherNcaAddsAllFourLinesAndMovesTheSectionByTheDifference) {
   EXPECT_EQ(num(65, 2), 50);
   EXPECT_EQ(num(67, 3), 33);  // corrected without edits
   EXPECT_EQ(num(67, 1), 1);   // off the page
-  EXPECT_EQ(parent.cell_text(C::OthNCA, 0), "200");
-  EXPECT_EQ(parent.cell_text(C::TNCA, 0), "303");  // still 7 above its cells
-  EXPECT_EQ(parent.cell_text(C::OthNCA, 1), "33");
-  EXPECT_EQ(parent.cell_text(C::TNCA, 1), "4,034");
+  EXPECT_EQ(num(aus::bs::TNCA, 2), 300);
+  EXPECT_EQ(num(aus::bs::TNCA, 3), 33);
+  EXPECT_EQ(parent.cell_text(C::TNCA, 0), "107");
   EXPECT_EQ(state_->company.DataChanged, 1);
   EXPECT_EQ(state_->company.FileChanged, 0);
   EXPECT_EQ(state_->engine.Switches.UnearnInc_NCA, 1);

@@ -16,18 +16,15 @@
 
 #include <cstdint>
 
-#include "balance_sheet_schedule.h"
 #include "section_grid_rows.h"
+#include "section_schedule.h"
 #include "us_balance_sections.h"
 
 class QCheckBox;
 
 namespace qv {
 
-class StatementSectionModel;
-class YearColumnBinding;
-
-class frmStock : public BalanceSheetSchedule {
+class frmStock : public SectionSchedule {
   Q_OBJECT
 
  public:
@@ -45,24 +42,12 @@ class frmStock : public BalanceSheetSchedule {
   static constexpr int kNetStock = Section_Grid_Row(us::bs::kStock, us::bs::NetStock);
 
   QCheckBox* chkProvObs() { return chkProvObs_; }
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
 
   // Stock := the four stocks; NetStock := Stock - ProvObs (column from 0),
   // as typed, for the screen only.
-  void Calc_NetStock(int col);
-
- protected:
-  void display() override;
-  void recompute_column(int col) override { Calc_NetStock(col); }
-  void store_column(int col, int16_t period) override;
+  void Calc_NetStock(int col) { work_out_column(col); }
 
  private:
-  // The stock section of the company's layout.
-  SectionLines lines();
-
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
   QCheckBox* chkProvObs_;
 };
 

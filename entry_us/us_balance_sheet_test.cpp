@@ -475,6 +475,7 @@ TEST_F(UsBalanceSheet, SchedulesWriteBackIntoTheirSection) {
   bs(us::bs::Cash, 1) = Cell(700.0);
   bs(31, 1) = Cell(1000.0);
   bs(36, 1) = Cell(50.0);
+  bs(us::bs::Inv_Eqty, 1) = Cell(450.0);
   bs(77, 1) = Cell(500.0);
   summary();
   {
@@ -495,7 +496,7 @@ TEST_F(UsBalanceSheet, SchedulesWriteBackIntoTheirSection) {
     EXPECT_EQ(num(24, 1), 800);
   }
   {
-    // The intangibles: TNCA moved by exactly the change of net.
+    // The intangibles: the document works out the net and the total.
     NCA& s = section<NCA>();
     on_modal<frmIntang>([this](frmIntang& d) {
       EXPECT_EQ(d.FormName(), 1);
@@ -506,6 +507,7 @@ TEST_F(UsBalanceSheet, SchedulesWriteBackIntoTheirSection) {
     s.cmdBttn(0)->click();
     EXPECT_EQ(text(s.grid(), nca_row(us::bs::Net_Intang), 0), "120");
     EXPECT_EQ(text(s.grid(), nca_row(us::bs::TOA), 0), "570");
+    EXPECT_EQ(num(77, 1), 570);
     s.cmdClose_Click();
   }
 }
