@@ -168,4 +168,26 @@ inline constexpr SectionLine kOtherNonCurrentAssets[] = {
 };
 // clang-format on
 
+// The provisions: the current ones (the current liabilities' "Provisions")
+// and the non-current ones (the non-current liabilities'), each five lines
+// and their total.
+// clang-format off
+inline constexpr SectionLine kCurrentProvisions[] = {
+    {Prov_Div_CL, LineKind::Typed, "ProvDiv", "Prov. for Dividend"},
+    {Prov_IncTax_CL, LineKind::Typed, "ProvIncTax", "Prov. for Income Tax"},
+    {Prov_DefTax_CL, LineKind::Typed, "DeffTax", "Prov. Deferred Income Tax"},
+    {Prov_Empl_CL, LineKind::Typed, "ProvEmplEnt", "Prov. Employee Entitlement"},
+    {Prov_Oth_CL, LineKind::Typed, "OthProvs", "Other Provisions"},
+    {TOF, LineKind::WorkedOut, "TOF", "TOTAL PROVISIONS"},
+};
+inline constexpr SectionLine kNonCurrentProvisions[] = {
+    {Prov_Div_NCL, LineKind::Typed, "ProvDiv", "Prov. for Dividend"},
+    {Prov_Empl_NCL, LineKind::Typed, "ProvEmpEnt", "Prov. Employee Entitlement"},
+    {Prov_Oth_NCL, LineKind::Typed, "OthProv", "Other Provisions"},
+    {Prov_IncTax_NCL, LineKind::Typed, "ProvIncTax", "Provision for Income Tax"},
+    {Prov_DefTax_NCL, LineKind::Typed, "ProvDefTax", "Provision for Deferred Tax"},
+    {TotProv_NCL, LineKind::WorkedOut, "TotProv", "TOTAL PROVISIONS"},
+};
+// clang-format on
+
 }  // namespace qv::aus::bs

@@ -321,6 +321,10 @@ TEST_F(CompanyDocumentFixture, EveryScheduleResultReachesTheTotalOfItsSection) {
       {"US", bs::kStock, bs::TCA},
       {"AUS", aus::bs::kStock, aus::bs::TCA},
       {"AUS", aus::bs::kOtherNonCurrentAssets, aus::bs::TNCA},
+      {"US", bs::kCurrentProvisions, bs::TCL},
+      {"US", bs::kOtherProvisions, bs::TOL},
+      {"AUS", aus::bs::kCurrentProvisions, aus::bs::TCL},
+      {"AUS", aus::bs::kNonCurrentProvisions, aus::bs::TNCL},
   };
   for (SectionLines pair : bs::kPairedAssets) cases.push_back({"US", pair, bs::TOA});
   for (SectionLines pair : aus::bs::kPairedAssets) cases.push_back({"AUS", pair, aus::bs::TNCA});

@@ -1,5 +1,7 @@
 #include "section_rules.h"
 
+#include <iterator>
+
 #include "aus_balance_sections.h"
 #include "column_sums.h"
 #include "country_code.h"
@@ -132,6 +134,12 @@ std::vector<ItemAmount> paired_asset_net(const AmountOfItem& amount) {
   return {{Pair[2].item, Net_Then_Lines(amount(Pair[0].item), amount(Pair[1].item), {}).Net}};
 }
 
+// A section's last line := its other lines in order.
+template <const auto& Lines>
+std::vector<ItemAmount> lines_then_total(const AmountOfItem& amount) {
+  return {{Lines[std::size(Lines) - 1].item, Sum_Lines(section_counted_amounts(Lines, amount))}};
+}
+
 }  // namespace
 
 namespace {
@@ -148,6 +156,8 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kPatents, paired_asset_net<us::bs::kPatents>},
     {us::bs::kReceivables, paired_asset_net<us::bs::kReceivables>},
     {us::bs::kInvestments, paired_asset_net<us::bs::kInvestments>},
+    {us::bs::kCurrentProvisions, lines_then_total<us::bs::kCurrentProvisions>},
+    {us::bs::kOtherProvisions, lines_then_total<us::bs::kOtherProvisions>},
 };
 
 const SectionRule kAusBalanceSheetRules[] = {
@@ -163,6 +173,8 @@ const SectionRule kAusBalanceSheetRules[] = {
     {aus::bs::kReceivables, paired_asset_net<aus::bs::kReceivables>},
     {aus::bs::kInvestments, paired_asset_net<aus::bs::kInvestments>},
     {aus::bs::kOtherNonCurrentAssets, AUS_Other_Non_Current_Assets_Totals},
+    {aus::bs::kCurrentProvisions, lines_then_total<aus::bs::kCurrentProvisions>},
+    {aus::bs::kNonCurrentProvisions, lines_then_total<aus::bs::kNonCurrentProvisions>},
 };
 
 }  // namespace

@@ -105,6 +105,10 @@ std::vector<ItemAmount> AUS_Stock_Totals(const AmountOfItem& amount);
 // count it.
 std::vector<ItemAmount> AUS_Other_Non_Current_Assets_Totals(const AmountOfItem& amount);
 
+// The provisions of either layout (current, and non-current or other):
+// total := their lines in order, by the rule the balance-sheet rules list
+// for each; the liabilities count the totals.
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

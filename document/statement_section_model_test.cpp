@@ -79,6 +79,10 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        Statement::BalanceSheet, aus::bs::kItems, "AUS"},
       {"Australian other non-current assets", aus::bs::kOtherNonCurrentAssets, aus::bs::Prepay, aus::bs::OthNCA, 5,
        Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"current provisions", bs::kCurrentProvisions, bs::WarrantyProv, bs::DivPayable_CL, 11},
+      {"other provisions", bs::kOtherProvisions, bs::PostEmpBen_NCL, bs::Prov_DefTax_NCL, 8},
+      {"Australian non-current provisions", aus::bs::kNonCurrentProvisions, aus::bs::Prov_Oth_NCL,
+       aus::bs::Prov_Div_NCL, 6, Statement::BalanceSheet, aus::bs::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

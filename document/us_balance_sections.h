@@ -204,4 +204,32 @@ inline constexpr SectionLine kInvestments[] = {
 inline constexpr SectionLines kPairedAssets[] = {kIntangibles, kDeferredExpenditure, kPatents, kReceivables,
                                                  kInvestments};
 
+// The provisions: the current ones (the current liabilities' "Provisions")
+// and the other ones (the other liabilities'), each their lines and total.
+// clang-format off
+inline constexpr SectionLine kCurrentProvisions[] = {
+    {DivPayable_CL, LineKind::Typed, "ProvDiv", "Dividends Payable"},
+    {AccruedPrefDiv_CL, LineKind::Typed, "AccPrefDiv", "Accrued Preferred Dividends"},
+    {AccruedIncTax_CL, LineKind::Typed, "ProvIncTax", "Accrued Income Tax"},
+    {Prov_DefTax_CL, LineKind::Typed, "DeffTax", "Deferred Income Tax"},
+    {PostEmpBen_CL, LineKind::Typed, "PostEmpBen", "Post Employment Benefit"},
+    {OthEmployeeOblig_CL, LineKind::Typed, "ProvEmplEnt", "Other Employee Obligations"},
+    {OthContingProv_CL, LineKind::Typed, "OthProvs", "Oth.contingencies&&Provisions"},
+    {WarrantyProv, LineKind::Typed, "WarrProv", "Warranty Provision"},
+    {ProvCOSRet, LineKind::Typed, "ProvCostSaleRet", "Prov. Cost of Sales Returns"},
+    {AccruedCOPRet, LineKind::Typed, "AccCPRS", "Accrued Cost Proc.Ret.Sales"},
+    {TotProv_CL, LineKind::WorkedOut, "TOF", "Total Provisions"},
+};
+inline constexpr SectionLine kOtherProvisions[] = {
+    {DivPayable_NCL, LineKind::Typed, "DivPayable", "Dividends Payable"},
+    {AccruedPrefDiv_NCL, LineKind::Typed, "AccPrefDiv", "Accrued Preferred Dividends"},
+    {PostEmpBen_NCL, LineKind::Typed, "PostEmpBen", "Post Employment Benefit"},
+    {OthEmployeeOblig_NCL, LineKind::Typed, "ProvEmpEnt", "Other Employee Obligations"},
+    {OthContingProv_NCL, LineKind::Typed, "OthProv", "Oth. Contingencies && Prov."},
+    {AccruedIncTax_NCL, LineKind::Typed, "ProvIncTax", "Accrued Inc.Tax(Tax Prov)"},
+    {Prov_DefTax_NCL, LineKind::Typed, "ProvDefTax", "Deferred Income Tax"},
+    {TotProv_NCL, LineKind::WorkedOut, "TotProv", "Total Provision"},
+};
+// clang-format on
+
 }  // namespace qv::us::bs

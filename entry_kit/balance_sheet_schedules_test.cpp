@@ -334,23 +334,17 @@ struct ProvisionsCase {
   const char* title;
   int rows[6];  // the five lines and the total
   int16_t AdjustmentSwitches::* boxes[2];
+  int section_total;  // the liabilities' total, which counts the provisions
 };
 
 template <class Schedule, class Parent>
 void check_provisions(AppState& state, const ProvisionsCase& c, bool locked) {
-  using Cell_ = typename Parent::Cell;
-  const Cell_ sub = Cell_{0};
-  const Cell_ total = Cell_{1};
   Table& bs = state.engine.BSArr;
   for (int i = 0; i < 5; ++i) bs(c.rows[i], 1) = Cell(10.0 * (i + 1));
   bs(c.rows[5], 1) = Cell(140.0);  // 10 less than its lines
   for (auto sw : c.boxes) state.engine.Switches.*sw = -1;
   state.company.AdjLocked = locked ? 1 : 0;
   FakeSection<Parent> parent;
-  parent.set_cell_text(sub, 0, "140");
-  parent.set_cell_text(total, 0, "1,000");
-  parent.set_cell_text(sub, 1, "0");
-  parent.set_cell_text(total, 1, "1,000");
   {
     Schedule d(state, parent);
     EXPECT_EQ(d.windowTitle(), c.title);
@@ -371,20 +365,20 @@ void check_provisions(AppState& state, const ProvisionsCase& c, bool locked) {
   EXPECT_EQ(cell_leading_number(bs(c.rows[5], 1)), 150);
   EXPECT_EQ(cell_leading_number(bs(c.rows[0], 2)), 25);
   EXPECT_EQ(cell_leading_number(bs(c.rows[5], 2)), 25);
-  EXPECT_EQ(parent.cell_text(sub, 0), "150");
-  EXPECT_EQ(parent.cell_text(total, 0), "1,010");
-  EXPECT_EQ(parent.cell_text(total, 1), "1,025");
+  EXPECT_EQ(cell_leading_number(bs(c.section_total, 1)), 150);
+  EXPECT_EQ(cell_leading_number(bs(c.section_total, 2)), 25);
+  EXPECT_TRUE(parent.cells.empty());
   EXPECT_EQ(state.company.DataChanged, 0);
   EXPECT_EQ(state.company.FileChanged, 0);
   for (auto sw : c.boxes) EXPECT_EQ(state.engine.Switches.*sw, 1);
 }
 
-TEST_F(BSSchedule, ProvisionsSchedulesStoreAndMoveTheSectionBySubtotalChange) {
+TEST_F(BSSchedule, ProvisionsSchedulesStoreAndWorkOutTheSectionTotal) {
   using S = AdjustmentSwitches;
   const ProvisionsCase current{"CURRENT LIABILITIES - Provisions", {100, 101, 102, 103, 104, 106},
-                               {&S::Prov_Oth_CL, &S::Prov_Empl_CL}};
+                               {&S::Prov_Oth_CL, &S::Prov_Empl_CL}, aus::bs::TCL};
   const ProvisionsCase non_current{"NCL - Provisions", {125, 126, 127, 128, 129, 131},
-                                   {&S::Prov_Empl_NCL, &S::Prov_Oth_NCL}};
+                                   {&S::Prov_Empl_NCL, &S::Prov_Oth_NCL}, aus::bs::TNCL};
   for (bool locked : {false, true}) {
     SCOPED_TRACE(locked ? "locked" : "unlocked");
     open("AUS", 2);
@@ -397,7 +391,7 @@ TEST_F(BSSchedule, ProvisionsSchedulesStoreAndMoveTheSectionBySubtotalChange) {
 TEST_F(BSSchedule, ProvisionsSectionEnabledAgainWhenTheScheduleFailsToOpen) {
   open("AUS", 2);
   FakeSection<CurrentLiabilitiesParent> parent;
-  state_->company.FirstDispPeriod = 44;  // the second column lies beyond the tables: error 9
+  bs(aus::bs::Prov_Div_CL, 2) = Cell::null();  // a null figure in the second column: error 94
   EXPECT_THROW(frmOthFund(*state_, parent), QvError);
   EXPECT_TRUE(parent.enabled);
   EXPECT_EQ(parent.switches, 2);

@@ -1,19 +1,12 @@
 #include "other_nca_schedule.h"
 
-#include <iterator>
-
 namespace qv {
 namespace {
 
 // The section's rows as designed: "YEAR", then each line at its top (twips).
 std::vector<GridRow> other_nca_rows() {
-  static constexpr int kOtherNcaTops[] = {675, 1035, 1395, 1755, 2205};
-  static_assert(std::size(kOtherNcaTops) == std::size(aus::bs::kOtherNonCurrentAssets));
-  std::vector<GridRow> rows = Section_Grid_Rows(aus::bs::kOtherNonCurrentAssets, true);
-  rows[0].caption = "YEAR";
-  rows[0].top = 135;
-  for (size_t i = 0; i < std::size(kOtherNcaTops); ++i) rows[i + 1].top = kOtherNcaTops[i];
-  return rows;
+  static constexpr int kOtherNcaTops[] = {135, 675, 1035, 1395, 1755, 2205};
+  return Schedule_Grid_Rows(aus::bs::kOtherNonCurrentAssets, true, "YEAR", kOtherNcaTops);
 }
 
 }  // namespace

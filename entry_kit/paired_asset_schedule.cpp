@@ -36,9 +36,7 @@ SectionLines paired_lines_of(const AppState& state) {
 }
 
 std::vector<GridRow> paired_asset_rows(const AppState& state) {
-  std::vector<GridRow> rows = Section_Grid_Rows(paired_lines_of(state), is_aus_exact(state.company.CurrCountry));
-  rows[0].caption = "YEAR";
-  return rows;
+  return Schedule_Grid_Rows(paired_lines_of(state), is_aus_exact(state.company.CurrCountry), "YEAR");
 }
 
 }  // namespace

@@ -17,4 +17,14 @@ std::vector<GridRow> Section_Grid_Rows(SectionLines lines, bool aus) {
   return rows;
 }
 
+std::vector<GridRow> Schedule_Grid_Rows(SectionLines lines, bool aus, const char* heading,
+                                        std::span<const int> tops) {
+  std::vector<GridRow> rows = Section_Grid_Rows(lines, aus);
+  rows[0].caption = heading;
+  if (tops.empty()) return rows;
+  if (tops.size() != rows.size()) qv::raise(kSubscript);
+  for (size_t r = 0; r < rows.size(); ++r) rows[r].top = tops[r];
+  return rows;
+}
+
 }  // namespace qv

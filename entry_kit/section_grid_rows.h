@@ -4,6 +4,7 @@
 // over the company's document build them.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "qv_error.h"
@@ -26,5 +27,12 @@ constexpr int Section_Grid_Row(SectionLines lines, int16_t item) {
   if (line < 0) qv::raise(kSubscript);
   return line + 1;  // below the heading
 }
+
+// The rows of a schedule shown as a section, as it is designed: those of
+// Section_Grid_Rows, the heading captioned `heading`, and with `tops` (the
+// heading's first) each row at its top in twips; no tops spaces them evenly.
+// Raises 9 when there are tops but not one per row.
+std::vector<GridRow> Schedule_Grid_Rows(SectionLines lines, bool aus, const char* heading,
+                                        std::span<const int> tops = {});
 
 }  // namespace qv

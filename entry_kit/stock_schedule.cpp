@@ -1,7 +1,5 @@
 #include "stock_schedule.h"
 
-#include <iterator>
-
 #include "aus_balance_sections.h"
 #include "country_code.h"
 
@@ -17,13 +15,8 @@ SectionLines stock_lines(bool aus) { return aus ? SectionLines(aus::bs::kStock) 
 // The stock section's rows as designed: "YEAR", then each line at its top
 // (twips).
 std::vector<GridRow> stock_grid_rows(bool aus) {
-  static constexpr int kStockTops[] = {720, 1080, 1440, 1800, 2160, 2520, 2880};
-  static_assert(std::size(kStockTops) == std::size(us::bs::kStock));
-  std::vector<GridRow> rows = Section_Grid_Rows(stock_lines(aus), aus);
-  rows[0].caption = "YEAR";
-  rows[0].top = 180;
-  for (size_t i = 0; i < std::size(kStockTops); ++i) rows[i + 1].top = kStockTops[i];
-  return rows;
+  static constexpr int kStockTops[] = {180, 720, 1080, 1440, 1800, 2160, 2520, 2880};
+  return Schedule_Grid_Rows(stock_lines(aus), aus, "YEAR", kStockTops);
 }
 
 }  // namespace
