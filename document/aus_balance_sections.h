@@ -108,4 +108,86 @@ inline constexpr SectionLine kNonCurrentAssets[] = {
 };
 // clang-format on
 
+// Stock: the four stocks, their total, the provision for obsolescence and
+// the net stock, which the current assets count (their "Net Stock").
+// clang-format off
+inline constexpr SectionLine kStock[] = {
+    {RM, LineKind::Typed, "RawMatrl", "Raw Material"},
+    {WIP, LineKind::Typed, "WIP", "Work-in-Progress"},
+    {FG, LineKind::Typed, "FinGoods", "Finished Goods"},
+    {Oth_Stock, LineKind::Typed, "OthStock", "Other Stocks"},
+    {Tot_Stock, LineKind::WorkedOut, "Stock", "Total Stock"},
+    {ProvObs, LineKind::Typed, "ProvObs", "Prov. for Obsolescence"},
+    {NetStock, LineKind::WorkedOut, "NetStock", "Net Stock"},
+};
+// clang-format on
+
+// The paired assets, each carried gross less a provision, its net worked out
+// (the other assets keep the nets, each behind its schedule's button), in
+// the order of their kind (1 to 5).
+// clang-format off
+inline constexpr SectionLine kIntangibles[] = {
+    {Intang, LineKind::Typed, "TotIntang", "Tot. Intang/Goodwill"},
+    {Prov_Amort, LineKind::Typed, "ProvAmort", "less Prov. for Amort."},
+    {Net_Intang, LineKind::WorkedOut, "NetIntang", "Net Intang./Goodwill"},
+};
+inline constexpr SectionLine kDeferredExpenditure[] = {
+    {DefExp, LineKind::Typed, "TotIntang", "Def'd Expd. && Chrges"},
+    {AccumAmort_DE, LineKind::Typed, "ProvAmort", "less Accum. Amort."},
+    {Net_DefExp, LineKind::WorkedOut, "NetIntang", "Net Def'd. Exp. && Chrges"},
+};
+inline constexpr SectionLine kPatents[] = {
+    {Patents, LineKind::Typed, "TotIntang", "Patents and Trd. Marks"},
+    {AccumAmort_P, LineKind::Typed, "ProvAmort", "less Accum. Amort."},
+    {Net_Patents, LineKind::WorkedOut, "NetIntang", "Net Patents and Trd Marks"},
+};
+inline constexpr SectionLine kReceivables[] = {
+    {Receivables, LineKind::Typed, "TotIntang", "Receivables"},
+    {ProvDDebt_R, LineKind::Typed, "ProvAmort", "less Prov. for D.Debt"},
+    {Net_Receivables, LineKind::WorkedOut, "NetIntang", "Net Receivables"},
+};
+inline constexpr SectionLine kInvestments[] = {
+    {Invest, LineKind::Typed, "TotIntang", "Investments"},
+    {Prov_Dim, LineKind::Typed, "ProvAmort", "less Prov. for Diminution"},
+    {Net_Invst, LineKind::WorkedOut, "NetIntang", "Net Investments"},
+};
+// clang-format on
+inline constexpr SectionLines kPairedAssets[] = {kIntangibles, kDeferredExpenditure, kPatents, kReceivables,
+                                                 kInvestments};
+
+// The other non-current assets: inventories, prepayments, other non-current
+// assets and unearned income, and their total (the non-current assets' "Other
+// NCA's").
+// clang-format off
+inline constexpr SectionLine kOtherNonCurrentAssets[] = {
+    {Invent, LineKind::Typed, "Invent", "Inventories"},
+    {Prepay, LineKind::Typed, "Prepay", "Prepayments"},
+    {OthNCA, LineKind::Typed, "OthNCA", "Other Non-Current Assets"},
+    {UnearnInc_NCA, LineKind::Typed, "UnearnInc", "Unearned Income"},
+    {TONCA, LineKind::WorkedOut, "TNCA", "Total Non-Current Assets"},
+};
+// clang-format on
+
+// The provisions: the current ones (the current liabilities' "Provisions")
+// and the non-current ones (the non-current liabilities'), each five lines
+// and their total.
+// clang-format off
+inline constexpr SectionLine kCurrentProvisions[] = {
+    {Prov_Div_CL, LineKind::Typed, "ProvDiv", "Prov. for Dividend"},
+    {Prov_IncTax_CL, LineKind::Typed, "ProvIncTax", "Prov. for Income Tax"},
+    {Prov_DefTax_CL, LineKind::Typed, "DeffTax", "Prov. Deferred Income Tax"},
+    {Prov_Empl_CL, LineKind::Typed, "ProvEmplEnt", "Prov. Employee Entitlement"},
+    {Prov_Oth_CL, LineKind::Typed, "OthProvs", "Other Provisions"},
+    {TOF, LineKind::WorkedOut, "TOF", "TOTAL PROVISIONS"},
+};
+inline constexpr SectionLine kNonCurrentProvisions[] = {
+    {Prov_Div_NCL, LineKind::Typed, "ProvDiv", "Prov. for Dividend"},
+    {Prov_Empl_NCL, LineKind::Typed, "ProvEmpEnt", "Prov. Employee Entitlement"},
+    {Prov_Oth_NCL, LineKind::Typed, "OthProv", "Other Provisions"},
+    {Prov_IncTax_NCL, LineKind::Typed, "ProvIncTax", "Provision for Income Tax"},
+    {Prov_DefTax_NCL, LineKind::Typed, "ProvDefTax", "Provision for Deferred Tax"},
+    {TotProv_NCL, LineKind::WorkedOut, "TotProv", "TOTAL PROVISIONS"},
+};
+// clang-format on
+
 }  // namespace qv::aus::bs

@@ -56,6 +56,38 @@ void CompanyDocument::write(const std::vector<ItemAmount>& worked, int16_t perio
   }
 }
 
+std::vector<ItemAmount> CompanyDocument::rules_counting(int16_t item, int16_t period) const {
+  std::vector<ItemAmount> worked;
+  // A line worked out before reads as worked out; any other as the table holds it.
+  const AmountOfItem amount = [this, period, &worked](int16_t line) {
+    const auto it = std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
+    return it == worked.end() ? whole_amount(line, period) : it->amount;
+  };
+  std::vector<int16_t> moved{item};
+  for (size_t next = 0; next < moved.size(); ++next) {
+    const int16_t counted = moved[next];
+    for (const SectionRule& rule : Balance_Sheet_Rules(state_.company.CurrCountry)) {
+      const bool counts = std::any_of(rule.lines.begin(), rule.lines.end(), [counted](const SectionLine& line) {
+        return line.item == counted && line.kind != LineKind::WorkedOut;
+      });
+      if (!counts) continue;
+      for (const ItemAmount& line : rule.work_out(amount)) {
+        const auto it =
+            std::find_if(worked.begin(), worked.end(), [&line](const ItemAmount& w) { return w.item == line.item; });
+        if (it == worked.end()) {
+          worked.push_back(line);
+        } else if (it->amount != line.amount) {
+          it->amount = line.amount;
+        } else {
+          continue;  // worked out as before: nothing more moves
+        }
+        moved.push_back(line.item);
+      }
+    }
+  }
+  return worked;
+}
+
 void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
   Cell& cell = state_.engine.BSArr(item, period);
   const Cell before = cell;
@@ -64,14 +96,7 @@ void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
   // the range puts the amount back and leaves the rest as it was.
   std::vector<ItemAmount> worked;
   try {
-    for (const SectionRule& rule : Balance_Sheet_Rules(state_.company.CurrCountry)) {
-      const bool counts = std::any_of(rule.lines.begin(), rule.lines.end(), [item](const SectionLine& line) {
-        return line.item == item && line.kind != LineKind::WorkedOut;
-      });
-      if (!counts) continue;
-      const std::vector<ItemAmount> lines = run_rule(rule, period);
-      worked.insert(worked.end(), lines.begin(), lines.end());
-    }
+    worked = rules_counting(item, period);
   } catch (...) {
     state_.engine.BSArr(item, period) = before;
     throw;

@@ -4,8 +4,9 @@
 // balance sheet (BSArr) the program state holds, by catalogue item and
 // period. An amount arrives already read (the grid's check refuses text that
 // is no number); writing it runs the rules of every section of the layout
-// that counts the line (section_rules.h) and tells the views which items of
-// which periods changed. For now it covers the balance sheet and the rules
+// that counts the line (section_rules.h), and of those that count a line so
+// worked out (a schedule's result in its section), and tells the views which
+// items of which periods changed. For now it covers the balance sheet and the rules
 // section_rules.h names, and the profit and loss with the totals of its year
 // column (pl_column_rules.h); the other statements still write their tables
 // themselves.
@@ -93,6 +94,10 @@ class CompanyDocument : public QObject {
  private:
   // A rule's lines for a period, worked out from the table.
   std::vector<ItemAmount> run_rule(const SectionRule& rule, int16_t period) const;
+  // The lines of a period worked out by the rules that count `item`, then by
+  // those that count a line worked out so, and on (a net stock moves the
+  // current assets' total): each rule reads the lines worked out before it.
+  std::vector<ItemAmount> rules_counting(int16_t item, int16_t period) const;
   // Ends a replace: the outermost one emits reset.
   void end_replace();
   // Writes worked-out lines of a period and adds them to `items`.

@@ -259,6 +259,87 @@ TEST_F(CompanyDocumentFixture, AnAustralianCompanyRunsTheAustralianRulesNoneOfTh
   }
 }
 
+// A stock line works out the stock and, through the net stock they count,
+// the current assets of its period, in either layout; a total beyond 32 bits
+// along the way leaves the table as it was.
+TEST_F(CompanyDocumentFixture, AStockLineWorksOutTheStockAndTheCurrentAssetsThatCountTheNetStock) {
+  struct StockCase {
+    const char* country;
+    SectionLines stock;
+    int16_t cash, net_receivables, total_current_assets;
+  };
+  const StockCase cases[] = {
+      {"US", bs::kStock, bs::Cash, bs::NetAccntRecvble, bs::TCA},
+      {"AUS", aus::bs::kStock, aus::bs::Cash, aus::bs::Net_Debtors, aus::bs::TCA},
+  };
+  for (const StockCase& k : cases) {
+    SCOPED_TRACE(k.country);
+    open(k.country);
+    auto item = [&k](int line) { return k.stock[static_cast<size_t>(line)].item; };
+    const int16_t raw = item(0), wip = item(1), finished = item(2), other = item(3), total = item(4),
+                  obsolete = item(5), net = item(6);
+    bs_cell(wip, 2) = Cell(50.0);
+    bs_cell(finished, 2) = Cell(300.0);
+    bs_cell(other, 2) = Cell(25.0);
+    bs_cell(obsolete, 2) = Cell(75.0);
+    bs_cell(k.cash, 2) = Cell(1000.0);
+    bs_cell(k.total_current_assets, 1) = Cell(9.0);
+    document().set_amount(raw, 2, 200);
+    EXPECT_EQ(document().amount(total, 2), 575);
+    EXPECT_EQ(document().amount(net, 2), 500);
+    EXPECT_EQ(document().amount(k.total_current_assets, 2), 1500);
+    EXPECT_EQ(document().amount(k.total_current_assets, 1), 9);
+    ASSERT_EQ(announced_.size(), 1u);
+    EXPECT_EQ(announced_[0].first, (QList<int>{raw, total, net, k.net_receivables, k.total_current_assets}));
+    EXPECT_EQ(announced_[0].second, QList<int>{2});
+
+    // The stock within 32 bits, the current assets beyond.
+    announced_.clear();
+    bs_cell(k.cash, 2) = Cell(static_cast<double>(INT32_MAX - 400));
+    try {
+      document().set_amount(raw, 2, 300);
+      ADD_FAILURE() << "no error";
+    } catch (const QvError& e) {
+      EXPECT_EQ(e.number(), kOverflow);
+    }
+    EXPECT_EQ(bs_cell(raw, 2), Cell(200.0));
+    EXPECT_EQ(document().amount(net, 2), 500);
+    EXPECT_EQ(document().amount(k.total_current_assets, 2), 1500);
+    EXPECT_TRUE(announced_.empty());
+  }
+}
+
+// Every schedule's first line, written alone, works out the schedule's
+// result and the total of the section that counts it.
+TEST_F(CompanyDocumentFixture, EveryScheduleResultReachesTheTotalOfItsSection) {
+  struct ScheduleCase {
+    const char* country;
+    SectionLines lines;
+    int16_t section_total;
+  };
+  std::vector<ScheduleCase> cases = {
+      {"US", bs::kStock, bs::TCA},
+      {"AUS", aus::bs::kStock, aus::bs::TCA},
+      {"AUS", aus::bs::kOtherNonCurrentAssets, aus::bs::TNCA},
+      {"US", bs::kCurrentProvisions, bs::TCL},
+      {"US", bs::kOtherProvisions, bs::TOL},
+      {"AUS", aus::bs::kCurrentProvisions, aus::bs::TCL},
+      {"AUS", aus::bs::kNonCurrentProvisions, aus::bs::TNCL},
+  };
+  for (SectionLines pair : bs::kPairedAssets) cases.push_back({"US", pair, bs::TOA});
+  for (SectionLines pair : aus::bs::kPairedAssets) cases.push_back({"AUS", pair, aus::bs::TNCA});
+  for (const ScheduleCase& k : cases) {
+    SCOPED_TRACE(std::string(k.country) + " " + k.lines[0].name + " " + std::to_string(k.lines[0].item));
+    open(k.country);
+    announced_.clear();
+    document().set_amount(k.lines[0].item, 2, 1000);
+    EXPECT_EQ(document().amount(k.lines.back().item, 2), 1000);
+    EXPECT_EQ(document().amount(k.section_total, 2), 1000);
+    ASSERT_EQ(announced_.size(), 1u);
+    EXPECT_TRUE(announced_[0].first.contains(k.section_total));
+  }
+}
+
 TEST_F(CompanyDocumentFixture, TheStateHoldsOneDocumentAndACopyOfTheStateNone) {
   open("US");
   EXPECT_EQ(&company_document(*state_), &document());

@@ -1,9 +1,12 @@
 #include "section_rules.h"
 
+#include <iterator>
+
 #include "aus_balance_sections.h"
 #include "column_sums.h"
 #include "country_code.h"
 #include "int16.h"
+#include "schedule_totals.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
 
@@ -102,6 +105,43 @@ std::vector<ItemAmount> AUS_Non_Current_Assets_Totals(const AmountOfItem& amount
   return {{bs::NetPPE, t.Net}, {bs::TNCA, t.Total}};
 }
 
+std::vector<ItemAmount> US_Stock_Totals(const AmountOfItem& amount) {
+  namespace bs = us::bs;
+  const ColumnTotals t = Stock_Totals({.RawMatrl = amount(bs::RM), .WIP = amount(bs::WIP), .FinGoods = amount(bs::FG),
+                                       .OthStock = amount(bs::Oth_Stock), .ProvObs = amount(bs::ProvObs)});
+  return {{bs::Tot_Stock, t.Total}, {bs::NetStock, t.Net}};
+}
+
+std::vector<ItemAmount> AUS_Stock_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  const ColumnTotals t = Stock_Totals({.RawMatrl = amount(bs::RM), .WIP = amount(bs::WIP), .FinGoods = amount(bs::FG),
+                                       .OthStock = amount(bs::Oth_Stock), .ProvObs = amount(bs::ProvObs)});
+  return {{bs::Tot_Stock, t.Total}, {bs::NetStock, t.Net}};
+}
+
+std::vector<ItemAmount> AUS_Other_Non_Current_Assets_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  return {{bs::TONCA, Other_NCA_Total({.OthNCA = amount(bs::OthNCA), .Invent = amount(bs::Invent),
+                                       .Prepay = amount(bs::Prepay), .UnearnInc = amount(bs::UnearnInc_NCA)})}};
+}
+
+namespace {
+
+// A paired asset's net := its gross - its provision (the pair's lines in
+// that order).
+template <const SectionLine (&Pair)[3]>
+std::vector<ItemAmount> paired_asset_net(const AmountOfItem& amount) {
+  return {{Pair[2].item, Net_Then_Lines(amount(Pair[0].item), amount(Pair[1].item), {}).Net}};
+}
+
+// A section's last line := its other lines in order.
+template <const auto& Lines>
+std::vector<ItemAmount> lines_then_total(const AmountOfItem& amount) {
+  return {{Lines[std::size(Lines) - 1].item, Sum_Lines(section_counted_amounts(Lines, amount))}};
+}
+
+}  // namespace
+
 namespace {
 
 const SectionRule kUsBalanceSheetRules[] = {
@@ -110,6 +150,14 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kOtherLiabilities, US_Other_Liabilities_Totals},
     {us::bs::kOtherAssets, US_Other_Assets_Totals},
     {us::bs::kEquity, US_Equity_Totals},
+    {us::bs::kStock, US_Stock_Totals},
+    {us::bs::kIntangibles, paired_asset_net<us::bs::kIntangibles>},
+    {us::bs::kDeferredExpenditure, paired_asset_net<us::bs::kDeferredExpenditure>},
+    {us::bs::kPatents, paired_asset_net<us::bs::kPatents>},
+    {us::bs::kReceivables, paired_asset_net<us::bs::kReceivables>},
+    {us::bs::kInvestments, paired_asset_net<us::bs::kInvestments>},
+    {us::bs::kCurrentProvisions, lines_then_total<us::bs::kCurrentProvisions>},
+    {us::bs::kOtherProvisions, lines_then_total<us::bs::kOtherProvisions>},
 };
 
 const SectionRule kAusBalanceSheetRules[] = {
@@ -118,6 +166,15 @@ const SectionRule kAusBalanceSheetRules[] = {
     {aus::bs::kNonCurrentLiabilities, AUS_Non_Current_Liabilities_Totals},
     {aus::bs::kEquity, AUS_Equity_Totals},
     {aus::bs::kNonCurrentAssets, AUS_Non_Current_Assets_Totals},
+    {aus::bs::kStock, AUS_Stock_Totals},
+    {aus::bs::kIntangibles, paired_asset_net<aus::bs::kIntangibles>},
+    {aus::bs::kDeferredExpenditure, paired_asset_net<aus::bs::kDeferredExpenditure>},
+    {aus::bs::kPatents, paired_asset_net<aus::bs::kPatents>},
+    {aus::bs::kReceivables, paired_asset_net<aus::bs::kReceivables>},
+    {aus::bs::kInvestments, paired_asset_net<aus::bs::kInvestments>},
+    {aus::bs::kOtherNonCurrentAssets, AUS_Other_Non_Current_Assets_Totals},
+    {aus::bs::kCurrentProvisions, lines_then_total<aus::bs::kCurrentProvisions>},
+    {aus::bs::kNonCurrentProvisions, lines_then_total<aus::bs::kNonCurrentProvisions>},
 };
 
 }  // namespace

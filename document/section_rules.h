@@ -89,6 +89,26 @@ std::vector<ItemAmount> AUS_Equity_Totals(const AmountOfItem& amount);
 // equity).
 std::vector<ItemAmount> AUS_Non_Current_Assets_Totals(const AmountOfItem& amount);
 
+// Stock (either layout, the schedule's lines): total stock := the four
+// stocks (Stock_Totals); net stock := total stock - the provision for
+// obsolescence. The current assets count the net stock.
+std::vector<ItemAmount> US_Stock_Totals(const AmountOfItem& amount);
+std::vector<ItemAmount> AUS_Stock_Totals(const AmountOfItem& amount);
+
+// The paired assets (either layout, each of the five kinds of
+// kPairedAssets): net := gross - provision, by the rule the balance-sheet
+// rules list for the kind's lines. The non-current (US: other) assets count
+// the nets.
+
+// Australian other non-current assets: total := (other + inventories) +
+// (prepayments + unearned income) (Other_NCA_Total); the non-current assets
+// count it.
+std::vector<ItemAmount> AUS_Other_Non_Current_Assets_Totals(const AmountOfItem& amount);
+
+// The provisions of either layout (current, and non-current or other):
+// total := their lines in order, by the rule the balance-sheet rules list
+// for each; the liabilities count the totals.
+
 // The balance-sheet section rules of a company's layout (country code).
 std::span<const SectionRule> Balance_Sheet_Rules(std::string_view country);
 

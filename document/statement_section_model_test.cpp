@@ -71,6 +71,18 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        aus::bs::kItems, "AUS"},
       {"Australian non-current assets", aus::bs::kNonCurrentAssets, aus::bs::Inv_Eqty, aus::bs::FITB, 16,
        Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"stock", bs::kStock, bs::RM, bs::ProvObs, 7},
+      {"Australian stock", aus::bs::kStock, aus::bs::FG, aus::bs::ProvObs, 7, Statement::BalanceSheet,
+       aus::bs::kItems, "AUS"},
+      {"receivables", bs::kReceivables, bs::Receivables, bs::AllowDbtfulLoan, 3},
+      {"Australian intangibles", aus::bs::kIntangibles, aus::bs::Intang, aus::bs::Prov_Amort, 3,
+       Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"Australian other non-current assets", aus::bs::kOtherNonCurrentAssets, aus::bs::Prepay, aus::bs::OthNCA, 5,
+       Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"current provisions", bs::kCurrentProvisions, bs::WarrantyProv, bs::DivPayable_CL, 11},
+      {"other provisions", bs::kOtherProvisions, bs::PostEmpBen_NCL, bs::Prov_DefTax_NCL, 8},
+      {"Australian non-current provisions", aus::bs::kNonCurrentProvisions, aus::bs::Prov_Oth_NCL,
+       aus::bs::Prov_Div_NCL, 6, Statement::BalanceSheet, aus::bs::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

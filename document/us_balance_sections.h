@@ -157,4 +157,79 @@ inline constexpr std::array<int16_t, detail::counted_after_net()> kCurrentAssets
   return items;
 }();
 
+// Stock: the four stocks, their total, the allowance for obsolete stock and
+// the net stock, which the current assets count (their "Net Stock").
+// clang-format off
+inline constexpr SectionLine kStock[] = {
+    {RM, LineKind::Typed, "RawMatrl", "Raw Material"},
+    {WIP, LineKind::Typed, "WIP", "Work-in-Progress"},
+    {FG, LineKind::Typed, "FinGoods", "Finished Goods"},
+    {Oth_Stock, LineKind::Typed, "OthStock", "Other Stocks"},
+    {Tot_Stock, LineKind::WorkedOut, "Stock", "Total Stock"},
+    {ProvObs, LineKind::Typed, "ProvObs", "Allow. for Obsolete Stock"},
+    {NetStock, LineKind::WorkedOut, "NetStock", "Net Stock"},
+};
+// clang-format on
+
+// The paired assets, each carried gross less a provision, its net worked out
+// (the other assets keep the nets, each behind its schedule's button), in
+// the order of their kind (1 to 5).
+// clang-format off
+inline constexpr SectionLine kIntangibles[] = {
+    {Intang, LineKind::Typed, "TotIntang", "Tot. Intang/Goodwill"},
+    {Prov_Amort, LineKind::Typed, "ProvAmort", "less Prov. for Amort."},
+    {Net_Intang, LineKind::WorkedOut, "NetIntang", "Net Intang./Goodwill"},
+};
+inline constexpr SectionLine kDeferredExpenditure[] = {
+    {DefExp, LineKind::Typed, "TotIntang", "Def'd Expd. && Chrges"},
+    {AccumAmort_DE, LineKind::Typed, "ProvAmort", "less Accum. Amort."},
+    {Net_DefExp, LineKind::WorkedOut, "NetIntang", "Net Def'd. Exp. && Chrges"},
+};
+inline constexpr SectionLine kPatents[] = {
+    {Patents, LineKind::Typed, "TotIntang", "Patents and Trd. Marks"},
+    {AccumAmort_P, LineKind::Typed, "ProvAmort", "less Accum. Amort."},
+    {Net_Patents, LineKind::WorkedOut, "NetIntang", "Net Patents and Trd Marks"},
+};
+inline constexpr SectionLine kReceivables[] = {
+    {Receivables, LineKind::Typed, "TotIntang", "Receivables"},
+    {AllowDbtfulLoan, LineKind::Typed, "ProvAmort", "less Prov. for D.Debt"},
+    {Net_Receivables, LineKind::WorkedOut, "NetIntang", "Net Receivables"},
+};
+inline constexpr SectionLine kInvestments[] = {
+    {Invest, LineKind::Typed, "TotIntang", "Investments"},
+    {AllowDiminution, LineKind::Typed, "ProvAmort", "less Prov. for Diminution"},
+    {Net_Invst, LineKind::WorkedOut, "NetIntang", "Net Investments"},
+};
+// clang-format on
+inline constexpr SectionLines kPairedAssets[] = {kIntangibles, kDeferredExpenditure, kPatents, kReceivables,
+                                                 kInvestments};
+
+// The provisions: the current ones (the current liabilities' "Provisions")
+// and the other ones (the other liabilities'), each their lines and total.
+// clang-format off
+inline constexpr SectionLine kCurrentProvisions[] = {
+    {DivPayable_CL, LineKind::Typed, "ProvDiv", "Dividends Payable"},
+    {AccruedPrefDiv_CL, LineKind::Typed, "AccPrefDiv", "Accrued Preferred Dividends"},
+    {AccruedIncTax_CL, LineKind::Typed, "ProvIncTax", "Accrued Income Tax"},
+    {Prov_DefTax_CL, LineKind::Typed, "DeffTax", "Deferred Income Tax"},
+    {PostEmpBen_CL, LineKind::Typed, "PostEmpBen", "Post Employment Benefit"},
+    {OthEmployeeOblig_CL, LineKind::Typed, "ProvEmplEnt", "Other Employee Obligations"},
+    {OthContingProv_CL, LineKind::Typed, "OthProvs", "Oth.contingencies&&Provisions"},
+    {WarrantyProv, LineKind::Typed, "WarrProv", "Warranty Provision"},
+    {ProvCOSRet, LineKind::Typed, "ProvCostSaleRet", "Prov. Cost of Sales Returns"},
+    {AccruedCOPRet, LineKind::Typed, "AccCPRS", "Accrued Cost Proc.Ret.Sales"},
+    {TotProv_CL, LineKind::WorkedOut, "TOF", "Total Provisions"},
+};
+inline constexpr SectionLine kOtherProvisions[] = {
+    {DivPayable_NCL, LineKind::Typed, "DivPayable", "Dividends Payable"},
+    {AccruedPrefDiv_NCL, LineKind::Typed, "AccPrefDiv", "Accrued Preferred Dividends"},
+    {PostEmpBen_NCL, LineKind::Typed, "PostEmpBen", "Post Employment Benefit"},
+    {OthEmployeeOblig_NCL, LineKind::Typed, "ProvEmpEnt", "Other Employee Obligations"},
+    {OthContingProv_NCL, LineKind::Typed, "OthProv", "Oth. Contingencies && Prov."},
+    {AccruedIncTax_NCL, LineKind::Typed, "ProvIncTax", "Accrued Inc.Tax(Tax Prov)"},
+    {Prov_DefTax_NCL, LineKind::Typed, "ProvDefTax", "Deferred Income Tax"},
+    {TotProv_NCL, LineKind::WorkedOut, "TotProv", "Total Provision"},
+};
+// clang-format on
+
 }  // namespace qv::us::bs

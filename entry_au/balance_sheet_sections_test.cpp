@@ -290,19 +290,21 @@ TEST_F(Sections, RealSchedulesFeedTheirSection) {
     const char* schedule;
     int16_t form_name;  // 0: not a paired asset schedule
     int fed_row, total_row;  // BSArr rows of the section
+    int16_t typed_row;       // a typed line, the rest of the total
   };
   const FeedCase cases[] = {
-      {0, "cmdStock", "frmStock", 0, 22, 27},
-      {1, "cmdBttn_2", "frmIntang", 3, 45, 82},
-      {1, "cmdBttn_5", "frmOthNCA", 0, 67, 82},
-      {2, "Command2", "frmOthFund", 0, 106, 112},
-      {3, "cmdProvision", "frmProvision", 0, 131, 136},
+      {0, "cmdStock", "frmStock", 0, 22, 27, aus::bs::Cash},
+      {1, "cmdBttn_2", "frmIntang", 3, 45, 82, aus::bs::Inv_Eqty},
+      {1, "cmdBttn_5", "frmOthNCA", 0, 67, 82, aus::bs::Inv_Eqty},
+      {2, "Command2", "frmOthFund", 0, 106, 112, aus::bs::Tr_Cred},
+      {3, "cmdProvision", "frmProvision", 0, 131, 136, aus::bs::Cred},
   };
   for (const FeedCase& k : cases) {
     SCOPED_TRACE(k.schedule);
     open(2);
     for (int p = 1; p <= 2; ++p) {
       bs(k.fed_row, p) = Cell(40.0);
+      bs(k.typed_row, p) = Cell(960.0);
       bs(k.total_row, p) = Cell(1000.0);
     }
     show();
@@ -336,7 +338,7 @@ TEST_F(Sections, RealSchedulesFeedTheirSection) {
     EXPECT_EQ(s.grid().text(total, 0), "1,060");
     // The section's Close works its total out again, the new subtotal in it.
     ASSERT_TRUE(s.cmdClose_Click());
-    EXPECT_EQ(num(k.total_row, 1), 100);
+    EXPECT_EQ(num(k.total_row, 1), 1060);
     EXPECT_EQ(num(k.fed_row, 1), 100);  // stored by the schedule
   }
 }

@@ -10,7 +10,10 @@
 //   subtotal, the total and the section's enabled state;
 // - non-current liabilities (the non-current provisions schedule): likewise.
 // Cells are read and rewritten as text, by column index (from 0, the shown
-// column); the schedules format the amounts as "###,###,##0".
+// column). The schedules themselves write no cell of the section: they hand
+// their figures to the company's document, and the section shows what it
+// works out; the section's kind says which schedules it carries, and a
+// liabilities section is disabled while its provisions are open.
 //
 // GridSectionParent implements any of them over a section built on the
 // year-column grid whose rows carry the cells' names.

@@ -18,10 +18,6 @@ bool BalanceSheetSchedule::aus() { return is_aus_exact(state().company.CurrCount
 
 int BalanceSheetSchedule::bs_row(int row) { return Balance_Sheet_Row(grid().row(row), state().company.CurrCountry); }
 
-QString BalanceSheetSchedule::amount_text(int32_t amount) {
-  return QString::fromStdString(format_number(amount, kPicAmount));
-}
-
 void BalanceSheetSchedule::Display_BS_Rows() {
   YearColumnGrid& g = grid();
   const EngineState& e = state().engine;

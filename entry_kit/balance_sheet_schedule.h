@@ -2,8 +2,9 @@
 // The common part of the balance-sheet schedules: a year-column dialog whose
 // rows name their balance-sheet rows (GridRow::aus_row for the "AUS" layout,
 // us_row for any other country) and how they are stored. It shows the
-// period heading (StatPLArr pl::Heading) and every row's stored amount, stores
-// the rows of a column, and pushes a subtotal into the section beneath.
+// period heading (StatPLArr pl::Heading) and every row's stored amount and
+// stores the rows of a column. The schedules that are sections of data build
+// on section_schedule.h.
 
 #include <cstdint>
 #include <string>
@@ -38,23 +39,6 @@ class BalanceSheetSchedule : public YearColumnDialog {
 
   void display() override { Display_BS_Rows(); }
   void store_column(int col, int16_t period) override { Store_BS_Rows(col, period); }
-
-  // The section's `item` of column col := `fresh`, its `total` := total -
-  // old item + fresh (not a recompute), both "###,###,##0". A total beyond
-  // 32 bits beeps and leaves both cells as they were.
-  template <class Parent>
-  void push_subtotal(Parent& parent, typename Parent::Cell item, typename Parent::Cell total, int col,
-                     int32_t fresh) {
-    grid().run_guarded([&] {
-      const int32_t old_total = amount_of_text(parent.cell_text(total, col).toStdString());
-      const int32_t old_item = amount_of_text(parent.cell_text(item, col).toStdString());
-      const int32_t new_total = add32(sub32(old_total, old_item), fresh);
-      parent.set_cell_text(item, col, amount_text(fresh));
-      parent.set_cell_text(total, col, amount_text(new_total));
-    });
-  }
-
-  static QString amount_text(int32_t amount);
 };
 
 }  // namespace qv

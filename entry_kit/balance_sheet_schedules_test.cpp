@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include "allocation_choice_dialog.h"
+#include "aus_rows.h"
 #include "balance_sheet_parents.h"
 #include "focus_chain_test_support.h"
 #include "number_format.h"
@@ -22,7 +23,9 @@
 #include "provisions_schedule.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
+#include "statement_section_model.h"
 #include "stock_schedule.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -84,73 +87,93 @@ class BSSchedule : public ::testing::Test {
   std::unique_ptr<AppState> state_;
 };
 
+// The stock section of the company's layout: the typed figures and the
+// worked-out total and net go to the table, the current assets' total counts
+// the new net stock, and nothing is written into the section shown under it.
 TEST_F(BSSchedule, StockRowsLabelAndParentByCountry) {
   struct Case {
     const char* country;
     int rows[7];      // RawMatrl .. NetStock
     int untouched[2];  // inside the range, never shown nor written
     const char* label;
+    int cash, tca;
   };
   const Case cases[] = {
-      {"AUS", {14, 15, 16, 17, 19, 20, 22}, {18, 21}, "Prov. for Obsolescence"},
-      {"US", {16, 17, 18, 19, 21, 22, 24}, {20, 23}, "Allow. for Obsolete Stock"},
-      {"UK", {16, 17, 18, 19, 21, 22, 24}, {20, 23}, "Allow. for Obsolete Stock"},
+      {"AUS", {14, 15, 16, 17, 19, 20, 22}, {18, 21}, "Prov. for Obsolescence", aus::bs::Cash, aus::bs::TCA},
+      {"US", {16, 17, 18, 19, 21, 22, 24}, {20, 23}, "Allow. for Obsolete Stock", us::bs::Cash, us::bs::TCA},
+      {"UK", {16, 17, 18, 19, 21, 22, 24}, {20, 23}, "Allow. for Obsolete Stock", us::bs::Cash, us::bs::TCA},
   };
   for (const Case& c : cases) {
-    for (bool grid_parent : {true, false}) {
-      SCOPED_TRACE(std::string(c.country) + (grid_parent ? " grid section" : " fake section"));
-      open(c.country);
-      for (int i = 0; i < 7; ++i) bs(c.rows[i], 2) = Cell(10.0 * (i + 1));
-      bs(c.untouched[0], 2) = Cell(777.0);
-      bs(c.untouched[1], 2) = Cell(888.0);
-      state_->engine.Switches.ProvObs = -1;
-      GridSection section(*state_);
-      GridSectionParent<CurrentAssetsParent> grid_ca(section.grid);
-      FakeSection<CurrentAssetsParent> fake_ca;
-      CurrentAssetsParent& parent = grid_parent ? static_cast<CurrentAssetsParent&>(grid_ca) : fake_ca;
-      using C = CurrentAssetsParent::Cell;
-      parent.set_cell_text(C::TCA, 0, "5,000");
-      parent.set_cell_text(C::Stock, 0, "1,000");
+    SCOPED_TRACE(c.country);
+    open(c.country);
+    for (int i = 0; i < 7; ++i) bs(c.rows[i], 2) = Cell(10.0 * (i + 1));
+    bs(c.untouched[0], 2) = Cell(777.0);
+    bs(c.untouched[1], 2) = Cell(888.0);
+    bs(c.cash, 1) = Cell(4000.0);
+    state_->engine.Switches.ProvObs = -1;
+    FakeSection<CurrentAssetsParent> section;
 
-      frmStock d(*state_, parent);
-      EXPECT_EQ(d.windowTitle(), "STOCK");
-      EXPECT_EQ(d.grid().label(frmStock::kProvObs)->text(), c.label);
-      EXPECT_EQ(d.grid().text(frmStock::kYear, 1), "Jun - 2002");
-      for (int i = 0; i < 7; ++i) EXPECT_EQ(d.grid().amount(i + 1, 1), 10 * (i + 1));
-      EXPECT_TRUE(d.chkProvObs()->isChecked());
+    frmStock d(*state_, section);
+    EXPECT_EQ(d.windowTitle(), "STOCK");
+    EXPECT_EQ(d.grid().label(frmStock::kProvObs)->text(), c.label);
+    EXPECT_EQ(d.grid().text(frmStock::kYear, 1), "Jun - 2002");
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(d.grid().amount(i + 1, 1), 10 * (i + 1));
+    EXPECT_TRUE(d.chkProvObs()->isChecked());
 
-      type(d.grid(), 0, {{frmStock::kRawMatrl, "500"}, {frmStock::kWIP, "300"}, {frmStock::kFinGoods, "200"},
-                         {frmStock::kOthStock, "300"}, {frmStock::kProvObs, "100"}});
-      key(d.grid().cell(frmStock::kRawMatrl, 0), Qt::Key_1);  // marks DataChanged
-      EXPECT_EQ(state_->company.DataChanged, 1);
-      ASSERT_TRUE(d.cmdClose_Click());
-      EXPECT_EQ(parent.cell_text(C::Stock, 0), "1,200");
-      EXPECT_EQ(parent.cell_text(C::TCA, 0), "5,200");
-      const double stored[] = {500, 300, 200, 300, 1300, 100, 1200};
-      for (int i = 0; i < 7; ++i) EXPECT_EQ(num(c.rows[i], 1), stored[i]) << c.rows[i];
-      EXPECT_EQ(num(c.untouched[0], 2), 777);
-      EXPECT_EQ(num(c.untouched[1], 2), 888);
-      EXPECT_EQ(state_->company.DataChanged, 0);
-      EXPECT_EQ(state_->company.FileChanged, 1);
-      EXPECT_EQ(state_->engine.Switches.ProvObs, 1);
-    }
+    type(d.grid(), 0, {{frmStock::kRawMatrl, "500"}, {frmStock::kWIP, "300"}, {frmStock::kFinGoods, "200"},
+                       {frmStock::kOthStock, "300"}, {frmStock::kProvObs, "100"}});
+    key(d.grid().cell(frmStock::kRawMatrl, 0), Qt::Key_1);  // marks DataChanged
+    EXPECT_EQ(state_->company.DataChanged, 1);
+    ASSERT_TRUE(d.cmdClose_Click());
+    EXPECT_TRUE(section.cells.empty());
+    const double stored[] = {500, 300, 200, 300, 1300, 100, 1200};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(num(c.rows[i], 1), stored[i]) << c.rows[i];
+    EXPECT_EQ(num(c.tca, 1), 5200);
+    EXPECT_EQ(num(c.untouched[0], 2), 777);
+    EXPECT_EQ(num(c.untouched[1], 2), 888);
+    EXPECT_EQ(state_->company.DataChanged, 0);
+    EXPECT_EQ(state_->company.FileChanged, 1);
+    EXPECT_EQ(state_->engine.Switches.ProvObs, 1);
   }
 }
 
-TEST_F(BSSchedule, StockAllowanceAboveStockLowersTheParentTotal) {
+TEST_F(BSSchedule, StockAllowanceAboveStockLowersTheCurrentAssetsTotal) {
   open("AUS", 1);
+  bs(aus::bs::NetStock, 1) = Cell(1000.0);
+  bs(aus::bs::Cash, 1) = Cell(4000.0);
+  bs(aus::bs::TCA, 1) = Cell(5000.0);
   FakeSection<CurrentAssetsParent> parent;
-  using C = CurrentAssetsParent::Cell;
-  parent.set_cell_text(C::TCA, 0, "5,000");
-  parent.set_cell_text(C::Stock, 0, "1,000");
   state_->company.DataChanged = 1;
   frmStock d(*state_, parent);
   type(d.grid(), 0, {{frmStock::kRawMatrl, "500"}, {frmStock::kProvObs, "800"}});
   ASSERT_TRUE(d.cmdClose_Click());
   EXPECT_EQ(d.grid().text(frmStock::kNetStock, 0), "-300");
-  EXPECT_EQ(parent.cell_text(C::Stock, 0), "-300");
-  EXPECT_EQ(parent.cell_text(C::TCA, 0), "3,700");
-  EXPECT_EQ(num(22, 1), -300);
+  EXPECT_EQ(num(aus::bs::NetStock, 1), -300);
+  EXPECT_EQ(num(aus::bs::TCA, 1), 3700);
+}
+
+// A close hands the document only what was typed: a stored line nobody
+// typed keeps its cell as loaded, fraction and all.
+TEST_F(BSSchedule, StockCloseWritesOnlyTheTypedFiguresAndWhatTheyWorkOut) {
+  open("US", 1);
+  bs(us::bs::RM, 1) = Cell(10.4);
+  bs(us::bs::WIP, 1) = Cell(int32_t{5});
+  bs(us::bs::Tot_Stock, 1) = Cell(15.0);
+  bs(us::bs::NetStock, 1) = Cell(15.0);
+  const Cell obsolete = bs(us::bs::ProvObs, 1);
+  FakeSection<CurrentAssetsParent> parent;
+  state_->company.DataChanged = 1;
+  frmStock d(*state_, parent);
+  EXPECT_EQ(d.model().rowCount(), 7);
+  type(d.grid(), 0, {{frmStock::kFinGoods, "7"}});
+  ASSERT_TRUE(d.cmdClose_Click());
+  EXPECT_EQ(bs(us::bs::RM, 1), Cell(10.4));
+  EXPECT_EQ(bs(us::bs::WIP, 1), Cell(int32_t{5}));
+  EXPECT_EQ(num(us::bs::FG, 1), 7);
+  EXPECT_EQ(num(us::bs::Tot_Stock, 1), 22);
+  EXPECT_EQ(num(us::bs::NetStock, 1), 22);
+  EXPECT_EQ(num(us::bs::TCA, 1), 22);
+  EXPECT_EQ(bs(us::bs::ProvObs, 1), obsolete);
 }
 
 // After the cells, Tab reaches Close and then the box.
@@ -190,7 +213,6 @@ TEST_F(BSSchedule, GuardedSchedulesWithoutEditsStoreNothing) {
 }
 
 TEST_F(BSSchedule, PairedAssetKinds) {
-  using C = NonCurrentAssetsParent::Cell;
   struct Case {
     int16_t kind;
     const char* caption;
@@ -198,20 +220,22 @@ TEST_F(BSSchedule, PairedAssetKinds) {
     int16_t AdjustmentSwitches::* sw;
     int aus[3];
     int us[3];
-    C cell;
   };
+  // The section total that counts the net: non-current assets (Australian),
+  // other assets (US).
+  const int totals[] = {aus::bs::TNCA, us::bs::TOA};
   using S = AdjustmentSwitches;
   const Case cases[] = {
       {1, "INTANGIBLES/GOODWILL", {"Tot. Intang/Goodwill", "less Prov. for Amort.", "Net Intang./Goodwill"},
-       &S::Prov_Amort, {30, 31, 33}, {34, 35, 36}, C::NetIntang},
+       &S::Prov_Amort, {30, 31, 33}, {34, 35, 36}},
       {2, "DEFERRED EXPENDITURE & CHARGES", {"Def'd Expd. & Chrges", "less Accum. Amort.", "Net Def'd. Exp. & Chrges"},
-       &S::AccumAmort_DE, {36, 37, 39}, {38, 39, 40}, C::DefExp},
+       &S::AccumAmort_DE, {36, 37, 39}, {38, 39, 40}},
       {3, "PATENTS & TRADE MARKS", {"Patents and Trd. Marks", "less Accum. Amort.", "Net Patents and Trd Marks"},
-       &S::AccumAmort_P, {42, 43, 45}, {42, 43, 44}, C::Patent},
+       &S::AccumAmort_P, {42, 43, 45}, {42, 43, 44}},
       {4, "RECEIVABLES", {"Receivables", "less Prov. for D.Debt", "Net Receivables"}, &S::ProvDDebt_R,
-       {48, 49, 51}, {46, 47, 48}, C::Recv},
+       {48, 49, 51}, {46, 47, 48}},
       {5, "INVESTMENTS", {"Investments", "less Prov. for Diminution", "Net Investments"}, &S::Prov_Dim,
-       {54, 55, 57}, {50, 51, 52}, C::Invst},
+       {54, 55, 57}, {50, 51, 52}},
   };
   for (const Case& c : cases) {
     for (const char* country : {"AUS", "US"}) {
@@ -228,11 +252,8 @@ TEST_F(BSSchedule, PairedAssetKinds) {
       bs(rows[2], 1) = Cell(850.0);
       if (aus)
         for (int r : {32, 38, 44, 50, 56}) bs(r, 1) = Cell(static_cast<double>(r));
+      const int total = totals[aus ? 0 : 1];
       FakeSection<NonCurrentAssetsParent> parent;
-      for (int col = 0; col < 2; ++col) {
-        parent.set_cell_text(c.cell, col, col == 0 ? "850" : "0");
-        parent.set_cell_text(C::TNCA, col, "10,000");
-      }
 
       frmIntang d(*state_, parent);
       EXPECT_EQ(d.windowTitle(), c.caption);
@@ -247,10 +268,9 @@ TEST_F(BSSchedule, PairedAssetKinds) {
       EXPECT_EQ(num(rows[2], 1), 900);  // recomputed before storing
       EXPECT_EQ(num(rows[1], 2), 700);
       EXPECT_EQ(num(rows[2], 2), -700);
-      EXPECT_EQ(parent.cell_text(c.cell, 0), "900");
-      EXPECT_EQ(parent.cell_text(C::TNCA, 0), "10,050");
-      EXPECT_EQ(parent.cell_text(c.cell, 1), "-700");
-      EXPECT_EQ(parent.cell_text(C::TNCA, 1), "9,300");
+      EXPECT_EQ(num(total, 1), 900);
+      EXPECT_EQ(num(total, 2), -700);
+      EXPECT_TRUE(parent.cells.empty());
       EXPECT_EQ(state_->engine.Switches.*c.sw, 1);
       if (aus) {
         for (int r : {32, 38, 44, 50, 56}) EXPECT_EQ(num(r, 1), r);
@@ -274,25 +294,26 @@ TEST_F(BSSchedule, PairedAssetRecomputeMarksAndBadKindIsRefused) {
   EXPECT_EQ(state_->company.DataChanged, 1);
 }
 
-TEST_F(BSSchedule, OtherNcaAddsAllFourLinesAndMovesTheSectionByTheDifference) {
+// Every close hands the document the typed lines; it works out the total of
+// each shown period (a stale one corrected without edits) and the
+// non-current assets that count it; the section under it is not written.
+TEST_F(BSSchedule, OtherNcaAddsAllFourLinesAndWorksOutTheSectionTotal) {
   open("AUS", 3, 2);
-  using C = NonCurrentAssetsParent::Cell;
   for (int p = 1; p <= 3; ++p)
     for (int r : {62, 63, 64, 65, 67}) bs(r, p) = Cell(1.0);
   bs(64, 3) = Cell(30.0);
   bs(67, 3) = Cell(999.0);  // stale total
+  bs(aus::bs::Inv_Eqty, 2) = Cell(100.0);
   state_->engine.Switches.UnearnInc_NCA = -1;
   GridSection section(*state_);
   GridSectionParent<NonCurrentAssetsParent> parent(section.grid);
-  // Column 0: a section total made stale by 7.
-  parent.set_cell_text(C::OthNCA, 0, "4");
+  using C = NonCurrentAssetsParent::Cell;
   parent.set_cell_text(C::TNCA, 0, "107");
-  parent.set_cell_text(C::OthNCA, 1, "999");
-  parent.set_cell_text(C::TNCA, 1, "5,000");
 
   frmOthNCA d(*state_, parent);
   EXPECT_EQ(d.windowTitle(), "Other Non Current Assets");
   EXPECT_TRUE(d.chkUnInc()->isChecked());
+  EXPECT_EQ(d.model().rowCount(), 5);
   type(d.grid(), 0, {{frmOthNCA::kInvent, "100"}, {frmOthNCA::kPrepay, "20"}, {frmOthNCA::kOthNCA, "30"},
                      {frmOthNCA::kUnearnInc, "50"}});
   ASSERT_TRUE(d.cmdClose_Click());
@@ -300,10 +321,9 @@ TEST_F(BSSchedule, OtherNcaAddsAllFourLinesAndMovesTheSectionByTheDifference) {
   EXPECT_EQ(num(65, 2), 50);
   EXPECT_EQ(num(67, 3), 33);  // corrected without edits
   EXPECT_EQ(num(67, 1), 1);   // off the page
-  EXPECT_EQ(parent.cell_text(C::OthNCA, 0), "200");
-  EXPECT_EQ(parent.cell_text(C::TNCA, 0), "303");  // still 7 above its cells
-  EXPECT_EQ(parent.cell_text(C::OthNCA, 1), "33");
-  EXPECT_EQ(parent.cell_text(C::TNCA, 1), "4,034");
+  EXPECT_EQ(num(aus::bs::TNCA, 2), 300);
+  EXPECT_EQ(num(aus::bs::TNCA, 3), 33);
+  EXPECT_EQ(parent.cell_text(C::TNCA, 0), "107");
   EXPECT_EQ(state_->company.DataChanged, 1);
   EXPECT_EQ(state_->company.FileChanged, 0);
   EXPECT_EQ(state_->engine.Switches.UnearnInc_NCA, 1);
@@ -314,23 +334,17 @@ struct ProvisionsCase {
   const char* title;
   int rows[6];  // the five lines and the total
   int16_t AdjustmentSwitches::* boxes[2];
+  int section_total;  // the liabilities' total, which counts the provisions
 };
 
 template <class Schedule, class Parent>
 void check_provisions(AppState& state, const ProvisionsCase& c, bool locked) {
-  using Cell_ = typename Parent::Cell;
-  const Cell_ sub = Cell_{0};
-  const Cell_ total = Cell_{1};
   Table& bs = state.engine.BSArr;
   for (int i = 0; i < 5; ++i) bs(c.rows[i], 1) = Cell(10.0 * (i + 1));
   bs(c.rows[5], 1) = Cell(140.0);  // 10 less than its lines
   for (auto sw : c.boxes) state.engine.Switches.*sw = -1;
   state.company.AdjLocked = locked ? 1 : 0;
   FakeSection<Parent> parent;
-  parent.set_cell_text(sub, 0, "140");
-  parent.set_cell_text(total, 0, "1,000");
-  parent.set_cell_text(sub, 1, "0");
-  parent.set_cell_text(total, 1, "1,000");
   {
     Schedule d(state, parent);
     EXPECT_EQ(d.windowTitle(), c.title);
@@ -351,20 +365,20 @@ void check_provisions(AppState& state, const ProvisionsCase& c, bool locked) {
   EXPECT_EQ(cell_leading_number(bs(c.rows[5], 1)), 150);
   EXPECT_EQ(cell_leading_number(bs(c.rows[0], 2)), 25);
   EXPECT_EQ(cell_leading_number(bs(c.rows[5], 2)), 25);
-  EXPECT_EQ(parent.cell_text(sub, 0), "150");
-  EXPECT_EQ(parent.cell_text(total, 0), "1,010");
-  EXPECT_EQ(parent.cell_text(total, 1), "1,025");
+  EXPECT_EQ(cell_leading_number(bs(c.section_total, 1)), 150);
+  EXPECT_EQ(cell_leading_number(bs(c.section_total, 2)), 25);
+  EXPECT_TRUE(parent.cells.empty());
   EXPECT_EQ(state.company.DataChanged, 0);
   EXPECT_EQ(state.company.FileChanged, 0);
   for (auto sw : c.boxes) EXPECT_EQ(state.engine.Switches.*sw, 1);
 }
 
-TEST_F(BSSchedule, ProvisionsSchedulesStoreAndMoveTheSectionBySubtotalChange) {
+TEST_F(BSSchedule, ProvisionsSchedulesStoreAndWorkOutTheSectionTotal) {
   using S = AdjustmentSwitches;
   const ProvisionsCase current{"CURRENT LIABILITIES - Provisions", {100, 101, 102, 103, 104, 106},
-                               {&S::Prov_Oth_CL, &S::Prov_Empl_CL}};
+                               {&S::Prov_Oth_CL, &S::Prov_Empl_CL}, aus::bs::TCL};
   const ProvisionsCase non_current{"NCL - Provisions", {125, 126, 127, 128, 129, 131},
-                                   {&S::Prov_Empl_NCL, &S::Prov_Oth_NCL}};
+                                   {&S::Prov_Empl_NCL, &S::Prov_Oth_NCL}, aus::bs::TNCL};
   for (bool locked : {false, true}) {
     SCOPED_TRACE(locked ? "locked" : "unlocked");
     open("AUS", 2);
@@ -377,7 +391,7 @@ TEST_F(BSSchedule, ProvisionsSchedulesStoreAndMoveTheSectionBySubtotalChange) {
 TEST_F(BSSchedule, ProvisionsSectionEnabledAgainWhenTheScheduleFailsToOpen) {
   open("AUS", 2);
   FakeSection<CurrentLiabilitiesParent> parent;
-  state_->company.FirstDispPeriod = 44;  // the second column lies beyond the tables: error 9
+  bs(aus::bs::Prov_Div_CL, 2) = Cell::null();  // a null figure in the second column: error 94
   EXPECT_THROW(frmOthFund(*state_, parent), QvError);
   EXPECT_TRUE(parent.enabled);
   EXPECT_EQ(parent.switches, 2);

@@ -16,10 +16,12 @@
 //
 // Some rows are the results of schedules the section opens. A section asks
 // for a schedule through the summary's opener (StatBSLinks::open_schedule),
-// which shows it modally over the section; the schedule stores its own rows
-// and rewrites the section's cells it feeds (by column index) before it
-// returns. The sections that carry schedules are their parents, and the
-// summary is the sections' parent (balance_sheet_parents.h).
+// which shows it modally over the section. The stock schedule hands its
+// figures to the document, and the section shows the lines the document
+// works out again; the others store their own rows and rewrite the
+// section's cells they feed (by column index) before they return. The
+// sections that carry schedules are their parents, and the summary is the
+// sections' parent (balance_sheet_parents.h).
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +30,7 @@
 
 #include "balance_sheet_parents.h"
 #include "qv_error.h"
+#include "section_grid_rows.h"
 #include "section_lines.h"
 #include "year_column_dialog.h"
 
@@ -35,21 +38,6 @@ namespace qv {
 
 class StatementSectionModel;
 class YearColumnBinding;
-
-// The grid rows that show a section (section_lines.h): the period heading,
-// then a row per line with the line's name and caption, its item the row of
-// the company's layout (`aus`: GridRow::aus_row, else us_row). A typed line
-// is an entry cell; a worked-out line a bold computed cell; a kept line a
-// bold computed cell whose caption is its schedule's button. Nothing is
-// stored from the cells: the document keeps the figures.
-std::vector<GridRow> Section_Grid_Rows(SectionLines lines, bool aus);
-// The grid row of those that shows an item; raises 9 when the section has
-// no such line.
-constexpr int Section_Grid_Row(SectionLines lines, int16_t item) {
-  const int line = line_of(lines, item);
-  if (line < 0) qv::raise(kSubscript);
-  return line + 1;  // below the heading
-}
 
 // The schedules behind the sections' buttons.
 enum class BalanceSchedule {

@@ -4,17 +4,6 @@
 
 namespace qv {
 
-ColumnTotals Stock_Totals(const StockAmounts& a) {
-  ColumnTotals t;
-  t.Total = add32(add32(a.RawMatrl, a.WIP), add32(a.FinGoods, a.OthStock));
-  t.Net = sub32(t.Total, a.ProvObs);
-  return t;
-}
-
-int32_t Other_NCA_Total(const OtherNCAAmounts& a) {
-  return add32(add32(a.OthNCA, a.Invent), add32(a.Prepay, a.UnearnInc));
-}
-
 int32_t Balance_Difference(int32_t assets_side, int32_t equity_side) { return sub32(assets_side, equity_side); }
 
 BSSummaryTotals AU_BS_Totals(const BSSummaryAmounts& a) {

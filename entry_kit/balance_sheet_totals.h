@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic of one year column of the statutory balance sheet, no
-// widgets: the totals of the schedules whose sums have a shape of their own
-// and of the summary (per layout; the Australian roll-over's differences:
+// widgets: the totals of the summary (per layout; the schedules' own:
+// schedule_totals.h; the Australian roll-over's differences:
 // entry_au/au_balance_sheet_totals.h). The sections of both layouts differ
 // only in the lines they add (column_sums.h). Whole currency units in signed
 // 32-bit integers, added in the order given; a result beyond that range
@@ -13,21 +13,6 @@
 #include "column_sums.h"
 
 namespace qv {
-
-// The stock schedule: stock := (raw materials + work in progress) +
-// (finished goods + other stock); net stock := stock - the provision for
-// obsolescence.
-struct StockAmounts {
-  int32_t RawMatrl = 0, WIP = 0, FinGoods = 0, OthStock = 0, ProvObs = 0;
-};
-ColumnTotals Stock_Totals(const StockAmounts& a);
-
-// The other non-current assets schedule: (other + inventories) + (prepaid
-// expenses + unearned income).
-struct OtherNCAAmounts {
-  int32_t OthNCA = 0, Invent = 0, Prepay = 0, UnearnInc = 0;
-};
-int32_t Other_NCA_Total(const OtherNCAAmounts& a);
 
 // The section totals the balance sheet summary adds up.
 struct BSSummaryAmounts {

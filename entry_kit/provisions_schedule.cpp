@@ -6,41 +6,25 @@
 
 #include "adjustment_commands.h"
 #include "allocation_choice_dialog.h"
-#include "column_sums.h"
+#include "aus_balance_sections.h"
+#include "section_grid_rows.h"
 
 namespace qv {
 namespace {
 
 using S = AdjustmentSwitches;
 
-struct Line {
-  const char* name;
-  const char* caption;
-  int top;
-  int bs_row;
-};
-
-std::vector<GridRow> provisions_rows(const char* heading, const Line (&lines)[6], int heading_top) {
-  std::vector<GridRow> out{{.name = "Year", .caption = heading, .kind = CellKind::Heading, .top = heading_top}};
-  for (int i = 0; i < 6; ++i) {
-    const Line& l = lines[i];
-    const bool total = i == 5;
-    out.push_back({.name = l.name, .caption = l.caption, .kind = total ? CellKind::Computed : CellKind::Entry,
-                   .bold = total, .aus_row = l.bs_row, .us_row = l.bs_row, .store = StoreForm::Double,
-                   .top = l.top});
-  }
-  return out;
-}
+static_assert(frmOthFund::kTOF == Section_Grid_Row(aus::bs::kCurrentProvisions, aus::bs::TOF) &&
+              frmProvision::kTotProv == Section_Grid_Row(aus::bs::kNonCurrentProvisions, aus::bs::TotProv_NCL) &&
+              frmProvision::kProvIncTax == Section_Grid_Row(aus::bs::kNonCurrentProvisions, aus::bs::Prov_IncTax_NCL));
 
 ProvisionsSchedule::Layout current_layout() {
-  constexpr Line kLines[6] = {
-      {"ProvDiv", "Prov. for Dividend", 585, 100},       {"ProvIncTax", "Prov. for Income Tax", 900, 101},
-      {"DeffTax", "Prov. Deferred Income Tax", 1215, 102}, {"ProvEmplEnt", "Prov. Employee Entitlement", 1530, 103},
-      {"OthProvs", "Other Provisions", 1845, 104},       {"TOF", "TOTAL PROVISIONS", 2340, 106},
-  };
+  static constexpr int kTops[] = {90, 585, 900, 1215, 1530, 1845, 2340};
   return {"frmOthFund",
           "CURRENT LIABILITIES - Provisions",
-          provisions_rows("YEAR", kLines, 90),
+          aus::bs::kCurrentProvisions,
+          aus::bs::kCurrentLiabilities,
+          Schedule_Grid_Rows(aus::bs::kCurrentProvisions, true, "YEAR", kTops),
           "cmdProvIncTax",
           frmOthFund::kProvIncTax,
           "Click to specify allocation in Value Balance Sheet",
@@ -49,14 +33,12 @@ ProvisionsSchedule::Layout current_layout() {
 }
 
 ProvisionsSchedule::Layout non_current_layout() {
-  constexpr Line kLines[6] = {
-      {"ProvDiv", "Prov. for Dividend", 585, 125},          {"ProvEmpEnt", "Prov. Employee Entitlement", 945, 126},
-      {"OthProv", "Other Provisions", 1305, 127},           {"ProvIncTax", "Provision for Income Tax", 1665, 128},
-      {"ProvDefTax", "Provision for Deferred Tax", 2025, 129}, {"TotProv", "TOTAL PROVISIONS", 2520, 131},
-  };
+  static constexpr int kTops[] = {90, 585, 945, 1305, 1665, 2025, 2520};
   return {"frmProvision",
           "NCL - Provisions",
-          provisions_rows("Year", kLines, 90),
+          aus::bs::kNonCurrentProvisions,
+          aus::bs::kNonCurrentLiabilities,
+          Schedule_Grid_Rows(aus::bs::kNonCurrentProvisions, true, "Year", kTops),
           "Command2",
           frmProvision::kProvIncTax,
           "",
@@ -67,7 +49,7 @@ ProvisionsSchedule::Layout non_current_layout() {
 }  // namespace
 
 ProvisionsSchedule::ProvisionsSchedule(AppState& state, Layout layout, SectionEnabling& section, QWidget* over)
-    : BalanceSheetSchedule(state, std::move(layout.rows), CloseSequence::Plain, over) {
+    : SectionSchedule(state, layout.lines, layout.fed, std::move(layout.rows), CloseSequence::Plain, over) {
   if (layout.disables_section) section_disabled_.emplace(section);
   setObjectName(layout.object_name);
   setWindowTitle(layout.title);
@@ -92,13 +74,6 @@ ProvisionsSchedule::ProvisionsSchedule(AppState& state, Layout layout, SectionEn
   button_->setEnabled(!is_true(Is_Adjustment_Locked(state.company)));
 }
 
-void ProvisionsSchedule::Calc_Total(int col) {
-  YearColumnGrid& g = grid();
-  std::vector<int32_t> lines;
-  for (int r = 1; r < total_row(); ++r) lines.push_back(g.amount(r, col));
-  g.set_amount(total_row(), col, Sum_Lines(lines));
-}
-
 void ProvisionsSchedule::Allocation_Click() {
   state().company.AllocType = 0;
   IncTaxStatus choice(state(), this);
@@ -111,23 +86,13 @@ void ProvisionsSchedule::Allocation_Click() {
 
 void ProvisionsSchedule::done(int result) {
   section_disabled_.reset();
-  BalanceSheetSchedule::done(result);
+  SectionSchedule::done(result);
 }
 
 frmOthFund::frmOthFund(AppState& state, CurrentLiabilitiesParent& parent, QWidget* over)
-    : ProvisionsSchedule(state, current_layout(), parent, over), parent_(parent) {}
-
-void frmOthFund::Update_TCL(int col) {
-  using C = CurrentLiabilitiesParent::Cell;
-  push_subtotal(parent_, C::TotOF, C::TCL, col - 1, grid().amount(kTOF, col - 1));
-}
+    : ProvisionsSchedule(state, current_layout(), parent, over) {}
 
 frmProvision::frmProvision(AppState& state, NonCurrentLiabilitiesParent& parent, QWidget* over)
-    : ProvisionsSchedule(state, non_current_layout(), parent, over), parent_(parent) {}
-
-void frmProvision::Update_NCL(int col) {
-  using C = NonCurrentLiabilitiesParent::Cell;
-  push_subtotal(parent_, C::TotProv, C::TNCL, col - 1, grid().amount(kTotProv, col - 1));
-}
+    : ProvisionsSchedule(state, non_current_layout(), parent, over) {}
 
 }  // namespace qv

@@ -9,9 +9,12 @@
 //   "..." button Command2).
 // The section is disabled while the schedule is open and enabled again on
 // any way out (a layout may leave it enabled: the US schedules, modal alone). The "..." button opens the allocation choice for the
-// income-tax provisions (AllocType 0). Close (plain: every time) stores the
-// rows, puts the total into the section's subtotal cell and moves the
-// section's total by the change, and stores the switches. The schedule's
+// income-tax provisions (AllocType 0). The lines are a section of data
+// (kCurrentProvisions, kNonCurrentProvisions) shown over the company's
+// document (section_schedule.h). Close (plain: every time) hands the
+// document the figures typed into each column; it stores them and works out
+// the total and the liabilities that count it, which their section shows;
+// the switches are stored. Nothing nobody typed is written. The schedule's
 // recomputation leaves DataChanged alone; the boxes and "..." are disabled
 // while the adjustments are locked.
 
@@ -21,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "balance_sheet_schedule.h"
+#include "section_schedule.h"
 
 class QCheckBox;
 class QPushButton;
@@ -30,7 +33,7 @@ namespace qv {
 
 class IncTaxStatus;
 
-class ProvisionsSchedule : public BalanceSheetSchedule {
+class ProvisionsSchedule : public SectionSchedule {
   Q_OBJECT
 
  public:
@@ -42,7 +45,9 @@ class ProvisionsSchedule : public BalanceSheetSchedule {
   struct Layout {
     const char* object_name;
     const char* title;
-    std::vector<GridRow> rows;  // the heading, five lines, the total
+    SectionLines lines;         // the provisions
+    SectionLines fed;           // the liabilities that count their total
+    std::vector<GridRow> rows;  // the heading, the lines, the total
     const char* button_name;    // the "..." button
     int button_row;
     const char* button_tip;     // "" for none
@@ -59,8 +64,8 @@ class ProvisionsSchedule : public BalanceSheetSchedule {
   QPushButton* allocation_button() { return button_; }
   QCheckBox* box(int i) { return boxes_.at(static_cast<size_t>(i)); }
 
-  // The total of column col (from 0) := its five lines.
-  void Calc_Total(int col);
+  // The total of column col (from 0) := its lines, as typed, for the screen.
+  void Calc_Total(int col) { work_out_column(col); }
   // The "..." button: AllocType := 0 and the allocation choice shown.
   void Allocation_Click();
   // How the allocation choice is shown; by default modally, waiting.
@@ -92,14 +97,6 @@ class frmOthFund : public ProvisionsSchedule {
   QCheckBox* chkProvEmpEnt() { return box(1); }
 
   void Calc_TOF(int col) { Calc_Total(col); }
-  // Column col from 1.
-  void Update_TCL(int col);
-
- protected:
-  void push_column(int col) override { Update_TCL(col + 1); }
-
- private:
-  CurrentLiabilitiesParent& parent_;
 };
 
 class frmProvision : public ProvisionsSchedule {
@@ -115,14 +112,6 @@ class frmProvision : public ProvisionsSchedule {
   QCheckBox* chkOthProv() { return box(1); }
 
   void Calc_Tot_Prov(int col) { Calc_Total(col); }
-  // Column col from 1.
-  void Update_NCL(int col);
-
- protected:
-  void push_column(int col) override { Update_NCL(col + 1); }
-
- private:
-  NonCurrentLiabilitiesParent& parent_;
 };
 
 }  // namespace qv

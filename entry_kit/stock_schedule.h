@@ -2,43 +2,52 @@
 // frmStock "STOCK": the stock of the shown periods broken down into raw
 // material, work in progress, finished goods and other stocks, their total,
 // the allowance for obsolete stock and the net stock. It serves both
-// layouts: the Australian rows and current assets section when the country
-// is exactly "AUS", the US rows and section otherwise. Its Close (guarded:
-// only while DataChanged is 1) stores the rows, puts the net stock into the
-// section's Stock cell, moves the section's TCA by the change, and stores
-// the switch ProvObs.
+// layouts: the section aus::bs::kStock when the country is exactly "AUS"
+// (the allowance captioned "Prov. for Obsolescence"), us::bs::kStock
+// otherwise, shown through a StatementSectionModel over the company's
+// document. While the analyst types, the column's total and net show what
+// the section's rule makes of the typed figures.
+//
+// Its Close (guarded: only while DataChanged is 1) hands the figures typed
+// into each column to the document, which stores them and works out the
+// period's total and net stock and the current assets that count it; the
+// current assets section it is shown over shows them from the document. The
+// switch ProvObs is stored. Nothing nobody typed is written.
 
 #include <cstdint>
 
-#include "balance_sheet_schedule.h"
+#include "section_grid_rows.h"
+#include "section_schedule.h"
+#include "us_balance_sections.h"
 
 class QCheckBox;
 
 namespace qv {
 
-class frmStock : public BalanceSheetSchedule {
+class frmStock : public SectionSchedule {
   Q_OBJECT
 
  public:
-  frmStock(AppState& state, CurrentAssetsParent& parent, QWidget* over = nullptr);
+  // `section`: the current assets section that carries the schedule.
+  frmStock(AppState& state, const CurrentAssetsParent& section, QWidget* over = nullptr);
 
-  enum Row : int { kYear, kRawMatrl, kWIP, kFinGoods, kOthStock, kStock, kProvObs, kNetStock };
+  // The grid rows, the same in both layouts.
+  static constexpr int kYear = 0;
+  static constexpr int kRawMatrl = Section_Grid_Row(us::bs::kStock, us::bs::RM);
+  static constexpr int kWIP = Section_Grid_Row(us::bs::kStock, us::bs::WIP);
+  static constexpr int kFinGoods = Section_Grid_Row(us::bs::kStock, us::bs::FG);
+  static constexpr int kOthStock = Section_Grid_Row(us::bs::kStock, us::bs::Oth_Stock);
+  static constexpr int kStock = Section_Grid_Row(us::bs::kStock, us::bs::Tot_Stock);
+  static constexpr int kProvObs = Section_Grid_Row(us::bs::kStock, us::bs::ProvObs);
+  static constexpr int kNetStock = Section_Grid_Row(us::bs::kStock, us::bs::NetStock);
 
   QCheckBox* chkProvObs() { return chkProvObs_; }
 
-  // Stock := the four stocks; NetStock := Stock - ProvObs (column from 0).
-  void Calc_NetStock(int col);
-  // Column col from 1.
-  void Save_Stock_Details(int col, int16_t period) { Store_BS_Rows(col - 1, period); }
-  void Update_CA(int col);
-
- protected:
-  void prepare() override;
-  void recompute_column(int col) override { Calc_NetStock(col); }
-  void push_column(int col) override { Update_CA(col + 1); }
+  // Stock := the four stocks; NetStock := Stock - ProvObs (column from 0),
+  // as typed, for the screen only.
+  void Calc_NetStock(int col) { work_out_column(col); }
 
  private:
-  CurrentAssetsParent& parent_;
   QCheckBox* chkProvObs_;
 };
 

@@ -472,12 +472,15 @@ TEST_F(UsBalanceSheet, DepreciationBoxAsksAndSwitchesTheTrio) {
 TEST_F(UsBalanceSheet, SchedulesWriteBackIntoTheirSection) {
   open(1);
   bs(24, 1) = Cell(300.0);
+  bs(us::bs::Cash, 1) = Cell(700.0);
   bs(31, 1) = Cell(1000.0);
   bs(36, 1) = Cell(50.0);
+  bs(us::bs::Inv_Eqty, 1) = Cell(450.0);
   bs(77, 1) = Cell(500.0);
   summary();
   {
-    // The stock schedule: the net stock and TCA moved by its change.
+    // The stock schedule: the document works out the net stock and TCA,
+    // and the section shows them.
     CA& s = section<CA>();
     on_modal<frmStock>([this](frmStock& d) {
       d.grid().set_text(frmStock::kRawMatrl, 0, "800");
@@ -486,13 +489,14 @@ TEST_F(UsBalanceSheet, SchedulesWriteBackIntoTheirSection) {
     });
     s.cmdStock()->click();
     EXPECT_EQ(num(24, 1), 800);
+    EXPECT_EQ(num(31, 1), 1500);
     EXPECT_EQ(text(s.grid(), ca_row(us::bs::NetStock), 0), "800");
     EXPECT_EQ(text(s.grid(), ca_row(us::bs::TCA), 0), "1,500");
     s.cmdClose_Click();
     EXPECT_EQ(num(24, 1), 800);
   }
   {
-    // The intangibles: TNCA moved by exactly the change of net.
+    // The intangibles: the document works out the net and the total.
     NCA& s = section<NCA>();
     on_modal<frmIntang>([this](frmIntang& d) {
       EXPECT_EQ(d.FormName(), 1);
@@ -503,6 +507,7 @@ TEST_F(UsBalanceSheet, SchedulesWriteBackIntoTheirSection) {
     s.cmdBttn(0)->click();
     EXPECT_EQ(text(s.grid(), nca_row(us::bs::Net_Intang), 0), "120");
     EXPECT_EQ(text(s.grid(), nca_row(us::bs::TOA), 0), "570");
+    EXPECT_EQ(num(77, 1), 570);
     s.cmdClose_Click();
   }
 }

@@ -243,8 +243,9 @@ TEST_F(UsLiabilities, EachSectionShowsTheDocumentsFiguresAndHandsItTheTypedOnesO
 
 // ---------------------------------------------------------------------------
 // What Close writes, in every shown period and no other: a schedule its
-// rows; a section its total, worked out from the lines as its column shows
-// them, and nothing nobody typed.
+// total and the total of the section that counts it; a section its total;
+// each worked out from the lines as its column shows them, and nothing
+// nobody typed.
 
 struct WrittenCase {
   Screen screen;
@@ -252,15 +253,11 @@ struct WrittenCase {
 };
 
 TEST_F(UsLiabilities, CloseStoresTheScreensRowsOfTheShownPeriodsOnly) {
-  auto range = [](int from, int to, std::set<int> more = {}) {
-    for (int r = from; r <= to; ++r) more.insert(r);
-    return more;
-  };
   const std::vector<WrittenCase> cases = {
       {kCL, {114}},
       {kOL, {145}},
-      {kOF, range(98, 107, {109})},
-      {kPR, range(130, 136, {138})},
+      {kOF, {109, 114}},
+      {kPR, {138, 145}},
   };
   for (const WrittenCase& t : cases) {
     SCOPED_TRACE(t.screen);
@@ -376,15 +373,18 @@ TEST_F(UsLiabilities, SummaryButtonsOpenTheLiabilitiesSections) {
 }
 
 // ---------------------------------------------------------------------------
-// The provisions schedules push into their section.
+// The provisions schedules hand their figures to the document; their
+// section shows the totals it works out.
 
 TEST_F(UsLiabilities, ProvisionsReplaceTheirOldTotalInsideTheSectionTotal) {
   open(2);
+  bs(us::bs::Accrual, 1) = Cell(700.0);
   bs(114, 1) = Cell(1000.0);
   bs(109, 1) = Cell(300.0);  // the schedule's stored total: its lines say 450
   bs(98, 1) = Cell(400.0);
   bs(107, 1) = Cell(50.0);
   bs(108, 1) = Cell(9.0);
+  bs(us::bs::OthLiab, 2) = Cell(1900.0);
   bs(145, 2) = Cell(2000.0);
   bs(138, 2) = Cell(100.0);
   bs(130, 2) = Cell(60.0);
@@ -410,6 +410,7 @@ TEST_F(UsLiabilities, ProvisionsReplaceTheirOldTotalInsideTheSectionTotal) {
     ASSERT_TRUE(s.Command2()->isEnabled());
     s.Command2()->click();
     EXPECT_EQ(num(109, 1), 450);
+    EXPECT_EQ(num(114, 1), 1150);
     EXPECT_EQ(num(108, 1), 9);
     EXPECT_EQ(text(s.grid(), cl_row(us::bs::TotProv_CL), 0), "450");
     EXPECT_EQ(text(s.grid(), cl_row(us::bs::TCL), 0), "1,150");
@@ -417,8 +418,8 @@ TEST_F(UsLiabilities, ProvisionsReplaceTheirOldTotalInsideTheSectionTotal) {
     bs(109, 1) = Cell(450.4);  // the section never stores the provisions total
     s.cmdClose_Click();
     EXPECT_EQ(num(109, 1), 450.4);
-    EXPECT_EQ(num(114, 1), 450);  // worked out again at Close, the provisions inside
-    EXPECT_EQ(text(summary_->grid(), S::kTCL, 0), "450");
+    EXPECT_EQ(num(114, 1), 1150);  // worked out again at Close, the provisions inside
+    EXPECT_EQ(text(summary_->grid(), S::kTCL, 0), "1,150");
   }
   {
     OL& s = section<OL>();
@@ -432,12 +433,12 @@ TEST_F(UsLiabilities, ProvisionsReplaceTheirOldTotalInsideTheSectionTotal) {
     EXPECT_EQ(num(138, 2), 130);
     EXPECT_EQ(num(137, 2), 9);
     EXPECT_EQ(text(s.grid(), ol_row(us::bs::TotProv_NCL), 1), "130");
-    EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 1), "2,030");  // moved by exactly the change
+    EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 1), "2,030");
     EXPECT_EQ(text(s.grid(), ol_row(us::bs::TOL), 0), "0");
     s.cmdClose_Click();
     EXPECT_EQ(num(138, 2), 130);
-    EXPECT_EQ(num(145, 2), 130);
-    EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), "130");
+    EXPECT_EQ(num(145, 2), 2030);
+    EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), "2,030");
   }
 }
 

@@ -1,9 +1,14 @@
 #include "us_provisions_schedules.h"
 
+#include <array>
+#include <span>
+
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "section_grid_rows.h"
 #include "us_balance_section.h"
+#include "us_balance_sections.h"
 #include "us_section_geometry.h"
 
 namespace qv {
@@ -11,42 +16,26 @@ namespace {
 
 using S = AdjustmentSwitches;
 
-struct Line {
-  const char* name;
-  const char* caption;
-  int bs_row;
-  int top;
-};
+static_assert(frmOthFund_US::kTOF == Section_Grid_Row(us::bs::kCurrentProvisions, us::bs::TotProv_CL) &&
+              frmOthFund_US::kProvIncTax == Section_Grid_Row(us::bs::kCurrentProvisions, us::bs::AccruedIncTax_CL) &&
+              frmProvision_US::kTotProv == Section_Grid_Row(us::bs::kOtherProvisions, us::bs::TotProv_NCL) &&
+              frmProvision_US::kProvIncTax == Section_Grid_Row(us::bs::kOtherProvisions, us::bs::AccruedIncTax_NCL));
 
-// The heading, the typed lines and, last, their total.
-
-std::vector<GridRow> us_provisions_rows(std::initializer_list<Line> lines, uint32_t heading_colour) {
-  std::vector<GridRow> out{
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = 90, .back_colour = heading_colour}};
-  size_t i = 0;
-  for (const Line& l : lines) {
-    const bool total = ++i == lines.size();
-    out.push_back({.name = l.name, .caption = l.caption, .kind = total ? CellKind::Computed : CellKind::Entry,
-                   .bold = total, .us_row = l.bs_row, .store = StoreForm::Double, .top = l.top});
-  }
-  return out;
+// The heading, the lines and, last, their total, each at its top (twips).
+std::vector<GridRow> us_provisions_rows(SectionLines lines, std::span<const int> tops, uint32_t heading_colour) {
+  std::vector<GridRow> rows = Schedule_Grid_Rows(lines, false, "Year", tops);
+  rows[0].back_colour = heading_colour;
+  return rows;
 }
 
 ProvisionsSchedule::Layout current_layout() {
   using F = frmOthFund_US;
   return {.object_name = "frmOthFund_US",
           .title = "CURRENT LIABILITIES - Provision",
-          .rows = us_provisions_rows({{"ProvDiv", "Dividends Payable", 98, 585},
-                                      {"AccPrefDiv", "Accrued Preferred Dividends", 99, 900},
-                                      {"ProvIncTax", "Accrued Income Tax", 100, 1215},
-                                      {"DeffTax", "Deferred Income Tax", 101, 1530},
-                                      {"PostEmpBen", "Post Employment Benefit", 102, 1845},
-                                      {"ProvEmplEnt", "Other Employee Obligations", 103, 2160},
-                                      {"OthProvs", "Oth.contingencies&&Provisions", 104, 2475},
-                                      {"WarrProv", "Warranty Provision", 105, 2790},
-                                      {"ProvCostSaleRet", "Prov. Cost of Sales Returns", 106, 3105},
-                                      {"AccCPRS", "Accrued Cost Proc.Ret.Sales", 107, 3420},
-                                      {"TOF", "Total Provisions", 109, 3780}},
+          .lines = us::bs::kCurrentProvisions,
+          .fed = us::bs::kCurrentLiabilities,
+          .rows = us_provisions_rows(us::bs::kCurrentProvisions,
+                                     std::array{90, 585, 900, 1215, 1530, 1845, 2160, 2475, 2790, 3105, 3420, 3780},
                                      kColourDarkBlue),
           .button_name = "cmdProvIncTax",
           .button_row = F::kProvIncTax,
@@ -66,15 +55,10 @@ ProvisionsSchedule::Layout other_layout() {
   using F = frmProvision_US;
   return {.object_name = "frmProvision_US",
           .title = "PROVISIONS - Other Liabilities",
-          .rows = us_provisions_rows({{"DivPayable", "Dividends Payable", 130, 585},
-                                      {"AccPrefDiv", "Accrued Preferred Dividends", 131, 945},
-                                      {"PostEmpBen", "Post Employment Benefit", 132, 1305},
-                                      {"ProvEmpEnt", "Other Employee Obligations", 133, 1665},
-                                      {"OthProv", "Oth. Contingencies && Prov.", 134, 2025},
-                                      {"ProvIncTax", "Accrued Inc.Tax(Tax Prov)", 135, 2385},
-                                      {"ProvDefTax", "Deferred Income Tax", 136, 2745},
-                                      {"TotProv", "Total Provision", 138, 3150}},
-                                     0),
+          .lines = us::bs::kOtherProvisions,
+          .fed = us::bs::kOtherLiabilities,
+          .rows = us_provisions_rows(us::bs::kOtherProvisions,
+                                     std::array{90, 585, 945, 1305, 1665, 2025, 2385, 2745, 3150}, 0),
           .button_name = "Command2",
           .button_row = F::kProvIncTax,
           .button_tip = "",
@@ -89,7 +73,7 @@ ProvisionsSchedule::Layout other_layout() {
 }  // namespace
 
 frmOthFund_US::frmOthFund_US(AppState& state, CurrentLiabilitiesParent& parent, QWidget* over)
-    : ProvisionsSchedule(state, current_layout(), parent, over), parent_(parent) {
+    : ProvisionsSchedule(state, current_layout(), parent, over) {
   Bind_Help_Key(*this, state.company, 48);
   // The default button: Enter anywhere works every column out. It stands
   // under the first heading cell.
@@ -104,19 +88,9 @@ frmOthFund_US::frmOthFund_US(AppState& state, CurrentLiabilitiesParent& parent, 
   connect(command1_, &QPushButton::clicked, this, [this] { grid().press_default(); });
 }
 
-void frmOthFund_US::Update_TCL(int col) {
-  using C = CurrentLiabilitiesParent::Cell;
-  push_subtotal(parent_, C::TotOF, C::TCL, col - 1, grid().amount(kTOF, col - 1));
-}
-
 frmProvision_US::frmProvision_US(AppState& state, NonCurrentLiabilitiesParent& parent, QWidget* over)
-    : ProvisionsSchedule(state, other_layout(), parent, over), parent_(parent) {
+    : ProvisionsSchedule(state, other_layout(), parent, over) {
   Bind_Help_Key(*this, state.company, 49);
-}
-
-void frmProvision_US::Update_NCL(int col) {
-  using C = NonCurrentLiabilitiesParent::Cell;
-  push_subtotal(parent_, C::TotProv, C::TNCL, col - 1, grid().amount(kTotProv, col - 1));
 }
 
 }  // namespace qv

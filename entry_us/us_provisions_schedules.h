@@ -14,10 +14,12 @@
 //   Prov_Empl_NCL, Prov_Oth_NCL); "..." Command2 beside the accrued income
 //   tax.
 // "..." opens the income-tax allocation choice (AllocType 0); it and the
-// boxes are disabled while the adjustments are locked. Close, every time:
-// each shown column's total worked out again, the lines and the total
-// stored, the section's provisions cell := the new total and the section's
-// total moved by the change (not summed again); the switches stored.
+// boxes are disabled while the adjustments are locked. The lines are the
+// sections us::bs::kCurrentProvisions and kOtherProvisions shown over the
+// company's document. Close, every time: the figures typed into each shown
+// column handed to the document, which stores them and works out the total
+// and the liabilities that count it (their section shows them); the
+// switches stored. Nothing nobody typed is written.
 // DataChanged is marked by any key in a line, not by Close; FileChanged is
 // left to the section's commit. F1 opens the section's help topic.
 
@@ -42,14 +44,8 @@ class frmOthFund_US : public ProvisionsSchedule {
   QPushButton* Command1() { return command1_; }
 
   void Calc_TOF(int col) { Calc_Total(col); }
-  // Column col from 1.
-  void Update_TCL(int col);
-
- protected:
-  void push_column(int col) override { Update_TCL(col + 1); }
 
  private:
-  CurrentLiabilitiesParent& parent_;
   QPushButton* command1_;
 };
 
@@ -69,14 +65,6 @@ class frmProvision_US : public ProvisionsSchedule {
   QCheckBox* chkOthProv() { return box(2); }
 
   void Calc_Tot_Prov(int col) { Calc_Total(col); }
-  // Column col from 1.
-  void Update_NCL(int col);
-
- protected:
-  void push_column(int col) override { Update_NCL(col + 1); }
-
- private:
-  NonCurrentLiabilitiesParent& parent_;
 };
 
 }  // namespace qv
