@@ -14,6 +14,7 @@
 
 #include "number_format.h"
 #include "aus_balance_sections.h"
+#include "aus_pl_sections.h"
 #include "recalc_fixture.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
@@ -71,6 +72,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        aus::bs::kItems, "AUS"},
       {"Australian non-current assets", aus::bs::kNonCurrentAssets, aus::bs::Inv_Eqty, aus::bs::FITB, 16,
        Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"Australian statutory P&L", aus::pl::kStatement, aus::pl::Tax, aus::pl::Prof_BTax, 11, Statement::ProfitLoss,
+       aus::pl::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);
