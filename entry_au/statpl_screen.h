@@ -14,7 +14,9 @@
 // profit, kept in CostRec_Arr); nothing is written to the tables. A commit,
 // the store before paging and the unload of an edited screen hand the
 // document only the figures typed; it works out their columns and carries
-// the retained profit through the periods and into the balance sheet.
+// the retained profit through the periods and into the balance sheet. Once a
+// schedule closes, the document works out the shown columns from what the
+// schedule stored and the schedules' lines show as the table holds them.
 //
 // The main window reaches the screen through its hooks: commit (the commit
 // handler), unload (run when the screen is closed), refresh (after paging),
