@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "aus_rows.h"
+#include "country_code.h"
 #include "number_format.h"
 #include "pl_column_rules.h"
+#include "retained_profits.h"
 #include "statement_item.h"
 
 namespace qv {
@@ -148,6 +151,7 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
   // The sections that count the line work out their totals, then the
   // column follows the line and those totals, all before anything is written.
   std::vector<ItemAmount> worked;
+  std::vector<PeriodItemAmount> carried;
   try {
     auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
     std::vector<int16_t> moved{item};
@@ -163,6 +167,7 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
     }
     const std::vector<ItemAmount> column = column_totals(period, moved, worked);
     worked.insert(worked.end(), column.begin(), column.end());
+    carried = carried_retained_profit(period, worked);
   } catch (...) {
     pl(item, period) = before;
     record = record_before;
@@ -175,6 +180,7 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
     if (!items.contains(line.item)) items.append(line.item);
   }
   emit changed(items, {period}, Statement::ProfitLoss);
+  write_carried(carried);
 }
 
 std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std::vector<int16_t>& moved,
@@ -201,14 +207,16 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
   std::vector<int16_t> moved;
   for (const ItemAmount& line : worked)
     if (line.amount != whole(line.item)) moved.push_back(line.item);
-  if (!moved.empty()) {
-    try {
+  std::vector<PeriodItemAmount> carried;
+  try {
+    if (!moved.empty()) {
       const std::vector<ItemAmount> column = column_totals(period, moved, worked);
       worked.insert(worked.end(), column.begin(), column.end());
-    } catch (...) {
-      record = record_before;
-      throw;
     }
+    carried = carried_retained_profit(period, worked);
+  } catch (...) {
+    record = record_before;
+    throw;
   }
   // An unchanged total keeps the cell as loaded and is not announced.
   QList<int> items;
@@ -219,6 +227,51 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
     if (!(cell == before) && !items.contains(line.item)) items.append(line.item);
   }
   if (!items.isEmpty()) emit changed(items, {period}, Statement::ProfitLoss);
+  write_carried(carried);
+}
+
+std::vector<PeriodItemAmount> CompanyDocument::carried_retained_profit(int16_t period,
+                                                                       const std::vector<ItemAmount>& worked) const {
+  if (!is_aus_exact(state_.company.CurrCountry)) return {};
+  return AU_Retained_Profit_Carry(period, state_.company.NumYrs, [this, period, &worked](int16_t line, int16_t p) {
+    if (p == period) {
+      const auto it = std::find_if(worked.rbegin(), worked.rend(), [line](const ItemAmount& w) { return w.item == line; });
+      if (it != worked.rend()) return it->amount;
+    }
+    return whole_amount(Statement::ProfitLoss, line, p);
+  });
+}
+
+void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried) {
+  if (carried.empty()) return;
+  Table& pl = state_.engine.StatPLArr;
+  QList<int> items, periods;
+  for (const PeriodItemAmount& line : carried) {
+    Cell& cell = pl(line.item, line.period);
+    const Cell before = cell;
+    store_figure(cell, Cell(static_cast<double>(line.amount)));
+    if (cell == before) continue;
+    if (!items.contains(line.item)) items.append(line.item);
+    if (!periods.contains(line.period)) periods.append(line.period);
+  }
+  if (!items.isEmpty()) emit changed(items, periods, Statement::ProfitLoss);
+  // The balance sheet's retained profit follows the P&L's closing one.
+  Table& bs = state_.engine.BSArr;
+  const int16_t equity[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE, aus::bs::Diff};
+  std::vector<Cell> cells_before;
+  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+    for (int16_t line : equity) cells_before.push_back(bs(line, p));
+  Update_BS_RetProf_Details(state_);
+  QList<int> bs_items, bs_periods;
+  size_t k = 0;
+  for (int16_t p = 1; p <= state_.company.NumYrs; ++p) {
+    for (int16_t line : equity) {
+      if (bs(line, p) == cells_before[k++]) continue;
+      if (!bs_items.contains(line)) bs_items.append(line);
+      if (!bs_periods.contains(p)) bs_periods.append(p);
+    }
+  }
+  if (!bs_items.isEmpty()) emit changed(bs_items, bs_periods, Statement::BalanceSheet);
 }
 
 }  // namespace qv

@@ -28,6 +28,7 @@
 #include <QObject>
 
 #include "app_state.h"
+#include "au_retained_carry.h"
 #include "section_rules.h"
 
 namespace qv {
@@ -63,7 +64,9 @@ class CompanyDocument : public QObject {
   // of the P&L sections that count it (section_rules.h), then its column's
   // totals (and moves the period's cost-reconciliation record when the sales
   // or the operating profit moved); a total beyond the 32-bit range raises 6
-  // and leaves the table and the record as they were.
+  // and leaves the table and the record as they were. In the Australian
+  // layout the retained profit is then carried from the period through the
+  // last and into the balance sheet's equity (au_retained_carry.h).
   double amount(Statement statement, int16_t item, int16_t period) const;
   int32_t whole_amount(Statement statement, int16_t item, int16_t period) const;
   void set_amount(Statement statement, int16_t item, int16_t period, double value);
@@ -108,6 +111,14 @@ class CompanyDocument : public QObject {
   // move the period's cost-reconciliation record).
   std::vector<ItemAmount> column_totals(int16_t period, const std::vector<int16_t>& moved,
                                         const std::vector<ItemAmount>& worked);
+  // The Australian P&L's follow-up of a period's column: the retained profit
+  // carried from the period through the last, the period's lines read from
+  // `worked` when worked out there (nothing in the US layout).
+  std::vector<PeriodItemAmount> carried_retained_profit(int16_t period, const std::vector<ItemAmount>& worked) const;
+  // Writes the carried lines (an unchanged one keeps its cell), then the
+  // balance sheet's retained profit and equity totals; announces the cells
+  // that changed.
+  void write_carried(const std::vector<PeriodItemAmount>& carried);
 
   AppState& state_;
   int replacing_ = 0;  // replace calls under way

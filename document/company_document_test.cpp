@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -441,11 +443,21 @@ TEST_F(ProfitLossDocumentFixture, AustralianSalesWorkOutTheOperatingProfitAndThe
   EXPECT_EQ(pl_amount(apl::OpProfAT_A, 2), 350);
   EXPECT_EQ(pl_amount(apl::Net_Prof, 2), 340);
   EXPECT_EQ(pl_amount(apl::Net_Prof, 1), 77);
-  EXPECT_EQ(pl_column(apl::kItems, 3), third);
-  ASSERT_EQ(announced_.size(), 1u);
+  // The later period moves only by the retained profit carried into it.
+  std::vector<Cell> later = pl_column(apl::kItems, 3);
+  for (int16_t line : {apl::Ret_Prof_BYr, apl::NetAndOpening, apl::Ret_Prof_EYr}) {
+    EXPECT_EQ(pl_amount(line, 3), 340) << line;
+    const auto at = std::find_if(std::begin(apl::kItems), std::end(apl::kItems),
+                                 [line](const StatementItem& i) { return i.row == line; });
+    later[static_cast<size_t>(at - std::begin(apl::kItems))] = third[static_cast<size_t>(at - std::begin(apl::kItems))];
+  }
+  EXPECT_EQ(later, third);
+  // The column, then the retained profit carried, then the balance sheet's.
+  ASSERT_EQ(announced_.size(), 3u);
   EXPECT_EQ(announced_[0].first,
-            (QList<int>{apl::Tot_Sales, apl::Prof_BTax, apl::OpProfAT_B, apl::OpProfAT_A, apl::Net_Prof}));
-  EXPECT_EQ(statements_, std::vector<Statement>{Statement::ProfitLoss});
+            (QList<int>{apl::Tot_Sales, apl::OpProfAT_A, apl::Net_Prof, apl::Prof_BTax, apl::OpProfAT_B}));
+  EXPECT_EQ(statements_,
+            (std::vector<Statement>{Statement::ProfitLoss, Statement::ProfitLoss, Statement::BalanceSheet}));
   // Some period's expenses differ: the operating profit stays.
   record(3).Difference = 5;
   set_pl(apl::Tot_Sales, 2, 1200);
@@ -479,6 +491,9 @@ TEST_F(ProfitLossDocumentFixture, ATotalBeyond32BitsRaises6AndLeavesTheColumnAnd
       {"Australian operating profit", "AUS", aus::pl::kItems, aus::pl::Tot_Sales, {}, false, {-1, -1, 0}, INT32_MAX},
       {"Australian profit after tax", "AUS", aus::pl::kItems, aus::pl::Tot_Sales,
        {{aus::pl::Prof_BTax, INT32_MIN}, {aus::pl::Tax, 1}}, true, {0, 0, 0}, -1},
+      // The column works out; the retained profit carried from it does not.
+      {"Australian retained profit", "AUS", aus::pl::kItems, aus::pl::Tot_Sales, {{aus::pl::Av_Approp, INT32_MAX}},
+       false, {0, 0, 0}, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

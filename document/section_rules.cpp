@@ -2,7 +2,9 @@
 
 #include <iterator>
 
+#include "au_pl_totals.h"
 #include "aus_balance_sections.h"
+#include "aus_pl_sections.h"
 #include "column_sums.h"
 #include "country_code.h"
 #include "int16.h"
@@ -200,10 +202,14 @@ const SectionRule kUsProfitLossRules[] = {
     {us::pl::kOtherIncome, US_Other_Income_Totals},
 };
 
+const SectionRule kAusProfitLossRules[] = {
+    {aus::pl::kStatement, AUS_PL_Statement_Totals},
+};
+
 }  // namespace
 
 std::span<const SectionRule> Profit_Loss_Rules(std::string_view country) {
-  if (is_aus_exact(country)) return {};
+  if (is_aus_exact(country)) return kAusProfitLossRules;
   return kUsProfitLossRules;
 }
 
@@ -212,6 +218,15 @@ const SectionRule* Rule_Of(Statement statement, SectionLines section, std::strin
   for (const SectionRule& rule : Profit_Loss_Rules(country))
     if (rule.lines.data() == section.data() && rule.lines.size() == section.size()) return &rule;
   return nullptr;
+}
+
+std::vector<ItemAmount> AUS_PL_Statement_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  const AUPLTotals t = AU_PL_Totals({.OpProf = amount(apl::Prof_BTax),
+                                     .IncTax = amount(apl::Tax),
+                                     .NetExtItems = amount(apl::NetExtItems_B),
+                                     .EqtyInt = amount(apl::MinorityInt_PL)});
+  return {{apl::OpProfAT_A, t.OpExtProfAT}, {apl::Net_Prof, t.NetProfAT}};
 }
 
 }  // namespace qv

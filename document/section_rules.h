@@ -124,4 +124,12 @@ std::span<const SectionRule> Profit_Loss_Rules(std::string_view country);
 // The rule of a section of either statement, or nullptr when it has none.
 const SectionRule* Rule_Of(Statement statement, SectionLines section, std::string_view country);
 
+// The Australian statutory P&L summary: the operating profit after tax and
+// the extraordinary items (aus::pl::OpProfAT_A) and the net profit, from the
+// operating profit, the income tax, the net extraordinary items and the
+// minority interest (au_pl_totals.h). The operating profit after tax before
+// the extraordinary items follows the display switch (pl_column_rules.h);
+// the retained profit is carried through the periods (au_retained_carry.h).
+std::vector<ItemAmount> AUS_PL_Statement_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -14,6 +14,7 @@
 
 #include "number_format.h"
 #include "aus_balance_sections.h"
+#include "aus_pl_sections.h"
 #include "recalc_fixture.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
@@ -83,6 +84,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
       {"other provisions", bs::kOtherProvisions, bs::PostEmpBen_NCL, bs::Prov_DefTax_NCL, 8},
       {"Australian non-current provisions", aus::bs::kNonCurrentProvisions, aus::bs::Prov_Oth_NCL,
        aus::bs::Prov_Div_NCL, 6, Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"Australian statutory P&L", aus::pl::kStatement, aus::pl::Tax, aus::pl::Prof_BTax, 11, Statement::ProfitLoss,
+       aus::pl::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

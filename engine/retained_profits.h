@@ -2,13 +2,14 @@
 // The retained profit carried through the periods. The roll itself
 // (Retained_Profit_At_End, Roll_Retained_Profit) is a plain function over
 // numbers shared by both layouts and by the screens and the tables: the
-// Australian P&L screen and Update_RetProf_Details below, the US
-// retained-earnings screen and its roll over ChangeEqtyArr.
+// Australian P&L screen (what it shows while the analyst types), the
+// company's document (the carry after a P&L figure moved) and
+// Update_RetProf_Details below, the US retained-earnings screen and its roll
+// over ChangeEqtyArr.
 //
 // Over the tables of the Australian P&L (StatPLArr aus::pl::Ret_Prof_BYr,
 // Av_Approp and Ret_Prof_EYr), whether or not the P&L screen is shown: the
-// P&L screen runs it after a change on its page, the roll-over command and
-// the balance sheet summary after a roll-over.
+// roll-over command and the balance sheet summary after a roll-over.
 
 #include <cstdint>
 #include <span>

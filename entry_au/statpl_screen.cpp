@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,9 +10,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "aus_pl_sections.h"
 #include "aus_rows.h"
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
+#include "company_document.h"
 #include "entry_checks.h"
 #include "entry_refused.h"
 #include "expenses_schedule.h"
@@ -28,7 +31,10 @@
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
 #include "retained_profits.h"
+#include "section_binding.h"
+#include "statement_section_model.h"
 #include "text_case.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
@@ -50,31 +56,50 @@ std::vector<GridRow> StatPLFrm::rows(StatPLFrm* self) {
     self->Calc_AutoCost_Details(col);
     self->Calc_RetProf_Details(col);
   };
-  const auto computed = CellKind::Computed;
-  const auto button = CaptionKind::Button;
-  return {
+  // The tops of the section's lines, in their order.
+  constexpr int kStatPLLineTops[] = {900, 1620, 1980, 2700, 3065, 3425, 3785, 4145, 4500, 4865, 5225};
+  static_assert(std::size(kStatPLLineTops) == std::size(aus::pl::kStatement));
+  std::vector<GridRow> rows{
       {.name = "Year", .caption = "YEAR", .key_form = KeyForm::Own, .top = 90, .centred = true, .own_leave = true},
       {.name = "Month", .caption = "No. Months", .key_form = KeyForm::Own, .top = 450, .centred = true,
        .own_leave = true},
-      {.name = "OthInc", .caption = "&Sales && Oth.Income", .caption_kind = button, .kind = computed, .top = 900},
-      {.name = "Cost", .caption = "Less Ex&penses", .caption_kind = button, .kind = computed, .top = 1265},
-      {.name = "OpProf", .caption = "Operating Profit", .top = 1620, .recompute = auto_and_ret,
-       .blank_skips_recompute = true},
-      {.name = "IncTax", .caption = "Income Tax", .top = 1980, .recompute = ret_prof, .blank_skips_recompute = true},
-      {.name = "ExtItemBT", .caption = "&Net Extraord. Items ", .caption_kind = button, .kind = computed,
-       .top = 2340},
-      {.name = "OpProfAT", .caption = "", .kind = computed, .top = 2700},
-      {.name = "ExtItem", .caption = "Net Extraord. Items ", .caption_kind = button, .kind = computed, .top = 3065},
-      {.name = "OpExtprofAT", .caption = "Op.&&Extraord.Profit AT", .kind = computed, .top = 3425},
-      {.name = "EqtyInt", .caption = "Less Minority Interest", .top = 3785, .recompute = ret_prof},
-      {.name = "NetProfAT", .caption = "Net Prof. AT && Minority Interest", .kind = computed, .top = 4145},
-      {.name = "RetProfBY", .caption = "Retained Profit Begin. of Year", .top = 4500, .recompute = ret_prof},
-      {.name = "TotAvailApp", .caption = "Other &Appropriation", .caption_kind = button, .kind = computed,
-       .top = 4865},
-      // Rewritten by every recomputation of the column: nothing to type.
-      {.name = "RetProfEY", .caption = "Retained Profit at End of Year", .kind = computed, .bold = true,
-       .top = 5225},
   };
+  for (size_t i = 0; i < std::size(aus::pl::kStatement); ++i) {
+    const SectionLine& line = aus::pl::kStatement[i];
+    GridRow row{.name = line.name, .caption = line.caption, .top = kStatPLLineTops[i]};
+    if (line.kind != LineKind::Typed) row.kind = CellKind::Computed;
+    if (line.kind == LineKind::Kept) row.caption_kind = CaptionKind::Button;
+    if (line.kind == LineKind::Typed) row.recompute = ret_prof;
+    rows.push_back(std::move(row));
+  }
+  rows.insert(rows.begin() + kCost, {.name = "Cost",
+                                     .caption = "Less Ex&penses",
+                                     .caption_kind = CaptionKind::Button,
+                                     .kind = CellKind::Computed,
+                                     .top = 1265});
+  rows.insert(rows.begin() + kExtItemBT, {.name = "ExtItemBT",
+                                          .caption = "&Net Extraord. Items ",
+                                          .caption_kind = CaptionKind::Button,
+                                          .kind = CellKind::Computed,
+                                          .top = 2340});
+  rows[kOpProf].recompute = auto_and_ret;
+  rows[kOpProf].blank_skips_recompute = true;
+  rows[kIncTax].blank_skips_recompute = true;
+  // Rewritten by every recomputation of the column: nothing to type.
+  rows[kRetProfEY].bold = true;
+  return rows;
+}
+
+int StatPLFrm::item_of_row(int row) const {
+  // Shown after the extraordinary items alone, the net extraordinary items
+  // stand above the profit after tax, which counts them.
+  const bool before = state_.engine.Switches.Disp_Before != 0;
+  if (row == kExtItemBT) return before ? aus::pl::NetExtItems_B : 0;
+  if (row == kOpProfAT) return before ? aus::pl::OpProfAT_A : aus::pl::OpProfAT_B;
+  if (before && (row == kExtItem || row == kOpExtprofAT)) return 0;
+  if (row < kOthInc || row == kCost) return 0;
+  const int line = row - 2 - (row > kCost ? 1 : 0) - (row > kExtItemBT ? 1 : 0);
+  return aus::pl::kStatement[static_cast<size_t>(line)].item;
 }
 
 StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, QWidget* parent)
@@ -125,33 +150,21 @@ void StatPLFrm::Display_Details() {
   YearColumnGrid& g = grid();
   const bool before = e.Switches.Disp_Before != 0;
   const std::string ext = lower_case(e.StatPL_Labels(aus::pl::ExtItemsLabel));
-  auto amount = [&](int row, int col, const Cell& value) { g.set_amount(row, col, cell_leading_number(value)); };
+  delete binding_;
+  delete model_;
+  const BoundSection bound = Bind_Section_Grid(state_, g, Statement::ProfitLoss, aus::pl::kStatement,
+                                               aus::pl::kItems, [this](int row) { return item_of_row(row); }, this);
+  model_ = bound.model;
+  binding_ = bound.binding;
+  binding_->fill();
+  lblOpProf()->setText(QString::fromStdString(before ? "Op.& " + ext + " Prof.AT" : "Op.Prof.AT(bef." + ext + ")"));
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
     g.set_text(kYear, i, QString::fromStdString(cell_text(pl(pl::Heading, p))));
     g.set_text(kMonth, i, QString::fromStdString(cell_text(pl(pl::Months, p))));
-    amount(kOthInc, i, pl(aus::pl::Tot_Sales, p));
     g.set_amount(kCost, i, e.CostRec_Arr[p].Automatic);
-    amount(kOpProf, i, pl(aus::pl::Prof_BTax, p));
-    amount(kIncTax, i, pl(aus::pl::Tax, p));
-    amount(kEqtyInt, i, pl(aus::pl::MinorityInt_PL, p));
-    amount(kNetProfAT, i, pl(aus::pl::Net_Prof, p));
-    amount(kRetProfBY, i, pl(aus::pl::Ret_Prof_BYr, p));
-    amount(kTotAvailApp, i, pl(aus::pl::Av_Approp, p));
-    amount(kRetProfEY, i, pl(aus::pl::Ret_Prof_EYr, p));
-    if (before) {
-      lblOpProf()->setText(QString::fromStdString("Op.& " + ext + " Prof.AT"));
-      amount(kExtItemBT, i, pl(aus::pl::NetExtItems_B, p));
-      g.set_text(kExtItem, i, "0");
-      amount(kOpProfAT, i, pl(aus::pl::OpProfAT_A, p));
-      g.set_text(kOpExtprofAT, i, "0");
-    } else {
-      lblOpProf()->setText(QString::fromStdString("Op.Prof.AT(bef." + ext + ")"));
-      g.set_text(kExtItemBT, i, "0");
-      amount(kExtItem, i, pl(aus::pl::NetExtItems_B, p));
-      amount(kOpProfAT, i, pl(aus::pl::OpProfAT_B, p));
-      amount(kOpExtprofAT, i, pl(aus::pl::OpProfAT_A, p));
-    }
+    for (int row : {kExtItemBT, kExtItem, kOpExtprofAT})
+      if (item_of_row(row) == 0) g.set_text(row, i, "0");
   }
   g.Reset_Navigation_Bounds();
   Colour_Cost_Strip();
@@ -187,7 +200,7 @@ RetainedProfitMovement StatPLFrm::retained_movement(int i, int32_t net_profit) c
 void StatPLFrm::Calc_RetProf_Details(int i) {
   YearColumnGrid& g = grid();
   const Table& pl = state_.engine.StatPLArr;
-  // Everything is worked out before anything is written, so an amount beyond
+  // Everything is worked out before anything is shown, so an amount beyond
   // 32 bits leaves the column as it was.
   const AUPLTotals t = AU_PL_Totals({.OpProf = g.amount(kOpProf, i),
                                      .IncTax = g.amount(kIncTax, i),
@@ -196,7 +209,7 @@ void StatPLFrm::Calc_RetProf_Details(int i) {
   std::vector<RetainedProfitMovement> movements;
   for (int k = i; k < g.n(); ++k)
     movements.push_back(retained_movement(k, k == i ? t.NetProfAT : g.amount(kNetProfAT, k)));
-  Roll_Retained_Profit(opening_retained(i), movements);  // raises before the page changes
+  const std::vector<RetainedProfitBalances> rolled = Roll_Retained_Profit(opening_retained(i), movements);
   if (state_.engine.Switches.Disp_Before != 0) {
     g.set_amount(kOpProfAT, i, t.OpExtProfAT);
   } else {
@@ -205,59 +218,21 @@ void StatPLFrm::Calc_RetProf_Details(int i) {
   }
   g.set_amount(kNetProfAT, i, t.NetProfAT);
   for (int k = i; k < g.n(); ++k) {
-    int32_t retained = 0;
-    Calc_On_Screen_RetProfEY(retained, k);
+    const int32_t closing = rolled[static_cast<size_t>(k - i)].Closing;
+    g.set_amount(kRetProfEY, k, closing);
+    if (k < g.n() - 1) g.set_amount(kRetProfBY, k + 1, closing);
   }
-  const CompanyState& c = state_.company;
-  if (g.n() < c.NumYrs) Update_RetProf_Details(static_cast<int16_t>(c.FirstDispPeriod + g.n()));
-  Update_BS_RetProf_Details();
 }
-
-void StatPLFrm::Calc_On_Screen_RetProfEY(int32_t& retained, int i) {
-  YearColumnGrid& g = grid();
-  Table& pl = state_.engine.StatPLArr;
-  const bool blank = is_blank_entry(g.text(kRetProfBY, i).toStdString());
-  const int32_t opening = opening_retained(i);
-  retained = Retained_Profit_At_End(opening, retained_movement(i, g.amount(kNetProfAT, i)));
-  g.set_amount(kRetProfEY, i, retained);
-  if (i < g.n() - 1) g.set_amount(kRetProfBY, i + 1, retained);
-  if (!blank) pl(aus::pl::Ret_Prof_BYr, g.period(i)) = Cell(opening);
-  pl(aus::pl::Ret_Prof_EYr, g.period(i)) = Cell(retained);
-}
-
-void StatPLFrm::Update_RetProf_Details(int16_t StartYear) { qv::Update_RetProf_Details(state_, StartYear); }
-
-void StatPLFrm::Update_BS_RetProf_Details() { qv::Update_BS_RetProf_Details(state_); }
 
 void StatPLFrm::Save_StatPL_Array() {
   YearColumnGrid& g = grid();
   EngineState& e = state_.engine;
-  Table& pl = e.StatPLArr;
-  const bool before = e.Switches.Disp_Before != 0;
-  auto whole = [&](int row, int col) { return Cell(static_cast<double>(g.amount(row, col))); };
-  for (int i = 0; i < g.n(); ++i) {
-    const int p = g.period(i);
-    pl(pl::Heading, p) = Cell(g.text(kYear, i).toStdString());
-    pl(pl::Months, p) = Cell(g.text(kMonth, i).toStdString());
-    pl(aus::pl::Prof_BTax, p) = whole(kOpProf, i);
-    pl(aus::pl::Tax, p) = whole(kIncTax, i);
-    if (before) {
-      pl(aus::pl::OpProfAT_B, p) = Cell(std::string(" "));
-      pl(aus::pl::OpProfAT_A, p) = whole(kOpProfAT, i);
-    } else {
-      pl(aus::pl::OpProfAT_B, p) = whole(kOpProfAT, i);
-      pl(aus::pl::OpProfAT_A, p) = whole(kOpExtprofAT, i);
-    }
-    const int32_t t = g.amount(kNetProfAT, i);
-    const int32_t v = g.amount(kRetProfBY, i);
-    pl(aus::pl::MinorityInt_PL, p) = whole(kEqtyInt, i);
-    pl(aus::pl::Net_Prof, p) = Cell(t);
-    pl(aus::pl::Ret_Prof_BYr, p) = Cell(v);
-    pl(aus::pl::NetAndOpening, p) = Cell(Retained_Profit_At_End(v, {.NetProfit = t}));
-    pl(aus::pl::Ret_Prof_EYr, p) = whole(kRetProfEY, i);
-  }
-  e.StatPL_Labels(aus::pl::OpProfAT_B) =
-      before ? std::string() : std::string(item_at(aus::pl::kItems, aus::pl::OpProfAT_B).caption);
+  // Each column's typed figures go to the document, which works out the
+  // column and carries the retained profit; a column it refuses beeps.
+  for (int i = 0; i < g.n(); ++i) g.run_guarded([&] { binding_->commit(i); });
+  const std::string label =
+      e.Switches.Disp_Before != 0 ? std::string() : std::string(item_at(aus::pl::kItems, aus::pl::OpProfAT_B).caption);
+  if (e.StatPL_Labels(aus::pl::OpProfAT_B) != label) e.StatPL_Labels(aus::pl::OpProfAT_B) = label;
   Save_Status();
   Set_Last_Period_Details(state_);
 }
@@ -295,7 +270,6 @@ bool StatPLFrm::Form_QueryUnload() {
       if (!grid().run_guarded([&] { Calc_AutoCost_Details(i); })) return false;
     if (!CommittHandler()) return false;
   }
-  Update_BS_RetProf_Details();
   state_.company.FormUnloaded = kTrue;
   loaded_ = false;
   return true;
@@ -338,7 +312,22 @@ void StatPLFrm::cmdBttn_Click(int index) {
   } else if (index == 4) {
     frmOthAppr(state_, *this).exec();
   }
-  for (int i = 0; i < grid().n(); ++i) grid().run_guarded([&] { Calc_RetProf_Details(i); });
+  // The schedule stored its lines: the document works out the columns and
+  // carries the retained profit, the schedules' lines show as the table
+  // holds them, and the other cells show the rules over them.
+  YearColumnGrid& g = grid();
+  for (int i = 0; i < g.n(); ++i) {
+    g.run_guarded(
+        [&] { company_document(state_).work_out(Statement::ProfitLoss, aus::pl::kStatement, g.period(i)); });
+  }
+  for (int row = 0; row < g.k(); ++row) {
+    const int item = item_of_row(row);
+    const int line = item > 0 ? line_of(aus::pl::kStatement, static_cast<int16_t>(item)) : -1;
+    if (line < 0 || aus::pl::kStatement[static_cast<size_t>(line)].kind != LineKind::Kept) continue;
+    for (int i = 0; i < g.n() && i < model_->columnCount(); ++i)
+      g.set_text(row, i, model_->index(model_->row_of(static_cast<int16_t>(item)), i).data().toString());
+  }
+  for (int i = 0; i < g.n(); ++i) g.run_guarded([&] { Calc_RetProf_Details(i); });
 }
 
 void StatPLFrm::chkExtItem_Click() {

@@ -3,13 +3,20 @@
 // the Australian layout, the summary of profit_loss_summary.h with the
 // Australian rows. One year column of 15 cells per shown period, from sales
 // and other income down to the retained profit at the end of the year.
-// The analyst types the year of the first period, the months of later
-// periods, operating profit, income tax, minority interest and the opening
-// retained profit of the first period; the schedules behind the buttons give
-// sales and other income, expenses, extraordinary items and other
-// appropriation; the rest is worked out here, with the automatic expenses
-// (sales and other income less operating profit) kept in CostRec_Arr and the
-// retained profit carried through the periods and into the balance sheet.
+// The amounts are the lines of the section aus::pl::kStatement, shown
+// through a StatementSectionModel over the company's document. The analyst
+// types the year of the first period, the months of later periods,
+// operating profit, income tax, minority interest and the opening retained
+// profit of the first period; the schedules behind the buttons give sales
+// and other income, expenses, extraordinary items and other appropriation.
+// While the analyst types, the worked-out cells show what the rules make of
+// the cells (the automatic expenses, sales and other income less operating
+// profit, kept in CostRec_Arr); nothing is written to the tables. A commit,
+// the store before paging and the unload of an edited screen hand the
+// document only the figures typed; it works out their columns and carries
+// the retained profit through the periods and into the balance sheet. Once a
+// schedule closes, the document works out the shown columns from what the
+// schedule stored and the schedules' lines show as the table holds them.
 //
 // The main window reaches the screen through its hooks: commit (the commit
 // handler), unload (run when the screen is closed), refresh (after paging),
@@ -36,7 +43,9 @@ class QLabel;
 
 namespace qv {
 
+class StatementSectionModel;
 class Y1Costs;
+class YearColumnBinding;
 enum class ReconcileAnswer : int16_t;
 
 // What the screen asks of the windows around it; each has a default for a
@@ -67,7 +76,7 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   // extraordinary captions.
   StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links = {}, QWidget* parent = nullptr);
 
-  // The grid; its row indexes are StatPLParent::Row (kYear ... kRetProfEY).
+  // The grid; its row indexes are StatPLParent's (kYear ... kRetProfEY).
   using ProfitLossSummary::grid;
   YearColumnGrid& grid() override { return ProfitLossSummary::grid(); }
   QCheckBox* chkExtItem() { return chkExtItem_; }
@@ -85,18 +94,19 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   // Enables or disables chkExtItem (the lock and unlock dialogs).
   void Set_Switch_Box_Enabled(bool enabled);
 
-  // Fills every shown column, the lock states, lblOpProf, the strip and the box.
+  // Shows the document's figures of every shown column (a new model and
+  // binding for the shown periods), the lock states, lblOpProf, the strip
+  // and the box.
   void Display_Details();
   void Display_StatPL_Status();
   void Display_Year_Headings();
-  // Profits after tax of column i and the retained-profit chain from it on.
+  // Shows the profits after tax of column i and the retained profit carried
+  // from it through the shown columns, worked out over the cells; writes
+  // nothing. A result beyond 32 bits raises 6 and shows nothing.
   void Calc_RetProf_Details(int i);
-  void Calc_On_Screen_RetProfEY(int32_t& retained, int i);
-  // Carries the retained profit through periods StartYear to NumYrs.
-  void Update_RetProf_Details(int16_t StartYear);
-  // Closing retained profit of every period into BSArr and the equity totals.
-  void Update_BS_RetProf_Details();
-  // Writes the shown columns into StatPLArr (the store before paging too).
+  // Hands the document the figures typed into the shown columns (the store
+  // before paging too), then stores the switch and the label of the
+  // operating profit after tax.
   void Save_StatPL_Array();
   void Save_Status();
   // Commits the screen; false (nothing stored) when a cell was refused.
@@ -134,12 +144,17 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   // what moves it: the given net profit and the column's other appropriation.
   int32_t opening_retained(int i) const;
   RetainedProfitMovement retained_movement(int i, int32_t net_profit) const;
+  // The statement item a grid row shows as the display switch stands (0 for
+  // none).
+  int item_of_row(int row) const;
   void local_page_back();
 
   AppState& state_;
   StatPLLinks links_;
   QCheckBox* chkExtItem_;
   QPointer<Y1Costs> expenses_;
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
   bool loaded_ = false;
   bool first_periods_shown_ = false;
 };

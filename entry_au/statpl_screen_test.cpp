@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,15 @@ namespace qv {
 namespace {
 
 using PR = StatPLFrm;
+
+// The cells (row, period) where two tables of the same size differ.
+std::vector<std::pair<int, int>> statpl_changed_cells(const Table& before, const Table& after) {
+  std::vector<std::pair<int, int>> changed;
+  for (int r = 1; r <= before.rows(); ++r)
+    for (int p = 1; p <= before.cols(); ++p)
+      if (!(before(r, p) == after(r, p))) changed.emplace_back(r, p);
+  return changed;
+}
 
 class StatPL : public ::testing::Test {
  protected:
@@ -97,17 +107,14 @@ TEST_F(StatPL, ProfitsAfterTaxAndRetainedProfitByLayoutOfExtraordinaryItems) {
     EXPECT_EQ(text(PR::kRetProfBY, 1), "1,130");
     EXPECT_EQ(company().DataChanged, 1);  // Enter marks the screen edited
     ASSERT_TRUE(s.CommittHandler());
-    if (before) {
-      EXPECT_EQ(pl(67, 1).text(), " ");
-      EXPECT_EQ(engine().StatPL_Labels(67), "");
-    } else {
-      EXPECT_EQ(num(pl(67, 1)), 700);
-      EXPECT_EQ(engine().StatPL_Labels(67), "Op.Prof.AT&Before ExtItems");
-    }
+    // Shown after the extraordinary items alone, the profit before them is
+    // left as the table holds it.
+    EXPECT_EQ(num(pl(67, 1)), before ? 0 : 700);
+    EXPECT_EQ(engine().StatPL_Labels(67), before ? "" : "Op.Prof.AT&Before ExtItems");
     EXPECT_EQ(num(pl(74, 1)), 750);
-    EXPECT_EQ(pl(78, 1), Cell(int32_t{730}));
-    EXPECT_EQ(pl(79, 1), Cell(int32_t{500}));
-    EXPECT_EQ(pl(81, 1), Cell(int32_t{1230}));
+    EXPECT_EQ(num(pl(78, 1)), 730);
+    EXPECT_EQ(num(pl(79, 1)), 500);
+    EXPECT_EQ(num(pl(81, 1)), 1230);
     EXPECT_EQ(num(pl(92, 1)), 1130);
     EXPECT_EQ(num(bs(150, 1)), 1130);
     EXPECT_EQ(company().DataChanged, 0);
@@ -126,12 +133,94 @@ TEST_F(StatPL, ChangeOnThePageCarriesThroughLaterPeriodsAndTheBalanceSheet) {
   key(Qt::Key_Down);
   EXPECT_EQ(text(PR::kNetProfAT, 1), "1,000");
   EXPECT_EQ(text(PR::kRetProfEY, 5), "1,400");  // 0 + 0 + 1,000 + 4 x 100
+  EXPECT_EQ(num(pl(92, 7)), 0);                 // shown, not yet stored
+  ASSERT_TRUE(s.CommittHandler());
   for (int p = 7; p <= 10; ++p) {
     EXPECT_EQ(num(pl(79, p)), num(pl(92, p - 1))) << p;
     EXPECT_EQ(num(pl(92, p)), 1400 + 100 * (p - 6)) << p;
   }
   for (int p = 1; p <= 10; ++p) EXPECT_EQ(num(bs(150, p)), num(pl(92, p))) << p;
-  (void)s;
+}
+
+// Typing shows the column worked out and writes no table; the commit hands
+// the document the income tax alone, which works out its column and carries
+// the retained profit through the later periods and into the balance sheet.
+TEST_F(StatPL, CommittedIncomeTaxIsTheOneFigureStoredAndCarriesTheRetainedProfit) {
+  open(3);
+  for (int p = 1; p <= 3; ++p) {
+    pl(64, p) = Cell(1000.0);
+    pl(90, p) = Cell(-100.0);
+  }
+  pl(76, 2) = Cell(std::string("15"));  // a figure nobody types stays text
+  pl(79, 1) = Cell(200.0);
+  pl(92, 1) = Cell(100.0);
+  pl(79, 2) = Cell(100.0);
+  StatPLFrm& s = show();
+  const Table pl_loaded = pl();
+  const Table bs_loaded = engine().BSArr;
+  const CostRec record = engine().CostRec_Arr[2];
+  type(PR::kIncTax, 1, "300");
+  key(Qt::Key_Down);
+  EXPECT_EQ(text(PR::kNetProfAT, 1), "685");
+  EXPECT_EQ(text(PR::kRetProfEY, 1), "685");
+  EXPECT_EQ(text(PR::kRetProfEY, 2), "585");
+  EXPECT_TRUE(statpl_changed_cells(pl_loaded, pl()).empty());
+  EXPECT_TRUE(statpl_changed_cells(bs_loaded, engine().BSArr).empty());
+
+  ASSERT_TRUE(s.CommittHandler());
+  EXPECT_EQ(pl(65, 2), Cell(300.0));
+  EXPECT_EQ(pl(76, 2), Cell(std::string("15")));
+  EXPECT_EQ(engine().CostRec_Arr[2], record);
+  const std::vector<std::pair<int, int>> moved{{65, 2}, {67, 2}, {74, 2}, {78, 2}, {79, 3},
+                                               {81, 2}, {81, 3}, {92, 2}, {92, 3}};
+  EXPECT_EQ(statpl_changed_cells(pl_loaded, pl()), moved);
+  const std::pair<std::pair<int, int>, double> figures[] = {
+      {{67, 2}, 700}, {{74, 2}, 700}, {{78, 2}, 685}, {{81, 2}, 785},
+      {{92, 2}, 685}, {{79, 3}, 685}, {{81, 3}, 685}, {{92, 3}, 585}};
+  for (const auto& [cell, figure] : figures) EXPECT_EQ(num(pl(cell.first, cell.second)), figure) << cell.first;
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(num(bs(150, p)), num(pl(92, p))) << p;
+  EXPECT_EQ(text(PR::kRetProfEY, 2), "585");
+}
+
+// A commit or an unload with nothing typed leaves the tables as they were,
+// figures stored as text or with decimals and totals that disagree included.
+TEST_F(StatPL, CommitAndUnloadWithoutAnEditWriteNothing) {
+  for (const bool unload : {false, true}) {
+    SCOPED_TRACE(unload);
+    open(2);
+    pl(64, 1) = Cell(1000.4);
+    pl(65, 1) = Cell(std::string("250"));
+    pl(78, 1) = Cell(int32_t{123});
+    pl(79, 1) = Cell(50.0);
+    pl(92, 2) = Cell(300.0);
+    bs(150, 2) = Cell(12.5);
+    StatPLFrm& s = show();
+    const Table pl_loaded = pl();
+    const Table bs_loaded = engine().BSArr;
+    company().DataChanged = 1;
+    ASSERT_TRUE(unload ? s.Form_QueryUnload() : s.CommittHandler());
+    EXPECT_TRUE(statpl_changed_cells(pl_loaded, pl()).empty());
+    EXPECT_TRUE(statpl_changed_cells(bs_loaded, engine().BSArr).empty());
+  }
+}
+
+// A schedule stores its own line; once it closes the screen shows the line
+// as the table holds it and the retained profit is carried from it.
+TEST_F(StatPL, AfterAScheduleTheScreenShowsItsLineAndTheRetainedProfitCarries) {
+  open(2);
+  StatPLFrm& s = show({.open_schedule = [this](int index) {
+    EXPECT_EQ(index, 4);
+    pl(90, 1) = Cell(-250.0);
+  }});
+  s.cmdBttn(4)->click();
+  EXPECT_EQ(text(PR::kTotAvailApp, 0), "-250");
+  EXPECT_EQ(text(PR::kRetProfEY, 0), "-250");
+  EXPECT_EQ(text(PR::kRetProfBY, 1), "-250");
+  for (int p = 1; p <= 2; ++p) {
+    EXPECT_EQ(num(pl(92, p)), -250) << p;
+    EXPECT_EQ(num(bs(150, p)), -250) << p;
+  }
+  EXPECT_EQ(num(pl(79, 2)), -250);
 }
 
 TEST_F(StatPL, PageFromPeriodSevenLocksTheOpeningAndOpensTheMonths) {
@@ -163,12 +252,13 @@ TEST_F(StatPL, AutomaticExpensesAndTheirDifferenceColourTheStrip) {
 
 TEST_F(StatPL, ClosingRetainedProfitReachesTheEquityTotals) {
   open(1);
-  StatPLFrm& s = show();
   bs(140, 1) = Cell(10000.0);
   for (int r = 143; r <= 149; ++r) bs(r, 1) = Cell(r == 143 ? 8000.0 : 0.0);
   bs(153, 1) = Cell(500.0);
-  pl(92, 1) = Cell(1500.0);
-  s.Update_BS_RetProf_Details();
+  StatPLFrm& s = show();
+  type(PR::kRetProfBY, 0, "1500");
+  ASSERT_TRUE(s.CommittHandler());
+  EXPECT_EQ(num(pl(92, 1)), 1500);
   EXPECT_EQ(num(bs(150, 1)), 1500);
   EXPECT_EQ(num(bs(152, 1)), 9500);
   EXPECT_EQ(num(bs(155, 1)), 10000);
@@ -292,7 +382,9 @@ TEST_F(StatPL, UnloadCommitsOnlyAnEditedScreen) {
     company().FileChanged = 0;
     if (edited) s.Command2_Click();
     ASSERT_TRUE(s.Form_QueryUnload());
-    EXPECT_EQ(num(bs(150, 2)), edited ? 0 : 300);  // rewritten either way
+    // Nothing typed: the tables stay as they were.
+    EXPECT_EQ(num(pl(92, 2)), 300);
+    EXPECT_EQ(num(bs(150, 2)), 0);
     EXPECT_EQ(company().DataChanged, 0);
     EXPECT_EQ(company().FileChanged, edited ? 1 : 0);
     EXPECT_EQ(engine().CostRec_Arr[1].Automatic, edited ? 700 : 0);

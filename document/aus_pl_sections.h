@@ -1,0 +1,33 @@
+#pragma once
+// The sections of the Australian profit and loss (StatPLArr) as data, in the
+// order their screens show them.
+
+#include "aus_rows.h"
+#include "section_lines.h"
+
+namespace qv::aus::pl {
+
+// The statutory P&L summary, from the sales and other income down to the
+// retained profit at the end of the year. The sales and other income, the
+// net extraordinary items and the other appropriation are the totals of the
+// schedules behind the summary's buttons; the opening retained profit is
+// typed in the first period only, each later one is the closing retained
+// profit of the period before. The expenses the summary shows beside the
+// sales are the automatic expenses of the cost reconciliation, not a line.
+// clang-format off
+inline constexpr SectionLine kStatement[] = {
+    {Tot_Sales, LineKind::Kept, "OthInc", "&Sales && Oth.Income"},
+    {Prof_BTax, LineKind::Typed, "OpProf", "Operating Profit"},
+    {Tax, LineKind::Typed, "IncTax", "Income Tax"},
+    {OpProfAT_B, LineKind::WorkedOut, "OpProfAT", ""},
+    {NetExtItems_B, LineKind::Kept, "ExtItem", "Net Extraord. Items "},
+    {OpProfAT_A, LineKind::WorkedOut, "OpExtprofAT", "Op.&&Extraord.Profit AT"},
+    {MinorityInt_PL, LineKind::Typed, "EqtyInt", "Less Minority Interest"},
+    {Net_Prof, LineKind::WorkedOut, "NetProfAT", "Net Prof. AT && Minority Interest"},
+    {Ret_Prof_BYr, LineKind::Typed, "RetProfBY", "Retained Profit Begin. of Year"},
+    {Av_Approp, LineKind::Kept, "TotAvailApp", "Other &Appropriation"},
+    {Ret_Prof_EYr, LineKind::WorkedOut, "RetProfEY", "Retained Profit at End of Year"},
+};
+// clang-format on
+
+}  // namespace qv::aus::pl
