@@ -61,8 +61,10 @@ class CompanyDocument : public QObject {
   // profit and loss (StatPLArr). A P&L amount works out the period's totals
   // of the P&L sections that count it (section_rules.h), then its column's
   // totals (and moves the period's cost-reconciliation record when the sales
-  // or the operating profit moved); a total beyond the 32-bit range raises 6
-  // and leaves the table and the record as they were.
+  // or the operating profit moved), and the column's follow-up (the US
+  // retained earnings follow the net income to common shareholders,
+  // announced as balance-sheet lines); a total beyond the 32-bit range raises
+  // 6 and leaves the tables and the record as they were.
   double amount(Statement statement, int16_t item, int16_t period) const;
   int32_t whole_amount(Statement statement, int16_t item, int16_t period) const;
   void set_amount(Statement statement, int16_t item, int16_t period, double value);
@@ -71,6 +73,12 @@ class CompanyDocument : public QObject {
   // the lines whose cells changed are announced. A total beyond the 32-bit
   // range raises 6 and leaves the tables as they were.
   void work_out(Statement statement, SectionLines section, int16_t period);
+  // Works out the period's P&L column totals from its lines as the table
+  // holds them, the cost-reconciliation record as it stands: what a schedule
+  // that wrote its own line of the P&L asks for. Only the totals whose cells
+  // changed are announced; a total beyond the 32-bit range raises 6 and
+  // leaves the tables as they were.
+  void work_out_column(int16_t period);
 
   // Runs a change of the tables as a whole (periods added or removed,
   // another company's figures), then emits reset, also when the change
@@ -103,6 +111,11 @@ class CompanyDocument : public QObject {
   // move the period's cost-reconciliation record).
   std::vector<ItemAmount> column_totals(int16_t period, const std::vector<int16_t>& moved,
                                         const std::vector<ItemAmount>& worked);
+  // What follows a P&L column about to take the worked lines (the US
+  // retained earnings, pl_column_rules.h): the balance-sheet lines written.
+  std::vector<int16_t> follow_up(int16_t period, const std::vector<ItemAmount>& worked);
+  // Announces the balance-sheet lines a P&L column's follow-up wrote.
+  void announce_follow_up(const std::vector<int16_t>& lines, int16_t period);
 
   AppState& state_;
   int replacing_ = 0;  // replace calls under way

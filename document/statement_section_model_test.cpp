@@ -71,6 +71,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        aus::bs::kItems, "AUS"},
       {"Australian non-current assets", aus::bs::kNonCurrentAssets, aus::bs::Inv_Eqty, aus::bs::FITB, 16,
        Statement::BalanceSheet, aus::bs::kItems, "AUS"},
+      {"US statutory P&L", us::pl::kStatement, us::pl::Tax, us::pl::MinorityInt_PL, 15, Statement::ProfitLoss,
+       us::pl::kItems},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);
