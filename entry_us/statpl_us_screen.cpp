@@ -251,6 +251,12 @@ bool frmStatPL_US::Form_QueryUnload() {
   c.FileChanged = 1;
   c.FormUnloaded = kTrue;
   c.StatPL_US_Loaded = kFalse;
+  // Unloaded, the screen follows the document no more: the next company
+  // opened may be of the other layout.
+  delete binding_;
+  binding_ = nullptr;
+  delete model_;
+  model_ = nullptr;
   return true;
 }
 

@@ -110,7 +110,8 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   // worked out.
   bool CommittHandler();
   // The unload: the typed figures stored, retained earnings rolled forward,
-  // the chain, the flags, FormUnloaded, StatPL_US_Loaded cleared. False
+  // the chain, the flags, FormUnloaded, StatPL_US_Loaded cleared, the
+  // document's model let go. False
   // when a cell was refused (the screen stays). An error of the roll reaches
   // the caller before anything of it is written.
   bool Form_QueryUnload();

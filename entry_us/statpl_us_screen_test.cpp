@@ -466,6 +466,7 @@ TEST_F(StatPLUS, EnterResetsEveryColumnsAutomaticExpenses) {
 
 TEST_F(StatPLUS, SalesAndCumulativeEffectButtonsRefreshTheColumns) {
   open(2);
+  pl(16, 1) = Cell(100.0);  // sales whose column's totals were never stored
   std::vector<int> opened;
   frmStatPL_US& s = show(StatPLUSLinks{.open_schedule = [&](int index) {
     opened.push_back(index);
@@ -481,6 +482,11 @@ TEST_F(StatPLUS, SalesAndCumulativeEffectButtonsRefreshTheColumns) {
   EXPECT_EQ(text(R::kNetIncComSh, 1), "500");
   EXPECT_EQ(strip(), QColor(0, 255, 0));
   EXPECT_EQ(company().DataChanged, 0);
+  // The document worked out the column the schedule changed, and only it.
+  EXPECT_EQ(num(pl(122, 2)), 500);
+  EXPECT_EQ(num(pl(207, 2)), 500);
+  EXPECT_EQ(num(ce(15, 2)), 500);
+  EXPECT_EQ(num(pl(122, 1)), 0);
 
   open(2);
   frmStatPL_US& t = show();
@@ -497,6 +503,7 @@ TEST_F(StatPLUS, SalesAndCumulativeEffectButtonsRefreshTheColumns) {
   EXPECT_EQ(text(R::kNetCumEff, 1), "70");
   EXPECT_EQ(text(R::kNetInc, 1), "70");
   EXPECT_EQ(num(pl(201, 2)), 70);
+  EXPECT_EQ(num(pl(203, 2)), 70);
 }
 
 TEST_F(StatPLUS, InformationButtonsShowTheirTexts) {
