@@ -152,6 +152,7 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
   // column follows the line and those totals, all before anything is written.
   std::vector<ItemAmount> worked;
   std::vector<PeriodItemAmount> carried;
+  std::vector<int16_t> followed;
   try {
     auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
     std::vector<int16_t> moved{item};
@@ -168,6 +169,7 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
     const std::vector<ItemAmount> column = column_totals(period, moved, worked);
     worked.insert(worked.end(), column.begin(), column.end());
     carried = carried_retained_profit(period, worked);
+    followed = follow_up(period, worked);
   } catch (...) {
     pl(item, period) = before;
     record = record_before;
@@ -181,6 +183,7 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
   }
   emit changed(items, {period}, Statement::ProfitLoss);
   write_carried(carried);
+  announce_follow_up(followed, period);
 }
 
 std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std::vector<int16_t>& moved,
@@ -208,10 +211,12 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
   for (const ItemAmount& line : worked)
     if (line.amount != whole(line.item)) moved.push_back(line.item);
   std::vector<PeriodItemAmount> carried;
+  std::vector<int16_t> followed;
   try {
     if (!moved.empty()) {
       const std::vector<ItemAmount> column = column_totals(period, moved, worked);
       worked.insert(worked.end(), column.begin(), column.end());
+      followed = follow_up(period, worked);
     }
     carried = carried_retained_profit(period, worked);
   } catch (...) {
@@ -228,6 +233,7 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
   }
   if (!items.isEmpty()) emit changed(items, {period}, Statement::ProfitLoss);
   write_carried(carried);
+  announce_follow_up(followed, period);
 }
 
 std::vector<PeriodItemAmount> CompanyDocument::carried_retained_profit(int16_t period,
@@ -272,6 +278,33 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
     }
   }
   if (!bs_items.isEmpty()) emit changed(bs_items, bs_periods, Statement::BalanceSheet);
+}
+
+void CompanyDocument::work_out_column(int16_t period) {
+  const std::vector<ItemAmount> worked = column_totals(period, {}, {});
+  const std::vector<PeriodItemAmount> carried = carried_retained_profit(period, worked);
+  const std::vector<int16_t> followed = follow_up(period, worked);
+  // An unchanged total keeps the cell as loaded and is not announced.
+  Table& pl = state_.engine.StatPLArr;
+  QList<int> items;
+  for (const ItemAmount& line : worked) {
+    Cell& cell = pl(line.item, period);
+    const Cell before = cell;
+    store_figure(cell, Cell(static_cast<double>(line.amount)));
+    if (!(cell == before) && !items.contains(line.item)) items.append(line.item);
+  }
+  if (!items.isEmpty()) emit changed(items, {period}, Statement::ProfitLoss);
+  write_carried(carried);
+  announce_follow_up(followed, period);
+}
+
+std::vector<int16_t> CompanyDocument::follow_up(int16_t period, const std::vector<ItemAmount>& worked) {
+  return PL_Column_Follow_Up(state_, period, worked);
+}
+
+void CompanyDocument::announce_follow_up(const std::vector<int16_t>& lines, int16_t period) {
+  if (lines.empty()) return;
+  emit changed(QList<int>(lines.begin(), lines.end()), {period}, Statement::BalanceSheet);
 }
 
 }  // namespace qv

@@ -63,10 +63,12 @@ class CompanyDocument : public QObject {
   // profit and loss (StatPLArr). A P&L amount works out the period's totals
   // of the P&L sections that count it (section_rules.h), then its column's
   // totals (and moves the period's cost-reconciliation record when the sales
-  // or the operating profit moved); a total beyond the 32-bit range raises 6
-  // and leaves the table and the record as they were. In the Australian
-  // layout the retained profit is then carried from the period through the
-  // last and into the balance sheet's equity (au_retained_carry.h).
+  // or the operating profit moved), and the column's follow-up: the US
+  // retained earnings follow the net income to common shareholders
+  // (announced as balance-sheet lines); in the Australian layout the retained
+  // profit is carried from the period through the last and into the balance
+  // sheet's equity (au_retained_carry.h). A total beyond the 32-bit range
+  // raises 6 and leaves the tables and the record as they were.
   double amount(Statement statement, int16_t item, int16_t period) const;
   int32_t whole_amount(Statement statement, int16_t item, int16_t period) const;
   void set_amount(Statement statement, int16_t item, int16_t period, double value);
@@ -75,6 +77,12 @@ class CompanyDocument : public QObject {
   // the lines whose cells changed are announced. A total beyond the 32-bit
   // range raises 6 and leaves the tables as they were.
   void work_out(Statement statement, SectionLines section, int16_t period);
+  // Works out the period's P&L column totals from its lines as the table
+  // holds them, the cost-reconciliation record as it stands: what a schedule
+  // that wrote its own line of the P&L asks for. Only the totals whose cells
+  // changed are announced; a total beyond the 32-bit range raises 6 and
+  // leaves the tables as they were.
+  void work_out_column(int16_t period);
 
   // Runs a change of the tables as a whole (periods added or removed,
   // another company's figures), then emits reset, also when the change
@@ -119,6 +127,11 @@ class CompanyDocument : public QObject {
   // balance sheet's retained profit and equity totals; announces the cells
   // that changed.
   void write_carried(const std::vector<PeriodItemAmount>& carried);
+  // What follows a P&L column about to take the worked lines (the US
+  // retained earnings, pl_column_rules.h): the balance-sheet lines written.
+  std::vector<int16_t> follow_up(int16_t period, const std::vector<ItemAmount>& worked);
+  // Announces the balance-sheet lines a P&L column's follow-up wrote.
+  void announce_follow_up(const std::vector<int16_t>& lines, int16_t period);
 
   AppState& state_;
   int replacing_ = 0;  // replace calls under way

@@ -406,11 +406,14 @@ TEST_F(ProfitLossDocumentFixture, UsSalesWorkOutTheirPeriodsTotalsAndMoveTheExpe
   for (const auto& [item, amount] : totals) EXPECT_EQ(pl_amount(item, 2), amount) << item;
   EXPECT_EQ(pl_amount(upl::NetIncome, 1), 77);
   EXPECT_EQ(pl_column(upl::kItems, 3), third);
-  ASSERT_EQ(announced_.size(), 1u);
+  ASSERT_EQ(announced_.size(), 2u);
   EXPECT_EQ(announced_[0].first, (QList<int>{upl::Tot_Sales, upl::OperIncome, upl::IncContOperBT, upl::IncContOperAT,
                                              upl::IncBefExtrItem, upl::NetIncome, upl::NetIncCommonSH}));
   EXPECT_EQ(announced_[0].second, QList<int>{2});
-  EXPECT_EQ(statements_, std::vector<Statement>{Statement::ProfitLoss});
+  // The period's retained earnings follow the net income to common
+  // shareholders: the balance sheet's lines are announced after the P&L's.
+  EXPECT_EQ(announced_[1].first, (QList<int>{bs::RetEarnEYrAfterAdj, bs::Total_SE, bs::TSE, bs::TLSE, bs::Diff}));
+  EXPECT_EQ(statements_, (std::vector<Statement>{Statement::ProfitLoss, Statement::BalanceSheet}));
   // Some period's expenses differ: the operating income stays, the
   // automatic expenses take up the change.
   record(1).Difference = 5;
@@ -532,16 +535,16 @@ TEST_F(ProfitLossDocumentFixture, WorkingOutAProfitLossSectionStoresOnlyATotalTh
   EXPECT_EQ(pl_cell(upl::OthInc, 2), Cell(30.4));
   EXPECT_EQ(record(2), (CostRec{600, 600, 0}));
   EXPECT_EQ(pl_column(upl::kItems, 3), third);
-  ASSERT_EQ(announced_.size(), 1u);
+  ASSERT_EQ(announced_.size(), 2u);  // the P&L's lines, then the retained earnings moved
   EXPECT_TRUE(announced_[0].first.contains(upl::Tot_OthInc));
   EXPECT_TRUE(announced_[0].first.contains(upl::NetIncome));
   EXPECT_EQ(announced_[0].second, QList<int>{2});
-  EXPECT_EQ(statements_, std::vector<Statement>{Statement::ProfitLoss});
+  EXPECT_EQ(statements_, (std::vector<Statement>{Statement::ProfitLoss, Statement::BalanceSheet}));
 
   const std::vector<Cell> second = pl_column(upl::kItems, 2);
   document().work_out(Statement::ProfitLoss, upl::kOtherIncome, 2);
   EXPECT_EQ(pl_column(upl::kItems, 2), second);
-  EXPECT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_.size(), 2u);
 
   const Cell capital = pl_cell(upl::CapInc, 2);
   pl_cell(upl::CapInc, 2) = Cell(static_cast<double>(INT32_MAX));
@@ -553,7 +556,55 @@ TEST_F(ProfitLossDocumentFixture, WorkingOutAProfitLossSectionStoresOnlyATotalTh
   }
   pl_cell(upl::CapInc, 2) = capital;
   EXPECT_EQ(pl_column(upl::kItems, 2), second);
-  EXPECT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_.size(), 2u);
+}
+
+// The US retained earnings follow a column's net income to common
+// shareholders, whichever way the column is worked out: period 1 keeps its
+// opening, a later period opens with the closing of the one before; a
+// column that cannot move them is not written.
+TEST_F(ProfitLossDocumentFixture, UsRetainedEarningsFollowTheColumnsNetIncomeToCommonShareholders) {
+  namespace upl = us::pl;
+  namespace uce = us::ce;
+  open_pl("US");
+  Table& ce = state_->engine.ChangeEqtyArr;
+  for (int16_t row : {uce::RetEarnBegYr, uce::RetEarnEYrBefAdj, uce::RetEarnEYrAfterAdj}) ce(row, 1) = Cell(1000.0);
+  auto retained = [&](int16_t row, int16_t period) { return cell_leading_number(ce(row, period)); };
+
+  set_pl(upl::Tax, 1, -100);
+  EXPECT_EQ(retained(uce::NetIncome, 1), 100);
+  EXPECT_EQ(retained(uce::RetEarnBegYr, 1), 1000);
+  EXPECT_EQ(retained(uce::RetEarnEYrBefAdj, 1), 1100);
+  EXPECT_EQ(document().amount(bs::RetEarnEYrAfterAdj, 1), 1100);
+  set_pl(upl::Tax, 2, -50);
+  EXPECT_EQ(retained(uce::RetEarnBegYr, 2), 1100);
+  EXPECT_EQ(retained(uce::RetEarnEYrAfterAdj, 2), 1150);
+  EXPECT_EQ(document().amount(bs::Diff, 2), -1150);
+
+  // A line a schedule wrote itself: the column and its retained earnings
+  // follow once, the cost record as it stands.
+  const CostRec kept = record(1);
+  pl_cell(upl::Net_CumEffect, 1) = Cell(10.0);
+  announced_.clear();
+  document().work_out_column(1);
+  EXPECT_EQ(pl_amount(upl::NetIncCommonSH, 1), 110);
+  EXPECT_EQ(retained(uce::RetEarnEYrBefAdj, 1), 1110);
+  EXPECT_EQ(record(1), kept);
+  EXPECT_EQ(announced_.size(), 2u);
+  document().work_out_column(1);
+  EXPECT_EQ(announced_.size(), 2u);
+
+  // Retained earnings that cannot be read refuse the figure.
+  ce(uce::RetEarnEYrBefAdj, 1) = Cell("abc");
+  try {
+    set_pl(upl::Tax, 2, -60);
+    ADD_FAILURE() << "no error";
+  } catch (const QvError& e) {
+    EXPECT_EQ(e.number(), kTypeMismatch);
+  }
+  EXPECT_EQ(pl_amount(upl::Tax, 2), -50);
+  EXPECT_EQ(pl_amount(upl::NetIncCommonSH, 2), 50);
+  EXPECT_EQ(retained(uce::NetIncome, 2), 50);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "recalc_driver.h"
 #include "us_income_totals.h"
 #include "us_pl_totals.h"
+#include "us_retained_earnings.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -71,6 +72,13 @@ std::vector<ItemAmount> PL_Column_Totals(AppState& state, int16_t p, std::span<c
                                          const AmountOfItem& amount) {
   if (is_aus_exact(state.company.CurrCountry)) return au_pl_column_totals(state, p, changed, amount);
   return us_pl_column_totals(state, p, changed, amount);
+}
+
+std::vector<int16_t> PL_Column_Follow_Up(AppState& state, int16_t p, std::span<const ItemAmount> worked) {
+  if (is_aus_exact(state.company.CurrCountry)) return {};
+  for (const ItemAmount& line : worked)
+    if (line.item == us::pl::NetIncCommonSH) return Follow_US_Net_Income(state, p, line.amount);
+  return {};
 }
 
 }  // namespace qv

@@ -34,4 +34,10 @@ namespace qv {
 std::vector<ItemAmount> PL_Column_Totals(AppState& state, int16_t p, std::span<const int16_t> changed,
                                          const AmountOfItem& amount);
 
+// What follows period p's P&L column as it is about to take the `worked`
+// lines, before any of them is written. US: the period's retained earnings
+// follow its net income to common shareholders (us_retained_earnings.h).
+// Returns the balance-sheet lines written; raises (13, 6) before writing any.
+std::vector<int16_t> PL_Column_Follow_Up(AppState& state, int16_t p, std::span<const ItemAmount> worked);
+
 }  // namespace qv

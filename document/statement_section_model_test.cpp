@@ -86,6 +86,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        aus::bs::Prov_Div_NCL, 6, Statement::BalanceSheet, aus::bs::kItems, "AUS"},
       {"Australian statutory P&L", aus::pl::kStatement, aus::pl::Tax, aus::pl::Prof_BTax, 11, Statement::ProfitLoss,
        aus::pl::kItems, "AUS"},
+      {"US statutory P&L", us::pl::kStatement, us::pl::Tax, us::pl::MinorityInt_PL, 15, Statement::ProfitLoss,
+       us::pl::kItems},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

@@ -24,4 +24,31 @@ inline constexpr SectionLine kOtherIncome[] = {
 };
 // clang-format on
 
+// The statutory P&L from the sales down to the net income to common
+// shareholders: the operating income, income tax, preferred stock dividends
+// and minority interest typed; the sales, other income, net interest,
+// discontinued operations, extraordinary income and cumulative effect kept
+// by their schedules; the rest worked out with the column
+// (pl_column_rules.h). The expenses shown under the sales are the period's
+// automatic expenses, no line of the table.
+// clang-format off
+inline constexpr SectionLine kStatement[] = {
+    {Tot_Sales, LineKind::Kept, "Sale", "&Sales"},
+    {OperIncome, LineKind::Typed, "OpInc", "Operating Income"},
+    {Tot_OthInc, LineKind::Kept, "OthInc", "Other &Income"},
+    {NetIntPaid, LineKind::Kept, "NetInt", "Net Interest Exp."},
+    {IncContOperBT, LineKind::WorkedOut, "IncContBT", "Income Continuing Oper's BTax"},
+    {Tax, LineKind::Typed, "IncTax", "Income Tax"},
+    {IncContOperAT, LineKind::WorkedOut, "IncContAT", "Income Continuing Oper's"},
+    {NetOthIncDiscOper, LineKind::Kept, "DiscontOpInc", "Discont.Oper's Inc."},
+    {IncBefExtrItem, LineKind::WorkedOut, "IncBefExtItem", "Inc.bef' Extr.Items&&Cum.Ch.Pol."},
+    {TotNetOthExtInc, LineKind::Kept, "NetExtInc", "Net Extraord. Income"},
+    {Net_CumEffect, LineKind::Kept, "NetCumEff", "NetCumEffPriorYrsAccCh."},
+    {NetIncome, LineKind::WorkedOut, "NetInc", "Net Income"},
+    {PrefStockDiv, LineKind::Typed, "PrefStockDiv", "Less Pref'd Stock Dividends"},
+    {MinorityInt_PL, LineKind::Typed, "MinInt", "Minority Interest"},
+    {NetIncCommonSH, LineKind::WorkedOut, "NetIncComSh", "Net Inc.(loss) to Common S/H's"},
+};
+// clang-format on
+
 }  // namespace qv::us::pl

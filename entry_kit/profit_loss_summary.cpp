@@ -81,6 +81,7 @@ void ProfitLossSummary::Calc_AutoCost_Details(int i) {
   const int32_t automatic = Set_Automatic_Expenses(state_, grid_->period(i), grid_->amount(sales_row_, i),
                                                    grid_->amount(operating_profit_row_, i));
   grid_->set_amount(expenses_row_, i, automatic);
+  expenses_set_.insert(i);
   Colour_Cost_Strip();
   state_.company.DataChanged = 1;
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ class ProfitLossSummary : public QWidget {
   // operating profit (income), into the expenses cell and CostRec_Arr
   // (Set_Automatic_Expenses); the strip coloured; DataChanged := 1.
   void Calc_AutoCost_Details(int i);
+  // Whether the screen set column i's automatic expenses (the operating
+  // profit typed, or Enter) since the column was last stored: its shown
+  // operating profit is then the analyst's.
+  bool expenses_set(int i) const { return expenses_set_.contains(i); }
+  void forget_expenses_set(int i) { expenses_set_.erase(i); }
   // The strip from ExpensesNotReconciled.
   void Colour_Cost_Strip();
   // lblOpProfBckgrnd: green while detailed and automatic expenses differ,
@@ -114,6 +120,7 @@ class ProfitLossSummary : public QWidget {
   int sales_row_;
   int expenses_row_;
   int operating_profit_row_;
+  std::set<int> expenses_set_;  // columns whose automatic expenses the screen set
 };
 
 }  // namespace qv

@@ -33,38 +33,6 @@ int32_t Retained_Earnings_After_Adjustments(int32_t before, int32_t pooling, int
   return sub32(add32(pooling, before), reorganisation);
 }
 
-void Move_Retained_Earnings(AppState& state, int16_t p, bool keeps_opening, int32_t net_income) {
-  Table& ce = state.engine.ChangeEqtyArr;
-  Table& bs = state.engine.BSArr;
-  const int32_t old_opening = cell_to_int32(ce(kOpening, p));
-  const int32_t old_net_income = cell_to_int32(ce(kNetIncome, p));
-  const int32_t old_closing = cell_to_int32(ce(kClosingBefore, p));
-  const int32_t old_total = cell_to_int32(ce(kClosingAfter, p));
-  const int32_t before = cell_to_int32(bs(kEquityBeforeDeductions, p));
-  const int32_t equity = cell_to_int32(bs(kTotalEquity, p));
-  const int32_t liabilities_and_equity = cell_to_int32(bs(kTotalLiabilitiesAndEquity, p));
-  const int32_t assets = cell_to_int32(bs(kTotalAssets, p));
-
-  const int32_t opening = keeps_opening ? old_opening : cell_to_int32(ce(kClosingBefore, p - 1));
-  const int32_t delta = add32(sub32(opening, old_opening), sub32(net_income, old_net_income));
-  const int32_t closing = add32(old_closing, delta);
-  const int32_t total = add32(old_total, delta);
-  const int32_t new_before = add32(before, delta);
-  const int32_t new_equity = add32(equity, delta);
-  const int32_t new_liabilities_and_equity = add32(liabilities_and_equity, delta);
-  const int32_t difference = sub32(assets, new_liabilities_and_equity);
-
-  ce(kOpening, p) = Cell(opening);
-  ce(kNetIncome, p) = Cell(net_income);
-  ce(kClosingBefore, p) = Cell(closing);
-  ce(kClosingAfter, p) = Cell(total);
-  bs(kRetained, p) = Cell(total);
-  bs(kEquityBeforeDeductions, p) = Cell(new_before);
-  bs(kTotalEquity, p) = Cell(new_equity);
-  bs(kTotalLiabilitiesAndEquity, p) = Cell(new_liabilities_and_equity);
-  bs(kDifference, p) = Cell(difference);
-}
-
 void Roll_Retained_Earnings_Forward(AppState& state, std::optional<int32_t> first_opening) {
   Table& ce = state.engine.ChangeEqtyArr;
   Table& bs = state.engine.BSArr;

@@ -15,15 +15,18 @@
 // deductions, TSE total shareholders' equity, TLSE total liabilities and
 // equity, Diff difference (TA - TLSE).
 //
-// Both procedures work every figure out before they write any: a table cell
-// that is not a number (error 13) or a sum beyond 32 bits (error 6) leaves
-// the tables as they were and reaches the caller.
+// The roll works every figure out before it writes any: a table cell that is
+// not a number (error 13) or a sum beyond 32 bits (error 6) leaves the
+// tables as they were and reaches the caller. One period's retained earnings
+// follow its P&L column through the company's document
+// (us_retained_earnings.h).
 
 #include <cstdint>
 #include <optional>
 
 #include "app_state.h"
 #include "retained_profits.h"
+#include "us_retained_earnings.h"
 
 namespace qv {
 
@@ -32,18 +35,6 @@ namespace qv {
 // adjustments is the retained-profit roll of retained_profits.h (net income
 // added, dividends and other changes taken off).
 int32_t Retained_Earnings_After_Adjustments(int32_t before, int32_t pooling, int32_t reorganisation);
-
-// One period's retained earnings after its net income to common shareholders
-// became `net_income`: the opening balance is the stored RetEarnBegYr when
-// `keeps_opening` (the first shown column), else the closing balance before
-// adjustments (RetEarnEYrBefAdj) of period p - 1. The change of opening and
-// net income moves RetEarnEYrBefAdj and RetEarnEYrAfterAdj and BSArr
-// Total_SE, TSE and TLSE by the same amount; RetEarnBegYr := the opening,
-// NetIncome := net_income, BSArr RetEarnEYrAfterAdj := the new
-// RetEarnEYrAfterAdj and Diff := TA - the new TLSE. Dividends, other changes
-// and the adjustments keep their effect through the balances moved. Whole
-// 32-bit amounts throughout.
-void Move_Retained_Earnings(AppState& state, int16_t p, bool keeps_opening, int32_t net_income);
 
 // Rolls retained earnings forward over periods 1 to NumYrs: each period
 // opens with the closing balance before adjustments (RetEarnEYrBefAdj) of

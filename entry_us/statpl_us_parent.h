@@ -4,9 +4,9 @@
 // column index (from 0), the recomputation of a column, the expenses strip,
 // the caption of the extraordinary-income button and the focus.
 //
-// A schedule closing writes its total into the screen's cell ("###,###,##0",
-// or as it stands) and then recomputes that column; the screen stores its
-// cells only when it commits.
+// A schedule closing writes its line of the table, shows its total in the
+// screen's cell ("###,###,##0", or as it stands) and then has that column
+// worked out; the screen hands the document only the figures typed into it.
 
 #include <string>
 
@@ -24,9 +24,10 @@ class StatPLUSParent {
   virtual QString cell_text(PLCell cell, int col) const = 0;
   virtual void set_cell_text(PLCell cell, int col, const QString& text) = 0;
 
-  // Calc_StatPL_Details: the totals of shown column col recomputed from its
-  // cells, and the retained earnings of its period moved with them. False
-  // (after a beep, the column as it was) when a total would go beyond 32
+  // Calc_StatPL_Details: when a schedule changed shown column col's cells,
+  // the P&L column of its period worked out by the company's document from
+  // the table as it stands (its retained earnings with it); then the
+  // column's worked-out cells shown by its rule over its cells. False (after a beep) when a total would go beyond 32
   // bits or a figure of the tables cannot be read.
   virtual bool Calc_StatPL_Details(int col) = 0;
 

@@ -5,13 +5,17 @@
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "company_document.h"
 #include "number_format.h"
 #include "recalc_driver.h"
 #include "retained_earnings_roll.h"
+#include "section_binding.h"
+#include "statement_section_model.h"
 #include "three_line_schedule.h"
 #include "us_pl_schedules.h"
 #include "us_pl_totals.h"
 #include "us_rows.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
@@ -25,11 +29,9 @@ constexpr int kStatPLInfoLeft = 2520;
 constexpr int kStatPLFirstColumnLeft = 3600;
 constexpr int kCumulativeEffect = 3;  // frmCOGS's use for the net cumulative effect
 
-// StatPLArr rows of the US layout.
-
 constexpr int row_top(int r) { return kStatPLTopMargin + kStatPLRowPitch * r; }
 
-frmStatPL_US::Row statpl_row_of(StatPLUSParent::PLCell cell) {
+int statpl_row_of(StatPLUSParent::PLCell cell) {
   using C = StatPLUSParent::PLCell;
   using R = frmStatPL_US;
   switch (cell) {
@@ -62,42 +64,43 @@ const char* pl_cell_name(StatPLUSParent::PLCell cell) {
   return "NetCumEff";
 }
 
+// A line of the statement as its grid row: a typed line an entry cell, a
+// line kept by a schedule a computed cell under the schedule's button, a
+// worked-out line a bold computed cell.
+static GridRow statpl_line_row(const SectionLine& line) {
+  GridRow row{.name = line.name, .caption = line.caption, .us_row = line.item};
+  if (line.kind == LineKind::Kept) {
+    row.caption_kind = CaptionKind::Button;
+    row.kind = CellKind::Computed;
+  } else if (line.kind == LineKind::WorkedOut) {
+    row.kind = CellKind::Computed;
+    row.bold = true;
+  }
+  return row;
+}
+
 std::vector<GridRow> frmStatPL_US::rows(frmStatPL_US* self) {
-  const auto button = CaptionKind::Button;
-  const auto locked = CellKind::Computed;
   auto auto_cost_and_totals = [self](int col) {
     self->Calc_AutoCost_Details(col);
     self->Calc_Column_Totals(col);
   };
-  return {
-      {.name = "Year", .caption = "YEAR", .key_form = KeyForm::Own, .top = row_top(0), .centred = true,
-           .own_leave = true},
+  std::vector<GridRow> rows = {
+      {.name = "Year", .caption = "YEAR", .key_form = KeyForm::Own, .centred = true, .own_leave = true},
       // Column 1's months are locked, yet on later pages an arrow in them
       // checks them: the cell keeps its own key handling.
-      {.name = "Month", .caption = "No. Months", .key_form = KeyForm::Own, .top = row_top(1), .centred = true,
-           .own_leave = true, .entry_keys = true},
-      {.name = "Sale", .caption = "&Sales", .caption_kind = button, .kind = locked, .top = row_top(2)},
-      {.name = "Expense", .caption = "Less Ex&penses", .caption_kind = button, .kind = locked, .top = row_top(3)},
-      {.name = "OpInc", .caption = "Operating Income", .top = row_top(4), .recompute = auto_cost_and_totals},
-      {.name = "OthInc", .caption = "Other &Income", .caption_kind = button, .kind = locked, .top = row_top(5)},
-      {.name = "NetInt", .caption = "Net Interest Exp.", .caption_kind = button, .kind = locked, .top = row_top(6)},
-      {.name = "IncContBT", .caption = "Income Continuing Oper's BTax", .kind = locked, .bold = true, .top = row_top(7)},
-      {.name = "IncTax", .caption = "Income Tax", .top = row_top(8)},
-      {.name = "IncContAT", .caption = "Income Continuing Oper's", .kind = locked, .bold = true, .top = row_top(9)},
-      {.name = "DiscontOpInc", .caption = "Discont.Oper's Inc.", .caption_kind = button, .kind = locked,
-           .top = row_top(10)},
-      {.name = "IncBefExtItem", .caption = "Inc.bef' Extr.Items&&Cum.Ch.Pol.", .kind = locked, .bold = true,
-           .top = row_top(11)},
-      {.name = "NetExtInc", .caption = "Net Extraord. Income", .caption_kind = button, .kind = locked,
-           .top = row_top(12)},
-      {.name = "NetCumEff", .caption = "NetCumEffPriorYrsAccCh.", .caption_kind = button, .kind = locked,
-           .top = row_top(13)},
-      {.name = "NetInc", .caption = "Net Income", .kind = locked, .bold = true, .top = row_top(14)},
-      {.name = "PrefStockDiv", .caption = "Less Pref'd Stock Dividends", .top = row_top(15)},
-      {.name = "MinInt", .caption = "Minority Interest", .top = row_top(16)},
-      {.name = "NetIncComSh", .caption = "Net Inc.(loss) to Common S/H's", .kind = locked, .bold = true,
-           .top = row_top(17)},
+      {.name = "Month", .caption = "No. Months", .key_form = KeyForm::Own, .centred = true, .own_leave = true,
+       .entry_keys = true},
   };
+  for (const SectionLine& line : us::pl::kStatement) {
+    rows.push_back(statpl_line_row(line));
+    if (line.item == us::pl::Tot_Sales)
+      rows.push_back({.name = "Expense", .caption = "Less Ex&penses", .caption_kind = CaptionKind::Button,
+                      .kind = CellKind::Computed});
+  }
+  rows[kOpInc].recompute = auto_cost_and_totals;
+  // The rows touch, one under the other.
+  for (size_t r = 0; r < rows.size(); ++r) rows[r].top = row_top(static_cast<int>(r));
+  return rows;
 }
 
 frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks links, QWidget* parent)
@@ -130,95 +133,97 @@ frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks 
 }
 
 void frmStatPL_US::Display_Details() {
+  YearColumnGrid& g = grid();
+  // The shown periods may differ from the last display's (paging).
+  delete binding_;
+  delete model_;
+  const BoundSection bound = Bind_Section_Grid(state_, g, Statement::ProfitLoss, us::pl::kStatement,
+                                               us::pl::kItems, [&g](int r) { return g.row(r).us_row; }, this);
+  model_ = bound.model;
+  binding_ = bound.binding;
+  binding_->fill();
   const EngineState& e = state_.engine;
   const Table& pl = e.StatPLArr;
-  YearColumnGrid& g = grid();
-  auto amount = [&](int row, int col, int pl_row) { g.set_amount(row, col, cell_leading_number(pl(pl_row, g.period(col)))); };
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
     g.set_text(kYear, i, QString::fromStdString(qv::cell_text(pl(pl::Heading, p))));
     g.set_text(kMonth, i, QString::fromStdString(qv::cell_text(pl(pl::Months, p))));
-    amount(kSale, i, us::pl::Tot_Sales);
     g.set_amount(kExpense, i, e.CostRec_Arr[p].Automatic);
-    amount(kOpInc, i, us::pl::OperIncome);
-    amount(kOthInc, i, us::pl::Tot_OthInc);
-    amount(kNetInt, i, us::pl::NetIntPaid);
-    amount(kIncContBT, i, us::pl::IncContOperBT);
-    amount(kIncTax, i, us::pl::Tax);
-    amount(kIncContAT, i, us::pl::IncContOperAT);
-    amount(kDiscontOpInc, i, us::pl::NetOthIncDiscOper);
-    amount(kIncBefExtItem, i, us::pl::IncBefExtrItem);
-    amount(kNetExtInc, i, us::pl::TotNetOthExtInc);
-    amount(kNetCumEff, i, us::pl::Net_CumEffect);
-    amount(kNetInc, i, us::pl::NetIncome);
-    amount(kPrefStockDiv, i, us::pl::PrefStockDiv);
-    amount(kMinInt, i, us::pl::MinorityInt_PL);
-    amount(kNetIncComSh, i, us::pl::NetIncCommonSH);
+    forget_expenses_set(i);
   }
+  pushed_.clear();
   g.Reset_Navigation_Bounds();
   Colour_Cost_Strip();
   calc_all_columns();
 }
 
 void frmStatPL_US::Calc_Column_Totals(int i) {
-  const YearColumnGrid& g = grid();
-  USPLAmounts a;
-  a.Sale = g.amount(kSale, i);
-  a.Expense = g.amount(kExpense, i);
-  a.OthInc = g.amount(kOthInc, i);
-  a.NetInt = g.amount(kNetInt, i);
-  a.IncTax = g.amount(kIncTax, i);
-  a.DiscontOpInc = g.amount(kDiscontOpInc, i);
-  a.NetExtInc = g.amount(kNetExtInc, i);
-  a.NetCumEff = g.amount(kNetCumEff, i);
-  a.PrefStockDiv = g.amount(kPrefStockDiv, i);
-  a.MinInt = g.amount(kMinInt, i);
-  const USPLTotals t = US_PL_Totals(a);
-  // Calc_ChangeSHEqty_Details: the period's retained earnings follow (all
-  // or nothing) before the cells change.
-  Move_Retained_Earnings(state_, g.period(i), i == 0, t.NetIncComSh);
-  grid().set_amount(kOpInc, i, t.OpInc);
-  grid().set_amount(kIncContBT, i, t.IncContBT);
-  grid().set_amount(kIncContAT, i, t.IncContAT);
-  grid().set_amount(kIncBefExtItem, i, t.IncBefExtItem);
-  grid().set_amount(kNetInc, i, t.NetInc);
-  grid().set_amount(kNetIncComSh, i, t.NetIncComSh);
+  YearColumnGrid& g = grid();
+  const USPLTotals t = US_PL_Totals({.Sale = g.amount(kSale, i),
+                                     .Expense = g.amount(kExpense, i),
+                                     .OthInc = g.amount(kOthInc, i),
+                                     .NetInt = g.amount(kNetInt, i),
+                                     .IncTax = g.amount(kIncTax, i),
+                                     .DiscontOpInc = g.amount(kDiscontOpInc, i),
+                                     .NetExtInc = g.amount(kNetExtInc, i),
+                                     .NetCumEff = g.amount(kNetCumEff, i),
+                                     .PrefStockDiv = g.amount(kPrefStockDiv, i),
+                                     .MinInt = g.amount(kMinInt, i)});
+  g.set_amount(kOpInc, i, t.OpInc);
+  g.set_amount(kIncContBT, i, t.IncContBT);
+  g.set_amount(kIncContAT, i, t.IncContAT);
+  g.set_amount(kIncBefExtItem, i, t.IncBefExtItem);
+  g.set_amount(kNetInc, i, t.NetInc);
+  g.set_amount(kNetIncComSh, i, t.NetIncComSh);
 }
 
 bool frmStatPL_US::Calc_StatPL_Details(int col) {
-  return grid().run_guarded([&] { Calc_Column_Totals(col); }, col);
+  return grid().run_guarded(
+      [&] {
+        // A column whose cells a schedule changed: its line is in the table.
+        if (pushed_.contains(col)) company_document(state_).work_out_column(grid().period(col));
+        pushed_.erase(col);
+        Calc_Column_Totals(col);
+      },
+      col);
 }
 
 bool frmStatPL_US::calc_all_columns() {
   for (int i = 0; i < grid().n(); ++i)
-    if (!Calc_StatPL_Details(i)) return false;
+    if (!grid().run_guarded([&] { Calc_Column_Totals(i); }, i)) return false;
   return true;
 }
 
-void frmStatPL_US::Save_StatPL_Array() {
+void frmStatPL_US::store_column(int col) {
   const YearColumnGrid& g = grid();
-  Table& pl = state_.engine.StatPLArr;
-  struct Stored {
-    int pl_row, row;
-  };
-  static constexpr Stored kAmounts[] = {{us::pl::OperIncome, kOpInc},           {us::pl::IncContOperBT, kIncContBT},
-                                        {us::pl::Tax, kIncTax},         {us::pl::IncContOperAT, kIncContAT},
-                                        {us::pl::IncBefExtrItem, kIncBefExtItem}, {us::pl::NetIncome, kNetInc},
-                                        {us::pl::PrefStockDiv, kPrefStockDiv}, {us::pl::MinorityInt_PL, kMinInt},
-                                        {us::pl::NetIncCommonSH, kNetIncComSh}};
-  for (int i = 0; i < g.n(); ++i) {
-    const int p = g.period(i);
-    pl(pl::Heading, p) = Cell(g.text(kYear, i).toStdString());
-    pl(pl::Months, p) = Cell(g.text(kMonth, i).toStdString());
-    for (const Stored& s : kAmounts) pl(s.pl_row, p) = Cell(static_cast<double>(g.amount(s.row, i)));
+  // The operating income shows the column's rule unless the analyst set it.
+  const bool operating_typed = expenses_set(col);
+  std::vector<std::pair<QModelIndex, int32_t>> typed;
+  for (const SectionLine& line : us::pl::kStatement) {
+    if (line.kind != LineKind::Typed || (line.item == us::pl::OperIncome && !operating_typed)) continue;
+    const int r = StatPL_US_Grid_Row(line.item);
+    const QModelIndex index = model_->index(model_->row_of(line.item), col);
+    if (g.text(r, col) != index.data().toString()) typed.emplace_back(index, g.amount(r, col));
   }
+  // Every typed figure is read before any is handed on: each works out the
+  // column's cells.
+  for (const auto& [index, amount] : typed) model_->setData(index, amount);
+  // The automatic expenses the screen set move the column even where the
+  // figure shown was the table's.
+  if (operating_typed) company_document(state_).work_out_column(g.period(col));
+  forget_expenses_set(col);
+}
+
+bool frmStatPL_US::Save_StatPL_Array() {
+  for (int i = 0; i < grid().n(); ++i)
+    if (!grid().run_guarded([&] { store_column(i); }, i)) return false;
+  return true;
 }
 
 bool frmStatPL_US::CommittHandler() {
   if (refuse_if_bad_cell()) return false;
   HourglassGuard hourglass;
-  if (!calc_all_columns()) return false;
-  Save_StatPL_Array();
+  if (!calc_all_columns() || !Save_StatPL_Array()) return false;
   Set_Last_Period_Details(state_);
   if (links_.recalculate)
     links_.recalculate();
@@ -232,8 +237,7 @@ bool frmStatPL_US::CommittHandler() {
 bool frmStatPL_US::Form_QueryUnload() {
   if (refuse_if_bad_cell()) return false;
   HourglassGuard hourglass;
-  if (!calc_all_columns()) return false;
-  Save_StatPL_Array();
+  if (!calc_all_columns() || !Save_StatPL_Array()) return false;
   Set_Last_Period_Details(state_);
   // Retained earnings are rolled before the chain, so the engine's tables
   // see the rolled balances.
@@ -247,10 +251,19 @@ bool frmStatPL_US::Form_QueryUnload() {
   c.FileChanged = 1;
   c.FormUnloaded = kTrue;
   c.StatPL_US_Loaded = kFalse;
+  // Unloaded, the screen follows the document no more: the next company
+  // opened may be of the other layout.
+  delete binding_;
+  binding_ = nullptr;
+  delete model_;
+  model_ = nullptr;
   return true;
 }
 
 void frmStatPL_US::cmdBttn_Click(int index) {
+  // The cumulative effect's schedule shows its totals in this screen's cells.
+  std::vector<QString> cumulative;
+  for (int i = 0; i < grid().n(); ++i) cumulative.push_back(grid().text(kNetCumEff, i));
   if (links_.open_schedule) {
     links_.open_schedule(index);
   } else if (index == 6) {
@@ -262,20 +275,27 @@ void frmStatPL_US::cmdBttn_Click(int index) {
     // Sales and expenses follow the sales schedule, changed or not.
     const EngineState& e = state_.engine;
     for (int i = 0; i < grid().n(); ++i) {
-      const int p = grid().period(i);
-      grid().set_amount(kSale, i, cell_leading_number(e.StatPLArr(us::pl::Tot_Sales, p)));
-      grid().set_amount(kExpense, i, e.CostRec_Arr[p].Automatic);
+      const int16_t p = grid().period(i);
+      set_cell_text(PLCell::Sale, i, model_->index(model_->row_of(us::pl::Tot_Sales), i).data().toString());
+      set_cell_text(PLCell::Expense, i, QString::fromStdString(format_number(e.CostRec_Arr[p].Automatic, kPicAmount)));
       Calc_StatPL_Details(i);
     }
     Colour_Cost_Strip();
   } else if (index == 6) {
-    calc_all_columns();
+    for (int i = 0; i < grid().n(); ++i) {
+      if (grid().text(kNetCumEff, i) != cumulative[static_cast<size_t>(i)]) pushed_.insert(i);
+      Calc_StatPL_Details(i);
+    }
   }
 }
 
 QString frmStatPL_US::cell_text(PLCell cell, int col) const { return grid().text(statpl_row_of(cell), col); }
 
-void frmStatPL_US::set_cell_text(PLCell cell, int col, const QString& text) { grid().set_text(statpl_row_of(cell), col, text); }
+void frmStatPL_US::set_cell_text(PLCell cell, int col, const QString& text) {
+  const int row = statpl_row_of(cell);
+  if (grid().text(row, col) != text) pushed_.insert(col);
+  grid().set_text(row, col, text);
+}
 
 void frmStatPL_US::Set_ExtItems_Caption(const std::string& caption) {
   cmdBttn(5)->setText(QString::fromStdString(caption));

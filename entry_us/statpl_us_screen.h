@@ -2,34 +2,58 @@
 // frmStatPL_US, "Statutory Profit & Loss": the main window's screen of code 1
 // in the US layout, the summary of profit_loss_summary.h with the US rows.
 // One year column of 18 cells per shown period, from the period heading
-// down to net income to common shareholders. The analyst types the year of
-// the first period, the months of the later ones, operating income, income
-// tax, preferred stock dividends and minority interest; the row buttons open
-// the schedules behind sales, expenses, other income, net interest,
-// discontinued operations, extraordinary income and the cumulative effect of
-// accounting changes; the rest are totals (us_pl_totals.h). Every recomputed
-// column moves the retained earnings of its period with it
-// (retained_earnings_roll.h).
+// down to net income to common shareholders: the year and months rows, then
+// the lines of the statement (us::pl::kStatement) with the period's automatic
+// expenses under the sales. The analyst types the year of the first period,
+// the months of the later ones, operating income, income tax, preferred
+// stock dividends and minority interest; the row buttons open the schedules
+// behind sales, expenses, other income, net interest, discontinued
+// operations, extraordinary income and the cumulative effect of accounting
+// changes; the rest are worked out with the column (pl_column_rules.h).
 //
-// Edits stay in the cells until the screen commits: the commit (every one,
-// edited or not) stores the shown columns in StatPLArr, runs the
-// recalculation chain and marks the company changed; the unload commits and
-// rolls retained earnings forward over every period before the chain runs.
-// Paging stores the shown columns only. A commit, an unload or a store finds
-// a cell holding refused text first: it beeps, focuses the cell and stores
-// nothing (the main window's hooks then raise EntryRefused).
+// The lines show the company's document (StatementSectionModel). While the
+// analyst types, a column's worked-out cells show the column's rule over its
+// cells and no table is written (only the automatic expenses follow a typed
+// operating income at once). The commit, the store before paging and the
+// unload hand the document the figures typed (the cells whose text is no
+// longer the document's), which works out their column and moves the
+// period's retained earnings with it; a column nobody typed in is written
+// nowhere. The commit then runs the recalculation chain and marks the company
+// changed; the unload rolls retained earnings forward over every period
+// before the chain runs. A commit, an unload or a store finds a cell holding
+// refused text first: it beeps, focuses the cell and stores nothing (the main
+// window's hooks then raise EntryRefused). A schedule opened from the screen
+// writes its own line of the table and shows it in the screen's cells: the
+// document works out a column whose cells it changed, and the screen shows
+// what the table holds.
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "app_state.h"
 #include "main_window_view.h"
 #include "open_screens.h"
 #include "profit_loss_summary.h"
+#include "qv_error.h"
+#include "section_lines.h"
 #include "statpl_us_parent.h"
+#include "us_pl_sections.h"
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
+
+// The grid row that shows a line of the statement (us::pl::kStatement):
+// below the year and the months, the expenses row after the sales; raises 9
+// when the statement has no such line.
+constexpr int StatPL_US_Grid_Row(int16_t item) {
+  const int line = line_of(us::pl::kStatement, item);
+  if (line < 0) qv::raise(kSubscript);
+  return 2 + line + (line > line_of(us::pl::kStatement, us::pl::Tot_Sales) ? 1 : 0);
+}
 
 // What the screen asks of the windows around it; each has a default.
 struct StatPLUSLinks {
@@ -52,28 +76,44 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   // displayed, StatPL_US_Loaded set.
   frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks links = {}, QWidget* parent = nullptr);
 
-  // Row indexes of the grid, which are also the cells' places in a column.
-  enum Row : int {
-    kYear, kMonth, kSale, kExpense, kOpInc, kOthInc, kNetInt, kIncContBT, kIncTax, kIncContAT, kDiscontOpInc,
-    kIncBefExtItem, kNetExtInc, kNetCumEff, kNetInc, kPrefStockDiv, kMinInt, kNetIncComSh
-  };
+  // Rows of the grid, which are also the cells' places in a column.
+  static constexpr int kYear = 0, kMonth = 1;
+  static constexpr int kSale = StatPL_US_Grid_Row(us::pl::Tot_Sales);
+  static constexpr int kExpense = kSale + 1;
+  static constexpr int kOpInc = StatPL_US_Grid_Row(us::pl::OperIncome);
+  static constexpr int kOthInc = StatPL_US_Grid_Row(us::pl::Tot_OthInc);
+  static constexpr int kNetInt = StatPL_US_Grid_Row(us::pl::NetIntPaid);
+  static constexpr int kIncContBT = StatPL_US_Grid_Row(us::pl::IncContOperBT);
+  static constexpr int kIncTax = StatPL_US_Grid_Row(us::pl::Tax);
+  static constexpr int kIncContAT = StatPL_US_Grid_Row(us::pl::IncContOperAT);
+  static constexpr int kDiscontOpInc = StatPL_US_Grid_Row(us::pl::NetOthIncDiscOper);
+  static constexpr int kIncBefExtItem = StatPL_US_Grid_Row(us::pl::IncBefExtrItem);
+  static constexpr int kNetExtInc = StatPL_US_Grid_Row(us::pl::TotNetOthExtInc);
+  static constexpr int kNetCumEff = StatPL_US_Grid_Row(us::pl::Net_CumEffect);
+  static constexpr int kNetInc = StatPL_US_Grid_Row(us::pl::NetIncome);
+  static constexpr int kPrefStockDiv = StatPL_US_Grid_Row(us::pl::PrefStockDiv);
+  static constexpr int kMinInt = StatPL_US_Grid_Row(us::pl::MinorityInt_PL);
+  static constexpr int kNetIncComSh = StatPL_US_Grid_Row(us::pl::NetIncCommonSH);
 
-  // Fills every shown column from the tables, colours the strip and
-  // recomputes each column in order.
+  // Shows every shown column from the document (the expenses from the
+  // period's cost record), colours the strip and shows each column's
+  // worked-out cells by its rule; writes nothing.
   void Display_Details();
-  // Writes the shown columns into StatPLArr (also the store before paging):
-  // pl::Heading and pl::Months as typed, the typed amounts and totals as
-  // whole numbers.
-  void Save_StatPL_Array();
-  // The commit: every column recomputed, stored, LastPeriodYear and
+  // The store (also before paging): hands the document the figures typed
+  // into the shown columns, column by column; the document works out each
+  // such column and its retained earnings. False (after a beep) when a
+  // column could not be worked out: the columns before it are stored.
+  bool Save_StatPL_Array();
+  // The commit: the typed figures stored, LastPeriodYear and
   // LastPeriodMonths, the chain, DataChanged 0 and FileChanged 1. False
   // (nothing stored) when a cell was refused or a column could not be
-  // recomputed.
+  // worked out.
   bool CommittHandler();
-  // The unload: recomputed, stored, retained earnings rolled forward, the
-  // chain, the flags, FormUnloaded, StatPL_US_Loaded cleared. False when a
-  // cell was refused (the screen stays). An error of the roll reaches the
-  // caller before anything of it is written.
+  // The unload: the typed figures stored, retained earnings rolled forward,
+  // the chain, the flags, FormUnloaded, StatPL_US_Loaded cleared, the
+  // document's model let go. False
+  // when a cell was refused (the screen stays). An error of the roll reaches
+  // the caller before anything of it is written.
   bool Form_QueryUnload();
 
   // The buttons.
@@ -91,17 +131,24 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   void Update_StatPL_Buttons(AppState& state, const std::string& caption) override;
 
  protected:
-  // The column's totals and its period's retained earnings; raises 6 (a
-  // total beyond 32 bits) or 13 before anything is written.
+  // The column's worked-out cells (and the operating income) by the rule
+  // over its cells; raises 6 (a total beyond 32 bits) or 13 before any cell
+  // changes. Writes no table.
   void Calc_Column_Totals(int i) override;
 
  private:
   static std::vector<GridRow> rows(frmStatPL_US* self);
-  // Recomputes every shown column; false when one could not be.
+  // Shows every shown column's worked-out cells; false when one could not be.
   bool calc_all_columns();
+  // Hands the document the figures typed into column `col`.
+  void store_column(int col);
 
   AppState& state_;
   StatPLUSLinks links_;
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
+  // Columns whose cells a schedule changed since their last working out.
+  std::set<int> pushed_;
 };
 
 }  // namespace qv

@@ -74,6 +74,17 @@ class StatPLUS : public ::testing::Test {
   QLineEdit* focused() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
   QColor strip() { return screen_->lblOpProfBckgrnd()->palette().color(QPalette::Window); }
   static double num(const Cell& c) { return cell_leading_number(c); }
+  // Every cell of the tables the screen could write (the P&L, the changes in
+  // equity, the balance sheet) and the cost records, to compare.
+  std::vector<Cell> tables() {
+    std::vector<Cell> cells;
+    for (const Table* t : {&engine().StatPLArr, &engine().ChangeEqtyArr, &engine().BSArr})
+      for (int r = 1; r <= t->rows(); ++r)
+        for (int p = 1; p <= t->cols(); ++p) cells.push_back((*t)(r, p));
+    for (const CostRec& rec : engine().CostRec_Arr)
+      for (int32_t v : {rec.Detailed, rec.Automatic, rec.Difference}) cells.push_back(Cell(v));
+    return cells;
+  }
   // The worked column: sales 1,000, expenses 600, other income 50, net
   // interest 30, tax 120, discontinued -20, extraordinary 10, cumulative
   // effect 5, preferred dividends 15, minority interest 5.
@@ -101,7 +112,8 @@ class StatPLUS : public ::testing::Test {
 TEST_F(StatPLUS, LoadShowsTheColumnsWithTotalsRecomputed) {
   open(2);
   worked_column(1);
-  pl(122, 1) = Cell(9999.0);  // a stale total gives way
+  pl(122, 1) = Cell(9999.0);  // a stale total gives way on the screen
+  const std::vector<Cell> loaded = tables();
   frmStatPL_US& s = show();
   EXPECT_EQ(company().CurrScreenType, ScreenCode::StatPL);
   EXPECT_TRUE(is_true(company().StatPL_US_Loaded));
@@ -115,7 +127,7 @@ TEST_F(StatPLUS, LoadShowsTheColumnsWithTotalsRecomputed) {
                                                {R::kIncContAT, "300"},   {R::kIncBefExtItem, "280"},
                                                {R::kNetInc, "295"},      {R::kNetIncComSh, "275"}};
   for (const auto& [row, t] : shown) EXPECT_EQ(text(row, 0), t) << row;
-  EXPECT_EQ(num(ce(15, 1)), 275);  // the period's retained earnings follow
+  EXPECT_TRUE(tables() == loaded);  // shown, nothing written
   EXPECT_EQ(company().DataChanged, 0);
   // Column 1's months are locked; the other months are typed.
   EXPECT_TRUE(s.grid().is_locked(R::kMonth, 0));
@@ -178,28 +190,42 @@ TEST_F(StatPLUS, OperatingIncomeSetsTheAutomaticExpensesAndTheStrip) {
   EXPECT_EQ(strip(), QColor(0, 255, 0));
 }
 
-TEST_F(StatPLUS, RecomputedColumnsMoveRetainedEarnings) {
+// Income tax typed into column 2 shows its totals at once and writes
+// nothing; the commit hands the document exactly that figure, which works
+// out the period's column and moves its retained earnings (the period opening
+// with period 1's closing); later periods open afresh at the roll.
+TEST_F(StatPLUS, ACommittedIncomeTaxWorksOutItsColumnAndMovesItsRetainedEarnings) {
   open(3);
   for (int r : {14, 19, 24}) ce(r, 1) = Cell(1000.0);
   for (int p = 1; p <= 3; ++p) bs(79, p) = Cell(5000.0);
-  show();
-  // Shown in order from column 1: each period opens with the one before.
-  EXPECT_EQ(num(ce(14, 2)), 1000);
-  const double closing2 = num(ce(19, 2)), total2 = num(ce(24, 2)), opening3 = num(ce(14, 3));
-  std::vector<double> balances;
-  for (int r : {156, 159, 165, 167, 169}) balances.push_back(num(bs(r, 2)));
-  // Net income to common of column 2 up by 100.
+  pl(16, 2) = Cell(300.0);
+  engine().CostRec_Arr[2] = {300, 300, 0};
+  frmStatPL_US& s = show();
+  const std::vector<Cell> loaded = tables();
+  const Table statement = engine().StatPLArr;
   type(R::kIncTax, 1, "-100");
   key(Qt::Key_Down);
+  EXPECT_EQ(text(R::kIncContAT, 1), "100");
   EXPECT_EQ(text(R::kNetIncComSh, 1), "100");
-  EXPECT_EQ(num(ce(19, 2)), closing2 + 100);
-  EXPECT_EQ(num(ce(24, 2)), total2 + 100);
-  const int rows[] = {156, 159, 165, 167, 169};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(num(bs(rows[i], 2)), balances[i] + (i == 4 ? -100 : 100)) << rows[i];
-  EXPECT_EQ(num(ce(14, 3)), opening3);  // until column 3 is recomputed
-  focus(R::kIncTax, 2);
-  key(Qt::Key_Down);
-  EXPECT_EQ(num(ce(14, 3)), opening3 + 100);
+  EXPECT_TRUE(tables() == loaded);
+
+  ASSERT_TRUE(s.CommittHandler());
+  EXPECT_EQ(pl(152, 2), Cell(-100.0));
+  std::vector<int> written;
+  for (int r = 1; r <= statement.rows(); ++r)
+    for (int p = 1; p <= 3; ++p)
+      if (!(pl(r, p) == statement(r, p))) written.push_back(r * 10 + p);
+  // Tax, and the column's totals that moved: after tax, before the
+  // extraordinary items, net income and net income to common shareholders.
+  EXPECT_EQ(written, (std::vector<int>{1522, 1542, 1832, 2032, 2072}));
+  EXPECT_EQ(num(pl(207, 2)), 100);
+  const std::pair<int, double> equity[] = {{14, 1000}, {15, 100}, {19, 1100}, {24, 1100}};
+  for (const auto& [r, v] : equity) EXPECT_EQ(num(ce(r, 2)), v) << r;
+  const std::pair<int, double> balance[] = {{156, 1100}, {159, 1100}, {165, 1100}, {167, 1100}, {169, 3900}};
+  for (const auto& [r, v] : balance) EXPECT_EQ(num(bs(r, 2)), v) << r;
+  EXPECT_EQ(num(ce(14, 3)), 0);
+  ASSERT_TRUE(s.Form_QueryUnload());
+  EXPECT_EQ(num(ce(14, 3)), 1100);
 }
 
 TEST_F(StatPLUS, APageFromALaterPeriodKeepsItsOpeningUntilTheRoll) {
@@ -329,18 +355,23 @@ TEST_F(StatPLUS, CommitStoresItsRowsThenRunsTheChainOnce) {
     }});
     company().DataChanged = 0;
     company().FileChanged = 0;
+    const std::vector<Cell> loaded = tables();
     if (edited) {
       type(R::kIncTax, 1, "100");
       key(Qt::Key_Down);
     }
     ASSERT_TRUE(s.CommittHandler());
+    if (edited) {
+      EXPECT_EQ(pl(207, 2), Cell(-120.0));
+    } else {
+      EXPECT_TRUE(tables() == loaded);  // a commit writes nothing nobody typed
+    }
     EXPECT_EQ(log_, std::vector<std::string>{"chain"});
     log_.clear();
     for (int r : sentinels) EXPECT_EQ(pl(r, 2), Cell(std::string("sentinel"))) << r;
     EXPECT_EQ(pl(1, 2), Cell(std::string("Jun - 2002")));
-    EXPECT_EQ(pl(2, 2), Cell(std::string("12")));
+    EXPECT_EQ(pl(2, 2), Cell(int16_t{12}));  // the months as loaded
     EXPECT_EQ(num(pl(151, 2)), 0);  // the sentinels read as 0
-    EXPECT_EQ(pl(207, 2), Cell(static_cast<double>(edited ? -120 : -140)));
     EXPECT_EQ(company().DataChanged, 0);
     EXPECT_EQ(company().FileChanged, 1);
     EXPECT_EQ(company().LastPeriodYear, 2003);
@@ -435,6 +466,7 @@ TEST_F(StatPLUS, EnterResetsEveryColumnsAutomaticExpenses) {
 
 TEST_F(StatPLUS, SalesAndCumulativeEffectButtonsRefreshTheColumns) {
   open(2);
+  pl(16, 1) = Cell(100.0);  // sales whose column's totals were never stored
   std::vector<int> opened;
   frmStatPL_US& s = show(StatPLUSLinks{.open_schedule = [&](int index) {
     opened.push_back(index);
@@ -450,6 +482,11 @@ TEST_F(StatPLUS, SalesAndCumulativeEffectButtonsRefreshTheColumns) {
   EXPECT_EQ(text(R::kNetIncComSh, 1), "500");
   EXPECT_EQ(strip(), QColor(0, 255, 0));
   EXPECT_EQ(company().DataChanged, 0);
+  // The document worked out the column the schedule changed, and only it.
+  EXPECT_EQ(num(pl(122, 2)), 500);
+  EXPECT_EQ(num(pl(207, 2)), 500);
+  EXPECT_EQ(num(ce(15, 2)), 500);
+  EXPECT_EQ(num(pl(122, 1)), 0);
 
   open(2);
   frmStatPL_US& t = show();
@@ -466,6 +503,7 @@ TEST_F(StatPLUS, SalesAndCumulativeEffectButtonsRefreshTheColumns) {
   EXPECT_EQ(text(R::kNetCumEff, 1), "70");
   EXPECT_EQ(text(R::kNetInc, 1), "70");
   EXPECT_EQ(num(pl(201, 2)), 70);
+  EXPECT_EQ(num(pl(203, 2)), 70);
 }
 
 TEST_F(StatPLUS, InformationButtonsShowTheirTexts) {

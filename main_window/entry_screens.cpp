@@ -55,8 +55,7 @@ class StatPLUSChild : public frmStatPL_US, public ChildScreen {
   }
   void refresh(AppState&) override { Display_Details(); }
   void save_page(AppState&) override {
-    if (refuse_if_bad_cell()) throw EntryRefused();
-    Save_StatPL_Array();
+    if (refuse_if_bad_cell() || !Save_StatPL_Array()) throw EntryRefused();
   }
   void focus_first_year() override { frmStatPL_US::focus_first_year(); }
 };
