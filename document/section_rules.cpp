@@ -1,6 +1,7 @@
 #include "section_rules.h"
 
 #include "aus_balance_sections.h"
+#include "balance_summary_totals.h"
 #include "column_sums.h"
 #include "country_code.h"
 #include "int16.h"
@@ -110,6 +111,7 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kOtherLiabilities, US_Other_Liabilities_Totals},
     {us::bs::kOtherAssets, US_Other_Assets_Totals},
     {us::bs::kEquity, US_Equity_Totals},
+    {us::bs::kSummary, US_Balance_Sheet_Totals},
 };
 
 const SectionRule kAusBalanceSheetRules[] = {
@@ -118,6 +120,7 @@ const SectionRule kAusBalanceSheetRules[] = {
     {aus::bs::kNonCurrentLiabilities, AUS_Non_Current_Liabilities_Totals},
     {aus::bs::kEquity, AUS_Equity_Totals},
     {aus::bs::kNonCurrentAssets, AUS_Non_Current_Assets_Totals},
+    {aus::bs::kSummary, AUS_Balance_Sheet_Totals},
 };
 
 }  // namespace
@@ -155,6 +158,26 @@ const SectionRule* Rule_Of(Statement statement, SectionLines section, std::strin
   for (const SectionRule& rule : Profit_Loss_Rules(country))
     if (rule.lines.data() == section.data() && rule.lines.size() == section.size()) return &rule;
   return nullptr;
+}
+
+std::vector<ItemAmount> US_Balance_Sheet_Totals(const AmountOfItem& amount) {
+  namespace bs = us::bs;
+  const BSSummaryTotals t = US_BS_Totals({.TCA = amount(bs::TCA),
+                                          .TNCA = amount(bs::TOA),
+                                          .TCL = amount(bs::TCL),
+                                          .TNCL = amount(bs::TOL),
+                                          .TSE = amount(bs::TSE)});
+  return {{bs::TA, t.TA}, {bs::TL, t.TL}, {bs::TLSE, t.NetAssets}, {bs::Diff, t.Diff}};
+}
+
+std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  const BSSummaryTotals t = AU_BS_Totals({.TCA = amount(bs::TCA),
+                                          .TNCA = amount(bs::TNCA),
+                                          .TCL = amount(bs::TCL),
+                                          .TNCL = amount(bs::TNCL),
+                                          .TSE = amount(bs::TSE)});
+  return {{bs::TA, t.TA}, {bs::TL, t.TL}, {bs::TNA, t.NetAssets}, {bs::Diff, t.Diff}};
 }
 
 }  // namespace qv

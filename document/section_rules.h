@@ -104,4 +104,16 @@ std::span<const SectionRule> Profit_Loss_Rules(std::string_view country);
 // The rule of a section of either statement, or nullptr when it has none.
 const SectionRule* Rule_Of(Statement statement, SectionLines section, std::string_view country);
 
+// The US balance sheet's summary (us::bs::kSummary): total assets := total
+// current + other assets; total liabilities := total current + other
+// liabilities; total liabilities and equity := total shareholders' equity +
+// total liabilities; the difference := total assets - that.
+std::vector<ItemAmount> US_Balance_Sheet_Totals(const AmountOfItem& amount);
+
+// The Australian balance sheet's summary (aus::bs::kSummary): total assets
+// := total current + non-current assets; total liabilities := total current
+// + non-current liabilities; total net assets := total assets - total
+// liabilities; the difference := net assets - total shareholders' equity.
+std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -112,7 +112,9 @@ TEST_F(Sections, CloseStoresItsRowsOfTheShownPeriodsAndItsTotal) {
       for (int r = k.first_row; r <= k.last_row; ++r) bs(r, p) = Cell(kSentinel);
       for (const auto& [r, v] : k.initial) bs(r, p) = Cell(v);
       pl(92, p) = Cell(128.0);
-      bs(140, p) = Cell(10000.0);
+      // Net assets of 10,000 for the equity's difference: the summary works
+      // them out from the assets' total.
+      if (k.index == 4) bs(27, p) = Cell(10000.0);
     }
     show();
     BalanceSheetSection& s = section(k.index);

@@ -1,15 +1,16 @@
 #pragma once
 // The arithmetic of one year column of the statutory balance sheet, no
 // widgets: the totals of the schedules whose sums have a shape of their own
-// and of the summary (per layout; the Australian roll-over's differences:
-// entry_au/au_balance_sheet_totals.h). The sections of both layouts differ
-// only in the lines they add (column_sums.h). Whole currency units in signed
-// 32-bit integers, added in the order given; a result beyond that range
-// raises 6 before anything is written.
+// (the summary's: balance_summary_totals.h; the Australian roll-over's
+// differences: entry_au/au_balance_sheet_totals.h). The sections of both
+// layouts differ only in the lines they add (column_sums.h). Whole currency
+// units in signed 32-bit integers, added in the order given; a result beyond
+// that range raises 6 before anything is written.
 
 #include <cstdint>
 
 #include "app_state.h"
+#include "balance_summary_totals.h"
 #include "column_sums.h"
 
 namespace qv {
@@ -28,33 +29,5 @@ struct OtherNCAAmounts {
   int32_t OthNCA = 0, Invent = 0, Prepay = 0, UnearnInc = 0;
 };
 int32_t Other_NCA_Total(const OtherNCAAmounts& a);
-
-// The section totals the balance sheet summary adds up.
-struct BSSummaryAmounts {
-  int32_t TCA = 0;   // total current assets
-  int32_t TNCA = 0;  // total non-current assets
-  int32_t TCL = 0;   // total current liabilities
-  int32_t TNCL = 0;  // total non-current liabilities
-  int32_t TSE = 0;   // total shareholders' equity
-};
-
-struct BSSummaryTotals {
-  int32_t TA = 0;  // total assets: TCA + TNCA
-  int32_t TL = 0;  // total liabilities: TCL + TNCL
-  // Australian layout: net assets, TA - TL. US layout: total liabilities and
-  // shareholders' equity, TSE + TL.
-  int32_t NetAssets = 0;
-  // Australian layout: NetAssets - TSE. US layout: TA - NetAssets.
-  int32_t Diff = 0;
-
-  bool operator==(const BSSummaryTotals&) const = default;
-};
-
-// What a balance sheet is out by: net assets less total equity (Australian
-// layout), total assets less total liabilities and equity (US layout).
-int32_t Balance_Difference(int32_t assets_side, int32_t equity_side);
-
-BSSummaryTotals AU_BS_Totals(const BSSummaryAmounts& a);
-BSSummaryTotals US_BS_Totals(const BSSummaryAmounts& a);
 
 }  // namespace qv

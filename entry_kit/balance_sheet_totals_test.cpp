@@ -27,33 +27,5 @@ TEST(BalanceSheetSchedules, StockAndOtherNonCurrentAssets) {
   EXPECT_EQ(Other_NCA_Total({.OthNCA = INT_MAX, .Invent = -1, .Prepay = 1}), INT_MAX);
 }
 
-TEST(BalanceSheetSchedules, BalanceDifference) {
-  EXPECT_EQ(Balance_Difference(1000, 1000), 0);
-  EXPECT_EQ(Balance_Difference(1000, 950), 50);
-  expect_overflow([] { Balance_Difference(INT_MIN, 1); });
-}
-
-TEST(BSSummaryTotals, PerLayout) {
-  struct Case {
-    std::string name;
-    BSSummaryAmounts amounts;
-    BSSummaryTotals au, us;
-  } const cases[] = {
-      {"balanced", {.TCA = 600, .TNCA = 400, .TCL = 300, .TNCL = 200, .TSE = 500}, {1000, 500, 500, 0},
-       {1000, 500, 1000, 0}},
-      {"out of balance", {.TCA = 600, .TNCA = 400, .TCL = 300, .TNCL = 200, .TSE = 450}, {1000, 500, 500, 50},
-       {1000, 500, 950, 50}},
-      {"empty", {}, {0, 0, 0, 0}, {0, 0, 0, 0}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(AU_BS_Totals(c.amounts), c.au);
-    EXPECT_EQ(US_BS_Totals(c.amounts), c.us);
-  }
-  expect_overflow([] { AU_BS_Totals({.TCA = INT_MAX, .TNCA = 1}); });
-  expect_overflow([] { US_BS_Totals({.TCL = INT_MIN, .TNCL = -1}); });
-  expect_overflow([] { US_BS_Totals({.TCL = 1, .TSE = INT_MAX}); });
-}
-
 }  // namespace
 }  // namespace qv

@@ -178,7 +178,8 @@ TEST_F(UsBalanceSheet, FirstLoadAfterARollOverRollsTheRetainedEarningsOnce) {
 // ---------------------------------------------------------------------------
 // The sections' rows: distinctive amounts in every row of the block, the
 // stored totals wrong; Close stores exactly the section's rows with totals
-// in which a missing or wrongly signed term would show.
+// in which a missing or wrongly signed term would show, and the summary's
+// total assets (79) worked out from the section's total.
 
 constexpr double kSentinel = 7777;
 constexpr double kWrong = 999;
@@ -199,14 +200,14 @@ TEST_F(UsBalanceSheet, SectionsStoreTheirRowsOfTheShownPeriodsAndWriteBothCellsO
        {{2, 1}, {3, 2}, {4, kWrong}, {6, 4}, {7, 8}, {8, 16}, {9, 32}, {10, 64}, {11, 128}, {12, 256}, {13, 512},
         {14, 1024}, {24, 2048}, {26, 4096}, {27, 8192}, {28, 16384}, {29, 32768}, {31, kWrong}},
        {{2, 1}, {3, 2}, {4, -1}, {6, 4}, {7, 8}, {8, 16}, {9, 32}, {10, 64}, {11, 128}, {12, 256}, {13, 512},
-        {14, 1024}, {26, 4096}, {27, 8192}, {28, 16384}, {29, 32768}, {31, 65531}},
+        {14, 1024}, {26, 4096}, {27, 8192}, {28, 16384}, {29, 32768}, {31, 65531}, {79, 65531 + kSentinel}},
        S::kTCA, S::kTNCA, "65,531", "7,777"},
       {"other assets", 32, 78,
        {{36, 1}, {40, 2}, {44, 4}, {48, 8}, {52, 16}, {54, 32}, {61, 64}, {63, 128}, {65, 256}, {66, 512},
         {67, kWrong}, {69, 1024}, {70, 2048}, {71, 4096}, {72, 8192}, {73, 16384}, {74, 32768}, {75, 65536},
         {77, kWrong}},
        {{54, 32}, {63, 128}, {65, 256}, {66, 512}, {67, -256}, {69, 1024}, {70, 2048}, {71, 4096}, {72, 8192},
-        {73, 16384}, {74, 32768}, {75, 65536}, {77, 130047}},
+        {73, 16384}, {74, 32768}, {75, 65536}, {77, 130047}, {79, 130047 + kSentinel}},
        S::kTNCA, S::kTCA, "130,047", "7,777"},
   };
   for (size_t k = 0; k < cases.size(); ++k) {

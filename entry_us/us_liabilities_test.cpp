@@ -244,7 +244,8 @@ TEST_F(UsLiabilities, EachSectionShowsTheDocumentsFiguresAndHandsItTheTypedOnesO
 // ---------------------------------------------------------------------------
 // What Close writes, in every shown period and no other: a schedule its
 // rows; a section its total, worked out from the lines as its column shows
-// them, and nothing nobody typed.
+// them, and the summary's totals worked out from that total (liabilities,
+// liabilities and equity, the difference), and nothing nobody typed.
 
 struct WrittenCase {
   Screen screen;
@@ -257,8 +258,8 @@ TEST_F(UsLiabilities, CloseStoresTheScreensRowsOfTheShownPeriodsOnly) {
     return more;
   };
   const std::vector<WrittenCase> cases = {
-      {kCL, {114}},
-      {kOL, {145}},
+      {kCL, {114, 147, 167, 169}},
+      {kOL, {145, 147, 167, 169}},
       {kOF, range(98, 107, {109})},
       {kPR, range(130, 136, {138})},
   };
