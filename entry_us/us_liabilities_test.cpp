@@ -290,7 +290,9 @@ TEST_F(UsLiabilities, CloseStoresTheScreensRowsOfTheShownPeriodsOnly) {
   }
 }
 
-TEST_F(UsLiabilities, SectionCloseWithoutAnEditStoresAndRewritesBothSummaryCells) {
+// The summary shows the total the document works out; its other cell of the
+// side is no one's to rewrite.
+TEST_F(UsLiabilities, SectionCloseWithoutAnEditStoresItsTotalWhichTheSummaryShows) {
   for (Screen which : {kCL, kOL}) {
     SCOPED_TRACE(which);
     open(2);
@@ -311,8 +313,8 @@ TEST_F(UsLiabilities, SectionCloseWithoutAnEditStoresAndRewritesBothSummaryCells
     const bool cl = which == kCL;
     EXPECT_EQ(num(cl ? 83 : 117, 2), 1234.6);  // nobody typed it
     EXPECT_EQ(num(cl ? 114 : 145, 2), 1235);
-    EXPECT_EQ(text(summary_->grid(), S::kTCL, 1), cl ? "1,235" : "5,000");
-    EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), cl ? "7,000" : "1,235");
+    EXPECT_EQ(text(summary_->grid(), S::kTCL, 1), cl ? "1,235" : "1");
+    EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), cl ? "1" : "1,235");
   }
 }
 
