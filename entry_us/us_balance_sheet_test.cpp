@@ -111,6 +111,35 @@ TEST_F(UsBalanceSheet, SummaryShowsTheTotalsAndWorksOutTheDerivedOnesWhenASectio
   EXPECT_EQ(text(g, S::kTSE, 0), "900");
 }
 
+// The summary follows the company's document, whoever hands it an amount:
+// the section's total as the model pictures it, the totals worked out from
+// it as plain digits, the other periods as displayed.
+TEST_F(UsBalanceSheet, SummaryFollowsTheDocumentWithNoTextHandedOver) {
+  open(2);
+  for (int p = 1; p <= 2; ++p) {
+    bs(us::bs::TOA, p) = Cell(400.0);
+    bs(us::bs::TCL, p) = Cell(300.0);
+    bs(us::bs::TOL, p) = Cell(200.0);
+    bs(us::bs::TSE, p) = Cell(500.0);
+  }
+  S& s = summary();
+  EXPECT_EQ(s.model().lines().data(), us::bs::kSummary);
+  company_document(*state_).set_amount(us::bs::Cash, 2, 1600);
+  struct Shown {
+    int row;
+    const char* first;   // the other period, as displayed at load
+    const char* second;  // the period of the amount
+  };
+  for (const Shown& k : {Shown{S::kTCA, "0", "1,600"}, Shown{S::kTA, "0", "2000"}, Shown{S::kTL, "0", "500"},
+                         Shown{S::kTSE, "500", "500"}, Shown{S::kNetAssets, "0", "1000"},
+                         Shown{S::kDiff, "0", "1000"}}) {
+    EXPECT_EQ(text(s.grid(), k.row, 0), k.first) << k.row;
+    EXPECT_EQ(text(s.grid(), k.row, 1), k.second) << k.row;
+  }
+  EXPECT_EQ(num(us::bs::Diff, 2), 1000);
+  EXPECT_EQ(num(us::bs::Diff, 1), 0);
+}
+
 TEST_F(UsBalanceSheet, SummaryPagesNavigatesAndCommitsTheShownPeriodsOnly) {
   open(10, 3);
   for (int p = 1; p <= 10; ++p) bs(79, p) = Cell(7.0);
