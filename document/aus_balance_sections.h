@@ -191,3 +191,25 @@ inline constexpr SectionLine kNonCurrentProvisions[] = {
 // clang-format on
 
 }  // namespace qv::aus::bs
+
+namespace qv::aus::bs {
+
+// The summary of the balance sheet: the totals of the five sections (kept
+// by the sections it opens, each caption the button that opens one) and
+// the totals worked out from them: total assets, total liabilities, total
+// net assets, and the difference between net assets and total equity.
+// clang-format off
+inline constexpr SectionLine kSummary[] = {
+    {TCA, LineKind::Kept, "TCA", "Total Curr. &Assets"},
+    {TNCA, LineKind::Kept, "TNCA", "Total &Non-Curr. A"},
+    {TA, LineKind::WorkedOut, "TA", "TOTAL  ASSETS"},
+    {TCL, LineKind::Kept, "TCL", "Total Curr. &Liabs"},
+    {TNCL, LineKind::Kept, "TNCL", "Tot. Non-&Curr. L"},
+    {TL, LineKind::WorkedOut, "TL", "TOTAL LIABILITIES"},
+    {TNA, LineKind::WorkedOut, "NetAssets", "TOTAL  NET ASSETS"},
+    {TSE, LineKind::Kept, "TSE", "Tot.S/H E&quity"},
+    {Diff, LineKind::WorkedOut, "Diff", "Difference (TNA - T.Eqty)"},
+};
+// clang-format on
+
+}  // namespace qv::aus::bs

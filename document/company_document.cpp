@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
+#include <utility>
 
 #include "aus_rows.h"
 #include "country_code.h"
@@ -59,38 +61,6 @@ void CompanyDocument::write(const std::vector<ItemAmount>& worked, int16_t perio
   }
 }
 
-std::vector<ItemAmount> CompanyDocument::rules_counting(int16_t item, int16_t period) const {
-  std::vector<ItemAmount> worked;
-  // A line worked out before reads as worked out; any other as the table holds it.
-  const AmountOfItem amount = [this, period, &worked](int16_t line) {
-    const auto it = std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
-    return it == worked.end() ? whole_amount(line, period) : it->amount;
-  };
-  std::vector<int16_t> moved{item};
-  for (size_t next = 0; next < moved.size(); ++next) {
-    const int16_t counted = moved[next];
-    for (const SectionRule& rule : Balance_Sheet_Rules(state_.company.CurrCountry)) {
-      const bool counts = std::any_of(rule.lines.begin(), rule.lines.end(), [counted](const SectionLine& line) {
-        return line.item == counted && line.kind != LineKind::WorkedOut;
-      });
-      if (!counts) continue;
-      for (const ItemAmount& line : rule.work_out(amount)) {
-        const auto it =
-            std::find_if(worked.begin(), worked.end(), [&line](const ItemAmount& w) { return w.item == line.item; });
-        if (it == worked.end()) {
-          worked.push_back(line);
-        } else if (it->amount != line.amount) {
-          it->amount = line.amount;
-        } else {
-          continue;  // worked out as before: nothing more moves
-        }
-        moved.push_back(line.item);
-      }
-    }
-  }
-  return worked;
-}
-
 void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
   Cell& cell = state_.engine.BSArr(item, period);
   const Cell before = cell;
@@ -99,7 +69,7 @@ void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
   // the range puts the amount back and leaves the rest as it was.
   std::vector<ItemAmount> worked;
   try {
-    worked = rules_counting(item, period);
+    work_out_from({item}, period, worked);
   } catch (...) {
     state_.engine.BSArr(item, period) = before;
     throw;
@@ -107,6 +77,38 @@ void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
   QList<int> items{item};
   write(worked, period, items);
   emit changed(items, {period});
+}
+
+void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
+                                    std::vector<ItemAmount>& worked) const {
+  auto whole = [this, period, &worked](int16_t line) {
+    const auto it = std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
+    return it == worked.end() ? whole_amount(line, period) : it->amount;
+  };
+  const std::span<const SectionRule> rules = Balance_Sheet_Rules(state_.company.CurrCountry);
+  for (size_t next = 0; next < moved.size(); ++next) {
+    const int16_t item = moved[next];
+    for (const SectionRule& rule : rules) {
+      const bool counts = std::any_of(rule.lines.begin(), rule.lines.end(), [item](const SectionLine& line) {
+        return line.item == item && line.kind != LineKind::WorkedOut;
+      });
+      if (!counts) continue;
+      // A line worked out moves the rules that count it in turn, once more
+      // whenever it moves again.
+      for (const ItemAmount& line : rule.work_out(whole)) {
+        const auto it =
+            std::find_if(worked.begin(), worked.end(), [&line](const ItemAmount& w) { return w.item == line.item; });
+        if (it == worked.end()) {
+          worked.push_back(line);
+        } else if (it->amount != line.amount) {
+          it->amount = line.amount;
+        } else {
+          continue;
+        }
+        moved.push_back(line.item);
+      }
+    }
+  }
 }
 
 void CompanyDocument::replace(const std::function<void()>& change) {
@@ -133,8 +135,14 @@ int16_t CompanyDocument::period_count() const { return state_.company.NumYrs; }
 void CompanyDocument::work_out(SectionLines section, int16_t period) {
   const SectionRule* rule = Rule_Of(section, state_.company.CurrCountry);
   if (!rule) return;
+  // The rules that count the section's worked-out lines follow, all before
+  // anything is written.
+  std::vector<ItemAmount> worked = run_rule(*rule, period);
+  std::vector<int16_t> moved;
+  for (const ItemAmount& line : worked) moved.push_back(line.item);
+  work_out_from(std::move(moved), period, worked);
   QList<int> items;
-  write(run_rule(*rule, period), period, items);
+  write(worked, period, items);
   emit changed(items, {period});
 }
 

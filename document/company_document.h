@@ -52,11 +52,13 @@ class CompanyDocument : public QObject {
   int32_t whole_amount(int16_t item, int16_t period) const;
 
   // Writes the amount and works out the period's totals of the sections
-  // that count the item, then emits changed. A total beyond the 32-bit range
-  // raises 6 and leaves the table as it was.
+  // that count the item, and of those that count a total worked out so (the
+  // summary counts the sections' totals), then emits changed. A total beyond
+  // the 32-bit range raises 6 and leaves the table as it was.
   void set_amount(int16_t item, int16_t period, double value);
   // Works out the section's totals of the period from its lines as the table
-  // holds them, as a section does when it closes; emits changed.
+  // holds them, as a section does when it closes, and the totals of the
+  // sections that count them as set_amount does; emits changed.
   void work_out(SectionLines section, int16_t period);
 
   // The same for either statement: the balance-sheet forms above, or the
@@ -105,10 +107,12 @@ class CompanyDocument : public QObject {
  private:
   // A rule's lines for a period, worked out from the table.
   std::vector<ItemAmount> run_rule(const SectionRule& rule, int16_t period) const;
-  // The lines of a period worked out by the rules that count `item`, then by
-  // those that count a line worked out so, and on (a net stock moves the
-  // current assets' total): each rule reads the lines worked out before it.
-  std::vector<ItemAmount> rules_counting(int16_t item, int16_t period) const;
+  // Adds to `worked` what the balance-sheet rules work out once the `moved`
+  // lines of a period moved: every rule that counts a moved line, reading
+  // the lines in `worked` as worked out there and the others from the
+  // table; a line a rule works out (a section's total the summary counts)
+  // moves in turn. Nothing is written.
+  void work_out_from(std::vector<int16_t> moved, int16_t period, std::vector<ItemAmount>& worked) const;
   // Ends a replace: the outermost one emits reset.
   void end_replace();
   // Writes worked-out lines of a period and adds them to `items`.

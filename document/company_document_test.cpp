@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <iterator>
 #include <memory>
@@ -26,6 +27,9 @@ namespace qv {
 namespace {
 
 namespace bs = us::bs;
+
+// What the summary works out after a section's total, in its order.
+const QList<int> kUsSummaryWorked{bs::TA, bs::TL, bs::TLSE, bs::Diff};
 
 // A company of three periods whose document records what it announces.
 class CompanyDocumentFixture : public ::testing::Test {
@@ -58,7 +62,7 @@ TEST_F(CompanyDocumentFixture, AnAmountWorksOutItsSectionsTotalsOfThatPeriodOnly
   EXPECT_EQ(document().amount(bs::TCA, 1), 77);
   EXPECT_EQ(document().amount(bs::TCA, 3), 0);
   ASSERT_EQ(announced_.size(), 1u);
-  EXPECT_EQ(announced_[0].first, (QList<int>{bs::Cash, bs::NetAccntRecvble, bs::TCA}));
+  EXPECT_EQ(announced_[0].first, (QList<int>{bs::Cash, bs::NetAccntRecvble, bs::TCA} + kUsSummaryWorked));
   EXPECT_EQ(announced_[0].second, QList<int>{2});
   // The allowance is the one line taken off.
   document().set_amount(bs::AllowDbtfulAccnt, 2, 700);
@@ -78,14 +82,15 @@ TEST_F(CompanyDocumentFixture, ACurrentLiabilityWorksOutTheirTotalWithTheKeptLin
   EXPECT_EQ(document().amount(bs::TCL, 2), 1557);
   EXPECT_EQ(document().amount(bs::TCA, 2), 33);
   ASSERT_EQ(announced_.size(), 1u);
-  EXPECT_EQ(announced_[0].first, (QList<int>{bs::Accrual, bs::TCL}));
+  EXPECT_EQ(announced_[0].first, (QList<int>{bs::Accrual, bs::TCL} + kUsSummaryWorked));
   EXPECT_EQ(announced_[0].second, QList<int>{2});
   // A line the provisions schedule keeps, written through the document,
-  // moves the total too; the total itself moves nothing.
+  // moves the total too; the total itself moves no line of the section,
+  // only the summary's.
   document().set_amount(bs::TotProv_CL, 2, 500);
   EXPECT_EQ(document().amount(bs::TCL, 2), 1607);
   document().set_amount(bs::TCL, 2, 5);
-  EXPECT_EQ(announced_.back().first, QList<int>{bs::TCL});
+  EXPECT_EQ(announced_.back().first, QList<int>{bs::TCL} + kUsSummaryWorked);
   document().work_out(bs::kCurrentLiabilities, 2);
   EXPECT_EQ(document().amount(bs::TCL, 2), 1607);
   // Lines of the section around it count in no total of it.
@@ -107,7 +112,7 @@ TEST_F(CompanyDocumentFixture, AnOtherLiabilityWorksOutTheirTotalWithTheKeptLine
   EXPECT_EQ(document().amount(bs::TOL, 2), 1543);
   EXPECT_EQ(document().amount(bs::TCL, 2), 33);
   ASSERT_EQ(announced_.size(), 1u);
-  EXPECT_EQ(announced_[0].first, (QList<int>{bs::AccntPayable_NCL, bs::TOL}));
+  EXPECT_EQ(announced_[0].first, (QList<int>{bs::AccntPayable_NCL, bs::TOL} + kUsSummaryWorked));
   EXPECT_EQ(announced_[0].second, QList<int>{2});
   document().set_amount(bs::TotProv_NCL, 2, 500);
   EXPECT_EQ(document().amount(bs::TOL, 2), 1593);
@@ -134,7 +139,7 @@ TEST_F(CompanyDocumentFixture, AnOtherAssetWorksOutTheNetPlantAndTheTotalWithThe
   EXPECT_EQ(document().amount(bs::TOA, 2), 723);
   EXPECT_EQ(document().amount(bs::TCA, 2), 33);
   ASSERT_EQ(announced_.size(), 1u);
-  EXPECT_EQ(announced_[0].first, (QList<int>{bs::ProvDep, bs::NetPPE, bs::TOA}));
+  EXPECT_EQ(announced_[0].first, (QList<int>{bs::ProvDep, bs::NetPPE, bs::TOA} + kUsSummaryWorked));
   // The first line and the last count too; a line of the current assets
   // moves no total of the other assets.
   document().set_amount(bs::Inv_Eqty, 2, 7);
@@ -154,15 +159,17 @@ TEST_F(CompanyDocumentFixture, AnEquityLineWorksOutTheEquityTotalsAndTheDifferen
   bs_cell(bs::TotNetInvestGain, 2) = Cell(40.0);
   bs_cell(bs::TreasuryShares, 2) = Cell(25.0);
   bs_cell(bs::MinPensionLiab, 2) = Cell(20.0);
-  bs_cell(bs::TL, 2) = Cell(600.0);
-  bs_cell(bs::TA, 2) = Cell(1700.0);
+  // The summary works out total liabilities and assets from these.
+  bs_cell(bs::TCL, 2) = Cell(600.0);
+  bs_cell(bs::TCA, 2) = Cell(1700.0);
   document().set_amount(bs::CommonShares, 2, 100);
   EXPECT_EQ(document().amount(bs::Total_SE, 2), 660);
   EXPECT_EQ(document().amount(bs::TSE, 2), 615);
   EXPECT_EQ(document().amount(bs::TLSE, 2), 1215);
   EXPECT_EQ(document().amount(bs::Diff, 2), 485);
   ASSERT_EQ(announced_.size(), 1u);
-  EXPECT_EQ(announced_[0].first, (QList<int>{bs::CommonShares, bs::Total_SE, bs::TSE, bs::TLSE, bs::Diff}));
+  EXPECT_EQ(announced_[0].first,
+            (QList<int>{bs::CommonShares, bs::Total_SE, bs::TSE, bs::TLSE, bs::Diff, bs::TA, bs::TL}));
   // A deduction is taken off; a share count enters no total.
   document().set_amount(bs::ESOPOblig, 2, 15);
   document().set_amount(bs::Num_Shares, 2, 1000000);
@@ -215,22 +222,27 @@ TEST_F(CompanyDocumentFixture, ATotalBeyond32BitsRaises6AndLeavesTheTableAsItWas
 }
 
 // Every line an Australian section counts holds a distinct power of two (in
-// line order); an amount written to its first line works out its lines:
-// a line missing from a total, counted twice or with the wrong sign shows.
-// The US rules touch nothing.
+// line order); an amount written to its first line works out its lines,
+// then the summary's from the section's total: a line missing from a total,
+// counted twice or with the wrong sign shows. The US rules touch nothing.
 TEST_F(CompanyDocumentFixture, AnAustralianCompanyRunsTheAustralianRulesNoneOfTheUsOnes) {
   struct AusCase {
     const char* name;
     SectionLines lines;
     std::vector<std::pair<int16_t, double>> worked;
+    // The summary's total assets, liabilities, net assets and difference
+    // after the section's total.
+    std::array<double, 4> summary;
   };
   const AusCase cases[] = {
-      {"current assets", aus::bs::kCurrentAssets, {{aus::bs::Net_Debtors, -1}, {aus::bs::TCA, 2043}}},
-      {"current liabilities", aus::bs::kCurrentLiabilities, {{aus::bs::TCL, 16383}}},
-      {"non-current liabilities", aus::bs::kNonCurrentLiabilities, {{aus::bs::TNCL, 4095}}},
+      {"current assets", aus::bs::kCurrentAssets, {{aus::bs::Net_Debtors, -1}, {aus::bs::TCA, 2043}},
+       {2043, 0, 2043, 2043}},
+      {"current liabilities", aus::bs::kCurrentLiabilities, {{aus::bs::TCL, 16383}}, {0, 16383, -16383, -16383}},
+      {"non-current liabilities", aus::bs::kNonCurrentLiabilities, {{aus::bs::TNCL, 4095}}, {0, 4095, -4095, -4095}},
       // The counts of shares and notes (512, 1024) are in no total.
-      {"equity", aus::bs::kEquity, {{aus::bs::Eq_Ch_Ent, 255}, {aus::bs::TSE, 511}}},
-      {"non-current assets", aus::bs::kNonCurrentAssets, {{aus::bs::NetPPE, -128}, {aus::bs::TNCA, 15871}}},
+      {"equity", aus::bs::kEquity, {{aus::bs::Eq_Ch_Ent, 255}, {aus::bs::TSE, 511}}, {0, 0, 0, -511}},
+      {"non-current assets", aus::bs::kNonCurrentAssets, {{aus::bs::NetPPE, -128}, {aus::bs::TNCA, 15871}},
+       {15871, 0, 15871, 15871}},
   };
   for (const AusCase& k : cases) {
     SCOPED_TRACE(k.name);
@@ -248,6 +260,11 @@ TEST_F(CompanyDocumentFixture, AnAustralianCompanyRunsTheAustralianRulesNoneOfTh
     for (const auto& [item, amount] : k.worked) {
       EXPECT_EQ(document().amount(item, 2), amount) << item;
       items.append(item);
+    }
+    const int16_t summary[] = {aus::bs::TA, aus::bs::TL, aus::bs::TNA, aus::bs::Diff};
+    for (size_t i = 0; i < std::size(summary); ++i) {
+      EXPECT_EQ(document().amount(summary[i], 2), k.summary[i]) << summary[i];
+      items.append(summary[i]);
     }
     EXPECT_EQ(bs_cell(bs::TCA, 2), us_total);
     ASSERT_EQ(announced_.size(), 1u);
@@ -269,10 +286,12 @@ TEST_F(CompanyDocumentFixture, AStockLineWorksOutTheStockAndTheCurrentAssetsThat
     const char* country;
     SectionLines stock;
     int16_t cash, net_receivables, total_current_assets;
+    QList<int> summary;  // the summary's totals that follow the current assets
   };
   const StockCase cases[] = {
-      {"US", bs::kStock, bs::Cash, bs::NetAccntRecvble, bs::TCA},
-      {"AUS", aus::bs::kStock, aus::bs::Cash, aus::bs::Net_Debtors, aus::bs::TCA},
+      {"US", bs::kStock, bs::Cash, bs::NetAccntRecvble, bs::TCA, {bs::TA, bs::TL, bs::TLSE, bs::Diff}},
+      {"AUS", aus::bs::kStock, aus::bs::Cash, aus::bs::Net_Debtors, aus::bs::TCA,
+       {aus::bs::TA, aus::bs::TL, aus::bs::TNA, aus::bs::Diff}},
   };
   for (const StockCase& k : cases) {
     SCOPED_TRACE(k.country);
@@ -292,7 +311,7 @@ TEST_F(CompanyDocumentFixture, AStockLineWorksOutTheStockAndTheCurrentAssetsThat
     EXPECT_EQ(document().amount(k.total_current_assets, 2), 1500);
     EXPECT_EQ(document().amount(k.total_current_assets, 1), 9);
     ASSERT_EQ(announced_.size(), 1u);
-    EXPECT_EQ(announced_[0].first, (QList<int>{raw, total, net, k.net_receivables, k.total_current_assets}));
+    EXPECT_EQ(announced_[0].first, (QList<int>{raw, total, net, k.net_receivables, k.total_current_assets} + k.summary));
     EXPECT_EQ(announced_[0].second, QList<int>{2});
 
     // The stock within 32 bits, the current assets beyond.
@@ -605,6 +624,79 @@ TEST_F(ProfitLossDocumentFixture, UsRetainedEarningsFollowTheColumnsNetIncomeToC
   EXPECT_EQ(pl_amount(upl::Tax, 2), -50);
   EXPECT_EQ(pl_amount(upl::NetIncCommonSH, 2), 50);
   EXPECT_EQ(retained(uce::NetIncome, 2), 50);
+}
+
+// An amount typed into a section moves its total, and the summary works out
+// its totals from the five sections' totals of that period, before anything
+// is written: a summary's total beyond 32 bits raises 6 and leaves the
+// amount, the section's total and the summary as they were.
+TEST_F(CompanyDocumentFixture, AnAmountTypedIntoASectionMovesItsTotalAndTheSummarysTotals) {
+  struct SummaryCase {
+    const char* name;
+    const char* country;
+    // The five sections' totals as the table holds them before the amount.
+    std::array<std::pair<int16_t, double>, 5> totals;
+    int16_t typed;
+    double amount;
+    int16_t section_total;
+    double moved_total;
+    // Total assets, total liabilities, net assets (US: total liabilities
+    // and equity) and the difference.
+    std::array<std::pair<int16_t, double>, 4> summary;
+  };
+  const SummaryCase cases[] = {
+      {"US current assets", "US", {{{bs::TCA, 0}, {bs::TOA, 400}, {bs::TCL, 300}, {bs::TOL, 200}, {bs::TSE, 500}}},
+       bs::Cash, 600, bs::TCA, 600, {{{bs::TA, 1000}, {bs::TL, 500}, {bs::TLSE, 1000}, {bs::Diff, 0}}}},
+      {"US other liabilities", "US", {{{bs::TCA, 600}, {bs::TOA, 400}, {bs::TCL, 300}, {bs::TOL, 0}, {bs::TSE, 500}}},
+       bs::Bnk_Loans_NCL, 250, bs::TOL, 250, {{{bs::TA, 1000}, {bs::TL, 550}, {bs::TLSE, 1050}, {bs::Diff, -50}}}},
+      // The equity's rule works out its total, then the summary's.
+      {"US equity", "US", {{{bs::TCA, 600}, {bs::TOA, 400}, {bs::TCL, 300}, {bs::TOL, 200}, {bs::TSE, 0}}},
+       bs::CommonShares, 450, bs::TSE, 450, {{{bs::TA, 1000}, {bs::TL, 500}, {bs::TLSE, 950}, {bs::Diff, 50}}}},
+      {"Australian current liabilities", "AUS",
+       {{{aus::bs::TCA, 600}, {aus::bs::TNCA, 400}, {aus::bs::TCL, 0}, {aus::bs::TNCL, 200}, {aus::bs::TSE, 500}}},
+       aus::bs::Tr_Cred, 300, aus::bs::TCL, 300,
+       {{{aus::bs::TA, 1000}, {aus::bs::TL, 500}, {aus::bs::TNA, 500}, {aus::bs::Diff, 0}}}},
+      {"Australian non-current assets", "AUS",
+       {{{aus::bs::TCA, 600}, {aus::bs::TNCA, 0}, {aus::bs::TCL, 300}, {aus::bs::TNCL, 200}, {aus::bs::TSE, 500}}},
+       aus::bs::Inv_Eqty, 150, aus::bs::TNCA, 150,
+       {{{aus::bs::TA, 750}, {aus::bs::TL, 500}, {aus::bs::TNA, 250}, {aus::bs::Diff, -250}}}},
+      {"Australian equity", "AUS",
+       {{{aus::bs::TCA, 600}, {aus::bs::TNCA, 400}, {aus::bs::TCL, 300}, {aus::bs::TNCL, 200}, {aus::bs::TSE, 0}}},
+       aus::bs::Iss_Cap, 480, aus::bs::TSE, 480,
+       {{{aus::bs::TA, 1000}, {aus::bs::TL, 500}, {aus::bs::TNA, 500}, {aus::bs::Diff, 20}}}},
+  };
+  for (const SummaryCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    open(k.country);
+    for (const auto& [item, amount] : k.totals) bs_cell(item, 2) = Cell(amount);
+    for (const auto& [item, amount] : k.summary) bs_cell(item, 1) = Cell(7.0);
+    document().set_amount(k.typed, 2, k.amount);
+    EXPECT_EQ(document().amount(k.section_total, 2), k.moved_total);
+    ASSERT_EQ(announced_.size(), 1u);
+    for (const auto& [item, amount] : k.summary) {
+      EXPECT_EQ(document().amount(item, 2), amount) << item;
+      EXPECT_TRUE(announced_[0].first.contains(item)) << item;
+      // Another period's summary stays as it was.
+      EXPECT_EQ(bs_cell(item, 1), Cell(7.0)) << item;
+    }
+    // Beyond 32 bits: nothing is written and nothing announced.
+    const std::vector<Cell> before = {bs_cell(k.typed, 2), bs_cell(k.section_total, 2), bs_cell(k.summary[0].first, 2),
+                                      bs_cell(k.summary[3].first, 2)};
+    // The assets' total the amount does not move, at the top of the range.
+    const int16_t other_assets = k.section_total == k.totals[1].first ? k.totals[0].first : k.totals[1].first;
+    bs_cell(other_assets, 2) = Cell(static_cast<double>(INT32_MAX));
+    announced_.clear();
+    try {
+      document().set_amount(k.typed, 2, k.amount + 1000);
+      ADD_FAILURE() << "no error";
+    } catch (const QvError& e) {
+      EXPECT_EQ(e.number(), kOverflow);
+    }
+    EXPECT_EQ((std::vector<Cell>{bs_cell(k.typed, 2), bs_cell(k.section_total, 2), bs_cell(k.summary[0].first, 2),
+                                 bs_cell(k.summary[3].first, 2)}),
+              before);
+    EXPECT_TRUE(announced_.empty());
+  }
 }
 
 }  // namespace

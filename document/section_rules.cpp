@@ -5,6 +5,7 @@
 #include "au_pl_totals.h"
 #include "aus_balance_sections.h"
 #include "aus_pl_sections.h"
+#include "balance_summary_totals.h"
 #include "column_sums.h"
 #include "country_code.h"
 #include "int16.h"
@@ -160,6 +161,7 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kInvestments, paired_asset_net<us::bs::kInvestments>},
     {us::bs::kCurrentProvisions, lines_then_total<us::bs::kCurrentProvisions>},
     {us::bs::kOtherProvisions, lines_then_total<us::bs::kOtherProvisions>},
+    {us::bs::kSummary, US_Balance_Sheet_Totals},
 };
 
 const SectionRule kAusBalanceSheetRules[] = {
@@ -177,6 +179,7 @@ const SectionRule kAusBalanceSheetRules[] = {
     {aus::bs::kOtherNonCurrentAssets, AUS_Other_Non_Current_Assets_Totals},
     {aus::bs::kCurrentProvisions, lines_then_total<aus::bs::kCurrentProvisions>},
     {aus::bs::kNonCurrentProvisions, lines_then_total<aus::bs::kNonCurrentProvisions>},
+    {aus::bs::kSummary, AUS_Balance_Sheet_Totals},
 };
 
 }  // namespace
@@ -227,6 +230,26 @@ std::vector<ItemAmount> AUS_PL_Statement_Totals(const AmountOfItem& amount) {
                                      .NetExtItems = amount(apl::NetExtItems_B),
                                      .EqtyInt = amount(apl::MinorityInt_PL)});
   return {{apl::OpProfAT_A, t.OpExtProfAT}, {apl::Net_Prof, t.NetProfAT}};
+}
+
+std::vector<ItemAmount> US_Balance_Sheet_Totals(const AmountOfItem& amount) {
+  namespace bs = us::bs;
+  const BSSummaryTotals t = US_BS_Totals({.TCA = amount(bs::TCA),
+                                          .TNCA = amount(bs::TOA),
+                                          .TCL = amount(bs::TCL),
+                                          .TNCL = amount(bs::TOL),
+                                          .TSE = amount(bs::TSE)});
+  return {{bs::TA, t.TA}, {bs::TL, t.TL}, {bs::TLSE, t.NetAssets}, {bs::Diff, t.Diff}};
+}
+
+std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  const BSSummaryTotals t = AU_BS_Totals({.TCA = amount(bs::TCA),
+                                          .TNCA = amount(bs::TNCA),
+                                          .TCL = amount(bs::TCL),
+                                          .TNCL = amount(bs::TNCL),
+                                          .TSE = amount(bs::TSE)});
+  return {{bs::TA, t.TA}, {bs::TL, t.TL}, {bs::TNA, t.NetAssets}, {bs::Diff, t.Diff}};
 }
 
 }  // namespace qv

@@ -132,4 +132,16 @@ const SectionRule* Rule_Of(Statement statement, SectionLines section, std::strin
 // the retained profit is carried through the periods (au_retained_carry.h).
 std::vector<ItemAmount> AUS_PL_Statement_Totals(const AmountOfItem& amount);
 
+// The US balance sheet's summary (us::bs::kSummary): total assets := total
+// current + other assets; total liabilities := total current + other
+// liabilities; total liabilities and equity := total shareholders' equity +
+// total liabilities; the difference := total assets - that.
+std::vector<ItemAmount> US_Balance_Sheet_Totals(const AmountOfItem& amount);
+
+// The Australian balance sheet's summary (aus::bs::kSummary): total assets
+// := total current + non-current assets; total liabilities := total current
+// + non-current liabilities; total net assets := total assets - total
+// liabilities; the difference := net assets - total shareholders' equity.
+std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -51,6 +51,9 @@ struct ModelCheckCase {
   // The layout's catalogue and country.
   StatementItems catalogue = bs::kItems;
   const char* country = "US";
+  // Whether the line typed through the model takes the amount (a section
+  // with no typed line refuses it).
+  bool takes_typed = true;
 };
 
 TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
@@ -88,13 +91,17 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        aus::pl::kItems, "AUS"},
       {"US statutory P&L", us::pl::kStatement, us::pl::Tax, us::pl::MinorityInt_PL, 15, Statement::ProfitLoss,
        us::pl::kItems},
+      // The summaries: an amount of a section moves their lines.
+      {"summary", bs::kSummary, bs::TCA, bs::Cash, 9, Statement::BalanceSheet, bs::kItems, "US", false},
+      {"Australian summary", aus::bs::kSummary, aus::bs::TA, aus::bs::Tr_Cred, 9, Statement::BalanceSheet,
+       aus::bs::kItems, "AUS", false},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);
     state_->company.CurrCountry = t.country;
     StatementSectionModel model(company_document(*state_), t.statement, t.lines, t.catalogue, {2, 3});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_TRUE(model.setData(model.index(model.row_of(t.typed_in_model), 0), 400));
+    EXPECT_EQ(model.setData(model.index(model.row_of(t.typed_in_model), 0), 400), t.takes_typed);
     company_document(*state_).set_amount(t.statement, t.typed_in_document, 3, 900);
     company_document(*state_).set_amount(t.statement, t.typed_in_document, 4, 900);  // a period the model does not show
     EXPECT_EQ(model.rowCount(), t.rows);

@@ -233,3 +233,25 @@ inline constexpr SectionLine kOtherProvisions[] = {
 // clang-format on
 
 }  // namespace qv::us::bs
+
+namespace qv::us::bs {
+
+// The summary of the balance sheet: the totals of the five sections (kept
+// by the sections it opens, each caption the button that opens one) and
+// the totals worked out from them: total assets, total liabilities, total
+// liabilities and equity, and the difference.
+// clang-format off
+inline constexpr SectionLine kSummary[] = {
+    {TCA, LineKind::Kept, "TCA", "Total Curr. &Assets"},
+    {TOA, LineKind::Kept, "TNCA", "Total &Other Assets"},
+    {TA, LineKind::WorkedOut, "TA", "TOTAL  ASSETS"},
+    {TCL, LineKind::Kept, "TCL", "Total Curr. &Liabilities"},
+    {TOL, LineKind::Kept, "TNCL", "Total Other Liabilities"},
+    {TL, LineKind::WorkedOut, "TL", "TOTAL LIABILITIES"},
+    {TSE, LineKind::Kept, "TSE", "Total S/H E&quity"},
+    {TLSE, LineKind::WorkedOut, "NetAssets", "TOT. LIABS && S/H EQTY"},
+    {Diff, LineKind::WorkedOut, "Diff", "Difference (TA - T.L.&&S.Eqty)"},
+};
+// clang-format on
+
+}  // namespace qv::us::bs

@@ -1,6 +1,7 @@
 #pragma once
 // The Australian balance sheet's differences over the tables, no widgets
-// (the column arithmetic both layouts share: balance_sheet_totals.h).
+// (the summary's column arithmetic both layouts share:
+// document/balance_summary_totals.h).
 
 #include "app_state.h"
 

@@ -10,8 +10,7 @@ void Place_Section_Rows(std::vector<GridRow>& rows, std::span<const int> tops) {
 }
 
 AusBalanceSheetSection::AusBalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows,
-                                               BalanceSummaryParent& summary, int16_t total,
-                                               SummaryCell summary_cell)
-    : BalanceSheetSection(state, lines, std::move(rows), summary, Section_Grid_Row(lines, total), summary_cell) {}
+                                               BalanceSummaryParent& summary)
+    : BalanceSheetSection(state, lines, std::move(rows), summary) {}
 
 }  // namespace qv

@@ -2,8 +2,8 @@
 // What the Australian balance-sheet sections add to the sections of both
 // layouts (balance_sheet_section.h, which shows a section list through its
 // model over the company's document): a section list of
-// aus_balance_sections.h, its total named by item, and its grid rows built
-// from the list and placed as the screen was designed.
+// aus_balance_sections.h and its grid rows built from the list and placed
+// as the screen was designed.
 
 #include <cstdint>
 #include <span>
@@ -22,10 +22,9 @@ class AusBalanceSheetSection : public BalanceSheetSection {
   Q_OBJECT
 
  public:
-  // `rows`: the grid rows of `lines` (Section_Grid_Rows), placed; `total`:
-  // the line whose text the summary's `summary_cell` takes.
+  // `rows`: the grid rows of `lines` (Section_Grid_Rows), placed.
   AusBalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows,
-                         BalanceSummaryParent& summary, int16_t total, SummaryCell summary_cell);
+                         BalanceSummaryParent& summary);
 
 };
 

@@ -112,7 +112,9 @@ TEST_F(Sections, CloseStoresItsRowsOfTheShownPeriodsAndItsTotal) {
       for (int r = k.first_row; r <= k.last_row; ++r) bs(r, p) = Cell(kSentinel);
       for (const auto& [r, v] : k.initial) bs(r, p) = Cell(v);
       pl(92, p) = Cell(128.0);
-      bs(140, p) = Cell(10000.0);
+      // Net assets of 10,000 for the equity's difference: the summary works
+      // them out from the assets' total.
+      if (k.index == 4) bs(27, p) = Cell(10000.0);
     }
     show();
     BalanceSheetSection& s = section(k.index);
@@ -139,7 +141,8 @@ TEST_F(Sections, CloseStoresItsRowsOfTheShownPeriodsAndItsTotal) {
     EXPECT_EQ(summary_text(k.summary_row, 0), k.summary_text);
     EXPECT_EQ(summary_text(k.summary_row, 1), k.summary_text);
     if (k.index == 4) {
-      EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "9,489");
+      // Worked out by the document after the equity's total: plain digits.
+      EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "9489");
     }
   }
 }
@@ -435,7 +438,7 @@ TEST_F(Sections, EquityShowsTheCurrentRetainedProfit) {
   EXPECT_EQ(num(152, 2), 1500);
   EXPECT_EQ(num(157, 2), -1500);
   EXPECT_EQ(summary_text(StatBSFrm::kTSE, 1), "1,500");
-  EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "-1,500");
+  EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "-1500");  // worked out by the document: plain digits
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ std::vector<GridRow> current_assets_rows() {
 }  // namespace
 
 frmY1CA::frmY1CA(AppState& state, BalanceSummaryParent& summary)
-    : AusBalanceSheetSection(state, aus::bs::kCurrentAssets, current_assets_rows(), summary, aus::bs::TCA,
-                             SummaryCell::TCA),
+    : AusBalanceSheetSection(state, aus::bs::kCurrentAssets, current_assets_rows(), summary),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CA");
   setWindowTitle("Current Assets");

@@ -20,8 +20,7 @@ std::vector<GridRow> current_liabilities_rows() {
 }  // namespace
 
 frmY1CL::frmY1CL(AppState& state, BalanceSummaryParent& summary)
-    : AusBalanceSheetSection(state, aus::bs::kCurrentLiabilities, current_liabilities_rows(), summary, aus::bs::TCL,
-                             SummaryCell::TCL),
+    : AusBalanceSheetSection(state, aus::bs::kCurrentLiabilities, current_liabilities_rows(), summary),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CL");
   setWindowTitle("Current Liabilities");

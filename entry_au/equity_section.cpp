@@ -1,8 +1,6 @@
 #include "equity_section.h"
 
 #include "aus_balance_sections.h"
-#include "balance_sheet_totals.h"
-#include "int16.h"
 #include "number_format.h"
 
 namespace qv {
@@ -29,7 +27,7 @@ std::vector<GridRow> equity_rows() {
 }  // namespace
 
 frmY1SE::frmY1SE(AppState& state, BalanceSummaryParent& summary)
-    : AusBalanceSheetSection(state, aus::bs::kEquity, equity_rows(), summary, aus::bs::TSE, SummaryCell::TSE) {
+    : AusBalanceSheetSection(state, aus::bs::kEquity, equity_rows(), summary) {
   setObjectName("frmY1SE");
   setWindowTitle("Shareholders Equity");
   indent_under_heading("lblReserves", "RESERVES", 1290, grid_row_of(aus::bs::Sh_Prem), grid_row_of(aus::bs::Oth_Res));
@@ -43,23 +41,6 @@ void frmY1SE::Load_RetProf_Details() {
   EngineState& e = state().engine;
   for (int p = 1; p <= state().company.NumYrs; ++p)
     e.BSArr(aus::bs::Ret_Prof_EYr_BS, p) = e.StatPLArr(aus::pl::Ret_Prof_EYr, p);
-}
-
-void frmY1SE::store_column(int col, int16_t period) {
-  AusBalanceSheetSection::store_column(col, period);
-  Table& bs = state().engine.BSArr;
-  // A difference that cannot be worked out (beyond 32 bits) beeps and leaves
-  // aus::bs::Diff as it was.
-  grid().run_guarded([&] {
-    bs(aus::bs::Diff, period) =
-        Cell(Balance_Difference(cell_to_int32(bs(aus::bs::TNA, period)), cell_to_int32(bs(aus::bs::TSE, period))));
-  });
-}
-
-void frmY1SE::push_column(int col) {
-  AusBalanceSheetSection::push_column(col);
-  summary().set_cell_amount(SummaryCell::Diff, col,
-                            cell_leading_number(state().engine.BSArr(aus::bs::Diff, grid().period(col))));
 }
 
 }  // namespace qv

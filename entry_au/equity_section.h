@@ -8,9 +8,9 @@
 // convertible notes (aus::bs::Num_Shares, Num_Conv_Notes, in no total). Two
 // switch boxes: asset revaluation reserve and foreign currency translation.
 // Shown modally by the balance sheet summary; the lines are aus::bs::kEquity,
-// shown over the company's document (aus_balance_section.h). Its close also
-// writes each shown period's difference (aus::bs::Diff := net assets TNA -
-// equity TSE) and shows it in the summary's Diff cell.
+// shown over the company's document (aus_balance_section.h). The document
+// works out the summary's totals after the equity's, the difference
+// (aus::bs::Diff := net assets TNA - equity TSE) among them.
 
 #include "aus_balance_section.h"
 
@@ -37,8 +37,6 @@ class frmY1SE : public AusBalanceSheetSection {
  protected:
   void prepare() override { Load_RetProf_Details(); }
   void recompute_column(int col) override { Calc_TSE_Details(col); }
-  void store_column(int col, int16_t period) override;
-  void push_column(int col) override;
 
  private:
   QCheckBox* chkARR_;

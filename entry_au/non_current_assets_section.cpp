@@ -31,8 +31,7 @@ std::vector<GridRow> non_current_assets_rows() {
 }  // namespace
 
 frmY1NCA::frmY1NCA(AppState& state, BalanceSummaryParent& summary)
-    : AusBalanceSheetSection(state, aus::bs::kNonCurrentAssets, non_current_assets_rows(), summary, aus::bs::TNCA,
-                             SummaryCell::TNCA),
+    : AusBalanceSheetSection(state, aus::bs::kNonCurrentAssets, non_current_assets_rows(), summary),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCA");
   setWindowTitle("Non-Current Assets");

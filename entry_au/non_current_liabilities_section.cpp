@@ -20,8 +20,7 @@ std::vector<GridRow> non_current_liabilities_rows() {
 }  // namespace
 
 frmY1NCL::frmY1NCL(AppState& state, BalanceSummaryParent& summary)
-    : AusBalanceSheetSection(state, aus::bs::kNonCurrentLiabilities, non_current_liabilities_rows(), summary,
-                             aus::bs::TNCL, SummaryCell::TNCL),
+    : AusBalanceSheetSection(state, aus::bs::kNonCurrentLiabilities, non_current_liabilities_rows(), summary),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCL");
   setWindowTitle("Non-Current Liabilities");

@@ -1,16 +1,17 @@
 #pragma once
 // StatBSFrm, "Statutory Balance Sheet": the main window's screen of code 2 in
 // the Australian layout, the summary of balance_sheet_summary.h with the
-// Australian rows (GridRow::aus_row). One year column of 11 read-only cells
-// per shown period: the heading and months, the totals of the five sections
-// (current and non-current assets and liabilities, shareholders' equity) and
-// the four totals worked out from them: total assets, total liabilities,
-// total net assets and the difference between net assets and total equity.
+// Australian summary section (aus::bs::kSummary). One year column of 11
+// read-only cells per shown period: the heading and months, the totals of
+// the five sections (current and non-current assets and liabilities,
+// shareholders' equity) and the four totals the document works out from
+// them (AUS_Balance_Sheet_Totals): total assets, total liabilities, total net
+// assets and the difference between net assets and total equity.
 //
 // The five buttons show the Australian section dialogs modally; once a
-// section has closed this screen works out its derived totals of the shown
-// periods into BSArr (aus::bs::TA, TL, TNA and Diff) and shows them as plain
-// digits until the next display. After a roll-over (RolledOver) the first
+// section has closed the document works out the derived totals of the shown
+// periods into BSArr (aus::bs::TA, TL, TNA and Diff), shown as plain digits
+// until the next display. After a roll-over (RolledOver) the first
 // load carries the retained profits through every period again.
 
 #include <vector>
@@ -29,11 +30,6 @@ class StatBSFrm : public BalanceSheetSummary {
 
   // Row indexes of the grid.
   enum Row : int { kYear, kMonth, kTCA, kTNCA, kTA, kTCL, kTNCL, kTL, kNetAssets, kTSE, kDiff };
-
-  // Total assets, total liabilities, net assets and the difference of every
-  // shown column from BSArr aus::bs::TCA, TNCA, TCL, TNCL and TSE: stored in
-  // aus::bs::TA, TL, TNA and Diff and shown as plain digits.
-  void Calc_BS_Totals() override;
 
  protected:
   bool Open_Own_Section(int index) override;

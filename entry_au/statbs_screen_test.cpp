@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "aus_rows.h"
 #include "balance_sheet_test_support.h"
+#include "company_document.h"
 #include "current_assets_section.h"
+#include "statement_section_model.h"
 
 namespace qv {
 namespace {
@@ -50,8 +53,8 @@ TEST_F(StatBS, ColumnsArePositionedAndNavigatedButNeverTyped) {
   }
 }
 
-// After a section has closed, the derived totals of the shown periods are
-// stored and shown as plain digits until the next display.
+// After a section has closed, the document works out the derived totals of
+// the shown periods, stored and shown as plain digits until the next display.
 TEST_F(StatBS, SectionCloseWorksOutTheDerivedTotalsOfTheShownPeriods) {
   open(8, 3, 2);
   for (int p = 1; p <= 8; ++p) {
@@ -76,10 +79,10 @@ TEST_F(StatBS, SectionCloseWorksOutTheDerivedTotalsOfTheShownPeriods) {
   }
   for (int p = 1; p <= 8; ++p) {
     const bool shown = p == 3 || p == 4;
-    EXPECT_EQ(bs(84, p), shown ? Cell(int32_t{1500}) : Cell(7777.0)) << p;
-    EXPECT_EQ(bs(138, p), shown ? Cell(int32_t{500}) : Cell(7777.0)) << p;
-    EXPECT_EQ(bs(140, p), shown ? Cell(int32_t{1000}) : Cell(7777.0)) << p;
-    EXPECT_EQ(bs(157, p), shown ? Cell(int32_t{100}) : Cell(7777.0)) << p;
+    EXPECT_EQ(bs(84, p), shown ? Cell(1500.0) : Cell(7777.0)) << p;
+    EXPECT_EQ(bs(138, p), shown ? Cell(500.0) : Cell(7777.0)) << p;
+    EXPECT_EQ(bs(140, p), shown ? Cell(1000.0) : Cell(7777.0)) << p;
+    EXPECT_EQ(bs(157, p), shown ? Cell(100.0) : Cell(7777.0)) << p;
   }
   // Paging redisplays with separators.
   company().FirstDispPeriod = 5;
@@ -111,6 +114,53 @@ TEST_F(StatBS, ButtonShowsTheSectionAndTakesItsTotal) {
   EXPECT_EQ(summary_text(R::kTA, 1), "1500");
   EXPECT_EQ(summary_text(R::kNetAssets, 1), "1250");
   EXPECT_EQ(company().DataChanged, 1);
+}
+
+// The summary follows the company's document: an amount the document takes
+// shows in the section's total and the totals worked out from it, and a
+// section closed through its button hands the summary nothing: the summary
+// shows what the document worked out.
+TEST_F(StatBS, FollowsTheDocumentThroughASectionsCloseWithNoTextHandedOver) {
+  open(2);
+  for (int p = 1; p <= 2; ++p) {
+    bs(aus::bs::TNCA, p) = Cell(400.0);
+    bs(aus::bs::TCL, p) = Cell(300.0);
+    bs(aus::bs::TNCL, p) = Cell(200.0);
+    bs(aus::bs::TSE, p) = Cell(500.0);
+  }
+  StatBSFrm& s = show({.open_section = {}});
+  EXPECT_EQ(&s.model().document(), &company_document(*state_));
+  company_document(*state_).set_amount(aus::bs::Cash, 2, 600);
+  struct Shown {
+    int row;
+    const char* first;   // the other period's column, as displayed
+    const char* second;  // the period of the amount
+  };
+  for (const Shown& k : {Shown{R::kTCA, "0", "600"}, Shown{R::kTA, "0", "1000"}, Shown{R::kTL, "0", "500"},
+                         Shown{R::kNetAssets, "0", "500"}, Shown{R::kDiff, "0", "0"}}) {
+    EXPECT_EQ(summary_text(k.row, 0), k.first) << k.row;
+    EXPECT_EQ(summary_text(k.row, 1), k.second) << k.row;
+  }
+  EXPECT_EQ(num(aus::bs::Diff, 2), 0);
+
+  bool closed = false;
+  QTimer::singleShot(0, [&] {
+    auto* section = qobject_cast<frmY1CA*>(QApplication::activeModalWidget());
+    ASSERT_NE(section, nullptr);
+    section->grid().set_text(section->grid_row_of(aus::bs::Debtors), 1, "250");
+    closed = section->cmdClose_Click();
+  });
+  s.CmdBttn(0)->click();
+  ASSERT_TRUE(closed);
+  for (const Shown& k : {Shown{R::kTCA, "0", "850"}, Shown{R::kTA, "400", "1250"}, Shown{R::kTL, "500", "500"},
+                         Shown{R::kNetAssets, "-100", "750"}, Shown{R::kDiff, "-600", "250"},
+                         Shown{R::kTSE, "500", "500"}}) {
+    EXPECT_EQ(summary_text(k.row, 0), k.first) << k.row;
+    EXPECT_EQ(summary_text(k.row, 1), k.second) << k.row;
+  }
+  EXPECT_EQ(num(aus::bs::TCA, 2), 850);
+  EXPECT_EQ(num(aus::bs::Diff, 2), 250);
+  EXPECT_EQ(num(aus::bs::Diff, 1), -600);
 }
 
 TEST_F(StatBS, LeavingCommitsOnlyAfterAnEditAndTheCommitAlwaysStores) {

@@ -19,8 +19,9 @@
 // year-column grid whose rows carry the cells' names.
 //
 // The sections in turn reach the summary screen they are shown over (either
-// layout's, balance_sheet_summary.h) through BalanceSummaryParent: its cells
-// by name and column, its schedule opener and its window.
+// layout's, balance_sheet_summary.h) through BalanceSummaryParent: its
+// schedule opener and its window. The summary follows the company's
+// document, which the sections hand their figures.
 
 #include <string_view>
 
@@ -34,24 +35,16 @@ namespace qv {
 class BalanceSheetSection;
 enum class BalanceSchedule;
 
-// What a balance-sheet section needs of the summary screen beneath it. The
-// cells carry the same names in both layouts ("TCA", "TNCA", "TCL", "TNCL",
-// "TSE", "Diff"); a cell is read and rewritten by column index (from 0, the
-// shown column).
+// What a balance-sheet section needs of the summary screen beneath it.
 class BalanceSummaryParent {
  public:
-  enum class SummaryCell { TCA, TNCA, TCL, TNCL, TSE, Diff };
   virtual ~BalanceSummaryParent() = default;
-  virtual void set_cell_text(SummaryCell cell, int col, const QString& text) = 0;
-  // The amount shown as the cell's row shows amounts.
-  virtual void set_cell_amount(SummaryCell cell, int col, double amount) = 0;
   // Shows `schedule` over `section` through the summary's own opener
   // (StatBSLinks::open_schedule); false when it has none.
   virtual bool open_schedule(BalanceSheetSection& section, BalanceSchedule schedule) = 0;
   // The summary's window, which the sections are shown over.
   virtual QWidget* widget() = 0;
 };
-using SummaryCell = BalanceSummaryParent::SummaryCell;
 
 // A section that a schedule disables while it is open.
 class SectionEnabling {
@@ -107,19 +100,7 @@ class SectionDisabled {
   SectionEnabling* section_;
 };
 
-// The control name of a section's or the summary's cell.
-constexpr std::string_view cell_name(BalanceSummaryParent::SummaryCell cell) {
-  using C = BalanceSummaryParent::SummaryCell;
-  switch (cell) {
-    case C::TCA: return "TCA";
-    case C::TNCA: return "TNCA";
-    case C::TCL: return "TCL";
-    case C::TNCL: return "TNCL";
-    case C::TSE: return "TSE";
-    case C::Diff: break;
-  }
-  return "Diff";
-}
+// The control name of a section's cell.
 constexpr std::string_view cell_name(CurrentAssetsParent::Cell cell) {
   return cell == CurrentAssetsParent::Cell::Stock ? "Stock" : "TCA";
 }

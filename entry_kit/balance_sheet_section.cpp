@@ -43,13 +43,10 @@ int16_t FormName_Of(BalanceSchedule schedule) {
 }
 
 BalanceSheetSection::BalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows,
-                                         BalanceSummaryParent& summary, int total_row,
-                                         BalanceSummaryParent::SummaryCell summary_cell)
+                                         BalanceSummaryParent& summary)
     : YearColumnDialog(state, std::move(rows), CloseSequence::Section, summary.widget()),
       lines_(lines),
-      summary_(summary),
-      total_row_(total_row),
-      summary_cell_(summary_cell) {}
+      summary_(summary) {}
 
 void BalanceSheetSection::Open_Schedule(BalanceSchedule schedule) {
   if (!summary_.open_schedule(*this, schedule)) show_schedule(schedule);
@@ -108,8 +105,12 @@ void BalanceSheetSection::display() {
 void BalanceSheetSection::commit_typed(int col) { binding_->commit(col); }
 
 void BalanceSheetSection::store_column(int col, int16_t period) {
-  commit_typed(col);
-  company_document(state()).work_out(lines_, period);
+  grid().run_guarded(
+      [this, col, period] {
+        commit_typed(col);
+        company_document(state()).work_out(lines_, period);
+      },
+      col);
 }
 
 void BalanceSheetSection::work_out_column(int col) {
@@ -120,10 +121,6 @@ void BalanceSheetSection::work_out_column(int col) {
     for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), col, line.amount);
   }
   state().company.DataChanged = 1;
-}
-
-void BalanceSheetSection::push_column(int col) {
-  summary_.set_cell_text(summary_cell_, col, grid().text(total_row_, col));
 }
 
 QPushButton* BalanceSheetSection::schedule_button(int row, const char* name, BalanceSchedule schedule) {

@@ -10,8 +10,8 @@
 // cells. Close (the section sequence): for every shown column the column
 // recomputed, the figures typed into it handed to the document, which
 // stores them and works out the section's lines of the period (lines nobody
-// typed stay as the table holds them), the text of its total copied into
-// the summary's cell of the same column; the switch boxes stored;
+// typed stay as the table holds them) and the summary's totals, which the
+// summary shows as the document announces them; the switch boxes stored;
 // DataChanged := 1.
 //
 // Some rows are the results of schedules the section opens. A section asks
@@ -69,10 +69,8 @@ class BalanceSheetSection : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  // `lines`: the section's list (the lines its grid shows); `total_row`: the
-  // section's total; `summary_cell`: the summary cell that takes its text.
-  BalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows, BalanceSummaryParent& summary,
-                      int total_row, BalanceSummaryParent::SummaryCell summary_cell);
+  // `lines`: the section's list (the lines its grid shows).
+  BalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows, BalanceSummaryParent& summary);
 
   // The section as the grid shows it (made when the columns are).
   StatementSectionModel& model() { return *model_; }
@@ -93,9 +91,9 @@ class BalanceSheetSection : public YearColumnDialog {
   // and schedule results show as stored, nothing is worked out at load.
   void display() override;
   // The figures typed into the column go to the document, which then works
-  // out the section's lines of the period from the table.
+  // out the section's lines of the period from the table. A column whose
+  // totals the document refuses (beyond 32 bits) beeps and is left as it was.
   void store_column(int col, int16_t period) override;
-  void push_column(int col) override;
   // Hands the document only the figures typed into column `col`.
   void commit_typed(int col);
   // The section's worked-out lines of column `col` from the amounts its
@@ -116,8 +114,6 @@ class BalanceSheetSection : public YearColumnDialog {
   StatementSectionModel* model_ = nullptr;
   YearColumnBinding* binding_ = nullptr;
   BalanceSummaryParent& summary_;
-  int total_row_;
-  BalanceSummaryParent::SummaryCell summary_cell_;
 };
 
 }  // namespace qv

@@ -3,16 +3,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "aus_rows.h"
 #include "busy_cursor.h"
+#include "company_document.h"
 #include "number_format.h"
+#include "qv_error.h"
 #include "recalc_driver.h"
 #include "screen_scroll_area.h"
+#include "section_binding.h"
 #include "statement_item.h"
+#include "statement_section_model.h"
+#include "us_rows.h"
+#include "year_column_binding.h"
 
 namespace qv {
 
 BalanceSheetSummary::BalanceSheetSummary(AppState& state, Layout layout, StatBSLinks links, QWidget* parent)
-    : QWidget(parent), state_(state), links_(std::move(links)), us_(layout.us) {
+    : QWidget(parent), state_(state), links_(std::move(links)), lines_(layout.lines), us_(layout.us) {
   setObjectName(layout.form_name);
   setWindowTitle("Statutory Balance Sheet");
   grid_ = new YearColumnGrid(state, std::move(layout.rows));
@@ -48,16 +55,81 @@ void BalanceSheetSummary::Form_Load() {
 
 int BalanceSheetSummary::bs_item(int row) const { return us_ ? grid_->row(row).us_row : grid_->row(row).aus_row; }
 
+std::vector<GridRow> BalanceSheetSummary::Summary_Grid_Rows(SectionLines lines, bool aus,
+                                                           std::span<const LineLook> looks) {
+  if (looks.size() != lines.size()) qv::raise(kSubscript);
+  const auto nav = KeyForm::NavigationOnly;
+  std::vector<GridRow> rows = Section_Grid_Rows(lines, aus);
+  rows[0].key_form = nav;
+  rows[0].top = 90;
+  for (size_t l = 0; l < looks.size(); ++l) {
+    GridRow& row = rows[l + 1];
+    row.key_form = nav;
+    row.top = looks[l].top;
+    row.bold = looks[l].bold;
+  }
+  rows.insert(rows.begin() + 1, GridRow{.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading,
+                                        .key_form = nav, .top = 450});
+  return rows;
+}
+
+void BalanceSheetSummary::bind_model() {
+  std::vector<int16_t> periods;
+  for (int i = 0; i < grid_->n(); ++i) periods.push_back(grid_->period(i));
+  if (model_ && periods == model_periods_) return;
+  delete binding_;
+  delete model_;
+  model_periods_ = periods;
+  const StatementItems catalogue = us_ ? StatementItems(us::bs::kItems) : StatementItems(aus::bs::kItems);
+  const BoundSection bound = Bind_Section_Grid(state_, *grid_, Statement::BalanceSheet, lines_, catalogue,
+                                               [this](int r) { return bs_item(r); }, this);
+  model_ = bound.model;
+  binding_ = bound.binding;
+  // When a command replaces the tables the window that shows this screen
+  // displays it again, if it keeps it: the company may be another one by
+  // then, of the other layout.
+  disconnect(model_, &QAbstractItemModel::modelReset, binding_, &YearColumnBinding::fill);
+  // After the binding has shown the cells as the model pictures them.
+  connect(model_, &QAbstractItemModel::dataChanged, this, &BalanceSheetSummary::show_worked_out);
+}
+
+void BalanceSheetSummary::show_worked_out(const QModelIndex& top_left, const QModelIndex& bottom_right) {
+  const CompanyDocument& document = model_->document();
+  for (int m = top_left.row(); m <= bottom_right.row(); ++m) {
+    const SectionLine& line = lines_[static_cast<size_t>(m)];
+    if (line.kind != LineKind::WorkedOut) continue;
+    const int r = grid_->row_of(line.name);
+    for (int c = top_left.column(); c <= bottom_right.column() && c < grid_->n(); ++c)
+      grid_->set_text(r, c, QString::number(document.whole_amount(line.item, model_->period(c))));
+  }
+}
+
 void BalanceSheetSummary::Display_Details() {
+  bind_model();
+  binding_->fill();
   const EngineState& e = state_.engine;
   YearColumnGrid& g = *grid_;
-  for (int i = 0; i < g.n(); ++i) {
-    const int p = g.period(i);
-    g.set_text(kYear, i, QString::fromStdString(cell_text(e.StatPLArr(pl::Heading, p))));
-    g.set_text(kMonth, i, QString::fromStdString(cell_text(e.StatPLArr(pl::Months, p))));
-    for (int r = kFirstTotal; r <= kLastTotal; ++r) g.set_amount(r, i, cell_leading_number(e.BSArr(bs_item(r), p)));
-  }
+  for (int i = 0; i < g.n(); ++i)
+    g.set_text(kMonth, i, QString::fromStdString(cell_text(e.StatPLArr(pl::Months, g.period(i)))));
   g.Reset_Navigation_Bounds();
+}
+
+void BalanceSheetSummary::Calc_BS_Totals() {
+  CompanyDocument& document = model_->document();
+  YearColumnGrid& g = *grid_;
+  for (int i = 0; i < g.n() && i < model_->columnCount(); ++i) {
+    g.run_guarded([&] {
+      document.work_out(lines_, g.period(i));
+      // The sections' totals as the document holds them, also one written
+      // without it (by a schedule a section opened, or by the equity as it
+      // opened).
+      for (size_t l = 0; l < lines_.size(); ++l) {
+        if (lines_[l].kind == LineKind::WorkedOut) continue;
+        const QModelIndex cell = model_->index(static_cast<int>(l), i);
+        g.set_text(g.row_of(lines_[l].name), i, cell.data().toString());
+      }
+    });
+  }
 }
 
 void BalanceSheetSummary::CommittHandler() {
@@ -104,14 +176,6 @@ void BalanceSheetSummary::Show_Balance_Total(int16_t item, int16_t column, const
     if (grid_->cell(r, column)) grid_->set_text(r, column, QString::fromStdString(text));
     return;
   }
-}
-
-void BalanceSheetSummary::set_cell_text(SummaryCell cell, int col, const QString& text) {
-  grid_->set_text(grid_->row_of(cell_name(cell)), col, text);
-}
-
-void BalanceSheetSummary::set_cell_amount(SummaryCell cell, int col, double amount) {
-  grid_->set_amount(grid_->row_of(cell_name(cell)), col, amount);
 }
 
 bool BalanceSheetSummary::open_schedule(BalanceSheetSection& section, BalanceSchedule schedule) {

@@ -1,23 +1,29 @@
 #pragma once
 // The summary screen of the statutory balance sheet as both layouts build it
 // (the main window's screen of code 2): one year column of 11 read-only
-// cells per shown period, the heading and months, the totals of the five
-// sections and the four totals worked out from them. Each layout gives its
-// rows (GridRow::aus_row or us_row), its sections, its roll-over step and
-// its derived totals: StatBSFrm (entry_au/statbs_screen.h) and frmStatBS_US
-// (entry_us/statbs_us_screen.h); the cells carry the same names in both.
+// cells per shown period, the heading and months, then the layout's summary
+// section (us::bs::kSummary, aus::bs::kSummary): the totals of the five
+// sections and the four totals the company's document works out from them.
+// Each layout gives its section, the designed look of its lines, its
+// sections' dialogs and its roll-over step: StatBSFrm
+// (entry_au/statbs_screen.h) and frmStatBS_US (entry_us/statbs_us_screen.h);
+// the cells carry the same names in both.
 //
-// Nothing is typed here and Enter does nothing. The five buttons show the
-// section dialogs modally; a section's Close stores its rows, copies its
-// totals into this screen (BalanceSummaryParent) and sets DataChanged, and
-// the layout then works out its derived totals of the shown periods into
-// BSArr and shows them as plain digits until the next display. Leaving the
-// screen with DataChanged set commits it (CommittHandler: the derived cells
-// stored, the recalculation chain run).
+// The lines show through a StatementSectionModel over the document and
+// follow its changes: a section's total shows as the model shows it, a
+// worked-out total as plain digits until the next display. Nothing is typed
+// here and Enter does nothing. The five buttons show the section dialogs
+// modally; a section's Close hands the document its figures and sets
+// DataChanged; the document works out the section's totals and this
+// screen's, and once the section is closed the summary's totals of every
+// shown period are worked out again (Calc_BS_Totals). Leaving the screen
+// with DataChanged set commits it (CommittHandler: the derived cells stored,
+// the recalculation chain run).
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,11 +32,15 @@
 #include "app_state.h"
 #include "balance_sheet_parents.h"
 #include "balance_sheet_section.h"
+#include "section_lines.h"
 #include "year_column_grid.h"
 
 class QPushButton;
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
 
 // What the screen asks of the windows around it; each has a default.
 struct StatBSLinks {
@@ -59,7 +69,9 @@ class BalanceSheetSummary : public QWidget, public BalanceSummaryParent {
   const StatBSLinks& links() const { return links_; }
   QPushButton* CmdBttn(int index) { return CmdBttn_.at(static_cast<size_t>(index)); }
 
-  // Fills every shown column from StatPLArr (heading, months) and BSArr.
+  // Fills every shown column: the heading and the lines from the model over
+  // the shown periods (made again when they change), the months from
+  // StatPLArr.
   void Display_Details();
   // Stores the derived totals (TA, TL, NetAssets and Diff) of the shown
   // columns into BSArr, runs the recalculation chain, DataChanged := 0,
@@ -69,34 +81,47 @@ class BalanceSheetSummary : public QWidget, public BalanceSummaryParent {
   void Form_QueryUnload();
   // Shows the section and, once it is closed, works out the derived totals.
   void cmdBttn_Click(int index);
-  // The layout's derived totals of every shown column from the section
-  // totals in BSArr: stored in BSArr and shown as plain digits.
-  virtual void Calc_BS_Totals() = 0;
+  // The document works out the summary's totals of every shown period from
+  // the sections' totals (stored in BSArr, shown as plain digits); the
+  // sections' totals show as the document holds them. A column whose
+  // totals do not fit 32 bits beeps and is left as it was.
+  void Calc_BS_Totals();
+  // The summary's lines as the grid shows them (made at the first display).
+  StatementSectionModel& model() { return *model_; }
   // The reconciliation's rewrite of a derived total: the BSArr item (84,
   // 112, 138, 140 or 157; US 79, 114, 147, 167 or 169) of the shown column
   // `column` (from 0) shows `text`.
   void Show_Balance_Total(int16_t item, int16_t column, const std::string& text);
 
   // BalanceSummaryParent: the sections' way back into this screen.
-  void set_cell_text(SummaryCell cell, int col, const QString& text) override;
-  void set_cell_amount(SummaryCell cell, int col, double amount) override;
   bool open_schedule(BalanceSheetSection& section, BalanceSchedule schedule) override;
   QWidget* widget() override { return this; }
 
  protected:
-  // What a layout gives the component: the form name, the eleven rows (the
-  // cells named Year, Month, TCA, TNCA, TA, TCL, TNCL, TL, NetAssets, TSE and
-  // Diff, each amount row with its BSArr item in aus_row or us_row), the
-  // left of column 1 and the caption width in twips and the order of
-  // CmdBttn(0-4) after the cells.
+  // What a layout gives the component: the form name, its summary section
+  // (the cells named TCA, TNCA, TA, TCL, TNCL, TL, NetAssets, TSE and Diff),
+  // the eleven rows (Summary_Grid_Rows), the left of column 1 and the
+  // caption width in twips and the order of CmdBttn(0-4) after the cells.
   struct Layout {
     const char* form_name;
+    SectionLines lines;
     std::vector<GridRow> rows;
     int first_column_left;
     int caption_width;
     std::array<int, 5> buttons_in_tab_order;
     bool us;
   };
+  // How the screen was designed to show a line: its top in twips and
+  // whether its caption is bold.
+  struct LineLook {
+    int top;
+    bool bold;
+  };
+  // The rows of a summary section (`aus`: GridRow::aus_row, else us_row):
+  // the period heading and the months, then a read-only row per line, a
+  // section's total with the button that opens the section as its caption;
+  // `looks` one per line, in line order.
+  static std::vector<GridRow> Summary_Grid_Rows(SectionLines lines, bool aus, std::span<const LineLook> looks);
   // Builds the screen without loading it: the layout's constructor calls
   // Form_Load last.
   BalanceSheetSummary(AppState& state, Layout layout, StatBSLinks links, QWidget* parent);
@@ -115,9 +140,20 @@ class BalanceSheetSummary : public QWidget, public BalanceSummaryParent {
   virtual void Roll_Over_Step() = 0;
 
  private:
+  // The model and its binding over the shown periods, made again when they
+  // changed.
+  void bind_model();
+  // Shows the worked-out lines of the model's cells top_left to
+  // bottom_right as plain digits.
+  void show_worked_out(const QModelIndex& top_left, const QModelIndex& bottom_right);
+
   AppState& state_;
   StatBSLinks links_;
+  SectionLines lines_;
   YearColumnGrid* grid_;
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
+  std::vector<int16_t> model_periods_;
   std::array<QPushButton*, 5> CmdBttn_{};
   bool us_ = false;
 };

@@ -9,7 +9,7 @@
 
 #include "number_format.h"
 #include "retained_earnings_roll.h"
-#include "balance_sheet_totals.h"
+#include "balance_summary_totals.h"
 #include "us_rows.h"
 
 namespace qv {

@@ -1,10 +1,10 @@
 #include "statbs_us_screen.h"
 
-#include "balance_sheet_totals.h"
 #include "command_boundary.h"
 #include "number_format.h"
 #include "retained_earnings_roll.h"
 #include "us_balance_section.h"
+#include "us_balance_sections.h"
 #include "us_current_assets_section.h"
 #include "us_current_liabilities_section.h"
 #include "us_equity_section.h"
@@ -15,41 +15,28 @@
 namespace qv {
 namespace {
 
-// BSArr rows of the US layout.
+// The grid's rows: the heading, the months, then the summary's lines.
+constexpr int us_summary_row(int16_t item) { return 1 + Section_Grid_Row(us::bs::kSummary, item); }
+static_assert(frmStatBS_US::kTCA == us_summary_row(us::bs::TCA) && frmStatBS_US::kTNCA == us_summary_row(us::bs::TOA) &&
+              frmStatBS_US::kTA == us_summary_row(us::bs::TA) && frmStatBS_US::kTCL == us_summary_row(us::bs::TCL) &&
+              frmStatBS_US::kTNCL == us_summary_row(us::bs::TOL) && frmStatBS_US::kTL == us_summary_row(us::bs::TL) &&
+              frmStatBS_US::kTSE == us_summary_row(us::bs::TSE) &&
+              frmStatBS_US::kNetAssets == us_summary_row(us::bs::TLSE) &&
+              frmStatBS_US::kDiff == us_summary_row(us::bs::Diff));
 
 }  // namespace
 
 std::vector<GridRow> frmStatBS_US::rows() {
-  const auto computed = CellKind::Computed;
-  const auto button = CaptionKind::Button;
-  const auto nav = KeyForm::NavigationOnly;
-  return {
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .key_form = nav, .top = 90},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .key_form = nav, .top = 450},
-      {.name = "TCA", .caption = "Total Curr. &Assets", .caption_kind = button, .kind = computed, .key_form = nav,
-       .us_row = us::bs::TCA, .top = 990},
-      {.name = "TNCA", .caption = "Total &Other Assets", .caption_kind = button, .kind = computed, .key_form = nav,
-       .us_row = us::bs::TOA, .top = 1350},
-      {.name = "TA", .caption = "TOTAL  ASSETS", .kind = computed, .key_form = nav, .bold = true, .us_row = us::bs::TA,
-       .top = 1710},
-      {.name = "TCL", .caption = "Total Curr. &Liabilities", .caption_kind = button, .kind = computed,
-       .key_form = nav, .us_row = us::bs::TCL, .top = 2220},
-      {.name = "TNCL", .caption = "Total Other Liabilities", .caption_kind = button, .kind = computed,
-       .key_form = nav, .us_row = us::bs::TOL, .top = 2595},
-      {.name = "TL", .caption = "TOTAL LIABILITIES", .kind = computed, .key_form = nav, .bold = true,
-       .us_row = us::bs::TL, .top = 2970},
-      {.name = "TSE", .caption = "Total S/H E&quity", .caption_kind = button, .kind = computed, .key_form = nav,
-       .bold = true, .us_row = us::bs::TSE, .top = 3495},
-      {.name = "NetAssets", .caption = "TOT. LIABS && S/H EQTY", .kind = computed, .key_form = nav, .bold = true,
-       .us_row = us::bs::TLSE, .top = 3870},
-      {.name = "Diff", .caption = "Difference (TA - T.L.&&S.Eqty)", .kind = computed, .key_form = nav,
-       .us_row = us::bs::Diff, .top = 4410},
-  };
+  // The designed tops of the lines and their bold captions, in line order.
+  static constexpr LineLook kUsSummaryLooks[] = {{990, false},  {1350, false}, {1710, true},
+                                                 {2220, false}, {2595, false}, {2970, true},
+                                                 {3495, true},  {3870, true},  {4410, false}};
+  return Summary_Grid_Rows(us::bs::kSummary, false, kUsSummaryLooks);
 }
 
 frmStatBS_US::frmStatBS_US(AppState& state, StatBSLinks links, QWidget* parent)
-    : BalanceSheetSummary(state, {"frmStatBS_US", rows(), 2900, 2700, {0, 1, 2, 3, 4}, true}, std::move(links),
-                          parent) {
+    : BalanceSheetSummary(state, {"frmStatBS_US", us::bs::kSummary, rows(), 2900, 2700, {0, 1, 2, 3, 4}, true},
+                          std::move(links), parent) {
   Bind_Help_Key(*this, state.company, 45);
   Form_Load();
 }
@@ -74,30 +61,6 @@ bool frmStatBS_US::Open_Own_Section(int index) {
       default: break;
     }
   });
-}
-
-void frmStatBS_US::Calc_BS_Totals() {
-  YearColumnGrid& g = grid();
-  Table& bs = state().engine.BSArr;
-  for (int i = 0; i < g.n(); ++i) {
-    const int p = g.period(i);
-    // A column whose figures do not fit 32 bits beeps and is left as it was.
-    g.run_guarded([&] {
-      auto at = [&](int row) { return cell_to_int32(bs(row, p)); };
-      const int32_t equity = at(us::bs::TSE);
-      const BSSummaryTotals t =
-          US_BS_Totals({.TCA = at(us::bs::TCA), .TNCA = at(us::bs::TOA), .TCL = at(us::bs::TCL), .TNCL = at(us::bs::TOL), .TSE = equity});
-      bs(us::bs::TA, p) = Cell(t.TA);
-      bs(us::bs::TL, p) = Cell(t.TL);
-      bs(us::bs::TLSE, p) = Cell(t.NetAssets);
-      bs(us::bs::Diff, p) = Cell(t.Diff);
-      g.set_text(kTA, i, QString::number(t.TA));
-      g.set_text(kTL, i, QString::number(t.TL));
-      g.set_text(kNetAssets, i, QString::number(t.NetAssets));
-      g.set_text(kDiff, i, QString::number(t.Diff));
-      g.set_amount(kTSE, i, equity);
-    });
-  }
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "company_document.h"
 #include "notifier.h"
 #include "prepaid_pension_schedule.h"
 
@@ -16,17 +17,8 @@ void Bind_Help_Key(QWidget& screen, const CompanyState& company, int topic) {
 }
 
 UsBalanceSheetSection::UsBalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows,
-                                             BalanceSummaryParent& summary, int total_row, SummaryCell summary_cell,
-                                             SummaryCell other_summary_cell, int other_item)
-    : BalanceSheetSection(state, lines, std::move(rows), summary, total_row, summary_cell),
-      other_summary_cell_(other_summary_cell),
-      other_item_(other_item) {}
-
-void UsBalanceSheetSection::push_column(int col) {
-  BalanceSheetSection::push_column(col);
-  const Cell& other = state().engine.BSArr(other_item_, grid().period(col));
-  summary().set_cell_amount(other_summary_cell_, col, cell_leading_number(other));
-}
+                                             BalanceSummaryParent& summary, SectionLines other_side)
+    : BalanceSheetSection(state, lines, std::move(rows), summary), other_side_(other_side) {}
 
 void UsBalanceSheetSection::Open_Pension_Schedule(int16_t CurScrn, QCheckBox& box, int cell_row, int total_row) {
   box.setChecked(Open_PrepaidPen_US(state(), CurScrn, box.isChecked(), this));
@@ -36,6 +28,7 @@ void UsBalanceSheetSection::Open_Pension_Schedule(int16_t CurScrn, QCheckBox& bo
     const int p = g.period(c);
     g.set_amount(cell_row, c, cell_leading_number(bs(bs_row(cell_row), p)));
     g.set_amount(total_row, c, cell_leading_number(bs(bs_row(total_row), p)));
+    g.run_guarded([this, p] { company_document(state()).work_out(other_side_, static_cast<int16_t>(p)); }, c);
   }
 }
 

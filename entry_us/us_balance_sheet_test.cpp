@@ -111,6 +111,35 @@ TEST_F(UsBalanceSheet, SummaryShowsTheTotalsAndWorksOutTheDerivedOnesWhenASectio
   EXPECT_EQ(text(g, S::kTSE, 0), "900");
 }
 
+// The summary follows the company's document, whoever hands it an amount:
+// the section's total as the model pictures it, the totals worked out from
+// it as plain digits, the other periods as displayed.
+TEST_F(UsBalanceSheet, SummaryFollowsTheDocumentWithNoTextHandedOver) {
+  open(2);
+  for (int p = 1; p <= 2; ++p) {
+    bs(us::bs::TOA, p) = Cell(400.0);
+    bs(us::bs::TCL, p) = Cell(300.0);
+    bs(us::bs::TOL, p) = Cell(200.0);
+    bs(us::bs::TSE, p) = Cell(500.0);
+  }
+  S& s = summary();
+  EXPECT_EQ(s.model().lines().data(), us::bs::kSummary);
+  company_document(*state_).set_amount(us::bs::Cash, 2, 1600);
+  struct Shown {
+    int row;
+    const char* first;   // the other period, as displayed at load
+    const char* second;  // the period of the amount
+  };
+  for (const Shown& k : {Shown{S::kTCA, "0", "1,600"}, Shown{S::kTA, "0", "2000"}, Shown{S::kTL, "0", "500"},
+                         Shown{S::kTSE, "500", "500"}, Shown{S::kNetAssets, "0", "1000"},
+                         Shown{S::kDiff, "0", "1000"}}) {
+    EXPECT_EQ(text(s.grid(), k.row, 0), k.first) << k.row;
+    EXPECT_EQ(text(s.grid(), k.row, 1), k.second) << k.row;
+  }
+  EXPECT_EQ(num(us::bs::Diff, 2), 1000);
+  EXPECT_EQ(num(us::bs::Diff, 1), 0);
+}
+
 TEST_F(UsBalanceSheet, SummaryPagesNavigatesAndCommitsTheShownPeriodsOnly) {
   open(10, 3);
   for (int p = 1; p <= 10; ++p) bs(79, p) = Cell(7.0);
@@ -178,7 +207,8 @@ TEST_F(UsBalanceSheet, FirstLoadAfterARollOverRollsTheRetainedEarningsOnce) {
 // ---------------------------------------------------------------------------
 // The sections' rows: distinctive amounts in every row of the block, the
 // stored totals wrong; Close stores exactly the section's rows with totals
-// in which a missing or wrongly signed term would show.
+// in which a missing or wrongly signed term would show, and the summary's
+// total assets (79) worked out from the section's total.
 
 constexpr double kSentinel = 7777;
 constexpr double kWrong = 999;
@@ -199,14 +229,14 @@ TEST_F(UsBalanceSheet, SectionsStoreTheirRowsOfTheShownPeriodsAndWriteBothCellsO
        {{2, 1}, {3, 2}, {4, kWrong}, {6, 4}, {7, 8}, {8, 16}, {9, 32}, {10, 64}, {11, 128}, {12, 256}, {13, 512},
         {14, 1024}, {24, 2048}, {26, 4096}, {27, 8192}, {28, 16384}, {29, 32768}, {31, kWrong}},
        {{2, 1}, {3, 2}, {4, -1}, {6, 4}, {7, 8}, {8, 16}, {9, 32}, {10, 64}, {11, 128}, {12, 256}, {13, 512},
-        {14, 1024}, {26, 4096}, {27, 8192}, {28, 16384}, {29, 32768}, {31, 65531}},
+        {14, 1024}, {26, 4096}, {27, 8192}, {28, 16384}, {29, 32768}, {31, 65531}, {79, 65531 + kSentinel}},
        S::kTCA, S::kTNCA, "65,531", "7,777"},
       {"other assets", 32, 78,
        {{36, 1}, {40, 2}, {44, 4}, {48, 8}, {52, 16}, {54, 32}, {61, 64}, {63, 128}, {65, 256}, {66, 512},
         {67, kWrong}, {69, 1024}, {70, 2048}, {71, 4096}, {72, 8192}, {73, 16384}, {74, 32768}, {75, 65536},
         {77, kWrong}},
        {{54, 32}, {63, 128}, {65, 256}, {66, 512}, {67, -256}, {69, 1024}, {70, 2048}, {71, 4096}, {72, 8192},
-        {73, 16384}, {74, 32768}, {75, 65536}, {77, 130047}},
+        {73, 16384}, {74, 32768}, {75, 65536}, {77, 130047}, {79, 130047 + kSentinel}},
        S::kTNCA, S::kTCA, "130,047", "7,777"},
   };
   for (size_t k = 0; k < cases.size(); ++k) {

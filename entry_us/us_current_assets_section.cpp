@@ -10,8 +10,7 @@
 namespace qv {
 frmY1CA_US::frmY1CA_US(AppState& state, BalanceSummaryParent& summary)
     : UsBalanceSheetSection(state, us::bs::kCurrentAssets, Section_Grid_Rows(us::bs::kCurrentAssets, false), summary,
-                            Section_Grid_Row(us::bs::kCurrentAssets, us::bs::TCA), SummaryCell::TCA, SummaryCell::TNCA,
-                            us::bs::TOA),
+                            us::bs::kOtherAssets),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CA_US");
   setWindowTitle("Current Assets");

@@ -41,8 +41,7 @@ std::vector<GridRow> us_current_liabilities_rows() {
 
 frmY1CL_US::frmY1CL_US(AppState& state, BalanceSummaryParent& summary)
     : UsBalanceSheetSection(state, us::bs::kCurrentLiabilities, us_current_liabilities_rows(), summary,
-                            Section_Grid_Row(us::bs::kCurrentLiabilities, us::bs::TCL), SummaryCell::TCL,
-                            SummaryCell::TNCL, us::bs::TOL),
+                            us::bs::kOtherLiabilities),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CL_US");
   setWindowTitle("Current Liabilities");

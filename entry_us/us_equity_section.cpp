@@ -51,8 +51,7 @@ std::vector<GridRow> us_equity_grid_rows() {
 }  // namespace
 
 frmY1SE_US::frmY1SE_US(AppState& state, BalanceSummaryParent& summary)
-    : BalanceSheetSection(state, us::bs::kEquity, us_equity_grid_rows(), summary,
-                          months_row() + Section_Grid_Row(us::bs::kEquity, us::bs::TSE), SummaryCell::TSE) {
+    : BalanceSheetSection(state, us::bs::kEquity, us_equity_grid_rows(), summary) {
   setObjectName("frmY1SE_US");
   setWindowTitle("Shareholders Equity");
   Bind_Help_Key(*this, state.company, 50);

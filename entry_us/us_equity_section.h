@@ -48,7 +48,6 @@ class frmY1SE_US : public BalanceSheetSection {
   void prepare() override { Calc_Shown_Equity_Totals(); }
   void display() override;
   void recompute_column(int) override {}
-  void push_column(int) override {}
   void store_column(int col, int16_t period) override;
 
  private:

@@ -244,8 +244,9 @@ TEST_F(UsLiabilities, EachSectionShowsTheDocumentsFiguresAndHandsItTheTypedOnesO
 // ---------------------------------------------------------------------------
 // What Close writes, in every shown period and no other: a schedule its
 // total and the total of the section that counts it; a section its total;
-// each worked out from the lines as its column shows them, and nothing
-// nobody typed.
+// each worked out from the lines as its column shows them, then the
+// summary's totals worked out from the section's total (liabilities,
+// liabilities and equity, the difference), and nothing nobody typed.
 
 struct WrittenCase {
   Screen screen;
@@ -254,10 +255,10 @@ struct WrittenCase {
 
 TEST_F(UsLiabilities, CloseStoresTheScreensRowsOfTheShownPeriodsOnly) {
   const std::vector<WrittenCase> cases = {
-      {kCL, {114}},
-      {kOL, {145}},
-      {kOF, {109, 114}},
-      {kPR, {138, 145}},
+      {kCL, {114, 147, 167, 169}},
+      {kOL, {145, 147, 167, 169}},
+      {kOF, {109, 114, 147, 167, 169}},
+      {kPR, {138, 145, 147, 167, 169}},
   };
   for (const WrittenCase& t : cases) {
     SCOPED_TRACE(t.screen);
@@ -286,7 +287,9 @@ TEST_F(UsLiabilities, CloseStoresTheScreensRowsOfTheShownPeriodsOnly) {
   }
 }
 
-TEST_F(UsLiabilities, SectionCloseWithoutAnEditStoresAndRewritesBothSummaryCells) {
+// The summary shows the total the document works out; its other cell of the
+// side is no one's to rewrite.
+TEST_F(UsLiabilities, SectionCloseWithoutAnEditStoresItsTotalWhichTheSummaryShows) {
   for (Screen which : {kCL, kOL}) {
     SCOPED_TRACE(which);
     open(2);
@@ -307,8 +310,8 @@ TEST_F(UsLiabilities, SectionCloseWithoutAnEditStoresAndRewritesBothSummaryCells
     const bool cl = which == kCL;
     EXPECT_EQ(num(cl ? 83 : 117, 2), 1234.6);  // nobody typed it
     EXPECT_EQ(num(cl ? 114 : 145, 2), 1235);
-    EXPECT_EQ(text(summary_->grid(), S::kTCL, 1), cl ? "1,235" : "5,000");
-    EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), cl ? "7,000" : "1,235");
+    EXPECT_EQ(text(summary_->grid(), S::kTCL, 1), cl ? "1,235" : "1");
+    EXPECT_EQ(text(summary_->grid(), S::kTNCL, 1), cl ? "1" : "1,235");
   }
 }
 

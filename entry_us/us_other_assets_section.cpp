@@ -36,8 +36,7 @@ std::vector<GridRow> us_other_assets_grid_rows() {
 
 frmY1NCA_US::frmY1NCA_US(AppState& state, BalanceSummaryParent& summary)
     : UsBalanceSheetSection(state, us::bs::kOtherAssets, us_other_assets_grid_rows(), summary,
-                            Section_Grid_Row(us::bs::kOtherAssets, us::bs::TOA), SummaryCell::TNCA, SummaryCell::TCA,
-                            us::bs::TCA),
+                            us::bs::kCurrentAssets),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCA_US");
   setWindowTitle("Other Assets");

@@ -38,8 +38,7 @@ std::vector<GridRow> us_other_liabilities_rows() {
 
 frmY1NCL_US::frmY1NCL_US(AppState& state, BalanceSummaryParent& summary)
     : UsBalanceSheetSection(state, us::bs::kOtherLiabilities, us_other_liabilities_rows(), summary,
-                            Section_Grid_Row(us::bs::kOtherLiabilities, us::bs::TOL), SummaryCell::TNCL,
-                            SummaryCell::TCL, us::bs::TCL),
+                            us::bs::kCurrentLiabilities),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCL_US");
   setWindowTitle("Other Liabilities");

@@ -1,4 +1,4 @@
-#include "balance_sheet_totals.h"
+#include "balance_summary_totals.h"
 
 #include "int16.h"
 

@@ -1,16 +1,10 @@
 #pragma once
-// The arithmetic of one year column of the statutory balance sheet, no
-// widgets: the totals of the summary (per layout; the schedules' own:
-// schedule_totals.h; the Australian roll-over's differences:
-// entry_au/au_balance_sheet_totals.h). The sections of both layouts differ
-// only in the lines they add (column_sums.h). Whole currency units in signed
-// 32-bit integers, added in the order given; a result beyond that range
-// raises 6 before anything is written.
+// The arithmetic of one year column of the balance sheet's summary, per
+// layout, no Qt: the totals worked out from the five sections' totals.
+// Whole currency units in signed 32-bit integers, added in the order given;
+// a result beyond that range raises 6 before anything is written.
 
 #include <cstdint>
-
-#include "app_state.h"
-#include "column_sums.h"
 
 namespace qv {
 

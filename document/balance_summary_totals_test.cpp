@@ -1,21 +1,18 @@
-#include "balance_sheet_totals.h"
+#include "balance_summary_totals.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
-#include "number_format.h"
-#include "qv_error.h"
 #include "totals_test_support.h"
-#include "recalc_fixture.h"
 
 namespace qv {
 namespace {
 
 using testing::expect_overflow;
 
-TEST(BalanceSheetSchedules, BalanceDifference) {
+TEST(BSSummaryTotals, BalanceDifference) {
   EXPECT_EQ(Balance_Difference(1000, 1000), 0);
   EXPECT_EQ(Balance_Difference(1000, 950), 50);
   expect_overflow([] { Balance_Difference(INT_MIN, 1); });
