@@ -209,7 +209,6 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
   }
   const SectionRule* rule = Rule_Of(statement, section, state_.company.CurrCountry);
   if (!rule) return;
-  Table& pl = state_.engine.StatPLArr;
   CostRec& record = state_.engine.CostRec_Arr[period];
   const CostRec record_before = record;
   auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
@@ -231,7 +230,14 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
     record = record_before;
     throw;
   }
+  write_worked_out(worked, period);
+  write_carried(carried);
+  announce_follow_up(followed, period);
+}
+
+void CompanyDocument::write_worked_out(const std::vector<ItemAmount>& worked, int16_t period) {
   // An unchanged total keeps the cell as loaded and is not announced.
+  Table& pl = state_.engine.StatPLArr;
   QList<int> items;
   for (const ItemAmount& line : worked) {
     Cell& cell = pl(line.item, period);
@@ -240,8 +246,6 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
     if (!(cell == before) && !items.contains(line.item)) items.append(line.item);
   }
   if (!items.isEmpty()) emit changed(items, {period}, Statement::ProfitLoss);
-  write_carried(carried);
-  announce_follow_up(followed, period);
 }
 
 std::vector<PeriodItemAmount> CompanyDocument::carried_retained_profit(int16_t period,
@@ -292,16 +296,7 @@ void CompanyDocument::work_out_column(int16_t period) {
   const std::vector<ItemAmount> worked = column_totals(period, {}, {});
   const std::vector<PeriodItemAmount> carried = carried_retained_profit(period, worked);
   const std::vector<int16_t> followed = follow_up(period, worked);
-  // An unchanged total keeps the cell as loaded and is not announced.
-  Table& pl = state_.engine.StatPLArr;
-  QList<int> items;
-  for (const ItemAmount& line : worked) {
-    Cell& cell = pl(line.item, period);
-    const Cell before = cell;
-    store_figure(cell, Cell(static_cast<double>(line.amount)));
-    if (!(cell == before) && !items.contains(line.item)) items.append(line.item);
-  }
-  if (!items.isEmpty()) emit changed(items, {period}, Statement::ProfitLoss);
+  write_worked_out(worked, period);
   write_carried(carried);
   announce_follow_up(followed, period);
 }

@@ -134,6 +134,9 @@ class CompanyDocument : public QObject {
   // What follows a P&L column about to take the worked lines (the US
   // retained earnings, pl_column_rules.h): the balance-sheet lines written.
   std::vector<int16_t> follow_up(int16_t period, const std::vector<ItemAmount>& worked);
+  // Writes worked-out P&L lines of a period; an unchanged one keeps its cell
+  // as loaded and is not announced.
+  void write_worked_out(const std::vector<ItemAmount>& worked, int16_t period);
   // Announces the balance-sheet lines a P&L column's follow-up wrote.
   void announce_follow_up(const std::vector<int16_t>& lines, int16_t period);
 
