@@ -107,6 +107,20 @@ class PeriodRecordTest : public ::testing::Test {
     return out;
   }
 
+  // The declared type of a column of the file's table; "" when the table
+  // lacks it.
+  std::string column_type(const std::string& table, const std::string& field) const {
+    Database db = Database::open(path_);
+    RecordSet rs = db.snapshot("SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
+                               {Cell(table), Cell(field)});
+    return rs.eof() ? std::string() : rs.field("type").text();
+  }
+
+  // A file of an earlier version, made before the table had the field.
+  void drop_column(const std::string& table, const std::string& field) const {
+    Database::open(path_).execute("ALTER TABLE " + table + " DROP COLUMN " + field);
+  }
+
   // Rows that must be exactly as they were: the same rowids and fields.
   static void expect_same_rows(const std::vector<StoredRow>& after, const std::vector<StoredRow>& before,
                                const std::string& what = "") {
