@@ -439,9 +439,12 @@ TEST_F(BalanceSheetRecordTest, TablesTooSmallFailWithSubscriptErrorAndLeaveTheFi
     int error;
   };
   const Case cases[] = {
-      {"AUS", Layout::Aus, 159, qv::kSubscript}, {"AUS", Layout::Aus, 160, 0},
-      {"US", Layout::Us, 194, qv::kSubscript},   {"US", Layout::Us, 195, 0},
-      {"UK", Layout::Us, 172, qv::kSubscript},   {"UK", Layout::Us, 173, 0},
+      {"AUS", Layout::Aus, qv::balance_sheet::kMinRowsAus - 1, qv::kSubscript},
+      {"AUS", Layout::Aus, qv::balance_sheet::kMinRowsAus, 0},
+      {"US", Layout::Us, qv::balance_sheet::kMinRowsUsPostRetirement - 1, qv::kSubscript},
+      {"US", Layout::Us, qv::balance_sheet::kMinRowsUsPostRetirement, 0},
+      {"UK", Layout::Us, qv::balance_sheet::kMinRowsUs - 1, qv::kSubscript},
+      {"UK", Layout::Us, qv::balance_sheet::kMinRowsUs, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.rows) + " rows");

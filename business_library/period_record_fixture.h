@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "aus_rows.h"
 #include "database.h"
 #include "marked_table.h"
 #include "quarvel_dbase.h"
@@ -17,6 +18,7 @@
 #include "recording_notifier.h"
 #include "table.h"
 #include "test_dir.h"
+#include "us_rows.h"
 #include "working_db_schema.h"
 
 namespace qv::testing {
@@ -40,8 +42,8 @@ class PeriodRecordTest : public ::testing::Test {
   static constexpr int32_t kUs = 12;   // a US company
   static constexpr int32_t kSub = 3;   // a subsidiary of the US company
   static constexpr int kCols = 44;
-  static constexpr int kAusRows = 161;
-  static constexpr int kUsRows = 196;
+  static constexpr int kAusRows = aus::bs::kTableRows;
+  static constexpr int kUsRows = us::bs::kTableRows;
   static constexpr int kEquityRows = 40;
 
   void SetUp() override {
