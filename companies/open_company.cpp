@@ -17,6 +17,7 @@
 #include "kept_connection.h"
 #include "statement_tables.h"
 #include "main_commands.h"
+#include "messages_afterwards.h"
 #include "number_format.h"
 #include "period_pages.h"
 #include "progress_bar.h"
@@ -205,8 +206,10 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
   CompanyState& c = state.company;
   // The look-ups and loaders of the open share one connection, the working
   // database's kept one, and one read transaction: every read sees the file
-  // as it stood at the first.
+  // as it stood at the first. What the open has to tell the analyst waits
+  // until the read is over: the read keeps others from saving to the file.
   keep_working_connection(state.working_database, c.CurrDB);
+  MessagesAfterwards told_afterwards;
   StoreSession reading(c.CurrDB, StoreSession::Mode::Read);
   int32_t ccode = 0;
   int32_t scode = 0;

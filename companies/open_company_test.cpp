@@ -8,6 +8,7 @@
 
 #include "core_test_support.h"
 #include "demo_companies.h"
+#include "lock_probing_prompter.h"
 #include "number_format.h"
 #include "qv_error.h"
 #include "quarvel_gen_func.h"
@@ -239,6 +240,26 @@ TEST_F(OpenCompany, FailureMidOpenLeavesNoCompanyOpen) {
   EXPECT_FALSE(view_.progress_bar_visible);
   EXPECT_FALSE(view_.main_menu_shown);
   for (int i = 0; i < 9; ++i) EXPECT_FALSE(view_.main_menu_buttons_enabled[i]) << i;
+}
+
+// An open that tells the analyst something (a company not in the file, a
+// table that cannot be read) shows it once its read of the file is over: a
+// box left standing must not keep others from saving to the file.
+TEST_F(OpenCompany, MessagesOfTheOpenWaitUntilTheFileIsFreeAgain) {
+  save_demo(shipped::Demo_Company_AUS());
+  reset_for("AUS");
+  {
+    testing::LockProbingPrompter probe(path());
+    EXPECT_EQ(open("Nobody"), OpenResult::NotStarted);
+    {
+      Database db = Database::open(path());
+      db.execute("ALTER TABLE StatPL RENAME COLUMN OthInc TO Other");
+    }
+    EXPECT_EQ(open(shipped::Demo_Company_AUS().name), OpenResult::Failed);
+    ASSERT_GE(probe.messages.size(), 2u);
+    EXPECT_EQ(probe.messages[0].text, "Error in retrieving this Company records.");
+    EXPECT_EQ(probe.file_free, std::vector<bool>(probe.messages.size(), true));
+  }
 }
 
 }  // namespace

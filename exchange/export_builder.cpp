@@ -8,6 +8,7 @@
 #include "detail_export.h"
 #include "dimension_arrays.h"
 #include "label_rows.h"
+#include "messages_afterwards.h"
 #include "exchange_lines.h"
 #include "exchange_text.h"
 #include "group_labels.h"
@@ -103,6 +104,9 @@ bool Build_Export_Lines(AppState& state, MainWindowView& view, const ExportSourc
   const std::string& country = company.CurrCountry;
   const std::string& path = company.CurrDB;
   try {
+    // What the export has to tell the analyst waits until its read is over:
+    // the read keeps others from saving to the file.
+    MessagesAfterwards told_afterwards;
     StoreSession reads(path, StoreSession::Mode::Read);
     if (!Company_Of_Country_Exists(path, source.CCode, source.SCode, country)) {
       message_box("An error has occurred. This file cannot be found, or has been corrupted.", MsgButtons::Ok,

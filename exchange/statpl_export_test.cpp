@@ -14,6 +14,7 @@
 #include "carried_forward.h"
 #include "export_file_writer.h"
 #include "line_labels.h"
+#include "lock_probing_prompter.h"
 #include "number_format.h"
 #include "profit_loss_maps.h"
 #include "group_labels.h"
@@ -277,6 +278,14 @@ TEST_F(StatPLExport, UnknownSourceIsReported) {
   ASSERT_EQ(prompter_.texts(),
             std::vector<std::string>{"An error has occurred. This file cannot be found, or has been corrupted."});
   EXPECT_EQ(prompter_.messages[0].title, "Export File");
+}
+
+// The export's messages wait until its read of the file is over.
+TEST_F(StatPLExport, MessagesWaitUntilTheFileIsFreeAgain) {
+  testing::LockProbingPrompter probe(path());
+  EXPECT_TRUE(build({"Nobody", 99, 0}, false).empty());
+  ASSERT_EQ(probe.messages.size(), 1u);
+  EXPECT_EQ(probe.file_free, std::vector<bool>{true});
 }
 
 TEST_F(StatPLExport, CountAndYearEndOfCompanyOrSubsidiary) {
