@@ -12,47 +12,31 @@ namespace {
 
 using period_records::RowField;
 
-// The rows of each block, first to last: every catalogued item with a stored
-// field among them belongs to the block's map, in row order.
-struct Rows {
-  int16_t first, last;
-};
-
-// clang-format off
-constexpr Rows kBlocksAus[] = {
-    {aus::bs::Debtors, aus::bs::TCA}, {aus::bs::Intang, aus::bs::TA}, {aus::bs::Tr_Cred, aus::bs::TCL},
-    {aus::bs::Cred, aus::bs::TNA}, {aus::bs::Iss_Cap, aus::bs::Num_Conv_Notes}, {0, -1}};
-// US rows 150 to 157 and 161 to 163 come from the changes in equity: their
-// items have no field of the balance sheet's own.
-constexpr Rows kBlocksUs[] = {
-    {us::bs::AccntRecvble, us::bs::TCA}, {us::bs::Intang, us::bs::TA}, {us::bs::AccntPayable_CL, us::bs::TCL},
-    {us::bs::AccntPayable_NCL, us::bs::TL}, {us::bs::CommonShares, us::bs::NumCommonStockEquiv},
-    {us::bs::AnnuityPartAsset, us::bs::EmpCompBen}};
-// clang-format on
-
 constexpr Section kSectionsAus[] = {Section::CurrentAssets, Section::NonCurrentAssets, Section::CurrentLiabilities,
                                     Section::NonCurrentLiabilities, Section::ShareholdersEquity};
 constexpr Section kSectionsUs[] = {Section::CurrentAssets,         Section::NonCurrentAssets,
                                    Section::CurrentLiabilities,    Section::NonCurrentLiabilities,
                                    Section::ShareholdersEquity,    Section::PostRetirement};
 
-constexpr size_t kBlocks = std::size(kBlocksUs);
+constexpr size_t kBlocks = std::size(kSectionsUs);
 
+// Each block's map from the catalogue: its items with a stored field, in row
+// order. The US equity items that come from the changes in equity have no
+// field of the balance sheet's own.
 struct Maps {
   std::array<std::vector<RowField>, kBlocks> blocks;
-  Maps(StatementItems items, std::span<const Rows, kBlocks> rows) {
-    for (size_t b = 0; b < kBlocks; ++b)
-      for (const StatementItem& item : items)
-        if (item.field && item.row >= rows[b].first && item.row <= rows[b].last)
-          blocks[b].push_back({item.row, item.field});
+  explicit Maps(StatementItems items) {
+    for (const StatementItem& item : items)
+      if (item.field && item.section != Section::None)
+        blocks.at(static_cast<size_t>(item.section)).push_back({item.row, item.field});
   }
 };
 
 }  // namespace
 
 RowMap section_map(Section section, Layout layout) {
-  static const Maps aus_maps(aus::bs::kItems, kBlocksAus), us_maps(us::bs::kItems, kBlocksUs);
-  return (layout == Layout::Aus ? aus_maps : us_maps).blocks[static_cast<size_t>(section)];
+  static const Maps aus_maps(aus::bs::kItems), us_maps(us::bs::kItems);
+  return (layout == Layout::Aus ? aus_maps : us_maps).blocks.at(static_cast<size_t>(section));
 }
 
 std::span<const Section> sections(Layout layout) {

@@ -8,7 +8,10 @@
 
 #include <span>
 
+#include "aus_rows.h"
 #include "period_records.h"
+#include "statement_item.h"
+#include "us_rows.h"
 
 namespace qv::balance_sheet {
 
@@ -17,29 +20,32 @@ using period_records::RowMap;
 using period_records::Layout;
 using period_records::map_layout;
 
-// The six blocks of a balance-sheet row.
-enum class Section {
-  CurrentAssets,
-  NonCurrentAssets,
-  CurrentLiabilities,
-  NonCurrentLiabilities,
-  ShareholdersEquity,
-  PostRetirement,  // defined-benefit and post-retirement schedule, US layout only
-};
+// The six blocks of a balance-sheet row: the sections of the catalogue's
+// items (Section::None is no block).
+using Section = BsSection;
 
-// The map of one block in one layout; the post-retirement block is empty in
-// the Australian layout.
+// The map of one block in one layout: every item of the catalogue in that
+// section with a stored field, in row order. The post-retirement block is
+// empty in the Australian layout.
 RowMap section_map(Section section, Layout layout);
 
 // The blocks of a layout: the first five in both, the post-retirement block
 // in the US layout too.
 std::span<const Section> sections(Layout layout);
 
-// Item rows a table needs for the blocks: 160 (Australian), 173 (US), 195
-// with the post-retirement block.
-inline constexpr int kMinRowsAus = 160;
-inline constexpr int kMinRowsUs = 173;
-inline constexpr int kMinRowsUsPostRetirement = 195;
+// Item rows a table needs for the blocks, the largest row of their items:
+// 160 (Australian), 173 (US), 195 with the post-retirement block.
+constexpr int min_rows(StatementItems items, bool post_retirement) {
+  int rows = 0;
+  for (const StatementItem& item : items)
+    if (item.section != Section::None && (post_retirement || item.section != Section::PostRetirement) &&
+        item.row > rows)
+      rows = item.row;
+  return rows;
+}
+inline constexpr int kMinRowsAus = min_rows(aus::bs::kItems, false);
+inline constexpr int kMinRowsUs = min_rows(us::bs::kItems, false);
+inline constexpr int kMinRowsUsPostRetirement = min_rows(us::bs::kItems, true);
 
 }  // namespace qv::balance_sheet
 

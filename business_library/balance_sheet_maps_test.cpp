@@ -53,7 +53,7 @@ TEST(BalanceSheetMaps, EveryValueFieldInExactlyOneBlockAndNothingTwiceWithinALay
     SCOPED_TRACE(layout == Layout::Aus ? "AUS" : "US");
     std::set<int> rows;
     std::set<std::string> fields;
-    const int max_row = layout == Layout::Aus ? 160 : 195;
+    const int max_row = layout == Layout::Aus ? qv::balance_sheet::kMinRowsAus : qv::balance_sheet::kMinRowsUsPostRetirement;
     for (Section s : qv::balance_sheet::sections(layout)) {
       int previous = 0;
       for (const auto& f : qv::balance_sheet::section_map(s, layout)) {

@@ -8,6 +8,7 @@
 #include "change_equity_record.h"
 #include "country_code.h"
 #include "database.h"
+#include "database_schema.h"
 #include "period_records.h"
 #include "quarvel_gen_func.h"
 
@@ -54,7 +55,9 @@ void QuarvelGenFunc::Load_StatBS_Details(const std::string& CurrDB, int32_t ComC
   const bool us = is_us_exact(CurrCountry);
   std::vector<AmountBlock> blocks;
   for (RowMap map : block_maps(kLoadOrder, CurrCountry, us)) blocks.push_back({map, &BSArr});
-  const auto fill = period_records::load_amount_blocks(db, kBalanceSheetTable, {ComCode, SubCode}, NumCol, blocks);
+  // A file made before a field of the record was added reads it empty.
+  const auto fill = period_records::load_amount_blocks(db, kBalanceSheetTable, {ComCode, SubCode}, NumCol, blocks,
+                                                       period_records::MissingField::ReadEmpty);
   if (!fill.any_row) period_records::show_no_record("Error. Statutory B/Sheet Record not found.");
   // The changes in equity load even without balance-sheet rows, so that a
   // later save does not write the reset values over stored ones.
@@ -64,10 +67,13 @@ void QuarvelGenFunc::Load_StatBS_Details(const std::string& CurrDB, int32_t ComC
 void QuarvelGenFunc::Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
                                            Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) {
   Database db = Database::open(CurrDB);
+  Transaction save(db);  // the fields added and the store below stand or fall together
+  add_missing_fields(db, kBalanceSheetTable);
   const std::vector<RowMap> maps = block_maps(kStoreOrder, CurrCountry, is_us_any_case(CurrCountry));
   PeriodWriter writer(db, kBalanceSheetTable, {ComCode, SubCode}, period_records::field_names_of(maps));
   writer.store(StatPLArr, NumYrs,
                [&](int16_t p, std::vector<Cell>& values) { Save_StatBS_Record(BSArr, maps, p, values); });
+  save.commit();
 }
 
 }  // namespace qv

@@ -400,6 +400,37 @@ TEST_F(BalanceSheetRecordTest, AnEmptyAmountFieldLoadsAsZeroAndStoresBackAsZero)
   EXPECT_EQ(rows(kBS, kAus, 0).at(0)["TCA"], Cell(int32_t{0}));
 }
 
+TEST_F(BalanceSheetRecordTest, AFileWithoutAFieldOfTheRecordLoadsItEmptyAndItsSaveAddsTheColumn) {
+  const RowField taken = qv::balance_sheet::section_map(Section::CurrentAssets, Layout::Us).back();
+  const RowField kept = qv::balance_sheet::section_map(Section::CurrentAssets, Layout::Us).front();
+  const std::string type = column_type(kBS, taken.field);
+  ASSERT_FALSE(type.empty());
+  Table bs = filled_bs(Layout::Us, 2);
+  store(kUs, 0, bs, "US", 2);
+  drop_column(kBS, taken.field);
+
+  Table loaded = marked_table(kUsRows), equity = marked_table(kEquityRows);
+  load(kUs, 0, loaded, equity, "US", 2);
+  EXPECT_EQ(loaded(taken.row, 2), Cell(int32_t{0}));
+  EXPECT_EQ(loaded(kept.row, 2), distinct(kept.row, 2));
+  EXPECT_TRUE(boxes_.shown.empty());
+
+  // A save that fails adds no column either: both stand or fall together.
+  const auto before = all_rows(kBS);
+  Table pl = stat_pl();
+  bs(kept.row, 2) = Cell(2147483648.0);
+  EXPECT_EQ(error_of([&] { gen_.Update_StatBS_Details(path_, kUs, 0, bs, pl, "US", 2); }), qv::kOverflow);
+  EXPECT_EQ(column_type(kBS, taken.field), "");
+  expect_same_rows(all_rows(kBS), before);
+
+  bs(kept.row, 2) = distinct(kept.row, 2);
+  store(kUs, 0, bs, "US", 2);
+  EXPECT_EQ(column_type(kBS, taken.field), type);
+  EXPECT_EQ(rows(kBS, kUs, 0).at(1)[schema_name(taken.field)], distinct(taken.row, 2));
+  load(kUs, 0, loaded, equity, "US", 2);
+  EXPECT_EQ(loaded(taken.row, 2), distinct(taken.row, 2));
+}
+
 TEST_F(BalanceSheetRecordTest, TablesTooSmallFailWithSubscriptErrorAndLeaveTheFile) {
   struct Case {
     const char* country;
@@ -408,9 +439,12 @@ TEST_F(BalanceSheetRecordTest, TablesTooSmallFailWithSubscriptErrorAndLeaveTheFi
     int error;
   };
   const Case cases[] = {
-      {"AUS", Layout::Aus, 159, qv::kSubscript}, {"AUS", Layout::Aus, 160, 0},
-      {"US", Layout::Us, 194, qv::kSubscript},   {"US", Layout::Us, 195, 0},
-      {"UK", Layout::Us, 172, qv::kSubscript},   {"UK", Layout::Us, 173, 0},
+      {"AUS", Layout::Aus, qv::balance_sheet::kMinRowsAus - 1, qv::kSubscript},
+      {"AUS", Layout::Aus, qv::balance_sheet::kMinRowsAus, 0},
+      {"US", Layout::Us, qv::balance_sheet::kMinRowsUsPostRetirement - 1, qv::kSubscript},
+      {"US", Layout::Us, qv::balance_sheet::kMinRowsUsPostRetirement, 0},
+      {"UK", Layout::Us, qv::balance_sheet::kMinRowsUs - 1, qv::kSubscript},
+      {"UK", Layout::Us, qv::balance_sheet::kMinRowsUs, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.rows) + " rows");

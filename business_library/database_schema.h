@@ -3,6 +3,7 @@
 // working_db_schema.h.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "working_db_schema.h"
@@ -14,5 +15,15 @@ namespace qv {
 // failure the file this call made is deleted and the error is raised, so the
 // disk is left as it was.
 void create_working_database(const std::string& path, const std::vector<working_db::TableDef>& tables);
+
+class Database;
+
+// Brings a table of a working database made by an earlier version up to the
+// program's own schema: each field of the named table the file's table lacks
+// is added (its name and type from the schema, never from the file), every
+// stored row holding no value in it. Run inside the transaction of the write
+// that needs the fields, so that the columns stay only with the write.
+// Raises the engine error for a name that is no table of the schema.
+void add_missing_fields(Database& db, std::string_view table);
 
 }  // namespace qv

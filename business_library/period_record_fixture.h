@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "aus_rows.h"
 #include "database.h"
 #include "marked_table.h"
 #include "quarvel_dbase.h"
@@ -17,6 +18,7 @@
 #include "recording_notifier.h"
 #include "table.h"
 #include "test_dir.h"
+#include "us_rows.h"
 #include "working_db_schema.h"
 
 namespace qv::testing {
@@ -40,8 +42,8 @@ class PeriodRecordTest : public ::testing::Test {
   static constexpr int32_t kUs = 12;   // a US company
   static constexpr int32_t kSub = 3;   // a subsidiary of the US company
   static constexpr int kCols = 44;
-  static constexpr int kAusRows = 161;
-  static constexpr int kUsRows = 196;
+  static constexpr int kAusRows = aus::bs::kTableRows;
+  static constexpr int kUsRows = us::bs::kTableRows;
   static constexpr int kEquityRows = 40;
 
   void SetUp() override {
@@ -105,6 +107,20 @@ class PeriodRecordTest : public ::testing::Test {
       out.push_back(std::move(r));
     }
     return out;
+  }
+
+  // The declared type of a column of the file's table; "" when the table
+  // lacks it.
+  std::string column_type(const std::string& table, const std::string& field) const {
+    Database db = Database::open(path_);
+    RecordSet rs = db.snapshot("SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
+                               {Cell(table), Cell(field)});
+    return rs.eof() ? std::string() : rs.field("type").text();
+  }
+
+  // A file of an earlier version, made before the table had the field.
+  void drop_column(const std::string& table, const std::string& field) const {
+    Database::open(path_).execute("ALTER TABLE " + table + " DROP COLUMN " + field);
   }
 
   // Rows that must be exactly as they were: the same rowids and fields.

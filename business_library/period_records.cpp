@@ -112,10 +112,16 @@ int PeriodReader::column(std::string_view field) const {
   return it->second;
 }
 
-std::vector<int> PeriodReader::columns(RowMap map) const {
+std::vector<int> PeriodReader::columns(RowMap map, MissingField missing) const {
   std::vector<int> cols;
   cols.reserve(map.size());
-  for (const RowField& f : map) cols.push_back(column(f.field));
+  for (const RowField& f : map) {
+    if (missing == MissingField::ReadEmpty && !index_.count(lower(f.field))) {
+      cols.push_back(-1);
+      continue;
+    }
+    cols.push_back(column(f.field));
+  }
   return cols;
 }
 
@@ -146,15 +152,18 @@ double PeriodReader::number(int column) const {
 }
 
 void PeriodReader::load_amounts(RowMap map, const std::vector<int>& columns, Table& table, int16_t col) const {
-  for (size_t i = 0; i < map.size(); ++i) table(map[i].row, col) = amount(columns.at(i));
+  for (size_t i = 0; i < map.size(); ++i) {
+    const int c = columns.at(i);
+    table(map[i].row, col) = c < 0 ? Cell(int32_t{0}) : amount(c);
+  }
 }
 
 ColumnFill load_amount_blocks(Database& db, std::string_view table, Owner owner, int16_t num_col,
-                              std::span<const AmountBlock> blocks) {
+                              std::span<const AmountBlock> blocks, MissingField missing) {
   PeriodReader reader(db, table, owner);
   std::vector<std::vector<int>> columns;
   columns.reserve(blocks.size());
-  for (const AmountBlock& b : blocks) columns.push_back(reader.columns(b.map));
+  for (const AmountBlock& b : blocks) columns.push_back(reader.columns(b.map, missing));
   return reader.fill_columns(num_col, [&](int16_t col) {
     for (size_t i = 0; i < blocks.size(); ++i) reader.load_amounts(blocks[i].map, columns[i], *blocks[i].table, col);
   });

@@ -131,6 +131,11 @@ struct ColumnFill {
   int16_t columns = 0;   // period columns filled
 };
 
+// How a load meets a value field of a row map that the file's table lacks:
+// the engine error, or (a working database made before the program's
+// schema had the field) the field reads empty, the 32-bit 0.
+enum class MissingField { Raise, ReadEmpty };
+
 // The period query of one owner run read-only (the load).
 class PeriodReader {
  public:
@@ -142,7 +147,8 @@ class PeriodReader {
   // The position of a field in the rows (letter case ignored); raises the
   // engine error when the table has no such field.
   int column(std::string_view field) const;
-  std::vector<int> columns(RowMap map) const;
+  // The positions of a map's fields; a missing field read empty is -1.
+  std::vector<int> columns(RowMap map, MissingField missing = MissingField::Raise) const;
 
   // Column fill: stands on the owner's rows in turn and calls fill(col) for
   // period columns 1, 2, ... while rows remain and col <= num_col.
@@ -158,7 +164,8 @@ class PeriodReader {
   double number(int column) const;
 
   // Copies the amounts of the current row along `map` (its fields at
-  // `columns`, from columns(map)) into period column `col` of `table`.
+  // `columns`, from columns(map); -1 reads 0) into period column `col` of
+  // `table`.
   void load_amounts(RowMap map, const std::vector<int>& columns, Table& table, int16_t col) const;
 
  private:
@@ -175,7 +182,7 @@ struct AmountBlock {
 // A whole load of amount blocks: runs the column fill over the owner's rows
 // and, for each row, copies the blocks in the order given.
 ColumnFill load_amount_blocks(Database& db, std::string_view table, Owner owner, int16_t num_col,
-                              std::span<const AmountBlock> blocks);
+                              std::span<const AmountBlock> blocks, MissingField missing = MissingField::Raise);
 
 // How the row header's Month is stored: a 16-bit integer, or a 32-bit one
 // (CostOfEqty).

@@ -18,6 +18,7 @@
 
 #include "aus_rows.h"
 #include "period_records.h"
+#include "us_rows.h"
 
 namespace qv::profit_loss {
 
@@ -77,9 +78,10 @@ RowMap read_back_map(Layout layout);
 // Dif_Costs, then (Australian layout) OpProfAT_B. 57 or 135 fields.
 std::vector<std::string> stored_fields(Layout layout);
 
-// Item rows StatPLArr has in each layout.
-inline constexpr int kRowsAus = 96;
-inline constexpr int kRowsUs = 208;
+// Item rows StatPLArr has in each layout (96 and 208), as the catalogue
+// works them out.
+inline constexpr int kRowsAus = aus::pl::kTableRows;
+inline constexpr int kRowsUs = us::pl::kTableRows;
 
 // A set of line labels kept in one TabLabel row: Label1 .. Label<count> take
 // the captions of item rows first .. first + count - 1.

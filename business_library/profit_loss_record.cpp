@@ -8,6 +8,7 @@
 
 #include "country_code.h"
 #include "database.h"
+#include "database_schema.h"
 #include "number_format.h"
 #include "period_records.h"
 #include "profit_loss_maps.h"
@@ -99,6 +100,7 @@ void QuarvelGenFunc::Update_StatPL_Details(const std::string& CurrDB, int32_t Co
   Database db = Database::open(CurrDB);
   const Owner owner{ComCode, SubCode};
   Transaction save(db);  // the store below runs as a savepoint of it
+  add_missing_fields(db, kProfitLossTable);  // a file made before a field of the record was added
 
   const Layout layout = profit_loss::map_layout(CurrCountry);
   const RowMap map = profit_loss::stored_map(layout);

@@ -357,6 +357,26 @@ TEST_F(ProfitLossRecordTest, AMissingCompanyOrSubsidiaryRowFailsTheSaveAndWrites
   }
 }
 
+TEST_F(ProfitLossRecordTest, TheSaveAddsAFieldTheFilesTableLacksOnlyWithTheRestOfTheSave) {
+  const RowField taken = qv::profit_loss::read_back_map(Layout::Us).back();
+  const std::string field = qv::working_db::find_table(kPL)->find_field(taken.field)->name;
+  const std::string type = column_type(kPL, field);
+  ASSERT_FALSE(type.empty());
+  drop_column(kPL, field);
+  Table pl = filled_pl(Layout::Us, 2);
+
+  // No such company: the save fails after the rows are written, and keeps
+  // neither them nor the column.
+  const Snapshot before = snapshot();
+  EXPECT_EQ(error_of([&] { store(99, 0, pl, "US", 2); }), qv::kEngine);
+  expect_same(snapshot(), before);
+  EXPECT_EQ(column_type(kPL, field), "");
+
+  store(kUs, 0, pl, "US", 2);
+  EXPECT_EQ(column_type(kPL, field), type);
+  EXPECT_EQ(rows(kPL, kUs, 0).at(1)[field], distinct(taken.row, 2));
+}
+
 TEST_F(ProfitLossRecordTest, ThePeriodCountMatchesTheCountryCodeWithoutLetterCase) {
   Table pl = filled_pl(Layout::Us, 2);
   store(kUs, kSub, pl, "us", 2);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "adjustments_maps.h"
+#include "aus_rows.h"
 #include "balance_sheet_maps.h"
 #include "cost_of_capital_map.h"
 #include "profit_loss_maps.h"
@@ -13,6 +14,7 @@
 #include "qv_error.h"
 #include "shift_left_rows.h"
 #include "test_errors.h"
+#include "us_rows.h"
 
 namespace {
 
@@ -158,8 +160,8 @@ void expect_shifted(const Table& before, const Table& after, const RowSet& moved
 struct Shape {
   int pl, bs, adj;
 };
-constexpr Shape kAusShape{96, 161, 47};
-constexpr Shape kUsShape{208, 196, 50};
+constexpr Shape kAusShape{qv::aus::pl::kTableRows, qv::aus::bs::kTableRows, 47};
+constexpr Shape kUsShape{qv::us::pl::kTableRows, qv::us::bs::kTableRows, 50};
 
 TEST(QuarvelShiftLeft, EachMemberShiftsItsRowsForEveryCode) {
   struct Code {
@@ -227,7 +229,7 @@ TEST(QuarvelShiftLeft, HeadingsAndTheUnmovedRowsOfARollOver) {
   EXPECT_EQ(pl(81, 1), Cell(int32_t{81001}));  // the derived subtotal stays
   EXPECT_EQ(pl(47, 1), Cell(int32_t{47002}));       // the heading row travels
 
-  Table bs = marked(196), equity = marked(40);
+  Table bs = marked(qv::us::bs::kTableRows), equity = marked(40);
   sl.ShiftLeft_StatBS(bs, equity, 24, "US");
   EXPECT_EQ(bs(149, 1), Cell(int32_t{149002}));
   EXPECT_EQ(bs(169, 5), Cell(int32_t{169006}));  // the difference moves as it is

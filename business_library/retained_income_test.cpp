@@ -2,10 +2,12 @@
 
 #include <functional>
 
+#include "aus_rows.h"
 #include "marked_table.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
 #include "test_errors.h"
+#include "us_rows.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ TEST_F(CarryForward, AustralianRetainedProfitOpensTheNextPeriod) {
 }
 
 TEST_F(CarryForward, UsRetainedEarningsBeforeAdjustmentsOpenTheNextPeriod) {
-  Table pl = marked_table(208), bs = marked_table(196), ce = marked_table(40);
+  Table pl = marked_table(qv::us::pl::kTableRows), bs = marked_table(qv::us::bs::kTableRows), ce = marked_table(40);
   ce(19, 3) = i32(800);
   ce(24, 3) = i32(870);
   gen.Carry_Forward_Retained_Income(pl, bs, ce, 4, "US");
@@ -65,7 +67,7 @@ TEST_F(CarryForward, SourceValueConversion) {
 }
 
 TEST_F(CarryForward, LowerCaseAusTakesUsRows) {
-  Table pl = marked_table(208), bs = marked_table(196), ce = marked_table(40);
+  Table pl = marked_table(qv::us::pl::kTableRows), bs = marked_table(qv::us::bs::kTableRows), ce = marked_table(40);
   ce(19, 1) = i32(5);
   gen.Carry_Forward_Retained_Income(pl, bs, ce, 2, "aus");
   EXPECT_EQ(ce(14, 2), i32(5));
@@ -96,7 +98,7 @@ TEST_F(CarryForward, FailuresLeaveTheColumnUnchanged) {
 // Tables of one layout, every cell empty (reads zero).
 struct InterestTables {
   Table pl, bs, adj;
-  explicit InterestTables(bool aus) : pl(aus ? 96 : 208, 44), bs(aus ? 161 : 196, 44), adj(aus ? 47 : 50, 44) {}
+  explicit InterestTables(bool aus) : pl(aus ? qv::aus::pl::kTableRows : qv::us::pl::kTableRows, 44), bs(aus ? qv::aus::bs::kTableRows : qv::us::bs::kTableRows, 44), adj(aus ? 47 : 50, 44) {}
 };
 
 const std::string kEnding =

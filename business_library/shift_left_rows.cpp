@@ -1,6 +1,13 @@
 #include "shift_left_rows.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "aus_rows.h"
+#include "us_rows.h"
 
 namespace qv::shift_left {
 
@@ -38,26 +45,29 @@ const SectionRows kPlDiscontinued{
 
 // ---- Balance sheet and changes in equity -------------------------------------
 
+// The rows of a balance-sheet section: every item the catalogue places in
+// it, and the headings given, in ascending order.
+RowList bs_section_rows(StatementItems items, BsSection section, std::initializer_list<int> headings = {}) {
+  std::vector<int> rows(headings);
+  for (const StatementItem& item : items)
+    if (item.section == section) rows.push_back(item.row);
+  std::sort(rows.begin(), rows.end());
+  return RowList(std::move(rows));
+}
+
+SectionRows bs_section(const char* name, BsSection section, std::initializer_list<int> us_headings = {}) {
+  return {name, bs_section_rows(aus::bs::kItems, section), bs_section_rows(us::bs::kItems, section, us_headings)};
+}
+
 const std::array<SectionRows, 5> kBsSections{{
-    {"ShiftLeft_StatBS_CA",
-     {2, 3, 5, {7, 12}, {14, 17}, 19, 20, 22, 24, 25, 27},
-     {{2, 4}, {6, 14}, {16, 19}, 21, 22, 24, {26, 29}, 31}},
-    {"ShiftLeft_StatBS_NCA",
-     {30, 31, 33, 36, 37, 39, 42, 43, 45, 48, 49, 51, 54, 55, 57, 60, {62, 65}, 67, 70, 71, 73, {76, 80}, 82, 84},
-     {{34, 36}, {38, 40}, {42, 44}, {46, 48}, {50, 52}, 54, {57, 59}, 61, 63, {65, 67}, {69, 75}, 77, 79}},
-    {"ShiftLeft_StatBS_CL",
-     {{87, 97}, {100, 104}, 106, 109, 110, 112},
-     {{83, 96}, {98, 107}, 109, 111, 112, 114}},
-    {"ShiftLeft_StatBS_NCL",
-     {{115, 123}, {125, 129}, 131, 133, 134, 136, 138, 140},
-     {{117, 128}, {130, 136}, 138, {140, 143}, 145, 147}},
-    {"ShiftLeft_StatBS_SE",
-     {{143, 150}, 152, 153, 155, 157, 159, 160},
-     {{149, 157}, 159, {161, 163}, 165, 167, 169, {171, 173}}},
+    bs_section("ShiftLeft_StatBS_CA", BsSection::CurrentAssets),
+    bs_section("ShiftLeft_StatBS_NCA", BsSection::NonCurrentAssets),
+    bs_section("ShiftLeft_StatBS_CL", BsSection::CurrentLiabilities),
+    bs_section("ShiftLeft_StatBS_NCL", BsSection::NonCurrentLiabilities),
+    bs_section("ShiftLeft_StatBS_SE", BsSection::ShareholdersEquity, {us::bs::EquityHeading}),
 }};
 
-const SectionRows kBsPostRetirement{
-    "ShiftLeft_StatBS_PostRetBen", {}, {{176, 179}, 181, {183, 186}, 188, 190, 192, 194, 195}};
+const SectionRows kBsPostRetirement = bs_section("ShiftLeft_StatBS_PostRetBen", BsSection::PostRetirement);
 
 const SectionRows kChangeEquity{
     "ShiftLeft_ChangeSHEqty",

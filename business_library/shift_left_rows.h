@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace qv::shift_left {
@@ -22,6 +23,7 @@ struct RowRun {
 class RowList {
  public:
   RowList(std::initializer_list<RowRun> runs);
+  explicit RowList(std::vector<int> rows) : rows_(std::move(rows)) {}
   std::span<const int> rows() const { return rows_; }
 
  private:
@@ -44,7 +46,9 @@ const SectionRows& pl_totals();
 const SectionRows& pl_discontinued_operations();
 
 // The balance sheet (BSArr): the five sections in step order, the US
-// post-retirement block; and the changes in equity (ChangeEqtyArr).
+// post-retirement block, each the items the catalogue places in the section
+// (and the US equity heading, which moves with its section); and the changes
+// in equity (ChangeEqtyArr).
 std::span<const SectionRows> bs_sections();
 const SectionRows& bs_post_retirement();
 const SectionRows& change_equity();

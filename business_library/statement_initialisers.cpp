@@ -26,18 +26,6 @@ constexpr RowBlock kStatPL_AUS = to_last_row(
 constexpr RowBlock kStatPL_US =
     to_last_row(items_block({pl::kSharedItems, us::pl::kItems}, pl::Heading, profit_loss::kRowsUs));
 
-// Balance sheet, one block per section.
-constexpr RowBlock kBS_CA_AUS = items_block({aus::bs::kItems}, aus::bs::Debtors, aus::bs::TCA);
-constexpr RowBlock kBS_CA_US = items_block({us::bs::kItems}, us::bs::AccntRecvble, us::bs::TCA);
-constexpr RowBlock kBS_NCA_AUS = items_block({aus::bs::kItems}, aus::bs::Intang, aus::bs::TA);
-constexpr RowBlock kBS_NCA_US = items_block({us::bs::kItems}, us::bs::Intang, us::bs::TA);
-constexpr RowBlock kBS_CL_AUS = items_block({aus::bs::kItems}, aus::bs::Tr_Cred, aus::bs::TCL);
-constexpr RowBlock kBS_CL_US = items_block({us::bs::kItems}, us::bs::AccntPayable_CL, us::bs::TCL);
-constexpr RowBlock kBS_NCL_AUS = items_block({aus::bs::kItems}, aus::bs::Cred, aus::bs::TNA);
-constexpr RowBlock kBS_NCL_US = items_block({us::bs::kItems}, us::bs::AccntPayable_NCL, us::bs::TL);
-constexpr RowBlock kBS_SE_AUS = items_block({aus::bs::kItems}, aus::bs::Iss_Cap, aus::bs::Num_Conv_Notes);
-constexpr RowBlock kBS_SE_US = items_block({us::bs::kItems}, us::bs::CommonShares, us::bs::NumCommonStockEquiv);
-constexpr RowBlock kBS_PostRet_US = items_block({us::bs::kItems}, us::bs::AnnuityPartAsset, us::bs::EmpCompBen);
 
 // The changes in equity: its three headings hold their captions.
 constexpr RowBlock kChangeEqty = items_block({us::ce::kItems}, us::ce::CommonShares, us::ce::MinPensionLiab,
@@ -52,17 +40,28 @@ constexpr int16_t kWACC_TaxStart = 36;
 // Months of the first period.
 constexpr int16_t kFirstPeriodMonths = 12;
 
+// Balance sheet, section by section: every item the catalogue places in the
+// section, in row order; the headings, blank rows and separator lines
+// between them are left alone.
+void zero_bs_section(Table& BSArr, StatementItems items, BsSection section, int p) {
+  for (const StatementItem& item : items)
+    if (item.section == section) BSArr(item.row, p) = zero16();
+}
+void zero_bs_section(Table& BSArr, BsSection section, int p, const std::string& country) {
+  zero_bs_section(BSArr, is_aus_any_case(country) ? StatementItems(aus::bs::kItems) : us::bs::kItems, section, p);
+}
+
 void Initialise_BSArr_CA(Table& BSArr, int p, const std::string& country) {
-  zero_rows(BSArr, is_aus_any_case(country) ? kBS_CA_AUS : kBS_CA_US, p);
+  zero_bs_section(BSArr, BsSection::CurrentAssets, p, country);
 }
 void Initialise_BSArr_NCA(Table& BSArr, int p, const std::string& country) {
-  zero_rows(BSArr, is_aus_any_case(country) ? kBS_NCA_AUS : kBS_NCA_US, p);
+  zero_bs_section(BSArr, BsSection::NonCurrentAssets, p, country);
 }
 void Initialise_BSArr_CL(Table& BSArr, int p, const std::string& country) {
-  zero_rows(BSArr, is_aus_any_case(country) ? kBS_CL_AUS : kBS_CL_US, p);
+  zero_bs_section(BSArr, BsSection::CurrentLiabilities, p, country);
 }
 void Initialise_BSArr_NCL(Table& BSArr, int p, const std::string& country) {
-  zero_rows(BSArr, is_aus_any_case(country) ? kBS_NCL_AUS : kBS_NCL_US, p);
+  zero_bs_section(BSArr, BsSection::NonCurrentLiabilities, p, country);
 }
 
 // Sets the equity rows to 0, then shows the retained profit of the same
@@ -70,16 +69,17 @@ void Initialise_BSArr_NCL(Table& BSArr, int p, const std::string& country) {
 // tables stand now.
 void Initialise_BSArr_SE(Table& BSArr, const Table& StatPLArr, const Table& ChangeEqtyArr, int p,
                          const std::string& country) {
+  zero_bs_section(BSArr, BsSection::ShareholdersEquity, p, country);
   if (is_aus_any_case(country)) {
-    zero_rows(BSArr, kBS_SE_AUS, p);
     for (int row : aus::bs::kRetainedProfitRows) BSArr(row, p) = StatPLArr(aus::pl::Ret_Prof_EYr, p);
   } else {
-    zero_rows(BSArr, kBS_SE_US, p);
     for (int row : us::bs::kRetainedEarningsRows) BSArr(row, p) = ChangeEqtyArr(us::ce::RetEarnEYrAfterAdj, p);
   }
 }
 
-void Initialise_BSArr_PostRetBen(Table& BSArr, int p) { zero_rows(BSArr, kBS_PostRet_US, p); }
+void Initialise_BSArr_PostRetBen(Table& BSArr, int p) {
+  zero_bs_section(BSArr, us::bs::kItems, BsSection::PostRetirement, p);
+}
 
 }  // namespace
 

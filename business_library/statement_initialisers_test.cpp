@@ -3,10 +3,12 @@
 #include <functional>
 #include <vector>
 
+#include "aus_rows.h"
 #include "marked_table.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
 #include "test_errors.h"
+#include "us_rows.h"
 
 namespace {
 
@@ -23,8 +25,8 @@ using qv::testing::marked_table;
 struct Statements {
   Table pl, bs, ce, adj, wacc;
   explicit Statements(bool aus)
-      : pl(marked_table(aus ? 96 : 208)),
-        bs(marked_table(aus ? 161 : 196)),
+      : pl(marked_table(aus ? qv::aus::pl::kTableRows : qv::us::pl::kTableRows)),
+        bs(marked_table(aus ? qv::aus::bs::kTableRows : qv::us::bs::kTableRows)),
         ce(marked_table(40)),
         adj(marked_table(aus ? 47 : 50)),
         wacc(marked_table(15)) {}

@@ -5,16 +5,18 @@
 
 #include <string>
 
+#include "aus_rows.h"
 #include "local_clock.h"
 #include "table.h"
+#include "us_rows.h"
 
 namespace qv::testing {
 
 struct TransferSources {
   // The tables' row counts in the Australian and the US layout.
   explicit TransferSources(bool aus_shape, int cols = 44)
-      : StatPLArr(aus_shape ? 96 : 208, cols),
-        BSArr(aus_shape ? 161 : 196, cols),
+      : StatPLArr(aus_shape ? aus::pl::kTableRows : us::pl::kTableRows, cols),
+        BSArr(aus_shape ? aus::bs::kTableRows : us::bs::kTableRows, cols),
         AuditArr(aus_shape ? 376 : 634, cols),
         VBAPL_Arr(aus_shape ? 46 : 117, cols),
         VBABS_Arr(aus_shape ? 128 : 180, cols),

@@ -423,22 +423,38 @@ std::string declared_type(const FieldDef& field) {
   return name;
 }
 
+namespace {
+
+// A column of the creation statement: name, declared type, key, collation
+// and the rule on its values.
+std::string schema_column_definition(const FieldDef& f) {
+  const std::string c = quoted(f.name);
+  std::string sql = c + " " + declared_type(f);
+  if (f.type == FieldType::Counter)
+    sql += " PRIMARY KEY AUTOINCREMENT";
+  else if (f.key)
+    sql += " PRIMARY KEY";
+  if (f.type == FieldType::Text) sql += " COLLATE NOCASE";
+  // A field never written holds the null value, which every rule lets pass.
+  sql += " CONSTRAINT " + c + " CHECK (" + c + " IS NULL OR (" + value_rule(f, c) + "))";
+  return sql;
+}
+
+}  // namespace
+
 std::string create_statement(const TableDef& table) {
   std::string sql = "CREATE TABLE " + quoted(table.name) + " (";
   for (size_t i = 0; i < table.fields.size(); ++i) {
-    const FieldDef& f = table.fields[i];
-    const std::string c = quoted(f.name);
     if (i) sql += ", ";
-    sql += c + " " + declared_type(f);
-    if (f.type == FieldType::Counter)
-      sql += " PRIMARY KEY AUTOINCREMENT";
-    else if (f.key)
-      sql += " PRIMARY KEY";
-    if (f.type == FieldType::Text) sql += " COLLATE NOCASE";
-    // A field never written holds the null value, which every rule lets pass.
-    sql += " CONSTRAINT " + c + " CHECK (" + c + " IS NULL OR (" + value_rule(f, c) + "))";
+    sql += schema_column_definition(table.fields[i]);
   }
   return sql + ")";
+}
+
+std::string add_column_statement(const TableDef& table, const FieldDef& field) {
+  if (field.key || field.type == FieldType::Counter)
+    raise_engine("The key field '" + field.name + "' cannot be added to the table '" + table.name + "'.");
+  return "ALTER TABLE " + quoted(table.name) + " ADD COLUMN " + schema_column_definition(field);
 }
 
 std::string company_index_statement(const TableDef& table) {

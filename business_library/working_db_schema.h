@@ -69,6 +69,12 @@ std::string declared_type(const FieldDef& field);
 // without regard to letter case.
 std::string create_statement(const TableDef& table);
 
+// The statement that adds a field to a table made before the field was part
+// of it: the column as create_statement declares it, every stored row
+// holding the null value. A key or auto-number field cannot be added so
+// (raises the engine error).
+std::string add_column_statement(const TableDef& table, const FieldDef& field);
+
 // The statement that creates the index of a table's company rows, on
 // (CCode, SCode, PeriodNum) as far as the table has those fields, so that
 // loading or storing one company reads only its own rows in period order;

@@ -229,7 +229,7 @@ TEST_F(OpenCompany, FailureMidOpenLeavesNoCompanyOpen) {
   reset_for("AUS");
   {
     Database db = Database::open(path());
-    db.execute("ALTER TABLE StatPL RENAME COLUMN OthInc TO Other");
+    db.execute("UPDATE StatPL SET Month = 70000");  // more months than the P&L loader can hold
   }
   company().FileChanged = 1;
   EXPECT_EQ(open(shipped::Demo_Company_AUS().name), OpenResult::Failed);
@@ -253,7 +253,7 @@ TEST_F(OpenCompany, MessagesOfTheOpenWaitUntilTheFileIsFreeAgain) {
     EXPECT_EQ(open("Nobody"), OpenResult::NotStarted);
     {
       Database db = Database::open(path());
-      db.execute("ALTER TABLE StatPL RENAME COLUMN OthInc TO Other");
+      db.execute("UPDATE StatPL SET Month = 70000");  // more months than the P&L loader can hold
     }
     EXPECT_EQ(open(shipped::Demo_Company_AUS().name), OpenResult::Failed);
     ASSERT_GE(probe.messages.size(), 2u);

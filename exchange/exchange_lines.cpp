@@ -712,8 +712,9 @@ void add_balance_sheet(std::vector<ExchangeLine>& out, Layout layout) {
   const StatementItems items = layout == Layout::Aus ? StatementItems(aus::bs::kItems) : StatementItems(us::bs::kItems);
   for (const Block& b : blocks) {
     for (const auto& rf : balance_sheet::section_map(b.section, layout)) {
-      out.push_back(period_line(item_at(items, rf.row).exchange_line, b.writer, "StatBSheet", rf.field, Format::Whole,
-                                Target::BSArr, rf.row));
+      const int16_t line = item_at(items, rf.row).exchange_line;
+      if (line == 0) continue;  // stored, but no line of the file
+      out.push_back(period_line(line, b.writer, "StatBSheet", rf.field, Format::Whole, Target::BSArr, rf.row));
     }
   }
 }

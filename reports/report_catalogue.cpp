@@ -41,7 +41,7 @@ const CatalogueEntry& entry(int16_t box) {
   return kCatalogue[static_cast<size_t>(box)];
 }
 
-bool aus(const AppState& state) { return is_aus_exact(state.company.CurrCountry); }
+bool aus_layout(const AppState& state) { return is_aus_exact(state.company.CurrCountry); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ std::string Report_Title(int16_t box) { return entry(box).title; }
 
 std::vector<RowPage> Row_Pages(const AppState& state, int16_t box, bool detailed) {
   const EngineState& e = state.engine;
-  if (aus(state)) {
+  if (aus_layout(state)) {
     switch (box) {
       case kBoxStatPL: return {{3, 46}, {47, e.NumStatPLRows}};
       case kBoxStatBS: return {{1, 45}, {48, 96}, {97, 140}, {142, e.NumBSRows}};
@@ -140,7 +140,7 @@ const std::array<int16_t, 13>& Report_Sending_Order() {
 
 int32_t Count_Print_Lines(const AppState& state, const ReportBoxes& boxes) {
   const EngineState& e = state.engine;
-  const bool is_aus = aus(state);
+  const bool is_aus = aus_layout(state);
   if (boxes[kBoxAll]) {
     int32_t n = int32_t{e.NumStatPLRows} + e.NumBSRows + e.NumAdjRows + e.NumAuditRows + e.NumVBAPLRows +
                 e.NumVBABSRows + e.NumValRepRows + kFixedAllLines;
@@ -160,7 +160,7 @@ int32_t Count_Print_Lines(const AppState& state, const ReportBoxes& boxes) {
 
 int32_t Screen_Print_Lines(const AppState& state, ScreenCode screen) {
   const EngineState& e = state.engine;
-  const bool is_aus = aus(state);
+  const bool is_aus = aus_layout(state);
   switch (screen) {
     case ScreenCode::StatPL: return e.NumStatPLRows;
     case ScreenCode::StatBS: return e.NumBSRows;

@@ -12,8 +12,10 @@
 #include <string>
 
 #include "adjustment_switches.h"
+#include "aus_rows.h"
 #include "bounded_array.h"
 #include "table.h"
+#include "us_rows.h"
 #include "vb_bool.h"
 
 namespace qv {
@@ -33,7 +35,8 @@ inline constexpr int kWACCRows = 15;
 inline constexpr int kCapRows = 20;
 inline constexpr int kCapWORows = 20;
 
-// Item counts of the tables whose size depends on the layout.
+// Item counts of the tables whose size depends on the layout; those of the P&L
+// and the balance sheet as the catalogue of statement rows works them out.
 struct LayoutRowCounts {
   int16_t StatPL;
   int16_t BS;
@@ -43,8 +46,8 @@ struct LayoutRowCounts {
   int16_t VBABS;
   int16_t ValRep;
 };
-inline constexpr LayoutRowCounts kAusRowCounts{96, 161, 47, 376, 46, 128, 117};
-inline constexpr LayoutRowCounts kUsRowCounts{208, 196, 50, 634, 117, 180, 115};
+inline constexpr LayoutRowCounts kAusRowCounts{aus::pl::kTableRows, aus::bs::kTableRows, 47, 376, 46, 128, 117};
+inline constexpr LayoutRowCounts kUsRowCounts{us::pl::kTableRows, us::bs::kTableRows, 50, 634, 117, 180, 115};
 
 // One entry of a depreciation history. A capitalised item uses the fields up
 // to `count`; an asset uses all of them, the VBA_ fields for its value-based

@@ -15,6 +15,20 @@
 
 namespace qv {
 
+// The section of the balance sheet an item belongs to: the block of the
+// stored record that holds its field, the section a period reset clears and
+// the section the year roll-over moves it with. None for the items of the
+// other statements.
+enum class BsSection : int8_t {
+  CurrentAssets,
+  NonCurrentAssets,
+  CurrentLiabilities,
+  NonCurrentLiabilities,
+  ShareholdersEquity,
+  PostRetirement,  // defined-benefit and post-retirement schedule, US layout only
+  None,
+};
+
 struct StatementItem {
   int16_t row;               // the row of the table (StatPLArr, BSArr, ChangeEqtyArr, AdjArr)
   const char* field;         // the field of the stored record (StatPL, StatBSheet, ...); nullptr: none
@@ -22,9 +36,28 @@ struct StatementItem {
   const char* caption;       // the layout's caption (StatPL_Labels, BS_Labels, ...); nullptr: none of its own
   int16_t exchange_line;     // the line of the program's own exchange file; 0: none
   int16_t transfer_line;     // the line of the transfer file that takes the row as it stands; 0: none
+  BsSection section = BsSection::None;  // the balance sheet's section of the item
 };
 
 using StatementItems = std::span<const StatementItem>;
+
+// The rows of a statement table: down to its largest item row, or down to
+// the last row its printed statement draws below the items (a closing rule,
+// a footnote), whichever lies lower.
+constexpr int16_t table_rows(StatementItems items, int16_t last_printed_row) {
+  int16_t rows = last_printed_row;
+  for (const StatementItem& item : items)
+    if (item.row > rows) rows = item.row;
+  return rows;
+}
+
+// The largest item row of a balance sheet's section (0 when it has none).
+constexpr int16_t last_row_of(StatementItems items, BsSection section) {
+  int16_t last = 0;
+  for (const StatementItem& item : items)
+    if (item.section == section && item.row > last) last = item.row;
+  return last;
+}
 
 // The item of a catalogue at a row, or nullptr.
 constexpr const StatementItem* find_item(StatementItems items, int16_t row) {

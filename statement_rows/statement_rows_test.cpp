@@ -19,6 +19,7 @@
 #include "exchange_lines.h"
 #include "number_format.h"
 #include "profit_loss_maps.h"
+#include "quarvel_gen_func.h"
 #include "shift_left_rows.h"
 #include "statbs_layout.h"
 #include "statement_item.h"
@@ -386,6 +387,61 @@ TEST(StatementRows, TheRollOverMovesEachCatalogueItemOnce) {
     }
     for (int row : items)
       EXPECT_NE(moved.count(row) == 0, table.items_left.count(row) == 0) << "item row " << row;
+  }
+}
+
+// Every balance-sheet item belongs to a section, and each section's block of
+// the stored record, step of the year roll-over and period reset take the
+// items the catalogue places in it, wherever their rows lie (the US
+// roll-over moves the equity heading with its section too).
+TEST(StatementRows, EachBalanceSheetSectionStoresMovesAndResetsTheItemsTheCataloguePlacesInIt) {
+  using balance_sheet::Section;
+  const std::pair<Section, const shift_left::SectionRows*> kSteps[] = {
+      {Section::CurrentAssets, &shift_left::bs_sections()[0]},
+      {Section::NonCurrentAssets, &shift_left::bs_sections()[1]},
+      {Section::CurrentLiabilities, &shift_left::bs_sections()[2]},
+      {Section::NonCurrentLiabilities, &shift_left::bs_sections()[3]},
+      {Section::ShareholdersEquity, &shift_left::bs_sections()[4]},
+      {Section::PostRetirement, &shift_left::bs_post_retirement()},
+  };
+  for (const Catalogue& c : kCatalogues) {
+    if (c.pl) continue;
+    SCOPED_TRACE(c.name);
+    const bool aus = c.layout == Layout::Aus;
+    auto rows_of = [&](Section s, bool stored_only) {
+      std::vector<int> rows;
+      for (const StatementItem& item : c.items)
+        if (item.section == s && (item.field || !stored_only)) rows.push_back(item.row);
+      return rows;
+    };
+    for (const StatementItem& item : c.items) EXPECT_NE(item.section, Section::None) << item.row;
+    for (const auto& [section, step] : kSteps) {
+      SCOPED_TRACE(step->name);
+      std::vector<int> stored;
+      for (const period_records::RowField& rf : balance_sheet::section_map(section, c.layout)) stored.push_back(rf.row);
+      EXPECT_EQ(stored, rows_of(section, true));
+      std::vector<int> moved_want = rows_of(section, false);
+      if (!aus && section == Section::ShareholdersEquity) moved_want.insert(moved_want.begin(), us::bs::EquityHeading);
+      const std::span<const int> moved = (aus ? step->aus : step->us).rows();
+      EXPECT_EQ(std::vector<int>(moved.begin(), moved.end()), moved_want);
+    }
+
+    // A reset of period 2 writes 0 into every item row of that column, and
+    // nothing else; the retained profit the equity rows show is 0 as well.
+    const int rows = aus ? aus::bs::kTableRows : us::bs::kTableRows;
+    const Cell mark("kept");
+    Table bs(rows, 44), pl(aus ? aus::pl::kTableRows : us::pl::kTableRows, 44), equity(change_equity::kMinRows, 44);
+    for (int p = 1; p <= 3; ++p) {
+      for (int r = 1; r <= rows; ++r) bs(r, p) = mark;
+      pl(aus::pl::Ret_Prof_EYr, p) = Cell(int16_t{0});
+      equity(us::ce::RetEarnEYrAfterAdj, p) = Cell(int16_t{0});
+    }
+    QuarvelGenFunc().Initialise_BSArr(bs, pl, equity, aus ? "AUS" : "US", 2, 2);
+    for (int r = 1; r <= rows; ++r) {
+      EXPECT_EQ(bs(r, 2), find_item(c.items, static_cast<int16_t>(r)) ? Cell(int16_t{0}) : mark) << "row " << r;
+      EXPECT_EQ(bs(r, 1), mark) << "row " << r;
+      EXPECT_EQ(bs(r, 3), mark) << "row " << r;
+    }
   }
 }
 

@@ -80,8 +80,10 @@ const LoadMaps& maps_for(const AppState& state) {
   return is_aus_any_case(state.company.CurrCountry) ? aus : us;
 }
 
-// A stored amount; a field holding no value reads 0.
+// A stored amount; a field holding no value reads 0, as does a field of the
+// record that a file made before the field was added lacks.
 Cell amount(const StoredRows& row, const std::string& field) {
+  if (!row.has_field(field)) return Cell(int32_t{0});
   const Cell c = row.field(field);
   return c.is_null() ? Cell(int32_t{0}) : c;
 }

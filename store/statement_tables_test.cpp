@@ -280,15 +280,26 @@ TEST_F(StatPLLoading, NoRowsShowsTheMessageAndStillLoadsTheLabels) {
   EXPECT_EQ(engine().StatPL_Labels(5), "Sale1");
 }
 
-TEST_F(StatPLLoading, AMissingFieldStopsTheLoadBeforeTheLabels) {
+// A file made before the record had a field: the field reads empty, every
+// other field lands in its row, and the load goes on to the labels.
+TEST_F(StatPLLoading, AFieldTheFilesTableLacksReadsEmptyAndTheLoadGoesOn) {
+  Database::open(path()).execute("DELETE FROM StatPL");
+  const auto values = insert_full_row(1);
   Database::open(path()).execute("ALTER TABLE StatPL RENAME COLUMN OthInc TO Other");
-  insert_row(kLoadingCom, 1, {});
-  load();
-  EXPECT_EQ(company().ErrorFlag, kTrue);
-  ASSERT_EQ(prompter_.messages.size(), 1u);
-  EXPECT_NE(prompter_.messages[0].text.find("Error [9]"), std::string::npos);
-  EXPECT_NE(prompter_.messages[0].text.find("Statutory Profit & Loss"), std::string::npos);
-  EXPECT_EQ(engine().StatPL_Labels(186), "");
+  for (const char* country : {"AUS", "US"}) {
+    SCOPED_TRACE(country);
+    const bool aus = std::string(country) == "AUS";
+    open_company(country, 1);
+    mark_column(1);
+    load();
+    EXPECT_EQ(company().ErrorFlag, kFalse);
+    EXPECT_TRUE(prompter_.messages.empty());
+    for (const FieldRow& f : aus ? kAusMap : kUsMap) {
+      const Cell want = std::string(f.field) == "OthInc" ? Cell(int32_t{0}) : Cell(values.at(f.field));
+      EXPECT_EQ(engine().StatPLArr(f.row, 1), want) << f.field;
+    }
+  }
+  EXPECT_EQ(engine().StatPL_Labels(186), "Extraord.Income");
 }
 
 TEST_F(StatPLLoading, AnotherCountryReadsTheUsRowsAndOnlyTheExtraordinaryLabel) {
