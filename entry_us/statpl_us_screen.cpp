@@ -198,16 +198,7 @@ void frmStatPL_US::store_column(int col) {
   const YearColumnGrid& g = grid();
   // The operating income shows the column's rule unless the analyst set it.
   const bool operating_typed = expenses_set(col);
-  std::vector<std::pair<QModelIndex, int32_t>> typed;
-  for (const SectionLine& line : us::pl::kStatement) {
-    if (line.kind != LineKind::Typed || (line.item == us::pl::OperIncome && !operating_typed)) continue;
-    const int r = StatPL_US_Grid_Row(line.item);
-    const QModelIndex index = model_->index(model_->row_of(line.item), col);
-    if (g.text(r, col) != index.data().toString()) typed.emplace_back(index, g.amount(r, col));
-  }
-  // Every typed figure is read before any is handed on: each works out the
-  // column's cells.
-  for (const auto& [index, amount] : typed) model_->setData(index, amount);
+  binding_->commit(col, [operating_typed](int row) { return row == kOpInc && !operating_typed; });
   // The automatic expenses the screen set move the column even where the
   // figure shown was the table's.
   if (operating_typed) company_document(state_).work_out_column(g.period(col));

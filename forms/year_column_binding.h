@@ -10,6 +10,7 @@
 // hands the figures typed into a column to the model, read once by the
 // grid's own reading of an amount.
 
+#include <functional>
 #include <vector>
 
 #include <QObject>
@@ -33,8 +34,9 @@ class YearColumnBinding : public QObject {
   void fill();
   // The figures typed into column `col` (entry cells whose text is no
   // longer the model's) go to the model as their whole amounts, in row
-  // order; the cells then show what the model holds.
-  void commit(int col);
+  // order; the cells then show what the model holds. A grid row for which
+  // `held_back` says true is left out (its text is the screen's own).
+  void commit(int col, const std::function<bool(int row)>& held_back = {});
 
  private:
   void show_cells(const QModelIndex& top_left, const QModelIndex& bottom_right);
