@@ -30,4 +30,17 @@ inline constexpr SectionLine kStatement[] = {
 };
 // clang-format on
 
+// The other appropriation behind the summary's button: the transfer from
+// reserves less the dividends and the transfer to reserves, their total the
+// summary's other appropriation.
+// clang-format off
+inline constexpr SectionLine kOtherAppropriation[] = {
+    {Trans_Fr_Res, LineKind::Typed, "TransFrRes", "Transfer From Reserve"},
+    {OrdDiv, LineKind::Typed, "OrdDiv", "     Ordinary Dividends"},
+    {PrefDiv, LineKind::Typed, "PrefDiv", "     Preference Dividends"},
+    {Trans_To_Res, LineKind::Typed, "TransToRes", "     Transfer To Reserve"},
+    {Av_Approp, LineKind::WorkedOut, "TotAvailApp", "Tot. Other Appropriation"},
+};
+// clang-format on
+
 }  // namespace qv::aus::pl

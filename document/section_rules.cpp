@@ -207,6 +207,7 @@ const SectionRule kUsProfitLossRules[] = {
 
 const SectionRule kAusProfitLossRules[] = {
     {aus::pl::kStatement, AUS_PL_Statement_Totals},
+    {aus::pl::kOtherAppropriation, AUS_Other_Appropriation_Totals},
 };
 
 }  // namespace
@@ -250,6 +251,14 @@ std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount) {
                                           .TNCL = amount(bs::TNCL),
                                           .TSE = amount(bs::TSE)});
   return {{bs::TA, t.TA}, {bs::TL, t.TL}, {bs::TNA, t.NetAssets}, {bs::Diff, t.Diff}};
+}
+
+std::vector<ItemAmount> AUS_Other_Appropriation_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  return {{apl::Av_Approp, Other_Appropriation_Total({.TransFrRes = amount(apl::Trans_Fr_Res),
+                                                      .PrefDiv = amount(apl::PrefDiv),
+                                                      .OrdDiv = amount(apl::OrdDiv),
+                                                      .TransToRes = amount(apl::Trans_To_Res)})}};
 }
 
 }  // namespace qv

@@ -144,4 +144,9 @@ std::vector<ItemAmount> US_Balance_Sheet_Totals(const AmountOfItem& amount);
 // liabilities; the difference := net assets - total shareholders' equity.
 std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount);
 
+// The Australian other appropriation: total := the transfer from reserves
+// less the dividends and the transfer to reserves (au_pl_totals.h); the
+// statutory P&L summary counts it.
+std::vector<ItemAmount> AUS_Other_Appropriation_Totals(const AmountOfItem& amount);
+
 }  // namespace qv
