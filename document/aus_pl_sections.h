@@ -43,4 +43,18 @@ inline constexpr SectionLine kOtherAppropriation[] = {
 };
 // clang-format on
 
+// The interest behind the expenses schedule's button: the interest on
+// overdraft, short-term and long-term debt, their total, the capitalised
+// interest and the net interest paid the expenses count.
+// clang-format off
+inline constexpr SectionLine kInterest[] = {
+    {ODInt, LineKind::Typed, "ODInt", "OverDraft Interest"},
+    {STInt, LineKind::Typed, "STInt", "Short Term Interest"},
+    {LTInt, LineKind::Typed, "LTInt", "Long Term Interest"},
+    {Tot_Int, LineKind::WorkedOut, "TotInt", "Total Interest "},
+    {CapInt, LineKind::Typed, "CapInt", "Less Capitalised Interest"},
+    {Net_Int, LineKind::WorkedOut, "NetInt", "Net Interest Paid"},
+};
+// clang-format on
+
 }  // namespace qv::aus::pl

@@ -149,4 +149,8 @@ std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount);
 // statutory P&L summary counts it.
 std::vector<ItemAmount> AUS_Other_Appropriation_Totals(const AmountOfItem& amount);
 
+// The Australian interest: total := overdraft + short-term + long-term;
+// net := total - capitalised (pl_totals.h); the expenses count the net.
+std::vector<ItemAmount> AUS_Interest_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -97,6 +97,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        aus::bs::kItems, "AUS", false},
       {"Australian other appropriation", aus::pl::kOtherAppropriation, aus::pl::OrdDiv, aus::pl::PrefDiv, 5,
        Statement::ProfitLoss, aus::pl::kItems, "AUS"},
+      {"Australian interest", aus::pl::kInterest, aus::pl::STInt, aus::pl::CapInt, 6, Statement::ProfitLoss,
+       aus::pl::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);
