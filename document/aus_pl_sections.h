@@ -30,4 +30,31 @@ inline constexpr SectionLine kStatement[] = {
 };
 // clang-format on
 
+// The other appropriation behind the summary's button: the transfer from
+// reserves less the dividends and the transfer to reserves, their total the
+// summary's other appropriation.
+// clang-format off
+inline constexpr SectionLine kOtherAppropriation[] = {
+    {Trans_Fr_Res, LineKind::Typed, "TransFrRes", "Transfer From Reserve"},
+    {OrdDiv, LineKind::Typed, "OrdDiv", "     Ordinary Dividends"},
+    {PrefDiv, LineKind::Typed, "PrefDiv", "     Preference Dividends"},
+    {Trans_To_Res, LineKind::Typed, "TransToRes", "     Transfer To Reserve"},
+    {Av_Approp, LineKind::WorkedOut, "TotAvailApp", "Tot. Other Appropriation"},
+};
+// clang-format on
+
+// The interest behind the expenses schedule's button: the interest on
+// overdraft, short-term and long-term debt, their total, the capitalised
+// interest and the net interest paid the expenses count.
+// clang-format off
+inline constexpr SectionLine kInterest[] = {
+    {ODInt, LineKind::Typed, "ODInt", "OverDraft Interest"},
+    {STInt, LineKind::Typed, "STInt", "Short Term Interest"},
+    {LTInt, LineKind::Typed, "LTInt", "Long Term Interest"},
+    {Tot_Int, LineKind::WorkedOut, "TotInt", "Total Interest "},
+    {CapInt, LineKind::Typed, "CapInt", "Less Capitalised Interest"},
+    {Net_Int, LineKind::WorkedOut, "NetInt", "Net Interest Paid"},
+};
+// clang-format on
+
 }  // namespace qv::aus::pl

@@ -9,6 +9,7 @@
 #include "column_sums.h"
 #include "country_code.h"
 #include "int16.h"
+#include "pl_totals.h"
 #include "schedule_totals.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
@@ -207,6 +208,8 @@ const SectionRule kUsProfitLossRules[] = {
 
 const SectionRule kAusProfitLossRules[] = {
     {aus::pl::kStatement, AUS_PL_Statement_Totals},
+    {aus::pl::kOtherAppropriation, AUS_Other_Appropriation_Totals},
+    {aus::pl::kInterest, AUS_Interest_Totals},
 };
 
 }  // namespace
@@ -250,6 +253,21 @@ std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount) {
                                           .TNCL = amount(bs::TNCL),
                                           .TSE = amount(bs::TSE)});
   return {{bs::TA, t.TA}, {bs::TL, t.TL}, {bs::TNA, t.NetAssets}, {bs::Diff, t.Diff}};
+}
+
+std::vector<ItemAmount> AUS_Other_Appropriation_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  return {{apl::Av_Approp, Other_Appropriation_Total({.TransFrRes = amount(apl::Trans_Fr_Res),
+                                                      .PrefDiv = amount(apl::PrefDiv),
+                                                      .OrdDiv = amount(apl::OrdDiv),
+                                                      .TransToRes = amount(apl::Trans_To_Res)})}};
+}
+
+std::vector<ItemAmount> AUS_Interest_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  const InterestTotals t =
+      Interest_Totals(amount(apl::ODInt), amount(apl::STInt), amount(apl::LTInt), amount(apl::CapInt), 0);
+  return {{apl::Tot_Int, t.TotInt}, {apl::Net_Int, t.NetInt}};
 }
 
 }  // namespace qv

@@ -144,4 +144,13 @@ std::vector<ItemAmount> US_Balance_Sheet_Totals(const AmountOfItem& amount);
 // liabilities; the difference := net assets - total shareholders' equity.
 std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount);
 
+// The Australian other appropriation: total := the transfer from reserves
+// less the dividends and the transfer to reserves (au_pl_totals.h); the
+// statutory P&L summary counts it.
+std::vector<ItemAmount> AUS_Other_Appropriation_Totals(const AmountOfItem& amount);
+
+// The Australian interest: total := overdraft + short-term + long-term;
+// net := total - capitalised (pl_totals.h); the expenses count the net.
+std::vector<ItemAmount> AUS_Interest_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -95,6 +95,10 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
       {"summary", bs::kSummary, bs::TCA, bs::Cash, 9, Statement::BalanceSheet, bs::kItems, "US", false},
       {"Australian summary", aus::bs::kSummary, aus::bs::TA, aus::bs::Tr_Cred, 9, Statement::BalanceSheet,
        aus::bs::kItems, "AUS", false},
+      {"Australian other appropriation", aus::pl::kOtherAppropriation, aus::pl::OrdDiv, aus::pl::PrefDiv, 5,
+       Statement::ProfitLoss, aus::pl::kItems, "AUS"},
+      {"Australian interest", aus::pl::kInterest, aus::pl::STInt, aus::pl::CapInt, 6, Statement::ProfitLoss,
+       aus::pl::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

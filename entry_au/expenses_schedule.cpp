@@ -143,6 +143,13 @@ void Y1Costs::cmdBttn_Click(int index) {
   } else if (index == 2) {
     frmInterest(state(), grid()).exec();
   }
+  if (index == 2) {
+    // The net interest as the interest schedule left it in the table.
+    const Table& pl = state().engine.StatPLArr;
+    YearColumnGrid& g = grid();
+    for (int c = 0; c < g.n(); ++c)
+      g.set_amount(kNetInterest, c, cell_leading_number(pl(aus::pl::Net_Int, g.period(c))));
+  }
   for (int c = 0; c < grid().n(); ++c) grid().run_guarded([&] { Calc_Cost_Details(c + 1, grid().period(c)); });
 }
 

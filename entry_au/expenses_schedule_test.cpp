@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
+#include "aus_rows.h"
 #include "expenses_schedule.h"
 #include "interest_schedule.h"
 #include "number_format.h"
@@ -178,25 +182,80 @@ TEST_F(Expenses, InterestTotalsStoreAndParent) {
   open(24, 19);
   state_->engine.Switches.CapInt = -1;
   auto costs = expenses();
-  frmInterest d(*state_, costs->grid());
-  EXPECT_EQ(d.grid().text(T::kYear, 0), "Jun - 2019");
-  d.grid().set_text(T::kODInt, 0, "100");
-  d.grid().set_text(T::kSTInt, 0, "200");
-  d.grid().set_text(T::kLTInt, 0, "300");
-  d.grid().set_text(T::kCapInt, 0, "50");
-  d.grid().set_text(T::kODInt, 1, "100");
-  d.grid().set_text(T::kCapInt, 1, "150");
-  d.Calc_TotInt(1);
-  EXPECT_EQ(d.grid().text(T::kNetInt, 1), "-50");
-  ASSERT_TRUE(d.cmdClose_Click());
+  bool closed = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<frmInterest*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->grid().text(T::kYear, 0), "Jun - 2019");
+    d->grid().set_text(T::kODInt, 0, "100");
+    d->grid().set_text(T::kSTInt, 0, "200");
+    d->grid().set_text(T::kLTInt, 0, "300");
+    d->grid().set_text(T::kCapInt, 0, "50");
+    d->grid().set_text(T::kODInt, 1, "100");
+    d->grid().set_text(T::kCapInt, 1, "150");
+    d->Calc_TotInt(1);
+    EXPECT_EQ(d->grid().text(T::kNetInt, 1), "-50");
+    closed = d->cmdClose_Click();
+  });
+  costs->cmdBttn_Click(2);
+  ASSERT_TRUE(closed);
   const std::pair<int, double> stored[] = {{26, 100}, {27, 200}, {28, 300}, {30, 600}, {31, 50}, {33, 550}};
   for (const auto& [row, value] : stored) EXPECT_EQ(num(pl(row, 19)), value) << row;
+  // The expenses show the net interest as the table holds it, and recompute
+  // their columns from it.
   EXPECT_EQ(costs->grid().text(C::kNetInterest, 0), "550");
   EXPECT_EQ(num(pl(33, 24)), 0);
   EXPECT_EQ(num(pl(33, 18)), 0);
   EXPECT_EQ(state_->engine.Switches.CapInt, 1);
-  costs->cmdBttn_Click(-1);  // the parent recomputes its columns
   EXPECT_EQ(costs->grid().text(C::kTC, 0), "550");
+}
+
+// The figures typed into the interest schedule (none: closed untouched) go
+// to the document alone, which works out the total and the net interest.
+TEST_F(Expenses, InterestCloseStoresTheTypedLineAlone) {
+  namespace apl = aus::pl;
+  struct Case {
+    const char* name;
+    int row;  // typed into in the first column, -1 for none
+    const char* typed;
+    std::vector<std::pair<int, double>> stored;  // the lines of period 1 that change
+    const char* net_shown;
+  };
+  const Case cases[] = {
+      {"untouched", -1, "", {}, "300"},
+      {"short-term", T::kSTInt, "250", {{apl::STInt, 250}, {apl::Tot_Int, 580}, {apl::Net_Int, 550}}, "550"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    open(2);
+    pl(apl::ODInt, 1) = Cell(100.4);
+    pl(apl::LTInt, 1) = Cell(std::string("230"));
+    pl(apl::CapInt, 1) = Cell(30.0);
+    pl(apl::Tot_Int, 1) = Cell(330.0);
+    pl(apl::Net_Int, 1) = Cell(300.0);
+    const Table before = state_->engine.StatPLArr;
+    auto costs = expenses();
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<frmInterest*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      if (t.row >= 0) d->grid().cell(t.row, 0)->setText(t.typed);
+      closed = d->cmdClose_Click();
+    });
+    costs->cmdBttn_Click(2);
+    ASSERT_TRUE(closed);
+    std::vector<std::pair<int, int>> expected;
+    for (const auto& [item, amount] : t.stored) {
+      EXPECT_EQ(num(pl(item, 1)), amount) << item;
+      expected.emplace_back(item, 1);
+    }
+    std::vector<std::pair<int, int>> changed;
+    for (int r = 1; r <= before.rows(); ++r)
+      for (int p = 1; p <= before.cols(); ++p)
+        if (!(before(r, p) == pl(r, p))) changed.emplace_back(r, p);
+    EXPECT_EQ(changed, expected);
+    EXPECT_EQ(costs->grid().text(C::kNetInterest, 0).toStdString(), t.net_shown);
+  }
 }
 
 using L = frmCOGS;

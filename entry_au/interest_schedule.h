@@ -2,36 +2,58 @@
 // frmInterest, "INTEREST": interest on overdraft, short-term and long-term
 // debt, their total, the capitalised interest and the net interest paid of
 // the shown periods, with the switch box of the capitalised-interest
-// adjustment. Opened modally from the expenses schedule; its Close stores
-// aus::pl::ODInt, STInt, LTInt, Tot_Int, CapInt and Net_Int of every shown
-// period, puts each net interest into the parent's NetInterest cell and
-// stores the switch.
+// adjustment. Opened modally from the expenses schedule.
+//
+// The lines are the section aus::pl::kInterest (aus_pl_sections.h) shown
+// through a StatementSectionModel over the company's document; the totals
+// show as stored, and while the analyst types they show what the section's
+// rule makes of the typed figures. Close hands the document only the
+// figures typed into each column, and it works out the period's total and
+// net interest; the switch is stored. Nothing nobody typed is written, and
+// no cell of the expenses schedule is written from here: it shows the net
+// interest as the table holds it once this closes.
 
+#include "aus_pl_sections.h"
+#include "section_grid_rows.h"
 #include "year_column_dialog.h"
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
 
 class frmInterest : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  // `parent`: the grid whose NetInterest cells take the net interest.
+  // `parent`: the expenses schedule's grid, which this is shown over.
   frmInterest(AppState& state, YearColumnGrid& parent);
 
-  enum Row : int { kYear, kODInt, kSTInt, kLTInt, kTotInt, kCapInt, kNetInt };
+  // Grid rows: the year heading, then the section's lines.
+  static constexpr int kYear = 0;
+  static constexpr int kODInt = Section_Grid_Row(aus::pl::kInterest, aus::pl::ODInt);
+  static constexpr int kSTInt = Section_Grid_Row(aus::pl::kInterest, aus::pl::STInt);
+  static constexpr int kLTInt = Section_Grid_Row(aus::pl::kInterest, aus::pl::LTInt);
+  static constexpr int kTotInt = Section_Grid_Row(aus::pl::kInterest, aus::pl::Tot_Int);
+  static constexpr int kCapInt = Section_Grid_Row(aus::pl::kInterest, aus::pl::CapInt);
+  static constexpr int kNetInt = Section_Grid_Row(aus::pl::kInterest, aus::pl::Net_Int);
 
   void Display_Interest_Details();
-  // Total of the three lines, and net of the capitalised interest.
+  // Total of the three lines, and net of the capitalised interest, as typed
+  // (the section's rule).
   void Calc_TotInt(int col);
+
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return *model_; }
 
  protected:
   void display() override { Display_Interest_Details(); }
   void recompute_column(int col) override { Calc_TotInt(col); }
   void store_column(int col, int16_t period) override;
-  void push_column(int col) override;
 
  private:
-  YearColumnGrid& parent_;
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

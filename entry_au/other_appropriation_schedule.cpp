@@ -2,36 +2,24 @@
 
 #include <QLabel>
 
-#include "au_pl_totals.h"
-#include "aus_rows.h"
-#include "statement_item.h"
+#include "company_document.h"
+#include "section_binding.h"
+#include "section_rules.h"
+#include "statement_section_model.h"
+#include "year_column_binding.h"
 
 namespace qv {
 
-namespace ap = aus::pl;
-
 namespace {
 
-// StatPLArr rows of the column's lines and total, in the grid's row order.
-constexpr int kOtherAppropriationRows[] = {pl::Heading, ap::Trans_Fr_Res, ap::OrdDiv,
-                                           ap::PrefDiv, ap::Trans_To_Res, ap::Av_Approp};
-
-std::vector<GridRow> other_appropriation_rows() {
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 180},
-      {.name = "TransFrRes", .caption = "Transfer From Reserve", .top = 765},
-      {.name = "OrdDiv", .caption = "     Ordinary Dividends", .top = 1365},
-      {.name = "PrefDiv", .caption = "     Preference Dividends", .top = 1745},
-      {.name = "TransToRes", .caption = "     Transfer To Reserve", .top = 2115},
-      {.name = "TotAvailApp", .caption = "Tot. Other Appropriation", .kind = CellKind::Computed, .bold = true,
-       .top = 2610},
-  };
-}
+// The heading and each line at its designed top (twips).
+constexpr int kOtherAppropriationTops[] = {180, 765, 1365, 1745, 2115, 2610};
 
 }  // namespace
 
 frmOthAppr::frmOthAppr(AppState& state, StatPLParent& parent)
-    : YearColumnDialog(state, other_appropriation_rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
+    : YearColumnDialog(state, Schedule_Grid_Rows(aus::pl::kOtherAppropriation, true, "YEAR", kOtherAppropriationTops),
+                       CloseSequence::Plain, parent.widget()) {
   setObjectName("frmOthAppr");
   setWindowTitle("OTHER APPROPRIATION");
   auto* less = new QLabel("Less :", &grid());
@@ -41,35 +29,29 @@ frmOthAppr::frmOthAppr(AppState& state, StatPLParent& parent)
 }
 
 void frmOthAppr::Display_OthApprop_Details() {
-  const Table& pl = state().engine.StatPLArr;
   YearColumnGrid& g = grid();
-  for (int c = 0; c < g.n(); ++c) {
-    const int p = g.period(c);
-    g.set_text(kYear, c, QString::fromStdString(cell_text(pl(1, p))));
-    // The stored total is shown as it stands, not recomputed.
-    for (int r = kTransFrRes; r <= kTotAvailApp; ++r)
-      g.set_amount(r, c, cell_leading_number(pl(kOtherAppropriationRows[r], p)));
+  if (!model_) {
+    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::ProfitLoss, aus::pl::kOtherAppropriation,
+                                                 aus::pl::kItems, [&g](int r) { return g.row(r).aus_row; }, this);
+    model_ = bound.model;
+    binding_ = bound.binding;
   }
+  // The stored total is shown as it stands, not worked out.
+  binding_->fill();
   g.Reset_Navigation_Bounds();
 }
 
 void frmOthAppr::Calc_TotOthApprop(int col) {
   YearColumnGrid& g = grid();
-  g.set_amount(kTotAvailApp, col,
-               Other_Appropriation_Total({.TransFrRes = g.amount(kTransFrRes, col),
-                                          .PrefDiv = g.amount(kPrefDiv, col),
-                                          .OrdDiv = g.amount(kOrdDiv, col),
-                                          .TransToRes = g.amount(kTransToRes, col)}));
+  const std::vector<ItemAmount> worked = AUS_Other_Appropriation_Totals(
+      [&g, col](int16_t item) { return g.amount(Section_Grid_Row(aus::pl::kOtherAppropriation, item), col); });
+  for (const ItemAmount& line : worked)
+    g.set_amount(Section_Grid_Row(aus::pl::kOtherAppropriation, line.item), col, line.amount);
 }
 
 void frmOthAppr::store_column(int col, int16_t period) {
-  Table& pl = state().engine.StatPLArr;
-  for (int r = kTransFrRes; r <= kTotAvailApp; ++r)
-    pl(kOtherAppropriationRows[r], period) = Cell(static_cast<double>(grid().amount(r, col)));
-}
-
-void frmOthAppr::push_column(int col) {
-  parent_.grid().set_text(StatPLParent::kTotAvailApp, col, grid().text(kTotAvailApp, col));
+  binding_->commit(col);
+  company_document(state()).work_out(Statement::ProfitLoss, aus::pl::kOtherAppropriation, period);
 }
 
 }  // namespace qv

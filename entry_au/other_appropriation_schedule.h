@@ -2,16 +2,26 @@
 // frmOthAppr, "OTHER APPROPRIATION": the Australian P&L's total other
 // appropriation (StatPLArr aus::pl::Av_Approp) broken into the transfer from
 // reserves, ordinary and preference dividends and the transfer to reserves,
-// one column per shown period. Opened modally from the statutory P&L screen;
-// its Close stores aus::pl::Trans_Fr_Res, OrdDiv, PrefDiv, Trans_To_Res and
-// Av_Approp of every shown period (the blank rows after Trans_Fr_Res and
-// Trans_To_Res untouched) and puts each total into the screen's TotAvailApp
-// cell.
+// one column per shown period. Opened modally from the statutory P&L screen.
+//
+// The lines are the section aus::pl::kOtherAppropriation (aus_pl_sections.h)
+// shown through a StatementSectionModel over the company's document; the
+// total shows as stored, and while the analyst types it shows what the
+// section's rule makes of the typed figures. Close hands the document only
+// the figures typed into each column; the document works out the period's
+// total, the P&L column that counts it and the retained profit carried from
+// it, which the P&L screen shows from the document. Nothing nobody typed is
+// written, and no cell of the P&L screen is written from here.
 
+#include "aus_pl_sections.h"
+#include "section_grid_rows.h"
 #include "statpl_parent.h"
 #include "year_column_dialog.h"
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
 
 class frmOthAppr : public YearColumnDialog {
   Q_OBJECT
@@ -19,20 +29,30 @@ class frmOthAppr : public YearColumnDialog {
  public:
   frmOthAppr(AppState& state, StatPLParent& parent);
 
-  enum Row : int { kYear, kTransFrRes, kOrdDiv, kPrefDiv, kTransToRes, kTotAvailApp };
+  // Grid rows: the year heading, then the section's lines.
+  static constexpr int kYear = 0;
+  static constexpr int kTransFrRes = Section_Grid_Row(aus::pl::kOtherAppropriation, aus::pl::Trans_Fr_Res);
+  static constexpr int kOrdDiv = Section_Grid_Row(aus::pl::kOtherAppropriation, aus::pl::OrdDiv);
+  static constexpr int kPrefDiv = Section_Grid_Row(aus::pl::kOtherAppropriation, aus::pl::PrefDiv);
+  static constexpr int kTransToRes = Section_Grid_Row(aus::pl::kOtherAppropriation, aus::pl::Trans_To_Res);
+  static constexpr int kTotAvailApp = Section_Grid_Row(aus::pl::kOtherAppropriation, aus::pl::Av_Approp);
 
   void Display_OthApprop_Details();
-  // Total of a column: transfer from reserves - (preference + ordinary dividends + transfer to reserves).
+  // Total of a column as typed, by the section's rule: transfer from
+  // reserves - (preference + ordinary dividends + transfer to reserves).
   void Calc_TotOthApprop(int col);
+
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return *model_; }
 
  protected:
   void display() override { Display_OthApprop_Details(); }
   void recompute_column(int col) override { Calc_TotOthApprop(col); }
   void store_column(int col, int16_t period) override;
-  void push_column(int col) override;
 
  private:
-  StatPLParent& parent_;
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

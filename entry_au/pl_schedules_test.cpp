@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,7 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
+#include "aus_rows.h"
+#include "company_document.h"
 #include "extraordinary_items_schedule.h"
 #include "number_format.h"
 #include "other_appropriation_schedule.h"
@@ -196,6 +202,82 @@ TEST_F(PLSchedule, ExtraordinaryItemsKeysAndCaptions) {
   EXPECT_EQ(state_->company.DataChanged, 0);  // form B: keys mark nothing
   d.optAfter()->click();
   EXPECT_EQ(state_->company.DataChanged, 1);
+}
+
+// The cells (item, period) where two tables of the same size differ.
+std::vector<std::pair<int, int>> schedule_changed_cells(const Table& before, const Table& after) {
+  std::vector<std::pair<int, int>> changed;
+  for (int r = 1; r <= before.rows(); ++r)
+    for (int p = 1; p <= before.cols(); ++p)
+      if (!(before(r, p) == after(r, p))) changed.emplace_back(r, p);
+  return changed;
+}
+
+// A schedule opened by the P&L screen's button: the figures typed into its
+// first column (none: closed untouched) go to the document alone, which
+// works out the schedule's total, the column and the retained profit carried
+// from it; the P&L screen shows them.
+TEST_F(PLSchedule, ScheduleCloseStoresTheTypedLineAloneAndTheScreenShowsTheTotals) {
+  namespace apl = aus::pl;
+  struct Case {
+    const char* name;
+    int button;
+    int row;  // the schedule's grid row typed into
+    const char* typed;
+    std::vector<std::pair<int, double>> stored;  // the P&L lines of period 1 that change
+    int screen_row;
+    const char* screen_shown;
+    const char* ret_prof_shown;
+  };
+  const Case cases[] = {
+      {"other appropriation untouched", 4, -1, "", {}, StatPLFrm::kTotAvailApp, "900", "900"},
+      {"other appropriation", 4, A::kOrdDiv, "250",
+       {{apl::OrdDiv, 250}, {apl::Av_Approp, 650}, {apl::Ret_Prof_EYr, 650}}, StatPLFrm::kTotAvailApp, "650",
+       "650"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    open(2);
+    pl(apl::Trans_Fr_Res, 1) = Cell(1000.4);
+    pl(apl::PrefDiv, 1) = Cell(std::string("100"));
+    pl(apl::Av_Approp, 1) = Cell(900.0);
+    for (int16_t p = 1; p <= 2; ++p) company_document(*state_).work_out_column(p);
+    const Table pl_before = state_->engine.StatPLArr;
+    const Table bs_before = state_->engine.BSArr;
+    screen_.reset();
+    screen().show();
+    QApplication::processEvents();
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      auto* schedule = qobject_cast<YearColumnDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(schedule, nullptr);
+      if (t.row >= 0) schedule->grid().cell(t.row, 0)->setText(t.typed);
+      closed = schedule->cmdClose_Click();
+    });
+    screen().cmdBttn(t.button)->click();
+    ASSERT_TRUE(closed);
+    std::vector<std::pair<int, int>> expected;
+    for (const auto& [item, amount] : t.stored) {
+      EXPECT_EQ(num(pl(item, 1)), amount) << item;
+      expected.emplace_back(item, 1);
+    }
+    // The closing retained profit is carried through the later period and
+    // into each period's equity on the balance sheet.
+    std::vector<std::pair<int, int>> expected_bs;
+    if (!t.stored.empty()) {
+      for (const int item : {apl::Ret_Prof_BYr, apl::NetAndOpening, apl::Ret_Prof_EYr}) expected.emplace_back(item, 2);
+      for (const int item : {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE, aus::bs::Diff})
+        for (const int p : {1, 2}) expected_bs.emplace_back(item, p);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(expected_bs.begin(), expected_bs.end());
+    EXPECT_EQ(schedule_changed_cells(pl_before, state_->engine.StatPLArr), expected);
+    EXPECT_EQ(schedule_changed_cells(bs_before, state_->engine.BSArr), expected_bs);
+    EXPECT_EQ(parent_text(t.screen_row, 0), t.screen_shown);
+    EXPECT_EQ(parent_text(StatPLFrm::kRetProfEY, 0), t.ret_prof_shown);
+    EXPECT_EQ(parent_text(StatPLFrm::kRetProfBY, 1), t.ret_prof_shown);
+    EXPECT_EQ(parent_text(StatPLFrm::kRetProfEY, 1), t.ret_prof_shown);
+  }
 }
 
 }  // namespace
