@@ -162,6 +162,7 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kCurrentProvisions, lines_then_total<us::bs::kCurrentProvisions>},
     {us::bs::kOtherProvisions, lines_then_total<us::bs::kOtherProvisions>},
     {us::bs::kSummary, US_Balance_Sheet_Totals},
+    {us::bs::kOtherNonCurrentAssets, lines_then_total<us::bs::kOtherNonCurrentAssets>},
 };
 
 const SectionRule kAusBalanceSheetRules[] = {

@@ -105,6 +105,10 @@ std::vector<ItemAmount> AUS_Stock_Totals(const AmountOfItem& amount);
 // count it.
 std::vector<ItemAmount> AUS_Other_Non_Current_Assets_Totals(const AmountOfItem& amount);
 
+// US other non-current assets: total := inventories + prepayments + other
+// investments, by the rule the balance-sheet rules list for its lines; the
+// other assets count the total.
+
 // The provisions of either layout (current, and non-current or other):
 // total := their lines in order, by the rule the balance-sheet rules list
 // for each; the liabilities count the totals.

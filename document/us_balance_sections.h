@@ -255,3 +255,19 @@ inline constexpr SectionLine kSummary[] = {
 // clang-format on
 
 }  // namespace qv::us::bs
+
+namespace qv::us::bs {
+
+// The other non-current assets (the other assets' "Other Assets", kept by
+// its schedule): inventories, prepayments and other investments, and their
+// total.
+// clang-format off
+inline constexpr SectionLine kOtherNonCurrentAssets[] = {
+    {Invent, LineKind::Typed, "VCOS", "Inventories"},
+    {Prepay, LineKind::Typed, "FCOS", "Prepayments"},
+    {Oth_Inv, LineKind::Typed, "DepAmort", "Other Investments"},
+    {TONCA, LineKind::WorkedOut, "TotCOGS", "Total Other NCA"},
+};
+// clang-format on
+
+}  // namespace qv::us::bs

@@ -32,6 +32,7 @@
 #include "scripted_prompter.h"
 #include "statement_section_model.h"
 #include "statbs_us_screen.h"
+#include "three_line_schedule.h"
 #include "us_balance_sheet_fixture.h"
 #include "stock_schedule.h"
 #include "us_balance_sections.h"
@@ -591,6 +592,59 @@ TEST_F(UsBalanceSheet, PensionScheduleMovesTheAmountOnceBetweenTheSections) {
   EXPECT_EQ(num(63, 1), 100);
   EXPECT_EQ(num(77, 1), 600);
   EXPECT_EQ(num(31, 1), 1000);
+}
+
+// The other non-current assets hand the document only the figures typed
+// into their schedule; the document works out their total, the other
+// assets' and the summary's, which the section and the summary show.
+TEST_F(UsBalanceSheet, OtherNonCurrentAssetsCloseStoresTheTypedFiguresThroughTheDocument) {
+  namespace ub = us::bs;
+  open(2);
+  for (int p = 1; p <= 2; ++p) {
+    bs(ub::Invent, p) = Cell(100.4);
+    bs(ub::Prepay, p) = Cell(20.0);
+    bs(ub::TONCA, p) = Cell(120.0);
+    bs(ub::Inv_Eqty, p) = Cell(380.0);
+    bs(ub::TOA, p) = Cell(500.0);
+    bs(ub::TCA, p) = Cell(1000.0);
+    bs(ub::TA, p) = Cell(1500.0);
+  }
+  summary();
+  NCA& s = section<NCA>();
+  const auto close_typing = [this](const char* prepay) {
+    on_modal<frmCOGS>([this, prepay](frmCOGS& d) {
+      EXPECT_EQ(d.CurrScrn(), 2);
+      EXPECT_EQ(d.grid().text(frmCOGS::kVCOS, 1), "100");
+      EXPECT_EQ(d.grid().text(frmCOGS::kTotCOGS, 1), "120");
+      if (prepay) d.grid().set_text(frmCOGS::kFCOS, 1, prepay);
+      company().DataChanged = 1;
+      EXPECT_TRUE(d.cmdClose_Click());
+    });
+  };
+  // Closed untouched: every stored figure stands as it was.
+  close_typing(nullptr);
+  s.cmdBttn(5)->click();
+  for (int p = 1; p <= 2; ++p) {
+    EXPECT_EQ(bs(ub::Invent, p), Cell(100.4));
+    EXPECT_EQ(bs(ub::TONCA, p), Cell(120.0));
+    EXPECT_EQ(bs(ub::TOA, p), Cell(500.0));
+  }
+  // One figure typed: it alone is stored, and the totals that count it move.
+  close_typing("50");
+  s.cmdBttn(5)->click();
+  EXPECT_EQ(bs(ub::Invent, 2), Cell(100.4));
+  EXPECT_EQ(num(ub::Prepay, 2), 50);
+  EXPECT_EQ(num(ub::TONCA, 2), 150);
+  EXPECT_EQ(num(ub::TOA, 2), 530);
+  EXPECT_EQ(num(ub::TA, 2), 1530);
+  EXPECT_EQ(bs(ub::Prepay, 1), Cell(20.0));
+  EXPECT_EQ(bs(ub::TOA, 1), Cell(500.0));
+  EXPECT_EQ(text(s.grid(), nca_row(ub::TONCA), 1), "150");
+  EXPECT_EQ(text(s.grid(), nca_row(ub::TOA), 1), "530");
+  EXPECT_EQ(text(s.grid(), nca_row(ub::TOA), 0), "500");
+  EXPECT_EQ(text(summary_->grid(), S::kTNCA, 1), "530");
+  s.cmdClose_Click();
+  EXPECT_EQ(num(ub::TOA, 2), 530);
 }
 
 // ---------------------------------------------------------------------------

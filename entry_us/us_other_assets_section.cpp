@@ -97,7 +97,8 @@ void frmY1NCA_US::cmdBttn_Click(int index) {
   }
   if (index < 0 || index > 5) return;
   Open_Schedule(kSchedules[index]);
-  // The other non-current assets rewrite their cell: every column counts it.
+  // The document worked out the other non-current assets' total and the
+  // section's: the columns' totals count it with what is typed in them.
   if (index == 5) grid().Recompute_All_Columns();
 }
 
