@@ -163,6 +163,7 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kOtherProvisions, lines_then_total<us::bs::kOtherProvisions>},
     {us::bs::kSummary, US_Balance_Sheet_Totals},
     {us::bs::kOtherNonCurrentAssets, lines_then_total<us::bs::kOtherNonCurrentAssets>},
+    {us::bs::kPension, US_Pension_Totals},
 };
 
 const SectionRule kAusBalanceSheetRules[] = {
@@ -251,6 +252,24 @@ std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount) {
                                           .TNCL = amount(bs::TNCL),
                                           .TSE = amount(bs::TSE)});
   return {{bs::TA, t.TA}, {bs::TL, t.TL}, {bs::TNA, t.NetAssets}, {bs::Diff, t.Diff}};
+}
+
+std::vector<ItemAmount> US_Pension_Totals(const AmountOfItem& amount) {
+  namespace bs = us::bs;
+  const PensionResults r = Calc_Pension({.AnnParAsset = amount(bs::AnnuityPartAsset),
+                                         .UnrecogPriorServCost = amount(bs::UnrecogPriorServCost),
+                                         .UnrecogNetOblig = amount(bs::UnrecogNetOblig),
+                                         .UnrecogNetLoss = amount(bs::UnrecogNetLoss),
+                                         .PVBenOblig = amount(bs::PVBenOblig),
+                                         .PVPostRetOblig = amount(bs::PVPostRetOblig),
+                                         .UnrecogNetBen = amount(bs::UnrecogNetBen),
+                                         .UnrecogNetGain = amount(bs::UnrecogNetGain),
+                                         .PlanAssetFairVal = amount(bs::PlanAssetFairVal)});
+  return {{bs::TotalPart1, r.Total1},
+          {bs::TotalPart2, r.Total2},
+          {bs::NetPrepayObligBefPlanAsset, r.NetPrepay},
+          {bs::PrepaidPension, r.PrepaidPen},
+          {bs::EmpCompBen, r.EmpCompBen}};
 }
 
 }  // namespace qv

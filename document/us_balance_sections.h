@@ -271,3 +271,31 @@ inline constexpr SectionLine kOtherNonCurrentAssets[] = {
 // clang-format on
 
 }  // namespace qv::us::bs
+
+namespace qv::us::bs {
+
+// The defined-benefit and post-retirement block (the pension schedule): the
+// four plan components and their total, the four obligations and theirs,
+// the net prepayment before plan assets, the plan assets at fair value, and
+// the two results, the prepaid pension cost and employee compensation and
+// benefits, which the schedule posts into the sections the analyst chose.
+// clang-format off
+inline constexpr SectionLine kPension[] = {
+    {AnnuityPartAsset, LineKind::Typed, "AnnParAsset", "Annuity Participation Asset"},
+    {UnrecogPriorServCost, LineKind::Typed, "UnrecogPriorServCost", "Unrecognized Prior Service Cost"},
+    {UnrecogNetOblig, LineKind::Typed, "UnrecogNetOblig", "Unrecognized Net Obligations"},
+    {UnrecogNetLoss, LineKind::Typed, "UnrecogNetLoss", "Unrecognized Net Loss"},
+    {TotalPart1, LineKind::WorkedOut, "Total1", ""},
+    {PVBenOblig, LineKind::Typed, "PVBenOblig", "PV Benefit Obligations (Actuarial)"},
+    {PVPostRetOblig, LineKind::Typed, "PVPostRetOblig", "PV Post Retirement Obligations"},
+    {UnrecogNetBen, LineKind::Typed, "UnrecogNetBen", "Unrecognized Net Benefits"},
+    {UnrecogNetGain, LineKind::Typed, "UnrecogNetGain", "Unrecognized Net Gain"},
+    {TotalPart2, LineKind::WorkedOut, "Total2", ""},
+    {NetPrepayObligBefPlanAsset, LineKind::WorkedOut, "NetPrepay", "NetPrepay.(Oblig)Bef'PlanAsset"},
+    {PlanAssetFairVal, LineKind::Typed, "PlanAssetFairVal", "Plan Assets Fair Value"},
+    {PrepaidPension, LineKind::WorkedOut, "PrepaidPen", "Prepaid Pension (Ret.Cost)"},
+    {EmpCompBen, LineKind::WorkedOut, "EmpCompBen", "Employee Compens.&& Ben."},
+};
+// clang-format on
+
+}  // namespace qv::us::bs
