@@ -346,6 +346,7 @@ TEST_F(CompanyDocumentFixture, EveryScheduleResultReachesTheTotalOfItsSection) {
       {"US", bs::kOtherProvisions, bs::TOL},
       {"AUS", aus::bs::kCurrentProvisions, aus::bs::TCL},
       {"AUS", aus::bs::kNonCurrentProvisions, aus::bs::TNCL},
+      {"US", bs::kOtherNonCurrentAssets, bs::TOA},
   };
   for (SectionLines pair : bs::kPairedAssets) cases.push_back({"US", pair, bs::TOA});
   for (SectionLines pair : aus::bs::kPairedAssets) cases.push_back({"AUS", pair, aus::bs::TNCA});

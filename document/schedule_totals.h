@@ -25,4 +25,23 @@ struct OtherNCAAmounts {
 };
 int32_t Other_NCA_Total(const OtherNCAAmounts& a);
 
+// The US defined-benefit and post-retirement block: the four plan components
+// and their total, the four obligations and theirs, the net prepayment
+// before plan assets (components - obligations); with the plan assets at
+// fair value the net is a prepaid pension cost when not negative, else an
+// employee compensation and benefit obligation of its size.
+struct PensionInputs {
+  int32_t AnnParAsset = 0, UnrecogPriorServCost = 0, UnrecogNetOblig = 0, UnrecogNetLoss = 0;
+  int32_t PVBenOblig = 0, PVPostRetOblig = 0, UnrecogNetBen = 0, UnrecogNetGain = 0;
+  int32_t PlanAssetFairVal = 0;
+};
+
+struct PensionResults {
+  int32_t Total1 = 0, Total2 = 0, NetPrepay = 0;
+  int32_t PrepaidPen = 0;  // the net prepayment with plan assets, when not negative
+  int32_t EmpCompBen = 0;  // the obligation left, when negative
+};
+
+PensionResults Calc_Pension(const PensionInputs& in);
+
 }  // namespace qv

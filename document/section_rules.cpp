@@ -163,6 +163,8 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kCurrentProvisions, lines_then_total<us::bs::kCurrentProvisions>},
     {us::bs::kOtherProvisions, lines_then_total<us::bs::kOtherProvisions>},
     {us::bs::kSummary, US_Balance_Sheet_Totals},
+    {us::bs::kOtherNonCurrentAssets, lines_then_total<us::bs::kOtherNonCurrentAssets>},
+    {us::bs::kPension, US_Pension_Totals},
 };
 
 const SectionRule kAusBalanceSheetRules[] = {
@@ -268,6 +270,24 @@ std::vector<ItemAmount> AUS_Interest_Totals(const AmountOfItem& amount) {
   const InterestTotals t =
       Interest_Totals(amount(apl::ODInt), amount(apl::STInt), amount(apl::LTInt), amount(apl::CapInt), 0);
   return {{apl::Tot_Int, t.TotInt}, {apl::Net_Int, t.NetInt}};
+}
+
+std::vector<ItemAmount> US_Pension_Totals(const AmountOfItem& amount) {
+  namespace bs = us::bs;
+  const PensionResults r = Calc_Pension({.AnnParAsset = amount(bs::AnnuityPartAsset),
+                                         .UnrecogPriorServCost = amount(bs::UnrecogPriorServCost),
+                                         .UnrecogNetOblig = amount(bs::UnrecogNetOblig),
+                                         .UnrecogNetLoss = amount(bs::UnrecogNetLoss),
+                                         .PVBenOblig = amount(bs::PVBenOblig),
+                                         .PVPostRetOblig = amount(bs::PVPostRetOblig),
+                                         .UnrecogNetBen = amount(bs::UnrecogNetBen),
+                                         .UnrecogNetGain = amount(bs::UnrecogNetGain),
+                                         .PlanAssetFairVal = amount(bs::PlanAssetFairVal)});
+  return {{bs::TotalPart1, r.Total1},
+          {bs::TotalPart2, r.Total2},
+          {bs::NetPrepayObligBefPlanAsset, r.NetPrepay},
+          {bs::PrepaidPension, r.PrepaidPen},
+          {bs::EmpCompBen, r.EmpCompBen}};
 }
 
 }  // namespace qv

@@ -105,6 +105,16 @@ std::vector<ItemAmount> AUS_Stock_Totals(const AmountOfItem& amount);
 // count it.
 std::vector<ItemAmount> AUS_Other_Non_Current_Assets_Totals(const AmountOfItem& amount);
 
+// US other non-current assets: total := inventories + prepayments + other
+// investments, by the rule the balance-sheet rules list for its lines; the
+// other assets count the total.
+
+// The US defined-benefit and post-retirement block: its two totals, the net
+// prepayment before plan assets and the two results (Calc_Pension,
+// schedule_totals.h). No section counts the results: the pension schedule
+// posts them into the sections the analyst chose.
+std::vector<ItemAmount> US_Pension_Totals(const AmountOfItem& amount);
+
 // The provisions of either layout (current, and non-current or other):
 // total := their lines in order, by the rule the balance-sheet rules list
 // for each; the liabilities count the totals.

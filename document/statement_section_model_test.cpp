@@ -91,6 +91,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        aus::pl::kItems, "AUS"},
       {"US statutory P&L", us::pl::kStatement, us::pl::Tax, us::pl::MinorityInt_PL, 15, Statement::ProfitLoss,
        us::pl::kItems},
+      {"other non-current assets", bs::kOtherNonCurrentAssets, bs::Prepay, bs::Oth_Inv, 4},
+      {"pension", bs::kPension, bs::PlanAssetFairVal, bs::AnnuityPartAsset, 14},
       // The summaries: an amount of a section moves their lines.
       {"summary", bs::kSummary, bs::TCA, bs::Cash, 9, Statement::BalanceSheet, bs::kItems, "US", false},
       {"Australian summary", aus::bs::kSummary, aus::bs::TA, aus::bs::Tr_Cred, 9, Statement::BalanceSheet,

@@ -255,3 +255,47 @@ inline constexpr SectionLine kSummary[] = {
 // clang-format on
 
 }  // namespace qv::us::bs
+
+namespace qv::us::bs {
+
+// The other non-current assets (the other assets' "Other Assets", kept by
+// its schedule): inventories, prepayments and other investments, and their
+// total.
+// clang-format off
+inline constexpr SectionLine kOtherNonCurrentAssets[] = {
+    {Invent, LineKind::Typed, "VCOS", "Inventories"},
+    {Prepay, LineKind::Typed, "FCOS", "Prepayments"},
+    {Oth_Inv, LineKind::Typed, "DepAmort", "Other Investments"},
+    {TONCA, LineKind::WorkedOut, "TotCOGS", "Total Other NCA"},
+};
+// clang-format on
+
+}  // namespace qv::us::bs
+
+namespace qv::us::bs {
+
+// The defined-benefit and post-retirement block (the pension schedule): the
+// four plan components and their total, the four obligations and theirs,
+// the net prepayment before plan assets, the plan assets at fair value, and
+// the two results, the prepaid pension cost and employee compensation and
+// benefits, which the schedule posts into the sections the analyst chose.
+// clang-format off
+inline constexpr SectionLine kPension[] = {
+    {AnnuityPartAsset, LineKind::Typed, "AnnParAsset", "Annuity Participation Asset"},
+    {UnrecogPriorServCost, LineKind::Typed, "UnrecogPriorServCost", "Unrecognized Prior Service Cost"},
+    {UnrecogNetOblig, LineKind::Typed, "UnrecogNetOblig", "Unrecognized Net Obligations"},
+    {UnrecogNetLoss, LineKind::Typed, "UnrecogNetLoss", "Unrecognized Net Loss"},
+    {TotalPart1, LineKind::WorkedOut, "Total1", ""},
+    {PVBenOblig, LineKind::Typed, "PVBenOblig", "PV Benefit Obligations (Actuarial)"},
+    {PVPostRetOblig, LineKind::Typed, "PVPostRetOblig", "PV Post Retirement Obligations"},
+    {UnrecogNetBen, LineKind::Typed, "UnrecogNetBen", "Unrecognized Net Benefits"},
+    {UnrecogNetGain, LineKind::Typed, "UnrecogNetGain", "Unrecognized Net Gain"},
+    {TotalPart2, LineKind::WorkedOut, "Total2", ""},
+    {NetPrepayObligBefPlanAsset, LineKind::WorkedOut, "NetPrepay", "NetPrepay.(Oblig)Bef'PlanAsset"},
+    {PlanAssetFairVal, LineKind::Typed, "PlanAssetFairVal", "Plan Assets Fair Value"},
+    {PrepaidPension, LineKind::WorkedOut, "PrepaidPen", "Prepaid Pension (Ret.Cost)"},
+    {EmpCompBen, LineKind::WorkedOut, "EmpCompBen", "Employee Compens.&& Ben."},
+};
+// clang-format on
+
+}  // namespace qv::us::bs

@@ -280,14 +280,14 @@ TEST_F(Expenses, ThreeLineScheduleByUseAndCountry) {
     int rows[4];
     bool bs;
     double total;
-    const char* parent_row;
+    const char* parent_row;  // none: the document works out the section's total
     const char* window;
   };
   const Case cases[] = {
       {0, "AUS", {19, 20, 21, 23}, false, 750, "COGS", "Cost of Goods Sold"},
       {1, "AUS", {36, 38, 39, 41}, false, 250, "NonOpCost", "Non-Operating Expenses"},
       {1, "US", {95, 97, 98, 100}, false, 250, "NonOpCost", "Non-Operating Expenses"},
-      {2, "US", {57, 58, 59, 61}, true, 750, "OthNCA", "Other Non-Current Assets"},
+      {2, "US", {57, 58, 59, 61}, true, 750, nullptr, "Other Non-Current Assets"},
       {3, "US", {197, 198, 199, 201}, false, 250, "NetCumEff", "Non-Operating Expenses"},
   };
   for (const Case& c : cases) {
@@ -315,7 +315,12 @@ TEST_F(Expenses, ThreeLineScheduleByUseAndCountry) {
     ASSERT_TRUE(d.cmdClose_Click());
     const double lines[] = {500, 200, 50, c.total};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(num(t(c.rows[i], 1)), lines[i]) << c.rows[i];
-    EXPECT_EQ(parent.text(parent.row_of(c.parent_row), 0).toStdString(), c.total == 750 ? "750" : "250");
+    if (c.parent_row) {
+      EXPECT_EQ(parent.text(parent.row_of(c.parent_row), 0).toStdString(), c.total == 750 ? "750" : "250");
+    } else {
+      EXPECT_EQ(parent.text(parent.row_of("OthNCA"), 0), "");
+      EXPECT_EQ(num(t(77, 1)), 750);  // the other assets' total counts it
+    }
     if (untouched) {
       EXPECT_EQ(num(t(untouched, 1)), 9);
       EXPECT_EQ(num(t(untouched + 3, 1)), 9);
@@ -340,13 +345,6 @@ TEST_F(Expenses, ThreeLineTotalsMoveTheirParents) {
   auto us = testing::make_empty_company("US", 2);
   us->company.NumDispPeriods = 2;
   FakeParent fake(*us);
-  fake.grid.set_text(1, 0, "300");
-  fake.grid.set_text(2, 0, "10,000");
-  frmCOGS nca(*us, 2, fake.grid);
-  nca.Update_TNCA(450, 1);
-  EXPECT_EQ(fake.grid.text(1, 0), "450");
-  EXPECT_EQ(fake.grid.text(2, 0), "10,150");
-
   frmCOGS cum(*us, 3, fake.grid);
   EXPECT_TRUE(cum.Option1(0)->isChecked());
   cum.Option1(1)->click();

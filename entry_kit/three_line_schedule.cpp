@@ -17,9 +17,13 @@
 #include "pl_info_texts.h"
 #include "prompter.h"
 #include "column_sums.h"
+#include "company_document.h"
 #include "pl_totals.h"
+#include "section_binding.h"
 #include "statement_item.h"
+#include "us_balance_sections.h"
 #include "us_rows.h"
+#include "year_column_binding.h"
 
 namespace qv {
 
@@ -132,7 +136,19 @@ void frmCOGS::Display_Schedule_Details() {
     const int p = g.period(c);
     g.set_text(kYear, c, QString::fromStdString(cell_text(state().engine.StatPLArr(pl::Heading, p))));
     // The stored total is shown as it stands.
-    for (int r = kVCOS; r <= kTotCOGS; ++r) g.set_amount(r, c, cell_leading_number(table()(rows[r - 1], p)));
+    if (CurrScrn_ != 2)
+      for (int r = kVCOS; r <= kTotCOGS; ++r) g.set_amount(r, c, cell_leading_number(table()(rows[r - 1], p)));
+  }
+  if (CurrScrn_ == 2) {
+    // The other non-current assets show the document's lines as stored.
+    if (!model_) {
+      const BoundSection bound = Bind_Section_Grid(
+          state(), g, Statement::BalanceSheet, us::bs::kOtherNonCurrentAssets, StatementItems(us::bs::kItems),
+          [rows](int r) { return r >= kVCOS && r <= kTotCOGS ? rows[r - 1] : 0; }, this);
+      model_ = bound.model;
+      binding_ = bound.binding;
+    }
+    binding_->fill();
   }
   g.Reset_Navigation_Bounds();
   if (chkDepExp_) {
@@ -162,6 +178,15 @@ void frmCOGS::Calc_TotCOGS(int col) {
 void frmCOGS::Save_Schedule_Details(int col, int16_t period) {
   YearColumnGrid& g = grid();
   const int i = col - 1;
+  if (CurrScrn_ == 2) {
+    // The typed figures to the document, which works out the total and the
+    // other assets' total that counts it.
+    binding_->commit(i);
+    CompanyDocument& document = company_document(state());
+    document.work_out(us::bs::kOtherNonCurrentAssets, period);
+    document.work_out(us::bs::kOtherAssets, period);
+    return;
+  }
   const int* rows = rows_of_use();
   Table& t = table();
   for (int r = kVCOS; r <= kTotCOGS; ++r) t(rows[r - 1], period) = Cell(g.amount(r, i));
@@ -169,7 +194,6 @@ void frmCOGS::Save_Schedule_Details(int col, int16_t period) {
   switch (CurrScrn_) {
     case 0: Update_TC(col, period); break;
     case 1: parent_.set_amount(parent_.row_of("NonOpCost"), i, total); break;
-    case 2: Update_TNCA(total, static_cast<int16_t>(col)); break;
     default: parent_.set_amount(parent_.row_of("NetCumEff"), i, total); break;
   }
 }
@@ -188,15 +212,6 @@ void frmCOGS::Update_TC(int col, int16_t period) {
   parent_.set_amount(cogs, i, fresh);
   parent_.set_amount(tc, i, total);
   parent_.set_amount(parent_.row_of("DiffCost"), i, difference);
-}
-
-void frmCOGS::Update_TNCA(int32_t NewTotal, int16_t Column) {
-  const int i = Column - 1;
-  const int other = parent_.row_of("OthNCA");
-  const int total_row = parent_.row_of("TNCA");
-  const int32_t total = Replace_Line(parent_.amount(total_row, i), parent_.amount(other, i), NewTotal);
-  parent_.set_amount(other, i, NewTotal);
-  parent_.set_amount(total_row, i, total);
 }
 
 void frmCOGS::finish_close() {

@@ -7,7 +7,11 @@
 //   2 other non-current assets (US other-assets section),
 //   3 net cumulative effect of accounting changes (US statutory P&L).
 // The use decides the captions, the table rows, the sign of the total, the
-// extra controls and the parent cells that take the total at Close. Use 0
+// extra controls and the parent cells that take the total at Close. Use 2
+// shows the lines of us::bs::kOtherNonCurrentAssets through a model over the
+// company's document: its Close hands the document only the figures typed
+// into a column, and the document works out the total and the other assets'
+// total that counts it (the section shows them from the document). Use 0
 // carries the switch box of the depreciation trio (DepExp_COGS, DepExp_OC,
 // ProvDep), use 3 the choice of where the cumulative effect is allocated.
 
@@ -22,13 +26,16 @@ class QToolButton;
 
 namespace qv {
 
+class StatementSectionModel;
+class YearColumnBinding;
+
 class frmCOGS : public YearColumnDialog {
   Q_OBJECT
 
  public:
   // `parent`: the grid of the opening screen, whose cells by name take the
-  // total (use 0: COGS, TC and DiffCost; 1: NonOpCost; 2: OthNCA and TNCA;
-  // 3: NetCumEff).
+  // total (use 0: COGS, TC and DiffCost; 1: NonOpCost; 3: NetCumEff; use 2
+  // writes none).
   frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent);
 
   enum Row : int { kYear, kVCOS, kFCOS, kDepAmort, kTotCOGS };
@@ -45,8 +52,6 @@ class frmCOGS : public YearColumnDialog {
   void Save_Schedule_Details(int col, int16_t period);
   // Use 0: the expenses schedule's COGS, TC, DiffCost and the period's record.
   void Update_TC(int col, int16_t period);
-  // Use 2: the other-assets section's OthNCA and TNCA.
-  void Update_TNCA(int32_t NewTotal, int16_t Column);
   // The trio box pressed (mouse or keyboard): asks, then sets the switches.
   void chkDepExp_Press();
   void Command2_Click();
@@ -70,6 +75,10 @@ class frmCOGS : public YearColumnDialog {
   QGroupBox* Frame1_ = nullptr;
   QRadioButton* optEbit_ = nullptr;
   QRadioButton* optNonOp_ = nullptr;
+  // Use 2: the section's model and its binding to the grid (made at the
+  // first display).
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

@@ -37,20 +37,6 @@ void write_posting(Table& bs, const Posting& p, int16_t n) {
 
 }  // namespace
 
-PensionResults Calc_Pension(const PensionInputs& in) {
-  PensionResults r;
-  r.Total1 = add32(add32(add32(in.AnnParAsset, in.UnrecogPriorServCost), in.UnrecogNetOblig), in.UnrecogNetLoss);
-  r.Total2 = add32(add32(add32(in.PVBenOblig, in.PVPostRetOblig), in.UnrecogNetBen), in.UnrecogNetGain);
-  r.NetPrepay = sub32(r.Total1, r.Total2);
-  const int32_t x = add32(r.NetPrepay, in.PlanAssetFairVal);
-  if (x < 0) {
-    r.EmpCompBen = sub32(0, x);
-  } else {
-    r.PrepaidPen = x;
-  }
-  return r;
-}
-
 void Allocate_Pension_Amount(AppState& state, const PensionSections& sections, int32_t amount, bool to_second,
                              int16_t n) {
   Table& bs = state.engine.BSArr;

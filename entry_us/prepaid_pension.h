@@ -30,23 +30,12 @@
 #include <cstdint>
 
 #include "app_state.h"
+#include "schedule_totals.h"
 #include "us_rows.h"
 
 namespace qv {
 
-struct PensionInputs {
-  int32_t AnnParAsset = 0, UnrecogPriorServCost = 0, UnrecogNetOblig = 0, UnrecogNetLoss = 0;
-  int32_t PVBenOblig = 0, PVPostRetOblig = 0, UnrecogNetBen = 0, UnrecogNetGain = 0;
-  int32_t PlanAssetFairVal = 0;
-};
-
-struct PensionResults {
-  int32_t Total1 = 0, Total2 = 0, NetPrepay = 0;
-  int32_t PrepaidPen = 0;  // the net prepayment with plan assets, when not negative
-  int32_t EmpCompBen = 0;  // the obligation left, when negative
-};
-
-PensionResults Calc_Pension(const PensionInputs& in);
+// PensionInputs, PensionResults and Calc_Pension: schedule_totals.h.
 
 // Where one of the two amounts is posted: a section row and its total, and
 // the other section's row and total.

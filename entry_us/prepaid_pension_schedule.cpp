@@ -10,7 +10,11 @@
 
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
+#include "company_document.h"
+#include "section_binding.h"
+#include "us_balance_sections.h"
 #include "us_rows.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
@@ -119,6 +123,19 @@ frmPrepaidPen_US::frmPrepaidPen_US(AppState& state, int16_t CurScrn, QWidget* pa
   Display_PrepaidPen_Status();
 }
 
+void frmPrepaidPen_US::display() {
+  YearColumnGrid& g = grid();
+  if (!model_) {
+    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::BalanceSheet, us::bs::kPension,
+                                                 StatementItems(us::bs::kItems), [this](int r) { return bs_row(r); },
+                                                 this);
+    model_ = bound.model;
+    binding_ = bound.binding;
+  }
+  binding_->fill();
+  g.Reset_Navigation_Bounds();
+}
+
 void frmPrepaidPen_US::Display_PrepaidPen_Status() {
   const AdjustmentSwitches& s = state().engine.Switches;
   optPrepaidPenStat_[s.PrepaidAlloc_Stat == 0 ? 0 : 1]->setChecked(true);
@@ -174,14 +191,30 @@ bool frmPrepaidPen_US::cmdClose_Click() {
       for (int k = 0; k < g.n(); ++k)
         if (!g.Recompute_Column(k)) return false;
       for (int k = 0; k < g.n(); ++k)
-        g.run_guarded(
-            [&] { Save_Prepaid_Pension(state(), g.period(k), column_inputs(k), other_assets, other_liabilities); }, k);
+        g.run_guarded([&] { Store_PrepaidPen_Column(k, g.period(k), other_assets, other_liabilities); }, k);
     }
     Save_PrepaidPen_Status();
     if (CurScrn_ >= 0 && CurScrn_ <= 3 && hand_back_) hand_back_(chkNetPrepay_->isChecked());
   }
   Unload();
   return true;
+}
+
+void frmPrepaidPen_US::Store_PrepaidPen_Column(int k, int16_t period, bool other_assets, bool other_liabilities) {
+  binding_->commit(k);
+  CompanyDocument& document = company_document(state());
+  document.work_out(us::bs::kPension, period);
+  const std::pair<const PensionSections*, bool> postings[] = {{&kPrepaidPenSections, other_assets},
+                                                              {&kEmpCompBenSections, other_liabilities}};
+  for (const auto& [sections, to_second] : postings) {
+    const int32_t amount =
+        document.whole_amount(sections == &kPrepaidPenSections ? us::bs::PrepaidPension : us::bs::EmpCompBen, period);
+    const std::pair<int, int32_t> lines[] = {{sections->first_item, to_second ? 0 : amount},
+                                             {sections->second_item, to_second ? amount : 0}};
+    for (const auto& [item, value] : lines)
+      if (document.amount(static_cast<int16_t>(item), period) != value)
+        document.set_amount(static_cast<int16_t>(item), period, value);
+  }
 }
 
 bool Open_PrepaidPen_US(AppState& state, int16_t CurScrn, bool opener_box, QWidget* parent) {

@@ -15,13 +15,21 @@
 // change the analyst makes to them, like every key in an input cell and
 // every recomputation, marks DataChanged.
 //
+// The cells show the lines of us::bs::kPension through a model over the
+// company's document.
+//
 // Close, the only way out: a cell holding refused text beeps, takes the
 // focus and keeps the dialog open. Otherwise, only with DataChanged 1, every
-// shown column is recomputed, stored and its two amounts posted into the
-// chosen sections with their totals; then, edited or not, the three
-// switches are stored and the state of chkNetPrepay is handed back to the
-// opener named by CurScrn. Close changes no flag and runs no recalculation:
-// the opener commits under the system's rule.
+// shown column is recomputed for the screen (a sum beyond 32 bits keeps the
+// dialog open), then each hands the document only the figures typed into
+// it; the document works out the block's totals and results, and the
+// schedule hands it the two results for the sections chosen (0 for the
+// other section of the side) where they differ from what the sections
+// hold: the document works out the sections' totals and the summary's, which
+// their screens show. Then, edited or not, the three switches are stored
+// and the state of chkNetPrepay is handed back to the opener named by
+// CurScrn. Close changes no flag and runs no recalculation: the opener
+// commits under the system's rule.
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +44,9 @@ class QLabel;
 class QRadioButton;
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
 
 class frmPrepaidPen_US : public BalanceSheetSchedule {
   Q_OBJECT
@@ -70,11 +81,15 @@ class frmPrepaidPen_US : public BalanceSheetSchedule {
 
  protected:
   void recompute_column(int col) override { Calc_PrepaidPen_Details(col); }
+  void display() override;
 
  private:
   PensionInputs column_inputs(int k);
   void Display_PrepaidPen_Status();
   void Save_PrepaidPen_Status();
+  // Column k's typed figures to the document, then the two results into
+  // the sections chosen.
+  void Store_PrepaidPen_Column(int k, int16_t period, bool other_assets, bool other_liabilities);
 
   int16_t CurScrn_;
   std::function<void(bool)> hand_back_;
@@ -84,6 +99,8 @@ class frmPrepaidPen_US : public BalanceSheetSchedule {
   QRadioButton* optPrepaidPenStat_[2];
   QRadioButton* OptEmpCompBenStat_[2];
   QLabel* lblLess_;
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
 };
 
 // The openers' side of the handshake: shows the schedule modally for opener

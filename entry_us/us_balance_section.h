@@ -6,12 +6,10 @@
 // defined-benefit schedule (frmPrepaidPen_US) opened for the section CurScrn
 // (0 current assets, 1 other assets, 2 current liabilities, 3 other
 // liabilities) with chkNetPrepay set from the section's PrepaidPension box;
-// the schedule hands the box back, and the section's pension cell and total
-// then show the section's own stored row and total (14 / 31, 63 / 77, 84 /
-// 114, 118 / 145) as the schedule left them. The schedule may have moved
-// the amount into the other section of the side (current and other assets,
-// current and other liabilities): the document works that section's totals
-// of the shown periods out again, and the summary's after them.
+// the schedule hands the box back. The schedule hands the company's document
+// the amounts it posts into the sections of the side (current and other
+// assets, current and other liabilities); the document works out their
+// totals and the summary's, and the section's cells follow it.
 
 #include <cstdint>
 #include <vector>
@@ -30,16 +28,10 @@ class UsBalanceSheetSection : public BalanceSheetSection {
   Q_OBJECT
 
  public:
-  // `other_side`: the other section of the side.
-  UsBalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows, BalanceSummaryParent& summary,
-                        SectionLines other_side);
+  UsBalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows, BalanceSummaryParent& summary);
 
-  // The pension hook (above): `box` the section's PrepaidPension box,
-  // `cell_row` and `total_row` the grid rows refreshed from BSArr.
-  void Open_Pension_Schedule(int16_t CurScrn, QCheckBox& box, int cell_row, int total_row);
-
- private:
-  SectionLines other_side_;
+  // The pension hook (above): `box` the section's PrepaidPension box.
+  void Open_Pension_Schedule(int16_t CurScrn, QCheckBox& box);
 };
 
 }  // namespace qv

@@ -32,6 +32,7 @@
 #include "scripted_prompter.h"
 #include "statement_section_model.h"
 #include "statbs_us_screen.h"
+#include "three_line_schedule.h"
 #include "us_balance_sheet_fixture.h"
 #include "stock_schedule.h"
 #include "us_balance_sections.h"
@@ -591,6 +592,113 @@ TEST_F(UsBalanceSheet, PensionScheduleMovesTheAmountOnceBetweenTheSections) {
   EXPECT_EQ(num(63, 1), 100);
   EXPECT_EQ(num(77, 1), 600);
   EXPECT_EQ(num(31, 1), 1000);
+}
+
+// The other non-current assets hand the document only the figures typed
+// into their schedule; the document works out their total, the other
+// assets' and the summary's, which the section and the summary show.
+TEST_F(UsBalanceSheet, OtherNonCurrentAssetsCloseStoresTheTypedFiguresThroughTheDocument) {
+  namespace ub = us::bs;
+  open(2);
+  for (int p = 1; p <= 2; ++p) {
+    bs(ub::Invent, p) = Cell(100.4);
+    bs(ub::Prepay, p) = Cell(20.0);
+    bs(ub::TONCA, p) = Cell(120.0);
+    bs(ub::Inv_Eqty, p) = Cell(380.0);
+    bs(ub::TOA, p) = Cell(500.0);
+    bs(ub::TCA, p) = Cell(1000.0);
+    bs(ub::TA, p) = Cell(1500.0);
+  }
+  summary();
+  NCA& s = section<NCA>();
+  const auto close_typing = [this](const char* prepay) {
+    on_modal<frmCOGS>([this, prepay](frmCOGS& d) {
+      EXPECT_EQ(d.CurrScrn(), 2);
+      EXPECT_EQ(d.grid().text(frmCOGS::kVCOS, 1), "100");
+      EXPECT_EQ(d.grid().text(frmCOGS::kTotCOGS, 1), "120");
+      if (prepay) d.grid().set_text(frmCOGS::kFCOS, 1, prepay);
+      company().DataChanged = 1;
+      EXPECT_TRUE(d.cmdClose_Click());
+    });
+  };
+  // Closed untouched: every stored figure stands as it was.
+  close_typing(nullptr);
+  s.cmdBttn(5)->click();
+  for (int p = 1; p <= 2; ++p) {
+    EXPECT_EQ(bs(ub::Invent, p), Cell(100.4));
+    EXPECT_EQ(bs(ub::TONCA, p), Cell(120.0));
+    EXPECT_EQ(bs(ub::TOA, p), Cell(500.0));
+  }
+  // One figure typed: it alone is stored, and the totals that count it move.
+  close_typing("50");
+  s.cmdBttn(5)->click();
+  EXPECT_EQ(bs(ub::Invent, 2), Cell(100.4));
+  EXPECT_EQ(num(ub::Prepay, 2), 50);
+  EXPECT_EQ(num(ub::TONCA, 2), 150);
+  EXPECT_EQ(num(ub::TOA, 2), 530);
+  EXPECT_EQ(num(ub::TA, 2), 1530);
+  EXPECT_EQ(bs(ub::Prepay, 1), Cell(20.0));
+  EXPECT_EQ(bs(ub::TOA, 1), Cell(500.0));
+  EXPECT_EQ(text(s.grid(), nca_row(ub::TONCA), 1), "150");
+  EXPECT_EQ(text(s.grid(), nca_row(ub::TOA), 1), "530");
+  EXPECT_EQ(text(s.grid(), nca_row(ub::TOA), 0), "500");
+  EXPECT_EQ(text(summary_->grid(), S::kTNCA, 1), "530");
+  s.cmdClose_Click();
+  EXPECT_EQ(num(ub::TOA, 2), 530);
+}
+
+// The pension schedule hands the document only the figures typed into it;
+// the document works out the block, and the result posted into the section
+// chosen moves that section's total and the summary's.
+TEST_F(UsBalanceSheet, PensionCloseHandsTheDocumentTheTypedFiguresAndTheResultsPosting) {
+  namespace ub = us::bs;
+  open(2);
+  for (int p = 1; p <= 2; ++p) {
+    bs(ub::AnnuityPartAsset, p) = Cell(300.4);
+    for (int16_t line : {ub::TotalPart1, ub::NetPrepayObligBefPlanAsset, ub::PrepaidPension, ub::PrepaidPension_CA})
+      bs(line, p) = Cell(300.0);
+    bs(ub::PVBenOblig, p) = Cell();
+    bs(ub::Cash, p) = Cell(700.0);
+    bs(ub::TCA, p) = Cell(1000.0);
+    bs(ub::TA, p) = Cell(1000.0);
+  }
+  switches().PrepaidAlloc_Stat = 0;
+  summary();
+  CA& s = section<CA>();
+  const auto close_typing = [this](const char* obligations) {
+    on_modal<frmPrepaidPen_US>([this, obligations](frmPrepaidPen_US& d) {
+      EXPECT_EQ(d.grid().text(frmPrepaidPen_US::kAnnParAsset, 1), "300");
+      if (obligations) d.grid().set_text(frmPrepaidPen_US::kPVBenOblig, 1, obligations);
+      company().DataChanged = 1;
+      EXPECT_TRUE(d.cmdClose_Click());
+    });
+  };
+  // Closed untouched: every stored figure stands as it was.
+  close_typing(nullptr);
+  s.cmdPrepaidPen()->click();
+  for (int p = 1; p <= 2; ++p) {
+    EXPECT_EQ(bs(ub::AnnuityPartAsset, p), Cell(300.4));
+    EXPECT_EQ(bs(ub::PrepaidPension_CA, p), Cell(300.0));
+    EXPECT_EQ(bs(ub::PVBenOblig, p), Cell());
+    EXPECT_EQ(bs(ub::TCA, p), Cell(1000.0));
+  }
+  // One figure typed: it alone is stored; the block, the posting and the
+  // totals that count it follow.
+  close_typing("100");
+  s.cmdPrepaidPen()->click();
+  EXPECT_EQ(bs(ub::AnnuityPartAsset, 2), Cell(300.4));
+  EXPECT_EQ(num(ub::PVBenOblig, 2), 100);
+  EXPECT_EQ(num(ub::TotalPart2, 2), 100);
+  EXPECT_EQ(num(ub::PrepaidPension, 2), 200);
+  EXPECT_EQ(num(ub::PrepaidPension_CA, 2), 200);
+  EXPECT_EQ(num(ub::PrepaidRetCost, 2), 0);
+  EXPECT_EQ(num(ub::TCA, 2), 900);
+  EXPECT_EQ(num(ub::TA, 2), 900);
+  EXPECT_EQ(bs(ub::PrepaidPension_CA, 1), Cell(300.0));
+  EXPECT_EQ(text(s.grid(), ca_row(ub::PrepaidPension_CA), 1), "200");
+  EXPECT_EQ(text(s.grid(), ca_row(ub::TCA), 1), "900");
+  EXPECT_EQ(text(s.grid(), ca_row(ub::TCA), 0), "1,000");
+  EXPECT_EQ(text(summary_->grid(), S::kTCA, 1), "900");
 }
 
 // ---------------------------------------------------------------------------

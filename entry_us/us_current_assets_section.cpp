@@ -9,8 +9,7 @@
 
 namespace qv {
 frmY1CA_US::frmY1CA_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us::bs::kCurrentAssets, Section_Grid_Rows(us::bs::kCurrentAssets, false), summary,
-                            us::bs::kOtherAssets),
+    : UsBalanceSheetSection(state, us::bs::kCurrentAssets, Section_Grid_Rows(us::bs::kCurrentAssets, false), summary),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CA_US");
   setWindowTitle("Current Assets");
@@ -31,7 +30,7 @@ frmY1CA_US::frmY1CA_US(AppState& state, BalanceSummaryParent& summary)
   pension->setObjectName("cmdPrepaidPen");
   pension->setAutoDefault(false);
   connect(pension, &QPushButton::clicked, this, [this] {
-    Open_Pension_Schedule(0, *chkBox(2), grid_row_of(us::bs::PrepaidPension_CA), grid_row_of(us::bs::TCA));
+    Open_Pension_Schedule(0, *chkBox(2));
   });
   grid().add_trailing_control(pension);
   Load();

@@ -40,8 +40,7 @@ std::vector<GridRow> us_current_liabilities_rows() {
 }  // namespace
 
 frmY1CL_US::frmY1CL_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us::bs::kCurrentLiabilities, us_current_liabilities_rows(), summary,
-                            us::bs::kOtherLiabilities),
+    : UsBalanceSheetSection(state, us::bs::kCurrentLiabilities, us_current_liabilities_rows(), summary),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1CL_US");
   setWindowTitle("Current Liabilities");
@@ -57,7 +56,7 @@ frmY1CL_US::frmY1CL_US(AppState& state, BalanceSummaryParent& summary)
   pension->setObjectName("cmdEmpCompBen");
   pension->setAutoDefault(false);
   connect(pension, &QPushButton::clicked, this, [this] {
-    Open_Pension_Schedule(2, *chkBox(0), grid_row_of(us::bs::EmplCompBen_CL), grid_row_of(us::bs::TCL));
+    Open_Pension_Schedule(2, *chkBox(0));
   });
   grid().add_trailing_control(pension);
   grid().add_trailing_control(

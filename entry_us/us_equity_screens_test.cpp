@@ -650,6 +650,9 @@ TEST_F(PrepaidPenUS, CloseStoresTheBlockAndPostsIntoTheChosenSections) {
     bs(84, 1) = Cell(0.0);
     bs(114, 1) = Cell(300.0);
     bs(145, 1) = Cell(200.0);
+    // The lines the totals count besides the pension's (the document works
+    // the sections' totals out from their lines).
+    for (const auto& [r, v] : {std::pair{12, 1000.0}, {54, 500.0}, {83, 300.0}, {140, 200.0}}) bs(r, 1) = Cell(v);
     for (int r : {176, 177, 178, 179}) bs(r, 1) = Cell(r == 176 ? 75.0 : 0.0);
     bs(181, 1) = Cell(75.0);
     bs(190, 1) = Cell(75.0);
@@ -691,6 +694,8 @@ TEST_F(PrepaidPenUS, CloseStoresTheBlockAndPostsIntoTheChosenSections) {
   open(1);
   bs(114, 1) = Cell(300.0);
   bs(145, 1) = Cell(200.0);
+  bs(83, 1) = Cell(300.0);
+  bs(140, 1) = Cell(200.0);
   frmPrepaidPen_US& s = show();
   worked_column(0, "-70");
   press(s.OptEmpCompBenStat(1), Qt::LeftButton);

@@ -35,8 +35,7 @@ std::vector<GridRow> us_other_assets_grid_rows() {
 }  // namespace
 
 frmY1NCA_US::frmY1NCA_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us::bs::kOtherAssets, us_other_assets_grid_rows(), summary,
-                            us::bs::kCurrentAssets),
+    : UsBalanceSheetSection(state, us::bs::kOtherAssets, us_other_assets_grid_rows(), summary),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCA_US");
   setWindowTitle("Other Assets");
@@ -92,12 +91,13 @@ void frmY1NCA_US::Display_NCA_Status() {
 
 void frmY1NCA_US::cmdBttn_Click(int index) {
   if (index == 6) {
-    Open_Pension_Schedule(1, *chkBox(0), grid_row_of(us::bs::PrepaidRetCost), grid_row_of(us::bs::TOA));
+    Open_Pension_Schedule(1, *chkBox(0));
     return;
   }
   if (index < 0 || index > 5) return;
   Open_Schedule(kSchedules[index]);
-  // The other non-current assets rewrite their cell: every column counts it.
+  // The document worked out the other non-current assets' total and the
+  // section's: the columns' totals count it with what is typed in them.
   if (index == 5) grid().Recompute_All_Columns();
 }
 

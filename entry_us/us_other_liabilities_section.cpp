@@ -37,8 +37,7 @@ std::vector<GridRow> us_other_liabilities_rows() {
 }  // namespace
 
 frmY1NCL_US::frmY1NCL_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us::bs::kOtherLiabilities, us_other_liabilities_rows(), summary,
-                            us::bs::kCurrentLiabilities),
+    : UsBalanceSheetSection(state, us::bs::kOtherLiabilities, us_other_liabilities_rows(), summary),
       GridSectionParent(grid(), this) {
   setObjectName("frmY1NCL_US");
   setWindowTitle("Other Liabilities");
@@ -55,7 +54,7 @@ frmY1NCL_US::frmY1NCL_US(AppState& state, BalanceSummaryParent& summary)
   pension->setObjectName("cmdEmpCompBen");
   pension->setAutoDefault(false);
   connect(pension, &QPushButton::clicked, this, [this] {
-    Open_Pension_Schedule(3, *chkBox(0), grid_row_of(us::bs::EmplCompBen_NCL), grid_row_of(us::bs::TOL));
+    Open_Pension_Schedule(3, *chkBox(0));
   });
   grid().add_trailing_control(pension);
   grid().add_trailing_control(
