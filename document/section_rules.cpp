@@ -9,6 +9,7 @@
 #include "column_sums.h"
 #include "country_code.h"
 #include "int16.h"
+#include "pl_totals.h"
 #include "schedule_totals.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
@@ -203,6 +204,7 @@ namespace {
 
 const SectionRule kUsProfitLossRules[] = {
     {us::pl::kOtherIncome, US_Other_Income_Totals},
+    {us::pl::kNetInterest, US_Net_Interest_Totals},
 };
 
 const SectionRule kAusProfitLossRules[] = {
@@ -250,6 +252,13 @@ std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount) {
                                           .TNCL = amount(bs::TNCL),
                                           .TSE = amount(bs::TSE)});
   return {{bs::TA, t.TA}, {bs::TL, t.TL}, {bs::TNA, t.NetAssets}, {bs::Diff, t.Diff}};
+}
+
+std::vector<ItemAmount> US_Net_Interest_Totals(const AmountOfItem& amount) {
+  namespace upl = us::pl;
+  const InterestTotals t = Interest_Totals(amount(upl::ODInt), amount(upl::STInt), amount(upl::LTInt),
+                                           amount(upl::CapInt), amount(upl::IntRecv));
+  return {{upl::Tot_Int, t.TotInt}, {upl::Net_Int, t.NetInt}, {upl::NetIntPaid, t.NetIntRecv}};
 }
 
 }  // namespace qv

@@ -144,4 +144,9 @@ std::vector<ItemAmount> US_Balance_Sheet_Totals(const AmountOfItem& amount);
 // liabilities; the difference := net assets - total shareholders' equity.
 std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount);
 
+// US net interest: total interest paid := overdraft + short-term +
+// long-term interest; net interest paid := that - the capitalised interest;
+// net interest paid (received) := that - the interest received.
+std::vector<ItemAmount> US_Net_Interest_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -95,6 +95,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
       {"summary", bs::kSummary, bs::TCA, bs::Cash, 9, Statement::BalanceSheet, bs::kItems, "US", false},
       {"Australian summary", aus::bs::kSummary, aus::bs::TA, aus::bs::Tr_Cred, 9, Statement::BalanceSheet,
        aus::bs::kItems, "AUS", false},
+      {"US net interest", us::pl::kNetInterest, us::pl::CapInt, us::pl::ODInt, 8, Statement::ProfitLoss,
+       us::pl::kItems},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

@@ -51,4 +51,20 @@ inline constexpr SectionLine kStatement[] = {
 };
 // clang-format on
 
+// Net interest: the three interest lines and their total paid, less the
+// capitalised interest (net paid), less the interest received (net paid or
+// received, the line the statement keeps).
+// clang-format off
+inline constexpr SectionLine kNetInterest[] = {
+    {ODInt, LineKind::Typed, "ODInt", "OverDraft Interest"},
+    {STInt, LineKind::Typed, "STInt", "Short Term Interest"},
+    {LTInt, LineKind::Typed, "LTInt", "Long Term Interest"},
+    {Tot_Int, LineKind::WorkedOut, "TotInt", "Total Interest Paid"},
+    {CapInt, LineKind::Typed, "CapInt", "Less Capitalised Interest"},
+    {Net_Int, LineKind::WorkedOut, "NetInt", "Net Interest Paid"},
+    {IntRecv, LineKind::Typed, "IntRecv", "Less Interest Received"},
+    {NetIntPaid, LineKind::WorkedOut, "NetIntRecv", "Net Interest Paid (Recvd)"},
+};
+// clang-format on
+
 }  // namespace qv::us::pl
