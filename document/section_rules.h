@@ -149,4 +149,9 @@ std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount);
 // net interest paid (received) := that - the interest received.
 std::vector<ItemAmount> US_Net_Interest_Totals(const AmountOfItem& amount);
 
+// US discontinued operations: the seven results of the nine entries
+// (Discont_Op_Totals, us_income_totals.h), down to the net other income
+// (loss) of the discontinued operations.
+std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

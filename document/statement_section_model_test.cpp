@@ -97,6 +97,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        aus::bs::kItems, "AUS", false},
       {"US net interest", us::pl::kNetInterest, us::pl::CapInt, us::pl::ODInt, 8, Statement::ProfitLoss,
        us::pl::kItems},
+      {"US discontinued operations", us::pl::kDiscontinuedOperations, us::pl::GrossIncome, us::pl::TerminBenefit, 16,
+       Statement::ProfitLoss, us::pl::kItems},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

@@ -67,4 +67,29 @@ inline constexpr SectionLine kNetInterest[] = {
 };
 // clang-format on
 
+// Discontinued operations: the income side (gross income and the gain on
+// sale, each less its tax) and the expense side (the loss and the loss on
+// sale, each less its tax benefit, and the termination benefits), their
+// totals and the net other income (loss), the line the statement keeps.
+// clang-format off
+inline constexpr SectionLine kDiscontinuedOperations[] = {
+    {GrossIncome, LineKind::Typed, "GrossInc", "Gross Income"},
+    {TaxGrossInc, LineKind::Typed, "IncTax", "Less Tax"},
+    {NetGrossIncome, LineKind::WorkedOut, "NetInc", "Net Income"},
+    {GrossGainSaleDiscOper, LineKind::Typed, "GrossGain", "Gross gain sale discont.oper's."},
+    {TaxGrossGainSaleDiscOper, LineKind::Typed, "GainTax", "Less Tax "},
+    {NetGainSaleDiscOper, LineKind::WorkedOut, "NetGain", "Net gain sale of discont. oper's."},
+    {TotOthIncDiscontOper, LineKind::WorkedOut, "TotOthIncDiscontOp", "Tot.Oth.Inc. Discont.Oper's."},
+    {GrossLoss, LineKind::Typed, "GrossLoss", "Gross Loss"},
+    {TaxBen, LineKind::Typed, "LossTax", "Less Tax benefit"},
+    {NetLoss, LineKind::WorkedOut, "NetLoss", "Net Loss"},
+    {GrossLossSaleDiscOper, LineKind::Typed, "LossSale", "Gross loss sale discont.oper's."},
+    {TaxBenLossSaleDiscOper, LineKind::Typed, "SaleTax", "Less Tax benefit"},
+    {NetLossSaleDiscOper, LineKind::WorkedOut, "NetSaleLoss", "Net Loss sale discont. oper's."},
+    {TerminBenefit, LineKind::Typed, "TermBen", "Termination Benefits"},
+    {TotOthExpDiscOper, LineKind::WorkedOut, "TotOthExpDiscontOp", "Tot.Oth.Loss Discont.Oper's."},
+    {NetOthIncDiscOper, LineKind::WorkedOut, "NetOthIncDiscontOp", "Net Oth.Inc.(Loss)Disc.Oper"},
+};
+// clang-format on
+
 }  // namespace qv::us::pl

@@ -603,6 +603,8 @@ TEST_F(USIncomeSchedules, DocumentSchedulesCloseHandTheDocumentOnlyTheTypedFigur
        upl::Tot_OthInc, 145, frmStatPL_US::kIncContBT, "145"},
       {2, upl::kNetInterest, upl::ODInt, frmInterest_US::kODInt, upl::IntRecv, frmInterest_US::kIntRecv,
        upl::NetIntPaid, 55, frmStatPL_US::kIncContBT, "-55"},
+      {3, upl::kDiscontinuedOperations, upl::GrossIncome, frmDiscontOp::kGrossInc, upl::TerminBenefit,
+       frmDiscontOp::kTermBen, upl::NetOthIncDiscOper, 55, frmStatPL_US::kIncBefExtItem, "55"},
   };
   for (const TypedCase& t : typed_cases) {
     const Case& c = cases()[static_cast<size_t>(t.schedule)];
@@ -749,14 +751,14 @@ TEST_F(USIncomeSchedules, DiscontinuedOperationsFiguresAndAllocation) {
   EXPECT_EQ(switches().DiscontOperAlloc, 1);
   EXPECT_EQ(pl_text(PLCell::DiscontOpInc, 0), "600");
 
-  // A loss shows as plain digits on the P&L screen.
+  // A loss shows on the P&L screen as the screen shows it when loaded.
   open(1);
   show(c);
   with_schedule(c, [&](USIncomeSchedule& d) {
     enter(d.grid().cell(frmDiscontOp::kTermBen, 0), "1234");
     d.close_button()->click();
   });
-  EXPECT_EQ(pl_text(PLCell::DiscontOpInc, 0), "-1234");
+  EXPECT_EQ(pl_text(PLCell::DiscontOpInc, 0), "-1,234");
   EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kIncBefExtItem, 0).toStdString(), "-1,234");
 
   // The option changed alone is an edit: Close stores it.
