@@ -30,9 +30,9 @@ std::vector<GridRow> discontinued_operations_rows() {
 
 }  // namespace
 
-frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& /*parent*/, QWidget* over)
+frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, discontinued_operations_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Beside) {
+                       Showing::Beside, {.parent = &parent}) {
   setObjectName("frmDiscontOp");
   setWindowTitle("Discontinued Operations Income (Loss)");
   grid().set_caption_width(3150);

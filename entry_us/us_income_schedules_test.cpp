@@ -582,8 +582,9 @@ TEST_F(USIncomeSchedules, OtherIncomeCloseHandsTheDocumentOnlyTheTypedFigure) {
 // The schedules shown through the company's document: a close hands it the
 // figure typed and nothing else; the document works out the section's totals
 // and the P&L column, and the P&L screen shows them without being handed any
-// text. A line as loaded (a fraction) stays as the table holds it, and a
-// column nobody typed into is left cell for cell as it was.
+// text, its shown totals still counting a figure typed there and not yet
+// committed. A line as loaded (a fraction) stays as the table holds it, and
+// a column nobody typed into is left cell for cell as it was.
 TEST_F(USIncomeSchedules, DocumentSchedulesCloseHandTheDocumentOnlyTheTypedFigure) {
   namespace upl = us::pl;
   struct TypedCase {
@@ -595,16 +596,15 @@ TEST_F(USIncomeSchedules, DocumentSchedulesCloseHandTheDocumentOnlyTheTypedFigur
     int typed_row;
     int16_t kept_by_statement;  // the section's line the statement keeps, then
     int32_t statement_amount;
-    int statpl_row;  // a worked-out line of the P&L column, then
-    const char* statpl_text;
+    int32_t before_extraordinary;  // in the table; the screen shows it less the tax typed there
   };
   const TypedCase typed_cases[] = {
       {1, upl::kOtherIncome, upl::OthInc, frmOthInc_US::kOthInc, upl::FEGains, frmOthInc_US::kFEGains,
-       upl::Tot_OthInc, 145, frmStatPL_US::kIncContBT, "145"},
+       upl::Tot_OthInc, 145, 145},
       {2, upl::kNetInterest, upl::ODInt, frmInterest_US::kODInt, upl::IntRecv, frmInterest_US::kIntRecv,
-       upl::NetIntPaid, 55, frmStatPL_US::kIncContBT, "-55"},
+       upl::NetIntPaid, 55, -55},
       {3, upl::kDiscontinuedOperations, upl::GrossIncome, frmDiscontOp::kGrossInc, upl::TerminBenefit,
-       frmDiscontOp::kTermBen, upl::NetOthIncDiscOper, 55, frmStatPL_US::kIncBefExtItem, "55"},
+       frmDiscontOp::kTermBen, upl::NetOthIncDiscOper, 55, 55},
   };
   for (const TypedCase& t : typed_cases) {
     const Case& c = cases()[static_cast<size_t>(t.schedule)];
@@ -616,6 +616,7 @@ TEST_F(USIncomeSchedules, DocumentSchedulesCloseHandTheDocumentOnlyTheTypedFigur
     }
     show(c);
     const Table loaded = state_->engine.StatPLArr;
+    enter(statpl_->grid().cell(frmStatPL_US::kIncTax, 0), "10");
     QList<int> announced;
     const QMetaObject::Connection watch = QObject::connect(
         &company_document(*state_), &CompanyDocument::changed,
@@ -634,7 +635,10 @@ TEST_F(USIncomeSchedules, DocumentSchedulesCloseHandTheDocumentOnlyTheTypedFigur
     EXPECT_EQ(num(pl(t.kept_by_statement, 1)), t.statement_amount);
     EXPECT_EQ(pl_text(c.cell, 0), std::to_string(t.statement_amount));
     EXPECT_EQ(pl_text(c.cell, 1), "100");
-    EXPECT_EQ(statpl_->grid().text(t.statpl_row, 0).toStdString(), t.statpl_text);
+    EXPECT_EQ(num(pl(upl::IncBefExtrItem, 1)), t.before_extraordinary);
+    EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kIncBefExtItem, 0).toStdString(),
+              std::to_string(t.before_extraordinary - 10));
+    EXPECT_TRUE(pl(upl::Tax, 1) == loaded(upl::Tax, 1));
     EXPECT_TRUE(announced.isEmpty());
     for (int r = 1; r <= loaded.rows(); ++r)
       EXPECT_TRUE(state_->engine.StatPLArr(r, 2) == loaded(r, 2)) << r;

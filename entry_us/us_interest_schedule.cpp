@@ -23,9 +23,9 @@ std::vector<GridRow> net_interest_grid_rows() {
 
 }  // namespace
 
-frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& /*parent*/, QWidget* over)
+frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, net_interest_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Beside) {
+                       Showing::Beside, {.parent = &parent}) {
   setObjectName("frmInterest_US");
   setWindowTitle("Net Interest Expense");
   grid().set_caption_width(2700);

@@ -31,9 +31,9 @@ std::vector<GridRow> other_income_grid_rows() {
 
 }  // namespace
 
-frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& /*parent*/, QWidget* over)
+frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, other_income_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Beside) {
+                       Showing::Beside, {.parent = &parent}) {
   setObjectName("frmOthInc_US");
   setWindowTitle("Other Income");
   grid().set_caption_width(3000);
