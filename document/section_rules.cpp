@@ -11,6 +11,7 @@
 #include "int16.h"
 #include "pl_totals.h"
 #include "schedule_totals.h"
+#include "us_income_totals.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
 
@@ -206,6 +207,8 @@ namespace {
 
 const SectionRule kUsProfitLossRules[] = {
     {us::pl::kOtherIncome, US_Other_Income_Totals},
+    {us::pl::kNetInterest, US_Net_Interest_Totals},
+    {us::pl::kDiscontinuedOperations, US_Discontinued_Operations_Totals},
 };
 
 const SectionRule kAusProfitLossRules[] = {
@@ -288,6 +291,30 @@ std::vector<ItemAmount> US_Pension_Totals(const AmountOfItem& amount) {
           {bs::NetPrepayObligBefPlanAsset, r.NetPrepay},
           {bs::PrepaidPension, r.PrepaidPen},
           {bs::EmpCompBen, r.EmpCompBen}};
+}
+
+std::vector<ItemAmount> US_Net_Interest_Totals(const AmountOfItem& amount) {
+  namespace upl = us::pl;
+  const InterestTotals t = Interest_Totals(amount(upl::ODInt), amount(upl::STInt), amount(upl::LTInt),
+                                           amount(upl::CapInt), amount(upl::IntRecv));
+  return {{upl::Tot_Int, t.TotInt}, {upl::Net_Int, t.NetInt}, {upl::NetIntPaid, t.NetIntRecv}};
+}
+
+std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& amount) {
+  namespace upl = us::pl;
+  const DiscontOpTotals t = Discont_Op_Totals({.GrossInc = amount(upl::GrossIncome),
+                                               .IncTax = amount(upl::TaxGrossInc),
+                                               .GrossGain = amount(upl::GrossGainSaleDiscOper),
+                                               .GainTax = amount(upl::TaxGrossGainSaleDiscOper),
+                                               .GrossLoss = amount(upl::GrossLoss),
+                                               .LossTax = amount(upl::TaxBen),
+                                               .LossSale = amount(upl::GrossLossSaleDiscOper),
+                                               .SaleTax = amount(upl::TaxBenLossSaleDiscOper),
+                                               .TermBen = amount(upl::TerminBenefit)});
+  return {{upl::NetGrossIncome, t.NetInc},         {upl::NetGainSaleDiscOper, t.NetGain},
+          {upl::TotOthIncDiscontOper, t.TotOthIncDiscontOp}, {upl::NetLoss, t.NetLoss},
+          {upl::NetLossSaleDiscOper, t.NetSaleLoss},  {upl::TotOthExpDiscOper, t.TotOthExpDiscontOp},
+          {upl::NetOthIncDiscOper, t.NetOthIncDiscontOp}};
 }
 
 }  // namespace qv

@@ -163,4 +163,14 @@ std::vector<ItemAmount> AUS_Other_Appropriation_Totals(const AmountOfItem& amoun
 // net := total - capitalised (pl_totals.h); the expenses count the net.
 std::vector<ItemAmount> AUS_Interest_Totals(const AmountOfItem& amount);
 
+// US net interest: total interest paid := overdraft + short-term +
+// long-term interest; net interest paid := that - the capitalised interest;
+// net interest paid (received) := that - the interest received.
+std::vector<ItemAmount> US_Net_Interest_Totals(const AmountOfItem& amount);
+
+// US discontinued operations: the seven results of the nine entries
+// (Discont_Op_Totals, us_income_totals.h), down to the net other income
+// (loss) of the discontinued operations.
+std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -101,6 +101,10 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        Statement::ProfitLoss, aus::pl::kItems, "AUS"},
       {"Australian interest", aus::pl::kInterest, aus::pl::STInt, aus::pl::CapInt, 6, Statement::ProfitLoss,
        aus::pl::kItems, "AUS"},
+      {"US net interest", us::pl::kNetInterest, us::pl::CapInt, us::pl::ODInt, 8, Statement::ProfitLoss,
+       us::pl::kItems},
+      {"US discontinued operations", us::pl::kDiscontinuedOperations, us::pl::GrossIncome, us::pl::TerminBenefit, 16,
+       Statement::ProfitLoss, us::pl::kItems},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

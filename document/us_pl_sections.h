@@ -51,4 +51,45 @@ inline constexpr SectionLine kStatement[] = {
 };
 // clang-format on
 
+// Net interest: the three interest lines and their total paid, less the
+// capitalised interest (net paid), less the interest received (net paid or
+// received, the line the statement keeps).
+// clang-format off
+inline constexpr SectionLine kNetInterest[] = {
+    {ODInt, LineKind::Typed, "ODInt", "OverDraft Interest"},
+    {STInt, LineKind::Typed, "STInt", "Short Term Interest"},
+    {LTInt, LineKind::Typed, "LTInt", "Long Term Interest"},
+    {Tot_Int, LineKind::WorkedOut, "TotInt", "Total Interest Paid"},
+    {CapInt, LineKind::Typed, "CapInt", "Less Capitalised Interest"},
+    {Net_Int, LineKind::WorkedOut, "NetInt", "Net Interest Paid"},
+    {IntRecv, LineKind::Typed, "IntRecv", "Less Interest Received"},
+    {NetIntPaid, LineKind::WorkedOut, "NetIntRecv", "Net Interest Paid (Recvd)"},
+};
+// clang-format on
+
+// Discontinued operations: the income side (gross income and the gain on
+// sale, each less its tax) and the expense side (the loss and the loss on
+// sale, each less its tax benefit, and the termination benefits), their
+// totals and the net other income (loss), the line the statement keeps.
+// clang-format off
+inline constexpr SectionLine kDiscontinuedOperations[] = {
+    {GrossIncome, LineKind::Typed, "GrossInc", "Gross Income"},
+    {TaxGrossInc, LineKind::Typed, "IncTax", "Less Tax"},
+    {NetGrossIncome, LineKind::WorkedOut, "NetInc", "Net Income"},
+    {GrossGainSaleDiscOper, LineKind::Typed, "GrossGain", "Gross gain sale discont.oper's."},
+    {TaxGrossGainSaleDiscOper, LineKind::Typed, "GainTax", "Less Tax "},
+    {NetGainSaleDiscOper, LineKind::WorkedOut, "NetGain", "Net gain sale of discont. oper's."},
+    {TotOthIncDiscontOper, LineKind::WorkedOut, "TotOthIncDiscontOp", "Tot.Oth.Inc. Discont.Oper's."},
+    {GrossLoss, LineKind::Typed, "GrossLoss", "Gross Loss"},
+    {TaxBen, LineKind::Typed, "LossTax", "Less Tax benefit"},
+    {NetLoss, LineKind::WorkedOut, "NetLoss", "Net Loss"},
+    {GrossLossSaleDiscOper, LineKind::Typed, "LossSale", "Gross loss sale discont.oper's."},
+    {TaxBenLossSaleDiscOper, LineKind::Typed, "SaleTax", "Less Tax benefit"},
+    {NetLossSaleDiscOper, LineKind::WorkedOut, "NetSaleLoss", "Net Loss sale discont. oper's."},
+    {TerminBenefit, LineKind::Typed, "TermBen", "Termination Benefits"},
+    {TotOthExpDiscOper, LineKind::WorkedOut, "TotOthExpDiscontOp", "Tot.Oth.Loss Discont.Oper's."},
+    {NetOthIncDiscOper, LineKind::WorkedOut, "NetOthIncDiscontOp", "Net Oth.Inc.(Loss)Disc.Oper"},
+};
+// clang-format on
+
 }  // namespace qv::us::pl

@@ -6,59 +6,33 @@
 #include <QRadioButton>
 
 #include "adjustment_commands.h"
-#include "us_income_totals.h"
+#include "company_document.h"
+#include "number_format.h"
+#include "section_binding.h"
+#include "section_rules.h"
+#include "statement_section_model.h"
 #include "us_rows.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
 
+// The grid rows of the section with the screen's design: the year heading
+// "YEAR" and each line at its own top (twips).
 std::vector<GridRow> discontinued_operations_rows() {
-  const auto computed = CellKind::Computed;
-  const auto dbl = StoreForm::Double;
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 0},
-      {.name = "GrossInc", .caption = "Gross Income", .us_row = us::pl::GrossIncome, .store = dbl, .top = 675},
-      {.name = "IncTax", .caption = "Less Tax", .us_row = us::pl::TaxGrossInc, .store = dbl, .top = 990},
-      {.name = "NetInc", .caption = "Net Income", .kind = computed, .bold = true, .us_row = us::pl::NetGrossIncome,
-       .store = dbl,
-       .top = 1305},
-      {.name = "GrossGain", .caption = "Gross gain sale discont.oper's.", .us_row = us::pl::GrossGainSaleDiscOper,
-       .store = dbl, .top = 1620},
-      {.name = "GainTax", .caption = "Less Tax ", .us_row = us::pl::TaxGrossGainSaleDiscOper, .store = dbl,
-       .top = 1935},
-      {.name = "NetGain", .caption = "Net gain sale of discont. oper's.", .kind = computed, .bold = true,
-       .us_row = us::pl::NetGainSaleDiscOper, .store = dbl, .top = 2250},
-      {.name = "TotOthIncDiscontOp", .caption = "Tot.Oth.Inc. Discont.Oper's.", .kind = computed, .bold = true,
-       .us_row = us::pl::TotOthIncDiscontOper, .store = dbl, .top = 2610},
-      {.name = "GrossLoss", .caption = "Gross Loss", .us_row = us::pl::GrossLoss, .store = dbl, .top = 3105},
-      {.name = "LossTax", .caption = "Less Tax benefit", .us_row = us::pl::TaxBen, .store = dbl, .top = 3420},
-      {.name = "NetLoss", .caption = "Net Loss", .kind = computed, .bold = true, .us_row = us::pl::NetLoss,
-       .store = dbl,
-       .top = 3735},
-      {.name = "LossSale", .caption = "Gross loss sale discont.oper's.", .us_row = us::pl::GrossLossSaleDiscOper,
-       .store = dbl, .top = 4050},
-      {.name = "SaleTax", .caption = "Less Tax benefit", .us_row = us::pl::TaxBenLossSaleDiscOper, .store = dbl,
-       .top = 4365},
-      {.name = "NetSaleLoss", .caption = "Net Loss sale discont. oper's.", .kind = computed, .bold = true,
-       .us_row = us::pl::NetLossSaleDiscOper, .store = dbl, .top = 4680},
-      {.name = "TermBen", .caption = "Termination Benefits", .us_row = us::pl::TerminBenefit, .store = dbl,
-       .top = 4995},
-      {.name = "TotOthExpDiscontOp", .caption = "Tot.Oth.Loss Discont.Oper's.", .kind = computed, .bold = true,
-       .us_row = us::pl::TotOthExpDiscOper, .store = dbl, .top = 5310},
-      {.name = "NetOthIncDiscontOp", .caption = "Net Oth.Inc.(Loss)Disc.Oper", .kind = computed, .bold = true,
-       .us_row = us::pl::NetOthIncDiscOper, .store = dbl, .top = 5625},
-  };
+  static constexpr int kDiscontinuedTops[] = {0,    675,  990,  1305, 1620, 1935, 2250, 2610, 3105,
+                                              3420, 3735, 4050, 4365, 4680, 4995, 5310, 5625};
+  std::vector<GridRow> rows =
+      Schedule_Grid_Rows(us::pl::kDiscontinuedOperations, false, "YEAR", kDiscontinuedTops);
+  rows[0].us_row = pl::Heading;
+  return rows;
 }
 
 }  // namespace
 
 frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, discontinued_operations_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Beside,
-                       {.parent = &parent,
-                        .cell = StatPLUSParent::PLCell::DiscontOpInc,
-                        .total_row = kNetOthIncDiscontOp,
-                        .plain_digits = true}) {
+                       Showing::Beside, {.parent = &parent}) {
   setObjectName("frmDiscontOp");
   setWindowTitle("Discontinued Operations Income (Loss)");
   grid().set_caption_width(3150);
@@ -98,24 +72,34 @@ frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* ove
   Frame1_->setEnabled(!is_true(Is_Adjustment_Locked(state.company)));
 }
 
+void frmDiscontOp::display() {
+  YearColumnGrid& g = grid();
+  if (!model_) {
+    const BoundSection bound =
+        Bind_Section_Grid(state(), g, Statement::ProfitLoss, us::pl::kDiscontinuedOperations, us::pl::kItems,
+                          [&g](int r) { return g.row(r).us_row; }, this);
+    model_ = bound.model;
+    binding_ = bound.binding;
+  }
+  // The results show as stored; nothing is worked out at load.
+  binding_->fill();
+  const Table& table = state().engine.StatPLArr;
+  for (int c = 0; c < g.n(); ++c)
+    g.set_text(kYear, c, QString::fromStdString(cell_text(table(pl::Heading, g.period(c)))));
+  g.Reset_Navigation_Bounds();
+}
+
 void frmDiscontOp::Calc_DiscontOp_Details(int col) {
   YearColumnGrid& g = grid();
-  const DiscontOpTotals t = Discont_Op_Totals({.GrossInc = g.amount(kGrossInc, col),
-                                               .IncTax = g.amount(kIncTax, col),
-                                               .GrossGain = g.amount(kGrossGain, col),
-                                               .GainTax = g.amount(kGainTax, col),
-                                               .GrossLoss = g.amount(kGrossLoss, col),
-                                               .LossTax = g.amount(kLossTax, col),
-                                               .LossSale = g.amount(kLossSale, col),
-                                               .SaleTax = g.amount(kSaleTax, col),
-                                               .TermBen = g.amount(kTermBen, col)});
-  g.set_amount(kNetInc, col, t.NetInc);
-  g.set_amount(kNetGain, col, t.NetGain);
-  g.set_amount(kTotOthIncDiscontOp, col, t.TotOthIncDiscontOp);
-  g.set_amount(kNetLoss, col, t.NetLoss);
-  g.set_amount(kNetSaleLoss, col, t.NetSaleLoss);
-  g.set_amount(kTotOthExpDiscontOp, col, t.TotOthExpDiscontOp);
-  g.set_amount(kNetOthIncDiscontOp, col, t.NetOthIncDiscontOp);
+  const std::vector<ItemAmount> worked = US_Discontinued_Operations_Totals(
+      [&g, col](int16_t item) { return g.amount(Section_Grid_Row(us::pl::kDiscontinuedOperations, item), col); });
+  for (const ItemAmount& line : worked)
+    g.set_amount(Section_Grid_Row(us::pl::kDiscontinuedOperations, line.item), col, line.amount);
+}
+
+void frmDiscontOp::store_column(int col, int16_t period) {
+  binding_->commit(col);
+  company_document(state()).work_out(Statement::ProfitLoss, us::pl::kDiscontinuedOperations, period);
 }
 
 bool frmDiscontOp::cmdClose_Click() {

@@ -13,17 +13,34 @@
 // and recomputing are no edit; choosing an option is. The options, like the
 // boxes, are disabled while the adjustments are locked.
 //
-// Close, when DataChanged is 1: each column recomputed and stored, its net
-// put into the P&L screen's DiscontOpInc cell as plain digits and that
-// column recomputed; the two switches and the allocation stored;
-// DataChanged 0 and FileChanged 1. Otherwise nothing is stored.
+// The lines are the section us::pl::kDiscontinuedOperations
+// (us_pl_sections.h): the grid shows them, below the year, through a
+// StatementSectionModel over the company's document. While the analyst
+// types, the column's results show what the section's rule makes of the
+// typed figures.
+//
+// Close, when DataChanged is 1: the figures typed into each column go to
+// the document, which stores them and works out the period's results and
+// the P&L column they move (the P&L screen follows the document); the two
+// switches and the allocation stored; DataChanged 0 and FileChanged 1.
+// Nothing nobody typed is written. Otherwise nothing is stored.
 
+#include "section_grid_rows.h"
 #include "us_income_schedule.h"
+#include "us_pl_sections.h"
 
 class QGroupBox;
 class QRadioButton;
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
+
+// The grid row that shows a line of the discontinued operations.
+constexpr int Discontinued_Grid_Row(int16_t item) {
+  return Section_Grid_Row(us::pl::kDiscontinuedOperations, item);
+}
 
 class frmDiscontOp : public USIncomeSchedule {
   Q_OBJECT
@@ -31,10 +48,23 @@ class frmDiscontOp : public USIncomeSchedule {
  public:
   frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* over);
 
-  enum Row : int {
-    kYear, kGrossInc, kIncTax, kNetInc, kGrossGain, kGainTax, kNetGain, kTotOthIncDiscontOp, kGrossLoss, kLossTax,
-    kNetLoss, kLossSale, kSaleTax, kNetSaleLoss, kTermBen, kTotOthExpDiscontOp, kNetOthIncDiscontOp
-  };
+  static constexpr int kYear = 0;
+  static constexpr int kGrossInc = Discontinued_Grid_Row(us::pl::GrossIncome);
+  static constexpr int kIncTax = Discontinued_Grid_Row(us::pl::TaxGrossInc);
+  static constexpr int kNetInc = Discontinued_Grid_Row(us::pl::NetGrossIncome);
+  static constexpr int kGrossGain = Discontinued_Grid_Row(us::pl::GrossGainSaleDiscOper);
+  static constexpr int kGainTax = Discontinued_Grid_Row(us::pl::TaxGrossGainSaleDiscOper);
+  static constexpr int kNetGain = Discontinued_Grid_Row(us::pl::NetGainSaleDiscOper);
+  static constexpr int kTotOthIncDiscontOp = Discontinued_Grid_Row(us::pl::TotOthIncDiscontOper);
+  static constexpr int kGrossLoss = Discontinued_Grid_Row(us::pl::GrossLoss);
+  static constexpr int kLossTax = Discontinued_Grid_Row(us::pl::TaxBen);
+  static constexpr int kNetLoss = Discontinued_Grid_Row(us::pl::NetLoss);
+  static constexpr int kLossSale = Discontinued_Grid_Row(us::pl::GrossLossSaleDiscOper);
+  static constexpr int kSaleTax = Discontinued_Grid_Row(us::pl::TaxBenLossSaleDiscOper);
+  static constexpr int kNetSaleLoss = Discontinued_Grid_Row(us::pl::NetLossSaleDiscOper);
+  static constexpr int kTermBen = Discontinued_Grid_Row(us::pl::TerminBenefit);
+  static constexpr int kTotOthExpDiscontOp = Discontinued_Grid_Row(us::pl::TotOthExpDiscOper);
+  static constexpr int kNetOthIncDiscontOp = Discontinued_Grid_Row(us::pl::NetOthIncDiscOper);
 
   QGroupBox* Frame1() const { return Frame1_; }
   QRadioButton* Option1(int index) const { return index == 0 ? option_[0] : option_[1]; }
@@ -42,16 +72,23 @@ class frmDiscontOp : public USIncomeSchedule {
   // The seven results of column col; 6 beyond 32 bits.
   void Calc_DiscontOp_Details(int col);
 
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return *model_; }
+
   bool cmdClose_Click() override;
 
  protected:
+  void display() override;
   void recompute_column(int col) override { Calc_DiscontOp_Details(col); }
+  void store_column(int col, int16_t period) override;
   void finish_close() override;
 
  private:
   QGroupBox* Frame1_;
   QRadioButton* option_[2];
   bool storing_ = false;
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

@@ -77,10 +77,12 @@ void USIncomeSchedule::store_column(int col, int16_t period) {
 }
 
 void USIncomeSchedule::push_column(int col) {
-  if (!total_.parent || total_.total_row < 0) return;
-  const QString text = total_.plain_digits ? QString::number(grid().amount(total_.total_row, col))
-                                           : grid().text(total_.total_row, col);
-  total_.parent->set_cell_text(total_.cell, col, text);
+  if (!total_.parent) return;
+  if (total_.total_row >= 0) {
+    const QString text = total_.plain_digits ? QString::number(grid().amount(total_.total_row, col))
+                                             : grid().text(total_.total_row, col);
+    total_.parent->set_cell_text(total_.cell, col, text);
+  }
   total_.parent->Calc_StatPL_Details(col);
 }
 

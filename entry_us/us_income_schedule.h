@@ -10,7 +10,10 @@
 //
 // A schedule whose total stands in a cell of the P&L screen puts the
 // total's text there as it stores each column and has the screen recompute
-// that column.
+// that column. A schedule that hands its figures to the company's document
+// puts no text there: the screen's cells follow the document, and the
+// screen then works out what it shows of the column from its cells, figures
+// typed there and not yet committed included.
 //
 // A schedule shown beside the P&L screen (modeless) keeps the main window
 // disabled from its load until it closes or goes in any other way, an error
@@ -50,7 +53,7 @@ class MainWindowDisabled {
 struct PLTotalCell {
   StatPLUSParent* parent = nullptr;
   StatPLUSParent::PLCell cell = StatPLUSParent::PLCell::Sale;
-  int total_row = -1;       // the grid row whose total it is
+  int total_row = -1;       // the grid row whose total it is; none: no text put
   bool plain_digits = false;  // the digits as stored ("-1234"), not "###,###,##0"
 };
 

@@ -579,6 +579,72 @@ TEST_F(USIncomeSchedules, OtherIncomeCloseHandsTheDocumentOnlyTheTypedFigure) {
     EXPECT_TRUE(state_->engine.StatPLArr(r, 2) == loaded(r, 2)) << r;
 }
 
+// The schedules shown through the company's document: a close hands it the
+// figure typed and nothing else; the document works out the section's totals
+// and the P&L column, and the P&L screen shows them without being handed any
+// text, its shown totals still counting a figure typed there and not yet
+// committed. A line as loaded (a fraction) stays as the table holds it, and
+// a column nobody typed into is left cell for cell as it was.
+TEST_F(USIncomeSchedules, DocumentSchedulesCloseHandTheDocumentOnlyTheTypedFigure) {
+  namespace upl = us::pl;
+  struct TypedCase {
+    int schedule;  // in cases()
+    SectionLines section;
+    int16_t kept;  // loaded as 100.4, shown "100"
+    int kept_row;
+    int16_t typed;  // typed 45 into period 1
+    int typed_row;
+    int16_t kept_by_statement;  // the section's line the statement keeps, then
+    int32_t statement_amount;
+    int32_t before_extraordinary;  // in the table; the screen shows it less the tax typed there
+  };
+  const TypedCase typed_cases[] = {
+      {1, upl::kOtherIncome, upl::OthInc, frmOthInc_US::kOthInc, upl::FEGains, frmOthInc_US::kFEGains,
+       upl::Tot_OthInc, 145, 145},
+      {2, upl::kNetInterest, upl::ODInt, frmInterest_US::kODInt, upl::IntRecv, frmInterest_US::kIntRecv,
+       upl::NetIntPaid, 55, -55},
+      {3, upl::kDiscontinuedOperations, upl::GrossIncome, frmDiscontOp::kGrossInc, upl::TerminBenefit,
+       frmDiscontOp::kTermBen, upl::NetOthIncDiscOper, 55, 55},
+  };
+  for (const TypedCase& t : typed_cases) {
+    const Case& c = cases()[static_cast<size_t>(t.schedule)];
+    SCOPED_TRACE(c.form);
+    open(2);
+    for (int16_t p = 1; p <= 2; ++p) {
+      pl(t.kept, p) = Cell(100.4);
+      company_document(*state_).work_out(Statement::ProfitLoss, t.section, p);
+    }
+    show(c);
+    const Table loaded = state_->engine.StatPLArr;
+    enter(statpl_->grid().cell(frmStatPL_US::kIncTax, 0), "10");
+    QList<int> announced;
+    const QMetaObject::Connection watch = QObject::connect(
+        &company_document(*state_), &CompanyDocument::changed,
+        [&announced](const QList<int>& items, const QList<int>& periods, Statement) {
+          for (int p : periods)
+            if (p == 2) announced += items;
+        });
+    with_schedule(c, [&](USIncomeSchedule& d) {
+      EXPECT_EQ(text(d, t.kept_row, 0), "100");
+      enter(d.grid().cell(t.typed_row, 0), "45");
+      d.close_button()->click();
+    });
+    QObject::disconnect(watch);
+    EXPECT_TRUE(pl(t.typed, 1) == Cell(45.0));
+    EXPECT_TRUE(pl(t.kept, 1) == Cell(100.4));
+    EXPECT_EQ(num(pl(t.kept_by_statement, 1)), t.statement_amount);
+    EXPECT_EQ(pl_text(c.cell, 0), std::to_string(t.statement_amount));
+    EXPECT_EQ(pl_text(c.cell, 1), "100");
+    EXPECT_EQ(num(pl(upl::IncBefExtrItem, 1)), t.before_extraordinary);
+    EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kIncBefExtItem, 0).toStdString(),
+              std::to_string(t.before_extraordinary - 10));
+    EXPECT_TRUE(pl(upl::Tax, 1) == loaded(upl::Tax, 1));
+    EXPECT_TRUE(announced.isEmpty());
+    for (int r = 1; r <= loaded.rows(); ++r)
+      EXPECT_TRUE(state_->engine.StatPLArr(r, 2) == loaded(r, 2)) << r;
+  }
+}
+
 TEST_F(USIncomeSchedules, OtherIncomeScreenshot) {
   const Case& c = cases()[1];
   open(6);
@@ -689,14 +755,14 @@ TEST_F(USIncomeSchedules, DiscontinuedOperationsFiguresAndAllocation) {
   EXPECT_EQ(switches().DiscontOperAlloc, 1);
   EXPECT_EQ(pl_text(PLCell::DiscontOpInc, 0), "600");
 
-  // A loss shows as plain digits on the P&L screen.
+  // A loss shows on the P&L screen as the screen shows it when loaded.
   open(1);
   show(c);
   with_schedule(c, [&](USIncomeSchedule& d) {
     enter(d.grid().cell(frmDiscontOp::kTermBen, 0), "1234");
     d.close_button()->click();
   });
-  EXPECT_EQ(pl_text(PLCell::DiscontOpInc, 0), "-1234");
+  EXPECT_EQ(pl_text(PLCell::DiscontOpInc, 0), "-1,234");
   EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kIncBefExtItem, 0).toStdString(), "-1,234");
 
   // The option changed alone is an edit: Close stores it.

@@ -1,37 +1,31 @@
 #include "us_interest_schedule.h"
 
-#include "us_income_totals.h"
+#include "company_document.h"
+#include "number_format.h"
+#include "section_binding.h"
+#include "section_rules.h"
+#include "statement_section_model.h"
 #include "us_rows.h"
+#include "year_column_binding.h"
 
 namespace qv {
 namespace {
 
-std::vector<GridRow> us_interest_rows() {
-  const auto computed = CellKind::Computed;
-  const auto dbl = StoreForm::Double;
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading,
-       .back_colour = kColourDarkBlue},
-      {.name = "ODInt", .caption = "OverDraft Interest", .us_row = us::pl::ODInt, .store = dbl},
-      {.name = "STInt", .caption = "Short Term Interest", .us_row = us::pl::STInt, .store = dbl},
-      {.name = "LTInt", .caption = "Long Term Interest", .us_row = us::pl::LTInt, .store = dbl},
-      {.name = "TotInt", .caption = "Total Interest Paid", .kind = computed, .bold = true, .us_row = us::pl::Tot_Int,
-       .store = dbl},
-      {.name = "CapInt", .caption = "Less Capitalised Interest", .us_row = us::pl::CapInt, .store = dbl},
-      {.name = "NetInt", .caption = "Net Interest Paid", .kind = computed, .bold = true, .us_row = us::pl::Net_Int,
-       .store = dbl},
-      {.name = "IntRecv", .caption = "Less Interest Received", .us_row = us::pl::IntRecv, .store = dbl},
-      {.name = "NetIntRecv", .caption = "Net Interest Paid (Recvd)", .kind = computed, .bold = true,
-       .us_row = us::pl::NetIntPaid,
-       .store = dbl},
-  };
+// The grid rows of the section with the screen's design: the year heading
+// "YEAR" on dark blue above the lines.
+std::vector<GridRow> net_interest_grid_rows() {
+  std::vector<GridRow> rows = Section_Grid_Rows(us::pl::kNetInterest, false);
+  rows[0].caption = "YEAR";
+  rows[0].us_row = pl::Heading;
+  rows[0].back_colour = kColourDarkBlue;
+  return rows;
 }
 
 }  // namespace
 
 frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, us_interest_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over, Showing::Beside,
-                       {.parent = &parent, .cell = StatPLUSParent::PLCell::NetInt, .total_row = kNetIntRecv}) {
+    : USIncomeSchedule(state, net_interest_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
+                       Showing::Beside, {.parent = &parent}) {
   setObjectName("frmInterest_US");
   setWindowTitle("Net Interest Expense");
   grid().set_caption_width(2700);
@@ -40,13 +34,33 @@ frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget*
   Load();
 }
 
+void frmInterest_US::display() {
+  YearColumnGrid& g = grid();
+  if (!model_) {
+    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::ProfitLoss, us::pl::kNetInterest,
+                                                 us::pl::kItems, [&g](int r) { return g.row(r).us_row; }, this);
+    model_ = bound.model;
+    binding_ = bound.binding;
+  }
+  // The totals show as stored; nothing is worked out at load.
+  binding_->fill();
+  const Table& table = state().engine.StatPLArr;
+  for (int c = 0; c < g.n(); ++c)
+    g.set_text(kYear, c, QString::fromStdString(cell_text(table(pl::Heading, g.period(c)))));
+  g.Reset_Navigation_Bounds();
+}
+
 void frmInterest_US::Calc_TotInt(int col) {
-  const YearColumnGrid& g = grid();
-  const InterestTotals t = Interest_Totals(g.amount(kODInt, col), g.amount(kSTInt, col), g.amount(kLTInt, col),
-                                           g.amount(kCapInt, col), g.amount(kIntRecv, col));
-  grid().set_amount(kTotInt, col, t.TotInt);
-  grid().set_amount(kNetInt, col, t.NetInt);
-  grid().set_amount(kNetIntRecv, col, t.NetIntRecv);
+  YearColumnGrid& g = grid();
+  const std::vector<ItemAmount> worked = US_Net_Interest_Totals(
+      [&g, col](int16_t item) { return g.amount(Section_Grid_Row(us::pl::kNetInterest, item), col); });
+  for (const ItemAmount& line : worked)
+    g.set_amount(Section_Grid_Row(us::pl::kNetInterest, line.item), col, line.amount);
+}
+
+void frmInterest_US::store_column(int col, int16_t period) {
+  binding_->commit(col);
+  company_document(state()).work_out(Statement::ProfitLoss, us::pl::kNetInterest, period);
 }
 
 }  // namespace qv

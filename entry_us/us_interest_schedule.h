@@ -7,14 +7,25 @@
 // Shown beside the P&L screen (its "Net Interest Exp.") with the main window
 // disabled until it closes.
 //
-// Close, when DataChanged is 1: each column recomputed, stored, its net
-// interest after interest received put into the P&L screen's NetInt cell
-// and that column recomputed; CapInt stored (1 or 0); DataChanged 0 and
-// FileChanged 1. Otherwise nothing is stored.
+// The lines are the section us::pl::kNetInterest (us_pl_sections.h): the
+// grid shows them, below the year, through a StatementSectionModel over the
+// company's document. While the analyst types, the column's totals show what
+// the section's rule makes of the typed figures.
+//
+// Close, when DataChanged is 1: the figures typed into each column go to
+// the document, which stores them and works out the period's totals and the
+// P&L column they move (the P&L screen follows the document); CapInt stored
+// (1 or 0); DataChanged 0 and FileChanged 1. Nothing nobody typed is
+// written. Otherwise nothing is stored.
 
+#include "section_grid_rows.h"
 #include "us_income_schedule.h"
+#include "us_pl_sections.h"
 
 namespace qv {
+
+class StatementSectionModel;
+class YearColumnBinding;
 
 class frmInterest_US : public USIncomeSchedule {
   Q_OBJECT
@@ -22,15 +33,32 @@ class frmInterest_US : public USIncomeSchedule {
  public:
   frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget* over);
 
-  enum Row : int { kYear, kODInt, kSTInt, kLTInt, kTotInt, kCapInt, kNetInt, kIntRecv, kNetIntRecv };
+  static constexpr int kYear = 0;
+  static constexpr int kODInt = Section_Grid_Row(us::pl::kNetInterest, us::pl::ODInt);
+  static constexpr int kSTInt = Section_Grid_Row(us::pl::kNetInterest, us::pl::STInt);
+  static constexpr int kLTInt = Section_Grid_Row(us::pl::kNetInterest, us::pl::LTInt);
+  static constexpr int kTotInt = Section_Grid_Row(us::pl::kNetInterest, us::pl::Tot_Int);
+  static constexpr int kCapInt = Section_Grid_Row(us::pl::kNetInterest, us::pl::CapInt);
+  static constexpr int kNetInt = Section_Grid_Row(us::pl::kNetInterest, us::pl::Net_Int);
+  static constexpr int kIntRecv = Section_Grid_Row(us::pl::kNetInterest, us::pl::IntRecv);
+  static constexpr int kNetIntRecv = Section_Grid_Row(us::pl::kNetInterest, us::pl::NetIntPaid);
 
   QCheckBox* chkCapInt() const { return chkBox(0); }
 
   // The three totals of column col; 6 beyond 32 bits.
   void Calc_TotInt(int col);
 
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return *model_; }
+
  protected:
+  void display() override;
   void recompute_column(int col) override { Calc_TotInt(col); }
+  void store_column(int col, int16_t period) override;
+
+ private:
+  StatementSectionModel* model_ = nullptr;
+  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

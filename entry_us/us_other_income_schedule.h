@@ -17,9 +17,8 @@
 // typed figures.
 //
 // Close, when DataChanged is 1: the figures typed into each column go to
-// the document, which stores them and works out the period's total (and
-// the P&L column it moves); the total as the table then holds it goes into
-// the P&L screen's OthInc cell and that column is recomputed; the eight
+// the document, which stores them and works out the period's total and
+// the P&L column it moves (the P&L screen follows the document); the eight
 // switches stored (1 or 0); DataChanged 0 and FileChanged 1. Nothing nobody
 // typed is written. Otherwise nothing is stored.
 

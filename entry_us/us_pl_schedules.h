@@ -11,8 +11,9 @@
 //   5 "Net Extraord. Income": the extraordinary-income schedule
 //     frmExtItems_US, waited for.
 // A schedule beside the screen keeps the main window disabled while it is
-// open. Each writes its totals back into the screen when it closes
-// (StatPLUSParent).
+// open. The other income, net interest and discontinued operations go
+// through the company's document, which the screen follows; the others
+// write their totals back into the screen when they close (StatPLUSParent).
 //
 // The income-side schedules are in us_income_schedules.h.
 
