@@ -28,14 +28,7 @@ frmInterest::frmInterest(AppState& state, YearColumnGrid& parent)
 
 void frmInterest::Display_Interest_Details() {
   YearColumnGrid& g = grid();
-  if (!model_) {
-    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::ProfitLoss, aus::pl::kInterest,
-                                                 aus::pl::kItems, [&g](int r) { return g.row(r).aus_row; }, this);
-    model_ = bound.model;
-    binding_ = bound.binding;
-  }
-  // The totals show as stored; nothing is worked out at load.
-  binding_->fill();
+  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
   g.Reset_Navigation_Bounds();
 }
 
@@ -48,8 +41,7 @@ void frmInterest::Calc_TotInt(int col) {
 }
 
 void frmInterest::store_column(int col, int16_t period) {
-  binding_->commit(col);
-  company_document(state()).work_out(Statement::ProfitLoss, aus::pl::kInterest, period);
+  section_.store(state(), col, period);
 }
 
 }  // namespace qv

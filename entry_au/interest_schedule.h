@@ -16,11 +16,11 @@
 #include "aus_pl_sections.h"
 #include "section_grid_rows.h"
 #include "year_column_dialog.h"
+#include "section_binding.h"
 
 namespace qv {
 
 class StatementSectionModel;
-class YearColumnBinding;
 
 class frmInterest : public YearColumnDialog {
   Q_OBJECT
@@ -44,7 +44,7 @@ class frmInterest : public YearColumnDialog {
   void Calc_TotInt(int col);
 
   // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
+  StatementSectionModel& model() { return section_.model(); }
 
  protected:
   void display() override { Display_Interest_Details(); }
@@ -52,8 +52,7 @@ class frmInterest : public YearColumnDialog {
   void store_column(int col, int16_t period) override;
 
  private:
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
+  ShownSection section_{Statement::ProfitLoss, aus::pl::kInterest, aus::pl::kItems};
 };
 
 }  // namespace qv

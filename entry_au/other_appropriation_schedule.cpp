@@ -30,14 +30,7 @@ frmOthAppr::frmOthAppr(AppState& state, StatPLParent& parent)
 
 void frmOthAppr::Display_OthApprop_Details() {
   YearColumnGrid& g = grid();
-  if (!model_) {
-    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::ProfitLoss, aus::pl::kOtherAppropriation,
-                                                 aus::pl::kItems, [&g](int r) { return g.row(r).aus_row; }, this);
-    model_ = bound.model;
-    binding_ = bound.binding;
-  }
-  // The stored total is shown as it stands, not worked out.
-  binding_->fill();
+  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
   g.Reset_Navigation_Bounds();
 }
 
@@ -50,8 +43,7 @@ void frmOthAppr::Calc_TotOthApprop(int col) {
 }
 
 void frmOthAppr::store_column(int col, int16_t period) {
-  binding_->commit(col);
-  company_document(state()).work_out(Statement::ProfitLoss, aus::pl::kOtherAppropriation, period);
+  section_.store(state(), col, period);
 }
 
 }  // namespace qv

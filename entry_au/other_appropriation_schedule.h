@@ -17,11 +17,11 @@
 #include "section_grid_rows.h"
 #include "statpl_parent.h"
 #include "year_column_dialog.h"
+#include "section_binding.h"
 
 namespace qv {
 
 class StatementSectionModel;
-class YearColumnBinding;
 
 class frmOthAppr : public YearColumnDialog {
   Q_OBJECT
@@ -43,7 +43,7 @@ class frmOthAppr : public YearColumnDialog {
   void Calc_TotOthApprop(int col);
 
   // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
+  StatementSectionModel& model() { return section_.model(); }
 
  protected:
   void display() override { Display_OthApprop_Details(); }
@@ -51,8 +51,7 @@ class frmOthAppr : public YearColumnDialog {
   void store_column(int col, int16_t period) override;
 
  private:
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
+  ShownSection section_{Statement::ProfitLoss, aus::pl::kOtherAppropriation, aus::pl::kItems};
 };
 
 }  // namespace qv

@@ -25,4 +25,15 @@ BoundSection Bind_Section_Grid(AppState& state, YearColumnGrid& grid, Statement 
   return {model, binding};
 }
 
+void ShownSection::show(AppState& state, YearColumnGrid& grid, const std::function<int(int row)>& item_of_row,
+                        QObject* owner) {
+  if (!bound_.model) bound_ = Bind_Section_Grid(state, grid, statement_, lines_, catalogue_, item_of_row, owner);
+  bound_.binding->fill();
+}
+
+void ShownSection::store(AppState& state, int col, int16_t period) {
+  bound_.binding->commit(col);
+  company_document(state).work_out(statement_, lines_, period);
+}
+
 }  // namespace qv

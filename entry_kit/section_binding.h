@@ -31,4 +31,28 @@ BoundSection Bind_Section_Grid(AppState& state, YearColumnGrid& grid, Statement 
                                StatementItems catalogue, const std::function<int(int row)>& item_of_row,
                                QObject* owner);
 
+// A section a schedule shows in its year-column grid through the company's
+// document: the model and the binding are made at the first show (both
+// belong to the owner given then) and kept.
+class ShownSection {
+ public:
+  ShownSection(Statement statement, SectionLines lines, StatementItems catalogue)
+      : statement_(statement), lines_(lines), catalogue_(catalogue) {}
+
+  // Binds the section to the grid the first time, each grid row showing the
+  // item `item_of_row` names; then fills the grid from the model: totals
+  // show as stored, nothing is worked out.
+  void show(AppState& state, YearColumnGrid& grid, const std::function<int(int row)>& item_of_row, QObject* owner);
+  // Hands the document the figures typed into column `col`, then has it work
+  // out the section's lines of the period.
+  void store(AppState& state, int col, int16_t period);
+  StatementSectionModel& model() { return *bound_.model; }
+
+ private:
+  Statement statement_;
+  SectionLines lines_;
+  StatementItems catalogue_;
+  BoundSection bound_;
+};
+
 }  // namespace qv

@@ -74,15 +74,7 @@ frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* ove
 
 void frmDiscontOp::display() {
   YearColumnGrid& g = grid();
-  if (!model_) {
-    const BoundSection bound =
-        Bind_Section_Grid(state(), g, Statement::ProfitLoss, us::pl::kDiscontinuedOperations, us::pl::kItems,
-                          [&g](int r) { return g.row(r).us_row; }, this);
-    model_ = bound.model;
-    binding_ = bound.binding;
-  }
-  // The results show as stored; nothing is worked out at load.
-  binding_->fill();
+  section_.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
   const Table& table = state().engine.StatPLArr;
   for (int c = 0; c < g.n(); ++c)
     g.set_text(kYear, c, QString::fromStdString(cell_text(table(pl::Heading, g.period(c)))));
@@ -98,8 +90,7 @@ void frmDiscontOp::Calc_DiscontOp_Details(int col) {
 }
 
 void frmDiscontOp::store_column(int col, int16_t period) {
-  binding_->commit(col);
-  company_document(state()).work_out(Statement::ProfitLoss, us::pl::kDiscontinuedOperations, period);
+  section_.store(state(), col, period);
 }
 
 bool frmDiscontOp::cmdClose_Click() {

@@ -28,6 +28,7 @@
 #include "section_grid_rows.h"
 #include "us_income_schedule.h"
 #include "us_pl_sections.h"
+#include "section_binding.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -35,7 +36,6 @@ class QRadioButton;
 namespace qv {
 
 class StatementSectionModel;
-class YearColumnBinding;
 
 // The grid row that shows a line of the discontinued operations.
 constexpr int Discontinued_Grid_Row(int16_t item) {
@@ -73,7 +73,7 @@ class frmDiscontOp : public USIncomeSchedule {
   void Calc_DiscontOp_Details(int col);
 
   // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
+  StatementSectionModel& model() { return section_.model(); }
 
   bool cmdClose_Click() override;
 
@@ -87,8 +87,7 @@ class frmDiscontOp : public USIncomeSchedule {
   QGroupBox* Frame1_;
   QRadioButton* option_[2];
   bool storing_ = false;
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
+  ShownSection section_{Statement::ProfitLoss, us::pl::kDiscontinuedOperations, us::pl::kItems};
 };
 
 }  // namespace qv

@@ -36,14 +36,7 @@ frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget*
 
 void frmInterest_US::display() {
   YearColumnGrid& g = grid();
-  if (!model_) {
-    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::ProfitLoss, us::pl::kNetInterest,
-                                                 us::pl::kItems, [&g](int r) { return g.row(r).us_row; }, this);
-    model_ = bound.model;
-    binding_ = bound.binding;
-  }
-  // The totals show as stored; nothing is worked out at load.
-  binding_->fill();
+  section_.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
   const Table& table = state().engine.StatPLArr;
   for (int c = 0; c < g.n(); ++c)
     g.set_text(kYear, c, QString::fromStdString(cell_text(table(pl::Heading, g.period(c)))));
@@ -59,8 +52,7 @@ void frmInterest_US::Calc_TotInt(int col) {
 }
 
 void frmInterest_US::store_column(int col, int16_t period) {
-  binding_->commit(col);
-  company_document(state()).work_out(Statement::ProfitLoss, us::pl::kNetInterest, period);
+  section_.store(state(), col, period);
 }
 
 }  // namespace qv

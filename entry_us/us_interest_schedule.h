@@ -21,11 +21,11 @@
 #include "section_grid_rows.h"
 #include "us_income_schedule.h"
 #include "us_pl_sections.h"
+#include "section_binding.h"
 
 namespace qv {
 
 class StatementSectionModel;
-class YearColumnBinding;
 
 class frmInterest_US : public USIncomeSchedule {
   Q_OBJECT
@@ -49,7 +49,7 @@ class frmInterest_US : public USIncomeSchedule {
   void Calc_TotInt(int col);
 
   // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
+  StatementSectionModel& model() { return section_.model(); }
 
  protected:
   void display() override;
@@ -57,8 +57,7 @@ class frmInterest_US : public USIncomeSchedule {
   void store_column(int col, int16_t period) override;
 
  private:
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
+  ShownSection section_{Statement::ProfitLoss, us::pl::kNetInterest, us::pl::kItems};
 };
 
 }  // namespace qv

@@ -56,14 +56,7 @@ frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* ove
 
 void frmOthInc_US::display() {
   YearColumnGrid& g = grid();
-  if (!model_) {
-    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::ProfitLoss, us::pl::kOtherIncome,
-                                                 us::pl::kItems, [&g](int r) { return g.row(r).us_row; }, this);
-    model_ = bound.model;
-    binding_ = bound.binding;
-  }
-  // The total shows as stored; nothing is worked out at load.
-  binding_->fill();
+  section_.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
   const Table& table = state().engine.StatPLArr;
   const int months = Other_Income_Grid_Row(us::pl::OthInc) - 1;
   for (int c = 0; c < g.n(); ++c)
@@ -79,8 +72,7 @@ void frmOthInc_US::Calc_TotOtherIncome(int col) {
 }
 
 void frmOthInc_US::store_column(int col, int16_t period) {
-  binding_->commit(col);
-  company_document(state()).work_out(Statement::ProfitLoss, us::pl::kOtherIncome, period);
+  section_.store(state(), col, period);
 }
 
 }  // namespace qv

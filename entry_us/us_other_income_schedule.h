@@ -25,11 +25,11 @@
 #include "balance_sheet_section.h"
 #include "us_pl_sections.h"
 #include "us_income_schedule.h"
+#include "section_binding.h"
 
 namespace qv {
 
 class StatementSectionModel;
-class YearColumnBinding;
 
 // The grid row that shows a line of the other income: its line's row below
 // the year and the months.
@@ -50,7 +50,7 @@ class frmOthInc_US : public USIncomeSchedule {
   void Calc_TotOtherIncome(int col);
 
   // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
+  StatementSectionModel& model() { return section_.model(); }
 
  protected:
   void display() override;
@@ -58,8 +58,7 @@ class frmOthInc_US : public USIncomeSchedule {
   void store_column(int col, int16_t period) override;
 
  private:
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
+  ShownSection section_{Statement::ProfitLoss, us::pl::kOtherIncome, us::pl::kItems};
 };
 
 }  // namespace qv
