@@ -209,6 +209,7 @@ const SectionRule kUsProfitLossRules[] = {
     {us::pl::kOtherIncome, US_Other_Income_Totals},
     {us::pl::kNetInterest, US_Net_Interest_Totals},
     {us::pl::kDiscontinuedOperations, US_Discontinued_Operations_Totals},
+    {us::pl::kExtraordinaryItems, US_Extraordinary_Items_Totals},
 };
 
 const SectionRule kAusProfitLossRules[] = {
@@ -315,6 +316,13 @@ std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& am
           {upl::TotOthIncDiscontOper, t.TotOthIncDiscontOp}, {upl::NetLoss, t.NetLoss},
           {upl::NetLossSaleDiscOper, t.NetSaleLoss},  {upl::TotOthExpDiscOper, t.TotOthExpDiscontOp},
           {upl::NetOthIncDiscOper, t.NetOthIncDiscontOp}};
+}
+
+std::vector<ItemAmount> US_Extraordinary_Items_Totals(const AmountOfItem& amount) {
+  namespace upl = us::pl;
+  const TwoNets t =
+      Two_Nets(amount(upl::Ext_Income), amount(upl::Ext_IncTax), amount(upl::OthExtInc), amount(upl::TaxOthExtInc));
+  return {{upl::NetExtItems_B, t.First}, {upl::NetOthExtInc, t.Second}, {upl::TotNetOthExtInc, t.Total}};
 }
 
 }  // namespace qv

@@ -173,4 +173,8 @@ std::vector<ItemAmount> US_Net_Interest_Totals(const AmountOfItem& amount);
 // (loss) of the discontinued operations.
 std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& amount);
 
+// US extraordinary income: each income less its tax, and the total net :=
+// the other net + the first (Two_Nets, us_income_totals.h).
+std::vector<ItemAmount> US_Extraordinary_Items_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -105,6 +105,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        us::pl::kItems},
       {"US discontinued operations", us::pl::kDiscontinuedOperations, us::pl::GrossIncome, us::pl::TerminBenefit, 16,
        Statement::ProfitLoss, us::pl::kItems},
+      {"US extraordinary items", us::pl::kExtraordinaryItems, us::pl::OthExtInc, us::pl::Ext_Income, 7,
+       Statement::ProfitLoss, us::pl::kItems},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

@@ -92,4 +92,20 @@ inline constexpr SectionLine kDiscontinuedOperations[] = {
 };
 // clang-format on
 
+// Extraordinary income: an income and an other income, each less its tax,
+// their nets and the total net, the line the statement keeps. The screen
+// builds its captions from the company's own label of the first line; these
+// are the captions under the label as shipped.
+// clang-format off
+inline constexpr SectionLine kExtraordinaryItems[] = {
+    {Ext_Income, LineKind::Typed, "ExtInc", "Ext.Inc.(Loss)"},
+    {Ext_IncTax, LineKind::Typed, "ExtIncTax", "Tax on Ext.Inc.(Loss)"},
+    {NetExtItems_B, LineKind::WorkedOut, "NetExtInc", "Net Ext.Inc.(Loss)"},
+    {OthExtInc, LineKind::Typed, "OthExtInc", "Other Ext.Inc.(Loss)"},
+    {TaxOthExtInc, LineKind::Typed, "OthExtIncTax", "Tax on Oth. Ext.Inc.(Loss)"},
+    {NetOthExtInc, LineKind::WorkedOut, "NetOthExtInc", "Net Other Ext.Inc.(Loss)"},
+    {TotNetOthExtInc, LineKind::WorkedOut, "TotNetExtInc", "Total Net Ext.Inc.(Loss)"},
+};
+// clang-format on
+
 }  // namespace qv::us::pl

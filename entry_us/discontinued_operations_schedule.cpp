@@ -32,7 +32,7 @@ std::vector<GridRow> discontinued_operations_rows() {
 
 frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, discontinued_operations_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Beside, {.parent = &parent}) {
+                       Showing::Beside, &parent) {
   setObjectName("frmDiscontOp");
   setWindowTitle("Discontinued Operations Income (Loss)");
   grid().set_caption_width(3150);

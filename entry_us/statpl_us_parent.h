@@ -4,12 +4,12 @@
 // column index (from 0), the recomputation of a column, the expenses strip,
 // the caption of the extraordinary-income button and the focus.
 //
-// The other income, net interest and discontinued operations schedules hand
-// the company's document their typed figures and the screen follows the
-// document. The others, closing, write their line of the table, show their
-// total in the screen's cell ("###,###,##0", or as it stands) and then have
-// that column worked out; the screen hands the document only the figures
-// typed into it.
+// The other income, net interest, discontinued operations and extraordinary
+// income schedules hand the company's document their typed figures and the
+// screen follows the document. The others, closing, write their line of
+// the table, show their total in the screen's cell ("###,###,##0", or as it
+// stands) and then have that column worked out; the screen hands the
+// document only the figures typed into it.
 
 #include <string>
 

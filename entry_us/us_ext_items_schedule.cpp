@@ -4,39 +4,32 @@
 
 #include <QLabel>
 
+#include "number_format.h"
+#include "section_rules.h"
 #include "text_case.h"
-#include "us_income_totals.h"
 #include "us_rows.h"
 
 namespace qv {
 namespace {
 
-constexpr int kLabelEntry = us::pl::Ext_Income;
+constexpr int kExtItemsLabelEntry = us::pl::Ext_Income;
 
-std::vector<GridRow> us_ext_items_rows() {
-  const auto computed = CellKind::Computed;
-  const auto dbl = StoreForm::Double;
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 135},
-      {.name = "ExtInc", .caption = "", .us_row = us::pl::Ext_Income, .store = dbl, .top = 630},
-      {.name = "ExtIncTax", .caption = "", .us_row = us::pl::Ext_IncTax, .store = dbl, .top = 990},
-      {.name = "NetExtInc", .caption = "", .kind = computed, .bold = true, .us_row = us::pl::NetExtItems_B,
-       .store = dbl, .top = 1350},
-      {.name = "OthExtInc", .caption = "", .us_row = us::pl::OthExtInc, .store = dbl, .top = 1815},
-      {.name = "OthExtIncTax", .caption = "", .us_row = us::pl::TaxOthExtInc, .store = dbl, .top = 2175},
-      {.name = "NetOthExtInc", .caption = "", .kind = computed, .bold = true, .us_row = us::pl::NetOthExtInc,
-       .store = dbl, .top = 2535},
-      {.name = "TotNetExtInc", .caption = "", .kind = computed, .bold = true, .us_row = us::pl::TotNetOthExtInc,
-       .store = dbl, .top = 2970},
-  };
+// The grid rows of the section with the screen's design: the year heading
+// "YEAR" and each line at its own top (twips), the line captions left for
+// the label to build.
+std::vector<GridRow> extraordinary_items_rows() {
+  static constexpr int kExtItemsTops[] = {135, 630, 990, 1350, 1815, 2175, 2535, 2970};
+  std::vector<GridRow> rows = Schedule_Grid_Rows(us::pl::kExtraordinaryItems, false, "YEAR", kExtItemsTops);
+  rows[0].us_row = pl::Heading;
+  for (size_t r = 1; r < rows.size(); ++r) rows[r].caption.clear();
+  return rows;
 }
 
 }  // namespace
 
 frmExtItems_US::frmExtItems_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, us_ext_items_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Waited,
-                       {.parent = &parent, .cell = StatPLUSParent::PLCell::NetExtInc, .total_row = kTotNetExtInc}) {
+    : USIncomeSchedule(state, extraordinary_items_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
+                       Showing::Waited, &parent) {
   setObjectName("frmExtItems_US");
   grid().set_caption_width(2700);
   grid().set_first_column_left(3135);
@@ -48,7 +41,7 @@ frmExtItems_US::frmExtItems_US(AppState& state, StatPLUSParent& parent, QWidget*
 }
 
 void frmExtItems_US::Display_ExtIncome_Labels() {
-  const std::string L(trim_blanks(state().engine.StatPL_Labels(kLabelEntry)));
+  const std::string L(trim_blanks(state().engine.StatPL_Labels(kExtItemsLabelEntry)));
   setWindowTitle(QString::fromStdString(upper_case(L)));
   const std::string captions[] = {L, "Tax on " + L, "Net " + L, "Other " + L, "Tax on Oth. " + L, "Net Other " + L,
                                   "Total Net " + L};
@@ -56,15 +49,23 @@ void frmExtItems_US::Display_ExtIncome_Labels() {
     if (QLabel* label = grid().label(kExtInc + i)) label->setText(QString::fromStdString(captions[i]));
 }
 
+void frmExtItems_US::display() {
+  YearColumnGrid& g = grid();
+  section_.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
+  const Table& table = state().engine.StatPLArr;
+  for (int c = 0; c < g.n(); ++c)
+    g.set_text(kYear, c, QString::fromStdString(cell_text(table(pl::Heading, g.period(c)))));
+  g.Reset_Navigation_Bounds();
+}
+
 void frmExtItems_US::Calc_ExtIncome_Details(int col) {
   YearColumnGrid& g = grid();
-  const TwoNets t =
-      Two_Nets(g.amount(kExtInc, col), g.amount(kExtIncTax, col), g.amount(kOthExtInc, col),
-               g.amount(kOthExtIncTax, col));
-  g.set_amount(kNetExtInc, col, t.First);
-  g.set_amount(kNetOthExtInc, col, t.Second);
-  g.set_amount(kTotNetExtInc, col, t.Total);
+  const std::vector<ItemAmount> worked = US_Extraordinary_Items_Totals(
+      [&g, col](int16_t item) { return g.amount(Extraordinary_Grid_Row(item), col); });
+  for (const ItemAmount& line : worked) g.set_amount(Extraordinary_Grid_Row(line.item), col, line.amount);
   state().company.DataChanged = 1;
 }
+
+void frmExtItems_US::store_column(int col, int16_t period) { section_.store(state(), col, period); }
 
 }  // namespace qv

@@ -10,14 +10,29 @@
 // extraordinary income button and waited for. Every recomputation of a column
 // (arrow, Enter, Close) marks the schedule edited.
 //
-// Close, when DataChanged is 1: each column recomputed and stored, its
-// total put into the P&L screen's NetExtInc cell and that column
-// recomputed; the two switches stored (1 or 0); DataChanged 0 and
-// FileChanged 1. Otherwise nothing is stored.
+// The lines are the section us::pl::kExtraordinaryItems (us_pl_sections.h):
+// the grid shows them, below the year, through a StatementSectionModel over
+// the company's document. While the analyst types, the column's nets and
+// total show what the section's rule makes of the typed figures.
+//
+// Close, when DataChanged is 1: the figures typed into each column go to
+// the document, which stores them and works out the period's nets, total
+// and the P&L column they move (the P&L screen follows the document, then
+// shows what it works out of the column from its cells); the two switches
+// stored (1 or 0); DataChanged 0 and FileChanged 1. Nothing nobody typed is
+// written. Otherwise nothing is stored.
 
+#include "section_binding.h"
+#include "section_grid_rows.h"
 #include "us_income_schedule.h"
+#include "us_pl_sections.h"
 
 namespace qv {
+
+class StatementSectionModel;
+
+// The grid row that shows a line of the extraordinary income.
+constexpr int Extraordinary_Grid_Row(int16_t item) { return Section_Grid_Row(us::pl::kExtraordinaryItems, item); }
 
 class frmExtItems_US : public USIncomeSchedule {
   Q_OBJECT
@@ -25,15 +40,30 @@ class frmExtItems_US : public USIncomeSchedule {
  public:
   frmExtItems_US(AppState& state, StatPLUSParent& parent, QWidget* over);
 
-  enum Row : int { kYear, kExtInc, kExtIncTax, kNetExtInc, kOthExtInc, kOthExtIncTax, kNetOthExtInc, kTotNetExtInc };
+  static constexpr int kYear = 0;
+  static constexpr int kExtInc = Extraordinary_Grid_Row(us::pl::Ext_Income);
+  static constexpr int kExtIncTax = Extraordinary_Grid_Row(us::pl::Ext_IncTax);
+  static constexpr int kNetExtInc = Extraordinary_Grid_Row(us::pl::NetExtItems_B);
+  static constexpr int kOthExtInc = Extraordinary_Grid_Row(us::pl::OthExtInc);
+  static constexpr int kOthExtIncTax = Extraordinary_Grid_Row(us::pl::TaxOthExtInc);
+  static constexpr int kNetOthExtInc = Extraordinary_Grid_Row(us::pl::NetOthExtInc);
+  static constexpr int kTotNetExtInc = Extraordinary_Grid_Row(us::pl::TotNetOthExtInc);
 
   // The window and line captions from the label.
   void Display_ExtIncome_Labels();
   // The nets and total of column col, the schedule marked edited; 6 beyond 32 bits.
   void Calc_ExtIncome_Details(int col);
 
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return section_.model(); }
+
  protected:
+  void display() override;
   void recompute_column(int col) override { Calc_ExtIncome_Details(col); }
+  void store_column(int col, int16_t period) override;
+
+ private:
+  ShownSection section_{Statement::ProfitLoss, us::pl::kExtraordinaryItems, us::pl::kItems};
 };
 
 }  // namespace qv

@@ -17,10 +17,10 @@ void MainWindowDisabled::release() {
 }
 
 USIncomeSchedule::USIncomeSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence, Table& table,
-                                   QWidget* over, Showing showing, PLTotalCell total)
+                                   QWidget* over, Showing showing, StatPLUSParent* statpl)
     : YearColumnDialog(state, std::move(rows), sequence, over),
       table_(table),
-      total_(total),
+      statpl_(statpl),
       main_window_(showing == Showing::Beside ? over : nullptr) {
   if (showing == Showing::Beside) {
     setModal(false);
@@ -77,13 +77,7 @@ void USIncomeSchedule::store_column(int col, int16_t period) {
 }
 
 void USIncomeSchedule::push_column(int col) {
-  if (!total_.parent) return;
-  if (total_.total_row >= 0) {
-    const QString text = total_.plain_digits ? QString::number(grid().amount(total_.total_row, col))
-                                             : grid().text(total_.total_row, col);
-    total_.parent->set_cell_text(total_.cell, col, text);
-  }
-  total_.parent->Calc_StatPL_Details(col);
+  if (statpl_) statpl_->Calc_StatPL_Details(col);
 }
 
 void Show_Beside(USIncomeSchedule* schedule) {

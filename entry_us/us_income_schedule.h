@@ -8,12 +8,10 @@
 // "###,###,##0" (a stored total as it stands, not recomputed), and stores a
 // column's rows marked StoreForm::Double as whole numbers.
 //
-// A schedule whose total stands in a cell of the P&L screen puts the
-// total's text there as it stores each column and has the screen recompute
-// that column. A schedule that hands its figures to the company's document
-// puts no text there: the screen's cells follow the document, and the
-// screen then works out what it shows of the column from its cells, figures
-// typed there and not yet committed included.
+// A schedule of the P&L screen hands its figures to the company's document
+// and puts no text into the screen: the screen's cells follow the document.
+// One given the screen then has it work out what it shows of each column it
+// stored from its cells, figures typed there and not yet committed included.
 //
 // A schedule shown beside the P&L screen (modeless) keeps the main window
 // disabled from its load until it closes or goes in any other way, an error
@@ -49,14 +47,6 @@ class MainWindowDisabled {
   QPointer<QWidget> window_;
 };
 
-// Where a schedule's total goes on the P&L screen.
-struct PLTotalCell {
-  StatPLUSParent* parent = nullptr;
-  StatPLUSParent::PLCell cell = StatPLUSParent::PLCell::Sale;
-  int total_row = -1;       // the grid row whose total it is; none: no text put
-  bool plain_digits = false;  // the digits as stored ("-1234"), not "###,###,##0"
-};
-
 class USIncomeSchedule : public YearColumnDialog {
   Q_OBJECT
 
@@ -64,7 +54,7 @@ class USIncomeSchedule : public YearColumnDialog {
   enum class Showing { Waited, Beside };
 
   USIncomeSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence, Table& table, QWidget* over,
-                   Showing showing, PLTotalCell total = {});
+                   Showing showing, StatPLUSParent* statpl = nullptr);
 
   // chkBox(index) of the schedule's switch boxes.
   QCheckBox* chkBox(int index) const;
@@ -84,7 +74,7 @@ class USIncomeSchedule : public YearColumnDialog {
 
  private:
   Table& table_;
-  PLTotalCell total_;
+  StatPLUSParent* statpl_;
   MainWindowDisabled main_window_;
   std::vector<QCheckBox*> boxes_;
 };

@@ -597,14 +597,17 @@ TEST_F(USIncomeSchedules, DocumentSchedulesCloseHandTheDocumentOnlyTheTypedFigur
     int16_t kept_by_statement;  // the section's line the statement keeps, then
     int32_t statement_amount;
     int32_t before_extraordinary;  // in the table; the screen shows it less the tax typed there
+    int32_t net_income;            // the same
   };
   const TypedCase typed_cases[] = {
       {1, upl::kOtherIncome, upl::OthInc, frmOthInc_US::kOthInc, upl::FEGains, frmOthInc_US::kFEGains,
-       upl::Tot_OthInc, 145, 145},
+       upl::Tot_OthInc, 145, 145, 145},
       {2, upl::kNetInterest, upl::ODInt, frmInterest_US::kODInt, upl::IntRecv, frmInterest_US::kIntRecv,
-       upl::NetIntPaid, 55, -55},
+       upl::NetIntPaid, 55, -55, -55},
       {3, upl::kDiscontinuedOperations, upl::GrossIncome, frmDiscontOp::kGrossInc, upl::TerminBenefit,
-       frmDiscontOp::kTermBen, upl::NetOthIncDiscOper, 55, 55},
+       frmDiscontOp::kTermBen, upl::NetOthIncDiscOper, 55, 55, 55},
+      {4, upl::kExtraordinaryItems, upl::Ext_Income, frmExtItems_US::kExtInc, upl::OthExtInc,
+       frmExtItems_US::kOthExtInc, upl::TotNetOthExtInc, 145, 0, 145},
   };
   for (const TypedCase& t : typed_cases) {
     const Case& c = cases()[static_cast<size_t>(t.schedule)];
@@ -638,6 +641,8 @@ TEST_F(USIncomeSchedules, DocumentSchedulesCloseHandTheDocumentOnlyTheTypedFigur
     EXPECT_EQ(num(pl(upl::IncBefExtrItem, 1)), t.before_extraordinary);
     EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kIncBefExtItem, 0).toStdString(),
               std::to_string(t.before_extraordinary - 10));
+    EXPECT_EQ(num(pl(upl::NetIncome, 1)), t.net_income);
+    EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kNetInc, 0).toStdString(), std::to_string(t.net_income - 10));
     EXPECT_TRUE(pl(upl::Tax, 1) == loaded(upl::Tax, 1));
     EXPECT_TRUE(announced.isEmpty());
     for (int r = 1; r <= loaded.rows(); ++r)

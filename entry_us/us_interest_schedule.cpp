@@ -25,7 +25,7 @@ std::vector<GridRow> net_interest_grid_rows() {
 
 frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, net_interest_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Beside, {.parent = &parent}) {
+                       Showing::Beside, &parent) {
   setObjectName("frmInterest_US");
   setWindowTitle("Net Interest Expense");
   grid().set_caption_width(2700);

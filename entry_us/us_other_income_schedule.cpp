@@ -33,7 +33,7 @@ std::vector<GridRow> other_income_grid_rows() {
 
 frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, other_income_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Beside, {.parent = &parent}) {
+                       Showing::Beside, &parent) {
   setObjectName("frmOthInc_US");
   setWindowTitle("Other Income");
   grid().set_caption_width(3000);

@@ -11,9 +11,10 @@
 //   5 "Net Extraord. Income": the extraordinary-income schedule
 //     frmExtItems_US, waited for.
 // A schedule beside the screen keeps the main window disabled while it is
-// open. The other income, net interest and discontinued operations go
-// through the company's document, which the screen follows; the others
-// write their totals back into the screen when they close (StatPLUSParent).
+// open. The other income, net interest, discontinued operations and
+// extraordinary income go through the company's document, which the screen
+// follows; the others write their totals back into the screen when they
+// close (StatPLUSParent).
 //
 // The income-side schedules are in us_income_schedules.h.
 
