@@ -210,6 +210,7 @@ const SectionRule kUsProfitLossRules[] = {
     {us::pl::kNetInterest, US_Net_Interest_Totals},
     {us::pl::kDiscontinuedOperations, US_Discontinued_Operations_Totals},
     {us::pl::kExtraordinaryItems, US_Extraordinary_Items_Totals},
+    {us::pl::kSales, US_Sales_Totals},
 };
 
 const SectionRule kAusProfitLossRules[] = {
@@ -323,6 +324,10 @@ std::vector<ItemAmount> US_Extraordinary_Items_Totals(const AmountOfItem& amount
   const TwoNets t =
       Two_Nets(amount(upl::Ext_Income), amount(upl::Ext_IncTax), amount(upl::OthExtInc), amount(upl::TaxOthExtInc));
   return {{upl::NetExtItems_B, t.First}, {upl::NetOthExtInc, t.Second}, {upl::TotNetOthExtInc, t.Total}};
+}
+
+std::vector<ItemAmount> US_Sales_Totals(const AmountOfItem& amount) {
+  return {{us::pl::Tot_Sales, Sum_Lines(section_counted_amounts(us::pl::kSales, amount))}};
 }
 
 }  // namespace qv

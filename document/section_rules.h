@@ -177,4 +177,9 @@ std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& am
 // the other net + the first (Two_Nets, us_income_totals.h).
 std::vector<ItemAmount> US_Extraordinary_Items_Totals(const AmountOfItem& amount);
 
+// US sales: the total := the ten lines added (Sum_Lines, column_sums.h).
+// The total's move of the cost-reconciliation record is the P&L column's
+// (pl_column_rules.h).
+std::vector<ItemAmount> US_Sales_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -108,4 +108,22 @@ inline constexpr SectionLine kExtraordinaryItems[] = {
 };
 // clang-format on
 
+// Sales: the ten sales lines, which the screen captions with the company's
+// own names, and their total, the line the statement keeps.
+// clang-format off
+inline constexpr SectionLine kSales[] = {
+    {Sales1, LineKind::Typed, "Sale1", "Sales1"},
+    {Sales2, LineKind::Typed, "Sale2", "Sales2"},
+    {Sales3, LineKind::Typed, "Sale3", "Sales3"},
+    {Sales4, LineKind::Typed, "Sale4", "Sales4"},
+    {Sales5, LineKind::Typed, "Sale5", "Sales5"},
+    {Sales6, LineKind::Typed, "Sale6", "Sales6"},
+    {Sales7, LineKind::Typed, "Sale7", "Sales7"},
+    {Sales8, LineKind::Typed, "Sale8", "Sales8"},
+    {Sales9, LineKind::Typed, "Sale9", "Sales9"},
+    {Sales10, LineKind::Typed, "Sale10", "Sales10"},
+    {Tot_Sales, LineKind::WorkedOut, "TotSale", "Total Sales"},
+};
+// clang-format on
+
 }  // namespace qv::us::pl

@@ -4,12 +4,14 @@
 // column index (from 0), the recomputation of a column, the expenses strip,
 // the caption of the extraordinary-income button and the focus.
 //
-// The other income, net interest, discontinued operations and extraordinary
-// income schedules hand the company's document their typed figures and the
-// screen follows the document. The others, closing, write their line of
-// the table, show their total in the screen's cell ("###,###,##0", or as it
-// stands) and then have that column worked out; the screen hands the
-// document only the figures typed into it.
+// The sales, other income, net interest, discontinued operations and
+// extraordinary income schedules hand the company's document their typed
+// figures and the screen follows the document (the sales schedule reads the
+// screen's operating income and expenses for the cost-reconciliation
+// record). The others, closing, write their line of the table, show their
+// total in the screen's cell ("###,###,##0", or as it stands) and then have
+// that column worked out; the screen hands the document only the figures
+// typed into it.
 
 #include <string>
 

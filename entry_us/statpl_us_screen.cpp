@@ -263,12 +263,13 @@ void frmStatPL_US::cmdBttn_Click(int index) {
     Open_US_PL_Schedule(state_, *this, index, this);
   }
   if (index == 0) {
-    // Sales and expenses follow the sales schedule, changed or not.
+    // The sales follow the document; the automatic expenses the sales
+    // schedule moved are no line of the table: they show from the period's
+    // record, changed or not, and each column what the screen works out of
+    // its cells.
     const EngineState& e = state_.engine;
     for (int i = 0; i < grid().n(); ++i) {
-      const int16_t p = grid().period(i);
-      set_cell_text(PLCell::Sale, i, model_->index(model_->row_of(us::pl::Tot_Sales), i).data().toString());
-      set_cell_text(PLCell::Expense, i, QString::fromStdString(format_number(e.CostRec_Arr[p].Automatic, kPicAmount)));
+      grid().set_amount(kExpense, i, e.CostRec_Arr[grid().period(i)].Automatic);
       Calc_StatPL_Details(i);
     }
     Colour_Cost_Strip();

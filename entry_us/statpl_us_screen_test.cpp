@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "company_document.h"
 #include "number_format.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
@@ -470,8 +471,11 @@ TEST_F(StatPLUS, SalesAndCumulativeEffectButtonsRefreshTheColumns) {
   std::vector<int> opened;
   frmStatPL_US& s = show(StatPLUSLinks{.open_schedule = [&](int index) {
     opened.push_back(index);
-    pl(16, 2) = Cell(800.0);
+    // As the sales schedule closes: its line through the document, then the
+    // period's record and the column worked out again.
+    company_document(*state_).set_amount(Statement::ProfitLoss, us::pl::Sales1, 2, 800);
     engine().CostRec_Arr[2] = {500, 300, 200};
+    company_document(*state_).work_out_column(2);
   }});
   company().DataChanged = 0;
   s.cmdBttn(0)->click();

@@ -432,6 +432,38 @@ TEST_F(USIncomeSchedules, SalesMoveOperatingIncomeOrTheAutomaticExpenses) {
   }
 }
 
+// The record follows the operating income typed on the P&L screen and not
+// yet committed, not the table's: sales 1,000 raised to 1,200 while the
+// screen shows an operating income of 300 typed over the table's 200 (the
+// automatic expenses 700 at once). Detailed expenses of 1,000 differ from
+// the automatic ones, so the automatic expenses take up the change; from the
+// table's operating income they would have matched.
+TEST_F(USIncomeSchedules, SalesMoveTheRecordFromTheOperatingIncomeTypedOnTheScreen) {
+  namespace upl = us::pl;
+  const Case& c = cases()[0];
+  open(2);
+  pl(upl::Sales1, 1) = Cell(1000.0);
+  company_document(*state_).work_out(Statement::ProfitLoss, upl::kSales, 1);
+  state_->engine.CostRec_Arr[1] = {1000, 800, 200};
+  state_->engine.CostRec_Arr[2] = {50, 50, 0};
+  company_document(*state_).work_out_column(1);
+  ASSERT_EQ(num(pl(upl::OperIncome, 1)), 200);
+  show(c);
+  enter(statpl_->grid().cell(frmStatPL_US::kOpInc, 0), "300");
+  ASSERT_EQ(pl_text(PLCell::Expense, 0), "700");
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    enter(d.grid().cell(frmSales_US::kSale1, 0), "1200");
+    d.close_button()->click();
+  });
+  EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{1000, 900, 100}));
+  EXPECT_EQ(num(pl(upl::Tot_Sales, 1)), 1200);
+  EXPECT_EQ(num(pl(upl::OperIncome, 1)), 300);
+  EXPECT_EQ(pl_text(PLCell::Sale, 0), "1,200");
+  EXPECT_EQ(pl_text(PLCell::Expense, 0), "900");
+  EXPECT_EQ(pl_text(PLCell::OpInc, 0), "300");
+  EXPECT_EQ(state_->engine.CostRec_Arr[2], (CostRec{50, 50, 0}));
+}
+
 TEST_F(USIncomeSchedules, SalesLinesCarryTheCompanysNames) {
   const Case& c = cases()[0];
   open(6);
@@ -600,6 +632,8 @@ TEST_F(USIncomeSchedules, DocumentSchedulesCloseHandTheDocumentOnlyTheTypedFigur
     int32_t net_income;            // the same
   };
   const TypedCase typed_cases[] = {
+      {0, upl::kSales, upl::Sales1, frmSales_US::kSale1, upl::Sales2, frmSales_US::kSale1 + 1, upl::Tot_Sales, 145,
+       145, 145},
       {1, upl::kOtherIncome, upl::OthInc, frmOthInc_US::kOthInc, upl::FEGains, frmOthInc_US::kFEGains,
        upl::Tot_OthInc, 145, 145, 145},
       {2, upl::kNetInterest, upl::ODInt, frmInterest_US::kODInt, upl::IntRecv, frmInterest_US::kIntRecv,

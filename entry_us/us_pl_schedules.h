@@ -2,7 +2,7 @@
 // What the row buttons cmdBttn(0) to cmdBttn(5) of the US statutory P&L
 // screen open, over the screen, with the screen as their parent:
 //   0 "&Sales": the sales schedule frmSales_US, waited for (the screen then
-//     refreshes its sales and expenses itself);
+//     shows its expenses from the cost-reconciliation record itself);
 //   1 "Less Ex&penses": the expenses screen frmExpense, beside the screen;
 //   2 "Other &Income": the other-income schedule frmOthInc_US, beside;
 //   3 "Net Interest Exp.": the interest schedule frmInterest_US, beside;
@@ -11,10 +11,10 @@
 //   5 "Net Extraord. Income": the extraordinary-income schedule
 //     frmExtItems_US, waited for.
 // A schedule beside the screen keeps the main window disabled while it is
-// open. The other income, net interest, discontinued operations and
+// open. The sales, other income, net interest, discontinued operations and
 // extraordinary income go through the company's document, which the screen
-// follows; the others write their totals back into the screen when they
-// close (StatPLUSParent).
+// follows; the expenses screen writes its totals back into the screen when
+// it closes (StatPLUSParent).
 //
 // The income-side schedules are in us_income_schedules.h.
 

@@ -1,10 +1,12 @@
 #include "us_sales_schedule.h"
 
-#include <array>
 #include <string>
 
 #include <QLabel>
 
+#include "company_document.h"
+#include "number_format.h"
+#include "section_rules.h"
 #include "text_case.h"
 #include "us_income_totals.h"
 #include "us_rows.h"
@@ -14,25 +16,20 @@ namespace {
 
 constexpr uint32_t kColourMonthsGrey = 0x00808080;
 
-std::vector<GridRow> us_sales_rows() {
-  std::vector<GridRow> r = {
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = pl::Heading},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months,
-       .back_colour = kColourMonthsGrey},
-  };
-  for (int i = 1; i <= 10; ++i)
-    r.push_back({.name = "Sale" + std::to_string(i), .caption = "Sales" + std::to_string(i),
-                 .us_row = us::pl::Sales1 - 1 + i,
-                 .store = StoreForm::Double});
-  r.push_back({.name = "TotSale", .caption = "Total Sales", .kind = CellKind::Computed, .bold = true,
-               .us_row = us::pl::Tot_Sales, .store = StoreForm::Double});
-  return r;
+// The grid rows of the section with the screen's design: the year heading,
+// then the months on grey above the lines.
+std::vector<GridRow> sales_grid_rows() {
+  std::vector<GridRow> rows = Section_Grid_Rows(us::pl::kSales, false);
+  rows[0].us_row = pl::Heading;
+  rows.insert(rows.begin() + 1, GridRow{.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading,
+                                        .us_row = pl::Months, .back_colour = kColourMonthsGrey});
+  return rows;
 }
 
 }  // namespace
 
 frmSales_US::frmSales_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, us_sales_rows(), CloseSequence::Plain, state.engine.StatPLArr, over, Showing::Waited),
+    : USIncomeSchedule(state, sales_grid_rows(), CloseSequence::Plain, state.engine.StatPLArr, over, Showing::Waited),
       parent_(parent) {
   setObjectName("frmSales_US");
   setWindowTitle("Sales");
@@ -47,17 +44,42 @@ void frmSales_US::Display_Sale_Labels() {
       label->setText(QString::fromStdString(std::string(trim_blanks(labels(5 + i)))));
 }
 
-void frmSales_US::Calc_Sales_Details(int col) {
-  std::array<int32_t, 10> lines{};
-  for (int i = 0; i < 10; ++i) lines[static_cast<size_t>(i)] = grid().amount(kSale1 + i, col);
-  grid().set_amount(kTotSale, col, Sum_Lines(lines));
+void frmSales_US::display() {
+  YearColumnGrid& g = grid();
+  section_.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
+  const Table& table = state().engine.StatPLArr;
+  for (int c = 0; c < g.n(); ++c) {
+    g.set_text(kYear, c, QString::fromStdString(cell_text(table(pl::Heading, g.period(c)))));
+    g.set_text(kMonth, c, QString::fromStdString(cell_text(table(pl::Months, g.period(c)))));
+  }
+  g.Reset_Navigation_Bounds();
 }
 
-void frmSales_US::Update_AutoCost(int col, int16_t period) {
+void frmSales_US::Calc_Sales_Details(int col) {
+  YearColumnGrid& g = grid();
+  const std::vector<ItemAmount> worked =
+      US_Sales_Totals([&g, col](int16_t item) { return g.amount(Sales_Grid_Row(item), col); });
+  for (const ItemAmount& line : worked) g.set_amount(Sales_Grid_Row(line.item), col, line.amount);
+}
+
+void frmSales_US::store_column(int col, int16_t period) {
+  // The P&L screen's figures as they stand before the document moves them.
+  const int32_t op_inc = amount_of_text(parent_.cell_text(StatPLUSParent::PLCell::OpInc, col).toStdString());
+  const int32_t expense = amount_of_text(parent_.cell_text(StatPLUSParent::PLCell::Expense, col).toStdString());
+  CostRec& record = state().engine.CostRec_Arr[period];
+  const CostRec before = record;
+  section_.store(state(), col, period);
+  // The record follows the screen's figures, not the table's: it starts again
+  // from where it stood.
+  const CostRec worked_out = record;
+  record = before;
+  Update_AutoCost(period, op_inc, expense);
+  if (!(record == worked_out)) grid().run_guarded([&] { company_document(state()).work_out_column(period); });
+}
+
+void frmSales_US::Update_AutoCost(int16_t period, int32_t op_inc, int32_t expense) {
   grid().run_guarded([&] {
     const int32_t sales = cell_to_int32(state().engine.StatPLArr(us::pl::Tot_Sales, period));
-    const int32_t op_inc = amount_of_text(parent_.cell_text(StatPLUSParent::PLCell::OpInc, col).toStdString());
-    const int32_t expense = amount_of_text(parent_.cell_text(StatPLUSParent::PLCell::Expense, col).toStdString());
     Update_Sales_AutoCost(state(), period, sales, op_inc, expense);
   });
 }

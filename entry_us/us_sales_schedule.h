@@ -5,18 +5,34 @@
 // "&Sales" and waited for; the screen's own Sale cells are locked, so sales
 // are entered here.
 //
+// The lines are the section us::pl::kSales (us_pl_sections.h): the grid
+// shows them, below the year and the months, through a StatementSectionModel
+// over the company's document. While the analyst types, the column's total
+// shows what the section's rule makes of the typed figures.
+//
 // Close stores nothing unless DataChanged is 1 (also when the P&L screen set
-// it). Then, column by column, the total is recomputed, the lines and total
-// stored in StatPLArr us::pl::Sales1 to Sales10 and Tot_Sales, and the
-// period's cost-reconciliation record follows the new total: while some
-// period's expenses differ the P&L's operating income stays and the automatic
-// expenses take up the change, otherwise its expenses stay. The change flags
-// are left alone: the P&L screen refreshes its sales and expenses when the
-// schedule returns and stores them when it commits.
+// it). Then, column by column, the figures typed go to the document, which
+// stores them and works out the total and the P&L column; the period's
+// cost-reconciliation record then follows the new total from the P&L
+// screen's operating income and expenses as they stand on the screen (typed
+// and not yet committed included): while some period's expenses differ the
+// operating income stays and the automatic expenses take up the change,
+// otherwise the expenses stay; the document works out the column again when
+// that record differs from its own. Nothing nobody typed is written. The
+// change flags are left alone: the P&L screen shows its expenses when the
+// schedule returns and stores its own figures when it commits.
 
+#include "section_binding.h"
+#include "section_grid_rows.h"
 #include "us_income_schedule.h"
+#include "us_pl_sections.h"
 
 namespace qv {
+
+class StatementSectionModel;
+
+// The grid row that shows a line of the sales: below the year and the months.
+constexpr int Sales_Grid_Row(int16_t item) { return Section_Grid_Row(us::pl::kSales, item) + 1; }
 
 class frmSales_US : public USIncomeSchedule {
   Q_OBJECT
@@ -24,24 +40,34 @@ class frmSales_US : public USIncomeSchedule {
  public:
   frmSales_US(AppState& state, StatPLUSParent& parent, QWidget* over);
 
-  enum Row : int { kYear, kMonth, kSale1, kSale10 = kSale1 + 9, kTotSale };
+  static constexpr int kYear = 0, kMonth = 1;
+  static constexpr int kSale1 = Sales_Grid_Row(us::pl::Sales1);
+  static constexpr int kSale10 = Sales_Grid_Row(us::pl::Sales10);
+  static constexpr int kTotSale = Sales_Grid_Row(us::pl::Tot_Sales);
 
   // The ten line captions from the company's sales labels.
   void Display_Sale_Labels();
   // TotSale of column col := the ten lines added; 6 beyond 32 bits.
   void Calc_Sales_Details(int col);
-  // CostRec_Arr of the column's period from its stored total and the P&L
-  // screen's OpInc or Expense cell of the column.
-  void Update_AutoCost(int col, int16_t period);
+  // CostRec_Arr of the period from its stored total sales and the P&L
+  // screen's operating income and expenses of the column as read before the
+  // column was stored; the column worked out again when the record moved
+  // from the one the document left.
+  void Update_AutoCost(int16_t period, int32_t op_inc, int32_t expense);
+
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return section_.model(); }
 
   bool cmdClose_Click() override;
 
  protected:
+  void display() override;
   void recompute_column(int col) override { Calc_Sales_Details(col); }
-  void push_column(int col) override { Update_AutoCost(col, grid().period(col)); }
+  void store_column(int col, int16_t period) override;
 
  private:
   StatPLUSParent& parent_;
+  ShownSection section_{Statement::ProfitLoss, us::pl::kSales, us::pl::kItems};
 };
 
 }  // namespace qv
