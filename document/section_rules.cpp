@@ -211,6 +211,7 @@ const SectionRule kUsProfitLossRules[] = {
     {us::pl::kDiscontinuedOperations, US_Discontinued_Operations_Totals},
     {us::pl::kExtraordinaryItems, US_Extraordinary_Items_Totals},
     {us::pl::kSales, US_Sales_Totals},
+    {us::pl::kCumulativeEffect, US_Cumulative_Effect_Totals},
 };
 
 const SectionRule kAusProfitLossRules[] = {
@@ -328,6 +329,12 @@ std::vector<ItemAmount> US_Extraordinary_Items_Totals(const AmountOfItem& amount
 
 std::vector<ItemAmount> US_Sales_Totals(const AmountOfItem& amount) {
   return {{us::pl::Tot_Sales, Sum_Lines(section_counted_amounts(us::pl::kSales, amount))}};
+}
+
+std::vector<ItemAmount> US_Cumulative_Effect_Totals(const AmountOfItem& amount) {
+  namespace upl = us::pl;
+  return {{upl::Net_CumEffect, Three_Line_Total(amount(upl::Income_CumEffect), amount(upl::VarExp_CumEffect),
+                                                amount(upl::FixExp_CumEffect), true)}};
 }
 
 }  // namespace qv

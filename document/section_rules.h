@@ -182,4 +182,8 @@ std::vector<ItemAmount> US_Extraordinary_Items_Totals(const AmountOfItem& amount
 // (pl_column_rules.h).
 std::vector<ItemAmount> US_Sales_Totals(const AmountOfItem& amount);
 
+// US net cumulative effect of accounting changes := the income less the
+// variable and the fixed expense (Three_Line_Total, pl_totals.h).
+std::vector<ItemAmount> US_Cumulative_Effect_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -108,6 +108,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
       {"US extraordinary items", us::pl::kExtraordinaryItems, us::pl::OthExtInc, us::pl::Ext_Income, 7,
        Statement::ProfitLoss, us::pl::kItems},
       {"US sales", us::pl::kSales, us::pl::Sales10, us::pl::Sales1, 11, Statement::ProfitLoss, us::pl::kItems},
+      {"US cumulative effect", us::pl::kCumulativeEffect, us::pl::FixExp_CumEffect, us::pl::Income_CumEffect, 4,
+       Statement::ProfitLoss, us::pl::kItems},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

@@ -126,4 +126,16 @@ inline constexpr SectionLine kSales[] = {
 };
 // clang-format on
 
+// The net cumulative effect of accounting changes on prior years: the
+// income less the variable and the fixed expense, the line the statement
+// keeps. Shown by the three-line schedule, whose cells bear its names.
+// clang-format off
+inline constexpr SectionLine kCumulativeEffect[] = {
+    {Income_CumEffect, LineKind::Typed, "VCOS", "Income"},
+    {VarExp_CumEffect, LineKind::Typed, "FCOS", "Expense - Variable"},
+    {FixExp_CumEffect, LineKind::Typed, "DepAmort", "Expense - Fixed"},
+    {Net_CumEffect, LineKind::WorkedOut, "TotCOGS", "Net Accum.Effect on Prior Years Of Acc. Change"},
+};
+// clang-format on
+
 }  // namespace qv::us::pl

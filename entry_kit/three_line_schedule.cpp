@@ -22,6 +22,7 @@
 #include "section_binding.h"
 #include "statement_item.h"
 #include "us_balance_sections.h"
+#include "us_pl_sections.h"
 #include "us_rows.h"
 #include "year_column_binding.h"
 
@@ -136,7 +137,7 @@ void frmCOGS::Display_Schedule_Details() {
     const int p = g.period(c);
     g.set_text(kYear, c, QString::fromStdString(cell_text(state().engine.StatPLArr(pl::Heading, p))));
     // The stored total is shown as it stands.
-    if (CurrScrn_ != 2)
+    if (CurrScrn_ != 2 && CurrScrn_ != 3)
       for (int r = kVCOS; r <= kTotCOGS; ++r) g.set_amount(r, c, cell_leading_number(table()(rows[r - 1], p)));
   }
   if (CurrScrn_ == 2) {
@@ -144,6 +145,17 @@ void frmCOGS::Display_Schedule_Details() {
     if (!model_) {
       const BoundSection bound = Bind_Section_Grid(
           state(), g, Statement::BalanceSheet, us::bs::kOtherNonCurrentAssets, StatementItems(us::bs::kItems),
+          [rows](int r) { return r >= kVCOS && r <= kTotCOGS ? rows[r - 1] : 0; }, this);
+      model_ = bound.model;
+      binding_ = bound.binding;
+    }
+    binding_->fill();
+  }
+  if (CurrScrn_ == 3) {
+    // The cumulative effect shows the document's lines as stored.
+    if (!model_) {
+      const BoundSection bound = Bind_Section_Grid(
+          state(), g, Statement::ProfitLoss, us::pl::kCumulativeEffect, StatementItems(us::pl::kItems),
           [rows](int r) { return r >= kVCOS && r <= kTotCOGS ? rows[r - 1] : 0; }, this);
       model_ = bound.model;
       binding_ = bound.binding;
@@ -187,6 +199,13 @@ void frmCOGS::Save_Schedule_Details(int col, int16_t period) {
     document.work_out(us::bs::kOtherAssets, period);
     return;
   }
+  if (CurrScrn_ == 3) {
+    // The typed figures to the document, which works out the net and the
+    // P&L column that counts it; the P&L screen follows the document.
+    binding_->commit(i);
+    company_document(state()).work_out(Statement::ProfitLoss, us::pl::kCumulativeEffect, period);
+    return;
+  }
   const int* rows = rows_of_use();
   Table& t = table();
   for (int r = kVCOS; r <= kTotCOGS; ++r) t(rows[r - 1], period) = Cell(g.amount(r, i));
@@ -194,7 +213,7 @@ void frmCOGS::Save_Schedule_Details(int col, int16_t period) {
   switch (CurrScrn_) {
     case 0: Update_TC(col, period); break;
     case 1: parent_.set_amount(parent_.row_of("NonOpCost"), i, total); break;
-    default: parent_.set_amount(parent_.row_of("NetCumEff"), i, total); break;
+    default: break;
   }
 }
 

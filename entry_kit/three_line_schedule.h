@@ -11,7 +11,9 @@
 // shows the lines of us::bs::kOtherNonCurrentAssets through a model over the
 // company's document: its Close hands the document only the figures typed
 // into a column, and the document works out the total and the other assets'
-// total that counts it (the section shows them from the document). Use 0
+// total that counts it (the section shows them from the document). Use 3
+// shows us::pl::kCumulativeEffect so: the document works out the net and
+// the P&L column that counts it, and the P&L screen follows. Use 0
 // carries the switch box of the depreciation trio (DepExp_COGS, DepExp_OC,
 // ProvDep), use 3 the choice of where the cumulative effect is allocated.
 
@@ -34,8 +36,8 @@ class frmCOGS : public YearColumnDialog {
 
  public:
   // `parent`: the grid of the opening screen, whose cells by name take the
-  // total (use 0: COGS, TC and DiffCost; 1: NonOpCost; 3: NetCumEff; use 2
-  // writes none).
+  // total (use 0: COGS, TC and DiffCost; 1: NonOpCost; uses 2 and 3 write
+  // none).
   frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent);
 
   enum Row : int { kYear, kVCOS, kFCOS, kDepAmort, kTotCOGS };
@@ -75,8 +77,8 @@ class frmCOGS : public YearColumnDialog {
   QGroupBox* Frame1_ = nullptr;
   QRadioButton* optEbit_ = nullptr;
   QRadioButton* optNonOp_ = nullptr;
-  // Use 2: the section's model and its binding to the grid (made at the
-  // first display).
+  // Uses 2 and 3: the section's model and its binding to the grid (made at
+  // the first display).
   StatementSectionModel* model_ = nullptr;
   YearColumnBinding* binding_ = nullptr;
 };

@@ -252,9 +252,6 @@ bool frmStatPL_US::Form_QueryUnload() {
 }
 
 void frmStatPL_US::cmdBttn_Click(int index) {
-  // The cumulative effect's schedule shows its totals in this screen's cells.
-  std::vector<QString> cumulative;
-  for (int i = 0; i < grid().n(); ++i) cumulative.push_back(grid().text(kNetCumEff, i));
   if (links_.open_schedule) {
     links_.open_schedule(index);
   } else if (index == 6) {
@@ -274,10 +271,10 @@ void frmStatPL_US::cmdBttn_Click(int index) {
     }
     Colour_Cost_Strip();
   } else if (index == 6) {
-    for (int i = 0; i < grid().n(); ++i) {
-      if (grid().text(kNetCumEff, i) != cumulative[static_cast<size_t>(i)]) pushed_.insert(i);
-      Calc_StatPL_Details(i);
-    }
+    // The cumulative effect followed the document: each column shows what
+    // the screen works out of its cells, figures typed and not committed
+    // included.
+    for (int i = 0; i < grid().n(); ++i) Calc_StatPL_Details(i);
   }
 }
 

@@ -22,10 +22,12 @@
 // changed; the unload rolls retained earnings forward over every period
 // before the chain runs. A commit, an unload or a store finds a cell holding
 // refused text first: it beeps, focuses the cell and stores nothing (the main
-// window's hooks then raise EntryRefused). A schedule opened from the screen
-// writes its own line of the table and shows it in the screen's cells: the
-// document works out a column whose cells it changed, and the screen shows
-// what the table holds.
+// window's hooks then raise EntryRefused). The schedules opened from the
+// screen hand their figures to the document, which the cells follow; the
+// screen then shows what it works out of each column from its cells. The
+// expenses screen alone still shows its totals in the screen's cells
+// (set_cell_text): the document works out a column whose cells it changed,
+// and the screen shows what the table holds.
 
 #include <cstdint>
 #include <functional>

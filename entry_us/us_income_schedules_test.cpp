@@ -32,6 +32,7 @@
 #include "screenshot.h"
 #include "scripted_prompter.h"
 #include "statpl_us_screen.h"
+#include "three_line_schedule.h"
 #include "us_ext_items_schedule.h"
 #include "us_interest_schedule.h"
 #include "us_other_income_schedule.h"
@@ -682,6 +683,72 @@ TEST_F(USIncomeSchedules, DocumentSchedulesCloseHandTheDocumentOnlyTheTypedFigur
     for (int r = 1; r <= loaded.rows(); ++r)
       EXPECT_TRUE(state_->engine.StatPLArr(r, 2) == loaded(r, 2)) << r;
   }
+}
+
+// The net cumulative effect of accounting changes, opened from the P&L
+// screen's button, goes through the company's document the same way: a
+// close hands it the figure typed and nothing else, the document works out
+// the net and the P&L column, and the P&L screen shows them, a tax typed
+// there and not yet committed still counted; the allocation is kept as
+// chosen. A close with nothing typed writes nothing.
+TEST_F(USIncomeSchedules, CumulativeEffectCloseHandsTheDocumentOnlyTheTypedFigure) {
+  namespace upl = us::pl;
+  open(2);
+  for (int16_t p = 1; p <= 2; ++p) {
+    pl(upl::Income_CumEffect, p) = Cell(100.4);
+    company_document(*state_).work_out(Statement::ProfitLoss, upl::kCumulativeEffect, p);
+  }
+  show(cases()[0]);
+  enter(statpl_->grid().cell(frmStatPL_US::kIncTax, 0), "10");
+  const Table loaded = state_->engine.StatPLArr;
+  auto with_cumulative_effect = [this](const std::function<void(frmCOGS&)>& act) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<frmCOGS*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      ran = true;
+      d->activateWindow();
+      QApplication::processEvents();
+      act(*d);
+      if (d->isVisible()) d->done(QDialog::Rejected);
+    });
+    statpl_->cmdBttn(6)->click();
+    EXPECT_TRUE(ran);
+  };
+  QList<int> announced;
+  const QMetaObject::Connection watch = QObject::connect(
+      &company_document(*state_), &CompanyDocument::changed,
+      [&announced](const QList<int>& items, const QList<int>& periods, Statement) {
+        for (int p : periods)
+          if (p == 2) announced += items;
+      });
+  with_cumulative_effect([](frmCOGS& d) {
+    EXPECT_EQ(d.CurrScrn(), 3);
+    EXPECT_EQ(d.grid().text(frmCOGS::kVCOS, 0).toStdString(), "100");
+    enter(d.grid().cell(frmCOGS::kFCOS, 0), "45");
+    EXPECT_EQ(d.grid().text(frmCOGS::kTotCOGS, 0).toStdString(), "55");
+    d.Option1(1)->click();
+    d.close_button()->click();
+  });
+  QObject::disconnect(watch);
+  EXPECT_TRUE(pl(upl::VarExp_CumEffect, 1) == Cell(45.0));
+  EXPECT_TRUE(pl(upl::Income_CumEffect, 1) == Cell(100.4));
+  EXPECT_EQ(num(pl(upl::Net_CumEffect, 1)), 55);
+  EXPECT_EQ(num(pl(upl::NetIncome, 1)), 55);
+  EXPECT_TRUE(pl(upl::Tax, 1) == loaded(upl::Tax, 1));
+  EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kNetCumEff, 0).toStdString(), "55");
+  EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kNetCumEff, 1).toStdString(), "100");
+  EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kNetInc, 0).toStdString(), "45");
+  EXPECT_EQ(switches().AccumEffAlloc, 1);
+  EXPECT_TRUE(announced.isEmpty());
+  for (int r = 1; r <= loaded.rows(); ++r)
+    EXPECT_TRUE(state_->engine.StatPLArr(r, 2) == loaded(r, 2)) << r;
+
+  const Table stored = state_->engine.StatPLArr;
+  with_cumulative_effect([](frmCOGS& d) { d.close_button()->click(); });
+  for (int r = 1; r <= stored.rows(); ++r)
+    for (int p = 1; p <= 2; ++p) EXPECT_TRUE(state_->engine.StatPLArr(r, p) == stored(r, p)) << r << " " << p;
+  EXPECT_EQ(statpl_->grid().text(frmStatPL_US::kNetInc, 0).toStdString(), "45");
 }
 
 TEST_F(USIncomeSchedules, OtherIncomeScreenshot) {
