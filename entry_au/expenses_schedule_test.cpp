@@ -280,7 +280,7 @@ TEST_F(Expenses, ThreeLineScheduleByUseAndCountry) {
     int rows[4];
     bool bs;
     double total;
-    const char* parent_row;  // none: the document works out the section's total
+    const char* parent_row;  // none: the document works out the section's total and what counts it
     const char* window;
   };
   const Case cases[] = {
@@ -288,7 +288,7 @@ TEST_F(Expenses, ThreeLineScheduleByUseAndCountry) {
       {1, "AUS", {36, 38, 39, 41}, false, 250, "NonOpCost", "Non-Operating Expenses"},
       {1, "US", {95, 97, 98, 100}, false, 250, "NonOpCost", "Non-Operating Expenses"},
       {2, "US", {57, 58, 59, 61}, true, 750, nullptr, "Other Non-Current Assets"},
-      {3, "US", {197, 198, 199, 201}, false, 250, "NetCumEff", "Non-Operating Expenses"},
+      {3, "US", {197, 198, 199, 201}, false, 250, nullptr, "Non-Operating Expenses"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.use << " " << c.country);
@@ -317,9 +317,12 @@ TEST_F(Expenses, ThreeLineScheduleByUseAndCountry) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(num(t(c.rows[i], 1)), lines[i]) << c.rows[i];
     if (c.parent_row) {
       EXPECT_EQ(parent.text(parent.row_of(c.parent_row), 0).toStdString(), c.total == 750 ? "750" : "250");
-    } else {
+    } else if (c.bs) {
       EXPECT_EQ(parent.text(parent.row_of("OthNCA"), 0), "");
       EXPECT_EQ(num(t(77, 1)), 750);  // the other assets' total counts it
+    } else {
+      EXPECT_EQ(parent.text(parent.row_of("NetCumEff"), 0), "");
+      EXPECT_EQ(num(t(203, 1)), 250);  // the P&L column's net income counts it
     }
     if (untouched) {
       EXPECT_EQ(num(t(untouched, 1)), 9);
