@@ -369,6 +369,35 @@ TEST_F(UsBalanceSheet, CurrentAssetsCloseLeavesTheLinesNobodyTypedAsTheTableHold
   EXPECT_EQ(bs(ubs::TCA, 1), Cell(13.0));
 }
 
+// Two figures typed into a column whose total assets only the second one
+// takes beyond 32 bits: the column's figures go in together or not at all.
+TEST_F(UsBalanceSheet, CurrentAssetsColumnWhoseSecondFigureOverflowsStoresNone) {
+  namespace ubs = us::bs;
+  open(1);
+  bs(ubs::TOA, 1) = Cell(2147483637.0);
+  bs(ubs::TA, 1) = Cell(2147483637.0);
+  summary();
+  CA& s = section<CA>();
+  YearColumnGrid& g = s.grid();
+  const Table bs_before = state_->engine.BSArr;
+  const Table pl_before = state_->engine.StatPLArr;
+  g.set_text(ca_row(ubs::Cash), 0, "5");
+  g.set_text(ca_row(ubs::AccntRecvble), 0, "10");
+  // The column is refused with a beep and left as it was.
+  const int beeps = prompter_.beeps;
+  s.cmdClose_Click();
+  EXPECT_EQ(prompter_.beeps, beeps + 1);
+  EXPECT_TRUE(same_cells(state_->engine.BSArr, bs_before));
+  EXPECT_TRUE(same_cells(state_->engine.StatPLArr, pl_before));
+  // The first figure alone goes in.
+  CA& again = section<CA>();
+  again.grid().set_text(ca_row(ubs::Cash), 0, "5");
+  again.cmdClose_Click();
+  EXPECT_EQ(prompter_.beeps, beeps + 1);
+  EXPECT_EQ(num(ubs::Cash, 1), 5);
+  EXPECT_EQ(num(ubs::TA, 1), 2147483642);
+}
+
 TEST_F(UsBalanceSheet, OtherAssetsNetPlantAndSixColumns) {
   open(6);
   bs(65, 1) = Cell(100.0);
