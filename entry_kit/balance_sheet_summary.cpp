@@ -121,8 +121,7 @@ void BalanceSheetSummary::Calc_BS_Totals() {
     g.run_guarded([&] {
       document.work_out(lines_, g.period(i));
       // The sections' totals as the document holds them, also one written
-      // without it (by a schedule a section opened, or by the equity as it
-      // opened).
+      // without it (by a schedule a section opened).
       for (size_t l = 0; l < lines_.size(); ++l) {
         if (lines_[l].kind == LineKind::WorkedOut) continue;
         const QModelIndex cell = model_->index(static_cast<int>(l), i);

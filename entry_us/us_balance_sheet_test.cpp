@@ -53,7 +53,14 @@ using NCA = frmY1NCA_US;
 int nca_row(int16_t item) { return Section_Grid_Row(us::bs::kOtherAssets, item); }
 using SE = frmY1SE_US;
 
-class UsBalanceSheet : public UsBalanceSheetFixture {};
+class UsBalanceSheet : public UsBalanceSheetFixture {
+ protected:
+  // The balance sheet's copies of the changes in equity of a period, as
+  // loading fills them.
+  void mirror_equity(int p) {
+    for (const us::ce::MirroredRow& m : us::ce::kBalanceSheetMirror) bs(m.bs_row, p) = ce(m.ce_row, p);
+  }
+};
 
 // ---------------------------------------------------------------------------
 // frmStatBS_US
@@ -739,6 +746,7 @@ TEST_F(UsBalanceSheet, EquitySectionWorksTheTotalsOutAtOpening) {
     const std::pair<int, double> lines[] = {{1, 100},  {2, 20}, {3, 30}, {8, 400}, {11, -50}, {10, 10},
                                             {24, 500}, {35, 40}, {37, 5}, {38, 25}, {39, 20}};
     for (const auto& [r, v] : lines) ce(r, p) = Cell(v);
+    mirror_equity(p);
     bs(147, p) = Cell(600.0);
     bs(79, p) = Cell(1700.0);
     bs(31, p) = Cell(1700.0);
@@ -815,10 +823,47 @@ TEST_F(UsBalanceSheet, EquitySectionStoresCountsAndBoxesOnlyWhenEdited) {
   }
 }
 
+// Opened by the summary's button and closed without an edit, over totals
+// that agree with the lines as the column shows them: every table stays as
+// it was, cell for cell, and nothing is marked.
+TEST_F(UsBalanceSheet, EquitySectionOpenedAndClosedUntouchedWritesNothing) {
+  namespace ub = us::bs;
+  open(2);
+  for (int p = 1; p <= 2; ++p) {
+    ce(us::ce::CommonShares, p) = Cell(100.4);
+    ce(us::ce::TreasuryShares, p) = Cell(int32_t{10});
+    mirror_equity(p);
+    bs(ub::Total_SE, p) = Cell(100.0);
+    bs(ub::TSE, p) = Cell(90.0);
+    bs(ub::TCL, p) = Cell(int32_t{50});
+    bs(ub::TL, p) = Cell(50.0);
+    bs(ub::TLSE, p) = Cell(140.0);
+    bs(ub::TCA, p) = Cell(140.0);
+    bs(ub::TA, p) = Cell(140.0);
+  }
+  S& s = summary();
+  const Table bs_before = state_->engine.BSArr;
+  const Table ce_before = state_->engine.ChangeEqtyArr;
+  const Table pl_before = state_->engine.StatPLArr;
+  company().DataChanged = 0;
+  bool opened = false;
+  on_modal<SE>([&opened](SE& d) {
+    opened = true;
+    d.cmdClose_Click();
+  });
+  s.CmdBttn(4)->click();
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(same_cells(state_->engine.BSArr, bs_before));
+  EXPECT_TRUE(same_cells(state_->engine.ChangeEqtyArr, ce_before));
+  EXPECT_TRUE(same_cells(state_->engine.StatPLArr, pl_before));
+  EXPECT_EQ(company().DataChanged, 0);
+}
+
 TEST_F(UsBalanceSheet, EquityOverflowIsReportedAndTheSectionDoesNotOpen) {
   open(2);
   ce(1, 2) = Cell(2147483647.0);
   ce(2, 2) = Cell(1.0);
+  mirror_equity(2);
   bs(165, 1) = Cell(5.0);
   S& s = summary();
   // The summary's own opener: the equity section fails as it loads.
