@@ -165,8 +165,9 @@ TEST_F(UsBalanceSheet, SummaryPagesNavigatesAndCommitsTheShownPeriodsOnly) {
   EXPECT_EQ(QApplication::focusWidget(), g.cell(S::kDiff, 0));
   EXPECT_EQ(up, 0);
 
-  // The commit stores the four derived cells of periods 3-8 and runs the chain.
-  for (int c = 0; c < 6; ++c) g.set_text(S::kTA, c, "1,234");
+  // The commit works out the four derived totals of periods 3-8 from the
+  // sections' totals and runs the chain.
+  for (int p = 1; p <= 10; ++p) bs(us::bs::TCA, p) = Cell(1234.0);
   company().DataChanged = 1;
   s.Form_QueryUnload();
   EXPECT_EQ(recalculations_, 1);
@@ -179,7 +180,7 @@ TEST_F(UsBalanceSheet, SummaryPagesNavigatesAndCommitsTheShownPeriodsOnly) {
 TEST_F(UsBalanceSheet, SummaryUnloadWithoutEditsStoresNothingButTheWindowsCommitAlwaysRuns) {
   open(2);
   S& s = summary();
-  s.grid().set_text(S::kTA, 0, "55");
+  bs(us::bs::TCA, 1) = Cell(55.0);
   company().FormUnloaded = kFalse;
   s.Form_QueryUnload();
   EXPECT_EQ(recalculations_, 0);
