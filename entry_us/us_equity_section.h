@@ -43,9 +43,6 @@ class frmY1SE_US : public BalanceSheetSection {
   // The grid row of the months, below the period heading.
   static constexpr int months_row() { return 1; }
 
-  // The equity totals of every shown period worked out by the document
-  // where they differ from the table's.
-  void Calc_Shown_Equity_Totals();
   bool cmdClose_Click() override;
 
  protected:
@@ -55,6 +52,10 @@ class frmY1SE_US : public BalanceSheetSection {
   void store_column(int col, int16_t period) override;
 
  private:
+  // The equity totals of every shown period worked out by the document
+  // where they differ from the table's.
+  void Calc_Shown_Equity_Totals();
+
   QCheckBox* chkARR_;
   QCheckBox* chkFCT_;
   QCheckBox* chkPenLiab_;
