@@ -58,23 +58,23 @@ void Open_Balance_Schedule(BalanceSheetSection& section, BalanceSchedule schedul
   AppState& state = section.state();
   switch (schedule) {
     case BalanceSchedule::Stock:
-      if (auto* parent = dynamic_cast<CurrentAssetsParent*>(&section)) frmStock(state, *parent, &section).exec();
+      if (dynamic_cast<CurrentAssetsParent*>(&section)) frmStock(state, &section).exec();
       break;
     case BalanceSchedule::Intangibles:
     case BalanceSchedule::DeferredExpenditure:
     case BalanceSchedule::Patents:
     case BalanceSchedule::Receivables:
     case BalanceSchedule::Investments:
-      if (auto* parent = dynamic_cast<NonCurrentAssetsParent*>(&section)) {
+      if (dynamic_cast<NonCurrentAssetsParent*>(&section)) {
         state.company.FormName = FormName_Of(schedule);
-        frmIntang(state, *parent, &section).exec();
+        frmIntang(state, &section).exec();
       }
       break;
     case BalanceSchedule::OtherNonCurrentAssets:
       if (!is_aus_exact(state.company.CurrCountry)) {
         frmCOGS(state, 2, section.grid()).exec();
-      } else if (auto* parent = dynamic_cast<NonCurrentAssetsParent*>(&section)) {
-        frmOthNCA(state, *parent, &section).exec();
+      } else if (dynamic_cast<NonCurrentAssetsParent*>(&section)) {
+        frmOthNCA(state, &section).exec();
       }
       break;
     case BalanceSchedule::OtherFunds:

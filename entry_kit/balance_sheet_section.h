@@ -16,12 +16,10 @@
 //
 // Some rows are the results of schedules the section opens. A section asks
 // for a schedule through the summary's opener (StatBSLinks::open_schedule),
-// which shows it modally over the section. The stock schedule hands its
+// which shows it modally over the section. The schedules hand their
 // figures to the document, and the section shows the lines the document
-// works out again; the others store their own rows and rewrite the
-// section's cells they feed (by column index) before they return. The
-// sections that carry schedules are their parents, and the summary is the
-// sections' parent (balance_sheet_parents.h).
+// works out again. The sections that carry schedules are their parents,
+// and the summary is the sections' parent (balance_sheet_parents.h).
 
 #include <cstdint>
 #include <functional>
