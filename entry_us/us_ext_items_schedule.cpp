@@ -5,7 +5,6 @@
 #include <QLabel>
 
 #include "number_format.h"
-#include "section_rules.h"
 #include "text_case.h"
 #include "us_rows.h"
 
@@ -59,10 +58,7 @@ void frmExtItems_US::display() {
 }
 
 void frmExtItems_US::Calc_ExtIncome_Details(int col) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked = US_Extraordinary_Items_Totals(
-      [&g, col](int16_t item) { return g.amount(Extraordinary_Grid_Row(item), col); });
-  for (const ItemAmount& line : worked) g.set_amount(Extraordinary_Grid_Row(line.item), col, line.amount);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col, Extraordinary_Grid_Row);
   state().company.DataChanged = 1;
 }
 

@@ -6,7 +6,6 @@
 
 #include "company_document.h"
 #include "number_format.h"
-#include "section_rules.h"
 #include "text_case.h"
 #include "us_income_totals.h"
 #include "us_rows.h"
@@ -56,10 +55,7 @@ void frmSales_US::display() {
 }
 
 void frmSales_US::Calc_Sales_Details(int col) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked =
-      US_Sales_Totals([&g, col](int16_t item) { return g.amount(Sales_Grid_Row(item), col); });
-  for (const ItemAmount& line : worked) g.set_amount(Sales_Grid_Row(line.item), col, line.amount);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col, Sales_Grid_Row);
 }
 
 void frmSales_US::store_column(int col, int16_t period) {
