@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "command_boundary.h"
+#include "company_document.h"
 #include "expense_schedules.h"
 #include "info_dialog.h"
 #include "number_format.h"
@@ -127,6 +128,12 @@ frmExpense::frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, E
   }
   setEnabled(true);  // a window of its own stays usable
   Load();
+  // The groups' totals follow the document: a schedule's close has it work
+  // them out.
+  connect(&company_document(state), &CompanyDocument::changed, this,
+          [this](const QList<int>& items, const QList<int>& periods, Statement statement) {
+            if (statement == Statement::ProfitLoss) show_group_totals(items, periods);
+          });
   UnreconciledOnLoad_ = is_true(ExpensesNotReconciled(state));
   chkOther_->setChecked(false);
   if (QLineEdit* year = g.cell(kYear, 0)) year->setFocus(Qt::OtherFocusReason);
@@ -147,6 +154,20 @@ QString frmExpense::cell_text(Cell cell, int col) const {
 
 void frmExpense::set_cell_text(Cell cell, int col, const QString& text) {
   grid().set_text(summary_row_of(cell), col, text);
+}
+
+void frmExpense::show_group_totals(const QList<int>& items, const QList<int>& periods) {
+  YearColumnGrid& g = grid();
+  const CompanyDocument& document = company_document(state());
+  for (int c = 0; c < g.n(); ++c) {
+    const int16_t p = g.period(c);
+    if (!periods.contains(p)) continue;
+    for (size_t i = 0; i < kUSExpenseGroupRows.size(); ++i) {
+      const auto item = static_cast<int16_t>(kUSExpenseGroupRows[i]);
+      if (items.contains(item))
+        g.set_amount(kCOGS + static_cast<int>(i), c, document.whole_amount(Statement::ProfitLoss, item, p));
+    }
+  }
 }
 
 void frmExpense::Display_Cost_Details() {

@@ -4,8 +4,10 @@
 // disabled. For each shown period: the nine expense groups (each row's
 // button opens its schedule), their total "Total Expenses (Manual)" (the
 // detailed expenses), the automatic expenses and the difference. No cell is
-// typed: the schedules write their totals into the group cells and the
-// summary adds them up again when a schedule has closed.
+// typed: the group cells follow the company's document, whose totals a
+// schedule's close has it work out (the non-operating expenses still write
+// their total into their cell), and the summary adds them up again when a
+// schedule has closed.
 //
 // The mode is fixed when the screen opens (UnreconciledOnLoad): while every
 // period agreed, each recomputation makes the automatic expenses equal the
@@ -27,6 +29,7 @@
 #include <functional>
 #include <string>
 
+#include <QList>
 #include <QPointer>
 
 #include "expense_parent.h"
@@ -104,6 +107,9 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The group cells of the shown periods among `periods` whose totals are
+  // among `items` (StatPLArr rows), as the document holds them.
+  void show_group_totals(const QList<int>& items, const QList<int>& periods);
   // Column col recomputed; raises 6 before anything is written.
   void calc_column(int col);
   int16_t ask_reconcile();
