@@ -58,8 +58,6 @@ std::vector<GridRow> expenses_summary_rows() {
 
 int summary_row_of(ExpenseParent::Cell cell) { return frmExpense::kCOGS + static_cast<int>(cell); }
 
-QString amount_text(int32_t v) { return QString::fromStdString(format_number(v, kPicAmount)); }
-
 // frmReconcile's way into this screen and the P&L screen. Other only
 // answers: the waiting close applies it and closes the screen once.
 class ExpenseSummaryLink : public ExpensesScreenLink {
@@ -199,8 +197,10 @@ void frmExpense::calc_column(int c) {
   std::array<int32_t, 9> groups{};
   for (int i = 0; i < 9; ++i) groups[static_cast<size_t>(i)] = g.amount(kCOGS + i, c);
   const int32_t total = Sum_Lines(groups);
+  const int16_t p = g.period(c);
+  const int32_t automatic_before = state().engine.CostRec_Arr[p].Automatic;
   const ExpensesRecomputed r =
-      Recompute_Period_Expenses(state(), g.period(c), total, UnreconciledOnLoad_, g.amount(kAutoCost, c));
+      Recompute_Period_Expenses(state(), p, total, UnreconciledOnLoad_, g.amount(kAutoCost, c));
   g.set_amount(kTC, c, total);
   if (UnreconciledOnLoad_) {
     g.set_amount(kDiffCost, c, r.record.Difference);
@@ -209,8 +209,12 @@ void frmExpense::calc_column(int c) {
   }
   g.set_amount(kAutoCost, c, total);
   g.set_text(kDiffCost, c, "0");
-  statpl_.set_cell_text(StatPLUSParent::PLCell::Expense, c, amount_text(total));
-  statpl_.set_cell_text(StatPLUSParent::PLCell::OpInc, c, amount_text(*r.OpInc));
+  // The detailed total is now the period's expenses: the document takes it
+  // and works out the P&L column (operating income := sales - expenses),
+  // which the P&L screen follows.
+  CompanyDocument& document = company_document(state());
+  if (automatic_before != total || document.whole_amount(Statement::ProfitLoss, us::pl::OperIncome, p) != *r.OpInc)
+    document.set_amount(Statement::ProfitLoss, us::pl::Tot_Costs, p, total);
 }
 
 void frmExpense::Calc_Cost_Details() {

@@ -12,8 +12,11 @@
 // The mode is fixed when the screen opens (UnreconciledOnLoad): while every
 // period agreed, each recomputation makes the automatic expenses equal the
 // detailed total (cost-reconciliation record detailed = automatic, no
-// difference) and rewrites the P&L screen's Expense and OpInc cells; when
-// some period differed, only the detailed total and the difference follow.
+// difference) and hands the document the detailed total as the period's
+// expenses (us::pl::Tot_Costs) when the expenses or the operating income
+// move: the document works out the P&L column, and the P&L screen's Expense
+// and OpInc cells follow it; when some period differed, only the detailed
+// total and the difference follow.
 //
 // Closing (the Close button or the close box), while some period still
 // differs, asks the reconciliation dialog frmReconcile: "&Continue" has
