@@ -9,7 +9,8 @@
 // document. The others, closing, write their line of the table, show their
 // total in the screen's cell ("###,###,##0", or as it stands) and then have
 // that column worked out; the screen hands the document only the figures
-// typed into it.
+// typed into it. The expenses screen hands the document a period's agreed
+// expenses, and the screen's expenses and operating income follow it.
 
 #include <string>
 

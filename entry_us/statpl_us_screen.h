@@ -32,6 +32,8 @@
 #include <set>
 #include <string>
 
+#include <QList>
+
 #include "app_state.h"
 #include "main_window_view.h"
 #include "open_screens.h"
@@ -142,6 +144,9 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   bool calc_all_columns();
   // Hands the document the figures typed into column `col`.
   void store_column(int col);
+  // The expenses cells of the shown periods among `periods` from their cost
+  // records.
+  void show_expenses(const QList<int>& periods);
 
   AppState& state_;
   StatPLUSLinks links_;
