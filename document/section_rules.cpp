@@ -1,5 +1,6 @@
 #include "section_rules.h"
 
+#include <array>
 #include <iterator>
 
 #include "au_pl_totals.h"
@@ -11,6 +12,7 @@
 #include "int16.h"
 #include "pl_totals.h"
 #include "schedule_totals.h"
+#include "us_expense_totals.h"
 #include "us_income_totals.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
@@ -212,6 +214,14 @@ const SectionRule kUsProfitLossRules[] = {
     {us::pl::kExtraordinaryItems, US_Extraordinary_Items_Totals},
     {us::pl::kSales, US_Sales_Totals},
     {us::pl::kCumulativeEffect, US_Cumulative_Effect_Totals},
+    {us::pl::kCostOfSales, US_Cost_Of_Sales_Totals},
+    {us::pl::kSellGenAdmin, US_Sell_Gen_Admin_Totals},
+    {us::pl::kVariableExpenses, US_Variable_Expenses_Totals},
+    {us::pl::kFixedExpenses, US_Fixed_Expenses_Totals},
+    {us::pl::kPensionRetirement, US_Pension_Retirement_Totals},
+    {us::pl::kDeferredCompensation, US_Deferred_Compensation_Totals},
+    {us::pl::kOtherExpenses, US_Other_Expenses_Totals},
+    {us::pl::kUnrealisedLosses, US_Unrealised_Losses_Totals},
 };
 
 const SectionRule kAusProfitLossRules[] = {
@@ -335,6 +345,51 @@ std::vector<ItemAmount> US_Cumulative_Effect_Totals(const AmountOfItem& amount) 
   namespace upl = us::pl;
   return {{upl::Net_CumEffect, Three_Line_Total(amount(upl::Income_CumEffect), amount(upl::VarExp_CumEffect),
                                                 amount(upl::FixExp_CumEffect), true)}};
+}
+
+std::vector<ItemAmount> US_Cost_Of_Sales_Totals(const AmountOfItem& amount) {
+  return {{us::pl::TotCOS, Sum_Lines(section_counted_amounts(us::pl::kCostOfSales, amount))}};
+}
+
+std::vector<ItemAmount> US_Sell_Gen_Admin_Totals(const AmountOfItem& amount) {
+  return {{us::pl::TotSellGenAdmin, Sum_Lines(section_counted_amounts(us::pl::kSellGenAdmin, amount))}};
+}
+
+std::vector<ItemAmount> US_Variable_Expenses_Totals(const AmountOfItem& amount) {
+  return {{us::pl::TotVarExp, Sum_Lines(section_counted_amounts(us::pl::kVariableExpenses, amount))}};
+}
+
+std::vector<ItemAmount> US_Fixed_Expenses_Totals(const AmountOfItem& amount) {
+  return {{us::pl::TotFixExp, Sum_Lines(section_counted_amounts(us::pl::kFixedExpenses, amount))}};
+}
+
+std::vector<ItemAmount> US_Pension_Retirement_Totals(const AmountOfItem& amount) {
+  namespace upl = us::pl;
+  const std::array<int32_t, 5> costs = {amount(upl::ServiceCost_PR), amount(upl::ProjBenObligInt),
+                                        amount(upl::UnrecPriorSerCostAmort), amount(upl::UnrecGainsAmort),
+                                        amount(upl::UnrecPriorNetObligAmort)};
+  const PensionCostTotals t = Pension_Cost_Totals(costs, amount(upl::PlanAssetRet));
+  return {{upl::TotPenRetCosts, t.Total1}, {upl::NetPenRetCosts, t.NetPenRetCost}};
+}
+
+std::vector<ItemAmount> US_Deferred_Compensation_Totals(const AmountOfItem& amount) {
+  return {{us::pl::TotDefCompCost, Sum_Lines(section_counted_amounts(us::pl::kDeferredCompensation, amount))}};
+}
+
+std::vector<ItemAmount> US_Other_Expenses_Totals(const AmountOfItem& amount) {
+  return {{us::pl::TotOthExpContOper, Sum_Lines(section_counted_amounts(us::pl::kOtherExpenses, amount))}};
+}
+
+std::vector<ItemAmount> US_Unrealised_Losses_Totals(const AmountOfItem& amount) {
+  namespace upl = us::pl;
+  const std::array<int32_t, 3> unrealised = {amount(upl::UnrealLoss_SecTrad), amount(upl::UnrealLoss_PPE),
+                                             amount(upl::UnrealLoss_Invest)};
+  const std::array<int32_t, 4> realised = {amount(upl::RealLoss_SecTrad), amount(upl::RealLoss_PPE),
+                                           amount(upl::RealLoss_OthCA), amount(upl::RealLoss_Invest)};
+  const LossTotals t = Loss_Totals(unrealised, realised);
+  return {{upl::TotUnrealLoss, t.TotUnrealLoss},
+          {upl::TotRealLoss, t.TotRealLoss},
+          {upl::TotUnrealRealLoss, t.TotUnrealRealLoss}};
 }
 
 }  // namespace qv

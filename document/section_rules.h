@@ -186,4 +186,26 @@ std::vector<ItemAmount> US_Sales_Totals(const AmountOfItem& amount);
 // variable and the fixed expense (Three_Line_Total, pl_totals.h).
 std::vector<ItemAmount> US_Cumulative_Effect_Totals(const AmountOfItem& amount);
 
+// The US expense schedules, each total worked out from its lines in their
+// order: cost of goods sold (the fixed cost of sales, the depreciation and
+// the ten cost lines), selling, general and administrative (variable and
+// fixed), the other variable and the other fixed expenses (the fixed ones
+// with their depreciation), the deferred compensation cost and the other
+// expenses from continuing operations.
+std::vector<ItemAmount> US_Cost_Of_Sales_Totals(const AmountOfItem& amount);
+std::vector<ItemAmount> US_Sell_Gen_Admin_Totals(const AmountOfItem& amount);
+std::vector<ItemAmount> US_Variable_Expenses_Totals(const AmountOfItem& amount);
+std::vector<ItemAmount> US_Fixed_Expenses_Totals(const AmountOfItem& amount);
+std::vector<ItemAmount> US_Deferred_Compensation_Totals(const AmountOfItem& amount);
+std::vector<ItemAmount> US_Other_Expenses_Totals(const AmountOfItem& amount);
+
+// US pension and retirement cost: the subtotal of the five components and
+// the net cost, the subtotal less the actual return on plan assets
+// (Pension_Cost_Totals, us_expense_totals.h).
+std::vector<ItemAmount> US_Pension_Retirement_Totals(const AmountOfItem& amount);
+
+// US unrealised and realised losses: the two totals and the total of both
+// (Loss_Totals, us_expense_totals.h).
+std::vector<ItemAmount> US_Unrealised_Losses_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

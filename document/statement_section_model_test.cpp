@@ -110,6 +110,22 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
       {"US sales", us::pl::kSales, us::pl::Sales10, us::pl::Sales1, 11, Statement::ProfitLoss, us::pl::kItems},
       {"US cumulative effect", us::pl::kCumulativeEffect, us::pl::FixExp_CumEffect, us::pl::Income_CumEffect, 4,
        Statement::ProfitLoss, us::pl::kItems},
+      {"US cost of sales", us::pl::kCostOfSales, us::pl::Costs10, us::pl::FCS, 13, Statement::ProfitLoss,
+       us::pl::kItems},
+      {"US selling, general and admin.", us::pl::kSellGenAdmin, us::pl::SellGenAdmin_FixExp,
+       us::pl::SellGenAdmin_VarExp, 3, Statement::ProfitLoss, us::pl::kItems},
+      {"US variable expenses", us::pl::kVariableExpenses, us::pl::VarExp4, us::pl::OthTax_V, 8, Statement::ProfitLoss,
+       us::pl::kItems},
+      {"US fixed expenses", us::pl::kFixedExpenses, us::pl::DepExpense, us::pl::FixExp1, 9, Statement::ProfitLoss,
+       us::pl::kItems},
+      {"US pension and retirement", us::pl::kPensionRetirement, us::pl::PlanAssetRet, us::pl::ServiceCost_PR, 8,
+       Statement::ProfitLoss, us::pl::kItems},
+      {"US deferred compensation", us::pl::kDeferredCompensation, us::pl::Interest_DC, us::pl::ServiceCost_DC, 3,
+       Statement::ProfitLoss, us::pl::kItems},
+      {"US other expenses", us::pl::kOtherExpenses, us::pl::WOFurExp, us::pl::RestructCost, 8, Statement::ProfitLoss,
+       us::pl::kItems},
+      {"US unrealised and realised losses", us::pl::kUnrealisedLosses, us::pl::RealLoss_Invest,
+       us::pl::UnrealLoss_PPE, 10, Statement::ProfitLoss, us::pl::kItems},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

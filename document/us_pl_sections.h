@@ -138,4 +138,99 @@ inline constexpr SectionLine kCumulativeEffect[] = {
 };
 // clang-format on
 
+// The expense schedules behind the US expenses summary: each a list of lines
+// and its total (the line the summary counts as its group).
+// clang-format off
+inline constexpr SectionLine kCostOfSales[] = {
+    {FCS, LineKind::Typed, "FCOS", "Fixed Cost of Sales"},
+    {DepCOS, LineKind::Typed, "DepExp", "Depreciation && Amort.Exp."},
+    {Costs1, LineKind::Typed, "Cost1", "Costs1"},
+    {Costs2, LineKind::Typed, "Cost2", "Costs2"},
+    {Costs3, LineKind::Typed, "Cost3", "Costs3"},
+    {Costs4, LineKind::Typed, "Cost4", "Costs4"},
+    {Costs5, LineKind::Typed, "Cost5", "Costs5"},
+    {Costs6, LineKind::Typed, "Cost6", "Costs6"},
+    {Costs7, LineKind::Typed, "Cost7", "Costs7"},
+    {Costs8, LineKind::Typed, "Cost8", "Costs8"},
+    {Costs9, LineKind::Typed, "Cost9", "Costs9"},
+    {Costs10, LineKind::Typed, "Cost10", "Costs10"},
+    {TotCOS, LineKind::WorkedOut, "TotCOGS", "Total Cost of Goods Sold"},
+};
+
+inline constexpr SectionLine kSellGenAdmin[] = {
+    {SellGenAdmin_VarExp, LineKind::Typed, "SGA_VarExp", "Selling, Gen.&& Admin.-Var. Exp"},
+    {SellGenAdmin_FixExp, LineKind::Typed, "SGA_FixExp", "Selling, Gen.&& Admin.- Fixed Exp."},
+    {TotSellGenAdmin, LineKind::WorkedOut, "TotSGA", "Total Selling, Gen.&& Admin."},
+};
+
+inline constexpr SectionLine kVariableExpenses[] = {
+    {OthTax_V, LineKind::Typed, "OthTax", "Other Taxes && Duties"},
+    {ESOPCompExp_V, LineKind::Typed, "ESOPCompExp", "Stat ESOP Comp. Expense"},
+    {VarExp1, LineKind::Typed, "VarExp1", "Variable Expenses 1"},
+    {VarExp2, LineKind::Typed, "VarExp2", "Variable Expenses 2"},
+    {VarExp3, LineKind::Typed, "VarExp3", "Variable Expenses 3"},
+    {VarExp4, LineKind::Typed, "VarExp4", "Variable Expenses 4"},
+    {OthVarExp, LineKind::Typed, "OthVarExp", "Variable Expenses Other"},
+    {TotVarExp, LineKind::WorkedOut, "TVC", "Total Variable Expenses"},
+};
+
+inline constexpr SectionLine kFixedExpenses[] = {
+    {OthTax_F, LineKind::Typed, "OthTax", "Other Taxes && Duties"},
+    {ESOPCompExp_F, LineKind::Typed, "ESOPCompExp", "Stat ESOP Comp. Expense"},
+    {FixExp1, LineKind::Typed, "FixExp1", "Fixed Expenses 1"},
+    {FixExp2, LineKind::Typed, "FixExp2", "Fixed Expenses 2"},
+    {FixExp3, LineKind::Typed, "FixExp3", "Fixed Expenses 3"},
+    {FixExp4, LineKind::Typed, "FixExp4", "Fixed Expenses 4"},
+    {OthFixExp, LineKind::Typed, "OthFixExp", "Fixed Expenses Other"},
+    {DepExpense, LineKind::Typed, "DepExp", "Depreciation && Amort.Exp."},
+    {TotFixExp, LineKind::WorkedOut, "TFC", "Total Fixed Expenses"},
+};
+
+// The pension and retirement cost: the five components and their
+// (uncaptioned) subtotal, less the actual return on plan assets, the net.
+inline constexpr SectionLine kPensionRetirement[] = {
+    {ServiceCost_PR, LineKind::Typed, "ServCost", "Service Cost"},
+    {ProjBenObligInt, LineKind::Typed, "IntProjBenOblig", "Interest Proj. Benefit Obligations"},
+    {UnrecPriorSerCostAmort, LineKind::Typed, "UnrecPriorServCost", "Amort. Unrec. Prior Service Cost"},
+    {UnrecGainsAmort, LineKind::Typed, "UnrecGains", "Amort. Unrec. Gains (Losses)"},
+    {UnrecPriorNetObligAmort, LineKind::Typed, "UnrecPriorNetOblig", "Amort. Unrec. Prior Net Oblig."},
+    {TotPenRetCosts, LineKind::WorkedOut, "Total1", ""},
+    {PlanAssetRet, LineKind::Typed, "RetPlanAsset", "Less Actual Return Plan Assets"},
+    {NetPenRetCosts, LineKind::WorkedOut, "NetPenRetCost", "Net Pension && Retire. Cost"},
+};
+
+inline constexpr SectionLine kDeferredCompensation[] = {
+    {ServiceCost_DC, LineKind::Typed, "ServCost", "Service Cost"},
+    {Interest_DC, LineKind::Typed, "Interest", "Interest"},
+    {TotDefCompCost, LineKind::WorkedOut, "TotDefdComp", "Total Defd Compens. Cost"},
+};
+
+// The other expenses from continuing operations.
+inline constexpr SectionLine kOtherExpenses[] = {
+    {RestructCost, LineKind::Typed, "Restruct", "Restructuring Costs"},
+    {OthExpense, LineKind::Typed, "OthExp", "Other Expenses"},
+    {FE_Losses_PL, LineKind::Typed, "ForExLoss", "Foreign Exchange Loss"},
+    {Rev_Decr_PL, LineKind::Typed, "RevalDecr", "Revaluation Decrements"},
+    {RD_WO, LineKind::Typed, "ResDevWO", "W/Off of Research && Dev."},
+    {Oth_Proj_WO, LineKind::Typed, "OthProjWO", "W/Off of Oth.Project&&Cap."},
+    {WOFurExp, LineKind::Typed, "WOExp", "W/Off of Further Exp.(CA)"},
+    {TotOthExpContOper, LineKind::WorkedOut, "TOC", "Total Other Exp.Cont.Oper's"},
+};
+
+// The unrealised losses and their total, the realised losses and theirs, and
+// the total of both.
+inline constexpr SectionLine kUnrealisedLosses[] = {
+    {UnrealLoss_SecTrad, LineKind::Typed, "UnrealSecTrad", "Unreal.Losses-Sec.for Trad(CA)"},
+    {UnrealLoss_PPE, LineKind::Typed, "UnrealPPE", "Unreal.Losses - to PPE (OA)"},
+    {UnrealLoss_Invest, LineKind::Typed, "UnrealInvest", "Unreal.Losses - to Invest.(OA)"},
+    {TotUnrealLoss, LineKind::WorkedOut, "TotUnrealLoss", "Total Unrealized Losses"},
+    {RealLoss_PPE, LineKind::Typed, "RealPPE", "Real.Losses - to PPE (OA)"},
+    {RealLoss_SecTrad, LineKind::Typed, "RealSecTrad", "Real.Losses - Sec.for Trad.(CA)"},
+    {RealLoss_OthCA, LineKind::Typed, "RealOthCA", "Real.Losses - to Other C.Assets"},
+    {RealLoss_Invest, LineKind::Typed, "RealInvest", "Real.Losses - to Invest.(OA)"},
+    {TotRealLoss, LineKind::WorkedOut, "TotRealLoss", "Total Realized Losses"},
+    {TotUnrealRealLoss, LineKind::WorkedOut, "TotUnrealRealLoss", "Tot.Unrealiz.&& Realiz.Losses"},
+};
+// clang-format on
+
 }  // namespace qv::us::pl

@@ -5,6 +5,7 @@
 
 #include "adjustment_commands.h"
 #include "allocation_options.h"
+#include "us_pl_sections.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -26,9 +27,8 @@ std::vector<GridRow> deferred_compensation_rows() {
 
 }  // namespace
 
-frmDefdComp_US::frmDefdComp_US(AppState& state, ExpenseParent& parent, QWidget* over)
-    : USExpenseSchedule(state, deferred_compensation_rows(), CloseSequence::Guarded, parent,
-                        ExpenseParent::Cell::DefComp, over) {
+frmDefdComp_US::frmDefdComp_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over)
+    : USExpenseSchedule(state, deferred_compensation_rows(), CloseSequence::Guarded, us::pl::kDeferredCompensation, over) {
   setObjectName("frmDefdComp_US");
   setWindowTitle("Deferred Compensation Costs");
   grid().set_caption_width(kDefCompCaptionWidth);

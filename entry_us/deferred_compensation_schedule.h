@@ -9,9 +9,10 @@
 // are locked; a change of the box marks DataChanged, a choice of option does
 // not.
 //
-// Opened modally from the expenses summary. Its Close stores every shown
-// column, recomputed, and hands each total to the summary's DefComp cell
-// only when DataChanged is 1, then DataChanged := 0 and FileChanged := 1;
+// Opened modally from the expenses summary. Its Close, only when
+// DataChanged is 1, hands the document the figures typed into each shown
+// column and has it work out the total (the summary's DefComp cell follows
+// the document), then DataChanged := 0 and FileChanged := 1;
 // the box and the allocation are stored on every close.
 
 #include "us_expense_schedule.h"

@@ -1,9 +1,11 @@
 #pragma once
 // What the schedules opened from the US expenses summary (frmExpense) need of
-// it: its cells of the shown columns by column index (from 0), as text. A
-// schedule closing writes the text of its total cell into its group's cell;
-// the summary then adds its groups up again. The reconciliation's Continue
-// rewrites the fixed expenses, the total and the difference the same way.
+// it: its cells of the shown columns by column index (from 0), as text. The
+// expense schedules hand their figures to the company's document, and the
+// summary's group cells follow it; the non-operating expenses (frmCOGS)
+// still write the text of their total into the summary's grid. The
+// reconciliation's Continue rewrites the fixed expenses, the total and the
+// difference through set_cell_text.
 
 #include <QString>
 

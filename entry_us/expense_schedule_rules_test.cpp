@@ -32,7 +32,6 @@
 namespace qv {
 namespace {
 
-using Cell_ = ExpenseParent::Cell;
 
 class ExpenseScheduleRules : public testing::ExpenseScheduleFixture {
  protected:
@@ -51,8 +50,9 @@ class ExpenseScheduleRules : public testing::ExpenseScheduleFixture {
 
 // ---- Pension and retirement costs ----
 
-// An untouched close rewrites the shown periods with their totals worked out
-// again, hands the net costs on and stores the allocation; no flag moves.
+// An untouched close has the document work out the shown periods' totals
+// again (the summary follows the document) and stores the allocation; no
+// flag moves.
 TEST_F(ExpenseScheduleRules, PensionCloseRewritesTheShownPeriodsAndTheAllocation) {
   open(12);
   company().FirstDispPeriod = 5;
@@ -76,9 +76,8 @@ TEST_F(ExpenseScheduleRules, PensionCloseRewritesTheShownPeriodsAndTheAllocation
   for (int p = 5; p <= 10; ++p) {
     EXPECT_EQ(number(71, p), 100.0 * p) << p;
     EXPECT_EQ(number(74, p), 100.0 * p - 50) << p;
-    EXPECT_EQ(summary_.cell_text(Cell_::PenRetCost, p - 5).toStdString(),
-              format_number(100.0 * p - 50, kPicAmount));
   }
+  EXPECT_TRUE(summary_.cells.empty());
   for (int p : {4, 11}) EXPECT_EQ(number(74, p), 2.0) << p;  // off the page
   EXPECT_EQ(sw().PenRetAlloc, 1);
   EXPECT_EQ(company().DataChanged, 0);
@@ -177,7 +176,8 @@ TEST_F(ExpenseScheduleRules, DeferredCompensationStoresFiguresOnlyWhenEditedAndI
   EXPECT_EQ(sw().DefCompAlloc, 1);
   EXPECT_EQ(company().FileChanged, 0);
 
-  // A click on the box: every shown column stored as 32-bit amounts.
+  // A click on the box: the document works out every shown column's total;
+  // the lines nobody typed stay as the table holds them.
   open(2);
   pl(77, 1) = Cell(5.0);
   pl(78, 2) = Cell(7.0);
@@ -187,9 +187,11 @@ TEST_F(ExpenseScheduleRules, DeferredCompensationStoresFiguresOnlyWhenEditedAndI
   e.chkInterest()->click();
   EXPECT_EQ(company().DataChanged, 1);
   ASSERT_TRUE(e.cmdClose_Click());
-  EXPECT_EQ(pl(80, 1), Cell(int32_t{5}));
-  EXPECT_EQ(pl(80, 2), Cell(int32_t{7}));
-  EXPECT_EQ(summary_.cell_text(Cell_::DefComp, 1), "7");
+  EXPECT_EQ(pl(77, 1), Cell(5.0));
+  EXPECT_EQ(pl(78, 2), Cell(7.0));
+  EXPECT_EQ(number(80, 1), 5);
+  EXPECT_EQ(number(80, 2), 7);
+  EXPECT_TRUE(summary_.cells.empty());
   EXPECT_EQ(sw().DefCompLiab_CL, 1);
   EXPECT_EQ(company().DataChanged, 0);
   EXPECT_EQ(company().FileChanged, 1);
@@ -267,10 +269,11 @@ TEST_F(OtherExpenses, ACloseStoresTheWriteOffsIntoTheCapitalisedItems) {
   EXPECT_EQ(e.CapExp_CAPEXP.WO_CapExp[2], 600);
   EXPECT_EQ(e.CapExp_FUREXP.WO_CapExp[2], 700);
   EXPECT_EQ(number(92, 2), 1800);
-  EXPECT_EQ(summary_.cell_text(Cell_::OC, 1), "1,800");
+  EXPECT_TRUE(summary_.cells.empty());
 }
 
-// Each "..." stores the cells as they stand and opens its item; nothing else.
+// Each "..." hands the document the figures typed (it works out the total)
+// and opens its item; nothing else.
 TEST_F(OtherExpenses, CapitalisationButtonsStoreTheCellsAndOpenTheirItem) {
   const CapitalCall expected[] = {
       {1, "W/off of Research and Dev."}, {2, "W/Off of Other Proj.and Cap."}, {3, "W/Off of Expenditure"}};
@@ -286,7 +289,7 @@ TEST_F(OtherExpenses, CapitalisationButtonsStoreTheCellsAndOpenTheirItem) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->text(), "...");
     EXPECT_EQ(b->toolTip(), "Click to access Capitalisation window");
-    // Typed without leaving the cells: the total as it stands.
+    // Typed without leaving the cells: the document works out the total.
     d.grid().set_text(frmOthCost_US::kRestruct, 0, "40");
     d.grid().set_text(frmOthCost_US::kOthProjWO, 1, "600");
     d.chkBox(2)->setChecked(false);
@@ -295,7 +298,7 @@ TEST_F(OtherExpenses, CapitalisationButtonsStoreTheCellsAndOpenTheirItem) {
     EXPECT_EQ(calls_[0].ItemType, expected[k - 2].ItemType);
     EXPECT_EQ(calls_[0].ItemList, expected[k - 2].ItemList);
     EXPECT_EQ(number(84, 1), 40);
-    EXPECT_EQ(number(92, 1), 0);
+    EXPECT_EQ(number(92, 1), 40);
     EXPECT_EQ(number(89, 2), 600);
     EXPECT_EQ(state_->engine.CapExp_CAPEXP.WO_CapExp[2], 600);
     EXPECT_EQ(sw().RD_WO, 1);

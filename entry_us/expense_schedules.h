@@ -12,8 +12,9 @@
 //   6 "&Other Expenses": frmOthCost_US;
 //   7 "Net &Non-Op. Expenses": frmCOGS showing its non-operating expenses;
 //   8 "&Unreal.&& Realized Losses": frmUnreal_US.
-// Each writes its totals into the summary's group cells as its close says;
-// the summary then adds its groups up again.
+// The expense schedules hand their figures to the company's document, whose
+// totals the summary's group cells follow; the summary then adds its groups
+// up again.
 
 #include "app_state.h"
 #include "expense_parent.h"

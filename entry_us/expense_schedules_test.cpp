@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "company_document.h"
 #include "deferred_compensation_schedule.h"
 #include "expense_schedule_test_support.h"
 #include "help_layer.h"
@@ -27,6 +28,7 @@
 #include "screenshot.h"
 #include "sell_gen_admin_schedule.h"
 #include "unrealised_losses_schedule.h"
+#include "us_pl_sections.h"
 #include "us_cost_of_sales_schedule.h"
 #include "us_other_expenses_schedule.h"
 #include "variable_and_fixed_expenses.h"
@@ -48,6 +50,7 @@ struct Schedule {
   const char* total;  // as shown
   Cell_ cell;
   CloseRule rule;
+  SectionLines section;  // the lines the schedule shows
 };
 
 template <class S>
@@ -77,31 +80,33 @@ std::vector<Schedule> schedules() {
   }
   return {
       {"frmSellGenAdmin_US", maker<SGA>(), 4, {{SGA::kSGA_VarExp, 700}, {SGA::kSGA_FixExp, 300}}, {36, 37}, 39,
-       "1,000", Cell_::SellGenAdmin, CloseRule::Always},
-      {"frmCOGS_US", maker<C>(), 15, cogs, cogs_rows, 33, "1,750", Cell_::COGS, CloseRule::OnlyEditedFlagsAlways},
+       "1,000", Cell_::SellGenAdmin, CloseRule::Always, us::pl::kSellGenAdmin},
+      {"frmCOGS_US", maker<C>(), 15, cogs, cogs_rows, 33, "1,750", Cell_::COGS, CloseRule::OnlyEditedFlagsAlways,
+       us::pl::kCostOfSales},
       {"frmVarExp", maker<V>(), 10,
        {{V::kOthTax, 1000}, {V::kESOPCompExp, 250}, {V::kVarExp1, 100}, {V::kVarExp2, 200}, {V::kVarExp3, 300},
         {V::kVarExp4, 400}, {V::kOthVarExp, 50}},
-       {42, 43, 44, 45, 46, 47, 48}, 50, "2,300", Cell_::VC, CloseRule::OnlyEdited},
+       {42, 43, 44, 45, 46, 47, 48}, 50, "2,300", Cell_::VC, CloseRule::OnlyEdited, us::pl::kVariableExpenses},
       {"frmFixExp_US", maker<F>(), 11,
        {{F::kOthTax, 500}, {F::kESOPCompExp, 100}, {F::kFixExp1, 1000}, {F::kFixExp2, 2000}, {F::kFixExp3, 3000},
         {F::kFixExp4, 4000}, {F::kOthFixExp, 250}, {F::kDepExp, 1500}},
-       {53, 54, 55, 56, 57, 58, 59, 60}, 62, "12,350", Cell_::FC, CloseRule::OnlyEdited},
+       {53, 54, 55, 56, 57, 58, 59, 60}, 62, "12,350", Cell_::FC, CloseRule::OnlyEdited, us::pl::kFixedExpenses},
       // The net cost: the five costs (1,650) less the return on plan assets.
       {"frmPenRet_US", maker<P>(), 9,
        {{P::kServCost, 1000}, {P::kIntProjBenOblig, 500}, {P::kUnrecPriorServCost, 200}, {P::kUnrecGains, -100},
         {P::kUnrecPriorNetOblig, 50}, {P::kRetPlanAsset, 2000}},
-       {65, 66, 67, 68, 69, 72}, 74, "-350", Cell_::PenRetCost, CloseRule::Always},
+       {65, 66, 67, 68, 69, 72}, 74, "-350", Cell_::PenRetCost, CloseRule::Always, us::pl::kPensionRetirement},
       {"frmDefdComp_US", maker<D>(), 4, {{D::kServCost, 2500}, {D::kInterest, 300}}, {77, 78}, 80, "2,800",
-       Cell_::DefComp, CloseRule::OnlyEdited},
+       Cell_::DefComp, CloseRule::OnlyEdited, us::pl::kDeferredCompensation},
       {"frmOthCost_US", maker<O>(), 10,
        {{O::kRestruct, 100}, {O::kOthExp, 200}, {O::kForExLoss, 300}, {O::kRevalDecr, 400}, {O::kResDevWO, 500},
         {O::kOthProjWO, 600}, {O::kWOExp, 700}},
-       {84, 85, 86, 87, 88, 89, 90}, 92, "2,800", Cell_::OC, CloseRule::OnlyEdited},
+       {84, 85, 86, 87, 88, 89, 90}, 92, "2,800", Cell_::OC, CloseRule::OnlyEdited, us::pl::kOtherExpenses},
       {"frmUnreal_US", maker<U>(), 11,
        {{U::kUnrealSecTrad, 10}, {U::kUnrealPPE, 20}, {U::kUnrealInvest, 30}, {U::kRealPPE, 40},
         {U::kRealSecTrad, 50}, {U::kRealOthCA, 60}, {U::kRealInvest, 70}},
-       {104, 105, 106, 111, 112, 113, 114}, 118, "280", Cell_::UnrealRealLoss, CloseRule::OnlyEdited},
+       {104, 105, 106, 111, 112, 113, 114}, 118, "280", Cell_::UnrealRealLoss, CloseRule::OnlyEdited,
+       us::pl::kUnrealisedLosses},
   };
 }
 
@@ -139,11 +144,68 @@ TEST_F(ExpenseSchedules, TypedLinesAreTotalledStoredAndHandedToTheSummary) {
       EXPECT_EQ(pl(s.pl_rows[i], 2).number(), s.lines[i].second) << s.pl_rows[i];
     }
     EXPECT_EQ(cell_leading_number(pl(s.total_pl_row, 2)), amount_of_text(s.total));
-    EXPECT_EQ(summary_.cell_text(s.cell, 1).toStdString(), s.total);
-    EXPECT_EQ(summary_.cell_text(s.cell, 0).toStdString(), "0");
+    // The summary follows the document: no text is handed to it.
+    EXPECT_TRUE(summary_.cells.empty());
     const bool sga = s.rule == CloseRule::Always;
     EXPECT_EQ(company().DataChanged, sga ? 1 : 0);
     EXPECT_EQ(company().FileChanged, sga ? 0 : 1);
+  }
+}
+
+// The schedules show their section through the company's document: a close
+// hands it the figure typed and nothing else; the document works out the
+// schedule's totals. A line as loaded (a fraction) stays as the table holds
+// it, and a column nobody typed into is left cell for cell as it was.
+TEST_F(ExpenseSchedules, ACloseHandsTheDocumentOnlyTheTypedFigure) {
+  for (const Schedule& s : schedules()) {
+    SCOPED_TRACE(s.name);
+    open(2);
+    const int kept_row = s.pl_rows[0];
+    const int typed_row = s.pl_rows[1];
+    for (int16_t p = 1; p <= 2; ++p) {
+      pl(kept_row, p) = Cell(100.4);
+      company_document(*state_).work_out(Statement::ProfitLoss, s.section, p);
+    }
+    USExpenseSchedule& d = show(s);
+    const Table loaded = state_->engine.StatPLArr;
+    QList<int> announced;
+    const QMetaObject::Connection watch = QObject::connect(
+        &company_document(*state_), &CompanyDocument::changed,
+        [&announced](const QList<int>& items, const QList<int>& periods, Statement) {
+          for (int p : periods)
+            if (p == 2) announced += items;
+        });
+    EXPECT_EQ(text(s.lines[0].first, 0), "100");
+    type(s.lines[1].first, 0, "45");
+    EXPECT_EQ(text(d.total_row(), 0), "145");
+    ASSERT_TRUE(d.cmdClose_Click());
+    QObject::disconnect(watch);
+    EXPECT_TRUE(pl(typed_row, 1) == Cell(45.0));
+    EXPECT_TRUE(pl(kept_row, 1) == Cell(100.4));
+    EXPECT_EQ(cell_leading_number(pl(s.total_pl_row, 1)), 145);
+    EXPECT_TRUE(announced.isEmpty());
+    for (int r = 1; r <= loaded.rows(); ++r) EXPECT_TRUE(pl(r, 2) == loaded(r, 2)) << r;
+    EXPECT_TRUE(summary_.cells.empty());
+  }
+}
+
+// A close with nothing typed writes nothing, whatever the close sequence:
+// lines loaded as fractions and totals as the document works them out stay
+// cell for cell.
+TEST_F(ExpenseSchedules, ACloseWithoutAnEditWritesNothing) {
+  for (const Schedule& s : schedules()) {
+    SCOPED_TRACE(s.name);
+    open(2);
+    for (int16_t p = 1; p <= 2; ++p) {
+      for (size_t i = 0; i < s.pl_rows.size(); ++i) pl(s.pl_rows[i], p) = Cell(10.4 * static_cast<double>(i + p));
+      company_document(*state_).work_out(Statement::ProfitLoss, s.section, p);
+    }
+    USExpenseSchedule& d = show(s);
+    const Table loaded = state_->engine.StatPLArr;
+    company().DataChanged = 1;  // an edit elsewhere: every close sequence stores
+    ASSERT_TRUE(d.cmdClose_Click());
+    for (int16_t p = 1; p <= 2; ++p)
+      for (int r = 1; r <= loaded.rows(); ++r) EXPECT_TRUE(pl(r, p) == loaded(r, p)) << r << " " << p;
   }
 }
 
@@ -166,7 +228,7 @@ TEST_F(ExpenseSchedules, CloseWithNothingTypedFollowsEachScreensRule) {
     ASSERT_TRUE(d.cmdClose_Click());
     const bool stores = s.rule == CloseRule::Always;
     EXPECT_EQ(cell_leading_number(pl(s.total_pl_row, 1)), stores ? 1000 : 999);
-    EXPECT_EQ(summary_.cells.empty(), !stores);
+    EXPECT_TRUE(summary_.cells.empty());
     EXPECT_EQ(company().DataChanged, 0);
     EXPECT_EQ(company().FileChanged, s.rule == CloseRule::OnlyEditedFlagsAlways ? 1 : 0);
   }
@@ -181,7 +243,6 @@ TEST_F(ExpenseSchedules, PendingEditsBeneathMakeTheCloseStore) {
   company().DataChanged = 1;
   ASSERT_TRUE(d.cmdClose_Click());
   EXPECT_EQ(pl(50, 1), Cell(5.0));
-  EXPECT_EQ(summary_.cell_text(Cell_::VC, 0), "5");
   EXPECT_EQ(company().DataChanged, 0);
   EXPECT_EQ(company().FileChanged, 1);
 }

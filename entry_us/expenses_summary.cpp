@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "command_boundary.h"
+#include "company_document.h"
 #include "expense_schedules.h"
 #include "info_dialog.h"
 #include "number_format.h"
@@ -56,8 +57,6 @@ std::vector<GridRow> expenses_summary_rows() {
 }
 
 int summary_row_of(ExpenseParent::Cell cell) { return frmExpense::kCOGS + static_cast<int>(cell); }
-
-QString amount_text(int32_t v) { return QString::fromStdString(format_number(v, kPicAmount)); }
 
 // frmReconcile's way into this screen and the P&L screen. Other only
 // answers: the waiting close applies it and closes the screen once.
@@ -127,6 +126,12 @@ frmExpense::frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, E
   }
   setEnabled(true);  // a window of its own stays usable
   Load();
+  // The groups' totals follow the document: a schedule's close has it work
+  // them out.
+  connect(&company_document(state), &CompanyDocument::changed, this,
+          [this](const QList<int>& items, const QList<int>& periods, Statement statement) {
+            if (statement == Statement::ProfitLoss) show_group_totals(items, periods);
+          });
   UnreconciledOnLoad_ = is_true(ExpensesNotReconciled(state));
   chkOther_->setChecked(false);
   if (QLineEdit* year = g.cell(kYear, 0)) year->setFocus(Qt::OtherFocusReason);
@@ -147,6 +152,20 @@ QString frmExpense::cell_text(Cell cell, int col) const {
 
 void frmExpense::set_cell_text(Cell cell, int col, const QString& text) {
   grid().set_text(summary_row_of(cell), col, text);
+}
+
+void frmExpense::show_group_totals(const QList<int>& items, const QList<int>& periods) {
+  YearColumnGrid& g = grid();
+  const CompanyDocument& document = company_document(state());
+  for (int c = 0; c < g.n(); ++c) {
+    const int16_t p = g.period(c);
+    if (!periods.contains(p)) continue;
+    for (size_t i = 0; i < kUSExpenseGroupRows.size(); ++i) {
+      const auto item = static_cast<int16_t>(kUSExpenseGroupRows[i]);
+      if (items.contains(item))
+        g.set_amount(kCOGS + static_cast<int>(i), c, document.whole_amount(Statement::ProfitLoss, item, p));
+    }
+  }
 }
 
 void frmExpense::Display_Cost_Details() {
@@ -178,8 +197,10 @@ void frmExpense::calc_column(int c) {
   std::array<int32_t, 9> groups{};
   for (int i = 0; i < 9; ++i) groups[static_cast<size_t>(i)] = g.amount(kCOGS + i, c);
   const int32_t total = Sum_Lines(groups);
+  const int16_t p = g.period(c);
+  const int32_t automatic_before = state().engine.CostRec_Arr[p].Automatic;
   const ExpensesRecomputed r =
-      Recompute_Period_Expenses(state(), g.period(c), total, UnreconciledOnLoad_, g.amount(kAutoCost, c));
+      Recompute_Period_Expenses(state(), p, total, UnreconciledOnLoad_, g.amount(kAutoCost, c));
   g.set_amount(kTC, c, total);
   if (UnreconciledOnLoad_) {
     g.set_amount(kDiffCost, c, r.record.Difference);
@@ -188,8 +209,12 @@ void frmExpense::calc_column(int c) {
   }
   g.set_amount(kAutoCost, c, total);
   g.set_text(kDiffCost, c, "0");
-  statpl_.set_cell_text(StatPLUSParent::PLCell::Expense, c, amount_text(total));
-  statpl_.set_cell_text(StatPLUSParent::PLCell::OpInc, c, amount_text(*r.OpInc));
+  // The detailed total is now the period's expenses: the document takes it
+  // and works out the P&L column (operating income := sales - expenses),
+  // which the P&L screen follows.
+  CompanyDocument& document = company_document(state());
+  if (automatic_before != total || document.whole_amount(Statement::ProfitLoss, us::pl::OperIncome, p) != *r.OpInc)
+    document.set_amount(Statement::ProfitLoss, us::pl::Tot_Costs, p, total);
 }
 
 void frmExpense::Calc_Cost_Details() {

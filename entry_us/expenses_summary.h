@@ -4,14 +4,19 @@
 // disabled. For each shown period: the nine expense groups (each row's
 // button opens its schedule), their total "Total Expenses (Manual)" (the
 // detailed expenses), the automatic expenses and the difference. No cell is
-// typed: the schedules write their totals into the group cells and the
-// summary adds them up again when a schedule has closed.
+// typed: the group cells follow the company's document, whose totals a
+// schedule's close has it work out (the non-operating expenses still write
+// their total into their cell), and the summary adds them up again when a
+// schedule has closed.
 //
 // The mode is fixed when the screen opens (UnreconciledOnLoad): while every
 // period agreed, each recomputation makes the automatic expenses equal the
 // detailed total (cost-reconciliation record detailed = automatic, no
-// difference) and rewrites the P&L screen's Expense and OpInc cells; when
-// some period differed, only the detailed total and the difference follow.
+// difference) and hands the document the detailed total as the period's
+// expenses (us::pl::Tot_Costs) when the expenses or the operating income
+// move: the document works out the P&L column, and the P&L screen's Expense
+// and OpInc cells follow it; when some period differed, only the detailed
+// total and the difference follow.
 //
 // Closing (the Close button or the close box), while some period still
 // differs, asks the reconciliation dialog frmReconcile: "&Continue" has
@@ -27,6 +32,7 @@
 #include <functional>
 #include <string>
 
+#include <QList>
 #include <QPointer>
 
 #include "expense_parent.h"
@@ -104,6 +110,9 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The group cells of the shown periods among `periods` whose totals are
+  // among `items` (StatPLArr rows), as the document holds them.
+  void show_group_totals(const QList<int>& items, const QList<int>& periods);
   // Column col recomputed; raises 6 before anything is written.
   void calc_column(int col);
   int16_t ask_reconcile();

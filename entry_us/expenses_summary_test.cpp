@@ -27,7 +27,10 @@
 #include "statpl_us_screen.h"
 #include "three_line_schedule.h"
 #include "unrealised_losses_schedule.h"
+#include "us_cost_of_sales_schedule.h"
 #include "us_other_expenses_schedule.h"
+#include "us_rows.h"
+#include "variable_and_fixed_expenses.h"
 
 namespace qv {
 namespace {
@@ -41,7 +44,10 @@ class SpyStatPL : public StatPLUSParent {
  public:
   SpyStatPL(frmStatPL_US& real, std::vector<std::string>& log) : real_(real), log_(log) {}
   QString cell_text(PLCell cell, int col) const override { return real_.cell_text(cell, col); }
-  void set_cell_text(PLCell cell, int col, const QString& text) override { real_.set_cell_text(cell, col, text); }
+  void set_cell_text(PLCell cell, int col, const QString& text) override {
+    ++texts;
+    real_.set_cell_text(cell, col, text);
+  }
   bool Calc_StatPL_Details(int col) override {
     log_.push_back("Calc_StatPL_Details(" + std::to_string(col) + ")");
     return real_.Calc_StatPL_Details(col);
@@ -49,6 +55,8 @@ class SpyStatPL : public StatPLUSParent {
   void Set_Cost_Strip(bool green) override { real_.Set_Cost_Strip(green); }
   void Set_ExtItems_Caption(const std::string& caption) override { real_.Set_ExtItems_Caption(caption); }
   void focus_first_year() override { real_.focus_first_year(); }
+
+  int texts = 0;  // the texts handed to the P&L screen
 
  private:
   frmStatPL_US& real_;
@@ -377,6 +385,57 @@ TEST_F(ExpensesSummary, ScheduleButtonsOfTheLaterGroups) {
     EXPECT_EQ(text(c.group, 1), "25");
     EXPECT_EQ(text(E::kTC, 1), std::to_string(total));
     EXPECT_EQ(cell_leading_number(pl(c.total_row, 2)), 25);
+  }
+}
+
+// A schedule's button, a line typed and the schedule closed: the document
+// works out the group's total, the summary's row and detailed total follow
+// it, and, the expenses agreeing, the document takes them as the period's
+// expenses and works out the P&L column, which the P&L screen shows; no text
+// is handed to either screen.
+TEST_F(ExpensesSummary, AScheduleClosedMovesTheSummaryAndThePLThroughTheDocument) {
+  struct Case {
+    int button;
+    int line;  // the schedule's grid row typed
+    E::Row group;
+  };
+  const Case cases[] = {
+      {0, frmCOGS_US::kCost1, E::kCOGS},
+      {1, frmSellGenAdmin_US::kSGA_FixExp, E::kSellGenAdmin},
+      {2, frmVarExp::kVarExp1, E::kVC},
+      {3, frmFixExp_US::kDepExp, E::kFC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    open(2);
+    pl(16, 2) = Cell(9000.0);
+    statpl_->Display_Details();
+    E& e = show();
+    ASSERT_FALSE(e.UnreconciledOnLoad());
+    QTimer::singleShot(0, [&c] {
+      auto* d = qobject_cast<USExpenseSchedule*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      QLineEdit* cell = d->grid().cell(c.line, 1);
+      cell->setFocus();
+      QApplication::processEvents();
+      cell->setText("1,500");
+      QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(cell, &down);
+      d->close_button()->click();
+    });
+    e.cmdButton(c.button)->click();
+    EXPECT_EQ(text(c.group, 1), "1,500");
+    EXPECT_EQ(text(E::kTC, 1), "1,500");
+    EXPECT_EQ(text(E::kAutoCost, 1), "1,500");
+    EXPECT_EQ(rec(2), (CostRec{1500, 1500, 0}));
+    EXPECT_EQ(cell_leading_number(pl(us::pl::OperIncome, 2)), 7500);
+    EXPECT_EQ(pl_text(frmStatPL_US::kExpense, 1), "1,500");
+    EXPECT_EQ(pl_text(frmStatPL_US::kOpInc, 1), "7,500");
+    EXPECT_EQ(spy_->texts, 0);
+    log_.clear();
+    ASSERT_TRUE(e.cmdClose_Click());
+    EXPECT_EQ(pl_text(frmStatPL_US::kOpInc, 1), "7,500");
+    EXPECT_EQ(pl_text(frmStatPL_US::kIncContBT, 1), "7,500");
   }
 }
 

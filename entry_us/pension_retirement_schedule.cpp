@@ -6,7 +6,7 @@
 
 #include "adjustment_commands.h"
 #include "allocation_options.h"
-#include "us_expense_totals.h"
+#include "us_pl_sections.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -36,9 +36,8 @@ std::vector<GridRow> pension_retirement_rows() {
 
 }  // namespace
 
-frmPenRet_US::frmPenRet_US(AppState& state, ExpenseParent& parent, QWidget* over)
-    : USExpenseSchedule(state, pension_retirement_rows(), CloseSequence::Plain, parent, ExpenseParent::Cell::PenRetCost,
-                        over) {
+frmPenRet_US::frmPenRet_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over)
+    : USExpenseSchedule(state, pension_retirement_rows(), CloseSequence::Plain, us::pl::kPensionRetirement, over) {
   setObjectName("frmPenRet_US");
   setWindowTitle("Pension & Retirement Costs");
   grid().set_caption_width(3150);
@@ -58,16 +57,6 @@ frmPenRet_US::frmPenRet_US(AppState& state, ExpenseParent& parent, QWidget* over
 }
 
 QRadioButton* frmPenRet_US::Option1(int index) const { return frame_->option(index); }
-
-void frmPenRet_US::Calc_PenRetCost_Details(int col) {
-  YearColumnGrid& g = grid();
-  const std::array<int32_t, 5> costs = {g.amount(kServCost, col), g.amount(kIntProjBenOblig, col),
-                                        g.amount(kUnrecPriorServCost, col), g.amount(kUnrecGains, col),
-                                        g.amount(kUnrecPriorNetOblig, col)};
-  const PensionCostTotals t = Pension_Cost_Totals(costs, g.amount(kRetPlanAsset, col));
-  g.set_amount(kTotal1, col, t.Total1);
-  g.set_amount(kNetPenRetCost, col, t.NetPenRetCost);
-}
 
 void frmPenRet_US::finish_close() { state().engine.Switches.PenRetAlloc = frame_->value(); }
 

@@ -9,9 +9,10 @@
 // are disabled while the adjustments are locked, and a press on them marks
 // DataChanged.
 //
-// Opened modally from the expenses summary. Its Close stores every shown
-// column, recomputed, and hands each net cost to the summary's PenRetCost
-// cell, whatever was typed, then stores the allocation; it changes no flag.
+// Opened modally from the expenses summary. Every Close hands the document
+// the figures typed into each shown column and has it work out the subtotal
+// and the net cost (the summary's PenRetCost cell follows the document),
+// then stores the allocation; it changes no flag.
 
 #include "us_expense_schedule.h"
 
@@ -36,10 +37,9 @@ class frmPenRet_US : public USExpenseSchedule {
   QRadioButton* Option1(int index) const;
 
   // Recomputes column col (from 0): the subtotal and the net cost.
-  void Calc_PenRetCost_Details(int col);
+  void Calc_PenRetCost_Details(int col) { Calc_Total(col); }
 
  protected:
-  void recompute_column(int col) override { Calc_PenRetCost_Details(col); }
   void finish_close() override;
 
  private:

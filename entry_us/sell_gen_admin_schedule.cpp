@@ -1,5 +1,6 @@
 #include "sell_gen_admin_schedule.h"
 
+#include "us_pl_sections.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -20,9 +21,8 @@ std::vector<GridRow> sell_gen_admin_rows() {
 
 }  // namespace
 
-frmSellGenAdmin_US::frmSellGenAdmin_US(AppState& state, ExpenseParent& parent, QWidget* over)
-    : USExpenseSchedule(state, sell_gen_admin_rows(), CloseSequence::Plain, parent, ExpenseParent::Cell::SellGenAdmin,
-                        over) {
+frmSellGenAdmin_US::frmSellGenAdmin_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over)
+    : USExpenseSchedule(state, sell_gen_admin_rows(), CloseSequence::Plain, us::pl::kSellGenAdmin, over) {
   setObjectName("frmSellGenAdmin_US");
   setWindowTitle("Selling, General & Administrative");
   grid().set_caption_width(3060);

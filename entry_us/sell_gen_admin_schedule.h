@@ -3,9 +3,9 @@
 // the fixed part of the selling, general and administrative expenses of the
 // shown periods and their total (StatPLArr us::pl::SellGenAdmin_VarExp,
 // SellGenAdmin_FixExp and TotSellGenAdmin). Opened modally from the expenses
-// summary; its Close stores every shown column, recomputed, and hands each
-// total to the summary's SellGenAdmin cell, whatever was typed; it changes no
-// flag.
+// summary; every Close hands the document the figures typed into each shown
+// column and has it work out the total (the summary's SellGenAdmin cell
+// follows the document); it changes no flag.
 
 #include "us_expense_schedule.h"
 

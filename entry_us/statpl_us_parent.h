@@ -8,10 +8,11 @@
 // extraordinary income schedules hand the company's document their typed
 // figures and the screen follows the document (the sales schedule reads the
 // screen's operating income and expenses for the cost-reconciliation
-// record). The others, closing, write their line of the table, show their
-// total in the screen's cell ("###,###,##0", or as it stands) and then have
-// that column worked out; the screen hands the document only the figures
-// typed into it.
+// record). The expenses screen hands the document a period's agreed
+// expenses, and the screen's expenses and operating income follow it. The
+// screen hands the document only the figures typed into it. Text put into
+// the screen's cells (set_cell_text) marks its column: the document then
+// works that column out from the table.
 
 #include <string>
 

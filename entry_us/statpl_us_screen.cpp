@@ -128,6 +128,13 @@ frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks 
   c.CurrScreenType = ScreenCode::StatPL;
   grid().Display_TextBoxes();
   grid().lock(kMonth, 0);  // the first shown period's months are not typed
+  // The expenses follow the document: when it announces a period's total
+  // expenses, the period's automatic expenses show from its cost record.
+  connect(&company_document(state_), &CompanyDocument::changed, this,
+          [this](const QList<int>& items, const QList<int>& periods, Statement statement) {
+            if (statement == Statement::ProfitLoss && model_ && items.contains(us::pl::Tot_Costs))
+              show_expenses(periods);
+          });
   Display_Details();
   c.StatPL_US_Loaded = kTrue;
 }
@@ -276,6 +283,12 @@ void frmStatPL_US::cmdBttn_Click(int index) {
     // included.
     for (int i = 0; i < grid().n(); ++i) Calc_StatPL_Details(i);
   }
+}
+
+void frmStatPL_US::show_expenses(const QList<int>& periods) {
+  YearColumnGrid& g = grid();
+  for (int i = 0; i < g.n(); ++i)
+    if (periods.contains(g.period(i))) g.set_amount(kExpense, i, state_.engine.CostRec_Arr[g.period(i)].Automatic);
 }
 
 QString frmStatPL_US::cell_text(PLCell cell, int col) const { return grid().text(statpl_row_of(cell), col); }

@@ -24,15 +24,17 @@
 // refused text first: it beeps, focuses the cell and stores nothing (the main
 // window's hooks then raise EntryRefused). The schedules opened from the
 // screen hand their figures to the document, which the cells follow; the
-// screen then shows what it works out of each column from its cells. The
-// expenses screen alone still shows its totals in the screen's cells
-// (set_cell_text): the document works out a column whose cells it changed,
-// and the screen shows what the table holds.
+// screen then shows what it works out of each column from its cells. Text
+// put into its cells from outside (set_cell_text) marks the column: the
+// document works that column out from the table, and the screen shows what
+// the table holds.
 
 #include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
+
+#include <QList>
 
 #include "app_state.h"
 #include "main_window_view.h"
@@ -144,6 +146,9 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   bool calc_all_columns();
   // Hands the document the figures typed into column `col`.
   void store_column(int col);
+  // The expenses cells of the shown periods among `periods` from their cost
+  // records.
+  void show_expenses(const QList<int>& periods);
 
   AppState& state_;
   StatPLUSLinks links_;

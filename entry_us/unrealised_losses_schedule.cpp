@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
-#include "us_expense_totals.h"
+#include "us_pl_sections.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -48,9 +48,8 @@ std::vector<GridRow> unrealised_losses_rows() {
 
 }  // namespace
 
-frmUnreal_US::frmUnreal_US(AppState& state, ExpenseParent& parent, QWidget* over)
-    : USExpenseSchedule(state, unrealised_losses_rows(), CloseSequence::Guarded, parent,
-                        ExpenseParent::Cell::UnrealRealLoss, over) {
+frmUnreal_US::frmUnreal_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over)
+    : USExpenseSchedule(state, unrealised_losses_rows(), CloseSequence::Guarded, us::pl::kUnrealisedLosses, over) {
   setObjectName("frmUnreal_US");
   setWindowTitle("Unrealized & Realized Losses");
   YearColumnGrid& g = grid();
@@ -84,18 +83,6 @@ frmUnreal_US::frmUnreal_US(AppState& state, ExpenseParent& parent, QWidget* over
 
 QCheckBox* frmUnreal_US::chkBox(int index) const {
   return index >= 0 && index < 7 ? chkBox_[static_cast<size_t>(index)] : nullptr;
-}
-
-void frmUnreal_US::Calc_UnrealRealLoss_Details(int col) {
-  YearColumnGrid& g = grid();
-  const std::array<int32_t, 3> unrealised = {g.amount(kUnrealSecTrad, col), g.amount(kUnrealPPE, col),
-                                             g.amount(kUnrealInvest, col)};
-  const std::array<int32_t, 4> realised = {g.amount(kRealSecTrad, col), g.amount(kRealPPE, col),
-                                           g.amount(kRealOthCA, col), g.amount(kRealInvest, col)};
-  const LossTotals t = Loss_Totals(unrealised, realised);
-  g.set_amount(kTotUnrealLoss, col, t.TotUnrealLoss);
-  g.set_amount(kTotRealLoss, col, t.TotRealLoss);
-  g.set_amount(kTotUnrealRealLoss, col, t.TotUnrealRealLoss);
 }
 
 // Edited or not, the close leaves the screen unedited.

@@ -13,9 +13,10 @@
 // locked; a change of a box marks DataChanged.
 //
 // Opened modally from the expenses summary. Its Close, only when
-// DataChanged is 1, stores every shown column, recomputed, hands each grand
-// total to the summary's UnrealRealLoss cell, stores the boxes and sets
-// FileChanged; every close leaves DataChanged 0.
+// DataChanged is 1, hands the document the figures typed into each shown
+// column and has it work out the three totals (the summary's UnrealRealLoss
+// cell follows the document), stores the boxes and sets FileChanged; every
+// close leaves DataChanged 0.
 
 #include <array>
 
@@ -41,10 +42,9 @@ class frmUnreal_US : public USExpenseSchedule {
   QLabel* heading(int index) const { return headings_.at(static_cast<size_t>(index)); }
 
   // Recomputes the three totals of column col (from 0).
-  void Calc_UnrealRealLoss_Details(int col);
+  void Calc_UnrealRealLoss_Details(int col) { Calc_Total(col); }
 
  protected:
-  void recompute_column(int col) override { Calc_UnrealRealLoss_Details(col); }
   void finish_close() override;
 
  private:

@@ -1,5 +1,6 @@
 #include "us_cost_of_sales_schedule.h"
 
+#include "us_pl_sections.h"
 #include "us_rows.h"
 
 #include <QCheckBox>
@@ -30,8 +31,8 @@ std::vector<GridRow> us_cost_of_sales_rows() {
 
 }  // namespace
 
-frmCOGS_US::frmCOGS_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links)
-    : USExpenseSchedule(state, us_cost_of_sales_rows(), CloseSequence::Guarded, parent, ExpenseParent::Cell::COGS, over,
+frmCOGS_US::frmCOGS_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over, ExpenseScheduleLinks links)
+    : USExpenseSchedule(state, us_cost_of_sales_rows(), CloseSequence::Guarded, us::pl::kCostOfSales, over,
                         std::move(links)) {
   setObjectName("frmCOGS_US");
   setWindowTitle("Cost of Goods Sold");

@@ -6,9 +6,10 @@
 // depreciation trio showing DepExp_COGS, and "..." (Command2).
 //
 // Opened modally from the expenses summary; its columns are built and filled
-// when it is first shown, once per opening. Its Close stores every shown
-// column, recomputed, with the box, and hands each total to the summary's
-// COGS cell only when DataChanged is 1; every Close leaves DataChanged 0 and
+// when it is first shown, once per opening. Its Close, only when
+// DataChanged is 1, hands the document the figures typed into each shown
+// column (the document works out the total, which the summary's COGS cell
+// follows) and stores the box; every Close leaves DataChanged 0 and
 // FileChanged 1.
 
 #include "us_expense_schedule.h"

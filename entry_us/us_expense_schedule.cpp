@@ -12,16 +12,17 @@
 #include "number_format.h"
 #include "pl_info_texts.h"
 #include "text_case.h"
-#include "us_expense_totals.h"
+#include "section_rules.h"
+#include "statement_section_model.h"
+#include "us_rows.h"
 
 namespace qv {
 
 USExpenseSchedule::USExpenseSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence,
-                                     ExpenseParent& parent, ExpenseParent::Cell group, QWidget* over,
-                                     ExpenseScheduleLinks links)
+                                     SectionLines section, QWidget* over, ExpenseScheduleLinks links)
     : YearColumnDialog(state, std::move(rows), sequence, over),
-      parent_(parent),
-      group_(group),
+      lines_(section),
+      section_(Statement::ProfitLoss, section, us::pl::kItems),
       links_(std::move(links)) {
   for (int r = 0; r < grid().k(); ++r)
     if (grid().row(r).kind == CellKind::Computed) total_row_ = r;
@@ -34,44 +35,41 @@ void USExpenseSchedule::Display_User_Labels(int first_row, int first_entry, int 
       label->setText(QString::fromStdString(std::string(trim_blanks(labels(first_entry + i)))));
 }
 
+int USExpenseSchedule::row_of_item(int16_t item) const {
+  const YearColumnGrid& g = grid();
+  for (int r = 0; r < g.k(); ++r)
+    if (g.row(r).kind != CellKind::Heading && g.row(r).kind != CellKind::MonthsHeading && g.row(r).us_row == item)
+      return r;
+  return -1;
+}
+
 void USExpenseSchedule::display() {
   YearColumnGrid& g = grid();
+  auto is_heading = [&g](int r) {
+    return g.row(r).kind == CellKind::Heading || g.row(r).kind == CellKind::MonthsHeading;
+  };
+  section_.show(state(), g, [&g, is_heading](int r) { return is_heading(r) ? 0 : g.row(r).us_row; }, this);
+  // The period heading and months as stored.
   const Table& pl = state().engine.StatPLArr;
-  for (int c = 0; c < g.n(); ++c) {
-    const int p = g.period(c);
-    for (int r = 0; r < g.k(); ++r) {
-      const GridRow& row = g.row(r);
-      if (row.us_row == 0) continue;
-      const Cell& v = pl(row.us_row, p);
-      if (row.kind == CellKind::Heading || row.kind == CellKind::MonthsHeading)
-        g.set_text(r, c, QString::fromStdString(cell_text(v)));
-      else
-        g.set_amount(r, c, cell_leading_number(v));
-    }
-  }
+  for (int c = 0; c < g.n(); ++c)
+    for (int r = 0; r < g.k(); ++r)
+      if (is_heading(r)) g.set_text(r, c, QString::fromStdString(cell_text(pl(g.row(r).us_row, g.period(c)))));
   g.Reset_Navigation_Bounds();
 }
 
 void USExpenseSchedule::Calc_Total(int col) {
   YearColumnGrid& g = grid();
-  std::vector<int32_t> lines;
-  for (int r = 0; r < g.k(); ++r)
-    if (g.row(r).kind == CellKind::Entry) lines.push_back(g.amount(r, col));
-  g.set_amount(total_row_, col, Sum_Lines(lines));
+  const SectionRule* rule = Rule_Of(Statement::ProfitLoss, lines_, state().company.CurrCountry);
+  if (!rule) return;
+  const std::vector<ItemAmount> worked = rule->work_out([this, &g, col](int16_t item) {
+    const int r = row_of_item(item);
+    return r < 0 ? 0 : g.amount(r, col);
+  });
+  for (const ItemAmount& line : worked)
+    if (const int r = row_of_item(line.item); r >= 0) g.set_amount(r, col, line.amount);
 }
 
-void USExpenseSchedule::Save_Lines(int col, int16_t period) {
-  YearColumnGrid& g = grid();
-  Table& pl = state().engine.StatPLArr;
-  for (int r = 0; r < g.k(); ++r) {
-    const GridRow& row = g.row(r);
-    switch (row.store) {
-      case StoreForm::Double: pl(row.us_row, period) = Cell(static_cast<double>(g.amount(r, col))); break;
-      case StoreForm::Int32: pl(row.us_row, period) = Cell(g.amount(r, col)); break;
-      default: break;
-    }
-  }
-}
+void USExpenseSchedule::Save_Lines(int col, int16_t period) { section_.store(state(), col, period); }
 
 void USExpenseSchedule::add_below_grid(QWidget* control) {
   if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout())) layout->insertWidget(1, control);
@@ -82,8 +80,6 @@ void USExpenseSchedule::place_on_row(QWidget* control, int row, int left, int wi
   control->setGeometry(twips_to_pixels(g, left), twips_to_pixels(g, g.row_top(row) + 15), twips_to_pixels(g, width),
                        twips_to_pixels(g, 285));
 }
-
-void USExpenseSchedule::push_column(int col) { parent_.set_cell_text(group_, col, grid().text(total_row_, col)); }
 
 QCheckBox* USExpenseSchedule::chkDepExp() const { return box_; }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The common part of the schedules behind the US expense groups: a
 // year-column dialog over the expenses summary whose rows name their
-// StatPLArr rows (GridRow::us_row). It shows the period heading and months
-// as stored and every amount "###,###,##0" (a stored total as it stands);
-// its one computed row is the total of its entry rows, recomputed on an
-// accepted arrow, Enter and Close; a column is stored as whole numbers
-// (doubles in the table), and the total's text goes into the summary's
-// group cell of the same column. The close sequence (when it stores, which
-// flags it sets) is the screen's own.
+// StatPLArr rows (GridRow::us_row). Its lines are a section of the US P&L
+// (us_pl_sections.h) shown through a StatementSectionModel over the
+// company's document: the period heading and months as stored, every amount
+// as the model pictures it (a stored total as it stands). While the analyst
+// types, the column's totals show what the section's rule makes of the
+// typed figures (on an accepted arrow, Enter and Close). Storing a column
+// hands the document only the figures typed into it; the document stores
+// them and works out the section's totals (the summary follows it). Nothing
+// nobody typed is written. The close sequence (when it stores, which flags
+// it sets) is the screen's own.
 //
 // A schedule with a depreciation line may carry the box of the statutory
 // depreciation trio (DepExp_COGS, DepExp_OC, ProvDep) beside it, showing one
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "expense_parent.h"
+#include "section_binding.h"
 #include "year_column_dialog.h"
 
 class QCheckBox;
@@ -50,17 +54,20 @@ class USExpenseSchedule : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  USExpenseSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence, ExpenseParent& parent,
-                    ExpenseParent::Cell group, QWidget* over, ExpenseScheduleLinks links = {});
+  // `section`: the lines the rows show (each row's us_row names its item).
+  USExpenseSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence, SectionLines section,
+                    QWidget* over, ExpenseScheduleLinks links = {});
 
-  // The grid row of the total.
+  // The grid row of the total (the last worked-out line).
   int total_row() const { return total_row_; }
-  // Recomputes the total of column col (from 0); 6 beyond 32 bits, the
-  // cells as they were.
+  // Shows the worked-out lines of column col (from 0) as the section's rule
+  // makes them of the cells; 6 beyond 32 bits, the cells as they were.
   void Calc_Total(int col);
-  // Stores column col (from 0) into StatPLArr of `period`, each row in its
-  // store form (doubles or 32-bit integers).
+  // Hands the document the figures typed into column col (from 0), then has
+  // it work out the section's lines of `period`.
   void Save_Lines(int col, int16_t period);
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return section_.model(); }
 
   // The trio's box and its "..." (nullptr on a schedule without them).
   QCheckBox* chkDepExp() const;
@@ -95,11 +102,13 @@ class USExpenseSchedule : public YearColumnDialog {
   void display() override;
   void recompute_column(int col) override { Calc_Total(col); }
   void store_column(int col, int16_t period) override { Save_Lines(col, period); }
-  void push_column(int col) override;
 
  private:
-  ExpenseParent& parent_;
-  ExpenseParent::Cell group_;
+  // The grid row that shows an item (-1 for none).
+  int row_of_item(int16_t item) const;
+
+  SectionLines lines_;
+  ShownSection section_;
   ExpenseScheduleLinks links_;
   int total_row_ = -1;
   DecidingCheckBox* box_ = nullptr;

@@ -7,6 +7,7 @@
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
 #include "capitalisation_dialog.h"
+#include "us_pl_sections.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -55,8 +56,8 @@ CapExp_Record& record_of_item(EngineState& e, int item) {
 
 }  // namespace
 
-frmOthCost_US::frmOthCost_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links)
-    : USExpenseSchedule(state, us_other_expenses_rows(), CloseSequence::Guarded, parent, ExpenseParent::Cell::OC, over,
+frmOthCost_US::frmOthCost_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over, ExpenseScheduleLinks links)
+    : USExpenseSchedule(state, us_other_expenses_rows(), CloseSequence::Guarded, us::pl::kOtherExpenses, over,
                         std::move(links)) {
   setObjectName("frmOthCost_US");
   setWindowTitle("OTHER EXPENSES");

@@ -16,12 +16,13 @@
 // Storing a column also writes the three write-offs into the write-off
 // amounts (WO_CapExp) of CapExp_RESDEV, CapExp_CAPEXP and CapExp_FUREXP.
 // "..." on each write-off line (InfoBttn(2) to (4)) stores every shown
-// column as it stands (no recomputation, no switch, no flag) and shows the
-// capitalisation dialog on that item; nothing follows its close.
+// column (the figures typed go to the document, which works out the total;
+// no switch, no flag) and shows the capitalisation dialog on that item;
+// nothing follows its close.
 //
 // Opened modally from the expenses summary. Its Close, only when
-// DataChanged is 1, stores every shown column, recomputed, hands each total
-// to the summary's OC cell and stores the boxes, then DataChanged := 0 and
+// DataChanged is 1, stores every shown column (the summary's OC cell follows
+// the document's total) and stores the boxes, then DataChanged := 0 and
 // FileChanged := 1; otherwise it stores nothing.
 
 #include <array>

@@ -11,10 +11,8 @@
 //   5 "Net Extraord. Income": the extraordinary-income schedule
 //     frmExtItems_US, waited for.
 // A schedule beside the screen keeps the main window disabled while it is
-// open. The sales, other income, net interest, discontinued operations and
-// extraordinary income go through the company's document, which the screen
-// follows; the expenses screen writes its totals back into the screen when
-// it closes (StatPLUSParent).
+// open. Every one goes through the company's document, which the screen
+// follows; none writes text into the screen's cells.
 //
 // The income-side schedules are in us_income_schedules.h.
 

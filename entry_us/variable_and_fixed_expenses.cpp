@@ -1,5 +1,6 @@
 #include "variable_and_fixed_expenses.h"
 
+#include "us_pl_sections.h"
 #include "us_rows.h"
 
 #include <string>
@@ -49,9 +50,9 @@ std::vector<GridRow> variable_and_fixed_expenses_rows(bool fixed) {
 
 }  // namespace
 
-frmVarExp::frmVarExp(AppState& state, ExpenseParent& parent, QWidget* over)
-    : USExpenseSchedule(state, variable_and_fixed_expenses_rows(false), CloseSequence::Guarded, parent,
-                        ExpenseParent::Cell::VC, over) {
+frmVarExp::frmVarExp(AppState& state, ExpenseParent& /*parent*/, QWidget* over)
+    : USExpenseSchedule(state, variable_and_fixed_expenses_rows(false), CloseSequence::Guarded,
+                        us::pl::kVariableExpenses, over) {
   setObjectName("frmVarExp");
   setWindowTitle("Variable Expenses");
   grid().set_caption_width(kVarFixCaptionWidth);
@@ -60,9 +61,9 @@ frmVarExp::frmVarExp(AppState& state, ExpenseParent& parent, QWidget* over)
   Load();
 }
 
-frmFixExp_US::frmFixExp_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links)
-    : USExpenseSchedule(state, variable_and_fixed_expenses_rows(true), CloseSequence::Guarded, parent,
-                        ExpenseParent::Cell::FC, over, std::move(links)) {
+frmFixExp_US::frmFixExp_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over, ExpenseScheduleLinks links)
+    : USExpenseSchedule(state, variable_and_fixed_expenses_rows(true), CloseSequence::Guarded,
+                        us::pl::kFixedExpenses, over, std::move(links)) {
   setObjectName("frmFixExp_US");
   setWindowTitle("Fixed Expenses");
   add_depreciation_box(kVarFixCaptionWidth, kVarFixDepExpTop, state.engine.Switches.DepExp_OC, "InfoBttn", kHelpTopic);

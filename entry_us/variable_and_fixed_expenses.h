@@ -11,10 +11,10 @@
 //     depreciation line the box of the statutory depreciation trio
 //     showing DepExp_OC (its questions carry Help, topic 29) and "..."
 //     (InfoBttn).
-// Both are opened modally from the expenses summary. Close stores every
-// shown column, recomputed, and hands each total to the summary only when
-// DataChanged is 1, then DataChanged := 0 and FileChanged := 1; otherwise it
-// changes nothing. The box is never stored by Close: a press has already
+// Both are opened modally from the expenses summary. Close, only when
+// DataChanged is 1, hands the document the figures typed into each shown
+// column and has it work out the total (the summary follows the document),
+// then DataChanged := 0 and FileChanged := 1; otherwise it changes nothing. The box is never stored by Close: a press has already
 // set the switches.
 
 #include "us_expense_schedule.h"
