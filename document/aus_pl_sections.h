@@ -57,4 +57,24 @@ inline constexpr SectionLine kInterest[] = {
 };
 // clang-format on
 
+// The other expenses behind the expenses schedule's button: nine lines and
+// their total, which the expenses count, then the tax benefit of the
+// abnormal non-recurring loss, which serves the value-based adjustments
+// alone and which the total leaves out.
+// clang-format off
+inline constexpr SectionLine kOtherCosts[] = {
+    {DepExpense, LineKind::Typed, "NonCash2", "Depreciation && Amort.Exp."},
+    {OthExpense, LineKind::Typed, "OthInc", "Other Expenses"},
+    {Gr_Abn_NR_Loss, LineKind::Typed, "GrossAbnLoss", "Grss Abn.Non-recurr Loss"},
+    {LossAsset, LineKind::Typed, "LossAsset", "Loss on sale of Assets"},
+    {FE_Losses_PL, LineKind::Typed, "ForExLoss", "Foreign Exchange Loss"},
+    {Rev_Decr_PL, LineKind::Typed, "RevalDecr", "Revaluation Decrements"},
+    {RD_WO, LineKind::Typed, "ResDevWO", "W/Off of Resrch &&Dev."},
+    {Oth_Proj_WO, LineKind::Typed, "OthProjWO", "W/Off of Oth.Proj.&&Cap."},
+    {WOFurExp, LineKind::Typed, "WOExp", "W/Off Exp'd &&Curr.Assets"},
+    {Oth_Costs, LineKind::WorkedOut, "TOC", "Total Other Expenses"},
+    {Tax_Abn_NR_Loss, LineKind::Typed, "TaxBen", "Tax benefit  (Not included in Tot. Other Expenses)"},
+};
+// clang-format on
+
 }  // namespace qv::aus::pl

@@ -215,6 +215,7 @@ const SectionRule kAusProfitLossRules[] = {
     {aus::pl::kStatement, AUS_PL_Statement_Totals},
     {aus::pl::kOtherAppropriation, AUS_Other_Appropriation_Totals},
     {aus::pl::kInterest, AUS_Interest_Totals},
+    {aus::pl::kOtherCosts, AUS_Other_Costs_Totals},
 };
 
 }  // namespace
@@ -315,6 +316,15 @@ std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& am
           {upl::TotOthIncDiscontOper, t.TotOthIncDiscontOp}, {upl::NetLoss, t.NetLoss},
           {upl::NetLossSaleDiscOper, t.NetSaleLoss},  {upl::TotOthExpDiscOper, t.TotOthExpDiscontOp},
           {upl::NetOthIncDiscOper, t.NetOthIncDiscontOp}};
+}
+
+std::vector<ItemAmount> AUS_Other_Costs_Totals(const AmountOfItem& amount) {
+  std::vector<int32_t> lines;
+  for (const SectionLine& line : aus::pl::kOtherCosts) {
+    if (line.item == aus::pl::Oth_Costs) break;
+    lines.push_back(amount(line.item));
+  }
+  return {{aus::pl::Oth_Costs, Sum_Lines(lines)}};
 }
 
 }  // namespace qv

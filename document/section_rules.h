@@ -173,4 +173,8 @@ std::vector<ItemAmount> US_Net_Interest_Totals(const AmountOfItem& amount);
 // (loss) of the discontinued operations.
 std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& amount);
 
+// The Australian other expenses: total := the nine lines above it in their
+// order; the tax benefit below it stays out. The expenses count the total.
+std::vector<ItemAmount> AUS_Other_Costs_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

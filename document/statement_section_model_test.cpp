@@ -105,6 +105,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        us::pl::kItems},
       {"US discontinued operations", us::pl::kDiscontinuedOperations, us::pl::GrossIncome, us::pl::TerminBenefit, 16,
        Statement::ProfitLoss, us::pl::kItems},
+      {"Australian other expenses", aus::pl::kOtherCosts, aus::pl::LossAsset, aus::pl::Tax_Abn_NR_Loss, 11,
+       Statement::ProfitLoss, aus::pl::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

@@ -143,12 +143,14 @@ void Y1Costs::cmdBttn_Click(int index) {
   } else if (index == 2) {
     frmInterest(state(), grid()).exec();
   }
-  if (index == 2) {
-    // The net interest as the interest schedule left it in the table.
+  // The schedule's total as it left it in the table.
+  const std::pair<int, int16_t> totals[] = {{kOC, aus::pl::Oth_Costs}, {kNetInterest, aus::pl::Net_Int}};
+  const int row = index >= 0 && index < 4 ? kButtonRows[index] : -1;
+  for (const auto& [total_row, item] : totals) {
+    if (total_row != row) continue;
     const Table& pl = state().engine.StatPLArr;
     YearColumnGrid& g = grid();
-    for (int c = 0; c < g.n(); ++c)
-      g.set_amount(kNetInterest, c, cell_leading_number(pl(aus::pl::Net_Int, g.period(c))));
+    for (int c = 0; c < g.n(); ++c) g.set_amount(row, c, cell_leading_number(pl(item, g.period(c))));
   }
   for (int c = 0; c < grid().n(); ++c) grid().run_guarded([&] { Calc_Cost_Details(c + 1, grid().period(c)); });
 }
