@@ -77,4 +77,28 @@ inline constexpr SectionLine kOtherCosts[] = {
 };
 // clang-format on
 
+// The cost of goods sold behind the expenses schedule's button: the
+// variable and fixed costs of sales and the depreciation in them, and their
+// total, which the expenses count.
+// clang-format off
+inline constexpr SectionLine kCostOfGoodsSold[] = {
+    {VCS, LineKind::Typed, "VCOS", "Variable Cost of Sales"},
+    {FCS, LineKind::Typed, "FCOS", "Fixed Cost of Sales"},
+    {DepCOS, LineKind::Typed, "DepAmort", "Depreciation && Amort.Exp."},
+    {COGS, LineKind::WorkedOut, "TotCOGS", "Total Cost of Goods Sold"},
+};
+// clang-format on
+
+// The net non-operating expenses behind the expenses schedule's button: the
+// other losses less the other gains and the non-operating income (loss),
+// which the expenses count.
+// clang-format off
+inline constexpr SectionLine kNonOperatingExpenses[] = {
+    {OthLoss, LineKind::Typed, "VCOS", "Other Losses"},
+    {OthGains, LineKind::Typed, "FCOS", "Less   Other Gains"},
+    {NonOpInc, LineKind::Typed, "DepAmort", "       Non Oper. Income(Loss)"},
+    {NonOpCost, LineKind::WorkedOut, "TotCOGS", "Net Tot.Non Oper.Expense"},
+};
+// clang-format on
+
 }  // namespace qv::aus::pl

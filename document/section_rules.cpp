@@ -209,6 +209,7 @@ const SectionRule kUsProfitLossRules[] = {
     {us::pl::kOtherIncome, US_Other_Income_Totals},
     {us::pl::kNetInterest, US_Net_Interest_Totals},
     {us::pl::kDiscontinuedOperations, US_Discontinued_Operations_Totals},
+    {us::pl::kNonOperatingExpenses, US_Non_Operating_Expenses_Totals},
 };
 
 const SectionRule kAusProfitLossRules[] = {
@@ -216,6 +217,8 @@ const SectionRule kAusProfitLossRules[] = {
     {aus::pl::kOtherAppropriation, AUS_Other_Appropriation_Totals},
     {aus::pl::kInterest, AUS_Interest_Totals},
     {aus::pl::kOtherCosts, AUS_Other_Costs_Totals},
+    {aus::pl::kCostOfGoodsSold, AUS_Cost_Of_Goods_Sold_Totals},
+    {aus::pl::kNonOperatingExpenses, AUS_Non_Operating_Expenses_Totals},
 };
 
 }  // namespace
@@ -325,6 +328,21 @@ std::vector<ItemAmount> AUS_Other_Costs_Totals(const AmountOfItem& amount) {
     lines.push_back(amount(line.item));
   }
   return {{aus::pl::Oth_Costs, Sum_Lines(lines)}};
+}
+
+std::vector<ItemAmount> AUS_Cost_Of_Goods_Sold_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  return {{apl::COGS, Three_Line_Total(amount(apl::VCS), amount(apl::FCS), amount(apl::DepCOS), false)}};
+}
+
+std::vector<ItemAmount> AUS_Non_Operating_Expenses_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  return {{apl::NonOpCost, Three_Line_Total(amount(apl::OthLoss), amount(apl::OthGains), amount(apl::NonOpInc), true)}};
+}
+
+std::vector<ItemAmount> US_Non_Operating_Expenses_Totals(const AmountOfItem& amount) {
+  namespace upl = us::pl;
+  return {{upl::NonOpCost, Three_Line_Total(amount(upl::OthLoss), amount(upl::OthGains), amount(upl::NonOpInc), true)}};
 }
 
 }  // namespace qv

@@ -177,4 +177,14 @@ std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& am
 // order; the tax benefit below it stays out. The expenses count the total.
 std::vector<ItemAmount> AUS_Other_Costs_Totals(const AmountOfItem& amount);
 
+// The Australian cost of goods sold: total := (variable + fixed costs of
+// sales) + depreciation (Three_Line_Total, pl_totals.h); the expenses count it.
+std::vector<ItemAmount> AUS_Cost_Of_Goods_Sold_Totals(const AmountOfItem& amount);
+
+// The net non-operating expenses of either layout: total := other losses -
+// (other gains + non-operating income) (Three_Line_Total, pl_totals.h); the
+// expenses count it.
+std::vector<ItemAmount> AUS_Non_Operating_Expenses_Totals(const AmountOfItem& amount);
+std::vector<ItemAmount> US_Non_Operating_Expenses_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

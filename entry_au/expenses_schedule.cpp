@@ -143,16 +143,20 @@ void Y1Costs::cmdBttn_Click(int index) {
   } else if (index == 2) {
     frmInterest(state(), grid()).exec();
   }
+  if (index < 0 || index >= 4) return;
   // The schedule's total as it left it in the table.
-  const std::pair<int, int16_t> totals[] = {{kOC, aus::pl::Oth_Costs}, {kNetInterest, aus::pl::Net_Int}};
-  const int row = index >= 0 && index < 4 ? kButtonRows[index] : -1;
-  for (const auto& [total_row, item] : totals) {
-    if (total_row != row) continue;
-    const Table& pl = state().engine.StatPLArr;
-    YearColumnGrid& g = grid();
-    for (int c = 0; c < g.n(); ++c) g.set_amount(row, c, cell_leading_number(pl(item, g.period(c))));
+  constexpr int16_t kButtonTotals[] = {aus::pl::COGS, aus::pl::Oth_Costs, aus::pl::Net_Int, aus::pl::NonOpCost};
+  const Table& pl = state().engine.StatPLArr;
+  YearColumnGrid& g = grid();
+  for (int c = 0; c < g.n(); ++c)
+    g.set_amount(kButtonRows[index], c, cell_leading_number(pl(kButtonTotals[index], g.period(c))));
+  for (int c = 0; c < g.n(); ++c) {
+    const bool worked_out = g.run_guarded([&] { Calc_Cost_Details(c + 1, g.period(c)); });
+    // While the expenses are reconciled, the record's difference follows a
+    // new cost of goods sold at once.
+    if (worked_out && index == 0 && DiffAtLoad_)
+      state().engine.CostRec_Arr[g.period(c)].Difference = g.amount(kDiffCost, c);
   }
-  for (int c = 0; c < grid().n(); ++c) grid().run_guarded([&] { Calc_Cost_Details(c + 1, grid().period(c)); });
 }
 
 void Y1Costs::cmdInfo_Click() {
