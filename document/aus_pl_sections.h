@@ -101,4 +101,20 @@ inline constexpr SectionLine kNonOperatingExpenses[] = {
 };
 // clang-format on
 
+// The expenses beside the statutory P&L: the cost of goods sold, the
+// variable and fixed expenses, the other expenses, the net interest and the
+// net non-operating expenses, and their total (the detailed expenses the
+// cost reconciliation sets against the automatic ones).
+// clang-format off
+inline constexpr SectionLine kExpenses[] = {
+    {COGS, LineKind::Kept, "COGS", "Cost of Goods Sold"},
+    {V_Costs, LineKind::Typed, "VC", "Variable Expenses"},
+    {F_Costs, LineKind::Typed, "FC", "Fixed Expenses"},
+    {Oth_Costs, LineKind::Kept, "OC", "Other Expenses"},
+    {Net_Int, LineKind::Kept, "NetInterest", "Interest"},
+    {NonOpCost, LineKind::Kept, "NonOpCost", "Net Non-Op. Expnse"},
+    {Tot_Costs, LineKind::WorkedOut, "TC", "Total Expenses (Manual)"},
+};
+// clang-format on
+
 }  // namespace qv::aus::pl

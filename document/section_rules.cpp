@@ -219,6 +219,7 @@ const SectionRule kAusProfitLossRules[] = {
     {aus::pl::kOtherCosts, AUS_Other_Costs_Totals},
     {aus::pl::kCostOfGoodsSold, AUS_Cost_Of_Goods_Sold_Totals},
     {aus::pl::kNonOperatingExpenses, AUS_Non_Operating_Expenses_Totals},
+    {aus::pl::kExpenses, AUS_Expenses_Totals},
 };
 
 }  // namespace
@@ -343,6 +344,10 @@ std::vector<ItemAmount> AUS_Non_Operating_Expenses_Totals(const AmountOfItem& am
 std::vector<ItemAmount> US_Non_Operating_Expenses_Totals(const AmountOfItem& amount) {
   namespace upl = us::pl;
   return {{upl::NonOpCost, Three_Line_Total(amount(upl::OthLoss), amount(upl::OthGains), amount(upl::NonOpInc), true)}};
+}
+
+std::vector<ItemAmount> AUS_Expenses_Totals(const AmountOfItem& amount) {
+  return {{aus::pl::Tot_Costs, Sum_Lines(section_counted_amounts(aus::pl::kExpenses, amount))}};
 }
 
 }  // namespace qv

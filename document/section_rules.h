@@ -187,4 +187,7 @@ std::vector<ItemAmount> AUS_Cost_Of_Goods_Sold_Totals(const AmountOfItem& amount
 std::vector<ItemAmount> AUS_Non_Operating_Expenses_Totals(const AmountOfItem& amount);
 std::vector<ItemAmount> US_Non_Operating_Expenses_Totals(const AmountOfItem& amount);
 
+// The Australian expenses: total := the six lines above it in their order.
+std::vector<ItemAmount> AUS_Expenses_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

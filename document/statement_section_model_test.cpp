@@ -113,6 +113,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        Statement::ProfitLoss, aus::pl::kItems, "AUS"},
       {"US non-operating expenses", us::pl::kNonOperatingExpenses, us::pl::NonOpInc, us::pl::OthLoss, 4,
        Statement::ProfitLoss, us::pl::kItems},
+      {"Australian expenses", aus::pl::kExpenses, aus::pl::F_Costs, aus::pl::V_Costs, 7, Statement::ProfitLoss,
+       aus::pl::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

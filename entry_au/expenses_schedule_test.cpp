@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "aus_rows.h"
+#include "company_document.h"
 #include "expenses_schedule.h"
 #include "interest_schedule.h"
 #include "number_format.h"
@@ -176,6 +177,58 @@ TEST_F(Expenses, StatutoryButtonReplacesTheOpenScheduleAndItsUnloadClosesIt) {
   EXPECT_EQ(screen().expenses(), nullptr);
 }
 
+// The statutory screen's button opens the expenses; the variable expenses
+// typed (none: closed untouched) go to the document alone, which works out
+// the total, and in follow mode the operating profit and the column from it;
+// the statutory screen shows them as the document holds them.
+TEST_F(Expenses, CloseHandsTheDocumentTheTypedExpensesAlone) {
+  namespace apl = aus::pl;
+  struct Case {
+    const char* name;
+    bool differs;  // a period's expenses differ at load: reconcile mode
+    const char* typed;
+    std::vector<std::pair<int, double>> stored;  // lines of period 1 and what they hold after
+    const char* operating_profit_shown;
+  };
+  const Case cases[] = {
+      {"follow, untouched", false, nullptr, {}, "1,300"},
+      {"follow, variable", false, "600",
+       {{apl::V_Costs, 600}, {apl::Tot_Costs, 800}, {apl::Prof_BTax, 1200}, {apl::Net_Prof, 1200}}, "1,200"},
+      {"reconcile, untouched", true, nullptr, {}, "1,300"},
+      {"reconcile, variable", true, "600", {{apl::V_Costs, 600}, {apl::Tot_Costs, 800}, {apl::Prof_BTax, 1300}},
+       "1,300"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    open(2);
+    pl(apl::Tot_Sales, 1) = Cell(2000.0);
+    pl(apl::V_Costs, 1) = Cell(500.0);
+    pl(apl::F_Costs, 1) = Cell(std::string("200"));
+    pl(apl::Tot_Costs, 1) = Cell(700.0);
+    pl(apl::Prof_BTax, 1) = Cell(1300.0);
+    rec(1) = t.differs ? CostRec{700, 800, -100} : CostRec{700, 700, 0};
+    for (int16_t p = 1; p <= 2; ++p) company_document(*state_).work_out_column(p);
+    const Table pl_before = state_->engine.StatPLArr;
+    screen().cmdBttn(1)->click();
+    QPointer<Y1Costs> costs = screen().expenses();
+    ASSERT_TRUE(costs);
+    EXPECT_EQ(costs->DiffAtLoad(), t.differs);
+    if (t.typed) costs->grid().cell(C::kVC, 0)->setText(t.typed);
+    ASSERT_TRUE(costs->cmdClose_Click());
+    std::vector<std::pair<int, int>> changed;
+    for (int r = 1; r <= pl_before.rows(); ++r)
+      for (int p = 1; p <= pl_before.cols(); ++p)
+        if (!(pl_before(r, p) == pl(r, p))) changed.emplace_back(r, p);
+    if (t.stored.empty()) {
+      EXPECT_TRUE(changed.empty());
+    }
+    for (const auto& [item, amount] : t.stored) EXPECT_EQ(num(pl(item, 1)), amount) << item;
+    EXPECT_EQ(pl(apl::F_Costs, 1), Cell(std::string("200")));  // nobody typed it
+    EXPECT_EQ(screen().grid().text(StatPLFrm::kOpProf, 0).toStdString(), t.operating_profit_shown);
+    EXPECT_EQ(screen().grid().text(StatPLFrm::kNetProfAT, 0).toStdString(), t.operating_profit_shown);
+  }
+}
+
 using T = frmInterest;
 
 TEST_F(Expenses, InterestTotalsStoreAndParent) {
@@ -280,14 +333,12 @@ TEST_F(Expenses, ThreeLineScheduleByUseAndCountry) {
     int rows[4];
     bool bs;
     double total;
-    // The opening screen's cell that shows the total; none: the screen
-    // follows the document, which works out the section's total.
-    const char* parent_row;
+    const char* parent_row;  // none: the document works out the section's total
     const char* window;
   };
   const Case cases[] = {
-      {0, "AUS", {19, 20, 21, 23}, false, 750, nullptr, "Cost of Goods Sold"},
-      {1, "AUS", {36, 38, 39, 41}, false, 250, nullptr, "Non-Operating Expenses"},
+      {0, "AUS", {19, 20, 21, 23}, false, 750, "COGS", "Cost of Goods Sold"},
+      {1, "AUS", {36, 38, 39, 41}, false, 250, "NonOpCost", "Non-Operating Expenses"},
       {1, "US", {95, 97, 98, 100}, false, 250, "NonOpCost", "Non-Operating Expenses"},
       {2, "US", {57, 58, 59, 61}, true, 750, nullptr, "Other Non-Current Assets"},
       {3, "US", {197, 198, 199, 201}, false, 250, "NetCumEff", "Non-Operating Expenses"},
@@ -319,13 +370,9 @@ TEST_F(Expenses, ThreeLineScheduleByUseAndCountry) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(num(t(c.rows[i], 1)), lines[i]) << c.rows[i];
     if (c.parent_row) {
       EXPECT_EQ(parent.text(parent.row_of(c.parent_row), 0).toStdString(), c.total == 750 ? "750" : "250");
-    } else if (c.bs) {
+    } else {
       EXPECT_EQ(parent.text(parent.row_of("OthNCA"), 0), "");
       EXPECT_EQ(num(t(77, 1)), 750);  // the other assets' total counts it
-    } else {
-      // The expenses schedule shows its totals from the table once the
-      // schedule its button opened closes.
-      EXPECT_EQ(parent.text(parent.row_of(c.use == 0 ? "COGS" : "NonOpCost"), 0), "0");
     }
     if (untouched) {
       EXPECT_EQ(num(t(untouched, 1)), 9);

@@ -47,6 +47,10 @@ class OtherCosts : public ::testing::Test {
     c.NumDispPeriods = periods - first + 1 < 6 ? static_cast<int16_t>(periods - first + 1) : int16_t{6};
     for (int p = 1; p <= periods; ++p) pl(1, p) = Cell("Jun - " + std::to_string(2000 + p));
     screen_ = std::make_unique<StatPLFrm>(*state_, view_, StatPLLinks{.page_back = [] {}});
+    open_costs();
+  }
+  // The expenses schedule beside the statutory screen, loaded afresh.
+  void open_costs() {
     costs_ = std::make_unique<Y1Costs>(*state_, *screen_, Y1CostsLinks{.reconcile = [] { return ReconcileAnswer::Other; }});
   }
   std::unique_ptr<O> schedule() {
@@ -147,6 +151,8 @@ TEST_F(OtherCosts, CloseStoresTheTypedLineAloneAndTheExpensesCountTheTotal) {
     pl(apl::DepExpense, 1) = Cell(100.4);
     pl(apl::OthExpense, 1) = Cell(std::string("230"));
     pl(apl::Oth_Costs, 1) = Cell(330.0);
+    pl(apl::Tot_Costs, 1) = Cell(330.0);
+    open_costs();
     const Table pl_before = state_->engine.StatPLArr;
     const Table bs_before = state_->engine.BSArr;
     ASSERT_TRUE(through_button([&t](O& d) {
