@@ -21,7 +21,9 @@
 #include "pl_totals.h"
 #include "section_binding.h"
 #include "statement_item.h"
+#include "aus_pl_sections.h"
 #include "us_balance_sections.h"
+#include "us_pl_sections.h"
 #include "us_rows.h"
 #include "year_column_binding.h"
 
@@ -98,6 +100,15 @@ frmCOGS::frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent)
     grid().add_trailing_control(optEbit_);
     grid().add_trailing_control(optNonOp_);
   }
+  if (CurrScrn_ == 0) {
+    expense_section_.emplace(Statement::ProfitLoss, aus::pl::kCostOfGoodsSold, aus::pl::kItems);
+  } else if (CurrScrn_ == 1) {
+    if (is_aus_exact(state.company.CurrCountry)) {
+      expense_section_.emplace(Statement::ProfitLoss, aus::pl::kNonOperatingExpenses, aus::pl::kItems);
+    } else {
+      expense_section_.emplace(Statement::ProfitLoss, us::pl::kNonOperatingExpenses, us::pl::kItems);
+    }
+  }
   Set_Schedule_Captions();
   Load();
   Display_Schedule_Status();
@@ -136,7 +147,7 @@ void frmCOGS::Display_Schedule_Details() {
     const int p = g.period(c);
     g.set_text(kYear, c, QString::fromStdString(cell_text(state().engine.StatPLArr(pl::Heading, p))));
     // The stored total is shown as it stands.
-    if (CurrScrn_ != 2)
+    if (CurrScrn_ != 2 && !expense_section_)
       for (int r = kVCOS; r <= kTotCOGS; ++r) g.set_amount(r, c, cell_leading_number(table()(rows[r - 1], p)));
   }
   if (CurrScrn_ == 2) {
@@ -149,6 +160,12 @@ void frmCOGS::Display_Schedule_Details() {
       binding_ = bound.binding;
     }
     binding_->fill();
+  }
+  if (expense_section_) {
+    // The cost of goods sold and the non-operating expenses show the
+    // document's lines as stored.
+    expense_section_->show(
+        state(), g, [rows](int r) { return r >= kVCOS && r <= kTotCOGS ? rows[r - 1] : 0; }, this);
   }
   g.Reset_Navigation_Bounds();
   if (chkDepExp_) {
@@ -188,30 +205,21 @@ void frmCOGS::Save_Schedule_Details(int col, int16_t period) {
     return;
   }
   const int* rows = rows_of_use();
+  if (expense_section_) {
+    // The typed figures to the document, which works out the total and the
+    // P&L column.
+    expense_section_->store(state(), i, period);
+    // The US expenses screen counts its own cells: its net non-operating
+    // expenses show the total as the document holds it.
+    if (CurrScrn_ == 1 && !is_aus_exact(state().company.CurrCountry))
+      parent_.set_amount(parent_.row_of("NonOpCost"), i,
+                         company_document(state()).whole_amount(Statement::ProfitLoss, rows[kTotCOGS - 1], period));
+    return;
+  }
   Table& t = table();
   for (int r = kVCOS; r <= kTotCOGS; ++r) t(rows[r - 1], period) = Cell(g.amount(r, i));
   const int32_t total = g.amount(kTotCOGS, i);
-  switch (CurrScrn_) {
-    case 0: Update_TC(col, period); break;
-    case 1: parent_.set_amount(parent_.row_of("NonOpCost"), i, total); break;
-    default: parent_.set_amount(parent_.row_of("NetCumEff"), i, total); break;
-  }
-}
-
-void frmCOGS::Update_TC(int col, int16_t period) {
-  const int i = col - 1;
-  const int cogs = parent_.row_of("COGS");
-  const int tc = parent_.row_of("TC");
-  const int32_t old = parent_.amount(cogs, i);
-  const int32_t fresh = grid().amount(kTotCOGS, i);
-  CostRec& rec = state().engine.CostRec_Arr[period];
-  const int32_t total = Replace_Line(parent_.amount(tc, i), old, fresh);
-  const int32_t difference = Expenses_Difference(total, rec.Automatic);
-  rec.Difference = difference;
-  rec.Detailed = total;
-  parent_.set_amount(cogs, i, fresh);
-  parent_.set_amount(tc, i, total);
-  parent_.set_amount(parent_.row_of("DiffCost"), i, difference);
+  parent_.set_amount(parent_.row_of("NetCumEff"), i, total);
 }
 
 void frmCOGS::finish_close() {
