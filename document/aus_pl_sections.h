@@ -57,4 +57,64 @@ inline constexpr SectionLine kInterest[] = {
 };
 // clang-format on
 
+// The other expenses behind the expenses schedule's button: nine lines and
+// their total, which the expenses count, then the tax benefit of the
+// abnormal non-recurring loss, which serves the value-based adjustments
+// alone and which the total leaves out.
+// clang-format off
+inline constexpr SectionLine kOtherCosts[] = {
+    {DepExpense, LineKind::Typed, "NonCash2", "Depreciation && Amort.Exp."},
+    {OthExpense, LineKind::Typed, "OthInc", "Other Expenses"},
+    {Gr_Abn_NR_Loss, LineKind::Typed, "GrossAbnLoss", "Grss Abn.Non-recurr Loss"},
+    {LossAsset, LineKind::Typed, "LossAsset", "Loss on sale of Assets"},
+    {FE_Losses_PL, LineKind::Typed, "ForExLoss", "Foreign Exchange Loss"},
+    {Rev_Decr_PL, LineKind::Typed, "RevalDecr", "Revaluation Decrements"},
+    {RD_WO, LineKind::Typed, "ResDevWO", "W/Off of Resrch &&Dev."},
+    {Oth_Proj_WO, LineKind::Typed, "OthProjWO", "W/Off of Oth.Proj.&&Cap."},
+    {WOFurExp, LineKind::Typed, "WOExp", "W/Off Exp'd &&Curr.Assets"},
+    {Oth_Costs, LineKind::WorkedOut, "TOC", "Total Other Expenses"},
+    {Tax_Abn_NR_Loss, LineKind::Typed, "TaxBen", "Tax benefit  (Not included in Tot. Other Expenses)"},
+};
+// clang-format on
+
+// The cost of goods sold behind the expenses schedule's button: the
+// variable and fixed costs of sales and the depreciation in them, and their
+// total, which the expenses count.
+// clang-format off
+inline constexpr SectionLine kCostOfGoodsSold[] = {
+    {VCS, LineKind::Typed, "VCOS", "Variable Cost of Sales"},
+    {FCS, LineKind::Typed, "FCOS", "Fixed Cost of Sales"},
+    {DepCOS, LineKind::Typed, "DepAmort", "Depreciation && Amort.Exp."},
+    {COGS, LineKind::WorkedOut, "TotCOGS", "Total Cost of Goods Sold"},
+};
+// clang-format on
+
+// The net non-operating expenses behind the expenses schedule's button: the
+// other losses less the other gains and the non-operating income (loss),
+// which the expenses count.
+// clang-format off
+inline constexpr SectionLine kNonOperatingExpenses[] = {
+    {OthLoss, LineKind::Typed, "VCOS", "Other Losses"},
+    {OthGains, LineKind::Typed, "FCOS", "Less   Other Gains"},
+    {NonOpInc, LineKind::Typed, "DepAmort", "       Non Oper. Income(Loss)"},
+    {NonOpCost, LineKind::WorkedOut, "TotCOGS", "Net Tot.Non Oper.Expense"},
+};
+// clang-format on
+
+// The expenses beside the statutory P&L: the cost of goods sold, the
+// variable and fixed expenses, the other expenses, the net interest and the
+// net non-operating expenses, and their total (the detailed expenses the
+// cost reconciliation sets against the automatic ones).
+// clang-format off
+inline constexpr SectionLine kExpenses[] = {
+    {COGS, LineKind::Kept, "COGS", "Cost of Goods Sold"},
+    {V_Costs, LineKind::Typed, "VC", "Variable Expenses"},
+    {F_Costs, LineKind::Typed, "FC", "Fixed Expenses"},
+    {Oth_Costs, LineKind::Kept, "OC", "Other Expenses"},
+    {Net_Int, LineKind::Kept, "NetInterest", "Interest"},
+    {NonOpCost, LineKind::Kept, "NonOpCost", "Net Non-Op. Expnse"},
+    {Tot_Costs, LineKind::WorkedOut, "TC", "Total Expenses (Manual)"},
+};
+// clang-format on
+
 }  // namespace qv::aus::pl

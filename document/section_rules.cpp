@@ -222,12 +222,17 @@ const SectionRule kUsProfitLossRules[] = {
     {us::pl::kDeferredCompensation, US_Deferred_Compensation_Totals},
     {us::pl::kOtherExpenses, US_Other_Expenses_Totals},
     {us::pl::kUnrealisedLosses, US_Unrealised_Losses_Totals},
+    {us::pl::kNonOperatingExpenses, US_Non_Operating_Expenses_Totals},
 };
 
 const SectionRule kAusProfitLossRules[] = {
     {aus::pl::kStatement, AUS_PL_Statement_Totals},
     {aus::pl::kOtherAppropriation, AUS_Other_Appropriation_Totals},
     {aus::pl::kInterest, AUS_Interest_Totals},
+    {aus::pl::kOtherCosts, AUS_Other_Costs_Totals},
+    {aus::pl::kCostOfGoodsSold, AUS_Cost_Of_Goods_Sold_Totals},
+    {aus::pl::kNonOperatingExpenses, AUS_Non_Operating_Expenses_Totals},
+    {aus::pl::kExpenses, AUS_Expenses_Totals},
 };
 
 }  // namespace
@@ -390,6 +395,34 @@ std::vector<ItemAmount> US_Unrealised_Losses_Totals(const AmountOfItem& amount) 
   return {{upl::TotUnrealLoss, t.TotUnrealLoss},
           {upl::TotRealLoss, t.TotRealLoss},
           {upl::TotUnrealRealLoss, t.TotUnrealRealLoss}};
+}
+
+std::vector<ItemAmount> AUS_Other_Costs_Totals(const AmountOfItem& amount) {
+  std::vector<int32_t> lines;
+  for (const SectionLine& line : aus::pl::kOtherCosts) {
+    if (line.item == aus::pl::Oth_Costs) break;
+    lines.push_back(amount(line.item));
+  }
+  return {{aus::pl::Oth_Costs, Sum_Lines(lines)}};
+}
+
+std::vector<ItemAmount> AUS_Cost_Of_Goods_Sold_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  return {{apl::COGS, Three_Line_Total(amount(apl::VCS), amount(apl::FCS), amount(apl::DepCOS), false)}};
+}
+
+std::vector<ItemAmount> AUS_Non_Operating_Expenses_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  return {{apl::NonOpCost, Three_Line_Total(amount(apl::OthLoss), amount(apl::OthGains), amount(apl::NonOpInc), true)}};
+}
+
+std::vector<ItemAmount> US_Non_Operating_Expenses_Totals(const AmountOfItem& amount) {
+  namespace upl = us::pl;
+  return {{upl::NonOpCost, Three_Line_Total(amount(upl::OthLoss), amount(upl::OthGains), amount(upl::NonOpInc), true)}};
+}
+
+std::vector<ItemAmount> AUS_Expenses_Totals(const AmountOfItem& amount) {
+  return {{aus::pl::Tot_Costs, Sum_Lines(section_counted_amounts(aus::pl::kExpenses, amount))}};
 }
 
 }  // namespace qv

@@ -208,4 +208,21 @@ std::vector<ItemAmount> US_Pension_Retirement_Totals(const AmountOfItem& amount)
 // (Loss_Totals, us_expense_totals.h).
 std::vector<ItemAmount> US_Unrealised_Losses_Totals(const AmountOfItem& amount);
 
+// The Australian other expenses: total := the nine lines above it in their
+// order; the tax benefit below it stays out. The expenses count the total.
+std::vector<ItemAmount> AUS_Other_Costs_Totals(const AmountOfItem& amount);
+
+// The Australian cost of goods sold: total := (variable + fixed costs of
+// sales) + depreciation (Three_Line_Total, pl_totals.h); the expenses count it.
+std::vector<ItemAmount> AUS_Cost_Of_Goods_Sold_Totals(const AmountOfItem& amount);
+
+// The net non-operating expenses of either layout: total := other losses -
+// (other gains + non-operating income) (Three_Line_Total, pl_totals.h); the
+// expenses count it.
+std::vector<ItemAmount> AUS_Non_Operating_Expenses_Totals(const AmountOfItem& amount);
+std::vector<ItemAmount> US_Non_Operating_Expenses_Totals(const AmountOfItem& amount);
+
+// The Australian expenses: total := the six lines above it in their order.
+std::vector<ItemAmount> AUS_Expenses_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -126,6 +126,16 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        us::pl::kItems},
       {"US unrealised and realised losses", us::pl::kUnrealisedLosses, us::pl::RealLoss_Invest,
        us::pl::UnrealLoss_PPE, 10, Statement::ProfitLoss, us::pl::kItems},
+      {"Australian other expenses", aus::pl::kOtherCosts, aus::pl::LossAsset, aus::pl::Tax_Abn_NR_Loss, 11,
+       Statement::ProfitLoss, aus::pl::kItems, "AUS"},
+      {"Australian cost of goods sold", aus::pl::kCostOfGoodsSold, aus::pl::FCS, aus::pl::DepCOS, 4,
+       Statement::ProfitLoss, aus::pl::kItems, "AUS"},
+      {"Australian non-operating expenses", aus::pl::kNonOperatingExpenses, aus::pl::OthGains, aus::pl::OthLoss, 4,
+       Statement::ProfitLoss, aus::pl::kItems, "AUS"},
+      {"US non-operating expenses", us::pl::kNonOperatingExpenses, us::pl::NonOpInc, us::pl::OthLoss, 4,
+       Statement::ProfitLoss, us::pl::kItems},
+      {"Australian expenses", aus::pl::kExpenses, aus::pl::F_Costs, aus::pl::V_Costs, 7, Statement::ProfitLoss,
+       aus::pl::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

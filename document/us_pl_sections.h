@@ -233,4 +233,16 @@ inline constexpr SectionLine kUnrealisedLosses[] = {
 };
 // clang-format on
 
+// The net non-operating expenses behind the expenses screen's button: the
+// other losses less the other gains and the non-operating income (loss),
+// which the expenses count.
+// clang-format off
+inline constexpr SectionLine kNonOperatingExpenses[] = {
+    {OthLoss, LineKind::Typed, "VCOS", "Other Losses"},
+    {OthGains, LineKind::Typed, "FCOS", "Less   Other Gains"},
+    {NonOpInc, LineKind::Typed, "DepAmort", "       Non Oper. Income(Loss)"},
+    {NonOpCost, LineKind::WorkedOut, "TotCOGS", "Net Tot.Non Oper.Expense"},
+};
+// clang-format on
+
 }  // namespace qv::us::pl

@@ -21,6 +21,8 @@
 #include "reconciliation_postings.h"
 #include "pl_totals.h"
 #include "column_sums.h"
+#include "company_document.h"
+#include "section_rules.h"
 
 namespace qv {
 namespace {
@@ -31,14 +33,19 @@ std::vector<GridRow> expenses_rows() {
   return {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450},
-      {.name = "COGS", .caption = "Cost of Goods Sold", .caption_kind = button, .kind = computed, .top = 1005},
-      {.name = "VC", .caption = "Variable Expenses", .top = 1365, .height = 330},
-      {.name = "FC", .caption = "Fixed Expenses", .top = 1770},
+      {.name = "COGS", .caption = "Cost of Goods Sold", .caption_kind = button, .kind = computed,
+       .aus_row = aus::pl::COGS, .top = 1005},
+      {.name = "VC", .caption = "Variable Expenses", .aus_row = aus::pl::V_Costs, .top = 1365, .height = 330},
+      {.name = "FC", .caption = "Fixed Expenses", .aus_row = aus::pl::F_Costs, .top = 1770},
       // Set by their schedules: nothing to type.
-      {.name = "OC", .caption = "Other Expenses", .caption_kind = button, .kind = computed, .top = 2175},
-      {.name = "NetInterest", .caption = "Interest", .caption_kind = button, .kind = computed, .top = 2580},
-      {.name = "NonOpCost", .caption = "Net Non-Op. Expnse", .caption_kind = button, .kind = computed, .top = 2985},
-      {.name = "TC", .caption = "Total Expenses (Manual)", .kind = computed, .bold = true, .top = 3555},
+      {.name = "OC", .caption = "Other Expenses", .caption_kind = button, .kind = computed,
+       .aus_row = aus::pl::Oth_Costs, .top = 2175},
+      {.name = "NetInterest", .caption = "Interest", .caption_kind = button, .kind = computed,
+       .aus_row = aus::pl::Net_Int, .top = 2580},
+      {.name = "NonOpCost", .caption = "Net Non-Op. Expnse", .caption_kind = button, .kind = computed,
+       .aus_row = aus::pl::NonOpCost, .top = 2985},
+      {.name = "TC", .caption = "Total Expenses (Manual)", .kind = computed, .bold = true,
+       .aus_row = aus::pl::Tot_Costs, .top = 3555},
       {.name = "AutoCosts", .caption = "less Automatic Costs ", .kind = computed, .bold = true, .top = 3960},
       {.name = "DiffCost", .caption = "Difference", .kind = computed, .bold = true, .top = 4380},
   };
@@ -77,17 +84,13 @@ Y1Costs::Y1Costs(AppState& state, StatPLParent& parent, Y1CostsLinks links)
 
 void Y1Costs::Display_Cost_Details() {
   const EngineState& e = state().engine;
-  const Table& pl = e.StatPLArr;
   YearColumnGrid& g = grid();
-  const std::pair<int, int> stored[] = {{kCOGS, aus::pl::COGS},           {kVC, aus::pl::V_Costs},
-                                        {kFC, aus::pl::F_Costs},          {kOC, aus::pl::Oth_Costs},
-                                        {kNetInterest, aus::pl::Net_Int}, {kNonOpCost, aus::pl::NonOpCost},
-                                        {kTC, aus::pl::Tot_Costs}};
+  // The lines as the document holds them; the total as stored.
+  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
     g.set_text(kYear, c, parent_.grid().text(StatPLParent::kYear, c));
     g.set_text(kMonth, c, parent_.grid().text(StatPLParent::kMonth, c));
-    for (const auto& [row, plrow] : stored) g.set_amount(row, c, cell_leading_number(pl(plrow, p)));
     g.set_amount(kAutoCosts, c, e.CostRec_Arr[p].Automatic);
     g.set_amount(kDiffCost, c, e.CostRec_Arr[p].Difference);
   }
@@ -104,7 +107,11 @@ void Y1Costs::DisplayInfoIfDifference() {
 void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   YearColumnGrid& g = grid();
   const int i = col - 1;
-  const int32_t total = Sum_Lines(g.amounts({kCOGS, kVC, kFC, kOC, kNetInterest, kNonOpCost}, i));
+  // The section's lines stand in their order from the cost of goods sold,
+  // below the year and the months.
+  const std::vector<ItemAmount> worked = AUS_Expenses_Totals(
+      [&g, i](int16_t item) { return g.amount(kCOGS + line_of(aus::pl::kExpenses, item), i); });
+  const int32_t total = worked.front().amount;
   CostRec& rec = state().engine.CostRec_Arr[period];
   if (DiffAtLoad_) {
     const int32_t difference = Expenses_Difference(total, g.amount(kAutoCosts, i));
@@ -126,10 +133,20 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
 void Y1Costs::Save_Cost_Details(int col, int16_t period) {
   YearColumnGrid& g = grid();
   const int i = col - 1;
-  Table& pl = state().engine.StatPLArr;
-  store_figure(pl(aus::pl::V_Costs, period), Cell(static_cast<double>(g.amount(kVC, i))));
-  store_figure(pl(aus::pl::F_Costs, period), Cell(static_cast<double>(g.amount(kFC, i))));
-  store_figure(pl(aus::pl::Tot_Costs, period), Cell(static_cast<double>(g.amount(kTC, i))));
+  CompanyDocument& document = company_document(state());
+  const int32_t total_before = document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Costs, period);
+  // The typed figures to the document, which works out the total expenses.
+  section_.store(state(), i, period);
+  const int32_t total = document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Costs, period);
+  if (!DiffAtLoad_ && total != total_before) {
+    // Follow mode: the operating profit the statutory screen shows of the
+    // new total goes to the document, which works out the column from it.
+    const int32_t op =
+        Operating_Profit_Of(document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Sales, period), total);
+    if (op != document.whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period))
+      document.set_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period, op);
+  }
+  // The record as the column shows it.
   state().engine.CostRec_Arr[period] = {g.amount(kTC, i), g.amount(kAutoCosts, i), g.amount(kDiffCost, i)};
 }
 
@@ -143,14 +160,17 @@ void Y1Costs::cmdBttn_Click(int index) {
   } else if (index == 2) {
     frmInterest(state(), grid()).exec();
   }
-  if (index == 2) {
-    // The net interest as the interest schedule left it in the table.
-    const Table& pl = state().engine.StatPLArr;
-    YearColumnGrid& g = grid();
-    for (int c = 0; c < g.n(); ++c)
-      g.set_amount(kNetInterest, c, cell_leading_number(pl(aus::pl::Net_Int, g.period(c))));
+  if (index < 0 || index >= 4) return;
+  // The schedule's total shows as the document holds it (the model's
+  // change); the columns are worked out again from the cells.
+  YearColumnGrid& g = grid();
+  for (int c = 0; c < g.n(); ++c) {
+    const bool worked_out = g.run_guarded([&] { Calc_Cost_Details(c + 1, g.period(c)); });
+    // While the expenses are reconciled, the record's difference follows a
+    // new cost of goods sold at once.
+    if (worked_out && index == 0 && DiffAtLoad_)
+      state().engine.CostRec_Arr[g.period(c)].Difference = g.amount(kDiffCost, c);
   }
-  for (int c = 0; c < grid().n(); ++c) grid().run_guarded([&] { Calc_Cost_Details(c + 1, grid().period(c)); });
 }
 
 void Y1Costs::cmdInfo_Click() {

@@ -9,14 +9,27 @@
 // (follow mode) each recompute makes the automatic expenses equal the
 // detailed total and rewrites the P&L screen's Cost and OpProf cells; when
 // some period differs (reconcile mode) only the difference is shown.
-// Close stores the shown periods and, while any period differs, asks how to
-// reconcile: "&Continue" posts every difference to the fixed expenses
-// (Post_Expense_Differences, reconciliation_postings.h), "&OK" keeps the
-// screen open for reconciling by hand, "O&ther" leaves it to the P&L screen.
+// Close hands the document the figures typed and, while any period differs,
+// asks how to reconcile: "&Continue" posts every difference to the fixed
+// expenses (Post_Expense_Differences, reconciliation_postings.h), "&OK"
+// keeps the screen open for reconciling by hand, "O&ther" leaves it to the
+// P&L screen.
+//
+// The lines from the cost of goods sold to the total expenses are the
+// section aus::pl::kExpenses (aus_pl_sections.h) shown through a
+// StatementSectionModel over the company's document; the lines behind the
+// buttons follow the document as their schedules close. Close hands the
+// document only the variable and fixed expenses typed into each column and
+// has it work out the total; in follow mode, when the total moved, the
+// document takes the operating profit it leaves of the sales. The
+// cost-reconciliation records (CostRec_Arr) are written as the columns show
+// them.
 
 #include <cstdint>
 #include <functional>
 
+#include "aus_pl_sections.h"
+#include "section_binding.h"
 #include "statpl_parent.h"
 #include "year_column_dialog.h"
 
@@ -24,6 +37,8 @@ class QCheckBox;
 class QToolButton;
 
 namespace qv {
+
+class StatementSectionModel;
 
 // Answers of the reconciliation dialog, as CmdSel keeps them.
 enum class ReconcileAnswer : int16_t { Continue = 0, OK = 1, Other = 2 };
@@ -65,6 +80,8 @@ class Y1Costs : public YearColumnDialog {
   void Save_Cost_Details(int col, int16_t period);
   void cmdBttn_Click(int index);
   void cmdInfo_Click();
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return section_.model(); }
   // The close: false when the screen stays open (a refused cell, or the
   // analyst chose to reconcile by hand).
   bool cmdClose_Click() override;
@@ -82,6 +99,7 @@ class Y1Costs : public YearColumnDialog {
   bool DiffAtLoad_ = false;
   QToolButton* cmdInfo_;
   QCheckBox* chkOther_;
+  ShownSection section_{Statement::ProfitLoss, aus::pl::kExpenses, aus::pl::kItems};
 };
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "aus_rows.h"
+#include "company_document.h"
 #include "expenses_schedule.h"
 #include "interest_schedule.h"
 #include "number_format.h"
@@ -176,6 +177,58 @@ TEST_F(Expenses, StatutoryButtonReplacesTheOpenScheduleAndItsUnloadClosesIt) {
   EXPECT_EQ(screen().expenses(), nullptr);
 }
 
+// The statutory screen's button opens the expenses; the variable expenses
+// typed (none: closed untouched) go to the document alone, which works out
+// the total, and in follow mode the operating profit and the column from it;
+// the statutory screen shows them as the document holds them.
+TEST_F(Expenses, CloseHandsTheDocumentTheTypedExpensesAlone) {
+  namespace apl = aus::pl;
+  struct Case {
+    const char* name;
+    bool differs;  // a period's expenses differ at load: reconcile mode
+    const char* typed;
+    std::vector<std::pair<int, double>> stored;  // lines of period 1 and what they hold after
+    const char* operating_profit_shown;
+  };
+  const Case cases[] = {
+      {"follow, untouched", false, nullptr, {}, "1,300"},
+      {"follow, variable", false, "600",
+       {{apl::V_Costs, 600}, {apl::Tot_Costs, 800}, {apl::Prof_BTax, 1200}, {apl::Net_Prof, 1200}}, "1,200"},
+      {"reconcile, untouched", true, nullptr, {}, "1,300"},
+      {"reconcile, variable", true, "600", {{apl::V_Costs, 600}, {apl::Tot_Costs, 800}, {apl::Prof_BTax, 1300}},
+       "1,300"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    open(2);
+    pl(apl::Tot_Sales, 1) = Cell(2000.0);
+    pl(apl::V_Costs, 1) = Cell(500.0);
+    pl(apl::F_Costs, 1) = Cell(std::string("200"));
+    pl(apl::Tot_Costs, 1) = Cell(700.0);
+    pl(apl::Prof_BTax, 1) = Cell(1300.0);
+    rec(1) = t.differs ? CostRec{700, 800, -100} : CostRec{700, 700, 0};
+    for (int16_t p = 1; p <= 2; ++p) company_document(*state_).work_out_column(p);
+    const Table pl_before = state_->engine.StatPLArr;
+    screen().cmdBttn(1)->click();
+    QPointer<Y1Costs> costs = screen().expenses();
+    ASSERT_TRUE(costs);
+    EXPECT_EQ(costs->DiffAtLoad(), t.differs);
+    if (t.typed) costs->grid().cell(C::kVC, 0)->setText(t.typed);
+    ASSERT_TRUE(costs->cmdClose_Click());
+    std::vector<std::pair<int, int>> changed;
+    for (int r = 1; r <= pl_before.rows(); ++r)
+      for (int p = 1; p <= pl_before.cols(); ++p)
+        if (!(pl_before(r, p) == pl(r, p))) changed.emplace_back(r, p);
+    if (t.stored.empty()) {
+      EXPECT_TRUE(changed.empty());
+    }
+    for (const auto& [item, amount] : t.stored) EXPECT_EQ(num(pl(item, 1)), amount) << item;
+    EXPECT_EQ(pl(apl::F_Costs, 1), Cell(std::string("200")));  // nobody typed it
+    EXPECT_EQ(screen().grid().text(StatPLFrm::kOpProf, 0).toStdString(), t.operating_profit_shown);
+    EXPECT_EQ(screen().grid().text(StatPLFrm::kNetProfAT, 0).toStdString(), t.operating_profit_shown);
+  }
+}
+
 using T = frmInterest;
 
 TEST_F(Expenses, InterestTotalsStoreAndParent) {
@@ -331,16 +384,31 @@ TEST_F(Expenses, ThreeLineScheduleByUseAndCountry) {
   }
 }
 
+// Presses the expenses schedule's button `index`, types into the first
+// column of the three-line schedule it opens and closes that; true when it
+// closed.
+bool press_three_line_button(Y1Costs& costs, int index, int row, const char* typed) {
+  bool closed = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<frmCOGS*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    if (row >= 0) d->grid().cell(row, 0)->setText(typed);
+    closed = d->cmdClose_Click();
+  });
+  costs.cmdBttn(index)->click();
+  return closed;
+}
+
 TEST_F(Expenses, ThreeLineTotalsMoveTheirParents) {
   open(2);
   rec(1) = {5000, 4000, 1000};
+  pl(aus::pl::VCS, 1) = Cell(1000.0);
+  pl(aus::pl::COGS, 1) = Cell(1000.0);
+  pl(aus::pl::V_Costs, 1) = Cell(4000.0);
+  pl(aus::pl::Tot_Costs, 1) = Cell(5000.0);
   auto costs = expenses();
-  costs->grid().set_text(C::kCOGS, 0, "1,000");
-  costs->grid().set_text(C::kTC, 0, "5,000");
-  frmCOGS cogs(*state_, 0, costs->grid());
-  cogs.grid().set_text(L::kVCOS, 0, "1200");
-  cogs.Calc_TotCOGS(0);
-  cogs.Update_TC(1, 1);
+  ASSERT_TRUE(press_three_line_button(*costs, 0, L::kVCOS, "1200"));
+  EXPECT_EQ(costs->grid().text(C::kCOGS, 0), "1,200");
   EXPECT_EQ(costs->grid().text(C::kTC, 0), "5,200");
   EXPECT_EQ(costs->grid().text(C::kDiffCost, 0), "1,200");
   EXPECT_EQ(rec(1), (CostRec{5200, 4000, 1200}));
@@ -353,6 +421,60 @@ TEST_F(Expenses, ThreeLineTotalsMoveTheirParents) {
   cum.Option1(1)->click();
   ASSERT_TRUE(cum.cmdClose_Click());
   EXPECT_EQ(us->engine.Switches.AccumEffAlloc, 1);
+}
+
+// The figures typed into the cost of goods sold or the net non-operating
+// expenses (none: closed untouched) go to the document alone, which works
+// out the total; the expenses schedule shows it and counts it in its total,
+// and in follow mode the statutory screen's expenses and operating profit
+// follow.
+TEST_F(Expenses, ThreeLineCloseStoresTheTypedLineAloneAndTheExpensesCountTheTotal) {
+  namespace apl = aus::pl;
+  struct Case {
+    const char* name;
+    int button;
+    int row;  // typed into in the first column, -1 for none
+    const char* typed;
+    std::vector<std::pair<int, double>> stored;  // the lines of period 1 that change
+    const char* total_shown;                     // in the button's row
+    const char* expenses_shown;                  // the total expenses
+  };
+  const Case cases[] = {
+      {"cost of goods sold untouched", 0, -1, "", {}, "300", "360"},
+      {"variable cost of sales", 0, L::kVCOS, "250", {{apl::VCS, 250}, {apl::COGS, 530}}, "530", "590"},
+      {"non-operating untouched", 3, -1, "", {}, "60", "360"},
+      {"other gains", 3, L::kFCOS, "30", {{apl::OthGains, 30}, {apl::NonOpCost, 50}}, "50", "350"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    open(2);
+    pl(apl::Tot_Sales, 1) = Cell(1000.0);
+    pl(apl::VCS, 1) = Cell(20.4);
+    pl(apl::FCS, 1) = Cell(std::string("280"));
+    pl(apl::COGS, 1) = Cell(300.0);
+    pl(apl::OthLoss, 1) = Cell(100.0);
+    pl(apl::OthGains, 1) = Cell(20.0);
+    pl(apl::NonOpInc, 1) = Cell(20.0);
+    pl(apl::NonOpCost, 1) = Cell(60.0);
+    pl(apl::Tot_Costs, 1) = Cell(360.0);
+    rec(1) = {360, 360, 0};
+    const Table pl_before = state_->engine.StatPLArr;
+    auto costs = expenses();
+    ASSERT_TRUE(press_three_line_button(*costs, t.button, t.row, t.typed));
+    std::vector<std::pair<int, int>> expected;
+    for (const auto& [item, amount] : t.stored) {
+      EXPECT_EQ(num(pl(item, 1)), amount) << item;
+      expected.emplace_back(item, 1);
+    }
+    std::vector<std::pair<int, int>> changed;
+    for (int r = 1; r <= pl_before.rows(); ++r)
+      for (int p = 1; p <= pl_before.cols(); ++p)
+        if (!(pl_before(r, p) == pl(r, p))) changed.emplace_back(r, p);
+    EXPECT_EQ(changed, expected);
+    EXPECT_EQ(costs->grid().text(t.button == 0 ? C::kCOGS : C::kNonOpCost, 0).toStdString(), t.total_shown);
+    EXPECT_EQ(costs->grid().text(C::kTC, 0).toStdString(), t.expenses_shown);
+    EXPECT_EQ(screen().grid().text(StatPLFrm::kCost, 0).toStdString(), t.expenses_shown);
+  }
 }
 
 TEST_F(Expenses, DepreciationTrioBoxAsksBeforeItChanges) {

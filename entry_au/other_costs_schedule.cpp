@@ -13,7 +13,7 @@
 #include "depreciation_box.h"
 #include "pl_info_texts.h"
 #include "prompter.h"
-#include "column_sums.h"
+#include "section_rules.h"
 #include "statement_item.h"
 
 namespace qv {
@@ -22,11 +22,6 @@ namespace ap = aus::pl;
 
 namespace {
 
-// StatPLArr rows in the grid's row order, the heading (pl::Heading) first.
-constexpr int kOtherCostsRows[] = {pl::Heading,     ap::DepExpense,   ap::OthExpense,  ap::Gr_Abn_NR_Loss,
-                                   ap::LossAsset,   ap::FE_Losses_PL, ap::Rev_Decr_PL, ap::RD_WO,
-                                   ap::Oth_Proj_WO, ap::WOFurExp,     ap::Oth_Costs,   ap::Tax_Abn_NR_Loss};
-
 constexpr const char* kInfoTexts[] = {
     "", "", "", "",
     "The values entered here are for VBA purposes only. The Tax benefit is already included in the Statutory Income "
@@ -34,23 +29,13 @@ constexpr const char* kInfoTexts[] = {
 constexpr const char* kCapitalLists[] = {"", "W/off of Research and Dev.", "W/Off of Other Proj.and Cap.",
                                          "W/Off of Expenditure"};
 
-std::vector<GridRow> other_costs_rows() {
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
-      {.name = "NonCash2", .caption = "Depreciation && Amort.Exp."},
-      {.name = "OthInc", .caption = "Other Expenses"},
-      {.name = "GrossAbnLoss", .caption = "Grss Abn.Non-recurr Loss"},
-      {.name = "LossAsset", .caption = "Loss on sale of Assets"},
-      {.name = "ForExLoss", .caption = "Foreign Exchange Loss"},
-      {.name = "RevalDecr", .caption = "Revaluation Decrements"},
-      {.name = "ResDevWO", .caption = "W/Off of Resrch &&Dev."},
-      {.name = "OthProjWO", .caption = "W/Off of Oth.Proj.&&Cap."},
-      {.name = "WOExp", .caption = "W/Off Exp'd &&Curr.Assets"},
-      {.name = "TOC", .caption = "Total Other Expenses", .kind = CellKind::Computed, .bold = true},
-      // Outside the total: it moves like any entry cell but recomputes nothing.
-      {.name = "TaxBen", .caption = "Tax benefit  (Not included in Tot. Other Expenses)", .key_form = KeyForm::C,
-       .height = 330},
-  };
+std::vector<GridRow> other_costs_grid_rows() {
+  std::vector<GridRow> rows = Schedule_Grid_Rows(aus::pl::kOtherCosts, true, "YEAR");
+  // Outside the total: it moves like any entry cell but recomputes nothing.
+  GridRow& tax_benefit = rows[static_cast<size_t>(frmOthCost::kTaxBen)];
+  tax_benefit.key_form = KeyForm::C;
+  tax_benefit.height = 330;
+  return rows;
 }
 
 // The capitalisation record of write-off row r (kResDevWO..kWOExp).
@@ -65,9 +50,7 @@ CapExp_Record& record_of_row(EngineState& e, int r) {
 }  // namespace
 
 frmOthCost::frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks links)
-    : YearColumnDialog(state, other_costs_rows(), CloseSequence::Plain, &parent),
-      parent_(parent),
-      links_(std::move(links)) {
+    : YearColumnDialog(state, other_costs_grid_rows(), CloseSequence::Plain, &parent), links_(std::move(links)) {
   setObjectName("frmOthCost");
   setWindowTitle("Other Expenses");
   grid().set_first_column_left(2475);
@@ -119,13 +102,8 @@ frmOthCost::frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks lin
 QCheckBox* frmOthCost::chkBox(int index) const { return chkBox_.at(static_cast<size_t>(index)); }
 
 void frmOthCost::Display_OthCost_Details() {
-  const Table& pl = state().engine.StatPLArr;
   YearColumnGrid& g = grid();
-  for (int c = 0; c < g.n(); ++c) {
-    const int p = g.period(c);
-    g.set_text(kYear, c, QString::fromStdString(cell_text(pl(1, p))));
-    for (int r = kNonCash2; r <= kTaxBen; ++r) g.set_amount(r, c, cell_leading_number(pl(kOtherCostsRows[r], p)));
-  }
+  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
   g.Reset_Navigation_Bounds();
 }
 
@@ -147,27 +125,24 @@ void frmOthCost::Display_OthCost_Status() {
 
 void frmOthCost::Calc_TOC_Details(int col) {
   YearColumnGrid& g = grid();
-  std::vector<int32_t> lines;
-  for (int r = kNonCash2; r <= kWOExp; ++r) lines.push_back(g.amount(r, col));
-  g.set_amount(kTOC, col, Sum_Lines(lines));
+  const std::vector<ItemAmount> worked = AUS_Other_Costs_Totals(
+      [&g, col](int16_t item) { return g.amount(Section_Grid_Row(aus::pl::kOtherCosts, item), col); });
+  for (const ItemAmount& line : worked)
+    g.set_amount(Section_Grid_Row(aus::pl::kOtherCosts, line.item), col, line.amount);
 }
 
 void frmOthCost::Save_OthCost_Details(int col, int16_t period) {
-  YearColumnGrid& g = grid();
   const int i = col - 1;
+  section_.store(state(), i, period);
+  // The capitalisation records take the write-offs as the cells show them.
   EngineState& e = state().engine;
-  // Whole-number texts; the total as shown.
-  for (int r = kNonCash2; r <= kTaxBen; ++r)
-    e.StatPLArr(kOtherCostsRows[r], period) = Cell(std::to_string(g.amount(r, i)));
-  for (int r = kResDevWO; r <= kWOExp; ++r) record_of_row(e, r).WO_CapExp[period] = g.amount(r, i);
+  for (int r = kResDevWO; r <= kWOExp; ++r) record_of_row(e, r).WO_CapExp[period] = grid().amount(r, i);
 }
 
 void frmOthCost::Save_OthCost_Status() {
   Save_Switch_Boxes();
   finish_close();
 }
-
-void frmOthCost::push_column(int col) { parent_.set_text(parent_.row_of("OC"), col, grid().text(kTOC, col)); }
 
 // The close has stored the other eight boxes; box 0 is the trio's own.
 void frmOthCost::finish_close() { state().engine.Switches.DepExp_OC = chkBox0_->isChecked() ? 1 : 0; }

@@ -6,15 +6,26 @@
 // boxes beside the lines show the adjustment switches of the items; box 0
 // switches the statutory depreciation trio. Info buttons explain two lines
 // and open the capitalisation dialog for the three write-off lines. Opened
-// modally from the expenses schedule; its Close stores every shown column
-// (the write-offs also into the capitalisation records), puts each total into
-// the parent's OC cell and stores the boxes.
+// modally from the expenses schedule.
+//
+// The lines are the section aus::pl::kOtherCosts (aus_pl_sections.h) shown
+// through a StatementSectionModel over the company's document; the total
+// shows as stored, and while the analyst types it shows what the section's
+// rule makes of the typed figures. Close (and an info button that opens the
+// capitalisation dialog) hands the document only the figures typed into each
+// column, and it works out the period's total; the write-offs shown go into
+// the capitalisation records and the boxes are stored. Nothing nobody typed
+// is written to the tables, and no cell of the expenses schedule is written
+// from here: it shows the total as the table holds it once this closes.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "aus_pl_sections.h"
+#include "section_binding.h"
+#include "section_grid_rows.h"
 #include "year_column_dialog.h"
 
 class QToolButton;
@@ -22,6 +33,7 @@ class QToolButton;
 namespace qv {
 
 class DecidingCheckBox;
+class StatementSectionModel;
 
 struct OthCostLinks {
   // Shows an explanation in the information box. Default: frmInfo, waiting.
@@ -36,13 +48,22 @@ class frmOthCost : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  // `parent`: the grid whose OC cells take the totals.
+  // `parent`: the expenses schedule's grid, which this is shown over.
   frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks links = {});
 
-  enum Row : int {
-    kYear, kNonCash2, kOthInc, kGrossAbnLoss, kLossAsset, kForExLoss, kRevalDecr,
-    kResDevWO, kOthProjWO, kWOExp, kTOC, kTaxBen
-  };
+  // Grid rows: the year heading, then the section's lines.
+  static constexpr int kYear = 0;
+  static constexpr int kNonCash2 = Section_Grid_Row(aus::pl::kOtherCosts, aus::pl::DepExpense);
+  static constexpr int kOthInc = Section_Grid_Row(aus::pl::kOtherCosts, aus::pl::OthExpense);
+  static constexpr int kGrossAbnLoss = Section_Grid_Row(aus::pl::kOtherCosts, aus::pl::Gr_Abn_NR_Loss);
+  static constexpr int kLossAsset = Section_Grid_Row(aus::pl::kOtherCosts, aus::pl::LossAsset);
+  static constexpr int kForExLoss = Section_Grid_Row(aus::pl::kOtherCosts, aus::pl::FE_Losses_PL);
+  static constexpr int kRevalDecr = Section_Grid_Row(aus::pl::kOtherCosts, aus::pl::Rev_Decr_PL);
+  static constexpr int kResDevWO = Section_Grid_Row(aus::pl::kOtherCosts, aus::pl::RD_WO);
+  static constexpr int kOthProjWO = Section_Grid_Row(aus::pl::kOtherCosts, aus::pl::Oth_Proj_WO);
+  static constexpr int kWOExp = Section_Grid_Row(aus::pl::kOtherCosts, aus::pl::WOFurExp);
+  static constexpr int kTOC = Section_Grid_Row(aus::pl::kOtherCosts, aus::pl::Oth_Costs);
+  static constexpr int kTaxBen = Section_Grid_Row(aus::pl::kOtherCosts, aus::pl::Tax_Abn_NR_Loss);
 
   QCheckBox* chkBox(int index) const;
   QToolButton* InfoBttn(int index) const { return InfoBttn_.at(static_cast<size_t>(index)); }
@@ -50,25 +71,29 @@ class frmOthCost : public YearColumnDialog {
   void Display_OthCost_Details();
   // The nine boxes from their switches, with their enabling.
   void Display_OthCost_Status();
+  // The total of a column as typed (the section's rule).
   void Calc_TOC_Details(int col);
-  // Column col (from 1) into StatPLArr of the period, the write-offs into
-  // the capitalisation records.
+  // The figures typed into column col (from 1) to the document, which works
+  // out the period's total; the write-offs shown into the capitalisation
+  // records.
   void Save_OthCost_Details(int col, int16_t period);
   void Save_OthCost_Status();
   // A press on box 0 (mouse or keyboard): asks, then switches the trio.
   void chkBox0_Press();
   void InfoBttn_Click(int index);
 
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return section_.model(); }
+
  protected:
   void display() override { Display_OthCost_Details(); }
   void recompute_column(int col) override { Calc_TOC_Details(col); }
   void store_column(int col, int16_t period) override { Save_OthCost_Details(col + 1, period); }
-  void push_column(int col) override;
   void finish_close() override;
 
  private:
-  YearColumnGrid& parent_;
   OthCostLinks links_;
+  ShownSection section_{Statement::ProfitLoss, aus::pl::kOtherCosts, aus::pl::kItems};
   DecidingCheckBox* chkBox0_ = nullptr;
   std::array<QCheckBox*, 9> chkBox_{};
   std::array<QToolButton*, 5> InfoBttn_{};

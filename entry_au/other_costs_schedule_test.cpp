@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
+#include "aus_rows.h"
 #include "expenses_schedule.h"
 #include "number_format.h"
 #include "recalc_fixture.h"
@@ -19,6 +26,15 @@ namespace qv {
 namespace {
 
 using O = frmOthCost;
+
+// The cells (row, period) of `after` that differ from `before`.
+std::vector<std::pair<int, int>> other_costs_changed_cells(const Table& before, const Table& after) {
+  std::vector<std::pair<int, int>> changed;
+  for (int r = 1; r <= before.rows(); ++r)
+    for (int p = 1; p <= before.cols(); ++p)
+      if (!(before(r, p) == after(r, p))) changed.emplace_back(r, p);
+  return changed;
+}
 
 class OtherCosts : public ::testing::Test {
  protected:
@@ -31,6 +47,10 @@ class OtherCosts : public ::testing::Test {
     c.NumDispPeriods = periods - first + 1 < 6 ? static_cast<int16_t>(periods - first + 1) : int16_t{6};
     for (int p = 1; p <= periods; ++p) pl(1, p) = Cell("Jun - " + std::to_string(2000 + p));
     screen_ = std::make_unique<StatPLFrm>(*state_, view_, StatPLLinks{.page_back = [] {}});
+    open_costs();
+  }
+  // The expenses schedule beside the statutory screen, loaded afresh.
+  void open_costs() {
     costs_ = std::make_unique<Y1Costs>(*state_, *screen_, Y1CostsLinks{.reconcile = [] { return ReconcileAnswer::Other; }});
   }
   std::unique_ptr<O> schedule() {
@@ -41,7 +61,21 @@ class OtherCosts : public ::testing::Test {
           wo_at_capital_ = state_->engine.CapExp_CAPEXP.WO_CapExp[state_->company.FirstDispPeriod];
         }});
   }
+  // Presses the expenses schedule's button of the other expenses, runs `act`
+  // on the schedule it opens, then closes that; true when it closed.
+  bool through_button(const std::function<void(O& d)>& act) {
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<O*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      act(*d);
+      closed = d->cmdClose_Click();
+    });
+    costs_->cmdBttn(1)->click();
+    return closed;
+  }
   Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
+  static double num(const Cell& c) { return cell_leading_number(c); }
   AdjustmentSwitches& sw() { return state_->engine.Switches; }
 
   testing::ScriptedPrompter prompter_;
@@ -56,26 +90,28 @@ class OtherCosts : public ::testing::Test {
 
 TEST_F(OtherCosts, TotalsAndCloseStoreTheShownPeriods) {
   open(10, 5);
-  auto d = schedule();
-  EXPECT_EQ(d->windowTitle(), "Other Expenses");
-  ASSERT_EQ(d->grid().n(), 6);
-  EXPECT_EQ(d->grid().text(O::kYear, 0), "Jun - 2005");
-  for (int c = 0; c < 6; ++c) {
-    for (int r = O::kNonCash2; r <= O::kWOExp; ++r) d->grid().set_text(r, c, QString::number(10 * r + c));
-    d->grid().set_text(O::kTaxBen, c, "500");
-  }
-  d->grid().set_text(O::kTaxBen, 0, "");  // a blank tax benefit reads 0
-  ASSERT_TRUE(d->cmdClose_Click());
+  ASSERT_TRUE(through_button([](O& d) {
+    EXPECT_EQ(d.windowTitle(), "Other Expenses");
+    ASSERT_EQ(d.grid().n(), 6);
+    EXPECT_EQ(d.grid().text(O::kYear, 0), "Jun - 2005");
+    for (int c = 0; c < 6; ++c) {
+      for (int r = O::kNonCash2; r <= O::kWOExp; ++r) d.grid().set_text(r, c, QString::number(10 * r + c));
+      d.grid().set_text(O::kTaxBen, c, "500");
+    }
+    d.grid().set_text(O::kTaxBen, 0, "");  // a blank tax benefit reads 0
+  }));
   for (int c = 0; c < 6; ++c) {
     const int p = 5 + c;
     int total = 0;
     for (int r = O::kNonCash2; r <= O::kWOExp; ++r) total += 10 * r + c;
-    EXPECT_EQ(pl(48, p), Cell(std::to_string(10 + c)));  // whole-number texts
-    EXPECT_EQ(pl(58, p), Cell(std::to_string(total)));   // the tax benefit stays outside
-    EXPECT_EQ(pl(60, p), Cell(c == 0 ? "0" : "500"));
+    EXPECT_TRUE(pl(48, p).is_number());  // the typed figures as numbers
+    EXPECT_EQ(num(pl(48, p)), 10 + c);
+    EXPECT_EQ(num(pl(58, p)), total);  // the tax benefit stays outside
+    EXPECT_EQ(num(pl(60, p)), c == 0 ? 0 : 500);
     EXPECT_EQ(state_->engine.CapExp_RESDEV.WO_CapExp[p], 70 + c);
     EXPECT_EQ(state_->engine.CapExp_CAPEXP.WO_CapExp[p], 80 + c);
     EXPECT_EQ(state_->engine.CapExp_FUREXP.WO_CapExp[p], 90 + c);
+    // The expenses show the total as the table holds it.
     EXPECT_EQ(costs_->grid().text(Y1Costs::kOC, c).toStdString(), format_number(total, kPicAmount));
   }
   EXPECT_TRUE(pl(48, 4) == Cell() || cell_leading_number(pl(48, 4)) == 0);  // periods off the page untouched
@@ -85,12 +121,54 @@ TEST_F(OtherCosts, TotalsAndCloseStoreTheShownPeriods) {
 
 TEST_F(OtherCosts, OnlyTaxBenefitGivesAZeroTotal) {
   open(1);
-  auto d = schedule();
-  d->grid().set_text(O::kTaxBen, 0, "500");
-  ASSERT_TRUE(d->cmdClose_Click());
-  EXPECT_EQ(pl(60, 1), Cell("500"));
-  EXPECT_EQ(pl(58, 1), Cell("0"));
+  ASSERT_TRUE(through_button([](O& d) { d.grid().set_text(O::kTaxBen, 0, "500"); }));
+  EXPECT_EQ(num(pl(60, 1)), 500);
+  EXPECT_EQ(num(pl(58, 1)), 0);
   EXPECT_EQ(costs_->grid().text(Y1Costs::kOC, 0), "0");
+}
+
+// The figures typed into the schedule (none: closed untouched) go to the
+// document alone, which works out the total; the expenses show it and count
+// it in their total.
+TEST_F(OtherCosts, CloseStoresTheTypedLineAloneAndTheExpensesCountTheTotal) {
+  namespace apl = aus::pl;
+  struct Case {
+    const char* name;
+    int row;  // typed into in the first column, -1 for none
+    const char* typed;
+    std::vector<std::pair<int, double>> stored;  // the lines of period 1 that change
+    const char* total_shown;
+    int32_t written_off;  // the other projects' write-off of the capitalisation record
+  };
+  const Case cases[] = {
+      {"untouched", -1, "", {}, "330", 0},
+      {"a write-off", O::kOthProjWO, "250", {{apl::Oth_Proj_WO, 250}, {apl::Oth_Costs, 580}}, "580", 250},
+      {"the tax benefit", O::kTaxBen, "40", {{apl::Tax_Abn_NR_Loss, 40}}, "330", 0},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    open(2);
+    pl(apl::DepExpense, 1) = Cell(100.4);
+    pl(apl::OthExpense, 1) = Cell(std::string("230"));
+    pl(apl::Oth_Costs, 1) = Cell(330.0);
+    pl(apl::Tot_Costs, 1) = Cell(330.0);
+    open_costs();
+    const Table pl_before = state_->engine.StatPLArr;
+    const Table bs_before = state_->engine.BSArr;
+    ASSERT_TRUE(through_button([&t](O& d) {
+      if (t.row >= 0) d.grid().cell(t.row, 0)->setText(t.typed);
+    }));
+    std::vector<std::pair<int, int>> expected;
+    for (const auto& [item, amount] : t.stored) {
+      EXPECT_EQ(num(pl(item, 1)), amount) << item;
+      expected.emplace_back(item, 1);
+    }
+    EXPECT_EQ(other_costs_changed_cells(pl_before, state_->engine.StatPLArr), expected);
+    EXPECT_TRUE(other_costs_changed_cells(bs_before, state_->engine.BSArr).empty());
+    EXPECT_EQ(state_->engine.CapExp_CAPEXP.WO_CapExp[1], t.written_off);
+    EXPECT_EQ(costs_->grid().text(Y1Costs::kOC, 0).toStdString(), t.total_shown);
+    EXPECT_EQ(costs_->grid().text(Y1Costs::kTC, 0).toStdString(), t.total_shown);
+  }
 }
 
 TEST_F(OtherCosts, BoxesShowTheirSwitchesAndTheirEnabling) {

@@ -21,6 +21,7 @@
 #include "pl_totals.h"
 #include "section_binding.h"
 #include "statement_item.h"
+#include "aus_pl_sections.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
 #include "us_rows.h"
@@ -99,6 +100,17 @@ frmCOGS::frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent)
     grid().add_trailing_control(optEbit_);
     grid().add_trailing_control(optNonOp_);
   }
+  if (CurrScrn_ == 0) {
+    expense_section_.emplace(Statement::ProfitLoss, aus::pl::kCostOfGoodsSold, aus::pl::kItems);
+  } else if (CurrScrn_ == 1) {
+    if (is_aus_exact(state.company.CurrCountry)) {
+      expense_section_.emplace(Statement::ProfitLoss, aus::pl::kNonOperatingExpenses, aus::pl::kItems);
+    } else {
+      expense_section_.emplace(Statement::ProfitLoss, us::pl::kNonOperatingExpenses, us::pl::kItems);
+    }
+  } else if (CurrScrn_ == 3) {
+    expense_section_.emplace(Statement::ProfitLoss, us::pl::kCumulativeEffect, us::pl::kItems);
+  }
   Set_Schedule_Captions();
   Load();
   Display_Schedule_Status();
@@ -137,7 +149,7 @@ void frmCOGS::Display_Schedule_Details() {
     const int p = g.period(c);
     g.set_text(kYear, c, QString::fromStdString(cell_text(state().engine.StatPLArr(pl::Heading, p))));
     // The stored total is shown as it stands.
-    if (CurrScrn_ != 2 && CurrScrn_ != 3)
+    if (CurrScrn_ != 2 && !expense_section_)
       for (int r = kVCOS; r <= kTotCOGS; ++r) g.set_amount(r, c, cell_leading_number(table()(rows[r - 1], p)));
   }
   if (CurrScrn_ == 2) {
@@ -151,16 +163,11 @@ void frmCOGS::Display_Schedule_Details() {
     }
     binding_->fill();
   }
-  if (CurrScrn_ == 3) {
-    // The cumulative effect shows the document's lines as stored.
-    if (!model_) {
-      const BoundSection bound = Bind_Section_Grid(
-          state(), g, Statement::ProfitLoss, us::pl::kCumulativeEffect, StatementItems(us::pl::kItems),
-          [rows](int r) { return r >= kVCOS && r <= kTotCOGS ? rows[r - 1] : 0; }, this);
-      model_ = bound.model;
-      binding_ = bound.binding;
-    }
-    binding_->fill();
+  if (expense_section_) {
+    // The cost of goods sold, the non-operating expenses and the cumulative
+    // effect show the document's lines as stored.
+    expense_section_->show(
+        state(), g, [rows](int r) { return r >= kVCOS && r <= kTotCOGS ? rows[r - 1] : 0; }, this);
   }
   g.Reset_Navigation_Bounds();
   if (chkDepExp_) {
@@ -188,7 +195,6 @@ void frmCOGS::Calc_TotCOGS(int col) {
 }
 
 void frmCOGS::Save_Schedule_Details(int col, int16_t period) {
-  YearColumnGrid& g = grid();
   const int i = col - 1;
   if (CurrScrn_ == 2) {
     // The typed figures to the document, which works out the total and the
@@ -199,38 +205,18 @@ void frmCOGS::Save_Schedule_Details(int col, int16_t period) {
     document.work_out(us::bs::kOtherAssets, period);
     return;
   }
-  if (CurrScrn_ == 3) {
-    // The typed figures to the document, which works out the net and the
-    // P&L column that counts it; the P&L screen follows the document.
-    binding_->commit(i);
-    company_document(state()).work_out(Statement::ProfitLoss, us::pl::kCumulativeEffect, period);
+  const int* rows = rows_of_use();
+  if (expense_section_) {
+    // The typed figures to the document, which works out the total and the
+    // P&L column (the P&L screen follows the document).
+    expense_section_->store(state(), i, period);
+    // The US expenses screen counts its own cells: its net non-operating
+    // expenses show the total as the document holds it.
+    if (CurrScrn_ == 1 && !is_aus_exact(state().company.CurrCountry))
+      parent_.set_amount(parent_.row_of("NonOpCost"), i,
+                         company_document(state()).whole_amount(Statement::ProfitLoss, rows[kTotCOGS - 1], period));
     return;
   }
-  const int* rows = rows_of_use();
-  Table& t = table();
-  for (int r = kVCOS; r <= kTotCOGS; ++r) t(rows[r - 1], period) = Cell(g.amount(r, i));
-  const int32_t total = g.amount(kTotCOGS, i);
-  switch (CurrScrn_) {
-    case 0: Update_TC(col, period); break;
-    case 1: parent_.set_amount(parent_.row_of("NonOpCost"), i, total); break;
-    default: break;
-  }
-}
-
-void frmCOGS::Update_TC(int col, int16_t period) {
-  const int i = col - 1;
-  const int cogs = parent_.row_of("COGS");
-  const int tc = parent_.row_of("TC");
-  const int32_t old = parent_.amount(cogs, i);
-  const int32_t fresh = grid().amount(kTotCOGS, i);
-  CostRec& rec = state().engine.CostRec_Arr[period];
-  const int32_t total = Replace_Line(parent_.amount(tc, i), old, fresh);
-  const int32_t difference = Expenses_Difference(total, rec.Automatic);
-  rec.Difference = difference;
-  rec.Detailed = total;
-  parent_.set_amount(cogs, i, fresh);
-  parent_.set_amount(tc, i, total);
-  parent_.set_amount(parent_.row_of("DiffCost"), i, difference);
 }
 
 void frmCOGS::finish_close() {

@@ -11,14 +11,22 @@
 // shows the lines of us::bs::kOtherNonCurrentAssets through a model over the
 // company's document: its Close hands the document only the figures typed
 // into a column, and the document works out the total and the other assets'
-// total that counts it (the section shows them from the document). Use 3
-// shows us::pl::kCumulativeEffect so: the document works out the net and
-// the P&L column that counts it, and the P&L screen follows. Use 0
-// carries the switch box of the depreciation trio (DepExp_COGS, DepExp_OC,
-// ProvDep), use 3 the choice of where the cumulative effect is allocated.
+// total that counts it (the section shows them from the document). Uses 0
+// and 1 show the lines of aus::pl::kCostOfGoodsSold and of the layout's
+// kNonOperatingExpenses the same way: their Close hands the document only
+// the typed figures and has it work out the total and the P&L column; the
+// expenses schedule shows the totals as the table holds them once this
+// closes (the US expenses screen's net non-operating expenses are shown the
+// document's total). Use 3 shows us::pl::kCumulativeEffect so too: the
+// document works out the net and the P&L column that counts it, and the P&L
+// screen follows the document. Use 0 carries the switch box of the depreciation trio
+// (DepExp_COGS, DepExp_OC, ProvDep), use 3 the choice of where the
+// cumulative effect is allocated.
 
 #include <cstdint>
+#include <optional>
 
+#include "section_binding.h"
 #include "year_column_dialog.h"
 
 class QCheckBox;
@@ -36,8 +44,8 @@ class frmCOGS : public YearColumnDialog {
 
  public:
   // `parent`: the grid of the opening screen, whose cells by name take the
-  // total (use 0: COGS, TC and DiffCost; 1: NonOpCost; uses 2 and 3 write
-  // none).
+  // total (use 1 in the US layout: NonOpCost; uses 0, 2, 3 and the
+  // Australian 1 write none).
   frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent);
 
   enum Row : int { kYear, kVCOS, kFCOS, kDepAmort, kTotCOGS };
@@ -52,8 +60,6 @@ class frmCOGS : public YearColumnDialog {
   void Display_Schedule_Status();
   void Calc_TotCOGS(int col);
   void Save_Schedule_Details(int col, int16_t period);
-  // Use 0: the expenses schedule's COGS, TC, DiffCost and the period's record.
-  void Update_TC(int col, int16_t period);
   // The trio box pressed (mouse or keyboard): asks, then sets the switches.
   void chkDepExp_Press();
   void Command2_Click();
@@ -77,10 +83,12 @@ class frmCOGS : public YearColumnDialog {
   QGroupBox* Frame1_ = nullptr;
   QRadioButton* optEbit_ = nullptr;
   QRadioButton* optNonOp_ = nullptr;
-  // Uses 2 and 3: the section's model and its binding to the grid (made at
-  // the first display).
+  // Use 2: the section's model and its binding to the grid (made at the
+  // first display).
   StatementSectionModel* model_ = nullptr;
   YearColumnBinding* binding_ = nullptr;
+  // Uses 0, 1 and 3: the section shown through the company's document.
+  std::optional<ShownSection> expense_section_;
 };
 
 }  // namespace qv
