@@ -215,6 +215,7 @@ const SectionRule kAusProfitLossRules[] = {
     {aus::pl::kStatement, AUS_PL_Statement_Totals},
     {aus::pl::kOtherAppropriation, AUS_Other_Appropriation_Totals},
     {aus::pl::kInterest, AUS_Interest_Totals},
+    {aus::pl::kSalesIncome, AUS_Sales_Income_Totals},
 };
 
 }  // namespace
@@ -315,6 +316,16 @@ std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& am
           {upl::TotOthIncDiscontOper, t.TotOthIncDiscontOp}, {upl::NetLoss, t.NetLoss},
           {upl::NetLossSaleDiscOper, t.NetSaleLoss},  {upl::TotOthExpDiscOper, t.TotOthExpDiscontOp},
           {upl::NetOthIncDiscOper, t.NetOthIncDiscontOp}};
+}
+
+std::vector<ItemAmount> AUS_Sales_Income_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  std::vector<int32_t> other;
+  for (const int16_t item : {apl::OthInc, apl::IntRecv, apl::ProfAsset, apl::FEGains, apl::RevalIncr, apl::OthIncAdj,
+                             apl::CapInc})
+    other.push_back(amount(item));
+  const ColumnTotals t = Lines_Then_Added(other, amount(apl::Sales));
+  return {{apl::Tot_OthInc, t.Net}, {apl::Tot_Sales, t.Total}};
 }
 
 }  // namespace qv

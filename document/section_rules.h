@@ -173,4 +173,9 @@ std::vector<ItemAmount> US_Net_Interest_Totals(const AmountOfItem& amount);
 // (loss) of the discontinued operations.
 std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& amount);
 
+// The Australian sales and other income: total other income := the other
+// income lines; total sales and other income := that + the sales
+// (Lines_Then_Added, column_sums.h); the statutory P&L summary counts it.
+std::vector<ItemAmount> AUS_Sales_Income_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -105,6 +105,8 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        us::pl::kItems},
       {"US discontinued operations", us::pl::kDiscontinuedOperations, us::pl::GrossIncome, us::pl::TerminBenefit, 16,
        Statement::ProfitLoss, us::pl::kItems},
+      {"Australian sales and other income", aus::pl::kSalesIncome, aus::pl::FEGains, aus::pl::Sales, 10,
+       Statement::ProfitLoss, aus::pl::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,6 +52,19 @@ class PLSchedule : public ::testing::Test {
     for (const auto& [row, text] : cells) g.set_text(row, col, text);
   }
   std::string parent_text(int row, int col) { return screen().grid().text(row, col).toStdString(); }
+  // Presses the P&L screen's schedule button `button`; `type` fills the
+  // schedule's cells, then its Close is pressed. True once it closed.
+  bool close_through_button(int button, const std::function<void(YearColumnDialog&)>& type) {
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      auto* schedule = qobject_cast<YearColumnDialog*>(QApplication::activeModalWidget());
+      if (!schedule) return;
+      type(*schedule);
+      closed = schedule->cmdClose_Click();
+    });
+    screen().cmdBttn(button)->click();
+    return closed;
+  }
 
   testing::ScriptedPrompter prompter_;
   RecordingMainWindowView view_;
@@ -85,15 +99,17 @@ TEST_F(PLSchedule, SalesChangeMovesIntoProfitOrExpensesByReconciliation) {
     open(3);
     state_->engine.CostRec_Arr[1] = {8000, 8000, 0};
     if (!reconciled) state_->engine.CostRec_Arr[3] = {100, 0, 100};
-    screen().grid().set_text(StatPLFrm::kOpProf, 0, "2,000");
-    frmOthInc d(*state_, screen());
-    d.grid().set_text(I::kSales, 0, "10220");
-    ASSERT_TRUE(d.cmdClose_Click());
+    screen().show();
+    QApplication::processEvents();
+    screen().grid().set_text(StatPLFrm::kOpProf, 0, "2,000");  // typed, not yet committed
+    ASSERT_TRUE(close_through_button(0, [](YearColumnDialog& d) { d.grid().set_text(I::kSales, 0, "10220"); }));
     const QColor strip = screen().lblOpProfBckgrnd()->palette().color(QPalette::Window);
     if (reconciled) {
       EXPECT_EQ(parent_text(StatPLFrm::kOpProf, 0), "2,220");
+      EXPECT_EQ(num(pl(aus::pl::Prof_BTax, 1)), 2220);
       EXPECT_EQ(strip, QColor(192, 192, 192));
     } else {
+      EXPECT_EQ(parent_text(StatPLFrm::kOpProf, 0), "2,000");
       EXPECT_EQ(parent_text(StatPLFrm::kCost, 0), "8,220");
       EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{8000, 8220, -220}));
       EXPECT_EQ(strip, QColor(0, 255, 0));
@@ -234,6 +250,16 @@ TEST_F(PLSchedule, ScheduleCloseStoresTheTypedLineAloneAndTheScreenShowsTheTotal
       {"other appropriation", 4, A::kOrdDiv, "250",
        {{apl::OrdDiv, 250}, {apl::Av_Approp, 650}, {apl::Ret_Prof_EYr, 650}}, StatPLFrm::kTotAvailApp, "650",
        "650"},
+      {"sales untouched", 0, -1, "", {}, StatPLFrm::kOthInc, "0", "900"},
+      // The expenses agree: the operating profit follows the sales.
+      {"sales", 0, I::kSales, "5000",
+       {{apl::Sales, 5000}, {apl::Tot_Sales, 5000}, {apl::Prof_BTax, 5000}, {apl::OpProfAT_B, 5000},
+        {apl::OpProfAT_A, 5000}, {apl::Net_Prof, 5000}, {apl::NetAndOpening, 5000}, {apl::Ret_Prof_EYr, 5900}},
+       StatPLFrm::kOthInc, "5,000", "5,900"},
+      {"other income", 0, I::kIntRecv, "40",
+       {{apl::IntRecv, 40}, {apl::Tot_OthInc, 40}, {apl::Tot_Sales, 40}, {apl::Prof_BTax, 40}, {apl::OpProfAT_B, 40},
+        {apl::OpProfAT_A, 40}, {apl::Net_Prof, 40}, {apl::NetAndOpening, 40}, {apl::Ret_Prof_EYr, 940}},
+       StatPLFrm::kOpProf, "40", "940"},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);

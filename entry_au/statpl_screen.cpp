@@ -327,6 +327,16 @@ void StatPLFrm::cmdBttn_Click(int index) {
     for (int i = 0; i < g.n() && i < model_->columnCount(); ++i)
       g.set_text(row, i, model_->index(model_->row_of(static_cast<int16_t>(item)), i).data().toString());
   }
+  // While some period's expenses disagree, the sales moved the automatic
+  // expenses: they follow the sales and the operating profit as shown, one
+  // typed here and not yet committed too.
+  if (index == 0 && is_true(ExpensesNotReconciled(state_))) {
+    for (int i = 0; i < g.n(); ++i) {
+      g.run_guarded([&] {
+        g.set_amount(kCost, i, Set_Automatic_Expenses(state_, g.period(i), g.amount(kOthInc, i), g.amount(kOpProf, i)));
+      });
+    }
+  }
   for (int i = 0; i < g.n(); ++i) g.run_guarded([&] { Calc_RetProf_Details(i); });
 }
 
