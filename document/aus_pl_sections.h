@@ -75,4 +75,15 @@ inline constexpr SectionLine kSalesIncome[] = {
 };
 // clang-format on
 
+// The extraordinary items behind the summary's two buttons: the profit
+// (loss) before tax, its income tax and the net extraordinary items the
+// summary shows.
+// clang-format off
+inline constexpr SectionLine kExtraordinaryItems[] = {
+    {Ext_Prof, LineKind::Typed, "ProfExt", "Profit (Loss) "},
+    {Ext_Tax, LineKind::Typed, "IncTax", "Income Tax"},
+    {NetExtItems_B, LineKind::WorkedOut, "ProfAT", "Net Extraordinary Items"},
+};
+// clang-format on
+
 }  // namespace qv::aus::pl

@@ -216,6 +216,7 @@ const SectionRule kAusProfitLossRules[] = {
     {aus::pl::kOtherAppropriation, AUS_Other_Appropriation_Totals},
     {aus::pl::kInterest, AUS_Interest_Totals},
     {aus::pl::kSalesIncome, AUS_Sales_Income_Totals},
+    {aus::pl::kExtraordinaryItems, AUS_Extraordinary_Items_Totals},
 };
 
 }  // namespace
@@ -326,6 +327,11 @@ std::vector<ItemAmount> AUS_Sales_Income_Totals(const AmountOfItem& amount) {
     other.push_back(amount(item));
   const ColumnTotals t = Lines_Then_Added(other, amount(apl::Sales));
   return {{apl::Tot_OthInc, t.Net}, {apl::Tot_Sales, t.Total}};
+}
+
+std::vector<ItemAmount> AUS_Extraordinary_Items_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  return {{apl::NetExtItems_B, After_Tax(amount(apl::Ext_Prof), amount(apl::Ext_Tax))}};
 }
 
 }  // namespace qv

@@ -178,4 +178,9 @@ std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& am
 // (Lines_Then_Added, column_sums.h); the statutory P&L summary counts it.
 std::vector<ItemAmount> AUS_Sales_Income_Totals(const AmountOfItem& amount);
 
+// The Australian extraordinary items: net := the profit (loss) less its
+// income tax (After_Tax, au_pl_totals.h); the statutory P&L summary counts
+// it.
+std::vector<ItemAmount> AUS_Extraordinary_Items_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

@@ -44,7 +44,8 @@ void frmOthInc::Calc_TotSales(int col) {
   YearColumnGrid& g = grid();
   const std::vector<ItemAmount> worked = AUS_Sales_Income_Totals(
       [&g, col](int16_t item) { return g.amount(Section_Grid_Row(aus::pl::kSalesIncome, item), col); });
-  for (const ItemAmount& line : worked) g.set_amount(Section_Grid_Row(aus::pl::kSalesIncome, line.item), col, line.amount);
+  for (const ItemAmount& line : worked)
+    g.set_amount(Section_Grid_Row(aus::pl::kSalesIncome, line.item), col, line.amount);
 }
 
 void frmOthInc::store_column(int col, int16_t period) { section_.store(state(), col, period); }
