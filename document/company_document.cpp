@@ -62,19 +62,31 @@ void CompanyDocument::write(const std::vector<ItemAmount>& worked, int16_t perio
 }
 
 void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
-  Cell& cell = state_.engine.BSArr(item, period);
-  const Cell before = cell;
-  cell = Cell(value);
+  set_amounts(Statement::BalanceSheet, period, {{item, value}});
+}
+
+void CompanyDocument::set_balance_sheet_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
+  Table& bs = state_.engine.BSArr;
+  std::vector<Cell> before;
+  std::vector<int16_t> moved;
+  for (const ItemValue& amount : amounts) {
+    Cell& cell = bs(amount.item, period);
+    before.push_back(cell);
+    cell = Cell(amount.value);
+    moved.push_back(amount.item);
+  }
   // Every rule works its lines out before any is written: a total beyond
-  // the range puts the amount back and leaves the rest as it was.
+  // the range puts the amounts back and leaves the rest as it was.
   std::vector<ItemAmount> worked;
   try {
-    work_out_from({item}, period, worked);
+    work_out_from(moved, period, worked);
   } catch (...) {
-    state_.engine.BSArr(item, period) = before;
+    for (size_t k = amounts.size(); k-- > 0;) bs(amounts[k].item, period) = before[k];
     throw;
   }
-  QList<int> items{item};
+  QList<int> items;
+  for (int16_t item : moved)
+    if (!items.contains(item)) items.append(item);
   write(worked, period, items);
   emit changed(items, {period});
 }
@@ -147,26 +159,37 @@ void CompanyDocument::work_out(SectionLines section, int16_t period) {
 }
 
 void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t period, double value) {
+  set_amounts(statement, period, {{item, value}});
+}
+
+void CompanyDocument::set_amounts(Statement statement, int16_t period, const std::vector<ItemValue>& amounts) {
+  if (amounts.empty()) return;
   if (statement == Statement::BalanceSheet) {
-    set_amount(item, period, value);
+    set_balance_sheet_amounts(period, amounts);
     return;
   }
   Table& pl = state_.engine.StatPLArr;
   CostRec& record = state_.engine.CostRec_Arr[period];
-  const Cell before = pl(item, period);
+  std::vector<Cell> before;
   const CostRec record_before = record;
-  pl(item, period) = Cell(value);
-  // The sections that count the line work out their totals, then the
-  // column follows the line and those totals, all before anything is written.
+  std::vector<int16_t> moved;
+  for (const ItemValue& amount : amounts) {
+    Cell& cell = pl(amount.item, period);
+    before.push_back(cell);
+    cell = Cell(amount.value);
+    moved.push_back(amount.item);
+  }
+  const std::vector<int16_t> typed = moved;
+  // The sections that count the lines work out their totals, then the
+  // column follows the lines and those totals, all before anything is written.
   std::vector<ItemAmount> worked;
   std::vector<PeriodItemAmount> carried;
   std::vector<int16_t> followed;
   try {
     auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
-    std::vector<int16_t> moved{item};
     for (const SectionRule& rule : Profit_Loss_Rules(state_.company.CurrCountry)) {
-      const bool counts = std::any_of(rule.lines.begin(), rule.lines.end(), [item](const SectionLine& line) {
-        return line.item == item && line.kind != LineKind::WorkedOut;
+      const bool counts = std::any_of(rule.lines.begin(), rule.lines.end(), [&typed](const SectionLine& line) {
+        return line.kind != LineKind::WorkedOut && std::find(typed.begin(), typed.end(), line.item) != typed.end();
       });
       if (!counts) continue;
       for (const ItemAmount& line : rule.work_out(whole)) {
@@ -179,11 +202,13 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
     carried = carried_retained_profit(period, worked);
     followed = follow_up(period, worked);
   } catch (...) {
-    pl(item, period) = before;
+    for (size_t k = amounts.size(); k-- > 0;) pl(amounts[k].item, period) = before[k];
     record = record_before;
     throw;
   }
-  QList<int> items{item};
+  QList<int> items;
+  for (int16_t item : typed)
+    if (!items.contains(item)) items.append(item);
   for (const ItemAmount& line : worked) {
     // An unchanged total keeps the cell as loaded.
     store_figure(pl(line.item, period), Cell(static_cast<double>(line.amount)));

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QList>
 #include <QObject>
@@ -32,6 +33,12 @@
 #include "section_rules.h"
 
 namespace qv {
+
+// An amount to write to a statement line.
+struct ItemValue {
+  int16_t item;
+  double value;
+};
 
 class CompanyDocument : public QObject {
   Q_OBJECT
@@ -79,6 +86,12 @@ class CompanyDocument : public QObject {
   // the lines whose cells changed are announced. A total beyond the 32-bit
   // range raises 6 and leaves the tables as they were.
   void work_out(Statement statement, SectionLines section, int16_t period);
+  // Writes several amounts of one period together (the figures typed into
+  // a column) and works out what set_amount works out for any of them, all
+  // before anything is written: a total beyond the 32-bit range raises 6
+  // and leaves every amount, total and record as it was. Emits changed once
+  // per statement written.
+  void set_amounts(Statement statement, int16_t period, const std::vector<ItemValue>& amounts);
   // Works out the period's P&L column totals from its lines as the table
   // holds them, the cost-reconciliation record as it stands: what a schedule
   // that wrote its own line of the P&L asks for. Only the totals whose cells
@@ -113,6 +126,8 @@ class CompanyDocument : public QObject {
   // table; a line a rule works out (a section's total the summary counts)
   // moves in turn. Nothing is written.
   void work_out_from(std::vector<int16_t> moved, int16_t period, std::vector<ItemAmount>& worked) const;
+  // set_amounts for the balance sheet.
+  void set_balance_sheet_amounts(int16_t period, const std::vector<ItemValue>& amounts);
   // Ends a replace: the outermost one emits reset.
   void end_replace();
   // Writes worked-out lines of a period and adds them to `items`.

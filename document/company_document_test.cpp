@@ -700,5 +700,53 @@ TEST_F(CompanyDocumentFixture, AnAmountTypedIntoASectionMovesItsTotalAndTheSumma
   }
 }
 
+// Two amounts of one period written together, in either statement: a total
+// only the second takes beyond 32 bits leaves both tables and the record as
+// they were; amounts that fit are written and worked out once, announced
+// once.
+TEST_F(ProfitLossDocumentFixture, AmountsWrittenTogetherGoInAllOrNone) {
+  struct Case {
+    const char* what;
+    Statement statement;
+    // A line counted with the two, held near the top of the range.
+    int16_t high;
+    int16_t first, second, total;
+  };
+  const Case cases[] = {
+      {"balance sheet", Statement::BalanceSheet, bs::TOA, bs::Cash, bs::AccntRecvble, bs::TA},
+      {"profit and loss", Statement::ProfitLoss, us::pl::OthInc, us::pl::CapInc, us::pl::FEGains, us::pl::Tot_OthInc},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    announced_.clear();
+    statements_.clear();
+    open_pl("US");
+    Table& table = c.statement == Statement::BalanceSheet ? state_->engine.BSArr : state_->engine.StatPLArr;
+    table(c.high, 2) = Cell(static_cast<double>(INT32_MAX - 10));
+    const Table bs_before = state_->engine.BSArr;
+    const Table pl_before = state_->engine.StatPLArr;
+    const CostRec record_before = record(2);
+    try {
+      document().set_amounts(c.statement, 2, {{c.first, 5}, {c.second, 10}});
+      ADD_FAILURE() << "no error";
+    } catch (const QvError& e) {
+      EXPECT_EQ(e.number(), kOverflow);
+    }
+    for (const auto& [after, before] : {std::pair{&state_->engine.BSArr, &bs_before},
+                                        std::pair{&state_->engine.StatPLArr, &pl_before}})
+      for (int r = 1; r <= before->rows(); ++r)
+        for (int p = 1; p <= before->cols(); ++p) ASSERT_EQ((*after)(r, p), (*before)(r, p)) << r << " " << p;
+    EXPECT_EQ(record(2), record_before);
+    EXPECT_TRUE(announced_.empty());
+    document().set_amounts(c.statement, 2, {{c.first, 5}, {c.second, 4}});
+    EXPECT_EQ(document().amount(c.statement, c.first, 2), 5);
+    EXPECT_EQ(document().amount(c.statement, c.second, 2), 4);
+    EXPECT_EQ(document().amount(c.statement, c.total, 2), INT32_MAX - 1);
+    ASSERT_FALSE(announced_.empty());
+    EXPECT_EQ(announced_[0].first.mid(0, 2), (QList<int>{c.first, c.second}));
+    EXPECT_EQ(std::count(statements_.begin(), statements_.end(), c.statement), 1);
+  }
+}
+
 }  // namespace
 }  // namespace qv

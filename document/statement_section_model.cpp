@@ -94,6 +94,16 @@ bool StatementSectionModel::setData(const QModelIndex& index, const QVariant& va
   return true;
 }
 
+void StatementSectionModel::set_column_figures(int column, const Figures& figures) {
+  if (column < 0 || column >= columnCount()) return;
+  std::vector<ItemValue> amounts;
+  for (const auto& [row, amount] : figures) {
+    if (!(flags(index(row, column)) & Qt::ItemIsEditable)) continue;
+    amounts.push_back({item(row), static_cast<double>(amount)});
+  }
+  document_.set_amounts(statement_, period(column), amounts);
+}
+
 void StatementSectionModel::document_changed(const QList<int>& items, const QList<int>& periods,
                                              Statement statement) {
   // The other statement's rows are other items.

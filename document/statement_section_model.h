@@ -4,8 +4,8 @@
 // The edit role is the amount as the table holds it; the display role the
 // picture a year column shows ("###,###,##0"); the row headers are the
 // catalogue's captions, the column headers the periods' headings. Typed
-// lines are editable: setData hands the number to CompanyDocument::set_amount,
-// and the model follows the document's changes, whoever made them. A section
+// lines are editable: setData hands the number to CompanyDocument::set_amount
+// (a column's figures together go to set_amounts), and the model follows the document's changes, whoever made them. A section
 // is of the balance sheet unless the model is given its statement.
 // Of the periods given, the columns are those the company holds: when the
 // document's tables are replaced the model resets, and a period the company
@@ -17,13 +17,14 @@
 
 #include <QAbstractTableModel>
 
+#include "column_figures.h"
 #include "company_document.h"
 #include "section_lines.h"
 #include "statement_item.h"
 
 namespace qv {
 
-class StatementSectionModel : public QAbstractTableModel {
+class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigures {
   Q_OBJECT
 
  public:
@@ -38,6 +39,9 @@ class StatementSectionModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  // The figures of the column's typed lines handed to the document together
+  // (CompanyDocument::set_amounts); a row that is no typed line is left out.
+  void set_column_figures(int column, const Figures& figures) override;
 
   // The row of an item, -1 when the section has no such line.
   int row_of(int16_t item) const;

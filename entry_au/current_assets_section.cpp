@@ -22,7 +22,7 @@ std::vector<GridRow> current_assets_rows() {
 
 frmY1CA::frmY1CA(AppState& state, BalanceSummaryParent& summary)
     : AusBalanceSheetSection(state, aus::bs::kCurrentAssets, current_assets_rows(), summary),
-      GridSectionParent(grid(), this) {
+      GridSectionParent(this) {
   setObjectName("frmY1CA");
   setWindowTitle("Current Assets");
   AdjustmentSwitches& s = state.engine.Switches;

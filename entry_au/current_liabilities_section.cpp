@@ -21,7 +21,7 @@ std::vector<GridRow> current_liabilities_rows() {
 
 frmY1CL::frmY1CL(AppState& state, BalanceSummaryParent& summary)
     : AusBalanceSheetSection(state, aus::bs::kCurrentLiabilities, current_liabilities_rows(), summary),
-      GridSectionParent(grid(), this) {
+      GridSectionParent(this) {
   setObjectName("frmY1CL");
   setWindowTitle("Current Liabilities");
   indent_under_heading("lblDebt", "DEBT", 1770, grid_row_of(aus::bs::Ov_Draft), grid_row_of(aus::bs::Oth_Dbt_CL));

@@ -2,7 +2,6 @@
 
 #include "company_document.h"
 #include "section_binding.h"
-#include "section_rules.h"
 #include "statement_section_model.h"
 #include "year_column_binding.h"
 
@@ -33,11 +32,8 @@ void frmInterest::Display_Interest_Details() {
 }
 
 void frmInterest::Calc_TotInt(int col) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked = AUS_Interest_Totals(
-      [&g, col](int16_t item) { return g.amount(Section_Grid_Row(aus::pl::kInterest, item), col); });
-  for (const ItemAmount& line : worked)
-    g.set_amount(Section_Grid_Row(aus::pl::kInterest, line.item), col, line.amount);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+                           [](int16_t item) { return Section_Grid_Row(aus::pl::kInterest, item); });
 }
 
 void frmInterest::store_column(int col, int16_t period) {

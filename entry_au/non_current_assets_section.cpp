@@ -32,7 +32,7 @@ std::vector<GridRow> non_current_assets_rows() {
 
 frmY1NCA::frmY1NCA(AppState& state, BalanceSummaryParent& summary)
     : AusBalanceSheetSection(state, aus::bs::kNonCurrentAssets, non_current_assets_rows(), summary),
-      GridSectionParent(grid(), this) {
+      GridSectionParent(this) {
   setObjectName("frmY1NCA");
   setWindowTitle("Non-Current Assets");
   const int16_t fed[] = {aus::bs::Net_Intang,      aus::bs::Net_DefExp, aus::bs::Net_Patents,

@@ -21,7 +21,7 @@ std::vector<GridRow> non_current_liabilities_rows() {
 
 frmY1NCL::frmY1NCL(AppState& state, BalanceSummaryParent& summary)
     : AusBalanceSheetSection(state, aus::bs::kNonCurrentLiabilities, non_current_liabilities_rows(), summary),
-      GridSectionParent(grid(), this) {
+      GridSectionParent(this) {
   setObjectName("frmY1NCL");
   setWindowTitle("Non-Current Liabilities");
   indent_under_heading("lblDebt", "DEBT", 1260, grid_row_of(aus::bs::Loans_Debt_NCL),

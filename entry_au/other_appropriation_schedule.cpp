@@ -4,7 +4,6 @@
 
 #include "company_document.h"
 #include "section_binding.h"
-#include "section_rules.h"
 #include "statement_section_model.h"
 #include "year_column_binding.h"
 
@@ -35,11 +34,8 @@ void frmOthAppr::Display_OthApprop_Details() {
 }
 
 void frmOthAppr::Calc_TotOthApprop(int col) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked = AUS_Other_Appropriation_Totals(
-      [&g, col](int16_t item) { return g.amount(Section_Grid_Row(aus::pl::kOtherAppropriation, item), col); });
-  for (const ItemAmount& line : worked)
-    g.set_amount(Section_Grid_Row(aus::pl::kOtherAppropriation, line.item), col, line.amount);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+                           [](int16_t item) { return Section_Grid_Row(aus::pl::kOtherAppropriation, item); });
 }
 
 void frmOthAppr::store_column(int col, int16_t period) {

@@ -11,6 +11,8 @@
 #include "balance_sheet_test_support.h"
 #include "company_document.h"
 #include "current_assets_section.h"
+#include "number_format.h"
+#include "reconciliation_postings.h"
 #include "statement_section_model.h"
 
 namespace qv {
@@ -176,7 +178,11 @@ TEST_F(StatBS, LeavingCommitsOnlyAfterAnEditAndTheCommitAlwaysStores) {
     open(3);
     for (int r : {84, 138, 140, 157}) bs(r, 2) = Cell(5.0);
     StatBSFrm& s = show();
-    for (int r : {R::kTA, R::kTL, R::kNetAssets, R::kDiff}) s.grid().set_text(r, 1, "2,000");
+    // The sections' totals the derived ones are worked out from, and a
+    // derived cell's text that is no part of it.
+    bs(aus::bs::TCA, 2) = Cell(3000.0);
+    bs(aus::bs::TCL, 2) = Cell(1000.0);
+    s.grid().set_text(R::kTA, 1, "2,000");
     company().DataChanged = k.data_changed;
     company().FileChanged = 0;
     if (k.unload) {
@@ -185,7 +191,8 @@ TEST_F(StatBS, LeavingCommitsOnlyAfterAnEditAndTheCommitAlwaysStores) {
     } else {
       s.CommittHandler();
     }
-    for (int r : {84, 138, 140, 157}) EXPECT_EQ(bs(r, 2), k.commits ? Cell(2000.0) : Cell(5.0)) << r;
+    for (const auto& [r, worked] : {std::pair{84, 3000.0}, {138, 1000.0}, {140, 2000.0}, {157, 2000.0}})
+      EXPECT_EQ(bs(r, 2), k.commits ? Cell(worked) : Cell(5.0)) << r;
     EXPECT_EQ(recalculations_, k.commits ? 1 : 0);
     EXPECT_EQ(company().DataChanged, 0);
     EXPECT_EQ(company().FileChanged, k.commits ? 1 : 0);
@@ -218,6 +225,29 @@ TEST_F(StatBS, RollOverCarriesTheRetainedProfitsAtTheNextLoadOnly) {
   show();
   EXPECT_EQ(cell_leading_number(pl(92, 24)), 245);
   EXPECT_EQ(bs(157, 24), Cell(100.0));
+}
+
+// The reconciliation's posting to bank overdraft, shown on the open screen
+// as Continue shows it: the commit that follows keeps the posted totals.
+TEST_F(StatBS, CommitAfterTheReconciliationKeepsThePostedTotals) {
+  namespace ab = aus::bs;
+  open(3);
+  const std::pair<int16_t, double> sheet[] = {{ab::TCA, 1000}, {ab::TA, 1000},  {ab::TNA, 1000},
+                                              {ab::TSE, 900},  {ab::Diff, 100}};
+  for (const auto& [item, amount] : sheet) bs(item, 2) = Cell(amount);
+  StatBSFrm& s = show();
+  Post_Balance_Differences(*state_);
+  const Table posted = state_->engine.BSArr;
+  for (int16_t item : {ab::TA, ab::TNA, ab::TCL, ab::TL, ab::Diff})
+    s.Show_Balance_Total(item, 1, format_number(cell_to_int32(bs(item, 2)), kPicAmount));
+  company().DataChanged = 1;
+  s.Form_QueryUnload();
+  EXPECT_EQ(recalculations_, 1);
+  const std::pair<int16_t, int> kept[] = {{ab::Ov_Draft, 100}, {ab::TCL, 100}, {ab::TL, 100},
+                                          {ab::TA, 1000},      {ab::TNA, 900},  {ab::Diff, 0}};
+  for (const auto& [item, amount] : kept) EXPECT_EQ(num(item, 2), amount) << item;
+  for (int p = 1; p <= 3; ++p)
+    for (int r = 1; r <= posted.rows(); ++r) ASSERT_EQ(bs(r, p), posted(r, p)) << r << " " << p;
 }
 
 TEST_F(StatBS, ReconciliationRewritesTheDerivedTotalsByItem) {

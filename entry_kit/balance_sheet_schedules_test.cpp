@@ -30,37 +30,17 @@
 namespace qv {
 namespace {
 
-// A section of either layout as the schedules see it: cells by name and
-// column, and its enabled state with the number of times it changed.
+// A liabilities section as the provisions schedules see it: its enabled
+// state with the number of times it changed.
 template <class Parent>
 class FakeSection : public Parent {
  public:
-  QString cell_text(typename Parent::Cell cell, int col) const override {
-    const auto it = cells.find({cell, col});
-    return it == cells.end() ? QString() : it->second;
-  }
-  void set_cell_text(typename Parent::Cell cell, int col, const QString& text) override { cells[{cell, col}] = text; }
-  void set_section_enabled(bool on) {
+  void set_section_enabled(bool on) override {
     enabled = on;
     ++switches;
   }
-  std::map<std::pair<typename Parent::Cell, int>, QString> cells;
   bool enabled = true;
   int switches = 0;
-};
-
-// A section built on the grid, with the cells of all four kinds of section.
-class GridSection {
-  static GridRow row(const char* name) { return {.name = name, .caption = ""}; }
-
- public:
-  explicit GridSection(AppState& state)
-      : grid(state, {{.name = "Year", .caption = "YEAR", .kind = CellKind::Heading},
-                     row("Stock"), row("TCA"), row("NetIntang"), row("DefExp"), row("Patent"), row("Recv"),
-                     row("Invst"), row("OthNCA"), row("TNCA")}) {
-    grid.Display_TextBoxes();
-  }
-  YearColumnGrid grid;
 };
 
 class BSSchedule : public ::testing::Test {
@@ -111,9 +91,8 @@ TEST_F(BSSchedule, StockRowsLabelAndParentByCountry) {
     bs(c.untouched[1], 2) = Cell(888.0);
     bs(c.cash, 1) = Cell(4000.0);
     state_->engine.Switches.ProvObs = -1;
-    FakeSection<CurrentAssetsParent> section;
 
-    frmStock d(*state_, section);
+    frmStock d(*state_);
     EXPECT_EQ(d.windowTitle(), "STOCK");
     EXPECT_EQ(d.grid().label(frmStock::kProvObs)->text(), c.label);
     EXPECT_EQ(d.grid().text(frmStock::kYear, 1), "Jun - 2002");
@@ -125,7 +104,6 @@ TEST_F(BSSchedule, StockRowsLabelAndParentByCountry) {
     key(d.grid().cell(frmStock::kRawMatrl, 0), Qt::Key_1);  // marks DataChanged
     EXPECT_EQ(state_->company.DataChanged, 1);
     ASSERT_TRUE(d.cmdClose_Click());
-    EXPECT_TRUE(section.cells.empty());
     const double stored[] = {500, 300, 200, 300, 1300, 100, 1200};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(num(c.rows[i], 1), stored[i]) << c.rows[i];
     EXPECT_EQ(num(c.tca, 1), 5200);
@@ -142,9 +120,8 @@ TEST_F(BSSchedule, StockAllowanceAboveStockLowersTheCurrentAssetsTotal) {
   bs(aus::bs::NetStock, 1) = Cell(1000.0);
   bs(aus::bs::Cash, 1) = Cell(4000.0);
   bs(aus::bs::TCA, 1) = Cell(5000.0);
-  FakeSection<CurrentAssetsParent> parent;
   state_->company.DataChanged = 1;
-  frmStock d(*state_, parent);
+  frmStock d(*state_);
   type(d.grid(), 0, {{frmStock::kRawMatrl, "500"}, {frmStock::kProvObs, "800"}});
   ASSERT_TRUE(d.cmdClose_Click());
   EXPECT_EQ(d.grid().text(frmStock::kNetStock, 0), "-300");
@@ -161,9 +138,8 @@ TEST_F(BSSchedule, StockCloseWritesOnlyTheTypedFiguresAndWhatTheyWorkOut) {
   bs(us::bs::Tot_Stock, 1) = Cell(15.0);
   bs(us::bs::NetStock, 1) = Cell(15.0);
   const Cell obsolete = bs(us::bs::ProvObs, 1);
-  FakeSection<CurrentAssetsParent> parent;
   state_->company.DataChanged = 1;
-  frmStock d(*state_, parent);
+  frmStock d(*state_);
   EXPECT_EQ(d.model().rowCount(), 7);
   type(d.grid(), 0, {{frmStock::kFinGoods, "7"}});
   ASSERT_TRUE(d.cmdClose_Click());
@@ -179,8 +155,7 @@ TEST_F(BSSchedule, StockCloseWritesOnlyTheTypedFiguresAndWhatTheyWorkOut) {
 // After the cells, Tab reaches Close and then the box.
 TEST_F(BSSchedule, StockTabsToCloseBeforeTheBox) {
   open("AUS", 2);
-  FakeSection<CurrentAssetsParent> parent;
-  frmStock d(*state_, parent);
+  frmStock d(*state_);
   EXPECT_EQ(testing::controls_after_cells(d, d.grid()), (std::vector<std::string>{"cmdClose", "chkProvObs"}));
 }
 
@@ -189,25 +164,20 @@ TEST_F(BSSchedule, GuardedSchedulesWithoutEditsStoreNothing) {
   bs(20, 1) = Cell(5.0);
   bs(31, 1) = Cell(9.0);
   state_->engine.Switches.ProvObs = 0;
-  FakeSection<CurrentAssetsParent> ca;
-  ca.set_cell_text(CurrentAssetsParent::Cell::Stock, 0, "1");
   {
-    frmStock d(*state_, ca);
+    frmStock d(*state_);
     d.grid().set_text(frmStock::kProvObs, 0, "99");
     d.chkProvObs()->setChecked(true);  // not by the analyst: marks nothing
     ASSERT_TRUE(d.cmdClose_Click());
   }
   state_->company.FormName = 1;
-  FakeSection<NonCurrentAssetsParent> nca;
   {
-    frmIntang d(*state_, nca);
+    frmIntang d(*state_);
     d.grid().set_text(frmIntang::kProvAmort, 0, "99");
     ASSERT_TRUE(d.cmdClose_Click());
   }
   EXPECT_EQ(num(20, 1), 5);
   EXPECT_EQ(num(31, 1), 9);
-  EXPECT_EQ(ca.cell_text(CurrentAssetsParent::Cell::Stock, 0), "1");
-  EXPECT_TRUE(nca.cells.empty());
   EXPECT_EQ(state_->engine.Switches.ProvObs, 0);
   EXPECT_EQ(state_->company.FileChanged, 0);
 }
@@ -253,9 +223,8 @@ TEST_F(BSSchedule, PairedAssetKinds) {
       if (aus)
         for (int r : {32, 38, 44, 50, 56}) bs(r, 1) = Cell(static_cast<double>(r));
       const int total = totals[aus ? 0 : 1];
-      FakeSection<NonCurrentAssetsParent> parent;
 
-      frmIntang d(*state_, parent);
+      frmIntang d(*state_);
       EXPECT_EQ(d.windowTitle(), c.caption);
       for (int i = 0; i < 3; ++i) EXPECT_EQ(d.grid().label(i + 1)->text(), c.labels[i]);
       EXPECT_EQ(d.grid().text(frmIntang::kNetIntang, 0), "850");  // shown as stored
@@ -270,7 +239,6 @@ TEST_F(BSSchedule, PairedAssetKinds) {
       EXPECT_EQ(num(rows[2], 2), -700);
       EXPECT_EQ(num(total, 1), 900);
       EXPECT_EQ(num(total, 2), -700);
-      EXPECT_TRUE(parent.cells.empty());
       EXPECT_EQ(state_->engine.Switches.*c.sw, 1);
       if (aus) {
         for (int r : {32, 38, 44, 50, 56}) EXPECT_EQ(num(r, 1), r);
@@ -283,11 +251,10 @@ TEST_F(BSSchedule, PairedAssetKinds) {
 
 TEST_F(BSSchedule, PairedAssetRecomputeMarksAndBadKindIsRefused) {
   open("AUS", 1);
-  FakeSection<NonCurrentAssetsParent> parent;
   state_->company.FormName = 6;
-  EXPECT_THROW(frmIntang(*state_, parent), QvError);
+  EXPECT_THROW(frmIntang{*state_}, QvError);
   state_->company.FormName = 1;
-  frmIntang d(*state_, parent);
+  frmIntang d(*state_);
   d.grid().set_text(frmIntang::kTotIntang, 0, "1,000");
   d.grid().press_default();
   EXPECT_EQ(d.grid().text(frmIntang::kNetIntang, 0), "1,000");
@@ -305,12 +272,8 @@ TEST_F(BSSchedule, OtherNcaAddsAllFourLinesAndWorksOutTheSectionTotal) {
   bs(67, 3) = Cell(999.0);  // stale total
   bs(aus::bs::Inv_Eqty, 2) = Cell(100.0);
   state_->engine.Switches.UnearnInc_NCA = -1;
-  GridSection section(*state_);
-  GridSectionParent<NonCurrentAssetsParent> parent(section.grid);
-  using C = NonCurrentAssetsParent::Cell;
-  parent.set_cell_text(C::TNCA, 0, "107");
 
-  frmOthNCA d(*state_, parent);
+  frmOthNCA d(*state_);
   EXPECT_EQ(d.windowTitle(), "Other Non Current Assets");
   EXPECT_TRUE(d.chkUnInc()->isChecked());
   EXPECT_EQ(d.model().rowCount(), 5);
@@ -323,7 +286,6 @@ TEST_F(BSSchedule, OtherNcaAddsAllFourLinesAndWorksOutTheSectionTotal) {
   EXPECT_EQ(num(67, 1), 1);   // off the page
   EXPECT_EQ(num(aus::bs::TNCA, 2), 300);
   EXPECT_EQ(num(aus::bs::TNCA, 3), 33);
-  EXPECT_EQ(parent.cell_text(C::TNCA, 0), "107");
   EXPECT_EQ(state_->company.DataChanged, 1);
   EXPECT_EQ(state_->company.FileChanged, 0);
   EXPECT_EQ(state_->engine.Switches.UnearnInc_NCA, 1);
@@ -367,7 +329,6 @@ void check_provisions(AppState& state, const ProvisionsCase& c, bool locked) {
   EXPECT_EQ(cell_leading_number(bs(c.rows[5], 2)), 25);
   EXPECT_EQ(cell_leading_number(bs(c.section_total, 1)), 150);
   EXPECT_EQ(cell_leading_number(bs(c.section_total, 2)), 25);
-  EXPECT_TRUE(parent.cells.empty());
   EXPECT_EQ(state.company.DataChanged, 0);
   EXPECT_EQ(state.company.FileChanged, 0);
   for (auto sw : c.boxes) EXPECT_EQ(state.engine.Switches.*sw, 1);

@@ -13,13 +13,11 @@
 #include "provisions_schedule.h"
 #include "qv_error.h"
 #include "section_binding.h"
-#include "section_rules.h"
 #include "statement_item.h"
 #include "statement_section_model.h"
 #include "stock_schedule.h"
 #include "three_line_schedule.h"
 #include "us_rows.h"
-#include "year_column_binding.h"
 
 namespace qv {
 
@@ -45,7 +43,9 @@ int16_t FormName_Of(BalanceSchedule schedule) {
 BalanceSheetSection::BalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows,
                                          BalanceSummaryParent& summary)
     : YearColumnDialog(state, std::move(rows), CloseSequence::Section, summary.widget()),
-      lines_(lines),
+      section_(Statement::BalanceSheet, lines,
+               is_aus_exact(state.company.CurrCountry) ? StatementItems(aus::bs::kItems)
+                                                       : StatementItems(us::bs::kItems)),
       summary_(summary) {}
 
 void BalanceSheetSection::Open_Schedule(BalanceSchedule schedule) {
@@ -58,23 +58,23 @@ void Open_Balance_Schedule(BalanceSheetSection& section, BalanceSchedule schedul
   AppState& state = section.state();
   switch (schedule) {
     case BalanceSchedule::Stock:
-      if (auto* parent = dynamic_cast<CurrentAssetsParent*>(&section)) frmStock(state, *parent, &section).exec();
+      if (dynamic_cast<CurrentAssetsParent*>(&section)) frmStock(state, &section).exec();
       break;
     case BalanceSchedule::Intangibles:
     case BalanceSchedule::DeferredExpenditure:
     case BalanceSchedule::Patents:
     case BalanceSchedule::Receivables:
     case BalanceSchedule::Investments:
-      if (auto* parent = dynamic_cast<NonCurrentAssetsParent*>(&section)) {
+      if (dynamic_cast<NonCurrentAssetsParent*>(&section)) {
         state.company.FormName = FormName_Of(schedule);
-        frmIntang(state, *parent, &section).exec();
+        frmIntang(state, &section).exec();
       }
       break;
     case BalanceSchedule::OtherNonCurrentAssets:
       if (!is_aus_exact(state.company.CurrCountry)) {
         frmCOGS(state, 2, section.grid()).exec();
-      } else if (auto* parent = dynamic_cast<NonCurrentAssetsParent*>(&section)) {
-        frmOthNCA(state, *parent, &section).exec();
+      } else if (dynamic_cast<NonCurrentAssetsParent*>(&section)) {
+        frmOthNCA(state, &section).exec();
       }
       break;
     case BalanceSchedule::OtherFunds:
@@ -90,36 +90,18 @@ void Open_Balance_Schedule(BalanceSheetSection& section, BalanceSchedule schedul
 
 void BalanceSheetSection::display() {
   YearColumnGrid& g = grid();
-  if (!model_) {
-    const StatementItems catalogue = is_aus_exact(state().company.CurrCountry) ? StatementItems(aus::bs::kItems)
-                                                                               : StatementItems(us::bs::kItems);
-    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::BalanceSheet, lines_, catalogue,
-                                                 [this](int r) { return bs_row(r); }, this);
-    model_ = bound.model;
-    binding_ = bound.binding;
-  }
-  binding_->fill();
+  section_.show(state(), g, [this](int r) { return bs_row(r); }, this);
   g.Reset_Navigation_Bounds();
 }
 
-void BalanceSheetSection::commit_typed(int col) { binding_->commit(col); }
+void BalanceSheetSection::commit_typed(int col) { section_.commit(col); }
 
 void BalanceSheetSection::store_column(int col, int16_t period) {
-  grid().run_guarded(
-      [this, col, period] {
-        commit_typed(col);
-        company_document(state()).work_out(lines_, period);
-      },
-      col);
+  grid().run_guarded([this, col, period] { section_.store(state(), col, period); }, col);
 }
 
 void BalanceSheetSection::work_out_column(int col) {
-  if (const SectionRule* rule = Rule_Of(lines_, state().company.CurrCountry)) {
-    YearColumnGrid& g = grid();
-    const std::vector<ItemAmount> worked =
-        rule->work_out([this, &g, col](int16_t item) { return g.amount(grid_row_of(item), col); });
-    for (const ItemAmount& line : worked) g.set_amount(grid_row_of(line.item), col, line.amount);
-  }
+  section_.show_worked_out(state().company.CurrCountry, grid(), col, [this](int16_t item) { return grid_row_of(item); });
   state().company.DataChanged = 1;
 }
 

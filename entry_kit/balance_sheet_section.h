@@ -16,12 +16,10 @@
 //
 // Some rows are the results of schedules the section opens. A section asks
 // for a schedule through the summary's opener (StatBSLinks::open_schedule),
-// which shows it modally over the section. The stock schedule hands its
+// which shows it modally over the section. The schedules hand their
 // figures to the document, and the section shows the lines the document
-// works out again; the others store their own rows and rewrite the
-// section's cells they feed (by column index) before they return. The
-// sections that carry schedules are their parents, and the summary is the
-// sections' parent (balance_sheet_parents.h).
+// works out again. The sections that carry schedules are their parents,
+// and the summary is the sections' parent (balance_sheet_parents.h).
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +28,7 @@
 
 #include "balance_sheet_parents.h"
 #include "qv_error.h"
+#include "section_binding.h"
 #include "section_grid_rows.h"
 #include "section_lines.h"
 #include "year_column_dialog.h"
@@ -37,7 +36,6 @@
 namespace qv {
 
 class StatementSectionModel;
-class YearColumnBinding;
 
 // The schedules behind the sections' buttons.
 enum class BalanceSchedule {
@@ -73,7 +71,7 @@ class BalanceSheetSection : public YearColumnDialog {
   BalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows, BalanceSummaryParent& summary);
 
   // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
+  StatementSectionModel& model() { return section_.model(); }
 
   BalanceSummaryParent& summary() { return summary_; }
   // The BSArr row of a grid row in the company's layout (0: none).
@@ -110,9 +108,7 @@ class BalanceSheetSection : public YearColumnDialog {
   void indent_under_heading(const char* name, const char* caption, int top, int first, int last);
 
  private:
-  SectionLines lines_;
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
+  ShownSection section_;
   BalanceSummaryParent& summary_;
 };
 

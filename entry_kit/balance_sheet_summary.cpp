@@ -121,8 +121,7 @@ void BalanceSheetSummary::Calc_BS_Totals() {
     g.run_guarded([&] {
       document.work_out(lines_, g.period(i));
       // The sections' totals as the document holds them, also one written
-      // without it (by a schedule a section opened, or by the equity as it
-      // opened).
+      // without it (by a schedule a section opened).
       for (size_t l = 0; l < lines_.size(); ++l) {
         if (lines_[l].kind == LineKind::WorkedOut) continue;
         const QModelIndex cell = model_->index(static_cast<int>(l), i);
@@ -134,12 +133,17 @@ void BalanceSheetSummary::Calc_BS_Totals() {
 
 void BalanceSheetSummary::CommittHandler() {
   HourglassGuard hourglass;
-  YearColumnGrid& g = *grid_;
-  Table& bs = state_.engine.BSArr;
-  const int derived[] = {g.row_of("TA"), g.row_of("TL"), g.row_of("NetAssets"), g.row_of("Diff")};
-  for (int i = 0; i < g.n(); ++i) {
-    const int p = g.period(i);
-    for (int r : derived) bs(bs_item(r), p) = Cell(static_cast<double>(g.amount(r, i)));
+  if (model_) {
+    CompanyDocument& document = model_->document();
+    YearColumnGrid& g = *grid_;
+    for (int i = 0; i < g.n() && i < model_->columnCount(); ++i) {
+      g.run_guarded(
+          [&] {
+            binding_->commit(i);
+            document.work_out(lines_, g.period(i));
+          },
+          i);
+    }
   }
   Run_At_Command_Boundary([this] {
     if (links_.recalculate) {

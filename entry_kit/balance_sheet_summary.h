@@ -17,8 +17,8 @@
 // DataChanged; the document works out the section's totals and this
 // screen's, and once the section is closed the summary's totals of every
 // shown period are worked out again (Calc_BS_Totals). Leaving the screen
-// with DataChanged set commits it (CommittHandler: the derived cells stored,
-// the recalculation chain run).
+// with DataChanged set commits it (CommittHandler: the document works out
+// the derived totals of the shown periods, the recalculation chain runs).
 
 #include <array>
 #include <cstdint>
@@ -73,8 +73,10 @@ class BalanceSheetSummary : public QWidget, public BalanceSummaryParent {
   // the shown periods (made again when they change), the months from
   // StatPLArr.
   void Display_Details();
-  // Stores the derived totals (TA, TL, NetAssets and Diff) of the shown
-  // columns into BSArr, runs the recalculation chain, DataChanged := 0,
+  // The document works out the derived totals (TA, TL, NetAssets and Diff)
+  // of the shown columns from the sections' totals as the table holds them
+  // (an unchanged total keeps its cell; a column beyond 32 bits beeps and is
+  // left as it was), then the recalculation chain runs, DataChanged := 0,
   // FileChanged := 1. Every call does all of it.
   void CommittHandler();
   // The unload: commits when DataChanged is 1; FormUnloaded := True.

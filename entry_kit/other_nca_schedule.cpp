@@ -11,7 +11,7 @@ std::vector<GridRow> other_nca_rows() {
 
 }  // namespace
 
-frmOthNCA::frmOthNCA(AppState& state, const NonCurrentAssetsParent& /*section*/, QWidget* over)
+frmOthNCA::frmOthNCA(AppState& state, QWidget* over)
     : SectionSchedule(state, aus::bs::kOtherNonCurrentAssets, aus::bs::kNonCurrentAssets, other_nca_rows(),
                       CloseSequence::Plain, over) {
   setObjectName("frmOthNCA");

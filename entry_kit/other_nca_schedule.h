@@ -20,8 +20,8 @@ class frmOthNCA : public SectionSchedule {
   Q_OBJECT
 
  public:
-  // `section`: the non-current assets section that carries it.
-  frmOthNCA(AppState& state, const NonCurrentAssetsParent& section, QWidget* over = nullptr);
+  // `over`: the non-current assets section that carries it.
+  explicit frmOthNCA(AppState& state, QWidget* over = nullptr);
 
   static constexpr int kYear = 0;
   static constexpr int kInvent = Section_Grid_Row(aus::bs::kOtherNonCurrentAssets, aus::bs::Invent);

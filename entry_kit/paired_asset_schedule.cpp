@@ -41,7 +41,7 @@ std::vector<GridRow> paired_asset_rows(const AppState& state) {
 
 }  // namespace
 
-frmIntang::frmIntang(AppState& state, const NonCurrentAssetsParent& /*section*/, QWidget* over)
+frmIntang::frmIntang(AppState& state, QWidget* over)
     : SectionSchedule(state, paired_lines_of(state),
                       is_aus_exact(state.company.CurrCountry) ? SectionLines(aus::bs::kNonCurrentAssets)
                                                               : SectionLines(us::bs::kOtherAssets),

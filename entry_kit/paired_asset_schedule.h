@@ -28,8 +28,8 @@ class frmIntang : public SectionSchedule {
 
  public:
   // FormName is read from the company state; a kind other than 1 to 5 is
-  // error 9. `section`: the non-current assets section that carries it.
-  frmIntang(AppState& state, const NonCurrentAssetsParent& section, QWidget* over = nullptr);
+  // error 9. `over`: the non-current assets section that carries it.
+  explicit frmIntang(AppState& state, QWidget* over = nullptr);
 
   // The grid rows, the same for every kind and layout.
   static constexpr int kYear = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "company_document.h"
+#include "section_rules.h"
 #include "statement_section_model.h"
 #include "year_column_binding.h"
 #include "year_column_grid.h"
@@ -32,8 +33,19 @@ void ShownSection::show(AppState& state, YearColumnGrid& grid, const std::functi
 }
 
 void ShownSection::store(AppState& state, int col, int16_t period) {
-  bound_.binding->commit(col);
+  commit(col);
   company_document(state).work_out(statement_, lines_, period);
+}
+
+void ShownSection::commit(int col) { bound_.binding->commit(col); }
+
+void ShownSection::show_worked_out(std::string_view country, YearColumnGrid& grid, int col,
+                                   const std::function<int(int16_t item)>& row_of_item) const {
+  const SectionRule* rule = Rule_Of(statement_, lines_, country);
+  if (!rule) return;
+  const std::vector<ItemAmount> worked =
+      rule->work_out([&grid, &row_of_item, col](int16_t item) { return grid.amount(row_of_item(item), col); });
+  for (const ItemAmount& line : worked) grid.set_amount(row_of_item(line.item), col, line.amount);
 }
 
 }  // namespace qv

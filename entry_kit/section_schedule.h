@@ -13,12 +13,10 @@
 #include <vector>
 
 #include "balance_sheet_schedule.h"
+#include "section_binding.h"
 #include "section_lines.h"
 
 namespace qv {
-
-class StatementSectionModel;
-class YearColumnBinding;
 
 class SectionSchedule : public BalanceSheetSchedule {
   Q_OBJECT
@@ -28,10 +26,10 @@ class SectionSchedule : public BalanceSheetSchedule {
                   CloseSequence sequence, QWidget* over);
 
   // The schedule as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return *model_; }
+  StatementSectionModel& model() { return section_.model(); }
 
  protected:
-  SectionLines lines() const { return lines_; }
+  SectionLines lines() const { return section_.lines(); }
   // The model (made at the first display) fills the grid: the worked-out
   // lines show as stored, nothing is worked out at load.
   void display() override;
@@ -42,10 +40,8 @@ class SectionSchedule : public BalanceSheetSchedule {
   void store_column(int col, int16_t period) override;
 
  private:
-  SectionLines lines_;
+  ShownSection section_;
   SectionLines fed_;
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
 };
 
 }  // namespace qv

@@ -21,7 +21,7 @@ std::vector<GridRow> stock_grid_rows(bool aus) {
 
 }  // namespace
 
-frmStock::frmStock(AppState& state, const CurrentAssetsParent& /*section*/, QWidget* over)
+frmStock::frmStock(AppState& state, QWidget* over)
     : SectionSchedule(state, stock_lines(is_aus_exact(state.company.CurrCountry)),
                       is_aus_exact(state.company.CurrCountry) ? SectionLines(aus::bs::kCurrentAssets)
                                                               : SectionLines(us::bs::kCurrentAssets),

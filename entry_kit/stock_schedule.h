@@ -28,8 +28,8 @@ class frmStock : public SectionSchedule {
   Q_OBJECT
 
  public:
-  // `section`: the current assets section that carries the schedule.
-  frmStock(AppState& state, const CurrentAssetsParent& section, QWidget* over = nullptr);
+  // `over`: the current assets section that carries the schedule.
+  explicit frmStock(AppState& state, QWidget* over = nullptr);
 
   // The grid rows, the same in both layouts.
   static constexpr int kYear = 0;

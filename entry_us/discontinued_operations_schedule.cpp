@@ -9,7 +9,6 @@
 #include "company_document.h"
 #include "number_format.h"
 #include "section_binding.h"
-#include "section_rules.h"
 #include "statement_section_model.h"
 #include "us_rows.h"
 #include "year_column_binding.h"
@@ -82,11 +81,8 @@ void frmDiscontOp::display() {
 }
 
 void frmDiscontOp::Calc_DiscontOp_Details(int col) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked = US_Discontinued_Operations_Totals(
-      [&g, col](int16_t item) { return g.amount(Section_Grid_Row(us::pl::kDiscontinuedOperations, item), col); });
-  for (const ItemAmount& line : worked)
-    g.set_amount(Section_Grid_Row(us::pl::kDiscontinuedOperations, line.item), col, line.amount);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+                           [](int16_t item) { return Section_Grid_Row(us::pl::kDiscontinuedOperations, item); });
 }
 
 void frmDiscontOp::store_column(int col, int16_t period) {

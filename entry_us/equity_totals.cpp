@@ -45,13 +45,6 @@ EquityTotals Equity_Totals(const EquityLines& l, int32_t liabilities, int32_t as
   return t;
 }
 
-EquityLines Equity_Lines_Of_Period(const AppState& state, int16_t p) {
-  const Table& ce = state.engine.ChangeEqtyArr;
-  EquityLines l;
-  for (const EquityLineRow& r : kEquityLineRows) l.*r.line = cell_to_int32(ce(r.row, p));
-  return l;
-}
-
 void Calc_TLSE_Details(AppState& state, int16_t n, const EquityLines& lines) {
   Table& bs = state.engine.BSArr;
   const EquityTotals t =
@@ -61,8 +54,6 @@ void Calc_TLSE_Details(AppState& state, int16_t n, const EquityLines& lines) {
   bs(us::bs::TLSE, n) = Cell(t.TLSE);
   bs(us::bs::Diff, n) = Cell(t.Diff);
 }
-
-void Calc_TLSE_Details(AppState& state, int16_t n) { Calc_TLSE_Details(state, n, Equity_Lines_Of_Period(state, n)); }
 
 void Save_Equity_Lines(AppState& state, int16_t p, const EquityLines& l) {
   Table& bs = state.engine.BSArr;

@@ -75,16 +75,10 @@ int32_t Balance_At_End_Of_Year(int32_t BalBegOfYr, int32_t AdjReOrg);
 // The totals of one period's lines against its total liabilities and assets.
 EquityTotals Equity_Totals(const EquityLines& lines, int32_t liabilities, int32_t assets);
 
-// The stored lines of period p (the ChangeEqtyArr rows listed above).
-EquityLines Equity_Lines_Of_Period(const AppState& state, int16_t p);
-
 // The equity totals of period n from the given lines and BSArr us::bs::TA
 // and us::bs::TL of n, written into BSArr us::bs::Total_SE, TSE, TLSE and
 // Diff of n.
 void Calc_TLSE_Details(AppState& state, int16_t n, const EquityLines& lines);
-// The same from the stored lines of period n; no screen needs to be open and
-// the screen code is not touched (the US balance sheet's equity section).
-void Calc_TLSE_Details(AppState& state, int16_t n);
 
 // Stores the typed lines and the balance at the end of the year of period p
 // (the ChangeEqtyArr rows above but the two below), their copies in BSArr

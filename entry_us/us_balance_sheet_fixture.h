@@ -80,6 +80,14 @@ class UsBalanceSheetFixture : public ::testing::Test {
   CompanyState& company() { return state_->company; }
   AdjustmentSwitches& switches() { return state_->engine.Switches; }
   std::string text(YearColumnGrid& g, int r, int c) { return g.text(r, c).toStdString(); }
+  // Every cell of both tables the same, kind and value.
+  static bool same_cells(const Table& a, const Table& b) {
+    if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
+    for (int r = 1; r <= a.rows(); ++r)
+      for (int c = 1; c <= a.cols(); ++c)
+        if (!(a(r, c) == b(r, c))) return false;
+    return true;
+  }
 
   static void expect_nothing_clipped(const YearColumnGrid& g) {
     // The bold year headings show whole.

@@ -53,7 +53,14 @@ using NCA = frmY1NCA_US;
 int nca_row(int16_t item) { return Section_Grid_Row(us::bs::kOtherAssets, item); }
 using SE = frmY1SE_US;
 
-class UsBalanceSheet : public UsBalanceSheetFixture {};
+class UsBalanceSheet : public UsBalanceSheetFixture {
+ protected:
+  // The balance sheet's copies of the changes in equity of a period, as
+  // loading fills them.
+  void mirror_equity(int p) {
+    for (const us::ce::MirroredRow& m : us::ce::kBalanceSheetMirror) bs(m.bs_row, p) = ce(m.ce_row, p);
+  }
+};
 
 // ---------------------------------------------------------------------------
 // frmStatBS_US
@@ -158,8 +165,9 @@ TEST_F(UsBalanceSheet, SummaryPagesNavigatesAndCommitsTheShownPeriodsOnly) {
   EXPECT_EQ(QApplication::focusWidget(), g.cell(S::kDiff, 0));
   EXPECT_EQ(up, 0);
 
-  // The commit stores the four derived cells of periods 3-8 and runs the chain.
-  for (int c = 0; c < 6; ++c) g.set_text(S::kTA, c, "1,234");
+  // The commit works out the four derived totals of periods 3-8 from the
+  // sections' totals and runs the chain.
+  for (int p = 1; p <= 10; ++p) bs(us::bs::TCA, p) = Cell(1234.0);
   company().DataChanged = 1;
   s.Form_QueryUnload();
   EXPECT_EQ(recalculations_, 1);
@@ -172,7 +180,7 @@ TEST_F(UsBalanceSheet, SummaryPagesNavigatesAndCommitsTheShownPeriodsOnly) {
 TEST_F(UsBalanceSheet, SummaryUnloadWithoutEditsStoresNothingButTheWindowsCommitAlwaysRuns) {
   open(2);
   S& s = summary();
-  s.grid().set_text(S::kTA, 0, "55");
+  bs(us::bs::TCA, 1) = Cell(55.0);
   company().FormUnloaded = kFalse;
   s.Form_QueryUnload();
   EXPECT_EQ(recalculations_, 0);
@@ -367,6 +375,35 @@ TEST_F(UsBalanceSheet, CurrentAssetsCloseLeavesTheLinesNobodyTypedAsTheTableHold
   EXPECT_EQ(bs(ubs::PrepaidExp, 1), Cell());
   // The total is worked out from the lines as the column shows them.
   EXPECT_EQ(bs(ubs::TCA, 1), Cell(13.0));
+}
+
+// Two figures typed into a column whose total assets only the second one
+// takes beyond 32 bits: the column's figures go in together or not at all.
+TEST_F(UsBalanceSheet, CurrentAssetsColumnWhoseSecondFigureOverflowsStoresNone) {
+  namespace ubs = us::bs;
+  open(1);
+  bs(ubs::TOA, 1) = Cell(2147483637.0);
+  bs(ubs::TA, 1) = Cell(2147483637.0);
+  summary();
+  CA& s = section<CA>();
+  YearColumnGrid& g = s.grid();
+  const Table bs_before = state_->engine.BSArr;
+  const Table pl_before = state_->engine.StatPLArr;
+  g.set_text(ca_row(ubs::Cash), 0, "5");
+  g.set_text(ca_row(ubs::AccntRecvble), 0, "10");
+  // The column is refused with a beep and left as it was.
+  const int beeps = prompter_.beeps;
+  s.cmdClose_Click();
+  EXPECT_EQ(prompter_.beeps, beeps + 1);
+  EXPECT_TRUE(same_cells(state_->engine.BSArr, bs_before));
+  EXPECT_TRUE(same_cells(state_->engine.StatPLArr, pl_before));
+  // The first figure alone goes in.
+  CA& again = section<CA>();
+  again.grid().set_text(ca_row(ubs::Cash), 0, "5");
+  again.cmdClose_Click();
+  EXPECT_EQ(prompter_.beeps, beeps + 1);
+  EXPECT_EQ(num(ubs::Cash, 1), 5);
+  EXPECT_EQ(num(ubs::TA, 1), 2147483642);
 }
 
 TEST_F(UsBalanceSheet, OtherAssetsNetPlantAndSixColumns) {
@@ -710,6 +747,7 @@ TEST_F(UsBalanceSheet, EquitySectionWorksTheTotalsOutAtOpening) {
     const std::pair<int, double> lines[] = {{1, 100},  {2, 20}, {3, 30}, {8, 400}, {11, -50}, {10, 10},
                                             {24, 500}, {35, 40}, {37, 5}, {38, 25}, {39, 20}};
     for (const auto& [r, v] : lines) ce(r, p) = Cell(v);
+    mirror_equity(p);
     bs(147, p) = Cell(600.0);
     bs(79, p) = Cell(1700.0);
     bs(31, p) = Cell(1700.0);
@@ -786,10 +824,47 @@ TEST_F(UsBalanceSheet, EquitySectionStoresCountsAndBoxesOnlyWhenEdited) {
   }
 }
 
+// Opened by the summary's button and closed without an edit, over totals
+// that agree with the lines as the column shows them: every table stays as
+// it was, cell for cell, and nothing is marked.
+TEST_F(UsBalanceSheet, EquitySectionOpenedAndClosedUntouchedWritesNothing) {
+  namespace ub = us::bs;
+  open(2);
+  for (int p = 1; p <= 2; ++p) {
+    ce(us::ce::CommonShares, p) = Cell(100.4);
+    ce(us::ce::TreasuryShares, p) = Cell(int32_t{10});
+    mirror_equity(p);
+    bs(ub::Total_SE, p) = Cell(100.0);
+    bs(ub::TSE, p) = Cell(90.0);
+    bs(ub::TCL, p) = Cell(int32_t{50});
+    bs(ub::TL, p) = Cell(50.0);
+    bs(ub::TLSE, p) = Cell(140.0);
+    bs(ub::TCA, p) = Cell(140.0);
+    bs(ub::TA, p) = Cell(140.0);
+  }
+  S& s = summary();
+  const Table bs_before = state_->engine.BSArr;
+  const Table ce_before = state_->engine.ChangeEqtyArr;
+  const Table pl_before = state_->engine.StatPLArr;
+  company().DataChanged = 0;
+  bool opened = false;
+  on_modal<SE>([&opened](SE& d) {
+    opened = true;
+    d.cmdClose_Click();
+  });
+  s.CmdBttn(4)->click();
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(same_cells(state_->engine.BSArr, bs_before));
+  EXPECT_TRUE(same_cells(state_->engine.ChangeEqtyArr, ce_before));
+  EXPECT_TRUE(same_cells(state_->engine.StatPLArr, pl_before));
+  EXPECT_EQ(company().DataChanged, 0);
+}
+
 TEST_F(UsBalanceSheet, EquityOverflowIsReportedAndTheSectionDoesNotOpen) {
   open(2);
   ce(1, 2) = Cell(2147483647.0);
   ce(2, 2) = Cell(1.0);
+  mirror_equity(2);
   bs(165, 1) = Cell(5.0);
   S& s = summary();
   // The summary's own opener: the equity section fails as it loads.

@@ -10,7 +10,7 @@
 namespace qv {
 frmY1CA_US::frmY1CA_US(AppState& state, BalanceSummaryParent& summary)
     : UsBalanceSheetSection(state, us::bs::kCurrentAssets, Section_Grid_Rows(us::bs::kCurrentAssets, false), summary),
-      GridSectionParent(grid(), this) {
+      GridSectionParent(this) {
   setObjectName("frmY1CA_US");
   setWindowTitle("Current Assets");
   Bind_Help_Key(*this, state.company, 46);

@@ -41,7 +41,7 @@ std::vector<GridRow> us_current_liabilities_rows() {
 
 frmY1CL_US::frmY1CL_US(AppState& state, BalanceSummaryParent& summary)
     : UsBalanceSheetSection(state, us::bs::kCurrentLiabilities, us_current_liabilities_rows(), summary),
-      GridSectionParent(grid(), this) {
+      GridSectionParent(this) {
   setObjectName("frmY1CL_US");
   setWindowTitle("Current Liabilities");
   Bind_Help_Key(*this, state.company, 48);

@@ -1,13 +1,16 @@
 #include "us_equity_section.h"
 
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include <QCheckBox>
 #include <QLabel>
 
 #include "busy_cursor.h"
-#include "equity_totals.h"
+#include "company_document.h"
 #include "number_format.h"
+#include "section_rules.h"
 #include "us_balance_sections.h"
 #include "us_balance_section.h"
 #include "us_rows.h"
@@ -77,20 +80,22 @@ frmY1SE_US::frmY1SE_US(AppState& state, BalanceSummaryParent& summary)
 void frmY1SE_US::Calc_Shown_Equity_Totals() {
   AppState& st = state();
   const CompanyState& c = st.company;
-  Table& bs = st.engine.BSArr;
-  // Every shown period is worked out first: a failure writes nothing.
-  bool changed = false;
+  CompanyDocument& document = company_document(st);
+  const SectionRule* rule = Rule_Of(us::bs::kEquity, c.CurrCountry);
+  if (!rule) return;
+  // Every shown period is worked out first: a failure writes nothing, and
+  // only a period whose totals differ from the table's is handed on.
+  std::vector<int16_t> differing;
   for (int i = 0; i < c.NumDispPeriods; ++i) {
     const auto p = static_cast<int16_t>(c.FirstDispPeriod + i);
-    const EquityTotals t = Equity_Totals(Equity_Lines_Of_Period(st, p), cell_to_int32(bs(us::bs::TL, p)),
-                                         cell_to_int32(bs(us::bs::TA, p)));
-    const std::pair<int, int32_t> fresh[] = {
-        {us::bs::Total_SE, t.Total}, {us::bs::TSE, t.TSE}, {us::bs::TLSE, t.TLSE}, {us::bs::Diff, t.Diff}};
-    for (const auto& [row, v] : fresh)
-      if (cell_leading_number(bs(row, p)) != v) changed = true;
+    const auto whole = [&document, p](int16_t item) { return document.whole_amount(item, p); };
+    const std::vector<ItemAmount> worked = rule->work_out(whole);
+    if (std::any_of(worked.begin(), worked.end(),
+                    [&whole](const ItemAmount& line) { return line.amount != whole(line.item); }))
+      differing.push_back(p);
   }
-  for (int i = 0; i < c.NumDispPeriods; ++i) Calc_TLSE_Details(st, static_cast<int16_t>(c.FirstDispPeriod + i));
-  if (changed) st.company.DataChanged = 1;
+  for (int16_t p : differing) document.work_out(us::bs::kEquity, p);
+  if (!differing.empty()) st.company.DataChanged = 1;
 }
 
 void frmY1SE_US::display() {

@@ -8,12 +8,15 @@
 // Three switch boxes: chkARR (ARR), chkFCT (For_Cur), chkPenLiab
 // (MinPenLiab).
 //
-// Opening works the equity totals of every shown period out afresh from the
-// stored statement (Calc_TLSE_Details: 159, 165, 167, 169) before they are
-// shown; when a total changes, DataChanged := 1 so that leaving the summary
-// commits it. The totals of all shown periods are worked out before any is
-// written: a figure beyond 32 bits (error 6) leaves BSArr as it was and the
-// screen does not open. Enter does nothing.
+// Opening works the equity totals of every shown period (159, 165, 167,
+// 169) out from the lines as the table holds them; only a period whose
+// totals differ from the stored ones is handed to the company's document,
+// which works out the section and the summary's totals that count it, and
+// then DataChanged := 1 so that leaving the summary commits it. A company
+// whose totals agree opens with nothing written. The totals of all shown
+// periods are worked out before any is written: a figure beyond 32 bits
+// (error 6) leaves BSArr as it was and the screen does not open. Enter does
+// nothing.
 //
 // The section's lines are us::bs::kEquity (us_balance_sections.h), the
 // totals worked out by its rule (section_rules.h); the grid shows them
@@ -40,8 +43,6 @@ class frmY1SE_US : public BalanceSheetSection {
   // The grid row of the months, below the period heading.
   static constexpr int months_row() { return 1; }
 
-  // The equity totals of every shown period from the stored statement.
-  void Calc_Shown_Equity_Totals();
   bool cmdClose_Click() override;
 
  protected:
@@ -51,6 +52,10 @@ class frmY1SE_US : public BalanceSheetSection {
   void store_column(int col, int16_t period) override;
 
  private:
+  // The equity totals of every shown period worked out by the document
+  // where they differ from the table's.
+  void Calc_Shown_Equity_Totals();
+
   QCheckBox* chkARR_;
   QCheckBox* chkFCT_;
   QCheckBox* chkPenLiab_;

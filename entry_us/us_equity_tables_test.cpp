@@ -42,13 +42,19 @@ class UsEquityTables : public ::testing::Test {
     bs(147, p) = Cell(2000.0);
     bs(79, p) = Cell(3200.0);
   }
+  // The worked period's lines as its column shows them.
+  static EquityLines worked_lines() {
+    return {.ComShares = 100, .PrefStock = 20, .ConvSec = 0, .BalBegOfYr = 1000, .AdjReOrg = 250, .BalEndOfYr = 750,
+            .Other = 5, .ForCurTrans = -10, .RetEarn = 300, .NetInvestGain = 15, .ESOPOblig = 10,
+            .TreasuryShare = 40, .MinPenLiab = 0};
+  }
   std::unique_ptr<AppState> state_;
 };
 
-TEST_F(UsEquityTables, TotalsOfAPeriodFromTheStoredLinesWithNoScreen) {
+TEST_F(UsEquityTables, TotalsOfAPeriodFromItsLinesWithNoScreen) {
   worked_period(2);
   state_->company.CurrScreenType = ScreenCode::MainMenu;
-  Calc_TLSE_Details(*state_, 2);
+  Calc_TLSE_Details(*state_, 2, worked_lines());
   EXPECT_EQ(bs(159, 2), Cell(int32_t{1180}));
   EXPECT_EQ(bs(165, 2), Cell(int32_t{1130}));
   EXPECT_EQ(bs(167, 2), Cell(int32_t{3130}));
@@ -61,7 +67,7 @@ TEST_F(UsEquityTables, TotalsOfAPeriodFromTheStoredLinesWithNoScreen) {
 
 TEST_F(UsEquityTables, SavingALineStoresCopiesAndTotals) {
   worked_period(1);
-  EquityLines l = Equity_Lines_Of_Period(*state_, 1);
+  EquityLines l = worked_lines();
   l.ComShares = 400;  // +300
   l.BalEndOfYr = Balance_At_End_Of_Year(l.BalBegOfYr, l.AdjReOrg);
   l.RetEarn = 999;  // shown value: counts in the totals, never stored
@@ -80,28 +86,27 @@ TEST_F(UsEquityTables, SavingALineStoresCopiesAndTotals) {
 TEST_F(UsEquityTables, UnreadableCellsAndOverflowsWriteNothing) {
   struct Case {
     const char* what;
-    int row;      // ChangeEqtyArr row, or BSArr row when bs
-    bool bs;
-    Cell value;
+    Cell assets;
+    int32_t common_shares;
     int error;
   };
   const Case cases[] = {
-      {"text in a line", 38, false, Cell("abc"), kTypeMismatch},
-      {"text in the assets", 79, true, Cell("n/a"), kTypeMismatch},
-      {"a line beyond 32 bits", 1, false, Cell(3.0e9), kOverflow},
-      {"a sum beyond 32 bits", 1, false, Cell(2147483000.0), kOverflow},
+      {"text in the assets", Cell("n/a"), 100, kTypeMismatch},
+      {"a sum beyond 32 bits", Cell(3200.0), 2147483000, kOverflow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
     worked_period(3);
     for (int r : {159, 165, 167, 169}) bs(r, 3) = Cell(-1.0);
-    (c.bs ? bs(c.row, 3) : ce(c.row, 3)) = c.value;
-    expect_error(c.error, [&] { Calc_TLSE_Details(*state_, 3); });
+    bs(79, 3) = c.assets;
+    EquityLines l = worked_lines();
+    l.ComShares = c.common_shares;
+    expect_error(c.error, [&] { Calc_TLSE_Details(*state_, 3, l); });
     for (int r : {159, 165, 167, 169}) EXPECT_EQ(bs(r, 3), Cell(-1.0)) << r;
   }
   worked_period(2);
-  EquityLines l = Equity_Lines_Of_Period(*state_, 2);
+  EquityLines l = worked_lines();
   l.TreasuryShare = -2147483000;
   l.ComShares = 7;
   expect_error(kOverflow, [&] { Save_Equity_Lines(*state_, 2, l); });

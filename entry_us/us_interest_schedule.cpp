@@ -3,7 +3,6 @@
 #include "company_document.h"
 #include "number_format.h"
 #include "section_binding.h"
-#include "section_rules.h"
 #include "statement_section_model.h"
 #include "us_rows.h"
 #include "year_column_binding.h"
@@ -44,11 +43,8 @@ void frmInterest_US::display() {
 }
 
 void frmInterest_US::Calc_TotInt(int col) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked = US_Net_Interest_Totals(
-      [&g, col](int16_t item) { return g.amount(Section_Grid_Row(us::pl::kNetInterest, item), col); });
-  for (const ItemAmount& line : worked)
-    g.set_amount(Section_Grid_Row(us::pl::kNetInterest, line.item), col, line.amount);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+                           [](int16_t item) { return Section_Grid_Row(us::pl::kNetInterest, item); });
 }
 
 void frmInterest_US::store_column(int col, int16_t period) {

@@ -36,7 +36,7 @@ std::vector<GridRow> us_other_assets_grid_rows() {
 
 frmY1NCA_US::frmY1NCA_US(AppState& state, BalanceSummaryParent& summary)
     : UsBalanceSheetSection(state, us::bs::kOtherAssets, us_other_assets_grid_rows(), summary),
-      GridSectionParent(grid(), this) {
+      GridSectionParent(this) {
   setObjectName("frmY1NCA_US");
   setWindowTitle("Other Assets");
   Bind_Help_Key(*this, state.company, 47);

@@ -20,7 +20,8 @@
 // column to the document, which stores them and works out the net and the
 // total of the period, stores the boxes, writes the summary's TNCA from its
 // total and TCA from BSArr us::bs::TCA, and sets DataChanged. The schedules
-// store their own rows and show them in their cells when they close.
+// hand their figures to the document, and the section shows what it works
+// out.
 
 #include <array>
 

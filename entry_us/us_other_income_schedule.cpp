@@ -6,7 +6,6 @@
 #include "company_document.h"
 #include "number_format.h"
 #include "section_binding.h"
-#include "section_rules.h"
 #include "statement_section_model.h"
 #include "us_rows.h"
 #include "year_column_binding.h"
@@ -65,10 +64,7 @@ void frmOthInc_US::display() {
 }
 
 void frmOthInc_US::Calc_TotOtherIncome(int col) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked =
-      US_Other_Income_Totals([&g, col](int16_t item) { return g.amount(Other_Income_Grid_Row(item), col); });
-  for (const ItemAmount& line : worked) g.set_amount(Other_Income_Grid_Row(line.item), col, line.amount);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col, Other_Income_Grid_Row);
 }
 
 void frmOthInc_US::store_column(int col, int16_t period) {

@@ -38,7 +38,7 @@ std::vector<GridRow> us_other_liabilities_rows() {
 
 frmY1NCL_US::frmY1NCL_US(AppState& state, BalanceSummaryParent& summary)
     : UsBalanceSheetSection(state, us::bs::kOtherLiabilities, us_other_liabilities_rows(), summary),
-      GridSectionParent(grid(), this) {
+      GridSectionParent(this) {
   setObjectName("frmY1NCL_US");
   setWindowTitle("Other Liabilities");
   Bind_Help_Key(*this, state.company, 49);

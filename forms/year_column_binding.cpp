@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QLineEdit>
 
+#include "column_figures.h"
 #include "year_column_grid.h"
 
 namespace qv {
@@ -47,6 +48,12 @@ void YearColumnBinding::commit(int col, const std::function<bool(int row)>& held
     const QModelIndex index = model_.index(m, col);
     if (!(model_.flags(index) & Qt::ItemIsEditable)) continue;
     if (grid_.text(r, col) != index.data().toString()) typed.emplace_back(index, grid_.amount(r, col));
+  }
+  if (auto* columns = dynamic_cast<TakesColumnFigures*>(&model_)) {
+    TakesColumnFigures::Figures figures;
+    for (const auto& [index, amount] : typed) figures.emplace_back(index.row(), amount);
+    if (!figures.empty()) columns->set_column_figures(col, figures);
+    return;
   }
   for (const auto& [index, amount] : typed) model_.setData(index, amount);
 }

@@ -33,9 +33,11 @@ class YearColumnBinding : public QObject {
   // model's columns shows empty.
   void fill();
   // The figures typed into column `col` (entry cells whose text is no
-  // longer the model's) go to the model as their whole amounts, in row
-  // order; the cells then show what the model holds. A grid row for which
-  // `held_back` says true is left out (its text is the screen's own).
+  // longer the model's) go to the model as their whole amounts: together
+  // to a model that takes a column's figures so (TakesColumnFigures: all
+  // or none), else one by one in row order; the cells then show what the
+  // model holds. A grid row for which `held_back` says true is left out
+  // (its text is the screen's own).
   void commit(int col, const std::function<bool(int row)>& held_back = {});
 
  private:

@@ -160,12 +160,12 @@ TEST_F(DesignedSizes, EveryDialogOpensAtItsDesignWithinTheScreen) {
     {
       frmY1CA section(s, statbs);
       opened(section);
-      frmStock d(s, section, &section);
+      frmStock d(s, &section);
       opened(d);
     }
     {
       frmY1NCA section(s, statbs);
-      frmIntang d(s, section, &section);
+      frmIntang d(s, &section);
       opened(d);
     }
     {
