@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "company_document.h"
-#include "section_rules.h"
 #include "statement_section_model.h"
 #include "text_case.h"
 
@@ -82,10 +81,7 @@ void Y1ExtItems::Display_Extraord_Labels() {
 }
 
 void Y1ExtItems::Calc_ProfAT(int col) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked = AUS_Extraordinary_Items_Totals(
-      [&g, col](int16_t item) { return g.amount(extraordinary_items_grid_row(item), col); });
-  for (const ItemAmount& line : worked) g.set_amount(extraordinary_items_grid_row(line.item), col, line.amount);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col, extraordinary_items_grid_row);
   state().company.DataChanged = 1;
 }
 

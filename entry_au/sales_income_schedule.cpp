@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "recalc_driver.h"
-#include "section_rules.h"
 #include "statement_section_model.h"
 
 namespace qv {
@@ -41,11 +40,8 @@ void frmOthInc::Display_OthInc_Details() {
 }
 
 void frmOthInc::Calc_TotSales(int col) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked = AUS_Sales_Income_Totals(
-      [&g, col](int16_t item) { return g.amount(Section_Grid_Row(aus::pl::kSalesIncome, item), col); });
-  for (const ItemAmount& line : worked)
-    g.set_amount(Section_Grid_Row(aus::pl::kSalesIncome, line.item), col, line.amount);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+                           [](int16_t item) { return Section_Grid_Row(aus::pl::kSalesIncome, item); });
 }
 
 void frmOthInc::store_column(int col, int16_t period) { section_.store(state(), col, period); }
