@@ -117,4 +117,33 @@ inline constexpr SectionLine kExpenses[] = {
 };
 // clang-format on
 
+// The sales and other income behind the summary's button: the sales and the
+// other income lines, their total other income and, with the sales, the
+// total sales and other income the summary shows.
+// clang-format off
+inline constexpr SectionLine kSalesIncome[] = {
+    {Sales, LineKind::Typed, "Sales", "Sales"},
+    {OthInc, LineKind::Typed, "OthInc", "Other Income "},
+    {IntRecv, LineKind::Typed, "IntRecv", "Interest Received"},
+    {ProfAsset, LineKind::Typed, "ProfAsset", "Profit on sale of Assets"},
+    {FEGains, LineKind::Typed, "FEGains", "Foreign Exchange Gains"},
+    {RevalIncr, LineKind::Typed, "RevalIncr", "Reval. Increments"},
+    {OthIncAdj, LineKind::Typed, "OthIncAdj", "Other Income Adj."},
+    {CapInc, LineKind::Typed, "CapInc", "Capital Income "},
+    {Tot_OthInc, LineKind::WorkedOut, "TOInc", "Tot. Other Income"},
+    {Tot_Sales, LineKind::WorkedOut, "TotSales", "Total Sales"},
+};
+// clang-format on
+
+// The extraordinary items behind the summary's two buttons: the profit
+// (loss) before tax, its income tax and the net extraordinary items the
+// summary shows.
+// clang-format off
+inline constexpr SectionLine kExtraordinaryItems[] = {
+    {Ext_Prof, LineKind::Typed, "ProfExt", "Profit (Loss) "},
+    {Ext_Tax, LineKind::Typed, "IncTax", "Income Tax"},
+    {NetExtItems_B, LineKind::WorkedOut, "ProfAT", "Net Extraordinary Items"},
+};
+// clang-format on
+
 }  // namespace qv::aus::pl

@@ -233,6 +233,8 @@ const SectionRule kAusProfitLossRules[] = {
     {aus::pl::kCostOfGoodsSold, AUS_Cost_Of_Goods_Sold_Totals},
     {aus::pl::kNonOperatingExpenses, AUS_Non_Operating_Expenses_Totals},
     {aus::pl::kExpenses, AUS_Expenses_Totals},
+    {aus::pl::kSalesIncome, AUS_Sales_Income_Totals},
+    {aus::pl::kExtraordinaryItems, AUS_Extraordinary_Items_Totals},
 };
 
 }  // namespace
@@ -423,6 +425,21 @@ std::vector<ItemAmount> US_Non_Operating_Expenses_Totals(const AmountOfItem& amo
 
 std::vector<ItemAmount> AUS_Expenses_Totals(const AmountOfItem& amount) {
   return {{aus::pl::Tot_Costs, Sum_Lines(section_counted_amounts(aus::pl::kExpenses, amount))}};
+}
+
+std::vector<ItemAmount> AUS_Sales_Income_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  std::vector<int32_t> other;
+  for (const int16_t item : {apl::OthInc, apl::IntRecv, apl::ProfAsset, apl::FEGains, apl::RevalIncr, apl::OthIncAdj,
+                             apl::CapInc})
+    other.push_back(amount(item));
+  const ColumnTotals t = Lines_Then_Added(other, amount(apl::Sales));
+  return {{apl::Tot_OthInc, t.Net}, {apl::Tot_Sales, t.Total}};
+}
+
+std::vector<ItemAmount> AUS_Extraordinary_Items_Totals(const AmountOfItem& amount) {
+  namespace apl = aus::pl;
+  return {{apl::NetExtItems_B, After_Tax(amount(apl::Ext_Prof), amount(apl::Ext_Tax))}};
 }
 
 }  // namespace qv

@@ -225,4 +225,14 @@ std::vector<ItemAmount> US_Non_Operating_Expenses_Totals(const AmountOfItem& amo
 // The Australian expenses: total := the six lines above it in their order.
 std::vector<ItemAmount> AUS_Expenses_Totals(const AmountOfItem& amount);
 
+// The Australian sales and other income: total other income := the other
+// income lines; total sales and other income := that + the sales
+// (Lines_Then_Added, column_sums.h); the statutory P&L summary counts it.
+std::vector<ItemAmount> AUS_Sales_Income_Totals(const AmountOfItem& amount);
+
+// The Australian extraordinary items: net := the profit (loss) less its
+// income tax (After_Tax, au_pl_totals.h); the statutory P&L summary counts
+// it.
+std::vector<ItemAmount> AUS_Extraordinary_Items_Totals(const AmountOfItem& amount);
+
 }  // namespace qv

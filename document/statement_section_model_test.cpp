@@ -136,6 +136,10 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
        Statement::ProfitLoss, us::pl::kItems},
       {"Australian expenses", aus::pl::kExpenses, aus::pl::F_Costs, aus::pl::V_Costs, 7, Statement::ProfitLoss,
        aus::pl::kItems, "AUS"},
+      {"Australian sales and other income", aus::pl::kSalesIncome, aus::pl::FEGains, aus::pl::Sales, 10,
+       Statement::ProfitLoss, aus::pl::kItems, "AUS"},
+      {"Australian extraordinary items", aus::pl::kExtraordinaryItems, aus::pl::Ext_Tax, aus::pl::Ext_Prof, 3,
+       Statement::ProfitLoss, aus::pl::kItems, "AUS"},
   };
   for (const ModelCheckCase& t : cases) {
     SCOPED_TRACE(t.name);

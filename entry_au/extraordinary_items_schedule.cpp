@@ -5,23 +5,32 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "aus_rows.h"
-#include "int16.h"
+#include "company_document.h"
+#include "statement_section_model.h"
 #include "text_case.h"
-#include "au_pl_totals.h"
 
 namespace qv {
 namespace {
 
 std::vector<GridRow> extraordinary_items_rows() {
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450},
-      {.name = "ProfExt", .caption = "Profit (Loss) ", .key_form = KeyForm::B, .top = 1005, .height = 330},
-      {.name = "IncTax", .caption = "Income Tax", .key_form = KeyForm::B, .top = 1410, .height = 330},
-      {.name = "ProfAT", .caption = "Net Extraordinary Items", .kind = CellKind::Computed, .bold = true,
-       .top = 1815},
-  };
+  // The heading and each line at its designed top (twips); the months
+  // heading goes below the year.
+  constexpr int kExtraordinaryItemsTops[] = {90, 1005, 1410, 1815};
+  std::vector<GridRow> rows =
+      Schedule_Grid_Rows(aus::pl::kExtraordinaryItems, true, "YEAR", kExtraordinaryItemsTops);
+  for (GridRow& row : rows) {
+    if (row.kind != CellKind::Entry) continue;
+    row.key_form = KeyForm::B;
+    row.height = 330;
+  }
+  rows.insert(rows.begin() + Y1ExtItems::kMonth,
+              {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450});
+  return rows;
+}
+
+// The grid row that shows a line of the section.
+constexpr int extraordinary_items_grid_row(int16_t item) {
+  return Section_Grid_Row(aus::pl::kExtraordinaryItems, item) + 1;
 }
 
 }  // namespace
@@ -55,16 +64,9 @@ void Y1ExtItems::display() {
 }
 
 void Y1ExtItems::Display_Extraord_Details() {
-  const Table& pl = state().engine.StatPLArr;
   YearColumnGrid& g = grid();
-  for (int c = 0; c < g.n(); ++c) {
-    const int p = g.period(c);
-    g.set_text(kYear, c, parent_.grid().text(StatPLParent::kYear, c));
-    g.set_text(kMonth, c, parent_.grid().text(StatPLParent::kMonth, c));
-    g.set_amount(kProfExt, c, cell_leading_number(pl(aus::pl::Ext_Prof, p)));
-    g.set_amount(kIncTax, c, cell_leading_number(pl(aus::pl::Ext_Tax, p)));
-    g.set_amount(kProfAT, c, cell_leading_number(pl(aus::pl::NetExtItems_B, p)));
-  }
+  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
+  for (int c = 0; c < g.n(); ++c) g.set_text(kMonth, c, parent_.grid().text(StatPLParent::kMonth, c));
   g.Reset_Navigation_Bounds();
   const bool before = state().engine.Switches.Disp_Before != 0;
   optBefore_->setChecked(before);
@@ -79,40 +81,19 @@ void Y1ExtItems::Display_Extraord_Labels() {
 }
 
 void Y1ExtItems::Calc_ProfAT(int col) {
-  grid().set_amount(kProfAT, col, After_Tax(grid().amount(kProfExt, col), grid().amount(kIncTax, col)));
+  section_.show_worked_out(state().company.CurrCountry, grid(), col, extraordinary_items_grid_row);
   state().company.DataChanged = 1;
 }
 
 void Y1ExtItems::store_column(int col, int16_t period) {
-  Table& pl = state().engine.StatPLArr;
-  pl(aus::pl::Ext_Prof, period) = Cell(static_cast<double>(grid().amount(kProfExt, col)));
-  pl(aus::pl::Ext_Tax, period) = Cell(static_cast<double>(grid().amount(kIncTax, col)));
-  pl(aus::pl::NetExtItems_B, period) = Cell(static_cast<double>(grid().amount(kProfAT, col)));
-}
-
-void Y1ExtItems::Update_OpProf_Details(int col, int16_t period) {
-  YearColumnGrid& g = parent_.grid();
-  const int i = col - 1;
-  grid().run_guarded([&] {
-    const int32_t ext = grid().amount(kProfAT, i);
-    const AUPLTotals t = AU_PL_Totals({.OpProf = g.amount(StatPLParent::kOpProf, i),
-                                       .IncTax = cell_to_int32(state().engine.StatPLArr(aus::pl::Tax, period)),
-                                       .NetExtItems = ext,
-                                       .EqtyInt = g.amount(StatPLParent::kEqtyInt, i)});
-    const int32_t opat = t.OpProfAT, both = t.OpExtProfAT, net = t.NetProfAT;
-    if (optBefore_->isChecked()) {
-      g.set_amount(StatPLParent::kExtItemBT, i, ext);
-      g.set_amount(StatPLParent::kOpProfAT, i, both);
-      g.set_text(StatPLParent::kExtItem, i, "0");
-      g.set_text(StatPLParent::kOpExtprofAT, i, "0");
-    } else {
-      g.set_text(StatPLParent::kExtItemBT, i, "0");
-      g.set_amount(StatPLParent::kOpProfAT, i, opat);
-      g.set_amount(StatPLParent::kExtItem, i, ext);
-      g.set_amount(StatPLParent::kOpExtprofAT, i, both);
-    }
-    g.set_amount(StatPLParent::kNetProfAT, i, net);
-  });
+  // The choice is the switch the P&L column's totals follow: it takes
+  // effect before the first column is handed over.
+  int16_t& shown_before = state().engine.Switches.Disp_Before;
+  const bool before = optBefore_->isChecked();
+  if ((shown_before != 0) != before) choice_moved_ = true;
+  shown_before = before ? 1 : 0;
+  section_.store(state(), col, period);
+  if (choice_moved_) company_document(state()).work_out_column(period);
 }
 
 void Y1ExtItems::finish_close() {

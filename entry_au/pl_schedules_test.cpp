@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,6 +52,19 @@ class PLSchedule : public ::testing::Test {
     for (const auto& [row, text] : cells) g.set_text(row, col, text);
   }
   std::string parent_text(int row, int col) { return screen().grid().text(row, col).toStdString(); }
+  // Presses the P&L screen's schedule button `button`; `type` fills the
+  // schedule's cells, then its Close is pressed. True once it closed.
+  bool close_through_button(int button, const std::function<void(YearColumnDialog&)>& type) {
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      auto* schedule = qobject_cast<YearColumnDialog*>(QApplication::activeModalWidget());
+      if (!schedule) return;
+      type(*schedule);
+      closed = schedule->cmdClose_Click();
+    });
+    screen().cmdBttn(button)->click();
+    return closed;
+  }
 
   testing::ScriptedPrompter prompter_;
   RecordingMainWindowView view_;
@@ -85,15 +99,17 @@ TEST_F(PLSchedule, SalesChangeMovesIntoProfitOrExpensesByReconciliation) {
     open(3);
     state_->engine.CostRec_Arr[1] = {8000, 8000, 0};
     if (!reconciled) state_->engine.CostRec_Arr[3] = {100, 0, 100};
-    screen().grid().set_text(StatPLFrm::kOpProf, 0, "2,000");
-    frmOthInc d(*state_, screen());
-    d.grid().set_text(I::kSales, 0, "10220");
-    ASSERT_TRUE(d.cmdClose_Click());
+    screen().show();
+    QApplication::processEvents();
+    screen().grid().set_text(StatPLFrm::kOpProf, 0, "2,000");  // typed, not yet committed
+    ASSERT_TRUE(close_through_button(0, [](YearColumnDialog& d) { d.grid().set_text(I::kSales, 0, "10220"); }));
     const QColor strip = screen().lblOpProfBckgrnd()->palette().color(QPalette::Window);
     if (reconciled) {
       EXPECT_EQ(parent_text(StatPLFrm::kOpProf, 0), "2,220");
+      EXPECT_EQ(num(pl(aus::pl::Prof_BTax, 1)), 2220);
       EXPECT_EQ(strip, QColor(192, 192, 192));
     } else {
+      EXPECT_EQ(parent_text(StatPLFrm::kOpProf, 0), "2,000");
       EXPECT_EQ(parent_text(StatPLFrm::kCost, 0), "8,220");
       EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{8000, 8220, -220}));
       EXPECT_EQ(strip, QColor(0, 255, 0));
@@ -161,21 +177,25 @@ TEST_F(PLSchedule, ExtraordinaryItemsNetAndLayoutChoice) {
     state_->engine.Switches.Disp_Before = before ? -1 : 0;
     pl(65, 1) = Cell(300.0);
     pl(72, 2) = Cell(77.0);  // stored net that disagrees with its lines
+    screen().show();
+    QApplication::processEvents();
+    // Typed on the screen, not yet committed: the screen counts them.
     screen().grid().set_text(StatPLFrm::kOpProf, 0, "1,000");
     screen().grid().set_text(StatPLFrm::kEqtyInt, 0, "20");
     state_->company.DataChanged = 0;
-    Y1ExtItems d(*state_, screen());
-    EXPECT_EQ(d.optBefore()->isChecked(), before);
-    EXPECT_EQ(d.grid().text(E::kProfAT, 1), "77");
-    d.grid().cell(E::kProfExt, 0)->setText("500");
-    d.grid().cell(E::kIncTax, 0)->setText("150");
-    d.Calc_ProfAT(0);
-    EXPECT_EQ(d.grid().text(E::kProfAT, 0), "350");
-    ASSERT_TRUE(d.cmdClose_Click());
+    ASSERT_TRUE(close_through_button(2, [before](YearColumnDialog& schedule) {
+      auto& d = dynamic_cast<Y1ExtItems&>(schedule);
+      EXPECT_EQ(d.optBefore()->isChecked(), before);
+      EXPECT_EQ(d.grid().text(E::kProfAT, 1), "77");
+      d.grid().cell(E::kProfExt, 0)->setText("500");
+      d.grid().cell(E::kIncTax, 0)->setText("150");
+      d.Calc_ProfAT(0);
+      EXPECT_EQ(d.grid().text(E::kProfAT, 0), "350");
+    }));
     EXPECT_EQ(num(pl(69, 1)), 500);
     EXPECT_EQ(num(pl(70, 1)), 150);
     EXPECT_EQ(num(pl(72, 1)), 350);
-    EXPECT_EQ(num(pl(72, 2)), 0);  // recomputed from its lines at Close
+    EXPECT_EQ(num(pl(72, 2)), 0);  // worked out from its lines at Close
     EXPECT_EQ(state_->engine.Switches.Disp_Before, before ? 1 : 0);
     EXPECT_EQ(state_->company.DataChanged, 1);
     EXPECT_EQ(screen().lblOpProf()->text(), before ? "Op.Prof.&Ext.Item AT" : "Op.Profit AT");
@@ -183,6 +203,44 @@ TEST_F(PLSchedule, ExtraordinaryItemsNetAndLayoutChoice) {
     EXPECT_EQ(parent_text(StatPLFrm::kExtItem, 0), before ? "0" : "350");
     EXPECT_EQ(parent_text(StatPLFrm::kOpProfAT, 0), before ? "1,050" : "700");
     EXPECT_EQ(parent_text(StatPLFrm::kNetProfAT, 0), "1,030");
+  }
+}
+
+// The display choice moved at Close: the P&L column's totals follow it, and
+// the P&L screen's rows show the lines where it now says them, figures the
+// document works out later too.
+TEST_F(PLSchedule, ExtraordinaryItemsChoiceMovedShowsTheLinesWhereItSays) {
+  namespace apl = aus::pl;
+  for (const bool before : {true, false}) {
+    SCOPED_TRACE(before);
+    open(2);
+    state_->engine.Switches.Disp_Before = before ? 0 : 1;  // the other choice
+    pl(apl::Prof_BTax, 1) = Cell(1000.0);
+    pl(apl::Tax, 1) = Cell(300.0);
+    pl(apl::Ext_Prof, 1) = Cell(500.0);
+    pl(apl::Ext_Tax, 1) = Cell(150.0);
+    pl(apl::NetExtItems_B, 1) = Cell(350.0);
+    pl(apl::MinorityInt_PL, 1) = Cell(20.0);
+    for (int16_t p = 1; p <= 2; ++p) company_document(*state_).work_out_column(p);
+    screen().show();
+    QApplication::processEvents();
+    pl(apl::OpProfAT_B, 1) = Cell(0.0);  // left behind while the profits showed after the items alone
+    ASSERT_TRUE(close_through_button(3, [before](YearColumnDialog& schedule) {
+      auto& d = dynamic_cast<Y1ExtItems&>(schedule);
+      (before ? d.optBefore() : d.optAfter())->click();
+    }));
+    EXPECT_EQ(state_->engine.Switches.Disp_Before, before ? 1 : 0);
+    EXPECT_EQ(num(pl(apl::OpProfAT_B, 1)), before ? 0 : 700);
+    for (const bool later : {false, true}) {
+      SCOPED_TRACE(later);
+      // A figure the document takes later moves the rows the choice shows.
+      if (later) company_document(*state_).set_amount(Statement::ProfitLoss, apl::Tax, 1, 400);
+      EXPECT_EQ(parent_text(StatPLFrm::kExtItemBT, 0), before ? "350" : "0");
+      EXPECT_EQ(parent_text(StatPLFrm::kExtItem, 0), before ? "0" : "350");
+      EXPECT_EQ(parent_text(StatPLFrm::kOpProfAT, 0), later ? (before ? "950" : "600") : (before ? "1,050" : "700"));
+      EXPECT_EQ(parent_text(StatPLFrm::kOpExtprofAT, 0), before ? "0" : later ? "950" : "1,050");
+      EXPECT_EQ(parent_text(StatPLFrm::kNetProfAT, 0), later ? "930" : "1,030");
+    }
   }
 }
 
@@ -234,6 +292,25 @@ TEST_F(PLSchedule, ScheduleCloseStoresTheTypedLineAloneAndTheScreenShowsTheTotal
       {"other appropriation", 4, A::kOrdDiv, "250",
        {{apl::OrdDiv, 250}, {apl::Av_Approp, 650}, {apl::Ret_Prof_EYr, 650}}, StatPLFrm::kTotAvailApp, "650",
        "650"},
+      {"sales untouched", 0, -1, "", {}, StatPLFrm::kOthInc, "0", "900"},
+      // The expenses agree: the operating profit follows the sales.
+      {"sales", 0, I::kSales, "5000",
+       {{apl::Sales, 5000}, {apl::Tot_Sales, 5000}, {apl::Prof_BTax, 5000}, {apl::OpProfAT_B, 5000},
+        {apl::OpProfAT_A, 5000}, {apl::Net_Prof, 5000}, {apl::NetAndOpening, 5000}, {apl::Ret_Prof_EYr, 5900}},
+       StatPLFrm::kOthInc, "5,000", "5,900"},
+      {"other income", 0, I::kIntRecv, "40",
+       {{apl::IntRecv, 40}, {apl::Tot_OthInc, 40}, {apl::Tot_Sales, 40}, {apl::Prof_BTax, 40}, {apl::OpProfAT_B, 40},
+        {apl::OpProfAT_A, 40}, {apl::Net_Prof, 40}, {apl::NetAndOpening, 40}, {apl::Ret_Prof_EYr, 940}},
+       StatPLFrm::kOpProf, "40", "940"},
+      {"extraordinary items untouched", 2, -1, "", {}, StatPLFrm::kExtItem, "0", "900"},
+      {"extraordinary items", 3, E::kProfExt, "400",
+       {{apl::Ext_Prof, 400}, {apl::NetExtItems_B, 400}, {apl::OpProfAT_A, 400}, {apl::Net_Prof, 400},
+        {apl::NetAndOpening, 400}, {apl::Ret_Prof_EYr, 1300}},
+       StatPLFrm::kExtItem, "400", "1,300"},
+      {"extraordinary items' tax", 2, E::kIncTax, "100",
+       {{apl::Ext_Tax, 100}, {apl::NetExtItems_B, -100}, {apl::OpProfAT_A, -100}, {apl::Net_Prof, -100},
+        {apl::NetAndOpening, -100}, {apl::Ret_Prof_EYr, 800}},
+       StatPLFrm::kOpExtprofAT, "-100", "800"},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);

@@ -3,45 +3,22 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "aus_rows.h"
-#include "int16.h"
 #include "recalc_driver.h"
-#include "column_sums.h"
-#include "pl_totals.h"
-#include "statement_item.h"
+#include "statement_section_model.h"
 
 namespace qv {
 
-namespace ap = aus::pl;
-
 namespace {
 
-// StatPLArr rows in the grid's row order (capital income, ap::CapInc, is shown last of the other income).
-constexpr int kSalesIncomeRows[] = {pl::Heading,   ap::Sales,      ap::OthInc,    ap::IntRecv,
-                                    ap::ProfAsset, ap::FEGains,    ap::RevalIncr, ap::OthIncAdj,
-                                    ap::CapInc,    ap::Tot_OthInc, ap::Tot_Sales};
-
-std::vector<GridRow> sales_income_rows() {
-  const auto computed = CellKind::Computed;
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
-      {.name = "Sales", .caption = "Sales", .top = 585},
-      {.name = "OthInc", .caption = "Other Income ", .top = 1215},
-      {.name = "IntRecv", .caption = "Interest Received", .top = 1575},
-      {.name = "ProfAsset", .caption = "Profit on sale of Assets", .top = 1980},
-      {.name = "FEGains", .caption = "Foreign Exchange Gains", .top = 2340},
-      {.name = "RevalIncr", .caption = "Reval. Increments", .top = 2700},
-      {.name = "OthIncAdj", .caption = "Other Income Adj.", .top = 3060},
-      {.name = "CapInc", .caption = "Capital Income ", .top = 3420},
-      {.name = "TOInc", .caption = "Tot. Other Income", .kind = computed, .bold = true, .top = 3870},
-      {.name = "TotSales", .caption = "Total Sales", .kind = computed, .bold = true, .top = 4320},
-  };
-}
+// The heading and each line at its designed top (twips).
+constexpr int kSalesIncomeTops[] = {90, 585, 1215, 1575, 1980, 2340, 2700, 3060, 3420, 3870, 4320};
 
 }  // namespace
 
 frmOthInc::frmOthInc(AppState& state, StatPLParent& parent)
-    : YearColumnDialog(state, sales_income_rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
+    : YearColumnDialog(state, Schedule_Grid_Rows(aus::pl::kSalesIncome, true, "YEAR", kSalesIncomeTops),
+                       CloseSequence::Plain, parent.widget()),
+      parent_(parent) {
   setObjectName("frmOthInc");
   setWindowTitle("SALES & OTHER INCOME");
   auto* heading = new QLabel("OTHER INCOME", &grid());
@@ -57,60 +34,20 @@ frmOthInc::frmOthInc(AppState& state, StatPLParent& parent)
 }
 
 void frmOthInc::Display_OthInc_Details() {
-  const Table& pl = state().engine.StatPLArr;
   YearColumnGrid& g = grid();
-  for (int c = 0; c < g.n(); ++c) {
-    const int p = g.period(c);
-    g.set_text(kYear, c, parent_.grid().text(StatPLParent::kYear, c));
-    for (int r = kSales; r <= kTotSales; ++r) g.set_amount(r, c, cell_leading_number(pl(kSalesIncomeRows[r], p)));
-  }
+  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
   g.Reset_Navigation_Bounds();
 }
 
 void frmOthInc::Calc_TotSales(int col) {
-  YearColumnGrid& g = grid();
-  std::vector<int32_t> other;
-  for (int r = kOthInc; r <= kCapInc; ++r) other.push_back(g.amount(r, col));
-  const ColumnTotals t = Lines_Then_Added(other, g.amount(kSales, col));
-  g.set_amount(kTOInc, col, t.Net);
-  g.set_amount(kTotSales, col, t.Total);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+                           [](int16_t item) { return Section_Grid_Row(aus::pl::kSalesIncome, item); });
 }
 
-void frmOthInc::store_column(int col, int16_t period) {
-  Table& pl = state().engine.StatPLArr;
-  for (int r = kSales; r <= kTotSales; ++r)
-    pl(kSalesIncomeRows[r], period) = Cell(static_cast<double>(grid().amount(r, col)));
-}
-
-void frmOthInc::push_column(int col) {
-  parent_.grid().set_text(StatPLParent::kOthInc, col, grid().text(kTotSales, col));
-}
-
-void frmOthInc::Update_AutoCost(int col, int16_t period) {
-  YearColumnGrid& g = parent_.grid();
-  const int32_t automatic = Set_Automatic_Expenses(
-      state(), period, cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)), g.amount(StatPLParent::kOpProf, col));
-  g.set_amount(StatPLParent::kCost, col, automatic);
-}
-
-void frmOthInc::Update_OpProfit(int col, int16_t period) {
-  const int32_t op = Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)),
-                                        state().engine.CostRec_Arr[period].Automatic);
-  parent_.grid().set_amount(StatPLParent::kOpProf, col, op);
-}
+void frmOthInc::store_column(int col, int16_t period) { section_.store(state(), col, period); }
 
 void frmOthInc::finish_close() {
-  const bool unreconciled = is_true(ExpensesNotReconciled(state()));
-  parent_.Set_Cost_Strip(unreconciled);
-  for (int c = 0; c < grid().n(); ++c) {
-    grid().run_guarded([&] {
-      if (unreconciled) {
-        Update_AutoCost(c, grid().period(c));
-      } else {
-        Update_OpProfit(c, grid().period(c));
-      }
-    });
-  }
+  parent_.Set_Cost_Strip(is_true(ExpensesNotReconciled(state())));
   if (QLineEdit* op = parent_.grid().cell(StatPLParent::kOpProf, 0)) op->setFocus();
 }
 

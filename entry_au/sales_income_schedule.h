@@ -1,16 +1,29 @@
 #pragma once
 // frmOthInc, "SALES & OTHER INCOME": sales and seven other-income lines per
 // shown period with their totals, and the switch boxes of five of the lines.
-// Opened modally from the statutory P&L screen. Its Close stores the lines and
-// totals of every shown period, puts the total sales and other income into
-// the screen's OthInc cells, stores the switches and moves the change into
-// the automatic expenses (while some period's expenses disagree) or else into
-// the operating profit.
+// Opened modally from the statutory P&L screen.
+//
+// The lines are the section aus::pl::kSalesIncome (aus_pl_sections.h) shown
+// through a StatementSectionModel over the company's document; the totals
+// show as stored, and while the analyst types they show what the section's
+// rule makes of the typed figures. Close hands the document only the figures
+// typed into each column; the document works out the period's totals, moves
+// the change of the total sales into the automatic expenses (while some
+// period's expenses disagree) or else into the operating profit, and works
+// out the P&L column and the retained profit carried from it, which the P&L
+// screen shows from the document. The switches are stored and the screen's
+// expenses strip coloured as the reconciliation stands. Nothing nobody typed
+// is written, and no cell of the P&L screen is written from here.
 
+#include "aus_pl_sections.h"
+#include "section_binding.h"
+#include "section_grid_rows.h"
 #include "statpl_parent.h"
 #include "year_column_dialog.h"
 
 namespace qv {
+
+class StatementSectionModel;
 
 class frmOthInc : public YearColumnDialog {
   Q_OBJECT
@@ -18,27 +31,36 @@ class frmOthInc : public YearColumnDialog {
  public:
   frmOthInc(AppState& state, StatPLParent& parent);
 
-  enum Row : int {
-    kYear, kSales, kOthInc, kIntRecv, kProfAsset, kFEGains, kRevalIncr, kOthIncAdj, kCapInc, kTOInc, kTotSales
-  };
+  // Grid rows: the year heading, then the section's lines.
+  static constexpr int kYear = 0;
+  static constexpr int kSales = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::Sales);
+  static constexpr int kOthInc = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::OthInc);
+  static constexpr int kIntRecv = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::IntRecv);
+  static constexpr int kProfAsset = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::ProfAsset);
+  static constexpr int kFEGains = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::FEGains);
+  static constexpr int kRevalIncr = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::RevalIncr);
+  static constexpr int kOthIncAdj = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::OthIncAdj);
+  static constexpr int kCapInc = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::CapInc);
+  static constexpr int kTOInc = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::Tot_OthInc);
+  static constexpr int kTotSales = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::Tot_Sales);
 
   void Display_OthInc_Details();
-  // Totals of a column: the seven other-income lines, then with the sales.
+  // Totals of a column as typed, by the section's rule: the seven
+  // other-income lines, then with the sales.
   void Calc_TotSales(int col);
-  // The operating profit stays and the automatic expenses absorb the change.
-  void Update_AutoCost(int col, int16_t period);
-  // The automatic expenses stay and the operating profit absorbs the change.
-  void Update_OpProfit(int col, int16_t period);
+
+  // The section as the grid shows it (made when the columns are).
+  StatementSectionModel& model() { return section_.model(); }
 
  protected:
   void display() override { Display_OthInc_Details(); }
   void recompute_column(int col) override { Calc_TotSales(col); }
   void store_column(int col, int16_t period) override;
-  void push_column(int col) override;
   void finish_close() override;
 
  private:
   StatPLParent& parent_;
+  ShownSection section_{Statement::ProfitLoss, aus::pl::kSalesIncome, aus::pl::kItems};
 };
 
 }  // namespace qv

@@ -150,12 +150,7 @@ void StatPLFrm::Display_Details() {
   YearColumnGrid& g = grid();
   const bool before = e.Switches.Disp_Before != 0;
   const std::string ext = lower_case(e.StatPL_Labels(aus::pl::ExtItemsLabel));
-  delete binding_;
-  delete model_;
-  const BoundSection bound = Bind_Section_Grid(state_, g, Statement::ProfitLoss, aus::pl::kStatement,
-                                               aus::pl::kItems, [this](int row) { return item_of_row(row); }, this);
-  model_ = bound.model;
-  binding_ = bound.binding;
+  bind_section();
   binding_->fill();
   lblOpProf()->setText(QString::fromStdString(before ? "Op.& " + ext + " Prof.AT" : "Op.Prof.AT(bef." + ext + ")"));
   for (int i = 0; i < g.n(); ++i) {
@@ -177,6 +172,15 @@ void StatPLFrm::Display_Details() {
   }
   for (int i = 1; i < g.n(); ++i) g.lock(kRetProfBY, i);
   Display_StatPL_Status();
+}
+
+void StatPLFrm::bind_section() {
+  delete binding_;
+  delete model_;
+  const BoundSection bound = Bind_Section_Grid(state_, grid(), Statement::ProfitLoss, aus::pl::kStatement,
+                                               aus::pl::kItems, [this](int row) { return item_of_row(row); }, this);
+  model_ = bound.model;
+  binding_ = bound.binding;
 }
 
 void StatPLFrm::Display_StatPL_Status() { chkExtItem_->setChecked(state_.engine.Switches.ExtItems != 0); }
@@ -293,6 +297,7 @@ void StatPLFrm::Update_StatPL_Buttons(AppState&, const std::string& caption) {
 void StatPLFrm::Set_Switch_Box_Enabled(bool enabled) { chkExtItem_->setEnabled(enabled); }
 
 void StatPLFrm::cmdBttn_Click(int index) {
+  const bool shown_before = state_.engine.Switches.Disp_Before != 0;
   if (links_.open_schedule) {
     links_.open_schedule(index);
   } else if (index == 0) {
@@ -316,6 +321,18 @@ void StatPLFrm::cmdBttn_Click(int index) {
   // carries the retained profit, the schedules' lines show as the table
   // holds them, and the other cells show the rules over them.
   YearColumnGrid& g = grid();
+  if ((state_.engine.Switches.Disp_Before != 0) != shown_before) {
+    // The extraordinary items' display choice moved: the rows it decides
+    // show the lines it now says, or 0.
+    bind_section();
+    for (const int row : {kExtItemBT, kOpProfAT, kExtItem, kOpExtprofAT}) {
+      const int item = item_of_row(row);
+      for (int i = 0; i < g.n() && i < model_->columnCount(); ++i)
+        g.set_text(row, i,
+                   item > 0 ? model_->index(model_->row_of(static_cast<int16_t>(item)), i).data().toString()
+                            : QString("0"));
+    }
+  }
   for (int i = 0; i < g.n(); ++i) {
     g.run_guarded(
         [&] { company_document(state_).work_out(Statement::ProfitLoss, aus::pl::kStatement, g.period(i)); });
@@ -326,6 +343,16 @@ void StatPLFrm::cmdBttn_Click(int index) {
     if (line < 0 || aus::pl::kStatement[static_cast<size_t>(line)].kind != LineKind::Kept) continue;
     for (int i = 0; i < g.n() && i < model_->columnCount(); ++i)
       g.set_text(row, i, model_->index(model_->row_of(static_cast<int16_t>(item)), i).data().toString());
+  }
+  // While some period's expenses disagree, the sales moved the automatic
+  // expenses: they follow the sales and the operating profit as shown, one
+  // typed here and not yet committed too.
+  if (index == 0 && is_true(ExpensesNotReconciled(state_))) {
+    for (int i = 0; i < g.n(); ++i) {
+      g.run_guarded([&] {
+        g.set_amount(kCost, i, Set_Automatic_Expenses(state_, g.period(i), g.amount(kOthInc, i), g.amount(kOpProf, i)));
+      });
+    }
   }
   for (int i = 0; i < g.n(); ++i) g.run_guarded([&] { Calc_RetProf_Details(i); });
 }

@@ -16,7 +16,11 @@
 // document only the figures typed; it works out their columns and carries
 // the retained profit through the periods and into the balance sheet. Once a
 // schedule closes, the document works out the shown columns from what the
-// schedule stored and the schedules' lines show as the table holds them.
+// schedule stored and the schedules' lines show as the table holds them;
+// after the sales and other income, while some period's expenses disagree,
+// the automatic expenses follow the sales and the operating profit as shown,
+// and after a moved display choice of the extraordinary items the rows it
+// decides show the lines it says.
 //
 // The main window reaches the screen through its hooks: commit (the commit
 // handler), unload (run when the screen is closed), refresh (after paging),
@@ -147,6 +151,9 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   // The statement item a grid row shows as the display switch stands (0 for
   // none).
   int item_of_row(int row) const;
+  // A new model and binding of the section for the shown periods, the rows
+  // showing the lines as the display switch stands; nothing is shown.
+  void bind_section();
   void local_page_back();
 
   AppState& state_;
