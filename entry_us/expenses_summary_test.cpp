@@ -44,10 +44,6 @@ class SpyStatPL : public StatPLUSParent {
  public:
   SpyStatPL(frmStatPL_US& real, std::vector<std::string>& log) : real_(real), log_(log) {}
   QString cell_text(PLCell cell, int col) const override { return real_.cell_text(cell, col); }
-  void set_cell_text(PLCell cell, int col, const QString& text) override {
-    ++texts;
-    real_.set_cell_text(cell, col, text);
-  }
   bool Calc_StatPL_Details(int col) override {
     log_.push_back("Calc_StatPL_Details(" + std::to_string(col) + ")");
     return real_.Calc_StatPL_Details(col);
@@ -55,8 +51,6 @@ class SpyStatPL : public StatPLUSParent {
   void Set_Cost_Strip(bool green) override { real_.Set_Cost_Strip(green); }
   void Set_ExtItems_Caption(const std::string& caption) override { real_.Set_ExtItems_Caption(caption); }
   void focus_first_year() override { real_.focus_first_year(); }
-
-  int texts = 0;  // the texts handed to the P&L screen
 
  private:
   frmStatPL_US& real_;
@@ -431,7 +425,6 @@ TEST_F(ExpensesSummary, AScheduleClosedMovesTheSummaryAndThePLThroughTheDocument
     EXPECT_EQ(cell_leading_number(pl(us::pl::OperIncome, 2)), 7500);
     EXPECT_EQ(pl_text(frmStatPL_US::kExpense, 1), "1,500");
     EXPECT_EQ(pl_text(frmStatPL_US::kOpInc, 1), "7,500");
-    EXPECT_EQ(spy_->texts, 0);
     log_.clear();
     ASSERT_TRUE(e.cmdClose_Click());
     EXPECT_EQ(pl_text(frmStatPL_US::kOpInc, 1), "7,500");

@@ -10,9 +10,8 @@
 // screen's operating income and expenses for the cost-reconciliation
 // record). The expenses screen hands the document a period's agreed
 // expenses, and the screen's expenses and operating income follow it. The
-// screen hands the document only the figures typed into it. Text put into
-// the screen's cells (set_cell_text) marks its column: the document then
-// works that column out from the table.
+// screen hands the document only the figures typed into it. Nothing puts
+// text into the screen's cells.
 
 #include <string>
 
@@ -22,19 +21,17 @@ namespace qv {
 
 class StatPLUSParent {
  public:
-  // The cells a schedule reads or writes.
+  // The cells a schedule reads.
   enum class PLCell { Sale, Expense, OpInc, OthInc, NetInt, DiscontOpInc, NetExtInc, NetCumEff };
 
   virtual ~StatPLUSParent() = default;
 
   virtual QString cell_text(PLCell cell, int col) const = 0;
-  virtual void set_cell_text(PLCell cell, int col, const QString& text) = 0;
 
-  // Calc_StatPL_Details: when a schedule changed shown column col's cells,
-  // the P&L column of its period worked out by the company's document from
-  // the table as it stands (its retained earnings with it); then the
-  // column's worked-out cells shown by its rule over its cells. False (after a beep) when a total would go beyond 32
-  // bits or a figure of the tables cannot be read.
+  // Calc_StatPL_Details: shown column col's worked-out cells shown by the
+  // column's rule over its cells, figures typed there and not yet committed
+  // included. False (after a beep) when a total would go beyond 32 bits or
+  // a cell cannot be read.
   virtual bool Calc_StatPL_Details(int col) = 0;
 
   // lblOpProfBckgrnd: green while detailed and automatic expenses differ in

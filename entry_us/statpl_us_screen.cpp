@@ -158,7 +158,6 @@ void frmStatPL_US::Display_Details() {
     g.set_amount(kExpense, i, e.CostRec_Arr[p].Automatic);
     forget_expenses_set(i);
   }
-  pushed_.clear();
   g.Reset_Navigation_Bounds();
   Colour_Cost_Strip();
   calc_all_columns();
@@ -185,14 +184,7 @@ void frmStatPL_US::Calc_Column_Totals(int i) {
 }
 
 bool frmStatPL_US::Calc_StatPL_Details(int col) {
-  return grid().run_guarded(
-      [&] {
-        // A column whose cells a schedule changed: its line is in the table.
-        if (pushed_.contains(col)) company_document(state_).work_out_column(grid().period(col));
-        pushed_.erase(col);
-        Calc_Column_Totals(col);
-      },
-      col);
+  return grid().run_guarded([&] { Calc_Column_Totals(col); }, col);
 }
 
 bool frmStatPL_US::calc_all_columns() {
@@ -292,12 +284,6 @@ void frmStatPL_US::show_expenses(const QList<int>& periods) {
 }
 
 QString frmStatPL_US::cell_text(PLCell cell, int col) const { return grid().text(statpl_row_of(cell), col); }
-
-void frmStatPL_US::set_cell_text(PLCell cell, int col, const QString& text) {
-  const int row = statpl_row_of(cell);
-  if (grid().text(row, col) != text) pushed_.insert(col);
-  grid().set_text(row, col, text);
-}
 
 void frmStatPL_US::Set_ExtItems_Caption(const std::string& caption) {
   cmdBttn(5)->setText(QString::fromStdString(caption));

@@ -24,14 +24,10 @@
 // refused text first: it beeps, focuses the cell and stores nothing (the main
 // window's hooks then raise EntryRefused). The schedules opened from the
 // screen hand their figures to the document, which the cells follow; the
-// screen then shows what it works out of each column from its cells. Text
-// put into its cells from outside (set_cell_text) marks the column: the
-// document works that column out from the table, and the screen shows what
-// the table holds.
+// screen then shows what it works out of each column from its cells.
 
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
 
 #include <QList>
@@ -125,7 +121,6 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
 
   // StatPLUSParent
   QString cell_text(PLCell cell, int col) const override;
-  void set_cell_text(PLCell cell, int col, const QString& text) override;
   bool Calc_StatPL_Details(int col) override;
   void Set_Cost_Strip(bool green) override { ProfitLossSummary::Set_Cost_Strip(green); }
   void Set_ExtItems_Caption(const std::string& caption) override;
@@ -154,8 +149,6 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   StatPLUSLinks links_;
   StatementSectionModel* model_ = nullptr;
   YearColumnBinding* binding_ = nullptr;
-  // Columns whose cells a schedule changed since their last working out.
-  std::set<int> pushed_;
 };
 
 }  // namespace qv

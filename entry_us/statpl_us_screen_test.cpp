@@ -535,7 +535,7 @@ TEST_F(StatPLUS, AmountsAndTotalsBeyond32BitsAreRefused) {
   type(R::kOpInc, 0, "2147483000");
   key(Qt::Key_Down);
   EXPECT_EQ(text(R::kIncContBT, 0), "2,147,483,000");
-  s.set_cell_text(StatPLUSParent::PLCell::OthInc, 0, "1,000");
+  s.grid().set_text(R::kOthInc, 0, "1,000");
   EXPECT_FALSE(s.Calc_StatPL_Details(0));
   EXPECT_EQ(prompter_.beeps, 2);
   EXPECT_EQ(text(R::kIncContBT, 0), "2,147,483,000");
@@ -545,8 +545,8 @@ TEST_F(StatPLUS, SchedulesReachTheScreenThroughItsParentInterface) {
   open(2);
   frmStatPL_US& s = show();
   StatPLUSParent& parent = s;
-  // A schedule's close writes its total into the screen's cell and recomputes the column.
-  parent.set_cell_text(StatPLUSParent::PLCell::OthInc, 1, "70");
+  // After a schedule's close the screen works its column out again from its cells.
+  s.grid().set_text(R::kOthInc, 1, "70");
   EXPECT_TRUE(parent.Calc_StatPL_Details(1));
   EXPECT_EQ(parent.cell_text(StatPLUSParent::PLCell::OthInc, 1), "70");
   EXPECT_EQ(text(R::kIncContBT, 1), "70");
