@@ -16,16 +16,13 @@
 #include "depreciation_box.h"
 #include "pl_info_texts.h"
 #include "prompter.h"
-#include "column_sums.h"
 #include "company_document.h"
-#include "pl_totals.h"
 #include "section_binding.h"
 #include "statement_item.h"
 #include "aus_pl_sections.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
 #include "us_rows.h"
-#include "year_column_binding.h"
 
 namespace qv {
 
@@ -35,12 +32,17 @@ namespace ub = us::bs;
 
 namespace {
 
-// The statement rows of lines 1-3 and the total, by use (use 1 by layout).
-constexpr int kCogsRows[] = {ap::VCS, ap::FCS, ap::DepCOS, ap::COGS};
-constexpr int kNonOpAusRows[] = {ap::OthLoss, ap::OthGains, ap::NonOpInc, ap::NonOpCost};
-constexpr int kNonOpUsRows[] = {up::OthLoss, up::OthGains, up::NonOpInc, up::NonOpCost};
-constexpr int kOtherNcaRows[] = {ub::Invent, ub::Prepay, ub::Oth_Inv, ub::TONCA};
-constexpr int kCumEffectRows[] = {up::Income_CumEffect, up::VarExp_CumEffect, up::FixExp_CumEffect, up::Net_CumEffect};
+// The section of lines 1-3 and the total, by use (use 1 by layout).
+ShownSection three_line_section(int16_t use, std::string_view country) {
+  switch (use) {
+    case 0: return {Statement::ProfitLoss, ap::kCostOfGoodsSold, ap::kItems};
+    case 1:
+      if (is_aus_exact(country)) return {Statement::ProfitLoss, ap::kNonOperatingExpenses, ap::kItems};
+      return {Statement::ProfitLoss, up::kNonOperatingExpenses, up::kItems};
+    case 2: return {Statement::BalanceSheet, ub::kOtherNonCurrentAssets, ub::kItems};
+    default: return {Statement::ProfitLoss, up::kCumulativeEffect, up::kItems};
+  }
+}
 
 struct UseCaptions {
   const char* window;
@@ -69,7 +71,10 @@ std::vector<GridRow> three_line_rows() {
 }  // namespace
 
 frmCOGS::frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent)
-    : YearColumnDialog(state, three_line_rows(), CloseSequence::Plain, &parent), CurrScrn_(CurrScrn), parent_(parent) {
+    : YearColumnDialog(state, three_line_rows(), CloseSequence::Plain, &parent),
+      CurrScrn_(CurrScrn),
+      parent_(parent),
+      section_(three_line_section(CurrScrn, state.company.CurrCountry)) {
   setObjectName("frmCOGS");
   if (CurrScrn_ == 0) {
     auto* box = new DecidingCheckBox(&grid());
@@ -100,17 +105,6 @@ frmCOGS::frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent)
     grid().add_trailing_control(optEbit_);
     grid().add_trailing_control(optNonOp_);
   }
-  if (CurrScrn_ == 0) {
-    expense_section_.emplace(Statement::ProfitLoss, aus::pl::kCostOfGoodsSold, aus::pl::kItems);
-  } else if (CurrScrn_ == 1) {
-    if (is_aus_exact(state.company.CurrCountry)) {
-      expense_section_.emplace(Statement::ProfitLoss, aus::pl::kNonOperatingExpenses, aus::pl::kItems);
-    } else {
-      expense_section_.emplace(Statement::ProfitLoss, us::pl::kNonOperatingExpenses, us::pl::kItems);
-    }
-  } else if (CurrScrn_ == 3) {
-    expense_section_.emplace(Statement::ProfitLoss, us::pl::kCumulativeEffect, us::pl::kItems);
-  }
   Set_Schedule_Captions();
   Load();
   Display_Schedule_Status();
@@ -131,44 +125,22 @@ void frmCOGS::Set_Schedule_Captions() {
   }
 }
 
-Table& frmCOGS::table() { return CurrScrn_ == 2 ? state().engine.BSArr : state().engine.StatPLArr; }
+int frmCOGS::item_of_row(int row) const {
+  return row >= kVCOS && row <= kTotCOGS ? section_.lines()[static_cast<size_t>(row - kVCOS)].item : 0;
+}
 
-const int* frmCOGS::rows_of_use() {
-  switch (CurrScrn_) {
-    case 0: return kCogsRows;
-    case 1: return is_aus_exact(state().company.CurrCountry) ? kNonOpAusRows : kNonOpUsRows;
-    case 2: return kOtherNcaRows;
-    default: return kCumEffectRows;
-  }
+int frmCOGS::row_of_item(int16_t item) const {
+  for (int r = kVCOS; r <= kTotCOGS; ++r)
+    if (item_of_row(r) == item) return r;
+  return -1;
 }
 
 void frmCOGS::Display_Schedule_Details() {
   YearColumnGrid& g = grid();
-  const int* rows = rows_of_use();
-  for (int c = 0; c < g.n(); ++c) {
-    const int p = g.period(c);
-    g.set_text(kYear, c, QString::fromStdString(cell_text(state().engine.StatPLArr(pl::Heading, p))));
-    // The stored total is shown as it stands.
-    if (CurrScrn_ != 2 && !expense_section_)
-      for (int r = kVCOS; r <= kTotCOGS; ++r) g.set_amount(r, c, cell_leading_number(table()(rows[r - 1], p)));
-  }
-  if (CurrScrn_ == 2) {
-    // The other non-current assets show the document's lines as stored.
-    if (!model_) {
-      const BoundSection bound = Bind_Section_Grid(
-          state(), g, Statement::BalanceSheet, us::bs::kOtherNonCurrentAssets, StatementItems(us::bs::kItems),
-          [rows](int r) { return r >= kVCOS && r <= kTotCOGS ? rows[r - 1] : 0; }, this);
-      model_ = bound.model;
-      binding_ = bound.binding;
-    }
-    binding_->fill();
-  }
-  if (expense_section_) {
-    // The cost of goods sold, the non-operating expenses and the cumulative
-    // effect show the document's lines as stored.
-    expense_section_->show(
-        state(), g, [rows](int r) { return r >= kVCOS && r <= kTotCOGS ? rows[r - 1] : 0; }, this);
-  }
+  for (int c = 0; c < g.n(); ++c)
+    g.set_text(kYear, c, QString::fromStdString(cell_text(state().engine.StatPLArr(pl::Heading, g.period(c)))));
+  // The lines show the document's figures as stored.
+  section_.show(state(), g, [this](int r) { return item_of_row(r); }, this);
   g.Reset_Navigation_Bounds();
   if (chkDepExp_) {
     const EngineState& e = state().engine;
@@ -188,35 +160,22 @@ void frmCOGS::Display_Schedule_Status() {
 }
 
 void frmCOGS::Calc_TotCOGS(int col) {
-  YearColumnGrid& g = grid();
-  const bool sum = CurrScrn_ == 0 || CurrScrn_ == 2;
-  g.set_amount(kTotCOGS, col,
-               Three_Line_Total(g.amount(kVCOS, col), g.amount(kFCOS, col), g.amount(kDepAmort, col), !sum));
+  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+                           [this](int16_t item) { return row_of_item(item); });
 }
 
 void frmCOGS::Save_Schedule_Details(int col, int16_t period) {
   const int i = col - 1;
-  if (CurrScrn_ == 2) {
-    // The typed figures to the document, which works out the total and the
-    // other assets' total that counts it.
-    binding_->commit(i);
-    CompanyDocument& document = company_document(state());
-    document.work_out(us::bs::kOtherNonCurrentAssets, period);
-    document.work_out(us::bs::kOtherAssets, period);
-    return;
-  }
-  const int* rows = rows_of_use();
-  if (expense_section_) {
-    // The typed figures to the document, which works out the total and the
-    // P&L column (the P&L screen follows the document).
-    expense_section_->store(state(), i, period);
-    // The US expenses screen counts its own cells: its net non-operating
-    // expenses show the total as the document holds it.
-    if (CurrScrn_ == 1 && !is_aus_exact(state().company.CurrCountry))
-      parent_.set_amount(parent_.row_of("NonOpCost"), i,
-                         company_document(state()).whole_amount(Statement::ProfitLoss, rows[kTotCOGS - 1], period));
-    return;
-  }
+  // The typed figures to the document, which works out the total and what
+  // counts it: the P&L column (the P&L screen follows the document) or the
+  // other assets' total.
+  section_.store(state(), i, period);
+  if (CurrScrn_ == 2) company_document(state()).work_out(us::bs::kOtherAssets, period);
+  // The US expenses screen counts its own cells: its net non-operating
+  // expenses show the total as the document holds it.
+  if (CurrScrn_ == 1 && !is_aus_exact(state().company.CurrCountry))
+    parent_.set_amount(parent_.row_of("NonOpCost"), i,
+                       company_document(state()).whole_amount(Statement::ProfitLoss, up::NonOpCost, period));
 }
 
 void frmCOGS::finish_close() {

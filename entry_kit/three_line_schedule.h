@@ -6,25 +6,20 @@
 //     expenses screen),
 //   2 other non-current assets (US other-assets section),
 //   3 net cumulative effect of accounting changes (US statutory P&L).
-// The use decides the captions, the table rows, the sign of the total, the
-// extra controls and the parent cells that take the total at Close. Use 2
-// shows the lines of us::bs::kOtherNonCurrentAssets through a model over the
-// company's document: its Close hands the document only the figures typed
-// into a column, and the document works out the total and the other assets'
-// total that counts it (the section shows them from the document). Uses 0
-// and 1 show the lines of aus::pl::kCostOfGoodsSold and of the layout's
-// kNonOperatingExpenses the same way: their Close hands the document only
-// the typed figures and has it work out the total and the P&L column; the
-// expenses schedule shows the totals as the table holds them once this
-// closes (the US expenses screen's net non-operating expenses are shown the
-// document's total). Use 3 shows us::pl::kCumulativeEffect so too: the
-// document works out the net and the P&L column that counts it, and the P&L
-// screen follows the document. Use 0 carries the switch box of the depreciation trio
-// (DepExp_COGS, DepExp_OC, ProvDep), use 3 the choice of where the
-// cumulative effect is allocated.
+// The use decides the captions, the section shown (aus::pl::kCostOfGoodsSold,
+// the layout's kNonOperatingExpenses, us::bs::kOtherNonCurrentAssets,
+// us::pl::kCumulativeEffect) and the extra controls. Each use shows its
+// section through a model over the company's document; while the analyst
+// types, the total shows the section's rule over the cells. Its Close hands
+// the document only the figures typed into a column, and the document works
+// out the total and what counts it: the P&L column (the P&L screen follows
+// the document; the expenses schedule shows the totals as the table holds
+// them once this closes) or the other assets' total. The US expenses
+// screen's net non-operating expenses are shown the document's total. Use 0
+// carries the switch box of the depreciation trio (DepExp_COGS, DepExp_OC,
+// ProvDep), use 3 the choice of where the cumulative effect is allocated.
 
 #include <cstdint>
-#include <optional>
 
 #include "section_binding.h"
 #include "year_column_dialog.h"
@@ -35,9 +30,6 @@ class QRadioButton;
 class QToolButton;
 
 namespace qv {
-
-class StatementSectionModel;
-class YearColumnBinding;
 
 class frmCOGS : public YearColumnDialog {
   Q_OBJECT
@@ -72,9 +64,10 @@ class frmCOGS : public YearColumnDialog {
 
  private:
   void Set_Schedule_Captions();
-  // The table and its four rows of the use.
-  Table& table();
-  const int* rows_of_use();
+  // The statement item a grid row shows (0: none), and the grid row of an
+  // item (-1: none).
+  int item_of_row(int row) const;
+  int row_of_item(int16_t item) const;
 
   int16_t CurrScrn_;
   YearColumnGrid& parent_;
@@ -83,12 +76,8 @@ class frmCOGS : public YearColumnDialog {
   QGroupBox* Frame1_ = nullptr;
   QRadioButton* optEbit_ = nullptr;
   QRadioButton* optNonOp_ = nullptr;
-  // Use 2: the section's model and its binding to the grid (made at the
-  // first display).
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
-  // Uses 0, 1 and 3: the section shown through the company's document.
-  std::optional<ShownSection> expense_section_;
+  // The use's section shown through the company's document.
+  ShownSection section_;
 };
 
 }  // namespace qv
