@@ -1,10 +1,9 @@
 #pragma once
 // The common part of the balance-sheet schedules: a year-column dialog whose
 // rows name their balance-sheet rows (GridRow::aus_row for the "AUS" layout,
-// us_row for any other country) and how they are stored. It shows the
-// period heading (StatPLArr pl::Heading) and every row's stored amount and
-// stores the rows of a column. The schedules that are sections of data build
-// on section_schedule.h.
+// us_row for any other country). The schedules show and store their figures
+// through the company's document: the sections of data build on
+// section_schedule.h, the pension schedule binds its block itself.
 
 #include <cstdint>
 #include <string>
@@ -29,16 +28,6 @@ class BalanceSheetSchedule : public YearColumnDialog {
   bool aus();
   // The balance-sheet row of a grid row in the company's layout (0: none).
   int bs_row(int row);
-
- protected:
-  // Fills every shown column: the heading, then each row's stored amount
-  // (Int32 rows read as 32-bit whole numbers); nothing is recomputed.
-  void Display_BS_Rows();
-  // Stores the rows of column col (from 0) into `period`.
-  void Store_BS_Rows(int col, int16_t period);
-
-  void display() override { Display_BS_Rows(); }
-  void store_column(int col, int16_t period) override { Store_BS_Rows(col, period); }
 };
 
 }  // namespace qv

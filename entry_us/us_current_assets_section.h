@@ -14,9 +14,9 @@
 // document. While the analyst types, the column's net and total show what
 // the section's rule makes of the typed figures; Close hands the figures
 // typed into each shown column to the document, which stores them and works
-// out the net and the total of the period, stores the boxes, writes the
-// summary's TCA from its total and TNCA from BSArr us::bs::TOA, and sets
-// DataChanged.
+// out the net and the total of the period and the summary's totals that
+// count it (the summary shows them from the document); Close then stores the
+// boxes and sets DataChanged.
 
 #include <array>
 
