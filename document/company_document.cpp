@@ -14,6 +14,38 @@
 
 namespace qv {
 
+namespace {
+
+// Amounts put into their cells of one period, each cell's former content
+// kept so that a refused working-out can put it back.
+class PutAmounts {
+ public:
+  PutAmounts(Table& table, int16_t period, const std::vector<ItemValue>& amounts)
+      : table_(table), period_(period), amounts_(amounts) {
+    for (const ItemValue& amount : amounts) {
+      Cell& cell = table(amount.item, period);
+      before_.push_back(cell);
+      cell = Cell(amount.value);
+      items_.push_back(amount.item);
+    }
+  }
+  // The items put, in their order.
+  const std::vector<int16_t>& items() const { return items_; }
+  // Every cell back as it was, the last put first.
+  void put_back() const {
+    for (size_t k = amounts_.size(); k-- > 0;) table_(amounts_[k].item, period_) = before_[k];
+  }
+
+ private:
+  Table& table_;
+  int16_t period_;
+  const std::vector<ItemValue>& amounts_;
+  std::vector<Cell> before_;
+  std::vector<int16_t> items_;
+};
+
+}  // namespace
+
 CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
 
 CompanyDocument& company_document(AppState& state) {
@@ -66,22 +98,15 @@ void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
 }
 
 void CompanyDocument::set_balance_sheet_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
-  Table& bs = state_.engine.BSArr;
-  std::vector<Cell> before;
-  std::vector<int16_t> moved;
-  for (const ItemValue& amount : amounts) {
-    Cell& cell = bs(amount.item, period);
-    before.push_back(cell);
-    cell = Cell(amount.value);
-    moved.push_back(amount.item);
-  }
+  const PutAmounts put(state_.engine.BSArr, period, amounts);
+  const std::vector<int16_t>& moved = put.items();
   // Every rule works its lines out before any is written: a total beyond
   // the range puts the amounts back and leaves the rest as it was.
   std::vector<ItemAmount> worked;
   try {
     work_out_from(moved, period, worked);
   } catch (...) {
-    for (size_t k = amounts.size(); k-- > 0;) bs(amounts[k].item, period) = before[k];
+    put.put_back();
     throw;
   }
   QList<int> items;
@@ -170,16 +195,10 @@ void CompanyDocument::set_amounts(Statement statement, int16_t period, const std
   }
   Table& pl = state_.engine.StatPLArr;
   CostRec& record = state_.engine.CostRec_Arr[period];
-  std::vector<Cell> before;
   const CostRec record_before = record;
-  std::vector<int16_t> moved;
-  for (const ItemValue& amount : amounts) {
-    Cell& cell = pl(amount.item, period);
-    before.push_back(cell);
-    cell = Cell(amount.value);
-    moved.push_back(amount.item);
-  }
-  const std::vector<int16_t> typed = moved;
+  const PutAmounts put(pl, period, amounts);
+  const std::vector<int16_t>& typed = put.items();
+  std::vector<int16_t> moved = typed;
   // The sections that count the lines work out their totals, then the
   // column follows the lines and those totals, all before anything is written.
   std::vector<ItemAmount> worked;
@@ -202,7 +221,7 @@ void CompanyDocument::set_amounts(Statement statement, int16_t period, const std
     carried = carried_retained_profit(period, worked);
     followed = follow_up(period, worked);
   } catch (...) {
-    for (size_t k = amounts.size(); k-- > 0;) pl(amounts[k].item, period) = before[k];
+    put.put_back();
     record = record_before;
     throw;
   }
