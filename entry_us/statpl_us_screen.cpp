@@ -197,7 +197,8 @@ void frmStatPL_US::store_column(int col) {
   const YearColumnGrid& g = grid();
   // The operating income shows the column's rule unless the analyst set it.
   const bool operating_typed = expenses_set(col);
-  binding_->commit(col, [operating_typed](int row) { return row == kOpInc && !operating_typed; });
+  static constexpr int kHeldBack[] = {kOpInc};
+  binding_->commit(col, operating_typed ? std::span<const int>{} : std::span<const int>(kHeldBack));
   // The automatic expenses the screen set move the column even where the
   // figure shown was the table's.
   if (operating_typed) company_document(state_).work_out_column(g.period(col));

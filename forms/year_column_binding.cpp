@@ -1,5 +1,7 @@
 #include "year_column_binding.h"
 
+#include <algorithm>
+
 #include <QAbstractItemModel>
 #include <QLineEdit>
 
@@ -37,14 +39,14 @@ void YearColumnBinding::show_cells(const QModelIndex& top_left, const QModelInde
   }
 }
 
-void YearColumnBinding::commit(int col, const std::function<bool(int row)>& held_back) {
+void YearColumnBinding::commit(int col, std::span<const int> held_back) {
   // Every typed figure is read before any is handed on: a figure handed on
   // changes the cells of the lines worked out from it.
   std::vector<std::pair<QModelIndex, int32_t>> typed;
   for (int r = 0; r < grid_.k(); ++r) {
     const int m = model_rows_.at(static_cast<size_t>(r));
     if (m < 0 || grid_.row(r).kind != CellKind::Entry || grid_.is_locked(r, col)) continue;
-    if (held_back && held_back(r)) continue;
+    if (std::find(held_back.begin(), held_back.end(), r) != held_back.end()) continue;
     const QModelIndex index = model_.index(m, col);
     if (!(model_.flags(index) & Qt::ItemIsEditable)) continue;
     if (grid_.text(r, col) != index.data().toString()) typed.emplace_back(index, grid_.amount(r, col));

@@ -10,7 +10,7 @@
 // hands the figures typed into a column to the model, read once by the
 // grid's own reading of an amount.
 
-#include <functional>
+#include <span>
 #include <vector>
 
 #include <QObject>
@@ -36,9 +36,9 @@ class YearColumnBinding : public QObject {
   // longer the model's) go to the model as their whole amounts: together
   // to a model that takes a column's figures so (TakesColumnFigures: all
   // or none), else one by one in row order; the cells then show what the
-  // model holds. A grid row for which `held_back` says true is left out
-  // (its text is the screen's own).
-  void commit(int col, const std::function<bool(int row)>& held_back = {});
+  // model holds. The grid rows `held_back` are left out (their text is the
+  // screen's own).
+  void commit(int col, std::span<const int> held_back = {});
 
  private:
   void show_cells(const QModelIndex& top_left, const QModelIndex& bottom_right);
