@@ -71,14 +71,7 @@ frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* ove
   Frame1_->setEnabled(!is_true(Is_Adjustment_Locked(state.company)));
 }
 
-void frmDiscontOp::display() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
-  const Table& table = state().engine.StatPLArr;
-  for (int c = 0; c < g.n(); ++c)
-    g.set_text(kYear, c, QString::fromStdString(cell_text(table(pl::Heading, g.period(c)))));
-  g.Reset_Navigation_Bounds();
-}
+void frmDiscontOp::display() { show_section(section_); }
 
 void frmDiscontOp::Calc_DiscontOp_Details(int col) {
   section_.show_worked_out(state().company.CurrCountry, grid(), col,

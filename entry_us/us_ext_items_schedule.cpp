@@ -48,14 +48,7 @@ void frmExtItems_US::Display_ExtIncome_Labels() {
     if (QLabel* label = grid().label(kExtInc + i)) label->setText(QString::fromStdString(captions[i]));
 }
 
-void frmExtItems_US::display() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
-  const Table& table = state().engine.StatPLArr;
-  for (int c = 0; c < g.n(); ++c)
-    g.set_text(kYear, c, QString::fromStdString(cell_text(table(pl::Heading, g.period(c)))));
-  g.Reset_Navigation_Bounds();
-}
+void frmExtItems_US::display() { show_section(section_); }
 
 void frmExtItems_US::Calc_ExtIncome_Details(int col) {
   section_.show_worked_out(state().company.CurrCountry, grid(), col, Extraordinary_Grid_Row);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "number_format.h"
+#include "section_binding.h"
 
 namespace qv {
 
@@ -51,20 +52,35 @@ QLabel* USIncomeSchedule::add_heading(const char* name, const QString& text, int
   return label;
 }
 
-void USIncomeSchedule::display() {
+static bool us_income_heading_row(const GridRow& row) {
+  return row.us_row != 0 && (row.kind == CellKind::Heading || row.kind == CellKind::MonthsHeading);
+}
+
+void USIncomeSchedule::show_headings() {
   YearColumnGrid& g = grid();
   const Table& pl = state().engine.StatPLArr;
-  for (int c = 0; c < g.n(); ++c) {
-    const int p = g.period(c);
+  for (int c = 0; c < g.n(); ++c)
+    for (int r = 0; r < g.k(); ++r)
+      if (us_income_heading_row(g.row(r)))
+        g.set_text(r, c, QString::fromStdString(cell_text(pl(g.row(r).us_row, g.period(c)))));
+}
+
+void USIncomeSchedule::display() {
+  YearColumnGrid& g = grid();
+  show_headings();
+  for (int c = 0; c < g.n(); ++c)
     for (int r = 0; r < g.k(); ++r) {
       const GridRow& row = g.row(r);
-      if (row.us_row == 0) continue;
-      if (row.kind == CellKind::Heading || row.kind == CellKind::MonthsHeading)
-        g.set_text(r, c, QString::fromStdString(cell_text(pl(row.us_row, p))));
-      else
-        g.set_amount(r, c, cell_leading_number(table_(row.us_row, p)));
+      if (row.us_row != 0 && !us_income_heading_row(row))
+        g.set_amount(r, c, cell_leading_number(table_(row.us_row, g.period(c))));
     }
-  }
+  g.Reset_Navigation_Bounds();
+}
+
+void USIncomeSchedule::show_section(ShownSection& section) {
+  YearColumnGrid& g = grid();
+  section.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
+  show_headings();
   g.Reset_Navigation_Bounds();
 }
 

@@ -32,6 +32,7 @@ class QLabel;
 
 namespace qv {
 
+class ShownSection;
 class Table;
 
 // Disables the window of `over` while it lives (nothing when there is none).
@@ -69,10 +70,17 @@ class USIncomeSchedule : public YearColumnDialog {
   void display() override;
   void store_column(int col, int16_t period) override;
   void push_column(int col) override;
+  // A schedule that hands its figures to the company's document shows
+  // `section` in its grid, each row the item its us_row names, with the
+  // heading and months as StatPLArr holds them.
+  void show_section(ShownSection& section);
 
   Table& table() { return table_; }
 
  private:
+  // The heading and months rows of every shown column from StatPLArr.
+  void show_headings();
+
   Table& table_;
   StatPLUSParent* statpl_;
   MainWindowDisabled main_window_;

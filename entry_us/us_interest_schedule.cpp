@@ -33,14 +33,7 @@ frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget*
   Load();
 }
 
-void frmInterest_US::display() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
-  const Table& table = state().engine.StatPLArr;
-  for (int c = 0; c < g.n(); ++c)
-    g.set_text(kYear, c, QString::fromStdString(cell_text(table(pl::Heading, g.period(c)))));
-  g.Reset_Navigation_Bounds();
-}
+void frmInterest_US::display() { show_section(section_); }
 
 void frmInterest_US::Calc_TotInt(int col) {
   section_.show_worked_out(state().company.CurrCountry, grid(), col,

@@ -53,15 +53,7 @@ frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* ove
   Load();
 }
 
-void frmOthInc_US::display() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
-  const Table& table = state().engine.StatPLArr;
-  const int months = Other_Income_Grid_Row(us::pl::OthInc) - 1;
-  for (int c = 0; c < g.n(); ++c)
-    g.set_text(months, c, QString::fromStdString(cell_text(table(pl::Months, g.period(c)))));
-  g.Reset_Navigation_Bounds();
-}
+void frmOthInc_US::display() { show_section(section_); }
 
 void frmOthInc_US::Calc_TotOtherIncome(int col) {
   section_.show_worked_out(state().company.CurrCountry, grid(), col, Other_Income_Grid_Row);

@@ -43,16 +43,7 @@ void frmSales_US::Display_Sale_Labels() {
       label->setText(QString::fromStdString(std::string(trim_blanks(labels(5 + i)))));
 }
 
-void frmSales_US::display() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
-  const Table& table = state().engine.StatPLArr;
-  for (int c = 0; c < g.n(); ++c) {
-    g.set_text(kYear, c, QString::fromStdString(cell_text(table(pl::Heading, g.period(c)))));
-    g.set_text(kMonth, c, QString::fromStdString(cell_text(table(pl::Months, g.period(c)))));
-  }
-  g.Reset_Navigation_Bounds();
-}
+void frmSales_US::display() { show_section(section_); }
 
 void frmSales_US::Calc_Sales_Details(int col) {
   section_.show_worked_out(state().company.CurrCountry, grid(), col, Sales_Grid_Row);
