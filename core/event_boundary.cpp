@@ -28,4 +28,10 @@ void Run_Event_At_Command_Boundary(const std::function<void()>& handler, const s
   }
 }
 
+bool Deliver_Event_Guarded(const std::function<bool()>& deliver) {
+  bool delivered = false;
+  Run_Event_At_Command_Boundary([&] { delivered = deliver(); });
+  return delivered;
+}
+
 }  // namespace qv

@@ -14,6 +14,12 @@ namespace qv {
 void Run_Event_At_Command_Boundary(const std::function<void()>& handler,
                                    const std::function<void()>& on_failure = {});
 
+// The last guard at the event loop (the application's notify): delivers an
+// event by `deliver` inside the command boundary, so that an error a handler
+// lets escape is reported as any command's and the program, and the
+// analyst's unsaved company, go on. What it returns, false after an error.
+bool Deliver_Event_Guarded(const std::function<bool()>& deliver);
+
 // Takes off every pointer of the window system's override stack.
 void Clear_Override_Cursors();
 

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "prompter.h"
+#include "qv_error.h"
 
 namespace qv {
 namespace {
@@ -89,6 +90,16 @@ void Clear_Refusal(QWidget* cell) {
   cell->setToolTip(cell->property(kOldTip).toString());
   cell->setProperty(kMarked, false);
   if (Status_Text() == cell->property(kReason).toString()) Show_Status_Text({});
+}
+
+std::string Working_Out_Refusal(const std::exception& error) {
+  const auto* numbered = dynamic_cast<const QvError*>(&error);
+  if (!numbered || numbered->number() != kOverflow) return kFigureRule;
+  const std::string what = numbered->what();
+  if (what.empty() || what == error_text(kOverflow)) return kTotalRule;
+  return "Not accepted: " + what +
+         " would pass 2,147,483,647 (or -2,147,483,648). Totals, like amounts, are whole numbers from "
+         "-2,147,483,648 to 2,147,483,647.";
 }
 
 }  // namespace qv

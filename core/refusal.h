@@ -6,6 +6,7 @@
 // accepted, and the main window's status bar
 // says what is allowed. Every screen and dialog refuses through here.
 
+#include <exception>
 #include <string>
 
 #include <QString>
@@ -35,6 +36,11 @@ inline constexpr const char* kNumberRule = "Only a number can be entered here.";
 // A command or a close refused because such a cell holds something else.
 inline constexpr const char* kRefusedNumberRule =
     "Not done: the marked cell holds an entry that is not accepted. Only a number can be entered there.";
+
+// The reason given for a column whose working out was refused by `error`: a
+// total beyond the 32-bit range (error 6), named when the error names it,
+// or kFigureRule for anything else.
+std::string Working_Out_Refusal(const std::exception& error);
 
 // Beeps, marks `cell` (none: nothing is marked) and shows `reason` in the
 // main window's status bar.

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <utility>
+
+#include "qv_error.h"
 
 namespace qv {
 
@@ -31,5 +35,21 @@ ColumnTotals Lines_Then_Added(std::span<const int32_t> lines, int32_t added);
 
 // A total after one of its lines changed: (total - old line) + new line.
 int32_t Replace_Line(int32_t total, int32_t old_line, int32_t new_line);
+
+// What `work` works out (a total, or a section's worked-out lines): beyond
+// the range, error 6 names it `name` unless it is named already.
+template <typename Work>
+auto Named_Total_Lines(const std::string& name, Work&& work) -> decltype(work()) {
+  try {
+    return work();
+  } catch (const QvError& e) {
+    if (e.number() != kOverflow || std::string(e.what()) != error_text(kOverflow)) throw;
+    raise(kOverflow, name);
+  }
+}
+template <typename Work>
+int32_t Named_Total(const std::string& name, Work&& work) {
+  return Named_Total_Lines(name, std::forward<Work>(work));
+}
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "country_code.h"
 #include "number_format.h"
 #include "pl_column_rules.h"
+#include "qv_error.h"
 #include "retained_profits.h"
 #include "statement_item.h"
 
@@ -44,9 +45,74 @@ class PutAmounts {
   std::vector<int16_t> items_;
 };
 
+// The tables and records the document writes, as they stood before a change.
+struct KeptFigures {
+  Table pl, bs, equity;
+  PeriodArray<CostRec> costs;
+};
+
+// The items and periods whose cells differ between two tables.
+void differing_cells(const Table& now, const Table& kept, QList<int>& items, QList<int>& periods) {
+  if (now.rows() != kept.rows() || now.cols() != kept.cols()) return;
+  for (int r = 1; r <= now.rows(); ++r)
+    for (int p = 1; p <= now.cols(); ++p) {
+      if (now(r, p) == kept(r, p)) continue;
+      if (!items.contains(r)) items.append(r);
+      if (!periods.contains(p)) periods.append(p);
+    }
+}
+
 }  // namespace
 
+template <typename Work>
+auto CompanyDocument::naming_overflow(const std::string& what, int16_t period, Work&& work) const
+    -> decltype(work()) {
+  try {
+    return work();
+  } catch (const QvError& e) {
+    // A total named already keeps its name; a period named already, its period.
+    const std::string named = e.what();
+    if (e.number() != kOverflow || (!named.empty() && named.back() == ',')) throw;
+    const std::string of = heading(period);
+    raise(kOverflow, (named == error_text(kOverflow) ? what : named) + (of.empty() ? "" : ", " + of + ","));
+  }
+}
+
 CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
+
+void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t period) {
+  Table& t = statement == Statement::ProfitLoss ? state_.engine.StatPLArr : state_.engine.BSArr;
+  const Cell blank(std::string(" "));
+  if (t(item, period) == blank) return;
+  t(item, period) = blank;
+  emit changed({item}, {period}, statement);
+}
+
+void CompanyDocument::all_or_none(const std::function<void()>& change) {
+  if (changing_ > 0) {
+    change();
+    return;
+  }
+  EngineState& e = state_.engine;
+  const KeptFigures kept{e.StatPLArr, e.BSArr, e.ChangeEqtyArr, e.CostRec_Arr};
+  ++changing_;
+  try {
+    change();
+  } catch (...) {
+    --changing_;
+    QList<int> pl_items, pl_periods, bs_items, bs_periods;
+    differing_cells(e.StatPLArr, kept.pl, pl_items, pl_periods);
+    differing_cells(e.BSArr, kept.bs, bs_items, bs_periods);
+    e.StatPLArr = kept.pl;
+    e.BSArr = kept.bs;
+    e.ChangeEqtyArr = kept.equity;
+    e.CostRec_Arr = kept.costs;
+    if (!pl_items.isEmpty()) emit changed(pl_items, pl_periods, Statement::ProfitLoss);
+    if (!bs_items.isEmpty()) emit changed(bs_items, bs_periods, Statement::BalanceSheet);
+    throw;
+  }
+  --changing_;
+}
 
 CompanyDocument& company_document(AppState& state) {
   if (!state.document.document) state.document.document = std::make_shared<CompanyDocument>(state);
@@ -132,7 +198,9 @@ void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
       if (!counts) continue;
       // A line worked out moves the rules that count it in turn, once more
       // whenever it moves again.
-      for (const ItemAmount& line : rule.work_out(whole)) {
+      const std::vector<ItemAmount> lines =
+          naming_overflow("", period, [&] { return rule.work_out(whole); });
+      for (const ItemAmount& line : lines) {
         const auto it =
             std::find_if(worked.begin(), worked.end(), [&line](const ItemAmount& w) { return w.item == line.item; });
         if (it == worked.end()) {
@@ -172,15 +240,18 @@ int16_t CompanyDocument::period_count() const { return state_.company.NumYrs; }
 void CompanyDocument::work_out(SectionLines section, int16_t period) {
   const SectionRule* rule = Rule_Of(section, state_.company.CurrCountry);
   if (!rule) return;
-  // The rules that count the section's worked-out lines follow, all before
-  // anything is written.
-  std::vector<ItemAmount> worked = run_rule(*rule, period);
-  std::vector<int16_t> moved;
-  for (const ItemAmount& line : worked) moved.push_back(line.item);
-  work_out_from(std::move(moved), period, worked);
-  QList<int> items;
-  write(worked, period, items);
-  emit changed(items, {period});
+  all_or_none([&] {
+    // The rules that count the section's worked-out lines follow, all before
+    // anything is written.
+    std::vector<ItemAmount> worked =
+        naming_overflow("", period, [&] { return run_rule(*rule, period); });
+    std::vector<int16_t> moved;
+    for (const ItemAmount& line : worked) moved.push_back(line.item);
+    work_out_from(std::move(moved), period, worked);
+    QList<int> items;
+    write(worked, period, items);
+    emit changed(items, {period});
+  });
 }
 
 void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t period, double value) {
@@ -190,9 +261,13 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
 void CompanyDocument::set_amounts(Statement statement, int16_t period, const std::vector<ItemValue>& amounts) {
   if (amounts.empty()) return;
   if (statement == Statement::BalanceSheet) {
-    set_balance_sheet_amounts(period, amounts);
+    all_or_none([&] { set_balance_sheet_amounts(period, amounts); });
     return;
   }
+  all_or_none([&] { set_profit_loss_amounts(period, amounts); });
+}
+
+void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
   Table& pl = state_.engine.StatPLArr;
   CostRec& record = state_.engine.CostRec_Arr[period];
   const CostRec record_before = record;
@@ -211,7 +286,8 @@ void CompanyDocument::set_amounts(Statement statement, int16_t period, const std
         return line.kind != LineKind::WorkedOut && std::find(typed.begin(), typed.end(), line.item) != typed.end();
       });
       if (!counts) continue;
-      for (const ItemAmount& line : rule.work_out(whole)) {
+      for (const ItemAmount& line :
+           naming_overflow("", period, [&] { return rule.work_out(whole); })) {
         worked.push_back(line);
         moved.push_back(line.item);
       }
@@ -240,9 +316,12 @@ void CompanyDocument::set_amounts(Statement statement, int16_t period, const std
 
 std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std::vector<int16_t>& moved,
                                                        const std::vector<ItemAmount>& worked) {
-  return PL_Column_Totals(state_, period, moved, [this, period, &worked](int16_t line) {
-    const auto it = std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
-    return it == worked.end() ? whole_amount(Statement::ProfitLoss, line, period) : it->amount;
+  return naming_overflow("the profit and loss totals", period, [&] {
+    return PL_Column_Totals(state_, period, moved, [this, period, &worked](int16_t line) {
+      const auto it =
+          std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
+      return it == worked.end() ? whole_amount(Statement::ProfitLoss, line, period) : it->amount;
+    });
   });
 }
 
@@ -253,10 +332,15 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
   }
   const SectionRule* rule = Rule_Of(statement, section, state_.company.CurrCountry);
   if (!rule) return;
+  all_or_none([&] { work_out_profit_loss(*rule, period); });
+}
+
+void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t period) {
   CostRec& record = state_.engine.CostRec_Arr[period];
   const CostRec record_before = record;
   auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
-  std::vector<ItemAmount> worked = rule->work_out(whole);
+  std::vector<ItemAmount> worked =
+      naming_overflow("", period, [&] { return rule.work_out(whole); });
   // Only totals that move set the column going.
   std::vector<int16_t> moved;
   for (const ItemAmount& line : worked)
@@ -295,12 +379,15 @@ void CompanyDocument::write_worked_out(const std::vector<ItemAmount>& worked, in
 std::vector<PeriodItemAmount> CompanyDocument::carried_retained_profit(int16_t period,
                                                                        const std::vector<ItemAmount>& worked) const {
   if (!is_aus_exact(state_.company.CurrCountry)) return {};
-  return AU_Retained_Profit_Carry(period, state_.company.NumYrs, [this, period, &worked](int16_t line, int16_t p) {
-    if (p == period) {
-      const auto it = std::find_if(worked.rbegin(), worked.rend(), [line](const ItemAmount& w) { return w.item == line; });
-      if (it != worked.rend()) return it->amount;
-    }
-    return whole_amount(Statement::ProfitLoss, line, p);
+  return naming_overflow("the retained profit carried forward", period, [&] {
+    return AU_Retained_Profit_Carry(period, state_.company.NumYrs, [this, period, &worked](int16_t line, int16_t p) {
+      if (p == period) {
+        const auto it =
+            std::find_if(worked.rbegin(), worked.rend(), [line](const ItemAmount& w) { return w.item == line; });
+        if (it != worked.rend()) return it->amount;
+      }
+      return whole_amount(Statement::ProfitLoss, line, p);
+    });
   });
 }
 
@@ -317,6 +404,11 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
     if (!periods.contains(line.period)) periods.append(line.period);
   }
   if (!items.isEmpty()) emit changed(items, periods, Statement::ProfitLoss);
+  align_retained_profit();
+}
+
+void CompanyDocument::align_retained_profit() {
+  if (!is_aus_exact(state_.company.CurrCountry)) return;
   // The balance sheet's retained profit follows the P&L's closing one.
   Table& bs = state_.engine.BSArr;
   const int16_t equity[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE, aus::bs::Diff};
@@ -337,16 +429,19 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
 }
 
 void CompanyDocument::work_out_column(int16_t period) {
-  const std::vector<ItemAmount> worked = column_totals(period, {}, {});
-  const std::vector<PeriodItemAmount> carried = carried_retained_profit(period, worked);
-  const std::vector<int16_t> followed = follow_up(period, worked);
-  write_worked_out(worked, period);
-  write_carried(carried);
-  announce_follow_up(followed, period);
+  all_or_none([&] {
+    const std::vector<ItemAmount> worked = column_totals(period, {}, {});
+    const std::vector<PeriodItemAmount> carried = carried_retained_profit(period, worked);
+    const std::vector<int16_t> followed = follow_up(period, worked);
+    write_worked_out(worked, period);
+    write_carried(carried);
+    announce_follow_up(followed, period);
+  });
 }
 
 std::vector<int16_t> CompanyDocument::follow_up(int16_t period, const std::vector<ItemAmount>& worked) {
-  return PL_Column_Follow_Up(state_, period, worked);
+  return naming_overflow("the retained earnings carried forward", period,
+                         [&] { return PL_Column_Follow_Up(state_, period, worked); });
 }
 
 void CompanyDocument::announce_follow_up(const std::vector<int16_t>& lines, int16_t period) {

@@ -99,6 +99,27 @@ class CompanyDocument : public QObject {
   // leaves the tables as they were.
   void work_out_column(int16_t period);
 
+  // Australian layout: the balance sheet's retained profit of every period
+  // follows the P&L's closing retained profit, and its members' equity,
+  // total equity and difference follow that (what leaving the P&L does,
+  // whether or not anything was committed, so that equity rows a file or a
+  // link left disagreeing agree again); announces the cells that changed.
+  void align_retained_profit();
+
+  // Puts a single blank into the line of the period (a line its statement
+  // shows empty) and announces it when it held anything else.
+  void set_blank(Statement statement, int16_t item, int16_t period);
+
+  // Runs a change of the figures all or none: when it fails, every table
+  // the document writes (the P&L, the balance sheet, the changes in equity)
+  // and every cost-reconciliation record is put back as it was, the cells
+  // it had announced are announced again, and the error goes on. Each of
+  // the writes above runs so; a change that makes several of them (a
+  // schedule's lines, then the section it feeds) runs them inside one. A
+  // total beyond the 32-bit range is raised as error 6 naming the total and
+  // its period ("Total Current Liabilities, Dec - 2019,").
+  void all_or_none(const std::function<void()>& change);
+
   // Runs a change of the tables as a whole (periods added or removed,
   // another company's figures), then emits reset, also when the change
   // fails part way: the tables may be changed by then. A replace run inside
@@ -126,8 +147,11 @@ class CompanyDocument : public QObject {
   // table; a line a rule works out (a section's total the summary counts)
   // moves in turn. Nothing is written.
   void work_out_from(std::vector<int16_t> moved, int16_t period, std::vector<ItemAmount>& worked) const;
-  // set_amounts for the balance sheet.
+  // set_amounts for the balance sheet and for the profit and loss.
   void set_balance_sheet_amounts(int16_t period, const std::vector<ItemValue>& amounts);
+  void set_profit_loss_amounts(int16_t period, const std::vector<ItemValue>& amounts);
+  // work_out of a P&L section's rule.
+  void work_out_profit_loss(const SectionRule& rule, int16_t period);
   // Ends a replace: the outermost one emits reset.
   void end_replace();
   // Writes worked-out lines of a period and adds them to `items`.
@@ -155,8 +179,14 @@ class CompanyDocument : public QObject {
   // Announces the balance-sheet lines a P&L column's follow-up wrote.
   void announce_follow_up(const std::vector<int16_t>& lines, int16_t period);
 
+  // Raises error 6 again naming what overflowed, `what` and the period's
+  // heading, when `work` raises it without a name.
+  template <typename Work>
+  auto naming_overflow(const std::string& what, int16_t period, Work&& work) const -> decltype(work());
+
   AppState& state_;
   int replacing_ = 0;  // replace calls under way
+  int changing_ = 0;   // all_or_none calls under way
 };
 
 // The document over the state: the one it holds, made the first time.

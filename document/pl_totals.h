@@ -17,6 +17,9 @@ namespace qv {
 // CostRec_Arr(p) automatic := that, difference := detailed - automatic.
 // Returns the automatic expenses.
 int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income);
+// The automatic expenses the operating profit (income) leaves of the sales,
+// sales - operating profit, without writing them.
+int32_t Automatic_Expenses_Of(int32_t sales, int32_t operating_income);
 
 // The detailed expenses against the automatic ones: the difference, detailed
 // - automatic; and the operating profit they leave of total sales, sales -

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace qv {
 
@@ -34,6 +35,36 @@ constexpr int line_of(SectionLines lines, int16_t item) {
   for (size_t i = 0; i < lines.size(); ++i)
     if (lines[i].item == item) return static_cast<int>(i);
   return -1;
+}
+
+// A line's caption as its screen shows it: "&&" as one "&", an access key's
+// "&" dropped, trailing blanks cut; `fallback` when the line has none.
+inline std::string shown_caption(const char* caption, const char* fallback = "") {
+  std::string shown;
+  for (const char* c = caption ? caption : ""; *c; ++c) {
+    if (*c == '&') {
+      if (c[1] == '&') shown += '&', ++c;
+      continue;
+    }
+    shown += *c;
+  }
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  return shown.empty() ? fallback : shown;
+}
+
+// What a section's rule works out, as its screen names it: the shown
+// caption of its last worked-out line (the total).
+inline std::string total_caption(SectionLines lines) {
+  for (size_t k = lines.size(); k-- > 0;)
+    if (lines[k].kind == LineKind::WorkedOut && !shown_caption(lines[k].caption).empty())
+      return shown_caption(lines[k].caption);
+  return "a total of the section";
+}
+
+// The shown caption of an item's line in a section ("" when none).
+inline std::string shown_caption(SectionLines lines, int16_t item) {
+  const int line = line_of(lines, item);
+  return line < 0 ? std::string() : shown_caption(lines[static_cast<size_t>(line)].caption);
 }
 
 }  // namespace qv

@@ -18,6 +18,10 @@
 #include "us_pl_sections.h"
 
 namespace qv {
+
+std::vector<ItemAmount> SectionRule::work_out(const AmountOfItem& amount) const {
+  return Named_Total_Lines(total_caption(lines), [&] { return rule(amount); });
+}
 namespace {
 
 // The amounts of the lines a section's total counts (every line but those
@@ -64,14 +68,19 @@ std::vector<ItemAmount> US_Other_Assets_Totals(const AmountOfItem& amount) {
 
 std::vector<ItemAmount> US_Equity_Totals(const AmountOfItem& amount) {
   namespace bs = us::bs;
-  int32_t total = 0;
-  for (int16_t line : {bs::CommonShares, bs::PrefStock, bs::ConvSec, bs::AddPaidInCap, bs::For_Cur, bs::Oth_Res,
-                       bs::RetEarnEYrAfterAdj, bs::TotNetInvestGain})
-    total = add32(total, amount(line));
-  const int32_t tse =
-      sub32(total, add32(add32(amount(bs::ESOPOblig), amount(bs::TreasuryShares)), amount(bs::MinPensionLiab)));
-  const int32_t tlse = add32(tse, amount(bs::TL));
-  return {{bs::Total_SE, total}, {bs::TSE, tse}, {bs::TLSE, tlse}, {bs::Diff, sub32(amount(bs::TA), tlse)}};
+  const int32_t total = Named_Total("Shareholders' equity before the deductions", [&] {
+    int32_t sum = 0;
+    for (int16_t line : {bs::CommonShares, bs::PrefStock, bs::ConvSec, bs::AddPaidInCap, bs::For_Cur, bs::Oth_Res,
+                         bs::RetEarnEYrAfterAdj, bs::TotNetInvestGain})
+      sum = add32(sum, amount(line));
+    return sum;
+  });
+  const int32_t tse = Named_Total(shown_caption(bs::kEquity, bs::TSE), [&] {
+    return sub32(total, add32(add32(amount(bs::ESOPOblig), amount(bs::TreasuryShares)), amount(bs::MinPensionLiab)));
+  });
+  const int32_t tlse = Named_Total(shown_caption(bs::kEquity, bs::TLSE), [&] { return add32(tse, amount(bs::TL)); });
+  const int32_t diff = Named_Total(shown_caption(bs::kSummary, bs::Diff), [&] { return sub32(amount(bs::TA), tlse); });
+  return {{bs::Total_SE, total}, {bs::TSE, tse}, {bs::TLSE, tlse}, {bs::Diff, diff}};
 }
 
 std::vector<ItemAmount> AUS_Current_Assets_Totals(const AmountOfItem& amount) {

@@ -28,7 +28,11 @@ struct ItemAmount {
 // A section and the rule that works out its WorkedOut lines.
 struct SectionRule {
   SectionLines lines;
-  std::vector<ItemAmount> (*work_out)(const AmountOfItem& amount);
+  std::vector<ItemAmount> (*rule)(const AmountOfItem& amount);
+
+  // The worked-out lines; a result beyond the range raises 6 naming the
+  // section's total (total_caption).
+  std::vector<ItemAmount> work_out(const AmountOfItem& amount) const;
 };
 
 // US current assets: net accounts receivable := receivable - allowance;

@@ -109,8 +109,9 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   const int i = col - 1;
   // The section's lines stand in their order from the cost of goods sold,
   // below the year and the months.
-  const std::vector<ItemAmount> worked = AUS_Expenses_Totals(
-      [&g, i](int16_t item) { return g.amount(kCOGS + line_of(aus::pl::kExpenses, item), i); });
+  const std::vector<ItemAmount> worked = Named_Total_Lines(total_caption(aus::pl::kExpenses), [&g, i] {
+    return AUS_Expenses_Totals([&g, i](int16_t item) { return g.amount(kCOGS + line_of(aus::pl::kExpenses, item), i); });
+  });
   const int32_t total = worked.front().amount;
   CostRec& rec = state().engine.CostRec_Arr[period];
   if (DiffAtLoad_) {
@@ -121,33 +122,42 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
     DisplayInfoIfDifference();
     return;
   }
-  const int32_t op = Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)), total);
+  const int32_t op = Named_Total(shown_caption(aus::pl::kStatement, aus::pl::Prof_BTax), [&] {
+    return Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)), total);
+  });
   g.set_amount(kTC, i, total);
   rec = {total, total, 0};
   g.set_amount(kAutoCosts, i, total);
   g.set_text(kDiffCost, i, "0");
   parent_.grid().set_amount(StatPLParent::kCost, i, total);
   parent_.grid().set_amount(StatPLParent::kOpProf, i, op);
+  // The rest of the P&L column behind follows its operating profit.
+  parent_.show_column_worked_out(i);
 }
 
 void Y1Costs::Save_Cost_Details(int col, int16_t period) {
   YearColumnGrid& g = grid();
   const int i = col - 1;
   CompanyDocument& document = company_document(state());
-  const int32_t total_before = document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Costs, period);
-  // The typed figures to the document, which works out the total expenses.
-  section_.store(state(), i, period);
-  const int32_t total = document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Costs, period);
-  if (!DiffAtLoad_ && total != total_before) {
-    // Follow mode: the operating profit the statutory screen shows of the
-    // new total goes to the document, which works out the column from it.
-    const int32_t op =
-        Operating_Profit_Of(document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Sales, period), total);
-    if (op != document.whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period))
-      document.set_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period, op);
-  }
-  // The record as the column shows it.
-  state().engine.CostRec_Arr[period] = {g.amount(kTC, i), g.amount(kAutoCosts, i), g.amount(kDiffCost, i)};
+  // The lines, the operating profit that follows them and the record are
+  // stored together or not at all.
+  document.all_or_none([&] {
+    const int32_t total_before = document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Costs, period);
+    // The typed figures to the document, which works out the total expenses.
+    section_.store(state(), i, period);
+    const int32_t total = document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Costs, period);
+    if (!DiffAtLoad_ && total != total_before) {
+      // Follow mode: the operating profit the statutory screen shows of the
+      // new total goes to the document, which works out the column from it.
+      const int32_t op = Named_Total(shown_caption(aus::pl::kStatement, aus::pl::Prof_BTax), [&] {
+        return Operating_Profit_Of(document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Sales, period), total);
+      });
+      if (op != document.whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period))
+        document.set_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period, op);
+    }
+    // The record as the column shows it.
+    state().engine.CostRec_Arr[period] = {g.amount(kTC, i), g.amount(kAutoCosts, i), g.amount(kDiffCost, i)};
+  });
 }
 
 void Y1Costs::cmdBttn_Click(int index) {
@@ -210,9 +220,17 @@ bool Y1Costs::cmdClose_Click() {
   if (grid().refuse_if_bad_cell()) return false;
   {
     HourglassGuard hourglass;
+    // A column whose totals are refused stays as typed and the schedule
+    // stays open; the columns before it are stored.
     for (int col = 1; col <= grid().n(); ++col) {
       const int16_t p = grid().period(col - 1);
-      if (grid().run_guarded([&] { Calc_Cost_Details(col, p); })) Save_Cost_Details(col, p);
+      const bool stored = grid().run_guarded(
+          [&] {
+            Calc_Cost_Details(col, p);
+            Save_Cost_Details(col, p);
+          },
+          col - 1);
+      if (!stored) return false;
     }
   }
   if (!is_true(ExpensesNotReconciled(state()))) {

@@ -1,5 +1,7 @@
 #include "other_costs_schedule.h"
 
+#include "column_sums.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -125,8 +127,10 @@ void frmOthCost::Display_OthCost_Status() {
 
 void frmOthCost::Calc_TOC_Details(int col) {
   YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked = AUS_Other_Costs_Totals(
-      [&g, col](int16_t item) { return g.amount(Section_Grid_Row(aus::pl::kOtherCosts, item), col); });
+  const std::vector<ItemAmount> worked = Named_Total_Lines(total_caption(aus::pl::kOtherCosts), [&g, col] {
+    return AUS_Other_Costs_Totals(
+        [&g, col](int16_t item) { return g.amount(Section_Grid_Row(aus::pl::kOtherCosts, item), col); });
+  });
   for (const ItemAmount& line : worked)
     g.set_amount(Section_Grid_Row(aus::pl::kOtherCosts, line.item), col, line.amount);
 }

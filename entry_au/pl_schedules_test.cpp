@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -93,26 +94,41 @@ TEST_F(PLSchedule, SalesAndOtherIncomeTotalsAndStore) {
   EXPECT_EQ(parent_text(StatPLFrm::kOthInc, 0), "10,220");
 }
 
+// A sales change moves into the operating profit while every period's
+// expenses agree, into the automatic expenses while some disagree; an
+// operating profit typed and not yet committed stays as typed either way,
+// and its expenses follow it.
 TEST_F(PLSchedule, SalesChangeMovesIntoProfitOrExpensesByReconciliation) {
   for (const bool reconciled : {true, false}) {
-    SCOPED_TRACE(reconciled);
-    open(3);
-    state_->engine.CostRec_Arr[1] = {8000, 8000, 0};
-    if (!reconciled) state_->engine.CostRec_Arr[3] = {100, 0, 100};
-    screen().show();
-    QApplication::processEvents();
-    screen().grid().set_text(StatPLFrm::kOpProf, 0, "2,000");  // typed, not yet committed
-    ASSERT_TRUE(close_through_button(0, [](YearColumnDialog& d) { d.grid().set_text(I::kSales, 0, "10220"); }));
-    const QColor strip = screen().lblOpProfBckgrnd()->palette().color(QPalette::Window);
-    if (reconciled) {
-      EXPECT_EQ(parent_text(StatPLFrm::kOpProf, 0), "2,220");
-      EXPECT_EQ(num(pl(aus::pl::Prof_BTax, 1)), 2220);
-      EXPECT_EQ(strip, QColor(192, 192, 192));
-    } else {
-      EXPECT_EQ(parent_text(StatPLFrm::kOpProf, 0), "2,000");
-      EXPECT_EQ(parent_text(StatPLFrm::kCost, 0), "8,220");
-      EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{8000, 8220, -220}));
-      EXPECT_EQ(strip, QColor(0, 255, 0));
+    for (const bool typed : {true, false}) {
+      SCOPED_TRACE(std::string(reconciled ? "reconciled" : "not reconciled") + (typed ? ", profit typed" : ""));
+      open(3);
+      pl(aus::pl::Tot_Sales, 1) = Cell(10000.0);
+      pl(aus::pl::Prof_BTax, 1) = Cell(2000.0);
+      state_->engine.CostRec_Arr[1] = {8000, 8000, 0};
+      if (!reconciled) state_->engine.CostRec_Arr[3] = {100, 0, 100};
+      screen().show();
+      QApplication::processEvents();
+      if (typed) screen().grid().set_text(StatPLFrm::kOpProf, 0, "1,500");  // typed, not yet committed
+      ASSERT_TRUE(close_through_button(0, [](YearColumnDialog& d) { d.grid().set_text(I::kSales, 0, "10220"); }));
+      const QColor strip = screen().lblOpProfBckgrnd()->palette().color(QPalette::Window);
+      if (typed) {
+        EXPECT_EQ(parent_text(StatPLFrm::kOpProf, 0), "1,500");
+        EXPECT_EQ(parent_text(StatPLFrm::kCost, 0), "8,720");
+        EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{8000, 8720, -720}));
+        ASSERT_TRUE(screen().CommittHandler());
+        EXPECT_EQ(num(pl(aus::pl::Prof_BTax, 1)), 1500);
+        EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{8000, 8720, -720}));
+      } else if (reconciled) {
+        EXPECT_EQ(parent_text(StatPLFrm::kOpProf, 0), "2,220");
+        EXPECT_EQ(num(pl(aus::pl::Prof_BTax, 1)), 2220);
+        EXPECT_EQ(strip, QColor(192, 192, 192));
+      } else {
+        EXPECT_EQ(parent_text(StatPLFrm::kOpProf, 0), "2,000");
+        EXPECT_EQ(parent_text(StatPLFrm::kCost, 0), "8,220");
+        EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{8000, 8220, -220}));
+        EXPECT_EQ(strip, QColor(0, 255, 0));
+      }
     }
   }
 }

@@ -56,6 +56,10 @@ class StatPLParent {
   // else grey.
   virtual void Set_Cost_Strip(bool green) = 0;
   virtual void Colour_Cost_Strip() = 0;
+  // Shows what the column's cells after the operating profit work out to
+  // from what it shows (writes no table); a total beyond 32 bits is refused
+  // on the screen.
+  virtual void show_column_worked_out(int col) = 0;
 };
 
 }  // namespace qv

@@ -234,9 +234,18 @@ void StatPLFrm::Save_StatPL_Array() {
   // Each column's typed figures go to the document, which works out the
   // column and carries the retained profit; a column it refuses beeps.
   for (int i = 0; i < g.n(); ++i) g.run_guarded([&] { binding_->commit(i); });
-  const std::string label =
-      e.Switches.Disp_Before != 0 ? std::string() : std::string(item_at(aus::pl::kItems, aus::pl::OpProfAT_B).caption);
-  if (e.StatPL_Labels(aus::pl::OpProfAT_B) != label) e.StatPL_Labels(aus::pl::OpProfAT_B) = label;
+  // While the net extraordinary items stand before the operating profit
+  // after tax, the line without them shows nothing: its caption empty and a
+  // single blank in each shown period. Otherwise it keeps its caption, the
+  // default one when it has none (a caption renamed with the extraordinary
+  // items stays as renamed).
+  std::string& label = e.StatPL_Labels(aus::pl::OpProfAT_B);
+  if (e.Switches.Disp_Before != 0) {
+    label.clear();
+    for (int i = 0; i < g.n(); ++i) company_document(state_).set_blank(Statement::ProfitLoss, aus::pl::OpProfAT_B, g.period(i));
+  } else if (trim_blanks(label).empty()) {
+    label = item_at(aus::pl::kItems, aus::pl::OpProfAT_B).caption;
+  }
   Save_Status();
   Set_Last_Period_Details(state_);
 }
@@ -270,10 +279,23 @@ bool StatPLFrm::Form_QueryUnload() {
   if (refuse_if_bad_cell()) return false;
   HourglassGuard hourglass;
   if (state_.company.DataChanged == 1) {
-    for (int i = 0; i < grid().n(); ++i)
-      if (!grid().run_guarded([&] { Calc_AutoCost_Details(i); })) return false;
-    if (!CommittHandler()) return false;
+    // A refused column leaves the cost records as they were: the screen
+    // stays with what was typed, and nothing of the attempt remains.
+    const PeriodArray<CostRec> records = state_.engine.CostRec_Arr;
+    bool committed = true;
+    for (int i = 0; i < grid().n() && committed; ++i)
+      committed = grid().run_guarded([&] { Calc_AutoCost_Details(i); }, i);
+    if (committed) committed = CommittHandler();
+    if (!committed) {
+      state_.engine.CostRec_Arr = records;
+      Colour_Cost_Strip();
+      return false;
+    }
   }
+  // Whether or not anything was committed, the balance sheet's retained
+  // profit and equity follow the P&L's (after an import, a link run or an
+  // older file they may disagree).
+  company_document(state_).align_retained_profit();
   state_.company.FormUnloaded = kTrue;
   loaded_ = false;
   return true;
@@ -346,9 +368,12 @@ void StatPLFrm::cmdBttn_Click(int index) {
   }
   // While some period's expenses disagree, the sales moved the automatic
   // expenses: they follow the sales and the operating profit as shown, one
-  // typed here and not yet committed too.
-  if (index == 0 && is_true(ExpensesNotReconciled(state_))) {
+  // typed here and not yet committed too. A typed operating profit stays as
+  // typed in any case, and the expenses of its column follow it.
+  if (index == 0) {
+    const bool disagree = is_true(ExpensesNotReconciled(state_));
     for (int i = 0; i < g.n(); ++i) {
+      if (!disagree && !binding_->is_typed(kOpProf, i)) continue;
       g.run_guarded([&] {
         g.set_amount(kCost, i, Set_Automatic_Expenses(state_, g.period(i), g.amount(kOthInc, i), g.amount(kOpProf, i)));
       });

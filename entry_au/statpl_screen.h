@@ -115,7 +115,9 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   void Save_Status();
   // Commits the screen; false (nothing stored) when a cell was refused.
   bool CommittHandler();
-  // The unload; false when a cell was refused and the screen stays.
+  // The unload; false when a cell was refused and the screen stays. Then,
+  // committed or not, the balance sheet's retained profit and equity follow
+  // the P&L's.
   bool Form_QueryUnload();
   // Stores the months of the shown periods and what depends on them.
   void Update_Months_Details();
@@ -124,6 +126,9 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   // The strip behind the expenses row: green while expenses differ, else grey.
   void Colour_Cost_Strip() override { ProfitLossSummary::Colour_Cost_Strip(); }
   void Set_Cost_Strip(bool green) override { ProfitLossSummary::Set_Cost_Strip(green); }
+  void show_column_worked_out(int col) override {
+    grid().run_guarded([this, col] { Calc_RetProf_Details(col); }, col);
+  }
 
   // The expenses schedule beside the screen, nullptr when none is open.
   Y1Costs* expenses() const;

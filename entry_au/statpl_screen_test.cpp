@@ -200,7 +200,11 @@ TEST_F(StatPL, CommitAndUnloadWithoutAnEditWriteNothing) {
     company().DataChanged = 1;
     ASSERT_TRUE(unload ? s.Form_QueryUnload() : s.CommittHandler());
     EXPECT_TRUE(statpl_changed_cells(pl_loaded, pl()).empty());
-    EXPECT_TRUE(statpl_changed_cells(bs_loaded, engine().BSArr).empty());
+    // Leaving the screen, committed or not, the balance sheet's retained
+    // profit follows the P&L's, and its equity totals follow that.
+    const std::vector<std::pair<int, int>> aligned{{150, 2}, {152, 2}, {155, 2}, {157, 2}};
+    const std::vector<std::pair<int, int>> none;
+    EXPECT_EQ(statpl_changed_cells(bs_loaded, engine().BSArr), unload ? aligned : none);
   }
 }
 
@@ -382,9 +386,10 @@ TEST_F(StatPL, UnloadCommitsOnlyAnEditedScreen) {
     company().FileChanged = 0;
     if (edited) s.Command2_Click();
     ASSERT_TRUE(s.Form_QueryUnload());
-    // Nothing typed: the tables stay as they were.
+    // Nothing typed: the P&L stays as it was; committed or not, the balance
+    // sheet's retained profit follows the P&L's.
     EXPECT_EQ(num(pl(92, 2)), 300);
-    EXPECT_EQ(num(bs(150, 2)), 0);
+    EXPECT_EQ(num(bs(150, 2)), 300);
     EXPECT_EQ(company().DataChanged, 0);
     EXPECT_EQ(company().FileChanged, edited ? 1 : 0);
     EXPECT_EQ(engine().CostRec_Arr[1].Automatic, edited ? 700 : 0);
@@ -411,10 +416,11 @@ TEST_F(StatPL, OverflowingProfitBeepsAndKeepsTheColumn) {
   open(1);
   StatPLFrm& s = show();
   type(PR::kOpProf, 0, "2147483647");
-  type(PR::kIncTax, 0, "-1");
+  type(PR::kIncTax, 0, "-1");  // leaving the profit worked its column out
+  EXPECT_EQ(text(PR::kOpProfAT, 0), "2,147,483,647");
   key(Qt::Key_Down);
   EXPECT_EQ(prompter_.beeps, 1);
-  EXPECT_EQ(text(PR::kOpProfAT, 0), "0");
+  EXPECT_EQ(text(PR::kOpProfAT, 0), "2,147,483,647");
   EXPECT_EQ(focused(), s.grid().cell(PR::kIncTax, 0));
 }
 

@@ -90,7 +90,8 @@ class BalanceSheetSection : public YearColumnDialog {
   void display() override;
   // The figures typed into the column go to the document, which then works
   // out the section's lines of the period from the table. A column whose
-  // totals the document refuses (beyond 32 bits) beeps and is left as it was.
+  // totals the document refuses (beyond 32 bits) raises 6 and is left as it
+  // was: the close refuses it and stays open.
   void store_column(int col, int16_t period) override;
   // Hands the document only the figures typed into column `col`.
   void commit_typed(int col);

@@ -50,7 +50,11 @@ ProvisionsSchedule::Layout non_current_layout() {
 
 ProvisionsSchedule::ProvisionsSchedule(AppState& state, Layout layout, SectionEnabling& section, QWidget* over)
     : SectionSchedule(state, layout.lines, layout.fed, std::move(layout.rows), CloseSequence::Plain, over) {
-  if (layout.disables_section) section_disabled_.emplace(section);
+  if (layout.disables_section) {
+    section_disabled_.emplace(section);
+    // A window of its own stays usable over the section it disables.
+    setEnabled(true);
+  }
   setObjectName(layout.object_name);
   setWindowTitle(layout.title);
   YearColumnGrid& g = grid();

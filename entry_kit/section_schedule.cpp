@@ -28,8 +28,11 @@ void SectionSchedule::work_out_column(int col) {
 }
 
 void SectionSchedule::store_column(int col, int16_t period) {
-  section_.store(state(), col, period);
-  company_document(state()).work_out(fed_, period);
+  CompanyDocument& document = company_document(state());
+  document.all_or_none([&] {
+    section_.store(state(), col, period);
+    document.work_out(fed_, period);
+  });
 }
 
 }  // namespace qv

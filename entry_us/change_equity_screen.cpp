@@ -12,6 +12,7 @@
 #include "adjustment_commands.h"
 #include "allocation_choice_dialog.h"
 #include "busy_cursor.h"
+#include "column_sums.h"
 #include "command_boundary.h"
 #include "net_investment_schedule.h"
 #include "number_format.h"
@@ -156,7 +157,9 @@ bool frmChangeSHEqty::eventFilter(QObject* watched, QEvent* event) {
 
 void frmChangeSHEqty::calc_column(int i) {
   YearColumnGrid& g = *grid_;
-  g.set_amount(kBalEndOfYr, i, Balance_At_End_Of_Year(g.amount(kBalBegOfYr, i), g.amount(kAdjReOrg, i)));
+  g.set_amount(kBalEndOfYr, i, Named_Total(label_caption(g.row(kBalEndOfYr).caption).toStdString(), [&] {
+                 return Balance_At_End_Of_Year(g.amount(kBalBegOfYr, i), g.amount(kAdjReOrg, i));
+               }));
 }
 
 bool frmChangeSHEqty::Calc_ChangeSHEqty_Details(int Index) {

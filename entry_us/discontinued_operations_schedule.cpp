@@ -83,7 +83,7 @@ void frmDiscontOp::store_column(int col, int16_t period) {
 }
 
 bool frmDiscontOp::cmdClose_Click() {
-  storing_ = state().company.DataChanged == 1;
+  storing_ = state().company.DataChanged == 1 || grid().has_typing();
   return USIncomeSchedule::cmdClose_Click();
 }
 

@@ -210,9 +210,9 @@ TEST_F(ExpenseSchedules, ACloseWithoutAnEditWritesNothing) {
 }
 
 // A stale stored total with nothing typed: the selling, general and
-// administrative schedule corrects it at any close; cost of goods sold
-// stores nothing yet marks the company changed; variable and fixed expenses
-// leave everything.
+// administrative schedule corrects it at any close; cost of goods sold and
+// the variable and fixed expenses leave everything. A close that stores no
+// other figure leaves the company unmarked.
 TEST_F(ExpenseSchedules, CloseWithNothingTypedFollowsEachScreensRule) {
   for (const Schedule& s : schedules()) {
     SCOPED_TRACE(s.name);
@@ -230,7 +230,7 @@ TEST_F(ExpenseSchedules, CloseWithNothingTypedFollowsEachScreensRule) {
     EXPECT_EQ(cell_leading_number(pl(s.total_pl_row, 1)), stores ? 1000 : 999);
     EXPECT_TRUE(summary_.cells.empty());
     EXPECT_EQ(company().DataChanged, 0);
-    EXPECT_EQ(company().FileChanged, s.rule == CloseRule::OnlyEditedFlagsAlways ? 1 : 0);
+    EXPECT_EQ(company().FileChanged, 0);
   }
 }
 

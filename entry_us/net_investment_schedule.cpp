@@ -1,5 +1,6 @@
 #include "net_investment_schedule.h"
 
+#include "column_sums.h"
 #include "us_income_totals.h"
 #include "us_rows.h"
 
@@ -70,8 +71,10 @@ frmNetInv_US::frmNetInv_US(AppState& state, QWidget* over)
 
 void frmNetInv_US::Calc_NetInvest_Details(int col) {
   YearColumnGrid& g = grid();
-  const TwoNets t = Two_Nets(g.amount(kInvGain, col), g.amount(kTaxInvGain, col), g.amount(kUnrealInvGain, col),
-                             g.amount(kTaxUnrealInvGain, col));
+  const TwoNets t = Named_Total_Lines(label_caption(g.row(kTotNetInvGain).caption).toStdString(), [&] {
+    return Two_Nets(g.amount(kInvGain, col), g.amount(kTaxInvGain, col), g.amount(kUnrealInvGain, col),
+                    g.amount(kTaxUnrealInvGain, col));
+  });
   g.set_amount(kNetInvGain, col, t.First);
   g.set_amount(kNetUnrealInvGain, col, t.Second);
   g.set_amount(kTotNetInvGain, col, t.Total);

@@ -1,5 +1,7 @@
 #include "prepaid_pension_schedule.h"
 
+#include "column_sums.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
+#include "column_sums.h"
 #include "company_document.h"
 #include "section_binding.h"
 #include "us_balance_sections.h"
@@ -169,7 +172,8 @@ PensionInputs frmPrepaidPen_US::column_inputs(int k) {
 
 void frmPrepaidPen_US::Calc_PrepaidPen_Details(int k) {
   YearColumnGrid& g = grid();
-  const PensionResults r = Calc_Pension(column_inputs(k));
+  const PensionResults r =
+      Named_Total_Lines(total_caption(us::bs::kPension), [&] { return Calc_Pension(column_inputs(k)); });
   g.set_amount(kTotal1, k, r.Total1);
   g.set_amount(kTotal2, k, r.Total2);
   g.set_amount(kNetPrepay, k, r.NetPrepay);
@@ -183,15 +187,24 @@ bool frmPrepaidPen_US::cmdClose_Click() {
   if (g.refuse_if_bad_cell()) return false;
   {
     HourglassGuard hourglass;
-    if (state().company.DataChanged == 1) {
+    if (state().company.DataChanged == 1 || g.has_typing()) {
       const bool other_assets = optPrepaidPenStat_[1]->isChecked();
       const bool other_liabilities = OptEmpCompBenStat_[1]->isChecked();
       // A column whose sums leave 32 bits is refused before anything is
-      // stored: the schedule stays open with the typed figures.
+      // stored: the schedule stays open with the typed figures. So is one
+      // whose store takes a total beyond the schedule past them; the
+      // columns before it are stored.
       for (int k = 0; k < g.n(); ++k)
         if (!g.Recompute_Column(k)) return false;
-      for (int k = 0; k < g.n(); ++k)
-        g.run_guarded([&] { Store_PrepaidPen_Column(k, g.period(k), other_assets, other_liabilities); }, k);
+      for (int k = 0; k < g.n(); ++k) {
+        const bool stored = g.run_guarded(
+            [&] {
+              company_document(state()).all_or_none(
+                  [&] { Store_PrepaidPen_Column(k, g.period(k), other_assets, other_liabilities); });
+            },
+            k);
+        if (!stored) return false;
+      }
     }
     Save_PrepaidPen_Status();
     if (CurScrn_ >= 0 && CurScrn_ <= 3 && hand_back_) hand_back_(chkNetPrepay_->isChecked());

@@ -10,6 +10,7 @@
 #include "number_format.h"
 #include "retained_earnings_roll.h"
 #include "balance_summary_totals.h"
+#include "column_sums.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -113,18 +114,22 @@ void frmRetEarn_US::Calc_RetEarn_Details(int col) {
     movements.push_back({.NetProfit = g.amount(kNetInc, j),
                          .Dividends = g.amount(kDivDeclared, j),
                          .OtherChanges = g.amount(kOthChanges, j)});
-  const std::vector<RetainedProfitBalances> rolled = Roll_Retained_Profit(g.amount(kBalBegYr, col), movements);
+  const std::string name = label_caption(g.row(kRetEarnEYrAfterAdj).caption).toStdString();
+  const std::vector<RetainedProfitBalances> rolled =
+      Named_Total_Lines(name, [&] { return Roll_Retained_Profit(g.amount(kBalBegYr, col), movements); });
   std::vector<int32_t> after;
   for (int j = col; j < g.n(); ++j)
-    after.push_back(Retained_Earnings_After_Adjustments(rolled[static_cast<size_t>(j - col)].Closing,
-                                                        g.amount(kPoolIntAdj, j), g.amount(kAdjReOrg, j)));
+    after.push_back(Named_Total(name, [&] {
+      return Retained_Earnings_After_Adjustments(rolled[static_cast<size_t>(j - col)].Closing,
+                                                 g.amount(kPoolIntAdj, j), g.amount(kAdjReOrg, j));
+    }));
   for (int j = col; j < g.n(); ++j) {
     const int32_t before = rolled[static_cast<size_t>(j - col)].Closing;
     g.set_amount(kRetEarnEYrBefAdj, j, before);
     g.set_amount(kRetEarnEYrAfterAdj, j, after[static_cast<size_t>(j - col)]);
     if (j + 1 < g.n()) g.set_amount(kBalBegYr, j + 1, before);
   }
-  CalcOffScreenRetEarn();
+  Named_Total_Lines("the retained earnings of the periods after the page", [this] { CalcOffScreenRetEarn(); });
 }
 
 std::optional<int32_t> frmRetEarn_US::typed_opening() {

@@ -13,6 +13,7 @@
 #include "statement_section_model.h"
 #include "three_line_schedule.h"
 #include "us_pl_schedules.h"
+#include "pl_totals.h"
 #include "us_pl_totals.h"
 #include "us_rows.h"
 #include "year_column_binding.h"
@@ -165,8 +166,13 @@ void frmStatPL_US::Display_Details() {
 
 void frmStatPL_US::Calc_Column_Totals(int i) {
   YearColumnGrid& g = grid();
+  // An operating income the analyst typed stays as typed: the column works
+  // out from it, the expenses shown as the sales less it (the commit sets
+  // the automatic expenses so).
+  const bool typed = g.is_edited(kOpInc, i);
+  const int32_t expense = typed ? Automatic_Expenses_Of(g.amount(kSale, i), g.amount(kOpInc, i)) : g.amount(kExpense, i);
   const USPLTotals t = US_PL_Totals({.Sale = g.amount(kSale, i),
-                                     .Expense = g.amount(kExpense, i),
+                                     .Expense = expense,
                                      .OthInc = g.amount(kOthInc, i),
                                      .NetInt = g.amount(kNetInt, i),
                                      .IncTax = g.amount(kIncTax, i),
@@ -175,7 +181,11 @@ void frmStatPL_US::Calc_Column_Totals(int i) {
                                      .NetCumEff = g.amount(kNetCumEff, i),
                                      .PrefStockDiv = g.amount(kPrefStockDiv, i),
                                      .MinInt = g.amount(kMinInt, i)});
-  g.set_amount(kOpInc, i, t.OpInc);
+  if (typed) {
+    g.set_amount(kExpense, i, expense);
+  } else {
+    g.set_amount(kOpInc, i, t.OpInc);
+  }
   g.set_amount(kIncContBT, i, t.IncContBT);
   g.set_amount(kIncContAT, i, t.IncContAT);
   g.set_amount(kIncBefExtItem, i, t.IncBefExtItem);
@@ -195,8 +205,9 @@ bool frmStatPL_US::calc_all_columns() {
 
 void frmStatPL_US::store_column(int col) {
   const YearColumnGrid& g = grid();
-  // The operating income shows the column's rule unless the analyst set it.
-  const bool operating_typed = expenses_set(col);
+  // The operating income shows the column's rule unless the analyst set it
+  // (or typed it and has not confirmed it yet).
+  const bool operating_typed = expenses_set(col) || g.is_edited(kOpInc, col);
   static constexpr int kHeldBack[] = {kOpInc};
   binding_->commit(col, operating_typed ? std::span<const int>{} : std::span<const int>(kHeldBack));
   // The automatic expenses the screen set move the column even where the

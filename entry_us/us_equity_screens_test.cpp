@@ -551,12 +551,15 @@ TEST_F(RetEarnUS, RefusedTextAndOverflow) {
   EXPECT_FALSE(s.cmdClose_Click());  // Close refuses it
   EXPECT_EQ(prompter_.beeps, 2);
   EXPECT_EQ(company().DataChanged, 1);
-  // A balance beyond 32 bits: a beep, the cells as they were.
+  // A balance beyond 32 bits: a beep as the balance is left for the
+  // dividends (leaving a changed cell works its column out as an arrow
+  // does), another at the arrow, the cells as they were.
   cell(RE::kBalBegYr, 0)->setText("2147483000");
   cell(RE::kDivDeclared, 0)->setText("-1000");
   focus(cell(RE::kDivDeclared, 0));
-  key(Qt::Key_Down);
   EXPECT_EQ(prompter_.beeps, 3);
+  key(Qt::Key_Down);
+  EXPECT_EQ(prompter_.beeps, 4);
   EXPECT_EQ(text(RE::kRetEarnEYrBefAdj, 0), "0");
 }
 

@@ -115,7 +115,7 @@ bool frmY1SE_US::cmdClose_Click() {
   if (grid().refuse_if_bad_cell()) return false;
   {
     HourglassGuard hourglass;
-    if (state().company.DataChanged == 1) {
+    if (state().company.DataChanged == 1 || grid().has_typing()) {
       for (int c = 0; c < grid().n(); ++c) store_column(c, grid().period(c));
       Save_Switch_Boxes();
     }

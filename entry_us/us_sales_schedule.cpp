@@ -74,7 +74,7 @@ void frmSales_US::Update_AutoCost(int16_t period, int32_t op_inc, int32_t expens
 bool frmSales_US::cmdClose_Click() {
   if (grid().refuse_if_bad_cell()) return false;
   // Nothing edited here or on the P&L screen: nothing is stored.
-  if (state().company.DataChanged != 1) {
+  if (state().company.DataChanged != 1 && !grid().has_typing()) {
     Unload();
     return true;
   }

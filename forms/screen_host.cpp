@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "change_marks.h"
 #include "command_boundary.h"
 #include "country_code.h"
 #include "main_window_view.h"
-#include "stored_figures.h"
 #include "window_teardown.h"
 
 namespace qv {
@@ -41,37 +41,6 @@ class ScreenHost::ScreenWindow : public QMdiSubWindow {
   ScreenHost& host_;
 };
 
-namespace {
-
-// Showing, refreshing, committing or closing a screen marks the company
-// changed only when a save would keep something else than before: a screen
-// that stores the cells it shows, or revalues, on the way leaves an
-// unchanged company unchanged. This holds from a company without changes
-// (neither mark set): while edits are pending (DataChanged), schedules and
-// sections may have written them into the tables already, and the commit
-// that follows must mark them.
-class ChangeMarksFollowTheFigures {
- public:
-  explicit ChangeMarksFollowTheFigures(AppState& state) : state_(state) {
-    const CompanyState& c = state.company;
-    if (c.FileChanged == 0 && c.DataChanged == 0) before_.emplace(state);
-  }
-  // Once the step is done: the marks it set without changing a stored
-  // figure are taken back.
-  void done() {
-    CompanyState& c = state_.company;
-    if (!before_ || (c.FileChanged == 0 && c.DataChanged == 0)) return;
-    if (!before_->Same_As(state_)) return;
-    c.FileChanged = 0;
-    c.DataChanged = 0;
-  }
-
- private:
-  AppState& state_;
-  std::optional<StoredFigures> before_;
-};
-
-}  // namespace
 
 ScreenHost::ScreenHost(AppState& state, QMdiArea& area, const ScreenRegistry& registry, MainWindowView* view)
     : state_(state), area_(area), registry_(registry), view_(view) {}

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "column_figures.h"
 #include "year_column_grid.h"
@@ -15,28 +16,62 @@ YearColumnBinding::YearColumnBinding(YearColumnGrid& grid, QAbstractItemModel& m
   connect(&model_, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& top_left, const QModelIndex& bottom_right) { show_cells(top_left, bottom_right); });
   connect(&model_, &QAbstractItemModel::modelReset, this, &YearColumnBinding::fill);
+  connect(&grid_, &YearColumnGrid::working_out_refused, this, &YearColumnBinding::put_back_handed);
+}
+
+void YearColumnBinding::put_back_handed(int col) {
+  for (const Handed& h : handed_)
+    if ((col < 0 || h.col == col) && grid_.text(h.row, h.col) != h.text) grid_.set_text(h.row, h.col, h.text);
 }
 
 void YearColumnBinding::fill() {
+  shown_.assign(static_cast<size_t>(grid_.n()), std::vector<QString>(static_cast<size_t>(grid_.k())));
   for (int c = 0; c < grid_.n(); ++c) {
     for (int r = 0; r < grid_.k(); ++r) {
       const CellKind kind = grid_.row(r).kind;
       if (kind == CellKind::Heading) {
         grid_.set_text(r, c, model_.headerData(c, Qt::Horizontal).toString());
       } else if (model_rows_.at(static_cast<size_t>(r)) >= 0) {
-        grid_.set_text(r, c, model_.index(model_rows_[static_cast<size_t>(r)], c).data().toString());
+        show(r, c, model_.index(model_rows_[static_cast<size_t>(r)], c).data().toString());
       }
     }
   }
 }
 
+void YearColumnBinding::show(int row, int col, const QString& text) {
+  grid_.set_text(row, col, text);
+  if (col < static_cast<int>(shown_.size())) shown_[static_cast<size_t>(col)][static_cast<size_t>(row)] = grid_.text(row, col);
+}
+
+bool YearColumnBinding::is_typed(int row, int col) const {
+  if (grid_.row(row).kind != CellKind::Entry || grid_.is_locked(row, col)) return false;
+  if (col >= static_cast<int>(shown_.size())) return false;
+  return grid_.text(row, col) != shown_[static_cast<size_t>(col)][static_cast<size_t>(row)];
+}
+
+bool YearColumnBinding::column_typed(int col) const {
+  for (int r = 0; r < grid_.k(); ++r)
+    if (model_rows_.at(static_cast<size_t>(r)) >= 0 && is_typed(r, col)) return true;
+  return false;
+}
+
 void YearColumnBinding::show_cells(const QModelIndex& top_left, const QModelIndex& bottom_right) {
+  std::vector<int> moved;  // columns with a cell shown anew
   for (int r = 0; r < grid_.k(); ++r) {
     const int m = model_rows_.at(static_cast<size_t>(r));
     if (m < top_left.row() || m > bottom_right.row()) continue;
-    for (int c = top_left.column(); c <= bottom_right.column() && c < grid_.n(); ++c)
-      grid_.set_text(r, c, model_.index(m, c).data().toString());
+    for (int c = top_left.column(); c <= bottom_right.column() && c < grid_.n(); ++c) {
+      // What the analyst typed stays until it is committed.
+      if (is_typed(r, c)) continue;
+      show(r, c, model_.index(m, c).data().toString());
+      if (std::find(moved.begin(), moved.end(), c) == moved.end()) moved.push_back(c);
+    }
   }
+  // A column with figures typed and not committed shows what they work out
+  // to with the lines that moved (not while a commit hands them on).
+  if (committing_) return;
+  for (int c : moved)
+    if (column_typed(c)) grid_.Recompute_Column(c);
 }
 
 void YearColumnBinding::commit(int col, std::span<const int> held_back) {
@@ -51,13 +86,26 @@ void YearColumnBinding::commit(int col, std::span<const int> held_back) {
     if (!(model_.flags(index) & Qt::ItemIsEditable)) continue;
     if (grid_.text(r, col) != index.data().toString()) typed.emplace_back(index, grid_.amount(r, col));
   }
+  handed_.clear();
+  for (int r = 0; r < grid_.k(); ++r)
+    if (model_rows_.at(static_cast<size_t>(r)) >= 0 && is_typed(r, col)) handed_.push_back({r, col, grid_.text(r, col)});
+  // Once handed on, the cells show the model's figures as committed.
+  auto committed = [this, col] {
+    if (col >= static_cast<int>(shown_.size())) return;
+    for (int r = 0; r < grid_.k(); ++r) {
+      const int m = model_rows_.at(static_cast<size_t>(r));
+      if (m >= 0 && grid_.row(r).kind == CellKind::Entry && is_typed(r, col)) show(r, col, model_.index(m, col).data().toString());
+    }
+  };
+  const QScopedValueRollback<bool> committing(committing_, true);
   if (auto* columns = dynamic_cast<TakesColumnFigures*>(&model_)) {
     TakesColumnFigures::Figures figures;
     for (const auto& [index, amount] : typed) figures.emplace_back(index.row(), amount);
     if (!figures.empty()) columns->set_column_figures(col, figures);
-    return;
+  } else {
+    for (const auto& [index, amount] : typed) model_.setData(index, amount);
   }
-  for (const auto& [index, amount] : typed) model_.setData(index, amount);
+  committed();
 }
 
 }  // namespace qv

@@ -3,8 +3,11 @@
 // shown columns (a statement section over the company's document, say): the
 // grid's cells show the model's display text, its period heading row the
 // model's column headings, and a change of the model shows in the cells it
-// touches, whoever made it; a reset of the model fills the grid again (a
-// column the model no longer has shows empty). The grid keeps its own entry handling (the
+// touches, whoever made it, but for an entry cell whose text the analyst has
+// changed and not yet committed: that stays as typed, and the screen's
+// column recomputation then shows what the column's cells work out to. A
+// reset of the model fills the grid again (a column the model no longer has
+// shows empty). The grid keeps its own entry handling (the
 // keys, the check that refuses text that is no number, the screen's
 // column recomputation of what it shows while the analyst types); commit
 // hands the figures typed into a column to the model, read once by the
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QString>
 
 class QAbstractItemModel;
 
@@ -39,13 +43,29 @@ class YearColumnBinding : public QObject {
   // model holds. The grid rows `held_back` are left out (their text is the
   // screen's own).
   void commit(int col, std::span<const int> held_back = {});
+  // True when the entry cell's text is no longer what the model last showed
+  // there: typed, and not yet committed.
+  bool is_typed(int row, int col) const;
 
  private:
   void show_cells(const QModelIndex& top_left, const QModelIndex& bottom_right);
+  // A refused store of column `col` (-1: any) was undone: the figures the
+  // last commit handed on show again as typed.
+  void put_back_handed(int col);
+  // Puts the model's text into the cell and remembers it.
+  void show(int row, int col, const QString& text);
+  bool column_typed(int col) const;
 
   YearColumnGrid& grid_;
   QAbstractItemModel& model_;
   std::vector<int> model_rows_;
+  std::vector<std::vector<QString>> shown_;  // [col][row]: the text last shown from the model
+  bool committing_ = false;                  // a commit is handing figures to the model
+  struct Handed {
+    int row, col;
+    QString text;
+  };
+  std::vector<Handed> handed_;  // the cells the last commit handed on, as typed
 };
 
 }  // namespace qv

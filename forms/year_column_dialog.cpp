@@ -8,6 +8,7 @@
 
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
+#include "event_boundary.h"
 #include "form_helpers.h"
 
 namespace qv {
@@ -25,7 +26,9 @@ YearColumnDialog::YearColumnDialog(AppState& state, std::vector<GridRow> rows, C
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid_);
   layout->addWidget(cmdClose_, 0, Qt::AlignRight);
-  connect(cmdClose_, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+  // Whatever the close meets that it does not refuse itself is reported at
+  // the command boundary, and the dialog stays with what was typed.
+  connect(cmdClose_, &QPushButton::clicked, this, [this] { Run_Event_At_Command_Boundary([this] { cmdClose_Click(); }); });
   grid_->set_hooks({.recompute_column = [this](int col) { recompute_column(col); }});
 }
 
@@ -53,6 +56,7 @@ void YearColumnDialog::close_in_tab_order() {
 }
 
 void YearColumnDialog::Load() {
+  marks_.emplace(state_);
   prepare();
   close_in_tab_order();
   grid_->Display_TextBoxes();
@@ -77,9 +81,17 @@ bool YearColumnDialog::store_and_push_all() {
   // 32-bit range keeps the dialog open with the typed figures as they are.
   for (int c = 0; c < grid_->n(); ++c)
     if (!grid_->Recompute_Column(c)) return false;
+  // A total the store reaches beyond the section (a statement's total, the
+  // retained profit carried into later periods) is refused the same way:
+  // the column stays as typed, the columns before it are stored.
   for (int c = 0; c < grid_->n(); ++c) {
-    store_column(c, grid_->period(c));
-    push_column(c);
+    const bool stored = grid_->run_guarded(
+        [this, c] {
+          store_column(c, grid_->period(c));
+          push_column(c);
+        },
+        c);
+    if (!stored) return false;
   }
   Save_Switch_Boxes();
   return true;
@@ -92,11 +104,12 @@ bool YearColumnDialog::cmdClose_Click() {
     CompanyState& company = state_.company;
     switch (sequence_) {
       case CloseSequence::Section:
-        if (!store_and_push_all()) return false;
+        // A refused column leaves those before it stored.
         company.DataChanged = 1;
+        if (!store_and_push_all()) return false;
         break;
       case CloseSequence::Guarded:
-        if (company.DataChanged == 1) {
+        if (company.DataChanged == 1 || grid_->has_typing()) {
           if (!store_and_push_all()) return false;
           company.DataChanged = 0;
           company.FileChanged = 1;
@@ -107,6 +120,7 @@ bool YearColumnDialog::cmdClose_Click() {
         break;
     }
     finish_close();
+    if (marks_) marks_->done();
   }
   Unload();
   return true;

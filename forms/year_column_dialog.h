@@ -12,21 +12,30 @@
 // Closing first looks for an entry cell whose text is refused: it refuses
 // it (refusal.h), takes the focus there and stays open, storing nothing. A
 // column whose total would leave the 32-bit range is refused the same way,
-// before anything is stored, so no typed figure is dropped. Otherwise, by the
-// screen's close sequence, for every shown column:
+// before anything is stored, so no typed figure is dropped; so is a column
+// whose store takes a total beyond the dialog past the range (a statement's
+// total, a retained profit carried into later periods): the columns before
+// it are stored, it keeps what was typed and the dialog stays open.
+// Anything else that fails reaches the command boundary and the dialog stays.
+// A close after only looking (nothing stored changed from a company that had
+// no changes at the load) leaves DataChanged and FileChanged at 0.
+// Otherwise, by the screen's close sequence, for every shown column:
 // - Section: recompute, store, push into the parent; the boxes stored (1 or
 //   0); DataChanged := 1.
-// - Guarded: only when DataChanged is 1: recompute, store, push; the boxes
-//   stored; DataChanged := 0, FileChanged := 1.
+// - Guarded: only when DataChanged is 1 or a cell was typed into (a figure
+//   typed is never dropped): recompute, store, push; the boxes stored;
+//   DataChanged := 0, FileChanged := 1.
 // - Plain: recompute, store, push; the boxes stored; no flag changed.
 // Then the screen's own last steps (finish_close) and the dialog closes.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QDialog>
 
+#include "change_marks.h"
 #include "year_column_grid.h"
 
 class QCheckBox;
@@ -96,6 +105,9 @@ class YearColumnDialog : public QDialog {
   std::vector<SwitchBox> boxes_;
   bool close_in_order_ = false;
   bool closing_ = false;
+  // Taken at the load: a close that leaves every stored figure as it was
+  // leaves the company unmarked.
+  std::optional<ChangeMarksFollowTheFigures> marks_;
 };
 
 }  // namespace qv

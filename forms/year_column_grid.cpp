@@ -32,6 +32,7 @@ constexpr int kFirstTop = 90;        // twips, the heading row when rows are spa
 constexpr int kRowPitch = 360;       // twips between evenly spaced rows
 constexpr int kMostColumns = 6;
 constexpr int kGap = 3;              // pixels kept clear between a caption and the next control
+constexpr const char* kEditedProperty = "AnalystEdited";  // see is_edited
 
 }  // namespace
 
@@ -344,6 +345,13 @@ QLineEdit* YearColumnGrid::make_cell(int r, int col) {
   box->setPalette(p);
   box->setReadOnly(row.kind != CellKind::Entry);
   box->setProperty("TabIndex", position(r, col));
+  // A paste or a cut changes the figure as a key does.
+  connect(box, &QLineEdit::textEdited, this, [this, r, box] {
+    typed_ = true;
+    box->setProperty(kEditedProperty, true);
+    const KeyForm form = rows_.at(static_cast<size_t>(r)).key_form;
+    if (form == KeyForm::Standard || form == KeyForm::C) state_.company.DataChanged = 1;
+  });
   box->installEventFilter(this);
   box->show();
   return box;
@@ -429,9 +437,15 @@ QString YearColumnGrid::text(int row, int col) const {
   return box->text();
 }
 
+bool YearColumnGrid::is_edited(int row, int col) const {
+  const QLineEdit* box = cell(row, col);
+  return box && box->property(kEditedProperty).toBool();
+}
+
 void YearColumnGrid::set_text(int row, int col, const QString& text) {
   QLineEdit* box = cell(row, col);
   if (!box) qv::raise(kSubscript);
+  box->setProperty(kEditedProperty, false);
   const CellKind kind = rows_.at(static_cast<size_t>(row)).kind;
   if (kind == CellKind::Heading || kind == CellKind::MonthsHeading) fit_heading_font(*box, text);
   box->setText(text);
@@ -517,7 +531,10 @@ bool YearColumnGrid::run_guarded(const std::function<void()>& work, int col) {
     work();
     return true;
   } catch (const QvError& e) {
-    Refuse_Entry(cell_to_blame(col), e.number() == kOverflow ? kTotalRule : kFigureRule);
+    emit working_out_refused(col);
+    QLineEdit* blamed = cell_to_blame(col);
+    Refuse_Entry(blamed, Working_Out_Refusal(e));
+    if (blamed && !blamed->hasFocus()) blamed->setFocus(Qt::OtherFocusReason);
     return false;
   }
 }
@@ -549,6 +566,7 @@ bool YearColumnGrid::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: return key_pressed(r, c, *static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
+      entered_text_ = box->text();
       // A click places the caret after the focus arrives: select afterwards.
       if (row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly()))
         QTimer::singleShot(0, box, [box] {
@@ -602,6 +620,7 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
       }
       if (ok) {
         Clear_Refusal(box);
+        entered_text_ = box->text();  // worked out: leaving it works nothing out again
         GoToNextCntrl(code);
       }
       used = true;
@@ -620,6 +639,7 @@ void YearColumnGrid::focus_left(int r, int c, QLineEdit* box) {
     return;
   }
   const std::string text = box->text().toStdString();
+  const bool changed = box->text() != entered_text_;
   if (is_blank_entry(text)) {
     box->setText("0");
     Clear_Refusal(box);
@@ -629,6 +649,17 @@ void YearColumnGrid::focus_left(int r, int c, QLineEdit* box) {
   } else {
     Refuse_Entry(box, kAmountRule);
     refocus_later(box);
+    return;
+  }
+  // A figure changed and left by the mouse or Tab works its column out as
+  // an arrow key does.
+  const bool recomputes = row.key_form == KeyForm::Standard || row.key_form == KeyForm::B;
+  if (changed && recomputes && !(is_blank_entry(text) && row.blank_skips_recompute)) {
+    if (row.recompute) {
+      run_guarded([&] { row.recompute(c); }, c);
+    } else {
+      Recompute_Column(c);
+    }
   }
 }
 

@@ -255,6 +255,16 @@ class YearColumnGrid : public QWidget {
   void unlock(int row, int col);
   bool is_locked(int row, int col) const;
 
+  // True once the analyst has changed the text of a cell (typed, pasted,
+  // cut) since the grid was made: figures a close
+  // must not drop even while DataChanged says nothing (the keys of some
+  // rows mark nothing). A paste or a cut marks DataChanged as a key of the
+  // row does.
+  bool has_typing() const { return typed_; }
+  // True while the cell holds text the analyst changed since the program
+  // last wrote it (set_text, set_amount).
+  bool is_edited(int row, int col) const;
+
   // The first editable entry cell (position order) whose text is refused.
   std::optional<std::pair<int, int>> first_refused_cell() const;
   // When a cell is refused: refuses it (refusal.h: beep, mark, the status
@@ -263,8 +273,9 @@ class YearColumnGrid : public QWidget {
 
   // Runs a recomputation; a total beyond the 32-bit range (error 6), or a
   // figure that cannot be read, leaves the cells as they were and is refused
-  // (refusal.h) with the cell to blame for column `col` marked. True when it
-  // ran to its end.
+  // (refusal.h) with the cell to blame for column `col` marked and given the
+  // focus, the status text naming the total when the error names it. True
+  // when it ran to its end.
   bool run_guarded(const std::function<void()>& work, int col = -1);
   // The cell a refused recomputation of column col (-1: any) is put on: the
   // cell with the focus, else the entry cell typed into last, else the
@@ -277,6 +288,12 @@ class YearColumnGrid : public QWidget {
   void Recompute_All_Columns();
   // Enter: the screen's own action or Recompute_All_Columns.
   void press_default();
+
+ signals:
+  // A working out of column `col` (-1: any) was refused by run_guarded,
+  // before the cell to blame is marked: what handed typed figures on puts
+  // them back into their cells (the store was undone).
+  void working_out_refused(int col);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -327,6 +344,8 @@ class YearColumnGrid : public QWidget {
   std::optional<int16_t> shown_columns_;
   QLineEdit* refocusing_ = nullptr;  // a refused cell whose focus is on its way back
   QLineEdit* last_edited_ = nullptr;  // the entry cell typed into last
+  bool typed_ = false;                // see has_typing
+  QString entered_text_;              // the text of the cell that took the focus last, as it was then
 };
 
 }  // namespace qv

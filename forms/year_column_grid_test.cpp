@@ -155,9 +155,9 @@ TEST_F(GridTest, EntryCellsCheckFormatAndRecompute) {
     int recomputes;
   };
   const Case cases[] = {
-      {KeyForm::Standard, "1234", false, "1,234", 1234, 0, true, 0, 0},
-      {KeyForm::Standard, "1234.6", false, "1,235", 1235, 0, true, 0, 0},
-      {KeyForm::Standard, "-500", false, "-500", -500, 0, true, 0, 0},
+      {KeyForm::Standard, "1234", false, "1,234", 1234, 0, true, 0, 1},
+      {KeyForm::Standard, "1234.6", false, "1,235", 1235, 0, true, 0, 1},
+      {KeyForm::Standard, "-500", false, "-500", -500, 0, true, 0, 1},
       {KeyForm::Standard, "", true, "0", 0, 0, true, 1, 1},
       {KeyForm::Standard, "1234", true, "1,234", 1234, 0, true, 1, 1},
       {KeyForm::Standard, "abc", true, "abc", 0, 1, false, 1, 0},

@@ -35,12 +35,10 @@ void show_period_count(AppState& state, ScreenHost& screens) {
   if (ChildScreen* menu = screens.open_screen(ScreenCode::MainMenu)) menu->redisplay(state);
 }
 
-// The deletion itself, once the limit is passed. The open screen commits
-// its shown columns before any table changes: once the removed period is
-// cleared, nothing may write into it again.
+// The deletion itself, once the limit is passed and the open screen has
+// committed its shown columns.
 void delete_last_period(AppState& state, ScreenHost& screens, MainWindowView& view) {
   CompanyState& c = state.company;
-  if (closes_on_delete(c.CurrScreenType)) screens.Unload_Current_Frm();
   if (c.NumYrs > 6 && c.FirstDispPeriod + 5 == c.NumYrs) --c.FirstDispPeriod;
   --c.NumYrs;
   c.LastPeriodYear = heading_year(state, c.NumYrs);
@@ -64,10 +62,12 @@ void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view)
     message_box("The maximum number of periods is 24.", MsgButtons::Ok, MsgIcon::Information, "Edit Check");
     return;
   }
+  // The open screen commits first, so the new period continues from what
+  // the analyst typed and no screen writes into it afterwards. A cell it
+  // refuses stops the command before any table changes: the typing stays
+  // as it is, the cell marked.
+  if (closes_on_add(c.CurrScreenType)) screens.Unload_Current_Frm();
   company_document(state).replace([&] {
-    // The open screen commits first, so the new period continues from what
-    // the analyst typed and no screen writes into it afterwards.
-    if (closes_on_add(c.CurrScreenType)) screens.Unload_Current_Frm();
     const auto added = static_cast<int16_t>(c.NumYrs + 1);
     e.StatPLArr(pl::Months, added) = Cell(c.LastPeriodMonths);
     QuarvelGenFunc lib;
@@ -93,6 +93,10 @@ void Delete_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& vi
                 "Quarvex", c.HelpFileName, 36);
     return;
   }
+  // The open screen commits its shown columns before any table changes:
+  // once the removed period is cleared, nothing may write into it again. A
+  // cell it refuses stops the command with the typing as it is.
+  if (closes_on_delete(c.CurrScreenType)) screens.Unload_Current_Frm();
   company_document(state).replace([&] {
     // A step that fails puts the company back exactly as it was.
     const AppState before = state;

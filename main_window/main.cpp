@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "display_check.h"
+#include "guarded_application.h"
 #include "program.h"
 #include "installed_printer.h"
 #include "kept_connection.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::optional<qv::DisplayStartGuard> display_guard(std::in_place);
-  QApplication app(argc, argv);
+  qv::GuardedApplication app(argc, argv);
   display_guard.reset();
   // Qt takes the user's locale; numbers are always read and written with ".".
   std::setlocale(LC_NUMERIC, "C");

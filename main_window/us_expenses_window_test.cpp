@@ -224,10 +224,13 @@ TEST_F(USExpensesWindow, RefusedAmountsOnThePLAndTheCommandRefusedForThem) {
 }
 
 // In the sales schedule: a line that takes the total past 2,147,483,647 is
-// refused with the rule shown; Close then keeps the schedule open with the
+// refused with the rule shown, the total named; Close then keeps the schedule open with the
 // typed figure; letters in a line and Close say why the same way. Corrected,
 // Close stores the lines.
 TEST_F(USExpensesWindow, SalesScheduleKeepsAFigureItCannotTotal) {
+  const std::string kSalesTotalRule =
+      "Not accepted: Total Sales would pass 2,147,483,647 (or -2,147,483,648). Totals, like amounts, are whole "
+      "numbers from -2,147,483,648 to 2,147,483,647.";
   frmStatPL_US& pl = open({0, 0, 0});
   bool checked = false;
   QTimer::singleShot(0, [&] {
@@ -238,13 +241,13 @@ TEST_F(USExpensesWindow, SalesScheduleKeepsAFigureItCannotTotal) {
     QLineEdit* second = g.cell(frmSales_US::kSale1 + 1, 0);
     enter(first, "2147483000");
     enter(second, "1000");
-    EXPECT_EQ(Status_Text().toStdString(), kTotalRule);
+    EXPECT_EQ(Status_Text().toStdString(), kSalesTotalRule);
     EXPECT_TRUE(Is_Marked_Refused(second));
     EXPECT_EQ(second->text(), "1000");
 
     sales->close_button()->click();
     EXPECT_TRUE(sales->isVisible());
-    EXPECT_EQ(Status_Text().toStdString(), kTotalRule);
+    EXPECT_EQ(Status_Text().toStdString(), kSalesTotalRule);
     EXPECT_TRUE(Is_Marked_Refused(second));
     EXPECT_EQ(second->text(), "1000");  // not dropped
 
