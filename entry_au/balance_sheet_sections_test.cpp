@@ -141,8 +141,9 @@ TEST_F(Sections, CloseStoresItsRowsOfTheShownPeriodsAndItsTotal) {
     EXPECT_EQ(summary_text(k.summary_row, 0), k.summary_text);
     EXPECT_EQ(summary_text(k.summary_row, 1), k.summary_text);
     if (k.index == 4) {
-      // Worked out by the document after the equity's total: plain digits.
-      EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "9489");
+      // Worked out by the document after the equity's total, shown as
+      // every total is.
+      EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "9,489");
     }
   }
 }
@@ -438,7 +439,7 @@ TEST_F(Sections, EquityShowsTheCurrentRetainedProfit) {
   EXPECT_EQ(num(152, 2), 1500);
   EXPECT_EQ(num(157, 2), -1500);
   EXPECT_EQ(summary_text(StatBSFrm::kTSE, 1), "1,500");
-  EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "-1500");  // worked out by the document: plain digits
+  EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "-1,500");  // worked out by the document
 }
 
 }  // namespace

@@ -652,7 +652,7 @@ TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
   screen->CmdBttn(1)->click();
   EXPECT_EQ(grid.text(frmStatBS_US::kTCA, 0).toStdString(), format_number(tca + 1000, kPicAmount));
   EXPECT_EQ(grid.text(frmStatBS_US::kTNCA, 0).toStdString(), format_number(tnca - 1000, kPicAmount));
-  EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), std::to_string(static_cast<int32_t>(diff)));
+  EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), format_number(diff, kPicAmount));
   EXPECT_EQ(state.company.DataChanged, 1);
   // The liabilities sections: accounts payable move from the other to the
   // current liabilities; total liabilities and the balance are kept.
@@ -664,8 +664,10 @@ TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
   screen->CmdBttn(3)->click();
   EXPECT_EQ(grid.text(frmStatBS_US::kTCL, 0).toStdString(), format_number(tcl + 500, kPicAmount));
   EXPECT_EQ(grid.text(frmStatBS_US::kTNCL, 0).toStdString(), format_number(tncl - 500, kPicAmount));
-  EXPECT_EQ(grid.text(frmStatBS_US::kTL, 0).toStdString(), std::to_string(static_cast<int32_t>(tl)));
-  EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), std::to_string(static_cast<int32_t>(diff)));
+  // The worked-out totals keep their thousands separators once a section
+  // has closed.
+  EXPECT_EQ(grid.text(frmStatBS_US::kTL, 0).toStdString(), format_number(tl, kPicAmount));
+  EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), format_number(diff, kPicAmount));
   Save_Screenshot(*w, "main_window_frmStatBS_US");
 
   state.company.FileChanged = 0;
