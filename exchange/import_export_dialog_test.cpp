@@ -2,22 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileSystemModel>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -25,6 +30,7 @@
 #include "analyst_input.h"
 #include "exchange_test_support.h"
 #include "name_lists_test_support.h"
+#include "qt_prompter.h"
 #include "screenshot.h"
 #include "template_file_fixture.h"
 
@@ -463,6 +469,48 @@ TEST_F(ImportExportDialog, TheImportNameStopsAtTheStoredLength) {
                                                          "A name can have at most 255 characters."}));
   EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
   EXPECT_EQ(prompter_.messages[0].help_topic, 8);
+}
+
+// The import's prompt for another name takes what is typed whole: a name
+// longer than a stored one is refused with the limit named and offered
+// again whole for the analyst to shorten, never cut to the limit without a
+// word. (The prompt and its boxes as Qt shows them.)
+TEST_F(ImportExportDialog, ThePromptForAnotherNameCutsNothing) {
+  testing::TemplateFile t("AUS", 2);
+  t.write((dir_.path() / "Twin.csv").string());  // proposes "Twin", a name taken
+  frmImport d(state(), view_);
+  auto* list = child<QListWidget>(d, "FileList");
+  list->setCurrentItem(list->findItems("Twin.csv", Qt::MatchExactly).value(0));
+  const QString long_name(300, 'L');
+  std::vector<QString> offered;
+  std::vector<std::string> said;
+  QTimer answers;
+  answers.setInterval(5);
+  QObject::connect(&answers, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+      offered.push_back(prompt->textValue());
+      prompt->findChild<QLineEdit*>()->setText(offered.size() == 1 ? long_name : "Harbor Co");
+      prompt->accept();
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      said.push_back(box->text().toStdString());
+      QAbstractButton* yes = box->button(QMessageBox::Yes);
+      (yes ? yes : box->button(QMessageBox::Ok))->click();
+    }
+  });
+  QtPrompter boxes;
+  Prompter* previous = set_prompter(&boxes);
+  answers.start();
+  child<QPushButton>(d, "cmdImport")->click();
+  answers.stop();
+  set_prompter(previous);
+  EXPECT_TRUE(d.ImportSuccess()) << ::testing::PrintToString(said);
+  EXPECT_EQ(company().CurrComName, "Harbor Co");
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_EQ(offered[0], "Twin");
+  EXPECT_EQ(offered[1], long_name);
+  EXPECT_NE(std::find(said.begin(), said.end(), "A name can have at most 255 characters."), said.end())
+      << ::testing::PrintToString(said);
 }
 
 // The export's name box takes the name the tree puts there, made a valid
