@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QVariant>
 
@@ -17,6 +19,7 @@ constexpr const char* kOldStyle = "RefusedOldStyle";  // the style sheet before 
 constexpr const char* kOldTip = "RefusedOldTip";      // the tool tip before the mark
 constexpr const char* kReason = "RefusedReason";
 constexpr const char* kStatusLabel = "lblStatusText";
+constexpr const char* kStatusOwner = "StatusTextOwner";
 
 QMainWindow* main_window() {
   QMainWindow* any = nullptr;
@@ -45,12 +48,63 @@ QLabel* status_label(QMainWindow& main, bool make) {
   return label;
 }
 
+// What the status text is about: the cell or box it was shown for, and the
+// frame that cell stands on (its dialog or window, or its screen's window in
+// the main window's document area). The text goes with either: when the
+// cell is destroyed, or the frame is closed or hidden by the program (a
+// window minimised by the analyst keeps it). One per status line, made with
+// it.
+class StatusOwner : public QObject {
+ public:
+  explicit StatusOwner(QLabel& label) : QObject(&label), label_(label) { setObjectName(kStatusOwner); }
+
+  void follow(QWidget* owner) {
+    release();
+    if (!owner) return;
+    QWidget* frame = owner;
+    while (!frame->isWindow() && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
+    frame_ = frame;
+    gone_ = connect(owner, &QObject::destroyed, this, [this] { clear(); });
+    frame_->installEventFilter(this);
+  }
+
+  void release() {
+    disconnect(gone_);
+    if (frame_) frame_->removeEventFilter(this);
+    frame_ = nullptr;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == frame_ && event->type() == QEvent::Hide && !event->spontaneous()) clear();
+    return false;
+  }
+
+ private:
+  void clear() {
+    release();
+    label_.clear();
+  }
+
+  QLabel& label_;
+  QPointer<QWidget> frame_;
+  QMetaObject::Connection gone_;
+};
+
+StatusOwner* status_owner(QLabel& label) {
+  auto* owner = label.findChild<StatusOwner*>(kStatusOwner, Qt::FindDirectChildrenOnly);
+  return owner ? owner : new StatusOwner(label);
+}
+
 }  // namespace
 
-void Show_Status_Text(const std::string& text) {
+void Show_Status_Text(const std::string& text, QWidget* owner) {
   QMainWindow* main = main_window();
   if (!main) return;
-  if (QLabel* label = status_label(*main, !text.empty())) label->setText(QString::fromStdString(text));
+  QLabel* label = status_label(*main, !text.empty());
+  if (!label) return;
+  status_owner(*label)->follow(text.empty() ? nullptr : owner);
+  label->setText(QString::fromStdString(text));
 }
 
 QString Status_Text() {
@@ -63,7 +117,7 @@ bool Is_Marked_Refused(const QWidget* cell) { return cell && cell->property(kMar
 
 void Refuse_Entry(QWidget* cell, const std::string& reason) {
   prompter().beep();
-  Show_Status_Text(reason);
+  Show_Status_Text(reason, cell);
   if (!cell) return;
   const QString why = QString::fromStdString(reason);
   if (!Is_Marked_Refused(cell)) {

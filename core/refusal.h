@@ -37,7 +37,7 @@ inline constexpr const char* kRefusedNumberRule =
     "Not done: the marked cell holds an entry that is not accepted. Only a number can be entered there.";
 
 // Beeps, marks `cell` (none: nothing is marked) and shows `reason` in the
-// main window's status bar.
+// main window's status bar, as the cell's text (Show_Status_Text).
 void Refuse_Entry(QWidget* cell, const std::string& reason);
 
 // Refuses what was typed into the widget that has the focus (the key
@@ -53,8 +53,13 @@ bool Is_Marked_Refused(const QWidget* cell);
 
 // Shows `text` in the status bar of the main window (the first shown
 // QMainWindow among the top-level windows; nothing when there is none);
-// empty text clears it. The text stays until the next status text.
-void Show_Status_Text(const std::string& text);
+// empty text clears it. The text stays until the next status text, and no
+// longer than what it is about: given an `owner` (the marked cell or box),
+// it goes when the owner is destroyed or the dialog, window or main-window
+// screen the owner stands on is closed or hidden by the program. The main
+// window also clears it when its screen changes and when a company is
+// opened, started or closed.
+void Show_Status_Text(const std::string& text, QWidget* owner = nullptr);
 
 // The main window's status text now (empty when none or no main window).
 QString Status_Text();

@@ -45,6 +45,7 @@
 #include "prompter.h"
 #include "print_dialog.h"
 #include "qt_command_targets.h"
+#include "refusal.h"
 #include "report_screens.h"
 #include "window_adjustment_host.h"
 #include "window_teardown.h"
@@ -429,6 +430,8 @@ QAction* MainWindow::menu_item(MainMenu m, int index) const {
 
 void MainWindow::set_company_caption(const std::string& caption) {
   company_->setText(QString::fromStdString(caption));
+  // Another company open, or none: what the status bar said goes.
+  Show_Status_Text({});
 }
 
 void MainWindow::set_arrow_enabled(int index, bool enabled) {

@@ -93,6 +93,10 @@ class MainWindow : public QMainWindow, public MainWindowView, public CompanyScre
   MainWindowView& host_view() override { return *this; }
 
   // MainWindowView
+  // The company panel names the open company ("" for none). It changes as a
+  // company is opened, started (new, imported, consolidated, saved under
+  // another name) or closed: the status bar's text of the company before
+  // goes then.
   void set_company_caption(const std::string& caption) override;
   void set_arrow_enabled(int index, bool enabled) override;
   void set_progress_bar_visible(bool visible) override;
