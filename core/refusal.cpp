@@ -18,6 +18,7 @@ constexpr const char* kMarked = "RefusedEntry";      // true while marked
 constexpr const char* kOldStyle = "RefusedOldStyle";  // the style sheet before the mark
 constexpr const char* kOldTip = "RefusedOldTip";      // the tool tip before the mark
 constexpr const char* kReason = "RefusedReason";
+constexpr const char* kRuleKept = "RefusedByRule";  // the mark follows a rule of the whole text
 constexpr const char* kStatusLabel = "lblStatusText";
 constexpr const char* kStatusOwner = "StatusTextOwner";
 
@@ -127,8 +128,10 @@ void Refuse_Entry(QWidget* cell, const std::string& reason) {
     // Only the frame changes: the cell keeps its colours and font.
     cell->setStyleSheet(QString("%1 { border: 2px solid red; }").arg(cell->metaObject()->className()));
     // A new text takes the mark off, whoever writes it: the analyst
-    // correcting the entry, or the program writing a figure of its own.
-    if (auto* box = qobject_cast<QLineEdit*>(cell))
+    // correcting the entry, or the program writing a figure of its own. (A
+    // box held to a rule of its text is marked while the rule is broken.)
+    auto* box = qobject_cast<QLineEdit*>(cell);
+    if (box && !box->property(kRuleKept).toBool())
       QObject::connect(box, &QLineEdit::textChanged, box, [box] { Clear_Refusal(box); }, Qt::SingleShotConnection);
   }
   cell->setProperty(kReason, why);
@@ -136,6 +139,20 @@ void Refuse_Entry(QWidget* cell, const std::string& reason) {
 }
 
 void Refuse_Focused_Entry(const std::string& reason) { Refuse_Entry(QApplication::focusWidget(), reason); }
+
+void Keep_Text_Rule(QLineEdit& box, std::function<std::string(const QString& text)> fault) {
+  box.setProperty(kRuleKept, true);
+  auto check = [&box, fault = std::move(fault)] {
+    const std::string reason = fault(box.text());
+    if (reason.empty()) {
+      Clear_Refusal(&box);
+    } else if (!Is_Marked_Refused(&box) || box.property(kReason).toString() != QString::fromStdString(reason)) {
+      Refuse_Entry(&box, reason);
+    }
+  };
+  QObject::connect(&box, &QLineEdit::textChanged, &box, check);
+  check();
+}
 
 void Clear_Refusal(QWidget* cell) {
   if (!Is_Marked_Refused(cell)) return;

@@ -6,10 +6,12 @@
 // accepted, and the main window's status bar
 // says what is allowed. Every screen and dialog refuses through here.
 
+#include <functional>
 #include <string>
 
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace qv {
@@ -43,6 +45,15 @@ void Refuse_Entry(QWidget* cell, const std::string& reason);
 // Refuses what was typed into the widget that has the focus (the key
 // handlers' cell), as Refuse_Entry.
 void Refuse_Focused_Entry(const std::string& reason);
+
+// Holds a box to a rule of its whole text, such as a name: while `fault`
+// gives a reason for the text the box holds (typed, pasted or written by the
+// program), the box is marked with it and the status bar says it, with a
+// beep as the text first breaks the rule or breaks it another way. The
+// text stays as it is, for the analyst to put right; the mark goes once the
+// text keeps the rule. Refuse_Entry on such a box (a command refused while
+// the text breaks the rule) marks it until then, not until its next text.
+void Keep_Text_Rule(QLineEdit& box, std::function<std::string(const QString& text)> fault);
 
 // Takes the mark off the cell; the status text goes too when it is the
 // cell's reason.
