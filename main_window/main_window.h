@@ -16,6 +16,7 @@
 #include "adjustment_host.h"
 #include "app_state.h"
 #include "child_screen.h"
+#include "company_panel.h"
 #include "company_screens.h"
 #include "main_menu_screen.h"
 #include "consolidation_child.h"
@@ -80,7 +81,7 @@ class MainWindow : public QMainWindow, public MainWindowView, public CompanyScre
   QToolButton* arrow(int index) const { return arrows_.at(static_cast<size_t>(index)); }
   QLineEdit* page_box() const { return page_; }
   QProgressBar* progress_bar() const { return progress_; }
-  QLabel* company_panel() const { return company_; }
+  CompanyPanel* company_panel() const { return company_; }
   // The open main menu screen, nullptr when it is not open.
   MainMenuScreen* main_menu_screen() const override;
 
@@ -129,7 +130,7 @@ class MainWindow : public QMainWindow, public MainWindowView, public CompanyScre
   AppState& state_;
   QMdiArea* mdi_;
   QToolBar* toolbar_ = nullptr;
-  QLabel* company_ = nullptr;
+  CompanyPanel* company_ = nullptr;
   std::vector<QAction*> toolbar_items_;
   std::map<MainMenu, QMenu*> menus_;
   std::map<MainMenu, std::vector<QAction*>> menu_items_;
