@@ -34,9 +34,17 @@ NameFault Check_Company_Name(std::string_view name) {
   return NameFault::None;
 }
 
-std::string Name_Character_Refusal() {
-  return "Not a valid character. A name may hold only the letters A to Z and a to z, the digits 0 to 9, blanks "
-         "and \"_\".";
+namespace {
+
+constexpr const char* kNameCharacters =
+    "A name may hold only the letters A to Z and a to z, the digits 0 to 9, blanks and \"_\".";
+
+}  // namespace
+
+std::string Name_Character_Refusal() { return std::string("Not a valid character. ") + kNameCharacters; }
+
+std::string Name_Character_Refusal(std::string_view character) {
+  return "Not a valid character: \"" + std::string(character) + "\". " + kNameCharacters;
 }
 
 std::string Name_Length_Refusal() {

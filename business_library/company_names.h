@@ -30,6 +30,9 @@ NameFault Check_Company_Name(std::string_view name);
 // characters a name may hold; the length with its limit.
 std::string Name_Character_Refusal();
 std::string Name_Length_Refusal();
+// The character refusal naming the character refused (`character` as UTF-8
+// text): "Not a valid character: "&". A name may hold only ...".
+std::string Name_Character_Refusal(std::string_view character);
 
 // The refusal for a fault (empty for NameFault::None).
 std::string Name_Refusal(NameFault fault);

@@ -20,6 +20,9 @@ TEST(CompanyNames, LengthIsTheStoredNameFields) {
   EXPECT_EQ(Name_Refusal(NameFault::Length), Name_Length_Refusal());
   EXPECT_EQ(Name_Refusal(NameFault::Character).rfind("Not a valid character", 0), 0u);
   EXPECT_EQ(Name_Refusal(NameFault::None), "");
+  EXPECT_EQ(Name_Character_Refusal("&"),
+            "Not a valid character: \"&\". A name may hold only the letters A to Z and a to z, the digits 0 to 9, "
+            "blanks and \"_\".");
 }
 
 TEST(CompanyNames, OneRuleForEveryName) {

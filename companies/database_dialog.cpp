@@ -79,9 +79,17 @@ DatabaseDialog::DatabaseDialog(AppState& state, MainWindowView& view, std::funct
     txtDBName_->clear();
     Show_Folder(folders_->filePath(index).toStdString());
   });
-  connect(FileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    txtDBName_->setText(item->text().left(item->text().size() - 4));
+  // The list and the box name one database: a database chosen in the list
+  // (a click, the arrow keys) is put into the box, and the list shows chosen
+  // the database the box names, or none: the one the commands act on.
+  connect(FileList_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (following_box_) return;
+    const QList<QListWidgetItem*> chosen = FileList_->selectedItems();
+    if (chosen.size() == 1) txtDBName_->setText(chosen[0]->text().chopped(4));
   });
+  connect(FileList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { txtDBName_->setText(item->text().chopped(4)); });
+  connect(txtDBName_, &QLineEdit::textChanged, this, [this] { show_named_database(); });
 
   // Show_Current_DBase: the working database's folder with its name in the
   // box; the program folder while there is none.
@@ -106,8 +114,27 @@ void DatabaseDialog::Show_Folder(const std::string& folder) {
 }
 
 void DatabaseDialog::refresh_list() {
+  following_box_ = true;
   FileList_->clear();
   for (const std::string& name : List_Databases(folder_)) FileList_->addItem(QString::fromStdString(name));
+  following_box_ = false;
+  show_named_database();
+}
+
+void DatabaseDialog::show_named_database() {
+  const QString file = QString::fromStdString(Named_Database_File(txtDBName_->text().toStdString()));
+  QListWidgetItem* named = nullptr;
+  for (int i = 0; i < FileList_->count() && !file.isEmpty(); ++i)
+    if (FileList_->item(i)->text() == file) named = FileList_->item(i);
+  following_box_ = true;
+  if (named) {
+    FileList_->setCurrentItem(named);
+    FileList_->scrollToItem(named);
+  } else {
+    FileList_->clearSelection();
+    FileList_->setCurrentItem(nullptr);
+  }
+  following_box_ = false;
 }
 
 void DatabaseDialog::cmdOpen_Click() {

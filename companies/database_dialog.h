@@ -1,7 +1,10 @@
 #pragma once
 // The working-database dialog frmDBase ("Quarvel - DATABASE"): a folder view,
 // the databases of the shown folder, the name box and the commands Create,
-// Delete, Compress and Open, Create Directory and Cancel. Modal.
+// Delete, Compress and Open, Create Directory and Cancel. Modal. The list
+// shows chosen the database the name box names, the one the commands act
+// on, and none while the box names no listed database; choosing one in the
+// list (a click or the arrow keys) puts its name into the box.
 
 #include <QDialog>
 #include <functional>
@@ -47,6 +50,8 @@ class DatabaseDialog : public QDialog {
 
  private:
   void refresh_list();
+  // The list shows chosen the database the box names, or none.
+  void show_named_database();
 
   AppState& state_;
   MainWindowView& view_;
@@ -56,6 +61,7 @@ class DatabaseDialog : public QDialog {
   QTreeView* Dir1_;
   QListWidget* FileList_;
   QLineEdit* txtDBName_;
+  bool following_box_ = false;  // the list is being set to the box
 };
 
 }  // namespace qv

@@ -13,11 +13,15 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "company_tables.h"
 #include "company_save.h"
@@ -60,6 +64,67 @@ TEST_F(DatabaseDialogTest, OpensOnTheWorkingDatabaseWithoutTheNamesDatabase) {
   d.cmdOpen_Click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(company().CurrComName, "Open Co");
+}
+
+// The list shows chosen the database the box names, the one Open acts on,
+// and none while the box names no listed database; a database chosen in the
+// list by a click or the arrow keys is put into the box.
+TEST_F(DatabaseDialogTest, TheListShowsChosenTheDatabaseTheBoxNames) {
+  {
+    DatabaseDialog made(state(), view_, {});
+    for (const char* name : {"other", "third"}) {
+      made.txtDBName()->setText(name);
+      made.cmdCreate_Click();
+    }
+  }
+  DatabaseDialog d(state(), view_, {});
+  QListWidget& list = *d.FileList();
+  auto chosen = [&list] {
+    std::vector<std::string> names;
+    for (QListWidgetItem* item : list.selectedItems()) names.push_back(item->text().toStdString());
+    if (!list.currentItem()) names.push_back("(no current)");
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  ASSERT_EQ(list.count(), 3);
+  EXPECT_EQ(chosen(), Names{"work.mdb"});  // as the dialog opens, the working database
+  struct Typed {
+    const char* text;
+    Names shown;
+  };
+  for (const Typed& t : {Typed{"other", {"other.mdb"}}, Typed{"  third.bak ", {"third.mdb"}},
+                         Typed{"thir", {"(no current)"}}, Typed{"", {"(no current)"}}, Typed{"other", {"other.mdb"}}}) {
+    d.txtDBName()->setText(t.text);
+    EXPECT_EQ(chosen(), t.shown) << t.text;
+  }
+  // The arrow key moves the choice and the box follows; so does a click.
+  list.setFocus();
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(&list, &down);
+  EXPECT_EQ(chosen(), Names{"third.mdb"});
+  EXPECT_EQ(d.txtDBName()->text(), "third");
+  d.txtDBName()->setText("nothing listed");
+  list.setFocus();
+  EXPECT_EQ(chosen(), Names{"(no current)"});  // the focus chooses nothing
+  EXPECT_EQ(d.txtDBName()->text(), "nothing listed");
+  QListWidgetItem* work = list.item(2);
+  const QPoint middle = list.visualItemRect(work).center();
+  QMouseEvent press(QEvent::MouseButtonPress, middle, list.viewport()->mapToGlobal(middle), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, middle, list.viewport()->mapToGlobal(middle), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &release);
+  EXPECT_EQ(chosen(), Names{"work.mdb"});
+  EXPECT_EQ(d.txtDBName()->text(), "work");
+
+  // Open acts on the database shown chosen.
+  list.setFocus();
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(&list, &up);
+  EXPECT_EQ(chosen(), Names{"third.mdb"});
+  d.cmdOpen_Click();
+  EXPECT_EQ(std::filesystem::path(company().CurrDB).filename(), "third.mdb");
 }
 
 // After Create Directory the new folder is the shown one: Create, Compress

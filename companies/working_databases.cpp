@@ -94,12 +94,18 @@ void join_list(std::string& text, const std::vector<std::string>& files) {
   for (size_t i = 0; i < files.size(); ++i) text += (i == 0 ? "" : ", ") + files[i];
 }
 
+// The database name in the name box's text: the trimmed text cut before its
+// first ".".
+std::string box_name(const std::string& text) {
+  const std::string trimmed(trim_blanks(text));
+  return trimmed.substr(0, trimmed.find('.'));
+}
+
 }  // namespace
 
 DBasePath Get_DBase_Path(const CompanyState& company, const std::string& text, const std::string& folder) {
-  const std::string trimmed(trim_blanks(text));
-  if (trimmed.empty()) return {};
-  const std::string name = trimmed.substr(0, trimmed.find('.'));
+  if (trim_blanks(text).empty()) return {};
+  const std::string name = box_name(text);
   if (name.empty()) {
     report("Error occurred in obtaining database name.", MsgIcon::Exclamation, "Quarvex", true,
            company.HelpFileName);
@@ -107,6 +113,11 @@ DBasePath Get_DBase_Path(const CompanyState& company, const std::string& text, c
   }
   if (!usable(name) || folder.empty()) return {};
   return {name, with_slash(folder)};
+}
+
+std::string Named_Database_File(const std::string& text) {
+  const std::string name = box_name(text);
+  return name.empty() || !usable(name) ? std::string() : name + ".mdb";
 }
 
 std::vector<std::string> List_Databases(const std::string& folder) {

@@ -26,6 +26,11 @@ struct DBasePath {
 // control character gives both empty.
 DBasePath Get_DBase_Path(const CompanyState& company, const std::string& text, const std::string& folder);
 
+// The file name the commands take the box's text for, as Get_DBase_Path
+// makes it but without a word: name + ".mdb", "" when the text gives no
+// usable name.
+std::string Named_Database_File(const std::string& text);
+
 // The files ending ".mdb" of the folder in name order, DBNames.mdb (any
 // letter case) left out.
 std::vector<std::string> List_Databases(const std::string& folder);

@@ -129,7 +129,7 @@ void Lock_TextBox_Red(QLineEdit& box, const std::string& why) {
   box.setProperty(kRedReason, reason);
   box.setToolTip(reason);
   set_locked(box, true, QColor(255, 0, 0));
-  Show_Status_Text(why);
+  Show_Status_Text(why, &box);
 }
 
 QString Red_Reason(const QLineEdit& box) { return box.property(kRedReason).toString(); }

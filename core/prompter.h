@@ -16,7 +16,9 @@ struct InputRequest {
   std::string title;
   std::string default_text;
   bool masked = false;  // a password: typed characters are not shown
-  int max_length = 0;   // the most characters the box takes; 0 for no limit
+  // The box takes the answer whole, however long: a box that stopped at a
+  // length would drop the rest of a paste without a word. The caller
+  // refuses what it cannot take and asks again with the answer as given.
 };
 
 struct FileRequest {

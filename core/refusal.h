@@ -7,10 +7,12 @@
 // says what is allowed. Every screen and dialog refuses through here.
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace qv {
@@ -43,12 +45,21 @@ inline constexpr const char* kRefusedNumberRule =
 std::string Working_Out_Refusal(const std::exception& error);
 
 // Beeps, marks `cell` (none: nothing is marked) and shows `reason` in the
-// main window's status bar.
+// main window's status bar, as the cell's text (Show_Status_Text).
 void Refuse_Entry(QWidget* cell, const std::string& reason);
 
 // Refuses what was typed into the widget that has the focus (the key
 // handlers' cell), as Refuse_Entry.
 void Refuse_Focused_Entry(const std::string& reason);
+
+// Holds a box to a rule of its whole text, such as a name: while `fault`
+// gives a reason for the text the box holds (typed, pasted or written by the
+// program), the box is marked with it and the status bar says it, with a
+// beep as the text first breaks the rule or breaks it another way. The
+// text stays as it is, for the analyst to put right; the mark goes once the
+// text keeps the rule. Refuse_Entry on such a box (a command refused while
+// the text breaks the rule) marks it until then, not until its next text.
+void Keep_Text_Rule(QLineEdit& box, std::function<std::string(const QString& text)> fault);
 
 // Takes the mark off the cell; the status text goes too when it is the
 // cell's reason.
@@ -59,8 +70,13 @@ bool Is_Marked_Refused(const QWidget* cell);
 
 // Shows `text` in the status bar of the main window (the first shown
 // QMainWindow among the top-level windows; nothing when there is none);
-// empty text clears it. The text stays until the next status text.
-void Show_Status_Text(const std::string& text);
+// empty text clears it. The text stays until the next status text, and no
+// longer than what it is about: given an `owner` (the marked cell or box),
+// it goes when the owner is destroyed or the dialog, window or main-window
+// screen the owner stands on is closed or hidden by the program. The main
+// window also clears it when its screen changes and when a company is
+// opened, started or closed.
+void Show_Status_Text(const std::string& text, QWidget* owner = nullptr);
 
 // The main window's status text now (empty when none or no main window).
 QString Status_Text();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -20,6 +22,8 @@
 #include "equity_section.h"
 #include "non_current_assets_section.h"
 #include "non_current_liabilities_section.h"
+#include "screenshot.h"
+#include "year_column_grid.h"
 
 namespace qv {
 namespace {
@@ -141,8 +145,9 @@ TEST_F(Sections, CloseStoresItsRowsOfTheShownPeriodsAndItsTotal) {
     EXPECT_EQ(summary_text(k.summary_row, 0), k.summary_text);
     EXPECT_EQ(summary_text(k.summary_row, 1), k.summary_text);
     if (k.index == 4) {
-      // Worked out by the document after the equity's total: plain digits.
-      EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "9489");
+      // Worked out by the document after the equity's total, shown as
+      // every total is.
+      EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "9,489");
     }
   }
 }
@@ -212,6 +217,30 @@ TEST_F(Sections, ControlsFollowTheCellsInTheDesignedTabOrder) {
     BalanceSheetSection& s = section(index);
     SCOPED_TRACE(s.objectName().toStdString());
     EXPECT_EQ(testing::controls_after_cells(s, s.grid()), want);
+  }
+}
+
+// Every caption label of every section shows whole, those indented under a
+// heading ("RESERVES") too, clear of the switch box beside it.
+TEST_F(Sections, EveryCaptionShowsWholeBesideItsSwitchBox) {
+  open(6);
+  show();
+  for (int index = 0; index < 5; ++index) {
+    BalanceSheetSection& s = section(index);
+    SCOPED_TRACE(s.objectName().toStdString());
+    Save_Screenshot(s, "au_section_" + s.objectName().toStdString());
+    const YearColumnGrid& g = s.grid();
+    for (int r = 0; r < g.k(); ++r) {
+      if (QLabel* label = g.label(r); label && label->isVisible()) {
+        // The room the text needs: the indent it is drawn after, and the text.
+        const int need = std::max(0, label->indent()) + label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(need, label->contentsRect().width() - 2 * label->margin()) << label->text().toStdString();
+        EXPECT_TRUE(shows_whole(*label)) << label->text().toStdString();
+        for (QCheckBox* box : s.findChildren<QCheckBox*>())
+          EXPECT_FALSE(box->geometry().intersects(label->geometry()))
+              << label->text().toStdString() << " under " << box->objectName().toStdString();
+      }
+    }
   }
 }
 
@@ -438,7 +467,7 @@ TEST_F(Sections, EquityShowsTheCurrentRetainedProfit) {
   EXPECT_EQ(num(152, 2), 1500);
   EXPECT_EQ(num(157, 2), -1500);
   EXPECT_EQ(summary_text(StatBSFrm::kTSE, 1), "1,500");
-  EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "-1500");  // worked out by the document: plain digits
+  EXPECT_EQ(summary_text(StatBSFrm::kDiff, 1), "-1,500");  // worked out by the document
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 //
 // The five buttons show the Australian section dialogs modally; once a
 // section has closed the document works out the derived totals of the shown
-// periods into BSArr (aus::bs::TA, TL, TNA and Diff), shown as plain digits
-// until the next display. After a roll-over (RolledOver) the first
+// periods into BSArr (aus::bs::TA, TL, TNA and Diff), shown with thousands
+// separators as every total is. After a roll-over (RolledOver) the first
 // load carries the retained profits through every period again.
 
 #include <vector>

@@ -56,7 +56,8 @@ TEST_F(StatBS, ColumnsArePositionedAndNavigatedButNeverTyped) {
 }
 
 // After a section has closed, the document works out the derived totals of
-// the shown periods, stored and shown as plain digits until the next display.
+// the shown periods, stored and shown with thousands separators, as the
+// display and paging show them.
 TEST_F(StatBS, SectionCloseWorksOutTheDerivedTotalsOfTheShownPeriods) {
   open(8, 3, 2);
   for (int p = 1; p <= 8; ++p) {
@@ -74,9 +75,9 @@ TEST_F(StatBS, SectionCloseWorksOutTheDerivedTotalsOfTheShownPeriods) {
   s.cmdBttn_Click(0);
   for (int c = 0; c < 2; ++c) {
     EXPECT_EQ(summary_text(R::kTCA, c), "1,200");
-    EXPECT_EQ(summary_text(R::kTA, c), "1500");
+    EXPECT_EQ(summary_text(R::kTA, c), "1,500");
     EXPECT_EQ(summary_text(R::kTL, c), "500");
-    EXPECT_EQ(summary_text(R::kNetAssets, c), "1000");
+    EXPECT_EQ(summary_text(R::kNetAssets, c), "1,000");
     EXPECT_EQ(summary_text(R::kDiff, c), "100");
   }
   for (int p = 1; p <= 8; ++p) {
@@ -86,7 +87,7 @@ TEST_F(StatBS, SectionCloseWorksOutTheDerivedTotalsOfTheShownPeriods) {
     EXPECT_EQ(bs(140, p), shown ? Cell(1000.0) : Cell(7777.0)) << p;
     EXPECT_EQ(bs(157, p), shown ? Cell(100.0) : Cell(7777.0)) << p;
   }
-  // Paging redisplays with separators.
+  // Paging redisplays the same.
   company().FirstDispPeriod = 5;
   s.Display_Details();
   EXPECT_EQ(summary_text(R::kTA, 0), "7,777");
@@ -113,8 +114,8 @@ TEST_F(StatBS, ButtonShowsTheSectionAndTakesItsTotal) {
   s.CmdBttn(0)->click();
   EXPECT_TRUE(closed);
   EXPECT_EQ(summary_text(R::kTCA, 1), "1,500");
-  EXPECT_EQ(summary_text(R::kTA, 1), "1500");
-  EXPECT_EQ(summary_text(R::kNetAssets, 1), "1250");
+  EXPECT_EQ(summary_text(R::kTA, 1), "1,500");
+  EXPECT_EQ(summary_text(R::kNetAssets, 1), "1,250");
   EXPECT_EQ(company().DataChanged, 1);
 }
 
@@ -138,7 +139,7 @@ TEST_F(StatBS, FollowsTheDocumentThroughASectionsCloseWithNoTextHandedOver) {
     const char* first;   // the other period's column, as displayed
     const char* second;  // the period of the amount
   };
-  for (const Shown& k : {Shown{R::kTCA, "0", "600"}, Shown{R::kTA, "0", "1000"}, Shown{R::kTL, "0", "500"},
+  for (const Shown& k : {Shown{R::kTCA, "0", "600"}, Shown{R::kTA, "0", "1,000"}, Shown{R::kTL, "0", "500"},
                          Shown{R::kNetAssets, "0", "500"}, Shown{R::kDiff, "0", "0"}}) {
     EXPECT_EQ(summary_text(k.row, 0), k.first) << k.row;
     EXPECT_EQ(summary_text(k.row, 1), k.second) << k.row;
@@ -154,7 +155,7 @@ TEST_F(StatBS, FollowsTheDocumentThroughASectionsCloseWithNoTextHandedOver) {
   });
   s.CmdBttn(0)->click();
   ASSERT_TRUE(closed);
-  for (const Shown& k : {Shown{R::kTCA, "0", "850"}, Shown{R::kTA, "400", "1250"}, Shown{R::kTL, "500", "500"},
+  for (const Shown& k : {Shown{R::kTCA, "0", "850"}, Shown{R::kTA, "400", "1,250"}, Shown{R::kTL, "500", "500"},
                          Shown{R::kNetAssets, "-100", "750"}, Shown{R::kDiff, "-600", "250"},
                          Shown{R::kTSE, "500", "500"}}) {
     EXPECT_EQ(summary_text(k.row, 0), k.first) << k.row;

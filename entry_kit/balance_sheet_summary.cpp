@@ -89,19 +89,6 @@ void BalanceSheetSummary::bind_model() {
   // displays it again, if it keeps it: the company may be another one by
   // then, of the other layout.
   disconnect(model_, &QAbstractItemModel::modelReset, binding_, &YearColumnBinding::fill);
-  // After the binding has shown the cells as the model pictures them.
-  connect(model_, &QAbstractItemModel::dataChanged, this, &BalanceSheetSummary::show_worked_out);
-}
-
-void BalanceSheetSummary::show_worked_out(const QModelIndex& top_left, const QModelIndex& bottom_right) {
-  const CompanyDocument& document = model_->document();
-  for (int m = top_left.row(); m <= bottom_right.row(); ++m) {
-    const SectionLine& line = lines_[static_cast<size_t>(m)];
-    if (line.kind != LineKind::WorkedOut) continue;
-    const int r = grid_->row_of(line.name);
-    for (int c = top_left.column(); c <= bottom_right.column() && c < grid_->n(); ++c)
-      grid_->set_text(r, c, QString::number(document.whole_amount(line.item, model_->period(c))));
-  }
 }
 
 void BalanceSheetSummary::Display_Details() {
@@ -120,10 +107,9 @@ void BalanceSheetSummary::Calc_BS_Totals() {
   for (int i = 0; i < g.n() && i < model_->columnCount(); ++i) {
     g.run_guarded([&] {
       document.work_out(lines_, g.period(i));
-      // The sections' totals as the document holds them, also one written
+      // Every total as the document holds it, also a section's total written
       // without it (by a schedule a section opened).
       for (size_t l = 0; l < lines_.size(); ++l) {
-        if (lines_[l].kind == LineKind::WorkedOut) continue;
         const QModelIndex cell = model_->index(static_cast<int>(l), i);
         g.set_text(g.row_of(lines_[l].name), i, cell.data().toString());
       }

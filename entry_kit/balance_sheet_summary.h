@@ -10,8 +10,8 @@
 // the cells carry the same names in both.
 //
 // The lines show through a StatementSectionModel over the document and
-// follow its changes: a section's total shows as the model shows it, a
-// worked-out total as plain digits until the next display. Nothing is typed
+// follow its changes, every total as the model pictures it ("###,###,##0"),
+// the worked-out totals as well. Nothing is typed
 // here and Enter does nothing. The five buttons show the section dialogs
 // modally; a section's Close hands the document its figures and sets
 // DataChanged; the document works out the section's totals and this
@@ -84,9 +84,9 @@ class BalanceSheetSummary : public QWidget, public BalanceSummaryParent {
   // Shows the section and, once it is closed, works out the derived totals.
   void cmdBttn_Click(int index);
   // The document works out the summary's totals of every shown period from
-  // the sections' totals (stored in BSArr, shown as plain digits); the
-  // sections' totals show as the document holds them. A column whose
-  // totals do not fit 32 bits beeps and is left as it was.
+  // the sections' totals (stored in BSArr); every total shows as the
+  // document holds it. A column whose totals do not fit 32 bits beeps and
+  // is left as it was.
   void Calc_BS_Totals();
   // The summary's lines as the grid shows them (made at the first display).
   StatementSectionModel& model() { return *model_; }
@@ -145,9 +145,6 @@ class BalanceSheetSummary : public QWidget, public BalanceSummaryParent {
   // The model and its binding over the shown periods, made again when they
   // changed.
   void bind_model();
-  // Shows the worked-out lines of the model's cells top_left to
-  // bottom_right as plain digits.
-  void show_worked_out(const QModelIndex& top_left, const QModelIndex& bottom_right);
 
   AppState& state_;
   StatBSLinks links_;

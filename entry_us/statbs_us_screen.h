@@ -12,7 +12,8 @@
 // CmdBttn(0-4) show the sections modally: current assets, other assets,
 // current liabilities, other liabilities, shareholders' equity. When a
 // section has closed the derived totals of the shown periods are worked out
-// into BSArr and shown as plain digits; TSE follows the document (the
+// into BSArr and shown as every total is, with thousands separators; TSE
+// follows the document (the
 // equity section has it work out totals that disagree with their lines as
 // it opens). A section that fails to open
 // (an equity total beyond 32 bits) is reported at the command boundary and

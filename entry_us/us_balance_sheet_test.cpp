@@ -102,9 +102,9 @@ TEST_F(UsBalanceSheet, SummaryShowsTheTotalsAndWorksOutTheDerivedOnesWhenASectio
     EXPECT_EQ(num(167, p), 1400);
     EXPECT_EQ(num(169, p), 100);
   }
-  EXPECT_EQ(text(g, S::kTA, 0), "1500");
+  EXPECT_EQ(text(g, S::kTA, 0), "1,500");
   EXPECT_EQ(text(g, S::kTL, 0), "500");
-  EXPECT_EQ(text(g, S::kNetAssets, 0), "1400");
+  EXPECT_EQ(text(g, S::kNetAssets, 0), "1,400");
   EXPECT_EQ(text(g, S::kDiff, 0), "100");
   s.Display_Details();
   EXPECT_EQ(text(g, S::kTA, 0), "1,500");
@@ -114,14 +114,14 @@ TEST_F(UsBalanceSheet, SummaryShowsTheTotalsAndWorksOutTheDerivedOnesWhenASectio
   // After the equity section TSE shows the recomputed total with the others.
   s.CmdBttn(4)->click();
   EXPECT_EQ(text(g, S::kTSE, 1), "1,000");
-  EXPECT_EQ(text(g, S::kNetAssets, 1), "1500");
+  EXPECT_EQ(text(g, S::kNetAssets, 1), "1,500");
   EXPECT_EQ(text(g, S::kDiff, 1), "0");
   EXPECT_EQ(text(g, S::kTSE, 0), "900");
 }
 
 // The summary follows the company's document, whoever hands it an amount:
-// the section's total as the model pictures it, the totals worked out from
-// it as plain digits, the other periods as displayed.
+// the section's total and the totals worked out from it as the model
+// pictures them, the other periods as displayed.
 TEST_F(UsBalanceSheet, SummaryFollowsTheDocumentWithNoTextHandedOver) {
   open(2);
   for (int p = 1; p <= 2; ++p) {
@@ -138,9 +138,9 @@ TEST_F(UsBalanceSheet, SummaryFollowsTheDocumentWithNoTextHandedOver) {
     const char* first;   // the other period, as displayed at load
     const char* second;  // the period of the amount
   };
-  for (const Shown& k : {Shown{S::kTCA, "0", "1,600"}, Shown{S::kTA, "0", "2000"}, Shown{S::kTL, "0", "500"},
-                         Shown{S::kTSE, "500", "500"}, Shown{S::kNetAssets, "0", "1000"},
-                         Shown{S::kDiff, "0", "1000"}}) {
+  for (const Shown& k : {Shown{S::kTCA, "0", "1,600"}, Shown{S::kTA, "0", "2,000"}, Shown{S::kTL, "0", "500"},
+                         Shown{S::kTSE, "500", "500"}, Shown{S::kNetAssets, "0", "1,000"},
+                         Shown{S::kDiff, "0", "1,000"}}) {
     EXPECT_EQ(text(s.grid(), k.row, 0), k.first) << k.row;
     EXPECT_EQ(text(s.grid(), k.row, 1), k.second) << k.row;
   }
@@ -773,7 +773,7 @@ TEST_F(UsBalanceSheet, EquitySectionWorksTheTotalsOutAtOpening) {
     EXPECT_EQ(num(167, p), 1600);
     EXPECT_EQ(num(169, p), 100);
   }
-  EXPECT_EQ(text(sum.grid(), S::kNetAssets, 0), "1600");
+  EXPECT_EQ(text(sum.grid(), S::kNetAssets, 0), "1,600");
   EXPECT_EQ(text(sum.grid(), S::kDiff, 0), "100");
   EXPECT_EQ(text(sum.grid(), S::kTSE, 0), "1,000");
 

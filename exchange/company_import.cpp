@@ -150,10 +150,10 @@ bool CompanyImport::settle_name(std::string& name) {
     message_box(Name_Refusal(fault), MsgButtons::OkHelp, MsgIcon::Information, "Edit Check", c.HelpFileName,
                 kNameRuleTopic);
   };
-  auto ask = [](const char* prompt, const std::string& shown) {
-    return prompter().input(
-        {prompt, kNameTitle, shown, false, static_cast<int>(Company_Name_Length())});
-  };
+  // The box takes any length: a name longer than a stored one is refused
+  // below with the limit named and offered again whole, for the analyst to
+  // shorten.
+  auto ask = [](const char* prompt, const std::string& shown) { return prompter().input({prompt, kNameTitle, shown}); };
   name = trimmed(name);
   if (name.empty()) {
     message_box("Please enter file name for the imported file.", MsgButtons::OkHelp, MsgIcon::Exclamation,

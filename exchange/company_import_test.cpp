@@ -269,7 +269,6 @@ TEST_F(CompanyImportTest, EveryNameGivenKeepsTheNameRule) {
   EXPECT_EQ(company().CurrComName, "Smith Jones Inc");
   ASSERT_EQ(prompter_.input_requests.size(), 4u);
   EXPECT_EQ(prompter_.input_requests[0].prompt, "This company already existed. Please enter in a different name.");
-  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(prompter_.input_requests[i].max_length, 255) << i;
   for (size_t i = 1; i < 4; ++i) {
     EXPECT_EQ(prompter_.input_requests[i].prompt, "Please enter in a different name.") << i;
     EXPECT_EQ(prompter_.input_requests[i].title, "Input New Company Name");

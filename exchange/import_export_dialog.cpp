@@ -36,6 +36,7 @@
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "refusal.h"
 
 namespace qv {
 namespace {
@@ -57,16 +58,14 @@ bool valid_name_character(QChar ch) {
   return ch.unicode() <= 127 && Is_Name_Character(static_cast<char>(ch.unicode()));
 }
 
-// A name box's rule, for typed and pasted text alike: digits, letters,
-// blank and "_" only, and at most `most` characters typed (a longer name set
-// by the dialog may still be shortened). A refused character calls
-// `refused`, a refused length `too_long` when given. A refused edit leaves
-// the text as it was.
+// The export name box's rule, for typed and pasted text alike: digits,
+// letters, blank and "_" only, and at most `most` characters typed (a
+// longer name set by the dialog may still be shortened). A refused
+// character calls `refused`; a refused edit leaves the text as it was.
 class NameBoxValidator : public QValidator {
  public:
-  NameBoxValidator(QLineEdit* box, qsizetype most, std::function<void()> refused,
-                   std::function<void()> too_long = {})
-      : QValidator(box), most_(most), refused_(std::move(refused)), too_long_(std::move(too_long)) {
+  NameBoxValidator(QLineEdit* box, qsizetype most, std::function<void()> refused)
+      : QValidator(box), most_(most), refused_(std::move(refused)) {
     // The line control already holds an edit while it is validated, so the
     // length before it is kept here.
     QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { length_ = text.size(); });
@@ -79,19 +78,27 @@ class NameBoxValidator : public QValidator {
         return Invalid;
       }
     }
-    if (input.size() > most_ && input.size() > length_) {
-      if (too_long_) too_long_();
-      return Invalid;
-    }
+    if (input.size() > most_ && input.size() > length_) return Invalid;  // the box's maximum length
     return Acceptable;
   }
 
  private:
   qsizetype most_;
   std::function<void()> refused_;
-  std::function<void()> too_long_;
   qsizetype length_ = 0;
 };
+
+// What is wrong with the new company's name as its box holds it (blanks at
+// either end are not part of it), "" when nothing: the first character the
+// name rule refuses, named, else a length beyond a stored name's.
+std::string new_name_fault(const QString& text) {
+  const QString name = text.trimmed();
+  for (const char32_t ch : name.toUcs4()) {
+    if (ch > 127 || !Is_Name_Character(static_cast<char>(ch)))
+      return Name_Character_Refusal(QString::fromUcs4(&ch, 1).toStdString());
+  }
+  return Name_Refusal(Check_Company_Name(name.toStdString()));
+}
 
 // The folder tree opened down to `path`, which is shown chosen.
 void Show_Folder(QTreeView& tree, QFileSystemModel& model, const QString& path) {
@@ -169,20 +176,11 @@ void frmImport::build_controls() {
   connect(FileList_, &QListWidget::currentItemChanged, this, [this] { Show_Import_File_Name(); });
   connect(FileList_, &QListWidget::itemDoubleClicked, this, [this] { Show_Import_File_Name(); });
   connect(cmdImport_, &QPushButton::clicked, this, &frmImport::cmdImport_Click);
-  // The new company's name: the name rule, no longer than a stored name
-  // (refused with the limit named, where a box's own limit would cut the
-  // name short without a word).
-  const auto most = static_cast<qsizetype>(Company_Name_Length());
-  txtNewFileName_->setValidator(new NameBoxValidator(
-      txtNewFileName_, most,
-      [this] {
-        QMetaObject::invokeMethod(this, [this] { invalid_name_character("Not a valid character"); },
-                                  Qt::QueuedConnection);
-      },
-      [this] {
-        QMetaObject::invokeMethod(this, [this] { invalid_name_character(Name_Length_Refusal()); },
-                                  Qt::QueuedConnection);
-      }));
+  // The new company's name keeps the name rule: the box holds what was typed
+  // or proposed, framed with what is wrong while it breaks the rule (a
+  // character, or more characters than a stored name holds), and Import
+  // refuses it until it is put right. No box interrupts the typing.
+  Keep_Text_Rule(*txtNewFileName_, new_name_fault);
   txtNewFileName_->installEventFilter(this);
 
   // Export tab.
@@ -341,9 +339,9 @@ void frmImport::update_export_enabled() {
   cmdExport_->setEnabled(source_chosen_ && !txtExpFile_->text().trimmed().isEmpty());
 }
 
-void frmImport::invalid_name_character(const std::string& text) {
+void frmImport::invalid_name_character() {
   prompter().beep();
-  message_box(text, MsgButtons::OkHelp, MsgIcon::Information, "Edit Check", state_.company.HelpFileName, 8);
+  message_box("Invalid Name character.", MsgButtons::OkHelp, MsgIcon::Information, "Edit Check", state_.company.HelpFileName, 8);
 }
 
 bool frmImport::eventFilter(QObject* watched, QEvent* event) {
@@ -382,6 +380,12 @@ void frmImport::cmdImport_Click() {
   ImportSuccess_ = false;
   const std::string path = Get_Import_Path();
   if (path.empty()) return;
+  // Nothing is read for a name the import would refuse.
+  if (const std::string fault = new_name_fault(txtNewFileName_->text()); !fault.empty()) {
+    Refuse_Entry(txtNewFileName_, fault);
+    txtNewFileName_->setFocus();
+    return;
+  }
   ExchangeImportSteps steps;
   const std::optional<ImportedCompany> imported =
       Import_Company_File(state_, view_, steps, path, {txtNewFileName_->text().toStdString(), leave_open_screen_});

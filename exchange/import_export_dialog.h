@@ -11,7 +11,10 @@
 // it. The Import
 // tab lists the folder's "*.csv" files: choosing one proposes the text
 // before its first "." as the new company's name (Import is enabled while
-// there is one), and Import reads the file into a new company
+// there is one). The name box holds the name as typed or proposed and is
+// framed, with the reason in the status bar, while the name breaks the name
+// rule (company_names.h); Import refuses such a name before reading
+// anything. Import reads the file into a new company
 // (company_import.h), which becomes the open company; the dialog then
 // closes. A failed import leaves the dialog open.
 //
@@ -92,7 +95,8 @@ class frmImport : public QDialog {
   // Please select from list." when none is chosen.
   std::string Get_Import_Path();
   // The import command: the file chosen becomes a new company (hourglass
-  // while it runs); on success ImportSuccess and the dialog closes.
+  // while it runs); on success ImportSuccess and the dialog closes. A name
+  // that breaks the name rule is refused (refusal.h) and nothing is read.
   void cmdImport_Click();
 
 
@@ -104,10 +108,9 @@ class frmImport : public QDialog {
   void load_tree();
   void refresh_file_list();
   void update_export_enabled();
-  // Beep and the refusal (Edit Check, topic 8): "Invalid Name character."
-  // for the export's name, "Not a valid character" for the import's, the
-  // length refusal for an import name longer than a stored name.
-  void invalid_name_character(const std::string& text = "Invalid Name character.");
+  // Beep and the export name's refusal "Invalid Name character." (Edit
+  // Check, topic 8).
+  void invalid_name_character();
 
   AppState& state_;
   MainWindowView& view_;

@@ -2,22 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileSystemModel>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -25,6 +30,8 @@
 #include "analyst_input.h"
 #include "exchange_test_support.h"
 #include "name_lists_test_support.h"
+#include "qt_prompter.h"
+#include "refusal.h"
 #include "screenshot.h"
 #include "template_file_fixture.h"
 
@@ -436,33 +443,112 @@ TEST_F(ImportExportDialog, ImportTabRefusals) {
   EXPECT_EQ(prompter_.messages[0].help_topic, 24);
   EXPECT_FALSE(d.ImportSuccess());
 
-  prompter_.messages.clear();
-  type(d, "New Co_2", "txtNewFileName");
-  type(d, ".", "txtNewFileName");
-  EXPECT_EQ(child<QLineEdit>(d, "txtNewFileName")->text(), "New Co_2");
-  EXPECT_EQ(prompter_.beeps, 1);
-  ASSERT_EQ(prompter_.texts(), std::vector<std::string>{"Not a valid character"});
-  EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
-  EXPECT_EQ(prompter_.messages[0].help_topic, 8);
-  type(d, "a long name beyond eight", "txtNewFileName");  // no length limit
-  EXPECT_EQ(child<QLineEdit>(d, "txtNewFileName")->text(), "New Co_2a long name beyond eight");
+  // The name has no limit of eight characters.
+  type(d, "A long name beyond eight", "txtNewFileName");
+  EXPECT_EQ(child<QLineEdit>(d, "txtNewFileName")->text(), "A long name beyond eight");
+  EXPECT_FALSE(Is_Marked_Refused(child<QLineEdit>(d, "txtNewFileName")));
 }
 
-// The new company's name box stops at the length of a stored name, typed or
-// pasted, and says so with the limit; nothing reaches the database.
-TEST_F(ImportExportDialog, TheImportNameStopsAtTheStoredLength) {
+// The new company's name box holds what was typed, pasted or proposed, all
+// of it: a name that breaks the name rule (a character, or more characters
+// than a stored name holds) is framed with what is wrong, with no box that
+// would interrupt the typing, and Import refuses it before reading the file.
+// The frame goes once the name is put right.
+TEST_F(ImportExportDialog, TheImportNameIsFramedWhileItBreaksTheRuleAndNothingTypedIsLost) {
+  std::ofstream(dir_.path() / "NEWCO.csv") << "not read";
+  const std::string amp = "Not a valid character: \"&\". A name may hold only the letters A to Z and a to z, the "
+                          "digits 0 to 9, blanks and \"_\".";
+  const std::string dot = "Not a valid character: \".\". A name may hold only the letters A to Z and a to z, the "
+                          "digits 0 to 9, blanks and \"_\".";
+  struct Case {
+    const char* what;
+    QString proposed, typed, pasted;
+    QString held;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"typed", "", "Harbor & Co", "", "Harbor & Co", amp},
+      {"typed after the proposal", "NEWCO", "_2.", "", "NEWCO_2.", dot},
+      {"pasted", "", "", "Harbor & Co", "Harbor & Co", amp},
+      {"proposed", "Harbor & Co", "", "", "Harbor & Co", amp},
+      {"typed past the stored length", QString(254, 'N'), "ab", "", QString(254, 'N') + "ab",
+       "A name can have at most 255 characters."},
+      {"pasted past the stored length", QString(250, 'N'), "", "vwxyz_", QString(250, 'N') + "vwxyz_",
+       "A name can have at most 255 characters."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompter_.messages.clear();
+    prompter_.beeps = 0;
+    frmImport d(state(), view_);
+    auto* list = child<QListWidget>(d, "FileList");
+    list->setCurrentItem(list->findItems("NEWCO.csv", Qt::MatchExactly).value(0));
+    auto* box = child<QLineEdit>(d, "txtNewFileName");
+    box->setText(c.proposed);
+    type(d, c.typed, "txtNewFileName");
+    box->insert(c.pasted);  // as a paste does
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), c.held);
+    EXPECT_TRUE(Is_Marked_Refused(box));
+    EXPECT_EQ(box->toolTip().toStdString(), c.reason);
+    EXPECT_EQ(prompter_.beeps, 1);
+    EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
+
+    // Import refuses it, reading nothing: the file's question is not asked.
+    child<QPushButton>(d, "cmdImport")->click();
+    EXPECT_FALSE(d.ImportSuccess());
+    EXPECT_EQ(box->text(), c.held);
+    EXPECT_TRUE(Is_Marked_Refused(box));
+    EXPECT_EQ(prompter_.beeps, 2);
+    EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
+
+    // Put right, the frame goes.
+    box->setText(c.held.left(2) + " Co");
+    EXPECT_FALSE(Is_Marked_Refused(box));
+    EXPECT_TRUE(box->toolTip().isEmpty());
+  }
+}
+
+// The import's prompt for another name takes what is typed whole: a name
+// longer than a stored one is refused with the limit named and offered
+// again whole for the analyst to shorten, never cut to the limit without a
+// word. (The prompt and its boxes as Qt shows them.)
+TEST_F(ImportExportDialog, ThePromptForAnotherNameCutsNothing) {
+  testing::TemplateFile t("AUS", 2);
+  t.write((dir_.path() / "Twin.csv").string());  // proposes "Twin", a name taken
   frmImport d(state(), view_);
-  auto* box = child<QLineEdit>(d, "txtNewFileName");
-  box->setText(QString(254, 'N'));
-  type(d, "ab", "txtNewFileName");
-  EXPECT_EQ(box->text(), QString(254, 'N') + "a");
-  box->insert("xyz");  // as a paste does
-  QApplication::processEvents();
-  EXPECT_EQ(box->text().size(), 255);
-  ASSERT_EQ(prompter_.texts(), (std::vector<std::string>{"A name can have at most 255 characters.",
-                                                         "A name can have at most 255 characters."}));
-  EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
-  EXPECT_EQ(prompter_.messages[0].help_topic, 8);
+  auto* list = child<QListWidget>(d, "FileList");
+  list->setCurrentItem(list->findItems("Twin.csv", Qt::MatchExactly).value(0));
+  const QString long_name(300, 'L');
+  std::vector<QString> offered;
+  std::vector<std::string> said;
+  QTimer answers;
+  answers.setInterval(5);
+  QObject::connect(&answers, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+      offered.push_back(prompt->textValue());
+      prompt->findChild<QLineEdit*>()->setText(offered.size() == 1 ? long_name : "Harbor Co");
+      prompt->accept();
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      said.push_back(box->text().toStdString());
+      QAbstractButton* yes = box->button(QMessageBox::Yes);
+      (yes ? yes : box->button(QMessageBox::Ok))->click();
+    }
+  });
+  QtPrompter boxes;
+  Prompter* previous = set_prompter(&boxes);
+  answers.start();
+  child<QPushButton>(d, "cmdImport")->click();
+  answers.stop();
+  set_prompter(previous);
+  EXPECT_TRUE(d.ImportSuccess()) << ::testing::PrintToString(said);
+  EXPECT_EQ(company().CurrComName, "Harbor Co");
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_EQ(offered[0], "Twin");
+  EXPECT_EQ(offered[1], long_name);
+  EXPECT_NE(std::find(said.begin(), said.end(), "A name can have at most 255 characters."), said.end())
+      << ::testing::PrintToString(said);
 }
 
 // The export's name box takes the name the tree puts there, made a valid

@@ -80,9 +80,6 @@ std::optional<std::string> QtPrompter::input(const InputRequest& request) {
   dialog.setLabelText(QString::fromStdString(request.prompt));
   dialog.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
   dialog.setTextValue(QString::fromStdString(request.default_text));
-  if (request.max_length > 0) {
-    if (auto* box = dialog.findChild<QLineEdit*>()) box->setMaxLength(request.max_length);
-  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
 }

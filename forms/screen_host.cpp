@@ -11,6 +11,7 @@
 #include "command_boundary.h"
 #include "country_code.h"
 #include "main_window_view.h"
+#include "refusal.h"
 #include "window_teardown.h"
 
 namespace qv {
@@ -99,9 +100,12 @@ bool ScreenHost::Unload_Form(const std::string& form_name) {
 
 void ScreenHost::unload(Open& open) {
   ChangeMarksFollowTheFigures marks(state_);
+  const bool current_one = &open == current();
   open.screen->unload(state_);  // an error leaves the screen open
   marks.done();
   state_.company.FormUnloaded = kTrue;
+  // What the status bar said on the screen goes with it.
+  if (current_one) Show_Status_Text({});
   QPointer<QMdiSubWindow> window = open.window;
   forget(window);
   if (window) {
@@ -131,13 +135,18 @@ void ScreenHost::forget(QMdiSubWindow* window) {
 ChildScreen* ScreenHost::Show_Screen(ScreenCode code) {
   const ScreenRegistration* r = registry_.find(code, state_.company.CurrCountry);
   if (!r) return nullptr;
+  // Another screen in front: what the status bar said on the one before
+  // goes (before the new one may say something of its own).
+  const Open* before = current();
   for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
     if (it->code == code && it->form_name == r->form_name && it->window) {
+      if (&*it != before) Show_Status_Text({});
       area_.setActiveSubWindow(it->window);
       state_.company.CurrScreenType = code;
       return it->screen;
     }
   }
+  Show_Status_Text({});
   ChangeMarksFollowTheFigures marks(state_);
   ChildScreen* screen = r->factory(state_);
   QWidget* widget = screen->widget();

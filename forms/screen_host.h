@@ -6,6 +6,10 @@
 // goes to the open screen of the code it concerns when that screen derives
 // from OpenScreens.
 //
+// Another screen coming to the front, or the one in front closing, takes
+// the main window's status text away (refusal.h): what it said was about
+// that screen.
+//
 // Showing, committing, refreshing, redisplaying and closing a screen, with
 // no change of the company pending, leave the change marks (FileChanged,
 // DataChanged) clear when nothing a save keeps has changed

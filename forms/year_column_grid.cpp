@@ -99,6 +99,13 @@ int text_need(const QFont& font, const QString& text) {
   return std::max(0, -fm.minLeftBearing()) + fm.horizontalAdvance(text) + 1 + std::max(0, -fm.minRightBearing());
 }
 
+// The room a label keeps before its text: its indent (one under a heading),
+// or with none set, what QLabel keeps by itself (half an "x" inside a frame).
+int text_indent(const QLabel& label) {
+  if (label.indent() >= 0) return label.indent();
+  return label.frameWidth() > 0 ? QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+}
+
 // A button's caption as drawn: "&&" as one "&", an access key's "&" dropped.
 QString drawn_caption(const QString& text) { return label_caption(text.toStdString()); }
 
@@ -123,7 +130,7 @@ std::optional<QFont> font_to_show(const QLineEdit& box, const QFont& font, const
 
 bool shows_whole(const QLabel& label) {
   const QFontMetrics fm(label.font());
-  return fm.horizontalAdvance(label.text()) <= label.contentsRect().width() - 2 * label.margin();
+  return text_indent(label) + fm.horizontalAdvance(label.text()) <= label.contentsRect().width() - 2 * label.margin();
 }
 
 bool shows_whole(const QPushButton& button) {
@@ -220,7 +227,8 @@ void YearColumnGrid::shift_for_captions() {
       const int x = w->property("DesignedLeft").toInt();
       if (x > g.left() && w->y() < g.bottom() && w->geometry().bottom() > g.top()) room = std::min(room, x - kGap);
     }
-    const int right = g.left() + QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2 * label->margin();
+    const int right = g.left() + text_indent(*label) + QFontMetrics(label->font()).horizontalAdvance(label->text()) +
+                      2 * label->margin();
     shortfall = std::max(shortfall, right - room);
   }
   shifted_px_ = shortfall;

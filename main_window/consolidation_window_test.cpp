@@ -2,7 +2,8 @@
 // the question about the open company's unsaved changes before the screen
 // opens; the result saved through the consolidation's save dialog under a
 // new name and over an existing company, or given up through its Close; the
-// window with no company open afterwards.
+// window with no company open afterwards. And the status bar's reason, which
+// goes as the screens and the company change.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,7 +18,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "busy_cursor.h"
 #include "consolidated_save_dialog.h"
@@ -31,6 +34,7 @@
 #include "program_end.h"
 #include "qt_busy_cursor.h"
 #include "quarvel_gen_func.h"
+#include "refusal.h"
 #include "retained_profits.h"
 #include "save_as.h"
 #include "screen_registry.h"
@@ -39,6 +43,8 @@
 #include "shipped_files.h"
 #include "statpl_screen.h"
 #include "test_dir.h"
+#include "valuation_screen.h"
+#include "valuation_tab_controls.h"
 
 namespace qv {
 namespace {
@@ -332,6 +338,52 @@ TEST_F(ConsolidationWindow, CloseAsksItsQuestionsAndLeavesNoCompanyOpen) {
     expect_no_company_open();
     prompter_.messages.clear();
   }
+}
+
+// What the status bar says of the Target tab's red boxes (a price no change
+// of a driver reaches) goes with the valuation screen, however it is left,
+// and with the demo company when it closes.
+TEST_F(ConsolidationWindow, TheTargetsReasonGoesWithItsScreenAndItsCompany) {
+  auto key = [](QLineEdit* box, const char* keys) {
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, QString::fromLatin1(keys));
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  // The valuation screen with a price no change reaches.
+  auto unreachable_price = [&] {
+    w_->findChild<QAction*>("tbValuation")->trigger();
+    ChildScreen* open = w_->screens().active_screen();
+    auto* screen = open ? dynamic_cast<frmValHist*>(open->widget()) : nullptr;
+    if (!screen) return std::string("no valuation screen");
+    controls(*screen).SSTab1->setCurrentIndex(6);
+    auto& t = controls(screen->target());
+    key(t.txtTargetNumberOfYears, "3");
+    key(t.txtTargetedPrice, "100000");
+    return Status_Text().toStdString();
+  };
+  auto toolbar = [this](const char* key) { return [this, key] { w_->findChild<QAction*>(key)->trigger(); }; };
+  struct Leave {
+    const char* what;
+    std::function<void()> step;
+  };
+  const Leave leaves[] = {
+      {"the balance sheet", toolbar("tbStatBS")},
+      {"the main menu", toolbar("tbMainMenu")},
+      {"the consolidation", toolbar("tbConsol")},
+      {"File Open", toolbar("tbOpen")},
+      {"the company closed", [this] { w_->commands().Close_Open_Company(); }},
+  };
+  for (const Leave& leave : leaves) {
+    SCOPED_TRACE(leave.what);
+    const std::string said = unreachable_price();
+    EXPECT_EQ(said.rfind("Not found: no change of ", 0), 0u) << said;
+    state().company.FileChanged = 0;  // nothing to save: no question on the way
+    state().company.DataChanged = 0;
+    leave.step();
+    EXPECT_EQ(Status_Text(), "");
+  }
+  EXPECT_TRUE(prompter_.messages.empty()) << ::testing::PrintToString(prompter_.texts());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "window_resize.h"
 #include "company_document.h"
 #include "company_screens.h"
+#include "company_panel.h"
 #include "comparison_windows.h"
 #include "consolidation_screen.h"
 #include "consolidated_save_dialog.h"
@@ -45,6 +46,7 @@
 #include "prompter.h"
 #include "print_dialog.h"
 #include "qt_command_targets.h"
+#include "refusal.h"
 #include "report_screens.h"
 #include "window_adjustment_host.h"
 #include "window_teardown.h"
@@ -275,11 +277,7 @@ void MainWindow::build_toolbar() {
     toolbar_items_.push_back(a);
   }
   // The company panel, laid where the placeholder button "QVCurrComp" stands.
-  company_ = new QLabel(toolbar_);
-  company_->setObjectName("CurrCom");
-  company_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  company_->setMinimumWidth(220);
-  company_->setAlignment(Qt::AlignCenter);
+  company_ = new CompanyPanel(toolbar_);
   QAction* panel = toolbar_->addWidget(company_);
   panel->setObjectName("QVCurrComp");
   toolbar_items_.push_back(panel);
@@ -428,7 +426,9 @@ QAction* MainWindow::menu_item(MainMenu m, int index) const {
 }
 
 void MainWindow::set_company_caption(const std::string& caption) {
-  company_->setText(QString::fromStdString(caption));
+  company_->show_name(QString::fromStdString(caption));
+  // Another company open, or none: what the status bar said goes.
+  Show_Status_Text({});
 }
 
 void MainWindow::set_arrow_enabled(int index, bool enabled) {

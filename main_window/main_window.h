@@ -16,6 +16,7 @@
 #include "adjustment_host.h"
 #include "app_state.h"
 #include "child_screen.h"
+#include "company_panel.h"
 #include "company_screens.h"
 #include "main_menu_screen.h"
 #include "consolidation_child.h"
@@ -80,7 +81,7 @@ class MainWindow : public QMainWindow, public MainWindowView, public CompanyScre
   QToolButton* arrow(int index) const { return arrows_.at(static_cast<size_t>(index)); }
   QLineEdit* page_box() const { return page_; }
   QProgressBar* progress_bar() const { return progress_; }
-  QLabel* company_panel() const { return company_; }
+  CompanyPanel* company_panel() const { return company_; }
   // The open main menu screen, nullptr when it is not open.
   MainMenuScreen* main_menu_screen() const override;
 
@@ -93,6 +94,10 @@ class MainWindow : public QMainWindow, public MainWindowView, public CompanyScre
   MainWindowView& host_view() override { return *this; }
 
   // MainWindowView
+  // The company panel names the open company ("" for none). It changes as a
+  // company is opened, started (new, imported, consolidated, saved under
+  // another name) or closed: the status bar's text of the company before
+  // goes then.
   void set_company_caption(const std::string& caption) override;
   void set_arrow_enabled(int index, bool enabled) override;
   void set_progress_bar_visible(bool visible) override;
@@ -125,7 +130,7 @@ class MainWindow : public QMainWindow, public MainWindowView, public CompanyScre
   AppState& state_;
   QMdiArea* mdi_;
   QToolBar* toolbar_ = nullptr;
-  QLabel* company_ = nullptr;
+  CompanyPanel* company_ = nullptr;
   std::vector<QAction*> toolbar_items_;
   std::map<MainMenu, QMenu*> menus_;
   std::map<MainMenu, std::vector<QAction*>> menu_items_;

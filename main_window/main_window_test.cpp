@@ -30,6 +30,7 @@
 #include "app_state.h"
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "company_panel.h"
 #include "display_check.h"
 #include "kept_connection.h"
 #include "main_menu_screen.h"
@@ -218,6 +219,42 @@ TEST_F(MainWindowTest, MenusByIndexWithCaptionsAndShortcuts) {
       EXPECT_EQ(a->text().toStdString(), items[i].caption);
       EXPECT_EQ(a->shortcut().toString().toStdString(), items[i].shortcut) << items[i].caption;
     }
+  }
+}
+
+// The company panel keeps to its room on the toolbar whatever the name: a
+// name longer than the room shows cut with "…" at its end and whole in the
+// panel's tool tip, and every toolbar button stays on the toolbar; a name
+// that fits shows whole.
+TEST_F(MainWindowTest, ALongCompanyNameIsCutToThePanelWithTheWholeNameAsItsTip) {
+  AppState state;
+  MainWindow w(state);
+  w.resize(1024, 768);
+  w.show();
+  struct Case {
+    QString name;
+    bool cut;
+  };
+  for (const Case& c : {Case{"Demo Company Pty Ltd", false}, Case{QString(255, 'W'), true},
+                        Case{QString("Harbor Holdings ").repeated(15).trimmed(), true}, Case{"", false}}) {
+    SCOPED_TRACE(c.name.left(20).toStdString());
+    w.set_company_caption(c.name.toStdString());
+    QApplication::processEvents();
+    CompanyPanel* panel = w.company_panel();
+    EXPECT_EQ(panel->text(), c.name);
+    EXPECT_EQ(panel->toolTip(), c.name);
+    EXPECT_EQ(panel->shown_text() != c.name, c.cut) << panel->shown_text().toStdString();
+    if (c.cut) {
+      EXPECT_TRUE(panel->shown_text().endsWith(QChar(0x2026)));
+    }
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->shown_text()), panel->contentsRect().width());
+    EXPECT_LE(panel->geometry().right(), w.toolbar()->contentsRect().right());
+    for (QAction* a : w.toolbar()->actions()) {
+      if (!a->isSeparator()) {
+        EXPECT_TRUE(w.toolbar()->widgetForAction(a)->isVisible()) << a->objectName().toStdString();
+      }
+    }
+    if (c.cut) Save_Screenshot(w, "main_window_long_company_name");
   }
 }
 
@@ -652,7 +689,7 @@ TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
   screen->CmdBttn(1)->click();
   EXPECT_EQ(grid.text(frmStatBS_US::kTCA, 0).toStdString(), format_number(tca + 1000, kPicAmount));
   EXPECT_EQ(grid.text(frmStatBS_US::kTNCA, 0).toStdString(), format_number(tnca - 1000, kPicAmount));
-  EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), std::to_string(static_cast<int32_t>(diff)));
+  EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), format_number(diff, kPicAmount));
   EXPECT_EQ(state.company.DataChanged, 1);
   // The liabilities sections: accounts payable move from the other to the
   // current liabilities; total liabilities and the balance are kept.
@@ -664,8 +701,10 @@ TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
   screen->CmdBttn(3)->click();
   EXPECT_EQ(grid.text(frmStatBS_US::kTCL, 0).toStdString(), format_number(tcl + 500, kPicAmount));
   EXPECT_EQ(grid.text(frmStatBS_US::kTNCL, 0).toStdString(), format_number(tncl - 500, kPicAmount));
-  EXPECT_EQ(grid.text(frmStatBS_US::kTL, 0).toStdString(), std::to_string(static_cast<int32_t>(tl)));
-  EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), std::to_string(static_cast<int32_t>(diff)));
+  // The worked-out totals keep their thousands separators once a section
+  // has closed.
+  EXPECT_EQ(grid.text(frmStatBS_US::kTL, 0).toStdString(), format_number(tl, kPicAmount));
+  EXPECT_EQ(grid.text(frmStatBS_US::kDiff, 0).toStdString(), format_number(diff, kPicAmount));
   Save_Screenshot(*w, "main_window_frmStatBS_US");
 
   state.company.FileChanged = 0;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <functional>
 
+#include "refusal.h"
 #include "window_test_support.h"
 
 namespace qv {
@@ -199,6 +202,42 @@ TEST_F(ScreenHostTest, UnloadCommitsOnceAndSetsTheFlag) {
   state_.company.FormUnloaded = kFalse;
   screens_.Unload_Current_Frm();
   EXPECT_EQ(state_.company.FormUnloaded, kTrue);
+}
+
+// What the status bar says (a text of no cell, as a command's refusal) is
+// about the screen in front: it goes when another screen comes to the front
+// or that screen closes, and stays while the same screen is shown again or
+// refuses to close.
+TEST_F(ScreenHostTest, TheStatusTextGoesWhenTheScreenInFrontChanges) {
+  QMainWindow main;  // whose status bar shows the text
+  main.show();
+  open_company("AUS");
+  screens_.Show_Screen(ScreenCode::StatPL);
+  struct Step {
+    const char* what;
+    std::function<void()> step;
+    bool text_stays;
+  };
+  const Step steps[] = {
+      {"the same screen shown again", [this] { screens_.Show_Screen(ScreenCode::StatPL); }, true},
+      {"another screen shown", [this] { screens_.Show_Screen(ScreenCode::StatBS); }, false},
+      {"the one behind brought to the front", [this] { screens_.Show_Screen(ScreenCode::StatPL); }, false},
+      {"a screen behind closed", [this] { screens_.Unload_Form("StatBSFrm"); }, true},
+      {"the screen in front refusing to close",
+       [this] {
+         fail_unload_ = true;
+         EXPECT_ANY_THROW(screens_.Unload_Current_Frm());
+         fail_unload_ = false;
+       },
+       true},
+      {"the screen in front closed", [this] { screens_.Unload_Current_Frm(); }, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    Show_Status_Text("Not done: the reason.");
+    s.step();
+    EXPECT_EQ(Status_Text(), s.text_stays ? "Not done: the reason." : "");
+  }
 }
 
 TEST_F(ScreenHostTest, ScreenClosedFromItsWindowRunsItsUnloadHandling) {
