@@ -31,6 +31,7 @@
 #include "projection_tables.h"
 #include "target_solver.h"
 #include "valuation_test_support.h"
+#include "value_based_rows.h"
 
 namespace qv {
 namespace {
@@ -607,6 +608,54 @@ TEST_F(PriceTabs, NegativeOpeningNopatIsNotSolved) {
   EXPECT_EQ(text(controls(s.sensitivity()).txtNopatInc), "");
   EXPECT_DOUBLE_EQ(cell_to_double(settings().SpecificProjArr(1, 1)), 0);
   EXPECT_FALSE(controls(s.sensitivity()).spnNopatInc->isEnabled());
+}
+
+// A loss in the last actual period: NOPAT is neither varied nor solved, and
+// an actual WACC change, typed or stepped, stays in place for the re-solve of
+// capital that follows it: the capital change found, applied beside it,
+// reaches the targeted price.
+TEST_F(PriceTabs, CapitalReSolveKeepsTheActualWaccBesideANegativeOpeningNopat) {
+  for (const bool stepped : {false, true}) {
+    SCOPED_TRACE(stepped ? "stepped" : "typed");
+    state_ = testing::make_priced_company(4, 900000, -300000);
+    CompanyState& c = state_->company;
+    c.ValRep_Nopat = cell_to_double(state_->engine.ValueReportArr(value_report::Nopat, c.NumYrs));
+    ASSERT_LT(c.ValRep_Nopat, 0);
+    screen_ = std::make_unique<PriceTabScreen>(*state_, view_);
+    screen_->resize(1100, 760);
+    screen_->Form_Load();
+    screen_->show();
+    PriceTabScreen& s = *screen_;
+    controls(s.settings()).optPerpetuity[3]->click();  // "Realised End Capital Value"
+    enter(controls(s.settings()).txtValEV, "500000000");
+    choose_tab(6);
+    auto& t = controls(s.target());
+    type(t.txtTargetNumberOfYears, "5");
+    const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
+    const double T = std::round(current * 111) / 100;
+    enter(t.txtTargetedPrice, number_text(T));
+    EXPECT_EQ(text(t.txtTargetChangeNopat), "");
+    if (stepped) {
+      t.txtTargetActualWACC->setText("0");
+      press(t.spnWACCTarget, true);
+    } else {
+      enter(t.txtTargetActualWACC, "-1");
+    }
+    ASSERT_DOUBLE_EQ(*parse_numeric_text(text(t.txtTargetActualWACC)), -1);
+    const std::string capital = text(t.txtTargetChangeCapital);
+    ASSERT_TRUE(parse_numeric_text(capital).has_value());
+    EXPECT_TRUE(locked_cyan(*t.txtTargetChangeCapital));
+    EXPECT_TRUE(flags_down());
+
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(t.txtTargetChangeCapital, &dbl);
+    EXPECT_EQ(text(t.txtTargetActualCapital), capital);
+    EXPECT_DOUBLE_EQ(*parse_numeric_text(text(t.txtTargetActualWACC)), -1);
+    EXPECT_NEAR(*parse_numeric_text(text(t.txtTargetNewSharePrice)), T, 0.011);
+    EXPECT_TRUE(flags_down());
+    prompter_.messages.clear();
+  }
 }
 
 // Every red box says why, in its tip and in the status bar: an opening
