@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -30,6 +31,7 @@
 #include "spin_button.h"
 #include "projection_tables.h"
 #include "target_solver.h"
+#include "valuation_projection.h"
 #include "valuation_test_support.h"
 #include "value_based_rows.h"
 
@@ -845,10 +847,16 @@ TEST_F(PriceTabs, ATrialRunsOnNumbersOnlyWhenTheProjectionsOkJustRevalues) {
 class StoredTargetResultsOnScreen : public testing::ValuationScreenTest {
  protected:
   // The screen of company 7 over a working database whose Projection_Table
-  // row holds `fields` (no row when there are none).
-  frmValHist& open_with_row(const std::vector<std::pair<std::string, Cell>>& fields) {
-    company();
+  // row holds `fields` (no row when there are none); `priced`: a company
+  // whose last actual period has shares and a positive share price.
+  frmValHist& open_with_row(const std::vector<std::pair<std::string, Cell>>& fields, bool priced = false) {
+    if (priced)
+      state_ = testing::make_priced_company(4);
+    else
+      company();
     state_->company.CurrDB = dir_.filePath("work.mdb").toStdString();
+    plain_.reset();
+    QFile::remove(dir_.filePath("work.mdb"));  // a fresh one for each screen
     QuarvelDBase().Create_Database(state_->company.CurrDB);
     if (!fields.empty()) {
       Database db = Database::open(state_->company.CurrDB);
@@ -946,6 +954,84 @@ TEST_F(StoredTargetResultsOnScreen, ComputedResultsStandUntilTheCompanyIsOpenedA
   EXPECT_EQ(text(controls(plain_->settings()).Text1[6]), "7.00");
   EXPECT_EQ(text(controls(plain_->settings()).Text1[9]), "3,000");
   EXPECT_DOUBLE_EQ(*c.ValResults.tgprice, 7);
+}
+
+// Target results stand on the projection they were worked out on: the
+// analyst's own projection with another number of shares or another method
+// clears them on every tab and from what the save stores, so that the
+// company opened again shows none; the same projection applied again keeps
+// them.
+TEST_F(StoredTargetResultsOnScreen, ResultsFollowTheProjectionTheyWereWorkedOutOn) {
+  struct Case {
+    const char* what;
+    double shares_factor;  // the projection's shares over those of the run; 0: a constant projection
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"shares doubled", 2, true},
+      {"the same projection again", 1, false},
+      {"a constant projection of as many periods", 0, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    frmValHist* s = &open_with_row({}, true);
+    controls(*s).SSTab1->setCurrentIndex(6);
+    auto& t = controls(s->target());
+    t.txtTargetNumberOfYears->setText("5");
+    int16_t enter = 13;
+    s->txtTargetNumberOfYears_KeyPress(enter);
+    const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
+    t.txtTargetedPrice->setText(QString::fromStdString(number_text(std::round((current + 1) * 100) / 100)));
+    enter = 13;
+    s->target().txtTargetedPrice_KeyPress(enter);
+    auto& r = controls(s->settings());
+    const std::array<QLineEdit*, 8> results{r.Text1[6], r.Text1[7], r.Text1[8], r.Text1[9],
+                                            r.Text1[10], r.Text1[11], r.Text2, r.Text3};
+    std::vector<std::string> worked_out;
+    for (QLineEdit* box : results) worked_out.push_back(text(box));
+    ASSERT_TRUE(parse_numeric_text(worked_out[1]).has_value());  // VFG
+    const int32_t shares = Price_Run_Shares(*state_);
+    ASSERT_GT(shares, 0);
+
+    if (k.shares_factor > 0) {
+      testing::Project_With_Shares(*s, 5, number_text(shares * k.shares_factor));
+    } else {
+      controls(*s).SSTab1->setCurrentIndex(3);
+      controls(s->projection()).optProjectionMethod[0]->setChecked(true);
+      controls(s->projection()).txtNumYears->setText("5");
+      controls(s->projection()).cmdProject->click();
+    }
+    EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+    EXPECT_EQ(Price_Run_Shares(*state_), static_cast<int32_t>(shares * std::max(k.shares_factor, 1.0)));
+    std::vector<std::string> shown;
+    for (QLineEdit* box : results) shown.push_back(text(box));
+    const ValuationResults& kept = state_->company.ValResults;
+    if (!k.cleared) {
+      EXPECT_EQ(shown, worked_out);
+      EXPECT_EQ(kept.vfg, parse_numeric_text(worked_out[1]));
+      continue;
+    }
+    EXPECT_EQ(shown, std::vector<std::string>(8)) << shown[1] << " " << shown[3];
+    EXPECT_EQ(r.Text1[7]->toolTip().toStdString(), price_tabs::kTargetResultsCleared);
+    for (QLineEdit* box : {t.txtTargetCurrentPrice, t.txtTargetChangeCapital, t.txtTargetChangeWACC})
+      EXPECT_EQ(text(box), "") << box->objectName().toStdString();
+    EXPECT_FALSE(kept.tgprice || kept.vfg || kept.MVA || kept.vfgpercent);
+    EXPECT_EQ(state_->company.FileChanged, 1);
+
+    // Saved and opened again: no target results.
+    CompanyState& c = state_->company;
+    Save_Valuation_Results(c, 7, 0);
+    const std::optional<StoredTargetResults> stored = Load_Stored_Target_Results(c.CurrDB, 7, 0);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_FALSE(stored->tgprice || stored->vfg || stored->MVA || stored->vfgpercent);
+    c.ValResults = Saved_Valuation_Results(stored);
+    s->Form_Unload();
+    plain_ = std::make_unique<frmValHist>(*state_, view_);
+    plain_->Form_Load();
+    for (QLineEdit* box : {controls(plain_->settings()).Text1[6], controls(plain_->settings()).Text1[7],
+                           controls(plain_->settings()).Text1[9]})
+      EXPECT_EQ(text(box), "");
+  }
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ void ProjectionTab::cmdProject_Click() {
     } else if (ui_.optProjectionMethod[1]->isChecked()) {
       Process_Specific_Projection();
     }
+    session_.events.projection_applied();
   });
 }
 
