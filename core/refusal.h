@@ -44,6 +44,10 @@ void Refuse_Entry(QWidget* cell, const std::string& reason);
 // handlers' cell), as Refuse_Entry.
 void Refuse_Focused_Entry(const std::string& reason);
 
+// Marks `cell` as Refuse_Entry does, without the beep and the status text:
+// for an entry refused before that the program shows again.
+void Mark_Refused(QWidget* cell, const std::string& reason);
+
 // Takes the mark off the cell; the status text goes too when it is the
 // cell's reason.
 void Clear_Refusal(QWidget* cell);

@@ -18,6 +18,7 @@
 #include "screen_support.h"
 #include "target_solver.h"
 #include "valuation_projection.h"
+#include "valuation_session.h"
 #include "vb_bool.h"
 
 namespace qv::price_tabs {
@@ -161,6 +162,38 @@ class RunSharesHold {
  private:
   std::optional<int32_t>& flag_;
   std::optional<int32_t> before_;
+};
+
+// Puts the constant projection's growth rates (the Projection tab's NOPAT
+// and capital boxes and the settings behind them) back as they stood when a
+// handler of the Sensitivity or Target tab began, when the handler leaves
+// the valuation on the period-by-period projection: its constant passes and
+// a solve's trials are the run's own, and Project must not take them for the
+// analyst's rates. A handler that leaves the valuation on a constant
+// projection leaves the rates it stands on.
+class ConstantRatesHold {
+ public:
+  ConstantRatesHold(AppState& state, ValuationSession& session)
+      : settings_(state.engine.ProjectionSettings),
+        events_(session.events),
+        nopat_(settings_.Nopat),
+        capital_(settings_.Capital),
+        nopat_text_(session.ConstantNopatText),
+        capital_text_(session.ConstantCapitalText) {}
+  ConstantRatesHold(const ConstantRatesHold&) = delete;
+  ConstantRatesHold& operator=(const ConstantRatesHold&) = delete;
+  ~ConstantRatesHold() {
+    if (settings_.ProjectionMethod != 2) return;
+    settings_.Nopat = nopat_;
+    settings_.Capital = capital_;
+    events_.constant_rates_set(nopat_text_, capital_text_);
+  }
+
+ private:
+  Projection_Settings& settings_;
+  ValuationEvents& events_;
+  double nopat_, capital_;
+  std::string nopat_text_, capital_text_;
 };
 
 }  // namespace qv::price_tabs

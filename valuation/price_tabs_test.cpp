@@ -660,6 +660,47 @@ TEST_F(PriceTabs, CapitalReSolveKeepsTheActualWaccBesideANegativeOpeningNopat) {
   }
 }
 
+// The runs of the Sensitivity and Target tabs end on the period-by-period
+// projection: their constant passes and a solve's trials (a capital change
+// of -99.9999999 for a target out of reach) leave the constant projection's
+// growth rates as they stood when the run began (the analyst's, or the
+// Target tab's base projection of its number of periods), and Project takes
+// those.
+TEST_F(PriceTabs, RunsLeaveTheConstantRatesAsTheyStoodBefore) {
+  for (const int tab : {5, 6}) {
+    SCOPED_TRACE(tab == 5 ? "Sensitivity" : "Target");
+    PriceTabScreen& s = open_screen();
+    auto& p = controls(s.projection());
+    choose_tab(3);
+    p.optProjectionMethod[0]->setChecked(true);
+    p.txtNumYears->setText("3");
+    p.txtNopat->setText("2.50");
+    p.txtCapital->setText("1.00");
+    p.cmdProject->click();
+    choose_tab(tab);
+    if (tab == 6) type(controls(s.target()).txtTargetNumberOfYears, "3");
+    const std::pair<std::string, std::string> before{text(p.txtNopat), text(p.txtCapital)};
+    const std::pair<double, double> applied{settings().Nopat, settings().Capital};
+    if (tab == 5) {
+      type(controls(s.sensitivity()).txtNumberOfYears, "3");
+    } else {
+      auto& t = controls(s.target());
+      const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
+      enter(t.txtTargetedPrice, number_text(std::round(current * 5000) / 100));
+      EXPECT_EQ(text(t.txtTargetChangeCapital), "");  // out of reach: its trials went down to -99.9999999
+    }
+    EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+    EXPECT_EQ(settings().ProjectionMethod, 2);
+    EXPECT_EQ(std::make_pair(text(p.txtNopat), text(p.txtCapital)), before);
+    EXPECT_EQ(std::make_pair(settings().Nopat, settings().Capital), applied);
+    choose_tab(3);
+    p.optProjectionMethod[0]->setChecked(true);
+    p.cmdProject->click();
+    EXPECT_EQ(settings().ProjectionMethod, 1);
+    EXPECT_EQ(std::make_pair(settings().Nopat, settings().Capital), applied);
+  }
+}
+
 // Every red box says why, in its tip and in the status bar: an opening
 // figure below 0, a required change that cannot be found. A refused box's
 // frame goes when the program writes a figure into it.
@@ -703,7 +744,8 @@ TEST_F(PriceTabs, RedBoxesSayWhyAndAWrittenFigureTakesTheFrameOff) {
   EXPECT_TRUE(t.txtTargetChangeCapital->toolTip().isEmpty());
 
   // A text the Projection tab's rate box refuses when it is left frames it;
-  // the Sensitivity tab writing its rate there takes the frame off.
+  // a run of the Sensitivity tab, whose passes go through that box, leaves
+  // the analyst's text as typed and framed.
   choose_tab(3);
   QLineEdit* rate = controls(s.projection()).txtNopat;
   rate->setText("1.2.3");
@@ -711,8 +753,9 @@ TEST_F(PriceTabs, RedBoxesSayWhyAndAWrittenFigureTakesTheFrameOff) {
   ASSERT_TRUE(Is_Marked_Refused(rate));
   choose_tab(5);
   type(controls(s.sensitivity()).txtNumberOfYears, "3");
-  EXPECT_FALSE(Is_Marked_Refused(rate));
-  EXPECT_EQ(text(rate), "0");  // the capital pass wrote it last
+  EXPECT_EQ(text(rate), "1.2.3");
+  EXPECT_TRUE(Is_Marked_Refused(rate));
+  EXPECT_EQ(rate->toolTip().toStdString(), kNumberRule);
   EXPECT_TRUE(flags_down());
 }
 

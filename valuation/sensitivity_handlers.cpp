@@ -104,6 +104,7 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
   shell_.screen_work([this] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, true);
+    ConstantRatesHold rates(state_, session_);
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -175,6 +176,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
   shell_.screen_work([this, b] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
+    ConstantRatesHold rates(state_, session_);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -225,6 +227,7 @@ void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
   shell_.screen_work([this, b, up] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
+    ConstantRatesHold rates(state_, session_);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *ui_.txtNumberOfYears;

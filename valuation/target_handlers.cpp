@@ -100,6 +100,7 @@ void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
   shell_.screen_work([this] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, true);
+    ConstantRatesHold rates(state_, session_);
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
     for (QLineEdit* box :
@@ -136,6 +137,7 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
   shell_.screen_work([this] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
+    ConstantRatesHold rates(state_, session_);
     CompanyState& c = state_.company;
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& price = *ui_.txtTargetedPrice;
@@ -268,6 +270,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
   shell_.screen_work([this, b] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
+    ConstantRatesHold rates(state_, session_);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     if (b == TargetBox::WACC && !blank(box)) {
@@ -336,6 +339,7 @@ void TargetTab::Target_Spin(TargetBox b, bool up) {
   shell_.screen_work([this, b, up] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
+    ConstantRatesHold rates(state_, session_);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;

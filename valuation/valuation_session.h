@@ -67,6 +67,7 @@ struct ValuationSession {
   int EndValueMethod = -1;          // Settings: the end-value option chosen (-1 none)
   std::string SharePriceText;       // Settings: txtSharePrice(0), the price after the last revaluation
   std::string ConstantPeriodsText;  // Projection: the constant projection's number of periods
+  std::string ConstantNopatText, ConstantCapitalText;  // Projection: its growth rates of NOPAT and capital
   std::string SpecificPeriodsText;  // Projection: the period-by-period projection's number of periods
   bool ProjectNopat = true;         // Projection: "Nopat" chosen (else "EcRoce")
   std::string SensStartDate, SensPeriodsText, SensWACCChangeText;          // Sensitivity
