@@ -231,13 +231,21 @@ TEST_F(PriceTabShares, WithoutSharesThePricesAreNotAvailableAndTheTargetSaysWhy)
   EXPECT_FALSE(kept.vfg.has_value());
   EXPECT_FALSE(kept.vfgpercent.has_value());
   EXPECT_FALSE(kept.MVA.has_value());
-  // An actual change is refused for the same reason, typed or stepped.
-  enter(g.txtTargetActualNopat, "2");
-  EXPECT_TRUE(Is_Marked_Refused(g.txtTargetActualNopat));
-  EXPECT_EQ(g.txtTargetActualNopat->toolTip().toStdString(), price_tabs::kNoTargetReason);
-  g.txtTargetActualCapital->setText("1");
-  g.spnCapitalTarget->up_arrow()->click();
-  EXPECT_TRUE(Is_Marked_Refused(g.txtTargetActualCapital));
+  // An actual change is refused for the same reason, typed or stepped: the
+  // status bar says why; the entry, which is not what is wrong, keeps its
+  // text unframed.
+  for (QLineEdit* box : {g.txtTargetActualNopat, g.txtTargetActualCapital}) {
+    Show_Status_Text({});
+    if (box == g.txtTargetActualNopat) {
+      enter(box, "2");
+    } else {
+      box->setText("1");
+      g.spnCapitalTarget->up_arrow()->click();
+    }
+    EXPECT_EQ(Status_Text().toStdString(), price_tabs::kNoTargetReason);
+    EXPECT_FALSE(Is_Marked_Refused(box));
+    EXPECT_EQ(shares_test_text(box), box == g.txtTargetActualNopat ? "2" : "1");
+  }
   EXPECT_EQ(projections, 0);
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
   s.projection_run = nullptr;

@@ -39,7 +39,12 @@ inline bool blank(const QLineEdit& box) { return is_true(isBlankText(Cell(text_o
 inline std::optional<double> value_of(const QLineEdit& box) { return parse_numeric_text(text_of(box)); }
 // The box read whole, a text that is no number (an empty box too) as 0.
 inline double number_in(const QLineEdit& box) { return value_of(box).value_or(0); }
-inline void set_text(QLineEdit& box, const std::string& text) { box.setText(QString::fromStdString(text)); }
+// The program's text in the box: a refusal mark goes with what it framed,
+// also when the text is the one the box held.
+inline void set_text(QLineEdit& box, const std::string& text) {
+  box.setText(QString::fromStdString(text));
+  Clear_Refusal(&box);
+}
 
 // The message, then the box emptied and given the focus.
 inline void refuse(QLineEdit& box, const std::string& text) {
@@ -98,6 +103,7 @@ inline bool accept_price_periods(QLineEdit& years, QLineEdit& end_date, const st
     end_date.clear();
     return false;
   }
+  Clear_Refusal(&years);  // accepted: a key refused before leaves no frame
   return true;
 }
 
@@ -121,6 +127,7 @@ inline std::optional<double> accepted_change(QLineEdit& box) {
     box.setFocus();
     return std::nullopt;
   }
+  Clear_Refusal(&box);  // accepted: a key refused before leaves no frame
   return v;
 }
 

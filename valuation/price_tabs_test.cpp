@@ -701,6 +701,54 @@ TEST_F(PriceTabs, RunsLeaveTheConstantRatesAsTheyStoodBefore) {
   }
 }
 
+// A key a box refuses frames the box; the box's entry accepted afterwards
+// (Enter, or leaving a Projection tab box) takes the frame off, also when
+// its text ("1.00") is the one it held.
+TEST_F(PriceTabs, AnAcceptedEntryLosesTheFrameOfAKeyRefusedBefore) {
+  PriceTabScreen& s = open_screen();
+  s.activateWindow();
+  QApplication::setActiveWindow(&s);
+  auto& n = controls(s.sensitivity());
+  auto& g = controls(s.target());
+  auto& p = controls(s.projection());
+  choose_tab(5);
+  type(n.txtNumberOfYears, "3");
+  struct Case {
+    const char* what;
+    int tab;
+    QLineEdit* box;
+    const char* text;
+    bool leaves;  // accepted when left, not on Enter
+  };
+  const Case cases[] = {
+      {"Sensitivity's % change", 5, n.txtPercentChange, "1.00", false},
+      {"Sensitivity's NOPAT change", 5, n.txtNopatChange, "1.00", false},
+      {"Sensitivity's number of periods", 5, n.txtNumberOfYears, "3", false},
+      {"Target's number of periods", 6, g.txtTargetNumberOfYears, "3", false},
+      {"targeted price", 6, g.txtTargetedPrice, "", false},
+      {"actual NOPAT change", 6, g.txtTargetActualNopat, "1.00", false},
+      {"Projection's NOPAT rate", 3, p.txtNopat, "1.00", true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    choose_tab(k.tab);
+    const std::string typed =
+        *k.text ? k.text : number_text(std::round(*parse_numeric_text(text(g.txtTargetCurrentPrice)) * 101) / 100);
+    k.box->setText(QString::fromStdString(typed));
+    k.box->setFocus();
+    QApplication::processEvents();
+    type(k.box, "x", false);
+    ASSERT_TRUE(Is_Marked_Refused(k.box));
+    if (k.leaves)
+      leave(k.box);
+    else
+      type(k.box, "", true);
+    EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+    EXPECT_FALSE(Is_Marked_Refused(k.box));
+    EXPECT_EQ(*parse_numeric_text(text(k.box)), *parse_numeric_text(typed));
+  }
+}
+
 // Every red box says why, in its tip and in the status bar: an opening
 // figure below 0, a required change that cannot be found. A refused box's
 // frame goes when the program writes a figure into it.

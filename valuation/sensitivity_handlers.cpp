@@ -204,6 +204,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       }
       // Capital and WACC take -p.
       if (-*p < kSmallestAdjustment) return refuse(box, kLargestAdjustment);
+      Clear_Refusal(&box);  // accepted: a key refused before leaves no frame
       set_text(*ui_.txtWACCChange, change_text(-*p));
       session_.PercentChangeEntered = kTrue;
       apply_global_change(*p, false);

@@ -285,7 +285,8 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
       ui_.txtTargetNumberOfYears->setFocus();
       return;
     }
-    if (no_shares()) return Refuse_Entry(&box, kNoTargetReason);
+    // What is wrong is the number of shares, not the entry: no frame on it.
+    if (no_shares()) return Refuse_Entry(nullptr, kNoTargetReason);
     const std::optional<double> v = accepted_change(box);
     if (!v) return;
     apply_actual_change(b, *v, true);
@@ -370,7 +371,8 @@ void TargetTab::Target_Spin(TargetBox b, bool up) {
         return;
       }
     }
-    if (no_shares()) return Refuse_Entry(&box, kNoTargetReason);
+    // What is wrong is the number of shares, not the entry: no frame on it.
+    if (no_shares()) return Refuse_Entry(nullptr, kNoTargetReason);
     const std::optional<double> before = value_of(box);
     if (!before) return refuse(box, kNotANumber);
     // The up arrow moves the driver the way that raises the share price.
