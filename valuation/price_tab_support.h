@@ -77,10 +77,8 @@ inline std::string exact_text(double v) {
 }
 
 // A change the program writes into a change box (a spinner's step, the
-// changes a % change sets): two decimals, as every rate box of the screen
-// shows its rate, and any further decimals the change applied has, up to
-// the seven of the smallest adjustment ("2.00", "-0.50", "8.752213").
-inline constexpr std::string_view kPicChange = "#,##0.00#####";
+// changes a % change sets), as the screen shows a rate the analyst gives.
+inline constexpr std::string_view kPicChange = valuation_screen::kPicRateAsGiven;
 inline std::string change_text(double v) { return format_number(v, kPicChange); }
 
 inline void Show_Min_Adjustment_Message() {

@@ -434,7 +434,7 @@ TEST_F(ProjectionScreenTest, TheProjectionBoxesFilterAndCheckWhatIsTyped) {
   controls(s.projection()).txtNopat->setFocus();
   press(controls(s.projection()).txtNopat, Qt::Key_Minus, "-");
   EXPECT_EQ(prompter_.beeps, 1);
-  EXPECT_EQ(text(controls(s.projection()).txtNopat), "0") << "the minus sign dropped";
+  EXPECT_EQ(text(controls(s.projection()).txtNopat), "0.00") << "the minus sign dropped";
   controls(s.projection()).txtNopat->clear();
   leave(controls(s.projection()).txtNopat, controls(s.projection()).txtCapital);
   EXPECT_EQ(text(controls(s.projection()).txtNopat), "0.00");  // as every rate box shows 0

@@ -100,8 +100,8 @@ void ProjectionTab::Load_Method(uint8_t projection_method, const Projection_Sett
     ui_.optProjectionMethod[projection_method - 1u]->setChecked(true);
   if (projection_method == 1) {
     ui_.txtNumYears->setText(QString::number(ps.numprojyears));
-    ui_.txtNopat->setText(q(number_text(ps.Nopat)));
-    ui_.txtCapital->setText(q(number_text(ps.Capital)));
+    ui_.txtNopat->setText(q(format_number(ps.Nopat, kPicRateAsGiven)));
+    ui_.txtCapital->setText(q(format_number(ps.Capital, kPicRateAsGiven)));
   } else if (projection_method == 2) {
     ui_.txtNumYearToProject->setText(QString::number(ps.numprojyears));
   }

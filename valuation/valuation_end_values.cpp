@@ -75,8 +75,8 @@ void SettingsTab::optPerpetuity_Click(int index) {
     QLineEdit& growth = *ui_.txtGrowth;
     ps.EndValueMethod = static_cast<uint8_t>(index + 1);
     if (index == 3) {
-      ui_.txtValEV->setText(q(number_text(ps.VBANomSWC)));
-      ui_.txtStatEV->setText(q(number_text(ps.StatNomSWC)));
+      ui_.txtValEV->setText(q(format_number(ps.VBANomSWC, kPicAmountAsGiven)));
+      ui_.txtStatEV->setText(q(format_number(ps.StatNomSWC, kPicAmountAsGiven)));
       Unlock_TextBox(*ui_.txtValEV);
       Unlock_TextBox(*ui_.txtStatEV);
       Lock_TextBox(growth);
@@ -222,6 +222,7 @@ void SettingsTab::end_value_enter(bool value_based) {
     box.setFocus();
     return;
   }
+  box.setText(q(format_number(*v, kPicAmountAsGiven)));
   Clear_Refusal(&box);
   Projection_Settings& ps = state_.engine.ProjectionSettings;
   ps.EndValueMethod = 4;
