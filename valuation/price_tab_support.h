@@ -13,6 +13,7 @@
 #include "entry_checks.h"
 #include "main_window_view.h"
 #include "number_format.h"
+#include "price_tab_reasons.h"
 #include "prompter.h"
 #include "refusal.h"
 #include "screen_support.h"
@@ -102,6 +103,15 @@ inline bool accept_price_periods(QLineEdit& years, QLineEdit& end_date, const st
     return false;
   }
   Clear_Refusal(&years);  // accepted: a key refused before leaves no frame
+  return true;
+}
+
+// True, after refusing (the periods box framed, saying why, and focused),
+// when the periods box does not show the number of periods the tab applied.
+inline bool refuses_unapplied_periods(QLineEdit& years, double applied) {
+  if (applied > 0 && value_of(years) == applied) return false;
+  Refuse_Entry(&years, kPeriodsNotApplied);
+  years.setFocus();
   return true;
 }
 

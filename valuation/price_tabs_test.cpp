@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -698,6 +699,66 @@ TEST_F(PriceTabs, RunsLeaveTheConstantRatesAsTheyStoodBefore) {
     p.cmdProject->click();
     EXPECT_EQ(settings().ProjectionMethod, 1);
     EXPECT_EQ(std::make_pair(settings().Nopat, settings().Capital), applied);
+  }
+}
+
+// A number of periods typed without Enter is not taken by a change (its
+// constant passes would take the periods applied, its WACC pass the ones
+// typed): the change is refused, the periods box framed, saying why, and
+// nothing is projected; what was typed stays.
+TEST_F(PriceTabs, AChangeWaitsForTheNumberOfPeriodsTypedToBeApplied) {
+  QMainWindow main;  // whose status bar says why
+  main.show();
+  PriceTabScreen& s = open_screen();
+  auto& n = controls(s.sensitivity());
+  auto& g = controls(s.target());
+  choose_tab(5);
+  type(n.txtNumberOfYears, "3");
+  choose_tab(6);
+  type(g.txtTargetNumberOfYears, "3");
+  const double current = *parse_numeric_text(text(g.txtTargetCurrentPrice));
+  const std::string targeted = number_text(std::round((current + 0.5) * 100) / 100);
+  struct Case {
+    const char* what;
+    int tab;
+    std::function<void()> change;
+    QLineEdit* box;  // the change's box, its text kept
+  };
+  const Case cases[] = {
+      {"Sensitivity's % change typed", 5, [&] { enter(n.txtPercentChange, "2"); }, n.txtPercentChange},
+      {"Sensitivity's NOPAT change typed", 5, [&] { enter(n.txtNopatChange, "3"); }, n.txtNopatChange},
+      {"Sensitivity's WACC change stepped", 5, [&] { press(n.spnWACCInc, true); }, n.txtWACCChange},
+      {"Target's actual capital typed", 6, [&] { enter(g.txtTargetActualCapital, "-2"); }, g.txtTargetActualCapital},
+      {"Target's actual WACC stepped", 6, [&] { press(g.spnWACCTarget, true); }, g.txtTargetActualWACC},
+      {"targeted price", 6, [&] { enter(g.txtTargetedPrice, "9"); }, g.txtTargetedPrice},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    choose_tab(k.tab);  // the Target tab shown again works its number of periods out afresh
+    if (k.tab == 6) {
+      enter(g.txtTargetedPrice, targeted);
+      g.txtTargetActualWACC->setText("0");
+    }
+    QLineEdit& years = k.tab == 5 ? *n.txtNumberOfYears : *g.txtTargetNumberOfYears;
+    years.setText("25");
+    const Projection_Settings before = settings();
+    const std::string price = text(k.tab == 5 ? n.txtNewSharePrice : g.txtTargetNewSharePrice);
+    prompter_.messages.clear();
+    k.change();
+    const std::string typed = text(k.box);
+    EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+    EXPECT_TRUE(Is_Marked_Refused(&years));
+    EXPECT_EQ(years.toolTip().toStdString(), price_tabs::kPeriodsNotApplied);
+    EXPECT_EQ(Status_Text().toStdString(), price_tabs::kPeriodsNotApplied);
+    EXPECT_EQ(text(&years), "25");
+    EXPECT_EQ(settings().numprojyears, before.numprojyears);
+    EXPECT_EQ(settings().ProjectionMethod, before.ProjectionMethod);
+    EXPECT_EQ(text(k.tab == 5 ? n.txtNewSharePrice : g.txtTargetNewSharePrice), price);
+    leave(k.box);
+    EXPECT_EQ(text(k.box), typed);
+    EXPECT_TRUE(flags_down());
+    years.setText("3");  // the periods applied again: the frame goes
+    EXPECT_FALSE(Is_Marked_Refused(&years));
   }
 }
 

@@ -117,6 +117,7 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
     f.SensitivityRun = kTrue;
     f.SensYearsChanged = kTrue;
     f.SensWACCRun = kTrue;
+    session_.SensPeriodsApplied = number_in(years);
     start_price_periods(years.text());
     set_text(*ui_.txtPercentChange, change_text(1));
     const double p = 1;
@@ -196,6 +197,10 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
         years.setFocus();
         return;
       }
+      if (refuses_unapplied_periods(years, session_.SensPeriodsApplied)) {
+        session_.PercentChangeEntered = kTrue;  // the % typed stays in its box
+        return;
+      }
       if (*p < kSmallestAdjustment) {
         Show_Min_Adjustment_Message();
         box.clear();
@@ -217,6 +222,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       years.setFocus();
       return;
     }
+    if (refuses_unapplied_periods(years, session_.SensPeriodsApplied)) return;
     const std::optional<double> v = accepted_change(box);
     if (!v) return;
     if (b == SensBox::WACC && wacc_limit_refuses(static_cast<float>(*v), box)) return;
@@ -248,6 +254,7 @@ void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
       years.setFocus();
       return;
     }
+    if (refuses_unapplied_periods(years, session_.SensPeriodsApplied)) return;
     const std::optional<double> current = value_of(box);
     if (!current) return refuse(box, kNotANumber);
     // The up arrow moves the figure the way that raises the share price.

@@ -115,6 +115,7 @@ void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
                               "The minimum/maximum period to target is 2 to 20. Please re-enter."))
       return;
     f.SensitivityRun = kTrue;
+    session_.TargetPeriodsApplied = number_in(years);
     start_price_periods(years.text());
     ui_.txtTargetedPrice->setFocus();
     session_.events.start_date_shown(text_of(*ui_.txtTargetStartDate));
@@ -148,6 +149,7 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
       ui_.txtTargetNumberOfYears->setFocus();
       return;
     }
+    if (refuses_unapplied_periods(*ui_.txtTargetNumberOfYears, session_.TargetPeriodsApplied)) return;
     if (blank(price)) {
       edit_check(kBlankField);
       price.setFocus();
@@ -285,6 +287,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
       ui_.txtTargetNumberOfYears->setFocus();
       return;
     }
+    if (refuses_unapplied_periods(*ui_.txtTargetNumberOfYears, session_.TargetPeriodsApplied)) return;
     // What is wrong is the number of shares, not the entry: no frame on it.
     if (no_shares()) return Refuse_Entry(nullptr, kNoTargetReason);
     const std::optional<double> v = accepted_change(box);
@@ -371,6 +374,7 @@ void TargetTab::Target_Spin(TargetBox b, bool up) {
         return;
       }
     }
+    if (refuses_unapplied_periods(years, session_.TargetPeriodsApplied)) return;
     // What is wrong is the number of shares, not the entry: no frame on it.
     if (no_shares()) return Refuse_Entry(nullptr, kNoTargetReason);
     const std::optional<double> before = value_of(box);

@@ -52,6 +52,9 @@ struct ValuationSession {
   std::string LastNopatChange, LastCapitalChange, LastWACCChange, LastPercentChange;
   VbBool NopatChangeEntered = kFalse, CapitalChangeEntered = kFalse, WACCChangeEntered = kFalse,
          PercentChangeEntered = kFalse;
+  // The number of periods each price tab last applied (0: none): every pass
+  // of a change is worked out over it.
+  double SensPeriodsApplied = 0, TargetPeriodsApplied = 0;
   // The Target tab's actual changes last applied.
   std::string SavedActualNopat, SavedActualCapital, SavedActualWACC;
   VbBool ActualNopatEntered = kFalse, ActualCapitalEntered = kFalse, ActualWACCEntered = kFalse;
