@@ -22,9 +22,13 @@ double ChartData::plotted(int s, int p) const {
   return is_numeric_cell(c) ? cell_to_double(c) : 0;
 }
 
-std::pair<double, double> ChartData::axis_range() const {
-  double low = std::min(axis_min, axis_max);
-  double high = std::max(axis_min, axis_max);
+namespace {
+
+// An axis from its minimum and maximum: widened by one either way when they
+// are equal, swapped when the maximum is below the minimum.
+std::pair<double, double> range_of(double minimum, double maximum) {
+  double low = std::min(minimum, maximum);
+  double high = std::max(minimum, maximum);
   if (low == high) {
     low -= 1;
     high += 1;
@@ -32,8 +36,9 @@ std::pair<double, double> ChartData::axis_range() const {
   return {low, high};
 }
 
-std::vector<ChartData::Tick> ChartData::axis_ticks() const {
-  const auto [low, high] = axis_range();
+// Round ticks over the range, each with its text.
+std::vector<ChartData::Tick> ticks_of(std::pair<double, double> range) {
+  const auto [low, high] = range;
   // The smallest round step that spans the range in kMostAxisSteps steps.
   const double rough = (high - low) / kMostAxisSteps;
   const double power = std::pow(10.0, std::floor(std::log10(rough)));
@@ -48,7 +53,7 @@ std::vector<ChartData::Tick> ChartData::axis_ticks() const {
   const double last = std::ceil(high / step - 1e-9) * step;
   // A step with a fraction shows the decimals; whole steps whole numbers.
   const std::string_view picture = step != std::floor(step) ? std::string_view("#,##0.0#") : kPicAmount;
-  std::vector<Tick> ticks;
+  std::vector<ChartData::Tick> ticks;
   const auto steps = static_cast<int>(std::lround((last - first) / step));
   for (int i = 0; i <= steps; ++i) {
     double v = first + i * step;
@@ -57,6 +62,22 @@ std::vector<ChartData::Tick> ChartData::axis_ticks() const {
   }
   return ticks;
 }
+
+}  // namespace
+
+std::pair<double, double> ChartData::axis_range() const { return range_of(axis_min, axis_max); }
+
+std::vector<ChartData::Tick> ChartData::axis_ticks() const { return ticks_of(axis_range()); }
+
+bool ChartData::has_right_axis() const {
+  for (int s = 1; s <= num_sets && static_cast<size_t>(s) <= on_right.size(); ++s)
+    if (on_right[static_cast<size_t>(s - 1)]) return true;
+  return false;
+}
+
+std::pair<double, double> ChartData::right_axis_range() const { return range_of(right_min, right_max); }
+
+std::vector<ChartData::Tick> ChartData::right_axis_ticks() const { return ticks_of(right_axis_range()); }
 
 void PlotChart::set_draw_action(int16_t action) {
   switch (action) {
@@ -82,6 +103,11 @@ void PlotChart::set_num_sets(int16_t n) {
   data_.num_sets = static_cast<int16_t>(count(n));
   data_.values.resize(count(n), std::vector<Cell>(count(data_.num_points)));
   data_.legends.resize(count(n));
+  data_.on_right.resize(count(n));
+}
+
+void PlotChart::set_on_right_axis(bool right) {
+  if (inside(data_.set, data_.on_right.size())) data_.on_right[static_cast<size_t>(data_.set - 1)] = right;
 }
 
 void PlotChart::set_value(const Cell& value) {

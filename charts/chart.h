@@ -4,7 +4,9 @@
 // set again. A screen picks the type, the numbers of points and sets, the
 // title, the value axis and the legends, then walks the points: current set
 // and point, then their value and the point's label. Drawing action 2 shows
-// what was given; 5 prints it on the installed printer (page_target.h).
+// what was given; 5 prints it on the installed printer (page_target.h). A set
+// of another unit than the others (a percentage beside amounts) is put on a
+// second value axis, on the right, with a caption and a range of its own.
 //
 // Chart is the interface a screen plots through; PlotChart keeps what was
 // given (ChartData) and leaves the drawing and printing to the graphics
@@ -53,6 +55,13 @@ class Chart {
   virtual void set_axis_caption(const std::string& text) = 0;  // of the value axis
   virtual void set_axis_max(double value) = 0;                 // value axis
   virtual void set_axis_min(double value) = 0;
+  // The current set plotted against the value axis on the right (true) or
+  // the one on the left (false, as every set starts); the right-hand axis
+  // is drawn only while a set is on it.
+  virtual void set_on_right_axis(bool right) = 0;
+  virtual void set_right_axis_caption(const std::string& text) = 0;
+  virtual void set_right_axis_max(double value) = 0;
+  virtual void set_right_axis_min(double value) = 0;
   virtual void set_line_option(int16_t option) = 0;   // kLineMarkers
   virtual void set_print_option(int16_t option) = 0;  // kPrintAlone
 
@@ -75,6 +84,10 @@ struct ChartData {
   std::string axis_caption;
   double axis_max = 0;
   double axis_min = 0;
+  std::vector<bool> on_right = std::vector<bool>(1);  // per set: plotted against the right-hand axis
+  std::string right_caption;
+  double right_max = 0;
+  double right_min = 0;
   int16_t line_option = 0;
   int16_t print_option = 0;
 
@@ -93,6 +106,11 @@ struct ChartData {
     std::string text;
   };
   std::vector<Tick> axis_ticks() const;
+  // True when a set is plotted against the right-hand axis; its range and
+  // ticks, by the same rules as the value axis's.
+  bool has_right_axis() const;
+  std::pair<double, double> right_axis_range() const;
+  std::vector<Tick> right_axis_ticks() const;
 
   bool operator==(const ChartData& other) const = default;
 };
@@ -118,6 +136,10 @@ class PlotChart : public Chart {
   void set_axis_caption(const std::string& text) override { data_.axis_caption = text; }
   void set_axis_max(double value) override { data_.axis_max = value; }
   void set_axis_min(double value) override { data_.axis_min = value; }
+  void set_on_right_axis(bool right) override;
+  void set_right_axis_caption(const std::string& text) override { data_.right_caption = text; }
+  void set_right_axis_max(double value) override { data_.right_max = value; }
+  void set_right_axis_min(double value) override { data_.right_min = value; }
   void set_line_option(int16_t option) override { data_.line_option = option; }
   void set_print_option(int16_t option) override { data_.print_option = option; }
 

@@ -8,11 +8,14 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 
 #include "qt_chart.h"
 #include "recording_chart.h"
 #include "recording_page_target.h"
+#include "screenshot.h"
 
 namespace qv {
 namespace {
@@ -125,6 +128,52 @@ TEST(PlotChart, AxisTicksAreRoundAndGrouped) {
   }
 }
 
+// Two sets of different units: amounts against the axis on the left, a
+// percentage against its own on the right.
+void plot_amount_and_percentage(Chart& g, int16_t type) {
+  g.set_draw_action(kDrawClear);
+  g.set_graph_type(type);
+  g.set_num_sets(2);
+  g.set_num_points(2);
+  g.set_axis_caption("$");
+  g.set_axis_max(250000);
+  g.set_axis_min(0);
+  g.set_right_axis_caption("%");
+  g.set_right_axis_max(12);
+  g.set_right_axis_min(0);
+  const double values[2][2] = {{200000, 250000}, {10.5, 12}};
+  for (int16_t p = 1; p <= 2; ++p) {
+    for (int16_t s = 1; s <= 2; ++s) {
+      g.set_current_point(p);
+      g.set_current_set(s);
+      g.set_value(Cell(values[s - 1][p - 1]));
+    }
+    g.set_label("P" + std::to_string(p));
+  }
+  g.set_current_set(1);
+  g.set_legend("Ecn.V");
+  g.set_on_right_axis(false);
+  g.set_current_set(2);
+  g.set_legend("Cost of Capital");
+  g.set_on_right_axis(true);
+  g.set_draw_action(kDrawGraph);
+}
+
+TEST(PlotChart, ASetOnTheRightHandAxisHasItsOwnRangeUntilNoSetIsOnIt) {
+  RecordingChart g;
+  plot_amount_and_percentage(g, kGraph2DBar);
+  const ChartData& d = g.drawn.back();
+  EXPECT_TRUE(d.has_right_axis());
+  EXPECT_EQ(d.on_right, (std::vector<bool>{false, true}));
+  EXPECT_EQ(d.right_caption, "%");
+  EXPECT_EQ(d.right_axis_ticks().back().text, "12");
+  EXPECT_EQ(d.axis_ticks().back().text, "250,000");
+  g.set_num_sets(1);  // the percentage gone: no right-hand axis
+  EXPECT_FALSE(g.data().has_right_axis());
+  g.set_num_sets(2);
+  EXPECT_FALSE(g.data().has_right_axis());
+}
+
 class QtChartTest : public ::testing::Test {
  protected:
 };
@@ -171,6 +220,49 @@ TEST_F(QtChartTest, LineTypeDrawsALinePerSetWithMarkersUnderLineOptionEight) {
   EXPECT_TRUE(qobject_cast<QLineSeries*>(g.chart()->series()[0])->pointsVisible());
   // Drawing again replaces the series and axes.
   EXPECT_EQ(g.chart()->axes().size(), 2);
+}
+
+// A percentage beside amounts is drawn against its own axis on the right,
+// captioned "%", so that its bars or line show on their own scale; the
+// amounts keep the left-hand axis, captioned "$".
+TEST_F(QtChartTest, ASetOnTheRightHandAxisIsDrawnAgainstIt) {
+  for (int16_t type : {kGraph2DBar, kGraph3DBar, kGraphLine}) {
+    SCOPED_TRACE(type);
+    QtChart g;
+    g.resize(600, 400);
+    g.show();
+    plot_amount_and_percentage(g, type);
+    QChart& c = *g.chart();
+    auto* left = qobject_cast<QCategoryAxis*>(c.axes(Qt::Vertical).value(0));
+    auto* right = qobject_cast<QCategoryAxis*>(c.axes(Qt::Vertical).value(1));
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->titleText(), "$");
+    EXPECT_EQ(left->alignment(), Qt::AlignLeft);
+    EXPECT_EQ(left->max(), 250000);
+    EXPECT_EQ(right->titleText(), "%");
+    EXPECT_EQ(right->alignment(), Qt::AlignRight);
+    EXPECT_EQ(right->max(), 12);
+    // The percentage's values, and the axis they are drawn against.
+    std::vector<std::pair<double, QAbstractAxis*>> percentage;
+    for (QAbstractSeries* series : c.series()) {
+      if (auto* line = qobject_cast<QLineSeries*>(series)) {
+        if (line->name() == "Cost of Capital") percentage.push_back({line->at(1).y(), series->attachedAxes().value(1)});
+      } else if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+        for (QBarSet* set : bars->barSets())
+          if (set->label() == "Cost of Capital") percentage.push_back({set->at(1), series->attachedAxes().value(1)});
+      }
+    }
+    ASSERT_EQ(percentage.size(), 1u);
+    EXPECT_EQ(percentage[0].first, 12);
+    EXPECT_EQ(percentage[0].second, right);
+    // Two entries in the legend, one for each set.
+    int shown = 0;
+    QApplication::processEvents();  // the legend laid out
+    for (QLegendMarker* marker : c.legend()->markers()) shown += marker->isVisible() ? 1 : 0;
+    if (type == kGraph3DBar) Save_Screenshot(g, "chart_amount_and_percentage");
+    EXPECT_EQ(shown, 2);
+  }
 }
 
 // Plotted again with the same data, the chart keeps what it shows; with

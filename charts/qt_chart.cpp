@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QPainter>
+#include <vector>
 
 #include "page_target.h"
 
@@ -34,6 +35,20 @@ QBrush shaded(const QColor& colour) {
 }
 
 constexpr double kTwipsGap = 240;  // between two graphs on one page
+
+// A value axis with round ticks and grouped digits, each labelled on its
+// value.
+QCategoryAxis* value_axis(const std::vector<ChartData::Tick>& ticks, const std::string& caption) {
+  auto* axis = new QCategoryAxis;
+  const double low = ticks.front().value;
+  const double high = ticks.back().value;
+  axis->setStartValue(low - (high - low) * 1e-9);
+  for (const ChartData::Tick& t : ticks) axis->append(qt_text(t.text), t.value);
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis->setRange(low, high);
+  axis->setTitleText(qt_text(caption));
+  return axis;
+}
 
 }  // namespace
 
@@ -75,18 +90,16 @@ void QtChart::draw(const ChartData& data) {
   for (int p = 1; p <= data.num_points; ++p) categories << qt_text(data.labels[static_cast<size_t>(p - 1)]);
   auto* x_axis = new QBarCategoryAxis;
   x_axis->append(categories);
-  // Round ticks with grouped digits, each labelled on its value.
-  auto* y_axis = new QCategoryAxis;
-  const std::vector<ChartData::Tick> ticks = data.axis_ticks();
-  const double low = ticks.front().value;
-  const double high = ticks.back().value;
-  y_axis->setStartValue(low - (high - low) * 1e-9);
-  for (const ChartData::Tick& t : ticks) y_axis->append(qt_text(t.text), t.value);
-  y_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  y_axis->setRange(low, high);
-  y_axis->setTitleText(qt_text(data.axis_caption));
+  QCategoryAxis* y_axis = value_axis(data.axis_ticks(), data.axis_caption);
   c.addAxis(x_axis, Qt::AlignBottom);
   c.addAxis(y_axis, Qt::AlignLeft);
+  // The sets of another unit against their own axis on the right.
+  QCategoryAxis* right_axis = nullptr;
+  if (data.has_right_axis()) {
+    right_axis = value_axis(data.right_axis_ticks(), data.right_caption);
+    c.addAxis(right_axis, Qt::AlignRight);
+  }
+  auto on_right = [&](int s) { return right_axis && data.on_right[static_cast<size_t>(s - 1)]; };
 
   bool legends = false;
   if (data.type == kGraphLine) {
@@ -101,27 +114,32 @@ void QtChart::draw(const ChartData& data) {
       line->setPointsVisible(data.line_option == kLineMarkers);
       c.addSeries(line);
       line->attachAxis(x_axis);
-      line->attachAxis(y_axis);
+      line->attachAxis(on_right(s) ? right_axis : y_axis);
     }
   } else {
-    auto* bars = new QBarSeries;
-    for (int s = 1; s <= data.num_sets; ++s) {
-      auto* set = new QBarSet(qt_text(data.legends[static_cast<size_t>(s - 1)]));
-      legends = legends || !set->label().isEmpty();
-      for (int p = 1; p <= data.num_points; ++p) *set << data.plotted(s, p);
-      const QColor colour = set_colour(s - 1);
-      if (data.type == kGraph3DBar) {
-        set->setBrush(shaded(colour));
-        set->setPen(QPen(colour.darker(250)));
-      } else {
-        set->setColor(colour);
-        set->setBorderColor(colour.darker(150));
+    // One bar series per value axis, with the sets drawn against it; Qt
+    // places the series' bars side by side.
+    for (const bool right : right_axis ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
+      auto* bars = new QBarSeries;
+      for (int s = 1; s <= data.num_sets; ++s) {
+        if (on_right(s) != right) continue;
+        auto* set = new QBarSet(qt_text(data.legends[static_cast<size_t>(s - 1)]));
+        legends = legends || !set->label().isEmpty();
+        for (int p = 1; p <= data.num_points; ++p) *set << data.plotted(s, p);
+        const QColor colour = set_colour(s - 1);
+        if (data.type == kGraph3DBar) {
+          set->setBrush(shaded(colour));
+          set->setPen(QPen(colour.darker(250)));
+        } else {
+          set->setColor(colour);
+          set->setBorderColor(colour.darker(150));
+        }
+        bars->append(set);
       }
-      bars->append(set);
+      c.addSeries(bars);
+      bars->attachAxis(x_axis);
+      bars->attachAxis(right ? right_axis : y_axis);
     }
-    c.addSeries(bars);
-    bars->attachAxis(x_axis);
-    bars->attachAxis(y_axis);
   }
   c.legend()->setVisible(legends);
   c.legend()->setAlignment(Qt::AlignBottom);

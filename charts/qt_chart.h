@@ -2,7 +2,8 @@
 // A graph on Qt Charts: a chart view that plots what its Chart roles were
 // given. Bar types draw one bar set per set (the 3-D type with shaded bars),
 // the line type one line per set; the points are categories labelled with
-// their labels, the value axis runs from the minimum to the maximum given.
+// their labels, the value axis runs from the minimum to the maximum given;
+// sets put on the right-hand axis are drawn against it.
 // The legend shows when a set has a legend text. Printing renders the chart
 // as drawn onto the installed printer's open job (starting one when none is
 // open), as wide as the page, below what the page holds already, on a new

@@ -1,7 +1,8 @@
 #pragma once
 // A graph for tests: records every role it is given, in order, as text
 // ("type 4", "points 3", "point 1", "set 2", "value 10", "label Dec - 2002",
-// "legend Value", "title ...", "caption $", "max 500", "min 0", "line 8",
+// "legend Value", "title ...", "caption $", "max 500", "min 0", "right 1",
+// "right caption %", "right max 12", "right min 0", "line 8",
 // "print option 3", "action 2", "visible 1"), keeps what it was given, and
 // keeps a copy of the data at each drawing and printing.
 
@@ -72,6 +73,22 @@ class RecordingChart : public PlotChart {
   void set_axis_min(double v) override {
     log("min " + number_text(v));
     PlotChart::set_axis_min(v);
+  }
+  void set_on_right_axis(bool v) override {
+    log(std::string("right ") + (v ? "1" : "0"));
+    PlotChart::set_on_right_axis(v);
+  }
+  void set_right_axis_caption(const std::string& v) override {
+    log("right caption " + v);
+    PlotChart::set_right_axis_caption(v);
+  }
+  void set_right_axis_max(double v) override {
+    log("right max " + number_text(v));
+    PlotChart::set_right_axis_max(v);
+  }
+  void set_right_axis_min(double v) override {
+    log("right min " + number_text(v));
+    PlotChart::set_right_axis_min(v);
   }
   void set_line_option(int16_t v) override {
     log("line " + std::to_string(v));

@@ -120,6 +120,10 @@ bool Is_Marked_Refused(const QWidget* cell) { return cell && cell->property(kMar
 void Refuse_Entry(QWidget* cell, const std::string& reason) {
   prompter().beep();
   Show_Status_Text(reason, cell);
+  Mark_Refused(cell, reason);
+}
+
+void Mark_Refused(QWidget* cell, const std::string& reason) {
   if (!cell) return;
   const QString why = QString::fromStdString(reason);
   if (!Is_Marked_Refused(cell)) {

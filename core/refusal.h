@@ -61,6 +61,10 @@ void Refuse_Focused_Entry(const std::string& reason);
 // the text breaks the rule) marks it until then, not until its next text.
 void Keep_Text_Rule(QLineEdit& box, std::function<std::string(const QString& text)> fault);
 
+// Marks `cell` as Refuse_Entry does, without the beep and the status text:
+// for an entry refused before that the program shows again.
+void Mark_Refused(QWidget* cell, const std::string& reason);
+
 // Takes the mark off the cell; the status text goes too when it is the
 // cell's reason.
 void Clear_Refusal(QWidget* cell);

@@ -8,8 +8,10 @@
 #include "period_pages.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
+#include "refusal.h"
 #include "screen_code.h"
 #include "statement_item.h"
+#include "window_commands.h"
 
 namespace qv {
 namespace {
@@ -46,10 +48,17 @@ void delete_last_period(AppState& state, ScreenHost& screens, MainWindowView& vi
   Clear_Data_Arrays(state, static_cast<int16_t>(c.NumYrs + 1));
   Set_Period_Page_Controls(state, view);
   Adjust_Valuation_Dates_After_Delete(state);
-  if (c.CurrScreenType == ScreenCode::MainMenu)
+  if (c.CurrScreenType == ScreenCode::Valuation && c.NumYrs < 2) {
+    // No valuation of one period: the main menu, saying why.
+    screens.Unload_Current_Frm();
+    screens.Show_Screen(ScreenCode::MainMenu);
     show_period_count(state, screens);
-  else
+    Show_Status_Text(kValuationNeedsTwoPeriods);
+  } else if (c.CurrScreenType == ScreenCode::MainMenu) {
+    show_period_count(state, screens);
+  } else {
     screens.Display_Current_Form();
+  }
   c.FileChanged = 1;
 }
 

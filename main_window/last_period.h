@@ -24,7 +24,9 @@ void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view)
 // year." otherwise): the open entry or graph screen closes first (committing
 // what it shows), a shown last page stays the last page, the removed column
 // is cleared, the page controls and the valuation dates follow, the open
-// screen is shown for the new number of periods; FileChanged := 1. When any
+// screen is shown for the new number of periods (the valuation screen, left
+// with one period, gives way to the main menu, the status bar saying why);
+// FileChanged := 1. When any
 // step fails, the program state is put back exactly as it was before the
 // command and the error reaches the caller.
 void Delete_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view);

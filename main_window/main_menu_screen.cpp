@@ -230,7 +230,7 @@ bool MainMenuScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainMenu_Valuation_Cmd(AppState& state, WindowCommands& commands, ScreenHost& screens) {
-  if (!commands.VBA_Balance_Check()) return;
+  if (!commands.Valuation_Check()) return;
   commands.Process_And_Display_Screen(ScreenCode::ValueReport);
   commands.Process_And_Display_Screen(ScreenCode::Valuation);
   state.company.ValueReport_Loaded = kFalse;

@@ -26,9 +26,11 @@
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "recording_page_target.h"
+#include "refusal.h"
 #include "scripted_prompter.h"
 #include "valuation_screen.h"
 #include "valuation_tab_controls.h"
+#include "window_commands.h"
 
 namespace qv {
 namespace {
@@ -198,6 +200,60 @@ TEST_F(ValuationWindow, DeleteLastPeriodMovesTheTargetRangeStart) {
   EXPECT_EQ(controls(screen->target()).txtTargetEndDate->text(), "Dec - 2005");
   EXPECT_EQ(controls(screen->sensitivity()).txtStartDate->text(), "Jan - 2004");
   EXPECT_EQ(controls(screen->settings()).cboStartDate->currentText(), "Jan - 2004");
+}
+
+// A company of one period has nothing to value (its first period holds no
+// number of shares and no cost of capital): neither the toolbar's nor the
+// main menu's Valuation opens the screen, each saying why; deleting the
+// second period with the screen open takes the screen away, the status bar
+// saying why.
+TEST_F(ValuationWindow, ACompanyOfOnePeriodIsNotValued) {
+  for (const char* route : {"toolbar", "main menu"}) {
+    SCOPED_TRACE(route);
+    state_ = testing::make_empty_company("AUS", 1);
+    state_->company.CurrComName = "Valued Co";
+    state_->company.FirstDispPeriod = 1;
+    state_->company.NumDispPeriods = 1;
+    Run_Recalculation_Chain(*state_);
+    prompter_.messages.clear();
+    MainWindow w(*state_);
+    w.show();
+    Enable_Main_Commands(*state_, w);
+    w.screens().Show_Screen(ScreenCode::MainMenu);
+    if (std::string(route) == "toolbar") {
+      w.findChild<QAction*>("tbValuation")->trigger();
+    } else {
+      auto* button = w.findChild<QPushButton*>("cmdBttn_8");
+      ASSERT_NE(button, nullptr);
+      button->click();
+    }
+    ASSERT_EQ(prompter_.messages.size(), 1u);
+    EXPECT_EQ(prompter_.messages[0].text, kValuationNeedsTwoPeriods);
+    EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
+    EXPECT_EQ(w.screens().active_form_name(), "frmMainMenu");
+    EXPECT_EQ(w.screens().open_count(), 1);
+    EXPECT_FALSE(is_true(state_->company.ValHist_Loaded));
+  }
+
+  state_ = testing::make_empty_company("AUS", 2);
+  state_->company.CurrComName = "Valued Co";
+  state_->company.FirstDispPeriod = 1;
+  state_->company.NumDispPeriods = 2;
+  for (int p = 1; p <= 2; ++p) state_->engine.WACC_Arr(14, p) = Cell(10.0f + p);
+  Run_Recalculation_Chain(*state_);
+  prompter_.messages.clear();
+  MainWindow w(*state_);
+  w.show();
+  Enable_Main_Commands(*state_, w);
+  w.findChild<QAction*>("tbValuation")->trigger();
+  ASSERT_NE(valuation(w), nullptr);
+  w.menu_item(MainMenu::Edit, 12)->trigger();
+  EXPECT_EQ(state_->company.NumYrs, 1);
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+  EXPECT_EQ(w.screens().active_form_name(), "frmMainMenu");
+  EXPECT_EQ(state_->company.CurrScreenType, ScreenCode::MainMenu);
+  EXPECT_FALSE(is_true(state_->company.ValHist_Loaded));
+  EXPECT_EQ(Status_Text().toStdString(), kValuationNeedsTwoPeriods);
 }
 
 // Edit "Delete Last Period" with the Target tab on show: its opening data

@@ -339,8 +339,15 @@ bool WindowCommands::VBA_Balance_Check() {
   return false;
 }
 
+bool WindowCommands::Valuation_Check() {
+  if (!VBA_Balance_Check()) return false;
+  if (state_.company.NumYrs >= 2) return true;
+  message_box(kValuationNeedsTwoPeriods, MsgButtons::Ok, MsgIcon::Information, "Edit Check");
+  return false;
+}
+
 void WindowCommands::Process_Valuation_Cmd() {
-  if (!VBA_Balance_Check()) return;
+  if (!Valuation_Check()) return;
   Process_And_Display_Screen(ScreenCode::ValueReport);
   Process_And_Display_Screen(ScreenCode::Valuation);
   if (screens_.active_form_name() != Screen_Form_Name(ScreenCode::Valuation, true)) return;

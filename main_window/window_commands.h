@@ -17,6 +17,13 @@
 
 namespace qv {
 
+// A valuation values the periods after the one it starts from, and the first
+// period holds no number of shares and no cost of capital: a company of one
+// period has nothing to value.
+inline constexpr const char* kValuationNeedsTwoPeriods =
+    "This feature cannot be enabled until the company has at least two periods: a valuation starts after the "
+    "first period, which holds no number of shares and no cost of capital.";
+
 // What the commands show or call besides the screens of the registry.
 class CommandTargets {
  public:
@@ -181,6 +188,9 @@ class WindowCommands {
   // "This feature cannot be enabled until the VBA Balance Sheet is
   // balanced." and false.
   bool VBA_Balance_Check();
+  // Before the valuation opens: the value-based balance check, then at
+  // least two periods (kValuationNeedsTwoPeriods otherwise, and false).
+  bool Valuation_Check();
   // The toolbar's valuation: the check, the value report then the valuation
   // screen, the growth test.
   void Process_Valuation_Cmd();

@@ -291,7 +291,7 @@ void frmAnalysis::Update_Graph() {
     else if (Graphed_Row(sel, 2) == 0)
       Plot_Combined_Single(item1, Is_Percentage_Row(row1));
     else
-      Plot_Combined_Graph(item2, item1, 2, 1, Is_Percentage_Row(row2));
+      Plot_Combined_Graph(item2, item1, 2, 1, Is_Percentage_Row(row2), Is_Percentage_Row(row1));
     return;
   }
   // A default row that is not graphed has position 0 and draws nothing.
@@ -506,7 +506,8 @@ void frmAnalysis::Plot_Item_Graph(int16_t item, int16_t position, bool percentag
   g.set_draw_action(kDrawGraph);
 }
 
-void frmAnalysis::Plot_Combined_Graph(int16_t itemA, int16_t itemB, int16_t setA, int16_t setB, bool percentage) {
+void frmAnalysis::Plot_Combined_Graph(int16_t itemA, int16_t itemB, int16_t setA, int16_t setB, bool percentA,
+                                      bool percentB) {
   if (screen_.NumAnalysisYrs < 2 || itemA == 0 || itemB == 0) return;
   const ItemRange a = Get_Item_Range(state_, itemA, screen_.NumAnalysisYrs);
   const ItemRange b = Get_Item_Range(state_, itemB, screen_.NumAnalysisYrs);
@@ -514,15 +515,35 @@ void frmAnalysis::Plot_Combined_Graph(int16_t itemA, int16_t itemB, int16_t setA
   const int16_t n = Check_Num_Periods();
   const std::string labelA = Get_Item_Label(state_, itemA);
   const std::string labelB = Get_Item_Label(state_, itemB);
+  // A percentage beside an amount goes on the right-hand axis, each axis
+  // scaled to its own result; results of one unit share the left one.
+  const bool mixed = percentA != percentB;
+  const ItemRange& amount = percentA ? b : a;
+  const ItemRange& percentage = percentA ? a : b;
+  const bool at_last = screen_.CurrGraphYear == screen_.NumAnalysisYrs;
   Chart& g = *graphs_[2];
   g.set_graph_type(graph_type_);
   g.set_num_sets(2);
+  for (const auto& [set, percent] : {std::pair{setA, percentA}, std::pair{setB, percentB}}) {
+    g.set_current_set(set);
+    g.set_on_right_axis(mixed && percent);
+  }
   if (graph_type_ == kGraphLine) g.set_line_option(kLineMarkers);
-  g.set_axis_caption(percentage ? "%" : "$");
+  g.set_axis_caption(percentA && percentB ? "%" : "$");
   g.set_title(labelB + " - " + labelA);
-  if (screen_.CurrGraphYear == screen_.NumAnalysisYrs) {
+  if (at_last) {
     g.set_axis_max(5);
     g.set_axis_min(0);
+  } else {
+    g.set_axis_max(mixed ? amount.maximum : std::max(a.maximum, b.maximum));
+    g.set_axis_min(mixed ? amount.minimum : std::min(a.minimum, b.minimum));
+  }
+  if (mixed) {
+    g.set_right_axis_caption("%");
+    g.set_right_axis_max(at_last ? 5 : percentage.maximum);
+    g.set_right_axis_min(at_last ? 0 : percentage.minimum);
+  }
+  if (at_last) {
     g.set_num_points(2);
     for (int16_t j = 1; j <= 2; ++j) {
       g.set_current_point(j);
@@ -534,8 +555,6 @@ void frmAnalysis::Plot_Combined_Graph(int16_t itemA, int16_t itemB, int16_t setA
     }
   } else {
     g.set_num_points(n);
-    g.set_axis_max(std::max(a.maximum, b.maximum));
-    g.set_axis_min(std::min(a.minimum, b.minimum));
     for (int16_t j = 1; j <= n; ++j) {
       const auto p = static_cast<int16_t>(screen_.CurrGraphYear + j - 1);
       g.set_current_point(j);
@@ -569,6 +588,7 @@ void frmAnalysis::Plot_Combined_Single(int16_t item, bool percentage) {
   g.set_axis_caption(percentage ? "%" : "$");
   g.set_title(label);
   g.set_current_set(1);
+  g.set_on_right_axis(false);  // one result: the one value axis
   if (screen_.CurrGraphYear == screen_.NumAnalysisYrs) {
     g.set_axis_max(5);
     g.set_axis_min(0);
@@ -619,11 +639,13 @@ void frmAnalysis::chkItem_Click(int index) {
         if (two) {
           Plot_Item_Graph(item, outcome.position, Is_Percentage_Row(row));
         } else if (outcome.position == 1) {
-          const int16_t other = Get_Item_Number(Get_Graph_Item(screen_.Selection, 2), screen_.CapitalBase);
-          Plot_Combined_Graph(other, item, 2, 1, Is_Percentage_Row(row));
+          const int16_t other_row = Get_Graph_Item(screen_.Selection, 2);
+          const int16_t other = Get_Item_Number(other_row, screen_.CapitalBase);
+          Plot_Combined_Graph(other, item, 2, 1, Is_Percentage_Row(other_row), Is_Percentage_Row(row));
         } else {
-          const int16_t other = Get_Item_Number(Get_Graph_Item(screen_.Selection, 1), screen_.CapitalBase);
-          Plot_Combined_Graph(item, other, 2, 1, Is_Percentage_Row(row));
+          const int16_t other_row = Get_Graph_Item(screen_.Selection, 1);
+          const int16_t other = Get_Item_Number(other_row, screen_.CapitalBase);
+          Plot_Combined_Graph(item, other, 2, 1, Is_Percentage_Row(row), Is_Percentage_Row(other_row));
         }
         break;
     }

@@ -128,7 +128,11 @@ class frmAnalysis : public QWidget,
   // Limits the number box (Check_Num_Periods) and returns the number.
   int16_t Check_Num_Periods();
   void Plot_Item_Graph(int16_t item, int16_t position, bool percentage);
-  void Plot_Combined_Graph(int16_t itemA, int16_t itemB, int16_t setA, int16_t setB, bool percentage);
+  // The two results in the combined chart, each flagged when it is a
+  // percentage. Results of one unit share the value axis; a percentage
+  // beside an amount goes on an axis of its own on the right ("%"), the
+  // amount keeping the left one ("$"), each scaled to its own range.
+  void Plot_Combined_Graph(int16_t itemA, int16_t itemB, int16_t setA, int16_t setB, bool percentA, bool percentB);
   void Clear_Graph(int16_t position);
   // The combined chart with one result alone: one set, its label the title
   // and the only legend.

@@ -324,6 +324,41 @@ TEST_F(AnalysisScreen, SelectionInTwoInOne) {
   EXPECT_EQ(g[2]->drawn.back().title, "VBA Open. Capital");
 }
 
+// "2-in-1" of an amount and a percentage (Ecn.V beside the cost of
+// capital): the percentage on an axis of its own on the right, captioned
+// "%" and scaled to its values; the amount on the left, captioned "$". Two
+// amounts share the left-hand axis; a result alone has no right-hand one.
+TEST_F(AnalysisScreen, TwoInOneGivesAPercentageBesideAnAmountItsOwnAxis) {
+  auto s = analysis_company(6);
+  auto w = open(*s);
+  w->optOne->click();
+  EXPECT_FALSE(g[3]->drawn.back().has_right_axis());  // two amounts
+  EXPECT_EQ(g[3]->drawn.back().axis_caption, "$");
+  w->chkItem[8]->click();  // untick row 9: position 2 free
+  w->chkItem[4]->click();  // tick row 5, the cost of capital
+  for (const char* when : {"ticked", "redrawn"}) {
+    SCOPED_TRACE(when);
+    const ChartData& d = g[3]->drawn.back();
+    ASSERT_EQ(d.num_sets, 2);
+    EXPECT_EQ(d.on_right, (std::vector<bool>{false, true}));
+    EXPECT_EQ(d.axis_caption, "$");
+    EXPECT_EQ(d.axis_max, 2306);  // row 8, periods 2 to 6
+    EXPECT_EQ(d.axis_min, 0);
+    EXPECT_EQ(d.right_caption, "%");
+    EXPECT_EQ(d.right_max, 16);
+    EXPECT_EQ(d.right_min, 0);
+    EXPECT_EQ(d.plotted(1, 1), 2302);
+    EXPECT_EQ(d.plotted(2, 1), 12);
+    w->Update_Graph();
+  }
+  w->chkItem[7]->click();  // untick row 8: the cost of capital alone
+  const ChartData& alone = g[3]->drawn.back();
+  EXPECT_EQ(alone.num_sets, 1);
+  EXPECT_FALSE(alone.has_right_axis());
+  EXPECT_EQ(alone.axis_caption, "%");
+  EXPECT_EQ(alone.axis_max, 16);
+}
+
 TEST_F(AnalysisScreen, NameListRenamesTheEconomicValues) {
   auto s = analysis_company(6);
   auto w = open(*s);

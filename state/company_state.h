@@ -15,6 +15,16 @@
 
 namespace qv {
 
+// The projection target results were worked out on: the number of shares
+// the prices divide by, the number of projected periods and the method of
+// projection (1 constant, 2 period by period).
+struct TargetResultBasis {
+  int32_t shares = 0;
+  int16_t periods = 0;
+  uint8_t method = 0;
+  bool operator==(const TargetResultBasis&) const = default;
+};
+
 // The results the valuation screen shows and the company save stores in the
 // company's Projection_Table row; a result not worked out (an empty box) is
 // absent and stored as no value.
@@ -29,6 +39,10 @@ struct ValuationResults {
   // company anew (its changes discarded) empties them, so that leaving and
   // reopening the screen shows the last computed results until then.
   std::vector<std::string> shown_texts{};
+  // The projection they were worked out on; for results read from the
+  // working database, the one the valuation screen first shows them beside.
+  // The valuation screen clears results that no longer stand on it.
+  std::optional<TargetResultBasis> basis{};
 };
 
 struct CompanyState {

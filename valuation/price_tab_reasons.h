@@ -31,4 +31,15 @@ inline std::string Unreachable_Reason(TargetDriver driver) {
 inline constexpr const char* kNoTargetReason =
     "Not worked out: the number of shares is 0, so there is no share price to target.";
 
+// A number of periods typed and not applied (no Enter): a change waits for
+// it, so that all its passes are worked out over one number of periods.
+inline constexpr const char* kPeriodsNotApplied =
+    "Not done: the number of periods shown has not been applied. Press Enter in \"Number of Periods\" first.";
+
+// Target results worked out on another projection than the one the
+// valuation now stands on.
+inline constexpr const char* kTargetResultsCleared =
+    "Cleared: the target results were worked out on another number of shares or of projected periods. Enter the "
+    "targeted price again on the Target tab.";
+
 }  // namespace qv::price_tabs

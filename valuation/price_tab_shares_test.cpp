@@ -55,34 +55,6 @@ class PriceTabShares : public testing::ValuationScreenTest {
     return cell_to_int32(state_->engine.ValuationArr(valuation::kVBABase + valuation::kShares, state_->company.NumYrs));
   }
 
-  // Project, period by period, n periods with no growth and the last actual
-  // WACC (as the screen seeds them), and `shares` typed into every shown
-  // "No. of shares" cell; then OK.
-  void project_with_shares(int n, const std::string& shares) {
-    ValHistWithoutStore& s = *screen_;
-    controls(s).SSTab1->setCurrentIndex(3);
-    controls(s.projection()).optProjectionMethod[1]->setChecked(true);
-    controls(s.projection()).txtNumYearToProject->setText(QString::number(n));
-    s.projection_opened = [shares](frmProjection& p) {
-      QTimer::singleShot(0, &p, [&p, shares] {
-        for (int c = 0; c < p.NumShownColumns(); ++c) {
-          QLineEdit* cell = p.grid()->cell(projection_rows::kNumShares, c);
-          cell->setFocus();
-          QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
-          QApplication::sendEvent(cell, &key);  // a key: the screen counts the entry as typed
-          cell->setText(QString::fromStdString(shares));
-        }
-        p.cmdOK->click();
-        if (p.isVisible()) {
-          ADD_FAILURE() << "the projection screen stayed open";
-          p.done(0);
-        }
-      });
-    };
-    controls(s.projection()).cmdProject->click();
-    s.projection_opened = nullptr;
-  }
-
   // The Settings tab's share price for the valuation from `start` to `end`.
   double settings_price(const std::string& start, const std::string& end) {
     auto& t = controls(screen_->settings());
@@ -126,7 +98,7 @@ TEST_F(PriceTabShares, OneRunDividesByTheSharesOfTheFirstProjectedPeriod) {
     const int32_t last_shares = last_actual_shares();
     ASSERT_GT(last_shares, 0);
     const int32_t shares = last_shares * c.shares_factor;
-    project_with_shares(5, number_text(shares));
+    testing::Project_With_Shares(*screen_, 5, number_text(shares));
     ASSERT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
     ASSERT_EQ(settings().ProjectionMethod, 2);
     ASSERT_EQ(cell_to_int32(settings().SpecificProjArr(11, 1)), shares);
@@ -259,13 +231,21 @@ TEST_F(PriceTabShares, WithoutSharesThePricesAreNotAvailableAndTheTargetSaysWhy)
   EXPECT_FALSE(kept.vfg.has_value());
   EXPECT_FALSE(kept.vfgpercent.has_value());
   EXPECT_FALSE(kept.MVA.has_value());
-  // An actual change is refused for the same reason, typed or stepped.
-  enter(g.txtTargetActualNopat, "2");
-  EXPECT_TRUE(Is_Marked_Refused(g.txtTargetActualNopat));
-  EXPECT_EQ(g.txtTargetActualNopat->toolTip().toStdString(), price_tabs::kNoTargetReason);
-  g.txtTargetActualCapital->setText("1");
-  g.spnCapitalTarget->up_arrow()->click();
-  EXPECT_TRUE(Is_Marked_Refused(g.txtTargetActualCapital));
+  // An actual change is refused for the same reason, typed or stepped: the
+  // status bar says why; the entry, which is not what is wrong, keeps its
+  // text unframed.
+  for (QLineEdit* box : {g.txtTargetActualNopat, g.txtTargetActualCapital}) {
+    Show_Status_Text({});
+    if (box == g.txtTargetActualNopat) {
+      enter(box, "2");
+    } else {
+      box->setText("1");
+      g.spnCapitalTarget->up_arrow()->click();
+    }
+    EXPECT_EQ(Status_Text().toStdString(), price_tabs::kNoTargetReason);
+    EXPECT_FALSE(Is_Marked_Refused(box));
+    EXPECT_EQ(shares_test_text(box), box == g.txtTargetActualNopat ? "2" : "1");
+  }
   EXPECT_EQ(projections, 0);
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
   s.projection_run = nullptr;

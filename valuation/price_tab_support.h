@@ -13,11 +13,13 @@
 #include "entry_checks.h"
 #include "main_window_view.h"
 #include "number_format.h"
+#include "price_tab_reasons.h"
 #include "prompter.h"
 #include "refusal.h"
 #include "screen_support.h"
 #include "target_solver.h"
 #include "valuation_projection.h"
+#include "valuation_session.h"
 #include "vb_bool.h"
 
 namespace qv::price_tabs {
@@ -38,7 +40,12 @@ inline bool blank(const QLineEdit& box) { return is_true(isBlankText(Cell(text_o
 inline std::optional<double> value_of(const QLineEdit& box) { return parse_numeric_text(text_of(box)); }
 // The box read whole, a text that is no number (an empty box too) as 0.
 inline double number_in(const QLineEdit& box) { return value_of(box).value_or(0); }
-inline void set_text(QLineEdit& box, const std::string& text) { box.setText(QString::fromStdString(text)); }
+// The program's text in the box: a refusal mark goes with what it framed,
+// also when the text is the one the box held.
+inline void set_text(QLineEdit& box, const std::string& text) {
+  box.setText(QString::fromStdString(text));
+  Clear_Refusal(&box);
+}
 
 // The message, then the box emptied and given the focus.
 inline void refuse(QLineEdit& box, const std::string& text) {
@@ -71,10 +78,8 @@ inline std::string exact_text(double v) {
 }
 
 // A change the program writes into a change box (a spinner's step, the
-// changes a % change sets): two decimals, as every rate box of the screen
-// shows its rate, and any further decimals the change applied has, up to
-// the seven of the smallest adjustment ("2.00", "-0.50", "8.752213").
-inline constexpr std::string_view kPicChange = "#,##0.00#####";
+// changes a % change sets), as the screen shows a rate the analyst gives.
+inline constexpr std::string_view kPicChange = valuation_screen::kPicRateAsGiven;
 inline std::string change_text(double v) { return format_number(v, kPicChange); }
 
 inline void Show_Min_Adjustment_Message() {
@@ -97,6 +102,16 @@ inline bool accept_price_periods(QLineEdit& years, QLineEdit& end_date, const st
     end_date.clear();
     return false;
   }
+  Clear_Refusal(&years);  // accepted: a key refused before leaves no frame
+  return true;
+}
+
+// True, after refusing (the periods box framed, saying why, and focused),
+// when the periods box does not show the number of periods the tab applied.
+inline bool refuses_unapplied_periods(QLineEdit& years, double applied) {
+  if (applied > 0 && value_of(years) == applied) return false;
+  Refuse_Entry(&years, kPeriodsNotApplied);
+  years.setFocus();
   return true;
 }
 
@@ -120,6 +135,7 @@ inline std::optional<double> accepted_change(QLineEdit& box) {
     box.setFocus();
     return std::nullopt;
   }
+  Clear_Refusal(&box);  // accepted: a key refused before leaves no frame
   return v;
 }
 
@@ -161,6 +177,38 @@ class RunSharesHold {
  private:
   std::optional<int32_t>& flag_;
   std::optional<int32_t> before_;
+};
+
+// Puts the constant projection's growth rates (the Projection tab's NOPAT
+// and capital boxes and the settings behind them) back as they stood when a
+// handler of the Sensitivity or Target tab began, when the handler leaves
+// the valuation on the period-by-period projection: its constant passes and
+// a solve's trials are the run's own, and Project must not take them for the
+// analyst's rates. A handler that leaves the valuation on a constant
+// projection leaves the rates it stands on.
+class ConstantRatesHold {
+ public:
+  ConstantRatesHold(AppState& state, ValuationSession& session)
+      : settings_(state.engine.ProjectionSettings),
+        events_(session.events),
+        nopat_(settings_.Nopat),
+        capital_(settings_.Capital),
+        nopat_text_(session.ConstantNopatText),
+        capital_text_(session.ConstantCapitalText) {}
+  ConstantRatesHold(const ConstantRatesHold&) = delete;
+  ConstantRatesHold& operator=(const ConstantRatesHold&) = delete;
+  ~ConstantRatesHold() {
+    if (settings_.ProjectionMethod != 2) return;
+    settings_.Nopat = nopat_;
+    settings_.Capital = capital_;
+    events_.constant_rates_set(nopat_text_, capital_text_);
+  }
+
+ private:
+  Projection_Settings& settings_;
+  ValuationEvents& events_;
+  double nopat_, capital_;
+  std::string nopat_text_, capital_text_;
 };
 
 }  // namespace qv::price_tabs

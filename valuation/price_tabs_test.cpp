@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +32,9 @@
 #include "spin_button.h"
 #include "projection_tables.h"
 #include "target_solver.h"
+#include "valuation_projection.h"
 #include "valuation_test_support.h"
+#include "value_based_rows.h"
 
 namespace qv {
 namespace {
@@ -609,6 +613,203 @@ TEST_F(PriceTabs, NegativeOpeningNopatIsNotSolved) {
   EXPECT_FALSE(controls(s.sensitivity()).spnNopatInc->isEnabled());
 }
 
+// A loss in the last actual period: NOPAT is neither varied nor solved, and
+// an actual WACC change, typed or stepped, stays in place for the re-solve of
+// capital that follows it: the capital change found, applied beside it,
+// reaches the targeted price.
+TEST_F(PriceTabs, CapitalReSolveKeepsTheActualWaccBesideANegativeOpeningNopat) {
+  for (const bool stepped : {false, true}) {
+    SCOPED_TRACE(stepped ? "stepped" : "typed");
+    state_ = testing::make_priced_company(4, 900000, -300000);
+    CompanyState& c = state_->company;
+    c.ValRep_Nopat = cell_to_double(state_->engine.ValueReportArr(value_report::Nopat, c.NumYrs));
+    ASSERT_LT(c.ValRep_Nopat, 0);
+    screen_ = std::make_unique<PriceTabScreen>(*state_, view_);
+    screen_->resize(1100, 760);
+    screen_->Form_Load();
+    screen_->show();
+    PriceTabScreen& s = *screen_;
+    controls(s.settings()).optPerpetuity[3]->click();  // "Realised End Capital Value"
+    enter(controls(s.settings()).txtValEV, "500000000");
+    choose_tab(6);
+    auto& t = controls(s.target());
+    type(t.txtTargetNumberOfYears, "5");
+    const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
+    const double T = std::round(current * 111) / 100;
+    enter(t.txtTargetedPrice, number_text(T));
+    EXPECT_EQ(text(t.txtTargetChangeNopat), "");
+    if (stepped) {
+      t.txtTargetActualWACC->setText("0");
+      press(t.spnWACCTarget, true);
+    } else {
+      enter(t.txtTargetActualWACC, "-1");
+    }
+    ASSERT_DOUBLE_EQ(*parse_numeric_text(text(t.txtTargetActualWACC)), -1);
+    const std::string capital = text(t.txtTargetChangeCapital);
+    ASSERT_TRUE(parse_numeric_text(capital).has_value());
+    EXPECT_TRUE(locked_cyan(*t.txtTargetChangeCapital));
+    EXPECT_TRUE(flags_down());
+
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(t.txtTargetChangeCapital, &dbl);
+    EXPECT_EQ(text(t.txtTargetActualCapital), capital);
+    EXPECT_DOUBLE_EQ(*parse_numeric_text(text(t.txtTargetActualWACC)), -1);
+    EXPECT_NEAR(*parse_numeric_text(text(t.txtTargetNewSharePrice)), T, 0.011);
+    EXPECT_TRUE(flags_down());
+    prompter_.messages.clear();
+  }
+}
+
+// The runs of the Sensitivity and Target tabs end on the period-by-period
+// projection: their constant passes and a solve's trials (a capital change
+// of -99.9999999 for a target out of reach) leave the constant projection's
+// growth rates as they stood when the run began (the analyst's, or the
+// Target tab's base projection of its number of periods), and Project takes
+// those.
+TEST_F(PriceTabs, RunsLeaveTheConstantRatesAsTheyStoodBefore) {
+  for (const int tab : {5, 6}) {
+    SCOPED_TRACE(tab == 5 ? "Sensitivity" : "Target");
+    PriceTabScreen& s = open_screen();
+    auto& p = controls(s.projection());
+    choose_tab(3);
+    p.optProjectionMethod[0]->setChecked(true);
+    p.txtNumYears->setText("3");
+    p.txtNopat->setText("2.50");
+    p.txtCapital->setText("1.00");
+    p.cmdProject->click();
+    choose_tab(tab);
+    if (tab == 6) type(controls(s.target()).txtTargetNumberOfYears, "3");
+    const std::pair<std::string, std::string> before{text(p.txtNopat), text(p.txtCapital)};
+    const std::pair<double, double> applied{settings().Nopat, settings().Capital};
+    if (tab == 5) {
+      type(controls(s.sensitivity()).txtNumberOfYears, "3");
+    } else {
+      auto& t = controls(s.target());
+      const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
+      enter(t.txtTargetedPrice, number_text(std::round(current * 5000) / 100));
+      EXPECT_EQ(text(t.txtTargetChangeCapital), "");  // out of reach: its trials went down to -99.9999999
+    }
+    EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+    EXPECT_EQ(settings().ProjectionMethod, 2);
+    EXPECT_EQ(std::make_pair(text(p.txtNopat), text(p.txtCapital)), before);
+    EXPECT_EQ(std::make_pair(settings().Nopat, settings().Capital), applied);
+    choose_tab(3);
+    p.optProjectionMethod[0]->setChecked(true);
+    p.cmdProject->click();
+    EXPECT_EQ(settings().ProjectionMethod, 1);
+    EXPECT_EQ(std::make_pair(settings().Nopat, settings().Capital), applied);
+  }
+}
+
+// A number of periods typed without Enter is not taken by a change (its
+// constant passes would take the periods applied, its WACC pass the ones
+// typed): the change is refused, the periods box framed, saying why, and
+// nothing is projected; what was typed stays.
+TEST_F(PriceTabs, AChangeWaitsForTheNumberOfPeriodsTypedToBeApplied) {
+  QMainWindow main;  // whose status bar says why
+  main.show();
+  PriceTabScreen& s = open_screen();
+  auto& n = controls(s.sensitivity());
+  auto& g = controls(s.target());
+  choose_tab(5);
+  type(n.txtNumberOfYears, "3");
+  choose_tab(6);
+  type(g.txtTargetNumberOfYears, "3");
+  const double current = *parse_numeric_text(text(g.txtTargetCurrentPrice));
+  const std::string targeted = number_text(std::round((current + 0.5) * 100) / 100);
+  struct Case {
+    const char* what;
+    int tab;
+    std::function<void()> change;
+    QLineEdit* box;  // the change's box, its text kept
+  };
+  const Case cases[] = {
+      {"Sensitivity's % change typed", 5, [&] { enter(n.txtPercentChange, "2"); }, n.txtPercentChange},
+      {"Sensitivity's NOPAT change typed", 5, [&] { enter(n.txtNopatChange, "3"); }, n.txtNopatChange},
+      {"Sensitivity's WACC change stepped", 5, [&] { press(n.spnWACCInc, true); }, n.txtWACCChange},
+      {"Target's actual capital typed", 6, [&] { enter(g.txtTargetActualCapital, "-2"); }, g.txtTargetActualCapital},
+      {"Target's actual WACC stepped", 6, [&] { press(g.spnWACCTarget, true); }, g.txtTargetActualWACC},
+      {"targeted price", 6, [&] { enter(g.txtTargetedPrice, "9"); }, g.txtTargetedPrice},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    choose_tab(k.tab);  // the Target tab shown again works its number of periods out afresh
+    if (k.tab == 6) {
+      enter(g.txtTargetedPrice, targeted);
+      g.txtTargetActualWACC->setText("0");
+    }
+    QLineEdit& years = k.tab == 5 ? *n.txtNumberOfYears : *g.txtTargetNumberOfYears;
+    years.setText("25");
+    const Projection_Settings before = settings();
+    const std::string price = text(k.tab == 5 ? n.txtNewSharePrice : g.txtTargetNewSharePrice);
+    prompter_.messages.clear();
+    k.change();
+    const std::string typed = text(k.box);
+    EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+    EXPECT_TRUE(Is_Marked_Refused(&years));
+    EXPECT_EQ(years.toolTip().toStdString(), price_tabs::kPeriodsNotApplied);
+    EXPECT_EQ(Status_Text().toStdString(), price_tabs::kPeriodsNotApplied);
+    EXPECT_EQ(text(&years), "25");
+    EXPECT_EQ(settings().numprojyears, before.numprojyears);
+    EXPECT_EQ(settings().ProjectionMethod, before.ProjectionMethod);
+    EXPECT_EQ(text(k.tab == 5 ? n.txtNewSharePrice : g.txtTargetNewSharePrice), price);
+    leave(k.box);
+    EXPECT_EQ(text(k.box), typed);
+    EXPECT_TRUE(flags_down());
+    years.setText("3");  // the periods applied again: the frame goes
+    EXPECT_FALSE(Is_Marked_Refused(&years));
+  }
+}
+
+// A key a box refuses frames the box; the box's entry accepted afterwards
+// (Enter, or leaving a Projection tab box) takes the frame off, also when
+// its text ("1.00") is the one it held.
+TEST_F(PriceTabs, AnAcceptedEntryLosesTheFrameOfAKeyRefusedBefore) {
+  PriceTabScreen& s = open_screen();
+  s.activateWindow();
+  QApplication::setActiveWindow(&s);
+  auto& n = controls(s.sensitivity());
+  auto& g = controls(s.target());
+  auto& p = controls(s.projection());
+  choose_tab(5);
+  type(n.txtNumberOfYears, "3");
+  struct Case {
+    const char* what;
+    int tab;
+    QLineEdit* box;
+    const char* text;
+    bool leaves;  // accepted when left, not on Enter
+  };
+  const Case cases[] = {
+      {"Sensitivity's % change", 5, n.txtPercentChange, "1.00", false},
+      {"Sensitivity's NOPAT change", 5, n.txtNopatChange, "1.00", false},
+      {"Sensitivity's number of periods", 5, n.txtNumberOfYears, "3", false},
+      {"Target's number of periods", 6, g.txtTargetNumberOfYears, "3", false},
+      {"targeted price", 6, g.txtTargetedPrice, "", false},
+      {"actual NOPAT change", 6, g.txtTargetActualNopat, "1.00", false},
+      {"Projection's NOPAT rate", 3, p.txtNopat, "1.00", true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    choose_tab(k.tab);
+    const std::string typed =
+        *k.text ? k.text : number_text(std::round(*parse_numeric_text(text(g.txtTargetCurrentPrice)) * 101) / 100);
+    k.box->setText(QString::fromStdString(typed));
+    k.box->setFocus();
+    QApplication::processEvents();
+    type(k.box, "x", false);
+    ASSERT_TRUE(Is_Marked_Refused(k.box));
+    if (k.leaves)
+      leave(k.box);
+    else
+      type(k.box, "", true);
+    EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+    EXPECT_FALSE(Is_Marked_Refused(k.box));
+    EXPECT_EQ(*parse_numeric_text(text(k.box)), *parse_numeric_text(typed));
+  }
+}
+
 // Every red box says why, in its tip and in the status bar: an opening
 // figure below 0, a required change that cannot be found. A refused box's
 // frame goes when the program writes a figure into it.
@@ -652,7 +853,8 @@ TEST_F(PriceTabs, RedBoxesSayWhyAndAWrittenFigureTakesTheFrameOff) {
   EXPECT_TRUE(t.txtTargetChangeCapital->toolTip().isEmpty());
 
   // A text the Projection tab's rate box refuses when it is left frames it;
-  // the Sensitivity tab writing its rate there takes the frame off.
+  // a run of the Sensitivity tab, whose passes go through that box, leaves
+  // the analyst's text as typed and framed.
   choose_tab(3);
   QLineEdit* rate = controls(s.projection()).txtNopat;
   rate->setText("1.2.3");
@@ -660,8 +862,9 @@ TEST_F(PriceTabs, RedBoxesSayWhyAndAWrittenFigureTakesTheFrameOff) {
   ASSERT_TRUE(Is_Marked_Refused(rate));
   choose_tab(5);
   type(controls(s.sensitivity()).txtNumberOfYears, "3");
-  EXPECT_FALSE(Is_Marked_Refused(rate));
-  EXPECT_EQ(text(rate), "0");  // the capital pass wrote it last
+  EXPECT_EQ(text(rate), "1.2.3");
+  EXPECT_TRUE(Is_Marked_Refused(rate));
+  EXPECT_EQ(rate->toolTip().toStdString(), kNumberRule);
   EXPECT_TRUE(flags_down());
 }
 
@@ -796,10 +999,16 @@ TEST_F(PriceTabs, ATrialRunsOnNumbersOnlyWhenTheProjectionsOkJustRevalues) {
 class StoredTargetResultsOnScreen : public testing::ValuationScreenTest {
  protected:
   // The screen of company 7 over a working database whose Projection_Table
-  // row holds `fields` (no row when there are none).
-  frmValHist& open_with_row(const std::vector<std::pair<std::string, Cell>>& fields) {
-    company();
+  // row holds `fields` (no row when there are none); `priced`: a company
+  // whose last actual period has shares and a positive share price.
+  frmValHist& open_with_row(const std::vector<std::pair<std::string, Cell>>& fields, bool priced = false) {
+    if (priced)
+      state_ = testing::make_priced_company(4);
+    else
+      company();
     state_->company.CurrDB = dir_.filePath("work.mdb").toStdString();
+    plain_.reset();
+    QFile::remove(dir_.filePath("work.mdb"));  // a fresh one for each screen
     QuarvelDBase().Create_Database(state_->company.CurrDB);
     if (!fields.empty()) {
       Database db = Database::open(state_->company.CurrDB);
@@ -897,6 +1106,84 @@ TEST_F(StoredTargetResultsOnScreen, ComputedResultsStandUntilTheCompanyIsOpenedA
   EXPECT_EQ(text(controls(plain_->settings()).Text1[6]), "7.00");
   EXPECT_EQ(text(controls(plain_->settings()).Text1[9]), "3,000");
   EXPECT_DOUBLE_EQ(*c.ValResults.tgprice, 7);
+}
+
+// Target results stand on the projection they were worked out on: the
+// analyst's own projection with another number of shares or another method
+// clears them on every tab and from what the save stores, so that the
+// company opened again shows none; the same projection applied again keeps
+// them.
+TEST_F(StoredTargetResultsOnScreen, ResultsFollowTheProjectionTheyWereWorkedOutOn) {
+  struct Case {
+    const char* what;
+    double shares_factor;  // the projection's shares over those of the run; 0: a constant projection
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"shares doubled", 2, true},
+      {"the same projection again", 1, false},
+      {"a constant projection of as many periods", 0, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    frmValHist* s = &open_with_row({}, true);
+    controls(*s).SSTab1->setCurrentIndex(6);
+    auto& t = controls(s->target());
+    t.txtTargetNumberOfYears->setText("5");
+    int16_t enter = 13;
+    s->txtTargetNumberOfYears_KeyPress(enter);
+    const double current = *parse_numeric_text(text(t.txtTargetCurrentPrice));
+    t.txtTargetedPrice->setText(QString::fromStdString(number_text(std::round((current + 1) * 100) / 100)));
+    enter = 13;
+    s->target().txtTargetedPrice_KeyPress(enter);
+    auto& r = controls(s->settings());
+    const std::array<QLineEdit*, 8> results{r.Text1[6], r.Text1[7], r.Text1[8], r.Text1[9],
+                                            r.Text1[10], r.Text1[11], r.Text2, r.Text3};
+    std::vector<std::string> worked_out;
+    for (QLineEdit* box : results) worked_out.push_back(text(box));
+    ASSERT_TRUE(parse_numeric_text(worked_out[1]).has_value());  // VFG
+    const int32_t shares = Price_Run_Shares(*state_);
+    ASSERT_GT(shares, 0);
+
+    if (k.shares_factor > 0) {
+      testing::Project_With_Shares(*s, 5, number_text(shares * k.shares_factor));
+    } else {
+      controls(*s).SSTab1->setCurrentIndex(3);
+      controls(s->projection()).optProjectionMethod[0]->setChecked(true);
+      controls(s->projection()).txtNumYears->setText("5");
+      controls(s->projection()).cmdProject->click();
+    }
+    EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+    EXPECT_EQ(Price_Run_Shares(*state_), static_cast<int32_t>(shares * std::max(k.shares_factor, 1.0)));
+    std::vector<std::string> shown;
+    for (QLineEdit* box : results) shown.push_back(text(box));
+    const ValuationResults& kept = state_->company.ValResults;
+    if (!k.cleared) {
+      EXPECT_EQ(shown, worked_out);
+      EXPECT_EQ(kept.vfg, parse_numeric_text(worked_out[1]));
+      continue;
+    }
+    EXPECT_EQ(shown, std::vector<std::string>(8)) << shown[1] << " " << shown[3];
+    EXPECT_EQ(r.Text1[7]->toolTip().toStdString(), price_tabs::kTargetResultsCleared);
+    for (QLineEdit* box : {t.txtTargetCurrentPrice, t.txtTargetChangeCapital, t.txtTargetChangeWACC})
+      EXPECT_EQ(text(box), "") << box->objectName().toStdString();
+    EXPECT_FALSE(kept.tgprice || kept.vfg || kept.MVA || kept.vfgpercent);
+    EXPECT_EQ(state_->company.FileChanged, 1);
+
+    // Saved and opened again: no target results.
+    CompanyState& c = state_->company;
+    Save_Valuation_Results(c, 7, 0);
+    const std::optional<StoredTargetResults> stored = Load_Stored_Target_Results(c.CurrDB, 7, 0);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_FALSE(stored->tgprice || stored->vfg || stored->MVA || stored->vfgpercent);
+    c.ValResults = Saved_Valuation_Results(stored);
+    s->Form_Unload();
+    plain_ = std::make_unique<frmValHist>(*state_, view_);
+    plain_->Form_Load();
+    for (QLineEdit* box : {controls(plain_->settings()).Text1[6], controls(plain_->settings()).Text1[7],
+                           controls(plain_->settings()).Text1[9]})
+      EXPECT_EQ(text(box), "");
+  }
 }
 
 }  // namespace

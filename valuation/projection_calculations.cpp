@@ -82,8 +82,7 @@ EcRoceIncreases EcRoce_Increases(float ecroce_before, double capital_before, flo
 }
 
 bool Valid_Share_Count(double shares) {
-  const double r = round_half_even(shares);
-  return r >= 1 && r <= std::numeric_limits<int32_t>::max();
+  return shares == std::floor(shares) && shares >= 1 && shares <= std::numeric_limits<int32_t>::max();
 }
 
 int Projection_Item_Of_Row(int row) {

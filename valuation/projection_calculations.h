@@ -47,9 +47,9 @@ inline constexpr int kMostShown = 6;
 // The item of Projection_Arr a row shows (0 for the year row).
 int Projection_Item_Of_Row(int row);
 
-// The number of shares a period takes: a whole number (rounded, an exact
-// half to the even neighbour) from 1 to 2,147,483,647. No shares would
-// leave the period's market capitalisation without a share price.
+// The number of shares a period takes: a whole number from 1 to
+// 2,147,483,647 (a fraction of a share is no count). No shares would leave
+// the period's market capitalisation without a share price.
 inline constexpr const char* kSharesRule = "The number of shares is a whole number from 1 to 2,147,483,647.";
 inline constexpr const char* kRefusedSharesRule =
     "Not done: the marked cell holds an entry that is not accepted. The number of shares is a whole number from 1 "

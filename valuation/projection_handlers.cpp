@@ -82,6 +82,7 @@ bool ProjectionTab::leave_years_box(QLineEdit& box) {
     show_years_out_of_range();
     return false;
   }
+  Clear_Refusal(&box);  // accepted: a key refused before leaves no frame
   return true;
 }
 
@@ -95,6 +96,7 @@ bool ProjectionTab::leave_rate_box(QLineEdit& box) {
     Refuse_Entry(&box, kNumberRule);
     return false;
   }
+  Clear_Refusal(&box);  // accepted: a key refused before leaves no frame
   return true;
 }
 
@@ -175,6 +177,7 @@ void ProjectionTab::cmdProject_Click() {
     } else if (ui_.optProjectionMethod[1]->isChecked()) {
       Process_Specific_Projection();
     }
+    session_.events.projection_applied();
   });
 }
 

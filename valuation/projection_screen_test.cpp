@@ -331,15 +331,15 @@ TEST_F(ProjectionScreenTest, OkAndCancelSaveOnlyWhatWasConfirmed) {
   EXPECT_TRUE(cell(kNumShares, 0)->hasFocus());
 }
 
-// A number of shares below 1 is refused where it is typed, on leaving the
-// cell, and again by OK and the page arrows: the cell framed red, the rule in
-// its tip and in the status bar, nothing stored.
-TEST_F(ProjectionScreenTest, ANumberOfSharesBelowOneIsRefused) {
+// A number of shares below 1 or with a fraction is refused where it is
+// typed, on leaving the cell, and again by OK and the page arrows: the cell
+// framed red, the rule in its tip and in the status bar, nothing stored.
+TEST_F(ProjectionScreenTest, ANumberOfSharesBelowOneOrWithAFractionIsRefused) {
   company("AUS", 4);
   QMainWindow main;  // whose status bar says the rule
   main.show();
   const Table& spa = state_->engine.ProjectionSettings.SpecificProjArr;
-  for (const char* typed : {"0", "-5", "0.4", "", "none"}) {
+  for (const char* typed : {"0", "-5", "0.4", "1.5", "2,000,000.5", "", "none"}) {
     SCOPED_TRACE(std::string("\"") + typed + "\"");
     user_action_ = -1;
     frmProjection& p = projection(8);
@@ -434,7 +434,7 @@ TEST_F(ProjectionScreenTest, TheProjectionBoxesFilterAndCheckWhatIsTyped) {
   controls(s.projection()).txtNopat->setFocus();
   press(controls(s.projection()).txtNopat, Qt::Key_Minus, "-");
   EXPECT_EQ(prompter_.beeps, 1);
-  EXPECT_EQ(text(controls(s.projection()).txtNopat), "0") << "the minus sign dropped";
+  EXPECT_EQ(text(controls(s.projection()).txtNopat), "0.00") << "the minus sign dropped";
   controls(s.projection()).txtNopat->clear();
   leave(controls(s.projection()).txtNopat, controls(s.projection()).txtCapital);
   EXPECT_EQ(text(controls(s.projection()).txtNopat), "0.00");  // as every rate box shows 0

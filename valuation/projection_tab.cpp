@@ -9,9 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <string>
+#include <utility>
 
 #include "engine_state.h"
+#include "entry_checks.h"
 #include "number_format.h"
+#include "refusal.h"
 #include "screen_support.h"
 #include "tab_controls.h"
 #include "valuation_session.h"
@@ -71,6 +75,8 @@ ProjectionTab::ProjectionTab(ValuationShell& shell) : ValuationTab(shell) {
   layout->addLayout(buttons);
   layout->addStretch();
   keep_text(*t.txtNumYears, session_.ConstantPeriodsText);
+  keep_text(*t.txtNopat, session_.ConstantNopatText);
+  keep_text(*t.txtCapital, session_.ConstantCapitalText);
   keep_text(*t.txtNumYearToProject, session_.SpecificPeriodsText);
   keep_checked(*t.optProjection[0], session_.ProjectNopat);
   connect(t.cmdProject, &QPushButton::clicked, this, [this] { shell_.on_event([this] { shell_.cmdProject_Click(); }); });
@@ -94,8 +100,8 @@ void ProjectionTab::Load_Method(uint8_t projection_method, const Projection_Sett
     ui_.optProjectionMethod[projection_method - 1u]->setChecked(true);
   if (projection_method == 1) {
     ui_.txtNumYears->setText(QString::number(ps.numprojyears));
-    ui_.txtNopat->setText(q(number_text(ps.Nopat)));
-    ui_.txtCapital->setText(q(number_text(ps.Capital)));
+    ui_.txtNopat->setText(q(format_number(ps.Nopat, kPicRateAsGiven)));
+    ui_.txtCapital->setText(q(format_number(ps.Capital, kPicRateAsGiven)));
   } else if (projection_method == 2) {
     ui_.txtNumYearToProject->setText(QString::number(ps.numprojyears));
   }
@@ -113,8 +119,12 @@ void ProjectionTab::Choose_Nopat_Projection() {
 void ProjectionTab::Choose_Constant() { ui_.optProjectionMethod[0]->setChecked(true); }
 
 void ProjectionTab::Set_Constant_Rates(const QString& nopat, const QString& capital) {
-  ui_.txtNopat->setText(nopat);
-  ui_.txtCapital->setText(capital);
+  for (const auto& [box, rate] : {std::pair{ui_.txtNopat, nopat}, std::pair{ui_.txtCapital, capital}}) {
+    box->setText(rate);
+    // A rate the box refused, shown again as typed, stays marked.
+    const std::string typed = rate.toStdString();
+    if (!is_true(isBlankText(Cell(typed))) && !is_numeric_text(typed)) Mark_Refused(box, kNumberRule);
+  }
 }
 
 void ProjectionTab::Set_Constant_Periods(const QString& years) { ui_.txtNumYears->setText(years); }

@@ -34,6 +34,15 @@ inline int16_t key_ascii(const QKeyEvent& key) {
   return 0;
 }
 
+// How the screen shows a rate the analyst gives (a growth rate of the
+// constant projection, a change of the Sensitivity and Target tabs): two
+// decimals, and any further decimals it has up to the seven of the smallest
+// adjustment ("2.00", "-0.50", "8.752213").
+inline constexpr std::string_view kPicRateAsGiven = "#,##0.00#####";
+// How it shows an amount the analyst gives (a realised end capital value):
+// grouped, with the cents it has ("5,000,000", "5,000,000.5").
+inline constexpr std::string_view kPicAmountAsGiven = "#,##0.##";
+
 inline constexpr const char* kEditCheck = "Edit Check";
 inline void edit_check(const std::string& text) { message_box(text, MsgButtons::Ok, MsgIcon::Information, kEditCheck); }
 

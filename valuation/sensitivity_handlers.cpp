@@ -104,6 +104,7 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
   shell_.screen_work([this] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, true);
+    ConstantRatesHold rates(state_, session_);
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -116,6 +117,7 @@ void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
     f.SensitivityRun = kTrue;
     f.SensYearsChanged = kTrue;
     f.SensWACCRun = kTrue;
+    session_.SensPeriodsApplied = number_in(years);
     start_price_periods(years.text());
     set_text(*ui_.txtPercentChange, change_text(1));
     const double p = 1;
@@ -175,6 +177,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
   shell_.screen_work([this, b] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
+    ConstantRatesHold rates(state_, session_);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -194,6 +197,10 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
         years.setFocus();
         return;
       }
+      if (refuses_unapplied_periods(years, session_.SensPeriodsApplied)) {
+        session_.PercentChangeEntered = kTrue;  // the % typed stays in its box
+        return;
+      }
       if (*p < kSmallestAdjustment) {
         Show_Min_Adjustment_Message();
         box.clear();
@@ -202,6 +209,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       }
       // Capital and WACC take -p.
       if (-*p < kSmallestAdjustment) return refuse(box, kLargestAdjustment);
+      Clear_Refusal(&box);  // accepted: a key refused before leaves no frame
       set_text(*ui_.txtWACCChange, change_text(-*p));
       session_.PercentChangeEntered = kTrue;
       apply_global_change(*p, false);
@@ -214,6 +222,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       years.setFocus();
       return;
     }
+    if (refuses_unapplied_periods(years, session_.SensPeriodsApplied)) return;
     const std::optional<double> v = accepted_change(box);
     if (!v) return;
     if (b == SensBox::WACC && wacc_limit_refuses(static_cast<float>(*v), box)) return;
@@ -225,6 +234,7 @@ void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
   shell_.screen_work([this, b, up] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
+    ConstantRatesHold rates(state_, session_);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -244,6 +254,7 @@ void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
       years.setFocus();
       return;
     }
+    if (refuses_unapplied_periods(years, session_.SensPeriodsApplied)) return;
     const std::optional<double> current = value_of(box);
     if (!current) return refuse(box, kNotANumber);
     // The up arrow moves the figure the way that raises the share price.

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "screen_support.h"
 #include "settings_tab.h"
 #include "projection_tables.h"
+#include "refusal.h"
 #include "target_results.h"
 #include "valuation_session.h"
 
@@ -127,6 +129,35 @@ void SettingsTab::keep_target_results() {
   kept = ValuationResults{
       .tgprice = result_of(*t[6]), .vfg = result_of(*t[7]), .vfgpercent = result_of(*t[8]), .MVA = result_of(*t[9])};
   for (QLineEdit* box : target_result_boxes()) kept.shown_texts.push_back(text_of(*box));
+  kept.basis = Target_Result_Basis(state_);
+}
+
+void SettingsTab::Follow_Target_Results(bool projection_applied) {
+  CompanyState& c = state_.company;
+  ValuationResults& kept = c.ValResults;
+  const std::array<QLineEdit*, 8> boxes = target_result_boxes();
+  const bool shown =
+      std::any_of(boxes.begin(), boxes.end(), [](const QLineEdit* box) { return !box->text().isEmpty(); });
+  const bool stored = kept.tgprice || kept.vfg || kept.vfgpercent || kept.MVA ||
+                      std::any_of(kept.shown_texts.begin(), kept.shown_texts.end(),
+                                  [](const std::string& text) { return !text.empty(); });
+  if (!shown && !stored) return;
+  const TargetResultBasis now = Target_Result_Basis(state_);
+  if (!kept.basis) {
+    kept.basis = now;
+    return;
+  }
+  if (projection_applied ? *kept.basis == now : kept.basis->shares == now.shares) return;
+  for (QLineEdit* box : boxes) {
+    box->clear();
+    box->setToolTip(price_tabs::kTargetResultsCleared);
+  }
+  // Reopening the screen shows them cleared too, and the save stores none.
+  kept = ValuationResults{};
+  kept.shown_texts.assign(boxes.size(), std::string());
+  c.FileChanged = 1;
+  Show_Status_Text(price_tabs::kTargetResultsCleared);
+  session_.events.target_results_outdated();
 }
 
 void SettingsTab::Show_Target_VFG(double T, double P0) {

@@ -272,8 +272,8 @@ void SettingsTab::Load_End_Values(uint8_t end_value_method) {
   if (report_type >= 1 && report_type <= 3) ui_.optReportType[report_type - 1u]->setChecked(true);
 
   if (end_value_method == 4) {
-    ui_.txtValEV->setText(q(number_text(ps.VBANomSWC)));
-    ui_.txtStatEV->setText(q(number_text(ps.StatNomSWC)));
+    ui_.txtValEV->setText(q(format_number(ps.VBANomSWC, kPicAmountAsGiven)));
+    ui_.txtStatEV->setText(q(format_number(ps.StatNomSWC, kPicAmountAsGiven)));
     Unlock_TextBox(*ui_.txtValEV);
     Unlock_TextBox(*ui_.txtStatEV);
   } else {

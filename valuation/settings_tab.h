@@ -96,6 +96,15 @@ class SettingsTab : public ValuationTab {
   // Text1(7), the value of future growth, from the target price T and the
   // share price P0 (Text1(5) holds the number of shares).
   void Show_Target_VFG(double T, double P0);
+  // Target results that no longer stand on the projection the valuation
+  // stands on are cleared, from their boxes and from what the save keeps:
+  // after the analyst's own projection (`projection_applied`) when its
+  // number of shares, of projected periods or its method differs from
+  // theirs, and otherwise when the number of shares they divide by has
+  // changed (the company's figures). The runs of the Sensitivity and Target
+  // tabs leave them (a targeted price replaces them). Results read from the
+  // working database take the projection now shown as theirs.
+  void Follow_Target_Results(bool projection_applied);
 
   // ---- End value, perpetuity WACC and growth ----
   void Display_End_Values();

@@ -100,6 +100,7 @@ void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
   shell_.screen_work([this] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, true);
+    ConstantRatesHold rates(state_, session_);
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
     for (QLineEdit* box :
@@ -114,6 +115,7 @@ void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
                               "The minimum/maximum period to target is 2 to 20. Please re-enter."))
       return;
     f.SensitivityRun = kTrue;
+    session_.TargetPeriodsApplied = number_in(years);
     start_price_periods(years.text());
     ui_.txtTargetedPrice->setFocus();
     session_.events.start_date_shown(text_of(*ui_.txtTargetStartDate));
@@ -136,6 +138,7 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
   shell_.screen_work([this] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
+    ConstantRatesHold rates(state_, session_);
     CompanyState& c = state_.company;
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& price = *ui_.txtTargetedPrice;
@@ -146,6 +149,7 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
       ui_.txtTargetNumberOfYears->setFocus();
       return;
     }
+    if (refuses_unapplied_periods(*ui_.txtTargetNumberOfYears, session_.TargetPeriodsApplied)) return;
     if (blank(price)) {
       edit_check(kBlankField);
       price.setFocus();
@@ -268,6 +272,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
   shell_.screen_work([this, b] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
+    ConstantRatesHold rates(state_, session_);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     if (b == TargetBox::WACC && !blank(box)) {
@@ -282,7 +287,9 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
       ui_.txtTargetNumberOfYears->setFocus();
       return;
     }
-    if (no_shares()) return Refuse_Entry(&box, kNoTargetReason);
+    if (refuses_unapplied_periods(*ui_.txtTargetNumberOfYears, session_.TargetPeriodsApplied)) return;
+    // What is wrong is the number of shares, not the entry: no frame on it.
+    if (no_shares()) return Refuse_Entry(nullptr, kNoTargetReason);
     const std::optional<double> v = accepted_change(box);
     if (!v) return;
     apply_actual_change(b, *v, true);
@@ -336,6 +343,7 @@ void TargetTab::Target_Spin(TargetBox b, bool up) {
   shell_.screen_work([this, b, up] {
     ValuationShell::RedrawOnce once(shell_);
     RunSharesHold shares(state_, session_.RunShares, false);
+    ConstantRatesHold rates(state_, session_);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
@@ -366,7 +374,9 @@ void TargetTab::Target_Spin(TargetBox b, bool up) {
         return;
       }
     }
-    if (no_shares()) return Refuse_Entry(&box, kNoTargetReason);
+    if (refuses_unapplied_periods(years, session_.TargetPeriodsApplied)) return;
+    // What is wrong is the number of shares, not the entry: no frame on it.
+    if (no_shares()) return Refuse_Entry(nullptr, kNoTargetReason);
     const std::optional<double> before = value_of(box);
     if (!before) return refuse(box, kNotANumber);
     // The up arrow moves the driver the way that raises the share price.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "number_format.h"
+#include "valuation_projection.h"
 
 namespace qv {
 
@@ -45,6 +46,11 @@ TargetReportResults Target_Report_Results(const TargetReportInputs& in) {
   out.market_value = format_number(market_value, kPicAmount);
   out.premium = percent_text(V, market_value, 100);
   return out;
+}
+
+TargetResultBasis Target_Result_Basis(const AppState& state) {
+  const Projection_Settings& ps = state.engine.ProjectionSettings;
+  return {Price_Run_Shares(state), ps.numprojyears, ps.ProjectionMethod};
 }
 
 std::string Target_VFG_Text(const std::string& shares, double T, double P0) {

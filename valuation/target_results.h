@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "app_state.h"
+
 namespace qv {
 
 // Texts of the report boxes the results are worked out from.
@@ -35,6 +37,11 @@ TargetReportResults Target_Report_Results(const TargetReportInputs& in);
 // VFG := shares x (T - P0), "###,###,##0": the part of the targeted price T
 // above the price P0 valued with the end value "NOPAT in perpetuity".
 std::string Target_VFG_Text(const std::string& shares, double T, double P0);
+
+// The projection the valuation now stands on, as target results worked out
+// on it record it: the shares a price run divides by (Price_Run_Shares), the
+// number of projected periods and the method of projection.
+TargetResultBasis Target_Result_Basis(const AppState& state);
 
 // A box's text as a number: "." and "," read alike in any locale; no
 // number reads 0.

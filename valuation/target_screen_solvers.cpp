@@ -345,13 +345,16 @@ void TargetTab::retarget(TargetBox b) {
                    : b == TargetBox::Capital ? ui_.txtTargetActualCapital
                                              : ui_.txtTargetActualWACC;
   if (b != TargetBox::Nopat && blank(*own)) return;
+  // The re-solve of NOPAT puts the run back on the actual changes (a met
+  // WACC target has taken it off them) for the re-solves that follow it,
+  // also when NOPAT itself is not solved.
+  if (b == TargetBox::Nopat) f.TargetActualRun = kTrue;
   // An item whose opening figure is negative is never solved.
   if ((b == TargetBox::Nopat && is_true(session_.NegativeNopat)) ||
       (b == TargetBox::Capital && is_true(session_.NegativeCapital)))
     return;
   f.TargetNopatPct = b == TargetBox::Nopat ? 0 : number_in(*ui_.txtTargetActualNopat);
   f.TargetCapitalPct = b == TargetBox::Capital ? 0 : number_in(*ui_.txtTargetActualCapital);
-  if (b == TargetBox::Nopat) f.TargetActualRun = kTrue;
   if (b == TargetBox::WACC) {
     e.GrowRate = 0;
     f.ResetWACCGrowth = kTrue;

@@ -174,6 +174,13 @@ void TargetTab::Clear_Target_Boxes() {
     box->clear();
 }
 
+void TargetTab::Clear_Worked_Out_Boxes() {
+  for (QLineEdit* box : {ui_.txtTargetCurrentPrice, ui_.txtTargetIncrement, ui_.txtTargetNewSharePrice,
+                         ui_.txtTargetChangeNopat, ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC,
+                         ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC})
+    box->clear();
+}
+
 void TargetTab::Shown(const QString& price) {
   Valuation_Run_Flags& flags = state_.engine.RunFlags;
   QLineEdit& years = *ui_.txtTargetNumberOfYears;

@@ -71,6 +71,9 @@ class TargetTab : public PriceTab {
   void Mark_Negative_Opening(TargetDriver driver, bool negative);
   void Lock_Boxes();
   void Clear_Target_Boxes();
+  // The prices and changes the tab worked out emptied (its results no longer
+  // stand on the valuation's projection); what the analyst typed stays.
+  void Clear_Worked_Out_Boxes();
   // The tab shown: the opening data and their required changes marked by
   // sign; the number of periods applied again when the prices on the tab
   // are no longer the report's share price (`price`).

@@ -75,8 +75,8 @@ void SettingsTab::optPerpetuity_Click(int index) {
     QLineEdit& growth = *ui_.txtGrowth;
     ps.EndValueMethod = static_cast<uint8_t>(index + 1);
     if (index == 3) {
-      ui_.txtValEV->setText(q(number_text(ps.VBANomSWC)));
-      ui_.txtStatEV->setText(q(number_text(ps.StatNomSWC)));
+      ui_.txtValEV->setText(q(format_number(ps.VBANomSWC, kPicAmountAsGiven)));
+      ui_.txtStatEV->setText(q(format_number(ps.StatNomSWC, kPicAmountAsGiven)));
       Unlock_TextBox(*ui_.txtValEV);
       Unlock_TextBox(*ui_.txtStatEV);
       Lock_TextBox(growth);
@@ -153,6 +153,7 @@ void SettingsTab::apply_perp_wacc() {
     }
     if (!is_true(isValidPercent(Cell(w)))) return;
     perp_wacc.setText(q(format_number(w, kPicRate)));
+    Clear_Refusal(&perp_wacc);  // accepted: a key refused before leaves no frame
     state_.engine.ProjectionSettings.NominatedWacc = w;
     shell_.Update_Details();
   });
@@ -180,6 +181,7 @@ void SettingsTab::txtGrowth_KeyPress(int16_t& KeyAscii) {
     }
     if (!is_true(isValidPercent(Cell(g)))) return;
     growth.setText(q(format_number(g, kPicRate)));
+    Clear_Refusal(&growth);  // accepted: a key refused before leaves no frame
     state_.engine.ProjectionSettings.GrowthRate = g;
     shell_.Update_Details();
     cboEndDate_Click();
@@ -220,6 +222,8 @@ void SettingsTab::end_value_enter(bool value_based) {
     box.setFocus();
     return;
   }
+  box.setText(q(format_number(*v, kPicAmountAsGiven)));
+  Clear_Refusal(&box);
   Projection_Settings& ps = state_.engine.ProjectionSettings;
   ps.EndValueMethod = 4;
   (value_based ? ps.VBANomSWC : ps.StatNomSWC) = *v;

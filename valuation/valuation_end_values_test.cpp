@@ -138,8 +138,8 @@ TEST_F(EndValueTest, RealisedEndValueUnticksTheOverwriteAndRevaluesTwice) {
   controls(s.settings()).optPerpetuity[3]->click();
   EXPECT_EQ(settings().EndValueMethod, 4);
   EXPECT_TRUE(unlocked_white(*controls(s.settings()).txtValEV));
-  EXPECT_EQ(text(controls(s.settings()).txtValEV), "5000");
-  EXPECT_EQ(text(controls(s.settings()).txtStatEV), "4000.5");
+  EXPECT_EQ(text(controls(s.settings()).txtValEV), "5,000");
+  EXPECT_EQ(text(controls(s.settings()).txtStatEV), "4,000.5");
   EXPECT_FALSE(controls(s.settings()).chkOverwriteWACC->isEnabled());
   EXPECT_FALSE(controls(s.settings()).chkOverwriteWACC->isChecked());
   EXPECT_FALSE(is_true(settings().OverwriteDefaultWACC));
@@ -326,6 +326,7 @@ TEST_F(EndValueTest, RealisedEndValuesApplyOnEnter) {
   s.refreshes = 0;
   type_enter(*controls(s.settings()).txtValEV, "7000");
   EXPECT_EQ(settings().VBANomSWC, 7000);
+  EXPECT_EQ(text(controls(s.settings()).txtValEV), "7,000");  // shown as the screen shows amounts
   EXPECT_EQ(s.refreshes, 1);
   type_enter(*controls(s.settings()).txtStatEV, "6,500");
   EXPECT_EQ(settings().StatNomSWC, 6500);

@@ -64,6 +64,8 @@ struct ValuationEvents {
   // The projection chosen is run and revalued.
   ValuationEvent<> constant_projection_asked;
   ValuationEvent<> specific_projection_asked;
+  // The analyst's projection (the Project button) is applied, or cancelled.
+  ValuationEvent<> projection_applied;
 
   // ---- The Sensitivity and Target tabs (tab: kSensitivityTab or kTargetTab) ----
   // The tab's current price, as a base projection leaves it.
@@ -88,6 +90,10 @@ struct ValuationEvents {
   // The value from future growth of a targeted price T over the price P0
   // without growth.
   ValuationEvent<double, double> target_vfg_found;
+  // The target results no longer stand on the projection the valuation
+  // stands on (its number of shares or of projected periods changed): the
+  // Settings tab has cleared them, the Target tab clears what it worked out.
+  ValuationEvent<> target_results_outdated;
 
   // ---- End value (the Settings tab holds it) ----
   // The end-value option of the index chosen, as from code.

@@ -155,6 +155,8 @@ void frmValHist::connect_tabs() {
         settings.Show_No_Target_Results(q(targeted), q(periods), why);
       });
   events.target_vfg_found.connect([&settings](double T, double P0) { settings.Show_Target_VFG(T, P0); });
+  events.projection_applied.connect([&settings] { settings.Follow_Target_Results(true); });
+  events.target_results_outdated.connect([this] { target_->Clear_Worked_Out_Boxes(); });
   events.end_value_method_chosen.connect([&settings](int index) { settings.Select_End_Value_Method(index); });
   events.growth_entered.connect([&settings](const std::string& growth) {
     settings.Show_Growth(growth);
@@ -338,6 +340,7 @@ void frmValHist::redisplay() {
     Update_Details();
     // The tabs' opening data are the new last actual period's.
     Refresh_Opening_Data();
+    settings_->Follow_Target_Results(false);
   });
 }
 
@@ -401,6 +404,7 @@ void frmValHist::Form_Load() {
     if (settings_->Shows_Free_Cash_Flow()) settings_->Choose_Method(2);
     if (!is_true(c.Importing)) Load_Projection_Table(c.CurrComCode);
     settings_->cboEndDate_Click();
+    settings_->Follow_Target_Results(false);
     c.ValHist_Loaded = kTrue;
     loaded_ = true;
   });

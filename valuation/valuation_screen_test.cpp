@@ -104,6 +104,21 @@ TEST_F(ValuationScreenTest, PerpetuityWACCAtStartUp) {
   EXPECT_EQ(s.count("chkOverwriteWACC_Click"), 0);  // ticking it at start-up runs no click handling
 }
 
+// The constant projection's boxes at start-up show its rates as the screen
+// shows every rate.
+TEST_F(ValuationScreenTest, ConstantProjectionAtStartUp) {
+  company();
+  settings().ProjectionMethod = 1;
+  settings().numprojyears = 3;
+  settings().Nopat = 2.5;
+  settings().Capital = -1.125;
+  auto& s = open();
+  EXPECT_TRUE(controls(s.projection()).optProjectionMethod[0]->isChecked());
+  EXPECT_EQ(text(controls(s.projection()).txtNumYears), "3");
+  EXPECT_EQ(text(controls(s.projection()).txtNopat), "2.50");
+  EXPECT_EQ(text(controls(s.projection()).txtCapital), "-1.125");
+}
+
 TEST_F(ValuationScreenTest, EstimatedEndValuesAtStartUp) {
   company();
   settings().VBANomSWC = 1234.5;
@@ -112,7 +127,7 @@ TEST_F(ValuationScreenTest, EstimatedEndValuesAtStartUp) {
     settings().EndValueMethod = method;
     auto& s = open();
     if (method == 4) {
-      EXPECT_EQ(text(controls(s.settings()).txtValEV), "1234.5");
+      EXPECT_EQ(text(controls(s.settings()).txtValEV), "1,234.5");  // grouped, with its cents
       EXPECT_EQ(text(controls(s.settings()).txtStatEV), "-20");
       EXPECT_TRUE(unlocked_white(*controls(s.settings()).txtValEV));
       EXPECT_TRUE(unlocked_white(*controls(s.settings()).txtStatEV));

@@ -52,6 +52,9 @@ struct ValuationSession {
   std::string LastNopatChange, LastCapitalChange, LastWACCChange, LastPercentChange;
   VbBool NopatChangeEntered = kFalse, CapitalChangeEntered = kFalse, WACCChangeEntered = kFalse,
          PercentChangeEntered = kFalse;
+  // The number of periods each price tab last applied (0: none): every pass
+  // of a change is worked out over it.
+  double SensPeriodsApplied = 0, TargetPeriodsApplied = 0;
   // The Target tab's actual changes last applied.
   std::string SavedActualNopat, SavedActualCapital, SavedActualWACC;
   VbBool ActualNopatEntered = kFalse, ActualCapitalEntered = kFalse, ActualWACCEntered = kFalse;
@@ -67,6 +70,7 @@ struct ValuationSession {
   int EndValueMethod = -1;          // Settings: the end-value option chosen (-1 none)
   std::string SharePriceText;       // Settings: txtSharePrice(0), the price after the last revaluation
   std::string ConstantPeriodsText;  // Projection: the constant projection's number of periods
+  std::string ConstantNopatText, ConstantCapitalText;  // Projection: its growth rates of NOPAT and capital
   std::string SpecificPeriodsText;  // Projection: the period-by-period projection's number of periods
   bool ProjectNopat = true;         // Projection: "Nopat" chosen (else "EcRoce")
   std::string SensStartDate, SensPeriodsText, SensWACCChangeText;          // Sensitivity

@@ -7,8 +7,13 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,11 +21,13 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
+#include "projection_screen.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
 #include "valuation_screen.h"
 #include "valuation_tab_controls.h"
+#include "year_column_grid.h"
 
 namespace qv::testing {
 
@@ -99,6 +106,34 @@ inline std::unique_ptr<AppState> make_priced_company(int16_t periods, int32_t sa
   state->company.ValRep_Capital = 5000;
   state->company.ValRep_WACC = 10;
   return state;
+}
+
+// Projects period by period from the Projection tab, as the analyst does:
+// n periods with no growth and the last actual WACC (as the projection
+// screen seeds them) and `shares` typed into every shown "No. of shares"
+// cell, then OK.
+inline void Project_With_Shares(frmValHist& s, int n, const std::string& shares) {
+  controls(s).SSTab1->setCurrentIndex(3);
+  controls(s.projection()).optProjectionMethod[1]->setChecked(true);
+  controls(s.projection()).txtNumYearToProject->setText(QString::number(n));
+  s.projection_opened = [shares](frmProjection& p) {
+    QTimer::singleShot(0, &p, [&p, shares] {
+      for (int c = 0; c < p.NumShownColumns(); ++c) {
+        QLineEdit* cell = p.grid()->cell(projection_rows::kNumShares, c);
+        cell->setFocus();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+        QApplication::sendEvent(cell, &key);  // a key: the screen counts the entry as typed
+        cell->setText(QString::fromStdString(shares));
+      }
+      p.cmdOK->click();
+      if (p.isVisible()) {
+        ADD_FAILURE() << "the projection screen stayed open";
+        p.done(0);
+      }
+    });
+  };
+  controls(s.projection()).cmdProject->click();
+  s.projection_opened = nullptr;
 }
 
 // A box's text.
