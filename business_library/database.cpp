@@ -780,11 +780,9 @@ bool add_company_indexes(Database& db) {
   }
   std::vector<std::string> missing;
   for (const working_db::TableDef& table : working_db::tables()) {
-    const std::string index = working_db::company_index_statement(table);
-    if (index.empty() || !tables.count(lower(table.name)) ||
-        indexes.count(lower(working_db::company_index_name(table))))
-      continue;
-    missing.push_back(index);
+    if (!tables.count(lower(table.name))) continue;
+    for (const working_db::IndexDef& index : working_db::indexes(table))
+      if (!indexes.count(lower(index.name))) missing.push_back(index.statement);
   }
   if (missing.empty() || db.read_only()) return false;
   try {

@@ -325,11 +325,12 @@ class RecordSet {
   std::unique_ptr<Impl> impl_;
 };
 
-// Adds the company indexes (working_db::company_index_statement) that the
-// working database open on `db` lacks, as a file written by an earlier
-// build does, in one transaction; a table the file does not have is passed
-// by. A file that cannot be written now is left as it is: it works without
-// them, only slower. True when indexes were added.
+// Adds the company indexes (working_db::indexes: of each company's rows,
+// and of the companies and subsidiaries by name) that the working database
+// open on `db` lacks, as a file written by an earlier build does, in one
+// transaction; a table the file does not have is passed by. A file that
+// cannot be written now is left as it is: it works without them, only
+// slower. True when indexes were added.
 bool add_company_indexes(Database& db);
 
 }  // namespace qv
