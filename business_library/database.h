@@ -143,6 +143,7 @@ class Database {
 
  private:
   friend class SharedConnection;
+  friend bool give_save_mark(Database& db);
   Database(std::shared_ptr<detail::Connection> conn, std::string path, bool shared);
   std::shared_ptr<detail::Connection> conn_;
   std::string path_;
@@ -191,8 +192,9 @@ class SharedConnection {
 // opens the new one when the path or the file changed. A connection that
 // was opened read-only on a file that may be written now, or whose write
 // failed with a read-only or input/output error, is opened again too. A
-// working database of an earlier build gets its company indexes when its
-// connection is opened (add_company_indexes). Close
+// working database of an earlier build gets its company indexes and its
+// save mark when its connection is opened (add_company_indexes,
+// give_save_mark). Close
 // it before the file is compacted, deleted or replaced, and keep it again
 // afterwards.
 class KeptConnection {
@@ -332,5 +334,11 @@ class RecordSet {
 // cannot be written now is left as it is: it works without them, only
 // slower. True when indexes were added.
 bool add_company_indexes(Database& db);
+
+// Gives the file open on `db` its save mark (database_save_mark.h) when it
+// has none, as a file an earlier build made, in a transaction of its own; a
+// file that cannot be written now gets it with its first save. True when
+// it was given one.
+bool give_save_mark(Database& db);
 
 }  // namespace qv

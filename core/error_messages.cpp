@@ -106,6 +106,8 @@ std::string File_Fault_Text(const QvError& error) {
     case FileFault::InputOutput:
       return "The disk holding " + file + " failed to read or write it (an input/output error). Check the disk "
              "and its connection, then try again.";
+    case FileFault::ForeignSideFile:
+      return error.what();  // names the side file, why it stayed and what to do
   }
   return "";
 }
