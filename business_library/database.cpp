@@ -154,12 +154,31 @@ std::string lower(std::string s) {
   return s;
 }
 
+// The system's error number of the last operation that failed on the
+// database file or its journal, as the file layer kept it; 0 when none did.
+int last_file_error(sqlite3* db) {
+  int error = 0;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) return error;
+  sqlite3_file* journal = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+      journal->pMethods && journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK)
+    return error;
+  return 0;
+}
+
 // The fault of the file a failing call of the engine on `db` met, from the
-// engine's extended code and the system's error number of that call.
-FileFault engine_fault(sqlite3* db, const std::string& file) {
+// engine's extended code and the system's error number of that call. The
+// engine keeps that number only for some failures: one in a commit (the
+// journal written, flushed or deleted) carries none, nor one that meets an
+// error the file met earlier in the transaction. Then the system's error
+// number as the call returned (`errno_after_call`), or the file layer's
+// record of the failure, tells it.
+FileFault engine_fault(sqlite3* db, const std::string& file, int errno_after_call = 0) {
   if (!db || file.empty()) return FileFault::None;
   const int code = sqlite3_extended_errcode(db);
-  const int system_error = sqlite3_system_errno(db);
+  int system_error = sqlite3_system_errno(db);
+  for (const int other : {errno_after_call, last_file_error(db)})
+    if (other != 0 && fault_of_system_error(system_error, file) == FileFault::None) system_error = other;
   switch (code & 0xff) {
     case SQLITE_BUSY: return FileFault::InUse;
     case SQLITE_FULL: return FileFault::DiskFull;
@@ -179,10 +198,11 @@ FileFault engine_fault(sqlite3* db, const std::string& file) {
 
 // Raises the engine's error of a call on `db`, with the fault of the file
 // it met when it met one.
-[[noreturn]] void raise_db(sqlite3* db, const std::string& what, const std::string& file = {}) {
+[[noreturn]] void raise_db(sqlite3* db, const std::string& what, const std::string& file = {},
+                           int errno_after_call = 0) {
   std::string msg = what;
   if (db) msg += ": " + std::string(sqlite3_errmsg(db));
-  const FileFault fault = engine_fault(db, file);
+  const FileFault fault = engine_fault(db, file, errno_after_call);
   if (fault == FileFault::None) raise_engine(msg);
   throw QvError(kEngine, msg, fault, file);
 }
@@ -308,10 +328,11 @@ class Statement {
     int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    const int errno_after_step = errno;
     conn_->failed_with = sqlite3_extended_errcode(db_);
     const int primary = rc & 0xff;
     if (primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_FULL) conn_->write_failed = true;
-    raise_db(db_, "execute", conn_->path);
+    raise_db(db_, "execute", conn_->path, errno_after_step);
   }
   // A statement that changes rows or tables, gives no rows, and is about to
   // run outside any transaction.
@@ -615,6 +636,10 @@ std::shared_ptr<Connection> open_connection_as(const std::string& path, OpenAs h
   auto conn = std::make_shared<Connection>(db, path);
   sqlite3_busy_handler(db, &wait_for_lock, conn.get());
   if (how == OpenAs::Exclusively) sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+  // What a transaction keeps to undo a part of it (a store inside a save)
+  // stays in memory: a save writes no file but the database and its
+  // journal, and a failure is always of one of them.
+  sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
   return conn;
 }
 

@@ -81,6 +81,7 @@ class IoFaultVfs {
     sqlite3_file base;
     IoFaultVfs* owner;
     sqlite3_file* real;  // the real file, right after this one
+    int last_errno;      // of the last operation failed on it, as the system's file layer keeps it
   };
 
   static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
@@ -150,41 +151,50 @@ class IoFaultVfs {
   }
 
   static int close(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
+  // Fails an operation on the file: `code` returned, the error number kept.
+  static int failed_on(sqlite3_file* f, int code) {
+    reinterpret_cast<File*>(f)->last_errno = errno;
+    return code;
+  }
   static int read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
-    if (owner(f).fails(Change::None)) return SQLITE_IOERR_READ;
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_READ);
     return real(f)->pMethods->xRead(real(f), p, n, at);
   }
   static int write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
-    if (owner(f).take(owner(f).fail_write_)) return SQLITE_IOERR_WRITE;
-    if (owner(f).fails(Change::Grows)) return owner(f).failure(SQLITE_IOERR_WRITE);
+    if (owner(f).take(owner(f).fail_write_)) return failed_on(f, SQLITE_IOERR_WRITE);
+    if (owner(f).fails(Change::Grows)) return failed_on(f, owner(f).failure(SQLITE_IOERR_WRITE));
     return real(f)->pMethods->xWrite(real(f), p, n, at);
   }
   static int truncate(sqlite3_file* f, sqlite3_int64 size) {
-    if (owner(f).fails(Change::Changes)) return SQLITE_IOERR_TRUNCATE;
+    if (owner(f).fails(Change::Changes)) return failed_on(f, SQLITE_IOERR_TRUNCATE);
     return real(f)->pMethods->xTruncate(real(f), size);
   }
   static int sync(sqlite3_file* f, int flags) {
-    if (owner(f).take(owner(f).fail_sync_)) return SQLITE_IOERR_FSYNC;
-    if (owner(f).fails(Change::None)) return SQLITE_IOERR_FSYNC;
+    if (owner(f).take(owner(f).fail_sync_)) return failed_on(f, SQLITE_IOERR_FSYNC);
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_FSYNC);
     return real(f)->pMethods->xSync(real(f), flags);
   }
   static int file_size(sqlite3_file* f, sqlite3_int64* size) {
-    if (owner(f).fails(Change::None)) return SQLITE_IOERR_FSTAT;
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_FSTAT);
     return real(f)->pMethods->xFileSize(real(f), size);
   }
   static int lock(sqlite3_file* f, int level) {
-    if (owner(f).fails(Change::None)) return SQLITE_IOERR_LOCK;
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_LOCK);
     return real(f)->pMethods->xLock(real(f), level);
   }
   static int unlock(sqlite3_file* f, int level) {
-    if (owner(f).fails(Change::None)) return SQLITE_IOERR_UNLOCK;
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_UNLOCK);
     return real(f)->pMethods->xUnlock(real(f), level);
   }
   static int check_reserved(sqlite3_file* f, int* out) {
-    if (owner(f).fails(Change::None)) return SQLITE_IOERR_CHECKRESERVEDLOCK;
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_CHECKRESERVEDLOCK);
     return real(f)->pMethods->xCheckReservedLock(real(f), out);
   }
   static int file_control(sqlite3_file* f, int op, void* arg) {
+    if (op == SQLITE_FCNTL_LAST_ERRNO && reinterpret_cast<File*>(f)->last_errno != 0) {
+      *static_cast<int*>(arg) = reinterpret_cast<File*>(f)->last_errno;
+      return SQLITE_OK;
+    }
     return real(f)->pMethods->xFileControl(real(f), op, arg);
   }
   static int sector_size(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }

@@ -16,6 +16,7 @@
 #include "capital_consolidation.h"
 #include "company_tables.h"
 #include "database_file_name.h"
+#include "error_messages.h"
 #include "consolidation_driver.h"
 #include "name_lists.h"
 #include "prompter.h"
@@ -165,7 +166,7 @@ void ConsolidationScreen::Display_Company_List() {
     }
   } catch (const QvError& e) {
     qDeleteAll(root->takeChildren());
-    message_box("Error [" + std::to_string(e.number()) + "]. The company list could not be read.\n" + e.what(),
+    message_box("Error [" + std::to_string(e.number()) + "]. The company list could not be read.\n" + Error_Cause_Text(e),
                 MsgButtons::Ok, MsgIcon::Exclamation, "Consolidation");
   }
   root->setExpanded(true);

@@ -123,6 +123,12 @@ std::string File_Fault_Text(const std::exception_ptr& error) {
   }
 }
 
+std::string Error_Cause_Text(const std::exception& error) {
+  if (const auto* file_error = dynamic_cast<const QvError*>(&error))
+    if (std::string fault = File_Fault_Text(*file_error); !fault.empty()) return fault;
+  return error.what();
+}
+
 std::string Error_Message_Text(CompanyState& company, int n, const std::exception_ptr& error) {
   const std::string text = Error_Message_Text(company, n);
   const std::string fault = File_Fault_Text(error);

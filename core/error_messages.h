@@ -51,6 +51,11 @@ std::string Error_Message_Text(CompanyState& company, int n);
 std::string File_Fault_Text(const QvError& error);
 std::string File_Fault_Text(const std::exception_ptr& error);
 
+// What went wrong, for a message that shows an error's own text:
+// File_Fault_Text when the error is a fault of the file (the cause, not the
+// engine's words for it), else the error's text.
+std::string Error_Cause_Text(const std::exception& error);
+
 // The text of message code n for the error `error`: when the error is a
 // fault of the file, its first line followed by File_Fault_Text in place of
 // the possible causes; otherwise Error_Message_Text.

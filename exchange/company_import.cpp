@@ -263,7 +263,7 @@ std::optional<ImportedCompany> CompanyImport::Create_And_Store(const ImportReque
         Save_ChangeSHEqty_Table(s, CCode, 0, n);
       }
     } catch (const QvError&) {
-      report = [&c, code] { Show_Error_Message(c, code); };
+      report = [&c, code, error = std::current_exception()] { Show_Error_Message(c, code, error); };
       throw Reported{};
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
@@ -19,12 +20,15 @@
 #include "export_builder.h"
 #include "exchange_lines.h"
 #include "export_file_writer.h"
+#include "io_fault_vfs.h"
+#include "kept_connection.h"
 #include "number_format.h"
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "template_file_fixture.h"
+#include "test_dir.h"
 
 namespace qv {
 namespace {
@@ -348,6 +352,61 @@ TEST_F(CompanyImportTest, AFailedStoreLeavesNoRowOfTheNewCompany) {
 
   expect_unchanged(before);
   EXPECT_TRUE(host_.nodes.empty());
+}
+
+// Every file operation of the import's store failing from then on, as a
+// disk that fills up or a medium that becomes read-only: the import is
+// refused with nothing of the company stored, or stored whole, and a
+// refusal names the cause and the file, never the possible causes of a
+// corrupt database.
+TEST_F(CompanyImportTest, AFullDiskOrAReadOnlyMediumIsNamedAsSuch) {
+  const std::string file = aus_template();
+  close_working_connection(state().working_database);
+  const std::string pristine = testing::file_bytes(path());
+  const int rows_before = all_rows();
+  testing::IoFaultVfs disk;
+  int operations = 0;
+  {
+    prompter_.answers = {MsgAnswer::Yes};
+    disk.fail_from(0);
+    ASSERT_TRUE(import(file));
+    operations = disk.operations();
+  }
+  using Fault = testing::IoFaultVfs::Fault;
+  struct Row {
+    Fault fault;
+    const char* what;
+    std::string says;
+  };
+  const Row rows[] = {{Fault::DiskFull, "a full disk", "The disk holding " + path() + " is full"},
+                      {Fault::ReadOnlyMedium, "a read-only medium", path() + " is on a read-only disk or medium"}};
+  int refused = 0;
+  for (const Row& row : rows) {
+    // The store's operations are the later part of an import's: some spread
+    // over them.
+    for (int n = operations / 4; n <= operations; n += std::max(1, operations / 12)) {
+      SCOPED_TRACE(std::string(row.what) + " from operation " + std::to_string(n) + " of " + std::to_string(operations));
+      close_working_connection(state().working_database);
+      std::ofstream(path(), std::ios::binary | std::ios::trunc) << pristine;
+      prompter_.messages.clear();
+      prompter_.answers = {MsgAnswer::Yes};
+      disk.fail_from(n, row.fault);
+      const bool imported = import(file);
+      disk.fail_from(0);
+      close_working_connection(state().working_database);
+      if (imported) {
+        EXPECT_GT(all_rows(), rows_before);
+        continue;
+      }
+      ++refused;
+      EXPECT_EQ(all_rows(), rows_before);
+      ASSERT_FALSE(prompter_.messages.empty());
+      const std::string& text = prompter_.messages.back().text;
+      EXPECT_NE(text.find(row.says), std::string::npos) << text;
+      EXPECT_EQ(text.find("Possible causes"), std::string::npos) << text;
+    }
+  }
+  EXPECT_GT(refused, 6);
 }
 
 TEST_F(CompanyImportTest, WhatIsLeftOutIsAskedAbout) {

@@ -650,9 +650,10 @@ TEST_F(SavedFile, TheFileAfterAKilledRunOpensFromAReadOnlyFolderAsAUserWhoMayNot
 }
 
 // Every file operation of a save failing from then on, as a disk that
-// broke or filled up: the save is reported failed and the file holds the
-// save before it, or reported saved and the file holds it; never reported
-// failed with the save in the file.
+// broke, filled up or became read-only: the save is reported failed and the
+// file holds the save before it, or reported saved and the file holds it;
+// never reported failed with the save in the file. A failure names its
+// cause and the file, never the possible causes of a corrupt database.
 TEST_F(SavedFile, AFaultFromAnyFileOperationOnIsReportedAsTheFileEndsUp) {
   ASSERT_TRUE(save_number(1));
   close_working_connection(state().working_database);
@@ -683,14 +684,24 @@ TEST_F(SavedFile, AFaultFromAnyFileOperationOnIsReportedAsTheFileEndsUp) {
   const Outcome whole = save_failing_from(0, testing::IoFaultVfs::Fault::InputOutput);
   ASSERT_TRUE(whole.reported_saved);
   ASSERT_EQ(whole.held, "2");
+  using Fault = testing::IoFaultVfs::Fault;
+  struct Row {
+    Fault fault;
+    const char* what;
+    std::string says;  // the cause the message names
+    int every;         // the operations failed from: each one, or every so many
+  };
+  const Row rows[] = {
+      {Fault::InputOutput, "an input/output error", "failed to read or write it (an input/output error)", 1},
+      {Fault::DiskFull, "a full disk", "The disk holding " + path() + " is full", 1},
+      {Fault::ReadOnlyMedium, "a read-only medium", path() + " is on a read-only disk or medium", 3},
+  };
   int failed = 0, saved = 0;
-  for (const auto fault : {testing::IoFaultVfs::Fault::InputOutput, testing::IoFaultVfs::Fault::DiskFull}) {
-    for (int n = 1; n <= whole.operations; ++n) {
-      SCOPED_TRACE((fault == testing::IoFaultVfs::Fault::DiskFull ? "a full disk from operation " : "an input/output "
-                                                                                                      "error from "
-                                                                                                      "operation ") +
-                   std::to_string(n) + " of " + std::to_string(whole.operations));
-      const Outcome o = save_failing_from(n, fault);
+  for (const Row& row : rows) {
+    for (int n = 1; n <= whole.operations; n += row.every) {
+      SCOPED_TRACE(std::string(row.what) + " from operation " + std::to_string(n) + " of " +
+                   std::to_string(whole.operations));
+      const Outcome o = save_failing_from(n, row.fault);
       if (o.reported_saved) {
         ++saved;
         EXPECT_EQ(o.held, "2");
@@ -698,6 +709,8 @@ TEST_F(SavedFile, AFaultFromAnyFileOperationOnIsReportedAsTheFileEndsUp) {
         ++failed;
         EXPECT_EQ(o.held, "1");
         EXPECT_EQ(o.message.rfind("Error [", 0), 0u) << o.message;
+        EXPECT_NE(o.message.find(row.says), std::string::npos) << o.message;
+        EXPECT_EQ(o.message.find("Possible causes"), std::string::npos) << o.message;
       }
     }
   }

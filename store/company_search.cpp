@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "database.h"
+#include "error_messages.h"
 #include "number_format.h"
 #include "period_heading_order.h"
 #include "prompter.h"
@@ -22,7 +23,7 @@ constexpr const char* kTitle = "Quarvex";
 enum ScratchTable { kCompanyCodes = 0, kPeriodCodes = 1, kProjectionCodes = 2 };
 constexpr std::array<const char*, 3> kScratchTables = {"Compare1", "Compare2", "Compare3"};
 
-void report(const QvError& e) { message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, kTitle); }
+void report(const QvError& e) { message_box(Error_Cause_Text(e), MsgButtons::Ok, MsgIcon::Critical, kTitle); }
 
 // The stored results of each company of `codes`: the items of `reads` by
 // company 1 to codes.size(); through their searched pictures when
