@@ -140,6 +140,8 @@ void CompanyImport::Recalculate() {
   Load_Valuation_Details(s, n);
   Calc_Projected_Periods(s);
   Calc_Valuation_Results(s);
+  // The key results worked out must fit where they are stored.
+  Check_GraphData_Range(e.GraphSeries, n);
   advance(5);
 }
 

@@ -606,6 +606,17 @@ TEST_F(CompanyImportTest, EveryRefusalNamesItsLineAndField) {
        "Line 2, field 1 (period 1): the period headings from \"Jun - 99999\" and the months of line 3: Overflow"},
       {"a template's discount rate missing", no_rate.text(), true,
        "Period 1, operating leases: the discount rate \"\" in line 260, field 2, is not a number"},
+      // Figures the store refused, blaming the database.
+      {"a stored capital beyond the whole numbers", golden_with("AUS", {{330, "4e9,126.625"}}), true,
+       "Line 330, field 1: \"4e9\" is out of range"},
+      {"a stored charge beyond the whole numbers", golden_with("US", {{472, "126.625,123456789012"}}), true,
+       "Line 472, field 2: \"123456789012\" is out of range"},
+      {"a cost of capital that takes the charges beyond the whole numbers",
+       golden_with("AUS", {{198, "4e9,4e9"}}), false,
+       read_error + "The file was read, but the new company's figures cannot be worked out from it (error 6: the "
+                    "key result"},
+      {"a country longer than its field", golden_with("US", {{1, "Golden,123456789012,483,2,3"}}), false,
+       read_error + "Line 1, field 2: the country \"123456789012\" is longer than the 10 characters it is kept in."},
   };
   int companies_now = companies();
   for (const Case& c : cases) {
