@@ -1,17 +1,21 @@
-// Opening and saving one 24-period US company in working databases of 10,
-// 100 and 1,000 companies, all made by the program's own Save As of that
-// company. Each size runs twice on the same file: as the program now keeps
-// it (the company indexes, commits through the rollback journal with the
-// folder flushed) and as an earlier build left it (no company indexes, the
-// folder not flushed), so that both figures come from one run on one machine.
+// Opening and saving one 24-period US company in working databases of 10 to
+// 33,000 companies, all made from that company. Each size runs on the same
+// file as the program keeps it and as earlier builds left it (indexes:
+// 0 no company indexes and the folder not flushed, as builds before the
+// indexes; 1 the company indexes but none by name, as builds before the
+// look-up by name through an index; 2 all of them, as this build makes and
+// keeps them), so that the figures come from one run on one machine.
 //
-// At 10,000 companies the file is made from the same first company, its rows
-// copied under each new code by one statement a table (Save As 10,000 times
-// would take minutes); every tenth company gets two subsidiaries. On that
-// file BM_OpenCompany opens the first company, BM_CompareTen loads the
-// comparison of ten companies chosen by name, BM_SearchAll searches by
-// fields that every company meets (and loads the comparison of all of them)
-// and BM_OpenFilesTree fills the Open Files screen's tree.
+// Up to 1,000 companies the file is made by the program's own Save As of the
+// first company; from 10,000 on it is made from the same first company, its
+// rows copied under each new code by one statement a table (Save As 10,000
+// times would take minutes); every tenth company gets two subsidiaries. On
+// the larger files BM_OpenCompany opens the first company, BM_CompareTen
+// loads the comparison of ten companies chosen by name, BM_SearchAll
+// searches by fields that every company meets (and loads the comparison of
+// all of them), BM_OpenFilesTree fills the Open Files screen's tree and
+// BM_ConsolidationTree and BM_DeleteDialogTree the trees of the
+// Consolidation screen and the Delete dialog.
 //
 // BM_SaveFlushes saves the company a fixed number of times: run it under
 //   strace -f -c -e trace=fsync,fdatasync quarvex_bench --benchmark_filter=BM_SaveFlushes
@@ -19,6 +23,7 @@
 // two runs of different counts).
 #include <benchmark/benchmark.h>
 
+#include <QTreeWidget>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +35,8 @@
 #include "company_search.h"
 #include "comparison_columns.h"
 #include "company_save.h"
+#include "consolidation_screen.h"
+#include "delete_dialog.h"
 #include "database.h"
 #include "database_schema.h"
 #include "kept_connection.h"
@@ -136,21 +143,30 @@ Scaled* scaled(int companies) {
   return slot.get();
 }
 
-// The file as this build keeps it, or as an earlier build left it: the kept
-// connection is opened on it, then (for the earlier build) the indexes are
-// dropped and its commits are flushed without the folder.
-bool prepare(Scaled& w, bool earlier_build) {
+// The indexes of the companies and subsidiaries by name and country, as the
+// look-ups by name compare them.
+constexpr const char* kNameIndexes[][2] = {
+    {"Companies_Name", "CREATE INDEX IF NOT EXISTS Companies_Name ON Companies (CName COLLATE NOCASE, "
+                       "Country COLLATE NOCASE)"},
+    {"Subsidiaries_Name", "CREATE INDEX IF NOT EXISTS Subsidiaries_Name ON Subsidiaries (SName COLLATE NOCASE, "
+                          "Country COLLATE NOCASE)"}};
+
+// The file with the indexes of `indexes` (see above): the kept connection
+// is opened on it, then the indexes a build did not have are dropped (and,
+// before the company indexes, its commits are flushed without the folder)
+// and the others made.
+bool prepare(Scaled& w, int indexes) {
   qv::AppState& s = *w.s;
   close_working_connection(s.working_database);
   if (!keep_working_connection(s.working_database, s.company.CurrDB)) return false;
   qv::Database db = qv::Database::open(s.company.CurrDB);  // the kept connection
-  if (earlier_build) {
+  qv::add_company_indexes(db);
+  for (const auto& [name, create] : kNameIndexes) db.execute(indexes >= 2 ? create : "DROP INDEX IF EXISTS " + std::string(name));
+  if (indexes == 0) {
     for (const qv::working_db::TableDef& table : qv::working_db::tables())
       if (!qv::working_db::company_index_statement(table).empty())
         db.execute("DROP INDEX IF EXISTS \"" + qv::working_db::company_index_name(table) + "\"");
     db.execute("PRAGMA synchronous = FULL");
-  } else {
-    qv::add_company_indexes(db);
   }
   return true;
 }
@@ -164,7 +180,7 @@ bool open_first(qv::AppState& s) {
 
 void BM_OpenCompany(benchmark::State& bench) {
   Scaled* w = scaled(static_cast<int>(bench.range(0)));
-  if (!w || !prepare(*w, bench.range(1) != 0)) {
+  if (!w || !prepare(*w, static_cast<int>(bench.range(1)))) {
     bench.SkipWithError("the working database could not be made");
     return;
   }
@@ -175,7 +191,7 @@ void BM_OpenCompany(benchmark::State& bench) {
 
 void BM_SaveCompany(benchmark::State& bench) {
   Scaled* w = scaled(static_cast<int>(bench.range(0)));
-  if (!w || !prepare(*w, bench.range(1) != 0) || !open_first(*w->s)) {
+  if (!w || !prepare(*w, static_cast<int>(bench.range(1))) || !open_first(*w->s)) {
     bench.SkipWithError("the working database could not be made");
     return;
   }
@@ -190,20 +206,27 @@ void BM_SaveCompany(benchmark::State& bench) {
   close_working_connection(w->s->working_database);
 }
 
-// Arguments: companies in the file, 1 for the file as an earlier build left it.
+// Arguments: companies in the file, the indexes it has (see above).
 void sizes(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"companies", "earlier_build"});
+  b->ArgNames({"companies", "indexes"});
   for (int n : {10, 100, 1000})
-    for (int earlier : {1, 0}) b->Args({n, earlier});
+    for (int indexes : {0, 2}) b->Args({n, indexes});
 }
-BENCHMARK(BM_OpenCompany)->Apply(sizes)->Args({10000, 0})->Unit(benchmark::kMillisecond);
+// The open at 1,000 to 33,000 companies, without and with the indexes by name.
+void open_sizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"companies", "indexes"});
+  b->Args({10, 0})->Args({100, 0});
+  for (int n : {1000, 10000, 33000})
+    for (int indexes : {0, 1, 2}) b->Args({n, indexes});
+}
+BENCHMARK(BM_OpenCompany)->Apply(open_sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCompany)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 // The file of `companies` companies as this build keeps it, with the kept
 // connection open on it; nullptr when it could not be made.
 Scaled* kept(benchmark::State& bench) {
   Scaled* w = scaled(static_cast<int>(bench.range(0)));
-  if (!w || !prepare(*w, false)) {
+  if (!w || !prepare(*w, 2)) {
     bench.SkipWithError("the working database could not be made");
     return nullptr;
   }
@@ -252,16 +275,45 @@ void BM_OpenFilesTree(benchmark::State& bench) {
   close_working_connection(w->s->working_database);
 }
 
+// The Consolidation screen's tree filled afresh from the file.
+void BM_ConsolidationTree(benchmark::State& bench) {
+  qv::bench::application();
+  Scaled* w = kept(bench);
+  if (!w) return;
+  w->s->company.CurrCountry = "US";
+  qv::RecordingMainWindowView view;
+  qv::testing::ScriptedPrompter prompter;
+  qv::ConsolidationScreen screen(*w->s, view, {});
+  for (auto _ : bench) screen.Display_Company_List();
+  if (screen.tree()->topLevelItemCount() != 1 || screen.tree()->topLevelItem(0)->childCount() != bench.range(0))
+    bench.SkipWithError("the tree does not hold every company");
+  close_working_connection(w->s->working_database);
+}
+
+// The Delete dialog's tree filled afresh from the file.
+void BM_DeleteDialogTree(benchmark::State& bench) {
+  qv::bench::application();
+  Scaled* w = kept(bench);
+  if (!w) return;
+  w->s->company.CurrCountry = "US";
+  qv::testing::ScriptedPrompter prompter;
+  qv::DeleteDialog dialog(*w->s);
+  for (auto _ : bench) dialog.UpdateComList();
+  close_working_connection(w->s->working_database);
+}
+
 void large(benchmark::internal::Benchmark* b) { b->ArgNames({"companies"})->Arg(1000)->Arg(10000); }
 BENCHMARK(BM_CompareTen)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchAll)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFilesTree)->Apply(large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsolidationTree)->Apply(large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteDialogTree)->Apply(large)->Unit(benchmark::kMillisecond);
 
 // A fixed number of saves of the company in a working database of 10, for
 // counting the flushes per save (see above).
 void BM_SaveFlushes(benchmark::State& bench) {
   Scaled* w = scaled(10);
-  if (!w || !prepare(*w, bench.range(1) != 0) || !open_first(*w->s)) {
+  if (!w || !prepare(*w, bench.range(1) != 0 ? 0 : 2) || !open_first(*w->s)) {
     bench.SkipWithError("the working database could not be made");
     return;
   }

@@ -19,6 +19,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "database_save_mark.h"
 #include "database_side_files.h"
 #include "file_faults.h"
 #include "number_format.h"
@@ -153,12 +154,31 @@ std::string lower(std::string s) {
   return s;
 }
 
+// The system's error number of the last operation that failed on the
+// database file or its journal, as the file layer kept it; 0 when none did.
+int last_file_error(sqlite3* db) {
+  int error = 0;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) return error;
+  sqlite3_file* journal = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+      journal->pMethods && journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK)
+    return error;
+  return 0;
+}
+
 // The fault of the file a failing call of the engine on `db` met, from the
-// engine's extended code and the system's error number of that call.
-FileFault engine_fault(sqlite3* db, const std::string& file) {
+// engine's extended code and the system's error number of that call. The
+// engine keeps that number only for some failures: one in a commit (the
+// journal written, flushed or deleted) carries none, nor one that meets an
+// error the file met earlier in the transaction. Then the system's error
+// number as the call returned (`errno_after_call`), or the file layer's
+// record of the failure, tells it.
+FileFault engine_fault(sqlite3* db, const std::string& file, int errno_after_call = 0) {
   if (!db || file.empty()) return FileFault::None;
   const int code = sqlite3_extended_errcode(db);
-  const int system_error = sqlite3_system_errno(db);
+  int system_error = sqlite3_system_errno(db);
+  for (const int other : {errno_after_call, last_file_error(db)})
+    if (other != 0 && fault_of_system_error(system_error, file) == FileFault::None) system_error = other;
   switch (code & 0xff) {
     case SQLITE_BUSY: return FileFault::InUse;
     case SQLITE_FULL: return FileFault::DiskFull;
@@ -178,10 +198,11 @@ FileFault engine_fault(sqlite3* db, const std::string& file) {
 
 // Raises the engine's error of a call on `db`, with the fault of the file
 // it met when it met one.
-[[noreturn]] void raise_db(sqlite3* db, const std::string& what, const std::string& file = {}) {
+[[noreturn]] void raise_db(sqlite3* db, const std::string& what, const std::string& file = {},
+                           int errno_after_call = 0) {
   std::string msg = what;
   if (db) msg += ": " + std::string(sqlite3_errmsg(db));
-  const FileFault fault = engine_fault(db, file);
+  const FileFault fault = engine_fault(db, file, errno_after_call);
   if (fault == FileFault::None) raise_engine(msg);
   throw QvError(kEngine, msg, fault, file);
 }
@@ -292,25 +313,126 @@ class Statement {
   // Ends a run, so that the statement holds nothing until its next run.
   void reset() { sqlite3_reset(st_); }
 
-  // Returns true while a row is available.
+  // Returns true while a row is available. A change run outside any
+  // transaction runs in a write transaction of its own, as every write of
+  // the file does (begin_write_transaction).
   bool step() {
-    int rc = sqlite3_step(st_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    conn_->failed_with = sqlite3_extended_errcode(db_);
-    const int primary = rc & 0xff;
-    if (primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_FULL) conn_->write_failed = true;
-    raise_db(db_, "execute", conn_->path);
+    if (changes_on_its_own()) return step_in_own_transaction();
+    return step_once();
   }
   sqlite3_stmt* get() { return st_; }
   sqlite3* db() const { return db_; }
 
  private:
+  bool step_once() {
+    int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    const int errno_after_step = errno;
+    conn_->failed_with = sqlite3_extended_errcode(db_);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_FULL) conn_->write_failed = true;
+    raise_db(db_, "execute", conn_->path, errno_after_step);
+  }
+  // A statement that changes rows or tables, gives no rows, and is about to
+  // run outside any transaction.
+  bool changes_on_its_own() const;
+  bool step_in_own_transaction();
+
   Connection* conn_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* st_ = nullptr;
   std::string sql_;
 };
+
+// Runs a statement of no rows (transaction control, a setting) on the
+// connection.
+void run_on(Connection* conn, const std::string& sql) {
+  Statement st(conn, sql);
+  while (st.step()) {
+  }
+}
+
+int32_t read_user_version(Connection* conn) {
+  Statement st(conn, "PRAGMA user_version");
+  return st.step() ? sqlite3_column_int(st.get(), 0) : 0;
+}
+
+void write_user_version(Connection* conn, uint32_t mark) {
+  run_on(conn, "PRAGMA user_version = " + std::to_string(static_cast<int32_t>(mark)));
+}
+
+// Begins a write transaction, taking the write lock at once. Its first
+// write is the file's first page, so that the journal holds that page as it
+// was from the start; the page gets the transaction's save mark, which ties
+// the journal to this file (database_save_mark.h, database_side_files.h).
+// Where the page cannot be written, the transaction's own first write
+// reports why.
+void begin_write_transaction(Connection* conn) {
+  run_on(conn, "BEGIN IMMEDIATE");
+  try {
+    const auto before = static_cast<uint32_t>(read_user_version(conn));
+    write_user_version(conn, before);  // the first page is in the journal now
+    // A connection that commits through an earlier build's log has no journal.
+    if (conn->log) return;
+    if (const std::optional<uint32_t> nonce = journal_nonce(conn->db))
+      write_user_version(conn, next_save_mark(before, *nonce));
+  } catch (const QvError&) {
+    if (sqlite3_get_autocommit(conn->db)) throw;  // the engine ended the transaction
+  }
+}
+
+// Runs COMMIT on the connection. A commit that failed in a step after its
+// journal was deleted (the flush of the folder, the release of the lock) is
+// in the file all the same, and the next open finds it: it is not reported
+// as failed. The connection is opened afresh before its next use.
+void commit_transaction(Connection* conn) {
+  try {
+    run_on(conn, "COMMIT");
+  } catch (const QvError&) {
+    if (!conn->idle()) throw;  // still open: its owner rolls it back
+    switch (conn->failed_with) {
+      case SQLITE_IOERR_DIR_FSYNC:
+      case SQLITE_IOERR_UNLOCK:
+      case SQLITE_IOERR_RDLOCK: break;
+      default: throw;
+    }
+    struct stat st{};
+    if (::stat((conn->path + "-journal").c_str(), &st) == 0 || errno != ENOENT) throw;
+  }
+}
+
+void rollback_quietly(Connection* conn) {
+  if (sqlite3_get_autocommit(conn->db)) return;
+  sqlite3_exec(conn->db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool Statement::changes_on_its_own() const {
+  if (sqlite3_stmt_busy(st_) || !sqlite3_get_autocommit(db_) || sqlite3_stmt_readonly(st_) ||
+      sqlite3_column_count(st_) != 0)
+    return false;
+  size_t at = sql_.find_first_not_of(" \t\r\n(");
+  if (at == std::string::npos) return false;
+  const std::string head = lower(sql_.substr(at, 7));
+  for (const char* change : {"insert", "update", "delete", "replace", "create", "drop", "alter", "with"})
+    if (head.rfind(change, 0) == 0) return true;
+  return false;
+}
+
+bool Statement::step_in_own_transaction() {
+  begin_write_transaction(conn_);
+  try {
+    while (step_once()) {
+    }
+    sqlite3_reset(st_);
+    commit_transaction(conn_);
+  } catch (...) {
+    sqlite3_reset(st_);
+    rollback_quietly(conn_);
+    throw;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -514,6 +636,10 @@ std::shared_ptr<Connection> open_connection_as(const std::string& path, OpenAs h
   auto conn = std::make_shared<Connection>(db, path);
   sqlite3_busy_handler(db, &wait_for_lock, conn.get());
   if (how == OpenAs::Exclusively) sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+  // What a transaction keeps to undo a part of it (a store inside a save)
+  // stays in memory: a save writes no file but the database and its
+  // journal, and a failure is always of one of them.
+  sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
   return conn;
 }
 
@@ -577,6 +703,13 @@ std::shared_ptr<Connection> open_marked_for_log(const std::string& path) {
       if (::lstat((path + "-shm").c_str(), &index) == 0 && S_ISREG(index.st_mode)) ::unlink((path + "-shm").c_str());
       sqlite3_exec(conn->db, "PRAGMA locking_mode = NORMAL", nullptr, nullptr, nullptr);
       read_schema(conn->db);  // gives the lock up
+      // Under the lock the journal of the change of the mark was emptied, not
+      // deleted: it goes now.
+      try {
+        set_aside_foreign_side_files(conn->db, path, false);
+      } catch (const QvError&) {
+        // nothing of another file's is there now
+      }
       sqlite3_busy_handler(conn->db, &wait_for_lock, conn.get());
       return conn;
     }
@@ -594,24 +727,11 @@ std::shared_ptr<Connection> open_marked_for_log(const std::string& path) {
   raise_open_failure(conn->db, rc, path);
 }
 
-// Runs COMMIT on the connection. A commit that failed in a step after its
-// journal was deleted (the flush of the folder, the release of the lock) is
-// in the file all the same, and the next open finds it: it is not reported
-// as failed. The connection is opened afresh before its next use.
-void commit_transaction(Database& db, const Connection* conn) {
-  try {
-    db.execute("COMMIT");
-  } catch (const QvError&) {
-    if (!conn || !conn->idle()) throw;  // still open: its owner rolls it back
-    switch (conn->failed_with) {
-      case SQLITE_IOERR_DIR_FSYNC:
-      case SQLITE_IOERR_UNLOCK:
-      case SQLITE_IOERR_RDLOCK: break;
-      default: throw;
-    }
-    struct stat st{};
-    if (::stat((conn->path + "-journal").c_str(), &st) == 0 || errno != ENOENT) throw;
-  }
+// True when a connection of this thread commits through the log of the
+// file `file`.
+bool log_used_here(const detail::FileId& file) {
+  return std::any_of(live_connections.begin(), live_connections.end(),
+                     [&](const Connection* c) { return c->log && c->file_id == file; });
 }
 
 }  // namespace
@@ -625,13 +745,20 @@ Database Database::open(const std::string& path) {
   std::shared_ptr<Connection> conn = open_connection_as(path, OpenAs::Usual);
   // What an earlier run left beside the file that is not the file's own
   // never reaches it (database_side_files.h).
-  if (set_aside_foreign_side_files(conn->db, path) == kMarkedForLog) {
+  if (set_aside_foreign_side_files(conn->db, path, log_used_here(conn->file_id)) == kMarkedForLog) {
     conn.reset();
     return Database(open_marked_for_log(path), path, false);
   }
   // Probe the file now, so a file that is not a database fails at once.
   const int rc = read_schema(conn->db);
   if (rc != SQLITE_ROW) raise_open_failure(conn->db, rc, path);
+  // The journal of a change of the mark the probe rolled back (the way back
+  // from an earlier build's log, cut short) may have marked the file for
+  // the log again: it goes back to the journal as such a file does.
+  if (journal_mode(conn->db, "PRAGMA journal_mode") == "wal") {
+    conn.reset();
+    return Database(open_marked_for_log(path), path, false);
+  }
   return Database(std::move(conn), path, false);
 }
 
@@ -682,8 +809,12 @@ Database Database::create(const std::string& path) {
   sqlite3_exec(conn->db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
   Database d(std::move(conn), path, false);
   try {
-    // Writing the header makes the file a database at once.
+    // Writing the header makes the file a database at once, with its first
+    // save mark.
+    d.execute("BEGIN IMMEDIATE");
     d.execute("PRAGMA application_id = " + std::to_string(kApplicationId));
+    d.execute("PRAGMA user_version = " + std::to_string(static_cast<int32_t>(new_save_mark())));
+    d.commit();
   } catch (...) {
     d.close();
     ::unlink(path.c_str());
@@ -725,8 +856,14 @@ bool Database::hold_exclusively() {
   return true;
 }
 
-void Database::begin() { execute("BEGIN IMMEDIATE"); }
-void Database::commit() { commit_transaction(*this, conn_.get()); }
+void Database::begin() {
+  handle();  // raises when closed
+  begin_write_transaction(conn_.get());
+}
+void Database::commit() {
+  handle();  // raises when closed
+  commit_transaction(conn_.get());
+}
 void Database::rollback() { execute("ROLLBACK"); }
 bool Database::in_transaction() { return sqlite3_get_autocommit(handle()) == 0; }
 bool Database::read_only() { return sqlite3_db_readonly(handle(), "main") == 1; }
@@ -780,11 +917,9 @@ bool add_company_indexes(Database& db) {
   }
   std::vector<std::string> missing;
   for (const working_db::TableDef& table : working_db::tables()) {
-    const std::string index = working_db::company_index_statement(table);
-    if (index.empty() || !tables.count(lower(table.name)) ||
-        indexes.count(lower(working_db::company_index_name(table))))
-      continue;
-    missing.push_back(index);
+    if (!tables.count(lower(table.name))) continue;
+    for (const working_db::IndexDef& index : working_db::indexes(table))
+      if (!indexes.count(lower(index.name))) missing.push_back(index.statement);
   }
   if (missing.empty() || db.read_only()) return false;
   try {
@@ -793,6 +928,17 @@ bool add_company_indexes(Database& db) {
     add.commit();
   } catch (const QvError&) {
     return false;  // locked or not writable now: the file works without them
+  }
+  return true;
+}
+
+bool give_save_mark(Database& db) {
+  try {
+    if (db.read_only() || read_user_version(db.conn_.get()) != 0) return false;
+    Transaction mark(db);  // renews the mark
+    mark.commit();
+  } catch (const QvError&) {
+    return false;  // locked or not writable now: its first save gives it one
   }
   return true;
 }
@@ -822,6 +968,7 @@ bool KeptConnection::keep(const std::string& path) {
   } catch (const QvError&) {
     // not a working database the indexes fit: it is used as it is
   }
+  give_save_mark(shared_->database());  // and its save mark
   return true;
 }
 
@@ -843,19 +990,12 @@ constexpr const char* kSavepoint = "qv_savepoint";
 
 Transaction::Transaction(Database& db, Mode mode) : db_(db) {
   nested_ = db_.in_transaction();
-  const char* begin = mode == Mode::Read ? "BEGIN DEFERRED" : "BEGIN IMMEDIATE";
-  db_.execute(nested_ ? std::string("SAVEPOINT ") + kSavepoint : std::string(begin));
-  if (nested_ || mode == Mode::Read) return;
-  // The file's first page is written (unchanged) before anything else, so
-  // that its copy is in the journal from the start: a journal a kill left
-  // is told from one of another file by it (database_side_files.h). Where
-  // it cannot be written, the transaction's first write reports why.
-  try {
-    const Cell version = db_.snapshot("PRAGMA user_version").field("user_version");
-    db_.execute("PRAGMA user_version = " + std::to_string(cell_to_int32(version)));
-  } catch (const QvError&) {
-    if (!db_.in_transaction()) throw;  // the engine ended the transaction
-  }
+  if (nested_)
+    db_.execute(std::string("SAVEPOINT ") + kSavepoint);
+  else if (mode == Mode::Read)
+    db_.execute("BEGIN DEFERRED");
+  else
+    db_.begin();
 }
 
 Transaction::~Transaction() {

@@ -143,6 +143,7 @@ class Database {
 
  private:
   friend class SharedConnection;
+  friend bool give_save_mark(Database& db);
   Database(std::shared_ptr<detail::Connection> conn, std::string path, bool shared);
   std::shared_ptr<detail::Connection> conn_;
   std::string path_;
@@ -191,8 +192,9 @@ class SharedConnection {
 // opens the new one when the path or the file changed. A connection that
 // was opened read-only on a file that may be written now, or whose write
 // failed with a read-only or input/output error, is opened again too. A
-// working database of an earlier build gets its company indexes when its
-// connection is opened (add_company_indexes). Close
+// working database of an earlier build gets its company indexes and its
+// save mark when its connection is opened (add_company_indexes,
+// give_save_mark). Close
 // it before the file is compacted, deleted or replaced, and keep it again
 // afterwards.
 class KeptConnection {
@@ -325,11 +327,18 @@ class RecordSet {
   std::unique_ptr<Impl> impl_;
 };
 
-// Adds the company indexes (working_db::company_index_statement) that the
-// working database open on `db` lacks, as a file written by an earlier
-// build does, in one transaction; a table the file does not have is passed
-// by. A file that cannot be written now is left as it is: it works without
-// them, only slower. True when indexes were added.
+// Adds the company indexes (working_db::indexes: of each company's rows,
+// and of the companies and subsidiaries by name) that the working database
+// open on `db` lacks, as a file written by an earlier build does, in one
+// transaction; a table the file does not have is passed by. A file that
+// cannot be written now is left as it is: it works without them, only
+// slower. True when indexes were added.
 bool add_company_indexes(Database& db);
+
+// Gives the file open on `db` its save mark (database_save_mark.h) when it
+// has none, as a file an earlier build made, in a transaction of its own; a
+// file that cannot be written now gets it with its first save. True when
+// it was given one.
+bool give_save_mark(Database& db);
 
 }  // namespace qv

@@ -9,17 +9,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 #include <gtest/gtest.h>
 
 #include "database.h"
+#include "database_side_files.h"
+#include "io_fault_vfs.h"
 #include "number_format.h"
 #include "power_loss_vfs.h"
 #include "test_dir.h"
+#include "unprivileged_child.h"
 
 namespace qv {
 namespace {
@@ -241,6 +246,26 @@ class SideFiles : public ::testing::Test {
       return e.what();
     }
   }
+  // The change counter of the file's header.
+  static uint32_t change_counter(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[28] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    return (uint32_t{header[24]} << 24) | (uint32_t{header[25]} << 16) | (uint32_t{header[26]} << 8) | header[27];
+  }
+  // Commits until the file's change counter is `counter` (it is no more
+  // than that), the last commit storing `n`.
+  static void commit_until(const std::string& file, uint32_t counter, int n) {
+    while (change_counter(file) + 1 < counter) commit(file, 1000 + static_cast<int>(change_counter(file)));
+    commit(file, n);
+  }
+  // The side files set aside beside the file.
+  std::vector<std::string> set_aside(const std::string& side) const {
+    return testing::names_beginning(dir_.path(), "work.mdb" + side + ".set-aside-");
+  }
+  void start_afresh() {
+    for (const auto& e : fs::directory_iterator(dir_.path())) fs::remove_all(e.path());
+  }
   static int journal_mark(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     char header[20] = {};
@@ -306,12 +331,270 @@ TEST_F(SideFiles, OnlyTheFilesOwnJournalOrLogReachesIt) {
     EXPECT_EQ(journal_mark(path_), 1);
     for (const char* side : {"-journal", "-wal"}) EXPECT_FALSE(fs::exists(path_ + side)) << side;
     EXPECT_FALSE(fs::is_regular_file(path_ + "-shm"));
-    for (const char* name : c.set_aside) EXPECT_TRUE(fs::exists(dir_.file(name))) << name;
+    for (const char* name : c.set_aside)
+      EXPECT_EQ(testing::names_beginning(dir_.path(), std::string(name) + "-").size(), 1u) << name;
     // The next save is in the file alone.
     commit(path_, 5);
     EXPECT_EQ(journal_mark(path_), 1);
     fs::copy_file(path_, dir_.file("alone.mdb"), fs::copy_options::overwrite_existing);
     EXPECT_EQ(opened(dir_.file("alone.mdb")), "5");
+  }
+}
+
+// Another database the program made, put in the place of a file whose save
+// was killed half-way: whether its change counter is the one the journal
+// kept or the next, the journal is set aside under a dated name and the
+// file stays the other database, whole. Renamed or copied into place alike.
+TEST_F(SideFiles, AJournalIsAppliedOnlyToTheFileItWasMadeFor) {
+  for (const uint32_t above : {0u, 1u}) {
+    for (const bool renamed : {true, false}) {
+      SCOPED_TRACE(std::string(above ? "the counter one above the journal's" : "the journal's counter") +
+                   (renamed ? ", renamed into place" : ", copied into place"));
+      start_afresh();
+      const std::string other = dir_.file("other.mdb");
+      make(other, 60);
+      commit(other, 7);
+      make(path_);
+      commit_until(path_, change_counter(other) + 2, 2);
+      const uint32_t kept = change_counter(path_);  // the counter the journal keeps
+      kill_in_a_transaction(path_, 9);
+      commit_until(other, kept + above, 7);
+      ASSERT_EQ(change_counter(other), kept + above);
+      if (renamed)
+        fs::rename(other, path_);
+      else
+        fs::copy_file(other, path_, fs::copy_options::overwrite_existing);
+      EXPECT_EQ(opened(path_), "7");
+      EXPECT_EQ(Database::open(path_).snapshot("SELECT * FROM Saves").record_count(), 60);
+      EXPECT_FALSE(fs::exists(path_ + "-journal"));
+      EXPECT_EQ(set_aside("-journal").size(), 1u);
+    }
+  }
+}
+
+// A kill at any file operation of a save leaves a journal, if any, that is
+// the file's own: the next open applies it, whichever pages it had written.
+TEST_F(SideFiles, EveryKillOfASaveLeavesTheFileWithItsOwnJournal) {
+  make(path_);
+  commit(path_, 2);
+  const std::string pristine = testing::file_bytes(path_);
+  int kill_at = 0;
+  auto save = [&] {
+    testing::IoFaultVfs disk;
+    disk.kill_at(kill_at);
+    Database db = Database::open(path_);
+    db.execute("PRAGMA cache_size = 1");  // the changed pages reach the file before the commit
+    Transaction t(db);
+    db.execute("UPDATE Saves SET N = 9");
+    t.commit();
+  };
+  int operations = 0;
+  {
+    testing::IoFaultVfs disk;
+    disk.fail_from(0);
+    Database db = Database::open(path_);
+    db.execute("PRAGMA cache_size = 1");
+    Transaction t(db);
+    db.execute("UPDATE Saves SET N = 2");
+    t.commit();
+    operations = disk.operations();
+  }
+  ASSERT_GT(operations, 20);
+  int journals = 0;
+  for (kill_at = 1; kill_at <= operations + 1; ++kill_at) {
+    SCOPED_TRACE("killed at file operation " + std::to_string(kill_at) + " of " + std::to_string(operations));
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << pristine;
+    fs::remove(path_ + "-journal");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      try {
+        save();
+      } catch (...) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (hot_journal(path_)) ++journals;
+    const std::string found = opened(path_);
+    EXPECT_TRUE(found == "2" || found == "9") << found;
+    EXPECT_TRUE(set_aside("-journal").empty());
+  }
+  EXPECT_GT(journals, 5);
+}
+
+// With the folder read-only the journal of another file cannot be set
+// aside: the open is refused, saying which files and what to do, and
+// neither file is changed. Once the folder may be written, it is set aside.
+TEST_F(SideFiles, AJournalOfAnotherFileThatCannotBeSetAsideKeepsTheFileUnopened) {
+  const std::string other = dir_.file("other.mdb");
+  make(other, 60);
+  commit(other, 7);
+  make(path_);
+  commit_until(path_, change_counter(other) + 2, 2);
+  const uint32_t kept = change_counter(path_);
+  kill_in_a_transaction(path_, 9);
+  commit_until(other, kept, 7);
+  ASSERT_EQ(change_counter(other), kept);
+  fs::rename(other, path_);
+  const std::string file_before = testing::file_bytes(path_);
+  const std::string journal_before = testing::file_bytes(path_ + "-journal");
+  const std::string folder = dir_.path().string();
+  const std::string result = testing::run_in_unprivileged_child(folder, [&]() -> std::string {
+    if (::chmod(folder.c_str(), 0555) != 0) return "the folder was not made read-only";
+    try {
+      Database::open(path_);
+      return "opened";
+    } catch (const QvError& e) {
+      const std::string text = e.what();
+      if (e.fault() != FileFault::ForeignSideFile || e.file() != path_) return "another fault: " + text;
+      for (const std::string& part : {path_, path_ + "-journal", std::string("not changed"),
+                                      std::string("folder is read-only"), std::string("Move ")})
+        if (text.find(part) == std::string::npos) return "no \"" + part + "\" in: " + text;
+    }
+    return "";
+  });
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(result, "");
+  EXPECT_TRUE(testing::file_bytes(path_) == file_before);
+  EXPECT_TRUE(testing::file_bytes(path_ + "-journal") == journal_before);
+  EXPECT_EQ(opened(path_), "7");
+  EXPECT_EQ(set_aside("-journal").size(), 1u);
+}
+
+// Names already given to side files set aside are never taken over; when
+// every name the journal could be given is taken, the open is refused.
+TEST_F(SideFiles, ASideFileSetAsideNeverReplacesAnother) {
+  for (const bool every_name_taken : {false, true}) {
+    SCOPED_TRACE(every_name_taken ? "every name taken" : "the first name taken");
+    start_afresh();
+    make(path_);
+    commit(path_, 1);
+    fs::copy_file(path_, backup_);
+    commit(path_, 2);
+    kill_in_a_transaction(path_, 9);
+    fs::copy_file(backup_, path_, fs::copy_options::overwrite_existing);
+    // The names of this second and the next few, as the set-aside names them.
+    std::vector<std::string> taken;
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t t = now; t <= now + 3; ++t) {
+      std::tm local{};
+      localtime_r(&t, &local);
+      char stamp[32];
+      std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+      const std::string dated = path_ + "-journal.set-aside-" + stamp;
+      taken.push_back(dated);
+      if (every_name_taken)
+        for (int n = 2; n <= 101; ++n) taken.push_back(dated + "-" + std::to_string(n));
+    }
+    for (const std::string& name : taken) std::ofstream(name) << "kept";
+    const std::string journal = testing::file_bytes(path_ + "-journal");
+    if (every_name_taken) {
+      EXPECT_NE(opened(path_).find("could not be renamed"), std::string::npos);
+      EXPECT_TRUE(testing::file_bytes(path_ + "-journal") == journal);
+    } else {
+      EXPECT_EQ(opened(path_), "1");
+      EXPECT_EQ(set_aside("-journal").size(), taken.size() + 1);
+    }
+    for (const std::string& name : taken) EXPECT_EQ(testing::file_bytes(name), "kept") << name;
+  }
+}
+
+// A journal the engine would never play back (emptied, or cut before its
+// header was whole) goes at the next open.
+TEST_F(SideFiles, AnEmptiedJournalGoesAtTheNextOpen) {
+  for (const size_t zeros : {size_t{0}, size_t{512}}) {
+    start_afresh();
+    make(path_);
+    commit(path_, 3);
+    std::ofstream(path_ + "-journal", std::ios::binary) << std::string(zeros, '\0');
+    EXPECT_EQ(opened(path_), "3");
+    EXPECT_FALSE(fs::exists(path_ + "-journal")) << zeros << " bytes";
+    EXPECT_TRUE(set_aside("-journal").empty());
+  }
+}
+
+// A backup an earlier build made while the file was marked for its log,
+// restored beside the log that build left after more saves, is not the
+// file the log's saves continue: the log is set aside and the backup opens
+// as it was. The file's own log is still applied.
+TEST_F(SideFiles, AnEarlierBuildsLogReachesOnlyItsOwnFile) {
+  for (const bool backup_restored : {true, false}) {
+    SCOPED_TRACE(backup_restored ? "the backup restored" : "the file as the run left it");
+    start_afresh();
+    make(path_);
+    commit(path_, 1);
+    // The earlier build: the file marked for its log, then backed up.
+    die_after(path_, "PRAGMA journal_mode = WAL; UPDATE Saves SET N = 3;", true);
+    ASSERT_EQ(journal_mark(path_), kMarkedForLog);
+    fs::copy_file(path_, backup_);
+    // More saves, the log put into the file, and a last save left in the log.
+    die_after(path_,
+              "PRAGMA journal_mode = WAL; INSERT INTO Saves (N, Filler) SELECT 4, Filler FROM Saves; "
+              "PRAGMA wal_checkpoint(TRUNCATE); UPDATE Saves SET N = 8;");
+    ASSERT_TRUE(fs::exists(path_ + "-wal"));
+    if (backup_restored) fs::copy_file(backup_, path_, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(opened(path_), backup_restored ? "3" : "8");
+    EXPECT_EQ(Database::open(path_).snapshot("SELECT * FROM Saves").record_count(), backup_restored ? 40 : 80);
+    EXPECT_EQ(set_aside("-wal").size(), backup_restored ? 1u : 0u);
+    EXPECT_EQ(journal_mark(path_), kMarkedForJournal);
+  }
+}
+
+// The way from an earlier build's log back to the journal, killed at every
+// file operation: the next run's open takes the file back to the journal
+// again, and every save it reports is in the file alone.
+TEST_F(SideFiles, AKillAnywhereInTheWayBackFromTheLogLeavesAFileThatHoldsEverySave) {
+  make(path_);
+  commit(path_, 1);
+  kill_with_a_log(path_, 5);
+  const std::map<std::string, std::string> left = {
+      {path_, testing::file_bytes(path_)}, {path_ + "-wal", testing::file_bytes(path_ + "-wal")}, {path_ + "-shm", testing::file_bytes(path_ + "-shm")}};
+  auto put_back = [&] {
+    for (const auto& e : fs::directory_iterator(dir_.path())) fs::remove_all(e.path());
+    for (const auto& [file, bytes] : left) std::ofstream(file, std::ios::binary) << bytes;
+  };
+  int operations = 0;
+  put_back();
+  {
+    testing::IoFaultVfs disk;
+    disk.fail_from(0);
+    Database::open(path_);
+    operations = disk.operations();
+  }
+  ASSERT_EQ(opened(path_), "5");
+  for (int n = 1; n <= operations + 1; ++n) {
+    SCOPED_TRACE("killed at file operation " + std::to_string(n) + " of " + std::to_string(operations));
+    put_back();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      testing::IoFaultVfs disk;
+      disk.kill_at(n);
+      try {
+        Database::open(path_);
+      } catch (...) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    // The next run: its working connection kept, three saves.
+    {
+      SharedConnection kept(path_);
+      for (int k = 6; k <= 8; ++k) {
+        Database db = Database::open(path_);
+        Transaction save(db);
+        db.execute("UPDATE Saves SET N = ?", {Cell(int32_t{k})});
+        save.commit();
+      }
+      fs::copy_file(path_, dir_.file("alone.mdb"), fs::copy_options::overwrite_existing);
+      EXPECT_EQ(journal_mark(path_), kMarkedForJournal);
+    }
+    EXPECT_EQ(opened(dir_.file("alone.mdb")), "8");
+    EXPECT_TRUE(set_aside("-wal").empty());
+    EXPECT_TRUE(set_aside("-journal").empty());
   }
 }
 

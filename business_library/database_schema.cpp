@@ -32,10 +32,8 @@ void create_working_database(const std::string& path, const std::vector<working_
   try {
     Transaction tx(db);
     for (const working_db::TableDef& table : tables) db.execute(working_db::create_statement(table));
-    for (const working_db::TableDef& table : tables) {
-      const std::string index = working_db::company_index_statement(table);
-      if (!index.empty()) db.execute(index);
-    }
+    for (const working_db::TableDef& table : tables)
+      for (const working_db::IndexDef& index : working_db::indexes(table)) db.execute(index.statement);
     tx.commit();
     db.close();
   } catch (...) {

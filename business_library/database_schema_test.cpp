@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "database.h"
+#include "io_fault_vfs.h"
 #include "quarvel_dbase.h"
+#include "quarvel_gen_func.h"
 #include "qv_error.h"
 #include "test_dir.h"
 #include "test_errors.h"
@@ -576,6 +578,71 @@ TEST(CompanyIndexes, AreMadeWithTheTablesAndAddedToAnOlderFileWhenItIsKept) {
   // Nothing to add the next time.
   Database db = Database::open(path);
   EXPECT_FALSE(qv::add_company_indexes(db));
+}
+
+// A company or subsidiary is looked up by name and country through the
+// index of its table, with the comparison the look-up makes (letter case
+// ignored): a look-up among thousands of companies reads a few pages, not
+// the table. A file an earlier build made gets the indexes when it is kept.
+TEST(CompanyIndexes, ALookUpByNameReadsTheIndexNotTheTable) {
+  qv::testing::TestDir dir;
+  const std::string path = dir.file("work.mdb");
+  qv::QuarvelDBase().Create_Database(path);
+  constexpr int kCompanies = 5000;
+  {
+    Database db = Database::open(path);
+    qv::Transaction fill(db);
+    for (int32_t code = 1; code <= kCompanies; ++code) {
+      db.execute("INSERT INTO Companies (CCode, CName, Country) VALUES (?, ?, ?)",
+                 {Cell(code), Cell("Company Number " + std::to_string(code)), Cell(code % 2 ? "AUS" : "US")});
+      db.execute("INSERT INTO Subsidiaries (CCode, SName, Country) VALUES (?, ?, ?)",
+                 {Cell(code), Cell("Part Of " + std::to_string(code)), Cell(code % 2 ? "AUS" : "US")});
+    }
+    fill.commit();
+  }
+  struct Reads {
+    int32_t company = 0, subsidiary = 0;
+    int operations = 0;
+  };
+  // The look-ups on the working database's kept connection, with the file
+  // operations they make.
+  auto look_up = [&path] {
+    qv::KeptConnection kept;
+    EXPECT_TRUE(kept.keep(path));
+    qv::testing::IoFaultVfs disk;  // counts the file operations of connections opened from now on
+    kept.close();
+    EXPECT_TRUE(kept.keep(path));
+    disk.fail_from(0);
+    Reads r;
+    qv::QuarvelGenFunc lib;
+    r.company = lib.GetComCode(path, "COMPANY number 4321", "aus");
+    int32_t ccode = 0;
+    lib.GetSubCode(path, "part of 4322", "Us", ccode, r.subsidiary);
+    r.operations = disk.operations();
+    return r;
+  };
+  const Reads made = look_up();
+  EXPECT_EQ(made.company, 4321);
+  EXPECT_EQ(made.subsidiary, 4322);
+  EXPECT_LT(made.operations, 40);
+
+  {
+    Database db = Database::open(path);
+    for (const char* table : {"Companies", "Subsidiaries"})
+      db.execute("DROP INDEX \"" + wdb::name_index_name(*wdb::find_table(table)) + "\"");
+  }
+  // As an earlier build left it: the file read through, then given the
+  // indexes when it is kept.
+  {
+    qv::testing::IoFaultVfs disk;
+    disk.fail_from(0);
+    EXPECT_EQ(qv::QuarvelGenFunc().GetComCode(path, "company number 4321", "AUS"), 4321);
+    EXPECT_GT(disk.operations(), 2 * made.operations);
+  }
+  const Reads added = look_up();
+  EXPECT_EQ(added.company, 4321);
+  EXPECT_EQ(added.subsidiary, 4322);
+  EXPECT_LT(added.operations, 40);
 }
 
 }  // namespace

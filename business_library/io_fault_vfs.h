@@ -8,16 +8,21 @@
 //   - fail_next: the next write or the next flush to the medium fails once
 //     with an input/output error, as a failing disk would;
 //   - fail_from: every file operation from the n-th on fails, as a disk that
-//     broke for good (an input/output error of every operation) or filled
-//     up (the writes and the making of new files fail, the disk is full).
+//     broke for good (an input/output error of every operation), filled up
+//     (the writes and the making of new files fail, the disk is full) or
+//     became read-only (the writes, truncations, deletions and the making
+//     of new files fail, the medium is read-only).
 //     The operations counted are the opens, the tests for a file, reads,
 //     writes, truncations, flushes, size queries, lock calls and deletions;
 //     a deletion asked to flush the folder after it counts twice: the
 //     removal, then the folder's flush (which fails after the file is gone).
 //     A failed operation does nothing, but for that flush.
+// And a way to end: kill_at ends the process (SIGKILL) at the n-th
+// operation counted, before it is done, as a kill of the program there.
 
 #include <sqlite3.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,7 +34,7 @@ namespace qv::testing {
 class IoFaultVfs {
  public:
   enum class Op { Write, Sync };
-  enum class Fault { InputOutput, DiskFull };
+  enum class Fault { InputOutput, DiskFull, ReadOnlyMedium };
 
   IoFaultVfs() {
     real_ = sqlite3_vfs_find(nullptr);
@@ -58,10 +63,17 @@ class IoFaultVfs {
   // `fault` (n 0: none fails).
   void fail_from(int n, Fault fault = Fault::InputOutput) {
     operations_ = 0;
+    kill_at_ = 0;
     fail_from_ = n;
     fault_ = fault;
   }
-  // The operations counted since the last fail_from.
+  // Counts operations from 1 again; the process is killed at the n-th.
+  void kill_at(int n) {
+    operations_ = 0;
+    fail_from_ = 0;
+    kill_at_ = n;
+  }
+  // The operations counted since the last fail_from or kill_at.
   int operations() const { return operations_; }
 
  private:
@@ -69,6 +81,7 @@ class IoFaultVfs {
     sqlite3_file base;
     IoFaultVfs* owner;
     sqlite3_file* real;  // the real file, right after this one
+    int last_errno;      // of the last operation failed on it, as the system's file layer keeps it
   };
 
   static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
@@ -79,14 +92,22 @@ class IoFaultVfs {
     ++failed_;
     return true;
   }
-  // Counts an operation; true when it is to fail. `fills_the_disk`: an
-  // operation that fails on a full disk too.
-  bool fails(bool fills_the_disk) {
+  // What an operation does to the file system.
+  enum class Change {
+    None,     // reads or asks
+    Grows,    // writes or makes a file: fails on a full disk too
+    Changes,  // truncates or deletes: fails on a read-only medium too
+  };
+  // Counts an operation; true when it is to fail.
+  bool fails(Change change) {
     ++operations_;
+    if (kill_at_ > 0 && operations_ == kill_at_) ::kill(::getpid(), SIGKILL);
     if (fail_from_ <= 0 || operations_ < fail_from_) return false;
-    if (fault_ == Fault::DiskFull && !fills_the_disk) return false;
+    if (fault_ == Fault::DiskFull && change != Change::Grows) return false;
+    if (fault_ == Fault::ReadOnlyMedium && change == Change::None) return false;
     ++failed_;
-    errno = fault_ == Fault::DiskFull ? ENOSPC : EIO;  // what the system's error number tells
+    // what the system's error number tells
+    errno = fault_ == Fault::DiskFull ? ENOSPC : fault_ == Fault::ReadOnlyMedium ? EROFS : EIO;
     return true;
   }
   int failure(int io_code) const { return fault_ == Fault::DiskFull ? SQLITE_FULL : io_code; }
@@ -98,7 +119,7 @@ class IoFaultVfs {
     f->owner = self;
     f->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(File));
     const bool makes_a_file = name && (flags & SQLITE_OPEN_CREATE) && ::access(name, F_OK) != 0;
-    if (self->fails(makes_a_file)) return SQLITE_CANTOPEN;
+    if (self->fails(makes_a_file ? Change::Grows : Change::None)) return SQLITE_CANTOPEN;
     const int rc = self->real_->xOpen(self->real_, name, f->real, flags, out_flags);
     if (rc != SQLITE_OK) {
       if (f->real->pMethods) f->real->pMethods->xClose(f->real);
@@ -109,10 +130,10 @@ class IoFaultVfs {
   }
   static int remove(sqlite3_vfs* vfs, const char* name, int sync_folder) {
     auto* self = static_cast<IoFaultVfs*>(vfs->pAppData);
-    if (self->fails(false)) return SQLITE_IOERR_DELETE;
+    if (self->fails(Change::Changes)) return SQLITE_IOERR_DELETE;
     const int rc = self->real_->xDelete(self->real_, name, 0);
     if (rc != SQLITE_OK || !sync_folder) return rc;
-    if (self->fails(false)) return SQLITE_IOERR_DIR_FSYNC;
+    if (self->fails(Change::None)) return SQLITE_IOERR_DIR_FSYNC;
     std::string folder(name);
     folder = folder.rfind('/') == std::string::npos ? "." : folder.substr(0, folder.rfind('/') + 1);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC);
@@ -125,46 +146,55 @@ class IoFaultVfs {
   }
   static int access(sqlite3_vfs* vfs, const char* name, int what, int* out) {
     auto* self = static_cast<IoFaultVfs*>(vfs->pAppData);
-    if (self->fails(false)) return SQLITE_IOERR_ACCESS;
+    if (self->fails(Change::None)) return SQLITE_IOERR_ACCESS;
     return self->real_->xAccess(self->real_, name, what, out);
   }
 
   static int close(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
+  // Fails an operation on the file: `code` returned, the error number kept.
+  static int failed_on(sqlite3_file* f, int code) {
+    reinterpret_cast<File*>(f)->last_errno = errno;
+    return code;
+  }
   static int read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
-    if (owner(f).fails(false)) return SQLITE_IOERR_READ;
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_READ);
     return real(f)->pMethods->xRead(real(f), p, n, at);
   }
   static int write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
-    if (owner(f).take(owner(f).fail_write_)) return SQLITE_IOERR_WRITE;
-    if (owner(f).fails(true)) return owner(f).failure(SQLITE_IOERR_WRITE);
+    if (owner(f).take(owner(f).fail_write_)) return failed_on(f, SQLITE_IOERR_WRITE);
+    if (owner(f).fails(Change::Grows)) return failed_on(f, owner(f).failure(SQLITE_IOERR_WRITE));
     return real(f)->pMethods->xWrite(real(f), p, n, at);
   }
   static int truncate(sqlite3_file* f, sqlite3_int64 size) {
-    if (owner(f).fails(false)) return SQLITE_IOERR_TRUNCATE;
+    if (owner(f).fails(Change::Changes)) return failed_on(f, SQLITE_IOERR_TRUNCATE);
     return real(f)->pMethods->xTruncate(real(f), size);
   }
   static int sync(sqlite3_file* f, int flags) {
-    if (owner(f).take(owner(f).fail_sync_)) return SQLITE_IOERR_FSYNC;
-    if (owner(f).fails(false)) return SQLITE_IOERR_FSYNC;
+    if (owner(f).take(owner(f).fail_sync_)) return failed_on(f, SQLITE_IOERR_FSYNC);
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_FSYNC);
     return real(f)->pMethods->xSync(real(f), flags);
   }
   static int file_size(sqlite3_file* f, sqlite3_int64* size) {
-    if (owner(f).fails(false)) return SQLITE_IOERR_FSTAT;
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_FSTAT);
     return real(f)->pMethods->xFileSize(real(f), size);
   }
   static int lock(sqlite3_file* f, int level) {
-    if (owner(f).fails(false)) return SQLITE_IOERR_LOCK;
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_LOCK);
     return real(f)->pMethods->xLock(real(f), level);
   }
   static int unlock(sqlite3_file* f, int level) {
-    if (owner(f).fails(false)) return SQLITE_IOERR_UNLOCK;
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_UNLOCK);
     return real(f)->pMethods->xUnlock(real(f), level);
   }
   static int check_reserved(sqlite3_file* f, int* out) {
-    if (owner(f).fails(false)) return SQLITE_IOERR_CHECKRESERVEDLOCK;
+    if (owner(f).fails(Change::None)) return failed_on(f, SQLITE_IOERR_CHECKRESERVEDLOCK);
     return real(f)->pMethods->xCheckReservedLock(real(f), out);
   }
   static int file_control(sqlite3_file* f, int op, void* arg) {
+    if (op == SQLITE_FCNTL_LAST_ERRNO && reinterpret_cast<File*>(f)->last_errno != 0) {
+      *static_cast<int*>(arg) = reinterpret_cast<File*>(f)->last_errno;
+      return SQLITE_OK;
+    }
     return real(f)->pMethods->xFileControl(real(f), op, arg);
   }
   static int sector_size(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
@@ -194,6 +224,7 @@ class IoFaultVfs {
   int failed_ = 0;
   int operations_ = 0;
   int fail_from_ = 0;
+  int kill_at_ = 0;
   Fault fault_ = Fault::InputOutput;
 };
 

@@ -24,8 +24,20 @@ enum ErrorNumber : int {
 // What kept a file from being read or written, when the error came from the
 // file itself rather than from what it holds: another program's lock, a
 // read-only file, folder or medium, a full disk, no right to read it, or an
-// input/output error of the disk.
-enum class FileFault { None, InUse, ReadOnlyFile, ReadOnlyFolder, ReadOnlyMedium, DiskFull, NoAccess, InputOutput };
+// input/output error of the disk; or, for a database file, a side file of
+// another file beside it that could not be set aside (the error's text says
+// which, why and what to do).
+enum class FileFault {
+  None,
+  InUse,
+  ReadOnlyFile,
+  ReadOnlyFolder,
+  ReadOnlyMedium,
+  DiskFull,
+  NoAccess,
+  InputOutput,
+  ForeignSideFile
+};
 
 class QvError : public std::runtime_error {
  public:

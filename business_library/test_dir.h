@@ -1,15 +1,17 @@
 #pragma once
-// A fresh temporary folder per test, removed afterwards, and a file's bytes
-// read back.
+// A fresh temporary folder per test, removed afterwards, a file's bytes read
+// back, and the files of a folder by the start of their names.
 
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace qv::testing {
 
@@ -51,6 +53,19 @@ class TestDir {
  private:
   std::filesystem::path path_;
 };
+
+// The names of the files of `folder` whose names begin with `prefix`, in
+// their order.
+inline std::vector<std::string> names_beginning(const std::filesystem::path& folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // Every byte of a file ("" when there is none).
 inline std::string file_bytes(const std::string& path) {

@@ -469,4 +469,24 @@ std::string company_index_statement(const TableDef& table) {
 
 std::string company_index_name(const TableDef& table) { return table.name + "_Company"; }
 
+std::string name_index_statement(const TableDef& table) {
+  const FieldDef* name = table.find_field("CName");
+  if (!name) name = table.find_field("SName");
+  const FieldDef* country = table.find_field("Country");
+  if (!name || !country) return {};
+  return "CREATE INDEX IF NOT EXISTS " + quoted(name_index_name(table)) + " ON " + quoted(table.name) + " (" +
+         quoted(name->name) + " COLLATE NOCASE, " + quoted(country->name) + " COLLATE NOCASE)";
+}
+
+std::string name_index_name(const TableDef& table) { return table.name + "_Name"; }
+
+std::vector<IndexDef> indexes(const TableDef& table) {
+  std::vector<IndexDef> out;
+  if (std::string company = company_index_statement(table); !company.empty())
+    out.push_back({company_index_name(table), std::move(company)});
+  if (std::string name = name_index_statement(table); !name.empty())
+    out.push_back({name_index_name(table), std::move(name)});
+  return out;
+}
+
 }  // namespace qv::working_db

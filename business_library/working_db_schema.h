@@ -83,4 +83,20 @@ std::string add_column_statement(const TableDef& table, const FieldDef& field);
 std::string company_index_statement(const TableDef& table);
 std::string company_index_name(const TableDef& table);
 
+// The statement that creates the index of a table's rows by name (the
+// companies and the subsidiaries), on the name and the country, each
+// compared without regard to letter case as the look-ups by name compare
+// them; "" for a table not looked up by name. It creates nothing when the
+// index is there already.
+std::string name_index_statement(const TableDef& table);
+std::string name_index_name(const TableDef& table);
+
+// Every index of a table (of its company rows, of its rows by name), each by
+// its name and the statement that creates it.
+struct IndexDef {
+  std::string name;
+  std::string statement;
+};
+std::vector<IndexDef> indexes(const TableDef& table);
+
 }  // namespace qv::working_db

@@ -2,6 +2,7 @@
 
 #include "adjustment_commands.h"
 #include "asset_records.h"
+#include "error_messages.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
@@ -16,7 +17,7 @@ void not_found(const std::string& what, const std::string& name, const std::stri
 }
 
 void failed(const DeleteEntry& entry, const QvError& error) {
-  message_box("Could not delete " + entry.text() + ": " + error.what() + " Nothing of it was deleted.",
+  message_box("Could not delete " + entry.text() + ": " + Error_Cause_Text(error) + " Nothing of it was deleted.",
               MsgButtons::Ok, MsgIcon::Critical, "DELETE");
 }
 

@@ -10,8 +10,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core_test_support.h"
+#include "io_fault_vfs.h"
+#include "test_dir.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "reset_all_tables.h"
@@ -132,6 +139,58 @@ TEST_F(DeleteDialogTest, RefusingTableKeepsThatEntryAndTheRunGoesOn) {
   EXPECT_NE(prompter_.messages[1].text.find("A-B Ltd"), std::string::npos);
   EXPECT_EQ(count("SELECT * FROM StatPL WHERE CCode = " + std::to_string(ab_)), 3);
   EXPECT_EQ(count("SELECT * FROM Companies"), 1);
+}
+
+// The file operations of a deletion failing from one of them on (some
+// spread over them), as a disk that fills up, a medium that becomes
+// read-only or a disk that breaks: the company is deleted whole or not at
+// all, and every failure (of the deletion, of the tree read afterwards)
+// names its cause and the file, never the engine's words for it.
+TEST_F(DeleteDialogTest, AFaultOfTheFileIsNamedAsSuch) {
+  const std::string pristine = testing::file_bytes(path());
+  const int rows = count("SELECT * FROM StatPL");
+  testing::IoFaultVfs disk;
+  int operations = 0;  // of the last deletion
+  // Deletes A-B Ltd with its subsidiaries, every operation from the n-th on
+  // failing; the messages after the question.
+  auto delete_failing_from = [&](int n, testing::IoFaultVfs::Fault fault) {
+    std::ofstream(path(), std::ios::binary | std::ios::trunc) << pristine;
+    DeleteDialog d(state());
+    d.Select_Companies_For_Deletion(2);
+    prompter_.messages.clear();
+    prompter_.answers.push_back(MsgAnswer::Ok);
+    disk.fail_from(n, fault);
+    d.cmdDel_Click();
+    operations = disk.operations();
+    disk.fail_from(0);
+    std::vector<std::string> texts = prompter_.texts();
+    if (!texts.empty()) texts.erase(texts.begin());
+    return texts;
+  };
+  ASSERT_TRUE(delete_failing_from(0, testing::IoFaultVfs::Fault::InputOutput).empty());
+  const int whole = operations;
+  ASSERT_EQ(count("SELECT * FROM StatPL"), rows - 3);
+  using Fault = testing::IoFaultVfs::Fault;
+  const std::pair<Fault, std::string> faults[] = {
+      {Fault::DiskFull, "The disk holding " + path() + " is full"},
+      {Fault::ReadOnlyMedium, path() + " is on a read-only disk or medium"},
+      {Fault::InputOutput, "failed to read or write it (an input/output error)"}};
+  int failed = 0;
+  for (const auto& [fault, says] : faults) {
+    for (int n = 1; n <= whole; n += std::max(1, whole / 12)) {
+      SCOPED_TRACE(says + ", from operation " + std::to_string(n) + " of " + std::to_string(whole));
+      const std::vector<std::string> texts = delete_failing_from(n, fault);
+      const int left = count("SELECT * FROM StatPL");
+      EXPECT_TRUE(left == rows || left == rows - 3) << left;
+      if (left == rows) {
+        ++failed;
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front().rfind("Could not delete A-B Ltd: ", 0), 0u) << texts.front();
+      }
+      for (const std::string& text : texts) EXPECT_NE(text.find(says), std::string::npos) << text;
+    }
+  }
+  EXPECT_GT(failed, 6);
 }
 
 TEST_F(DeleteDialogTest, DeletingTheOpenSubsidiaryEmptiesTheStateOnClose) {

@@ -157,7 +157,7 @@ bool Save_Year_List(const CompanyState& company, const std::vector<std::string>&
     for (const std::string& y : years) numbers.push_back(static_cast<float>(whole_of_text(y)));
     Write_Year_List(company.DBNamesFileName, numbers);
   } catch (const QvError& e) {
-    message_box(std::string("The list of last years could not be stored: ") + e.what(), MsgButtons::Ok,
+    message_box("The list of last years could not be stored: " + Error_Cause_Text(e), MsgButtons::Ok,
                 MsgIcon::Exclamation, "Quarvex");
     return false;
   }

@@ -203,7 +203,7 @@ DBaseOutcome Create_Working_Database(AppState& state, const std::string& text, c
   try {
     QuarvelDBase().Create_Database(path.file());
   } catch (const QvError& e) {
-    report_file_error("Could not create", path.file(), e.what());
+    report_file_error("Could not create", path.file(), Error_Cause_Text(e));
     return DBaseOutcome::Refused;
   }
   Add_NameTable_Record(c, path.name, path.folder);
@@ -310,7 +310,7 @@ DBaseOutcome Compress_Database(AppState& state, const std::string& text, const s
       return DBaseOutcome::Refused;
     }
   } catch (const QvError& e) {
-    report_file_error("Could not compact", db_path, std::string(e.what()) + " The database was not changed.");
+    report_file_error("Could not compact", db_path, Error_Cause_Text(e) + " The database was not changed.");
     return DBaseOutcome::Refused;
   }
   // Copies (and their journals) left by compactions of the old way, which

@@ -14,6 +14,7 @@
 #include "consolidation_help.h"
 #include "country_code.h"
 #include "entry_checks.h"
+#include "error_messages.h"
 #include "graph_data_consolidation.h"
 #include "int16.h"
 #include "kept_connection.h"
@@ -238,7 +239,7 @@ Outcome Process_Consolidation(AppState& state, MainWindowView& view, const std::
   try {
     if (names_one_company(state.company, names)) return Outcome::Refused;
   } catch (const QvError& e) {
-    report_error(e.number(), e.what());
+    report_error(e.number(), Error_Cause_Text(e));
     return Outcome::Refused;
   }
 
@@ -247,7 +248,7 @@ Outcome Process_Consolidation(AppState& state, MainWindowView& view, const std::
   try {
     outcome = run(state, view, names);
   } catch (const QvError& e) {
-    report_error(e.number(), e.what());
+    report_error(e.number(), Error_Cause_Text(e));
     outcome = Outcome::Stopped;
   } catch (const std::exception& e) {
     report_error(0, e.what());
@@ -257,7 +258,7 @@ Outcome Process_Consolidation(AppState& state, MainWindowView& view, const std::
     try {
       Reset_Stopped_Run(state);
     } catch (const QvError& e) {
-      report_error(e.number(), e.what());
+      report_error(e.number(), Error_Cause_Text(e));
     }
   }
   view.set_progress_bar_visible(false);

@@ -1,7 +1,7 @@
 #include "consolidation_screen.h"
 
-#include <QApplication>
 #include <algorithm>
+#include <string_view>
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
@@ -9,15 +9,16 @@
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
-#include <QStyle>
 #include <QTreeWidget>
 
 #include "busy_cursor.h"
 #include "capital_consolidation.h"
 #include "company_tables.h"
 #include "database_file_name.h"
+#include "error_messages.h"
 #include "consolidation_driver.h"
 #include "name_lists.h"
+#include "open_screen.h"
 #include "prompter.h"
 #include "refusal.h"
 
@@ -39,15 +40,15 @@ QFont bold_font() {
   return f;
 }
 
-QIcon image(const char* name) {
-  return QApplication::style()->standardIcon(std::string_view(name) == "QVOpen" ? QStyle::SP_DirOpenIcon
-                                                                               : QStyle::SP_DirClosedIcon);
-}
-
 }  // namespace
 
 ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, Hooks hooks, QWidget* parent)
-    : QWidget(parent), state_(state), view_(view), hooks_(std::move(hooks)) {
+    : QWidget(parent),
+      state_(state),
+      view_(view),
+      hooks_(std::move(hooks)),
+      closed_image_(Company_Tree_Image("QVClose")),
+      open_image_(Company_Tree_Image("QVOpen")) {
   setWindowTitle("Consolidation");
   QFont font("Arial");
   font.setPointSizeF(8.25);
@@ -137,37 +138,48 @@ ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, 
 
 void ConsolidationScreen::set_image(QTreeWidgetItem* item, const char* name) {
   item->setData(0, kImageRole, QString(name));
-  item->setIcon(0, image(name));
+  item->setIcon(0, std::string_view(name) == "QVOpen" ? open_image_ : closed_image_);
 }
 
 void ConsolidationScreen::Display_Company_List() {
   MyTree_->clear();
-  auto* root = new QTreeWidgetItem(MyTree_, QStringList(qs(Database_File_Name(state_.company.CurrDB))));
+  // Every node takes a folder image made once, as the Delete dialog's do,
+  // and the nodes join the tree in one step once they are all made.
+  auto* root = new QTreeWidgetItem(QStringList(qs(Database_File_Name(state_.company.CurrDB))));
   root->setData(0, kKeyRole, QString("R"));
   set_image(root, "QVClose");
+  std::vector<CompanyTreeCompany> companies;
   try {
-    std::vector<CompanyTreeCompany> companies;
     Read_Company_Tree(state_.company.CurrDB, state_.company.CurrCountry, TreeSubsidiaries::All, companies);
-    int n = 0;
-    int sub_key = 0;
-    for (const CompanyTreeCompany& c : companies) {
-      ++n;
-      auto* node = new QTreeWidgetItem(root, QStringList(qs(c.CName)));
-      node->setData(0, kKeyRole, QString("Com%1").arg(n));
-      node->setData(0, kCodeRole, c.CCode);
-      set_image(node, "QVClose");
-      for (const CompanyTreeSubsidiary& s : c.subsidiaries) {
-        auto* sub = new QTreeWidgetItem(node, QStringList(qs(s.SName)));
-        sub->setData(0, kKeyRole, QString("Sub%1").arg(++sub_key));
-        sub->setData(0, kCodeRole, s.SCode);
-        set_image(sub, "QVClose");
-      }
-    }
   } catch (const QvError& e) {
-    qDeleteAll(root->takeChildren());
-    message_box("Error [" + std::to_string(e.number()) + "]. The company list could not be read.\n" + e.what(),
+    companies.clear();
+    message_box("Error [" + std::to_string(e.number()) + "]. The company list could not be read.\n" +
+                    Error_Cause_Text(e),
                 MsgButtons::Ok, MsgIcon::Exclamation, "Consolidation");
   }
+  QList<QTreeWidgetItem*> nodes;
+  nodes.reserve(static_cast<qsizetype>(companies.size()));
+  int n = 0;
+  int sub_key = 0;
+  for (const CompanyTreeCompany& c : companies) {
+    ++n;
+    auto* node = new QTreeWidgetItem(QStringList(qs(c.CName)));
+    node->setData(0, kKeyRole, QString("Com%1").arg(n));
+    node->setData(0, kCodeRole, c.CCode);
+    set_image(node, "QVClose");
+    QList<QTreeWidgetItem*> subs;
+    for (const CompanyTreeSubsidiary& s : c.subsidiaries) {
+      auto* sub = new QTreeWidgetItem(QStringList(qs(s.SName)));
+      sub->setData(0, kKeyRole, QString("Sub%1").arg(++sub_key));
+      sub->setData(0, kCodeRole, s.SCode);
+      set_image(sub, "QVClose");
+      subs.push_back(sub);
+    }
+    node->addChildren(subs);
+    nodes.push_back(node);
+  }
+  root->addChildren(nodes);
+  MyTree_->addTopLevelItem(root);
   root->setExpanded(true);
 }
 

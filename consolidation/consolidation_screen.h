@@ -11,6 +11,7 @@
 // Display_Company_List while this screen is current and the open company was
 // not deleted.
 
+#include <QIcon>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -105,6 +106,9 @@ class ConsolidationScreen : public QWidget {
   AppState& state_;
   MainWindowView& view_;
   Hooks hooks_;
+  // The folder images of the nodes, made once for every node.
+  QIcon closed_image_;
+  QIcon open_image_;
   int16_t NumSelComp_ = 0;
   bool result_in_tables_ = false;
   bool unloaded_ = false;

@@ -1,6 +1,7 @@
 #include "command_boundary.h"
 
 #include "entry_refused.h"
+#include "error_messages.h"
 #include "program_end.h"
 #include "prompter.h"
 #include "qv_error.h"
@@ -15,7 +16,7 @@ std::string Command_Error_Text(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const QvError& e) {
-    return "Error [" + std::to_string(e.number()) + "]. " + kNotCompleted + "\n" + e.what();
+    return "Error [" + std::to_string(e.number()) + "]. " + kNotCompleted + "\n" + Error_Cause_Text(e);
   } catch (const std::exception& e) {
     const std::string what = e.what();
     return what.empty() ? std::string(kNotCompleted) : std::string(kNotCompleted) + "\n" + what;

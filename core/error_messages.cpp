@@ -106,6 +106,8 @@ std::string File_Fault_Text(const QvError& error) {
     case FileFault::InputOutput:
       return "The disk holding " + file + " failed to read or write it (an input/output error). Check the disk "
              "and its connection, then try again.";
+    case FileFault::ForeignSideFile:
+      return error.what();  // names the side file, why it stayed and what to do
   }
   return "";
 }
@@ -119,6 +121,12 @@ std::string File_Fault_Text(const std::exception_ptr& error) {
   } catch (...) {
     return "";
   }
+}
+
+std::string Error_Cause_Text(const std::exception& error) {
+  if (const auto* file_error = dynamic_cast<const QvError*>(&error))
+    if (std::string fault = File_Fault_Text(*file_error); !fault.empty()) return fault;
+  return error.what();
 }
 
 std::string Error_Message_Text(CompanyState& company, int n, const std::exception_ptr& error) {

@@ -45,10 +45,16 @@ std::string Error_Message_Text(CompanyState& company, int n);
 
 // What happened to the file, when the error is a fault of the file
 // (qv_error.h): a lock of another program, a read-only file, folder or
-// medium, a full disk, no right to the file or an input/output error, each
-// named as such with the file and what to do; "" for any other error.
+// medium, a full disk, no right to the file, an input/output error or
+// another file's side file beside it, each named as such with the file and
+// what to do; "" for any other error.
 std::string File_Fault_Text(const QvError& error);
 std::string File_Fault_Text(const std::exception_ptr& error);
+
+// What went wrong, for a message that shows an error's own text:
+// File_Fault_Text when the error is a fault of the file (the cause, not the
+// engine's words for it), else the error's text.
+std::string Error_Cause_Text(const std::exception& error);
 
 // The text of message code n for the error `error`: when the error is a
 // fault of the file, its first line followed by File_Fault_Text in place of

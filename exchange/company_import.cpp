@@ -140,6 +140,8 @@ void CompanyImport::Recalculate() {
   Load_Valuation_Details(s, n);
   Calc_Projected_Periods(s);
   Calc_Valuation_Results(s);
+  // The key results worked out must fit where they are stored.
+  Check_GraphData_Range(e.GraphSeries, n);
   advance(5);
 }
 
@@ -263,7 +265,7 @@ std::optional<ImportedCompany> CompanyImport::Create_And_Store(const ImportReque
         Save_ChangeSHEqty_Table(s, CCode, 0, n);
       }
     } catch (const QvError&) {
-      report = [&c, code] { Show_Error_Message(c, code); };
+      report = [&c, code, error = std::current_exception()] { Show_Error_Message(c, code, error); };
       throw Reported{};
     }
 

@@ -93,7 +93,9 @@ class CompanyImport {
   // The recalculation chain of the read company, with the import's progress
   // steps: the trail, the value-based P&L and balance sheet, the analysis
   // (the stored graph series kept after an own export with all its lines),
-  // the valuation years from the first and last period, the valuation.
+  // the valuation years from the first and last period, the valuation; a
+  // key result beyond what its field keeps fails it as an overflow
+  // (Check_GraphData_Range).
   void Recalculate();
 
   // Settles the name, stores the company in one transaction and makes it

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
@@ -19,12 +20,15 @@
 #include "export_builder.h"
 #include "exchange_lines.h"
 #include "export_file_writer.h"
+#include "io_fault_vfs.h"
+#include "kept_connection.h"
 #include "number_format.h"
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "template_file_fixture.h"
+#include "test_dir.h"
 
 namespace qv {
 namespace {
@@ -349,6 +353,61 @@ TEST_F(CompanyImportTest, AFailedStoreLeavesNoRowOfTheNewCompany) {
   EXPECT_TRUE(host_.nodes.empty());
 }
 
+// Every file operation of the import's store failing from then on, as a
+// disk that fills up or a medium that becomes read-only: the import is
+// refused with nothing of the company stored, or stored whole, and a
+// refusal names the cause and the file, never the possible causes of a
+// corrupt database.
+TEST_F(CompanyImportTest, AFullDiskOrAReadOnlyMediumIsNamedAsSuch) {
+  const std::string file = aus_template();
+  close_working_connection(state().working_database);
+  const std::string pristine = testing::file_bytes(path());
+  const int rows_before = all_rows();
+  testing::IoFaultVfs disk;
+  int operations = 0;
+  {
+    prompter_.answers = {MsgAnswer::Yes};
+    disk.fail_from(0);
+    ASSERT_TRUE(import(file));
+    operations = disk.operations();
+  }
+  using Fault = testing::IoFaultVfs::Fault;
+  struct Row {
+    Fault fault;
+    const char* what;
+    std::string says;
+  };
+  const Row rows[] = {{Fault::DiskFull, "a full disk", "The disk holding " + path() + " is full"},
+                      {Fault::ReadOnlyMedium, "a read-only medium", path() + " is on a read-only disk or medium"}};
+  int refused = 0;
+  for (const Row& row : rows) {
+    // The store's operations are the later part of an import's: some spread
+    // over them.
+    for (int n = operations / 4; n <= operations; n += std::max(1, operations / 12)) {
+      SCOPED_TRACE(std::string(row.what) + " from operation " + std::to_string(n) + " of " + std::to_string(operations));
+      close_working_connection(state().working_database);
+      std::ofstream(path(), std::ios::binary | std::ios::trunc) << pristine;
+      prompter_.messages.clear();
+      prompter_.answers = {MsgAnswer::Yes};
+      disk.fail_from(n, row.fault);
+      const bool imported = import(file);
+      disk.fail_from(0);
+      close_working_connection(state().working_database);
+      if (imported) {
+        EXPECT_GT(all_rows(), rows_before);
+        continue;
+      }
+      ++refused;
+      EXPECT_EQ(all_rows(), rows_before);
+      ASSERT_FALSE(prompter_.messages.empty());
+      const std::string& text = prompter_.messages.back().text;
+      EXPECT_NE(text.find(row.says), std::string::npos) << text;
+      EXPECT_EQ(text.find("Possible causes"), std::string::npos) << text;
+    }
+  }
+  EXPECT_GT(refused, 6);
+}
+
 TEST_F(CompanyImportTest, WhatIsLeftOutIsAskedAbout) {
   std::string text = "ACME,AUS,189,2,6\r\nJun - 2001,Jun - 2002\r\n12,12\r\n";
   for (int line = 4; line <= 189; ++line) {
@@ -546,6 +605,17 @@ TEST_F(CompanyImportTest, EveryRefusalNamesItsLineAndField) {
        "Line 2, field 1 (period 1): the period headings from \"Jun - 99999\" and the months of line 3: Overflow"},
       {"a template's discount rate missing", no_rate.text(), true,
        "Period 1, operating leases: the discount rate \"\" in line 260, field 2, is not a number"},
+      // Figures the store refused, blaming the database.
+      {"a stored capital beyond the whole numbers", golden_with("AUS", {{330, "4e9,126.625"}}), true,
+       "Line 330, field 1: \"4e9\" is out of range"},
+      {"a stored charge beyond the whole numbers", golden_with("US", {{472, "126.625,123456789012"}}), true,
+       "Line 472, field 2: \"123456789012\" is out of range"},
+      {"a cost of capital that takes the charges beyond the whole numbers",
+       golden_with("AUS", {{198, "4e9,4e9"}}), false,
+       read_error + "The file was read, but the new company's figures cannot be worked out from it (error 6: the "
+                    "key result"},
+      {"a country longer than its field", golden_with("US", {{1, "Golden,123456789012,483,2,3"}}), false,
+       read_error + "Line 1, field 2: the country \"123456789012\" is longer than the 10 characters it is kept in."},
   };
   int companies_now = companies();
   for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 
 #include "company_tables.h"
 #include "dialog_text.h"
+#include "error_messages.h"
 #include "company_names.h"
 #include "prompter.h"
 #include "qv_error.h"
@@ -62,7 +63,7 @@ void Fill_Company_Tree(QTreeWidget& tree, const CompanyState& c) {
   try {
     Read_Company_Tree(c.CurrDB, c.CurrCountry, TreeSubsidiaries::OfCountry, companies);
   } catch (const QvError& e) {
-    failure = e.what();
+    failure = Error_Cause_Text(e);
   }
   int n = 0;
   for (const CompanyTreeCompany& read : companies) {

@@ -7,6 +7,7 @@
 #include "country_code.h"
 #include "detail_export.h"
 #include "dimension_arrays.h"
+#include "error_messages.h"
 #include "label_rows.h"
 #include "messages_afterwards.h"
 #include "exchange_lines.h"
@@ -162,7 +163,7 @@ bool Build_Export_Lines(AppState& state, MainWindowView& view, const ExportSourc
     return true;
   } catch (const QvError& e) {
     hide_progress(company, view);
-    message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, kExportTitle);
+    message_box(Error_Cause_Text(e), MsgButtons::Ok, MsgIcon::Critical, kExportTitle);
     return false;
   }
 }

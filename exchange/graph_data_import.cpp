@@ -27,7 +27,11 @@ void ExchangeImportSteps::Import_GraphData(AppState& state, const ImportFields& 
   const auto series = GraphData_Series_Member(e->field);
   if (!series) raise(kSubscript, "no stored series is named " + std::string(e->field));
   for (int16_t i = 1; i <= state.company.NumYrs; ++i) {
-    (g.*series)[i] = Import_Narrow<float>(Import_Field(fields(i), e->conversion));
+    const double value = Import_Field(fields(i), e->conversion);
+    // A capital or a charge is stored as a whole number: one beyond them is
+    // refused here, where its line is known, not by the store.
+    if (e->format == exchange::Format::Whole) Import_Whole32(value);
+    (g.*series)[i] = Import_Narrow<float>(value);
   }
 }
 

@@ -220,7 +220,12 @@ void ImportReader::Check_Import_Header(const ImportFields& h, bool& Cancelled) {
              std::to_string(kHeaderFields) + ".");
       return;
     }
-    country = upper_case(Field_Text(h(2)));
+    try {
+      country = upper_case(Import_Text(h(2), "Companies", "Country"));
+    } catch (const QvError& e) {
+      refuse(std::string("Line 1, field 2: the country ") + e.what() + ".");
+      return;
+    }
     lines = whole_field(h(3));
     periods = whole_field(h(4));
     year_end = whole_field(h(5));

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "data_sources.h"
+#include "error_messages.h"
 #include "link_queries_page.h"
 #include "link_session.h"
 #include "link_setup_page.h"
@@ -123,7 +124,7 @@ bool LinkWizardTemplates::Save_Link_Details() {
     StoreSession db(context_.CurrDB, StoreSession::Mode::Connection);
     saved = Save_Template(db, LinkTemplateName, country(), s, link_);
   } catch (const std::exception& e) {
-    message_box(std::string("The links could not be saved; the template was not changed.\n") + e.what(),
+    message_box("The links could not be saved; the template was not changed.\n" + Error_Cause_Text(e),
                 MsgButtons::Ok, MsgIcon::Critical, "");
     return false;
   }

@@ -178,7 +178,7 @@ TEST_F(ComparisonScreens, RefusedOrUnmatchedSearchesKeepTheWindowOpen) {
   EXPECT_EQ(comparison(), nullptr);
 
   // A database error is reported; the window stays.
-  refuse("Compare1", "INSERT");
+  Database::open(path()).execute("ALTER TABLE Companies RENAME COLUMN Industry TO Sector");
   w.Text2()->setText("Mining");
   w.Command(1)->click();
   ASSERT_EQ(prompter_.messages.size(), 1u);

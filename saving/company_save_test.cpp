@@ -27,6 +27,8 @@
 #include "projection_tables.h"
 #include "quarvel_dbase.h"
 #include "recalc_fixture.h"
+#include "statement_tables.h"
+#include "test_dir.h"
 #include "unprivileged_child.h"
 
 namespace qv {
@@ -453,6 +455,16 @@ class SavedFile : public CompanySave {
     fs::copy_file(path(), alone, fs::copy_options::overwrite_existing);
     return held(alone);
   }
+  // The change counter of the file's header, raised by every save.
+  static uint32_t change_counter(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[28] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    return (uint32_t{header[24]} << 24) | (uint32_t{header[25]} << 16) | (uint32_t{header[26]} << 8) | header[27];
+  }
+  size_t journals_set_aside() const {
+    return testing::names_beginning(dir_.path(), "work.mdb-journal.set-aside-").size();
+  }
   bool side_file_left() {
     return fs::exists(path() + "-journal") || fs::exists(path() + "-wal") || fs::exists(path() + "-shm");
   }
@@ -481,6 +493,25 @@ class SavedFile : public CompanySave {
     ::waitpid(other, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the other run ended before it was killed";
   }
+
+  // Another run of the program is killed while its save of the number k
+  // writes the file: the journal that undoes the save is complete beside
+  // it, and some of the save's pages are in the file.
+  void kill_a_save_in_its_commit(int k) {
+    run_and_kill([&] {
+      int after_journal = 0;
+      const std::string journal = path() + "-journal";
+      close_working_connection(state().working_database);
+      testing::PowerLossVfs disk([&] {
+        std::ifstream in(journal, std::ios::binary);
+        char first = 0;
+        if (in.get(first) && first != 0 && ++after_journal == 4) ::kill(::getpid(), SIGKILL);
+      });
+      keep_working_connection(state().working_database, path());
+      save_number(k);
+      ::_exit(4);  // the save ended before its journal was complete: not the state to test
+    });
+  }
 };
 
 TEST_F(SavedFile, TheFileAloneHoldsEverySaveWhileTheProgramRunsAndAfterItIsKilled) {
@@ -503,22 +534,7 @@ TEST_F(SavedFile, ABackupRestoredAfterAKillComesBackAsTheBackup) {
   const std::string backup = dir_.file("backup.mdb");
   fs::copy_file(path(), backup);
   ASSERT_TRUE(save_number(2));
-  // The other run is killed while its save writes the file: the journal
-  // that undoes the save is complete beside it, and some of the save's
-  // pages are in the file.
-  run_and_kill([&] {
-    int after_journal = 0;
-    const std::string journal = path() + "-journal";
-    close_working_connection(state().working_database);
-    testing::PowerLossVfs disk([&] {
-      std::ifstream in(journal, std::ios::binary);
-      char first = 0;
-      if (in.get(first) && first != 0 && ++after_journal == 4) ::kill(::getpid(), SIGKILL);
-    });
-    keep_working_connection(state().working_database, path());
-    save_number(3);
-    ::_exit(4);  // the save ended before its journal was complete: not the state to test
-  });
+  kill_a_save_in_its_commit(3);
   ASSERT_TRUE(fs::exists(path() + "-journal"));
   // The file with what the kill left opens as the save before.
   const testing::TestDir other_folder;
@@ -530,8 +546,70 @@ TEST_F(SavedFile, ABackupRestoredAfterAKillComesBackAsTheBackup) {
   fs::copy_file(backup, path(), fs::copy_options::overwrite_existing);
   EXPECT_EQ(held(path()), "1");
   EXPECT_FALSE(fs::exists(path() + "-journal"));
-  EXPECT_TRUE(fs::exists(path() + "-journal.set-aside"));
+  EXPECT_EQ(journals_set_aside(), 1u);
   EXPECT_EQ(held(path()), "1");
+}
+
+// Another working database the program made, put in the file's place after
+// a save was killed in its commit, its change counter the one the journal
+// kept or the next: the journal is set aside and the file stays that
+// database, whole. With the folder read-only the journal cannot be set
+// aside: the open says so, naming both files and what to do, and changes
+// neither.
+TEST_F(SavedFile, AnotherDatabasePutInTheFilesPlaceAfterAKillStaysThatDatabase) {
+  const std::string pristine = testing::file_bytes(path());
+  for (const uint32_t above : {0u, 1u}) {
+    for (const bool read_only_folder : {false, true}) {
+      SCOPED_TRACE(std::string(above ? "the next counter" : "the journal's counter") +
+                   (read_only_folder ? ", the folder read-only" : ""));
+      close_working_connection(state().working_database);
+      for (const std::string& name : testing::names_beginning(dir_.path(), "work.mdb"))
+        fs::remove(dir_.path() / name);
+      std::ofstream(path(), std::ios::binary) << pristine;
+      const testing::TestDir colleague;
+      const std::string other = colleague.file("work.mdb");
+      QuarvelDBase().Create_Database(other);
+      company().CurrDB = other;
+      ASSERT_TRUE(Add_Company_Record(company(), kName, 24, 6, "US"));
+      ASSERT_TRUE(save_number(8));
+      company().CurrDB = path();
+      for (int k = 1; change_counter(path()) <= change_counter(other) + 1; ++k) ASSERT_TRUE(save_number(k % 2 + 1));
+      const uint32_t kept = change_counter(path());  // the counter the killed save's journal keeps
+      kill_a_save_in_its_commit(3);
+      ASSERT_TRUE(fs::exists(path() + "-journal"));
+      company().CurrDB = other;
+      for (int k = 1; change_counter(other) + 1 < kept + above; ++k) ASSERT_TRUE(save_number(k % 2 + 10));
+      ASSERT_TRUE(save_number(8));
+      ASSERT_EQ(change_counter(other), kept + above);
+      close_working_connection(state().working_database);
+      company().CurrDB = path();
+      fs::rename(other, path());
+      if (read_only_folder) {
+        const std::string file = testing::file_bytes(path());
+        const std::string journal = testing::file_bytes(path() + "-journal");
+        const std::string folder = dir_.path().string();
+        const std::string result = testing::run_in_unprivileged_child(folder, [&]() -> std::string {
+          if (::chmod(folder.c_str(), 0555) != 0) return "the folder was not made read-only";
+          if (keep_working_connection(state().working_database, path())) return "opened";
+          prompter_.messages.clear();
+          Load_StatPL_Details(state(), ccode_, 0);
+          if (prompter_.messages.size() != 1) return std::to_string(prompter_.messages.size()) + " messages";
+          const std::string& text = prompter_.messages[0].text;
+          for (const std::string& part : {path(), path() + "-journal", std::string("was not changed"),
+                                          std::string("Move ")})
+            if (text.find(part) == std::string::npos) return "no \"" + part + "\" in: " + text;
+          return "";
+        });
+        ::chmod(folder.c_str(), 0755);
+        EXPECT_EQ(result, "");
+        EXPECT_TRUE(testing::file_bytes(path()) == file);
+        EXPECT_TRUE(testing::file_bytes(path() + "-journal") == journal);
+      }
+      EXPECT_EQ(held(path()), "8");
+      EXPECT_FALSE(fs::exists(path() + "-journal"));
+      EXPECT_EQ(journals_set_aside(), 1u);
+    }
+  }
 }
 
 TEST_F(SavedFile, TheFileAfterAKilledRunOpensFromAReadOnlyFolderAsAUserWhoMayNotWrite) {
@@ -572,9 +650,10 @@ TEST_F(SavedFile, TheFileAfterAKilledRunOpensFromAReadOnlyFolderAsAUserWhoMayNot
 }
 
 // Every file operation of a save failing from then on, as a disk that
-// broke or filled up: the save is reported failed and the file holds the
-// save before it, or reported saved and the file holds it; never reported
-// failed with the save in the file.
+// broke, filled up or became read-only: the save is reported failed and the
+// file holds the save before it, or reported saved and the file holds it;
+// never reported failed with the save in the file. A failure names its
+// cause and the file, never the possible causes of a corrupt database.
 TEST_F(SavedFile, AFaultFromAnyFileOperationOnIsReportedAsTheFileEndsUp) {
   ASSERT_TRUE(save_number(1));
   close_working_connection(state().working_database);
@@ -605,14 +684,24 @@ TEST_F(SavedFile, AFaultFromAnyFileOperationOnIsReportedAsTheFileEndsUp) {
   const Outcome whole = save_failing_from(0, testing::IoFaultVfs::Fault::InputOutput);
   ASSERT_TRUE(whole.reported_saved);
   ASSERT_EQ(whole.held, "2");
+  using Fault = testing::IoFaultVfs::Fault;
+  struct Row {
+    Fault fault;
+    const char* what;
+    std::string says;  // the cause the message names
+    int every;         // the operations failed from: each one, or every so many
+  };
+  const Row rows[] = {
+      {Fault::InputOutput, "an input/output error", "failed to read or write it (an input/output error)", 1},
+      {Fault::DiskFull, "a full disk", "The disk holding " + path() + " is full", 1},
+      {Fault::ReadOnlyMedium, "a read-only medium", path() + " is on a read-only disk or medium", 3},
+  };
   int failed = 0, saved = 0;
-  for (const auto fault : {testing::IoFaultVfs::Fault::InputOutput, testing::IoFaultVfs::Fault::DiskFull}) {
-    for (int n = 1; n <= whole.operations; ++n) {
-      SCOPED_TRACE((fault == testing::IoFaultVfs::Fault::DiskFull ? "a full disk from operation " : "an input/output "
-                                                                                                      "error from "
-                                                                                                      "operation ") +
-                   std::to_string(n) + " of " + std::to_string(whole.operations));
-      const Outcome o = save_failing_from(n, fault);
+  for (const Row& row : rows) {
+    for (int n = 1; n <= whole.operations; n += row.every) {
+      SCOPED_TRACE(std::string(row.what) + " from operation " + std::to_string(n) + " of " +
+                   std::to_string(whole.operations));
+      const Outcome o = save_failing_from(n, row.fault);
       if (o.reported_saved) {
         ++saved;
         EXPECT_EQ(o.held, "2");
@@ -620,6 +709,8 @@ TEST_F(SavedFile, AFaultFromAnyFileOperationOnIsReportedAsTheFileEndsUp) {
         ++failed;
         EXPECT_EQ(o.held, "1");
         EXPECT_EQ(o.message.rfind("Error [", 0), 0u) << o.message;
+        EXPECT_NE(o.message.find(row.says), std::string::npos) << o.message;
+        EXPECT_EQ(o.message.find("Possible causes"), std::string::npos) << o.message;
       }
     }
   }

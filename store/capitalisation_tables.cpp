@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -197,8 +198,8 @@ void reconcile_rows(RecordSet& rows, int wanted, Surplus surplus, const std::fun
   }
 }
 
-void report_failure(AppState& state, int16_t code) {
-  Show_Error_Message(state.company, code);
+void report_failure(AppState& state, int16_t code, const std::exception_ptr& failure) {
+  Show_Error_Message(state.company, code, failure);
   open_screens().Hide_Progress_Bar(state);
 }
 
@@ -340,6 +341,7 @@ void Copy_Asset_To_CapWO_Report(AppState& state, int16_t n, int16_t p) {
 void Save_Capitalisation_Tables(AppState& state, int32_t CCode, int32_t SCode) {
   state.company.ErrorFlag = kFalse;
   int16_t failure_code = update_code::Capitalisation;
+  std::exception_ptr failure;
   try {
     Database db = Database::open(state.company.CurrDB);
     Transaction save(db);
@@ -354,9 +356,9 @@ void Save_Capitalisation_Tables(AppState& state, int32_t CCode, int32_t SCode) {
     save.commit();
     return;
   } catch (const QvError&) {
-    // rolled back and closed by now
+    failure = std::current_exception();  // rolled back and closed by now
   }
-  report_failure(state, failure_code);
+  report_failure(state, failure_code, failure);
 }
 
 void Save_WO_CapExpense_Table(AppState& state, Database& db, RecordSet& rows, int32_t CCode, int32_t SCode,
@@ -400,6 +402,7 @@ void Save_History_Record(RecordSet& rows, int32_t CCode, int32_t SCode, const Hi
 }
 
 void Save_WO_Capital_Table(AppState& state, int32_t CCode, int32_t SCode) {
+  std::exception_ptr failure;
   try {
     Database db = Database::open(state.company.CurrDB);
     Transaction save(db);
@@ -407,9 +410,9 @@ void Save_WO_Capital_Table(AppState& state, int32_t CCode, int32_t SCode) {
     save.commit();
     return;
   } catch (const QvError&) {
-    // rolled back and closed by now
+    failure = std::current_exception();  // rolled back and closed by now
   }
-  report_failure(state, update_code::AssetDepreciation);
+  report_failure(state, update_code::AssetDepreciation, failure);
 }
 
 void Save_WO_Capital_Record(AppState& state, RecordSet& rows, int32_t CCode, int32_t SCode, int16_t n, int16_t p) {

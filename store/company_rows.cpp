@@ -1,5 +1,7 @@
 #include "company_rows.h"
 
+#include <exception>
+
 #include "database.h"
 #include "error_messages.h"
 
@@ -52,23 +54,22 @@ void load_naming_table(const std::string& table, const std::function<void()>& lo
   try {
     load();
   } catch (const QvError& e) {
-    throw QvError(e.number(), table + ": " + e.what());
+    throw QvError(e.number(), table + ": " + e.what(), e.fault(), e.file());
   }
 }
 
 bool store_in_transaction(CompanyState& company, int16_t failure_code, const std::function<void(Database&)>& store) {
-  bool stored = false;
+  std::exception_ptr failure;
   try {
     Database db = Database::open(company.CurrDB);
     Transaction t(db);
     store(db);
     t.commit();
-    stored = true;
   } catch (const QvError&) {
-    stored = false;  // rolled back and closed by now
+    failure = std::current_exception();  // rolled back and closed by now
   }
-  if (!stored) {
-    Show_Error_Message(company, failure_code);
+  if (failure) {
+    Show_Error_Message(company, failure_code, failure);
     return false;
   }
   company.ErrorFlag = kFalse;

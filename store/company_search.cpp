@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
 #include "database.h"
+#include "error_messages.h"
 #include "number_format.h"
-#include "period_heading_order.h"
 #include "prompter.h"
 #include "qv_error.h"
 #include "text_case.h"
@@ -18,11 +20,12 @@ namespace {
 
 constexpr const char* kTitle = "Quarvex";
 
-// The scratch tables: company criteria, months and year, projected periods.
-enum ScratchTable { kCompanyCodes = 0, kPeriodCodes = 1, kProjectionCodes = 2 };
+// The scratch tables of an earlier build's search: company criteria,
+// months and year, projected periods. A search keeps its codes in memory
+// and never writes them; only rows an earlier build left are cleared.
 constexpr std::array<const char*, 3> kScratchTables = {"Compare1", "Compare2", "Compare3"};
 
-void report(const QvError& e) { message_box(e.what(), MsgButtons::Ok, MsgIcon::Critical, kTitle); }
+void report(const QvError& e) { message_box(Error_Cause_Text(e), MsgButtons::Ok, MsgIcon::Critical, kTitle); }
 
 // The stored results of each company of `codes`: the items of `reads` by
 // company 1 to codes.size(); through their searched pictures when
@@ -31,11 +34,12 @@ void report(const QvError& e) { message_box(e.what(), MsgButtons::Ok, MsgIcon::C
 Table Load_Compare_Details(Database& db, const std::vector<int32_t>& codes, std::span<const CompareRead> reads,
                            bool field_search);
 
-// Empties the scratch tables; the number of rows they held.
-int empty_scratch_tables(Database& db) {
-  int removed = 0;
-  for (const char* table : kScratchTables) removed += db.execute(std::string("DELETE FROM ") + table);
-  return removed;
+// The rows the scratch tables hold.
+int scratch_rows(Database& db) {
+  int rows = 0;
+  for (const char* table : kScratchTables)
+    rows += cell_to_int32(db.snapshot(std::string("SELECT count(*) AS n FROM ") + table).field("n"));
+  return rows;
 }
 
 // A whole number, blanks around it allowed.
@@ -65,9 +69,23 @@ struct Criteria {
   std::optional<std::string> year;
 };
 
-// The companies meeting the company criteria go into Compare1; false when
-// none does.
-bool find_by_company(Database& db, const SearchFields& f) {
+// The codes of the companies that meet a criterion, ascending, each once.
+using Codes = std::vector<int32_t>;
+
+// The codes of the first column of the query's rows; a row whose code is
+// not a whole number names no company.
+Codes codes_of(PreparedStatement& rows) {
+  std::set<int32_t> codes;
+  while (rows.step()) {
+    const Cell code = rows.stored_column(0);
+    if (code.is_number() && code.number() == static_cast<double>(static_cast<int32_t>(code.number())))
+      codes.insert(static_cast<int32_t>(code.number()));
+  }
+  rows.reset();
+  return Codes(codes.begin(), codes.end());
+}
+
+Codes find_by_company(Database& db, const SearchFields& f) {
   std::string where;
   std::vector<Cell> params;
   if (!f.country.empty()) {
@@ -79,107 +97,72 @@ bool find_by_company(Database& db, const SearchFields& f) {
     where += "Industry = ? COLLATE NOCASE";
     params.emplace_back(f.industry);
   }
-  return db.execute("INSERT OR IGNORE INTO Compare1 (ccode) SELECT CCode FROM Companies WHERE " + where +
-                        " ORDER BY CCode",
-                    params) > 0;
+  PreparedStatement rows = db.prepare("SELECT CCode FROM Companies WHERE " + where);
+  for (size_t i = 0; i < params.size(); ++i) rows.bind(static_cast<int>(i) + 1, params[i]);
+  return codes_of(rows);
 }
 
-// Months alone: each company with a period of that many months, with the
-// latest heading among those periods (the first of equal ones).
-bool find_by_months(Database& db, int32_t months) {
-  PreparedStatement rows = db.prepare(
-      "SELECT CCode, YearNum FROM CostOfEqty WHERE CCode IS NOT NULL AND SCode = 0 AND Month = ? "
-      "ORDER BY CCode, PeriodNum, rowid");
+// Months alone: each company with a period of that many months.
+Codes find_by_months(Database& db, int32_t months) {
+  PreparedStatement rows = db.prepare("SELECT CCode FROM CostOfEqty WHERE SCode = 0 AND Month = ?");
   rows.bind(1, Cell(months));
-  std::vector<std::pair<Cell, Cell>> latest;  // code, heading
-  while (rows.step()) {
-    Cell code = rows.stored_column(0);
-    Cell heading = rows.column(1);
-    if (latest.empty() || !(latest.back().first == code))
-      latest.emplace_back(std::move(code), std::move(heading));
-    else if (Is_Later_Heading(heading, latest.back().second))
-      latest.back().second = std::move(heading);
-  }
-  rows.reset();
-  PreparedStatement add = db.prepare("INSERT OR IGNORE INTO Compare2 (ccode, Compare) VALUES (?, ?)");
-  for (const auto& [code, heading] : latest) {
-    add.bind(1, code);
-    add.bind(2, heading);
-    add.step();
-    add.reset();
-  }
-  return !latest.empty();
+  return codes_of(rows);
 }
 
 // The last historical year, alone or with the months: the companies whose
 // projection starts in that year (and, with the months, whose period of that
 // heading has that many months).
-bool find_by_year(Database& db, const std::string& year, std::optional<int32_t> months) {
-  std::string sql =
-      "INSERT OR IGNORE INTO Compare2 (ccode, Compare) SELECT p.CCode, p.StartYear FROM Projection_Table AS p "
-      "WHERE p.CCode IS NOT NULL AND p.SCode = 0 AND substr(p.StartYear, -4) = ?";
-  std::vector<Cell> params{Cell(year)};
-  if (months) {
+Codes find_by_year(Database& db, const std::string& year, std::optional<int32_t> months) {
+  std::string sql = "SELECT p.CCode FROM Projection_Table AS p WHERE p.SCode = 0 AND substr(p.StartYear, -4) = ?";
+  if (months)
     sql += " AND EXISTS (SELECT 1 FROM CostOfEqty AS e WHERE e.CCode = p.CCode AND e.SCode = 0 "
            "AND e.YearNum = p.StartYear AND e.Month = ?)";
-    params.emplace_back(*months);
-  }
-  return db.execute(sql + " ORDER BY p.CCode, p.rowid", params) > 0;
+  PreparedStatement rows = db.prepare(sql);
+  rows.bind(1, Cell(year));
+  if (months) rows.bind(2, Cell(*months));
+  return codes_of(rows);
 }
 
-bool find_by_periods(Database& db, int32_t periods) {
-  return db.execute("INSERT OR IGNORE INTO Compare3 (ccode) SELECT CCode FROM Projection_Table "
-                    "WHERE CCode IS NOT NULL AND SCode = 0 AND NoOfPeriods = ? ORDER BY CCode",
-                    {Cell(periods)}) > 0;
+Codes find_by_periods(Database& db, int32_t periods) {
+  PreparedStatement rows = db.prepare("SELECT CCode FROM Projection_Table WHERE SCode = 0 AND NoOfPeriods = ?");
+  rows.bind(1, Cell(periods));
+  return codes_of(rows);
 }
 
-// Keeps in `base` only the codes that `other` holds too.
-void Intersect_Two_Tables(Database& db, ScratchTable base, ScratchTable other) {
-  db.execute(std::string("DELETE FROM ") + kScratchTables[base] + " WHERE ccode NOT IN (SELECT ccode FROM " +
-             kScratchTables[other] + ")");
-}
-
-void Intersect_Three_Tables(Database& db, ScratchTable base, ScratchTable first, ScratchTable second) {
-  Intersect_Two_Tables(db, base, first);
-  Intersect_Two_Tables(db, base, second);
-}
-
-std::vector<int32_t> codes_of(Database& db, ScratchTable table) {
-  std::vector<int32_t> codes;
-  PreparedStatement rows = db.prepare(std::string("SELECT ccode FROM ") + kScratchTables[table] + " ORDER BY rowid");
-  while (rows.step()) codes.push_back(cell_to_int32(rows.stored_column(0)));
-  rows.reset();
-  return codes;
-}
-
-// The search proper, inside the caller's transaction; fills `found` when it
-// finds companies.
+// The search proper, inside the caller's read transaction; fills `found`
+// when it finds companies. The companies meet every criterion typed, in the
+// order of their codes.
 SearchOutcome find_companies(Database& db, const Criteria& c, std::span<const CompareRead> reads, Table& found,
                              int32_t& count) {
   const SearchFields& f = c.typed;
-  std::vector<ScratchTable> filled;
+  std::optional<Codes> codes;
+  auto meet_too = [&codes](Codes more) {
+    if (!codes) {
+      codes = std::move(more);
+      return;
+    }
+    Codes both;
+    std::set_intersection(codes->begin(), codes->end(), more.begin(), more.end(), std::back_inserter(both));
+    codes = std::move(both);
+  };
   if (!f.country.empty() || !f.industry.empty()) {
-    if (!find_by_company(db, f)) return SearchOutcome::NoMatches;
-    filled.push_back(kCompanyCodes);
+    meet_too(find_by_company(db, f));
+    if (codes->empty()) return SearchOutcome::NoMatches;
   }
   if (c.months || c.year) {
-    const bool found_any = c.year ? find_by_year(db, *c.year, c.months) : find_by_months(db, *c.months);
-    if (!found_any) return SearchOutcome::NoMatches;
-    filled.push_back(kPeriodCodes);
+    Codes dated = c.year ? find_by_year(db, *c.year, c.months) : find_by_months(db, *c.months);
+    if (dated.empty()) return SearchOutcome::NoMatches;
+    meet_too(std::move(dated));
   }
   if (c.periods) {
-    if (!find_by_periods(db, *c.periods)) return SearchOutcome::NoMatches;
-    filled.push_back(kProjectionCodes);
+    Codes projected = find_by_periods(db, *c.periods);
+    if (projected.empty()) return SearchOutcome::NoMatches;
+    meet_too(std::move(projected));
   }
-  if (filled.empty()) return SearchOutcome::NoCriteria;
-  if (filled.size() == 3)
-    Intersect_Three_Tables(db, filled[0], filled[1], filled[2]);
-  else if (filled.size() == 2)
-    Intersect_Two_Tables(db, filled[0], filled[1]);
-  const std::vector<int32_t> codes = codes_of(db, filled[0]);
-  if (codes.empty()) return SearchOutcome::NoMatches;
-  found = Load_Compare_Details(db, codes, reads, true);
-  count = static_cast<int32_t>(codes.size());
+  if (!codes) return SearchOutcome::NoCriteria;
+  if (codes->empty()) return SearchOutcome::NoMatches;
+  found = Load_Compare_Details(db, *codes, reads, true);
+  count = static_cast<int32_t>(codes->size());
   return SearchOutcome::Compared;
 }
 
@@ -297,18 +280,11 @@ SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields,
   Table found;
   int32_t count = 0;
   try {
-    // The scratch tables are worked in a transaction that is rolled back
-    // once the answer is read out: a question writes nothing lasting (nor
-    // waits for the disk). Rows left in them by an earlier run are the one
-    // thing it removes for good.
+    // A question reads: no journal, nothing written, nothing to wait for.
     Database db = Database::open(company.CurrDB);
-    Transaction search(db);
-    const bool left_over = empty_scratch_tables(db) > 0;
+    Transaction search(db, Transaction::Mode::Read);
     result.outcome = find_companies(db, criteria, reads, found, count);
-    if (left_over) {
-      empty_scratch_tables(db);
-      search.commit();
-    }
+    search.commit();
   } catch (const QvError& e) {
     report(e);
     return {SearchOutcome::Failed};
@@ -344,8 +320,9 @@ void Clear_Compare_Tables(const CompanyState& company) {
   if (company.CurrDB.empty()) return;  // no working database, no scratch rows
   try {
     Database db = Database::open(company.CurrDB);
+    if (scratch_rows(db) == 0) return;  // the usual case: nothing is written
     Transaction clear(db);
-    empty_scratch_tables(db);
+    for (const char* table : kScratchTables) db.execute(std::string("DELETE FROM ") + table);
     clear.commit();
   } catch (const QvError& e) {
     report(e);

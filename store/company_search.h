@@ -1,14 +1,15 @@
 #pragma once
 // The company search over the working database (CurrDB), whatever company
-// is open: the list of every company, the search by fields through the
-// scratch tables Compare1 to Compare3, the selection by name, and the
-// loading of each compared company's stored valuation results into
-// CompareArr. No widgets: its messages go through the prompter.
+// is open: the list of every company, the search by fields, the selection
+// by name, and the loading of each compared company's stored valuation
+// results into CompareArr. No widgets: its messages go through the
+// prompter.
 //
 // Every value typed or chosen goes into the queries as a bound parameter.
-// A search runs on one connection in one transaction and leaves the three
-// scratch tables empty however it ends; a database error is reported (the
-// program's title, the engine's text) and changes nothing.
+// A search runs on one connection in one read transaction: it writes
+// nothing to the file, makes no journal and waits for no flush. A database
+// error is reported (the program's title, its cause or the engine's text)
+// and changes nothing.
 
 #include <cstdint>
 #include <optional>
@@ -88,8 +89,9 @@ struct SearchResult {
 // number." (the year: " must be four digits.") under "Edit Check" and
 // nothing else happens. Otherwise sets SearchByFields, clears the five
 // criterion values and keeps the typed ones, then finds the companies that
-// meet every criterion typed (their own rows, not their subsidiaries'). An
-// empty result shows "No matches". CompareArr gets the items of `reads`.
+// meet every criterion typed (their own rows, not their subsidiaries'), in
+// the order of their codes. An empty result shows "No matches". CompareArr
+// gets the items of `reads`.
 SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields, std::span<const CompareRead> reads);
 
 // The selection by name: the companies of the codes, in that order (a code
@@ -99,8 +101,9 @@ SearchResult Search_By_Fields(CompanyState& company, const SearchFields& fields,
 SearchOutcome Select_By_Codes(CompanyState& company, const std::vector<int32_t>& codes,
                               std::span<const CompareRead> reads);
 
-// Empties Compare1, Compare2 and Compare3 of the working database; a
-// database error is reported.
+// Empties the scratch tables Compare1, Compare2 and Compare3 of the
+// working database, in which an earlier build's search may have left rows;
+// a file without such rows is only read. A database error is reported.
 void Clear_Compare_Tables(const CompanyState& company);
 
 }  // namespace qv

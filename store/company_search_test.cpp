@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "compare_items.h"
 #include "number_format.h"
+#include "power_loss_vfs.h"
 #include "search_fixture.h"
+#include "test_dir.h"
 
 namespace qv {
 namespace {
@@ -149,43 +152,31 @@ TEST_F(CompanySearch, EveryFieldSearchKeepsOnlyItsOwnTypedCriteria) {
   EXPECT_EQ(company().SelLastYear, "");
 }
 
-// With months alone, each company keeps its latest heading among the
-// periods of those months; the first of equal ones.
-TEST_F(CompanySearch, MonthsAloneKeepTheLatestHeadingOfEachCompany) {
+// With months alone, a company with several periods of those months is
+// compared once, in the order of the codes.
+TEST_F(CompanySearch, MonthsAloneCompareEachCompanyOnce) {
   add_period(kEcho, 0, 1, "Jun - 2005", 12);
   add_period(kEcho, 0, 2, "Mar - 2005", 12);
   add_period(kEcho, 0, 3, "june-2005", 12);
   add_period(kEcho, 0, 4, "Unknown", 12);
-  {
-    Database db = Database::open(path());
-    db.execute("CREATE TABLE seen (ccode INTEGER, heading TEXT)");
-    db.execute("CREATE TRIGGER keep_seen AFTER INSERT ON Compare2 BEGIN "
-               "INSERT INTO seen VALUES (NEW.ccode, NEW.Compare); END");
-    // A row left in the scratch tables makes the search keep its work (it
-    // clears them for good), and with it what the trigger saw.
-    db.execute("INSERT INTO Compare3 (ccode) VALUES (?)", {Cell(kEcho)});
-  }
+  add_period(kEcho, 2, 5, "Jun - 2006", 12);  // a subsidiary's period as well
   ASSERT_EQ(Search_By_Fields(company(), {.months = "12"}, kSearchTestReads).outcome, SearchOutcome::Compared);
-  Database db = Database::open(path());
-  RecordSet seen = db.snapshot("SELECT ccode, heading FROM seen ORDER BY rowid");
-  std::vector<std::pair<int32_t, std::string>> rows;
-  for (; !seen.eof(); seen.move_next())
-    rows.emplace_back(cell_to_int32(seen.field("ccode")), seen.field("heading").text());
-  const std::vector<std::pair<int32_t, std::string>> expected = {
-      {kAlpha, "Jun - 2004"}, {kBravo, "Dec - 2003"},    {kCharlie, "Jun - 2003"}, {kDingo, "Jun - 2003"},
-      {kONeil, "Jun - 2004"}, {kDeltaAus, "Jun - 2004"}, {kDeltaUs, "Dec - 2004"}, {kEcho, "Jun - 2005"}};
-  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(compared(), (Names{"Alpha Mining", "Bravo Mining", "Charlie Retail", "Dingo Group", "O'Neil Ltd",
+                               "Delta", "Delta", "Echo Co"}));
 }
 
 TEST_F(CompanySearch, ADatabaseErrorIsReportedAndLeavesTheScratchTablesEmpty) {
-  refuse("Compare1", "INSERT");
+  {
+    Database db = Database::open(path());
+    db.execute("ALTER TABLE Companies RENAME COLUMN Industry TO Sector");
+  }
   EXPECT_EQ(Search_By_Fields(company(), {.industry = "Mining"}, kSearchTestReads).outcome, SearchOutcome::Failed);
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(prompter_.messages[0].title, "Quarvex");
-  EXPECT_NE(prompter_.messages[0].text.find("refused"), std::string::npos);
+  EXPECT_NE(prompter_.messages[0].text.find("Industry"), std::string::npos);
   EXPECT_EQ(company().NumCompared, 0);
 
-  // Failing after the codes were written: they go with the transaction.
+  // Failing after the codes were found.
   prompter_.messages.clear();
   {
     Database db = Database::open(path());
@@ -198,29 +189,44 @@ TEST_F(CompanySearch, ADatabaseErrorIsReportedAndLeavesTheScratchTablesEmpty) {
   EXPECT_EQ(company().NumCompared, 0);
 }
 
+// Every kind of search, finding companies or none, and the closing of the
+// search window only read the file: no write, no journal, no flush.
 TEST_F(CompanySearch, ASearchWritesNothingToTheWorkingDatabase) {
   Database other = Database::open(path());  // a connection of its own, as another program's
   auto version = [&] { return other.snapshot("PRAGMA data_version").field("data_version"); };
   const Cell before = version();
-  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Mining"}, kSearchTestReads).outcome, SearchOutcome::Compared);
-  EXPECT_EQ(Search_By_Fields(company(), {.industry = "Nothing Like It"}, kSearchTestReads).outcome,
-            SearchOutcome::NoMatches);
+  const std::string bytes = file_bytes(path());
+  int operations = 0, flushes = 0;
+  {
+    testing::PowerLossVfs disk([&] { ++operations; });  // every write, flush or deletion of a file the engine keeps
+    for (const SearchFields& f : {SearchFields{.industry = "Mining"}, SearchFields{.industry = "Nothing Like It"},
+                                  SearchFields{.months = "12", .periods = "5"}, SearchFields{.last_year = "2004"}})
+      EXPECT_NE(Search_By_Fields(company(), f, kSearchTestReads).outcome, SearchOutcome::Failed);
+    EXPECT_EQ(Select_By_Codes(company(), {kAlpha, kEcho}, kSearchTestReads), SearchOutcome::Compared);
+    Clear_Compare_Tables(company());
+    flushes = disk.flushes();
+  }
+  EXPECT_EQ(operations, 0);
+  EXPECT_EQ(flushes, 0);
+  EXPECT_FALSE(std::filesystem::exists(path() + "-journal"));
+  EXPECT_TRUE(file_bytes(path()) == bytes);
   EXPECT_EQ(version(), before);  // no commit by any other connection
   EXPECT_EQ(scratch_rows(), 0);
 }
 
-TEST_F(CompanySearch, LeftOverScratchRowsAreClearedByTheNextSearch) {
+// Rows an earlier build's search left in the scratch tables change no
+// search, and go when the search window closes.
+TEST_F(CompanySearch, LeftOverScratchRowsChangeNoSearchAndGoWhenTheWindowCloses) {
   {
     Database db = Database::open(path());
     db.execute("INSERT INTO Compare3 (ccode) VALUES (?)", {Cell(kEcho)});
+    db.execute("INSERT INTO Compare2 (ccode, Compare) VALUES (?, ?)", {Cell(kAlpha), Cell("x")});
   }
   EXPECT_EQ(Search_By_Fields(company(), {.industry = "Energy"}, kSearchTestReads).outcome, SearchOutcome::Compared);
   EXPECT_EQ(compared(), Names{"Echo Co"});
-  EXPECT_EQ(scratch_rows(), 0);
-  {
-    Database db = Database::open(path());
-    db.execute("INSERT INTO Compare2 (ccode, Compare) VALUES (?, ?)", {Cell(kEcho), Cell("x")});
-  }
+  EXPECT_EQ(Search_By_Fields(company(), {.periods = "5"}, kSearchTestReads).outcome, SearchOutcome::Compared);
+  EXPECT_EQ(compared(), (Names{"Alpha Mining", "Bravo Mining", "Dingo Group"}));
+  EXPECT_EQ(scratch_rows(), 2);
   Clear_Compare_Tables(company());
   EXPECT_EQ(scratch_rows(), 0);
 }

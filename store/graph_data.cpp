@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "company_rows.h"
@@ -9,9 +10,11 @@
 #include "label_rows.h"
 #include "error_messages.h"
 #include "number_format.h"
+#include "qv_error.h"
 #include "group_labels.h"
 #include "statement_item.h"
 #include "text_case.h"
+#include "working_db_schema.h"
 
 namespace qv {
 namespace {
@@ -94,6 +97,24 @@ void Save_GraphData_Record(AppState& state, RecordSet& rows, int32_t CCode, int3
   }
   rows.set_field("DataType", Cell(g.EcnV_Label));
   rows.update();
+}
+
+void Check_GraphData_Range(const GraphData_Series& g, int16_t n) {
+  const working_db::TableDef* table = working_db::find_table(kTable);
+  for (const SeriesField& s : kSeries) {
+    const working_db::FieldDef* field = table->find_field(s.field);
+    const bool whole = field && field->type != working_db::FieldType::Single && field->type != working_db::FieldType::Double;
+    for (int16_t p = 1; p <= n; ++p) {
+      const double v = round_by_picture((g.*s.series)[p], s.picture);
+      const Cell stored = s.stored_as_double ? Cell(v) : Cell(static_cast<float>(v));
+      try {
+        if (whole) cell_to_int32(stored);
+      } catch (const QvError&) {
+        raise(kOverflow, "the key result " + std::string(s.field) + " of period " + std::to_string(p) + " is " +
+                             cell_text(stored) + ", beyond the whole numbers it is stored as");
+      }
+    }
+  }
 }
 
 void Rewrite_GraphData_Records(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t n) {

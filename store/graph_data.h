@@ -31,6 +31,12 @@ void Load_GraphData_Table(AppState& state, int32_t CCode, int32_t SCode);
 // the series, then updates it.
 void Save_GraphData_Record(AppState& state, RecordSet& rows, int32_t CCode, int32_t SCode, int16_t PeriodNum);
 
+// Raises Overflow, naming the series and the period, when a value of the
+// series of periods 1 to n is beyond what its field keeps (a capital or a
+// charge beyond the 32-bit whole numbers): the store of those periods would
+// fail on it.
+void Check_GraphData_Range(const GraphData_Series& g, int16_t n);
+
 // Rewrites the company's GraphData rows in place for periods 1 to n: rows
 // kept are edited, missing ones added, those beyond period n deleted.
 void Rewrite_GraphData_Records(AppState& state, Database& db, int32_t CCode, int32_t SCode, int16_t n);

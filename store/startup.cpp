@@ -169,7 +169,7 @@ void Run_StartUp(CompanyState& company, const StartUpEnvironment& environment) {
   } catch (const QvError& e) {
     const std::string what = names_database_read_only(company.DBNamesFileName, e) ? " cannot be written.\n"
                                                                                   : " could not be read.\n";
-    message_box("The names database " + company.DBNamesFileName + what + e.what(), MsgButtons::Ok,
+    message_box("The names database " + company.DBNamesFileName + what + Error_Cause_Text(e), MsgButtons::Ok,
                 MsgIcon::Critical, "Quarvex");
     End_Program(kExitStatusFailure);
   }

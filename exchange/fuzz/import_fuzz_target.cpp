@@ -4,9 +4,12 @@
 // question about what was left out, and the recalculation of the new
 // company. The analyst answers every question Yes, or, when the input's
 // last byte is odd, No; with No the open company must come out unchanged.
-// An engine error in the recalculation is reported by the command and is no
-// finding; any other exception, a crash or a sanitizer report is.
+// Every refusal shown names the line it is about, or says why none can be
+// (an empty file, one that cannot be opened): one that does neither is a
+// finding. An engine error in the recalculation is reported by the command
+// and is no finding; any other exception, a crash or a sanitizer report is.
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +29,15 @@ namespace {
 
 using namespace qv;
 
+// True when a refusal names a line of the file, or why it names none.
+bool names_its_line(const std::string& text) {
+  std::string lower = text;
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (const char* says : {"line", "the file is empty", "the file cannot be opened"})
+    if (lower.find(says) != std::string::npos) return true;
+  return false;
+}
+
 class AnsweringPrompter : public Prompter {
  public:
   bool yes = true;
@@ -33,6 +45,7 @@ class AnsweringPrompter : public Prompter {
     if (r.buttons == MsgButtons::YesNo || r.buttons == MsgButtons::YesNoCancel) {
       return yes ? MsgAnswer::Yes : MsgAnswer::No;
     }
+    if (!names_its_line(r.text)) std::abort();
     return MsgAnswer::Ok;
   }
   std::optional<std::string> input(const InputRequest&) override { return std::nullopt; }
