@@ -3,10 +3,11 @@
 #include <vector>
 
 #include <QCheckBox>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "form_helpers.h"
 #include "number_format.h"
 #include "retained_earnings_roll.h"
 #include "balance_summary_totals.h"
@@ -81,11 +82,9 @@ frmRetEarn_US::frmRetEarn_US(AppState& state, QWidget* parent)
 }
 
 bool frmRetEarn_US::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  if (Leaves_TextBox(*event)) {
     const auto at = grid().locate(watched);
-    if (at && at->first == kBalBegYr && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-      grid().run_guarded([this] { CalcOffScreenRetEarn(); });
+    if (at && at->first == kBalBegYr) grid().run_guarded([this] { CalcOffScreenRetEarn(); });
   }
   return YearColumnDialog::eventFilter(watched, event);
 }

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include <QApplication>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -575,16 +575,10 @@ bool YearColumnGrid::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: return key_pressed(r, c, *static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
       entered_text_ = box->text();
-      // A click places the caret after the focus arrives: select afterwards.
-      if (row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly()))
-        QTimer::singleShot(0, box, [box] {
-          if (box->hasFocus()) Select_TextBox_Text(*box);
-        });
+      if (row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly())) Select_TextBox_Text_Later(*box);
       break;
     case QEvent::FocusOut: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      // Another window or a pop-up taking the focus is no leaving of the cell.
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      if (!Leaves_TextBox(*event)) break;
       if ((row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly())) &&
           row.key_form != KeyForm::NavigationOnly)
         focus_left(r, c, box);

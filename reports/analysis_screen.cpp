@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -452,7 +451,7 @@ bool frmAnalysis::eventFilter(QObject* watched, QEvent* event) {
       // Keys without a character (arrows, Tab, Delete) take their normal effect.
       if (ascii >= 0 && !txtNumYrs_KeyPress(ascii)) return true;
     } else if (event->type() == QEvent::FocusIn) {
-      QTimer::singleShot(0, txtNumYrs, [box = txtNumYrs] { Select_TextBox_Text(*box); });
+      Select_TextBox_Text_Later(*txtNumYrs);
     } else if (event->type() == QEvent::FocusOut) {
       run([&] { txtNumYrs_LostFocus(); });
     }
