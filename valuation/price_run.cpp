@@ -57,7 +57,7 @@ std::optional<int16_t> PriceRun::Specific_Periods() const {
   return n;
 }
 
-double PriceRun::Price() const { return parse_numeric_text(Price_Text()).value_or(0); }
+double PriceRun::Price() const { return Share_Price_Figure(state_.engine.ValuationArr, session_.report_choice()); }
 
 std::string PriceRun::Price_Text() const {
   return Share_Price_Display(state_.engine.ValuationArr, session_.report_choice()).price0;
