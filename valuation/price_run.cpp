@@ -80,7 +80,9 @@ double PriceRun::Constant_Trial(double nopat, double capital) {
   Projection_Settings& ps = state_.engine.ProjectionSettings;
   ps.Nopat = nopat;
   ps.Capital = capital;
-  Calc_Projected_Periods(state_);
+  // The column after the periods holds the trial before's end value.
+  Reset_Valuation_Columns_After(state_, state_.engine.NumValPeriods);
+  Calc_Projected_Figures(state_);
   Calc_Valuation_Results(state_);
   Value_Range_Economic_Value();
   return Price();

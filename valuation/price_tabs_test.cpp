@@ -24,6 +24,7 @@
 #include "number_format.h"
 #include "price_run.h"
 #include "price_tab_reasons.h"
+#include "price_tab_support.h"
 #include "projection_screen.h"
 #include "quarvel_dbase.h"
 #include "recalc_test_support.h"
@@ -957,6 +958,44 @@ TEST_F(PriceTabs, ACapitalPassOnNumbersPricesAsTheScreensPass) {
     EXPECT_EQ(text(ui.txtNopatInc), nopat);
     EXPECT_EQ(text(ui.txtCapitalInc), on_numbers);
     EXPECT_EQ(text(controls(s.projection()).txtCapital), text(ui.txtCapitalChange));
+  }
+}
+
+// A later constant trial of a solve runs on numbers, leaving the periods,
+// their dates and the range as the trial before left them: the whole
+// valuation table and its dates are those the screen's trial at the same
+// rates leaves.
+TEST_F(PriceTabs, AConstantTrialOnNumbersLeavesTheTableOfTheScreensTrial) {
+  PriceTabScreen& s = open_screen(6);
+  choose_tab(6);
+  type(controls(s.target()).txtTargetNumberOfYears, "5");
+  ASSERT_TRUE(prompter_.messages.empty()) << last_message();
+  const EngineState& e = state_->engine;
+  const auto screen_trial = [&](double nopat, double capital) {
+    s.session().events.constant_rates_set(price_tabs::exact_text(nopat), price_tabs::exact_text(capital));
+    s.target().Revalue_Constant_Projection();
+  };
+  const auto same_table = [](const Table& a, const Table& b) {
+    if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
+    for (int i = 1; i <= a.rows(); ++i)
+      for (int k = 1; k <= a.cols(); ++k)
+        if (!(a(i, k) == b(i, k))) return false;
+    return true;
+  };
+  PriceRun& run = s.price_run();
+  struct Case {
+    double nopat, capital;
+  };
+  for (const Case c : {Case{2.5, 0}, Case{0, -1.75}, Case{12.125, 0}, Case{0, 30}}) {
+    screen_trial(c.nopat, c.capital);
+    const Table table = e.ValuationArr;
+    const Table dates = e.Valuation_Dates;
+    const double price = s.valuation_price();
+    screen_trial(c.nopat / 2 + 1, c.capital / 2 - 1);
+    ASSERT_NE(s.valuation_price(), price);  // the trial before priced otherwise
+    EXPECT_EQ(run.Constant_Trial(c.nopat, c.capital), price) << c.nopat << " " << c.capital;
+    EXPECT_TRUE(same_table(e.ValuationArr, table)) << c.nopat << " " << c.capital;
+    EXPECT_TRUE(same_table(e.Valuation_Dates, dates)) << c.nopat << " " << c.capital;
   }
 }
 
