@@ -915,10 +915,15 @@ TEST_F(PriceTabs, APeriodByPeriodTrialOnNumbersPricesAsTheScreensTrial) {
   ASSERT_TRUE(run.Specific_Trial_On_Numbers());
   for (const double change : {-1.5, -0.25, 2.0}) {
     const double through_screen = screen_trial(change);
+    const Table table = e.ValuationArr;
+    const Table dates = e.Valuation_Dates;
     screen_trial(change / 2 - 1);
     e.GrowRate = change;
     EXPECT_EQ(run.Specific_Trial(5, 0, 0, 1), through_screen) << change;
     EXPECT_EQ(run.Price(), through_screen) << change;
+    // The whole table and its dates as the screen's trial left them.
+    EXPECT_TRUE(testing::same_table(e.ValuationArr, table)) << change;
+    EXPECT_TRUE(testing::same_table(e.Valuation_Dates, dates)) << change;
   }
   f.TargetWACCRun = kFalse;
   f.WACCChangeSet = kFalse;
@@ -975,13 +980,6 @@ TEST_F(PriceTabs, AConstantTrialOnNumbersLeavesTheTableOfTheScreensTrial) {
     s.session().events.constant_rates_set(price_tabs::exact_text(nopat), price_tabs::exact_text(capital));
     s.target().Revalue_Constant_Projection();
   };
-  const auto same_table = [](const Table& a, const Table& b) {
-    if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
-    for (int i = 1; i <= a.rows(); ++i)
-      for (int k = 1; k <= a.cols(); ++k)
-        if (!(a(i, k) == b(i, k))) return false;
-    return true;
-  };
   PriceRun& run = s.price_run();
   struct Case {
     double nopat, capital;
@@ -994,8 +992,8 @@ TEST_F(PriceTabs, AConstantTrialOnNumbersLeavesTheTableOfTheScreensTrial) {
     screen_trial(c.nopat / 2 + 1, c.capital / 2 - 1);
     ASSERT_NE(s.valuation_price(), price);  // the trial before priced otherwise
     EXPECT_EQ(run.Constant_Trial(c.nopat, c.capital), price) << c.nopat << " " << c.capital;
-    EXPECT_TRUE(same_table(e.ValuationArr, table)) << c.nopat << " " << c.capital;
-    EXPECT_TRUE(same_table(e.Valuation_Dates, dates)) << c.nopat << " " << c.capital;
+    EXPECT_TRUE(testing::same_table(e.ValuationArr, table)) << c.nopat << " " << c.capital;
+    EXPECT_TRUE(testing::same_table(e.Valuation_Dates, dates)) << c.nopat << " " << c.capital;
   }
 }
 
