@@ -113,20 +113,20 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
     return AUS_Expenses_Totals([&g, i](int16_t item) { return g.amount(kCOGS + line_of(aus::pl::kExpenses, item), i); });
   });
   const int32_t total = worked.front().amount;
-  CostRec& rec = state().engine.CostRec_Arr[period];
+  CompanyDocument& document = company_document(state());
   if (DiffAtLoad_) {
-    const int32_t difference = Expenses_Difference(total, g.amount(kAutoCosts, i));
+    // The record's difference follows the total at once.
+    const int32_t difference = document.set_cost_record(period, {.detailed = total}).Difference;
     g.set_amount(kTC, i, total);
-    rec.Detailed = total;
     g.set_amount(kDiffCost, i, difference);
     DisplayInfoIfDifference();
     return;
   }
   const int32_t op = Named_Total(shown_caption(aus::pl::kStatement, aus::pl::Prof_BTax), [&] {
-    return Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)), total);
+    return Operating_Profit_Of(document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Sales, period), total);
   });
   g.set_amount(kTC, i, total);
-  rec = {total, total, 0};
+  document.set_cost_record(period, {.detailed = total, .automatic = total});
   g.set_amount(kAutoCosts, i, total);
   g.set_text(kDiffCost, i, "0");
   parent_.grid().set_amount(StatPLParent::kCost, i, total);
@@ -155,8 +155,9 @@ void Y1Costs::Save_Cost_Details(int col, int16_t period) {
       if (op != document.whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period))
         document.set_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period, op);
     }
-    // The record as the column shows it.
-    state().engine.CostRec_Arr[period] = {g.amount(kTC, i), g.amount(kAutoCosts, i), g.amount(kDiffCost, i)};
+    // The record as the column shows it: the total stored, the automatic
+    // expenses as shown (the total itself while they follow it).
+    document.set_cost_record(period, {.detailed = total, .automatic = DiffAtLoad_ ? g.amount(kAutoCosts, i) : total});
   });
 }
 
@@ -174,13 +175,7 @@ void Y1Costs::cmdBttn_Click(int index) {
   // The schedule's total shows as the document holds it (the model's
   // change); the columns are worked out again from the cells.
   YearColumnGrid& g = grid();
-  for (int c = 0; c < g.n(); ++c) {
-    const bool worked_out = g.run_guarded([&] { Calc_Cost_Details(c + 1, g.period(c)); });
-    // While the expenses are reconciled, the record's difference follows a
-    // new cost of goods sold at once.
-    if (worked_out && index == 0 && DiffAtLoad_)
-      state().engine.CostRec_Arr[g.period(c)].Difference = g.amount(kDiffCost, c);
-  }
+  for (int c = 0; c < g.n(); ++c) g.run_guarded([&] { Calc_Cost_Details(c + 1, g.period(c)); });
 }
 
 void Y1Costs::cmdInfo_Click() {

@@ -21,8 +21,8 @@
 // buttons follow the document as their schedules close. Close hands the
 // document only the variable and fixed expenses typed into each column and
 // has it work out the total; in follow mode, when the total moved, the
-// document takes the operating profit it leaves of the sales. The
-// cost-reconciliation records (CostRec_Arr) are written as the columns show
+// document takes the operating profit it leaves of the sales. The document
+// writes the cost-reconciliation records (CostRec_Arr) as the columns show
 // them.
 
 #include <cstdint>
