@@ -352,6 +352,14 @@ const CostRec& CompanyDocument::set_cost_record(int16_t period, const CostRecord
   return record;
 }
 
+void CompanyDocument::copy_retained_profit() {
+  if (!is_aus_exact(state_.company.CurrCountry)) return;
+  QList<int> periods;
+  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+    if (Copy_BS_Retained_Profit(state_, p)) periods.append(p);
+  if (!periods.isEmpty()) emit changed({aus::bs::Ret_Prof_EYr_BS}, periods, Statement::BalanceSheet);
+}
+
 void CompanyDocument::work_out(Statement statement, SectionLines section, int16_t period) {
   if (statement == Statement::BalanceSheet) {
     work_out(section, period);

@@ -111,6 +111,12 @@ class CompanyDocument : public QObject {
   const CostRec& set_cost_record(int16_t period, const CostRecordChange& change);
 
   // Australian layout: the balance sheet's retained profit of every period
+  // takes the P&L's closing one (Copy_BS_Retained_Profit), its totals left
+  // as they stand (what the equity section shows as it opens); announces
+  // the cells that changed.
+  void copy_retained_profit();
+
+  // Australian layout: the balance sheet's retained profit of every period
   // follows the P&L's closing retained profit, and its members' equity,
   // total equity and difference follow that (what leaving the P&L does,
   // whether or not anything was committed, so that equity rows a file or a
