@@ -1,5 +1,7 @@
 #include "expenses_schedule.h"
 
+#include <iterator>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,27 +30,27 @@ namespace qv {
 namespace {
 
 std::vector<GridRow> expenses_rows() {
-  const auto computed = CellKind::Computed;
-  const auto button = CaptionKind::Button;
-  return {
+  std::vector<GridRow> rows{
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450},
-      {.name = "COGS", .caption = "Cost of Goods Sold", .caption_kind = button, .kind = computed,
-       .aus_row = aus::pl::COGS, .top = 1005},
-      {.name = "VC", .caption = "Variable Expenses", .aus_row = aus::pl::V_Costs, .top = 1365, .height = 330},
-      {.name = "FC", .caption = "Fixed Expenses", .aus_row = aus::pl::F_Costs, .top = 1770},
-      // Set by their schedules: nothing to type.
-      {.name = "OC", .caption = "Other Expenses", .caption_kind = button, .kind = computed,
-       .aus_row = aus::pl::Oth_Costs, .top = 2175},
-      {.name = "NetInterest", .caption = "Interest", .caption_kind = button, .kind = computed,
-       .aus_row = aus::pl::Net_Int, .top = 2580},
-      {.name = "NonOpCost", .caption = "Net Non-Op. Expnse", .caption_kind = button, .kind = computed,
-       .aus_row = aus::pl::NonOpCost, .top = 2985},
-      {.name = "TC", .caption = "Total Expenses (Manual)", .kind = computed, .bold = true,
-       .aus_row = aus::pl::Tot_Costs, .top = 3555},
-      {.name = "AutoCosts", .caption = "less Automatic Costs ", .kind = computed, .bold = true, .top = 3960},
-      {.name = "DiffCost", .caption = "Difference", .kind = computed, .bold = true, .top = 4380},
   };
+  // The section's lines, each at its designed top: a line a schedule keeps
+  // opens it from its caption's button and is not typed; the total is bold.
+  constexpr int kExpensesLineTops[] = {1005, 1365, 1770, 2175, 2580, 2985, 3555};
+  static_assert(std::size(kExpensesLineTops) == std::size(aus::pl::kExpenses));
+  for (size_t i = 0; i < std::size(aus::pl::kExpenses); ++i) {
+    const SectionLine& line = aus::pl::kExpenses[i];
+    GridRow row{.name = line.name, .caption = line.caption, .aus_row = line.item, .top = kExpensesLineTops[i]};
+    if (line.kind != LineKind::Typed) row.kind = CellKind::Computed;
+    if (line.kind == LineKind::Kept) row.caption_kind = CaptionKind::Button;
+    if (line.kind == LineKind::WorkedOut) row.bold = true;
+    rows.push_back(std::move(row));
+  }
+  rows[Y1Costs::kVC].height = 330;
+  rows.push_back({.name = "AutoCosts", .caption = "less Automatic Costs ", .kind = CellKind::Computed, .bold = true,
+                  .top = 3960});
+  rows.push_back({.name = "DiffCost", .caption = "Difference", .kind = CellKind::Computed, .bold = true, .top = 4380});
+  return rows;
 }
 
 }  // namespace
@@ -110,7 +112,7 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   // The section's lines stand in their order from the cost of goods sold,
   // below the year and the months.
   const std::vector<ItemAmount> worked = Named_Total_Lines(total_caption(aus::pl::kExpenses), [&g, i] {
-    return AUS_Expenses_Totals([&g, i](int16_t item) { return g.amount(kCOGS + line_of(aus::pl::kExpenses, item), i); });
+    return AUS_Expenses_Totals([&g, i](int16_t item) { return g.amount(Expenses_Grid_Row(item), i); });
   });
   const int32_t total = worked.front().amount;
   CompanyDocument& document = company_document(state());
