@@ -6,12 +6,15 @@
 #include <utility>
 
 #include "aus_rows.h"
+#include "cost_record_writes.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "pl_column_rules.h"
 #include "qv_error.h"
+#include "recalc_driver.h"
 #include "retained_profits.h"
 #include "statement_item.h"
+#include "us_rows.h"
 
 namespace qv {
 
@@ -317,12 +320,44 @@ void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<
 std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std::vector<int16_t>& moved,
                                                        const std::vector<ItemAmount>& worked) {
   return naming_overflow("the profit and loss totals", period, [&] {
-    return PL_Column_Totals(state_, period, moved, [this, period, &worked](int16_t line) {
+    const PLColumnWorked column = PL_Column_Totals(state_, period, moved, [this, period, &worked](int16_t line) {
       const auto it =
           std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
       return it == worked.end() ? whole_amount(Statement::ProfitLoss, line, period) : it->amount;
     });
+    if (column.record) set_cost_record(period, *column.record);
+    return column.lines;
   });
+}
+
+int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income) {
+  return company_document(state).set_cost_record(p, Operating_Profit_Change(sales, operating_income)).Automatic;
+}
+
+void Update_Sales_AutoCost(AppState& state, int16_t p, int32_t sales, int32_t op_inc, int32_t expense) {
+  const bool differ = is_true(ExpensesNotReconciled(state));
+  company_document(state).set_cost_record(p, Sales_Change(differ, sales, op_inc, expense));
+}
+
+const CostRec& CompanyDocument::cost_record(int16_t period) const { return state_.engine.CostRec_Arr[period]; }
+
+const CostRec& CompanyDocument::set_cost_record(int16_t period, const CostRecordChange& change) {
+  CostRec& record = state_.engine.CostRec_Arr[period];
+  const CostRec after = Cost_Record_After(record, change);
+  record = after;
+  if (change.detailed_in_statement && change.detailed) {
+    const int16_t total_expenses = is_aus_exact(state_.company.CurrCountry) ? aus::pl::Tot_Costs : us::pl::Tot_Costs;
+    state_.engine.StatPLArr(total_expenses, period) = Cell(static_cast<double>(*change.detailed));
+  }
+  return record;
+}
+
+void CompanyDocument::copy_retained_profit() {
+  if (!is_aus_exact(state_.company.CurrCountry)) return;
+  QList<int> periods;
+  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+    if (Copy_BS_Retained_Profit(state_, p)) periods.append(p);
+  if (!periods.isEmpty()) emit changed({aus::bs::Ret_Prof_EYr_BS}, periods, Statement::BalanceSheet);
 }
 
 void CompanyDocument::work_out(Statement statement, SectionLines section, int16_t period) {

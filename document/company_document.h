@@ -30,6 +30,7 @@
 
 #include "app_state.h"
 #include "au_retained_carry.h"
+#include "cost_record.h"
 #include "section_rules.h"
 
 namespace qv {
@@ -98,6 +99,22 @@ class CompanyDocument : public QObject {
   // changed are announced; a total beyond the 32-bit range raises 6 and
   // leaves the tables as they were.
   void work_out_column(int16_t period);
+
+  // The cost-reconciliation record of a period (cost_record.h), and its one
+  // writer: the record as its rule works it out of `change` (and the
+  // detailed expenses into the P&L's total expenses when the change keeps
+  // them there); a result beyond the 32-bit range raises 6 and writes
+  // nothing. Returns the record written. Announces nothing: the screens
+  // show the record as they work out their columns. Inside all_or_none a
+  // refused change puts the record back with the tables.
+  const CostRec& cost_record(int16_t period) const;
+  const CostRec& set_cost_record(int16_t period, const CostRecordChange& change);
+
+  // Australian layout: the balance sheet's retained profit of every period
+  // takes the P&L's closing one (Copy_BS_Retained_Profit), its totals left
+  // as they stand (what the equity section shows as it opens); announces
+  // the cells that changed.
+  void copy_retained_profit();
 
   // Australian layout: the balance sheet's retained profit of every period
   // follows the P&L's closing retained profit, and its members' equity,
