@@ -84,7 +84,7 @@ auto CompanyDocument::naming_overflow(const std::string& what, int16_t period, W
 CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
 
 void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t period) {
-  Table& t = statement == Statement::ProfitLoss ? state_.engine.StatPLArr : state_.engine.BSArr;
+  Table& t = const_cast<Table&>(table(statement));
   const Cell blank(std::string(" "));
   if (t(item, period) == blank) return;
   t(item, period) = blank;
@@ -103,15 +103,17 @@ void CompanyDocument::all_or_none(const std::function<void()>& change) {
     change();
   } catch (...) {
     --changing_;
-    QList<int> pl_items, pl_periods, bs_items, bs_periods;
+    QList<int> pl_items, pl_periods, bs_items, bs_periods, ce_items, ce_periods;
     differing_cells(e.StatPLArr, kept.pl, pl_items, pl_periods);
     differing_cells(e.BSArr, kept.bs, bs_items, bs_periods);
+    differing_cells(e.ChangeEqtyArr, kept.equity, ce_items, ce_periods);
     e.StatPLArr = kept.pl;
     e.BSArr = kept.bs;
     e.ChangeEqtyArr = kept.equity;
     e.CostRec_Arr = kept.costs;
     if (!pl_items.isEmpty()) emit changed(pl_items, pl_periods, Statement::ProfitLoss);
     if (!bs_items.isEmpty()) emit changed(bs_items, bs_periods, Statement::BalanceSheet);
+    if (!ce_items.isEmpty()) emit changed(ce_items, ce_periods, Statement::ChangesInEquity);
     throw;
   }
   --changing_;
@@ -135,6 +137,7 @@ int32_t CompanyDocument::whole_amount(int16_t item, int16_t period) const {
 }
 
 const Table& CompanyDocument::table(Statement statement) const {
+  if (statement == Statement::ChangesInEquity) return state_.engine.ChangeEqtyArr;
   return statement == Statement::ProfitLoss ? state_.engine.StatPLArr : state_.engine.BSArr;
 }
 
@@ -267,6 +270,10 @@ void CompanyDocument::set_amounts(Statement statement, int16_t period, const std
     all_or_none([&] { set_balance_sheet_amounts(period, amounts); });
     return;
   }
+  if (statement == Statement::ChangesInEquity) {
+    all_or_none([&] { set_changes_in_equity_amounts(period, amounts); });
+    return;
+  }
   all_or_none([&] { set_profit_loss_amounts(period, amounts); });
 }
 
@@ -281,7 +288,7 @@ void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<
   // column follows the lines and those totals, all before anything is written.
   std::vector<ItemAmount> worked;
   std::vector<PeriodItemAmount> carried;
-  std::vector<int16_t> followed;
+  StatementCells followed;
   try {
     auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
     for (const SectionRule& rule : Profit_Loss_Rules(state_.company.CurrCountry)) {
@@ -314,7 +321,7 @@ void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<
   }
   emit changed(items, {period}, Statement::ProfitLoss);
   write_carried(carried);
-  announce_follow_up(followed, period);
+  announce_follow_up(followed);
 }
 
 std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std::vector<int16_t>& moved,
@@ -367,6 +374,10 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
   }
   const SectionRule* rule = Rule_Of(statement, section, state_.company.CurrCountry);
   if (!rule) return;
+  if (statement == Statement::ChangesInEquity) {
+    all_or_none([&] { work_out_changes_in_equity(*rule, period); });
+    return;
+  }
   all_or_none([&] { work_out_profit_loss(*rule, period); });
 }
 
@@ -381,7 +392,7 @@ void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t peri
   for (const ItemAmount& line : worked)
     if (line.amount != whole(line.item)) moved.push_back(line.item);
   std::vector<PeriodItemAmount> carried;
-  std::vector<int16_t> followed;
+  StatementCells followed;
   try {
     if (!moved.empty()) {
       const std::vector<ItemAmount> column = column_totals(period, moved, worked);
@@ -395,7 +406,7 @@ void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t peri
   }
   write_worked_out(worked, period);
   write_carried(carried);
-  announce_follow_up(followed, period);
+  announce_follow_up(followed);
 }
 
 void CompanyDocument::write_worked_out(const std::vector<ItemAmount>& worked, int16_t period) {
@@ -467,21 +478,103 @@ void CompanyDocument::work_out_column(int16_t period) {
   all_or_none([&] {
     const std::vector<ItemAmount> worked = column_totals(period, {}, {});
     const std::vector<PeriodItemAmount> carried = carried_retained_profit(period, worked);
-    const std::vector<int16_t> followed = follow_up(period, worked);
+    const StatementCells followed = follow_up(period, worked);
     write_worked_out(worked, period);
     write_carried(carried);
-    announce_follow_up(followed, period);
+    announce_follow_up(followed);
   });
 }
 
-std::vector<int16_t> CompanyDocument::follow_up(int16_t period, const std::vector<ItemAmount>& worked) {
-  return naming_overflow("the retained earnings carried forward", period,
-                         [&] { return PL_Column_Follow_Up(state_, period, worked); });
+StatementCells CompanyDocument::follow_up(int16_t period, const std::vector<ItemAmount>& worked) {
+  const StatementCells cells = naming_overflow("the retained earnings carried forward", period,
+                                               [&] { return PL_Column_Follow_Up(state_, period, worked); });
+  Written written;
+  write_cells(cells, written);
+  return cells;
 }
 
-void CompanyDocument::announce_follow_up(const std::vector<int16_t>& lines, int16_t period) {
-  if (lines.empty()) return;
-  emit changed(QList<int>(lines.begin(), lines.end()), {period}, Statement::BalanceSheet);
+void CompanyDocument::announce_follow_up(const StatementCells& cells) {
+  // The balance sheet's lines, as the P&L's views have always been told; a
+  // view of the changes in equity reads them again when its screen opens.
+  Written written;
+  for (const StatementCell& cell : cells) {
+    if (cell.statement != Statement::BalanceSheet) continue;
+    const auto s = static_cast<size_t>(cell.statement);
+    if (!written.items[s].contains(cell.item)) written.items[s].append(cell.item);
+    if (!written.periods[s].contains(cell.period)) written.periods[s].append(cell.period);
+  }
+  announce(written);
+}
+
+void CompanyDocument::write_cells(const StatementCells& cells, Written& written) {
+  EngineState& e = state_.engine;
+  for (const StatementCell& cell : cells) {
+    Table& t = cell.statement == Statement::ProfitLoss        ? e.StatPLArr
+               : cell.statement == Statement::ChangesInEquity ? e.ChangeEqtyArr
+                                                               : e.BSArr;
+    t(cell.item, cell.period) = cell.value;
+    const auto s = static_cast<size_t>(cell.statement);
+    if (!written.items[s].contains(cell.item)) written.items[s].append(cell.item);
+    if (!written.periods[s].contains(cell.period)) written.periods[s].append(cell.period);
+  }
+}
+
+void CompanyDocument::announce(const Written& written) {
+  for (Statement statement : {Statement::ChangesInEquity, Statement::ProfitLoss, Statement::BalanceSheet}) {
+    const auto s = static_cast<size_t>(statement);
+    if (!written.items[s].isEmpty()) emit changed(written.items[s], written.periods[s], statement);
+  }
+}
+
+void CompanyDocument::put_cells(const StatementCells& cells) {
+  if (cells.empty()) return;
+  all_or_none([&] {
+    Written written;
+    write_cells(cells, written);
+    announce(written);
+  });
+}
+
+void CompanyDocument::work_out_changes_in_equity(const SectionRule& rule, int16_t period) {
+  // The lines that move are set as typed lines are: what counts them follows.
+  auto whole = [this, period](int16_t line) { return whole_amount(Statement::ChangesInEquity, line, period); };
+  std::vector<ItemValue> moved;
+  for (const ItemAmount& line : naming_overflow("", period, [&] { return rule.work_out(whole); }))
+    if (line.amount != whole(line.item)) moved.push_back({line.item, static_cast<double>(line.amount)});
+  if (!moved.empty()) set_changes_in_equity_amounts(period, moved);
+}
+
+void CompanyDocument::set_changes_in_equity_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
+  constexpr auto kEquity = static_cast<size_t>(Statement::ChangesInEquity);
+  constexpr auto kBalance = static_cast<size_t>(Statement::BalanceSheet);
+  const PutAmounts put(state_.engine.ChangeEqtyArr, period, amounts);
+  Written written;
+  for (int16_t item : put.items())
+    if (!written.items[kEquity].contains(item)) written.items[kEquity].append(item);
+  written.periods[kEquity].append(period);
+  // Each stage is written before the next reads it; a refusal puts every
+  // table back (all_or_none).
+  const CompanyState& c = state_.company;
+  write_cells(naming_overflow("", period,
+                              [&] {
+                                return Changes_In_Equity_Worked_Out(state_.engine, c.CurrCountry, period,
+                                                                    written.items[kEquity]);
+                              }),
+              written);
+  if (Moves_Retained_Earnings(written.items[kEquity]))
+    write_cells(naming_overflow("", period, [&] { return Retained_Earnings_Rolled(state_.engine, c.NumYrs, {}); }),
+                written);
+  // The balance sheet's copies of the period's lines, then its sections
+  // that count them.
+  const StatementCells mirrored = Balance_Sheet_Mirror_Of(state_.engine, written.items[kEquity], period);
+  write_cells(mirrored, written);
+  std::vector<int16_t> moved;
+  for (const StatementCell& cell : mirrored) moved.push_back(cell.item);
+  std::vector<ItemAmount> lines;
+  work_out_from(std::move(moved), period, lines);
+  write(lines, period, written.items[kBalance]);
+  if (!lines.empty() && !written.periods[kBalance].contains(period)) written.periods[kBalance].append(period);
+  announce(written);
 }
 
 }  // namespace qv

@@ -8,8 +8,7 @@
 // worked out (a schedule's result in its section), and tells the views which
 // items of which periods changed. For now it covers the balance sheet and the rules
 // section_rules.h names, and the profit and loss with the totals of its year
-// column (pl_column_rules.h); the other statements still write their tables
-// themselves.
+// column (pl_column_rules.h), and the US changes in equity (put_cells).
 //
 // The commands that change the tables as a whole go through replace (or
 // report through replaced), which tells the views to read everything again:
@@ -32,6 +31,7 @@
 #include "au_retained_carry.h"
 #include "cost_record.h"
 #include "section_rules.h"
+#include "us_changes_in_equity.h"
 
 namespace qv {
 
@@ -149,6 +149,18 @@ class CompanyDocument : public QObject {
   // The number of periods the company holds (none when no company is open).
   int16_t period_count() const;
 
+  // The US changes in equity (ChangeEqtyArr, us_equity_sections.h) are the
+  // third statement: set_amounts of its lines writes them and works out
+  // the period's sections that count them (the paid-in capital, the net
+  // investment gains), rolls the retained earnings over every period when
+  // one of theirs moved (Retained_Earnings_Rolled), copies the lines the
+  // balance sheet mirrors into it and works out the balance-sheet sections
+  // that count them, all or none; a refused total leaves every table as it
+  // was. put_cells writes cells a rule of the statement worked out
+  // (us_changes_in_equity.h) as they are given, all or none. Either
+  // announces each statement's changed cells once.
+  void put_cells(const StatementCells& cells);
+
  signals:
   // Items (rows of the statement's table) of periods whose figures changed.
   void changed(const QList<int>& items, const QList<int>& periods, Statement statement = Statement::BalanceSheet);
@@ -188,13 +200,26 @@ class CompanyDocument : public QObject {
   // that changed.
   void write_carried(const std::vector<PeriodItemAmount>& carried);
   // What follows a P&L column about to take the worked lines (the US
-  // retained earnings, pl_column_rules.h): the balance-sheet lines written.
-  std::vector<int16_t> follow_up(int16_t period, const std::vector<ItemAmount>& worked);
+  // retained earnings, pl_column_rules.h), written: the cells.
+  StatementCells follow_up(int16_t period, const std::vector<ItemAmount>& worked);
   // Writes worked-out P&L lines of a period; an unchanged one keeps its cell
   // as loaded and is not announced.
   void write_worked_out(const std::vector<ItemAmount>& worked, int16_t period);
-  // Announces the balance-sheet lines a P&L column's follow-up wrote.
-  void announce_follow_up(const std::vector<int16_t>& lines, int16_t period);
+  // Announces the cells a P&L column's follow-up wrote.
+  void announce_follow_up(const StatementCells& cells);
+
+  // The items and periods written of each statement, to announce.
+  struct Written {
+    QList<int> items[3], periods[3];
+  };
+  // Writes each cell as given and notes it in `written`.
+  void write_cells(const StatementCells& cells, Written& written);
+  // Emits changed for each statement written.
+  void announce(const Written& written);
+  // set_amounts for the changes in equity, and work_out of one of its
+  // sections' rules.
+  void set_changes_in_equity_amounts(int16_t period, const std::vector<ItemValue>& amounts);
+  void work_out_changes_in_equity(const SectionRule& rule, int16_t period);
 
   // Raises error 6 again naming what overflowed, `what` and the period's
   // heading, when `work` raises it without a name.

@@ -9,7 +9,7 @@
 #include "pl_totals.h"
 #include "us_income_totals.h"
 #include "us_pl_totals.h"
-#include "us_retained_earnings.h"
+#include "us_changes_in_equity.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -88,10 +88,10 @@ PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<cons
   return us_pl_column_totals(state, p, changed, amount);
 }
 
-std::vector<int16_t> PL_Column_Follow_Up(AppState& state, int16_t p, std::span<const ItemAmount> worked) {
+StatementCells PL_Column_Follow_Up(const AppState& state, int16_t p, std::span<const ItemAmount> worked) {
   if (is_aus_exact(state.company.CurrCountry)) return {};
   for (const ItemAmount& line : worked)
-    if (line.item == us::pl::NetIncCommonSH) return Follow_US_Net_Income(state, p, line.amount);
+    if (line.item == us::pl::NetIncCommonSH) return Follow_US_Net_Income(state.engine, p, line.amount);
   return {};
 }
 

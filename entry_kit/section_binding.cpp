@@ -37,15 +37,16 @@ void ShownSection::store(AppState& state, int col, int16_t period) {
   company_document(state).work_out(statement_, lines_, period);
 }
 
-void ShownSection::commit(int col) { bound_.binding->commit(col); }
+void ShownSection::commit(int col, std::span<const int> held_back) { bound_.binding->commit(col, held_back); }
 
-void ShownSection::show_worked_out(std::string_view country, YearColumnGrid& grid, int col,
-                                   const std::function<int(int16_t item)>& row_of_item) const {
+std::vector<ItemAmount> ShownSection::show_worked_out(std::string_view country, YearColumnGrid& grid, int col,
+                                                      const std::function<int(int16_t item)>& row_of_item) const {
   const SectionRule* rule = Rule_Of(statement_, lines_, country);
-  if (!rule) return;
+  if (!rule) return {};
   const std::vector<ItemAmount> worked =
       rule->work_out([&grid, &row_of_item, col](int16_t item) { return grid.amount(row_of_item(item), col); });
   for (const ItemAmount& line : worked) grid.set_amount(row_of_item(line.item), col, line.amount);
+  return worked;
 }
 
 }  // namespace qv

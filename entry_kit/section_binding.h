@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "section_lines.h"
+#include "section_rules.h"
 #include "statement_item.h"
 
 class QObject;
@@ -47,14 +50,15 @@ class ShownSection {
   // Hands the document the figures typed into column `col`, then has it work
   // out the section's lines of the period.
   void store(AppState& state, int col, int16_t period);
-  // Hands the document only the figures typed into column `col`.
-  void commit(int col);
+  // Hands the document only the figures typed into column `col`, but for
+  // the grid rows `held_back`.
+  void commit(int col, std::span<const int> held_back = {});
   // Shows in column `col` what the section's rule in `country`'s layout
   // works out from the amounts the column's cells show, each line in the
   // grid row `row_of_item` gives it; for the screen only, nothing is
-  // written. Nothing when the section has no rule.
-  void show_worked_out(std::string_view country, YearColumnGrid& grid, int col,
-                       const std::function<int(int16_t item)>& row_of_item) const;
+  // written. Nothing when the section has no rule. Returns the lines shown.
+  std::vector<ItemAmount> show_worked_out(std::string_view country, YearColumnGrid& grid, int col,
+                                          const std::function<int(int16_t item)>& row_of_item) const;
   StatementSectionModel& model() { return *bound_.model; }
   SectionLines lines() const { return lines_; }
 
