@@ -85,7 +85,7 @@ void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t perio
   const Cell blank(std::string(" "));
   if (t(item, period) == blank) return;
   t(item, period) = blank;
-  emit changed({item}, {period}, statement);
+  announce({item}, {period}, statement);
 }
 
 void CompanyDocument::all_or_none(const std::function<void()>& change) {
@@ -107,8 +107,8 @@ void CompanyDocument::all_or_none(const std::function<void()>& change) {
     e.BSArr = kept.bs;
     e.ChangeEqtyArr = kept.equity;
     e.CostRec_Arr = kept.costs;
-    if (!pl_items.isEmpty()) emit changed(pl_items, pl_periods, Statement::ProfitLoss);
-    if (!bs_items.isEmpty()) emit changed(bs_items, bs_periods, Statement::BalanceSheet);
+    if (!pl_items.isEmpty()) announce(pl_items, pl_periods, Statement::ProfitLoss);
+    if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
     throw;
   }
   --changing_;
@@ -179,7 +179,7 @@ void CompanyDocument::set_balance_sheet_amounts(int16_t period, const std::vecto
   for (int16_t item : moved)
     if (!items.contains(item)) items.append(item);
   write(worked, period, items);
-  emit changed(items, {period});
+  announce(items, {period});
 }
 
 void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
@@ -217,6 +217,7 @@ void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
 }
 
 void CompanyDocument::replace(const std::function<void()>& change) {
+  if (replacing_ == 0) commit_open_edits();
   ++replacing_;
   try {
     change();
@@ -250,7 +251,7 @@ void CompanyDocument::work_out(SectionLines section, int16_t period) {
     work_out_from(std::move(moved), period, worked);
     QList<int> items;
     write(worked, period, items);
-    emit changed(items, {period});
+    announce(items, {period});
   });
 }
 
@@ -309,7 +310,7 @@ void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<
     store_figure(pl(line.item, period), Cell(static_cast<double>(line.amount)));
     if (!items.contains(line.item)) items.append(line.item);
   }
-  emit changed(items, {period}, Statement::ProfitLoss);
+  announce(items, {period}, Statement::ProfitLoss);
   write_carried(carried);
   announce_follow_up(followed, period);
 }
@@ -373,7 +374,7 @@ void CompanyDocument::write_worked_out(const std::vector<ItemAmount>& worked, in
     store_figure(cell, Cell(static_cast<double>(line.amount)));
     if (!(cell == before) && !items.contains(line.item)) items.append(line.item);
   }
-  if (!items.isEmpty()) emit changed(items, {period}, Statement::ProfitLoss);
+  if (!items.isEmpty()) announce(items, {period}, Statement::ProfitLoss);
 }
 
 std::vector<PeriodItemAmount> CompanyDocument::carried_retained_profit(int16_t period,
@@ -403,7 +404,7 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
     if (!items.contains(line.item)) items.append(line.item);
     if (!periods.contains(line.period)) periods.append(line.period);
   }
-  if (!items.isEmpty()) emit changed(items, periods, Statement::ProfitLoss);
+  if (!items.isEmpty()) announce(items, periods, Statement::ProfitLoss);
   align_retained_profit();
 }
 
@@ -425,7 +426,7 @@ void CompanyDocument::align_retained_profit() {
       if (!bs_periods.contains(p)) bs_periods.append(p);
     }
   }
-  if (!bs_items.isEmpty()) emit changed(bs_items, bs_periods, Statement::BalanceSheet);
+  if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
 }
 
 void CompanyDocument::work_out_column(int16_t period) {
@@ -446,7 +447,45 @@ std::vector<int16_t> CompanyDocument::follow_up(int16_t period, const std::vecto
 
 void CompanyDocument::announce_follow_up(const std::vector<int16_t>& lines, int16_t period) {
   if (lines.empty()) return;
-  emit changed(QList<int>(lines.begin(), lines.end()), {period}, Statement::BalanceSheet);
+  announce(QList<int>(lines.begin(), lines.end()), {period}, Statement::BalanceSheet);
+}
+
+void CompanyDocument::announce(const QList<int>& items, const QList<int>& periods, Statement statement) {
+  if (holding_ == 0) {
+    emit changed(items, periods, statement);
+    return;
+  }
+  auto it = std::find_if(held_.begin(), held_.end(), [statement](const Held& h) { return h.statement == statement; });
+  if (it == held_.end()) it = held_.insert(held_.end(), Held{statement, {}, {}});
+  for (int item : items)
+    if (!it->items.contains(item)) it->items.append(item);
+  for (int period : periods)
+    if (!it->periods.contains(period)) it->periods.append(period);
+}
+
+void CompanyDocument::announce_once(const std::function<void()>& change) {
+  ++holding_;
+  try {
+    change();
+  } catch (...) {
+    if (--holding_ == 0) held_.clear();
+    throw;
+  }
+  if (--holding_ > 0) return;
+  const std::vector<Held> held = std::move(held_);
+  held_.clear();
+  for (const Held& h : held) emit changed(h.items, h.periods, h.statement);
+}
+
+void CompanyDocument::edit_opened(OpenEdit* edit) {
+  if (std::find(open_edits_.begin(), open_edits_.end(), edit) == open_edits_.end()) open_edits_.push_back(edit);
+}
+
+void CompanyDocument::edit_closed(OpenEdit* edit) { std::erase(open_edits_, edit); }
+
+void CompanyDocument::commit_open_edits() {
+  // Each edit commits whole; committing closes it.
+  while (!open_edits_.empty()) open_edits_.front()->commit_all();
 }
 
 }  // namespace qv
