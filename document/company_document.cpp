@@ -88,7 +88,7 @@ void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t perio
   const Cell blank(std::string(" "));
   if (t(item, period) == blank) return;
   t(item, period) = blank;
-  emit changed({item}, {period}, statement);
+  announce({item}, {period}, statement);
 }
 
 void CompanyDocument::all_or_none(const std::function<void()>& change) {
@@ -111,9 +111,9 @@ void CompanyDocument::all_or_none(const std::function<void()>& change) {
     e.BSArr = kept.bs;
     e.ChangeEqtyArr = kept.equity;
     e.CostRec_Arr = kept.costs;
-    if (!pl_items.isEmpty()) emit changed(pl_items, pl_periods, Statement::ProfitLoss);
-    if (!bs_items.isEmpty()) emit changed(bs_items, bs_periods, Statement::BalanceSheet);
-    if (!ce_items.isEmpty()) emit changed(ce_items, ce_periods, Statement::ChangesInEquity);
+    if (!pl_items.isEmpty()) announce(pl_items, pl_periods, Statement::ProfitLoss);
+    if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
+    if (!ce_items.isEmpty()) announce(ce_items, ce_periods, Statement::ChangesInEquity);
     throw;
   }
   --changing_;
@@ -185,7 +185,7 @@ void CompanyDocument::set_balance_sheet_amounts(int16_t period, const std::vecto
   for (int16_t item : moved)
     if (!items.contains(item)) items.append(item);
   write(worked, period, items);
-  emit changed(items, {period});
+  announce(items, {period});
 }
 
 void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
@@ -223,6 +223,7 @@ void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
 }
 
 void CompanyDocument::replace(const std::function<void()>& change) {
+  if (replacing_ == 0) commit_open_edits();
   ++replacing_;
   try {
     change();
@@ -256,7 +257,7 @@ void CompanyDocument::work_out(SectionLines section, int16_t period) {
     work_out_from(std::move(moved), period, worked);
     QList<int> items;
     write(worked, period, items);
-    emit changed(items, {period});
+    announce(items, {period});
   });
 }
 
@@ -319,7 +320,7 @@ void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<
     store_figure(pl(line.item, period), Cell(static_cast<double>(line.amount)));
     if (!items.contains(line.item)) items.append(line.item);
   }
-  emit changed(items, {period}, Statement::ProfitLoss);
+  announce(items, {period}, Statement::ProfitLoss);
   write_carried(carried);
   announce_follow_up(followed);
 }
@@ -364,7 +365,7 @@ void CompanyDocument::copy_retained_profit() {
   QList<int> periods;
   for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
     if (Copy_BS_Retained_Profit(state_, p)) periods.append(p);
-  if (!periods.isEmpty()) emit changed({aus::bs::Ret_Prof_EYr_BS}, periods, Statement::BalanceSheet);
+  if (!periods.isEmpty()) announce({aus::bs::Ret_Prof_EYr_BS}, periods, Statement::BalanceSheet);
 }
 
 void CompanyDocument::work_out(Statement statement, SectionLines section, int16_t period) {
@@ -419,7 +420,7 @@ void CompanyDocument::write_worked_out(const std::vector<ItemAmount>& worked, in
     store_figure(cell, Cell(static_cast<double>(line.amount)));
     if (!(cell == before) && !items.contains(line.item)) items.append(line.item);
   }
-  if (!items.isEmpty()) emit changed(items, {period}, Statement::ProfitLoss);
+  if (!items.isEmpty()) announce(items, {period}, Statement::ProfitLoss);
 }
 
 std::vector<PeriodItemAmount> CompanyDocument::carried_retained_profit(int16_t period,
@@ -449,7 +450,7 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
     if (!items.contains(line.item)) items.append(line.item);
     if (!periods.contains(line.period)) periods.append(line.period);
   }
-  if (!items.isEmpty()) emit changed(items, periods, Statement::ProfitLoss);
+  if (!items.isEmpty()) announce(items, periods, Statement::ProfitLoss);
   align_retained_profit();
 }
 
@@ -471,7 +472,7 @@ void CompanyDocument::align_retained_profit() {
       if (!bs_periods.contains(p)) bs_periods.append(p);
     }
   }
-  if (!bs_items.isEmpty()) emit changed(bs_items, bs_periods, Statement::BalanceSheet);
+  if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
 }
 
 void CompanyDocument::work_out_column(int16_t period) {
@@ -522,7 +523,7 @@ void CompanyDocument::write_cells(const StatementCells& cells, Written& written)
 void CompanyDocument::announce(const Written& written) {
   for (Statement statement : {Statement::ChangesInEquity, Statement::ProfitLoss, Statement::BalanceSheet}) {
     const auto s = static_cast<size_t>(statement);
-    if (!written.items[s].isEmpty()) emit changed(written.items[s], written.periods[s], statement);
+    if (!written.items[s].isEmpty()) announce(written.items[s], written.periods[s], statement);
   }
 }
 
@@ -575,6 +576,44 @@ void CompanyDocument::set_changes_in_equity_amounts(int16_t period, const std::v
   write(lines, period, written.items[kBalance]);
   if (!lines.empty() && !written.periods[kBalance].contains(period)) written.periods[kBalance].append(period);
   announce(written);
+}
+
+void CompanyDocument::announce(const QList<int>& items, const QList<int>& periods, Statement statement) {
+  if (holding_ == 0) {
+    emit changed(items, periods, statement);
+    return;
+  }
+  auto it = std::find_if(held_.begin(), held_.end(), [statement](const Held& h) { return h.statement == statement; });
+  if (it == held_.end()) it = held_.insert(held_.end(), Held{statement, {}, {}});
+  for (int item : items)
+    if (!it->items.contains(item)) it->items.append(item);
+  for (int period : periods)
+    if (!it->periods.contains(period)) it->periods.append(period);
+}
+
+void CompanyDocument::announce_once(const std::function<void()>& change) {
+  ++holding_;
+  try {
+    change();
+  } catch (...) {
+    if (--holding_ == 0) held_.clear();
+    throw;
+  }
+  if (--holding_ > 0) return;
+  const std::vector<Held> held = std::move(held_);
+  held_.clear();
+  for (const Held& h : held) emit changed(h.items, h.periods, h.statement);
+}
+
+void CompanyDocument::edit_opened(OpenEdit* edit) {
+  if (std::find(open_edits_.begin(), open_edits_.end(), edit) == open_edits_.end()) open_edits_.push_back(edit);
+}
+
+void CompanyDocument::edit_closed(OpenEdit* edit) { std::erase(open_edits_, edit); }
+
+void CompanyDocument::commit_open_edits() {
+  // Each edit commits whole; committing closes it.
+  while (!open_edits_.empty()) open_edits_.front()->commit_all();
 }
 
 }  // namespace qv

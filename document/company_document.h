@@ -35,6 +35,16 @@
 
 namespace qv {
 
+// What the document asks of an edit that holds figures (document_edit.h):
+// to commit them all, whole.
+class OpenEdit {
+ public:
+  virtual void commit_all() = 0;
+
+ protected:
+  ~OpenEdit() = default;
+};
+
 // An amount to write to a statement line.
 struct ItemValue {
   int16_t item;
@@ -161,6 +171,18 @@ class CompanyDocument : public QObject {
   // announces each statement's changed cells once.
   void put_cells(const StatementCells& cells);
 
+  // Edits (document_edit.h): figures typed and not yet written. A command
+  // that changes the tables as a whole runs only with no edit open: replace
+  // first commits every open edit, each whole; one refused raises its error
+  // before anything is replaced, the edits kept as they were.
+  bool has_open_edit() const { return !open_edits_.empty(); }
+  void commit_open_edits();
+  // Runs a change announcing once: whatever it changes is told in one
+  // changed per statement when it ends (the items and periods of every
+  // announcement it made); a change that fails tells nothing (all_or_none
+  // has put the tables back).
+  void announce_once(const std::function<void()>& change);
+
  signals:
   // Items (rows of the statement's table) of periods whose figures changed.
   void changed(const QList<int>& items, const QList<int>& periods, Statement statement = Statement::BalanceSheet);
@@ -226,9 +248,22 @@ class CompanyDocument : public QObject {
   template <typename Work>
   auto naming_overflow(const std::string& what, int16_t period, Work&& work) const -> decltype(work());
 
+  // Emits changed, or keeps it for the end of an announce_once under way.
+  void announce(const QList<int>& items, const QList<int>& periods, Statement statement = Statement::BalanceSheet);
+  friend class DocumentEdit;  // opens and closes itself
+  void edit_opened(OpenEdit* edit);
+  void edit_closed(OpenEdit* edit);
+
   AppState& state_;
   int replacing_ = 0;  // replace calls under way
   int changing_ = 0;   // all_or_none calls under way
+  int holding_ = 0;    // announce_once calls under way
+  struct Held {
+    Statement statement;
+    QList<int> items, periods;
+  };
+  std::vector<Held> held_;                // announcements kept by announce_once
+  std::vector<OpenEdit*> open_edits_;  // in the order they opened
 };
 
 // The document over the state: the one it holds, made the first time.

@@ -133,7 +133,7 @@ class frmChangeSHEqty : public QWidget {
 
   AppState& state_;
   ChangeSHEqtyLinks links_;
-  ShownSection section_{Statement::ChangesInEquity, us::ce::kEquityStatement, us::ce::kItems};
+  ShownSection section_{Statement::ChangesInEquity, us::ce::kEquityStatement, us::ce::kItems, ShownSection::Typing::OnScreen};
   YearColumnGrid* grid_;
   std::array<QCheckBox*, 3> chkBox_{};
   QPushButton* bttnTreasury_;

@@ -46,7 +46,7 @@ class frmNetInv_US : public USIncomeSchedule {
   void store_column(int col, int16_t period) override;
 
  private:
-  ShownSection section_{Statement::ChangesInEquity, us::ce::kNetInvestment, us::ce::kItems};
+  ShownSection section_{Statement::ChangesInEquity, us::ce::kNetInvestment, us::ce::kItems, ShownSection::Typing::OnScreen};
 };
 
 }  // namespace qv

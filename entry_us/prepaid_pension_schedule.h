@@ -98,7 +98,7 @@ class frmPrepaidPen_US : public BalanceSheetSchedule {
   QRadioButton* optPrepaidPenStat_[2];
   QRadioButton* OptEmpCompBenStat_[2];
   QLabel* lblLess_;
-  ShownSection section_{Statement::BalanceSheet, us::bs::kPension, us::bs::kItems};
+  ShownSection section_{Statement::BalanceSheet, us::bs::kPension, us::bs::kItems, ShownSection::Typing::OnScreen};
 };
 
 // The openers' side of the handshake: shows the schedule modally for opener

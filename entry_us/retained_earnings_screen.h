@@ -73,7 +73,7 @@ class frmRetEarn_US : public YearColumnDialog {
   QCheckBox* chkReorgAdj_;
   bool stored_ = false;   // Close stored the shown columns
   bool rolling_ = false;  // the periods are being rolled forward
-  ShownSection section_{Statement::ChangesInEquity, us::ce::kRetainedEarnings, us::ce::kItems};
+  ShownSection section_{Statement::ChangesInEquity, us::ce::kRetainedEarnings, us::ce::kItems, ShownSection::Typing::OnScreen};
 };
 
 }  // namespace qv

@@ -616,6 +616,7 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
     } else {
       const bool blank = is_blank_entry(text);
       if (blank) box->setText("0");
+      emit entry_left(r, c);
       bool ok = true;
       if (row.key_form != KeyForm::C && !(blank && row.blank_skips_recompute)) {
         ok = row.recompute ? run_guarded([&] { row.recompute(c); }, c) : Recompute_Column(c);
@@ -653,6 +654,7 @@ void YearColumnGrid::focus_left(int r, int c, QLineEdit* box) {
     refocus_later(box);
     return;
   }
+  emit entry_left(r, c);
   // A figure changed and left by the mouse or Tab works its column out as
   // an arrow key does.
   const bool recomputes = row.key_form == KeyForm::Standard || row.key_form == KeyForm::B;
