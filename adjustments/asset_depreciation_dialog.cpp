@@ -456,9 +456,8 @@ bool frmWOCap::eventFilter(QObject* watched, QEvent* event) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab && key != Qt::Key_Backtab)
         name_changed_ = true;
-    } else if (event->type() == QEvent::FocusOut) {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) name_left();
+    } else if (Leaves_TextBox(*event)) {
+      name_left();
     }
   }
   return QDialog::eventFilter(watched, event);

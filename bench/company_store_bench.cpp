@@ -12,6 +12,7 @@
 #include "carried_forward_rows.h"
 #include "database.h"
 #include "graph_data.h"
+#include "shared_connections.h"
 #include "switch_tables.h"
 
 namespace {

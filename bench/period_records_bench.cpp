@@ -16,6 +16,7 @@
 #include "profit_loss_maps.h"
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
+#include "shared_connections.h"
 #include "table.h"
 #include "test_dir.h"
 

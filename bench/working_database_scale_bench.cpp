@@ -39,6 +39,7 @@
 #include "delete_dialog.h"
 #include "database.h"
 #include "database_schema.h"
+#include "earlier_build_files.h"
 #include "kept_connection.h"
 #include "main_window_view.h"
 #include "open_company.h"

@@ -3,6 +3,7 @@
 #include "balance_sheet_maps.h"
 #include "period_record_fixture.h"
 #include "qv_error.h"
+#include "shared_connections.h"
 #include "test_errors.h"
 
 namespace {

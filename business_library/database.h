@@ -6,19 +6,9 @@
 // after it returns. Every value that comes from a caller goes into a statement
 // as a bound parameter.
 //
-// Several calls can share one connection and one transaction: while a
-// SharedConnection lives, Database::open of the same file on the same thread
-// uses its connection instead of opening the file again, and a Transaction
-// begun inside another one runs as a savepoint of it. A save of a whole
-// company therefore works as
-//
-//   SharedConnection shared(path);        // the file is opened once
-//   Transaction save(shared.database());  // one transaction for the save
-//   gen.Update_StatBS_Details(path, ...); // each store: a savepoint inside it
-//   gen.Update_ChangeSHEqty_Details(path, ...);
-//   save.commit();                        // or nothing is kept
-//
-// and the file is closed when `shared` goes out of scope.
+// Several calls can share one connection and one transaction
+// (shared_connections.h): a Transaction begun inside another one runs as a
+// savepoint of it.
 //
 // A commit that returned lasts through a power loss, and the file is whole
 // on its own after it: every connection commits through the rollback
@@ -26,17 +16,16 @@
 // commit), flushing the journal, the file and then the folder. A file at
 // rest is never marked for a write-ahead log; one an earlier build left so
 // marked goes back to the rollback journal when it is opened
-// (open_marked_for_log in database.cpp). A side file an earlier run left
+// (open_marked_for_log in database_open.cpp). A side file an earlier run left
 // that is not the file's own is set aside before the engine reads the file
 // (database_side_files.h).
 //
-// A connection that meets a file another program has locked tries again
-// for about a second and a half, running the program's lock-wait pump
-// meanwhile, then fails with the file's fault InUse (qv_error.h); an engine
-// failure that met a full disk, a read-only file, folder or medium, no right
-// to the file or an input/output error carries that fault and the file.
+// A connection that meets a file another program has locked waits for it
+// (lock_wait.h), then fails with the file's fault InUse (qv_error.h); an
+// engine failure that met a full disk, a read-only file, folder or medium,
+// no right to the file or an input/output error carries that fault and the
+// file (engine_file_faults.h).
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,34 +43,16 @@ namespace detail {
 struct Connection;  // an open SQLite connection, closed when its last user goes
 }
 
-// The text of the engine error for a database file that could not be opened
-// or recovered: the path, the engine's reason, and that the file is unchanged.
-std::string could_not_open_message(const std::string& path, const std::string& reason);
-
-// True when the error is the engine refusing a write to a database that
-// could only be read (the file, or the folder its journal goes into, is
-// read-only).
-bool is_read_only_error(const QvError& error);
-
-// What the program does while a connection waits for a file another
-// program has locked (its windows keep drawing), run every few milliseconds
-// of the wait. Returns the one it replaces.
-using LockWaitPump = std::function<void()>;
-LockWaitPump set_lock_wait_pump(LockWaitPump pump);
-
-// True while a connection of this thread is inside a transaction or waits
-// for a locked file: work that must not be cut short is under way.
-bool database_work_in_progress();
-
 class Database {
  public:
   // Opens an existing database file; a missing file or one that is not a
   // database raises the engine error at once ("Unrecognized database format
   // '<path>'."). A sound file that cannot be opened or recovered now (locked,
   // a journal to roll back without write access, permission or I/O error)
-  // raises it with could_not_open_message instead, and with the file's fault
-  // where there is one; its journal is kept. While a SharedConnection of the
-  // same file lives on this thread, the Database uses its connection.
+  // raises it with could_not_open_message (engine_file_faults.h) instead,
+  // and with the file's fault where there is one; its journal is kept. While
+  // a SharedConnection of the same file lives on this thread, the Database
+  // uses its connection.
   static Database open(const std::string& path);
   // Creates a new, empty database file; raises the engine error when the file
   // exists.
@@ -148,82 +119,6 @@ class Database {
   std::shared_ptr<detail::Connection> conn_;
   std::string path_;
   bool shared_ = false;
-};
-
-// Keeps one connection to a database file open for a run of calls on this
-// thread (the save of a whole company): Database::open of the same file (the
-// same path, however written) gives a Database on this connection, whose
-// close leaves it open. The file is closed when the SharedConnection and
-// every Database using it are gone. A SharedConnection made while another of
-// the same file lives uses that one's connection.
-//
-// The connection serves only the file it was opened on: once that file is
-// deleted or another file takes its place under the path, opens of the path
-// get a connection of their own. Nor does it serve, between transactions,
-// once it needs reopening (needs_reopen): opens then get one of their own.
-class SharedConnection {
- public:
-  explicit SharedConnection(const std::string& path);
-  SharedConnection(const SharedConnection&) = delete;
-  SharedConnection& operator=(const SharedConnection&) = delete;
-  ~SharedConnection();
-
-  Database& database() { return db_; }
-  // True while `path` names the very file this connection was opened on.
-  bool serves(const std::string& path) const;
-  // True when, between transactions, the connection cannot write what one
-  // opened afresh could: the file was opened read-only and may be written
-  // now, or a write failed with a read-only or input/output error.
-  bool needs_reopen() const;
-
- private:
-  Database db_;
-  bool registered_ = false;  // false when the path could not be resolved
-};
-
-// The connection to the working database, kept open while that database is
-// the current one, so that a load or a save does not open the file (and read
-// its whole schema) again. It is a SharedConnection: every open of the file
-// on this thread uses it, and a transaction begun on it is begun and ended by
-// its caller as before.
-//
-// keep() follows the current database: it opens the named file, keeps the
-// open connection while the path still names the file it was opened on, and
-// opens the new one when the path or the file changed. A connection that
-// was opened read-only on a file that may be written now, or whose write
-// failed with a read-only or input/output error, is opened again too. A
-// working database of an earlier build gets its company indexes and its
-// save mark when its connection is opened (add_company_indexes,
-// give_save_mark). Close
-// it before the file is compacted, deleted or replaced, and keep it again
-// afterwards.
-class KeptConnection {
- public:
-  KeptConnection();
-  // A copy of the state that holds one (kept to be put back after a failed
-  // command) is no second holder: the copy keeps nothing, and assigning one
-  // leaves the connection kept as it is.
-  KeptConnection(const KeptConnection&);
-  KeptConnection& operator=(const KeptConnection&);
-  ~KeptConnection();
-
-  // Keeps a connection to the file at `path` ("" closes it); true when one
-  // is kept. A file that cannot be opened leaves none kept and raises
-  // nothing: the caller's own open reports it.
-  bool keep(const std::string& path);
-  // Opens the kept connection of `path` again when it needs reopening (see
-  // above); true when it did, so that a failed write may be tried once more.
-  bool renew(const std::string& path);
-  // Closes the kept connection; the file is closed once no Database that
-  // uses it is left.
-  void close();
-  bool is_open() const { return shared_ != nullptr; }
-  // The path of the kept file; "" when none is kept.
-  const std::string& path() const { return path_; }
-
- private:
-  std::unique_ptr<SharedConnection> shared_;
-  std::string path_;
 };
 
 // A transaction that rolls back when it goes out of scope uncommitted. On a
@@ -326,19 +221,5 @@ class RecordSet {
   explicit RecordSet(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
-
-// Adds the company indexes (working_db::indexes: of each company's rows,
-// and of the companies and subsidiaries by name) that the working database
-// open on `db` lacks, as a file written by an earlier build does, in one
-// transaction; a table the file does not have is passed by. A file that
-// cannot be written now is left as it is: it works without them, only
-// slower. True when indexes were added.
-bool add_company_indexes(Database& db);
-
-// Gives the file open on `db` its save mark (database_save_mark.h) when it
-// has none, as a file an earlier build made, in a transaction of its own; a
-// file that cannot be written now gets it with its first save. True when
-// it was given one.
-bool give_save_mark(Database& db);
 
 }  // namespace qv

@@ -23,6 +23,7 @@
 #include "io_fault_vfs.h"
 #include "number_format.h"
 #include "power_loss_vfs.h"
+#include "shared_connections.h"
 #include "test_dir.h"
 #include "unprivileged_child.h"
 

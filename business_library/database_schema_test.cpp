@@ -9,10 +9,12 @@
 #include <sstream>
 
 #include "database.h"
+#include "earlier_build_files.h"
 #include "io_fault_vfs.h"
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "shared_connections.h"
 #include "test_dir.h"
 #include "test_errors.h"
 #include "working_db_schema.h"

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "qv_error.h"
+#include "shared_connections.h"
 #include "test_dir.h"
 
 namespace {

@@ -8,20 +8,21 @@ HelpHandler& help_handler() {
   static HelpHandler handler;
   return handler;
 }
+}  // namespace
 
-// With no notifier a box is answered as if dismissed.
-MsgAnswer dismissed(MsgButtons b) {
-  switch (b) {
+MsgAnswer dismissed_answer(MsgButtons buttons) {
+  switch (buttons) {
     case MsgButtons::RetryCancel:
     case MsgButtons::OkCancel:
     case MsgButtons::OkCancelHelp:
     case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
     case MsgButtons::YesNo: return MsgAnswer::No;
     case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
-    default: return MsgAnswer::Ok;
+    case MsgButtons::Ok:
+    case MsgButtons::OkHelp: break;
   }
+  return MsgAnswer::Ok;
 }
-}  // namespace
 
 Notifier* set_notifier(Notifier* n) {
   Notifier* old = g_notifier;
@@ -33,7 +34,7 @@ Notifier* notifier() { return g_notifier; }
 
 MsgAnswer notify(const MessageRequest& request) {
   if (g_notifier) return g_notifier->show(request);
-  return dismissed(request.buttons);
+  return dismissed_answer(request.buttons);  // with no notifier a box is answered as if dismissed
 }
 
 HelpHandler set_help_handler(HelpHandler handler) {

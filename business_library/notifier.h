@@ -28,8 +28,12 @@ class Notifier {
   virtual MsgAnswer show(const MessageRequest& request) = 0;
 };
 
+// The answer of a box closed without a button chosen (Escape, the window's
+// close): Cancel where the box has it, else No, else Abort, else OK.
+MsgAnswer dismissed_answer(MsgButtons buttons);
+
 // Sets the notifier the library's boxes go to (nullptr: boxes are answered
-// as dismissed, Cancel, No, Abort or OK, without being shown). Returns the previous one.
+// as dismissed, without being shown). Returns the previous one.
 Notifier* set_notifier(Notifier* notifier);
 Notifier* notifier();
 

@@ -2,15 +2,10 @@
 // For tests: a name lower-cased, to compare field names as the database does
 // (without regard to case).
 
-#include <algorithm>
-#include <cctype>
-#include <string>
+#include "lower_case.h"
 
 namespace qv::testing {
 
-inline std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
+using detail::lower;
 
 }  // namespace qv::testing

@@ -7,6 +7,7 @@
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
 #include "recalc_driver.h"
+#include "reset_all_tables.h"
 
 namespace qv {
 
@@ -56,17 +57,7 @@ bool Delete_Subsidiary(AppState& state, const DeleteEntry& entry) {
 }
 
 void Initialise_CurrCom_Details(AppState& state) {
-  CompanyState& c = state.company;
-  c.CurrComName.clear();
-  c.CurrSubName.clear();
-  c.NumYrs = 0;
-  c.LastPeriodYear = 0;
-  c.LastPeriodMonths = 0;
-  c.CurrYearEndMonth = 0;
-  c.CurrStartYear = Cell(int32_t{0});
-  c.CurrEndYear = Cell(int32_t{0});
-  c.FileChanged = 0;
-  c.DataChanged = 0;
+  Clear_Current_Company(state.company);
   QuarvelGenFunc lib;
   Initialise_All_Arrays(state, lib);
   Turn_StatPL_Adjustments_On(state);

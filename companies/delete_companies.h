@@ -38,9 +38,10 @@ bool Delete_Subsidiary(AppState& state, const DeleteEntry& entry);
 // How many subsidiaries company CCode has in the database.
 int Count_Subsidiaries(const AppState& state, int32_t CCode);
 
-// Initialise_CurrCom_Details: no company open any more: names empty, counts
-// and years 0, both change flags clear (nothing is left to save or ask
-// about), every table reset for CurrCountry with the switches on.
+// Initialise_CurrCom_Details: no company open any more, as at a fresh start
+// (Clear_Current_Company: names empty, counts and years 0, the change flags
+// clear, so nothing is left to save or ask about), every table reset for
+// CurrCountry with the switches on.
 void Initialise_CurrCom_Details(AppState& state);
 
 }  // namespace qv

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -188,7 +187,7 @@ bool NewCompanyDialog::Match_List_Entry(QComboBox& box, const QString& text) {
 }
 
 void NewCompanyDialog::Leave_List_Box(QComboBox& box) {
-  if (!Match_List_Entry(box, box.currentText().trimmed())) QTimer::singleShot(0, &box, [&box] { box.setFocus(); });
+  if (!Match_List_Entry(box, box.currentText().trimmed())) Focus_Later(box);
 }
 
 std::vector<std::string> NewCompanyDialog::year_list() const {
@@ -291,7 +290,7 @@ bool NewCompanyDialog::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::FocusOut) {
     if (watched == LastYear_ && !is_numeric_text(LastYear_->text().toStdString())) {
       Refuse_Entry(LastYear_, kNumberRule);
-      QTimer::singleShot(0, LastYear_, [this] { LastYear_->setFocus(); });
+      Focus_Later(*LastYear_);
     } else if (watched == cboNumYears_->lineEdit()) {
       Leave_List_Box(*cboNumYears_);
     } else if (watched == cboNumMonths_->lineEdit()) {

@@ -1,6 +1,7 @@
 // The working-database commands over a test folder: the name box's text as a
 // path, Open, Create, Delete, Compress and Create Directory.
 
+#include "shared_connections.h"
 #include "working_databases.h"
 
 #include <gtest/gtest.h>

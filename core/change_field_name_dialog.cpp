@@ -3,7 +3,7 @@
 #include <string>
 
 #include <QApplication>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include "aus_rows.h"
 #include "country_code.h"
@@ -168,19 +167,16 @@ bool frmChangeFieldName::eventFilter(QObject* watched, QEvent* event) {
   if (watched != txtNewName_) return QDialog::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::FocusIn:
-      // A mouse click places the cursor after the focus arrives: select afterwards.
-      QTimer::singleShot(0, txtNewName_, [box = txtNewName_] { Select_TextBox_Text(*box); });
+      Select_TextBox_Text_Later(*txtNewName_);
       break;
     case QEvent::KeyPress:
       NameEdited_ = -1;
       break;
     case QEvent::FocusOut: {
-      // Leaving for another window is not leaving the box.
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      if (!Leaves_TextBox(*event)) break;
       if (trim_blanks(txtNewName_->text().toStdString()).empty()) {
         message_box("Please type in a new name for the selected field.", MsgButtons::Ok, MsgIcon::Critical, "");
-        QTimer::singleShot(0, txtNewName_, [box = txtNewName_] { box->setFocus(); });
+        Focus_Later(*txtNewName_);
       }
       break;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,6 +79,22 @@ void Centre_Form(QWidget& form) {
 }
 
 void Select_TextBox_Text(QLineEdit& box) { box.setSelection(0, static_cast<int>(box.text().size())); }
+
+void Select_TextBox_Text_Later(QLineEdit& box) {
+  QTimer::singleShot(0, &box, [cell = &box] {
+    if (cell->hasFocus()) Select_TextBox_Text(*cell);
+  });
+}
+
+void Focus_Later(QWidget& box) {
+  QTimer::singleShot(0, &box, [refused = &box] { refused->setFocus(Qt::OtherFocusReason); });
+}
+
+bool Leaves_TextBox(const QEvent& event) {
+  if (event.type() != QEvent::FocusOut) return false;
+  const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
 
 void Format_Number_TextBox(QLineEdit& box) {
   const std::string text = box.text().toStdString();
@@ -163,8 +180,7 @@ bool NumericCellFilter::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (!box) return false;
   if (event->type() == QEvent::FocusIn) {
-    // A mouse click places the cursor after the focus arrives: select afterwards.
-    QTimer::singleShot(0, box, [box] { Select_TextBox_Text(*box); });
+    Select_TextBox_Text_Later(*box);
   } else if (event->type() == QEvent::FocusOut) {
     Format_Number_TextBox(*box);
   }

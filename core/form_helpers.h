@@ -12,6 +12,7 @@
 
 #include "company_state.h"
 
+class QEvent;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
@@ -43,6 +44,20 @@ void Centre_Form(QWidget& form);
 
 // Selects the whole text of the cell.
 void Select_TextBox_Text(QLineEdit& box);
+// Selects the whole text of the cell the focus has just come to, once the
+// event that brought it is done (a click places the caret after the focus
+// arrives); not when the focus has left the cell again by then.
+void Select_TextBox_Text_Later(QLineEdit& box);
+
+// Gives the focus back to a box whose text was refused on leaving it, once
+// the event that took the focus away is done.
+void Focus_Later(QWidget& box);
+
+// True for a focus-out that leaves the box for another control of its
+// window. False for any other event, and for the focus going to another
+// window (a message box, another program) or to a pop-up (a menu, a list's
+// drop-down), which come back to the box: that is no leaving of it.
+bool Leaves_TextBox(const QEvent& event);
 
 // A blank cell becomes "0", a numeric one its value formatted "###,###,##0";
 // any other text stays, with a beep, and the focus goes back to the cell.

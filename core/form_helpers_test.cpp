@@ -6,6 +6,8 @@
 #include <utility>
 
 #include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -87,6 +89,63 @@ TEST_F(FormHelpers, NumericCellFilterFormatsOnLeaving) {
   cell->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(cell->selectedText().toStdString(), "5,000");
+}
+
+// Only a focus-out to another control of the window leaves the box: the
+// focus going to another window or to a pop-up comes back to it.
+TEST_F(FormHelpers, LeavesTextBoxOnlyForAnotherControlOfTheWindow) {
+  const struct {
+    QEvent::Type type;
+    Qt::FocusReason reason;
+    bool leaves;
+  } cases[] = {
+      {QEvent::FocusOut, Qt::TabFocusReason, true},           {QEvent::FocusOut, Qt::BacktabFocusReason, true},
+      {QEvent::FocusOut, Qt::MouseFocusReason, true},         {QEvent::FocusOut, Qt::OtherFocusReason, true},
+      {QEvent::FocusOut, Qt::ShortcutFocusReason, true},      {QEvent::FocusOut, Qt::ActiveWindowFocusReason, false},
+      {QEvent::FocusOut, Qt::PopupFocusReason, false},        {QEvent::FocusIn, Qt::TabFocusReason, false},
+      {QEvent::FocusIn, Qt::ActiveWindowFocusReason, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.type << " " << c.reason);
+    EXPECT_EQ(Leaves_TextBox(QFocusEvent(c.type, c.reason)), c.leaves);
+  }
+  EXPECT_FALSE(Leaves_TextBox(QEvent(QEvent::KeyPress)));
+}
+
+// The text is selected once the focus has come, and not in a box the focus
+// has left again before then.
+TEST_F(FormHelpers, SelectTextBoxTextLaterOnlyWhileTheBoxHasTheFocus) {
+  TwoCellForm f;
+  f.show();
+  f.cell->setText("1,234");
+  f.cell->setFocus();
+  QApplication::processEvents();
+  f.cell->deselect();
+  Select_TextBox_Text_Later(*f.cell);
+  EXPECT_EQ(f.cell->selectedText().toStdString(), "");  // not yet: the event that gave the focus is not done
+  QApplication::processEvents();
+  EXPECT_EQ(f.cell->selectedText().toStdString(), "1,234");
+
+  f.other->setText("5,000");
+  f.other->setFocus();
+  QApplication::processEvents();
+  f.other->deselect();
+  Select_TextBox_Text_Later(*f.other);
+  f.cell->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(f.other->selectedText().toStdString(), "");
+}
+
+// A refused box gets the focus back once the event that took it away is done.
+TEST_F(FormHelpers, FocusLaterGivesTheFocusBackAfterTheEvent) {
+  TwoCellForm f;
+  f.show();
+  f.other->setFocus();
+  QApplication::processEvents();
+  Focus_Later(*f.cell);
+  EXPECT_EQ(QApplication::focusWidget(), f.other);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), f.cell);
 }
 
 // A form opens at its design whatever the main window's growth (its controls

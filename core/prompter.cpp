@@ -6,17 +6,7 @@ namespace {
 // Answers every dialog as dismissed, shows nothing.
 class DismissingPrompter : public Prompter {
  public:
-  MsgAnswer show(const MessageRequest& r) override {
-    switch (r.buttons) {
-      case MsgButtons::RetryCancel:
-      case MsgButtons::OkCancel:
-      case MsgButtons::OkCancelHelp:
-      case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
-      case MsgButtons::YesNo: return MsgAnswer::No;
-      case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
-      default: return MsgAnswer::Ok;
-    }
-  }
+  MsgAnswer show(const MessageRequest& r) override { return dismissed_answer(r.buttons); }
   std::optional<std::string> input(const InputRequest&) override { return std::nullopt; }
   std::optional<std::string> file(const FileRequest&) override { return std::nullopt; }
   void beep() override {}

@@ -28,6 +28,36 @@ TEST(Prompter, DefaultDismissesAfterScriptedOneIsGone) {
   EXPECT_EQ(qv::notifier(), nullptr);
 }
 
+// A box closed without a button chosen answers Cancel where it has it, else
+// No, else Abort, else OK: alike with no prompter, with no notifier and with
+// a scripted prompter out of answers.
+TEST(Prompter, DismissedBoxesAnswerAlikeEverywhere) {
+  using qv::MsgAnswer;
+  using qv::MsgButtons;
+  const struct {
+    MsgButtons buttons;
+    MsgAnswer answer;
+  } cases[] = {
+      {MsgButtons::Ok, MsgAnswer::Ok},
+      {MsgButtons::OkHelp, MsgAnswer::Ok},
+      {MsgButtons::RetryCancel, MsgAnswer::Cancel},
+      {MsgButtons::YesNo, MsgAnswer::No},
+      {MsgButtons::YesNoCancel, MsgAnswer::Cancel},
+      {MsgButtons::OkCancel, MsgAnswer::Cancel},
+      {MsgButtons::OkCancelHelp, MsgAnswer::Cancel},
+      {MsgButtons::AbortRetryIgnore, MsgAnswer::Abort},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.buttons));
+    EXPECT_EQ(qv::dismissed_answer(c.buttons), c.answer);
+    ASSERT_EQ(qv::notifier(), nullptr);
+    EXPECT_EQ(qv::notify({"t", "q", qv::MsgIcon::Question, c.buttons, "", 0}), c.answer);
+    EXPECT_EQ(qv::message_box("q", c.buttons, qv::MsgIcon::Question, "t"), c.answer);
+    qv::testing::ScriptedPrompter p;
+    EXPECT_EQ(qv::message_box("q", c.buttons, qv::MsgIcon::Question, "t"), c.answer);
+  }
+}
+
 // Notices wait, in order; a question is asked at once; the prompter before
 // is back afterwards.
 TEST(Prompter, MessagesAfterwardsKeepNoticesAndAskQuestionsAtOnce) {

@@ -37,15 +37,7 @@ class ScriptedPrompter : public Prompter {
       answers.pop_front();
       return a;
     }
-    switch (r.buttons) {
-      case MsgButtons::RetryCancel:
-      case MsgButtons::OkCancel:
-      case MsgButtons::OkCancelHelp:
-      case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
-      case MsgButtons::YesNo: return MsgAnswer::No;
-      case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
-      default: return MsgAnswer::Ok;
-    }
+    return dismissed_answer(r.buttons);
   }
   std::optional<std::string> input(const InputRequest& r) override {
     input_requests.push_back(r);

@@ -6,12 +6,15 @@
 #include <utility>
 
 #include "aus_rows.h"
+#include "cost_record_writes.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "pl_column_rules.h"
 #include "qv_error.h"
+#include "recalc_driver.h"
 #include "retained_profits.h"
 #include "statement_item.h"
+#include "us_rows.h"
 
 namespace qv {
 
@@ -81,11 +84,11 @@ auto CompanyDocument::naming_overflow(const std::string& what, int16_t period, W
 CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
 
 void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t period) {
-  Table& t = statement == Statement::ProfitLoss ? state_.engine.StatPLArr : state_.engine.BSArr;
+  Table& t = const_cast<Table&>(table(statement));
   const Cell blank(std::string(" "));
   if (t(item, period) == blank) return;
   t(item, period) = blank;
-  emit changed({item}, {period}, statement);
+  announce({item}, {period}, statement);
 }
 
 void CompanyDocument::all_or_none(const std::function<void()>& change) {
@@ -100,15 +103,17 @@ void CompanyDocument::all_or_none(const std::function<void()>& change) {
     change();
   } catch (...) {
     --changing_;
-    QList<int> pl_items, pl_periods, bs_items, bs_periods;
+    QList<int> pl_items, pl_periods, bs_items, bs_periods, ce_items, ce_periods;
     differing_cells(e.StatPLArr, kept.pl, pl_items, pl_periods);
     differing_cells(e.BSArr, kept.bs, bs_items, bs_periods);
+    differing_cells(e.ChangeEqtyArr, kept.equity, ce_items, ce_periods);
     e.StatPLArr = kept.pl;
     e.BSArr = kept.bs;
     e.ChangeEqtyArr = kept.equity;
     e.CostRec_Arr = kept.costs;
-    if (!pl_items.isEmpty()) emit changed(pl_items, pl_periods, Statement::ProfitLoss);
-    if (!bs_items.isEmpty()) emit changed(bs_items, bs_periods, Statement::BalanceSheet);
+    if (!pl_items.isEmpty()) announce(pl_items, pl_periods, Statement::ProfitLoss);
+    if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
+    if (!ce_items.isEmpty()) announce(ce_items, ce_periods, Statement::ChangesInEquity);
     throw;
   }
   --changing_;
@@ -132,6 +137,7 @@ int32_t CompanyDocument::whole_amount(int16_t item, int16_t period) const {
 }
 
 const Table& CompanyDocument::table(Statement statement) const {
+  if (statement == Statement::ChangesInEquity) return state_.engine.ChangeEqtyArr;
   return statement == Statement::ProfitLoss ? state_.engine.StatPLArr : state_.engine.BSArr;
 }
 
@@ -179,7 +185,7 @@ void CompanyDocument::set_balance_sheet_amounts(int16_t period, const std::vecto
   for (int16_t item : moved)
     if (!items.contains(item)) items.append(item);
   write(worked, period, items);
-  emit changed(items, {period});
+  announce(items, {period});
 }
 
 void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
@@ -217,6 +223,7 @@ void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
 }
 
 void CompanyDocument::replace(const std::function<void()>& change) {
+  if (replacing_ == 0) commit_open_edits();
   ++replacing_;
   try {
     change();
@@ -250,7 +257,7 @@ void CompanyDocument::work_out(SectionLines section, int16_t period) {
     work_out_from(std::move(moved), period, worked);
     QList<int> items;
     write(worked, period, items);
-    emit changed(items, {period});
+    announce(items, {period});
   });
 }
 
@@ -262,6 +269,10 @@ void CompanyDocument::set_amounts(Statement statement, int16_t period, const std
   if (amounts.empty()) return;
   if (statement == Statement::BalanceSheet) {
     all_or_none([&] { set_balance_sheet_amounts(period, amounts); });
+    return;
+  }
+  if (statement == Statement::ChangesInEquity) {
+    all_or_none([&] { set_changes_in_equity_amounts(period, amounts); });
     return;
   }
   all_or_none([&] { set_profit_loss_amounts(period, amounts); });
@@ -278,7 +289,7 @@ void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<
   // column follows the lines and those totals, all before anything is written.
   std::vector<ItemAmount> worked;
   std::vector<PeriodItemAmount> carried;
-  std::vector<int16_t> followed;
+  StatementCells followed;
   try {
     auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
     for (const SectionRule& rule : Profit_Loss_Rules(state_.company.CurrCountry)) {
@@ -309,20 +320,52 @@ void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<
     store_figure(pl(line.item, period), Cell(static_cast<double>(line.amount)));
     if (!items.contains(line.item)) items.append(line.item);
   }
-  emit changed(items, {period}, Statement::ProfitLoss);
+  announce(items, {period}, Statement::ProfitLoss);
   write_carried(carried);
-  announce_follow_up(followed, period);
+  announce_follow_up(followed);
 }
 
 std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std::vector<int16_t>& moved,
                                                        const std::vector<ItemAmount>& worked) {
   return naming_overflow("the profit and loss totals", period, [&] {
-    return PL_Column_Totals(state_, period, moved, [this, period, &worked](int16_t line) {
+    const PLColumnWorked column = PL_Column_Totals(state_, period, moved, [this, period, &worked](int16_t line) {
       const auto it =
           std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
       return it == worked.end() ? whole_amount(Statement::ProfitLoss, line, period) : it->amount;
     });
+    if (column.record) set_cost_record(period, *column.record);
+    return column.lines;
   });
+}
+
+int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income) {
+  return company_document(state).set_cost_record(p, Operating_Profit_Change(sales, operating_income)).Automatic;
+}
+
+void Update_Sales_AutoCost(AppState& state, int16_t p, int32_t sales, int32_t op_inc, int32_t expense) {
+  const bool differ = is_true(ExpensesNotReconciled(state));
+  company_document(state).set_cost_record(p, Sales_Change(differ, sales, op_inc, expense));
+}
+
+const CostRec& CompanyDocument::cost_record(int16_t period) const { return state_.engine.CostRec_Arr[period]; }
+
+const CostRec& CompanyDocument::set_cost_record(int16_t period, const CostRecordChange& change) {
+  CostRec& record = state_.engine.CostRec_Arr[period];
+  const CostRec after = Cost_Record_After(record, change);
+  record = after;
+  if (change.detailed_in_statement && change.detailed) {
+    const int16_t total_expenses = is_aus_exact(state_.company.CurrCountry) ? aus::pl::Tot_Costs : us::pl::Tot_Costs;
+    state_.engine.StatPLArr(total_expenses, period) = Cell(static_cast<double>(*change.detailed));
+  }
+  return record;
+}
+
+void CompanyDocument::copy_retained_profit() {
+  if (!is_aus_exact(state_.company.CurrCountry)) return;
+  QList<int> periods;
+  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+    if (Copy_BS_Retained_Profit(state_, p)) periods.append(p);
+  if (!periods.isEmpty()) announce({aus::bs::Ret_Prof_EYr_BS}, periods, Statement::BalanceSheet);
 }
 
 void CompanyDocument::work_out(Statement statement, SectionLines section, int16_t period) {
@@ -332,6 +375,10 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
   }
   const SectionRule* rule = Rule_Of(statement, section, state_.company.CurrCountry);
   if (!rule) return;
+  if (statement == Statement::ChangesInEquity) {
+    all_or_none([&] { work_out_changes_in_equity(*rule, period); });
+    return;
+  }
   all_or_none([&] { work_out_profit_loss(*rule, period); });
 }
 
@@ -346,7 +393,7 @@ void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t peri
   for (const ItemAmount& line : worked)
     if (line.amount != whole(line.item)) moved.push_back(line.item);
   std::vector<PeriodItemAmount> carried;
-  std::vector<int16_t> followed;
+  StatementCells followed;
   try {
     if (!moved.empty()) {
       const std::vector<ItemAmount> column = column_totals(period, moved, worked);
@@ -360,7 +407,7 @@ void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t peri
   }
   write_worked_out(worked, period);
   write_carried(carried);
-  announce_follow_up(followed, period);
+  announce_follow_up(followed);
 }
 
 void CompanyDocument::write_worked_out(const std::vector<ItemAmount>& worked, int16_t period) {
@@ -373,7 +420,7 @@ void CompanyDocument::write_worked_out(const std::vector<ItemAmount>& worked, in
     store_figure(cell, Cell(static_cast<double>(line.amount)));
     if (!(cell == before) && !items.contains(line.item)) items.append(line.item);
   }
-  if (!items.isEmpty()) emit changed(items, {period}, Statement::ProfitLoss);
+  if (!items.isEmpty()) announce(items, {period}, Statement::ProfitLoss);
 }
 
 std::vector<PeriodItemAmount> CompanyDocument::carried_retained_profit(int16_t period,
@@ -403,7 +450,7 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
     if (!items.contains(line.item)) items.append(line.item);
     if (!periods.contains(line.period)) periods.append(line.period);
   }
-  if (!items.isEmpty()) emit changed(items, periods, Statement::ProfitLoss);
+  if (!items.isEmpty()) announce(items, periods, Statement::ProfitLoss);
   align_retained_profit();
 }
 
@@ -425,28 +472,148 @@ void CompanyDocument::align_retained_profit() {
       if (!bs_periods.contains(p)) bs_periods.append(p);
     }
   }
-  if (!bs_items.isEmpty()) emit changed(bs_items, bs_periods, Statement::BalanceSheet);
+  if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
 }
 
 void CompanyDocument::work_out_column(int16_t period) {
   all_or_none([&] {
     const std::vector<ItemAmount> worked = column_totals(period, {}, {});
     const std::vector<PeriodItemAmount> carried = carried_retained_profit(period, worked);
-    const std::vector<int16_t> followed = follow_up(period, worked);
+    const StatementCells followed = follow_up(period, worked);
     write_worked_out(worked, period);
     write_carried(carried);
-    announce_follow_up(followed, period);
+    announce_follow_up(followed);
   });
 }
 
-std::vector<int16_t> CompanyDocument::follow_up(int16_t period, const std::vector<ItemAmount>& worked) {
-  return naming_overflow("the retained earnings carried forward", period,
-                         [&] { return PL_Column_Follow_Up(state_, period, worked); });
+StatementCells CompanyDocument::follow_up(int16_t period, const std::vector<ItemAmount>& worked) {
+  const StatementCells cells = naming_overflow("the retained earnings carried forward", period,
+                                               [&] { return PL_Column_Follow_Up(state_, period, worked); });
+  Written written;
+  write_cells(cells, written);
+  return cells;
 }
 
-void CompanyDocument::announce_follow_up(const std::vector<int16_t>& lines, int16_t period) {
-  if (lines.empty()) return;
-  emit changed(QList<int>(lines.begin(), lines.end()), {period}, Statement::BalanceSheet);
+void CompanyDocument::announce_follow_up(const StatementCells& cells) {
+  // The balance sheet's lines, as the P&L's views have always been told; a
+  // view of the changes in equity reads them again when its screen opens.
+  Written written;
+  for (const StatementCell& cell : cells) {
+    if (cell.statement != Statement::BalanceSheet) continue;
+    const auto s = static_cast<size_t>(cell.statement);
+    if (!written.items[s].contains(cell.item)) written.items[s].append(cell.item);
+    if (!written.periods[s].contains(cell.period)) written.periods[s].append(cell.period);
+  }
+  announce(written);
+}
+
+void CompanyDocument::write_cells(const StatementCells& cells, Written& written) {
+  EngineState& e = state_.engine;
+  for (const StatementCell& cell : cells) {
+    Table& t = cell.statement == Statement::ProfitLoss        ? e.StatPLArr
+               : cell.statement == Statement::ChangesInEquity ? e.ChangeEqtyArr
+                                                               : e.BSArr;
+    t(cell.item, cell.period) = cell.value;
+    const auto s = static_cast<size_t>(cell.statement);
+    if (!written.items[s].contains(cell.item)) written.items[s].append(cell.item);
+    if (!written.periods[s].contains(cell.period)) written.periods[s].append(cell.period);
+  }
+}
+
+void CompanyDocument::announce(const Written& written) {
+  for (Statement statement : {Statement::ChangesInEquity, Statement::ProfitLoss, Statement::BalanceSheet}) {
+    const auto s = static_cast<size_t>(statement);
+    if (!written.items[s].isEmpty()) announce(written.items[s], written.periods[s], statement);
+  }
+}
+
+void CompanyDocument::put_cells(const StatementCells& cells) {
+  if (cells.empty()) return;
+  all_or_none([&] {
+    Written written;
+    write_cells(cells, written);
+    announce(written);
+  });
+}
+
+void CompanyDocument::work_out_changes_in_equity(const SectionRule& rule, int16_t period) {
+  // The lines that move are set as typed lines are: what counts them follows.
+  auto whole = [this, period](int16_t line) { return whole_amount(Statement::ChangesInEquity, line, period); };
+  std::vector<ItemValue> moved;
+  for (const ItemAmount& line : naming_overflow("", period, [&] { return rule.work_out(whole); }))
+    if (line.amount != whole(line.item)) moved.push_back({line.item, static_cast<double>(line.amount)});
+  if (!moved.empty()) set_changes_in_equity_amounts(period, moved);
+}
+
+void CompanyDocument::set_changes_in_equity_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
+  constexpr auto kEquity = static_cast<size_t>(Statement::ChangesInEquity);
+  constexpr auto kBalance = static_cast<size_t>(Statement::BalanceSheet);
+  const PutAmounts put(state_.engine.ChangeEqtyArr, period, amounts);
+  Written written;
+  for (int16_t item : put.items())
+    if (!written.items[kEquity].contains(item)) written.items[kEquity].append(item);
+  written.periods[kEquity].append(period);
+  // Each stage is written before the next reads it; a refusal puts every
+  // table back (all_or_none).
+  const CompanyState& c = state_.company;
+  write_cells(naming_overflow("", period,
+                              [&] {
+                                return Changes_In_Equity_Worked_Out(state_.engine, c.CurrCountry, period,
+                                                                    written.items[kEquity]);
+                              }),
+              written);
+  if (Moves_Retained_Earnings(written.items[kEquity]))
+    write_cells(naming_overflow("", period, [&] { return Retained_Earnings_Rolled(state_.engine, c.NumYrs, {}); }),
+                written);
+  // The balance sheet's copies of the period's lines, then its sections
+  // that count them.
+  const StatementCells mirrored = Balance_Sheet_Mirror_Of(state_.engine, written.items[kEquity], period);
+  write_cells(mirrored, written);
+  std::vector<int16_t> moved;
+  for (const StatementCell& cell : mirrored) moved.push_back(cell.item);
+  std::vector<ItemAmount> lines;
+  work_out_from(std::move(moved), period, lines);
+  write(lines, period, written.items[kBalance]);
+  if (!lines.empty() && !written.periods[kBalance].contains(period)) written.periods[kBalance].append(period);
+  announce(written);
+}
+
+void CompanyDocument::announce(const QList<int>& items, const QList<int>& periods, Statement statement) {
+  if (holding_ == 0) {
+    emit changed(items, periods, statement);
+    return;
+  }
+  auto it = std::find_if(held_.begin(), held_.end(), [statement](const Held& h) { return h.statement == statement; });
+  if (it == held_.end()) it = held_.insert(held_.end(), Held{statement, {}, {}});
+  for (int item : items)
+    if (!it->items.contains(item)) it->items.append(item);
+  for (int period : periods)
+    if (!it->periods.contains(period)) it->periods.append(period);
+}
+
+void CompanyDocument::announce_once(const std::function<void()>& change) {
+  ++holding_;
+  try {
+    change();
+  } catch (...) {
+    if (--holding_ == 0) held_.clear();
+    throw;
+  }
+  if (--holding_ > 0) return;
+  const std::vector<Held> held = std::move(held_);
+  held_.clear();
+  for (const Held& h : held) emit changed(h.items, h.periods, h.statement);
+}
+
+void CompanyDocument::edit_opened(OpenEdit* edit) {
+  if (std::find(open_edits_.begin(), open_edits_.end(), edit) == open_edits_.end()) open_edits_.push_back(edit);
+}
+
+void CompanyDocument::edit_closed(OpenEdit* edit) { std::erase(open_edits_, edit); }
+
+void CompanyDocument::commit_open_edits() {
+  // Each edit commits whole; committing closes it.
+  while (!open_edits_.empty()) open_edits_.front()->commit_all();
 }
 
 }  // namespace qv

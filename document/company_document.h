@@ -8,8 +8,7 @@
 // worked out (a schedule's result in its section), and tells the views which
 // items of which periods changed. For now it covers the balance sheet and the rules
 // section_rules.h names, and the profit and loss with the totals of its year
-// column (pl_column_rules.h); the other statements still write their tables
-// themselves.
+// column (pl_column_rules.h), and the US changes in equity (put_cells).
 //
 // The commands that change the tables as a whole go through replace (or
 // report through replaced), which tells the views to read everything again:
@@ -30,9 +29,21 @@
 
 #include "app_state.h"
 #include "au_retained_carry.h"
+#include "cost_record.h"
 #include "section_rules.h"
+#include "us_changes_in_equity.h"
 
 namespace qv {
+
+// What the document asks of an edit that holds figures (document_edit.h):
+// to commit them all, whole.
+class OpenEdit {
+ public:
+  virtual void commit_all() = 0;
+
+ protected:
+  ~OpenEdit() = default;
+};
 
 // An amount to write to a statement line.
 struct ItemValue {
@@ -99,6 +110,22 @@ class CompanyDocument : public QObject {
   // leaves the tables as they were.
   void work_out_column(int16_t period);
 
+  // The cost-reconciliation record of a period (cost_record.h), and its one
+  // writer: the record as its rule works it out of `change` (and the
+  // detailed expenses into the P&L's total expenses when the change keeps
+  // them there); a result beyond the 32-bit range raises 6 and writes
+  // nothing. Returns the record written. Announces nothing: the screens
+  // show the record as they work out their columns. Inside all_or_none a
+  // refused change puts the record back with the tables.
+  const CostRec& cost_record(int16_t period) const;
+  const CostRec& set_cost_record(int16_t period, const CostRecordChange& change);
+
+  // Australian layout: the balance sheet's retained profit of every period
+  // takes the P&L's closing one (Copy_BS_Retained_Profit), its totals left
+  // as they stand (what the equity section shows as it opens); announces
+  // the cells that changed.
+  void copy_retained_profit();
+
   // Australian layout: the balance sheet's retained profit of every period
   // follows the P&L's closing retained profit, and its members' equity,
   // total equity and difference follow that (what leaving the P&L does,
@@ -131,6 +158,30 @@ class CompanyDocument : public QObject {
   void replaced();
   // The number of periods the company holds (none when no company is open).
   int16_t period_count() const;
+
+  // The US changes in equity (ChangeEqtyArr, us_equity_sections.h) are the
+  // third statement: set_amounts of its lines writes them and works out
+  // the period's sections that count them (the paid-in capital, the net
+  // investment gains), rolls the retained earnings over every period when
+  // one of theirs moved (Retained_Earnings_Rolled), copies the lines the
+  // balance sheet mirrors into it and works out the balance-sheet sections
+  // that count them, all or none; a refused total leaves every table as it
+  // was. put_cells writes cells a rule of the statement worked out
+  // (us_changes_in_equity.h) as they are given, all or none. Either
+  // announces each statement's changed cells once.
+  void put_cells(const StatementCells& cells);
+
+  // Edits (document_edit.h): figures typed and not yet written. A command
+  // that changes the tables as a whole runs only with no edit open: replace
+  // first commits every open edit, each whole; one refused raises its error
+  // before anything is replaced, the edits kept as they were.
+  bool has_open_edit() const { return !open_edits_.empty(); }
+  void commit_open_edits();
+  // Runs a change announcing once: whatever it changes is told in one
+  // changed per statement when it ends (the items and periods of every
+  // announcement it made); a change that fails tells nothing (all_or_none
+  // has put the tables back).
+  void announce_once(const std::function<void()>& change);
 
  signals:
   // Items (rows of the statement's table) of periods whose figures changed.
@@ -171,22 +222,48 @@ class CompanyDocument : public QObject {
   // that changed.
   void write_carried(const std::vector<PeriodItemAmount>& carried);
   // What follows a P&L column about to take the worked lines (the US
-  // retained earnings, pl_column_rules.h): the balance-sheet lines written.
-  std::vector<int16_t> follow_up(int16_t period, const std::vector<ItemAmount>& worked);
+  // retained earnings, pl_column_rules.h), written: the cells.
+  StatementCells follow_up(int16_t period, const std::vector<ItemAmount>& worked);
   // Writes worked-out P&L lines of a period; an unchanged one keeps its cell
   // as loaded and is not announced.
   void write_worked_out(const std::vector<ItemAmount>& worked, int16_t period);
-  // Announces the balance-sheet lines a P&L column's follow-up wrote.
-  void announce_follow_up(const std::vector<int16_t>& lines, int16_t period);
+  // Announces the cells a P&L column's follow-up wrote.
+  void announce_follow_up(const StatementCells& cells);
+
+  // The items and periods written of each statement, to announce.
+  struct Written {
+    QList<int> items[3], periods[3];
+  };
+  // Writes each cell as given and notes it in `written`.
+  void write_cells(const StatementCells& cells, Written& written);
+  // Emits changed for each statement written.
+  void announce(const Written& written);
+  // set_amounts for the changes in equity, and work_out of one of its
+  // sections' rules.
+  void set_changes_in_equity_amounts(int16_t period, const std::vector<ItemValue>& amounts);
+  void work_out_changes_in_equity(const SectionRule& rule, int16_t period);
 
   // Raises error 6 again naming what overflowed, `what` and the period's
   // heading, when `work` raises it without a name.
   template <typename Work>
   auto naming_overflow(const std::string& what, int16_t period, Work&& work) const -> decltype(work());
 
+  // Emits changed, or keeps it for the end of an announce_once under way.
+  void announce(const QList<int>& items, const QList<int>& periods, Statement statement = Statement::BalanceSheet);
+  friend class DocumentEdit;  // opens and closes itself
+  void edit_opened(OpenEdit* edit);
+  void edit_closed(OpenEdit* edit);
+
   AppState& state_;
   int replacing_ = 0;  // replace calls under way
   int changing_ = 0;   // all_or_none calls under way
+  int holding_ = 0;    // announce_once calls under way
+  struct Held {
+    Statement statement;
+    QList<int> items, periods;
+  };
+  std::vector<Held> held_;                // announcements kept by announce_once
+  std::vector<OpenEdit*> open_edits_;  // in the order they opened
 };
 
 // The document over the state: the one it holds, made the first time.

@@ -6,9 +6,10 @@
 #include "aus_rows.h"
 #include "country_code.h"
 #include "recalc_driver.h"
+#include "pl_totals.h"
 #include "us_income_totals.h"
 #include "us_pl_totals.h"
-#include "us_retained_earnings.h"
+#include "us_changes_in_equity.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -18,14 +19,25 @@ bool pl_column_moved(std::span<const int16_t> changed, int16_t item) {
   return std::find(changed.begin(), changed.end(), item) != changed.end();
 }
 
-std::vector<ItemAmount> us_pl_column_totals(AppState& state, int16_t p, std::span<const int16_t> changed,
-                                            const AmountOfItem& amount) {
+// The record of period p once `change` moved it, and the change kept with
+// what moved it before (the later automatic expenses stand).
+CostRec move_record(const CostRec& record, const CostRecordChange& change, std::optional<CostRecordChange>& moved) {
+  const CostRec after = Cost_Record_After(record, change);
+  moved = CostRecordChange{.automatic = after.Automatic};
+  return after;
+}
+
+PLColumnWorked us_pl_column_totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
+                                   const AmountOfItem& amount) {
   namespace upl = us::pl;
   const int32_t sales = amount(upl::Tot_Sales);
-  const CostRec& rec = state.engine.CostRec_Arr[p];
+  CostRec rec = state.engine.CostRec_Arr[p];
+  std::optional<CostRecordChange> moved;
   if (pl_column_moved(changed, upl::Tot_Sales))
-    Update_Sales_AutoCost(state, p, sales, amount(upl::OperIncome), rec.Automatic);
-  if (pl_column_moved(changed, upl::OperIncome)) Set_Automatic_Expenses(state, p, sales, amount(upl::OperIncome));
+    rec = move_record(
+        rec, Sales_Change(is_true(ExpensesNotReconciled(state)), sales, amount(upl::OperIncome), rec.Automatic), moved);
+  if (pl_column_moved(changed, upl::OperIncome))
+    rec = move_record(rec, Operating_Profit_Change(sales, amount(upl::OperIncome)), moved);
   const USPLTotals t = US_PL_Totals({.Sale = sales,
                                      .Expense = rec.Automatic,
                                      .OthInc = amount(upl::Tot_OthInc),
@@ -36,25 +48,27 @@ std::vector<ItemAmount> us_pl_column_totals(AppState& state, int16_t p, std::spa
                                      .NetCumEff = amount(upl::Net_CumEffect),
                                      .PrefStockDiv = amount(upl::PrefStockDiv),
                                      .MinInt = amount(upl::MinorityInt_PL)});
-  return {{upl::OperIncome, t.OpInc},
-          {upl::IncContOperBT, t.IncContBT},
-          {upl::IncContOperAT, t.IncContAT},
-          {upl::IncBefExtrItem, t.IncBefExtItem},
-          {upl::NetIncome, t.NetInc},
-          {upl::NetIncCommonSH, t.NetIncComSh}};
+  return {{{upl::OperIncome, t.OpInc},
+           {upl::IncContOperBT, t.IncContBT},
+           {upl::IncContOperAT, t.IncContAT},
+           {upl::IncBefExtrItem, t.IncBefExtItem},
+           {upl::NetIncome, t.NetInc},
+           {upl::NetIncCommonSH, t.NetIncComSh}},
+          moved};
 }
 
-std::vector<ItemAmount> au_pl_column_totals(AppState& state, int16_t p, std::span<const int16_t> changed,
-                                            const AmountOfItem& amount) {
+PLColumnWorked au_pl_column_totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
+                                   const AmountOfItem& amount) {
   namespace apl = aus::pl;
   const int32_t sales = amount(apl::Tot_Sales);
   int32_t operating = amount(apl::Prof_BTax);
   std::vector<ItemAmount> worked;
+  std::optional<CostRecordChange> moved;
   if (pl_column_moved(changed, apl::Tot_Sales) && !is_true(ExpensesNotReconciled(state))) {
     operating = Operating_Profit_Of(sales, state.engine.CostRec_Arr[p].Automatic);
     worked.push_back({apl::Prof_BTax, operating});
   } else if (pl_column_moved(changed, apl::Tot_Sales) || pl_column_moved(changed, apl::Prof_BTax)) {
-    Set_Automatic_Expenses(state, p, sales, operating);
+    move_record(state.engine.CostRec_Arr[p], Operating_Profit_Change(sales, operating), moved);
   }
   const AUPLTotals t = AU_PL_Totals({.OpProf = operating,
                                      .IncTax = amount(apl::Tax),
@@ -63,21 +77,21 @@ std::vector<ItemAmount> au_pl_column_totals(AppState& state, int16_t p, std::spa
   if (state.engine.Switches.Disp_Before == 0) worked.push_back({apl::OpProfAT_B, t.OpProfAT});
   worked.push_back({apl::OpProfAT_A, t.OpExtProfAT});
   worked.push_back({apl::Net_Prof, t.NetProfAT});
-  return worked;
+  return {worked, moved};
 }
 
 }  // namespace
 
-std::vector<ItemAmount> PL_Column_Totals(AppState& state, int16_t p, std::span<const int16_t> changed,
-                                         const AmountOfItem& amount) {
+PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
+                                const AmountOfItem& amount) {
   if (is_aus_exact(state.company.CurrCountry)) return au_pl_column_totals(state, p, changed, amount);
   return us_pl_column_totals(state, p, changed, amount);
 }
 
-std::vector<int16_t> PL_Column_Follow_Up(AppState& state, int16_t p, std::span<const ItemAmount> worked) {
+StatementCells PL_Column_Follow_Up(const AppState& state, int16_t p, std::span<const ItemAmount> worked) {
   if (is_aus_exact(state.company.CurrCountry)) return {};
   for (const ItemAmount& line : worked)
-    if (line.item == us::pl::NetIncCommonSH) return Follow_US_Net_Income(state, p, line.amount);
+    if (line.item == us::pl::NetIncCommonSH) return Follow_US_Net_Income(state.engine, p, line.amount);
   return {};
 }
 

@@ -1,25 +1,36 @@
 #pragma once
 // What an amount of the P&L sets going in its year column, either layout,
 // no Qt: a change of the total sales or of the operating profit moves the
-// cost-reconciliation record as the P&L screen moves it, then the layout's
+// cost-reconciliation record as the P&L screen moves it (worked out, the
+// document writes it), then the layout's
 // totals follow (us_pl_totals.h, au_pl_totals.h). Whole currency units in
 // signed 32-bit integers; a result beyond that range raises 6.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "app_state.h"
+#include "cost_record.h"
 #include "section_rules.h"
+#include "us_changes_in_equity.h"
 
 namespace qv {
 
+// The lines of a P&L column worked out, and what moves the period's
+// cost-reconciliation record (cost_record.h) when the sales or the operating
+// profit moved it; nothing written.
+struct PLColumnWorked {
+  std::vector<ItemAmount> lines;
+  std::optional<CostRecordChange> record;
+};
+
 // Period p of the P&L after the `changed` lines (StatPLArr rows: the one
 // typed and the section totals it moved) took their amounts; `amount` reads
-// the column's whole amounts. Writes the period's
+// the column's whole amounts. Works out the move of the period's
 // cost-reconciliation record when the sales or the operating profit changed
-// (on a raise it may be written: the caller keeps a copy) and returns the
-// lines worked out, unwritten.
+// and the lines that follow, the record as moved; writes nothing.
 //
 // The total sales: while some period's expenses differ, the operating profit
 // stays and the automatic expenses take up the change; otherwise the
@@ -31,13 +42,14 @@ namespace qv {
 // operating profit after tax (unless the switch shows the profits after the
 // extraordinary items alone), after the extraordinary items, and the net
 // profit.
-std::vector<ItemAmount> PL_Column_Totals(AppState& state, int16_t p, std::span<const int16_t> changed,
-                                         const AmountOfItem& amount);
+PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
+                                const AmountOfItem& amount);
 
 // What follows period p's P&L column as it is about to take the `worked`
 // lines, before any of them is written. US: the period's retained earnings
-// follow its net income to common shareholders (us_retained_earnings.h).
-// Returns the balance-sheet lines written; raises (13, 6) before writing any.
-std::vector<int16_t> PL_Column_Follow_Up(AppState& state, int16_t p, std::span<const ItemAmount> worked);
+// follow its net income to common shareholders (Follow_US_Net_Income,
+// us_changes_in_equity.h). Returns the cells to write, writing none; raises
+// (13, 6) when one cannot be worked out.
+StatementCells PL_Column_Follow_Up(const AppState& state, int16_t p, std::span<const ItemAmount> worked);
 
 }  // namespace qv

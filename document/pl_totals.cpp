@@ -4,15 +4,6 @@
 
 namespace qv {
 
-int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income) {
-  CostRec& rec = state.engine.CostRec_Arr[p];
-  const int32_t automatic = Automatic_Expenses_Of(sales, operating_income);
-  const int32_t difference = sub32(rec.Detailed, automatic);
-  rec.Automatic = automatic;
-  rec.Difference = difference;
-  return automatic;
-}
-
 int32_t Expenses_Difference(int32_t detailed, int32_t automatic) { return sub32(detailed, automatic); }
 
 int32_t Automatic_Expenses_Of(int32_t sales, int32_t operating_income) { return sub32(sales, operating_income); }

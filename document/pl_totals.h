@@ -9,14 +9,12 @@
 #include <cstdint>
 
 #include "app_state.h"
+#include "cost_record_writes.h"
 
 namespace qv {
 
-// The automatic expenses of period p when the analyst gives the operating
-// profit (income): automatic := sales - operating profit, and in
-// CostRec_Arr(p) automatic := that, difference := detailed - automatic.
-// Returns the automatic expenses.
-int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income);
+// The automatic expenses written into a period's cost-reconciliation record
+// are the document's (Set_Automatic_Expenses, cost_record_writes.h).
 // The automatic expenses the operating profit (income) leaves of the sales,
 // sales - operating profit, without writing them.
 int32_t Automatic_Expenses_Of(int32_t sales, int32_t operating_income);

@@ -72,7 +72,8 @@ inline std::string shown_caption(SectionLines lines, int16_t item) {
 namespace qv {
 
 // The statement whose table holds a section's lines: the balance sheet
-// (BSArr) or the profit and loss (StatPLArr).
-enum class Statement : uint8_t { BalanceSheet, ProfitLoss };
+// (BSArr), the profit and loss (StatPLArr) or the US changes in equity
+// (ChangeEqtyArr).
+enum class Statement : uint8_t { BalanceSheet, ProfitLoss, ChangesInEquity };
 
 }  // namespace qv

@@ -11,10 +11,12 @@
 #include "country_code.h"
 #include "int16.h"
 #include "pl_totals.h"
+#include "retained_profits.h"
 #include "schedule_totals.h"
 #include "us_expense_totals.h"
 #include "us_income_totals.h"
 #include "us_balance_sections.h"
+#include "us_equity_sections.h"
 #include "us_pl_sections.h"
 
 namespace qv {
@@ -255,7 +257,9 @@ std::span<const SectionRule> Profit_Loss_Rules(std::string_view country) {
 
 const SectionRule* Rule_Of(Statement statement, SectionLines section, std::string_view country) {
   if (statement == Statement::BalanceSheet) return Rule_Of(section, country);
-  for (const SectionRule& rule : Profit_Loss_Rules(country))
+  const std::span<const SectionRule> rules =
+      statement == Statement::ChangesInEquity ? Changes_In_Equity_Rules(country) : Profit_Loss_Rules(country);
+  for (const SectionRule& rule : rules)
     if (rule.lines.data() == section.data() && rule.lines.size() == section.size()) return &rule;
   return nullptr;
 }
@@ -449,6 +453,48 @@ std::vector<ItemAmount> AUS_Sales_Income_Totals(const AmountOfItem& amount) {
 std::vector<ItemAmount> AUS_Extraordinary_Items_Totals(const AmountOfItem& amount) {
   namespace apl = aus::pl;
   return {{apl::NetExtItems_B, After_Tax(amount(apl::Ext_Prof), amount(apl::Ext_Tax))}};
+}
+
+// ---- The US changes in equity
+
+std::vector<ItemAmount> US_Paid_In_Capital_Totals(const AmountOfItem& amount) {
+  return {{us::ce::AddPaidInCap, sub32(amount(us::ce::BalBegYr), amount(us::ce::ReOrgAdj))}};
+}
+
+std::vector<ItemAmount> US_Net_Investment_Totals(const AmountOfItem& amount) {
+  namespace ce = us::ce;
+  const TwoNets t = Two_Nets(amount(ce::InvestGain), amount(ce::TaxInvestGain), amount(ce::UnrealInvestGain),
+                             amount(ce::TaxUnrealInvestGain));
+  return {{ce::NetInvestGain, t.First}, {ce::NetUnrealInvestGain, t.Second}, {ce::TotNetInvestGain, t.Total}};
+}
+
+int32_t Retained_Earnings_After_Adjustments(int32_t before, int32_t pooling, int32_t reorganisation) {
+  return sub32(add32(pooling, before), reorganisation);
+}
+
+std::vector<ItemAmount> US_Retained_Earnings_Totals(const AmountOfItem& amount) {
+  namespace ce = us::ce;
+  const int32_t before = Retained_Profit_At_End(amount(ce::RetEarnBegYr), {.NetProfit = amount(ce::NetIncome),
+                                                                         .Dividends = amount(ce::DivDeclared),
+                                                                         .OtherChanges = amount(ce::OthCharges)});
+  return {{ce::RetEarnEYrBefAdj, before},
+          {ce::RetEarnEYrAfterAdj,
+           Retained_Earnings_After_Adjustments(before, amount(ce::PoolIntAdj), amount(ce::ReOrgAdj_RE))}};
+}
+
+namespace {
+
+const SectionRule kUsChangesInEquityRules[] = {
+    {us::ce::kEquityStatement, US_Paid_In_Capital_Totals},
+    {us::ce::kRetainedEarnings, US_Retained_Earnings_Totals},
+    {us::ce::kNetInvestment, US_Net_Investment_Totals},
+};
+
+}  // namespace
+
+std::span<const SectionRule> Changes_In_Equity_Rules(std::string_view country) {
+  if (is_aus_exact(country)) return {};
+  return kUsChangesInEquityRules;
 }
 
 }  // namespace qv

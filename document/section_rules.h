@@ -239,4 +239,29 @@ std::vector<ItemAmount> AUS_Sales_Income_Totals(const AmountOfItem& amount);
 // it.
 std::vector<ItemAmount> AUS_Extraordinary_Items_Totals(const AmountOfItem& amount);
 
+// The US changes in equity (ChangeEqtyArr, us_equity_sections.h); their
+// follow-up over the periods and into the balance sheet is
+// us_changes_in_equity.h's.
+
+// The additional paid-in capital at the end of the year := the balance at
+// the beginning less the adjustment for re-organisation.
+std::vector<ItemAmount> US_Paid_In_Capital_Totals(const AmountOfItem& amount);
+
+// The net investment gains: each gain less its tax, and the total := the
+// unrealised net + the realised one (Two_Nets, us_income_totals.h).
+std::vector<ItemAmount> US_Net_Investment_Totals(const AmountOfItem& amount);
+
+// The balance after adjustments: pooling of interest + the balance before
+// them - the adjustment for re-organisation.
+int32_t Retained_Earnings_After_Adjustments(int32_t before, int32_t pooling, int32_t reorganisation);
+
+// One period's retained earnings from its opening balance: the closing
+// balance before adjustments := opening + net income - (dividends + other
+// changes) (Retained_Profit_At_End, retained_profits.h); after adjustments
+// by Retained_Earnings_After_Adjustments.
+std::vector<ItemAmount> US_Retained_Earnings_Totals(const AmountOfItem& amount);
+
+// The statement's section rules of a company's layout (none but the US one's).
+std::span<const SectionRule> Changes_In_Equity_Rules(std::string_view country);
+
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "document_edit.h"
 #include "number_format.h"
 
 namespace qv {
@@ -102,6 +103,25 @@ void StatementSectionModel::set_column_figures(int column, const Figures& figure
     amounts.push_back({item(row), static_cast<double>(amount)});
   }
   document_.set_amounts(statement_, period(column), amounts);
+}
+
+void StatementSectionModel::hold_figure(int row, int column, int32_t amount) {
+  if (!edit_ || !(flags(index(row, column)) & Qt::ItemIsEditable)) return;
+  edit_->set_amount(statement_, item(row), period(column), amount);
+}
+
+void StatementSectionModel::release_figure(int row, int column) {
+  if (!edit_ || !checkIndex(index(row, column))) return;
+  edit_->drop(statement_, item(row), period(column));
+}
+
+void StatementSectionModel::commit_column(int column, const std::function<void()>& then) {
+  if (column < 0 || column >= columnCount()) return;
+  if (!edit_) {
+    if (then) then();
+    return;
+  }
+  edit_->commit(period(column), then);
 }
 
 void StatementSectionModel::document_changed(const QList<int>& items, const QList<int>& periods,

@@ -13,18 +13,22 @@
 // column until a company holds it again.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <QAbstractTableModel>
 
 #include "column_figures.h"
 #include "company_document.h"
+#include "held_figures.h"
 #include "section_lines.h"
 #include "statement_item.h"
 
 namespace qv {
 
-class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigures {
+class DocumentEdit;
+
+class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigures, public HoldsTypedFigures {
   Q_OBJECT
 
  public:
@@ -42,6 +46,15 @@ class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigu
   // The figures of the column's typed lines handed to the document together
   // (CompanyDocument::set_amounts); a row that is no typed line is left out.
   void set_column_figures(int column, const Figures& figures) override;
+
+  // The figures typed into the section are held in `edit` (none until a
+  // model is given one): a cell left hands its figure to the edit, and a
+  // column's commit writes the edit's figures of its period
+  // (DocumentEdit::commit).
+  void hold_in(DocumentEdit& edit) { edit_ = &edit; }
+  void hold_figure(int row, int column, int32_t amount) override;
+  void release_figure(int row, int column) override;
+  void commit_column(int column, const std::function<void()>& then) override;
 
   // The row of an item, -1 when the section has no such line.
   int row_of(int16_t item) const;
@@ -63,6 +76,7 @@ class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigu
   StatementItems catalogue_;
   std::vector<int16_t> given_;
   std::vector<int16_t> periods_;  // the shown columns' periods
+  DocumentEdit* edit_ = nullptr;  // where typed figures are held, if anywhere
 };
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 
 #include "app_state.h"
 #include "column_sums.h"
+#include "cost_record.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -51,25 +52,19 @@ struct LossTotals {
 };
 LossTotals Loss_Totals(const std::array<int32_t, 3>& unrealised, const std::array<int32_t, 4>& realised);
 
-// The summary's display of period p: the record's difference := detailed
-// (as shown) less the record's automatic expenses; returns the difference.
-// The detailed and automatic fields stay as they are.
-int32_t Show_Expense_Difference(AppState& state, int16_t p, int32_t detailed);
-
 // What a recomputation of period p gives the summary and the P&L screen.
 struct ExpensesRecomputed {
-  CostRec record;                // as now written into CostRec_Arr(p)
+  CostRecordChange record;       // what moves CostRec_Arr(p) (cost_record.h)
   std::optional<int32_t> OpInc;  // agreed mode only: total sales less detailed
 };
 
-// Recomputes period p with the detailed total `detailed`. Unreconciled mode
-// (the expenses disagreed at opening): detailed := detailed, difference :=
-// detailed - `shown_automatic` (the automatic expenses as the summary shows
-// them), automatic kept. Agreed mode: record := (detailed, detailed, 0), and
-// OpInc := StatPLArr us::pl::Tot_Sales of p - detailed. Either way StatPLArr
-// us::pl::Tot_Costs (the total expenses, stored as Tot_Costs and Aut_Costs)
-// := detailed.
-ExpensesRecomputed Recompute_Period_Expenses(AppState& state, int16_t p, int32_t detailed, bool unreconciled,
-                                             int32_t shown_automatic);
+// Recomputes period p with the detailed total `detailed`, writing nothing.
+// Unreconciled mode (the expenses disagreed at opening): detailed :=
+// detailed, automatic kept, the difference against them. Agreed mode:
+// detailed and automatic := detailed (no difference), and OpInc :=
+// StatPLArr us::pl::Tot_Sales of p - detailed. Either way the detailed
+// total is kept in the statement too, as us::pl::Tot_Costs (the total
+// expenses, stored as Tot_Costs and Aut_Costs).
+ExpensesRecomputed Recompute_Period_Expenses(const AppState& state, int16_t p, int32_t detailed, bool unreconciled);
 
 }  // namespace qv

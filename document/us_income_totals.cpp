@@ -1,7 +1,6 @@
 #include "us_income_totals.h"
 
 #include "int16.h"
-#include "recalc_driver.h"
 
 namespace qv {
 
@@ -23,15 +22,6 @@ DiscontOpTotals Discont_Op_Totals(const DiscontOpAmounts& a) {
   t.TotOthExpDiscontOp = add32(add32(t.NetSaleLoss, t.NetLoss), a.TermBen);
   t.NetOthIncDiscontOp = sub32(t.TotOthIncDiscontOp, t.TotOthExpDiscontOp);
   return t;
-}
-
-void Update_Sales_AutoCost(AppState& state, int16_t p, int32_t sales, int32_t op_inc, int32_t expense) {
-  const bool unreconciled = is_true(ExpensesNotReconciled(state));
-  CostRec& rec = state.engine.CostRec_Arr[p];
-  const int32_t automatic = unreconciled ? sub32(sales, op_inc) : expense;
-  const int32_t difference = sub32(rec.Detailed, automatic);
-  rec.Automatic = automatic;
-  rec.Difference = difference;
 }
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 // The arithmetic of one year column of the US P&L's income-side schedules:
 // sales, net interest, other income, the two nets and their total of the
 // extraordinary-income and net-investment-gains schedules, and discontinued
-// operations; and the cost-reconciliation record after a change of sales.
+// operations.
 // Whole currency units in signed 32-bit integers; a result beyond that range
 // raises 6 before anything is written.
 
@@ -10,6 +10,7 @@
 
 #include "app_state.h"
 #include "column_sums.h"
+#include "cost_record_writes.h"
 #include "pl_totals.h"
 
 namespace qv {
@@ -42,12 +43,8 @@ struct DiscontOpTotals {
 };
 DiscontOpTotals Discont_Op_Totals(const DiscontOpAmounts& a);
 
-// The cost-reconciliation record of period p after its total sales became
-// `sales`: while some period 1..NumYrs has a difference, the operating
-// income shown (`op_inc`) stays and the automatic expenses take up the
-// change (sales - op_inc); otherwise the expenses shown (`expense`) stay.
-// The detailed expenses are kept; difference := detailed - automatic.
-// Nothing is written when a figure leaves 32 bits.
-void Update_Sales_AutoCost(AppState& state, int16_t p, int32_t sales, int32_t op_inc, int32_t expense);
+// The cost-reconciliation record after a change of sales is worked out by
+// Sales_Change (cost_record.h) and written by the document
+// (Update_Sales_AutoCost, cost_record_writes.h).
 
 }  // namespace qv

@@ -80,9 +80,13 @@ struct AUEquityTotals {
 
 AUEquityTotals AU_Equity_Totals(const AUEquityAmounts& a);
 
-// For every period 1 to NumYrs: BSArr 150 := StatPLArr 92 (a whole 32-bit
-// amount), then 152, 155 and 157 from AU_Equity_Totals, each balance-sheet
-// cell read as the number its text begins with.
+// BSArr 150 of period p := StatPLArr 92 (a whole 32-bit amount); an
+// unchanged amount keeps its cell. True when the cell changed.
+bool Copy_BS_Retained_Profit(AppState& state, int p);
+
+// For every period 1 to NumYrs: BSArr 150 as Copy_BS_Retained_Profit, then
+// 152, 155 and 157 from AU_Equity_Totals, each balance-sheet cell read as
+// the number its text begins with.
 void Update_BS_RetProf_Details(AppState& state);
 
 }  // namespace qv

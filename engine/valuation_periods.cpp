@@ -31,7 +31,12 @@ std::string period_label(int month, const std::string& year) {
   return std::string(kMonthNames[static_cast<size_t>(month)]) + " - " + year;
 }
 
-bool same_label(const Cell& a, const Cell& b) { return equals_ignoring_case(cell_text(a), cell_text(b)); }
+// Labels are texts, compared where they stand; a label of another kind
+// compares by the text it turns into.
+bool same_label(const Cell& a, const Cell& b) {
+  if (a.is_text() && b.is_text()) return equals_ignoring_case(a.text(), b.text());
+  return equals_ignoring_case(cell_text(a), cell_text(b));
+}
 
 const Cell& label_of(const AppState& state, int col) { return state.engine.ValuationArr(valuation::kLabel, col); }
 
@@ -50,6 +55,14 @@ void Calc_Projected_Periods(AppState& state) {
   Set_Projected_Periods(state, ps.numprojyears);
   Load_Valuation_Dates(state, e.NumValPeriods);
   Set_Valuation_Window(state, c.CurrStartYear, c.CurrEndYear);
+  Calc_Projected_Figures(state);
+}
+
+void Calc_Projected_Figures(AppState& state) {
+  const CompanyState& c = state.company;
+  EngineState& e = state.engine;
+  const Projection_Settings& ps = e.ProjectionSettings;
+  if (c.NumYrs < 1) return;
   Clear_Valuation_Array(state, 6, static_cast<int16_t>(c.NumYrs + 1), e.NumValPeriods, kFalse);
   if (ps.ProjectionMethod == 1) {
     Calc_Constant_Projection(state);

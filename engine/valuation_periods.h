@@ -19,6 +19,13 @@ namespace qv {
 // projection chosen by ProjectionMethod. Does nothing without actual periods.
 void Calc_Projected_Periods(AppState& state);
 
+// Its last steps alone: the projected columns cleared from item 6 on and the
+// projection chosen by ProjectionMethod run, the periods, their labels, the
+// valuation dates and the window standing as the last Calc_Projected_Periods
+// left them (only the projection's rates changed since). Does nothing
+// without actual periods.
+void Calc_Projected_Figures(AppState& state);
+
 // Item 1 (label) and item 146 (months) of every actual column from the
 // period headings and months of StatPLArr.
 void Load_Valuation_Years(AppState& state);

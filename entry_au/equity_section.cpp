@@ -1,6 +1,7 @@
 #include "equity_section.h"
 
 #include "aus_balance_sections.h"
+#include "company_document.h"
 #include "number_format.h"
 
 namespace qv {
@@ -37,10 +38,6 @@ frmY1SE::frmY1SE(AppState& state, BalanceSummaryParent& summary)
   Load();
 }
 
-void frmY1SE::Load_RetProf_Details() {
-  EngineState& e = state().engine;
-  for (int p = 1; p <= state().company.NumYrs; ++p)
-    e.BSArr(aus::bs::Ret_Prof_EYr_BS, p) = e.StatPLArr(aus::pl::Ret_Prof_EYr, p);
-}
+void frmY1SE::Load_RetProf_Details() { company_document(state()).copy_retained_profit(); }
 
 }  // namespace qv

@@ -2,8 +2,8 @@
 // frmY1SE, "Shareholders Equity": the shareholders' equity of the shown
 // periods, one column of 14 cells each: issued capital, convertible notes,
 // the reserves, the retained profits (read-only: the P&L's closing retained
-// profit, copied into BSArr aus::bs::Ret_Prof_EYr_BS of every period when the
-// dialog loads), total equity (aus::bs::Eq_Ch_Ent), the minority interest,
+// profit, which the document copies into BSArr aus::bs::Ret_Prof_EYr_BS of
+// every period when the dialog loads), total equity (aus::bs::Eq_Ch_Ent), the minority interest,
 // the equity including it (aus::bs::TSE) and the numbers of issued shares and
 // convertible notes (aus::bs::Num_Shares, Num_Conv_Notes, in no total). Two
 // switch boxes: asset revaluation reserve and foreign currency translation.
@@ -27,8 +27,9 @@ class frmY1SE : public AusBalanceSheetSection {
   QCheckBox* chkARR() { return chkARR_; }
   QCheckBox* chkFCT() { return chkFCT_; }
 
-  // BSArr aus::bs::Ret_Prof_EYr_BS := StatPLArr aus::pl::Ret_Prof_EYr for
-  // every period 1 to NumYrs.
+  // The balance sheet's retained profit of every period 1 to NumYrs takes
+  // the P&L's closing one, through the document
+  // (CompanyDocument::copy_retained_profit).
   void Load_RetProf_Details();
   // TotEqty (capital, reserves, retained profits) and TSE (+ minority
   // interest) of column i; DataChanged := 1.

@@ -1,5 +1,7 @@
 #include "expenses_schedule.h"
 
+#include <iterator>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,27 +30,27 @@ namespace qv {
 namespace {
 
 std::vector<GridRow> expenses_rows() {
-  const auto computed = CellKind::Computed;
-  const auto button = CaptionKind::Button;
-  return {
+  std::vector<GridRow> rows{
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450},
-      {.name = "COGS", .caption = "Cost of Goods Sold", .caption_kind = button, .kind = computed,
-       .aus_row = aus::pl::COGS, .top = 1005},
-      {.name = "VC", .caption = "Variable Expenses", .aus_row = aus::pl::V_Costs, .top = 1365, .height = 330},
-      {.name = "FC", .caption = "Fixed Expenses", .aus_row = aus::pl::F_Costs, .top = 1770},
-      // Set by their schedules: nothing to type.
-      {.name = "OC", .caption = "Other Expenses", .caption_kind = button, .kind = computed,
-       .aus_row = aus::pl::Oth_Costs, .top = 2175},
-      {.name = "NetInterest", .caption = "Interest", .caption_kind = button, .kind = computed,
-       .aus_row = aus::pl::Net_Int, .top = 2580},
-      {.name = "NonOpCost", .caption = "Net Non-Op. Expnse", .caption_kind = button, .kind = computed,
-       .aus_row = aus::pl::NonOpCost, .top = 2985},
-      {.name = "TC", .caption = "Total Expenses (Manual)", .kind = computed, .bold = true,
-       .aus_row = aus::pl::Tot_Costs, .top = 3555},
-      {.name = "AutoCosts", .caption = "less Automatic Costs ", .kind = computed, .bold = true, .top = 3960},
-      {.name = "DiffCost", .caption = "Difference", .kind = computed, .bold = true, .top = 4380},
   };
+  // The section's lines, each at its designed top: a line a schedule keeps
+  // opens it from its caption's button and is not typed; the total is bold.
+  constexpr int kExpensesLineTops[] = {1005, 1365, 1770, 2175, 2580, 2985, 3555};
+  static_assert(std::size(kExpensesLineTops) == std::size(aus::pl::kExpenses));
+  for (size_t i = 0; i < std::size(aus::pl::kExpenses); ++i) {
+    const SectionLine& line = aus::pl::kExpenses[i];
+    GridRow row{.name = line.name, .caption = line.caption, .aus_row = line.item, .top = kExpensesLineTops[i]};
+    if (line.kind != LineKind::Typed) row.kind = CellKind::Computed;
+    if (line.kind == LineKind::Kept) row.caption_kind = CaptionKind::Button;
+    if (line.kind == LineKind::WorkedOut) row.bold = true;
+    rows.push_back(std::move(row));
+  }
+  rows[Y1Costs::kVC].height = 330;
+  rows.push_back({.name = "AutoCosts", .caption = "less Automatic Costs ", .kind = CellKind::Computed, .bold = true,
+                  .top = 3960});
+  rows.push_back({.name = "DiffCost", .caption = "Difference", .kind = CellKind::Computed, .bold = true, .top = 4380});
+  return rows;
 }
 
 }  // namespace
@@ -110,23 +112,23 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   // The section's lines stand in their order from the cost of goods sold,
   // below the year and the months.
   const std::vector<ItemAmount> worked = Named_Total_Lines(total_caption(aus::pl::kExpenses), [&g, i] {
-    return AUS_Expenses_Totals([&g, i](int16_t item) { return g.amount(kCOGS + line_of(aus::pl::kExpenses, item), i); });
+    return AUS_Expenses_Totals([&g, i](int16_t item) { return g.amount(Expenses_Grid_Row(item), i); });
   });
   const int32_t total = worked.front().amount;
-  CostRec& rec = state().engine.CostRec_Arr[period];
+  CompanyDocument& document = company_document(state());
   if (DiffAtLoad_) {
-    const int32_t difference = Expenses_Difference(total, g.amount(kAutoCosts, i));
+    // The record's difference follows the total at once.
+    const int32_t difference = document.set_cost_record(period, {.detailed = total}).Difference;
     g.set_amount(kTC, i, total);
-    rec.Detailed = total;
     g.set_amount(kDiffCost, i, difference);
     DisplayInfoIfDifference();
     return;
   }
   const int32_t op = Named_Total(shown_caption(aus::pl::kStatement, aus::pl::Prof_BTax), [&] {
-    return Operating_Profit_Of(cell_to_int32(state().engine.StatPLArr(aus::pl::Tot_Sales, period)), total);
+    return Operating_Profit_Of(document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Sales, period), total);
   });
   g.set_amount(kTC, i, total);
-  rec = {total, total, 0};
+  document.set_cost_record(period, {.detailed = total, .automatic = total});
   g.set_amount(kAutoCosts, i, total);
   g.set_text(kDiffCost, i, "0");
   parent_.grid().set_amount(StatPLParent::kCost, i, total);
@@ -155,8 +157,9 @@ void Y1Costs::Save_Cost_Details(int col, int16_t period) {
       if (op != document.whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period))
         document.set_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period, op);
     }
-    // The record as the column shows it.
-    state().engine.CostRec_Arr[period] = {g.amount(kTC, i), g.amount(kAutoCosts, i), g.amount(kDiffCost, i)};
+    // The record as the column shows it: the total stored, the automatic
+    // expenses as shown (the total itself while they follow it).
+    document.set_cost_record(period, {.detailed = total, .automatic = DiffAtLoad_ ? g.amount(kAutoCosts, i) : total});
   });
 }
 
@@ -174,13 +177,7 @@ void Y1Costs::cmdBttn_Click(int index) {
   // The schedule's total shows as the document holds it (the model's
   // change); the columns are worked out again from the cells.
   YearColumnGrid& g = grid();
-  for (int c = 0; c < g.n(); ++c) {
-    const bool worked_out = g.run_guarded([&] { Calc_Cost_Details(c + 1, g.period(c)); });
-    // While the expenses are reconciled, the record's difference follows a
-    // new cost of goods sold at once.
-    if (worked_out && index == 0 && DiffAtLoad_)
-      state().engine.CostRec_Arr[g.period(c)].Difference = g.amount(kDiffCost, c);
-  }
+  for (int c = 0; c < g.n(); ++c) g.run_guarded([&] { Calc_Cost_Details(c + 1, g.period(c)); });
 }
 
 void Y1Costs::cmdInfo_Click() {

@@ -21,8 +21,8 @@
 // buttons follow the document as their schedules close. Close hands the
 // document only the variable and fixed expenses typed into each column and
 // has it work out the total; in follow mode, when the total moved, the
-// document takes the operating profit it leaves of the sales. The
-// cost-reconciliation records (CostRec_Arr) are written as the columns show
+// document takes the operating profit it leaves of the sales. The document
+// writes the cost-reconciliation records (CostRec_Arr) as the columns show
 // them.
 
 #include <cstdint>
@@ -30,6 +30,7 @@
 
 #include "aus_pl_sections.h"
 #include "section_binding.h"
+#include "section_grid_rows.h"
 #include "statpl_parent.h"
 #include "year_column_dialog.h"
 
@@ -60,13 +61,26 @@ struct Y1CostsLinks {
   std::function<void(const std::string& text)> show_info{};
 };
 
+// The grid row that shows a line of the section.
+constexpr int Expenses_Grid_Row(int16_t item) { return Section_Grid_Row(aus::pl::kExpenses, item) + 1; }
+
 class Y1Costs : public YearColumnDialog {
   Q_OBJECT
 
  public:
   Y1Costs(AppState& state, StatPLParent& parent, Y1CostsLinks links = {});
 
-  enum Row : int { kYear, kMonth, kCOGS, kVC, kFC, kOC, kNetInterest, kNonOpCost, kTC, kAutoCosts, kDiffCost };
+  // The grid's rows: the year and the months, the section's lines in their
+  // order, then the automatic expenses and the difference.
+  static constexpr int kYear = 0, kMonth = 1;
+  static constexpr int kCOGS = Expenses_Grid_Row(aus::pl::COGS);
+  static constexpr int kVC = Expenses_Grid_Row(aus::pl::V_Costs);
+  static constexpr int kFC = Expenses_Grid_Row(aus::pl::F_Costs);
+  static constexpr int kOC = Expenses_Grid_Row(aus::pl::Oth_Costs);
+  static constexpr int kNetInterest = Expenses_Grid_Row(aus::pl::Net_Int);
+  static constexpr int kNonOpCost = Expenses_Grid_Row(aus::pl::NonOpCost);
+  static constexpr int kTC = Expenses_Grid_Row(aus::pl::Tot_Costs);
+  static constexpr int kAutoCosts = kTC + 1, kDiffCost = kTC + 2;
 
   bool DiffAtLoad() const { return DiffAtLoad_; }
   QToolButton* cmdInfo() { return cmdInfo_; }

@@ -12,6 +12,7 @@
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
 #include "capitalisation_dialog.h"
+#include "company_document.h"
 #include "depreciation_box.h"
 #include "pl_info_texts.h"
 #include "prompter.h"
@@ -126,21 +127,20 @@ void frmOthCost::Display_OthCost_Status() {
 }
 
 void frmOthCost::Calc_TOC_Details(int col) {
-  YearColumnGrid& g = grid();
-  const std::vector<ItemAmount> worked = Named_Total_Lines(total_caption(aus::pl::kOtherCosts), [&g, col] {
-    return AUS_Other_Costs_Totals(
-        [&g, col](int16_t item) { return g.amount(Section_Grid_Row(aus::pl::kOtherCosts, item), col); });
-  });
-  for (const ItemAmount& line : worked)
-    g.set_amount(Section_Grid_Row(aus::pl::kOtherCosts, line.item), col, line.amount);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+                           [](int16_t item) { return Section_Grid_Row(aus::pl::kOtherCosts, item); });
 }
 
 void frmOthCost::Save_OthCost_Details(int col, int16_t period) {
   const int i = col - 1;
   section_.store(state(), i, period);
-  // The capitalisation records take the write-offs as the cells show them.
+  // The capitalisation records take the write-offs as the document now
+  // holds them.
   EngineState& e = state().engine;
-  for (int r = kResDevWO; r <= kWOExp; ++r) record_of_row(e, r).WO_CapExp[period] = grid().amount(r, i);
+  const CompanyDocument& document = company_document(state());
+  for (int r = kResDevWO; r <= kWOExp; ++r)
+    record_of_row(e, r).WO_CapExp[period] =
+        document.whole_amount(Statement::ProfitLoss, static_cast<int16_t>(grid().row(r).aus_row), period);
 }
 
 void frmOthCost::Save_OthCost_Status() {

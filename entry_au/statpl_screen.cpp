@@ -25,6 +25,7 @@
 #include "number_format.h"
 #include "period_heading_cells.h"
 #include "au_pl_totals.h"
+#include "cost_record_writes.h"
 #include "pl_totals.h"
 #include "period_pages.h"
 #include "prompter.h"
@@ -280,14 +281,23 @@ bool StatPLFrm::Form_QueryUnload() {
   HourglassGuard hourglass;
   if (state_.company.DataChanged == 1) {
     // A refused column leaves the cost records as they were: the screen
-    // stays with what was typed, and nothing of the attempt remains.
-    const PeriodArray<CostRec> records = state_.engine.CostRec_Arr;
-    bool committed = true;
-    for (int i = 0; i < grid().n() && committed; ++i)
-      committed = grid().run_guarded([&] { Calc_AutoCost_Details(i); }, i);
-    if (committed) committed = CommittHandler();
-    if (!committed) {
-      state_.engine.CostRec_Arr = records;
+    // stays with what was typed, and nothing of the attempt remains. A
+    // refusal is found before anything is stored (the commit starts with
+    // the same check over the cells), so the document puts the records back.
+    try {
+      company_document(state_).all_or_none([&] {
+        bool worked_out = true;
+        for (int i = 0; i < grid().n() && worked_out; ++i)
+          worked_out = grid().run_guarded([&] { Calc_AutoCost_Details(i); }, i);
+        for (int i = 0; i < grid().n() && worked_out; ++i)
+          worked_out = grid().run_guarded([&] { Calc_RetProf_Details(i); });
+        if (!worked_out) throw EntryRefused();
+      });
+    } catch (const EntryRefused&) {
+      Colour_Cost_Strip();
+      return false;
+    }
+    if (!CommittHandler()) {
       Colour_Cost_Strip();
       return false;
     }

@@ -9,6 +9,7 @@
 #include "busy_cursor.h"
 #include "info_dialog.h"
 #include "pl_info_texts.h"
+#include "cost_record_writes.h"
 #include "pl_totals.h"
 #include "recalc_driver.h"
 #include "screen_scroll_area.h"

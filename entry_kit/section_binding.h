@@ -7,9 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "section_lines.h"
+#include "section_rules.h"
 #include "statement_item.h"
 
 class QObject;
@@ -17,6 +20,7 @@ class QObject;
 namespace qv {
 
 struct AppState;
+class DocumentEdit;
 class StatementSectionModel;
 class YearColumnBinding;
 class YearColumnGrid;
@@ -33,36 +37,54 @@ BoundSection Bind_Section_Grid(AppState& state, YearColumnGrid& grid, Statement 
                                QObject* owner);
 
 // A section a schedule shows in its year-column grid through the company's
-// document: the model and the binding are made at the first show (both
-// belong to the owner given then) and kept.
+// document: the model, the binding and the open edit that holds the figures
+// typed are made at the first show (all belong to the owner given then) and
+// kept. A cell left hands its figure to the edit; the worked-out lines shown
+// come from the edit; a column's store commits it.
 class ShownSection {
  public:
-  ShownSection(Statement statement, SectionLines lines, StatementItems catalogue)
-      : statement_(statement), lines_(lines), catalogue_(catalogue) {}
+  // Where the figures typed are held until the column is stored: in the
+  // section's open edit, or (for the equity screens, whose own working out
+  // rolls the periods while the analyst types) in the grid's cells, the
+  // worked-out lines shown from what the cells show.
+  enum class Typing { HeldInEdit, OnScreen };
+
+  ShownSection(Statement statement, SectionLines lines, StatementItems catalogue,
+               Typing typing = Typing::HeldInEdit)
+      : statement_(statement), lines_(lines), catalogue_(catalogue), typing_(typing) {}
 
   // Binds the section to the grid the first time, each grid row showing the
   // item `item_of_row` names; then fills the grid from the model: totals
   // show as stored, nothing is worked out.
   void show(AppState& state, YearColumnGrid& grid, const std::function<int(int row)>& item_of_row, QObject* owner);
-  // Hands the document the figures typed into column `col`, then has it work
-  // out the section's lines of the period.
+  // Commits the edit's figures of column `col`'s period (the cells typed and
+  // not yet left handed to it first) and works out the section's lines of
+  // the period, all or none: a refusal writes nothing and keeps the figures
+  // typed and held.
   void store(AppState& state, int col, int16_t period);
-  // Hands the document only the figures typed into column `col`.
-  void commit(int col);
-  // Shows in column `col` what the section's rule in `country`'s layout
-  // works out from the amounts the column's cells show, each line in the
-  // grid row `row_of_item` gives it; for the screen only, nothing is
-  // written. Nothing when the section has no rule.
-  void show_worked_out(std::string_view country, YearColumnGrid& grid, int col,
-                       const std::function<int(int16_t item)>& row_of_item) const;
+  // Commits only the edit's figures of column `col`, but for the grid rows
+  // `held_back`.
+  void commit(int col, std::span<const int> held_back = {});
+  // Shows in column `col` what the section's rule of the company's layout
+  // (`country`) works out from the edit's figures of the period over what
+  // the document holds, each line in the grid row `row_of_item` gives it; for
+  // the screen only, nothing is written. Nothing when the section has no
+  // rule. Returns the lines shown.
+  std::vector<ItemAmount> show_worked_out(std::string_view country, YearColumnGrid& grid, int col,
+                                          const std::function<int(int16_t item)>& row_of_item);
   StatementSectionModel& model() { return *bound_.model; }
+  // The open edit that holds the figures typed into the section (made with
+  // the model).
+  DocumentEdit& edit() { return *edit_; }
   SectionLines lines() const { return lines_; }
 
  private:
   Statement statement_;
   SectionLines lines_;
   StatementItems catalogue_;
+  Typing typing_;
   BoundSection bound_;
+  DocumentEdit* edit_ = nullptr;  // belongs to the owner given at the first show
 };
 
 }  // namespace qv

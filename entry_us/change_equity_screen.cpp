@@ -12,7 +12,6 @@
 #include "adjustment_commands.h"
 #include "allocation_choice_dialog.h"
 #include "busy_cursor.h"
-#include "column_sums.h"
 #include "command_boundary.h"
 #include "net_investment_schedule.h"
 #include "number_format.h"
@@ -20,6 +19,7 @@
 #include "retained_earnings_screen.h"
 #include "screen_scroll_area.h"
 #include "statement_item.h"
+#include "us_equity_sections.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -43,10 +43,19 @@ constexpr int equity_row_top(int r) {
   return kEquityTopMargin + kEquityRowPitch * (r + (r >= frmChangeSHEqty::kBalBegOfYr ? 1 : 0));
 }
 
-// The rows of the two schedules behind the row buttons (ChangeEqtyArr).
-constexpr int kRetEarnRow = uc::RetEarnEYrAfterAdj, kNetInvestGainRow = uc::TotNetInvestGain;
-// One grid row per line, from the common shares down.
-static_assert(std::size(kEquityLineRows) == frmChangeSHEqty::kMinPenLiab - frmChangeSHEqty::kComShares + 1);
+// One grid row per line of the statement's section, from the common shares
+// down, in its order.
+static_assert(std::size(uc::kEquityStatement) == frmChangeSHEqty::kMinPenLiab - frmChangeSHEqty::kComShares + 1);
+static_assert(std::size(kEquityLineRows) == std::size(uc::kEquityStatement));
+
+// The item a grid row shows, and the grid row of an item (-1: none).
+int16_t statement_item_of_row(int row) {
+  return uc::kEquityStatement[static_cast<size_t>(row - frmChangeSHEqty::kComShares)].item;
+}
+int statement_row_of_item(int16_t item) {
+  const int line = line_of(uc::kEquityStatement, item);
+  return line < 0 ? -1 : frmChangeSHEqty::kComShares + line;
+}
 
 }  // namespace
 
@@ -156,10 +165,7 @@ bool frmChangeSHEqty::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmChangeSHEqty::calc_column(int i) {
-  YearColumnGrid& g = *grid_;
-  g.set_amount(kBalEndOfYr, i, Named_Total(label_caption(g.row(kBalEndOfYr).caption).toStdString(), [&] {
-                 return Balance_At_End_Of_Year(g.amount(kBalBegOfYr, i), g.amount(kAdjReOrg, i));
-               }));
+  section_.show_worked_out(state_.company.CurrCountry, *grid_, i, statement_row_of_item);
 }
 
 bool frmChangeSHEqty::Calc_ChangeSHEqty_Details(int Index) {
@@ -275,7 +281,7 @@ void frmChangeSHEqty::cmdRetEarn_Click() {
     frmRetEarn_US schedule(state_, this);
     schedule.exec();
   }
-  refresh_row(kRetEarn, kRetEarnRow);
+  refresh_row(kRetEarn, statement_item_of_row(kRetEarn));
 }
 
 void frmChangeSHEqty::cmdNetInvest_Click() {
@@ -283,7 +289,7 @@ void frmChangeSHEqty::cmdNetInvest_Click() {
     links_.open_net_investment();
   else
     Run_At_Command_Boundary([this] { frmNetInv_US(state_, this).exec(); });
-  refresh_row(kNetInvestGain, kNetInvestGainRow);
+  refresh_row(kNetInvestGain, statement_item_of_row(kNetInvestGain));
 }
 
 void frmChangeSHEqty::bttnTreasury_Click() {

@@ -13,8 +13,9 @@
 // value-based balance sheet.
 //
 // While the analyst types, only the balance at the end of the year is
-// worked out. The commit (with DataChanged 1) stores the shown columns with
-// their copies and equity totals in the balance sheet (equity_totals.h),
+// worked out, by the rule of the statement's section us::ce::kEquityStatement
+// (us_equity_sections.h), whose lines the rows show in their order. The
+// commit (with DataChanged 1) stores the shown columns with their copies and equity totals in the balance sheet (equity_totals.h),
 // the boxes into their switches, runs the recalculation chain and marks the
 // company changed; leaving the screen always commits. The store before
 // paging writes the same rows and totals, without the chain. A commit, an
@@ -30,6 +31,8 @@
 
 #include "app_state.h"
 #include "equity_totals.h"
+#include "section_binding.h"
+#include "us_equity_sections.h"
 #include "year_column_grid.h"
 
 class QCheckBox;
@@ -130,6 +133,7 @@ class frmChangeSHEqty : public QWidget {
 
   AppState& state_;
   ChangeSHEqtyLinks links_;
+  ShownSection section_{Statement::ChangesInEquity, us::ce::kEquityStatement, us::ce::kItems, ShownSection::Typing::OnScreen};
   YearColumnGrid* grid_;
   std::array<QCheckBox*, 3> chkBox_{};
   QPushButton* bttnTreasury_;

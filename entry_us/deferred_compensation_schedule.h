@@ -15,7 +15,9 @@
 // the document), then DataChanged := 0 and FileChanged := 1;
 // the box and the allocation are stored on every close.
 
+#include "section_grid_rows.h"
 #include "us_expense_schedule.h"
+#include "us_pl_sections.h"
 
 class QRadioButton;
 
@@ -23,13 +25,22 @@ namespace qv {
 
 class AllocationOptions;
 
+// The grid row that shows a line of the section.
+constexpr int Deferred_Compensation_Grid_Row(int16_t item) {
+  return Section_Grid_Row(us::pl::kDeferredCompensation, item);
+}
+
 class frmDefdComp_US : public USExpenseSchedule {
   Q_OBJECT
 
  public:
   frmDefdComp_US(AppState& state, ExpenseParent& parent, QWidget* over);
 
-  enum Row : int { kYear, kServCost, kInterest, kTotDefdComp };
+  // The grid's rows: the year, then the section's lines in their order.
+  static constexpr int kYear = 0;
+  static constexpr int kServCost = Deferred_Compensation_Grid_Row(us::pl::ServiceCost_DC);
+  static constexpr int kInterest = Deferred_Compensation_Grid_Row(us::pl::Interest_DC);
+  static constexpr int kTotDefdComp = Deferred_Compensation_Grid_Row(us::pl::TotDefCompCost);
 
   QCheckBox* chkInterest() const { return chkInterest_; }
   AllocationOptions* Frame1() const { return frame_; }

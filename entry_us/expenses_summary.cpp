@@ -182,10 +182,11 @@ void frmExpense::Display_Cost_Details() {
       std::array<int32_t, 9> groups{};
       for (int i = 0; i < 9; ++i) groups[static_cast<size_t>(i)] = g.amount(kCOGS + i, c);
       const int32_t total = Sum_Lines(groups);
-      const int32_t difference = Show_Expense_Difference(state(), p, total);
+      // The difference shown goes into the record; its detailed expenses stay.
+      const CostRec& record = company_document(state()).set_cost_record(p, {.shown_detailed = total});
       g.set_amount(kTC, c, total);
-      g.set_amount(kAutoCost, c, e.CostRec_Arr[p].Automatic);
-      g.set_text(kDiffCost, c, QString::number(difference));
+      g.set_amount(kAutoCost, c, record.Automatic);
+      g.set_text(kDiffCost, c, QString::number(record.Difference));
     });
   }
   g.Reset_Navigation_Bounds();
@@ -198,12 +199,13 @@ void frmExpense::calc_column(int c) {
   for (int i = 0; i < 9; ++i) groups[static_cast<size_t>(i)] = g.amount(kCOGS + i, c);
   const int32_t total = Sum_Lines(groups);
   const int16_t p = g.period(c);
-  const int32_t automatic_before = state().engine.CostRec_Arr[p].Automatic;
-  const ExpensesRecomputed r =
-      Recompute_Period_Expenses(state(), p, total, UnreconciledOnLoad_, g.amount(kAutoCost, c));
+  CompanyDocument& document = company_document(state());
+  const int32_t automatic_before = document.cost_record(p).Automatic;
+  const ExpensesRecomputed r = Recompute_Period_Expenses(state(), p, total, UnreconciledOnLoad_);
+  const CostRec& record = document.set_cost_record(p, r.record);
   g.set_amount(kTC, c, total);
   if (UnreconciledOnLoad_) {
-    g.set_amount(kDiffCost, c, r.record.Difference);
+    g.set_amount(kDiffCost, c, record.Difference);
     DisplayInfoIfDifference();
     return;
   }
@@ -212,7 +214,6 @@ void frmExpense::calc_column(int c) {
   // The detailed total is now the period's expenses: the document takes it
   // and works out the P&L column (operating income := sales - expenses),
   // which the P&L screen follows.
-  CompanyDocument& document = company_document(state());
   if (automatic_before != total || document.whole_amount(Statement::ProfitLoss, us::pl::OperIncome, p) != *r.OpInc)
     document.set_amount(Statement::ProfitLoss, us::pl::Tot_Costs, p, total);
 }

@@ -1,7 +1,5 @@
 #include "net_investment_schedule.h"
 
-#include "column_sums.h"
-#include "us_income_totals.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -69,21 +67,18 @@ frmNetInv_US::frmNetInv_US(AppState& state, QWidget* over)
   Load();
 }
 
+void frmNetInv_US::display() { show_section(section_); }
+
 void frmNetInv_US::Calc_NetInvest_Details(int col) {
   YearColumnGrid& g = grid();
-  const TwoNets t = Named_Total_Lines(label_caption(g.row(kTotNetInvGain).caption).toStdString(), [&] {
-    return Two_Nets(g.amount(kInvGain, col), g.amount(kTaxInvGain, col), g.amount(kUnrealInvGain, col),
-                    g.amount(kTaxUnrealInvGain, col));
+  section_.show_worked_out(state().company.CurrCountry, g, col, [&g](int16_t item) {
+    for (int r = 0; r < g.k(); ++r)
+      if (g.row(r).us_row == item && g.row(r).kind != CellKind::Heading) return r;
+    return -1;
   });
-  g.set_amount(kNetInvGain, col, t.First);
-  g.set_amount(kNetUnrealInvGain, col, t.Second);
-  g.set_amount(kTotNetInvGain, col, t.Total);
   state().company.DataChanged = 1;
 }
 
-void frmNetInv_US::store_column(int col, int16_t period) {
-  USIncomeSchedule::store_column(col, period);
-  state().engine.BSArr(us::bs::TotNetInvestGain, period) = table()(ce::TotNetInvestGain, period);
-}
+void frmNetInv_US::store_column(int col, int16_t period) { section_.store(state(), col, period); }
 
 }  // namespace qv

@@ -8,13 +8,21 @@
 // statement then shows the stored total in its NetInvestGain cells. Every
 // recomputation of a column (arrow, Enter, Close) marks the schedule edited.
 //
-// Close, when DataChanged is 1: each column recomputed and stored, the
-// balance sheet's net investment gains (BSArr us::bs::TotNetInvestGain) of
-// its period made the stored total; the two switches stored (1 or 0);
-// DataChanged 0 and FileChanged 1. Otherwise nothing is stored. The blank
-// rows after us::ce::NetInvestGain and us::ce::NetUnrealInvestGain are never
-// touched.
+// The lines are the section us::ce::kNetInvestment (us_equity_sections.h),
+// shown through a StatementSectionModel over the company's document; while
+// the analyst types, the nets and total show what the section's rule makes
+// of the typed figures.
+//
+// Close, when DataChanged is 1: the figures typed into each column go to
+// the document, which works out the period's nets and total, the balance
+// sheet's net investment gains (BSArr us::bs::TotNetInvestGain) that mirror
+// the total and the equity totals that count them; the two switches stored
+// (1 or 0); DataChanged 0 and FileChanged 1. Otherwise nothing is stored.
+// The blank rows after us::ce::NetInvestGain and us::ce::NetUnrealInvestGain
+// are never touched.
 
+#include "section_binding.h"
+#include "us_equity_sections.h"
 #include "us_income_schedule.h"
 
 namespace qv {
@@ -33,8 +41,12 @@ class frmNetInv_US : public USIncomeSchedule {
   void Calc_NetInvest_Details(int col);
 
  protected:
+  void display() override;
   void recompute_column(int col) override { Calc_NetInvest_Details(col); }
   void store_column(int col, int16_t period) override;
+
+ private:
+  ShownSection section_{Statement::ChangesInEquity, us::ce::kNetInvestment, us::ce::kItems, ShownSection::Typing::OnScreen};
 };
 
 }  // namespace qv

@@ -14,7 +14,9 @@
 // and the net cost (the summary's PenRetCost cell follows the document),
 // then stores the allocation; it changes no flag.
 
+#include "section_grid_rows.h"
 #include "us_expense_schedule.h"
+#include "us_pl_sections.h"
 
 class QRadioButton;
 
@@ -22,16 +24,25 @@ namespace qv {
 
 class AllocationOptions;
 
+// The grid row that shows a line of the section.
+constexpr int Pension_Retirement_Grid_Row(int16_t item) { return Section_Grid_Row(us::pl::kPensionRetirement, item); }
+
 class frmPenRet_US : public USExpenseSchedule {
   Q_OBJECT
 
  public:
   frmPenRet_US(AppState& state, ExpenseParent& parent, QWidget* over);
 
-  enum Row : int {
-    kYear, kServCost, kIntProjBenOblig, kUnrecPriorServCost, kUnrecGains, kUnrecPriorNetOblig, kTotal1,
-    kRetPlanAsset, kNetPenRetCost
-  };
+  // The grid's rows: the year, then the section's lines in their order.
+  static constexpr int kYear = 0;
+  static constexpr int kServCost = Pension_Retirement_Grid_Row(us::pl::ServiceCost_PR);
+  static constexpr int kIntProjBenOblig = Pension_Retirement_Grid_Row(us::pl::ProjBenObligInt);
+  static constexpr int kUnrecPriorServCost = Pension_Retirement_Grid_Row(us::pl::UnrecPriorSerCostAmort);
+  static constexpr int kUnrecGains = Pension_Retirement_Grid_Row(us::pl::UnrecGainsAmort);
+  static constexpr int kUnrecPriorNetOblig = Pension_Retirement_Grid_Row(us::pl::UnrecPriorNetObligAmort);
+  static constexpr int kTotal1 = Pension_Retirement_Grid_Row(us::pl::TotPenRetCosts);
+  static constexpr int kRetPlanAsset = Pension_Retirement_Grid_Row(us::pl::PlanAssetRet);
+  static constexpr int kNetPenRetCost = Pension_Retirement_Grid_Row(us::pl::NetPenRetCosts);
 
   AllocationOptions* Frame1() const { return frame_; }
   QRadioButton* Option1(int index) const;

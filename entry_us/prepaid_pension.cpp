@@ -3,8 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "company_document.h"
 #include "int16.h"
 #include "number_format.h"
+#include "us_changes_in_equity.h"
 
 namespace qv {
 namespace {
@@ -27,20 +29,21 @@ Posting plan_posting(const Table& bs, const PensionSections& s, int32_t amount, 
            add32(sub32(second_total, second_item), in_second)}};
 }
 
-void write_posting(Table& bs, const Posting& p, int16_t n) {
+// The posting's four cells.
+void add_posting(StatementCells& cells, const Posting& p, int16_t n) {
   const PensionSections& s = *p.rows;
-  bs(s.first_item, n) = Cell(p.values[0]);
-  bs(s.first_total, n) = Cell(p.values[1]);
-  bs(s.second_item, n) = Cell(p.values[2]);
-  bs(s.second_total, n) = Cell(p.values[3]);
+  const int rows[] = {s.first_item, s.first_total, s.second_item, s.second_total};
+  for (size_t k = 0; k < p.values.size(); ++k)
+    cells.push_back({Statement::BalanceSheet, static_cast<int16_t>(rows[k]), n, Cell(p.values[k])});
 }
 
 }  // namespace
 
 void Allocate_Pension_Amount(AppState& state, const PensionSections& sections, int32_t amount, bool to_second,
                              int16_t n) {
-  Table& bs = state.engine.BSArr;
-  write_posting(bs, plan_posting(bs, sections, amount, to_second, n), n);
+  StatementCells cells;
+  add_posting(cells, plan_posting(state.engine.BSArr, sections, amount, to_second, n), n);
+  company_document(state).put_cells(cells);
 }
 
 void Allocate_PrepaidPen_Details(AppState& state, int32_t amount, int16_t n, bool other_assets) {
@@ -53,7 +56,7 @@ void Allocate_EmpCompBen_Details(AppState& state, int32_t amount, int16_t n, boo
 
 void Save_Prepaid_Pension(AppState& state, int16_t n, const PensionInputs& in, bool prepaid_other_assets,
                           bool empcomp_other_liabilities) {
-  Table& bs = state.engine.BSArr;
+  const Table& bs = state.engine.BSArr;
   const PensionResults r = Calc_Pension(in);
   const Posting prepaid = plan_posting(bs, kPrepaidPenSections, r.PrepaidPen, prepaid_other_assets, n);
   const Posting empcomp = plan_posting(bs, kEmpCompBenSections, r.EmpCompBen, empcomp_other_liabilities, n);
@@ -70,11 +73,14 @@ void Save_Prepaid_Pension(AppState& state, int16_t n, const PensionInputs& in, b
                                            {b::TotalPart2, r.Total2},
                                            {b::NetPrepayObligBefPlanAsset, r.NetPrepay},
                                            {b::PlanAssetFairVal, in.PlanAssetFairVal}};
-  for (const auto& [row, v] : block) bs(row, n) = Cell(static_cast<double>(v));
-  bs(b::PrepaidPension, n) = Cell(r.PrepaidPen);
-  bs(b::EmpCompBen, n) = Cell(r.EmpCompBen);
-  write_posting(bs, prepaid, n);
-  write_posting(bs, empcomp, n);
+  StatementCells cells;
+  for (const auto& [row, v] : block)
+    cells.push_back({Statement::BalanceSheet, static_cast<int16_t>(row), n, Cell(static_cast<double>(v))});
+  cells.push_back({Statement::BalanceSheet, b::PrepaidPension, n, Cell(r.PrepaidPen)});
+  cells.push_back({Statement::BalanceSheet, b::EmpCompBen, n, Cell(r.EmpCompBen)});
+  add_posting(cells, prepaid, n);
+  add_posting(cells, empcomp, n);
+  company_document(state).put_cells(cells);
 }
 
 }  // namespace qv

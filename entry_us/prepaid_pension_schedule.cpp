@@ -1,7 +1,5 @@
 #include "prepaid_pension_schedule.h"
 
-#include "column_sums.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,7 +15,6 @@
 #include "section_binding.h"
 #include "us_balance_sections.h"
 #include "us_rows.h"
-#include "year_column_binding.h"
 
 namespace qv {
 namespace {
@@ -128,14 +125,7 @@ frmPrepaidPen_US::frmPrepaidPen_US(AppState& state, int16_t CurScrn, QWidget* pa
 
 void frmPrepaidPen_US::display() {
   YearColumnGrid& g = grid();
-  if (!model_) {
-    const BoundSection bound = Bind_Section_Grid(state(), g, Statement::BalanceSheet, us::bs::kPension,
-                                                 StatementItems(us::bs::kItems), [this](int r) { return bs_row(r); },
-                                                 this);
-    model_ = bound.model;
-    binding_ = bound.binding;
-  }
-  binding_->fill();
+  section_.show(state(), g, [this](int r) { return bs_row(r); }, this);
   g.Reset_Navigation_Bounds();
 }
 
@@ -155,30 +145,13 @@ void frmPrepaidPen_US::Save_PrepaidPen_Status() {
   s.EmpCompAlloc_Stat = OptEmpCompBenStat_[0]->isChecked() ? 0 : 1;
 }
 
-PensionInputs frmPrepaidPen_US::column_inputs(int k) {
-  const YearColumnGrid& g = grid();
-  PensionInputs in;
-  in.AnnParAsset = g.amount(kAnnParAsset, k);
-  in.UnrecogPriorServCost = g.amount(kUnrecogPriorServCost, k);
-  in.UnrecogNetOblig = g.amount(kUnrecogNetOblig, k);
-  in.UnrecogNetLoss = g.amount(kUnrecogNetLoss, k);
-  in.PVBenOblig = g.amount(kPVBenOblig, k);
-  in.PVPostRetOblig = g.amount(kPVPostRetOblig, k);
-  in.UnrecogNetBen = g.amount(kUnrecogNetBen, k);
-  in.UnrecogNetGain = g.amount(kUnrecogNetGain, k);
-  in.PlanAssetFairVal = g.amount(kPlanAssetFairVal, k);
-  return in;
-}
-
 void frmPrepaidPen_US::Calc_PrepaidPen_Details(int k) {
   YearColumnGrid& g = grid();
-  const PensionResults r =
-      Named_Total_Lines(total_caption(us::bs::kPension), [&] { return Calc_Pension(column_inputs(k)); });
-  g.set_amount(kTotal1, k, r.Total1);
-  g.set_amount(kTotal2, k, r.Total2);
-  g.set_amount(kNetPrepay, k, r.NetPrepay);
-  g.set_amount(kPrepaidPen, k, r.PrepaidPen);
-  g.set_amount(kEmpCompBen, k, r.EmpCompBen);
+  section_.show_worked_out(state().company.CurrCountry, g, k, [this, &g](int16_t item) {
+    for (int r = 0; r < g.k(); ++r)
+      if (bs_row(r) == item) return r;
+    return -1;
+  });
   state().company.DataChanged = 1;
 }
 
@@ -214,7 +187,7 @@ bool frmPrepaidPen_US::cmdClose_Click() {
 }
 
 void frmPrepaidPen_US::Store_PrepaidPen_Column(int k, int16_t period, bool other_assets, bool other_liabilities) {
-  binding_->commit(k);
+  section_.commit(k);
   CompanyDocument& document = company_document(state());
   document.work_out(us::bs::kPension, period);
   const std::pair<const PensionSections*, bool> postings[] = {{&kPrepaidPenSections, other_assets},
@@ -225,7 +198,7 @@ void frmPrepaidPen_US::Store_PrepaidPen_Column(int k, int16_t period, bool other
     const std::pair<int, int32_t> lines[] = {{sections->first_item, to_second ? 0 : amount},
                                              {sections->second_item, to_second ? amount : 0}};
     for (const auto& [item, value] : lines)
-      if (document.amount(static_cast<int16_t>(item), period) != value)
+      if (document.whole_amount(static_cast<int16_t>(item), period) != value)
         document.set_amount(static_cast<int16_t>(item), period, value);
   }
 }

@@ -16,7 +16,8 @@
 // every recomputation, marks DataChanged.
 //
 // The cells show the lines of us::bs::kPension through a model over the
-// company's document.
+// company's document; while the analyst types, the totals and results show
+// what the section's rule (US_Pension_Totals) makes of the typed figures.
 //
 // Close, the only way out: a cell holding refused text beeps, takes the
 // focus and keeps the dialog open. Otherwise, only with DataChanged 1, every
@@ -36,6 +37,8 @@
 
 #include "balance_sheet_schedule.h"
 #include "prepaid_pension.h"
+#include "section_binding.h"
+#include "us_balance_sections.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -44,9 +47,6 @@ class QLabel;
 class QRadioButton;
 
 namespace qv {
-
-class StatementSectionModel;
-class YearColumnBinding;
 
 class frmPrepaidPen_US : public BalanceSheetSchedule {
   Q_OBJECT
@@ -84,7 +84,6 @@ class frmPrepaidPen_US : public BalanceSheetSchedule {
   void display() override;
 
  private:
-  PensionInputs column_inputs(int k);
   void Display_PrepaidPen_Status();
   void Save_PrepaidPen_Status();
   // Column k's typed figures to the document, then the two results into
@@ -99,8 +98,7 @@ class frmPrepaidPen_US : public BalanceSheetSchedule {
   QRadioButton* optPrepaidPenStat_[2];
   QRadioButton* OptEmpCompBenStat_[2];
   QLabel* lblLess_;
-  StatementSectionModel* model_ = nullptr;
-  YearColumnBinding* binding_ = nullptr;
+  ShownSection section_{Statement::BalanceSheet, us::bs::kPension, us::bs::kItems, ShownSection::Typing::OnScreen};
 };
 
 // The openers' side of the handshake: shows the schedule modally for opener

@@ -17,37 +17,28 @@
 //
 // The roll works every figure out before it writes any: a table cell that is
 // not a number (error 13) or a sum beyond 32 bits (error 6) leaves the
-// tables as they were and reaches the caller. One period's retained earnings
-// follow its P&L column through the company's document
-// (us_retained_earnings.h).
+// tables as they were and reaches the caller. The rules are the document's
+// (us_changes_in_equity.h), which writes what they work out; one period's
+// retained earnings follow its P&L column through it.
 
 #include <cstdint>
 #include <optional>
 
 #include "app_state.h"
 #include "retained_profits.h"
-#include "us_retained_earnings.h"
+#include "us_changes_in_equity.h"
 
 namespace qv {
 
-// The balance after adjustments: pooling of interest + the balance before
-// them - the adjustment for re-organisation (32-bit). The balance before
-// adjustments is the retained-profit roll of retained_profits.h (net income
-// added, dividends and other changes taken off).
-int32_t Retained_Earnings_After_Adjustments(int32_t before, int32_t pooling, int32_t reorganisation);
+// One period's retained earnings moved with its net income to common
+// shareholders (Retained_Earnings_Moved), written through the company's
+// document.
+void Move_Retained_Earnings(AppState& state, int16_t p, bool keeps_opening, int32_t net_income);
 
-// Rolls retained earnings forward over periods 1 to NumYrs: each period
-// opens with the closing balance before adjustments (RetEarnEYrBefAdj) of
-// the one before it (period 1 with `first_opening`, else its stored
-// RetEarnBegYr); closing before adjustments := opening + NetIncome -
-// (DivDeclared + OthCharges); after adjustments := PoolIntAdj + that -
-// ReOrgAdj_RE; RetEarnBegYr to RetEarnEYrAfterAdj written as whole numbers,
-// BSArr RetEarnEYrAfterAdj := the ChangeEqtyArr one. The balance sheet's
-// equity follows: Total_SE := the ChangeEqtyArr CommonShares + PrefStock +
-// ConvSec + AddPaidInCap + Oth_Res + For_Cur + RetEarnEYrAfterAdj +
-// TotNetInvestGain, TSE := Total_SE - ESOPOblig - TreasuryShares -
-// MinPensionLiab, TLSE := TSE + BSArr TL, Diff := BSArr TA - TLSE (the
-// leading number of each cell, in double precision).
+// Rolls retained earnings forward over periods 1 to NumYrs
+// (Retained_Earnings_Rolled: period 1 opening with `first_opening`, else its
+// stored RetEarnBegYr), the balance sheet's retained earnings and equity
+// totals following, written through the company's document.
 void Roll_Retained_Earnings_Forward(AppState& state, std::optional<int32_t> first_opening = std::nullopt);
 
 // The roll of the retained-earnings screen (frmRetEarn_US), callable with no

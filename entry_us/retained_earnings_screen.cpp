@@ -3,14 +3,15 @@
 #include <vector>
 
 #include <QCheckBox>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
-#include "number_format.h"
-#include "retained_earnings_roll.h"
-#include "balance_summary_totals.h"
+#include "form_helpers.h"
 #include "column_sums.h"
+#include "retained_earnings_roll.h"
+#include "us_equity_sections.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -23,17 +24,23 @@ constexpr int kRetainedCaptionWidth = 3300;     // twips
 constexpr int kRetainedFirstColumnLeft = 3660;  // twips, room for the boxes after the captions
 constexpr int kRetainedIndent = 225;            // twips: "Other Changes" under the dividends
 
-// ChangeEqtyArr rows of the grid rows 1 to 8.
-constexpr int kTableRows[] = {0,
-                              uc::RetEarnBegYr,
-                              uc::NetIncome,
-                              uc::DivDeclared,
-                              uc::OthCharges,
-                              uc::RetEarnEYrBefAdj,
-                              uc::PoolIntAdj,
-                              uc::ReOrgAdj_RE,
-                              uc::RetEarnEYrAfterAdj};
-// BSArr rows.
+// The grid rows 1 to 8 show the section's lines in their order.
+static_assert(std::size(uc::kRetainedEarnings) == frmRetEarn_US::kRetEarnEYrAfterAdj);
+
+// The item a grid row shows (0 for the heading), and the grid row of an item.
+int retained_item_of_row(int row) { return row == 0 ? 0 : uc::kRetainedEarnings[static_cast<size_t>(row - 1)].item; }
+int retained_row_of_item(int16_t item) { return line_of(uc::kRetainedEarnings, item) + 1; }
+
+// A cell's text as shown, to show again.
+struct ShownCell {
+  int row, col;
+  QString text;
+};
+
+void show_again(YearColumnGrid& g, const std::vector<ShownCell>& cells) {
+  for (const ShownCell& cell : cells)
+    if (g.text(cell.row, cell.col) != cell.text) g.set_text(cell.row, cell.col, cell.text);
+}
 
 std::vector<GridRow> retained_earnings_rows() {
   const auto computed = CellKind::Computed;
@@ -81,72 +88,72 @@ frmRetEarn_US::frmRetEarn_US(AppState& state, QWidget* parent)
 }
 
 bool frmRetEarn_US::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  if (Leaves_TextBox(*event)) {
     const auto at = grid().locate(watched);
-    if (at && at->first == kBalBegYr && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-      grid().run_guarded([this] { CalcOffScreenRetEarn(); });
+    if (at && at->first == kBalBegYr) grid().run_guarded([this] { CalcOffScreenRetEarn(); });
   }
   return YearColumnDialog::eventFilter(watched, event);
 }
 
 void frmRetEarn_US::Display_RetEarn_Details() {
   YearColumnGrid& g = grid();
-  const EngineState& e = state().engine;
   if (state().company.FirstDispPeriod == 1)
     g.unlock(kBalBegYr, 0);
   else
     g.lock(kBalBegYr, 0);
-  for (int c = 0; c < g.n(); ++c) {
-    const int n = g.period(c);
-    if (c > 0) g.lock(kBalBegYr, c);
-    g.set_text(kYear, c, QString::fromStdString(cell_text(e.StatPLArr(pl::Heading, n))));
-    for (int r = kBalBegYr; r <= kRetEarnEYrAfterAdj; ++r)
-      g.set_amount(r, c, cell_leading_number(e.ChangeEqtyArr(kTableRows[r], n)));
-  }
+  for (int c = 1; c < g.n(); ++c) g.lock(kBalBegYr, c);
+  section_.show(state(), g, retained_item_of_row, this);
   g.Reset_Navigation_Bounds();
 }
 
 void frmRetEarn_US::Calc_RetEarn_Details(int col) {
+  // A roll under way: the cells show what they showed before it.
+  if (rolling_) return;
   YearColumnGrid& g = grid();
-  std::vector<RetainedProfitMovement> movements;
+  // The columns from `col` on, each opening with the balance before
+  // adjustments of the one before; a refusal leaves every cell as it was.
+  std::vector<ShownCell> before;
   for (int j = col; j < g.n(); ++j)
-    movements.push_back({.NetProfit = g.amount(kNetInc, j),
-                         .Dividends = g.amount(kDivDeclared, j),
-                         .OtherChanges = g.amount(kOthChanges, j)});
-  const std::string name = label_caption(g.row(kRetEarnEYrAfterAdj).caption).toStdString();
-  const std::vector<RetainedProfitBalances> rolled =
-      Named_Total_Lines(name, [&] { return Roll_Retained_Profit(g.amount(kBalBegYr, col), movements); });
-  std::vector<int32_t> after;
-  for (int j = col; j < g.n(); ++j)
-    after.push_back(Named_Total(name, [&] {
-      return Retained_Earnings_After_Adjustments(rolled[static_cast<size_t>(j - col)].Closing,
-                                                 g.amount(kPoolIntAdj, j), g.amount(kAdjReOrg, j));
-    }));
-  for (int j = col; j < g.n(); ++j) {
-    const int32_t before = rolled[static_cast<size_t>(j - col)].Closing;
-    g.set_amount(kRetEarnEYrBefAdj, j, before);
-    g.set_amount(kRetEarnEYrAfterAdj, j, after[static_cast<size_t>(j - col)]);
-    if (j + 1 < g.n()) g.set_amount(kBalBegYr, j + 1, before);
+    for (int r : {kBalBegYr, kRetEarnEYrBefAdj, kRetEarnEYrAfterAdj})
+      if (r != kBalBegYr || j > col) before.push_back({r, j, g.text(r, j)});
+  try {
+    for (int j = col; j < g.n(); ++j) {
+      for (const ItemAmount& line : section_.show_worked_out(state().company.CurrCountry, g, j, retained_row_of_item))
+        if (line.item == uc::RetEarnEYrBefAdj && j + 1 < g.n()) g.set_amount(kBalBegYr, j + 1, line.amount);
+    }
+  } catch (...) {
+    show_again(g, before);
+    throw;
   }
   Named_Total_Lines("the retained earnings of the periods after the page", [this] { CalcOffScreenRetEarn(); });
 }
 
-std::optional<int32_t> frmRetEarn_US::typed_opening() {
-  if (state().company.FirstDispPeriod != 1) return std::nullopt;
-  const std::string text = grid().text(kBalBegYr, 0).toStdString();
-  if (!is_acceptable_entry(text)) return std::nullopt;
-  return amount_of_text(text);
-}
-
-void frmRetEarn_US::CalcOffScreenRetEarn() { qv::CalcOffScreenRetEarn(state(), typed_opening()); }
-
-void frmRetEarn_US::Save_RetEarn_Details(int colNo, int16_t n) {
+void frmRetEarn_US::CalcOffScreenRetEarn() {
+  const CompanyState& c = state().company;
+  // A roll under way announces what it wrote, and the columns with typed
+  // figures show what they work out to again: they roll nothing more.
+  if (rolling_ || (c.DataChanged != 1 && !is_true(c.RolledOver))) return;
+  const QScopedValueRollback<bool> rolling(rolling_, true);
+  // An opening typed on a page from period 1 goes to the document, which
+  // rolls every period from it; otherwise they roll from the stored one.
+  // The roll is the tables': every cell keeps what it shows but the opening
+  // handed on, which shows as stored.
   YearColumnGrid& g = grid();
-  Table& ce = state().engine.ChangeEqtyArr;
-  for (int r : {kBalBegYr, kDivDeclared, kOthChanges, kRetEarnEYrBefAdj, kPoolIntAdj, kAdjReOrg, kRetEarnEYrAfterAdj})
-    ce(kTableRows[r], n) = Cell(static_cast<double>(g.amount(r, colNo - 1)));
+  const bool opening = c.FirstDispPeriod == 1;
+  std::vector<ShownCell> shown;
+  std::vector<int> others;
+  for (int col = 0; col < g.n(); ++col)
+    for (int r = 0; r < g.k(); ++r) {
+      if (opening && col == 0 && r == kBalBegYr) continue;
+      shown.push_back({r, col, g.text(r, col)});
+      if (col == 0) others.push_back(r);
+    }
+  if (opening) section_.commit(0, others);
+  qv::CalcOffScreenRetEarn(state());
+  show_again(g, shown);
 }
+
+void frmRetEarn_US::Save_RetEarn_Details(int colNo, int16_t) { section_.commit(colNo - 1); }
 
 void frmRetEarn_US::store_column(int col, int16_t period) {
   Save_RetEarn_Details(col + 1, period);
@@ -155,23 +162,11 @@ void frmRetEarn_US::store_column(int col, int16_t period) {
 
 void frmRetEarn_US::finish_close() {
   if (!stored_) return;
-  // The last column was stored after its roll: roll once more, so the
-  // periods after the page follow it, then the balance sheet's retained
-  // earnings and difference of every period.
-  grid().run_guarded([this] {
-    AppState& s = state();
-    Roll_Retained_Earnings_Forward(s, typed_opening());
-    Table& bs = s.engine.BSArr;
-    const Table& ce = s.engine.ChangeEqtyArr;
-    std::vector<std::pair<int32_t, int32_t>> worked;
-    for (int p = 1; p <= s.company.NumYrs; ++p)
-      worked.emplace_back(cell_to_int32(ce(uc::RetEarnEYrAfterAdj, p)),
-                          Balance_Difference(cell_to_int32(bs(us::bs::TA, p)), cell_to_int32(bs(us::bs::TLSE, p))));
-    for (int p = 1; p <= s.company.NumYrs; ++p) {
-      bs(us::bs::RetEarnEYrAfterAdj, p) = Cell(worked[static_cast<size_t>(p - 1)].first);
-      bs(us::bs::Diff, p) = Cell(worked[static_cast<size_t>(p - 1)].second);
-    }
-  });
+  // The columns' figures went to the document as they were stored: roll
+  // once more, so every period follows them, the balance sheet's retained
+  // earnings, equity totals and difference with them.
+  const QScopedValueRollback<bool> rolling(rolling_, true);
+  grid().run_guarded([this] { Roll_Retained_Earnings_Forward(state()); });
 }
 
 }  // namespace qv

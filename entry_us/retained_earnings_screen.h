@@ -10,18 +10,24 @@
 // for re-organisation and the balance after adjustments. Two switch boxes
 // carry PoolInt and ReorgAdj_EYr.
 //
-// Recomputing a column works the shown columns out from it on, then rolls
-// every period of the tables forward when the screen holds edits
-// (CalcOffScreenRetEarn, retained_earnings_roll.h), with the opening
-// balance typed here on a page from period 1; leaving an opening cell does
-// the same. Close (only with DataChanged 1) stores the shown columns and
-// the boxes, rolls every period once more from the stored rows, sets the
-// balance sheet's retained earnings (156) and difference (169) of every
-// period, then DataChanged 0 and FileChanged 1. Close is the only way out.
+// The lines are the section us::ce::kRetainedEarnings (us_equity_sections.h)
+// of the changes in equity, shown through a StatementSectionModel over the
+// company's document. Recomputing a column shows what the section's rule
+// makes of the shown columns from it on, each opening with the closing
+// balance before adjustments of the one before, then rolls every period of
+// the tables forward when the screen holds edits (CalcOffScreenRetEarn,
+// retained_earnings_roll.h), the opening typed here on a page from period 1
+// handed to the document first; leaving an opening cell does the same.
+// Close (only with DataChanged 1) hands the document the figures typed into
+// the shown columns and stores the boxes, rolls every period once more from
+// the stored rows (the balance sheet's retained earnings, equity totals and
+// difference following), then DataChanged 0 and FileChanged 1. Close is the
+// only way out.
 
 #include <cstdint>
-#include <optional>
 
+#include "section_binding.h"
+#include "us_equity_sections.h"
 #include "year_column_dialog.h"
 
 class QCheckBox;
@@ -48,12 +54,11 @@ class frmRetEarn_US : public YearColumnDialog {
   // The shown columns from column `col` (from 0) on, then the roll of every
   // period; raises 6 (no cell changed) when a balance leaves 32 bits.
   void Calc_RetEarn_Details(int col);
-  // CalcOffScreenRetEarn with the opening balance of BalBegYr(0) on a page
-  // from period 1 (a cell that is not a number leaves period 1's stored
-  // opening).
+  // CalcOffScreenRetEarn, the opening balance typed into BalBegYr(0) on a
+  // page from period 1 handed to the document first.
   void CalcOffScreenRetEarn();
-  // Column colNo (from 1) into period n: ChangeEqtyArr 14, 16, 17, 19, 21,
-  // 22 and 24 as whole numbers; 15 is the P&L's.
+  // Column colNo (from 1) into period n: the figures typed into it go to
+  // the document (the net income is the P&L's, never typed here).
   void Save_RetEarn_Details(int colNo, int16_t n);
 
  protected:
@@ -64,11 +69,11 @@ class frmRetEarn_US : public YearColumnDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::optional<int32_t> typed_opening();
-
   QCheckBox* chkPoolInt_;
   QCheckBox* chkReorgAdj_;
-  bool stored_ = false;  // Close stored the shown columns
+  bool stored_ = false;   // Close stored the shown columns
+  bool rolling_ = false;  // the periods are being rolled forward
+  ShownSection section_{Statement::ChangesInEquity, us::ce::kRetainedEarnings, us::ce::kItems, ShownSection::Typing::OnScreen};
 };
 
 }  // namespace qv

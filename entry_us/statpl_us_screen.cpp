@@ -1,5 +1,7 @@
 #include "statpl_us_screen.h"
 
+#include <span>
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -9,12 +11,11 @@
 #include "number_format.h"
 #include "recalc_driver.h"
 #include "retained_earnings_roll.h"
+#include "pl_column_rules.h"
 #include "section_binding.h"
 #include "statement_section_model.h"
 #include "three_line_schedule.h"
 #include "us_pl_schedules.h"
-#include "pl_totals.h"
-#include "us_pl_totals.h"
 #include "us_rows.h"
 #include "year_column_binding.h"
 
@@ -166,31 +167,19 @@ void frmStatPL_US::Display_Details() {
 
 void frmStatPL_US::Calc_Column_Totals(int i) {
   YearColumnGrid& g = grid();
-  // An operating income the analyst typed stays as typed: the column works
-  // out from it, the expenses shown as the sales less it (the commit sets
-  // the automatic expenses so).
+  // The column's rule (the document's) over the cells as shown. An operating
+  // income the analyst typed stays as typed: the column works out from it,
+  // the expenses shown as the sales less it (the commit sets the automatic
+  // expenses so); otherwise the expenses are the period's record's.
   const bool typed = g.is_edited(kOpInc, i);
-  const int32_t expense = typed ? Automatic_Expenses_Of(g.amount(kSale, i), g.amount(kOpInc, i)) : g.amount(kExpense, i);
-  const USPLTotals t = US_PL_Totals({.Sale = g.amount(kSale, i),
-                                     .Expense = expense,
-                                     .OthInc = g.amount(kOthInc, i),
-                                     .NetInt = g.amount(kNetInt, i),
-                                     .IncTax = g.amount(kIncTax, i),
-                                     .DiscontOpInc = g.amount(kDiscontOpInc, i),
-                                     .NetExtInc = g.amount(kNetExtInc, i),
-                                     .NetCumEff = g.amount(kNetCumEff, i),
-                                     .PrefStockDiv = g.amount(kPrefStockDiv, i),
-                                     .MinInt = g.amount(kMinInt, i)});
-  if (typed) {
-    g.set_amount(kExpense, i, expense);
-  } else {
-    g.set_amount(kOpInc, i, t.OpInc);
-  }
-  g.set_amount(kIncContBT, i, t.IncContBT);
-  g.set_amount(kIncContAT, i, t.IncContAT);
-  g.set_amount(kIncBefExtItem, i, t.IncBefExtItem);
-  g.set_amount(kNetInc, i, t.NetInc);
-  g.set_amount(kNetIncComSh, i, t.NetIncComSh);
+  static constexpr int16_t kOperatingIncome[] = {us::pl::OperIncome};
+  const std::span<const int16_t> moved = typed ? std::span<const int16_t>(kOperatingIncome) : std::span<const int16_t>{};
+  const PLColumnWorked worked = PL_Column_Totals(state_, g.period(i), moved, [&g, i](int16_t item) {
+    return g.amount(StatPL_US_Grid_Row(item), i);
+  });
+  if (typed && worked.record) g.set_amount(kExpense, i, worked.record->automatic.value_or(0));
+  for (const ItemAmount& line : worked.lines)
+    if (!typed || line.item != us::pl::OperIncome) g.set_amount(StatPL_US_Grid_Row(line.item), i, line.amount);
 }
 
 bool frmStatPL_US::Calc_StatPL_Details(int col) {

@@ -20,11 +20,16 @@
 
 #include <array>
 
+#include "section_grid_rows.h"
 #include "us_expense_schedule.h"
+#include "us_pl_sections.h"
 
 class QLabel;
 
 namespace qv {
+
+// The grid row that shows a line of the section.
+constexpr int Unrealised_Losses_Grid_Row(int16_t item) { return Section_Grid_Row(us::pl::kUnrealisedLosses, item); }
 
 class frmUnreal_US : public USExpenseSchedule {
   Q_OBJECT
@@ -32,10 +37,18 @@ class frmUnreal_US : public USExpenseSchedule {
  public:
   frmUnreal_US(AppState& state, ExpenseParent& parent, QWidget* over);
 
-  enum Row : int {
-    kYear, kUnrealSecTrad, kUnrealPPE, kUnrealInvest, kTotUnrealLoss, kRealPPE, kRealSecTrad, kRealOthCA,
-    kRealInvest, kTotRealLoss, kTotUnrealRealLoss
-  };
+  // The grid's rows: the year, then the section's lines in their order.
+  static constexpr int kYear = 0;
+  static constexpr int kUnrealSecTrad = Unrealised_Losses_Grid_Row(us::pl::UnrealLoss_SecTrad);
+  static constexpr int kUnrealPPE = Unrealised_Losses_Grid_Row(us::pl::UnrealLoss_PPE);
+  static constexpr int kUnrealInvest = Unrealised_Losses_Grid_Row(us::pl::UnrealLoss_Invest);
+  static constexpr int kTotUnrealLoss = Unrealised_Losses_Grid_Row(us::pl::TotUnrealLoss);
+  static constexpr int kRealPPE = Unrealised_Losses_Grid_Row(us::pl::RealLoss_PPE);
+  static constexpr int kRealSecTrad = Unrealised_Losses_Grid_Row(us::pl::RealLoss_SecTrad);
+  static constexpr int kRealOthCA = Unrealised_Losses_Grid_Row(us::pl::RealLoss_OthCA);
+  static constexpr int kRealInvest = Unrealised_Losses_Grid_Row(us::pl::RealLoss_Invest);
+  static constexpr int kTotRealLoss = Unrealised_Losses_Grid_Row(us::pl::TotRealLoss);
+  static constexpr int kTotUnrealRealLoss = Unrealised_Losses_Grid_Row(us::pl::TotUnrealRealLoss);
 
   QCheckBox* chkBox(int index) const;
   // The headings "Unrealized Losses :" (0) and "Realized Losses :" (1).

@@ -12,9 +12,14 @@
 // follows) and stores the box; every Close leaves DataChanged 0 and
 // FileChanged 1.
 
+#include "section_grid_rows.h"
 #include "us_expense_schedule.h"
+#include "us_pl_sections.h"
 
 namespace qv {
+
+// The grid row that shows a line of the section.
+constexpr int Cost_Of_Sales_Grid_Row(int16_t item) { return Section_Grid_Row(us::pl::kCostOfSales, item) + 1; }
 
 class frmCOGS_US : public USExpenseSchedule {
   Q_OBJECT
@@ -22,10 +27,21 @@ class frmCOGS_US : public USExpenseSchedule {
  public:
   frmCOGS_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links = {});
 
-  enum Row : int {
-    kYear, kMonth, kFCOS, kDepExp, kCost1, kCost2, kCost3, kCost4, kCost5, kCost6, kCost7, kCost8, kCost9, kCost10,
-    kTotCOGS
-  };
+  // The grid's rows: the year and the months, then the section's lines in their order.
+  static constexpr int kYear = 0, kMonth = 1;
+  static constexpr int kFCOS = Cost_Of_Sales_Grid_Row(us::pl::FCS);
+  static constexpr int kDepExp = Cost_Of_Sales_Grid_Row(us::pl::DepCOS);
+  static constexpr int kCost1 = Cost_Of_Sales_Grid_Row(us::pl::Costs1);
+  static constexpr int kCost2 = Cost_Of_Sales_Grid_Row(us::pl::Costs2);
+  static constexpr int kCost3 = Cost_Of_Sales_Grid_Row(us::pl::Costs3);
+  static constexpr int kCost4 = Cost_Of_Sales_Grid_Row(us::pl::Costs4);
+  static constexpr int kCost5 = Cost_Of_Sales_Grid_Row(us::pl::Costs5);
+  static constexpr int kCost6 = Cost_Of_Sales_Grid_Row(us::pl::Costs6);
+  static constexpr int kCost7 = Cost_Of_Sales_Grid_Row(us::pl::Costs7);
+  static constexpr int kCost8 = Cost_Of_Sales_Grid_Row(us::pl::Costs8);
+  static constexpr int kCost9 = Cost_Of_Sales_Grid_Row(us::pl::Costs9);
+  static constexpr int kCost10 = Cost_Of_Sales_Grid_Row(us::pl::Costs10);
+  static constexpr int kTotCOGS = Cost_Of_Sales_Grid_Row(us::pl::TotCOS);
 
   QToolButton* Command2() const { return depreciation_info(); }
 

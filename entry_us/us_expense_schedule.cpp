@@ -58,15 +58,8 @@ void USExpenseSchedule::display() {
 }
 
 void USExpenseSchedule::Calc_Total(int col) {
-  YearColumnGrid& g = grid();
-  const SectionRule* rule = Rule_Of(Statement::ProfitLoss, lines_, state().company.CurrCountry);
-  if (!rule) return;
-  const std::vector<ItemAmount> worked = rule->work_out([this, &g, col](int16_t item) {
-    const int r = row_of_item(item);
-    return r < 0 ? 0 : g.amount(r, col);
-  });
-  for (const ItemAmount& line : worked)
-    if (const int r = row_of_item(line.item); r >= 0) g.set_amount(r, col, line.amount);
+  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+                           [this](int16_t item) { return row_of_item(item); });
 }
 
 void USExpenseSchedule::Save_Lines(int col, int16_t period) { section_.store(state(), col, period); }

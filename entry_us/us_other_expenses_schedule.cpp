@@ -7,6 +7,8 @@
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
 #include "capitalisation_dialog.h"
+#include "company_document.h"
+#include "section_grid_rows.h"
 #include "us_pl_sections.h"
 #include "us_rows.h"
 
@@ -22,27 +24,16 @@ constexpr int kOtherExpFirstColumnLeft = 3120;
 constexpr const char* kCapitalLists[] = {"W/off of Research and Dev.", "W/Off of Other Proj.and Cap.",
                                          "W/Off of Expenditure"};
 
+// The rows of the section as designed: the year heading, the months, then
+// the lines and their total.
 std::vector<GridRow> us_other_expenses_rows() {
-  const auto amount = StoreForm::Double;
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 45},
-      {.name = "Month", .caption = "No. of Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months, .top = 405},
-      {.name = "Restruct", .caption = "Restructuring Costs", .us_row = us::pl::RestructCost, .store = amount,
-       .top = 1080},
-      {.name = "OthExp", .caption = "Other Expenses", .us_row = us::pl::OthExpense, .store = amount, .top = 1455},
-      {.name = "ForExLoss", .caption = "Foreign Exchange Loss", .us_row = us::pl::FE_Losses_PL, .store = amount,
-       .top = 1845},
-      {.name = "RevalDecr", .caption = "Revaluation Decrements", .us_row = us::pl::Rev_Decr_PL, .store = amount,
-       .top = 2205},
-      {.name = "ResDevWO", .caption = "W/Off of Research && Dev.", .us_row = us::pl::RD_WO, .store = amount,
-       .top = 2565},
-      {.name = "OthProjWO", .caption = "W/Off of Oth.Project&&Cap.", .us_row = us::pl::Oth_Proj_WO, .store = amount,
-       .top = 2925},
-      {.name = "WOExp", .caption = "W/Off of Further Exp.(CA)", .us_row = us::pl::WOFurExp, .store = amount,
-       .top = 3285},
-      {.name = "TOC", .caption = "Total Other Exp.Cont.Oper's", .kind = CellKind::Computed, .bold = true,
-       .us_row = us::pl::TotOthExpContOper, .store = amount, .top = 3690},
-  };
+  constexpr int kOtherExpTops[] = {45, 1080, 1455, 1845, 2205, 2565, 2925, 3285, 3690};
+  std::vector<GridRow> rows = Schedule_Grid_Rows(us::pl::kOtherExpenses, false, "YEAR", kOtherExpTops);
+  rows[0].us_row = pl::Heading;
+  for (size_t r = 1; r < rows.size(); ++r) rows[r].store = StoreForm::Double;
+  rows.insert(rows.begin() + 1, GridRow{.name = "Month", .caption = "No. of Months", .kind = CellKind::MonthsHeading,
+                                        .us_row = pl::Months, .top = 405});
+  return rows;
 }
 
 // The capitalised-expenditure record of write-off item 1 to 3.
@@ -116,9 +107,13 @@ void frmOthCost_US::Display_OthCost_Status() {
 
 void frmOthCost_US::Save_OthCost_Details(int col, int16_t period) {
   Save_Lines(col - 1, period);
+  // The write-offs as the document now holds them.
   EngineState& e = state().engine;
+  const CompanyDocument& document = company_document(state());
+  constexpr int16_t kWriteOffs[] = {us::pl::RD_WO, us::pl::Oth_Proj_WO, us::pl::WOFurExp};
   for (int item = 1; item <= 3; ++item)
-    record_of_item(e, item).WO_CapExp[period] = grid().amount(kResDevWO + item - 1, col - 1);
+    record_of_item(e, item).WO_CapExp[period] =
+        document.whole_amount(Statement::ProfitLoss, kWriteOffs[item - 1], period);
 }
 
 void frmOthCost_US::enable_schedule_box(int16_t box) {

@@ -27,11 +27,16 @@
 
 #include <array>
 
+#include "section_grid_rows.h"
 #include "us_expense_schedule.h"
+#include "us_pl_sections.h"
 
 class QLabel;
 
 namespace qv {
+
+// The grid row that shows a line of the section.
+constexpr int Other_Expenses_Grid_Row(int16_t item) { return Section_Grid_Row(us::pl::kOtherExpenses, item) + 1; }
 
 class frmOthCost_US : public USExpenseSchedule {
   Q_OBJECT
@@ -39,7 +44,16 @@ class frmOthCost_US : public USExpenseSchedule {
  public:
   frmOthCost_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links = {});
 
-  enum Row : int { kYear, kMonth, kRestruct, kOthExp, kForExLoss, kRevalDecr, kResDevWO, kOthProjWO, kWOExp, kTOC };
+  // The grid's rows: the year and the months, then the section's lines.
+  static constexpr int kYear = 0, kMonth = 1;
+  static constexpr int kRestruct = Other_Expenses_Grid_Row(us::pl::RestructCost);
+  static constexpr int kOthExp = Other_Expenses_Grid_Row(us::pl::OthExpense);
+  static constexpr int kForExLoss = Other_Expenses_Grid_Row(us::pl::FE_Losses_PL);
+  static constexpr int kRevalDecr = Other_Expenses_Grid_Row(us::pl::Rev_Decr_PL);
+  static constexpr int kResDevWO = Other_Expenses_Grid_Row(us::pl::RD_WO);
+  static constexpr int kOthProjWO = Other_Expenses_Grid_Row(us::pl::Oth_Proj_WO);
+  static constexpr int kWOExp = Other_Expenses_Grid_Row(us::pl::WOFurExp);
+  static constexpr int kTOC = Other_Expenses_Grid_Row(us::pl::TotOthExpContOper);
 
   // chkBox(0) to chkBox(4); InfoBttn(2) to InfoBttn(4) (nullptr otherwise).
   QCheckBox* chkBox(int index) const;

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "company_document.h"
+#include "cost_record.h"
 #include "number_format.h"
 #include "text_case.h"
 #include "us_income_totals.h"
@@ -53,21 +54,19 @@ void frmSales_US::store_column(int col, int16_t period) {
   // The P&L screen's figures as they stand before the document moves them.
   const int32_t op_inc = amount_of_text(parent_.cell_text(StatPLUSParent::PLCell::OpInc, col).toStdString());
   const int32_t expense = amount_of_text(parent_.cell_text(StatPLUSParent::PLCell::Expense, col).toStdString());
-  CostRec& record = state().engine.CostRec_Arr[period];
-  const CostRec before = record;
+  CompanyDocument& document = company_document(state());
+  const CostRec before = document.cost_record(period);
   section_.store(state(), col, period);
-  // The record follows the screen's figures, not the table's: it starts again
-  // from where it stood.
-  const CostRec worked_out = record;
-  record = before;
-  Update_AutoCost(period, op_inc, expense);
-  if (!(record == worked_out)) grid().run_guarded([&] { company_document(state()).work_out_column(period); });
-}
-
-void frmSales_US::Update_AutoCost(int16_t period, int32_t op_inc, int32_t expense) {
+  // The record follows the screen's figures, not the table's: worked out
+  // from where it stood, and the column again when that differs from what
+  // the document worked out.
   grid().run_guarded([&] {
-    const int32_t sales = cell_to_int32(state().engine.StatPLArr(us::pl::Tot_Sales, period));
-    Update_Sales_AutoCost(state(), period, sales, op_inc, expense);
+    const int32_t sales = document.whole_amount(Statement::ProfitLoss, us::pl::Tot_Sales, period);
+    const CostRec shown = Cost_Record_After(
+        before, Sales_Change(Expenses_Differ(state(), period, before), sales, op_inc, expense));
+    if (shown == document.cost_record(period)) return;
+    document.set_cost_record(period, {.detailed = shown.Detailed, .automatic = shown.Automatic});
+    document.work_out_column(period);
   });
 }
 

@@ -49,11 +49,6 @@ class frmSales_US : public USIncomeSchedule {
   void Display_Sale_Labels();
   // TotSale of column col := the ten lines added; 6 beyond 32 bits.
   void Calc_Sales_Details(int col);
-  // CostRec_Arr of the period from its stored total sales and the P&L
-  // screen's operating income and expenses of the column as read before the
-  // column was stored; the column worked out again when the record moved
-  // from the one the document left.
-  void Update_AutoCost(int16_t period, int32_t op_inc, int32_t expense);
 
   // The section as the grid shows it (made when the columns are).
   StatementSectionModel& model() { return section_.model(); }

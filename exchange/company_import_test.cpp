@@ -27,6 +27,7 @@
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "shared_connections.h"
 #include "template_file_fixture.h"
 #include "test_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,15 +54,10 @@ bool DesignedCells::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       return it->second.keys && it->second.keys(*box, *static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-      // A click places the caret after the focus arrives: select afterwards.
-      QTimer::singleShot(0, box, [box] {
-        if (box->hasFocus()) Select_TextBox_Text(*box);
-      });
+      Select_TextBox_Text_Later(*box);
       break;
     case QEvent::FocusOut: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      // Another window or a pop-up taking the focus is no leaving of the cell.
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      if (!Leaves_TextBox(*event)) break;
       if (refocusing_) break;  // a refused cell is taking its focus back
       leave(box);
       break;

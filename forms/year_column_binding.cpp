@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 
 #include "column_figures.h"
+#include "held_figures.h"
 #include "year_column_grid.h"
 
 namespace qv {
@@ -17,6 +18,33 @@ YearColumnBinding::YearColumnBinding(YearColumnGrid& grid, QAbstractItemModel& m
           [this](const QModelIndex& top_left, const QModelIndex& bottom_right) { show_cells(top_left, bottom_right); });
   connect(&model_, &QAbstractItemModel::modelReset, this, &YearColumnBinding::fill);
   connect(&grid_, &YearColumnGrid::working_out_refused, this, &YearColumnBinding::put_back_handed);
+  connect(&grid_, &YearColumnGrid::entry_left, this, &YearColumnBinding::hand);
+}
+
+void YearColumnBinding::hand(int row, int col) {
+  if (!holder_) return;
+  const int m = model_rows_.at(static_cast<size_t>(row));
+  if (m < 0 || grid_.row(row).kind != CellKind::Entry || grid_.is_locked(row, col)) return;
+  const QModelIndex index = model_.index(m, col);
+  if (!(model_.flags(index) & Qt::ItemIsEditable)) return;
+  const std::pair<int, int> cell{row, col};
+  const auto held = held_.find(cell);
+  // Typed: the cell no longer shows the model's figure.
+  if (grid_.text(row, col) != index.data().toString()) {
+    // Each text typed is read once, by the grid's reading of an amount.
+    const QString text = grid_.text(row, col);
+    if (held != held_.end() && held->second == text) return;
+    holder_->hold_figure(m, col, grid_.amount(row, col));
+    held_[cell] = text;
+  } else if (held != held_.end()) {
+    held_.erase(held);
+    holder_->release_figure(m, col);
+  }
+}
+
+void YearColumnBinding::hand_column(int col, std::span<const int> held_back) {
+  for (int r = 0; r < grid_.k(); ++r)
+    if (std::find(held_back.begin(), held_back.end(), r) == held_back.end()) hand(r, col);
 }
 
 void YearColumnBinding::put_back_handed(int col) {
@@ -25,6 +53,11 @@ void YearColumnBinding::put_back_handed(int col) {
 }
 
 void YearColumnBinding::fill() {
+  // Every cell shows the model's figure again: none is held.
+  for (const auto& [cell, text] : held_)
+    if (holder_ && model_rows_.at(static_cast<size_t>(cell.first)) >= 0)
+      holder_->release_figure(model_rows_[static_cast<size_t>(cell.first)], cell.second);
+  held_.clear();
   shown_.assign(static_cast<size_t>(grid_.n()), std::vector<QString>(static_cast<size_t>(grid_.k())));
   for (int c = 0; c < grid_.n(); ++c) {
     for (int r = 0; r < grid_.k(); ++r) {
@@ -74,7 +107,11 @@ void YearColumnBinding::show_cells(const QModelIndex& top_left, const QModelInde
     if (column_typed(c)) grid_.Recompute_Column(c);
 }
 
-void YearColumnBinding::commit(int col, std::span<const int> held_back) {
+void YearColumnBinding::commit(int col, std::span<const int> held_back, const std::function<void()>& then) {
+  if (holder_) {
+    commit_held(col, held_back, then);
+    return;
+  }
   // Every typed figure is read before any is handed on: a figure handed on
   // changes the cells of the lines worked out from it.
   std::vector<std::pair<QModelIndex, int32_t>> typed;
@@ -86,26 +123,46 @@ void YearColumnBinding::commit(int col, std::span<const int> held_back) {
     if (!(model_.flags(index) & Qt::ItemIsEditable)) continue;
     if (grid_.text(r, col) != index.data().toString()) typed.emplace_back(index, grid_.amount(r, col));
   }
+  note_handed(col);
+  {
+    const QScopedValueRollback<bool> committing(committing_, true);
+    if (auto* columns = dynamic_cast<TakesColumnFigures*>(&model_)) {
+      TakesColumnFigures::Figures figures;
+      for (const auto& [index, amount] : typed) figures.emplace_back(index.row(), amount);
+      if (!figures.empty()) columns->set_column_figures(col, figures);
+    } else {
+      for (const auto& [index, amount] : typed) model_.setData(index, amount);
+    }
+    show_committed(col);
+  }
+  if (then) then();
+}
+
+void YearColumnBinding::note_handed(int col) {
   handed_.clear();
   for (int r = 0; r < grid_.k(); ++r)
     if (model_rows_.at(static_cast<size_t>(r)) >= 0 && is_typed(r, col)) handed_.push_back({r, col, grid_.text(r, col)});
-  // Once handed on, the cells show the model's figures as committed.
-  auto committed = [this, col] {
-    if (col >= static_cast<int>(shown_.size())) return;
-    for (int r = 0; r < grid_.k(); ++r) {
-      const int m = model_rows_.at(static_cast<size_t>(r));
-      if (m >= 0 && grid_.row(r).kind == CellKind::Entry && is_typed(r, col)) show(r, col, model_.index(m, col).data().toString());
-    }
-  };
-  const QScopedValueRollback<bool> committing(committing_, true);
-  if (auto* columns = dynamic_cast<TakesColumnFigures*>(&model_)) {
-    TakesColumnFigures::Figures figures;
-    for (const auto& [index, amount] : typed) figures.emplace_back(index.row(), amount);
-    if (!figures.empty()) columns->set_column_figures(col, figures);
-  } else {
-    for (const auto& [index, amount] : typed) model_.setData(index, amount);
+}
+
+void YearColumnBinding::show_committed(int col) {
+  if (col >= static_cast<int>(shown_.size())) return;
+  for (int r = 0; r < grid_.k(); ++r) {
+    const int m = model_rows_.at(static_cast<size_t>(r));
+    if (m >= 0 && grid_.row(r).kind == CellKind::Entry && is_typed(r, col)) show(r, col, model_.index(m, col).data().toString());
   }
-  committed();
+}
+
+void YearColumnBinding::commit_held(int col, std::span<const int> held_back, const std::function<void()>& then) {
+  hand_column(col, held_back);
+  note_handed(col);
+  {
+    const QScopedValueRollback<bool> committing(committing_, true);
+    holder_->commit_column(col, then);
+  }
+  // Written: nothing of the column is held, and its cells show the model's
+  // figures as committed.
+  std::erase_if(held_, [col](const auto& held) { return held.first.second == col; });
+  show_committed(col);
 }
 
 }  // namespace qv

@@ -11,9 +11,14 @@
 // keys, the check that refuses text that is no number, the screen's
 // column recomputation of what it shows while the analyst types); commit
 // hands the figures typed into a column to the model, read once by the
-// grid's own reading of an amount.
+// grid's own reading of an amount. A model that holds typed figures
+// (HoldsTypedFigures, given by hold_typed_in) takes each figure when its
+// cell is left, and a commit writes what it holds.
 
+#include <functional>
+#include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <QObject>
@@ -23,6 +28,7 @@ class QAbstractItemModel;
 
 namespace qv {
 
+class HoldsTypedFigures;
 class YearColumnGrid;
 
 class YearColumnBinding : public QObject {
@@ -42,7 +48,18 @@ class YearColumnBinding : public QObject {
   // or none), else one by one in row order; the cells then show what the
   // model holds. The grid rows `held_back` are left out (their text is the
   // screen's own).
-  void commit(int col, std::span<const int> held_back = {});
+  // With a holder of the typed figures (hold_typed_in), the column's figures
+  // it does not hold yet are handed to it, then it writes them together with
+  // what `then` works out besides, all or none; without one, `then` runs
+  // once the figures are written.
+  void commit(int col, std::span<const int> held_back = {}, const std::function<void()>& then = {});
+  // The model takes the typed figures as their cells are left: `holder` is
+  // the model (which owns it).
+  void hold_typed_in(HoldsTypedFigures& holder) { holder_ = &holder; }
+  // The figures typed into column `col` that the holder does not hold as
+  // they stand go to it (a figure typed and not yet left: Enter, Close); a
+  // cell that shows the model's figure again holds none.
+  void hand_column(int col, std::span<const int> held_back = {});
   // True when the entry cell's text is no longer what the model last showed
   // there: typed, and not yet committed.
   bool is_typed(int row, int col) const;
@@ -55,6 +72,15 @@ class YearColumnBinding : public QObject {
   // Puts the model's text into the cell and remembers it.
   void show(int row, int col, const QString& text);
   bool column_typed(int col) const;
+  // Hands the holder the figure of a cell left (see hand_column).
+  void hand(int row, int col);
+  // commit through the holder.
+  void commit_held(int col, std::span<const int> held_back, const std::function<void()>& then);
+  // Notes the column's typed cells as the commit hands them on (put back
+  // when the store is refused).
+  void note_handed(int col);
+  // Once handed on, the column's typed cells show the model's figures.
+  void show_committed(int col);
 
   YearColumnGrid& grid_;
   QAbstractItemModel& model_;
@@ -66,6 +92,8 @@ class YearColumnBinding : public QObject {
     QString text;
   };
   std::vector<Handed> handed_;  // the cells the last commit handed on, as typed
+  HoldsTypedFigures* holder_ = nullptr;
+  std::map<std::pair<int, int>, QString> held_;  // (row, col): the text whose figure the holder holds
 };
 
 }  // namespace qv

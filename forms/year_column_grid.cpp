@@ -5,7 +5,7 @@
 #include <limits>
 
 #include <QApplication>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -575,16 +575,10 @@ bool YearColumnGrid::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: return key_pressed(r, c, *static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
       entered_text_ = box->text();
-      // A click places the caret after the focus arrives: select afterwards.
-      if (row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly()))
-        QTimer::singleShot(0, box, [box] {
-          if (box->hasFocus()) Select_TextBox_Text(*box);
-        });
+      if (row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly())) Select_TextBox_Text_Later(*box);
       break;
     case QEvent::FocusOut: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      // Another window or a pop-up taking the focus is no leaving of the cell.
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      if (!Leaves_TextBox(*event)) break;
       if ((row.entry_keys || (row.kind == CellKind::Entry && !box->isReadOnly())) &&
           row.key_form != KeyForm::NavigationOnly)
         focus_left(r, c, box);
@@ -622,6 +616,7 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
     } else {
       const bool blank = is_blank_entry(text);
       if (blank) box->setText("0");
+      emit entry_left(r, c);
       bool ok = true;
       if (row.key_form != KeyForm::C && !(blank && row.blank_skips_recompute)) {
         ok = row.recompute ? run_guarded([&] { row.recompute(c); }, c) : Recompute_Column(c);
@@ -659,6 +654,7 @@ void YearColumnGrid::focus_left(int r, int c, QLineEdit* box) {
     refocus_later(box);
     return;
   }
+  emit entry_left(r, c);
   // A figure changed and left by the mouse or Tab works its column out as
   // an arrow key does.
   const bool recomputes = row.key_form == KeyForm::Standard || row.key_form == KeyForm::B;

@@ -294,6 +294,10 @@ class YearColumnGrid : public QWidget {
   // before the cell to blame is marked: what handed typed figures on puts
   // them back into their cells (the store was undone).
   void working_out_refused(int col);
+  // The entry cell at (row, col) was left by the analyst (an arrow key, Tab
+  // or the mouse) with its text accepted, before its column is worked out:
+  // what holds typed figures takes its amount.
+  void entry_left(int row, int col);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -199,7 +198,7 @@ void MainMenuScreen::txtYearEnd_LostFocus() {
     return;
   }
   prompter().beep();
-  QTimer::singleShot(0, txtYearEnd_, [box = txtYearEnd_] { box->setFocus(); });
+  Focus_Later(*txtYearEnd_);
 }
 
 bool MainMenuScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -220,7 +219,7 @@ bool MainMenuScreen::eventFilter(QObject* watched, QEvent* event) {
         break;
       }
       case QEvent::FocusIn:
-        QTimer::singleShot(0, txtYearEnd_, [box = txtYearEnd_] { Select_TextBox_Text(*box); });
+        Select_TextBox_Text_Later(*txtYearEnd_);
         break;
       case QEvent::FocusOut: txtYearEnd_LostFocus(); break;
       default: break;

@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -452,7 +451,7 @@ bool frmAnalysis::eventFilter(QObject* watched, QEvent* event) {
       // Keys without a character (arrows, Tab, Delete) take their normal effect.
       if (ascii >= 0 && !txtNumYrs_KeyPress(ascii)) return true;
     } else if (event->type() == QEvent::FocusIn) {
-      QTimer::singleShot(0, txtNumYrs, [box = txtNumYrs] { Select_TextBox_Text(*box); });
+      Select_TextBox_Text_Later(*txtNumYrs);
     } else if (event->type() == QEvent::FocusOut) {
       run([&] { txtNumYrs_LostFocus(); });
     }
@@ -483,8 +482,13 @@ void frmAnalysis::Plot_Item_Graph(int16_t item, int16_t position, bool percentag
   g.set_axis_caption(percentage ? "%" : "$");
   g.set_title("");
   g.set_title(label);
+  fill_one_result(g, item, range, n, 6);
+  g.set_draw_action(kDrawGraph);
+}
+
+void frmAnalysis::fill_one_result(Chart& g, int16_t item, const ItemRange& range, int16_t n, double empty_max) {
   if (screen_.CurrGraphYear == screen_.NumAnalysisYrs) {
-    g.set_axis_max(6);
+    g.set_axis_max(empty_max);
     g.set_axis_min(0);
     g.set_num_points(2);
     for (int16_t j = 1; j <= 2; ++j) {
@@ -492,18 +496,17 @@ void frmAnalysis::Plot_Item_Graph(int16_t item, int16_t position, bool percentag
       g.set_value(Cell(0.0));
       g.set_label("");
     }
-  } else {
-    g.set_num_points(n);
-    g.set_axis_max(range.maximum);
-    g.set_axis_min(range.minimum);
-    for (int16_t j = 1; j <= n; ++j) {
-      const auto p = static_cast<int16_t>(screen_.CurrGraphYear + j - 1);
-      g.set_current_point(j);
-      g.set_value(Cell(Item_Value(state_, item, p)));
-      g.set_label(Start_Heading(p));
-    }
+    return;
   }
-  g.set_draw_action(kDrawGraph);
+  g.set_num_points(n);
+  g.set_axis_max(range.maximum);
+  g.set_axis_min(range.minimum);
+  for (int16_t j = 1; j <= n; ++j) {
+    const auto p = static_cast<int16_t>(screen_.CurrGraphYear + j - 1);
+    g.set_current_point(j);
+    g.set_value(Cell(Item_Value(state_, item, p)));
+    g.set_label(Start_Heading(p));
+  }
 }
 
 void frmAnalysis::Plot_Combined_Graph(int16_t itemA, int16_t itemB, int16_t setA, int16_t setB, bool percentA,
@@ -589,26 +592,7 @@ void frmAnalysis::Plot_Combined_Single(int16_t item, bool percentage) {
   g.set_title(label);
   g.set_current_set(1);
   g.set_on_right_axis(false);  // one result: the one value axis
-  if (screen_.CurrGraphYear == screen_.NumAnalysisYrs) {
-    g.set_axis_max(5);
-    g.set_axis_min(0);
-    g.set_num_points(2);
-    for (int16_t j = 1; j <= 2; ++j) {
-      g.set_current_point(j);
-      g.set_value(Cell(0.0));
-      g.set_label("");
-    }
-  } else {
-    g.set_num_points(n);
-    g.set_axis_max(range.maximum);
-    g.set_axis_min(range.minimum);
-    for (int16_t j = 1; j <= n; ++j) {
-      const auto p = static_cast<int16_t>(screen_.CurrGraphYear + j - 1);
-      g.set_current_point(j);
-      g.set_value(Cell(Item_Value(state_, item, p)));
-      g.set_label(Start_Heading(p));
-    }
-  }
+  fill_one_result(g, item, range, n, 5);
   g.set_legend(label);
   g.set_draw_action(kDrawGraph);
 }

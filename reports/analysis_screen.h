@@ -34,6 +34,8 @@ class QToolButton;
 
 namespace qv {
 
+struct ItemRange;
+
 class frmAnalysis : public QWidget,
                     public ChildScreen,
                     public OpenScreens,
@@ -137,6 +139,10 @@ class frmAnalysis : public QWidget,
   // The combined chart with one result alone: one set, its label the title
   // and the only legend.
   void Plot_Combined_Single(int16_t item, bool percentage);
+  // One result's points in a chart of one set: n periods from the graph's
+  // first period on the result's own range; from the last period, two empty
+  // points on an axis from 0 to empty_max.
+  void fill_one_result(Chart& g, int16_t item, const ItemRange& range, int16_t n, double empty_max);
   void Set_Graph_Type(int16_t type);
   void Set_Layout(int16_t option);
   void Set_Selection_Box(int16_t row, bool ticked);

@@ -27,6 +27,7 @@
 #include "projection_tables.h"
 #include "quarvel_dbase.h"
 #include "recalc_fixture.h"
+#include "shared_connections.h"
 #include "statement_tables.h"
 #include "test_dir.h"
 #include "unprivileged_child.h"

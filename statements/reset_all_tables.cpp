@@ -38,10 +38,7 @@ void check_layout_choice(const std::string& country) {
 
 }  // namespace
 
-void Initialisation(AppState& state, MainWindowView& view) {
-  CompanyState& c = state.company;
-  check_layout_choice(c.CurrCountry);
-
+void Clear_Current_Company(CompanyState& c) {
   c.FileChanged = 0;
   c.DataChanged = 0;
   c.ErrorFlag = kFalse;
@@ -54,6 +51,13 @@ void Initialisation(AppState& state, MainWindowView& view) {
   c.CurrStartYear = Cell(int16_t{0});
   c.CurrEndYear = Cell(int16_t{0});
   c.ValResults = {};  // no target results of the former company reach the next one
+}
+
+void Initialisation(AppState& state, MainWindowView& view) {
+  CompanyState& c = state.company;
+  check_layout_choice(c.CurrCountry);
+
+  Clear_Current_Company(c);
   view.set_company_caption("");
   Set_New_Company_Defaults(state);
   c.FirstDispPeriod = 1;

@@ -3,11 +3,20 @@
 // company for the current country.
 
 #include "app_state.h"
+#include "company_state.h"
 #include "main_window_view.h"
 
 namespace qv {
 
-// Clears the current-company state and the change flags, resets the company
+// No company open any more: the change flags and ErrorFlag clear, the
+// company and subsidiary names empty, the number of periods, the last
+// period's year and months and the year-end month 0, the valuation's start
+// and end the number 0 (16-bit, as the projection settings start) and no
+// target results of the former company. The state's other values, the tables
+// and the window are left as they are.
+void Clear_Current_Company(CompanyState& company);
+
+// Clears the current-company state (Clear_Current_Company) and the change flags, resets the company
 // panel, the period arrows and the progress bar, sets the new-company
 // allocation defaults, gives every table the shape of CurrCountry, writes
 // every statement layout, sets every figure to its starting value and loads

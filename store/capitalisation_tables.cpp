@@ -16,6 +16,7 @@
 #include "open_screens.h"
 #include "period_records.h"
 #include "qv_error.h"
+#include "shared_connections.h"
 #include "statement_item.h"
 #include "text_case.h"
 

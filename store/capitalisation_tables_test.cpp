@@ -7,6 +7,7 @@
 
 #include "number_format.h"
 #include "open_company_fixture.h"
+#include "shared_connections.h"
 #include "test_errors.h"
 #include "text_case.h"
 

@@ -1,6 +1,8 @@
 #include "kept_connection.h"
 
 #include "database.h"
+#include "lock_wait.h"
+#include "shared_connections.h"
 
 namespace qv {
 

@@ -8,6 +8,7 @@
 #include "core_test_support.h"
 #include "database.h"
 #include "dimension_arrays.h"
+#include "shared_connections.h"
 #include "test_errors.h"
 #include "valuation_table.h"
 

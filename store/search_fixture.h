@@ -8,6 +8,7 @@
 
 #include "core_test_support.h"
 #include "number_format.h"
+#include "shared_connections.h"
 
 namespace qv::testing {
 

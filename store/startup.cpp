@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "database.h"
+#include "engine_file_faults.h"
 #include "error_messages.h"
 #include "program_end.h"
 #include "prompter.h"

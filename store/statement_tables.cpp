@@ -18,6 +18,7 @@
 #include "profit_loss_maps.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
+#include "shared_connections.h"
 #include "statement_item.h"
 #include "us_rows.h"
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "database.h"
+#include "shared_connections.h"
 
 namespace qv {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core_test_support.h"
+#include "shared_connections.h"
 #include "working_db_schema.h"
 
 namespace qv {

@@ -57,7 +57,7 @@ std::optional<int16_t> PriceRun::Specific_Periods() const {
   return n;
 }
 
-double PriceRun::Price() const { return parse_numeric_text(Price_Text()).value_or(0); }
+double PriceRun::Price() const { return Share_Price_Figure(state_.engine.ValuationArr, session_.report_choice()); }
 
 std::string PriceRun::Price_Text() const {
   return Share_Price_Display(state_.engine.ValuationArr, session_.report_choice()).price0;
@@ -80,7 +80,9 @@ double PriceRun::Constant_Trial(double nopat, double capital) {
   Projection_Settings& ps = state_.engine.ProjectionSettings;
   ps.Nopat = nopat;
   ps.Capital = capital;
-  Calc_Projected_Periods(state_);
+  // The column after the periods holds the trial before's end value.
+  Reset_Valuation_Columns_After(state_, state_.engine.NumValPeriods);
+  Calc_Projected_Figures(state_);
   Calc_Valuation_Results(state_);
   Value_Range_Economic_Value();
   return Price();
@@ -172,15 +174,20 @@ double PriceRun::Specific_Trial(int16_t n, double sensitivity_change, double tar
   Run_Unseen_Projection(state_, links, data_type, c.NumYrs, true);
   e.RunFlags.SensYearsChanged = kFalse;
   e.ProjectionSettings.ProjectData = static_cast<uint8_t>(data_type);
-  // The trial before left the periods, so the columns after them are empty
-  // and the dates stand; else they follow the periods.
+  // The trial before left the periods, so their labels, the dates and the
+  // range stand and only the figures are worked out again (the column after
+  // the periods holding the trial before's end value); else they follow the
+  // periods.
   const auto periods = static_cast<int16_t>(c.NumYrs + n);
   if (e.NumValPeriods != periods) {
     e.NumValPeriods = periods;
     Reset_Valuation_Columns_After(state_, e.NumValPeriods);
     Load_Valuation_Dates(state_, e.NumValPeriods);
+    Calc_Projected_Periods(state_);
+  } else {
+    Reset_Valuation_Columns_After(state_, e.NumValPeriods);
+    Calc_Projected_Figures(state_);
   }
-  Calc_Projected_Periods(state_);
   Calc_Valuation_Results(state_);
   Value_Range_Economic_Value();
   return Price();

@@ -33,9 +33,10 @@ class PriceRun {
 
   // ---- Numbers ----
   // The share price the report shows for the valuation start
-  // (txtSharePrice(0)), read from the valuation table.
+  // (txtSharePrice(0)), to the cent as shown, read from the valuation table
+  // as a number (no text is made).
   double Price() const;
-  // Its text as txtSharePrice(0) shows it.
+  // Its text as txtSharePrice(0) shows it, for display.
   std::string Price_Text() const;
   // The economic value of the valuation range (Capital Charge and Spread
   // methods) from the valuation start to its end.

@@ -24,6 +24,7 @@
 #include "number_format.h"
 #include "price_run.h"
 #include "price_tab_reasons.h"
+#include "price_tab_support.h"
 #include "projection_screen.h"
 #include "quarvel_dbase.h"
 #include "recalc_test_support.h"
@@ -914,10 +915,15 @@ TEST_F(PriceTabs, APeriodByPeriodTrialOnNumbersPricesAsTheScreensTrial) {
   ASSERT_TRUE(run.Specific_Trial_On_Numbers());
   for (const double change : {-1.5, -0.25, 2.0}) {
     const double through_screen = screen_trial(change);
+    const Table table = e.ValuationArr;
+    const Table dates = e.Valuation_Dates;
     screen_trial(change / 2 - 1);
     e.GrowRate = change;
     EXPECT_EQ(run.Specific_Trial(5, 0, 0, 1), through_screen) << change;
     EXPECT_EQ(run.Price(), through_screen) << change;
+    // The whole table and its dates as the screen's trial left them.
+    EXPECT_TRUE(testing::same_table(e.ValuationArr, table)) << change;
+    EXPECT_TRUE(testing::same_table(e.Valuation_Dates, dates)) << change;
   }
   f.TargetWACCRun = kFalse;
   f.WACCChangeSet = kFalse;
@@ -957,6 +963,37 @@ TEST_F(PriceTabs, ACapitalPassOnNumbersPricesAsTheScreensPass) {
     EXPECT_EQ(text(ui.txtNopatInc), nopat);
     EXPECT_EQ(text(ui.txtCapitalInc), on_numbers);
     EXPECT_EQ(text(controls(s.projection()).txtCapital), text(ui.txtCapitalChange));
+  }
+}
+
+// A later constant trial of a solve runs on numbers, leaving the periods,
+// their dates and the range as the trial before left them: the whole
+// valuation table and its dates are those the screen's trial at the same
+// rates leaves.
+TEST_F(PriceTabs, AConstantTrialOnNumbersLeavesTheTableOfTheScreensTrial) {
+  PriceTabScreen& s = open_screen(6);
+  choose_tab(6);
+  type(controls(s.target()).txtTargetNumberOfYears, "5");
+  ASSERT_TRUE(prompter_.messages.empty()) << last_message();
+  const EngineState& e = state_->engine;
+  const auto screen_trial = [&](double nopat, double capital) {
+    s.session().events.constant_rates_set(price_tabs::exact_text(nopat), price_tabs::exact_text(capital));
+    s.target().Revalue_Constant_Projection();
+  };
+  PriceRun& run = s.price_run();
+  struct Case {
+    double nopat, capital;
+  };
+  for (const Case c : {Case{2.5, 0}, Case{0, -1.75}, Case{12.125, 0}, Case{0, 30}}) {
+    screen_trial(c.nopat, c.capital);
+    const Table table = e.ValuationArr;
+    const Table dates = e.Valuation_Dates;
+    const double price = s.valuation_price();
+    screen_trial(c.nopat / 2 + 1, c.capital / 2 - 1);
+    ASSERT_NE(s.valuation_price(), price);  // the trial before priced otherwise
+    EXPECT_EQ(run.Constant_Trial(c.nopat, c.capital), price) << c.nopat << " " << c.capital;
+    EXPECT_TRUE(testing::same_table(e.ValuationArr, table)) << c.nopat << " " << c.capital;
+    EXPECT_TRUE(testing::same_table(e.Valuation_Dates, dates)) << c.nopat << " " << c.capital;
   }
 }
 

@@ -294,142 +294,135 @@ void ProjectionCalculator::Get_Projection_Base_Values(double& nopat, float& ecro
 
 // Each calculation runs its formula over the shown columns (from the cells,
 // showing the results) and then over the later periods (from
-// Projection_Arr); both write the period's items.
+// Projection_Arr); both write the period's items. The NOPAT and the EcRoce
+// calculations are one calculation on two bases.
 
-void ProjectionCalculator::Calculate_Nopat_Actual_Data(int16_t type) {
+namespace {
+
+// The NOPAT basis: the first figure an amount in double precision.
+struct NopatBasis {
+  using First = double;
+  static constexpr std::string_view kPicture = kPicAmount;
+  static First base(double nopat, float /*ecroce*/) { return nopat; }
+  static First of(const Cell& c) { return cell_to_double(c); }
+  static NopatProjection forward(First p, double k, float a, float g, float w, int16_t m) {
+    return Project_Nopat(p, k, a, g, w, m);
+  }
+  static First first(const NopatProjection& r) { return r.Nopat; }
+  static NopatIncreases reverse(First before, double k_before, First x, double k, float w, int16_t m) {
+    return Nopat_Increases(before, k_before, x, k, w, m);
+  }
+  static float first_pct(const NopatIncreases& r) { return r.NopatPct; }
+};
+
+// The EcRoce basis: the first figure a rate in single precision.
+struct EcRoceBasis {
+  using First = float;
+  static constexpr std::string_view kPicture = kPicGroupedRate;
+  static First base(double /*nopat*/, float ecroce) { return ecroce; }
+  static First of(const Cell& c) { return cell_to_single(c); }
+  static EcRoceProjection forward(First r, double k, float a, float g, float w, int16_t m) {
+    return Project_EcRoce(r, k, a, g, w, m);
+  }
+  static First first(const EcRoceProjection& r) { return r.EcRoce; }
+  static EcRoceIncreases reverse(First before, double k_before, First x, double k, float w, int16_t m) {
+    return EcRoce_Increases(before, k_before, x, k, w, m);
+  }
+  static float first_pct(const EcRoceIncreases& r) { return r.EcRocePct; }
+};
+
+}  // namespace
+
+template <class Basis>
+void ProjectionCalculator::calculate_actual(int16_t type) {
   double P = 0, K = 0;
   float R = 0;
   Get_Projection_Base_Values(P, R, K, type);
+  typename Basis::First X = Basis::base(P, R);
   const int off = side_offset(type);
   for (int c = 0; c < NumShownColumns; ++c) {
     const int k = period(c);
-    const float rate_n = number_single(1 + off, c);
+    const float rate_x = number_single(1 + off, c);
     const float rate_g = number_single(2 + off, c);
-    const NopatProjection r = Project_Nopat(P, K, rate_n, rate_g, number_single(kWacc, c), months(k));
-    show(3 + off, c, r.Nopat, kPicAmount);
+    const auto r = Basis::forward(X, K, rate_x, rate_g, number_single(kWacc, c), months(k));
+    show(3 + off, c, Basis::first(r), Basis::kPicture);
     show(4 + off, c, r.Capital, kPicAmount);
     show(5 + off, c, r.SWC, kPicAmount);
-    item(projection::NopatRate + off, k) = Cell(rate_n);
+    item(projection::NopatRate + off, k) = Cell(rate_x);
     item(projection::CapitalRate + off, k) = Cell(rate_g);
     store(off, k, r);
-    P = r.Nopat;
+    X = Basis::first(r);
     K = r.Capital;
   }
-  Calculate_Nopat_Actual_Later_Periods(P, K, type);
+  calculate_actual_later<Basis>(X, K, type);
 }
 
-void ProjectionCalculator::Calculate_Nopat_Actual_Later_Periods(double P, double K, int16_t type) {
+template <class Basis>
+void ProjectionCalculator::calculate_actual_later(typename Basis::First X, double K, int16_t type) {
   const int off = side_offset(type);
   for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
-    const NopatProjection r = Project_Nopat(P, K, cell_to_single(item(projection::NopatRate + off, k)),
-                                            cell_to_single(item(projection::CapitalRate + off, k)),
-                                            cell_to_single(item(projection::WACC, k)), months(k));
+    const auto r = Basis::forward(X, K, cell_to_single(item(projection::NopatRate + off, k)),
+                                  cell_to_single(item(projection::CapitalRate + off, k)),
+                                  cell_to_single(item(projection::WACC, k)), months(k));
     store(off, k, r);
-    P = r.Nopat;
+    X = Basis::first(r);
     K = r.Capital;
   }
 }
 
-void ProjectionCalculator::Calculate_Nopat_Increase_Data(int16_t type) {
+template <class Basis>
+void ProjectionCalculator::calculate_increase(int16_t type) {
   double P = 0, K = 0;
   float R = 0;
   Get_Projection_Base_Values(P, R, K, type);
+  typename Basis::First X = Basis::base(P, R);
   const int off = side_offset(type);
   for (int c = 0; c < NumShownColumns; ++c) {
     const int k = period(c);
-    const double A = number_double(3 + off, c);
+    const auto A = static_cast<typename Basis::First>(number_double(3 + off, c));
     const double C = number_double(4 + off, c);
-    const NopatIncreases r = Nopat_Increases(P, K, A, C, number_single(kWacc, c), months(k));
-    show(1 + off, c, r.NopatPct, kPicGroupedRate);
+    const auto r = Basis::reverse(X, K, A, C, number_single(kWacc, c), months(k));
+    show(1 + off, c, Basis::first_pct(r), kPicGroupedRate);
     show(2 + off, c, r.CapitalPct, kPicGroupedRate);
     show(5 + off, c, r.SWC, kPicAmount);
     item(projection::Nopat + off, k) = Cell(A);
     item(projection::Capital + off, k) = Cell(C);
-    store(off, k, r.NopatPct, r.CapitalPct, r.SWC);
-    P = A;
+    store(off, k, Basis::first_pct(r), r.CapitalPct, r.SWC);
+    X = A;
     K = C;
   }
-  Calculate_Nopat_Increase_Later_Periods(P, K, type);
+  calculate_increase_later<Basis>(X, K, type);
 }
 
+template <class Basis>
+void ProjectionCalculator::calculate_increase_later(typename Basis::First X, double K, int16_t type) {
+  const int off = side_offset(type);
+  for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
+    const typename Basis::First A = Basis::of(item(projection::Nopat + off, k));
+    const double C = cell_to_double(item(projection::Capital + off, k));
+    const auto r = Basis::reverse(X, K, A, C, cell_to_single(item(projection::WACC, k)), months(k));
+    store(off, k, Basis::first_pct(r), r.CapitalPct, r.SWC);
+    X = A;
+    K = C;
+  }
+}
+
+void ProjectionCalculator::Calculate_Nopat_Actual_Data(int16_t type) { calculate_actual<NopatBasis>(type); }
+void ProjectionCalculator::Calculate_Nopat_Increase_Data(int16_t type) { calculate_increase<NopatBasis>(type); }
+void ProjectionCalculator::Calculate_EcRoce_Actual_Data(int16_t type) { calculate_actual<EcRoceBasis>(type); }
+void ProjectionCalculator::Calculate_EcRoce_Increase_Data(int16_t type) { calculate_increase<EcRoceBasis>(type); }
+
+void ProjectionCalculator::Calculate_Nopat_Actual_Later_Periods(double P, double K, int16_t type) {
+  calculate_actual_later<NopatBasis>(P, K, type);
+}
 void ProjectionCalculator::Calculate_Nopat_Increase_Later_Periods(double P, double K, int16_t type) {
-  const int off = side_offset(type);
-  for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
-    const double A = cell_to_double(item(projection::Nopat + off, k));
-    const double C = cell_to_double(item(projection::Capital + off, k));
-    const NopatIncreases r = Nopat_Increases(P, K, A, C, cell_to_single(item(projection::WACC, k)), months(k));
-    store(off, k, r.NopatPct, r.CapitalPct, r.SWC);
-    P = A;
-    K = C;
-  }
+  calculate_increase_later<NopatBasis>(P, K, type);
 }
-
-void ProjectionCalculator::Calculate_EcRoce_Actual_Data(int16_t type) {
-  double P = 0, K = 0;
-  float R = 0;
-  Get_Projection_Base_Values(P, R, K, type);
-  const int off = side_offset(type);
-  for (int c = 0; c < NumShownColumns; ++c) {
-    const int k = period(c);
-    const float rate_r = number_single(1 + off, c);
-    const float rate_g = number_single(2 + off, c);
-    const EcRoceProjection r = Project_EcRoce(R, K, rate_r, rate_g, number_single(kWacc, c), months(k));
-    show(3 + off, c, r.EcRoce, kPicGroupedRate);
-    show(4 + off, c, r.Capital, kPicAmount);
-    show(5 + off, c, r.SWC, kPicAmount);
-    item(projection::NopatRate + off, k) = Cell(rate_r);
-    item(projection::CapitalRate + off, k) = Cell(rate_g);
-    store(off, k, r);
-    R = r.EcRoce;
-    K = r.Capital;
-  }
-  Calculate_EcRoce_Actual_Later_Periods(R, K, type);
-}
-
 void ProjectionCalculator::Calculate_EcRoce_Actual_Later_Periods(float R, double K, int16_t type) {
-  const int off = side_offset(type);
-  for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
-    const EcRoceProjection r = Project_EcRoce(R, K, cell_to_single(item(projection::NopatRate + off, k)),
-                                              cell_to_single(item(projection::CapitalRate + off, k)),
-                                              cell_to_single(item(projection::WACC, k)), months(k));
-    store(off, k, r);
-    R = r.EcRoce;
-    K = r.Capital;
-  }
+  calculate_actual_later<EcRoceBasis>(R, K, type);
 }
-
-void ProjectionCalculator::Calculate_EcRoce_Increase_Data(int16_t type) {
-  double P = 0, K = 0;
-  float R = 0;
-  Get_Projection_Base_Values(P, R, K, type);
-  const int off = side_offset(type);
-  for (int c = 0; c < NumShownColumns; ++c) {
-    const int k = period(c);
-    const float E = number_single(3 + off, c);
-    const double C = number_double(4 + off, c);
-    const EcRoceIncreases r = EcRoce_Increases(R, K, E, C, number_single(kWacc, c), months(k));
-    show(1 + off, c, r.EcRocePct, kPicGroupedRate);
-    show(2 + off, c, r.CapitalPct, kPicGroupedRate);
-    show(5 + off, c, r.SWC, kPicAmount);
-    item(projection::Nopat + off, k) = Cell(E);
-    item(projection::Capital + off, k) = Cell(C);
-    store(off, k, r.EcRocePct, r.CapitalPct, r.SWC);
-    R = E;
-    K = C;
-  }
-  Calculate_EcRoce_Increase_Later_Periods(R, K, type);
-}
-
 void ProjectionCalculator::Calculate_EcRoce_Increase_Later_Periods(float R, double K, int16_t type) {
-  const int off = side_offset(type);
-  for (int k = FirstShownProjPeriod + kMostShown; k <= last_period(); ++k) {
-    const float E = cell_to_single(item(projection::Nopat + off, k));
-    const double C = cell_to_double(item(projection::Capital + off, k));
-    const EcRoceIncreases r = EcRoce_Increases(R, K, E, C, cell_to_single(item(projection::WACC, k)), months(k));
-    store(off, k, r.EcRocePct, r.CapitalPct, r.SWC);
-    R = E;
-    K = C;
-  }
+  calculate_increase_later<EcRoceBasis>(R, K, type);
 }
 
 void ProjectionCalculator::store(int off, int k, const NopatProjection& r) {

@@ -190,6 +190,17 @@ class ProjectionCalculator {
   void store(int off, int k, float first_pct, float capital_pct, double swc);
   Cell& item(int item, int period);
   int16_t last_period() const;
+  // The forward and reverse calculations on a basis (NOPAT or EcRoce: the
+  // first figure's type, formulas and picture), over the shown columns and
+  // then the later periods.
+  template <class Basis>
+  void calculate_actual(int16_t type);
+  template <class Basis>
+  void calculate_actual_later(typename Basis::First first, double capital, int16_t type);
+  template <class Basis>
+  void calculate_increase(int16_t type);
+  template <class Basis>
+  void calculate_increase_later(typename Basis::First first, double capital, int16_t type);
 
   AppState& state_;
   ProjectionCells& cells_;

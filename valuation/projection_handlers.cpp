@@ -4,14 +4,13 @@
 // target runs use the same two procedures with their run flags set.
 
 #include <QButtonGroup>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <optional>
 
 #include "busy_cursor.h"
@@ -116,18 +115,14 @@ bool ProjectionTab::projection_box_event(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
       if (watched == t.txtNumYears) t.optProjectionMethod[0]->setChecked(true);
-      QTimer::singleShot(0, box, [box] {
-        if (box->hasFocus()) Select_TextBox_Text(*box);
-      });
+      Select_TextBox_Text_Later(*box);
       if (watched == t.txtNumYearToProject) t.optProjectionMethod[1]->setChecked(true);
       return false;
     case QEvent::FocusOut: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+      if (!Leaves_TextBox(*event)) return false;
       bool kept = true;
       shell_.on_event([&] { kept = years ? leave_years_box(*box) : leave_rate_box(*box); });
-      if (!kept)
-        QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+      if (!kept) Focus_Later(*box);
       return false;
     }
     case QEvent::KeyPress: {

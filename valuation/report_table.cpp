@@ -1,5 +1,7 @@
 #include "report_table.h"
 
+#include <cmath>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -279,14 +281,37 @@ std::array<std::optional<std::string>, 6> Summary_Box_Texts(const ReportTable& r
   return boxes;
 }
 
-SharePriceDisplay Share_Price_Display(const Table& ValuationArr, const ReportChoice& choice) {
+namespace {
+
+// The share price of the period after the start as the report shows it:
+// the value-based one (offset 0) or the statutory one (kStatOffset).
+Cell shown_start_price(const Table& ValuationArr, const ReportChoice& choice, int offset) {
   const ReportPriceRows rows = report_price_rows(choice);
   const int col = choice.StartYearInd + 1;
-  auto price_text = [&](int offset) {
-    return format_cell(Shown_Share_Price(valuation_cell(ValuationArr, rows.price_item + offset, col),
-                                         valuation_cell(ValuationArr, rows.shares_item + offset, col)),
-                       kPicRate);
-  };
+  return Shown_Share_Price(valuation_cell(ValuationArr, rows.price_item + offset, col),
+                           valuation_cell(ValuationArr, rows.shares_item + offset, col));
+}
+
+}  // namespace
+
+double Share_Price_Figure(const Table& ValuationArr, const ReportChoice& choice) {
+  const Cell price = shown_start_price(ValuationArr, choice, choice.ReportTypeInd == 3 ? kStatOffset : 0);
+  double v = 0;
+  if (price.is_number()) {
+    v = price.number();
+  } else if (price.is_text()) {
+    const std::optional<double> typed = parse_numeric_text(price.text());
+    if (!typed) return 0;  // "n/a" and any other words
+    v = *typed;
+  } else {
+    return 0;  // empty
+  }
+  if (!std::isfinite(v)) return parse_numeric_text(format_number(v, kPicRate)).value_or(0);
+  return round_by_picture(v, kPicRate);
+}
+
+SharePriceDisplay Share_Price_Display(const Table& ValuationArr, const ReportChoice& choice) {
+  auto price_text = [&](int offset) { return format_cell(shown_start_price(ValuationArr, choice, offset), kPicRate); };
   const std::string value_price = price_text(0);
   const std::string stat_price = price_text(kStatOffset);
   SharePriceDisplay d;

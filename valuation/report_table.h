@@ -113,6 +113,11 @@ struct SharePriceDisplay {
 };
 SharePriceDisplay Share_Price_Display(const Table& ValuationArr, const ReportChoice& choice);
 
+// The number txtSharePrice(0) shows, to the cent as it shows it (halves away
+// from zero), without making its text: what a solver compares with its
+// target. 0 when the box shows no number ("n/a", or nothing).
+double Share_Price_Figure(const Table& ValuationArr, const ReportChoice& choice);
+
 // Widths of the grid's columns in twips, from the grid's width: the caption
 // column and every period column, so that six period columns fill the
 // visible grid. (Rows are as tall as their font needs: Report_Row_Height.)

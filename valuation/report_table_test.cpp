@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "number_format.h"
 
 namespace qv {
 namespace {
@@ -247,6 +250,28 @@ TEST(ReportSummary, NoSharesShowNoSharePrice) {
   EXPECT_EQ(Shown_Share_Price(Cell(2.5), Cell(-10.0)), Cell("n/a"));
   EXPECT_EQ(Shown_Share_Price(Cell(2.5), Cell(1.0)), Cell(2.5));
   EXPECT_TRUE(Shown_Share_Price(Cell(), Cell(0.0)).is_empty());
+}
+
+// The price a solver compares is the number the first price box shows, to
+// the cent: the reading of that box's text, for prices of every kind a
+// valuation leaves (halves, negatives, words, text figures, none).
+TEST(ReportSummary, SharePriceFigureIsTheShownPrice) {
+  const Cell prices[] = {Cell(2.345),   Cell(2.355),      Cell(-0.005),       Cell(1234567.891), Cell(0.0),
+                         Cell(1e-9),    Cell(float{3.14159f}), Cell("12.345"), Cell("n/a"),       Cell(),
+                         Cell(int32_t{7}), Cell(-1e15),   Cell(std::nan("")), Cell(1.0 / 0.0)};
+  for (int16_t type : {1, 2, 3}) {
+    for (const Cell& price : prices) {
+      Table v = fixture();
+      v(type == 3 ? 39 + 64 : 39, 3) = price;
+      const ReportChoice c = choice(1, type);
+      const std::string shown = Share_Price_Display(v, c).price0;
+      EXPECT_EQ(Share_Price_Figure(v, c), parse_numeric_text(shown).value_or(0))
+          << "type " << type << " shown " << shown;
+    }
+    Table v = fixture();
+    v(type == 3 ? 37 + 64 : 37, 3) = Cell(0.0);  // no shares: "n/a"
+    EXPECT_EQ(Share_Price_Figure(v, choice(1, type)), 0) << "type " << type;
+  }
 }
 
 TEST(ReportGrid, SizesLetSixPeriodsFill) {

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -268,9 +267,7 @@ bool SettingsTab::end_value_event(QObject* watched, QEvent* event) {
       if (watched == stat_swc) shell_.on_event([this] { txtStatNominatedSWC_GotFocus(); });
       return false;
     case QEvent::FocusOut: {
-      // Leaving the screen's window (a message box, another window) is not leaving the box.
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+      if (!Leaves_TextBox(*event)) return false;
       if (watched == perp_wacc) shell_.on_event([this] { txtPerpWACC_LostFocus(); });
       if (watched == growth) shell_.on_event([this] { txtGrowth_LostFocus(); });
       if (watched == stat_swc) shell_.on_event([this] { txtStatNominatedSWC_LostFocus(); });

@@ -492,8 +492,11 @@ void rows_held_by_names(const std::string& code, const std::vector<std::string>&
                         const std::vector<std::string>& accessors, std::vector<Finding>& out) {
   static const std::string kValue = R"((?:[0-9]+|[\w.>\-()!]+\s*\?\s*[0-9]+\s*:\s*[0-9]+))";
   // From a type's name: int sales = aus ? 15 : 16; int rows[] = {...};
-  static const std::regex kVariable(R"(\w+\s+(\w+)\s*(\[\s*\w*\s*\])?\s*=\s*()" + kValue + R"(|\{\s*)" + kValue +
-                                    R"((?:\s*,\s*)" + kValue + R"()*\s*\})\s*;)");
+  static const std::string kInitialiser = R"(()" + kValue + R"(|\{\s*)" + kValue + R"((?:\s*,\s*)" + kValue +
+                                          R"()*\s*\})\s*[;,])";
+  static const std::regex kVariable(R"(\w+\s+(\w+)\s*(\[\s*\w*\s*\])?\s*=\s*)" + kInitialiser);
+  // A further declarator of the same declaration: int first = 5, last = 9;
+  static const std::regex kNextDeclarator(R"(\s*(\w+)\s*(\[\s*\w*\s*\])?\s*=\s*)" + kInitialiser);
   // From a return: return aus ? 68 : 186; } after a function's header.
   static const std::regex kReturn(R"(return\s+()" + kValue + R"()\s*;\s*\})");
   static const std::regex kHeader(R"(\b(\w+)\s*\([^(){};]*\)\s*(?:const\s*)?\{\s*$)");
@@ -515,14 +518,18 @@ void rows_held_by_names(const std::string& code, const std::vector<std::string>&
   for (const char* type : {"int", "int16_t", "int32_t", "short", "long", "auto"}) {
     for (size_t at : occurrences(code, type)) {
       std::smatch variable;
-      if (!matches_at(code, at, kVariable, &variable, 400)) continue;
-      const size_t name_at = at + static_cast<size_t>(variable.position(1));
-      const std::string name = variable[1].str();
-      const std::string value = variable[3].str();
-      const bool constant_form = (row_name(name) || name.rfind("kPL", 0) == 0 || name.rfind("kBS", 0) == 0) &&
-                                 (std::isdigit(static_cast<unsigned char>(value[0])) || value[0] == '{');
-      if (constant_form || ends_before(code, at, kForHeader)) continue;
-      held.push_back({name, name_at, held_scope_end(code, name_at), numbers_of(value)});
+      if (!matches_at(code, at, kVariable, &variable, 400) || ends_before(code, at, kForHeader)) continue;
+      // Each declarator of the declaration, the first and those after a comma.
+      for (size_t from = at;;) {
+        const size_t name_at = from + static_cast<size_t>(variable.position(1));
+        const std::string name = variable[1].str();
+        const std::string value = variable[3].str();
+        const bool constant_form = (row_name(name) || name.rfind("kPL", 0) == 0 || name.rfind("kBS", 0) == 0) &&
+                                   (std::isdigit(static_cast<unsigned char>(value[0])) || value[0] == '{');
+        if (!constant_form) held.push_back({name, name_at, held_scope_end(code, name_at), numbers_of(value)});
+        from += static_cast<size_t>(variable.position(0) + variable.length(0));
+        if (code[from - 1] != ',' || !matches_at(code, from, kNextDeclarator, &variable, 400)) break;
+      }
     }
   }
   for (size_t at : occurrences(code, "return")) {
@@ -560,6 +567,16 @@ void rows_held_by_names(const std::string& code, const std::vector<std::string>&
       for (size_t use : occurrences(code, accessor))
         row = row || (use > h.offset && use < h.scope_end && !member_at(code, use) &&
                       argument_at(use + accessor.size(), '('));
+    // Compared with the row or item of a line: r.row != kRetEarn,
+    // kTotal == line.item, mirror.ce_row == kNetInvestGain.
+    static const std::regex kRowMemberBefore(R"((?:\.|->)\s*(?:\w*_row|row|item)\s*[!=]=\s*$)");
+    static const std::regex kRowMemberAfter(R"(^\s*[!=]=\s*[\w.>\-\[\]]*(?:\.|->)\s*(?:\w*_row|row|item)\b)");
+    for (size_t use : occurrences(code, h.name)) {
+      if (use <= h.offset || use >= h.scope_end) continue;
+      const size_t from = use > 80 ? use - 80 : 0;
+      row = row || std::regex_search(code.substr(from, use - from), kRowMemberBefore) ||
+            std::regex_search(code.substr(use + h.name.size(), 80), kRowMemberAfter);
+    }
     // A screen row's statement row, or the first of a run of them: .us_row = first + 1.
     for (const char* mark : {"aus_row", "us_row"})
       for (size_t use : occurrences(code, mark))
@@ -578,7 +595,7 @@ std::vector<Finding> findings_of(const std::string& code, const std::vector<std:
   row_constants(code, out);
   // Most files hold none of the other forms: pass them over before the patterns.
   bool candidate = false;
-  for (const char* mark : {"Arr", "_Labels", "_row", "kPL", "kBS"})
+  for (const char* mark : {"Arr", "_Labels", "_row", "kPL", "kBS", ".row", ".item"})
     candidate = candidate || code.find(mark) != std::string::npos;
   if (!candidate) return out;
   const std::vector<std::string> names = table_names(code);

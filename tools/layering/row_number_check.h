@@ -34,8 +34,12 @@
 //     const int sales = aus ? 15 : 16; ... e.StatPLArr(sales, p),
 //     const int rows[] = {aus ? 36 : 41, ...}; ... e.AdjArr(rows[r], p),
 //     int label_row(bool aus) { return aus ? 68 : 186; } ...
-//     StatPL_Labels(label_row(aus)). Each nonzero number counts once, where
-//     the name is given it. A name used otherwise (a count, a period) is no
+//     StatPL_Labels(label_row(aus)); a name given a number, also after a
+//     comma of its declaration, and compared with the row or item of a line
+//     (constexpr int kRetEarn = 24, kNetInvestGain = 35; ...
+//     r.row != kRetEarn, line.item == kTotal, mirror.ce_row == kGain: a
+//     changes-in-equity row as much as any other). Each nonzero number counts
+//     once, where the name is given it. A name used otherwise (a count, a period) is no
 //     row, nor is a constant passed right after a table (often a count:
 //     ShiftLeft_StatPL(e.StatPLArr, kRollOverPeriods, ...));
 //   * a loop over rows with literal bounds or a literal list whose variable

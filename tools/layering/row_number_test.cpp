@@ -369,6 +369,26 @@ TEST_F(RowNumberFixture, RowsPassedAsPairsListsRangesOrHeldByNamesAreFound) {
   }
 }
 
+TEST_F(RowNumberFixture, NamesGivenNumbersAndComparedWithALinesRowAreFound) {
+  const NumbersCase kFound[] = {
+      {"constexpr int kRetEarn = 24, kNetInvestGain = 35;\n"
+       "void f() { for (const Line& r : kLines) if (r.row != kRetEarn && r.row != kNetInvestGain) g(r); }\n",
+       "changes-in-equity rows of one declaration skipped from a list", 2},
+      {"const int16_t kTotal = 159;\nbool f(const SectionLine& line) { return kTotal == line.item; }\n",
+       "a row compared with a line's item", 1},
+      {"constexpr int kGain = 35;\nbool f(const MirroredRow& m) { return m.ce_row == kGain; }\n",
+       "a row compared with a mirrored row", 1},
+  };
+  expect_cases(kFound);
+  // A period and a count compared with no row, and a row the catalogue names.
+  for (const char* code : {"constexpr int kFirst = 3, kPeriods = 24;\n"
+                           "bool f(const Line& r, int p) { return p == kPeriods && r.count == kFirst; }\n",
+                           "bool f(const Line& r) { return r.row == us::ce::RetEarnEYrAfterAdj; }\n"}) {
+    write("entry/bad.cpp", code);
+    EXPECT_THAT(Check_Row_Numbers(root_, {}), IsEmpty()) << code;
+  }
+}
+
 TEST_F(RowNumberFixture, AnExceptionAllowsItsCountAndNoMore) {
   write("entry/bad.cpp", "x = StatPLArr(78, j) + BSArr(157, j);\n");
   const RowNumberException exact[] = {{"entry/bad.cpp", 2, "waits"}};

@@ -1,0 +1,28 @@
+#include "cost_record.h"
+
+#include "int16.h"
+#include "pl_totals.h"
+
+namespace qv {
+
+CostRec Cost_Record_After(const CostRec& record, const CostRecordChange& change) {
+  const int32_t detailed = change.detailed.value_or(record.Detailed);
+  const int32_t automatic = change.automatic.value_or(record.Automatic);
+  return {detailed, automatic, Expenses_Difference(change.shown_detailed.value_or(detailed), automatic)};
+}
+
+CostRecordChange Operating_Profit_Change(int32_t sales, int32_t operating_profit) {
+  return {.automatic = Automatic_Expenses_Of(sales, operating_profit)};
+}
+
+CostRecordChange Sales_Change(bool expenses_differ, int32_t sales, int32_t op_inc, int32_t expense) {
+  return {.automatic = expenses_differ ? sub32(sales, op_inc) : expense};
+}
+
+bool Expenses_Differ(const AppState& state, int16_t p, const CostRec& record) {
+  for (int16_t q = 1; q <= state.company.NumYrs; ++q)
+    if ((q == p ? record : state.engine.CostRec_Arr[q]).Difference != 0) return true;
+  return false;
+}
+
+}  // namespace qv

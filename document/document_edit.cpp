@@ -1,0 +1,110 @@
+#include "document_edit.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "company_document.h"
+#include "number_format.h"
+
+namespace qv {
+
+DocumentEdit::DocumentEdit(CompanyDocument& document, QObject* parent)
+    : QObject(parent), document_(document), alive_(&document) {}
+
+DocumentEdit::~DocumentEdit() {
+  if (alive_) document_.edit_closed(this);
+}
+
+void DocumentEdit::note_open() {
+  if (typed_.empty()) {
+    worked_.clear();
+    document_.edit_closed(this);
+  } else {
+    document_.edit_opened(this);
+  }
+}
+
+void DocumentEdit::set_amount(Statement statement, int16_t item, int16_t period, double value) {
+  const auto it = std::find_if(typed_.begin(), typed_.end(), [&](const Typed& t) {
+    return t.statement == statement && t.item == item && t.period == period;
+  });
+  if (it != typed_.end()) {
+    it->new_amount = value;
+  } else {
+    typed_.push_back({statement, item, period, document_.amount(statement, item, period), value});
+  }
+  note_open();
+}
+
+void DocumentEdit::drop(Statement statement, int16_t item, int16_t period) {
+  std::erase_if(typed_, [&](const Typed& t) { return t.statement == statement && t.item == item && t.period == period; });
+  note_open();
+}
+
+double DocumentEdit::amount(Statement statement, int16_t item, int16_t period) const {
+  for (const Typed& t : typed_)
+    if (t.statement == statement && t.item == item && t.period == period) return t.new_amount;
+  for (const Worked& w : worked_)
+    if (w.statement == statement && w.line.item == item && w.period == period) return w.line.amount;
+  return document_.amount(statement, item, period);
+}
+
+int32_t DocumentEdit::whole_amount(Statement statement, int16_t item, int16_t period) const {
+  // As the document reads its own: the amount as its picture shows it.
+  const double whole = round_by_picture(amount(statement, item, period), kPicWhole);
+  if (!(whole >= INT32_MIN && whole <= INT32_MAX)) return 0;
+  return static_cast<int32_t>(whole);
+}
+
+std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines section, int16_t period) {
+  const SectionRule* rule = Rule_Of(statement, section, document_.state().company.CurrCountry);
+  if (!rule) return {};
+  const std::vector<ItemAmount> lines =
+      rule->work_out([&](int16_t item) { return whole_amount(statement, item, period); });
+  for (const ItemAmount& line : lines) {
+    const auto it = std::find_if(worked_.begin(), worked_.end(), [&](const Worked& w) {
+      return w.statement == statement && w.period == period && w.line.item == line.item;
+    });
+    if (it == worked_.end()) {
+      worked_.push_back({statement, period, line});
+    } else {
+      it->line = line;
+    }
+  }
+  return lines;
+}
+
+void DocumentEdit::commit(std::optional<int16_t> period, const std::function<void()>& then) {
+  auto committed = [&period](const Typed& t) { return !period || t.period == *period; };
+  document_.announce_once([&] {
+    document_.all_or_none([&] {
+      // The figures of each statement and period go to the document together,
+      // the periods in order.
+      std::vector<int16_t> periods;
+      for (const Typed& t : typed_)
+        if (committed(t) && std::find(periods.begin(), periods.end(), t.period) == periods.end())
+          periods.push_back(t.period);
+      std::sort(periods.begin(), periods.end());
+      for (Statement statement : {Statement::BalanceSheet, Statement::ProfitLoss}) {
+        for (int16_t p : periods) {
+          std::vector<ItemValue> amounts;
+          for (const Typed& t : typed_)
+            if (t.statement == statement && t.period == p) amounts.push_back({t.item, t.new_amount});
+          document_.set_amounts(statement, p, amounts);
+        }
+      }
+      if (then) then();
+    });
+  });
+  std::erase_if(typed_, committed);
+  std::erase_if(worked_, [&period](const Worked& w) { return !period || w.period == *period; });
+  note_open();
+}
+
+void DocumentEdit::abandon() {
+  typed_.clear();
+  note_open();
+}
+
+}  // namespace qv

@@ -1,0 +1,96 @@
+#pragma once
+// An open edit of the company's document: the figures the analyst typed into
+// an entry screen and left, each with the amount the document held when it
+// was first typed (old) and the one typed (new), not yet written. While it is
+// open the screen shows the edit's figures, and the totals the document's
+// rules (section_rules.h) work out from them over what the document holds;
+// committing writes every figure of the edit (or of one period) to the
+// document together, all or none, and the document announces the change
+// once; abandoning drops them. An edit holding figures is open: the
+// document commits it before a command replaces its tables
+// (CompanyDocument::replace). An edit ends abandoned when it is destroyed.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+
+#include "company_document.h"
+#include "section_lines.h"
+#include "section_rules.h"
+
+namespace qv {
+
+class DocumentEdit : public QObject, public OpenEdit {
+  Q_OBJECT
+
+ public:
+  // A figure typed: the line, the amount the document held, the amount typed.
+  struct Typed {
+    Statement statement;
+    int16_t item;
+    int16_t period;
+    double old_amount;
+    double new_amount;
+  };
+
+  explicit DocumentEdit(CompanyDocument& document, QObject* parent = nullptr);
+  ~DocumentEdit() override;
+  DocumentEdit(const DocumentEdit&) = delete;
+  DocumentEdit& operator=(const DocumentEdit&) = delete;
+
+  CompanyDocument& document() { return document_; }
+
+  // Takes the figure typed into the line of the period (typed again: the
+  // latest counts, the old amount stays the first one); the edit is open.
+  void set_amount(Statement statement, int16_t item, int16_t period, double value);
+  // The line shows what the document holds again: its figure leaves the edit.
+  void drop(Statement statement, int16_t item, int16_t period);
+
+  // The amount of a line as the edit shows it: the figure typed, else the
+  // amount worked out from the figures typed (work_out), else the
+  // document's; whole as a year column shows and adds it.
+  double amount(Statement statement, int16_t item, int16_t period) const;
+  int32_t whole_amount(Statement statement, int16_t item, int16_t period) const;
+
+  // The section's worked-out lines of the period by the document's rule of
+  // the company's layout, from the lines as the edit shows them; kept as the
+  // edit's until it ends. Nothing is written; none when the section has no
+  // rule. A total beyond the 32-bit range raises 6 naming it, and the edit
+  // stays as it was.
+  std::vector<ItemAmount> work_out(Statement statement, SectionLines section, int16_t period);
+
+  bool is_open() const { return !typed_.empty(); }
+  const std::vector<Typed>& typed() const { return typed_; }
+
+  // Writes the figures typed (of `period` only, when given) to the document
+  // together, then runs `then` (what the screen's store works out besides),
+  // all in one change: a refusal (a total beyond the 32-bit range, error 6
+  // naming it) puts every table back, raises the error and keeps the edit
+  // as it was. The document announces once. The figures written leave the
+  // edit; with none left the edit is closed.
+  void commit(std::optional<int16_t> period = std::nullopt, const std::function<void()>& then = {});
+  // Drops every figure typed: the document is left as it is.
+  void abandon();
+  // commit of every figure (the document's commit of its open edits).
+  void commit_all() override { commit(); }
+
+ private:
+  // Tells the document whether the edit holds figures.
+  void note_open();
+
+  CompanyDocument& document_;
+  QPointer<CompanyDocument> alive_;  // the document, until it goes
+  std::vector<Typed> typed_;
+  struct Worked {
+    Statement statement;
+    int16_t period;
+    ItemAmount line;
+  };
+  std::vector<Worked> worked_;
+};
+
+}  // namespace qv

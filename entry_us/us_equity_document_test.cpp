@@ -1,0 +1,94 @@
+// The US equity wing over the company's document: its schedules show the
+// changes in equity through section models that follow the document, and
+// what they store goes through it, the balance sheet following.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "company_document.h"
+#include "net_investment_schedule.h"
+#include "number_format.h"
+#include "recalc_fixture.h"
+#include "retained_earnings_screen.h"
+#include "scripted_prompter.h"
+#include "us_rows.h"
+
+namespace qv {
+namespace {
+
+namespace bs = us::bs;
+namespace ce = us::ce;
+
+class UsEquityDocument : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state_ = testing::make_empty_company("US", 3);
+    CompanyState& c = state_->company;
+    c.FirstDispPeriod = 1;
+    c.NumDispPeriods = 3;
+    for (int16_t p = 1; p <= 3; ++p) {
+      state_->engine.StatPLArr(pl::Heading, p) = Cell("Jun - " + std::to_string(2000 + p));
+      state_->engine.StatPLArr(pl::Months, p) = Cell(int16_t{12});
+      equity(ce::NetIncome, p) = Cell(500.0);
+    }
+  }
+  Cell& equity(int16_t item, int16_t p) { return state_->engine.ChangeEqtyArr(item, p); }
+  double balance(int16_t item, int16_t p) const { return cell_leading_number(state_->engine.BSArr(item, p)); }
+  static void enter(QLineEdit* cell, const QString& text) {
+    cell->setFocus();
+    QApplication::processEvents();
+    cell->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(cell, &press);
+    QApplication::processEvents();
+  }
+
+  testing::ScriptedPrompter prompter_;
+  std::unique_ptr<AppState> state_;
+};
+
+TEST_F(UsEquityDocument, TheRetainedEarningsScheduleFollowsWhatTheDocumentRolls) {
+  frmRetEarn_US schedule(*state_);
+  schedule.show();
+  QApplication::processEvents();
+  YearColumnGrid& g = schedule.grid();
+  // Dividends of period 2 handed to the document elsewhere: every period
+  // rolls, and the open schedule shows it.
+  company_document(*state_).set_amounts(Statement::ChangesInEquity, 1, {{ce::RetEarnBegYr, 1000}});
+  company_document(*state_).set_amounts(Statement::ChangesInEquity, 2, {{ce::DivDeclared, 200}});
+  EXPECT_EQ(g.text(frmRetEarn_US::kDivDeclared, 1).toStdString(), "200");
+  EXPECT_EQ(g.text(frmRetEarn_US::kBalBegYr, 1).toStdString(), "1,500");
+  EXPECT_EQ(g.text(frmRetEarn_US::kRetEarnEYrAfterAdj, 2).toStdString(), "2,300");
+  EXPECT_EQ(balance(bs::RetEarnEYrAfterAdj, 3), 2300);
+  schedule.cmdClose_Click();
+}
+
+TEST_F(UsEquityDocument, NetInvestmentGainsStoredMoveTheBalanceSheetsEquity) {
+  state_->engine.BSArr(bs::CommonShares, 2) = Cell(1000.0);
+  state_->engine.BSArr(bs::Total_SE, 2) = Cell(1000.0);
+  {
+    frmNetInv_US schedule(*state_, nullptr);
+    schedule.show();
+    QApplication::processEvents();
+    state_->company.DataChanged = 0;
+    enter(schedule.grid().cell(frmNetInv_US::kInvGain, 1), "400");
+    enter(schedule.grid().cell(frmNetInv_US::kTaxInvGain, 1), "100");
+    EXPECT_EQ(schedule.grid().text(frmNetInv_US::kTotNetInvGain, 1).toStdString(), "300");
+    EXPECT_EQ(cell_leading_number(equity(ce::TotNetInvestGain, 2)), 0);  // nothing stored while typing
+    ASSERT_TRUE(schedule.cmdClose_Click());
+  }
+  EXPECT_EQ(cell_leading_number(equity(ce::TotNetInvestGain, 2)), 300);
+  EXPECT_EQ(balance(bs::TotNetInvestGain, 2), 300);
+  EXPECT_EQ(balance(bs::Total_SE, 2), 1300);
+  EXPECT_EQ(balance(bs::Diff, 2), -1300);
+  EXPECT_EQ(balance(bs::Total_SE, 1), 0);
+}
+
+}  // namespace
+}  // namespace qv
