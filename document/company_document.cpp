@@ -605,6 +605,44 @@ void CompanyDocument::announce_once(const std::function<void()>& change) {
   for (const Held& h : held) emit changed(h.items, h.periods, h.statement);
 }
 
+const Table& CompanyDocument::TriedFigures::of(Statement statement) const {
+  switch (statement) {
+    case Statement::ProfitLoss: return pl;
+    case Statement::ChangesInEquity: return equity;
+    case Statement::BalanceSheet: break;
+  }
+  return bs;
+}
+
+CompanyDocument::TriedFigures CompanyDocument::try_out(const std::function<void()>& change) {
+  EngineState& e = state_.engine;
+  const KeptFigures kept{e.StatPLArr, e.BSArr, e.ChangeEqtyArr, e.CostRec_Arr};
+  // What the change announces is kept apart and dropped: the tables go back.
+  std::vector<Held> outer = std::move(held_);
+  held_.clear();
+  ++holding_;
+  ++changing_;
+  auto put_back = [&] {
+    --changing_;
+    --holding_;
+    held_ = std::move(outer);
+    e.StatPLArr = kept.pl;
+    e.BSArr = kept.bs;
+    e.ChangeEqtyArr = kept.equity;
+    e.CostRec_Arr = kept.costs;
+  };
+  TriedFigures tried;
+  try {
+    change();
+    tried = TriedFigures{e.StatPLArr, e.BSArr, e.ChangeEqtyArr};
+  } catch (...) {
+    put_back();
+    throw;
+  }
+  put_back();
+  return tried;
+}
+
 void CompanyDocument::edit_opened(OpenEdit* edit) {
   if (std::find(open_edits_.begin(), open_edits_.end(), edit) == open_edits_.end()) open_edits_.push_back(edit);
 }

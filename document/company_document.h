@@ -31,6 +31,7 @@
 #include "au_retained_carry.h"
 #include "cost_record.h"
 #include "section_rules.h"
+#include "table.h"
 #include "us_changes_in_equity.h"
 
 namespace qv {
@@ -182,6 +183,18 @@ class CompanyDocument : public QObject {
   // announcement it made); a change that fails tells nothing (all_or_none
   // has put the tables back).
   void announce_once(const std::function<void()>& change);
+
+  // The statements as a change would leave them, the change not kept: it
+  // runs on the tables by the document's own rules, what it leaves is
+  // copied, then every table and cost-reconciliation record is put back as
+  // it was and nothing is announced. A refusal (a total beyond the 32-bit
+  // range, error 6 naming it) goes on, the tables as they were. What a
+  // screen previews of figures not yet committed (DocumentEdit::preview).
+  struct TriedFigures {
+    Table pl, bs, equity;
+    const Table& of(Statement statement) const;
+  };
+  TriedFigures try_out(const std::function<void()>& change);
 
  signals:
   // Items (rows of the statement's table) of periods whose figures changed.

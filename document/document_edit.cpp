@@ -17,6 +17,7 @@ DocumentEdit::~DocumentEdit() {
 }
 
 void DocumentEdit::note_open() {
+  preview_.reset();
   if (typed_.empty()) {
     worked_.clear();
     document_.edit_closed(this);
@@ -45,6 +46,7 @@ void DocumentEdit::drop(Statement statement, int16_t item, int16_t period) {
 double DocumentEdit::amount(Statement statement, int16_t item, int16_t period) const {
   for (const Typed& t : typed_)
     if (t.statement == statement && t.item == item && t.period == period) return t.new_amount;
+  if (preview_) return cell_leading_number(preview_->of(statement)(item, period));
   for (const Worked& w : worked_)
     if (w.statement == statement && w.line.item == item && w.period == period) return w.line.amount;
   return document_.amount(statement, item, period);
@@ -75,25 +77,33 @@ std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines
   return lines;
 }
 
+void DocumentEdit::write_typed(const std::function<bool(const Typed&)>& committed) {
+  std::vector<int16_t> periods;
+  for (const Typed& t : typed_)
+    if (committed(t) && std::find(periods.begin(), periods.end(), t.period) == periods.end())
+      periods.push_back(t.period);
+  std::sort(periods.begin(), periods.end());
+  for (Statement statement : {Statement::BalanceSheet, Statement::ProfitLoss, Statement::ChangesInEquity}) {
+    for (int16_t p : periods) {
+      std::vector<ItemValue> amounts;
+      for (const Typed& t : typed_)
+        if (t.statement == statement && t.period == p) amounts.push_back({t.item, t.new_amount});
+      if (!amounts.empty()) document_.set_amounts(statement, p, amounts);
+    }
+  }
+}
+
+void DocumentEdit::preview() {
+  preview_.reset();
+  if (typed_.empty()) return;
+  preview_ = document_.try_out([&] { write_typed([](const Typed&) { return true; }); });
+}
+
 void DocumentEdit::commit(std::optional<int16_t> period, const std::function<void()>& then) {
   auto committed = [&period](const Typed& t) { return !period || t.period == *period; };
   document_.announce_once([&] {
     document_.all_or_none([&] {
-      // The figures of each statement and period go to the document together,
-      // the periods in order.
-      std::vector<int16_t> periods;
-      for (const Typed& t : typed_)
-        if (committed(t) && std::find(periods.begin(), periods.end(), t.period) == periods.end())
-          periods.push_back(t.period);
-      std::sort(periods.begin(), periods.end());
-      for (Statement statement : {Statement::BalanceSheet, Statement::ProfitLoss}) {
-        for (int16_t p : periods) {
-          std::vector<ItemValue> amounts;
-          for (const Typed& t : typed_)
-            if (t.statement == statement && t.period == p) amounts.push_back({t.item, t.new_amount});
-          document_.set_amounts(statement, p, amounts);
-        }
-      }
+      write_typed(committed);
       if (then) then();
     });
   });

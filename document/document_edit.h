@@ -50,9 +50,10 @@ class DocumentEdit : public QObject, public OpenEdit {
   // The line shows what the document holds again: its figure leaves the edit.
   void drop(Statement statement, int16_t item, int16_t period);
 
-  // The amount of a line as the edit shows it: the figure typed, else the
-  // amount worked out from the figures typed (work_out), else the
-  // document's; whole as a year column shows and adds it.
+  // The amount of a line as the edit shows it: the figure typed, else what
+  // committing the edit would leave there (preview), else the amount
+  // worked out from the figures typed (work_out), else the document's;
+  // whole as a year column shows and adds it.
   double amount(Statement statement, int16_t item, int16_t period) const;
   int32_t whole_amount(Statement statement, int16_t item, int16_t period) const;
 
@@ -62,6 +63,16 @@ class DocumentEdit : public QObject, public OpenEdit {
   // rule. A total beyond the 32-bit range raises 6 naming it, and the edit
   // stays as it was.
   std::vector<ItemAmount> work_out(Statement statement, SectionLines section, int16_t period);
+
+  // Works out what committing every figure of the edit would leave in each
+  // statement, by the document's own rules (CompanyDocument::try_out):
+  // every total of every section, the periods a retained profit or
+  // earnings roll carries into, the lines the balance sheet mirrors. Kept
+  // until a figure typed changes or the edit ends; nothing is written. A
+  // total beyond the 32-bit range raises 6 naming it, and the edit keeps
+  // its figures with no preview.
+  void preview();
+  bool has_preview() const { return preview_.has_value(); }
 
   bool is_open() const { return !typed_.empty(); }
   const std::vector<Typed>& typed() const { return typed_; }
@@ -81,6 +92,9 @@ class DocumentEdit : public QObject, public OpenEdit {
  private:
   // Tells the document whether the edit holds figures.
   void note_open();
+  // Writes the figures typed of the periods `committed` takes to the
+  // document, each statement's of a period together, the periods in order.
+  void write_typed(const std::function<bool(const Typed&)>& committed);
 
   CompanyDocument& document_;
   QPointer<CompanyDocument> alive_;  // the document, until it goes
@@ -91,6 +105,7 @@ class DocumentEdit : public QObject, public OpenEdit {
     ItemAmount line;
   };
   std::vector<Worked> worked_;
+  std::optional<CompanyDocument::TriedFigures> preview_;
 };
 
 }  // namespace qv
