@@ -475,6 +475,31 @@ void CompanyDocument::align_retained_profit() {
   if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
 }
 
+void CompanyDocument::work_out_differences(int16_t first) {
+  if (!is_aus_exact(state_.company.CurrCountry)) return;
+  all_or_none([&] {
+    // Every period is worked out before any is written.
+    std::vector<std::pair<int16_t, std::vector<ItemAmount>>> worked;
+    for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
+      worked.emplace_back(p, naming_overflow("", p, [&] {
+                            return AUS_Balance_Difference([this, p](int16_t item) { return whole_amount(item, p); });
+                          }));
+    Table& bs = state_.engine.BSArr;
+    QList<int> items, periods;
+    for (const auto& [p, lines] : worked) {
+      for (const ItemAmount& line : lines) {
+        Cell& cell = bs(line.item, p);
+        const Cell before = cell;
+        store_figure(cell, Cell(static_cast<double>(line.amount)));
+        if (cell == before) continue;
+        if (!items.contains(line.item)) items.append(line.item);
+        if (!periods.contains(p)) periods.append(p);
+      }
+    }
+    if (!items.isEmpty()) announce(items, periods);
+  });
+}
+
 void CompanyDocument::work_out_column(int16_t period) {
   all_or_none([&] {
     const std::vector<ItemAmount> worked = column_totals(period, {}, {});

@@ -133,6 +133,13 @@ class CompanyDocument : public QObject {
   // link left disagreeing agree again); announces the cells that changed.
   void align_retained_profit();
 
+  // Australian layout: the balance sheet's difference of every period from
+  // `first` through the last worked out again from the net assets and total
+  // equity the table holds (AUS_Balance_Difference), all or none: a
+  // difference beyond the 32-bit range raises 6 naming it and its period and
+  // writes nothing. Announces the periods whose difference changed.
+  void work_out_differences(int16_t first);
+
   // Puts a single blank into the line of the period (a line its statement
   // shows empty) and announces it when it held anything else.
   void set_blank(Statement statement, int16_t item, int16_t period);
