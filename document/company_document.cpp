@@ -128,6 +128,14 @@ std::string CompanyDocument::heading(int16_t period) const {
   return cell_text(state_.engine.StatPLArr(pl::Heading, period));
 }
 
+void CompanyDocument::set_heading(int16_t period, const std::string& text) {
+  Cell& cell = state_.engine.StatPLArr(pl::Heading, period);
+  const Cell heading(text);
+  if (cell == heading) return;
+  cell = heading;
+  emit headings_changed({period});
+}
+
 double CompanyDocument::amount(int16_t item, int16_t period) const {
   return amount(Statement::BalanceSheet, item, period);
 }

@@ -61,6 +61,10 @@ class CompanyDocument : public QObject {
 
   // The period's heading as the screens show it over its column.
   std::string heading(int16_t period) const;
+  // The one writer of a period's heading (StatPLArr pl::Heading): the text
+  // as given, announced with headings_changed when the table held anything
+  // else.
+  void set_heading(int16_t period, const std::string& text);
   // The balance-sheet amount of an item in a period as the table holds it (a
   // number, an empty cell as 0, text by its leading number); a null cell
   // raises 94.
@@ -195,6 +199,8 @@ class CompanyDocument : public QObject {
   void changed(const QList<int>& items, const QList<int>& periods, Statement statement = Statement::BalanceSheet);
   // The tables were replaced: any figure, heading or period may differ.
   void reset();
+  // The headings of these periods changed (set_heading).
+  void headings_changed(const QList<int>& periods);
 
  private:
   // A rule's lines for a period, worked out from the table.
