@@ -128,6 +128,14 @@ std::string CompanyDocument::heading(int16_t period) const {
   return cell_text(state_.engine.StatPLArr(pl::Heading, period));
 }
 
+void CompanyDocument::set_heading(int16_t period, const std::string& text) {
+  Cell& cell = state_.engine.StatPLArr(pl::Heading, period);
+  const Cell heading(text);
+  if (cell == heading) return;
+  cell = heading;
+  emit headings_changed({period});
+}
+
 double CompanyDocument::amount(int16_t item, int16_t period) const {
   return amount(Statement::BalanceSheet, item, period);
 }
@@ -473,6 +481,31 @@ void CompanyDocument::align_retained_profit() {
     }
   }
   if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
+}
+
+void CompanyDocument::work_out_differences(int16_t first) {
+  if (!is_aus_exact(state_.company.CurrCountry)) return;
+  all_or_none([&] {
+    // Every period is worked out before any is written.
+    std::vector<std::pair<int16_t, std::vector<ItemAmount>>> worked;
+    for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
+      worked.emplace_back(p, naming_overflow("", p, [&] {
+                            return AUS_Balance_Difference([this, p](int16_t item) { return whole_amount(item, p); });
+                          }));
+    Table& bs = state_.engine.BSArr;
+    QList<int> items, periods;
+    for (const auto& [p, lines] : worked) {
+      for (const ItemAmount& line : lines) {
+        Cell& cell = bs(line.item, p);
+        const Cell before = cell;
+        store_figure(cell, Cell(static_cast<double>(line.amount)));
+        if (cell == before) continue;
+        if (!items.contains(line.item)) items.append(line.item);
+        if (!periods.contains(p)) periods.append(p);
+      }
+    }
+    if (!items.isEmpty()) announce(items, periods);
+  });
 }
 
 void CompanyDocument::work_out_column(int16_t period) {

@@ -62,6 +62,10 @@ class CompanyDocument : public QObject {
 
   // The period's heading as the screens show it over its column.
   std::string heading(int16_t period) const;
+  // The one writer of a period's heading (StatPLArr pl::Heading): the text
+  // as given, announced with headings_changed when the table held anything
+  // else.
+  void set_heading(int16_t period, const std::string& text);
   // The balance-sheet amount of an item in a period as the table holds it (a
   // number, an empty cell as 0, text by its leading number); a null cell
   // raises 94.
@@ -134,6 +138,13 @@ class CompanyDocument : public QObject {
   // link left disagreeing agree again); announces the cells that changed.
   void align_retained_profit();
 
+  // Australian layout: the balance sheet's difference of every period from
+  // `first` through the last worked out again from the net assets and total
+  // equity the table holds (AUS_Balance_Difference), all or none: a
+  // difference beyond the 32-bit range raises 6 naming it and its period and
+  // writes nothing. Announces the periods whose difference changed.
+  void work_out_differences(int16_t first);
+
   // Puts a single blank into the line of the period (a line its statement
   // shows empty) and announces it when it held anything else.
   void set_blank(Statement statement, int16_t item, int16_t period);
@@ -201,6 +212,8 @@ class CompanyDocument : public QObject {
   void changed(const QList<int>& items, const QList<int>& periods, Statement statement = Statement::BalanceSheet);
   // The tables were replaced: any figure, heading or period may differ.
   void reset();
+  // The headings of these periods changed (set_heading).
+  void headings_changed(const QList<int>& periods);
 
  private:
   // A rule's lines for a period, worked out from the table.

@@ -26,6 +26,12 @@ StatementSectionModel::StatementSectionModel(CompanyDocument& document, Statemen
       periods_(held_periods()) {
   connect(&document_, &CompanyDocument::changed, this, &StatementSectionModel::document_changed);
   connect(&document_, &CompanyDocument::reset, this, &StatementSectionModel::document_reset);
+  connect(&document_, &CompanyDocument::headings_changed, this, &StatementSectionModel::headings_changed);
+}
+
+void StatementSectionModel::headings_changed(const QList<int>& periods) {
+  for (size_t c = 0; c < periods_.size(); ++c)
+    if (periods.contains(periods_[c])) emit headerDataChanged(Qt::Horizontal, static_cast<int>(c), static_cast<int>(c));
 }
 
 std::vector<int16_t> StatementSectionModel::held_periods() const {

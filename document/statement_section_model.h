@@ -67,6 +67,8 @@ class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigu
  private:
   void document_changed(const QList<int>& items, const QList<int>& periods, Statement statement);
   void document_reset();
+  // The column headings of the periods whose headings changed.
+  void headings_changed(const QList<int>& periods);
   // The periods given that the company holds.
   std::vector<int16_t> held_periods() const;
 

@@ -17,6 +17,7 @@ YearColumnBinding::YearColumnBinding(YearColumnGrid& grid, QAbstractItemModel& m
   connect(&model_, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& top_left, const QModelIndex& bottom_right) { show_cells(top_left, bottom_right); });
   connect(&model_, &QAbstractItemModel::modelReset, this, &YearColumnBinding::fill);
+  connect(&model_, &QAbstractItemModel::headerDataChanged, this, &YearColumnBinding::show_headings);
   connect(&grid_, &YearColumnGrid::working_out_refused, this, &YearColumnBinding::put_back_handed);
   connect(&grid_, &YearColumnGrid::entry_left, this, &YearColumnBinding::hand);
 }
@@ -69,6 +70,13 @@ void YearColumnBinding::fill() {
       }
     }
   }
+}
+
+void YearColumnBinding::show_headings(Qt::Orientation orientation, int first, int last) {
+  if (orientation != Qt::Horizontal) return;
+  for (int c = std::max(first, 0); c <= last && c < grid_.n(); ++c)
+    for (int r = 0; r < grid_.k(); ++r)
+      if (grid_.row(r).kind == CellKind::Heading) grid_.set_text(r, c, model_.headerData(c, Qt::Horizontal).toString());
 }
 
 void YearColumnBinding::show(int row, int col, const QString& text) {

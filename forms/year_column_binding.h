@@ -66,6 +66,8 @@ class YearColumnBinding : public QObject {
 
  private:
   void show_cells(const QModelIndex& top_left, const QModelIndex& bottom_right);
+  // The heading rows of the columns first to last from the model's headings.
+  void show_headings(Qt::Orientation orientation, int first, int last);
   // A refused store of column `col` (-1: any) was undone: the figures the
   // last commit handed on show again as typed.
   void put_back_handed(int col);
