@@ -6,6 +6,7 @@
 
 #include "company_document.h"
 #include "number_format.h"
+#include "pl_column_rules.h"
 
 namespace qv {
 
@@ -64,6 +65,19 @@ std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines
   if (!rule) return {};
   const std::vector<ItemAmount> lines =
       rule->work_out([&](int16_t item) { return whole_amount(statement, item, period); });
+  keep_worked(statement, period, lines);
+  return lines;
+}
+
+PLColumnWorked DocumentEdit::work_out_column(int16_t period, std::span<const int16_t> moved) {
+  PLColumnWorked worked = PL_Column_Totals(document_.state(), period, moved, [&](int16_t item) {
+    return whole_amount(Statement::ProfitLoss, item, period);
+  });
+  keep_worked(Statement::ProfitLoss, period, worked.lines);
+  return worked;
+}
+
+void DocumentEdit::keep_worked(Statement statement, int16_t period, const std::vector<ItemAmount>& lines) {
   for (const ItemAmount& line : lines) {
     const auto it = std::find_if(worked_.begin(), worked_.end(), [&](const Worked& w) {
       return w.statement == statement && w.period == period && w.line.item == line.item;
@@ -74,7 +88,12 @@ std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines
       it->line = line;
     }
   }
-  return lines;
+}
+
+bool DocumentEdit::holds(Statement statement, int16_t item, int16_t period) const {
+  return std::any_of(typed_.begin(), typed_.end(), [&](const Typed& t) {
+    return t.statement == statement && t.item == item && t.period == period;
+  });
 }
 
 void DocumentEdit::write_typed(const std::function<bool(const Typed&)>& committed) {

@@ -13,12 +13,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QObject>
 #include <QPointer>
 
 #include "company_document.h"
+#include "pl_column_rules.h"
 #include "section_lines.h"
 #include "section_rules.h"
 
@@ -63,6 +65,13 @@ class DocumentEdit : public QObject, public OpenEdit {
   // rule. A total beyond the 32-bit range raises 6 naming it, and the edit
   // stays as it was.
   std::vector<ItemAmount> work_out(Statement statement, SectionLines section, int16_t period);
+  // The P&L column of the period by the document's rule (PL_Column_Totals,
+  // pl_column_rules.h) from the lines as the edit shows them, `moved` the
+  // lines whose change sets it going; its lines kept as the edit's until it
+  // ends. Nothing is written; a total beyond the 32-bit range raises 6.
+  PLColumnWorked work_out_column(int16_t period, std::span<const int16_t> moved = {});
+  // Whether the edit holds a figure typed into the line of the period.
+  bool holds(Statement statement, int16_t item, int16_t period) const;
 
   // Works out what committing every figure of the edit would leave in each
   // statement, by the document's own rules (CompanyDocument::try_out):
@@ -95,6 +104,8 @@ class DocumentEdit : public QObject, public OpenEdit {
   // Writes the figures typed of the periods `committed` takes to the
   // document, each statement's of a period together, the periods in order.
   void write_typed(const std::function<bool(const Typed&)>& committed);
+  // Keeps worked-out lines of a period as the edit's.
+  void keep_worked(Statement statement, int16_t period, const std::vector<ItemAmount>& lines);
 
   CompanyDocument& document_;
   QPointer<CompanyDocument> alive_;  // the document, until it goes

@@ -112,9 +112,7 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
                          .first_column_left = 2385,
                          .caption_width = 1950,
                          .button_rows = {kOthInc, kCost, kExtItemBT, kExtItem, kTotAvailApp},
-                         .sales_row = kOthInc,
                          .expenses_row = kCost,
-                         .operating_profit_row = kOpProf,
                          .strip_top = 1260,
                          .strip_width = 2040,
                          .info_left = 2025,
@@ -182,6 +180,10 @@ void StatPLFrm::bind_section() {
                                                aus::pl::kItems, [this](int row) { return item_of_row(row); }, this);
   model_ = bound.model;
   binding_ = bound.binding;
+}
+
+ProfitLossSummary::OperatingFigures StatPLFrm::operating_figures(int i) {
+  return {grid().amount(kOthInc, i), grid().amount(kOpProf, i)};
 }
 
 void StatPLFrm::Display_StatPL_Status() { chkExtItem_->setChecked(state_.engine.Switches.ExtItems != 0); }
@@ -385,7 +387,8 @@ void StatPLFrm::cmdBttn_Click(int index) {
     for (int i = 0; i < g.n(); ++i) {
       if (!disagree && !binding_->is_typed(kOpProf, i)) continue;
       g.run_guarded([&] {
-        g.set_amount(kCost, i, Set_Automatic_Expenses(state_, g.period(i), g.amount(kOthInc, i), g.amount(kOpProf, i)));
+        const OperatingFigures figures = operating_figures(i);
+        g.set_amount(kCost, i, Set_Automatic_Expenses(state_, g.period(i), figures.sales, figures.operating_profit));
       });
     }
   }

@@ -144,6 +144,8 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   void showEvent(QShowEvent* event) override;
   // The profits after tax and the retained-profit chain (Calc_RetProf_Details).
   void Calc_Column_Totals(int i) override { Calc_RetProf_Details(i); }
+  // The column's sales and other income and its operating profit.
+  OperatingFigures operating_figures(int i) override;
   // A changed cell without a rule of its own: the automatic expenses too.
   void recompute_column(int i) override;
 
