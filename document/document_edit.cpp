@@ -11,7 +11,11 @@
 namespace qv {
 
 DocumentEdit::DocumentEdit(CompanyDocument& document, QObject* parent)
-    : QObject(parent), document_(document), alive_(&document) {}
+    : QObject(parent), document_(document), alive_(&document) {
+  // What committing would leave differs once the figures under it change.
+  connect(&document_, &CompanyDocument::changed, this, [this] { preview_.reset(); });
+  connect(&document_, &CompanyDocument::reset, this, [this] { preview_.reset(); });
+}
 
 DocumentEdit::~DocumentEdit() {
   if (alive_) document_.edit_closed(this);
@@ -112,10 +116,13 @@ void DocumentEdit::write_typed(const std::function<bool(const Typed&)>& committe
   }
 }
 
-void DocumentEdit::preview() {
+void DocumentEdit::preview(std::optional<int16_t> column) {
   preview_.reset();
-  if (typed_.empty()) return;
-  preview_ = document_.try_out([&] { write_typed([](const Typed&) { return true; }); });
+  if (typed_.empty() && !column) return;
+  preview_ = document_.try_out([&] {
+    write_typed([](const Typed&) { return true; });
+    if (column) document_.work_out_column(*column);
+  });
 }
 
 void DocumentEdit::commit(std::optional<int16_t> period, const std::function<void()>& then) {

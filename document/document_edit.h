@@ -79,8 +79,11 @@ class DocumentEdit : public QObject, public OpenEdit {
   // earnings roll carries into, the lines the balance sheet mirrors. Kept
   // until a figure typed changes or the edit ends; nothing is written. A
   // total beyond the 32-bit range raises 6 naming it, and the edit keeps
-  // its figures with no preview.
-  void preview();
+  // its figures with no preview. The preview goes when the document's
+  // figures change. Given a period, its P&L column is worked
+  // out too as the document works out a column (work_out_column), typed in
+  // or not.
+  void preview(std::optional<int16_t> column = std::nullopt);
   bool has_preview() const { return preview_.has_value(); }
 
   bool is_open() const { return !typed_.empty(); }
