@@ -6,11 +6,16 @@
 
 #include "company_document.h"
 #include "number_format.h"
+#include "pl_column_rules.h"
 
 namespace qv {
 
 DocumentEdit::DocumentEdit(CompanyDocument& document, QObject* parent)
-    : QObject(parent), document_(document), alive_(&document) {}
+    : QObject(parent), document_(document), alive_(&document) {
+  // What committing would leave differs once the figures under it change.
+  connect(&document_, &CompanyDocument::changed, this, [this] { preview_.reset(); });
+  connect(&document_, &CompanyDocument::reset, this, [this] { preview_.reset(); });
+}
 
 DocumentEdit::~DocumentEdit() {
   if (alive_) document_.edit_closed(this);
@@ -64,6 +69,19 @@ std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines
   if (!rule) return {};
   const std::vector<ItemAmount> lines =
       rule->work_out([&](int16_t item) { return whole_amount(statement, item, period); });
+  keep_worked(statement, period, lines);
+  return lines;
+}
+
+PLColumnWorked DocumentEdit::work_out_column(int16_t period, std::span<const int16_t> moved) {
+  PLColumnWorked worked = PL_Column_Totals(document_.state(), period, moved, [&](int16_t item) {
+    return whole_amount(Statement::ProfitLoss, item, period);
+  });
+  keep_worked(Statement::ProfitLoss, period, worked.lines);
+  return worked;
+}
+
+void DocumentEdit::keep_worked(Statement statement, int16_t period, const std::vector<ItemAmount>& lines) {
   for (const ItemAmount& line : lines) {
     const auto it = std::find_if(worked_.begin(), worked_.end(), [&](const Worked& w) {
       return w.statement == statement && w.period == period && w.line.item == line.item;
@@ -74,7 +92,12 @@ std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines
       it->line = line;
     }
   }
-  return lines;
+}
+
+bool DocumentEdit::holds(Statement statement, int16_t item, int16_t period) const {
+  return std::any_of(typed_.begin(), typed_.end(), [&](const Typed& t) {
+    return t.statement == statement && t.item == item && t.period == period;
+  });
 }
 
 void DocumentEdit::write_typed(const std::function<bool(const Typed&)>& committed) {
@@ -93,10 +116,13 @@ void DocumentEdit::write_typed(const std::function<bool(const Typed&)>& committe
   }
 }
 
-void DocumentEdit::preview() {
+void DocumentEdit::preview(std::optional<int16_t> column) {
   preview_.reset();
-  if (typed_.empty()) return;
-  preview_ = document_.try_out([&] { write_typed([](const Typed&) { return true; }); });
+  if (typed_.empty() && !column) return;
+  preview_ = document_.try_out([&] {
+    write_typed([](const Typed&) { return true; });
+    if (column) document_.work_out_column(*column);
+  });
 }
 
 void DocumentEdit::commit(std::optional<int16_t> period, const std::function<void()>& then) {

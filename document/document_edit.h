@@ -13,12 +13,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QObject>
 #include <QPointer>
 
 #include "company_document.h"
+#include "pl_column_rules.h"
 #include "section_lines.h"
 #include "section_rules.h"
 
@@ -63,6 +65,13 @@ class DocumentEdit : public QObject, public OpenEdit {
   // rule. A total beyond the 32-bit range raises 6 naming it, and the edit
   // stays as it was.
   std::vector<ItemAmount> work_out(Statement statement, SectionLines section, int16_t period);
+  // The P&L column of the period by the document's rule (PL_Column_Totals,
+  // pl_column_rules.h) from the lines as the edit shows them, `moved` the
+  // lines whose change sets it going; its lines kept as the edit's until it
+  // ends. Nothing is written; a total beyond the 32-bit range raises 6.
+  PLColumnWorked work_out_column(int16_t period, std::span<const int16_t> moved = {});
+  // Whether the edit holds a figure typed into the line of the period.
+  bool holds(Statement statement, int16_t item, int16_t period) const;
 
   // Works out what committing every figure of the edit would leave in each
   // statement, by the document's own rules (CompanyDocument::try_out):
@@ -70,8 +79,11 @@ class DocumentEdit : public QObject, public OpenEdit {
   // earnings roll carries into, the lines the balance sheet mirrors. Kept
   // until a figure typed changes or the edit ends; nothing is written. A
   // total beyond the 32-bit range raises 6 naming it, and the edit keeps
-  // its figures with no preview.
-  void preview();
+  // its figures with no preview. The preview goes when the document's
+  // figures change. Given a period, its P&L column is worked
+  // out too as the document works out a column (work_out_column), typed in
+  // or not.
+  void preview(std::optional<int16_t> column = std::nullopt);
   bool has_preview() const { return preview_.has_value(); }
 
   bool is_open() const { return !typed_.empty(); }
@@ -95,6 +107,8 @@ class DocumentEdit : public QObject, public OpenEdit {
   // Writes the figures typed of the periods `committed` takes to the
   // document, each statement's of a period together, the periods in order.
   void write_typed(const std::function<bool(const Typed&)>& committed);
+  // Keeps worked-out lines of a period as the edit's.
+  void keep_worked(Statement statement, int16_t period, const std::vector<ItemAmount>& lines);
 
   CompanyDocument& document_;
   QPointer<CompanyDocument> alive_;  // the document, until it goes
