@@ -279,7 +279,7 @@ void ProjectionTab::Process_Specific_Projection() {
     {
       HourglassGuard hourglass;
       e.NumValPeriods = static_cast<int16_t>(c.NumYrs + n);
-      ps.ProjectData = ui_.optProjection[0]->isChecked() ? 1 : 2;
+      ps.ProjectData = static_cast<uint8_t>(data_type);
       Clear_Projected_Valuation_Columns();
       Load_Valuation_Dates(state_, e.NumValPeriods);
       session_.events.periods_changed();
