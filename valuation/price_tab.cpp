@@ -94,7 +94,10 @@ void PriceTab::Show_Sensitivity_Passes() {
   if (prices.combined) events.new_price_changed(kSensitivityTab, *prices.combined);
   if (session_.UserAction != 1) return;
   shell_.show_tab(kSensitivityTab);
-  shell_.Update_Details();
+  // The end date chosen next revalues the screen, when the list holds a
+  // valid choice.
+  const int chosen = session_.EndDatePosition;
+  if (chosen < 1 || chosen >= static_cast<int>(session_.EndDates.size())) shell_.Update_Details();
 }
 
 }  // namespace qv
