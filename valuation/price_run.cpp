@@ -12,6 +12,7 @@
 #include "report_table.h"
 #include "statement_item.h"
 #include "target_solver.h"
+#include "text_case.h"
 #include "valuation_periods.h"
 #include "valuation_projection.h"
 #include "valuation_results.h"
@@ -191,6 +192,76 @@ double PriceRun::Specific_Trial(int16_t n, double sensitivity_change, double tar
   Calc_Valuation_Results(state_);
   Value_Range_Economic_Value();
   return Price();
+}
+
+void PriceRun::Revalue() {
+  Calc_Projected_Periods(state_);
+  Calc_Valuation_Results(state_);
+  state_.company.FileChanged = 1;
+}
+
+void PriceRun::End_Date_Chosen() {
+  const std::vector<std::string>& dates = session_.EndDates;
+  const int count = static_cast<int>(dates.size());
+  Projection_Settings& ps = state_.engine.ProjectionSettings;
+  // A sensitivity run always values up to the last period; the end must lie
+  // at least two periods after the start: position 1 or later. A choice
+  // short of that goes back to the end date kept (the list's second entry
+  // without one).
+  int e = is_true(state_.engine.RunFlags.SensitivityRun) ? count - 1 : session_.EndDatePosition;
+  if (e < 1 || e >= count) {
+    e = 1;
+    for (int i = 0; i < count; ++i)
+      if (same_text_any_case(dates[static_cast<size_t>(i)], cell_text(ps.EndYear))) e = i;
+  }
+  if (e >= 1 && e < count) {
+    const Cell label(std::string(trim_blanks(dates[static_cast<size_t>(e)])));
+    session_.EndYearInd = Get_Period_Index(state_, label);
+    ps.EndYear = label;
+    Revalue();
+  }
+  Value_Range_Economic_Value();
+}
+
+void PriceRun::Confirmed_Specific_Periods(int16_t n, int16_t data_type) {
+  EngineState& e = state_.engine;
+  e.NumValPeriods = static_cast<int16_t>(state_.company.NumYrs + n);
+  e.ProjectionSettings.ProjectData = static_cast<uint8_t>(data_type);
+  Reset_Valuation_Columns_After(state_, e.NumValPeriods);
+  Load_Valuation_Dates(state_, e.NumValPeriods);
+  session_.events.periods_changed();
+}
+
+SensitivityPrices PriceRun::Sensitivity_Passes(int16_t n, double wacc_change, double target_actual,
+                                               int16_t data_type) {
+  SensitivityPrices prices;
+  Valuation_Run_Flags& f = state_.engine.RunFlags;
+  // The projection's OK, unseen, as the screen's run meets it: the WACC
+  // pass's OK asks for the combined pass, whose OK ends the run.
+  ProjectionLinks links;
+  links.cboEndDate_Click = [this] { End_Date_Chosen(); };
+  links.Update_Details = [this] { Revalue(); };
+  links.set_UserAction = [this](int16_t action) { session_.UserAction = action; };
+  links.share_price = [this] { return Price_Text(); };
+  links.set_NewSharePrice = [&prices](const std::string& t) { prices.combined = t; };
+  links.set_WACCInc = [&prices](const std::string& t) { prices.wacc = t; };
+  links.set_TargetNewSharePrice = [](const std::string&) {};
+  links.show_tab = [](int) {};
+  const auto pass = [&] {
+    Seed_Specific_Projection(n, wacc_change, target_actual);
+    shell_.projection_running();
+    Run_Unseen_Projection(state_, links, data_type, state_.company.NumYrs, true);
+    f.SensYearsChanged = kFalse;
+  };
+  links.Process_Specific_Projection = [&] {
+    pass();
+    if (session_.UserAction != 1) return;
+    Confirmed_Specific_Periods(n, data_type);
+    Revalue();
+  };
+  pass();
+  if (session_.UserAction == 1) Confirmed_Specific_Periods(n, data_type);
+  return prices;
 }
 
 // ---- The WACC growth limit ----
