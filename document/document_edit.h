@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QObject>
@@ -84,6 +85,10 @@ class DocumentEdit : public QObject, public OpenEdit {
   // as it was. The document announces once. The figures written leave the
   // edit; with none left the edit is closed.
   void commit(std::optional<int16_t> period = std::nullopt, const std::function<void()>& then = {});
+  // commit of only the figures typed into the statement's `items` of the
+  // period; the edit's other figures stay held.
+  void commit_lines(Statement statement, int16_t period, std::span<const int16_t> items,
+                    const std::function<void()>& then = {});
   // Drops every figure typed: the document is left as it is.
   void abandon();
   // commit of every figure (the document's commit of its open edits).
@@ -95,6 +100,10 @@ class DocumentEdit : public QObject, public OpenEdit {
   // Writes the figures typed of the periods `committed` takes to the
   // document, each statement's of a period together, the periods in order.
   void write_typed(const std::function<bool(const Typed&)>& committed);
+  // commit of the figures `committed` takes, the worked-out lines of the
+  // periods `worked_anew` takes then read from the document again.
+  void commit_typed(const std::function<bool(const Typed&)>& committed,
+                    const std::function<bool(int16_t period)>& worked_anew, const std::function<void()>& then);
 
   CompanyDocument& document_;
   QPointer<CompanyDocument> alive_;  // the document, until it goes
