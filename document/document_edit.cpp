@@ -110,7 +110,7 @@ void DocumentEdit::write_typed(const std::function<bool(const Typed&)>& committe
     for (int16_t p : periods) {
       std::vector<ItemValue> amounts;
       for (const Typed& t : typed_)
-        if (t.statement == statement && t.period == p) amounts.push_back({t.item, t.new_amount});
+        if (t.statement == statement && t.period == p && committed(t)) amounts.push_back({t.item, t.new_amount});
       if (!amounts.empty()) document_.set_amounts(statement, p, amounts);
     }
   }
@@ -126,7 +126,23 @@ void DocumentEdit::preview(std::optional<int16_t> column) {
 }
 
 void DocumentEdit::commit(std::optional<int16_t> period, const std::function<void()>& then) {
-  auto committed = [&period](const Typed& t) { return !period || t.period == *period; };
+  commit_typed([&period](const Typed& t) { return !period || t.period == *period; },
+               [&period](int16_t p) { return !period || p == *period; }, then);
+}
+
+void DocumentEdit::commit_lines(Statement statement, int16_t period, std::span<const int16_t> items,
+                                const std::function<void()>& then) {
+  commit_typed(
+      [&](const Typed& t) {
+        return t.statement == statement && t.period == period &&
+               std::find(items.begin(), items.end(), t.item) != items.end();
+      },
+      [period](int16_t p) { return p == period; }, then);
+}
+
+void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committed,
+                                const std::function<bool(int16_t period)>& worked_anew,
+                                const std::function<void()>& then) {
   document_.announce_once([&] {
     document_.all_or_none([&] {
       write_typed(committed);
@@ -134,7 +150,8 @@ void DocumentEdit::commit(std::optional<int16_t> period, const std::function<voi
     });
   });
   std::erase_if(typed_, committed);
-  std::erase_if(worked_, [&period](const Worked& w) { return !period || w.period == *period; });
+  // What the periods committed work out to comes from the document now.
+  std::erase_if(worked_, [&worked_anew](const Worked& w) { return worked_anew(w.period); });
   note_open();
 }
 

@@ -96,6 +96,10 @@ class DocumentEdit : public QObject, public OpenEdit {
   // as it was. The document announces once. The figures written leave the
   // edit; with none left the edit is closed.
   void commit(std::optional<int16_t> period = std::nullopt, const std::function<void()>& then = {});
+  // commit of only the figures typed into the statement's `items` of the
+  // period; the edit's other figures stay held.
+  void commit_lines(Statement statement, int16_t period, std::span<const int16_t> items,
+                    const std::function<void()>& then = {});
   // Drops every figure typed: the document is left as it is.
   void abandon();
   // commit of every figure (the document's commit of its open edits).
@@ -109,6 +113,10 @@ class DocumentEdit : public QObject, public OpenEdit {
   void write_typed(const std::function<bool(const Typed&)>& committed);
   // Keeps worked-out lines of a period as the edit's.
   void keep_worked(Statement statement, int16_t period, const std::vector<ItemAmount>& lines);
+  // commit of the figures `committed` takes, the worked-out lines of the
+  // periods `worked_anew` takes then read from the document again.
+  void commit_typed(const std::function<bool(const Typed&)>& committed,
+                    const std::function<bool(int16_t period)>& worked_anew, const std::function<void()>& then);
 
   CompanyDocument& document_;
   QPointer<CompanyDocument> alive_;  // the document, until it goes

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -55,6 +56,7 @@ class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigu
   void hold_figure(int row, int column, int32_t amount) override;
   void release_figure(int row, int column) override;
   void commit_column(int column, const std::function<void()>& then) override;
+  void commit_rows(int column, std::span<const int> rows, const std::function<void()>& then) override;
 
   // The row of an item, -1 when the section has no such line.
   int row_of(int16_t item) const;

@@ -1,6 +1,8 @@
 #include "year_column_binding.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
@@ -165,11 +167,24 @@ void YearColumnBinding::commit_held(int col, std::span<const int> held_back, con
   note_handed(col);
   {
     const QScopedValueRollback<bool> committing(committing_, true);
-    holder_->commit_column(col, then);
+    if (held_back.empty()) {
+      holder_->commit_column(col, then);
+    } else {
+      // The rows held back keep their figures held.
+      std::vector<int> rows;
+      for (int r = 0; r < grid_.k(); ++r)
+        if (model_rows_.at(static_cast<size_t>(r)) >= 0 &&
+            std::find(held_back.begin(), held_back.end(), r) == held_back.end())
+          rows.push_back(model_rows_[static_cast<size_t>(r)]);
+      holder_->commit_rows(col, rows, then);
+    }
   }
-  // Written: nothing of the column is held, and its cells show the model's
-  // figures as committed.
-  std::erase_if(held_, [col](const auto& held) { return held.first.second == col; });
+  // Written: nothing of the column is held but the rows held back, and its
+  // cells show the model's figures as committed.
+  std::erase_if(held_, [col, held_back](const auto& held) {
+    return held.first.second == col &&
+           std::find(held_back.begin(), held_back.end(), held.first.first) == held_back.end();
+  });
   show_committed(col);
 }
 
