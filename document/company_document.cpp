@@ -1,7 +1,6 @@
 #include "company_document.h"
 
 #include <algorithm>
-#include <climits>
 #include <span>
 #include <utility>
 
@@ -155,9 +154,7 @@ double CompanyDocument::amount(Statement statement, int16_t item, int16_t period
 
 int32_t CompanyDocument::whole_amount(Statement statement, int16_t item, int16_t period) const {
   // The amount as its picture shows it, then read back.
-  const double whole = round_by_picture(amount(statement, item, period), kPicWhole);
-  if (!(whole >= INT32_MIN && whole <= INT32_MAX)) return 0;
-  return static_cast<int32_t>(whole);
+  return whole_32(amount(statement, item, period)).value_or(0);
 }
 
 std::vector<ItemAmount> CompanyDocument::run_rule(const SectionRule& rule, int16_t period) const {

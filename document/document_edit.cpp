@@ -1,7 +1,6 @@
 #include "document_edit.h"
 
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 #include "company_document.h"
@@ -9,6 +8,19 @@
 #include "pl_column_rules.h"
 
 namespace qv {
+
+namespace {
+
+// The figure typed into the line of the period among `typed`, if any.
+template <typename Figures>
+auto* typed_at(Figures& typed, Statement statement, int16_t item, int16_t period) {
+  const auto it = std::find_if(typed.begin(), typed.end(), [&](const auto& t) {
+    return t.statement == statement && t.item == item && t.period == period;
+  });
+  return it == typed.end() ? nullptr : &*it;
+}
+
+}  // namespace
 
 DocumentEdit::DocumentEdit(CompanyDocument& document, QObject* parent)
     : QObject(parent), document_(document), alive_(&document) {
@@ -31,11 +43,9 @@ void DocumentEdit::note_open() {
   }
 }
 
+
 void DocumentEdit::set_amount(Statement statement, int16_t item, int16_t period, double value) {
-  const auto it = std::find_if(typed_.begin(), typed_.end(), [&](const Typed& t) {
-    return t.statement == statement && t.item == item && t.period == period;
-  });
-  if (it != typed_.end()) {
+  if (Typed* it = typed_at(typed_, statement, item, period)) {
     it->new_amount = value;
   } else {
     typed_.push_back({statement, item, period, document_.amount(statement, item, period), value});
@@ -49,8 +59,7 @@ void DocumentEdit::drop(Statement statement, int16_t item, int16_t period) {
 }
 
 double DocumentEdit::amount(Statement statement, int16_t item, int16_t period) const {
-  for (const Typed& t : typed_)
-    if (t.statement == statement && t.item == item && t.period == period) return t.new_amount;
+  if (const Typed* t = typed_at(typed_, statement, item, period)) return t->new_amount;
   if (preview_) return cell_leading_number(preview_->of(statement)(item, period));
   for (const Worked& w : worked_)
     if (w.statement == statement && w.line.item == item && w.period == period) return w.line.amount;
@@ -59,9 +68,7 @@ double DocumentEdit::amount(Statement statement, int16_t item, int16_t period) c
 
 int32_t DocumentEdit::whole_amount(Statement statement, int16_t item, int16_t period) const {
   // As the document reads its own: the amount as its picture shows it.
-  const double whole = round_by_picture(amount(statement, item, period), kPicWhole);
-  if (!(whole >= INT32_MIN && whole <= INT32_MAX)) return 0;
-  return static_cast<int32_t>(whole);
+  return whole_32(amount(statement, item, period)).value_or(0);
 }
 
 std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines section, int16_t period) {
@@ -95,9 +102,7 @@ void DocumentEdit::keep_worked(Statement statement, int16_t period, const std::v
 }
 
 bool DocumentEdit::holds(Statement statement, int16_t item, int16_t period) const {
-  return std::any_of(typed_.begin(), typed_.end(), [&](const Typed& t) {
-    return t.statement == statement && t.item == item && t.period == period;
-  });
+  return typed_at(typed_, statement, item, period) != nullptr;
 }
 
 void DocumentEdit::write_typed(const std::function<bool(const Typed&)>& committed) {

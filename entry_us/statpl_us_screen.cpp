@@ -171,11 +171,14 @@ bool frmStatPL_US::operating_typed(int col) const {
   return expenses_set(col) || grid().is_edited(kOpInc, col);
 }
 
-void frmStatPL_US::hand_column(int col) {
-  // The operating income shows the column's rule unless the analyst set it.
-  static constexpr int kHeldBack[] = {kOpInc};
-  binding_->hand_column(col, operating_typed(col) ? std::span<const int>{} : std::span<const int>(kHeldBack));
+std::span<const int> frmStatPL_US::held_back(int col) const {
+  // The operating income shows the column's rule unless the analyst set it
+  // (or typed it and has not confirmed it yet).
+  static constexpr int kOperatingIncomeRow[] = {kOpInc};
+  return operating_typed(col) ? std::span<const int>{} : std::span<const int>(kOperatingIncomeRow);
 }
+
+void frmStatPL_US::hand_column(int col) { binding_->hand_column(col, held_back(col)); }
 
 ProfitLossSummary::OperatingFigures frmStatPL_US::operating_figures(int i) {
   // The operating income as shown becomes the analyst's.
@@ -222,11 +225,8 @@ bool frmStatPL_US::calc_all_columns() {
 
 void frmStatPL_US::store_column(int col) {
   const YearColumnGrid& g = grid();
-  // The operating income shows the column's rule unless the analyst set it
-  // (or typed it and has not confirmed it yet).
   const bool typed = operating_typed(col);
-  static constexpr int kHeldBack[] = {kOpInc};
-  binding_->commit(col, typed ? std::span<const int>{} : std::span<const int>(kHeldBack));
+  binding_->commit(col, held_back(col));
   // The automatic expenses the screen set move the column even where the
   // figure shown was the table's.
   if (typed) company_document(state_).work_out_column(g.period(col));

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include <QList>
@@ -149,6 +150,9 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   // Whether the analyst set column `col`'s operating income (typed it, or
   // Enter kept it as shown): else it shows the column's rule.
   bool operating_typed(int col) const;
+  // The grid rows of column `col` the screen's edit does not take: the
+  // operating income unless the analyst set it.
+  std::span<const int> held_back(int col) const;
   // Hands the screen's edit the figures typed into column `col` (the
   // operating income only when the analyst set it).
   void hand_column(int col);

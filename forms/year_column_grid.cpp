@@ -63,11 +63,7 @@ namespace {
 std::optional<int32_t> whole_amount(std::string_view text) {
   const std::optional<double> v = parse_numeric_text(text);
   if (!v || !std::isfinite(*v) || std::fabs(*v) > 4.0e9) return std::nullopt;
-  const double r = round_by_picture(*v, kPicWhole);
-  if (r < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
-      r > static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::nullopt;
-  return static_cast<int32_t>(r);
+  return whole_32(*v);
 }
 
 }  // namespace

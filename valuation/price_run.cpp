@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "entry_checks.h"
 #include "number_format.h"
@@ -9,6 +10,7 @@
 #include "unseen_projection.h"
 #include "quarvel_gen_func.h"
 #include "range_dates.h"
+#include "end_date_choice.h"
 #include "report_table.h"
 #include "statement_item.h"
 #include "target_solver.h"
@@ -203,21 +205,17 @@ void PriceRun::Revalue() {
 void PriceRun::End_Date_Chosen() {
   const std::vector<std::string>& dates = session_.EndDates;
   const int count = static_cast<int>(dates.size());
-  Projection_Settings& ps = state_.engine.ProjectionSettings;
-  // A sensitivity run always values up to the last period; the end must lie
-  // at least two periods after the start: position 1 or later. A choice
-  // short of that goes back to the end date kept (the list's second entry
-  // without one).
-  int e = is_true(state_.engine.RunFlags.SensitivityRun) ? count - 1 : session_.EndDatePosition;
-  if (e < 1 || e >= count) {
-    e = 1;
+  // A choice that cannot count goes back to the end date kept (the list's
+  // second entry without one).
+  std::optional<int> e = End_Date_Position(state_, count, session_.EndDatePosition);
+  if (!e) {
+    int kept = 1;
     for (int i = 0; i < count; ++i)
-      if (same_text_any_case(dates[static_cast<size_t>(i)], cell_text(ps.EndYear))) e = i;
+      if (same_text_any_case(dates[static_cast<size_t>(i)], cell_text(state_.engine.ProjectionSettings.EndYear))) kept = i;
+    e = End_Date_Position(state_, count, kept);
   }
-  if (e >= 1 && e < count) {
-    const Cell label(std::string(trim_blanks(dates[static_cast<size_t>(e)])));
-    session_.EndYearInd = Get_Period_Index(state_, label);
-    ps.EndYear = label;
+  if (e) {
+    Set_End_Date(state_, session_, dates[static_cast<size_t>(*e)]);
     Revalue();
   }
   Value_Range_Economic_Value();
