@@ -33,7 +33,7 @@ class AdjustmentTable : public ::testing::Test {
   }
   // Every switch of the set on as loaded from the database.
   void all_on() {
-    for (const SwitchDef& d : kAdjustmentSwitches) switch_ref(state_->engine, d) = -1;
+    set_every_switch(state_->engine, -1);
   }
   std::unique_ptr<frmAdjSt> dialog() {
     auto d = std::make_unique<frmAdjSt>(*state_, host_);

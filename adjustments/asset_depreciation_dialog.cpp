@@ -42,9 +42,7 @@ constexpr std::string_view kPicDep = "###0.0#";
 std::optional<int32_t> whole32(const QString& text) {
   const auto v = parse_numeric_text(text.toStdString());
   if (!v) return std::nullopt;
-  const double r = round_by_picture(*v, kPicWhole);
-  if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
-  return static_cast<int32_t>(r);
+  return whole_32(*v);
 }
 
 double number_of(const QLineEdit* box) {

@@ -78,9 +78,7 @@ void Turn_ZaZI_Adjustment_On(AppState& state, AdjustmentHost& host) {
   if (!may_switch(state, host, kEcnVOn)) return;
   EngineState& e = state.engine;
   set_asset_switches(e, 1);
-  Turn_StatPL_Adjustments_On(state);
-  Turn_StatBS_Adjustments_On(state);
-  Turn_Additional_Adjustments_On(state);
+  Turn_All_Adjustment_Groups_On(state);
   set_depreciation_trio(e, 0);
   recalculate_and_show(state, host, 1);
 }
@@ -97,9 +95,7 @@ void Turn_CVA_Adjustment_On(AppState& state, AdjustmentHost& host) {
       "the Capitalisation of Expenditure screen.",
       MsgButtons::OkHelp, MsgIcon::None, "Capitalisation Adjustments", state.company.HelpFileName, 29);
   set_depreciation_trio(e, 1);
-  Turn_StatPL_Adjustments_On(state);
-  Turn_StatBS_Adjustments_On(state);
-  Turn_Additional_Adjustments_On(state);
+  Turn_All_Adjustment_Groups_On(state);
   recalculate_and_show(state, host, 1);
 }
 

@@ -19,7 +19,7 @@ using Strings = std::vector<std::string>;
 
 std::unique_ptr<AppState> state_with_all(int16_t value) {
   auto s = std::make_unique<AppState>();
-  for (const SwitchDef& d : kAdjustmentSwitches) switch_ref(s->engine, d) = value;
+  set_every_switch(s->engine, value);
   s->company.HelpFileName = "help.chm";
   return s;
 }

@@ -28,7 +28,7 @@ void BM_Update_All_Adjustment_100(benchmark::State& bench) {
   auto state = std::make_unique<qv::AppState>();
   state->company.CurrDB = db.path();
   state->company.CurrCountry = "AUS";
-  for (const qv::SwitchDef& d : qv::kAdjustmentSwitches) qv::switch_ref(state->engine, d) = 1;
+  qv::set_every_switch(state->engine, 1);
   if (!qv::Update_All_Adjustment(*state)) bench.SkipWithError("the first update failed");
   for (auto _ : bench) {
     if (!qv::Update_All_Adjustment(*state)) bench.SkipWithError("the update failed");

@@ -32,7 +32,7 @@ std::unique_ptr<qv::AppState> us_company(const std::string& db) {
     e.GraphSeries.CostOfCapital[p] = 11.25f;
   }
   for (int k = 1; k <= qv::kAccumCFEntries; ++k) e.AccumCF_Arr[k].Amount = 100.0 * k;
-  for (const qv::SwitchDef& d : qv::kAdjustmentSwitches) qv::switch_ref(e, d) = 1;
+  qv::set_every_switch(e, 1);
   return s;
 }
 

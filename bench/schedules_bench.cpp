@@ -74,7 +74,7 @@ BENCHMARK(BM_EightSchedules)->Unit(benchmark::kMillisecond);
 void BM_WorkingTotals24Periods(benchmark::State& st) {
   auto s = full_company();
   qv::EngineState& e = s->engine;
-  for (const qv::SwitchDef& d : qv::kAdjustmentSwitches) qv::switch_ref(e, d) = 1;
+  qv::set_every_switch(e, 1);
   for (int p = 1; p <= 24; ++p) {
     for (int r = 3; r <= e.NumStatPLRows; ++r) e.StatPLArr(r, p) = qv::Cell(int32_t{10 * r + p});
     for (int r = 1; r <= e.NumAdjRows; ++r) e.AdjArr(r, p) = qv::Cell(std::to_string(r + p));

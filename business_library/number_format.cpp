@@ -9,6 +9,7 @@
 #include <bit>
 #include <charconv>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -614,6 +615,12 @@ double round_by_picture(double v, std::string_view picture) {
   const auto r = parse_numeric_text(shown.text());
   if (!r) raise(kTypeMismatch);
   return *r;
+}
+
+std::optional<int32_t> whole_32(double v) {
+  const double r = round_by_picture(v, kPicWhole);
+  if (!(r >= INT32_MIN && r <= INT32_MAX)) return std::nullopt;
+  return static_cast<int32_t>(r);
 }
 
 std::string format_cell(const Cell& c, std::string_view picture) {

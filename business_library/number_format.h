@@ -86,6 +86,10 @@ std::string format_number(double v, std::string_view picture);
 // picture's decimals (halves away from zero).
 double round_by_picture(double v, std::string_view picture);
 
+// The whole amount a year column shows of the value (rounded by kPicWhole,
+// halves away from zero), none when it does not fit 32 bits.
+std::optional<int32_t> whole_32(double v);
+
 // Formats a cell: numbers and numeric text by value, other text unchanged,
 // empty and null as "".
 std::string format_cell(const Cell& c, std::string_view picture);

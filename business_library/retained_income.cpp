@@ -10,6 +10,9 @@
 #include "int16.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
+#include "retained_income.h"
+#include "statement_cells.h"
+#include "table.h"
 #include "qv_error.h"
 #include "us_rows.h"
 
@@ -146,26 +149,33 @@ std::string Make_Interest_Message(int code) {
 
 }  // namespace
 
-void QuarvelGenFunc::Carry_Forward_Retained_Income(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr, int16_t n,
-                                                   const std::string& Country) {
+StatementCells Retained_Income_Carried(const Table& StatPLArr, const Table& ChangeEqtyArr, int16_t n,
+                                       const std::string& Country) {
   const int prev = n - 1;
+  StatementCells cells;
   if (is_aus_exact(Country)) {
-    // Everything that can fail is worked out before the first write.
     const int32_t amount = carried_amount(StatPLArr(aus::pl::Ret_Prof_EYr, prev));
     const int32_t difference = sub32(0, amount);
-    for (int row : kPL_AUS_CarryRows) StatPLArr(row, n) = Cell(amount);
-    for (int row : aus::bs::kRetainedProfitRows) BSArr(row, n) = Cell(amount);
-    BSArr(aus::bs::Diff, n) = Cell(difference);
+    for (int row : kPL_AUS_CarryRows) cells.push_back({Statement::ProfitLoss, int16_t(row), n, Cell(amount)});
+    for (int row : aus::bs::kRetainedProfitRows)
+      cells.push_back({Statement::BalanceSheet, int16_t(row), n, Cell(amount)});
+    cells.push_back({Statement::BalanceSheet, aus::bs::Diff, n, Cell(difference)});
   } else {
     const int32_t amount = carried_amount(ChangeEqtyArr(us::ce::RetEarnEYrBefAdj, prev));
     const int32_t difference = sub32(0, amount);
-    ChangeEqtyArr(us::ce::RetEarnBegYr, n) = Cell(amount);
-    ChangeEqtyArr(us::ce::NetIncome, n) = Cell(int16_t{0});
-    ChangeEqtyArr(us::ce::RetEarnEYrBefAdj, n) = Cell(amount);
-    ChangeEqtyArr(us::ce::RetEarnEYrAfterAdj, n) = Cell(amount);
-    for (int row : kBS_US_CarryRows) BSArr(row, n) = Cell(amount);
-    BSArr(us::bs::Diff, n) = Cell(difference);
+    cells.push_back({Statement::ChangesInEquity, us::ce::RetEarnBegYr, n, Cell(amount)});
+    cells.push_back({Statement::ChangesInEquity, us::ce::NetIncome, n, Cell(int16_t{0})});
+    cells.push_back({Statement::ChangesInEquity, us::ce::RetEarnEYrBefAdj, n, Cell(amount)});
+    cells.push_back({Statement::ChangesInEquity, us::ce::RetEarnEYrAfterAdj, n, Cell(amount)});
+    for (int row : kBS_US_CarryRows) cells.push_back({Statement::BalanceSheet, int16_t(row), n, Cell(amount)});
+    cells.push_back({Statement::BalanceSheet, us::bs::Diff, n, Cell(difference)});
   }
+  return cells;
+}
+
+void QuarvelGenFunc::Carry_Forward_Retained_Income(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr, int16_t n,
+                                                   const std::string& Country) {
+  Put_Statement_Cells(StatPLArr, BSArr, ChangeEqtyArr, Retained_Income_Carried(StatPLArr, ChangeEqtyArr, n, Country));
 }
 
 std::string QuarvelGenFunc::CheckInterestDebtEquate(Table& StatPLArr, Table& BSArr, Table& AdjArr,

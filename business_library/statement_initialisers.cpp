@@ -3,6 +3,10 @@
 // Only figure rows are written; headings and separator lines stay as the
 // table set-up left them.
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "adjustment_rows.h"
 #include "aus_rows.h"
 #include "cost_of_capital_rows.h"
@@ -10,6 +14,9 @@
 #include "profit_loss_maps.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "statement_cells.h"
+#include "statement_initialisers.h"
+#include "table.h"
 #include "row_block.h"
 #include "us_rows.h"
 
@@ -43,85 +50,106 @@ constexpr int16_t kFirstPeriodMonths = 12;
 // Balance sheet, section by section: every item the catalogue places in the
 // section, in row order; the headings, blank rows and separator lines
 // between them are left alone.
-void zero_bs_section(Table& BSArr, StatementItems items, BsSection section, int p) {
+void zero_bs_section(StatementCells& cells, StatementItems items, BsSection section, int16_t p) {
   for (const StatementItem& item : items)
-    if (item.section == section) BSArr(item.row, p) = zero16();
+    if (item.section == section) cells.push_back({Statement::BalanceSheet, item.row, p, zero16()});
 }
-void zero_bs_section(Table& BSArr, BsSection section, int p, const std::string& country) {
-  zero_bs_section(BSArr, is_aus_any_case(country) ? StatementItems(aus::bs::kItems) : us::bs::kItems, section, p);
-}
-
-void Initialise_BSArr_CA(Table& BSArr, int p, const std::string& country) {
-  zero_bs_section(BSArr, BsSection::CurrentAssets, p, country);
-}
-void Initialise_BSArr_NCA(Table& BSArr, int p, const std::string& country) {
-  zero_bs_section(BSArr, BsSection::NonCurrentAssets, p, country);
-}
-void Initialise_BSArr_CL(Table& BSArr, int p, const std::string& country) {
-  zero_bs_section(BSArr, BsSection::CurrentLiabilities, p, country);
-}
-void Initialise_BSArr_NCL(Table& BSArr, int p, const std::string& country) {
-  zero_bs_section(BSArr, BsSection::NonCurrentLiabilities, p, country);
+void zero_bs_section(StatementCells& cells, BsSection section, int16_t p, const std::string& country) {
+  zero_bs_section(cells, is_aus_any_case(country) ? StatementItems(aus::bs::kItems) : us::bs::kItems, section, p);
 }
 
 // Sets the equity rows to 0, then shows the retained profit of the same
 // column: from the P&L (Australian) or the changes in equity (US), as those
 // tables stand now.
-void Initialise_BSArr_SE(Table& BSArr, const Table& StatPLArr, const Table& ChangeEqtyArr, int p,
+void Initialise_BSArr_SE(StatementCells& cells, const Table& StatPLArr, const Table& ChangeEqtyArr, int16_t p,
                          const std::string& country) {
-  zero_bs_section(BSArr, BsSection::ShareholdersEquity, p, country);
+  zero_bs_section(cells, BsSection::ShareholdersEquity, p, country);
   if (is_aus_any_case(country)) {
-    for (int row : aus::bs::kRetainedProfitRows) BSArr(row, p) = StatPLArr(aus::pl::Ret_Prof_EYr, p);
+    for (int16_t row : aus::bs::kRetainedProfitRows)
+      cells.push_back({Statement::BalanceSheet, row, p, StatPLArr(aus::pl::Ret_Prof_EYr, p)});
   } else {
-    for (int row : us::bs::kRetainedEarningsRows) BSArr(row, p) = ChangeEqtyArr(us::ce::RetEarnEYrAfterAdj, p);
+    for (int16_t row : us::bs::kRetainedEarningsRows)
+      cells.push_back({Statement::BalanceSheet, row, p, ChangeEqtyArr(us::ce::RetEarnEYrAfterAdj, p)});
   }
-}
-
-void Initialise_BSArr_PostRetBen(Table& BSArr, int p) {
-  zero_bs_section(BSArr, us::bs::kItems, BsSection::PostRetirement, p);
 }
 
 }  // namespace
 
-void QuarvelGenFunc::Initialise_StatPLArr(Table& StatPLArr, int16_t StartPos, int16_t NumCol,
-                                          const std::string& CurrCountry) {
+StatementCells Profit_Loss_Initial(const Table& StatPLArr, int16_t StartPos, int16_t NumCol,
+                                   const std::string& CurrCountry) {
   const bool aus = is_aus_exact(CurrCountry);
   const RowBlock& rows = aus ? kStatPL_AUS : kStatPL_US;
+  StatementCells cells;
+  // The closing retained profit of each column as the cells so far leave it.
+  std::map<int, Cell> closing;
+  auto closing_of = [&](int j) {
+    const auto it = closing.find(j);
+    return it != closing.end() ? it->second : StatPLArr(aus::pl::Ret_Prof_EYr, j);
+  };
+  auto put = [&](int16_t row, int16_t j, Cell value) {
+    if (row == aus::pl::Ret_Prof_EYr) closing[j] = value;
+    cells.push_back({Statement::ProfitLoss, row, j, std::move(value)});
+  };
   // Row by row, as the carry of the Australian retained profit depends on
   // the order: the opening and closing retained profit of every reset column
   // end equal to the closing retained profit of the column before StartPos
   // (0 when StartPos is 1).
   for_each_row(rows, StatPLArr, [&](int i) {
-    for (int j = StartPos; j <= NumCol; ++j) {
-      StatPLArr(i, j) = (i == pl::Months && j == 1) ? Cell(kFirstPeriodMonths) : zero16();
+    for (int16_t j = StartPos; j <= NumCol; ++j) {
+      put(static_cast<int16_t>(i), j, (i == pl::Months && j == 1) ? Cell(kFirstPeriodMonths) : zero16());
       if (aus && j > 1) {
-        StatPLArr(aus::pl::Ret_Prof_BYr, j) = StatPLArr(aus::pl::Ret_Prof_EYr, j - 1);
-        StatPLArr(aus::pl::Ret_Prof_EYr, j) = StatPLArr(aus::pl::Ret_Prof_EYr, j - 1);
+        put(aus::pl::Ret_Prof_BYr, j, closing_of(j - 1));
+        put(aus::pl::Ret_Prof_EYr, j, closing_of(j - 1));
       }
     }
   });
+  return cells;
+}
+
+StatementCells Balance_Sheet_Initial(const Table& StatPLArr, const Table& ChangeEqtyArr,
+                                     const std::string& CurrCountry, int16_t StartPos, int16_t NumCol) {
+  const bool us = is_us_exact(CurrCountry);
+  StatementCells cells;
+  for (int16_t p = StartPos; p <= NumCol; ++p) {
+    for (BsSection section : {BsSection::CurrentAssets, BsSection::NonCurrentAssets, BsSection::CurrentLiabilities,
+                              BsSection::NonCurrentLiabilities})
+      zero_bs_section(cells, section, p, CurrCountry);
+    Initialise_BSArr_SE(cells, StatPLArr, ChangeEqtyArr, p, CurrCountry);
+    if (us) zero_bs_section(cells, us::bs::kItems, BsSection::PostRetirement, p);
+  }
+  // The US equity rows above took the changes in equity as they were; only
+  // then are those reset.
+  if (us) {
+    const StatementCells equity = Changes_In_Equity_Initial(ChangeEqtyArr, StartPos, NumCol);
+    cells.insert(cells.end(), equity.begin(), equity.end());
+  }
+  return cells;
+}
+
+StatementCells Changes_In_Equity_Initial(const Table& ChangeEqtyArr, int16_t StartPos, int16_t NumCol) {
+  StatementCells cells;
+  for_each_row(kChangeEqty, ChangeEqtyArr, [&](int row) {
+    for (int16_t j = StartPos; j <= NumCol; ++j)
+      cells.push_back({Statement::ChangesInEquity, static_cast<int16_t>(row), j, zero16()});
+  });
+  return cells;
+}
+
+void QuarvelGenFunc::Initialise_StatPLArr(Table& StatPLArr, int16_t StartPos, int16_t NumCol,
+                                          const std::string& CurrCountry) {
+  Table none;
+  Put_Statement_Cells(StatPLArr, none, none, Profit_Loss_Initial(StatPLArr, StartPos, NumCol, CurrCountry));
 }
 
 void QuarvelGenFunc::Initialise_BSArr(Table& BSArr, Table& StatPLArr, Table& ChangeEqtyArr,
                                       const std::string& CurrCountry, int16_t StartPos, int16_t NumCol) {
-  const bool us = is_us_exact(CurrCountry);
-  for (int p = StartPos; p <= NumCol; ++p) {
-    Initialise_BSArr_CA(BSArr, p, CurrCountry);
-    Initialise_BSArr_NCA(BSArr, p, CurrCountry);
-    Initialise_BSArr_CL(BSArr, p, CurrCountry);
-    Initialise_BSArr_NCL(BSArr, p, CurrCountry);
-    Initialise_BSArr_SE(BSArr, StatPLArr, ChangeEqtyArr, p, CurrCountry);
-    if (us) Initialise_BSArr_PostRetBen(BSArr, p);
-  }
-  // The US equity rows above took the changes in equity as they were; only
-  // now are those reset.
-  if (us) Initialise_ChangeSHEqty_Arr(ChangeEqtyArr, StartPos, NumCol);
+  Put_Statement_Cells(StatPLArr, BSArr, ChangeEqtyArr,
+                      Balance_Sheet_Initial(StatPLArr, ChangeEqtyArr, CurrCountry, StartPos, NumCol));
 }
 
 void QuarvelGenFunc::Initialise_ChangeSHEqty_Arr(Table& ChangeEqtyArr, int16_t StartPos, int16_t NumCol) {
-  for_each_row(kChangeEqty, ChangeEqtyArr, [&](int row) {
-    for (int j = StartPos; j <= NumCol; ++j) ChangeEqtyArr(row, j) = zero16();
-  });
+  Table none;
+  Put_Statement_Cells(none, none, ChangeEqtyArr, Changes_In_Equity_Initial(ChangeEqtyArr, StartPos, NumCol));
 }
 
 void QuarvelGenFunc::Initialise_AdjArr(Table& AdjArr, const std::string& CurrCountry, int16_t StartPos,

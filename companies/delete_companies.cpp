@@ -60,9 +60,7 @@ void Initialise_CurrCom_Details(AppState& state) {
   Clear_Current_Company(state.company);
   QuarvelGenFunc lib;
   Initialise_All_Arrays(state, lib);
-  Turn_StatPL_Adjustments_On(state);
-  Turn_StatBS_Adjustments_On(state);
-  Turn_Additional_Adjustments_On(state);
+  Turn_All_Adjustment_Groups_On(state);
   Set_Asset_Adjustment_Status(state);
 }
 

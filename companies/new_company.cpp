@@ -120,9 +120,7 @@ void Initialise_Details(AppState& state, MainWindowView& view, const std::string
       e.StatPL_Labels(aus::pl::OpProfAT_B) = item_at(aus::pl::kItems, aus::pl::OpProfAT_B).caption;
     for (int p = 1; p <= kPeriodCols; ++p) e.CostRec_Arr[p] = CostRec{};
   }
-  Turn_StatPL_Adjustments_On(state);
-  Turn_StatBS_Adjustments_On(state);
-  Turn_Additional_Adjustments_On(state);
+  Turn_All_Adjustment_Groups_On(state);
   Set_Asset_Adjustment_Status(state);
   Load_Labels(state);
   Initialise_Arrays(state);

@@ -141,9 +141,7 @@ bool isDataBaseExist(const std::string& folder, const std::string& name) {
 
 void Close_Open_Company(AppState& state, MainWindowView& view) {
   Initialisation(state, view);
-  Turn_StatPL_Adjustments_On(state);
-  Turn_StatBS_Adjustments_On(state);
-  Turn_Additional_Adjustments_On(state);
+  Turn_All_Adjustment_Groups_On(state);
   Set_Asset_Adjustment_Status(state);
   Disable_Main_Commands(state, view);
   Disable_Cmds(view);

@@ -110,9 +110,7 @@ void prepare_result(AppState& state, MainWindowView& view, int16_t n, int16_t s)
   company.LastPeriodMonths = cell_to_int16(pl(pl::Months, n));
   company.NumYrs = n;
 
-  Turn_StatPL_Adjustments_On(state);
-  Turn_StatBS_Adjustments_On(state);
-  Turn_Additional_Adjustments_On(state);
+  Turn_All_Adjustment_Groups_On(state);
   Set_Asset_Adjustment_Status(state);
   Restore_Base_Allocations(state);
   advance(state, view, 5);

@@ -10,6 +10,8 @@
 #include "quarvel_gen_func.h"
 #include "slot_walk.h"
 #include "us_rows.h"
+#include "statement_cells_put.h"
+#include "statement_initialisers.h"
 
 namespace qv::consolidation {
 namespace {
@@ -77,9 +79,9 @@ void Initialise_Unused_Periods(AppState& state, int16_t n) {
   const std::string& country = state.company.CurrCountry;
   const int16_t first = add16(n, 1);
   QuarvelGenFunc lib;
-  if (is_us_exact(country)) lib.Initialise_ChangeSHEqty_Arr(e.ChangeEqtyArr, first, kLastSlot);
-  lib.Initialise_StatPLArr(e.StatPLArr, first, kLastSlot, country);
-  lib.Initialise_BSArr(e.BSArr, e.StatPLArr, e.ChangeEqtyArr, country, first, kLastSlot);
+  if (is_us_exact(country)) Put_Statement_Cells(e, Changes_In_Equity_Initial(e.ChangeEqtyArr, first, kLastSlot));
+  Put_Statement_Cells(e, Profit_Loss_Initial(e.StatPLArr, first, kLastSlot, country));
+  Put_Statement_Cells(e, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, first, kLastSlot));
   lib.Initialise_AdjArr(e.AdjArr, country, first, kLastSlot);
   lib.Initialise_WACC_Arr(e.WACC_Arr, first, kLastSlot);
   const bool aus = is_aus_any_case(country);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace qv {
 
@@ -22,6 +23,9 @@ class HoldsTypedFigures {
   // out besides; a refusal (a total beyond the 32-bit range raises 6) writes
   // none of it and keeps the figures held.
   virtual void commit_column(int column, const std::function<void()>& then) = 0;
+  // The same for only the figures held in the column's `rows`; the others
+  // stay held.
+  virtual void commit_rows(int column, std::span<const int> rows, const std::function<void()>& then) = 0;
 };
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "company_document.h"
 
 #include <algorithm>
-#include <climits>
 #include <span>
 #include <utility>
 
@@ -128,6 +127,14 @@ std::string CompanyDocument::heading(int16_t period) const {
   return cell_text(state_.engine.StatPLArr(pl::Heading, period));
 }
 
+void CompanyDocument::set_heading(int16_t period, const std::string& text) {
+  Cell& cell = state_.engine.StatPLArr(pl::Heading, period);
+  const Cell heading(text);
+  if (cell == heading) return;
+  cell = heading;
+  emit headings_changed({period});
+}
+
 double CompanyDocument::amount(int16_t item, int16_t period) const {
   return amount(Statement::BalanceSheet, item, period);
 }
@@ -147,9 +154,7 @@ double CompanyDocument::amount(Statement statement, int16_t item, int16_t period
 
 int32_t CompanyDocument::whole_amount(Statement statement, int16_t item, int16_t period) const {
   // The amount as its picture shows it, then read back.
-  const double whole = round_by_picture(amount(statement, item, period), kPicWhole);
-  if (!(whole >= INT32_MIN && whole <= INT32_MAX)) return 0;
-  return static_cast<int32_t>(whole);
+  return whole_32(amount(statement, item, period)).value_or(0);
 }
 
 std::vector<ItemAmount> CompanyDocument::run_rule(const SectionRule& rule, int16_t period) const {
@@ -475,6 +480,31 @@ void CompanyDocument::align_retained_profit() {
   if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
 }
 
+void CompanyDocument::work_out_differences(int16_t first) {
+  if (!is_aus_exact(state_.company.CurrCountry)) return;
+  all_or_none([&] {
+    // Every period is worked out before any is written.
+    std::vector<std::pair<int16_t, std::vector<ItemAmount>>> worked;
+    for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
+      worked.emplace_back(p, naming_overflow("", p, [&] {
+                            return AUS_Balance_Difference([this, p](int16_t item) { return whole_amount(item, p); });
+                          }));
+    Table& bs = state_.engine.BSArr;
+    QList<int> items, periods;
+    for (const auto& [p, lines] : worked) {
+      for (const ItemAmount& line : lines) {
+        Cell& cell = bs(line.item, p);
+        const Cell before = cell;
+        store_figure(cell, Cell(static_cast<double>(line.amount)));
+        if (cell == before) continue;
+        if (!items.contains(line.item)) items.append(line.item);
+        if (!periods.contains(p)) periods.append(p);
+      }
+    }
+    if (!items.isEmpty()) announce(items, periods);
+  });
+}
+
 void CompanyDocument::work_out_column(int16_t period) {
   all_or_none([&] {
     const std::vector<ItemAmount> worked = column_totals(period, {}, {});
@@ -603,6 +633,44 @@ void CompanyDocument::announce_once(const std::function<void()>& change) {
   const std::vector<Held> held = std::move(held_);
   held_.clear();
   for (const Held& h : held) emit changed(h.items, h.periods, h.statement);
+}
+
+const Table& CompanyDocument::TriedFigures::of(Statement statement) const {
+  switch (statement) {
+    case Statement::ProfitLoss: return pl;
+    case Statement::ChangesInEquity: return equity;
+    case Statement::BalanceSheet: break;
+  }
+  return bs;
+}
+
+CompanyDocument::TriedFigures CompanyDocument::try_out(const std::function<void()>& change) {
+  EngineState& e = state_.engine;
+  const KeptFigures kept{e.StatPLArr, e.BSArr, e.ChangeEqtyArr, e.CostRec_Arr};
+  // What the change announces is kept apart and dropped: the tables go back.
+  std::vector<Held> outer = std::move(held_);
+  held_.clear();
+  ++holding_;
+  ++changing_;
+  auto put_back = [&] {
+    --changing_;
+    --holding_;
+    held_ = std::move(outer);
+    e.StatPLArr = kept.pl;
+    e.BSArr = kept.bs;
+    e.ChangeEqtyArr = kept.equity;
+    e.CostRec_Arr = kept.costs;
+  };
+  TriedFigures tried;
+  try {
+    change();
+    tried = TriedFigures{e.StatPLArr, e.BSArr, e.ChangeEqtyArr};
+  } catch (...) {
+    put_back();
+    throw;
+  }
+  put_back();
+  return tried;
 }
 
 void CompanyDocument::edit_opened(OpenEdit* edit) {

@@ -31,6 +31,7 @@
 #include "au_retained_carry.h"
 #include "cost_record.h"
 #include "section_rules.h"
+#include "table.h"
 #include "us_changes_in_equity.h"
 
 namespace qv {
@@ -61,6 +62,10 @@ class CompanyDocument : public QObject {
 
   // The period's heading as the screens show it over its column.
   std::string heading(int16_t period) const;
+  // The one writer of a period's heading (StatPLArr pl::Heading): the text
+  // as given, announced with headings_changed when the table held anything
+  // else.
+  void set_heading(int16_t period, const std::string& text);
   // The balance-sheet amount of an item in a period as the table holds it (a
   // number, an empty cell as 0, text by its leading number); a null cell
   // raises 94.
@@ -133,6 +138,13 @@ class CompanyDocument : public QObject {
   // link left disagreeing agree again); announces the cells that changed.
   void align_retained_profit();
 
+  // Australian layout: the balance sheet's difference of every period from
+  // `first` through the last worked out again from the net assets and total
+  // equity the table holds (AUS_Balance_Difference), all or none: a
+  // difference beyond the 32-bit range raises 6 naming it and its period and
+  // writes nothing. Announces the periods whose difference changed.
+  void work_out_differences(int16_t first);
+
   // Puts a single blank into the line of the period (a line its statement
   // shows empty) and announces it when it held anything else.
   void set_blank(Statement statement, int16_t item, int16_t period);
@@ -183,11 +195,25 @@ class CompanyDocument : public QObject {
   // has put the tables back).
   void announce_once(const std::function<void()>& change);
 
+  // The statements as a change would leave them, the change not kept: it
+  // runs on the tables by the document's own rules, what it leaves is
+  // copied, then every table and cost-reconciliation record is put back as
+  // it was and nothing is announced. A refusal (a total beyond the 32-bit
+  // range, error 6 naming it) goes on, the tables as they were. What a
+  // screen previews of figures not yet committed (DocumentEdit::preview).
+  struct TriedFigures {
+    Table pl, bs, equity;
+    const Table& of(Statement statement) const;
+  };
+  TriedFigures try_out(const std::function<void()>& change);
+
  signals:
   // Items (rows of the statement's table) of periods whose figures changed.
   void changed(const QList<int>& items, const QList<int>& periods, Statement statement = Statement::BalanceSheet);
   // The tables were replaced: any figure, heading or period may differ.
   void reset();
+  // The headings of these periods changed (set_heading).
+  void headings_changed(const QList<int>& periods);
 
  private:
   // A rule's lines for a period, worked out from the table.

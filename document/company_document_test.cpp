@@ -374,6 +374,53 @@ TEST_F(CompanyDocumentFixture, TheStateHoldsOneDocumentAndACopyOfTheStateNone) {
   EXPECT_EQ(&company_document(*state_), held);
 }
 
+// The Australian difference worked out again from a period on (what the
+// balance-sheet summary asks for at the first load after a roll-over): net
+// assets less total equity, each as the table holds it; the periods before
+// keep theirs, and a US company's document leaves its own difference alone.
+TEST_F(CompanyDocumentFixture, TheAustralianDifferenceIsWorkedOutFromAPeriodOn) {
+  namespace ab = aus::bs;
+  open("AUS");
+  for (int16_t p = 1; p <= 3; ++p) {
+    bs_cell(ab::TNA, p) = Cell(1000.0 * p);
+    bs_cell(ab::TSE, p) = Cell(std::string("900"));  // read by its number
+    bs_cell(ab::Diff, p) = Cell(-1.0);
+  }
+  bs_cell(ab::Diff, 3) = Cell(2100.0);
+  document().work_out_differences(2);
+  EXPECT_EQ(bs_cell(ab::Diff, 1), Cell(-1.0));
+  EXPECT_EQ(bs_cell(ab::Diff, 2), Cell(1100.0));
+  EXPECT_EQ(bs_cell(ab::Diff, 3), Cell(2100.0));
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, QList<int>{ab::Diff});
+  EXPECT_EQ(announced_[0].second, QList<int>{2});
+  // Beyond the last period nothing is worked out or announced.
+  document().work_out_differences(4);
+  EXPECT_EQ(announced_.size(), 1u);
+
+  open("US");
+  bs_cell(bs::TA, 2) = Cell(500.0);
+  bs_cell(bs::Diff, 2) = Cell(7.0);
+  document().work_out_differences(1);
+  EXPECT_EQ(bs_cell(bs::Diff, 2), Cell(7.0));
+}
+
+TEST_F(CompanyDocumentFixture, AnAustralianDifferenceBeyond32BitsWritesNoPeriod) {
+  namespace ab = aus::bs;
+  open("AUS");
+  bs_cell(ab::TNA, 2) = Cell(500.0);
+  bs_cell(ab::TNA, 3) = Cell(static_cast<double>(INT32_MAX));
+  bs_cell(ab::TSE, 3) = Cell(-1.0);
+  try {
+    document().work_out_differences(1);
+    FAIL() << "no error";
+  } catch (const QvError& e) {
+    EXPECT_EQ(e.number(), kOverflow);
+  }
+  EXPECT_EQ(document().amount(ab::Diff, 2), 0);
+  EXPECT_TRUE(announced_.empty());
+}
+
 // The profit and loss through the same document: the fixture also records
 // which statement each announcement was about.
 class ProfitLossDocumentFixture : public CompanyDocumentFixture {

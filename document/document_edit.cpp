@@ -1,22 +1,40 @@
 #include "document_edit.h"
 
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 #include "company_document.h"
 #include "number_format.h"
+#include "pl_column_rules.h"
 
 namespace qv {
 
+namespace {
+
+// The figure typed into the line of the period among `typed`, if any.
+template <typename Figures>
+auto* typed_at(Figures& typed, Statement statement, int16_t item, int16_t period) {
+  const auto it = std::find_if(typed.begin(), typed.end(), [&](const auto& t) {
+    return t.statement == statement && t.item == item && t.period == period;
+  });
+  return it == typed.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
 DocumentEdit::DocumentEdit(CompanyDocument& document, QObject* parent)
-    : QObject(parent), document_(document), alive_(&document) {}
+    : QObject(parent), document_(document), alive_(&document) {
+  // What committing would leave differs once the figures under it change.
+  connect(&document_, &CompanyDocument::changed, this, [this] { preview_.reset(); });
+  connect(&document_, &CompanyDocument::reset, this, [this] { preview_.reset(); });
+}
 
 DocumentEdit::~DocumentEdit() {
   if (alive_) document_.edit_closed(this);
 }
 
 void DocumentEdit::note_open() {
+  preview_.reset();
   if (typed_.empty()) {
     worked_.clear();
     document_.edit_closed(this);
@@ -25,11 +43,9 @@ void DocumentEdit::note_open() {
   }
 }
 
+
 void DocumentEdit::set_amount(Statement statement, int16_t item, int16_t period, double value) {
-  const auto it = std::find_if(typed_.begin(), typed_.end(), [&](const Typed& t) {
-    return t.statement == statement && t.item == item && t.period == period;
-  });
-  if (it != typed_.end()) {
+  if (Typed* it = typed_at(typed_, statement, item, period)) {
     it->new_amount = value;
   } else {
     typed_.push_back({statement, item, period, document_.amount(statement, item, period), value});
@@ -43,8 +59,8 @@ void DocumentEdit::drop(Statement statement, int16_t item, int16_t period) {
 }
 
 double DocumentEdit::amount(Statement statement, int16_t item, int16_t period) const {
-  for (const Typed& t : typed_)
-    if (t.statement == statement && t.item == item && t.period == period) return t.new_amount;
+  if (const Typed* t = typed_at(typed_, statement, item, period)) return t->new_amount;
+  if (preview_) return cell_leading_number(preview_->of(statement)(item, period));
   for (const Worked& w : worked_)
     if (w.statement == statement && w.line.item == item && w.period == period) return w.line.amount;
   return document_.amount(statement, item, period);
@@ -52,9 +68,7 @@ double DocumentEdit::amount(Statement statement, int16_t item, int16_t period) c
 
 int32_t DocumentEdit::whole_amount(Statement statement, int16_t item, int16_t period) const {
   // As the document reads its own: the amount as its picture shows it.
-  const double whole = round_by_picture(amount(statement, item, period), kPicWhole);
-  if (!(whole >= INT32_MIN && whole <= INT32_MAX)) return 0;
-  return static_cast<int32_t>(whole);
+  return whole_32(amount(statement, item, period)).value_or(0);
 }
 
 std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines section, int16_t period) {
@@ -62,6 +76,19 @@ std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines
   if (!rule) return {};
   const std::vector<ItemAmount> lines =
       rule->work_out([&](int16_t item) { return whole_amount(statement, item, period); });
+  keep_worked(statement, period, lines);
+  return lines;
+}
+
+PLColumnWorked DocumentEdit::work_out_column(int16_t period, std::span<const int16_t> moved) {
+  PLColumnWorked worked = PL_Column_Totals(document_.state(), period, moved, [&](int16_t item) {
+    return whole_amount(Statement::ProfitLoss, item, period);
+  });
+  keep_worked(Statement::ProfitLoss, period, worked.lines);
+  return worked;
+}
+
+void DocumentEdit::keep_worked(Statement statement, int16_t period, const std::vector<ItemAmount>& lines) {
   for (const ItemAmount& line : lines) {
     const auto it = std::find_if(worked_.begin(), worked_.end(), [&](const Worked& w) {
       return w.statement == statement && w.period == period && w.line.item == line.item;
@@ -72,33 +99,64 @@ std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines
       it->line = line;
     }
   }
-  return lines;
+}
+
+bool DocumentEdit::holds(Statement statement, int16_t item, int16_t period) const {
+  return typed_at(typed_, statement, item, period) != nullptr;
+}
+
+void DocumentEdit::write_typed(const std::function<bool(const Typed&)>& committed) {
+  std::vector<int16_t> periods;
+  for (const Typed& t : typed_)
+    if (committed(t) && std::find(periods.begin(), periods.end(), t.period) == periods.end())
+      periods.push_back(t.period);
+  std::sort(periods.begin(), periods.end());
+  for (Statement statement : {Statement::BalanceSheet, Statement::ProfitLoss, Statement::ChangesInEquity}) {
+    for (int16_t p : periods) {
+      std::vector<ItemValue> amounts;
+      for (const Typed& t : typed_)
+        if (t.statement == statement && t.period == p && committed(t)) amounts.push_back({t.item, t.new_amount});
+      if (!amounts.empty()) document_.set_amounts(statement, p, amounts);
+    }
+  }
+}
+
+void DocumentEdit::preview(std::optional<int16_t> column) {
+  preview_.reset();
+  if (typed_.empty() && !column) return;
+  preview_ = document_.try_out([&] {
+    write_typed([](const Typed&) { return true; });
+    if (column) document_.work_out_column(*column);
+  });
 }
 
 void DocumentEdit::commit(std::optional<int16_t> period, const std::function<void()>& then) {
-  auto committed = [&period](const Typed& t) { return !period || t.period == *period; };
+  commit_typed([&period](const Typed& t) { return !period || t.period == *period; },
+               [&period](int16_t p) { return !period || p == *period; }, then);
+}
+
+void DocumentEdit::commit_lines(Statement statement, int16_t period, std::span<const int16_t> items,
+                                const std::function<void()>& then) {
+  commit_typed(
+      [&](const Typed& t) {
+        return t.statement == statement && t.period == period &&
+               std::find(items.begin(), items.end(), t.item) != items.end();
+      },
+      [period](int16_t p) { return p == period; }, then);
+}
+
+void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committed,
+                                const std::function<bool(int16_t period)>& worked_anew,
+                                const std::function<void()>& then) {
   document_.announce_once([&] {
     document_.all_or_none([&] {
-      // The figures of each statement and period go to the document together,
-      // the periods in order.
-      std::vector<int16_t> periods;
-      for (const Typed& t : typed_)
-        if (committed(t) && std::find(periods.begin(), periods.end(), t.period) == periods.end())
-          periods.push_back(t.period);
-      std::sort(periods.begin(), periods.end());
-      for (Statement statement : {Statement::BalanceSheet, Statement::ProfitLoss}) {
-        for (int16_t p : periods) {
-          std::vector<ItemValue> amounts;
-          for (const Typed& t : typed_)
-            if (t.statement == statement && t.period == p) amounts.push_back({t.item, t.new_amount});
-          document_.set_amounts(statement, p, amounts);
-        }
-      }
+      write_typed(committed);
       if (then) then();
     });
   });
   std::erase_if(typed_, committed);
-  std::erase_if(worked_, [&period](const Worked& w) { return !period || w.period == *period; });
+  // What the periods committed work out to comes from the document now.
+  std::erase_if(worked_, [&worked_anew](const Worked& w) { return worked_anew(w.period); });
   note_open();
 }
 

@@ -13,12 +13,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QObject>
 #include <QPointer>
 
 #include "company_document.h"
+#include "pl_column_rules.h"
 #include "section_lines.h"
 #include "section_rules.h"
 
@@ -50,9 +52,10 @@ class DocumentEdit : public QObject, public OpenEdit {
   // The line shows what the document holds again: its figure leaves the edit.
   void drop(Statement statement, int16_t item, int16_t period);
 
-  // The amount of a line as the edit shows it: the figure typed, else the
-  // amount worked out from the figures typed (work_out), else the
-  // document's; whole as a year column shows and adds it.
+  // The amount of a line as the edit shows it: the figure typed, else what
+  // committing the edit would leave there (preview), else the amount
+  // worked out from the figures typed (work_out), else the document's;
+  // whole as a year column shows and adds it.
   double amount(Statement statement, int16_t item, int16_t period) const;
   int32_t whole_amount(Statement statement, int16_t item, int16_t period) const;
 
@@ -62,6 +65,26 @@ class DocumentEdit : public QObject, public OpenEdit {
   // rule. A total beyond the 32-bit range raises 6 naming it, and the edit
   // stays as it was.
   std::vector<ItemAmount> work_out(Statement statement, SectionLines section, int16_t period);
+  // The P&L column of the period by the document's rule (PL_Column_Totals,
+  // pl_column_rules.h) from the lines as the edit shows them, `moved` the
+  // lines whose change sets it going; its lines kept as the edit's until it
+  // ends. Nothing is written; a total beyond the 32-bit range raises 6.
+  PLColumnWorked work_out_column(int16_t period, std::span<const int16_t> moved = {});
+  // Whether the edit holds a figure typed into the line of the period.
+  bool holds(Statement statement, int16_t item, int16_t period) const;
+
+  // Works out what committing every figure of the edit would leave in each
+  // statement, by the document's own rules (CompanyDocument::try_out):
+  // every total of every section, the periods a retained profit or
+  // earnings roll carries into, the lines the balance sheet mirrors. Kept
+  // until a figure typed changes or the edit ends; nothing is written. A
+  // total beyond the 32-bit range raises 6 naming it, and the edit keeps
+  // its figures with no preview. The preview goes when the document's
+  // figures change. Given a period, its P&L column is worked
+  // out too as the document works out a column (work_out_column), typed in
+  // or not.
+  void preview(std::optional<int16_t> column = std::nullopt);
+  bool has_preview() const { return preview_.has_value(); }
 
   bool is_open() const { return !typed_.empty(); }
   const std::vector<Typed>& typed() const { return typed_; }
@@ -73,6 +96,10 @@ class DocumentEdit : public QObject, public OpenEdit {
   // as it was. The document announces once. The figures written leave the
   // edit; with none left the edit is closed.
   void commit(std::optional<int16_t> period = std::nullopt, const std::function<void()>& then = {});
+  // commit of only the figures typed into the statement's `items` of the
+  // period; the edit's other figures stay held.
+  void commit_lines(Statement statement, int16_t period, std::span<const int16_t> items,
+                    const std::function<void()>& then = {});
   // Drops every figure typed: the document is left as it is.
   void abandon();
   // commit of every figure (the document's commit of its open edits).
@@ -81,6 +108,15 @@ class DocumentEdit : public QObject, public OpenEdit {
  private:
   // Tells the document whether the edit holds figures.
   void note_open();
+  // Writes the figures typed of the periods `committed` takes to the
+  // document, each statement's of a period together, the periods in order.
+  void write_typed(const std::function<bool(const Typed&)>& committed);
+  // Keeps worked-out lines of a period as the edit's.
+  void keep_worked(Statement statement, int16_t period, const std::vector<ItemAmount>& lines);
+  // commit of the figures `committed` takes, the worked-out lines of the
+  // periods `worked_anew` takes then read from the document again.
+  void commit_typed(const std::function<bool(const Typed&)>& committed,
+                    const std::function<bool(int16_t period)>& worked_anew, const std::function<void()>& then);
 
   CompanyDocument& document_;
   QPointer<CompanyDocument> alive_;  // the document, until it goes
@@ -91,6 +127,7 @@ class DocumentEdit : public QObject, public OpenEdit {
     ItemAmount line;
   };
   std::vector<Worked> worked_;
+  std::optional<CompanyDocument::TriedFigures> preview_;
 };
 
 }  // namespace qv

@@ -120,6 +120,35 @@ TEST_F(DocumentEditFixture, ACommitOfOnePeriodWritesThatPeriodWithWhatTheStoreWo
   EXPECT_EQ(announced_[0].periods, QList<int>{3});
 }
 
+TEST_F(DocumentEditFixture, ACommitOfALineWritesOnlyThatFigureAndKeepsTheOthersOfItsPeriodHeld) {
+  type_cash_and_receivables();
+  const int16_t cash[] = {bs::Cash};
+  edit_->commit_lines(Statement::BalanceSheet, 2, cash);
+  EXPECT_EQ(document().amount(bs::Cash, 2), 1000);
+  // The receivables typed into the same period are still the edit's.
+  EXPECT_EQ(document().amount(bs::AccntRecvble, 2), 0);
+  EXPECT_EQ(document().amount(bs::TCA, 2), 1300);
+  EXPECT_EQ(edit_->amount(Statement::BalanceSheet, bs::AccntRecvble, 2), 5000);
+  EXPECT_EQ(edit_->typed().size(), 2u);
+  EXPECT_TRUE(document().has_open_edit());
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].periods, QList<int>{2});
+
+  // A line that takes its total past 32 bits on its own is refused: nothing
+  // is written and the edit keeps it.
+  edit_->set_amount(Statement::BalanceSheet, bs::Cash, 2, INT32_MAX);
+  try {
+    edit_->commit_lines(Statement::BalanceSheet, 2, cash);
+    FAIL() << "no error";
+  } catch (const QvError& e) {
+    EXPECT_EQ(e.number(), kOverflow);
+  }
+  EXPECT_EQ(document().amount(bs::Cash, 2), 1000);
+  EXPECT_EQ(edit_->amount(Statement::BalanceSheet, bs::Cash, 2), INT32_MAX);
+  EXPECT_EQ(edit_->typed().size(), 3u);
+  EXPECT_EQ(announced_.size(), 1u);
+}
+
 TEST_F(DocumentEditFixture, ARefusedCommitWritesNothingAnnouncesNothingAndKeepsTheEdit) {
   type_cash_and_receivables();
   type_past_the_range();

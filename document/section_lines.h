@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "statement_cells.h"  // Statement, the table that holds a section's lines
+
 namespace qv {
 
 // What keeps a line's amount.
@@ -66,14 +68,5 @@ inline std::string shown_caption(SectionLines lines, int16_t item) {
   const int line = line_of(lines, item);
   return line < 0 ? std::string() : shown_caption(lines[static_cast<size_t>(line)].caption);
 }
-
-}  // namespace qv
-
-namespace qv {
-
-// The statement whose table holds a section's lines: the balance sheet
-// (BSArr), the profit and loss (StatPLArr) or the US changes in equity
-// (ChangeEqtyArr).
-enum class Statement : uint8_t { BalanceSheet, ProfitLoss, ChangesInEquity };
 
 }  // namespace qv

@@ -293,6 +293,12 @@ std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount) {
   return {{bs::TA, t.TA}, {bs::TL, t.TL}, {bs::TNA, t.NetAssets}, {bs::Diff, t.Diff}};
 }
 
+std::vector<ItemAmount> AUS_Balance_Difference(const AmountOfItem& amount) {
+  namespace bs = aus::bs;
+  return {{bs::Diff, Named_Total(shown_caption(bs::kSummary, bs::Diff),
+                                 [&] { return Balance_Difference(amount(bs::TNA), amount(bs::TSE)); })}};
+}
+
 std::vector<ItemAmount> AUS_Other_Appropriation_Totals(const AmountOfItem& amount) {
   namespace apl = aus::pl;
   return {{apl::Av_Approp, Other_Appropriation_Total({.TransFrRes = amount(apl::Trans_Fr_Res),

@@ -158,6 +158,11 @@ std::vector<ItemAmount> US_Balance_Sheet_Totals(const AmountOfItem& amount);
 // liabilities; the difference := net assets - total shareholders' equity.
 std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount);
 
+// The Australian balance sheet's difference on its own: net assets less
+// total shareholders' equity as the column holds them (Balance_Difference,
+// the summary's own rule of the line), named as the summary shows it.
+std::vector<ItemAmount> AUS_Balance_Difference(const AmountOfItem& amount);
+
 // The Australian other appropriation: total := the transfer from reserves
 // less the dividends and the transfer to reserves (au_pl_totals.h); the
 // statutory P&L summary counts it.

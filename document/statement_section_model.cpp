@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "document_edit.h"
 #include "number_format.h"
@@ -26,6 +28,12 @@ StatementSectionModel::StatementSectionModel(CompanyDocument& document, Statemen
       periods_(held_periods()) {
   connect(&document_, &CompanyDocument::changed, this, &StatementSectionModel::document_changed);
   connect(&document_, &CompanyDocument::reset, this, &StatementSectionModel::document_reset);
+  connect(&document_, &CompanyDocument::headings_changed, this, &StatementSectionModel::headings_changed);
+}
+
+void StatementSectionModel::headings_changed(const QList<int>& periods) {
+  for (size_t c = 0; c < periods_.size(); ++c)
+    if (periods.contains(periods_[c])) emit headerDataChanged(Qt::Horizontal, static_cast<int>(c), static_cast<int>(c));
 }
 
 std::vector<int16_t> StatementSectionModel::held_periods() const {
@@ -122,6 +130,18 @@ void StatementSectionModel::commit_column(int column, const std::function<void()
     return;
   }
   edit_->commit(period(column), then);
+}
+
+void StatementSectionModel::commit_rows(int column, std::span<const int> rows, const std::function<void()>& then) {
+  if (column < 0 || column >= columnCount()) return;
+  if (!edit_) {
+    if (then) then();
+    return;
+  }
+  std::vector<int16_t> items;
+  for (int row : rows)
+    if (checkIndex(index(row, column))) items.push_back(item(row));
+  edit_->commit_lines(statement_, period(column), items, then);
 }
 
 void StatementSectionModel::document_changed(const QList<int>& items, const QList<int>& periods,

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -55,6 +56,7 @@ class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigu
   void hold_figure(int row, int column, int32_t amount) override;
   void release_figure(int row, int column) override;
   void commit_column(int column, const std::function<void()>& then) override;
+  void commit_rows(int column, std::span<const int> rows, const std::function<void()>& then) override;
 
   // The row of an item, -1 when the section has no such line.
   int row_of(int16_t item) const;
@@ -67,6 +69,8 @@ class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigu
  private:
   void document_changed(const QList<int>& items, const QList<int>& periods, Statement statement);
   void document_reset();
+  // The column headings of the periods whose headings changed.
+  void headings_changed(const QList<int>& periods);
   // The periods given that the company holds.
   std::vector<int16_t> held_periods() const;
 

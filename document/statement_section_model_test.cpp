@@ -11,11 +11,13 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "number_format.h"
 #include "aus_balance_sections.h"
 #include "aus_pl_sections.h"
 #include "recalc_fixture.h"
+#include "statement_item.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
 
@@ -204,6 +206,27 @@ TEST_F(SectionModelFixture, AChangeMadeThroughTheDocumentShowsInTheModel) {
   company_document(*state_).set_amount(bs::Cash, 1, 10);
   company_document(*state_).set_amount(bs::Intang, 2, 10);
   EXPECT_EQ(spy.size(), 3);
+}
+
+// A heading written through the document: the model tells its views of
+// the column that shows the period, and of no other; the document tells no
+// one of a heading written as it stood.
+TEST_F(SectionModelFixture, AHeadingWrittenThroughTheDocumentShowsInItsColumn) {
+  QSignalSpy headers(&model_, &QAbstractItemModel::headerDataChanged);
+  QSignalSpy announced(&company_document(*state_), &CompanyDocument::headings_changed);
+  company_document(*state_).set_heading(3, "Jun - 2004");
+  EXPECT_EQ(cell_text(state_->engine.StatPLArr(pl::Heading, 3)), "Jun - 2004");
+  EXPECT_EQ(model_.headerData(1, Qt::Horizontal).toString(), "Jun - 2004");
+  ASSERT_EQ(headers.size(), 1);
+  EXPECT_EQ(headers[0][0].value<Qt::Orientation>(), Qt::Horizontal);
+  EXPECT_EQ(headers[0][1].toInt(), 1);
+  EXPECT_EQ(headers[0][2].toInt(), 1);
+  ASSERT_EQ(announced.size(), 1);
+  EXPECT_EQ(announced[0][0].value<QList<int>>(), QList<int>{3});
+  company_document(*state_).set_heading(3, "Jun - 2004");  // as it stood
+  company_document(*state_).set_heading(4, "Jun - 2005");  // a period not shown
+  EXPECT_EQ(headers.size(), 1);
+  EXPECT_EQ(announced.size(), 2);
 }
 
 // A P&L section: its lines are rows of StatPLArr, which shares its row

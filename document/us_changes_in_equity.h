@@ -18,18 +18,9 @@
 #include "app_state.h"
 #include "cell.h"
 #include "section_rules.h"
+#include "statement_cells.h"
 
 namespace qv {
-
-// A cell a rule worked out: the statement's item of a period and the cell
-// to write there, with the width its table keeps it in.
-struct StatementCell {
-  Statement statement;
-  int16_t item;
-  int16_t period;
-  Cell value;
-};
-using StatementCells = std::vector<StatementCell>;
 
 // The statement's section rules (US_Paid_In_Capital_Totals,
 // US_Net_Investment_Totals, US_Retained_Earnings_Totals) are section_rules.h's.

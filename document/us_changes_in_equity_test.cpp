@@ -1,7 +1,8 @@
 // The US changes in equity as the document's third statement: a line typed
 // works out its section, the retained earnings roll over the periods, the
 // balance sheet's copies and equity totals follow, all or none, and the
-// views are told once per statement.
+// views are told once per statement; an open edit previews all of it
+// without writing.
 
 #include "us_changes_in_equity.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "company_document.h"
+#include "document_edit.h"
 #include "number_format.h"
 #include "table.h"
 #include "qv_error.h"
@@ -122,6 +124,47 @@ TEST_F(ChangesInEquityDocument, ARefusedTotalLeavesEveryTableAsItWas) {
     // What was announced written is announced again as it was.
     for (const Announced& a : announced_) EXPECT_FALSE(a.items.isEmpty());
   }
+}
+
+TEST_F(ChangesInEquityDocument, AnEditPreviewsTheRollAndTheBalanceSheetWithoutWritingAndCommitsThemWhole) {
+  for (int16_t p = 1; p <= 3; ++p) state_->engine.ChangeEqtyArr(ce::NetIncome, p) = Cell(300.0);
+  DocumentEdit edit(document());
+  edit.set_amount(Statement::ChangesInEquity, ce::RetEarnBegYr, 1, 1000);
+  edit.set_amount(Statement::ChangesInEquity, ce::DivDeclared, 1, 100);
+  const EngineState before = state_->engine;
+  announced_.clear();
+  edit.preview();
+  ASSERT_TRUE(edit.has_preview());
+  // What the commit will leave, in later periods and in the balance sheet too.
+  EXPECT_EQ(edit.amount(Statement::ChangesInEquity, ce::RetEarnEYrBefAdj, 1), 1200);
+  EXPECT_EQ(edit.amount(Statement::ChangesInEquity, ce::RetEarnBegYr, 2), 1200);
+  EXPECT_EQ(edit.amount(Statement::ChangesInEquity, ce::RetEarnEYrAfterAdj, 3), 1800);
+  EXPECT_EQ(edit.amount(Statement::BalanceSheet, bs::RetEarnEYrAfterAdj, 3), 1800);
+  // Nothing written, nothing announced.
+  EXPECT_TRUE(same_cells(state_->engine.ChangeEqtyArr, before.ChangeEqtyArr));
+  EXPECT_TRUE(same_cells(state_->engine.BSArr, before.BSArr));
+  EXPECT_TRUE(announced_.empty());
+  // Another figure typed: the preview goes until it is worked out again.
+  edit.set_amount(Statement::ChangesInEquity, ce::DivDeclared, 1, 200);
+  EXPECT_FALSE(edit.has_preview());
+  edit.preview();
+  EXPECT_EQ(edit.amount(Statement::ChangesInEquity, ce::RetEarnEYrAfterAdj, 3), 1700);
+  // A figure that takes a later period's total past 32 bits: refused naming
+  // it, the figures kept, no preview, nothing written.
+  edit.set_amount(Statement::ChangesInEquity, ce::RetEarnBegYr, 1, 2147483000);
+  EXPECT_THROW(edit.preview(), QvError);
+  EXPECT_FALSE(edit.has_preview());
+  EXPECT_EQ(edit.typed().size(), 2u);
+  EXPECT_TRUE(same_cells(state_->engine.ChangeEqtyArr, before.ChangeEqtyArr));
+  // The commit writes what was previewed.
+  edit.set_amount(Statement::ChangesInEquity, ce::RetEarnBegYr, 1, 1000);
+  edit.preview();
+  const double previewed = edit.amount(Statement::BalanceSheet, bs::Total_SE, 3);
+  edit.commit();
+  EXPECT_FALSE(edit.is_open());
+  EXPECT_EQ(equity(ce::RetEarnEYrAfterAdj, 3), 1700);
+  EXPECT_EQ(balance(bs::Total_SE, 3), previewed);
+  ASSERT_EQ(announced_.size(), 2u);  // once per statement
 }
 
 TEST_F(ChangesInEquityDocument, ASectionModelOfTheStatementTypesThroughTheDocument) {

@@ -20,16 +20,8 @@
 
 namespace qv {
 
-// StatPLArr rows of the nine expense groups, in the summary's order: cost of
-// sales, selling, general and administrative, variable, fixed, pension and
-// retirement, deferred compensation, other, net non-operating, unrealised
-// and realised losses.
-inline constexpr std::array<int, 9> kUSExpenseGroupRows = {
-    us::pl::TotCOS,           us::pl::TotSellGenAdmin, us::pl::TotVarExp,         us::pl::TotFixExp,
-    us::pl::NetPenRetCosts,   us::pl::TotDefCompCost,  us::pl::TotOthExpContOper, us::pl::NonOpCost,
-    us::pl::TotUnrealRealLoss};
-
-// A schedule's lines and the nine groups are added with Sum_Lines
+// A schedule's lines and the nine expense groups (us::pl::kExpenseGroups,
+// us_pl_sections.h) are added with Sum_Lines
 // (column_sums.h).
 
 // One column of the pension and retirement costs schedule: the subtotal of

@@ -245,4 +245,22 @@ inline constexpr SectionLine kNonOperatingExpenses[] = {
 };
 // clang-format on
 
+// The expenses summary beside the statutory P&L: the nine expense groups in
+// its order, each the total of its schedule above (its caption the button
+// that opens the schedule). Added up they are the detailed expenses the cost
+// reconciliation sets against the automatic ones.
+// clang-format off
+inline constexpr SectionLine kExpenseGroups[] = {
+    {TotCOS, LineKind::Kept, "COGS", "Cost of &Sales"},
+    {TotSellGenAdmin, LineKind::Kept, "SellGenAdmin", "Selling, General && &Admin."},
+    {TotVarExp, LineKind::Kept, "VC", "Other &Variable Expenses"},
+    {TotFixExp, LineKind::Kept, "FC", "Other &Fixed Expenses"},
+    {NetPenRetCosts, LineKind::Kept, "PenRetCost", "&Pension && Retirement Costs"},
+    {TotDefCompCost, LineKind::Kept, "DefComp", "&Def'd Compensation Costs"},
+    {TotOthExpContOper, LineKind::Kept, "OC", "&Other Expenses"},
+    {NonOpCost, LineKind::Kept, "NonOpCost", "Net &Non-Op. Expenses"},
+    {TotUnrealRealLoss, LineKind::Kept, "UnrealRealLoss", "&Unreal.&& Realized Losses"},
+};
+// clang-format on
+
 }  // namespace qv::us::pl

@@ -37,6 +37,7 @@ void Turn_StatBS_Adjustments_On(AppState& state) { set_groups(state, 3, 7, true)
 void Turn_StatBS_Adjustments_Off(AppState& state) { set_groups(state, 3, 7, false); }
 void Turn_Additional_Adjustments_On(AppState& state) { set_groups(state, 8, 8, true); }
 void Turn_Additional_Adjustments_Off(AppState& state) { set_groups(state, 8, 8, false); }
+void Turn_All_Adjustment_Groups_On(AppState& state) { set_groups(state, 1, 8, true); }
 
 void Turn_Stat_Depreciation_Adj_On(AppState& state, VbBool& result) {
   EngineState& e = state.engine;
@@ -52,9 +53,7 @@ void Turn_Stat_Depreciation_Adj_On(AppState& state, VbBool& result) {
   e.Switches.DepExp_COGS = 1;
   e.Switches.DepExp_OC = 1;
   e.Switches.ProvDep = 1;
-  Turn_StatPL_Adjustments_On(state);
-  Turn_StatBS_Adjustments_On(state);
-  Turn_Additional_Adjustments_On(state);
+  Turn_All_Adjustment_Groups_On(state);
   result = kTrue;
 }
 

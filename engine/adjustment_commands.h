@@ -24,6 +24,9 @@ void Turn_StatBS_Adjustments_On(AppState& state);
 void Turn_StatBS_Adjustments_Off(AppState& state);
 void Turn_Additional_Adjustments_On(AppState& state);
 void Turn_Additional_Adjustments_Off(AppState& state);
+// Groups 1 to 8 On: the three On commands above, in one (what a company
+// opened, created, imported, consolidated or closed starts with).
+void Turn_All_Adjustment_Groups_On(AppState& state);
 
 // Turns the statutory depreciation adjustments on: the asset switches off,
 // DepExp_COGS, DepExp_OC and ProvDep on, then the three groups On; result

@@ -12,7 +12,7 @@ namespace {
 
 std::unique_ptr<AppState> state_with_all(int16_t value) {
   auto s = std::make_unique<AppState>();
-  for (const SwitchDef& d : kAdjustmentSwitches) switch_ref(s->engine, d) = value;
+  set_every_switch(s->engine, value);
   return s;
 }
 
@@ -49,9 +49,7 @@ TEST(GroupCommands, OffKeepsTheSwitchesOutsideTheCommand) {
 
 TEST(GroupCommands, OnLeavesProvDepAndTheAllocationSwitches) {
   auto s = state_with_all(0);
-  Turn_StatPL_Adjustments_On(*s);
-  Turn_StatBS_Adjustments_On(*s);
-  Turn_Additional_Adjustments_On(*s);
+  Turn_All_Adjustment_Groups_On(*s);
   const AdjustmentSwitches& w = s->engine.Switches;
   for (int16_t kept : {w.ProvDep, w.PrepaidAlloc_Stat, w.PrepaidAlloc_VBA, w.EmpCompAlloc_Stat, w.EmpCompAlloc_VBA,
                        w.DiscontOperAlloc, w.PenRetAlloc, w.DefCompAlloc, w.AccumEffAlloc, w.TreasuryAlloc,
@@ -75,6 +73,23 @@ TEST(GroupCommands, EachCommandTouchesOnlyItsGroups) {
     for (const SwitchDef& d : kAdjustmentSwitches) {
       const bool inside = d.group >= c.first && d.group <= c.last && d.on != kKeep;
       EXPECT_EQ(switch_ref(s->engine, d), inside ? 1 : 7) << d.name;
+    }
+  }
+}
+
+TEST(GroupCommands, AllGroupsOnIsTheThreeOnCommandsInTurn) {
+  for (int16_t start : {int16_t{0}, int16_t{7}, int16_t{-1}}) {
+    for (bool rolled : {false, true}) {
+      auto all = state_with_all(start);
+      all->engine.CapExp_RESDEV.RollOver = rolled ? kTrue : kFalse;
+      auto three = std::make_unique<AppState>(*all);
+      Turn_All_Adjustment_Groups_On(*all);
+      Turn_StatPL_Adjustments_On(*three);
+      Turn_StatBS_Adjustments_On(*three);
+      Turn_Additional_Adjustments_On(*three);
+      for (const SwitchDef& d : kAdjustmentSwitches)
+        EXPECT_EQ(switch_ref(all->engine, d), switch_ref(three->engine, d)) << d.name << " from " << start;
+      EXPECT_EQ(all->engine.Switches.RD_WO, rolled ? start : 1);
     }
   }
 }

@@ -1,7 +1,7 @@
 #include "bs_adjustments.h"
 
 #include "row_names.h"
-#include "statement_cells.h"
+#include "step_column.h"
 #include "trail_period_steps.h"
 #include "us_balance_steps.h"
 
@@ -28,7 +28,7 @@ Item grossed(const PeriodCells& c, int16_t sw, int r, int q) {
   return item(net, c.when(sw, [&] { return c.S(q); }));
 }
 
-StatementCells trail(AppState& state, int16_t p) { return StatementCells(state, state.engine.AuditArr, p); }
+StepColumn trail(AppState& state, int16_t p) { return StepColumn(state, state.engine.AuditArr, p); }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void Calc_BS_Adjustments(AppState& state, int16_t p) {
 }
 
 void Calc_CA_Adjustments_AUS(AppState& state, int16_t p) {
-  StatementCells c = trail(state, p);
+  StepColumn c = trail(state, p);
   const AdjustmentSwitches& sw = c.sw();
   // The stock adjustment's total change in finished goods.
   const Item finished = item(c.S(ab::FG), c.when(sw.Lifo, [&] { return c.A(aa::LifoRes); }));
@@ -76,7 +76,7 @@ void Calc_CA_Adjustments_AUS(AppState& state, int16_t p) {
 }
 
 void Calc_NCA_Adjustments(AppState& state, int16_t p) {
-  StatementCells c = trail(state, p);
+  StepColumn c = trail(state, p);
   const AdjustmentSwitches& sw = c.sw();
   const bool aus = c.aus();
   const Item goodwill =
@@ -119,7 +119,7 @@ void Calc_NCA_Adjustments(AppState& state, int16_t p) {
 }
 
 void Calc_CL_Adjustments(AppState& state, int16_t p) {
-  StatementCells c = trail(state, p);
+  StepColumn c = trail(state, p);
   const AdjustmentSwitches& sw = c.sw();
   if (c.aus()) {
     const Item employee = removed(c, sw.Prov_Empl_CL, ab::Prov_Empl_CL);
@@ -158,7 +158,7 @@ void Calc_CL_Adjustments(AppState& state, int16_t p) {
 }
 
 void Calc_NCL_Adjustments(AppState& state, int16_t p) {
-  StatementCells c = trail(state, p);
+  StepColumn c = trail(state, p);
   const AdjustmentSwitches& sw = c.sw();
   const bool aus = c.aus();
   // Cells only the US layout has are read for "US" itself; another
@@ -196,7 +196,7 @@ void Calc_NCL_Adjustments(AppState& state, int16_t p) {
 }
 
 void Calc_Reserve_Adjustments(AppState& state, int16_t p) {
-  StatementCells c = trail(state, p);
+  StepColumn c = trail(state, p);
   const AdjustmentSwitches& sw = c.sw();
   // The accumulated additional adjustment of asset revaluation to reserve.
   const int32_t to_reserve = c.AC(17);

@@ -1,7 +1,7 @@
 #include "capital_employed.h"
 
 #include "row_names.h"
-#include "statement_cells.h"
+#include "step_column.h"
 #include "us_retained_earnings.h"
 #include "vbabs_cells.h"
 
@@ -15,7 +15,7 @@ int32_t sum_of(std::initializer_list<RowAmount> rows) {
 }
 
 // Writes the rows and returns their sum (checked before anything is written).
-int32_t put_summed(StatementCells& c, std::initializer_list<RowAmount> rows) {
+int32_t put_summed(StepColumn& c, std::initializer_list<RowAmount> rows) {
   const int32_t total = sum_of(rows);
   c.put(rows);
   return total;
@@ -23,11 +23,11 @@ int32_t put_summed(StatementCells& c, std::initializer_list<RowAmount> rows) {
 
 // An empty Australian period: no operating profit after tax, no liabilities,
 // no net assets and no issued capital.
-bool empty_period_aus(const StatementCells& c) {
+bool empty_period_aus(const StepColumn& c) {
   return sub32(c.P(ap::Prof_BTax), c.P(ap::Tax)) == 0 && c.S(ab::TL) == 0 && c.S(ab::TNA) == 0 && c.S(ab::Iss_Cap) == 0;
 }
 
-void Calc_VBABS_SE_AUS(StatementCells& c) {
+void Calc_VBABS_SE_AUS(StepColumn& c) {
   const int32_t retained = c.VP(45);
   const int32_t issued = c.S(ab::Iss_Cap);
   const int32_t notes = c.S(ab::Conv_Notes);
@@ -63,7 +63,7 @@ void Calc_VBABS_SE_AUS(StatementCells& c) {
          {73, total}});
 }
 
-void Calc_VBABS_SE_US(AppState& state, StatementCells& c) {
+void Calc_VBABS_SE_US(AppState& state, StepColumn& c) {
   const int32_t retained = Calc_VBA_RetEarnings_US(state, c.period());
   const AdjustmentSwitches& sw = c.sw();
   const int32_t common = c.E(1);
@@ -115,7 +115,7 @@ void Calc_VBABS_SE_US(AppState& state, StatementCells& c) {
 }  // namespace
 
 void Calc_VBABS_SE(AppState& state, int16_t p) {
-  StatementCells c = vbabs_column(state, p);
+  StepColumn c = vbabs_column(state, p);
   if (c.aus())
     Calc_VBABS_SE_AUS(c);
   else
@@ -123,7 +123,7 @@ void Calc_VBABS_SE(AppState& state, int16_t p) {
 }
 
 void Calc_VBABS_ShortTermDebt(AppState& state, int32_t& Total, int16_t p) {
-  StatementCells c = vbabs_column(state, p);
+  StepColumn c = vbabs_column(state, p);
   // The overdraft is the trail's net bank overdraft.
   Total = c.aus() ? put_summed(c, {{84, c.AT(363)},
                                    {85, c.S(ab::Bnk_Loans_CL)},
@@ -142,7 +142,7 @@ void Calc_VBABS_ShortTermDebt(AppState& state, int32_t& Total, int16_t p) {
 }
 
 void Calc_VBABS_LongTermDebt(AppState& state, int32_t& Total, int16_t p) {
-  StatementCells c = vbabs_column(state, p);
+  StepColumn c = vbabs_column(state, p);
   // The present value of the operating leases is the trail's.
   Total = c.aus() ? put_summed(c, {{93, c.S(ab::Loans_Debt_NCL)},
                                    {94, c.S(ab::Bnk_Loans_NCL)},
@@ -166,7 +166,7 @@ void Calc_VBABS_Debt(AppState& state, int16_t p) {
   int32_t short_term = 0, long_term = 0;
   Calc_VBABS_ShortTermDebt(state, short_term, p);
   Calc_VBABS_LongTermDebt(state, long_term, p);
-  StatementCells c = vbabs_column(state, p);
+  StepColumn c = vbabs_column(state, p);
   // Debt held among the assets counts negative.
   if (c.aus()) {
     const int32_t other_debt = neg32(c.S(ab::Oth_Dt_CA));
@@ -204,7 +204,7 @@ void Calc_VBABS_Debt(AppState& state, int16_t p) {
 }
 
 void Calc_VBABS_OthFund(AppState& state, int16_t p) {
-  StatementCells c = vbabs_column(state, p);
+  StepColumn c = vbabs_column(state, p);
   // The income-tax provisions come here while ProvIncTax_OthFund is on.
   const int16_t tax_here = c.sw().ProvIncTax_OthFund;
   if (c.aus()) {

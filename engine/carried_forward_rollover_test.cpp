@@ -30,7 +30,7 @@ const Case kCatalogue[] = {
 };
 
 void all_switches(AppState& s, int16_t value) {
-  for (const SwitchDef& d : kAdjustmentSwitches) switch_ref(s.engine, d) = value;
+  set_every_switch(s.engine, value);
 }
 
 class CarriedForwardRollOver : public ::testing::TestWithParam<std::string> {

@@ -81,7 +81,7 @@ TEST(CarriedForwardSetters, EachSetterCoversItsGroup) {
   };
   for (const auto& c : cases) {
     auto s = company_with_amounts();
-    for (const SwitchDef& def : kAdjustmentSwitches) switch_ref(s->engine, def) = 1;
+    set_every_switch(s->engine, 1);
     Clear_AccumCF_Adjustments(*s);
     c.setter(*s);
     for (int k = 1; k <= kAccumCFEntries; ++k)

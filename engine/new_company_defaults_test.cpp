@@ -13,7 +13,7 @@ namespace {
 std::unique_ptr<AppState> state_with_settings() {
   auto s = std::make_unique<AppState>();
   EngineState& e = s->engine;
-  for (const SwitchDef& d : kAdjustmentSwitches) switch_ref(e, d) = 7;
+  set_every_switch(e, 7);
   for (CapExp_Record* r : {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP}) {
     r->Method = "SL";
     r->Percent_Dep = 12.5F;

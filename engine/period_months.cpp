@@ -7,6 +7,8 @@
 #include "depreciation_schedules.h"
 #include "number_format.h"
 #include "retained_profits.h"
+#include "statement_cells.h"
+#include "statement_cells_put.h"
 #include "statement_item.h"
 
 namespace qv {
@@ -42,7 +44,7 @@ void Apply_Period_Months(AppState& state, const std::vector<PeriodMonths>& month
   }
   for (size_t i = 0; i < months.size(); ++i) {
     const auto [p, m] = months[i];
-    e.StatPLArr(pl::Months, p) = Cell(m);
+    Put_Statement_Cells(e, {{Statement::ProfitLoss, pl::Months, p, Cell(m)}});
     for (CapExp_Record* r : {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP})
       if (r->WO_Month[p] > m) r->WO_Month[p] = m;
     e.AdjArr(rows.charge, p) = Cell(charges[i]);

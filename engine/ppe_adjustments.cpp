@@ -1,13 +1,13 @@
 #include "ppe_adjustments.h"
 
 #include "row_names.h"
-#include "statement_cells.h"
+#include "step_column.h"
 #include "trail_period_steps.h"
 
 namespace qv {
 
 void Calc_PPE_Adjustments(AppState& state, int16_t p) {
-  StatementCells c(state, state.engine.AuditArr, p);
+  StepColumn c(state, state.engine.AuditArr, p);
   const AdjustmentSwitches& sw = c.sw();
   const bool aus = c.aus();
   auto AC = [&](int k) { return c.AC(k); };

@@ -26,6 +26,8 @@
 #include "value_based_bs.h"
 #include "value_based_pl.h"
 #include "working_totals.h"
+#include "statement_cells_put.h"
+#include "statement_initialisers.h"
 
 namespace qv {
 namespace {
@@ -175,9 +177,9 @@ void Calc_Opening_Period_Adjustments(AppState& state) {
 void Initialise_All_Arrays(AppState& state, IQuarvelGenFunc& lib) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
-  if (is_us_any_case(country)) lib.Initialise_ChangeSHEqty_Arr(e.ChangeEqtyArr, 1, kPeriodCols);
-  lib.Initialise_StatPLArr(e.StatPLArr, 1, kPeriodCols, country);
-  lib.Initialise_BSArr(e.BSArr, e.StatPLArr, e.ChangeEqtyArr, country, 1, kPeriodCols);
+  if (is_us_any_case(country)) Put_Statement_Cells(e, Changes_In_Equity_Initial(e.ChangeEqtyArr, 1, kPeriodCols));
+  Put_Statement_Cells(e, Profit_Loss_Initial(e.StatPLArr, 1, kPeriodCols, country));
+  Put_Statement_Cells(e, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, 1, kPeriodCols));
   lib.Initialise_AdjArr(e.AdjArr, country, 1, kPeriodCols);
   lib.Initialise_AuditArr(e.AuditArr, 1, kPeriodCols, country);
   lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, 1, kPeriodCols, country);

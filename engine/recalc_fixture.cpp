@@ -40,7 +40,7 @@ void fill_capitalised(CapExp_Record& r, int16_t periods, int32_t base, const cha
 }  // namespace
 
 void switch_everything_off(AppState& state) {
-  for (const SwitchDef& d : kAdjustmentSwitches) switch_ref(state.engine, d) = 0;
+  set_every_switch(state.engine, 0);
 }
 
 std::unique_ptr<AppState> make_empty_company(const std::string& country, int16_t periods) {
@@ -86,9 +86,7 @@ std::unique_ptr<AppState> make_full_company(const std::string& country, int16_t 
   }
   for (int k = 1; k <= kAccumCFEntries; ++k) e.AccumCF_Arr[k].Amount = 40.0 * k + 0.5;
 
-  Turn_StatPL_Adjustments_On(*state);
-  Turn_StatBS_Adjustments_On(*state);
-  Turn_Additional_Adjustments_On(*state);
+  Turn_All_Adjustment_Groups_On(*state);
   AdjustmentSwitches& sw = e.Switches;
   sw.ProvDep = sw.DepExp_COGS = sw.DepExp_OC = 1;
   for (Asset_Record& a : e.Asset_Recs) a.AssetAdjOn = 1;

@@ -1,9 +1,13 @@
 #include "reconciliation_postings.h"
 
+#include <utility>
+
 #include "aus_rows.h"
 #include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
+#include "statement_cells.h"
+#include "statement_cells_put.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -38,12 +42,11 @@ struct BalancePosting {
 
 }  // namespace
 
-std::vector<ExpensePosting> Post_Expense_Differences(AppState& state) {
+ExpensePostings Expense_Differences_Posted(const AppState& state) {
   const ExpensePostingRows& r =
       is_aus_exact(state.company.CurrCountry) ? kAusExpensePostingRows : kUsExpensePostingRows;
-  Table& pl = state.engine.StatPLArr;
-  std::vector<ExpensePosting> postings;
-  std::vector<int32_t> lines;  // the new fixed expense line of each posting
+  const Table& pl = state.engine.StatPLArr;
+  ExpensePostings posted;
   for (int16_t p = 1; p <= state.company.NumYrs; ++p) {
     const CostRec& rec = state.engine.CostRec_Arr[p];
     const int32_t d = rec.Difference;
@@ -52,28 +55,21 @@ std::vector<ExpensePosting> Post_Expense_Differences(AppState& state) {
     x.difference = sub32(x.manual, rec.Automatic);
     const int32_t line = sub32(cell_to_int32(pl(r.fixed_line, p)), d);
     x.fixed_expenses = r.fixed_total == r.fixed_line ? line : sub32(cell_to_int32(pl(r.fixed_total, p)), d);
-    postings.push_back(x);
-    lines.push_back(line);
+    posted.periods.push_back(x);
+    posted.cells.push_back({Statement::ProfitLoss, r.fixed_line, p, Cell(line)});
+    posted.cells.push_back({Statement::ProfitLoss, r.fixed_total, p, Cell(x.fixed_expenses)});
+    posted.cells.push_back({Statement::ProfitLoss, r.manual, p, Cell(x.manual)});
   }
-  for (size_t i = 0; i < postings.size(); ++i) {
-    const ExpensePosting& x = postings[i];
-    pl(r.fixed_line, x.period) = Cell(lines[i]);
-    pl(r.fixed_total, x.period) = Cell(x.fixed_expenses);
-    pl(r.manual, x.period) = Cell(x.manual);
-    CostRec& rec = state.engine.CostRec_Arr[x.period];
-    rec.Detailed = x.manual;
-    rec.Difference = x.difference;
-  }
-  return postings;
+  return posted;
 }
 
-void Post_Balance_Differences(AppState& state) {
+StatementCells Balance_Differences_Posted(const AppState& state) {
   const bool aus = is_aus_exact(state.company.CurrCountry);
   const BalancePostingRows& r = aus ? kAusBalancePostingRows : kUsBalancePostingRows;
-  Table& bs = state.engine.BSArr;
+  const Table& bs = state.engine.BSArr;
   auto figure = [&bs](int row, int p) { return cell_to_int32(bs(row, p)); };
 
-  std::vector<BalancePosting> postings;
+  StatementCells cells;
   for (int16_t p = 1; p <= state.company.NumYrs; ++p) {
     const int32_t d = figure(r.difference, p);
     if (d == 0) continue;
@@ -87,15 +83,26 @@ void Post_Balance_Differences(AppState& state) {
       x.second_total = add32(equity, x.total_liabilities);
       x.difference = sub32(sub32(figure(r.total_assets, p), equity), x.total_liabilities);
     }
-    postings.push_back(x);
+    for (const auto& [row, amount] : {std::pair{r.overdraft, x.overdraft},
+                                      std::pair{r.current_liabilities, x.current_liabilities},
+                                      std::pair{r.total_liabilities, x.total_liabilities},
+                                      std::pair{r.second_total, x.second_total}, std::pair{r.difference, x.difference}})
+      cells.push_back({Statement::BalanceSheet, row, p, Cell(amount)});
   }
-  for (const BalancePosting& x : postings) {
-    bs(r.overdraft, x.period) = Cell(x.overdraft);
-    bs(r.current_liabilities, x.period) = Cell(x.current_liabilities);
-    bs(r.total_liabilities, x.period) = Cell(x.total_liabilities);
-    bs(r.second_total, x.period) = Cell(x.second_total);
-    bs(r.difference, x.period) = Cell(x.difference);
-  }
+  return cells;
 }
+
+std::vector<ExpensePosting> Post_Expense_Differences(AppState& state) {
+  ExpensePostings posted = Expense_Differences_Posted(state);
+  Put_Statement_Cells(state.engine, posted.cells);
+  for (const ExpensePosting& x : posted.periods) {
+    CostRec& rec = state.engine.CostRec_Arr[x.period];
+    rec.Detailed = x.manual;
+    rec.Difference = x.difference;
+  }
+  return std::move(posted.periods);
+}
+
+void Post_Balance_Differences(AppState& state) { Put_Statement_Cells(state.engine, Balance_Differences_Posted(state)); }
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "statement_cells.h"
 
 namespace qv {
 
@@ -28,18 +29,34 @@ struct ExpensePosting {
   bool operator==(const ExpensePosting&) const = default;
 };
 
+// What the expenses posting writes, worked out: the periods posted, in
+// period order, and the P&L cells that take their new expenses. Each posted
+// period's cost-reconciliation record takes its manual total and its
+// difference.
+struct ExpensePostings {
+  std::vector<ExpensePosting> periods;
+  StatementCells cells;
+};
+
 // For each period 1 to NumYrs whose difference D (CostRec_Arr) is not 0:
 // Australian: StatPLArr F_Costs lowered by D; US: FixExp1 and TotFixExp
 // lowered by D; in both Tot_Costs := the record's manual total - D, the
 // record's manual total lowered by D and its difference worked out again.
-// Returns the posted periods in period order.
-std::vector<ExpensePosting> Post_Expense_Differences(AppState& state);
+// Nothing is written.
+ExpensePostings Expense_Differences_Posted(const AppState& state);
 
 // For each period 1 to NumYrs whose balance-sheet difference D (BSArr Diff)
 // is not 0: bank overdraft (Ov_Draft) and total current liabilities (TCL)
 // rise by D and the totals follow: TL := the non-current (US other)
 // liabilities + the new TCL; Australian: TNA := TA - TL and Diff := TNA -
-// TSE; US: TLSE := TSE + TL and Diff := TA - TSE - TL.
+// TSE; US: TLSE := TSE + TL and Diff := TA - TSE - TL. The balance-sheet
+// cells, unwritten.
+StatementCells Balance_Differences_Posted(const AppState& state);
+
+// The postings as the Continue answer writes them: Expense_Differences_Posted
+// into the P&L and the posted periods' cost-reconciliation records, which it
+// returns; Balance_Differences_Posted into the balance sheet.
+std::vector<ExpensePosting> Post_Expense_Differences(AppState& state);
 void Post_Balance_Differences(AppState& state);
 
 }  // namespace qv

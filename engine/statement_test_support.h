@@ -11,7 +11,7 @@
 
 #include "app_state.h"
 #include "number_format.h"
-#include "statement_cells.h"
+#include "step_column.h"
 #include "table.h"
 
 namespace qv::testing {

@@ -2,8 +2,10 @@
 
 #include <array>
 
-#include "number_format.h"
 #include "int16.h"
+#include "number_format.h"
+#include "statement_cells.h"
+#include "statement_cells_put.h"
 #include "us_rows.h"
 #include "value_based_rows.h"
 
@@ -14,7 +16,7 @@ namespace uc = us::ce;
 int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
   namespace vb = vba::us::bs;
   EngineState& e = state.engine;
-  Table& equity = e.ChangeEqtyArr;
+  const Table& equity = e.ChangeEqtyArr;
   auto whole = [](const Cell& c) { return cell_to_int32(c); };
 
   // The four opening rows of the value-based retained earnings: opening,
@@ -42,10 +44,16 @@ int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
   const int32_t after = sub32(add32(closing, pooling), reorganisation);
 
   if (rebuild) {
-    for (int k = 0; k < 4; ++k) equity(uc::RetEarnBegYr + k, 24) = Cell(opening_rows[static_cast<size_t>(k)]);
-    equity(uc::RetEarnEYrBefAdj, 24) = Cell(closing);
-    equity(uc::RetEarnEYrAfterAdj, 24) = Cell(after_statutory);
-    e.BSArr(us::bs::RetEarnEYrAfterAdj, 24) = Cell(after_statutory);
+    // The rebuilt statement of changes in equity: the recalculation's own
+    // posting, as a roll-over leaves it to the recalculation.
+    StatementCells rebuilt;
+    for (int16_t k = 0; k < 4; ++k)
+      rebuilt.push_back({Statement::ChangesInEquity, static_cast<int16_t>(uc::RetEarnBegYr + k), 24,
+                         Cell(opening_rows[static_cast<size_t>(k)])});
+    rebuilt.push_back({Statement::ChangesInEquity, uc::RetEarnEYrBefAdj, 24, Cell(closing)});
+    rebuilt.push_back({Statement::ChangesInEquity, uc::RetEarnEYrAfterAdj, 24, Cell(after_statutory)});
+    rebuilt.push_back({Statement::BalanceSheet, us::bs::RetEarnEYrAfterAdj, 24, Cell(after_statutory)});
+    Put_Statement_Cells(e, rebuilt);
   }
   for (int k = 0; k < 4; ++k)
     e.VBABS_Arr(vb::RetainedEarningsOpening + k, p) = p == 1 ? Cell(" ") : Cell(opening_rows[static_cast<size_t>(k)]);

@@ -2,7 +2,7 @@
 
 #include "capital_employed.h"
 #include "row_names.h"
-#include "statement_cells.h"
+#include "step_column.h"
 #include "vbabs_cells.h"
 
 namespace qv {
@@ -34,7 +34,7 @@ void Calculate_VBA_BS(AppState& state, int16_t n) {
 }
 
 void Calc_VBABS_CA(AppState& state, int16_t p) {
-  StatementCells c = vbabs_column(state, p);
+  StepColumn c = vbabs_column(state, p);
   const AdjustmentSwitches& sw = c.sw();
   if (c.aus()) {
     // Gross trade debtors while the provision for doubtful debts is added back.
@@ -86,7 +86,7 @@ void Calc_VBABS_CA(AppState& state, int16_t p) {
 }
 
 void Calc_VBABS_CL(AppState& state, int16_t p) {
-  StatementCells c = vbabs_column(state, p);
+  StepColumn c = vbabs_column(state, p);
   const AdjustmentSwitches& sw = c.sw();
   // Income tax provisions stay here unless they go to the other funding.
   auto income_tax = [&](int r) { return either(sw.ProvIncTax_OthFund, [] { return 0; }, [&] { return c.S(r); }); };
@@ -141,7 +141,7 @@ void Calc_VBABS_CL(AppState& state, int16_t p) {
 }
 
 void Calc_VBABS_NCA(AppState& state, int16_t p) {
-  StatementCells c = vbabs_column(state, p);
+  StepColumn c = vbabs_column(state, p);
   const AdjustmentSwitches& sw = c.sw();
   if (c.aus()) {
     const int32_t other = c.AT(294);
@@ -187,7 +187,7 @@ void Calc_VBABS_NCA(AppState& state, int16_t p) {
 }
 
 void Calc_VBABS_NCL(AppState& state, int16_t p) {
-  StatementCells c = vbabs_column(state, p);
+  StepColumn c = vbabs_column(state, p);
   const AdjustmentSwitches& sw = c.sw();
   auto income_tax = [&](int r) { return either(sw.ProvIncTax_OthFund, [] { return 0; }, [&] { return c.S(r); }); };
   if (c.aus()) {

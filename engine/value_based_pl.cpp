@@ -1,13 +1,13 @@
 #include "value_based_pl.h"
 
 #include "row_names.h"
-#include "statement_cells.h"
+#include "step_column.h"
 #include "us_vba_pl_steps.h"
 
 namespace qv {
 namespace {
 
-StatementCells pl_column(AppState& state, int16_t p) { return StatementCells(state, state.engine.VBAPL_Arr, p); }
+StepColumn pl_column(AppState& state, int16_t p) { return StepColumn(state, state.engine.VBAPL_Arr, p); }
 
 // The steps from the income down to the profit after the non-operating
 // items, alike in both layouts.
@@ -28,7 +28,7 @@ Cascade cascade(int32_t sales, int32_t other_income, int32_t expenses, int32_t i
 }
 
 void Calc_VBAPL_Base_Period(AppState& state) {
-  StatementCells c = pl_column(state, 1);
+  StepColumn c = pl_column(state, 1);
   // The trail's value-based closing retained income of the base year.
   const int32_t closing = c.AT(c.row(166, 314));
   c.put({{c.row(45, 30), closing}});
@@ -37,7 +37,7 @@ void Calc_VBAPL_Base_Period(AppState& state) {
 void Calc_VBAPL_Period_AUS(AppState& state, int16_t p) {
   int32_t expenses = 0;
   Calc_VBAPL_Expenses(state, expenses, p);
-  StatementCells c = pl_column(state, p);
+  StepColumn c = pl_column(state, p);
   const int32_t sales = c.AT(8);
   const int32_t other_income = c.AT(21);
   const int32_t interest = c.AT(94);
@@ -86,7 +86,7 @@ void Calc_VBAPL_Period_US(AppState& state, int16_t p) {
   Calc_VBAPL_OthInc_US(state, p);
   int32_t expenses = 0;
   Calc_VBAPL_Expenses(state, expenses, p);
-  StatementCells c = pl_column(state, p);
+  StepColumn c = pl_column(state, p);
   // Sales, other income and the non-operating total as the schedules left them.
   const int32_t sales = c.own(44);
   const int32_t other_income = c.own(51);
@@ -133,7 +133,7 @@ void Calculate_VBA_PL(AppState& state, int16_t n) {
 }
 
 void Calc_VBAPL_Expenses(AppState& state, int32_t& Total, int16_t p) {
-  StatementCells c = pl_column(state, p);
+  StepColumn c = pl_column(state, p);
   if (c.aus()) {
     const int32_t cost_of_goods = c.AT(36);
     const int32_t variable = c.P(ap::V_Costs);  // the statutory amount

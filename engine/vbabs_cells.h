@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "app_state.h"
-#include "statement_cells.h"
+#include "step_column.h"
 
 namespace qv {
 
-inline StatementCells vbabs_column(AppState& state, int16_t p) {
-  return StatementCells(state, state.engine.VBABS_Arr, p);
+inline StepColumn vbabs_column(AppState& state, int16_t p) {
+  return StepColumn(state, state.engine.VBABS_Arr, p);
 }
 
 }  // namespace qv

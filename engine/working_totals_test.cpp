@@ -22,7 +22,7 @@ void sum_periods(AppState& s, int16_t last) {
 }
 
 void switch_all_on(AppState& s) {
-  for (const SwitchDef& def : kAdjustmentSwitches) switch_ref(s.engine, def) = 1;
+  set_every_switch(s.engine, 1);
 }
 
 TEST(WorkingTotals, AllSwitchesOffLeaveEveryTotalAtZero) {

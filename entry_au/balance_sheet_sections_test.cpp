@@ -244,6 +244,27 @@ TEST_F(Sections, EveryCaptionShowsWholeBesideItsSwitchBox) {
   }
 }
 
+// Every schedule button of every section is as wide as its caption asks,
+// with the button's own margins about it, and stays clear of the cells.
+TEST_F(Sections, EveryScheduleButtonHasRoomForItsCaption) {
+  open(6);
+  show();
+  for (int index = 0; index < 5; ++index) {
+    BalanceSheetSection& s = section(index);
+    SCOPED_TRACE(s.objectName().toStdString());
+    const YearColumnGrid& g = s.grid();
+    for (int r = 0; r < g.k(); ++r) {
+      QPushButton* button = g.button(r);
+      if (!button || !button->isVisible()) continue;
+      const std::string caption = button->text().toStdString();
+      EXPECT_TRUE(shows_whole(*button)) << caption;
+      EXPECT_LE(button->sizeHint().width(), button->width()) << caption;
+      for (int c = 0; c < g.n(); ++c)
+        EXPECT_FALSE(button->geometry().intersects(g.cell(r, c)->geometry())) << caption;
+    }
+  }
+}
+
 TEST_F(Sections, SwitchBoxesShowAndStoreTheirSwitches) {
   struct BoxCase {
     int index;

@@ -1,6 +1,8 @@
 #include "expenses_schedule.h"
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -102,19 +104,22 @@ void Y1Costs::Display_Cost_Details() {
 
 void Y1Costs::DisplayInfoIfDifference() {
   bool any = false;
-  for (int c = 0; c < grid().n() && !any; ++c) any = grid().amount(kDiffCost, c) != 0;
+  for (int c = 0; c < grid().n() && !any; ++c)
+    any = company_document(state()).cost_record(grid().period(c)).Difference != 0;
   cmdInfo_->setVisible(any);
 }
 
 void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   YearColumnGrid& g = grid();
   const int i = col - 1;
-  // The section's lines stand in their order from the cost of goods sold,
-  // below the year and the months.
-  const std::vector<ItemAmount> worked = Named_Total_Lines(total_caption(aus::pl::kExpenses), [&g, i] {
-    return AUS_Expenses_Totals([&g, i](int16_t item) { return g.amount(Expenses_Grid_Row(item), i); });
-  });
-  const int32_t total = worked.front().amount;
+  // The section's total by its rule from the lines as the section's edit
+  // holds them, the figures typed in the column counted.
+  const std::vector<ItemAmount> worked =
+      section_.show_worked_out(state().company.CurrCountry, g, i, Expenses_Grid_Row);
+  const auto total_line = std::find_if(worked.begin(), worked.end(),
+                                       [](const ItemAmount& line) { return line.item == aus::pl::Tot_Costs; });
+  if (total_line == worked.end()) return;
+  const int32_t total = total_line->amount;
   CompanyDocument& document = company_document(state());
   if (DiffAtLoad_) {
     // The record's difference follows the total at once.
@@ -138,7 +143,6 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
 }
 
 void Y1Costs::Save_Cost_Details(int col, int16_t period) {
-  YearColumnGrid& g = grid();
   const int i = col - 1;
   CompanyDocument& document = company_document(state());
   // The lines, the operating profit that follows them and the record are
@@ -159,7 +163,7 @@ void Y1Costs::Save_Cost_Details(int col, int16_t period) {
     }
     // The record as the column shows it: the total stored, the automatic
     // expenses as shown (the total itself while they follow it).
-    document.set_cost_record(period, {.detailed = total, .automatic = DiffAtLoad_ ? g.amount(kAutoCosts, i) : total});
+    document.set_cost_record(period, {.detailed = total, .automatic = DiffAtLoad_ ? std::nullopt : std::optional(total)});
   });
 }
 

@@ -1,8 +1,8 @@
 #include "statbs_screen.h"
 
-#include "au_balance_sheet_totals.h"
-#include "aus_rows.h"
 #include "aus_balance_sections.h"
+#include "aus_rows.h"
+#include "company_document.h"
 #include "current_assets_section.h"
 #include "current_liabilities_section.h"
 #include "equity_section.h"
@@ -45,7 +45,7 @@ void StatBSFrm::Roll_Over_Step() {
   CompanyState& c = state().company;
   if (c.RolledOver != kTrue) return;
   Update_RetProf_Details(state(), 1);
-  Update_BS_Differences(state(), kLastPeriod);
+  company_document(state()).work_out_differences(kLastPeriod);
   c.RolledOver = kFalse;
 }
 

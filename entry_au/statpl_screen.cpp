@@ -21,6 +21,7 @@
 #include "extraordinary_items_schedule.h"
 #include "other_appropriation_schedule.h"
 #include "sales_income_schedule.h"
+#include "document_edit.h"
 #include "form_helpers.h"
 #include "number_format.h"
 #include "period_heading_cells.h"
@@ -112,9 +113,7 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
                          .first_column_left = 2385,
                          .caption_width = 1950,
                          .button_rows = {kOthInc, kCost, kExtItemBT, kExtItem, kTotAvailApp},
-                         .sales_row = kOthInc,
                          .expenses_row = kCost,
-                         .operating_profit_row = kOpProf,
                          .strip_top = 1260,
                          .strip_width = 2040,
                          .info_left = 2025,
@@ -122,7 +121,8 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
                          .op_info_top = 1635},
                         links.show_info, parent),
       state_(state),
-      links_(std::move(links)) {
+      links_(std::move(links)),
+      edit_(new DocumentEdit(company_document(state), this)) {
   grid().label(kOpProfAT)->setObjectName("lblOpProf");
 
   chkExtItem_ = new QCheckBox(&grid());
@@ -182,6 +182,15 @@ void StatPLFrm::bind_section() {
                                                aus::pl::kItems, [this](int row) { return item_of_row(row); }, this);
   model_ = bound.model;
   binding_ = bound.binding;
+  model_->hold_in(*edit_);
+  binding_->hold_typed_in(*model_);
+}
+
+ProfitLossSummary::OperatingFigures StatPLFrm::operating_figures(int i) {
+  binding_->hand_column(i);
+  const int16_t p = grid().period(i);
+  return {edit_->whole_amount(Statement::ProfitLoss, aus::pl::Tot_Sales, p),
+          edit_->whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, p)};
 }
 
 void StatPLFrm::Display_StatPL_Status() { chkExtItem_->setChecked(state_.engine.Switches.ExtItems != 0); }
@@ -193,39 +202,24 @@ void StatPLFrm::recompute_column(int i) {
   Calc_RetProf_Details(i);
 }
 
-int32_t StatPLFrm::opening_retained(int i) const {
-  return is_blank_entry(grid().text(kRetProfBY, i).toStdString()) ? 0 : grid().amount(kRetProfBY, i);
-}
-
-RetainedProfitMovement StatPLFrm::retained_movement(int i, int32_t net_profit) const {
-  return {.NetProfit = net_profit,
-          .Appropriation = Whole_Table_Amount(state_.engine.StatPLArr(aus::pl::Av_Approp, grid().period(i)))};
-}
-
 void StatPLFrm::Calc_RetProf_Details(int i) {
   YearColumnGrid& g = grid();
-  const Table& pl = state_.engine.StatPLArr;
-  // Everything is worked out before anything is shown, so an amount beyond
-  // 32 bits leaves the column as it was.
-  const AUPLTotals t = AU_PL_Totals({.OpProf = g.amount(kOpProf, i),
-                                     .IncTax = g.amount(kIncTax, i),
-                                     .NetExtItems = Whole_Table_Amount(pl(aus::pl::NetExtItems_B, g.period(i))),
-                                     .EqtyInt = g.amount(kEqtyInt, i)});
-  std::vector<RetainedProfitMovement> movements;
-  for (int k = i; k < g.n(); ++k)
-    movements.push_back(retained_movement(k, k == i ? t.NetProfAT : g.amount(kNetProfAT, k)));
-  const std::vector<RetainedProfitBalances> rolled = Roll_Retained_Profit(opening_retained(i), movements);
-  if (state_.engine.Switches.Disp_Before != 0) {
-    g.set_amount(kOpProfAT, i, t.OpExtProfAT);
-  } else {
-    g.set_amount(kOpProfAT, i, t.OpProfAT);
-    g.set_amount(kOpExtprofAT, i, t.OpExtProfAT);
-  }
-  g.set_amount(kNetProfAT, i, t.NetProfAT);
+  // What committing the figures typed would leave, worked out before
+  // anything is shown: an amount beyond 32 bits leaves the columns as they
+  // were.
+  binding_->hand_column(i);
+  edit_->preview(grid().period(i));
+  const bool before = state_.engine.Switches.Disp_Before != 0;
+  auto show = [&](int row, int k, int16_t item) {
+    g.set_amount(row, k, edit_->whole_amount(Statement::ProfitLoss, item, g.period(k)));
+  };
+  show(kOpProfAT, i, before ? aus::pl::OpProfAT_A : aus::pl::OpProfAT_B);
+  if (!before) show(kOpExtprofAT, i, aus::pl::OpProfAT_A);
+  show(kNetProfAT, i, aus::pl::Net_Prof);
+  // The retained profit carried through the later columns.
   for (int k = i; k < g.n(); ++k) {
-    const int32_t closing = rolled[static_cast<size_t>(k - i)].Closing;
-    g.set_amount(kRetProfEY, k, closing);
-    if (k < g.n() - 1) g.set_amount(kRetProfBY, k + 1, closing);
+    show(kRetProfEY, k, aus::pl::Ret_Prof_EYr);
+    if (k < g.n() - 1) show(kRetProfBY, k + 1, aus::pl::Ret_Prof_BYr);
   }
 }
 
@@ -385,7 +379,8 @@ void StatPLFrm::cmdBttn_Click(int index) {
     for (int i = 0; i < g.n(); ++i) {
       if (!disagree && !binding_->is_typed(kOpProf, i)) continue;
       g.run_guarded([&] {
-        g.set_amount(kCost, i, Set_Automatic_Expenses(state_, g.period(i), g.amount(kOthInc, i), g.amount(kOpProf, i)));
+        const OperatingFigures figures = operating_figures(i);
+        g.set_amount(kCost, i, Set_Automatic_Expenses(state_, g.period(i), figures.sales, figures.operating_profit));
       });
     }
   }

@@ -9,9 +9,12 @@
 // operating profit, income tax, minority interest and the opening retained
 // profit of the first period; the schedules behind the buttons give sales
 // and other income, expenses, extraordinary items and other appropriation.
-// While the analyst types, the worked-out cells show what the rules make of
-// the cells (the automatic expenses, sales and other income less operating
-// profit, kept in CostRec_Arr); nothing is written to the tables. A commit,
+// While the analyst types, the figures typed are held in an open edit of the
+// document, and the worked-out cells show what committing it would leave
+// (DocumentEdit::preview: the profits after tax and the retained profit
+// carried through the later periods, by the document's rules); the
+// automatic expenses, sales and other income less operating profit, are
+// kept in CostRec_Arr at once; nothing else is written to the tables. A commit,
 // the store before paging and the unload of an edited screen hand the
 // document only the figures typed; it works out their columns and carries
 // the retained profit through the periods and into the balance sheet. Once a
@@ -39,7 +42,6 @@
 #include "main_window_view.h"
 #include "open_screens.h"
 #include "profit_loss_summary.h"
-#include "retained_profits.h"
 #include "statpl_parent.h"
 
 class QCheckBox;
@@ -47,6 +49,7 @@ class QLabel;
 
 namespace qv {
 
+class DocumentEdit;
 class StatementSectionModel;
 class Y1Costs;
 class YearColumnBinding;
@@ -105,8 +108,9 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   void Display_StatPL_Status();
   void Display_Year_Headings();
   // Shows the profits after tax of column i and the retained profit carried
-  // from it through the shown columns, worked out over the cells; writes
-  // nothing. A result beyond 32 bits raises 6 and shows nothing.
+  // from it through the shown columns, as the screen's edit previews them
+  // with column i's figures typed; writes nothing. A result beyond 32 bits
+  // raises 6 and shows nothing.
   void Calc_RetProf_Details(int i);
   // Hands the document the figures typed into the shown columns (the store
   // before paging too), then stores the switch and the label of the
@@ -144,15 +148,13 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   void showEvent(QShowEvent* event) override;
   // The profits after tax and the retained-profit chain (Calc_RetProf_Details).
   void Calc_Column_Totals(int i) override { Calc_RetProf_Details(i); }
+  // The column's sales and other income and its operating profit.
+  OperatingFigures operating_figures(int i) override;
   // A changed cell without a rule of its own: the automatic expenses too.
   void recompute_column(int i) override;
 
  private:
   static std::vector<GridRow> rows(StatPLFrm* self);
-  // The opening retained profit of column i (0 when its cell is blank) and
-  // what moves it: the given net profit and the column's other appropriation.
-  int32_t opening_retained(int i) const;
-  RetainedProfitMovement retained_movement(int i, int32_t net_profit) const;
   // The statement item a grid row shows as the display switch stands (0 for
   // none).
   int item_of_row(int row) const;
@@ -167,6 +169,7 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   QPointer<Y1Costs> expenses_;
   StatementSectionModel* model_ = nullptr;
   YearColumnBinding* binding_ = nullptr;
+  DocumentEdit* edit_;  // holds the figures typed until a column is stored
   bool loaded_ = false;
   bool first_periods_shown_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "company_document.h"
 #include "entry_checks.h"
 #include "form_helpers.h"
 #include "number_format.h"
@@ -34,7 +35,13 @@ std::optional<int16_t> whole16(const std::string& text) {
 
 PeriodHeadingCells::PeriodHeadingCells(AppState& state, MainWindowView& view, YearColumnGrid& grid, int year_row,
                                        int month_row)
-    : state_(state), view_(view), grid_(grid), year_row_(year_row), month_row_(month_row) {}
+    : state_(state), view_(view), grid_(grid), year_row_(year_row), month_row_(month_row) {
+  // A heading written anywhere shows in its column at once.
+  followed_ = QObject::connect(&company_document(state_), &CompanyDocument::headings_changed, &grid_,
+                               [this](const QList<int>& periods) { show_headings(periods); });
+}
+
+PeriodHeadingCells::~PeriodHeadingCells() { QObject::disconnect(followed_); }
 
 bool PeriodHeadingCells::unconfirmed(int row, int col) const {
   const int plrow = row == year_row_ ? pl::Heading : pl::Months;
@@ -47,7 +54,7 @@ bool PeriodHeadingCells::confirm_year(int col) {
   const std::string text = grid_.text(year_row_, col).toStdString();
   const std::string part = Get_Heading_Part(Cell(text), 2);
   if (!is_true(QuarvelGenFunc().IsValidYear(part, state_.company.HelpFileName))) return false;
-  if (col == 0 && state_.company.FirstDispPeriod == 1) state_.engine.StatPLArr(pl::Heading, 1) = Cell(text);
+  if (col == 0 && state_.company.FirstDispPeriod == 1) company_document(state_).set_heading(1, text);
   Set_Period_Headings(state_, view_);
   Display_Year_Headings();
   return true;
@@ -121,9 +128,16 @@ bool PeriodHeadingCells::refuse_if_bad_cell() {
 }
 
 void PeriodHeadingCells::Display_Year_Headings() {
+  for (int i = 0; i < grid_.n(); ++i) show_heading(i);
+}
+
+void PeriodHeadingCells::show_heading(int col) {
+  grid_.set_text(year_row_, col, QString::fromStdString(company_document(state_).heading(grid_.period(col))));
+}
+
+void PeriodHeadingCells::show_headings(const QList<int>& periods) {
   for (int i = 0; i < grid_.n(); ++i)
-    grid_.set_text(year_row_, i,
-                   QString::fromStdString(cell_text(state_.engine.StatPLArr(pl::Heading, grid_.period(i)))));
+    if (periods.contains(grid_.period(i))) show_heading(i);
 }
 
 void PeriodHeadingCells::Update_Month_Details() {

@@ -8,7 +8,8 @@
 // the library (IsValidYear, "Incorrect Year figure."), then, in column 1 of
 // the first page only, stored as the first period's heading; every heading
 // is rebuilt from it (Set_Period_Headings) and shown again, so a year typed
-// in another column gives way to its heading. Months are confirmed the same
+// in another column gives way to its heading. The year cells also follow
+// the document's announcement of a heading written (headings_changed). Months are confirmed the same
 // way (IsValidMonth, "Incorrect Month figure."), then the months of every
 // shown column are stored with what depends on them (Apply_Period_Months)
 // and the headings rebuilt. A refused year or month: the library's message,
@@ -19,6 +20,9 @@
 // arrows neither check nor mark the screen edited.
 
 #include <cstdint>
+
+#include <QList>
+#include <QMetaObject>
 
 #include "app_state.h"
 #include "main_window_view.h"
@@ -32,6 +36,9 @@ namespace qv {
 class PeriodHeadingCells {
  public:
   PeriodHeadingCells(AppState& state, MainWindowView& view, YearColumnGrid& grid, int year_row, int month_row);
+  ~PeriodHeadingCells();
+  PeriodHeadingCells(const PeriodHeadingCells&) = delete;
+  PeriodHeadingCells& operator=(const PeriodHeadingCells&) = delete;
 
   // GridHooks::own_key and own_leave of the two rows.
   bool own_key(int row, int col, QKeyEvent& event);
@@ -56,6 +63,10 @@ class PeriodHeadingCells {
   bool confirm_month(int col);
   // True when the cell's text differs from what the table holds.
   bool unconfirmed(int row, int col) const;
+  // The year cell of a column, or of the shown columns of those periods,
+  // from the document's heading.
+  void show_heading(int col);
+  void show_headings(const QList<int>& periods);
 
   AppState& state_;
   MainWindowView& view_;
@@ -63,6 +74,7 @@ class PeriodHeadingCells {
   int year_row_;
   int month_row_;
   ScheduleReruns reruns_;
+  QMetaObject::Connection followed_;  // to the document's headings_changed
 };
 
 // LastPeriodYear := the year of period NumYrs's heading and LastPeriodMonths

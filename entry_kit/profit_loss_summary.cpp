@@ -27,9 +27,7 @@ ProfitLossSummary::ProfitLossSummary(AppState& state, MainWindowView& view, Layo
     : QWidget(parent),
       state_(state),
       show_info_(std::move(show_info)),
-      sales_row_(layout.sales_row),
-      expenses_row_(layout.expenses_row),
-      operating_profit_row_(layout.operating_profit_row) {
+      expenses_row_(layout.expenses_row) {
   setObjectName(layout.form_name);
   setWindowTitle("Statutory Profit & Loss");
   grid_ = new YearColumnGrid(state, std::move(layout.rows));
@@ -79,8 +77,9 @@ ProfitLossSummary::ProfitLossSummary(AppState& state, MainWindowView& view, Layo
 ProfitLossSummary::~ProfitLossSummary() { grid_->set_hooks({}); }
 
 void ProfitLossSummary::Calc_AutoCost_Details(int i) {
-  const int32_t automatic = Set_Automatic_Expenses(state_, grid_->period(i), grid_->amount(sales_row_, i),
-                                                   grid_->amount(operating_profit_row_, i));
+  const OperatingFigures figures = operating_figures(i);
+  const int32_t automatic =
+      Set_Automatic_Expenses(state_, grid_->period(i), figures.sales, figures.operating_profit);
   grid_->set_amount(expenses_row_, i, automatic);
   expenses_set_.insert(i);
   Colour_Cost_Strip();

@@ -52,8 +52,9 @@ class ProfitLossSummary : public QWidget {
   QToolButton* bttnOpProf() { return bttnOpProf_; }
 
   // Automatic expenses of column i: sales (and other income) less the
-  // operating profit (income), into the expenses cell and CostRec_Arr
-  // (Set_Automatic_Expenses); the strip coloured; DataChanged := 1.
+  // operating profit (income), as the layout shows them (operating_figures),
+  // into the expenses cell and CostRec_Arr (Set_Automatic_Expenses); the
+  // strip coloured; DataChanged := 1.
   void Calc_AutoCost_Details(int i);
   // Whether the screen set column i's automatic expenses (the operating
   // profit typed, or Enter) since the column was last stored: its shown
@@ -87,8 +88,8 @@ class ProfitLossSummary : public QWidget {
     int first_column_left;
     int caption_width;
     std::vector<int> button_rows;  // the rows of cmdBttn(0), cmdBttn(1), ...
-    // The cells of Calc_AutoCost_Details.
-    int sales_row, expenses_row, operating_profit_row;
+    // The expenses cell of Calc_AutoCost_Details.
+    int expenses_row;
     // The strip behind the expenses row (from the left edge, 375 high).
     int strip_top, strip_width;
     // The information buttons (280 square) beside the expenses and the
@@ -100,8 +101,15 @@ class ProfitLossSummary : public QWidget {
   ProfitLossSummary(AppState& state, MainWindowView& view, Layout layout,
                     std::function<void(const std::string& text)> show_info, QWidget* parent);
 
-  // The totals of column i from its cells, the layout's rule.
+  // The totals of column i, the layout's rule.
   virtual void Calc_Column_Totals(int i) = 0;
+  // The sales (and other income) and the operating profit (income) of
+  // column i as the layout shows them, the figures typed there counted.
+  struct OperatingFigures {
+    int32_t sales;
+    int32_t operating_profit;
+  };
+  virtual OperatingFigures operating_figures(int i) = 0;
   // What a changed cell whose row has no rule of its own recomputes: the
   // column's totals.
   virtual void recompute_column(int i) { Calc_Column_Totals(i); }
@@ -117,9 +125,7 @@ class ProfitLossSummary : public QWidget {
   QToolButton* bttnCostInfo_;
   QToolButton* bttnOpProf_;
   QLabel* lblOpProfBckgrnd_;
-  int sales_row_;
   int expenses_row_;
-  int operating_profit_row_;
   std::set<int> expenses_set_;  // columns whose automatic expenses the screen set
 };
 

@@ -13,10 +13,7 @@ namespace qv {
 namespace {
 
 using S = AdjustmentSwitches;
-
-static_assert(frmOthFund::kTOF == Section_Grid_Row(aus::bs::kCurrentProvisions, aus::bs::TOF) &&
-              frmProvision::kTotProv == Section_Grid_Row(aus::bs::kNonCurrentProvisions, aus::bs::TotProv_NCL) &&
-              frmProvision::kProvIncTax == Section_Grid_Row(aus::bs::kNonCurrentProvisions, aus::bs::Prov_IncTax_NCL));
+namespace ab = aus::bs;
 
 ProvisionsSchedule::Layout current_layout() {
   static constexpr int kTops[] = {90, 585, 900, 1215, 1530, 1845, 2340};
@@ -26,10 +23,10 @@ ProvisionsSchedule::Layout current_layout() {
           aus::bs::kCurrentLiabilities,
           Schedule_Grid_Rows(aus::bs::kCurrentProvisions, true, "YEAR", kTops),
           "cmdProvIncTax",
-          frmOthFund::kProvIncTax,
+          Section_Grid_Row(ab::kCurrentProvisions, ab::Prov_IncTax_CL),
           "Click to specify allocation in Value Balance Sheet",
-          {{"chkOthProv", &S::Prov_Oth_CL, frmOthFund::kOthProvs},
-           {"chkProvEmpEnt", &S::Prov_Empl_CL, frmOthFund::kProvEmplEnt}}};
+          {{"chkOthProv", &S::Prov_Oth_CL, Section_Grid_Row(ab::kCurrentProvisions, ab::Prov_Oth_CL)},
+           {"chkProvEmpEnt", &S::Prov_Empl_CL, Section_Grid_Row(ab::kCurrentProvisions, ab::Prov_Empl_CL)}}};
 }
 
 ProvisionsSchedule::Layout non_current_layout() {
@@ -40,10 +37,10 @@ ProvisionsSchedule::Layout non_current_layout() {
           aus::bs::kNonCurrentLiabilities,
           Schedule_Grid_Rows(aus::bs::kNonCurrentProvisions, true, "Year", kTops),
           "Command2",
-          frmProvision::kProvIncTax,
+          Section_Grid_Row(ab::kNonCurrentProvisions, ab::Prov_IncTax_NCL),
           "",
-          {{"chkProvEmpEnt", &S::Prov_Empl_NCL, frmProvision::kProvEmpEnt},
-           {"chkOthProv", &S::Prov_Oth_NCL, frmProvision::kOthProv}}};
+          {{"chkProvEmpEnt", &S::Prov_Empl_NCL, Section_Grid_Row(ab::kNonCurrentProvisions, ab::Prov_Empl_NCL)},
+           {"chkOthProv", &S::Prov_Oth_NCL, Section_Grid_Row(ab::kNonCurrentProvisions, ab::Prov_Oth_NCL)}}};
 }
 
 }  // namespace

@@ -90,8 +90,6 @@ class frmOthFund : public ProvisionsSchedule {
  public:
   frmOthFund(AppState& state, CurrentLiabilitiesParent& parent, QWidget* over = nullptr);
 
-  enum Row : int { kYear, kProvDiv, kProvIncTax, kDeffTax, kProvEmplEnt, kOthProvs, kTOF };
-
   QPushButton* cmdProvIncTax() { return allocation_button(); }
   QCheckBox* chkOthProv() { return box(0); }
   QCheckBox* chkProvEmpEnt() { return box(1); }
@@ -104,8 +102,6 @@ class frmProvision : public ProvisionsSchedule {
 
  public:
   frmProvision(AppState& state, NonCurrentLiabilitiesParent& parent, QWidget* over = nullptr);
-
-  enum Row : int { kYear, kProvDiv, kProvEmpEnt, kOthProv, kProvIncTax, kProvDefTax, kTotProv };
 
   QPushButton* Command2() { return allocation_button(); }
   QCheckBox* chkProvEmpEnt() { return box(0); }

@@ -29,10 +29,19 @@ BoundSection Bind_Section_Grid(AppState& state, YearColumnGrid& grid, Statement 
 
 void ShownSection::show(AppState& state, YearColumnGrid& grid, const std::function<int(int row)>& item_of_row,
                         QObject* owner) {
+  if (bound_.model) {
+    bool same = bound_.model->columnCount() == grid.n();
+    for (int c = 0; same && c < grid.n(); ++c) same = bound_.model->period(c) == grid.period(c);
+    if (!same) {
+      delete bound_.binding;
+      delete bound_.model;
+      bound_ = {};
+    }
+  }
   if (!bound_.model) {
     bound_ = Bind_Section_Grid(state, grid, statement_, lines_, catalogue_, item_of_row, owner);
     if (typing_ == Typing::HeldInEdit) {
-      edit_ = new DocumentEdit(company_document(state), owner);
+      if (!edit_) edit_ = new DocumentEdit(company_document(state), owner);
       bound_.model->hold_in(*edit_);
       bound_.binding->hold_typed_in(*bound_.model);
     }
@@ -63,6 +72,25 @@ std::vector<ItemAmount> ShownSection::show_worked_out(std::string_view country,
   const std::vector<ItemAmount> worked = edit_->work_out(statement_, lines_, grid.period(col));
   for (const ItemAmount& line : worked) grid.set_amount(row_of_item(line.item), col, line.amount);
   return worked;
+}
+
+void ShownSection::commit_all(YearColumnGrid& grid, const std::function<void()>& then) {
+  for (int c = 0; c < grid.n(); ++c) bound_.binding->hand_column(c);
+  edit_->commit(std::nullopt, then);
+  bound_.binding->fill();
+}
+
+void ShownSection::show_preview(YearColumnGrid& grid, int col, const std::function<int(int16_t item)>& row_of_item) {
+  bound_.binding->hand_column(col);
+  // The column's section worked out even when the edit holds no figure.
+  edit_->work_out(statement_, lines_, grid.period(col));
+  edit_->preview();
+  for (const SectionLine& line : lines_) {
+    const int row = row_of_item(line.item);
+    if (row < 0) continue;
+    for (int c = 0; c < grid.n(); ++c)
+      if (!bound_.binding->is_typed(row, c)) grid.set_amount(row, c, edit_->amount(statement_, line.item, grid.period(c)));
+  }
 }
 
 }  // namespace qv

@@ -53,9 +53,10 @@ class ShownSection {
                Typing typing = Typing::HeldInEdit)
       : statement_(statement), lines_(lines), catalogue_(catalogue), typing_(typing) {}
 
-  // Binds the section to the grid the first time, each grid row showing the
-  // item `item_of_row` names; then fills the grid from the model: totals
-  // show as stored, nothing is worked out.
+  // Binds the section to the grid the first time (and again when the grid
+  // shows other periods), each grid row showing the item `item_of_row`
+  // names; then fills the grid from the model: totals show as stored,
+  // nothing is worked out.
   void show(AppState& state, YearColumnGrid& grid, const std::function<int(int row)>& item_of_row, QObject* owner);
   // Commits the edit's figures of column `col`'s period (the cells typed and
   // not yet left handed to it first) and works out the section's lines of
@@ -72,6 +73,17 @@ class ShownSection {
   // rule. Returns the lines shown.
   std::vector<ItemAmount> show_worked_out(std::string_view country, YearColumnGrid& grid, int col,
                                           const std::function<int(int16_t item)>& row_of_item);
+  // Hands the figures typed into column `col` to the edit and shows, in
+  // every shown column, what committing the whole edit would leave in the
+  // section's lines no figure is typed into (DocumentEdit::preview): the
+  // totals, the periods a roll carries into. Nothing is written. A total
+  // beyond the 32-bit range raises 6 and the cells stay as they were.
+  void show_preview(YearColumnGrid& grid, int col, const std::function<int(int16_t item)>& row_of_item);
+  // Commits every figure of the edit, those typed into the grid's columns
+  // and not yet left handed to it first, then runs `then`, all in one
+  // change: a refusal writes nothing and keeps the figures typed and held.
+  // The grid then shows the document's figures.
+  void commit_all(YearColumnGrid& grid, const std::function<void()>& then = {});
   StatementSectionModel& model() { return *bound_.model; }
   // The open edit that holds the figures typed into the section (made with
   // the model).

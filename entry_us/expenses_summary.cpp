@@ -1,6 +1,7 @@
 #include "expenses_summary.h"
 
 #include <array>
+#include <iterator>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 #include "number_format.h"
 #include "pl_info_texts.h"
 #include "recalc_driver.h"
+#include "section_lines.h"
 #include "reconcile_dialog.h"
 #include "us_expense_totals.h"
 #include "value_based_pl.h"
@@ -30,25 +32,22 @@ constexpr int kSummaryInfoLeft = 3030;
 constexpr int kSummaryFirstColumnLeft = 3360;
 constexpr int kFirstGroupTop = 855, kGroupPitch = 375, kTotalsTop = 4335, kTotalsPitch = 375;
 
+static_assert(frmExpense::kTC == frmExpense::kCOGS + static_cast<int>(std::size(us::pl::kExpenseGroups)));
+
 std::vector<GridRow> expenses_summary_rows() {
   const auto computed = CellKind::Computed;
   const auto button = CaptionKind::Button;
-  const char* const groups[][2] = {{"COGS", "Cost of &Sales"},
-                                   {"SellGenAdmin", "Selling, General && &Admin."},
-                                   {"VC", "Other &Variable Expenses"},
-                                   {"FC", "Other &Fixed Expenses"},
-                                   {"PenRetCost", "&Pension && Retirement Costs"},
-                                   {"DefComp", "&Def'd Compensation Costs"},
-                                   {"OC", "&Other Expenses"},
-                                   {"NonOpCost", "Net &Non-Op. Expenses"},
-                                   {"UnrealRealLoss", "&Unreal.&& Realized Losses"}};
   std::vector<GridRow> r = {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450},
   };
-  for (int i = 0; i < 9; ++i)
-    r.push_back({.name = groups[i][0], .caption = groups[i][1], .caption_kind = button, .kind = computed,
-                 .top = kFirstGroupTop + kGroupPitch * i});
+  // Each group's button opens its schedule.
+  int top = kFirstGroupTop;
+  for (const SectionLine& group : us::pl::kExpenseGroups) {
+    r.push_back({.name = group.name, .caption = group.caption, .caption_kind = button, .kind = computed,
+                 .top = top});
+    top += kGroupPitch;
+  }
   r.push_back({.name = "TC", .caption = "Total Expenses (Manual)", .kind = computed, .bold = true, .top = kTotalsTop});
   r.push_back({.name = "AutoCost", .caption = "less Automatic Costs ", .kind = computed, .bold = true,
                .top = kTotalsTop + kTotalsPitch});
@@ -160,30 +159,35 @@ void frmExpense::show_group_totals(const QList<int>& items, const QList<int>& pe
   for (int c = 0; c < g.n(); ++c) {
     const int16_t p = g.period(c);
     if (!periods.contains(p)) continue;
-    for (size_t i = 0; i < kUSExpenseGroupRows.size(); ++i) {
-      const auto item = static_cast<int16_t>(kUSExpenseGroupRows[i]);
-      if (items.contains(item))
-        g.set_amount(kCOGS + static_cast<int>(i), c, document.whole_amount(Statement::ProfitLoss, item, p));
-    }
+    for (const SectionLine& group : us::pl::kExpenseGroups)
+      if (items.contains(group.item))
+        g.set_amount(Expense_Group_Row(group.item), c, document.whole_amount(Statement::ProfitLoss, group.item, p));
   }
+}
+
+int32_t frmExpense::detailed_expenses(int col) {
+  // The groups as shown: a schedule may have handed its total to the cell.
+  std::array<int32_t, std::size(us::pl::kExpenseGroups)> groups{};
+  for (size_t i = 0; i < groups.size(); ++i)
+    groups[i] = grid().amount(Expense_Group_Row(us::pl::kExpenseGroups[i].item), col);
+  return Sum_Lines(groups);
 }
 
 void frmExpense::Display_Cost_Details() {
   YearColumnGrid& g = grid();
-  const EngineState& e = state().engine;
-  const Table& pl = e.StatPLArr;
+  const Table& pl = state().engine.StatPLArr;
+  CompanyDocument& document = company_document(state());
   for (int c = 0; c < g.n(); ++c) {
     const int16_t p = g.period(c);
-    auto plain = [&](int row, int pl_row) { g.set_text(row, c, QString::fromStdString(qv::cell_text(pl(pl_row, p)))); };
-    plain(kYear, 1);
-    plain(kMonth, 2);
-    for (int i = 0; i < 9; ++i) plain(kCOGS + i, kUSExpenseGroupRows[static_cast<size_t>(i)]);
+    g.set_text(kYear, c, QString::fromStdString(qv::cell_text(pl(pl::Heading, p))));
+    g.set_text(kMonth, c, QString::fromStdString(qv::cell_text(pl(pl::Months, p))));
+    // The groups as stored.
+    for (const SectionLine& group : us::pl::kExpenseGroups)
+      g.set_text(Expense_Group_Row(group.item), c, QString::fromStdString(qv::cell_text(pl(group.item, p))));
     g.run_guarded([&] {
-      std::array<int32_t, 9> groups{};
-      for (int i = 0; i < 9; ++i) groups[static_cast<size_t>(i)] = g.amount(kCOGS + i, c);
-      const int32_t total = Sum_Lines(groups);
+      const int32_t total = detailed_expenses(c);
       // The difference shown goes into the record; its detailed expenses stay.
-      const CostRec& record = company_document(state()).set_cost_record(p, {.shown_detailed = total});
+      const CostRec& record = document.set_cost_record(p, {.shown_detailed = total});
       g.set_amount(kTC, c, total);
       g.set_amount(kAutoCost, c, record.Automatic);
       g.set_text(kDiffCost, c, QString::number(record.Difference));
@@ -195,10 +199,8 @@ void frmExpense::Display_Cost_Details() {
 
 void frmExpense::calc_column(int c) {
   YearColumnGrid& g = grid();
-  std::array<int32_t, 9> groups{};
-  for (int i = 0; i < 9; ++i) groups[static_cast<size_t>(i)] = g.amount(kCOGS + i, c);
-  const int32_t total = Sum_Lines(groups);
   const int16_t p = g.period(c);
+  const int32_t total = detailed_expenses(c);
   CompanyDocument& document = company_document(state());
   const int32_t automatic_before = document.cost_record(p).Automatic;
   const ExpensesRecomputed r = Recompute_Period_Expenses(state(), p, total, UnreconciledOnLoad_);
@@ -224,7 +226,7 @@ void frmExpense::Calc_Cost_Details() {
 
 void frmExpense::DisplayInfoIfDifference() {
   bool any = false;
-  for (int c = 0; c < grid().n() && !any; ++c) any = grid().amount(kDiffCost, c) != 0;
+  for (int c = 0; c < grid().n() && !any; ++c) any = company_document(state()).cost_record(grid().period(c)).Difference != 0;
   cmdInfo_->setVisible(any);
 }
 

@@ -36,7 +36,9 @@
 #include <QPointer>
 
 #include "expense_parent.h"
+#include "section_grid_rows.h"
 #include "statpl_us_parent.h"
+#include "us_pl_sections.h"
 #include "year_column_dialog.h"
 
 class QCheckBox;
@@ -62,6 +64,9 @@ struct ExpensesSummaryLinks {
   std::function<void()> recalculate{};
 };
 
+// The grid row that shows an expense group: below the year and the months.
+constexpr int Expense_Group_Row(int16_t item) { return Section_Grid_Row(us::pl::kExpenseGroups, item) + 1; }
+
 class frmExpense : public YearColumnDialog, public ExpenseParent {
   Q_OBJECT
 
@@ -72,8 +77,20 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   // A screen destroyed without its close still enables the main window.
   ~frmExpense() override;
 
+  // The grid's rows: the year and the months, the expense groups in their
+  // order (us::pl::kExpenseGroups), then their total, the automatic expenses
+  // and the difference.
   enum Row : int {
-    kYear, kMonth, kCOGS, kSellGenAdmin, kVC, kFC, kPenRetCost, kDefComp, kOC, kNonOpCost, kUnrealRealLoss,
+    kYear, kMonth,
+    kCOGS = Expense_Group_Row(us::pl::TotCOS),
+    kSellGenAdmin = Expense_Group_Row(us::pl::TotSellGenAdmin),
+    kVC = Expense_Group_Row(us::pl::TotVarExp),
+    kFC = Expense_Group_Row(us::pl::TotFixExp),
+    kPenRetCost = Expense_Group_Row(us::pl::NetPenRetCosts),
+    kDefComp = Expense_Group_Row(us::pl::TotDefCompCost),
+    kOC = Expense_Group_Row(us::pl::TotOthExpContOper),
+    kNonOpCost = Expense_Group_Row(us::pl::NonOpCost),
+    kUnrealRealLoss = Expense_Group_Row(us::pl::TotUnrealRealLoss),
     kTC, kAutoCost, kDiffCost
   };
 
@@ -113,6 +130,9 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   // The group cells of the shown periods among `periods` whose totals are
   // among `items` (StatPLArr rows), as the document holds them.
   void show_group_totals(const QList<int>& items, const QList<int>& periods);
+  // The detailed expenses of column col: its expense groups as shown, added
+  // up; raises 6 beyond 32 bits.
+  int32_t detailed_expenses(int col);
   // Column col recomputed; raises 6 before anything is written.
   void calc_column(int col);
   int16_t ask_reconcile();

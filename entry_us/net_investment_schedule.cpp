@@ -71,7 +71,7 @@ void frmNetInv_US::display() { show_section(section_); }
 
 void frmNetInv_US::Calc_NetInvest_Details(int col) {
   YearColumnGrid& g = grid();
-  section_.show_worked_out(state().company.CurrCountry, g, col, [&g](int16_t item) {
+  section_.show_preview(g, col, [&g](int16_t item) {
     for (int r = 0; r < g.k(); ++r)
       if (g.row(r).us_row == item && g.row(r).kind != CellKind::Heading) return r;
     return -1;

@@ -9,9 +9,10 @@
 // recomputation of a column (arrow, Enter, Close) marks the schedule edited.
 //
 // The lines are the section us::ce::kNetInvestment (us_equity_sections.h),
-// shown through a StatementSectionModel over the company's document; while
-// the analyst types, the nets and total show what the section's rule makes
-// of the typed figures.
+// shown through a StatementSectionModel over the company's document. A
+// figure typed is held in an open edit of the document as its cell is left;
+// the nets and total show what committing the edit would leave
+// (DocumentEdit::preview).
 //
 // Close, when DataChanged is 1: the figures typed into each column go to
 // the document, which works out the period's nets and total, the balance
@@ -46,7 +47,7 @@ class frmNetInv_US : public USIncomeSchedule {
   void store_column(int col, int16_t period) override;
 
  private:
-  ShownSection section_{Statement::ChangesInEquity, us::ce::kNetInvestment, us::ce::kItems, ShownSection::Typing::OnScreen};
+  ShownSection section_{Statement::ChangesInEquity, us::ce::kNetInvestment, us::ce::kItems};
 };
 
 }  // namespace qv

@@ -147,7 +147,7 @@ void frmPrepaidPen_US::Save_PrepaidPen_Status() {
 
 void frmPrepaidPen_US::Calc_PrepaidPen_Details(int k) {
   YearColumnGrid& g = grid();
-  section_.show_worked_out(state().company.CurrCountry, g, k, [this, &g](int16_t item) {
+  section_.show_preview(g, k, [this, &g](int16_t item) {
     for (int r = 0; r < g.k(); ++r)
       if (bs_row(r) == item) return r;
     return -1;

@@ -16,8 +16,10 @@
 // every recomputation, marks DataChanged.
 //
 // The cells show the lines of us::bs::kPension through a model over the
-// company's document; while the analyst types, the totals and results show
-// what the section's rule (US_Pension_Totals) makes of the typed figures.
+// company's document; a figure typed is held in an open edit of the document
+// as its cell is left, and the totals and results show what committing the
+// edit would leave (DocumentEdit::preview, the section's rule
+// US_Pension_Totals).
 //
 // Close, the only way out: a cell holding refused text beeps, takes the
 // focus and keeps the dialog open. Otherwise, only with DataChanged 1, every
@@ -98,7 +100,7 @@ class frmPrepaidPen_US : public BalanceSheetSchedule {
   QRadioButton* optPrepaidPenStat_[2];
   QRadioButton* OptEmpCompBenStat_[2];
   QLabel* lblLess_;
-  ShownSection section_{Statement::BalanceSheet, us::bs::kPension, us::bs::kItems, ShownSection::Typing::OnScreen};
+  ShownSection section_{Statement::BalanceSheet, us::bs::kPension, us::bs::kItems};
 };
 
 // The openers' side of the handshake: shows the schedule modally for opener

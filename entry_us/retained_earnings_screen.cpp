@@ -109,22 +109,9 @@ void frmRetEarn_US::Display_RetEarn_Details() {
 void frmRetEarn_US::Calc_RetEarn_Details(int col) {
   // A roll under way: the cells show what they showed before it.
   if (rolling_) return;
-  YearColumnGrid& g = grid();
-  // The columns from `col` on, each opening with the balance before
-  // adjustments of the one before; a refusal leaves every cell as it was.
-  std::vector<ShownCell> before;
-  for (int j = col; j < g.n(); ++j)
-    for (int r : {kBalBegYr, kRetEarnEYrBefAdj, kRetEarnEYrAfterAdj})
-      if (r != kBalBegYr || j > col) before.push_back({r, j, g.text(r, j)});
-  try {
-    for (int j = col; j < g.n(); ++j) {
-      for (const ItemAmount& line : section_.show_worked_out(state().company.CurrCountry, g, j, retained_row_of_item))
-        if (line.item == uc::RetEarnEYrBefAdj && j + 1 < g.n()) g.set_amount(kBalBegYr, j + 1, line.amount);
-    }
-  } catch (...) {
-    show_again(g, before);
-    throw;
-  }
+  // Every shown column as committing the edit would leave it; a refusal
+  // leaves every cell as it was.
+  section_.show_preview(grid(), col, retained_row_of_item);
   Named_Total_Lines("the retained earnings of the periods after the page", [this] { CalcOffScreenRetEarn(); });
 }
 
@@ -155,18 +142,9 @@ void frmRetEarn_US::CalcOffScreenRetEarn() {
 
 void frmRetEarn_US::Save_RetEarn_Details(int colNo, int16_t) { section_.commit(colNo - 1); }
 
-void frmRetEarn_US::store_column(int col, int16_t period) {
-  Save_RetEarn_Details(col + 1, period);
-  stored_ = true;
-}
-
-void frmRetEarn_US::finish_close() {
-  if (!stored_) return;
-  // The columns' figures went to the document as they were stored: roll
-  // once more, so every period follows them, the balance sheet's retained
-  // earnings, equity totals and difference with them.
-  const QScopedValueRollback<bool> rolling(rolling_, true);
-  grid().run_guarded([this] { Roll_Retained_Earnings_Forward(state()); });
+void frmRetEarn_US::store_column(int col, int16_t) {
+  // The last column's store commits the whole edit, every column together.
+  if (col == grid().n() - 1) section_.commit_all(grid());
 }
 
 }  // namespace qv

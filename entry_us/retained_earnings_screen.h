@@ -12,17 +12,17 @@
 //
 // The lines are the section us::ce::kRetainedEarnings (us_equity_sections.h)
 // of the changes in equity, shown through a StatementSectionModel over the
-// company's document. Recomputing a column shows what the section's rule
-// makes of the shown columns from it on, each opening with the closing
-// balance before adjustments of the one before, then rolls every period of
-// the tables forward when the screen holds edits (CalcOffScreenRetEarn,
-// retained_earnings_roll.h), the opening typed here on a page from period 1
-// handed to the document first; leaving an opening cell does the same.
-// Close (only with DataChanged 1) hands the document the figures typed into
-// the shown columns and stores the boxes, rolls every period once more from
-// the stored rows (the balance sheet's retained earnings, equity totals and
-// difference following), then DataChanged 0 and FileChanged 1. Close is the
-// only way out.
+// company's document; a figure typed is held in an open edit of the
+// document as its cell is left. Recomputing a column shows in every shown
+// column what committing the edit would leave (DocumentEdit::preview: each
+// period opening with the closing balance before adjustments of the one
+// before), then rolls every period of the tables forward when the screen
+// holds edits (CalcOffScreenRetEarn, retained_earnings_roll.h), the opening
+// typed here on a page from period 1 committed first; leaving an opening
+// cell does the same. Close (only with DataChanged 1) commits the edit
+// whole, the document rolling every period from it (the balance sheet's
+// retained earnings, equity totals and difference following), stores the
+// boxes, then DataChanged 0 and FileChanged 1. Close is the only way out.
 
 #include <cstdint>
 
@@ -58,22 +58,21 @@ class frmRetEarn_US : public YearColumnDialog {
   // page from period 1 handed to the document first.
   void CalcOffScreenRetEarn();
   // Column colNo (from 1) into period n: the figures typed into it go to
-  // the document (the net income is the P&L's, never typed here).
+  // the document (the net income is the P&L's, never typed here), which
+  // rolls every period from them.
   void Save_RetEarn_Details(int colNo, int16_t n);
 
  protected:
   void display() override { Display_RetEarn_Details(); }
   void recompute_column(int col) override { Calc_RetEarn_Details(col); }
   void store_column(int col, int16_t period) override;
-  void finish_close() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QCheckBox* chkPoolInt_;
   QCheckBox* chkReorgAdj_;
-  bool stored_ = false;   // Close stored the shown columns
   bool rolling_ = false;  // the periods are being rolled forward
-  ShownSection section_{Statement::ChangesInEquity, us::ce::kRetainedEarnings, us::ce::kItems, ShownSection::Typing::OnScreen};
+  ShownSection section_{Statement::ChangesInEquity, us::ce::kRetainedEarnings, us::ce::kItems};
 };
 
 }  // namespace qv

@@ -6,13 +6,16 @@
 //
 // The sales, other income, net interest, discontinued operations and
 // extraordinary income schedules hand the company's document their typed
-// figures and the screen follows the document (the sales schedule reads the
-// screen's operating income and expenses for the cost-reconciliation
-// record). The expenses screen hands the document a period's agreed
+// figures and the screen follows the document (the sales schedule hands
+// the document the operating income typed on the screen and not yet
+// committed with its sales, so that the cost-reconciliation record follows
+// it). The expenses screen hands the document a period's agreed
 // expenses, and the screen's expenses and operating income follow it. The
 // screen hands the document only the figures typed into it. Nothing puts
 // text into the screen's cells.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <QString>
@@ -27,6 +30,11 @@ class StatPLUSParent {
   virtual ~StatPLUSParent() = default;
 
   virtual QString cell_text(PLCell cell, int col) const = 0;
+
+  // The operating income typed into shown column col and not yet committed,
+  // as the screen's open edit holds it; none while the column's operating
+  // income is the one its rule works out.
+  virtual std::optional<int32_t> typed_operating_income(int /*col*/) { return std::nullopt; }
 
   // Calc_StatPL_Details: shown column col's worked-out cells shown by the
   // column's rule over its cells, figures typed there and not yet committed

@@ -8,6 +8,7 @@
 #include "busy_cursor.h"
 #include "command_boundary.h"
 #include "company_document.h"
+#include "document_edit.h"
 #include "number_format.h"
 #include "recalc_driver.h"
 #include "retained_earnings_roll.h"
@@ -114,9 +115,7 @@ frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks 
                          .first_column_left = kStatPLFirstColumnLeft,
                          .caption_width = kStatPLCaptionWidth,
                          .button_rows = {kSale, kExpense, kOthInc, kNetInt, kDiscontOpInc, kNetExtInc, kNetCumEff},
-                         .sales_row = kSale,
                          .expenses_row = kExpense,
-                         .operating_profit_row = kOpInc,
                          .strip_top = row_top(kExpense) - 30,
                          .strip_width = kStatPLInfoLeft - 45,
                          .info_left = kStatPLInfoLeft,
@@ -124,7 +123,8 @@ frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks 
                          .op_info_top = row_top(kOpInc) + 17},
                         links.show_info, parent),
       state_(state),
-      links_(std::move(links)) {
+      links_(std::move(links)),
+      edit_(new DocumentEdit(company_document(state), this)) {
   // Form_Load
   CompanyState& c = state_.company;
   c.CurrScreenType = ScreenCode::StatPL;
@@ -150,6 +150,8 @@ void frmStatPL_US::Display_Details() {
                                                us::pl::kItems, [&g](int r) { return g.row(r).us_row; }, this);
   model_ = bound.model;
   binding_ = bound.binding;
+  model_->hold_in(*edit_);
+  binding_->hold_typed_in(*model_);
   binding_->fill();
   const EngineState& e = state_.engine;
   const Table& pl = e.StatPLArr;
@@ -165,18 +167,47 @@ void frmStatPL_US::Display_Details() {
   calc_all_columns();
 }
 
+bool frmStatPL_US::operating_typed(int col) const {
+  return expenses_set(col) || grid().is_edited(kOpInc, col);
+}
+
+std::span<const int> frmStatPL_US::held_back(int col) const {
+  // The operating income shows the column's rule unless the analyst set it
+  // (or typed it and has not confirmed it yet).
+  static constexpr int kOperatingIncomeRow[] = {kOpInc};
+  return operating_typed(col) ? std::span<const int>{} : std::span<const int>(kOperatingIncomeRow);
+}
+
+void frmStatPL_US::hand_column(int col) { binding_->hand_column(col, held_back(col)); }
+
+ProfitLossSummary::OperatingFigures frmStatPL_US::operating_figures(int i) {
+  // The operating income as shown becomes the analyst's.
+  binding_->hand_column(i);
+  const int16_t p = grid().period(i);
+  return {edit_->whole_amount(Statement::ProfitLoss, us::pl::Tot_Sales, p),
+          edit_->whole_amount(Statement::ProfitLoss, us::pl::OperIncome, p)};
+}
+
+std::optional<int32_t> frmStatPL_US::typed_operating_income(int col) {
+  if (!binding_ || col < 0 || col >= grid().n() || !operating_typed(col)) return std::nullopt;
+  hand_column(col);
+  const int16_t p = grid().period(col);
+  if (!edit_->holds(Statement::ProfitLoss, us::pl::OperIncome, p)) return std::nullopt;
+  return edit_->whole_amount(Statement::ProfitLoss, us::pl::OperIncome, p);
+}
+
 void frmStatPL_US::Calc_Column_Totals(int i) {
   YearColumnGrid& g = grid();
-  // The column's rule (the document's) over the cells as shown. An operating
-  // income the analyst typed stays as typed: the column works out from it,
-  // the expenses shown as the sales less it (the commit sets the automatic
-  // expenses so); otherwise the expenses are the period's record's.
+  // The column's rule (the document's) over the figures as the screen's
+  // edit holds them. An operating income the analyst typed stays as typed:
+  // the column works out from it, the expenses shown as the sales less it
+  // (the commit sets the automatic expenses so); otherwise the expenses are
+  // the period's record's.
   const bool typed = g.is_edited(kOpInc, i);
+  hand_column(i);
   static constexpr int16_t kOperatingIncome[] = {us::pl::OperIncome};
   const std::span<const int16_t> moved = typed ? std::span<const int16_t>(kOperatingIncome) : std::span<const int16_t>{};
-  const PLColumnWorked worked = PL_Column_Totals(state_, g.period(i), moved, [&g, i](int16_t item) {
-    return g.amount(StatPL_US_Grid_Row(item), i);
-  });
+  const PLColumnWorked worked = edit_->work_out_column(g.period(i), moved);
   if (typed && worked.record) g.set_amount(kExpense, i, worked.record->automatic.value_or(0));
   for (const ItemAmount& line : worked.lines)
     if (!typed || line.item != us::pl::OperIncome) g.set_amount(StatPL_US_Grid_Row(line.item), i, line.amount);
@@ -194,14 +225,11 @@ bool frmStatPL_US::calc_all_columns() {
 
 void frmStatPL_US::store_column(int col) {
   const YearColumnGrid& g = grid();
-  // The operating income shows the column's rule unless the analyst set it
-  // (or typed it and has not confirmed it yet).
-  const bool operating_typed = expenses_set(col) || g.is_edited(kOpInc, col);
-  static constexpr int kHeldBack[] = {kOpInc};
-  binding_->commit(col, operating_typed ? std::span<const int>{} : std::span<const int>(kHeldBack));
+  const bool typed = operating_typed(col);
+  binding_->commit(col, held_back(col));
   // The automatic expenses the screen set move the column even where the
   // figure shown was the table's.
-  if (operating_typed) company_document(state_).work_out_column(g.period(col));
+  if (typed) company_document(state_).work_out_column(g.period(col));
   forget_expenses_set(col);
 }
 

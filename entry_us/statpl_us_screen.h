@@ -28,6 +28,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 
 #include <QList>
@@ -43,6 +45,7 @@
 
 namespace qv {
 
+class DocumentEdit;
 class StatementSectionModel;
 class YearColumnBinding;
 
@@ -122,6 +125,7 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   // StatPLUSParent
   QString cell_text(PLCell cell, int col) const override;
   bool Calc_StatPL_Details(int col) override;
+  std::optional<int32_t> typed_operating_income(int col) override;
   void Set_Cost_Strip(bool green) override { ProfitLossSummary::Set_Cost_Strip(green); }
   void Set_ExtItems_Caption(const std::string& caption) override;
   void focus_first_year() override;
@@ -134,6 +138,8 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   // over its cells; raises 6 (a total beyond 32 bits) or 13 before any cell
   // changes. Writes no table.
   void Calc_Column_Totals(int i) override;
+  // The column's sales and operating income as the screen's edit shows them.
+  OperatingFigures operating_figures(int i) override;
 
  private:
   static std::vector<GridRow> rows(frmStatPL_US* self);
@@ -141,6 +147,15 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   bool calc_all_columns();
   // Hands the document the figures typed into column `col`.
   void store_column(int col);
+  // Whether the analyst set column `col`'s operating income (typed it, or
+  // Enter kept it as shown): else it shows the column's rule.
+  bool operating_typed(int col) const;
+  // The grid rows of column `col` the screen's edit does not take: the
+  // operating income unless the analyst set it.
+  std::span<const int> held_back(int col) const;
+  // Hands the screen's edit the figures typed into column `col` (the
+  // operating income only when the analyst set it).
+  void hand_column(int col);
   // The expenses cells of the shown periods among `periods` from their cost
   // records.
   void show_expenses(const QList<int>& periods);
@@ -149,6 +164,7 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   StatPLUSLinks links_;
   StatementSectionModel* model_ = nullptr;
   YearColumnBinding* binding_ = nullptr;
+  DocumentEdit* edit_;  // holds the figures typed until a column is stored
 };
 
 }  // namespace qv

@@ -530,12 +530,13 @@ TEST_F(StatPLUS, AmountsAndTotalsBeyond32BitsAreRefused) {
   key(Qt::Key_Down);
   EXPECT_EQ(prompter_.beeps, 1);
   EXPECT_EQ(focused(), cell(R::kOpInc, 0));
-  // Other income past 32 bits on top of the operating income: the totals
-  // stay as they were.
+  // Other income past 32 bits on top of the operating income (stored
+  // around the document, as a file may hold it): the totals stay as they
+  // were.
   type(R::kOpInc, 0, "2147483000");
   key(Qt::Key_Down);
   EXPECT_EQ(text(R::kIncContBT, 0), "2,147,483,000");
-  s.grid().set_text(R::kOthInc, 0, "1,000");
+  pl(us::pl::Tot_OthInc, 1) = Cell(1000.0);
   EXPECT_FALSE(s.Calc_StatPL_Details(0));
   EXPECT_EQ(prompter_.beeps, 2);
   EXPECT_EQ(text(R::kIncContBT, 0), "2,147,483,000");
@@ -545,8 +546,9 @@ TEST_F(StatPLUS, SchedulesReachTheScreenThroughItsParentInterface) {
   open(2);
   frmStatPL_US& s = show();
   StatPLUSParent& parent = s;
-  // After a schedule's close the screen works its column out again from its cells.
-  s.grid().set_text(R::kOthInc, 1, "70");
+  // After a schedule's close the screen works its column out again from the
+  // figures the schedule handed the document.
+  company_document(*state_).set_amount(Statement::ProfitLoss, us::pl::Tot_OthInc, 2, 70.0);
   EXPECT_TRUE(parent.Calc_StatPL_Details(1));
   EXPECT_EQ(parent.cell_text(StatPLUSParent::PLCell::OthInc, 1), "70");
   EXPECT_EQ(text(R::kIncContBT, 1), "70");

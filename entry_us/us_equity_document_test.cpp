@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -67,6 +68,30 @@ TEST_F(UsEquityDocument, TheRetainedEarningsScheduleFollowsWhatTheDocumentRolls)
   EXPECT_EQ(g.text(frmRetEarn_US::kRetEarnEYrAfterAdj, 2).toStdString(), "2,300");
   EXPECT_EQ(balance(bs::RetEarnEYrAfterAdj, 3), 2300);
   schedule.cmdClose_Click();
+}
+
+TEST_F(UsEquityDocument, ADividendTypedShowsTheRollOfEveryShownPeriodAndOnlyCloseStoresIt) {
+  state_->company.FirstDispPeriod = 2;
+  state_->company.NumDispPeriods = 2;
+  frmRetEarn_US schedule(*state_);
+  schedule.show();
+  QApplication::processEvents();
+  YearColumnGrid& g = schedule.grid();
+  enter(g.cell(frmRetEarn_US::kDivDeclared, 0), "200");
+  // Rolled from period 1 (before adjustments 500), the dividends of period 2
+  // taken: every shown column follows.
+  const std::pair<int, const char*> shown[][2] = {
+      {{frmRetEarn_US::kBalBegYr, "500"}, {frmRetEarn_US::kRetEarnEYrBefAdj, "800"}},
+      {{frmRetEarn_US::kBalBegYr, "800"}, {frmRetEarn_US::kRetEarnEYrAfterAdj, "1,300"}}};
+  for (int col = 0; col < 2; ++col)
+    for (const auto& [row, text] : shown[col]) EXPECT_EQ(g.text(row, col).toStdString(), text) << row << "," << col;
+  EXPECT_EQ(cell_leading_number(equity(ce::DivDeclared, 2)), 0);  // held in the edit
+  EXPECT_NE(cell_leading_number(equity(ce::RetEarnEYrBefAdj, 3)), 1300);
+  ASSERT_TRUE(schedule.cmdClose_Click());
+  EXPECT_EQ(cell_leading_number(equity(ce::DivDeclared, 2)), 200);
+  EXPECT_EQ(cell_leading_number(equity(ce::RetEarnEYrAfterAdj, 3)), 1300);
+  EXPECT_EQ(balance(bs::RetEarnEYrAfterAdj, 3), 1300);
+  EXPECT_FALSE(company_document(*state_).has_open_edit());
 }
 
 TEST_F(UsEquityDocument, NetInvestmentGainsStoredMoveTheBalanceSheetsEquity) {

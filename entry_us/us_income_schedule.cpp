@@ -65,31 +65,11 @@ void USIncomeSchedule::show_headings() {
         g.set_text(r, c, QString::fromStdString(cell_text(pl(g.row(r).us_row, g.period(c)))));
 }
 
-void USIncomeSchedule::display() {
-  YearColumnGrid& g = grid();
-  show_headings();
-  for (int c = 0; c < g.n(); ++c)
-    for (int r = 0; r < g.k(); ++r) {
-      const GridRow& row = g.row(r);
-      if (row.us_row != 0 && !us_income_heading_row(row))
-        g.set_amount(r, c, cell_leading_number(table_(row.us_row, g.period(c))));
-    }
-  g.Reset_Navigation_Bounds();
-}
-
 void USIncomeSchedule::show_section(ShownSection& section) {
   YearColumnGrid& g = grid();
   section.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
   show_headings();
   g.Reset_Navigation_Bounds();
-}
-
-void USIncomeSchedule::store_column(int col, int16_t period) {
-  YearColumnGrid& g = grid();
-  for (int r = 0; r < g.k(); ++r) {
-    const GridRow& row = g.row(r);
-    if (row.store == StoreForm::Double) table_(row.us_row, period) = Cell(static_cast<double>(g.amount(r, col)));
-  }
 }
 
 void USIncomeSchedule::push_column(int col) {

@@ -4,9 +4,10 @@
 // operations) and of the net investment gains schedule: a year-column
 // dialog whose rows name their rows of one statement table
 // (GridRow::us_row; the period heading and months always from StatPLArr).
-// It shows the heading and months as stored and every amount
-// "###,###,##0" (a stored total as it stands, not recomputed), and stores a
-// column's rows marked StoreForm::Double as whole numbers.
+// Each schedule shows its section of the company's document in its grid
+// (show_section: the heading and months as stored, every amount
+// "###,###,##0", a stored total as it stands, not recomputed) and stores a
+// column through it.
 //
 // A schedule of the P&L screen hands its figures to the company's document
 // and puts no text into the screen: the screen's cells follow the document.
@@ -67,8 +68,6 @@ class USIncomeSchedule : public YearColumnDialog {
   // A heading label without a cell, at `top` twips.
   QLabel* add_heading(const char* name, const QString& text, int top);
 
-  void display() override;
-  void store_column(int col, int16_t period) override;
   void push_column(int col) override;
   // A schedule that hands its figures to the company's document shows
   // `section` in its grid, each row the item its us_row names, with the

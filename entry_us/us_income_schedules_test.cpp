@@ -465,6 +465,39 @@ TEST_F(USIncomeSchedules, SalesMoveTheRecordFromTheOperatingIncomeTypedOnTheScre
   EXPECT_EQ(state_->engine.CostRec_Arr[2], (CostRec{50, 50, 0}));
 }
 
+// An operating income typed on the P&L screen and not yet committed stays
+// as typed when the sales move, whether or not some period's expenses
+// differ: the document takes it with the sales, the automatic expenses
+// become the new sales less it, and the screen shows that.
+TEST_F(USIncomeSchedules, ATypedOperatingIncomeStaysAndTheExpensesFollowTheSales) {
+  namespace upl = us::pl;
+  const Case& c = cases()[0];
+  struct Row {
+    CostRec other;  // period 2's record: differing or not
+  };
+  for (const Row& row : {Row{{50, 50, 0}}, Row{{100, 50, 50}}}) {
+    SCOPED_TRACE(row.other.Difference);
+    open(2);
+    pl(upl::Sales1, 1) = Cell(1000.0);
+    company_document(*state_).work_out(Statement::ProfitLoss, upl::kSales, 1);
+    state_->engine.CostRec_Arr[1] = {800, 800, 0};
+    state_->engine.CostRec_Arr[2] = row.other;
+    company_document(*state_).work_out_column(1);
+    show(c);
+    enter(statpl_->grid().cell(frmStatPL_US::kOpInc, 0), "300");
+    with_schedule(c, [&](USIncomeSchedule& d) {
+      enter(d.grid().cell(frmSales_US::kSale1, 0), "1500");
+      d.close_button()->click();
+    });
+    EXPECT_EQ(state_->engine.CostRec_Arr[1].Automatic, 1200);
+    EXPECT_EQ(num(pl(upl::OperIncome, 1)), 300);
+    EXPECT_EQ(pl_text(PLCell::Sale, 0), "1,500");
+    EXPECT_EQ(pl_text(PLCell::Expense, 0), "1,200");
+    EXPECT_EQ(pl_text(PLCell::OpInc, 0), "300");
+    EXPECT_EQ(state_->engine.CostRec_Arr[2], row.other);
+  }
+}
+
 TEST_F(USIncomeSchedules, SalesLinesCarryTheCompanysNames) {
   const Case& c = cases()[0];
   open(6);

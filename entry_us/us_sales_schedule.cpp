@@ -1,14 +1,13 @@
 #include "us_sales_schedule.h"
 
+#include <optional>
 #include <string>
 
 #include <QLabel>
 
 #include "company_document.h"
-#include "cost_record.h"
-#include "number_format.h"
+#include "document_edit.h"
 #include "text_case.h"
-#include "us_income_totals.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -51,22 +50,16 @@ void frmSales_US::Calc_Sales_Details(int col) {
 }
 
 void frmSales_US::store_column(int col, int16_t period) {
-  // The P&L screen's figures as they stand before the document moves them.
-  const int32_t op_inc = amount_of_text(parent_.cell_text(StatPLUSParent::PLCell::OpInc, col).toStdString());
-  const int32_t expense = amount_of_text(parent_.cell_text(StatPLUSParent::PLCell::Expense, col).toStdString());
   CompanyDocument& document = company_document(state());
-  const CostRec before = document.cost_record(period);
-  section_.store(state(), col, period);
-  // The record follows the screen's figures, not the table's: worked out
-  // from where it stood, and the column again when that differs from what
-  // the document worked out.
-  grid().run_guarded([&] {
-    const int32_t sales = document.whole_amount(Statement::ProfitLoss, us::pl::Tot_Sales, period);
-    const CostRec shown = Cost_Record_After(
-        before, Sales_Change(Expenses_Differ(state(), period, before), sales, op_inc, expense));
-    if (shown == document.cost_record(period)) return;
-    document.set_cost_record(period, {.detailed = shown.Detailed, .automatic = shown.Automatic});
+  document.all_or_none([&] {
+    // The record moves from the column as the P&L screen shows it: its
+    // totals worked out from its lines (as stored they may disagree), and
+    // an operating income typed there and not yet committed goes to the
+    // document with the sales, so the document's rule keeps it.
     document.work_out_column(period);
+    if (const std::optional<int32_t> typed = parent_.typed_operating_income(col))
+      section_.edit().set_amount(Statement::ProfitLoss, us::pl::OperIncome, period, *typed);
+    section_.store(state(), col, period);
   });
 }
 

@@ -12,15 +12,17 @@
 //
 // Close stores nothing unless DataChanged is 1 (also when the P&L screen set
 // it). Then, column by column, the figures typed go to the document, which
-// stores them and works out the total and the P&L column; the period's
-// cost-reconciliation record then follows the new total from the P&L
-// screen's operating income and expenses as they stand on the screen (typed
-// and not yet committed included): while some period's expenses differ the
+// stores them and works out the total and the P&L column (from its totals
+// worked out first, as the P&L screen shows them), the period's
+// cost-reconciliation record following the new total by the document's
+// rule (pl_column_rules.h): while some period's expenses differ the
 // operating income stays and the automatic expenses take up the change,
-// otherwise the expenses stay; the document works out the column again when
-// that record differs from its own. Nothing nobody typed is written. The
-// change flags are left alone: the P&L screen shows its expenses when the
-// schedule returns and stores its own figures when it commits.
+// otherwise the expenses stay. An operating income typed on the P&L screen
+// and not yet committed (as the screen's edit holds it) goes to the document
+// with the sales, so the record follows it. Nothing nobody typed is
+// written. The change flags are left alone: the P&L screen shows its
+// expenses when the schedule returns and stores its own figures when it
+// commits.
 
 #include "section_binding.h"
 #include "section_grid_rows.h"

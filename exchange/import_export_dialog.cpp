@@ -53,18 +53,22 @@ QLabel* label(QWidget* parent, int index, const char* text = "") {
   return l;
 }
 
-// A character the name boxes accept: the name rule of the library.
-bool valid_name_character(QChar ch) {
-  return ch.unicode() <= 127 && Is_Name_Character(static_cast<char>(ch.unicode()));
+// The first character of `text` the name rule refuses, "" when none.
+QString refused_character(const QString& text) {
+  for (const char32_t ch : text.toUcs4()) {
+    if (ch > 127 || !Is_Name_Character(static_cast<char>(ch))) return QString::fromUcs4(&ch, 1);
+  }
+  return {};
 }
 
-// The export name box's rule, for typed and pasted text alike: digits,
+// The export name box's keys, for typed and pasted text alike: digits,
 // letters, blank and "_" only, and at most `most` characters typed (a
 // longer name set by the dialog may still be shortened). A refused
-// character calls `refused`; a refused edit leaves the text as it was.
+// character calls `refused` with it; a refused edit leaves the text as it
+// was.
 class NameBoxValidator : public QValidator {
  public:
-  NameBoxValidator(QLineEdit* box, qsizetype most, std::function<void()> refused)
+  NameBoxValidator(QLineEdit* box, qsizetype most, std::function<void(const QString& character)> refused)
       : QValidator(box), most_(most), refused_(std::move(refused)) {
     // The line control already holds an edit while it is validated, so the
     // length before it is kept here.
@@ -72,11 +76,9 @@ class NameBoxValidator : public QValidator {
   }
 
   State validate(QString& input, int& /*pos*/) const override {
-    for (QChar ch : input) {
-      if (!valid_name_character(ch)) {
-        refused_();
-        return Invalid;
-      }
+    if (const QString refused = refused_character(input); !refused.isEmpty()) {
+      refused_(refused);
+      return Invalid;
     }
     if (input.size() > most_ && input.size() > length_) return Invalid;  // the box's maximum length
     return Acceptable;
@@ -84,19 +86,18 @@ class NameBoxValidator : public QValidator {
 
  private:
   qsizetype most_;
-  std::function<void()> refused_;
+  std::function<void(const QString& character)> refused_;
   qsizetype length_ = 0;
 };
 
-// What is wrong with the new company's name as its box holds it (blanks at
-// either end are not part of it), "" when nothing: the first character the
-// name rule refuses, named, else a length beyond a stored name's.
-std::string new_name_fault(const QString& text) {
+// What is wrong with a name as its box holds it, the new company's or the
+// export file's (blanks at either end are not part of it), "" when nothing:
+// the first character the name rule refuses, named, else a length beyond a
+// stored name's.
+std::string name_fault(const QString& text) {
   const QString name = text.trimmed();
-  for (const char32_t ch : name.toUcs4()) {
-    if (ch > 127 || !Is_Name_Character(static_cast<char>(ch)))
-      return Name_Character_Refusal(QString::fromUcs4(&ch, 1).toStdString());
-  }
+  if (const QString refused = refused_character(name); !refused.isEmpty())
+    return Name_Character_Refusal(refused.toStdString());
   return Name_Refusal(Check_Company_Name(name.toStdString()));
 }
 
@@ -180,7 +181,7 @@ void frmImport::build_controls() {
   // or proposed, framed with what is wrong while it breaks the rule (a
   // character, or more characters than a stored name holds), and Import
   // refuses it until it is put right. No box interrupts the typing.
-  Keep_Text_Rule(*txtNewFileName_, new_name_fault);
+  Keep_Text_Rule(*txtNewFileName_, name_fault);
   txtNewFileName_->installEventFilter(this);
 
   // Export tab.
@@ -269,9 +270,15 @@ void frmImport::build_controls() {
   connect(MyTree_, &QTreeWidget::currentItemChanged, this, [this] { MyTree_NodeClick(); });
   connect(MyTree_, &QTreeWidget::itemClicked, this, [this] { MyTree_NodeClick(); });
   connect(MyTree_, &QTreeWidget::itemDoubleClicked, this, [this] { MyTree_NodeClick(); });
-  // The refusal is answered once the edit is over.
-  txtExpFile_->setValidator(new NameBoxValidator(txtExpFile_, kNameBoxLength, [this] {
-    QMetaObject::invokeMethod(this, [this] { invalid_name_character(); }, Qt::QueuedConnection);
+  // The export file's name keeps the name rule as the new company's does:
+  // a refused key is dropped, and the box framed with the character named;
+  // a name put there that breaks the rule stays framed, and Export refuses
+  // it, until it is put right. A refused key is answered once the edit is
+  // over.
+  Keep_Text_Rule(*txtExpFile_, name_fault);
+  txtExpFile_->setValidator(new NameBoxValidator(txtExpFile_, kNameBoxLength, [this](const QString& character) {
+    const std::string reason = Name_Character_Refusal(character.toStdString());
+    QMetaObject::invokeMethod(this, [this, reason] { refuse_export_name(reason); }, Qt::QueuedConnection);
   }));
   connect(txtExpFile_, &QLineEdit::textChanged, this, &frmImport::update_export_enabled);
   connect(cmdExport_, &QPushButton::clicked, this, &frmImport::cmdExport_Click);
@@ -339,8 +346,8 @@ void frmImport::update_export_enabled() {
   cmdExport_->setEnabled(source_chosen_ && !txtExpFile_->text().trimmed().isEmpty());
 }
 
-void frmImport::invalid_name_character() {
-  prompter().beep();
+void frmImport::refuse_export_name(const std::string& reason) {
+  Refuse_Entry(txtExpFile_, reason);
   message_box("Invalid Name character.", MsgButtons::OkHelp, MsgIcon::Information, "Edit Check", state_.company.HelpFileName, 8);
 }
 
@@ -381,7 +388,7 @@ void frmImport::cmdImport_Click() {
   const std::string path = Get_Import_Path();
   if (path.empty()) return;
   // Nothing is read for a name the import would refuse.
-  if (const std::string fault = new_name_fault(txtNewFileName_->text()); !fault.empty()) {
+  if (const std::string fault = name_fault(txtNewFileName_->text()); !fault.empty()) {
     Refuse_Entry(txtNewFileName_, fault);
     txtNewFileName_->setFocus();
     return;
@@ -405,8 +412,9 @@ void frmImport::cmdExport_Click() {
     txtExpFile_->setFocus();
     return;
   }
-  if (!Is_Safe_Base_Name(name)) {
-    invalid_name_character();
+  // A file of the folder, named by the name rule.
+  if (const std::string fault = name_fault(txtExpFile_->text()); !fault.empty()) {
+    refuse_export_name(fault);
     txtExpFile_->setFocus();
     return;
   }

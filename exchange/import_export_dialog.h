@@ -7,7 +7,10 @@
 // chooses), in the option chosen, under the name typed (at most 8
 // characters, ".CSV" appended) or taken from the tree (the whole name as a
 // valid file name: Export_File_Name); a name the analyst typed is kept when
-// another source is chosen. A written file is confirmed by a message naming
+// another source is chosen. The name keeps the name rule as the import's
+// does: a refused key is dropped with a message and the box framed with the
+// character named, and a name that breaks the rule is framed until it is
+// put right; Export refuses it. A written file is confirmed by a message naming
 // it. The Import
 // tab lists the folder's "*.csv" files: choosing one proposes the text
 // before its first "." as the new company's name (Import is enabled while
@@ -108,9 +111,10 @@ class frmImport : public QDialog {
   void load_tree();
   void refresh_file_list();
   void update_export_enabled();
-  // Beep and the export name's refusal "Invalid Name character." (Edit
-  // Check, topic 8).
-  void invalid_name_character();
+  // Refuses the export file's name: the name box framed with `reason`
+  // (refusal.h), and the message "Invalid Name character." (Edit Check,
+  // topic 8).
+  void refuse_export_name(const std::string& reason);
 
   AppState& state_;
   MainWindowView& view_;

@@ -349,6 +349,59 @@ TEST_F(ImportExportDialog, RefusedNameCharactersTypedOrPasted) {
   EXPECT_EQ(box->text(), "AB_1 xyz");
 }
 
+// The export file's name box frames a refused name as the import's does,
+// the character named: a refused key is dropped with its message and the
+// box framed until the next edit; a name put there that breaks the rule
+// stays framed, and Export refuses it, writing nothing, until it is put
+// right.
+TEST_F(ImportExportDialog, TheExportNameIsFramedWithTheCharacterNamedAndExportRefusedWhileItBreaksTheRule) {
+  const std::string dot = "Not a valid character: \".\". A name may hold only the letters A to Z and a to z, the "
+                          "digits 0 to 9, blanks and \"_\".";
+  const std::string amp = "Not a valid character: \"&\". A name may hold only the letters A to Z and a to z, the "
+                          "digits 0 to 9, blanks and \"_\".";
+  frmImport d(state(), view_);
+  child<QTabWidget>(d, "tabExport")->setCurrentIndex(1);
+  d.show();
+  QApplication::processEvents();
+  choose(d, {"Twin"});
+  auto* box = child<QLineEdit>(d, "txtExpFile");
+  auto* export_button = child<QPushButton>(d, "cmdExport");
+  EXPECT_FALSE(Is_Marked_Refused(box));
+
+  box->end(false);
+  type(d, ".");
+  EXPECT_EQ(box->text(), "Twin");
+  EXPECT_TRUE(Is_Marked_Refused(box));
+  EXPECT_EQ(box->toolTip().toStdString(), dot);
+  EXPECT_EQ(prompter_.beeps, 1);
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"Invalid Name character."});
+  type(d, "2");
+  EXPECT_EQ(box->text(), "Twin2");
+  EXPECT_FALSE(Is_Marked_Refused(box));
+
+  prompter_.messages.clear();
+  box->setText("Tw&n");
+  EXPECT_TRUE(Is_Marked_Refused(box));
+  EXPECT_EQ(box->toolTip().toStdString(), amp);
+  Save_Screenshot(d, "export_tab_name_refused");
+  ASSERT_TRUE(export_button->isEnabled());
+  export_button->click();
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{"Invalid Name character."});
+  EXPECT_EQ(prompter_.messages[0].title, "Edit Check");
+  EXPECT_EQ(prompter_.messages[0].help_topic, 8);
+  EXPECT_EQ(box->text(), "Tw&n");
+  EXPECT_TRUE(Is_Marked_Refused(box));
+  EXPECT_EQ(box->toolTip().toStdString(), amp);
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "Tw&n.CSV"));
+
+  box->setText("Twin3");
+  EXPECT_FALSE(Is_Marked_Refused(box));
+  prompter_.messages.clear();
+  export_button->click();
+  EXPECT_TRUE(std::filesystem::exists(dir_.path() / "Twin3.CSV"));
+  for (const std::string& text : prompter_.texts()) EXPECT_EQ(text.find("Invalid"), std::string::npos) << text;
+}
+
 TEST_F(ImportExportDialog, EmptyNameAndOverwriteQuestion) {
   frmImport d(state(), view_);
   choose(d, {"Twin"});

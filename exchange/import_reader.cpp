@@ -256,9 +256,7 @@ void ImportReader::Check_Import_Header(const ImportFields& h, bool& Cancelled) {
   steps_.LinesInFile = static_cast<int16_t>(*lines);
   c.NumYrs = static_cast<int16_t>(*periods);
   c.CurrYearEndMonth = is_template ? int16_t{0} : static_cast<int16_t>(*year_end);
-  Turn_StatPL_Adjustments_On(context_);
-  Turn_StatBS_Adjustments_On(context_);
-  Turn_Additional_Adjustments_On(context_);
+  Turn_All_Adjustment_Groups_On(context_);
   Set_Asset_Adjustment_Status(context_);
   c.ProgressTotal = 2 * static_cast<int32_t>(steps_.LinesInFile);
   Reset_Progress_Bar(c, view_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "company_document.h"
 #include "entry_checks.h"
 #include "int16.h"
 #include "number_format.h"
@@ -44,16 +45,17 @@ std::string Get_Period_Month_Name(const CompanyState& company, int16_t months) {
 
 void Set_Period_Headings(AppState& state, MainWindowView& view) {
   CompanyState& c = state.company;
-  Table& pl = state.engine.StatPLArr;
+  const Table& pl = state.engine.StatPLArr;
   c.NumDispPeriods = c.NumYrs <= kPageSize ? c.NumYrs : static_cast<int16_t>(kPageSize);
   if (c.NumYrs < 1) return;
+  CompanyDocument& document = company_document(state);
 
   int16_t year = number_value16(leading_number(year_of(state, 1)));
   // A year-end month of 0 names December, for the counter as for the names:
   // counted as 0 it would hold the year back for a whole period.
   int16_t month = c.CurrYearEndMonth == 0 ? int16_t{12} : c.CurrYearEndMonth;
   int16_t total = 0;
-  pl(pl::Heading, 1) = Cell(Get_Period_Month_Name(c, 12) + " - " + std::to_string(year));
+  document.set_heading(1, Get_Period_Month_Name(c, 12) + " - " + std::to_string(year));
   for (int i = 2; i <= c.NumYrs; ++i) {
     const int16_t m = number_value16(cell_leading_number(pl(pl::Months, i)));
     month = add16(month, m);
@@ -62,7 +64,7 @@ void Set_Period_Headings(AppState& state, MainWindowView& view) {
       year = add16(year, int16_t{1});
     }
     total = add16(total, m);
-    pl(pl::Heading, i) = Cell(Get_Period_Month_Name(c, total) + " - " + std::to_string(year));
+    document.set_heading(static_cast<int16_t>(i), Get_Period_Month_Name(c, total) + " - " + std::to_string(year));
   }
   c.LastPeriodYear = year;
   Load_Valuation_Years(state);

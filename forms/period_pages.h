@@ -16,7 +16,8 @@ namespace qv {
 // gives the year-end month itself.
 std::string Get_Period_Month_Name(const CompanyState& company, int16_t months);
 
-// Rewrites the headings (StatPLArr pl::Heading) of periods 1 to NumYrs from
+// Rewrites the headings (StatPLArr pl::Heading, through the company's
+// document, which announces each that changed) of periods 1 to NumYrs from
 // the first year (the year part of period 1's heading, 0 when not a number),
 // the year-end month and each period's months (pl::Months): period 1 carries
 // the year-end month; each later period moves on by its months, the year

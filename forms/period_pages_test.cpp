@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <QList>
+#include <QObject>
+
+#include "company_document.h"
 #include "dimension_arrays.h"
 #include "number_format.h"
 
@@ -46,6 +50,25 @@ TEST(PeriodHeadings, MonthsMoveTheHeadingsOnFromTheYearEnd) {
   // The valuation table follows the headings.
   EXPECT_EQ(cell_text(s->engine.ValuationArr(1, 4)), "Dec - 2003");
   EXPECT_EQ(s->engine.ValuationArr(146, 4).number(), 6);
+}
+
+// The headings are written through the company's document, which tells of
+// each period whose heading changed.
+TEST(PeriodHeadings, TheDocumentAnnouncesEachHeadingThatChanged) {
+  auto s = company(4, 6, Cell("2001"), {12, 12, 6});
+  std::vector<QList<int>> announced;
+  QObject::connect(&company_document(*s), &CompanyDocument::headings_changed,
+                   [&announced](const QList<int>& periods) { announced.push_back(periods); });
+  RecordingMainWindowView view;
+  Set_Period_Headings(*s, view);
+  EXPECT_EQ(announced, (std::vector<QList<int>>{{1}, {2}, {3}, {4}}));
+  // Rebuilt with one period's months changed: that period and the later one
+  // whose heading moved with it.
+  s->engine.StatPLArr(2, 3) = Cell(6.0);
+  announced.clear();
+  Set_Period_Headings(*s, view);
+  EXPECT_EQ(headings(*s), (std::vector<std::string>{"Jun - 2001", "Jun - 2002", "Dec - 2002", "Jun - 2003"}));
+  EXPECT_EQ(announced, (std::vector<QList<int>>{{3}, {4}}));
 }
 
 TEST(PeriodHeadings, CasesOfYearEndAndMonths) {

@@ -1,6 +1,8 @@
 #include "year_column_binding.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@ YearColumnBinding::YearColumnBinding(YearColumnGrid& grid, QAbstractItemModel& m
   connect(&model_, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& top_left, const QModelIndex& bottom_right) { show_cells(top_left, bottom_right); });
   connect(&model_, &QAbstractItemModel::modelReset, this, &YearColumnBinding::fill);
+  connect(&model_, &QAbstractItemModel::headerDataChanged, this, &YearColumnBinding::show_headings);
   connect(&grid_, &YearColumnGrid::working_out_refused, this, &YearColumnBinding::put_back_handed);
   connect(&grid_, &YearColumnGrid::entry_left, this, &YearColumnBinding::hand);
 }
@@ -69,6 +72,13 @@ void YearColumnBinding::fill() {
       }
     }
   }
+}
+
+void YearColumnBinding::show_headings(Qt::Orientation orientation, int first, int last) {
+  if (orientation != Qt::Horizontal) return;
+  for (int c = std::max(first, 0); c <= last && c < grid_.n(); ++c)
+    for (int r = 0; r < grid_.k(); ++r)
+      if (grid_.row(r).kind == CellKind::Heading) grid_.set_text(r, c, model_.headerData(c, Qt::Horizontal).toString());
 }
 
 void YearColumnBinding::show(int row, int col, const QString& text) {
@@ -157,11 +167,24 @@ void YearColumnBinding::commit_held(int col, std::span<const int> held_back, con
   note_handed(col);
   {
     const QScopedValueRollback<bool> committing(committing_, true);
-    holder_->commit_column(col, then);
+    if (held_back.empty()) {
+      holder_->commit_column(col, then);
+    } else {
+      // The rows held back keep their figures held.
+      std::vector<int> rows;
+      for (int r = 0; r < grid_.k(); ++r)
+        if (model_rows_.at(static_cast<size_t>(r)) >= 0 &&
+            std::find(held_back.begin(), held_back.end(), r) == held_back.end())
+          rows.push_back(model_rows_[static_cast<size_t>(r)]);
+      holder_->commit_rows(col, rows, then);
+    }
   }
-  // Written: nothing of the column is held, and its cells show the model's
-  // figures as committed.
-  std::erase_if(held_, [col](const auto& held) { return held.first.second == col; });
+  // Written: nothing of the column is held but the rows held back, and its
+  // cells show the model's figures as committed.
+  std::erase_if(held_, [col, held_back](const auto& held) {
+    return held.first.second == col &&
+           std::find(held_back.begin(), held_back.end(), held.first.first) == held_back.end();
+  });
   show_committed(col);
 }
 

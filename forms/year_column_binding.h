@@ -50,8 +50,9 @@ class YearColumnBinding : public QObject {
   // screen's own).
   // With a holder of the typed figures (hold_typed_in), the column's figures
   // it does not hold yet are handed to it, then it writes them together with
-  // what `then` works out besides, all or none; without one, `then` runs
-  // once the figures are written.
+  // what `then` works out besides, all or none; with rows `held_back`, it
+  // writes only the column's other figures and keeps those rows' figures
+  // held. Without a holder, `then` runs once the figures are written.
   void commit(int col, std::span<const int> held_back = {}, const std::function<void()>& then = {});
   // The model takes the typed figures as their cells are left: `holder` is
   // the model (which owns it).
@@ -66,6 +67,8 @@ class YearColumnBinding : public QObject {
 
  private:
   void show_cells(const QModelIndex& top_left, const QModelIndex& bottom_right);
+  // The heading rows of the columns first to last from the model's headings.
+  void show_headings(Qt::Orientation orientation, int first, int last);
   // A refused store of column `col` (-1: any) was undone: the figures the
   // last commit handed on show again as typed.
   void put_back_handed(int col);

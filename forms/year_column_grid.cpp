@@ -63,11 +63,7 @@ namespace {
 std::optional<int32_t> whole_amount(std::string_view text) {
   const std::optional<double> v = parse_numeric_text(text);
   if (!v || !std::isfinite(*v) || std::fabs(*v) > 4.0e9) return std::nullopt;
-  const double r = round_by_picture(*v, kPicWhole);
-  if (r < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
-      r > static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::nullopt;
-  return static_cast<int32_t>(r);
+  return whole_32(*v);
 }
 
 }  // namespace
@@ -173,11 +169,18 @@ void YearColumnGrid::set_caption_width(int twips) {
   for (int r = 0; r < k(); ++r) place_caption(r);
 }
 
-void YearColumnGrid::widen_caption_labels() {
+void YearColumnGrid::widen_captions() {
   const int cells_left = twips_to_pixels(*this, first_left_) + shifted_px_;
+  // The buttons stand as one column, as wide as the widest caption asks.
+  int button_need = 0;
+  for (QWidget* caption : captions_) {
+    auto* button = qobject_cast<QPushButton*>(caption);
+    if (button && !button->isHidden()) button_need = std::max(button_need, button->sizeHint().width());
+  }
   for (int r = 0; r < k(); ++r) {
-    auto* caption = qobject_cast<QLabel*>(captions_.at(static_cast<size_t>(r)));
-    if (!caption) continue;
+    QWidget* caption = captions_.at(static_cast<size_t>(r));
+    auto* button = qobject_cast<QPushButton*>(caption);
+    if (!button && !qobject_cast<QLabel*>(caption)) continue;
     const QRect band = caption->geometry();
     int right = cells_left - kGap;
     for (QObject* object : children()) {
@@ -188,7 +191,11 @@ void YearColumnGrid::widen_caption_labels() {
       right = std::min(right, g.left() - kGap);
     }
     const int designed = twips_to_pixels(*this, caption_width_);
-    caption->resize(std::max(designed, right - band.left()), band.height());
+    // A label takes the whole room; a button as much of it as the captions
+    // of the buttons and a button's own margins ask.
+    const int room = right - band.left();
+    const int width = button ? std::min(room, button_need) : room;
+    caption->resize(std::max(designed, width), band.height());
   }
 }
 
@@ -196,7 +203,7 @@ void YearColumnGrid::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The screen may have renamed a caption since the cells were made.
   if (!columns_.empty()) shift_for_captions();
-  widen_caption_labels();
+  widen_captions();
 }
 
 std::vector<QWidget*> YearColumnGrid::band_controls() const {

@@ -321,8 +321,10 @@ class YearColumnGrid : public QWidget {
   QRect cell_rect(int row, int col) const;
   void place_caption(int row);
   // Lets each caption label use the room up to the first cell, or up to the
-  // next control the screen placed on its row, so a long caption is not cut.
-  void widen_caption_labels();
+  // next control the screen placed on its row, so a long caption is not cut;
+  // the caption buttons are widened within that room, all alike, as far as
+  // the longest caption needs, so each keeps the button's margins about it.
+  void widen_captions();
   void update_size();
   bool key_pressed(int row, int col, QKeyEvent& event);
   void focus_left(int row, int col, QLineEdit* box);

@@ -20,7 +20,7 @@ class UpdateAllAdjustmentTest : public testing::WorkingDbTest {
   UpdateAllAdjustmentTest() {
     Load_Error_Messages(company());
     company().CurrCountry = "AUS";
-    for (const SwitchDef& d : kAdjustmentSwitches) switch_ref(engine(), d) = 1;
+    set_every_switch(engine(), 1);
   }
 
   // AUS A (code 1) with two subsidiaries, AUS B (2) without, AUS C (3) with

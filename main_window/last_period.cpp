@@ -7,11 +7,12 @@
 #include "period_columns.h"
 #include "period_pages.h"
 #include "prompter.h"
-#include "quarvel_gen_func.h"
 #include "refusal.h"
 #include "screen_code.h"
 #include "statement_item.h"
 #include "window_commands.h"
+#include "retained_income.h"
+#include "statement_cells_put.h"
 
 namespace qv {
 namespace {
@@ -79,8 +80,7 @@ void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view)
   company_document(state).replace([&] {
     const auto added = static_cast<int16_t>(c.NumYrs + 1);
     e.StatPLArr(pl::Months, added) = Cell(c.LastPeriodMonths);
-    QuarvelGenFunc lib;
-    lib.Carry_Forward_Retained_Income(e.StatPLArr, e.BSArr, e.ChangeEqtyArr, added, c.CurrCountry);
+    Put_Statement_Cells(e, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, added, c.CurrCountry));
     c.NumYrs = added;
     Set_Period_Headings(state, view);
     c.LastPeriodYear = heading_year(state, c.NumYrs);

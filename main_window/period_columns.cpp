@@ -16,6 +16,9 @@
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
+#include "retained_income.h"
+#include "statement_cells_put.h"
+#include "statement_initialisers.h"
 
 namespace qv {
 
@@ -87,9 +90,9 @@ void Clear_Data_Arrays(AppState& state, int16_t f) {
   const std::string& country = state.company.CurrCountry;
   Clear_StatPL_Arr(state, f);
   Clear_Cap_Arr(state, f);
+  Put_Statement_Cells(e, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, f, kLastColumn));
+  Put_Statement_Cells(e, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, f, country));
   QuarvelGenFunc lib;
-  lib.Initialise_BSArr(e.BSArr, e.StatPLArr, e.ChangeEqtyArr, country, f, kLastColumn);
-  lib.Carry_Forward_Retained_Income(e.StatPLArr, e.BSArr, e.ChangeEqtyArr, f, country);
   lib.Initialise_AdjArr(e.AdjArr, country, f, kLastColumn);
   lib.Initialise_WACC_Arr(e.WACC_Arr, f, kLastColumn);
   e.WACC_Arr(wacc::TaxIntDebt, f) = Cell(kDefaultTaxRate);

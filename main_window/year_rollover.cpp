@@ -22,6 +22,9 @@
 #include "valuation_results.h"
 #include "value_based_bs.h"
 #include "value_based_pl.h"
+#include "retained_income.h"
+#include "statement_cells_put.h"
+#include "statement_initialisers.h"
 
 namespace qv {
 namespace {
@@ -107,8 +110,8 @@ void roll_over(AppState& state, MainWindowView& view) {
   {
     QuarvelGenFunc lib;
     const int16_t p = kRollOverPeriods;
-    lib.Initialise_BSArr(e.BSArr, e.StatPLArr, e.ChangeEqtyArr, c.CurrCountry, p, p);
-    lib.Carry_Forward_Retained_Income(e.StatPLArr, e.BSArr, e.ChangeEqtyArr, p, c.CurrCountry);
+    Put_Statement_Cells(e, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, c.CurrCountry, p, p));
+    Put_Statement_Cells(e, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, p, c.CurrCountry));
     lib.Initialise_AdjArr(e.AdjArr, c.CurrCountry, p, p);
     lib.Initialise_WACC_Arr(e.WACC_Arr, p, p);
     lib.Initialise_AuditArr(e.AuditArr, p, p, c.CurrCountry);

@@ -260,4 +260,12 @@ auto& switch_ref(Engine& engine, const SwitchDef& def) {
   return def.asset != 0 ? engine.Asset_Recs[def.asset].AssetAdjOn : engine.Switches.*def.member;
 }
 
+// Every switch of the catalogue, the five asset switches among them, :=
+// value (what none of the group commands does: they follow the catalogue's
+// On and Off columns).
+template <typename Engine>
+void set_every_switch(Engine& engine, int16_t value) {
+  for (const SwitchDef& def : kAdjustmentSwitches) switch_ref(engine, def) = value;
+}
+
 }  // namespace qv

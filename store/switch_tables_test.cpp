@@ -70,7 +70,7 @@ TEST_P(SwitchTableFields, LoaderReadsAndSaverWritesTheCountrysSet) {
   EXPECT_TRUE(prompter_.messages.empty());
 
   // Every switch on: the saver's new row holds exactly the written fields.
-  for (const SwitchDef& d : kAdjustmentSwitches) switch_ref(engine(), d) = 1;
+  set_every_switch(engine(), 1);
   c.ops->save(state(), 4, 2);
   EXPECT_EQ(company().ErrorFlag, kFalse);
   RecordSet row = rows(c.ops->table, 4, 2);
@@ -189,7 +189,7 @@ TEST_F(SwitchTables, RefusedUpdateReportsItsCodeAndLeavesTheRow) {
   for (const StatusTableOps* ops : {&kStatPL, &kStatBS, &kAdj}) {
     insert(ops->table, {{"CCode", Cell(int32_t{1})}, {"SCode", Cell(int32_t{0})}});
     refuse(ops->table, "UPDATE");
-    for (const SwitchDef& d : kAdjustmentSwitches) switch_ref(engine(), d) = 1;
+    set_every_switch(engine(), 1);
     prompter_.messages.clear();
     company().ErrorFlag = kFalse;
     ops->save(state(), 1, 0);

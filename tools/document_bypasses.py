@@ -38,10 +38,12 @@ tot = sum(len(v) for v in writes.values())
 print('direct writes:', tot)
 for f, v in sorted(writes.items(), key=lambda x: -len(x[1])): print(' ', len(v), os.path.relpath(f, root), v)
 reads = {}
+# Amounts asked of the document or of an open edit are not cell text.
+not_grid = re.compile(r'\b\w*(edit|document)\w*(\(\))?\s*(\.|->)\s*amounts?\s*\(')
 gp = re.compile(r'(\.|->)amounts?\s*\(|\bamount_of_text\s*\(|(\.|->)text\s*\(\s*\w+\s*,\s*\w+\s*\)\s*\.\s*(toDouble|toInt|toLongLong)')
 for f in files(['entry_au', 'entry_us', 'entry_kit']):
     src = open(f).read().split('\n')
-    n = [i+1 for i, l in enumerate(src) if gp.search(l) and not l.strip().startswith('//')]
+    n = [i+1 for i, l in enumerate(src) if gp.search(re.sub(not_grid, '', l)) and not l.strip().startswith('//')]
     if n: reads[f] = n
 print('amounts read from grid text:', sum(len(v) for v in reads.values()), 'in', len(reads), 'files')
 for f, v in sorted(reads.items(), key=lambda x: -len(x[1])): print(' ', len(v), os.path.relpath(f, root), v)

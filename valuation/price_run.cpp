@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "entry_checks.h"
 #include "number_format.h"
@@ -9,9 +10,11 @@
 #include "unseen_projection.h"
 #include "quarvel_gen_func.h"
 #include "range_dates.h"
+#include "end_date_choice.h"
 #include "report_table.h"
 #include "statement_item.h"
 #include "target_solver.h"
+#include "text_case.h"
 #include "valuation_periods.h"
 #include "valuation_projection.h"
 #include "valuation_results.h"
@@ -191,6 +194,72 @@ double PriceRun::Specific_Trial(int16_t n, double sensitivity_change, double tar
   Calc_Valuation_Results(state_);
   Value_Range_Economic_Value();
   return Price();
+}
+
+void PriceRun::Revalue() {
+  Calc_Projected_Periods(state_);
+  Calc_Valuation_Results(state_);
+  state_.company.FileChanged = 1;
+}
+
+void PriceRun::End_Date_Chosen() {
+  const std::vector<std::string>& dates = session_.EndDates;
+  const int count = static_cast<int>(dates.size());
+  // A choice that cannot count goes back to the end date kept (the list's
+  // second entry without one).
+  std::optional<int> e = End_Date_Position(state_, count, session_.EndDatePosition);
+  if (!e) {
+    int kept = 1;
+    for (int i = 0; i < count; ++i)
+      if (same_text_any_case(dates[static_cast<size_t>(i)], cell_text(state_.engine.ProjectionSettings.EndYear))) kept = i;
+    e = End_Date_Position(state_, count, kept);
+  }
+  if (e) {
+    Set_End_Date(state_, session_, dates[static_cast<size_t>(*e)]);
+    Revalue();
+  }
+  Value_Range_Economic_Value();
+}
+
+void PriceRun::Confirmed_Specific_Periods(int16_t n, int16_t data_type) {
+  EngineState& e = state_.engine;
+  e.NumValPeriods = static_cast<int16_t>(state_.company.NumYrs + n);
+  e.ProjectionSettings.ProjectData = static_cast<uint8_t>(data_type);
+  Reset_Valuation_Columns_After(state_, e.NumValPeriods);
+  Load_Valuation_Dates(state_, e.NumValPeriods);
+  session_.events.periods_changed();
+}
+
+SensitivityPrices PriceRun::Sensitivity_Passes(int16_t n, double wacc_change, double target_actual,
+                                               int16_t data_type) {
+  SensitivityPrices prices;
+  Valuation_Run_Flags& f = state_.engine.RunFlags;
+  // The projection's OK, unseen, as the screen's run meets it: the WACC
+  // pass's OK asks for the combined pass, whose OK ends the run.
+  ProjectionLinks links;
+  links.cboEndDate_Click = [this] { End_Date_Chosen(); };
+  links.Update_Details = [this] { Revalue(); };
+  links.set_UserAction = [this](int16_t action) { session_.UserAction = action; };
+  links.share_price = [this] { return Price_Text(); };
+  links.set_NewSharePrice = [&prices](const std::string& t) { prices.combined = t; };
+  links.set_WACCInc = [&prices](const std::string& t) { prices.wacc = t; };
+  links.set_TargetNewSharePrice = [](const std::string&) {};
+  links.show_tab = [](int) {};
+  const auto pass = [&] {
+    Seed_Specific_Projection(n, wacc_change, target_actual);
+    shell_.projection_running();
+    Run_Unseen_Projection(state_, links, data_type, state_.company.NumYrs, true);
+    f.SensYearsChanged = kFalse;
+  };
+  links.Process_Specific_Projection = [&] {
+    pass();
+    if (session_.UserAction != 1) return;
+    Confirmed_Specific_Periods(n, data_type);
+    Revalue();
+  };
+  pass();
+  if (session_.UserAction == 1) Confirmed_Specific_Periods(n, data_type);
+  return prices;
 }
 
 // ---- The WACC growth limit ----

@@ -21,6 +21,14 @@ namespace qv {
 
 class ValuationShell;
 
+// The prices the Sensitivity tab's passes over the period-by-period
+// projection show, as their boxes show them: the WACC change alone, and
+// every change together (the combined pass).
+struct SensitivityPrices {
+  std::optional<std::string> wacc;
+  std::optional<std::string> combined;
+};
+
 // The most negative WACC change per year a run may apply, and why.
 struct WACCLimit {
   float max_reduction = 0;
@@ -64,6 +72,17 @@ class PriceRun {
   // shows it afterwards (the lists, the report, the range).
   double Specific_Trial(int16_t n, double sensitivity_change, double target_actual, int16_t data_type);
 
+  // The Sensitivity tab's passes over the period-by-period projection of n
+  // periods (its WACC change per year `wacc_change`, its NOPAT and capital
+  // changes in the run flags), on numbers: the WACC pass, projected and
+  // confirmed unseen and revalued up to the range's last period, then the
+  // combined pass, revalued up to the end date chosen in the Settings tab's
+  // list (kept in the session), each price as txtSharePrice(0) would show
+  // it. The projection is left confirmed over its periods (UserAction 1),
+  // its dates loaded; the screen shows it afterwards (the lists, the
+  // report, the range).
+  SensitivityPrices Sensitivity_Passes(int16_t n, double wacc_change, double target_actual, int16_t data_type);
+
   // The period-by-period projection's number of periods (the Projection
   // tab's): nothing unless 1 to 20 periods the company's projection fits.
   std::optional<int16_t> Specific_Periods() const;
@@ -90,6 +109,17 @@ class PriceRun {
   std::string Price_Period_End_Date(const std::string& start, double target_periods, double sensitivity_periods);
 
  private:
+  // The engine's part of the screen's revaluation (Update_Details).
+  void Revalue();
+  // The engine's part of the end date chosen: the range's last period
+  // during a sensitivity run, else the entry chosen in the end-date list,
+  // revalued, then the range's economic value.
+  void End_Date_Chosen();
+  // The engine's part of a confirmed period-by-period projection of n
+  // periods: the valuation's periods, the projection's data, the cleared
+  // columns after them and their dates; the lists follow the periods.
+  void Confirmed_Specific_Periods(int16_t n, int16_t data_type);
+
   AppState& state_;
   ValuationSession& session_;
   ValuationShell& shell_;

@@ -1,6 +1,7 @@
 #include "price_tab.h"
 
 #include <QLineEdit>
+#include <optional>
 
 #include "number_format.h"
 #include "price_run.h"
@@ -68,14 +69,35 @@ void PriceTab::Apply_Constant_Change(const QString& nopat, const QString& capita
 
 void PriceTab::Apply_Specific_Change() {
   shell_.screen_work([this] {
-    const bool target_run = is_true(state_.engine.RunFlags.TargetWACCRun);
+    const Valuation_Run_Flags& f = state_.engine.RunFlags;
+    const bool target_run = is_true(f.TargetWACCRun);
     ValuationEvents& events = session_.events;
     events.specific_chosen(target_run ? session_.TargetPeriodsText : session_.SensPeriodsText);
-    events.specific_projection_asked();
+    if (!target_run && is_true(f.SensWACCRun) && is_true(session_.ProjectFromTab))
+      Show_Sensitivity_Passes();
+    else
+      events.specific_projection_asked();
     events.end_date_chosen();
     events.start_date_chosen();
     shell_.show_tab(target_run ? kTargetTab : kSensitivityTab);
   });
+}
+
+void PriceTab::Show_Sensitivity_Passes() {
+  PriceRun& run = shell_.price_run();
+  const std::optional<int16_t> n = run.Specific_Periods();
+  if (!n) return;  // not 1 to 20 periods: nothing is projected
+  const SensitivityPrices prices =
+      run.Sensitivity_Passes(*n, session_.Sens_WACC_Change(), session_.Target_Actual_WACC(), run.Data_Type());
+  ValuationEvents& events = session_.events;
+  if (prices.wacc) events.wacc_price_changed(*prices.wacc);
+  if (prices.combined) events.new_price_changed(kSensitivityTab, *prices.combined);
+  if (session_.UserAction != 1) return;
+  shell_.show_tab(kSensitivityTab);
+  // The end date chosen next revalues the screen, when the list holds a
+  // valid choice.
+  const int chosen = session_.EndDatePosition;
+  if (chosen < 1 || chosen >= static_cast<int>(session_.EndDates.size())) shell_.Update_Details();
 }
 
 }  // namespace qv

@@ -37,6 +37,10 @@ class PriceTab : public ValuationTab {
   // The period-by-period projection over the tab's number of periods (the
   // Target tab's while its WACC run is up), with the WACC growth of the run.
   void Apply_Specific_Change();
+  // The Sensitivity tab's WACC pass and combined pass over the tab's number
+  // of periods, run on numbers by the price run; their prices shown, and
+  // the confirmed projection revalued on the screen.
+  void Show_Sensitivity_Passes();
   // The range's end date from its start and the tab's number of periods,
   // shown on the tab on show.
   void Set_Price_Period_End_Date();

@@ -244,7 +244,7 @@ void ProjectionTab::Process_Specific_Projection() {
     links.Update_Details = [this] { shell_.Update_Details(); };
     links.Process_Specific_Projection = [this] { Process_Specific_Projection(); };
     links.set_UserAction = [this](int16_t action) { session_.UserAction = action; };
-    links.share_price = [this] { return session_.SharePriceText; };
+    links.share_price = [this] { return shell_.price_run().Price_Text(); };
     links.set_NewSharePrice = [this](const std::string& t) { session_.events.new_price_changed(kSensitivityTab, t); };
     links.set_WACCInc = [this](const std::string& t) { session_.events.wacc_price_changed(t); };
     links.set_TargetNewSharePrice = [this](const std::string& t) { session_.events.new_price_changed(kTargetTab, t); };
@@ -279,7 +279,7 @@ void ProjectionTab::Process_Specific_Projection() {
     {
       HourglassGuard hourglass;
       e.NumValPeriods = static_cast<int16_t>(c.NumYrs + n);
-      ps.ProjectData = ui_.optProjection[0]->isChecked() ? 1 : 2;
+      ps.ProjectData = static_cast<uint8_t>(data_type);
       Clear_Projected_Valuation_Columns();
       Load_Valuation_Dates(state_, e.NumValPeriods);
       session_.events.periods_changed();

@@ -181,6 +181,7 @@ void SettingsTab::connect_events() {
   keep_text(*ui_.txtGrowth, session_.GrowthText);
   keep_checked(*ui_.optPerpetuity[2], session_.GrowthEndValue);
   keep_text(*ui_.txtSharePrice[0], session_.SharePriceText);
+  keep_choice(*ui_.cboEndDate, session_.EndDates, session_.EndDatePosition);
   const auto keep_end_value_method = [this] {
     session_.EndValueMethod = -1;
     for (size_t i = 0; i < ui_.optPerpetuity.size(); ++i)

@@ -15,6 +15,7 @@
 
 #include "form_helpers.h"
 #include "open_company_codes.h"
+#include "price_run.h"
 #include "price_tab_reasons.h"
 #include "price_tab_support.h"
 #include "progress_bar.h"
@@ -84,7 +85,7 @@ void TargetTab::Calc_Target_VFG() {
     // or solve left behind, so that a targeted price has one VFG.
     const QString none = q(format_number(0, kPicRate));
     Apply_Constant_Change(none, none, text_of(*ui_.txtTargetStartDate), text_of(*ui_.txtTargetEndDate));
-    const double P0 = parse_numeric_text(session_.SharePriceText).value_or(0);
+    const double P0 = shell_.price_run().Price();
     const double T = number_in(*ui_.txtTargetedPrice);
     events.target_vfg_found(T, P0);
     if (chosen == 0) return;

@@ -6,8 +6,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <optional>
 
 #include "busy_cursor.h"
+#include "end_date_choice.h"
 #include "number_format.h"
 #include "price_run.h"
 #include "prompter.h"
@@ -137,18 +139,12 @@ void SettingsTab::cboStartDate_Click() {
 
 void SettingsTab::cboEndDate_Click() {
   shell_.screen_work([this] {
-    Projection_Settings& ps = state_.engine.ProjectionSettings;
     QComboBox& list = *ui_.cboEndDate;
-    // A sensitivity run always values up to the last period.
-    const int e = is_true(state_.engine.RunFlags.SensitivityRun) ? list.count() - 1 : list.currentIndex();
-    // The end must lie at least two periods after the start: position 1 or later.
-    if (e >= 1 && e < list.count()) {
-      const Cell label(trimmed(list.itemText(e)));
-      session_.EndYearInd = Get_Period_Index(state_, label);
-      ps.EndYear = label;
+    if (const std::optional<int> e = End_Date_Position(state_, list.count(), list.currentIndex())) {
+      Set_End_Date(state_, session_, list.itemText(*e).toStdString());
       shell_.Update_Details();
     } else {
-      const int saved = entry_of(list, cell_text(ps.EndYear));
+      const int saved = entry_of(list, cell_text(state_.engine.ProjectionSettings.EndYear));
       shell_.select_entry(list, saved >= 0 ? saved : 1);
     }
     cboSWCMethod_Click();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "number_format.h"
 #include "report_table.h"
@@ -69,6 +70,8 @@ struct ValuationSession {
   bool GrowthEndValue = false;      // Settings: "Growth in perpetuity (%)" chosen
   int EndValueMethod = -1;          // Settings: the end-value option chosen (-1 none)
   std::string SharePriceText;       // Settings: txtSharePrice(0), the price after the last revaluation
+  std::vector<std::string> EndDates;  // Settings: the end-date list's entries
+  int EndDatePosition = -1;           // Settings: the entry chosen in it (-1 none)
   std::string ConstantPeriodsText;  // Projection: the constant projection's number of periods
   std::string ConstantNopatText, ConstantCapitalText;  // Projection: its growth rates of NOPAT and capital
   std::string SpecificPeriodsText;  // Projection: the period-by-period projection's number of periods

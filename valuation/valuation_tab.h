@@ -12,8 +12,10 @@
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 
 namespace qv {
@@ -44,6 +46,10 @@ class ValuationTab : public QWidget {
   // as it changes, for the other tabs to read.
   void keep_text(QLineEdit& box, std::string& kept);
   void keep_checked(QAbstractButton& option, bool& kept);
+  // The list's entries and the position of the one chosen (-1 none), kept
+  // as the entries or the choice change, also while the list's own signals
+  // are held back.
+  void keep_choice(QComboBox& list, std::vector<std::string>& entries, int& position);
 
   ValuationShell& shell_;
   ValuationSession& session_;

@@ -57,9 +57,7 @@ void start_company(AppState& state, const DemoCompany& company, MainWindowView& 
   c.CurrCountry = company.country;
   Initialisation(state, view);
   Set_New_Company_Defaults(state);
-  Turn_StatPL_Adjustments_On(state);
-  Turn_StatBS_Adjustments_On(state);
-  Turn_Additional_Adjustments_On(state);
+  Turn_All_Adjustment_Groups_On(state);
 
   c.CurrComName = company.name;
   c.NumYrs = kDemoPeriods;

@@ -150,9 +150,7 @@ void Write_Demo_Database(const std::string& path) {
 void Write_Lock_File(const std::string& path, const std::string& password) {
   auto state = std::make_unique<AppState>();
   Set_New_Company_Defaults(*state);
-  Turn_StatPL_Adjustments_On(*state);
-  Turn_StatBS_Adjustments_On(*state);
-  Turn_Additional_Adjustments_On(*state);
+  Turn_All_Adjustment_Groups_On(*state);
   StatusStrings status;
   Encode_Adjustment_Status(*state, status);
   Write_AdjFile(path, QuarvelGenFunc().Encrypt_Password(password), 0, status);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string_view>
@@ -125,33 +126,69 @@ std::vector<std::string> table_names(const std::string& code) {
 
 const std::set<std::string> kNotAccessors = {"if", "for", "while", "switch", "return", "catch"};
 
-// The local accessors of a file that reach a table's row through their first
+// A local accessor of a file and the parameter that is the row it reaches.
+struct Accessor {
+  std::string name;
+  size_t row_parameter = 0;
+};
+
+// The local accessors of a file that reach a table's row through a
 // parameter, a lambda or a function whose body returns it:
 //   auto at = [&bs](int row, int p) { return cell_to_int32(bs(row, p)); };
 //   Cell& Calc::item(int i, int k) { return state_.engine.Projection_Arr(i, k); }
+//   int32_t equity_line(const EngineState& t, int16_t item, int16_t p) {
+//     return cell_to_int32(t.ChangeEqtyArr(item, p)); }   (the second)
 // (`tables`: the tables' names and the names the file gives them).
-std::vector<std::string> accessor_names(const std::string& code, const std::vector<std::string>& tables) {
+std::vector<Accessor> accessors_of(const std::string& code, const std::vector<std::string>& tables) {
   // The header just before a body that returns at once, ending at its brace.
   static const std::regex kLambda(
       R"(\bauto\s+(\w+)\s*=\s*\[[^\]]*\]\s*\(\s*(?:const\s+)?[\w:]+\s*&?\s*(\w+)\s*[,)][^{;]*\{\s*$)");
   static const std::regex kFunction(R"(\b(\w+)\s*\(\s*(?:const\s+)?[\w:]+\s*&?\s*(\w+)\s*[,)][^{;]*\{\s*$)");
-  std::vector<std::string> out;
+  // The same with every parameter: a row that is not the first.
+  static const std::regex kLambdaParameters(
+      R"(\bauto\s+(\w+)\s*=\s*\[[^\]]*\]\s*\(([^(){};]*)\)[^(){};]*\{\s*$)");
+  static const std::regex kFunctionParameters(R"(\b(\w+)\s*\(([^(){};]*)\)[^(){};]*\{\s*$)");
+  static const std::regex kParameterName(R"((\w+)\s*(?:=[^,]*)?$)");
+  std::vector<Accessor> out;
   for (size_t at : occurrences(code, "return")) {
     const size_t end = code.find(';', at);
     if (end == std::string::npos) continue;
     const std::string body = code.substr(at, end - at);
     const size_t from = at > 300 ? at - 300 : 0;
     const std::string before = code.substr(from, at - from);
+    auto reaches = [&](const std::string& parameter) {
+      const std::regex row_of_parameter(R"(\s*\(\s*)" + parameter + R"(\s*[,)])");
+      for (const std::string& table : tables)
+        for (size_t use : occurrences(body, table))
+          if (matches_at(body, use + table.size(), row_of_parameter)) return true;
+      return false;
+    };
+    auto known = [&out](const std::string& name) {
+      return kNotAccessors.count(name) ||
+             std::any_of(out.begin(), out.end(), [&name](const Accessor& a) { return a.name == name; });
+    };
     std::smatch header;
-    if (!std::regex_search(before, header, kLambda) && !std::regex_search(before, header, kFunction)) continue;
-    const std::string name = header[1].str();
-    if (kNotAccessors.count(name) || std::find(out.begin(), out.end(), name) != out.end()) continue;
-    const std::regex row_of_parameter(R"(\s*\(\s*)" + header[2].str() + R"(\s*[,)])");
-    bool reaches = false;
-    for (const std::string& table : tables)
-      for (size_t use : occurrences(body, table))
-        reaches = reaches || matches_at(body, use + table.size(), row_of_parameter);
-    if (reaches) out.push_back(name);
+    if (std::regex_search(before, header, kLambda) || std::regex_search(before, header, kFunction)) {
+      if (known(header[1].str())) continue;
+      if (reaches(header[2].str())) {
+        out.push_back({header[1].str(), 0});
+        continue;
+      }
+    }
+    if (!std::regex_search(before, header, kLambdaParameters) &&
+        !std::regex_search(before, header, kFunctionParameters))
+      continue;
+    if (known(header[1].str())) continue;
+    const std::string parameters = header[2].str();
+    size_t index = 0, start = 0;
+    for (size_t comma = 0; comma != std::string::npos; start = comma + 1, ++index) {
+      comma = parameters.find(',', start);
+      const std::string parameter = parameters.substr(start, comma == std::string::npos ? comma : comma - start);
+      std::smatch name;
+      if (index == 0 || !std::regex_search(parameter, name, kParameterName) || !reaches(name[1].str())) continue;
+      out.push_back({header[1].str(), index});
+      break;
+    }
   }
   return out;
 }
@@ -228,6 +265,16 @@ std::vector<std::string> arguments(const std::string& code, size_t open) {
 size_t call_paren(const std::string& code, size_t after) {
   while (after < code.size() && std::isspace(static_cast<unsigned char>(code[after]))) ++after;
   return after < code.size() && code[after] == '(' ? after : std::string::npos;
+}
+
+// The argument at `index` of the call whose name ends before `after`, or
+// nothing when there is no call or no such argument.
+std::optional<std::string> call_argument(const std::string& code, size_t after, size_t index) {
+  const size_t open = call_paren(code, after);
+  if (open == std::string::npos) return std::nullopt;
+  const std::vector<std::string> args = arguments(code, open);
+  if (index >= args.size()) return std::nullopt;
+  return args[index];
 }
 
 // Whether the name at `at` is a member reached with . or ->.
@@ -489,7 +536,7 @@ size_t held_scope_end(const std::string& code, size_t at) {
 // variable is the loops' form; a kPL/kBS constant or a name that says it
 // holds a row given numbers are the constants' forms.
 void rows_held_by_names(const std::string& code, const std::vector<std::string>& tables,
-                        const std::vector<std::string>& accessors, std::vector<Finding>& out) {
+                        const std::vector<Accessor>& accessors, std::vector<Finding>& out) {
   static const std::string kValue = R"((?:[0-9]+|[\w.>\-()!]+\s*\?\s*[0-9]+\s*:\s*[0-9]+))";
   // From a type's name: int sales = aus ? 15 : 16; int rows[] = {...};
   static const std::string kInitialiser = R"(()" + kValue + R"(|\{\s*)" + kValue + R"((?:\s*,\s*)" + kValue +
@@ -532,6 +579,26 @@ void rows_held_by_names(const std::string& code, const std::vector<std::string>&
       }
     }
   }
+  // The enumerators of an enum given numbers: enum { kRetEarn = 24, kGain = 35 };
+  // (an enumerator counted by position names a grid's row, no statement row).
+  static const std::regex kEnum(R"(enum\s+(?:(?:class|struct)\s+)?(?:\w+\s*)?(?::\s*[\w:]+\s*)?\{)");
+  static const std::regex kEnumerator(R"((?:^|,)\s*(\w+)\s*=\s*([0-9]+)\s*(?=,|$))");
+  for (size_t at : occurrences(code, "enum")) {
+    std::smatch head;
+    if (!matches_at(code, at, kEnum, &head, 200)) continue;
+    const size_t open = at + static_cast<size_t>(head.length(0));
+    const size_t close = code.find('}', open);
+    if (close == std::string::npos) continue;
+    const std::string body = code.substr(open, close - open);
+    const size_t scope_end = held_scope_end(code, at);
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), kEnumerator); it != std::sregex_iterator(); ++it) {
+      const std::string name = (*it)[1].str();
+      // A name that says it holds a row, or a kPL/kBS one, is the constants' form.
+      if (row_name(name) || name.rfind("kPL", 0) == 0 || name.rfind("kBS", 0) == 0) continue;
+      held.push_back({name, open + static_cast<size_t>(it->position(1)), scope_end,
+                      nonzero_literal((*it)[2].str()) ? 1 : 0});
+    }
+  }
   for (size_t at : occurrences(code, "return")) {
     std::smatch value;
     if (!matches_at(code, at, kReturn, &value)) continue;
@@ -563,10 +630,16 @@ void rows_held_by_names(const std::string& code, const std::vector<std::string>&
       for (size_t use : occurrences(code, table))
         row = row || (use > h.offset && use < h.scope_end &&
                       (argument_at(use + table.size(), '(') || (!constant && argument_at(use + table.size(), ','))));
-    for (const std::string& accessor : accessors)
-      for (size_t use : occurrences(code, accessor))
-        row = row || (use > h.offset && use < h.scope_end && !member_at(code, use) &&
-                      argument_at(use + accessor.size(), '('));
+    static const std::regex kSpaces(R"(^\s+|\s+$)");
+    for (const Accessor& accessor : accessors)
+      for (size_t use : occurrences(code, accessor.name)) {
+        if (row || use <= h.offset || use >= h.scope_end || member_at(code, use)) continue;
+        if (accessor.row_parameter == 0) {
+          row = argument_at(use + accessor.name.size(), '(');
+        } else if (const auto argument = call_argument(code, use + accessor.name.size(), accessor.row_parameter)) {
+          row = std::regex_replace(*argument, kSpaces, "") == h.name;
+        }
+      }
     // Compared with the row or item of a line: r.row != kRetEarn,
     // kTotal == line.item, mirror.ce_row == kNetInvestGain.
     static const std::regex kRowMemberBefore(R"((?:\.|->)\s*(?:\w*_row|row|item)\s*[!=]=\s*$)");
@@ -577,8 +650,9 @@ void rows_held_by_names(const std::string& code, const std::vector<std::string>&
       row = row || std::regex_search(code.substr(from, use - from), kRowMemberBefore) ||
             std::regex_search(code.substr(use + h.name.size(), 80), kRowMemberAfter);
     }
-    // A screen row's statement row, or the first of a run of them: .us_row = first + 1.
-    for (const char* mark : {"aus_row", "us_row"})
+    // A screen row's statement row, or the first of a run of them: .us_row =
+    // first + 1; a mirrored line's rows: .ce_row = kGain.
+    for (const char* mark : {"aus_row", "us_row", "ce_row", "bs_row"})
       for (size_t use : occurrences(code, mark))
         row = row || (use > h.offset && use < h.scope_end && member_at(code, use) &&
                       argument_at(use + std::strlen(mark), '='));
@@ -618,17 +692,25 @@ std::vector<Finding> findings_of(const std::string& code, const std::vector<std:
   rows_passed_with(code, names, out);
   // A number as the row passed to a local accessor of a table: at(84, p),
   // item(12, k).
+  // The row may be a later argument: equity_line(tables, 24, p).
   static const std::regex kCallRow(R"(\w+\s*\(\s*[0-9]+\s*[,)])");
-  const std::vector<std::string> accessors = accessor_names(code, names);
+  static const std::regex kNumber(R"(\s*[0-9]+\s*)");
+  const std::vector<Accessor> accessors = accessors_of(code, names);
   rows_held_by_names(code, names, accessors, out);
-  for (const std::string& accessor : accessors)
-    for (size_t at : occurrences(code, accessor))
-      if (!member_at(code, at) && matches_at(code, at, kCallRow)) out.push_back({at, 1});
+  for (const Accessor& accessor : accessors)
+    for (size_t at : occurrences(code, accessor.name)) {
+      if (member_at(code, at)) continue;
+      if (accessor.row_parameter == 0) {
+        if (matches_at(code, at, kCallRow)) out.push_back({at, 1});
+      } else if (const auto argument = call_argument(code, at + accessor.name.size(), accessor.row_parameter)) {
+        if (std::regex_match(*argument, kNumber)) out.push_back({at, 1});
+      }
+    }
   // A screen row's statement row and a kPL.../kBS... constant.
   static const std::regex kScreenRow(
-      R"(\.(aus_row|us_row)\s*=\s*(?:[\w.>\-()!]+\s*\?\s*([0-9]+)\s*:\s*([0-9]+)|([0-9]+)))");
+      R"(\.(aus_row|us_row|ce_row|bs_row)\s*=\s*(?:[\w.>\-()!]+\s*\?\s*([0-9]+)\s*:\s*([0-9]+)|([0-9]+)))");
   static const std::regex kConstant(R"(k(PL|BS)\w*\s*(\[\s*\])?\s*=\s*\{?\s*[0-9])");
-  for (const char* mark : {".aus_row", ".us_row"})
+  for (const char* mark : {".aus_row", ".us_row", ".ce_row", ".bs_row"})
     for (size_t at = code.find(mark); at != std::string::npos; at = code.find(mark, at + 1))
       if (std::smatch row; matches_at(code, at, kScreenRow, &row))
         if (const int numbers = row[4].matched ? 1

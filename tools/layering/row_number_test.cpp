@@ -389,6 +389,42 @@ TEST_F(RowNumberFixture, NamesGivenNumbersAndComparedWithALinesRowAreFound) {
   }
 }
 
+// The changes in equity's rows by number in the other forms a file may
+// hold them: enumerators given numbers, a mirrored line's rows, and a
+// local accessor whose row is not its first parameter.
+TEST_F(RowNumberFixture, ChangesInEquityRowsByNumberInEveryFormAreFound) {
+  const NumbersCase kFound[] = {
+      {"enum : int16_t { kRetEarn = 24, kNetInvestGain = 35 };\n"
+       "void f() { for (const Line& r : kLines) if (r.row != kRetEarn && r.row != kNetInvestGain) g(r); }\n",
+       "enumerators given rows and skipped from a list", 2},
+      {"enum EquityLine { kCommon = 1, kPref };\nx = e.ChangeEqtyArr(kCommon, p);\n",
+       "an enumerator given a row and used as one", 1},
+      {"constexpr MirroredRow kMirror[] = {{.bs_row = 150, .ce_row = 24}};\n", "a mirrored line's two rows", 2},
+      {"int32_t equity_line(const EngineState& t, int16_t item, int16_t p) {\n"
+       "  return cell_to_int32(t.ChangeEqtyArr(item, p));\n}\n"
+       "x = equity_line(tables, 24, p) + equity_line(tables, us::ce::NetIncome, p);\n",
+       "a row passed to an accessor as its second parameter", 1},
+      {"int32_t equity_line(const EngineState& t, int16_t item, int16_t p) {\n"
+       "  return cell_to_int32(t.ChangeEqtyArr(item, p));\n}\n"
+       "void f() { const int16_t gain = 35; x = equity_line(tables, gain, 2); }\n",
+       "a held row passed to an accessor as its second parameter", 1},
+  };
+  expect_cases(kFound);
+  // Grid positions counted by an enum, enumerators that are no rows, and
+  // rows the catalogue names.
+  for (const char* code :
+       {"enum Row : int { kYear, kMonth, kRetEarn };\nvoid f() { g.set_text(kRetEarn, c, t); }\n",
+        "enum class ImportConversion { Whole16 = 1, Whole32 = 2 };\nx = convert(ImportConversion::Whole16, 3);\n",
+        "enum Shown { kFirstShown = 2 };\nx = e.ChangeEqtyArr(us::ce::RetEarnBegYr, kFirstShown);\n",
+        "constexpr MirroredRow kMirror[] = {{.bs_row = us::bs::RetEarnEYrAfterAdj, .ce_row = us::ce::RetEarnEYrAfterAdj}};\n",
+        "int32_t equity_line(const EngineState& t, int16_t item, int16_t p) {\n"
+        "  return cell_to_int32(t.ChangeEqtyArr(item, p));\n}\n"
+        "x = equity_line(tables, us::ce::NetIncome, 2);\n"}) {
+    write("entry/bad.cpp", code);
+    EXPECT_THAT(Check_Row_Numbers(root_, {}), IsEmpty()) << code;
+  }
+}
+
 TEST_F(RowNumberFixture, AnExceptionAllowsItsCountAndNoMore) {
   write("entry/bad.cpp", "x = StatPLArr(78, j) + BSArr(157, j);\n");
   const RowNumberException exact[] = {{"entry/bad.cpp", 2, "waits"}};

@@ -1,8 +1,8 @@
-#include "statement_cells.h"
+#include "step_column.h"
 
 namespace qv {
 
-StatementCells::StatementCells(AppState& state, Table& target, int16_t p)
+StepColumn::StepColumn(AppState& state, Table& target, int16_t p)
     : PeriodCells(state, p), engine_(state.engine), target_(target) {}
 
 }  // namespace qv

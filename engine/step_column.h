@@ -20,10 +20,10 @@ struct RowAmount {
   int32_t amount;
 };
 
-class StatementCells : public PeriodCells {
+class StepColumn : public PeriodCells {
  public:
   // `target` is the table the step writes (AuditArr, VBAPL_Arr or VBABS_Arr).
-  StatementCells(AppState& state, Table& target, int16_t p);
+  StepColumn(AppState& state, Table& target, int16_t p);
 
   // AuditArr(r, p); ChangeEqtyArr(r, p) (US layout); VBAPL_Arr(r, p).
   int32_t AT(int r) const { return cell_to_int32(engine_.AuditArr(r, period())); }

@@ -1,0 +1,35 @@
+#pragma once
+// Starting values of the statement tables (the P&L, the balance sheet, the
+// changes in equity) for the period columns StartPos to NumCol, worked out
+// and unwritten: the cells in the order they are to be written. Only figure
+// rows are set; headings and separator lines stay as the table set-up left
+// them. A block of rows that runs to the table's last row takes the row
+// count of the table given.
+
+#include <cstdint>
+#include <string>
+
+#include "statement_cells.h"
+#include "table.h"
+
+namespace qv {
+
+// Every figure row of the P&L 0 (16-bit), the months of period 1 twelve.
+// Australian layout ("AUS"): the opening and closing retained profit of
+// every column end equal to the closing retained profit of the column
+// before StartPos (0 when StartPos is 1), as the table holds it.
+StatementCells Profit_Loss_Initial(const Table& StatPLArr, int16_t StartPos, int16_t NumCol,
+                                   const std::string& CurrCountry);
+
+// Every item of the balance sheet's sections 0 (16-bit), then its retained
+// profit the P&L's closing retained profit (Australian layout) or its
+// retained earnings the changes in equity's closing balance after
+// adjustments (US), as those tables hold them; in the US layout the changes
+// in equity follow, reset (Changes_In_Equity_Initial).
+StatementCells Balance_Sheet_Initial(const Table& StatPLArr, const Table& ChangeEqtyArr,
+                                     const std::string& CurrCountry, int16_t StartPos, int16_t NumCol);
+
+// Every figure row of the changes in equity 0 (16-bit).
+StatementCells Changes_In_Equity_Initial(const Table& ChangeEqtyArr, int16_t StartPos, int16_t NumCol);
+
+}  // namespace qv
