@@ -1,6 +1,5 @@
 #include "change_equity_screen.h"
 
-#include <iterator>
 #include <vector>
 
 #include <QCheckBox>
@@ -19,6 +18,7 @@
 #include "recalc_driver.h"
 #include "retained_earnings_screen.h"
 #include "screen_scroll_area.h"
+#include "section_grid_rows.h"
 #include "statement_item.h"
 #include "us_balance_sections.h"
 #include "us_equity_sections.h"
@@ -45,49 +45,22 @@ constexpr int equity_row_top(int r) {
   return kEquityTopMargin + kEquityRowPitch * (r + (r >= frmChangeSHEqty::kBalBegOfYr ? 1 : 0));
 }
 
-// One grid row per line of the statement's section, from the common shares
-// down, in its order.
-static_assert(std::size(uc::kEquityStatement) == frmChangeSHEqty::kMinPenLiab - frmChangeSHEqty::kComShares + 1);
-
-// The item a grid row shows (0 for the headings), and the grid row of an
-// item (-1: none).
+// The item a grid row shows (0 for the headings).
 int statement_item_of_row(int row) {
-  if (row < frmChangeSHEqty::kComShares) return 0;
-  return uc::kEquityStatement[static_cast<size_t>(row - frmChangeSHEqty::kComShares)].item;
-}
-int statement_row_of_item(int16_t item) {
-  const int line = line_of(uc::kEquityStatement, item);
-  return line < 0 ? -1 : frmChangeSHEqty::kComShares + line;
+  if (row < kChangeEquityHeadings) return 0;
+  return uc::kEquityStatement[static_cast<size_t>(row - kChangeEquityHeadings)].item;
 }
 
 }  // namespace
 
 std::vector<GridRow> frmChangeSHEqty::rows() {
-  const auto computed = CellKind::Computed;
-  const auto button = CaptionKind::Button;
-  auto entry = [](const char* name, const char* caption, int r) {
-    return GridRow{.name = name, .caption = caption, .top = equity_row_top(r)};
-  };
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = equity_row_top(kYear)},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = equity_row_top(kMonth)},
-      entry("ComShares", "Common Shares", kComShares),
-      entry("PrefStock", "Preferred Stock", kPrefStock),
-      entry("ConvSec", "Converible Securities", kConvSec),
-      entry("BalBegOfYr", "Balance at Beginning of Year", kBalBegOfYr),
-      entry("AdjReOrg", "Less Adjustment for Re-Organiz.", kAdjReOrg),
-      {.name = "BalEndOfYr", .caption = "Balance at End of Year", .kind = computed, .bold = true,
-       .top = equity_row_top(kBalEndOfYr)},
-      entry("Other", "Other", kOther),
-      entry("ForCurTrans", "Foreign  Currency Translation", kForCurTrans),
-      {.name = "RetEarn", .caption = "&Retained Earnings", .caption_kind = button, .kind = computed, .bold = true,
-       .top = equity_row_top(kRetEarn)},
-      {.name = "NetInvestGain", .caption = "Net &Investment Gains(Loss)", .caption_kind = button, .kind = computed,
-       .bold = true, .top = equity_row_top(kNetInvestGain)},
-      entry("ESOPOblig", "Less ESOP Oblig.&&Def'd Charges", kESOPOblig),
-      entry("TreasuryShare", "Less Treasury Shares ", kTreasuryShare),
-      entry("MinPenLiab", "Less Minimum Pension Liab.Adj.", kMinPenLiab),
-  };
+  // The section's rows under the headings, at the screen's own tops.
+  std::vector<GridRow> rows = Section_Grid_Rows(uc::kEquityStatement, false);
+  rows[kYear].caption = "YEAR";
+  rows.insert(rows.begin() + kMonth,
+              GridRow{.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading});
+  for (size_t r = 0; r < rows.size(); ++r) rows[r].top = equity_row_top(static_cast<int>(r));
+  return rows;
 }
 
 frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidget* parent)
@@ -167,7 +140,7 @@ bool frmChangeSHEqty::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void frmChangeSHEqty::calc_column(int i) { section_.show_preview(*grid_, i, statement_row_of_item); }
+void frmChangeSHEqty::calc_column(int i) { section_.show_preview(*grid_, i, Change_Equity_Grid_Row); }
 
 bool frmChangeSHEqty::Calc_ChangeSHEqty_Details(int Index) {
   return grid_->run_guarded([&] { calc_column(Index); }, Index);

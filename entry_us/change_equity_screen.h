@@ -48,6 +48,15 @@ class QPushButton;
 
 namespace qv {
 
+// The grid rows: the two headings (the period and its months), then a row
+// per line of the statement's section us::ce::kEquityStatement in its
+// order; the grid row of a line's item (-1: none).
+inline constexpr int kChangeEquityHeadings = 2;
+constexpr int Change_Equity_Grid_Row(int16_t item) {
+  const int line = line_of(us::ce::kEquityStatement, item);
+  return line < 0 ? -1 : kChangeEquityHeadings + line;
+}
+
 // What the screen asks of the windows around it; each has a default.
 struct ChangeSHEqtyLinks {
   // cmdRetEarn: shows the retained-earnings roll-forward modally. Default:
@@ -73,11 +82,26 @@ class frmChangeSHEqty : public QWidget {
   explicit frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links = {}, QWidget* parent = nullptr);
   ~frmChangeSHEqty() override;
 
-  // Row indexes of the grid, which are also the cells' places in a column.
+  // Row indexes of the grid, which are also the cells' places in a column:
+  // the headings, then the rows of the section's lines.
   enum Row : int {
-    kYear, kMonth, kComShares, kPrefStock, kConvSec, kBalBegOfYr, kAdjReOrg, kBalEndOfYr, kOther, kForCurTrans,
-    kRetEarn, kNetInvestGain, kESOPOblig, kTreasuryShare, kMinPenLiab
+    kYear,
+    kMonth,
+    kComShares = Change_Equity_Grid_Row(us::ce::CommonShares),
+    kPrefStock = Change_Equity_Grid_Row(us::ce::PrefStock),
+    kConvSec = Change_Equity_Grid_Row(us::ce::ConvSec),
+    kBalBegOfYr = Change_Equity_Grid_Row(us::ce::BalBegYr),
+    kAdjReOrg = Change_Equity_Grid_Row(us::ce::ReOrgAdj),
+    kBalEndOfYr = Change_Equity_Grid_Row(us::ce::AddPaidInCap),
+    kOther = Change_Equity_Grid_Row(us::ce::Oth_Res),
+    kForCurTrans = Change_Equity_Grid_Row(us::ce::For_Cur),
+    kRetEarn = Change_Equity_Grid_Row(us::ce::RetEarnEYrAfterAdj),
+    kNetInvestGain = Change_Equity_Grid_Row(us::ce::TotNetInvestGain),
+    kESOPOblig = Change_Equity_Grid_Row(us::ce::ESOPOblig),
+    kTreasuryShare = Change_Equity_Grid_Row(us::ce::TreasuryShares),
+    kMinPenLiab = Change_Equity_Grid_Row(us::ce::MinPensionLiab),
   };
+  static_assert(kMonth + 1 == kChangeEquityHeadings);
 
   YearColumnGrid& grid() { return *grid_; }
   // chkBox(0) For_Cur, (1) ReorgAdj_BYr, (2) MinPenLiab.
