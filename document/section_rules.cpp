@@ -70,15 +70,18 @@ std::vector<ItemAmount> US_Other_Assets_Totals(const AmountOfItem& amount) {
 
 std::vector<ItemAmount> US_Equity_Totals(const AmountOfItem& amount) {
   namespace bs = us::bs;
+  // The section's lines above the subtotal are added; those between it and
+  // the total shareholders' equity are deducted.
+  constexpr int kSubtotal = line_of(bs::kEquity, bs::Total_SE);
+  constexpr int kTotal = line_of(bs::kEquity, bs::TSE);
+  static_assert(0 < kSubtotal && kSubtotal < kTotal);
+  const SectionLines equity = bs::kEquity;
   const int32_t total = Named_Total("Shareholders' equity before the deductions", [&] {
-    int32_t sum = 0;
-    for (int16_t line : {bs::CommonShares, bs::PrefStock, bs::ConvSec, bs::AddPaidInCap, bs::For_Cur, bs::Oth_Res,
-                         bs::RetEarnEYrAfterAdj, bs::TotNetInvestGain})
-      sum = add32(sum, amount(line));
-    return sum;
+    return Sum_Lines(section_counted_amounts(equity.first(kSubtotal), amount));
   });
+  const SectionLines deductions = equity.subspan(kSubtotal + 1, kTotal - kSubtotal - 1);
   const int32_t tse = Named_Total(shown_caption(bs::kEquity, bs::TSE), [&] {
-    return sub32(total, add32(add32(amount(bs::ESOPOblig), amount(bs::TreasuryShares)), amount(bs::MinPensionLiab)));
+    return sub32(total, Sum_Lines(section_counted_amounts(deductions, amount)));
   });
   const int32_t tlse = Named_Total(shown_caption(bs::kEquity, bs::TLSE), [&] { return add32(tse, amount(bs::TL)); });
   const int32_t diff = Named_Total(shown_caption(bs::kSummary, bs::Diff), [&] { return sub32(amount(bs::TA), tlse); });

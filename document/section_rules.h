@@ -56,11 +56,12 @@ std::vector<ItemAmount> US_Other_Liabilities_Totals(const AmountOfItem& amount);
 // prepaid pension among them.
 std::vector<ItemAmount> US_Other_Assets_Totals(const AmountOfItem& amount);
 
-// US shareholders' equity: the subtotal := the eight equity lines (common
-// shares, preferred stock, convertible securities, additional paid-in
-// capital, foreign currency translation, other, retained earnings, net
-// investment gains); total shareholders' equity := the subtotal less the
-// three deductions; total liabilities and equity := that + total
+// US shareholders' equity (us::bs::kEquity): the subtotal := the section's
+// lines above it (common shares, preferred stock, convertible securities,
+// additional paid-in capital, foreign currency translation, other, retained
+// earnings, net investment gains) in their order; total shareholders'
+// equity := the subtotal less the lines between them (the three
+// deductions); total liabilities and equity := that + total
 // liabilities (us::bs::TL); and the difference us::bs::Diff := total assets
 // (us::bs::TA) - total liabilities and equity, which the summary shows. The
 // share counts enter no total.

@@ -115,7 +115,7 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   // The section's total by its rule from the lines as the section's edit
   // holds them, the figures typed in the column counted.
   const std::vector<ItemAmount> worked =
-      section_.show_worked_out(state().company.CurrCountry, g, i, Expenses_Grid_Row);
+      section_.show_worked_out(g, i, Expenses_Grid_Row);
   const auto total_line = std::find_if(worked.begin(), worked.end(),
                                        [](const ItemAmount& line) { return line.item == aus::pl::Tot_Costs; });
   if (total_line == worked.end()) return;

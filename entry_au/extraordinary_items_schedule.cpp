@@ -81,7 +81,7 @@ void Y1ExtItems::Display_Extraord_Labels() {
 }
 
 void Y1ExtItems::Calc_ProfAT(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col, extraordinary_items_grid_row);
+  section_.show_worked_out(grid(), col, extraordinary_items_grid_row);
   state().company.DataChanged = 1;
 }
 

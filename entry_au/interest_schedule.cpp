@@ -32,7 +32,7 @@ void frmInterest::Display_Interest_Details() {
 }
 
 void frmInterest::Calc_TotInt(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+  section_.show_worked_out(grid(), col,
                            [](int16_t item) { return Section_Grid_Row(aus::pl::kInterest, item); });
 }
 

@@ -34,7 +34,7 @@ void frmOthAppr::Display_OthApprop_Details() {
 }
 
 void frmOthAppr::Calc_TotOthApprop(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+  section_.show_worked_out(grid(), col,
                            [](int16_t item) { return Section_Grid_Row(aus::pl::kOtherAppropriation, item); });
 }
 

@@ -127,7 +127,7 @@ void frmOthCost::Display_OthCost_Status() {
 }
 
 void frmOthCost::Calc_TOC_Details(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+  section_.show_worked_out(grid(), col,
                            [](int16_t item) { return Section_Grid_Row(aus::pl::kOtherCosts, item); });
 }
 

@@ -40,7 +40,7 @@ void frmOthInc::Display_OthInc_Details() {
 }
 
 void frmOthInc::Calc_TotSales(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+  section_.show_worked_out(grid(), col,
                            [](int16_t item) { return Section_Grid_Row(aus::pl::kSalesIncome, item); });
 }
 

@@ -99,7 +99,7 @@ void BalanceSheetSection::commit_typed(int col) { section_.commit(col); }
 void BalanceSheetSection::store_column(int col, int16_t period) { section_.store(state(), col, period); }
 
 void BalanceSheetSection::work_out_column(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col, [this](int16_t item) { return grid_row_of(item); });
+  section_.show_worked_out(grid(), col, [this](int16_t item) { return grid_row_of(item); });
   state().company.DataChanged = 1;
 }
 

@@ -40,11 +40,9 @@ void ShownSection::show(AppState& state, YearColumnGrid& grid, const std::functi
   }
   if (!bound_.model) {
     bound_ = Bind_Section_Grid(state, grid, statement_, lines_, catalogue_, item_of_row, owner);
-    if (typing_ == Typing::HeldInEdit) {
-      if (!edit_) edit_ = new DocumentEdit(company_document(state), owner);
-      bound_.model->hold_in(*edit_);
-      bound_.binding->hold_typed_in(*bound_.model);
-    }
+    if (!edit_) edit_ = new DocumentEdit(company_document(state), owner);
+    bound_.model->hold_in(*edit_);
+    bound_.binding->hold_typed_in(*bound_.model);
   }
   bound_.binding->fill();
 }
@@ -56,17 +54,8 @@ void ShownSection::store(AppState& state, int col, int16_t period) {
 
 void ShownSection::commit(int col, std::span<const int> held_back) { bound_.binding->commit(col, held_back); }
 
-std::vector<ItemAmount> ShownSection::show_worked_out(std::string_view country,
-                                                      YearColumnGrid& grid, int col,
+std::vector<ItemAmount> ShownSection::show_worked_out(YearColumnGrid& grid, int col,
                                                       const std::function<int(int16_t item)>& row_of_item) {
-  if (!edit_) {
-    const SectionRule* rule = Rule_Of(statement_, lines_, country);
-    if (!rule) return {};
-    const std::vector<ItemAmount> worked =
-        rule->work_out([&grid, &row_of_item, col](int16_t item) { return grid.amount(row_of_item(item), col); });
-    for (const ItemAmount& line : worked) grid.set_amount(row_of_item(line.item), col, line.amount);
-    return worked;
-  }
   // A figure typed and not yet left (Enter) counts as typed.
   bound_.binding->hand_column(col);
   const std::vector<ItemAmount> worked = edit_->work_out(statement_, lines_, grid.period(col));

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "section_lines.h"
@@ -43,15 +42,8 @@ BoundSection Bind_Section_Grid(AppState& state, YearColumnGrid& grid, Statement 
 // come from the edit; a column's store commits it.
 class ShownSection {
  public:
-  // Where the figures typed are held until the column is stored: in the
-  // section's open edit, or (for the equity screens, whose own working out
-  // rolls the periods while the analyst types) in the grid's cells, the
-  // worked-out lines shown from what the cells show.
-  enum class Typing { HeldInEdit, OnScreen };
-
-  ShownSection(Statement statement, SectionLines lines, StatementItems catalogue,
-               Typing typing = Typing::HeldInEdit)
-      : statement_(statement), lines_(lines), catalogue_(catalogue), typing_(typing) {}
+  ShownSection(Statement statement, SectionLines lines, StatementItems catalogue)
+      : statement_(statement), lines_(lines), catalogue_(catalogue) {}
 
   // Binds the section to the grid the first time (and again when the grid
   // shows other periods), each grid row showing the item `item_of_row`
@@ -67,11 +59,11 @@ class ShownSection {
   // `held_back`.
   void commit(int col, std::span<const int> held_back = {});
   // Shows in column `col` what the section's rule of the company's layout
-  // (`country`) works out from the edit's figures of the period over what
-  // the document holds, each line in the grid row `row_of_item` gives it; for
-  // the screen only, nothing is written. Nothing when the section has no
-  // rule. Returns the lines shown.
-  std::vector<ItemAmount> show_worked_out(std::string_view country, YearColumnGrid& grid, int col,
+  // works out from the edit's figures of the period over what the document
+  // holds, each line in the grid row `row_of_item` gives it; for the screen
+  // only, nothing is written. Nothing when the section has no rule. Returns
+  // the lines shown.
+  std::vector<ItemAmount> show_worked_out(YearColumnGrid& grid, int col,
                                           const std::function<int(int16_t item)>& row_of_item);
   // Hands the figures typed into column `col` to the edit and shows, in
   // every shown column, what committing the whole edit would leave in the
@@ -94,7 +86,6 @@ class ShownSection {
   Statement statement_;
   SectionLines lines_;
   StatementItems catalogue_;
-  Typing typing_;
   BoundSection bound_;
   DocumentEdit* edit_ = nullptr;  // belongs to the owner given at the first show
 };

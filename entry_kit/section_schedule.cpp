@@ -23,7 +23,7 @@ void SectionSchedule::display() {
 
 void SectionSchedule::work_out_column(int col) {
   const SectionLines shown = lines();
-  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+  section_.show_worked_out(grid(), col,
                            [shown](int16_t item) { return Section_Grid_Row(shown, item); });
 }
 

@@ -160,7 +160,7 @@ void frmCOGS::Display_Schedule_Status() {
 }
 
 void frmCOGS::Calc_TotCOGS(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+  section_.show_worked_out(grid(), col,
                            [this](int16_t item) { return row_of_item(item); });
 }
 

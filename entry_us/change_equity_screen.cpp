@@ -1,6 +1,5 @@
 #include "change_equity_screen.h"
 
-#include <iterator>
 #include <vector>
 
 #include <QCheckBox>
@@ -13,12 +12,15 @@
 #include "allocation_choice_dialog.h"
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "company_document.h"
 #include "net_investment_schedule.h"
 #include "number_format.h"
 #include "recalc_driver.h"
 #include "retained_earnings_screen.h"
 #include "screen_scroll_area.h"
+#include "section_grid_rows.h"
 #include "statement_item.h"
+#include "us_balance_sections.h"
 #include "us_equity_sections.h"
 #include "us_rows.h"
 
@@ -43,48 +45,22 @@ constexpr int equity_row_top(int r) {
   return kEquityTopMargin + kEquityRowPitch * (r + (r >= frmChangeSHEqty::kBalBegOfYr ? 1 : 0));
 }
 
-// One grid row per line of the statement's section, from the common shares
-// down, in its order.
-static_assert(std::size(uc::kEquityStatement) == frmChangeSHEqty::kMinPenLiab - frmChangeSHEqty::kComShares + 1);
-static_assert(std::size(kEquityLineRows) == std::size(uc::kEquityStatement));
-
-// The item a grid row shows, and the grid row of an item (-1: none).
-int16_t statement_item_of_row(int row) {
-  return uc::kEquityStatement[static_cast<size_t>(row - frmChangeSHEqty::kComShares)].item;
-}
-int statement_row_of_item(int16_t item) {
-  const int line = line_of(uc::kEquityStatement, item);
-  return line < 0 ? -1 : frmChangeSHEqty::kComShares + line;
+// The item a grid row shows (0 for the headings).
+int statement_item_of_row(int row) {
+  if (row < kChangeEquityHeadings) return 0;
+  return uc::kEquityStatement[static_cast<size_t>(row - kChangeEquityHeadings)].item;
 }
 
 }  // namespace
 
 std::vector<GridRow> frmChangeSHEqty::rows() {
-  const auto computed = CellKind::Computed;
-  const auto button = CaptionKind::Button;
-  auto entry = [](const char* name, const char* caption, int r) {
-    return GridRow{.name = name, .caption = caption, .top = equity_row_top(r)};
-  };
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = equity_row_top(kYear)},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = equity_row_top(kMonth)},
-      entry("ComShares", "Common Shares", kComShares),
-      entry("PrefStock", "Preferred Stock", kPrefStock),
-      entry("ConvSec", "Converible Securities", kConvSec),
-      entry("BalBegOfYr", "Balance at Beginning of Year", kBalBegOfYr),
-      entry("AdjReOrg", "Less Adjustment for Re-Organiz.", kAdjReOrg),
-      {.name = "BalEndOfYr", .caption = "Balance at End of Year", .kind = computed, .bold = true,
-       .top = equity_row_top(kBalEndOfYr)},
-      entry("Other", "Other", kOther),
-      entry("ForCurTrans", "Foreign  Currency Translation", kForCurTrans),
-      {.name = "RetEarn", .caption = "&Retained Earnings", .caption_kind = button, .kind = computed, .bold = true,
-       .top = equity_row_top(kRetEarn)},
-      {.name = "NetInvestGain", .caption = "Net &Investment Gains(Loss)", .caption_kind = button, .kind = computed,
-       .bold = true, .top = equity_row_top(kNetInvestGain)},
-      entry("ESOPOblig", "Less ESOP Oblig.&&Def'd Charges", kESOPOblig),
-      entry("TreasuryShare", "Less Treasury Shares ", kTreasuryShare),
-      entry("MinPenLiab", "Less Minimum Pension Liab.Adj.", kMinPenLiab),
-  };
+  // The section's rows under the headings, at the screen's own tops.
+  std::vector<GridRow> rows = Section_Grid_Rows(uc::kEquityStatement, false);
+  rows[kYear].caption = "YEAR";
+  rows.insert(rows.begin() + kMonth,
+              GridRow{.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading});
+  for (size_t r = 0; r < rows.size(); ++r) rows[r].top = equity_row_top(static_cast<int>(r));
+  return rows;
 }
 
 frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidget* parent)
@@ -164,9 +140,7 @@ bool frmChangeSHEqty::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void frmChangeSHEqty::calc_column(int i) {
-  section_.show_worked_out(state_.company.CurrCountry, *grid_, i, statement_row_of_item);
-}
+void frmChangeSHEqty::calc_column(int i) { section_.show_preview(*grid_, i, Change_Equity_Grid_Row); }
 
 bool frmChangeSHEqty::Calc_ChangeSHEqty_Details(int Index) {
   return grid_->run_guarded([&] { calc_column(Index); }, Index);
@@ -174,46 +148,30 @@ bool frmChangeSHEqty::Calc_ChangeSHEqty_Details(int Index) {
 
 void frmChangeSHEqty::Display_Details() {
   YearColumnGrid& g = *grid_;
+  section_.show(state_, g, statement_item_of_row, this);
   const Table& pl = state_.engine.StatPLArr;
-  const Table& ce = state_.engine.ChangeEqtyArr;
-  for (int i = 0; i < g.n(); ++i) {
-    const int p = g.period(i);
-    g.set_text(kYear, i, QString::fromStdString(cell_text(pl(pl::Heading, p))));
-    g.set_text(kMonth, i, QString::fromStdString(cell_text(pl(pl::Months, p))));
-    int r = kComShares;
-    for (const EquityLineRow& line : kEquityLineRows) g.set_amount(r++, i, cell_leading_number(ce(line.row, p)));
-  }
+  for (int i = 0; i < g.n(); ++i) g.set_text(kMonth, i, QString::fromStdString(cell_text(pl(pl::Months, g.period(i)))));
   g.Reset_Navigation_Bounds();
 }
 
-EquityLines frmChangeSHEqty::column_lines(int i) const {
-  EquityLines l;
-  int r = kComShares;  // the lines stand in the grid in their table order
-  for (const EquityLineRow& line : kEquityLineRows) l.*line.line = grid_->amount(r++, i);
-  return l;
-}
+void frmChangeSHEqty::Calc_TLSE_Details(int, int16_t n) { company_document(state_).work_out(us::bs::kEquity, n); }
 
-void frmChangeSHEqty::Calc_TLSE_Details(int i, int16_t n) { qv::Calc_TLSE_Details(state_, n, column_lines(i - 1)); }
+void frmChangeSHEqty::restate_shown_periods() {
+  CompanyDocument& document = company_document(state_);
+  for (int i = 0; i < grid_->n(); ++i) {
+    const int16_t p = grid_->period(i);
+    std::vector<ItemValue> lines;
+    for (const SectionLine& line : uc::kEquityStatement)
+      if (line.kind != LineKind::WorkedOut)
+        lines.push_back({line.item, document.amount(Statement::ChangesInEquity, line.item, p)});
+    document.set_amounts(Statement::ChangesInEquity, p, lines);
+  }
+}
 
 bool frmChangeSHEqty::Save_ChangeSHEqty_Details() {
   if (grid_->refuse_if_bad_cell()) return false;
-  YearColumnGrid& g = *grid_;
-  return g.run_guarded([&] {
-    // Every column worked out before anything is written.
-    std::vector<EquityLines> lines;
-    const Table& bs = state_.engine.BSArr;
-    for (int i = 0; i < g.n(); ++i) {
-      EquityLines l = column_lines(i);
-      l.BalEndOfYr = Balance_At_End_Of_Year(l.BalBegOfYr, l.AdjReOrg);
-      const int16_t p = g.period(i);
-      Equity_Totals(l, cell_to_int32(bs(us::bs::TL, p)), cell_to_int32(bs(us::bs::TA, p)));
-      lines.push_back(l);
-    }
-    for (int i = 0; i < g.n(); ++i) {
-      g.set_amount(kBalEndOfYr, i, lines[static_cast<size_t>(i)].BalEndOfYr);
-      Save_Equity_Lines(state_, g.period(i), lines[static_cast<size_t>(i)]);
-    }
-  });
+  // The edit and every shown period's lines together, all or none.
+  return grid_->run_guarded([&] { section_.commit_all(*grid_, [this] { restate_shown_periods(); }); });
 }
 
 void frmChangeSHEqty::Display_ChangeSHEqty_Status() {
@@ -269,9 +227,11 @@ void frmChangeSHEqty::focus_first_year() {
   if (QLineEdit* box = grid_->cell(kYear, 0)) box->setFocus(Qt::OtherFocusReason);
 }
 
-void frmChangeSHEqty::refresh_row(int row, int table_row) {
-  const Table& ce = state_.engine.ChangeEqtyArr;
-  for (int i = 0; i < grid_->n(); ++i) grid_->set_amount(row, i, cell_leading_number(ce(table_row, grid_->period(i))));
+void frmChangeSHEqty::refresh_row(int row) {
+  const CompanyDocument& document = company_document(state_);
+  const auto item = static_cast<int16_t>(statement_item_of_row(row));
+  for (int i = 0; i < grid_->n(); ++i)
+    grid_->set_amount(row, i, document.amount(Statement::ChangesInEquity, item, grid_->period(i)));
 }
 
 void frmChangeSHEqty::cmdRetEarn_Click() {
@@ -281,7 +241,7 @@ void frmChangeSHEqty::cmdRetEarn_Click() {
     frmRetEarn_US schedule(state_, this);
     schedule.exec();
   }
-  refresh_row(kRetEarn, statement_item_of_row(kRetEarn));
+  refresh_row(kRetEarn);
 }
 
 void frmChangeSHEqty::cmdNetInvest_Click() {
@@ -289,7 +249,7 @@ void frmChangeSHEqty::cmdNetInvest_Click() {
     links_.open_net_investment();
   else
     Run_At_Command_Boundary([this] { frmNetInv_US(state_, this).exec(); });
-  refresh_row(kNetInvestGain, statement_item_of_row(kNetInvestGain));
+  refresh_row(kNetInvestGain);
 }
 
 void frmChangeSHEqty::bttnTreasury_Click() {

@@ -12,25 +12,32 @@
 // beside the treasury shares chooses where treasury stock appears in the
 // value-based balance sheet.
 //
-// While the analyst types, only the balance at the end of the year is
-// worked out, by the rule of the statement's section us::ce::kEquityStatement
-// (us_equity_sections.h), whose lines the rows show in their order. The
-// commit (with DataChanged 1) stores the shown columns with their copies and equity totals in the balance sheet (equity_totals.h),
-// the boxes into their switches, runs the recalculation chain and marks the
-// company changed; leaving the screen always commits. The store before
-// paging writes the same rows and totals, without the chain. A commit, an
-// unload or a store finds a cell holding refused text first: it beeps,
-// focuses the cell and stores nothing (the main window's hooks then raise
-// EntryRefused).
+// The rows show the lines of the statement's section us::ce::kEquityStatement
+// (us_equity_sections.h) in their order, through a StatementSectionModel
+// over the company's document. A figure typed is held in an open edit of
+// the document as its cell is left; while the analyst types, the balance at
+// the end of the year of every shown column shows what committing the edit
+// would leave (DocumentEdit::preview). The retained earnings and the net
+// investment gains show the document's figures: their schedules write them.
+// The commit (with DataChanged 1) commits the edit together with every
+// shown period's lines as the document holds them, the document working out
+// the paid-in capital, the copies in the balance sheet and its equity
+// totals, all or none; then the boxes into their switches, the
+// recalculation chain and the company marked changed; leaving the screen
+// always commits. The store before paging writes the same lines and totals,
+// without the chain. A commit, an unload or a store finds a cell holding
+// refused text first: it beeps, focuses the cell and stores nothing (the
+// main window's hooks then raise EntryRefused); a total beyond the 32-bit
+// range frames its cell, names the total and keeps what was typed.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QWidget>
 
 #include "app_state.h"
-#include "equity_totals.h"
 #include "section_binding.h"
 #include "us_equity_sections.h"
 #include "year_column_grid.h"
@@ -40,6 +47,15 @@ class QLabel;
 class QPushButton;
 
 namespace qv {
+
+// The grid rows: the two headings (the period and its months), then a row
+// per line of the statement's section us::ce::kEquityStatement in its
+// order; the grid row of a line's item (-1: none).
+inline constexpr int kChangeEquityHeadings = 2;
+constexpr int Change_Equity_Grid_Row(int16_t item) {
+  const int line = line_of(us::ce::kEquityStatement, item);
+  return line < 0 ? -1 : kChangeEquityHeadings + line;
+}
 
 // What the screen asks of the windows around it; each has a default.
 struct ChangeSHEqtyLinks {
@@ -66,11 +82,26 @@ class frmChangeSHEqty : public QWidget {
   explicit frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links = {}, QWidget* parent = nullptr);
   ~frmChangeSHEqty() override;
 
-  // Row indexes of the grid, which are also the cells' places in a column.
+  // Row indexes of the grid, which are also the cells' places in a column:
+  // the headings, then the rows of the section's lines.
   enum Row : int {
-    kYear, kMonth, kComShares, kPrefStock, kConvSec, kBalBegOfYr, kAdjReOrg, kBalEndOfYr, kOther, kForCurTrans,
-    kRetEarn, kNetInvestGain, kESOPOblig, kTreasuryShare, kMinPenLiab
+    kYear,
+    kMonth,
+    kComShares = Change_Equity_Grid_Row(us::ce::CommonShares),
+    kPrefStock = Change_Equity_Grid_Row(us::ce::PrefStock),
+    kConvSec = Change_Equity_Grid_Row(us::ce::ConvSec),
+    kBalBegOfYr = Change_Equity_Grid_Row(us::ce::BalBegYr),
+    kAdjReOrg = Change_Equity_Grid_Row(us::ce::ReOrgAdj),
+    kBalEndOfYr = Change_Equity_Grid_Row(us::ce::AddPaidInCap),
+    kOther = Change_Equity_Grid_Row(us::ce::Oth_Res),
+    kForCurTrans = Change_Equity_Grid_Row(us::ce::For_Cur),
+    kRetEarn = Change_Equity_Grid_Row(us::ce::RetEarnEYrAfterAdj),
+    kNetInvestGain = Change_Equity_Grid_Row(us::ce::TotNetInvestGain),
+    kESOPOblig = Change_Equity_Grid_Row(us::ce::ESOPOblig),
+    kTreasuryShare = Change_Equity_Grid_Row(us::ce::TreasuryShares),
+    kMinPenLiab = Change_Equity_Grid_Row(us::ce::MinPensionLiab),
   };
+  static_assert(kMonth + 1 == kChangeEquityHeadings);
 
   YearColumnGrid& grid() { return *grid_; }
   // chkBox(0) For_Cur, (1) ReorgAdj_BYr, (2) MinPenLiab.
@@ -80,22 +111,26 @@ class frmChangeSHEqty : public QWidget {
   QPushButton* bttnTreasury() const { return bttnTreasury_; }
   QLabel* lblPaidInCapital() const { return lblPaidInCapital_; }
 
-  // BalEndOfYr of column Index (from 0) := BalBegOfYr - AdjReOrg. False
-  // (after a beep, the cell as it was) when that leaves 32 bits.
+  // Shows what committing the edit would leave, the figures typed into
+  // column Index (from 0) handed to it: the balance at the end of the year
+  // (beginning less the adjustment for re-organisation). False (after a
+  // beep, the cells as they were) when a total leaves 32 bits.
   bool Calc_ChangeSHEqty_Details(int Index);
   // Fills every shown column from the tables and sets the navigation bounds.
   void Display_Details();
-  // The store before paging and of the commit: for every shown column the
-  // balance at the end of the year worked out, then its lines, their copies
-  // and the equity totals written (all columns or none). False when a cell
-  // was refused or a figure could not be worked out.
+  // The store before paging and of the commit: the edit committed together
+  // with every shown period's lines as the document holds them, the
+  // document working out the balance at the end of the year, the copies in
+  // the balance sheet and the equity totals (all columns or none). False
+  // when a cell was refused or a figure could not be worked out.
   bool Save_ChangeSHEqty_Details();
   // The boxes shown from their switches (ticked when not 0), enabled unless
   // the adjustments are locked; "..." follows the lock too.
   void Display_ChangeSHEqty_Status();
   // The boxes into their switches: 1 ticked, 0 clear.
   void Save_ChangeSHEqty_Status();
-  // The equity totals of period n from the cells of column i (from 1).
+  // The equity totals of period n (shown in column i, from 1) worked out by
+  // the document from the balance sheet's lines.
   void Calc_TLSE_Details(int i, int16_t n);
   // The commit: with DataChanged 1 stored, the boxes saved, the chain run,
   // DataChanged 0 and FileChanged 1; in every case FormUnloaded set. False
@@ -124,16 +159,19 @@ class frmChangeSHEqty : public QWidget {
 
  private:
   std::vector<GridRow> rows();
-  // BalEndOfYr of column i; raises 6 (nothing shown) beyond 32 bits.
+  // The edit's preview from column i; raises 6 (nothing shown) beyond 32
+  // bits.
   void calc_column(int i);
-  // The lines of shown column i (from 0) as its cells hold them.
-  EquityLines column_lines(int i) const;
-  // Every shown column's cells of one row := the table row of its period.
-  void refresh_row(int row, int table_row);
+  // Every shown period's lines handed to the document as it holds them: it
+  // works out the paid-in capital, the copies and the equity totals.
+  void restate_shown_periods();
+  // Every shown column's cell of a schedule's row := the document's line of
+  // its period.
+  void refresh_row(int row);
 
   AppState& state_;
   ChangeSHEqtyLinks links_;
-  ShownSection section_{Statement::ChangesInEquity, us::ce::kEquityStatement, us::ce::kItems, ShownSection::Typing::OnScreen};
+  ShownSection section_{Statement::ChangesInEquity, us::ce::kEquityStatement, us::ce::kItems};
   YearColumnGrid* grid_;
   std::array<QCheckBox*, 3> chkBox_{};
   QPushButton* bttnTreasury_;

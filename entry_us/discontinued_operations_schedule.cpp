@@ -74,7 +74,7 @@ frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* ove
 void frmDiscontOp::display() { show_section(section_); }
 
 void frmDiscontOp::Calc_DiscontOp_Details(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+  section_.show_worked_out(grid(), col,
                            [](int16_t item) { return Section_Grid_Row(us::pl::kDiscontinuedOperations, item); });
 }
 

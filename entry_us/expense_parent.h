@@ -1,11 +1,12 @@
 #pragma once
-// What the schedules opened from the US expenses summary (frmExpense) need of
-// it: its cells of the shown columns by column index (from 0), as text. The
-// expense schedules hand their figures to the company's document, and the
-// summary's group cells follow it; the non-operating expenses (frmCOGS)
-// still write the text of their total into the summary's grid. The
-// reconciliation's Continue rewrites the fixed expenses, the total and the
-// difference through set_cell_text.
+// The US expenses summary (frmExpense) as the schedules opened from it see
+// it: its cells of the shown columns by column index (from 0), as text, a
+// display only. The expense schedules hand their figures to the company's
+// document, whose group totals the summary's cells show and its detailed
+// total adds up (the non-operating expenses, frmCOGS, also show the
+// document's total in their cell). The reconciliation's Continue shows the
+// fixed expenses, the total and the difference it posted through
+// set_cell_text.
 
 #include <QString>
 

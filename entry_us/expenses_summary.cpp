@@ -165,11 +165,13 @@ void frmExpense::show_group_totals(const QList<int>& items, const QList<int>& pe
   }
 }
 
-int32_t frmExpense::detailed_expenses(int col) {
-  // The groups as shown: a schedule may have handed its total to the cell.
+int32_t frmExpense::detailed_expenses(int16_t period) {
+  // The groups as the document holds them: each schedule commits its total
+  // there, whatever its cell shows.
+  const CompanyDocument& document = company_document(state());
   std::array<int32_t, std::size(us::pl::kExpenseGroups)> groups{};
   for (size_t i = 0; i < groups.size(); ++i)
-    groups[i] = grid().amount(Expense_Group_Row(us::pl::kExpenseGroups[i].item), col);
+    groups[i] = document.whole_amount(Statement::ProfitLoss, us::pl::kExpenseGroups[i].item, period);
   return Sum_Lines(groups);
 }
 
@@ -185,7 +187,7 @@ void frmExpense::Display_Cost_Details() {
     for (const SectionLine& group : us::pl::kExpenseGroups)
       g.set_text(Expense_Group_Row(group.item), c, QString::fromStdString(qv::cell_text(pl(group.item, p))));
     g.run_guarded([&] {
-      const int32_t total = detailed_expenses(c);
+      const int32_t total = detailed_expenses(p);
       // The difference shown goes into the record; its detailed expenses stay.
       const CostRec& record = document.set_cost_record(p, {.shown_detailed = total});
       g.set_amount(kTC, c, total);
@@ -200,7 +202,7 @@ void frmExpense::Display_Cost_Details() {
 void frmExpense::calc_column(int c) {
   YearColumnGrid& g = grid();
   const int16_t p = g.period(c);
-  const int32_t total = detailed_expenses(c);
+  const int32_t total = detailed_expenses(p);
   CompanyDocument& document = company_document(state());
   const int32_t automatic_before = document.cost_record(p).Automatic;
   const ExpensesRecomputed r = Recompute_Period_Expenses(state(), p, total, UnreconciledOnLoad_);

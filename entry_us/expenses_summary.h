@@ -5,9 +5,10 @@
 // button opens its schedule), their total "Total Expenses (Manual)" (the
 // detailed expenses), the automatic expenses and the difference. No cell is
 // typed: the group cells follow the company's document, whose totals a
-// schedule's close has it work out (the non-operating expenses still write
-// their total into their cell), and the summary adds them up again when a
-// schedule has closed.
+// schedule's close has it work out (the non-operating expenses also show
+// the document's total in their cell), and the summary adds up the groups
+// the document holds (never the cells' text) again when a schedule has
+// closed.
 //
 // The mode is fixed when the screen opens (UnreconciledOnLoad): while every
 // period agreed, each recomputation makes the automatic expenses equal the
@@ -130,9 +131,10 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   // The group cells of the shown periods among `periods` whose totals are
   // among `items` (StatPLArr rows), as the document holds them.
   void show_group_totals(const QList<int>& items, const QList<int>& periods);
-  // The detailed expenses of column col: its expense groups as shown, added
-  // up; raises 6 beyond 32 bits.
-  int32_t detailed_expenses(int col);
+  // The detailed expenses of the period: its expense groups as the document
+  // holds them (whole, as a year column shows them), added up; raises 6
+  // beyond 32 bits.
+  int32_t detailed_expenses(int16_t period);
   // Column col recomputed; raises 6 before anything is written.
   void calc_column(int col);
   int16_t ask_reconcile();

@@ -16,8 +16,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "company_document.h"
 #include "number_format.h"
 #include "deferred_compensation_schedule.h"
+#include "document_edit.h"
 #include "pension_retirement_schedule.h"
 #include "reconcile_dialog.h"
 #include "recalc_fixture.h"
@@ -104,6 +106,13 @@ class ExpensesSummary : public ::testing::Test {
     return *expenses_;
   }
   Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
+  // What a schedule's close does: the figure typed into a line of its
+  // section committed to the document, which works out the group's total.
+  void commit_line(int16_t item, int16_t period, double value) {
+    DocumentEdit edit(company_document(*state_));
+    edit.set_amount(Statement::ProfitLoss, item, period, value);
+    edit.commit();
+  }
   CostRec& rec(int p) { return state_->engine.CostRec_Arr[p]; }
   std::string text(int row, int col) { return expenses_->grid().text(row, col).toStdString(); }
   std::string pl_text(int row, int col) { return statpl_->grid().text(row, col).toStdString(); }
@@ -169,7 +178,7 @@ TEST_F(ExpensesSummary, UnreconciledAtLoadOnlyTheDifferenceFollows) {
   const std::string expense = "2,000";
   E& e = show(0, {.open_schedule = [this](int index) {
     EXPECT_EQ(index, 1);
-    expenses_->set_cell_text(ExpenseParent::Cell::SellGenAdmin, 0, "12,345");
+    commit_line(us::pl::SellGenAdmin_FixExp, 1, 12345);
   }});
   EXPECT_TRUE(e.UnreconciledOnLoad());
   EXPECT_EQ(text(E::kDiffCost, 0), "240");
@@ -178,7 +187,7 @@ TEST_F(ExpensesSummary, UnreconciledAtLoadOnlyTheDifferenceFollows) {
   const std::string opinc = pl_text(frmStatPL_US::kOpInc, 0);
 
   e.cmdButton(1)->click();
-  EXPECT_EQ(text(E::kTC, 0), "14,085");  // "12,345" read as 12345
+  EXPECT_EQ(text(E::kTC, 0), "14,085");  // the group's 12,345 as the document holds it
   EXPECT_EQ(text(E::kAutoCost, 0), "2,000");
   EXPECT_EQ(text(E::kDiffCost, 0), "12,085");
   EXPECT_EQ(rec(1), (CostRec{14085, 2000, 12085}));
@@ -187,10 +196,35 @@ TEST_F(ExpensesSummary, UnreconciledAtLoadOnlyTheDifferenceFollows) {
   EXPECT_TRUE(e.cmdInfo()->isVisible());
 
   // Back to agreement: the info button goes.
-  expenses_->set_cell_text(ExpenseParent::Cell::SellGenAdmin, 0, "260");
+  commit_line(us::pl::SellGenAdmin_FixExp, 1, 260);
   e.Calc_Cost_Details();
   EXPECT_EQ(text(E::kDiffCost, 0), "0");
   EXPECT_FALSE(e.cmdInfo()->isVisible());
+}
+
+// A group's cell is only a display: whatever text it is given, the detailed
+// total, the record and the P&L follow the groups the document holds.
+TEST_F(ExpensesSummary, TheDetailedTotalCountsTheDocumentsGroupsNotTheirCells) {
+  for (const char* shown : {"12,345", "(500)", "abc", ""}) {
+    SCOPED_TRACE(shown);
+    open(2);
+    E& e = show(0, {.open_schedule = [this, shown](int) {
+      expenses_->set_cell_text(ExpenseParent::Cell::SellGenAdmin, 0, shown);
+    }});
+    e.cmdButton(1)->click();
+    EXPECT_EQ(text(E::kTC, 0), "2,240");
+    EXPECT_EQ(text(E::kDiffCost, 0), "0");
+    EXPECT_EQ(rec(1), (CostRec{2240, 2240, 0}));
+    EXPECT_EQ(pl_text(frmStatPL_US::kExpense, 0), "2,240");
+    EXPECT_EQ(pl_text(frmStatPL_US::kOpInc, 0), "2,760");
+    // A committed figure moves it.
+    commit_line(us::pl::SellGenAdmin_VarExp, 1, 700);
+    e.Calc_Cost_Details();
+    EXPECT_EQ(text(E::kSellGenAdmin, 0), "700");
+    EXPECT_EQ(text(E::kTC, 0), "2,440");
+    EXPECT_EQ(rec(1), (CostRec{2440, 2440, 0}));
+    EXPECT_EQ(pl_text(frmStatPL_US::kOpInc, 0), "2,560");
+  }
 }
 
 TEST_F(ExpensesSummary, ADifferenceOffThePageAsksAtCloseOnly) {
@@ -314,7 +348,6 @@ TEST_F(ExpensesSummary, RowButtonsShowTheirSchedules) {
   open(2);
   pl(100, 2) = Cell(60.0);
   E& e = show();
-  pl(74, 2) = Cell(45.0);  // stored since the summary opened
   QTimer::singleShot(0, [] {
     auto* sga = qobject_cast<frmSellGenAdmin_US*>(QApplication::activeModalWidget());
     ASSERT_NE(sga, nullptr);

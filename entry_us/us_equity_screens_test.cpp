@@ -25,6 +25,7 @@
 #include "number_format.h"
 #include "prepaid_pension_schedule.h"
 #include "recalc_fixture.h"
+#include "refusal.h"
 #include "retained_earnings_roll.h"
 #include "retained_earnings_screen.h"
 #include "screenshot.h"
@@ -186,6 +187,8 @@ TEST_F(ChangeSHEqty, BalanceAtEndOfYearFollowsTheArrowOrEnterAndIsStoredAtTheCom
 
 TEST_F(ChangeSHEqty, CommitDerivesTheTotalsOfTheShownPeriods) {
   open(8, 3);
+  ce(24, 4) = Cell(300.0);  // as the schedules left them
+  ce(35, 4) = Cell(15.0);
   frmChangeSHEqty& s = show();
   // In the order of the screen, the worked period in column 2 (period 4).
   const std::pair<int, const char*> typed[] = {{CE::kComShares, "100"}, {CE::kPrefStock, "20"}, {CE::kConvSec, "0"},
@@ -193,10 +196,10 @@ TEST_F(ChangeSHEqty, CommitDerivesTheTotalsOfTheShownPeriods) {
                                                {CE::kForCurTrans, "-10"}, {CE::kESOPOblig, "10"},
                                                {CE::kTreasuryShare, "40"}, {CE::kMinPenLiab, "0"}};
   for (const auto& [row, t] : typed) cell(row, 1)->setText(t);
-  cell(CE::kRetEarn, 1)->setText("300");  // as the schedules left them
-  cell(CE::kNetInvestGain, 1)->setText("15");
   bs(147, 4) = Cell(2000.0);
   bs(79, 4) = Cell(3200.0);
+  bs(114, 4) = Cell(2000.0);  // the sections' totals that give them
+  bs(31, 4) = Cell(3200.0);
   bs(159, 2) = Cell(-1.0);
   company().DataChanged = 1;
   company().FormUnloaded = kFalse;
@@ -208,7 +211,7 @@ TEST_F(ChangeSHEqty, CommitDerivesTheTotalsOfTheShownPeriods) {
   const std::pair<int, double> copies[] = {{150, 100}, {151, 20}, {153, 750}, {154, -10}, {155, 5}, {161, 10},
                                            {162, 40}};
   for (const auto& [row, v] : copies) EXPECT_EQ(num(bs(row, 4)), v) << row;
-  EXPECT_EQ(num(ce(24, 4)), 0);  // the schedules' rows are not stored from here
+  EXPECT_EQ(num(ce(24, 4)), 300);  // the schedules' rows are not stored from here
   EXPECT_EQ(num(bs(159, 2)), -1);  // periods off the page untouched
   EXPECT_TRUE(is_true(company().FormUnloaded));
 
@@ -248,6 +251,7 @@ TEST_F(ChangeSHEqty, LeavingAlwaysCommitsAndARefusedCellKeepsTheScreen) {
 TEST_F(ChangeSHEqty, StoreBeforePagingWritesLinesAndTotalsOnly) {
   open(3);
   bs(79, 3) = Cell(900.0);
+  bs(31, 3) = Cell(900.0);  // the section's total that gives it
   frmChangeSHEqty& s = show();
   cell(CE::kComShares, 2)->setText("400");
   cell(CE::kBalBegOfYr, 2)->setText("300");  // not yet confirmed
@@ -262,6 +266,62 @@ TEST_F(ChangeSHEqty, StoreBeforePagingWritesLinesAndTotalsOnly) {
   EXPECT_TRUE(log_.empty());
   EXPECT_EQ(company().DataChanged, 1);
   EXPECT_EQ(company().FileChanged, 0);
+}
+
+TEST_F(ChangeSHEqty, ATotalBeyondTheRangeRefusesTheWholeEditAndKeepsWhatWasTyped) {
+  open(2);
+  ce(24, 2) = Cell(100.0);
+  frmChangeSHEqty& s = show();
+  enter(cell(CE::kOther, 0), "5");  // left: held in the edit
+  cell(CE::kComShares, 1)->setText("2147483000");
+  cell(CE::kPrefStock, 1)->setText("1000");  // not yet left
+  company().FormUnloaded = kFalse;
+  EXPECT_FALSE(s.Form_QueryUnload());
+  EXPECT_EQ(prompter_.beeps, 1);
+  ASSERT_NE(focused(), nullptr);
+  EXPECT_TRUE(Is_Marked_Refused(focused()));
+  EXPECT_NE(focused()->toolTip().toStdString().find("Shareholders' equity before the deductions"), std::string::npos)
+      << focused()->toolTip().toStdString();
+  EXPECT_FALSE(is_true(company().FormUnloaded));
+  EXPECT_TRUE(log_.empty());
+  // Nothing of either column is written; what was typed stays shown.
+  for (const auto& [row, p] : {std::pair{10, 1}, std::pair{1, 2}, std::pair{2, 2}})
+    EXPECT_EQ(num(ce(row, p)), 0) << row << "," << p;
+  for (int row : {150, 155, 159}) EXPECT_EQ(num(bs(row, 2)), 0) << row;
+  EXPECT_EQ(text(CE::kOther, 0), "5");
+  EXPECT_EQ(text(CE::kComShares, 1), "2147483000");
+  EXPECT_EQ(text(CE::kPrefStock, 1), "1000");
+
+  // Put right, the whole edit goes: the figure left before and the column.
+  cell(CE::kPrefStock, 1)->setText("0");
+  cell(CE::kComShares, 1)->setText("2000");
+  ASSERT_TRUE(s.Form_QueryUnload());
+  EXPECT_EQ(num(ce(10, 1)), 5);
+  EXPECT_EQ(num(bs(155, 1)), 5);
+  EXPECT_EQ(num(ce(1, 2)), 2000);
+  EXPECT_EQ(num(bs(159, 2)), 2100);
+  EXPECT_EQ(log_, std::vector<std::string>{"chain"});
+}
+
+TEST_F(ChangeSHEqty, TheSchedulesRowsShowTheDocumentsFiguresAndAreNeverReadBack) {
+  open(2);
+  ce(24, 1) = Cell(300.0);
+  ce(35, 1) = Cell(15.0);
+  frmChangeSHEqty& s = show();
+  EXPECT_EQ(text(CE::kRetEarn, 0), "300");
+  EXPECT_EQ(text(CE::kNetInvestGain, 0), "15");
+  s.grid().set_text(CE::kRetEarn, 0, "999");
+  enter(cell(CE::kComShares, 0), "100");  // the column shows what committing leaves
+  EXPECT_EQ(text(CE::kRetEarn, 0), "300");
+  s.grid().set_text(CE::kRetEarn, 0, "999");
+  s.grid().set_text(CE::kNetInvestGain, 0, "999");
+  company().DataChanged = 1;
+  ASSERT_TRUE(s.CommitHandler());
+  EXPECT_EQ(num(ce(24, 1)), 300);
+  EXPECT_EQ(num(ce(35, 1)), 15);
+  EXPECT_EQ(num(bs(156, 1)), 300);  // the balance sheet mirrors the statement
+  EXPECT_EQ(num(bs(159, 1)), 415);
+  EXPECT_EQ(text(CE::kRetEarn, 0), "300");
 }
 
 TEST_F(ChangeSHEqty, SwitchBoxes) {

@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "equity_totals.h"
+#include "company_document.h"
 #include "number_format.h"
 #include "prepaid_pension.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
 #include "retained_earnings_roll.h"
+#include "section_rules.h"
+#include "us_changes_in_equity.h"
+#include "us_equity_sections.h"
 
 namespace qv {
 namespace {
@@ -41,12 +46,25 @@ class UsEquityTables : public ::testing::Test {
     for (const auto& [row, v] : lines) ce(row, p) = Cell(v);
     bs(147, p) = Cell(2000.0);
     bs(79, p) = Cell(3200.0);
+    bs(114, p) = Cell(2000.0);  // the sections' totals that give them
+    bs(31, p) = Cell(3200.0);
+    bs(156, p) = Cell(300.0);  // as the schedules wrote them
+    bs(157, p) = Cell(15.0);
   }
-  // The worked period's lines as its column shows them.
-  static EquityLines worked_lines() {
-    return {.ComShares = 100, .PrefStock = 20, .ConvSec = 0, .BalBegOfYr = 1000, .AdjReOrg = 250, .BalEndOfYr = 750,
-            .Other = 5, .ForCurTrans = -10, .RetEarn = 300, .NetInvestGain = 15, .ESOPOblig = 10,
-            .TreasuryShare = 40, .MinPenLiab = 0};
+  // The equity totals of period p from its statement lines, total
+  // liabilities and assets as their cells read.
+  std::vector<ItemAmount> totals_of(int16_t p) {
+    return US_Equity_Totals_From_Statement([&](int16_t item) { return cell_to_int32(ce(item, p)); },
+                                           [&](int16_t item) { return cell_to_int32(bs(item, p)); });
+  }
+  // The period's lines the statement's screen types, as the table holds
+  // them but for `changed`.
+  std::vector<ItemValue> typed_lines(int16_t p, std::vector<ItemValue> changed) {
+    for (const SectionLine& line : us::ce::kEquityStatement)
+      if (line.kind == LineKind::Typed &&
+          std::none_of(changed.begin(), changed.end(), [&](const ItemValue& v) { return v.item == line.item; }))
+        changed.push_back({line.item, n(ce(line.item, p))});
+    return changed;
   }
   std::unique_ptr<AppState> state_;
 };
@@ -54,33 +72,26 @@ class UsEquityTables : public ::testing::Test {
 TEST_F(UsEquityTables, TotalsOfAPeriodFromItsLinesWithNoScreen) {
   worked_period(2);
   state_->company.CurrScreenType = ScreenCode::MainMenu;
-  Calc_TLSE_Details(*state_, 2, worked_lines());
-  EXPECT_EQ(bs(159, 2), Cell(int32_t{1180}));
-  EXPECT_EQ(bs(165, 2), Cell(int32_t{1130}));
-  EXPECT_EQ(bs(167, 2), Cell(int32_t{3130}));
-  EXPECT_EQ(bs(169, 2), Cell(int32_t{70}));
+  const std::vector<ItemAmount> totals = totals_of(2);
+  EXPECT_EQ(totals, (std::vector<ItemAmount>{{159, 1180}, {165, 1130}, {167, 3130}, {169, 70}}));
   EXPECT_EQ(state_->company.CurrScreenType, ScreenCode::MainMenu);
-  // Other periods and the copied lines are not touched.
-  EXPECT_EQ(n(bs(159, 1)), 0);
+  // Nothing is written.
+  EXPECT_EQ(n(bs(159, 2)), 0);
   EXPECT_EQ(n(bs(153, 2)), 0);
 }
 
 TEST_F(UsEquityTables, SavingALineStoresCopiesAndTotals) {
   worked_period(1);
-  EquityLines l = worked_lines();
-  l.ComShares = 400;  // +300
-  l.BalEndOfYr = Balance_At_End_Of_Year(l.BalBegOfYr, l.AdjReOrg);
-  l.RetEarn = 999;  // shown value: counts in the totals, never stored
-  Save_Equity_Lines(*state_, 1, l);
+  company_document(*state_).set_amounts(Statement::ChangesInEquity, 1, typed_lines(1, {{1, 400}}));  // +300
   EXPECT_EQ(n(ce(1, 1)), 400);
   EXPECT_EQ(n(ce(24, 1)), 300);
   const std::pair<int, double> copies[] = {{150, 400}, {151, 20}, {152, 0}, {153, 750}, {154, -10},
                                            {155, 5},   {161, 10}, {162, 40}, {163, 0}};
   for (const auto& [row, v] : copies) EXPECT_EQ(n(bs(row, 1)), v) << row;
-  EXPECT_EQ(n(bs(159, 1)), 1180 + 300 + 699);
-  EXPECT_EQ(n(bs(169, 1)), 70 - 300 - 699);
-  EXPECT_EQ(n(bs(156, 1)), 0);  // the schedules' rows stay theirs
-  EXPECT_EQ(n(bs(157, 1)), 0);
+  EXPECT_EQ(n(bs(159, 1)), 1180 + 300);
+  EXPECT_EQ(n(bs(169, 1)), 70 - 300);
+  EXPECT_EQ(n(bs(156, 1)), 300);  // the schedules' rows stay theirs
+  EXPECT_EQ(n(bs(157, 1)), 15);
 }
 
 TEST_F(UsEquityTables, UnreadableCellsAndOverflowsWriteNothing) {
@@ -100,19 +111,19 @@ TEST_F(UsEquityTables, UnreadableCellsAndOverflowsWriteNothing) {
     worked_period(3);
     for (int r : {159, 165, 167, 169}) bs(r, 3) = Cell(-1.0);
     bs(79, 3) = c.assets;
-    EquityLines l = worked_lines();
-    l.ComShares = c.common_shares;
-    expect_error(c.error, [&] { Calc_TLSE_Details(*state_, 3, l); });
+    ce(1, 3) = Cell(static_cast<double>(c.common_shares));
+    expect_error(c.error, [&] { totals_of(3); });
     for (int r : {159, 165, 167, 169}) EXPECT_EQ(bs(r, 3), Cell(-1.0)) << r;
   }
   worked_period(2);
-  EquityLines l = worked_lines();
-  l.TreasuryShare = -2147483000;
-  l.ComShares = 7;
-  expect_error(kOverflow, [&] { Save_Equity_Lines(*state_, 2, l); });
+  expect_error(kOverflow, [&] {
+    company_document(*state_).set_amounts(Statement::ChangesInEquity, 2, typed_lines(2, {{38, -2147483000}, {1, 7}}));
+  });
   EXPECT_EQ(n(ce(1, 2)), 100);
   EXPECT_EQ(n(bs(150, 2)), 0);
-  expect_error(kOverflow, [] { Balance_At_End_Of_Year(-2147483000, 1000); });
+  expect_error(kOverflow, [] {
+    US_Paid_In_Capital_Totals([](int16_t item) { return item == us::ce::BalBegYr ? -2147483000 : 1000; });
+  });
 }
 
 TEST_F(UsEquityTables, OffScreenRollActsOnlyForEditsOrARollOver) {

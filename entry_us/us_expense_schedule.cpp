@@ -58,7 +58,7 @@ void USExpenseSchedule::display() {
 }
 
 void USExpenseSchedule::Calc_Total(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col,
+  section_.show_worked_out(grid(), col,
                            [this](int16_t item) { return row_of_item(item); });
 }
 

@@ -51,7 +51,7 @@ void frmExtItems_US::Display_ExtIncome_Labels() {
 void frmExtItems_US::display() { show_section(section_); }
 
 void frmExtItems_US::Calc_ExtIncome_Details(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col, Extraordinary_Grid_Row);
+  section_.show_worked_out(grid(), col, Extraordinary_Grid_Row);
   state().company.DataChanged = 1;
 }
 

@@ -56,7 +56,7 @@ frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* ove
 void frmOthInc_US::display() { show_section(section_); }
 
 void frmOthInc_US::Calc_TotOtherIncome(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col, Other_Income_Grid_Row);
+  section_.show_worked_out(grid(), col, Other_Income_Grid_Row);
 }
 
 void frmOthInc_US::store_column(int col, int16_t period) {

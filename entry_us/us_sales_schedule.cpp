@@ -46,7 +46,7 @@ void frmSales_US::Display_Sale_Labels() {
 void frmSales_US::display() { show_section(section_); }
 
 void frmSales_US::Calc_Sales_Details(int col) {
-  section_.show_worked_out(state().company.CurrCountry, grid(), col, Sales_Grid_Row);
+  section_.show_worked_out(grid(), col, Sales_Grid_Row);
 }
 
 void frmSales_US::store_column(int col, int16_t period) {

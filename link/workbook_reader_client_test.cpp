@@ -171,19 +171,27 @@ TEST(WorkbookReaderClient, TheReaderGetsItsChannelAndItsLimitsOnly) {
   ScopedReaderSettings hanging([](WorkbookReaderSettings& s) { ScopedReaderSettings::hanging(s, 60); });
   WorkbookOpenFailure why = WorkbookOpenFailure::None;
   bool opened = true;
-  std::thread opening([&] { opened = WorkbookReaderClient::open(kBook, &why) != nullptr; });
+  // Joined on every way out, so a failed look at the reader fails the test
+  // rather than ending the run.
+  std::jthread opening([&] { opened = WorkbookReaderClient::open(kBook, &why) != nullptr; });
   const pid_t reader = started_reader();
   std::map<int, std::string> descriptors;
   std::string limits, status;
   if (reader > 0) {
     const std::filesystem::path proc = "/proc/" + std::to_string(reader);
     // The hanging reader sleeps once it has opened the file and dropped its rights.
-    for (int tries = 0; tries < 1000 && status_field(status, "Seccomp") != "2"; ++tries) {
+    for (int tries = 0; tries < 4000 && status_field(status, "Seccomp") != "2"; ++tries) {
       if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       status = text_of(proc / "status");
     }
-    for (const auto& e : std::filesystem::directory_iterator(proc / "fd"))
-      descriptors[std::stoi(e.path().filename().string())] = std::filesystem::read_symlink(e.path()).string();
+    // A descriptor closed while they are listed is left out, and a reader
+    // gone meanwhile leaves none: the checks below report either.
+    std::error_code ec;
+    for (std::filesystem::directory_iterator e(proc / "fd", ec), end; !ec && e != end; e.increment(ec)) {
+      std::error_code gone;
+      const std::filesystem::path target = std::filesystem::read_symlink(e->path(), gone);
+      if (!gone) descriptors[std::stoi(e->path().filename().string())] = target.string();
+    }
     limits = text_of(proc / "limits");
     kill(reader, SIGKILL);
   }

@@ -539,6 +539,7 @@ TEST_F(MainWindowTest, ArrowClickStoresTheEquityPageWithItsTotals) {
   auto state = testing::make_empty_company("US", 8);
   for (int p = 1; p <= 8; ++p) state->engine.StatPLArr(1, p) = Cell("Dec - " + std::to_string(2000 + p));
   state->engine.BSArr(79, 1) = Cell(1000.0);
+  state->engine.BSArr(31, 1) = Cell(1000.0);  // the current assets' total that gives it
   state->company.FirstDispPeriod = 1;
   MainWindow w(*state);
   w.show();

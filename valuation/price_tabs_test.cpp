@@ -34,6 +34,8 @@
 #include "projection_tables.h"
 #include "target_solver.h"
 #include "valuation_projection.h"
+#include "valuation_session.h"
+#include "valuation_shell.h"
 #include "valuation_test_support.h"
 #include "value_based_rows.h"
 
@@ -1031,6 +1033,100 @@ TEST_F(PriceTabs, ATrialRunsOnNumbersOnlyWhenTheProjectionsOkJustRevalues) {
   }
   s.session().ProjectFromTab = kFalse;
   f = Valuation_Run_Flags{};
+}
+
+// The runs of the Sensitivity and Target tabs set the constant projection's
+// rates trial after trial on numbers: the Projection tab's boxes show the
+// rates a run ends with, each box written once at most, and they are the
+// rates the constant projection takes.
+TEST_F(PriceTabs, ARunWritesTheProjectionsRateBoxesOnceAtMost) {
+  PriceTabScreen& s = open_screen();
+  auto& p = controls(s.projection());
+  auto& n = controls(s.sensitivity());
+  auto& g = controls(s.target());
+  int writes[2] = {0, 0};
+  QObject::connect(p.txtNopat, &QLineEdit::textChanged, [&writes] { ++writes[0]; });
+  QObject::connect(p.txtCapital, &QLineEdit::textChanged, [&writes] { ++writes[1]; });
+  const auto targeted = [&] {
+    return number_text(std::round(*parse_numeric_text(text(g.txtTargetCurrentPrice)) * 110) / 100);
+  };
+  struct Case {
+    const char* what;
+    int tab;
+    QLineEdit* box;
+    std::function<std::string()> typed;
+  };
+  const Case cases[] = {
+      {"Sensitivity's number of periods", 5, n.txtNumberOfYears, [] { return "4"; }},
+      {"Sensitivity's % change", 5, n.txtPercentChange, [] { return "2"; }},
+      {"Sensitivity's capital change", 5, n.txtCapitalChange, [] { return "-3"; }},
+      {"Target's number of periods", 6, g.txtTargetNumberOfYears, [] { return "4"; }},
+      {"targeted price", 6, g.txtTargetedPrice, targeted},
+      {"actual NOPAT change", 6, g.txtTargetActualNopat, [] { return "2"; }},
+      {"actual capital change", 6, g.txtTargetActualCapital, [] { return "-2"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    choose_tab(c.tab);
+    const std::string typed = c.typed();
+    writes[0] = writes[1] = 0;
+    enter(c.box, typed);
+    EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+    EXPECT_LE(writes[0], 1);
+    EXPECT_LE(writes[1], 1);
+    EXPECT_EQ(text(p.txtNopat), s.session().ConstantNopatText);
+    EXPECT_EQ(text(p.txtCapital), s.session().ConstantCapitalText);
+    EXPECT_TRUE(flags_down());
+  }
+}
+
+// While the screen holds its redraws, the constant projection takes the
+// rates set through the session, not what the boxes show; the boxes show
+// them when the hold ends. A box's mark goes when another rate is set, as
+// writing it would take it off, and comes back when the refused text is
+// shown again.
+TEST_F(PriceTabs, WhileRedrawsAreHeldTheProjectionTakesTheRatesSet) {
+  PriceTabScreen& s = open_screen();
+  auto& p = controls(s.projection());
+  choose_tab(3);
+  p.optProjectionMethod[0]->setChecked(true);
+  p.txtNumYears->setText("3");
+  ValuationEvents& events = s.session().events;
+  struct Case {
+    const char* nopat;
+    const char* capital;
+    double nopat_rate, capital_rate;
+  };
+  for (const Case c : {Case{"0", "-1.75", 0, -1.75}, Case{"12.125", "0.00", 12.125, 0}}) {
+    {
+      ValuationShell::RedrawOnce held(s);
+      events.constant_rates_set("7", "7");  // an earlier trial
+      events.constant_rates_set(c.nopat, c.capital);
+      events.constant_projection_asked();
+      EXPECT_EQ(settings().Nopat, c.nopat_rate) << c.nopat;
+      EXPECT_EQ(settings().Capital, c.capital_rate) << c.capital;
+    }
+    EXPECT_TRUE(prompter_.messages.empty()) << last_message();
+    EXPECT_EQ(text(p.txtNopat), c.nopat);
+    EXPECT_EQ(text(p.txtCapital), c.capital);
+  }
+
+  choose_tab(3);
+  p.txtNopat->setText("1.2.3");
+  leave(p.txtNopat);
+  ASSERT_TRUE(Is_Marked_Refused(p.txtNopat));
+  int writes = 0;
+  QObject::connect(p.txtNopat, &QLineEdit::textChanged, [&writes] { ++writes; });
+  {
+    ValuationShell::RedrawOnce held(s);
+    events.constant_rates_set("0.00", "0.00");
+    EXPECT_FALSE(Is_Marked_Refused(p.txtNopat));
+    events.constant_rates_set("1.2.3", "0.00");
+  }
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(text(p.txtNopat), "1.2.3");
+  EXPECT_TRUE(Is_Marked_Refused(p.txtNopat));
+  EXPECT_EQ(p.txtNopat->toolTip().toStdString(), kNumberRule);
 }
 
 class StoredTargetResultsOnScreen : public testing::ValuationScreenTest {

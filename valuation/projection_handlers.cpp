@@ -185,9 +185,9 @@ void ProjectionTab::Process_Constant_Projection() {
     CompanyState& c = state_.company;
     EngineState& e = state_.engine;
     Projection_Settings& ps = e.ProjectionSettings;
-    const std::optional<double> capital = parse_numeric_text(text_of(*ui_.txtCapital));
-    const std::optional<double> nopat = parse_numeric_text(text_of(*ui_.txtNopat));
-    const std::optional<double> years = parse_numeric_text(text_of(*ui_.txtNumYears));
+    const std::optional<double> capital = session_.Constant_Capital();
+    const std::optional<double> nopat = session_.Constant_Nopat();
+    const std::optional<double> years = session_.Constant_Periods();
     if (!capital || !nopat || !years) {
       message_box("Invalid Constant Projection data.", MsgButtons::Ok, MsgIcon::Information, "Invalid Data");
       return;

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine_state.h"
@@ -119,12 +120,36 @@ void ProjectionTab::Choose_Nopat_Projection() {
 void ProjectionTab::Choose_Constant() { ui_.optProjectionMethod[0]->setChecked(true); }
 
 void ProjectionTab::Set_Constant_Rates(const QString& nopat, const QString& capital) {
-  for (const auto& [box, rate] : {std::pair{ui_.txtNopat, nopat}, std::pair{ui_.txtCapital, capital}}) {
-    box->setText(rate);
-    // A rate the box refused, shown again as typed, stays marked.
-    const std::string typed = rate.toStdString();
-    if (!is_true(isBlankText(Cell(typed))) && !is_numeric_text(typed)) Mark_Refused(box, kNumberRule);
+  if (!shell_.redraws_held()) {
+    for (const auto& [box, rate] : {std::pair{ui_.txtNopat, nopat}, std::pair{ui_.txtCapital, capital}}) {
+      box->setText(rate);
+      mark_refused_rate(*box, rate.toStdString());
+    }
+    return;
   }
+  for (const auto& [kept, box, rate] : {std::tuple{&session_.ConstantNopatText, ui_.txtNopat, nopat},
+                                        std::tuple{&session_.ConstantCapitalText, ui_.txtCapital, capital}}) {
+    std::string text = rate.toStdString();
+    // Another text takes the box's mark off now, as writing it would.
+    if (text != *kept) Clear_Refusal(box);
+    *kept = std::move(text);
+  }
+  rates_owed_ = true;
+}
+
+void ProjectionTab::Show_Constant_Rates() {
+  if (!rates_owed_) return;
+  rates_owed_ = false;
+  for (const auto& [box, kept] : {std::pair{ui_.txtNopat, &session_.ConstantNopatText},
+                                  std::pair{ui_.txtCapital, &session_.ConstantCapitalText}}) {
+    const QString rate = q(*kept);
+    if (box->text() != rate) box->setText(rate);
+    mark_refused_rate(*box, *kept);
+  }
+}
+
+void ProjectionTab::mark_refused_rate(QLineEdit& box, const std::string& typed) {
+  if (!is_true(isBlankText(Cell(typed))) && !is_numeric_text(typed)) Mark_Refused(&box, kNumberRule);
 }
 
 void ProjectionTab::Set_Constant_Periods(const QString& years) { ui_.txtNumYears->setText(years); }

@@ -28,8 +28,9 @@ class ProjectionTab : public ValuationTab {
 
   void optProjection_Click(int index);
   void cmdProject_Click();
-  // Applies the constant projection of the boxes: refused with "Invalid
-  // Constant Projection data." when a box is not a number, or with the
+  // Applies the constant projection of the session's periods and rates (as
+  // typed in the boxes, or as a run set them): refused with "Invalid
+  // Constant Projection data." when one is not a number, or with the
   // "Invalid Year" message when the periods do not fit (0 to 20, and no more
   // than 44 periods in all); otherwise revalues.
   void Process_Constant_Projection();
@@ -52,7 +53,13 @@ class ProjectionTab : public ValuationTab {
   void Choose_Nopat_Projection();
   // The constant projection chosen, with these growth rates (% a period).
   void Choose_Constant();
+  // The growth rates the constant projection takes: kept in the session,
+  // and shown in the boxes (a rate no box accepts, shown again as typed,
+  // stays marked). While the screen holds its redraws (a run setting rates
+  // trial after trial) the boxes show them once, at Show_Constant_Rates.
   void Set_Constant_Rates(const QString& nopat, const QString& capital);
+  // The boxes show the rates set while redraws were held, when any were.
+  void Show_Constant_Rates();
   // The constant projection's number of periods.
   void Set_Constant_Periods(const QString& years);
   std::string Constant_Periods_Text() const;
@@ -90,8 +97,11 @@ class ProjectionTab : public ValuationTab {
   bool projection_box_event(QObject* watched, QEvent* event);
   bool leave_years_box(QLineEdit& box);
   bool leave_rate_box(QLineEdit& box);
+  // A rate the box refused, shown again as typed in it, stays marked.
+  void mark_refused_rate(QLineEdit& box, const std::string& typed);
 
   Controls ui_;
+  bool rates_owed_ = false;  // the boxes have yet to show the session's rates
 };
 
 }  // namespace qv

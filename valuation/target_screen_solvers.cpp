@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <optional>
-#include <utility>
+#include <string>
 
 #include "busy_cursor.h"
 #include "form_helpers.h"
@@ -29,7 +29,6 @@
 namespace qv {
 
 using namespace price_tabs;
-using valuation_screen::q;
 
 // ---- One trial ----
 
@@ -137,14 +136,6 @@ void TargetTab::solve_target(int which, bool seeded) {
     }
 
     PriceRun& run = shell_.price_run();
-    // The Projection tab's rate boxes show a trial's change: written for a
-    // trial through the screen, and for the last trial when it ran on
-    // numbers.
-    std::optional<std::pair<QString, QString>> rates_owed;
-    const auto show_rates = [&](const std::pair<QString, QString>& rates) {
-      session_.events.constant_rates_set(rates.first.toStdString(), rates.second.toStdString());
-      rates_owed.reset();
-    };
     const Projection_Settings& seed = e.ProjectionSettings;
     bool constant_set = seeded && seed.ProjectionMethod == 1 && e.NumValPeriods == c.NumYrs + seed.numprojyears;
     bool last_constant_quick = false;
@@ -175,25 +166,21 @@ void TargetTab::solve_target(int which, bool seeded) {
         return specific_trial(true);
       }
       const bool nopat = driver == TargetDriver::Nopat;
-      const QString rate = q(exact_text(x));
-      const std::pair<QString, QString> rates{nopat ? rate : "0", nopat ? "0" : rate};
+      // The trial's change is the constant projection's rate (the
+      // Projection tab's boxes show the last trial's when the solve ends).
+      const std::string rate = exact_text(x);
+      session_.events.constant_rates_set(nopat ? rate : "0", nopat ? "0" : rate);
       if (is_true(f.TargetActualRun)) {
         (nopat ? f.TargetNopatPct : f.TargetCapitalPct) = x;
-        if (specific_set && run.Specific_Trial_On_Numbers())
-          rates_owed = rates;
-        else
-          show_rates(rates);
         return specific_trial(false);
       } else if (!constant_set) {
         // The first trial sets the projection's periods, dates and range;
         // the later ones go on from it once it has taken the change.
-        show_rates(rates);
         Revalue_Constant_Projection();
         const Projection_Settings& ps = e.ProjectionSettings;
         constant_set = ps.ProjectionMethod == 1 && ps.Nopat == (nopat ? x : 0) && ps.Capital == (nopat ? 0 : x);
       } else {
         last_constant_quick = true;
-        rates_owed = rates;
         return run.Constant_Trial(nopat ? x : 0, nopat ? 0 : x);
       }
       last_constant_quick = false;
@@ -210,7 +197,6 @@ void TargetTab::solve_target(int which, bool seeded) {
     const TargetSolution s = Solve_Target({driver, T, start, session_.GrowthEndValue}, hooks);
     // The last trial once more in full: the screen's boxes and lists as that
     // trial leaves them.
-    if (rates_owed) show_rates(*rates_owed);
     if (last_constant_quick) Revalue_Constant_Projection();
     // After a trial on numbers, the screen shows what its last trial left.
     if (last_specific_quick) Show_Specific_Trial();

@@ -286,6 +286,7 @@ void frmValHist::hold_redraws() {
 
 void frmValHist::release_redraws() {
   if (--redraw_held_ > 0) return;
+  projection_->Show_Constant_Rates();
   if (redraw_owed_) {
     redraw_owed_ = false;
     try {

@@ -252,6 +252,7 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   // The graphs and the grid from the report data; while redraws are held,
   // the report's boxes alone, the rest owed to the end.
   void show_report() override;
+  bool redraws_held() const override { return redraw_held_ > 0; }
 
   void projection_running() override;
   void projection_shown(frmProjection& screen) override;

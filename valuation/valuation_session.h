@@ -73,7 +73,9 @@ struct ValuationSession {
   std::vector<std::string> EndDates;  // Settings: the end-date list's entries
   int EndDatePosition = -1;           // Settings: the entry chosen in it (-1 none)
   std::string ConstantPeriodsText;  // Projection: the constant projection's number of periods
-  std::string ConstantNopatText, ConstantCapitalText;  // Projection: its growth rates of NOPAT and capital
+  // Projection: its growth rates of NOPAT and capital, as typed in the boxes
+  // or as a run sets them (the boxes show a run's rates when it ends).
+  std::string ConstantNopatText, ConstantCapitalText;
   std::string SpecificPeriodsText;  // Projection: the period-by-period projection's number of periods
   bool ProjectNopat = true;         // Projection: "Nopat" chosen (else "EcRoce")
   std::string SensStartDate, SensPeriodsText, SensWACCChangeText;          // Sensitivity
@@ -82,6 +84,8 @@ struct ValuationSession {
   // The kept texts read as numbers: nothing, or 0, when a text is no number.
   std::optional<double> Growth_Value() const { return parse_numeric_text(GrowthText); }
   std::optional<double> Constant_Periods() const { return parse_numeric_text(ConstantPeriodsText); }
+  std::optional<double> Constant_Nopat() const { return parse_numeric_text(ConstantNopatText); }
+  std::optional<double> Constant_Capital() const { return parse_numeric_text(ConstantCapitalText); }
   double Sens_Periods() const { return parse_numeric_text(SensPeriodsText).value_or(0); }
   double Sens_WACC_Change() const { return parse_numeric_text(SensWACCChangeText).value_or(0); }
   double Target_Periods() const { return parse_numeric_text(TargetPeriodsText).value_or(0); }

@@ -89,7 +89,9 @@ class ValuationShell {
   // report grid and the graphs are redrawn once, when the outermost one
   // ends; the hourglass comes up with the first revaluation and stays until
   // then. The price tabs' runs and the projections revalue many times over
-  // in one handler.
+  // in one handler. The Projection tab's growth-rate boxes likewise show
+  // the rates a run sets once, when the outermost one ends: the run's
+  // projections read them from the session.
   class RedrawOnce {
    public:
     explicit RedrawOnce(ValuationShell& shell) : shell_(shell) { shell_.hold_redraws(); }
@@ -100,6 +102,8 @@ class ValuationShell {
    private:
     ValuationShell& shell_;
   };
+  // True while a RedrawOnce lives.
+  virtual bool redraws_held() const = 0;
 
   // ---- The handlers a tab's controls pass on to the screen ----
   virtual void cmdClose_Click() = 0;
