@@ -79,7 +79,7 @@ class StatPLUS : public ::testing::Test {
   // equity, the balance sheet) and the cost records, to compare.
   std::vector<Cell> tables() {
     std::vector<Cell> cells;
-    for (const Table* t : {&engine().StatPLArr, &engine().ChangeEqtyArr, &engine().BSArr})
+    for (const Table* t : {&engine().StatPLArr.table(), &engine().ChangeEqtyArr.table(), &engine().BSArr.table()})
       for (int r = 1; r <= t->rows(); ++r)
         for (int p = 1; p <= t->cols(); ++p) cells.push_back((*t)(r, p));
     for (const CostRec& rec : engine().CostRec_Arr)

@@ -35,7 +35,7 @@ int16_t Link_External_Data_Source(AppState& state, LinkWizardRunner& wizard, IQu
 
   const LinkSettings settings = Program_Link_Settings(company);
   company.NumYrs = Merge_Linked_Periods(link, {engine.StatPLArr, engine.BSArr, engine.AdjArr, engine.ChangeEqtyArr},
-                                        company.NumYrs, settings, lib, &engine.CostRec_Arr);
+                                        company.NumYrs, settings, lib, &static_cast<PeriodArray<CostRec>&>(engine.CostRec_Arr));
   if (!same_text_any_case(link.LinkSourceFileType, "*.xls") && rebuild_headings) rebuild_headings();
   company.FileChanged = 1;
   Run_At_Command_Boundary([&] { Run_Recalculation_Chain(state); });
