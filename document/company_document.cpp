@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "au_pl_totals.h"
 #include "aus_rows.h"
 #include "cost_record_writes.h"
 #include "country_code.h"
@@ -83,7 +84,7 @@ auto CompanyDocument::naming_overflow(const std::string& what, int16_t period, W
 CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
 
 void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t period) {
-  Table& t = const_cast<Table&>(table(statement));
+  Table& t = writable(statement);
   const Cell blank(std::string(" "));
   if (t(item, period) == blank) return;
   t(item, period) = blank;
@@ -106,10 +107,10 @@ void CompanyDocument::all_or_none(const std::function<void()>& change) {
     differing_cells(e.StatPLArr, kept.pl, pl_items, pl_periods);
     differing_cells(e.BSArr, kept.bs, bs_items, bs_periods);
     differing_cells(e.ChangeEqtyArr, kept.equity, ce_items, ce_periods);
-    e.StatPLArr = kept.pl;
-    e.BSArr = kept.bs;
-    e.ChangeEqtyArr = kept.equity;
-    e.CostRec_Arr = kept.costs;
+    e.StatPLArr.write(key_) = kept.pl;
+    e.BSArr.write(key_) = kept.bs;
+    e.ChangeEqtyArr.write(key_) = kept.equity;
+    e.CostRec_Arr.write(key_) = kept.costs;
     if (!pl_items.isEmpty()) announce(pl_items, pl_periods, Statement::ProfitLoss);
     if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
     if (!ce_items.isEmpty()) announce(ce_items, ce_periods, Statement::ChangesInEquity);
@@ -128,7 +129,7 @@ std::string CompanyDocument::heading(int16_t period) const {
 }
 
 void CompanyDocument::set_heading(int16_t period, const std::string& text) {
-  Cell& cell = state_.engine.StatPLArr(pl::Heading, period);
+  Cell& cell = state_.engine.StatPLArr.write(key_)(pl::Heading, period);
   const Cell heading(text);
   if (cell == heading) return;
   cell = heading;
@@ -148,6 +149,12 @@ const Table& CompanyDocument::table(Statement statement) const {
   return statement == Statement::ProfitLoss ? state_.engine.StatPLArr : state_.engine.BSArr;
 }
 
+Table& CompanyDocument::writable(Statement statement) {
+  EngineState& e = state_.engine;
+  if (statement == Statement::ChangesInEquity) return e.ChangeEqtyArr.write(key_);
+  return statement == Statement::ProfitLoss ? e.StatPLArr.write(key_) : e.BSArr.write(key_);
+}
+
 double CompanyDocument::amount(Statement statement, int16_t item, int16_t period) const {
   return cell_leading_number(table(statement)(item, period));
 }
@@ -162,7 +169,7 @@ std::vector<ItemAmount> CompanyDocument::run_rule(const SectionRule& rule, int16
 }
 
 void CompanyDocument::write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items) {
-  Table& bs = state_.engine.BSArr;
+  Table& bs = state_.engine.BSArr.write(key_);
   for (const ItemAmount& line : worked) {
     // An unchanged total keeps the cell as loaded: working out writes nothing new.
     store_figure(bs(line.item, period), Cell(static_cast<double>(line.amount)));
@@ -175,7 +182,7 @@ void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
 }
 
 void CompanyDocument::set_balance_sheet_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
-  const PutAmounts put(state_.engine.BSArr, period, amounts);
+  const PutAmounts put(state_.engine.BSArr.write(key_), period, amounts);
   const std::vector<int16_t>& moved = put.items();
   // Every rule works its lines out before any is written: a total beyond
   // the range puts the amounts back and leaves the rest as it was.
@@ -284,8 +291,8 @@ void CompanyDocument::set_amounts(Statement statement, int16_t period, const std
 }
 
 void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
-  Table& pl = state_.engine.StatPLArr;
-  CostRec& record = state_.engine.CostRec_Arr[period];
+  Table& pl = state_.engine.StatPLArr.write(key_);
+  CostRec& record = state_.engine.CostRec_Arr.write(key_)[period];
   const CostRec record_before = record;
   const PutAmounts put(pl, period, amounts);
   const std::vector<int16_t>& typed = put.items();
@@ -355,12 +362,12 @@ void Update_Sales_AutoCost(AppState& state, int16_t p, int32_t sales, int32_t op
 const CostRec& CompanyDocument::cost_record(int16_t period) const { return state_.engine.CostRec_Arr[period]; }
 
 const CostRec& CompanyDocument::set_cost_record(int16_t period, const CostRecordChange& change) {
-  CostRec& record = state_.engine.CostRec_Arr[period];
+  CostRec& record = state_.engine.CostRec_Arr.write(key_)[period];
   const CostRec after = Cost_Record_After(record, change);
   record = after;
   if (change.detailed_in_statement && change.detailed) {
     const int16_t total_expenses = is_aus_exact(state_.company.CurrCountry) ? aus::pl::Tot_Costs : us::pl::Tot_Costs;
-    state_.engine.StatPLArr(total_expenses, period) = Cell(static_cast<double>(*change.detailed));
+    state_.engine.StatPLArr.write(key_)(total_expenses, period) = Cell(static_cast<double>(*change.detailed));
   }
   return record;
 }
@@ -369,7 +376,7 @@ void CompanyDocument::copy_retained_profit() {
   if (!is_aus_exact(state_.company.CurrCountry)) return;
   QList<int> periods;
   for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-    if (Copy_BS_Retained_Profit(state_, p)) periods.append(p);
+    if (Copy_BS_Retained_Profit(state_.engine.BSArr.write(key_), state_.engine.StatPLArr, p)) periods.append(p);
   if (!periods.isEmpty()) announce({aus::bs::Ret_Prof_EYr_BS}, periods, Statement::BalanceSheet);
 }
 
@@ -388,7 +395,7 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
 }
 
 void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t period) {
-  CostRec& record = state_.engine.CostRec_Arr[period];
+  CostRec& record = state_.engine.CostRec_Arr.write(key_)[period];
   const CostRec record_before = record;
   auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
   std::vector<ItemAmount> worked =
@@ -417,7 +424,7 @@ void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t peri
 
 void CompanyDocument::write_worked_out(const std::vector<ItemAmount>& worked, int16_t period) {
   // An unchanged total keeps the cell as loaded and is not announced.
-  Table& pl = state_.engine.StatPLArr;
+  Table& pl = state_.engine.StatPLArr.write(key_);
   QList<int> items;
   for (const ItemAmount& line : worked) {
     Cell& cell = pl(line.item, period);
@@ -445,7 +452,7 @@ std::vector<PeriodItemAmount> CompanyDocument::carried_retained_profit(int16_t p
 
 void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried) {
   if (carried.empty()) return;
-  Table& pl = state_.engine.StatPLArr;
+  Table& pl = state_.engine.StatPLArr.write(key_);
   QList<int> items, periods;
   for (const PeriodItemAmount& line : carried) {
     Cell& cell = pl(line.item, line.period);
@@ -462,12 +469,12 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
 void CompanyDocument::align_retained_profit() {
   if (!is_aus_exact(state_.company.CurrCountry)) return;
   // The balance sheet's retained profit follows the P&L's closing one.
-  Table& bs = state_.engine.BSArr;
+  Table& bs = state_.engine.BSArr.write(key_);
   const int16_t equity[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE, aus::bs::Diff};
   std::vector<Cell> cells_before;
   for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
     for (int16_t line : equity) cells_before.push_back(bs(line, p));
-  Update_BS_RetProf_Details(state_);
+  Update_BS_RetProf_Details(bs, state_.engine.StatPLArr, state_.company.NumYrs);
   QList<int> bs_items, bs_periods;
   size_t k = 0;
   for (int16_t p = 1; p <= state_.company.NumYrs; ++p) {
@@ -480,6 +487,10 @@ void CompanyDocument::align_retained_profit() {
   if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
 }
 
+void CompanyDocument::work_out_operating_profit_after_tax() {
+  Set_Operating_Profit_After_Tax(state_.engine.StatPLArr.write(key_), state_.company.NumYrs);
+}
+
 void CompanyDocument::work_out_differences(int16_t first) {
   if (!is_aus_exact(state_.company.CurrCountry)) return;
   all_or_none([&] {
@@ -489,7 +500,7 @@ void CompanyDocument::work_out_differences(int16_t first) {
       worked.emplace_back(p, naming_overflow("", p, [&] {
                             return AUS_Balance_Difference([this, p](int16_t item) { return whole_amount(item, p); });
                           }));
-    Table& bs = state_.engine.BSArr;
+    Table& bs = state_.engine.BSArr.write(key_);
     QList<int> items, periods;
     for (const auto& [p, lines] : worked) {
       for (const ItemAmount& line : lines) {
@@ -538,11 +549,8 @@ void CompanyDocument::announce_follow_up(const StatementCells& cells) {
 }
 
 void CompanyDocument::write_cells(const StatementCells& cells, Written& written) {
-  EngineState& e = state_.engine;
   for (const StatementCell& cell : cells) {
-    Table& t = cell.statement == Statement::ProfitLoss        ? e.StatPLArr
-               : cell.statement == Statement::ChangesInEquity ? e.ChangeEqtyArr
-                                                               : e.BSArr;
+    Table& t = writable(cell.statement);
     t(cell.item, cell.period) = cell.value;
     const auto s = static_cast<size_t>(cell.statement);
     if (!written.items[s].contains(cell.item)) written.items[s].append(cell.item);
@@ -578,7 +586,7 @@ void CompanyDocument::work_out_changes_in_equity(const SectionRule& rule, int16_
 void CompanyDocument::set_changes_in_equity_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
   constexpr auto kEquity = static_cast<size_t>(Statement::ChangesInEquity);
   constexpr auto kBalance = static_cast<size_t>(Statement::BalanceSheet);
-  const PutAmounts put(state_.engine.ChangeEqtyArr, period, amounts);
+  const PutAmounts put(state_.engine.ChangeEqtyArr.write(key_), period, amounts);
   Written written;
   for (int16_t item : put.items())
     if (!written.items[kEquity].contains(item)) written.items[kEquity].append(item);
@@ -656,10 +664,10 @@ CompanyDocument::TriedFigures CompanyDocument::try_out(const std::function<void(
     --changing_;
     --holding_;
     held_ = std::move(outer);
-    e.StatPLArr = kept.pl;
-    e.BSArr = kept.bs;
-    e.ChangeEqtyArr = kept.equity;
-    e.CostRec_Arr = kept.costs;
+    e.StatPLArr.write(key_) = kept.pl;
+    e.BSArr.write(key_) = kept.bs;
+    e.ChangeEqtyArr.write(key_) = kept.equity;
+    e.CostRec_Arr.write(key_) = kept.costs;
   };
   TriedFigures tried;
   try {

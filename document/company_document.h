@@ -31,6 +31,7 @@
 #include "au_retained_carry.h"
 #include "cost_record.h"
 #include "section_rules.h"
+#include "statement_table.h"
 #include "table.h"
 #include "us_changes_in_equity.h"
 
@@ -138,6 +139,12 @@ class CompanyDocument : public QObject {
   // link left disagreeing agree again); announces the cells that changed.
   void align_retained_profit();
 
+  // Australian layout: the P&L's operating profit after tax of every period
+  // worked out from its profit before tax and its tax as the table holds
+  // them (Set_Operating_Profit_After_Tax); announces nothing: the P&L screen
+  // shows it as it loads.
+  void work_out_operating_profit_after_tax();
+
   // Australian layout: the balance sheet's difference of every period from
   // `first` through the last worked out again from the net assets and total
   // equity the table holds (AUS_Balance_Difference), all or none: a
@@ -234,6 +241,8 @@ class CompanyDocument : public QObject {
   // Writes worked-out lines of a period and adds them to `items`.
   void write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items);
   const Table& table(Statement statement) const;
+  // The statement's table to write, with the document's key.
+  Table& writable(Statement statement);
   // The P&L column totals of a period once the `moved` lines moved, each
   // line read from `worked` when worked out there, else from the table (may
   // move the period's cost-reconciliation record).
@@ -281,6 +290,7 @@ class CompanyDocument : public QObject {
   void edit_closed(OpenEdit* edit);
 
   AppState& state_;
+  FigureKey key_;  // leave to write the statement tables
   int replacing_ = 0;  // replace calls under way
   int changing_ = 0;   // all_or_none calls under way
   int holding_ = 0;    // announce_once calls under way

@@ -55,17 +55,16 @@ AUEquityTotals AU_Equity_Totals(const AUEquityAmounts& a) {
   return t;
 }
 
-bool Copy_BS_Retained_Profit(AppState& state, int p) {
-  Cell& cell = state.engine.BSArr(aus::bs::Ret_Prof_EYr_BS, p);
+bool Copy_BS_Retained_Profit(Table& bs, const Table& pl, int p) {
+  Cell& cell = bs(aus::bs::Ret_Prof_EYr_BS, p);
   const Cell before = cell;
-  store_figure(cell, Cell(Whole_Table_Amount(state.engine.StatPLArr(aus::pl::Ret_Prof_EYr, p))));
+  store_figure(cell, Cell(Whole_Table_Amount(pl(aus::pl::Ret_Prof_EYr, p))));
   return !(cell == before);
 }
 
-void Update_BS_RetProf_Details(AppState& state) {
-  Table& bs = state.engine.BSArr;
-  for (int p = 1; p <= state.company.NumYrs; ++p) {
-    Copy_BS_Retained_Profit(state, p);
+void Update_BS_RetProf_Details(Table& bs, const Table& pl, int16_t periods) {
+  for (int p = 1; p <= periods; ++p) {
+    Copy_BS_Retained_Profit(bs, pl, p);
     AUEquityAmounts a;
     for (int r = aus::bs::Iss_Cap; r <= aus::bs::Ret_Prof_EYr_BS; ++r) a.Lines[r - aus::bs::Iss_Cap] = cell_leading_number(bs(r, p));
     a.MinorityInt = cell_leading_number(bs(aus::bs::Min_In_BS, p));

@@ -80,13 +80,14 @@ struct AUEquityTotals {
 
 AUEquityTotals AU_Equity_Totals(const AUEquityAmounts& a);
 
-// BSArr 150 of period p := StatPLArr 92 (a whole 32-bit amount); an
-// unchanged amount keeps its cell. True when the cell changed.
-bool Copy_BS_Retained_Profit(AppState& state, int p);
+// The balance sheet's (BSArr's) 150 of period p := the P&L's (StatPLArr's)
+// 92 (a whole 32-bit amount); an unchanged amount keeps its cell. True when
+// the cell changed. The document hands the balance sheet to write.
+bool Copy_BS_Retained_Profit(Table& bs, const Table& pl, int p);
 
-// For every period 1 to NumYrs: BSArr 150 as Copy_BS_Retained_Profit, then
-// 152, 155 and 157 from AU_Equity_Totals, each balance-sheet cell read as
-// the number its text begins with.
-void Update_BS_RetProf_Details(AppState& state);
+// For every period 1 to `periods`: BSArr 150 as Copy_BS_Retained_Profit,
+// then 152, 155 and 157 from AU_Equity_Totals, each balance-sheet cell read
+// as the number its text begins with.
+void Update_BS_RetProf_Details(Table& bs, const Table& pl, int16_t periods);
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "number_format.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(RetainedProfitTables, BalanceSheetTakesEachPeriodsClosingRetainedProfit) 
     bs(153, p) = Cell(25.0);
     bs(140, p) = Cell(1200.0);
   }
-  Update_BS_RetProf_Details(*state_);
+  Update_BS_RetProf_Details(writable(state_->engine.BSArr), state_->engine.StatPLArr, state_->company.NumYrs);
   for (int p = 1; p <= 4; ++p) {
     EXPECT_EQ(n(bs(150, p)), 100.0 * p) << p;
     EXPECT_EQ(n(bs(152, p)), 1050 + 100.0 * p) << p;
