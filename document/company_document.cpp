@@ -235,10 +235,14 @@ void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
 }
 
 void CompanyDocument::replace(const std::function<void()>& change) {
+  replace([&change](const FigureKey&) { change(); });
+}
+
+void CompanyDocument::replace(const std::function<void(const FigureKey&)>& change) {
   if (replacing_ == 0) commit_open_edits();
   ++replacing_;
   try {
-    change();
+    change(key_);
   } catch (...) {
     end_replace();
     throw;

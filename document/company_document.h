@@ -171,6 +171,10 @@ class CompanyDocument : public QObject {
   // fails part way: the tables may be changed by then. A replace run inside
   // another announces nothing of its own: the outer one emits reset once.
   void replace(const std::function<void()>& change);
+  // The same for a command that writes the statement tables itself: it is
+  // handed the document's key (statement_table.h) and passes it, or the
+  // tables written with it, to the code that fills them.
+  void replace(const std::function<void(const FigureKey&)>& change);
   // Emits reset for a change already made by a command that reports it
   // afterwards (a dialog that says whether it replaced the company), unless
   // a replace is under way: that one emits reset when it ends.
