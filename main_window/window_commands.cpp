@@ -428,7 +428,8 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
       if (!Ask_To_Save_Changes()) break;
       screens_.Unload_Current_Frm();
       screens_.Show_Screen(ScreenCode::MainMenu);
-      company_document(state_).replace([this] { targets_.Link_External_Data_Source(state_, view_); });
+      company_document(state_).replace(
+          [this](const FigureKey& key) { targets_.Link_External_Data_Source(state_, key, view_); });
       break;
     }
     case 5:
