@@ -495,6 +495,10 @@ void CompanyDocument::work_out_operating_profit_after_tax() {
   Set_Operating_Profit_After_Tax(state_.engine.StatPLArr.write(key_), state_.company.NumYrs);
 }
 
+void CompanyDocument::roll_retained_profit(int16_t first) {
+  Update_RetProf_Details(state_.engine.StatPLArr.write(key_), state_.company.NumYrs, first);
+}
+
 void CompanyDocument::work_out_differences(int16_t first) {
   if (!is_aus_exact(state_.company.CurrCountry)) return;
   all_or_none([&] {

@@ -145,6 +145,13 @@ class CompanyDocument : public QObject {
   // shows it as it loads.
   void work_out_operating_profit_after_tax();
 
+  // Australian layout: the P&L's opening and closing retained profit of
+  // every period from `first` through the last rolled from the net profit
+  // and the appropriation the table holds (Update_RetProf_Details: a result
+  // beyond the 32-bit range raises 6 and writes nothing); announces nothing:
+  // the balance sheet's roll-over step works out its differences next.
+  void roll_retained_profit(int16_t first);
+
   // Australian layout: the balance sheet's difference of every period from
   // `first` through the last worked out again from the net assets and total
   // equity the table holds (AUS_Balance_Difference), all or none: a

@@ -31,10 +31,6 @@ std::vector<RetainedProfitBalances> Roll_Retained_Profit(int32_t opening,
   return rolled;
 }
 
-void Update_RetProf_Details(AppState& state, int16_t StartYear) {
-  Update_RetProf_Details(state.engine.StatPLArr, state.company.NumYrs, StartYear);
-}
-
 void Update_RetProf_Details(Table& pl, int16_t periods, int16_t StartYear) {
   if (StartYear < 1 || StartYear > periods) return;
   const int32_t opening = Whole_Table_Amount(StartYear == 1 ? pl(aus::pl::Ret_Prof_BYr, 1) : pl(aus::pl::Ret_Prof_EYr, StartYear - 1));

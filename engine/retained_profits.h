@@ -59,9 +59,8 @@ int32_t Whole_Table_Amount(const Cell& c);
 // Every period is worked out before any is written, so an amount beyond 32
 // bits (error 6) leaves the table as it was. A StartYear outside 1 to NumYrs
 // does nothing. The P&L (StatPLArr) of `periods` periods is the caller's to
-// hand; the other reads the open company's.
+// hand.
 void Update_RetProf_Details(Table& pl, int16_t periods, int16_t StartYear);
-void Update_RetProf_Details(AppState& state, int16_t StartYear);
 
 // The members' equity of the Australian balance sheet: BSArr aus::bs::Iss_Cap
 // to Ret_Prof_EYr_BS (the last the retained profit at the end of the year),

@@ -79,7 +79,7 @@ TEST_F(RetainedProfitTables, UpdateCarriesTheRollThroughStatPLArr) {
     pl(90, p) = Cell(appropriation[p - 1]);
     if (p > 1) pl(79, p) = Cell(std::string("stale"));  // replaced by the closing before it
   }
-  Update_RetProf_Details(*state_, 1);
+  Update_RetProf_Details(writable(state_->engine.StatPLArr), state_->company.NumYrs, 1);
   const double opening[] = {1000, 1100, 1050, 1330};
   const double closing[] = {1100, 1050, 1330, 1345};
   for (int p = 1; p <= 4; ++p) {
@@ -88,7 +88,7 @@ TEST_F(RetainedProfitTables, UpdateCarriesTheRollThroughStatPLArr) {
   }
   // From a later period on: period 3 opens with period 2's stored closing.
   pl(92, 2) = Cell(2000.0);
-  Update_RetProf_Details(*state_, 3);
+  Update_RetProf_Details(writable(state_->engine.StatPLArr), state_->company.NumYrs, 3);
   EXPECT_EQ(n(pl(79, 3)), 2000);
   EXPECT_EQ(n(pl(92, 4)), 2295);
   EXPECT_EQ(n(pl(79, 2)), 1100);  // before StartYear: untouched
@@ -98,7 +98,7 @@ TEST_F(RetainedProfitTables, UpdateBeyond32BitsLeavesTheTableAsItWas) {
   pl(79, 1) = Cell(1000.0);
   pl(78, 3) = Cell(static_cast<double>(INT_MAX));
   pl(92, 1) = Cell(7.0);
-  EXPECT_THROW(Update_RetProf_Details(*state_, 1), QvError);
+  EXPECT_THROW(Update_RetProf_Details(writable(state_->engine.StatPLArr), state_->company.NumYrs, 1), QvError);
   EXPECT_EQ(n(pl(92, 1)), 7);
 }
 
