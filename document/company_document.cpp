@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "au_pl_totals.h"
+#include "aus_balance_sections.h"
 #include "aus_rows.h"
 #include "cost_record_writes.h"
 #include "country_code.h"
@@ -472,23 +473,43 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
 
 void CompanyDocument::align_retained_profit() {
   if (!is_aus_exact(state_.company.CurrCountry)) return;
-  // The balance sheet's retained profit follows the P&L's closing one.
-  Table& bs = state_.engine.BSArr.write(key_);
-  const int16_t equity[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE, aus::bs::Diff};
-  std::vector<Cell> cells_before;
-  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-    for (int16_t line : equity) cells_before.push_back(bs(line, p));
-  Update_BS_RetProf_Details(bs, state_.engine.StatPLArr, state_.company.NumYrs);
-  QList<int> bs_items, bs_periods;
-  size_t k = 0;
-  for (int16_t p = 1; p <= state_.company.NumYrs; ++p) {
-    for (int16_t line : equity) {
-      if (bs(line, p) == cells_before[k++]) continue;
-      if (!bs_items.contains(line)) bs_items.append(line);
-      if (!bs_periods.contains(p)) bs_periods.append(p);
+  all_or_none([&] {
+    // The balance sheet's retained profit follows the P&L's closing one; its
+    // equity totals follow by the equity section's rule and its difference
+    // by the summary's, every period worked out before any total is written.
+    Table& bs = state_.engine.BSArr.write(key_);
+    const int16_t equity[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE, aus::bs::Diff};
+    std::vector<Cell> cells_before;
+    for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+      for (int16_t line : equity) cells_before.push_back(bs(line, p));
+    for (int16_t p = 1; p <= state_.company.NumYrs; ++p) Copy_BS_Retained_Profit(bs, state_.engine.StatPLArr, p);
+    const SectionRule& totals = *Rule_Of(aus::bs::kEquity, state_.company.CurrCountry);
+    std::vector<std::vector<ItemAmount>> worked;
+    for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+      worked.push_back(naming_overflow("", p, [&] {
+        std::vector<ItemAmount> lines = run_rule(totals, p);
+        const std::vector<ItemAmount> difference = AUS_Balance_Difference([&](int16_t item) {
+          const auto it =
+              std::find_if(lines.begin(), lines.end(), [item](const ItemAmount& w) { return w.item == item; });
+          return it == lines.end() ? whole_amount(item, p) : it->amount;
+        });
+        lines.insert(lines.end(), difference.begin(), difference.end());
+        return lines;
+      }));
+    for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+      for (const ItemAmount& line : worked[static_cast<size_t>(p - 1)])
+        store_figure(bs(line.item, p), Cell(static_cast<double>(line.amount)));
+    QList<int> bs_items, bs_periods;
+    size_t k = 0;
+    for (int16_t p = 1; p <= state_.company.NumYrs; ++p) {
+      for (int16_t line : equity) {
+        if (bs(line, p) == cells_before[k++]) continue;
+        if (!bs_items.contains(line)) bs_items.append(line);
+        if (!bs_periods.contains(p)) bs_periods.append(p);
+      }
     }
-  }
-  if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
+    if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
+  });
 }
 
 void CompanyDocument::work_out_operating_profit_after_tax() {

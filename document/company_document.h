@@ -133,10 +133,13 @@ class CompanyDocument : public QObject {
   void copy_retained_profit();
 
   // Australian layout: the balance sheet's retained profit of every period
-  // follows the P&L's closing retained profit, and its members' equity,
-  // total equity and difference follow that (what leaving the P&L does,
-  // whether or not anything was committed, so that equity rows a file or a
-  // link left disagreeing agree again); announces the cells that changed.
+  // follows the P&L's closing retained profit, and its members' equity and
+  // total equity follow that by the equity section's rule (AUS_Equity_Totals)
+  // and its difference by the summary's (AUS_Balance_Difference) (what
+  // leaving the P&L does, whether or not anything was committed, so that
+  // equity rows a file or a link left disagreeing agree again), all or none:
+  // a total beyond the 32-bit range raises 6 naming it and its period and
+  // writes nothing. Announces the cells that changed.
   void align_retained_profit();
 
   // Australian layout: the P&L's operating profit after tax of every period

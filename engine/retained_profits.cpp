@@ -45,33 +45,11 @@ void Update_RetProf_Details(Table& pl, int16_t periods, int16_t StartYear) {
   }
 }
 
-AUEquityTotals AU_Equity_Totals(const AUEquityAmounts& a) {
-  AUEquityTotals t;
-  for (double line : a.Lines) t.MembersEquity += line;
-  t.TotalEquity = t.MembersEquity + a.MinorityInt;
-  t.Difference = a.NetAssets - t.TotalEquity;
-  return t;
-}
-
 bool Copy_BS_Retained_Profit(Table& bs, const Table& pl, int p) {
   Cell& cell = bs(aus::bs::Ret_Prof_EYr_BS, p);
   const Cell before = cell;
   store_figure(cell, Cell(Whole_Table_Amount(pl(aus::pl::Ret_Prof_EYr, p))));
   return !(cell == before);
-}
-
-void Update_BS_RetProf_Details(Table& bs, const Table& pl, int16_t periods) {
-  for (int p = 1; p <= periods; ++p) {
-    Copy_BS_Retained_Profit(bs, pl, p);
-    AUEquityAmounts a;
-    for (int r = aus::bs::Iss_Cap; r <= aus::bs::Ret_Prof_EYr_BS; ++r) a.Lines[r - aus::bs::Iss_Cap] = cell_leading_number(bs(r, p));
-    a.MinorityInt = cell_leading_number(bs(aus::bs::Min_In_BS, p));
-    a.NetAssets = cell_leading_number(bs(aus::bs::TNA, p));
-    const AUEquityTotals t = AU_Equity_Totals(a);
-    store_figure(bs(aus::bs::Eq_Ch_Ent, p), Cell(t.MembersEquity));
-    store_figure(bs(aus::bs::TSE, p), Cell(t.TotalEquity));
-    store_figure(bs(aus::bs::Diff, p), Cell(t.Difference));
-  }
 }
 
 }  // namespace qv

@@ -62,33 +62,10 @@ int32_t Whole_Table_Amount(const Cell& c);
 // hand.
 void Update_RetProf_Details(Table& pl, int16_t periods, int16_t StartYear);
 
-// The members' equity of the Australian balance sheet: BSArr aus::bs::Iss_Cap
-// to Ret_Prof_EYr_BS (the last the retained profit at the end of the year),
-// the minority interest (Min_In_BS) and the net assets (TNA) of one period.
-struct AUEquityAmounts {
-  double Lines[8] = {};
-  double MinorityInt = 0;
-  double NetAssets = 0;
-};
-
-struct AUEquityTotals {
-  double MembersEquity = 0;  // 152: the eight lines
-  double TotalEquity = 0;    // 155: members' equity + minority interest
-  double Difference = 0;     // 157: net assets - total equity
-
-  bool operator==(const AUEquityTotals&) const = default;
-};
-
-AUEquityTotals AU_Equity_Totals(const AUEquityAmounts& a);
-
 // The balance sheet's (BSArr's) 150 of period p := the P&L's (StatPLArr's)
 // 92 (a whole 32-bit amount); an unchanged amount keeps its cell. True when
-// the cell changed. The document hands the balance sheet to write.
+// the cell changed. The document hands the balance sheet to write and works
+// out the equity totals that follow it by the equity section's rule.
 bool Copy_BS_Retained_Profit(Table& bs, const Table& pl, int p);
-
-// For every period 1 to `periods`: BSArr 150 as Copy_BS_Retained_Profit,
-// then 152, 155 and 157 from AU_Equity_Totals, each balance-sheet cell read
-// as the number its text begins with.
-void Update_BS_RetProf_Details(Table& bs, const Table& pl, int16_t periods);
 
 }  // namespace qv

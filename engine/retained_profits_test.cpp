@@ -102,34 +102,5 @@ TEST_F(RetainedProfitTables, UpdateBeyond32BitsLeavesTheTableAsItWas) {
   EXPECT_EQ(n(pl(92, 1)), 7);
 }
 
-TEST(AUEquityTotals, MembersEquityTotalAndDifference) {
-  struct Case {
-    AUEquityAmounts amounts;
-    AUEquityTotals totals;
-  } const cases[] = {
-      {{{100, 200, 0, 0, 0, 0, 50, 1000}, 30, 1380}, {1350, 1380, 0}},
-      {{{0, 0, 0, 0, 0, 0, 0, -500}, 0, 0}, {-500, -500, 500}},
-      {{{0.5, 0, 0, 0, 0, 0, 0, 0}, 0.25, 1}, {0.5, 0.75, 0.25}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(AU_Equity_Totals(c.amounts), c.totals);
-}
-
-TEST_F(RetainedProfitTables, BalanceSheetTakesEachPeriodsClosingRetainedProfit) {
-  for (int p = 1; p <= 4; ++p) {
-    pl(92, p) = Cell(100.0 * p);
-    bs(143, p) = Cell(1000.0);
-    bs(144, p) = Cell(std::string("50 shares"));  // read by its leading number
-    bs(153, p) = Cell(25.0);
-    bs(140, p) = Cell(1200.0);
-  }
-  Update_BS_RetProf_Details(writable(state_->engine.BSArr), state_->engine.StatPLArr, state_->company.NumYrs);
-  for (int p = 1; p <= 4; ++p) {
-    EXPECT_EQ(n(bs(150, p)), 100.0 * p) << p;
-    EXPECT_EQ(n(bs(152, p)), 1050 + 100.0 * p) << p;
-    EXPECT_EQ(n(bs(155, p)), 1075 + 100.0 * p) << p;
-    EXPECT_EQ(n(bs(157, p)), 125 - 100.0 * p) << p;
-  }
-}
-
 }  // namespace
 }  // namespace qv
