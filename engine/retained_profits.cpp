@@ -31,20 +31,6 @@ std::vector<RetainedProfitBalances> Roll_Retained_Profit(int32_t opening,
   return rolled;
 }
 
-void Update_RetProf_Details(Table& pl, int16_t periods, int16_t StartYear) {
-  if (StartYear < 1 || StartYear > periods) return;
-  const int32_t opening = Whole_Table_Amount(StartYear == 1 ? pl(aus::pl::Ret_Prof_BYr, 1) : pl(aus::pl::Ret_Prof_EYr, StartYear - 1));
-  std::vector<RetainedProfitMovement> movements;
-  for (int p = StartYear; p <= periods; ++p)
-    movements.push_back({.NetProfit = Whole_Table_Amount(pl(aus::pl::Net_Prof, p)),
-                         .Appropriation = Whole_Table_Amount(pl(aus::pl::Av_Approp, p))});
-  const std::vector<RetainedProfitBalances> rolled = Roll_Retained_Profit(opening, movements);
-  for (int p = StartYear; p <= periods; ++p) {
-    pl(aus::pl::Ret_Prof_BYr, p) = Cell(rolled[static_cast<size_t>(p - StartYear)].Opening);
-    pl(aus::pl::Ret_Prof_EYr, p) = Cell(rolled[static_cast<size_t>(p - StartYear)].Closing);
-  }
-}
-
 bool Copy_BS_Retained_Profit(Table& bs, const Table& pl, int p) {
   Cell& cell = bs(aus::bs::Ret_Prof_EYr_BS, p);
   const Cell before = cell;

@@ -4,8 +4,8 @@
 // numbers shared by both layouts and by the screens and the tables: the
 // Australian P&L screen (what it shows while the analyst types), the
 // company's document (the carry after a P&L figure moved) and
-// Update_RetProf_Details below, the US retained-earnings screen and its roll
-// over ChangeEqtyArr.
+// Update_RetProf_Details (au_retained_carry.h), the US retained-earnings
+// screen and its roll over ChangeEqtyArr.
 //
 // Over the tables of the Australian P&L (StatPLArr aus::pl::Ret_Prof_BYr,
 // Av_Approp and Ret_Prof_EYr), whether or not the P&L screen is shown: the
@@ -52,15 +52,6 @@ std::vector<RetainedProfitBalances> Roll_Retained_Profit(int32_t opening,
 // value, other text by the number it begins with, empty as 0; beyond 32 bits
 // raises 6.
 int32_t Whole_Table_Amount(const Cell& c);
-
-// For each period p from StartYear to NumYrs: the opening retained profit
-// (row 79) := the closing one (row 92) of period p - 1, period 1 keeping its
-// own; then row 92 := net profit (78) + row 79 + other appropriation (90).
-// Every period is worked out before any is written, so an amount beyond 32
-// bits (error 6) leaves the table as it was. A StartYear outside 1 to NumYrs
-// does nothing. The P&L (StatPLArr) of `periods` periods is the caller's to
-// hand.
-void Update_RetProf_Details(Table& pl, int16_t periods, int16_t StartYear);
 
 // The balance sheet's (BSArr's) 150 of period p := the P&L's (StatPLArr's)
 // 92 (a whole 32-bit amount); an unchanged amount keeps its cell. True when

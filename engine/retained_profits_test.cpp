@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "au_retained_carry.h"
 #include "number_format.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"

@@ -5,6 +5,7 @@
 #include "aus_rows.h"
 #include "balance_check.h"
 #include "busy_cursor.h"
+#include "au_retained_carry.h"
 #include "company_document.h"
 #include "country_code.h"
 #include "delete_companies.h"
