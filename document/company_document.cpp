@@ -92,6 +92,16 @@ void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t perio
   announce({item}, {period}, statement);
 }
 
+void CompanyDocument::set_period_months(const std::vector<PeriodMonths>& months, const ScheduleReruns& reruns) {
+  Apply_Period_Months(state_, key_, months, reruns);
+}
+
+std::vector<ExpensePosting> CompanyDocument::post_expense_differences() {
+  return Post_Expense_Differences(state_, key_);
+}
+
+void CompanyDocument::post_balance_differences() { Post_Balance_Differences(state_, key_); }
+
 void CompanyDocument::all_or_none(const std::function<void()>& change) {
   if (changing_ > 0) {
     change();

@@ -30,6 +30,8 @@
 #include "app_state.h"
 #include "au_retained_carry.h"
 #include "cost_record.h"
+#include "period_months.h"
+#include "reconciliation_postings.h"
 #include "section_rules.h"
 #include "statement_table.h"
 #include "table.h"
@@ -165,6 +167,20 @@ class CompanyDocument : public QObject {
   // Puts a single blank into the line of the period (a line its statement
   // shows empty) and announces it when it held anything else.
   void set_blank(Statement statement, int16_t item, int16_t period);
+
+  // The months of the periods a statutory P&L screen shows, as typed there,
+  // with what follows them (Apply_Period_Months, period_months.h).
+  // Announces nothing: the screen shows the months as typed.
+  void set_period_months(const std::vector<PeriodMonths>& months, const ScheduleReruns& reruns = {});
+
+  // The Continue answer of the reconcile dialogs
+  // (reconciliation_postings.h): every period's expense difference posted
+  // into the P&L and its cost-reconciliation record (the periods posted
+  // returned), or every period's balance-sheet difference posted to the bank
+  // overdraft. Announce nothing: the dialogs show the screens what they
+  // posted.
+  std::vector<ExpensePosting> post_expense_differences();
+  void post_balance_differences();
 
   // Runs a change of the figures all or none: when it fails, every table
   // the document writes (the P&L, the balance sheet, the changes in equity)

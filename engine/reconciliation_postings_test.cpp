@@ -9,6 +9,7 @@
 
 #include "aus_rows.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -70,13 +71,13 @@ TEST(ReconciliationPostings, ExpenseDifferencesGoToFixedExpensesInBothLayouts) {
     auto records_want = records_before;
     if (c.error != 0) {
       try {
-        Post_Expense_Differences(*state);
+        Post_Expense_Differences(*state, test_figure_key());
         ADD_FAILURE() << "no error";
       } catch (const QvError& error) {
         EXPECT_EQ(error.number(), c.error);
       }
     } else {
-      EXPECT_EQ(Post_Expense_Differences(*state), c.posted);
+      EXPECT_EQ(Post_Expense_Differences(*state, test_figure_key()), c.posted);
       const int32_t lines_after[] = {300, c.line_after};
       for (size_t i = 0; i < c.posted.size(); ++i) {
         const ExpensePosting& x = c.posted[i];
