@@ -109,7 +109,7 @@ TEST_F(ConsolidationTest, RowsAreMatchedBySlotNotByPeriodNumber) {
   Database(Database::open(path())).execute("UPDATE StatBSheet SET PeriodNum = 4 WHERE CCode = ? AND PeriodNum = 3",
                                            {Cell(code)});
   StoreSession db(path(), StoreSession::Mode::Connection);
-  Load_BS_Details(state(), view_, db, code, 0, 42);
+  Load_BS_Details(state(), test_figure_key(), view_, db, code, 0, 42);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(engine().BSArr(27, 41 + k), Cell(fixture_amount(2, 27, k)));
 }
 
@@ -149,14 +149,14 @@ class ConsolidationSums : public ConsolidationTest {
     Load_PL_Details(state(), view_, db, codes[0], 0, n, first);
     company().NumConSolRecs[1] = n;
     company().CurrYearEndMonth = 6;
-    Load_BS_Details(state(), view_, db, codes[0], 0, first);
+    Load_BS_Details(state(), test_figure_key(), view_, db, codes[0], 0, first);
     first_ = first;
     for (size_t i = 1; i < codes.size(); ++i) {
       VbBool success = kFalse;
-      Consol_PL_Details(state(), db, codes[i], 0, StartPosition(db, codes[i], 0), n, success);
+      Consol_PL_Details(state(), test_figure_key(), db, codes[i], 0, StartPosition(db, codes[i], 0), n, success);
       ASSERT_TRUE(success);
       success = kTrue;
-      Consol_BS_Details(state(), db, codes[i], 0, StartPosition(db, codes[i], 0), success);
+      Consol_BS_Details(state(), test_figure_key(), db, codes[i], 0, StartPosition(db, codes[i], 0), success);
       ASSERT_TRUE(success);
     }
   }

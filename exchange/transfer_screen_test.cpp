@@ -73,8 +73,9 @@ class RecordingTrans : public IQuarvelTrans {
     return result;
   }
   void Load_TransVal(const std::string& FileDesc, int16_t NumYears, int16_t YearEndMonth, const std::string& FileName,
-                     const std::string& CurrCountry, Table&, Table& StatPLArr, Table& BSArr, Table& AuditArr,
-                     Table& VBAPL_Arr, Table& VBABS_Arr, Table& WACC_Arr) override {
+                     const std::string& CurrCountry, Table&, const Table& StatPLArr, const Table& BSArr,
+                     const Table& AuditArr, const Table& VBAPL_Arr, const Table& VBABS_Arr,
+                     const Table& WACC_Arr) override {
     calls.push_back("Load_TransVal");
     desc = FileDesc;
     years = NumYears;
