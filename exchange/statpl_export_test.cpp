@@ -19,6 +19,7 @@
 #include "profit_loss_maps.h"
 #include "group_labels.h"
 #include "import_steps.h"
+#include "statement_table_test_support.h"
 #include "statement_tables.h"
 
 namespace qv {
@@ -196,7 +197,7 @@ TEST_F(StatPLExport, OwnFileImportRestoresEveryRow) {
       steps.Import_StatPL_ExtItems_Data(imported, import, j);
     }
 
-    Load_StatPL_Details(state(), code, 0);
+    Load_StatPL_Details(state(), test_figure_key(), code, 0);
     for (const auto& rf : profit_loss::read_back_map(period_records::map_layout(country))) {
       for (int j = 1; j <= 3; ++j) {
         EXPECT_EQ(cell_leading_number(imported.engine.StatPLArr(rf.row, j)),
