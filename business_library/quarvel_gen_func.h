@@ -55,16 +55,17 @@ class IQuarvelGenFunc : public IQurvelObject {
                                  int16_t NumCol) = 0;
   virtual void Load_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
                                 const std::string& CurrCountry, int16_t NumCol) = 0;
-  virtual void Update_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& WACC_Arr,
-                                   Table& StatPLArr, int16_t NumYrs) = 0;
-  virtual void Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
-                                  Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) = 0;
+  virtual void Update_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
+                                   const Table& WACC_Arr, const Table& StatPLArr, int16_t NumYrs) = 0;
+  virtual void Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& AdjArr,
+                                  const Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) = 0;
   virtual void Update_ChangeSHEqty_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
-                                           Table& StatPLArr, Table& ChangeEqtyArr, int16_t NumYrs) = 0;
-  virtual void Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
-                                     Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) = 0;
-  virtual void Update_StatPL_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& StatPLArr,
-                                     TextTable& StatPL_Labels, int16_t Disp_Before,
+                                           const Table& StatPLArr, const Table& ChangeEqtyArr,
+                                           int16_t NumYrs) = 0;
+  virtual void Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& BSArr,
+                                     const Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) = 0;
+  virtual void Update_StatPL_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
+                                     const Table& StatPLArr, const TextTable& StatPL_Labels, int16_t Disp_Before,
                                      const std::string& CurrCountry, int16_t NumYrs) = 0;
   virtual void Update_YearEnd_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
                                       int16_t YearEnd) = 0;
@@ -124,16 +125,16 @@ class QuarvelGenFunc final : public IQuarvelGenFunc {
                          int16_t NumCol) override;
   void Load_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
                         const std::string& CurrCountry, int16_t NumCol) override;
-  void Update_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& WACC_Arr,
-                           Table& StatPLArr, int16_t NumYrs) override;
-  void Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
-                          Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) override;
-  void Update_ChangeSHEqty_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& StatPLArr,
-                                   Table& ChangeEqtyArr, int16_t NumYrs) override;
-  void Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
-                             Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) override;
-  void Update_StatPL_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& StatPLArr,
-                             TextTable& StatPL_Labels, int16_t Disp_Before, const std::string& CurrCountry,
+  void Update_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& WACC_Arr,
+                           const Table& StatPLArr, int16_t NumYrs) override;
+  void Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& AdjArr,
+                          const Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) override;
+  void Update_ChangeSHEqty_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
+                                   const Table& StatPLArr, const Table& ChangeEqtyArr, int16_t NumYrs) override;
+  void Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& BSArr,
+                             const Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) override;
+  void Update_StatPL_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& StatPLArr,
+                             const TextTable& StatPL_Labels, int16_t Disp_Before, const std::string& CurrCountry,
                              int16_t NumYrs) override;
   void Update_YearEnd_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, int16_t YearEnd) override;
   void Initialise_BSArr(Table& BSArr, Table& StatPLArr, Table& ChangeEqtyArr, const std::string& CurrCountry,

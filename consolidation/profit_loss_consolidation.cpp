@@ -128,8 +128,10 @@ void Load_PL_Details(AppState& state, MainWindowView& view, StoreSession& db, in
       NumRecs = n;
       FirstCol = sub16(kLastSlot + 1, n);
       rs.move_first();
+      EngineState& e = state.engine;
+      const StatPLRowTables into{e.StatPLArr, e.CostRec_Arr, e.ChangeEqtyArr};
       for (int16_t col = FirstCol; !rs.eof() && col <= kLastSlot; ++col) {
-        Load_StatPL_Record(state, rs, col);
+        Load_StatPL_Record(state, into, rs, col);
         rs.move_next();
       }
     }

@@ -197,7 +197,7 @@ TEST_F(StatPLExport, OwnFileImportRestoresEveryRow) {
       steps.Import_StatPL_ExtItems_Data(imported, test_figure_key(), import, j);
     }
 
-    Load_StatPL_Details(state(), code, 0);
+    Load_StatPL_Details(state(), test_figure_key(), code, 0);
     for (const auto& rf : profit_loss::read_back_map(period_records::map_layout(country))) {
       for (int j = 1; j <= 3; ++j) {
         EXPECT_EQ(cell_leading_number(imported.engine.StatPLArr(rf.row, j)),

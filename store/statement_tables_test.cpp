@@ -11,6 +11,7 @@
 #include "open_company_fixture.h"
 #include "profit_loss_maps.h"
 #include "quarvel_gen_func.h"
+#include "statement_table_test_support.h"
 #include "working_db_schema.h"
 
 namespace qv {
@@ -113,14 +114,15 @@ class StatPLLoading : public testing::OpenCompanyTest {
     for (int r = 1; r <= engine().StatPLArr.rows(); ++r) engine().StatPLArr(r, col) = kMarker;
   }
 
-  void load() { Load_StatPL_Details(state(), kLoadingCom, 0); }
+  void load() { Load_StatPL_Details(state(), test_figure_key(), kLoadingCom, 0); }
 
   // Copies the company's first stored row into column n on its own.
   void load_record(int16_t n) {
     Database db = Database::open(path());
     StoredRows rows(db.snapshot("SELECT * FROM StatPL WHERE CCode = ? ORDER BY PeriodNum", {Cell(kLoadingCom)}));
     rows.move_first();
-    Load_StatPL_Record(state(), rows, n);
+    EngineState& e = state().engine;
+    Load_StatPL_Record(state(), {writable(e.StatPLArr), writable(e.CostRec_Arr), writable(e.ChangeEqtyArr)}, rows, n);
   }
 };
 
@@ -232,8 +234,8 @@ TEST_F(StatPLLoading, OnlyTheFirstFortyFourRowsAreRead) {
 TEST_F(StatPLLoading, ColumnsBeyondTheRowsKeepTheirContents) {
   for (int16_t period = 1; period <= 5; ++period) insert_row(1, period, {{"Tot_Costs", Cell(int32_t{100 + period})}});
   for (int16_t period = 1; period <= 3; ++period) insert_row(2, period, {{"Tot_Costs", Cell(int32_t{200 + period})}});
-  Load_StatPL_Details(state(), 1, 0);
-  Load_StatPL_Details(state(), 2, 0);
+  Load_StatPL_Details(state(), test_figure_key(), 1, 0);
+  Load_StatPL_Details(state(), test_figure_key(), 2, 0);
   EXPECT_EQ(engine().StatPLArr(120, 3), Cell(int32_t{203}));
   EXPECT_EQ(engine().StatPLArr(120, 4), Cell(int32_t{104}));
   EXPECT_EQ(engine().StatPLArr(120, 5), Cell(int32_t{105}));
