@@ -19,6 +19,7 @@
 #include "profit_loss_maps.h"
 #include "group_labels.h"
 #include "import_steps.h"
+#include "statement_table_test_support.h"
 #include "statement_tables.h"
 
 namespace qv {
@@ -180,7 +181,7 @@ TEST_F(StatPLExport, OwnFileImportRestoresEveryRow) {
     }
     AppState imported;
     imported.company.CurrCountry = country;
-    imported.engine.StatPLArr.dimension(country == "AUS" ? 96 : 208, 44);
+    writable(imported.engine.StatPLArr).dimension(country == "AUS" ? 96 : 208, 44);
     ExchangeImportSteps steps;
     steps.FromOwnExport = -1;
     for (int16_t j = 1; j <= 3; ++j) {
