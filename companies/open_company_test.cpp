@@ -207,16 +207,16 @@ TEST_F(OpenCompany, ExpenseCheckRewritesEveryPeriodWhenOneDiffers) {
     company().NumYrs = 2;
     EngineState& e = engine();
     for (int p = 1; p <= 2; ++p) {
-      e.StatPLArr(k.sales, p) = Cell(int32_t{5000});
-      e.StatPLArr(k.profit, p) = Cell(int32_t{1200});
-      e.CostRec_Arr[p].Automatic = 3800;
+      writable(e.StatPLArr)(k.sales, p) = Cell(int32_t{5000});
+      writable(e.StatPLArr)(k.profit, p) = Cell(int32_t{1200});
+      writable(e.CostRec_Arr)[p].Automatic = 3800;
     }
     window_.calls.clear();
     view_.main_menu_shown = false;
     EXPECT_TRUE(Check_Expenses_After_Open(state(), view_, window_));
     EXPECT_TRUE(view_.main_menu_shown);
 
-    e.CostRec_Arr[1].Automatic = 3700;
+    writable(e.CostRec_Arr)[1].Automatic = 3700;
     EXPECT_FALSE(Check_Expenses_After_Open(state(), view_, window_));
     EXPECT_EQ(window_.calls, std::vector<std::string>{"Show_StatPL_Not_Reconciled"});
     EXPECT_EQ(e.CostRec_Arr[1].Automatic, 3800);

@@ -8,6 +8,7 @@
 #include "change_equity_consolidation.h"
 #include "consolidation_test_support.h"
 #include "graph_data_consolidation.h"
+#include "statement_table_test_support.h"
 
 namespace qv::testing {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(StatementStepsTest, ChangesInEquityAreAddedExceptNetIncome) {
   use_country("US");
   row("ChangeSHEqty", 1, 1, {{"CommonShares", Cell(int32_t{10})}, {"MinPensionLiab", Cell(int32_t{3})}});
   row("ChangeSHEqty", 2, 1, {{"CommonShares", Cell(int32_t{5})}, {"MinPensionLiab", Cell::null()}});
-  engine().ChangeEqtyArr(15, 44) = Cell(int32_t{777});
+  writable(engine().ChangeEqtyArr)(15, 44) = Cell(int32_t{777});
   StoreSession d(db(), StoreSession::Mode::Connection);
   Load_ChangeSHEqty_Details(state(), test_figure_key(), d, 1, 0, 44);
   VbBool success = kTrue;

@@ -65,8 +65,8 @@ TEST(RetainedProfitRoll, EachPeriodOpensWithTheClosingBeforeIt) {
 class RetainedProfitTables : public ::testing::Test {
  protected:
   void SetUp() override { state_ = testing::make_empty_company("AUS", 4); }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   double n(const Cell& c) { return cell_leading_number(c); }
   std::unique_ptr<AppState> state_;
 };

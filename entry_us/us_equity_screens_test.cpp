@@ -30,6 +30,7 @@
 #include "retained_earnings_screen.h"
 #include "screenshot.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -55,9 +56,9 @@ class UsEquityScreens : public ::testing::Test {
     QApplication::processEvents();
     return w;
   }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
-  Cell& ce(int r, int p) { return state_->engine.ChangeEqtyArr(r, p); }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
+  Cell& ce(int r, int p) { return writable(state_->engine.ChangeEqtyArr)(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   CompanyState& company() { return state_->company; }
   AdjustmentSwitches& switches() { return state_->engine.Switches; }
   static double num(const Cell& c) { return cell_leading_number(c); }

@@ -87,7 +87,7 @@ class ImportReading : public ::testing::Test {
 
   std::vector<std::string> texts() const { return prompter_.texts(); }
   AppState& context() { return *context_; }
-  Table& pl() { return context_->engine.StatPLArr; }
+  const Table& pl() { return context_->engine.StatPLArr; }
   double number(const Cell& c) const { return c.is_text() ? std::stod(c.text()) : c.number(); }
 
   AppState open_;

@@ -181,7 +181,7 @@ TEST_F(StatPLExport, OwnFileImportRestoresEveryRow) {
     }
     AppState imported;
     imported.company.CurrCountry = country;
-    imported.engine.StatPLArr.dimension(country == "AUS" ? 96 : 208, 44);
+    writable(imported.engine.StatPLArr).dimension(country == "AUS" ? 96 : 208, 44);
     ExchangeImportSteps steps;
     steps.FromOwnExport = -1;
     for (int16_t j = 1; j <= 3; ++j) {

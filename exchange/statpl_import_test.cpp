@@ -19,7 +19,7 @@ class TemplateImport : public ::testing::Test {
   // A template of the country: every cell empty text until set.
   void use(const std::string& country) {
     state_.company.CurrCountry = country;
-    state_.engine.StatPLArr.dimension(country == "AUS" ? 96 : 208, 44);
+    writable(state_.engine.StatPLArr).dimension(country == "AUS" ? 96 : 208, 44);
     import_.dimension(country == "AUS" ? 276 : 441, 3);
     import_.fill(Cell(""));
   }
@@ -97,7 +97,7 @@ TEST_F(TemplateImport, APeriodChangesOnlyItsColumnAndItsRows) {
     use(country);
     for (int line = 1; line <= import_.rows(); ++line)
       for (int j = 1; j <= 3; ++j) import_(line, j) = Cell(std::to_string(line * 10 + j));
-    state_.engine.StatPLArr.fill(Cell("before"));
+    writable(state_.engine.StatPLArr).fill(Cell("before"));
     import_all(2);
     std::set<int> listed;
     for (const auto& t : exchange::template_pl_lines(exchange::exchange_layout(country))) {

@@ -17,6 +17,7 @@
 #include "number_format.h"
 #include "qv_error.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -104,7 +105,7 @@ class TransferScreen : public testing::ExchangeTest {
     company().AppPath = dir_.path().string();
     company().CurrComName = "Open Co";
     company().FileChanged = 1;
-    engine().StatPLArr(3, 1) = Cell(int32_t{4242});
+    writable(engine().StatPLArr)(3, 1) = Cell(int32_t{4242});
     engine().GRP_Labels(1) = "Mine";
     src_ = add_company("Source Co", "AUS", 3, 9);
     sub_ = add_subsidiary(src_, "Sub A", "AUS", 2, 3);

@@ -44,7 +44,7 @@ class FinishedWizard : public LinkWizardRunner {
     EngineState& e = source->engine;
     const int sales_row = country_ == "AUS" ? 3 : 5;
     for (int j = 1; j <= periods_; ++j) {
-      e.StatPLArr(sales_row, j) = Cell(int32_t{7000 + j});
+      writable(e.StatPLArr)(sales_row, j) = Cell(int32_t{7000 + j});
       link.LinkedCostRec[j] = CostRec{j, j + 1, -1};
     }
     link.LinkedPLArr = e.StatPLArr;
@@ -77,7 +77,7 @@ TEST(LinkMerge, WriteModesAustralian) {
     SCOPED_TRACE(c.name);
     ScriptedPrompter prompter;
     auto state = make_full_company("AUS", 5);
-    for (int p = 1; p <= 44; ++p) state->engine.CostRec_Arr[p] = CostRec{9, 9, 9};
+    for (int p = 1; p <= 44; ++p) writable(state->engine.CostRec_Arr)[p] = CostRec{9, 9, 9};
     const auto before = make_full_company("AUS", 5);
     FinishedWizard wizard("AUS", kLinkButtonStart, c.mode, c.linked, "*.mdb");
     QuarvelGenFunc lib;

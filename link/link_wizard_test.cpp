@@ -935,8 +935,8 @@ TEST(LinkWizardFixture, PeriodsNeedTheirYearAndMonths) {
     auto state = testing::make_empty_company("AUS", 3);
     state->company.CurrDB = f.rig.context.CurrDB;
     state->company.CurrYearEndMonth = 6;
-    state->engine.StatPLArr(1, 1) = Cell("Jun - 1991");
-    state->engine.StatPLArr(3, 2) = Cell(int32_t{55});
+    writable(state->engine.StatPLArr)(1, 1) = Cell("Jun - 1991");
+    writable(state->engine.StatPLArr)(3, 2) = Cell(int32_t{55});
     const EngineState before = state->engine;
     QtLinkWizardRunner runner(nullptr, f.rig.lib, [&](LinkWizardContext& x) { x.Connect = {}; },
                               [&](LinkWizard& w) {

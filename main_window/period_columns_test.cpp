@@ -34,7 +34,7 @@ TEST(PeriodColumns, ClearingTheProfitAndLossEmptiesItsFiguresAndLeavesItsHeading
     SCOPED_TRACE(c.country);
     auto state = std::make_unique<AppState>();
     state->company.CurrCountry = c.country;
-    state->engine.StatPLArr = marked_table(c.rows);
+    writable(state->engine.StatPLArr) = marked_table(c.rows);
     Clear_StatPL_Arr(*state, test_figure_key(), 1);
     for (int col : {1, 2, 44}) {
       const std::set<int> emptied = changed_rows(state->engine.StatPLArr, col);

@@ -160,8 +160,8 @@ TEST_F(CompanySave, FailingSwitchSaverRollsBackTheWholeSaveAndKeepsTheFlags) {
   }
   const std::string stored = dump();
 
-  for (int p = 1; p <= 24; ++p) engine().StatPLArr(6, p) = Cell(int32_t{777000 + p});
-  engine().BSArr(4, 3) = Cell(int32_t{4242});
+  for (int p = 1; p <= 24; ++p) writable(engine().StatPLArr)(6, p) = Cell(int32_t{777000 + p});
+  writable(engine().BSArr)(4, 3) = Cell(int32_t{4242});
   company().CurrYearEndMonth = 3;
   company().FileChanged = 1;
   company().DataChanged = 1;

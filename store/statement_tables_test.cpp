@@ -111,7 +111,7 @@ class StatPLLoading : public testing::OpenCompanyTest {
   }
 
   void mark_column(int col) {
-    for (int r = 1; r <= engine().StatPLArr.rows(); ++r) engine().StatPLArr(r, col) = kMarker;
+    for (int r = 1; r <= engine().StatPLArr.rows(); ++r) writable(engine().StatPLArr)(r, col) = kMarker;
   }
 
   void load() { Load_StatPL_Details(state(), test_figure_key(), kLoadingCom, 0); }
@@ -178,8 +178,9 @@ TEST_F(StatPLLoading, ARoundTripThroughTheLibraryStoreGivesTheSameCells) {
     open_company(country, 3);
     EngineState& e = engine();
     for (int p = 1; p <= 3; ++p) {
-      e.StatPLArr(2, p) = Cell(int16_t{12});
-      for (const auto& f : profit_loss::read_back_map(layout)) e.StatPLArr(f.row, p) = Cell(int32_t{f.row * 100 + p});
+      writable(e.StatPLArr)(2, p) = Cell(int16_t{12});
+      for (const auto& f : profit_loss::read_back_map(layout))
+        writable(e.StatPLArr)(f.row, p) = Cell(int32_t{f.row * 100 + p});
     }
     if (layout == profit_loss::Layout::Us) {
       e.StatPL_Labels(5) = "Widgets";
@@ -192,7 +193,8 @@ TEST_F(StatPLLoading, ARoundTripThroughTheLibraryStoreGivesTheSameCells) {
     const TextTable captions = e.StatPL_Labels;
     Database::open(path()).execute("DELETE FROM Companies");
     insert("Companies", {{"CCode", Cell(kLoadingCom)}, {"CName", Cell("Round Trip")}, {"Country", Cell(country)}});
-    QuarvelGenFunc().Update_StatPL_Details(path(), kLoadingCom, 0, e.StatPLArr, e.StatPL_Labels, 0, country, 3);
+    QuarvelGenFunc().Update_StatPL_Details(path(), kLoadingCom, 0, writable(e.StatPLArr), e.StatPL_Labels, 0, country,
+                                           3);
 
     open_company(country, 3);
     load();

@@ -56,7 +56,8 @@ Loaded load_company(const std::string& path, const DemoCompany& company) {
   EXPECT_TRUE(is_true(lib.IsCompanyExist(path, company.name, company.country)));
   l.ccode = lib.GetComCode(path, company.name, company.country);
   EngineState& e = l.state->engine;
-  lib.Load_StatBS_Details(path, l.ccode, 0, e.BSArr, e.ChangeEqtyArr, company.country, kDemoPeriods);
+  lib.Load_StatBS_Details(path, l.ccode, 0, writable(e.BSArr), writable(e.ChangeEqtyArr), company.country,
+                          kDemoPeriods);
   Load_StatPL_Details(*l.state, test_figure_key(), l.ccode, 0);
   EXPECT_FALSE(is_true(l.state->company.ErrorFlag));
   for (int p = 1; p <= kDemoPeriods; ++p) EXPECT_EQ(e.CostRec_Arr[p].Difference, 0) << p;
