@@ -141,7 +141,7 @@ Outcome run(AppState& state, const FigureKey& key, MainWindowView& view, const s
   int16_t s = 0;
   {
     StoreSession db(company.CurrDB, StoreSession::Mode::Connection);
-    Load_PL_Details(state, view, db, base->CCode, base->SCode, n, s);
+    Load_PL_Details(state, key, view, db, base->CCode, base->SCode, n, s);
     if (n == 0) {
       message_box("Error. Statutory P&L records not found.", MsgButtons::Ok, MsgIcon::Critical, kErrorTitle);
       return Outcome::Stopped;

@@ -118,8 +118,8 @@ StoredRows StatPL_Rows(StoreSession& db, int32_t CCode, int32_t SCode) {
   return Read_Period_Rows(db, "StatPL", CCode, SCode);
 }
 
-void Load_PL_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
-                     int16_t& NumRecs, int16_t& FirstCol) {
+void Load_PL_Details(AppState& state, const FigureKey& key, MainWindowView& view, StoreSession& db, int32_t CCode,
+                     int32_t SCode, int16_t& NumRecs, int16_t& FirstCol) {
   {
     StoredRows rs = StatPL_Rows(db, CCode, SCode);
     const int count = rs.record_count();
@@ -129,7 +129,8 @@ void Load_PL_Details(AppState& state, MainWindowView& view, StoreSession& db, in
       FirstCol = sub16(kLastSlot + 1, n);
       rs.move_first();
       EngineState& e = state.engine;
-      const StatPLRowTables into{e.StatPLArr, e.CostRec_Arr, e.ChangeEqtyArr};
+      const StatPLRowTables into{e.StatPLArr.write(key), e.CostRec_Arr.write(key),
+                                 e.ChangeEqtyArr.write(key)};
       for (int16_t col = FirstCol; !rs.eof() && col <= kLastSlot; ++col) {
         Load_StatPL_Record(state, into, rs, col);
         rs.move_next();

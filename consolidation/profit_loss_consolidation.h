@@ -31,8 +31,8 @@ StoredRows StatPL_Rows(StoreSession& db, int32_t CCode, int32_t SCode);
 // Loads the base. With at least one row: NumRecs := the row count n,
 // FirstCol := 45 - n and the rows fill slots FirstCol to 44; with none both
 // outputs keep their values. Advances the progress bar by 5 per cent.
-void Load_PL_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
-                     int16_t& NumRecs, int16_t& FirstCol);
+void Load_PL_Details(AppState& state, const FigureKey& key, MainWindowView& view, StoreSession& db, int32_t CCode,
+                     int32_t SCode, int16_t& NumRecs, int16_t& FirstCol);
 
 // Checks a further company against the base (base record count n) and adds
 // it from slot FirstCol. The first failed check shows its message ("Consolidation
