@@ -13,6 +13,7 @@
 #include "number_format.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(Capital, CellChecksOnLeaving) {
       {"rate", "0", "", "0"},
       {"rate", "100", "", "100"},
   };
-  e().StatPLArr(2, 1) = Cell(int16_t{6});
+  writable(e().StatPLArr)(2, 1) = Cell(int16_t{6});
   auto d = open(1);
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.box) + " " + k.text);

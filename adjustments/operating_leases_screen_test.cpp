@@ -17,6 +17,7 @@
 #include "number_format.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -116,7 +117,7 @@ TEST_P(Leases, RatesMonthsAndUndefinedFactors) {
   };
   show();
   for (const Case& c : cases) {
-    state_->engine.StatPLArr(2, 1) = Cell(static_cast<int16_t>(c.months));
+    writable(state_->engine.StatPLArr)(2, 1) = Cell(static_cast<int16_t>(c.months));
     enter(0, "1000", "1000", "3000", "5000", c.rate);
     ASSERT_TRUE(screen_->Calc_OpLease_Details(0)) << c.rate;
     EXPECT_EQ(text(R::kCal1), c.factor1) << c.rate;

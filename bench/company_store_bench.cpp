@@ -13,6 +13,7 @@
 #include "database.h"
 #include "graph_data.h"
 #include "shared_connections.h"
+#include "statement_table_test_support.h"
 #include "switch_tables.h"
 
 namespace {
@@ -25,9 +26,9 @@ std::unique_ptr<qv::AppState> us_company(const std::string& db) {
   s->company.CurrCountry = "US";
   s->company.NumYrs = 44;
   qv::EngineState& e = s->engine;
-  e.StatPLArr.dimension(qv::kUsRowCounts.StatPL, qv::kPeriodCols);
+  writable(e.StatPLArr).dimension(qv::kUsRowCounts.StatPL, qv::kPeriodCols);
   for (int p = 1; p <= qv::kPeriodCols; ++p) {
-    e.StatPLArr(1, p) = qv::Cell("Jun - " + std::to_string(1980 + p));
+    writable(e.StatPLArr)(1, p) = qv::Cell("Jun - " + std::to_string(1980 + p));
     e.GraphSeries.VBAOpenCap[p] = 1000.0f * p;
     e.GraphSeries.CostOfCapital[p] = 11.25f;
   }

@@ -9,6 +9,7 @@
 #include "dimension_arrays.h"
 #include "main_window_view.h"
 #include "prompter.h"
+#include "statement_table_test_support.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ void BM_Process_Consolidation_Us24x4(benchmark::State& bench) {
   qv::RecordingMainWindowView view;
   for (auto _ : bench) {
     view.calls.clear();
-    if (qv::consolidation::Process_Consolidation(state, view, names) != qv::consolidation::Outcome::Completed)
+    if (qv::consolidation::Process_Consolidation(state, qv::test_figure_key(), view, names) !=
+        qv::consolidation::Outcome::Completed)
       bench.SkipWithError("the consolidation stopped");
   }
 }

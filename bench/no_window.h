@@ -2,6 +2,7 @@
 // A main window that shows nothing, for benchmarks that open and save
 // companies without a screen.
 #include "open_company.h"
+#include "statement_table_test_support.h"
 
 namespace qv::bench {
 
@@ -11,6 +12,7 @@ class NoWindow : public OpenFileWindow {
   void Unload_Current_Frm() override {}
   void Show_StatPL_Not_Reconciled() override {}
   void Set_Edit_Items_By_Lock(bool) override {}
+  void Replace_Tables(const std::function<void(const FigureKey&)>& change) override { change(test_figure_key()); }
 };
 
 }  // namespace qv::bench

@@ -26,6 +26,7 @@
 #include "projection_screen.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "val_hist_without_store.h"
 #include "valuation_screen.h"
 #include "valuation_tab_controls.h"
@@ -43,7 +44,7 @@ struct TargetScreen {
     qv::bench::application();
     state = qv::testing::make_full_company("AUS", 24);
     qv::testing::switch_everything_off(*state);
-    for (int p = 1; p <= 24; ++p) state->engine.StatPLArr(3, p) = qv::Cell(int32_t{900000});
+    for (int p = 1; p <= 24; ++p) writable(state->engine.StatPLArr)(3, p) = qv::Cell(int32_t{900000});
     qv::Run_Recalculation_Chain(*state);
     state->company.ValRep_Nopat = 1000;
     state->company.ValRep_Capital = 5000;

@@ -8,6 +8,7 @@
 #include "carried_forward_values.h"
 #include "depreciation_schedules.h"
 #include "schedule_test_support.h"
+#include "statement_table_test_support.h"
 #include "working_totals.h"
 
 namespace {
@@ -76,7 +77,7 @@ void BM_WorkingTotals24Periods(benchmark::State& st) {
   qv::EngineState& e = s->engine;
   qv::set_every_switch(e, 1);
   for (int p = 1; p <= 24; ++p) {
-    for (int r = 3; r <= e.NumStatPLRows; ++r) e.StatPLArr(r, p) = qv::Cell(int32_t{10 * r + p});
+    for (int r = 3; r <= e.NumStatPLRows; ++r) writable(e.StatPLArr)(r, p) = qv::Cell(int32_t{10 * r + p});
     for (int r = 1; r <= e.NumAdjRows; ++r) e.AdjArr(r, p) = qv::Cell(std::to_string(r + p));
   }
   for (auto _ : st) {

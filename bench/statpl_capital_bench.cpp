@@ -11,6 +11,7 @@
 #include "capitalisation_tables.h"
 #include "database.h"
 #include "quarvel_gen_func.h"
+#include "statement_table_test_support.h"
 #include "statement_tables.h"
 
 namespace {
@@ -26,15 +27,15 @@ std::unique_ptr<qv::AppState> capital_us_company(const std::string& db) {
   s->company.CurrCountry = "US";
   s->company.NumYrs = kCapitalPeriods;
   qv::EngineState& e = s->engine;
-  e.StatPLArr.dimension(qv::kUsRowCounts.StatPL, qv::kPeriodCols);
+  writable(e.StatPLArr).dimension(qv::kUsRowCounts.StatPL, qv::kPeriodCols);
   e.StatPL_Labels.dimension(qv::kUsRowCounts.StatPL);
   e.Audit_Labels.dimension(qv::kUsRowCounts.Audit);
   e.VBAPL_Labels.dimension(qv::kUsRowCounts.VBAPL);
-  e.ChangeEqtyArr.dimension(qv::kChangeEqtyRows, qv::kPeriodCols);
+  writable(e.ChangeEqtyArr).dimension(qv::kChangeEqtyRows, qv::kPeriodCols);
   for (int p = 1; p <= qv::kPeriodCols; ++p) {
-    e.StatPLArr(1, p) = qv::Cell("Jun - " + std::to_string(1990 + p));
-    e.StatPLArr(2, p) = qv::Cell(int16_t{12});
-    for (int r = 3; r <= qv::kUsRowCounts.StatPL; ++r) e.StatPLArr(r, p) = qv::Cell(int32_t{r * 100 + p});
+    writable(e.StatPLArr)(1, p) = qv::Cell("Jun - " + std::to_string(1990 + p));
+    writable(e.StatPLArr)(2, p) = qv::Cell(int16_t{12});
+    for (int r = 3; r <= qv::kUsRowCounts.StatPL; ++r) writable(e.StatPLArr)(r, p) = qv::Cell(int32_t{r * 100 + p});
   }
   for (qv::CapExp_Record* r : {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP}) {
     r->Method = "DIM";
@@ -59,10 +60,10 @@ void BM_Load_StatPL_Details_Us24(benchmark::State& bench) {
   BenchDatabase db;
   auto s = capital_us_company(db.path());
   qv::Database::open(db.path()).execute("INSERT INTO Companies (CCode, CName, Country) VALUES (1, 'Bench', 'US')");
-  qv::QuarvelGenFunc().Update_StatPL_Details(db.path(), 1, 0, s->engine.StatPLArr, s->engine.StatPL_Labels, 0, "US",
-                                             kCapitalPeriods);
+  qv::QuarvelGenFunc().Update_StatPL_Details(db.path(), 1, 0, writable(s->engine.StatPLArr), s->engine.StatPL_Labels, 0,
+                                             "US", kCapitalPeriods);
   for (auto _ : bench) {
-    qv::Load_StatPL_Details(*s, 1, 0);
+    qv::Load_StatPL_Details(*s, qv::test_figure_key(), 1, 0);
     if (qv::is_true(s->company.ErrorFlag)) bench.SkipWithError("the load failed");
   }
 }

@@ -5,6 +5,7 @@
 
 #include "main_window_view.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "year_rollover.h"
 
 namespace {
@@ -21,7 +22,7 @@ void BM_RollOverUsCompany(benchmark::State& state) {
     qv::AppState work = *company;
     view.calls.clear();
     state.ResumeTiming();
-    qv::Roll_Over_Company(work, view);
+    qv::Roll_Over_Company(work, qv::test_figure_key(), view);
     benchmark::DoNotOptimize(work.engine.StatPLArr(1, 1));
   }
 }

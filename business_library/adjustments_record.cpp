@@ -104,8 +104,8 @@ void QuarvelGenFunc::Load_Adj_Details(const std::string& CurrDB, int32_t ComCode
   if (!fill.any_row) period_records::show_no_record("Error. Adjustments Record not found");
 }
 
-void QuarvelGenFunc::Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
-                                        Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) {
+void QuarvelGenFunc::Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
+                                        const Table& AdjArr, const Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) {
   Database db = Database::open(CurrDB);
   const auto layout = adjustments::map_layout(CurrCountry);
   const AdjMap additional = adjustments::additional_map(layout), leases = adjustments::lease_map(layout);

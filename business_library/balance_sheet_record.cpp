@@ -64,8 +64,8 @@ void QuarvelGenFunc::Load_StatBS_Details(const std::string& CurrDB, int32_t ComC
   if (us) Load_ChangeSHEqty_Details(db, ComCode, SubCode, BSArr, ChangeEqtyArr, NumCol);
 }
 
-void QuarvelGenFunc::Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
-                                           Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) {
+void QuarvelGenFunc::Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
+                                           const Table& BSArr, const Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) {
   Database db = Database::open(CurrDB);
   Transaction save(db);  // the fields added and the store below stand or fall together
   add_missing_fields(db, kBalanceSheetTable);

@@ -32,7 +32,8 @@ void Load_ChangeSHEqty_Details(Database& db, int32_t ComCode, int32_t SubCode, T
 }
 
 void QuarvelGenFunc::Update_ChangeSHEqty_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
-                                                 Table& StatPLArr, Table& ChangeEqtyArr, int16_t NumYrs) {
+                                                 const Table& StatPLArr, const Table& ChangeEqtyArr,
+                                                 int16_t NumYrs) {
   Database db = Database::open(CurrDB);
   PeriodWriter writer(db, kChangeEquityTable, {ComCode, SubCode},
                       period_records::field_names_of({change_equity::item_map()}));

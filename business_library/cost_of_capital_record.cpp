@@ -57,7 +57,7 @@ void QuarvelGenFunc::Load_WACC_Details(const std::string& CurrDB, int32_t ComCod
 }
 
 void QuarvelGenFunc::Update_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
-                                         Table& WACC_Arr, Table& StatPLArr, int16_t NumYrs) {
+                                         const Table& WACC_Arr, const Table& StatPLArr, int16_t NumYrs) {
   Database db = Database::open(CurrDB);
   std::vector<std::string> fields;
   for (const RateField& f : cost_of_capital::rate_map()) fields.emplace_back(f.field);

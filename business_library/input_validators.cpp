@@ -88,7 +88,7 @@ VbBool QuarvelGenFunc::FileExist(const std::string& FName) {
 
 VbBool QuarvelGenFunc::isArrow(int16_t Key) { return to_vb(Key >= 37 && Key <= 40); }
 
-VbBool QuarvelGenFunc::isBlankLine(Table& DataArr, int16_t NumYears, int16_t CurrentRow) {
+VbBool QuarvelGenFunc::isBlankLine(const Table& DataArr, int16_t NumYears, int16_t CurrentRow) {
   return to_vb(Is_Row_Blank(DataArr, NumYears, CurrentRow));
 }
 

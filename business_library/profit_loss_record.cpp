@@ -95,7 +95,8 @@ void Save_Labels(Database& db, Owner owner, const LabelSet& set, const TextTable
 }  // namespace
 
 void QuarvelGenFunc::Update_StatPL_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
-                                           Table& StatPLArr, TextTable& StatPL_Labels, int16_t Disp_Before,
+                                           const Table& StatPLArr, const TextTable& StatPL_Labels,
+                                           int16_t Disp_Before,
                                            const std::string& CurrCountry, int16_t NumYrs) {
   Database db = Database::open(CurrDB);
   const Owner owner{ComCode, SubCode};

@@ -37,7 +37,7 @@ class IQuarvelGenFunc : public IQurvelObject {
   virtual VbBool isArrow(int16_t Key) = 0;
   virtual std::string MakePassword(const std::string& PWD) = 0;
   virtual std::string Encrypt_Password(const std::string& PWD) = 0;
-  virtual VbBool isBlankLine(Table& DataArr, int16_t NumYears, int16_t CurrentRow) = 0;
+  virtual VbBool isBlankLine(const Table& DataArr, int16_t NumYears, int16_t CurrentRow) = 0;
   virtual std::string StringExtract(const std::string& StrToExtractFrom, const std::string& StrToSearchFor,
                                     int16_t Direction) = 0;
   virtual int16_t GetCharPos(const std::string& InputString, const std::string& SearchString, int16_t Direction,
@@ -55,16 +55,17 @@ class IQuarvelGenFunc : public IQurvelObject {
                                  int16_t NumCol) = 0;
   virtual void Load_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
                                 const std::string& CurrCountry, int16_t NumCol) = 0;
-  virtual void Update_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& WACC_Arr,
-                                   Table& StatPLArr, int16_t NumYrs) = 0;
-  virtual void Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
-                                  Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) = 0;
+  virtual void Update_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
+                                   const Table& WACC_Arr, const Table& StatPLArr, int16_t NumYrs) = 0;
+  virtual void Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& AdjArr,
+                                  const Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) = 0;
   virtual void Update_ChangeSHEqty_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
-                                           Table& StatPLArr, Table& ChangeEqtyArr, int16_t NumYrs) = 0;
-  virtual void Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
-                                     Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) = 0;
-  virtual void Update_StatPL_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& StatPLArr,
-                                     TextTable& StatPL_Labels, int16_t Disp_Before,
+                                           const Table& StatPLArr, const Table& ChangeEqtyArr,
+                                           int16_t NumYrs) = 0;
+  virtual void Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& BSArr,
+                                     const Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) = 0;
+  virtual void Update_StatPL_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
+                                     const Table& StatPLArr, const TextTable& StatPL_Labels, int16_t Disp_Before,
                                      const std::string& CurrCountry, int16_t NumYrs) = 0;
   virtual void Update_YearEnd_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
                                       int16_t YearEnd) = 0;
@@ -82,8 +83,8 @@ class IQuarvelGenFunc : public IQurvelObject {
                                    const std::string& CurrCountry) = 0;
   virtual void Carry_Forward_Retained_Income(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr, int16_t n,
                                              const std::string& Country) = 0;
-  virtual std::string CheckInterestDebtEquate(Table& StatPLArr, Table& BSArr, Table& AdjArr, int16_t NumPeriods,
-                                              const std::string& Country) = 0;
+  virtual std::string CheckInterestDebtEquate(const Table& StatPLArr, const Table& BSArr, const Table& AdjArr,
+                                              int16_t NumPeriods, const std::string& Country) = 0;
   virtual void Get_New_Dimension(int32_t New_W, int32_t New_H, float Old_TextBox_Gap, float& Percent_Increase_W,
                                  float& Percent_Increase_H, float& New_TextBox_Gap) = 0;
   virtual void Get_Path_Name(const std::string& InputPath, std::string& PathStr, std::string& NameStr) = 0;
@@ -107,7 +108,7 @@ class QuarvelGenFunc final : public IQuarvelGenFunc {
   VbBool isArrow(int16_t Key) override;
   std::string MakePassword(const std::string& PWD) override;
   std::string Encrypt_Password(const std::string& PWD) override;
-  VbBool isBlankLine(Table& DataArr, int16_t NumYears, int16_t CurrentRow) override;
+  VbBool isBlankLine(const Table& DataArr, int16_t NumYears, int16_t CurrentRow) override;
   std::string StringExtract(const std::string& StrToExtractFrom, const std::string& StrToSearchFor,
                             int16_t Direction) override;
   int16_t GetCharPos(const std::string& InputString, const std::string& SearchString, int16_t Direction,
@@ -124,16 +125,16 @@ class QuarvelGenFunc final : public IQuarvelGenFunc {
                          int16_t NumCol) override;
   void Load_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
                         const std::string& CurrCountry, int16_t NumCol) override;
-  void Update_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& WACC_Arr,
-                           Table& StatPLArr, int16_t NumYrs) override;
-  void Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
-                          Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) override;
-  void Update_ChangeSHEqty_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& StatPLArr,
-                                   Table& ChangeEqtyArr, int16_t NumYrs) override;
-  void Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
-                             Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) override;
-  void Update_StatPL_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& StatPLArr,
-                             TextTable& StatPL_Labels, int16_t Disp_Before, const std::string& CurrCountry,
+  void Update_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& WACC_Arr,
+                           const Table& StatPLArr, int16_t NumYrs) override;
+  void Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& AdjArr,
+                          const Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) override;
+  void Update_ChangeSHEqty_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,
+                                   const Table& StatPLArr, const Table& ChangeEqtyArr, int16_t NumYrs) override;
+  void Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& BSArr,
+                             const Table& StatPLArr, const std::string& CurrCountry, int16_t NumYrs) override;
+  void Update_StatPL_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, const Table& StatPLArr,
+                             const TextTable& StatPL_Labels, int16_t Disp_Before, const std::string& CurrCountry,
                              int16_t NumYrs) override;
   void Update_YearEnd_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, int16_t YearEnd) override;
   void Initialise_BSArr(Table& BSArr, Table& StatPLArr, Table& ChangeEqtyArr, const std::string& CurrCountry,
@@ -146,8 +147,8 @@ class QuarvelGenFunc final : public IQuarvelGenFunc {
   void Initialise_AuditArr(Table& AuditArr, int16_t StartPos, int16_t NumCol, const std::string& CurrCountry) override;
   void Carry_Forward_Retained_Income(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr, int16_t n,
                                      const std::string& Country) override;
-  std::string CheckInterestDebtEquate(Table& StatPLArr, Table& BSArr, Table& AdjArr, int16_t NumPeriods,
-                                      const std::string& Country) override;
+  std::string CheckInterestDebtEquate(const Table& StatPLArr, const Table& BSArr, const Table& AdjArr,
+                                      int16_t NumPeriods, const std::string& Country) override;
   void Get_New_Dimension(int32_t New_W, int32_t New_H, float Old_TextBox_Gap, float& Percent_Increase_W,
                          float& Percent_Increase_H, float& New_TextBox_Gap) override;
   void Get_Path_Name(const std::string& InputPath, std::string& PathStr, std::string& NameStr) override;

@@ -126,8 +126,8 @@ int16_t QuarvelTrans::Transfer_Data(const Cell& PathName, Table& TransLabels, Ta
 
 void QuarvelTrans::Load_TransVal(const std::string& FileDesc, int16_t NumYears, int16_t YearEndMonth,
                                  const std::string& FileName, const std::string& CurrCountry, Table& TransVal,
-                                 Table& StatPLArr, Table& BSArr, Table& AuditArr, Table& VBAPL_Arr,
-                                 Table& VBABS_Arr, Table& WACC_Arr) {
+                                 const Table& StatPLArr, const Table& BSArr, const Table& AuditArr,
+                                 const Table& VBAPL_Arr, const Table& VBABS_Arr, const Table& WACC_Arr) {
   g_transfer_periods = NumYears;
   Load_Trans_Header(single_field(FileDesc), NumYears, YearEndMonth, single_field(FileName), TransVal, StatPLArr,
                     clock_);

@@ -43,8 +43,8 @@ class IQuarvelTrans : public IQurvelObject {
   // the company's tables in the layout of CurrCountry.
   virtual void Load_TransVal(const std::string& FileDesc, int16_t NumYears, int16_t YearEndMonth,
                              const std::string& FileName, const std::string& CurrCountry, Table& TransVal,
-                             Table& StatPLArr, Table& BSArr, Table& AuditArr, Table& VBAPL_Arr, Table& VBABS_Arr,
-                             Table& WACC_Arr) = 0;
+                             const Table& StatPLArr, const Table& BSArr, const Table& AuditArr,
+                             const Table& VBAPL_Arr, const Table& VBABS_Arr, const Table& WACC_Arr) = 0;
 };
 
 class QuarvelTrans final : public IQuarvelTrans {
@@ -63,8 +63,9 @@ class QuarvelTrans final : public IQuarvelTrans {
   void Load_TransLabel(Table& TransLabels) override;
   int16_t Transfer_Data(const Cell& PathName, Table& TransLabels, Table& TransVal) override;
   void Load_TransVal(const std::string& FileDesc, int16_t NumYears, int16_t YearEndMonth, const std::string& FileName,
-                     const std::string& CurrCountry, Table& TransVal, Table& StatPLArr, Table& BSArr,
-                     Table& AuditArr, Table& VBAPL_Arr, Table& VBABS_Arr, Table& WACC_Arr) override;
+                     const std::string& CurrCountry, Table& TransVal, const Table& StatPLArr, const Table& BSArr,
+                     const Table& AuditArr, const Table& VBAPL_Arr, const Table& VBABS_Arr,
+                     const Table& WACC_Arr) override;
 
  private:
   LocalClock clock_;

@@ -178,8 +178,9 @@ void QuarvelGenFunc::Carry_Forward_Retained_Income(Table& StatPLArr, Table& BSAr
   Put_Statement_Cells(StatPLArr, BSArr, ChangeEqtyArr, Retained_Income_Carried(StatPLArr, ChangeEqtyArr, n, Country));
 }
 
-std::string QuarvelGenFunc::CheckInterestDebtEquate(Table& StatPLArr, Table& BSArr, Table& AdjArr,
-                                                    int16_t NumPeriods, const std::string& Country) {
+std::string QuarvelGenFunc::CheckInterestDebtEquate(const Table& StatPLArr, const Table& BSArr,
+                                                    const Table& AdjArr, int16_t NumPeriods,
+                                                    const std::string& Country) {
   return Make_Interest_Message(Get_Interest_Failure_Code(StatPLArr, BSArr, AdjArr, NumPeriods, Country));
 }
 

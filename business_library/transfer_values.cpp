@@ -258,7 +258,7 @@ void Trans_Tax_Values(int j, bool aus, Table& TransVal, const Table& VBABS_Arr) 
 }  // namespace
 
 void Load_Trans_Header(const std::string& FileDesc, int16_t NumYears, int16_t YearEndMonth,
-                       const std::string& FileName, Table& TransVal, Table& StatPLArr, const LocalClock& clock) {
+                       const std::string& FileName, Table& TransVal, const Table& StatPLArr, const LocalClock& clock) {
   put_short(TransVal, 1, 1, 3);
   TransVal(1, 2) = Cell(date_text(clock()));
   TransVal(1, 3) = Cell(time_text(clock()));
@@ -283,8 +283,8 @@ void Load_Trans_Header(const std::string& FileDesc, int16_t NumYears, int16_t Ye
     for (int j = 2; j <= NumYears; ++j) put_zero(TransVal, row, j);
 }
 
-void Load_Trans_PL_Values(int16_t j, const std::string& CurrCountry, Table& TransVal, Table& StatPLArr,
-                          Table& AuditArr, Table& VBAPL_Arr) {
+void Load_Trans_PL_Values(int16_t j, const std::string& CurrCountry, Table& TransVal, const Table& StatPLArr,
+                          const Table& AuditArr, const Table& VBAPL_Arr) {
   const bool aus = is_aus_any_case(CurrCountry);
   if (j >= 2) {
     Trans_COS_Values(j, aus, TransVal, StatPLArr, AuditArr, VBAPL_Arr);
@@ -328,8 +328,8 @@ void Load_Trans_PL_Values(int16_t j, const std::string& CurrCountry, Table& Tran
   }
 }
 
-void Load_Trans_BS_Values(int16_t j, const std::string& CurrCountry, Table& TransVal, Table& BSArr,
-                          Table& VBABS_Arr) {
+void Load_Trans_BS_Values(int16_t j, const std::string& CurrCountry, Table& TransVal, const Table& BSArr,
+                          const Table& VBABS_Arr) {
   const bool aus = is_aus_any_case(CurrCountry);
   Trans_OthFA_Value(j, aus, TransVal, VBABS_Arr);
   Trans_Equity_Debt_Values(j, aus, TransVal, VBABS_Arr);
@@ -362,7 +362,7 @@ void Load_Trans_BS_Values(int16_t j, const std::string& CurrCountry, Table& Tran
                  : sum_rows(BSArr, j, {us::bs::Num_Shares, us::bs::NumPrefStock, us::bs::NumCommonStockEquiv}));
 }
 
-void Load_Trans_WACC_Values(int16_t j, Table& TransVal, Table& WACC_Arr) {
+void Load_Trans_WACC_Values(int16_t j, Table& TransVal, const Table& WACC_Arr) {
   TransVal(62, j) = Cell(rate(WACC_Arr, wacc::RFRate, j, true));
   TransVal(63, j) = Cell(rate(WACC_Arr, wacc::MKRate, j, true));
   TransVal(64, j) = Cell(rate(WACC_Arr, wacc::RIndex, j, false));

@@ -16,17 +16,17 @@ namespace qv {
 // Lines 1 to 10: file identification and period structure. The date and the
 // time are two readings of the clock.
 void Load_Trans_Header(const std::string& FileDesc, int16_t NumYears, int16_t YearEndMonth,
-                       const std::string& FileName, Table& TransVal, Table& StatPLArr, const LocalClock& clock);
+                       const std::string& FileName, Table& TransVal, const Table& StatPLArr, const LocalClock& clock);
 
 // Lines 11 to 35 of period j: the profit and loss.
-void Load_Trans_PL_Values(int16_t j, const std::string& CurrCountry, Table& TransVal, Table& StatPLArr,
-                          Table& AuditArr, Table& VBAPL_Arr);
+void Load_Trans_PL_Values(int16_t j, const std::string& CurrCountry, Table& TransVal, const Table& StatPLArr,
+                          const Table& AuditArr, const Table& VBAPL_Arr);
 
 // Lines 36 to 61 and 68 of period j: the balance sheet and the shares.
-void Load_Trans_BS_Values(int16_t j, const std::string& CurrCountry, Table& TransVal, Table& BSArr,
-                          Table& VBABS_Arr);
+void Load_Trans_BS_Values(int16_t j, const std::string& CurrCountry, Table& TransVal, const Table& BSArr,
+                          const Table& VBABS_Arr);
 
 // Lines 62 to 67 of period j (2 or more): the cost-of-capital rates.
-void Load_Trans_WACC_Values(int16_t j, Table& TransVal, Table& WACC_Arr);
+void Load_Trans_WACC_Values(int16_t j, Table& TransVal, const Table& WACC_Arr);
 
 }  // namespace qv

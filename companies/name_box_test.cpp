@@ -24,6 +24,7 @@
 #include "reset_all_tables.h"
 #include "save_as_dialog.h"
 #include "shipped_files.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -58,7 +59,9 @@ class NameBoxTest : public testing::WorkingDbTest {
 };
 
 TEST_F(NameBoxTest, NewCompanyIsStoredUnderExactlyTheNameTyped) {
-  NewCompanyDialog d(state(), view_, nullptr, {});
+  NewCompanyDialog::Hooks hooks;
+  hooks.replace_tables = [](const std::function<void(const FigureKey&)>& change) { change(test_figure_key()); };
+  NewCompanyDialog d(state(), view_, nullptr, hooks);
   focus(d, *d.CompList());
   testing::Type_Keys("Group Two");
   EXPECT_EQ(d.CompList()->currentText().toStdString(), "Group Two");
@@ -71,7 +74,7 @@ TEST_F(NameBoxTest, NewCompanyIsStoredUnderExactlyTheNameTyped) {
 
 TEST_F(NameBoxTest, SaveAsStoresExactlyTheNameTyped) {
   Initialisation(state(), view_);
-  shipped::Fill_Demo_Company(state(), shipped::Demo_Company_AUS());
+  shipped::Fill_Demo_Company(state(), test_figure_key(), shipped::Demo_Company_AUS());
   shipped::Save_Demo_Company(state());
   SaveAsDialog d(state(), view_, nullptr, {});
   focus(d, *d.CompList());
@@ -110,7 +113,7 @@ TEST_F(NameBoxTest, CompletionIsAListTheAnalystTakesAnEntryFrom) {
 // nothing longer can reach the database.
 TEST_F(NameBoxTest, EveryNameBoxStopsAtTheStoredLength) {
   Initialisation(state(), view_);
-  shipped::Fill_Demo_Company(state(), shipped::Demo_Company_AUS());
+  shipped::Fill_Demo_Company(state(), test_figure_key(), shipped::Demo_Company_AUS());
   NewCompanyDialog new_dialog(state(), view_, nullptr, {});
   SaveAsDialog save_as(state(), view_, nullptr, {});
   struct Box {

@@ -1,6 +1,7 @@
 #include "new_company.h"
 
 #include <cmath>
+#include <optional>
 
 #include "adjustment_commands.h"
 #include "analysis.h"
@@ -100,7 +101,7 @@ NewCompanyCheck Process_New_Company(AppState& state, MainWindowView& view, const
   return NewCompanyCheck::Created;
 }
 
-void Initialise_Details(AppState& state, MainWindowView& view, const std::string& country) {
+void Initialise_Details(AppState& state, const FigureKey& key, MainWindowView& view, const std::string& country) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
   const bool switched = country != c.CurrCountry;
@@ -118,7 +119,8 @@ void Initialise_Details(AppState& state, MainWindowView& view, const std::string
   if (switched) {
     if (country == "AUS")
       e.StatPL_Labels(aus::pl::OpProfAT_B) = item_at(aus::pl::kItems, aus::pl::OpProfAT_B).caption;
-    for (int p = 1; p <= kPeriodCols; ++p) e.CostRec_Arr[p] = CostRec{};
+    PeriodArray<CostRec>& records = e.CostRec_Arr.write(key);
+    for (int p = 1; p <= kPeriodCols; ++p) records[p] = CostRec{};
   }
   Turn_All_Adjustment_Groups_On(state);
   Set_Asset_Adjustment_Status(state);
@@ -128,9 +130,9 @@ void Initialise_Details(AppState& state, MainWindowView& view, const std::string
   Enable_Main_Commands(state, view);
 }
 
-void Calc_Year_Month(AppState& state) {
+void Calc_Year_Month(AppState& state, const FigureKey& key) {
   const CompanyState& c = state.company;
-  Table& pl = state.engine.StatPLArr;
+  Table& pl = state.engine.StatPLArr.write(key);
   for (int i = c.NumYrs; i >= 1; --i) {
     const int k = c.NumYrs - i;
     pl(pl::Heading, i) = Cell(static_cast<int32_t>(c.LastPeriodYear - k));
@@ -162,12 +164,12 @@ bool Save_Year_List(const CompanyState& company, const std::vector<std::string>&
   return true;
 }
 
-bool Start_New_Company(AppState& state, MainWindowView& view, const std::string& ComName, const std::string& SubName,
-                       const PeriodDetails& details, const std::string& country,
+bool Start_New_Company(AppState& state, const FigureKey& key, MainWindowView& view, const std::string& ComName,
+                       const std::string& SubName, const PeriodDetails& details, const std::string& country,
                        const std::function<void()>& unload_current) {
   CompanyState& c = state.company;
   if (unload_current) unload_current();
-  Initialise_Details(state, view, country);
+  Initialise_Details(state, key, view, country);
   c.CurrComName = ComName;
   c.CurrSubName = SubName;
   c.NumYrs = details.num_years;
@@ -176,7 +178,7 @@ bool Start_New_Company(AppState& state, MainWindowView& view, const std::string&
   c.CurrYearEndMonth = details.year_end;
   c.FirstDispPeriod = 1;
   view.set_company_caption(SubName.empty() ? ComName : SubName);
-  Calc_Year_Month(state);
+  Calc_Year_Month(state, key);
   Set_Period_Headings(state, view);
   Set_Period_Page_Controls(state, view);
   c.CurrStartYear = state.engine.StatPLArr(pl::Heading, 1);
@@ -194,25 +196,34 @@ bool Start_New_Company(AppState& state, MainWindowView& view, const std::string&
 
 NewCompanyCheck Create_New_Company_Whole(AppState& state, MainWindowView& view, const std::string& ComName,
                                          const std::string& SubName, const PeriodDetails& details,
-                                         const std::string& country, const std::function<void()>& unload_current) {
+                                         const std::string& country, const ReplaceTables& replace_tables,
+                                         const std::function<void()>& unload_current) {
   CompanyState& c = state.company;
   const int16_t row_code = SubName.empty() ? update_code::Companies : update_code::Subsidiary;
   // One transaction on one connection for the row and the first save: the
   // company is stored whole or not at all, whatever stops it.
-  {
-    CompanyTransaction create;
-    if (!create.begin(state, row_code)) return NewCompanyCheck::RowFailed;
-    const NewCompanyCheck check = Process_New_Company(state, view, ComName, SubName, details, country);
-    if (check != NewCompanyCheck::Created) return check;
-    if (Start_New_Company(state, view, ComName, SubName, details, country, unload_current) &&
-        create.commit(c, row_code))
-      return NewCompanyCheck::Created;
-  }
-  // Rolled back: neither the row nor any of its records is kept, and the
-  // program, already switched to the new company, is left with none open.
-  Close_Open_Company(state, view);
-  view.show_main_menu();
-  return NewCompanyCheck::SaveFailed;
+  std::optional<CompanyTransaction> create(std::in_place);
+  if (!create->begin(state, row_code)) return NewCompanyCheck::RowFailed;
+  const NewCompanyCheck check = Process_New_Company(state, view, ComName, SubName, details, country);
+  if (check != NewCompanyCheck::Created) return check;
+  NewCompanyCheck result = NewCompanyCheck::Created;
+  replace_tables([&](const FigureKey& key) {
+    try {
+      if (Start_New_Company(state, key, view, ComName, SubName, details, country, unload_current) &&
+          create->commit(c, row_code))
+        return;
+    } catch (...) {
+      create.reset();
+      throw;
+    }
+    // Rolled back: neither the row nor any of its records is kept, and the
+    // program, already switched to the new company, is left with none open.
+    create.reset();
+    Close_Open_Company(state, view);
+    view.show_main_menu();
+    result = NewCompanyCheck::SaveFailed;
+  });
+  return result;
 }
 
 }  // namespace qv

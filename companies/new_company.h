@@ -50,15 +50,19 @@ NewCompanyCheck Process_New_Company(AppState& state, MainWindowView& view, const
                                     const std::string& SubName, const PeriodDetails& details,
                                     const std::string& country);
 
+// Runs a change of the tables as a whole, handing it the company document's
+// key to write them with; the views over the tables follow once it ends.
+using ReplaceTables = std::function<void(const std::function<void(const FigureKey&)>&)>;
+
 // Initialise_Details: the country switched when it differs (layout, Country
 // menu, P&L caption 67 for "AUS", the reconciliation records zeroed), every
 // table reset, every adjustment on, the new-company defaults, the analysis
 // labels and tables, the main menu's buttons and the company commands on.
-void Initialise_Details(AppState& state, MainWindowView& view, const std::string& country);
+void Initialise_Details(AppState& state, const FigureKey& key, MainWindowView& view, const std::string& country);
 
 // Calc_Year_Month: rows 1 (years back from LastPeriodYear) and 2 (12 months,
 // LastPeriodMonths in the last period) of StatPLArr for periods 1 to NumYrs.
-void Calc_Year_Month(AppState& state);
+void Calc_Year_Month(AppState& state, const FigureKey& key);
 
 // Save_Year_List: TblYear of the names database holds exactly `years`, in
 // order, in one transaction; a failure is reported and leaves it as it was.
@@ -70,8 +74,8 @@ std::vector<std::string> Display_Year_List(const CompanyState& company);
 // (`unload_current`), the country and tables reset, the period state and
 // headings written, the company saved at once; FileChanged stays 1. True
 // when the save went through.
-bool Start_New_Company(AppState& state, MainWindowView& view, const std::string& ComName, const std::string& SubName,
-                       const PeriodDetails& details, const std::string& country,
+bool Start_New_Company(AppState& state, const FigureKey& key, MainWindowView& view, const std::string& ComName,
+                       const std::string& SubName, const PeriodDetails& details, const std::string& country,
                        const std::function<void()>& unload_current);
 
 // OK after the period fields were checked: Process_New_Company and
@@ -81,8 +85,11 @@ bool Start_New_Company(AppState& state, MainWindowView& view, const std::string&
 // that failed, or message 30 or 34 when the transaction cannot begin or
 // end). SaveFailed: nothing was stored and the program, already switched
 // to the new company, is left with no company open and the main menu shown.
+// From Start_New_Company on (the open screen's close) to that end the tables
+// change as a whole: that part runs in `replace_tables`, also when it fails.
 NewCompanyCheck Create_New_Company_Whole(AppState& state, MainWindowView& view, const std::string& ComName,
                                          const std::string& SubName, const PeriodDetails& details,
-                                         const std::string& country, const std::function<void()>& unload_current);
+                                         const std::string& country, const ReplaceTables& replace_tables,
+                                         const std::function<void()>& unload_current);
 
 }  // namespace qv

@@ -222,20 +222,11 @@ bool NewCompanyDialog::cmdOK_Click() {
     case PeriodField::YearEnd: cboYearEnd_->setFocus(); return false;
   }
   const std::string country = cboCountry_->currentText().trimmed().compare("Australia") == 0 ? "AUS" : "US";
-  // The tables change from the open screen's close on, whatever follows.
-  bool replacing = false;
-  const auto unload_current = [this, &replacing] {
-    replacing = true;
+  const auto unload_current = [this] {
     if (hooks_.unload_current) hooks_.unload_current();
   };
-  NewCompanyCheck created = NewCompanyCheck::RowFailed;
-  try {
-    created = Create_New_Company_Whole(state_, view_, com, sub, details, country, unload_current);
-  } catch (...) {
-    if (replacing && hooks_.tables_replaced) hooks_.tables_replaced();
-    throw;
-  }
-  if (replacing && hooks_.tables_replaced) hooks_.tables_replaced();
+  const NewCompanyCheck created =
+      Create_New_Company_Whole(state_, view_, com, sub, details, country, hooks_.replace_tables, unload_current);
   switch (created) {
     case NewCompanyCheck::Created: break;
     case NewCompanyCheck::SubsidiaryTaken:

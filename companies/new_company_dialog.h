@@ -27,9 +27,10 @@ class NewCompanyDialog : public QDialog {
   struct Hooks {
     std::function<void()> unload_current;  // Unload_Current_Frm
     std::function<void()> show_statpl;     // the country's statutory P&L screen
-    // Told once the new company's tables took the place of the open one's
-    // (also when its first save failed and no company stays open).
-    std::function<void()> tables_replaced;
+    // Runs the part of the creation that puts the new company's tables in
+    // the place of the open one's (also when its first save fails and no
+    // company stays open), handing it the key to write them with.
+    ReplaceTables replace_tables;
   };
   NewCompanyDialog(AppState& state, MainWindowView& view, QWidget* disabled, Hooks hooks, QWidget* parent = nullptr);
   ~NewCompanyDialog() override;

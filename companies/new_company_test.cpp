@@ -14,9 +14,13 @@
 #include "quarvel_gen_func.h"
 #include "reset_all_tables.h"
 #include "shipped_files.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
+
+// The change of the tables as a whole, run with the key the document would hand it.
+void replace_tables(const std::function<void(const FigureKey&)>& change) { change(test_figure_key()); }
 
 class NewCompanyTest : public testing::WorkingDbTest {
  protected:
@@ -106,7 +110,7 @@ TEST_F(NewCompanyTest, CreatesAndSavesAUSCompanyInTheUSLayout) {
   ASSERT_EQ(Process_New_Company(state(), view_, "Yank", "", d, "US"), NewCompanyCheck::Created);
   int unloads = 0;
   // The years and months are written before the headings replace row 1.
-  Start_New_Company(state(), view_, "Yank", "", d, "US", [&unloads] { ++unloads; });
+  Start_New_Company(state(), test_figure_key(), view_, "Yank", "", d, "US", [&unloads] { ++unloads; });
   EXPECT_EQ(unloads, 1);
   EXPECT_EQ(company().CurrCountry, "US");
   EXPECT_TRUE((view_.menu_checked[{MainMenu::Country, 0}]));
@@ -123,7 +127,7 @@ TEST_F(NewCompanyTest, YearsAndMonthsOfThePeriods) {
   company().NumYrs = 6;
   company().LastPeriodYear = 2001;
   company().LastPeriodMonths = 9;
-  Calc_Year_Month(state());
+  Calc_Year_Month(state(), test_figure_key());
   for (int p = 1; p <= 6; ++p) {
     EXPECT_EQ(cell_to_int32(engine().StatPLArr(1, p)), 1995 + p);
     EXPECT_EQ(cell_to_int32(engine().StatPLArr(2, p)), p == 6 ? 9 : 12);
@@ -177,7 +181,9 @@ TEST_F(NewCompanyTest, NewCompanyKilledAtAnyPointIsStoredWholeOrNotAtAll) {
     return whole_or_absent(file, "New " + std::to_string(run));
   };
   const testing::KillRuns runs = testing::kill_at_random_points(
-      [&] { Create_New_Company_Whole(state(), view_, "New " + std::to_string(run), "", d, "AUS", {}); },
+      [&] {
+        Create_New_Company_Whole(state(), view_, "New " + std::to_string(run), "", d, "AUS", replace_tables, {});
+      },
       check, 16, 5110, [&] { ++run; });
   EXPECT_EQ(runs.failure, "");
   EXPECT_GT(runs.killed, 0);
@@ -191,7 +197,8 @@ TEST_F(NewCompanyTest, FailureAnywhereInTheFirstSaveStoresNothingAndIsReportedOn
     refuse(table, "INSERT");
     const int companies = rows_of("SELECT * FROM Companies");
     prompter_.messages.clear();
-    EXPECT_EQ(Create_New_Company_Whole(state(), view_, "Fails", "", d, "AUS", {}), NewCompanyCheck::SaveFailed);
+    EXPECT_EQ(Create_New_Company_Whole(state(), view_, "Fails", "", d, "AUS", replace_tables, {}),
+              NewCompanyCheck::SaveFailed);
     EXPECT_EQ(prompter_.messages.size(), 1u);
     EXPECT_EQ(rows_of("SELECT * FROM Companies"), companies);
     EXPECT_EQ(rows_of("SELECT * FROM StatPL"), 0);
@@ -201,7 +208,8 @@ TEST_F(NewCompanyTest, FailureAnywhereInTheFirstSaveStoresNothingAndIsReportedOn
   }
   // Then it goes through, whole.
   prompter_.messages.clear();
-  ASSERT_EQ(Create_New_Company_Whole(state(), view_, "Fails", "", d, "AUS", {}), NewCompanyCheck::Created);
+  ASSERT_EQ(Create_New_Company_Whole(state(), view_, "Fails", "", d, "AUS", replace_tables, {}),
+            NewCompanyCheck::Created);
   EXPECT_TRUE(prompter_.messages.empty());
   EXPECT_EQ(whole_or_absent(path(), "Fails"), "");
   EXPECT_EQ(rows_of("SELECT * FROM Companies WHERE CName = 'Fails'"), 1);

@@ -105,12 +105,13 @@ void Display_YearEnd(AppState& state, int32_t CCode, int32_t SCode) {
   c.CurrYearEndMonth = static_cast<int16_t>(month == 0 ? kDefaultYearEnd : month);
 }
 
-void Load_Data_Into_Arrays(AppState& state, MainWindowView& view, int32_t CCode, int32_t SCode) {
+void Load_Data_Into_Arrays(AppState& state, const FigureKey& key, MainWindowView& view, int32_t CCode,
+                           int32_t SCode) {
   CompanyState& c = state.company;
-  Load_StatPL_Details(state, CCode, SCode);
+  Load_StatPL_Details(state, key, CCode, SCode);
   if (failed(state)) return;
   advance(state, view, 10);
-  Load_StatBSheet_Table(state, CCode, SCode, c.NumYrs);
+  Load_StatBSheet_Table(state, key, CCode, SCode, c.NumYrs);
   advance(state, view, 10);
   Load_Adjustments_Table(state, CCode, SCode, c.NumYrs);
   advance(state, view, 5);
@@ -132,8 +133,9 @@ void Load_Data_Into_Arrays(AppState& state, MainWindowView& view, int32_t CCode,
   Load_Labels(state);
 }
 
-OpenResult Process_Open_File(AppState& state, MainWindowView& view, OpenFileWindow& window, IQuarvelGenFunc& lib,
-                             const std::string& ComName, const std::string& SubName, const StoredPeriods& stored) {
+OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowView& view, OpenFileWindow& window,
+                             IQuarvelGenFunc& lib, const std::string& ComName, const std::string& SubName,
+                             const StoredPeriods& stored) {
   CompanyState& c = state.company;
   int32_t ccode = 0;
   int32_t scode = 0;
@@ -167,7 +169,7 @@ OpenResult Process_Open_File(AppState& state, MainWindowView& view, OpenFileWind
     if (!failed(state)) Load_AdjStatus_Table(state, ccode, scode);
     if (!failed(state)) {
       advance(state, view, 10);
-      Load_Data_Into_Arrays(state, view, ccode, scode);
+      Load_Data_Into_Arrays(state, key, view, ccode, scode);
     }
     if (!failed(state)) Display_YearEnd(state, ccode, scode);
     if (failed(state)) {
@@ -228,7 +230,9 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
     return OpenResult::NotStarted;
   }
   OpenResult result = OpenResult::NotFound;
-  window.Replace_Tables([&] { result = Process_Open_File(state, view, window, lib, ComName, SubName, stored); });
+  window.Replace_Tables([&](const FigureKey& key) {
+    result = Process_Open_File(state, key, view, window, lib, ComName, SubName, stored);
+  });
   reading.commit();
   return result;
 }
@@ -252,12 +256,15 @@ bool Check_Expenses_After_Open(AppState& state, MainWindowView& view, OpenFileWi
     view.show_main_menu();
     return true;
   }
-  for (int q = 1; q <= n; ++q) {
-    CostRec& r = state.engine.CostRec_Arr[q];
-    const auto fresh = static_cast<int32_t>(std::nearbyint(automatic(q)));
-    r.Difference = r.Automatic - fresh;
-    r.Automatic = fresh;
-  }
+  window.Replace_Tables([&](const FigureKey& key) {
+    PeriodArray<CostRec>& records = state.engine.CostRec_Arr.write(key);
+    for (int q = 1; q <= n; ++q) {
+      CostRec& r = records[q];
+      const auto fresh = static_cast<int32_t>(std::nearbyint(automatic(q)));
+      r.Difference = r.Automatic - fresh;
+      r.Automatic = fresh;
+    }
+  });
   window.Show_StatPL_Not_Reconciled();
   return false;
 }

@@ -31,9 +31,10 @@ class OpenFileWindow {
   // commands and "&Lock Adjustments" and enables "&Unlock Adjustments";
   // unlocked the reverse.
   virtual void Set_Edit_Items_By_Lock(bool locked) = 0;
-  // Runs the open, which replaces the tables of the company open before, so
-  // that the views over them follow.
-  virtual void Replace_Tables(const std::function<void()>& open) { open(); }
+  // Runs a change of the tables as a whole (the open, which replaces the
+  // tables of the company open before), handing it the key to write them
+  // with, so that the views over them follow.
+  virtual void Replace_Tables(const std::function<void(const FigureKey&)>& change) = 0;
 };
 
 // What the working database holds of a company or subsidiary before it is
@@ -61,7 +62,8 @@ void Display_YearEnd(AppState& state, int32_t CCode, int32_t SCode);
 // tables, the first three recalculation steps, the graph data, the analysis
 // and its labels, advancing the progress bar by 68 in all. Ends after the
 // P&L when its loader sets ErrorFlag.
-void Load_Data_Into_Arrays(AppState& state, MainWindowView& view, int32_t CCode, int32_t SCode);
+void Load_Data_Into_Arrays(AppState& state, const FigureKey& key, MainWindowView& view, int32_t CCode,
+                           int32_t SCode);
 
 enum class OpenResult {
   Opened,      // the company is open
@@ -77,8 +79,9 @@ enum class OpenResult {
 // the names were taken leaves no company open (the tables reset, the company
 // commands and the main menu's buttons disabled, CurrCom empty) and hides the
 // progress bar; the failing step's message stands.
-OpenResult Process_Open_File(AppState& state, MainWindowView& view, OpenFileWindow& window, IQuarvelGenFunc& lib,
-                             const std::string& ComName, const std::string& SubName, const StoredPeriods& stored);
+OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowView& view, OpenFileWindow& window,
+                             IQuarvelGenFunc& lib, const std::string& ComName, const std::string& SubName,
+                             const StoredPeriods& stored);
 
 // Process_Data_For_Open_File: resolves the codes by name, starts the progress
 // bar at 0 of 100, reads the stored details (advancing by 2) and, when they
@@ -92,8 +95,9 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
 // (total sales less the profit: items 15 and 64 for "AUS", 16 and 122 for any
 // other code) against the automatic totals in CostRec_Arr. When any period
 // differs, every period's automatic total is rewritten with its difference
-// (old - new) and the statutory P&L screen is shown flagged; otherwise the
-// main menu. Returns true when the expenses agreed.
+// (old - new), a change of the tables as a whole (OpenFileWindow::
+// Replace_Tables), and the statutory P&L screen is shown flagged; otherwise
+// the main menu. Returns true when the expenses agreed.
 bool Check_Expenses_After_Open(AppState& state, MainWindowView& view, OpenFileWindow& window);
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include "qv_error.h"
 #include "quarvel_gen_func.h"
 #include "reset_all_tables.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -28,6 +29,7 @@ class RecordingOpenWindow : public OpenFileWindow {
     locked = is_locked;
     calls.emplace_back("Set_Edit_Items_By_Lock");
   }
+  void Replace_Tables(const std::function<void(const FigureKey&)>& change) override { change(test_figure_key()); }
 };
 
 class OpenCompany : public testing::WorkingDbTest {
@@ -40,7 +42,7 @@ class OpenCompany : public testing::WorkingDbTest {
     saved_->company.CurrCountry = demo.country;
     RecordingMainWindowView v;
     Initialisation(*saved_, v);
-    shipped::Fill_Demo_Company(*saved_, demo);
+    shipped::Fill_Demo_Company(*saved_, test_figure_key(), demo);
     shipped::Save_Demo_Company(*saved_);
   }
 
@@ -143,7 +145,8 @@ TEST_F(OpenCompany, NameNotInTheDatabaseChangesNothing) {
   reset_for("AUS");
   company().CurrComName = "Before";
   StoredPeriods stored{6, "2001", 12};
-  EXPECT_EQ(Process_Open_File(state(), view_, window_, lib_, "Nobody", "", stored), OpenResult::NotFound);
+  EXPECT_EQ(Process_Open_File(state(), test_figure_key(), view_, window_, lib_, "Nobody", "", stored),
+            OpenResult::NotFound);
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(prompter_.messages[0].text, "An error has occurred. This file cannot be found, or has been corrupted.");
   EXPECT_EQ(prompter_.messages[0].title, "Open File");
@@ -204,16 +207,16 @@ TEST_F(OpenCompany, ExpenseCheckRewritesEveryPeriodWhenOneDiffers) {
     company().NumYrs = 2;
     EngineState& e = engine();
     for (int p = 1; p <= 2; ++p) {
-      e.StatPLArr(k.sales, p) = Cell(int32_t{5000});
-      e.StatPLArr(k.profit, p) = Cell(int32_t{1200});
-      e.CostRec_Arr[p].Automatic = 3800;
+      writable(e.StatPLArr)(k.sales, p) = Cell(int32_t{5000});
+      writable(e.StatPLArr)(k.profit, p) = Cell(int32_t{1200});
+      writable(e.CostRec_Arr)[p].Automatic = 3800;
     }
     window_.calls.clear();
     view_.main_menu_shown = false;
     EXPECT_TRUE(Check_Expenses_After_Open(state(), view_, window_));
     EXPECT_TRUE(view_.main_menu_shown);
 
-    e.CostRec_Arr[1].Automatic = 3700;
+    writable(e.CostRec_Arr)[1].Automatic = 3700;
     EXPECT_FALSE(Check_Expenses_After_Open(state(), view_, window_));
     EXPECT_EQ(window_.calls, std::vector<std::string>{"Show_StatPL_Not_Reconciled"});
     EXPECT_EQ(e.CostRec_Arr[1].Automatic, 3800);

@@ -14,6 +14,7 @@
 #include "database.h"
 #include "demo_companies.h"
 #include "reset_all_tables.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -25,6 +26,7 @@ class RecordingWindow : public OpenFileWindow {
   void Unload_Current_Frm() override { calls.emplace_back("Unload_Current_Frm"); }
   void Show_StatPL_Not_Reconciled() override { calls.emplace_back("Show_StatPL_Not_Reconciled"); }
   void Set_Edit_Items_By_Lock(bool) override { calls.emplace_back("Set_Edit_Items_By_Lock"); }
+  void Replace_Tables(const std::function<void(const FigureKey&)>& change) override { change(test_figure_key()); }
 };
 
 class OpenScreenTest : public testing::WorkingDbTest {
@@ -170,7 +172,7 @@ TEST_F(OpenScreenTest, DoubleClickOpensTheDemoCompanyAndCancelLeavesForTheMainMe
     saved.company.CurrCountry = "AUS";
     RecordingMainWindowView v;
     Initialisation(saved, v);
-    shipped::Fill_Demo_Company(saved, demo);
+    shipped::Fill_Demo_Company(saved, test_figure_key(), demo);
     shipped::Save_Demo_Company(saved);
   }
   auto s = screen();

@@ -17,6 +17,7 @@
 #include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "reset_all_tables.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -27,7 +28,7 @@ class SaveAsTest : public testing::WorkingDbTest {
   void open_demo(const shipped::DemoCompany& demo) {
     company().CurrCountry = demo.country;
     Initialisation(state(), view_);
-    shipped::Fill_Demo_Company(state(), demo);
+    shipped::Fill_Demo_Company(state(), test_figure_key(), demo);
     shipped::Save_Demo_Company(state());
     company().FileChanged = 1;
     company().DataChanged = 1;

@@ -16,19 +16,21 @@ constexpr const char* kChangeEquityTable = "ChangeSHEqty";
 
 }  // namespace
 
-void Load_ChangeSHEqty_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol) {
+void Load_ChangeSHEqty_Details(AppState& state, const FigureKey& key, StoreSession& db, int32_t CCode, int32_t SCode,
+                               int16_t FirstCol) {
   period_records::PeriodReader rs = Read_Period_Records(db, kChangeEquityTable, {CCode, SCode});
   const period_records::RowMap map = change_equity::item_map();
   const std::vector<int> columns = rs.columns(map);
-  for_each_slot(rs, FirstCol, [&](int16_t slot) { rs.load_amounts(map, columns, state.engine.ChangeEqtyArr, slot); });
+  Table& equity = state.engine.ChangeEqtyArr.write(key);
+  for_each_slot(rs, FirstCol, [&](int16_t slot) { rs.load_amounts(map, columns, equity, slot); });
 }
 
-void Consol_ChangeSHEqty_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol,
-                                 VbBool& Success) {
+void Consol_ChangeSHEqty_Details(AppState& state, const FigureKey& key, StoreSession& db, int32_t CCode,
+                                 int32_t SCode, int16_t FirstCol, VbBool& Success) {
   period_records::PeriodReader rs = Read_Period_Records(db, kChangeEquityTable, {CCode, SCode});
   const period_records::RowMap map = change_equity::item_map();
   const std::vector<int> columns = rs.columns(map);
-  Table& equity = state.engine.ChangeEqtyArr;
+  Table& equity = state.engine.ChangeEqtyArr.write(key);
   const bool any_row = for_each_slot(rs, FirstCol, [&](int16_t slot) {
     for (size_t k = 0; k < map.size(); ++k) add_stored_amount(equity(map[k].row, slot), rs.value(columns[k]));
   });

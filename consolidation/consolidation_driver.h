@@ -18,6 +18,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
+#include "statement_table.h"
 
 namespace qv::consolidation {
 
@@ -44,13 +45,15 @@ std::optional<CompanyCodes> Resolve_Further(const CompanyState& company, const s
 // Runs a consolidation of the selection (names as listed; at least two).
 // From the start of the run the main window's commands that need an open
 // company are disabled: the current-company names still name the company that
-// was open before, whose tables are gone.
-Outcome Process_Consolidation(AppState& state, MainWindowView& view, const std::vector<std::string>& selection);
+// was open before, whose tables are gone. The statement tables and the cost
+// records are written with the key of the command that replaces them.
+Outcome Process_Consolidation(AppState& state, const FigureKey& key, MainWindowView& view,
+                              const std::vector<std::string>& selection);
 
 // Checks and adds one further company (name trimmed) against the base's codes
 // and period count n; sets Success false when the company stops the run.
-void Consolidate_Next_Comp(AppState& state, MainWindowView& view, int32_t BaseCCode, int32_t BaseSCode,
-                           const std::string& name, int16_t n, VbBool& Success);
+void Consolidate_Next_Comp(AppState& state, const FigureKey& key, MainWindowView& view, int32_t BaseCCode,
+                           int32_t BaseSCode, const std::string& name, int16_t n, VbBool& Success);
 
 // Resets the tables after a stopped run: Initialise_All_Arrays and the
 // capital-history sums.

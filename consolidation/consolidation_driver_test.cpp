@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "consolidation_test_support.h"
+#include "statement_table_test_support.h"
 
 namespace qv::testing {
 namespace {
@@ -177,7 +178,7 @@ TEST_F(ConsolidationDriverTest, NamesThatCannotBeConsolidated) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     prompter_.messages.clear();
-    engine().StatPLArr(3, 44) = Cell("marker");
+    writable(engine().StatPLArr)(3, 44) = Cell("marker");
     EXPECT_EQ(consolidate(c.names), c.outcome);
     const MessageRequest& m = only_message();
     EXPECT_EQ(m.text, c.text);

@@ -11,6 +11,7 @@
 #include "profit_loss_maps.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
+#include "statement_table_test_support.h"
 
 namespace qv::testing {
 
@@ -55,27 +56,28 @@ void write_fixture_statements(const std::string& db_path, const std::string& cou
   EngineState& e = scratch.engine;
   const auto layout = period_records::map_layout(country);
   for (int p = 1; p <= f.periods; ++p) {
-    e.StatPLArr(1, p) = Cell(fixture_heading(f.first_year, p));
-    e.StatPLArr(2, p) = Cell(f.months);
-    for (const auto& rf : profit_loss::stored_map(layout)) e.StatPLArr(rf.row, p) = Cell(fixture_amount(f.seed, rf.row, p));
+    writable(e.StatPLArr)(1, p) = Cell(fixture_heading(f.first_year, p));
+    writable(e.StatPLArr)(2, p) = Cell(f.months);
+    for (const auto& rf : profit_loss::stored_map(layout))
+      writable(e.StatPLArr)(rf.row, p) = Cell(fixture_amount(f.seed, rf.row, p));
     for (balance_sheet::Section s : balance_sheet::sections(layout))
       for (const auto& rf : balance_sheet::section_map(s, layout))
-        e.BSArr(rf.row, p) = Cell(fixture_amount(f.seed, rf.row, p));
+        writable(e.BSArr)(rf.row, p) = Cell(fixture_amount(f.seed, rf.row, p));
     if (!is_aus_any_case(country))
       for (const auto& rf : change_equity::item_map())
-        e.ChangeEqtyArr(rf.row, p) = Cell(fixture_amount(f.seed, rf.row, p));
+        writable(e.ChangeEqtyArr)(rf.row, p) = Cell(fixture_amount(f.seed, rf.row, p));
     for (auto map : {adjustments::additional_map(layout), adjustments::lease_map(layout)})
       for (const auto& af : map)
         e.AdjArr(af.row, p) = af.value == adjustments::Value::Amount ? Cell(fixture_amount(f.seed, af.row, p))
                                                                      : Cell(fixture_rate(f.seed, af.row, p));
   }
-  lib.Update_StatPL_Details(db_path, ccode, scode, e.StatPLArr, e.StatPL_Labels, 0, country, f.periods);
+  lib.Update_StatPL_Details(db_path, ccode, scode, writable(e.StatPLArr), e.StatPL_Labels, 0, country, f.periods);
   for (const char* status : {"StatPLStatus", "StatBSStatus", "AccumCF_Table"})
     Database::open(db_path).execute(std::string("INSERT INTO ") + status + " (CCode, SCode) VALUES (?, ?)",
                                     {Cell(ccode), Cell(scode)});
   if (!f.balance_sheet) return;
-  lib.Update_StatBS_Details(db_path, ccode, scode, e.BSArr, e.StatPLArr, country, f.periods);
-  lib.Update_Adj_Details(db_path, ccode, scode, e.AdjArr, e.StatPLArr, country, f.periods);
+  lib.Update_StatBS_Details(db_path, ccode, scode, writable(e.BSArr), writable(e.StatPLArr), country, f.periods);
+  lib.Update_Adj_Details(db_path, ccode, scode, e.AdjArr, writable(e.StatPLArr), country, f.periods);
   Database db = Database::open(db_path);
   for (int p = 1; p <= f.periods; ++p) {
     std::string sql = "INSERT INTO GraphData (CCode, SCode, PeriodNum, YearNum, ConSol, DataType, CostOfCapital";
@@ -90,7 +92,7 @@ void write_fixture_statements(const std::string& db_path, const std::string& cou
     db.execute(sql + ") VALUES (" + values + ")", params);
   }
   if (!is_aus_any_case(country))
-    lib.Update_ChangeSHEqty_Details(db_path, ccode, scode, e.StatPLArr, e.ChangeEqtyArr, f.periods);
+    lib.Update_ChangeSHEqty_Details(db_path, ccode, scode, writable(e.StatPLArr), writable(e.ChangeEqtyArr), f.periods);
 }
 
 }  // namespace qv::testing

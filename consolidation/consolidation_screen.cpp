@@ -244,11 +244,10 @@ void ConsolidationScreen::consolidate_clicked() {
   }
   HourglassGuard hourglass;
   consolidation::Outcome outcome = consolidation::Outcome::Refused;
-  const auto run = [this, &outcome] { outcome = consolidation::Process_Consolidation(state_, view_, selection()); };
-  if (hooks_.replace_tables)
-    hooks_.replace_tables(run);
-  else
-    run();
+  const auto run = [this, &outcome](const FigureKey& key) {
+    outcome = consolidation::Process_Consolidation(state_, key, view_, selection());
+  };
+  if (hooks_.replace_tables) hooks_.replace_tables(run);
   if (outcome != consolidation::Outcome::Refused) result_in_tables_ = true;
   if (outcome == consolidation::Outcome::Stopped) {
     lstSelComp_->clear();

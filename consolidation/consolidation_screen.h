@@ -20,6 +20,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
+#include "statement_table.h"
 
 class QLabel;
 class QListWidget;
@@ -54,9 +55,11 @@ class ConsolidationScreen : public QWidget {
     // screen and shows the main menu with no company open. Without it the
     // screen closes the company itself and shows the main menu.
     std::function<void()> close_company;
-    // Runs a consolidation, which replaces the open company's tables, so
-    // that the views over them follow; without it the run is made directly.
-    std::function<void(const std::function<void()>&)> replace_tables;
+    // Runs a consolidation, which replaces the open company's tables, as the
+    // command that replaces them, so that the views over them follow: the
+    // run is handed the key it writes them with. Without it nothing is
+    // consolidated.
+    std::function<void(const std::function<void(const FigureKey&)>&)> replace_tables;
   };
 
   // Item data of the tree's nodes.

@@ -22,6 +22,7 @@ class ConsolidationScreenTest : public ConsolidationTest {
     ConsolidationScreen::Hooks hooks;
     hooks.show_save_dialog = [this] { ++save_dialogs_; };
     hooks.show_main_menu = [this](const MainMenuLabels& l) { main_menu_ = l; };
+    hooks.replace_tables = [](const std::function<void(const FigureKey&)>& run) { run(test_figure_key()); };
     return std::make_unique<ConsolidationScreen>(state(), view_, hooks);
   }
 

@@ -11,6 +11,7 @@
 #include "consolidation_fixture.h"
 #include "core_test_support.h"
 #include "main_window_view.h"
+#include "statement_table_test_support.h"
 
 namespace qv::testing {
 
@@ -29,7 +30,7 @@ class ConsolidationTest : public WorkingDbTest {
   }
 
   consolidation::Outcome consolidate(const std::vector<std::string>& names) {
-    return consolidation::Process_Consolidation(state(), view_, names);
+    return consolidation::Process_Consolidation(state(), test_figure_key(), view_, names);
   }
 
   RecordingMainWindowView view_;

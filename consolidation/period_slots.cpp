@@ -74,23 +74,26 @@ void Shift_CapWO_Periods(AppState& state, int16_t n, int16_t s) {
   }
 }
 
-void Initialise_Unused_Periods(AppState& state, int16_t n) {
+void Initialise_Unused_Periods(AppState& state, const FigureKey& key, int16_t n) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
   const int16_t first = add16(n, 1);
   QuarvelGenFunc lib;
-  if (is_us_exact(country)) Put_Statement_Cells(e, Changes_In_Equity_Initial(e.ChangeEqtyArr, first, kLastSlot));
-  Put_Statement_Cells(e, Profit_Loss_Initial(e.StatPLArr, first, kLastSlot, country));
-  Put_Statement_Cells(e, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, first, kLastSlot));
+  if (is_us_exact(country))
+    Put_Statement_Cells(e, key, Changes_In_Equity_Initial(e.ChangeEqtyArr, first, kLastSlot));
+  Put_Statement_Cells(e, key, Profit_Loss_Initial(e.StatPLArr, first, kLastSlot, country));
+  Put_Statement_Cells(e, key, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, first, kLastSlot));
   lib.Initialise_AdjArr(e.AdjArr, country, first, kLastSlot);
   lib.Initialise_WACC_Arr(e.WACC_Arr, first, kLastSlot);
   const bool aus = is_aus_any_case(country);
+  Table& pl = e.StatPLArr.write(key);
+  Table& bs = e.BSArr.write(key);
   for (int col = first; col <= kLastSlot; ++col) {
     if (aus) {
-      for (int row : {aus::pl::Ret_Prof_BYr, aus::pl::Ret_Prof_EYr}) e.StatPLArr(row, col) = zero();
-      for (int row : {aus::bs::Ret_Prof_EYr_BS, aus::bs::RetainedRule, aus::bs::TSE}) e.BSArr(row, col) = zero();
+      for (int row : {aus::pl::Ret_Prof_BYr, aus::pl::Ret_Prof_EYr}) pl(row, col) = zero();
+      for (int row : {aus::bs::Ret_Prof_EYr_BS, aus::bs::RetainedRule, aus::bs::TSE}) bs(row, col) = zero();
     } else {
-      for (int row : us::bs::kRetainedEarningsRows) e.BSArr(row, col) = zero();
+      for (int row : us::bs::kRetainedEarningsRows) bs(row, col) = zero();
     }
   }
 }

@@ -87,8 +87,8 @@ std::span<const PLAdder> adders_for(const AppState& state) {
   return pl_adders(period_records::map_layout(state.company.CurrCountry));
 }
 
-void add_fields(AppState& state, const StoredRows& Rs, int16_t i, const PLAdder& adder) {
-  Table& pl = state.engine.StatPLArr;
+void add_fields(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i, const PLAdder& adder) {
+  Table& pl = state.engine.StatPLArr.write(key);
   const bool aus = is_aus_any_case(state.company.CurrCountry);
   for (const RowField& f : adder.fields) {
     add_stored_amount(pl(f.row, i), Rs.field(f.field));
@@ -118,8 +118,8 @@ StoredRows StatPL_Rows(StoreSession& db, int32_t CCode, int32_t SCode) {
   return Read_Period_Rows(db, "StatPL", CCode, SCode);
 }
 
-void Load_PL_Details(AppState& state, MainWindowView& view, StoreSession& db, int32_t CCode, int32_t SCode,
-                     int16_t& NumRecs, int16_t& FirstCol) {
+void Load_PL_Details(AppState& state, const FigureKey& key, MainWindowView& view, StoreSession& db, int32_t CCode,
+                     int32_t SCode, int16_t& NumRecs, int16_t& FirstCol) {
   {
     StoredRows rs = StatPL_Rows(db, CCode, SCode);
     const int count = rs.record_count();
@@ -128,8 +128,11 @@ void Load_PL_Details(AppState& state, MainWindowView& view, StoreSession& db, in
       NumRecs = n;
       FirstCol = sub16(kLastSlot + 1, n);
       rs.move_first();
+      EngineState& e = state.engine;
+      const StatPLRowTables into{e.StatPLArr.write(key), e.CostRec_Arr.write(key),
+                                 e.ChangeEqtyArr.write(key)};
       for (int16_t col = FirstCol; !rs.eof() && col <= kLastSlot; ++col) {
-        Load_StatPL_Record(state, rs, col);
+        Load_StatPL_Record(state, into, rs, col);
         rs.move_next();
       }
     }
@@ -160,8 +163,8 @@ VbBool Years_Month_Matched(const AppState& state, StoredRows& Rs, int16_t NumPer
   return kTrue;
 }
 
-void Consol_PL_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t SCode, int16_t FirstCol, int16_t n,
-                       VbBool& Success) {
+void Consol_PL_Details(AppState& state, const FigureKey& key, StoreSession& db, int32_t CCode, int32_t SCode,
+                       int16_t FirstCol, int16_t n, VbBool& Success) {
   CompanyState& company = state.company;
   if (Read_YearEnd_Month(company, db, CCode, SCode) != company.CurrYearEndMonth) {
     consolidation_error(state, kYearEndText, MsgIcon::Exclamation, true);
@@ -190,25 +193,26 @@ void Consol_PL_Details(AppState& state, StoreSession& db, int32_t CCode, int32_t
   }
   rs.move_first();
   for (int16_t col = FirstCol; !rs.eof() && col <= kLastSlot; ++col) {
-    Add_PL_Details(state, rs, col);
+    Add_PL_Details(state, key, rs, col);
     rs.move_next();
   }
   Success = kTrue;
 }
 
-void Add_PL_Details(AppState& state, const StoredRows& Rs, int16_t i) {
+void Add_PL_Details(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
+  Table& pl = e.StatPLArr.write(key);
   for (const PLAdder& adder : adders_for(state)) {
     if (std::string_view(adder.name) == "Main") {
-      e.StatPLArr(pl::Heading, i) = Rs.field("yearnum");
-      e.StatPLArr(pl::Months, i) = Rs.field("Month");
+      pl(pl::Heading, i) = Rs.field("yearnum");
+      pl(pl::Months, i) = Rs.field("Month");
     }
-    add_fields(state, Rs, i, adder);
+    add_fields(state, key, Rs, i, adder);
     if (std::string_view(adder.name) == "Main" && is_us_exact(country))
-      e.ChangeEqtyArr(us::ce::NetIncome, i) = e.StatPLArr(us::pl::NetIncCommonSH, i);
+      e.ChangeEqtyArr.write(key)(us::ce::NetIncome, i) = pl(us::pl::NetIncCommonSH, i);
   }
-  CostRec& rec = e.CostRec_Arr[i];
+  CostRec& rec = e.CostRec_Arr.write(key)[i];
   rec.Detailed = add32(stored_amount(Rs.field("Tot_Costs")), rec.Detailed);
   rec.Automatic = add32(stored_amount(Rs.field("Aut_Costs")), rec.Automatic);
   rec.Difference = add32(stored_amount(Rs.field(profit_loss::kDifCosts)), rec.Difference);

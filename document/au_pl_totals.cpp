@@ -20,9 +20,8 @@ AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
   return t;
 }
 
-void Set_Operating_Profit_After_Tax(AppState& state) {
-  Table& pl = state.engine.StatPLArr;
-  for (int p = 1; p <= state.company.NumYrs; ++p)
+void Set_Operating_Profit_After_Tax(Table& pl, int16_t periods) {
+  for (int p = 1; p <= periods; ++p)
     store_figure(pl(aus::pl::OpProfAT_B, p),
                  Cell(cell_leading_number(pl(aus::pl::Prof_BTax, p)) - cell_leading_number(pl(aus::pl::Tax, p))));
 }

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app_state.h"
+#include "table.h"
 
 namespace qv {
 
@@ -29,11 +29,11 @@ struct AUPLTotals {
 
 AUPLTotals AU_PL_Totals(const AUPLAmounts& a);
 
-// StatPLArr aus::pl::OpProfAT_B (operating profit after tax, before the
-// extraordinary items) of every period 1 to NumYrs := aus::pl::Prof_BTax -
-// aus::pl::Tax, each read as the number its text begins with, in double
-// precision (the P&L screen's load).
-void Set_Operating_Profit_After_Tax(AppState& state);
+// The P&L's (StatPLArr's) aus::pl::OpProfAT_B (operating profit after tax,
+// before the extraordinary items) of every period 1 to `periods` :=
+// aus::pl::Prof_BTax - aus::pl::Tax, each read as the number its text begins
+// with, in double precision (the P&L screen's load, through the document).
+void Set_Operating_Profit_After_Tax(Table& pl, int16_t periods);
 
 // An amount less its tax (the Australian extraordinary items after tax).
 int32_t After_Tax(int32_t before_tax, int32_t tax);

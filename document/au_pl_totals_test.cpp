@@ -9,6 +9,7 @@
 #include "qv_error.h"
 #include "totals_test_support.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -42,12 +43,12 @@ TEST(AUPLScheduleTotals, AppropriationAndExtraordinaryItemsAfterTax) {
 
 TEST(AUPLTotals, OperatingProfitAfterTaxOfEveryPeriod) {
   auto state = testing::make_empty_company("AUS", 3);
-  Table& pl = state->engine.StatPLArr;
+  Table& pl = writable(state->engine.StatPLArr);
   pl(64, 1) = Cell(1000.0);
   pl(65, 1) = Cell(300.0);
   pl(64, 2) = Cell(std::string("500 est."));  // read by its leading number
   pl(65, 3) = Cell(40.0);
-  Set_Operating_Profit_After_Tax(*state);
+  Set_Operating_Profit_After_Tax(pl, state->company.NumYrs);
   EXPECT_EQ(cell_leading_number(pl(67, 1)), 700);
   EXPECT_EQ(cell_leading_number(pl(67, 2)), 500);
   EXPECT_EQ(cell_leading_number(pl(67, 3)), -40);

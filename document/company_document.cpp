@@ -4,6 +4,8 @@
 #include <span>
 #include <utility>
 
+#include "au_pl_totals.h"
+#include "aus_balance_sections.h"
 #include "aus_rows.h"
 #include "cost_record_writes.h"
 #include "country_code.h"
@@ -83,12 +85,22 @@ auto CompanyDocument::naming_overflow(const std::string& what, int16_t period, W
 CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
 
 void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t period) {
-  Table& t = const_cast<Table&>(table(statement));
+  Table& t = writable(statement);
   const Cell blank(std::string(" "));
   if (t(item, period) == blank) return;
   t(item, period) = blank;
   announce({item}, {period}, statement);
 }
+
+void CompanyDocument::set_period_months(const std::vector<PeriodMonths>& months, const ScheduleReruns& reruns) {
+  Apply_Period_Months(state_, key_, months, reruns);
+}
+
+std::vector<ExpensePosting> CompanyDocument::post_expense_differences() {
+  return Post_Expense_Differences(state_, key_);
+}
+
+void CompanyDocument::post_balance_differences() { Post_Balance_Differences(state_, key_); }
 
 void CompanyDocument::all_or_none(const std::function<void()>& change) {
   if (changing_ > 0) {
@@ -106,10 +118,10 @@ void CompanyDocument::all_or_none(const std::function<void()>& change) {
     differing_cells(e.StatPLArr, kept.pl, pl_items, pl_periods);
     differing_cells(e.BSArr, kept.bs, bs_items, bs_periods);
     differing_cells(e.ChangeEqtyArr, kept.equity, ce_items, ce_periods);
-    e.StatPLArr = kept.pl;
-    e.BSArr = kept.bs;
-    e.ChangeEqtyArr = kept.equity;
-    e.CostRec_Arr = kept.costs;
+    e.StatPLArr.write(key_) = kept.pl;
+    e.BSArr.write(key_) = kept.bs;
+    e.ChangeEqtyArr.write(key_) = kept.equity;
+    e.CostRec_Arr.write(key_) = kept.costs;
     if (!pl_items.isEmpty()) announce(pl_items, pl_periods, Statement::ProfitLoss);
     if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
     if (!ce_items.isEmpty()) announce(ce_items, ce_periods, Statement::ChangesInEquity);
@@ -128,7 +140,7 @@ std::string CompanyDocument::heading(int16_t period) const {
 }
 
 void CompanyDocument::set_heading(int16_t period, const std::string& text) {
-  Cell& cell = state_.engine.StatPLArr(pl::Heading, period);
+  Cell& cell = state_.engine.StatPLArr.write(key_)(pl::Heading, period);
   const Cell heading(text);
   if (cell == heading) return;
   cell = heading;
@@ -148,6 +160,12 @@ const Table& CompanyDocument::table(Statement statement) const {
   return statement == Statement::ProfitLoss ? state_.engine.StatPLArr : state_.engine.BSArr;
 }
 
+Table& CompanyDocument::writable(Statement statement) {
+  EngineState& e = state_.engine;
+  if (statement == Statement::ChangesInEquity) return e.ChangeEqtyArr.write(key_);
+  return statement == Statement::ProfitLoss ? e.StatPLArr.write(key_) : e.BSArr.write(key_);
+}
+
 double CompanyDocument::amount(Statement statement, int16_t item, int16_t period) const {
   return cell_leading_number(table(statement)(item, period));
 }
@@ -162,7 +180,7 @@ std::vector<ItemAmount> CompanyDocument::run_rule(const SectionRule& rule, int16
 }
 
 void CompanyDocument::write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items) {
-  Table& bs = state_.engine.BSArr;
+  Table& bs = state_.engine.BSArr.write(key_);
   for (const ItemAmount& line : worked) {
     // An unchanged total keeps the cell as loaded: working out writes nothing new.
     store_figure(bs(line.item, period), Cell(static_cast<double>(line.amount)));
@@ -175,7 +193,7 @@ void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
 }
 
 void CompanyDocument::set_balance_sheet_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
-  const PutAmounts put(state_.engine.BSArr, period, amounts);
+  const PutAmounts put(state_.engine.BSArr.write(key_), period, amounts);
   const std::vector<int16_t>& moved = put.items();
   // Every rule works its lines out before any is written: a total beyond
   // the range puts the amounts back and leaves the rest as it was.
@@ -228,10 +246,14 @@ void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
 }
 
 void CompanyDocument::replace(const std::function<void()>& change) {
+  replace([&change](const FigureKey&) { change(); });
+}
+
+void CompanyDocument::replace(const std::function<void(const FigureKey&)>& change) {
   if (replacing_ == 0) commit_open_edits();
   ++replacing_;
   try {
-    change();
+    change(key_);
   } catch (...) {
     end_replace();
     throw;
@@ -284,8 +306,8 @@ void CompanyDocument::set_amounts(Statement statement, int16_t period, const std
 }
 
 void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
-  Table& pl = state_.engine.StatPLArr;
-  CostRec& record = state_.engine.CostRec_Arr[period];
+  Table& pl = state_.engine.StatPLArr.write(key_);
+  CostRec& record = state_.engine.CostRec_Arr.write(key_)[period];
   const CostRec record_before = record;
   const PutAmounts put(pl, period, amounts);
   const std::vector<int16_t>& typed = put.items();
@@ -355,12 +377,12 @@ void Update_Sales_AutoCost(AppState& state, int16_t p, int32_t sales, int32_t op
 const CostRec& CompanyDocument::cost_record(int16_t period) const { return state_.engine.CostRec_Arr[period]; }
 
 const CostRec& CompanyDocument::set_cost_record(int16_t period, const CostRecordChange& change) {
-  CostRec& record = state_.engine.CostRec_Arr[period];
+  CostRec& record = state_.engine.CostRec_Arr.write(key_)[period];
   const CostRec after = Cost_Record_After(record, change);
   record = after;
   if (change.detailed_in_statement && change.detailed) {
     const int16_t total_expenses = is_aus_exact(state_.company.CurrCountry) ? aus::pl::Tot_Costs : us::pl::Tot_Costs;
-    state_.engine.StatPLArr(total_expenses, period) = Cell(static_cast<double>(*change.detailed));
+    state_.engine.StatPLArr.write(key_)(total_expenses, period) = Cell(static_cast<double>(*change.detailed));
   }
   return record;
 }
@@ -369,7 +391,7 @@ void CompanyDocument::copy_retained_profit() {
   if (!is_aus_exact(state_.company.CurrCountry)) return;
   QList<int> periods;
   for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-    if (Copy_BS_Retained_Profit(state_, p)) periods.append(p);
+    if (Copy_BS_Retained_Profit(state_.engine.BSArr.write(key_), state_.engine.StatPLArr, p)) periods.append(p);
   if (!periods.isEmpty()) announce({aus::bs::Ret_Prof_EYr_BS}, periods, Statement::BalanceSheet);
 }
 
@@ -388,7 +410,7 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
 }
 
 void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t period) {
-  CostRec& record = state_.engine.CostRec_Arr[period];
+  CostRec& record = state_.engine.CostRec_Arr.write(key_)[period];
   const CostRec record_before = record;
   auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
   std::vector<ItemAmount> worked =
@@ -417,7 +439,7 @@ void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t peri
 
 void CompanyDocument::write_worked_out(const std::vector<ItemAmount>& worked, int16_t period) {
   // An unchanged total keeps the cell as loaded and is not announced.
-  Table& pl = state_.engine.StatPLArr;
+  Table& pl = state_.engine.StatPLArr.write(key_);
   QList<int> items;
   for (const ItemAmount& line : worked) {
     Cell& cell = pl(line.item, period);
@@ -445,7 +467,7 @@ std::vector<PeriodItemAmount> CompanyDocument::carried_retained_profit(int16_t p
 
 void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried) {
   if (carried.empty()) return;
-  Table& pl = state_.engine.StatPLArr;
+  Table& pl = state_.engine.StatPLArr.write(key_);
   QList<int> items, periods;
   for (const PeriodItemAmount& line : carried) {
     Cell& cell = pl(line.item, line.period);
@@ -461,23 +483,51 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
 
 void CompanyDocument::align_retained_profit() {
   if (!is_aus_exact(state_.company.CurrCountry)) return;
-  // The balance sheet's retained profit follows the P&L's closing one.
-  Table& bs = state_.engine.BSArr;
-  const int16_t equity[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE, aus::bs::Diff};
-  std::vector<Cell> cells_before;
-  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-    for (int16_t line : equity) cells_before.push_back(bs(line, p));
-  Update_BS_RetProf_Details(state_);
-  QList<int> bs_items, bs_periods;
-  size_t k = 0;
-  for (int16_t p = 1; p <= state_.company.NumYrs; ++p) {
-    for (int16_t line : equity) {
-      if (bs(line, p) == cells_before[k++]) continue;
-      if (!bs_items.contains(line)) bs_items.append(line);
-      if (!bs_periods.contains(p)) bs_periods.append(p);
+  all_or_none([&] {
+    // The balance sheet's retained profit follows the P&L's closing one; its
+    // equity totals follow by the equity section's rule and its difference
+    // by the summary's, every period worked out before any total is written.
+    Table& bs = state_.engine.BSArr.write(key_);
+    const int16_t equity[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE, aus::bs::Diff};
+    std::vector<Cell> cells_before;
+    for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+      for (int16_t line : equity) cells_before.push_back(bs(line, p));
+    for (int16_t p = 1; p <= state_.company.NumYrs; ++p) Copy_BS_Retained_Profit(bs, state_.engine.StatPLArr, p);
+    const SectionRule& totals = *Rule_Of(aus::bs::kEquity, state_.company.CurrCountry);
+    std::vector<std::vector<ItemAmount>> worked;
+    for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+      worked.push_back(naming_overflow("", p, [&] {
+        std::vector<ItemAmount> lines = run_rule(totals, p);
+        const std::vector<ItemAmount> difference = AUS_Balance_Difference([&](int16_t item) {
+          const auto it =
+              std::find_if(lines.begin(), lines.end(), [item](const ItemAmount& w) { return w.item == item; });
+          return it == lines.end() ? whole_amount(item, p) : it->amount;
+        });
+        lines.insert(lines.end(), difference.begin(), difference.end());
+        return lines;
+      }));
+    for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+      for (const ItemAmount& line : worked[static_cast<size_t>(p - 1)])
+        store_figure(bs(line.item, p), Cell(static_cast<double>(line.amount)));
+    QList<int> bs_items, bs_periods;
+    size_t k = 0;
+    for (int16_t p = 1; p <= state_.company.NumYrs; ++p) {
+      for (int16_t line : equity) {
+        if (bs(line, p) == cells_before[k++]) continue;
+        if (!bs_items.contains(line)) bs_items.append(line);
+        if (!bs_periods.contains(p)) bs_periods.append(p);
+      }
     }
-  }
-  if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
+    if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
+  });
+}
+
+void CompanyDocument::work_out_operating_profit_after_tax() {
+  Set_Operating_Profit_After_Tax(state_.engine.StatPLArr.write(key_), state_.company.NumYrs);
+}
+
+void CompanyDocument::roll_retained_profit(int16_t first) {
+  Update_RetProf_Details(state_.engine.StatPLArr.write(key_), state_.company.NumYrs, first);
 }
 
 void CompanyDocument::work_out_differences(int16_t first) {
@@ -489,7 +539,7 @@ void CompanyDocument::work_out_differences(int16_t first) {
       worked.emplace_back(p, naming_overflow("", p, [&] {
                             return AUS_Balance_Difference([this, p](int16_t item) { return whole_amount(item, p); });
                           }));
-    Table& bs = state_.engine.BSArr;
+    Table& bs = state_.engine.BSArr.write(key_);
     QList<int> items, periods;
     for (const auto& [p, lines] : worked) {
       for (const ItemAmount& line : lines) {
@@ -538,11 +588,8 @@ void CompanyDocument::announce_follow_up(const StatementCells& cells) {
 }
 
 void CompanyDocument::write_cells(const StatementCells& cells, Written& written) {
-  EngineState& e = state_.engine;
   for (const StatementCell& cell : cells) {
-    Table& t = cell.statement == Statement::ProfitLoss        ? e.StatPLArr
-               : cell.statement == Statement::ChangesInEquity ? e.ChangeEqtyArr
-                                                               : e.BSArr;
+    Table& t = writable(cell.statement);
     t(cell.item, cell.period) = cell.value;
     const auto s = static_cast<size_t>(cell.statement);
     if (!written.items[s].contains(cell.item)) written.items[s].append(cell.item);
@@ -578,7 +625,7 @@ void CompanyDocument::work_out_changes_in_equity(const SectionRule& rule, int16_
 void CompanyDocument::set_changes_in_equity_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
   constexpr auto kEquity = static_cast<size_t>(Statement::ChangesInEquity);
   constexpr auto kBalance = static_cast<size_t>(Statement::BalanceSheet);
-  const PutAmounts put(state_.engine.ChangeEqtyArr, period, amounts);
+  const PutAmounts put(state_.engine.ChangeEqtyArr.write(key_), period, amounts);
   Written written;
   for (int16_t item : put.items())
     if (!written.items[kEquity].contains(item)) written.items[kEquity].append(item);
@@ -656,10 +703,10 @@ CompanyDocument::TriedFigures CompanyDocument::try_out(const std::function<void(
     --changing_;
     --holding_;
     held_ = std::move(outer);
-    e.StatPLArr = kept.pl;
-    e.BSArr = kept.bs;
-    e.ChangeEqtyArr = kept.equity;
-    e.CostRec_Arr = kept.costs;
+    e.StatPLArr.write(key_) = kept.pl;
+    e.BSArr.write(key_) = kept.bs;
+    e.ChangeEqtyArr.write(key_) = kept.equity;
+    e.CostRec_Arr.write(key_) = kept.costs;
   };
   TriedFigures tried;
   try {

@@ -30,7 +30,10 @@
 #include "app_state.h"
 #include "au_retained_carry.h"
 #include "cost_record.h"
+#include "period_months.h"
+#include "reconciliation_postings.h"
 #include "section_rules.h"
+#include "statement_table.h"
 #include "table.h"
 #include "us_changes_in_equity.h"
 
@@ -132,11 +135,27 @@ class CompanyDocument : public QObject {
   void copy_retained_profit();
 
   // Australian layout: the balance sheet's retained profit of every period
-  // follows the P&L's closing retained profit, and its members' equity,
-  // total equity and difference follow that (what leaving the P&L does,
-  // whether or not anything was committed, so that equity rows a file or a
-  // link left disagreeing agree again); announces the cells that changed.
+  // follows the P&L's closing retained profit, and its members' equity and
+  // total equity follow that by the equity section's rule (AUS_Equity_Totals)
+  // and its difference by the summary's (AUS_Balance_Difference) (what
+  // leaving the P&L does, whether or not anything was committed, so that
+  // equity rows a file or a link left disagreeing agree again), all or none:
+  // a total beyond the 32-bit range raises 6 naming it and its period and
+  // writes nothing. Announces the cells that changed.
   void align_retained_profit();
+
+  // Australian layout: the P&L's operating profit after tax of every period
+  // worked out from its profit before tax and its tax as the table holds
+  // them (Set_Operating_Profit_After_Tax); announces nothing: the P&L screen
+  // shows it as it loads.
+  void work_out_operating_profit_after_tax();
+
+  // Australian layout: the P&L's opening and closing retained profit of
+  // every period from `first` through the last rolled from the net profit
+  // and the appropriation the table holds (Update_RetProf_Details: a result
+  // beyond the 32-bit range raises 6 and writes nothing); announces nothing:
+  // the balance sheet's roll-over step works out its differences next.
+  void roll_retained_profit(int16_t first);
 
   // Australian layout: the balance sheet's difference of every period from
   // `first` through the last worked out again from the net assets and total
@@ -148,6 +167,20 @@ class CompanyDocument : public QObject {
   // Puts a single blank into the line of the period (a line its statement
   // shows empty) and announces it when it held anything else.
   void set_blank(Statement statement, int16_t item, int16_t period);
+
+  // The months of the periods a statutory P&L screen shows, as typed there,
+  // with what follows them (Apply_Period_Months, period_months.h).
+  // Announces nothing: the screen shows the months as typed.
+  void set_period_months(const std::vector<PeriodMonths>& months, const ScheduleReruns& reruns = {});
+
+  // The Continue answer of the reconcile dialogs
+  // (reconciliation_postings.h): every period's expense difference posted
+  // into the P&L and its cost-reconciliation record (the periods posted
+  // returned), or every period's balance-sheet difference posted to the bank
+  // overdraft. Announce nothing: the dialogs show the screens what they
+  // posted.
+  std::vector<ExpensePosting> post_expense_differences();
+  void post_balance_differences();
 
   // Runs a change of the figures all or none: when it fails, every table
   // the document writes (the P&L, the balance sheet, the changes in equity)
@@ -164,6 +197,10 @@ class CompanyDocument : public QObject {
   // fails part way: the tables may be changed by then. A replace run inside
   // another announces nothing of its own: the outer one emits reset once.
   void replace(const std::function<void()>& change);
+  // The same for a command that writes the statement tables itself: it is
+  // handed the document's key (statement_table.h) and passes it, or the
+  // tables written with it, to the code that fills them.
+  void replace(const std::function<void(const FigureKey&)>& change);
   // Emits reset for a change already made by a command that reports it
   // afterwards (a dialog that says whether it replaced the company), unless
   // a replace is under way: that one emits reset when it ends.
@@ -234,6 +271,8 @@ class CompanyDocument : public QObject {
   // Writes worked-out lines of a period and adds them to `items`.
   void write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items);
   const Table& table(Statement statement) const;
+  // The statement's table to write, with the document's key.
+  Table& writable(Statement statement);
   // The P&L column totals of a period once the `moved` lines moved, each
   // line read from `worked` when worked out there, else from the table (may
   // move the period's cost-reconciliation record).
@@ -281,6 +320,7 @@ class CompanyDocument : public QObject {
   void edit_closed(OpenEdit* edit);
 
   AppState& state_;
+  FigureKey key_;  // leave to write the statement tables
   int replacing_ = 0;  // replace calls under way
   int changing_ = 0;   // all_or_none calls under way
   int holding_ = 0;    // announce_once calls under way

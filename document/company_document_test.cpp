@@ -20,6 +20,7 @@
 #include "number_format.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
 
@@ -42,7 +43,7 @@ class CompanyDocumentFixture : public ::testing::Test {
                      });
   }
   CompanyDocument& document() { return company_document(*state_); }
-  Cell& bs_cell(int16_t item, int16_t period) { return state_->engine.BSArr(item, period); }
+  Cell& bs_cell(int16_t item, int16_t period) { return writable(state_->engine.BSArr)(item, period); }
 
   std::unique_ptr<AppState> state_;
   std::vector<std::pair<QList<int>, QList<int>>> announced_;
@@ -432,12 +433,12 @@ class ProfitLossDocumentFixture : public CompanyDocumentFixture {
                        statements_.push_back(statement);
                      });
   }
-  Cell& pl_cell(int16_t item, int16_t period) { return state_->engine.StatPLArr(item, period); }
+  Cell& pl_cell(int16_t item, int16_t period) { return writable(state_->engine.StatPLArr)(item, period); }
   double pl_amount(int16_t item, int16_t period) { return document().amount(Statement::ProfitLoss, item, period); }
   void set_pl(int16_t item, int16_t period, double value) {
     document().set_amount(Statement::ProfitLoss, item, period, value);
   }
-  CostRec& record(int16_t period) { return state_->engine.CostRec_Arr[period]; }
+  CostRec& record(int16_t period) { return writable(state_->engine.CostRec_Arr)[period]; }
   // A period's column of the P&L, every row the layout's catalogue names.
   std::vector<Cell> pl_column(StatementItems catalogue, int16_t period) {
     std::vector<Cell> cells;
@@ -634,7 +635,7 @@ TEST_F(ProfitLossDocumentFixture, UsRetainedEarningsFollowTheColumnsNetIncomeToC
   namespace upl = us::pl;
   namespace uce = us::ce;
   open_pl("US");
-  Table& ce = state_->engine.ChangeEqtyArr;
+  Table& ce = writable(state_->engine.ChangeEqtyArr);
   for (int16_t row : {uce::RetEarnBegYr, uce::RetEarnEYrBefAdj, uce::RetEarnEYrAfterAdj}) ce(row, 1) = Cell(1000.0);
   auto retained = [&](int16_t row, int16_t period) { return cell_leading_number(ce(row, period)); };
 
@@ -768,7 +769,8 @@ TEST_F(ProfitLossDocumentFixture, AmountsWrittenTogetherGoInAllOrNone) {
     announced_.clear();
     statements_.clear();
     open_pl("US");
-    Table& table = c.statement == Statement::BalanceSheet ? state_->engine.BSArr : state_->engine.StatPLArr;
+    Table& table =
+        c.statement == Statement::BalanceSheet ? writable(state_->engine.BSArr) : writable(state_->engine.StatPLArr);
     table(c.high, 2) = Cell(static_cast<double>(INT32_MAX - 10));
     const Table bs_before = state_->engine.BSArr;
     const Table pl_before = state_->engine.StatPLArr;

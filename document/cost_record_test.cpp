@@ -8,6 +8,7 @@
 #include "number_format.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "totals_test_support.h"
 #include "us_rows.h"
 
@@ -44,12 +45,12 @@ TEST(CostRecord, OneRuleWorksOutTheDifference) {
 // expenses differ, period p's record counted as given.
 TEST(CostRecord, SalesMoveTheAutomaticExpensesOnlyWhileSomePeriodDiffers) {
   auto state = testing::make_empty_company("US", 3);
-  state->engine.CostRec_Arr[1] = {800, 800, 0};
+  writable(state->engine.CostRec_Arr)[1] = {800, 800, 0};
   EXPECT_FALSE(Expenses_Differ(*state, 1, {800, 800, 0}));
   EXPECT_TRUE(Expenses_Differ(*state, 1, {800, 700, 100}));
   EXPECT_EQ(Sales_Change(false, 1200, 200, 800).automatic, 800);
   EXPECT_EQ(Sales_Change(true, 1200, 200, 800).automatic, 1000);
-  state->engine.CostRec_Arr[3] = {10, 5, 5};
+  writable(state->engine.CostRec_Arr)[3] = {10, 5, 5};
   EXPECT_TRUE(Expenses_Differ(*state, 1, {800, 800, 0}));
 }
 
@@ -59,11 +60,11 @@ TEST(CostRecord, SalesMoveTheAutomaticExpensesOnlyWhileSomePeriodDiffers) {
 TEST(CostRecord, TheDocumentWritesItAllOrNothing) {
   auto state = testing::make_empty_company("US", 2);
   CompanyDocument& document = company_document(*state);
-  state->engine.CostRec_Arr[2] = {650, 600, 50};
+  writable(state->engine.CostRec_Arr)[2] = {650, 600, 50};
   EXPECT_EQ(document.set_cost_record(2, {.automatic = 640}), (CostRec{650, 640, 10}));
   EXPECT_EQ(state->engine.CostRec_Arr[2], (CostRec{650, 640, 10}));
 
-  state->engine.CostRec_Arr[1] = {INT_MIN, 0, INT_MIN};
+  writable(state->engine.CostRec_Arr)[1] = {INT_MIN, 0, INT_MIN};
   expect_overflow([&] { document.set_cost_record(1, {.automatic = 1}); });
   EXPECT_EQ(state->engine.CostRec_Arr[1], (CostRec{INT_MIN, 0, INT_MIN}));
 

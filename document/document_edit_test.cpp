@@ -17,6 +17,7 @@
 #include "company_document.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "us_balance_sections.h"
 
 namespace qv {
@@ -38,7 +39,7 @@ class DocumentEditFixture : public ::testing::Test {
     edit_ = std::make_unique<DocumentEdit>(document());
   }
   CompanyDocument& document() { return company_document(*state_); }
-  Cell& bs_cell(int16_t item, int16_t period) { return state_->engine.BSArr(item, period); }
+  Cell& bs_cell(int16_t item, int16_t period) { return writable(state_->engine.BSArr)(item, period); }
   // Cash and receivables typed into periods 2 and 3 over a company whose
   // current assets hold a net stock of 300 in period 2.
   void type_cash_and_receivables() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qv_error.h"
+#include "statement_table_test_support.h"
 #include "totals_test_support.h"
 #include "recalc_fixture.h"
 
@@ -16,7 +17,7 @@ TEST(AutomaticExpenses, AreSalesLessOperatingProfitInBothLayouts) {
   for (const char* country : {"AUS", "US"}) {
     SCOPED_TRACE(country);
     auto state = testing::make_empty_company(country, 3);
-    CostRec& rec = state->engine.CostRec_Arr[2];
+    CostRec& rec = writable(state->engine.CostRec_Arr)[2];
     rec.Detailed = 650;
     EXPECT_EQ(Set_Automatic_Expenses(*state, 2, 1000, 400), 600);
     EXPECT_EQ(rec, (CostRec{650, 600, 50}));

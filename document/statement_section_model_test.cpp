@@ -18,6 +18,7 @@
 #include "aus_pl_sections.h"
 #include "recalc_fixture.h"
 #include "statement_item.h"
+#include "statement_table_test_support.h"
 #include "us_balance_sections.h"
 #include "us_pl_sections.h"
 
@@ -158,7 +159,7 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
 }
 
 TEST_F(SectionModelFixture, ShowsTheColumnsPictureCaptionsAndHeadings) {
-  state_->engine.BSArr(bs::Cash, 2) = Cell(1234567.5);
+  writable(state_->engine.BSArr)(bs::Cash, 2) = Cell(1234567.5);
   EXPECT_EQ(model_.data(at(bs::Cash, 0)).toString(), "1,234,568");
   EXPECT_EQ(model_.data(at(bs::Cash, 0), Qt::EditRole).toDouble(), 1234567.5);
   EXPECT_EQ(model_.data(at(bs::Cash, 1)).toString(), "0");
@@ -175,7 +176,7 @@ TEST_F(SectionModelFixture, ShowsTheColumnsPictureCaptionsAndHeadings) {
 
 TEST_F(SectionModelFixture, AnEditThroughTheModelChangesTheTableAndTheTotal) {
   QSignalSpy spy(&model_, &QAbstractItemModel::dataChanged);
-  state_->engine.BSArr(bs::NetStock, 3) = Cell(300.0);
+  writable(state_->engine.BSArr)(bs::NetStock, 3) = Cell(300.0);
   EXPECT_TRUE(model_.setData(at(bs::AccntRecvble, 1), 5000));
   EXPECT_TRUE(model_.setData(at(bs::AllowDbtfulAccnt, 1), QString("200")));
   EXPECT_EQ(table(bs::AccntRecvble, 3), 5000);
@@ -237,7 +238,7 @@ TEST_F(SectionModelFixture, AProfitAndLossSectionShowsAndWorksOutItsOwnStatement
                                      {2, 3});
   QSignalSpy spy(&other_income, &QAbstractItemModel::dataChanged);
   const auto cell = [&](int16_t item, int column) { return other_income.index(other_income.row_of(item), column); };
-  Table& pl = state_->engine.StatPLArr;
+  Table& pl = writable(state_->engine.StatPLArr);
   pl(upl::FEGains, 3) = Cell(100.0);
   pl(upl::NetIntPaid, 3) = Cell(30.0);
   EXPECT_EQ(other_income.headerData(0, Qt::Vertical).toString(), "Other Income");
@@ -267,7 +268,7 @@ TEST_F(SectionModelFixture, AReplacedTableResetsTheModelToThePeriodsTheCompanyHo
   // The company keeps two periods: the model's second column goes.
   document.replace([this] {
     state_->company.NumYrs = 2;
-    state_->engine.BSArr(bs::Cash, 2) = Cell(640.0);
+    writable(state_->engine.BSArr)(bs::Cash, 2) = Cell(640.0);
   });
   EXPECT_EQ(resets.size(), 1);
   EXPECT_EQ(model_.columnCount(), 1);
@@ -276,7 +277,7 @@ TEST_F(SectionModelFixture, AReplacedTableResetsTheModelToThePeriodsTheCompanyHo
   // Held again, the period shows again; a replace inside another resets once.
   document.replace([&] {
     document.replace([this] { state_->company.NumYrs = 4; });
-    state_->engine.BSArr(bs::TCA, 3) = Cell(90.0);
+    writable(state_->engine.BSArr)(bs::TCA, 3) = Cell(90.0);
   });
   EXPECT_EQ(resets.size(), 2);
   EXPECT_EQ(model_.columnCount(), 2);

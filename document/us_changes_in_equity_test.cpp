@@ -15,6 +15,7 @@
 #include "company_document.h"
 #include "document_edit.h"
 #include "number_format.h"
+#include "statement_table_test_support.h"
 #include "table.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
@@ -62,10 +63,10 @@ class ChangesInEquityDocument : public ::testing::Test {
 
 TEST_F(ChangesInEquityDocument, ALineTypedWorksOutItsSectionAndTheBalanceSheetFollows) {
   // The summary works total assets and liabilities out of its sections.
-  state_->engine.BSArr(bs::TCA, 2) = Cell(5000.0);
-  state_->engine.BSArr(bs::TCL, 2) = Cell(3000.0);
-  state_->engine.BSArr(bs::RetEarnEYrAfterAdj, 2) = Cell(400.0);
-  state_->engine.BSArr(bs::Total_SE, 1) = Cell(77.0);
+  writable(state_->engine.BSArr)(bs::TCA, 2) = Cell(5000.0);
+  writable(state_->engine.BSArr)(bs::TCL, 2) = Cell(3000.0);
+  writable(state_->engine.BSArr)(bs::RetEarnEYrAfterAdj, 2) = Cell(400.0);
+  writable(state_->engine.BSArr)(bs::Total_SE, 1) = Cell(77.0);
   set(2, {{ce::CommonShares, 1000}, {ce::BalBegYr, 600}, {ce::ReOrgAdj, 100}, {ce::TreasuryShares, 50}});
   EXPECT_EQ(equity(ce::AddPaidInCap, 2), 500);
   const std::pair<int16_t, double> sheet[] = {{bs::CommonShares, 1000}, {bs::AddPaidInCap, 500},
@@ -85,8 +86,8 @@ TEST_F(ChangesInEquityDocument, ALineTypedWorksOutItsSectionAndTheBalanceSheetFo
 }
 
 TEST_F(ChangesInEquityDocument, ARetainedEarningsLineRollsEveryPeriodAndTheBalanceSheetsRetainedEarnings) {
-  for (int16_t p = 1; p <= 3; ++p) state_->engine.ChangeEqtyArr(ce::NetIncome, p) = Cell(300.0);
-  state_->engine.ChangeEqtyArr(ce::CommonShares, 3) = Cell(1000.0);
+  for (int16_t p = 1; p <= 3; ++p) writable(state_->engine.ChangeEqtyArr)(ce::NetIncome, p) = Cell(300.0);
+  writable(state_->engine.ChangeEqtyArr)(ce::CommonShares, 3) = Cell(1000.0);
   set(1, {{ce::RetEarnBegYr, 1000}, {ce::DivDeclared, 100}});
   EXPECT_EQ(equity(ce::RetEarnEYrBefAdj, 1), 1200);
   EXPECT_EQ(equity(ce::RetEarnBegYr, 2), 1200);
@@ -110,7 +111,7 @@ TEST_F(ChangesInEquityDocument, ARefusedTotalLeavesEveryTableAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    state_->engine.ChangeEqtyArr(ce::NetIncome, 2) = Cell(1000.0);
+    writable(state_->engine.ChangeEqtyArr)(ce::NetIncome, 2) = Cell(1000.0);
     const EngineState before = state_->engine;
     announced_.clear();
     try {
@@ -127,7 +128,7 @@ TEST_F(ChangesInEquityDocument, ARefusedTotalLeavesEveryTableAsItWas) {
 }
 
 TEST_F(ChangesInEquityDocument, AnEditPreviewsTheRollAndTheBalanceSheetWithoutWritingAndCommitsThemWhole) {
-  for (int16_t p = 1; p <= 3; ++p) state_->engine.ChangeEqtyArr(ce::NetIncome, p) = Cell(300.0);
+  for (int16_t p = 1; p <= 3; ++p) writable(state_->engine.ChangeEqtyArr)(ce::NetIncome, p) = Cell(300.0);
   DocumentEdit edit(document());
   edit.set_amount(Statement::ChangesInEquity, ce::RetEarnBegYr, 1, 1000);
   edit.set_amount(Statement::ChangesInEquity, ce::DivDeclared, 1, 100);

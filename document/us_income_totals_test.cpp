@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "qv_error.h"
+#include "statement_table_test_support.h"
 #include "totals_test_support.h"
 #include "recalc_fixture.h"
 
@@ -39,11 +40,11 @@ TEST(USIncomeTotals, AResultBeyond32BitsRaisesOverflow) {
 // expenses 800, Expense 800 and OpInc 200 on the P&L screen.
 TEST(USIncomeTotals, SalesChangeMovesExpensesOnlyWhileSomePeriodDiffers) {
   auto state = testing::make_empty_company("US", 2);
-  state->engine.CostRec_Arr[1] = {800, 800, 0};
+  writable(state->engine.CostRec_Arr)[1] = {800, 800, 0};
   Update_Sales_AutoCost(*state, 1, 1200, 200, 800);
   EXPECT_EQ(state->engine.CostRec_Arr[1], (CostRec{800, 800, 0}));
 
-  state->engine.CostRec_Arr[2] = {100, 50, 50};
+  writable(state->engine.CostRec_Arr)[2] = {100, 50, 50};
   Update_Sales_AutoCost(*state, 1, 1200, 200, 800);
   EXPECT_EQ(state->engine.CostRec_Arr[1], (CostRec{800, 1000, -200}));
 

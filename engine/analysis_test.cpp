@@ -8,6 +8,7 @@
 
 #include "number_format.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 
 namespace qv {
@@ -32,7 +33,7 @@ std::unique_ptr<AppState> company(const std::string& country, int16_t periods, i
                                   double cost_of_capital = 10) {
   auto s = make_empty_company(country, periods);
   for (int p = 1; p <= periods; ++p) {
-    s->engine.StatPLArr(2, p) = Cell(months);
+    writable(s->engine.StatPLArr)(2, p) = Cell(months);
     s->engine.WACC_Arr(14, p) = Cell(cost_of_capital);
   }
   return s;
@@ -120,9 +121,9 @@ TEST(AnalysisTables, PeriodsAboveNumYrsAreNeitherReadNorWritten) {
     for (int p = 1; p <= kPeriodCols; ++p) g.VBAOpenCap[p] = g.CostOfCapital[p] = g.StatAvgCapChrg[p] = 7;
     // Figures past the company's periods would show up if they were read.
     for (int p = n + 1; p <= kPeriodCols; ++p) {
-      s->engine.BSArr(4, p) = Cell(int32_t{555});
+      writable(s->engine.BSArr)(4, p) = Cell(int32_t{555});
       s->engine.VBAPL_Arr(14, p) = Cell(int32_t{555});
-      s->engine.StatPLArr(151, p) = Cell(int32_t{555});
+      writable(s->engine.StatPLArr)(151, p) = Cell(int32_t{555});
     }
     analyse(*s);
     const AnalysisEngine& a = s->engine.Analysis;
@@ -195,7 +196,7 @@ TEST(AnalysisInputs, AusCapitalComponents) {
 
 TEST(AnalysisInputs, ReadersSumsAndCopies) {
   auto s = company("US", 1);
-  Table& bs = s->engine.BSArr;
+  Table& bs = writable(s->engine.BSArr);
   const int other_current_assets[] = {6, 11, 26, 27, 28};
   for (int i = 0; i < 5; ++i) bs(other_current_assets[i], 1) = Cell(int32_t{i + 1});
   bs(194, 1) = Cell(int32_t{40});
@@ -219,8 +220,8 @@ TEST(AnalysisInputs, TaxBalancesThroughSinglePrecision) {
   };
   for (const Case& c : {Case{"AUS", 78}, Case{"US", 71}, Case{"US", 29}}) {
     auto s = company(c.country, 1);
-    s->engine.BSArr(c.benefit_row, 1) = Cell(int32_t{16777217});
-    s->engine.BSArr(row(*s, 102, 101), 1) = Cell(int32_t{16777219});
+    writable(s->engine.BSArr)(c.benefit_row, 1) = Cell(int32_t{16777217});
+    writable(s->engine.BSArr)(row(*s, 102, 101), 1) = Cell(int32_t{16777219});
     Initialise_Arrays(*s);
     Load_Details(*s);
     const AnalysisEngine& a = s->engine.Analysis;
@@ -231,8 +232,8 @@ TEST(AnalysisInputs, TaxBalancesThroughSinglePrecision) {
   }
   // The two US assets add in single precision before the rounding.
   auto s = company("US", 1);
-  s->engine.BSArr(71, 1) = Cell(int32_t{16777216});
-  s->engine.BSArr(29, 1) = Cell(int32_t{1});
+  writable(s->engine.BSArr)(71, 1) = Cell(int32_t{16777216});
+  writable(s->engine.BSArr)(29, 1) = Cell(int32_t{1});
   Initialise_Arrays(*s);
   Load_Details(*s);
   EXPECT_EQ(s->engine.Analysis.CapComponents[1].FITB, 16777216);
@@ -255,8 +256,8 @@ TEST(AnalysisInputs, OnePeriodLeavesTheOtherWorkRecordsAtZero) {
 
 TEST(AnalysisInputs, SumsPastThirtyTwoBitsRaiseOverflow) {
   auto s = company("US", 1);
-  s->engine.BSArr(6, 1) = Cell(int32_t{2000000000});
-  s->engine.BSArr(11, 1) = Cell(int32_t{2000000000});
+  writable(s->engine.BSArr)(6, 1) = Cell(int32_t{2000000000});
+  writable(s->engine.BSArr)(11, 1) = Cell(int32_t{2000000000});
   Initialise_Arrays(*s);
   EXPECT_EQ(error_of([&] { Load_Details(*s); }), kOverflow);
 }
@@ -289,10 +290,10 @@ TEST(AnalysisNopat, ValueBased) {
       e.VBAPL_Arr(row(*s, 17, 15), 2) = Cell(c.net_interest);
       e.VBAPL_Arr(row(*s, 19, 17), 2) = Cell(c.operating_profit);
       e.WACC_Arr(8, 2) = Cell(c.rate);
-      e.BSArr(row(*s, 102, 101), 1) = Cell(c.current_tax_1);
-      e.BSArr(row(*s, 102, 101), 2) = Cell(c.current_tax_2);
-      e.BSArr(row(*s, 78, 71), 1) = Cell(c.benefit_1);
-      e.BSArr(row(*s, 78, 71), 2) = Cell(c.benefit_2);
+      writable(e.BSArr)(row(*s, 102, 101), 1) = Cell(c.current_tax_1);
+      writable(e.BSArr)(row(*s, 102, 101), 2) = Cell(c.current_tax_2);
+      writable(e.BSArr)(row(*s, 78, 71), 1) = Cell(c.benefit_1);
+      writable(e.BSArr)(row(*s, 78, 71), 2) = Cell(c.benefit_2);
       analyse(*s);
       const std::string where = country + " " + c.rate;
       EXPECT_EQ(G(*s, 1, 2), Cell(c.nopat)) << where;
@@ -318,8 +319,8 @@ TEST(AnalysisNopat, StatutoryRoundsHalfToEven) {
                         Case{"US", 1235, "1236"}}) {
     auto s = company(c.country, 2);
     EngineState& e = s->engine;
-    e.StatPLArr(row(*s, 64, 151), 2) = Cell(c.profit);
-    e.StatPLArr(row(*s, 33, 146), 2) = Cell(int32_t{1});
+    writable(e.StatPLArr)(row(*s, 64, 151), 2) = Cell(c.profit);
+    writable(e.StatPLArr)(row(*s, 33, 146), 2) = Cell(int32_t{1});
     e.WACC_Arr(8, 2) = Cell("50");
     analyse(*s);
     EXPECT_EQ(G(*s, 3, 2), Cell(c.nopat)) << c.country << c.profit;
@@ -332,18 +333,18 @@ TEST(AnalysisNopat, StatutoryRoundsHalfToEven) {
 TEST(AnalysisNopat, StatutoryLines) {
   auto s = company("US", 2);
   EngineState& e = s->engine;
-  e.StatPLArr(151, 2) = Cell(int32_t{900});   // profit before tax
-  e.StatPLArr(152, 2) = Cell(int32_t{200});   // income tax
-  e.StatPLArr(147, 2) = Cell(int32_t{30});    // interest received
-  e.StatPLArr(146, 2) = Cell(int32_t{130});   // interest paid
-  e.StatPLArr(100, 2) = Cell(int32_t{50});    // non-operating expenses
-  e.StatPLArr(181, 2) = Cell(int32_t{7});
-  e.StatPLArr(201, 2) = Cell(int32_t{3});
+  writable(e.StatPLArr)(151, 2) = Cell(int32_t{900});  // profit before tax
+  writable(e.StatPLArr)(152, 2) = Cell(int32_t{200});  // income tax
+  writable(e.StatPLArr)(147, 2) = Cell(int32_t{30});   // interest received
+  writable(e.StatPLArr)(146, 2) = Cell(int32_t{130});  // interest paid
+  writable(e.StatPLArr)(100, 2) = Cell(int32_t{50});   // non-operating expenses
+  writable(e.StatPLArr)(181, 2) = Cell(int32_t{7});
+  writable(e.StatPLArr)(201, 2) = Cell(int32_t{3});
   e.WACC_Arr(8, 2) = Cell("40");
-  e.BSArr(101, 1) = Cell(int32_t{60});  // current deferred tax fell by 20
-  e.BSArr(101, 2) = Cell(int32_t{40});
-  e.BSArr(136, 2) = Cell(int32_t{5});   // non-current rose by 5
-  e.BSArr(29, 2) = Cell(int32_t{8});    // benefit rose by 8
+  writable(e.BSArr)(101, 1) = Cell(int32_t{60});  // current deferred tax fell by 20
+  writable(e.BSArr)(101, 2) = Cell(int32_t{40});
+  writable(e.BSArr)(136, 2) = Cell(int32_t{5});  // non-current rose by 5
+  writable(e.BSArr)(29, 2) = Cell(int32_t{8});   // benefit rose by 8
   analyse(*s);
   // P = 960, N = 100, E = 1060, T = 40 + 200, D = 20 - 5 + 8.
   const std::vector<std::pair<int, Cell>> lines = {
@@ -365,8 +366,8 @@ TEST(AnalysisCapital, PeriodOneAndTheBasesOfLaterPeriods) {
     EngineState& e = s->engine;
     set_vba_capital(*s, {100, 200, 400});
     const int first_component = 43;
-    for (int p = 1; p <= 3; ++p) e.BSArr(row(*s, 5, 4), p) = Cell(int32_t{1000 * p});
-    e.BSArr(row(*s, 87, 83), 3) = Cell(int32_t{1});  // a liability: capital 2999
+    for (int p = 1; p <= 3; ++p) writable(e.BSArr)(row(*s, 5, 4), p) = Cell(int32_t{1000 * p});
+    writable(e.BSArr)(row(*s, 87, 83), 3) = Cell(int32_t{1});  // a liability: capital 2999
     const int report_items[] = {2, 4, 5, 6, 7, 8, 10, 12, 15, 16, 18, 20, 22, 25, 26, 27, 28, 29, 31, 33};
     for (int item : report_items) e.ValueReportArr(item, 1) = Cell("unwritten");
     analyse(*s);
@@ -495,7 +496,7 @@ TEST(AnalysisResults, OpeningPeriodAndKeyResults) {
 
 TEST(AnalysisResults, MonthsOutsideSixteenBitsRaiseOverflow) {
   auto s = company("AUS", 2);
-  s->engine.StatPLArr(2, 2) = Cell(int32_t{40000});
+  writable(s->engine.StatPLArr)(2, 2) = Cell(int32_t{40000});
   Initialise_Arrays(*s);
   Load_Details(*s);
   EXPECT_EQ(error_of([&] { Calculate_Details(*s, kTrue); }), kOverflow);
@@ -507,7 +508,7 @@ TEST(AnalysisSeries, OrdinaryCompanyStoresTheResults) {
     GraphData_Series& g = s->engine.GraphSeries;
     for (int p = 1; p <= 2; ++p) g.CostOfCapital[p] = 3;
     set_vba_capital(*s, {1000, 1000});
-    s->engine.BSArr(5, 1) = Cell(int32_t{2000});
+    writable(s->engine.BSArr)(5, 1) = Cell(int32_t{2000});
     analyse(*s, load);
     const Table& vr = s->engine.ValueReportArr;
     EXPECT_EQ(num(G(*s, 13, 2)), 10.25);
@@ -547,7 +548,7 @@ TEST(AnalysisSeries, ConsolidatedCompanyKeepsItsSeries) {
   }
   const GraphData_Series before = g;
   s->engine.VBAPL_Arr(14, 2) = Cell(int32_t{1235});
-  s->engine.BSArr(4, 2) = Cell(int32_t{777});
+  writable(s->engine.BSArr)(4, 2) = Cell(int32_t{777});
   set_vba_capital(*s, {1, 2});
   analyse(*s);
 

@@ -10,6 +10,7 @@
 
 #include "recalc_fixture.h"
 #include "recalc_test_support.h"
+#include "statement_table_test_support.h"
 #include "statement_test_support.h"
 #include "test_errors.h"
 #include "trail_period_steps.h"
@@ -93,8 +94,8 @@ TEST(BSAdjustments, ItemsBySwitch) {
     for (const bool on : {false, true}) {
       auto s = make_empty_company(c.country, kBsPeriod);
       EngineState& e = s->engine;
-      e.BSArr(c.stat_cell, kBsPeriod) = Cell(int32_t{700});
-      if (c.provision_cell) e.BSArr(c.provision_cell, kBsPeriod) = Cell(int32_t{60});
+      writable(e.BSArr)(c.stat_cell, kBsPeriod) = Cell(int32_t{700});
+      if (c.provision_cell) writable(e.BSArr)(c.provision_cell, kBsPeriod) = Cell(int32_t{60});
       e.Switches.*c.sw = on ? 1 : 0;
       Calc_BS_Adjustments(*s, kBsPeriod);
       // Off: no adjustment. On: a removed item goes to 0, a net asset to its gross amount.
@@ -115,7 +116,7 @@ TEST(BSAdjustments, LifoAddsTheRoundedStockAdjustment) {
   for (const Case& c : cases) {
     auto s = make_empty_company("AUS", kBsPeriod);
     EngineState& e = s->engine;
-    e.BSArr(16, kBsPeriod) = Cell(int32_t{100});
+    writable(e.BSArr)(16, kBsPeriod) = Cell(int32_t{100});
     e.AdjArr(20, kBsPeriod) = Cell(c.text);
     e.Switches.Lifo = c.lifo;
     Calc_BS_Adjustments(*s, kBsPeriod);
@@ -126,8 +127,8 @@ TEST(BSAdjustments, LifoAddsTheRoundedStockAdjustment) {
 TEST(BSAdjustments, OtherCurrentAssetsAddTheRunningTotals) {
   auto s = make_empty_company("AUS", kBsPeriod);
   EngineState& e = s->engine;
-  e.BSArr(25, kBsPeriod) = Cell(int32_t{300});
-  e.BSArr(11, kBsPeriod) = Cell(int32_t{25});
+  writable(e.BSArr)(25, kBsPeriod) = Cell(int32_t{300});
+  writable(e.BSArr)(11, kBsPeriod) = Cell(int32_t{25});
   e.AccumCF_Calc[13] = 40;
   e.AccumCF_Calc[11] = 60;
   e.AccumCF_Calc[26] = -10;
@@ -234,15 +235,15 @@ TEST(BSAdjustments, UsReservesTakeTheAccumulatedRevaluationOnly) {
   EngineState& e = s->engine;
   e.AccumCF_Calc[17] = 345;
   // The statutory reserve cells are not read.
-  e.BSArr(147, kBsPeriod) = Cell("x");
-  e.BSArr(148, kBsPeriod) = Cell("x");
+  writable(e.BSArr)(147, kBsPeriod) = Cell("x");
+  writable(e.BSArr)(148, kBsPeriod) = Cell("x");
   e.Switches.ARR = e.Switches.For_Cur = 1;
   Calc_BS_Adjustments(*s, kBsPeriod);
   EXPECT_TRUE(rows_hold(e.AuditArr, kBsPeriod, {{630, 345}, {632, 345}}));
 
   auto a = make_empty_company("AUS", kBsPeriod);
   a->engine.AccumCF_Calc[17] = 345;
-  a->engine.BSArr(147, kBsPeriod) = Cell(int32_t{1000});
+  writable(a->engine.BSArr)(147, kBsPeriod) = Cell(int32_t{1000});
   Calc_BS_Adjustments(*a, kBsPeriod);
   EXPECT_TRUE(rows_hold(a->engine.AuditArr, kBsPeriod, {{344, 1000}, {345, 0}, {346, 345}, {348, 1345}}));
 }
@@ -287,9 +288,9 @@ TEST(BSAdjustments, StepOrder) {
 TEST(BSAdjustments, OtherInvestmentsEnterTheOtherAssets) {
   auto s = make_empty_company("US", kBsPeriod);
   EngineState& e = s->engine;
-  e.BSArr(57, kBsPeriod) = Cell(int32_t{10});    // inventories
-  e.BSArr(59, kBsPeriod) = Cell(int32_t{1000});  // other investments
-  e.BSArr(72, kBsPeriod) = Cell(int32_t{234});   // other deferred debits
+  writable(e.BSArr)(57, kBsPeriod) = Cell(int32_t{10});    // inventories
+  writable(e.BSArr)(59, kBsPeriod) = Cell(int32_t{1000});  // other investments
+  writable(e.BSArr)(72, kBsPeriod) = Cell(int32_t{234});   // other deferred debits
   Calc_BS_Adjustments(*s, kBsPeriod);
   EXPECT_TRUE(rows_hold(e.AuditArr, kBsPeriod, {{485, 1000}, {490, 234}, {472, 10}, {497, 1244}}));
 }

@@ -7,6 +7,7 @@
 
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "statement_test_support.h"
 #include "value_based_bs.h"
 #include "value_based_pl.h"
@@ -60,33 +61,35 @@ TEST(CapitalEmployed, Lines) {
 // with the cash held. `gap` is added to the net assets alone.
 std::unique_ptr<AppState> balanced_company(const std::string& country, int32_t gap) {
   auto s = make_empty_company(country, 4);
-  EngineState& e = s->engine;
+  Table& bs = writable(s->engine.BSArr);
+  Table& pl = writable(s->engine.StatPLArr);
+  Table& equity = writable(s->engine.ChangeEqtyArr);
   const bool aus = country == "AUS";
   for (int p = 1; p <= 4; ++p) {
     const int32_t profits = 100 * (p - 1) * p / 2;  // 100 in period 2, 200 in 3, 300 in 4
     if (aus) {
-      set_amount(e.BSArr, 5, p, 2000 + gap);  // trade debtors
-      set_amount(e.BSArr, 87, p, 700);        // trade creditors
-      set_amount(e.BSArr, 143, p, 300);       // issued capital
-      set_amount(e.BSArr, 12, p, profits);    // cash, a negative debt
-      set_amount(e.BSArr, 92, p, 50 * p);     // bank loans, financing more stock
-      set_amount(e.BSArr, 14, p, 50 * p);
-      if (p > 1) set_amount(e.StatPLArr, 3, p, 100 * (p - 1));  // sales
+      set_amount(bs, 5, p, 2000 + gap);  // trade debtors
+      set_amount(bs, 87, p, 700);        // trade creditors
+      set_amount(bs, 143, p, 300);       // issued capital
+      set_amount(bs, 12, p, profits);    // cash, a negative debt
+      set_amount(bs, 92, p, 50 * p);     // bank loans, financing more stock
+      set_amount(bs, 14, p, 50 * p);
+      if (p > 1) set_amount(pl, 3, p, 100 * (p - 1));  // sales
     } else {
-      set_amount(e.BSArr, 16, p, 2000 + gap);  // raw material
-      set_amount(e.BSArr, 83, p, 700);         // accounts payable
-      set_amount(e.ChangeEqtyArr, 1, p, 300);  // common shares
-      set_amount(e.BSArr, 12, p, profits);     // cash, a negative debt
-      set_amount(e.BSArr, 91, p, 50 * p);      // bank loans, financing more stock
-      set_amount(e.BSArr, 17, p, 50 * p);
-      if (p > 1) set_amount(e.StatPLArr, 5, p, 100 * (p - 1));  // sales
+      set_amount(bs, 16, p, 2000 + gap);  // raw material
+      set_amount(bs, 83, p, 700);         // accounts payable
+      set_amount(equity, 1, p, 300);      // common shares
+      set_amount(bs, 12, p, profits);     // cash, a negative debt
+      set_amount(bs, 91, p, 50 * p);      // bank loans, financing more stock
+      set_amount(bs, 17, p, 50 * p);
+      if (p > 1) set_amount(pl, 5, p, 100 * (p - 1));  // sales
     }
   }
   // The base year's retained profit or closing retained earnings.
   if (aus)
-    set_amount(e.StatPLArr, 92, 1, 1000);
+    set_amount(pl, 92, 1, 1000);
   else
-    set_amount(e.ChangeEqtyArr, 19, 1, 1000);
+    set_amount(equity, 19, 1, 1000);
   return s;
 }
 
@@ -121,7 +124,7 @@ TEST(CapitalEmployed, BalancedCompanyChecksToZero) {
 TEST(CapitalEmployed, UsDifferentialIsTheMoveOfTheBalance) {
   auto s = make_empty_company("US", 3);
   const int32_t raw[] = {0, 10, 25, 5};
-  for (int p = 1; p <= 3; ++p) set_amount(s->engine.BSArr, 16, p, raw[p]);
+  for (int p = 1; p <= 3; ++p) set_amount(writable(s->engine.BSArr), 16, p, raw[p]);
   Calculate_VBA_BS(*s, 3);
   EXPECT_TRUE(rows_hold(s->engine.VBABS_Arr, 1, {{177, 10}, {178, 0}}));
   EXPECT_TRUE(rows_hold(s->engine.VBABS_Arr, 2, {{177, 25}, {178, 15}}));
@@ -132,13 +135,13 @@ TEST(CapitalEmployed, TreasurySharesReduceEquityOrDebt) {
   for (const int16_t alloc : {0, 1}) {
     auto s = make_full_company("US", 2);
     s->engine.Switches.TreasuryAlloc = alloc;
-    set_amount(s->engine.ChangeEqtyArr, 38, 2, 600);
+    set_amount(writable(s->engine.ChangeEqtyArr), 38, 2, 600);
     run_chain(*s);
     const Table& bs = s->engine.VBABS_Arr;
     EXPECT_TRUE(rows_hold(bs, 2, {{98, alloc ? 600 : 0}, {144, alloc ? 0 : -600}}));
     auto other = make_full_company("US", 2);
     other->engine.Switches.TreasuryAlloc = alloc ? 0 : 1;
-    set_amount(other->engine.ChangeEqtyArr, 38, 2, 600);
+    set_amount(writable(other->engine.ChangeEqtyArr), 38, 2, 600);
     run_chain(*other);
     EXPECT_EQ(amount(bs, 175, 2), amount(other->engine.VBABS_Arr, 175, 2));
     EXPECT_EQ(amount(bs, 177, 2), amount(other->engine.VBABS_Arr, 177, 2));
@@ -195,12 +198,12 @@ TEST(CapitalEmployed, AustralianEmptyPeriod) {
   for (const Case& c : cases) {
     auto s = make_empty_company("AUS", 1);
     EngineState& e = s->engine;
-    set_amount(e.StatPLArr, 64, 1, c.profit);
-    set_amount(e.StatPLArr, 65, 1, c.tax);
-    set_amount(e.BSArr, 138, 1, c.liabilities);
-    set_amount(e.BSArr, 140, 1, c.net_assets);
-    set_amount(e.BSArr, 143, 1, c.issued);
-    set_amount(e.BSArr, 149, 1, 80);  // other reserves
+    set_amount(writable(e.StatPLArr), 64, 1, c.profit);
+    set_amount(writable(e.StatPLArr), 65, 1, c.tax);
+    set_amount(writable(e.BSArr), 138, 1, c.liabilities);
+    set_amount(writable(e.BSArr), 140, 1, c.net_assets);
+    set_amount(writable(e.BSArr), 143, 1, c.issued);
+    set_amount(writable(e.BSArr), 149, 1, 80);  // other reserves
     set_amount(e.VBAPL_Arr, 45, 1, 300);
     Calculate_VBA_BS(*s, 1);
     const int32_t reserves = c.empty ? 80 - 300 : 80;
@@ -212,7 +215,7 @@ TEST(CapitalEmployed, AustralianEmptyPeriod) {
 TEST(CapitalEmployed, OnlyCashGivesNegativeDebt) {
   for (const std::string country : {"AUS", "US"}) {
     auto s = make_empty_company(country, 1);
-    set_amount(s->engine.BSArr, 12, 1, 250);
+    set_amount(writable(s->engine.BSArr), 12, 1, 250);
     Calculate_VBA_BS(*s, 1);
     EXPECT_EQ(amount(s->engine.VBABS_Arr, country == "AUS" ? 102 : 148, 1), -250) << country;
   }

@@ -6,6 +6,7 @@
 
 #include "adjustment_switches.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 
 namespace qv {
@@ -43,7 +44,7 @@ class CarriedForwardRollOver : public ::testing::TestWithParam<std::string> {
   bool aus() const { return GetParam() == "AUS"; }
   Cell& source(const std::string& code) {
     const int row = std::stoi(code.substr(2));
-    return code[0] == 'P' ? state_->engine.StatPLArr(row, 1) : state_->engine.AdjArr(row, 1);
+    return code[0] == 'P' ? writable(state_->engine.StatPLArr)(row, 1) : state_->engine.AdjArr(row, 1);
   }
   std::unique_ptr<AppState> state_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "schedule_test_support.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 
 namespace qv {
@@ -183,7 +184,7 @@ TEST(CapitalSchedule, LateAmountStopsAtPeriodFortyFour) {
   r.WO_CapExp[24] = 30000;
   r.WO_Month[24] = 12;
   r.Years_To_Dep[24] = 30;
-  for (int p = 25; p <= 44; ++p) s->engine.StatPLArr(2, p) = Cell(int16_t{12});
+  for (int p = 25; p <= 44; ++p) writable(s->engine.StatPLArr)(2, p) = Cell(int16_t{12});
   EXPECT_EQ(testing::error_of([&] { Calc_Capital_Amortisation(*s, r); }), 0);
   for (int p = 24; p <= 44; ++p) EXPECT_DOUBLE_EQ(r.VBA_Amort[p], 1000) << p;
 }

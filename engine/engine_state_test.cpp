@@ -5,6 +5,7 @@
 
 #include "app_state.h"
 #include "dimension_arrays.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -86,11 +87,11 @@ TEST(DimensionArrays, EmptiesCellsAndCaptionsWrittenBefore) {
   auto s = fresh_state("US");
   Dimension_Arrays(*s);
   EngineState& e = s->engine;
-  e.StatPLArr(5, 3) = Cell(int32_t{1234});
+  writable(e.StatPLArr)(5, 3) = Cell(int32_t{1234});
   e.StatPL_Labels(5) = "Sale1";
   e.ValuationArr(146, 45) = Cell(2.5);
   e.Valuation_Labels(1) = "x";
-  e.ChangeEqtyArr(40, 44) = Cell("________");
+  writable(e.ChangeEqtyArr)(40, 44) = Cell("________");
 
   Dimension_Arrays(*s);
   EXPECT_TRUE(e.StatPLArr(5, 3).is_empty());
@@ -103,7 +104,7 @@ TEST(DimensionArrays, EmptiesCellsAndCaptionsWrittenBefore) {
 TEST(DimensionArrays, AustralianShapeKeepsChangesInEquityOfEarlierUsLayout) {
   auto s = fresh_state("US");
   Dimension_Arrays(*s);
-  s->engine.ChangeEqtyArr(19, 7) = Cell(int32_t{42});
+  writable(s->engine.ChangeEqtyArr)(19, 7) = Cell(int32_t{42});
   s->engine.ChangeEqty_Labels(19) = "*Ret.Earnings";
 
   s->company.CurrCountry = "AUS";

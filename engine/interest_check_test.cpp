@@ -7,6 +7,7 @@
 #include "dimension_arrays.h"
 #include "quarvel_gen_func.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -19,13 +20,13 @@ TEST(InterestCheck, InterestWithoutTheMatchingDebtStillLetsTheCommandGoOn) {
     Dimension_Arrays(*state);
     QuarvelGenFunc lib;
     EngineState& e = state->engine;
-    lib.Initialise_StatPLArr(e.StatPLArr, 1, 44, country);
-    lib.Initialise_BSArr(e.BSArr, e.StatPLArr, e.ChangeEqtyArr, country, 1, 44);
+    lib.Initialise_StatPLArr(writable(e.StatPLArr), 1, 44, country);
+    lib.Initialise_BSArr(writable(e.BSArr), writable(e.StatPLArr), writable(e.ChangeEqtyArr), country, 1, 44);
     lib.Initialise_AdjArr(e.AdjArr, country, 1, 44);
     // Overdraft interest paid, no overdraft in the balance sheet.
     const bool aus = std::string(country) == "AUS";
-    e.StatPLArr(aus ? 26 : 139, 2) = Cell(5000.0);
-    ASSERT_FALSE(lib.CheckInterestDebtEquate(e.StatPLArr, e.BSArr, e.AdjArr, 2, country).empty());
+    writable(e.StatPLArr)(aus ? 26 : 139, 2) = Cell(5000.0);
+    ASSERT_FALSE(lib.CheckInterestDebtEquate(writable(e.StatPLArr), writable(e.BSArr), e.AdjArr, 2, country).empty());
 
     testing::ScriptedPrompter prompter;
     EXPECT_EQ(Check_Interest_Debt_Equity(*state), kTrue) << country;

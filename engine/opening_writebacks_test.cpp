@@ -7,6 +7,7 @@
 
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "trail_test_support.h"
 
 namespace qv {
@@ -90,7 +91,7 @@ TEST(OpeningProvisions, EachBalanceUnderItsSwitch) {
       for (int16_t on : {1, 0}) {
         auto s = make_empty_company(c.country, 1);
         EngineState& e = s->engine;
-        Table& source = c.src == Src::BS ? e.BSArr : c.src == Src::Adj ? e.AdjArr : e.ChangeEqtyArr;
+        Table& source = c.src == Src::BS ? writable(e.BSArr) : c.src == Src::Adj ? e.AdjArr : writable(e.ChangeEqtyArr);
         source(c.item, 1) = c.src == Src::Adj ? Cell(std::to_string(balance)) : Cell(balance);
         e.Switches.*c.sw = on;
         const int32_t expected = on ? c.sign * balance : 0;
@@ -108,8 +109,8 @@ TEST(OpeningProvisions, PensionWorkingTotalsAndBothDeferredCompensationBalances)
   EngineState& e = s->engine;
   e.AccumCF_Calc[45] = 11;
   e.AccumCF_Calc[46] = 22;
-  e.BSArr(86, 1) = Cell(int32_t{-300});
-  e.BSArr(120, 1) = Cell(int32_t{100});
+  writable(e.BSArr)(86, 1) = Cell(int32_t{-300});
+  writable(e.BSArr)(120, 1) = Cell(int32_t{100});
   e.Switches.DefCompLiab_CL = 1;
   EXPECT_EQ(Calc_AT_Opening_Pension_Items(*s, 1), 11 + 22 - 200);
   expect_amounts(e.AuditArr, 1, {{239, 11}, {240, 22}, {245, -200}}, "US");
@@ -195,11 +196,11 @@ TEST(OpeningWriteBacks, RowsAndTotal) {
       e.AccumCF_Arr[19].Adjustment = 7;  // carried forward for asset 1
       e.Asset_Recs[4].VBA_Dep[1] = 10;
       e.Asset_Recs[4].Cap_DepWB[1] = 13;
-      e.BSArr(aus ? 71 : 66, 1) = Cell(int32_t{50000});
+      writable(e.BSArr)(aus ? 71 : 66, 1) = Cell(int32_t{50000});
       e.AdjArr(aus ? 20 : 25, 1) = Cell("900.5");
-      e.BSArr(11, 1) = Cell(int32_t{40});
-      e.BSArr(aus ? 24 : 28, 1) = Cell(int32_t{30});
-      e.BSArr(aus ? 65 : 75, 1) = Cell(int32_t{20});
+      writable(e.BSArr)(11, 1) = Cell(int32_t{40});
+      writable(e.BSArr)(aus ? 24 : 28, 1) = Cell(int32_t{30});
+      writable(e.BSArr)(aus ? 65 : 75, 1) = Cell(int32_t{20});
       S& sw = e.Switches;
       sw.ProvDep = sw.Lifo = sw.DefExp = sw.UnearnInc_CA = sw.UnearnInc_NCA = on;
       int32_t total = 5;

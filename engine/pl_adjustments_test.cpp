@@ -10,6 +10,7 @@
 
 #include "number_format.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 
 namespace qv {
@@ -83,7 +84,7 @@ TEST(PLSteps, SwitchedIncomeIsNegatedIntoItsRow) {
   };
   for (const Case& c : cases) {
     auto s = make_empty_company(c.country, 3);
-    s->engine.StatPLArr(c.source, 2) = Cell(int32_t{250});
+    writable(s->engine.StatPLArr)(c.source, 2) = Cell(int32_t{250});
     s->engine.Switches.*c.sw = 1;
     Calc_OthInc_Adjustments(*s, 2);
     EXPECT_EQ(amount(s->engine.AuditArr, c.row, 2), -250) << c.country << " " << c.row;
@@ -121,10 +122,10 @@ TEST(PLSteps, AustralianDepreciationRows) {
   for (const Case& c : cases) {
     auto s = make_empty_company("AUS", 3);
     EngineState& e = s->engine;
-    e.StatPLArr(48, 2) = Cell(int32_t{80});
-    e.StatPLArr(21, 2) = Cell(int32_t{20});
-    e.BSArr(71, 1) = Cell(c.provision_before);
-    e.BSArr(71, 2) = Cell(c.provision_after);
+    writable(e.StatPLArr)(48, 2) = Cell(int32_t{80});
+    writable(e.StatPLArr)(21, 2) = Cell(int32_t{20});
+    writable(e.BSArr)(71, 1) = Cell(c.provision_before);
+    writable(e.BSArr)(71, 2) = Cell(c.provision_after);
     e.Switches.DepExp_OC = e.Switches.DepExp_COGS = 1;
     e.Switches.ProvDep = c.ProvDep;
     Calc_OthExp_Adjustments(*s, 2);
@@ -147,16 +148,16 @@ TEST(PLSteps, ObsoleteStockMovement) {
   for (const Case& c : cases) {
     auto s = make_empty_company(c.country, 3);
     const int item = std::string(c.country) == "AUS" ? 20 : 22;
-    s->engine.BSArr(item, 1) = Cell(int32_t{300});
-    s->engine.BSArr(item, 2) = Cell(int32_t{350});
+    writable(s->engine.BSArr)(item, 1) = Cell(int32_t{300});
+    writable(s->engine.BSArr)(item, 2) = Cell(int32_t{350});
     s->engine.Switches.ProvObs = c.on;
     int32_t amount = 12345;
     Calc_ProvObs_Movement(*s, amount, c.p);
     EXPECT_EQ(amount, c.expected) << c.country << " p " << c.p << " on " << c.on;
   }
   auto s = make_empty_company("US", 3);
-  s->engine.BSArr(22, 1) = Cell(int32_t{400});
-  s->engine.BSArr(22, 2) = Cell(int32_t{250});
+  writable(s->engine.BSArr)(22, 1) = Cell(int32_t{400});
+  writable(s->engine.BSArr)(22, 2) = Cell(int32_t{250});
   s->engine.Switches.ProvObs = 1;
   Calc_OthExp_Adjustments(*s, 2);
   EXPECT_EQ(amount(s->engine.AuditArr, 120, 2), 150);
@@ -176,8 +177,8 @@ TEST(PLSteps, InterestFromTheLeasesAndCapitalisedInterest) {
       EngineState& e = s->engine;
       e.Switches.Int_Chrge = e.Switches.CapInt = 1;
       e.AdjArr(aus ? 46 : 50, 2) = Cell(c.lease_text);
-      e.StatPLArr(aus ? 31 : 144, 2) = Cell(int32_t{70});
-      e.StatPLArr(aus ? 33 : 149, 2) = Cell(int32_t{500});
+      writable(e.StatPLArr)(aus ? 31 : 144, 2) = Cell(int32_t{70});
+      writable(e.StatPLArr)(aus ? 33 : 149, 2) = Cell(int32_t{500});
       Calc_Interest_Adjustments(*s, 2);
       EXPECT_EQ(amount(e.AuditArr, aus ? 91 : 182, 2), c.expected) << country << " " << c.lease_text;
       EXPECT_EQ(amount(e.AuditArr, aus ? 92 : 181, 2), 70);
@@ -194,10 +195,10 @@ TEST(PLSteps, InterestFromTheLeasesAndCapitalisedInterest) {
 TEST(PLSteps, ExtraordinaryItemsAndTax) {
   auto aus = make_empty_company("AUS", 3);
   EngineState& a = aus->engine;
-  a.StatPLArr(69, 2) = Cell(int32_t{400});
-  a.StatPLArr(70, 2) = Cell(int32_t{120});
-  a.StatPLArr(65, 2) = Cell(int32_t{900});
-  a.StatPLArr(60, 2) = Cell(int32_t{30});
+  writable(a.StatPLArr)(69, 2) = Cell(int32_t{400});
+  writable(a.StatPLArr)(70, 2) = Cell(int32_t{120});
+  writable(a.StatPLArr)(65, 2) = Cell(int32_t{900});
+  writable(a.StatPLArr)(60, 2) = Cell(int32_t{30});
   a.Switches.ExtItems = a.Switches.Tax_Abn_NR_Loss = 1;
   Calc_ExtItems_Tax_Adjustments(*aus, 2);
   expect_rows(*aus, 2, {{97, 400}, {98, -400}, {100, 0}, {102, -120}, {103, 120}, {105, 0}, {108, 900}, {109, 30},
@@ -206,10 +207,10 @@ TEST(PLSteps, ExtraordinaryItemsAndTax) {
 
   auto us = make_empty_company("US", 3);
   EngineState& u = us->engine;
-  u.StatPLArr(186, 2) = Cell(int32_t{400});
-  u.StatPLArr(187, 2) = Cell(int32_t{120});
-  u.StatPLArr(190, 2) = Cell(int32_t{60});
-  u.StatPLArr(191, 2) = Cell(int32_t{15});
+  writable(u.StatPLArr)(186, 2) = Cell(int32_t{400});
+  writable(u.StatPLArr)(187, 2) = Cell(int32_t{120});
+  writable(u.StatPLArr)(190, 2) = Cell(int32_t{60});
+  writable(u.StatPLArr)(191, 2) = Cell(int32_t{15});
   u.Switches.OthExtInc = 1;  // ExtInc stays off
   Calc_ExtItems_Tax_Adjustments(*us, 2);
   expect_rows(*us, 2, {{205, 400}, {206, 0}, {207, 400}, {209, 120}, {210, 0}, {211, 120}, {213, 60}, {214, -60},
@@ -221,12 +222,12 @@ TEST(PLSteps, DeferredCompensation) {
   for (int16_t on : {1, 0}) {
     auto s = make_empty_company("US", 3);
     EngineState& e = s->engine;
-    e.BSArr(86, 1) = Cell(int32_t{500});
-    e.BSArr(86, 2) = Cell(int32_t{400});
-    e.BSArr(120, 1) = Cell(int32_t{300});
-    e.BSArr(120, 2) = Cell(int32_t{250});
-    e.StatPLArr(77, 2) = Cell(int32_t{1000});
-    e.StatPLArr(78, 2) = Cell(int32_t{20});
+    writable(e.BSArr)(86, 1) = Cell(int32_t{500});
+    writable(e.BSArr)(86, 2) = Cell(int32_t{400});
+    writable(e.BSArr)(120, 1) = Cell(int32_t{300});
+    writable(e.BSArr)(120, 2) = Cell(int32_t{250});
+    writable(e.StatPLArr)(77, 2) = Cell(int32_t{1000});
+    writable(e.StatPLArr)(78, 2) = Cell(int32_t{20});
     e.Switches.DefCompLiab_CL = on;
     Calc_DefComp_Adjustments_US(*s, 2);
     if (on) {
@@ -243,8 +244,8 @@ TEST(PLSteps, FixedExpenses) {
   // Australian fixed expenses count only when the total expenses were entered.
   for (int32_t entered_total : {0, 5000}) {
     auto s = make_empty_company("AUS", 3);
-    s->engine.StatPLArr(62, 2) = Cell(entered_total);
-    s->engine.StatPLArr(45, 2) = Cell(int32_t{900});
+    writable(s->engine.StatPLArr)(62, 2) = Cell(entered_total);
+    writable(s->engine.StatPLArr)(45, 2) = Cell(int32_t{900});
     Calc_FixExp_Adjustments(*s, 2);
     EXPECT_EQ(amount(s->engine.AuditArr, 39, 2), entered_total ? 900 : 0);
   }
@@ -260,13 +261,13 @@ TEST(PLSteps, FixedExpenses) {
     e.Switches.Prov_Oth_CL = e.Switches.Prov_DDebts = e.Switches.OthDefDebit_CA = 1;
     e.Switches.Int_Chrge = 1;
     e.AdjArr(aus ? 46 : 50, 2) = Cell("-1000");
-    e.BSArr(104, 1) = e.BSArr(104, 2) = Cell(int32_t{700});  // unchanged
-    e.BSArr(3, 1) = Cell(int32_t{90});
-    e.BSArr(3, 2) = Cell(int32_t{60});
-    e.BSArr(26, 1) = Cell(int32_t{40});
-    e.BSArr(26, 2) = Cell(int32_t{100});
-    e.StatPLArr(aus ? 45 : 59, 2) = Cell(int32_t{900});
-    e.StatPLArr(62, 2) = Cell(int32_t{5000});
+    writable(e.BSArr)(104, 1) = writable(e.BSArr)(104, 2) = Cell(int32_t{700});  // unchanged
+    writable(e.BSArr)(3, 1) = Cell(int32_t{90});
+    writable(e.BSArr)(3, 2) = Cell(int32_t{60});
+    writable(e.BSArr)(26, 1) = Cell(int32_t{40});
+    writable(e.BSArr)(26, 2) = Cell(int32_t{100});
+    writable(e.StatPLArr)(aus ? 45 : 59, 2) = Cell(int32_t{900});
+    writable(e.StatPLArr)(62, 2) = Cell(int32_t{5000});
     Calc_FixExp_Adjustments(*s, 2);
     if (aus) {
       expect_rows(*s, 2, {{39, 900}, {48, 0}, {45, 30}, {67, 900 + 30 + 1000}}, country);
@@ -280,9 +281,9 @@ TEST(PLSteps, UsEsopRowsStandOutsideTheFixedExpenseTotal) {
   auto s = make_empty_company("US", 3);
   EngineState& e = s->engine;
   e.Switches.DecrESOPCompExp_Fix = 1;
-  e.StatPLArr(54, 2) = Cell(int32_t{400});
+  writable(e.StatPLArr)(54, 2) = Cell(int32_t{400});
   e.AdjArr(10, 2) = Cell("250");
-  e.StatPLArr(59, 2) = Cell(int32_t{900});
+  writable(e.StatPLArr)(59, 2) = Cell(int32_t{900});
   Calc_FixExp_Adjustments(*s, 2);
   expect_rows(*s, 2, {{41, 400}, {42, -250}, {43, 150}, {45, 900}, {77, 900}}, "US");
 }
@@ -293,21 +294,21 @@ TEST(PLSteps, ErrorsStopTheStepBeforeItWrites) {
   auto s = make_empty_company("AUS", 3);
   EngineState& e = s->engine;
   e.AuditArr(11, 2) = Cell("before");
-  e.StatPLArr(13, 2) = Cell("12a");
+  writable(e.StatPLArr)(13, 2) = Cell("12a");
   EXPECT_EQ(error_of([&] { Calc_OthInc_Adjustments(*s, 2); }), kTypeMismatch);
   EXPECT_EQ(e.AuditArr(11, 2), Cell("before"));
 
-  e.StatPLArr(13, 2) = Cell(int32_t{INT32_MAX});
-  e.StatPLArr(7, 2) = Cell(int32_t{-1});
+  writable(e.StatPLArr)(13, 2) = Cell(int32_t{INT32_MAX});
+  writable(e.StatPLArr)(7, 2) = Cell(int32_t{-1});
   EXPECT_EQ(error_of([&] { Calc_OthInc_Adjustments(*s, 2); }), kOverflow);
   EXPECT_EQ(e.AuditArr(11, 2), Cell("before"));
 
-  e.StatPLArr(7, 2) = Cell(int32_t{INT32_MIN});
+  writable(e.StatPLArr)(7, 2) = Cell(int32_t{INT32_MIN});
   EXPECT_EQ(error_of([&] { Calc_OthInc_Adjustments(*s, 2); }), kOverflow);
 
   // A switched-off item is not read.
   auto t = make_empty_company("AUS", 3);
-  t->engine.StatPLArr(9, 2) = Cell("abc");
+  writable(t->engine.StatPLArr)(9, 2) = Cell("abc");
   EXPECT_EQ(error_of([&] { Calc_OthInc_Adjustments(*t, 2); }), 0);
   t->engine.Switches.FEGains = 1;
   EXPECT_EQ(error_of([&] { Calc_OthInc_Adjustments(*t, 2); }), kTypeMismatch);

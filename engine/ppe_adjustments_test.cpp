@@ -8,6 +8,7 @@
 
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "statement_test_support.h"
 
 namespace qv {
@@ -36,8 +37,8 @@ TEST(PPEAdjustments, NothingSwitchedOnLeavesTheStatutoryGross) {
   for (const Layout& l : {kAus, kUs}) {
     auto s = make_empty_company(l.country, kPpePeriod);
     EngineState& e = s->engine;
-    e.BSArr(l.gross_cell, kPpePeriod) = Cell(int32_t{10000});
-    e.BSArr(l.provision_cell, kPpePeriod) = Cell(int32_t{3500});
+    writable(e.BSArr)(l.gross_cell, kPpePeriod) = Cell(int32_t{10000});
+    writable(e.BSArr)(l.provision_cell, kPpePeriod) = Cell(int32_t{3500});
     set_asset_differences(e, -300);
     Calc_PPE_Adjustments(*s, kPpePeriod);
     // The provision step has run for the period: its statutory provision
@@ -63,8 +64,8 @@ TEST(PPEAdjustments, GrossAddsRunningTotalsAndLeases) {
     const bool aus = l.gross_cell == 70;
     auto s = make_empty_company(l.country, kPpePeriod);
     EngineState& e = s->engine;
-    e.BSArr(l.gross_cell, kPpePeriod) = Cell(int32_t{10000});
-    e.BSArr(l.provision_cell, kPpePeriod) = Cell(int32_t{3500});
+    writable(e.BSArr)(l.gross_cell, kPpePeriod) = Cell(int32_t{10000});
+    writable(e.BSArr)(l.provision_cell, kPpePeriod) = Cell(int32_t{3500});
     e.AdjArr(aus ? 42 : 46, kPpePeriod) = Cell("2000");
     e.Switches.Tot_PV_L = 1;
     e.AccumCF_Calc[5] = -300;  // profit on sale of assets
@@ -99,7 +100,7 @@ TEST(PPEAdjustments, WhichRunningTotalsEnterTheGross) {
     for (int k = 1; k <= kAccumCFEntries; ++k) {
       auto s = make_empty_company(l.country, kPpePeriod);
       EngineState& e = s->engine;
-      e.BSArr(l.gross_cell, kPpePeriod) = Cell(int32_t{1000});
+      writable(e.BSArr)(l.gross_cell, kPpePeriod) = Cell(int32_t{1000});
       e.AccumCF_Calc[k] = 7;
       Calc_PPE_Adjustments(*s, kPpePeriod);
       const int32_t added = counted.contains(k) ? 7 : 0;
@@ -135,10 +136,10 @@ TEST(PPEAdjustments, ReservesAndEquityAdjustments) {
     auto s = make_empty_company(c.country, kPpePeriod);
     EngineState& e = s->engine;
     const bool aus = std::string(c.country) == "AUS";
-    e.BSArr(148, kPpePeriod) = Cell(int32_t{40});
-    e.BSArr(147, kPpePeriod) = Cell(int32_t{30});
+    writable(e.BSArr)(148, kPpePeriod) = Cell(int32_t{40});
+    writable(e.BSArr)(147, kPpePeriod) = Cell(int32_t{30});
     if (!aus)
-      for (int r : {7, 11, 21, 22}) e.ChangeEqtyArr(r, kPpePeriod) = Cell(int32_t(r));
+      for (int r : {7, 11, 21, 22}) writable(e.ChangeEqtyArr)(r, kPpePeriod) = Cell(int32_t(r));
     AdjustmentSwitches& sw = e.Switches;
     sw.For_Cur = sw.ARR = sw.PoolInt = sw.ReorgAdj_EYr = sw.ReorgAdj_BYr = 1;
     Calc_PPE_Adjustments(*s, kPpePeriod);
@@ -163,7 +164,7 @@ TEST(PPEAdjustments, RunningTotalCarriesIntoLaterPeriods) {
   for (const Layout& l : {kAus, kUs}) {
     const bool aus = l.gross_cell == 70;
     auto s = make_empty_company(l.country, 4);
-    s->engine.StatPLArr(aus ? 8 : 130, 2) = Cell(int32_t{250});
+    writable(s->engine.StatPLArr)(aus ? 8 : 130, 2) = Cell(int32_t{250});
     s->engine.Switches.ProfAsset = 1;
     Calculate_Adjustments(*s, 4);
     for (int p = 1; p <= 4; ++p) {

@@ -18,6 +18,7 @@
 #include "recalc_fixture.h"
 #include "recalc_test_support.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 
 namespace qv {
@@ -193,8 +194,8 @@ TEST(CalculateAdjustments, FixedExpensesReadTheDepreciationBalanceOfTheirPeriod)
     auto s = make_empty_company(country, 2);
     EngineState& e = s->engine;
     e.Switches.DepExp_OC = e.Switches.ProvDep = 1;
-    e.BSArr(66, 1) = Cell(int32_t{100});  // the provision for depreciation
-    e.BSArr(66, 2) = Cell(int32_t{250});
+    writable(e.BSArr)(66, 1) = Cell(int32_t{100});  // the provision for depreciation
+    writable(e.BSArr)(66, 2) = Cell(int32_t{250});
     e.AuditArr(530, 2) = Cell("x");  // read before the provision step wrote it, it would stop the run
     Calculate_Adjustments(*s, 2);
     EXPECT_EQ(amount(e.AuditArr, 530, 1), -100) << country;
@@ -208,13 +209,13 @@ TEST(CalculateAdjustments, SalesRows) {
     const bool aus = country == "AUS";
     auto s = make_empty_company(country, 2);
     EngineState& e = s->engine;
-    e.StatPLArr(aus ? 3 : 5, 2) = Cell(int32_t{1000});
-    e.BSArr(aus ? 24 : 28, 1) = Cell(int32_t{100});
-    e.BSArr(aus ? 24 : 28, 2) = Cell(int32_t{80});
+    writable(e.StatPLArr)(aus ? 3 : 5, 2) = Cell(int32_t{1000});
+    writable(e.BSArr)(aus ? 24 : 28, 1) = Cell(int32_t{100});
+    writable(e.BSArr)(aus ? 24 : 28, 2) = Cell(int32_t{80});
     e.AdjArr(aus ? 12 : 17, 2) = Cell("0.5");
     e.AdjArr(aus ? 13 : 18, 2) = Cell("0.5");
     // Unswitched items with movements of their own stay out.
-    e.BSArr(aus ? 109 : 111, 1) = Cell(int32_t{70});
+    writable(e.BSArr)(aus ? 109 : 111, 1) = Cell(int32_t{70});
     e.Switches.UnearnInc_CA = e.Switches.TransPrice = 1;
     Calculate_Adjustments(*s, 2);
     const int32_t expected[] = {1000, 20, 0, 0, 0, 1};
@@ -265,12 +266,12 @@ std::unique_ptr<AppState> opening_company(const std::string& country) {
   const bool aus = uses_aus_rows(s->company);
   for (int k = 1; k <= kAccumCFEntries; ++k) e.AccumCF_Calc[k] = 100 + k;
   if (aus)
-    e.StatPLArr(92, 1) = Cell(int32_t{1000});
+    writable(e.StatPLArr)(92, 1) = Cell(int32_t{1000});
   else
-    e.ChangeEqtyArr(19, 1) = Cell(int32_t{1000});
-  e.BSArr(3, 1) = Cell(int32_t{50});
-  e.BSArr(aus ? 109 : 111, 1) = Cell(int32_t{30});
-  e.BSArr(aus ? 134 : 141, 1) = Cell(int32_t{5000});  // switched off: stays out
+    writable(e.ChangeEqtyArr)(19, 1) = Cell(int32_t{1000});
+  writable(e.BSArr)(3, 1) = Cell(int32_t{50});
+  writable(e.BSArr)(aus ? 109 : 111, 1) = Cell(int32_t{30});
+  writable(e.BSArr)(aus ? 134 : 141, 1) = Cell(int32_t{5000});  // switched off: stays out
   e.Switches.Prov_DDebts = e.Switches.AdvInc_CL = 1;
   return s;
 }
@@ -283,9 +284,9 @@ TEST(OpeningPeriod, RowsAndTotal) {
     EngineState& e = s->engine;
     const bool aus = c.country == "AUS";
     e.Switches.Prov_Oth_CL = e.Switches.Prov_Empl_NCL = e.Switches.Prov_Amort = 1;
-    e.BSArr(104, 1) = Cell(int32_t{7});
-    e.BSArr(aus ? 126 : 133, 1) = Cell(int32_t{9});
-    e.BSArr(aus ? 31 : 35, 1) = Cell(int32_t{3});
+    writable(e.BSArr)(104, 1) = Cell(int32_t{7});
+    writable(e.BSArr)(aus ? 126 : 133, 1) = Cell(int32_t{9});
+    writable(e.BSArr)(aus ? 31 : 35, 1) = Cell(int32_t{3});
     Calc_Opening_Period_Adjustments(*s);
     auto AC = [](int k) { return 100 + k; };
     // The write-backs: the provisions and the working totals they carry (the
@@ -327,7 +328,7 @@ TEST(OpeningPeriod, StatutoryRetainedIncomeWithTheSwitchedBalances) {
 
 TEST(OpeningPeriod, ObsoleteStockProvisionCounts) {
   auto s = opening_company("AUS");
-  s->engine.BSArr(20, 1) = Cell(int32_t{75});
+  writable(s->engine.BSArr)(20, 1) = Cell(int32_t{75});
   s->engine.Switches.ProvObs = 1;
   const int32_t before = [&] {
     auto t = opening_company("AUS");
@@ -394,8 +395,8 @@ TEST(ExpensesNotReconciled, TestsPeriodsUpToNumYrs) {
   for (const Case& c : cases) {
     AppState s;
     s.company.NumYrs = c.NumYrs;
-    for (int p = 1; p <= kPeriodCols; ++p) s.engine.CostRec_Arr[p] = CostRec{900, 900, 0};
-    if (c.period_with_difference) s.engine.CostRec_Arr[c.period_with_difference] = CostRec{900, 850, 50};
+    for (int p = 1; p <= kPeriodCols; ++p) writable(s.engine.CostRec_Arr)[p] = CostRec{900, 900, 0};
+    if (c.period_with_difference) writable(s.engine.CostRec_Arr)[c.period_with_difference] = CostRec{900, 850, 50};
     EXPECT_EQ(ExpensesNotReconciled(s), c.expected) << c.NumYrs << " " << c.period_with_difference;
   }
 }
@@ -403,7 +404,7 @@ TEST(ExpensesNotReconciled, TestsPeriodsUpToNumYrs) {
 TEST(InitialiseAllArrays, ResetsForTheCountry) {
   auto s = make_full_company("US", 3);
   EngineState& e = s->engine;
-  for (int p = 1; p <= kPeriodCols; ++p) e.CostRec_Arr[p] = CostRec{1, 2, 3};
+  for (int p = 1; p <= kPeriodCols; ++p) writable(e.CostRec_Arr)[p] = CostRec{1, 2, 3};
   e.ValuationArr(15, 45) = Cell(2.5);
   e.ProjectionSettings.numprojyears = 3;
   QuarvelGenFunc lib;
@@ -420,7 +421,7 @@ TEST(InitialiseAllArrays, ResetsForTheCountry) {
 
   // The Australian reset leaves the changes in equity as they were.
   auto a = make_full_company("US", 3);
-  a->engine.ChangeEqtyArr(19, 2) = Cell(int32_t{777});
+  writable(a->engine.ChangeEqtyArr)(19, 2) = Cell(int32_t{777});
   a->company.CurrCountry = "AUS";
   Dimension_Arrays(*a);
   Initialise_All_Arrays(*a, lib);
@@ -550,7 +551,7 @@ TEST(Chain, FullCompaniesEndToEnd) {
 
     // Balanced: each period's difference financed by debt.
     for (int p = 1; p <= n; ++p) {
-      Cell& debt = s->engine.BSArr(l.debt_cell, p);
+      Cell& debt = writable(s->engine.BSArr)(l.debt_cell, p);
       debt = Cell(int32_t{amount(s->engine.BSArr, l.debt_cell, p) + amount(bs, l.check, p)});
     }
     run();
@@ -563,7 +564,7 @@ TEST(Chain, FullCompaniesEndToEnd) {
 
     // A constant difference of 40 in the net assets.
     for (int p = 1; p <= n; ++p)
-      s->engine.BSArr(l.stock_cell, p) = Cell(int32_t{amount(s->engine.BSArr, l.stock_cell, p) + 40});
+      writable(s->engine.BSArr)(l.stock_cell, p) = Cell(int32_t{amount(s->engine.BSArr, l.stock_cell, p) + 40});
     run();
     for (int p = 1; p <= n; ++p) {
       EXPECT_EQ(amount(bs, l.check, p), 40) << l.country << " 40 apart, period " << p;
@@ -584,13 +585,13 @@ TEST(CommandBoundary, ReportsTheErrorAndKeepsTheInputs) {
     const char* text;
   };
   const Case cases[] = {
-      {"bad P&L cell", [](AppState& s) { s.engine.StatPLArr(136, 3) = Cell("12a"); }, 13, "Type mismatch"},
+      {"bad P&L cell", [](AppState& s) { writable(s.engine.StatPLArr)(136, 3) = Cell("12a"); }, 13, "Type mismatch"},
       // Cash, read first by the debt of the value-based balance sheet.
-      {"bad balance-sheet cell", [](AppState& s) { s.engine.BSArr(12, 3) = Cell("x"); }, 13, "Type mismatch"},
+      {"bad balance-sheet cell", [](AppState& s) { writable(s.engine.BSArr)(12, 3) = Cell("x"); }, 13, "Type mismatch"},
       {"sum past 32 bits",
        [](AppState& s) {
-         s.engine.StatPLArr(136, 2) = Cell(int32_t{2147483647});
-         s.engine.StatPLArr(130, 2) = Cell(int32_t{-5});
+         writable(s.engine.StatPLArr)(136, 2) = Cell(int32_t{2147483647});
+         writable(s.engine.StatPLArr)(130, 2) = Cell(int32_t{-5});
        },
        6, "Overflow"},
       {"too many periods", [](AppState& s) { s.company.NumYrs = 45; }, 9, "Subscript out of range"},

@@ -6,6 +6,7 @@
 #include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
+#include "statement_table_test_support.h"
 
 namespace qv::testing {
 namespace {
@@ -52,8 +53,8 @@ std::unique_ptr<AppState> make_empty_company(const std::string& country, int16_t
   Initialise_All_Arrays(*state, lib);
   EngineState& e = state->engine;
   for (int p = 1; p <= periods; ++p) {
-    e.StatPLArr(1, p) = Cell("Dec - " + std::to_string(2000 + p));
-    e.StatPLArr(2, p) = Cell(int16_t{12});
+    writable(e.StatPLArr)(1, p) = Cell("Dec - " + std::to_string(2000 + p));
+    writable(e.StatPLArr)(2, p) = Cell(int16_t{12});
   }
   switch_everything_off(*state);
   return state;
@@ -63,11 +64,11 @@ std::unique_ptr<AppState> make_full_company(const std::string& country, int16_t 
   auto state = make_empty_company(country, periods);
   EngineState& e = state->engine;
   Set_New_Company_Defaults(*state);
-  fill_figures(e.StatPLArr, 1, 3, periods, false);
-  fill_figures(e.BSArr, 2, 1, periods, false);
+  fill_figures(writable(e.StatPLArr), 1, 3, periods, false);
+  fill_figures(writable(e.BSArr), 2, 1, periods, false);
   fill_figures(e.AdjArr, 3, 1, periods, true);
   fill_figures(e.WACC_Arr, 4, 1, periods, false);
-  if (e.ChangeEqtyArr.rows() > 0) fill_figures(e.ChangeEqtyArr, 5, 1, periods, false);
+  if (writable(e.ChangeEqtyArr).rows() > 0) fill_figures(writable(e.ChangeEqtyArr), 5, 1, periods, false);
 
   fill_capitalised(e.CapExp_RESDEV, periods, 1000, "FCOS");
   fill_capitalised(e.CapExp_CAPEXP, periods, 2000, "FC");

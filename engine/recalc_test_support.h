@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "app_state.h"
 #include "busy_cursor.h"
 #include "number_format.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 
 namespace qv::testing {
@@ -60,7 +62,7 @@ inline ::testing::AssertionResult same_table(const Table& a, const Table& b) {
 struct OrderedStep {
   const char* name;
   int mark_row = 0;  // 0: no mark (a step known by its input only)
-  Table EngineState::*input = nullptr;  // none: the step is not probed
+  EngineTableMember input = nullptr;  // none: the step is not probed
   int input_row = 0;
   int16_t AdjustmentSwitches::*reads_while = nullptr;  // a switch the read needs, turned on for the probe
   int period = 1;  // of both the mark and the input
@@ -94,7 +96,7 @@ void expect_step_order(Make make, Table EngineState::*marks, std::span<const Ord
     if (st.input) {
       std::unique_ptr<AppState> s = make();
       if (st.reads_while) s->engine.Switches.*st.reads_while = 1;
-      (s->engine.*st.input)(st.input_row, st.period) = Cell("x");
+      st.input.of(s->engine)(st.input_row, st.period) = Cell("x");
       std::vector<std::string> expected = before;
       expected.push_back("error 13");
       EXPECT_EQ(steps_run(*s, marks, steps, run), expected) << what << ": input of " << st.name;

@@ -92,17 +92,20 @@ StatementCells Balance_Differences_Posted(const AppState& state) {
   return cells;
 }
 
-std::vector<ExpensePosting> Post_Expense_Differences(AppState& state) {
+std::vector<ExpensePosting> Post_Expense_Differences(AppState& state, const FigureKey& key) {
   ExpensePostings posted = Expense_Differences_Posted(state);
-  Put_Statement_Cells(state.engine, posted.cells);
+  Put_Statement_Cells(state.engine, key, posted.cells);
+  auto& records = state.engine.CostRec_Arr.write(key);
   for (const ExpensePosting& x : posted.periods) {
-    CostRec& rec = state.engine.CostRec_Arr[x.period];
+    CostRec& rec = records[x.period];
     rec.Detailed = x.manual;
     rec.Difference = x.difference;
   }
   return std::move(posted.periods);
 }
 
-void Post_Balance_Differences(AppState& state) { Put_Statement_Cells(state.engine, Balance_Differences_Posted(state)); }
+void Post_Balance_Differences(AppState& state, const FigureKey& key) {
+  Put_Statement_Cells(state.engine, key, Balance_Differences_Posted(state));
+}
 
 }  // namespace qv

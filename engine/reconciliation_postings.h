@@ -55,8 +55,9 @@ StatementCells Balance_Differences_Posted(const AppState& state);
 
 // The postings as the Continue answer writes them: Expense_Differences_Posted
 // into the P&L and the posted periods' cost-reconciliation records, which it
-// returns; Balance_Differences_Posted into the balance sheet.
-std::vector<ExpensePosting> Post_Expense_Differences(AppState& state);
-void Post_Balance_Differences(AppState& state);
+// returns; Balance_Differences_Posted into the balance sheet. Each writes
+// with the key the company's document handed the command that posts.
+std::vector<ExpensePosting> Post_Expense_Differences(AppState& state, const FigureKey& key);
+void Post_Balance_Differences(AppState& state, const FigureKey& key);
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 
 #include "aus_rows.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -54,29 +55,29 @@ TEST(ReconciliationPostings, ExpenseDifferencesGoToFixedExpensesInBothLayouts) {
     const int manual = aus ? aus::pl::Tot_Costs : us::pl::Tot_Costs;
     auto state = testing::make_empty_company(c.country, 4);
     EngineState& e = state->engine;
-    e.CostRec_Arr[1] = {500, 500, 0};
-    e.CostRec_Arr[2] = {700, 600, 100};
-    e.CostRec_Arr[3] = c.rec;
-    e.StatPLArr(fixed_line, 2) = Cell(int32_t{400});
-    e.StatPLArr(fixed_line, 3) = c.fixed_line;
+    writable(e.CostRec_Arr)[1] = {500, 500, 0};
+    writable(e.CostRec_Arr)[2] = {700, 600, 100};
+    writable(e.CostRec_Arr)[3] = c.rec;
+    writable(e.StatPLArr)(fixed_line, 2) = Cell(int32_t{400});
+    writable(e.StatPLArr)(fixed_line, 3) = c.fixed_line;
     if (!aus) {
-      for (int p : {2, 3}) e.StatPLArr(fixed_total, p) = Cell(int32_t{3000});
+      for (int p : {2, 3}) writable(e.StatPLArr)(fixed_total, p) = Cell(int32_t{3000});
     }
-    for (int p = 1; p <= 3; ++p) e.StatPLArr(manual, p) = Cell(e.CostRec_Arr[p].Detailed);
+    for (int p = 1; p <= 3; ++p) writable(e.StatPLArr)(manual, p) = Cell(e.CostRec_Arr[p].Detailed);
     const Table before = e.StatPLArr;
-    const auto records_before = e.CostRec_Arr;
+    const auto records_before = e.CostRec_Arr.array();
 
     Table want = before;
     auto records_want = records_before;
     if (c.error != 0) {
       try {
-        Post_Expense_Differences(*state);
+        Post_Expense_Differences(*state, test_figure_key());
         ADD_FAILURE() << "no error";
       } catch (const QvError& error) {
         EXPECT_EQ(error.number(), c.error);
       }
     } else {
-      EXPECT_EQ(Post_Expense_Differences(*state), c.posted);
+      EXPECT_EQ(Post_Expense_Differences(*state, test_figure_key()), c.posted);
       const int32_t lines_after[] = {300, c.line_after};
       for (size_t i = 0; i < c.posted.size(); ++i) {
         const ExpensePosting& x = c.posted[i];

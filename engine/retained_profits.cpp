@@ -31,50 +31,11 @@ std::vector<RetainedProfitBalances> Roll_Retained_Profit(int32_t opening,
   return rolled;
 }
 
-void Update_RetProf_Details(AppState& state, int16_t StartYear) {
-  const CompanyState& c = state.company;
-  Table& pl = state.engine.StatPLArr;
-  if (StartYear < 1 || StartYear > c.NumYrs) return;
-  const int32_t opening = Whole_Table_Amount(StartYear == 1 ? pl(aus::pl::Ret_Prof_BYr, 1) : pl(aus::pl::Ret_Prof_EYr, StartYear - 1));
-  std::vector<RetainedProfitMovement> movements;
-  for (int p = StartYear; p <= c.NumYrs; ++p)
-    movements.push_back({.NetProfit = Whole_Table_Amount(pl(aus::pl::Net_Prof, p)),
-                         .Appropriation = Whole_Table_Amount(pl(aus::pl::Av_Approp, p))});
-  const std::vector<RetainedProfitBalances> rolled = Roll_Retained_Profit(opening, movements);
-  for (int p = StartYear; p <= c.NumYrs; ++p) {
-    pl(aus::pl::Ret_Prof_BYr, p) = Cell(rolled[static_cast<size_t>(p - StartYear)].Opening);
-    pl(aus::pl::Ret_Prof_EYr, p) = Cell(rolled[static_cast<size_t>(p - StartYear)].Closing);
-  }
-}
-
-AUEquityTotals AU_Equity_Totals(const AUEquityAmounts& a) {
-  AUEquityTotals t;
-  for (double line : a.Lines) t.MembersEquity += line;
-  t.TotalEquity = t.MembersEquity + a.MinorityInt;
-  t.Difference = a.NetAssets - t.TotalEquity;
-  return t;
-}
-
-bool Copy_BS_Retained_Profit(AppState& state, int p) {
-  Cell& cell = state.engine.BSArr(aus::bs::Ret_Prof_EYr_BS, p);
+bool Copy_BS_Retained_Profit(Table& bs, const Table& pl, int p) {
+  Cell& cell = bs(aus::bs::Ret_Prof_EYr_BS, p);
   const Cell before = cell;
-  store_figure(cell, Cell(Whole_Table_Amount(state.engine.StatPLArr(aus::pl::Ret_Prof_EYr, p))));
+  store_figure(cell, Cell(Whole_Table_Amount(pl(aus::pl::Ret_Prof_EYr, p))));
   return !(cell == before);
-}
-
-void Update_BS_RetProf_Details(AppState& state) {
-  Table& bs = state.engine.BSArr;
-  for (int p = 1; p <= state.company.NumYrs; ++p) {
-    Copy_BS_Retained_Profit(state, p);
-    AUEquityAmounts a;
-    for (int r = aus::bs::Iss_Cap; r <= aus::bs::Ret_Prof_EYr_BS; ++r) a.Lines[r - aus::bs::Iss_Cap] = cell_leading_number(bs(r, p));
-    a.MinorityInt = cell_leading_number(bs(aus::bs::Min_In_BS, p));
-    a.NetAssets = cell_leading_number(bs(aus::bs::TNA, p));
-    const AUEquityTotals t = AU_Equity_Totals(a);
-    store_figure(bs(aus::bs::Eq_Ch_Ent, p), Cell(t.MembersEquity));
-    store_figure(bs(aus::bs::TSE, p), Cell(t.TotalEquity));
-    store_figure(bs(aus::bs::Diff, p), Cell(t.Difference));
-  }
 }
 
 }  // namespace qv

@@ -4,8 +4,8 @@
 // numbers shared by both layouts and by the screens and the tables: the
 // Australian P&L screen (what it shows while the analyst types), the
 // company's document (the carry after a P&L figure moved) and
-// Update_RetProf_Details below, the US retained-earnings screen and its roll
-// over ChangeEqtyArr.
+// Update_RetProf_Details (au_retained_carry.h), the US retained-earnings
+// screen and its roll over ChangeEqtyArr.
 //
 // Over the tables of the Australian P&L (StatPLArr aus::pl::Ret_Prof_BYr,
 // Av_Approp and Ret_Prof_EYr), whether or not the P&L screen is shown: the
@@ -53,40 +53,10 @@ std::vector<RetainedProfitBalances> Roll_Retained_Profit(int32_t opening,
 // raises 6.
 int32_t Whole_Table_Amount(const Cell& c);
 
-// For each period p from StartYear to NumYrs: the opening retained profit
-// (row 79) := the closing one (row 92) of period p - 1, period 1 keeping its
-// own; then row 92 := net profit (78) + row 79 + other appropriation (90).
-// Every period is worked out before any is written, so an amount beyond 32
-// bits (error 6) leaves the table as it was. A StartYear outside 1 to NumYrs
-// does nothing.
-void Update_RetProf_Details(AppState& state, int16_t StartYear);
-
-// The members' equity of the Australian balance sheet: BSArr aus::bs::Iss_Cap
-// to Ret_Prof_EYr_BS (the last the retained profit at the end of the year),
-// the minority interest (Min_In_BS) and the net assets (TNA) of one period.
-struct AUEquityAmounts {
-  double Lines[8] = {};
-  double MinorityInt = 0;
-  double NetAssets = 0;
-};
-
-struct AUEquityTotals {
-  double MembersEquity = 0;  // 152: the eight lines
-  double TotalEquity = 0;    // 155: members' equity + minority interest
-  double Difference = 0;     // 157: net assets - total equity
-
-  bool operator==(const AUEquityTotals&) const = default;
-};
-
-AUEquityTotals AU_Equity_Totals(const AUEquityAmounts& a);
-
-// BSArr 150 of period p := StatPLArr 92 (a whole 32-bit amount); an
-// unchanged amount keeps its cell. True when the cell changed.
-bool Copy_BS_Retained_Profit(AppState& state, int p);
-
-// For every period 1 to NumYrs: BSArr 150 as Copy_BS_Retained_Profit, then
-// 152, 155 and 157 from AU_Equity_Totals, each balance-sheet cell read as
-// the number its text begins with.
-void Update_BS_RetProf_Details(AppState& state);
+// The balance sheet's (BSArr's) 150 of period p := the P&L's (StatPLArr's)
+// 92 (a whole 32-bit amount); an unchanged amount keeps its cell. True when
+// the cell changed. The document hands the balance sheet to write and works
+// out the equity totals that follow it by the equity section's rule.
+bool Copy_BS_Retained_Profit(Table& bs, const Table& pl, int p);
 
 }  // namespace qv

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "au_retained_carry.h"
 #include "number_format.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -63,8 +65,8 @@ TEST(RetainedProfitRoll, EachPeriodOpensWithTheClosingBeforeIt) {
 class RetainedProfitTables : public ::testing::Test {
  protected:
   void SetUp() override { state_ = testing::make_empty_company("AUS", 4); }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   double n(const Cell& c) { return cell_leading_number(c); }
   std::unique_ptr<AppState> state_;
 };
@@ -78,7 +80,7 @@ TEST_F(RetainedProfitTables, UpdateCarriesTheRollThroughStatPLArr) {
     pl(90, p) = Cell(appropriation[p - 1]);
     if (p > 1) pl(79, p) = Cell(std::string("stale"));  // replaced by the closing before it
   }
-  Update_RetProf_Details(*state_, 1);
+  Update_RetProf_Details(writable(state_->engine.StatPLArr), state_->company.NumYrs, 1);
   const double opening[] = {1000, 1100, 1050, 1330};
   const double closing[] = {1100, 1050, 1330, 1345};
   for (int p = 1; p <= 4; ++p) {
@@ -87,7 +89,7 @@ TEST_F(RetainedProfitTables, UpdateCarriesTheRollThroughStatPLArr) {
   }
   // From a later period on: period 3 opens with period 2's stored closing.
   pl(92, 2) = Cell(2000.0);
-  Update_RetProf_Details(*state_, 3);
+  Update_RetProf_Details(writable(state_->engine.StatPLArr), state_->company.NumYrs, 3);
   EXPECT_EQ(n(pl(79, 3)), 2000);
   EXPECT_EQ(n(pl(92, 4)), 2295);
   EXPECT_EQ(n(pl(79, 2)), 1100);  // before StartYear: untouched
@@ -97,37 +99,8 @@ TEST_F(RetainedProfitTables, UpdateBeyond32BitsLeavesTheTableAsItWas) {
   pl(79, 1) = Cell(1000.0);
   pl(78, 3) = Cell(static_cast<double>(INT_MAX));
   pl(92, 1) = Cell(7.0);
-  EXPECT_THROW(Update_RetProf_Details(*state_, 1), QvError);
+  EXPECT_THROW(Update_RetProf_Details(writable(state_->engine.StatPLArr), state_->company.NumYrs, 1), QvError);
   EXPECT_EQ(n(pl(92, 1)), 7);
-}
-
-TEST(AUEquityTotals, MembersEquityTotalAndDifference) {
-  struct Case {
-    AUEquityAmounts amounts;
-    AUEquityTotals totals;
-  } const cases[] = {
-      {{{100, 200, 0, 0, 0, 0, 50, 1000}, 30, 1380}, {1350, 1380, 0}},
-      {{{0, 0, 0, 0, 0, 0, 0, -500}, 0, 0}, {-500, -500, 500}},
-      {{{0.5, 0, 0, 0, 0, 0, 0, 0}, 0.25, 1}, {0.5, 0.75, 0.25}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(AU_Equity_Totals(c.amounts), c.totals);
-}
-
-TEST_F(RetainedProfitTables, BalanceSheetTakesEachPeriodsClosingRetainedProfit) {
-  for (int p = 1; p <= 4; ++p) {
-    pl(92, p) = Cell(100.0 * p);
-    bs(143, p) = Cell(1000.0);
-    bs(144, p) = Cell(std::string("50 shares"));  // read by its leading number
-    bs(153, p) = Cell(25.0);
-    bs(140, p) = Cell(1200.0);
-  }
-  Update_BS_RetProf_Details(*state_);
-  for (int p = 1; p <= 4; ++p) {
-    EXPECT_EQ(n(bs(150, p)), 100.0 * p) << p;
-    EXPECT_EQ(n(bs(152, p)), 1050 + 100.0 * p) << p;
-    EXPECT_EQ(n(bs(155, p)), 1075 + 100.0 * p) << p;
-    EXPECT_EQ(n(bs(157, p)), 125 - 100.0 * p) << p;
-  }
 }
 
 }  // namespace

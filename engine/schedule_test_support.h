@@ -9,6 +9,7 @@
 
 #include "app_state.h"
 #include "dimension_arrays.h"
+#include "statement_table_test_support.h"
 
 namespace qv::testing {
 
@@ -20,7 +21,7 @@ inline std::unique_ptr<AppState> company_of(int16_t num_yrs, const std::vector<i
   s->company.NumYrs = num_yrs;
   for (int p = 1; p <= kPeriodCols; ++p) {
     const int16_t months = p <= static_cast<int>(months_of.size()) ? months_of[p - 1] : p <= num_yrs ? 12 : 0;
-    s->engine.StatPLArr(2, p) = Cell(months);
+    writable(s->engine.StatPLArr)(2, p) = Cell(months);
   }
   return s;
 }

@@ -11,6 +11,7 @@
 
 #include "app_state.h"
 #include "number_format.h"
+#include "statement_table_test_support.h"
 #include "step_column.h"
 #include "table.h"
 
@@ -60,9 +61,9 @@ struct InputLine {
 
 inline Table& input_table(EngineState& e, char table) {
   switch (table) {
-    case 'B': return e.BSArr;
+    case 'B': return writable(e.BSArr);
     case 'T': return e.AuditArr;
-    case 'E': return e.ChangeEqtyArr;
+    case 'E': return writable(e.ChangeEqtyArr);
     default: return e.VBAPL_Arr;
   }
 }

@@ -13,7 +13,7 @@ namespace {
 // The tables compared cell by cell, in one order.
 std::vector<const Table*> stored_tables(const AppState& state) {
   const EngineState& e = state.engine;
-  return {&e.StatPLArr, &e.BSArr,   &e.ChangeEqtyArr, &e.AdjArr,
+  return {&e.StatPLArr.table(), &e.BSArr.table(), &e.ChangeEqtyArr.table(), &e.AdjArr,
           &e.WACC_Arr,  &e.Cap_Arr, &e.Cap_WO_Arr,    &e.ProjectionSettings.SpecificProjArr};
 }
 

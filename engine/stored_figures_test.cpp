@@ -7,6 +7,7 @@
 
 #include "number_format.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -47,11 +48,14 @@ TEST(StoredFigures, AnyStoredChangeCountsAndNothingElse) {
   };
   const Case cases[] = {
       {"a P&L figure",
-       [](AppState& s) { s.engine.StatPLArr(5, 3) = Cell(cell_leading_number(s.engine.StatPLArr(5, 3)) + 1); }, true},
+       [](AppState& s) {
+         writable(s.engine.StatPLArr)(5, 3) = Cell(cell_leading_number(s.engine.StatPLArr(5, 3)) + 1);
+       },
+       true},
       {"a P&L figure written as text",
-       [](AppState& s) { s.engine.StatPLArr(5, 3) = Cell(cell_text(s.engine.StatPLArr(5, 3))); }, false},
-      {"a balance-sheet figure", [](AppState& s) { s.engine.BSArr(7, 1) = Cell(-1.0); }, true},
-      {"a US equity figure", [](AppState& s) { s.engine.ChangeEqtyArr(14, 2) = Cell(123.0); }, true},
+       [](AppState& s) { writable(s.engine.StatPLArr)(5, 3) = Cell(cell_text(s.engine.StatPLArr(5, 3))); }, false},
+      {"a balance-sheet figure", [](AppState& s) { writable(s.engine.BSArr)(7, 1) = Cell(-1.0); }, true},
+      {"a US equity figure", [](AppState& s) { writable(s.engine.ChangeEqtyArr)(14, 2) = Cell(123.0); }, true},
       {"an adjustment", [](AppState& s) { s.engine.AdjArr(4, 2) = Cell(99.0); }, true},
       {"a cost-of-capital rate", [](AppState& s) { s.engine.WACC_Arr(8, 1) = Cell(35.5); }, true},
       {"a P&L label", [](AppState& s) { s.engine.StatPL_Labels(10) = "Renamed"; }, true},

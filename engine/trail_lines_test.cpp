@@ -6,6 +6,7 @@
 #include <string>
 
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 #include "trail_test_support.h"
 
@@ -29,9 +30,9 @@ struct TakeCase {
 
 void set_source(EngineState& e, From from, int p, const Cell& c) {
   switch (from) {
-    case From::StatPL: e.StatPLArr(5, p) = c; break;
-    case From::BS: e.BSArr(5, p) = c; break;
-    case From::Equity: e.ChangeEqtyArr(5, p) = c; break;
+    case From::StatPL: writable(e.StatPLArr)(5, p) = c; break;
+    case From::BS: writable(e.BSArr)(5, p) = c; break;
+    case From::Equity: writable(e.ChangeEqtyArr)(5, p) = c; break;
     case From::AdjText:
     case From::AdjNumber: e.AdjArr(5, p) = c; break;
     case From::Trail: e.AuditArr(5, p) = c; break;
@@ -95,8 +96,8 @@ TEST(TrailLines, SwitchesCountryTestsAndLayoutRows) {
   for (const Case& c : cases) {
     auto s = make_empty_company(c.country, 1);
     EngineState& e = s->engine;
-    e.BSArr(5, 1) = Cell(int32_t{5});
-    e.BSArr(6, 1) = Cell(int32_t{6});
+    writable(e.BSArr)(5, 1) = Cell(int32_t{5});
+    writable(e.BSArr)(6, 1) = Cell(int32_t{6});
     e.Switches.Lifo = c.lifo;
     e.AuditArr.fill(Cell("old"));
     write_trail_lines(*s, 1, lines);
@@ -113,10 +114,10 @@ TEST(TrailLines, SwitchesCountryTestsAndLayoutRows) {
 TEST(TrailLines, SkippedReadsCopiesAndSums) {
   auto s = make_empty_company("US", 1);
   EngineState& e = s->engine;
-  e.BSArr(5, 1) = Cell("not a number");
-  e.StatPLArr(6, 1) = Cell(int32_t{40});
-  e.StatPLArr(7, 1) = Cell("kept as text");
-  e.StatPLArr(8, 1) = Cell(2.5);
+  writable(e.BSArr)(5, 1) = Cell("not a number");
+  writable(e.StatPLArr)(6, 1) = Cell(int32_t{40});
+  writable(e.StatPLArr)(7, 1) = Cell("kept as text");
+  writable(e.StatPLArr)(8, 1) = Cell(2.5);
   const TrailLine lines[] = {
       us_line(10, From::BS, 5, Take::Value, &S::Lifo),
       us_line(11, From::StatPL, 6, Take::Copy),
@@ -167,9 +168,9 @@ TEST(TrailLines, PreparedLinesMatchTheLineByLineRun) {
         auto s = make_empty_company(country, 1);
         EngineState& e = s->engine;
         e.Switches.Lifo = lifo;
-        e.StatPLArr(6, 1) = Cell(int32_t{250});
-        e.StatPLArr(7, 1) = Cell("40");
-        e.StatPLArr(8, 1) = Cell(2.5);
+        writable(e.StatPLArr)(6, 1) = Cell(int32_t{250});
+        writable(e.StatPLArr)(7, 1) = Cell("40");
+        writable(e.StatPLArr)(8, 1) = Cell(2.5);
         TrailStep step(*s, 1, e.AuditArr);
         if (prepared) {
           step.run<kPreparedLines>();
@@ -204,8 +205,8 @@ TEST(TrailLines, ErrorsStopTheStepBeforeItWrites) {
   for (const Case& c : cases) {
     auto s = make_empty_company("US", 1);
     EngineState& e = s->engine;
-    e.StatPLArr(6, 1) = Cell(int32_t{-2});
-    e.StatPLArr(7, 1) = c.cell;
+    writable(e.StatPLArr)(6, 1) = Cell(int32_t{-2});
+    writable(e.StatPLArr)(7, 1) = c.cell;
     e.AuditArr(10, 1) = Cell("before");
     const TrailLine lines[] = {us_line(10, From::StatPL, 6), us_line(11, From::StatPL, 7, Take::Minus),
                                us_line(12, From::Lines, 10)};

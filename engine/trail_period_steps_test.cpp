@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 #include "trail_test_support.h"
 
@@ -25,7 +26,7 @@ using testing::make_empty_company;
 std::unique_ptr<AppState> provision_company(const std::string& country, int16_t prov_dep) {
   auto s = make_empty_company(country, 2);
   EngineState& e = s->engine;
-  e.BSArr(country == "AUS" ? 71 : 66, 2) = whole(5000);
+  writable(e.BSArr)(country == "AUS" ? 71 : 66, 2) = whole(5000);
   e.AccumCF_Calc[32] = 200;
   e.AccumCF_Calc[31] = 100;
   e.AccumCF_Calc[22] = 10;
@@ -68,10 +69,10 @@ TEST(CogsAdjustments, Rows) {
     for (int16_t on : {1, 0}) {
       auto s = make_empty_company(country, 2);
       EngineState& e = s->engine;
-      e.StatPLArr(aus ? 23 : 22, 2) = whole(10000);
-      e.StatPLArr(21, 2) = whole(700);  // depreciation in cost of sales
-      e.BSArr(106, 1) = whole(100);     // provision for returns (US)
-      e.BSArr(106, 2) = whole(150);
+      writable(e.StatPLArr)(aus ? 23 : 22, 2) = whole(10000);
+      writable(e.StatPLArr)(21, 2) = whole(700);  // depreciation in cost of sales
+      writable(e.BSArr)(106, 1) = whole(100);     // provision for returns (US)
+      writable(e.BSArr)(106, 2) = whole(150);
       e.AdjArr(aus ? 20 : 25, 1) = Cell("900");  // LIFO reserve
       e.AdjArr(aus ? 20 : 25, 2) = Cell("600");
       // Capitalised items: allocated to cost of sales in any letter case;
@@ -129,9 +130,9 @@ TEST(TransferPricing, RowsByLayout) {
     const bool aus = c.country == "AUS";
     auto s = make_empty_company(c.country, 3);
     EngineState& e = s->engine;
-    e.BSArr(aus ? 91 : 90, 3) = whole(1000);
-    e.BSArr(7, 3) = whole(500);
-    e.BSArr(aus ? 88 : 87, 3) = whole(200);
+    writable(e.BSArr)(aus ? 91 : 90, 3) = whole(1000);
+    writable(e.BSArr)(7, 3) = whole(500);
+    writable(e.BSArr)(aus ? 88 : 87, 3) = whole(200);
     for (int k = 27; k <= 30; ++k) e.AccumCF_Calc[k] = std::vector<int32_t>{50, 100, 20, 30}[k - 27];
     e.AuditArr.fill(Cell("old"));
     const Table before = e.AuditArr;
@@ -220,8 +221,8 @@ const FixExpCase kFixExpCases[] = {
      73, -75},
     {"deferred expenditure rose", "AUS",
      [](EngineState& e) {
-       e.BSArr(11, 1) = whole(40);
-       e.BSArr(11, 2) = whole(100);
+       writable(e.BSArr)(11, 1) = whole(40);
+       writable(e.BSArr)(11, 2) = whole(100);
        e.Switches.DefExp = 1;
      },
      53, 60},
@@ -259,10 +260,10 @@ const FixExpCase kFixExpCases[] = {
        e.Switches.DepExp_OC = 1;
      },
      72, 300},
-    {"statutory depreciation expense", "US", [](EngineState& e) { e.StatPLArr(60, 2) = whole(400); }, 79, 400,
+    {"statutory depreciation expense", "US", [](EngineState& e) { writable(e.StatPLArr)(60, 2) = whole(400); }, 79, 400,
      false},
-    {"statutory depreciation expense, other code", "UK", [](EngineState& e) { e.StatPLArr(60, 2) = whole(400); },
-     79, 0, false},
+    {"statutory depreciation expense, other code", "UK",
+     [](EngineState& e) { writable(e.StatPLArr)(60, 2) = whole(400); }, 79, 0, false},
 };
 
 TEST(FixExpOther, EachRow) {
@@ -286,7 +287,7 @@ TEST(FixExpOther, UsDepreciationRowsStandOutsideTheTotal) {
   for (const char* country : {"US", "UK"}) {
     auto s = make_empty_company(country, 2);
     EngineState& e = s->engine;
-    e.StatPLArr(60, 2) = whole(400);
+    writable(e.StatPLArr)(60, 2) = whole(400);
     e.AuditArr(530, 2) = whole(-25);
     e.Switches.DepExp_OC = 1;
     const bool us = country == std::string("US");

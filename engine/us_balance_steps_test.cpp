@@ -7,6 +7,7 @@
 
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "trail_test_support.h"
 
 namespace qv {
@@ -84,18 +85,18 @@ TEST(UsCurrentAssets, SwitchesOffKeepTheBalancesAndAddTheWorkingTotals) {
 TEST(UsCurrentAssets, SwitchedAdjustments) {
   auto s = make_empty_company("US", 2);
   EngineState& e = s->engine;
-  e.BSArr(4, 2) = whole(1000);
-  e.BSArr(3, 2) = whole(40);
-  e.BSArr(190, 2) = whole(300);
-  e.BSArr(194, 2) = whole(500);
-  e.BSArr(195, 2) = whole(120);
+  writable(e.BSArr)(4, 2) = whole(1000);
+  writable(e.BSArr)(3, 2) = whole(40);
+  writable(e.BSArr)(190, 2) = whole(300);
+  writable(e.BSArr)(194, 2) = whole(500);
+  writable(e.BSArr)(195, 2) = whole(120);
   e.AdjArr(13, 2) = Cell("60");
-  e.BSArr(22, 2) = whole(75);
-  e.BSArr(18, 2) = whole(2000);
+  writable(e.BSArr)(22, 2) = whole(75);
+  writable(e.BSArr)(18, 2) = whole(2000);
   e.AdjArr(25, 2) = Cell("1,500");
-  e.BSArr(26, 2) = whole(33);
-  e.BSArr(28, 2) = whole(44);
-  e.BSArr(11, 2) = whole(55);
+  writable(e.BSArr)(26, 2) = whole(33);
+  writable(e.BSArr)(28, 2) = whole(44);
+  writable(e.BSArr)(11, 2) = whole(55);
   AdjustmentSwitches& sw = e.Switches;
   sw.Prov_DDebts = sw.PrepaidPension = sw.DecrPlanAssetVal = sw.ProvObs = sw.Lifo = sw.OthDefDebit_CA =
       sw.UnearnInc_CA = sw.DefExp = 1;
@@ -110,12 +111,12 @@ TEST(UsOtherInvestments, RowsAndResult) {
   for (int16_t on : {0, 1}) {
     auto s = make_empty_company("US", 2);
     EngineState& e = s->engine;
-    e.BSArr(59, 2) = whole(5000);
-    for (int item : {27, 28, 31, 32}) e.ChangeEqtyArr(item, 2) = whole(item * 10);
+    writable(e.BSArr)(59, 2) = whole(5000);
+    for (int item : {27, 28, 31, 32}) writable(e.ChangeEqtyArr)(item, 2) = whole(item * 10);
     e.AccumCF_Calc[36] = 1;
     e.AccumCF_Calc[39] = 2;
     e.AccumCF_Calc[42] = 4;
-    e.BSArr(72, 2) = whole(90);
+    writable(e.BSArr)(72, 2) = whole(90);
     e.Switches.InvGain = e.Switches.UnrealInvGain = e.Switches.OthDefDebit_NCA = on;
     const int32_t investments = 5000 + 7 + (on ? -270 + 280 - 310 + 320 : 0);
     const int32_t deferred = on ? 0 : 90;
@@ -181,7 +182,7 @@ TEST(UsEquitySteps, ReversedItems) {
     for (int16_t on : {1, 0}) {
       auto s = make_empty_company("US", 1);
       EngineState& e = s->engine;
-      for (int k = 1; k <= kChangeEqtyRows; ++k) e.ChangeEqtyArr(k, 1) = whole(10 * k);
+      for (int k = 1; k <= kChangeEqtyRows; ++k) writable(e.ChangeEqtyArr)(k, 1) = whole(10 * k);
       e.AccumCF_Calc[45] = 5;
       e.AccumCF_Calc[46] = 6;
       e.Switches.*c.sw = on;

@@ -7,6 +7,7 @@
 
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 #include "trail_test_support.h"
 
@@ -49,8 +50,8 @@ TEST(UsExpenseSteps, MovementsOfBalances) {
     for (int16_t on : {1, 0}) {
       auto s = make_empty_company("US", 2);
       EngineState& e = s->engine;
-      e.BSArr(c.bs_item, 1) = whole(c.before);
-      e.BSArr(c.bs_item, 2) = whole(c.now);
+      writable(e.BSArr)(c.bs_item, 1) = whole(c.before);
+      writable(e.BSArr)(c.bs_item, 2) = whole(c.now);
       e.Switches.*c.sw = on;
       run_all(*s, 2);
       EXPECT_EQ(amount(e.AuditArr, c.row, 2), on ? c.expected : 0) << c.what << " on " << on;
@@ -113,16 +114,16 @@ TEST(UsExpenseSteps, BlocksWithTheirSwitches) {
 TEST(UsExpenseSteps, PensionRowsCopyTheStatutoryLines) {
   auto s = make_empty_company("US", 2);
   EngineState& e = s->engine;
-  e.StatPLArr(65, 2) = whole(10);
-  e.StatPLArr(66, 2) = Cell(2.5);
-  e.StatPLArr(67, 2) = Cell("n/a");
-  e.StatPLArr(71, 2) = whole(30);
-  e.StatPLArr(72, 2) = whole(-5);
-  e.StatPLArr(74, 2) = whole(1000);
+  writable(e.StatPLArr)(65, 2) = whole(10);
+  writable(e.StatPLArr)(66, 2) = Cell(2.5);
+  writable(e.StatPLArr)(67, 2) = Cell("n/a");
+  writable(e.StatPLArr)(71, 2) = whole(30);
+  writable(e.StatPLArr)(72, 2) = whole(-5);
+  writable(e.StatPLArr)(74, 2) = whole(1000);
   e.AdjArr(13, 1) = Cell("200");
   e.AdjArr(13, 2) = Cell("260");
-  e.ChangeEqtyArr(39, 1) = whole(-40);
-  e.ChangeEqtyArr(39, 2) = whole(-10);
+  writable(e.ChangeEqtyArr)(39, 1) = whole(-40);
+  writable(e.ChangeEqtyArr)(39, 2) = whole(-10);
   e.Switches.DecrPlanAssetVal = e.Switches.MinPenLiab = 1;
   Calc_AT_PenRet_US(*s, 2);
   EXPECT_EQ(e.AuditArr(84, 2), whole(10));
@@ -136,8 +137,8 @@ TEST(UsExpenseSteps, PensionRowsCopyTheStatutoryLines) {
 TEST(UsExpenseSteps, DiscontinuedOperationsNetLoss) {
   auto s = make_empty_company("US", 2);
   EngineState& e = s->engine;
-  e.StatPLArr(166, 2) = whole(300);
-  e.StatPLArr(179, 2) = whole(800);
+  writable(e.StatPLArr)(166, 2) = whole(300);
+  writable(e.StatPLArr)(179, 2) = whole(800);
   Calc_AT_DiscontOper_US(*s, 2);
   EXPECT_EQ(amount(e.AuditArr, 202, 2), -500);
 }

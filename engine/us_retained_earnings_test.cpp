@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "trail_test_support.h"
 
 namespace qv {
@@ -20,13 +21,13 @@ TEST(UsRetainedEarnings, PeriodsInTurn) {
   e.AuditArr(319, 1) = whole(7);
   e.AuditArr(324, 1) = whole(2);
   e.VBAPL_Arr(30, 2) = whole(300);
-  e.ChangeEqtyArr(16, 2) = whole(100);
-  e.ChangeEqtyArr(17, 2) = whole(0);
+  writable(e.ChangeEqtyArr)(16, 2) = whole(100);
+  writable(e.ChangeEqtyArr)(17, 2) = whole(0);
   e.AuditArr(319, 2) = whole(50);
   e.AuditArr(324, 2) = whole(20);
   e.VBAPL_Arr(30, 3) = whole(-40);
-  e.ChangeEqtyArr(16, 3) = whole(10);
-  e.ChangeEqtyArr(17, 3) = whole(5);
+  writable(e.ChangeEqtyArr)(16, 3) = whole(10);
+  writable(e.ChangeEqtyArr)(17, 3) = whole(5);
 
   // Period 1: blank opening rows, closing from the trail.
   EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 1), 1005);
@@ -51,7 +52,7 @@ std::unique_ptr<AppState> rolled_company(VbBool rolled_over) {
   auto s = make_empty_company("US", 24);
   EngineState& e = s->engine;
   s->company.RolledOver = rolled_over;
-  Table& eq = e.ChangeEqtyArr;
+  Table& eq = writable(e.ChangeEqtyArr);
   eq(19, 23) = whole(5000);
   eq(15, 23) = whole(400);
   eq(21, 23) = whole(60);
@@ -62,7 +63,7 @@ std::unique_ptr<AppState> rolled_company(VbBool rolled_over) {
   eq(17, 24) = whole(50);
   eq(19, 24) = whole(3);
   eq(24, 24) = whole(4);
-  e.BSArr(156, 24) = whole(5);
+  writable(e.BSArr)(156, 24) = whole(5);
   e.VBABS_Arr(83, 23) = whole(7000);
   e.VBAPL_Arr(30, 24) = whole(900);
   e.AuditArr(319, 24) = whole(11);

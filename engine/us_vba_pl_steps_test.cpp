@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "trail_test_support.h"
 
 namespace qv {
@@ -54,7 +55,7 @@ TEST(UsValueBasedPL, ThreeWayRouting) {
         e.AuditArr(202, 2) = whole(c.amount);
         e.Switches.DiscontOperAlloc = c.alloc;
       } else {
-        e.StatPLArr(201, 2) = whole(c.amount);
+        writable(e.StatPLArr)(201, 2) = whole(c.amount);
         e.Switches.AccumEffAlloc = c.alloc;
       }
       run_blocks(*s, 2);
@@ -170,7 +171,7 @@ TEST(UsValueBasedPL, BlocksFromTheTrailAndTheStatutoryLines) {
 TEST(UsValueBasedPL, TextInACopiedLineThatIsSummed) {
   auto s = make_empty_company("US", 2);
   EngineState& e = s->engine;
-  e.StatPLArr(7, 2) = Cell("n/a");
+  writable(e.StatPLArr)(7, 2) = Cell("n/a");
   e.VBAPL_Arr(33, 2) = Cell("before");
   EXPECT_THROW(Calc_VBAPL_Sales_US(*s, 2), QvError);
   EXPECT_EQ(e.VBAPL_Arr(33, 2), Cell("before"));

@@ -8,6 +8,7 @@
 #include "number_format.h"
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 
 namespace qv {
@@ -47,14 +48,14 @@ void put_period(AppState& s, const Rows& r, int p, int32_t capital, int32_t nopa
   vbabs(r.minority, 60);
   e.AuditArr(r.trail_overdraft, p) = Cell(int32_t{70});
   e.AuditArr(r.trail_leases, p) = Cell(int32_t{80});
-  e.BSArr(r.bs_overdraft, p) = Cell(int32_t{25});
+  writable(e.BSArr)(r.bs_overdraft, p) = Cell(int32_t{25});
   for (int k = 0; k < 3; ++k)
-    if (r.shares[k]) e.BSArr(r.shares[k], p) = Cell(int32_t{1000 * (k + 1)});
+    if (r.shares[k]) writable(e.BSArr)(r.shares[k], p) = Cell(int32_t{1000 * (k + 1)});
   e.WACC_Arr(14, p) = Cell(12.5);
   e.ValueReportArr(12, p) = Cell(nopat);
   e.ValueReportArr(33, p) = Cell(std::to_string(stat_nopat));  // the report holds it as text
   e.GraphSeries.StatCloseCap[p] = static_cast<float>(stat_capital);
-  e.StatPLArr(2, p) = Cell(int16_t{12});
+  writable(e.StatPLArr)(2, p) = Cell(int16_t{12});
 }
 
 TEST(LoadValuationDetails, ColumnsOfEitherLayout) {
@@ -133,7 +134,7 @@ TEST(LoadValuationDetails, EcRoceOfEachBlockOnItsOwn) {
       const Case& st = statutory ? c : idle;
       put_period(*s, kLayouts[1], 1, vb.opening, 0, st.opening, 0);
       put_period(*s, kLayouts[1], 2, vb.closing, vb.nopat, st.closing, st.nopat);
-      e.StatPLArr(2, 2) = Cell(c.months);
+      writable(e.StatPLArr)(2, 2) = Cell(c.months);
       Load_Valuation_Details(*s, 2);
       const std::string what = std::to_string(c.opening) + " " + std::to_string(c.nopat) + " " +
                                std::to_string(c.months) + (statutory ? " statutory" : " value-based");
@@ -166,7 +167,7 @@ TEST(LoadValuationDetails, FollowsTheAnalysisOfAFullCompany) {
 TEST(LoadValuationDetails, SumsBeyond32BitsRaiseOverflow) {
   auto s = make_empty_company("AUS", 2);
   put_period(*s, kLayouts[0], 2, 2000, 150, 1800, 120);
-  s->engine.BSArr(159, 2) = Cell(int32_t{2147483000});
+  writable(s->engine.BSArr)(159, 2) = Cell(int32_t{2147483000});
   EXPECT_EQ(error_of([&] { Load_Valuation_Details(*s, 2); }), kOverflow);
 }
 

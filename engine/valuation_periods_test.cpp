@@ -7,6 +7,7 @@
 
 #include "dimension_arrays.h"
 #include "number_format.h"
+#include "statement_table_test_support.h"
 #include "valuation_table.h"
 
 namespace qv {
@@ -23,8 +24,8 @@ std::unique_ptr<AppState> company_with(const Labels& labels, int16_t months = 12
   Dimension_Arrays(*s);
   Clear_Valuation_Array(*s, 1, 1, kValuationCols, kTrue);
   for (size_t i = 0; i < labels.size(); ++i) {
-    s->engine.StatPLArr(1, static_cast<int>(i + 1)) = Cell(labels[i]);
-    s->engine.StatPLArr(2, static_cast<int>(i + 1)) = Cell(months);
+    writable(s->engine.StatPLArr)(1, static_cast<int>(i + 1)) = Cell(labels[i]);
+    writable(s->engine.StatPLArr)(2, static_cast<int>(i + 1)) = Cell(months);
   }
   Load_Valuation_Years(*s);
   s->engine.NumValPeriods = s->company.NumYrs;
@@ -46,8 +47,8 @@ Labels labels_of(const AppState& s, int from, int to) {
 TEST(LoadValuationYears, CopiesHeadingsAndMonthsOfTheActualPeriods) {
   auto s = company_with({"Jun - 2001", "Jun - 2002"}, 6);
   EngineState& e = s->engine;
-  e.StatPLArr(1, 3) = Cell("Jun - 2003");  // beyond NumYrs
-  e.StatPLArr(1, 2) = Cell("Dec - 2002");
+  writable(e.StatPLArr)(1, 3) = Cell("Jun - 2003");  // beyond NumYrs
+  writable(e.StatPLArr)(1, 2) = Cell("Dec - 2002");
   Load_Valuation_Years(*s);
   EXPECT_EQ(e.ValuationArr(1, 2), Cell("Dec - 2002"));
   EXPECT_EQ(e.ValuationArr(146, 2), Cell(int16_t{6}));

@@ -10,6 +10,7 @@
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "recalc_test_support.h"
+#include "statement_table_test_support.h"
 #include "statement_test_support.h"
 #include "value_based_pl.h"
 
@@ -66,8 +67,8 @@ TEST(ValueBasedBS, AustralianSwitchesChooseGrossOrNet) {
     for (const bool on : {false, true}) {
       auto s = make_empty_company("AUS", 1);
       EngineState& e = s->engine;
-      e.BSArr(c.gross_cell, 1) = Cell(int32_t{900});
-      e.BSArr(c.net_cell, 1) = Cell(int32_t{850});
+      writable(e.BSArr)(c.gross_cell, 1) = Cell(int32_t{900});
+      writable(e.BSArr)(c.net_cell, 1) = Cell(int32_t{850});
       e.Switches.*c.sw = on ? -1 : 0;
       Calculate_VBA_BS(*s, 1);
       EXPECT_EQ(amount(e.VBABS_Arr, c.row, 1), on ? 900 : 850) << c.row << (on ? " on" : " off");
@@ -77,7 +78,7 @@ TEST(ValueBasedBS, AustralianSwitchesChooseGrossOrNet) {
   for (const int16_t on : {0, 1}) {
     auto s = make_empty_company("AUS", 1);
     s->engine.AuditArr(218, 1) = Cell(int32_t{500});
-    s->engine.BSArr(20, 1) = Cell(int32_t{40});
+    writable(s->engine.BSArr)(20, 1) = Cell(int32_t{40});
     s->engine.Switches.ProvObs = on;
     Calculate_VBA_BS(*s, 1);
     EXPECT_EQ(amount(s->engine.VBABS_Arr, 8, 1), on ? 500 : 460);

@@ -10,6 +10,7 @@
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "recalc_test_support.h"
+#include "statement_table_test_support.h"
 #include "statement_test_support.h"
 #include "test_errors.h"
 #include "us_vba_pl_steps.h"
@@ -27,7 +28,8 @@ std::unique_ptr<AppState> aus_period_2() {
   EngineState& e = s->engine;
   for (const auto& [row, v] : {std::pair{8, 1000}, {21, 100}, {36, 400}, {67, 150}, {84, 50}, {94, 20}, {111, 90}})
     set_amount(e.AuditArr, row, 2, v);
-  for (const auto& [row, v] : {std::pair{43, 100}, {41, 10}, {76, 5}, {86, 30}}) set_amount(e.StatPLArr, row, 2, v);
+  for (const auto& [row, v] : {std::pair{43, 100}, {41, 10}, {76, 5}, {86, 30}})
+    set_amount(writable(e.StatPLArr), row, 2, v);
   set_amount(e.AuditArr, 166, 1, 200);  // the base year's closing retained income
   return s;
 }
@@ -48,9 +50,9 @@ TEST(ValueBasedPL, AustralianReservesDividendsAndExtraordinaryItems) {
   EngineState& e = s->engine;
   set_amount(e.AuditArr, 100, 2, 60);
   set_amount(e.AuditArr, 105, 2, -40);  // a negative tax on the extraordinary items lowers row 28
-  set_amount(e.StatPLArr, 84, 2, 7);    // transfer from reserves
-  set_amount(e.StatPLArr, 87, 2, 3);    // preference dividends
-  set_amount(e.StatPLArr, 88, 2, 11);   // transfer to reserves
+  set_amount(writable(e.StatPLArr), 84, 2, 7);   // transfer from reserves
+  set_amount(writable(e.StatPLArr), 87, 2, 3);   // preference dividends
+  set_amount(writable(e.StatPLArr), 88, 2, 11);  // transfer to reserves
   Calculate_VBA_PL(*s, 2);
   EXPECT_TRUE(rows_hold(e.VBAPL_Arr, 2,
                         {{25, 60}, {26, -40}, {28, 20}, {31, 310}, {34, 300}, {37, 295}, {39, 7}, {41, 502},
@@ -113,7 +115,8 @@ std::unique_ptr<AppState> us_period_2() {
   auto s = make_empty_company("US", 2);
   EngineState& e = s->engine;
   for (const auto& [row, v] : {std::pair{8, 900}, {177, 50}, {23, 100}, {124, 5}}) set_amount(e.AuditArr, row, 2, v);
-  for (const auto& [row, v] : {std::pair{6, 100}, {42, 20}, {53, 30}, {100, 7}}) set_amount(e.StatPLArr, row, 2, v);
+  for (const auto& [row, v] : {std::pair{6, 100}, {42, 20}, {53, 30}, {100, 7}})
+    set_amount(writable(e.StatPLArr), row, 2, v);
   return s;
 }
 
@@ -122,12 +125,12 @@ TEST(ValueBasedPL, UsPeriodFromTheSchedules) {
   EngineState& e = s->engine;
   // Cells of the Australian summary that the US one does not read.
   for (const auto& [row, v] : {std::pair{36, 999}, {67, 999}}) set_amount(e.AuditArr, row, 2, v);
-  set_amount(e.StatPLArr, 43, 2, 999);
+  set_amount(writable(e.StatPLArr), 43, 2, 999);
   for (const auto& [row, v] : {std::pair{184, 10}, {207, 100}, {211, 30}, {215, 20}, {219, 5}})
     set_amount(e.AuditArr, row, 2, v);
-  for (const auto& [row, v] : {std::pair{152, 40}, {204, 3}, {205, 2}}) set_amount(e.StatPLArr, row, 2, v);
+  for (const auto& [row, v] : {std::pair{152, 40}, {204, 3}, {205, 2}}) set_amount(writable(e.StatPLArr), row, 2, v);
   // A non-operating line outside the schedule's total (row 116).
-  set_amount(e.StatPLArr, 95, 2, 1000000);
+  set_amount(writable(e.StatPLArr), 95, 2, 1000000);
   Calculate_VBA_PL(*s, 2);
   // The schedules' results, as the summary takes them.
   EXPECT_TRUE(rows_hold(e.VBAPL_Arr, 2,

@@ -9,6 +9,7 @@
 
 #include "carried_forward_values.h"
 #include "schedule_test_support.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 
 namespace qv {
@@ -29,7 +30,7 @@ TEST(WorkingTotals, AllSwitchesOffLeaveEveryTotalAtZero) {
   for (const char* country : {"AUS", "US"}) {
     auto s = company_of(3, {}, country);
     for (int r = 3; r <= s->engine.NumStatPLRows; ++r)
-      for (int p = 1; p <= 3; ++p) s->engine.StatPLArr(r, p) = Cell(int32_t{1000});
+      for (int p = 1; p <= 3; ++p) writable(s->engine.StatPLArr)(r, p) = Cell(int32_t{1000});
     for (int r = 1; r <= s->engine.NumAdjRows; ++r)
       for (int p = 1; p <= 3; ++p) s->engine.AdjArr(r, p) = Cell("250");
     sum_periods(*s, 3);
@@ -55,7 +56,7 @@ TEST_P(OneEntry, RunsOverThePeriods) {
   auto s = company_of(3, {}, c.country);
   switch_ref(s->engine, *find_switch(c.sw)) = -1;
   for (int p = 1; p <= 3; ++p) {
-    if (c.row > 0) s->engine.StatPLArr(c.row, p) = Cell(int32_t{7});
+    if (c.row > 0) writable(s->engine.StatPLArr)(c.row, p) = Cell(int32_t{7});
     else s->engine.AdjArr(-c.row, p) = Cell("7");
   }
   Clear_AccumCF_Calc(*s);
@@ -93,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WorkingTotals, SwitchesWithTwoEntries) {
   auto s = company_of(1, {}, "US");
   s->engine.Switches.GrssGainSaleDiscOper = 1;
-  s->engine.StatPLArr(162, 1) = Cell(int32_t{500});
-  s->engine.StatPLArr(163, 1) = Cell(int32_t{150});
+  writable(s->engine.StatPLArr)(162, 1) = Cell(int32_t{500});
+  writable(s->engine.StatPLArr)(163, 1) = Cell(int32_t{150});
   s->engine.Switches.TransPrice = 1;
   for (int r : {17, 18, 21, 22}) s->engine.AdjArr(r, 1) = Cell(std::to_string(r));
   sum_periods(*s, 1);
@@ -124,7 +125,7 @@ TEST(WorkingTotals, CountryTests) {
     auto s = company_of(2, {}, c.country);
     switch_all_on(*s);
     for (int p = 1; p <= 2; ++p) {
-      for (int r = 3; r <= s->engine.NumStatPLRows; ++r) s->engine.StatPLArr(r, p) = Cell(int32_t{1});
+      for (int r = 3; r <= s->engine.NumStatPLRows; ++r) writable(s->engine.StatPLArr)(r, p) = Cell(int32_t{1});
       for (int r = 1; r <= s->engine.NumAdjRows; ++r) s->engine.AdjArr(r, p) = Cell("1");
     }
     for (int k = 1; k <= kAccumCFEntries; ++k) s->engine.AccumCF_Arr[k].Adjustment = 1000;
@@ -165,20 +166,20 @@ TEST(WorkingTotals, RoundingAndConversions) {
       {"RDWriteOffLessAmortisation",
        [](AppState& s) {
          s.engine.Switches.RD_WO = 1;
-         s.engine.StatPLArr(54, 1) = Cell(int32_t{1000});
+         writable(s.engine.StatPLArr)(54, 1) = Cell(int32_t{1000});
          s.engine.CapExp_RESDEV.VBA_Amort[1] = 100.4;
        },
        10, 900},
       {"WriteOffSwitchedOff",
        [](AppState& s) {
-         s.engine.StatPLArr(54, 1) = Cell(int32_t{1000});
+         writable(s.engine.StatPLArr)(54, 1) = Cell(int32_t{1000});
          s.engine.CapExp_RESDEV.VBA_Amort[1] = 100.4;
        },
        10, 0},
       {"FurtherExpenditureWriteOff",
        [](AppState& s) {
          s.engine.Switches.WOExp = 1;
-         s.engine.StatPLArr(56, 1) = Cell(int32_t{500});
+         writable(s.engine.StatPLArr)(56, 1) = Cell(int32_t{500});
          s.engine.CapExp_FUREXP.VBA_Amort[1] = 250.5;
        },
        11, 250},
@@ -197,7 +198,7 @@ TEST(WorkingTotals, RoundingAndConversions) {
       {"StatementTextWithGrouping",
        [](AppState& s) {
          s.engine.Switches.FEGains = 1;
-         s.engine.StatPLArr(9, 1) = Cell("1,234");
+         writable(s.engine.StatPLArr)(9, 1) = Cell("1,234");
        },
        2, -1234},
   };
@@ -213,14 +214,14 @@ TEST(WorkingTotals, FailuresRaise) {
   {
     auto s = company_of(1);
     s->engine.Switches.FEGains = 1;
-    s->engine.StatPLArr(9, 1) = Cell("abc");
+    writable(s->engine.StatPLArr)(9, 1) = Cell("abc");
     EXPECT_EQ(testing::error_of([&] { sum_periods(*s, 1); }), kTypeMismatch);
   }
   {
     auto s = company_of(2);
     s->engine.Switches.FE_Losses_PL = 1;
-    s->engine.StatPLArr(52, 1) = Cell(int32_t{2'000'000'000});
-    s->engine.StatPLArr(52, 2) = Cell(int32_t{147'483'648});
+    writable(s->engine.StatPLArr)(52, 1) = Cell(int32_t{2'000'000'000});
+    writable(s->engine.StatPLArr)(52, 2) = Cell(int32_t{147'483'648});
     EXPECT_EQ(testing::error_of([&] { sum_periods(*s, 2); }), kOverflow);
   }
   {

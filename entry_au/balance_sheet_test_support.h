@@ -18,6 +18,7 @@
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
 #include "statbs_screen.h"
+#include "statement_table_test_support.h"
 #include "year_column_grid.h"
 
 namespace qv::testing {
@@ -43,8 +44,8 @@ class BalanceSheetTest : public ::testing::Test {
     QApplication::processEvents();
     return *summary_;
   }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   double num(int r, int p) { return cell_leading_number(state_->engine.BSArr(r, p)); }
   CompanyState& company() { return state_->company; }
   AdjustmentSwitches& switches() { return state_->engine.Switches; }

@@ -242,7 +242,7 @@ bool Y1Costs::cmdClose_Click() {
     c.CmdSel = static_cast<int16_t>(answer);
     switch (answer) {
       case ReconcileAnswer::Continue: {
-        if (!links_.reconcile_posts) grid().run_guarded([&] { Post_Expense_Differences(state()); });
+        if (!links_.reconcile_posts) grid().run_guarded([&] { company_document(state()).post_expense_differences(); });
         cmdInfo_->hide();
         parent_.Colour_Cost_Strip();
         c.DataChanged = 1;

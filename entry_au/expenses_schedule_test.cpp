@@ -22,6 +22,7 @@
 #include "number_format.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "statpl_screen.h"
 #include "three_line_schedule.h"
 
@@ -50,8 +51,8 @@ class Expenses : public ::testing::Test {
                                        return answer;
                                      }});
   }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
-  CostRec& rec(int p) { return state_->engine.CostRec_Arr[p]; }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
+  CostRec& rec(int p) { return writable(state_->engine.CostRec_Arr)[p]; }
   static double num(const Cell& c) { return cell_leading_number(c); }
   QColor strip() { return screen().lblOpProfBckgrnd()->palette().color(QPalette::Window); }
 
@@ -349,7 +350,7 @@ TEST_F(Expenses, ThreeLineScheduleByUseAndCountry) {
     screen_.reset();
     state_ = testing::make_empty_company(c.country, 2);
     state_->company.NumDispPeriods = 2;
-    Table& t = c.bs ? state_->engine.BSArr : state_->engine.StatPLArr;
+    Table& t = c.bs ? writable(state_->engine.BSArr) : writable(state_->engine.StatPLArr);
     const int untouched = c.use == 1 ? (std::string(c.country) == "AUS" ? 37 : 96) : 0;
     if (untouched) {
       t(untouched, 1) = Cell(9.0);

@@ -20,6 +20,7 @@
 #include "number_format.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "statpl_screen.h"
 
 namespace qv {
@@ -74,7 +75,7 @@ class OtherCosts : public ::testing::Test {
     costs_->cmdBttn(1)->click();
     return closed;
   }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
   static double num(const Cell& c) { return cell_leading_number(c); }
   AdjustmentSwitches& sw() { return state_->engine.Switches; }
 

@@ -25,6 +25,7 @@
 #include "recalc_fixture.h"
 #include "sales_income_schedule.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "statpl_screen.h"
 
 namespace qv {
@@ -47,7 +48,7 @@ class PLSchedule : public ::testing::Test {
     if (!screen_) screen_ = std::make_unique<StatPLFrm>(*state_, view_, StatPLLinks{.page_back = [] {}});
     return *screen_;
   }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
   static double num(const Cell& c) { return cell_leading_number(c); }
   static void fill(YearColumnGrid& g, int col, std::initializer_list<std::pair<int, const char*>> cells) {
     for (const auto& [row, text] : cells) g.set_text(row, col, text);
@@ -105,8 +106,8 @@ TEST_F(PLSchedule, SalesChangeMovesIntoProfitOrExpensesByReconciliation) {
       open(3);
       pl(aus::pl::Tot_Sales, 1) = Cell(10000.0);
       pl(aus::pl::Prof_BTax, 1) = Cell(2000.0);
-      state_->engine.CostRec_Arr[1] = {8000, 8000, 0};
-      if (!reconciled) state_->engine.CostRec_Arr[3] = {100, 0, 100};
+      writable(state_->engine.CostRec_Arr)[1] = {8000, 8000, 0};
+      if (!reconciled) writable(state_->engine.CostRec_Arr)[3] = {100, 0, 100};
       screen().show();
       QApplication::processEvents();
       if (typed) screen().grid().set_text(StatPLFrm::kOpProf, 0, "1,500");  // typed, not yet committed

@@ -44,7 +44,7 @@ StatBSFrm::StatBSFrm(AppState& state, StatBSLinks links, QWidget* parent)
 void StatBSFrm::Roll_Over_Step() {
   CompanyState& c = state().company;
   if (c.RolledOver != kTrue) return;
-  Update_RetProf_Details(state(), 1);
+  company_document(state()).roll_retained_profit(1);
   company_document(state()).work_out_differences(kLastPeriod);
   c.RolledOver = kFalse;
 }

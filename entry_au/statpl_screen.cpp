@@ -136,7 +136,7 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
   CompanyState& c = state_.company;
   c.CurrScreenType = ScreenCode::StatPL;
   grid().Display_TextBoxes();
-  Set_Operating_Profit_After_Tax(state_);
+  company_document(state_).work_out_operating_profit_after_tax();
   Display_Details();
   chkExtItem_->setEnabled(!is_true(Is_Adjustment_Locked(c)));
   const std::string label(trim_blanks(state_.engine.StatPL_Labels(aus::pl::ExtItemsLabel)));

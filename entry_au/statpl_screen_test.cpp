@@ -21,6 +21,7 @@
 #include "number_format.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -60,9 +61,9 @@ class StatPL : public ::testing::Test {
     QApplication::processEvents();
     return *screen_;
   }
-  Table& pl() { return state_->engine.StatPLArr; }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Table& pl() { return writable(state_->engine.StatPLArr); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   EngineState& engine() { return state_->engine; }
   CompanyState& company() { return state_->company; }
   std::string text(int row, int col) { return screen_->grid().text(row, col).toStdString(); }
@@ -243,7 +244,7 @@ TEST_F(StatPL, PageFromPeriodSevenLocksTheOpeningAndOpensTheMonths) {
 TEST_F(StatPL, AutomaticExpensesAndTheirDifferenceColourTheStrip) {
   open(2);
   pl(15, 1) = Cell(5000.0);
-  engine().CostRec_Arr[1] = {3700, 3700, 0};
+  writable(engine().CostRec_Arr)[1] = {3700, 3700, 0};
   StatPLFrm& s = show();
   const QColor grey = s.lblOpProfBckgrnd()->palette().color(QPalette::Window);
   EXPECT_EQ(grey, QColor(192, 192, 192));

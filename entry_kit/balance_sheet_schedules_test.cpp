@@ -24,6 +24,7 @@
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
 #include "statement_section_model.h"
+#include "statement_table_test_support.h"
 #include "stock_schedule.h"
 #include "us_rows.h"
 
@@ -50,9 +51,10 @@ class BSSchedule : public ::testing::Test {
     CompanyState& c = state_->company;
     c.FirstDispPeriod = first;
     c.NumDispPeriods = static_cast<int16_t>(periods - first + 1 < 6 ? periods - first + 1 : 6);
-    for (int p = 1; p <= periods; ++p) state_->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+    for (int p = 1; p <= periods; ++p)
+      writable(state_->engine.StatPLArr)(1, p) = Cell("Jun - " + std::to_string(2000 + p));
   }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   double num(int r, int p) { return cell_leading_number(bs(r, p)); }
   static void type(YearColumnGrid& g, int col, std::initializer_list<std::pair<int, const char*>> cells) {
     for (const auto& [row, text] : cells) g.set_text(row, col, text);
@@ -301,7 +303,7 @@ struct ProvisionsCase {
 
 template <class Schedule, class Parent>
 void check_provisions(AppState& state, const ProvisionsCase& c, bool locked) {
-  Table& bs = state.engine.BSArr;
+  Table& bs = writable(state.engine.BSArr);
   for (int i = 0; i < 5; ++i) bs(c.rows[i], 1) = Cell(10.0 * (i + 1));
   bs(c.rows[5], 1) = Cell(140.0);  // 10 less than its lines
   for (auto sw : c.boxes) state.engine.Switches.*sw = -1;

@@ -148,7 +148,7 @@ void PeriodHeadingCells::Update_Month_Details() {
     const auto n = whole16(grid_.text(month_row_, i).toStdString());
     months.push_back({p, n ? *n : whole16(cell_text(pl(pl::Months, p))).value_or(0)});
   }
-  Apply_Period_Months(state_, months, reruns_);
+  company_document(state_).set_period_months(months, reruns_);
 }
 
 void Set_Last_Period_Details(AppState& state) {

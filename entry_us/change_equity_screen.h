@@ -162,8 +162,10 @@ class frmChangeSHEqty : public QWidget {
   // The edit's preview from column i; raises 6 (nothing shown) beyond 32
   // bits.
   void calc_column(int i);
-  // Every shown period's lines handed to the document as it holds them: it
-  // works out the paid-in capital, the copies and the equity totals.
+  // Every shown period's lines handed to the document as it holds them, in
+  // one change of the document, all or none: it works out the paid-in
+  // capital, the copies and the equity totals; a period refused (a total
+  // beyond the 32-bit range, error 6) leaves every period as it was.
   void restate_shown_periods();
   // Every shown column's cell of a schedule's row := the document's line of
   // its period.

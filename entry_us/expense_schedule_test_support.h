@@ -19,6 +19,7 @@
 #include "line_labels.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "us_expense_schedule.h"
 
 namespace qv::testing {
@@ -66,7 +67,7 @@ class ExpenseScheduleFixture : public ::testing::Test {
     show(std::move(made));
     return s;
   }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
   CompanyState& company() { return state_->company; }
   AdjustmentSwitches& sw() { return state_->engine.Switches; }
   QLineEdit* cell(int row, int col) { return dialog_->grid().cell(row, col); }

@@ -26,6 +26,7 @@
 #include "screenshot.h"
 #include "scripted_prompter.h"
 #include "sell_gen_admin_schedule.h"
+#include "statement_table_test_support.h"
 #include "statpl_us_screen.h"
 #include "three_line_schedule.h"
 #include "unrealised_losses_schedule.h"
@@ -105,7 +106,7 @@ class ExpensesSummary : public ::testing::Test {
     QApplication::processEvents();
     return *expenses_;
   }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
   // What a schedule's close does: the figure typed into a line of its
   // section committed to the document, which works out the group's total.
   void commit_line(int16_t item, int16_t period, double value) {
@@ -113,7 +114,7 @@ class ExpensesSummary : public ::testing::Test {
     edit.set_amount(Statement::ProfitLoss, item, period, value);
     edit.commit();
   }
-  CostRec& rec(int p) { return state_->engine.CostRec_Arr[p]; }
+  CostRec& rec(int p) { return writable(state_->engine.CostRec_Arr)[p]; }
   std::string text(int row, int col) { return expenses_->grid().text(row, col).toStdString(); }
   std::string pl_text(int row, int col) { return statpl_->grid().text(row, col).toStdString(); }
   QColor strip() { return statpl_->lblOpProfBckgrnd()->palette().color(QPalette::Window); }

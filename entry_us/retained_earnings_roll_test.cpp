@@ -7,6 +7,7 @@
 #include "number_format.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 class RetainedEarnings : public ::testing::Test {
  protected:
   void SetUp() override { state_ = testing::make_empty_company("US", 4); }
-  Cell& ce(int r, int p) { return state_->engine.ChangeEqtyArr(r, p); }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Cell& ce(int r, int p) { return writable(state_->engine.ChangeEqtyArr)(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   double n(const Cell& c) { return cell_leading_number(c); }
   // A period whose retained earnings already stand: opening 1,000, net
   // income 200, closing 1,150 (dividends 50), after adjustments 1,150, the

@@ -20,6 +20,7 @@
 #include "recalc_fixture.h"
 #include "screenshot.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "three_line_schedule.h"
 
 namespace qv {
@@ -52,9 +53,9 @@ class StatPLUS : public ::testing::Test {
     QApplication::processEvents();
     return *screen_;
   }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
-  Cell& ce(int r, int p) { return state_->engine.ChangeEqtyArr(r, p); }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
+  Cell& ce(int r, int p) { return writable(state_->engine.ChangeEqtyArr)(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   EngineState& engine() { return state_->engine; }
   CompanyState& company() { return state_->company; }
   QLineEdit* cell(int row, int col) { return screen_->grid().cell(row, col); }
@@ -79,7 +80,7 @@ class StatPLUS : public ::testing::Test {
   // equity, the balance sheet) and the cost records, to compare.
   std::vector<Cell> tables() {
     std::vector<Cell> cells;
-    for (const Table* t : {&engine().StatPLArr, &engine().ChangeEqtyArr, &engine().BSArr})
+    for (const Table* t : {&engine().StatPLArr.table(), &engine().ChangeEqtyArr.table(), &engine().BSArr.table()})
       for (int r = 1; r <= t->rows(); ++r)
         for (int p = 1; p <= t->cols(); ++p) cells.push_back((*t)(r, p));
     for (const CostRec& rec : engine().CostRec_Arr)
@@ -91,7 +92,7 @@ class StatPLUS : public ::testing::Test {
   // effect 5, preferred dividends 15, minority interest 5.
   void worked_column(int p) {
     pl(16, p) = Cell(1000.0);
-    engine().CostRec_Arr[p] = {600, 600, 0};
+    writable(engine().CostRec_Arr)[p] = {600, 600, 0};
     pl(136, p) = Cell(50.0);
     pl(149, p) = Cell(30.0);
     pl(152, p) = Cell(120.0);
@@ -171,7 +172,7 @@ TEST_F(StatPLUS, ArrowsRunDownTheColumnsAndLockedCellsOnlyMove) {
 TEST_F(StatPLUS, OperatingIncomeSetsTheAutomaticExpensesAndTheStrip) {
   open(8);
   pl(16, 1) = Cell(1000.0);
-  engine().CostRec_Arr[1] = {650, 650, 0};
+  writable(engine().CostRec_Arr)[1] = {650, 650, 0};
   show();
   EXPECT_EQ(strip(), QColor(192, 192, 192));
   type(R::kOpInc, 0, "400");
@@ -185,7 +186,7 @@ TEST_F(StatPLUS, OperatingIncomeSetsTheAutomaticExpensesAndTheStrip) {
   EXPECT_EQ(engine().CostRec_Arr[1].Difference, 0);
   EXPECT_EQ(strip(), QColor(192, 192, 192));
   // A difference in a period off the page keeps the strip green.
-  engine().CostRec_Arr[8].Difference = 5;
+  writable(engine().CostRec_Arr)[8].Difference = 5;
   type(R::kOpInc, 0, "350");
   key(Qt::Key_Down);
   EXPECT_EQ(strip(), QColor(0, 255, 0));
@@ -200,7 +201,7 @@ TEST_F(StatPLUS, ACommittedIncomeTaxWorksOutItsColumnAndMovesItsRetainedEarnings
   for (int r : {14, 19, 24}) ce(r, 1) = Cell(1000.0);
   for (int p = 1; p <= 3; ++p) bs(79, p) = Cell(5000.0);
   pl(16, 2) = Cell(300.0);
-  engine().CostRec_Arr[2] = {300, 300, 0};
+  writable(engine().CostRec_Arr)[2] = {300, 300, 0};
   frmStatPL_US& s = show();
   const std::vector<Cell> loaded = tables();
   const Table statement = engine().StatPLArr;
@@ -450,7 +451,7 @@ TEST_F(StatPLUS, EnterResetsEveryColumnsAutomaticExpenses) {
   open(3);
   for (int p = 1; p <= 3; ++p) {
     pl(16, p) = Cell(1000.0 * p);
-    engine().CostRec_Arr[p] = {700, 700, 0};  // pushed detailed expenses
+    writable(engine().CostRec_Arr)[p] = {700, 700, 0};  // pushed detailed expenses
   }
   frmStatPL_US& s = show();
   company().DataChanged = 0;
@@ -474,7 +475,7 @@ TEST_F(StatPLUS, SalesAndCumulativeEffectButtonsRefreshTheColumns) {
     // As the sales schedule closes: its line through the document, then the
     // period's record and the column worked out again.
     company_document(*state_).set_amount(Statement::ProfitLoss, us::pl::Sales1, 2, 800);
-    engine().CostRec_Arr[2] = {500, 300, 200};
+    writable(engine().CostRec_Arr)[2] = {500, 300, 200};
     company_document(*state_).work_out_column(2);
   }});
   company().DataChanged = 0;
@@ -563,7 +564,7 @@ TEST_F(StatPLUS, SchedulesReachTheScreenThroughItsParentInterface) {
 TEST_F(StatPLUS, Screenshot) {
   open(6);
   for (int p = 1; p <= 6; ++p) worked_column(p);
-  engine().CostRec_Arr[2] = {650, 600, 50};
+  writable(engine().CostRec_Arr)[2] = {650, 600, 50};
   frmStatPL_US& s = show();
   s.resize(1200, 760);
   QApplication::processEvents();

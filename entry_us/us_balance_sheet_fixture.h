@@ -23,6 +23,7 @@
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
 #include "statbs_us_screen.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 
@@ -73,9 +74,9 @@ class UsBalanceSheetFixture : public ::testing::Test {
     QApplication::sendEvent(w, &ev);
     QApplication::processEvents();
   }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
-  Cell& ce(int r, int p) { return state_->engine.ChangeEqtyArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
+  Cell& ce(int r, int p) { return writable(state_->engine.ChangeEqtyArr)(r, p); }
   double num(int r, int p) { return cell_leading_number(state_->engine.BSArr(r, p)); }
   CompanyState& company() { return state_->company; }
   AdjustmentSwitches& switches() { return state_->engine.Switches; }

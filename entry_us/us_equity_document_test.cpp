@@ -18,6 +18,7 @@
 #include "recalc_fixture.h"
 #include "retained_earnings_screen.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -34,12 +35,12 @@ class UsEquityDocument : public ::testing::Test {
     c.FirstDispPeriod = 1;
     c.NumDispPeriods = 3;
     for (int16_t p = 1; p <= 3; ++p) {
-      state_->engine.StatPLArr(pl::Heading, p) = Cell("Jun - " + std::to_string(2000 + p));
-      state_->engine.StatPLArr(pl::Months, p) = Cell(int16_t{12});
+      writable(state_->engine.StatPLArr)(pl::Heading, p) = Cell("Jun - " + std::to_string(2000 + p));
+      writable(state_->engine.StatPLArr)(pl::Months, p) = Cell(int16_t{12});
       equity(ce::NetIncome, p) = Cell(500.0);
     }
   }
-  Cell& equity(int16_t item, int16_t p) { return state_->engine.ChangeEqtyArr(item, p); }
+  Cell& equity(int16_t item, int16_t p) { return writable(state_->engine.ChangeEqtyArr)(item, p); }
   double balance(int16_t item, int16_t p) const { return cell_leading_number(state_->engine.BSArr(item, p)); }
   static void enter(QLineEdit* cell, const QString& text) {
     cell->setFocus();
@@ -95,8 +96,8 @@ TEST_F(UsEquityDocument, ADividendTypedShowsTheRollOfEveryShownPeriodAndOnlyClos
 }
 
 TEST_F(UsEquityDocument, NetInvestmentGainsStoredMoveTheBalanceSheetsEquity) {
-  state_->engine.BSArr(bs::CommonShares, 2) = Cell(1000.0);
-  state_->engine.BSArr(bs::Total_SE, 2) = Cell(1000.0);
+  writable(state_->engine.BSArr)(bs::CommonShares, 2) = Cell(1000.0);
+  writable(state_->engine.BSArr)(bs::Total_SE, 2) = Cell(1000.0);
   {
     frmNetInv_US schedule(*state_, nullptr);
     schedule.show();

@@ -30,6 +30,7 @@
 #include "retained_earnings_screen.h"
 #include "screenshot.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -55,9 +56,9 @@ class UsEquityScreens : public ::testing::Test {
     QApplication::processEvents();
     return w;
   }
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
-  Cell& ce(int r, int p) { return state_->engine.ChangeEqtyArr(r, p); }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
+  Cell& ce(int r, int p) { return writable(state_->engine.ChangeEqtyArr)(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   CompanyState& company() { return state_->company; }
   AdjustmentSwitches& switches() { return state_->engine.Switches; }
   static double num(const Cell& c) { return cell_leading_number(c); }
@@ -301,6 +302,28 @@ TEST_F(ChangeSHEqty, ATotalBeyondTheRangeRefusesTheWholeEditAndKeepsWhatWasTyped
   EXPECT_EQ(num(ce(1, 2)), 2000);
   EXPECT_EQ(num(bs(159, 2)), 2100);
   EXPECT_EQ(log_, std::vector<std::string>{"chain"});
+}
+
+// Every shown period is restated in one change: a later period refused
+// leaves the earlier ones as they were and keeps what was typed.
+TEST_F(ChangeSHEqty, ALaterPeriodBeyondTheRangeLeavesTheEarlierPeriodsAsTheyWere) {
+  open(2);
+  // The second period holds lines whose subtotal lies beyond the range (as a
+  // file or a link may have left them); nothing is typed into it.
+  ce(1, 2) = Cell(2147483000.0);
+  ce(2, 2) = Cell(1000.0);
+  frmChangeSHEqty& s = show();
+  cell(CE::kComShares, 0)->setText("400");
+  company().FormUnloaded = kFalse;
+  EXPECT_FALSE(s.Form_QueryUnload());
+  EXPECT_EQ(prompter_.beeps, 1);
+  EXPECT_FALSE(is_true(company().FormUnloaded));
+  EXPECT_TRUE(log_.empty());
+  // Neither period's changes in equity nor balance sheet is written.
+  EXPECT_EQ(num(ce(1, 1)), 0);
+  for (int row : {150, 159}) EXPECT_EQ(num(bs(row, 1)), 0) << row;
+  for (int row : {150, 159}) EXPECT_EQ(num(bs(row, 2)), 0) << row;
+  EXPECT_EQ(text(CE::kComShares, 0), "400");
 }
 
 TEST_F(ChangeSHEqty, TheSchedulesRowsShowTheDocumentsFiguresAndAreNeverReadBack) {

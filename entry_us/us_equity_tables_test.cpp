@@ -15,6 +15,7 @@
 #include "recalc_fixture.h"
 #include "retained_earnings_roll.h"
 #include "section_rules.h"
+#include "statement_table_test_support.h"
 #include "us_changes_in_equity.h"
 #include "us_equity_sections.h"
 
@@ -24,8 +25,8 @@ namespace {
 class UsEquityTables : public ::testing::Test {
  protected:
   void SetUp() override { state_ = testing::make_empty_company("US", 4); }
-  Cell& ce(int r, int p) { return state_->engine.ChangeEqtyArr(r, p); }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Cell& ce(int r, int p) { return writable(state_->engine.ChangeEqtyArr)(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   static double n(const Cell& c) { return cell_leading_number(c); }
   template <class F>
   static void expect_error(int number, F&& f) {

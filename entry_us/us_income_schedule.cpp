@@ -17,8 +17,8 @@ void MainWindowDisabled::release() {
   window_ = nullptr;
 }
 
-USIncomeSchedule::USIncomeSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence, Table& table,
-                                   QWidget* over, Showing showing, StatPLUSParent* statpl)
+USIncomeSchedule::USIncomeSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence,
+                                   const Table& table, QWidget* over, Showing showing, StatPLUSParent* statpl)
     : YearColumnDialog(state, std::move(rows), sequence, over),
       table_(table),
       statpl_(statpl),

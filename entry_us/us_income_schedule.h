@@ -55,8 +55,8 @@ class USIncomeSchedule : public YearColumnDialog {
  public:
   enum class Showing { Waited, Beside };
 
-  USIncomeSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence, Table& table, QWidget* over,
-                   Showing showing, StatPLUSParent* statpl = nullptr);
+  USIncomeSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence, const Table& table,
+                   QWidget* over, Showing showing, StatPLUSParent* statpl = nullptr);
 
   // chkBox(index) of the schedule's switch boxes.
   QCheckBox* chkBox(int index) const;
@@ -74,13 +74,13 @@ class USIncomeSchedule : public YearColumnDialog {
   // heading and months as StatPLArr holds them.
   void show_section(ShownSection& section);
 
-  Table& table() { return table_; }
+  const Table& table() const { return table_; }
 
  private:
   // The heading and months rows of every shown column from StatPLArr.
   void show_headings();
 
-  Table& table_;
+  const Table& table_;
   StatPLUSParent* statpl_;
   MainWindowDisabled main_window_;
   std::vector<QCheckBox*> boxes_;

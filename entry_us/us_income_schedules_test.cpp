@@ -31,6 +31,7 @@
 #include "recalc_fixture.h"
 #include "screenshot.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "statpl_us_screen.h"
 #include "three_line_schedule.h"
 #include "us_ext_items_schedule.h"
@@ -145,9 +146,9 @@ class USIncomeSchedules : public ::testing::Test {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  Cell& pl(int r, int p) { return state_->engine.StatPLArr(r, p); }
-  Cell& ce(int r, int p) { return state_->engine.ChangeEqtyArr(r, p); }
-  Cell& bs(int r, int p) { return state_->engine.BSArr(r, p); }
+  Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
+  Cell& ce(int r, int p) { return writable(state_->engine.ChangeEqtyArr)(r, p); }
+  Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   Cell& table(const Case& c, int r, int p) { return c.equity ? ce(r, p) : pl(r, p); }
   CompanyState& company() { return state_->company; }
   AdjustmentSwitches& switches() { return state_->engine.Switches; }
@@ -413,8 +414,8 @@ TEST_F(USIncomeSchedules, SalesMoveOperatingIncomeOrTheAutomaticExpenses) {
     open(2);
     pl(5, 1) = Cell(1000.0);
     pl(16, 1) = Cell(1000.0);
-    state_->engine.CostRec_Arr[1] = {800, 800, 0};
-    if (other_differs) state_->engine.CostRec_Arr[2] = {100, 50, 50};
+    writable(state_->engine.CostRec_Arr)[1] = {800, 800, 0};
+    if (other_differs) writable(state_->engine.CostRec_Arr)[2] = {100, 50, 50};
     frmStatPL_US& s = static_cast<frmStatPL_US&>(show(c));
     ASSERT_EQ(pl_text(PLCell::OpInc, 0), "200");
     with_schedule(c, [&](USIncomeSchedule& d) {
@@ -445,8 +446,8 @@ TEST_F(USIncomeSchedules, SalesMoveTheRecordFromTheOperatingIncomeTypedOnTheScre
   open(2);
   pl(upl::Sales1, 1) = Cell(1000.0);
   company_document(*state_).work_out(Statement::ProfitLoss, upl::kSales, 1);
-  state_->engine.CostRec_Arr[1] = {1000, 800, 200};
-  state_->engine.CostRec_Arr[2] = {50, 50, 0};
+  writable(state_->engine.CostRec_Arr)[1] = {1000, 800, 200};
+  writable(state_->engine.CostRec_Arr)[2] = {50, 50, 0};
   company_document(*state_).work_out_column(1);
   ASSERT_EQ(num(pl(upl::OperIncome, 1)), 200);
   show(c);
@@ -480,8 +481,8 @@ TEST_F(USIncomeSchedules, ATypedOperatingIncomeStaysAndTheExpensesFollowTheSales
     open(2);
     pl(upl::Sales1, 1) = Cell(1000.0);
     company_document(*state_).work_out(Statement::ProfitLoss, upl::kSales, 1);
-    state_->engine.CostRec_Arr[1] = {800, 800, 0};
-    state_->engine.CostRec_Arr[2] = row.other;
+    writable(state_->engine.CostRec_Arr)[1] = {800, 800, 0};
+    writable(state_->engine.CostRec_Arr)[2] = row.other;
     company_document(*state_).work_out_column(1);
     show(c);
     enter(statpl_->grid().cell(frmStatPL_US::kOpInc, 0), "300");

@@ -18,7 +18,6 @@
 
 namespace qv {
 
-using exchange::LineKind;
 using exchange::Writer;
 
 namespace {
@@ -151,7 +150,7 @@ void ExchangeImportSteps::Import_CapWO_History(AppState& state, Asset_Record& as
                                                int16_t line) {
   const exchange::ExchangeLine* entry =
       exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
-  if (!entry || entry->kind != LineKind::History) return;
+  if (!entry || entry->kind != exchange::LineKind::History) return;
   Import_History_Entry(asset.History[entry->entry], true, *entry, fields);
 }
 

@@ -6,28 +6,28 @@ namespace qv {
 
 using exchange::Writer;
 
-void ExchangeImportSteps::Import_StatBS_Data(AppState& state, const Table& ImportArr, int16_t j) {
-  Import_StatBS_CA_Data(state, ImportArr, j);
-  Import_StatBS_NCA_Data(state, ImportArr, j);
-  Import_StatBS_CL_Data(state, ImportArr, j);
-  Import_StatBS_NCL_Data(state, ImportArr, j);
-  Import_StatBS_SE_Data(state, ImportArr, j);
+void ExchangeImportSteps::Import_StatBS_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j) {
+  Import_StatBS_CA_Data(state, key, ImportArr, j);
+  Import_StatBS_NCA_Data(state, key, ImportArr, j);
+  Import_StatBS_CL_Data(state, key, ImportArr, j);
+  Import_StatBS_NCL_Data(state, key, ImportArr, j);
+  Import_StatBS_SE_Data(state, key, ImportArr, j);
 }
 
-void ExchangeImportSteps::Import_StatBS_CA_Data(AppState& s, const Table& a, int16_t j) {
-  import_period(s, Writer::BS_CA, a, j);
+void ExchangeImportSteps::Import_StatBS_CA_Data(AppState& s, const FigureKey& key, const Table& a, int16_t j) {
+  import_period(s, key, Writer::BS_CA, a, j);
 }
-void ExchangeImportSteps::Import_StatBS_NCA_Data(AppState& s, const Table& a, int16_t j) {
-  import_period(s, Writer::BS_NCA, a, j);
+void ExchangeImportSteps::Import_StatBS_NCA_Data(AppState& s, const FigureKey& key, const Table& a, int16_t j) {
+  import_period(s, key, Writer::BS_NCA, a, j);
 }
-void ExchangeImportSteps::Import_StatBS_CL_Data(AppState& s, const Table& a, int16_t j) {
-  import_period(s, Writer::BS_CL, a, j);
+void ExchangeImportSteps::Import_StatBS_CL_Data(AppState& s, const FigureKey& key, const Table& a, int16_t j) {
+  import_period(s, key, Writer::BS_CL, a, j);
 }
-void ExchangeImportSteps::Import_StatBS_NCL_Data(AppState& s, const Table& a, int16_t j) {
-  import_period(s, Writer::BS_NCL, a, j);
+void ExchangeImportSteps::Import_StatBS_NCL_Data(AppState& s, const FigureKey& key, const Table& a, int16_t j) {
+  import_period(s, key, Writer::BS_NCL, a, j);
 }
-void ExchangeImportSteps::Import_StatBS_SE_Data(AppState& s, const Table& a, int16_t j) {
-  import_period(s, Writer::BS_SE, a, j);
+void ExchangeImportSteps::Import_StatBS_SE_Data(AppState& s, const FigureKey& key, const Table& a, int16_t j) {
+  import_period(s, key, Writer::BS_SE, a, j);
 }
 
 }  // namespace qv

@@ -20,7 +20,7 @@ using testing::TemplateFile;
 
 class BalanceSheetImport : public testing::ImportReading {
  protected:
-  Table& bs() { return context().engine.BSArr; }
+  const Table& bs() { return context().engine.BSArr; }
   double at(int row, int p = 1) { return cell_leading_number(bs()(row, p)); }
   // An own file of two periods whose balance-sheet lines hold "<line>1" and
   // "<line>2" (lines AUS 58-161, US 136-267), and the US equity lines

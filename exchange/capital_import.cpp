@@ -17,7 +17,6 @@
 
 namespace qv {
 
-using exchange::LineKind;
 using exchange::Writer;
 
 namespace {
@@ -148,7 +147,7 @@ void ExchangeImportSteps::Import_Capital_History(AppState& state, CapExp_Record&
                                                  int16_t line) {
   const exchange::ExchangeLine* entry =
       exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
-  if (!entry || entry->kind != LineKind::History) return;
+  if (!entry || entry->kind != exchange::LineKind::History) return;
   Import_History_Entry(record.History[entry->entry], false, *entry, fields);
 }
 

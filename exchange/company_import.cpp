@@ -11,6 +11,7 @@
 #include "carried_forward_rows.h"
 #include "command_boundary.h"
 #include "company_context.h"
+#include "company_document.h"
 #include "company_names.h"
 #include "company_tables.h"
 #include "statement_tables.h"
@@ -111,14 +112,23 @@ CompanyImport::CompanyImport(AppState& open, MainWindowView& view, ExchangeImpor
 void CompanyImport::hide_progress() { view_.set_progress_bar_visible(false); }
 
 bool CompanyImport::Read(const std::string& path) {
-  ImportReader reader(steps_, *context_, progress_view_);
-  if (!reader.Read_Import_File(path, has_detail_)) return false;
-  return steps_.Abandoned.empty() || import_anyway(steps_.Abandoned);
+  return read([&](ImportReader& reader, const FigureKey& key) {
+    return reader.Read_Import_File(path, key, has_detail_);
+  });
 }
 
 bool CompanyImport::Read(std::istream& in) {
+  return read([&](ImportReader& reader, const FigureKey& key) {
+    return reader.Read_Import_Stream(in, key, has_detail_);
+  });
+}
+
+bool CompanyImport::read(const std::function<bool(ImportReader&, const FigureKey&)>& read_file) {
   ImportReader reader(steps_, *context_, progress_view_);
-  if (!reader.Read_Import_Stream(in, has_detail_)) return false;
+  bool file_read = false;
+  // The context's own document hands the reader the key to its tables.
+  company_document(*context_).replace([&](const FigureKey& key) { file_read = read_file(reader, key); });
+  if (!file_read) return false;
   return steps_.Abandoned.empty() || import_anyway(steps_.Abandoned);
 }
 

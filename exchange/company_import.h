@@ -41,6 +41,8 @@
 
 namespace qv {
 
+class ImportReader;
+
 // What the dialog hands the import.
 struct ImportRequest {
   // The name typed for the new company (txtNewFileName).
@@ -117,6 +119,9 @@ class CompanyImport {
   bool Create_Import_Company(IQuarvelGenFunc& lib, const std::string& name, int32_t& CCode);
   void open_new_company(const std::string& name, int32_t CCode);
   void hide_progress();
+  // Runs the read of the file over the context with the key of the context's
+  // document, then asks about what was left out.
+  bool read(const std::function<bool(ImportReader&, const FigureKey&)>& read_file);
 
   AppState& open_;
   MainWindowView& view_;

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "carried_forward.h"
@@ -110,7 +111,7 @@ class CompanyImportTest : public testing::WorkingDbTest {
   Snapshot snapshot() {
     Snapshot s{company().CurrComName, company().CurrCountry, company().NumYrs, company().FileChanged,
                company().CurrComCode, {}};
-    for (const Table* t : {&engine().StatPLArr, &engine().BSArr, &engine().AuditArr, &engine().ValuationArr})
+    for (const Table* t : {&engine().StatPLArr.table(), &engine().BSArr.table(), &std::as_const(engine().AuditArr), &std::as_const(engine().ValuationArr)})
       for (int r = 1; r <= t->rows(); ++r)
         for (int p = 1; p <= 3; ++p) s.cells.push_back((*t)(r, p));
     return s;

@@ -119,16 +119,16 @@ bool ImportReader::refuse(const std::string& fault) {
   return false;
 }
 
-bool ImportReader::Read_Import_File(const std::string& path, VbBool& HasDetail) {
+bool ImportReader::Read_Import_File(const std::string& path, const FigureKey& key, VbBool& HasDetail) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     HasDetail = kFalse;
     return refuse("The file cannot be opened.");
   }
-  return Read_Import_Stream(in, HasDetail);
+  return Read_Import_Stream(in, key, HasDetail);
 }
 
-bool ImportReader::Read_Import_Stream(std::istream& in, VbBool& HasDetail) {
+bool ImportReader::Read_Import_Stream(std::istream& in, const FigureKey& key, VbBool& HasDetail) {
   HasDetail = kFalse;
   steps_.Abandoned.clear();
   year_end_read_ = 0;
@@ -176,7 +176,7 @@ bool ImportReader::Read_Import_Stream(std::istream& in, VbBool& HasDetail) {
                                       : "Line 5: the year-end month must be a whole number from 1 to 12.");
   }
 
-  import_periods();
+  import_periods(key);
   // The headings are counted on from the first period's year by the months.
   run("Line 2, field " + std::to_string(first_field()) + " (period 1): the period headings from " +
           Field_Shown(context_.engine.StatPLArr(pl::Heading, 1)) + " and the months of line 3",
@@ -362,7 +362,7 @@ std::optional<std::string> ImportReader::amount_fault(const ImportFields& fields
   return std::nullopt;
 }
 
-void ImportReader::import_periods() {
+void ImportReader::import_periods(const FigureKey& key) {
   CompanyState& c = context_.company;
   EngineState& e = context_.engine;
   const Table& arr = steps_.ImportArr;
@@ -371,15 +371,15 @@ void ImportReader::import_periods() {
                           (c.CurrCountry == "US" && steps_.LinesInFile > exchange::line_count(Layout::Us, false));
   for (int16_t p = 1; p <= c.NumYrs; ++p) {
     const std::string period = "Period " + std::to_string(p) + ", ";
-    run(period + "profit and loss account", [&] { steps_.Import_StatPL_Data(context_, arr, p); });
+    run(period + "profit and loss account", [&] { steps_.Import_StatPL_Data(context_, key, arr, p); });
     if (c.CurrCountry == "US") {
-      run(period + "changes in shareholders' equity", [&] { steps_.Import_ChangeSHEqty_Data(context_, arr, p); });
+      run(period + "changes in shareholders' equity", [&] { steps_.Import_ChangeSHEqty_Data(context_, key, arr, p); });
     }
-    run(period + "balance sheet", [&] { steps_.Import_StatBS_Data(context_, arr, p); });
-    run(period + "additional adjustments", [&] { steps_.Import_ManAdj_Data(context_, arr, p); });
-    run(period + "operating leases", [&] { steps_.Import_OpLease_Data(context_, arr, p); });
+    run(period + "balance sheet", [&] { steps_.Import_StatBS_Data(context_, key, arr, p); });
+    run(period + "additional adjustments", [&] { steps_.Import_ManAdj_Data(context_, key, arr, p); });
+    run(period + "operating leases", [&] { steps_.Import_OpLease_Data(context_, key, arr, p); });
     if (!own) {
-      run(period + "cost of capital", [&] { steps_.Import_WACC_Data(context_, arr, p); });
+      run(period + "cost of capital", [&] { steps_.Import_WACC_Data(context_, key, arr, p); });
       const std::pair<const char*, CapExp_Record*> items[] = {{"research and development", &e.CapExp_RESDEV},
                                                                {"other projects and capital", &e.CapExp_CAPEXP},
                                                                {"further expenditure", &e.CapExp_FUREXP}};
@@ -388,7 +388,7 @@ void ImportReader::import_periods() {
       }
       run(period + "assets", [&] { steps_.Set_Asset_Import_Defaults(context_); });
     } else if (wacc_lines) {
-      run(period + "cost of capital", [&] { steps_.Import_WACC_Data(context_, arr, p); });
+      run(period + "cost of capital", [&] { steps_.Import_WACC_Data(context_, key, arr, p); });
     }
   }
 }

@@ -71,9 +71,10 @@ class ImportReader {
 
   // Reads the file at `path` (see above). False when the import must not go
   // on: refused, cancelled by the analyst, or the file unreadable (reported).
-  bool Read_Import_File(const std::string& path, VbBool& HasDetail);
+  // The context's statement tables are written with `key`.
+  bool Read_Import_File(const std::string& path, const FigureKey& key, VbBool& HasDetail);
   // The same over a stream of the file's bytes.
-  bool Read_Import_Stream(std::istream& in, VbBool& HasDetail);
+  bool Read_Import_Stream(std::istream& in, const FigureKey& key, VbBool& HasDetail);
 
   // Judges the header and asks the analyst; on Yes and a sound header resets
   // the context for the file's country. Cancelled when the import must end.
@@ -90,7 +91,7 @@ class ImportReader {
   // named by the file's line and field and with what is allowed; nothing
   // when the line is not an amount line or every amount fits.
   std::optional<std::string> amount_fault(const ImportFields& fields, int line) const;
-  void import_periods();
+  void import_periods(const FigureKey& key);
   void set_period_globals();
   // Runs one step of the reader's rule: an error leaves it out, recorded.
   template <typename Step>

@@ -19,6 +19,7 @@
 #include "import_steps.h"
 #include "main_window_view.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "template_file_fixture.h"
 
 namespace qv::testing {
@@ -34,7 +35,7 @@ class ImportReading : public ::testing::Test {
     prompter_.messages.clear();
     ImportReader reader(steps_, *context_, view_);
     std::istringstream in(text);
-    return reader.Read_Import_Stream(in, has_detail_);
+    return reader.Read_Import_Stream(in, test_figure_key(), has_detail_);
   }
 
   // An own exchange file: the header, then lines 2 to `lines`, each "0,0,..."
@@ -86,7 +87,7 @@ class ImportReading : public ::testing::Test {
 
   std::vector<std::string> texts() const { return prompter_.texts(); }
   AppState& context() { return *context_; }
-  Table& pl() { return context_->engine.StatPLArr; }
+  const Table& pl() { return context_->engine.StatPLArr; }
   double number(const Cell& c) const { return c.is_text() ? std::stod(c.text()) : c.number(); }
 
   AppState open_;

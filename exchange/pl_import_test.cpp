@@ -14,8 +14,8 @@ class PLImport : public testing::ImportReading {
  protected:
   // The number a row holds in period p (text read as its number).
   double at(int row, int p) { return number(pl()(row, p)); }
-  Table& eq() { return context().engine.ChangeEqtyArr; }
-  Table& bs() { return context().engine.BSArr; }
+  const Table& eq() { return context().engine.ChangeEqtyArr; }
+  const Table& bs() { return context().engine.BSArr; }
 };
 
 TEST_F(PLImport, AustralianTemplate) {

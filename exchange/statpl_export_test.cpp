@@ -19,6 +19,7 @@
 #include "profit_loss_maps.h"
 #include "group_labels.h"
 #include "import_steps.h"
+#include "statement_table_test_support.h"
 #include "statement_tables.h"
 
 namespace qv {
@@ -180,23 +181,23 @@ TEST_F(StatPLExport, OwnFileImportRestoresEveryRow) {
     }
     AppState imported;
     imported.company.CurrCountry = country;
-    imported.engine.StatPLArr.dimension(country == "AUS" ? 96 : 208, 44);
+    writable(imported.engine.StatPLArr).dimension(country == "AUS" ? 96 : 208, 44);
     ExchangeImportSteps steps;
     steps.FromOwnExport = -1;
     for (int16_t j = 1; j <= 3; ++j) {
-      ExchangeImportSteps::Copy_Own_Lines(imported, exchange::Writer::StatPL, import, j);
-      steps.Import_StatPL_Sales_Data(imported, import, j);
-      steps.Import_StatPL_OthInc_Data(imported, import, j);
-      steps.Import_StatPL_COGS_Data(imported, import, j);
-      steps.Import_StatPL_Interest_Data(imported, import, j);
-      steps.Import_StatPL_NonOpCost_Data(imported, import, j);
-      steps.Import_StatPL_VarExp_Data(imported, import, j);
-      steps.Import_StatPL_FixExp_Data(imported, import, j);
-      ExchangeImportSteps::Copy_Own_Lines(imported, exchange::Writer::PL_OthCost, import, j);
-      steps.Import_StatPL_ExtItems_Data(imported, import, j);
+      ExchangeImportSteps::Copy_Own_Lines(imported, test_figure_key(), exchange::Writer::StatPL, import, j);
+      steps.Import_StatPL_Sales_Data(imported, test_figure_key(), import, j);
+      steps.Import_StatPL_OthInc_Data(imported, test_figure_key(), import, j);
+      steps.Import_StatPL_COGS_Data(imported, test_figure_key(), import, j);
+      steps.Import_StatPL_Interest_Data(imported, test_figure_key(), import, j);
+      steps.Import_StatPL_NonOpCost_Data(imported, test_figure_key(), import, j);
+      steps.Import_StatPL_VarExp_Data(imported, test_figure_key(), import, j);
+      steps.Import_StatPL_FixExp_Data(imported, test_figure_key(), import, j);
+      ExchangeImportSteps::Copy_Own_Lines(imported, test_figure_key(), exchange::Writer::PL_OthCost, import, j);
+      steps.Import_StatPL_ExtItems_Data(imported, test_figure_key(), import, j);
     }
 
-    Load_StatPL_Details(state(), code, 0);
+    Load_StatPL_Details(state(), test_figure_key(), code, 0);
     for (const auto& rf : profit_loss::read_back_map(period_records::map_layout(country))) {
       for (int j = 1; j <= 3; ++j) {
         EXPECT_EQ(cell_leading_number(imported.engine.StatPLArr(rf.row, j)),

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "number_format.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -18,7 +19,7 @@ class TemplateImport : public ::testing::Test {
   // A template of the country: every cell empty text until set.
   void use(const std::string& country) {
     state_.company.CurrCountry = country;
-    state_.engine.StatPLArr.dimension(country == "AUS" ? 96 : 208, 44);
+    writable(state_.engine.StatPLArr).dimension(country == "AUS" ? 96 : 208, 44);
     import_.dimension(country == "AUS" ? 276 : 441, 3);
     import_.fill(Cell(""));
   }
@@ -27,15 +28,15 @@ class TemplateImport : public ::testing::Test {
 
   // Runs every P&L schedule importer on period j.
   void import_all(int16_t j = 2) {
-    steps_.Import_StatPL_Sales_Data(state_, import_, j);
-    steps_.Import_StatPL_OthInc_Data(state_, import_, j);
-    steps_.Import_StatPL_COGS_Data(state_, import_, j);
-    steps_.Import_StatPL_Interest_Data(state_, import_, j);
-    steps_.Import_StatPL_NonOpCost_Data(state_, import_, j);
-    steps_.Import_StatPL_VarExp_Data(state_, import_, j);
-    steps_.Import_StatPL_FixExp_Data(state_, import_, j);
-    steps_.Import_StatPL_OthCost_Data(state_, import_, j);
-    steps_.Import_StatPL_ExtItems_Data(state_, import_, j);
+    steps_.Import_StatPL_Sales_Data(state_, test_figure_key(), import_, j);
+    steps_.Import_StatPL_OthInc_Data(state_, test_figure_key(), import_, j);
+    steps_.Import_StatPL_COGS_Data(state_, test_figure_key(), import_, j);
+    steps_.Import_StatPL_Interest_Data(state_, test_figure_key(), import_, j);
+    steps_.Import_StatPL_NonOpCost_Data(state_, test_figure_key(), import_, j);
+    steps_.Import_StatPL_VarExp_Data(state_, test_figure_key(), import_, j);
+    steps_.Import_StatPL_FixExp_Data(state_, test_figure_key(), import_, j);
+    steps_.Import_StatPL_OthCost_Data(state_, test_figure_key(), import_, j);
+    steps_.Import_StatPL_ExtItems_Data(state_, test_figure_key(), import_, j);
   }
 
   AppState state_;
@@ -96,7 +97,7 @@ TEST_F(TemplateImport, APeriodChangesOnlyItsColumnAndItsRows) {
     use(country);
     for (int line = 1; line <= import_.rows(); ++line)
       for (int j = 1; j <= 3; ++j) import_(line, j) = Cell(std::to_string(line * 10 + j));
-    state_.engine.StatPLArr.fill(Cell("before"));
+    writable(state_.engine.StatPLArr).fill(Cell("before"));
     import_all(2);
     std::set<int> listed;
     for (const auto& t : exchange::template_pl_lines(exchange::exchange_layout(country))) {

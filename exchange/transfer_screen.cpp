@@ -26,6 +26,7 @@
 #include "carried_forward_rows.h"
 #include "command_boundary.h"
 #include "company_context.h"
+#include "company_document.h"
 #include "company_tables.h"
 #include "company_tree.h"
 #include "dialog_text.h"
@@ -409,9 +410,10 @@ bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n)
   StoreSession connection(c.CurrDB, StoreSession::Mode::Connection);
   Initialise_All_Arrays(s, lib);
   if (!step(5)) return false;
-  Load_StatPL_Details(s, CCode, SCode);
+  CompanyDocument& document = company_document(s);
+  document.replace([&](const FigureKey& key) { Load_StatPL_Details(s, key, CCode, SCode); });
   if (!step(10)) return false;
-  Load_StatBSheet_Table(s, CCode, SCode, n);
+  document.replace([&](const FigureKey& key) { Load_StatBSheet_Table(s, key, CCode, SCode, n); });
   if (!step(10)) return false;
   Load_Adjustments_Table(s, CCode, SCode, n);
   if (!step(5)) return false;

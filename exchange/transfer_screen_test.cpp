@@ -17,6 +17,7 @@
 #include "number_format.h"
 #include "qv_error.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -73,8 +74,9 @@ class RecordingTrans : public IQuarvelTrans {
     return result;
   }
   void Load_TransVal(const std::string& FileDesc, int16_t NumYears, int16_t YearEndMonth, const std::string& FileName,
-                     const std::string& CurrCountry, Table&, Table& StatPLArr, Table& BSArr, Table& AuditArr,
-                     Table& VBAPL_Arr, Table& VBABS_Arr, Table& WACC_Arr) override {
+                     const std::string& CurrCountry, Table&, const Table& StatPLArr, const Table& BSArr,
+                     const Table& AuditArr, const Table& VBAPL_Arr, const Table& VBABS_Arr,
+                     const Table& WACC_Arr) override {
     calls.push_back("Load_TransVal");
     desc = FileDesc;
     years = NumYears;
@@ -103,7 +105,7 @@ class TransferScreen : public testing::ExchangeTest {
     company().AppPath = dir_.path().string();
     company().CurrComName = "Open Co";
     company().FileChanged = 1;
-    engine().StatPLArr(3, 1) = Cell(int32_t{4242});
+    writable(engine().StatPLArr)(3, 1) = Cell(int32_t{4242});
     engine().GRP_Labels(1) = "Mine";
     src_ = add_company("Source Co", "AUS", 3, 9);
     sub_ = add_subsidiary(src_, "Sub A", "AUS", 2, 3);

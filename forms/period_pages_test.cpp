@@ -14,6 +14,7 @@
 #include "company_document.h"
 #include "dimension_arrays.h"
 #include "number_format.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -26,9 +27,10 @@ std::unique_ptr<AppState> company(int16_t n, int16_t year_end, const Cell& first
   Dimension_Arrays(*s);
   s->company.NumYrs = n;
   s->company.CurrYearEndMonth = year_end;
-  s->engine.StatPLArr(1, 1) = first_heading;
+  writable(s->engine.StatPLArr)(1, 1) = first_heading;
   for (int p = 2; p <= n; ++p)
-    s->engine.StatPLArr(2, p) = Cell(static_cast<double>(p - 2 < static_cast<int>(months.size()) ? months[p - 2] : 12));
+    writable(s->engine.StatPLArr)(2, p) =
+        Cell(static_cast<double>(p - 2 < static_cast<int>(months.size()) ? months[p - 2] : 12));
   return s;
 }
 
@@ -64,7 +66,7 @@ TEST(PeriodHeadings, TheDocumentAnnouncesEachHeadingThatChanged) {
   EXPECT_EQ(announced, (std::vector<QList<int>>{{1}, {2}, {3}, {4}}));
   // Rebuilt with one period's months changed: that period and the later one
   // whose heading moved with it.
-  s->engine.StatPLArr(2, 3) = Cell(6.0);
+  writable(s->engine.StatPLArr)(2, 3) = Cell(6.0);
   announced.clear();
   Set_Period_Headings(*s, view);
   EXPECT_EQ(headings(*s), (std::vector<std::string>{"Jun - 2001", "Jun - 2002", "Dec - 2002", "Jun - 2003"}));

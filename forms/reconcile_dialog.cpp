@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "command_boundary.h"
+#include "company_document.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "period_differences.h"
@@ -23,7 +24,7 @@ std::string reconcile_amount_text(int32_t v) { return format_number(v, kPicAmoun
 }  // namespace
 
 void Reconcile_Continue(AppState& state, ExpensesScreenLink& link) {
-  const std::vector<ExpensePosting> postings = Post_Expense_Differences(state);
+  const std::vector<ExpensePosting> postings = company_document(state).post_expense_differences();
   const int16_t first = state.company.FirstDispPeriod;
   const int16_t last = static_cast<int16_t>(first + state.company.NumDispPeriods - 1);
   for (const ExpensePosting& x : postings)

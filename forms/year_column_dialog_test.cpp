@@ -16,6 +16,7 @@
 #include "recalc_fixture.h"
 #include "refusal.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -41,7 +42,7 @@ class ProbeDialog : public YearColumnDialog {
 
  protected:
   void display() override {
-    Table& pl = state().engine.StatPLArr;
+    Table& pl = writable(state().engine.StatPLArr);
     for (int c = 0; c < grid().n(); ++c) {
       const int p = grid().period(c);
       grid().set_text(0, c, QString::fromStdString(cell_text(pl(1, p))));
@@ -55,7 +56,7 @@ class ProbeDialog : public YearColumnDialog {
   }
   void store_column(int col, int16_t period) override {
     ++stores;
-    Table& pl = state().engine.StatPLArr;
+    Table& pl = writable(state().engine.StatPLArr);
     pl(26, period) = Cell(static_cast<double>(grid().amount(1, col)));
     pl(27, period) = Cell(static_cast<double>(grid().amount(2, col)));
     pl(30, period) = Cell(static_cast<double>(grid().amount(3, col)));

@@ -12,6 +12,7 @@
 
 #include "app_state.h"
 #include "quarvel_gen_func.h"
+#include "statement_table.h"
 
 namespace qv {
 
@@ -39,8 +40,10 @@ void Reset_Link_Outcome(LinkState& link);
 // the write mode, retained earnings are carried forward, the headings are
 // rebuilt unless the source is a workbook ("*.xls"), FileChanged is set and
 // the recalculation chain runs inside the command boundary. Every other
-// outcome (Cancel, the window's close) changes nothing.
-int16_t Link_External_Data_Source(AppState& state, LinkWizardRunner& wizard, IQuarvelGenFunc& lib,
-                                  const std::function<void()>& rebuild_headings);
+// outcome (Cancel, the window's close) changes nothing. The statement tables
+// and the cost records are written with the key the document handed the
+// command.
+int16_t Link_External_Data_Source(AppState& state, const FigureKey& key, LinkWizardRunner& wizard,
+                                  IQuarvelGenFunc& lib, const std::function<void()>& rebuild_headings);
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "number_format.h"
 #include "quarvel_gen_func.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "scripted_prompter.h"
 #include "test_errors.h"
 
@@ -43,7 +44,7 @@ class FinishedWizard : public LinkWizardRunner {
     EngineState& e = source->engine;
     const int sales_row = country_ == "AUS" ? 3 : 5;
     for (int j = 1; j <= periods_; ++j) {
-      e.StatPLArr(sales_row, j) = Cell(int32_t{7000 + j});
+      writable(e.StatPLArr)(sales_row, j) = Cell(int32_t{7000 + j});
       link.LinkedCostRec[j] = CostRec{j, j + 1, -1};
     }
     link.LinkedPLArr = e.StatPLArr;
@@ -76,12 +77,12 @@ TEST(LinkMerge, WriteModesAustralian) {
     SCOPED_TRACE(c.name);
     ScriptedPrompter prompter;
     auto state = make_full_company("AUS", 5);
-    for (int p = 1; p <= 44; ++p) state->engine.CostRec_Arr[p] = CostRec{9, 9, 9};
+    for (int p = 1; p <= 44; ++p) writable(state->engine.CostRec_Arr)[p] = CostRec{9, 9, 9};
     const auto before = make_full_company("AUS", 5);
     FinishedWizard wizard("AUS", kLinkButtonStart, c.mode, c.linked, "*.mdb");
     QuarvelGenFunc lib;
     int headings = 0;
-    EXPECT_EQ(Link_External_Data_Source(*state, wizard, lib, [&] { ++headings; }), kLinkButtonStart);
+    EXPECT_EQ(Link_External_Data_Source(*state, test_figure_key(), wizard, lib, [&] { ++headings; }), kLinkButtonStart);
     const EngineState& e = state->engine;
     EXPECT_EQ(state->company.NumYrs, c.last);
     EXPECT_TRUE(same_columns(e.StatPLArr, before->engine.StatPLArr, 1, c.first - 1));
@@ -113,7 +114,7 @@ TEST(LinkMerge, OverwriteAllDoesNotCarry) {
   ScriptedPrompter prompter;
   QuarvelGenFunc lib;
   auto source = make_full_company("AUS", 4);
-  Link_External_Data_Source(*state, wizard, lib, {});
+  Link_External_Data_Source(*state, test_figure_key(), wizard, lib, {});
   EXPECT_EQ(state->company.NumYrs, 4);
   EXPECT_EQ(state->engine.StatPLArr(79, 2), source->engine.StatPLArr(79, 2));
 }
@@ -130,7 +131,7 @@ TEST(LinkMerge, NothingChangesWithoutStartAndPeriods) {
     FinishedWizard wizard("AUS", c.button, kLinkAppend, c.periods, "*.mdb");
     QuarvelGenFunc lib;
     int headings = 0;
-    EXPECT_EQ(Link_External_Data_Source(*state, wizard, lib, [&] { ++headings; }), c.button);
+    EXPECT_EQ(Link_External_Data_Source(*state, test_figure_key(), wizard, lib, [&] { ++headings; }), c.button);
     EXPECT_EQ(wizard.runs, 1);
     EXPECT_EQ(state->company.NumYrs, 5);
     EXPECT_EQ(state->company.FileChanged, 0);
@@ -147,7 +148,7 @@ TEST(LinkMerge, NoCompanyOpenMergesNothing) {
   state->company.NumYrs = 0;
   FinishedWizard wizard("AUS", kLinkButtonStart, kLinkOverwriteAll, 3, "*.mdb");
   QuarvelGenFunc lib;
-  Link_External_Data_Source(*state, wizard, lib, {});
+  Link_External_Data_Source(*state, test_figure_key(), wizard, lib, {});
   EXPECT_EQ(state->company.NumYrs, 0);
 }
 
@@ -158,7 +159,7 @@ TEST(LinkMerge, WorkbookKeepsCopiedHeadings) {
     FinishedWizard wizard("AUS", kLinkButtonStart, kLinkAppend, 2, type);
     QuarvelGenFunc lib;
     int headings = 0;
-    Link_External_Data_Source(*state, wizard, lib, [&] { ++headings; });
+    Link_External_Data_Source(*state, test_figure_key(), wizard, lib, [&] { ++headings; });
     EXPECT_EQ(headings, 0);
     EXPECT_EQ(state->engine.StatPLArr(1, 6), Cell("Dec - 2001"));  // as the linked period had it
   }
@@ -169,7 +170,7 @@ TEST(LinkMerge, UsAppend) {
   auto state = make_full_company("US", 5);
   FinishedWizard wizard("US", kLinkButtonStart, kLinkAppend, 3, "*.mdb");
   QuarvelGenFunc lib;
-  Link_External_Data_Source(*state, wizard, lib, {});
+  Link_External_Data_Source(*state, test_figure_key(), wizard, lib, {});
   const EngineState& e = state->engine;
   EXPECT_EQ(state->company.NumYrs, 8);
   for (int col = 6; col <= 8; ++col) {

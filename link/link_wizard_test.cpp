@@ -42,6 +42,7 @@
 #include "reconciliation_panel.h"
 #include "quarvel_gen_func.h"
 #include "recalc_fixture.h"
+#include "statement_table_test_support.h"
 #include "scoped_reader_settings.h"
 #include "screenshot.h"
 #include "scripted_prompter.h"
@@ -817,7 +818,7 @@ TEST(LinkWizardFixture, StartMergesIntoTheCompany) {
                               QTimer::singleShot(0, &w, [&w] { w.cmdBttn_Click(2); });
                             });
   bool headings = false;
-  EXPECT_EQ(Link_External_Data_Source(*state, runner, f.rig.lib, [&] { headings = true; }), kLinkButtonStart);
+  EXPECT_EQ(Link_External_Data_Source(*state, test_figure_key(), runner, f.rig.lib, [&] { headings = true; }), kLinkButtonStart);
   EXPECT_TRUE(headings);
   EXPECT_EQ(state->company.NumYrs, 3);
   EXPECT_EQ(state->engine.StatPLArr(3, 1), Cell(int32_t{1000}));
@@ -934,8 +935,8 @@ TEST(LinkWizardFixture, PeriodsNeedTheirYearAndMonths) {
     auto state = testing::make_empty_company("AUS", 3);
     state->company.CurrDB = f.rig.context.CurrDB;
     state->company.CurrYearEndMonth = 6;
-    state->engine.StatPLArr(1, 1) = Cell("Jun - 1991");
-    state->engine.StatPLArr(3, 2) = Cell(int32_t{55});
+    writable(state->engine.StatPLArr)(1, 1) = Cell("Jun - 1991");
+    writable(state->engine.StatPLArr)(3, 2) = Cell(int32_t{55});
     const EngineState before = state->engine;
     QtLinkWizardRunner runner(nullptr, f.rig.lib, [&](LinkWizardContext& x) { x.Connect = {}; },
                               [&](LinkWizard& w) {
@@ -948,7 +949,7 @@ TEST(LinkWizardFixture, PeriodsNeedTheirYearAndMonths) {
                               });
     RecordingMainWindowView view;
     const int16_t button =
-        Link_External_Data_Source(*state, runner, f.rig.lib, [&] { Set_Period_Headings(*state, view); });
+        Link_External_Data_Source(*state, test_figure_key(), runner, f.rig.lib, [&] { Set_Period_Headings(*state, view); });
     const std::vector<std::string> texts = f.box.texts();
     const auto shown = [&texts](const std::string& t) {
       return std::find(texts.begin(), texts.end(), t) != texts.end();
@@ -1021,7 +1022,7 @@ TEST(LinkWizard, WorkbookPeriodsNeedTheirYearAndMonths) {
             if (w.isVisible()) child<QPushButton>(w, "cmdBttn_1")->click();  // refused: Cancel
           });
         });
-    const int16_t button = Link_External_Data_Source(*state, runner, rig.lib, [] {});
+    const int16_t button = Link_External_Data_Source(*state, test_figure_key(), runner, rig.lib, [] {});
     const std::vector<std::string> texts = box.texts();
     if (!c.refused.empty()) {
       EXPECT_NE(std::find(texts.begin(), texts.end(), c.refused), texts.end()) << ::testing::PrintToString(texts);

@@ -46,7 +46,9 @@ class MainWindowOpenFile : public OpenFileWindow {
     window_.host_view().set_menu_item_enabled(MainMenu::Edit, kEditUnlock, locked);
   }
 
-  void Replace_Tables(const std::function<void()>& open) override { company_document(state_).replace(open); }
+  void Replace_Tables(const std::function<void(const FigureKey&)>& change) override {
+    company_document(state_).replace(change);
+  }
 
  private:
   CompanyScreensHost& window_;
@@ -71,7 +73,9 @@ void Register_Company_Dialogs(QtCommandTargets& targets, CompanyScreensHost& win
     NewCompanyDialog::Hooks hooks;
     hooks.unload_current = [&window] { window.screens().Unload_Current_Frm(); };
     hooks.show_statpl = [&window] { window.screens().Show_Screen(ScreenCode::StatPL); };
-    hooks.tables_replaced = [&state] { company_document(state).replaced(); };
+    hooks.replace_tables = [&state](const std::function<void(const FigureKey&)>& change) {
+      company_document(state).replace(change);
+    };
     auto* dialog = new NewCompanyDialog(state, window.host_view(), &window.host_widget(), hooks);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();

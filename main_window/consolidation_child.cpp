@@ -27,7 +27,7 @@ void Register_Consolidation_Screen(ScreenRegistry& registry, MainWindowView& vie
                 [&view, save_dialog, close_company](AppState& state) -> ChildScreen* {
                   ConsolidationScreen::Hooks hooks;
                   hooks.close_company = close_company;
-                  hooks.replace_tables = [&state](const std::function<void()>& run) {
+                  hooks.replace_tables = [&state](const std::function<void(const FigureKey&)>& run) {
                     company_document(state).replace(run);
                   };
                   // The hook runs only while the screen lives; it learns the

@@ -343,7 +343,7 @@ class PeriodCommandsTest : public EntryRefusalTest {
   // True when a table the entry screens write holds the figure in period 1.
   bool holds_in_first_period(double figure) {
     const EngineState& e = state().engine;
-    for (const Table* t : {&e.StatPLArr, &e.BSArr, &e.ChangeEqtyArr, &e.AdjArr, &e.WACC_Arr})
+    for (const Table* t : {&e.StatPLArr.table(), &e.BSArr.table(), &e.ChangeEqtyArr.table(), &e.AdjArr, &e.WACC_Arr})
       for (int r = 1; r <= t->rows(); ++r)
         if (cell_leading_number((*t)(r, 1)) == figure) return true;
     return false;

@@ -40,13 +40,13 @@ void show_period_count(AppState& state, ScreenHost& screens) {
 
 // The deletion itself, once the limit is passed and the open screen has
 // committed its shown columns.
-void delete_last_period(AppState& state, ScreenHost& screens, MainWindowView& view) {
+void delete_last_period(AppState& state, const FigureKey& key, ScreenHost& screens, MainWindowView& view) {
   CompanyState& c = state.company;
   if (c.NumYrs > 6 && c.FirstDispPeriod + 5 == c.NumYrs) --c.FirstDispPeriod;
   --c.NumYrs;
   c.LastPeriodYear = heading_year(state, c.NumYrs);
   c.LastPeriodMonths = cell_to_int16(state.engine.StatPLArr(pl::Months, c.NumYrs));
-  Clear_Data_Arrays(state, static_cast<int16_t>(c.NumYrs + 1));
+  Clear_Data_Arrays(state, key, static_cast<int16_t>(c.NumYrs + 1));
   Set_Period_Page_Controls(state, view);
   Adjust_Valuation_Dates_After_Delete(state);
   if (c.CurrScreenType == ScreenCode::Valuation && c.NumYrs < 2) {
@@ -77,10 +77,10 @@ void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view)
   // refuses stops the command before any table changes: the typing stays
   // as it is, the cell marked.
   if (closes_on_add(c.CurrScreenType)) screens.Unload_Current_Frm();
-  company_document(state).replace([&] {
+  company_document(state).replace([&](const FigureKey& key) {
     const auto added = static_cast<int16_t>(c.NumYrs + 1);
-    e.StatPLArr(pl::Months, added) = Cell(c.LastPeriodMonths);
-    Put_Statement_Cells(e, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, added, c.CurrCountry));
+    e.StatPLArr.write(key)(pl::Months, added) = Cell(c.LastPeriodMonths);
+    Put_Statement_Cells(e, key, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, added, c.CurrCountry));
     c.NumYrs = added;
     Set_Period_Headings(state, view);
     c.LastPeriodYear = heading_year(state, c.NumYrs);
@@ -106,11 +106,11 @@ void Delete_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& vi
   // once the removed period is cleared, nothing may write into it again. A
   // cell it refuses stops the command with the typing as it is.
   if (closes_on_delete(c.CurrScreenType)) screens.Unload_Current_Frm();
-  company_document(state).replace([&] {
+  company_document(state).replace([&](const FigureKey& key) {
     // A step that fails puts the company back exactly as it was.
     const AppState before = state;
     try {
-      delete_last_period(state, screens, view);
+      delete_last_period(state, key, screens, view);
     } catch (...) {
       state = before;
       throw;

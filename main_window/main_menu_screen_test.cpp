@@ -12,6 +12,7 @@
 
 #include "reset_all_tables.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(MainMenuTest, YearEndBoxTakesDigitsAndMonthsOnly) {
     EXPECT_EQ(prompter_.messages[0].text, "Incorrect Year-End Month figure.");
     EXPECT_EQ(c.CurrYearEndMonth, 6);
   }
-  state_.engine.StatPLArr(1, 1) = Cell(std::string("Jun - 2000"));
+  writable(state_.engine.StatPLArr)(1, 1) = Cell(std::string("Jun - 2000"));
   s->txtYearEnd()->setText("0");
   s->txtYearEnd_LostFocus();
   EXPECT_EQ(c.CurrYearEndMonth, 0);

@@ -12,6 +12,7 @@
 #include "quarvel_gen_func.h"
 #include "scripted_prompter.h"
 #include "startup.h"
+#include "statement_table_test_support.h"
 #include "test_dir.h"
 
 namespace qv {
@@ -132,7 +133,7 @@ TEST(PeriodArrows, OpenScreenStoresItsColumnsBeforeThePageMovesAndShowsTheNewPag
   auto state = std::make_unique<AppState>();
   state->company.NumYrs = 8;
   state->company.FirstDispPeriod = 1;
-  state->engine.StatPLArr = Table(96, 44);
+  writable(state->engine.StatPLArr) = Table(96, 44);
   state->company.DataChanged = 1;
   state->company.FileChanged = 0;
   RecordingMainWindowView view;

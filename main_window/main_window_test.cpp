@@ -43,6 +43,7 @@
 #include "current_liabilities_section.h"
 #include "rec_asset_dialog.h"
 #include "statbs_screen.h"
+#include "statement_table_test_support.h"
 #include "statpl_screen.h"
 #include "statpl_us_screen.h"
 #include "statbs_us_screen.h"
@@ -427,11 +428,11 @@ TEST_F(MainWindowTest, FailingRecalculationStepInsideACommand) {
     AppState state;
     MainWindow w(state);
     prompter_.messages.clear();
-    state.engine.StatPLArr = Table(3, 44);
+    writable(state.engine.StatPLArr) = Table(3, 44);
     bool went_on = false;
     w.run_command([&] {
       HourglassGuard command_hourglass;
-      state.engine.StatPLArr(3, 1) = Cell(int32_t{1250});  // the commit stores the analyst's figure
+      writable(state.engine.StatPLArr)(3, 1) = Cell(int32_t{1250});  // the commit stores the analyst's figure
       state.company.DataChanged = 1;
       state.company.FileChanged = 1;
       auto steps = [] {
@@ -464,9 +465,9 @@ TEST_F(MainWindowTest, ClosesOnlyWhenTheBalanceSheetBalances) {
   auto state = std::make_unique<AppState>();
   state->company.CurrCountry = "AUS";
   state->company.NumYrs = 1;
-  state->engine.BSArr = Table(161, 44);
-  state->engine.StatPLArr = Table(96, 44);
-  state->engine.BSArr(140, 1) = Cell(int32_t{10});
+  writable(state->engine.BSArr) = Table(161, 44);
+  writable(state->engine.StatPLArr) = Table(96, 44);
+  writable(state->engine.BSArr)(140, 1) = Cell(int32_t{10});
   state->company.IniFileName = dir_.file("Quarvel.ini");
   MainWindow w(*state);
   w.show();
@@ -478,7 +479,7 @@ TEST_F(MainWindowTest, ClosesOnlyWhenTheBalanceSheetBalances) {
   EXPECT_EQ(prompter_.messages[0].text.rfind("Total Net Asset is NOT equal", 0), 0u);
   EXPECT_FALSE(std::filesystem::exists(state->company.IniFileName));
 
-  state->engine.BSArr(155, 1) = Cell(int32_t{10});
+  writable(state->engine.BSArr)(155, 1) = Cell(int32_t{10});
   EXPECT_TRUE(w.close());
   EXPECT_FALSE(w.isVisible());
   std::ifstream ini(state->company.IniFileName, std::ios::binary);
@@ -489,7 +490,7 @@ TEST_F(MainWindowTest, ClosesOnlyWhenTheBalanceSheetBalances) {
 
 TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
   auto state = testing::make_empty_company("AUS", 12);
-  for (int p = 1; p <= 12; ++p) state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+  for (int p = 1; p <= 12; ++p) writable(state->engine.StatPLArr)(1, p) = Cell("Jun - " + std::to_string(2000 + p));
   state->company.FirstDispPeriod = 1;
   MainWindow w(*state);
   w.show();
@@ -510,7 +511,7 @@ TEST_F(MainWindowTest, ArrowClickStoresThenMovesThePage) {
 // window being taken apart, so the month and the period headings stay.
 TEST_F(MainWindowTest, DestroyedWithTheFocusInTheYearEndBoxRunsNoHandler) {
   auto state = testing::make_empty_company("AUS", 12);
-  for (int p = 1; p <= 12; ++p) state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+  for (int p = 1; p <= 12; ++p) writable(state->engine.StatPLArr)(1, p) = Cell("Jun - " + std::to_string(2000 + p));
   state->company.CurrComName = "Acme";
   state->company.CurrYearEndMonth = 6;
   auto w = std::make_unique<MainWindow>(*state);
@@ -537,9 +538,9 @@ TEST_F(MainWindowTest, DestroyedWithTheFocusInTheYearEndBoxRunsNoHandler) {
 // stored with the period's equity totals before the page moves on.
 TEST_F(MainWindowTest, ArrowClickStoresTheEquityPageWithItsTotals) {
   auto state = testing::make_empty_company("US", 8);
-  for (int p = 1; p <= 8; ++p) state->engine.StatPLArr(1, p) = Cell("Dec - " + std::to_string(2000 + p));
-  state->engine.BSArr(79, 1) = Cell(1000.0);
-  state->engine.BSArr(31, 1) = Cell(1000.0);  // the current assets' total that gives it
+  for (int p = 1; p <= 8; ++p) writable(state->engine.StatPLArr)(1, p) = Cell("Dec - " + std::to_string(2000 + p));
+  writable(state->engine.BSArr)(79, 1) = Cell(1000.0);
+  writable(state->engine.BSArr)(31, 1) = Cell(1000.0);  // the current assets' total that gives it
   state->company.FirstDispPeriod = 1;
   MainWindow w(*state);
   w.show();
@@ -827,8 +828,8 @@ TEST_F(MainWindowTest, ProfitAndLossCommandShowsTheAustralianEntryScreen) {
   state->company.FirstDispPeriod = 1;
   state->company.NumDispPeriods = 3;
   for (int p = 1; p <= 3; ++p) {
-    state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
-    state->engine.StatPLArr(2, p) = Cell(int16_t{12});
+    writable(state->engine.StatPLArr)(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+    writable(state->engine.StatPLArr)(2, p) = Cell(int16_t{12});
   }
   MainWindow w(*state);
   w.show();
@@ -1132,10 +1133,10 @@ TEST_F(MainWindowTest, ExpensesScreenClosesThroughTheReconciliationDialog) {
   auto state = testing::make_empty_company("AUS", 2);
   state->company.FirstDispPeriod = 1;
   state->company.NumDispPeriods = 2;
-  for (int p = 1; p <= 2; ++p) state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
-  state->engine.StatPLArr(43, 1) = Cell(500.0);
-  state->engine.StatPLArr(45, 1) = Cell(400.0);
-  state->engine.CostRec_Arr[1] = {900, 1000, -100};
+  for (int p = 1; p <= 2; ++p) writable(state->engine.StatPLArr)(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+  writable(state->engine.StatPLArr)(43, 1) = Cell(500.0);
+  writable(state->engine.StatPLArr)(45, 1) = Cell(400.0);
+  writable(state->engine.CostRec_Arr)[1] = {900, 1000, -100};
   MainWindow w(*state);
   w.show();
   w.commands().Process_StatPL_Cmd();
@@ -1175,8 +1176,8 @@ TEST_F(MainWindowTest, ExpensesScreenClosesThroughTheReconciliationDialog) {
 TEST_F(MainWindowTest, BalanceSheetCommandShowsTheSummaryThatTheOverdraftPostingRewrites) {
   auto state = testing::make_empty_company("AUS", 3);
   state->company.NumDispPeriods = 3;
-  for (int p = 1; p <= 3; ++p) state->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
-  Table& bs = state->engine.BSArr;
+  for (int p = 1; p <= 3; ++p) writable(state->engine.StatPLArr)(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+  Table& bs = writable(state->engine.BSArr);
   bs(27, 2) = Cell(1000.0);
   bs(84, 2) = Cell(1000.0);
   bs(140, 2) = Cell(1000.0);

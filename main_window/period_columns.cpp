@@ -46,9 +46,10 @@ std::string label_of(const Table& valuation, int column) { return cell_text(valu
 
 }  // namespace
 
-void Clear_StatPL_Arr(AppState& state, int16_t f) {
+void Clear_StatPL_Arr(AppState& state, const FigureKey& key, int16_t f) {
   EngineState& e = state.engine;
-  Table& pl = e.StatPLArr;
+  Table& pl = e.StatPLArr.write(key);
+  PeriodArray<CostRec>& records = e.CostRec_Arr.write(key);
   const bool aus = is_aus_exact(state.company.CurrCountry);
   for (int i = f; i <= kLastColumn; ++i) {
     pl(pl::Heading, i) = zero();
@@ -63,7 +64,7 @@ void Clear_StatPL_Arr(AppState& state, int16_t f) {
     } else {
       zero_rows(pl, kClearedUs, i);
     }
-    e.CostRec_Arr[i] = CostRec{};
+    records[i] = CostRec{};
     e.WACC_Arr(wacc::TaxIntDebt, i) = Cell(kDefaultTaxRate);
   }
 }
@@ -85,13 +86,13 @@ void Clear_Cap_Arr(AppState& state, int16_t f) {
   }
 }
 
-void Clear_Data_Arrays(AppState& state, int16_t f) {
+void Clear_Data_Arrays(AppState& state, const FigureKey& key, int16_t f) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
-  Clear_StatPL_Arr(state, f);
+  Clear_StatPL_Arr(state, key, f);
   Clear_Cap_Arr(state, f);
-  Put_Statement_Cells(e, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, f, kLastColumn));
-  Put_Statement_Cells(e, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, f, country));
+  Put_Statement_Cells(e, key, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, f, kLastColumn));
+  Put_Statement_Cells(e, key, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, f, country));
   QuarvelGenFunc lib;
   lib.Initialise_AdjArr(e.AdjArr, country, f, kLastColumn);
   lib.Initialise_WACC_Arr(e.WACC_Arr, f, kLastColumn);

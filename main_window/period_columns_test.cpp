@@ -7,6 +7,7 @@
 
 #include "app_state.h"
 #include "marked_table.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -33,8 +34,8 @@ TEST(PeriodColumns, ClearingTheProfitAndLossEmptiesItsFiguresAndLeavesItsHeading
     SCOPED_TRACE(c.country);
     auto state = std::make_unique<AppState>();
     state->company.CurrCountry = c.country;
-    state->engine.StatPLArr = marked_table(c.rows);
-    Clear_StatPL_Arr(*state, 1);
+    writable(state->engine.StatPLArr) = marked_table(c.rows);
+    Clear_StatPL_Arr(*state, test_figure_key(), 1);
     for (int col : {1, 2, 44}) {
       const std::set<int> emptied = changed_rows(state->engine.StatPLArr, col);
       EXPECT_EQ(emptied.size(), c.emptied) << "column " << col;

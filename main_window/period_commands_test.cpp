@@ -6,6 +6,7 @@
 #include "company_document.h"
 #include "last_period.h"
 #include "number_format.h"
+#include "statement_table_test_support.h"
 #include "valuation_periods.h"
 #include "recalc_fixture.h"
 #include "window_test_support.h"
@@ -45,8 +46,8 @@ class PeriodCommandsTest : public testing::WindowTest {
     log_.clear();
     prompter_.messages.clear();
   }
-  Table& pl() { return state_.engine.StatPLArr; }
-  Table& bs() { return state_.engine.BSArr; }
+  Table& pl() { return writable(state_.engine.StatPLArr); }
+  Table& bs() { return writable(state_.engine.BSArr); }
 };
 
 // A new last period continues from the one before it: its months, the
@@ -83,7 +84,7 @@ TEST_F(PeriodCommandsTest, AddCarriesTheLastPeriodOn) {
 
 TEST_F(PeriodCommandsTest, AddCarriesTheUsEquity) {
   company("US", 5);
-  state_.engine.ChangeEqtyArr(19, 5) = Cell(int32_t{70});
+  writable(state_.engine.ChangeEqtyArr)(19, 5) = Cell(int32_t{70});
   Add_Last_Period(state_, screens_, view_);
   for (int row : {14, 19, 24}) EXPECT_EQ(cell_to_int32(state_.engine.ChangeEqtyArr(row, 6)), 70) << row;
   EXPECT_EQ(cell_to_int32(state_.engine.ChangeEqtyArr(15, 6)), 0);
@@ -148,8 +149,8 @@ TEST_F(PeriodCommandsTest, OpenScreenCommitsBeforeThePeriodsChange) {
       // last column's tax.
       const int shown_last = periods;
       unload_writes_ = [&](AppState& s) {
-        s.engine.StatPLArr(tax_row, shown_last) = Cell(int32_t{999});
-        if (aus) s.engine.StatPLArr(aus::pl::Ret_Prof_EYr, shown_last) = Cell(int32_t{700});
+        writable(s.engine.StatPLArr)(tax_row, shown_last) = Cell(int32_t{999});
+        if (aus) writable(s.engine.StatPLArr)(aus::pl::Ret_Prof_EYr, shown_last) = Cell(int32_t{700});
       };
       switch (k.command) {
         case Command::Delete:
@@ -193,7 +194,7 @@ TEST_F(PeriodCommandsTest, DeleteClearsTheRemovedPeriod) {
     e.Cap_Arr(3, p) = Cell(int32_t{9});
     e.CapExp_RESDEV.WO_CapExp[p] = 5;
     e.Asset_Recs[2].Cap_WO[p] = 6;
-    e.CostRec_Arr[p] = {1, 2, 3};
+    writable(e.CostRec_Arr)[p] = {1, 2, 3};
     e.WACC_Arr(8, p) = Cell(int32_t{30});
   }
   pl()(4, 8) = Cell("kept");
@@ -340,7 +341,7 @@ TEST_F(PeriodCommandsTest, RollOverMovesEveryPeriodLeft) {
     company(country, 24, true);
     EngineState& e = state_.engine;
     for (int p = 1; p <= 24; ++p) {
-      e.CostRec_Arr[p] = {p, 100 + p, 0};
+      writable(e.CostRec_Arr)[p] = {p, 100 + p, 0};
       e.CapExp_CAPEXP.WO_CapExp[p] = 10 * p;
       e.Asset_Recs[3].Cap_WO[p] = 20 * p;
     }

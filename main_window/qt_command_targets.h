@@ -50,7 +50,7 @@ class QtCommandTargets : public CommandTargets {
   void set_view(MainWindowView* view) { view_ = view; }
 
   // The link wizard over the program state, then the merge.
-  void Link_External_Data_Source(AppState& state, MainWindowView& view) override;
+  void Link_External_Data_Source(AppState& state, const FigureKey& key, MainWindowView& view) override;
 
  private:
   std::map<std::string, FormShower> forms_;

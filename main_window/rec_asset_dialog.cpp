@@ -10,6 +10,7 @@
 #include "aus_rows.h"
 #include "busy_cursor.h"
 #include "command_boundary.h"
+#include "company_document.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "period_differences.h"
@@ -31,7 +32,7 @@ constexpr std::array<int16_t, 5> kUsRecAssetShownItems{us::bs::TCL, us::bs::TA, 
 
 void Rec_Asset_Continue(AppState& state, ScreenHost* screens) {
   HourglassGuard hourglass;
-  Post_Balance_Differences(state);
+  company_document(state).post_balance_differences();
   state.company.DataChanged = 1;
 
   if (screens) {

@@ -11,6 +11,7 @@
 #include "period_differences.h"
 #include "rec_asset_dialog.h"
 #include "reconcile_dialog.h"
+#include "statement_table_test_support.h"
 #include "window_test_support.h"
 
 namespace qv {
@@ -24,7 +25,7 @@ class ReconcileDialogsTest : public WindowTest {
   int32_t bs(int row, int p) const { return cell_to_int32(state_.engine.BSArr(row, p)); }
   int32_t pl(int row, int p) const { return cell_to_int32(state_.engine.StatPLArr(row, p)); }
   void set_bs(std::initializer_list<std::pair<int, int32_t>> cells, int p) {
-    for (auto [row, v] : cells) state_.engine.BSArr(row, p) = Cell(v);
+    for (auto [row, v] : cells) writable(state_.engine.BSArr)(row, p) = Cell(v);
   }
 };
 
@@ -83,8 +84,8 @@ TEST_F(ReconcileDialogsTest, RecAssetContinuePostsToBankOverdraft) {
 TEST_F(ReconcileDialogsTest, RecAssetContinuePostsNothingWhenACellCannotBeRead) {
   open_company("AUS", 3);
   set_bs({{157, 250}}, 1);
-  state_.engine.BSArr(157, 3) = Cell(int32_t{10});
-  state_.engine.BSArr(112, 3) = Cell("abc");
+  writable(state_.engine.BSArr)(157, 3) = Cell(int32_t{10});
+  writable(state_.engine.BSArr)(112, 3) = Cell("abc");
   const Table before = state_.engine.BSArr;
   EXPECT_THROW(Rec_Asset_Continue(state_, &screens_), QvError);
   for (int p = 1; p <= 3; ++p)
@@ -95,7 +96,7 @@ TEST_F(ReconcileDialogsTest, RecAssetContinuePostsNothingWhenACellCannotBeRead) 
 TEST_F(ReconcileDialogsTest, RecAssetDialogAnswersOnlyByItsButtons) {
   open_company("AUS", 5);
   for (int p : {1, 3, 5}) set_bs({{157, 100 * p}}, p);
-  for (int p = 1; p <= 5; ++p) state_.engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+  for (int p = 1; p <= 5; ++p) writable(state_.engine.StatPLArr)(1, p) = Cell("Jun - " + std::to_string(2000 + p));
   RecAssetDialog d(state_, &screens_);
   EXPECT_EQ(d.windowTitle(), "Quarvel - RECONCILE ASSETS & EQUITY");
   EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
@@ -148,10 +149,10 @@ TEST_F(ReconcileDialogsTest, ReconcileContinuePostsToFixedExpenses) {
     state_.company.FirstDispPeriod = 2;
     state_.company.NumDispPeriods = 6;
     for (int p : {3, 8}) {
-      state_.engine.CostRec_Arr[p] = {5200, 5000, 200};
-      state_.engine.StatPLArr(aus ? 45 : 55, p) = Cell(int32_t{1000});
-      state_.engine.StatPLArr(62, p) = Cell(int32_t{aus ? 5200 : 3000});
-      if (!aus) state_.engine.StatPLArr(120, p) = Cell(int32_t{5200});
+      writable(state_.engine.CostRec_Arr)[p] = {5200, 5000, 200};
+      writable(state_.engine.StatPLArr)(aus ? 45 : 55, p) = Cell(int32_t{1000});
+      writable(state_.engine.StatPLArr)(62, p) = Cell(int32_t{aus ? 5200 : 3000});
+      if (!aus) writable(state_.engine.StatPLArr)(120, p) = Cell(int32_t{5200});
     }
     Link link;
     state_.company.DataChanged = 0;
@@ -177,14 +178,14 @@ TEST_F(ReconcileDialogsTest, ReconcileContinuePostsToFixedExpenses) {
     Reconcile_Other(state_, other);
     EXPECT_EQ(other.calls,
               (std::vector<std::string>{"CmdSel = 2", "background 192,192,192", "chkOther", "unload"}));
-    state_.engine.CostRec_Arr[4].Difference = -3;
+    writable(state_.engine.CostRec_Arr)[4].Difference = -3;
     Link other2;
     Reconcile_Other(state_, other2);
     EXPECT_EQ(other2.calls[1], "background 0,255,0");
 
     // The dialog: three lines, three buttons, the expenses screen disabled
     // while it is up; an answer only by a button.
-    for (int p : {2, 5, 7}) state_.engine.CostRec_Arr[p].Difference = 10 * p;
+    for (int p : {2, 5, 7}) writable(state_.engine.CostRec_Arr)[p].Difference = 10 * p;
     Link shown;
     {
       ReconcileDialog d(state_, shown);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "refusal.h"
+#include "statement_table_test_support.h"
 #include "window_test_support.h"
 
 namespace qv {
@@ -67,14 +68,14 @@ TEST_F(ScreenHostTest, ClosingMarksTheCompanyChangedOnlyWhenAStoredFigureChanged
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     open_company("US", 3);
-    state_.engine.StatPLArr(20, 2) = Cell(int32_t{500});
+    writable(state_.engine.StatPLArr)(20, 2) = Cell(int32_t{500});
     screens_.Show_Screen(ScreenCode::StatPL);
     state_.company.FileChanged = c.file_changed_before;
     state_.company.DataChanged = c.data_changed_before;
     const bool changes = c.changes_a_figure;
     unload_writes_ = [changes](AppState& s) {
       // Every shown cell written back, as text, as the screen holds it.
-      s.engine.StatPLArr(20, 2) = Cell(changes ? "501" : "500");
+      writable(s.engine.StatPLArr)(20, 2) = Cell(changes ? "501" : "500");
       s.company.DataChanged = 0;
       s.company.FileChanged = 1;
     };

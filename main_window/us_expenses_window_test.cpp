@@ -19,6 +19,7 @@
 #include "screenshot.h"
 #include "scripted_prompter.h"
 #include "sell_gen_admin_schedule.h"
+#include "statement_table_test_support.h"
 #include "statpl_us_screen.h"
 #include "us_sales_schedule.h"
 #include "variable_and_fixed_expenses.h"
@@ -33,8 +34,8 @@ class USExpensesWindow : public ::testing::Test {
   frmStatPL_US& open(CostRec first) {
     state_ = testing::make_empty_company("US", 2);
     state_->company.NumDispPeriods = 2;
-    state_->engine.StatPLArr(16, 1) = Cell(5000.0);
-    state_->engine.CostRec_Arr[1] = first;
+    writable(state_->engine.StatPLArr)(16, 1) = Cell(5000.0);
+    writable(state_->engine.CostRec_Arr)[1] = first;
     window_ = std::make_unique<MainWindow>(*state_);
     window_->show();
     window_->commands().Process_StatPL_Cmd();

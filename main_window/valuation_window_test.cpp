@@ -28,6 +28,7 @@
 #include "recording_page_target.h"
 #include "refusal.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "valuation_screen.h"
 #include "valuation_tab_controls.h"
 #include "window_commands.h"
@@ -263,7 +264,7 @@ TEST_F(ValuationWindow, DeleteLastPeriodShowsTheNewOpeningDataOnTheTargetTab) {
   for (const shipped::DemoCompany* demo : {&shipped::Demo_Company_AUS(), &shipped::Demo_Company_US()}) {
     SCOPED_TRACE(demo->country);
     state_ = std::make_unique<AppState>();
-    shipped::Fill_Demo_Company(*state_, *demo);
+    shipped::Fill_Demo_Company(*state_, test_figure_key(), *demo);
     CompanyState& c = state_->company;
     c.NumYrs = shipped::kDemoPeriods;
     c.NumDispPeriods = 6;

@@ -5,6 +5,7 @@
 #include "aus_rows.h"
 #include "balance_check.h"
 #include "busy_cursor.h"
+#include "au_retained_carry.h"
 #include "company_document.h"
 #include "country_code.h"
 #include "delete_companies.h"
@@ -281,7 +282,7 @@ void WindowCommands::Process_ShiftLeft_Checks() {
                 MsgButtons::Ok, MsgIcon::Information, "Edit Check");
     return;
   }
-  Table& pl = state_.engine.StatPLArr;
+  const Table& pl = state_.engine.StatPLArr;
   if (cell_to_int32(pl(pl::Months, 1)) != 12) {
     message_box("You cannot roll over data unless 1st period in Stat P&L screen is 12 months.", MsgButtons::Ok,
                 MsgIcon::Information, "Edit check");
@@ -294,11 +295,11 @@ void WindowCommands::Process_ShiftLeft_Checks() {
     return;
   // The roll-over and the Australian members' equity worked out after it
   // are one change of the tables.
-  company_document(state_).replace([&] {
+  company_document(state_).replace([&](const FigureKey& key) {
     Process_ShiftLeft();
     if (!is_aus_exact(c.CurrCountry)) return;
-    Update_RetProf_Details(state_, 1);
-    Table& bs = state_.engine.BSArr;
+    Update_RetProf_Details(state_.engine.StatPLArr.write(key), c.NumYrs, 1);
+    Table& bs = state_.engine.BSArr.write(key);
     for (int p = 24; p <= c.NumYrs; ++p) {
       double members = cell_leading_number(pl(aus::pl::Ret_Prof_EYr, p));
       for (int row = aus::bs::Iss_Cap; row <= aus::bs::Oth_Res; ++row) members += cell_leading_number(bs(row, p));
@@ -428,7 +429,8 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
       if (!Ask_To_Save_Changes()) break;
       screens_.Unload_Current_Frm();
       screens_.Show_Screen(ScreenCode::MainMenu);
-      company_document(state_).replace([this] { targets_.Link_External_Data_Source(state_, view_); });
+      company_document(state_).replace(
+          [this](const FigureKey& key) { targets_.Link_External_Data_Source(state_, key, view_); });
       break;
     }
     case 5:

@@ -13,6 +13,7 @@
 #include "app_state.h"
 #include "main_window_view.h"
 #include "screen_host.h"
+#include "statement_table.h"
 #include "vb_bool.h"
 
 namespace qv {
@@ -71,8 +72,9 @@ class CommandTargets {
   }
 
   // The external data link: the link wizard, then the merge of the periods
-  // it retrieved (headings and page controls refreshed after a merge).
-  virtual void Link_External_Data_Source(AppState& state, MainWindowView&) {
+  // it retrieved (headings and page controls refreshed after a merge), the
+  // tables written with the key the document handed the command.
+  virtual void Link_External_Data_Source(AppState& state, const FigureKey&, MainWindowView&) {
     Show_Form(state, "Link_External_Data_Source", true);
   }
 };

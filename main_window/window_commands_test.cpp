@@ -7,6 +7,7 @@
 
 #include "navigation_guard.h"
 #include "number_format.h"
+#include "statement_table_test_support.h"
 #include "window_test_support.h"
 
 namespace qv {
@@ -35,15 +36,15 @@ TEST_F(WindowCommandsTest, BalanceTestComparesWholeNumbers) {
     const int left = aus ? 140 : 79, right = aus ? 155 : 167;
     for (const Case& c : cases) {
       open_company(country, 2);
-      state_.engine.BSArr(left, 2) = c.left;
-      state_.engine.BSArr(right, 2) = c.right;
+      writable(state_.engine.BSArr)(left, 2) = c.left;
+      writable(state_.engine.BSArr)(right, 2) = c.right;
       EXPECT_EQ(isAssetEqtyBalance(state_), to_vb(c.balances)) << country << " " << cell_text(c.left);
     }
     // The scan stops at the first period that does not balance: a later cell
     // that cannot be read is never reached.
     open_company(country, 3);
-    state_.engine.BSArr(left, 1) = Cell(int32_t{1});
-    state_.engine.BSArr(left, 3) = Cell("not a number");
+    writable(state_.engine.BSArr)(left, 1) = Cell(int32_t{1});
+    writable(state_.engine.BSArr)(left, 3) = Cell("not a number");
     EXPECT_EQ(isAssetEqtyBalance(state_), kFalse);
     state_.company.NumYrs = 0;
     EXPECT_EQ(isAssetEqtyBalance(state_), kTrue);
@@ -73,7 +74,7 @@ TEST_F(WindowCommandsTest, GuardReportsExpensesFirstThenPutsTheBalanceSheetInFro
   // Unbalanced with another screen open: the balance message, the balance
   // sheet in front, refused.
   unreconcile(2);
-  state_.engine.CostRec_Arr[2].Difference = 0;
+  writable(state_.engine.CostRec_Arr)[2].Difference = 0;
   prompter_.messages.clear();
   EXPECT_EQ(commands_.TotalNotBalanced(), kTrue);
   ASSERT_EQ(prompter_.messages.size(), 1u);
@@ -401,7 +402,7 @@ TEST_F(WindowCommandsTest, CountrySwitch) {
   commands_.Process_Country_US();
   EXPECT_EQ(state_.company.CurrCountry, "AUS");
   EXPECT_EQ(state_.company.CurrComName, "Open Ltd");
-  state_.engine.CostRec_Arr[1].Difference = 0;
+  writable(state_.engine.CostRec_Arr)[1].Difference = 0;
 
   // Cancelled at the question: nothing changes.
   state_.company.FileChanged = 1;
@@ -572,7 +573,7 @@ TEST_F(WindowCommandsTest, OperatingLeasesChecks) {
   EXPECT_EQ(prompter_.messages[0].buttons, MsgButtons::Ok);
   EXPECT_EQ(active(), "frmPLRep");
 
-  state_.engine.CostRec_Arr[1].Difference = 0;
+  writable(state_.engine.CostRec_Arr)[1].Difference = 0;
   unbalance(2);
   prompter_.messages.clear();
   commands_.gotoitem_Click(3);
@@ -597,12 +598,12 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
     const int item = std::string(country) == "AUS" ? 127 : 177;
     state_.engine.VBABS_Arr = Table(180, 44);
     for (int p = 1; p <= 24; ++p) state_.engine.VBABS_Arr(item, p) = Cell(0.4);
-    state_.engine.StatPLArr(2, 1) = Cell(int32_t{12});
-    state_.engine.StatPLArr(2, 2) = Cell(int32_t{12});
+    writable(state_.engine.StatPLArr)(2, 1) = Cell(int32_t{12});
+    writable(state_.engine.StatPLArr)(2, 2) = Cell(int32_t{12});
     // An opening retained profit of 7 and a net profit of 1 a period, with
     // the closing amounts not yet carried through.
-    state_.engine.StatPLArr(79, 1) = Cell(int32_t{7});
-    for (int p = 1; p <= 24; ++p) state_.engine.StatPLArr(78, p) = Cell(int32_t{1});
+    writable(state_.engine.StatPLArr)(79, 1) = Cell(int32_t{7});
+    for (int p = 1; p <= 24; ++p) writable(state_.engine.StatPLArr)(78, p) = Cell(int32_t{1});
     while (screens_.open_count() > 0) screens_.Unload_Current_Frm();
     screens_.Show_Screen(ScreenCode::MainMenu);
     prompter_.messages.clear();
@@ -622,11 +623,12 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
        std::nullopt, "This feature cannot be enabled until the VBA Balance Sheet is balanced.", "Edit Check", false},
       {"straight line", [this](int) { state_.company.SLMethodSelected = kTrue; }, std::nullopt,
        "You cannot roll over data while Straight Line Depreciation is used in Amortisation.", "Edit Check", false},
-      {"period 1 of 6 months", [this](int) { state_.engine.StatPLArr(2, 1) = Cell(int32_t{6}); }, std::nullopt,
-       "You cannot roll over data unless 1st period in Stat P&L screen is 12 months.", "Edit check", false},
-      {"period 2 of 6 months, No", [this](int) { state_.engine.StatPLArr(2, 2) = Cell(int32_t{6}); },
+      {"period 1 of 6 months", [this](int) { writable(state_.engine.StatPLArr)(2, 1) = Cell(int32_t{6}); },
+       std::nullopt, "You cannot roll over data unless 1st period in Stat P&L screen is 12 months.", "Edit check",
+       false},
+      {"period 2 of 6 months, No", [this](int) { writable(state_.engine.StatPLArr)(2, 2) = Cell(int32_t{6}); },
        MsgAnswer::No, "Once you roll this data over", "Edit check", false},
-      {"period 2 of 6 months, Yes", [this](int) { state_.engine.StatPLArr(2, 2) = Cell(int32_t{6}); },
+      {"period 2 of 6 months, Yes", [this](int) { writable(state_.engine.StatPLArr)(2, 2) = Cell(int32_t{6}); },
        MsgAnswer::Yes, "Once you roll this data over", "Edit check", true},
   };
   for (const char* country : {"US", "AUS"}) {
@@ -662,9 +664,9 @@ TEST_F(WindowCommandsTest, ShiftLeftPreChecks) {
   // Australian: cancelled at the unsaved-changes question, the equity totals
   // of period 24 are still worked out again.
   prepare("AUS");
-  for (int row = 143; row <= 149; ++row) state_.engine.BSArr(row, 24) = Cell(int32_t{10});
-  state_.engine.StatPLArr(92, 24) = Cell("5");  // stale: the chain gives 31
-  state_.engine.BSArr(153, 24) = Cell(int32_t{100});
+  for (int row = 143; row <= 149; ++row) writable(state_.engine.BSArr)(row, 24) = Cell(int32_t{10});
+  writable(state_.engine.StatPLArr)(92, 24) = Cell("5");  // stale: the chain gives 31
+  writable(state_.engine.BSArr)(153, 24) = Cell(int32_t{100});
   state_.company.FileChanged = 1;
   prompter_.answers.push_back(MsgAnswer::Cancel);
   commands_.fileitem_Click(8);

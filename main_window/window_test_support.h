@@ -25,6 +25,7 @@
 #include "scripted_prompter.h"
 #include "screen_host.h"
 #include "screen_registry.h"
+#include "statement_table_test_support.h"
 #include "window_commands.h"
 
 namespace qv::testing {
@@ -142,16 +143,16 @@ class WindowTest : public ::testing::Test {
     state_.company.NumYrs = periods;
     state_.company.FirstDispPeriod = 1;
     state_.company.NumDispPeriods = 6;
-    state_.engine.BSArr = Table(country == "AUS" ? 161 : 196, 44);
-    state_.engine.StatPLArr = Table(country == "AUS" ? 96 : 208, 44);
-    for (int p = 1; p <= 44; ++p) state_.engine.CostRec_Arr[p] = {};
+    writable(state_.engine.BSArr) = Table(country == "AUS" ? 161 : 196, 44);
+    writable(state_.engine.StatPLArr) = Table(country == "AUS" ? 96 : 208, 44);
+    for (int p = 1; p <= 44; ++p) writable(state_.engine.CostRec_Arr)[p] = {};
   }
   // Period p does not balance.
   void unbalance(int p) {
     const bool aus = state_.company.CurrCountry == "AUS";
-    state_.engine.BSArr(aus ? 140 : 79, p) = Cell(int32_t{100});
+    writable(state_.engine.BSArr)(aus ? 140 : 79, p) = Cell(int32_t{100});
   }
-  void unreconcile(int p) { state_.engine.CostRec_Arr[p].Difference = 5; }
+  void unreconcile(int p) { writable(state_.engine.CostRec_Arr)[p].Difference = 5; }
 
   std::string active() const { return screens_.active_form_name(); }
 

@@ -11,6 +11,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
+#include "statement_table.h"
 
 namespace qv {
 
@@ -18,13 +19,15 @@ namespace qv {
 // closed: the carried-forward totals, the shifts, period 24 reset as a new
 // period, the headings, the recalculation and the valuation dates. Sets
 // RolledOver once the periods have moved. On any failure the company is put
-// back as it was and the error goes on.
-void Roll_Over_Company(AppState& state, MainWindowView& view);
+// back as it was and the error goes on. The statement tables and the
+// cost-reconciliation records are written with the key the document handed
+// the command.
+void Roll_Over_Company(AppState& state, const FigureKey& key, MainWindowView& view);
 
 // The cost-reconciliation records 2 to NumYrs move one period back (detailed
 // and automatic expenses); the last becomes 0, 0, 0. Under 2 periods
 // nothing.
-void ShiftLeft_StatPL_Records(AppState& state);
+void ShiftLeft_StatPL_Records(AppState& state, const FigureKey& key);
 
 // The dropped period (its heading given) into the histories, then the
 // capitalised-expense and asset records and their grid rows one period to

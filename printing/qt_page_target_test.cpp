@@ -18,6 +18,7 @@
 #include "random_kills.h"
 #include "report_printing.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "test_dir.h"
 #include "whole_file_writer.h"
 
@@ -44,12 +45,12 @@ class PdfPrinting : public ::testing::Test {
     state_->company.CurrComName = "Acme Ltd";
     state_->company.NumYrs = 9;
     state_->company.ProgressTotal = 100;
-    state_->engine.StatPLArr.dimension(2, kPeriodCols);
+    writable(state_->engine.StatPLArr).dimension(2, kPeriodCols);
     data_.dimension(5, kPeriodCols);
     labels_.dimension(5);
     for (int p = 1; p <= kPeriodCols; ++p) {
-      state_->engine.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
-      state_->engine.StatPLArr(2, p) = Cell(int16_t{12});
+      writable(state_->engine.StatPLArr)(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+      writable(state_->engine.StatPLArr)(2, p) = Cell(int16_t{12});
       for (int r = 1; r <= 5; ++r) data_(r, p) = Cell(r * 1000.5);
     }
     for (int r = 1; r <= 5; ++r) labels_(r) = r == 5 ? "*Total" : "Item " + std::to_string(r);

@@ -242,8 +242,8 @@ std::string Report_Date_Text(int year, int month, int day) {
   return dd + "-" + kMonths.at(static_cast<size_t>(month - 1)) + "-" + std::to_string(year);
 }
 
-void Print_Report_Line(Table& DataArr, const TextTable& Labels, int16_t StartPeriod, int16_t EndPeriod, int16_t Row,
-                       double Y) {
+void Print_Report_Line(const Table& DataArr, const TextTable& Labels, int16_t StartPeriod, int16_t EndPeriod,
+                       int16_t Row, double Y) {
   PageTarget& pr = printer();
   std::string label = Labels(Row);
   const bool bold = !label.empty() && label.front() == '*';
@@ -280,7 +280,7 @@ void Print_Underline(int16_t StartPeriod, int16_t EndPeriod, double Y, int DrawW
     pr.draw_line((3 + k) * column, Y, (3 + k) * column + width, Y, DrawWidth);
 }
 
-bool Print_Report_Table(AppState& state, MainWindowView& view, Table& DataArr, const TextTable& Labels,
+bool Print_Report_Table(AppState& state, MainWindowView& view, const Table& DataArr, const TextTable& Labels,
                         int16_t FirstRow, int16_t LastRow, const std::string& Title, int16_t PageNum,
                         int16_t NumPages, int16_t StartPeriod, int16_t EndPeriod, bool PrintZero) {
   PageTarget& pr = printer();

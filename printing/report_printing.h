@@ -62,8 +62,8 @@ void Print_Column_Headings(AppState& state, int16_t StartPeriod, int16_t EndPeri
 
 // One report row at height Y. A row whose periods 1 and 2 are both empty
 // prints its label only.
-void Print_Report_Line(Table& DataArr, const TextTable& Labels, int16_t StartPeriod, int16_t EndPeriod, int16_t Row,
-                       double Y);
+void Print_Report_Line(const Table& DataArr, const TextTable& Labels, int16_t StartPeriod, int16_t EndPeriod,
+                       int16_t Row, double Y);
 
 // A rule of that line width under each period of the page at height Y, as
 // wide as "________" in the page font.
@@ -91,7 +91,7 @@ std::string Report_Date_Text(int year, int month, int day);
 // that cannot be read) discards it and is raised. Returns false when the page
 // was not sent (cancelled in a printer box, or failed): a run of many pages
 // stops there rather than failing again on every page that follows.
-bool Print_Report_Table(AppState& state, MainWindowView& view, Table& DataArr, const TextTable& Labels,
+bool Print_Report_Table(AppState& state, MainWindowView& view, const Table& DataArr, const TextTable& Labels,
                         int16_t FirstRow, int16_t LastRow, const std::string& Title, int16_t PageNum,
                         int16_t NumPages, int16_t StartPeriod, int16_t EndPeriod, bool PrintZero);
 

@@ -9,6 +9,7 @@
 
 #include "recording_page_target.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -36,10 +37,10 @@ class ReportPrinting : public ::testing::Test {
     c.NumYrs = 9;
     c.ProgressTotal = 1000;
     EngineState& e = state_->engine;
-    e.StatPLArr.dimension(2, kPeriodCols);
+    writable(e.StatPLArr).dimension(2, kPeriodCols);
     for (int p = 1; p <= kPeriodCols; ++p) {
-      e.StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
-      e.StatPLArr(2, p) = Cell(int16_t{12});
+      writable(e.StatPLArr)(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+      writable(e.StatPLArr)(2, p) = Cell(int16_t{12});
     }
     data_.dimension(kRows, kPeriodCols);
     labels_.dimension(kRows);

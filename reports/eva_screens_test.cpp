@@ -19,6 +19,7 @@
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
 #include "screenshot.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(Eva, FrameworkOpeningKeepsTheProfitSideAsShown) {
 TEST_F(Eva, FrameworkChargeIgnoresTheMonthsAndTheOpeningEntryBlanksEverything) {
   auto s = framework_company("US");
   EngineState& e = s->engine;
-  e.StatPLArr(2, 3) = Cell(6.0);
+  writable(e.StatPLArr)(2, 3) = Cell(6.0);
   e.VBABS_Arr(16, 3) = Cell(1000000.0);
   e.VBABS_Arr(31, 3) = Cell(0.0);
   e.VBABS_Arr(63, 3) = Cell(0.0);

@@ -91,8 +91,8 @@ std::vector<RowPage> Row_Pages(const AppState& state, int16_t box, bool detailed
   }
 }
 
-Table& Report_Table(AppState& state, int16_t box) {
-  EngineState& e = state.engine;
+const Table& Report_Table(const AppState& state, int16_t box) {
+  const EngineState& e = state.engine;
   switch (box) {
     case kBoxStatPL: return e.StatPLArr;
     case kBoxStatBS: return e.BSArr;

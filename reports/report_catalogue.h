@@ -54,7 +54,7 @@ std::string Report_Title(int16_t box);
 std::vector<RowPage> Row_Pages(const AppState& state, int16_t box, bool detailed);
 
 // The table the report of box `box` prints, and its captions.
-Table& Report_Table(AppState& state, int16_t box);
+const Table& Report_Table(const AppState& state, int16_t box);
 const TextTable& Report_Labels(const AppState& state, int16_t box);
 
 // The order in which reports are sent: key results, value report, value-based

@@ -53,7 +53,7 @@ bool ReportPrintRun::print_report(int16_t box, bool detailed, bool PrintZero, co
   if (stopped_) return false;
   const std::vector<RowPage> pages = Row_Pages(state_, box, detailed);
   const auto count = static_cast<int16_t>(pages.size());
-  Table& table = Report_Table(state_, box);
+  const Table& table = Report_Table(state_, box);
   const TextTable& labels = Report_Labels(state_, box);
   // The reverse order is for paper only: a file reads from its first page.
   const bool reverse =
@@ -193,7 +193,7 @@ void Print_Reports(AppState& state, MainWindowView& view, const ValuationPrinter
   });
 }
 
-void Print_One_Page_Report(AppState& state, MainWindowView& view, Table& table, const TextTable& labels,
+void Print_One_Page_Report(AppState& state, MainWindowView& view, const Table& table, const TextTable& labels,
                            int16_t FirstRow, int16_t LastRow, const std::string& Title) {
   CompanyState& c = state.company;
   c.ProgressTotal = Get_Num_Pages(1, c.NumYrs) * std::max(0, LastRow - FirstRow + 1);

@@ -110,7 +110,7 @@ void Print_Reports(AppState& state, MainWindowView& view, const ValuationPrinter
 // numbered 1 of 1 and every row printed (blank ones included), as one print
 // run with the progress bar counting the rows. Stops at the first page the
 // printer did not take.
-void Print_One_Page_Report(AppState& state, MainWindowView& view, Table& table, const TextTable& labels,
+void Print_One_Page_Report(AppState& state, MainWindowView& view, const Table& table, const TextTable& labels,
                            int16_t FirstRow, int16_t LastRow, const std::string& Title);
 
 }  // namespace qv

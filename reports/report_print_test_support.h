@@ -15,6 +15,7 @@
 #include "app_state.h"
 #include "recalc_fixture.h"
 #include "recording_page_target.h"
+#include "statement_table_test_support.h"
 
 namespace qv::testing {
 
@@ -33,14 +34,14 @@ inline std::unique_ptr<AppState> printing_company(const std::string& country, in
   state->company.CurrComName = "Print Test Co";
   EngineState& e = state->engine;
   std::vector<std::pair<Table*, TextTable*>> tables = {
-      {&e.StatPLArr, &e.StatPL_Labels},   {&e.BSArr, &e.BS_Labels},         {&e.AdjArr, &e.Adj_Labels},
+      {&writable(e.StatPLArr), &e.StatPL_Labels},   {&writable(e.BSArr), &e.BS_Labels},         {&e.AdjArr, &e.Adj_Labels},
       {&e.WACC_Arr, &e.WACC_Labels},      {&e.Cap_Arr, &e.Cap_Labels},      {&e.Cap_WO_Arr, &e.Cap_WO_Labels},
       {&e.AuditArr, &e.Audit_Labels},     {&e.VBAPL_Arr, &e.VBAPL_Labels},  {&e.VBABS_Arr, &e.VBABS_Labels},
       {&e.Analysis.GraphDataRec, &e.Analysis.GraphData_Labels}, {&e.ValueReportArr, &e.ValRep_Labels}};
-  if (country == "US") tables.push_back({&e.ChangeEqtyArr, &e.ChangeEqty_Labels});
+  if (country == "US") tables.push_back({&writable(e.ChangeEqtyArr), &e.ChangeEqty_Labels});
   for (auto [table, labels] : tables)
     for (int k = 1; k <= table->rows(); ++k) {
-      if (table == &e.StatPLArr && k <= 2) continue;  // the headings and months
+      if (table == &e.StatPLArr.table() && k <= 2) continue;  // the headings and months
       (*labels)(k) = "Item " + std::to_string(k);
       for (int p = 1; p <= periods; ++p) (*table)(k, p) = Cell(k * 100.0 + p);
     }

@@ -11,6 +11,7 @@
 #include "audit_trail_report.h"
 #include "balance_check.h"
 #include "report_test_support.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 #include "value_report.h"
 #include "vba_bs_report.h"
@@ -233,8 +234,8 @@ TEST_F(ReportScreens, RedisplayFollowsTheNumberOfPeriods) {
   auto s = numbered_company("AUS", 3);
   auto screen = open<frmBSRep>(*s);
   s->company.NumYrs = 4;
-  s->engine.StatPLArr(1, 4) = Cell(heading(4));
-  s->engine.StatPLArr(2, 4) = Cell(int16_t{12});
+  writable(s->engine.StatPLArr)(1, 4) = Cell(heading(4));
+  writable(s->engine.StatPLArr)(2, 4) = Cell(int16_t{12});
   testing::number_table(s->engine.VBABS_Arr, s->engine.VBABS_Labels, 4);
   screen->redisplay(*s);
   const ReportGrid& g = screen->MSFlexGrid1();

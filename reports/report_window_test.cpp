@@ -30,6 +30,7 @@
 #include "report_selector.h"
 #include "report_test_support.h"
 #include "screenshot.h"
+#include "statement_table_test_support.h"
 #include "vba_bs_report.h"
 #include "wacc_dialog.h"
 
@@ -102,17 +103,17 @@ class ReportWindow : public testing::ReportTest {
 // rolled forward and the cash that balances them.
 std::unique_ptr<AppState> demo_company(const std::string& country, int16_t periods) {
   auto s = std::make_unique<AppState>();
-  shipped::Fill_Demo_Company(*s, {"Report Corporation", country, 6, 2001});
+  shipped::Fill_Demo_Company(*s, test_figure_key(), {"Report Corporation", country, 6, 2001});
   EngineState& e = s->engine;
-  for (Table* t : {&e.StatPLArr, &e.BSArr, &e.AdjArr, &e.WACC_Arr, &e.ChangeEqtyArr})
+  for (Table* t : {&writable(e.StatPLArr), &writable(e.BSArr), &e.AdjArr, &e.WACC_Arr, &writable(e.ChangeEqtyArr)})
     for (int p = shipped::kDemoPeriods + 1; p <= periods; ++p)
-      for (int r = t == &e.StatPLArr ? 2 : 1; r <= t->rows(); ++r) (*t)(r, p) = (*t)(r, shipped::kDemoPeriods);
+      for (int r = t == &e.StatPLArr.table() ? 2 : 1; r <= t->rows(); ++r) (*t)(r, p) = (*t)(r, shipped::kDemoPeriods);
   for (int p = shipped::kDemoPeriods + 1; p <= periods; ++p) {
-    Table& ce = e.ChangeEqtyArr;
+    Table& ce = writable(e.ChangeEqtyArr);
     const double carried = cell_to_double(ce(19, p - 1)) - cell_to_double(ce(14, p));
     auto add = [carried, p](Table& t, int row) { t(row, p) = Cell(cell_to_double(t(row, p)) + carried); };
     for (int row : {14, 19, 24}) add(ce, row);                      // opening, closing, total retained earnings
-    for (int row : {156, 159, 165, 167, 12, 31, 79}) add(e.BSArr, row);  // equity and cash totals
+    for (int row : {156, 159, 165, 167, 12, 31, 79}) add(writable(e.BSArr), row);  // equity and cash totals
   }
   s->company.NumYrs = periods;
   s->company.NumDispPeriods = 6;

@@ -28,6 +28,7 @@
 #include "quarvel_dbase.h"
 #include "recalc_fixture.h"
 #include "shared_connections.h"
+#include "statement_table_test_support.h"
 #include "statement_tables.h"
 #include "test_dir.h"
 #include "unprivileged_child.h"
@@ -159,8 +160,8 @@ TEST_F(CompanySave, FailingSwitchSaverRollsBackTheWholeSaveAndKeepsTheFlags) {
   }
   const std::string stored = dump();
 
-  for (int p = 1; p <= 24; ++p) engine().StatPLArr(6, p) = Cell(int32_t{777000 + p});
-  engine().BSArr(4, 3) = Cell(int32_t{4242});
+  for (int p = 1; p <= 24; ++p) writable(engine().StatPLArr)(6, p) = Cell(int32_t{777000 + p});
+  writable(engine().BSArr)(4, 3) = Cell(int32_t{4242});
   company().CurrYearEndMonth = 3;
   company().FileChanged = 1;
   company().DataChanged = 1;
@@ -593,7 +594,7 @@ TEST_F(SavedFile, AnotherDatabasePutInTheFilesPlaceAfterAKillStaysThatDatabase) 
           if (::chmod(folder.c_str(), 0555) != 0) return "the folder was not made read-only";
           if (keep_working_connection(state().working_database, path())) return "opened";
           prompter_.messages.clear();
-          Load_StatPL_Details(state(), ccode_, 0);
+          Load_StatPL_Details(state(), test_figure_key(), ccode_, 0);
           if (prompter_.messages.size() != 1) return std::to_string(prompter_.messages.size()) + " messages";
           const std::string& text = prompter_.messages[0].text;
           for (const std::string& part : {path(), path() + "-journal", std::string("was not changed"),

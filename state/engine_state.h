@@ -14,6 +14,7 @@
 #include "adjustment_switches.h"
 #include "aus_rows.h"
 #include "bounded_array.h"
+#include "statement_table.h"
 #include "table.h"
 #include "us_rows.h"
 #include "vb_bool.h"
@@ -288,13 +289,13 @@ struct EngineState {
   int16_t NumValRepRows = 0;
 
   // Statement tables and their captions.
-  Table StatPLArr;
+  StatementTable StatPLArr;
   TextTable StatPL_Labels;
-  Table BSArr;
+  StatementTable BSArr;
   TextTable BS_Labels;
   Table AdjArr;
   TextTable Adj_Labels;
-  Table ChangeEqtyArr;  // US layout only; undimensioned until the US layout is first used
+  StatementTable ChangeEqtyArr;  // US layout only; undimensioned until the US layout is first used
   TextTable ChangeEqty_Labels;
 
   // Engine tables and their captions.
@@ -339,7 +340,7 @@ struct EngineState {
 
   BoundedArray<AccumCF_Entry, 1, kAccumCFEntries> AccumCF_Arr{};
   BoundedArray<int32_t, 1, kAccumCFEntries> AccumCF_Calc{};
-  PeriodArray<CostRec> CostRec_Arr{};
+  StatementRecords<CostRec, 1, kPeriodCols> CostRec_Arr;
 
   CapExp_Record CapExp_RESDEV;
   CapExp_Record CapExp_CAPEXP;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "layout_test_support.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -57,7 +58,7 @@ TEST(ChangeSHEqtyLayout, OtherCodesWriteNothing) {
 TEST(ChangeSHEqtyLayout, AusKeepsTheTableOfAnEarlierUsRun) {
   auto s = dimensioned_state("US");
   Initialise_ChangeSHEqty_Details(*s);
-  s->engine.ChangeEqtyArr(1, 1) = Cell(int32_t{7});
+  writable(s->engine.ChangeEqtyArr)(1, 1) = Cell(int32_t{7});
   const TextTable labels = s->engine.ChangeEqty_Labels;
 
   s->company.CurrCountry = "AUS";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "adjustments_layout.h"
@@ -14,6 +15,7 @@
 #include "recalc_driver.h"
 #include "scripted_prompter.h"
 #include "statbs_layout.h"
+#include "statement_table_test_support.h"
 #include "statpl_layout.h"
 #include "value_report_layout.h"
 #include "vbabs_layout.h"
@@ -228,7 +230,7 @@ TEST(ResetAllTables, EveryStepLeavesItsPart) {
 
 struct LayoutOf {
   const layout::Layout& layout;
-  Table EngineState::*table;
+  EngineTableMember table;
   const char* name;
 };
 
@@ -260,7 +262,7 @@ TEST(ResetAllTables, SeparatorsSurviveAndFiguresStart) {
     const EngineState& e = s->engine;
 
     for (const LayoutOf& l : layouts_of(country)) {
-      const Table& t = e.*l.table;
+      const Table& t = l.table.of(e);
       int wrong = 0;
       for (const layout::Row& r : l.layout.rows) {
         if (r.cell_kind != layout::CellKind::Text) continue;
@@ -277,7 +279,7 @@ TEST(ResetAllTables, SeparatorsSurviveAndFiguresStart) {
     auto fresh = testing::dimensioned_state(country);
     QuarvelGenFunc lib;
     Initialise_All_Arrays(*fresh, lib);
-    for (auto [member, name] : {std::pair{&EngineState::StatPLArr, "StatPLArr"},
+    for (auto [member, name] : {std::pair<EngineTableMember, const char*>{&EngineState::StatPLArr, "StatPLArr"},
                                 {&EngineState::BSArr, "BSArr"},
                                 {&EngineState::AdjArr, "AdjArr"},
                                 {&EngineState::ChangeEqtyArr, "ChangeEqtyArr"},
@@ -285,8 +287,8 @@ TEST(ResetAllTables, SeparatorsSurviveAndFiguresStart) {
                                 {&EngineState::VBAPL_Arr, "VBAPL_Arr"},
                                 {&EngineState::VBABS_Arr, "VBABS_Arr"},
                                 {&EngineState::WACC_Arr, "WACC_Arr"}}) {
-      const Table& start = fresh->engine.*member;
-      const Table& t = e.*member;
+      const Table& start = member.of(std::as_const(fresh->engine));
+      const Table& t = member.of(e);
       int figures = 0;
       for (int r = 1; r <= start.rows(); ++r) {
         for (int p = 1; p <= start.cols(); ++p) {

@@ -5,6 +5,7 @@
 
 #include "layout_test_support.h"
 #include "line_labels.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -196,7 +197,7 @@ TEST(StatPLLayout, RebuildingAfterRedimensioningGivesTheSameLayout) {
   auto s = dimensioned_state("US");
   Initialise_StatPL_Details(*s);
   const TextTable first = s->engine.StatPL_Labels;
-  s->engine.StatPLArr(17, 3) = Cell(int32_t{5});
+  writable(s->engine.StatPLArr)(17, 3) = Cell(int32_t{5});
   Dimension_Arrays(*s);
   Initialise_StatPL_Details(*s);
   EXPECT_TRUE(changed_items(first, s->engine.StatPL_Labels).empty());

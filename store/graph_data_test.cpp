@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core_test_support.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -14,8 +15,9 @@ namespace {
 class GraphData : public testing::WorkingDbTest {
  protected:
   GraphData() {
-    engine().StatPLArr.dimension(96, kPeriodCols);
-    for (int p = 1; p <= kPeriodCols; ++p) engine().StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+    writable(engine().StatPLArr).dimension(96, kPeriodCols);
+    for (int p = 1; p <= kPeriodCols; ++p)
+      writable(engine().StatPLArr)(1, p) = Cell("Jun - " + std::to_string(2000 + p));
   }
 
   void insert_period(int32_t ccode, int16_t period_num, int32_t capital, bool consol = false,

@@ -12,6 +12,7 @@
 #include "core_test_support.h"
 #include "dimension_arrays.h"
 #include "open_screens.h"
+#include "statement_table_test_support.h"
 
 namespace qv::testing {
 
@@ -50,7 +51,8 @@ class OpenCompanyTest : public WorkingDbTest {
     Dimension_Arrays(state());
     Clear_Capital_Details(state());
     Initialise_Asset_Records(state());
-    for (int p = 1; p <= kPeriodCols; ++p) engine().StatPLArr(1, p) = Cell("Jun - " + std::to_string(2000 + p));
+    for (int p = 1; p <= kPeriodCols; ++p)
+      writable(engine().StatPLArr)(1, p) = Cell("Jun - " + std::to_string(2000 + p));
   }
 
   RecordingScreens screens_;

@@ -9,6 +9,7 @@
 #include "database.h"
 #include "dimension_arrays.h"
 #include "shared_connections.h"
+#include "statement_table_test_support.h"
 #include "test_errors.h"
 #include "valuation_table.h"
 
@@ -27,7 +28,7 @@ class ProjectionStore : public testing::WorkingDbTest {
   void with_periods(int16_t n) {
     company().NumYrs = n;
     Dimension_Arrays(state());
-    for (int p = 1; p <= n; ++p) engine().StatPLArr(1, p) = Cell("Dec - " + std::to_string(2000 + p));
+    for (int p = 1; p <= n; ++p) writable(engine().StatPLArr)(1, p) = Cell("Dec - " + std::to_string(2000 + p));
     engine().ValuationArr(14, n) = Cell(11.5f);
   }
 

@@ -97,28 +97,27 @@ Cell sum_of(const Cell& a, const Cell& b) {
   return Cell(static_cast<double>(s));
 }
 
-void copy_fields(AppState& state, const StoredRows& row, int16_t n, const LoadMap& map) {
-  Table& pl = state.engine.StatPLArr;
+void copy_fields(Table& pl, const StoredRows& row, int16_t n, const LoadMap& map) {
   for (const LoadField& f : map) pl(f.row, n) = amount(row, f.field);
 }
 
-void load_section(AppState& state, const StoredRows& row, int16_t n, Section s) {
-  copy_fields(state, row, n, maps_for(state).section(s));
+void load_section(const AppState& state, Table& pl, const StoredRows& row, int16_t n, Section s) {
+  copy_fields(pl, row, n, maps_for(state).section(s));
 }
 
 // The record step: heading, months, the record's own amounts and the values
 // that come with them.
-void load_record_fields(AppState& state, const StoredRows& row, int16_t n) {
+void load_record_fields(AppState& state, const StatPLRowTables& into, const StoredRows& row, int16_t n) {
   EngineState& e = state.engine;
-  Table& pl = e.StatPLArr;
+  Table& pl = into.pl;
   const Cell heading = row.field("YearNum");
   if (!heading.is_null()) pl(pl::Heading, n) = heading;
   pl(pl::Months, n) = Cell(cell_to_int16(amount(row, "Month")));
-  copy_fields(state, row, n, maps_for(state).head());
+  copy_fields(pl, row, n, maps_for(state).head());
 
   if (is_aus_any_case(state.company.CurrCountry)) {
     const int32_t costs = cell_to_int32(pl(aus::pl::Tot_Costs, n));
-    e.CostRec_Arr[n] = {costs, costs, 0};
+    into.costs[n] = {costs, costs, 0};
     constexpr int16_t row67 = profit_loss::kOpProfitATRow;
     if (e.Switches.Disp_Before == 0) {
       e.StatPL_Labels(row67) = "Op.Prof.AT&Before ExtItems";
@@ -130,9 +129,9 @@ void load_record_fields(AppState& state, const StoredRows& row, int16_t n) {
     }
     pl(aus::pl::NetAndOpening, n) = sum_of(amount(row, "Net_Prof"), amount(row, "Ret_Prof_BYr"));
   } else {
-    e.CostRec_Arr[n] = {whole_amount(row, "Tot_Costs"), whole_amount(row, "Aut_Costs"),
-                        whole_amount(row, profit_loss::kDifCosts)};
-    e.ChangeEqtyArr(us::ce::NetIncome, n) = amount(row, "NetIncCommonSH");
+    into.costs[n] = {whole_amount(row, "Tot_Costs"), whole_amount(row, "Aut_Costs"),
+                     whole_amount(row, profit_loss::kDifCosts)};
+    into.equity(us::ce::NetIncome, n) = amount(row, "NetIncCommonSH");
   }
 }
 
@@ -150,39 +149,51 @@ const std::array<WriteOff, 3> kWriteOffs{{
 
 }  // namespace
 
-void Load_StatPL_Sales(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::Sales); }
-void Load_StatPL_SellGenAdmin(AppState& state, const StoredRows& row, int16_t n) {
-  load_section(state, row, n, Section::SellGenAdmin);
+void Load_StatPL_Sales(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::Sales);
 }
-void Load_StatPL_VarExp(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::VarExp); }
-void Load_StatPL_FixExp(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::FixExp); }
-void Load_StatPL_PenRet(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::PenRet); }
-void Load_StatPL_DefComp(AppState& state, const StoredRows& row, int16_t n) {
-  load_section(state, row, n, Section::DefComp);
+void Load_StatPL_SellGenAdmin(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::SellGenAdmin);
 }
-void Load_StatPL_UnrealRealLoss(AppState& state, const StoredRows& row, int16_t n) {
-  load_section(state, row, n, Section::UnrealRealLoss);
+void Load_StatPL_VarExp(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::VarExp);
 }
-void Load_StatPL_DiscontOper(AppState& state, const StoredRows& row, int16_t n) {
-  load_section(state, row, n, Section::DiscontOper);
+void Load_StatPL_FixExp(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::FixExp);
 }
-void Load_StatPL_NetAccumEff(AppState& state, const StoredRows& row, int16_t n) {
-  load_section(state, row, n, Section::NetAccumEff);
+void Load_StatPL_PenRet(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::PenRet);
 }
-void Load_StatPL_OthInc(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::OthInc); }
-void Load_StatPL_COGS(AppState& state, const StoredRows& row, int16_t n) { load_section(state, row, n, Section::COGS); }
-void Load_StatPL_Interest(AppState& state, const StoredRows& row, int16_t n) {
-  load_section(state, row, n, Section::Interest);
+void Load_StatPL_DefComp(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::DefComp);
 }
-void Load_StatPL_NonOpCost(AppState& state, const StoredRows& row, int16_t n) {
-  load_section(state, row, n, Section::NonOpCost);
+void Load_StatPL_UnrealRealLoss(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::UnrealRealLoss);
 }
-void Load_StatPL_ExtItems(AppState& state, const StoredRows& row, int16_t n) {
-  load_section(state, row, n, Section::ExtItems);
+void Load_StatPL_DiscontOper(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::DiscontOper);
+}
+void Load_StatPL_NetAccumEff(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::NetAccumEff);
+}
+void Load_StatPL_OthInc(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::OthInc);
+}
+void Load_StatPL_COGS(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::COGS);
+}
+void Load_StatPL_Interest(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::Interest);
+}
+void Load_StatPL_NonOpCost(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::NonOpCost);
+}
+void Load_StatPL_ExtItems(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::ExtItems);
 }
 
-void Load_StatPL_OthCost(AppState& state, const StoredRows& row, int16_t n) {
-  load_section(state, row, n, Section::OthCost);
+void Load_StatPL_OthCost(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
+  load_section(state, pl, row, n, Section::OthCost);
   EngineState& e = state.engine;
   for (const WriteOff& w : kWriteOffs) {
     const Cell written_off = amount(row, w.field);
@@ -191,29 +202,31 @@ void Load_StatPL_OthCost(AppState& state, const StoredRows& row, int16_t n) {
   }
 }
 
-void Load_StatPL_Record(AppState& state, const StoredRows& row, int16_t n) {
-  load_record_fields(state, row, n);
+void Load_StatPL_Record(AppState& state, const StatPLRowTables& into, const StoredRows& row, int16_t n) {
+  load_record_fields(state, into, row, n);
   if (!is_aus_any_case(state.company.CurrCountry)) {
-    Load_StatPL_Sales(state, row, n);
-    Load_StatPL_SellGenAdmin(state, row, n);
-    Load_StatPL_VarExp(state, row, n);
-    Load_StatPL_FixExp(state, row, n);
-    Load_StatPL_PenRet(state, row, n);
-    Load_StatPL_DefComp(state, row, n);
-    Load_StatPL_UnrealRealLoss(state, row, n);
-    Load_StatPL_DiscontOper(state, row, n);
-    Load_StatPL_NetAccumEff(state, row, n);
+    Load_StatPL_Sales(state, into.pl, row, n);
+    Load_StatPL_SellGenAdmin(state, into.pl, row, n);
+    Load_StatPL_VarExp(state, into.pl, row, n);
+    Load_StatPL_FixExp(state, into.pl, row, n);
+    Load_StatPL_PenRet(state, into.pl, row, n);
+    Load_StatPL_DefComp(state, into.pl, row, n);
+    Load_StatPL_UnrealRealLoss(state, into.pl, row, n);
+    Load_StatPL_DiscontOper(state, into.pl, row, n);
+    Load_StatPL_NetAccumEff(state, into.pl, row, n);
   }
-  Load_StatPL_OthInc(state, row, n);
-  Load_StatPL_COGS(state, row, n);
-  Load_StatPL_Interest(state, row, n);
-  Load_StatPL_NonOpCost(state, row, n);
-  Load_StatPL_OthCost(state, row, n);
-  Load_StatPL_ExtItems(state, row, n);
+  Load_StatPL_OthInc(state, into.pl, row, n);
+  Load_StatPL_COGS(state, into.pl, row, n);
+  Load_StatPL_Interest(state, into.pl, row, n);
+  Load_StatPL_NonOpCost(state, into.pl, row, n);
+  Load_StatPL_OthCost(state, into.pl, row, n);
+  Load_StatPL_ExtItems(state, into.pl, row, n);
 }
 
-void Load_StatPL_Details(AppState& state, int32_t CCode, int32_t SCode) {
+void Load_StatPL_Details(AppState& state, const FigureKey& key, int32_t CCode, int32_t SCode) {
   CompanyState& company = state.company;
+  EngineState& e = state.engine;
+  const StatPLRowTables into{e.StatPLArr.write(key), e.CostRec_Arr.write(key), e.ChangeEqtyArr.write(key)};
   try {
     // One connection for the rows and the label sets.
     SharedConnection connection(company.CurrDB);
@@ -224,7 +237,7 @@ void Load_StatPL_Details(AppState& state, int32_t CCode, int32_t SCode) {
       found = rows.record_count() > 0;
       if (found) rows.move_first();
       for (int16_t n = 1; !rows.eof() && n <= kPeriodCols; ++n) {
-        Load_StatPL_Record(state, rows, n);
+        Load_StatPL_Record(state, into, rows, n);
         rows.move_next();
       }
     }
@@ -244,10 +257,11 @@ void Load_StatPL_Details(AppState& state, int32_t CCode, int32_t SCode) {
   company.ErrorFlag = kFalse;
 }
 
-void Load_StatBSheet_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol) {
+void Load_StatBSheet_Table(AppState& state, const FigureKey& key, int32_t CCode, int32_t SCode, int16_t NumCol) {
   const CompanyState& c = state.company;
   EngineState& e = state.engine;
-  QuarvelGenFunc().Load_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr, e.ChangeEqtyArr, c.CurrCountry, NumCol);
+  QuarvelGenFunc().Load_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr.write(key), e.ChangeEqtyArr.write(key),
+                                       c.CurrCountry, NumCol);
 }
 
 void Load_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol) {
@@ -261,31 +275,31 @@ void Load_CostOfEqty_Table(AppState& state, int32_t CCode, int32_t SCode, int16_
 
 void Save_StatPL_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumYrs, int16_t Disp_Before) {
   const CompanyState& c = state.company;
-  EngineState& e = state.engine;
+  const EngineState& e = state.engine;
   QuarvelGenFunc().Update_StatPL_Details(c.CurrDB, CCode, SCode, e.StatPLArr, e.StatPL_Labels, Disp_Before,
                                          c.CurrCountry, NumYrs);
 }
 
 void Save_StatBSheet_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumYrs) {
   const CompanyState& c = state.company;
-  EngineState& e = state.engine;
+  const EngineState& e = state.engine;
   QuarvelGenFunc().Update_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr, e.StatPLArr, c.CurrCountry, NumYrs);
 }
 
 void Save_ChangeSHEqty_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumYrs) {
-  EngineState& e = state.engine;
+  const EngineState& e = state.engine;
   QuarvelGenFunc().Update_ChangeSHEqty_Details(state.company.CurrDB, CCode, SCode, e.StatPLArr, e.ChangeEqtyArr,
                                                NumYrs);
 }
 
 void Save_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumYrs) {
   const CompanyState& c = state.company;
-  EngineState& e = state.engine;
+  const EngineState& e = state.engine;
   QuarvelGenFunc().Update_Adj_Details(c.CurrDB, CCode, SCode, e.AdjArr, e.StatPLArr, c.CurrCountry, NumYrs);
 }
 
 void Save_CostOfEqty_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumYrs) {
-  EngineState& e = state.engine;
+  const EngineState& e = state.engine;
   QuarvelGenFunc().Update_WACC_Details(state.company.CurrDB, CCode, SCode, e.WACC_Arr, e.StatPLArr, NumYrs);
 }
 

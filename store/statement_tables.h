@@ -49,6 +49,14 @@
 
 namespace qv {
 
+// The tables a P&L row is loaded into, written with the company document's
+// key: StatPLArr, CostRec_Arr and (US) ChangeEqtyArr.
+struct StatPLRowTables {
+  Table& pl;
+  PeriodArray<CostRec>& costs;
+  Table& equity;
+};
+
 // Reads the rows of the codes in PeriodNum order into columns 1, 2, ... (at
 // most 44, whatever their PeriodNum; later columns keep their contents), then
 // loads the line labels: Load_EXT_Labels, and for "US" (any letter case)
@@ -57,38 +65,40 @@ namespace qv {
 // "Quarvex") and still loads the labels. Ends with ErrorFlag false; any
 // failure ends it at once, reported as message code 9 (ErrorFlag set), the
 // labels not loaded.
-void Load_StatPL_Details(AppState& state, int32_t CCode, int32_t SCode);
+void Load_StatPL_Details(AppState& state, const FigureKey& key, int32_t CCode, int32_t SCode);
 
-// Copies the row the set stands on into column n (1 to 44) and entry n of
-// the side tables; does not move the set. Failures reach the caller.
-void Load_StatPL_Record(AppState& state, const StoredRows& row, int16_t n);
+// Copies the row the set stands on into column n (1 to 44) of the P&L and
+// entry n of the side tables; does not move the set. Failures reach the
+// caller.
+void Load_StatPL_Record(AppState& state, const StatPLRowTables& into, const StoredRows& row, int16_t n);
 
 // The section readers Load_StatPL_Record runs after its own fields: each
-// fills only its own rows of column n in the layout of CurrCountry (the US
-// sections nothing in the Australian layout); Load_StatPL_OthCost also the
-// Cap_Arr cells and WO_CapExp elements of period n.
-void Load_StatPL_Sales(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_SellGenAdmin(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_VarExp(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_FixExp(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_PenRet(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_DefComp(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_UnrealRealLoss(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_DiscontOper(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_NetAccumEff(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_OthInc(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_COGS(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_Interest(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_NonOpCost(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_OthCost(AppState& state, const StoredRows& row, int16_t n);
-void Load_StatPL_ExtItems(AppState& state, const StoredRows& row, int16_t n);
+// fills only its own rows of column n of the P&L pl in the layout of
+// CurrCountry (the US sections nothing in the Australian layout);
+// Load_StatPL_OthCost also the Cap_Arr cells and WO_CapExp elements of
+// period n.
+void Load_StatPL_Sales(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_SellGenAdmin(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_VarExp(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_FixExp(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_PenRet(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_DefComp(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_UnrealRealLoss(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_DiscontOper(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_NetAccumEff(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_OthInc(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_COGS(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_Interest(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_NonOpCost(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_OthCost(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_ExtItems(AppState& state, Table& pl, const StoredRows& row, int16_t n);
 
 // ---- The library's loads and saves, over the open company's tables.
 
 // BSArr from StatBSheet and, for the code "US" exactly, ChangeEqtyArr (and
 // its balance-sheet rows) from ChangeSHEqty; "Error. Statutory B/Sheet
 // Record not found." without balance-sheet rows.
-void Load_StatBSheet_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol);
+void Load_StatBSheet_Table(AppState& state, const FigureKey& key, int32_t CCode, int32_t SCode, int16_t NumCol);
 // AdjArr from Adjustments in the layout of CurrCountry.
 void Load_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol);
 // WACC_Arr from CostOfEqty.

@@ -11,6 +11,7 @@
 #include "open_company_fixture.h"
 #include "profit_loss_maps.h"
 #include "quarvel_gen_func.h"
+#include "statement_table_test_support.h"
 #include "working_db_schema.h"
 
 namespace qv {
@@ -110,17 +111,18 @@ class StatPLLoading : public testing::OpenCompanyTest {
   }
 
   void mark_column(int col) {
-    for (int r = 1; r <= engine().StatPLArr.rows(); ++r) engine().StatPLArr(r, col) = kMarker;
+    for (int r = 1; r <= engine().StatPLArr.rows(); ++r) writable(engine().StatPLArr)(r, col) = kMarker;
   }
 
-  void load() { Load_StatPL_Details(state(), kLoadingCom, 0); }
+  void load() { Load_StatPL_Details(state(), test_figure_key(), kLoadingCom, 0); }
 
   // Copies the company's first stored row into column n on its own.
   void load_record(int16_t n) {
     Database db = Database::open(path());
     StoredRows rows(db.snapshot("SELECT * FROM StatPL WHERE CCode = ? ORDER BY PeriodNum", {Cell(kLoadingCom)}));
     rows.move_first();
-    Load_StatPL_Record(state(), rows, n);
+    EngineState& e = state().engine;
+    Load_StatPL_Record(state(), {writable(e.StatPLArr), writable(e.CostRec_Arr), writable(e.ChangeEqtyArr)}, rows, n);
   }
 };
 
@@ -176,8 +178,9 @@ TEST_F(StatPLLoading, ARoundTripThroughTheLibraryStoreGivesTheSameCells) {
     open_company(country, 3);
     EngineState& e = engine();
     for (int p = 1; p <= 3; ++p) {
-      e.StatPLArr(2, p) = Cell(int16_t{12});
-      for (const auto& f : profit_loss::read_back_map(layout)) e.StatPLArr(f.row, p) = Cell(int32_t{f.row * 100 + p});
+      writable(e.StatPLArr)(2, p) = Cell(int16_t{12});
+      for (const auto& f : profit_loss::read_back_map(layout))
+        writable(e.StatPLArr)(f.row, p) = Cell(int32_t{f.row * 100 + p});
     }
     if (layout == profit_loss::Layout::Us) {
       e.StatPL_Labels(5) = "Widgets";
@@ -190,7 +193,8 @@ TEST_F(StatPLLoading, ARoundTripThroughTheLibraryStoreGivesTheSameCells) {
     const TextTable captions = e.StatPL_Labels;
     Database::open(path()).execute("DELETE FROM Companies");
     insert("Companies", {{"CCode", Cell(kLoadingCom)}, {"CName", Cell("Round Trip")}, {"Country", Cell(country)}});
-    QuarvelGenFunc().Update_StatPL_Details(path(), kLoadingCom, 0, e.StatPLArr, e.StatPL_Labels, 0, country, 3);
+    QuarvelGenFunc().Update_StatPL_Details(path(), kLoadingCom, 0, writable(e.StatPLArr), e.StatPL_Labels, 0, country,
+                                           3);
 
     open_company(country, 3);
     load();
@@ -232,8 +236,8 @@ TEST_F(StatPLLoading, OnlyTheFirstFortyFourRowsAreRead) {
 TEST_F(StatPLLoading, ColumnsBeyondTheRowsKeepTheirContents) {
   for (int16_t period = 1; period <= 5; ++period) insert_row(1, period, {{"Tot_Costs", Cell(int32_t{100 + period})}});
   for (int16_t period = 1; period <= 3; ++period) insert_row(2, period, {{"Tot_Costs", Cell(int32_t{200 + period})}});
-  Load_StatPL_Details(state(), 1, 0);
-  Load_StatPL_Details(state(), 2, 0);
+  Load_StatPL_Details(state(), test_figure_key(), 1, 0);
+  Load_StatPL_Details(state(), test_figure_key(), 2, 0);
   EXPECT_EQ(engine().StatPLArr(120, 3), Cell(int32_t{203}));
   EXPECT_EQ(engine().StatPLArr(120, 4), Cell(int32_t{104}));
   EXPECT_EQ(engine().StatPLArr(120, 5), Cell(int32_t{105}));

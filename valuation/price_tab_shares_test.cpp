@@ -28,6 +28,7 @@
 #include "refusal.h"
 #include "report_grid.h"
 #include "projection_screen.h"
+#include "statement_table_test_support.h"
 #include "valuation_table.h"
 #include "spin_button.h"
 #include "valuation_test_support.h"
@@ -167,7 +168,7 @@ TEST_F(PriceTabShares, OneRunDividesByTheSharesOfTheFirstProjectedPeriod) {
 TEST_F(PriceTabShares, WithoutSharesThePricesAreNotAvailableAndTheTargetSaysWhy) {
   state_ = testing::make_priced_company(4);
   for (int p = 1; p <= state_->company.NumYrs; ++p)
-    for (int row : {aus::bs::Num_Shares, aus::bs::Num_Conv_Notes}) state_->engine.BSArr(row, p) = Cell(0.0);
+    for (int row : {aus::bs::Num_Shares, aus::bs::Num_Conv_Notes}) writable(state_->engine.BSArr)(row, p) = Cell(0.0);
   Run_Recalculation_Chain(*state_);
   QMainWindow main;  // whose status bar says why
   main.show();

@@ -6,6 +6,7 @@
 
 #include "core_test_support.h"
 #include "dimension_arrays.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -41,7 +42,7 @@ class RangeStart : public testing::WorkingDbTest {
     company().CurrCountry = "AUS";
     company().NumYrs = 3;
     Dimension_Arrays(state());
-    for (int p = 1; p <= 3; ++p) engine().StatPLArr(1, p) = Cell("Dec - " + std::to_string(1998 + p));
+    for (int p = 1; p <= 3; ++p) writable(engine().StatPLArr)(1, p) = Cell("Dec - " + std::to_string(1998 + p));
     insert("Companies", {{"CName", Cell("Parent")}, {"Country", Cell("AUS")}, {"Periods", Cell(int16_t{3})}});
     insert("Subsidiaries", {{"CCode", Cell(int32_t{1})}, {"SName", Cell("Child")}, {"Country", Cell("AUS")}});
     company().CurrComCode = 1;

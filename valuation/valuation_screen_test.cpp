@@ -22,6 +22,7 @@
 #include "qv_error.h"
 #include "screenshot.h"
 #include "spin_button.h"
+#include "statement_table_test_support.h"
 #include "valuation_test_support.h"
 
 namespace qv {
@@ -370,7 +371,7 @@ TEST_F(ValuationScreenTest, FailingStepInAPickIsReportedOnce) {
   auto& s = open();
   state_->company.FileChanged = 0;
   state_->company.DataChanged = 0;
-  state_->engine.StatPLArr(2, 6) = Cell("twelve");  // the months of the last period no longer read
+  writable(state_->engine.StatPLArr)(2, 6) = Cell("twelve");  // the months of the last period no longer read
   state_->engine.ValuationArr(146, 6) = Cell("twelve");
   prompter_.messages.clear();
   controls(s.settings()).cboStartDate->setCurrentIndex(2);  // after period 3: accepted, revalued

@@ -25,6 +25,7 @@
 #include "recalc_driver.h"
 #include "recalc_fixture.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "valuation_screen.h"
 #include "valuation_tab_controls.h"
 #include "year_column_grid.h"
@@ -100,7 +101,7 @@ inline std::unique_ptr<AppState> make_priced_company(int16_t periods, int32_t sa
   std::unique_ptr<AppState> state = make_full_company("AUS", periods);
   state->company.CurrComCode = 7;
   switch_everything_off(*state);
-  for (int p = 1; p <= periods; ++p) state->engine.StatPLArr(3, p) = Cell(int32_t{sales + rise * (p - 1)});
+  for (int p = 1; p <= periods; ++p) writable(state->engine.StatPLArr)(3, p) = Cell(int32_t{sales + rise * (p - 1)});
   Run_Recalculation_Chain(*state);
   state->company.ValRep_Nopat = 1000;
   state->company.ValRep_Capital = 5000;

@@ -24,6 +24,7 @@
 #include "number_format.h"
 #include "prompter.h"
 #include "reset_all_tables.h"
+#include "statement_table_test_support.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ AppState& open_company() {
     Initialisation(*s, view);
     s->company.NumYrs = 2;
     s->company.CurrComName = "Open";
-    for (int p = 1; p <= 2; ++p) s->engine.StatPLArr(aus::pl::Sales, p) = Cell(int32_t{1000 * p});
+    for (int p = 1; p <= 2; ++p) writable(s->engine.StatPLArr)(aus::pl::Sales, p) = Cell(int32_t{1000 * p});
     return s;
   }();
   return *open;

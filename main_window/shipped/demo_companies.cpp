@@ -52,7 +52,7 @@ int32_t percent_of(int32_t amount, int32_t percent) {
 
 // The company's starting state: tables reset and laid out for the country,
 // the switches of a new company with every group on, the headings.
-void start_company(AppState& state, const DemoCompany& company, MainWindowView& view) {
+void start_company(AppState& state, Table& pl, const DemoCompany& company, MainWindowView& view) {
   CompanyState& c = state.company;
   c.CurrCountry = company.country;
   Initialisation(state, view);
@@ -63,7 +63,6 @@ void start_company(AppState& state, const DemoCompany& company, MainWindowView& 
   c.NumYrs = kDemoPeriods;
   c.CurrYearEndMonth = company.year_end_month;
   c.FirstDispPeriod = 1;
-  Table& pl = state.engine.StatPLArr;
   pl(pl::Heading, 1) = Cell(std::to_string(company.first_year));
   for (int p = 1; p <= kDemoPeriods; ++p) pl(pl::Months, p) = Cell(std::string("12"));
   Set_Period_Headings(state, view);
@@ -96,11 +95,20 @@ void fill_cost_of_capital(AppState& state) {
   e.LastWACC = round_by_picture(wacc, kPicRate);
 }
 
+// The statement tables a demo company's figures are written into, with the
+// company document's key.
+struct StatementWrites {
+  Table& pl;
+  Table& bs;
+  Table& equity;
+  PeriodArray<CostRec>& costs;
+};
+
 // Australian layout: the P&L screen with its sales and expenses schedules,
 // the balance-sheet sections, each total as the screen computes it.
-void fill_aus(AppState& state) {
-  Table& pl = state.engine.StatPLArr;
-  Table& bs = state.engine.BSArr;
+void fill_aus(const StatementWrites& into) {
+  Table& pl = into.pl;
+  Table& bs = into.bs;
   namespace ap = aus::pl;
   namespace ab = aus::bs;
   for (int p = 1; p <= kDemoPeriods; ++p) {
@@ -116,7 +124,7 @@ void fill_aus(AppState& state) {
     const int32_t costs = get(pl, ap::COGS, p) + get(pl, ap::V_Costs, p) + get(pl, ap::F_Costs, p) +
                           get(pl, ap::Oth_Costs, p) + get(pl, ap::Net_Int, p) + get(pl, ap::NonOpCost, p);
     put(pl, ap::Tot_Costs, p, costs);
-    state.engine.CostRec_Arr[p] = {costs, costs, 0};  // the expenses agree
+    into.costs[p] = {costs, costs, 0};  // the expenses agree
     // The P&L: operating profit = sales and other income less the expenses.
     const int32_t profit = get(pl, ap::Tot_Sales, p) - costs;
     put(pl, ap::Prof_BTax, p, profit);
@@ -184,10 +192,10 @@ void fill_aus(AppState& state) {
 // US layout: the P&L screen with its sales and expense schedules, the
 // statement of changes in equity with the retained-earnings roll, the
 // balance-sheet sections.
-void fill_us(AppState& state) {
-  Table& pl = state.engine.StatPLArr;
-  Table& ce = state.engine.ChangeEqtyArr;
-  Table& bs = state.engine.BSArr;
+void fill_us(const StatementWrites& into) {
+  Table& pl = into.pl;
+  Table& ce = into.equity;
+  Table& bs = into.bs;
   namespace up = us::pl;
   namespace ub = us::bs;
   namespace uc = us::ce;
@@ -225,7 +233,7 @@ void fill_us(AppState& state) {
             {up::TotCOS, up::TotSellGenAdmin, up::TotVarExp, up::TotFixExp, up::NetPenRetCosts, up::TotDefCompCost,
              up::TotOthExpContOper, up::NonOpCost, up::TotUnrealRealLoss},
             p));
-    state.engine.CostRec_Arr[p] = {get(pl, up::Tot_Costs, p), get(pl, up::Tot_Costs, p), 0};  // the expenses agree
+    into.costs[p] = {get(pl, up::Tot_Costs, p), get(pl, up::Tot_Costs, p), 0};  // the expenses agree
     // The P&L totals.
     put(pl, up::OperIncome, p, get(pl, up::Tot_Sales, p) - get(pl, up::Tot_Costs, p));
     put(pl, up::IncContOperBT, p, get(pl, up::Tot_OthInc, p) + get(pl, up::OperIncome, p) - get(pl, up::NetIntPaid, p));
@@ -320,13 +328,16 @@ const DemoCompany& Demo_Company_US() {
   return company;
 }
 
-void Fill_Demo_Company(AppState& state, const DemoCompany& company) {
+void Fill_Demo_Company(AppState& state, const FigureKey& key, const DemoCompany& company) {
   RecordingMainWindowView view;  // no window: the controls are only recorded
-  start_company(state, company, view);
+  EngineState& e = state.engine;
+  start_company(state, e.StatPLArr.write(key), company, view);
+  const StatementWrites into{e.StatPLArr.write(key), e.BSArr.write(key), e.ChangeEqtyArr.write(key),
+                             e.CostRec_Arr.write(key)};
   if (company.country == "AUS")
-    fill_aus(state);
+    fill_aus(into);
   else
-    fill_us(state);
+    fill_us(into);
   fill_cost_of_capital(state);
   // As the entry screens' commit does: the value-based accounts, the
   // analysis and the valuation follow the figures.

@@ -25,8 +25,9 @@ inline constexpr int16_t kDemoPeriods = 6;
 // The state of the company as the program holds it once entered: every
 // table reset and laid out for the country, the switches of a new company
 // with every group on, the headings, the figures and their totals, agreeing
-// expenses, and the recalculation run over them.
-void Fill_Demo_Company(AppState& state, const DemoCompany& company);
+// expenses, and the recalculation run over them. The statement tables are
+// written with the company document's key.
+void Fill_Demo_Company(AppState& state, const FigureKey& key, const DemoCompany& company);
 
 // Records the filled company in the working database CurrDB and saves it as
 // the program saves a company. Raises error 5 when that fails.

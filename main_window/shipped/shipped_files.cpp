@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "adjustment_commands.h"
+#include "company_document.h"
 #include "database_files.h"
 #include "demo_companies.h"
 #include "lock_file.h"
@@ -142,7 +143,7 @@ void Write_Demo_Database(const std::string& path) {
   for (const DemoCompany* company : {&Demo_Company_AUS(), &Demo_Company_US()}) {
     auto state = std::make_unique<AppState>();
     state->company.CurrDB = path;
-    Fill_Demo_Company(*state, *company);
+    company_document(*state).replace([&](const FigureKey& key) { Fill_Demo_Company(*state, key, *company); });
     Save_Demo_Company(*state);
   }
 }

@@ -14,8 +14,6 @@ constexpr RowNumberException kExceptions[] = {
     {"link/link_query.cpp", 2,
      "Initialise_StatPLArr(link.LinkedPLArr, 1, ...) and Initialise_ChangeSHEqty_Arr(link.LinkedSHEqtyArr, 1, ...): 1 "
      "is the first period column, not a row"},
-    {"consolidation/consolidation_driver.cpp", 1,
-     "Shift_Table_Periods(e.ChangeEqtyArr, 39, ...): 39 is the number of rows shifted, not a row"},
     {"exchange/statpl_totals_import.cpp", 3, "kCapAmountRows are rows of the capitalised expenses (Cap_Arr)"},
     {"reports/graph_selection.cpp", 2, "kDefaultRow holds positions in the graph's list of items, not rows"},
     {"link/workbook_run.cpp", 1, "kMaxSheetOrRow is a spreadsheet's largest sheet or row number, not a statement row"},

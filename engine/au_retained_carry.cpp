@@ -1,6 +1,7 @@
 #include "au_retained_carry.h"
 
 #include "aus_rows.h"
+#include "cell.h"
 #include "retained_profits.h"
 
 namespace qv {
@@ -24,6 +25,16 @@ std::vector<PeriodItemAmount> AU_Retained_Profit_Carry(int16_t from, int16_t las
     carried.push_back({p, apl::Ret_Prof_EYr, b.Closing});
   }
   return carried;
+}
+
+void Update_RetProf_Details(Table& pl, int16_t periods, int16_t StartYear) {
+  const std::vector<PeriodItemAmount> carried = AU_Retained_Profit_Carry(
+      StartYear, periods, [&pl](int16_t item, int16_t p) { return Whole_Table_Amount(pl(item, p)); });
+  // The opening and the closing retained profit; the profit available stays
+  // as the table holds it.
+  for (const PeriodItemAmount& line : carried)
+    if (line.item == aus::pl::Ret_Prof_BYr || line.item == aus::pl::Ret_Prof_EYr)
+      pl(line.item, line.period) = Cell(line.amount);
 }
 
 }  // namespace qv

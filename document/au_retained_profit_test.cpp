@@ -1,0 +1,134 @@
+// The Australian retained profit through the company's document: the balance
+// sheet's retained profit follows the P&L's closing one, and its equity
+// totals and difference follow by the equity section's and the summary's
+// rules.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "aus_rows.h"
+#include "company_document.h"
+#include "number_format.h"
+#include "qv_error.h"
+#include "recalc_fixture.h"
+#include "statement_table_test_support.h"
+
+namespace qv {
+namespace {
+
+namespace ab = aus::bs;
+namespace apl = aus::pl;
+
+// An Australian company of four periods whose document records what it
+// announces about the balance sheet.
+class AuRetainedProfitDocument : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state_ = testing::make_empty_company("AUS", 4);
+    QObject::connect(&document(), &CompanyDocument::changed,
+                     [this](const QList<int>& items, const QList<int>& periods, Statement statement) {
+                       if (statement == Statement::BalanceSheet) announced_.emplace_back(items, periods);
+                     });
+  }
+  CompanyDocument& document() { return company_document(*state_); }
+  Cell& pl(int16_t item, int16_t period) { return writable(state_->engine.StatPLArr)(item, period); }
+  Cell& bs(int16_t item, int16_t period) { return writable(state_->engine.BSArr)(item, period); }
+  double n(int16_t item, int16_t period) { return cell_leading_number(state_->engine.BSArr(item, period)); }
+
+  std::unique_ptr<AppState> state_;
+  std::vector<std::pair<QList<int>, QList<int>>> announced_;
+};
+
+TEST_F(AuRetainedProfitDocument, TheBalanceSheetTakesEachPeriodsClosingRetainedProfitAndItsTotalsFollow) {
+  for (int16_t p = 1; p <= 4; ++p) {
+    pl(apl::Ret_Prof_EYr, p) = Cell(100.0 * p);
+    bs(ab::Iss_Cap, p) = Cell(1000.0);
+    bs(ab::Conv_Notes, p) = Cell(std::string("50 shares"));  // read by its leading number
+    bs(ab::Min_In_BS, p) = Cell(25.0);
+    bs(ab::TNA, p) = Cell(1200.0);
+  }
+  document().align_retained_profit();
+  for (int16_t p = 1; p <= 4; ++p) {
+    EXPECT_EQ(n(ab::Ret_Prof_EYr_BS, p), 100.0 * p) << p;
+    EXPECT_EQ(n(ab::Eq_Ch_Ent, p), 1050 + 100.0 * p) << p;
+    EXPECT_EQ(n(ab::TSE, p), 1075 + 100.0 * p) << p;
+    EXPECT_EQ(n(ab::Diff, p), 125 - 100.0 * p) << p;
+  }
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, (QList<int>{ab::Ret_Prof_EYr_BS, ab::Eq_Ch_Ent, ab::TSE, ab::Diff}));
+  EXPECT_EQ(announced_[0].second, (QList<int>{1, 2, 3, 4}));
+  // Agreeing already: nothing changes, nothing is announced.
+  document().align_retained_profit();
+  EXPECT_EQ(announced_.size(), 1u);
+}
+
+// The members' equity (the capital, the reserves and the retained profit),
+// the total with the minority interest and the difference from the net
+// assets, each line counted as the column shows it (a whole amount).
+TEST_F(AuRetainedProfitDocument, TheEquityTotalsCountEachLineAsTheColumnShowsIt) {
+  struct Case {
+    std::string name;
+    double lines[8];  // issued capital to the retained profit
+    double minority, net_assets;
+    double members, total, difference;
+  } const cases[] = {
+      {"whole amounts", {100, 200, 0, 0, 0, 0, 50, 1000}, 30, 1380, 1350, 1380, 0},
+      {"a loss", {0, 0, 0, 0, 0, 0, 0, -500}, 0, 0, -500, -500, 500},
+      {"halves rounded", {0.5, 0, 0, 0, 0, 0, 0, 0}, 0.25, 1, 1, 1, 0},
+      {"fractions rounded line by line", {100.4, 100.4, 100.4, 0, 0, 0, 0, 0}, 0, 301, 300, 300, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int16_t k = 0; k < 8; ++k) bs(static_cast<int16_t>(ab::Iss_Cap + k), 2) = Cell(c.lines[k]);
+    pl(apl::Ret_Prof_EYr, 2) = Cell(c.lines[7]);
+    bs(ab::Min_In_BS, 2) = Cell(c.minority);
+    bs(ab::TNA, 2) = Cell(c.net_assets);
+    document().align_retained_profit();
+    EXPECT_EQ(n(ab::Eq_Ch_Ent, 2), c.members);
+    EXPECT_EQ(n(ab::TSE, 2), c.total);
+    EXPECT_EQ(n(ab::Diff, 2), c.difference);
+  }
+}
+
+// A total beyond the 32-bit range raises 6 naming it, and no period of the
+// balance sheet is written, its retained profit included (the document
+// announces again what it put back).
+TEST_F(AuRetainedProfitDocument, ATotalBeyond32BitsRaises6AndWritesNoPeriod) {
+  struct Case {
+    std::string name;
+    double issued_capital, share_premium, minority, net_assets;
+    std::string named;
+  } const cases[] = {
+      {"members' equity", 2e9, 2e9, 0, 0, "Chief Entity Equity"},
+      {"with the minority interest", INT32_MAX - 110.0, 0, 100, 0, "Chief Entity Equity"},
+      {"the difference", 2e9, 0, 0, -2e9, "Difference"},
+  };
+  for (int16_t p = 1; p <= 4; ++p) pl(apl::Ret_Prof_EYr, p) = Cell(100.0);
+  bs(ab::Eq_Ch_Ent, 1) = Cell(-7.0);
+  const Cell retained_before = state_->engine.BSArr(ab::Ret_Prof_EYr_BS, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bs(ab::Iss_Cap, 3) = Cell(c.issued_capital);
+    bs(ab::Sh_Prem, 3) = Cell(c.share_premium);
+    bs(ab::Min_In_BS, 3) = Cell(c.minority);
+    bs(ab::TNA, 3) = Cell(c.net_assets);
+    try {
+      document().align_retained_profit();
+      ADD_FAILURE() << "no error";
+    } catch (const QvError& e) {
+      EXPECT_EQ(e.number(), kOverflow);
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(state_->engine.BSArr(ab::Ret_Prof_EYr_BS, 1), retained_before);
+    EXPECT_EQ(n(ab::Eq_Ch_Ent, 1), -7);
+    EXPECT_EQ(n(ab::Eq_Ch_Ent, 3), 0);
+  }
+}
+
+}  // namespace
+}  // namespace qv
