@@ -104,13 +104,13 @@ bool matches_at(const std::string& code, size_t at, const std::regex& pattern, s
   return std::regex_search(from, to, match ? *match : local, pattern, std::regex_constants::match_continuous);
 }
 
-// The names a file gives the statement tables (const Table& bs = e.BSArr;),
-// after the tables' own names.
+// The names a file gives the statement tables (const Table& bs = e.BSArr;,
+// Table& pl = e.StatPLArr.write(key);), after the tables' own names.
 std::vector<std::string> table_names(const std::string& code) {
   static const std::regex kAlias = [] {
     std::string tables;
     for (const std::string& table : kTables) tables += (tables.empty() ? "" : "|") + table;
-    return std::regex(R"(&\s*(\w+)\s*=\s*[\w.>\-]*\b()" + tables + R"()\b\s*[;,)])");
+    return std::regex(R"(&\s*(\w+)\s*=\s*[\w.>\-]*\b()" + tables + R"()\b(?:\s*\.\s*write\s*\(\s*\w+\s*\))?\s*[;,)])");
   }();
   std::vector<std::string> names = kTables;
   for (const std::string& table : kTables) {

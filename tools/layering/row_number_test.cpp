@@ -109,6 +109,7 @@ TEST_F(RowNumberFixture, RowsPassedOnAndLoopsOverRowsAreFound) {
       {"x = amount(state.engine.BSArr, 67, p);\n", "the table passed with its row", 1},
       {"x = interest_covered(StatPLArr, 7, {{&BSArr, 9}, {&BSArr, 10}});\n", "rows beside the table's address", 3},
       {"const Table& bs = e.BSArr;\nx = bs(78, p);\n", "the row of a name the file gives the table", 1},
+      {"Table& pl = e.StatPLArr.write(key);\npl(78, p) = 1;\n", "the row of the table written with the key", 1},
       {"const Table& pl = e.StatPLArr;\nx = amount(pl, row(64, 151), p);\n", "a layout's row pair", 1},
       {"Table& pl = e.StatPLArr, &bs = e.BSArr;\nput(bs, 143, p, get(pl, 92, p));\n", "two names of one line", 2},
       {"for (int row = 143; row <= 149; ++row) members += e.BSArr(row, p);\n", "a loop with literal bounds", 2},
