@@ -18,6 +18,7 @@
 
 #include "core_test_support.h"
 #include "io_fault_vfs.h"
+#include "statement_table_test_support.h"
 #include "test_dir.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
@@ -31,7 +32,7 @@ class DeleteDialogTest : public testing::WorkingDbTest {
   DeleteDialogTest() {
     company().CurrCountry = "AUS";
     RecordingMainWindowView view;
-    Initialisation(state(), view);
+    Initialisation(state(), test_figure_key(), view);
     // A-B Ltd (subsidiaries Sub1, Sub2), Solo; each with a StatPL and a
     // GraphData row per key.
     ab_ = add_company("A-B Ltd", 2);
@@ -79,7 +80,7 @@ class DeleteDialogTest : public testing::WorkingDbTest {
 };
 
 TEST_F(DeleteDialogTest, SelectionCarriesKindAndCodes) {
-  DeleteDialog d(state());
+  DeleteDialog d(state(), replace_with_test_key);
   EXPECT_FALSE(d.deleting_label()->isVisible());
   for (int16_t index : {1, 2, 3, 5}) d.Select_Companies_For_Deletion(index);  // root, A-B Ltd, Sub1, Solo
   ASSERT_EQ(d.SelList()->count(), 3);
@@ -98,7 +99,7 @@ TEST_F(DeleteDialogTest, SelectionCarriesKindAndCodes) {
 }
 
 TEST_F(DeleteDialogTest, SubsidiaryTwiceThenTheCompanyWithItsLastSubsidiary) {
-  DeleteDialog d(state());
+  DeleteDialog d(state(), replace_with_test_key);
   d.Select_Companies_For_Deletion(4);  // Sub2
   d.Select_Companies_For_Deletion(4);
   prompter_.answers.push_back(MsgAnswer::Ok);
@@ -129,7 +130,7 @@ TEST_F(DeleteDialogTest, RefusingTableKeepsThatEntryAndTheRunGoesOn) {
     db.execute("DELETE FROM GraphData WHERE CCode = ? AND SCode = 0", {Cell(solo_)});
   }
   refuse("GraphData", "DELETE");
-  DeleteDialog d(state());
+  DeleteDialog d(state(), replace_with_test_key);
   d.Select_Companies_For_Deletion(2);  // A-B Ltd: its GraphData rows refuse
   d.Select_Companies_For_Deletion(5);  // Solo: nothing of it refuses
   prompter_.answers.push_back(MsgAnswer::Ok);
@@ -155,7 +156,7 @@ TEST_F(DeleteDialogTest, AFaultOfTheFileIsNamedAsSuch) {
   // failing; the messages after the question.
   auto delete_failing_from = [&](int n, testing::IoFaultVfs::Fault fault) {
     std::ofstream(path(), std::ios::binary | std::ios::trunc) << pristine;
-    DeleteDialog d(state());
+    DeleteDialog d(state(), replace_with_test_key);
     d.Select_Companies_For_Deletion(2);
     prompter_.messages.clear();
     prompter_.answers.push_back(MsgAnswer::Ok);
@@ -197,7 +198,7 @@ TEST_F(DeleteDialogTest, DeletingTheOpenSubsidiaryEmptiesTheStateOnClose) {
   company().CurrComName = "A-B Ltd";
   company().CurrSubName = "Sub1";
   company().NumYrs = 2;
-  DeleteDialog d(state());
+  DeleteDialog d(state(), replace_with_test_key);
   d.Select_Companies_For_Deletion(3);
   prompter_.answers.push_back(MsgAnswer::Cancel);
   d.cmdDel_Click();
@@ -235,7 +236,7 @@ TEST_F(DeleteDialogTest, OpensAtItsDesignAndShowsEveryNameWhole) {
   add_company(longest, 0);
   const int32_t big = add_company(beyond, 1);
   add_sub(big, "Northern Territory Stations Pty");
-  DeleteDialog d(state());
+  DeleteDialog d(state(), replace_with_test_key);
   d.show();
   QApplication::processEvents();
   EXPECT_EQ(d.size(), Designed_Size(d));
