@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -212,6 +213,37 @@ TEST_F(DeleteDialogTest, DeletingTheOpenSubsidiaryEmptiesTheStateOnClose) {
   EXPECT_EQ(company().CurrComName, "");
   EXPECT_EQ(company().CurrSubName, "");
   EXPECT_EQ(company().NumYrs, 0);
+}
+
+// The reset on Close is a change of the tables as a whole: it runs in the
+// hook, once, and only when the open company or subsidiary went.
+TEST_F(DeleteDialogTest, TheResetOnCloseRunsInTheReplaceHookOnlyWhenTheOpenCompanyWent) {
+  company().CurrComName = "A-B Ltd";
+  company().CurrSubName = "Sub1";
+  company().NumYrs = 2;
+  struct Case {
+    int16_t node;
+    const char* deleted;
+    int runs;
+  };
+  for (const Case& k : {Case{5, "Solo", 0}, Case{3, "Sub1", 1}}) {
+    int runs = 0;
+    std::string open_in_hook;  // the subsidiary open as the hook starts its change
+    DeleteDialog d(state(), [&](const std::function<void(const FigureKey&)>& change) {
+      ++runs;
+      open_in_hook = company().CurrSubName;
+      change(test_figure_key());
+    });
+    d.Select_Companies_For_Deletion(k.node);
+    prompter_.answers.push_back(MsgAnswer::Ok);
+    d.cmdDel_Click();
+    d.Close_Click();
+    EXPECT_EQ(runs, k.runs) << k.deleted;
+    EXPECT_EQ(company().CurrSubName, k.runs ? "" : "Sub1") << k.deleted;
+    if (k.runs) {
+      EXPECT_EQ(open_in_hook, "Sub1") << k.deleted;
+    }
+  }
 }
 
 }  // namespace

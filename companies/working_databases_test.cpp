@@ -2,7 +2,6 @@
 // path, Open, Create, Delete, Compress and Create Directory.
 
 #include "shared_connections.h"
-#include "statement_table_test_support.h"
 #include "working_databases.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +13,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <iostream>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core_test_support.h"
 #include "database.h"
@@ -29,6 +31,7 @@
 #include "number_format.h"
 #include "random_kills.h"
 #include "shipped_files.h"
+#include "statement_table_test_support.h"
 #include "unprivileged_child.h"
 #include "whole_file_writer.h"
 
@@ -116,6 +119,59 @@ TEST_F(WorkingDatabases, OpenCreateAndTheList) {
   first.move_first();
   EXPECT_EQ(first.field("dbName").text(), "Second");
   EXPECT_EQ(first.field("dbPath").text(), folder_);
+}
+
+// Closing the open company is a change of the tables as a whole: it runs in
+// the hook, once, and only when the working database changes.
+TEST_F(WorkingDatabases, TheOpenCompanyClosesOnlyInTheReplaceHookWhenTheWorkingDatabaseChanges) {
+  ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
+  ASSERT_EQ(Create_Working_Database(state(), "Other", folder_), DBaseOutcome::Done);
+  int runs = 0;
+  std::string open_in_hook;  // the company open as the hook starts its change
+  const ReplaceTables hook = [&](const std::function<void(const FigureKey&)>& change) {
+    ++runs;
+    open_in_hook = company().CurrComName;
+    change(test_figure_key());
+  };
+  struct Case {
+    const char* what;
+    std::function<DBaseOutcome()> run;
+    DBaseOutcome outcome;
+    int runs;
+  };
+  const std::vector<Case> cases = {
+      {"the same database", [&] { return Open_Working_Database(state(), view_, "work", folder_, {}, hook); },
+       DBaseOutcome::SameDatabase, 0},
+      {"another one, not left",
+       [&] { return Open_Working_Database(state(), view_, "Second", folder_, [] { return false; }, hook); },
+       DBaseOutcome::Cancelled, 0},
+      {"another one, not the working one, deleted",
+       [&] {
+         prompter_.answers = {MsgAnswer::Yes};
+         return Delete_Working_Database(state(), view_, "Other", folder_, hook);
+       },
+       DBaseOutcome::Done, 0},
+      {"another one opened",
+       [&] { return Open_Working_Database(state(), view_, "Second", folder_, [] { return true; }, hook); },
+       DBaseOutcome::Done, 1},
+      {"the working one deleted",
+       [&] {
+         prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
+         return Delete_Working_Database(state(), view_, "Second", folder_, hook);
+       },
+       DBaseOutcome::Done, 1},
+  };
+  for (const Case& k : cases) {
+    company().CurrComName = "Open Co";
+    runs = 0;
+    open_in_hook.clear();
+    EXPECT_EQ(k.run(), k.outcome) << k.what;
+    EXPECT_EQ(runs, k.runs) << k.what;
+    EXPECT_EQ(company().CurrComName, k.runs ? "" : "Open Co") << k.what;
+    if (k.runs) {
+      EXPECT_EQ(open_in_hook, "Open Co") << k.what;
+    }
+  }
 }
 
 TEST_F(WorkingDatabases, DeleteTakesTheSideFilesOnlyAndTheWorkingOneLeavesNoDatabase) {

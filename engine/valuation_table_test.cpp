@@ -1,4 +1,3 @@
-#include "statement_table_test_support.h"
 #include "valuation_table.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <set>
 
 #include "dimension_arrays.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
