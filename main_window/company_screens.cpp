@@ -93,7 +93,10 @@ void Register_Company_Dialogs(QtCommandTargets& targets, CompanyScreensHost& win
   });
   // The window's Delete command closes the open company when it was deleted.
   targets.set_delete_dialog([&window](AppState& state) {
-    DeleteDialog dialog(state, &window.host_widget());
+    DeleteDialog dialog(
+        state,
+        [&state](const std::function<void(const FigureKey&)>& change) { company_document(state).replace(change); },
+        &window.host_widget());
     dialog.exec();
     return dialog.DelCurCom();
   });

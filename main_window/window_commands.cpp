@@ -125,9 +125,9 @@ void WindowCommands::Close_Open_Company() {
   // stores nothing.
   c.DataChanged = 0;
   c.FileChanged = 0;
-  company_document(state_).replace([this] {
+  company_document(state_).replace([this](const FigureKey& key) {
     screens_.Unload_Current_Frm();
-    Initialise_CurrCom_Details(state_);
+    Initialise_CurrCom_Details(state_, key);
   });
   Disable_Main_Commands(state_, view_);
   screens_.Show_Screen(ScreenCode::MainMenu);
@@ -521,10 +521,10 @@ void WindowCommands::switch_country(const std::string& code) {
   if (!Ask_To_Save_Changes()) return;
   HourglassGuard hourglass;
   // The other country's layout starts with no company open.
-  company_document(state_).replace([&] {
+  company_document(state_).replace([&](const FigureKey& key) {
     screens_.Unload_Current_Frm();
     c.CurrCountry = code;
-    Initialisation(state_, view_);
+    Initialisation(state_, key, view_);
   });
   Disable_Main_Commands(state_, view_);
   if (is_true(c.FormUnloaded)) {

@@ -3,6 +3,7 @@
 // key the document would hand a command, made for them.
 
 #include <cstddef>
+#include <functional>
 
 #include "engine_state.h"
 #include "statement_table.h"
@@ -17,6 +18,12 @@ struct FigureKeyForTests {
 };
 
 inline const FigureKey& test_figure_key() { return FigureKeyForTests::key(); }
+
+// What the main window's hook for a change of the tables as a whole does,
+// without a document: runs the change with the key.
+inline void replace_with_test_key(const std::function<void(const FigureKey&)>& change) {
+  change(test_figure_key());
+}
 
 // The table or records to fill.
 inline Table& writable(StatementTable& table) { return table.write(test_figure_key()); }

@@ -21,7 +21,8 @@ void Clear_Current_Company(CompanyState& company);
 // allocation defaults, gives every table the shape of CurrCountry, writes
 // every statement layout, sets every figure to its starting value and loads
 // the default graph-series names. It asks nothing: unsaved changes are
-// discarded, so a command that runs it asks about them first.
+// discarded, so a command that runs it asks about them first. The statement
+// tables and the cost-reconciliation records are written with `key`.
 //
 // Left alone: CurrCountry, the paths, CurrScreenType, FormUnloaded,
 // NumDispPeriods, the adjustment lock and the adjustment switches other than
@@ -31,6 +32,6 @@ void Clear_Current_Company(CompanyState& company);
 // different layouts (such as "aus") raises error 5 before anything changes.
 // Any other error ends the reset at the step that raised it; running the reset
 // again gives the state of one full reset.
-void Initialisation(AppState& state, MainWindowView& view);
+void Initialisation(AppState& state, const FigureKey& key, MainWindowView& view);
 
 }  // namespace qv
