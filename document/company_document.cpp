@@ -14,6 +14,7 @@
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "retained_profits.h"
+#include "statement_cells_put.h"
 #include "statement_item.h"
 #include "us_rows.h"
 
@@ -82,7 +83,13 @@ auto CompanyDocument::naming_overflow(const std::string& what, int16_t period, W
   }
 }
 
-CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
+CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {
+  state_.document.put_recalculated = [this](const StatementCells& cells) {
+    Put_Statement_Cells(state_.engine, key_, cells);
+  };
+}
+
+CompanyDocument::~CompanyDocument() { state_.document.put_recalculated = nullptr; }
 
 void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t period) {
   Table& t = writable(statement);

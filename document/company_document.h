@@ -59,7 +59,10 @@ class CompanyDocument : public QObject {
   Q_OBJECT
 
  public:
+  // Takes the recalculation's cells of the state's tables while it lives
+  // (DocumentHold::put_recalculated).
   explicit CompanyDocument(AppState& state, QObject* parent = nullptr);
+  ~CompanyDocument() override;
 
   AppState& state() { return state_; }
 
