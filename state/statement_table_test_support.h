@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <functional>
 
+#include "app_state.h"
 #include "engine_state.h"
+#include "statement_cells_put.h"
 #include "statement_table.h"
 
 namespace qv {
@@ -30,6 +32,14 @@ inline Table& writable(StatementTable& table) { return table.write(test_figure_k
 template <typename Record, int Lo, int Hi>
 BoundedArray<Record, Lo, Hi>& writable(StatementRecords<Record, Lo, Hi>& records) {
   return records.write(test_figure_key());
+}
+
+// A state no document holds: the cells its recalculation works out of the
+// statement tables are written straight into them.
+inline void take_recalculated_cells(AppState& state) {
+  state.document.put_recalculated = [&e = state.engine](const StatementCells& cells) {
+    Put_Statement_Cells(e, test_figure_key(), cells);
+  };
 }
 
 // A table of the engine state, a statement table or another, named by its

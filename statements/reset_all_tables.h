@@ -11,8 +11,9 @@ namespace qv {
 // No company open any more: the change flags and ErrorFlag clear, the
 // company and subsidiary names empty, the number of periods, the last
 // period's year and months and the year-end month 0, the valuation's start
-// and end the number 0 (16-bit, as the projection settings start) and no
-// target results of the former company. The state's other values, the tables
+// and end the number 0 (16-bit, as the projection settings start), no
+// target results of the former company and no roll-over step pending for its
+// balance sheet (RolledOver). The state's other values, the tables
 // and the window are left as they are.
 void Clear_Current_Company(CompanyState& company);
 

@@ -144,6 +144,7 @@ TEST(ResetAllTables, LeavesNoCompanyOpenAndAsksNothing) {
     SCOPED_TRACE(country);
     testing::ScriptedPrompter prompter;
     OpenCompany o = open_company(country);
+    o.state->company.RolledOver = kTrue;  // rolled over, its balance sheet not shown since
     o.state->company.ValResults.tgprice = 8;
     o.state->company.ValResults.shown_texts = {"8.00", "1,000", "", "", "", "", "3", ""};
     Initialisation(*o.state, test_figure_key(), o.view);
@@ -151,6 +152,7 @@ TEST(ResetAllTables, LeavesNoCompanyOpenAndAsksNothing) {
     const CompanyState& c = o.state->company;
     EXPECT_FALSE(c.ValResults.tgprice.has_value());  // the former company's target results
     EXPECT_TRUE(c.ValResults.shown_texts.empty());
+    EXPECT_EQ(c.RolledOver, kFalse);  // no roll-over step for the next company
     EXPECT_EQ(c.FileChanged, 0);
     EXPECT_EQ(c.DataChanged, 0);
     EXPECT_EQ(c.ErrorFlag, kFalse);
