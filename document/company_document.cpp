@@ -142,6 +142,10 @@ CompanyDocument& company_document(AppState& state) {
   return *state.document.document;
 }
 
+std::function<void(const std::function<void(const FigureKey&)>&)> replace_hook(AppState& state) {
+  return [&state](const std::function<void(const FigureKey&)>& change) { company_document(state).replace(change); };
+}
+
 std::string CompanyDocument::heading(int16_t period) const {
   return cell_text(state_.engine.StatPLArr(pl::Heading, period));
 }

@@ -351,4 +351,9 @@ class CompanyDocument : public QObject {
 // The document over the state: the one it holds, made the first time.
 CompanyDocument& company_document(AppState& state);
 
+// The document's replace as the hook a screen or dialog below the document is
+// handed (the companies' dialogs, the consolidation): it runs a change of the
+// tables as a whole with the document's key, and the views follow once.
+std::function<void(const std::function<void(const FigureKey&)>&)> replace_hook(AppState& state);
+
 }  // namespace qv

@@ -501,9 +501,7 @@ void MainWindow::set_main_menu_commands_enabled(bool enabled) {
 void MainWindow::Show_Database_Dialog(AppState& state) {
   // Another working database (or none, the working one deleted) closes the
   // open company as a change of the tables as a whole.
-  DatabaseDialog dialog(
-      state, *this, [this] { return commands_->Ask_To_Save_Changes(); },
-      [&state](const std::function<void(const FigureKey&)>& change) { company_document(state).replace(change); }, this);
+  DatabaseDialog dialog(state, *this, [this] { return commands_->Ask_To_Save_Changes(); }, replace_hook(state), this);
   dialog.exec();
 }
 
