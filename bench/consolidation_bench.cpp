@@ -21,7 +21,7 @@ void BM_Process_Consolidation_Us24x4(benchmark::State& bench) {
   qv::AppState state;
   state.company.CurrDB = db.path();
   state.company.CurrCountry = "US";
-  qv::Dimension_Arrays(state);
+  qv::Dimension_Arrays(state, qv::test_figure_key());
   qv::RecordingMainWindowView view;
   for (auto _ : bench) {
     view.calls.clear();

@@ -49,6 +49,7 @@
 #include "no_window.h"
 #include "save_as.h"
 #include "scripted_prompter.h"
+#include "statement_table_test_support.h"
 #include "working_db_schema.h"
 
 namespace {
@@ -298,7 +299,7 @@ void BM_DeleteDialogTree(benchmark::State& bench) {
   if (!w) return;
   w->s->company.CurrCountry = "US";
   qv::testing::ScriptedPrompter prompter;
-  qv::DeleteDialog dialog(*w->s);
+  qv::DeleteDialog dialog(*w->s, qv::replace_with_test_key);
   for (auto _ : bench) dialog.UpdateComList();
   close_working_connection(w->s->working_database);
 }

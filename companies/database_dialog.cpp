@@ -22,8 +22,12 @@
 namespace qv {
 
 DatabaseDialog::DatabaseDialog(AppState& state, MainWindowView& view, std::function<bool()> may_leave,
-                               QWidget* parent)
-    : QDialog(parent), state_(state), view_(view), may_leave_(std::move(may_leave)) {
+                               ReplaceTables replace_tables, QWidget* parent)
+    : QDialog(parent),
+      state_(state),
+      view_(view),
+      may_leave_(std::move(may_leave)),
+      replace_tables_(std::move(replace_tables)) {
   setObjectName("frmDBase");
   setWindowTitle("Quarvel - DATABASE");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -139,7 +143,8 @@ void DatabaseDialog::show_named_database() {
 
 void DatabaseDialog::cmdOpen_Click() {
   HourglassGuard hourglass;
-  switch (Open_Working_Database(state_, view_, txtDBName_->text().toStdString(), folder_, may_leave_)) {
+  switch (
+      Open_Working_Database(state_, view_, txtDBName_->text().toStdString(), folder_, may_leave_, replace_tables_)) {
     case DBaseOutcome::NoName:
       txtDBName_->clear();
       txtDBName_->setFocus();
@@ -157,7 +162,8 @@ void DatabaseDialog::cmdCreate_Click() {
 }
 
 void DatabaseDialog::cmdDelete_Click() {
-  if (Delete_Working_Database(state_, view_, txtDBName_->text().toStdString(), folder_) == DBaseOutcome::Done) {
+  if (Delete_Working_Database(state_, view_, txtDBName_->text().toStdString(), folder_, replace_tables_) ==
+      DBaseOutcome::Done) {
     txtDBName_->clear();
     refresh_list();
   }

@@ -12,6 +12,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
+#include "replace_tables.h"
 
 class QFileSystemModel;
 class QLineEdit;
@@ -24,8 +25,10 @@ class DatabaseDialog : public QDialog {
   Q_OBJECT
  public:
   // `may_leave` asks about the open company's unsaved changes before another
-  // database is opened (false keeps everything).
-  DatabaseDialog(AppState& state, MainWindowView& view, std::function<bool()> may_leave, QWidget* parent = nullptr);
+  // database is opened (false keeps everything); the open company is closed
+  // (another database opened, the working one deleted) in `replace_tables`.
+  DatabaseDialog(AppState& state, MainWindowView& view, std::function<bool()> may_leave,
+                 ReplaceTables replace_tables, QWidget* parent = nullptr);
 
   // The folder whose databases are listed and where the commands act; the
   // folder view follows. A folder made by Create Directory becomes the
@@ -56,6 +59,7 @@ class DatabaseDialog : public QDialog {
   AppState& state_;
   MainWindowView& view_;
   std::function<bool()> may_leave_;
+  ReplaceTables replace_tables_;
   std::string folder_;
   QFileSystemModel* folders_;
   QTreeView* Dir1_;

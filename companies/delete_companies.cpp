@@ -56,10 +56,10 @@ bool Delete_Subsidiary(AppState& state, const DeleteEntry& entry) {
   return true;
 }
 
-void Initialise_CurrCom_Details(AppState& state) {
+void Initialise_CurrCom_Details(AppState& state, const FigureKey& key) {
   Clear_Current_Company(state.company);
   QuarvelGenFunc lib;
-  Initialise_All_Arrays(state, lib);
+  Initialise_All_Arrays(state, key, lib);
   Turn_All_Adjustment_Groups_On(state);
   Set_Asset_Adjustment_Status(state);
 }

@@ -41,7 +41,8 @@ int Count_Subsidiaries(const AppState& state, int32_t CCode);
 // Initialise_CurrCom_Details: no company open any more, as at a fresh start
 // (Clear_Current_Company: names empty, counts and years 0, the change flags
 // clear, so nothing is left to save or ask about), every table reset for
-// CurrCountry with the switches on.
-void Initialise_CurrCom_Details(AppState& state);
+// CurrCountry with the switches on. The statement tables and the records are
+// written with `key`.
+void Initialise_CurrCom_Details(AppState& state, const FigureKey& key);
 
 }  // namespace qv

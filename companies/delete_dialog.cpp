@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
@@ -19,7 +20,8 @@
 
 namespace qv {
 
-DeleteDialog::DeleteDialog(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+DeleteDialog::DeleteDialog(AppState& state, ReplaceTables replace_tables, QWidget* parent)
+    : QDialog(parent), state_(state), replace_tables_(std::move(replace_tables)) {
   setObjectName("frmDelete");
   setWindowTitle("DELETE COMPANY/SUBSIDIARY");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -200,7 +202,7 @@ void DeleteDialog::cmdDel_Click() {
 
 void DeleteDialog::Close_Click() {
   HourglassGuard hourglass;
-  if (DelCurCom_) Initialise_CurrCom_Details(state_);
+  if (DelCurCom_) replace_tables_([this](const FigureKey& key) { Initialise_CurrCom_Details(state_, key); });
   accept();
 }
 

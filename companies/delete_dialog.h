@@ -11,6 +11,7 @@
 #include "app_state.h"
 #include "company_tree.h"
 #include "delete_companies.h"
+#include "replace_tables.h"
 
 class QLabel;
 class QListWidget;
@@ -23,7 +24,9 @@ namespace qv {
 class DeleteDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit DeleteDialog(AppState& state, QWidget* parent = nullptr);
+  // Resetting the tables once the open company was deleted runs in
+  // `replace_tables`.
+  DeleteDialog(AppState& state, ReplaceTables replace_tables, QWidget* parent = nullptr);
 
   // The size it opens at, in twips.
   static constexpr int kDesignedWidth = 10800, kDesignedHeight = 6000;
@@ -51,6 +54,7 @@ class DeleteDialog : public QDialog {
   void enable_selection_buttons(bool enabled);
 
   AppState& state_;
+  ReplaceTables replace_tables_;
   std::vector<CompanyTreeNode> nodes_;
   std::vector<DeleteEntry> entries_;
   int SelectedListIndex_ = -1;

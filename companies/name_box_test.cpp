@@ -73,7 +73,7 @@ TEST_F(NameBoxTest, NewCompanyIsStoredUnderExactlyTheNameTyped) {
 }
 
 TEST_F(NameBoxTest, SaveAsStoresExactlyTheNameTyped) {
-  Initialisation(state(), view_);
+  Initialisation(state(), test_figure_key(), view_);
   shipped::Fill_Demo_Company(state(), test_figure_key(), shipped::Demo_Company_AUS());
   shipped::Save_Demo_Company(state());
   SaveAsDialog d(state(), view_, nullptr, {});
@@ -112,7 +112,7 @@ TEST_F(NameBoxTest, CompletionIsAListTheAnalystTakesAnEntryFrom) {
 // stored name: the key or paste past it is refused with the limit named, and
 // nothing longer can reach the database.
 TEST_F(NameBoxTest, EveryNameBoxStopsAtTheStoredLength) {
-  Initialisation(state(), view_);
+  Initialisation(state(), test_figure_key(), view_);
   shipped::Fill_Demo_Company(state(), test_figure_key(), shipped::Demo_Company_AUS());
   NewCompanyDialog new_dialog(state(), view_, nullptr, {});
   SaveAsDialog save_as(state(), view_, nullptr, {});

@@ -114,7 +114,7 @@ void Initialise_Details(AppState& state, const FigureKey& key, MainWindowView& v
   // Shapes, layouts, figures and the default graph-series names for the
   // country; the change flags are kept.
   const int16_t file_changed = c.FileChanged;
-  Initialisation(state, view);
+  Initialisation(state, key, view);
   c.FileChanged = file_changed;
   if (switched) {
     if (country == "AUS")
@@ -219,7 +219,7 @@ NewCompanyCheck Create_New_Company_Whole(AppState& state, MainWindowView& view, 
     // Rolled back: neither the row nor any of its records is kept, and the
     // program, already switched to the new company, is left with none open.
     create.reset();
-    Close_Open_Company(state, view);
+    Close_Open_Company(state, key, view);
     view.show_main_menu();
     result = NewCompanyCheck::SaveFailed;
   });

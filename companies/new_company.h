@@ -12,6 +12,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
+#include "replace_tables.h"
 
 namespace qv {
 
@@ -49,10 +50,6 @@ enum class NewCompanyCheck { Created, Refused, SubsidiaryTaken, RowFailed, SaveF
 NewCompanyCheck Process_New_Company(AppState& state, MainWindowView& view, const std::string& ComName,
                                     const std::string& SubName, const PeriodDetails& details,
                                     const std::string& country);
-
-// Runs a change of the tables as a whole, handing it the company document's
-// key to write them with; the views over the tables follow once it ends.
-using ReplaceTables = std::function<void(const std::function<void(const FigureKey&)>&)>;
 
 // Initialise_Details: the country switched when it differs (layout, Country
 // menu, P&L caption 67 for "AUS", the reconciliation records zeroed), every

@@ -28,7 +28,7 @@ class NewCompanyTest : public testing::WorkingDbTest {
     company().CurrCountry = "AUS";
     company().DBNamesFileName = dir_.file("DBNames.mdb");
     shipped::Write_Names_Database(company().DBNamesFileName);
-    Initialisation(state(), view_);
+    Initialisation(state(), test_figure_key(), view_);
     insert("Companies", {{"CName", Cell(std::string("ABC"))},
                          {"Country", Cell(std::string("AUS"))},
                          {"NumOfSub", Cell(int16_t{0})},

@@ -49,8 +49,8 @@ void advance(AppState& state, MainWindowView& view, float step) {
 
 // No company open any more: what a reset leaves, the company commands and the
 // main menu's buttons disabled, the progress bar hidden.
-void close_half_open(AppState& state, MainWindowView& view) {
-  Initialisation(state, view);
+void close_half_open(AppState& state, const FigureKey& key, MainWindowView& view) {
+  Initialisation(state, key, view);
   Disable_Main_Commands(state, view);
   Disable_Cmds(view);
   view.set_company_caption("");
@@ -162,7 +162,7 @@ OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowVi
     c.LastPeriodMonths = stored.LastPeriodMonths;
     c.FirstDispPeriod = 1;
     c.ErrorFlag = kFalse;
-    Initialise_All_Arrays(state, lib);
+    Initialise_All_Arrays(state, key, lib);
     advance(state, view, 10);
     Load_StatPLStatus_Table(state, ccode, scode);
     if (!failed(state)) Load_StatBSStatus_Table(state, ccode, scode);
@@ -173,7 +173,7 @@ OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowVi
     }
     if (!failed(state)) Display_YearEnd(state, ccode, scode);
     if (failed(state)) {
-      close_half_open(state, view);
+      close_half_open(state, key, view);
       return OpenResult::Failed;
     }
     Set_Period_Headings(state, view);
@@ -185,7 +185,7 @@ OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowVi
     Calc_Valuation_Results(state);
     advance(state, view, 5);
   } catch (...) {
-    close_half_open(state, view);
+    close_half_open(state, key, view);
     throw;
   }
 

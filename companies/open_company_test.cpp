@@ -41,7 +41,7 @@ class OpenCompany : public testing::WorkingDbTest {
     saved_->company.CurrDB = path();
     saved_->company.CurrCountry = demo.country;
     RecordingMainWindowView v;
-    Initialisation(*saved_, v);
+    Initialisation(*saved_, test_figure_key(), v);
     shipped::Fill_Demo_Company(*saved_, test_figure_key(), demo);
     shipped::Save_Demo_Company(*saved_);
   }
@@ -49,7 +49,7 @@ class OpenCompany : public testing::WorkingDbTest {
   // The working state with no company open, for the country.
   void reset_for(const std::string& country) {
     company().CurrCountry = country;
-    Initialisation(state(), view_);
+    Initialisation(state(), test_figure_key(), view_);
     view_.calls.clear();
   }
 

@@ -33,7 +33,7 @@ class OpenScreenTest : public testing::WorkingDbTest {
  protected:
   OpenScreenTest() {
     company().CurrCountry = "AUS";
-    Initialisation(state(), view_);
+    Initialisation(state(), test_figure_key(), view_);
   }
 
   std::unique_ptr<OpenFilesScreen> screen() {
@@ -171,7 +171,7 @@ TEST_F(OpenScreenTest, DoubleClickOpensTheDemoCompanyAndCancelLeavesForTheMainMe
     saved.company.CurrDB = path();
     saved.company.CurrCountry = "AUS";
     RecordingMainWindowView v;
-    Initialisation(saved, v);
+    Initialisation(saved, test_figure_key(), v);
     shipped::Fill_Demo_Company(saved, test_figure_key(), demo);
     shipped::Save_Demo_Company(saved);
   }

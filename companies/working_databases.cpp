@@ -139,8 +139,8 @@ bool isDataBaseExist(const std::string& folder, const std::string& name) {
   return std::find(listed.begin(), listed.end(), name + ".mdb") != listed.end();
 }
 
-void Close_Open_Company(AppState& state, MainWindowView& view) {
-  Initialisation(state, view);
+void Close_Open_Company(AppState& state, const FigureKey& key, MainWindowView& view) {
+  Initialisation(state, key, view);
   Turn_All_Adjustment_Groups_On(state);
   Set_Asset_Adjustment_Status(state);
   Disable_Main_Commands(state, view);
@@ -155,7 +155,8 @@ bool No_Working_Database(const CompanyState& company) {
 }
 
 DBaseOutcome Open_Working_Database(AppState& state, MainWindowView& view, const std::string& text,
-                                   const std::string& folder, const std::function<bool()>& may_leave) {
+                                   const std::string& folder, const std::function<bool()>& may_leave,
+                                   const ReplaceTables& replace_tables) {
   CompanyState& c = state.company;
   if (trim_blanks(text).empty()) {
     report("You need to nominate a working Database.", MsgIcon::Exclamation, "Quarvex", true, c.HelpFileName);
@@ -180,7 +181,7 @@ DBaseOutcome Open_Working_Database(AppState& state, MainWindowView& view, const 
   // The new working database's connection replaces the old one's.
   keep_working_connection(state.working_database, c.CurrDB);
   QuarvelDBase().Update_Last_DBase_Details(c.DBNamesFileName, path.folder, path.name);
-  Close_Open_Company(state, view);
+  replace_tables([&](const FigureKey& key) { Close_Open_Company(state, key, view); });
   return DBaseOutcome::Done;
 }
 
@@ -209,7 +210,7 @@ DBaseOutcome Create_Working_Database(AppState& state, const std::string& text, c
 }
 
 DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, const std::string& text,
-                                     const std::string& folder) {
+                                     const std::string& folder, const ReplaceTables& replace_tables) {
   CompanyState& c = state.company;
   const DBasePath path = Get_DBase_Path(c, text, folder);
   if (path.name.empty()) {
@@ -251,7 +252,7 @@ DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, cons
   }
   if (working) {
     c.CurrDB.clear();
-    Close_Open_Company(state, view);
+    replace_tables([&](const FigureKey& key) { Close_Open_Company(state, key, view); });
   }
   keep_working_connection(state.working_database, c.CurrDB);
   return DBaseOutcome::Done;

@@ -11,6 +11,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
+#include "replace_tables.h"
 
 namespace qv {
 
@@ -40,8 +41,8 @@ bool isDataBaseExist(const std::string& folder, const std::string& name);
 
 // What is left when no company is open any more: every table reset, the
 // switches on, names empty and counts 0, the company commands and the main
-// menu's buttons off.
-void Close_Open_Company(AppState& state, MainWindowView& view);
+// menu's buttons off. The statement tables are written with `key`.
+void Close_Open_Company(AppState& state, const FigureKey& key, MainWindowView& view);
 
 enum class DBaseOutcome { Done, NoName, Refused, SameDatabase, Cancelled };
 
@@ -51,17 +52,18 @@ enum class DBaseOutcome { Done, NoName, Refused, SameDatabase, Cancelled };
 // database. NoName: the dialog empties and focuses its box. A file that
 // could not be looked at (another program has locked it, it may not be
 // read, a disk error) is refused with what happened to it, not as a file
-// that is not a database.
+// that is not a database. The open company is closed in `replace_tables`.
 DBaseOutcome Open_Working_Database(AppState& state, MainWindowView& view, const std::string& text,
-                                   const std::string& folder, const std::function<bool()>& may_leave);
+                                   const std::string& folder, const std::function<bool()>& may_leave,
+                                   const ReplaceTables& replace_tables);
 // Create: a new empty working database recorded in NameTable, not opened.
 DBaseOutcome Create_Working_Database(AppState& state, const std::string& text, const std::string& folder);
 // Delete: the confirmation, then the database file with its SQLite side files
 // (the side files first, so that a failure leaves the database in place); the
 // working database, whichever path names it, only after its own question,
-// leaving no database.
+// leaving no database; the open company is then closed in `replace_tables`.
 DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, const std::string& text,
-                                     const std::string& folder);
+                                     const std::string& folder, const ReplaceTables& replace_tables);
 // Compress: a listed database of this system compacted in place, under its
 // exclusive lock, so that no other program's connection sees it change
 // under it and a failure or a kill leaves the old file or the compacted one,

@@ -13,12 +13,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <iostream>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core_test_support.h"
 #include "database.h"
@@ -28,6 +31,7 @@
 #include "number_format.h"
 #include "random_kills.h"
 #include "shipped_files.h"
+#include "statement_table_test_support.h"
 #include "unprivileged_child.h"
 #include "whole_file_writer.h"
 
@@ -43,7 +47,7 @@ class WorkingDatabases : public testing::WorkingDbTest {
     company().CurrCountry = "AUS";
     company().DBNamesFileName = folder_ + "DBNames.mdb";
     shipped::Write_Names_Database(company().DBNamesFileName);
-    Initialisation(state(), view_);
+    Initialisation(state(), test_figure_key(), view_);
     company().CurrComName = "Open Co";
     company().NumYrs = 3;
   }
@@ -80,11 +84,12 @@ TEST_F(WorkingDatabases, NameBoxTextBecomesAFileOfTheShownFolder) {
 
 TEST_F(WorkingDatabases, OpenCreateAndTheList) {
   write("notes.mdb", "not a database");
-  EXPECT_EQ(Open_Working_Database(state(), view_, "notes", folder_, {}), DBaseOutcome::Refused);
-  EXPECT_EQ(Open_Working_Database(state(), view_, "missing", folder_, {}), DBaseOutcome::Refused);
+  EXPECT_EQ(Open_Working_Database(state(), view_, "notes", folder_, {}, replace_with_test_key), DBaseOutcome::Refused);
+  EXPECT_EQ(Open_Working_Database(state(), view_, "missing", folder_, {}, replace_with_test_key),
+            DBaseOutcome::Refused);
   EXPECT_FALSE(exists("missing.mdb"));
   EXPECT_EQ(prompter_.messages.back().text, "This is not a Quarvex Database. Please select a Quarvex Database.");
-  EXPECT_EQ(Open_Working_Database(state(), view_, "  ", folder_, {}), DBaseOutcome::NoName);
+  EXPECT_EQ(Open_Working_Database(state(), view_, "  ", folder_, {}, replace_with_test_key), DBaseOutcome::NoName);
 
   const int before = name_rows();
   ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
@@ -94,12 +99,17 @@ TEST_F(WorkingDatabases, OpenCreateAndTheList) {
   EXPECT_EQ(List_Databases(folder_), (std::vector<std::string>{"Second.mdb", "notes.mdb", "work.mdb"}));
 
   // The working database itself: nothing changes.
-  EXPECT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}), DBaseOutcome::SameDatabase);
+  EXPECT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}, replace_with_test_key),
+            DBaseOutcome::SameDatabase);
   EXPECT_EQ(company().CurrComName, "Open Co");
   // Another one, after the question: no company open.
-  EXPECT_EQ(Open_Working_Database(state(), view_, "Second", folder_, [] { return false; }), DBaseOutcome::Cancelled);
+  EXPECT_EQ(Open_Working_Database(
+                state(), view_, "Second", folder_, [] { return false; }, replace_with_test_key),
+            DBaseOutcome::Cancelled);
   EXPECT_EQ(company().CurrDB, path());
-  ASSERT_EQ(Open_Working_Database(state(), view_, "Second", folder_, [] { return true; }), DBaseOutcome::Done);
+  ASSERT_EQ(Open_Working_Database(
+                state(), view_, "Second", folder_, [] { return true; }, replace_with_test_key),
+            DBaseOutcome::Done);
   EXPECT_EQ(company().CurrDB, folder_ + "Second.mdb");
   EXPECT_EQ(company().CurrComName, "");
   EXPECT_EQ(company().NumYrs, 0);
@@ -111,29 +121,82 @@ TEST_F(WorkingDatabases, OpenCreateAndTheList) {
   EXPECT_EQ(first.field("dbPath").text(), folder_);
 }
 
+// Closing the open company is a change of the tables as a whole: it runs in
+// the hook, once, and only when the working database changes.
+TEST_F(WorkingDatabases, TheOpenCompanyClosesOnlyInTheReplaceHookWhenTheWorkingDatabaseChanges) {
+  ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
+  ASSERT_EQ(Create_Working_Database(state(), "Other", folder_), DBaseOutcome::Done);
+  int runs = 0;
+  std::string open_in_hook;  // the company open as the hook starts its change
+  const ReplaceTables hook = [&](const std::function<void(const FigureKey&)>& change) {
+    ++runs;
+    open_in_hook = company().CurrComName;
+    change(test_figure_key());
+  };
+  struct Case {
+    const char* what;
+    std::function<DBaseOutcome()> run;
+    DBaseOutcome outcome;
+    int runs;
+  };
+  const std::vector<Case> cases = {
+      {"the same database", [&] { return Open_Working_Database(state(), view_, "work", folder_, {}, hook); },
+       DBaseOutcome::SameDatabase, 0},
+      {"another one, not left",
+       [&] { return Open_Working_Database(state(), view_, "Second", folder_, [] { return false; }, hook); },
+       DBaseOutcome::Cancelled, 0},
+      {"another one, not the working one, deleted",
+       [&] {
+         prompter_.answers = {MsgAnswer::Yes};
+         return Delete_Working_Database(state(), view_, "Other", folder_, hook);
+       },
+       DBaseOutcome::Done, 0},
+      {"another one opened",
+       [&] { return Open_Working_Database(state(), view_, "Second", folder_, [] { return true; }, hook); },
+       DBaseOutcome::Done, 1},
+      {"the working one deleted",
+       [&] {
+         prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
+         return Delete_Working_Database(state(), view_, "Second", folder_, hook);
+       },
+       DBaseOutcome::Done, 1},
+  };
+  for (const Case& k : cases) {
+    company().CurrComName = "Open Co";
+    runs = 0;
+    open_in_hook.clear();
+    EXPECT_EQ(k.run(), k.outcome) << k.what;
+    EXPECT_EQ(runs, k.runs) << k.what;
+    EXPECT_EQ(company().CurrComName, k.runs ? "" : "Open Co") << k.what;
+    if (k.runs) {
+      EXPECT_EQ(open_in_hook, "Open Co") << k.what;
+    }
+  }
+}
+
 TEST_F(WorkingDatabases, DeleteTakesTheSideFilesOnlyAndTheWorkingOneLeavesNoDatabase) {
   ASSERT_EQ(Create_Working_Database(state(), "Old", folder_), DBaseOutcome::Done);
   write("Old.mdb-journal", "j");
   write("Old.bak", "b");
   write("Old.CSV", "c");
   prompter_.answers.push_back(MsgAnswer::No);
-  EXPECT_EQ(Delete_Working_Database(state(), view_, "Old", folder_), DBaseOutcome::Cancelled);
+  EXPECT_EQ(Delete_Working_Database(state(), view_, "Old", folder_, replace_with_test_key), DBaseOutcome::Cancelled);
   EXPECT_TRUE(exists("Old.mdb"));
   prompter_.answers.push_back(MsgAnswer::Yes);
-  ASSERT_EQ(Delete_Working_Database(state(), view_, "Old", folder_), DBaseOutcome::Done);
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "Old", folder_, replace_with_test_key), DBaseOutcome::Done);
   EXPECT_FALSE(exists("Old.mdb"));
   EXPECT_FALSE(exists("Old.mdb-journal"));
   EXPECT_TRUE(exists("Old.bak"));
   EXPECT_TRUE(exists("Old.CSV"));
   prompter_.answers.push_back(MsgAnswer::Yes);
-  EXPECT_EQ(Delete_Working_Database(state(), view_, "Gone", folder_), DBaseOutcome::Refused);
+  EXPECT_EQ(Delete_Working_Database(state(), view_, "Gone", folder_, replace_with_test_key), DBaseOutcome::Refused);
   EXPECT_EQ(prompter_.messages.back().text, "This DBase does not exist or cannot be found.");
 
   prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Cancel};
-  EXPECT_EQ(Delete_Working_Database(state(), view_, "work", folder_), DBaseOutcome::Cancelled);
+  EXPECT_EQ(Delete_Working_Database(state(), view_, "work", folder_, replace_with_test_key), DBaseOutcome::Cancelled);
   EXPECT_TRUE(exists("work.mdb"));
   prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
-  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_), DBaseOutcome::Done);
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_, replace_with_test_key), DBaseOutcome::Done);
   EXPECT_FALSE(exists("work.mdb"));
   EXPECT_EQ(company().CurrDB, "");
   EXPECT_EQ(company().CurrComName, "");
@@ -157,17 +220,20 @@ TEST_F(WorkingDatabases, EveryOtherSpellingOfTheWorkingDatabaseIsTheWorkingDatab
   const std::string relative = fs::relative(dir_.path()).string();
   for (const std::string& other : {folder_ + "alias", relative, folder_ + "."}) {
     SCOPED_TRACE(other);
-    EXPECT_EQ(Open_Working_Database(state(), view_, "work", other, [] { return true; }), DBaseOutcome::SameDatabase);
+    EXPECT_EQ(Open_Working_Database(
+                  state(), view_, "work", other, [] { return true; }, replace_with_test_key),
+              DBaseOutcome::SameDatabase);
     EXPECT_EQ(company().CurrComName, "Open Co");
     prompter_.messages.clear();
     prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Cancel};
-    EXPECT_EQ(Delete_Working_Database(state(), view_, "work", other), DBaseOutcome::Cancelled);
+    EXPECT_EQ(Delete_Working_Database(state(), view_, "work", other, replace_with_test_key), DBaseOutcome::Cancelled);
     ASSERT_EQ(prompter_.messages.size(), 2u);
     EXPECT_EQ(prompter_.messages[1].text.rfind("This is the current accessing DBase", 0), 0u);
     EXPECT_TRUE(exists("work.mdb"));
   }
   prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
-  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_ + "alias"), DBaseOutcome::Done);
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_ + "alias", replace_with_test_key),
+            DBaseOutcome::Done);
   EXPECT_FALSE(exists("work.mdb"));
   EXPECT_EQ(company().CurrDB, "");
 }
@@ -179,7 +245,7 @@ TEST_F(WorkingDatabases, DeleteThatFailsLeavesTheDatabaseInPlace) {
     ::chmod(dir_.path().c_str(), 0555);
     prompter_.messages.clear();
     prompter_.answers = {MsgAnswer::Yes};
-    const DBaseOutcome outcome = Delete_Working_Database(state(), view_, "Old", folder_);
+    const DBaseOutcome outcome = Delete_Working_Database(state(), view_, "Old", folder_, replace_with_test_key);
     ::chmod(dir_.path().c_str(), 0755);
     if (outcome != DBaseOutcome::Refused) return "not refused";
     if (!exists("Old.mdb")) return "the database is gone";
@@ -471,17 +537,22 @@ TEST_F(WorkingDatabases, KeptConnectionFollowsTheNominatedDatabase) {
   mark_connection(path());
   ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
   // Naming the working database again keeps its connection.
-  EXPECT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}), DBaseOutcome::SameDatabase);
+  EXPECT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}, replace_with_test_key),
+            DBaseOutcome::SameDatabase);
   EXPECT_TRUE(marked_connection(path()));
 
-  ASSERT_EQ(Open_Working_Database(state(), view_, "Second", folder_, [] { return true; }), DBaseOutcome::Done);
+  ASSERT_EQ(Open_Working_Database(
+                state(), view_, "Second", folder_, [] { return true; }, replace_with_test_key),
+            DBaseOutcome::Done);
   const std::string second = folder_ + "Second.mdb";
   EXPECT_EQ(working_connection_path(state().working_database), second);
   EXPECT_TRUE(Database::open(second).is_shared());
   EXPECT_FALSE(Database::open(path()).is_shared());  // the old one is closed
 
   // Back to the first: a connection opened afresh.
-  ASSERT_EQ(Open_Working_Database(state(), view_, "work", folder_, [] { return true; }), DBaseOutcome::Done);
+  ASSERT_EQ(Open_Working_Database(
+                state(), view_, "work", folder_, [] { return true; }, replace_with_test_key),
+            DBaseOutcome::Done);
   EXPECT_TRUE(Database::open(path()).is_shared());
   EXPECT_FALSE(marked_connection(path()));
 }
@@ -518,14 +589,14 @@ TEST_F(WorkingDatabases, DeletingTheWorkingDatabaseClosesItsConnectionFirst) {
   insert("Companies", {{"CName", Cell(std::string("Old Co"))}, {"Country", Cell(std::string("AUS"))}});
   ASSERT_TRUE(keep_working_connection(state().working_database, path()));
   prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
-  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_), DBaseOutcome::Done);
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_, replace_with_test_key), DBaseOutcome::Done);
   EXPECT_FALSE(exists("work.mdb"));
   EXPECT_FALSE(working_connection_open(state().working_database));
   EXPECT_FALSE(held_after_removal(path()));
 
   // A new database under the same name, nominated: its own rows only.
   ASSERT_EQ(Create_Working_Database(state(), "work", folder_), DBaseOutcome::Done);
-  ASSERT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}), DBaseOutcome::Done);
+  ASSERT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}, replace_with_test_key), DBaseOutcome::Done);
   EXPECT_TRUE(working_connection_open(state().working_database));
   EXPECT_EQ(Database::open(path()).snapshot("SELECT * FROM Companies").record_count(), 0);
 }

@@ -125,7 +125,7 @@ Outcome run(AppState& state, const FigureKey& key, MainWindowView& view, const s
   Reset_Progress_Bar(company, view);
   {
     QuarvelGenFunc lib;
-    Initialise_All_Arrays(state, lib);
+    Initialise_All_Arrays(state, key, lib);
   }
   Clear_Allocation_Flags(state);
   Initialise_History_Sum(state);
@@ -256,7 +256,7 @@ Outcome Process_Consolidation(AppState& state, const FigureKey& key, MainWindowV
   }
   if (outcome == Outcome::Stopped) {
     try {
-      Reset_Stopped_Run(state);
+      Reset_Stopped_Run(state, key);
     } catch (const QvError& e) {
       report_error(e.number(), Error_Cause_Text(e));
     }
@@ -265,15 +265,15 @@ Outcome Process_Consolidation(AppState& state, const FigureKey& key, MainWindowV
   return outcome;
 }
 
-void Reset_Stopped_Run(AppState& state) {
+void Reset_Stopped_Run(AppState& state, const FigureKey& key) {
   QuarvelGenFunc lib;
-  Initialise_All_Arrays(state, lib);
+  Initialise_All_Arrays(state, key, lib);
   Initialise_History_Sum(state);
 }
 
-void Close_Consolidated_Company(AppState& state, MainWindowView& view) {
+void Close_Consolidated_Company(AppState& state, const FigureKey& key, MainWindowView& view) {
   Disable_Main_Commands(state, view);
-  Initialisation(state, view);
+  Initialisation(state, key, view);
   view.set_company_caption("");
   Disable_Cmds(view);
 }

@@ -56,12 +56,13 @@ void Consolidate_Next_Comp(AppState& state, const FigureKey& key, MainWindowView
                            int32_t BaseSCode, const std::string& name, int16_t n, VbBool& Success);
 
 // Resets the tables after a stopped run: Initialise_All_Arrays and the
-// capital-history sums.
-void Reset_Stopped_Run(AppState& state);
+// capital-history sums, the statement tables written with `key`.
+void Reset_Stopped_Run(AppState& state, const FigureKey& key);
 
 // Closes the company left in the tables by a run that was not saved, as the
 // save does: commands of an open company off, every table reset, company
-// panel blank, the main menu's buttons off.
-void Close_Consolidated_Company(AppState& state, MainWindowView& view);
+// panel blank, the main menu's buttons off. The statement tables are written
+// with `key`.
+void Close_Consolidated_Company(AppState& state, const FigureKey& key, MainWindowView& view);
 
 }  // namespace qv::consolidation

@@ -264,7 +264,9 @@ void ConsolidationScreen::unload() {
   state_.company.FormUnloaded = kTrue;
   if (result_in_tables_) {
     result_in_tables_ = false;
-    consolidation::Close_Consolidated_Company(state_, view_);
+    // Only a run through the hook leaves a result in the tables.
+    hooks_.replace_tables(
+        [this](const FigureKey& key) { consolidation::Close_Consolidated_Company(state_, key, view_); });
   }
 }
 

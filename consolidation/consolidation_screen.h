@@ -57,8 +57,9 @@ class ConsolidationScreen : public QWidget {
     std::function<void()> close_company;
     // Runs a consolidation, which replaces the open company's tables, as the
     // command that replaces them, so that the views over them follow: the
-    // run is handed the key it writes them with. Without it nothing is
-    // consolidated.
+    // run is handed the key it writes them with, and so is the close of a
+    // result the screen leaves unsaved when it unloads. Without it nothing
+    // is consolidated.
     std::function<void(const std::function<void(const FigureKey&)>&)> replace_tables;
   };
 

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
 
 #include "consolidation_screen.h"
 #include "consolidation_test_support.h"
@@ -216,6 +217,36 @@ TEST_F(ConsolidationScreenTest, CompletedRunShowsTheSaveDialogAndCloseLeavesNoCo
   ASSERT_TRUE(main_menu_.has_value());
   EXPECT_EQ(main_menu_->company, "");
   EXPECT_EQ(view_.company_caption, "");
+}
+
+// Closing the unsaved result is a change of the tables as a whole, as the
+// run is: each runs in the hook, once.
+TEST_F(ConsolidationScreenTest, TheUnsavedResultIsClosedInTheReplaceHook) {
+  use_country("AUS");
+  add_company("A", {.periods = 2});
+  add_company("B", {.periods = 2});
+  int runs = 0;
+  int16_t periods_in_hook = -1;  // the periods in the tables as the hook starts its change
+  ConsolidationScreen::Hooks hooks;
+  hooks.replace_tables = [&](const std::function<void(const FigureKey&)>& run) {
+    ++runs;
+    periods_in_hook = company().NumYrs;
+    run(test_figure_key());
+  };
+  ConsolidationScreen screen(state(), view_, hooks);
+  pick(screen, "A");
+  pick(screen, "B");
+  screen.consolidate_button()->click();
+  ASSERT_TRUE(screen.result_in_tables());
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(company().NumYrs, 2);
+
+  screen.unload();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(periods_in_hook, 2);
+  EXPECT_EQ(company().NumYrs, 0);
+  screen.unload();  // once unloaded, nothing more
+  EXPECT_EQ(runs, 2);
 }
 
 TEST_F(ConsolidationScreenTest, CloseWithoutRunKeepsTheCompany) {

@@ -3,14 +3,15 @@
 #include "dimension_arrays.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
+#include "statement_table_test_support.h"
 
 namespace qv::testing {
 
 void ConsolidationTest::use_country(const std::string& country) {
   company().CurrCountry = country;
-  Dimension_Arrays(state());
+  Dimension_Arrays(state(), test_figure_key());
   QuarvelGenFunc lib;
-  Initialise_All_Arrays(state(), lib);
+  Initialise_All_Arrays(state(), test_figure_key(), lib);
 }
 
 }  // namespace qv::testing

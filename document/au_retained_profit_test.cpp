@@ -130,5 +130,46 @@ TEST_F(AuRetainedProfitDocument, ATotalBeyond32BitsRaises6AndWritesNoPeriod) {
   }
 }
 
+// The roll-over's members' equity of the periods from the one it freed: the
+// equity section's totals with the P&L's closing retained profit counted, the
+// balance sheet's own retained profit, its difference and the earlier periods
+// left as they are; a total beyond 32 bits raises 6 naming it and writes no
+// period.
+TEST_F(AuRetainedProfitDocument, TheEquityTotalsFromAPeriodCountTheProfitAndLossRetainedProfit) {
+  for (int16_t p = 1; p <= 4; ++p) {
+    pl(apl::Ret_Prof_EYr, p) = Cell(100.0 * p);
+    bs(ab::Ret_Prof_EYr_BS, p) = Cell(7.0);
+    bs(ab::Iss_Cap, p) = Cell(1000.0);
+    bs(ab::Oth_Res, p) = Cell(20.4);
+    bs(ab::Min_In_BS, p) = Cell(25.0);
+    bs(ab::Diff, p) = Cell(-3.0);
+  }
+  document().work_out_equity_totals(3);
+  for (int16_t p = 3; p <= 4; ++p) {
+    EXPECT_EQ(n(ab::Eq_Ch_Ent, p), 1020 + 100.0 * p) << p;
+    EXPECT_EQ(n(ab::TSE, p), 1045 + 100.0 * p) << p;
+  }
+  for (int16_t p = 1; p <= 4; ++p) {
+    EXPECT_EQ(n(ab::Ret_Prof_EYr_BS, p), 7) << p;
+    EXPECT_EQ(n(ab::Diff, p), -3) << p;
+  }
+  EXPECT_EQ(n(ab::Eq_Ch_Ent, 2), 0);
+  ASSERT_EQ(announced_.size(), 1u);
+  EXPECT_EQ(announced_[0].first, (QList<int>{ab::Eq_Ch_Ent, ab::TSE}));
+  EXPECT_EQ(announced_[0].second, (QList<int>{3, 4}));
+
+  pl(apl::Ret_Prof_EYr, 3) = Cell(999.0);  // period 3 would move, but period 4 fails
+  bs(ab::Sh_Prem, 4) = Cell(double(INT32_MAX));
+  try {
+    document().work_out_equity_totals(3);
+    ADD_FAILURE() << "no error";
+  } catch (const QvError& e) {
+    EXPECT_EQ(e.number(), kOverflow);
+    EXPECT_NE(std::string(e.what()).find("Chief Entity Equity"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(n(ab::Eq_Ch_Ent, 3), 1320);
+  EXPECT_EQ(n(ab::Eq_Ch_Ent, 4), 1420);
+}
+
 }  // namespace
 }  // namespace qv

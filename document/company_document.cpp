@@ -14,6 +14,7 @@
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "retained_profits.h"
+#include "statement_cells_put.h"
 #include "statement_item.h"
 #include "us_rows.h"
 
@@ -82,7 +83,13 @@ auto CompanyDocument::naming_overflow(const std::string& what, int16_t period, W
   }
 }
 
-CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
+CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {
+  state_.document.put_recalculated = [this](const StatementCells& cells) {
+    Put_Statement_Cells(state_.engine, key_, cells);
+  };
+}
+
+CompanyDocument::~CompanyDocument() { state_.document.put_recalculated = nullptr; }
 
 void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t period) {
   Table& t = writable(statement);
@@ -133,6 +140,10 @@ void CompanyDocument::all_or_none(const std::function<void()>& change) {
 CompanyDocument& company_document(AppState& state) {
   if (!state.document.document) state.document.document = std::make_shared<CompanyDocument>(state);
   return *state.document.document;
+}
+
+std::function<void(const std::function<void(const FigureKey&)>&)> replace_hook(AppState& state) {
+  return [&state](const std::function<void(const FigureKey&)>& change) { company_document(state).replace(change); };
 }
 
 std::string CompanyDocument::heading(int16_t period) const {
@@ -534,24 +545,46 @@ void CompanyDocument::work_out_differences(int16_t first) {
   if (!is_aus_exact(state_.company.CurrCountry)) return;
   all_or_none([&] {
     // Every period is worked out before any is written.
-    std::vector<std::pair<int16_t, std::vector<ItemAmount>>> worked;
+    std::vector<PeriodLines> worked;
     for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
       worked.emplace_back(p, naming_overflow("", p, [&] {
                             return AUS_Balance_Difference([this, p](int16_t item) { return whole_amount(item, p); });
                           }));
-    Table& bs = state_.engine.BSArr.write(key_);
-    QList<int> items, periods;
-    for (const auto& [p, lines] : worked) {
-      for (const ItemAmount& line : lines) {
-        Cell& cell = bs(line.item, p);
-        const Cell before = cell;
-        store_figure(cell, Cell(static_cast<double>(line.amount)));
-        if (cell == before) continue;
-        if (!items.contains(line.item)) items.append(line.item);
-        if (!periods.contains(p)) periods.append(p);
-      }
+    write_balance_sheet_periods(worked);
+  });
+}
+
+void CompanyDocument::write_balance_sheet_periods(const std::vector<PeriodLines>& worked) {
+  Table& bs = state_.engine.BSArr.write(key_);
+  QList<int> items, periods;
+  for (const auto& [p, lines] : worked) {
+    for (const ItemAmount& line : lines) {
+      Cell& cell = bs(line.item, p);
+      const Cell before = cell;
+      store_figure(cell, Cell(static_cast<double>(line.amount)));
+      if (cell == before) continue;
+      if (!items.contains(line.item)) items.append(line.item);
+      if (!periods.contains(p)) periods.append(p);
     }
-    if (!items.isEmpty()) announce(items, periods);
+  }
+  if (!items.isEmpty()) announce(items, periods);
+}
+
+void CompanyDocument::work_out_equity_totals(int16_t first) {
+  if (!is_aus_exact(state_.company.CurrCountry)) return;
+  all_or_none([&] {
+    // Every period is worked out before any is written.
+    const SectionRule& totals = *Rule_Of(aus::bs::kEquity, state_.company.CurrCountry);
+    std::vector<PeriodLines> worked;
+    for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
+      worked.emplace_back(p, naming_overflow("", p, [&] {
+                            return totals.work_out([this, p](int16_t item) {
+                              if (item == aus::bs::Ret_Prof_EYr_BS)
+                                return whole_amount(Statement::ProfitLoss, aus::pl::Ret_Prof_EYr, p);
+                              return whole_amount(item, p);
+                            });
+                          }));
+    write_balance_sheet_periods(worked);
   });
 }
 

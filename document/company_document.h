@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QList>
@@ -59,7 +60,10 @@ class CompanyDocument : public QObject {
   Q_OBJECT
 
  public:
+  // Takes the recalculation's cells of the state's tables while it lives
+  // (DocumentHold::put_recalculated).
   explicit CompanyDocument(AppState& state, QObject* parent = nullptr);
+  ~CompanyDocument() override;
 
   AppState& state() { return state_; }
 
@@ -163,6 +167,14 @@ class CompanyDocument : public QObject {
   // difference beyond the 32-bit range raises 6 naming it and its period and
   // writes nothing. Announces the periods whose difference changed.
   void work_out_differences(int16_t first);
+
+  // Australian layout: the balance sheet's members' equity and total equity
+  // of every period from `first` through the last worked out by the equity
+  // section's rule (AUS_Equity_Totals), the retained profit counted as the
+  // P&L's closing one (what the roll-over does for the period it frees), all
+  // or none: a total beyond the 32-bit range raises 6 naming it and its
+  // period and writes nothing. Announces the cells that changed.
+  void work_out_equity_totals(int16_t first);
 
   // Puts a single blank into the line of the period (a line its statement
   // shows empty) and announces it when it held anything else.
@@ -268,6 +280,10 @@ class CompanyDocument : public QObject {
   void work_out_profit_loss(const SectionRule& rule, int16_t period);
   // Ends a replace: the outermost one emits reset.
   void end_replace();
+  // Writes the balance-sheet lines worked out for each period (an unchanged
+  // cell is not announced) and announces the others.
+  using PeriodLines = std::pair<int16_t, std::vector<ItemAmount>>;
+  void write_balance_sheet_periods(const std::vector<PeriodLines>& worked);
   // Writes worked-out lines of a period and adds them to `items`.
   void write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items);
   const Table& table(Statement statement) const;
@@ -334,5 +350,10 @@ class CompanyDocument : public QObject {
 
 // The document over the state: the one it holds, made the first time.
 CompanyDocument& company_document(AppState& state);
+
+// The document's replace as the hook a screen or dialog below the document is
+// handed (the companies' dialogs, the consolidation): it runs a change of the
+// tables as a whole with the document's key, and the views follow once.
+std::function<void(const std::function<void(const FigureKey&)>&)> replace_hook(AppState& state);
 
 }  // namespace qv

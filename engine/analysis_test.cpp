@@ -154,7 +154,7 @@ struct ComponentCase {
 void expect_components(const std::string& country, const std::vector<ComponentCase>& cases) {
   auto s = company(country, 1);
   for (const ComponentCase& c : cases) {
-    Cell& input = (c.vbabs ? s->engine.VBABS_Arr : s->engine.BSArr)(c.item, 1);
+    Cell& input = (c.vbabs ? s->engine.VBABS_Arr : writable(s->engine.BSArr))(c.item, 1);
     const Cell before = input;
     input = Cell(int32_t{10});
     Initialise_Arrays(*s);

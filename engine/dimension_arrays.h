@@ -15,6 +15,7 @@ bool is_aus_shape(std::string_view country);
 // tables and their caption lists, every cell and caption empty afterwards.
 // The changes-in-equity table gets its 40 rows for any non-Australian code; in
 // the Australian shape it keeps whatever shape and contents it had.
-void Dimension_Arrays(AppState& state);
+// The statement tables are written with `key`.
+void Dimension_Arrays(AppState& state, const FigureKey& key);
 
 }  // namespace qv

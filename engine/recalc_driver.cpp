@@ -174,12 +174,12 @@ void Calc_Opening_Period_Adjustments(AppState& state) {
   }
 }
 
-void Initialise_All_Arrays(AppState& state, IQuarvelGenFunc& lib) {
+void Initialise_All_Arrays(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
-  if (is_us_any_case(country)) Put_Statement_Cells(e, Changes_In_Equity_Initial(e.ChangeEqtyArr, 1, kPeriodCols));
-  Put_Statement_Cells(e, Profit_Loss_Initial(e.StatPLArr, 1, kPeriodCols, country));
-  Put_Statement_Cells(e, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, 1, kPeriodCols));
+  if (is_us_any_case(country)) Put_Statement_Cells(e, key, Changes_In_Equity_Initial(e.ChangeEqtyArr, 1, kPeriodCols));
+  Put_Statement_Cells(e, key, Profit_Loss_Initial(e.StatPLArr, 1, kPeriodCols, country));
+  Put_Statement_Cells(e, key, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, 1, kPeriodCols));
   lib.Initialise_AdjArr(e.AdjArr, country, 1, kPeriodCols);
   lib.Initialise_AuditArr(e.AuditArr, 1, kPeriodCols, country);
   lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, 1, kPeriodCols, country);
@@ -192,7 +192,7 @@ void Initialise_All_Arrays(AppState& state, IQuarvelGenFunc& lib) {
   Clear_AccumCF_Arr(state);
   Clear_GraphData_Series(state);
   Clear_Valuation_Array(state, 1, 1, kValuationCols, kTrue);
-  e.CostRec_Arr.fill(CostRec{});
+  e.CostRec_Arr.write(key).fill(CostRec{});
 }
 
 VbBool ExpensesNotReconciled(const AppState& state) {

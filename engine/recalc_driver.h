@@ -37,8 +37,9 @@ void Calc_Opening_Period_Adjustments(AppState& state);
 // Resets every table of the open company for CurrCountry through the
 // library's initialisers (columns 1 to 44), then the carried-forward, capital,
 // asset, graph and valuation tables and the cost-reconciliation records. The
-// tables must already be dimensioned for the country.
-void Initialise_All_Arrays(AppState& state, IQuarvelGenFunc& lib);
+// tables must already be dimensioned for the country. The statement tables
+// and the records are written with `key`.
+void Initialise_All_Arrays(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib);
 
 // True (-1) when the detailed and automatic expenses of some period 1 to
 // NumYrs disagree.

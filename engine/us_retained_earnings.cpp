@@ -5,7 +5,6 @@
 #include "int16.h"
 #include "number_format.h"
 #include "statement_cells.h"
-#include "statement_cells_put.h"
 #include "us_rows.h"
 #include "value_based_rows.h"
 
@@ -45,7 +44,8 @@ int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
 
   if (rebuild) {
     // The rebuilt statement of changes in equity: the recalculation's own
-    // posting, as a roll-over leaves it to the recalculation.
+    // posting, as a roll-over leaves it to the recalculation; the document
+    // writes it.
     StatementCells rebuilt;
     for (int16_t k = 0; k < 4; ++k)
       rebuilt.push_back({Statement::ChangesInEquity, static_cast<int16_t>(uc::RetEarnBegYr + k), 24,
@@ -53,7 +53,7 @@ int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
     rebuilt.push_back({Statement::ChangesInEquity, uc::RetEarnEYrBefAdj, 24, Cell(closing)});
     rebuilt.push_back({Statement::ChangesInEquity, uc::RetEarnEYrAfterAdj, 24, Cell(after_statutory)});
     rebuilt.push_back({Statement::BalanceSheet, us::bs::RetEarnEYrAfterAdj, 24, Cell(after_statutory)});
-    Put_Statement_Cells(e, rebuilt);
+    Put_Recalculated_Cells(state.document, rebuilt);
   }
   for (int k = 0; k < 4; ++k)
     e.VBABS_Arr(vb::RetainedEarningsOpening + k, p) = p == 1 ? Cell(" ") : Cell(opening_rows[static_cast<size_t>(k)]);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "recalc_fixture.h"
 #include "statement_table_test_support.h"
 #include "trail_test_support.h"
@@ -52,6 +54,7 @@ std::unique_ptr<AppState> rolled_company(VbBool rolled_over) {
   auto s = make_empty_company("US", 24);
   EngineState& e = s->engine;
   s->company.RolledOver = rolled_over;
+  take_recalculated_cells(*s);
   Table& eq = writable(e.ChangeEqtyArr);
   eq(19, 23) = whole(5000);
   eq(15, 23) = whole(400);
@@ -109,6 +112,18 @@ TEST(UsRetainedEarnings, TextThatIsNoNumber) {
   EXPECT_THROW(Calc_VBA_RetEarnings_US(*s, 24), QvError);
   EXPECT_EQ(amount(s->engine.ChangeEqtyArr, 19, 24), 3);
   EXPECT_EQ(amount(s->engine.BSArr, 156, 24), 5);
+}
+
+// The rebuilt period is the document's to write: a state no document holds
+// fails the step and keeps its tables.
+TEST(UsRetainedEarnings, RebuildWithNoDocumentWritesNothing) {
+  auto s = rolled_company(kTrue);
+  s->document.put_recalculated = nullptr;
+  const Cell closing_before = s->engine.VBABS_Arr(83, 24);
+  EXPECT_THROW(Calc_VBA_RetEarnings_US(*s, 24), std::logic_error);
+  EXPECT_EQ(amount(s->engine.ChangeEqtyArr, 19, 24), 3);
+  EXPECT_EQ(amount(s->engine.BSArr, 156, 24), 5);
+  EXPECT_EQ(s->engine.VBABS_Arr(83, 24), closing_before);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "app_state.h"
 #include "dimension_arrays.h"
+#include "number_format.h"
+#include "statement_table_test_support.h"
 #include "valuation_table.h"
 
 namespace qv::testing {
@@ -17,7 +19,7 @@ inline double at(const AppState& s, int item, int col) { return cell_to_double(s
 inline std::unique_ptr<AppState> valuation_company(int16_t actual, int16_t projected = 0, int16_t months = 12) {
   auto s = std::make_unique<AppState>();
   s->company.NumYrs = actual;
-  Dimension_Arrays(*s);
+  Dimension_Arrays(*s, test_figure_key());
   Clear_Valuation_Array(*s, 1, 1, kValuationCols, kTrue);
   s->engine.ProjectionSettings.numprojyears = projected;
   s->engine.NumValPeriods = static_cast<int16_t>(actual + projected);

@@ -11,6 +11,7 @@
 #include "import_test_support.h"
 #include "number_format.h"
 #include "reset_all_tables.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -28,7 +29,7 @@ class AdjustmentsImport : public testing::ImportReading {
     AppState s;
     s.company.CurrCountry = country;
     RecordingMainWindowView view;
-    Initialisation(s, view);
+    Initialisation(s, test_figure_key(), view);
     return s;
   }
 };

@@ -12,6 +12,7 @@
 #include "import_test_support.h"
 #include "number_format.h"
 #include "reset_all_tables.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(BalanceSheetImport, OwnFileLinesLandInTheirRowsAsTheyStand) {
     AppState reset;
     reset.company.CurrCountry = country;
     RecordingMainWindowView view;
-    Initialisation(reset, view);
+    Initialisation(reset, test_figure_key(), view);
     const auto layout = balance_sheet::map_layout(country);
     std::set<int> mapped;
     for (auto section : balance_sheet::sections(layout))

@@ -341,6 +341,7 @@ void CompanyImport::open_new_company(const std::string& name, int32_t CCode) {
   o.FileChanged = 0;
   o.DataChanged = 0;
   o.ErrorFlag = kFalse;
+  o.RolledOver = kFalse;  // no roll-over step of the company before
   view_.set_company_caption(name);
   const bool aus = o.CurrCountry == "AUS";
   view_.set_menu_item_checked(MainMenu::Country, kCountryUS, !aus);

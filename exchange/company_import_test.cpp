@@ -147,6 +147,7 @@ TEST_F(CompanyImportTest, ATemplateBecomesTheOpenCompanyInOneCommit) {
   int commits = 0;
   sqlite3_commit_hook(
       shared.database().handle(), [](void* n) { return ++*static_cast<int*>(n), 0; }, &commits);
+  company().RolledOver = kTrue;  // the company open before had been rolled over
   ASSERT_TRUE(import(path)) << ::testing::PrintToString(prompter_.texts());
   sqlite3_commit_hook(shared.database().handle(), nullptr, nullptr);
   EXPECT_EQ(commits, 1);
@@ -178,6 +179,7 @@ TEST_F(CompanyImportTest, ATemplateBecomesTheOpenCompanyInOneCommit) {
   EXPECT_EQ(company().CurrYearEndMonth, 6);
   EXPECT_EQ(company().FileChanged, 0);
   EXPECT_EQ(company().Importing, kFalse);
+  EXPECT_EQ(company().RolledOver, kFalse);
   EXPECT_EQ(engine().StatPLArr(3, 2), Cell("1200"));
   EXPECT_EQ(engine().StatPLArr(1, 2), Cell("Jun - 2001"));
   EXPECT_EQ(view_.company_caption, "ACME");

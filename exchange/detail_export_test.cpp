@@ -12,6 +12,7 @@
 #include "export_builder.h"
 #include "main_window_view.h"
 #include "reset_all_tables.h"
+#include "statement_table_test_support.h"
 #include "switch_tables.h"
 
 namespace qv {
@@ -227,7 +228,7 @@ TEST(ExportContext, ReadsAsAFullResetLeavesTheState) {
     AppState reset;
     reset.company.CurrCountry = country;
     RecordingMainWindowView no_window;
-    Initialisation(reset, no_window);
+    Initialisation(reset, test_figure_key(), no_window);
     for (int entry = 1; entry <= kSwitchSetSize; ++entry) {
       const SwitchDef& def = switch_entry(entry);
       EXPECT_EQ(switch_ref(context->engine, def), switch_ref(reset.engine, def)) << def.name;

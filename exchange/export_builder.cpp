@@ -3,6 +3,7 @@
 #include "asset_records.h"
 #include "aus_rows.h"
 #include "company_context.h"
+#include "company_document.h"
 #include "company_tables.h"
 #include "country_code.h"
 #include "detail_export.h"
@@ -93,8 +94,10 @@ std::unique_ptr<AppState> Make_Export_Context(const AppState& open) {
   // The figures are read from the database, so the figure tables stay empty.
   Set_New_Company_Defaults(*context);
   Initialise_Asset_Records(*context);
-  Dimension_Arrays(*context);
-  Initialise_StatPL_Details(*context);
+  company_document(*context).replace([&context](const FigureKey& key) {
+    Dimension_Arrays(*context, key);
+    Initialise_StatPL_Details(*context, key);
+  });
   Load_GRP_Labels(*context, 0, 0);
   return context;
 }

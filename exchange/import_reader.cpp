@@ -140,7 +140,7 @@ bool ImportReader::Read_Import_Stream(std::istream& in, const FigureKey& key, Vb
   if (!Split_Import_Line(header, text, &fault)) return refuse(cut_fault(1, text, header, 1, fault) + ".");
 
   bool cancelled = false;
-  Check_Import_Header(header, cancelled);
+  Check_Import_Header(header, key, cancelled);
   if (cancelled) return false;
 
   CompanyState& c = context_.company;
@@ -186,7 +186,7 @@ bool ImportReader::Read_Import_Stream(std::istream& in, const FigureKey& key, Vb
   return true;
 }
 
-void ImportReader::Check_Import_Header(const ImportFields& h, bool& Cancelled) {
+void ImportReader::Check_Import_Header(const ImportFields& h, const FigureKey& key, bool& Cancelled) {
   Cancelled = true;
   auto ask = [](const char* question) {
     return message_box(question, MsgButtons::YesNo, MsgIcon::Question, kImportTitle) == MsgAnswer::Yes;
@@ -247,7 +247,7 @@ void ImportReader::Check_Import_Header(const ImportFields& h, bool& Cancelled) {
   CompanyState& c = context_.company;
   c.CurrCountry = country;
   try {
-    Initialisation(context_, view_);
+    Initialisation(context_, key, view_);
   } catch (const QvError& e) {
     refuse(std::string("Line 1: the country \"") + country + "\" cannot be used (" + e.what() + ").");
     return;

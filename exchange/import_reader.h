@@ -77,8 +77,9 @@ class ImportReader {
   bool Read_Import_Stream(std::istream& in, const FigureKey& key, VbBool& HasDetail);
 
   // Judges the header and asks the analyst; on Yes and a sound header resets
-  // the context for the file's country. Cancelled when the import must end.
-  void Check_Import_Header(const ImportFields& header, bool& Cancelled);
+  // the context for the file's country, its statement tables written with
+  // `key`. Cancelled when the import must end.
+  void Check_Import_Header(const ImportFields& header, const FigureKey& key, bool& Cancelled);
 
   // Hands line `line` of the file to the import table or its importer.
   void Dispatch_Import_Line(const ImportFields& fields, int16_t line);

@@ -396,9 +396,11 @@ bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n)
   CompanyState& c = context_->company;
   c.NumYrs = n;
   c.ErrorFlag = kFalse;
-  Dimension_Arrays(*context_);
-
   AppState& s = *context_;
+  // The context's own document hands the steps the key to its tables.
+  CompanyDocument& document = company_document(s);
+  document.replace([&](const FigureKey& key) { Dimension_Arrays(s, key); });
+
   MessageWatch messages;
   auto step = [&](float percent) {
     if (c.ErrorFlag != kFalse || messages.shown > 0) return false;
@@ -408,9 +410,8 @@ bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n)
   QuarvelGenFunc lib;
   // The steps share one connection to the working database.
   StoreSession connection(c.CurrDB, StoreSession::Mode::Connection);
-  Initialise_All_Arrays(s, lib);
+  document.replace([&](const FigureKey& key) { Initialise_All_Arrays(s, key, lib); });
   if (!step(5)) return false;
-  CompanyDocument& document = company_document(s);
   document.replace([&](const FigureKey& key) { Load_StatPL_Details(s, key, CCode, SCode); });
   if (!step(10)) return false;
   document.replace([&](const FigureKey& key) { Load_StatBSheet_Table(s, key, CCode, SCode, n); });

@@ -73,9 +73,7 @@ void Register_Company_Dialogs(QtCommandTargets& targets, CompanyScreensHost& win
     NewCompanyDialog::Hooks hooks;
     hooks.unload_current = [&window] { window.screens().Unload_Current_Frm(); };
     hooks.show_statpl = [&window] { window.screens().Show_Screen(ScreenCode::StatPL); };
-    hooks.replace_tables = [&state](const std::function<void(const FigureKey&)>& change) {
-      company_document(state).replace(change);
-    };
+    hooks.replace_tables = replace_hook(state);
     auto* dialog = new NewCompanyDialog(state, window.host_view(), &window.host_widget(), hooks);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
@@ -93,7 +91,7 @@ void Register_Company_Dialogs(QtCommandTargets& targets, CompanyScreensHost& win
   });
   // The window's Delete command closes the open company when it was deleted.
   targets.set_delete_dialog([&window](AppState& state) {
-    DeleteDialog dialog(state, &window.host_widget());
+    DeleteDialog dialog(state, replace_hook(state), &window.host_widget());
     dialog.exec();
     return dialog.DelCurCom();
   });

@@ -27,9 +27,7 @@ void Register_Consolidation_Screen(ScreenRegistry& registry, MainWindowView& vie
                 [&view, save_dialog, close_company](AppState& state) -> ChildScreen* {
                   ConsolidationScreen::Hooks hooks;
                   hooks.close_company = close_company;
-                  hooks.replace_tables = [&state](const std::function<void(const FigureKey&)>& run) {
-                    company_document(state).replace(run);
-                  };
+                  hooks.replace_tables = replace_hook(state);
                   // The hook runs only while the screen lives; it learns the
                   // screen once it is built.
                   auto screen = std::make_shared<ConsolidationScreen*>(nullptr);

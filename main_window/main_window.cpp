@@ -391,7 +391,8 @@ void MainWindow::load() {
   HourglassGuard hourglass;
   // The company panel is part of the toolbar at the placeholder's position,
   // and the window's layouts rescale it with the screen: nothing to place.
-  Load_Main_Window(state_, *this);
+  // The first reset of the tables, as a change of them as a whole.
+  company_document(state_).replace([this](const FigureKey& key) { Load_Main_Window(state_, key, *this); });
 }
 
 void MainWindow::run_command(const std::function<void()>& command) {
@@ -498,12 +499,10 @@ void MainWindow::set_main_menu_commands_enabled(bool enabled) {
 
 // The company and database dialogs.
 void MainWindow::Show_Database_Dialog(AppState& state) {
-  DatabaseDialog dialog(state, *this, [this] { return commands_->Ask_To_Save_Changes(); }, this);
-  const std::string working = state.company.CurrDB;
+  // Another working database (or none, the working one deleted) closes the
+  // open company as a change of the tables as a whole.
+  DatabaseDialog dialog(state, *this, [this] { return commands_->Ask_To_Save_Changes(); }, replace_hook(state), this);
   dialog.exec();
-  // Another working database (or none, the working one deleted) closed the
-  // open company.
-  if (state.company.CurrDB != working) company_document(state).replaced();
 }
 
 }  // namespace qv

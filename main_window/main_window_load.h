@@ -16,8 +16,9 @@ namespace qv {
 // state and of every table for that country, the adjustment lock file, the
 // commands that need a company off, the window maximised, and the main menu
 // screen shown with its buttons off. A lock file that cannot be read ends
-// the program (End_Program) before the commands are touched.
-void Load_Main_Window(AppState& state, MainWindowView& view);
+// the program (End_Program) before the commands are touched. The statement
+// tables are written with `key`.
+void Load_Main_Window(AppState& state, const FigureKey& key, MainWindowView& view);
 
 // A click on period arrow `index` (0 to 3): `save` stores the shown columns
 // of the open entry screen (the window's Save_Current_Page_Data), the page

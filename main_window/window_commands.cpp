@@ -2,10 +2,8 @@
 
 #include <map>
 
-#include "aus_rows.h"
 #include "balance_check.h"
 #include "busy_cursor.h"
-#include "au_retained_carry.h"
 #include "company_document.h"
 #include "country_code.h"
 #include "delete_companies.h"
@@ -25,6 +23,9 @@
 #include "year_rollover.h"
 
 namespace qv {
+
+// The period a roll-over frees: the last a company can hold.
+constexpr int16_t kFreedPeriod = 24;
 
 void WindowCommands::show_rec_asset() { targets_.RecAsset(state_); }
 
@@ -125,9 +126,9 @@ void WindowCommands::Close_Open_Company() {
   // stores nothing.
   c.DataChanged = 0;
   c.FileChanged = 0;
-  company_document(state_).replace([this] {
+  company_document(state_).replace([this](const FigureKey& key) {
     screens_.Unload_Current_Frm();
-    Initialise_CurrCom_Details(state_);
+    Initialise_CurrCom_Details(state_, key);
   });
   Disable_Main_Commands(state_, view_);
   screens_.Show_Screen(ScreenCode::MainMenu);
@@ -295,17 +296,12 @@ void WindowCommands::Process_ShiftLeft_Checks() {
     return;
   // The roll-over and the Australian members' equity worked out after it
   // are one change of the tables.
-  company_document(state_).replace([&](const FigureKey& key) {
+  CompanyDocument& document = company_document(state_);
+  document.replace([&] {
     Process_ShiftLeft();
     if (!is_aus_exact(c.CurrCountry)) return;
-    Update_RetProf_Details(state_.engine.StatPLArr.write(key), c.NumYrs, 1);
-    Table& bs = state_.engine.BSArr.write(key);
-    for (int p = 24; p <= c.NumYrs; ++p) {
-      double members = cell_leading_number(pl(aus::pl::Ret_Prof_EYr, p));
-      for (int row = aus::bs::Iss_Cap; row <= aus::bs::Oth_Res; ++row) members += cell_leading_number(bs(row, p));
-      bs(aus::bs::Eq_Ch_Ent, p) = Cell(members);
-      bs(aus::bs::TSE, p) = Cell(members + cell_leading_number(bs(aus::bs::Min_In_BS, p)));
-    }
+    document.roll_retained_profit(1);
+    document.work_out_equity_totals(kFreedPeriod);
   });
 }
 
@@ -521,10 +517,10 @@ void WindowCommands::switch_country(const std::string& code) {
   if (!Ask_To_Save_Changes()) return;
   HourglassGuard hourglass;
   // The other country's layout starts with no company open.
-  company_document(state_).replace([&] {
+  company_document(state_).replace([&](const FigureKey& key) {
     screens_.Unload_Current_Frm();
     c.CurrCountry = code;
-    Initialisation(state_, view_);
+    Initialisation(state_, key, view_);
   });
   Disable_Main_Commands(state_, view_);
   if (is_true(c.FormUnloaded)) {

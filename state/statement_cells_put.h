@@ -15,9 +15,4 @@ inline void Put_Statement_Cells(EngineState& e, const FigureKey& key, const Stat
   Put_Statement_Cells(e.StatPLArr.write(key), e.BSArr.write(key), e.ChangeEqtyArr.write(key), cells);
 }
 
-// Temporary: writers not yet holding the key.
-inline void Put_Statement_Cells(EngineState& e, const StatementCells& cells) {
-  Put_Statement_Cells(e.StatPLArr, e.BSArr, e.ChangeEqtyArr, cells);
-}
-
 }  // namespace qv

@@ -43,17 +43,6 @@ class StatementTable {
   // The table to write, with the document's leave.
   Table& write(const FigureKey&) { return table_; }
 
-  // Temporary: writers not yet holding the key.
-  Cell& operator()(int row, int col) { return table_(row, col); }
-  Cell& at(int row, int col) { return table_.at(row, col); }
-  operator Table&() { return table_; }
-  void dimension(int rows, int cols) { table_.dimension(rows, cols); }
-  void fill(const Cell& value) { table_.fill(value); }
-  StatementTable& operator=(const Table& t) {
-    table_ = t;
-    return *this;
-  }
-
  private:
   Table table_;
 };
@@ -76,18 +65,6 @@ class StatementRecords {
 
   // The records to write, with the document's leave.
   Array& write(const FigureKey&) { return items_; }
-
-  // Temporary: writers not yet holding the key.
-  Record& operator[](int i) { return items_[i]; }
-  Record& at(int i) { return items_.at(i); }
-  operator Array&() { return items_; }
-  void fill(const Record& value) { items_.fill(value); }
-  auto begin() { return items_.begin(); }
-  auto end() { return items_.end(); }
-  StatementRecords& operator=(const Array& a) {
-    items_ = a;
-    return *this;
-  }
 
  private:
   Array items_{};

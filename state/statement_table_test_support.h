@@ -3,8 +3,11 @@
 // key the document would hand a command, made for them.
 
 #include <cstddef>
+#include <functional>
 
+#include "app_state.h"
 #include "engine_state.h"
+#include "statement_cells_put.h"
 #include "statement_table.h"
 
 namespace qv {
@@ -18,11 +21,25 @@ struct FigureKeyForTests {
 
 inline const FigureKey& test_figure_key() { return FigureKeyForTests::key(); }
 
+// What the main window's hook for a change of the tables as a whole does,
+// without a document: runs the change with the key.
+inline void replace_with_test_key(const std::function<void(const FigureKey&)>& change) {
+  change(test_figure_key());
+}
+
 // The table or records to fill.
 inline Table& writable(StatementTable& table) { return table.write(test_figure_key()); }
 template <typename Record, int Lo, int Hi>
 BoundedArray<Record, Lo, Hi>& writable(StatementRecords<Record, Lo, Hi>& records) {
   return records.write(test_figure_key());
+}
+
+// A state no document holds: the cells its recalculation works out of the
+// statement tables are written straight into them.
+inline void take_recalculated_cells(AppState& state) {
+  state.document.put_recalculated = [&e = state.engine](const StatementCells& cells) {
+    Put_Statement_Cells(e, test_figure_key(), cells);
+  };
 }
 
 // A table of the engine state, a statement table or another, named by its

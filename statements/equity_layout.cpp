@@ -61,11 +61,11 @@ constexpr Layout kEquityLayout{kChangeEqtyRows, kEquityLayoutRows};
 
 const Layout& ChangeSHEqty_Layout() { return kEquityLayout; }
 
-void Initialise_ChangeSHEqty_Details(AppState& state) {
+void Initialise_ChangeSHEqty_Details(AppState& state, const FigureKey& key) {
   if (!is_us_exact(state.company.CurrCountry)) return;
   check_shape(kEquityLayout, state.engine.ChangeEqtyArr);
   Load_ChangeSHEqty_Labels(state);
-  write_cells(kEquityLayout, state.engine.ChangeEqtyArr);
+  write_cells(kEquityLayout, state.engine.ChangeEqtyArr.write(key));
 }
 
 void Load_ChangeSHEqty_Labels(AppState& state) {

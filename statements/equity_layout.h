@@ -13,8 +13,9 @@ namespace qv {
 const layout::Layout& ChangeSHEqty_Layout();
 
 // For CurrCountry "US" exactly (letter case counts): Load_ChangeSHEqty_Labels,
-// then the separator cells of periods 1 to 44. Any other code: nothing.
-void Initialise_ChangeSHEqty_Details(AppState& state);
+// then the separator cells of periods 1 to 44, written with `key`. Any other
+// code: nothing.
+void Initialise_ChangeSHEqty_Details(AppState& state, const FigureKey& key);
 // The captions of items 1-39, whatever the country; the list must have its 40
 // items (raises 9 otherwise).
 void Load_ChangeSHEqty_Labels(AppState& state);

@@ -13,6 +13,7 @@
 #include "app_state.h"
 #include "dimension_arrays.h"
 #include "qv_error.h"
+#include "statement_table_test_support.h"
 
 namespace qv::testing {
 
@@ -22,7 +23,7 @@ inline std::unique_ptr<AppState> dimensioned_state(const std::string& country, i
   auto s = std::make_unique<AppState>();
   s->company.CurrCountry = country;
   s->company.NumYrs = num_yrs;
-  Dimension_Arrays(*s);
+  Dimension_Arrays(*s, test_figure_key());
   return s;
 }
 

@@ -51,9 +51,10 @@ void Clear_Current_Company(CompanyState& c) {
   c.CurrStartYear = Cell(int16_t{0});
   c.CurrEndYear = Cell(int16_t{0});
   c.ValResults = {};  // no target results of the former company reach the next one
+  c.RolledOver = kFalse;  // nor the roll-over step its balance sheet had still to take
 }
 
-void Initialisation(AppState& state, MainWindowView& view) {
+void Initialisation(AppState& state, const FigureKey& key, MainWindowView& view) {
   CompanyState& c = state.company;
   check_layout_choice(c.CurrCountry);
 
@@ -64,12 +65,12 @@ void Initialisation(AppState& state, MainWindowView& view) {
   for (int arrow = 0; arrow <= 3; ++arrow) view.set_arrow_enabled(arrow, false);
   view.set_progress_bar_visible(false);
 
-  Dimension_Arrays(state);
+  Dimension_Arrays(state, key);
   // The statutory P&L captions come first: the value-based P&L and the trail
   // repeat some of them.
-  Initialise_StatPL_Details(state);
-  Initialise_ChangeSHEqty_Details(state);
-  Initialise_StatBS_Details(state);
+  Initialise_StatPL_Details(state, key);
+  Initialise_ChangeSHEqty_Details(state, key);
+  Initialise_StatBS_Details(state, key);
   Initialise_Adj_Details(state);
   Initialise_AT_Details(state);
   Initialise_VBAPL_Details(state);
@@ -81,7 +82,7 @@ void Initialisation(AppState& state, MainWindowView& view) {
   // above stay in place.
   {
     QuarvelGenFunc lib;
-    Initialise_All_Arrays(state, lib);
+    Initialise_All_Arrays(state, key, lib);
   }
 
   // The value report takes its starting content after the figures are set.

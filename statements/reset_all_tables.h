@@ -11,8 +11,9 @@ namespace qv {
 // No company open any more: the change flags and ErrorFlag clear, the
 // company and subsidiary names empty, the number of periods, the last
 // period's year and months and the year-end month 0, the valuation's start
-// and end the number 0 (16-bit, as the projection settings start) and no
-// target results of the former company. The state's other values, the tables
+// and end the number 0 (16-bit, as the projection settings start), no
+// target results of the former company and no roll-over step pending for its
+// balance sheet (RolledOver). The state's other values, the tables
 // and the window are left as they are.
 void Clear_Current_Company(CompanyState& company);
 
@@ -21,7 +22,8 @@ void Clear_Current_Company(CompanyState& company);
 // allocation defaults, gives every table the shape of CurrCountry, writes
 // every statement layout, sets every figure to its starting value and loads
 // the default graph-series names. It asks nothing: unsaved changes are
-// discarded, so a command that runs it asks about them first.
+// discarded, so a command that runs it asks about them first. The statement
+// tables and the cost-reconciliation records are written with `key`.
 //
 // Left alone: CurrCountry, the paths, CurrScreenType, FormUnloaded,
 // NumDispPeriods, the adjustment lock and the adjustment switches other than
@@ -31,6 +33,6 @@ void Clear_Current_Company(CompanyState& company);
 // different layouts (such as "aus") raises error 5 before anything changes.
 // Any other error ends the reset at the step that raised it; running the reset
 // again gives the state of one full reset.
-void Initialisation(AppState& state, MainWindowView& view);
+void Initialisation(AppState& state, const FigureKey& key, MainWindowView& view);
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "audit_trail_layout.h"
 #include "layout_test_support.h"
 #include "reset_all_tables.h"
+#include "statement_table_test_support.h"
 #include "statpl_layout.h"
 #include "value_report_layout.h"
 #include "vbapl_layout.h"
@@ -165,7 +166,7 @@ std::string list_of_loader(const std::string& name) {
 // A state dimensioned for the country with the statutory P&L captions loaded.
 std::unique_ptr<AppState> with_pl_captions(const std::string& country) {
   auto s = dimensioned_state(country);
-  Initialise_StatPL_Details(*s);
+  Initialise_StatPL_Details(*s, test_figure_key());
   return s;
 }
 
@@ -271,7 +272,7 @@ std::unique_ptr<AppState> reset_for(const std::vector<std::string>& countries) {
   RecordingMainWindowView view;
   for (const std::string& c : countries) {
     s->company.CurrCountry = c;
-    Initialisation(*s, view);
+    Initialisation(*s, test_figure_key(), view);
   }
   return s;
 }

@@ -13,8 +13,9 @@ namespace qv {
 // The row table of the Australian (aus true) or the US layout.
 const layout::Layout& StatBS_Layout(bool aus);
 
-// Load_BS_Labels, then the separator cells of periods 1 to 44.
-void Initialise_StatBS_Details(AppState& state);
+// Load_BS_Labels, then the separator cells of periods 1 to 44, written with
+// `key`.
+void Initialise_StatBS_Details(AppState& state, const FigureKey& key);
 // Section headings and grand totals, then the five section loaders in order.
 void Load_BS_Labels(AppState& state);
 // Current assets: Australian items 2-27, US 2-31.

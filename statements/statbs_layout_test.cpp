@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "layout_test_support.h"
+#include "statement_table_test_support.h"
 
 namespace qv {
 namespace {
@@ -27,7 +28,7 @@ class StatBSLayout : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(StatBSLayout, CaptionsAndSeparatorsOfTheLayout) {
   const LayoutCase& c = GetParam();
   auto s = dimensioned_state(c.country, 1);  // one period: separators still in all 44 columns
-  Initialise_StatBS_Details(*s);
+  Initialise_StatBS_Details(*s, test_figure_key());
   testing::expect_captions_and_separators(s->engine.BS_Labels, s->engine.BSArr, c);
 }
 
@@ -52,7 +53,8 @@ TEST(StatBSLayout, SampleCaptions) {
       {false, 190, "*Net Prepay.(Obligat.)Bef\xE2\x80\x99Plan Assets"},
       {false, 195, "*Employee Compensation&Benefit"},
   };
-  testing::expect_sample_captions(Initialise_StatBS_Details, &EngineState::BS_Labels, samples);
+  testing::expect_sample_captions([](AppState& s) { Initialise_StatBS_Details(s, test_figure_key()); },
+                                  &EngineState::BS_Labels, samples);
 }
 
 // Each section loader writes captions only inside its own section, and
@@ -95,7 +97,7 @@ TEST(StatBSLayout, SectionLoadersWriteOnlyTheirSections) {
 TEST(StatBSLayout, TablesOfTheOtherShapeRaise9AndStayEmpty) {
   for (const char* country : {"AUS", "US"}) {
     auto s = testing::state_of_other_shape(country);
-    expect_error(kSubscript, [&] { Initialise_StatBS_Details(*s); });
+    expect_error(kSubscript, [&] { Initialise_StatBS_Details(*s, test_figure_key()); });
     expect_error(kSubscript, [&] { Load_SE_Labels(*s); });
     EXPECT_TRUE(captioned_items(s->engine.BS_Labels).empty()) << country;
     EXPECT_TRUE(testing::all_empty(s->engine.BSArr));
@@ -104,12 +106,12 @@ TEST(StatBSLayout, TablesOfTheOtherShapeRaise9AndStayEmpty) {
 
 TEST(StatBSLayout, RedimensioningEmptiesTheLayout) {
   auto s = dimensioned_state("AUS");
-  Initialise_StatBS_Details(*s);
+  Initialise_StatBS_Details(*s, test_figure_key());
   const TextTable built = s->engine.BS_Labels;
-  Dimension_Arrays(*s);
+  Dimension_Arrays(*s, test_figure_key());
   EXPECT_TRUE(captioned_items(s->engine.BS_Labels).empty());
   EXPECT_TRUE(testing::all_empty(s->engine.BSArr));
-  Initialise_StatBS_Details(*s);
+  Initialise_StatBS_Details(*s, test_figure_key());
   EXPECT_TRUE(changed_items(built, s->engine.BS_Labels).empty());
 }
 

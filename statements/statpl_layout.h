@@ -13,8 +13,9 @@ namespace qv {
 // The row table of the Australian (aus true) or the US layout.
 const layout::Layout& StatPL_Layout(bool aus);
 
-// Load_StatPL_Labels, then the separator cells of periods 1 to 44.
-void Initialise_StatPL_Details(AppState& state);
+// Load_StatPL_Labels, then the separator cells of periods 1 to 44, written
+// with `key`.
+void Initialise_StatPL_Details(AppState& state, const FigureKey& key);
 // Every caption of the country's layout: its own, the schedule captions
 // below and, in the US layout, the default line labels.
 void Load_StatPL_Labels(AppState& state);

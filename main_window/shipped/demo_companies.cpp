@@ -52,10 +52,10 @@ int32_t percent_of(int32_t amount, int32_t percent) {
 
 // The company's starting state: tables reset and laid out for the country,
 // the switches of a new company with every group on, the headings.
-void start_company(AppState& state, Table& pl, const DemoCompany& company, MainWindowView& view) {
+void start_company(AppState& state, const FigureKey& key, const DemoCompany& company, MainWindowView& view) {
   CompanyState& c = state.company;
   c.CurrCountry = company.country;
-  Initialisation(state, view);
+  Initialisation(state, key, view);
   Set_New_Company_Defaults(state);
   Turn_All_Adjustment_Groups_On(state);
 
@@ -63,6 +63,7 @@ void start_company(AppState& state, Table& pl, const DemoCompany& company, MainW
   c.NumYrs = kDemoPeriods;
   c.CurrYearEndMonth = company.year_end_month;
   c.FirstDispPeriod = 1;
+  Table& pl = state.engine.StatPLArr.write(key);
   pl(pl::Heading, 1) = Cell(std::to_string(company.first_year));
   for (int p = 1; p <= kDemoPeriods; ++p) pl(pl::Months, p) = Cell(std::string("12"));
   Set_Period_Headings(state, view);
@@ -331,7 +332,7 @@ const DemoCompany& Demo_Company_US() {
 void Fill_Demo_Company(AppState& state, const FigureKey& key, const DemoCompany& company) {
   RecordingMainWindowView view;  // no window: the controls are only recorded
   EngineState& e = state.engine;
-  start_company(state, e.StatPLArr.write(key), company, view);
+  start_company(state, key, company, view);
   const StatementWrites into{e.StatPLArr.write(key), e.BSArr.write(key), e.ChangeEqtyArr.write(key),
                              e.CostRec_Arr.write(key)};
   if (company.country == "AUS")

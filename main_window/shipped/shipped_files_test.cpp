@@ -51,7 +51,7 @@ Loaded load_company(const std::string& path, const DemoCompany& company) {
   Loaded l;
   l.state->company.CurrDB = path;
   l.state->company.CurrCountry = company.country;
-  Dimension_Arrays(*l.state);
+  Dimension_Arrays(*l.state, test_figure_key());
   QuarvelGenFunc lib;
   EXPECT_TRUE(is_true(lib.IsCompanyExist(path, company.name, company.country)));
   l.ccode = lib.GetComCode(path, company.name, company.country);
