@@ -115,7 +115,7 @@ void CompanyDocument::all_or_none(const std::function<void()>& change) {
     return;
   }
   EngineState& e = state_.engine;
-  const KeptFigures kept{e.StatPLArr, e.BSArr, e.ChangeEqtyArr, e.CostRec_Arr};
+  const KeptFigures kept{e.StatPLArr.table(), e.BSArr.table(), e.ChangeEqtyArr.table(), e.CostRec_Arr};
   ++changing_;
   try {
     change();
@@ -726,7 +726,7 @@ const Table& CompanyDocument::TriedFigures::of(Statement statement) const {
 
 CompanyDocument::TriedFigures CompanyDocument::try_out(const std::function<void()>& change) {
   EngineState& e = state_.engine;
-  const KeptFigures kept{e.StatPLArr, e.BSArr, e.ChangeEqtyArr, e.CostRec_Arr};
+  const KeptFigures kept{e.StatPLArr.table(), e.BSArr.table(), e.ChangeEqtyArr.table(), e.CostRec_Arr};
   // What the change announces is kept apart and dropped: the tables go back.
   std::vector<Held> outer = std::move(held_);
   held_.clear();
@@ -744,7 +744,7 @@ CompanyDocument::TriedFigures CompanyDocument::try_out(const std::function<void(
   TriedFigures tried;
   try {
     change();
-    tried = TriedFigures{e.StatPLArr, e.BSArr, e.ChangeEqtyArr};
+    tried = TriedFigures{e.StatPLArr.table(), e.BSArr.table(), e.ChangeEqtyArr.table()};
   } catch (...) {
     put_back();
     throw;

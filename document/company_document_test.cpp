@@ -772,8 +772,8 @@ TEST_F(ProfitLossDocumentFixture, AmountsWrittenTogetherGoInAllOrNone) {
     Table& table =
         c.statement == Statement::BalanceSheet ? writable(state_->engine.BSArr) : writable(state_->engine.StatPLArr);
     table(c.high, 2) = Cell(static_cast<double>(INT32_MAX - 10));
-    const Table bs_before = state_->engine.BSArr;
-    const Table pl_before = state_->engine.StatPLArr;
+    const Table bs_before = state_->engine.BSArr.table();
+    const Table pl_before = state_->engine.StatPLArr.table();
     const CostRec record_before = record(2);
     try {
       document().set_amounts(c.statement, 2, {{c.first, 5}, {c.second, 10}});

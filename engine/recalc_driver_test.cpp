@@ -601,8 +601,8 @@ TEST(CommandBoundary, ReportsTheErrorAndKeepsTheInputs) {
     c.spoil(*s);
     s->company.FileChanged = 1;
     s->company.DataChanged = 0;
-    const Table statpl = s->engine.StatPLArr;
-    const Table bs = s->engine.BSArr;
+    const Table statpl = s->engine.StatPLArr.table();
+    const Table bs = s->engine.BSArr.table();
     testing::ScriptedPrompter prompter;
     RecordingBusyCursor cursor;
     EXPECT_FALSE(Run_At_Command_Boundary([&] { Run_Recalculation_Chain(*s); })) << c.what;

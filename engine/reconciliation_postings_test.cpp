@@ -64,7 +64,7 @@ TEST(ReconciliationPostings, ExpenseDifferencesGoToFixedExpensesInBothLayouts) {
       for (int p : {2, 3}) writable(e.StatPLArr)(fixed_total, p) = Cell(int32_t{3000});
     }
     for (int p = 1; p <= 3; ++p) writable(e.StatPLArr)(manual, p) = Cell(e.CostRec_Arr[p].Detailed);
-    const Table before = e.StatPLArr;
+    const Table before = e.StatPLArr.table();
     const auto records_before = e.CostRec_Arr.array();
 
     Table want = before;

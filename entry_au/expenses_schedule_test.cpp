@@ -210,7 +210,7 @@ TEST_F(Expenses, CloseHandsTheDocumentTheTypedExpensesAlone) {
     pl(apl::Prof_BTax, 1) = Cell(1300.0);
     rec(1) = t.differs ? CostRec{700, 800, -100} : CostRec{700, 700, 0};
     for (int16_t p = 1; p <= 2; ++p) company_document(*state_).work_out_column(p);
-    const Table pl_before = state_->engine.StatPLArr;
+    const Table pl_before = state_->engine.StatPLArr.table();
     screen().cmdBttn(1)->click();
     QPointer<Y1Costs> costs = screen().expenses();
     ASSERT_TRUE(costs);
@@ -288,7 +288,7 @@ TEST_F(Expenses, InterestCloseStoresTheTypedLineAlone) {
     pl(apl::CapInt, 1) = Cell(30.0);
     pl(apl::Tot_Int, 1) = Cell(330.0);
     pl(apl::Net_Int, 1) = Cell(300.0);
-    const Table before = state_->engine.StatPLArr;
+    const Table before = state_->engine.StatPLArr.table();
     auto costs = expenses();
     bool closed = false;
     QTimer::singleShot(0, [&] {
@@ -460,7 +460,7 @@ TEST_F(Expenses, ThreeLineCloseStoresTheTypedLineAloneAndTheExpensesCountTheTota
     pl(apl::NonOpCost, 1) = Cell(60.0);
     pl(apl::Tot_Costs, 1) = Cell(360.0);
     rec(1) = {360, 360, 0};
-    const Table pl_before = state_->engine.StatPLArr;
+    const Table pl_before = state_->engine.StatPLArr.table();
     auto costs = expenses();
     ASSERT_TRUE(press_three_line_button(*costs, t.button, t.row, t.typed));
     std::vector<std::pair<int, int>> expected;

@@ -154,8 +154,8 @@ TEST_F(OtherCosts, CloseStoresTheTypedLineAloneAndTheExpensesCountTheTotal) {
     pl(apl::Oth_Costs, 1) = Cell(330.0);
     pl(apl::Tot_Costs, 1) = Cell(330.0);
     open_costs();
-    const Table pl_before = state_->engine.StatPLArr;
-    const Table bs_before = state_->engine.BSArr;
+    const Table pl_before = state_->engine.StatPLArr.table();
+    const Table bs_before = state_->engine.BSArr.table();
     ASSERT_TRUE(through_button([&t](O& d) {
       if (t.row >= 0) d.grid().cell(t.row, 0)->setText(t.typed);
     }));

@@ -336,8 +336,8 @@ TEST_F(PLSchedule, ScheduleCloseStoresTheTypedLineAloneAndTheScreenShowsTheTotal
     pl(apl::PrefDiv, 1) = Cell(std::string("100"));
     pl(apl::Av_Approp, 1) = Cell(900.0);
     for (int16_t p = 1; p <= 2; ++p) company_document(*state_).work_out_column(p);
-    const Table pl_before = state_->engine.StatPLArr;
-    const Table bs_before = state_->engine.BSArr;
+    const Table pl_before = state_->engine.StatPLArr.table();
+    const Table bs_before = state_->engine.BSArr.table();
     screen_.reset();
     screen().show();
     QApplication::processEvents();

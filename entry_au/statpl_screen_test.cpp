@@ -158,7 +158,7 @@ TEST_F(StatPL, CommittedIncomeTaxIsTheOneFigureStoredAndCarriesTheRetainedProfit
   pl(79, 2) = Cell(100.0);
   StatPLFrm& s = show();
   const Table pl_loaded = pl();
-  const Table bs_loaded = engine().BSArr;
+  const Table bs_loaded = engine().BSArr.table();
   const CostRec record = engine().CostRec_Arr[2];
   type(PR::kIncTax, 1, "300");
   key(Qt::Key_Down);
@@ -197,7 +197,7 @@ TEST_F(StatPL, CommitAndUnloadWithoutAnEditWriteNothing) {
     bs(150, 2) = Cell(12.5);
     StatPLFrm& s = show();
     const Table pl_loaded = pl();
-    const Table bs_loaded = engine().BSArr;
+    const Table bs_loaded = engine().BSArr.table();
     company().DataChanged = 1;
     ASSERT_TRUE(unload ? s.Form_QueryUnload() : s.CommittHandler());
     EXPECT_TRUE(statpl_changed_cells(pl_loaded, pl()).empty());

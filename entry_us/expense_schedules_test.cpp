@@ -167,7 +167,7 @@ TEST_F(ExpenseSchedules, ACloseHandsTheDocumentOnlyTheTypedFigure) {
       company_document(*state_).work_out(Statement::ProfitLoss, s.section, p);
     }
     USExpenseSchedule& d = show(s);
-    const Table loaded = state_->engine.StatPLArr;
+    const Table loaded = state_->engine.StatPLArr.table();
     QList<int> announced;
     const QMetaObject::Connection watch = QObject::connect(
         &company_document(*state_), &CompanyDocument::changed,
@@ -201,7 +201,7 @@ TEST_F(ExpenseSchedules, ACloseWithoutAnEditWritesNothing) {
       company_document(*state_).work_out(Statement::ProfitLoss, s.section, p);
     }
     USExpenseSchedule& d = show(s);
-    const Table loaded = state_->engine.StatPLArr;
+    const Table loaded = state_->engine.StatPLArr.table();
     company().DataChanged = 1;  // an edit elsewhere: every close sequence stores
     ASSERT_TRUE(d.cmdClose_Click());
     for (int16_t p = 1; p <= 2; ++p)

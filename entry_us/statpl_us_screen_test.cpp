@@ -204,7 +204,7 @@ TEST_F(StatPLUS, ACommittedIncomeTaxWorksOutItsColumnAndMovesItsRetainedEarnings
   writable(engine().CostRec_Arr)[2] = {300, 300, 0};
   frmStatPL_US& s = show();
   const std::vector<Cell> loaded = tables();
-  const Table statement = engine().StatPLArr;
+  const Table statement = engine().StatPLArr.table();
   type(R::kIncTax, 1, "-100");
   key(Qt::Key_Down);
   EXPECT_EQ(text(R::kIncContAT, 1), "100");

@@ -387,8 +387,8 @@ TEST_F(UsBalanceSheet, CurrentAssetsColumnWhoseSecondFigureOverflowsStoresNone) 
   summary();
   CA& s = section<CA>();
   YearColumnGrid& g = s.grid();
-  const Table bs_before = state_->engine.BSArr;
-  const Table pl_before = state_->engine.StatPLArr;
+  const Table bs_before = state_->engine.BSArr.table();
+  const Table pl_before = state_->engine.StatPLArr.table();
   g.set_text(ca_row(ubs::Cash), 0, "5");
   g.set_text(ca_row(ubs::AccntRecvble), 0, "10");
   // The column is refused with a beep and left as it was.
@@ -843,9 +843,9 @@ TEST_F(UsBalanceSheet, EquitySectionOpenedAndClosedUntouchedWritesNothing) {
     bs(ub::TA, p) = Cell(140.0);
   }
   S& s = summary();
-  const Table bs_before = state_->engine.BSArr;
-  const Table ce_before = state_->engine.ChangeEqtyArr;
-  const Table pl_before = state_->engine.StatPLArr;
+  const Table bs_before = state_->engine.BSArr.table();
+  const Table ce_before = state_->engine.ChangeEqtyArr.table();
+  const Table pl_before = state_->engine.StatPLArr.table();
   company().DataChanged = 0;
   bool opened = false;
   on_modal<SE>([&opened](SE& d) {

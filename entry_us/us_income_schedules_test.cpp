@@ -622,7 +622,7 @@ TEST_F(USIncomeSchedules, OtherIncomeCloseHandsTheDocumentOnlyTheTypedFigure) {
     pl(upl::Tot_OthInc, p) = Cell(300.0);
   }
   show(c);
-  const Table loaded = state_->engine.StatPLArr;
+  const Table loaded = state_->engine.StatPLArr.table();
   QList<int> announced;
   QObject::connect(&company_document(*state_), &CompanyDocument::changed,
                    [&announced](const QList<int>& items, const QList<int>& periods, Statement) {
@@ -687,7 +687,7 @@ TEST_F(USIncomeSchedules, DocumentSchedulesCloseHandTheDocumentOnlyTheTypedFigur
       company_document(*state_).work_out(Statement::ProfitLoss, t.section, p);
     }
     show(c);
-    const Table loaded = state_->engine.StatPLArr;
+    const Table loaded = state_->engine.StatPLArr.table();
     enter(statpl_->grid().cell(frmStatPL_US::kIncTax, 0), "10");
     QList<int> announced;
     const QMetaObject::Connection watch = QObject::connect(
@@ -734,7 +734,7 @@ TEST_F(USIncomeSchedules, CumulativeEffectCloseHandsTheDocumentOnlyTheTypedFigur
   }
   show(cases()[0]);
   enter(statpl_->grid().cell(frmStatPL_US::kIncTax, 0), "10");
-  const Table loaded = state_->engine.StatPLArr;
+  const Table loaded = state_->engine.StatPLArr.table();
   auto with_cumulative_effect = [this](const std::function<void(frmCOGS&)>& act) {
     bool ran = false;
     QTimer::singleShot(0, [&] {
@@ -778,7 +778,7 @@ TEST_F(USIncomeSchedules, CumulativeEffectCloseHandsTheDocumentOnlyTheTypedFigur
   for (int r = 1; r <= loaded.rows(); ++r)
     EXPECT_TRUE(state_->engine.StatPLArr(r, 2) == loaded(r, 2)) << r;
 
-  const Table stored = state_->engine.StatPLArr;
+  const Table stored = state_->engine.StatPLArr.table();
   with_cumulative_effect([](frmCOGS& d) { d.close_button()->click(); });
   for (int r = 1; r <= stored.rows(); ++r)
     for (int p = 1; p <= 2; ++p) EXPECT_TRUE(state_->engine.StatPLArr(r, p) == stored(r, p)) << r << " " << p;

@@ -89,7 +89,7 @@ TEST_F(UsSectionEdit, ARefusedCloseKeepsTheEditAndTheTypingACommandIsRefusedWith
   summary();
   EditedSection& s = section<EditedSection>();
   YearColumnGrid& g = s.grid();
-  const Table bs_before = state_->engine.BSArr;
+  const Table bs_before = state_->engine.BSArr.table();
   type(g, ubs::Cash, 0, "5");
   type(g, ubs::AccntRecvble, 0, "10");
   count_announcements();

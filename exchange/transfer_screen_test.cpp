@@ -39,7 +39,7 @@ bool same(const TextTable& a, const TextTable& b) {
 // What the open company holds that a transfer must leave alone.
 struct OpenSnapshot {
   explicit OpenSnapshot(const AppState& s)
-      : pl(s.engine.StatPLArr), bs(s.engine.BSArr), audit(s.engine.AuditArr), vbapl(s.engine.VBAPL_Arr),
+      : pl(s.engine.StatPLArr.table()), bs(s.engine.BSArr.table()), audit(s.engine.AuditArr), vbapl(s.engine.VBAPL_Arr),
         wacc(s.engine.WACC_Arr), labels(s.engine.StatPL_Labels), grp(s.engine.GRP_Labels),
         switches(s.engine.Switches), name(s.company.CurrComName), years(s.company.NumYrs),
         file_changed(s.company.FileChanged), data_changed(s.company.DataChanged) {}

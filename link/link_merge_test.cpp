@@ -47,10 +47,10 @@ class FinishedWizard : public LinkWizardRunner {
       writable(e.StatPLArr)(sales_row, j) = Cell(int32_t{7000 + j});
       link.LinkedCostRec[j] = CostRec{j, j + 1, -1};
     }
-    link.LinkedPLArr = e.StatPLArr;
-    link.LinkedBSArr = e.BSArr;
+    link.LinkedPLArr = e.StatPLArr.table();
+    link.LinkedBSArr = e.BSArr.table();
     link.LinkedAdjArr = e.AdjArr;
-    link.LinkedSHEqtyArr = e.ChangeEqtyArr;
+    link.LinkedSHEqtyArr = e.ChangeEqtyArr.table();
   }
   int runs = 0;
 
@@ -223,8 +223,8 @@ TEST(LinkMerge, LibraryColumnLimit) {
   // A host of 24 columns: the merge clears to column 24 and refuses to pass it.
   auto source = make_full_company("AUS", 3);
   LinkState link;
-  link.LinkedPLArr = source->engine.StatPLArr;
-  link.LinkedBSArr = source->engine.BSArr;
+  link.LinkedPLArr = source->engine.StatPLArr.table();
+  link.LinkedBSArr = source->engine.BSArr.table();
   link.LinkedAdjArr = source->engine.AdjArr;
   link.NumLinkedPeriods = 3;
   link.LinkWriteMode = kLinkAppend;

@@ -62,7 +62,7 @@ TEST_F(ReconcileDialogsTest, RecAssetContinuePostsToBankOverdraft) {
     ASSERT_NE(screen, nullptr);
     state_.company.DataChanged = 0;
     state_.company.RecAssetCmd = 1;
-    const Table untouched = state_.engine.BSArr;
+    const Table untouched = state_.engine.BSArr.table();
 
     Rec_Asset_Continue(state_, &screens_);
     for (int p : {2, 8})
@@ -86,7 +86,7 @@ TEST_F(ReconcileDialogsTest, RecAssetContinuePostsNothingWhenACellCannotBeRead) 
   set_bs({{157, 250}}, 1);
   writable(state_.engine.BSArr)(157, 3) = Cell(int32_t{10});
   writable(state_.engine.BSArr)(112, 3) = Cell("abc");
-  const Table before = state_.engine.BSArr;
+  const Table before = state_.engine.BSArr.table();
   EXPECT_THROW(Rec_Asset_Continue(state_, &screens_), QvError);
   for (int p = 1; p <= 3; ++p)
     for (int row = 1; row <= before.rows(); ++row) ASSERT_EQ(state_.engine.BSArr(row, p), before(row, p));
@@ -117,7 +117,7 @@ TEST_F(ReconcileDialogsTest, RecAssetDialogAnswersOnlyByItsButtons) {
   EXPECT_TRUE(d.isVisible());
   EXPECT_FALSE(d.close());
   EXPECT_TRUE(d.isVisible());
-  const Table before = state_.engine.BSArr;
+  const Table before = state_.engine.BSArr.table();
   d.ok_button()->click();
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(state_.company.RecAssetCmd, 1);

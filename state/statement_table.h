@@ -39,6 +39,10 @@ class StatementTable {
   int cols() const { return table_.cols(); }
   const Table& table() const { return table_; }
   operator const Table&() const { return table_; }
+  // No copy of the table by conversion: beside a plain table in a
+  // conditional it would be written in place of the table itself. A copy to
+  // read is table().
+  operator Table() const = delete;
 
   // The table to write, with the document's leave.
   Table& write(const FigureKey&) { return table_; }

@@ -189,7 +189,7 @@ TEST_F(StatPLLoading, ARoundTripThroughTheLibraryStoreGivesTheSameCells) {
       e.StatPL_Labels(58) = "  Rent";
     }
     e.StatPL_Labels(layout == profit_loss::Layout::Aus ? 68 : 186) = "Windfall";
-    const Table stored = e.StatPLArr;
+    const Table stored = e.StatPLArr.table();
     const TextTable captions = e.StatPL_Labels;
     Database::open(path()).execute("DELETE FROM Companies");
     insert("Companies", {{"CCode", Cell(kLoadingCom)}, {"CName", Cell("Round Trip")}, {"Country", Cell(country)}});
