@@ -396,10 +396,17 @@ bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n)
   CompanyState& c = context_->company;
   c.NumYrs = n;
   c.ErrorFlag = kFalse;
-  AppState& s = *context_;
   // The context's own document hands the steps the key to its tables.
-  CompanyDocument& document = company_document(s);
-  document.replace([&](const FigureKey& key) { Dimension_Arrays(s, key); });
+  bool loaded = false;
+  company_document(*context_).replace(
+      [&](const FigureKey& key) { loaded = load_steps(key, CCode, SCode, n); });
+  return loaded;
+}
+
+bool frmTransfer::load_steps(const FigureKey& key, int32_t CCode, int32_t SCode, int16_t n) {
+  AppState& s = *context_;
+  CompanyState& c = s.company;
+  Dimension_Arrays(s, key);
 
   MessageWatch messages;
   auto step = [&](float percent) {
@@ -410,11 +417,11 @@ bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n)
   QuarvelGenFunc lib;
   // The steps share one connection to the working database.
   StoreSession connection(c.CurrDB, StoreSession::Mode::Connection);
-  document.replace([&](const FigureKey& key) { Initialise_All_Arrays(s, key, lib); });
+  Initialise_All_Arrays(s, key, lib);
   if (!step(5)) return false;
-  document.replace([&](const FigureKey& key) { Load_StatPL_Details(s, key, CCode, SCode); });
+  Load_StatPL_Details(s, key, CCode, SCode);
   if (!step(10)) return false;
-  document.replace([&](const FigureKey& key) { Load_StatBSheet_Table(s, key, CCode, SCode, n); });
+  Load_StatBSheet_Table(s, key, CCode, SCode, n);
   if (!step(10)) return false;
   Load_Adjustments_Table(s, CCode, SCode, n);
   if (!step(5)) return false;

@@ -7,11 +7,6 @@
 #include "year_rollover.h"
 
 namespace qv {
-namespace {
-
-constexpr int16_t kRollOverPeriods = 24;
-
-}  // namespace
 
 void ShiftLeft_All_Details(AppState& state, ScreenHost& screens, MainWindowView& view) {
   CompanyState& c = state.company;

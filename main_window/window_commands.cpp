@@ -24,9 +24,6 @@
 
 namespace qv {
 
-// The period a roll-over frees: the last a company can hold.
-constexpr int16_t kFreedPeriod = 24;
-
 void WindowCommands::show_rec_asset() { targets_.RecAsset(state_); }
 
 VbBool WindowCommands::TotalNotBalanced() {
@@ -301,7 +298,7 @@ void WindowCommands::Process_ShiftLeft_Checks() {
     Process_ShiftLeft();
     if (!is_aus_exact(c.CurrCountry)) return;
     document.roll_retained_profit(1);
-    document.work_out_equity_totals(kFreedPeriod);
+    document.work_out_equity_totals(kRollOverPeriods);
   });
 }
 

@@ -29,7 +29,6 @@
 namespace qv {
 namespace {
 
-constexpr int16_t kRollOverPeriods = 24;
 constexpr int kLastEntry = 44;
 
 bool depreciating(const std::string& method) { return method == "SL" || method == "DIM"; }

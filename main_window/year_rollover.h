@@ -9,11 +9,17 @@
 // any later step fails, the company is put back exactly as it was
 // (RolledOver included) and the error goes on to the command boundary.
 
+#include <cstdint>
+
 #include "app_state.h"
 #include "main_window_view.h"
 #include "statement_table.h"
 
 namespace qv {
+
+// The periods a company holds to be rolled over; the roll-over frees the
+// last of them.
+inline constexpr int16_t kRollOverPeriods = 24;
 
 // The roll-over itself, on a company of 24 periods whose open screen is
 // closed: the carried-forward totals, the shifts, period 24 reset as a new
