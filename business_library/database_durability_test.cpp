@@ -23,6 +23,7 @@
 #include "io_fault_vfs.h"
 #include "number_format.h"
 #include "power_loss_vfs.h"
+#include "random_kills.h"
 #include "shared_connections.h"
 #include "test_dir.h"
 #include "unprivileged_child.h"
@@ -370,6 +371,85 @@ TEST_F(SideFiles, AJournalIsAppliedOnlyToTheFileItWasMadeFor) {
       EXPECT_FALSE(fs::exists(path_ + "-journal"));
       EXPECT_EQ(set_aside("-journal").size(), 1u);
     }
+  }
+}
+
+// A file made empty, its first transaction (its first table, which also
+// sets the file's text encoding in its header) killed at every file
+// operation: the journal left is the file's own, and the next open finds
+// the file empty or with the table, never sets the journal aside.
+TEST_F(SideFiles, TheJournalOfAFilesFirstTableIsItsOwn) {
+  const testing::KillRuns runs = testing::kill_at_every_file_operation(
+      [&] {
+        Database db = Database::open(path_);
+        Transaction first(db);
+        db.execute("CREATE TABLE Saves (Id INTEGER PRIMARY KEY, N LONG, Filler TEXT)");
+        for (int i = 1; i <= 4; ++i)
+          db.execute("INSERT INTO Saves VALUES (?, 9, ?)", {Cell(int32_t{i}), Cell(std::string(900, 'x'))});
+        first.commit();
+      },
+      [&]() -> std::string {
+        if (!set_aside("-journal").empty()) return "its own journal was set aside";
+        try {
+          Database db = Database::open(path_);
+          const std::string check = cell_text(db.snapshot("PRAGMA integrity_check").field("integrity_check"));
+          if (check != "ok") return check;
+          const int tables = db.snapshot("SELECT * FROM sqlite_master").record_count();
+          if (tables != 0 && db.snapshot("SELECT * FROM Saves").record_count() != 4) return "a part of the rows";
+        } catch (const QvError& e) {
+          return e.what();
+        }
+        return "";
+      },
+      [&] {
+        start_afresh();
+        Database::create(path_).close();
+      });
+  EXPECT_EQ(runs.failure, "");
+  EXPECT_GT(runs.killed, 10);
+}
+
+// The engine opens the file a link leads to (or a ".." past a linked
+// folder), and keeps and plays back its journal beside that file: the
+// journal there is judged as the file's own or another's, set aside beside
+// it, whichever path the file was opened by. Here a save of the file was
+// killed, and another database was put in its place before it is opened
+// through the link: the journal is set aside, the file stays the other
+// database, whole.
+TEST_F(SideFiles, TheJournalBesideTheFileALinkLeadsToIsJudged) {
+  const std::string folder = dir_.file("folder");
+  const std::string real = folder + "/real.mdb";
+  const std::string linked_folder = dir_.file("linked");  // a link to folder/inner
+  struct Case {
+    const char* what;
+    std::string opened_as;
+  };
+  const std::vector<Case> cases = {
+      {"a link to the file", dir_.file("link.mdb")},
+      {"a link to a folder beside it, and \"..\"", linked_folder + "/../real.mdb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start_afresh();
+    fs::create_directories(folder + "/inner");
+    fs::create_symlink(real, dir_.file("link.mdb"));
+    fs::create_symlink(folder + "/inner", linked_folder);
+    make(real);
+    commit(real, 2);
+    kill_in_a_transaction(real, 9);
+    const std::string other = folder + "/other.mdb";
+    make(other, 60);
+    commit(other, 7);
+    fs::rename(other, real);
+    EXPECT_EQ(opened(c.opened_as), "7");
+    EXPECT_EQ(Database::open(c.opened_as).snapshot("SELECT * FROM Saves").record_count(), 60);
+    EXPECT_FALSE(fs::exists(real + "-journal"));
+    EXPECT_EQ(testing::names_beginning(folder, "real.mdb-journal.set-aside-").size(), 1u);
+    EXPECT_TRUE(testing::names_beginning(dir_.path(), "link.mdb-journal").empty());
+    // The file's own journal, left beside it, is still applied through the link.
+    kill_in_a_transaction(real, 9);
+    EXPECT_EQ(opened(c.opened_as), "7");
+    EXPECT_EQ(testing::names_beginning(folder, "real.mdb-journal.set-aside-").size(), 1u);
   }
 }
 

@@ -35,13 +35,14 @@ bool Compact_Database_File(const std::string& db_path) {
 }
 
 void Create_Names_Database(const std::string& path, int first_year, int last_year) {
-  Database db = Database::create(path);
-  db.execute("CREATE TABLE PathTable (dbPath TEXT(255), dbName TEXT(255))");
-  db.execute("INSERT INTO PathTable (dbPath, dbName) VALUES (?, ?)", {Cell(std::string()), Cell(std::string())});
-  db.execute("CREATE TABLE NameTable (dbName TEXT(255), dbPath TEXT(255))");
-  db.execute("CREATE TABLE TblYear (yearnum SINGLE)");
-  for (int year = first_year; year <= last_year; ++year)
-    db.execute("INSERT INTO TblYear (yearnum) VALUES (?)", {Cell(static_cast<float>(year))});
+  Database::create(path, [&](Database& db) {
+    db.execute("CREATE TABLE PathTable (dbPath TEXT(255), dbName TEXT(255))");
+    db.execute("INSERT INTO PathTable (dbPath, dbName) VALUES (?, ?)", {Cell(std::string()), Cell(std::string())});
+    db.execute("CREATE TABLE NameTable (dbName TEXT(255), dbPath TEXT(255))");
+    db.execute("CREATE TABLE TblYear (yearnum SINGLE)");
+    for (int year = first_year; year <= last_year; ++year)
+      db.execute("INSERT INTO TblYear (yearnum) VALUES (?)", {Cell(static_cast<float>(year))});
+  });
 }
 
 }  // namespace qv

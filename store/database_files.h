@@ -25,7 +25,9 @@ bool Compact_Database_File(const std::string& db_path);
 // Creates a new names database at `path` (no file may be there): PathTable
 // with its one row of the last database used (none yet: empty texts rather
 // than nulls), an empty NameTable, and TblYear holding the years
-// `first_year` to `last_year`. Raises the engine error on a failure.
+// `first_year` to `last_year`; made whole beside it and then given its name
+// (Database::create), so a failure or a kill leaves no file or the whole
+// one. Raises the engine error on a failure.
 void Create_Names_Database(const std::string& path, int first_year, int last_year);
 
 }  // namespace qv
