@@ -28,6 +28,12 @@ bool Compact_Database_File(const std::string& db_path) {
   const Cell check = db.snapshot("PRAGMA quick_check").field("quick_check");
   if (cell_text(check) != "ok") raise_engine("the database failed the integrity check: " + cell_text(check));
   const Cell companies = db.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n");
+  // The compaction rewrites every page: the file it makes is a new one, and
+  // gets a new save mark first (the compaction keeps the mark it finds). A
+  // journal of the file as it was, or of a copy of it, is then never taken
+  // for the compacted file's own.
+  Transaction renew(db);
+  renew.commit();
   db.execute("VACUUM");
   if (!(db.snapshot("SELECT COUNT(*) AS n FROM Companies").field("n") == companies))
     raise_engine("the compacted database does not hold every company");

@@ -17,7 +17,8 @@ void Recover_Database_File(const std::string& path);
 // end: no other program reads or writes the file meanwhile, and the engine's
 // journal makes the compaction all or nothing (killed at any moment, the
 // next open finds the old file or the compacted one, whole). The file keeps
-// its inode, owner, group and mode. False, the file untouched, when another
+// its inode, owner, group and mode, and gets a new save mark
+// (database_save_mark.h), as a file of its own. False, the file untouched, when another
 // program holds the database's lock beyond the wait for a locked file;
 // raises on any other failure, the database left as it was.
 bool Compact_Database_File(const std::string& db_path);
