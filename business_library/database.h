@@ -114,6 +114,11 @@ class Database {
   // True when the engine opened the file read-only (it could not be
   // written when it was opened): every write fails.
   bool read_only();
+  // Why the file cannot be written (read_only() true): the fault of the
+  // error the engine's open of it for writing returned (a full disk, an
+  // input/output error, a read-only medium, file or folder), else what the
+  // file, its folder and its medium show.
+  FileFault why_read_only();
 
   // Closes the file now (a shared connection stays open for its other
   // users); further use of this object raises the engine error.

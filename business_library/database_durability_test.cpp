@@ -459,49 +459,28 @@ TEST_F(SideFiles, EveryKillOfASaveLeavesTheFileWithItsOwnJournal) {
   make(path_);
   commit(path_, 2);
   const std::string pristine = testing::file_bytes(path_);
-  int kill_at = 0;
-  auto save = [&] {
-    testing::IoFaultVfs disk;
-    disk.kill_at(kill_at);
-    Database db = Database::open(path_);
-    db.execute("PRAGMA cache_size = 1");  // the changed pages reach the file before the commit
-    Transaction t(db);
-    db.execute("UPDATE Saves SET N = 9");
-    t.commit();
-  };
-  int operations = 0;
-  {
-    testing::IoFaultVfs disk;
-    disk.fail_from(0);
-    Database db = Database::open(path_);
-    db.execute("PRAGMA cache_size = 1");
-    Transaction t(db);
-    db.execute("UPDATE Saves SET N = 2");
-    t.commit();
-    operations = disk.operations();
-  }
-  ASSERT_GT(operations, 20);
   int journals = 0;
-  for (kill_at = 1; kill_at <= operations + 1; ++kill_at) {
-    SCOPED_TRACE("killed at file operation " + std::to_string(kill_at) + " of " + std::to_string(operations));
-    std::ofstream(path_, std::ios::binary | std::ios::trunc) << pristine;
-    fs::remove(path_ + "-journal");
-    const pid_t child = ::fork();
-    if (child == 0) {
-      try {
-        save();
-      } catch (...) {
-        ::_exit(1);
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (hot_journal(path_)) ++journals;
-    const std::string found = opened(path_);
-    EXPECT_TRUE(found == "2" || found == "9") << found;
-    EXPECT_TRUE(set_aside("-journal").empty());
-  }
+  const testing::KillRuns runs = testing::kill_at_every_file_operation(
+      [&] {
+        Database db = Database::open(path_);
+        db.execute("PRAGMA cache_size = 1");  // the changed pages reach the file before the commit
+        Transaction t(db);
+        db.execute("UPDATE Saves SET N = 9");
+        t.commit();
+      },
+      [&]() -> std::string {
+        if (hot_journal(path_)) ++journals;
+        const std::string found = opened(path_);
+        if (found != "2" && found != "9") return found;
+        if (!set_aside("-journal").empty()) return "its own journal was set aside";
+        return "";
+      },
+      [&] {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << pristine;
+        fs::remove(path_ + "-journal");
+      });
+  EXPECT_EQ(runs.failure, "");
+  EXPECT_GT(runs.killed, 20);
   EXPECT_GT(journals, 5);
 }
 

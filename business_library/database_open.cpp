@@ -23,6 +23,7 @@
 #include "database_save_mark.h"
 #include "database_side_files.h"
 #include "engine_file_faults.h"
+#include "engine_open_errors.h"
 #include "lock_wait.h"
 #include "lower_case.h"
 #include "qv_error.h"
@@ -74,6 +75,7 @@ std::string resolved_path(const std::string& path) {
 // that waits for a locked file as above. Nothing of the file is read yet
 // (read_schema is the first read).
 std::shared_ptr<detail::Connection> open_connection_as(const std::string& path, const std::string& file, OpenAs how) {
+  detail::record_failed_opens();  // what an open for writing returned, when it fails
   sqlite3* db = nullptr;
   const int rc = how == OpenAs::AsItStands
                      ? sqlite3_open_v2(("file:" + uri_path(file) + "?immutable=1").c_str(), &db,

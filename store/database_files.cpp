@@ -20,7 +20,8 @@ bool Compact_Database_File(const std::string& db_path) {
   const fs::perms mode = fs::status(db_path).permissions();
   const bool writable = (mode & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) !=
                         fs::perms::none;
-  if (db.read_only() || !writable) raise_engine("the file is read-only");
+  if (!writable) throw QvError(kEngine, "the file is read-only", FileFault::ReadOnlyFile, db_path);
+  if (db.read_only()) throw QvError(kEngine, "the file cannot be written", db.why_read_only(), db_path);
   if (!db.hold_exclusively()) return false;
   // A damaged database is not compacted: the engine's quick check reads
   // every page (the compaction rewrites them all) and finds what would be
