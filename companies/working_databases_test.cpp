@@ -25,6 +25,7 @@
 
 #include "core_test_support.h"
 #include "database.h"
+#include "io_fault_vfs.h"
 #include "kept_connection.h"
 #include "quarvel_dbase.h"
 #include "reset_all_tables.h"
@@ -123,6 +124,47 @@ TEST_F(WorkingDatabases, OpenCreateAndTheList) {
 
 // Closing the open company is a change of the tables as a whole: it runs in
 // the hook, once, and only when the working database changes.
+// A new database that cannot be made (a full disk, a disk that fails, a
+// read-only folder) is refused with the cause and the database's own name,
+// and leaves nothing: no file of that name, no unfinished file beside it, no
+// row in the names database.
+TEST_F(WorkingDatabases, ACreateThatCannotWriteSaysWhyAndLeavesNothing) {
+  using Fault = testing::IoFaultVfs::Fault;
+  const std::string file = folder_ + "Second.mdb";
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;  // runs as the user who creates
+    std::string says;
+  };
+  std::optional<testing::IoFaultVfs> disk;
+  const std::vector<Case> cases = {
+      {"a full disk", [&] { disk.emplace(); disk->fail_from(1, Fault::DiskFull); }, "The disk holding " + file + " is full"},
+      {"a disk that fails", [&] { disk.emplace(); disk->fail_from(8, Fault::InputOutput); },
+       "The disk holding " + file + " failed to read or write it (an input/output error)"},
+      {"a read-only folder", [&] { ::chmod(dir_.path().c_str(), 0555); }, "The folder of " + file + " is read-only"},
+  };
+  const int rows = name_rows();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string result = testing::run_in_unprivileged_child(dir_.path().string(), [&]() -> std::string {
+      c.prepare();
+      prompter_.messages.clear();
+      const DBaseOutcome outcome = Create_Working_Database(state(), "Second", folder_);
+      disk.reset();
+      if (outcome != DBaseOutcome::Refused) return "not refused";
+      if (prompter_.messages.size() != 1) return std::to_string(prompter_.messages.size()) + " messages";
+      const std::string& text = prompter_.messages[0].text;
+      if (text.rfind("Could not create " + file + ": " + c.says, 0) != 0) return text;
+      return "";
+    });
+    ::chmod(dir_.path().c_str(), 0755);
+    EXPECT_EQ(result, "");
+    EXPECT_FALSE(exists("Second.mdb"));
+    EXPECT_TRUE(whole_file_leftovers(file).empty());
+    EXPECT_EQ(name_rows(), rows);
+  }
+}
+
 TEST_F(WorkingDatabases, TheOpenCompanyClosesOnlyInTheReplaceHookWhenTheWorkingDatabaseChanges) {
   ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
   ASSERT_EQ(Create_Working_Database(state(), "Other", folder_), DBaseOutcome::Done);
