@@ -9,6 +9,7 @@
 
 #include "database_connection.h"
 #include "database_statement.h"
+#include "engine_file_faults.h"
 #include "qv_error.h"
 
 namespace qv {
@@ -62,9 +63,11 @@ bool Database::hold_exclusively() {
   const int rc = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     const std::string reason = sqlite3_errmsg(db);
+    const FileFault fault = detail::engine_fault(db, path_);  // before the next statement resets what it met
     execute("PRAGMA locking_mode = NORMAL");
     if (busy(rc)) return false;
-    raise_engine("lock: " + reason);
+    if (fault == FileFault::None) raise_engine("lock: " + reason);
+    throw QvError(kEngine, "lock: " + reason, fault, path_);
   }
   execute("COMMIT");  // the lock stays: the connection never gives it up now
   return true;
@@ -81,6 +84,7 @@ void Database::commit() {
 void Database::rollback() { execute("ROLLBACK"); }
 bool Database::in_transaction() { return sqlite3_get_autocommit(handle()) == 0; }
 bool Database::read_only() { return sqlite3_db_readonly(handle(), "main") == 1; }
+FileFault Database::why_read_only() { return detail::read_only_cause(handle(), path_); }
 
 namespace {
 constexpr const char* kSavepoint = "qv_savepoint";

@@ -26,6 +26,7 @@
 // no right to the file or an input/output error carries that fault and the
 // file (engine_file_faults.h).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +55,19 @@ class Database {
   // a SharedConnection of the same file lives on this thread, the Database
   // uses its connection.
   static Database open(const std::string& path);
-  // Creates a new, empty database file; raises the engine error when the file
-  // exists.
+  // Makes a new database file whole: its header with its first save mark
+  // and what `fill` writes on it (tables, indexes, rows) are written in one
+  // transaction to a temporary file beside `path` (".<name>.XXXXXX", see
+  // whole_file_writer.h), which is flushed and then takes the name `path`
+  // only where nothing has that name. Killed or failing at any moment, it
+  // leaves at `path` nothing or the whole file, and never a journal of it;
+  // the temporary file a kill leaves goes with the next file made there.
+  // `fill` works on the Database it is given (the file is not at `path` yet).
+  // Raises the engine error, with the fault of the file it met where there
+  // is one, when something has the name `path` (a link too) or anything
+  // fails; nothing is left of the new file then.
+  static void create(const std::string& path, const std::function<void(Database&)>& fill);
+  // Makes a new, empty database file as above and opens it.
   static Database create(const std::string& path);
 
   Database(Database&& other) noexcept;
@@ -102,6 +114,11 @@ class Database {
   // True when the engine opened the file read-only (it could not be
   // written when it was opened): every write fails.
   bool read_only();
+  // Why the file cannot be written (read_only() true): the fault of the
+  // error the engine's open of it for writing returned (a full disk, an
+  // input/output error, a read-only medium, file or folder), else what the
+  // file, its folder and its medium show.
+  FileFault why_read_only();
 
   // Closes the file now (a shared connection stays open for its other
   // users); further use of this object raises the engine error.

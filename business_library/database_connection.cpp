@@ -14,9 +14,10 @@ thread_local std::vector<Connection*> live;
 
 const std::vector<Connection*>& live_connections() { return live; }
 
-Connection::Connection(sqlite3* handle, std::string file) : db(handle), path(std::move(file)) {
+Connection::Connection(sqlite3* handle, std::string given, std::string opened)
+    : db(handle), path(std::move(given)), file(std::move(opened)) {
   struct stat st{};
-  if (::stat(path.c_str(), &st) == 0) file_id = {st.st_dev, st.st_ino};
+  if (::stat(file.c_str(), &st) == 0) file_id = {st.st_dev, st.st_ino};
   live.push_back(this);
 }
 

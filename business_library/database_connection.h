@@ -25,7 +25,9 @@ struct FileId {
 // An open SQLite connection with the statements prepared on it that are not
 // in use (statement_cache.h).
 struct Connection {
-  Connection(sqlite3* handle, std::string file);
+  // `given`: the path as the caller gave it; `opened`: the path the engine
+  // opened, its links and ".." resolved.
+  Connection(sqlite3* handle, std::string given, std::string opened);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -47,7 +49,10 @@ struct Connection {
   bool idle() const { return sqlite3_get_autocommit(db) != 0; }
 
   sqlite3* db;
-  std::string path;  // the file, as it was opened
+  std::string path;  // the file, as the caller named it (in what is told of it)
+  // The path the engine opened, its links and ".." resolved: the engine's
+  // side files lie beside it.
+  std::string file;
   FileId file_id;    // and which file that was
   bool write_failed = false;
   int failed_with = SQLITE_OK;  // the engine's extended code of the last statement that failed

@@ -23,6 +23,7 @@
 #include "io_fault_vfs.h"
 #include "number_format.h"
 #include "power_loss_vfs.h"
+#include "random_kills.h"
 #include "shared_connections.h"
 #include "test_dir.h"
 #include "unprivileged_child.h"
@@ -373,55 +374,113 @@ TEST_F(SideFiles, AJournalIsAppliedOnlyToTheFileItWasMadeFor) {
   }
 }
 
+// A file made empty, its first transaction (its first table, which also
+// sets the file's text encoding in its header) killed at every file
+// operation: the journal left is the file's own, and the next open finds
+// the file empty or with the table, never sets the journal aside.
+TEST_F(SideFiles, TheJournalOfAFilesFirstTableIsItsOwn) {
+  const testing::KillRuns runs = testing::kill_at_every_file_operation(
+      [&] {
+        Database db = Database::open(path_);
+        Transaction first(db);
+        db.execute("CREATE TABLE Saves (Id INTEGER PRIMARY KEY, N LONG, Filler TEXT)");
+        for (int i = 1; i <= 4; ++i)
+          db.execute("INSERT INTO Saves VALUES (?, 9, ?)", {Cell(int32_t{i}), Cell(std::string(900, 'x'))});
+        first.commit();
+      },
+      [&]() -> std::string {
+        if (!set_aside("-journal").empty()) return "its own journal was set aside";
+        try {
+          Database db = Database::open(path_);
+          const std::string check = cell_text(db.snapshot("PRAGMA integrity_check").field("integrity_check"));
+          if (check != "ok") return check;
+          const int tables = db.snapshot("SELECT * FROM sqlite_master").record_count();
+          if (tables != 0 && db.snapshot("SELECT * FROM Saves").record_count() != 4) return "a part of the rows";
+        } catch (const QvError& e) {
+          return e.what();
+        }
+        return "";
+      },
+      [&] {
+        start_afresh();
+        Database::create(path_).close();
+      });
+  EXPECT_EQ(runs.failure, "");
+  EXPECT_GT(runs.killed, 10);
+}
+
+// The engine opens the file a link leads to (or a ".." past a linked
+// folder), and keeps and plays back its journal beside that file: the
+// journal there is judged as the file's own or another's, set aside beside
+// it, whichever path the file was opened by. Here a save of the file was
+// killed, and another database was put in its place before it is opened
+// through the link: the journal is set aside, the file stays the other
+// database, whole.
+TEST_F(SideFiles, TheJournalBesideTheFileALinkLeadsToIsJudged) {
+  const std::string folder = dir_.file("folder");
+  const std::string real = folder + "/real.mdb";
+  const std::string linked_folder = dir_.file("linked");  // a link to folder/inner
+  struct Case {
+    const char* what;
+    std::string opened_as;
+  };
+  const std::vector<Case> cases = {
+      {"a link to the file", dir_.file("link.mdb")},
+      {"a link to a folder beside it, and \"..\"", linked_folder + "/../real.mdb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start_afresh();
+    fs::create_directories(folder + "/inner");
+    fs::create_symlink(real, dir_.file("link.mdb"));
+    fs::create_symlink(folder + "/inner", linked_folder);
+    make(real);
+    commit(real, 2);
+    kill_in_a_transaction(real, 9);
+    const std::string other = folder + "/other.mdb";
+    make(other, 60);
+    commit(other, 7);
+    fs::rename(other, real);
+    EXPECT_EQ(opened(c.opened_as), "7");
+    EXPECT_EQ(Database::open(c.opened_as).snapshot("SELECT * FROM Saves").record_count(), 60);
+    EXPECT_FALSE(fs::exists(real + "-journal"));
+    EXPECT_EQ(testing::names_beginning(folder, "real.mdb-journal.set-aside-").size(), 1u);
+    EXPECT_TRUE(testing::names_beginning(dir_.path(), "link.mdb-journal").empty());
+    // The file's own journal, left beside it, is still applied through the link.
+    kill_in_a_transaction(real, 9);
+    EXPECT_EQ(opened(c.opened_as), "7");
+    EXPECT_EQ(testing::names_beginning(folder, "real.mdb-journal.set-aside-").size(), 1u);
+  }
+}
+
 // A kill at any file operation of a save leaves a journal, if any, that is
 // the file's own: the next open applies it, whichever pages it had written.
 TEST_F(SideFiles, EveryKillOfASaveLeavesTheFileWithItsOwnJournal) {
   make(path_);
   commit(path_, 2);
   const std::string pristine = testing::file_bytes(path_);
-  int kill_at = 0;
-  auto save = [&] {
-    testing::IoFaultVfs disk;
-    disk.kill_at(kill_at);
-    Database db = Database::open(path_);
-    db.execute("PRAGMA cache_size = 1");  // the changed pages reach the file before the commit
-    Transaction t(db);
-    db.execute("UPDATE Saves SET N = 9");
-    t.commit();
-  };
-  int operations = 0;
-  {
-    testing::IoFaultVfs disk;
-    disk.fail_from(0);
-    Database db = Database::open(path_);
-    db.execute("PRAGMA cache_size = 1");
-    Transaction t(db);
-    db.execute("UPDATE Saves SET N = 2");
-    t.commit();
-    operations = disk.operations();
-  }
-  ASSERT_GT(operations, 20);
   int journals = 0;
-  for (kill_at = 1; kill_at <= operations + 1; ++kill_at) {
-    SCOPED_TRACE("killed at file operation " + std::to_string(kill_at) + " of " + std::to_string(operations));
-    std::ofstream(path_, std::ios::binary | std::ios::trunc) << pristine;
-    fs::remove(path_ + "-journal");
-    const pid_t child = ::fork();
-    if (child == 0) {
-      try {
-        save();
-      } catch (...) {
-        ::_exit(1);
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (hot_journal(path_)) ++journals;
-    const std::string found = opened(path_);
-    EXPECT_TRUE(found == "2" || found == "9") << found;
-    EXPECT_TRUE(set_aside("-journal").empty());
-  }
+  const testing::KillRuns runs = testing::kill_at_every_file_operation(
+      [&] {
+        Database db = Database::open(path_);
+        db.execute("PRAGMA cache_size = 1");  // the changed pages reach the file before the commit
+        Transaction t(db);
+        db.execute("UPDATE Saves SET N = 9");
+        t.commit();
+      },
+      [&]() -> std::string {
+        if (hot_journal(path_)) ++journals;
+        const std::string found = opened(path_);
+        if (found != "2" && found != "9") return found;
+        if (!set_aside("-journal").empty()) return "its own journal was set aside";
+        return "";
+      },
+      [&] {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << pristine;
+        fs::remove(path_ + "-journal");
+      });
+  EXPECT_EQ(runs.failure, "");
+  EXPECT_GT(runs.killed, 20);
   EXPECT_GT(journals, 5);
 }
 

@@ -1,18 +1,20 @@
 // How Database opens a file or makes a new one: the engine error of a file
 // that is not a database or cannot be opened now, the side files an earlier
-// run left (database_side_files.h), a file an earlier build marked for a
-// write-ahead log, the header and first save mark of a new file.
+// run left (database_side_files.h) beside the file the engine opens, a file
+// an earlier build marked for a write-ahead log, a new file made whole
+// before it takes its name.
 
 #include "database.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <climits>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,15 +23,16 @@
 #include "database_save_mark.h"
 #include "database_side_files.h"
 #include "engine_file_faults.h"
+#include "engine_open_errors.h"
 #include "lock_wait.h"
 #include "lower_case.h"
 #include "qv_error.h"
 #include "shared_connections.h"
+#include "whole_file_writer.h"
 
 namespace qv {
 
 namespace {
-
 
 constexpr int kApplicationId = 0x51565832;  // "QVX2"
 
@@ -61,21 +64,30 @@ std::string uri_path(const std::string& path) {
   return out;
 }
 
-// Opens the file on a connection that waits for a locked file as above.
-// Nothing of the file is read yet (read_schema is the first read).
-std::shared_ptr<detail::Connection> open_connection_as(const std::string& path, OpenAs how) {
+// The file a path names, its symbolic links and ".." parts resolved as the
+// system resolves them; the path as it is when it cannot be resolved.
+std::string resolved_path(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+// Opens the file `file` (the path `path` names, resolved) on a connection
+// that waits for a locked file as above. Nothing of the file is read yet
+// (read_schema is the first read).
+std::shared_ptr<detail::Connection> open_connection_as(const std::string& path, const std::string& file, OpenAs how) {
+  detail::record_failed_opens();  // what an open for writing returned, when it fails
   sqlite3* db = nullptr;
   const int rc = how == OpenAs::AsItStands
-                     ? sqlite3_open_v2(("file:" + uri_path(path) + "?immutable=1").c_str(), &db,
+                     ? sqlite3_open_v2(("file:" + uri_path(file) + "?immutable=1").c_str(), &db,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                     : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+                     : sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK) {
     const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
     const FileFault fault = detail::engine_fault(db, path);
     sqlite3_close(db);
     throw QvError(kEngine, could_not_open_message(path, reason), fault, fault == FileFault::None ? "" : path);
   }
-  auto conn = std::make_shared<detail::Connection>(db, path);
+  auto conn = std::make_shared<detail::Connection>(db, path, file);
   sqlite3_busy_handler(db, &detail::wait_for_lock, conn.get());
   if (how == OpenAs::Exclusively) sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
   // What a transaction keeps to undo a part of it (a store inside a save)
@@ -135,20 +147,20 @@ bool may_write_file_and_folder(const std::string& path) {
 // Where another program still uses the log the connection shares it, and
 // the file goes back to the journal when the last one closes; where the
 // file cannot be written and no log is left, it is read as it stands.
-std::shared_ptr<detail::Connection> open_marked_for_log(const std::string& path) {
+std::shared_ptr<detail::Connection> open_marked_for_log(const std::string& path, const std::string& file) {
   {
-    std::shared_ptr<detail::Connection> conn = open_connection_as(path, OpenAs::Exclusively);
+    std::shared_ptr<detail::Connection> conn = open_connection_as(path, file, OpenAs::Exclusively);
     sqlite3_busy_handler(conn->db, nullptr, nullptr);  // in use elsewhere: shared below, without a wait
     if (read_schema(conn->db) == SQLITE_ROW && journal_mode(conn->db, "PRAGMA journal_mode = DELETE") == "delete") {
       // The log's index an earlier run left: no connection uses the log now.
       struct stat index{};
-      if (::lstat((path + "-shm").c_str(), &index) == 0 && S_ISREG(index.st_mode)) ::unlink((path + "-shm").c_str());
+      if (::lstat((file + "-shm").c_str(), &index) == 0 && S_ISREG(index.st_mode)) ::unlink((file + "-shm").c_str());
       sqlite3_exec(conn->db, "PRAGMA locking_mode = NORMAL", nullptr, nullptr, nullptr);
       read_schema(conn->db);  // gives the lock up
       // Under the lock the journal of the change of the mark was emptied, not
       // deleted: it goes now.
       try {
-        set_aside_foreign_side_files(conn->db, path, false);
+        set_aside_foreign_side_files(conn->db, file, false);
       } catch (const QvError&) {
         // nothing of another file's is there now
       }
@@ -156,14 +168,14 @@ std::shared_ptr<detail::Connection> open_marked_for_log(const std::string& path)
       return conn;
     }
   }
-  std::shared_ptr<detail::Connection> conn = open_connection_as(path, OpenAs::Usual);
+  std::shared_ptr<detail::Connection> conn = open_connection_as(path, file, OpenAs::Usual);
   const int rc = read_schema(conn->db);
   if (rc == SQLITE_ROW) {
     conn->log = journal_mode(conn->db, "PRAGMA journal_mode") == "wal";
     return conn;
   }
-  if (!file_exists(path + "-wal") && !may_write_file_and_folder(path)) {
-    std::shared_ptr<detail::Connection> as_it_stands = open_connection_as(path, OpenAs::AsItStands);
+  if (!file_exists(file + "-wal") && !may_write_file_and_folder(file)) {
+    std::shared_ptr<detail::Connection> as_it_stands = open_connection_as(path, file, OpenAs::AsItStands);
     if (read_schema(as_it_stands->db) == SQLITE_ROW) return as_it_stands;
   }
   raise_open_failure(conn->db, rc, path);
@@ -185,12 +197,16 @@ Database Database::open(const std::string& path) {
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
     raise_engine("Unrecognized database format '" + path + "'.");
-  std::shared_ptr<detail::Connection> conn = open_connection_as(path, OpenAs::Usual);
+  // The path is resolved once: the engine opens the file a link or a ".."
+  // leads to, and keeps its side files beside that file, so they are
+  // looked at there.
+  const std::string file = resolved_path(path);
+  std::shared_ptr<detail::Connection> conn = open_connection_as(path, file, OpenAs::Usual);
   // What an earlier run left beside the file that is not the file's own
   // never reaches it (database_side_files.h).
-  if (set_aside_foreign_side_files(conn->db, path, log_used_here(conn->file_id)) == kMarkedForLog) {
+  if (set_aside_foreign_side_files(conn->db, file, log_used_here(conn->file_id)) == kMarkedForLog) {
     conn.reset();
-    return Database(open_marked_for_log(path), path, false);
+    return Database(open_marked_for_log(path, file), path, false);
   }
   // Probe the file now, so a file that is not a database fails at once.
   const int rc = read_schema(conn->db);
@@ -200,42 +216,47 @@ Database Database::open(const std::string& path) {
   // the log again: it goes back to the journal as such a file does.
   if (journal_mode(conn->db, "PRAGMA journal_mode") == "wal") {
     conn.reset();
-    return Database(open_marked_for_log(path), path, false);
+    return Database(open_marked_for_log(path, file), path, false);
   }
   return Database(std::move(conn), path, false);
 }
 
-Database Database::create(const std::string& path) {
-  // Make the file exclusively, so that an existing file is never touched,
-  // even one that appears between a test and the creation.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    if (errno == EEXIST) raise_engine("Database already exists: '" + path + "'.");
-    raise_engine("Could not create '" + path + "': " + std::strerror(errno));
-  }
-  ::close(fd);
-  std::shared_ptr<detail::Connection> conn;
+void Database::create(const std::string& path, const std::function<void(Database&)>& fill) {
+  // Nothing that has the name is touched, a link that leads nowhere included.
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) == 0) raise_engine("Database already exists: '" + path + "'.");
   try {
-    conn = open_connection_as(path, OpenAs::Usual);
+    WholeFileWriter made(path);  // the temporary file beside it, empty
+    {
+      std::shared_ptr<detail::Connection> conn =
+          open_connection_as(made.temp_path(), made.temp_path(), OpenAs::Usual);
+      // The file is this call's alone until it takes its name: a failure
+      // removes it whole, so the transaction's undo stays in memory, and the
+      // file is flushed once, before it is renamed.
+      sqlite3_exec(conn->db, "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+      Database d(std::move(conn), made.temp_path(), false);
+      // Writing the header makes the file a database, with its first save
+      // mark; what `fill` writes goes into the same transaction.
+      d.execute("BEGIN IMMEDIATE");
+      d.execute("PRAGMA application_id = " + std::to_string(kApplicationId));
+      d.execute("PRAGMA user_version = " + std::to_string(static_cast<int32_t>(new_save_mark())));
+      if (fill) fill(d);
+      d.commit();
+    }
+    made.commit_as_new();
+  } catch (const FileWriteError& e) {
+    if (e.errno_value() == EEXIST) raise_engine("Database already exists: '" + path + "'.");
+    throw QvError(kEngine, "Could not create '" + path + "': " + e.reason(), e.fault(),
+                  e.fault() == FileFault::None ? "" : path);
   } catch (const QvError& e) {
-    ::unlink(path.c_str());
-    throw QvError(kEngine, "Could not create '" + path + "': " + e.what(), e.fault(), e.file());
+    throw QvError(kEngine, "Could not create '" + path + "': " + e.what(), e.fault(),
+                  e.fault() == FileFault::None ? "" : path);
   }
-  sqlite3_exec(conn->db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
-  Database d(std::move(conn), path, false);
-  try {
-    // Writing the header makes the file a database at once, with its first
-    // save mark.
-    d.execute("BEGIN IMMEDIATE");
-    d.execute("PRAGMA application_id = " + std::to_string(kApplicationId));
-    d.execute("PRAGMA user_version = " + std::to_string(static_cast<int32_t>(new_save_mark())));
-    d.commit();
-  } catch (...) {
-    d.close();
-    ::unlink(path.c_str());
-    throw;
-  }
-  return d;
+}
+
+Database Database::create(const std::string& path) {
+  create(path, {});
+  return open(path);
 }
 
 }  // namespace qv

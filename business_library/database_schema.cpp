@@ -2,9 +2,6 @@
 
 #include "database_schema.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -14,33 +11,13 @@
 #include "qv_error.h"
 
 namespace qv {
-namespace {
-
-// Deletes the file at `path` only while it is still the file `made` describes,
-// never one that has taken its place.
-void remove_made_file(const std::string& path, const struct stat& made) {
-  struct stat now {};
-  if (::stat(path.c_str(), &now) == 0 && now.st_dev == made.st_dev && now.st_ino == made.st_ino) ::unlink(path.c_str());
-}
-
-}  // namespace
 
 void create_working_database(const std::string& path, const std::vector<working_db::TableDef>& tables) {
-  Database db = Database::create(path);  // exclusive: raises when the file exists or cannot be made
-  struct stat made {};
-  const bool known = ::stat(path.c_str(), &made) == 0;
-  try {
-    Transaction tx(db);
+  Database::create(path, [&](Database& db) {
     for (const working_db::TableDef& table : tables) db.execute(working_db::create_statement(table));
     for (const working_db::TableDef& table : tables)
       for (const working_db::IndexDef& index : working_db::indexes(table)) db.execute(index.statement);
-    tx.commit();
-    db.close();
-  } catch (...) {
-    db.close();
-    if (known) remove_made_file(path, made);
-    throw;
-  }
+  });
 }
 
 void add_missing_fields(Database& db, std::string_view table) {

@@ -11,9 +11,9 @@
 namespace qv {
 
 // Creates the file at `path` (which must not exist) holding the given tables,
-// empty, in their order. The tables are made in one transaction; on any
-// failure the file this call made is deleted and the error is raised, so the
-// disk is left as it was.
+// empty, in their order, with their indexes: made whole beside it and then
+// given its name (Database::create), so a failure or a kill leaves the disk
+// as it was or the whole file.
 void create_working_database(const std::string& path, const std::vector<working_db::TableDef>& tables);
 
 class Database;

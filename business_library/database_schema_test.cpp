@@ -11,12 +11,16 @@
 #include "database.h"
 #include "earlier_build_files.h"
 #include "io_fault_vfs.h"
+#include "new_database_checks.h"
+#include "power_loss_vfs.h"
 #include "quarvel_dbase.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "random_kills.h"
 #include "shared_connections.h"
 #include "test_dir.h"
 #include "test_errors.h"
+#include "whole_file_writer.h"
 #include "working_db_schema.h"
 
 namespace {
@@ -473,6 +477,64 @@ TEST(CreateDatabase, FailureLeavesTheDiskAsItWas) {
   tables.push_back(tables.front());  // the same name twice
   EXPECT_EQ(error_of([&] { qv::create_working_database(dir.file("broken.mdb"), tables); }), qv::kEngine);
   EXPECT_EQ(folder_listing(dir.path()), listing);
+}
+
+// The making of a new working database, killed at every file operation of
+// the engine or cut by a power loss after any of them: nothing has the
+// database's name until the file is whole, so what is left at it is no file
+// or the whole one, with every table and index, and no journal of it is
+// ever set aside. The kills are shared out over four tests (each kills at
+// every fourth operation), which run side by side.
+class MakingAWorkingDatabase : public ::testing::TestWithParam<int> {
+ protected:
+  static constexpr int kShares = 4;
+  static constexpr const char* kCount = "SELECT count(*) AS n FROM sqlite_master";
+  void SetUp() override {
+    make();
+    schema_ = qv::cell_to_int32(Database::open(path_).snapshot(kCount).field("n"));  // of a whole file
+    ASSERT_GT(schema_, static_cast<int>(wdb::tables().size()));
+    std::filesystem::remove(path_);
+  }
+  void make() const { qv::QuarvelDBase().Create_Database(path_); }
+  std::string left_at(const std::string& path) const {
+    return qv::testing::nothing_or_whole_database(path, kCount, schema_);
+  }
+
+  qv::testing::TestDir dir_{qv::testing::TestDir::memory_base()};
+  std::string path_ = dir_.file("work.mdb");
+  int schema_ = 0;  // the tables and indexes of a whole file
+};
+
+TEST_P(MakingAWorkingDatabase, AKillAtAnyFileOperationLeavesNoFileOrTheWholeOne) {
+  const qv::testing::KillRuns runs = qv::testing::kill_at_every_file_operation(
+      [&] { make(); }, [&] { return left_at(path_); }, [&] { std::filesystem::remove(path_); }, kShares,
+      GetParam() + 1);
+  EXPECT_EQ(runs.failure, "");
+  EXPECT_GT(runs.killed, 10);
+  // The unfinished files of the kills go with the next file made there.
+  std::filesystem::remove(path_);
+  make();
+  EXPECT_TRUE(qv::whole_file_leftovers(path_).empty());
+  EXPECT_EQ(folder_listing(dir_.path()), std::vector<std::string>{"work.mdb"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, MakingAWorkingDatabase, ::testing::Range(0, 4));
+
+TEST_F(MakingAWorkingDatabase, APowerLossAtAnyPointLeavesNoFileOrTheWholeOne) {
+  qv::testing::TestDir images(qv::testing::TestDir::memory_base());
+  const std::string image = images.file("image");
+  int states = 0;
+  const std::string failure = qv::testing::check_every_power_loss_state(
+      dir_.path().string(), image, [&] { make(); },
+      [&]() -> std::string {
+        if (std::filesystem::exists(path_)) return "the file has its name before it is whole";
+        return left_at(image + "/work.mdb");
+      },
+      states);
+  EXPECT_EQ(failure, "");
+  EXPECT_GT(states, 10);
+  EXPECT_TRUE(std::filesystem::exists(path_));
+  EXPECT_EQ(left_at(path_), "");
 }
 
 // Recognition of a working database by its tables.

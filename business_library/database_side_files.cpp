@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "database_save_mark.h"
 #include "local_clock.h"
 #include "qv_error.h"
+#include "whole_file_writer.h"
 
 namespace qv {
 
@@ -32,8 +32,6 @@ constexpr int kWriteMarkAt = 18;      // 1 byte each: the journal mark
 constexpr int kReadMarkAt = 19;
 constexpr int kChangeCounterAt = 24;  // 4 bytes, raised by every write of the first page
 constexpr int kPageCountAt = 28;      // 4 bytes, valid while the next equals the counter
-constexpr int kEncodingAt = 56;       // 4 bytes
-constexpr int kApplicationAt = 68;    // 4 bytes
 constexpr int kValidForAt = 92;       // 4 bytes
 
 // The journal: a header at the start of each of its parts, each part's
@@ -183,11 +181,6 @@ bool journal_is_live(const std::string& journal) {
   return in.fd() >= 0 && read_bytes(in.fd(), &first, 1, 0) && first != 0;
 }
 
-bool same_kind_of_file(const unsigned char* a, const unsigned char* b) {
-  return header_page_size(a) == header_page_size(b) && std::memcmp(a + kEncodingAt, b + kEncodingAt, 4) == 0 &&
-         std::memcmp(a + kApplicationAt, b + kApplicationAt, 4) == 0;
-}
-
 // True unless the journal is known to be of another file (see the header).
 bool journal_fits_file(const JournalStartState& journal, const Page& file) {
   if (!journal.first_page) {
@@ -203,9 +196,12 @@ bool journal_fits_file(const JournalStartState& journal, const Page& file) {
   // Not yet written by the transaction: every write of the first page
   // raises its counter, so the page is still the one kept.
   if (now == counter) return file.size() >= kept.size() && std::equal(kept.begin(), kept.end(), file.begin());
-  if (now != counter + 1 || !same_kind_of_file(kept.data(), file.data())) return false;
-  // Written: with the mark the transaction gave it, or, for a transaction
-  // that gives none (an earlier build's, a compaction's), the mark it found.
+  // Written: the next counter, with the mark the transaction gave it, or,
+  // for a transaction that gives none (an earlier build's, a compaction's),
+  // the mark it found. Nothing else of the header is compared: one
+  // transaction may change the rest (the text encoding of a file that held
+  // no table yet, the application, the page size in a compaction).
+  if (now != counter + 1) return false;
   const uint32_t before = header_number(kept.data() + kSaveMarkAt);
   const uint32_t mark = header_number(file.data() + kSaveMarkAt);
   return mark == next_save_mark(before, journal.nonce) || mark == before;
@@ -277,8 +273,7 @@ bool log_fits_file(const LogCommits& log, const Page& file) {
     for (const Page& copy : log.first_pages)
       if (file.size() == copy.size() && file == copy) return true;
     const Page& first = log.first_pages.front();
-    return header_number(file.data() + kChangeCounterAt) + 1 == header_number(first.data() + kChangeCounterAt) &&
-           same_kind_of_file(first.data(), file.data());
+    return header_number(file.data() + kChangeCounterAt) + 1 == header_number(first.data() + kChangeCounterAt);
   }
   // No commit wrote the first page, so none changed the file's size.
   if (header_number(file.data() + kValidForAt) != header_number(file.data() + kChangeCounterAt)) return true;
@@ -319,18 +314,6 @@ std::string set_aside_name(const std::string& side_file) {
          two_digits(now.day) + "-" + two_digits(now.hour) + two_digits(now.minute) + two_digits(now.second);
 }
 
-// Renames a file to `target` unless a file of that name is there.
-bool rename_to_free_name(const std::string& from, const std::string& target) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system that cannot rename without replacing.
-  if (side_file_exists(target)) {
-    errno = EEXIST;
-    return false;
-  }
-  return ::rename(from.c_str(), target.c_str()) == 0;
-}
-
 constexpr int kSetAsideNames = 100;  // names tried for a side file set aside in the same second
 
 // A side file that could not be set aside: which, and why.
@@ -357,7 +340,7 @@ std::optional<KeptSideFile> set_side_file_aside(const std::string& side_file) {
   const std::string dated = set_aside_name(side_file);
   std::string target = dated;
   for (int n = 2;; ++n) {
-    if (rename_to_free_name(side_file, target)) return std::nullopt;
+    if (rename_without_replacing(side_file, target)) return std::nullopt;
     if (errno != EEXIST && errno != ENOTEMPTY) break;
     if (n > kSetAsideNames) break;
     target = dated + "-" + std::to_string(n);

@@ -38,9 +38,12 @@ inline constexpr int kMarkedForLog = 2;      // a write-ahead log
 //     not fit the first page the file holds now: the same change counter but
 //     not the same page, or the next counter without the save mark
 //     (database_save_mark.h) the transaction gave the file or the one it
-//     found, or another page size, encoding or application; any other
-//     counter; without that copy, a journal whose size of the file before
-//     the transaction differs from the one the file's header gives.
+//     found; any other counter; without that copy, a journal whose page
+//     size, or size of the file before the transaction, differs from the
+//     one the file's header gives. Only what the journal's own file cannot
+//     change in one transaction is compared: not the text encoding (a new
+//     file's first table sets it), the application or the page size of a
+//     file whose first page the transaction wrote.
 // A journal the engine would not play back (emptied, or cut before its
 // header was complete) is deleted, as no connection writes it. Nothing else
 // is deleted. `db` is a connection just opened on the file that has read

@@ -112,7 +112,7 @@ void commit_transaction(Connection* conn) {
       default: throw;
     }
     struct stat st{};
-    if (::stat((conn->path + "-journal").c_str(), &st) == 0 || errno != ENOENT) throw;
+    if (::stat((conn->file + "-journal").c_str(), &st) == 0 || errno != ENOENT) throw;
   }
 }
 

@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine_open_errors.h"
 #include "file_faults.h"
 
 namespace qv {
@@ -18,18 +21,38 @@ int last_file_error(sqlite3* db) {
   if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) return error;
   sqlite3_file* journal = nullptr;
   if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
-      journal->pMethods && journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK)
+      journal->pMethods && journal->pMethods->xFileControl &&  // none for a journal kept in memory
+      journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK)
     return error;
   return 0;
+}
+
+// The files the engine opens for writing for the connection: the database
+// file as the engine names it, and its journal.
+std::vector<std::string> files_opened_for_writing(sqlite3* db) {
+  const char* main = sqlite3_db_filename(db, "main");
+  if (!main || !*main) return {};
+  return {main, std::string(main) + "-journal"};
 }
 
 }  // namespace
 
 namespace detail {
 
+FileFault read_only_cause(sqlite3* db, const std::string& file) {
+  const std::vector<std::string> files = db ? files_opened_for_writing(db) : std::vector<std::string>{};
+  if (const int error = failed_open_error(files); error != 0)
+    if (const FileFault fault = fault_of_system_error(error, file); fault != FileFault::None) return fault;
+  return read_only_fault(file);
+}
+
 FileFault engine_fault(sqlite3* db, const std::string& file, int errno_after_call) {
   if (!db || file.empty()) return FileFault::None;
   const int code = sqlite3_extended_errcode(db);
+  // An open for writing that failed (the journal's, or the file's own when
+  // it was opened read-only) is named by what the open returned: the
+  // engine keeps nothing of it.
+  const int open_error = failed_open_error(files_opened_for_writing(db));
   int system_error = sqlite3_system_errno(db);
   for (const int other : {errno_after_call, last_file_error(db)})
     if (other != 0 && fault_of_system_error(system_error, file) == FileFault::None) system_error = other;
@@ -38,8 +61,11 @@ FileFault engine_fault(sqlite3* db, const std::string& file, int errno_after_cal
     case SQLITE_FULL: return FileFault::DiskFull;
     case SQLITE_READONLY:
       if (code == SQLITE_READONLY_DBMOVED) return FileFault::None;
-      return system_error == EROFS ? FileFault::ReadOnlyMedium : read_only_fault(file);
+      if (open_error == 0 && system_error == EROFS) return FileFault::ReadOnlyMedium;
+      return read_only_cause(db, file);
     case SQLITE_CANTOPEN:
+      if (const FileFault fault = fault_of_system_error(open_error, file); fault != FileFault::None) return fault;
+      [[fallthrough]];
     case SQLITE_PERM:
     case SQLITE_IOERR: {
       const FileFault fault = fault_of_system_error(system_error, file);

@@ -27,10 +27,18 @@ namespace detail {
 // engine's extended code and the system's error number of that call. The
 // engine keeps that number only for some failures: one in a commit (the
 // journal written, flushed or deleted) carries none, nor one that meets an
-// error the file met earlier in the transaction. Then the system's error
-// number as the call returned (`errno_after_call`), or the file layer's
-// record of the failure, tells it.
+// error the file met earlier in the transaction, nor an open for writing
+// it tried again read-only (a journal it could not make, the file itself
+// opened read-only). Then what that open returned (engine_open_errors.h),
+// the system's error number as the call returned (`errno_after_call`), or
+// the file layer's record of the failure tells it.
 FileFault engine_fault(sqlite3* db, const std::string& file, int errno_after_call = 0);
+
+// Why the connection on `db` cannot write `file`: the fault of the error the
+// engine's open of it for writing returned (a full disk, an input/output
+// error, a read-only medium, file or folder), else what the file, its folder
+// and its medium show (read_only_fault, file_faults.h).
+FileFault read_only_cause(sqlite3* db, const std::string& file);
 
 // Raises the engine's error of a call on `db`, with the fault of the file
 // it met when it met one.

@@ -14,8 +14,9 @@ namespace qv {
 FileFault fault_of_system_error(int error, const std::string& file);
 
 // Why `file` could not be written: it lies on a read-only disk or medium,
-// it is read-only itself, or its folder is (where a file beside it would
-// have to be made); ReadOnlyFile when none of these shows.
+// it is read-only itself, or its folder is (where a file beside it, or the
+// file itself when it is not there yet, would have to be made);
+// ReadOnlyFile when none of these shows.
 FileFault read_only_fault(const std::string& file);
 
 }  // namespace qv

@@ -19,6 +19,16 @@
 //     A failed operation does nothing, but for that flush.
 // And a way to end: kill_at ends the process (SIGKILL) at the n-th
 // operation counted, before it is done, as a kill of the program there.
+//
+// The opens can also fail beneath the engine's own file layer, in the
+// system's open of a file for writing, as on a disk: that layer then tries
+// the file again read-only and keeps no error of the first try, so the
+// program has to know the error from the open itself:
+//   - fail_from with Opens::Beneath: from the n-th operation on, every open
+//     for writing fails so (with the fault's error, a full disk included);
+//     an open for reading goes through;
+//   - fail_opens_for_writing: every open for writing of a file whose name
+//     ends so (a journal: "-journal") fails with the fault's error.
 
 #include <sqlite3.h>
 #include <fcntl.h>
@@ -29,6 +39,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine_open_errors.h"
+
 namespace qv::testing {
 
 class IoFaultVfs {
@@ -36,7 +48,19 @@ class IoFaultVfs {
   enum class Op { Write, Sync };
   enum class Fault { InputOutput, DiskFull, ReadOnlyMedium };
 
+  // Where the opens fail (fail_from): in this layer, as the engine sees
+  // them, or beneath the engine's own file layer (see above).
+  enum class Opens { InThisLayer, Beneath };
+
   IoFaultVfs() {
+    // The system's open beneath the engine's file layer, with the
+    // program's record of failed opens put back over it.
+    sqlite3_vfs* system = sqlite3_vfs_find("unix");
+    system->xSetSystemCall(system, "open", nullptr);
+    system_open_ = reinterpret_cast<OpenCall>(system->xGetSystemCall(system, "open"));
+    system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(&open_beneath));
+    active_ = this;
+    qv::detail::record_failed_opens();
     real_ = sqlite3_vfs_find(nullptr);
     vfs_ = *real_;
     vfs_.zName = "qv_io_fault";
@@ -50,6 +74,10 @@ class IoFaultVfs {
   ~IoFaultVfs() {
     sqlite3_vfs_unregister(&vfs_);
     sqlite3_vfs_register(real_, 1);
+    active_ = nullptr;
+    sqlite3_vfs* system = sqlite3_vfs_find("unix");
+    system->xSetSystemCall(system, "open", nullptr);
+    qv::detail::record_failed_opens();
   }
   IoFaultVfs(const IoFaultVfs&) = delete;
   IoFaultVfs& operator=(const IoFaultVfs&) = delete;
@@ -61,14 +89,32 @@ class IoFaultVfs {
 
   // Counts operations from 1 again; every one from the n-th on fails with
   // `fault` (n 0: none fails).
-  void fail_from(int n, Fault fault = Fault::InputOutput) {
+  void fail_from(int n, Fault fault = Fault::InputOutput, Opens opens = Opens::InThisLayer) {
+    first_write_of_.clear();
     operations_ = 0;
     kill_at_ = 0;
     fail_from_ = n;
     fault_ = fault;
+    opens_ = opens;
   }
+  // Counts operations from 1 again; every one from the first write of a
+  // file whose name ends with `ending` on (that write included) fails with
+  // `fault`, the opens as `opens` says.
+  void fail_from_first_write_of(const std::string& ending, Fault fault, Opens opens = Opens::Beneath) {
+    fail_from(0, fault, opens);
+    first_write_of_ = ending;
+  }
+  // Every open for writing of a file whose name ends with `ending` fails
+  // beneath the engine's file layer with the fault's error, until
+  // stop_failing_opens.
+  void fail_opens_for_writing(const std::string& ending, Fault fault) {
+    failing_ending_ = ending;
+    failing_error_ = error_of(fault);
+  }
+  void stop_failing_opens() { failing_error_ = 0; }
   // Counts operations from 1 again; the process is killed at the n-th.
   void kill_at(int n) {
+    first_write_of_.clear();
     operations_ = 0;
     fail_from_ = 0;
     kill_at_ = n;
@@ -82,7 +128,13 @@ class IoFaultVfs {
     IoFaultVfs* owner;
     sqlite3_file* real;  // the real file, right after this one
     int last_errno;      // of the last operation failed on it, as the system's file layer keeps it
+    const char* name;    // as the engine opened it (it keeps the name until the file is closed); null for none
   };
+  static bool ends_with(const char* name, const std::string& ending) {
+    if (!name) return false;
+    const size_t size = std::strlen(name);
+    return size >= ending.size() && std::memcmp(name + size - ending.size(), ending.data(), ending.size()) == 0;
+  }
 
   static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
   static IoFaultVfs& owner(sqlite3_file* f) { return *reinterpret_cast<File*>(f)->owner; }
@@ -97,18 +149,38 @@ class IoFaultVfs {
     None,     // reads or asks
     Grows,    // writes or makes a file: fails on a full disk too
     Changes,  // truncates or deletes: fails on a read-only medium too
+    Opens,    // opens a file for writing beneath the engine's layer: fails for every fault
   };
+  // What the system's error number tells of a fault.
+  static int error_of(Fault fault) {
+    return fault == Fault::DiskFull ? ENOSPC : fault == Fault::ReadOnlyMedium ? EROFS : EIO;
+  }
   // Counts an operation; true when it is to fail.
   bool fails(Change change) {
     ++operations_;
     if (kill_at_ > 0 && operations_ == kill_at_) ::kill(::getpid(), SIGKILL);
     if (fail_from_ <= 0 || operations_ < fail_from_) return false;
-    if (fault_ == Fault::DiskFull && change != Change::Grows) return false;
+    if (fault_ == Fault::DiskFull && change != Change::Grows && change != Change::Opens) return false;
     if (fault_ == Fault::ReadOnlyMedium && change == Change::None) return false;
     ++failed_;
-    // what the system's error number tells
-    errno = fault_ == Fault::DiskFull ? ENOSPC : fault_ == Fault::ReadOnlyMedium ? EROFS : EIO;
+    errno = error_of(fault_);
     return true;
+  }
+
+  using OpenCall = int (*)(const char*, int, int);
+  // The system's open as the engine's file layer calls it: an open for
+  // writing fails as it was told.
+  static int open_beneath(const char* name, int flags, int mode) {
+    IoFaultVfs* self = active_;
+    if (self && name && (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0) {
+      int error = self->pending_open_error_;
+      if (self->failing_error_ != 0 && ends_with(name, self->failing_ending_)) error = self->failing_error_;
+      if (error != 0) {
+        errno = error;
+        return -1;
+      }
+    }
+    return system_open_(name, flags, mode);
   }
   int failure(int io_code) const { return fault_ == Fault::DiskFull ? SQLITE_FULL : io_code; }
 
@@ -118,9 +190,15 @@ class IoFaultVfs {
     std::memset(f, 0, sizeof(File));
     f->owner = self;
     f->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(File));
+    f->name = name;
     const bool makes_a_file = name && (flags & SQLITE_OPEN_CREATE) && ::access(name, F_OK) != 0;
-    if (self->fails(makes_a_file ? Change::Grows : Change::None)) return SQLITE_CANTOPEN;
+    if (self->opens_ == Opens::Beneath && (flags & SQLITE_OPEN_READWRITE)) {
+      if (self->fails(Change::Opens)) self->pending_open_error_ = errno;  // the system's open fails so
+    } else if (self->fails(makes_a_file ? Change::Grows : Change::None)) {
+      return SQLITE_CANTOPEN;
+    }
     const int rc = self->real_->xOpen(self->real_, name, f->real, flags, out_flags);
+    self->pending_open_error_ = 0;
     if (rc != SQLITE_OK) {
       if (f->real->pMethods) f->real->pMethods->xClose(f->real);
       return rc;
@@ -162,7 +240,12 @@ class IoFaultVfs {
   }
   static int write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
     if (owner(f).take(owner(f).fail_write_)) return failed_on(f, SQLITE_IOERR_WRITE);
-    if (owner(f).fails(Change::Grows)) return failed_on(f, owner(f).failure(SQLITE_IOERR_WRITE));
+    IoFaultVfs& self = owner(f);
+    if (!self.first_write_of_.empty() && ends_with(reinterpret_cast<File*>(f)->name, self.first_write_of_)) {
+      self.fail_from_ = self.operations_ + 1;  // this write on
+      self.first_write_of_.clear();
+    }
+    if (self.fails(Change::Grows)) return failed_on(f, self.failure(SQLITE_IOERR_WRITE));
     return real(f)->pMethods->xWrite(real(f), p, n, at);
   }
   static int truncate(sqlite3_file* f, sqlite3_int64 size) {
@@ -226,6 +309,13 @@ class IoFaultVfs {
   int fail_from_ = 0;
   int kill_at_ = 0;
   Fault fault_ = Fault::InputOutput;
+  Opens opens_ = Opens::InThisLayer;
+  int pending_open_error_ = 0;  // of the system's opens for writing under way
+  std::string failing_ending_;
+  int failing_error_ = 0;
+  std::string first_write_of_;  // the failures begin at the first write of a file whose name ends so
+  static inline IoFaultVfs* active_ = nullptr;
+  static inline OpenCall system_open_ = nullptr;
 };
 
 }  // namespace qv::testing

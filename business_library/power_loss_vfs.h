@@ -219,4 +219,29 @@ class PowerLossVfs {
   bool paused_ = false;
 };
 
+// Runs `command` through a PowerLossVfs and, after each of its file
+// operations, writes what a power loss then would leave of the files of
+// `folder` into `image` and calls `check` on it ("" when all is well).
+// Returns the first failure, with the number of the state; "" when none.
+// `states` receives the number of states looked at.
+inline std::string check_every_power_loss_state(const std::string& folder, const std::string& image,
+                                                const std::function<void()>& command,
+                                                const std::function<std::string()>& check, int& states) {
+  std::string failure;
+  states = 0;
+  PowerLossVfs* layer = nullptr;
+  PowerLossVfs vfs([&] {
+    layer->pause(true);
+    layer->write_disk_image(folder, image);
+    ++states;
+    if (failure.empty())
+      if (std::string failed = check(); !failed.empty())
+        failure = "state " + std::to_string(states) + ": " + failed;
+    layer->pause(false);
+  });
+  layer = &vfs;
+  command();
+  return failure;
+}
+
 }  // namespace qv::testing

@@ -1,8 +1,9 @@
 #pragma once
 // For kill tests: an operation run in a child process that is killed
 // (SIGKILL) at points drawn from a fixed seed, so that every run of the test
-// kills at the same moments of the operation. After each kill the test's
-// check looks at the files the operation left.
+// kills at the same moments of the operation, or at every file operation of
+// the database engine it makes. After each kill the test's check looks at
+// the files the operation left.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +15,9 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "io_fault_vfs.h"
 
 namespace qv::testing {
 
@@ -85,6 +89,67 @@ inline KillRuns kill_at_random_points(const std::function<void()>& operation, co
     }
     if (std::string failed = check(); !failed.empty()) {
       result.failure = "run " + std::to_string(run) + ": " + failed;
+      return result;
+    }
+  }
+  return result;
+}
+
+// Counts the file operations of the database engine in one whole run of the
+// operation, then runs it once killed at each of them and once more to its
+// end (every `every`-th of those runs from the `first`-th, so that a long
+// series can be split over several tests); `check` ("" when all is well)
+// runs after every run, `prepare`, when given, before it.
+inline KillRuns kill_at_every_file_operation(const std::function<void()>& operation,
+                                             const std::function<std::string()>& check,
+                                             const std::function<void()>& prepare = {}, int every = 1,
+                                             int first = 1) {
+  KillRuns result;
+  if (prepare) prepare();
+  int operations = 0;
+  {
+    IoFaultVfs disk;
+    disk.fail_from(0);
+    try {
+      operation();
+    } catch (...) {
+      result.failure = "a whole run failed";
+      return result;
+    }
+    operations = disk.operations();
+  }
+  if (std::string failed = check(); !failed.empty()) {
+    result.failure = "after a whole run: " + failed;
+    return result;
+  }
+  std::vector<int> points;  // one past the last: not killed, the run ends
+  for (int n = first; n <= operations + 1; n += std::max(1, every)) points.push_back(n);
+  for (const int n : points) {
+    if (prepare) prepare();
+    const pid_t child = ::fork();
+    if (child < 0) {
+      result.failure = "no child";
+      return result;
+    }
+    if (child == 0) {
+      IoFaultVfs disk;
+      disk.kill_at(n);
+      try {
+        operation();
+      } catch (...) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      ++result.killed;
+    else
+      ++result.finished;
+    if (std::string failed = check(); !failed.empty()) {
+      result.failure = "killed at file operation " + std::to_string(n) + " of " + std::to_string(operations) + ": " +
+                       failed;
       return result;
     }
   }

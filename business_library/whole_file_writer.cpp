@@ -1,6 +1,7 @@
 #include "whole_file_writer.h"
 
 #include <dirent.h>
+#include <stdio.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/file.h>
@@ -200,11 +201,22 @@ void WholeFileWriter::write(std::string_view bytes) {
   }
 }
 
-void WholeFileWriter::commit() {
+void WholeFileWriter::commit() { put_in_place(true); }
+
+void WholeFileWriter::commit_as_new() { put_in_place(false); }
+
+void WholeFileWriter::put_in_place(bool replacing) {
   if (committed_) return;
   if (fd_ < 0) fail(EBADF, "the file is closed");
   if (::fsync(fd_) != 0 && errno != EINVAL) fail(errno);
-  if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
+  if (replacing ? ::rename(temp_.c_str(), target_.c_str()) != 0 : !rename_without_replacing(temp_, target_)) {
+    const int err = errno;
+    if (err == EEXIST) {
+      discard();
+      fail(err, "a file of that name is there");
+    }
+    fail(err);
+  }
   committed_ = true;
   temp_.clear();
   ::close(fd_);
@@ -224,6 +236,16 @@ void WholeFileWriter::discard() noexcept {
   fd_ = -1;
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
+}
+
+bool rename_without_replacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system that cannot rename without replacing: a hard link is
+  // made only where no name is, and the old name goes after it.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
 }
 
 void write_whole_file(const std::string& path, std::string_view bytes) {

@@ -79,12 +79,17 @@ class WholeFileWriter {
   // folder. A failure before the rename leaves the target as it was and may
   // be retried; committing twice does nothing.
   void commit();
+  // As commit, for a file that must be new: the temporary file takes the
+  // target's name only where nothing has that name; otherwise it is removed
+  // and FileWriteError (EEXIST) raised, whatever is there left as it was.
+  void commit_as_new();
   // Removes the temporary file; the target stays as it was.
   void discard() noexcept;
   bool committed() const { return committed_; }
 
  private:
   [[noreturn]] void fail(int errno_value, const std::string& reason = "") const;
+  void put_in_place(bool replacing);
 
   std::string path_;
   std::string target_;
@@ -97,6 +102,10 @@ class WholeFileWriter {
 
 // The whole file at `path` becomes `bytes` (see above).
 void write_whole_file(const std::string& path, std::string_view bytes);
+
+// Renames `from` to `to` unless something has the name `to` (errno EEXIST
+// then); false with errno on a failure.
+bool rename_without_replacing(const std::string& from, const std::string& to);
 
 // The temporary files that interrupted writes of `path` may have left beside
 // the file it names, whether or not a write is using them now.

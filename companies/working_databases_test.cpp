@@ -25,6 +25,7 @@
 
 #include "core_test_support.h"
 #include "database.h"
+#include "io_fault_vfs.h"
 #include "kept_connection.h"
 #include "quarvel_dbase.h"
 #include "reset_all_tables.h"
@@ -123,6 +124,47 @@ TEST_F(WorkingDatabases, OpenCreateAndTheList) {
 
 // Closing the open company is a change of the tables as a whole: it runs in
 // the hook, once, and only when the working database changes.
+// A new database that cannot be made (a full disk, a disk that fails, a
+// read-only folder) is refused with the cause and the database's own name,
+// and leaves nothing: no file of that name, no unfinished file beside it, no
+// row in the names database.
+TEST_F(WorkingDatabases, ACreateThatCannotWriteSaysWhyAndLeavesNothing) {
+  using Fault = testing::IoFaultVfs::Fault;
+  const std::string file = folder_ + "Second.mdb";
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;  // runs as the user who creates
+    std::string says;
+  };
+  std::optional<testing::IoFaultVfs> disk;
+  const std::vector<Case> cases = {
+      {"a full disk", [&] { disk.emplace(); disk->fail_from(1, Fault::DiskFull); }, "The disk holding " + file + " is full"},
+      {"a disk that fails", [&] { disk.emplace(); disk->fail_from(8, Fault::InputOutput); },
+       "The disk holding " + file + " failed to read or write it (an input/output error)"},
+      {"a read-only folder", [&] { ::chmod(dir_.path().c_str(), 0555); }, "The folder of " + file + " is read-only"},
+  };
+  const int rows = name_rows();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string result = testing::run_in_unprivileged_child(dir_.path().string(), [&]() -> std::string {
+      c.prepare();
+      prompter_.messages.clear();
+      const DBaseOutcome outcome = Create_Working_Database(state(), "Second", folder_);
+      disk.reset();
+      if (outcome != DBaseOutcome::Refused) return "not refused";
+      if (prompter_.messages.size() != 1) return std::to_string(prompter_.messages.size()) + " messages";
+      const std::string& text = prompter_.messages[0].text;
+      if (text.rfind("Could not create " + file + ": " + c.says, 0) != 0) return text;
+      return "";
+    });
+    ::chmod(dir_.path().c_str(), 0755);
+    EXPECT_EQ(result, "");
+    EXPECT_FALSE(exists("Second.mdb"));
+    EXPECT_TRUE(whole_file_leftovers(file).empty());
+    EXPECT_EQ(name_rows(), rows);
+  }
+}
+
 TEST_F(WorkingDatabases, TheOpenCompanyClosesOnlyInTheReplaceHookWhenTheWorkingDatabaseChanges) {
   ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
   ASSERT_EQ(Create_Working_Database(state(), "Other", folder_), DBaseOutcome::Done);
@@ -285,6 +327,81 @@ std::string sound_with(const std::string& file, int companies) {
     return e.what();
   }
   return "";
+}
+
+// A save of the file killed half-way through its commit (the program's run
+// killed): the journal that undoes it is left beside the file.
+void kill_a_save(const std::string& file) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    Database db = Database::open(file);
+    db.execute("PRAGMA cache_size = 1");  // the changed pages reach the file before the commit
+    Transaction save(db);
+    db.execute("UPDATE Companies SET Description = ?", {Cell(std::string(180, 'y'))});
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_GT(fs::file_size(file + "-journal"), 512u) << "no journal left to test with";
+}
+
+// The journal of a killed save is applied only to the file it was made for,
+// whatever was put in that file's place and whichever way the program opens
+// it: another database, opened through a link to the file (the journal
+// lies beside the file the link leads to), and a copy of the file as it
+// was before that save, compacted by the program (a file of its own, with
+// a save mark of its own). The journal is set aside, and the database opens
+// as what was put there, whole.
+TEST_F(WorkingDatabases, AJournalOfAKilledSaveReachesOnlyItsOwnFile) {
+  struct Case {
+    const char* what;
+    const char* opened_as;  // the name the database is opened by
+    std::function<int()> put_in_place;  // puts a file in Second.mdb's place; its companies
+  };
+  const std::string second = folder_ + "Second.mdb";
+  const std::vector<Case> cases = {
+      {"another database opened through a link", "Link",
+       [&] {
+         EXPECT_EQ(Create_Working_Database(state(), "Other", folder_), DBaseOutcome::Done);
+         for (int i = 0; i < 7; ++i)
+           Database::open(folder_ + "Other.mdb")
+               .execute("INSERT INTO Companies (CName, Country) VALUES (?, 'AUS')", {Cell("Other " + std::to_string(i))});
+         fs::rename(folder_ + "Other.mdb", second);
+         return 7;
+       }},
+      {"a copy from before the save, compacted", "Second",
+       [&] {
+         EXPECT_EQ(Compress_Database(state(), "Backup", folder_), DBaseOutcome::Done);
+         const int companies = company_count(folder_ + "Backup.mdb");
+         fs::rename(folder_ + "Backup.mdb", second);
+         return companies;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& name : List_Databases(folder_))
+      if (name != "work.mdb") fs::remove(folder_ + name);
+    for (const std::string& name : testing::names_beginning(dir_.path(), "Second.mdb-")) fs::remove(folder_ + name);
+    fs::remove(folder_ + "Link.mdb");
+    ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
+    fill_for_compaction(second);
+    fs::copy_file(second, folder_ + "Backup.mdb");
+    fs::create_symlink(second, folder_ + "Link.mdb");
+    kill_a_save(second);
+    const int companies = c.put_in_place();
+    prompter_.messages.clear();
+    ASSERT_EQ(Open_Working_Database(state(), view_, c.opened_as, folder_, [] { return true; }, replace_with_test_key),
+              DBaseOutcome::Done);
+    EXPECT_TRUE(prompter_.messages.empty());
+    EXPECT_EQ(company().CurrDB, folder_ + c.opened_as + ".mdb");
+    EXPECT_EQ(sound_with(company().CurrDB, companies), "");
+    EXPECT_FALSE(exists("Second.mdb-journal"));
+    EXPECT_EQ(testing::names_beginning(dir_.path(), "Second.mdb-journal.set-aside-").size(), 1u);
+    EXPECT_TRUE(testing::names_beginning(dir_.path(), "Link.mdb-").empty());
+    close_working_connection(state().working_database);
+    company().CurrDB = path();
+  }
 }
 
 TEST_F(WorkingDatabases, CompactionKilledAtAnyPointLeavesTheDatabaseWhole) {
