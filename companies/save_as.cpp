@@ -15,11 +15,13 @@
 #include "prompter.h"
 #include "qv_error.h"
 #include "quarvel_gen_func.h"
+#include "refusal.h"
 #include "recalc_driver.h"
 #include "statement_tables.h"
 #include "store_session.h"
 #include "switch_tables.h"
 #include "text_case.h"
+#include "valuation_shape.h"
 
 namespace qv {
 
@@ -131,6 +133,7 @@ WriteOutcome write_target(AppState& state, IQuarvelGenFunc& lib, const std::stri
     Save_AccumCF_Table(state, cc, sc);
     check();
     SaveAs_GraphData_Details(state, cc, sc);
+    Follow_Company_Shape(state);  // the range and projection stored stand on the company as it is
     Save_Projection_Details(state, cc, sc);
     check();
     save.commit();
@@ -218,6 +221,7 @@ SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::s
   view.set_company_caption(SubName.empty() ? ComName : SubName);
   if (shown && c.CurrScreenType == ScreenCode::MainMenu) shown(state);
   Run_Recalculation_Chain(state);
+  if (c.ValResults.held()) Show_Status_Text(kSaveAsKeepsNoTargetResults);
   return SaveAsResult::Saved;
 }
 

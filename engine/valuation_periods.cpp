@@ -11,6 +11,7 @@
 #include "statement_item.h"
 #include "text_compare.h"
 #include "valuation_projection.h"
+#include "valuation_shape.h"
 #include "valuation_table.h"
 
 namespace qv {
@@ -47,6 +48,7 @@ void Calc_Projected_Periods(AppState& state) {
   EngineState& e = state.engine;
   Projection_Settings& ps = e.ProjectionSettings;
   if (c.NumYrs < 1) return;
+  Follow_Company_Shape(state);
   c.CurrStartYear = ps.StartYear;
   c.CurrEndYear = ps.EndYear;
   Set_NumProjYears(state, ps.numprojyears);  // one that does not fit counts as none
@@ -79,24 +81,50 @@ void Load_Valuation_Years(AppState& state) {
   }
 }
 
+namespace {
+
+// The labels of the periods of `months` months after the one labelled
+// `last`, one at a time.
+class LabelsAfter {
+ public:
+  LabelsAfter(const Cell& last, int16_t months)
+      : year_(Roll_Over_Start_Year(last)), month_(month_number(Get_Heading_Part(last, 1))), months_(months) {
+    if (month_ == 0) month_ = 1;
+  }
+  std::string next() {
+    month_ += months_;
+    if (month_ > 12) {
+      year_ = add16(year_, 1);
+      month_ %= 12;
+      if (month_ == 0) month_ = 12;
+    }
+    return period_label(month_, std::to_string(year_));
+  }
+
+ private:
+  int16_t year_;
+  int month_;
+  int16_t months_;
+};
+
+}  // namespace
+
+std::string Label_After_Periods(const Cell& last, int16_t months, int k) {
+  LabelsAfter labels(last, months);
+  std::string label = cell_text(last);
+  for (int i = 1; i <= k; ++i) label = labels.next();
+  return label;
+}
+
 void Set_Projected_Periods(AppState& state, int16_t count) {
   const int16_t last = state.company.NumYrs;
   if (last < 1 || !Proj_Years_Fit(state, count)) return;
   Table& v = state.engine.ValuationArr;
-  const Cell& last_label = v(valuation::kLabel, last);
-  int16_t year = Roll_Over_Start_Year(last_label);
   const int16_t months = cell_to_int16(v(valuation::kMonths, last));
-  int month = month_number(Get_Heading_Part(last_label, 1));
-  if (month == 0) month = 1;
+  LabelsAfter labels(v(valuation::kLabel, last), months);
   for (int p = last + 1; p <= last + count; ++p) {
     v(valuation::kMonths, p) = Cell(months);
-    month += months;
-    if (month > 12) {
-      year = add16(year, 1);
-      month %= 12;
-      if (month == 0) month = 12;
-    }
-    v(valuation::kLabel, p) = Cell(period_label(month, std::to_string(year)));
+    v(valuation::kLabel, p) = Cell(labels.next());
   }
 }
 

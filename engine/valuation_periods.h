@@ -7,13 +7,15 @@
 // regard to letter case; month abbreviations are English whatever the locale.
 
 #include <cstdint>
+#include <string>
 
 #include "app_state.h"
 
 namespace qv {
 
 // The step of the recalculation chain after the actual periods are loaded:
-// copies the start and end dates into CurrStartYear and CurrEndYear, sets
+// follows a change of the company's shape (valuation_shape.h), copies the
+// start and end dates into CurrStartYear and CurrEndYear, sets
 // NumValPeriods, labels the projected columns, rebuilds Valuation_Dates,
 // marks the window, clears the projected columns from item 6 on and runs the
 // projection chosen by ProjectionMethod. Does nothing without actual periods.
@@ -34,6 +36,10 @@ void Load_Valuation_Years(AppState& state);
 // months of the last actual period and the label that many months on. A count
 // that does not fit the company (Proj_Years_Fit) writes nothing.
 void Set_Projected_Periods(AppState& state, int16_t count);
+
+// The label of the period k periods of `months` months after the period
+// labelled `last`, as the projected columns are labelled (k of 0: `last`).
+std::string Label_After_Periods(const Cell& last, int16_t months, int k);
 
 // Valuation_Dates := count rows: column 1 the label of valuation column i,
 // column 2 (all rows but the last) the label of the month that follows it.

@@ -164,12 +164,10 @@ void ShiftLeft_GraphData(AppState& state) {
 }
 
 void Adjust_Valuation_Dates_After_ShiftLeft(AppState& state, const Cell& heading, int16_t n) {
-  EngineState& e = state.engine;
-  if (equals_ignoring_case(cell_text(e.ProjectionSettings.StartYear), cell_text(heading))) {
-    e.ProjectionSettings.StartYear = e.StatPLArr(pl::Heading, 1);
-    if (equals_ignoring_case(cell_text(e.ProjectionSettings.StartYear), cell_text(e.ProjectionSettings.EndYear)))
-      e.ProjectionSettings.EndYear = e.StatPLArr(pl::Heading, 2);
-  }
+  // The valuation steps follow the company's new shape: a start on the
+  // period rolled away (`heading`) moves to the first period, the range's
+  // other ends keep their places (valuation_shape.h).
+  (void)heading;
   Load_Valuation_Details(state, n);
   Calc_Projected_Periods(state);
   Calc_Valuation_Results(state);
