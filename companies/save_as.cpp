@@ -15,7 +15,6 @@
 #include "prompter.h"
 #include "qv_error.h"
 #include "quarvel_gen_func.h"
-#include "refusal.h"
 #include "recalc_driver.h"
 #include "statement_tables.h"
 #include "store_session.h"
@@ -221,7 +220,6 @@ SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::s
   view.set_company_caption(SubName.empty() ? ComName : SubName);
   if (shown && c.CurrScreenType == ScreenCode::MainMenu) shown(state);
   Run_Recalculation_Chain(state);
-  if (c.ValResults.held()) Show_Status_Text(kSaveAsKeepsNoTargetResults);
   return SaveAsResult::Saved;
 }
 

@@ -41,8 +41,8 @@ inline constexpr const char* kSaveAsKeepsNoTargetResults =
 // database's connection is tried once more on the file opened afresh before
 // the failure is reported, as the save does. On success
 // the target is the open company (names, CurrComCode, both change flags 0,
-// the company panel) and the figures are recalculated; target results held
-// (not written) are named in the status bar (kSaveAsKeepsNoTargetResults).
+// the company panel) and the figures are recalculated. Target results held
+// are not written (the dialog says so, kSaveAsKeepsNoTargetResults).
 SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::string& ComName,
                              const std::string& SubName, const SaveAsShown& shown = {});
 

@@ -30,8 +30,12 @@
 #include "projection_items.h"
 #include "projection_tables.h"
 #include "refusal.h"
+#include "save_as.h"
+#include "save_as_dialog.h"
+#include "recalc_test_support.h"
 #include "report_grid.h"
 #include "us_rows.h"
+#include "target_solver.h"
 #include "valuation_screen.h"
 #include "valuation_shape.h"
 #include "valuation_tab_controls.h"
@@ -391,6 +395,97 @@ TEST_F(ValuationShapeWindow, ARunDividesByTheSharesTheCompanyHolds) {
   choose_tab(*s, kSensitivityTab);
   type(controls(s->sensitivity()).txtNumberOfYears, "5");
   EXPECT_EQ(price, text(controls(s->sensitivity()).txtCurrentSharePrice));
+}
+
+
+// Growth in perpetuity of 3 % on the US demo, five periods on the
+// Sensitivity tab: a WACC change of -21.79 % a year would take the fifth
+// period's WACC to 3.0023 %, which the Settings tab shows as 3.00, no more
+// than the growth rate: the Sensitivity and Target tabs refuse it by the
+// same limit as the Settings tab, and the refusal leaves the valuation as it
+// was. A change within the limit stands; leaving the Settings tab's growth
+// box afterwards changes nothing.
+TEST_F(ValuationShapeWindow, OneLimitOfTheWACCAgainstGrowthAndARefusalChangesNothing) {
+  MainWindow& w = open_demo(false);
+  frmValHist& s = open_valuation(w);
+  auto& r = controls(s.settings());
+  auto& n = controls(s.sensitivity());
+  auto& t = controls(s.target());
+  r.optPerpetuity[2]->click();
+  type(r.txtGrowth, "3");
+  ASSERT_EQ(state().engine.ProjectionSettings.GrowthRate, 3.0f);
+  choose_tab(s, kSensitivityTab);
+  type(n.txtNumberOfYears, "5");
+  ASSERT_EQ(prompter_.texts(), std::vector<std::string>{});
+  const ValuationFigures before = figures(s);
+  const Projection_Settings kept = state().engine.ProjectionSettings;
+  const float limit = static_cast<float>(Growth_Limit(10.26f, 3, 5, 12));
+  const std::string message = "The maximum reduction in WACC % is  " + fixed_number_text(limit, 7) +
+                              ". This is because Perpetuity WACC % cannot be less than or equal to Growth %.";
+  for (QLineEdit* box : {n.txtWACCChange, n.txtPercentChange}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    prompter_.messages.clear();
+    type(box, box == n.txtWACCChange ? "-21.79" : "21.79");
+    EXPECT_EQ(prompter_.texts(), std::vector<std::string>{message});
+    EXPECT_EQ(text(box), "");
+    EXPECT_EQ(figures(s), before);
+    EXPECT_TRUE(testing::same_table(state().engine.ProjectionSettings.SpecificProjArr, kept.SpecificProjArr));
+    EXPECT_EQ(state().engine.ProjectionSettings.GrowthRate, 3.0f);
+  }
+  // The Target tab's actual WACC change by the same limit.
+  choose_tab(s, kTargetTab);
+  type(t.txtTargetNumberOfYears, "5");
+  type(t.txtTargetedPrice, "10");
+  const ValuationFigures targeted = figures(s);
+  prompter_.messages.clear();
+  type(t.txtTargetActualWACC, "-21.79");
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{message});
+  EXPECT_EQ(figures(s), targeted);
+
+  // Within the limit: accepted, shown as the changes beside it.
+  choose_tab(s, kSensitivityTab);
+  prompter_.messages.clear();
+  type(n.txtWACCChange, "-21.7");
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{});
+  EXPECT_EQ(text(n.txtWACCChange), "-21.70");
+  const std::string price = text(n.txtNewSharePrice);
+  // The Settings tab's growth box entered and left: nothing refused or
+  // changed.
+  choose_tab(s, kSettingsTab);
+  r.txtGrowth->setFocus();
+  r.txtPerpWACC->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(prompter_.texts(), std::vector<std::string>{});
+  EXPECT_EQ(text(r.txtGrowth), "3.00");
+  EXPECT_EQ(state().engine.ProjectionSettings.GrowthRate, 3.0f);
+  EXPECT_EQ(text(n.txtNewSharePrice), price);
+}
+
+
+// Save As writes no target results: with some on show, its Save says so in
+// the status bar; without, it says nothing.
+TEST_F(ValuationShapeWindow, SaveAsSaysItKeepsNoTargetResults) {
+  MainWindow& w = open_demo(true);
+  auto save_as = [&](const char* name) {
+    SaveAsDialog d(state(), w, nullptr, {});
+    d.CompList()->setEditText(name);
+    return d.cmdSave_Click();
+  };
+  ASSERT_EQ(save_as("Copy Without Results"), SaveAsResult::Saved);
+  EXPECT_EQ(Status_Text().toStdString(), "");
+  frmValHist& s = open_valuation(w);
+  choose_tab(s, kTargetTab);
+  type(controls(s.target()).txtTargetNumberOfYears, "5");
+  type(controls(s.target()).txtTargetedPrice, "6");
+  choose_tab(s, kSettingsTab);
+  ASSERT_EQ(text(controls(s.settings()).Text1[6]), "6.00");
+  ASSERT_EQ(save_as("Copy With Results"), SaveAsResult::Saved);
+  EXPECT_EQ(Status_Text().toStdString(), kSaveAsKeepsNoTargetResults);
+  const std::optional<StoredTargetResults> stored =
+      Load_Stored_Target_Results(state().company.CurrDB, state().company.CurrComCode, 0);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_FALSE(stored->tgprice.has_value());
+  EXPECT_EQ(text(controls(s.settings()).Text1[6]), "6.00");  // still on show
 }
 
 }  // namespace

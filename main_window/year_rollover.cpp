@@ -16,7 +16,7 @@
 #include "quarvel_shift_left.h"
 #include "recalc_driver.h"
 #include "statement_item.h"
-#include "text_compare.h"
+#include "valuation_shape.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
@@ -85,6 +85,7 @@ void ShiftLeft_Asset_Records(AppState& state) {
 void roll_over(AppState& state, const FigureKey& key, MainWindowView& view) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
+  Follow_Company_Shape(state);  // the shape the valuation follows from
   Calc_AccumCF_Details(state);
   const Cell dropped = e.StatPLArr(pl::Heading, 1);
   {
