@@ -1,36 +1,19 @@
 #include "valuation_periods.h"
 
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "entry_checks.h"
-#include "history_rollover.h"
 #include "int16.h"
 #include "number_format.h"
 #include "statement_item.h"
 #include "text_compare.h"
 #include "valuation_projection.h"
+#include "period_labels.h"
 #include "valuation_shape.h"
 #include "valuation_table.h"
 
 namespace qv {
 namespace {
-
-constexpr std::array<std::string_view, 13> kMonthNames{"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-// 1..12 for a month abbreviation in any letter case, 0 for anything else.
-int month_number(std::string_view part) {
-  for (int m = 1; m <= 12; ++m)
-    if (equals_ignoring_case(kMonthNames[static_cast<size_t>(m)], part)) return m;
-  return 0;
-}
-
-std::string period_label(int month, const std::string& year) {
-  if (month < 1 || month > 12) raise(kSubscript);
-  return std::string(kMonthNames[static_cast<size_t>(month)]) + " - " + year;
-}
 
 // Labels are texts, compared where they stand; a label of another kind
 // compares by the text it turns into.
@@ -81,41 +64,6 @@ void Load_Valuation_Years(AppState& state) {
   }
 }
 
-namespace {
-
-// The labels of the periods of `months` months after the one labelled
-// `last`, one at a time.
-class LabelsAfter {
- public:
-  LabelsAfter(const Cell& last, int16_t months)
-      : year_(Roll_Over_Start_Year(last)), month_(month_number(Get_Heading_Part(last, 1))), months_(months) {
-    if (month_ == 0) month_ = 1;
-  }
-  std::string next() {
-    month_ += months_;
-    if (month_ > 12) {
-      year_ = add16(year_, 1);
-      month_ %= 12;
-      if (month_ == 0) month_ = 12;
-    }
-    return period_label(month_, std::to_string(year_));
-  }
-
- private:
-  int16_t year_;
-  int month_;
-  int16_t months_;
-};
-
-}  // namespace
-
-std::string Label_After_Periods(const Cell& last, int16_t months, int k) {
-  LabelsAfter labels(last, months);
-  std::string label = cell_text(last);
-  for (int i = 1; i <= k; ++i) label = labels.next();
-  return label;
-}
-
 void Set_Projected_Periods(AppState& state, int16_t count) {
   const int16_t last = state.company.NumYrs;
   if (last < 1 || !Proj_Years_Fit(state, count)) return;
@@ -135,11 +83,11 @@ void Load_Valuation_Dates(AppState& state, int16_t count) {
     const Cell& label = label_of(state, i);
     dates(i, 1) = label;
     if (i == count) continue;
-    const int month = month_number(Get_Heading_Part(label, 1));
+    const int month = Label_Month(Get_Heading_Part(label, 1));
     const int next = month == 0 ? 2 : month % 12 + 1;  // an unknown month counts as January
     std::string year = Get_Heading_Part(label, 2);
     if (next == 1) year = number_text(leading_number(year) + 1);
-    dates(i, 2) = Cell(period_label(next, year));
+    dates(i, 2) = Cell(Period_Label(next, year));
   }
 }
 

@@ -7,7 +7,6 @@
 // regard to letter case; month abbreviations are English whatever the locale.
 
 #include <cstdint>
-#include <string>
 
 #include "app_state.h"
 
@@ -36,10 +35,6 @@ void Load_Valuation_Years(AppState& state);
 // months of the last actual period and the label that many months on. A count
 // that does not fit the company (Proj_Years_Fit) writes nothing.
 void Set_Projected_Periods(AppState& state, int16_t count);
-
-// The label of the period k periods of `months` months after the period
-// labelled `last`, as the projected columns are labelled (k of 0: `last`).
-std::string Label_After_Periods(const Cell& last, int16_t months, int k);
 
 // Valuation_Dates := count rows: column 1 the label of valuation column i,
 // column 2 (all rows but the last) the label of the month that follows it.

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "number_format.h"
+#include "period_labels.h"
 #include "projection_items.h"
 #include "statement_item.h"
 #include "text_compare.h"
 #include "valuation_actuals.h"
-#include "valuation_periods.h"
 
 namespace qv {
 namespace {

@@ -205,6 +205,17 @@ class ValuationShapeWindow : public testing::DemoProgramTest {
       stored.projected_shares.push_back(cell_to_int32(ps.SpecificProjArr(projection::NumShares, k)));
     return stored;
   }
+  // Stored: no target result, the range from the company's last period and
+  // the projection's shares the company's.
+  static void expect_stored_on(const Stored& stored, const CompanyShape& shape) {
+    ASSERT_TRUE(stored.results.has_value());
+    EXPECT_FALSE(stored.results->tgprice.has_value());
+    EXPECT_FALSE(stored.results->vfg.has_value());
+    EXPECT_FALSE(stored.results->MVA.has_value());
+    EXPECT_FALSE(stored.results->vfgpercent.has_value());
+    EXPECT_EQ(stored.start, shape.last_heading);
+    for (int32_t shares : stored.projected_shares) EXPECT_EQ(shares, shape.last_shares);
+  }
 };
 
 // Delete Last Period with the Target tab on show: its range and no-change
@@ -311,13 +322,7 @@ TEST_F(ValuationShapeWindow, EveryTabAndTheSaveFollowTheCompanysShape) {
     // projection's shares of the company as it is.
     const CompanyShape shape = Company_Shape(state());
     const Stored stored = save_and_read(*w);
-    ASSERT_TRUE(stored.results.has_value());
-    EXPECT_FALSE(stored.results->tgprice.has_value());
-    EXPECT_FALSE(stored.results->vfg.has_value());
-    EXPECT_FALSE(stored.results->MVA.has_value());
-    EXPECT_FALSE(stored.results->vfgpercent.has_value());
-    EXPECT_EQ(stored.start, shape.last_heading);
-    for (int32_t shares : stored.projected_shares) EXPECT_EQ(shares, shape.last_shares);
+    expect_stored_on(stored, shape);
 
     // Worked out again: what the reference shows.
     work_out(*s, c.targeted);
@@ -339,13 +344,7 @@ TEST_F(ValuationShapeWindow, EveryTabAndTheSaveFollowTheCompanysShape) {
   const CompanyShape shape = Company_Shape(state());
   ASSERT_EQ(shape.periods, 7);
   const Stored stored = save_and_read(*w);
-  ASSERT_TRUE(stored.results.has_value());
-  EXPECT_FALSE(stored.results->tgprice.has_value());
-  EXPECT_FALSE(stored.results->vfg.has_value());
-  EXPECT_FALSE(stored.results->MVA.has_value());
-  EXPECT_FALSE(stored.results->vfgpercent.has_value());
-  EXPECT_EQ(stored.start, shape.last_heading);
-  for (int32_t shares : stored.projected_shares) EXPECT_EQ(shares, shape.last_shares);
+  expect_stored_on(stored, shape);
   prompter_.messages.clear();
   w = &reopen_demo(*w, true);
   ASSERT_EQ(state().company.NumYrs, 7);
