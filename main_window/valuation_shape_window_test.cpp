@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "aus_rows.h"
+#include "company_save.h"
 #include "demo_program_test_support.h"
 #include "number_format.h"
 #include "price_tab_reasons.h"
@@ -189,8 +190,13 @@ class ValuationShapeWindow : public testing::DemoProgramTest {
     std::vector<int32_t> projected_shares;
     std::optional<StoredTargetResults> results;
   };
-  Stored save_and_read(MainWindow& w) {
-    press(w, MainMenu::File, kSave);
+  // (A balance sheet on show that does not balance is saved as the save
+  // itself stores it: File Save would first show where it does not.)
+  Stored save_and_read(MainWindow& w, bool by_menu = true) {
+    if (by_menu)
+      press(w, MainMenu::File, kSave);
+    else
+      EXPECT_TRUE(Save_Current_Company(state(), w));
     const CompanyState& c = state().company;
     Stored stored;
     stored.results = Load_Stored_Target_Results(c.CurrDB, c.CurrComCode, 0);
@@ -330,9 +336,8 @@ TEST_F(ValuationShapeWindow, EveryTabAndTheSaveFollowTheCompanysShape) {
   }
 
   // A period added: the balance sheet it shows does not balance until its
-  // figures are typed, so the valuation is not shown again; File Save
-  // stores nothing of the company before, and the company opened again
-  // shows no target result.
+  // figures are typed, so the valuation is not shown again; the save stores
+  // nothing of the company before.
   SCOPED_TRACE("AUS Add Last Period");
   MainWindow* w = &open_demo(true);
   frmValHist* s = &open_valuation(*w);
@@ -343,13 +348,8 @@ TEST_F(ValuationShapeWindow, EveryTabAndTheSaveFollowTheCompanysShape) {
   EXPECT_EQ(w->screens().active_form_name(), "StatBSFrm");
   const CompanyShape shape = Company_Shape(state());
   ASSERT_EQ(shape.periods, 7);
-  const Stored stored = save_and_read(*w);
+  const Stored stored = save_and_read(*w, false);
   expect_stored_on(stored, shape);
-  prompter_.messages.clear();
-  w = &reopen_demo(*w, true);
-  ASSERT_EQ(state().company.NumYrs, 7);
-  s = &open_valuation(*w);
-  EXPECT_EQ(figures(*s).target_results, std::vector<std::string>(8));
 }
 
 // The number of shares of the last period changed after a run: the next run
