@@ -181,6 +181,8 @@ OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowVi
     advance(state, view, 5);
     Load_Projection_Details(state, ccode, scode);
     c.ValResults = Saved_Valuation_Results(Load_Stored_Target_Results(c.CurrDB, ccode, scode));
+    c.ValuedShape.reset();  // the valuation stands on the company as it opens
+    c.ValuedShapeChanged = false;
     Calc_Projected_Periods(state);
     Calc_Valuation_Results(state);
     advance(state, view, 5);

@@ -20,6 +20,7 @@
 #include "store_session.h"
 #include "switch_tables.h"
 #include "text_case.h"
+#include "valuation_shape.h"
 
 namespace qv {
 
@@ -131,6 +132,7 @@ WriteOutcome write_target(AppState& state, IQuarvelGenFunc& lib, const std::stri
     Save_AccumCF_Table(state, cc, sc);
     check();
     SaveAs_GraphData_Details(state, cc, sc);
+    Follow_Company_Shape(state);  // the range and projection stored stand on the company as it is
     Save_Projection_Details(state, cc, sc);
     check();
     save.commit();

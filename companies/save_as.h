@@ -24,6 +24,12 @@ enum class SaveAsResult {
 // labels when it is the current screen (code 14).
 using SaveAsShown = std::function<void(const AppState& state)>;
 
+// What the status bar says after a Save As while target results are held:
+// the save-as writes none of them.
+inline constexpr const char* kSaveAsKeepsNoTargetResults =
+    "Not saved: Save As does not store the target results of the valuation. File Save stores them with the "
+    "company.";
+
 // Saves the open company under ComName, or under subsidiary SubName of it
 // (names trimmed; "" for a company). The target's rows are added when it is
 // new; an existing target is overwritten after "This Subsidiary already
@@ -35,7 +41,8 @@ using SaveAsShown = std::function<void(const AppState& state)>;
 // database's connection is tried once more on the file opened afresh before
 // the failure is reported, as the save does. On success
 // the target is the open company (names, CurrComCode, both change flags 0,
-// the company panel) and the figures are recalculated.
+// the company panel) and the figures are recalculated. Target results held
+// are not written (the dialog says so, kSaveAsKeepsNoTargetResults).
 SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::string& ComName,
                              const std::string& SubName, const SaveAsShown& shown = {});
 

@@ -18,6 +18,7 @@
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "refusal.h"
 
 namespace qv {
 
@@ -148,7 +149,11 @@ SaveAsResult SaveAsDialog::cmdSave_Click() {
   HourglassGuard hourglass;
   const SaveAsResult result = Save_Company_As(state_, view_, CompList_->currentText().toStdString(),
                                               SubList_->currentText().toStdString(), shown_);
-  if (result == SaveAsResult::Saved) accept();
+  if (result == SaveAsResult::Saved) {
+    // Target results on show stay on show, unstored: the status bar says so.
+    if (state_.company.ValResults.held()) Show_Status_Text(kSaveAsKeepsNoTargetResults);
+    accept();
+  }
   return result;
 }
 

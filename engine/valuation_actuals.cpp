@@ -43,6 +43,12 @@ constexpr int kStatMinority = 145;
 
 int32_t whole_cell(const Cell& c) { return cell_to_int32(c); }
 
+int32_t period_shares(const EngineState& e, const ValuationSources& src, int p) {
+  int32_t shares = 0;
+  for (int row : src.shares) shares = add32(shares, whole_cell(e.BSArr(row, p)));
+  return shares;
+}
+
 void load_column(AppState& state, const ValuationSources& src, int p) {
   EngineState& e = state.engine;
   Table& v = e.ValuationArr;
@@ -72,9 +78,7 @@ void load_column(AppState& state, const ValuationSources& src, int p) {
     v(vb + kShares, p) = Cell("");
     v(vb + kWACC, p) = Cell(0.0f);
   } else {
-    int32_t shares = 0;
-    for (int row : src.shares) shares = add32(shares, whole_cell(e.BSArr(row, p)));
-    put(vb + kShares, shares);
+    put(vb + kShares, period_shares(e, src, p));
     v(vb + kWACC, p) = Cell(cell_to_single(e.WACC_Arr(wacc::WACC, p)));
   }
   put(vb + kNopat, whole_cell(e.ValueReportArr(value_report::Nopat, p)));
@@ -108,6 +112,11 @@ double Period_EcRoce(double n, double o, double c, int16_t m, bool closing_count
   if (o != 0) return m != 0 ? n / (o * m / 12) * 100 : 0;
   if (closing_counts && n > 0 && c != 0 && m != 0) return n / (m * c / 12) * 100;
   return 0;
+}
+
+int32_t Period_Shares(const AppState& state, int16_t p) {
+  if (p < 2) return 0;
+  return period_shares(state.engine, uses_aus_rows(state.company) ? kAus : kUs, p);
 }
 
 void Load_Valuation_Details(AppState& state, int16_t n) {

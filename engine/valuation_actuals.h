@@ -22,6 +22,12 @@ namespace qv {
 // US layout otherwise.
 void Load_Valuation_Details(AppState& state, int16_t n);
 
+// The number of shares of actual period p as the valuation takes it over
+// from the statutory balance sheet (with the convertible notes, or the
+// preferred stock and common stock equivalents); 0 for period 1, which holds
+// none.
+int32_t Period_Shares(const AppState& state, int16_t p);
+
 // The EcRoce of one period in percent a year: NOPAT n against the opening
 // capital o for m months, or, when the period opens without capital and
 // `closing_counts`, against the closing capital c when n is positive; 0 where

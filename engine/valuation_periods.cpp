@@ -1,35 +1,19 @@
 #include "valuation_periods.h"
 
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "entry_checks.h"
-#include "history_rollover.h"
 #include "int16.h"
 #include "number_format.h"
 #include "statement_item.h"
 #include "text_compare.h"
 #include "valuation_projection.h"
+#include "period_labels.h"
+#include "valuation_shape.h"
 #include "valuation_table.h"
 
 namespace qv {
 namespace {
-
-constexpr std::array<std::string_view, 13> kMonthNames{"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-// 1..12 for a month abbreviation in any letter case, 0 for anything else.
-int month_number(std::string_view part) {
-  for (int m = 1; m <= 12; ++m)
-    if (equals_ignoring_case(kMonthNames[static_cast<size_t>(m)], part)) return m;
-  return 0;
-}
-
-std::string period_label(int month, const std::string& year) {
-  if (month < 1 || month > 12) raise(kSubscript);
-  return std::string(kMonthNames[static_cast<size_t>(month)]) + " - " + year;
-}
 
 // Labels are texts, compared where they stand; a label of another kind
 // compares by the text it turns into.
@@ -47,6 +31,7 @@ void Calc_Projected_Periods(AppState& state) {
   EngineState& e = state.engine;
   Projection_Settings& ps = e.ProjectionSettings;
   if (c.NumYrs < 1) return;
+  Follow_Company_Shape(state);
   c.CurrStartYear = ps.StartYear;
   c.CurrEndYear = ps.EndYear;
   Set_NumProjYears(state, ps.numprojyears);  // one that does not fit counts as none
@@ -83,20 +68,11 @@ void Set_Projected_Periods(AppState& state, int16_t count) {
   const int16_t last = state.company.NumYrs;
   if (last < 1 || !Proj_Years_Fit(state, count)) return;
   Table& v = state.engine.ValuationArr;
-  const Cell& last_label = v(valuation::kLabel, last);
-  int16_t year = Roll_Over_Start_Year(last_label);
   const int16_t months = cell_to_int16(v(valuation::kMonths, last));
-  int month = month_number(Get_Heading_Part(last_label, 1));
-  if (month == 0) month = 1;
+  LabelsAfter labels(v(valuation::kLabel, last), months);
   for (int p = last + 1; p <= last + count; ++p) {
     v(valuation::kMonths, p) = Cell(months);
-    month += months;
-    if (month > 12) {
-      year = add16(year, 1);
-      month %= 12;
-      if (month == 0) month = 12;
-    }
-    v(valuation::kLabel, p) = Cell(period_label(month, std::to_string(year)));
+    v(valuation::kLabel, p) = Cell(labels.next());
   }
 }
 
@@ -107,11 +83,11 @@ void Load_Valuation_Dates(AppState& state, int16_t count) {
     const Cell& label = label_of(state, i);
     dates(i, 1) = label;
     if (i == count) continue;
-    const int month = month_number(Get_Heading_Part(label, 1));
+    const int month = Label_Month(Get_Heading_Part(label, 1));
     const int next = month == 0 ? 2 : month % 12 + 1;  // an unknown month counts as January
     std::string year = Get_Heading_Part(label, 2);
     if (next == 1) year = number_text(leading_number(year) + 1);
-    dates(i, 2) = Cell(period_label(next, year));
+    dates(i, 2) = Cell(Period_Label(next, year));
   }
 }
 

@@ -13,7 +13,8 @@
 namespace qv {
 
 // The step of the recalculation chain after the actual periods are loaded:
-// copies the start and end dates into CurrStartYear and CurrEndYear, sets
+// follows a change of the company's shape (valuation_shape.h), copies the
+// start and end dates into CurrStartYear and CurrEndYear, sets
 // NumValPeriods, labels the projected columns, rebuilds Valuation_Dates,
 // marks the window, clears the projected columns from item 6 on and runs the
 // projection chosen by ProjectionMethod. Does nothing without actual periods.

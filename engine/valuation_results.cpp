@@ -100,10 +100,19 @@ double discounted(const Table& v, double amount, int p) {
   return f == 0 ? 0 : amount / f;
 }
 
-// Growth in perpetuity at or above the perpetuity WACC has no finite value.
-bool growth_reaches_wacc(float g, float r) { return g >= r; }
+// Growth in perpetuity that the perpetuity WACC does not stand above has no
+// value worked out (rates as fractions).
+bool growth_reaches_wacc(float g, float r) {
+  return !Growth_Below_Perpetuity_WACC(static_cast<double>(g) * 100, static_cast<double>(r) * 100);
+}
 
 }  // namespace
+
+bool Growth_Below_Perpetuity_WACC(double g, double w) {
+  // Rates held in single precision read back a few millionths off.
+  constexpr double kReadBack = 1e-6;
+  return round_by_picture(w, "#0.00") - g > kReadBack;
+}
 
 void Calc_Valuation_Discount_Factors(AppState& state, int16_t count, int16_t s, int16_t e) {
   Table& v = state.engine.ValuationArr;

@@ -15,6 +15,13 @@
 
 namespace qv {
 
+// The one limit of the growth in perpetuity g against the perpetuity WACC w
+// (both percent): w, to two decimals as the valuation shows it, stands above
+// g. An end value grown in perpetuity is worked out only then; the Settings
+// tab's growth and perpetuity WACC and the WACC changes of the Sensitivity
+// and Target tabs are refused where they would break it.
+bool Growth_Below_Perpetuity_WACC(double g, double w);
+
 // Item 134 of columns 1..count: 1 + WACC x months / 12 in the first valued
 // column s + 1, chained by multiplication through the window and into column
 // e + 1, 0 elsewhere.

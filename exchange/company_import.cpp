@@ -333,6 +333,8 @@ void CompanyImport::open_new_company(const std::string& name, int32_t CCode) {
   o.CurrEndYear = n.CurrEndYear;
   o.NumDispPeriods = n.NumDispPeriods;
   o.ValResults = n.ValResults;
+  o.ValuedShape = n.ValuedShape;  // the valuation stands on the imported company
+  o.ValuedShapeChanged = false;
   o.PerpWACC = n.PerpWACC;
   o.CurrComCode = CCode;
   o.CurrComName = name;

@@ -13,6 +13,7 @@
 #include "window_commands.h"
 #include "retained_income.h"
 #include "statement_cells_put.h"
+#include "valuation_shape.h"
 
 namespace qv {
 namespace {
@@ -42,6 +43,7 @@ void show_period_count(AppState& state, ScreenHost& screens) {
 // committed its shown columns.
 void delete_last_period(AppState& state, const FigureKey& key, ScreenHost& screens, MainWindowView& view) {
   CompanyState& c = state.company;
+  Follow_Company_Shape(state);  // the shape the valuation follows from
   if (c.NumYrs > 6 && c.FirstDispPeriod + 5 == c.NumYrs) --c.FirstDispPeriod;
   --c.NumYrs;
   c.LastPeriodYear = heading_year(state, c.NumYrs);
@@ -78,6 +80,7 @@ void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view)
   // as it is, the cell marked.
   if (closes_on_add(c.CurrScreenType)) screens.Unload_Current_Frm();
   company_document(state).replace([&](const FigureKey& key) {
+    Follow_Company_Shape(state);  // the shape the valuation follows from
     const auto added = static_cast<int16_t>(c.NumYrs + 1);
     e.StatPLArr.write(key)(pl::Months, added) = Cell(c.LastPeriodMonths);
     Put_Statement_Cells(e, key, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, added, c.CurrCountry));

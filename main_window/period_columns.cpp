@@ -1,6 +1,5 @@
 #include "period_columns.h"
 
-#include <algorithm>
 #include <array>
 
 #include "aus_rows.h"
@@ -11,7 +10,6 @@
 #include "quarvel_gen_func.h"
 #include "row_block.h"
 #include "statement_item.h"
-#include "text_compare.h"
 #include "us_rows.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
@@ -41,8 +39,6 @@ constexpr int kOpeningRetainedAus = ap::Ret_Prof_BYr, kClosingRetainedAus = ap::
 constexpr std::array kCapBlocks = {1, 8, 15};
 
 Cell zero() { return Cell(int16_t{0}); }
-
-std::string label_of(const Table& valuation, int column) { return cell_text(valuation(1, column)); }
 
 }  // namespace
 
@@ -100,14 +96,8 @@ void Clear_Data_Arrays(AppState& state, const FigureKey& key, int16_t f) {
 }
 
 void Adjust_Valuation_Dates_After_Delete(AppState& state) {
-  EngineState& e = state.engine;
-  const Table& v = e.ValuationArr;
-  const int n = e.ProjectionSettings.numprojyears + state.company.NumYrs;
-  if (equals_ignoring_case(cell_text(e.ProjectionSettings.EndYear), label_of(v, n + 1))) {
-    // Two periods down to one: start and end both stay on column 1.
-    if (equals_ignoring_case(cell_text(e.ProjectionSettings.StartYear), label_of(v, n))) e.ProjectionSettings.StartYear = v(1, std::max(n - 1, 1));
-    e.ProjectionSettings.EndYear = v(1, n);
-  }
+  // The valuation steps follow the company's new shape: its range, the
+  // projection's shares and its target results (valuation_shape.h).
   Load_Valuation_Details(state, state.company.NumYrs);
   Calc_Projected_Periods(state);
   Calc_Valuation_Results(state);

@@ -31,10 +31,9 @@ void Clear_Cap_Arr(AppState& state, int16_t f);
 // more (the retained income comes from column f - 1).
 void Clear_Data_Arrays(AppState& state, const FigureKey& key, int16_t f);
 
-// After the last period was removed (NumYrs already lowered): a valuation
-// that ended on the valuation column that disappeared ends one column
-// earlier, its start moved back with it when the two would meet (never below
-// column 1); then the valuation steps run again.
+// After the last period was removed (NumYrs already lowered): the
+// valuation steps run again, following the company's new shape (its range
+// by the periods' places, valuation_shape.h).
 void Adjust_Valuation_Dates_After_Delete(AppState& state);
 
 }  // namespace qv

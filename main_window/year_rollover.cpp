@@ -16,7 +16,7 @@
 #include "quarvel_shift_left.h"
 #include "recalc_driver.h"
 #include "statement_item.h"
-#include "text_compare.h"
+#include "valuation_shape.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
@@ -85,6 +85,7 @@ void ShiftLeft_Asset_Records(AppState& state) {
 void roll_over(AppState& state, const FigureKey& key, MainWindowView& view) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
+  Follow_Company_Shape(state);  // the shape the valuation follows from
   Calc_AccumCF_Details(state);
   const Cell dropped = e.StatPLArr(pl::Heading, 1);
   {
@@ -164,12 +165,10 @@ void ShiftLeft_GraphData(AppState& state) {
 }
 
 void Adjust_Valuation_Dates_After_ShiftLeft(AppState& state, const Cell& heading, int16_t n) {
-  EngineState& e = state.engine;
-  if (equals_ignoring_case(cell_text(e.ProjectionSettings.StartYear), cell_text(heading))) {
-    e.ProjectionSettings.StartYear = e.StatPLArr(pl::Heading, 1);
-    if (equals_ignoring_case(cell_text(e.ProjectionSettings.StartYear), cell_text(e.ProjectionSettings.EndYear)))
-      e.ProjectionSettings.EndYear = e.StatPLArr(pl::Heading, 2);
-  }
+  // The valuation steps follow the company's new shape: a start on the
+  // period rolled away (`heading`) moves to the first period, the range's
+  // other ends keep their places (valuation_shape.h).
+  (void)heading;
   Load_Valuation_Details(state, n);
   Calc_Projected_Periods(state);
   Calc_Valuation_Results(state);

@@ -45,9 +45,11 @@ void ShiftLeft_Capital(AppState& state, const Cell& heading);
 // 44 := 0.
 void ShiftLeft_GraphData(AppState& state);
 
-// A valuation that started at the dropped period starts at the new period 1,
-// and ends at period 2 when it then would end where it starts; the
-// valuation steps run again for n periods.
+// The valuation steps run again for n periods, following the company's new
+// shape (valuation_shape.h): a valuation that started at the dropped period
+// (`heading`) starts at the new period 1, and ends at period 2 when it then
+// would end where it starts; a start or end at the last period stays at the
+// last period.
 void Adjust_Valuation_Dates_After_ShiftLeft(AppState& state, const Cell& heading, int16_t n);
 
 }  // namespace qv

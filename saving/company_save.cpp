@@ -19,6 +19,7 @@
 #include "store_session.h"
 #include "switch_tables.h"
 #include "text_case.h"
+#include "valuation_shape.h"
 
 namespace qv {
 namespace {
@@ -100,6 +101,9 @@ Outcome run_save_steps(AppState& state, MainWindowView& view, int32_t CCode, int
     Save_AdjStatus_Table(state, CCode, SCode);
     if (saver_failed()) return Outcome::SaverFailed;
 
+    // The range, the projection and the target results stored stand on
+    // the company as it is stored.
+    Follow_Company_Shape(state);
     Save_Projection_Details(state, CCode, SCode);
     advance(5);
     Save_Valuation_Results(c, CCode, SCode);

@@ -43,6 +43,30 @@ struct ValuationResults {
   // working database, the one the valuation screen first shows them beside.
   // The valuation screen clears results that no longer stand on it.
   std::optional<TargetResultBasis> basis{};
+  // The results were cleared since the company was opened (they no longer
+  // stood on the company or on its projection): the valuation screen shows
+  // none, also when it opens again, and the save stores none.
+  bool cleared = false;
+
+  // True when a result is held: a figure, or a box's text.
+  bool held() const {
+    if (tgprice || vfg || vfgpercent || MVA) return true;
+    for (const std::string& text : shown_texts)
+      if (!text.empty()) return true;
+    return false;
+  }
+};
+
+// The company a valuation stands on: its number of actual periods, the
+// heading and months of the last one and the number of shares it holds.
+// The valuation's range, the shares a projection copied from the last
+// period and the target results follow it (engine/valuation_shape.h).
+struct CompanyShape {
+  int16_t periods = 0;
+  std::string last_heading;
+  int16_t last_months = 0;
+  int32_t last_shares = 0;
+  bool operator==(const CompanyShape&) const = default;
 };
 
 struct CompanyState {
@@ -136,6 +160,12 @@ struct CompanyState {
   // WACC of the valuation's end period).
   ValuationResults ValResults;
   double PerpWACC = 0;
+  // The company's shape as the valuation last followed it (none until the
+  // valuation steps first run for the company), and whether it changed since
+  // a valuation screen last showed the valuation: the screen then clears
+  // what its tabs worked out on the shape before and says so.
+  std::optional<CompanyShape> ValuedShape;
+  bool ValuedShapeChanged = false;
 
   // Consolidation: the base's number of P&L periods (1) and that of the
   // last further company checked (2); kept from run to run, read by the

@@ -51,6 +51,8 @@ void Clear_Current_Company(CompanyState& c) {
   c.CurrStartYear = Cell(int16_t{0});
   c.CurrEndYear = Cell(int16_t{0});
   c.ValResults = {};  // no target results of the former company reach the next one
+  c.ValuedShape.reset();  // nor its shape the next one's valuation
+  c.ValuedShapeChanged = false;
   c.RolledOver = kFalse;  // nor the roll-over step its balance sheet had still to take
 }
 

@@ -277,7 +277,9 @@ bool PriceRun::Growth_Routine(std::optional<double> growth, std::optional<double
 std::optional<WACCLimit> PriceRun::WACC_Limit(float w, bool growth_end_value, std::optional<double> growth,
                                               std::optional<double> periods) {
   EngineState& e = state_.engine;
-  const bool growth_bound = growth_end_value && growth && *growth + 0.001 >= kLowestPerpetuityWACC;
+  // The stricter of the two limits: the growth rate's from the lowest
+  // perpetuity WACC up.
+  const bool growth_bound = growth_end_value && growth && *growth >= kLowestPerpetuityWACC;
   WACCLimit limit;
   if (growth_bound && Growth_Routine(growth, periods)) {
     limit.max_reduction = static_cast<float>(e.GrowRate);
@@ -285,8 +287,7 @@ std::optional<WACCLimit> PriceRun::WACC_Limit(float w, bool growth_end_value, st
   } else {
     if (!price_run_whole_periods(periods)) return std::nullopt;
     const float W = price_run_last_wacc(state_);
-    limit.max_reduction = static_cast<float>(
-        Growth_Limit(W, 0, static_cast<int>(*periods), e.GrowMonths, nullptr, kLowestPerpetuityWACC));
+    limit.max_reduction = static_cast<float>(WACC_Floor_Limit(W, static_cast<int>(*periods), e.GrowMonths));
     limit.because = " This is because the WACC % cannot come down to 0.";
   }
   session_.MaxWACCReduction = limit.max_reduction;

@@ -42,4 +42,10 @@ inline constexpr const char* kTargetResultsCleared =
     "Cleared: the target results were worked out on another number of shares or of projected periods. Enter the "
     "targeted price again on the Target tab.";
 
+// Figures worked out on the company before its periods or the number of
+// shares of its last period changed.
+inline constexpr const char* kCompanyShapeChanged =
+    "Cleared: worked out before the company's periods or its number of shares changed. Press Enter in \"Number of "
+    "Periods\" on the Sensitivity or Target tab to work them out again.";
+
 }  // namespace qv::price_tabs

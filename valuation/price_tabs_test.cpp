@@ -165,7 +165,9 @@ TEST_F(PriceTabs, WaccPathFollowsTheTypedChange) {
   EXPECT_TRUE(prompter_.messages.empty()) << last_message();
   const double w = cell_to_double(state_->engine.ValuationArr(14, state_->company.NumYrs));
   for (int j = 1; j <= 3; ++j) EXPECT_NEAR(wacc_of_projected(j), w * std::pow(0.9, j), 1e-6 * w) << j;
-  EXPECT_EQ(s.session().LastWACCChange, "-10");
+  // Shown as the other changes are.
+  EXPECT_EQ(text(controls(s.sensitivity()).txtWACCChange), "-10.00");
+  EXPECT_EQ(s.session().LastWACCChange, "-10.00");
   // The % box and the other changes keep their texts.
   EXPECT_EQ(text(controls(s.sensitivity()).txtPercentChange), "1.00");
   EXPECT_EQ(text(controls(s.sensitivity()).txtNopatChange), "1.00");
@@ -222,7 +224,7 @@ std::vector<std::pair<QLineEdit*, std::string>> sensitivity_texts(SensitivityTab
 // periods comes down to the lowest perpetuity WACC.
 float zero_wacc_limit(const AppState& state, int n) {
   const float w = cell_to_single(state.engine.ValuationArr(14, state.company.NumYrs));
-  return static_cast<float>(Growth_Limit(w, 0, n, 12, nullptr, kLowestPerpetuityWACC));
+  return static_cast<float>(WACC_Floor_Limit(w, n, 12));
 }
 
 std::string zero_wacc_message(float limit) {

@@ -209,7 +209,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
       }
       // Capital and WACC take -p.
       if (-*p < kSmallestAdjustment) return refuse(box, kLargestAdjustment);
-      Clear_Refusal(&box);  // accepted: a key refused before leaves no frame
+      set_text(box, change_text(*p));  // shown as the changes it sets; accepted: no frame
       set_text(*ui_.txtWACCChange, change_text(-*p));
       session_.PercentChangeEntered = kTrue;
       apply_global_change(*p, false);
@@ -288,6 +288,7 @@ void SensitivityTab::apply_sensitivity_change(SensBox b, double v) {
   f.WACCChangeSet = kTrue;
   RunGuard down(view_, {&f.SensitivityRun, &f.SensWACCRun});
   const BoxRefs refs = refs_of(b);
+  set_text(*refs.box, change_text(v));  // typed or stepped, shown as the other changes
   *refs.last = text_of(*refs.box);
   if (b == SensBox::Nopat) {
     f.SensitivityNopatPct = v;

@@ -9,12 +9,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 
 #include "entry_checks.h"
 #include "form_helpers.h"
 #include "price_tab_reasons.h"
+#include "refusal.h"
 #include "screen_support.h"
 #include "spin_button.h"
 #include "tab_controls.h"
@@ -167,6 +170,15 @@ void SensitivityTab::Set_Help_Context_IDs(int topic) {
   for (QWidget* w : {ui_.txtNumberOfYears, ui_.txtStartDate, ui_.txtEndDate, ui_.txtCurrentSharePrice,
                      ui_.txtPercentChange, ui_.txtNewSharePrice})
     w->setProperty(kHelpProperty, topic);
+}
+
+void SensitivityTab::Follow_Company_Shape() {
+  session_.SensPeriodsApplied = 0;
+  const std::array<QLineEdit*, 6> boxes{ui_.txtEndDate,  ui_.txtCurrentSharePrice, ui_.txtNopatInc,
+                                        ui_.txtCapitalInc, ui_.txtWACCInc,         ui_.txtNewSharePrice};
+  if (std::none_of(boxes.begin(), boxes.end(), [](const QLineEdit* box) { return !box->text().isEmpty(); })) return;
+  for (QLineEdit* box : boxes) box->clear();
+  Show_Status_Text(price_tabs::kCompanyShapeChanged);
 }
 
 void SensitivityTab::Shown() {

@@ -48,6 +48,10 @@ class SensitivityTab : public PriceTab {
   void Set_Help_Context_IDs(int topic);
   // The tab shown: the number of periods applied again when it holds one.
   void Shown();
+  // The company's periods or shares changed: the prices and range end
+  // worked out on it before are emptied, saying why, and the number of
+  // periods waits to be applied again (the changes applied stay).
+  void Follow_Company_Shape();
 
   // ---- What the screen shows and reads ----
   // The changes of a base projection: 1 % and -1 %, NOPAT and capital

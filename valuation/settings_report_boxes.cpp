@@ -138,26 +138,36 @@ void SettingsTab::Follow_Target_Results(bool projection_applied) {
   const std::array<QLineEdit*, 8> boxes = target_result_boxes();
   const bool shown =
       std::any_of(boxes.begin(), boxes.end(), [](const QLineEdit* box) { return !box->text().isEmpty(); });
-  const bool stored = kept.tgprice || kept.vfg || kept.vfgpercent || kept.MVA ||
-                      std::any_of(kept.shown_texts.begin(), kept.shown_texts.end(),
-                                  [](const std::string& text) { return !text.empty(); });
-  if (!shown && !stored) return;
+  if (!shown && !kept.held()) return;
   const TargetResultBasis now = Target_Result_Basis(state_);
   if (!kept.basis) {
     kept.basis = now;
     return;
   }
   if (projection_applied ? *kept.basis == now : kept.basis->shares == now.shares) return;
-  for (QLineEdit* box : boxes) {
-    box->clear();
-    box->setToolTip(price_tabs::kTargetResultsCleared);
-  }
+  clear_target_results(price_tabs::kTargetResultsCleared);
   // Reopening the screen shows them cleared too, and the save stores none.
   kept = ValuationResults{};
-  kept.shown_texts.assign(boxes.size(), std::string());
+  kept.cleared = true;
   c.FileChanged = 1;
-  Show_Status_Text(price_tabs::kTargetResultsCleared);
   session_.events.target_results_outdated();
+}
+
+void SettingsTab::Follow_Company_Shape() {
+  // The valuation steps have cleared the results kept for the save (also
+  // while the screen was closed).
+  const std::array<QLineEdit*, 8> boxes = target_result_boxes();
+  if (state_.company.ValResults.cleared ||
+      std::any_of(boxes.begin(), boxes.end(), [](const QLineEdit* box) { return !box->text().isEmpty(); }))
+    clear_target_results(price_tabs::kCompanyShapeChanged);
+}
+
+void SettingsTab::clear_target_results(const char* why) {
+  for (QLineEdit* box : target_result_boxes()) {
+    set_text(*box, std::string());
+    box->setToolTip(why);
+  }
+  Show_Status_Text(why);
 }
 
 void SettingsTab::Show_Target_VFG(double T, double P0) {

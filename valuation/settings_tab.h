@@ -105,6 +105,9 @@ class SettingsTab : public ValuationTab {
   // tabs leave them (a targeted price replaces them). Results read from the
   // working database take the projection now shown as theirs.
   void Follow_Target_Results(bool projection_applied);
+  // The company's periods or shares changed: target results shown are
+  // cleared, saying why (the valuation steps cleared those the save keeps).
+  void Follow_Company_Shape();
 
   // ---- End value, perpetuity WACC and growth ----
   void Display_End_Values();
@@ -176,6 +179,8 @@ class SettingsTab : public ValuationTab {
   std::array<QLineEdit*, 8> target_result_boxes() const;
   // The target results shown, kept as the company's valuation results.
   void keep_target_results();
+  // The target-result boxes emptied, each saying why, as the status bar does.
+  void clear_target_results(const char* why);
   void end_value_enter(bool value_based);
 
   Controls ui_;

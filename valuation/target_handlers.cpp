@@ -51,6 +51,8 @@ void TargetTab::Load_Projection_Table(int32_t CCode) {
     session_.events.target_result_texts_changed(shown);
     return;
   }
+  // Cleared since: the stored ones no longer stand either.
+  if (c.ValResults.cleared) return;
   // Without a working database there is no stored row.
   std::error_code no_file;
   if (c.CurrDB.empty() || !std::filesystem::exists(c.CurrDB, no_file)) return;
@@ -315,7 +317,7 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
     if (typed) session_.TargetWACCTyped = kTrue;
   }
   Reset_Progress_Bar(c, view_);
-  if (!typed) set_text(box, change_text(v));
+  set_text(box, change_text(v));  // typed or stepped, shown as the changes beside it
   *r.saved = text_of(box);
   if (b == TargetBox::WACC) {
     e.GrowRate = v;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "number_format.h"
+#include "valuation_results.h"
 
 namespace qv {
 
@@ -216,26 +217,33 @@ TargetSolution Solve_Target(const TargetSolverInput& input, const TargetSolverHo
   return Solve(input, hooks).run();
 }
 
-double Growth_Limit(float w, double g, int periods, int16_t months, double* last_grown, double margin) {
+double WACC_Change_Limit(float w, int periods, int16_t months, const std::function<bool(double)>& allowed,
+                         double* last_grown) {
+  auto grown_by = [&](double m) {
+    double grown = w;
+    for (int i = 1; i <= periods; ++i) grown = (months / 12.0 * m / 100 + 1) * grown;
+    return grown;
+  };
   double lo = -99.9;
   double hi = -0.001;
-  double m = 0;
-  double grown = w;
   for (int iteration = 0; iteration <= 20; ++iteration) {
-    m = (lo + hi) / 2;
-    double base = w;
-    grown = w;
-    for (int i = 1; i <= periods; ++i) {
-      grown = (months / 12.0 * m / 100 + 1) * base;
-      base = grown;
-    }
-    if (grown - g > margin)
+    const double m = (lo + hi) / 2;
+    if (allowed(grown_by(m)))
       hi = m;
     else
       lo = m;
   }
-  if (last_grown) *last_grown = grown;
-  return m;
+  if (last_grown) *last_grown = grown_by(hi);
+  return hi;
+}
+
+double Growth_Limit(float w, double g, int periods, int16_t months, double* last_grown) {
+  return WACC_Change_Limit(
+      w, periods, months, [g](double wacc) { return Growth_Below_Perpetuity_WACC(g, wacc); }, last_grown);
+}
+
+double WACC_Floor_Limit(float w, int periods, int16_t months) {
+  return WACC_Change_Limit(w, periods, months, [](double wacc) { return wacc > kLowestPerpetuityWACC; });
 }
 
 }  // namespace qv

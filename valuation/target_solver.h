@@ -68,15 +68,22 @@ struct TargetSolution {
 TargetSolution Solve_Target(const TargetSolverInput& input, const TargetSolverHooks& hooks);
 
 // The most negative WACC change per year at which WACC % w, grown `periods`
-// times by months/12 of that change, ends `margin` (0.001) above the growth
-// rate g (21 halvings between -99.9 and -0.001). `last_grown` receives the
-// last halving's grown WACC.
-double Growth_Limit(float w, double g, int periods, int16_t months, double* last_grown = nullptr,
-                    double margin = 0.001);
+// times by months/12 of that change, ends at a WACC `allowed` accepts (21
+// halvings between -99.9 and -0.001; -0.001 when none is accepted): every
+// change from it up is accepted. `last_grown` receives the WACC it ends at.
+double WACC_Change_Limit(float w, int periods, int16_t months, const std::function<bool(double)>& allowed,
+                         double* last_grown = nullptr);
+
+// The limit under the growth in perpetuity g: the last WACC stands above g
+// by the valuation's one limit (Growth_Below_Perpetuity_WACC).
+double Growth_Limit(float w, double g, int periods, int16_t months, double* last_grown = nullptr);
 
 // The lowest WACC % a WACC change may bring the last projected period to
 // when no growth rate bounds it: the perpetuity WACC, shown to two decimals,
 // never reads 0.00 and the end value is never divided by 0.
 inline constexpr double kLowestPerpetuityWACC = 0.01;
+
+// The limit without a growth rate: the last WACC above kLowestPerpetuityWACC.
+double WACC_Floor_Limit(float w, int periods, int16_t months);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // The target solvers on synthetic price functions, and the growth limit.
 
 #include "target_solver.h"
+#include "valuation_results.h"
 
 #include <gtest/gtest.h>
 
@@ -196,9 +197,24 @@ TEST(TargetSolver, EqualAndZeroStartingPrices) {
   EXPECT_EQ(run.solution.outcome, TargetOutcome::Unreachable);
 }
 
-TEST(GrowthLimit, HalvesTowardsTheGrowthRate) {
-  EXPECT_NEAR(Growth_Limit(10, 5, 5, 12), -12.9414, 0.0001);
-  EXPECT_FLOAT_EQ(static_cast<float>(Growth_Limit(10, 3, 5, 12)), -21.39446f);
+// The limit is the valuation's one limit of growth against the perpetuity
+// WACC: the last WACC, to two decimals as shown, above the growth rate.
+TEST(GrowthLimit, HalvesTowardsTheLastWACCShownAboveTheGrowthRate) {
+  for (double g : {3.0, 5.0}) {
+    SCOPED_TRACE(g);
+    double last = 0;
+    const double limit = Growth_Limit(10, g, 5, 12, &last);
+    EXPECT_TRUE(Growth_Below_Perpetuity_WACC(g, last));
+    EXPECT_NEAR(last, g + 0.005, 0.0001);  // the least WACC shown as g + 0.01
+    // A little more reduction brings the WACC shown down to the growth rate.
+    double beyond = 10;
+    for (int i = 0; i < 5; ++i) beyond *= 1 + (limit - 0.001) / 100;
+    EXPECT_FALSE(Growth_Below_Perpetuity_WACC(g, beyond));
+  }
+  EXPECT_NEAR(Growth_Limit(10, 3, 5, 12), -21.3735, 0.0001);
+  // The US demo's WACC of 10.26 %: -21.79 takes the fifth period to 3.0023 %,
+  // shown 3.00, which growth of 3 % is not below.
+  EXPECT_GT(Growth_Limit(10.26f, 3, 5, 12), -21.79);
   // A growth rate at or above the WACC moves the lower bound up every time.
   EXPECT_NEAR(Growth_Limit(10, 10, 5, 12), -0.001, 0.0001);
   EXPECT_NEAR(Growth_Limit(10, 12, 5, 12), -0.001, 0.0001);

@@ -9,14 +9,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "app_state.h"
 #include "entry_checks.h"
 #include "form_helpers.h"
 #include "number_format.h"
 #include "price_tab_reasons.h"
+#include "refusal.h"
 #include "screen_support.h"
 #include "spin_button.h"
 #include "tab_controls.h"
@@ -174,11 +177,23 @@ void TargetTab::Clear_Target_Boxes() {
     box->clear();
 }
 
+std::vector<QLineEdit*> TargetTab::worked_out_boxes() const {
+  return {ui_.txtTargetCurrentPrice, ui_.txtTargetIncrement,   ui_.txtTargetNewSharePrice,
+          ui_.txtTargetChangeNopat,  ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC,
+          ui_.txtTargetNopat,        ui_.txtTargetCapital,       ui_.txtTargetWACC};
+}
+
 void TargetTab::Clear_Worked_Out_Boxes() {
-  for (QLineEdit* box : {ui_.txtTargetCurrentPrice, ui_.txtTargetIncrement, ui_.txtTargetNewSharePrice,
-                         ui_.txtTargetChangeNopat, ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC,
-                         ui_.txtTargetNopat, ui_.txtTargetCapital, ui_.txtTargetWACC})
-    box->clear();
+  for (QLineEdit* box : worked_out_boxes()) box->clear();
+}
+
+void TargetTab::Follow_Company_Shape() {
+  session_.TargetPeriodsApplied = 0;
+  std::vector<QLineEdit*> boxes = worked_out_boxes();
+  boxes.push_back(ui_.txtTargetEndDate);
+  if (std::none_of(boxes.begin(), boxes.end(), [](const QLineEdit* box) { return !box->text().isEmpty(); })) return;
+  for (QLineEdit* box : boxes) box->clear();
+  Show_Status_Text(price_tabs::kCompanyShapeChanged);
 }
 
 void TargetTab::Shown(const QString& price) {

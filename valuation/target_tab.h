@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "target_solver.h"
 #include "price_tab.h"
@@ -74,6 +75,10 @@ class TargetTab : public PriceTab {
   // The prices and changes the tab worked out emptied (its results no longer
   // stand on the valuation's projection); what the analyst typed stays.
   void Clear_Worked_Out_Boxes();
+  // The company's periods or shares changed: the prices, range end and
+  // changes worked out on it before are emptied, saying why, and the number
+  // of periods waits to be applied again.
+  void Follow_Company_Shape();
   // The tab shown: the opening data and their required changes marked by
   // sign; the number of periods applied again when the prices on the tab
   // are no longer the report's share price (`price`).
@@ -130,6 +135,9 @@ class TargetTab : public PriceTab {
     VbBool* entered;
   };
   ActualBoxRefs actual_refs(Box box);
+  // The boxes of what the tab worked out: the range's end, the prices and
+  // the changes required and their results.
+  std::vector<QLineEdit*> worked_out_boxes() const;
   void connect_events();
   // A driver's solve. `seeded`: the constant projection of the target range
   // has just been revalued through the screen (its periods, dates and range

@@ -17,6 +17,7 @@
 #include "refusal.h"
 #include "screen_support.h"
 #include "settings_tab.h"
+#include "valuation_results.h"
 #include "valuation_session.h"
 #include "valuation_shell.h"
 
@@ -145,7 +146,7 @@ void SettingsTab::apply_perp_wacc() {
     QLineEdit& perp_wacc = *ui_.txtPerpWACC;
     const float w = box_value(perp_wacc);
     const float g = box_value(*ui_.txtGrowth);
-    if (w == 0.0f || w == g) {
+    if (w == 0.0f || w == g || (Growth_End_Value() && !Growth_Below_Perpetuity_WACC(g, w))) {
       edit_check("Error. Cost of Capital (WACC) cannot be null(0) or be equal to the Growth rate. Please correct.");
       empty_and_focus(perp_wacc);
       return;
@@ -173,7 +174,7 @@ void SettingsTab::txtGrowth_KeyPress(int16_t& KeyAscii) {
     QLineEdit& growth = *ui_.txtGrowth;
     const float w = box_value(*ui_.txtPerpWACC);
     const float g = box_value(growth);
-    if (w <= g) {
+    if (!Growth_Below_Perpetuity_WACC(g, w)) {
       edit_check("Error. Growth rate cannot be equal to or greater than the Cost of Capital (WACC). Please correct.");
       empty_and_focus(growth);
       return;
@@ -192,9 +193,13 @@ void SettingsTab::txtGrowth_LostFocus() {
   shell_.screen_work([this] {
     QLineEdit& growth = *ui_.txtGrowth;
     if (is_true(isBlankText(Cell(text_of(growth))))) growth.setText(q(format_number(session_.LastGrowth, kPicRate)));
-    if (box_value(*ui_.txtPerpWACC) == box_value(growth)) {
+    // The rate applied, left as it stands: nothing to apply, nothing to
+    // refuse (a refusal would change a figure the analyst did not type).
+    if (box_value(growth) == state_.engine.ProjectionSettings.GrowthRate) return;
+    if (round_by_picture(box_value(*ui_.txtPerpWACC), kPicRate) == round_by_picture(box_value(growth), kPicRate)) {
       edit_check("Error. Growth rate cannot be equal to the Cost of Capital (WACC). Please correct.");
       empty_and_focus(growth);
+      return;  // refused: the valuation stays as it was
     }
     int16_t enter = 13;
     txtGrowth_KeyPress(enter);

@@ -266,13 +266,27 @@ TEST_F(EndValueTest, LeavingTheGrowthBox) {
   EXPECT_EQ(text(&growth), "3.00");
   EXPECT_EQ(settings().GrowthRate, 3);
   EXPECT_TRUE(prompter_.texts().empty());
-  // Equal to the WACC: the message on equality, then 0.00 applied.
+  // Equal to the WACC: the message on equality; refused, the valuation
+  // stays on the rate in force and nothing else is applied.
   controls(s.settings()).txtPerpWACC->setText("10.00");
   growth.setText("10");
+  s.refreshes = 0;
   leave(growth);
   EXPECT_EQ(prompter_.texts(), std::vector<std::string>{kGrowthEqualMessage});
-  EXPECT_EQ(text(&growth), "0.00");
-  EXPECT_EQ(settings().GrowthRate, 0);
+  EXPECT_EQ(text(&growth), "");
+  EXPECT_EQ(settings().GrowthRate, 3);
+  EXPECT_EQ(s.refreshes, 0);
+  // The rate in force left as it stands, though the perpetuity WACC shown
+  // is no longer above it: nothing the analyst did not type changes, and no
+  // message.
+  prompter_.messages.clear();
+  growth.setText("3.00");
+  controls(s.settings()).txtPerpWACC->setText("3.00");
+  leave(growth);
+  EXPECT_TRUE(prompter_.texts().empty());
+  EXPECT_EQ(text(&growth), "3.00");
+  EXPECT_EQ(settings().GrowthRate, 3);
+  EXPECT_EQ(s.refreshes, 0);
 }
 
 // After a refused growth rate has emptied the box, changing tab leaves the

@@ -95,6 +95,14 @@ struct ValuationEvents {
   // Settings tab has cleared them, the Target tab clears what it worked out.
   ValuationEvent<> target_results_outdated;
 
+  // ---- The company (every tab that works figures out follows) ----
+  // The company's periods or the number of shares of its last period
+  // changed (a period added, deleted or rolled over, a share count edited,
+  // a link run): the valuation steps have followed it (its range, the
+  // projection's shares, the target results cleared); each tab clears what
+  // it worked out on the company before, saying why.
+  ValuationEvent<> company_shape_changed;
+
   // ---- End value (the Settings tab holds it) ----
   // The end-value option of the index chosen, as from code.
   ValuationEvent<int> end_value_method_chosen;

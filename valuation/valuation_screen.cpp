@@ -41,6 +41,7 @@
 #include "statement_item.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
+#include "valuation_shape.h"
 #include "year_column_grid.h"
 
 namespace qv {
@@ -157,6 +158,13 @@ void frmValHist::connect_tabs() {
   events.target_vfg_found.connect([&settings](double T, double P0) { settings.Show_Target_VFG(T, P0); });
   events.projection_applied.connect([&settings] { settings.Follow_Target_Results(true); });
   events.target_results_outdated.connect([this] { target_->Clear_Worked_Out_Boxes(); });
+  // The company's shape.
+  events.company_shape_changed.connect([this, &settings] {
+    session_.RunShares.reset();
+    settings.Follow_Company_Shape();
+    sensitivity_->Follow_Company_Shape();
+    target_->Follow_Company_Shape();
+  });
   events.end_value_method_chosen.connect([&settings](int index) { settings.Select_End_Value_Method(index); });
   events.growth_entered.connect([&settings](const std::string& growth) {
     settings.Show_Growth(growth);
@@ -242,7 +250,15 @@ void frmValHist::Update_Details() {
     Display_End_Values();
     settings_->Show_Perp_WACC();
     c.FileChanged = 1;
+    follow_company_shape();
   });
+}
+
+void frmValHist::follow_company_shape() {
+  CompanyState& c = state_.company;
+  if (!c.ValuedShapeChanged) return;
+  c.ValuedShapeChanged = false;
+  session_.events.company_shape_changed();
 }
 
 void frmValHist::show_report() {
@@ -406,6 +422,7 @@ void frmValHist::Form_Load() {
     if (!is_true(c.Importing)) Load_Projection_Table(c.CurrComCode);
     settings_->cboEndDate_Click();
     settings_->Follow_Target_Results(false);
+    follow_company_shape();
     c.ValHist_Loaded = kTrue;
     loaded_ = true;
   });
@@ -415,6 +432,9 @@ void frmValHist::Initialise_Valuation_Screen() {
   CompanyState& c = state_.company;
   EngineState& e = state_.engine;
   Projection_Settings& ps = e.ProjectionSettings;
+  // The range and the projection follow a change of the company made while
+  // the screen was closed before the screen reads them.
+  Follow_Company_Shape(state_);
 
   c.CurrScreenType = ScreenCode::Valuation;
   Set_Help_Context_IDs();

@@ -274,6 +274,10 @@ class frmValHist : public QWidget, public ValuationPrinting, public ValuationShe
   // period's NOPAT, capital and WACC % from the value report.
   std::array<QString, 3> opening_data() const;
   void help_for_focus();
+  // After a revaluation: a change of the company's shape the valuation
+  // steps followed since the screen last showed one reaches every tab
+  // (company_shape_changed).
+  void follow_company_shape();
 
   // The screen's own controls, by their names (the tests reach them through
   // valuation_tab_controls.h).
