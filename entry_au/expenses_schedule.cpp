@@ -11,43 +11,36 @@
 #include <QToolButton>
 
 #include "aus_rows.h"
-#include "cell.h"
-#include "info_dialog.h"
 #include "busy_cursor.h"
+#include "cell.h"
+#include "column_sums.h"
+#include "company_document.h"
+#include "info_dialog.h"
 #include "int16.h"
 #include "interest_schedule.h"
-#include "other_costs_schedule.h"
-#include "three_line_schedule.h"
 #include "number_format.h"
+#include "other_costs_schedule.h"
 #include "pl_info_texts.h"
+#include "pl_totals.h"
 #include "prompter.h"
 #include "recalc_driver.h"
 #include "reconciliation_postings.h"
-#include "pl_totals.h"
-#include "column_sums.h"
-#include "company_document.h"
+#include "section_grid_rows.h"
 #include "section_rules.h"
+#include "three_line_schedule.h"
 
 namespace qv {
 namespace {
 
 std::vector<GridRow> expenses_rows() {
-  std::vector<GridRow> rows{
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450},
-  };
-  // The section's lines, each at its designed top: a line a schedule keeps
-  // opens it from its caption's button and is not typed; the total is bold.
-  constexpr int kExpensesLineTops[] = {1005, 1365, 1770, 2175, 2580, 2985, 3555};
-  static_assert(std::size(kExpensesLineTops) == std::size(aus::pl::kExpenses));
-  for (size_t i = 0; i < std::size(aus::pl::kExpenses); ++i) {
-    const SectionLine& line = aus::pl::kExpenses[i];
-    GridRow row{.name = line.name, .caption = line.caption, .aus_row = line.item, .top = kExpensesLineTops[i]};
-    if (line.kind != LineKind::Typed) row.kind = CellKind::Computed;
-    if (line.kind == LineKind::Kept) row.caption_kind = CaptionKind::Button;
-    if (line.kind == LineKind::WorkedOut) row.bold = true;
-    rows.push_back(std::move(row));
-  }
+  // The section's lines at their designed tops below the months; the lines
+  // the schedules keep are not bold here, only the total is.
+  constexpr int kTops[] = {90, 1005, 1365, 1770, 2175, 2580, 2985, 3555};
+  auto rows = Schedule_Grid_Rows(aus::pl::kExpenses, true, "YEAR", kTops);
+  rows.insert(rows.begin() + 1,
+              GridRow{.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450});
+  for (GridRow& row : rows)
+    if (row.caption_kind == CaptionKind::Button) row.bold = false;
   rows[Y1Costs::kVC].height = 330;
   rows.push_back({.name = "AutoCosts", .caption = "less Automatic Costs ", .kind = CellKind::Computed, .bold = true,
                   .top = 3960});

@@ -35,4 +35,12 @@ constexpr int Section_Grid_Row(SectionLines lines, int16_t item) {
 std::vector<GridRow> Schedule_Grid_Rows(SectionLines lines, bool aus, const char* heading,
                                         std::span<const int> tops = {});
 
+// The rows of a schedule whose heading shows the statement's period heading
+// (pl::Heading): those of Schedule_Grid_Rows, the heading on that row, and
+// with a `months_top` (twips) the row of the period's months (pl::Months),
+// captioned "No. Months", at that top below the heading.
+inline constexpr int kNoMonthsRow = -1;
+std::vector<GridRow> Period_Schedule_Grid_Rows(SectionLines lines, bool aus, const char* heading,
+                                               std::span<const int> tops = {}, int months_top = kNoMonthsRow);
+
 }  // namespace qv

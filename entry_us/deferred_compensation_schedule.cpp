@@ -5,6 +5,7 @@
 
 #include "adjustment_commands.h"
 #include "allocation_options.h"
+#include "section_grid_rows.h"
 #include "us_pl_sections.h"
 #include "us_rows.h"
 
@@ -15,14 +16,8 @@ constexpr int kDefCompCaptionWidth = 2400;  // twips
 constexpr int kDefCompBoxLeft = 2490;       // twips, chkInterest left of the first interest cell
 
 std::vector<GridRow> deferred_compensation_rows() {
-  const auto amount = StoreForm::Int32;
-  return {
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = pl::Heading},
-      {.name = "ServCost", .caption = "Service Cost", .us_row = us::pl::ServiceCost_DC, .store = amount},
-      {.name = "Interest", .caption = "Interest", .us_row = us::pl::Interest_DC, .store = amount},
-      {.name = "TotDefdComp", .caption = "Total Defd Compens. Cost", .kind = CellKind::Computed, .bold = true,
-       .us_row = us::pl::TotDefCompCost, .store = amount},
-  };
+  auto rows = Period_Schedule_Grid_Rows(us::pl::kDeferredCompensation, false, "Year");
+  return rows;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "net_investment_schedule.h"
 
+#include "section_grid_rows.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -8,48 +9,9 @@ namespace {
 namespace ce = us::ce;
 
 std::vector<GridRow> net_investment_rows() {
-  const auto computed = CellKind::Computed;
-  const auto dbl = StoreForm::Double;
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 135},
-      {.name = "InvGain", .caption = "Gain on Investment", .us_row = ce::InvestGain, .store = dbl, .top = 585},
-      {.name = "TaxInvGain",
-       .caption = "Tax on Investment Gain",
-       .us_row = ce::TaxInvestGain,
-       .store = dbl,
-       .top = 945},
-      {.name = "NetInvGain",
-       .caption = "Net Investment Gain",
-       .kind = computed,
-       .bold = true,
-       .us_row = ce::NetInvestGain,
-       .store = dbl,
-       .top = 1305},
-      {.name = "UnrealInvGain",
-       .caption = "Unrealized Gain on Investment",
-       .us_row = ce::UnrealInvestGain,
-       .store = dbl,
-       .top = 1770},
-      {.name = "TaxUnrealInvGain",
-       .caption = "Tax on Unrealized Invest. Gain",
-       .us_row = ce::TaxUnrealInvestGain,
-       .store = dbl,
-       .top = 2130},
-      {.name = "NetUnrealInvGain",
-       .caption = "Net Unrealiz. Gain on Invest.",
-       .kind = computed,
-       .bold = true,
-       .us_row = ce::NetUnrealInvestGain,
-       .store = dbl,
-       .top = 2490},
-      {.name = "TotNetInvGain",
-       .caption = "Tot.Net Invest. Gains(Losses)",
-       .kind = computed,
-       .bold = true,
-       .us_row = ce::TotNetInvestGain,
-       .store = dbl,
-       .top = 2925},
-  };
+  constexpr int kTops[] = {135, 585, 945, 1305, 1770, 2130, 2490, 2925};
+  auto rows = Period_Schedule_Grid_Rows(ce::kNetInvestment, false, "YEAR", kTops);
+  return rows;
 }
 
 }  // namespace

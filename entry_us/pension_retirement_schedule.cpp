@@ -6,6 +6,7 @@
 
 #include "adjustment_commands.h"
 #include "allocation_options.h"
+#include "section_grid_rows.h"
 #include "us_pl_sections.h"
 #include "us_rows.h"
 
@@ -13,25 +14,8 @@ namespace qv {
 namespace {
 
 std::vector<GridRow> pension_retirement_rows() {
-  const auto amount = StoreForm::Double;
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading},
-      {.name = "ServCost", .caption = "Service Cost", .us_row = us::pl::ServiceCost_PR, .store = amount},
-      {.name = "IntProjBenOblig", .caption = "Interest Proj. Benefit Obligations", .us_row = us::pl::ProjBenObligInt,
-       .store = amount},
-      {.name = "UnrecPriorServCost", .caption = "Amort. Unrec. Prior Service Cost",
-       .us_row = us::pl::UnrecPriorSerCostAmort, .store = amount},
-      {.name = "UnrecGains", .caption = "Amort. Unrec. Gains (Losses)", .us_row = us::pl::UnrecGainsAmort,
-       .store = amount},
-      {.name = "UnrecPriorNetOblig", .caption = "Amort. Unrec. Prior Net Oblig.",
-       .us_row = us::pl::UnrecPriorNetObligAmort, .store = amount},
-      {.name = "Total1", .caption = "", .kind = CellKind::Computed, .bold = true, .us_row = us::pl::TotPenRetCosts,
-       .store = amount},
-      {.name = "RetPlanAsset", .caption = "Less Actual Return Plan Assets", .us_row = us::pl::PlanAssetRet,
-       .store = amount},
-      {.name = "NetPenRetCost", .caption = "Net Pension && Retire. Cost", .kind = CellKind::Computed, .bold = true,
-       .us_row = us::pl::NetPenRetCosts, .store = amount},
-  };
+  auto rows = Period_Schedule_Grid_Rows(us::pl::kPensionRetirement, false, "YEAR");
+  return rows;
 }
 
 }  // namespace

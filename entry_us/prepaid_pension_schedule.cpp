@@ -13,6 +13,7 @@
 #include "column_sums.h"
 #include "company_document.h"
 #include "section_binding.h"
+#include "section_grid_rows.h"
 #include "us_balance_sections.h"
 #include "us_rows.h"
 
@@ -30,37 +31,13 @@ constexpr int pension_row_top(int r) {
 }
 
 std::vector<GridRow> prepaid_pension_rows() {
-  using R = frmPrepaidPen_US;
-  auto input = [](const char* name, const char* caption, int bs_row, int r) {
-    return GridRow{
-        .name = name, .caption = caption, .us_row = bs_row, .store = StoreForm::Double, .top = pension_row_top(r)};
-  };
-  auto computed = [](const char* name, const char* caption, int bs_row, int r) {
-    return GridRow{.name = name, .caption = caption, .caption_kind = *caption ? CaptionKind::Label : CaptionKind::None,
-                   .kind = CellKind::Computed, .bold = true, .us_row = bs_row, .store = StoreForm::Double,
-                   .top = pension_row_top(r)};
-  };
-  GridRow prepaid = computed("PrepaidPen", "Prepaid Pension (Ret.Cost)", us::bs::PrepaidPension, R::kPrepaidPen);
-  GridRow empcomp = computed("EmpCompBen", "Employee Compens.&& Ben.", us::bs::EmpCompBen, R::kEmpCompBen);
-  prepaid.store = empcomp.store = StoreForm::Int32;
-  return {
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .top = pension_row_top(R::kYear)},
-      input("AnnParAsset", "Annuity Participation Asset", us::bs::AnnuityPartAsset, R::kAnnParAsset),
-      input("UnrecogPriorServCost", "Unrecognized Prior Service Cost", us::bs::UnrecogPriorServCost,
-            R::kUnrecogPriorServCost),
-      input("UnrecogNetOblig", "Unrecognized Net Obligations", us::bs::UnrecogNetOblig, R::kUnrecogNetOblig),
-      input("UnrecogNetLoss", "Unrecognized Net Loss", us::bs::UnrecogNetLoss, R::kUnrecogNetLoss),
-      computed("Total1", "", us::bs::TotalPart1, R::kTotal1),
-      input("PVBenOblig", "PV Benefit Obligations (Actuarial)", us::bs::PVBenOblig, R::kPVBenOblig),
-      input("PVPostRetOblig", "PV Post Retirement Obligations", us::bs::PVPostRetOblig, R::kPVPostRetOblig),
-      input("UnrecogNetBen", "Unrecognized Net Benefits", us::bs::UnrecogNetBen, R::kUnrecogNetBen),
-      input("UnrecogNetGain", "Unrecognized Net Gain", us::bs::UnrecogNetGain, R::kUnrecogNetGain),
-      computed("Total2", "", us::bs::TotalPart2, R::kTotal2),
-      computed("NetPrepay", "NetPrepay.(Oblig)Bef'PlanAsset", us::bs::NetPrepayObligBefPlanAsset, R::kNetPrepay),
-      input("PlanAssetFairVal", "Plan Assets Fair Value", us::bs::PlanAssetFairVal, R::kPlanAssetFairVal),
-      prepaid,
-      empcomp,
-  };
+  std::vector<int> tops;
+  for (int r = 0; r <= frmPrepaidPen_US::kEmpCompBen; ++r) tops.push_back(pension_row_top(r));
+  auto rows = Schedule_Grid_Rows(us::bs::kPension, false, "Year", tops);
+  // The two subtotals have no caption at all.
+  for (GridRow& row : rows)
+    if (row.caption.empty()) row.caption_kind = CaptionKind::None;
+  return rows;
 }
 
 // A frame of two options, the second chosen when `second`.

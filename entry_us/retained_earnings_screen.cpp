@@ -8,9 +8,10 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include "form_helpers.h"
 #include "column_sums.h"
+#include "form_helpers.h"
 #include "retained_earnings_roll.h"
+#include "section_grid_rows.h"
 #include "us_equity_sections.h"
 #include "us_rows.h"
 
@@ -43,25 +44,15 @@ void show_again(YearColumnGrid& g, const std::vector<ShownCell>& cells) {
 }
 
 std::vector<GridRow> retained_earnings_rows() {
-  const auto computed = CellKind::Computed;
-  auto entry = [](const char* name, const char* caption, int top) {
-    return GridRow{.name = name, .caption = caption, .top = top};
-  };
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90, .back_colour = kColourDarkBlue},
-      // Typed only in the first column of a page from period 1; the locked
-      // ones keep the entry keys (an arrow recomputes from their column).
-      {.name = "BalBegYr", .caption = "Balance at Beginning of Year", .top = 540, .entry_keys = true},
-      {.name = "NetInc", .caption = "Net Income", .kind = computed, .bold = true, .top = 900},
-      entry("DivDeclared", "Less : Dividends Declared", 1260),
-      entry("OthChanges", "Other Changes", 1620),
-      {.name = "RetEarnEYrBefAdj", .caption = "Ret.Earnings End Yr Bef' Adjust's", .kind = computed, .bold = true,
-       .top = 1980},
-      entry("PoolIntAdj", "Add Pooling of Interest Adjust.", 2430),
-      entry("AdjReOrg", "Less Adjust. for Re-Organiz.", 2790),
-      {.name = "RetEarnEYrAfterAdj", .caption = "Ret.Earnings End-of-Yr After Adjustments", .kind = computed,
-       .bold = true, .top = 3330},
-  };
+  constexpr int kTops[] = {90, 540, 900, 1260, 1620, 1980, 2430, 2790, 3330};
+  auto rows = Schedule_Grid_Rows(us::ce::kRetainedEarnings, false, "YEAR", kTops);
+  rows[0].back_colour = kColourDarkBlue;
+  // The opening balance is typed only in the first column of a page from
+  // period 1; the locked ones keep the entry keys (an arrow recomputes from
+  // their column). The net income is the P&L's, shown without a button.
+  rows[1].entry_keys = true;
+  rows[2].caption_kind = CaptionKind::Label;
+  return rows;
 }
 
 }  // namespace

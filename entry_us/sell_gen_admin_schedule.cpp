@@ -1,5 +1,6 @@
 #include "sell_gen_admin_schedule.h"
 
+#include "section_grid_rows.h"
 #include "us_pl_sections.h"
 #include "us_rows.h"
 
@@ -7,16 +8,8 @@ namespace qv {
 namespace {
 
 std::vector<GridRow> sell_gen_admin_rows() {
-  const auto amount = StoreForm::Double;
-  return {
-      {.name = "Year", .caption = "Year", .kind = CellKind::Heading, .us_row = pl::Heading},
-      {.name = "SGA_VarExp", .caption = "Selling, Gen.&& Admin.-Var. Exp", .us_row = us::pl::SellGenAdmin_VarExp,
-       .store = amount},
-      {.name = "SGA_FixExp", .caption = "Selling, Gen.&& Admin.- Fixed Exp.", .us_row = us::pl::SellGenAdmin_FixExp,
-       .store = amount},
-      {.name = "TotSGA", .caption = "Total Selling, Gen.&& Admin.", .kind = CellKind::Computed, .bold = true,
-       .us_row = us::pl::TotSellGenAdmin, .store = amount},
-  };
+  auto rows = Period_Schedule_Grid_Rows(us::pl::kSellGenAdmin, false, "Year");
+  return rows;
 }
 
 }  // namespace

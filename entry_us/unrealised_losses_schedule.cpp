@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "section_grid_rows.h"
 #include "us_pl_sections.h"
 #include "us_rows.h"
 
@@ -15,35 +16,9 @@ constexpr int kLossesBoxLeft = 3030;
 constexpr int kLossesFirstColumnLeft = 3345;
 
 std::vector<GridRow> unrealised_losses_rows() {
-  const auto amount = StoreForm::Double;
-  auto total = [amount](const char* name, const char* caption, int us_row, int top) {
-    return GridRow{.name = name, .caption = caption, .kind = CellKind::Computed, .bold = true, .us_row = us_row,
-                   .store = amount, .top = top};
-  };
-  return {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 45},
-      {.name = "UnrealSecTrad", .caption = "Unreal.Losses-Sec.for Trad(CA)", .us_row = us::pl::UnrealLoss_SecTrad,
-       .store = amount,
-       .top = 765},
-      {.name = "UnrealPPE", .caption = "Unreal.Losses - to PPE (OA)", .us_row = us::pl::UnrealLoss_PPE, .store = amount,
-       .top = 1125},
-      {.name = "UnrealInvest", .caption = "Unreal.Losses - to Invest.(OA)", .us_row = us::pl::UnrealLoss_Invest,
-       .store = amount,
-       .top = 1485},
-      total("TotUnrealLoss", "Total Unrealized Losses", us::pl::TotUnrealLoss, 1845),
-      {.name = "RealPPE", .caption = "Real.Losses - to PPE (OA)", .us_row = us::pl::RealLoss_PPE, .store = amount,
-       .top = 2565},
-      {.name = "RealSecTrad", .caption = "Real.Losses - Sec.for Trad.(CA)", .us_row = us::pl::RealLoss_SecTrad,
-       .store = amount,
-       .top = 2925},
-      {.name = "RealOthCA", .caption = "Real.Losses - to Other C.Assets", .us_row = us::pl::RealLoss_OthCA,
-       .store = amount,
-       .top = 3285},
-      {.name = "RealInvest", .caption = "Real.Losses - to Invest.(OA)", .us_row = us::pl::RealLoss_Invest,
-       .store = amount, .top = 3645},
-      total("TotRealLoss", "Total Realized Losses", us::pl::TotRealLoss, 4005),
-      total("TotUnrealRealLoss", "Tot.Unrealiz.&& Realiz.Losses", us::pl::TotUnrealRealLoss, 4455),
-  };
+  constexpr int kTops[] = {45, 765, 1125, 1485, 1845, 2565, 2925, 3285, 3645, 4005, 4455};
+  auto rows = Period_Schedule_Grid_Rows(us::pl::kUnrealisedLosses, false, "YEAR", kTops);
+  return rows;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "us_cost_of_sales_schedule.h"
 
+#include "section_grid_rows.h"
 #include "us_pl_sections.h"
 #include "us_rows.h"
 
@@ -13,20 +14,9 @@ constexpr int kCosDepExpTop = 1215;     // twips
 constexpr int kCosCaptionWidth = 2490;  // twips
 
 std::vector<GridRow> us_cost_of_sales_rows() {
-  const auto amount = StoreForm::Double;
-  std::vector<GridRow> r = {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 90},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months, .top = 450},
-      {.name = "FCOS", .caption = "Fixed Cost of Sales", .us_row = us::pl::FCS, .store = amount, .top = 855},
-      {.name = "DepExp", .caption = "Depreciation && Amort.Exp.", .us_row = us::pl::DepCOS, .store = amount,
-       .top = kCosDepExpTop},
-  };
-  for (int i = 0; i < 10; ++i)
-    r.push_back({.name = "Cost" + std::to_string(i + 1), .caption = "Costs" + std::to_string(i + 1),
-                 .us_row = us::pl::Costs1 + i, .store = amount, .top = 1575 + 360 * i});
-  r.push_back({.name = "TotCOGS", .caption = "Total Cost of Goods Sold", .kind = CellKind::Computed, .bold = true,
-               .us_row = us::pl::TotCOS, .store = amount, .top = 5265});
-  return r;
+  constexpr int kTops[] = {90, 855, kCosDepExpTop, 1575, 1935, 2295, 2655, 3015, 3375, 3735, 4095, 4455, 4815, 5265};
+  auto rows = Period_Schedule_Grid_Rows(us::pl::kCostOfSales, false, "YEAR", kTops, 450);
+  return rows;
 }
 
 }  // namespace

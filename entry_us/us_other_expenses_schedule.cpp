@@ -30,7 +30,6 @@ std::vector<GridRow> us_other_expenses_rows() {
   constexpr int kOtherExpTops[] = {45, 1080, 1455, 1845, 2205, 2565, 2925, 3285, 3690};
   std::vector<GridRow> rows = Schedule_Grid_Rows(us::pl::kOtherExpenses, false, "YEAR", kOtherExpTops);
   rows[0].us_row = pl::Heading;
-  for (size_t r = 1; r < rows.size(); ++r) rows[r].store = StoreForm::Double;
   rows.insert(rows.begin() + 1, GridRow{.name = "Month", .caption = "No. of Months", .kind = CellKind::MonthsHeading,
                                         .us_row = pl::Months, .top = 405});
   return rows;

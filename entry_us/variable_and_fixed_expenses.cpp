@@ -1,5 +1,6 @@
 #include "variable_and_fixed_expenses.h"
 
+#include "section_grid_rows.h"
 #include "us_pl_sections.h"
 #include "us_rows.h"
 
@@ -17,35 +18,11 @@ constexpr int kVarFixCaptionWidth = 2490;  // twips
 // months, seven entry lines (the four named ones as "<kind> Expenses 1".. until
 // the names are shown), the fixed schedule's depreciation line, the total.
 std::vector<GridRow> variable_and_fixed_expenses_rows(bool fixed) {
-  const auto amount = StoreForm::Double;
-  const int first = fixed ? us::pl::OthTax_F : us::pl::OthTax_V;
-  const std::string kind = fixed ? "Fixed" : "Variable";
-  std::vector<GridRow> r = {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .us_row = pl::Heading, .top = 90},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .us_row = pl::Months, .top = 450},
-      {.name = "OthTax", .caption = "Other Taxes && Duties", .us_row = first, .store = amount, .top = 945},
-      {.name = "ESOPCompExp", .caption = "Stat ESOP Comp. Expense", .us_row = first + 1, .store = amount,
-       .top = 1305},
-  };
-  const std::string prefix = fixed ? "FixExp" : "VarExp";
-  for (int i = 0; i < 4; ++i)
-    r.push_back({.name = prefix + std::to_string(i + 1), .caption = kind + " Expenses " + std::to_string(i + 1),
-                 .us_row = first + 2 + i, .store = amount, .top = 1665 + 360 * i});
-  r.push_back({.name = fixed ? "OthFixExp" : "OthVarExp", .caption = kind + " Expenses Other", .us_row = first + 6,
-               .store = amount, .top = 3105});
-  if (fixed) {
-    r.push_back({.name = "DepExp", .caption = "Depreciation && Amort.Exp.", .us_row = us::pl::DepExpense,
-                 .store = amount,
-                 .top = kVarFixDepExpTop});
-  }
-  r.push_back({.name = fixed ? "TFC" : "TVC",
-               .caption = "Total " + kind + " Expenses",
-               .kind = CellKind::Computed,
-               .bold = true,
-               .us_row = fixed ? us::pl::TotFixExp : us::pl::TotVarExp,
-               .store = amount,
-               .top = fixed ? 3915 : 3555});
-  return r;
+  constexpr int kVariableTops[] = {90, 945, 1305, 1665, 2025, 2385, 2745, 3105, 3555};
+  constexpr int kFixedTops[] = {90, 945, 1305, 1665, 2025, 2385, 2745, 3105, kVarFixDepExpTop, 3915};
+  auto rows = fixed ? Period_Schedule_Grid_Rows(us::pl::kFixedExpenses, false, "YEAR", kFixedTops, 450)
+                    : Period_Schedule_Grid_Rows(us::pl::kVariableExpenses, false, "YEAR", kVariableTops, 450);
+  return rows;
 }
 
 }  // namespace

@@ -64,9 +64,6 @@ enum class KeyForm {
   Own,             // the screen's own handling (GridHooks::own_key)
 };
 
-// How a screen stores a row's amount in its statement table.
-enum class StoreForm { None, Double, Int32, WholeText };
-
 struct GridRow {
   std::string name;     // the cell name, e.g. "OpProf"
   std::string caption;  // "&&" shows one "&"
@@ -74,10 +71,9 @@ struct GridRow {
   CellKind kind = CellKind::Entry;
   KeyForm key_form = KeyForm::Standard;
   bool bold = false;
-  // The statement-table row per layout (0: none) and the store form.
+  // The statement-table row per layout (0: none).
   int aus_row = 0;
   int us_row = 0;
-  StoreForm store = StoreForm::None;
   std::string picture = std::string(kPicAmount);
   // The row's top in twips; -1 spaces the rows evenly.
   int top = -1;
