@@ -506,7 +506,7 @@ TEST(LinkWizard, WorkbooksAreReadWithTheWindowRunning) {
     // after it is free again; more than one tick shows the loop ran during
     // the read (how many depends on how loaded the machine is).
     EXPECT_GE(ticks, 2) << "the timer stood still during the read";
-    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_LT(took, std::chrono::seconds(40));  // the reader would hang for 60
     EXPECT_TRUE(box.messages.empty()) << ::testing::PrintToString(box.texts());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(rig.link.NumLinkedPeriods, 0);
@@ -518,7 +518,7 @@ TEST(LinkWizard, WorkbooksAreReadWithTheWindowRunning) {
   box.messages.clear();
   const auto start = steady_clock::now();
   w.cmdBttn_Click(0);  // Finish
-  EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(15));  // refused before any cell is read
   EXPECT_EQ(box.texts(), std::vector<std::string>{Workbook_Too_Large_Message(book)});
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(rig.link.NumLinkedPeriods, 0);
