@@ -126,18 +126,16 @@ std::vector<ItemAmount> AUS_Non_Current_Assets_Totals(const AmountOfItem& amount
   return {{bs::NetPPE, t.Net}, {bs::TNCA, t.Total}};
 }
 
-std::vector<ItemAmount> US_Stock_Totals(const AmountOfItem& amount) {
-  namespace bs = us::bs;
-  const ColumnTotals t = Stock_Totals({.RawMatrl = amount(bs::RM), .WIP = amount(bs::WIP), .FinGoods = amount(bs::FG),
-                                       .OthStock = amount(bs::Oth_Stock), .ProvObs = amount(bs::ProvObs)});
-  return {{bs::Tot_Stock, t.Total}, {bs::NetStock, t.Net}};
-}
-
-std::vector<ItemAmount> AUS_Stock_Totals(const AmountOfItem& amount) {
-  namespace bs = aus::bs;
-  const ColumnTotals t = Stock_Totals({.RawMatrl = amount(bs::RM), .WIP = amount(bs::WIP), .FinGoods = amount(bs::FG),
-                                       .OthStock = amount(bs::Oth_Stock), .ProvObs = amount(bs::ProvObs)});
-  return {{bs::Tot_Stock, t.Total}, {bs::NetStock, t.Net}};
+// A stock section's total and net stock (shared_balance_lines.h), by the
+// stock rule.
+template <const auto& Lines>
+std::vector<ItemAmount> stock_totals(const AmountOfItem& amount) {
+  const ColumnTotals t = Stock_Totals({.RawMatrl = amount(Lines[0].item),
+                                       .WIP = amount(Lines[1].item),
+                                       .FinGoods = amount(Lines[2].item),
+                                       .OthStock = amount(Lines[3].item),
+                                       .ProvObs = amount(Lines[5].item)});
+  return {{Lines[4].item, t.Total}, {Lines[6].item, t.Net}};
 }
 
 std::vector<ItemAmount> AUS_Other_Non_Current_Assets_Totals(const AmountOfItem& amount) {
@@ -150,7 +148,7 @@ namespace {
 
 // A paired asset's net := its gross - its provision (the pair's lines in
 // that order).
-template <const SectionLine (&Pair)[3]>
+template <const auto& Pair>
 std::vector<ItemAmount> paired_asset_net(const AmountOfItem& amount) {
   return {{Pair[2].item, Net_Then_Lines(amount(Pair[0].item), amount(Pair[1].item), {}).Net}};
 }
@@ -171,7 +169,7 @@ const SectionRule kUsBalanceSheetRules[] = {
     {us::bs::kOtherLiabilities, US_Other_Liabilities_Totals},
     {us::bs::kOtherAssets, US_Other_Assets_Totals},
     {us::bs::kEquity, US_Equity_Totals},
-    {us::bs::kStock, US_Stock_Totals},
+    {us::bs::kStock, stock_totals<us::bs::kStock>},
     {us::bs::kIntangibles, paired_asset_net<us::bs::kIntangibles>},
     {us::bs::kDeferredExpenditure, paired_asset_net<us::bs::kDeferredExpenditure>},
     {us::bs::kPatents, paired_asset_net<us::bs::kPatents>},
@@ -190,7 +188,7 @@ const SectionRule kAusBalanceSheetRules[] = {
     {aus::bs::kNonCurrentLiabilities, AUS_Non_Current_Liabilities_Totals},
     {aus::bs::kEquity, AUS_Equity_Totals},
     {aus::bs::kNonCurrentAssets, AUS_Non_Current_Assets_Totals},
-    {aus::bs::kStock, AUS_Stock_Totals},
+    {aus::bs::kStock, stock_totals<aus::bs::kStock>},
     {aus::bs::kIntangibles, paired_asset_net<aus::bs::kIntangibles>},
     {aus::bs::kDeferredExpenditure, paired_asset_net<aus::bs::kDeferredExpenditure>},
     {aus::bs::kPatents, paired_asset_net<aus::bs::kPatents>},

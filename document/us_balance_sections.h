@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "section_lines.h"
+#include "shared_balance_lines.h"
 #include "us_rows.h"
 
 namespace qv::us::bs {
@@ -157,50 +158,18 @@ inline constexpr std::array<int16_t, detail::counted_after_net()> kCurrentAssets
   return items;
 }();
 
-// Stock: the four stocks, their total, the allowance for obsolete stock and
-// the net stock, which the current assets count (their "Net Stock").
-// clang-format off
-inline constexpr SectionLine kStock[] = {
-    {RM, LineKind::Typed, "RawMatrl", "Raw Material"},
-    {WIP, LineKind::Typed, "WIP", "Work-in-Progress"},
-    {FG, LineKind::Typed, "FinGoods", "Finished Goods"},
-    {Oth_Stock, LineKind::Typed, "OthStock", "Other Stocks"},
-    {Tot_Stock, LineKind::WorkedOut, "Stock", "Total Stock"},
-    {ProvObs, LineKind::Typed, "ProvObs", "Allow. for Obsolete Stock"},
-    {NetStock, LineKind::WorkedOut, "NetStock", "Net Stock"},
-};
-// clang-format on
+// Stock and the five paired assets, as both layouts show them
+// (shared_balance_lines.h), over this layout's rows.
+inline constexpr auto kStock =
+    Stock_Lines({RM, WIP, FG, Oth_Stock, Tot_Stock, ProvObs, NetStock}, "Allow. for Obsolete Stock");
 
-// The paired assets, each carried gross less a provision, its net worked out
-// (the other assets keep the nets, each behind its schedule's button), in
-// the order of their kind (1 to 5).
-// clang-format off
-inline constexpr SectionLine kIntangibles[] = {
-    {Intang, LineKind::Typed, "TotIntang", "Tot. Intang/Goodwill"},
-    {Prov_Amort, LineKind::Typed, "ProvAmort", "less Prov. for Amort."},
-    {Net_Intang, LineKind::WorkedOut, "NetIntang", "Net Intang./Goodwill"},
-};
-inline constexpr SectionLine kDeferredExpenditure[] = {
-    {DefExp, LineKind::Typed, "TotIntang", "Def'd Expd. && Chrges"},
-    {AccumAmort_DE, LineKind::Typed, "ProvAmort", "less Accum. Amort."},
-    {Net_DefExp, LineKind::WorkedOut, "NetIntang", "Net Def'd. Exp. && Chrges"},
-};
-inline constexpr SectionLine kPatents[] = {
-    {Patents, LineKind::Typed, "TotIntang", "Patents and Trd. Marks"},
-    {AccumAmort_P, LineKind::Typed, "ProvAmort", "less Accum. Amort."},
-    {Net_Patents, LineKind::WorkedOut, "NetIntang", "Net Patents and Trd Marks"},
-};
-inline constexpr SectionLine kReceivables[] = {
-    {Receivables, LineKind::Typed, "TotIntang", "Receivables"},
-    {AllowDbtfulLoan, LineKind::Typed, "ProvAmort", "less Prov. for D.Debt"},
-    {Net_Receivables, LineKind::WorkedOut, "NetIntang", "Net Receivables"},
-};
-inline constexpr SectionLine kInvestments[] = {
-    {Invest, LineKind::Typed, "TotIntang", "Investments"},
-    {AllowDiminution, LineKind::Typed, "ProvAmort", "less Prov. for Diminution"},
-    {Net_Invst, LineKind::WorkedOut, "NetIntang", "Net Investments"},
-};
-// clang-format on
+inline constexpr auto kIntangibles = Paired_Asset_Lines(PairedAsset::Intangibles, Intang, Prov_Amort, Net_Intang);
+inline constexpr auto kDeferredExpenditure =
+    Paired_Asset_Lines(PairedAsset::DeferredExpenditure, DefExp, AccumAmort_DE, Net_DefExp);
+inline constexpr auto kPatents = Paired_Asset_Lines(PairedAsset::Patents, Patents, AccumAmort_P, Net_Patents);
+inline constexpr auto kReceivables =
+    Paired_Asset_Lines(PairedAsset::Receivables, Receivables, AllowDbtfulLoan, Net_Receivables);
+inline constexpr auto kInvestments = Paired_Asset_Lines(PairedAsset::Investments, Invest, AllowDiminution, Net_Invst);
 inline constexpr SectionLines kPairedAssets[] = {kIntangibles, kDeferredExpenditure, kPatents, kReceivables,
                                                  kInvestments};
 
