@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "busy_cursor.h"
+#include "company_document.h"
 #include "form_helpers.h"
 #include "prompter.h"
 #include "qv_error.h"
@@ -367,7 +368,10 @@ QLineEdit* YearColumnGrid::make_cell(int r, int col) {
     typed_ = true;
     box->setProperty(kEditedProperty, true);
     const KeyForm form = rows_.at(static_cast<size_t>(r)).key_form;
-    if (form == KeyForm::Standard || form == KeyForm::C) state_.company.DataChanged = 1;
+    if (form == KeyForm::Standard || form == KeyForm::C) {
+      note_typing();
+      state_.company.DataChanged = 1;
+    }
   });
   box->installEventFilter(this);
   box->show();
@@ -452,6 +456,21 @@ QString YearColumnGrid::text(int row, int col) const {
   QLineEdit* box = cell(row, col);
   if (!box) qv::raise(kSubscript);
   return box->text();
+}
+
+void YearColumnGrid::note_typing() {
+  const CompanyState& c = state_.company;
+  // Taken again whenever the company has no changes (after a save, say).
+  if (c.DataChanged == 0 && c.FileChanged == 0) typing_marks_.emplace(state_);
+}
+
+void YearColumnGrid::typing_committed() {
+  if (!typing_marks_) return;
+  // Typing still held (a refused entry, figures the document has not
+  // taken) keeps the marks, and the company as it stood before it.
+  if (first_refused_cell() || company_document(state_).has_open_edit()) return;
+  typing_marks_->done();
+  typing_marks_.reset();
 }
 
 bool YearColumnGrid::is_edited(int row, int col) const {
@@ -693,7 +712,10 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
       used = true;
     }
   }
-  if (marks) state_.company.DataChanged = 1;
+  if (marks) {
+    note_typing();
+    state_.company.DataChanged = 1;
+  }
   return used;
 }
 

@@ -35,6 +35,7 @@
 #include <QWidget>
 
 #include "app_state.h"
+#include "change_marks.h"
 #include "number_format.h"
 #include "passing_total.h"
 #include "statement_cells.h"
@@ -266,6 +267,12 @@ class YearColumnGrid : public QWidget {
   // rows mark nothing). A paste or a cut marks DataChanged as a key of the
   // row does.
   bool has_typing() const { return typed_; }
+  // The screen that shows the grid has committed what was typed into it:
+  // when the company had no changes as the analyst began typing and nothing
+  // a save keeps differs from then (a figure typed and typed back), the
+  // marks the typing set are taken back. Typing still held (a refused
+  // entry, an open edit of the document) keeps them.
+  void typing_committed();
   // True while the cell holds text the analyst changed since the program
   // last wrote it (set_text, set_amount).
   bool is_edited(int row, int col) const;
@@ -382,6 +389,10 @@ class YearColumnGrid : public QWidget {
   std::vector<QPointer<QLineEdit>> passing_frames_;  // the totals the last refusal framed
   int passing_col_ = -1;                             // the column of that refusal (-1: any)
   QLineEdit* refocusing_ = nullptr;  // a refused cell whose focus is on its way back
+  // A key or a paste about to mark the company changed: the company as it
+  // stands, when it has no changes yet.
+  void note_typing();
+  std::optional<ChangeMarksFollowTheFigures> typing_marks_;  // taken by note_typing
   QLineEdit* last_edited_ = nullptr;  // the entry cell typed into last
   bool typed_ = false;                // see has_typing
   QString entered_text_;              // the text of the cell that took the focus last, as it was then
